@@ -1,0 +1,7 @@
+#include "main.h"
+
+namespace sarvel {
+
+void main() {}
+
+}  // namespace sarvel
