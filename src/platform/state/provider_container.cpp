@@ -1,0 +1,272 @@
+#include "platform/state/provider_container.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <algorithm>
+#include <unordered_set>
+
+namespace sarvel::platform::state {
+
+QString describeException(const std::exception_ptr &error) {
+  if (!error) return {};
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception &e) {
+    return QString::fromUtf8(e.what());
+  } catch (const QString &s) {
+    return s;
+  } catch (...) {
+    return QStringLiteral("unknown error");
+  }
+}
+
+// --- Ref -------------------------------------------------------------------
+
+ElementBase *Ref::checked() const {
+  if (!mounted()) throw std::logic_error("provider reference used after its build ended");
+  return element_;
+}
+
+void Ref::onDispose(std::function<void()> action) const { checked()->disposers_.push_back(std::move(action)); }
+
+void Ref::invalidate(const ProviderBase &provider) const { checked()->container().invalidate(provider); }
+
+void Ref::invalidateSelf() const {
+  ElementBase *self = checked();
+  self->container().invalidate(self->provider());
+}
+
+ProviderContainer &Ref::container() const { return checked()->container(); }
+
+void Ref::defer(std::function<void()> call) const { checked()->container().defer(std::move(call)); }
+
+// --- ElementBase -----------------------------------------------------------
+
+ElementBase::ElementBase(ProviderContainer &container, const ProviderBase &provider)
+    : container_(container), provider_(provider) {}
+
+ElementBase::~ElementBase() = default;
+
+void ElementBase::ensureBuilt() {
+  if (disposed_) throw std::logic_error("provider " + provider_.name() + " was disposed");
+  if (!dirty_ && mayNeedUpdate_) {
+    mayNeedUpdate_ = false;
+    // A dependency further up may have changed: bring those up to date first;
+    // a change among them marks this element dirty.
+    auto deps = dependencies_;
+    for (ElementBase *dep : deps) {
+      if (std::find(dependencies_.begin(), dependencies_.end(), dep) == dependencies_.end()) continue;
+      dep->ensureBuilt();
+      if (dirty_) break;
+    }
+  }
+  if (dirty_) rebuild();
+}
+
+void ElementBase::rebuild() {
+  if (building_) throw std::logic_error("circular dependency on provider " + provider_.name());
+  runDisposers();
+  detachDependencies();
+  dirty_ = false;
+  mayNeedUpdate_ = false;
+  building_ = true;
+  auto build = std::make_shared<Ref::BuildState>();
+  ref_ = Ref(this, build);
+  performBuild(ref_);
+  building_ = false;
+  const bool first = !builtOnce_;
+  builtOnce_ = true;
+  const bool changed = consumeBuildChanged();
+  if (!first && changed) notifyChanged();
+}
+
+void ElementBase::notifyChanged() {
+  // Direct dependents must rebuild; everything further down may need to.
+  auto dependents = dependents_;
+  for (ElementBase *d : dependents) d->markDirty();
+  fireListeners();
+  // Bring watched (listened) elements downstream up to date now, so their
+  // listeners and widgets see the change without waiting for a read.
+  std::unordered_set<ElementBase *> seen;
+  std::vector<ElementBase *> stack(dependents.begin(), dependents.end());
+  std::vector<ElementBase *> active;
+  while (!stack.empty()) {
+    ElementBase *e = stack.back();
+    stack.pop_back();
+    if (!seen.insert(e).second) continue;
+    if (e->hasListeners()) active.push_back(e);
+    stack.insert(stack.end(), e->dependents_.begin(), e->dependents_.end());
+  }
+  const std::weak_ptr<bool> alive = container_.lifetime();
+  for (ElementBase *e : active) {
+    if (alive.expired()) return;
+    // The element may have been disposed by an earlier step of this loop.
+    auto found = container_.elements_.find(&e->provider());
+    const bool present = found != container_.elements_.end() && found->second.get() == e;
+    if (present && !e->disposed_ && (e->dirty_ || e->mayNeedUpdate_)) e->ensureBuilt();
+  }
+}
+
+void ElementBase::markDirty() {
+  if (dirty_) return;
+  dirty_ = true;
+  // The old build is no longer valid: its resources go now, not at the next read.
+  runDisposers();
+  for (ElementBase *d : dependents_) d->markMayNeedUpdate();
+}
+
+void ElementBase::markMayNeedUpdate() {
+  if (dirty_ || mayNeedUpdate_) return;
+  mayNeedUpdate_ = true;
+  for (ElementBase *d : dependents_) d->markMayNeedUpdate();
+}
+
+void ElementBase::runDisposers() {
+  if (ref_.build_) ref_.build_->alive = false;
+  buildSubscriptions_.clear();
+  auto actions = std::move(disposers_);
+  disposers_.clear();
+  for (auto &a : actions) a();
+}
+
+void ElementBase::detachDependencies() {
+  auto deps = std::move(dependencies_);
+  dependencies_.clear();
+  for (ElementBase *dep : deps) dep->removeDependent(this);
+}
+
+void ElementBase::addDependency(ElementBase *dependency) {
+  if (dependency == this) throw std::logic_error("provider " + provider_.name() + " watches itself");
+  if (std::find(dependencies_.begin(), dependencies_.end(), dependency) != dependencies_.end()) return;
+  dependencies_.push_back(dependency);
+  dependency->dependents_.push_back(this);
+}
+
+void ElementBase::removeDependent(ElementBase *dependent) {
+  std::erase(dependents_, dependent);
+  if (isUnused() && provider_.isAutoDispose()) container_.scheduleDisposeCheck(provider_);
+}
+
+void ElementBase::addListenerCount(int delta) {
+  listenerCount_ += delta;
+  if (isUnused() && provider_.isAutoDispose()) container_.scheduleDisposeCheck(provider_);
+}
+
+bool ElementBase::isUnused() const { return dependents_.empty() && listenerCount_ == 0; }
+
+void ElementBase::dispose() {
+  if (disposed_) return;
+  disposed_ = true;
+  runDisposers();
+  detachDependencies();
+  for (ElementBase *d : dependents_) {
+    std::erase(d->dependencies_, this);
+    d->markDirty();
+  }
+  dependents_.clear();
+}
+
+// --- ProviderContainer -----------------------------------------------------
+
+namespace {
+ProviderContainer *globalContainer = nullptr;
+}
+
+ProviderContainer::ProviderContainer(std::vector<Override> overrides) {
+  for (auto &o : overrides) overrides_[o.provider] = std::move(o.makeElement);
+}
+
+ProviderContainer::~ProviderContainer() {
+  destroying_ = true;
+  // Dispose in reverse order of dependency: dependents first.
+  while (!elements_.empty()) {
+    auto it = std::find_if(elements_.begin(), elements_.end(),
+                           [](const auto &kv) { return kv.second->dependents_.empty(); });
+    if (it == elements_.end()) it = elements_.begin();
+    auto element = std::move(it->second);
+    elements_.erase(it);
+    element->dispose();
+  }
+  alive_.reset();
+  if (globalContainer == this) globalContainer = nullptr;
+}
+
+ProviderContainer *ProviderContainer::global() { return globalContainer; }
+void ProviderContainer::setGlobal(ProviderContainer *container) { globalContainer = container; }
+
+ElementBase &ProviderContainer::elementFor(const ProviderBase &provider) {
+  if (destroying_) throw std::logic_error("provider container is being destroyed");
+  auto it = elements_.find(&provider);
+  if (it != elements_.end()) return *it->second;
+  auto o = overrides_.find(&provider);
+  std::unique_ptr<ElementBase> element =
+      o != overrides_.end() ? o->second(*this) : provider.createElement(*this);
+  ElementBase &ref = *element;
+  elements_.emplace(&provider, std::move(element));
+  if (provider.isAutoDispose()) scheduleDisposeCheck(provider);
+  return ref;
+}
+
+void ProviderContainer::invalidate(const ProviderBase &provider) {
+  auto it = elements_.find(&provider);
+  if (it == elements_.end()) return;
+  ElementBase *e = it->second.get();
+  if (e->building_) return;
+  e->markDirty();
+  // Rebuild now when someone listens, so they hear of the new value.
+  bool active = e->hasListeners();
+  std::vector<ElementBase *> stack = e->dependents_;
+  std::unordered_set<ElementBase *> seen;
+  while (!active && !stack.empty()) {
+    ElementBase *d = stack.back();
+    stack.pop_back();
+    if (!seen.insert(d).second) continue;
+    active = d->hasListeners();
+    stack.insert(stack.end(), d->dependents_.begin(), d->dependents_.end());
+  }
+  if (active) e->ensureBuilt();
+}
+
+void ProviderContainer::scheduleDisposeCheck(const ProviderBase &provider) {
+  if (destroying_) return;
+  const ProviderBase *key = &provider;
+  defer([this, key] {
+    auto it = elements_.find(key);
+    if (it != elements_.end() && it->second->isUnused() && !it->second->building_) disposeElement(*key);
+  });
+}
+
+void ProviderContainer::disposeElement(const ProviderBase &provider) {
+  auto it = elements_.find(&provider);
+  if (it == elements_.end()) return;
+  auto element = std::move(it->second);
+  elements_.erase(it);
+  element->dispose();
+}
+
+void ProviderContainer::defer(std::function<void()> call) {
+  deferred_.push_back(std::move(call));
+  if (drainScheduled_) return;
+  drainScheduled_ = true;
+  std::weak_ptr<bool> alive = alive_;
+  if (auto *app = QCoreApplication::instance()) {
+    QMetaObject::invokeMethod(
+        app,
+        [this, alive] {
+          if (!alive.expired()) drainDeferred();
+        },
+        Qt::QueuedConnection);
+  }
+}
+
+void ProviderContainer::drainDeferred() {
+  drainScheduled_ = false;
+  // Calls may defer further calls; they run in this same drain.
+  while (!deferred_.empty()) {
+    auto batch = std::move(deferred_);
+    deferred_.clear();
+    for (auto &call : batch) call();
+  }
+}
+
+}  // namespace sarvel::platform::state
