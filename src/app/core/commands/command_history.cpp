@@ -1,0 +1,114 @@
+#include "core/commands/command_history.h"
+
+#include <algorithm>
+
+namespace sarvel {
+
+const platform::state::NotifierProvider<CommandHistoryNotifier> commandHistoryProvider{"commandHistoryProvider"};
+
+std::optional<QString> CommandHistoryState::undoLabel() const {
+  if (undoStack.empty()) return std::nullopt;
+  return undoStack.back()->label();
+}
+
+std::optional<QString> CommandHistoryState::redoLabel() const {
+  if (redoStack.empty()) return std::nullopt;
+  return redoStack.front()->label();
+}
+
+CommandHistoryState CommandHistoryNotifier::build() {
+  ++generation_;
+  return {};
+}
+
+void CommandHistoryNotifier::record(const CommandPtr &command) {
+  auto undoStack = state().undoStack;
+  undoStack.push_back(command);
+  if (undoStack.size() > kMaxCommands)
+    undoStack.erase(undoStack.begin(), undoStack.end() - static_cast<std::ptrdiff_t>(kMaxCommands));
+  setState({std::move(undoStack), {}});
+}
+
+void CommandHistoryNotifier::push(CommandPtr command) { record(command); }
+
+void CommandHistoryNotifier::clear() {
+  ++generation_;
+  setState({});
+}
+
+QCoro::Task<> CommandHistoryNotifier::execute(CommandPtr command) {
+  auto self = shared_from_this();
+  co_await gate_.lock();
+  const auto generation = generation_;
+  std::exception_ptr failure;
+  try {
+    co_await command->execute();
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (!failure && generation == generation_ && mounted()) record(command);
+  gate_.unlock();
+  if (failure) std::rethrow_exception(failure);
+}
+
+QCoro::Task<> CommandHistoryNotifier::undo() {
+  auto self = shared_from_this();
+  co_await gate_.lock();
+  if (!mounted() || state().undoStack.empty()) {
+    gate_.unlock();
+    co_return;
+  }
+  const auto generation = generation_;
+  CommandPtr command = state().undoStack.back();
+  std::exception_ptr failure;
+  try {
+    co_await command->undo();
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (!failure && generation == generation_ && mounted()) {
+    // A push may have landed meanwhile; move exactly this command.
+    auto next = state();
+    auto it = std::find(next.undoStack.rbegin(), next.undoStack.rend(), command);
+    if (it != next.undoStack.rend()) next.undoStack.erase(std::next(it).base());
+    next.redoStack.insert(next.redoStack.begin(), command);
+    while (next.undoStack.size() + next.redoStack.size() > kMaxCommands && !next.undoStack.empty())
+      next.undoStack.erase(next.undoStack.begin());
+    setState(std::move(next));
+  }
+  gate_.unlock();
+  if (failure) std::rethrow_exception(failure);
+}
+
+QCoro::Task<> CommandHistoryNotifier::redo() {
+  auto self = shared_from_this();
+  co_await gate_.lock();
+  if (!mounted() || state().redoStack.empty()) {
+    gate_.unlock();
+    co_return;
+  }
+  const auto generation = generation_;
+  CommandPtr command = state().redoStack.front();
+  std::exception_ptr failure;
+  try {
+    co_await command->execute();
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (!failure && generation == generation_ && mounted()) {
+    auto next = state();
+    auto it = std::find(next.redoStack.begin(), next.redoStack.end(), command);
+    if (it != next.redoStack.end()) {
+      next.redoStack.erase(it);
+      next.undoStack.push_back(command);
+      setState(std::move(next));
+    } else {
+      // A push meanwhile emptied the redo stack; the change was made, so it is recorded.
+      record(command);
+    }
+  }
+  gate_.unlock();
+  if (failure) std::rethrow_exception(failure);
+}
+
+}  // namespace sarvel

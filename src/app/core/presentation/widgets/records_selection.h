@@ -1,0 +1,83 @@
+#pragma once
+
+// The selection rules of the register tables: row boxes, the header's
+// select-all box and the tooltips of the bulk actions.
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include "core/utils/ui_language.h"
+
+namespace sarvel {
+
+class RecordsSelection {
+ public:
+  enum class HeaderState { None, Partial, All };
+  enum class BulkAction { Print, Export, Delete };
+
+  const QSet<QString> &ids() const { return ids_; }
+  int count() const { return static_cast<int>(ids_.size()); }
+  bool isEmpty() const { return ids_.isEmpty(); }
+  bool contains(const QString &id) const { return ids_.contains(id); }
+  // While the selection is not empty the bulk bar shows.
+  bool showsBulkBar() const { return !ids_.isEmpty(); }
+
+  // A row box changed.
+  void setSelected(const QString &id, bool selected) {
+    if (selected) ids_.insert(id);
+    else ids_.remove(id);
+  }
+  // A change of the search text or the chosen preset empties it.
+  void clear() { ids_.clear(); }
+
+  // Check mark when as many are selected as displayed (and not none), dash when some.
+  HeaderState headerState(int displayedCount) const {
+    if (count() == displayedCount && displayedCount != 0) return HeaderState::All;
+    if (count() > 0) return HeaderState::Partial;
+    return HeaderState::None;
+  }
+  QString headerTooltip(int displayedCount) const {
+    return headerState(displayedCount) == HeaderState::All ? QStringLiteral("Odznacz wszystkie")
+                                                            : QStringLiteral("Zaznacz wszystkie");
+  }
+  // Clears when as many are selected as displayed, else selects exactly the displayed ones.
+  void toggleAll(const QStringList &displayedIds) {
+    if (count() == displayedIds.size()) {
+      ids_.clear();
+      return;
+    }
+    ids_ = QSet<QString>(displayedIds.begin(), displayedIds.end());
+  }
+
+  static QString rowTooltip(bool ticked) {
+    return ticked ? QStringLiteral("Odznacz wpis") : QStringLiteral("Zaznacz wpis");
+  }
+  // A box bounces when it turns ticked after having been seen unticked.
+  static bool shouldBounce(bool lastSeen, bool value) { return value && !lastSeen; }
+
+  // The tooltip of a bulk button, by the localisation class of the interface.
+  static QString bulkTooltip(BulkAction action, UiLang lang, int selectedCount) {
+    QString head;
+    switch (action) {
+      case BulkAction::Print:
+        head = tr4(lang, "Drukuj zaznaczone rekordy (", "Print selected records (", "Stampa record selezionati (",
+                   "Imprimer les enregistrements sélectionnés (");
+        break;
+      case BulkAction::Export:
+        head = tr4(lang, "Eksportuj zaznaczone rekordy (", "Export selected records (", "Esporta record selezionati (",
+                   "Exporter les enregistrements sélectionnés (");
+        break;
+      case BulkAction::Delete:
+        head = tr4(lang, "Usuń zaznaczone rekordy (", "Delete selected records (", "Elimina record selezionati (",
+                   "Supprimer les enregistrements sélectionnés (");
+        break;
+    }
+    return head + QString::number(selectedCount) + QLatin1Char(')');
+  }
+
+ private:
+  QSet<QString> ids_;
+};
+
+}  // namespace sarvel

@@ -1,0 +1,34 @@
+#pragma once
+
+// Our own CSV reader and writer.
+//
+// Reading: CR LF and CR become LF; the separator is ";" when the first line
+// contains one, else ","; fields may be double-quoted with "" for a quote;
+// badly quoted fields are taken as they come; cells stay text. Lines with no
+// characters at all are not rows.
+
+#include <QChar>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace sarvel {
+
+using CsvRows = QList<QStringList>;
+
+class CsvCodec {
+ public:
+  // ";" when the first line of the text contains one, else ",".
+  static QChar detectSeparator(const QString &text);
+  // Parses with the detected separator.
+  static CsvRows parse(const QString &text);
+  static CsvRows parse(const QString &text, QChar separator);
+
+  // One cell, enclosed in double quotes (inner ones doubled) when it holds
+  // the separator, a double quote or a line break.
+  static QString encodeCell(const QString &cell, QChar separator);
+  // Rows joined by CR LF, no line end after the last row.
+  static QString encode(const CsvRows &rows, QChar separator = QLatin1Char(','));
+};
+
+}  // namespace sarvel

@@ -1,0 +1,179 @@
+#include "core/utils/csv_parser_utils.h"
+
+#include <QRegularExpression>
+#include <QTimeZone>
+#include <algorithm>
+
+#include "core/error/exceptions.h"
+
+namespace sarvel {
+namespace {
+
+std::optional<QString> lookup(const CsvRow &row, const QString &key) {
+  for (const auto &[header, cell] : row) {
+    if (header == key) {
+      const QString t = cell.trimmed();
+      if (!t.isEmpty()) return t;
+      break;
+    }
+  }
+  const QString wanted = CsvParserUtils::normalizeHeader(key);
+  for (const auto &[header, cell] : row) {
+    if (CsvParserUtils::normalizeHeader(header) != wanted) continue;
+    const QString t = cell.trimmed();
+    if (!t.isEmpty()) return t;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> wholeNumber(const QString &text) {
+  static const QRegularExpression re(QStringLiteral("^[+-]?\\d+$"));
+  if (!re.match(text).hasMatch()) return std::nullopt;
+  bool ok = false;
+  const int v = text.toInt(&ok);
+  return ok ? std::optional<int>(v) : std::nullopt;
+}
+
+// Month clamped to 1..12, day to 1..31, extra days carried into the next month.
+QDateTime safeCreateDate(int year, int month, int day) {
+  month = std::clamp(month, 1, 12);
+  day = std::clamp(day, 1, 31);
+  return QDateTime(QDate(year, month, 1).addDays(day - 1), QTime(0, 0), Qt::LocalTime);
+}
+
+std::optional<QDateTime> parseIso(const QString &text) {
+  static const QRegularExpression re(QStringLiteral(
+      "^(\\d{4})(-?)(\\d\\d)\\2(\\d\\d)"
+      "(?:T(\\d\\d)(?::?(\\d\\d)(?::?(\\d\\d)(?:[.,](\\d+))?)?)?"
+      "(?:\\s?([zZ])|\\s?([-+])(\\d\\d)(?::?(\\d\\d))?)?)?$"));
+  const auto m = re.match(text);
+  if (!m.hasMatch()) return std::nullopt;
+  const QDate date(m.captured(1).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
+  if (!date.isValid()) return std::nullopt;
+  int ms = 0;
+  if (m.hasCaptured(8)) ms = static_cast<int>(QStringLiteral("0.%1").arg(m.captured(8)).toDouble() * 1000 + 0.5);
+  const QTime time(m.hasCaptured(5) ? m.captured(5).toInt() : 0, m.hasCaptured(6) ? m.captured(6).toInt() : 0,
+                   m.hasCaptured(7) ? m.captured(7).toInt() : 0, std::min(ms, 999));
+  if (!time.isValid()) return std::nullopt;
+  if (m.hasCaptured(9)) return QDateTime(date, time, Qt::UTC);
+  if (m.hasCaptured(10)) {
+    const int sign = m.captured(10) == QLatin1String("-") ? -1 : 1;
+    const int offset = sign * (m.captured(11).toInt() * 3600 + (m.hasCaptured(12) ? m.captured(12).toInt() * 60 : 0));
+    return QDateTime(date, time, QTimeZone(offset));
+  }
+  return QDateTime(date, time, Qt::LocalTime);
+}
+
+}  // namespace
+
+QString CsvParserUtils::normalizeHeader(const QString &header) {
+  const QString lower = header.toLower();
+  QString out;
+  out.reserve(lower.size());
+  for (const QChar c : lower) {
+    if (c.isSpace() || c == QLatin1Char('_') || c == QLatin1Char('-') || c == QLatin1Char('.') ||
+        c == QLatin1Char('(') || c == QLatin1Char(')'))
+      continue;
+    switch (c.unicode()) {
+      case u'ą': out += QLatin1Char('a'); break;
+      case u'ć': out += QLatin1Char('c'); break;
+      case u'ę': out += QLatin1Char('e'); break;
+      case u'ł': out += QLatin1Char('l'); break;
+      case u'ń': out += QLatin1Char('n'); break;
+      case u'ó': out += QLatin1Char('o'); break;
+      case u'ś': out += QLatin1Char('s'); break;
+      case u'ź':
+      case u'ż': out += QLatin1Char('z'); break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+QList<CsvRow> CsvParserUtils::rowsOf(const QList<QStringList> &parsed) {
+  QList<CsvRow> rows;
+  if (parsed.isEmpty()) return rows;
+  QStringList headers;
+  for (const auto &h : parsed.first()) headers << h.trimmed();
+  rows.reserve(parsed.size() - 1);
+  for (qsizetype r = 1; r < parsed.size(); ++r) {
+    CsvRow row;
+    row.reserve(headers.size());
+    for (qsizetype c = 0; c < headers.size(); ++c)
+      row.append({headers[c], c < parsed[r].size() ? parsed[r][c] : QString()});
+    rows.append(std::move(row));
+  }
+  return rows;
+}
+
+std::optional<QString> CsvParserUtils::extractString(const CsvRow &row, const QString &key,
+                                                     const QStringList &aliasHeaders) {
+  if (auto v = lookup(row, key)) return v;
+  for (const auto &alias : aliasHeaders)
+    if (auto v = lookup(row, alias)) return v;
+  return std::nullopt;
+}
+
+std::optional<QDateTime> CsvParserUtils::parseDate(const QString &input) {
+  QString text = input.trimmed();
+  if (text.isEmpty()) return std::nullopt;
+  if (text.contains(QLatin1Char(' ')) && !text.contains(QLatin1Char('T')))
+    text = text.left(text.indexOf(QLatin1Char(' '))).trimmed();
+
+  if (auto iso = parseIso(text)) return iso;
+
+  for (const QChar sep : {QLatin1Char('.'), QLatin1Char('/'), QLatin1Char('-')}) {
+    if (!text.contains(sep)) continue;
+    const QStringList parts = text.split(sep);
+    if (parts.size() != 3) continue;
+    const auto a = wholeNumber(parts[0]), b = wholeNumber(parts[1]), c = wholeNumber(parts[2]);
+    if (!a || !b || !c) continue;
+    if (parts[2].size() == 4) return safeCreateDate(*c, *b, *a);
+    if (parts[0].size() == 4) return safeCreateDate(*a, *b, *c);
+  }
+
+  static const QRegularExpression fourDigits(QStringLiteral("^\\d{4}$"));
+  if (fourDigits.match(text).hasMatch()) {
+    const int year = text.toInt();
+    if (year >= 1800 && year <= 2100) return QDateTime(QDate(year, 1, 1), QTime(0, 0), Qt::LocalTime);
+  }
+
+  bool ok = false;
+  const double serial = text.toDouble(&ok);
+  if (ok && serial > 1000 && serial < 100000) {
+    // A spreadsheet's serial day number.
+    return QDateTime(QDate(1899, 12, 30).addDays(static_cast<qint64>(serial)), QTime(0, 0), Qt::LocalTime);
+  }
+  return std::nullopt;
+}
+
+std::optional<QDateTime> CsvParserUtils::optionalDate(const CsvRow &row, const QString &key,
+                                                      const QStringList &aliasHeaders) {
+  const auto text = extractString(row, key, aliasHeaders);
+  if (!text || text->isEmpty()) return std::nullopt;
+  return parseDate(*text);
+}
+
+QDateTime CsvParserUtils::requireDate(const CsvRow &row, const QString &key, const QStringList &aliasHeaders,
+                                      const std::optional<QDateTime> &fallback) {
+  const auto text = extractString(row, key, aliasHeaders);
+  if (text && !text->isEmpty()) {
+    if (auto date = parseDate(*text)) return *date;
+    if (fallback) return *fallback;
+    throw FormatException(QStringLiteral("Nieprawidłowy format daty w kolumnie \"") + key + QStringLiteral("\": \"") +
+                          *text + QStringLiteral("\". Oczekiwano np. DD.MM.YYYY lub RRRR-MM-DD."));
+  }
+  if (fallback) return *fallback;
+  throw FormatException(QStringLiteral("Brak wymaganej daty w kolumnie \"") + key + QStringLiteral("\"."));
+}
+
+bool CsvParserUtils::extractBool(const CsvRow &row, const QString &key, const QStringList &aliasHeaders) {
+  const auto text = extractString(row, key, aliasHeaders);
+  if (!text) return true;
+  static const QStringList yes = {QStringLiteral("true"), QStringLiteral("1"),   QStringLiteral("tak"),
+                                  QStringLiteral("t"),    QStringLiteral("yes"), QStringLiteral("y"),
+                                  QStringLiteral("prawda")};
+  return yes.contains(text->toLower());
+}
+
+}  // namespace sarvel

@@ -1,0 +1,35 @@
+#include "core/utils/test_environment.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QtGlobal>
+
+namespace sarvel {
+namespace {
+std::optional<bool> forced;
+
+QCoro::Task<> runDetached(std::function<QCoro::Task<>()> task) {
+  try {
+    co_await task();
+  } catch (...) {
+    // The caller does not observe the outcome.
+  }
+}
+}  // namespace
+
+bool isTestEnvironment() {
+  if (forced) return *forced;
+  return qEnvironmentVariableIsSet(kTestRunVariable);
+}
+
+ScopedTestEnvironmentOverride::ScopedTestEnvironmentOverride(bool value) : previous_(forced) { forced = value; }
+ScopedTestEnvironmentOverride::~ScopedTestEnvironmentOverride() { forced = previous_; }
+
+void backgroundRun(std::function<QCoro::Task<>()> task) {
+  auto *app = QCoreApplication::instance();
+  if (!app) return;
+  QMetaObject::invokeMethod(
+      app, [task = std::move(task)]() mutable { runDetached(std::move(task)); }, Qt::QueuedConnection);
+}
+
+}  // namespace sarvel

@@ -1,0 +1,36 @@
+#pragma once
+
+// The test environment switch: on only when the process runs under our own
+// test runner, which sets SARVEL_TEST_RUN for every test process (its mere
+// presence counts, whatever its value). Code that would open dialogs, show
+// toasts, take safety copies or start a synchronisation asks it first.
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <qcoro/qcorotask.h>
+
+namespace sarvel {
+
+inline constexpr char kTestRunVariable[] = "SARVEL_TEST_RUN";
+
+bool isTestEnvironment();
+
+// Tests that exercise the behaviour outside the test environment force the
+// switch for their lifetime.
+class ScopedTestEnvironmentOverride {
+ public:
+  explicit ScopedTestEnvironmentOverride(bool value);
+  ~ScopedTestEnvironmentOverride();
+  ScopedTestEnvironmentOverride(const ScopedTestEnvironmentOverride &) = delete;
+  ScopedTestEnvironmentOverride &operator=(const ScopedTestEnvironmentOverride &) = delete;
+
+ private:
+  std::optional<bool> previous_;
+};
+
+// Runs the task once the current step of the event loop has finished, before
+// the next timer or input event; returns at once and ignores the outcome.
+void backgroundRun(std::function<QCoro::Task<>()> task);
+
+}  // namespace sarvel

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QFile>
+
+#include "core/error/exceptions.h"
+#include "core/utils/cross_platform_file_saver.h"
+#include "core/utils/csv_codec.h"
+#include "core/utils/csv_dynamic_mapper.h"
+#include "core/utils/csv_sanitizer.h"
+#include "core/utils/file_dialogs.h"
+#include "core/utils/file_name_utils.h"
+#include "support/test_support.h"
+#include "toolkit_test_util.h"
+
+using namespace sarvel;
+
+namespace {
+
+const QStringList kBaptism = {"ID", "ID Parafii", "Numer Chrztu", QString::fromUtf8("Imię Ochrzczonego"),
+                              "Data Chrztu", "Notatki"};
+
+QString mappingError(const QString &csv, const QSet<QString> &optional = {}) {
+  try {
+    CsvDynamicMapper::mapIfNeeded(csv, kBaptism, optional);
+  } catch (const AppError &e) {
+    return e.message();
+  }
+  return {};
+}
+
+}  // namespace
+
+TEST(CsvMapping, TemplateInOtherSpellingIsReturnedUnchanged) {
+  const QString csv = QString(QChar(0xFEFF)) + QString::fromUtf8("id;id_parafii;numer_chrztu;IMIĘ_OCHRZCZONEGO;data chrztu;notatki\r\n1;p;1/2024;Jan;01.01.2024;\r\n");
+  EXPECT_EQ(CsvDynamicMapper::mapIfNeeded(csv, kBaptism), csv.mid(1)) << "only the byte-order mark goes";
+}
+
+TEST(CsvMapping, ReordersBySynonymsAndFillsOptionalAndShortRows) {
+  const QString csv = QString::fromUtf8(
+      "Nr aktu,Data,imie,Parish_ID,uuid\n"
+      "12/2024,03.02.2024,Anna,p1,u1\n"
+      "13/2024,\"04.02.2024\"\n");
+  const QString mapped = CsvDynamicMapper::mapIfNeeded(csv, kBaptism, {"Notatki"});
+  const auto rows = CsvCodec::parse(mapped);
+  ASSERT_EQ(rows.size(), 3);
+  EXPECT_EQ(rows[0], kBaptism);
+  EXPECT_EQ(rows[1], (QStringList{"u1", "p1", "12/2024", "Anna", "03.02.2024", ""}));
+  EXPECT_EQ(rows[2], (QStringList{"", "", "13/2024", "", "04.02.2024", ""})) << "a short row gives empty cells";
+  EXPECT_TRUE(mapped.contains("\r\n"));
+  EXPECT_FALSE(mapped.endsWith("\r\n"));
+}
+
+TEST(CsvMapping, QuotesCellsThatNeedItWhenTranslating) {
+  const QString csv = "Numer Chrztu;ID;ID Parafii;Imię Ochrzczonego;Data Chrztu;Notatki\n1;a;p;Jan;2024-01-01;\"uwaga, \"\"ważne\"\"\"\n";
+  const QString mapped = CsvDynamicMapper::mapIfNeeded(QString::fromUtf8(csv.toUtf8()), kBaptism);
+  EXPECT_TRUE(mapped.endsWith(QString::fromUtf8("\"uwaga, \"\"ważne\"\"\"")));
+  EXPECT_EQ(CsvCodec::parse(mapped)[1][5], QString::fromUtf8("uwaga, \"ważne\""));
+}
+
+TEST(CsvMapping, MissingRequiredColumnsAndEmptyFiles) {
+  const QString msg = mappingError("ID,Numer Chrztu,Kolor\n1,2,3\n", {"Notatki"});
+  EXPECT_TRUE(msg.startsWith(QString::fromUtf8("Brakujące wymagane kolumny w pliku CSV: ID Parafii, Imię Ochrzczonego, "
+                                               "Data Chrztu. Skorzystaj z oficjalnego szablonu Sarvel (")))
+      << msg.toStdString();
+  EXPECT_TRUE(msg.endsWith(")."));
+  EXPECT_EQ(mappingError("ID,Numer Chrztu\n"), "Plik CSV jest pusty lub nie zawiera wierszy z danymi");
+  EXPECT_EQ(mappingError(""), "Plik CSV jest pusty lub nie zawiera wierszy z danymi");
+}
+
+TEST(CsvMapping, SynonymTableHasAnEntryPerTemplateHeader) {
+  EXPECT_EQ(CsvDynamicMapper::synonymEntryCount(), 80);
+  EXPECT_EQ(CsvDynamicMapper::synonymsOf("familyName"), CsvDynamicMapper::synonymsOf("familyName"));
+  EXPECT_TRUE(CsvDynamicMapper::synonymsOf("Kwatera").contains("cemetery_plot"));
+  EXPECT_TRUE(CsvDynamicMapper::synonymsOf("Nieznany").isEmpty());
+}
+
+TEST(CsvExport, FormulaGuardOnTextCellsOnly) {
+  struct Case {
+    QVariant in;
+    QVariant out;
+  };
+  const Case cases[] = {
+      {QString("=SUM(A1)"), QString("'=SUM(A1)")}, {QString("+48 123"), QString("'+48 123")},
+      {QString("-5"), QString("'-5")},             {QString("@x"), QString("'@x")},
+      {QString("\tx"), QString("'\tx")},           {QString("\rx"), QString("'\rx")},
+      {QString("  =1"), QString("'  =1")},         {QString("a=b"), QString("a=b")},
+      {QString(""), QString("")},                  {QString("   "), QString("   ")},
+      {QVariant(-5), QVariant(-5)},                {QVariant(true), QVariant(true)},
+      {QVariant(), QString("")},
+  };
+  for (const auto &c : cases) EXPECT_EQ(CsvSanitizer::sanitize(c.in), c.out) << c.in.toString().toStdString();
+
+  const QString csv = CsvSanitizer::toCsv({{"=Nagłówek", "Kwota"}, {"=1+1", -5}, {"Jan, Anna", 2.5}});
+  EXPECT_EQ(csv, QString::fromUtf8("=Nagłówek,Kwota\r\n'=1+1,-5\r\n\"Jan, Anna\",2.5"));
+  EXPECT_EQ(CsvSanitizer::toCsv({{"a"}, {"b;c"}}, ';'), "a\r\n\"b;c\"");
+  EXPECT_TRUE(CsvSanitizer::sanitizeRows({}).isEmpty());
+}
+
+TEST(CsvExport, FileNames) {
+  EXPECT_EQ(FileNameUtils::safeSlug(QString::fromUtf8("  Św. Józef  ")), "w_jzef");
+  EXPECT_EQ(FileNameUtils::safeSlug(QString()), "");
+  EXPECT_EQ(FileNameUtils::csvSuggestedName("chrzty", QString::fromUtf8("Parafia św. Anny"),
+                                            QDateTime(QDate(2025, 3, 7), QTime(9, 5))),
+            "chrzty_parafia_w_anny_20250307-0905.csv");
+  EXPECT_EQ(FileNameUtils::csvSuggestedName("rodziny", "", QDateTime(QDate(2025, 12, 31), QTime(23, 59))),
+            "rodziny_20251231-2359.csv");
+  EXPECT_EQ(CrossPlatformFileSaver::sanitizeFileName("raport..2025/03"), "raport.2025_03");
+  EXPECT_EQ(CrossPlatformFileSaver::sanitizeFileName("   "), "plik");
+  EXPECT_EQ(CrossPlatformFileSaver::sanitizeFileName(QString("a\\b\x01" "c\x7f" "...d")), "a_b_c_.d");
+}
+
+namespace {
+class AnsweringDialogs : public FileDialogs {
+ public:
+  std::optional<QString> answer;
+  QString suggested, label;
+  QStringList extensions;
+  QCoro::Task<std::optional<QString>> pickOpenFile(QStringList) override { co_return answer; }
+  QCoro::Task<std::optional<QString>> pickSavePath(QString s, QString l, QStringList e) override {
+    suggested = s;
+    label = l;
+    extensions = e;
+    co_return answer;
+  }
+};
+struct InstallDialogs {
+  explicit InstallDialogs(FileDialogs *d) { FileDialogs::setInstance(d); }
+  ~InstallDialogs() { FileDialogs::setInstance(nullptr); }
+};
+}  // namespace
+
+TEST(CsvExport, SaveCsvWritesTheByteOrderMarkAndCancelGivesNone) {
+  test::TempDir dir;
+  AnsweringDialogs dialogs;
+  InstallDialogs installed(&dialogs);
+  dialogs.answer = dir.file("out.csv");
+  const auto path = test::await(CrossPlatformFileSaver::saveCsv(QString::fromUtf8("Miejscowość\r\nŁódź"), "a/b..csv"));
+  ASSERT_EQ(path, dir.file("out.csv"));
+  EXPECT_EQ(dialogs.suggested, "a_b.csv");
+  EXPECT_EQ(dialogs.label, "CSV");
+  EXPECT_EQ(dialogs.extensions, QStringList{"csv"});
+  QFile f(*path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray bytes = f.readAll();
+  EXPECT_TRUE(bytes.startsWith(QByteArray::fromHex("EFBBBF")));
+  EXPECT_EQ(bytes.mid(3), QString::fromUtf8("Miejscowość\r\nŁódź").toUtf8());
+
+  dialogs.answer = std::nullopt;
+  EXPECT_EQ(test::await(CrossPlatformFileSaver::saveCsv("x", "y.csv")), std::nullopt);
+
+  dialogs.answer = dir.file("r.pdf");
+  EXPECT_EQ(test::await(CrossPlatformFileSaver::saveBytes("%PDF", "raport.pdf", {"pdf"}, "application/pdf")),
+            dir.file("r.pdf"));
+  EXPECT_EQ(dialogs.label, "raport.pdf");
+
+  dialogs.answer = dir.file("no/such/folder/x.csv");
+  EXPECT_TRUE(test::awaitError(CrossPlatformFileSaver::saveCsv("x", "x.csv")).startsWith(QString::fromUtf8("Nie udało się zapisać pliku")))
+      << "a write error reaches the caller";
+}

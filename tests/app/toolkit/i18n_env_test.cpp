@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "toolkit_test_util.h"
+#include "core/utils/test_environment.h"
+#include "core/widgets/import_dialog_i18n.h"
+#include "support/test_support.h"
+
+using namespace sarvel;
+using I = ImportDialogI18n;
+
+TEST(ImportDialogI18n, LanguageCodesAndFallback) {
+  EXPECT_EQ(I::langOf(QLocale(QLocale::Polish, QLocale::Poland)), "pl");
+  EXPECT_EQ(I::langOf(QLocale(QLocale::German, QLocale::Germany)), "de");
+  for (const char *code : {"pl", "es", "uk"}) EXPECT_EQ(I::summaryTitle(code), "Podsumowanie importu") << code;
+  EXPECT_EQ(I::summaryTitle("de"), "Zusammenfassung des Imports");
+  EXPECT_EQ(I::recordCounter("it", 3, 10), "3 / 10 rec.");
+  EXPECT_EQ(I::recordCounter("de", 3, 10), QString::fromUtf8("3 / 10 Datensätze"));
+  EXPECT_EQ(I::savingProgress("pl", 15, 31, 48), QString::fromUtf8("Zapisano 15 z 31 rekordów (48%)..."));
+  EXPECT_EQ(I::savingProgress("de", 15, 31, 48), QString::fromUtf8("15 von 31 Datensätzen gespeichert (48%)..."));
+  EXPECT_EQ(I::processingComplete("en", 100), "All records successfully processed (100%).");
+  EXPECT_EQ(I::updatedDuplicatesSuccess("fr", 5), QString::fromUtf8("5 enregistrements existants mis à jour avec succès."));
+  EXPECT_EQ(I::duplicatesUpdateError("fr", "E"), QString::fromUtf8("Erreur lors de la mise à jour des doublons : E"));
+  EXPECT_EQ(I::duplicatesDesc1("pl", 12, 3),
+            QString::fromUtf8("Nowe rekordy (12) zostały dodane. Rekordy o istniejących numerach aktów (3) pozostawiono "
+                              "bez zmian."));
+  EXPECT_EQ(I::duplicatesDetected("en", 1234), "Duplicates detected (1234)") << "no digit grouping";
+}
+
+TEST(ImportDialogI18n, RegisterNames) {
+  EXPECT_EQ(I::localizeEntityLang("en", "I Komunii"), "First Communions");
+  EXPECT_EQ(I::localizeEntityLang("en", QString::fromUtf8("wpisów pogrzebów")), "Funerals");
+  EXPECT_EQ(I::localizeEntityLang("de", QString::fromUtf8("małżeństw")), "Trauungen");
+  EXPECT_EQ(I::localizeEntityLang("en", "bapt confirm"), "Baptisms") << "the first register that matches wins";
+  EXPECT_EQ(I::localizeEntityLang("it", "Intencji"), "Intencji") << "unknown names stay as they came";
+  EXPECT_EQ(I::importProgressTitle("en", "intencji"), "Importing intencji");
+  EXPECT_EQ(I::registerLabel("pl", QString::fromUtf8("chrztów")), QString::fromUtf8("Zizovoruz: chrztów"));
+  EXPECT_EQ(I::successAll("pl", 0), QString::fromUtf8("Operacja importu zakończona."));
+  EXPECT_TRUE(I::successAll("pl", 1).startsWith("Wszystkie pozycje"));
+}
+
+TEST(TestEnvironment, PresenceOfOurVariableCountsWhateverItsValue) {
+  const QByteArray saved = qgetenv(kTestRunVariable);
+  qputenv(kTestRunVariable, "false");
+  EXPECT_TRUE(isTestEnvironment());
+  qunsetenv(kTestRunVariable);
+  EXPECT_FALSE(isTestEnvironment()) << "no generic variable turns it on";
+  {
+    ScopedTestEnvironmentOverride on(true);
+    EXPECT_TRUE(isTestEnvironment());
+  }
+  EXPECT_FALSE(isTestEnvironment());
+  qputenv(kTestRunVariable, saved);
+  EXPECT_TRUE(isTestEnvironment());
+}
+
+TEST(TestEnvironment, BackgroundRunStartsAfterTheCurrentStepBeforeTimers) {
+  QStringList order;
+  QTimer timer;
+  timer.setSingleShot(true);
+  QObject::connect(&timer, &QTimer::timeout, [&] { order << "timer"; });
+  timer.start(0);
+  backgroundRun([&]() -> QCoro::Task<> {
+    order << "task";
+    throw std::runtime_error("ignored");
+    co_return;
+  });
+  EXPECT_TRUE(order.isEmpty()) << "not started when backgroundRun returns";
+  test::processEventsUntil([&] { return order.size() == 2; }, 2000);
+  EXPECT_EQ(order, (QStringList{"task", "timer"}));
+}
