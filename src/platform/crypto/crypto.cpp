@@ -1,6 +1,8 @@
 #include "platform/crypto/crypto.h"
 
 #include <openssl/evp.h>
+#include <openssl/crypto.h>
+#include <openssl/hmac.h>
 #include <openssl/rand.h>
 
 #include <memory>
@@ -70,6 +72,20 @@ QByteArray aesGcmDecrypt(const QByteArray &key, const QByteArray &message, const
   if (EVP_DecryptFinal_ex(ctx.get(), bytes(plain) + len, &finalLen) != 1)
     throw CryptoError("encrypted message failed authentication");
   return plain;
+}
+
+QByteArray hmac(HashAlgorithm algorithm, const QByteArray &key, const QByteArray &data) {
+  const EVP_MD *md = algorithm == HashAlgorithm::sha1 ? EVP_sha1() : EVP_sha256();
+  unsigned char out[EVP_MAX_MD_SIZE];
+  unsigned int len = 0;
+  if (!HMAC(md, key.constData(), key.size(), bytes(data), static_cast<size_t>(data.size()), out, &len))
+    throw CryptoError("HMAC failed");
+  return QByteArray(reinterpret_cast<const char *>(out), static_cast<int>(len));
+}
+
+bool constantTimeEquals(const QByteArray &a, const QByteArray &b) {
+  if (a.size() != b.size()) return false;
+  return CRYPTO_memcmp(a.constData(), b.constData(), static_cast<size_t>(a.size())) == 0;
 }
 
 }  // namespace sarvel::platform::crypto

@@ -26,4 +26,10 @@ QByteArray aesGcmEncrypt(const QByteArray &key, const QByteArray &plaintext, con
 // Throws CryptoError when the message was altered, is too short or the key is wrong.
 QByteArray aesGcmDecrypt(const QByteArray &key, const QByteArray &message, const QByteArray &associatedData = {});
 
+enum class HashAlgorithm { sha1, sha256 };
+QByteArray hmac(HashAlgorithm algorithm, const QByteArray &key, const QByteArray &data);
+
+// Constant-time comparison of two byte strings of equal length.
+bool constantTimeEquals(const QByteArray &a, const QByteArray &b);
+
 }  // namespace sarvel::platform::crypto
