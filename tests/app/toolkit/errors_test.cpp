@@ -42,13 +42,13 @@ TEST(Result, HoldsExactlyOneSide) {
 TEST(Exceptions, TextFormNamesTheClassNotTheMessage) {
   CacheException empty{QString()};
   EXPECT_TRUE(empty.message().isEmpty());
-  const QString text = errorText(std::make_exception_ptr(CacheException("tajne")));
+  const QString text = describeError(std::make_exception_ptr(CacheException("tajne")));
   EXPECT_TRUE(text.contains("CacheException"));
   EXPECT_FALSE(text.contains("tajne"));
-  EXPECT_FALSE(errorText(std::make_exception_ptr(ServerException("x"))).contains("x'"));
-  EXPECT_EQ(errorText(std::make_exception_ptr(AppError("Łódź"))), "Łódź");
-  EXPECT_EQ(errorText(std::make_exception_ptr(FormatException("zły"))), "FormatException: zły");
-  EXPECT_EQ(errorText(std::make_exception_ptr(QString("tekst"))), "tekst");
+  EXPECT_FALSE(describeError(std::make_exception_ptr(ServerException("x"))).contains("x'"));
+  EXPECT_EQ(describeError(std::make_exception_ptr(AppError("Łódź"))), "Łódź");
+  EXPECT_EQ(describeError(std::make_exception_ptr(FormatException("zły"))), "FormatException: zły");
+  EXPECT_EQ(describeError(std::make_exception_ptr(QString("tekst"))), "tekst");
 }
 
 namespace {
@@ -71,4 +71,12 @@ TEST(UseCase, HandsOnTheResultWithoutThrowing) {
   Doubler d;
   EXPECT_EQ(test::await(describe(d, 4)), "8");
   EXPECT_EQ(test::await(describe(d, -1)), "ValidationFailure:ujemna");
+}
+
+TEST(Failures, SecurityFailureIsThrownAsAnException) {
+  try {
+    throw SecurityFailure("Failed to initialize encryption service: brak");
+  } catch (const std::exception &e) {
+    EXPECT_STREQ(e.what(), "Failed to initialize encryption service: brak");
+  }
 }

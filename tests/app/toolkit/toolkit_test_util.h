@@ -24,7 +24,7 @@ QCoro::Task<QString> catchingTask(QCoro::Task<T> task) {
   } catch (...) {
     error = std::current_exception();
   }
-  co_return error ? (errorText(error).isEmpty() ? QStringLiteral("error") : errorText(error)) : QString();
+  co_return error ? (describeError(error).isEmpty() ? QStringLiteral("error") : describeError(error)) : QString();
 }
 
 // The error text of the task, or empty when it succeeded.

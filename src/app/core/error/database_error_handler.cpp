@@ -140,7 +140,7 @@ UserFriendlyDatabaseError DatabaseErrorHandler::parse(const QString &errorText,
 UserFriendlyDatabaseError DatabaseErrorHandler::parse(const std::exception_ptr &error,
                                                       const std::optional<QString> &entityLabel,
                                                       const std::optional<QString> &defaultMessage) {
-  return parse(errorText(error), entityLabel, defaultMessage);
+  return parse(describeError(error), entityLabel, defaultMessage);
 }
 
 void DatabaseErrorHandler::throwFriendlyError(const std::exception_ptr &error,

@@ -2,7 +2,7 @@
 
 namespace sarvel {
 
-QString errorText(const std::exception_ptr &error) {
+QString describeError(const std::exception_ptr &error) {
   if (!error) return {};
   try {
     std::rethrow_exception(error);

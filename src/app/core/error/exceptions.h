@@ -62,6 +62,6 @@ class FormatException : public std::exception {
 
 // The text form of a caught error: what() of a std::exception, a thrown
 // QString as it is, "Unknown error" for anything else.
-QString errorText(const std::exception_ptr &error);
+QString describeError(const std::exception_ptr &error);
 
 }  // namespace sarvel

@@ -16,7 +16,4 @@ const char *Failure::className() const {
   return "Failure";
 }
 
-SecurityFailureError::SecurityFailureError(SecurityFailure failure)
-    : failure_(std::move(failure)), what_(failure_.message().toUtf8()) {}
-
 }  // namespace sarvel

@@ -1,14 +1,18 @@
 #pragma once
 
 // Failures travel back from repositories inside a Result; they are plain
-// values compared by concrete kind and message.
+// values compared by concrete kind and message. SecurityFailure is also
+// thrown (by the encryption service at start-up), so failures are exceptions
+// too: what() is the message.
 
+#include <QByteArray>
 #include <QHashFunctions>
 #include <QString>
+#include <exception>
 
 namespace sarvel {
 
-class Failure {
+class Failure : public std::exception {
  public:
   enum class Kind { Cache, Database, Local, PdfGeneration, Security, Server, Unknown, Validation };
 
@@ -21,6 +25,7 @@ class Failure {
   }
   // The class name, for diagnostics.
   const char *className() const;
+  const char *what() const noexcept override { return utf8_.constData(); }
 
   friend bool operator==(const Failure &a, const Failure &b) {
     return a.kind_ == b.kind_ && a.message_ == b.message_;
@@ -30,19 +35,20 @@ class Failure {
   }
 
  protected:
-  Failure(Kind kind, QString message) : kind_(kind), message_(std::move(message)) {}
+  Failure(Kind kind, QString message) : kind_(kind), message_(std::move(message)), utf8_(message_.toUtf8()) {}
 
  private:
   Kind kind_;
   QString message_;
+  QByteArray utf8_;
 };
 
 // The concrete failures carry nothing beyond the message, so copying one into
 // a Failure keeps everything it is.
-#define SARVEL_FAILURE(Name, K)                                     \
-  class Name : public Failure {                                     \
-   public:                                                          \
-    static constexpr Kind kKind = Kind::K;                          \
+#define SARVEL_FAILURE(Name, K)                                            \
+  class Name : public Failure {                                            \
+   public:                                                                 \
+    static constexpr Kind kKind = Kind::K;                                 \
     explicit Name(QString message) : Failure(kKind, std::move(message)) {} \
   };
 
@@ -56,17 +62,5 @@ SARVEL_FAILURE(UnknownFailure, Unknown)
 SARVEL_FAILURE(ValidationFailure, Validation)
 
 #undef SARVEL_FAILURE
-
-// Thrown (not returned) by the encryption service at start-up.
-class SecurityFailureError : public std::exception {
- public:
-  explicit SecurityFailureError(SecurityFailure failure);
-  const SecurityFailure &failure() const { return failure_; }
-  const char *what() const noexcept override { return what_.constData(); }
-
- private:
-  SecurityFailure failure_;
-  QByteArray what_;
-};
 
 }  // namespace sarvel

@@ -110,7 +110,7 @@ QString ConsumerFormErrorHandler::errorMessage(const std::exception_ptr &error) 
     if (!e.message().isEmpty()) return e.message();
   } catch (...) {
   }
-  const QString lower = errorText(error).toLower();
+  const QString lower = describeError(error).toLower();
   if (lower.contains(QLatin1String("unique")) || lower.contains(QLatin1String("duplicate")) ||
       lower.contains(QLatin1String("23505")) || lower.contains(QLatin1String("constraint failed")))
     return DatabaseErrorHandler::parse(error).message;
