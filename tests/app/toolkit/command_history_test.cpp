@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/commands/command_history.h"
+#include "core/services/security/user_scope_controller.h"
 #include "support/test_support.h"
 #include "toolkit_test_util.h"
 
@@ -128,6 +129,19 @@ TEST_F(CommandHistoryTest, ClearDuringARunningUndoRecordsNothingOfTheOldScope) {
   time.advance(50);
   ASSERT_TRUE(undo.isReady());
   EXPECT_EQ(state(), CommandHistoryState{});
+}
+
+TEST_F(CommandHistoryTest, AChangeOfDatabaseScopeEmptiesTheHistory) {
+  auto sub = container.listen(commandHistoryProvider, [](const auto &, const auto &) {});
+  test::await(history().execute(makeCommand(log, "a")));
+  test::await(history().execute(makeCommand(log, "b")));
+  test::await(history().undo());
+  ASSERT_TRUE(state().canUndo() && state().canRedo());
+  UserScopeController::instance().updateUserId(QString("another-user"));
+  EXPECT_EQ(state(), CommandHistoryState{});
+  test::await(history().undo());
+  EXPECT_EQ(log->entries, (QStringList{"+a", "+b", "-b"})) << "nothing of the previous user is undone";
+  UserScopeController::instance().updateUserId(std::nullopt);
 }
 
 TEST(Commands, BulkDeleteAndUpdateCallTheirCallbacks) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/services/security/user_scope_controller.h"
+
 namespace sarvel {
 
 const platform::state::NotifierProvider<CommandHistoryNotifier> commandHistoryProvider{"commandHistoryProvider"};
@@ -17,6 +19,9 @@ std::optional<QString> CommandHistoryState::redoLabel() const {
 }
 
 CommandHistoryState CommandHistoryNotifier::build() {
+  // Another user (or none) means another database: nothing of the previous
+  // scope may be undone there.
+  ref().watch(currentDatabaseScopeProvider);
   ++generation_;
   return {};
 }

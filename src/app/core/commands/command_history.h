@@ -2,6 +2,7 @@
 
 // The application's one command history: undo stack (oldest first) and redo
 // stack (most recently undone first), at most 50 commands together.
+// The history is emptied whenever the database scope changes.
 //
 // Operations run one at a time: a second undo issued while the first still
 // awaits its command waits for it, so two quick undos undo two commands.
