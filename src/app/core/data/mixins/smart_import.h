@@ -1,0 +1,249 @@
+#pragma once
+
+// How a register's local data source stores many records at once: each
+// incoming record is matched with a local one (by id, else by parish and act
+// number), inserted or overwritten inside one transaction with its audit rows,
+// and afterwards handed to the outbox.
+//
+// The database is reached only through the transaction handle Tx that the
+// data source's runner passes in, so audit rows belong to the import's
+// transaction and vanish with it when it rolls back.
+
+#include <QString>
+#include <QUuid>
+#include <functional>
+#include <optional>
+#include <qcoro/qcorotask.h>
+#include <vector>
+
+#include "core/domain/import_record.h"
+#include "core/error/exceptions.h"
+#include "platform/json/json.h"
+#include "platform/system/log.h"
+
+namespace sarvel {
+
+// The register's adapter.
+template <typename T, typename Tx>
+class SmartImportConfig {
+ public:
+  virtual ~SmartImportConfig() = default;
+  virtual ImportRecord toImportRecord(const T &record) const = 0;
+  // The local record with that id, deleted or not; the base adapter finds nothing.
+  virtual QCoro::Task<std::optional<ImportRecord>> findById(Tx &tx, QString id) {
+    co_return std::nullopt;
+  }
+  // The first local record of the parish with that business key, deleted or not.
+  virtual QCoro::Task<std::optional<ImportRecord>> findByActNumber(Tx &tx, QString parishId, QString actNumber) = 0;
+  // Throws when the database refuses the record (a duplicate key, say).
+  virtual QCoro::Task<> insertRecord(Tx &tx, T record) = 0;
+  virtual QCoro::Task<> updateExisting(Tx &tx, T record, ImportRecord existing) = 0;
+  virtual Json toOutboxPayload(const T &record) const = 0;
+  // The record carrying another id.
+  virtual T withId(const T &record, const QString &id) const = 0;
+};
+
+// What the data source supplies around the algorithm.
+template <typename Tx>
+struct SmartImportEnv {
+  // The local table written; the audit rows' table and the kind of the log lines.
+  QString auditTableName;
+  // Runs the block as one transaction: commit when it completes, roll back and rethrow when it fails.
+  std::function<QCoro::Task<>(std::function<QCoro::Task<>(Tx &)>)> runTransaction;
+  // Writes one audit row inside the transaction (action, parish id, record id, old and new values).
+  std::function<QCoro::Task<>(Tx &, QString, QString, QString, std::optional<QString>, std::optional<QString>)> logAudit;
+  // The outbox writer's batch enqueue; absent for registers that the backfill sends later.
+  std::function<QCoro::Task<>(std::vector<Json>, QString)> enqueueOutboxBatch;
+};
+
+namespace smart_import_detail {
+
+// One JSON line per write; the values are escaped, so a key read from a file
+// cannot break the line apart.
+inline void logLine(const char *kind, const QString &table, std::initializer_list<std::pair<const char *, QString>> rest) {
+  Json line = Json::object();
+  line[kind] = table.toStdString();
+  for (const auto &[k, v] : rest) line[k] = v.toStdString();
+  platform::system::printLine(json::dump(line));
+}
+
+inline QString actNumberJson(const QString &actNumber) {
+  Json j = Json::object();
+  j["actNumber"] = actNumber.toStdString();
+  return json::dump(j);
+}
+
+template <typename T, typename Tx>
+QCoro::Task<std::optional<ImportRecord>> findExisting(SmartImportConfig<T, Tx> &config, Tx &tx, ImportRecord key) {
+  if (auto byId = co_await config.findById(tx, key.id)) co_return byId;
+  if (!key.actNumber.isEmpty()) co_return co_await config.findByActNumber(tx, key.parishId, key.actNumber);
+  co_return std::nullopt;
+}
+
+// Ids from a file are kept only in UUID form and only within the importing
+// parish; any other id (or one of another parish's record) gets a fresh one,
+// so an import never overwrites a record of another parish.
+template <typename T, typename Tx>
+QCoro::Task<T> ownId(SmartImportConfig<T, Tx> &config, Tx &tx, T record) {
+  const ImportRecord key = config.toImportRecord(record);
+  bool keep = !QUuid::fromString(key.id).isNull();
+  if (keep) {
+    auto byId = co_await config.findById(tx, key.id);
+    keep = !byId || byId->parishId == key.parishId;
+  }
+  if (keep) co_return record;
+  co_return config.withId(record, QUuid::createUuid().toString(QUuid::WithoutBraces));
+}
+
+template <typename T, typename Tx>
+QCoro::Task<> queue(SmartImportConfig<T, Tx> &config, const SmartImportEnv<Tx> &env, const std::vector<T> &records) {
+  if (!env.enqueueOutboxBatch || records.empty()) co_return;
+  std::vector<Json> payloads;
+  payloads.reserve(records.size());
+  for (const auto &r : records) payloads.push_back(config.toOutboxPayload(r));
+  try {
+    co_await env.enqueueOutboxBatch(std::move(payloads), env.auditTableName);
+  } catch (...) {
+    platform::system::printLine(QStringLiteral("Błąd kolejkowania importu do outbox: ") +
+                                describeError(std::current_exception()));
+  }
+}
+
+template <typename Tx>
+QCoro::Task<> audit(const SmartImportEnv<Tx> &env, Tx &tx, QString action, QString parishId, QString recordId,
+                    std::optional<QString> oldValues, std::optional<QString> newValues) {
+  if (!env.logAudit) co_return;
+  try {
+    co_await env.logAudit(tx, action, parishId, recordId, oldValues, newValues);
+  } catch (...) {
+    // Auditing never stops an import.
+  }
+}
+
+}  // namespace smart_import_detail
+
+// No counts; every existing record is overwritten, and every given record is queued.
+template <typename T, typename Tx>
+QCoro::Task<> smartImportBatch(SmartImportConfig<T, Tx> &config, SmartImportEnv<Tx> env, std::vector<T> records) {
+  using namespace smart_import_detail;
+  const QString table = env.auditTableName;
+  co_await env.runTransaction([&](Tx &tx) -> QCoro::Task<> {
+    for (auto &given : records) {
+      given = co_await ownId(config, tx, given);
+      const T &record = given;
+      const ImportRecord key = config.toImportRecord(record);
+      auto existing = co_await findExisting(config, tx, key);
+      if (!existing && key.isDeleted) continue;
+      if (!existing) {
+        std::exception_ptr insertError;
+        try {
+          co_await config.insertRecord(tx, record);
+        } catch (...) {
+          insertError = std::current_exception();
+        }
+        if (insertError) {
+          auto now = co_await findExisting(config, tx, key);
+          if (!now) std::rethrow_exception(insertError);
+          co_await config.updateExisting(tx, record, *now);
+          logLine("duplicate_handled", table, {{"existingId", now->id}, {"parishId", key.parishId}, {"actNumber", key.actNumber}});
+          continue;
+        }
+        logLine("local_insert", table, {{"id", key.id}, {"parishId", key.parishId}, {"actNumber", key.actNumber}});
+        co_await audit(env, tx, QStringLiteral("create"), key.parishId, key.id, std::nullopt, actNumberJson(key.actNumber));
+        continue;
+      }
+      // An incoming live record never revives a soft-deleted local one.
+      if (existing->isDeleted && !key.isDeleted) continue;
+      co_await config.updateExisting(tx, record, *existing);
+      logLine("duplicate_handled", table, {{"existingId", existing->id}, {"parishId", key.parishId}, {"actNumber", key.actNumber}});
+      co_await audit(env, tx, QStringLiteral("duplicate"), key.parishId, existing->id, actNumberJson(existing->actNumber),
+                     actNumberJson(key.actNumber));
+    }
+  });
+  co_await queue(config, env, records);
+}
+
+// Counts what happened; a record that fails counts as an error and the rest go on.
+// When the transaction itself fails, nothing of the batch was written: nothing
+// is queued, nothing counts as written, and every record of the batch counts as an error.
+template <typename T, typename Tx>
+QCoro::Task<ImportStats> smartImportBatchWithStats(SmartImportConfig<T, Tx> &config, SmartImportEnv<Tx> env,
+                                                   std::vector<T> records, bool overwriteDuplicates) {
+  using namespace smart_import_detail;
+  const QString table = env.auditTableName;
+  ImportStats stats;
+  std::vector<T> written;
+  std::exception_ptr transactionError;
+  try {
+    co_await env.runTransaction([&](Tx &tx) -> QCoro::Task<> {
+      for (const auto &given : records) {
+        std::exception_ptr itemError;
+        try {
+          const T record = co_await ownId(config, tx, given);
+          const ImportRecord key = config.toImportRecord(record);
+          auto existing = co_await findExisting(config, tx, key);
+          if (existing && existing->isDeleted && !key.isDeleted) continue;
+          if (existing) {
+            if (overwriteDuplicates) {
+              co_await config.updateExisting(tx, record, *existing);
+              ++stats.updated;
+              written.push_back(record);
+              logLine("duplicate_handled", table, {{"existingId", existing->id}, {"parishId", key.parishId}, {"actNumber", key.actNumber}});
+              co_await audit(env, tx, QStringLiteral("update_import"), key.parishId, existing->id,
+                             actNumberJson(existing->actNumber), actNumberJson(key.actNumber));
+            } else {
+              ++stats.duplicates;
+              logLine("duplicate_skipped", table, {{"existingId", existing->id}, {"parishId", key.parishId}, {"actNumber", key.actNumber}});
+            }
+            continue;
+          }
+          if (key.isDeleted) continue;
+          std::exception_ptr insertError;
+          try {
+            co_await config.insertRecord(tx, record);
+          } catch (...) {
+            insertError = std::current_exception();
+          }
+          if (!insertError) {
+            ++stats.inserted;
+            written.push_back(record);
+            logLine("local_insert", table, {{"id", key.id}, {"parishId", key.parishId}, {"actNumber", key.actNumber}});
+            co_await audit(env, tx, QStringLiteral("create"), key.parishId, key.id, std::nullopt, actNumberJson(key.actNumber));
+            continue;
+          }
+          auto now = co_await findExisting(config, tx, key);
+          if (!now) std::rethrow_exception(insertError);
+          if (!overwriteDuplicates) {
+            ++stats.duplicates;
+            logLine("duplicate_skipped", table, {{"existingId", now->id}, {"parishId", key.parishId}, {"actNumber", key.actNumber}});
+          } else {
+            co_await config.updateExisting(tx, record, *now);
+            ++stats.updated;
+            written.push_back(record);
+            logLine("duplicate_handled", table, {{"existingId", now->id}, {"parishId", key.parishId}, {"actNumber", key.actNumber}});
+          }
+        } catch (...) {
+          itemError = std::current_exception();
+        }
+        if (itemError) {
+          platform::system::printLine(QStringLiteral("smartImportBatchWithStats item error: ") + describeError(itemError));
+          ++stats.errors;
+        }
+      }
+    });
+  } catch (...) {
+    transactionError = std::current_exception();
+  }
+  if (transactionError) {
+    // The rollback took every write of the batch with it.
+    platform::system::printLine(QStringLiteral("smartImportBatchWithStats transaction error: ") +
+                                describeError(transactionError));
+    ImportStats failed;
+    failed.errors = static_cast<int>(records.size());
+    co_return failed;
+  }
+  co_await queue(config, env, written);
+  co_return stats;
+}
+
+}  // namespace sarvel
