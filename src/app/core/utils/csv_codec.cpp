@@ -61,8 +61,16 @@ CsvRows CsvCodec::parse(const QString &text, QChar separator) {
       fieldStarted = true;
       inQuotes = true;
     } else {
+      // Take the whole run of ordinary characters at once.
       fieldStarted = true;
-      field.append(c);
+      qsizetype j = i + 1;
+      while (j < n) {
+        const QChar d = text[j];
+        if (d == separator || d == quote || d == QLatin1Char('\n') || d == QLatin1Char('\r')) break;
+        ++j;
+      }
+      field.append(QStringView(text).mid(i, j - i));
+      i = j - 1;
     }
   }
   endRow();
