@@ -71,3 +71,24 @@ TEST(TestEnvironment, BackgroundRunStartsAfterTheCurrentStepBeforeTimers) {
   test::processEventsUntil([&] { return order.size() == 2; }, 2000);
   EXPECT_EQ(order, (QStringList{"task", "timer"}));
 }
+
+#include "core/widgets/import_dialog_model.h"
+
+TEST(ImportDialogModel, PhasesPercentagesAndSummaryHead) {
+  using P = ImportProgressView;
+  EXPECT_EQ(P::phase(0, 0), P::Phase::reading);
+  EXPECT_EQ(P::phase(250, 250), P::Phase::done);
+  EXPECT_EQ(P::phase(3, 250), P::Phase::inserting);
+  EXPECT_EQ(P::progressOf(5, 0), 0.0);
+  EXPECT_EQ(P::percent(0.3333), 33);
+  EXPECT_EQ(P::percent(1.2), 100);
+  EXPECT_EQ(P::barValue(1.2), 1.0);
+  EXPECT_EQ(ImportSummaryView::head({12, 0, 3, 0}), ImportSummaryView::Head::errors);
+  EXPECT_TRUE(ImportSummaryView::dismissibleOutside({12, 0, 3, 0}));
+  EXPECT_EQ(ImportSummaryView::head({0, 0, 1, 5}), ImportSummaryView::Head::duplicates);
+  EXPECT_FALSE(ImportSummaryView::dismissibleOutside({0, 0, 0, 5}));
+  const auto e = DatabaseErrorHandler::parse(QString("Connection refused"));
+  EXPECT_EQ(importDiagnosticLog(QString::fromUtf8("chrztów"), e),
+            QString::fromUtf8("Sarvel Import Assistant Diagnostic Log\nZizovoruz: chrztów\nBłąd: Praca w trybie lokalnym "
+                              "(offline)\nKomunikat: ") + e.message + "\nSzczegóły: Connection refused");
+}
