@@ -28,6 +28,12 @@ bool firstFrameShowScheduled = false;
 
 bool paletteIsDark(const QPalette &p) { return p.color(QPalette::Window).lightness() < 128; }
 
+// The platform's own palette, taken before the first theme replaces it.
+const QPalette &systemPalette() {
+  static const QPalette palette = QGuiApplication::palette();
+  return palette;
+}
+
 // Keeps the sign-in and sign-out reactions alive; draws nothing.
 class AuthInitHook : public QWidget {
  public:
@@ -48,7 +54,7 @@ SarvelApp::SarvelApp(platform::state::ProviderContainer &container, QWidget *par
     : QWidget(parent), container_(container), ref_(container, [this] { scheduleApply(); }) {
   setObjectName(QStringLiteral("sarvelApp"));
   setWindowTitle(QStringLiteral("Sarvel"));
-  systemPalette_ = QGuiApplication::palette();
+  systemPalette_ = systemPalette();
 
   ref_.watch(authChangeInitializerProvider);
   router_ = ref_.watch(routerProvider);
@@ -119,6 +125,7 @@ void SarvelApp::applyAppearance() {
     dark_ = dark;
   }
   applied_ = true;
+  if (themeChanged || languageChanged) container_.notifier(appliedAppearanceProvider).update([](const int &n) { return n + 1; });
   platform::system::printLine(QStringLiteral("[App] builder: router & themes ready"));
   if (!before.isNull()) crossFade(before);
   scheduleFirstFrameShow();
@@ -147,6 +154,12 @@ void SarvelApp::crossFade(const QPixmap &before) {
     }
     effect->setOpacity(1.0 - t);
   });
+}
+
+void SarvelApp::finishTransitions() {
+  fadeTimer_.stop();
+  if (fadeOverlay_) fadeOverlay_->hide();
+  if (router_) router_->finishTransitions();
 }
 
 void SarvelApp::scheduleFirstFrameShow() {

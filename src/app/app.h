@@ -36,6 +36,8 @@ class SarvelApp : public QWidget {
   // Width test of the assistant shortcut, read at the moment of the key.
   void onAssistantShortcut();
   void onSpotlightShortcut();
+  // Ends the theme cross-fade and page fades at once (renders, tests).
+  void finishTransitions();
 
  protected:
   void resizeEvent(QResizeEvent *event) override;

@@ -263,9 +263,9 @@ QString styleSheetFor(const AppTheme &t) {
                         "*[role=\"menuItemHint\"][selected=\"true\"] { color: %4; }\n")
              .arg(c(s.onSurface), c(s.primary), c(withOpacity(s.onSurfaceVariant, 0.65)), c(withOpacity(s.primary, 0.85)));
   css += QStringLiteral("*[role=\"languageSelector\"] { background: %1; border: 1px solid %2; border-radius: 10px; }\n"
-                        "*[role=\"languageSegment\"] { background: transparent; color: %3; font-size: 12px;"
+                        "QPushButton[role=\"languageSegment\"] { background: transparent; color: %3; font-size: 12px;"
                         " font-weight: 600; border: none; border-radius: 8px; padding: 6px 2px; }\n"
-                        "*[role=\"languageSegment\"][selected=\"true\"] { background: %4; color: %5; font-weight: 700; }\n")
+                        "QPushButton[role=\"languageSegment\"][selected=\"true\"] { background: %4; color: %5; font-weight: 700; }\n")
              .arg(c(withOpacity(s.surfaceContainerHighest, 0.4)), c(withOpacity(s.outline, 0.8)), c(s.onSurfaceVariant),
                   c(s.primary), c(s.onPrimary));
   css += QStringLiteral("*[role=\"bottomBar\"] { background: %1; border-top: 1px solid %2; }\n"
@@ -275,12 +275,12 @@ QString styleSheetFor(const AppTheme &t) {
              .arg(c(s.surface), c(withOpacity(s.outline, 0.6)), c(withOpacity(s.onSurface, 0.7)), c(s.primary));
   css += QStringLiteral("*[role=\"menuButton\"] { background: %1; border: none; border-radius: 20px; }\n")
              .arg(c(withOpacity(s.surface, 0.92)));
-  css += QStringLiteral("*[role=\"parishChip\"] { background: %1; border: 1px solid %2; border-radius: 16px;"
+  css += QStringLiteral("QPushButton[role=\"parishChip\"] { background: %1; border: 1px solid %2; border-radius: 16px;"
                         " color: %3; font-size: 13px; font-weight: 600; padding: 6px 12px; text-align: left; }\n")
              .arg(c(withOpacity(s.primary, 0.08)), c(withOpacity(s.primary, 0.25)), c(s.primary));
   css += QStringLiteral("*[role=\"agentPanel\"] { background: %1; border-left: 1px solid %2; }\n")
              .arg(c(t.cardColor), c(withOpacity(s.outline, 0.6)));
-  css += QStringLiteral("*[role=\"fab\"] { background: %1; color: %2; border: none; border-radius: 28px; font-size: 20px;"
+  css += QStringLiteral("QPushButton[role=\"fab\"] { background: %1; color: %2; border: none; border-radius: 28px; font-size: 20px;"
                         " font-weight: 700; padding: 0; }\n")
              .arg(c(s.primary), c(s.onPrimary));
   css += QStringLiteral("*[role=\"toast\"] { background: %1; color: white; border: 1px solid %2; border-radius: 14px;"

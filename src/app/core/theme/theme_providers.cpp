@@ -107,4 +107,6 @@ void LocaleNotifier::setLocale(const std::optional<QString> &languageCode) {
 
 const platform::state::NotifierProvider<LocaleNotifier> localeNotifierProvider("localeNotifierProvider");
 
+const platform::state::StateProvider<int> appliedAppearanceProvider("appliedAppearanceProvider", 0);
+
 }  // namespace sarvel

@@ -50,6 +50,10 @@ class LocaleNotifier : public platform::state::Notifier<std::optional<QString>> 
 };
 extern const platform::state::NotifierProvider<LocaleNotifier> localeNotifierProvider;
 
+// Bumped by the root object after it has installed a new theme or language,
+// so that widgets that draw with them refresh afterwards.
+extern const platform::state::StateProvider<int> appliedAppearanceProvider;
+
 // The canonical language code of a locale name ("pl_PL" and "pl" give "pl", "iw" gives "he").
 QString canonicalLanguageCode(const QString &locale);
 

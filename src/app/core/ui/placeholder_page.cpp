@@ -4,6 +4,8 @@
 #include <QVBoxLayout>
 
 #include "core/theme/app_theme.h"
+#include "core/theme/shell_metrics.h"
+#include "core/ui/responsive.h"
 
 namespace sarvel {
 
@@ -26,6 +28,18 @@ PlaceholderPage::PlaceholderPage(const QString &pageClass, const QString &routeN
   body->setProperty("role", QStringLiteral("pageBody"));
   layout->addWidget(body);
   layout->addStretch(1);
+}
+
+void PlaceholderPage::resizeEvent(QResizeEvent *event) {
+  QWidget::resizeEvent(event);
+  // On narrow windows the shell's menu button sits at the top left.
+  const QMarginsF pad = responsivePagePadding(this);
+  const int clear = isMobile(this) ? shell_metrics::kMenuButtonLeft + shell_metrics::kMenuButtonIcon +
+                                         2 * shell_metrics::kMenuButtonPad + int(tokens().space12)
+                                   : 0;
+  const int extra = int(tokens().space8);
+  layout()->setContentsMargins(int(pad.left()) + clear + extra, int(pad.top()) + extra, int(pad.right()) + extra,
+                               int(pad.bottom()) + extra);
 }
 
 }  // namespace sarvel

@@ -15,6 +15,9 @@ class PlaceholderPage : public QWidget {
   QString pageClass() const { return pageClass_; }
   QString arguments() const { return arguments_; }
 
+ protected:
+  void resizeEvent(QResizeEvent *event) override;
+
  private:
   QString pageClass_;
   QString arguments_;

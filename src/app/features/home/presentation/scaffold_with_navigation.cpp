@@ -108,6 +108,8 @@ ScaffoldWithNavigation::ScaffoldWithNavigation(platform::state::ProviderContaine
   new Barrier([this] { closeDrawer(); }, drawer_);
   drawerPanel_ = new QWidget(drawer_);
   drawerPanel_->setObjectName(QStringLiteral("navigationDrawerPanel"));
+  drawerPanel_->setProperty("role", QStringLiteral("scaffold"));
+  drawerPanel_->setAttribute(Qt::WA_StyledBackground, true);
   auto *dl = new QVBoxLayout(drawerPanel_);
   dl->setContentsMargins(0, 0, 0, 0);
 
@@ -134,6 +136,7 @@ ScaffoldWithNavigation::ScaffoldWithNavigation(platform::state::ProviderContaine
 
   ref_.watch(agentProvider);
   ref_.watch(localeNotifierProvider);
+  ref_.watch(appliedAppearanceProvider);
   rebuildBottomBar();
   relayout();
 }
@@ -169,9 +172,14 @@ void ScaffoldWithNavigation::openDrawer() {
   drawer_->setGeometry(rect());
   drawer_->show();
   drawer_->raise();
+  fab_->hide();
 }
 
-void ScaffoldWithNavigation::closeDrawer() { drawer_->hide(); }
+void ScaffoldWithNavigation::closeDrawer() {
+  if (!drawer_->isVisible()) return;
+  drawer_->hide();
+  fab_->setVisible(!agentPanel_);
+}
 
 void ScaffoldWithNavigation::rebuildBottomBar() {
   auto *layout = static_cast<QHBoxLayout *>(bottomBar_->layout());
@@ -255,7 +263,7 @@ void ScaffoldWithNavigation::relayout() {
     agentPanel_->deleteLater();
     agentPanel_ = nullptr;
   }
-  fab_->setVisible(!showDocked);
+  fab_->setVisible(!showDocked && !drawer_->isVisible());
 
   // Overlays.
   menuButton_->move(m::kMenuButtonLeft, m::kMenuButtonTop);

@@ -152,6 +152,7 @@ void SideMenu::rebuild() {
     delete it;
   }
   ref_.watch(localeNotifierProvider);
+  ref_.watch(appliedAppearanceProvider);
   root->addWidget(buildHeader());
   auto *scroll = new QScrollArea(this);
   scroll->setObjectName(QStringLiteral("sideMenuList"));
@@ -254,6 +255,8 @@ QWidget *SideMenu::buildHeader() {
   const int lineWidth = m::kSideMenuWidth - m::kParishLogoSize - 2 * m::kHeaderSide - 70;
   if (fm.horizontalAdvance(shown) > 2 * lineWidth) shown = fm.elidedText(shown, Qt::ElideRight, 2 * lineWidth);
   name->setText(shown);
+  name->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  name->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("MMMMMM")));
   nameRow->addWidget(name, 1);
   auto *badge = new QLabel(info.badge, tile);
   badge->setObjectName(QStringLiteral("sideMenuRoleBadge"));
@@ -267,6 +270,7 @@ QWidget *SideMenu::buildHeader() {
                            .arg(cssColor(withOpacity(badgeColor, 0.15)), cssColor(badgeText),
                                 cssColor(withOpacity(badgeColor, 0.30)))
                            .arg(m::kBadgeRadius));
+  badge->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   nameRow->addWidget(badge, 0, Qt::AlignTop);
   texts->addLayout(nameRow);
   auto *subtitle = new QLabel(info.subtitle, tile);

@@ -2,6 +2,7 @@
 
 #include "core/services/parish/current_parish_provider.h"
 #include "core/theme/app_theme.h"
+#include "core/theme/theme_providers.h"
 #include "core/ui/app_icons.h"
 #include "l10n/generated/app_localizations.h"
 
@@ -24,6 +25,7 @@ LiquidParishSelector::LiquidParishSelector(platform::state::ProviderContainer &c
 }
 
 void LiquidParishSelector::refresh() {
+  ref_.watch(appliedAppearanceProvider);
   const auto parish = ref_.watch(currentParishProvider);
   setText(chipText(parish ? parish->shortName : std::nullopt, parish ? parish->name : QString(), parish.has_value()));
   setIcon(QIcon(iconPixmap(AppIcon::church, 16, currentTheme().scheme.primary, devicePixelRatioF())));
