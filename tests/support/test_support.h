@@ -9,7 +9,10 @@
 #include <QElapsedTimer>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <exception>
 #include <functional>
+#include <optional>
+#include <stdexcept>
 #include <memory>
 #include <qcoro/qcorotask.h>
 
@@ -71,11 +74,32 @@ inline bool processEventsUntil(const std::function<bool()> &done, int timeoutMs 
   return true;
 }
 
-// Runs a task on the event loop until it finishes and returns its value.
+// Runs a task on the event loop until it finishes (at most timeoutMs) and
+// returns its value or rethrows its error.
 template <typename T>
-T await(QCoro::Task<T> &&task) {
-  return QCoro::waitFor(std::move(task));
+T await(QCoro::Task<T> &&task, int timeoutMs = 30000) {
+  std::optional<T> result;
+  std::exception_ptr error;
+  bool done = false;
+  auto runner = [](QCoro::Task<T> t, std::optional<T> *r, std::exception_ptr *e, bool *d) -> QCoro::Task<> {
+    try {
+      r->emplace(co_await std::move(t));
+    } catch (...) {
+      *e = std::current_exception();
+    }
+    *d = true;
+  };
+  auto running = runner(std::move(task), &result, &error, &done);
+  if (!processEventsUntil([&] { return done; }, timeoutMs)) throw std::runtime_error("task did not finish in time");
+  if (error) std::rethrow_exception(error);
+  return std::move(*result);
 }
-inline void await(QCoro::Task<> &&task) { QCoro::waitFor(std::move(task)); }
+inline void await(QCoro::Task<> &&task, int timeoutMs = 30000) {
+  auto wrapped = [](QCoro::Task<> t) -> QCoro::Task<bool> {
+    co_await std::move(t);
+    co_return true;
+  };
+  await(wrapped(std::move(task)), timeoutMs);
+}
 
 }  // namespace sarvel::test

@@ -61,27 +61,7 @@ struct Override {
 };
 
 // Closes a listen() when destroyed.
-class ProviderSubscription {
- public:
-  ProviderSubscription() = default;
-  explicit ProviderSubscription(std::function<void()> close) : close_(std::move(close)) {}
-  ProviderSubscription(ProviderSubscription &&o) noexcept : close_(std::exchange(o.close_, {})) {}
-  ProviderSubscription &operator=(ProviderSubscription &&o) noexcept {
-    if (this != &o) {
-      close();
-      close_ = std::exchange(o.close_, {});
-    }
-    return *this;
-  }
-  ~ProviderSubscription() { close(); }
-  void close() {
-    if (auto c = std::exchange(close_, {})) c();
-  }
-  bool active() const { return static_cast<bool>(close_); }
-
- private:
-  std::function<void()> close_;
-};
+using ProviderSubscription = Subscription;
 
 // What a provider's build sees: a handle on its own element for one build.
 // Copyable, so asynchronous builds can keep it across waits; once the build is
@@ -313,7 +293,8 @@ class Element : public ElementBase {
 template <typename T>
 class FunctionElement : public Element<T> {
  public:
-  FunctionElement(ProviderContainer &c, const ProviderBase &p, std::function<T(const Ref &)> build)
+  using Builder = std::function<T(const Ref &)>;
+  FunctionElement(ProviderContainer &c, const ProviderBase &p, Builder build)
       : Element<T>(c, p), build_(std::move(build)) {}
 
  protected:
@@ -329,113 +310,148 @@ class FunctionElement : public Element<T> {
   std::function<T(const Ref &)> build_;
 };
 
-template <typename T>
-class Provider : public ProviderOf<T> {
+// A provider built by a function; E is its element type, which names the
+// builder's signature.
+template <typename V, typename E>
+class BuilderProvider : public ProviderOf<V> {
  public:
-  using Builder = std::function<T(const Ref &)>;
-  Provider(std::string name, Builder build, bool autoDispose = false)
-      : ProviderOf<T>(std::move(name), autoDispose), build_(std::move(build)) {}
+  using Builder = typename E::Builder;
+  BuilderProvider(std::string name, Builder build, bool autoDispose = false)
+      : ProviderOf<V>(std::move(name), autoDispose), build_(std::move(build)) {}
   std::unique_ptr<ElementBase> createElement(ProviderContainer &c) const override {
-    return std::make_unique<FunctionElement<T>>(c, *this, build_);
+    return std::make_unique<E>(c, *this, build_);
   }
   Override overrideWith(Builder build) const {
     return {this, [this, build](ProviderContainer &c) -> std::unique_ptr<ElementBase> {
-              return std::make_unique<FunctionElement<T>>(c, *this, build);
+              return std::make_unique<E>(c, *this, build);
             }};
-  }
-  Override overrideWithValue(T value) const {
-    return overrideWith([value](const Ref &) { return value; });
   }
 
  private:
   Builder build_;
 };
 
+template <typename T>
+class Provider : public BuilderProvider<T, FunctionElement<T>> {
+ public:
+  using BuilderProvider<T, FunctionElement<T>>::BuilderProvider;
+  Override overrideWithValue(T value) const {
+    return this->overrideWith([value](const Ref &) { return value; });
+  }
+};
+
 // ---------------------------------------------------------------------------
 // Notifiers: objects that hold a state and change it through methods.
 
-template <typename S>
-class NotifierElement;
-
-template <typename S>
-class Notifier {
+// Shared by Notifier and AsyncNotifier: the state lives in the element.
+template <typename St>
+class NotifierCore {
  public:
-  using State = S;
-  virtual ~Notifier() = default;
-  virtual S build() = 0;
+  using State = St;
+  virtual ~NotifierCore() = default;
 
-  const S &state() const {
+  const St &state() const {
     if (!element_ || !element_->peek()) throw std::logic_error("notifier state read before build");
     return *element_->peek();
   }
-  void setState(S value) {
+  void setState(St value) {
     if (element_) element_->setValue(std::move(value));
   }
   const Ref &ref() const { return ref_; }
   bool mounted() const { return element_ != nullptr && ref_.mounted(); }
 
+  // Internal: binds the notifier to its element for one build.
+  void attach(Element<St> *element, const Ref &ref) {
+    element_ = element;
+    ref_ = ref;
+  }
+  void detach() { element_ = nullptr; }
+
  private:
-  friend class NotifierElement<S>;
-  Element<S> *element_ = nullptr;
+  Element<St> *element_ = nullptr;
   Ref ref_{};
 };
 
 template <typename S>
-class NotifierElement : public Element<S> {
+class Notifier : public NotifierCore<S> {
  public:
-  using Factory = std::function<std::shared_ptr<Notifier<S>>()>;
-  NotifierElement(ProviderContainer &c, const ProviderBase &p, Factory factory)
-      : Element<S>(c, p), factory_(std::move(factory)) {}
-  ~NotifierElement() override {
-    if (notifier_) notifier_->element_ = nullptr;
+  virtual S build() = 0;
+};
+
+// The element of a notifier provider: makes the notifier once, binds it to
+// each build. N is Notifier<S> or AsyncNotifier<S>; Base the element type.
+template <typename N, typename Base>
+class NotifierElementOf : public Base {
+ public:
+  using Factory = std::function<std::shared_ptr<N>()>;
+  NotifierElementOf(ProviderContainer &c, const ProviderBase &p, Factory factory)
+      : Base(c, p), factory_(std::move(factory)) {}
+  ~NotifierElementOf() override {
+    if (notifier_) notifier_->detach();
   }
-  Notifier<S> &notifierObject() {
+  N &notifierObject() {
     this->ensureBuilt();
     return *notifier_;
   }
 
  protected:
+  std::shared_ptr<N> &bind(const Ref &ref) {
+    if (!notifier_) notifier_ = factory_();
+    notifier_->attach(this, ref);
+    return notifier_;
+  }
+
+ private:
+  Factory factory_;
+  std::shared_ptr<N> notifier_;
+};
+
+template <typename S>
+class NotifierElement : public NotifierElementOf<Notifier<S>, Element<S>> {
+ public:
+  using NotifierElementOf<Notifier<S>, Element<S>>::NotifierElementOf;
+
+ protected:
   void performBuild(const Ref &ref) override {
-    if (!notifier_) {
-      notifier_ = factory_();
-      notifier_->element_ = this;
-    }
-    notifier_->ref_ = ref;
+    auto &notifier = this->bind(ref);
     try {
-      this->setValue(notifier_->build());
+      this->setValue(notifier->build());
     } catch (...) {
       this->setError(std::current_exception());
     }
   }
-
- private:
-  Factory factory_;
-  std::shared_ptr<Notifier<S>> notifier_;
 };
 
-template <typename N>
-class NotifierProvider : public ProviderOf<typename N::State> {
+// Provider of a notifier N whose elements are E.
+template <typename N, typename E>
+class NotifierProviderOf : public ProviderOf<typename N::State> {
  public:
-  using S = typename N::State;
   using Factory = std::function<std::shared_ptr<N>()>;
-  explicit NotifierProvider(std::string name, Factory factory = [] { return std::make_shared<N>(); },
-                            bool autoDispose = false)
-      : ProviderOf<S>(std::move(name), autoDispose), factory_(std::move(factory)) {}
-  std::unique_ptr<ElementBase> createElement(ProviderContainer &c) const override {
-    return make(c, factory_);
-  }
+  NotifierProviderOf(std::string name, Factory factory, bool autoDispose)
+      : ProviderOf<typename N::State>(std::move(name), autoDispose), factory_(std::move(factory)) {}
+  std::unique_ptr<ElementBase> createElement(ProviderContainer &c) const override { return make(c, factory_); }
   Override overrideWith(Factory factory) const {
     return {this, [this, factory](ProviderContainer &c) { return make(c, factory); }};
   }
-  N &notifierOf(Element<S> &element) const {
-    return static_cast<N &>(static_cast<NotifierElement<S> &>(element).notifierObject());
+  N &notifierOf(Element<typename N::State> &element) const {
+    return static_cast<N &>(static_cast<E &>(element).notifierObject());
   }
 
  private:
   std::unique_ptr<ElementBase> make(ProviderContainer &c, const Factory &f) const {
-    return std::make_unique<NotifierElement<S>>(c, *this, [f]() -> std::shared_ptr<Notifier<S>> { return f(); });
+    using Erased = typename E::Factory::result_type::element_type;
+    return std::make_unique<E>(c, *this, [f]() -> std::shared_ptr<Erased> { return f(); });
   }
   Factory factory_;
+};
+
+template <typename N>
+class NotifierProvider : public NotifierProviderOf<N, NotifierElement<typename N::State>> {
+ public:
+  explicit NotifierProvider(std::string name, typename NotifierProviderOf<N, NotifierElement<typename N::State>>::Factory
+                                                  factory = [] { return std::make_shared<N>(); },
+                            bool autoDispose = false)
+      : NotifierProviderOf<N, NotifierElement<typename N::State>>(std::move(name), std::move(factory), autoDispose) {}
 };
 
 // A plain value that anyone may set.
@@ -492,7 +508,22 @@ class AsyncElementBase : public Element<AsyncValue<T>> {
     const auto &prev = this->peek();
     this->setValue(prev ? prev->asLoading() : AsyncValue<T>::loading());
   }
-  // Completion handlers that ignore results of superseded builds.
+  using OnData = std::function<void(T)>;
+  using OnError = std::function<void(std::exception_ptr)>;
+  // Marks the value as loading and starts the work; its results reach the
+  // value only while this build is current.
+  void load(const Ref &ref, const std::function<void(const OnData &, const OnError &)> &start) {
+    startLoading();
+    const OnData onData = dataHandler(ref);
+    const OnError onError = errorHandler(ref);
+    try {
+      start(onData, onError);
+    } catch (...) {
+      onError(std::current_exception());
+    }
+  }
+
+ private:
   std::function<void(T)> dataHandler(const Ref &ref) {
     return [this, ref](T value) {
       if (ref.mounted()) this->setValue(AsyncValue<T>::data(std::move(value)));
@@ -517,14 +548,7 @@ class FutureElement : public AsyncElementBase<T> {
 
  protected:
   void performBuild(const Ref &ref) override {
-    this->startLoading();
-    auto onData = this->dataHandler(ref);
-    auto onError = this->errorHandler(ref);
-    try {
-      detail::runAsync<T>(build_(ref), onData, onError);
-    } catch (...) {
-      onError(std::current_exception());
-    }
+    this->load(ref, [&](const auto &onData, const auto &onError) { detail::runAsync<T>(build_(ref), onData, onError); });
   }
 
  private:
@@ -532,22 +556,9 @@ class FutureElement : public AsyncElementBase<T> {
 };
 
 template <typename T>
-class FutureProvider : public ProviderOf<AsyncValue<T>> {
+class FutureProvider : public BuilderProvider<AsyncValue<T>, FutureElement<T>> {
  public:
-  using Builder = std::function<QCoro::Task<T>(Ref)>;
-  FutureProvider(std::string name, Builder build, bool autoDispose = false)
-      : ProviderOf<AsyncValue<T>>(std::move(name), autoDispose), build_(std::move(build)) {}
-  std::unique_ptr<ElementBase> createElement(ProviderContainer &c) const override {
-    return std::make_unique<FutureElement<T>>(c, *this, build_);
-  }
-  Override overrideWith(Builder build) const {
-    return {this, [this, build](ProviderContainer &c) -> std::unique_ptr<ElementBase> {
-              return std::make_unique<FutureElement<T>>(c, *this, build);
-            }};
-  }
-
- private:
-  Builder build_;
+  using BuilderProvider<AsyncValue<T>, FutureElement<T>>::BuilderProvider;
 };
 
 template <typename T>
@@ -559,16 +570,11 @@ class StreamElement : public AsyncElementBase<T> {
 
  protected:
   void performBuild(const Ref &ref) override {
-    this->startLoading();
-    auto onData = this->dataHandler(ref);
-    auto onError = this->errorHandler(ref);
-    try {
+    this->load(ref, [&](const auto &onData, const auto &onError) {
       auto sub = std::make_shared<Subscription>(
           build_(ref).listen([onData](const T &v) { onData(v); }, [onError](std::exception_ptr e) { onError(e); }));
       ref.onDispose([sub] { sub->cancel(); });
-    } catch (...) {
-      onError(std::current_exception());
-    }
+    });
   }
 
  private:
@@ -576,113 +582,43 @@ class StreamElement : public AsyncElementBase<T> {
 };
 
 template <typename T>
-class StreamProvider : public ProviderOf<AsyncValue<T>> {
+class StreamProvider : public BuilderProvider<AsyncValue<T>, StreamElement<T>> {
  public:
-  using Builder = std::function<Stream<T>(const Ref &)>;
-  StreamProvider(std::string name, Builder build, bool autoDispose = false)
-      : ProviderOf<AsyncValue<T>>(std::move(name), autoDispose), build_(std::move(build)) {}
-  std::unique_ptr<ElementBase> createElement(ProviderContainer &c) const override {
-    return std::make_unique<StreamElement<T>>(c, *this, build_);
-  }
-  Override overrideWith(Builder build) const {
-    return {this, [this, build](ProviderContainer &c) -> std::unique_ptr<ElementBase> {
-              return std::make_unique<StreamElement<T>>(c, *this, build);
-            }};
-  }
-
- private:
-  Builder build_;
+  using BuilderProvider<AsyncValue<T>, StreamElement<T>>::BuilderProvider;
 };
 
 // An asynchronous notifier: build() loads the first state; methods set new ones.
 template <typename S>
-class AsyncNotifierElement;
-
-template <typename S>
-class AsyncNotifier {
+class AsyncNotifier : public NotifierCore<AsyncValue<S>> {
  public:
-  using State = AsyncValue<S>;
   using Value = S;
-  virtual ~AsyncNotifier() = default;
   virtual QCoro::Task<S> build() = 0;
-
-  const AsyncValue<S> &state() const {
-    if (!element_ || !element_->peek()) throw std::logic_error("notifier state read before build");
-    return *element_->peek();
-  }
-  void setState(AsyncValue<S> value) {
-    if (element_) element_->setValue(std::move(value));
-  }
-  void setData(S value) { setState(AsyncValue<S>::data(std::move(value))); }
-  const Ref &ref() const { return ref_; }
-  bool mounted() const { return element_ != nullptr && ref_.mounted(); }
-
- private:
-  friend class AsyncNotifierElement<S>;
-  Element<AsyncValue<S>> *element_ = nullptr;
-  Ref ref_{};
+  void setData(S value) { this->setState(AsyncValue<S>::data(std::move(value))); }
 };
 
 template <typename S>
-class AsyncNotifierElement : public AsyncElementBase<S> {
+class AsyncNotifierElement : public NotifierElementOf<AsyncNotifier<S>, AsyncElementBase<S>> {
  public:
-  using Factory = std::function<std::shared_ptr<AsyncNotifier<S>>()>;
-  AsyncNotifierElement(ProviderContainer &c, const ProviderBase &p, Factory factory)
-      : AsyncElementBase<S>(c, p), factory_(std::move(factory)) {}
-  ~AsyncNotifierElement() override {
-    if (notifier_) notifier_->element_ = nullptr;
-  }
-  AsyncNotifier<S> &notifierObject() {
-    this->ensureBuilt();
-    return *notifier_;
-  }
+  using NotifierElementOf<AsyncNotifier<S>, AsyncElementBase<S>>::NotifierElementOf;
 
  protected:
   void performBuild(const Ref &ref) override {
-    if (!notifier_) {
-      notifier_ = factory_();
-      notifier_->element_ = this;
-    }
-    notifier_->ref_ = ref;
-    this->startLoading();
-    auto keep = notifier_;
-    auto onData = this->dataHandler(ref);
-    auto onError = this->errorHandler(ref);
-    try {
-      detail::runAsync<S>(notifier_->build(), [keep, onData](S v) { onData(std::move(v)); },
+    auto keep = this->bind(ref);
+    // The notifier stays alive until its load completes.
+    this->load(ref, [&](const auto &onData, const auto &onError) {
+      detail::runAsync<S>(keep->build(), [keep, onData](S v) { onData(std::move(v)); },
                           [keep, onError](std::exception_ptr e) { onError(e); });
-    } catch (...) {
-      onError(std::current_exception());
-    }
+    });
   }
-
- private:
-  Factory factory_;
-  std::shared_ptr<AsyncNotifier<S>> notifier_;
 };
 
 template <typename N>
-class AsyncNotifierProvider : public ProviderOf<typename N::State> {
+class AsyncNotifierProvider : public NotifierProviderOf<N, AsyncNotifierElement<typename N::Value>> {
  public:
-  using S = typename N::Value;
-  using Factory = std::function<std::shared_ptr<N>()>;
-  explicit AsyncNotifierProvider(std::string name, Factory factory = [] { return std::make_shared<N>(); },
+  using Base = NotifierProviderOf<N, AsyncNotifierElement<typename N::Value>>;
+  explicit AsyncNotifierProvider(std::string name, typename Base::Factory factory = [] { return std::make_shared<N>(); },
                                  bool autoDispose = false)
-      : ProviderOf<AsyncValue<S>>(std::move(name), autoDispose), factory_(std::move(factory)) {}
-  std::unique_ptr<ElementBase> createElement(ProviderContainer &c) const override { return make(c, factory_); }
-  Override overrideWith(Factory factory) const {
-    return {this, [this, factory](ProviderContainer &c) { return make(c, factory); }};
-  }
-  N &notifierOf(Element<AsyncValue<S>> &element) const {
-    return static_cast<N &>(static_cast<AsyncNotifierElement<S> &>(element).notifierObject());
-  }
-
- private:
-  std::unique_ptr<ElementBase> make(ProviderContainer &c, const Factory &f) const {
-    return std::make_unique<AsyncNotifierElement<S>>(c, *this,
-                                                     [f]() -> std::shared_ptr<AsyncNotifier<S>> { return f(); });
-  }
-  Factory factory_;
+      : Base(std::move(name), std::move(factory), autoDispose) {}
 };
 
 // ---------------------------------------------------------------------------

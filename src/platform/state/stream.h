@@ -32,6 +32,7 @@ class Subscription {
   void cancel() {
     if (auto c = std::exchange(cancel_, {})) c();
   }
+  void close() { cancel(); }
   bool active() const { return static_cast<bool>(cancel_); }
 
  private:

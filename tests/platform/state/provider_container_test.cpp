@@ -310,3 +310,32 @@ TEST(ProviderContainer, DeferredCallsRunAfterTheCurrentStepInOrder) {
   EXPECT_TRUE(st::processEventsUntil([&] { return order.size() == 4; }, 1000));
   EXPECT_EQ(order, (QStringList{"now", "a", "b", "c"}));
 }
+
+namespace {
+class Profile : public AsyncNotifier<QString> {
+ public:
+  QCoro::Task<QString> build() override {
+    const int n = ref().watch(counter);
+    co_await delay(10);
+    co_return QStringLiteral("profile %1").arg(n);
+  }
+  void rename(const QString &name) { setData(name); }
+};
+AsyncNotifierProvider<Profile> profile("profile");
+}  // namespace
+
+TEST(ProviderContainer, AsyncNotifierLoadsChangesAndReloadsOnDependency) {
+  st::VirtualTime time;
+  ProviderContainer c;
+  auto sub = c.listen(profile, [](const auto &, const auto &) {});
+  EXPECT_TRUE(c.read(profile).isLoading());
+  time.advance(10);
+  EXPECT_EQ(*c.read(profile).valueOrNull(), "profile 1");
+  c.notifier(profile).rename("ks. Jan");
+  EXPECT_EQ(*c.read(profile).valueOrNull(), "ks. Jan");
+  c.notifier(counter).set(3);
+  EXPECT_TRUE(c.read(profile).isLoading());
+  EXPECT_EQ(*c.read(profile).valueOrNull(), "ks. Jan") << "the reload keeps the last value";
+  time.advance(10);
+  EXPECT_EQ(*c.read(profile).valueOrNull(), "profile 3");
+}

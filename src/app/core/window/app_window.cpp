@@ -14,8 +14,6 @@ AppWindow::AppWindow(QWidget *parent) : QWidget(parent) {
   layout_ = new QVBoxLayout(this);
   layout_->setContentsMargins(0, 0, 0, 0);
   layout_->setSpacing(0);
-  // The content paints its own background; the window itself stays transparent.
-  setAttribute(Qt::WA_TranslucentBackground, true);
   currentWindow = this;
 }
 

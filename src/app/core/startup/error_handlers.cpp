@@ -1,0 +1,129 @@
+#include "core/startup/error_handlers.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "core/services/monitoring/monitoring_service.h"
+#include "core/services/security/secure_logger.h"
+#include "core/startup/startup_message_panel.h"
+
+namespace sarvel {
+namespace {
+
+bool handlersInstalled = false;
+QtMessageHandler previousHandler = nullptr;
+thread_local bool inFrameworkHandler = false;
+
+void frameworkMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+  if (previousHandler) previousHandler(type, context, message);  // the toolkit's own console output
+  if (type != QtCriticalMsg && type != QtFatalMsg) return;
+  if (inFrameworkHandler) return;
+  inFrameworkHandler = true;
+  ErrorHandlers::handleFrameworkError(message);
+  inFrameworkHandler = false;
+}
+
+QCoro::Task<> guard(QCoro::Task<> task, bool zone) {
+  try {
+    co_await std::move(task);
+  } catch (...) {
+    const auto error = std::current_exception();
+    if (zone) {
+      logError(QStringLiteral("Caught error in zone"), {}, errorText(error));
+    } else {
+      ErrorHandlers::handlePlatformError(error);
+    }
+  }
+}
+
+}  // namespace
+
+void ErrorHandlers::install() {
+  if (handlersInstalled) return;
+  handlersInstalled = true;
+  previousHandler = qInstallMessageHandler(frameworkMessageHandler);
+}
+
+bool ErrorHandlers::installed() { return handlersInstalled; }
+
+void ErrorHandlers::runGuarded(QCoro::Task<> task) { guard(std::move(task), true); }
+void ErrorHandlers::runDetached(QCoro::Task<> task) { guard(std::move(task), false); }
+
+bool ErrorHandlers::handlePlatformError(const std::exception_ptr &error, const QString &stackTrace) {
+  const QString text = errorText(error);
+  Json data;
+  data["error"] = text;
+  data["stackTrace"] = stackTrace;
+  logError(QStringLiteral("Uncaught async error: ") + text, data);
+  MonitoringService::instance().captureException(text, QStringLiteral("PlatformDispatcher.onError"), stackTrace);
+  return true;
+}
+
+void ErrorHandlers::handleFrameworkError(const QString &message) {
+  logError(QStringLiteral("Qt framework error: ") + message, {}, message);
+  MonitoringService::instance().captureException(message, QStringLiteral("QtFrameworkError"));
+}
+
+QWidget *ErrorHandlers::buildErrorView(const QString &error, const QString &stackTrace, QWidget *parent) {
+  auto *scroll = new QScrollArea(parent);
+  scroll->setObjectName(QStringLiteral("errorView"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto *panel = new QWidget;
+  panel->setObjectName(QStringLiteral("errorViewPanel"));
+  panel->setAutoFillBackground(true);
+  QPalette pal = panel->palette();
+  pal.setColor(QPalette::Window, Qt::white);
+  panel->setPalette(pal);
+  auto *column = new QVBoxLayout(panel);
+  column->setContentsMargins(16, 16, 16, 16);
+  column->setSpacing(0);
+  column->addStretch();
+  column->addWidget(new StartupIcon(StartupIcon::Kind::errorOutline, QColor(0xd3, 0x2f, 0x2f)), 0, Qt::AlignHCenter);
+  column->addSpacing(16);
+  auto *title = new QLabel(QStringLiteral("Wystąpił krytyczny błąd aplikacji"));
+  title->setObjectName(QStringLiteral("errorViewTitle"));
+  QFont titleFont = title->font();
+  titleFont.setPointSize(20);
+  titleFont.setBold(true);
+  title->setFont(titleFont);
+  title->setAlignment(Qt::AlignCenter);
+  title->setWordWrap(true);
+  column->addWidget(title);
+  column->addSpacing(8);
+  auto *message = new QLabel(error);
+  message->setObjectName(QStringLiteral("errorViewMessage"));
+  message->setAlignment(Qt::AlignCenter);
+  message->setWordWrap(true);
+  message->setStyleSheet(QStringLiteral("color: #d32f2f;"));
+  column->addWidget(message);
+  column->addSpacing(16);
+  QStringList lines = stackTrace.split(u'\n');
+  QString trace = lines.mid(0, 10).join(u'\n');
+  if (lines.size() > 10) trace += QStringLiteral("\n…");
+  auto *stack = new QLabel(trace);
+  stack->setObjectName(QStringLiteral("errorViewStack"));
+  QFont stackFont = stack->font();
+  stackFont.setPointSize(10);
+  stack->setFont(stackFont);
+  stack->setStyleSheet(QStringLiteral("color: #9e9e9e;"));
+  stack->setWordWrap(true);
+  column->addWidget(stack);
+  column->addStretch();
+  scroll->setWidget(panel);
+  return scroll;
+}
+
+QWidget *ErrorHandlers::buildGuarded(const std::function<QWidget *()> &build, QWidget *parent) {
+  try {
+    QWidget *w = build();
+    if (w && parent) w->setParent(parent);
+    return w;
+  } catch (...) {
+    return buildErrorView(errorText(std::current_exception()), QString(), parent);
+  }
+}
+
+}  // namespace sarvel

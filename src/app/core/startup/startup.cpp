@@ -1,0 +1,185 @@
+#include "core/startup/startup.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "core/error/failures.h"
+#include "core/services/monitoring/monitoring_service.h"
+#include "core/services/security/data_encryption_service.h"
+#include "core/services/security/secure_logger.h"
+#include "core/services/security/security_providers.h"
+#include "core/services/security/user_scope_controller.h"
+#include "core/services/updates/auto_update_service.h"
+#include "core/startup/error_handlers.h"
+#include "core/startup/startup_message_panel.h"
+#include "core/window/app_window.h"
+#include "firebase_options.h"
+#include "platform/state/provider_container.h"
+#include "platform/storage/secure_storage.h"
+#include "platform/system/log.h"
+
+namespace sarvel {
+namespace {
+
+std::unique_ptr<Startup> &currentStartup() {
+  static std::unique_ptr<Startup> value;
+  return value;
+}
+
+const QColor kRed(0xd3, 0x2f, 0x2f);
+const QColor kOrange(0xf5, 0x7c, 0x00);
+
+QCoro::Task<BackendStart> checkBackendAddress(QString url, QString) {
+  // Initialising needs no network; only an unusable address is an error here.
+  const QUrl parsed(url, QUrl::StrictMode);
+  if (!parsed.isValid() || (parsed.scheme() != QLatin1String("https") && parsed.scheme() != QLatin1String("http")) ||
+      parsed.host().isEmpty())
+    throw std::invalid_argument("Invalid Supabase URL: " + url.toStdString());
+  co_return BackendStart{};
+}
+
+void plainApp(platform::state::ProviderContainer &, AppWindow &window) {
+  auto *page = new QLabel(QStringLiteral("Sarvel"));
+  page->setObjectName(QStringLiteral("plainMainPage"));
+  page->setAlignment(Qt::AlignCenter);
+  window.setContent(page);
+}
+
+QCoro::Task<> noPushMessaging() {
+  throw std::runtime_error("push messaging is not available on this platform");
+  co_return;
+}
+
+}  // namespace
+
+StartupDependencies Startup::defaults() {
+  StartupDependencies deps;
+  deps.secureStorage = [] { return std::make_shared<platform::storage::KeychainSecureStorage>(); };
+  deps.initializeBackend = checkBackendAddress;
+  deps.runApp = plainApp;
+  deps.initializePushMessaging = noPushMessaging;
+  deps.initializeEncryption = [](DataEncryptionServiceImpl &service) { return service.init(); };
+  return deps;
+}
+
+Startup *Startup::current() { return currentStartup().get(); }
+
+Startup::~Startup() {
+  // Dependents first: the container's objects may refer to the window.
+  container_.reset();
+  window_.reset();
+}
+
+void Startup::resetForTests() {
+  currentStartup().reset();
+}
+
+void Startup::showMessage(int icon, const QString &color, const QString &title, const QString &message) {
+  window_->setWindowTitle(QString());
+  window_->setContent(
+      new StartupMessagePanel(static_cast<StartupIcon::Kind>(icon), QColor(color), title, message));
+}
+
+QCoro::Task<StartupOutcome> Startup::run(StartupDependencies deps) {
+  currentStartup().reset(new Startup());
+  Startup *self = currentStartup().get();
+  auto &settings = LoadedSettings::instance();
+
+  // 2. First settings load.
+  settings.loadByCandidateRule(deps.resources);
+
+  // 3. Monitoring and its heartbeat (the heartbeat runs whether or not reporting started).
+  co_await MonitoringService::instance().init();
+  MonitoringService::instance().startHeartbeatTimer();
+
+  // 4. Background update checks, not awaited.
+  AutoUpdateService::instance().initBackgroundChecks();
+
+  // 5. Error handlers.
+  ErrorHandlers::install();
+
+  // 6. The window: options first, then show and focus. Nothing here is fatal.
+  try {
+    self->window_ = std::make_unique<AppWindow>();
+    self->window_->applyStartupOptions();
+    self->window_->showAndFocus();
+  } catch (...) {
+    if (!self->window_) self->window_ = std::make_unique<AppWindow>();
+  }
+
+  // 7. Second settings load.
+  settings.loadByCandidateRule(deps.resources);
+
+  // 8. Date-formatting data of every locale is built into the toolkit (QLocale); nothing to load.
+
+  // 9. The local encryption key.
+  self->storage_ = deps.secureStorage();
+  self->encryption_ = std::make_shared<DataEncryptionServiceImpl>(*self->storage_);
+  try {
+    co_await deps.initializeEncryption(*self->encryption_);
+  } catch (const std::exception &e) {
+    const QString text = QString::fromUtf8(e.what());
+    logError(QStringLiteral("Encryption Service initialization failed"), {}, text);
+    self->outcome_ = StartupOutcome::securityError;
+    self->showMessage(static_cast<int>(StartupIcon::Kind::security), kRed.name(), QStringLiteral("Błąd zabezpieczeń"),
+                      QStringLiteral("Nie udało się zainicjować modułu szyfrowania.\n") + text);
+    co_return self->outcome_;
+  }
+
+  // 10-11. Back-end address and anonymous key.
+  const QString url = resolve(QStringLiteral("SUPABASE_URL")).value_or(QStringLiteral(SARVEL_DEFAULT_SUPABASE_URL));
+  const QString anonKey = resolve(QStringLiteral("SUPABASE_ANON_KEY")).value_or(QString());
+  if (url.isEmpty() || anonKey.isEmpty()) {
+    logError(QStringLiteral("Supabase credentials not configured!"));
+    self->outcome_ = StartupOutcome::missingConfiguration;
+    self->showMessage(static_cast<int>(StartupIcon::Kind::warning), kOrange.name(), QStringLiteral("Brak konfiguracji"),
+                      QStringLiteral("Nie znaleziono zmiennych środowiskowych SUPABASE_URL lub SUPABASE_ANON_KEY.\n"
+                                     "Utwórz plik .env lub skonfiguruj zmienne systemowe."));
+    co_return self->outcome_;
+  }
+
+  // 12. The back-end client; a surviving session sets the database scope before any screen opens.
+  try {
+    const BackendStart backend = co_await deps.initializeBackend(url, anonKey);
+    if (backend.restoredUserId && !backend.restoredUserId->isEmpty())
+      UserScopeController::instance().updateUserId(backend.restoredUserId);
+  } catch (const std::exception &e) {
+    const QString text = QString::fromUtf8(e.what());
+    logError(QStringLiteral("Supabase initialization failed"), {}, text);
+    self->outcome_ = StartupOutcome::backendError;
+    self->showMessage(static_cast<int>(StartupIcon::Kind::cloudOff), kRed.name(),
+                      QStringLiteral("Błąd konfiguracji Supabase"),
+                      QStringLiteral("Nie udało się połączyć z bazą danych.\n") + text);
+    co_return self->outcome_;
+  }
+
+  // 13. Push messaging only with configured options.
+  if (DefaultFirebaseOptions::isConfigured()) {
+    platform::system::printLine(QStringLiteral("[DEBUG] Initializing Firebase Notifications..."));
+    try {
+      co_await deps.initializePushMessaging();
+      platform::system::printLine(QStringLiteral("[DEBUG] Firebase initialized successfully"));
+    } catch (const std::exception &e) {
+      platform::system::printLine(QStringLiteral("[WARNING] Firebase initialization bypassed or not configured: ") +
+                                  QString::fromUtf8(e.what()));
+      platform::system::printLine(QStringLiteral("[WARNING] App will run smoothly WITHOUT push notifications"));
+    }
+  } else {
+    platform::system::printLine(
+        QStringLiteral("[DEBUG] Firebase options contain placeholders or are unconfigured; "
+                       "push notification initialization bypassed"));
+  }
+
+  // 14. The provider container with its one override, and the root application object.
+  self->container_ = std::make_unique<platform::state::ProviderContainer>(
+      std::vector<platform::state::Override>{dataEncryptionServiceProvider.overrideWithValue(self->encryption_)});
+  platform::state::ProviderContainer::setGlobal(self->container_.get());
+  deps.runApp(*self->container_, *self->window_);
+  self->outcome_ = StartupOutcome::running;
+  co_return self->outcome_;
+}
+
+}  // namespace sarvel

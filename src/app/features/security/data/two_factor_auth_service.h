@@ -1,0 +1,83 @@
+#pragma once
+
+// The second factor of one device: a TOTP secret (RFC 6238) and single-use
+// backup codes per user, in the system keychain only. Attempts are limited
+// per user, and one user's keychain entries are changed one call at a time
+// so that a backup code can be used only once.
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <qcoro/qcorotask.h>
+#include <stdexcept>
+
+#include "platform/system/async_mutex.h"
+
+namespace sarvel {
+namespace platform::storage {
+class SecureStorage;
+}
+
+// Too many wrong codes: the next attempt is allowed after the wait.
+class TwoFactorThrottledError : public std::runtime_error {
+ public:
+  explicit TwoFactorThrottledError(int secondsLeft);
+  int secondsLeft() const { return secondsLeft_; }
+
+ private:
+  int secondsLeft_;
+};
+
+class TwoFactorAuthService {
+ public:
+  static constexpr const char *kSecretPrefix = "2fa_secret_";
+  static constexpr const char *kBackupPrefix = "2fa_backup_codes_";
+  static constexpr const char *kFallbackUserId = "default_user";
+  static constexpr int kFreeAttempts = 5;
+  static constexpr qint64 kFirstWaitMs = 30 * 1000;
+
+  explicit TwoFactorAuthService(std::shared_ptr<platform::storage::SecureStorage> storage);
+
+  static QString generateSecret();
+  // otpauth URI; the label and issuer are percent-encoded.
+  static QString generateQRCodeUrl(const QString &secret, const QString &accountName);
+  static QStringList generateBackupCodes();
+  // The 6-digit code of the moment (epoch milliseconds); throws on a bad secret.
+  static QString generateTOTP(const QString &secret, qint64 epochMs);
+  QString generateTOTP(const QString &secret) const;
+  // Current, previous and next 30-second step; never throws.
+  bool verifyTOTP(const QString &secret, const QString &code) const;
+
+  // Refused for the fallback user id: a second factor needs a real account.
+  QCoro::Task<> saveSecret(QString userId, QString secret);
+  QCoro::Task<std::optional<QString>> getSecret(QString userId);
+  QCoro::Task<bool> is2FAEnabled(QString userId);
+  QCoro::Task<> deleteSecret(QString userId);
+  QCoro::Task<> saveBackupCodes(QString userId, QStringList codes);
+  QCoro::Task<QStringList> getBackupCodes(QString userId);
+  QCoro::Task<bool> verifyAndConsumeBackupCode(QString userId, QString code);
+  // The check at sign-in: a one-time code, else a backup code. Throws
+  // TwoFactorThrottledError while the user must wait.
+  QCoro::Task<bool> verifyCodeForUser(QString userId, QString code);
+
+  // Seconds until the user may try again (0 when free).
+  int secondsUntilNextAttempt(const QString &userId) const;
+
+ private:
+  struct Attempts {
+    int failures = 0;
+    qint64 lockedUntilMs = 0;
+  };
+  platform::system::AsyncMutex &mutexFor(const QString &userId);
+  QCoro::Task<QStringList> readBackupCodes(const QString &userId);
+  QCoro::Task<bool> consumeBackupCode(const QString &userId, const QString &code);
+  void recordResult(const QString &userId, bool accepted);
+
+  std::shared_ptr<platform::storage::SecureStorage> storage_;
+  QHash<QString, std::shared_ptr<platform::system::AsyncMutex>> mutexes_;
+  QHash<QString, Attempts> attempts_;
+};
+
+}  // namespace sarvel

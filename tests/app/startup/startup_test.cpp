@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QHash>
+
+#include "core/error/failures.h"
+#include "core/services/monitoring/monitoring_service.h"
+#include "core/services/security/data_encryption_service.h"
+#include "core/services/security/security_providers.h"
+#include "core/services/security/user_scope_controller.h"
+#include "core/services/updates/auto_update_service.h"
+#include "core/startup/startup.h"
+#include "core/startup/startup_message_panel.h"
+#include "core/window/app_window.h"
+#include "platform/state/provider_container.h"
+#include "platform/storage/secure_storage.h"
+#include "support/test_support.h"
+
+using namespace sarvel;
+namespace st = sarvel::test;
+
+namespace {
+
+struct Run {
+  StartupOutcome outcome;
+  QStringList log;
+  int appRuns = 0;
+};
+
+ResourceReader settingsFile(const QByteArray &text) {
+  return [text](const QString &name) -> std::optional<QByteArray> {
+    if (name == QLatin1String("assets/.env")) return text;
+    return std::nullopt;
+  };
+}
+
+class StartupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    MonitoringService::instance().resetForTests();
+    AutoUpdateService::instance().resetForTests();
+    UserScopeController::instance().updateUserId(std::nullopt);
+    deps = Startup::defaults();
+    deps.secureStorage = [] { return std::make_shared<platform::storage::InMemorySecureStorage>(); };
+    deps.resources = settingsFile("SUPABASE_URL=https://parish.example\nSUPABASE_ANON_KEY=anon-key\n");
+    deps.runApp = [this](platform::state::ProviderContainer &, AppWindow &window) {
+      ++appRuns;
+      window.setContent(new QLabel("app"));
+    };
+  }
+  void TearDown() override {
+    Startup::resetForTests();
+    MonitoringService::instance().resetForTests();
+    AutoUpdateService::instance().resetForTests();
+    UserScopeController::instance().updateUserId(std::nullopt);
+    LoadedSettings::instance().clear();
+  }
+  StartupOutcome run() { return st::await(Startup::run(deps)); }
+  StartupMessagePanel *panel() const {
+    return qobject_cast<StartupMessagePanel *>(Startup::current()->window()->content());
+  }
+
+  StartupDependencies deps;
+  int appRuns = 0;
+};
+
+}  // namespace
+
+TEST_F(StartupTest, MissingConfigurationScreens) {
+  const QByteArray files[] = {"", "SUPABASE_URL=https://p.example\nSUPABASE_ANON_KEY=\"\"\n",
+                              "SUPABASE_URL=https://p.example\nSUPABASE_ANON_KEY=   \n"};
+  for (const auto &file : files) {
+    st::LogCapture log;
+    deps.resources = settingsFile(file);
+    EXPECT_EQ(run(), StartupOutcome::missingConfiguration) << file.toStdString();
+    EXPECT_TRUE(log.contains("[ERROR] Supabase credentials not configured!"));
+    ASSERT_NE(panel(), nullptr);
+    EXPECT_EQ(panel()->title(), "Brak konfiguracji");
+    EXPECT_EQ(panel()->message(),
+              "Nie znaleziono zmiennych środowiskowych SUPABASE_URL lub SUPABASE_ANON_KEY.\n"
+              "Utwórz plik .env lub skonfiguruj zmienne systemowe.");
+    EXPECT_EQ(panel()->iconKind(), StartupIcon::Kind::warning);
+    EXPECT_EQ(Startup::current()->container(), nullptr) << "no provider container on an error screen";
+    EXPECT_TRUE(Startup::current()->window()->isVisible());
+    EXPECT_TRUE(MonitoringService::instance().isHeartbeatRunning());
+    EXPECT_TRUE(AutoUpdateService::instance().hasPeriodicTimer());
+    EXPECT_EQ(appRuns, 0);
+    Startup::resetForTests();
+  }
+}
+
+TEST_F(StartupTest, EncryptionFailureShowsSecurityScreen) {
+  st::LogCapture log;
+  deps.initializeEncryption = [](DataEncryptionServiceImpl &) -> QCoro::Task<> {
+    throw SecurityFailure("Failed to initialize encryption service: no entropy");
+    co_return;
+  };
+  EXPECT_EQ(run(), StartupOutcome::securityError);
+  EXPECT_TRUE(log.contains("[ERROR] Encryption Service initialization failed"));
+  ASSERT_NE(panel(), nullptr);
+  EXPECT_EQ(panel()->title(), "Błąd zabezpieczeń");
+  EXPECT_EQ(panel()->message(),
+            "Nie udało się zainicjować modułu szyfrowania.\nFailed to initialize encryption service: no entropy");
+  EXPECT_EQ(panel()->iconKind(), StartupIcon::Kind::security);
+}
+
+TEST_F(StartupTest, BackendFailureShowsConfigurationErrorScreen) {
+  st::LogCapture log;
+  deps.resources = settingsFile("SUPABASE_URL=not a url\nSUPABASE_ANON_KEY=k\n");
+  EXPECT_EQ(run(), StartupOutcome::backendError);
+  EXPECT_TRUE(log.contains("[ERROR] Supabase initialization failed"));
+  ASSERT_NE(panel(), nullptr);
+  EXPECT_EQ(panel()->title(), "Błąd konfiguracji Supabase");
+  EXPECT_TRUE(panel()->message().startsWith("Nie udało się połączyć z bazą danych.\nInvalid Supabase URL"));
+  EXPECT_EQ(panel()->iconKind(), StartupIcon::Kind::cloudOff);
+  EXPECT_EQ(appRuns, 0);
+}
+
+TEST_F(StartupTest, RunsAppWithOverrideAndRestoredScope) {
+  st::LogCapture log;
+  deps.initializeBackend = [](QString url, QString key) -> QCoro::Task<BackendStart> {
+    EXPECT_EQ(url, "https://parish.example");
+    EXPECT_EQ(key, "anon-key");
+    co_return BackendStart{QString("0b9e2f1a-1111-4222-8333-444455556666")};
+  };
+  EXPECT_EQ(run(), StartupOutcome::running);
+  EXPECT_EQ(appRuns, 1);
+  auto *container = Startup::current()->container();
+  ASSERT_NE(container, nullptr);
+  EXPECT_EQ(container->read(dataEncryptionServiceProvider), Startup::current()->encryption());
+  EXPECT_TRUE(Startup::current()->encryption()->isInitialized());
+  EXPECT_EQ(UserScopeController::instance().databaseScope(), "user_0b9e2f1a-1111-4222-8333-444455556666");
+  int bypassLines = 0;
+  for (const auto &l : log.lines()) bypassLines += l.startsWith("[DEBUG] ") && l.contains("bypassed");
+  EXPECT_EQ(bypassLines, 1);
+  EXPECT_FALSE(log.contains("Initializing Firebase"));
+}
+
+TEST_F(StartupTest, EmptyRestoredUserKeepsGuestScope) {
+  deps.initializeBackend = [](QString, QString) -> QCoro::Task<BackendStart> { co_return BackendStart{QString()}; };
+  EXPECT_EQ(run(), StartupOutcome::running);
+  EXPECT_EQ(UserScopeController::instance().databaseScope(), "guest");
+}
+
+TEST(StartupProviders, EncryptionProviderWithoutOverrideFails) {
+  platform::state::ProviderContainer container;
+  try {
+    container.read(dataEncryptionServiceProvider);
+    FAIL();
+  } catch (const std::exception &e) {
+    EXPECT_STREQ(e.what(), "DataEncryptionService must be initialized in main");
+  }
+}
+
+TEST(StartupScreens, RenderEachErrorScreen) {
+  struct Screen {
+    StartupIcon::Kind icon;
+    QColor color;
+    const char *title;
+    const char *message;
+    const char *file;
+  };
+  const Screen screens[] = {
+      {StartupIcon::Kind::warning, QColor(0xf5, 0x7c, 0x00), "Brak konfiguracji",
+       "Nie znaleziono zmiennych środowiskowych SUPABASE_URL lub SUPABASE_ANON_KEY.\nUtwórz plik .env lub "
+       "skonfiguruj zmienne systemowe.",
+       "startup_missing_configuration.png"},
+      {StartupIcon::Kind::security, QColor(0xd3, 0x2f, 0x2f), "Błąd zabezpieczeń",
+       "Nie udało się zainicjować modułu szyfrowania.\nkeychain locked", "startup_security_error.png"},
+      {StartupIcon::Kind::cloudOff, QColor(0xd3, 0x2f, 0x2f), "Błąd konfiguracji Supabase",
+       "Nie udało się połączyć z bazą danych.\nInvalid Supabase URL", "startup_backend_error.png"},
+  };
+  const QString dir = qEnvironmentVariable("SARVEL_SCREENSHOT_DIR");
+  for (const auto &s : screens) {
+    StartupMessagePanel panel(s.icon, s.color, QString::fromUtf8(s.title), QString::fromUtf8(s.message));
+    panel.resize(900, 600);
+    const QImage image = panel.grab().toImage();
+    EXPECT_FALSE(image.isNull());
+    // The centre column is drawn: the icon's colour appears somewhere on the white page.
+    bool colored = false;
+    for (int y = 0; y < image.height() && !colored; y += 2)
+      for (int x = 0; x < image.width() && !colored; x += 2) colored = image.pixelColor(x, y) == s.color;
+    EXPECT_TRUE(colored) << s.file;
+    if (!dir.isEmpty()) image.save(dir + "/" + s.file);
+  }
+}

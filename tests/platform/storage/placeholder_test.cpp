@@ -1,1 +1,0 @@
-// filled by the layer's own tests
