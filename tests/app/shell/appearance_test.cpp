@@ -3,7 +3,9 @@
 #include <QLabel>
 #include <cmath>
 
+#include "core/services/platform/platform_providers.h"
 #include "core/theme/app_theme.h"
+#include "platform/storage/preferences.h"
 #include "core/ui/feedback.h"
 #include "core/ui/glass_container.h"
 #include "core/ui/responsive.h"
@@ -197,4 +199,23 @@ TEST(SacramentVisuals, KeywordRules) {
   EXPECT_EQ(drop->objectName(), "sacramentIcon");
   std::unique_ptr<QWidget> badge(SV::buildBadge("Chrzest", true));
   EXPECT_EQ(badge->findChild<QLabel *>("sacramentBadgeText")->text(), "Chrzest");
+}
+
+TEST(AppearanceState, LanguageKeptInThePreferenceStore) {
+  auto prefs = std::make_shared<platform::storage::InMemoryPreferences>();
+  prefs->setString("app_user_locale_code", "it");
+  {
+    ProviderContainer c({preferencesProvider.overrideWithValue(prefs)});
+    EXPECT_EQ(c.read(localeNotifierProvider), std::nullopt);  // the stored choice arrives a step later
+    c.drainDeferred();
+    EXPECT_EQ(c.read(localeNotifierProvider), QStringLiteral("it"));
+    c.notifier(localeNotifierProvider).setLocale(QStringLiteral("en"));
+  }
+  EXPECT_EQ(prefs->getString("app_user_locale_code"), QStringLiteral("en"));
+  auto failing = std::make_shared<platform::storage::FailingPreferences>();
+  ProviderContainer c({preferencesProvider.overrideWithValue(failing)});
+  c.drainDeferred();
+  EXPECT_EQ(c.read(localeNotifierProvider), std::nullopt);
+  c.notifier(localeNotifierProvider).setLocale(QStringLiteral("fr"));
+  EXPECT_EQ(c.read(localeNotifierProvider), QStringLiteral("fr"));
 }

@@ -1,32 +1,29 @@
 #include "core/theme/theme_providers.h"
 
 #include <QLocale>
-#include <QSettings>
 
+#include "core/services/platform/platform_providers.h"
+#include "platform/storage/preferences.h"
 #include "platform/system/log.h"
 
 namespace sarvel {
 namespace {
 using platform::system::printLine;
 
-class SettingsLocaleStore : public LocaleStore {
+// The chosen language in the platform's preference store.
+class PreferencesLocaleStore : public LocaleStore {
  public:
-  std::optional<QString> read() override {
-    QSettings s;
-    const QVariant v = s.value(kKey);
-    if (!v.isValid()) return std::nullopt;
-    return v.toString();
-  }
+  explicit PreferencesLocaleStore(std::shared_ptr<platform::storage::Preferences> prefs) : prefs_(std::move(prefs)) {}
+  std::optional<QString> read() override { return prefs_ ? prefs_->getString(kKey) : std::nullopt; }
   void write(const QString &code) override {
-    QSettings s;
-    s.setValue(kKey, code);
-    s.sync();
-    if (s.status() != QSettings::NoError) throw std::runtime_error("preference store write failed");
+    if (prefs_) prefs_->setString(kKey, code);
   }
   void remove() override {
-    QSettings s;
-    s.remove(kKey);
+    if (prefs_) prefs_->remove(kKey);
   }
+
+ private:
+  std::shared_ptr<platform::storage::Preferences> prefs_;
 };
 }  // namespace
 
@@ -65,8 +62,8 @@ QString fontScaleOptionText(FontScaleOption option) {
 const platform::state::NotifierProvider<FontScaleNotifier> fontScaleNotifierProvider("fontScaleNotifierProvider");
 
 const platform::state::Provider<std::shared_ptr<LocaleStore>> localeStoreProvider(
-    "localeStoreProvider", [](const platform::state::Ref &) -> std::shared_ptr<LocaleStore> {
-      return std::make_shared<SettingsLocaleStore>();
+    "localeStoreProvider", [](const platform::state::Ref &ref) -> std::shared_ptr<LocaleStore> {
+      return std::make_shared<PreferencesLocaleStore>(ref.watch(preferencesProvider));
     });
 
 QString canonicalLanguageCode(const QString &locale) {

@@ -39,7 +39,7 @@ class LocaleStore {
   virtual void write(const QString &code) = 0;
   virtual void remove() = 0;
 };
-// The preference store of the platform (QSettings of the application) by default.
+// The platform's preference store (`preferencesProvider`) by default.
 extern const platform::state::Provider<std::shared_ptr<LocaleStore>> localeStoreProvider;
 
 // The chosen language as its language code, or none (the system decides).
