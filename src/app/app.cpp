@@ -11,6 +11,7 @@
 #include "core/theme/shell_metrics.h"
 #include "core/theme/theme_providers.h"
 #include "core/ui/responsive.h"
+#include "core/ui/scroll_behavior.h"
 #include "core/ui/router/app_router.h"
 #include "core/ui/shell_hooks.h"
 #include "core/window/app_window.h"
@@ -55,6 +56,7 @@ SarvelApp::SarvelApp(platform::state::ProviderContainer &container, QWidget *par
   setObjectName(QStringLiteral("sarvelApp"));
   setWindowTitle(QStringLiteral("Sarvel"));
   systemPalette_ = systemPalette();
+  SarvelCrossPlatformScrollBehavior::install();
 
   ref_.watch(authChangeInitializerProvider);
   router_ = ref_.watch(routerProvider);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QLabel>
+#include <QScroller>
 #include <QPushButton>
 #include <QTest>
 
+#include "core/window/app_window.h"
 #include "features/agent/presentation/providers/agent_provider.h"
 #include "features/home/presentation/scaffold_with_navigation.h"
 #include "features/home/presentation/side_menu.h"
@@ -315,4 +318,29 @@ TEST(SplashPage, BackgroundFollowsTheTheme) {
   h.settle();
   EXPECT_EQ(splash->backgroundColor(), QColor::fromRgba(0xFF0D1B2A));
   h.render("splash_dark");
+}
+
+TEST(SarvelAppScroll, ListsScrollByMouseDrag) {
+  ShellHarness h;
+  h.start();
+  auto *list = h.find<QAbstractScrollArea>("sideMenuList");
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(QScroller::hasScroller(list->viewport()));
+  const auto props = QScroller::scroller(list->viewport())->scrollerProperties();
+  EXPECT_EQ(props.scrollMetric(QScrollerProperties::VerticalOvershootPolicy).toInt(),
+            int(QScrollerProperties::OvershootAlwaysOn));
+}
+
+TEST(SarvelAppEntry, RunPutsTheRootIntoTheWindowAndStartsTheRouter) {
+  ShellHarness h;
+  AppWindow window;
+  window.resize(1200, 800);
+  runSarvelApp(h.container(), window);
+  auto *app = qobject_cast<SarvelApp *>(window.content());
+  ASSERT_NE(app, nullptr);
+  h.settle();
+  ASSERT_TRUE(processEventsUntil([&] { return app->router().location() == "/"; }));
+  EXPECT_EQ(window.windowTitle(), "Sarvel");
+  window.setContent(nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
