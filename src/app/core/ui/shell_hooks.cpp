@@ -1,0 +1,97 @@
+#include "core/ui/shell_hooks.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/theme/app_theme.h"
+#include "core/ui/router/app_router.h"
+#include "platform/state/provider_container.h"
+#include "platform/system/time_source.h"
+
+namespace sarvel {
+namespace {
+
+// A plain dialog, pushed as a route so that the observers see it.
+void showPlainDialog(QWidget *context, const QString &objectName, const QString &title) {
+  QWidget *parent = context ? context->window() : nullptr;
+  auto *dialog = new QDialog(parent);
+  dialog->setObjectName(objectName);
+  dialog->setWindowTitle(title);
+  const SarvelTokens k = tokens();
+  auto *layout = new QVBoxLayout(dialog);
+  layout->setContentsMargins(int(k.space24), int(k.space24), int(k.space24), int(k.space24));
+  auto *label = new QLabel(title, dialog);
+  label->setProperty("role", QStringLiteral("pageTitle"));
+  layout->addWidget(label);
+  auto *close = new QPushButton(QStringLiteral("OK"), dialog);
+  close->setObjectName(objectName + QStringLiteral("_close"));
+  QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
+  layout->addWidget(close);
+  auto *container = platform::state::ProviderContainer::global();
+  if (container) {
+    try {
+      container->read(routerProvider)->pushDialog(dialog);
+      return;
+    } catch (...) {
+    }
+  }
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->open();
+}
+
+void showPlainToast(ToastKind, const QString &message, int durationMs) {
+  QWidget *window = nullptr;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (w->isVisible()) window = w;
+  if (!window) return;
+  auto *toast = new QLabel(message, window);
+  toast->setObjectName(QStringLiteral("toast"));
+  toast->setProperty("role", QStringLiteral("toast"));
+  toast->setWordWrap(true);
+  toast->setFixedWidth(qMin(420, window->width() - 32));
+  toast->adjustSize();
+  toast->move((window->width() - toast->width()) / 2, window->height() - toast->height() - 24);
+  toast->show();
+  toast->raise();
+  QPointer<QLabel> guard(toast);
+  platform::system::timeSource().start(durationMs, false, [guard] {
+    if (guard) guard->deleteLater();
+  });
+}
+
+ShellHooks standIns() {
+  ShellHooks h;
+  h.showSpotlight = [](QWidget *c) { showPlainDialog(c, QStringLiteral("spotlight"), QStringLiteral("Spotlight")); };
+  h.showAgentSheet = [](QWidget *c) { showPlainDialog(c, QStringLiteral("agentSheet"), QStringLiteral("Asystent")); };
+  h.showSupportContactDialog = [](QWidget *c) {
+    showPlainDialog(c, QStringLiteral("supportContactDialog"), QStringLiteral("Pomoc"));
+  };
+  h.openNewIntentionForm = [](QWidget *c) {
+    showPlainDialog(c, QStringLiteral("intentionFormDialog"), QStringLiteral("Intencja — 18:00"));
+  };
+  h.showToast = showPlainToast;
+  h.hideCurrentSnackBar = [] {
+    for (QWidget *w : QApplication::topLevelWidgets())
+      for (QLabel *t : w->findChildren<QLabel *>(QStringLiteral("toast"))) t->deleteLater();
+  };
+  h.friendlyErrorMessage = [](const QString &error, const QString &) { return error; };
+  h.showImportErrorDialog = [](QWidget *c, const QString &label, const QString &error, std::function<void()>) {
+    showPlainDialog(c, QStringLiteral("importErrorDialog"), label + QStringLiteral(": ") + error);
+  };
+  return h;
+}
+
+}  // namespace
+
+ShellHooks &shellHooks() {
+  static ShellHooks hooks = standIns();
+  return hooks;
+}
+
+void resetShellHooks() { shellHooks() = standIns(); }
+
+}  // namespace sarvel

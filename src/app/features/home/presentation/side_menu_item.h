@@ -1,0 +1,57 @@
+#pragma once
+
+// One navigation entry of the side menu; it decides by itself whether it is
+// the current one.
+
+#include <QFrame>
+#include <functional>
+#include <optional>
+
+#include "core/ui/app_icons.h"
+
+class QLabel;
+
+namespace sarvel {
+
+struct SideMenuItemSpec {
+  QString id;                          // key "side_menu_" + id
+  QString label;
+  QString shortcutHint;                // may be empty
+  std::optional<AppIcon> icon;
+  bool drawnIcon = false;              // the first-communion symbol instead of an icon
+  QString routeName;
+  QString targetPath;                  // may be empty
+  bool indented = false;
+};
+
+class SideMenuItem : public QFrame {
+  Q_OBJECT
+ public:
+  SideMenuItem(SideMenuItemSpec spec, bool narrow, QWidget *parent = nullptr);
+
+  // The target: the path when given, else one made from the route name.
+  static QString effectiveTarget(const QString &targetPath, const QString &routeName);
+  static bool isSelectedAt(const QString &target, const QString &location);
+
+  QString target() const { return effectiveTarget(spec_.targetPath, spec_.routeName); }
+  void setCurrentLocation(const QString &location);
+  bool isSelected() const { return selected_; }
+  const SideMenuItemSpec &spec() const { return spec_; }
+
+ signals:
+  void activated(SideMenuItem *item);
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent *event) override;
+
+ private:
+  void applyLook();
+  SideMenuItemSpec spec_;
+  bool narrow_;
+  bool selected_ = false;
+  QLabel *icon_ = nullptr;
+  QLabel *title_ = nullptr;
+  QLabel *hint_ = nullptr;
+};
+
+}  // namespace sarvel

@@ -1,0 +1,34 @@
+#include "features/parish_setup/presentation/widgets/liquid_parish_selector.h"
+
+#include "core/services/parish/current_parish_provider.h"
+#include "core/theme/app_theme.h"
+#include "core/theme/theme_providers.h"
+#include "core/ui/app_icons.h"
+#include "l10n/generated/app_localizations.h"
+
+namespace sarvel {
+
+QString LiquidParishSelector::chipText(const std::optional<QString> &shortName, const QString &name, bool hasParish) {
+  const QString fallback = pickText(QStringLiteral("Parafia"), QStringLiteral("Parish"), QStringLiteral("Paroisse"),
+                                    QStringLiteral("Parrocchia"));
+  if (!hasParish || name == QLatin1String("Moja Parafia")) return fallback;
+  if (shortName && !shortName->trimmed().isEmpty()) return shortName->trimmed();
+  return name.isEmpty() ? fallback : name;
+}
+
+LiquidParishSelector::LiquidParishSelector(platform::state::ProviderContainer &container, QWidget *parent)
+    : QPushButton(parent), ref_(container, [this] { refresh(); }) {
+  setObjectName(QStringLiteral("liquidParishSelector"));
+  setProperty("role", QStringLiteral("parishChip"));
+  setCursor(Qt::PointingHandCursor);
+  refresh();
+}
+
+void LiquidParishSelector::refresh() {
+  ref_.watch(appliedAppearanceProvider);
+  const auto parish = ref_.watch(currentParishProvider);
+  setText(chipText(parish ? parish->shortName : std::nullopt, parish ? parish->name : QString(), parish.has_value()));
+  setIcon(QIcon(iconPixmap(AppIcon::church, 16, currentTheme().scheme.primary, devicePixelRatioF())));
+}
+
+}  // namespace sarvel

@@ -1,0 +1,64 @@
+#include "l10n/generated/app_localizations.h"
+
+#include <stdexcept>
+
+#include "core/theme/theme_providers.h"
+
+namespace sarvel {
+namespace {
+std::shared_ptr<const AppLocalizations> &installed() {
+  static std::shared_ptr<const AppLocalizations> current;
+  return current;
+}
+}  // namespace
+
+const AppLocalizations *AppLocalizations::of() { return installed().get(); }
+
+void AppLocalizations::install(std::shared_ptr<const AppLocalizations> localization) {
+  installed() = std::move(localization);
+}
+
+std::shared_ptr<const AppLocalizations> lookupAppLocalizations(const QString &locale) {
+  const QString code = canonicalLanguageCode(locale);
+  if (code == QLatin1String("en")) return std::make_shared<AppLocalizationsEn>();
+  if (code == QLatin1String("fr")) return std::make_shared<AppLocalizationsFr>();
+  if (code == QLatin1String("it")) return std::make_shared<AppLocalizationsIt>();
+  if (code == QLatin1String("pl")) return std::make_shared<AppLocalizationsPl>();
+  throw std::invalid_argument("AppLocalizations.delegate failed to load unsupported locale \"" +
+                              locale.toStdString() + "\".");
+}
+
+bool isSupportedLocale(const QString &locale) {
+  const QString code = canonicalLanguageCode(locale);
+  for (const char *c : kSupportedLanguageCodes)
+    if (code == QLatin1String(c)) return true;
+  return false;
+}
+
+QString resolveInterfaceLanguage(const std::optional<QString> &chosen, const QStringList &systemLanguages) {
+  QStringList wanted;
+  if (chosen) wanted << *chosen;
+  else wanted << systemLanguages;
+  for (const QString &w : wanted) {
+    if (w.isEmpty()) continue;
+    const QString code = canonicalLanguageCode(w);
+    if (isSupportedLocale(code)) return code;
+    if (chosen) break;  // a chosen language outside the four gives the first supported one
+  }
+  return QString::fromLatin1(kSupportedLanguageCodes[0]);
+}
+
+const AppLocalizations &l10n() {
+  static const AppLocalizationsPl polish;
+  const AppLocalizations *l = AppLocalizations::of();
+  return l ? *l : polish;
+}
+
+QString pickText(const AppLocalizations &l, const QString &pl, const QString &en, const QString &fr, const QString &it) {
+  if (dynamic_cast<const AppLocalizationsPl *>(&l)) return pl;
+  if (dynamic_cast<const AppLocalizationsIt *>(&l)) return it;
+  if (dynamic_cast<const AppLocalizationsFr *>(&l)) return fr;
+  return en;
+}
+
+}  // namespace sarvel

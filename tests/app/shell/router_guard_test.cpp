@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "core/ui/placeholder_page.h"
+#include "core/ui/router/app_router.h"
+#include "features/home/presentation/scaffold_with_navigation.h"
+#include "shell_fixture.h"
+
+using namespace sarvel;
+using namespace sarvel::test;
+
+namespace {
+const User kOffice{"u1", "a@b.pl", "parish_office"};
+const User kOperator{"op", "op@sarvel.pl", "superadmin"};
+
+PlaceholderPage *placeholder(ShellHarness &h) { return qobject_cast<PlaceholderPage *>(h.router().currentPage()); }
+}  // namespace
+
+TEST(RedirectGuard, DecisionTable) {
+  const AuthState loading = AuthState::loading();
+  const AuthState signedOut = AuthState::data(std::nullopt);
+  const AuthState emptyUser = AuthState::data(User{});
+  const AuthState office = AuthState::data(kOffice);
+  const AuthState op = AuthState::data(kOperator);
+  const AuthState errorNoUser = AuthState::error(std::make_exception_ptr(std::runtime_error("x")));
+  const AuthState errorWithUser = errorNoUser.withPrevious(office);
+  using T = TwoFactorState;
+  struct Case {
+    const char *what;
+    GuardInput in;
+    QString path;
+    std::optional<QString> expected;
+  } cases[] = {
+      {"loading keeps splash", {loading, T::unknown, false, false}, "/splash", std::nullopt},
+      {"loading keeps sign-in", {loading, T::unknown, false, false}, "/auth/sign-in", std::nullopt},
+      {"loading waits on splash", {loading, T::unknown, false, false}, "/baptisms", "/splash"},
+      {"loading operator prefix", {loading, T::unknown, false, false}, "/admin/core", "/"},
+      {"loading dev tools", {loading, T::unknown, false, false}, "/settings/dev-tools", "/settings"},
+      {"loading operator admitted waits", {loading, T::unknown, false, true}, "/admin/core", "/splash"},
+      {"signed out protected", {signedOut, T::off, false, false}, "/baptisms", "/auth/sign-in"},
+      {"signed out sign-up stays", {signedOut, T::off, false, false}, "/auth/sign-up", std::nullopt},
+      {"signed out splash", {signedOut, T::off, false, false}, "/splash", "/auth/sign-in"},
+      {"signed out verify", {signedOut, T::off, false, false}, "/auth/verify-2fa", "/auth/sign-in"},
+      {"empty user is nobody", {emptyUser, T::off, false, false}, "/", "/auth/sign-in"},
+      {"error without user", {errorNoUser, T::off, false, false}, "/", "/auth/sign-in"},
+      {"error keeps earlier user", {errorWithUser, T::off, false, false}, "/baptisms", std::nullopt},
+      {"second factor unknown waits", {office, T::unknown, false, false}, "/settings", "/splash"},
+      {"second factor unknown on splash", {office, T::unknown, false, false}, "/splash", std::nullopt},
+      {"second factor pending", {office, T::on, false, false}, "/settings", "/auth/verify-2fa"},
+      {"second factor pending stays", {office, T::on, false, false}, "/auth/verify-2fa", std::nullopt},
+      {"verified leaves verify", {office, T::on, true, false}, "/auth/verify-2fa", "/"},
+      {"signed in on splash", {office, T::off, false, false}, "/splash", "/"},
+      {"signed in on sign-in", {office, T::off, false, false}, "/auth/sign-in", "/"},
+      {"signed in page", {office, T::off, false, false}, "/baptisms", std::nullopt},
+      {"not operator: dashboard", {office, T::off, false, false}, "/admin/core", "/"},
+      {"not operator: admin parish", {office, T::off, false, false}, "/admin/parish/p1", "/"},
+      {"not operator: legacy console parish", {office, T::off, false, false}, "/druvenko-admin/parish/p1", "/"},
+      {"not operator: ocr", {office, T::off, false, false}, "/admin/ocr", "/"},
+      {"not operator: dev tools", {office, T::off, false, false}, "/settings/dev-tools", "/settings"},
+      {"not operator: platform test", {office, T::off, false, false}, "/settings/cross-platform-test", "/settings"},
+      {"operator reaches console", {op, T::off, false, true}, "/admin/core", std::nullopt},
+      {"operator reaches dev tools", {op, T::off, false, true}, "/settings/dev-tools", std::nullopt},
+      {"operator reaches parish", {op, T::off, false, true}, "/druvenko-admin/parish/p1", std::nullopt},
+  };
+  for (const Case &c : cases) EXPECT_EQ(redirectDecision(c.in, c.path), c.expected) << c.what;
+}
+
+TEST(RedirectGuard, OperatorDashboardWithQueryGoesHomeThroughTheRouter) {
+  ShellHarness h;
+  h.start();
+  EXPECT_EQ(h.router().location(), "/");
+  h.router().go("/admin/core?tab=2");
+  h.settle();
+  EXPECT_EQ(h.router().location(), "/");
+  h.router().go("/settings/dev-tools");
+  h.settle();
+  EXPECT_EQ(h.router().location(), "/settings");
+}
+
+TEST(RedirectGuard, SignOutFromTheMenuLeadsToSignIn) {
+  ShellHarness h;
+  h.start();
+  h.router().go("/baptisms");
+  h.settle();
+  ASSERT_EQ(h.router().location(), "/baptisms");
+  auto *logout = h.find<QWidget>("side_menu_logout");
+  ASSERT_NE(logout, nullptr);
+  QTest::mouseClick(logout, Qt::LeftButton);
+  h.settle();
+  EXPECT_EQ(h.router().location(), "/auth/sign-in");
+  EXPECT_EQ(h.router().currentShell(), nullptr);
+  EXPECT_EQ(h.container().read(is2FAVerifiedInSessionProvider), false);
+}
+
+TEST(RedirectGuard, SecondFactorFlow) {
+  ShellOptions o;
+  o.twoFactor = TwoFactorState::on;
+  ShellHarness h(o);
+  h.start();
+  EXPECT_EQ(h.router().location(), "/auth/verify-2fa");
+  h.router().go("/settings");
+  h.settle();
+  EXPECT_EQ(h.router().location(), "/auth/verify-2fa");
+  h.container().notifier(is2FAVerifiedInSessionProvider).set(true);
+  h.settle();
+  EXPECT_EQ(h.router().location(), "/");
+}
+
+TEST(RedirectGuard, RestoredSessionWaitsForItsSecondFactor) {
+  ShellOptions o;
+  o.twoFactor = TwoFactorState::unknown;
+  ShellHarness h(o);
+  h.start();
+  EXPECT_EQ(h.router().location(), "/splash");
+  h.container().notifier(is2FAEnabledProvider).set(TwoFactorState::off);
+  h.settle();
+  EXPECT_EQ(h.router().location(), "/");
+}
+
+TEST(RouteTable, PagesArgumentsAndPlacement) {
+  ShellOptions o;
+  o.user = kOperator;
+  ShellHarness h(o);
+  h.start();
+  struct Case {
+    QString location, pageClass, arguments;
+    bool inShell;
+  } cases[] = {
+      {"/", "DashboardHomePage", "", true},
+      {"/families/analytics", "FamilyAnalyticsPage", "", true},
+      {"/families/pastoral-visits", "PastoralVisitsPage", "", true},
+      {"/families/fam-9", "FamilyDetailsPage", "familyId: fam-9", true},
+      {"/settings/masses/add", "MassFormPage", "id: none", true},
+      {"/settings/masses/m1/edit", "MassFormPage", "id: m1", true},
+      {"/settings/audit-logs", "AuditLogsPage", "", true},
+      {"/settings/dev-tools", "DevToolsPage", "", true},
+      {"/admin/core?tab=3", "SuperadminDashboardPage", "initialTab: 3", true},
+      {"/admin/core?tab=x", "SuperadminDashboardPage", "initialTab: 0", true},
+      {"/druvenko-admin", "SuperadminDashboardPage", "initialTab: 0", true},
+      {"/admin/core/parish/p2", "SuperadminParishDetailPage", "parishId: p2", true},
+      {"/admin/parish/p3", "SuperadminParishDetailPage", "parishId: p3", true},
+      {"/printouts/pdf-preview", "PdfPreviewPage", "", true},
+      {"/parishioner/prayer-wall", "CommunityPrayerWallPage", "", true},
+      {"/full-sync", "FullSyncPage", "", false},
+  };
+  for (const Case &c : cases) {
+    h.router().go(c.location);
+    h.settle();
+    auto *page = placeholder(h);
+    ASSERT_NE(page, nullptr) << c.location.toStdString();
+    EXPECT_EQ(page->pageClass(), c.pageClass) << c.location.toStdString();
+    EXPECT_EQ(page->arguments(), c.arguments) << c.location.toStdString();
+    EXPECT_EQ(h.router().currentShell() != nullptr, c.inShell) << c.location.toStdString();
+  }
+  // Names of the table.
+  auto &r = h.router();
+  EXPECT_EQ(r.namedLocation("pdfPreview"), "/printouts/pdf-preview");
+  EXPECT_EQ(r.namedLocation("superadminParishDetail", {{"id", "p1"}}), "/druvenko-admin/parish/p1");
+  EXPECT_EQ(r.namedLocation("adminCore", {}, {{"tab", "4"}}), "/admin/core?tab=4");
+  EXPECT_EQ(r.namedLocation("verify2FA"), "/auth/verify-2fa");
+  EXPECT_EQ(r.namedLocation("register"), "/auth/sign-up");
+  EXPECT_EQ(r.namedLocation("login"), "/auth/sign-in");
+  EXPECT_EQ(r.namedLocation("setup2FA"), "/security/setup-2fa");
+}
+
+TEST(RouteTable, PagesOutsideTheShellShowNoMenu) {
+  ShellOptions o;
+  o.user = std::nullopt;
+  ShellHarness h(o);
+  h.start();
+  for (const QString loc : {"/auth/sign-in", "/auth/sign-up"}) {
+    h.router().go(loc);
+    h.settle();
+    EXPECT_EQ(h.router().location(), loc);
+    EXPECT_EQ(h.router().currentShell(), nullptr);
+    EXPECT_EQ(h.find<QWidget>("sideMenu"), nullptr);
+  }
+}

@@ -1,0 +1,153 @@
+#pragma once
+
+// A signed-in (or not) application over a fresh provider container, with
+// stand-in hooks that record what the frame asked for.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStringList>
+#include <memory>
+
+#include "app.h"
+#include "core/services/parish/current_parish_provider.h"
+#include "core/theme/theme_providers.h"
+#include "core/ui/router/app_router.h"
+#include "core/ui/shell_hooks.h"
+#include "features/auth/presentation/providers/auth_providers.h"
+#include "platform/router/router.h"
+#include "support/test_support.h"
+
+namespace sarvel::test {
+
+using platform::state::ProviderContainer;
+using platform::state::StateController;
+
+// An auth state under the test's control.
+class FakeAuthNotifier : public AuthNotifier {
+ public:
+  explicit FakeAuthNotifier(std::optional<User> initial, bool startLoading = false)
+      : initial_(std::move(initial)), startLoading_(startLoading) {}
+  QCoro::Task<std::optional<User>> build() override {
+    if (startLoading_) {
+      // Stays loading until the test sets a state.
+      co_await platform::system::delay(24 * 3600 * 1000);
+    }
+    co_return initial_;
+  }
+  void setUser(std::optional<User> user) { setData(std::move(user)); }
+  void setLoading() { setState(AuthState::loading()); }
+
+ private:
+  std::optional<User> initial_;
+  bool startLoading_;
+};
+
+class MemoryLocaleStore : public LocaleStore {
+ public:
+  std::optional<QString> value;
+  bool failing = false;
+  std::optional<QString> read() override {
+    if (failing) throw std::runtime_error("store down");
+    return value;
+  }
+  void write(const QString &code) override {
+    if (failing) throw std::runtime_error("store down");
+    value = code;
+  }
+  void remove() override { value.reset(); }
+};
+
+struct ShellOptions {
+  std::optional<User> user = User{QStringLiteral("u1"), QStringLiteral("biuro@parafia.pl"), QStringLiteral("parish_office")};
+  bool startLoading = false;
+  TwoFactorState twoFactor = TwoFactorState::off;
+  std::optional<CurrentParishInfo> parish =
+      CurrentParishInfo{QStringLiteral("p1"), QStringLiteral("Parafia św. Jana Chrzciciela w Krakowie"),
+                        QStringLiteral("Św. Jan"), std::nullopt};
+  std::optional<QString> storedLanguage = QStringLiteral("pl");
+};
+
+class ShellHarness {
+ public:
+  explicit ShellHarness(ShellOptions o = {}) : options_(std::move(o)) {
+    resetShellHooks();
+    auto &h = shellHooks();
+    h.showSpotlight = [this](QWidget *) { calls << QStringLiteral("spotlight"); };
+    h.showAgentSheet = [this](QWidget *) { calls << QStringLiteral("agentSheet"); };
+    h.showSupportContactDialog = [this](QWidget *) { calls << QStringLiteral("support"); };
+    h.openNewIntentionForm = [this](QWidget *) { calls << QStringLiteral("intentionForm"); };
+    store_ = std::make_shared<MemoryLocaleStore>();
+    store_->value = options_.storedLanguage;
+    auto user = options_.user;
+    const bool loading = options_.startLoading;
+    const TwoFactorState tf = options_.twoFactor;
+    const auto parish = options_.parish;
+    auto store = store_;
+    container_ = std::make_unique<ProviderContainer>(std::vector<platform::state::Override>{
+        authNotifierProvider.overrideWith([this, user, loading] {
+          auto n = std::make_shared<FakeAuthNotifier>(user, loading);
+          auth_ = n.get();
+          return n;
+        }),
+        is2FAEnabledProvider.overrideWith([tf] {
+          return std::make_shared<StateController<TwoFactorState>>([tf](const platform::state::Ref &) { return tf; });
+        }),
+        currentParishProvider.overrideWithValue(parish),
+        localeStoreProvider.overrideWithValue(store),
+    });
+    ProviderContainer::setGlobal(container_.get());
+  }
+  ~ShellHarness() {
+    app_.reset();
+    ProviderContainer::setGlobal(nullptr);
+    resetShellHooks();
+  }
+
+  SarvelApp &start(QSize size = QSize(1380, 920)) {
+    app_ = std::make_unique<SarvelApp>(*container_);
+    app_->resize(size);
+    app_->show();
+    app_->router().start();
+    settle();
+    return *app_;
+  }
+  void settle() {
+    for (int i = 0; i < 5; ++i) {
+      container_->drainDeferred();
+      QCoreApplication::processEvents();
+    }
+    if (app_) app_->finishTransitions();
+    QCoreApplication::processEvents();
+  }
+  platform::router::Router &router() { return app_->router(); }
+  ProviderContainer &container() { return *container_; }
+  FakeAuthNotifier &auth() {
+    container_->read(authNotifierProvider);
+    return *auth_;
+  }
+  MemoryLocaleStore &store() { return *store_; }
+  template <typename T = QWidget>
+  T *find(const QString &name) {
+    return app_->findChild<T *>(name);
+  }
+  // Renders the application to build/shell_renders/<name>.png.
+  QString render(const QString &name) {
+    settle();
+    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../shell_renders");
+    QDir().mkpath(dir);
+    const QString file = dir + QLatin1Char('/') + name + QStringLiteral(".png");
+    app_->grab().save(file);
+    return file;
+  }
+
+  QStringList calls;
+
+ private:
+  ShellOptions options_;
+  std::unique_ptr<ProviderContainer> container_;
+  std::unique_ptr<SarvelApp> app_;
+  std::shared_ptr<MemoryLocaleStore> store_;
+  FakeAuthNotifier *auth_ = nullptr;
+};
+
+}  // namespace sarvel::test
