@@ -258,7 +258,10 @@ class ExecutorCore : public std::enable_shared_from_this<ExecutorCore> {
 
 namespace {
 
+// Kept as a named local of the awaiting coroutine (never a braced
+// temporary, which this compiler mishandles in co_await).
 struct JobAwaiter {
+  JobAwaiter(std::shared_ptr<ExecutorCore> c, Job j) : core(std::move(c)), job(std::move(j)) {}
   std::shared_ptr<ExecutorCore> core;
   Job job;
   std::exception_ptr error;
@@ -392,7 +395,7 @@ QCoro::Task<void> Session::batch(const std::function<void(Batch &)> &build) {
   build(b);
   if (b.statements().empty()) co_return;
   const bool own = !insideTransaction();
-  co_await runErased([statements = b.statements(), own](Connection &c) {
+  std::function<void(Connection &)> job = [statements = b.statements(), own](Connection &c) {
     if (own) c.execute(QStringLiteral("BEGIN IMMEDIATE"));
     try {
       for (const auto &s : statements) c.execute(s.sql, s.args);
@@ -401,7 +404,9 @@ QCoro::Task<void> Session::batch(const std::function<void(Batch &)> &build) {
       if (own && c.inTransaction()) c.execute(QStringLiteral("ROLLBACK"));
       throw;
     }
-  });
+  };
+  auto pending = runErased(std::move(job));
+  co_await pending;
 }
 
 // --- Transaction -----------------------------------------------------------
@@ -410,7 +415,8 @@ QCoro::Task<void> Transaction::runErased(std::function<void(Connection &)> work)
   Job job;
   job.work = std::move(work);
   job.token = token_;
-  co_await JobAwaiter{core_, std::move(job), {}};
+  JobAwaiter awaiter1(core_, std::move(job));
+    co_await awaiter1;
 }
 
 // --- Database ---------------------------------------------------------------
@@ -424,7 +430,8 @@ bool Database::isClosed() const { return core_->closed(); }
 QCoro::Task<void> Database::runErased(std::function<void(Connection &)> work) {
   Job job;
   job.work = std::move(work);
-  co_await JobAwaiter{core_, std::move(job), {}};
+  JobAwaiter awaiter2(core_, std::move(job));
+    co_await awaiter2;
 }
 
 QCoro::Task<std::shared_ptr<Transaction>> Database::begin() {
@@ -436,7 +443,8 @@ QCoro::Task<std::shared_ptr<Transaction>> Database::begin() {
   job.work = [](Connection &c) { c.execute(QStringLiteral("BEGIN IMMEDIATE")); };
   std::exception_ptr failure;
   try {
-    co_await JobAwaiter{core, std::move(job), {}};
+    JobAwaiter awaiter3(core, std::move(job));
+    co_await awaiter3;
   } catch (...) {
     failure = std::current_exception();
   }
@@ -449,7 +457,8 @@ QCoro::Task<std::shared_ptr<Transaction>> Database::begin() {
       if (c.inTransaction()) c.execute(QStringLiteral("ROLLBACK"));
     };
     try {
-      co_await JobAwaiter{core, std::move(release), {}};
+      JobAwaiter awaiter4(core, std::move(release));
+    co_await awaiter4;
     } catch (...) {
     }
     std::rethrow_exception(failure);
@@ -475,19 +484,23 @@ QCoro::Task<void> Database::end(Transaction &tx, std::exception_ptr failure) {
       throw;
     }
   };
-  co_await JobAwaiter{tx.core_, std::move(job), {}};
+  JobAwaiter awaiter5(tx.core_, std::move(job));
+    co_await awaiter5;
   if (failure) std::rethrow_exception(failure);
 }
 
 QCoro::Task<void> Database::transaction(std::function<QCoro::Task<void>(Transaction &)> body) {
-  auto tx = co_await begin();
+  auto starting = begin();
+  auto tx = co_await starting;
   std::exception_ptr failure;
   try {
-    co_await body(*tx);
+    auto running = body(*tx);
+    co_await running;
   } catch (...) {
     failure = std::current_exception();
   }
-  co_await end(*tx, failure);
+  auto ending = end(*tx, failure);
+  co_await ending;
 }
 
 WatchSubscription Database::watchErased(const QStringList &tables, std::function<void(Connection &)> query,
@@ -507,7 +520,8 @@ QCoro::Task<void> Database::close() {
   auto core = core_;
   Job job;
   job.kind = Job::Kind::Close;
-  co_await JobAwaiter{core, std::move(job), {}};
+  JobAwaiter awaiter6(core, std::move(job));
+    co_await awaiter6;
 }
 
 }  // namespace sarvel::platform::sql

@@ -79,8 +79,12 @@ class Session {
   // Runs work on the worker and returns its value.
   template <typename R>
   QCoro::Task<R> run(std::function<R(Connection &)> work) {
+    // Temporaries inside co_await expressions are mishandled by g++ 12: every
+    // awaited task is made as a named local first.
     auto out = std::make_shared<std::optional<R>>();
-    co_await runErased([out, work = std::move(work)](Connection &c) { out->emplace(work(c)); });
+    std::function<void(Connection &)> job = [out, work](Connection &c) { out->emplace(work(c)); };
+    auto pending = runErased(std::move(job));
+    co_await pending;
     co_return std::move(**out);
   }
   QCoro::Task<void> runVoid(std::function<void(Connection &)> work) { return runErased(std::move(work)); }
@@ -138,7 +142,8 @@ class Session {
   template <typename T>
   QCoro::Task<std::optional<typename T::Row>> selectOne(const T &table, SelectQuery query) {
     query.limit = 1;
-    auto rows = co_await select(table, std::move(query));
+    auto pending = select(table, std::move(query));
+    auto rows = co_await pending;
     if (rows.empty()) co_return std::nullopt;
     co_return std::move(rows.front());
   }
@@ -191,7 +196,8 @@ class Transaction : public Session {
   // Work handed to a transaction of a transaction joins it.
   template <typename R>
   QCoro::Task<R> transaction(std::function<QCoro::Task<R>(Transaction &)> body) {
-    co_return co_await body(*this);
+    auto pending = body(*this);
+    co_return co_await pending;
   }
   QCoro::Task<void> transaction(std::function<QCoro::Task<void>(Transaction &)> body) { return body(*this); }
 
@@ -217,15 +223,18 @@ class Database : public Session {
   // throws (the error is passed on). Statements from outside wait for it.
   template <typename R>
   QCoro::Task<R> transaction(std::function<QCoro::Task<R>(Transaction &)> body) {
-    auto tx = co_await begin();
+    auto starting = begin();
+    auto tx = co_await starting;
     std::exception_ptr failure;
     std::optional<R> value;
     try {
-      value.emplace(co_await body(*tx));
+      auto running = body(*tx);
+      value.emplace(co_await running);
     } catch (...) {
       failure = std::current_exception();
     }
-    co_await end(*tx, failure);
+    auto ending = end(*tx, failure);
+    co_await ending;
     co_return std::move(*value);
   }
   QCoro::Task<void> transaction(std::function<QCoro::Task<void>(Transaction &)> body);

@@ -97,7 +97,8 @@ struct PathAwaiter {
 
 QCoro::Task<QString> getDatabasePath(const QString &scope) {
   QObject context;
-  co_return co_await PathAwaiter{scope, {}, {}, &context};
+  PathAwaiter awaiter{scope, {}, {}, &context};
+  co_return co_await awaiter;
 }
 
 }  // namespace sarvel::data::local

@@ -36,9 +36,11 @@ QCoro::Task<void> runLoop(std::shared_ptr<DatabaseRequestQueue::State> state) {
   while (!state->entries.empty()) {
     auto run = std::move(state->entries.front());
     state->entries.pop_front();
-    co_await platform::system::delay(DatabaseRequestQueue::pauseMs);
+    auto pause = platform::system::delay(DatabaseRequestQueue::pauseMs);
+    co_await pause;
     // The entry completes its own slot, with the value or the error.
-    co_await run();
+    auto running = run();
+    co_await running;
   }
   state->processing = false;
 }

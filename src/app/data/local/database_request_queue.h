@@ -29,11 +29,12 @@ class DatabaseRequestQueue {
     auto slot = std::make_shared<Slot<T>>();
     append([task = std::move(task), slot]() -> QCoro::Task<void> {
       try {
+        auto running = task();
         if constexpr (std::is_void_v<T>) {
-          co_await task();
+          co_await running;
           slot->value.emplace(true);
         } else {
-          slot->value.emplace(co_await task());
+          slot->value.emplace(co_await running);
         }
       } catch (...) {
         slot->error = std::current_exception();
@@ -69,7 +70,8 @@ class DatabaseRequestQueue {
   };
   template <typename T>
   static QCoro::Task<T> wait(std::shared_ptr<Slot<T>> slot) {
-    co_await SlotAwaiter<T>{slot};
+    SlotAwaiter<T> awaiter{slot};
+    co_await awaiter;
     if (slot->error) std::rethrow_exception(slot->error);
     if constexpr (!std::is_void_v<T>) co_return std::move(*slot->value);
   }
