@@ -528,6 +528,9 @@ def main():
         base = os.path.join(outdir, "data", "local", "tables", file_stem(t))
         write(base + ".h", gen_header(t))
         write(base + ".cpp", gen_source(t))
+    allh = ["#pragma once", "", "// Generated from tables.schema by tools/sqlgen/generate_tables.py; do not edit.", ""]
+    allh += [f'#include "data/local/tables/{file_stem(t)}.h"' for t in tables]
+    write(os.path.join(outdir, "data", "local", "tables", "all_tables.h"), "\n".join(allh) + "\n")
     h, c = gen_database(tables)
     write(os.path.join(outdir, "data", "local", "app_database_tables.h"), h)
     write(os.path.join(outdir, "data", "local", "app_database_tables.cpp"), c)
