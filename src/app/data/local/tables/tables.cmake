@@ -1,0 +1,30 @@
+# The table objects, row types and companions are generated from
+# tables.schema at build time; nothing generated is committed.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+
+set(sarvel_tables_schema ${CMAKE_CURRENT_LIST_DIR}/tables.schema)
+set(sarvel_tables_generator ${PROJECT_SOURCE_DIR}/tools/sqlgen/generate_tables.py)
+set(sarvel_tables_out ${CMAKE_BINARY_DIR}/generated)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sarvel_tables_schema})
+
+file(STRINGS ${sarvel_tables_schema} sarvel_table_lines REGEX "^table ")
+set(sarvel_tables_outputs
+    ${sarvel_tables_out}/data/local/app_database_tables.h
+    ${sarvel_tables_out}/data/local/app_database_tables.cpp
+    ${sarvel_tables_out}/data/local/tables/all_tables.h)
+foreach(line IN LISTS sarvel_table_lines)
+  string(REGEX REPLACE "^table ([a-z_0-9]+) .*" "\\1" name "${line}")
+  list(APPEND sarvel_tables_outputs
+       ${sarvel_tables_out}/data/local/tables/${name}_table.h
+       ${sarvel_tables_out}/data/local/tables/${name}_table.cpp)
+endforeach()
+
+add_custom_command(
+  OUTPUT ${sarvel_tables_outputs}
+  COMMAND Python3::Interpreter ${sarvel_tables_generator} ${sarvel_tables_schema} ${sarvel_tables_out}
+  DEPENDS ${sarvel_tables_schema} ${sarvel_tables_generator}
+  COMMENT "Generating the local table classes"
+  VERBATIM)
+
+target_sources(App PRIVATE ${sarvel_tables_outputs})
+target_include_directories(App PUBLIC ${sarvel_tables_out})

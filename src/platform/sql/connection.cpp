@@ -1,0 +1,209 @@
+#include "platform/sql/connection.h"
+
+#include <sqlite3.h>
+
+#include <cstring>
+
+#include "platform/sql/sql_error.h"
+
+namespace sarvel::platform::sql {
+
+namespace {
+constexpr int kStatementCacheLimit = 512;
+}
+
+std::unique_ptr<Connection> Connection::open(const QString &path) {
+  sqlite3 *db = nullptr;
+  const QByteArray utf8 = path.toUtf8();
+  const int rc = sqlite3_open_v2(utf8.constData(), &db,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (rc != SQLITE_OK) {
+    const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+    const int code = db ? sqlite3_extended_errcode(db) : rc;
+    if (db) sqlite3_close_v2(db);
+    throw SqlError(code, QStringLiteral("Cannot open database file %1: %2").arg(path, message));
+  }
+  sqlite3_extended_result_codes(db, 1);
+  return std::unique_ptr<Connection>(new Connection(db, path));
+}
+
+Connection::Connection(sqlite3 *db, QString path) : db_(db), path_(std::move(path)) {
+  sqlite3_update_hook(db_, &Connection::updateHook, this);
+  sqlite3_rollback_hook(db_, &Connection::rollbackHook, this);
+  sqlite3_set_authorizer(db_, &Connection::authorizer, this);
+}
+
+Connection::~Connection() {
+  for (auto &c : cache_) sqlite3_finalize(c.stmt);
+  cache_.clear();
+  sqlite3_close_v2(db_);
+}
+
+void Connection::noteTable(const char *name) {
+  for (const auto &t : pending_)
+    if (std::strcmp(t.c_str(), name) == 0) return;
+  pending_.emplace_back(name);
+}
+
+void Connection::updateHook(void *self, int, const char *, const char *table, long long) {
+  static_cast<Connection *>(self)->noteTable(table);
+}
+
+void Connection::rollbackHook(void *self) { static_cast<Connection *>(self)->pending_.clear(); }
+
+int Connection::authorizer(void *self, int action, const char *a, const char *b, const char *, const char *) {
+  auto *c = static_cast<Connection *>(self);
+  switch (action) {
+    case SQLITE_DELETE:
+      // Ignoring the action keeps the delete but turns off the truncate
+      // shortcut, so the update hook sees every row of "DELETE FROM t".
+      if (a && std::strncmp(a, "sqlite_", 7) != 0) return SQLITE_IGNORE;
+      break;
+    case SQLITE_DROP_TABLE:
+    case SQLITE_CREATE_TABLE:
+      if (c->ddlSink_ && a && std::strncmp(a, "sqlite_", 7) != 0) c->ddlSink_->emplace_back(a);
+      break;
+    case SQLITE_ALTER_TABLE:
+      if (c->ddlSink_ && b) c->ddlSink_->emplace_back(b);
+      break;
+    default:
+      break;
+  }
+  return SQLITE_OK;
+}
+
+void Connection::throwError(int rc, const QString &sql) {
+  const int code = sqlite3_extended_errcode(db_);
+  throw SqlError(code ? code : rc, QString::fromUtf8(sqlite3_errmsg(db_)), sql);
+}
+
+Connection::Cached &Connection::prepare(const QString &sql) {
+  auto it = cache_.find(sql);
+  if (it != cache_.end()) return it.value();
+  if (cache_.size() >= kStatementCacheLimit) {
+    for (auto &c : cache_) sqlite3_finalize(c.stmt);
+    cache_.clear();
+  }
+  Cached entry;
+  ddlSink_ = &entry.ddlTables;
+  const QByteArray utf8 = sql.toUtf8();
+  const int rc = sqlite3_prepare_v3(db_, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT,
+                                    &entry.stmt, nullptr);
+  ddlSink_ = nullptr;
+  if (rc != SQLITE_OK) {
+    sqlite3_finalize(entry.stmt);
+    throwError(rc, sql);
+  }
+  if (!entry.stmt) throw SqlError(SQLITE_MISUSE, QStringLiteral("Empty statement"), sql);
+  return cache_.insert(sql, std::move(entry)).value();
+}
+
+void Connection::bind(sqlite3_stmt *stmt, const std::vector<SqlValue> &args, const QString &sql) {
+  const int expected = sqlite3_bind_parameter_count(stmt);
+  if (expected != int(args.size()))
+    throw SqlError(SQLITE_RANGE,
+                   QStringLiteral("Statement takes %1 parameters but %2 were given").arg(expected).arg(args.size()),
+                   sql);
+  for (int i = 0; i < int(args.size()); ++i) {
+    const SqlValue &v = args[i];
+    int rc = SQLITE_OK;
+    if (v.isNull()) rc = sqlite3_bind_null(stmt, i + 1);
+    else if (v.isInteger()) rc = sqlite3_bind_int64(stmt, i + 1, v.integer());
+    else if (v.isReal()) rc = sqlite3_bind_double(stmt, i + 1, v.real());
+    else if (v.isText()) {
+      const QByteArray utf8 = v.text().toUtf8();
+      rc = sqlite3_bind_text(stmt, i + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    } else if (v.isBlob()) {
+      rc = sqlite3_bind_blob(stmt, i + 1, v.blob().constData(), int(v.blob().size()), SQLITE_TRANSIENT);
+    } else {
+      throw SqlError(SQLITE_MISUSE, QStringLiteral("An SQL expression cannot be bound as a value"), sql);
+    }
+    if (rc != SQLITE_OK) throwError(rc, sql);
+  }
+}
+
+namespace {
+struct ResetGuard {
+  sqlite3_stmt *stmt;
+  ~ResetGuard() {
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+  }
+};
+}  // namespace
+
+qint64 Connection::execute(const QString &sql, const std::vector<SqlValue> &args) {
+  Cached &c = prepare(sql);
+  ResetGuard guard{c.stmt};
+  bind(c.stmt, args, sql);
+  int rc;
+  while ((rc = sqlite3_step(c.stmt)) == SQLITE_ROW) {
+  }
+  if (rc != SQLITE_DONE) throwError(rc, sql);
+  for (const auto &t : c.ddlTables) noteTable(t.c_str());
+  return sqlite3_stmt_readonly(c.stmt) ? 0 : sqlite3_changes64(db_);
+}
+
+QueryResult Connection::select(const QString &sql, const std::vector<SqlValue> &args) {
+  Cached &c = prepare(sql);
+  ResetGuard guard{c.stmt};
+  bind(c.stmt, args, sql);
+  const int width = sqlite3_column_count(c.stmt);
+  QStringList names;
+  names.reserve(width);
+  for (int i = 0; i < width; ++i) names.append(QString::fromUtf8(sqlite3_column_name(c.stmt, i)));
+  std::vector<SqlValue> cells;
+  int rc;
+  while ((rc = sqlite3_step(c.stmt)) == SQLITE_ROW) {
+    for (int i = 0; i < width; ++i) {
+      switch (sqlite3_column_type(c.stmt, i)) {
+        case SQLITE_INTEGER: cells.emplace_back(qint64(sqlite3_column_int64(c.stmt, i))); break;
+        case SQLITE_FLOAT: cells.emplace_back(sqlite3_column_double(c.stmt, i)); break;
+        case SQLITE_TEXT: {
+          const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(c.stmt, i));
+          cells.emplace_back(QString::fromUtf8(p, sqlite3_column_bytes(c.stmt, i)));
+          break;
+        }
+        case SQLITE_BLOB: {
+          const auto *p = static_cast<const char *>(sqlite3_column_blob(c.stmt, i));
+          cells.emplace_back(QByteArray(p, sqlite3_column_bytes(c.stmt, i)));
+          break;
+        }
+        default: cells.emplace_back(); break;
+      }
+    }
+  }
+  if (rc != SQLITE_DONE) throwError(rc, sql);
+  for (const auto &t : c.ddlTables) noteTable(t.c_str());
+  return QueryResult(std::make_shared<ResultColumns>(std::move(names)), std::move(cells));
+}
+
+int Connection::userVersion() {
+  const QueryResult r = select(QStringLiteral("PRAGMA user_version;"));
+  return r.empty() ? 0 : int(r.row(0).at(0).integer());
+}
+
+void Connection::setUserVersion(int version) {
+  // PRAGMA takes no parameters; the number is ours, not data.
+  execute(QStringLiteral("PRAGMA user_version = %1;").arg(version));
+}
+
+qint64 Connection::lastInsertRowId() const { return sqlite3_last_insert_rowid(db_); }
+
+bool Connection::inTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+
+QSet<QString> Connection::takeCommittedTables() {
+  QSet<QString> out;
+  if (inTransaction() || pending_.empty()) return out;
+  for (const auto &t : pending_) out.insert(QString::fromUtf8(t.c_str()));
+  pending_.clear();
+  return out;
+}
+
+ResultColumns::ResultColumns(QStringList names) : names_(std::move(names)) {
+  for (int i = 0; i < names_.size(); ++i)
+    if (!index_.contains(names_[i])) index_.insert(names_[i], i);
+}
+
+}  // namespace sarvel::platform::sql
+

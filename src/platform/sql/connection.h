@@ -1,0 +1,70 @@
+#pragma once
+
+// The SQLite connection of one open database. Lives on, and is used only by,
+// the database's worker thread. Keeps a cache of prepared statements and
+// collects the tables that writes touch, so watchers can be told at commit.
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/sql/result.h"
+#include "platform/sql/sql_value.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace sarvel::platform::sql {
+
+class Connection {
+ public:
+  // Opens (creating when missing) the file; throws SqlError.
+  static std::unique_ptr<Connection> open(const QString &path);
+  ~Connection();
+  Connection(const Connection &) = delete;
+  Connection &operator=(const Connection &) = delete;
+
+  // Runs one statement; returns the number of rows it changed.
+  qint64 execute(const QString &sql, const std::vector<SqlValue> &args = {});
+  // Runs one statement and returns its rows.
+  QueryResult select(const QString &sql, const std::vector<SqlValue> &args = {});
+
+  int userVersion();
+  void setUserVersion(int version);
+  qint64 lastInsertRowId() const;
+  bool inTransaction() const;
+
+  // Tables changed since the last call, once no transaction is open; empty
+  // while a transaction is still running.
+  QSet<QString> takeCommittedTables();
+  void discardPendingTables() { pending_.clear(); }
+
+  sqlite3 *handle() const { return db_; }
+  const QString &path() const { return path_; }
+
+ private:
+  struct Cached {
+    sqlite3_stmt *stmt = nullptr;
+    std::vector<std::string> ddlTables;
+  };
+  Connection(sqlite3 *db, QString path);
+  Cached &prepare(const QString &sql);
+  void bind(sqlite3_stmt *stmt, const std::vector<SqlValue> &args, const QString &sql);
+  [[noreturn]] void throwError(int rc, const QString &sql);
+  void noteTable(const char *name);
+
+  static void updateHook(void *self, int op, const char *dbName, const char *table, long long rowid);
+  static void rollbackHook(void *self);
+  static int authorizer(void *self, int action, const char *a, const char *b, const char *c, const char *d);
+
+  sqlite3 *db_;
+  QString path_;
+  QHash<QString, Cached> cache_;
+  std::vector<std::string> pending_;
+  std::vector<std::string> *ddlSink_ = nullptr;
+};
+
+}  // namespace sarvel::platform::sql

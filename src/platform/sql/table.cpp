@@ -1,0 +1,201 @@
+#include "platform/sql/table.h"
+
+#include <QUuid>
+
+#include "platform/sql/sql_error.h"
+#include "platform/system/time_source.h"
+
+namespace sarvel::platform::sql {
+
+namespace {
+const QString kNotNullable = QStringLiteral(
+    "This column is not nullable and doesn't have a default value. Null fields thus can't be inserted.");
+const QString kRequired = QStringLiteral("This value was required, but isn't present");
+
+QString valueSql(const SqlValue &v, std::vector<SqlValue> &args) {
+  if (v.isExpression()) return v.expressionSql();
+  args.push_back(v);
+  return QStringLiteral("?");
+}
+}  // namespace
+
+Where Where::operator&&(const Where &other) const {
+  if (empty()) return other;
+  if (other.empty()) return *this;
+  Where out{QLatin1Char('(') + sql + QStringLiteral(") AND (") + other.sql + QLatin1Char(')'), args};
+  out.args.insert(out.args.end(), other.args.begin(), other.args.end());
+  return out;
+}
+
+Where Where::operator||(const Where &other) const {
+  if (empty() || other.empty()) return {};
+  Where out{QLatin1Char('(') + sql + QStringLiteral(") OR (") + other.sql + QLatin1Char(')'), args};
+  out.args.insert(out.args.end(), other.args.begin(), other.args.end());
+  return out;
+}
+
+Where Column::isIn(const std::vector<SqlValue> &values) const {
+  if (values.empty()) return {QStringLiteral("0"), {}};
+  QString marks;
+  for (std::size_t i = 0; i < values.size(); ++i) marks += i ? QStringLiteral(", ?") : QStringLiteral("?");
+  return {quoted() + QStringLiteral(" IN (") + marks + QLatin1Char(')'), values};
+}
+
+std::vector<Column> Table::columns() const {
+  std::vector<Column> out;
+  for (const auto &c : info_->columns()) out.emplace_back(&c, aliasedName());
+  return out;
+}
+
+std::vector<Column> Table::primaryKey() const {
+  std::vector<Column> out;
+  for (const auto &name : info_->primaryKey()) out.emplace_back(info_->column(name), aliasedName());
+  return out;
+}
+
+std::optional<Column> Table::columnNamed(const QString &sqlName) const {
+  const ColumnInfo *c = info_->column(sqlName);
+  if (!c) return std::nullopt;
+  return Column(c, aliasedName());
+}
+
+std::vector<IntegrityFailure> Table::validateIntegrity(const ColumnMap &columns, bool isInserting) const {
+  std::vector<IntegrityFailure> failures;
+  for (const auto &c : info_->columns()) {
+    const SqlValue *v = columns.find(c.sqlName);
+    if (v) {
+      if (c.converter != Converter::None || v->isExpression()) continue;
+      if (v->isNull() && !c.nullable) failures.push_back({c.fieldName, kNotNullable});
+    } else if (isInserting && c.requiredOnInsert() && c.converter == Converter::None) {
+      failures.push_back({c.fieldName, kRequired});
+    }
+  }
+  return failures;
+}
+
+QString Table::failureMessage(const QString &textForm, const std::vector<IntegrityFailure> &failures) {
+  QString out = QStringLiteral("Sorry, ") + textForm + QStringLiteral(" cannot be used for that because: \n");
+  for (const auto &f : failures) out += QStringLiteral("• ") + f.field + QStringLiteral(": ") + f.reason + QLatin1Char('\n');
+  return out;
+}
+
+ColumnMap Table::checkedForInsert(ColumnMap columns, const std::function<QString()> &textForm) const {
+  const auto failures = validateIntegrity(columns, true);
+  if (!failures.empty()) throw InvalidDataError(failureMessage(textForm(), failures));
+  return columns;
+}
+
+ColumnMap Table::checkedForUpdate(ColumnMap columns, const std::function<QString()> &textForm) const {
+  const auto failures = validateIntegrity(columns, false);
+  if (!failures.empty()) throw InvalidDataError(failureMessage(textForm(), failures));
+  return columns;
+}
+
+ColumnMap Table::withClientDefaults(ColumnMap columns) const {
+  bool missing = false;
+  for (const auto &c : info_->columns())
+    if (c.clientDefault != ClientDefault::None && !columns.contains(c.sqlName)) missing = true;
+  if (!missing) return columns;
+  // Rebuild in column order so the statement text (and its cache entry) is stable.
+  ColumnMap out;
+  out.reserve(columns.size() + 3);
+  for (const auto &c : info_->columns()) {
+    if (const SqlValue *v = columns.find(c.sqlName)) {
+      out.append(c.sqlName, *v);
+    } else if (c.clientDefault == ClientDefault::NewUuid) {
+      out.append(c.sqlName, newRandomUuid());
+    } else if (c.clientDefault == ClientDefault::NowUtc) {
+      out.append(c.sqlName, SqlValue(system::nowUtc()));
+    }
+  }
+  if (const SqlValue *rowid = columns.find(QStringLiteral("rowid"))) out.append(QStringLiteral("rowid"), *rowid);
+  return out;
+}
+
+Statement Table::insertStatement(const ColumnMap &columns, int mode) const {
+  static const QString verbs[] = {QStringLiteral("INSERT INTO "), QStringLiteral("INSERT OR REPLACE INTO "),
+                                  QStringLiteral("INSERT OR IGNORE INTO ")};
+  Statement s;
+  s.sql = verbs[mode] + quoteIdentifier(aliasedName());
+  if (columns.empty()) {
+    s.sql += QStringLiteral(" DEFAULT VALUES");
+    return s;
+  }
+  QString names, values;
+  s.args.reserve(columns.size());
+  for (const auto &[name, value] : columns) {
+    if (!names.isEmpty()) {
+      names += QStringLiteral(", ");
+      values += QStringLiteral(", ");
+    }
+    names += quoteIdentifier(name);
+    values += valueSql(value, s.args);
+  }
+  s.sql += QStringLiteral(" (") + names + QStringLiteral(") VALUES (") + values + QLatin1Char(')');
+  return s;
+}
+
+Statement Table::upsertStatement(const ColumnMap &columns, const std::optional<ColumnMap> &update) const {
+  Statement s = insertStatement(columns, 0);
+  QString target;
+  for (const auto &k : info_->primaryKey()) target += (target.isEmpty() ? QString() : QStringLiteral(", ")) + quoteIdentifier(k);
+  QString sets;
+  if (update) {
+    for (const auto &[name, value] : *update) {
+      if (name == QLatin1String("rowid")) continue;
+      sets += (sets.isEmpty() ? QString() : QStringLiteral(", ")) + quoteIdentifier(name) + QStringLiteral(" = ") +
+              valueSql(value, s.args);
+    }
+  } else {
+    for (const auto &[name, value] : columns) {
+      if (name == QLatin1String("rowid") || info_->primaryKey().contains(name)) continue;
+      sets += (sets.isEmpty() ? QString() : QStringLiteral(", ")) + quoteIdentifier(name) +
+              QStringLiteral(" = \"excluded\".") + quoteIdentifier(name);
+    }
+  }
+  if (s.sql.endsWith(QStringLiteral(" DEFAULT VALUES")) || sets.isEmpty()) {
+    s.sql += QStringLiteral(" ON CONFLICT(") + target + QStringLiteral(") DO NOTHING");
+  } else {
+    s.sql += QStringLiteral(" ON CONFLICT(") + target + QStringLiteral(") DO UPDATE SET ") + sets;
+  }
+  return s;
+}
+
+Statement Table::updateStatement(const ColumnMap &columns, const Where &where) const {
+  Statement s;
+  QString sets;
+  for (const auto &[name, value] : columns) {
+    if (name == QLatin1String("rowid")) continue;
+    sets += (sets.isEmpty() ? QString() : QStringLiteral(", ")) + quoteIdentifier(name) + QStringLiteral(" = ") +
+            valueSql(value, s.args);
+  }
+  s.sql = QStringLiteral("UPDATE ") + quoteIdentifier(aliasedName()) + QStringLiteral(" SET ") + sets;
+  if (!where.empty()) {
+    s.sql += QStringLiteral(" WHERE ") + where.sql;
+    s.args.insert(s.args.end(), where.args.begin(), where.args.end());
+  }
+  return s;
+}
+
+Statement Table::deleteStatement(const Where &where) const {
+  Statement s{QStringLiteral("DELETE FROM ") + quoteIdentifier(aliasedName()), {}};
+  if (!where.empty()) {
+    s.sql += QStringLiteral(" WHERE ") + where.sql;
+    s.args = where.args;
+  }
+  return s;
+}
+
+QString Table::selectSqlFor(const QString &where, const QString &orderBy, std::optional<qint64> limit,
+                            std::optional<qint64> offset) const {
+  QString sql = QStringLiteral("SELECT * FROM ") + quoteIdentifier(aliasedName());
+  if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
+  if (!orderBy.isEmpty()) sql += QStringLiteral(" ORDER BY ") + orderBy;
+  if (limit) sql += QStringLiteral(" LIMIT %1").arg(*limit);
+  if (offset) sql += QStringLiteral(" OFFSET %1").arg(*offset);
+  return sql;
+}
+
+QString newRandomUuid() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toLower(); }
+
+}  // namespace sarvel::platform::sql

@@ -1,0 +1,338 @@
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "platform/sql/codec.h"
+#include "platform/sql/connection.h"
+#include "platform/sql/database.h"
+#include "platform/sql/sql_error.h"
+#include "platform/sql/await_helper.h"
+#include "support/test_support.h"
+
+namespace sql = sarvel::platform::sql;
+using sarvel::test::sql::await;
+
+namespace {
+
+const sql::TableInfo &notesInfo() {
+  static const sql::TableInfo info(
+      QString("notes"),
+      {
+          {QString("id"), QString("id"), sql::ColumnKind::Text, false, {}, sql::ClientDefault::NewUuid},
+          {QString("body"), QString("body"), sql::ColumnKind::Text, false},
+          {QString("is_done"), QString("isDone"), sql::ColumnKind::Boolean, false, QString("0"),
+           sql::ClientDefault::None, QString("CHECK (\"is_done\" IN (0, 1))")},
+          {QString("owner_id"), QString("ownerId"), sql::ColumnKind::Text, true, {},
+           sql::ClientDefault::None, QString("REFERENCES owners (id)")},
+          {QString("is_deleted"), QString("isDeleted"), sql::ColumnKind::Boolean, false, QString("0")},
+          {QString("deleted_at"), QString("deletedAt"), sql::ColumnKind::DateTime, true},
+      },
+      {QString("id")});
+  return info;
+}
+
+const sql::TableInfo &ownersInfo() {
+  static const sql::TableInfo info(
+      QString("owners"),
+      {{QString("id"), QString("id"), sql::ColumnKind::Text, false, {}, sql::ClientDefault::NewUuid},
+       {QString("is_deleted"), QString("isDeleted"), sql::ColumnKind::Boolean, false, QString("0")},
+       {QString("deleted_at"), QString("deletedAt"), sql::ColumnKind::DateTime, true}},
+      {QString("id")});
+  return info;
+}
+
+// A column map with a text form, as rows and companions have.
+struct Values {
+  sql::ColumnMap columns;
+  sql::ColumnMap toColumns() const { return columns; }
+  QString toString() const { return QString("Values()"); }
+};
+
+// Key-value pairs without braced lists (which coroutine bodies do not take well).
+void addPairs(sql::ColumnMap &) {}
+template <typename V, typename... Rest>
+void addPairs(sql::ColumnMap &map, const QString &key, V &&value, Rest &&...rest) {
+  map.append(key, sql::SqlValue(std::forward<V>(value)));
+  addPairs(map, std::forward<Rest>(rest)...);
+}
+template <typename... A>
+Values vals(A &&...pairs) {
+  Values v;
+  addPairs(v.columns, std::forward<A>(pairs)...);
+  return v;
+}
+
+struct Fixture : ::testing::Test {
+  sarvel::test::TempDir dir;
+  QString path = dir.file(QString("db/test.sqlite"));
+  int creates = 0;
+  int upgrades = 0;
+  int opens = 0;
+
+  std::unique_ptr<sql::Database> makeDb(int version = 3) {
+    sql::OpenSteps steps;
+    steps.resolvePath = [this] {
+      QDir().mkpath(dir.file(QString("db")));
+      return path;
+    };
+    steps.setup = [](sql::Connection &c) { c.execute(QString("PRAGMA foreign_keys = ON;")); };
+    steps.schemaVersion = version;
+    steps.onCreate = [this](sql::Connection &c) {
+      ++creates;
+      c.execute(ownersInfo().createStatement());
+      c.execute(notesInfo().createStatement());
+    };
+    steps.onUpgrade = [this](sql::Connection &, int, int) { ++upgrades; };
+    steps.beforeOpen = [this](sql::Connection &) { ++opens; };
+    return std::make_unique<sql::Database>(std::move(steps));
+  }
+};
+
+int count(sql::Database &db, const QString &table) {
+  return int(await(db.customSelect(QString("SELECT COUNT(*) FROM ") + table)).row(0).at(0).integer());
+}
+
+}  // namespace
+
+TEST_F(Fixture, OpensLazilyAndRunsTheStepsOnce) {
+  auto db = makeDb();
+  EXPECT_FALSE(QFile::exists(path));
+  const sql::Table notes(notesInfo(), db.get());
+  await(db->insert(notes, vals(QString("body"), "a")));
+  EXPECT_TRUE(QFile::exists(path));
+  EXPECT_EQ(count(*db, QString("notes")), 1);
+  EXPECT_EQ(creates, 1);
+  EXPECT_EQ(opens, 1);
+  const int version = await(db->run<int>([](sql::Connection &c) { return c.userVersion(); }));
+  EXPECT_EQ(version, 3);
+  await(db->close());
+
+  // The same file again: no creation, open-time steps only.
+  auto again = makeDb();
+  EXPECT_EQ(count(*again, QString("notes")), 1);
+  EXPECT_EQ(creates, 1);
+  EXPECT_EQ(upgrades, 0);
+  EXPECT_EQ(opens, 2);
+  await(again->close());
+
+  // Another version: the upgrade runs and the version is stamped.
+  auto newer = makeDb(4);
+  EXPECT_EQ(count(*newer, QString("notes")), 1);
+  EXPECT_EQ(upgrades, 1);
+  EXPECT_EQ(await(newer->run<int>([](sql::Connection &c) { return c.userVersion(); })), 4);
+}
+
+TEST_F(Fixture, AFailedOpenIsKeptAndTheVersionStays) {
+  sql::OpenSteps steps;
+  int attempts = 0;
+  steps.resolvePath = [&] {
+    ++attempts;
+    QDir().mkpath(dir.file(QString("db")));
+    return path;
+  };
+  steps.schemaVersion = 5;
+  steps.onCreate = [](sql::Connection &c) {
+    c.execute(QString("CREATE TABLE a (x)"));
+    throw sql::DatabaseError(QString("creation broke"));
+  };
+  sql::Database db(std::move(steps));
+  for (int i = 0; i < 2; ++i) {
+    try {
+      await(db.customStatement(QString("SELECT 1")));
+      FAIL() << "the open should fail";
+    } catch (const sql::DatabaseError &e) {
+      EXPECT_EQ(e.message(), QString("creation broke"));
+    }
+  }
+  EXPECT_EQ(attempts, 1);
+  await(db.close());
+  // The next database object for the file tries again from version 0.
+  auto next = makeDb(5);
+  EXPECT_EQ(count(*next, QString("notes")), 0);
+  EXPECT_EQ(creates, 1);
+}
+
+TEST_F(Fixture, ClosedDatabaseRefusesStatements) {
+  auto db = makeDb();
+  await(db->close());
+  EXPECT_FALSE(QFile::exists(path));
+  EXPECT_THROW(await(db->customStatement(QString("SELECT 1"))), sql::DatabaseError);
+}
+
+TEST_F(Fixture, WritesCheckIntegrityBindValuesAndFillDefaults) {
+  auto db = makeDb();
+  const sql::Table notes(notesInfo(), db.get());
+  try {
+    await(db->insert(notes, Values{}));
+    FAIL();
+  } catch (const sql::InvalidDataError &e) {
+    EXPECT_EQ(e.message(), QString("Sorry, Values() cannot be used for that because: \n"
+                                          "• body: This value was required, but isn't present\n"));
+  }
+  // Quotes in values never reach the SQL text.
+  const QString tricky = QString("x'); DROP TABLE notes; --");
+  await(db->insert(notes, vals(QString("body"), tricky)));
+  auto r = await(db->customSelect(QString("SELECT id, body, is_done FROM notes")));
+  ASSERT_EQ(r.rowCount(), 1);
+  EXPECT_EQ(r.row(0).at(1).text(), tricky);
+  EXPECT_EQ(r.row(0).at(0).text().size(), 36);
+  EXPECT_EQ(r.row(0).at(2).integer(), 0);
+
+  // An update with nothing present runs nothing and reports 0.
+  EXPECT_EQ(await(db->update(notes, Values{}, notes.column(1).eq(tricky))), 0);
+  EXPECT_EQ(await(db->update(notes, vals(QString("is_done"), true), notes.column(1).eq(tricky))), 1);
+  // A boolean column takes only 0 and 1.
+  EXPECT_THROW(await(db->update(notes, vals(QString("is_done"), 2), sql::Where())), sql::SqlError);
+  // A present NULL in a NOT NULL column is refused before SQL.
+  EXPECT_THROW(await(db->update(notes, vals(QString("body"), nullptr), sql::Where())),
+               sql::InvalidDataError);
+  // Outside data naming a column the table lacks is refused.
+  EXPECT_THROW(await(db->insertData(notes, sql::ColumnMap{{QString("body"), "b"}, {QString("x\" = 1"), 1}})),
+               sql::InvalidDataError);
+}
+
+TEST_F(Fixture, UpsertInsertsOrUpdatesThroughExcluded) {
+  auto db = makeDb();
+  const sql::Table notes(notesInfo(), db.get());
+  await(db->insertOnConflictUpdate(notes, vals(QString("id"), "n1", QString("body"), "first")));
+  await(db->insertOnConflictUpdate(notes, vals(QString("id"), "n1", QString("body"), "second")));
+  auto r = await(db->customSelect(QString("SELECT body FROM notes")));
+  ASSERT_EQ(r.rowCount(), 1);
+  EXPECT_EQ(r.row(0).at(0).text(), QString("second"));
+  EXPECT_THROW(await(db->insert(notes, vals(QString("id"), "n1", QString("body"), "x"))),
+               sql::SqlError);
+  EXPECT_EQ(await(db->insert(notes, vals(QString("id"), "n1", QString("body"), "x"),
+                             sql::InsertMode::InsertOrIgnore)),
+            0);
+}
+
+TEST_F(Fixture, TransactionsCommitOrRollBackAndHoldOutsideStatements) {
+  auto db = makeDb();
+  const sql::Table notes(notesInfo(), db.get());
+  // Work handed to an inner transaction joins the outer one.
+  std::function<QCoro::Task<void>(sql::Transaction &)> innerBody = [&](sql::Transaction &inner) -> QCoro::Task<void> {
+    co_await inner.insert(notes, vals(QString("body"), "b"));
+  };
+  await(db->transaction([&](sql::Transaction &tx) -> QCoro::Task<void> {
+    co_await tx.insert(notes, vals(QString("body"), "a"));
+    co_await tx.transaction(innerBody);
+  }));
+  EXPECT_EQ(count(*db, QString("notes")), 2);
+
+  EXPECT_THROW(await(db->transaction([&](sql::Transaction &tx) -> QCoro::Task<void> {
+                 co_await tx.insert(notes, vals(QString("body"), "c"));
+                 throw std::runtime_error("stop");
+               })),
+               std::runtime_error);
+  EXPECT_EQ(count(*db, QString("notes")), 2);
+
+  // A statement from outside, started while a transaction runs, sees its result only after commit.
+  int seen = -1;
+  auto outside = [&]() -> QCoro::Task<void> {
+    auto r = co_await db->customSelect(QString("SELECT COUNT(*) FROM notes"));
+    seen = int(r.row(0).at(0).integer());
+  };
+  auto work = db->transaction<int>([&](sql::Transaction &tx) -> QCoro::Task<int> {
+    co_await tx.insert(notes, vals(QString("body"), "d"));
+    outside();
+    co_await tx.insert(notes, vals(QString("body"), "e"));
+    EXPECT_EQ(seen, -1);
+    co_return 7;
+  });
+  EXPECT_EQ(await(std::move(work)), 7);
+  EXPECT_TRUE(sarvel::test::processEventsUntil([&] { return seen != -1; }));
+  EXPECT_EQ(seen, 4);
+}
+
+TEST_F(Fixture, BatchesRunInOneTransaction) {
+  auto db = makeDb();
+  const sql::Table notes(notesInfo(), db.get());
+  await(db->batch([&](sql::Batch &b) {
+    for (int i = 0; i < 5; ++i) b.insert(notes, vals(QString("body"), QString::number(i)));
+  }));
+  EXPECT_EQ(count(*db, QString("notes")), 5);
+  EXPECT_THROW(await(db->batch([&](sql::Batch &b) {
+                 b.insert(notes, vals(QString("body"), "ok"));
+                 b.insert(notes, vals(QString("body"), "bad", QString("is_done"), 5));
+               })),
+               sql::SqlError);
+  EXPECT_EQ(count(*db, QString("notes")), 5);
+}
+
+TEST_F(Fixture, DeleteFallsBackToMarkingWhenReferenced) {
+  auto db = makeDb();
+  const sql::Table owners(ownersInfo(), db.get());
+  const sql::Table notes(notesInfo(), db.get());
+  await(db->insert(owners, vals(QString("id"), "o1")));
+  await(db->insert(owners, vals(QString("id"), "o2")));
+  await(db->insert(notes, vals(QString("body"), "n", QString("owner_id"), "o1")));
+  EXPECT_THROW(await(db->insert(notes, vals(QString("body"), "n", QString("owner_id"), "zz"))),
+               sql::SqlError);
+  EXPECT_FALSE(await(db->deleteOrMarkDeleted(owners, QString("o1"))));
+  EXPECT_TRUE(await(db->deleteOrMarkDeleted(owners, QString("o2"))));
+  auto r = await(db->customSelect(QString("SELECT id, is_deleted, deleted_at FROM owners")));
+  ASSERT_EQ(r.rowCount(), 1);
+  EXPECT_EQ(r.row(0).at(0).text(), QString("o1"));
+  EXPECT_EQ(r.row(0).at(1).integer(), 1);
+  EXPECT_FALSE(r.row(0).at(2).isNull());
+}
+
+TEST_F(Fixture, WatchesEmitNowAndAfterEveryCommittedWrite) {
+  auto db = makeDb();
+  const sql::Table notes(notesInfo(), db.get());
+  std::vector<int> counts;
+  auto sub = db->watch<int>(
+      {QString("notes")},
+      [](sql::Connection &c) { return int(c.select(QString("SELECT COUNT(*) FROM notes")).row(0).at(0).integer()); },
+      [&](const int &n) { counts.push_back(n); });
+  auto settle = [&](std::size_t n) { return sarvel::test::processEventsUntil([&] { return counts.size() >= n; }, 3000); };
+  ASSERT_TRUE(settle(1));
+  EXPECT_EQ(counts.back(), 0);
+
+  await(db->insert(notes, vals(QString("body"), "a")));
+  ASSERT_TRUE(settle(2));
+  EXPECT_EQ(counts.back(), 1);
+
+  // A transaction of three writes: one emission, at commit.
+  await(db->transaction([&](sql::Transaction &tx) -> QCoro::Task<void> {
+    for (int i = 0; i < 3; ++i) co_await tx.insert(notes, vals(QString("body"), "t"));
+  }));
+  ASSERT_TRUE(settle(3));
+  EXPECT_EQ(counts.back(), 4);
+
+  // Raw statements, and a delete of every row without a condition.
+  await(db->customStatement(QString("UPDATE notes SET is_done = 1")));
+  ASSERT_TRUE(settle(4));
+  await(db->customStatement(QString("DELETE FROM notes")));
+  ASSERT_TRUE(settle(5));
+  EXPECT_EQ(counts.back(), 0);
+
+  // A rolled-back transaction and a write to another table emit nothing.
+  const sql::Table owners(ownersInfo(), db.get());
+  EXPECT_ANY_THROW(await(db->transaction([&](sql::Transaction &tx) -> QCoro::Task<void> {
+    co_await tx.insert(notes, vals(QString("body"), "r"));
+    throw std::runtime_error("undo");
+  })));
+  await(db->insert(owners, vals(QString("id"), "o")));
+  sarvel::test::processEventsUntil([] { return false; }, 100);
+  EXPECT_EQ(counts.size(), 5u);
+
+  sub.cancel();
+  await(db->insert(notes, vals(QString("body"), "after")));
+  sarvel::test::processEventsUntil([] { return false; }, 100);
+  EXPECT_EQ(counts.size(), 5u);
+}
+
+TEST(SqlCodec, DateTimesAreWholeSecondsTowardZero) {
+  EXPECT_EQ(sql::toStoredSeconds(QDateTime(QDate(2024, 1, 1), QTime(12, 0, 0, 999), Qt::UTC)),
+            QDateTime(QDate(2024, 1, 1), QTime(12, 0), Qt::UTC).toSecsSinceEpoch());
+  EXPECT_EQ(sql::toStoredSeconds(QDateTime::fromMSecsSinceEpoch(-500, Qt::UTC)), 0);
+  EXPECT_EQ(sql::toStoredSeconds(QDateTime::fromMSecsSinceEpoch(-1500, Qt::UTC)), -1);
+  EXPECT_EQ(sql::fromStoredSeconds(0).timeSpec(), Qt::LocalTime);
+  EXPECT_EQ(sql::dateTimeText(QDateTime(QDate(2024, 5, 5), QTime(10, 30, 0, 7), Qt::UTC)),
+            QString("2024-05-05 10:30:00.007Z"));
+  EXPECT_EQ(sql::isoText(QDateTime(QDate(2024, 5, 5), QTime(10, 30), Qt::LocalTime)),
+            QString("2024-05-05T10:30:00.000"));
+  EXPECT_EQ(sql::parseIso(QString("2024-05-05T12:30:00+02:00")),
+            QDateTime(QDate(2024, 5, 5), QTime(10, 30), Qt::UTC));
+  EXPECT_FALSE(sql::parseIso(QString("yesterday")).isValid());
+}
