@@ -309,10 +309,9 @@ void RealtimeHub::onChanges(const std::vector<RowChange> &changes) {
         data["schema"] = "public";
         data["table"] = change.table;
         data["commit_timestamp"] = commitTime;
-        data["eventType"] = change.op;
         data["type"] = change.op;
-        data["new"] = change.newRow.is_null() ? Json::object() : change.newRow;
-        data["old"] = change.oldRow.is_null() ? Json::object() : change.oldRow;
+        data["record"] = change.newRow.is_null() ? Json::object() : change.newRow;
+        data["old_record"] = change.oldRow.is_null() ? Json::object() : change.oldRow;
         data["columns"] = columns;
         data["errors"] = nullptr;
         deliveries.push_back({client.get(), ch.topic, Json{{"data", data}, {"ids", ids}}});
