@@ -25,6 +25,8 @@ class LocalBackend {
   void failNext(const QString &pathPrefix, int status, const sarvel::Json &body = {}, int count = 1);
   void delayNext(const QString &pathPrefix, int ms, int count = 1);
   void dropNext(const QString &pathPrefix, int count = 1);  // close the connection without an answer
+  // (the status line and headers go out first, so that a client cannot resend
+  // the request silently; the body never comes)
   void failNth(const QString &pathPrefix, int n, int status);
   void clearFaults();
   void resetData();  // empties data tables and users between tests

@@ -135,6 +135,11 @@ bool LocalBackendServer::handleRequest(const QHttpServerRequest &qtRequest, QTcp
   auto finish = [this, guard, request, fault]() {
     if (!guard) return;
     if (fault.drop) {
+      // Headers promising a body that never comes, then the connection goes:
+      // HTTP clients resend a request whose connection closed before any
+      // byte arrived, which would hide the fault.
+      guard->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 1048576\r\n\r\n");
+      guard->flush();
       guard->abort();
       return;
     }
