@@ -7,9 +7,11 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWebSocket>
+#include <QWebSocketServer>
 
 #include "functions_service.h"
 #include "jwt.h"
+#include "platform/system/log.h"
 #include "realtime_hub.h"
 #include "storage_service.h"
 
@@ -96,6 +98,11 @@ LocalBackendServer::LocalBackendServer(Database &db, ServerSettings settings, QO
   storage_ = std::make_unique<StorageService>(db_, settings_.storageDir, settings_.jwtSecret);
   functions_ = std::make_unique<FunctionsService>(db_, *rest_);
   connect(this, &QAbstractHttpServer::newWebSocketConnection, this, &LocalBackendServer::acceptWebSockets);
+  webSockets_ = new QWebSocketServer(QStringLiteral("sarvel-local-backend"), QWebSocketServer::NonSecureMode, this);
+  connect(webSockets_, &QWebSocketServer::newConnection, this, [this] {
+    while (webSockets_->hasPendingConnections())
+      realtime_->accept(std::unique_ptr<QWebSocket>(webSockets_->nextPendingConnection()));
+  });
 }
 
 LocalBackendServer::~LocalBackendServer() = default;
@@ -130,6 +137,14 @@ void LocalBackendServer::acceptWebSockets() {
 
 bool LocalBackendServer::handleRequest(const QHttpServerRequest &qtRequest, QTcpSocket *socket) {
   HttpRequest request = fromQt(qtRequest);
+  if (request.header("upgrade").toLower() == "websocket") {
+    // Hand the connection, handshake bytes included, to the WebSocket server.
+    socket->disconnect();
+    if (socket->isTransactionStarted()) socket->rollbackTransaction();
+    webSockets_->handleConnection(socket);
+    Q_EMIT socket->readyRead();
+    return true;
+  }
   const FaultDecision fault = request.path.startsWith(QLatin1String("/_test/")) ? FaultDecision{} : faults_.decide(request.path);
   QPointer<QTcpSocket> guard(socket);
   auto finish = [this, guard, request, fault]() {

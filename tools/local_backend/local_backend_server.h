@@ -16,6 +16,7 @@
 #include "rest_service.h"
 
 class QTcpSocket;
+class QWebSocketServer;
 
 namespace sarvel::local_backend {
 
@@ -65,6 +66,7 @@ class LocalBackendServer : public QAbstractHttpServer {
   std::unique_ptr<StorageService> storage_;
   std::unique_ptr<FunctionsService> functions_;
   FaultInjector faults_;
+  QWebSocketServer *webSockets_ = nullptr;
 };
 
 }  // namespace sarvel::local_backend

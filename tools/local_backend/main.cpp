@@ -34,6 +34,13 @@ void fail(const QString &message) {
 }  // namespace
 
 int main(int argc, char **argv) {
+  // The HTTP server rolls back its read transaction once more after a
+  // connection went over to the WebSocket server; that warning is noise.
+  static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    if (message.startsWith(QLatin1String("QIODevice::rollbackTransaction"))) return;
+    if (previous) previous(type, context, message);
+  });
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("sarvel-local-backend"));
   QCommandLineParser parser;
