@@ -1,5 +1,6 @@
 #include "pg_cluster.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -28,8 +29,25 @@ bool PgCluster::run(const QString &program, const QStringList &args, QString *ou
   return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
+namespace {
+// Whether another user can pass through every folder above path.
+bool othersCanReach(const QString &path) {
+  QDir dir(QFileInfo(path).absolutePath());
+  while (true) {
+    if (!QFileInfo(dir.absolutePath()).permission(QFileDevice::ExeOther)) return false;
+    if (dir.isRoot()) return true;
+    dir.cdUp();
+  }
+}
+}  // namespace
+
 bool PgCluster::start(QString *error) {
   asRoot_ = geteuid() == 0;
+  if (asRoot_ && !othersCanReach(root_)) {
+    // The postgres user cannot enter root's home; keep the cluster where it can.
+    root_ = QStringLiteral("/var/tmp/sarvel-local-backend-") +
+            QString::fromLatin1(QCryptographicHash::hash(root_.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
+  }
   QDir().mkpath(root_);
   QDir().mkpath(socketDir());
   if (asRoot_) {
