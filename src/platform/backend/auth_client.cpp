@@ -175,10 +175,12 @@ QCoro::Task<> AuthClient::signOut() {
 }
 
 QCoro::Task<Session> AuthClient::refreshSession() {
-  if (auto running = flight_) {
-    if (!running->finished) co_await qCoro(running.get(), &RefreshFlight::done);
+  std::shared_ptr<RefreshFlight> running = flight_;
+  if (running) {
+    while (!running->finished) co_await qCoro(running.get(), &RefreshFlight::done);
     if (running->error) std::rethrow_exception(running->error);
-    co_return *running->result;
+    Session joined = *running->result;
+    co_return joined;
   }
   if (!session_ || session_->refreshToken.isEmpty()) throw AuthError(QStringLiteral("Auth session missing!"));
   auto flight = std::make_shared<RefreshFlight>();
@@ -193,7 +195,9 @@ QCoro::Task<Session> AuthClient::refreshSession() {
   if (self && self->flight_ == flight) self->flight_.reset();
   emit flight->done();
   if (flight->error) std::rethrow_exception(flight->error);
-  co_return *flight->result;
+  // A copy: the flight's result stays for the callers that joined it.
+  Session own = *flight->result;
+  co_return own;
 }
 
 QCoro::Task<Session> AuthClient::runRefresh(QString refreshToken) {

@@ -75,7 +75,9 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
                            .arg(QString::fromLatin1(request.method), target));
 
   const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-  if (!statusAttr.isValid()) {
+  // Errors below 100 are the transport's: no answer, or an answer cut short.
+  const int transportError = int(reply->error());
+  if (!statusAttr.isValid() || (transportError > 0 && transportError < 100)) {
     throw NetworkError(QStringLiteral("Connection failed: %1 %2: %3")
                            .arg(QString::fromLatin1(request.method), target, reply->errorString()));
   }

@@ -61,7 +61,8 @@ QCoro::Task<> RealtimeChannel::unsubscribe() {
   wanted_ = false;
   joinTimer_.stop();
   rejoinTimer_.stop();
-  const bool joined = state_ == State::Joined;
+  // A join still on its way is left as well, so the server keeps no member.
+  const bool joined = state_ == State::Joined || state_ == State::Joining;
   state_ = State::Leaving;
   if (joined && client_ && client_->isConnected()) {
     try {
@@ -241,7 +242,10 @@ void RealtimeChannel::handleMessage(const QString &event, const Json &payload, c
   }
   if (event == QLatin1String("postgres_changes")) {
     const Json data = payload.value("data", Json::object());
-    const QString type = json::stringOr(data, "type");
+    // Servers name the row images "record"/"old_record" or "new"/"old".
+    const QString type = json::stringOr(data, "type", json::stringOr(data, "eventType"));
+    const Json newRow = data.contains("record") ? data["record"] : data.value("new", Json::object());
+    const Json oldRow = data.contains("old_record") ? data["old_record"] : data.value("old", Json::object());
     const QString table = json::stringOr(data, "table");
     const QString schema = json::stringOr(data, "schema");
     QList<qint64> ids;
@@ -252,8 +256,8 @@ void RealtimeChannel::handleMessage(const QString &event, const Json &payload, c
                       {"schema", schema.toStdString()},
                       {"table", table.toStdString()},
                       {"commit_timestamp", data.value("commit_timestamp", Json())},
-                      {"new", data.value("record", Json::object())},
-                      {"old", data.value("old_record", Json::object())},
+                      {"new", newRow},
+                      {"old", oldRow},
                       {"errors", data.value("errors", Json())}};
     const auto bindings = changes_;
     for (const auto &b : bindings) {
