@@ -181,14 +181,6 @@ void upsertLine(const Context &ctx, const QString &table, const Json &chunk) {
   }
 }
 
-Json deletionMarkers(const QStringList &ids, const std::string &now, const QString &deviceId) {
-  Json markers = Json::array();
-  for (const auto &id : ids)
-    markers.push_back(Json{{"id", id.toStdString()}, {"is_deleted", true}, {"updated_at", now},
-                           {"updated_by", deviceId.toStdString()}});
-  return markers;
-}
-
 Json softDeleteBody(const std::string &now, const QString &deviceId) {
   return Json{{"is_deleted", true}, {"updated_at", now}, {"updated_by", deviceId.toStdString()}};
 }
@@ -278,15 +270,12 @@ QCoro::Task<UpsertReport> upsertInternal(Context ctx, QString table, std::vector
 }
 
 QCoro::Task<> deleteInternal(Context ctx, QString table, QStringList ids) {
-  const bool soft = SupabasePostgrestApi::softDeleteTables().contains(table);
   for (qsizetype start = 0; start < ids.size(); start += SupabasePostgrestApi::kChunkSize) {
     const QStringList chunk = ids.mid(start, SupabasePostgrestApi::kChunkSize);
     const QString deviceId = co_await ctx.deviceId();
     const std::string now = SyncSchemaMapper::nowIsoUtc().toStdString();
-    if (!soft) {
-      co_await sendUpsert(ctx, table, deletionMarkers(chunk, now, deviceId), QString());
-      continue;
-    }
+    // Every table is marked in place: a marker sent by upsert carries no
+    // parish and is refused by the row rules even for a row that exists.
     const Json body = softDeleteBody(now, deviceId);
     bool bulkFailed = false;
     try {
@@ -319,14 +308,6 @@ SupabasePostgrestApi::SupabasePostgrestApi(SupabaseClient *client, DeviceIdReade
 
 int SupabasePostgrestApi::safeTimeoutMs() {
   return qEnvironmentVariableIsSet("SARVEL_TEST_RUN") ? 1000 : 15000;
-}
-
-const QStringList &SupabasePostgrestApi::softDeleteTables() {
-  static const QStringList tables = {QStringLiteral("funerals"),   QStringLiteral("baptisms"),
-                                     QStringLiteral("confirmations"), QStringLiteral("marriages"),
-                                     QStringLiteral("intentions"), QStringLiteral("masses"),
-                                     QStringLiteral("mass_schedules"), QStringLiteral("families")};
-  return tables;
 }
 
 QString SupabasePostgrestApi::escape(const QString &text) {

@@ -32,7 +32,6 @@ class SupabasePostgrestApi : public PostgrestApi {
   // 15 s; 1 s while the process runs under the test runner.
   static int safeTimeoutMs();
   static QString escape(const QString &text);
-  static const QStringList &softDeleteTables();
 
   struct Context {
     QPointer<platform::backend::SupabaseClient> client;
