@@ -56,6 +56,9 @@ CREATE TABLE IF NOT EXISTS public."parish_configurations" (
   "signature_path" text,
   "signature_mime" text,
   "stripe_publishable_key" text,
+  -- Payment secrets never reach the back end; the columns exist, always empty.
+  "stripe_secret_key" text CHECK ("stripe_secret_key" IS NULL),
+  "stripe_webhook_secret" text CHECK ("stripe_webhook_secret" IS NULL),
   "finance_access_level" text,
   "logo_data" text,
   "signature_data" text,

@@ -35,6 +35,21 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = public AS $$
   SELECT parish_id FROM public.fundraising_campaigns WHERE id = p_campaign_id
 $$;
 
+-- The parish of a stored row, for rows that arrive without parish_id (a
+-- deletion marker upserted by id). The table comes from the catalog.
+CREATE OR REPLACE FUNCTION public.existing_parish(p_table regclass, p_id text) RETURNS text
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = public AS $$
+DECLARE
+  result text;
+BEGIN
+  IF p_id IS NULL THEN
+    RETURN NULL;
+  END IF;
+  EXECUTE format('SELECT parish_id FROM %s WHERE id = $1', p_table) INTO result USING p_id;
+  RETURN result;
+END
+$$;
+
 -- The first writer of a parish nobody has yet becomes its owner.
 CREATE OR REPLACE FUNCTION public.grant_owner_of_new_parish() RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = public AS $$
@@ -97,7 +112,10 @@ BEGIN
              WHEN 'campaign_milestones' THEN 'coalesce(parish_id, public.campaign_parish(campaign_id))'
              WHEN 'donor_wall_entries' THEN 'coalesce(parish_id, public.campaign_parish(campaign_id))'
              WHEN 'donations' THEN 'coalesce(parish_id, public.campaign_parish(campaign_id))'
-             ELSE 'parish_id'
+             ELSE CASE WHEN EXISTS (SELECT 1 FROM information_schema.columns i
+                                    WHERE i.table_schema = 'public' AND i.table_name = c.table_name AND i.column_name = 'id')
+                       THEN format('coalesce(parish_id, public.existing_parish(%L::regclass, id))', 'public.' || quote_ident(c.table_name))
+                       ELSE 'parish_id' END
            END
     FROM information_schema.columns c
     JOIN pg_tables p ON p.tablename = c.table_name AND p.schemaname = 'public'

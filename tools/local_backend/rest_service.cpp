@@ -85,22 +85,45 @@ Json bodyRows(const HttpRequest &request, bool allowArray) {
   return *parsed;
 }
 
-QStringList checkedKeys(const Json &rows, const TableInfo &table) {
+QStringList keysOf(const Json &row) {
   QStringList keys;
-  if (rows.empty()) return keys;
-  for (auto it = rows[0].begin(); it != rows[0].end(); ++it) keys.append(QString::fromStdString(it.key()));
-  for (const auto &row : rows) {
-    if (row.size() != size_t(keys.size()))
-      throw RestError(400, QStringLiteral("PGRST102"), QStringLiteral("All object keys must match"));
-    for (const QString &k : keys)
-      if (!row.contains(k.toStdString()))
-        throw RestError(400, QStringLiteral("PGRST102"), QStringLiteral("All object keys must match"));
-  }
+  for (auto it = row.begin(); it != row.end(); ++it) keys.append(QString::fromStdString(it.key()));
+  return keys;
+}
+
+void checkColumns(const QStringList &keys, const TableInfo &table) {
   for (const QString &k : keys)
     if (!table.types.contains(k))
       throw RestError(400, QStringLiteral("PGRST204"),
                       QStringLiteral("Could not find the '%1' column of '%2' in the schema cache").arg(k, table.name));
+}
+
+// The keys of a single-object body, checked against the table.
+QStringList checkedKeys(const Json &rows, const TableInfo &table) {
+  const QStringList keys = rows.empty() ? QStringList() : keysOf(rows[0]);
+  checkColumns(keys, table);
   return keys;
+}
+
+// Rows grouped by their key sets, in order: a row that leaves a column out
+// gets its default on insert and keeps its stored value on a merge.
+struct RowGroup {
+  QStringList keys;
+  Json rows = Json::array();
+};
+std::vector<RowGroup> groupByKeys(const Json &rows, const TableInfo &table, const QStringList &columns) {
+  std::vector<RowGroup> groups;
+  for (const auto &row : rows) {
+    QStringList keys = keysOf(row);
+    if (!columns.isEmpty()) {
+      keys = columns;
+    } else {
+      checkColumns(keys, table);
+    }
+    if (groups.empty() || groups.back().keys != keys) groups.push_back({keys, Json::array()});
+    groups.back().rows.push_back(row);
+  }
+  return groups;
 }
 
 }  // namespace
@@ -204,55 +227,69 @@ HttpReply RestService::insert(const HttpRequest &request, const TableInfo &table
     if (prefer.countExact) r.setHeader("Content-Range", "*/0");
     return r;
   }
-  const QStringList keys = checkedKeys(rows, table);
-  SqlBuilder b(db_.schema(), table);
-  QStringList cols;
-  for (const QString &k : keys) cols.append(b.column(k));
-  const QString payload = b.bind(json::dump(rows));
-  QString sql;
-  if (cols.isEmpty()) {
-    // Rows of defaults only.
-    sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(b.tableRef());
-  } else {
-    sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM jsonb_populate_recordset(NULL::%1, %3::jsonb)")
-              .arg(b.tableRef(), cols.join(QStringLiteral(", ")), payload);
+  QStringList columns;
+  if (request.hasQuery(QStringLiteral("columns"))) {
+    for (const QString &c : request.queryValue(QStringLiteral("columns")).split(QLatin1Char(','), Qt::SkipEmptyParts))
+      columns.append(c.trimmed().remove(QLatin1Char('"')));
+    checkColumns(columns, table);
   }
+  const std::vector<RowGroup> groups = groupByKeys(rows, table, columns);
   QStringList conflict;
-  if (request.hasQuery(QStringLiteral("on_conflict"))) {
-    for (const QString &c : request.queryValue(QStringLiteral("on_conflict")).split(QLatin1Char(','), Qt::SkipEmptyParts))
-      conflict.append(b.column(c.trimmed()));
-  } else {
-    for (const QString &c : table.primaryKey) conflict.append(quoteIdent(c));
+  {
+    SqlBuilder b(db_.schema(), table);
+    if (request.hasQuery(QStringLiteral("on_conflict"))) {
+      for (const QString &c : request.queryValue(QStringLiteral("on_conflict")).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        conflict.append(b.column(c.trimmed()));
+    } else {
+      for (const QString &c : table.primaryKey) conflict.append(quoteIdent(c));
+    }
   }
-  if (!prefer.resolution.isEmpty() && !conflict.isEmpty()) {
-    if (prefer.resolution == QLatin1String("ignore-duplicates")) {
-      sql += QStringLiteral(" ON CONFLICT (%1) DO NOTHING").arg(conflict.join(QStringLiteral(", ")));
-    } else if (prefer.resolution == QLatin1String("merge-duplicates")) {
+  struct Statement {
+    QString sql;
+    std::vector<PgParam> params;
+  };
+  std::vector<Statement> statements;
+  QString projection;
+  for (const RowGroup &group : groups) {
+    SqlBuilder b(db_.schema(), table);
+    QStringList cols;
+    for (const QString &k : group.keys) cols.append(b.column(k));
+    QString sql;
+    if (cols.isEmpty()) {
+      sql = QStringLiteral("INSERT INTO %1 SELECT FROM jsonb_array_elements(%2::jsonb)").arg(b.tableRef(), b.bind(json::dump(group.rows)));
+    } else {
+      sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM jsonb_populate_recordset(NULL::%1, %3::jsonb)")
+                .arg(b.tableRef(), cols.join(QStringLiteral(", ")), b.bind(json::dump(group.rows)));
+    }
+    if (!prefer.resolution.isEmpty() && !conflict.isEmpty()) {
       QStringList sets;
       for (const QString &c : cols)
         if (!conflict.contains(c)) sets.append(QStringLiteral("%1 = EXCLUDED.%1").arg(c));
-      if (sets.isEmpty()) sql += QStringLiteral(" ON CONFLICT (%1) DO NOTHING").arg(conflict.join(QStringLiteral(", ")));
-      else
-        sql += QStringLiteral(" ON CONFLICT (%1) DO UPDATE SET %2")
-                   .arg(conflict.join(QStringLiteral(", ")), sets.join(QStringLiteral(", ")));
+      if (prefer.resolution == QLatin1String("ignore-duplicates") || sets.isEmpty())
+        sql += QStringLiteral(" ON CONFLICT (%1) DO NOTHING").arg(conflict.join(QStringLiteral(", ")));
+      else if (prefer.resolution == QLatin1String("merge-duplicates"))
+        sql += QStringLiteral(" ON CONFLICT (%1) DO UPDATE SET %2").arg(conflict.join(QStringLiteral(", ")), sets.join(QStringLiteral(", ")));
     }
+    projection = b.projection(request.queryValue(QStringLiteral("select")));
+    statements.push_back({sql, b.params()});
   }
-  const QString projection = b.projection(request.queryValue(QStringLiteral("select")));
-  auto params = b.params();
-  if (cols.isEmpty()) params.clear();
   struct Out {
-    Json rows;
+    Json rows = Json::array();
     long count = 0;
   };
   const Out out = db_.asCaller(caller, [&](PgConnection &db) {
     Out o;
-    if (representation) {
-      o.rows = db.queryJson(QStringLiteral("WITH %1 AS (%2 RETURNING *) SELECT coalesce(json_agg(_r), '[]')::text FROM (SELECT %3 FROM %1) _r")
-                                .arg(quoteIdent(table.name), sql, projection),
-                            params);
-      o.count = long(o.rows.size());
-    } else {
-      o.count = db.exec(sql, params);
+    for (const Statement &st : statements) {
+      if (representation) {
+        const Json part = db.queryJson(
+            QStringLiteral("WITH %1 AS (%2 RETURNING *) SELECT coalesce(json_agg(_r), '[]')::text FROM (SELECT %3 FROM %1) _r")
+                .arg(quoteIdent(table.name), st.sql, projection),
+            st.params);
+        for (const auto &r : part) o.rows.push_back(r);
+        o.count += long(part.size());
+      } else {
+        o.count += db.exec(st.sql, st.params);
+      }
     }
     return o;
   });

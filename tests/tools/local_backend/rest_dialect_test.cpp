@@ -112,6 +112,15 @@ TEST_F(RestDialect, UpsertsMergeOrIgnoreOnTheConflictTarget) {
   const Json stored = LocalBackend::shared().sql(QStringLiteral("SELECT device_type FROM user_device_tokens"));
   ASSERT_EQ(stored.size(), 1u);
   EXPECT_EQ(stored[0]["device_type"], "linux");
+  // Rows with different keys: a left-out column keeps its stored value.
+  EXPECT_EQ(http.post(QStringLiteral("/rest/v1/baptisms"),
+                      Json::array({Json{{"id", "a"}, {"parish_id", "p1"}, {"notes", "n"}}, Json{{"id", "b"}, {"parish_id", "p1"}}}),
+                      {{"Prefer", "resolution=merge-duplicates"}})
+                .status,
+            201);
+  const Json notes = LocalBackend::shared().sql(QStringLiteral("SELECT notes FROM baptisms WHERE id IN ('a','b') ORDER BY id"));
+  EXPECT_EQ(notes[0]["notes"], "n");
+  EXPECT_EQ(notes[1]["notes"], "x,y");
   // Two rows with one key in one request: PostgreSQL's own error.
   const RawReply twice = http.post(QStringLiteral("/rest/v1/baptisms"), Json::array({row[0], row[0]}),
                                    {{"Prefer", "resolution=merge-duplicates"}});
@@ -133,7 +142,7 @@ TEST_F(RestDialect, ErrorsNameTheColumnAndTheSqlState) {
   EXPECT_EQ(r.json()["code"], "22P02");
   r = http.get(QStringLiteral("/rest/v1/no_such_table"));
   EXPECT_EQ(r.status, 404);
-  r = http.post(QStringLiteral("/rest/v1/baptisms"), Json::array({Json{{"id", "f"}, {"parish_id", "p1"}}, Json{{"id", "g"}}}));
+  r = http.send("POST", QStringLiteral("/rest/v1/baptisms"), "[1]");
   EXPECT_EQ(r.json()["code"], "PGRST102");
   r = http.get(QStringLiteral("/rest/v1/baptisms?id=eq.a"), {{"Accept", "application/vnd.pgrst.object+json"}});
   EXPECT_EQ(r.status, 200);

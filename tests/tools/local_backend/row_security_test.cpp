@@ -71,3 +71,24 @@ TEST_F(RowSecurity, AnonymousCallersSeeNoRows) {
 
 }  // namespace
 }  // namespace sarvel::test
+
+namespace sarvel::test {
+namespace {
+
+TEST_F(RowSecurity, DeletionMarkersByIdReachOnlyRowsOfOnesOwnParish) {
+  RawHttp alice(userWithParish(QStringLiteral("ma@example.org"), QStringLiteral("pa")));
+  RawHttp bob(userWithParish(QStringLiteral("mb@example.org"), QStringLiteral("pb")));
+  ASSERT_EQ(alice.post(QStringLiteral("/rest/v1/priests"), Json::array({Json{{"id", "r1"}, {"parish_id", "pa"}, {"last_name", "Nowak"}}})).status, 201);
+  const Json marker = Json::array({Json{{"id", "r1"}, {"is_deleted", true}, {"updated_by", "device"}}});
+  EXPECT_EQ(bob.post(QStringLiteral("/rest/v1/priests"), marker, {{"Prefer", "resolution=merge-duplicates"}}).status, 403);
+  EXPECT_EQ(alice.post(QStringLiteral("/rest/v1/priests"), marker, {{"Prefer", "resolution=merge-duplicates"}}).status, 201);
+  const Json row = LocalBackend::shared().sql(QStringLiteral("SELECT parish_id, is_deleted, last_name FROM priests WHERE id = 'r1'"));
+  EXPECT_EQ(row[0]["parish_id"], "pa");
+  EXPECT_EQ(row[0]["is_deleted"], true);
+  EXPECT_EQ(row[0]["last_name"], "Nowak");
+  // A new row without a parish belongs to nobody and is refused.
+  EXPECT_EQ(alice.post(QStringLiteral("/rest/v1/priests"), Json{{"id", "r2"}}).status, 403);
+}
+
+}  // namespace
+}  // namespace sarvel::test
