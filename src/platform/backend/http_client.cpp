@@ -85,6 +85,10 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
   response.status = statusAttr.toInt();
   for (const auto &pair : reply->rawHeaderPairs()) response.headers.append(pair);
   response.body = reply->readAll();
+  bool lengthGiven = false;
+  const qint64 promised = response.header("Content-Length").toLongLong(&lengthGiven);
+  if (lengthGiven && request.method != "HEAD" && response.body.size() < promised)
+    throw NetworkError(QStringLiteral("Answer cut short: %1 %2").arg(QString::fromLatin1(request.method), target));
   co_return response;
 }
 

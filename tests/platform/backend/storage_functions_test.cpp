@@ -30,16 +30,25 @@ TEST_F(StorageFunctionsTest, UploadDownloadAndSignedUrlsThatExpire) {
   await(a.client->storage().from("parish-assets").upload("logos/p1/logo zażółć.png", "new", options));
   EXPECT_EQ(await(a.client->storage().from("parish-assets").download("logos/p1/logo zażółć.png")), "new");
 
-  const QUrl signedUrl = await(a.client->storage().from("parish-assets").createSignedUrl("logos/p1/logo zażółć.png", 1));
+  auto bucket = a.client->storage().from("parish-assets");
+  const QUrl shortLived = await(bucket.createSignedUrl("logos/p1/logo zażółć.png", 1));
+  const QUrl signedUrl = await(bucket.createSignedUrl("logos/p1/logo zażółć.png", 60));
   HttpClient anonymous;
   HttpRequest get;
   get.url = signedUrl;
   const HttpResponse fresh = await(anonymous.send(get));
   EXPECT_EQ(fresh.status, 200);
   EXPECT_EQ(fresh.body, "new");
+  // A tampered token is refused.
+  HttpRequest forged;
+  forged.url = QUrl(signedUrl.toString().replace(QStringLiteral("token="), QStringLiteral("token=x")));
+  EXPECT_GE(await(anonymous.send(forged)).status, 400);
   // Expiry is whole seconds on the server's clock.
   processEventsUntil([] { return false; }, 2100);
-  EXPECT_GE(await(anonymous.send(get)).status, 400);
+  HttpRequest late;
+  late.url = shortLived;
+  EXPECT_GE(await(anonymous.send(late)).status, 400);
+  EXPECT_EQ(await(anonymous.send(get)).status, 200);
 
   EXPECT_THROW(await(a.client->storage().from("parish-assets").download("missing.png")), StorageError);
   EXPECT_THROW(StorageBucket::encodePath("logos/../../etc/passwd"), StorageError);
@@ -79,7 +88,9 @@ TEST_F(StorageFunctionsTest, InjectedFaultsReachTheCallerAsTheirKind) {
   }
   await(select());  // the fault was spent
 
-  backend().dropNext("/rest/v1/priests", 2);
+  // The HTTP stack resends a request whose connection closed early; every
+  // try of this one is dropped.
+  backend().dropNext("/rest/v1/priests", 4);
   EXPECT_THROW(await(select()), NetworkError);
   backend().clearFaults();
 
