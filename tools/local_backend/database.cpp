@@ -73,27 +73,6 @@ void Database::rollback() {
   inTransaction_ = false;
 }
 
-Json Database::superuserQuery(const QString &sql) {
-  // Several statements or one: the rows of a single statement come back as
-  // objects; a script without rows answers an empty list.
-  const QString trimmed = sql.trimmed();
-  const bool readsRows = trimmed.startsWith(QStringLiteral("select"), Qt::CaseInsensitive) ||
-                         trimmed.startsWith(QStringLiteral("with"), Qt::CaseInsensitive) ||
-                         trimmed.contains(QStringLiteral(" returning "), Qt::CaseInsensitive);
-  Json result = Json::array();
-  if (readsRows && !trimmed.contains(QLatin1Char(';'))) {
-    const QString body = trimmed.startsWith(QStringLiteral("select"), Qt::CaseInsensitive) ||
-                                 trimmed.startsWith(QStringLiteral("with"), Qt::CaseInsensitive)
-                             ? trimmed
-                             : QString();
-    if (!body.isEmpty()) return db_.query(body);
-    // A write with RETURNING: wrap it in a CTE so its rows come back as JSON.
-    return db_.queryJson(QStringLiteral("WITH _w AS (%1) SELECT coalesce(json_agg(_w), '[]')::text FROM _w").arg(trimmed));
-  }
-  db_.execScript(sql.toUtf8());
-  return result;
-}
-
 bool Database::canRead(const Caller &caller, const QString &table, const Json &row) {
   if (caller.role == QLatin1String("service_role")) return true;
   const TableInfo *info = schema_.table(table);

@@ -55,9 +55,6 @@ class Database {
     }
   }
 
-  // Superuser statements (the test fixture, the demo seeding).
-  Json superuserQuery(const QString &sql);
-
   // Called with the changes of each committed transaction.
   void setChangeListener(std::function<void(const std::vector<RowChange> &)> listener) {
     listener_ = std::move(listener);
