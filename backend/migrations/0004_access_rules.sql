@@ -17,6 +17,13 @@ LANGUAGE sql VOLATILE SECURITY DEFINER SET search_path = public AS $$
     WHERE user_id = auth.uid()::text AND parish_id = p_parish_id)
 $$;
 
+-- The caller's parishes as a set: a policy "parish_id IN (SELECT ...)" reads
+-- it once per statement instead of once per row.
+CREATE OR REPLACE FUNCTION public.my_parish_ids() RETURNS SETOF text
+LANGUAGE sql VOLATILE SECURITY DEFINER SET search_path = public AS $$
+  SELECT parish_id FROM public.user_parish_permissions WHERE user_id = auth.uid()::text
+$$;
+
 CREATE OR REPLACE FUNCTION public.is_parish_owner(p_parish_id text) RETURNS boolean
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path = public AS $$
   SELECT EXISTS (
@@ -83,6 +90,7 @@ DO $$
 DECLARE
   t text;
   scope text;
+  access text;
 BEGIN
   -- Row-level security on every table; the service role bypasses it.
   FOR t IN SELECT tablename FROM pg_tables WHERE schemaname = 'public' LOOP
@@ -123,15 +131,21 @@ BEGIN
       AND c.table_name NOT IN ('user_parish_permissions', 'support_tickets', 'user_device_tokens',
                                'parish_daily_backups', 'system_incidents')
   LOOP
+    -- A parish row and its configuration are checked row by row: the owner
+    -- grant of a new parish appears during the statement that writes it.
+    IF t IN ('parishes', 'parish_configurations') THEN
+      access := format('public.has_parish_access(%s)', scope);
+    ELSE
+      access := format('(%s) IN (SELECT public.my_parish_ids())', scope);
+    END IF;
     EXECUTE format('CREATE POLICY parish_read ON public.%I FOR SELECT TO authenticated '
-                   'USING (public.has_parish_access(%s) OR public.is_operator())', t, scope);
+                   'USING (%s OR public.is_operator())', t, access);
     EXECUTE format('CREATE POLICY parish_insert ON public.%I FOR INSERT TO authenticated '
-                   'WITH CHECK (public.has_parish_access(%s))', t, scope);
+                   'WITH CHECK (%s)', t, access);
     EXECUTE format('CREATE POLICY parish_update ON public.%I FOR UPDATE TO authenticated '
-                   'USING (public.has_parish_access(%s)) WITH CHECK (public.has_parish_access(%s))',
-                   t, scope, scope);
+                   'USING (%s) WITH CHECK (%s)', t, access, access);
     EXECUTE format('CREATE POLICY parish_delete ON public.%I FOR DELETE TO authenticated '
-                   'USING (public.has_parish_access(%s))', t, scope);
+                   'USING (%s)', t, access);
   END LOOP;
 END
 $$;
