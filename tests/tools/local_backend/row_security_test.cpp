@@ -92,3 +92,25 @@ TEST_F(RowSecurity, DeletionMarkersByIdReachOnlyRowsOfOnesOwnParish) {
 
 }  // namespace
 }  // namespace sarvel::test
+
+namespace sarvel::test {
+namespace {
+
+TEST_F(RowSecurity, TheDirectoryIsReadByAllAndKeptByOperators) {
+  auto &backend = LocalBackend::shared();
+  backend.sql(QStringLiteral("INSERT INTO parishes_directory (id, name, diocese, city) VALUES ('d1', 'Św. Jana', 'krakowska', 'Kraków')"));
+  RawHttp user(userWithParish(QStringLiteral("dir@example.org"), QStringLiteral("pd")));
+  EXPECT_EQ(user.get(QStringLiteral("/rest/v1/parishes_directory?select=name&diocese=eq.krakowska")).json()[0]["name"], "Św. Jana");
+  EXPECT_EQ(user.post(QStringLiteral("/rest/v1/parishes_directory"), Json{{"id", "d2"}, {"name", "x"}}).status, 403);
+  const QString opId = backend.createUser(QStringLiteral("op@example.org"), QStringLiteral("secret-pass"));
+  backend.sql(QStringLiteral("INSERT INTO operators (user_id) VALUES ('%1')").arg(opId));
+  RawHttp op(QString::fromStdString(signIn(QStringLiteral("op@example.org"), QStringLiteral("secret-pass"))["access_token"].get<std::string>()));
+  EXPECT_EQ(op.post(QStringLiteral("/rest/v1/parishes_directory"), Json{{"id", "d2"}, {"name", "Nowa"}}).status, 201);
+  // Operators read every parish's rows but write none of them.
+  ASSERT_EQ(user.post(QStringLiteral("/rest/v1/baptisms"), Json{{"id", "b1"}, {"parish_id", "pd"}}).status, 201);
+  EXPECT_EQ(op.get(QStringLiteral("/rest/v1/baptisms?select=id")).json().size(), 1u);
+  EXPECT_EQ(op.post(QStringLiteral("/rest/v1/baptisms"), Json{{"id", "b2"}, {"parish_id", "pd"}}).status, 403);
+}
+
+}  // namespace
+}  // namespace sarvel::test
