@@ -1,0 +1,281 @@
+#include "platform/backend/postgrest_query.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+#include <stdexcept>
+
+#include "platform/backend/postgrest_client.h"
+
+namespace sarvel::platform::backend {
+namespace {
+
+QString plainText(const Json &value) {
+  if (value.is_string()) return QString::fromStdString(value.get<std::string>());
+  if (value.is_boolean()) return value.get<bool>() ? QStringLiteral("true") : QStringLiteral("false");
+  if (value.is_null()) return QStringLiteral("null");
+  return QString::fromStdString(value.dump());
+}
+
+QString isText(IsValue v) {
+  switch (v) {
+    case IsValue::Null: return QStringLiteral("null");
+    case IsValue::True: return QStringLiteral("true");
+    case IsValue::False: return QStringLiteral("false");
+    case IsValue::Unknown: return QStringLiteral("unknown");
+  }
+  return QStringLiteral("null");
+}
+
+QString listText(const Json &values) {
+  QStringList parts;
+  if (values.is_array())
+    for (const auto &v : values) parts << PostgrestQuery::quoteValue(v);
+  else
+    parts << PostgrestQuery::quoteValue(values);
+  return QLatin1Char('(') + parts.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
+QByteArray encode(const QString &text) {
+  // Keep the filter punctuation readable; everything else is percent-encoded.
+  return QUrl::toPercentEncoding(text, QByteArrayLiteral(".,()*:"));
+}
+
+}  // namespace
+
+const QString &PostgrestQuery::checkIdentifier(const QString &name) {
+  static const QRegularExpression ident(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+  if (!ident.match(name).hasMatch())
+    throw std::invalid_argument("not a plain identifier: " + name.toStdString());
+  return name;
+}
+
+QString PostgrestQuery::quoteValue(const Json &value) {
+  QString text = plainText(value);
+  text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+  text.replace(QLatin1Char('"'), QStringLiteral("\\\""));
+  return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+QString PostgrestQuery::escapeLike(const QString &text) {
+  QString out;
+  out.reserve(text.size());
+  for (QChar c : text) {
+    if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('*'))
+      out += QLatin1Char('\\');
+    out += c;
+  }
+  return out;
+}
+
+Condition Condition::eq(const QString &c, const Json &v) {
+  return v.is_null() ? is(c, IsValue::Null)
+                     : Condition(PostgrestQuery::checkIdentifier(c) + ".eq." + PostgrestQuery::quoteValue(v));
+}
+Condition Condition::neq(const QString &c, const Json &v) {
+  return Condition(PostgrestQuery::checkIdentifier(c) + ".neq." + PostgrestQuery::quoteValue(v));
+}
+Condition Condition::gt(const QString &c, const Json &v) {
+  return Condition(PostgrestQuery::checkIdentifier(c) + ".gt." + PostgrestQuery::quoteValue(v));
+}
+Condition Condition::gte(const QString &c, const Json &v) {
+  return Condition(PostgrestQuery::checkIdentifier(c) + ".gte." + PostgrestQuery::quoteValue(v));
+}
+Condition Condition::lt(const QString &c, const Json &v) {
+  return Condition(PostgrestQuery::checkIdentifier(c) + ".lt." + PostgrestQuery::quoteValue(v));
+}
+Condition Condition::lte(const QString &c, const Json &v) {
+  return Condition(PostgrestQuery::checkIdentifier(c) + ".lte." + PostgrestQuery::quoteValue(v));
+}
+Condition Condition::like(const QString &c, const QString &p) {
+  return Condition(PostgrestQuery::checkIdentifier(c) + ".like." + PostgrestQuery::quoteValue(Json(p.toStdString())));
+}
+Condition Condition::ilike(const QString &c, const QString &p) {
+  return Condition(PostgrestQuery::checkIdentifier(c) + ".ilike." +
+                   PostgrestQuery::quoteValue(Json(p.toStdString())));
+}
+Condition Condition::in(const QString &c, const Json &values) {
+  return Condition(PostgrestQuery::checkIdentifier(c) + ".in." + listText(values));
+}
+Condition Condition::is(const QString &c, IsValue v) {
+  return Condition(PostgrestQuery::checkIdentifier(c) + ".is." + isText(v));
+}
+Condition Condition::allOf(const QList<Condition> &conditions) {
+  QStringList parts;
+  for (const auto &c : conditions) parts << c.text();
+  return Condition(QStringLiteral("and(") + parts.join(QLatin1Char(',')) + QLatin1Char(')'));
+}
+Condition Condition::anyOf(const QList<Condition> &conditions) {
+  QStringList parts;
+  for (const auto &c : conditions) parts << c.text();
+  return Condition(QStringLiteral("or(") + parts.join(QLatin1Char(',')) + QLatin1Char(')'));
+}
+
+PostgrestQuery::PostgrestQuery(PostgrestClient *client, QString table, bool rpc)
+    : client_(client), table_(std::move(table)), rpc_(rpc) {
+  checkIdentifier(table_);
+  if (rpc_) method_ = "POST";
+}
+
+PostgrestQuery &PostgrestQuery::select(const QString &columns, CountOption count, bool head) {
+  static const QRegularExpression list(QStringLiteral("^(\\*|[A-Za-z_][A-Za-z0-9_]*)(,([A-Za-z_][A-Za-z0-9_]*))*$"));
+  if (!list.match(columns).hasMatch())
+    throw std::invalid_argument("bad column list: " + columns.toStdString());
+  if (!rpc_) method_ = head ? "HEAD" : "GET";
+  select_ = columns;
+  if (count == CountOption::Exact) prefer_ << QStringLiteral("count=exact");
+  return *this;
+}
+
+PostgrestQuery &PostgrestQuery::insert(Json rows, bool returnRows) {
+  method_ = "POST";
+  body_ = std::move(rows);
+  hasBody_ = true;
+  prefer_ << (returnRows ? QStringLiteral("return=representation") : QStringLiteral("return=minimal"));
+  return *this;
+}
+
+PostgrestQuery &PostgrestQuery::upsert(Json rows, const UpsertOptions &options) {
+  method_ = "POST";
+  body_ = std::move(rows);
+  hasBody_ = true;
+  prefer_ << (options.ignoreDuplicates ? QStringLiteral("resolution=ignore-duplicates")
+                                       : QStringLiteral("resolution=merge-duplicates"));
+  prefer_ << (options.returnRows ? QStringLiteral("return=representation") : QStringLiteral("return=minimal"));
+  if (options.count == CountOption::Exact) prefer_ << QStringLiteral("count=exact");
+  if (!options.onConflict.isEmpty()) {
+    for (const auto &col : options.onConflict.split(QLatin1Char(','))) checkIdentifier(col.trimmed());
+    QString target = options.onConflict;
+    target.remove(QLatin1Char(' '));
+    params_.append({QStringLiteral("on_conflict"), target});
+  }
+  return *this;
+}
+
+PostgrestQuery &PostgrestQuery::update(Json values, bool returnRows) {
+  method_ = "PATCH";
+  body_ = std::move(values);
+  hasBody_ = true;
+  prefer_ << (returnRows ? QStringLiteral("return=representation") : QStringLiteral("return=minimal"));
+  return *this;
+}
+
+PostgrestQuery &PostgrestQuery::remove(bool returnRows) {
+  method_ = "DELETE";
+  prefer_ << (returnRows ? QStringLiteral("return=representation") : QStringLiteral("return=minimal"));
+  return *this;
+}
+
+PostgrestQuery &PostgrestQuery::args(Json arguments) {
+  body_ = std::move(arguments);
+  hasBody_ = true;
+  return *this;
+}
+
+PostgrestQuery &PostgrestQuery::addFilter(const QString &column, const QString &opAndValue) {
+  params_.append({checkIdentifier(column), opAndValue});
+  return *this;
+}
+
+PostgrestQuery &PostgrestQuery::eq(const QString &c, const Json &v) {
+  return v.is_null() ? is(c, IsValue::Null) : addFilter(c, QStringLiteral("eq.") + quoteValue(v));
+}
+PostgrestQuery &PostgrestQuery::neq(const QString &c, const Json &v) {
+  return addFilter(c, QStringLiteral("neq.") + quoteValue(v));
+}
+PostgrestQuery &PostgrestQuery::gt(const QString &c, const Json &v) {
+  return addFilter(c, QStringLiteral("gt.") + quoteValue(v));
+}
+PostgrestQuery &PostgrestQuery::gte(const QString &c, const Json &v) {
+  return addFilter(c, QStringLiteral("gte.") + quoteValue(v));
+}
+PostgrestQuery &PostgrestQuery::lt(const QString &c, const Json &v) {
+  return addFilter(c, QStringLiteral("lt.") + quoteValue(v));
+}
+PostgrestQuery &PostgrestQuery::lte(const QString &c, const Json &v) {
+  return addFilter(c, QStringLiteral("lte.") + quoteValue(v));
+}
+PostgrestQuery &PostgrestQuery::like(const QString &c, const QString &p) {
+  return addFilter(c, QStringLiteral("like.") + quoteValue(Json(p.toStdString())));
+}
+PostgrestQuery &PostgrestQuery::ilike(const QString &c, const QString &p) {
+  return addFilter(c, QStringLiteral("ilike.") + quoteValue(Json(p.toStdString())));
+}
+PostgrestQuery &PostgrestQuery::in(const QString &c, const Json &values) {
+  return addFilter(c, QStringLiteral("in.") + listText(values));
+}
+PostgrestQuery &PostgrestQuery::in(const QString &c, const QStringList &values) {
+  return in(c, Json(values));
+}
+PostgrestQuery &PostgrestQuery::is(const QString &c, IsValue v) {
+  return addFilter(c, QStringLiteral("is.") + isText(v));
+}
+PostgrestQuery &PostgrestQuery::where(const Condition &condition) {
+  // A lone condition travels as and=(...) so that it keeps its own syntax.
+  params_.append({QStringLiteral("and"), QLatin1Char('(') + condition.text() + QLatin1Char(')')});
+  return *this;
+}
+PostgrestQuery &PostgrestQuery::orWhere(const QList<Condition> &anyOf) {
+  QStringList parts;
+  for (const auto &c : anyOf) parts << c.text();
+  params_.append({QStringLiteral("or"), QLatin1Char('(') + parts.join(QLatin1Char(',')) + QLatin1Char(')')});
+  return *this;
+}
+
+PostgrestQuery &PostgrestQuery::order(const QString &column, const OrderOptions &options) {
+  QString term = checkIdentifier(column) + (options.ascending ? QStringLiteral(".asc") : QStringLiteral(".desc"));
+  if (options.nullsFirst) term += *options.nullsFirst ? QStringLiteral(".nullsfirst") : QStringLiteral(".nullslast");
+  order_ << term;
+  return *this;
+}
+PostgrestQuery &PostgrestQuery::limit(qint64 count) {
+  limit_ = count;
+  return *this;
+}
+PostgrestQuery &PostgrestQuery::offset(qint64 count) {
+  offset_ = count;
+  return *this;
+}
+PostgrestQuery &PostgrestQuery::range(qint64 from, qint64 to) {
+  offset_ = from;
+  limit_ = to - from + 1;
+  return *this;
+}
+PostgrestQuery &PostgrestQuery::timeout(int ms) {
+  timeoutMs_ = ms;
+  return *this;
+}
+
+HttpRequest PostgrestQuery::buildRequest(const QString &baseUrl) const {
+  HttpRequest request;
+  request.method = method_;
+  QList<QPair<QString, QString>> params;
+  if (!select_.isEmpty()) params.append({QStringLiteral("select"), select_});
+  params += params_;
+  if (!order_.isEmpty()) params.append({QStringLiteral("order"), order_.join(QLatin1Char(','))});
+  if (limit_) params.append({QStringLiteral("limit"), QString::number(*limit_)});
+  if (offset_) params.append({QStringLiteral("offset"), QString::number(*offset_)});
+
+  QByteArray query;
+  for (const auto &p : params) {
+    if (!query.isEmpty()) query += '&';
+    query += encode(p.first) + '=' + encode(p.second);
+  }
+  QByteArray url = baseUrl.toUtf8() + (rpc_ ? "/rpc/" : "/") + table_.toUtf8();
+  if (!query.isEmpty()) url += '?' + query;
+  request.url = QUrl::fromEncoded(url, QUrl::StrictMode);
+  if (!prefer_.isEmpty()) request.setHeader("Prefer", prefer_.join(QLatin1Char(',')).toUtf8());
+  if (hasBody_) {
+    request.body = QByteArray::fromStdString(body_.dump());
+    request.setHeader("Content-Type", "application/json");
+  }
+  if (timeoutMs_) request.timeoutMs = *timeoutMs_;
+  else request.timeoutMs = -1;  // the client's default
+  return request;
+}
+
+QCoro::Task<PostgrestResponse> PostgrestQuery::execute() const {
+  if (!client_) throw std::logic_error("query has no client");
+  return client_->execute(buildRequest(client_->baseUrl()));
+}
+
+}  // namespace sarvel::platform::backend

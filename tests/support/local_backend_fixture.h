@@ -1,0 +1,45 @@
+#pragma once
+
+// The local back end for tests: PostgreSQL 15 and sarvel-local-backend,
+// started once per test executable on 127.0.0.1 and stopped at exit.
+// SARVEL_LOCAL_BACKEND_JWT_EXPIRY (seconds) shortens the token lifetime of
+// the server started here.
+
+#include <QString>
+
+#include "platform/json/json.h"
+
+namespace sarvel::test {
+
+class LocalBackend {
+ public:
+  static LocalBackend &shared();  // starts PostgreSQL + the server once per test executable, stops at exit
+  QString url() const;            // "http://127.0.0.1:<port>"
+  QString anonKey() const;        // HS256 JWT, role "anon", signed with the start-time secret
+  QString serviceKey() const;     // HS256 JWT, role "service_role"
+  QString jwtSecret() const;
+  QString createUser(const QString &email, const QString &password, const sarvel::Json &metadata = {},
+                     const QString &phone = {});  // confirmed user; returns its id
+  void grantParish(const QString &userId, const QString &parishId, const QString &role = "owner");
+  sarvel::Json sql(const QString &statement);  // superuser SQL, rows as a JSON array of objects
+  void failNext(const QString &pathPrefix, int status, const sarvel::Json &body = {}, int count = 1);
+  void delayNext(const QString &pathPrefix, int ms, int count = 1);
+  void dropNext(const QString &pathPrefix, int count = 1);  // close the connection without an answer
+  // (the status line and headers go out first, so that a client cannot resend
+  // the request silently; the body never comes)
+  void failNth(const QString &pathPrefix, int n, int status);
+  void clearFaults();
+  void resetData();  // empties data tables and users between tests
+
+  ~LocalBackend();
+  LocalBackend(const LocalBackend &) = delete;
+  LocalBackend &operator=(const LocalBackend &) = delete;
+
+ private:
+  LocalBackend();
+  void control(const QString &action, const sarvel::Json &body);
+  struct State;
+  State *state_;
+};
+
+}  // namespace sarvel::test

@@ -1,0 +1,90 @@
+#pragma once
+
+// Plain requests to the local back end for its own tests, answered
+// synchronously on the test's event loop.
+
+#include <QByteArray>
+#include <QEventLoop>
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPair>
+#include <QTimer>
+#include <QUrl>
+
+#include "platform/json/json.h"
+#include "support/local_backend_fixture.h"
+
+namespace sarvel::test {
+
+struct RawReply {
+  int status = 0;
+  QByteArray body;
+  QList<QPair<QByteArray, QByteArray>> headers;
+  QNetworkReply::NetworkError error = QNetworkReply::NoError;
+  Json json() const { return json::tryParse(body).value_or(Json()); }
+  QByteArray header(const QByteArray &name) const {
+    for (const auto &h : headers)
+      if (h.first.compare(name, Qt::CaseInsensitive) == 0) return h.second;
+    return {};
+  }
+};
+
+class RawHttp {
+ public:
+  // token: the bearer (a user's access token); the API key is the anon key unless given.
+  explicit RawHttp(QString token = {}, QString apikey = {})
+      : token_(std::move(token)), apikey_(apikey.isEmpty() ? LocalBackend::shared().anonKey() : std::move(apikey)) {}
+
+  RawReply send(const QByteArray &method, const QString &path, const QByteArray &body = {},
+                const QList<QPair<QByteArray, QByteArray>> &headers = {}, int timeoutMs = 10000) {
+    QNetworkRequest request(QUrl(LocalBackend::shared().url() + path));
+    request.setRawHeader("apikey", apikey_.toLatin1());
+    if (!token_.isEmpty()) request.setRawHeader("Authorization", "Bearer " + token_.toLatin1());
+    request.setRawHeader("Content-Type", "application/json");
+    for (const auto &h : headers) request.setRawHeader(h.first, h.second);
+    request.setTransferTimeout(timeoutMs);
+    QNetworkReply *reply = manager_.sendCustomRequest(request, method, body);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    RawReply out;
+    out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    out.body = reply->readAll();
+    out.error = reply->error();
+    for (const auto &h : reply->rawHeaderPairs()) out.headers.append(h);
+    reply->deleteLater();
+    return out;
+  }
+  RawReply get(const QString &path, const QList<QPair<QByteArray, QByteArray>> &headers = {}) {
+    return send("GET", path, {}, headers);
+  }
+  RawReply post(const QString &path, const Json &body, const QList<QPair<QByteArray, QByteArray>> &headers = {}) {
+    return send("POST", path, json::dumpUtf8(body), headers);
+  }
+
+ private:
+  QNetworkAccessManager manager_;
+  QString token_;
+  QString apikey_;
+};
+
+// Signs in through the auth API and returns the session JSON.
+inline Json signIn(const QString &email, const QString &password) {
+  RawHttp http;
+  return http.post(QStringLiteral("/auth/v1/token?grant_type=password"),
+                   Json{{"email", email.toStdString()}, {"password", password.toStdString()}})
+      .json();
+}
+
+// A fresh user with a granted parish (and its parish row); returns the access token.
+inline QString userWithParish(const QString &email, const QString &parishId) {
+  auto &backend = LocalBackend::shared();
+  const QString id = backend.createUser(email, QStringLiteral("secret-pass"));
+  backend.grantParish(id, parishId);
+  backend.sql(QStringLiteral("INSERT INTO public.parishes (id, name) VALUES ('%1', 'Parafia %1') ON CONFLICT DO NOTHING").arg(parishId));
+  return QString::fromStdString(signIn(email, QStringLiteral("secret-pass"))["access_token"].get<std::string>());
+}
+
+}  // namespace sarvel::test

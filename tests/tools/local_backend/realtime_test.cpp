@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <QUrl>
+#include <QWebSocket>
+
+#include "raw_http.h"
+#include "support/test_support.h"
+
+namespace sarvel::test {
+namespace {
+
+// A raw Phoenix client: sends messages and collects what arrives.
+class Socket {
+ public:
+  Socket() {
+    QObject::connect(&ws_, &QWebSocket::textMessageReceived, [this](const QString &text) {
+      if (auto m = json::tryParse(text)) messages.push_back(*m);
+    });
+    QUrl url(LocalBackend::shared().url());
+    url.setScheme(QStringLiteral("ws"));
+    url.setPath(QStringLiteral("/realtime/v1/websocket"));
+    url.setQuery(QStringLiteral("apikey=%1&vsn=1.0.0").arg(LocalBackend::shared().anonKey()));
+    ws_.open(url);
+    EXPECT_TRUE(processEventsUntil([this] { return ws_.state() == QAbstractSocket::ConnectedState; }));
+  }
+  void send(const QString &topic, const QString &event, const Json &payload) {
+    ws_.sendTextMessage(json::dump(Json{{"topic", topic.toStdString()}, {"event", event.toStdString()},
+                                        {"payload", payload}, {"ref", std::to_string(++ref_)}}));
+  }
+  // Waits for a message of that event and topic; removes and returns it.
+  std::optional<Json> next(const QString &event, int timeoutMs = 3000) {
+    std::optional<Json> found;
+    processEventsUntil([&] {
+      for (auto it = messages.begin(); it != messages.end(); ++it)
+        if (it->value("event", "") == event.toStdString()) {
+          found = *it;
+          messages.erase(it);
+          return true;
+        }
+      return false;
+    }, timeoutMs);
+    return found;
+  }
+  void join(const QString &topic, const Json &config, const QString &token) {
+    send(topic, QStringLiteral("phx_join"), Json{{"config", config}, {"access_token", token.toStdString()}});
+    auto reply = next(QStringLiteral("phx_reply"));
+    ASSERT_TRUE(reply);
+    ASSERT_EQ((*reply)["payload"]["status"], "ok") << reply->dump();
+  }
+  std::vector<Json> messages;
+
+ private:
+  QWebSocket ws_;
+  int ref_ = 0;
+};
+
+class Realtime : public ::testing::Test {
+ protected:
+  void SetUp() override { LocalBackend::shared().resetData(); }
+};
+
+TEST_F(Realtime, TableChangesReachOnlySubscribersWhoMayReadTheRow) {
+  const QString alice = userWithParish(QStringLiteral("ra@example.org"), QStringLiteral("pa"));
+  const QString bob = userWithParish(QStringLiteral("rb@example.org"), QStringLiteral("pb"));
+  const Json config = Json{{"broadcast", {{"self", false}, {"ack", false}}}, {"presence", {{"key", ""}}},
+                           {"postgres_changes", Json::array({Json{{"event", "*"}, {"schema", "public"}, {"table", "baptisms"}}})}};
+  Socket a, b;
+  a.join(QStringLiteral("realtime:realtime_baptisms"), config, alice);
+  b.join(QStringLiteral("realtime:realtime_baptisms"), config, bob);
+
+  RawHttp http(alice);
+  ASSERT_EQ(http.post(QStringLiteral("/rest/v1/baptisms"), Json{{"id", "b1"}, {"parish_id", "pa"}, {"baptized_first_name", "Jan"}}).status, 201);
+  auto change = a.next(QStringLiteral("postgres_changes"));
+  ASSERT_TRUE(change);
+  const Json &data = (*change)["payload"]["data"];
+  EXPECT_EQ(data["type"], "INSERT");
+  EXPECT_EQ(data["table"], "baptisms");
+  EXPECT_EQ(data["record"]["baptized_first_name"], "Jan");
+  EXPECT_FALSE((*change)["payload"]["ids"].empty());
+
+  ASSERT_EQ(http.send("PATCH", QStringLiteral("/rest/v1/baptisms?id=eq.b1"), R"({"is_deleted":true})").status, 204);
+  change = a.next(QStringLiteral("postgres_changes"));
+  ASSERT_TRUE(change);
+  EXPECT_EQ((*change)["payload"]["data"]["type"], "UPDATE");
+  EXPECT_EQ((*change)["payload"]["data"]["record"]["is_deleted"], true);
+
+  // A failed write emits nothing; bob saw none of alice's rows.
+  EXPECT_EQ(http.post(QStringLiteral("/rest/v1/baptisms"), Json{{"id", "b2"}, {"parish_id", "pb"}}).status, 403);
+  EXPECT_FALSE(a.next(QStringLiteral("postgres_changes"), 300));
+  EXPECT_FALSE(b.next(QStringLiteral("postgres_changes"), 300));
+}
+
+TEST_F(Realtime, FiltersNarrowTheChanges) {
+  const QString token = userWithParish(QStringLiteral("rf@example.org"), QStringLiteral("pa"));
+  LocalBackend::shared().grantParish(
+      QString::fromStdString(LocalBackend::shared().sql(QStringLiteral("SELECT id::text AS id FROM auth.users"))[0]["id"].get<std::string>()),
+      QStringLiteral("pz"));
+  Socket s;
+  s.join(QStringLiteral("realtime:filtered"),
+         Json{{"postgres_changes", Json::array({Json{{"event", "INSERT"}, {"schema", "public"}, {"table", "masses"}, {"filter", "parish_id=eq.pz"}}})}},
+         token);
+  RawHttp http(token);
+  ASSERT_EQ(http.post(QStringLiteral("/rest/v1/masses"), Json{{"id", "m1"}, {"parish_id", "pa"}}).status, 201);
+  ASSERT_EQ(http.post(QStringLiteral("/rest/v1/masses"), Json{{"id", "m2"}, {"parish_id", "pz"}}).status, 201);
+  auto change = s.next(QStringLiteral("postgres_changes"));
+  ASSERT_TRUE(change);
+  EXPECT_EQ((*change)["payload"]["data"]["record"]["id"], "m2");
+  EXPECT_FALSE(s.next(QStringLiteral("postgres_changes"), 300));
+}
+
+TEST_F(Realtime, BroadcastGoesToTheOthersAndToSelfWhenAsked) {
+  const QString token = userWithParish(QStringLiteral("rc@example.org"), QStringLiteral("pa"));
+  Socket a, b;
+  const QString topic = QStringLiteral("realtime:parish_pa_sync_broadcast");
+  a.join(topic, Json{{"broadcast", {{"self", true}, {"ack", true}}}}, token);
+  b.join(topic, Json{{"broadcast", {{"self", false}}}}, token);
+  b.send(topic, QStringLiteral("broadcast"), Json{{"type", "broadcast"}, {"event", "data_updated"}, {"payload", {{"table", "baptisms"}}}});
+  auto got = a.next(QStringLiteral("broadcast"));
+  ASSERT_TRUE(got);
+  EXPECT_EQ((*got)["payload"]["event"], "data_updated");
+  EXPECT_EQ((*got)["payload"]["payload"]["table"], "baptisms");
+  EXPECT_FALSE(b.next(QStringLiteral("broadcast"), 300));
+  a.send(topic, QStringLiteral("broadcast"), Json{{"type", "broadcast"}, {"event", "ping"}, {"payload", Json::object()}});
+  EXPECT_TRUE(a.next(QStringLiteral("broadcast")));
+  EXPECT_TRUE(b.next(QStringLiteral("broadcast")));
+}
+
+TEST_F(Realtime, PresenceStateAndDiffs) {
+  const QString token = userWithParish(QStringLiteral("rp@example.org"), QStringLiteral("pa"));
+  const QString topic = QStringLiteral("realtime:doc:baptisms:b1");
+  Socket a;
+  a.join(topic, Json{{"broadcast", {{"self", true}}}, {"presence", {{"key", ""}}}}, token);
+  ASSERT_TRUE(a.next(QStringLiteral("presence_state")));
+  a.send(topic, QStringLiteral("presence"), Json{{"type", "presence"}, {"event", "track"}, {"payload", {{"record_id", "b1"}, {"editing", true}}}});
+  auto diff = a.next(QStringLiteral("presence_diff"));
+  ASSERT_TRUE(diff);
+  ASSERT_EQ((*diff)["payload"]["joins"].size(), 1u);
+
+  auto b = std::make_unique<Socket>();
+  b->join(topic, Json{{"presence", {{"key", ""}}}}, token);
+  auto state = b->next(QStringLiteral("presence_state"));
+  ASSERT_TRUE(state);
+  ASSERT_EQ((*state)["payload"].size(), 1u);
+  EXPECT_EQ((*state)["payload"].begin().value()["metas"][0]["editing"], true);
+  b->send(topic, QStringLiteral("presence"), Json{{"type", "presence"}, {"event", "track"}, {"payload", {{"editing", true}}}});
+  diff = a.next(QStringLiteral("presence_diff"));
+  ASSERT_TRUE(diff);
+  EXPECT_EQ((*diff)["payload"]["joins"].size(), 1u);
+  // A client that goes away leaves.
+  b.reset();
+  diff = a.next(QStringLiteral("presence_diff"));
+  ASSERT_TRUE(diff);
+  EXPECT_EQ((*diff)["payload"]["leaves"].size(), 1u);
+}
+
+TEST_F(Realtime, HeartbeatsAreAnsweredAndBadTokensRefused) {
+  Socket s;
+  s.send(QStringLiteral("phoenix"), QStringLiteral("heartbeat"), Json::object());
+  auto reply = s.next(QStringLiteral("phx_reply"));
+  ASSERT_TRUE(reply);
+  EXPECT_EQ((*reply)["topic"], "phoenix");
+  s.send(QStringLiteral("realtime:x"), QStringLiteral("phx_join"), Json{{"config", Json::object()}, {"access_token", "not-a-token"}});
+  reply = s.next(QStringLiteral("phx_reply"));
+  ASSERT_TRUE(reply);
+  EXPECT_EQ((*reply)["payload"]["status"], "error");
+}
+
+}  // namespace
+}  // namespace sarvel::test

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QUrl>
+
+#include "jwt.h"
+#include "raw_http.h"
+
+namespace sarvel::test {
+namespace {
+
+class StorageAndFunctions : public ::testing::Test {
+ protected:
+  void SetUp() override { LocalBackend::shared().resetData(); }
+};
+
+TEST_F(StorageAndFunctions, UploadDownloadAndSignedUrls) {
+  RawHttp http(userWithParish(QStringLiteral("s@example.org"), QStringLiteral("ps")));
+  const QByteArray png("\x89PNG\r\n\x1a\nbytes", 13);
+  RawReply r = http.send("POST", QStringLiteral("/storage/v1/object/parish-assets/logos/ps.png"), png, {{"Content-Type", "image/png"}});
+  ASSERT_EQ(r.status, 200) << r.body.toStdString();
+  EXPECT_EQ(r.json()["Key"], "parish-assets/logos/ps.png");
+  EXPECT_EQ(http.send("POST", QStringLiteral("/storage/v1/object/parish-assets/logos/ps.png"), png).status, 409);
+  EXPECT_EQ(http.send("POST", QStringLiteral("/storage/v1/object/parish-assets/logos/ps.png"), "new", {{"x-upsert", "true"}}).status, 200);
+  EXPECT_EQ(http.send("PUT", QStringLiteral("/storage/v1/object/parish-assets/logos/ps.png"), png, {{"Content-Type", "image/png"}}).status, 200);
+
+  r = http.get(QStringLiteral("/storage/v1/object/parish-assets/logos/ps.png"));
+  EXPECT_EQ(r.body, png);
+  EXPECT_EQ(r.header("Content-Type"), "image/png");
+
+  r = http.post(QStringLiteral("/storage/v1/object/sign/parish-assets/logos/ps.png"), Json{{"expiresIn", 1}});
+  ASSERT_EQ(r.status, 200);
+  const QString signedUrl = QString::fromStdString(r.json()["signedURL"].get<std::string>());
+  ASSERT_TRUE(signedUrl.startsWith(QStringLiteral("/object/sign/parish-assets/logos/ps.png?token=")));
+  RawHttp nobody({}, QStringLiteral("-"));
+  EXPECT_EQ(nobody.get(QStringLiteral("/storage/v1") + signedUrl).body, png);
+  // Another object with the same token is refused; so is the token after it expired.
+  QString other = signedUrl;
+  other.replace(QStringLiteral("ps.png"), QStringLiteral("other.png"));
+  EXPECT_EQ(nobody.get(QStringLiteral("/storage/v1") + other).status, 400);
+  // A token of the server's own kind whose time is up.
+  const qint64 now = QDateTime::currentSecsSinceEpoch();
+  const QByteArray expired = local_backend::jwt::sign(Json{{"url", "parish-assets/logos/ps.png"}, {"iat", now - 60}, {"exp", now - 1}},
+                                                      LocalBackend::shared().jwtSecret().toLatin1());
+  r = nobody.get(QStringLiteral("/storage/v1/object/sign/parish-assets/logos/ps.png?token=") + QString::fromLatin1(expired));
+  EXPECT_EQ(r.status, 400);
+  EXPECT_EQ(r.json()["message"], "jwt expired");
+
+  r = http.send("DELETE", QStringLiteral("/storage/v1/object/parish-assets"), R"({"prefixes":["logos/ps.png"]})");
+  EXPECT_EQ(r.json().size(), 1u);
+  EXPECT_EQ(http.get(QStringLiteral("/storage/v1/object/parish-assets/logos/ps.png")).status, 400);
+}
+
+TEST_F(StorageAndFunctions, ObjectPathsStayInTheirBucket) {
+  RawHttp http(userWithParish(QStringLiteral("t@example.org"), QStringLiteral("pt")));
+  for (const char *path : {"..%2F..%2Fescape.txt", "logos/..%2F..%2F..%2Fescape.txt", "logos//x", "%2Fetc%2Fpasswd",
+                           "logos/x.part"}) {
+    const RawReply r = http.send("POST", QStringLiteral("/storage/v1/object/parish-assets/") + QString::fromLatin1(path), "x");
+    EXPECT_EQ(r.status, 400) << path;
+  }
+  EXPECT_EQ(http.send("POST", QStringLiteral("/storage/v1/object/no-such-bucket/a.txt"), "x").status, 404);
+  // Anonymous callers neither write nor read private buckets.
+  RawHttp anon;
+  EXPECT_EQ(anon.send("POST", QStringLiteral("/storage/v1/object/parish-assets/a.txt"), "x").status, 403);
+  ASSERT_EQ(http.send("POST", QStringLiteral("/storage/v1/object/parish-assets/a.txt"), "x").status, 200);
+  EXPECT_EQ(anon.get(QStringLiteral("/storage/v1/object/parish-assets/a.txt")).status, 400);
+  // Someone else's object is not replaced.
+  RawHttp other(userWithParish(QStringLiteral("u@example.org"), QStringLiteral("pu")));
+  EXPECT_EQ(other.send("POST", QStringLiteral("/storage/v1/object/parish-assets/a.txt"), "y", {{"x-upsert", "true"}}).status, 403);
+  EXPECT_EQ(http.get(QStringLiteral("/storage/v1/object/parish-assets/a.txt")).body, "x");
+}
+
+TEST_F(StorageAndFunctions, RecordLocksAndPatches) {
+  RawHttp alice(userWithParish(QStringLiteral("la@example.org"), QStringLiteral("pl")));
+  const QString bobToken = userWithParish(QStringLiteral("lb@example.org"), QStringLiteral("pm"));
+  RawHttp bob(bobToken);
+  const Json lock = Json{{"table", "baptisms"}, {"recordId", "b1"}};
+  EXPECT_EQ(alice.post(QStringLiteral("/functions/v1/acquireLock"), lock).json()["ok"], true);
+  EXPECT_EQ(alice.post(QStringLiteral("/functions/v1/acquireLock"), lock).json()["ok"], true);
+  EXPECT_EQ(bob.post(QStringLiteral("/functions/v1/acquireLock"), lock).json()["ok"], false);
+  EXPECT_EQ(bob.post(QStringLiteral("/functions/v1/refreshLock"), lock).json()["ok"], false);
+  EXPECT_EQ(alice.post(QStringLiteral("/functions/v1/refreshLock"), lock).json()["ok"], true);
+  EXPECT_EQ(alice.post(QStringLiteral("/functions/v1/releaseLock"), lock).status, 200);
+  EXPECT_EQ(bob.post(QStringLiteral("/functions/v1/acquireLock"), lock).json()["ok"], true);
+  EXPECT_EQ(RawHttp().post(QStringLiteral("/functions/v1/acquireLock"), lock).status, 401);
+  EXPECT_EQ(alice.post(QStringLiteral("/functions/v1/noSuchFunction"), Json::object()).status, 404);
+
+  ASSERT_EQ(alice.post(QStringLiteral("/rest/v1/baptisms"), Json{{"id", "b1"}, {"parish_id", "pl"}}).status, 201);
+  RawReply r = alice.post(QStringLiteral("/functions/v1/applyPatch"),
+                          Json{{"table", "baptisms"}, {"recordId", "b1"}, {"patch", {{"notes", "poprawione"}}}});
+  ASSERT_EQ(r.status, 200) << r.body.toStdString();
+  EXPECT_EQ(r.json()["record"]["notes"], "poprawione");
+  // Row security holds for patches too.
+  r = bob.post(QStringLiteral("/functions/v1/applyPatch"), Json{{"table", "baptisms"}, {"recordId", "b1"}, {"patch", {{"notes", "x"}}}});
+  EXPECT_EQ(r.status, 404);
+  r = alice.post(QStringLiteral("/functions/v1/applyPatch"), Json{{"table", "baptisms"}, {"recordId", "b1"}, {"patch", {{"bogus", 1}}}});
+  EXPECT_EQ(r.status, 400);
+
+  const QString bobId = QString::fromStdString(
+      LocalBackend::shared().sql(QStringLiteral("SELECT id::text AS id FROM auth.users WHERE email = 'lb@example.org'"))[0]["id"].get<std::string>());
+  EXPECT_EQ(bob.post(QStringLiteral("/functions/v1/provision_user_db"), Json{{"user_id", bobId.toStdString()}}).json()["ok"], true);
+  EXPECT_EQ(alice.post(QStringLiteral("/functions/v1/provision_user_db"), Json{{"user_id", bobId.toStdString()}}).status, 403);
+}
+
+}  // namespace
+}  // namespace sarvel::test

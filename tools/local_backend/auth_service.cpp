@@ -1,0 +1,232 @@
+#include "auth_service.h"
+
+#include <QDateTime>
+
+#include "jwt.h"
+
+namespace sarvel::local_backend {
+
+namespace {
+
+HttpReply authError(int status, const QString &errorCode, const QString &message) {
+  Json body = Json::object();
+  body["code"] = status;
+  body["error_code"] = errorCode;
+  body["msg"] = message;
+  // The older GoTrue shape, which some clients still read.
+  body["error"] = errorCode == QLatin1String("invalid_credentials") ||
+                          errorCode == QLatin1String("refresh_token_already_used") ||
+                          errorCode == QLatin1String("refresh_token_not_found")
+                      ? "invalid_grant"
+                      : errorCode.toStdString();
+  body["error_description"] = message;
+  return HttpReply::json(status, body);
+}
+
+const char *kUserColumns =
+    "id::text AS id, email, phone, raw_user_meta_data AS user_metadata, raw_app_meta_data AS app_metadata, "
+    "email_confirmed_at, phone_confirmed_at, last_sign_in_at, created_at, updated_at";
+
+qint64 nowSeconds() { return QDateTime::currentSecsSinceEpoch(); }
+
+}  // namespace
+
+QString AuthService::createUser(const QString &email, const QString &password, const Json &metadata,
+                                const QString &phone) {
+  const Json rows = db_.connection().query(
+      QStringLiteral("INSERT INTO auth.users (email, phone, encrypted_password, raw_user_meta_data, "
+                     "email_confirmed_at, phone_confirmed_at) VALUES (nullif(lower($1), ''), nullif($2, ''), "
+                     "crypt($3, gen_salt('bf', %1)), coalesce($4::jsonb, '{}'), now(), "
+                     "CASE WHEN nullif($2, '') IS NULL THEN NULL ELSE now() END) RETURNING id::text AS id")
+          .arg(settings_.bcryptCost),
+      {email.toUtf8(), phone.toUtf8(), password.toUtf8(),
+       metadata.is_object() ? json::dumpUtf8(metadata) : QByteArray("{}")});
+  return QString::fromStdString(rows[0]["id"].get<std::string>());
+}
+
+HttpReply AuthService::handle(const HttpRequest &request, const QString &path, const Caller &caller) {
+  try {
+    if (path == QLatin1String("signup") && request.method == "POST") return signUp(request);
+    if (path == QLatin1String("token") && request.method == "POST") return token(request);
+    if (path == QLatin1String("logout") && request.method == "POST") return logout(caller);
+    if (path == QLatin1String("user") && (request.method == "GET" || request.method == "PUT")) return user(request, caller);
+    if (path == QLatin1String("recover") && request.method == "POST") return recover(request);
+    if (path == QLatin1String("settings") && request.method == "GET")
+      return HttpReply::json(200, Json{{"external", {{"email", true}, {"phone", true}}}, {"disable_signup", false},
+                                       {"mailer_autoconfirm", true}, {"phone_autoconfirm", true}});
+    return authError(404, QStringLiteral("not_found"), QStringLiteral("Not found"));
+  } catch (const PgError &e) {
+    return authError(500, QStringLiteral("unexpected_failure"), e.message);
+  } catch (const Json::exception &) {
+    return authError(400, QStringLiteral("bad_json"), QStringLiteral("Could not parse request body as JSON"));
+  }
+}
+
+Json AuthService::userJson(const Json &row) const {
+  Json u = Json::object();
+  u["id"] = row["id"];
+  u["aud"] = "authenticated";
+  u["role"] = "authenticated";
+  u["email"] = row["email"].is_null() ? Json("") : row["email"];
+  u["phone"] = row["phone"].is_null() ? Json("") : row["phone"];
+  u["email_confirmed_at"] = row["email_confirmed_at"];
+  u["phone_confirmed_at"] = row["phone_confirmed_at"];
+  u["confirmed_at"] = row["email_confirmed_at"].is_null() ? row["phone_confirmed_at"] : row["email_confirmed_at"];
+  u["last_sign_in_at"] = row["last_sign_in_at"];
+  u["app_metadata"] = row["app_metadata"];
+  u["user_metadata"] = row["user_metadata"];
+  u["identities"] = Json::array();
+  u["created_at"] = row["created_at"];
+  u["updated_at"] = row["updated_at"];
+  u["is_anonymous"] = false;
+  return u;
+}
+
+Json AuthService::newSession(const Json &userRow, const QString &sessionId) {
+  const qint64 now = nowSeconds();
+  const qint64 exp = now + settings_.jwtExpirySeconds;
+  Json claims = Json::object();
+  claims["aud"] = "authenticated";
+  claims["exp"] = exp;
+  claims["iat"] = now;
+  claims["iss"] = "sarvel-local-backend/auth/v1";
+  claims["sub"] = userRow["id"];
+  claims["email"] = userRow["email"].is_null() ? Json("") : userRow["email"];
+  claims["phone"] = userRow["phone"].is_null() ? Json("") : userRow["phone"];
+  claims["app_metadata"] = userRow["app_metadata"];
+  claims["user_metadata"] = userRow["user_metadata"];
+  claims["role"] = "authenticated";
+  claims["aal"] = "aal1";
+  claims["session_id"] = sessionId;
+  claims["is_anonymous"] = false;
+  const QByteArray refresh = jwt::randomToken(24);
+  db_.connection().exec(QStringLiteral("INSERT INTO auth.refresh_tokens (token_hash, session_id) VALUES ($1, $2::uuid)"),
+                        {jwt::sha256Hex(refresh), sessionId.toUtf8()});
+  Json session = Json::object();
+  session["access_token"] = QString::fromLatin1(jwt::sign(claims, settings_.jwtSecret));
+  session["token_type"] = "bearer";
+  session["expires_in"] = settings_.jwtExpirySeconds;
+  session["expires_at"] = exp;
+  session["refresh_token"] = QString::fromLatin1(refresh);
+  session["user"] = userJson(userRow);
+  return session;
+}
+
+HttpReply AuthService::signUp(const HttpRequest &request) {
+  const Json body = json::parse(request.body);
+  const QString email = json::stringOr(body, "email").trimmed().toLower();
+  const QString phone = json::stringOr(body, "phone").trimmed();
+  const QString password = json::stringOr(body, "password");
+  if (email.isEmpty() && phone.isEmpty())
+    return authError(422, QStringLiteral("validation_failed"), QStringLiteral("Signup requires a valid email or phone"));
+  if (!email.isEmpty() && (!email.contains(QLatin1Char('@')) || email.startsWith(QLatin1Char('@'))))
+    return authError(400, QStringLiteral("email_address_invalid"), QStringLiteral("Unable to validate email address: invalid format"));
+  if (password.size() < 6)
+    return authError(422, QStringLiteral("weak_password"), QStringLiteral("Password should be at least 6 characters."));
+  const Json existing = db_.connection().query(
+      QStringLiteral("SELECT 1 FROM auth.users WHERE (email = nullif($1, '')) OR (phone = nullif($2, ''))"),
+      {email.toUtf8(), phone.toUtf8()});
+  if (!existing.empty())
+    return authError(422, QStringLiteral("user_already_exists"), QStringLiteral("User already registered"));
+  const Json metadata = body.contains("data") && body["data"].is_object() ? body["data"] : Json::object();
+  const QString id = createUser(email, password, metadata, phone);
+  const Json row = db_.connection().query(
+      QStringLiteral("UPDATE auth.users SET last_sign_in_at = now() WHERE id = $1::uuid RETURNING %1").arg(QLatin1String(kUserColumns)),
+      {id.toUtf8()})[0];
+  const Json s = db_.connection().query(QStringLiteral("INSERT INTO auth.sessions (user_id) VALUES ($1::uuid) RETURNING id::text AS id"),
+                                        {id.toUtf8()})[0];
+  return HttpReply::json(200, newSession(row, QString::fromStdString(s["id"].get<std::string>())));
+}
+
+HttpReply AuthService::token(const HttpRequest &request) {
+  const QString grant = request.queryValue(QStringLiteral("grant_type"));
+  const Json body = json::parse(request.body);
+  if (grant == QLatin1String("password")) {
+    const QString email = json::stringOr(body, "email").trimmed().toLower();
+    const QString phone = json::stringOr(body, "phone").trimmed();
+    const QString password = json::stringOr(body, "password");
+    if ((email.isEmpty() && phone.isEmpty()) || password.isEmpty())
+      return authError(400, QStringLiteral("validation_failed"), QStringLiteral("missing email or phone"));
+    const Json rows = db_.connection().query(
+        QStringLiteral("UPDATE auth.users SET last_sign_in_at = now() WHERE "
+                       "((nullif($1, '') IS NOT NULL AND email = $1) OR (nullif($2, '') IS NOT NULL AND phone = $2)) "
+                       "AND encrypted_password = crypt($3, encrypted_password) RETURNING %1")
+            .arg(QLatin1String(kUserColumns)),
+        {email.toUtf8(), phone.toUtf8(), password.toUtf8()});
+    if (rows.empty()) return authError(400, QStringLiteral("invalid_credentials"), QStringLiteral("Invalid login credentials"));
+    const Json s = db_.connection().query(QStringLiteral("INSERT INTO auth.sessions (user_id) VALUES ($1::uuid) RETURNING id::text AS id"),
+                                          {QString::fromStdString(rows[0]["id"].get<std::string>()).toUtf8()})[0];
+    return HttpReply::json(200, newSession(rows[0], QString::fromStdString(s["id"].get<std::string>())));
+  }
+  if (grant == QLatin1String("refresh_token")) {
+    const QString refresh = json::stringOr(body, "refresh_token");
+    if (refresh.isEmpty())
+      return authError(400, QStringLiteral("refresh_token_not_found"), QStringLiteral("Invalid Refresh Token: Refresh Token Not Found"));
+    // Rotation: the presented token is spent; a spent token ends nothing but is refused.
+    const Json found = db_.connection().query(
+        QStringLiteral("SELECT t.revoked, t.session_id::text AS session_id FROM auth.refresh_tokens t WHERE t.token_hash = $1"),
+        {jwt::sha256Hex(refresh.toUtf8())});
+    if (found.empty())
+      return authError(400, QStringLiteral("refresh_token_not_found"), QStringLiteral("Invalid Refresh Token: Refresh Token Not Found"));
+    if (found[0]["revoked"].get<bool>())
+      return authError(400, QStringLiteral("refresh_token_already_used"), QStringLiteral("Invalid Refresh Token: Already Used"));
+    const QString sessionId = QString::fromStdString(found[0]["session_id"].get<std::string>());
+    db_.connection().exec(QStringLiteral("UPDATE auth.refresh_tokens SET revoked = true WHERE token_hash = $1"),
+                          {jwt::sha256Hex(refresh.toUtf8())});
+    const Json rows = db_.connection().query(
+        QStringLiteral("SELECT %1 FROM auth.users WHERE id = (SELECT user_id FROM auth.sessions WHERE id = $1::uuid)")
+            .arg(QLatin1String(kUserColumns)),
+        {sessionId.toUtf8()});
+    if (rows.empty())
+      return authError(400, QStringLiteral("refresh_token_not_found"), QStringLiteral("Invalid Refresh Token: Refresh Token Not Found"));
+    return HttpReply::json(200, newSession(rows[0], sessionId));
+  }
+  return authError(400, QStringLiteral("unsupported_grant_type"), QStringLiteral("unsupported_grant_type"));
+}
+
+HttpReply AuthService::logout(const Caller &caller) {
+  if (caller.role != QLatin1String("authenticated"))
+    return authError(401, QStringLiteral("no_authorization"), QStringLiteral("This endpoint requires a valid Bearer token"));
+  db_.connection().exec(QStringLiteral("DELETE FROM auth.sessions WHERE id = nullif($1, '')::uuid"),
+                        {json::stringOr(caller.claims, "session_id").toUtf8()});
+  return HttpReply::empty(204);
+}
+
+HttpReply AuthService::user(const HttpRequest &request, const Caller &caller) {
+  if (caller.role != QLatin1String("authenticated"))
+    return authError(401, QStringLiteral("no_authorization"), QStringLiteral("This endpoint requires a valid Bearer token"));
+  const Json session = db_.connection().query(QStringLiteral("SELECT 1 FROM auth.sessions WHERE id = nullif($1, '')::uuid"),
+                                              {json::stringOr(caller.claims, "session_id").toUtf8()});
+  if (session.empty())
+    return authError(403, QStringLiteral("session_not_found"), QStringLiteral("Session from session_id claim in JWT does not exist"));
+  if (request.method == "PUT") {
+    const Json body = json::parse(request.body);
+    const QString password = json::stringOr(body, "password");
+    if (body.contains("password") && password.size() < 6)
+      return authError(422, QStringLiteral("weak_password"), QStringLiteral("Password should be at least 6 characters."));
+    db_.connection().exec(
+        QStringLiteral("UPDATE auth.users SET encrypted_password = CASE WHEN $2 = '' THEN encrypted_password "
+                       "ELSE crypt($2, gen_salt('bf', %1)) END, raw_user_meta_data = raw_user_meta_data || coalesce($3::jsonb, '{}'), "
+                       "updated_at = now() WHERE id = $1::uuid")
+            .arg(settings_.bcryptCost),
+        {caller.userId().toUtf8(), password.toUtf8(),
+         body.contains("data") && body["data"].is_object() ? json::dumpUtf8(body["data"]) : QByteArray("{}")});
+  }
+  const Json rows = db_.connection().query(
+      QStringLiteral("SELECT %1 FROM auth.users WHERE id = $1::uuid").arg(QLatin1String(kUserColumns)), {caller.userId().toUtf8()});
+  if (rows.empty()) return authError(404, QStringLiteral("user_not_found"), QStringLiteral("User not found"));
+  return HttpReply::json(200, userJson(rows[0]));
+}
+
+HttpReply AuthService::recover(const HttpRequest &request) {
+  const Json body = json::parse(request.body);
+  const QString email = json::stringOr(body, "email").trimmed().toLower();
+  if (email.isEmpty()) return authError(422, QStringLiteral("validation_failed"), QStringLiteral("Password recovery requires an email"));
+  // Recorded whether or not the address has an account, and answered alike.
+  db_.connection().exec(QStringLiteral("INSERT INTO auth.recovery_requests (email, user_id) "
+                                       "VALUES ($1, (SELECT id FROM auth.users WHERE email = $1))"),
+                        {email.toUtf8()});
+  return HttpReply::json(200, Json::object());
+}
+
+}  // namespace sarvel::local_backend

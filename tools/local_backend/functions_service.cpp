@@ -1,0 +1,62 @@
+#include "functions_service.h"
+
+#include "rest_query.h"
+
+namespace sarvel::local_backend {
+
+namespace {
+HttpReply functionError(int status, const QString &message) {
+  return HttpReply::json(status, Json{{"error", message.toStdString()}});
+}
+}  // namespace
+
+HttpReply FunctionsService::handle(const HttpRequest &request, const QString &name, const Caller &caller) {
+  if (request.method != "POST") return functionError(405, QStringLiteral("Method not allowed"));
+  static const QStringList known = {QStringLiteral("acquireLock"), QStringLiteral("refreshLock"), QStringLiteral("releaseLock"),
+                                    QStringLiteral("applyPatch"), QStringLiteral("provision_user_db")};
+  if (!known.contains(name)) return functionError(404, QStringLiteral("Function not found"));
+  if (caller.role == QLatin1String("anon")) return functionError(401, QStringLiteral("Missing authorization header"));
+  const auto parsed = json::tryParse(request.body.isEmpty() ? QByteArray("{}") : request.body);
+  if (!parsed || !parsed->is_object()) return functionError(400, QStringLiteral("The body must be a JSON object"));
+  const Json &body = *parsed;
+  const QByteArray table = json::stringOr(body, "table").toUtf8();
+  const QByteArray recordId = json::stringOr(body, "recordId").toUtf8();
+  if (name == QLatin1String("acquireLock"))
+    return callProcedure(caller, QStringLiteral("SELECT public.acquire_lock($1, $2)::text"), {table, recordId});
+  if (name == QLatin1String("refreshLock"))
+    return callProcedure(caller, QStringLiteral("SELECT public.refresh_lock($1, $2)::text"), {table, recordId});
+  if (name == QLatin1String("releaseLock"))
+    return callProcedure(caller, QStringLiteral("SELECT public.release_lock($1, $2)::text"), {table, recordId});
+  if (name == QLatin1String("provision_user_db"))
+    return callProcedure(caller, QStringLiteral("SELECT public.provision_user_db($1)::text"),
+                         {json::stringOr(body, "user_id").toUtf8()});
+  return applyPatch(caller, body);
+}
+
+HttpReply FunctionsService::callProcedure(const Caller &caller, const QString &sql, const std::vector<PgParam> &params) {
+  try {
+    const Json result = db_.asCaller(caller, [&](PgConnection &db) { return db.queryJson(sql, params); });
+    return HttpReply::json(200, result);
+  } catch (const PgError &e) {
+    return functionError(e.code == QLatin1String("42501") ? 403 : 400, e.message);
+  }
+}
+
+HttpReply FunctionsService::applyPatch(const Caller &caller, const Json &body) {
+  const QString table = json::stringOr(body, "table");
+  const QString recordId = json::stringOr(body, "recordId");
+  const Json patch = body.value("patch", Json(nullptr));
+  if (table.isEmpty() || recordId.isEmpty() || !patch.is_object())
+    return functionError(400, QStringLiteral("table, recordId and patch are required"));
+  try {
+    const Json rows = rest_.patchRow(caller, table, recordId, patch);
+    if (!rows.is_array() || rows.empty()) return functionError(404, QStringLiteral("Record not found"));
+    return HttpReply::json(200, Json{{"ok", true}, {"record", rows[0]}});
+  } catch (const RestError &e) {
+    return functionError(e.status, e.message);
+  } catch (const PgError &e) {
+    return functionError(e.code == QLatin1String("42501") ? 403 : 400, e.message);
+  }
+}
+
+}  // namespace sarvel::local_backend

@@ -1,0 +1,266 @@
+#include "local_backend_server.h"
+
+#include <QDateTime>
+#include <QHttpServerRequest>
+#include <QLocale>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUrl>
+#include <QWebSocket>
+#include <QWebSocketServer>
+
+#include "functions_service.h"
+#include "jwt.h"
+#include "platform/system/log.h"
+#include "realtime_hub.h"
+#include "storage_service.h"
+
+namespace sarvel::local_backend {
+
+namespace {
+
+QByteArray reasonPhrase(int status) {
+  switch (status) {
+    case 200: return "OK";
+    case 201: return "Created";
+    case 204: return "No Content";
+    case 206: return "Partial Content";
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
+    case 406: return "Not Acceptable";
+    case 409: return "Conflict";
+    case 413: return "Payload Too Large";
+    case 416: return "Range Not Satisfiable";
+    case 422: return "Unprocessable Entity";
+    case 429: return "Too Many Requests";
+    case 500: return "Internal Server Error";
+    case 502: return "Bad Gateway";
+    case 503: return "Service Unavailable";
+    case 504: return "Gateway Timeout";
+    default: return "Status";
+  }
+}
+
+QByteArray httpDate() {
+  return QLocale::c().toString(QDateTime::currentDateTimeUtc(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss")).toLatin1() + " GMT";
+}
+
+HttpRequest fromQt(const QHttpServerRequest &r) {
+  HttpRequest req;
+  switch (r.method()) {
+    case QHttpServerRequest::Method::Get: req.method = "GET"; break;
+    case QHttpServerRequest::Method::Put: req.method = "PUT"; break;
+    case QHttpServerRequest::Method::Delete: req.method = "DELETE"; break;
+    case QHttpServerRequest::Method::Post: req.method = "POST"; break;
+    case QHttpServerRequest::Method::Head: req.method = "HEAD"; break;
+    case QHttpServerRequest::Method::Options: req.method = "OPTIONS"; break;
+    case QHttpServerRequest::Method::Patch: req.method = "PATCH"; break;
+    default: req.method = "UNKNOWN"; break;
+  }
+  req.path = r.url().path(QUrl::FullyDecoded);
+  const QByteArray rawQuery = r.url().query(QUrl::FullyEncoded).toUtf8();
+  for (const QByteArray &pair : rawQuery.split('&')) {
+    if (pair.isEmpty()) continue;
+    const int eq = pair.indexOf('=');
+    const QByteArray k = eq < 0 ? pair : pair.left(eq);
+    const QByteArray v = eq < 0 ? QByteArray() : pair.mid(eq + 1);
+    req.query.append({QString::fromUtf8(QByteArray::fromPercentEncoding(k)),
+                      QString::fromUtf8(QByteArray::fromPercentEncoding(v))});
+  }
+  for (const auto &h : r.headers()) req.headers.insert(h.first.toLower(), h.second);
+  req.body = r.body();
+  return req;
+}
+
+HttpReply unauthorized(const QString &message) {
+  return RestService::errorReply(401, QStringLiteral("PGRST301"), message);
+}
+
+}  // namespace
+
+LocalBackendServer::LocalBackendServer(Database &db, ServerSettings settings, QObject *parent)
+    : QAbstractHttpServer(parent), db_(db), settings_(std::move(settings)) {
+  const qint64 now = QDateTime::currentSecsSinceEpoch();
+  const qint64 tenYears = 10LL * 365 * 24 * 3600;
+  anonKey_ = jwt::sign(Json{{"iss", "sarvel-local-backend"}, {"role", "anon"}, {"iat", now}, {"exp", now + tenYears}},
+                       settings_.jwtSecret);
+  serviceKey_ = jwt::sign(
+      Json{{"iss", "sarvel-local-backend"}, {"role", "service_role"}, {"iat", now}, {"exp", now + tenYears}},
+      settings_.jwtSecret);
+  rest_ = std::make_unique<RestService>(db_);
+  auth_ = std::make_unique<AuthService>(db_, AuthSettings{settings_.jwtSecret, settings_.jwtExpirySeconds, settings_.bcryptCost});
+  realtime_ = std::make_unique<RealtimeHub>(db_, [this](const QByteArray &token, QString *error) {
+    return callerFor(token, error);
+  });
+  storage_ = std::make_unique<StorageService>(db_, settings_.storageDir, settings_.jwtSecret);
+  functions_ = std::make_unique<FunctionsService>(db_, *rest_);
+  connect(this, &QAbstractHttpServer::newWebSocketConnection, this, &LocalBackendServer::acceptWebSockets);
+  webSockets_ = new QWebSocketServer(QStringLiteral("sarvel-local-backend"), QWebSocketServer::NonSecureMode, this);
+  connect(webSockets_, &QWebSocketServer::newConnection, this, [this] {
+    while (webSockets_->hasPendingConnections())
+      realtime_->accept(std::unique_ptr<QWebSocket>(webSockets_->nextPendingConnection()));
+  });
+}
+
+LocalBackendServer::~LocalBackendServer() = default;
+
+std::optional<Caller> LocalBackendServer::callerFor(const QByteArray &token, QString *error) const {
+  const auto v = jwt::verify(token, settings_.jwtSecret, QDateTime::currentSecsSinceEpoch());
+  if (v.check == jwt::Check::Expired) {
+    if (error) *error = QStringLiteral("JWT expired");
+    return std::nullopt;
+  }
+  if (v.check != jwt::Check::Valid) {
+    if (error) *error = QStringLiteral("JWSError JWSInvalidSignature");
+    return std::nullopt;
+  }
+  Caller c;
+  c.role = json::stringOr(v.claims, "role");
+  c.claims = v.claims;
+  if (c.role != QLatin1String("anon") && c.role != QLatin1String("authenticated") &&
+      c.role != QLatin1String("service_role")) {
+    if (error) *error = QStringLiteral("role \"%1\" does not exist").arg(c.role);
+    return std::nullopt;
+  }
+  return c;
+}
+
+void LocalBackendServer::acceptWebSockets() {
+  while (hasPendingWebSocketConnections()) {
+    std::unique_ptr<QWebSocket> socket = nextPendingWebSocketConnection();
+    if (socket) realtime_->accept(std::move(socket));
+  }
+}
+
+bool LocalBackendServer::handleRequest(const QHttpServerRequest &qtRequest, QTcpSocket *socket) {
+  HttpRequest request = fromQt(qtRequest);
+  if (request.header("upgrade").toLower() == "websocket") {
+    // Hand the connection, handshake bytes included, to the WebSocket server.
+    socket->disconnect();
+    if (socket->isTransactionStarted()) socket->rollbackTransaction();
+    webSockets_->handleConnection(socket);
+    Q_EMIT socket->readyRead();
+    return true;
+  }
+  const FaultDecision fault = request.path.startsWith(QLatin1String("/_test/")) ? FaultDecision{} : faults_.decide(request.path);
+  QPointer<QTcpSocket> guard(socket);
+  auto finish = [this, guard, request, fault]() {
+    if (!guard) return;
+    if (fault.drop) {
+      // Headers promising a body that never comes, then the connection goes:
+      // HTTP clients resend a request whose connection closed before any
+      // byte arrived, which would hide the fault.
+      guard->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 1048576\r\n\r\n");
+      guard->flush();
+      guard->abort();
+      return;
+    }
+    respond(guard, request, fault.reply ? *fault.reply : dispatch(request));
+  };
+  if (fault.delayMs > 0) QTimer::singleShot(fault.delayMs, this, finish);
+  else finish();
+  return true;
+}
+
+void LocalBackendServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) {
+  respond(socket, fromQt(request), RestService::errorReply(404, QStringLiteral("404"), QStringLiteral("Not found")));
+}
+
+void LocalBackendServer::respond(QTcpSocket *socket, const HttpRequest &request, const HttpReply &reply) {
+  if (reply.drop) {
+    socket->abort();
+    return;
+  }
+  QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
+  bool hasType = false;
+  for (const auto &h : reply.headers) {
+    out += h.first + ": " + h.second + "\r\n";
+    if (h.first.compare("Content-Type", Qt::CaseInsensitive) == 0) hasType = true;
+  }
+  if (!hasType && !reply.body.isEmpty()) out += "Content-Type: application/octet-stream\r\n";
+  out += "Date: " + httpDate() + "\r\n";
+  const bool noBody = request.method == "HEAD" || reply.status == 204 || reply.status == 304;
+  if (!(reply.status == 204 || reply.status == 304)) out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+  const bool close = request.header("connection").toLower() == "close";
+  out += close ? "Connection: close\r\n" : "Connection: keep-alive\r\n";
+  out += "\r\n";
+  if (!noBody) out += reply.body;
+  socket->write(out);
+  if (close) socket->disconnectFromHost();
+}
+
+HttpReply LocalBackendServer::dispatch(const HttpRequest &request) {
+  const QString &path = request.path;
+  if (path == QLatin1String("/api/health") || path == QLatin1String("/health"))
+    return HttpReply::json(200, Json{{"status", "ok"}, {"time", QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}});
+  if (request.method == "OPTIONS") return HttpReply::empty(204);
+
+  // Every other route needs an API key; the bearer token, when given, names the caller.
+  const QByteArray apikey = request.header("apikey");
+  QByteArray bearer;
+  const QByteArray authz = request.header("authorization");
+  if (authz.toLower().startsWith("bearer ")) bearer = authz.mid(7).trimmed();
+  const bool signedUrl = path.startsWith(QLatin1String("/storage/v1/object/sign/")) && request.method == "GET";
+  const bool publicObject = path.startsWith(QLatin1String("/storage/v1/object/public/")) && request.method == "GET";
+  if (apikey.isEmpty() && bearer.isEmpty() && !signedUrl && !publicObject)
+    return HttpReply::json(401, Json{{"message", "No API key found in request"}, {"hint", "No `apikey` request header or url param was found."}});
+  QString error;
+  if (!apikey.isEmpty() && !callerFor(apikey, &error) && !signedUrl && !publicObject)
+    return HttpReply::json(401, Json{{"message", "Invalid API key"}, {"hint", "Double check your Supabase `anon` or `service_role` API key."}});
+  Caller caller;
+  caller.role = QStringLiteral("anon");
+  const QByteArray token = bearer.isEmpty() ? apikey : bearer;
+  if (!token.isEmpty()) {
+    auto c = callerFor(token, &error);
+    if (!c && !signedUrl && !publicObject) {
+      if (path.startsWith(QLatin1String("/auth/v1/")) && !path.startsWith(QLatin1String("/auth/v1/user")) &&
+          !path.startsWith(QLatin1String("/auth/v1/logout"))) {
+        // Sign-in and refresh take the API key only; an old bearer does not matter there.
+        auto k = callerFor(apikey, &error);
+        if (k) caller = *k;
+      } else {
+        return unauthorized(error);
+      }
+    } else if (c) {
+      caller = *c;
+    }
+  }
+
+  if (path.startsWith(QLatin1String("/rest/v1/"))) return rest_->handle(request, path.mid(9), caller);
+  if (path.startsWith(QLatin1String("/auth/v1/"))) return auth_->handle(request, path.mid(9), caller);
+  if (path.startsWith(QLatin1String("/storage/v1/"))) return storage_->handle(request, path.mid(12), caller);
+  if (path.startsWith(QLatin1String("/functions/v1/"))) return functions_->handle(request, path.mid(14), caller);
+  if (path.startsWith(QLatin1String("/_test/")) && settings_.testControl) {
+    if (caller.role != QLatin1String("service_role") || bearer.isEmpty())
+      return HttpReply::json(403, Json{{"message", "the service key is required"}});
+    return testControl(request, path.mid(7));
+  }
+  return RestService::errorReply(404, QStringLiteral("404"), QStringLiteral("Not found"));
+}
+
+HttpReply LocalBackendServer::testControl(const HttpRequest &request, const QString &path) {
+  const Json body = json::tryParse(request.body).value_or(Json::object());
+  const QString prefix = json::stringOr(body, "path_prefix");
+  const int count = body.value("count", 1);
+  if (path == QLatin1String("fail")) {
+    faults_.failNext(prefix, body.value("status", 500), body.value("body", Json::object()), count);
+  } else if (path == QLatin1String("delay")) {
+    faults_.delayNext(prefix, body.value("ms", 0), count);
+  } else if (path == QLatin1String("drop")) {
+    faults_.dropNext(prefix, count);
+  } else if (path == QLatin1String("fail_nth")) {
+    faults_.failNth(prefix, body.value("n", 1), body.value("status", 500));
+  } else if (path == QLatin1String("clear")) {
+    faults_.clear();
+  } else if (path == QLatin1String("reload_schema")) {
+    db_.schema().load(db_.connection());
+  } else {
+    return HttpReply::json(404, Json{{"message", "unknown control"}});
+  }
+  return HttpReply::json(200, Json{{"ok", true}});
+}
+
+}  // namespace sarvel::local_backend

@@ -1,0 +1,329 @@
+#include "realtime_hub.h"
+
+#include <QDateTime>
+#include <QUrlQuery>
+#include <QUuid>
+#include <QWebSocket>
+
+#include "rest_query.h"
+
+namespace sarvel::local_backend {
+
+namespace {
+QString s(const Json &v) {
+  if (v.is_string()) return QString::fromStdString(v.get<std::string>());
+  if (v.is_null()) return {};
+  return QString::fromStdString(v.dump());
+}
+}  // namespace
+
+RealtimeHub::RealtimeHub(Database &db, Verifier verifier, QObject *parent)
+    : QObject(parent), db_(db), verifier_(std::move(verifier)) {
+  db_.setChangeListener([this](const std::vector<RowChange> &changes) { onChanges(changes); });
+}
+
+RealtimeHub::~RealtimeHub() {
+  db_.setChangeListener({});
+  for (auto &socket : sockets_) socket->disconnect(this);
+}
+
+void RealtimeHub::accept(std::unique_ptr<QWebSocket> socket) {
+  const QUrl url = socket->requestUrl();
+  const QUrlQuery query(url);
+  QString error;
+  std::optional<Caller> caller;
+  if (url.path() == QLatin1String("/realtime/v1/websocket"))
+    caller = verifier_(query.queryItemValue(QStringLiteral("apikey"), QUrl::FullyDecoded).toUtf8(), &error);
+  if (!caller) {
+    socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("invalid api key"));
+    QWebSocket *raw = socket.release();
+    raw->deleteLater();
+    return;
+  }
+  auto client = std::make_unique<Client>();
+  client->socket = socket.get();
+  client->caller = *caller;
+  Client *c = client.get();
+  connect(socket.get(), &QWebSocket::textMessageReceived, this, [this, c](const QString &text) { onMessage(c, text); });
+  connect(socket.get(), &QWebSocket::disconnected, this, [this, c] { onClosed(c); });
+  clients_.push_back(std::move(client));
+  sockets_.push_back(std::move(socket));
+}
+
+void RealtimeHub::onClosed(Client *client) {
+  const QStringList topics = client->channels.keys();
+  for (const QString &topic : topics) leave(client, topic, false);
+  for (size_t i = 0; i < clients_.size(); ++i) {
+    if (clients_[i].get() != client) continue;
+    QWebSocket *socket = clients_[i]->socket;
+    clients_.erase(clients_.begin() + long(i));
+    for (size_t j = 0; j < sockets_.size(); ++j) {
+      if (sockets_[j].get() == socket) {
+        sockets_[j].release()->deleteLater();
+        sockets_.erase(sockets_.begin() + long(j));
+        break;
+      }
+    }
+    break;
+  }
+  updateCapture();
+}
+
+void RealtimeHub::send(Client *client, const QString &topic, const QString &event, const Json &payload,
+                       const Json &ref, const Json &joinRef) {
+  Json m = Json::object();
+  m["topic"] = topic;
+  m["event"] = event;
+  m["payload"] = payload;
+  m["ref"] = ref;
+  if (!joinRef.is_null()) m["join_ref"] = joinRef;
+  client->socket->sendTextMessage(json::dump(m));
+}
+
+void RealtimeHub::reply(Client *client, const Json &message, const QString &status, const Json &response) {
+  send(client, s(message.value("topic", Json(""))), QStringLiteral("phx_reply"),
+       Json{{"status", status.toStdString()}, {"response", response}}, message.value("ref", Json(nullptr)),
+       message.value("join_ref", Json(nullptr)));
+}
+
+void RealtimeHub::onMessage(Client *client, const QString &text) {
+  auto parsed = json::tryParse(text);
+  if (!parsed || !parsed->is_object()) return;
+  const Json &m = *parsed;
+  const QString topic = s(m.value("topic", Json("")));
+  const QString event = s(m.value("event", Json("")));
+  const Json payload = m.value("payload", Json::object());
+  if (topic == QLatin1String("phoenix") && event == QLatin1String("heartbeat")) {
+    reply(client, m, QStringLiteral("ok"), Json::object());
+    return;
+  }
+  if (event == QLatin1String("phx_join")) {
+    join(client, m);
+    return;
+  }
+  if (event == QLatin1String("access_token")) {
+    QString error;
+    auto caller = verifier_(s(payload.value("access_token", Json(""))).toUtf8(), &error);
+    if (!caller) {
+      send(client, topic, QStringLiteral("system"),
+           Json{{"status", "error"}, {"extension", "system"}, {"message", error.toStdString()}, {"channel", topic.mid(9).toStdString()}},
+           nullptr);
+      return;
+    }
+    for (auto &ch : client->channels) ch.caller = *caller;
+    client->caller = *caller;
+    return;
+  }
+  auto it = client->channels.find(topic);
+  if (it == client->channels.end()) {
+    reply(client, m, QStringLiteral("error"), Json{{"reason", "unmatched topic"}});
+    return;
+  }
+  Channel &ch = *it;
+  if (event == QLatin1String("phx_leave")) {
+    reply(client, m, QStringLiteral("ok"), Json::object());
+    leave(client, topic, true);
+    return;
+  }
+  if (event == QLatin1String("broadcast")) {
+    Json out = Json{{"type", "broadcast"}, {"event", payload.value("event", Json(""))}, {"payload", payload.value("payload", Json::object())}};
+    for (auto &other : clients_) {
+      auto oc = other->channels.find(topic);
+      if (oc == other->channels.end()) continue;
+      if (other.get() == client && !ch.selfBroadcast) continue;
+      send(other.get(), topic, QStringLiteral("broadcast"), out, nullptr);
+    }
+    if (ch.ack || !m.value("ref", Json(nullptr)).is_null()) reply(client, m, QStringLiteral("ok"), Json::object());
+    return;
+  }
+  if (event == QLatin1String("presence")) {
+    const QString type = s(payload.value("event", Json("")));
+    Json leaves = Json::object();
+    Json joins = Json::object();
+    if (ch.presenceMeta) leaves[ch.presenceKey.toStdString()] = Json{{"metas", Json::array({*ch.presenceMeta})}};
+    if (type == QLatin1String("track")) {
+      Json meta = payload.value("payload", Json::object());
+      if (!meta.is_object()) meta = Json::object();
+      meta["phx_ref"] = std::to_string(nextPresenceRef_++);
+      ch.presenceMeta = meta;
+      joins[ch.presenceKey.toStdString()] = Json{{"metas", Json::array({meta})}};
+    } else {
+      ch.presenceMeta.reset();
+    }
+    reply(client, m, QStringLiteral("ok"), Json::object());
+    presenceDiff(topic, joins, leaves);
+    return;
+  }
+  reply(client, m, QStringLiteral("error"), Json{{"reason", "unknown event"}});
+}
+
+void RealtimeHub::join(Client *client, const Json &m) {
+  const QString topic = s(m.value("topic", Json("")));
+  const Json payload = m.value("payload", Json::object());
+  Caller caller = client->caller;
+  const QString token = s(payload.value("access_token", Json("")));
+  if (!token.isEmpty()) {
+    QString error;
+    auto c = verifier_(token.toUtf8(), &error);
+    if (!c) {
+      reply(client, m, QStringLiteral("error"), Json{{"reason", error.toStdString()}});
+      return;
+    }
+    caller = *c;
+  }
+  if (client->channels.contains(topic)) leave(client, topic, false);
+  Channel ch;
+  ch.topic = topic;
+  ch.joinRef = s(m.value("join_ref", m.value("ref", Json(""))));
+  ch.caller = caller;
+  const Json config = payload.value("config", Json::object());
+  const Json broadcast = config.value("broadcast", Json::object());
+  ch.selfBroadcast = broadcast.value("self", false);
+  ch.ack = broadcast.value("ack", false);
+  const Json presence = config.value("presence", Json::object());
+  ch.presenceKey = s(presence.value("key", Json("")));
+  if (ch.presenceKey.isEmpty()) ch.presenceKey = QUuid::createUuid().toString(QUuid::WithoutBraces);
+  Json bound = Json::array();
+  for (const auto &b : config.value("postgres_changes", Json::array())) {
+    Binding binding;
+    binding.id = nextBindingId_++;
+    binding.event = s(b.value("event", Json("*"))).toUpper();
+    binding.table = s(b.value("table", Json("")));
+    binding.filter = s(b.value("filter", Json("")));
+    if (!db_.schema().table(binding.table)) {
+      reply(client, m, QStringLiteral("error"),
+            Json{{"reason", ("Unable to subscribe to changes with given parameters. Table " + binding.table.toStdString() + " does not exist")}});
+      return;
+    }
+    ch.bindings.push_back(binding);
+    Json entry = Json{{"id", binding.id}, {"event", b.value("event", Json("*"))}, {"schema", b.value("schema", Json("public"))},
+                      {"table", binding.table.toStdString()}};
+    if (!binding.filter.isEmpty()) entry["filter"] = binding.filter.toStdString();
+    bound.push_back(entry);
+  }
+  const bool hasChanges = !ch.bindings.empty();
+  client->channels.insert(topic, ch);
+  reply(client, m, QStringLiteral("ok"), Json{{"postgres_changes", bound}});
+  if (hasChanges)
+    send(client, topic, QStringLiteral("system"),
+         Json{{"extension", "postgres_changes"}, {"status", "ok"}, {"message", "Subscribed to PostgreSQL"},
+              {"channel", topic.startsWith(QLatin1String("realtime:")) ? topic.mid(9).toStdString() : topic.toStdString()}},
+         nullptr);
+  // The joiner learns who is already present.
+  Json state = Json::object();
+  for (auto &other : clients_) {
+    auto oc = other->channels.find(topic);
+    if (oc == other->channels.end() || !oc->presenceMeta) continue;
+    auto &entry = state[oc->presenceKey.toStdString()];
+    if (!entry.is_object()) entry = Json{{"metas", Json::array()}};
+    entry["metas"].push_back(*oc->presenceMeta);
+  }
+  send(client, topic, QStringLiteral("presence_state"), state, nullptr);
+  updateCapture();
+}
+
+void RealtimeHub::leave(Client *client, const QString &topic, bool notifySelf) {
+  auto it = client->channels.find(topic);
+  if (it == client->channels.end()) return;
+  std::optional<Json> meta = it->presenceMeta;
+  const QString key = it->presenceKey;
+  const QString joinRef = it->joinRef;
+  client->channels.erase(it);
+  if (meta) presenceDiff(topic, Json::object(), Json{{key.toStdString(), Json{{"metas", Json::array({*meta})}}}});
+  if (notifySelf) send(client, topic, QStringLiteral("phx_close"), Json::object(), joinRef.toStdString(), joinRef.toStdString());
+  updateCapture();
+}
+
+void RealtimeHub::presenceDiff(const QString &topic, const Json &joins, const Json &leaves) {
+  if (joins.empty() && leaves.empty()) return;
+  for (auto &c : clients_)
+    if (c->channels.contains(topic))
+      send(c.get(), topic, QStringLiteral("presence_diff"), Json{{"joins", joins}, {"leaves", leaves}}, nullptr);
+}
+
+void RealtimeHub::updateCapture() {
+  bool any = false;
+  for (auto &c : clients_)
+    for (const auto &ch : c->channels)
+      if (!ch.bindings.empty()) any = true;
+  db_.setCaptureChanges(any);
+}
+
+bool RealtimeHub::matchesFilter(const QString &filter, const Json &row) {
+  if (filter.isEmpty()) return true;
+  const int eq = filter.indexOf(QLatin1Char('='));
+  if (eq <= 0) return false;
+  const std::string column = filter.left(eq).trimmed().toStdString();
+  const QString opValue = filter.mid(eq + 1);
+  const int dot = opValue.indexOf(QLatin1Char('.'));
+  if (dot <= 0) return false;
+  const QString op = opValue.left(dot);
+  const QString value = opValue.mid(dot + 1);
+  if (!row.is_object() || !row.contains(column)) return false;
+  const QString actual = s(row[column]);
+  if (op == QLatin1String("eq")) return actual == value;
+  if (op == QLatin1String("neq")) return actual != value;
+  if (op == QLatin1String("in")) {
+    QString inner = value;
+    if (inner.startsWith(QLatin1Char('('))) inner = inner.mid(1, inner.size() - 2);
+    return splitTopLevel(inner).contains(actual);
+  }
+  bool a = false, b = false;
+  const double x = actual.toDouble(&a);
+  const double y = value.toDouble(&b);
+  const int cmp = a && b ? (x < y ? -1 : x > y ? 1 : 0) : QString::compare(actual, value);
+  if (op == QLatin1String("lt")) return cmp < 0;
+  if (op == QLatin1String("lte")) return cmp <= 0;
+  if (op == QLatin1String("gt")) return cmp > 0;
+  if (op == QLatin1String("gte")) return cmp >= 0;
+  return false;
+}
+
+void RealtimeHub::onChanges(const std::vector<RowChange> &changes) {
+  const QString commitTime = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+  // Deliveries are collected first: the visibility checks run transactions of their own.
+  struct Delivery {
+    Client *client;
+    QString topic;
+    Json payload;
+  };
+  std::vector<Delivery> deliveries;
+  for (const RowChange &change : changes) {
+    const TableInfo *table = db_.schema().table(change.table);
+    Json columns = Json::array();
+    if (table)
+      for (const QString &c : table->columns)
+        columns.push_back(Json{{"name", c.toStdString()}, {"type", table->types.value(c).toStdString()}});
+    const Json &row = change.op == QLatin1String("DELETE") ? change.oldRow : change.newRow;
+    for (auto &client : clients_) {
+      for (const auto &ch : client->channels) {
+        std::vector<int> ids;
+        for (const auto &b : ch.bindings) {
+          if (b.table != change.table) continue;
+          if (b.event != QLatin1String("*") && b.event != change.op) continue;
+          if (!matchesFilter(b.filter, row)) continue;
+          ids.push_back(b.id);
+        }
+        if (ids.empty() || !db_.canRead(ch.caller, change.table, row)) continue;
+        Json data = Json::object();
+        data["schema"] = "public";
+        data["table"] = change.table;
+        data["commit_timestamp"] = commitTime;
+        data["type"] = change.op;
+        data["record"] = change.newRow.is_null() ? Json::object() : change.newRow;
+        data["old_record"] = change.oldRow.is_null() ? Json::object() : change.oldRow;
+        data["columns"] = columns;
+        data["errors"] = nullptr;
+        deliveries.push_back({client.get(), ch.topic, Json{{"data", data}, {"ids", ids}}});
+      }
+    }
+  }
+  for (const auto &d : deliveries) {
+    bool alive = false;
+    for (auto &c : clients_)
+      if (c.get() == d.client) alive = true;
+    if (alive) send(d.client, d.topic, QStringLiteral("postgres_changes"), d.payload, nullptr);
+  }
+}
+
+}  // namespace sarvel::local_backend

@@ -1,0 +1,75 @@
+#pragma once
+
+// "/realtime/v1/websocket": Phoenix channels (v1 JSON messages) with table
+// changes, broadcast and presence. A table change reaches a subscriber only
+// after its transaction committed, and only when the subscriber's own
+// claims may read the row.
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "database.h"
+#include "http_types.h"
+
+class QWebSocket;
+
+namespace sarvel::local_backend {
+
+class RealtimeHub : public QObject {
+  Q_OBJECT
+ public:
+  using Verifier = std::function<std::optional<Caller>(const QByteArray &token, QString *error)>;
+  RealtimeHub(Database &db, Verifier verifier, QObject *parent = nullptr);
+  ~RealtimeHub() override;
+
+  void accept(std::unique_ptr<QWebSocket> socket);
+
+ private:
+  struct Binding {
+    int id = 0;
+    QString event;  // INSERT, UPDATE, DELETE or *
+    QString table;
+    QString filter;
+  };
+  struct Channel {
+    QString topic;
+    QString joinRef;
+    Caller caller;
+    bool selfBroadcast = false;
+    bool ack = false;
+    QString presenceKey;
+    std::vector<Binding> bindings;
+    std::optional<Json> presenceMeta;
+  };
+  struct Client {
+    QWebSocket *socket = nullptr;
+    Caller caller;
+    QHash<QString, Channel> channels;
+  };
+
+  void onMessage(Client *client, const QString &text);
+  void onClosed(Client *client);
+  void send(Client *client, const QString &topic, const QString &event, const Json &payload, const Json &ref,
+            const Json &joinRef = nullptr);
+  void reply(Client *client, const Json &message, const QString &status, const Json &response);
+  void join(Client *client, const Json &message);
+  void leave(Client *client, const QString &topic, bool notifySelf);
+  void presenceDiff(const QString &topic, const Json &joins, const Json &leaves);
+  void onChanges(const std::vector<RowChange> &changes);
+  void updateCapture();
+  static bool matchesFilter(const QString &filter, const Json &row);
+
+  Database &db_;
+  Verifier verifier_;
+  std::vector<std::unique_ptr<Client>> clients_;
+  std::vector<std::unique_ptr<QWebSocket>> sockets_;
+  int nextBindingId_ = 1;
+  qint64 nextPresenceRef_ = 1;
+};
+
+}  // namespace sarvel::local_backend
