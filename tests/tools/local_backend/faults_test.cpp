@@ -28,14 +28,15 @@ TEST_F(Faults, FailDelayDropAndFailNth) {
   EXPECT_EQ(http.get(QStringLiteral("/rest/v1/baptisms")).status, 200);
   EXPECT_EQ(http.get(QStringLiteral("/rest/v1/marriages")).status, 500);
 
-  backend.delayNext(QStringLiteral("/rest/v1/baptisms"), 400);
+  // A long delay, so that a loaded machine cannot blur the difference.
+  backend.delayNext(QStringLiteral("/rest/v1/baptisms"), 2000);
   QElapsedTimer clock;
   clock.start();
   EXPECT_EQ(http.get(QStringLiteral("/rest/v1/baptisms")).status, 200);
-  EXPECT_GE(clock.elapsed(), 380);
+  EXPECT_GE(clock.elapsed(), 1980);
   clock.restart();
   EXPECT_EQ(http.get(QStringLiteral("/rest/v1/baptisms")).status, 200);
-  EXPECT_LT(clock.elapsed(), 380);
+  EXPECT_LT(clock.elapsed(), 1980) << "only the next request is delayed";
 
   backend.dropNext(QStringLiteral("/rest/v1/baptisms"));
   const RawReply dropped = http.get(QStringLiteral("/rest/v1/baptisms"));

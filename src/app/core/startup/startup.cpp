@@ -13,6 +13,8 @@
 #include "core/services/security/security_providers.h"
 #include "core/services/security/user_scope_controller.h"
 #include "core/services/updates/auto_update_service.h"
+#include "app.h"
+#include "core/providers/supabase_provider.h"
 #include "core/startup/error_handlers.h"
 #include "core/startup/startup_message_panel.h"
 #include "core/window/app_window.h"
@@ -32,20 +34,22 @@ std::unique_ptr<Startup> &currentStartup() {
 const QColor kRed(0xd3, 0x2f, 0x2f);
 const QColor kOrange(0xf5, 0x7c, 0x00);
 
-QCoro::Task<BackendStart> checkBackendAddress(QString url, QString) {
+QCoro::Task<BackendStart> initializeSupabase(QString url, QString anonKey) {
   // Initialising needs no network; only an unusable address is an error here.
   const QUrl parsed(url, QUrl::StrictMode);
   if (!parsed.isValid() || (parsed.scheme() != QLatin1String("https") && parsed.scheme() != QLatin1String("http")) ||
       parsed.host().isEmpty())
     throw std::invalid_argument("Invalid Supabase URL: " + url.toStdString());
-  co_return BackendStart{};
-}
-
-void plainApp(platform::state::ProviderContainer &, AppWindow &window) {
-  auto *page = new QLabel(QStringLiteral("Sarvel"));
-  page->setObjectName(QStringLiteral("plainMainPage"));
-  page->setAlignment(Qt::AlignCenter);
-  window.setContent(page);
+  platform::backend::SupabaseClientOptions options;
+  options.sessionStorage =
+      std::make_shared<KeychainSessionStorage>(std::make_shared<platform::storage::KeychainSecureStorage>());
+  auto client = std::make_shared<platform::backend::SupabaseClient>(url, anonKey, options);
+  auto init = client->initialize();
+  co_await init;
+  setSupabaseClient(client);
+  BackendStart start;
+  if (const auto user = client->auth().currentUser()) start.restoredUserId = user->id;
+  co_return start;
 }
 
 QCoro::Task<> noPushMessaging() {
@@ -58,8 +62,8 @@ QCoro::Task<> noPushMessaging() {
 StartupDependencies Startup::defaults() {
   StartupDependencies deps;
   deps.secureStorage = [] { return std::make_shared<platform::storage::KeychainSecureStorage>(); };
-  deps.initializeBackend = checkBackendAddress;
-  deps.runApp = plainApp;
+  deps.initializeBackend = initializeSupabase;
+  deps.runApp = runSarvelApp;
   deps.initializePushMessaging = noPushMessaging;
   deps.initializeEncryption = [](DataEncryptionServiceImpl &service) { return service.init(); };
   return deps;

@@ -7,6 +7,8 @@
 #include <QMutex>
 #include <QRegularExpression>
 #include <QStandardPaths>
+
+#include "platform/storage/app_folders.h"
 #include <coroutine>
 #include <exception>
 #include <thread>
@@ -41,7 +43,7 @@ QString documentsFolder() {
     QMutexLocker lock(&overrideMutex());
     if (!overridePath().isEmpty()) return overridePath();
   }
-  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return platform::storage::AppFolders::documentsPath();
 }
 
 void setDocumentsFolderOverride(const QString &path) {
