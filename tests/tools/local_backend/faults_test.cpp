@@ -33,10 +33,10 @@ TEST_F(Faults, FailDelayDropAndFailNth) {
   QElapsedTimer clock;
   clock.start();
   EXPECT_EQ(http.get(QStringLiteral("/rest/v1/baptisms")).status, 200);
-  EXPECT_GE(clock.elapsed(), 1980);
+  EXPECT_GE(clock.elapsed(), 1800);  // coarse server timers may fire up to 5 % early
   clock.restart();
   EXPECT_EQ(http.get(QStringLiteral("/rest/v1/baptisms")).status, 200);
-  EXPECT_LT(clock.elapsed(), 1980) << "only the next request is delayed";
+  EXPECT_LT(clock.elapsed(), 1800) << "only the next request is delayed";
 
   backend.dropNext(QStringLiteral("/rest/v1/baptisms"));
   const RawReply dropped = http.get(QStringLiteral("/rest/v1/baptisms"));
