@@ -161,7 +161,7 @@ TEST(SideMenu, MarksTheCurrentEntryAndOperatorTabs) {
   const auto selectedIds = [&] {
     QStringList ids;
     for (SideMenuItem *i : ScaffoldWithNavigation::current()->sideMenu()->items())
-      if (i->isSelected()) ids << i->spec().id;
+      if (i->isSelected()) ids << i->entry().id;
     return ids;
   };
   EXPECT_EQ(selectedIds(), QStringList{"dashboard"});

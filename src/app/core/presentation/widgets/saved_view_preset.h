@@ -117,9 +117,9 @@ class SacramentPresetFiltersFactory {
     } else if (presetId == QLatin1String("noNotes")) {
       keep = [&](const T &t) { return isBlankText(notesSelector(t)); };
     } else {
-      for (const auto &[id, spec] : customPresets)
+      for (const auto &[id, entry] : customPresets)
         if (id == presetId) {
-          keep = spec.predicate;
+          keep = entry.predicate;
           break;
         }
     }

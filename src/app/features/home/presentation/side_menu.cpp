@@ -293,8 +293,8 @@ void SideMenu::addCategory(QVBoxLayout *list, const QString &text) {
   list->addWidget(label);
 }
 
-SideMenuItem *SideMenu::addItem(QVBoxLayout *list, const SideMenuItemSpec &spec) {
-  auto *item = new SideMenuItem(spec, narrow_);
+SideMenuItem *SideMenu::addItem(QVBoxLayout *list, const SideMenuItemEntry &entry) {
+  auto *item = new SideMenuItem(entry, narrow_);
   connect(item, &SideMenuItem::activated, this, &SideMenu::onItem);
   list->addWidget(item);
   items_.push_back(item);

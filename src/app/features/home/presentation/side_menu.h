@@ -44,7 +44,7 @@ class SideMenu : public QFrame {
   QWidget *buildFooter();
   void addEntries(QVBoxLayout *list);
   void addCategory(QVBoxLayout *list, const QString &text);
-  SideMenuItem *addItem(QVBoxLayout *list, const struct SideMenuItemSpec &spec);
+  SideMenuItem *addItem(QVBoxLayout *list, const struct SideMenuItemEntry &entry);
   void onItem(SideMenuItem *item);
   void go(const QString &location);
   void updateSubLinks();

@@ -33,24 +33,24 @@ bool SideMenuItem::isSelectedAt(const QString &target, const QString &location) 
   return path == target || path.startsWith(target + QLatin1Char('/'));
 }
 
-SideMenuItem::SideMenuItem(SideMenuItemSpec spec, bool narrow, QWidget *parent)
-    : QFrame(parent), spec_(std::move(spec)), narrow_(narrow) {
-  setObjectName(QStringLiteral("side_menu_") + spec_.id);
+SideMenuItem::SideMenuItem(SideMenuItemEntry entry, bool narrow, QWidget *parent)
+    : QFrame(parent), entry_(std::move(entry)), narrow_(narrow) {
+  setObjectName(QStringLiteral("side_menu_") + entry_.id);
   setProperty("role", QStringLiteral("menuItem"));
   setAttribute(Qt::WA_StyledBackground, true);
   setCursor(Qt::PointingHandCursor);
-  setAccessibleName(spec_.label);
+  setAccessibleName(entry_.label);
   auto *row = new QHBoxLayout(this);
   row->setSpacing(m::kEntryPad);
   icon_ = new QLabel(this);
   icon_->setFixedSize(m::kEntryIcon, m::kEntryIcon);
   row->addWidget(icon_);
-  title_ = new QLabel(spec_.label, this);
+  title_ = new QLabel(entry_.label, this);
   title_->setObjectName(QStringLiteral("sideMenuItemTitle"));
   title_->setProperty("role", QStringLiteral("menuItemTitle"));
   row->addWidget(title_, 1);
-  if (!spec_.shortcutHint.isEmpty()) {
-    hint_ = new QLabel(spec_.shortcutHint, this);
+  if (!entry_.shortcutHint.isEmpty()) {
+    hint_ = new QLabel(entry_.shortcutHint, this);
     hint_->setProperty("role", QStringLiteral("menuItemHint"));
     row->addWidget(hint_);
   }
@@ -67,11 +67,11 @@ void SideMenuItem::setCurrentLocation(const QString &location) {
 void SideMenuItem::applyLook() {
   const AppTheme &t = currentTheme();
   const QColor iconColor = selected_ ? t.scheme.primary : t.scheme.onSurfaceVariant;
-  const AppIcon icon = spec_.drawnIcon ? AppIcon::ihs : spec_.icon.value_or(AppIcon::folder);
+  const AppIcon icon = entry_.drawnIcon ? AppIcon::ihs : entry_.icon.value_or(AppIcon::folder);
   icon_->setPixmap(iconPixmap(icon, m::kEntryIcon, iconColor, devicePixelRatioF()));
   const int h = selected_ ? m::kEntryPadSelected : m::kEntryPad;
   const int v = narrow_ ? m::kEntryPadVNarrow : m::kEntryPadVWide;
-  setContentsMargins(spec_.indented ? m::kEntryIndent : 0, 0, 0, 0);
+  setContentsMargins(entry_.indented ? m::kEntryIndent : 0, 0, 0, 0);
   layout()->setContentsMargins(h, v, h, v);
   for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(title_), static_cast<QWidget *>(hint_)}) {
     if (!w) continue;

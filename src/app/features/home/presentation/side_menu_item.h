@@ -13,7 +13,7 @@ class QLabel;
 
 namespace sarvel {
 
-struct SideMenuItemSpec {
+struct SideMenuItemEntry {
   QString id;                          // key "side_menu_" + id
   QString label;
   QString shortcutHint;                // may be empty
@@ -27,16 +27,16 @@ struct SideMenuItemSpec {
 class SideMenuItem : public QFrame {
   Q_OBJECT
  public:
-  SideMenuItem(SideMenuItemSpec spec, bool narrow, QWidget *parent = nullptr);
+  SideMenuItem(SideMenuItemEntry entry, bool narrow, QWidget *parent = nullptr);
 
   // The target: the path when given, else one made from the route name.
   static QString effectiveTarget(const QString &targetPath, const QString &routeName);
   static bool isSelectedAt(const QString &target, const QString &location);
 
-  QString target() const { return effectiveTarget(spec_.targetPath, spec_.routeName); }
+  QString target() const { return effectiveTarget(entry_.targetPath, entry_.routeName); }
   void setCurrentLocation(const QString &location);
   bool isSelected() const { return selected_; }
-  const SideMenuItemSpec &spec() const { return spec_; }
+  const SideMenuItemEntry &entry() const { return entry_; }
 
  signals:
   void activated(SideMenuItem *item);
@@ -46,7 +46,7 @@ class SideMenuItem : public QFrame {
 
  private:
   void applyLook();
-  SideMenuItemSpec spec_;
+  SideMenuItemEntry entry_;
   bool narrow_;
   bool selected_ = false;
   QLabel *icon_ = nullptr;
