@@ -24,10 +24,10 @@ class UndoableCommand {
 
 using AsyncAction = std::function<QCoro::Task<>()>;
 
-template <typename T>
-class AddCommand : public UndoableCommand {
+// A labelled change made of two callbacks: what it does and how it is undone.
+class CallbackCommand : public UndoableCommand {
  public:
-  AddCommand(QString label, AsyncAction onExecute, AsyncAction onUndo)
+  CallbackCommand(QString label, AsyncAction onExecute, AsyncAction onUndo)
       : label_(std::move(label)), execute_(std::move(onExecute)), undo_(std::move(onUndo)) {}
   QString label() const override { return label_; }
   QCoro::Task<> execute() override { co_await execute_(); }
@@ -37,6 +37,12 @@ class AddCommand : public UndoableCommand {
   QString label_;
   AsyncAction execute_;
   AsyncAction undo_;
+};
+
+template <typename T>
+class AddCommand : public CallbackCommand {
+ public:
+  using CallbackCommand::CallbackCommand;
 };
 
 template <typename T>
@@ -57,18 +63,9 @@ class UpdateCommand : public UndoableCommand {
 };
 
 template <typename T>
-class DeleteCommand : public UndoableCommand {
+class DeleteCommand : public CallbackCommand {
  public:
-  DeleteCommand(QString label, AsyncAction onExecute, AsyncAction onUndo)
-      : label_(std::move(label)), execute_(std::move(onExecute)), undo_(std::move(onUndo)) {}
-  QString label() const override { return label_; }
-  QCoro::Task<> execute() override { co_await execute_(); }
-  QCoro::Task<> undo() override { co_await undo_(); }
-
- private:
-  QString label_;
-  AsyncAction execute_;
-  AsyncAction undo_;
+  using CallbackCommand::CallbackCommand;
 };
 
 template <typename T>
