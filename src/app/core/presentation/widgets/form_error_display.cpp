@@ -28,7 +28,8 @@ FormErrorDisplay::FormErrorDisplay(std::optional<QString> fieldKey, QWidget *chi
     errorText_->setObjectName(*fieldKey_ + QStringLiteral("Error"));
     errorText_->setWordWrap(true);
     errorText_->setFont(appFont(m::kFieldErrorText, 400));
-    errorText_->setStyleSheet(QStringLiteral("color: %1; padding-top: %2px;").arg(cssColor(s.error)).arg(m::kFieldErrorGap));
+    errorText_->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(s.error)));
+    errorText_->setContentsMargins(0, m::kFieldErrorGap, 0, 0);
     column->addWidget(errorText_);
     errorBox_ = errorText_;
   } else {

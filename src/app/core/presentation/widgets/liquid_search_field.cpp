@@ -39,7 +39,7 @@ LiquidSearchField::LiquidSearchField(std::function<void(const QString &)> onChan
   pal.setColor(QPalette::PlaceholderText, widget_colors::muted(t.scheme));
   pal.setColor(QPalette::Text, t.scheme.onSurface);
   input_->setPalette(pal);
-  input_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; color: %1; }")
+  input_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0; margin: 0; min-height: 0; color: %1; }")
                             .arg(cssColor(t.scheme.onSurface)));
   input_->installEventFilter(this);
   clear_ = new QToolButton(this);

@@ -279,8 +279,10 @@ StatusBadge::StatusBadge(const QString &label, BadgeType type, QWidget *parent) 
   const Colors c = colorsFor(type);
   auto *row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
+  setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
   label_ = new QLabel(label, this);
   label_->setObjectName(QStringLiteral("statusBadgeLabel"));
+  label_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
   QFont font = appFont(currentTheme().labelSmall.size, 700);
   font.setLetterSpacing(QFont::AbsoluteSpacing, m::kStatusSpacing);
   label_->setFont(font);
@@ -288,7 +290,7 @@ StatusBadge::StatusBadge(const QString &label, BadgeType type, QWidget *parent) 
                                        " padding: %5px %6px; }")
                             .arg(cssColor(c.text), cssColor(c.fill), cssColor(withOpacity(c.text, m::kStatusBorder)))
                             .arg(m::kStatusRadius)
-                            .arg(int(tokens().space2))
+                            .arg(int(tokens().space6))
                             .arg(int(tokens().space8)));
   row->addWidget(label_);
   row->addStretch(1);
