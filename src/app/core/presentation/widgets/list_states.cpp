@@ -160,9 +160,9 @@ void SpinnerCircle::setMetrics(int diameter, int spinnerRadius) {
 void SpinnerCircle::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
   QPointer<SpinnerCircle> self(this);
-  ticker_.start([self](qint64 elapsed) {
+  ticker_.startCycle(m::kSpinnerTurnMs, [self](double phase) {
     if (!self) return;
-    self->phase_ = double(elapsed % m::kSpinnerTurnMs) / m::kSpinnerTurnMs;
+    self->phase_ = phase;
     self->update();
   });
 }

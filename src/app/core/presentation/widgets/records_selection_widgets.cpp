@@ -164,9 +164,9 @@ QCoro::Task<> CircularBulkButton::run() {
   QPointer<CircularBulkButton> self(this);
   busy_ = true;
   update();
-  spinner_.start([self](qint64 elapsed) {
+  spinner_.startCycle(m::kSpinnerTurnMs, [self](double phase) {
     if (!self) return;
-    self->phase_ = double(elapsed % m::kSpinnerTurnMs) / m::kSpinnerTurnMs;
+    self->phase_ = phase;
     self->update();
   });
   std::exception_ptr failure;
