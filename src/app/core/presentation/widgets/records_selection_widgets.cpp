@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QToolTip>
 
 #include "core/presentation/widgets/paint_helpers.h"
 #include "core/presentation/widgets/widget_colors.h"
@@ -82,9 +83,18 @@ void RecordsSelectionCheckbox::animateLook() {
   });
 }
 
+bool RecordsSelectionCheckbox::event(QEvent *event) {
+  if (event->type() == QEvent::ToolTip) return true;  // shown by our own timer
+  return QAbstractButton::event(event);
+}
+
 void RecordsSelectionCheckbox::enterEvent(QEnterEvent *event) {
   QAbstractButton::enterEvent(event);
   hovered_ = true;
+  QPointer<RecordsSelectionCheckbox> tip(this);
+  tooltipTimer_.startSingleShot(m::kTooltipDelayMs, [tip] {
+    if (tip && tip->underMouse()) QToolTip::showText(tip->mapToGlobal(tip->rect().bottomLeft()), tip->toolTip(), tip);
+  });
   QPointer<RecordsSelectionCheckbox> self(this);
   hover_.animateTo(1, m::kCheckAnimationMs, QEasingCurve::OutCubic, [self](double) {
     if (self) self->update();
@@ -94,6 +104,7 @@ void RecordsSelectionCheckbox::enterEvent(QEnterEvent *event) {
 void RecordsSelectionCheckbox::leaveEvent(QEvent *event) {
   QAbstractButton::leaveEvent(event);
   hovered_ = false;
+  tooltipTimer_.stop();
   QPointer<RecordsSelectionCheckbox> self(this);
   hover_.animateTo(0, m::kCheckAnimationMs, QEasingCurve::OutCubic, [self](double) {
     if (self) self->update();
