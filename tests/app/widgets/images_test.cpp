@@ -132,15 +132,26 @@ TEST_F(ParishImagesTest, WebAddressesLoadByTheirExtensionAndFailSoft) {
   EXPECT_TRUE(log_.contains("Logo load error (network): "));
 }
 
+const platform::state::StateProvider<std::optional<QString>> storedLogo("storedLogo", std::optional<QString>());
+
 TEST_F(ParishImagesTest, ReferenceComesFromTheCurrentParishAndFollowsIt) {
   const QString svgRef = QStringLiteral("data:image/svg+xml;base64,") + kSvg.toBase64();
-  platform::state::ProviderContainer container({currentParishProvider.overrideWithValue(
-      CurrentParishInfo{"p1", "Fara", std::nullopt, svgRef})});
+  platform::state::ProviderContainer container({currentParishProvider.overrideWith(
+      [](const platform::state::Ref &ref) -> std::optional<CurrentParishInfo> {
+        return CurrentParishInfo{"p1", "Fara", std::nullopt, ref.watch(storedLogo)};
+      })});
   platform::state::ProviderContainer::setGlobal(&container);
   {
     ParishLogoWidget logo(56, 56, QStringLiteral("Fara"), std::nullopt);
+    EXPECT_EQ(logo.shown(), Shown::placeholder);
+    container.notifier(storedLogo).set(svgRef);
+    container.drainDeferred();
+    QCoreApplication::processEvents();
     EXPECT_EQ(logo.effectiveReference(), svgRef);
     EXPECT_EQ(logo.shown(), Shown::svg);
+    // A reference given by the caller wins over the parish's.
+    ParishLogoWidget given(56, 56, QStringLiteral("Fara"), QString::fromLatin1(pngBytes(40).toBase64()));
+    EXPECT_EQ(given.shown(), Shown::raster);
   }
   platform::state::ProviderContainer::setGlobal(nullptr);
 }
