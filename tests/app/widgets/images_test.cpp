@@ -1,6 +1,8 @@
 #include <QBuffer>
 #include <QHttpServer>
 #include <QHttpServerResponse>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QTcpServer>
@@ -94,6 +96,24 @@ TEST_F(ParishImagesTest, StoragePathFallsBackToTheScopeCacheFolder) {
   ParishLogoWidget logo(56, 56, QStringLiteral("Fara"), QStringLiteral("logos/fara.png"));
   ASSERT_TRUE(test::processEventsUntil([&] { return !logo.isLoading(); }));
   EXPECT_EQ(logo.shown(), Shown::raster);
+}
+
+TEST_F(ParishImagesTest, AssetBytesComeFromTheScopeFolderThenTheShared) {
+  auto put = [](const QString &folder, const QString &name, const QByteArray &bytes) {
+    QDir().mkpath(folder);
+    QFile f(folder + "/" + name);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+  };
+  put(ParishAssetService::cacheFolder("logos", QStringLiteral("guest")), "a.png", "scoped");
+  put(ParishAssetService::cacheFolder("logos", std::nullopt), "a.png", "shared");
+  put(ParishAssetService::cacheFolder("signatures", std::nullopt), "b.png", "signature");
+  EXPECT_EQ(test::await(ParishAssetService::resolveAssetBytes("logos/a.png")), QByteArray("scoped"));
+  EXPECT_EQ(test::await(ParishAssetService::resolveAssetBytes("parish-assets/signatures/b.png")), QByteArray("signature"));
+  EXPECT_EQ(ParishAssetService::getCachedBytes("parish-assets/signatures/b.png"), QByteArray("signature"));
+  EXPECT_FALSE(test::await(ParishAssetService::resolveAssetBytes("logos/none.png")).has_value());
+  EXPECT_EQ(ParishAssetService::getCachedBytes(QStringLiteral("data:text/plain;base64,") + QByteArray("hej").toBase64()),
+            QByteArray("hej"));
 }
 
 TEST_F(ParishImagesTest, MissingLocalFileKeepsThePlaceholderAtSize) {
