@@ -62,8 +62,10 @@ TEST(LiquidPageTransitions, BothThemesInstallItAndPushedPagesUseIt) {
   ShellHarness h;
   h.start(QSize(1000, 800));
   VirtualTime time;
-  auto *preview = new QLabel(QStringLiteral("PDF"));
+  auto *preview = new QLabel(QStringLiteral("Podgląd PDF"));
   preview->setObjectName(QStringLiteral("pdfPreview"));
+  preview->setAlignment(Qt::AlignCenter);
+  preview->setAutoFillBackground(true);
   QPointer<QLabel> guard(preview);
   h.router().pushPage(preview);
   const int height = h.router().view()->height();
@@ -75,6 +77,10 @@ TEST(LiquidPageTransitions, BothThemesInstallItAndPushedPagesUseIt) {
   time.advance(96);  // about a third of the route's 300 ms
   EXPECT_NEAR(effect->opacity(), 0.32, 0.01);
   EXPECT_NEAR(preview->y(), 0.05 * height * (1 - cubicStandard(0.32)), 1.0);  // most of the way up already
+  // A look at the page a third of the way in (build/shell_renders).
+  const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../shell_renders");
+  QDir().mkpath(dir);
+  preview->window()->grab().save(dir + QStringLiteral("/page_transition_entering.png"));
   time.advance(220);
   EXPECT_EQ(preview->y(), 0);
   EXPECT_EQ(preview->graphicsEffect(), nullptr);
