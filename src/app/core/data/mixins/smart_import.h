@@ -123,6 +123,9 @@ QCoro::Task<> audit(const SmartImportEnv<Tx> &env, Tx &tx, QString action, QStri
 }  // namespace smart_import_detail
 
 // No counts; every existing record is overwritten, and every given record is queued.
+// An overwritten record is queued under the id it is stored under (a match
+// by act number keeps the local id), so the outbox never names a record that
+// does not exist here.
 template <typename T, typename Tx>
 QCoro::Task<> smartImportBatch(SmartImportConfig<T, Tx> &config, SmartImportEnv<Tx> env, std::vector<T> records) {
   using namespace smart_import_detail;
@@ -146,6 +149,7 @@ QCoro::Task<> smartImportBatch(SmartImportConfig<T, Tx> &config, SmartImportEnv<
           if (!now) std::rethrow_exception(insertError);
           co_await config.updateExisting(tx, record, *now);
           logLine("duplicate_handled", table, {{"existingId", now->id}, {"parishId", key.parishId}, {"actNumber", key.actNumber}});
+          given = config.withId(record, now->id);
           continue;
         }
         logLine("local_insert", table, {{"id", key.id}, {"parishId", key.parishId}, {"actNumber", key.actNumber}});
@@ -158,6 +162,7 @@ QCoro::Task<> smartImportBatch(SmartImportConfig<T, Tx> &config, SmartImportEnv<
       logLine("duplicate_handled", table, {{"existingId", existing->id}, {"parishId", key.parishId}, {"actNumber", key.actNumber}});
       co_await audit(env, tx, QStringLiteral("duplicate"), key.parishId, existing->id, actNumberJson(existing->actNumber),
                      actNumberJson(key.actNumber));
+      given = config.withId(record, existing->id);
     }
   });
   co_await queue(config, env, records);
@@ -187,7 +192,7 @@ QCoro::Task<ImportStats> smartImportBatchWithStats(SmartImportConfig<T, Tx> &con
             if (overwriteDuplicates) {
               co_await config.updateExisting(tx, record, *existing);
               ++stats.updated;
-              written.push_back(record);
+              written.push_back(config.withId(record, existing->id));
               logLine("duplicate_handled", table, {{"existingId", existing->id}, {"parishId", key.parishId}, {"actNumber", key.actNumber}});
               co_await audit(env, tx, QStringLiteral("update_import"), key.parishId, existing->id,
                              actNumberJson(existing->actNumber), actNumberJson(key.actNumber));
@@ -219,7 +224,7 @@ QCoro::Task<ImportStats> smartImportBatchWithStats(SmartImportConfig<T, Tx> &con
           } else {
             co_await config.updateExisting(tx, record, *now);
             ++stats.updated;
-            written.push_back(record);
+            written.push_back(config.withId(record, now->id));
             logLine("duplicate_handled", table, {{"existingId", now->id}, {"parishId", key.parishId}, {"actNumber", key.actNumber}});
           }
         } catch (...) {
