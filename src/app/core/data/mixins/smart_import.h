@@ -73,26 +73,46 @@ inline QString actNumberJson(const QString &actNumber) {
   return json::dump(j);
 }
 
+// What the id lookup found is passed on when it is already known, so each
+// record costs one lookup by id.
 template <typename T, typename Tx>
-QCoro::Task<std::optional<ImportRecord>> findExisting(SmartImportConfig<T, Tx> &config, Tx &tx, ImportRecord key) {
-  if (auto byId = co_await config.findById(tx, key.id)) co_return byId;
+QCoro::Task<std::optional<ImportRecord>> findExisting(SmartImportConfig<T, Tx> &config, Tx &tx, ImportRecord key,
+                                                      const std::optional<ImportRecord> *knownById = nullptr) {
+  std::optional<ImportRecord> byId;
+  if (knownById) {
+    byId = *knownById;
+  } else {
+    auto looking = config.findById(tx, key.id);
+    byId = co_await looking;
+  }
+  if (byId) co_return byId;
   if (!key.actNumber.isEmpty()) co_return co_await config.findByActNumber(tx, key.parishId, key.actNumber);
   co_return std::nullopt;
 }
+
+// A record with an id of its own, and the local record of that id (none for a fresh id).
+template <typename T>
+struct OwnedRecord {
+  T record;
+  std::optional<ImportRecord> byId;
+};
 
 // Ids from a file are kept only in UUID form and only within the importing
 // parish; any other id (or one of another parish's record) gets a fresh one,
 // so an import never overwrites a record of another parish.
 template <typename T, typename Tx>
-QCoro::Task<T> ownId(SmartImportConfig<T, Tx> &config, Tx &tx, T record) {
+QCoro::Task<OwnedRecord<T>> ownId(SmartImportConfig<T, Tx> &config, Tx &tx, T record) {
   const ImportRecord key = config.toImportRecord(record);
-  bool keep = !QUuid::fromString(key.id).isNull();
-  if (keep) {
-    auto byId = co_await config.findById(tx, key.id);
-    keep = !byId || byId->parishId == key.parishId;
+  if (!QUuid::fromString(key.id).isNull()) {
+    auto looking = config.findById(tx, key.id);
+    auto byId = co_await looking;
+    if (!byId || byId->parishId == key.parishId) {
+      OwnedRecord<T> kept{std::move(record), byId};
+      co_return kept;
+    }
   }
-  if (keep) co_return record;
-  co_return config.withId(record, QUuid::createUuid().toString(QUuid::WithoutBraces));
+  OwnedRecord<T> fresh{config.withId(record, QUuid::createUuid().toString(QUuid::WithoutBraces)), std::nullopt};
+  co_return fresh;
 }
 
 template <typename T, typename Tx>
@@ -132,10 +152,11 @@ QCoro::Task<> smartImportBatch(SmartImportConfig<T, Tx> &config, SmartImportEnv<
   const QString table = env.auditTableName;
   co_await env.runTransaction([&](Tx &tx) -> QCoro::Task<> {
     for (auto &given : records) {
-      given = co_await ownId(config, tx, given);
+      auto owned = co_await ownId(config, tx, given);
+      given = owned.record;
       const T &record = given;
       const ImportRecord key = config.toImportRecord(record);
-      auto existing = co_await findExisting(config, tx, key);
+      auto existing = co_await findExisting(config, tx, key, &owned.byId);
       if (!existing && key.isDeleted) continue;
       if (!existing) {
         std::exception_ptr insertError;
@@ -184,9 +205,10 @@ QCoro::Task<ImportStats> smartImportBatchWithStats(SmartImportConfig<T, Tx> &con
       for (const auto &given : records) {
         std::exception_ptr itemError;
         try {
-          const T record = co_await ownId(config, tx, given);
+          auto owned = co_await ownId(config, tx, given);
+          const T record = owned.record;
           const ImportRecord key = config.toImportRecord(record);
-          auto existing = co_await findExisting(config, tx, key);
+          auto existing = co_await findExisting(config, tx, key, &owned.byId);
           if (existing && existing->isDeleted && !key.isDeleted) continue;
           if (existing) {
             if (overwriteDuplicates) {
