@@ -155,16 +155,20 @@ TEST_F(AuthNotifierTest, AUserSwitchClosesTheFirstDatabaseAndForgetsItsParish) {
   container->notifier(selectedParishIdProvider).set(QString("parafia-a"));
   auto dbA = container->read(appDatabaseProvider);
   await(dbA->customStatement(
-      "INSERT INTO parishes (id, name, created_at, updated_at) VALUES ('parafia-a', 'Parafia A', 0, 0)"));
+      "INSERT INTO parishes (id, name, city, postal_code, created_at, updated_at) "
+      "VALUES ('parafia-a', 'Parafia A', 'Kraków', '30-001', 0, 0)"));
 
   // B's session replaces A's without a sign-out.
   await(notifier().signIn("b@parafia.test", "haslo-123"));
   ASSERT_TRUE(settleUntil([&] { return user() && user()->id == b && log.contains("scope: user_" + b); }));
   settle();
-  const auto closedA = log.lines().indexOf(
-      QRegularExpression(QRegularExpression::escape("AppDatabase disposing for scope: user_" + a)));
-  const auto openedB = log.lines().indexOf(
-      QRegularExpression(QRegularExpression::escape("AppDatabase initializing for scope: user_" + b)));
+  auto lineOf = [&](const QString &fragment) {
+    for (qsizetype i = 0; i < log.lines().size(); ++i)
+      if (log.lines()[i].contains(fragment)) return i;
+    return qsizetype(-1);
+  };
+  const auto closedA = lineOf("AppDatabase disposing for scope: user_" + a);
+  const auto openedB = lineOf("AppDatabase initializing for scope: user_" + b);
   ASSERT_GE(closedA, 0);
   ASSERT_GE(openedB, 0);
   EXPECT_LT(closedA, openedB) << log.lines().join("\n").toStdString();
@@ -175,7 +179,10 @@ TEST_F(AuthNotifierTest, AUserSwitchClosesTheFirstDatabaseAndForgetsItsParish) {
   EXPECT_EQ(dbB->scope(), "user_" + b);
   const auto rows = await(dbB->customSelect("SELECT id FROM parishes"));
   EXPECT_TRUE(rows.empty()) << "no record of A in B's database";
-  EXPECT_EQ(syncLog->calls.count("immediate:auth_login+backfill"), 2);
+  // A was replaced within the 500 ms: only B's first synchronisation runs.
+  ASSERT_TRUE(settleUntil([&] { return syncLog->calls.count("immediate:auth_login+backfill") == 1; }));
+  settle(600);
+  EXPECT_EQ(syncLog->calls.count("immediate:auth_login+backfill"), 1);
 }
 
 TEST_F(AuthNotifierTest, BiometricSignInUsesStoredOrTypedCredentials) {
