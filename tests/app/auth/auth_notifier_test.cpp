@@ -5,7 +5,10 @@
 #include "core/services/parish/current_parish_provider.h"
 #include "core/theme/theme_providers.h"
 #include "data/local/app_database_provider.h"
+#include <QUrlQuery>
+
 #include "features/auth/data/repositories/auth_repository_impl.h"
+#include "features/auth/presentation/providers/auth_repository_providers.h"
 #include "features/parish_setup/presentation/providers/selected_parish_provider.h"
 #include "features/security/data/biometric_auth_service.h"
 #include "platform/router/router.h"
@@ -210,4 +213,60 @@ TEST_F(AuthNotifierTest, BiometricSignInUsesStoredOrTypedCredentials) {
   await(notifier().signInWithBiometrics("", ""));
   ASSERT_TRUE(settleUntil([&] { return user().has_value(); }));
   EXPECT_EQ(user()->id, id);
+}
+
+namespace {
+
+// A repository whose user stream never speaks.
+class SilentRepository : public AuthRepository {
+ public:
+  QCoro::Task<Result<Unit>> signIn(QString, QString) override { co_return Unit{}; }
+  QCoro::Task<Result<Unit>> signUp(QString, QString, std::optional<QString>, Json) override { co_return Unit{}; }
+  QCoro::Task<Result<Unit>> signOut() override { co_return Unit{}; }
+  QCoro::Task<Result<Unit>> signInWithGoogle() override { co_return Unit{}; }
+  QCoro::Task<std::optional<Result<Unit>>> completeGoogleSignIn(QUrl) override { co_return std::nullopt; }
+  QCoro::Task<Result<Unit>> sendPasswordResetEmail(QString) override { co_return Unit{}; }
+  platform::state::Stream<User> currentUser() override {
+    return platform::state::Stream<User>([](auto, auto) { return platform::state::Subscription([] {}); });
+  }
+};
+
+}  // namespace
+
+TEST_F(AuthNotifierTest, NoUserWithinFourSecondsMeansNobodyIsSignedIn) {
+  VirtualTime time;
+  makeContainer({authRepositoryProvider.overrideWithValue(std::make_shared<SilentRepository>())});
+  container->read(authNotifierProvider);
+  settle(50);
+  time.advance(3999);
+  settle(50);
+  EXPECT_TRUE(state().isLoading());
+  time.advance(1);
+  ASSERT_TRUE(settleUntil([&] { return !state().isLoading(); }));
+  EXPECT_TRUE(state().isData());
+  EXPECT_FALSE(user());
+}
+
+TEST_F(AuthNotifierTest, GoogleCallbackOnlyFromOurOwnFlow) {
+  makeContainer();
+  startNotifier();
+  ASSERT_TRUE(browser->handler) << "the notifier receives the deep links";
+  browser->handler(QUrl("sarvel://login-callback?code=abc&state=forged"));  // no flow yet
+  settle();
+  EXPECT_TRUE(state().isData());
+
+  await(notifier().signInWithGoogle());
+  EXPECT_TRUE(state().isLoading()) << "waits for the browser";
+  ASSERT_EQ(browser->opened.size(), 1);
+  const QUrl redirect(QUrlQuery(browser->opened[0]).queryItemValue("redirect_to", QUrl::FullyDecoded));
+  const QString ours = QUrlQuery(redirect).queryItemValue("state");
+  browser->handler(QUrl("sarvel://login-callback?code=abc&state=forged"));
+  browser->handler(QUrl("sarvel://login-callback?code=abc"));
+  settle();
+  EXPECT_TRUE(state().isLoading()) << "a forged or state-less callback changes nothing";
+
+  browser->handler(QUrl("sarvel://login-callback?code=abc&state=" + ours));
+  // This back end offers no code exchange: the accepted callback ends in the error state.
+  ASSERT_TRUE(settleUntil([&] { return state().hasError(); }));
+  EXPECT_FALSE(user());
 }
