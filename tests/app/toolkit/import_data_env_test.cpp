@@ -5,11 +5,12 @@
 #include "baptism_import_fixture.h"
 #include "core/services/backup/quick_backup_service.h"
 #include "core/services/parish/current_parish_provider.h"
-#include "core/services/parish/selected_parish_id_provider.h"
+#include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
+#include "features/parish_setup/presentation/providers/selected_parish_provider.h"
 #include "core/utils/import_handler_data_env.h"
 #include "data/local/app_database_provider.h"
 #include "data/local/tables/parish_configurations_table.h"
-#include "features/data_sync/domain/services/improved_sync_service.h"
+#include "features/data_sync/domain/services/sync_entry_points.h"
 #include "platform/sql/connection.h"
 
 using namespace sarvel;
@@ -18,26 +19,30 @@ using platform::state::ProviderContainer;
 
 namespace {
 
+// Counts the full synchronisations started.
+class CountingSync : public ImprovedSyncService {
+ public:
+  int runs = 0;
+  QCoro::Task<> synchronizeAll(bool) override {
+    ++runs;
+    co_return;
+  }
+};
+
 class ImportDataEnvTest : public ::testing::Test {
  protected:
   VirtualTime time;
   RealDatabase real;
   LogCapture logs;
-  ProviderContainer container{{appDatabaseProvider.overrideWithValue(real.db)}};
+  std::shared_ptr<CountingSync> sync = std::make_shared<CountingSync>();
+  ProviderContainer container{{appDatabaseProvider.overrideWithValue(real.db),
+                               improvedSyncServiceProvider.overrideWithValue(sync)}};
   LocalDataSourceMixins mixins{real.db, QStringLiteral("baptisms"), std::make_shared<OutboxWriter>(real.db)};
   BaptismImportConfig config{mixins};
   QStringList errors;
-  int syncRuns = 0;
   int batchCalls = 0;
   int failOnBatch = -1;
   std::optional<int> importedCount;
-
-  void SetUp() override {
-    container.read(improvedSyncServiceProvider)->setFullRun([this](bool) -> QCoro::Task<> {
-      ++syncRuns;
-      co_return;
-    });
-  }
 
   static std::vector<local::BaptismsCompanion> records(int count) {
     std::vector<local::BaptismsCompanion> out;
@@ -95,7 +100,7 @@ TEST_F(ImportDataEnvTest, WithoutAParishNothingIsStored) {
   EXPECT_EQ(real.count("baptisms"), 0);
   EXPECT_EQ(batchCalls, 0);
   EXPECT_TRUE(backups().isEmpty());
-  EXPECT_EQ(syncRuns, 0);
+  EXPECT_EQ(sync->runs, 0);
 }
 
 TEST_F(ImportDataEnvTest, ParishFromTheFirstConfigurationRowWithSafetyCopyAndSync) {
@@ -109,7 +114,7 @@ TEST_F(ImportDataEnvTest, ParishFromTheFirstConfigurationRowWithSafetyCopyAndSyn
   EXPECT_EQ(real.count("baptisms"), 7);
   EXPECT_EQ(real.column("SELECT name || '|' || city FROM parishes"), QStringList{QString::fromUtf8("Parafia św. Jakuba|Toruń")});
   EXPECT_EQ(importedCount, 7);
-  EXPECT_EQ(syncRuns, 1);
+  EXPECT_EQ(sync->runs, 1);
 
   const QStringList copies = backups();
   ASSERT_EQ(copies.size(), 1);
@@ -136,7 +141,7 @@ TEST_F(ImportDataEnvTest, AFailingBatchLeavesTheFirstBatchStored) {
   EXPECT_EQ(real.count("baptisms"), 15);
   EXPECT_EQ(errors, QStringList{"database disk image is malformed"});
   EXPECT_FALSE(importedCount.has_value());
-  EXPECT_EQ(syncRuns, 0);
+  EXPECT_EQ(sync->runs, 0);
 }
 
 TEST_F(ImportDataEnvTest, InTheTestEnvironmentNoCopyNoSyncAndTheTestParish) {
@@ -145,7 +150,7 @@ TEST_F(ImportDataEnvTest, InTheTestEnvironmentNoCopyNoSyncAndTheTestParish) {
   runImport(3);
   EXPECT_EQ(real.column("SELECT DISTINCT parish_id FROM baptisms"), QStringList{"test_parish"});
   EXPECT_TRUE(backups().isEmpty());
-  EXPECT_EQ(syncRuns, 0);
+  EXPECT_EQ(sync->runs, 0);
 }
 
 TEST(QuickBackupServiceDb, CopiesTheCommittedDatabaseAndKeepsTheNewestFive) {
@@ -188,5 +193,4 @@ TEST(ActiveParishId, FirstPresentOfSelectionCurrentParishAndSetupState) {
   EXPECT_EQ(container.read(activeParishIdProvider), "cur") << "an empty selection falls through";
   container.notifier(selectedParishIdProvider).set(QString("sel"));
   EXPECT_EQ(container.read(activeParishIdProvider), "sel");
-  EXPECT_EQ(container.notifier(selectedParishIdProvider).lastSetId(), "sel");
 }

@@ -2,11 +2,12 @@
 
 #include "core/providers/test_mode_provider.h"
 #include "core/services/backup/quick_backup_service.h"
-#include "core/services/parish/selected_parish_id_provider.h"
 #include "data/local/app_database.h"
 #include "data/local/app_database_provider.h"
-#include "features/data_sync/domain/services/improved_sync_service.h"
-#include "features/parish_setup/presentation/providers/parish_setup_notifier.h"
+#include "features/data_sync/domain/services/sync_entry_points.h"
+#include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
+#include "features/parish_setup/presentation/providers/parish_setup_provider.h"
+#include "features/parish_setup/presentation/providers/selected_parish_provider.h"
 
 namespace sarvel {
 
