@@ -90,7 +90,10 @@ class UniversalImportHandler {
     if (!env.mounted() || items.empty()) co_return;
 
     std::optional<QString> parishId;
-    for (const auto &source : {env.currentParishId, env.selectedParishId, env.setupParishId}) {
+    // A named array: g++ 12 mishandles braced temporaries inside coroutines.
+    const std::function<std::optional<QString>()> sources[] = {env.currentParishId, env.selectedParishId,
+                                                                env.setupParishId};
+    for (const auto &source : sources) {
       if (parishId && !parishId->isEmpty()) break;
       if (source) parishId = source();
     }
