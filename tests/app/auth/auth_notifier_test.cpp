@@ -270,3 +270,29 @@ TEST_F(AuthNotifierTest, GoogleCallbackOnlyFromOurOwnFlow) {
   ASSERT_TRUE(settleUntil([&] { return state().hasError(); }));
   EXPECT_FALSE(user());
 }
+
+TEST_F(AuthNotifierTest, AnEmptyAnswerWithALiveSessionIsIgnoredAndAnEndedSessionResets) {
+  const QString email = uniqueEmail("sesja");
+  const QString id = backend().createUser(email, "haslo-123");
+  makeContainer();
+  startNotifier();
+  await(notifier().signIn(email, "haslo-123"));
+  ASSERT_TRUE(settleUntil([&] { return container->read(is2FAEnabledProvider) == TwoFactorState::off; }));
+  container->notifier(is2FAVerifiedInSessionProvider).set(true);
+
+  // A sign-out event although the client still holds its session: transient.
+  emit client->auth().authStateChanged(platform::backend::AuthState{platform::backend::AuthChangeEvent::SignedOut, {}});
+  settle();
+  ASSERT_TRUE(user());
+  EXPECT_EQ(UserScopeController::instance().databaseScope(), "user_" + id);
+  EXPECT_EQ(container->read(is2FAVerifiedInSessionProvider), true);
+
+  // A refused refresh ends the session without a sign-out: everything of the user goes.
+  backend().failNext("/auth/v1/token", 400,
+                     Json{{"error_code", "refresh_token_not_found"}, {"msg", "Invalid Refresh Token"}});
+  EXPECT_THROW(await(client->auth().refreshSession()), platform::backend::AuthError);
+  ASSERT_TRUE(settleUntil([&] { return !user(); }));
+  EXPECT_EQ(UserScopeController::instance().databaseScope(), "guest");
+  EXPECT_EQ(container->read(is2FAVerifiedInSessionProvider), false);
+  EXPECT_EQ(container->read(is2FAEnabledProvider), TwoFactorState::unknown);
+}
