@@ -152,10 +152,10 @@ bool LocalBackendServer::handleRequest(const QHttpServerRequest &qtRequest, QTcp
     if (fault.drop) {
       // Headers promising a body that never comes, then the connection goes:
       // HTTP clients resend a request whose connection closed before any
-      // byte arrived, which would hide the fault.
+      // byte arrived, which would hide the fault. The close waits for the
+      // headers to go out; a reset could overtake them.
       guard->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 1048576\r\n\r\n");
-      guard->flush();
-      guard->abort();
+      guard->disconnectFromHost();
       return;
     }
     respond(guard, request, fault.reply ? *fault.reply : dispatch(request));

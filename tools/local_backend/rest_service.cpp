@@ -314,26 +314,10 @@ HttpReply RestService::update(const HttpRequest &request, const TableInfo &table
   const QString where = whereClause(b, request);
   const QString sql = QStringLiteral("UPDATE %1 SET %2 FROM jsonb_populate_record(NULL::%1, %3::jsonb) AS _p%4")
                           .arg(b.tableRef(), sets.join(QStringLiteral(", ")), payload, where);
-  const QString projection = b.projection(request.queryValue(QStringLiteral("select")));
-  auto params = b.params();
-  struct Out {
-    Json rows;
-    long count = 0;
-  };
-  const Out out = db_.asCaller(caller, [&](PgConnection &db) {
-    Out o;
-    if (representation) {
-      o.rows = db.queryJson(QStringLiteral("WITH %1 AS (%2 RETURNING %1.*) SELECT coalesce(json_agg(_r), '[]')::text FROM (SELECT %3 FROM %1) _r")
-                                .arg(quoteIdent(table.name), sql, projection),
-                            params);
-      o.count = long(o.rows.size());
-    } else {
-      o.count = db.exec(sql, params);
-    }
-    return o;
-  });
-  HttpReply reply = representation ? rowsReply(200, out.rows, request) : HttpReply::empty(204);
-  if (prefer.countExact) reply.setHeader("Content-Range", "0-" + QByteArray::number(qint64(out.count) - 1) + "/" + QByteArray::number(qint64(out.count)));
+  long count = 0;
+  HttpReply reply = changeRows(request, table, caller, sql, QStringLiteral("%1.*").arg(quoteIdent(table.name)), b,
+                               representation, &count);
+  if (prefer.countExact) reply.setHeader("Content-Range", "0-" + QByteArray::number(qint64(count) - 1) + "/" + QByteArray::number(qint64(count)));
   return reply;
 }
 
@@ -343,6 +327,15 @@ HttpReply RestService::remove(const HttpRequest &request, const TableInfo &table
   SqlBuilder b(db_.schema(), table);
   const QString where = whereClause(b, request);
   const QString sql = QStringLiteral("DELETE FROM %1%2").arg(b.tableRef(), where);
+  long count = 0;
+  HttpReply reply = changeRows(request, table, caller, sql, QStringLiteral("*"), b, representation, &count);
+  if (prefer.countExact) reply.setHeader("Content-Range", "*/" + QByteArray::number(qint64(count)));
+  return reply;
+}
+
+HttpReply RestService::changeRows(const HttpRequest &request, const TableInfo &table, const Caller &caller,
+                                  const QString &sql, const QString &returning, SqlBuilder &b, bool representation,
+                                  long *count) {
   const QString projection = b.projection(request.queryValue(QStringLiteral("select")));
   auto params = b.params();
   struct Out {
@@ -352,8 +345,8 @@ HttpReply RestService::remove(const HttpRequest &request, const TableInfo &table
   const Out out = db_.asCaller(caller, [&](PgConnection &db) {
     Out o;
     if (representation) {
-      o.rows = db.queryJson(QStringLiteral("WITH %1 AS (%2 RETURNING *) SELECT coalesce(json_agg(_r), '[]')::text FROM (SELECT %3 FROM %1) _r")
-                                .arg(quoteIdent(table.name), sql, projection),
+      o.rows = db.queryJson(QStringLiteral("WITH %1 AS (%2 RETURNING %4) SELECT coalesce(json_agg(_r), '[]')::text FROM (SELECT %3 FROM %1) _r")
+                                .arg(quoteIdent(table.name), sql, projection, returning),
                             params);
       o.count = long(o.rows.size());
     } else {
@@ -361,9 +354,8 @@ HttpReply RestService::remove(const HttpRequest &request, const TableInfo &table
     }
     return o;
   });
-  HttpReply reply = representation ? rowsReply(200, out.rows, request) : HttpReply::empty(204);
-  if (prefer.countExact) reply.setHeader("Content-Range", "*/" + QByteArray::number(qint64(out.count)));
-  return reply;
+  *count = out.count;
+  return representation ? rowsReply(200, out.rows, request) : HttpReply::empty(204);
 }
 
 Json RestService::patchRow(const Caller &caller, const QString &tableName, const QString &id, const Json &patch) {

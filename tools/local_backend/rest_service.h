@@ -8,6 +8,8 @@
 
 namespace sarvel::local_backend {
 
+class SqlBuilder;
+
 class RestService {
  public:
   explicit RestService(Database &db) : db_(db) {}
@@ -28,6 +30,10 @@ class RestService {
   HttpReply update(const HttpRequest &request, const TableInfo &table, const Caller &caller);
   HttpReply remove(const HttpRequest &request, const TableInfo &table, const Caller &caller);
   HttpReply rpc(const HttpRequest &request, const QString &name, const Caller &caller);
+  // Runs an UPDATE or DELETE as the caller: the changed rows in the asked
+  // projection (representation) or no content; count: rows changed.
+  HttpReply changeRows(const HttpRequest &request, const TableInfo &table, const Caller &caller, const QString &sql,
+                       const QString &returning, SqlBuilder &b, bool representation, long *count);
 
   Database &db_;
 };

@@ -18,6 +18,7 @@ struct RouteInfo {
 
 inline const QString kPageRouteType = QStringLiteral("PremiumPageRoute");
 inline const QString kDialogRouteType = QStringLiteral("DialogRoute");
+inline const QString kMaterialRouteType = QStringLiteral("MaterialPageRoute");
 inline const QString kErrorRouteType = QStringLiteral("ErrorPageRoute");
 
 class NavigatorObserver {

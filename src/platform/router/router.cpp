@@ -1,6 +1,7 @@
 #include "platform/router/router.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QLabel>
 #include <QUrlQuery>
 
@@ -20,6 +21,18 @@ QString queryText(const Location &l) {
 Router::Router(RouterConfig config, QObject *parent) : QObject(parent), config_(std::move(config)) {
   rootView_ = new NavigatorView();
   rootView_->setObjectName(QStringLiteral("rootNavigator"));
+  rootView_->installEventFilter(this);
+}
+
+bool Router::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == rootView_ && event->type() == QEvent::Resize) {
+    for (const DialogEntry &d : dialogs_) {
+      if (!d.widget || qobject_cast<QDialog *>(d.widget.data())) continue;
+      if (d.transition) d.transition->setRect(rootView_->rect());
+      else d.widget->setGeometry(rootView_->rect());
+    }
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 Router::~Router() {
@@ -265,8 +278,12 @@ bool Router::canPop() const {
 
 bool Router::pop() {
   if (!dialogs_.empty()) {
-    QWidget *w = dialogs_.back().widget;
-    if (auto *d = qobject_cast<QDialog *>(w)) d->reject();
+    const DialogEntry &top = dialogs_.back();
+    QPointer<QWidget> w = top.widget;
+    if (auto *d = qobject_cast<QDialog *>(w.data())) d->reject();
+    else if (top.transition && w) top.transition->reverse([w] {
+      if (w) w->deleteLater();
+    });
     else if (w) w->deleteLater();
     return true;
   }
@@ -292,13 +309,10 @@ bool Router::pop() {
   return true;
 }
 
-void Router::pushDialog(QWidget *dialog, const QString &name) {
-  if (!dialog) return;
-  const std::optional<RouteInfo> prev = topInfo();
-  DialogEntry entry{RouteInfo{name, kDialogRouteType}, dialog};
-  dialogs_.push_back(entry);
-  QObject *raw = dialog;
-  connect(dialog, &QObject::destroyed, this, [this, raw] {
+void Router::addOverlayRoute(DialogEntry entry) {
+  QObject *raw = entry.widget.data();
+  dialogs_.push_back(std::move(entry));
+  connect(raw, &QObject::destroyed, this, [this, raw] {
     for (size_t i = 0; i < dialogs_.size(); ++i) {
       if (dialogs_[i].widget.isNull() || dialogs_[i].widget.data() == raw) {
         const RouteInfo info = dialogs_[i].info;
@@ -308,6 +322,28 @@ void Router::pushDialog(QWidget *dialog, const QString &name) {
       }
     }
   });
+}
+
+void Router::pushPage(QWidget *page, const QString &name, int durationMs) {
+  if (!page || !rootView_) return;
+  const std::optional<RouteInfo> prev = topInfo();
+  page->setParent(rootView_);
+  page->setGeometry(rootView_->rect());
+  auto transition = std::make_shared<PageTransitionAnimator>(
+      page, config_.pageTransitions ? config_.pageTransitions() : nullptr, durationMs);
+  DialogEntry entry{RouteInfo{name, kMaterialRouteType}, page, transition};
+  addOverlayRoute(entry);
+  page->show();
+  page->raise();
+  transition->forward();
+  notifyPush(entry.info, prev);
+}
+
+void Router::pushDialog(QWidget *dialog, const QString &name) {
+  if (!dialog) return;
+  const std::optional<RouteInfo> prev = topInfo();
+  DialogEntry entry{RouteInfo{name, kDialogRouteType}, dialog, nullptr};
+  addOverlayRoute(entry);
   if (auto *d = qobject_cast<QDialog *>(dialog)) {
     d->setAttribute(Qt::WA_DeleteOnClose, true);
     connect(d, &QDialog::finished, d, &QObject::deleteLater);
@@ -339,6 +375,8 @@ int Router::shellDepth() const {
 
 void Router::finishTransitions() {
   if (rootView_) rootView_->finishTransitions();
+  for (const DialogEntry &d : std::vector<DialogEntry>(dialogs_))
+    if (d.transition) d.transition->finish();
   for (const RootEntry &e : root_)
     if (e.shellView) e.shellView->finishTransitions();
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/router/navigator_observer.h"
+#include "platform/router/page_transition.h"
 #include "platform/router/route_match.h"
 
 namespace sarvel::platform::router {
@@ -32,6 +33,8 @@ struct RouterConfig {
   std::vector<std::shared_ptr<NavigatorObserver>> observers;
   // Page shown for a location that matches no route or whose redirects loop.
   std::function<QWidget *(const QString &location, const QString &error)> errorPage;
+  // The transition of pages pushed with pushPage (the theme's); read at each push.
+  std::function<std::shared_ptr<const PageTransitionsBuilder>()> pageTransitions;
 };
 
 class Router : public QObject {
@@ -61,6 +64,11 @@ class Router : public QObject {
   // opened window-modal; another widget is laid over the root view. The
   // route pops when the widget is destroyed (a finished QDialog deletes itself).
   void pushDialog(QWidget *dialog, const QString &name = QString());
+  // An ordinary page route over everything else, entering and leaving with
+  // the configured transition over its own duration. It pops when the
+  // widget is destroyed, or through pop() after its exit transition.
+  static constexpr int kPageRouteMs = 300;
+  void pushPage(QWidget *page, const QString &name = QString(), int durationMs = kPageRouteMs);
 
   QString location() const { return currentLocation_; }
   QString namedLocation(const QString &name, const QMap<QString, QString> &pathParameters = {},
@@ -76,6 +84,10 @@ class Router : public QObject {
 
  signals:
   void locationChanged(const QString &location);
+
+ protected:
+  // Keeps pages and overlay dialogs laid over the whole root view.
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   struct Page {
@@ -113,7 +125,9 @@ class Router : public QObject {
   struct DialogEntry {
     RouteInfo info;
     QPointer<QWidget> widget;
+    std::shared_ptr<PageTransitionAnimator> transition;  // pages only
   };
+  void addOverlayRoute(DialogEntry entry);
   std::vector<DialogEntry> dialogs_;
   QString currentLocation_;
   quint64 serial_ = 0;

@@ -9,12 +9,11 @@
 #include "data/local/tables/parishes_table.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/sql_error.h"
-#include "platform/sql/await_helper.h"
 #include "support/test_support.h"
 
 namespace local = sarvel::data::local;
 namespace sql = sarvel::platform::sql;
-using sarvel::test::sql::await;
+using sarvel::test::await;
 
 namespace {
 

@@ -7,14 +7,13 @@
 #include "data/local/database_folders.h"
 #include "data/local/tables/all_tables.h"
 #include "data/local/tables/campaign_json.h"
-#include "platform/sql/await_helper.h"
 #include "platform/sql/codec.h"
 #include "platform/sql/sql_error.h"
 #include "support/test_support.h"
 
 namespace local = sarvel::data::local;
 namespace sql = sarvel::platform::sql;
-using sarvel::test::sql::await;
+using sarvel::test::await;
 
 namespace {
 

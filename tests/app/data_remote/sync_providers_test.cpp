@@ -10,7 +10,7 @@
 #include "platform/storage/secure_storage.h"
 
 using namespace sarvel;
-using sarvel::test::client::await;
+using sarvel::test::await;
 
 TEST(SyncProviders, FallbackClientFromSettingsServesTheTableAccess) {
   auto &backend = sarvel::test::LocalBackend::shared();

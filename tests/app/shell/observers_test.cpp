@@ -2,6 +2,9 @@
 
 #include <QDialog>
 
+#include "core/config/settings.h"
+#include "core/services/monitoring/monitoring_service.h"
+#include "core/services/monitoring/openpanel_analytics_service.h"
 #include "core/ui/router/navigation_observers.h"
 #include "shell_fixture.h"
 
@@ -70,4 +73,58 @@ TEST(NavigationObservers, DialogsAreRoutesAndPushesHideTheSnackBar) {
   h.settle();
   EXPECT_EQ(r.snackHides, 2);  // a pop leaves it
   EXPECT_EQ(h.router().location(), "/");
+}
+
+TEST(NavigationObservers, ScreenChangesBecomeMonitoringBreadcrumbs) {
+  // Reporting on, towards a port nobody listens on; the analytics settings
+  // are there too, yet a test process never sends usage events.
+  LoadedSettings::instance().load(".env", [](const QString &) {
+    return std::optional<QByteArray>(
+        "GLITCHTIP_DSN=http://pub@127.0.0.1:9/1\nOPENPANEL_URL=http://127.0.0.1:9\nOPENPANEL_CLIENT_SECRET=s\n");
+  });
+  auto &monitoring = MonitoringService::instance();
+  monitoring.resetForTests();
+  await(monitoring.init());
+  ASSERT_TRUE(monitoring.isReportingEnabled());
+  EXPECT_FALSE(OpenPanelAnalyticsService::instance().isConfigured());
+
+  auto crumbs = [&] {
+    QStringList out;
+    for (const Json &c : monitoring.breadcrumbs())
+      if (c["category"] == "navigation.route")
+        out << QString::fromStdString(c["message"].get<std::string>()) + QStringLiteral(" ") + json::dump(c["data"]);
+    return out;
+  };
+  {
+    ShellHarness h;  // the telemetry hooks stay the real ones
+    h.start();
+    h.router().push("/baptisms");
+    h.settle();
+    auto *dialog = new QDialog();
+    h.router().pushDialog(dialog, QStringLiteral("confirmDialog"));
+    dialog->reject();
+    ASSERT_TRUE(processEventsUntil([&] { return crumbs().last().contains("[pop]"); }));
+    h.router().pop();
+    h.settle();
+    const QStringList got = crumbs();
+    ASSERT_GE(got.size(), 4);
+    EXPECT_EQ(got.mid(got.size() - 4),
+              (QStringList{
+                  R"(Navigation [push]: PremiumPageRoute -> PremiumPageRoute {"from":"PremiumPageRoute","to":"PremiumPageRoute","action":"push"})",
+                  R"(Navigation [push]: PremiumPageRoute -> confirmDialog {"from":"PremiumPageRoute","to":"confirmDialog","action":"push"})",
+                  R"(Navigation [pop]: confirmDialog -> PremiumPageRoute {"from":"confirmDialog","to":"PremiumPageRoute","action":"pop"})",
+                  R"(Navigation [pop]: PremiumPageRoute -> PremiumPageRoute {"from":"PremiumPageRoute","to":"PremiumPageRoute","action":"pop"})",
+              }));
+  }
+  // With reporting off, navigation goes on and records nothing.
+  monitoring.resetForTests();
+  {
+    ShellHarness h;
+    h.start();
+    h.router().push("/baptisms");
+    h.settle();
+    EXPECT_EQ(h.router().location(), "/baptisms");
+    EXPECT_TRUE(monitoring.breadcrumbs().isEmpty());
+  }
+  LoadedSettings::instance().clear();
 }

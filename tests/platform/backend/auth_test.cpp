@@ -8,7 +8,7 @@
 
 using namespace sarvel;
 using namespace sarvel::platform::backend;
-using sarvel::test::client::await;
+using sarvel::test::await;
 
 namespace {
 

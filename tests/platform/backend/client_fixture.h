@@ -17,48 +17,6 @@
 
 namespace sarvel::test {
 
-namespace client {
-
-// Runs a task to its end and returns its value or rethrows its error.
-// (QCoro::waitFor never returns when the task ends with an exception.)
-template <typename T>
-T await(QCoro::Task<T> &&task) {
-  struct Outcome {
-    std::optional<T> value;
-    std::exception_ptr error;
-  };
-  auto settled = [](QCoro::Task<T> t) -> QCoro::Task<Outcome> {
-    std::optional<T> value;
-    try {
-      value = co_await std::move(t);
-    } catch (...) {
-      co_return Outcome{std::nullopt, std::current_exception()};
-    }
-    co_return Outcome{std::move(value), nullptr};
-  }(std::move(task));
-  Outcome outcome = QCoro::waitFor(std::move(settled));
-  if (outcome.error) std::rethrow_exception(outcome.error);
-  return std::move(*outcome.value);
-}
-
-struct Failure {
-  std::exception_ptr error;
-};
-
-inline void await(QCoro::Task<> &&task) {
-  auto settled = [](QCoro::Task<> t) -> QCoro::Task<Failure> {
-    try {
-      co_await std::move(t);
-      co_return Failure{};
-    } catch (...) {
-      co_return Failure{std::current_exception()};
-    }
-  }(std::move(task));
-  if (auto failure = QCoro::waitFor(std::move(settled)); failure.error) std::rethrow_exception(failure.error);
-}
-
-}  // namespace client
-
 class BackendClientTest : public ::testing::Test {
  protected:
   static LocalBackend &backend() { return LocalBackend::shared(); }
@@ -91,7 +49,7 @@ class BackendClientTest : public ::testing::Test {
     m.userId = backend().createUser(m.email, kPassword);
     if (!parishId.isEmpty()) backend().grantParish(m.userId, parishId);
     m.client = newClient();
-    client::await(m.client->auth().signInWithPassword(m.email, kPassword));
+    await(m.client->auth().signInWithPassword(m.email, kPassword));
     return m;
   }
 

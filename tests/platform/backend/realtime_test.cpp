@@ -6,7 +6,7 @@
 
 using namespace sarvel;
 using namespace sarvel::platform::backend;
-using sarvel::test::client::await;
+using sarvel::test::await;
 using sarvel::test::processEventsUntil;
 
 namespace {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPointer>
 
@@ -252,6 +253,79 @@ TEST(NavigatorView, FadesInOver140AndOutOver90Milliseconds) {
   EXPECT_FALSE(view.transitioning());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(gone.isNull());
+}
+
+// Records the route animation as the page sees it.
+struct LinearBuilder : PageTransitionsBuilder {
+  TransitionFrame frame(double value, AnimationStatus status) const override {
+    const bool entering = status == AnimationStatus::forward || status == AnimationStatus::completed;
+    return {value, entering ? 0.5 * (1.0 - value) : 0.0};
+  }
+};
+
+TEST(Router, PushedPagesRunTheConfiguredTransitionOverTheirOwnDuration) {
+  sarvel::test::VirtualTime time;
+  auto rec = std::make_shared<Recorder>();
+  RouterConfig cfg;
+  cfg.routes = table();
+  cfg.initialLocation = "/splash";
+  cfg.observers = {rec};
+  int builderReads = 0;
+  cfg.pageTransitions = [&builderReads]() -> std::shared_ptr<const PageTransitionsBuilder> {
+    ++builderReads;
+    return std::make_shared<LinearBuilder>();
+  };
+  Router router(cfg);
+  router.view()->resize(400, 200);
+  router.view()->show();
+  router.start();
+
+  auto *preview = new QLabel("preview");
+  QPointer<QLabel> guard(preview);
+  router.pushPage(preview, "", 200);
+  EXPECT_EQ(builderReads, 1);
+  EXPECT_EQ(rec->events.last(), "push MaterialPageRoute<-PremiumPageRoute");
+  auto opacity = [&] {
+    auto *e = qobject_cast<QGraphicsOpacityEffect *>(preview->graphicsEffect());
+    return e ? e->opacity() : 1.0;
+  };
+  EXPECT_DOUBLE_EQ(opacity(), 0.0);
+  EXPECT_EQ(preview->y(), 100);  // half its height below, at the start
+  time.advance(96);
+  EXPECT_NEAR(opacity(), 0.48, 0.01);
+  EXPECT_EQ(preview->y(), 52);
+  time.advance(120);
+  EXPECT_EQ(preview->graphicsEffect(), nullptr) << "a shown page draws without the effect";
+  EXPECT_EQ(preview->geometry(), router.view()->rect());
+  router.view()->resize(500, 300);  // the page keeps covering the view
+  EXPECT_EQ(preview->geometry(), QRect(0, 0, 500, 300));
+  router.view()->resize(400, 200);
+
+  // Pop runs the reverse: a fade without the slide, then the route goes.
+  ASSERT_TRUE(router.pop());
+  time.advance(96);
+  EXPECT_NEAR(opacity(), 0.52, 0.01);
+  EXPECT_EQ(preview->y(), 0);
+  EXPECT_FALSE(rec->events.last().startsWith("pop"));
+  time.advance(120);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(guard.isNull());
+  EXPECT_EQ(rec->events.last(), "pop MaterialPageRoute->PremiumPageRoute");
+  EXPECT_EQ(router.location(), "/splash");
+
+  // Without a transition the page is there at once and goes at once.
+  cfg.pageTransitions = nullptr;
+  Router plain(cfg);
+  plain.view()->resize(400, 200);
+  plain.start();
+  auto *page = new QLabel("page");
+  QPointer<QLabel> pageGuard(page);
+  plain.pushPage(page, "pdfPreview");
+  EXPECT_EQ(page->geometry(), plain.view()->rect());
+  EXPECT_EQ(page->graphicsEffect(), nullptr);
+  ASSERT_TRUE(plain.pop());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(pageGuard.isNull());
 }
 
 #include "router_test.moc"

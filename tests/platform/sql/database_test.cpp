@@ -5,11 +5,10 @@
 #include "platform/sql/connection.h"
 #include "platform/sql/database.h"
 #include "platform/sql/sql_error.h"
-#include "platform/sql/await_helper.h"
 #include "support/test_support.h"
 
 namespace sql = sarvel::platform::sql;
-using sarvel::test::sql::await;
+using sarvel::test::await;
 
 namespace {
 

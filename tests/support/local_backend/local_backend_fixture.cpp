@@ -1,10 +1,13 @@
 #include "support/local_backend_fixture.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTcpSocket>
@@ -34,6 +37,112 @@ struct LocalBackend::State {
 namespace {
 
 LocalBackend *instance = nullptr;
+
+// Starts the server over a data folder; false with the reason when it does
+// not report ready within a minute.
+bool startServer(QProcess &process, const QString &dataDir, const QStringList &extraArgs,
+                 const QProcessEnvironment &env, Json *ready, QString *error) {
+  QStringList args = {QStringLiteral("--data-dir"), dataDir, QStringLiteral("--port"), QStringLiteral("0"),
+                      QStringLiteral("--no-fsync"), QStringLiteral("--exit-with-stdin")};
+  args << extraArgs;
+  process.setProcessEnvironment(env);
+  process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  process.start(QStringLiteral(SARVEL_LOCAL_BACKEND_EXE), args);
+  if (!process.waitForStarted(10000)) {
+    *error = QStringLiteral("cannot start sarvel-local-backend");
+    return false;
+  }
+  QByteArray line;
+  QElapsedTimer clock;
+  clock.start();
+  while (!line.contains('\n') && clock.elapsed() < 60000) {
+    if (!process.waitForReadyRead(1000) && process.state() != QProcess::Running) break;
+    line += process.readAllStandardOutput();
+  }
+  const auto parsed = json::tryParse(line.left(line.indexOf('\n')));
+  if (!parsed || !parsed->value("ready", false)) {
+    *error = QStringLiteral("sarvel-local-backend did not start: ") + QString::fromUtf8(line);
+    return false;
+  }
+  *ready = *parsed;
+  return true;
+}
+
+void stopServer(QProcess &process) {
+  if (process.state() != QProcess::Running) return;
+  // Closing its input stops the server, which stops PostgreSQL.
+  process.closeWriteChannel();
+  if (!process.waitForFinished(20000)) {
+    process.terminate();
+    if (!process.waitForFinished(10000)) process.kill();
+    process.waitForFinished(5000);
+  }
+}
+
+// What a fresh data folder depends on: the server and the schema it applies.
+QString templateKey() {
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  QStringList files = {QStringLiteral(SARVEL_LOCAL_BACKEND_EXE)};
+  for (const char *dir : {SARVEL_LOCAL_BACKEND_SQL, SARVEL_LOCAL_BACKEND_MIGRATIONS}) {
+    QDirIterator it(QString::fromUtf8(dir), {QStringLiteral("*.sql")}, QDir::Files, QDirIterator::Subdirectories);
+    QStringList found;
+    while (it.hasNext()) found << it.next();
+    found.sort();
+    files << found;
+  }
+  for (const QString &name : files) {
+    QFile f(name);
+    if (!f.open(QIODevice::ReadOnly)) continue;
+    hash.addData(name.toUtf8());
+    hash.addData(f.readAll());
+  }
+  return QString::fromLatin1(hash.result().toHex().left(16));
+}
+
+bool copyTree(const QString &from, const QString &to) {
+  // cp keeps the owners and modes that PostgreSQL insists on.
+  QProcess cp;
+  cp.start(QStringLiteral("cp"), {QStringLiteral("-a"), from + QStringLiteral("/."), to});
+  return cp.waitForFinished(60000) && cp.exitStatus() == QProcess::NormalExit && cp.exitCode() == 0;
+}
+
+// A data folder of a fresh back end (cluster made, schema applied, shut
+// down cleanly), made once per server build and schema and then copied for
+// each test process: initdb and the migrations take seconds, a copy a
+// fraction of one. Empty when none can be made; the caller starts from an
+// empty folder then.
+QString freshDataTemplate(const QProcessEnvironment &env) {
+  const QString base = QStringLiteral(SARVEL_TEST_BACKEND_TEMPLATE_DIR);
+  if (!QDir().mkpath(base)) return {};
+  ::chmod(QFile::encodeName(base).constData(), 0711);
+  const QString key = templateKey();
+  const QString ready = base + QLatin1Char('/') + key;
+  QLockFile lock(base + QStringLiteral("/make.lock"));
+  lock.setStaleLockTime(0);  // a crashed maker is recognised by its process id
+  if (!lock.tryLock(180000)) return {};
+  if (QFileInfo::exists(ready + QStringLiteral("/postgres/data/PG_VERSION"))) return ready;
+  // Templates of earlier builds go.
+  for (const QString &old : QDir(base).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) QDir(base + '/' + old).removeRecursively();
+  const QString making = base + QStringLiteral("/making");
+  QDir().mkpath(making);
+  ::chmod(QFile::encodeName(making).constData(), 0711);
+  QProcess process;
+  Json started;
+  QString error;
+  const bool ok = startServer(process, making, {}, env, &started, &error);
+  stopServer(process);
+  // As root the cluster may have been kept elsewhere; then there is nothing to copy.
+  if (!ok || process.exitCode() != 0 || !QFileInfo::exists(making + QStringLiteral("/postgres/data/PG_VERSION")) ||
+      QFileInfo::exists(making + QStringLiteral("/postgres/data/postmaster.pid"))) {
+    QDir(making).removeRecursively();
+    return {};
+  }
+  if (!QDir().rename(making, ready)) {
+    QDir(making).removeRecursively();
+    return {};
+  }
+  return ready;
+}
 
 void stopShared() {
   delete instance;
@@ -65,26 +174,24 @@ LocalBackend::LocalBackend() : state_(new State) {
 
   auto env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("SARVEL_LOCAL_BACKEND_JWT_SECRET"), QString::fromLatin1(state_->secret));
-  QStringList args = {QStringLiteral("--data-dir"), state_->dir->path(), QStringLiteral("--port"), QStringLiteral("0"),
-                      QStringLiteral("--no-fsync"), QStringLiteral("--enable-test-control"), QStringLiteral("--exit-with-stdin"),
-                      QStringLiteral("--bcrypt-cost"), QStringLiteral("4")};
+  // Each process gets its own copy of a fresh data folder, so tests stay
+  // independent across processes as well.
+  const QString fresh = freshDataTemplate(env);
+  if (!fresh.isEmpty() && !copyTree(fresh, state_->dir->path())) {
+    // A half copy is no cluster: start from an empty folder instead.
+    QDir(state_->dir->path()).removeRecursively();
+    QDir().mkpath(state_->dir->path());
+    ::chmod(QFile::encodeName(state_->dir->path()).constData(), 0711);
+  }
+  QStringList args = {QStringLiteral("--enable-test-control"), QStringLiteral("--bcrypt-cost"), QStringLiteral("4")};
   const QString expiry = env.value(QStringLiteral("SARVEL_LOCAL_BACKEND_JWT_EXPIRY"));
   if (!expiry.isEmpty()) args << QStringLiteral("--jwt-expiry-seconds") << expiry;
   state_->process = std::make_unique<QProcess>();
-  state_->process->setProcessEnvironment(env);
-  state_->process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  state_->process->start(QStringLiteral(SARVEL_LOCAL_BACKEND_EXE), args);
-  if (!state_->process->waitForStarted(10000)) throw std::runtime_error("cannot start sarvel-local-backend");
-  QByteArray line;
-  QElapsedTimer clock;
-  clock.start();
-  while (!line.contains('\n') && clock.elapsed() < 60000) {
-    if (!state_->process->waitForReadyRead(1000) && state_->process->state() != QProcess::Running) break;
-    line += state_->process->readAllStandardOutput();
-  }
-  const auto ready = json::tryParse(line.left(line.indexOf('\n')));
-  if (!ready || !ready->value("ready", false))
-    throw std::runtime_error(("sarvel-local-backend did not start: " + line).toStdString());
+  Json startedLine;
+  QString error;
+  if (!startServer(*state_->process, state_->dir->path(), args, env, &startedLine, &error))
+    throw std::runtime_error(error.toStdString());
+  const std::optional<Json> ready = startedLine;
   state_->port = quint16((*ready)["port"].get<int>());
   state_->db = std::make_unique<PgConnection>(QString::fromStdString((*ready)["db"].get<std::string>()));
   if (!state_->db->isOpen()) throw std::runtime_error(("no superuser connection: " + state_->db->lastError()).toStdString());
@@ -92,15 +199,7 @@ LocalBackend::LocalBackend() : state_(new State) {
 
 LocalBackend::~LocalBackend() {
   state_->db.reset();
-  if (state_->process && state_->process->state() == QProcess::Running) {
-    // Closing its input stops the server, which stops PostgreSQL.
-    state_->process->closeWriteChannel();
-    if (!state_->process->waitForFinished(20000)) {
-      state_->process->terminate();
-      if (!state_->process->waitForFinished(10000)) state_->process->kill();
-      state_->process->waitForFinished(5000);
-    }
-  }
+  if (state_->process) stopServer(*state_->process);
   delete state_;
 }
 

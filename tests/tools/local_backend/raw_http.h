@@ -54,6 +54,12 @@ class RawHttp {
     out.body = reply->readAll();
     out.error = reply->error();
     for (const auto &h : reply->rawHeaderPairs()) out.headers.append(h);
+    // Qt may finish a reply cut short by a closed connection without an
+    // error; short of its Content-Length, it is one.
+    bool lengthGiven = false;
+    const qint64 promised = out.header("Content-Length").toLongLong(&lengthGiven);
+    if (out.error == QNetworkReply::NoError && lengthGiven && method != "HEAD" && out.body.size() < promised)
+      out.error = QNetworkReply::RemoteHostClosedError;
     reply->deleteLater();
     return out;
   }

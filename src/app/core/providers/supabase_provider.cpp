@@ -1,5 +1,7 @@
 #include "core/providers/supabase_provider.h"
 
+#include "core/config/settings.h"
+#include "core/utils/test_environment.h"
 #include "platform/storage/secure_storage.h"
 
 namespace sarvel {
@@ -41,11 +43,22 @@ QCoro::Task<> KeychainSessionStorage::remove(const QString &key) {
 void setSupabaseClient(std::shared_ptr<platform::backend::SupabaseClient> client) { clientSlot() = std::move(client); }
 std::shared_ptr<platform::backend::SupabaseClient> currentSupabaseClient() { return clientSlot(); }
 
+std::shared_ptr<platform::backend::SupabaseClient> makeLocalDevelopmentClient() {
+  const auto &settings = LoadedSettings::instance();
+  const QString url =
+      cleanEnv(settings.value(QLatin1String(kLocalBackendUrlKey))).value_or(QLatin1String(kDefaultLocalBackendUrl));
+  const QString key = cleanEnv(settings.value(QLatin1String(kLocalBackendAnonKeyKey))).value_or(QString());
+  platform::backend::SupabaseClientOptions options;
+  options.autoRefreshToken = false;
+  return std::make_shared<platform::backend::SupabaseClient>(url, key, options);
+}
+
 const platform::state::Provider<std::shared_ptr<platform::backend::SupabaseClient>> supabaseProvider(
     "supabaseProvider", [](const platform::state::Ref &) {
       auto client = clientSlot();
-      if (!client) throw std::logic_error("Supabase client is not initialized");
-      return client;
+      if (client) return client;
+      if (isTestEnvironment()) return makeLocalDevelopmentClient();
+      throw std::logic_error("Supabase client is not initialized");
     });
 
 }  // namespace sarvel

@@ -29,6 +29,16 @@ class KeychainSessionStorage : public platform::backend::SessionStorage {
 void setSupabaseClient(std::shared_ptr<platform::backend::SupabaseClient> client);
 std::shared_ptr<platform::backend::SupabaseClient> currentSupabaseClient();
 
+// A client of a local development back end, for when start-up made none:
+// address and key from the settings (no key is built in), no automatic
+// token refresh.
+inline constexpr const char *kLocalBackendUrlKey = "SYNC_FALLBACK_SUPABASE_URL";
+inline constexpr const char *kLocalBackendAnonKeyKey = "SYNC_FALLBACK_SUPABASE_ANON_KEY";
+inline constexpr const char *kDefaultLocalBackendUrl = "http://127.0.0.1:54321";
+std::shared_ptr<platform::backend::SupabaseClient> makeLocalDevelopmentClient();
+
+// The client start-up made. Without one, reading it fails with the client's
+// error; only under the test runner does it give a local development client.
 extern const platform::state::Provider<std::shared_ptr<platform::backend::SupabaseClient>> supabaseProvider;
 
 }  // namespace sarvel

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include "core/theme/liquid_page_transitions_builder.h"
 #include "platform/system/log.h"
 
 namespace sarvel {
@@ -81,6 +82,7 @@ AppTheme lightTheme() {
   t.scrollThumb = argb(0xFF102C57);
   t.scrollThumbIdle = 0.28, t.scrollThumbHover = 0.5, t.scrollThumbDrag = 0.7;
   t.tokens = SarvelTokens::light();
+  t.pageTransitions = std::make_shared<LiquidPageTransitionsBuilder>();
   return t;
 }
 
@@ -146,6 +148,7 @@ AppTheme darkTheme() {
   t.scrollThumb = argb(0xFFDAC0A3);
   t.scrollThumbIdle = 0.32, t.scrollThumbHover = 0.55, t.scrollThumbDrag = 0.8;
   t.tokens = SarvelTokens::light();  // there is no dark token set
+  t.pageTransitions = std::make_shared<LiquidPageTransitionsBuilder>();
   return t;
 }
 

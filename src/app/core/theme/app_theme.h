@@ -8,11 +8,15 @@
 #include <QFont>
 #include <QPalette>
 #include <QString>
+#include <memory>
 #include <optional>
 
 #include "core/theme/sarvel_tokens.h"
 
 namespace sarvel {
+namespace platform::router {
+class PageTransitionsBuilder;
+}
 
 enum class Brightness { light, dark };
 
@@ -48,6 +52,9 @@ struct AppTheme {
   QColor scrollThumb;
   double scrollThumbIdle = 0.28, scrollThumbHover = 0.5, scrollThumbDrag = 0.7;
   std::optional<SarvelTokens> tokens;  // the theme's extension
+  // Transition of pages pushed as ordinary pages (the desktop platforms'
+  // one; route-table pages use the router's own fade).
+  std::shared_ptr<const platform::router::PageTransitionsBuilder> pageTransitions;
 
   bool isDark() const { return brightness == Brightness::dark; }
 };

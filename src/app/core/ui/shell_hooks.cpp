@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/services/monitoring/monitoring_service.h"
+#include "core/services/monitoring/openpanel_analytics_service.h"
 #include "core/theme/app_theme.h"
 #include "core/ui/router/app_router.h"
 #include "platform/state/provider_container.h"
@@ -81,6 +83,13 @@ ShellHooks standIns() {
   h.friendlyErrorMessage = [](const QString &error, const QString &) { return error; };
   h.showImportErrorDialog = [](QWidget *c, const QString &label, const QString &error, std::function<void()>) {
     showPlainDialog(c, QStringLiteral("importErrorDialog"), label + QStringLiteral(": ") + error);
+  };
+  // Each records only when its service is configured.
+  h.breadcrumb = [](const QString &category, const QString &message, const Json &data) {
+    MonitoringService::instance().breadcrumb(category, message, data);
+  };
+  h.trackEvent = [](const QString &name, const Json &properties) {
+    auto sending = OpenPanelAnalyticsService::instance().trackEvent(name, properties);  // not awaited
   };
   return h;
 }

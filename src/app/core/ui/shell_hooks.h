@@ -2,8 +2,9 @@
 
 // Actions of the frame that other subsystems provide: the search palette,
 // the assistant, the support dialog, the intention form, toasts and the
-// navigation telemetry. Each starts as a plain stand-in; its owner installs
-// the real one at start-up.
+// navigation telemetry. Each starts as a plain stand-in that its owner
+// replaces at start-up; the telemetry goes to the monitoring service and
+// the usage-analytics client from the start.
 
 #include <QMap>
 #include <QString>
@@ -38,7 +39,8 @@ struct ShellHooks {
   // The import error dialog; completes when it closes.
   std::function<void(QWidget *context, const QString &label, const QString &errorText, std::function<void()> retry)>
       showImportErrorDialog;
-  // Navigation telemetry: a monitoring breadcrumb and a usage event.
+  // Navigation telemetry: a monitoring breadcrumb and a usage event (sent in
+  // the background, its result ignored).
   std::function<void(const QString &category, const QString &message, const Json &data)> breadcrumb;
   std::function<void(const QString &name, const Json &properties)> trackEvent;
 };

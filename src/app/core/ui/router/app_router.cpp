@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "core/theme/app_theme.h"
 #include "core/ui/placeholder_page.h"
 #include "core/ui/router/navigation_observers.h"
 #include "core/ui/router/page_registry.h"
@@ -170,6 +171,8 @@ const platform::state::Provider<std::shared_ptr<platform::router::Router>> route
       cfg.redirectLimit = 5;
       cfg.observers = {std::make_shared<RouteSnackBarDismissObserver>(), std::make_shared<SarvelTelemetryObserver>()};
       cfg.redirect = [container](const platform::router::Location &l) { return redirectLogic(*container, l); };
+      // Pages pushed as ordinary pages take the transition of the theme shown at the time.
+      cfg.pageTransitions = [] { return currentTheme().pageTransitions; };
       auto router = std::make_shared<platform::router::Router>(std::move(cfg));
       // The refresh signal: every change of the signed-in state or of the
       // second-factor flags re-runs the guard for the current location.

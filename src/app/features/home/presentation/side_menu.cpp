@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QStyle>
 
+#include "core/presentation/widgets/parish_logo_widget.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/shell_metrics.h"
@@ -18,6 +19,7 @@
 #include "core/ui/router/app_router.h"
 #include "core/ui/shell_hooks.h"
 #include "features/auth/presentation/providers/auth_providers.h"
+#include "features/settings/presentation/providers/logo_notifier.h"
 #include "features/home/presentation/side_menu_item.h"
 #include "features/parish_setup/presentation/widgets/liquid_parish_selector.h"
 #include "features/superadmin/presentation/providers/superadmin_providers.h"
@@ -63,15 +65,6 @@ QPixmap roundedPixmap(const QPixmap &src, int size, int radius, qreal dpr) {
   p.drawPixmap(QRect(0, 0, size, size), src.scaled(QSize(size, size) * dpr, Qt::KeepAspectRatioByExpanding,
                                                      Qt::SmoothTransformation));
   return out;
-}
-
-QString initialsOf(const QString &name) {
-  QString out;
-  for (const QString &w : name.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-    if (out.size() >= 2) break;
-    out += w.at(0).toUpper();
-  }
-  return out.isEmpty() ? QStringLiteral("P") : out;
 }
 
 }  // namespace
@@ -221,22 +214,12 @@ QWidget *SideMenu::buildHeader() {
   auto *tileRow = new QHBoxLayout(tile);
   tileRow->setContentsMargins(int(k.space4), int(k.space4), int(k.space4), int(k.space4));
   tileRow->setSpacing(int(k.space12));
-  auto *logoBox = new QLabel(tile);
-  logoBox->setObjectName(QStringLiteral("sideMenuParishLogo"));
-  logoBox->setFixedSize(m::kParishLogoSize, m::kParishLogoSize);
   const auto parish = ref_.watch(currentParishProvider);
-  QPixmap parishLogo;
-  if (parish && parish->logoPath && !parish->logoPath->isEmpty()) parishLogo.load(*parish->logoPath);
-  if (!parishLogo.isNull()) {
-    logoBox->setPixmap(roundedPixmap(parishLogo, m::kParishLogoSize, int(k.radiusSm), devicePixelRatioF()));
-  } else {
-    logoBox->setAlignment(Qt::AlignCenter);
-    logoBox->setText(initialsOf(info.displayName));
-    logoBox->setFont(appFont(20, 700));
-    logoBox->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: %3px;")
-                               .arg(cssColor(withOpacity(t.scheme.primary, 0.12)), cssColor(t.scheme.primary))
-                               .arg(int(k.radiusSm)));
-  }
+  // A new logo of the parish redraws the header.
+  ref_.watch(logoNotifierProvider);
+  auto *logoBox = new ParishLogoWidget(m::kParishLogoSize, m::kParishLogoSize, info.displayName,
+                                       parish ? parish->logoPath : std::nullopt, true, tile);
+  logoBox->setObjectName(QStringLiteral("sideMenuParishLogo"));
   tileRow->addWidget(logoBox);
   auto *texts = new QVBoxLayout();
   texts->setSpacing(int(k.space4));

@@ -1,6 +1,5 @@
 #include "features/data_sync/presentation/providers/sync_providers.h"
 
-#include "core/config/settings.h"
 #include "core/providers/supabase_provider.h"
 #include "core/services/security/security_providers.h"
 #include "features/data_sync/domain/services/supabase_postgrest_api.h"
@@ -10,12 +9,7 @@ namespace sarvel::sync {
 const platform::state::Provider<std::shared_ptr<platform::backend::SupabaseClient>> supabaseProvider(
     "sync.supabaseProvider", [](const platform::state::Ref &) -> std::shared_ptr<platform::backend::SupabaseClient> {
       if (auto client = currentSupabaseClient()) return client;
-      const auto &settings = LoadedSettings::instance();
-      const QString url = cleanEnv(settings.value(QLatin1String(kFallbackUrlKey))).value_or(QLatin1String(kDefaultFallbackUrl));
-      const QString key = cleanEnv(settings.value(QLatin1String(kFallbackAnonKeyKey))).value_or(QString());
-      platform::backend::SupabaseClientOptions options;
-      options.autoRefreshToken = false;
-      return std::make_shared<platform::backend::SupabaseClient>(url, key, options);
+      return makeLocalDevelopmentClient();
     });
 
 }  // namespace sarvel::sync

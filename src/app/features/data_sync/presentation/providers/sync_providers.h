@@ -12,10 +12,7 @@
 
 namespace sarvel::sync {
 
-// Settings of the fallback client; no key is built in.
-inline constexpr const char *kFallbackUrlKey = "SYNC_FALLBACK_SUPABASE_URL";
-inline constexpr const char *kFallbackAnonKeyKey = "SYNC_FALLBACK_SUPABASE_ANON_KEY";
-inline constexpr const char *kDefaultFallbackUrl = "http://127.0.0.1:54321";
+// The fallback is the local development client (core/providers/supabase_provider.h).
 
 extern const platform::state::Provider<std::shared_ptr<platform::backend::SupabaseClient>> supabaseProvider;
 

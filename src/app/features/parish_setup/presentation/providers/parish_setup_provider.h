@@ -8,6 +8,7 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+#include "data/local/tables/parish_configurations_table.h"
 #include "platform/state/provider_container.h"
 
 namespace sarvel {
@@ -16,6 +17,8 @@ struct ParishSetupState {
   int currentStep = 0;
   bool isLoading = false;
   std::optional<QString> error;
+  // The configuration being set up or edited.
+  std::optional<data::local::ParishConfigurationRow> parishConfiguration;
   bool operator==(const ParishSetupState &) const = default;
 };
 
