@@ -11,6 +11,7 @@
 #include "features/auth/presentation/providers/auth_repository_providers.h"
 #include "features/parish_setup/presentation/providers/selected_parish_provider.h"
 #include "features/security/data/biometric_auth_service.h"
+#include "features/settings/presentation/providers/logo_notifier.h"
 #include "platform/router/router.h"
 
 using namespace sarvel;
@@ -156,6 +157,8 @@ TEST_F(AuthNotifierTest, AUserSwitchClosesTheFirstDatabaseAndForgetsItsParish) {
   await(notifier().signIn("a@parafia.test", "haslo-123"));
   ASSERT_TRUE(settleUntil([&] { return log.contains("AppDatabase initializing for scope: user_" + a); }));
   container->notifier(selectedParishIdProvider).set(QString("parafia-a"));
+  ParishAssetUrlCache::store("logos/parafia-a.png", "https://example.test/signed-a",
+                             platform::system::nowUtc().addSecs(3600));
   auto dbA = container->read(appDatabaseProvider);
   await(dbA->customStatement(
       "INSERT INTO parishes (id, name, city, postal_code, created_at, updated_at) "
@@ -178,6 +181,7 @@ TEST_F(AuthNotifierTest, AUserSwitchClosesTheFirstDatabaseAndForgetsItsParish) {
   EXPECT_TRUE(settleUntil([&] { return dbA->isClosed(); }));
 
   EXPECT_EQ(container->read(selectedParishIdProvider), std::nullopt);
+  EXPECT_EQ(ParishAssetUrlCache::lookup("logos/parafia-a.png"), std::nullopt) << "A's signed logo address is gone";
   auto dbB = container->read(appDatabaseProvider);
   EXPECT_EQ(dbB->scope(), "user_" + b);
   const auto rows = await(dbB->customSelect("SELECT id FROM parishes"));
@@ -269,4 +273,30 @@ TEST_F(AuthNotifierTest, GoogleCallbackOnlyFromOurOwnFlow) {
   // This back end offers no code exchange: the accepted callback ends in the error state.
   ASSERT_TRUE(settleUntil([&] { return state().hasError(); }));
   EXPECT_FALSE(user());
+}
+
+TEST_F(AuthNotifierTest, AnEmptyAnswerWithALiveSessionIsIgnoredAndAnEndedSessionResets) {
+  const QString email = uniqueEmail("sesja");
+  const QString id = backend().createUser(email, "haslo-123");
+  makeContainer();
+  startNotifier();
+  await(notifier().signIn(email, "haslo-123"));
+  ASSERT_TRUE(settleUntil([&] { return container->read(is2FAEnabledProvider) == TwoFactorState::off; }));
+  container->notifier(is2FAVerifiedInSessionProvider).set(true);
+
+  // A sign-out event although the client still holds its session: transient.
+  emit client->auth().authStateChanged(platform::backend::AuthState{platform::backend::AuthChangeEvent::SignedOut, {}});
+  settle();
+  ASSERT_TRUE(user());
+  EXPECT_EQ(UserScopeController::instance().databaseScope(), "user_" + id);
+  EXPECT_EQ(container->read(is2FAVerifiedInSessionProvider), true);
+
+  // A refused refresh ends the session without a sign-out: everything of the user goes.
+  backend().failNext("/auth/v1/token", 400,
+                     Json{{"error_code", "refresh_token_not_found"}, {"msg", "Invalid Refresh Token"}});
+  EXPECT_THROW(await(client->auth().refreshSession()), platform::backend::AuthError);
+  ASSERT_TRUE(settleUntil([&] { return !user(); }));
+  EXPECT_EQ(UserScopeController::instance().databaseScope(), "guest");
+  EXPECT_EQ(container->read(is2FAVerifiedInSessionProvider), false);
+  EXPECT_EQ(container->read(is2FAEnabledProvider), TwoFactorState::unknown);
 }

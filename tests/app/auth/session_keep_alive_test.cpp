@@ -83,12 +83,11 @@ TEST_F(SessionKeepAliveTest, ResumesWithinTheWindowRefreshOnceAndAFailedRefreshI
   EXPECT_EQ(log.lines().filter("Refreshing an expired session").size(), 2);
 }
 
-TEST_F(SessionKeepAliveTest, UnderTestNoTimerRuns) {
+TEST(SessionKeepAlive, UnderTestNoTimerRuns) {
   ScopedTestEnvironmentOverride underTest(true);
-  time = std::make_unique<VirtualTime>();
-  const int before = time->source().pendingTimers();
-  SessionRecoveryManager idle([this] { return client; });
-  EXPECT_EQ(time->source().pendingTimers(), before);
+  VirtualTime time;
+  SessionRecoveryManager idle([] { return std::shared_ptr<platform::backend::SupabaseClient>(); });
+  EXPECT_EQ(time.source().pendingTimers(), 0);
 }
 
 TEST_F(SessionKeepAliveTest, ProvisioningSendsOnlyTheUserIdAndSwallowsFailures) {

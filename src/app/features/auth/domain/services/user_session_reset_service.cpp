@@ -12,6 +12,7 @@
 #include "features/parish_setup/presentation/providers/parish_hydration_provider.h"
 #include "features/parish_setup/presentation/providers/parish_setup_provider.h"
 #include "features/parish_setup/presentation/providers/selected_parish_provider.h"
+#include "features/settings/presentation/providers/logo_notifier.h"
 #include "platform/system/log.h"
 
 namespace sarvel {
@@ -51,9 +52,9 @@ void resetUserBoundState(ProviderContainer &c) {
   if (c.exists(commandHistoryProvider))
     ignoringErrors("command history", [&] { c.notifier(commandHistoryProvider).clear(); });
 
-  const ProviderBase *ordered[] = {&selectedParishIdProvider, &currentParishProvider,  &parishSetupNotifierProvider,
-                                   &appDatabaseProvider,      &currentDatabaseScopeProvider, &dashboardInitProvider,
-                                   &commandHistoryProvider,   &undoRedoServiceProvider};
+  const ProviderBase *ordered[] = {&selectedParishIdProvider,     &currentParishProvider, &parishSetupNotifierProvider,
+                                   &logoNotifierProvider,         &appDatabaseProvider,   &currentDatabaseScopeProvider,
+                                   &dashboardInitProvider,        &commandHistoryProvider, &undoRedoServiceProvider};
   for (const ProviderBase *p : ordered) c.invalidate(*p);
   for (const ProviderBase *p : registeredProviders()) c.invalidate(*p);
   for (auto &action : registeredActions()) ignoringErrors("reset action", [&] { action(c); });
@@ -65,6 +66,7 @@ void UserSessionResetService::resetWithRef(ProviderContainer &container) {
   UserScopeController::instance().updateUserId(std::nullopt);
   container.notifier(is2FAVerifiedInSessionProvider).set(false);
   container.notifier(is2FAEnabledProvider).set(TwoFactorState::unknown);
+  ParishAssetUrlCache::clearAll();
   std::weak_ptr<bool> alive = container.lifetime();
   ProviderContainer *c = &container;
   container.defer([alive, c] {

@@ -198,6 +198,7 @@ struct AuthNotifier::Impl {
   // Until the first value (or the safety timer) the build is waiting.
   std::shared_ptr<OneShot> firstValue = std::make_shared<OneShot>();
   std::optional<User> latest;
+  std::exception_ptr firstError;
   quint64 generation = 0;
 };
 
@@ -264,14 +265,19 @@ QCoro::Task<std::optional<User>> AuthNotifier::build() {
       },
       [self, life](std::exception_ptr error) {
         if (life.expired()) return;
-        if (!self->d_->firstValue->fired()) self->d_->firstValue->fire();
+        if (!self->d_->firstValue->fired()) {
+          self->d_->firstError = error;
+          self->d_->firstValue->fire();
+          return;
+        }
         self->setState(AuthState::error(error));
       });
-  r.onDispose([d] { d->userSubscription.cancel(); });
+  // The subscription ends with the notifier (a rebuild keeps following the same stream).
 
   auto shot = d->firstValue;
   co_await shot->wait();
   if (!r.mounted()) co_return std::nullopt;
+  if (auto error = std::exchange(d->firstError, nullptr)) std::rethrow_exception(error);
   co_return std::optional<User>(d->latest);
 }
 
