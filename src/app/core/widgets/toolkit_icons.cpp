@@ -2,6 +2,9 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <optional>
+
+#include "core/presentation/widgets/ui_icon.h"
 
 namespace sarvel {
 namespace {
@@ -14,7 +17,28 @@ void arrowHead(QPainterPath &p, QPointF tip, QPointF a, QPointF b) {
 
 }  // namespace
 
+// The symbols the shared widgets already draw.
+static std::optional<UiIcon> sharedIcon(ToolkitIcon icon) {
+  switch (icon) {
+    case ToolkitIcon::info: return UiIcon(WidgetIcon::info);
+    case ToolkitIcon::check: return UiIcon(WidgetIcon::check);
+    case ToolkitIcon::errorCircle: return UiIcon(WidgetIcon::errorOutline);
+    case ToolkitIcon::warning: return UiIcon(WidgetIcon::warning);
+    case ToolkitIcon::download: return UiIcon(WidgetIcon::download);
+    case ToolkitIcon::print: return UiIcon(AppIcon::print);
+    case ToolkitIcon::trash: return UiIcon(WidgetIcon::deleteBin);
+    case ToolkitIcon::sync: return UiIcon(WidgetIcon::sync);
+    case ToolkitIcon::close: return UiIcon(AppIcon::close);
+    default: return std::nullopt;
+  }
+}
+
 void paintToolkitIcon(QPainter &painter, ToolkitIcon icon, const QRectF &rect, const QColor &color) {
+  if (const auto shared = sharedIcon(icon)) {
+    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    painter.drawPixmap(rect, shared->pixmap(qRound(rect.width()), color, dpr), QRectF());
+    return;
+  }
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.translate(rect.topLeft());
@@ -45,11 +69,6 @@ void paintToolkitIcon(QPainter &painter, ToolkitIcon icon, const QRectF &rect, c
       arrowHead(p, {20, 8}, {16, 4}, {16, 12});
       painter.drawPath(p);
       break;
-    case ToolkitIcon::info:
-      painter.drawEllipse(QPointF(12, 12), 9, 9);
-      painter.drawLine(QPointF(12, 11), QPointF(12, 16.5));
-      fillDot({12, 7.8}, 1.2);
-      break;
     case ToolkitIcon::checkCircle:
       painter.setBrush(color);
       painter.setPen(Qt::NoPen);
@@ -60,26 +79,6 @@ void paintToolkitIcon(QPainter &painter, ToolkitIcon icon, const QRectF &rect, c
       p.lineTo(10.5, 15.5);
       p.lineTo(16.5, 9);
       painter.drawPath(p);
-      break;
-    case ToolkitIcon::check:
-      p.moveTo(5, 12.5);
-      p.lineTo(10, 17.5);
-      p.lineTo(19, 7);
-      painter.drawPath(p);
-      break;
-    case ToolkitIcon::errorCircle:
-      painter.drawEllipse(QPointF(12, 12), 9, 9);
-      painter.drawLine(QPointF(12, 7), QPointF(12, 13));
-      fillDot({12, 16.5}, 1.2);
-      break;
-    case ToolkitIcon::warning:
-      p.moveTo(12, 3.5);
-      p.lineTo(21.5, 20);
-      p.lineTo(2.5, 20);
-      p.closeSubpath();
-      painter.drawPath(p);
-      painter.drawLine(QPointF(12, 9.5), QPointF(12, 14));
-      fillDot({12, 17}, 1.1);
       break;
     case ToolkitIcon::copy:
       painter.drawRoundedRect(QRectF(8, 8, 12, 13), 2, 2);
@@ -99,15 +98,6 @@ void paintToolkitIcon(QPainter &painter, ToolkitIcon icon, const QRectF &rect, c
       p.closeSubpath();
       painter.drawPath(p);
       break;
-    case ToolkitIcon::download:
-      painter.drawLine(QPointF(12, 3.5), QPointF(12, 15));
-      arrowHead(p, {12, 15}, {7.5, 10.5}, {16.5, 10.5});
-      p.moveTo(4, 17);
-      p.lineTo(4, 20);
-      p.lineTo(20, 20);
-      p.lineTo(20, 17);
-      painter.drawPath(p);
-      break;
     case ToolkitIcon::upload:
       painter.drawLine(QPointF(12, 15), QPointF(12, 4));
       arrowHead(p, {12, 4}, {7.5, 8.5}, {16.5, 8.5});
@@ -116,11 +106,6 @@ void paintToolkitIcon(QPainter &painter, ToolkitIcon icon, const QRectF &rect, c
       p.lineTo(20, 20);
       p.lineTo(20, 17);
       painter.drawPath(p);
-      break;
-    case ToolkitIcon::print:
-      painter.drawRect(QRectF(7, 3.5, 10, 5));
-      painter.drawRoundedRect(QRectF(3.5, 8.5, 17, 8.5), 2, 2);
-      painter.drawRect(QRectF(7, 14, 10, 6.5));
       break;
     case ToolkitIcon::edit:
       p.moveTo(4, 20);
@@ -143,29 +128,6 @@ void paintToolkitIcon(QPainter &painter, ToolkitIcon icon, const QRectF &rect, c
       fillDot({12, 5.5}, 1.8);
       fillDot({12, 12}, 1.8);
       fillDot({12, 18.5}, 1.8);
-      break;
-    case ToolkitIcon::trash:
-      painter.drawLine(QPointF(4, 6.5), QPointF(20, 6.5));
-      p.moveTo(9, 6.5);
-      p.lineTo(9, 3.5);
-      p.lineTo(15, 3.5);
-      p.lineTo(15, 6.5);
-      p.moveTo(6, 6.5);
-      p.lineTo(7, 20.5);
-      p.lineTo(17, 20.5);
-      p.lineTo(18, 6.5);
-      painter.drawPath(p);
-      painter.drawLine(QPointF(10, 10), QPointF(10, 17));
-      painter.drawLine(QPointF(14, 10), QPointF(14, 17));
-      break;
-    case ToolkitIcon::sync:
-      p.arcMoveTo(QRectF(4, 4, 16, 16), 30);
-      p.arcTo(QRectF(4, 4, 16, 16), 30, 150);
-      arrowHead(p, {4, 12}, {1.5, 8.5}, {7, 9});
-      p.arcMoveTo(QRectF(4, 4, 16, 16), 210);
-      p.arcTo(QRectF(4, 4, 16, 16), 210, 150);
-      arrowHead(p, {20, 12}, {22.5, 15.5}, {17, 15});
-      painter.drawPath(p);
       break;
     case ToolkitIcon::scanner:
       p.moveTo(3, 8);
@@ -210,10 +172,6 @@ void paintToolkitIcon(QPainter &painter, ToolkitIcon icon, const QRectF &rect, c
       painter.drawPath(p);
       fillDot({12, 17}, 1.1);
       break;
-    case ToolkitIcon::close:
-      painter.drawLine(QPointF(6, 6), QPointF(18, 18));
-      painter.drawLine(QPointF(18, 6), QPointF(6, 18));
-      break;
     case ToolkitIcon::document:
       p.moveTo(14, 3);
       p.lineTo(6, 3);
@@ -235,6 +193,8 @@ void paintToolkitIcon(QPainter &painter, ToolkitIcon icon, const QRectF &rect, c
     case ToolkitIcon::expandLess:
       arrowHead(p, {12, 9}, {6, 15}, {18, 15});
       painter.drawPath(p);
+      break;
+    default:
       break;
   }
   painter.restore();

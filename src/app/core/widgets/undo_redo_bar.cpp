@@ -14,15 +14,19 @@ namespace sarvel {
 namespace m = toolkit_metrics;
 
 UndoRedoButton::UndoRedoButton(ToolkitIcon icon, QWidget *parent)
-    : QAbstractButton(parent), icon_(icon), enabledAnim_([this](double) { update(); }),
-      hoverAnim_([this](double) { update(); }) {
+    : QAbstractButton(parent), icon_(icon) {
   setAttribute(Qt::WA_Hover);
   setFocusPolicy(Qt::NoFocus);
   setFixedSize(m::kUndoButton, m::kUndoButton);
-  enabledAnim_.set(1.0);
-  hoverAnim_.set(0.0);
   connect(this, &QAbstractButton::clicked, this, [this] { ErrorHandlers::runDetached(press()); });
   updateCursor();
+}
+
+Tween::Update UndoRedoButton::repaint() {
+  QPointer<UndoRedoButton> self(this);
+  return [self](double) {
+    if (self) self->update();
+  };
 }
 
 QSize UndoRedoButton::sizeHint() const { return {m::kUndoButton, m::kUndoButton}; }
@@ -32,11 +36,12 @@ void UndoRedoButton::setButtonEnabled(bool enabled, bool animate) {
   setEnabled(enabled);
   if (!enabled) hovered_ = false;
   if (animate) {
-    enabledAnim_.animateTo(enabled ? 1.0 : 0.0, m::kUndoAnimationMs);
-    hoverAnim_.animateTo(hovered_ ? 1.0 : 0.0, m::kUndoAnimationMs);
+    enabledAnim_.animateTo(enabled ? 1.0 : 0.0, m::kUndoAnimationMs, QEasingCurve::OutCubic, repaint());
+    hoverAnim_.animateTo(hovered_ ? 1.0 : 0.0, m::kUndoAnimationMs, QEasingCurve::OutCubic, repaint());
   } else {
-    enabledAnim_.set(enabled ? 1.0 : 0.0);
-    hoverAnim_.set(0.0);
+    enabledAnim_.jumpTo(enabled ? 1.0 : 0.0);
+    hoverAnim_.jumpTo(0.0);
+    update();
   }
   updateCursor();
 }
@@ -73,13 +78,13 @@ void UndoRedoButton::enterEvent(QEnterEvent *event) {
   QAbstractButton::enterEvent(event);
   if (!isEnabled()) return;
   hovered_ = true;
-  hoverAnim_.animateTo(1.0, m::kUndoAnimationMs);
+  hoverAnim_.animateTo(1.0, m::kUndoAnimationMs, QEasingCurve::OutCubic, repaint());
 }
 
 void UndoRedoButton::leaveEvent(QEvent *event) {
   QAbstractButton::leaveEvent(event);
   hovered_ = false;
-  hoverAnim_.animateTo(0.0, m::kUndoAnimationMs);
+  hoverAnim_.animateTo(0.0, m::kUndoAnimationMs, QEasingCurve::OutCubic, repaint());
 }
 
 void UndoRedoButton::paintEvent(QPaintEvent *) {

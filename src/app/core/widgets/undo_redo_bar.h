@@ -8,7 +8,7 @@
 #include <functional>
 #include <qcoro/qcorotask.h>
 
-#include "core/widgets/timed_animation.h"
+#include "core/presentation/widgets/motion.h"
 #include "core/widgets/toolkit_icons.h"
 #include "platform/state/widget_ref.h"
 
@@ -37,14 +37,15 @@ class UndoRedoButton : public QAbstractButton {
 
  private:
   void setBusy(bool busy);
+  Tween::Update repaint();
   void updateCursor();
 
   ToolkitIcon icon_;
   std::function<QCoro::Task<>()> action_;
   bool hovered_ = false;
   bool busy_ = false;
-  TimedAnimation enabledAnim_;
-  TimedAnimation hoverAnim_;
+  Tween enabledAnim_{1.0};
+  Tween hoverAnim_{0.0};
   platform::system::Timer spinTimer_;
 };
 

@@ -128,17 +128,33 @@ class ToastPill : public QWidget {
 };
 
 ZizovoruzToastBanner::ZizovoruzToastBanner(QWidget *parent)
-    : QWidget(parent), entry_([this](double) { layoutPill(); }), size_([this](double) { updateGeometry(); }) {
+    : QWidget(parent) {
   setObjectName(QStringLiteral("zizovoruzToastBanner"));
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   SarvelToast::registerBanner();
-  entry_.set(0.0);
-  size_.set(1.0);
   listener_ = SarvelToast::activeNotification().addListener([this] { onNotification(); });
   if (const auto &current = SarvelToast::activeNotification().value()) {
     display(*current);
-    entry_.restart(0.0, 1.0, m::kToastInMs, QEasingCurve::OutCubic);
+    playEntry();
   }
+}
+
+void ZizovoruzToastBanner::playEntry() {
+  entry_.jumpTo(0.0);
+  QPointer<ZizovoruzToastBanner> self(this);
+  entry_.animateTo(1.0, m::kToastInMs, QEasingCurve::OutCubic, [self](double) {
+    if (self) self->layoutPill();
+  });
+}
+
+void ZizovoruzToastBanner::resizeTo(int height) {
+  fromHeight_ = this->height();
+  toHeight_ = height;
+  size_.jumpTo(0.0);
+  QPointer<ZizovoruzToastBanner> self(this);
+  size_.animateTo(1.0, m::kToastResizeMs, QEasingCurve::OutCubic, [self](double) {
+    if (self) self->updateGeometry();
+  });
 }
 
 ZizovoruzToastBanner::~ZizovoruzToastBanner() {
@@ -150,19 +166,19 @@ void ZizovoruzToastBanner::onNotification() {
   const auto &current = SarvelToast::activeNotification().value();
   if (current) {
     display(*current);
-    entry_.restart(0.0, 1.0, m::kToastInMs, QEasingCurve::OutCubic);
+    playEntry();
     return;
   }
   if (!displayed_) return;
   QPointer<ZizovoruzToastBanner> self(this);
-  entry_.animateTo(0.0, m::kToastOutMs, QEasingCurve::InCubic, [self] {
+  entry_.animateTo(0.0, m::kToastOutMs, QEasingCurve::InCubic, [self](double) {
+    if (self) self->layoutPill();
+  }, [self] {
     if (!self || SarvelToast::activeNotification().value()) return;
     self->displayed_.reset();
     if (self->pill_) self->pill_->deleteLater();
     self->pill_ = nullptr;
-    self->fromHeight_ = self->height();
-    self->toHeight_ = 0;
-    self->size_.restart(0.0, 1.0, m::kToastResizeMs, QEasingCurve::OutCubic);
+    self->resizeTo(0);
   });
 }
 
@@ -176,9 +192,7 @@ void ZizovoruzToastBanner::display(const SarvelToastNotification &n) {
   opacity_ = new QGraphicsOpacityEffect(pill_);
   pill_->setGraphicsEffect(opacity_);
   pill_->show();
-  fromHeight_ = height();
-  toHeight_ = pillHeightFor(width());
-  size_.restart(0.0, 1.0, m::kToastResizeMs, QEasingCurve::OutCubic);
+  resizeTo(pillHeightFor(width()));
   layoutPill();
 }
 
@@ -190,12 +204,12 @@ int ZizovoruzToastBanner::pillHeightFor(int width) const {
 
 QSize ZizovoruzToastBanner::sizeHint() const {
   const int h = int(fromHeight_ + (toHeight_ - fromHeight_) * size_.value());
-  return {m::kToastBannerMaxWidth, displayed_ || size_.running() ? h : 0};
+  return {m::kToastBannerMaxWidth, displayed_ || size_.isRunning() ? h : 0};
 }
 
 void ZizovoruzToastBanner::resizeEvent(QResizeEvent *event) {
   QWidget::resizeEvent(event);
-  if (pill_ && !size_.running()) {
+  if (pill_ && !size_.isRunning()) {
     const int h = pillHeightFor(width());
     if (h != toHeight_) {
       fromHeight_ = toHeight_ = h;

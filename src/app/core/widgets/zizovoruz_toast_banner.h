@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "core/widgets/sarvel_toast.h"
-#include "core/widgets/timed_animation.h"
+#include "core/presentation/widgets/motion.h"
 
 class QAbstractButton;
 class QGraphicsOpacityEffect;
@@ -44,8 +44,10 @@ class ZizovoruzToastBanner : public QWidget {
   std::optional<SarvelToastNotification> displayed_;
   ToastPill *pill_ = nullptr;
   QGraphicsOpacityEffect *opacity_ = nullptr;
-  TimedAnimation entry_;
-  TimedAnimation size_;
+  Tween entry_{0.0};
+  Tween size_{1.0};
+  void playEntry();
+  void resizeTo(int height);
   int listener_ = 0;
   int fromHeight_ = 0, toHeight_ = 0;
 };
