@@ -15,6 +15,7 @@
 #include "core/ui/router/app_router.h"
 #include "core/ui/shell_hooks.h"
 #include "core/widgets/global_undo_redo_shortcuts.h"
+#include "core/widgets/import_feedback.h"
 #include "core/window/app_window.h"
 #include "features/agent/presentation/providers/agent_provider.h"
 #include "features/auth/presentation/providers/auth_providers.h"
@@ -194,6 +195,7 @@ void SarvelApp::resizeEvent(QResizeEvent *event) {
 }
 
 void runSarvelApp(platform::state::ProviderContainer &container, AppWindow &window) {
+  installToolkitFeedback();
   auto *app = new SarvelApp(container);
   window.setWindowTitle(QStringLiteral("Sarvel"));
   window.setContent(app);

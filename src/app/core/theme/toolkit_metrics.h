@@ -32,6 +32,10 @@ inline constexpr double kToastSlideFraction = 0.2;
 // A horizontal drag of this share of the width swipes a toast away.
 inline constexpr double kToastSwipeThreshold = 0.35;
 
+// Dialogs of the toolkit.
+inline constexpr double kBarrierOpacity = 0.25;
+inline constexpr int kButtonIcon = 18, kDialogMinWidth = 320;
+
 // Import dialogs.
 inline const QColor kImportGreen = QColor::fromRgba(0xFF10B981);
 inline const QColor kImportAmber = QColor::fromRgba(0xFFF59E0B);
