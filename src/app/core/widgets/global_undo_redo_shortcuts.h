@@ -16,6 +16,8 @@ struct UndoIntent {};
 struct RedoIntent {};
 
 class GlobalUndoRedoShortcuts : public QWidget {
+  Q_OBJECT
+
  public:
   // child may be null; it fills the element.
   GlobalUndoRedoShortcuts(platform::state::ProviderContainer &container, QWidget *child, QWidget *parent = nullptr);

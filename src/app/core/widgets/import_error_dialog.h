@@ -21,6 +21,8 @@ namespace sarvel {
 class ModalRoute;
 
 class ImportErrorDialog : public QFrame {
+  Q_OBJECT
+
  public:
   using DownloadTemplate = std::function<QCoro::Task<>()>;
 

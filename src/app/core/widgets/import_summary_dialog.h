@@ -14,6 +14,8 @@ namespace sarvel {
 class ModalRoute;
 
 class ImportSummaryDialog : public QFrame {
+  Q_OBJECT
+
  public:
   ImportSummaryDialog(const QString &registerName, const ImportStats &stats, ModalRoute *route,
                       QWidget *parent = nullptr);

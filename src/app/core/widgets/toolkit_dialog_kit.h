@@ -18,6 +18,8 @@ namespace sarvel {
 
 // A dialog route whose barrier (tap outside, Escape) may be switched off.
 class GuardedModalRoute : public ModalRoute {
+  Q_OBJECT
+
  public:
   GuardedModalRoute(Style style, bool dismissible, QWidget *parent = nullptr)
       : ModalRoute(std::move(style), parent), dismissible_(dismissible) {}

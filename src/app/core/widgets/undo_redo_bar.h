@@ -17,6 +17,8 @@ namespace sarvel {
 // One round button: an icon, a tooltip, an enabled flag and an action.
 // While the action runs the button is busy and shows a spinner.
 class UndoRedoButton : public QAbstractButton {
+  Q_OBJECT
+
  public:
   explicit UndoRedoButton(ToolkitIcon icon, QWidget *parent = nullptr);
 
@@ -50,6 +52,8 @@ class UndoRedoButton : public QAbstractButton {
 };
 
 class UndoRedoBar : public QWidget {
+  Q_OBJECT
+
  public:
   explicit UndoRedoBar(platform::state::ProviderContainer &container, std::function<void()> onAfterAction = {},
                        QWidget *parent = nullptr);

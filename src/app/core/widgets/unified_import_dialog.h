@@ -18,6 +18,8 @@ namespace sarvel {
 class ImportProgressBar;
 
 class UnifiedImportDialog : public QFrame {
+  Q_OBJECT
+
  public:
   struct Params {
     double progress = 0;
@@ -57,6 +59,8 @@ class UnifiedImportDialog : public QFrame {
 
 // The bar: indeterminate while reading, else the value animating to its target.
 class ImportProgressBar : public QWidget {
+  Q_OBJECT
+
  public:
   explicit ImportProgressBar(QWidget *parent = nullptr);
   void setState(bool indeterminate, double value, const QColor &colour, bool animate);

@@ -20,6 +20,8 @@ class ElidedLabel;
 class ToastPill;
 
 class ZizovoruzToastBanner : public QWidget {
+  Q_OBJECT
+
  public:
   explicit ZizovoruzToastBanner(QWidget *parent = nullptr);
   ~ZizovoruzToastBanner() override;
