@@ -1,6 +1,8 @@
 #include "core/widgets/import_error_dialog.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QResizeEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,6 +39,7 @@ ImportErrorDialog::ImportErrorDialog(const QString &registerName, UserFriendlyDa
     : QFrame(parent), registerName_(registerName), error_(std::move(error)) {
   setObjectName(QStringLiteral("importErrorDialog"));
   setMaximumWidth(m::kErrorMaxWidth);
+  setMinimumWidth(m::kErrorMaxWidth);
   const AppTheme &t = currentTheme();
   const SarvelTokens k = tokens();
   const QColor text = t.scheme.onSurface;
@@ -55,6 +58,7 @@ ImportErrorDialog::ImportErrorDialog(const QString &registerName, UserFriendlyDa
   scroll->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   auto *body = new QWidget;
+  body_ = body;
   body->setObjectName(QStringLiteral("importErrorBody"));
   body->setStyleSheet(QStringLiteral("#importErrorBody{background:transparent;}"));
   scroll->setWidget(body);
@@ -180,6 +184,11 @@ ImportErrorDialog::ImportErrorDialog(const QString &registerName, UserFriendlyDa
   setCopied(false);
 }
 
+QSize ImportErrorDialog::sizeHint() const {
+  const int w = std::min(maximumWidth(), m::kErrorMaxWidth);
+  return {w, body_->layout()->totalHeightForWidth(w) + 2};
+}
+
 QString ImportErrorDialog::diagnosticLog() const { return importDiagnosticLog(registerName_, error_); }
 
 void ImportErrorDialog::setDetailsShown(bool shown) {
@@ -189,8 +198,11 @@ void ImportErrorDialog::setDetailsShown(bool shown) {
                          : QStringLiteral("Pokaż szczegóły diagnostyczne dla wsparcia IT"));
   toggle_->setIcon(toolkitIcon(shown ? ToolkitIcon::expandLess : ToolkitIcon::expandMore, m::kButtonIcon, muted));
   details_->setVisible(shown);
-  if (auto *route = ModalRoute::of(this)) QMetaObject::invokeMethod(route, [route] { route->resize(route->size()); });
-  adjustSize();
+  // The route centres the dialog again at its new height.
+  if (auto *route = ModalRoute::of(this)) {
+    QResizeEvent again(route->size(), route->size());
+    QCoreApplication::sendEvent(route, &again);
+  }
 }
 
 void ImportErrorDialog::copyLog() {
@@ -209,7 +221,7 @@ void ImportErrorDialog::setCopied(bool copied) {
   const QColor colour = copied ? m::kImportGreen : currentTheme().scheme.primary;
   copy_->setText(copied ? QStringLiteral("Skopiowano") : QStringLiteral("Kopiuj log"));
   copy_->setIcon(toolkitIcon(copied ? ToolkitIcon::check : ToolkitIcon::copy, m::kButtonIcon, colour));
-  copy_->setStyleSheet(QStringLiteral("QPushButton{color:%1;}").arg(colour.name()));
+  copy_->setStyleSheet(QStringLiteral("QPushButton{color:%1;padding:6px 10px;min-width:0;}").arg(colour.name()));
 }
 
 ModalRoute *ImportErrorDialog::open(QWidget *context, const QString &registerName,

@@ -42,6 +42,7 @@ class ImportErrorDialog : public QFrame {
   bool detailsShown() const { return detailsShown_; }
   bool logCopied() const { return copied_; }
   QString diagnosticLog() const;
+  QSize sizeHint() const override;
 
  private:
   void setDetailsShown(bool shown);
@@ -52,6 +53,7 @@ class ImportErrorDialog : public QFrame {
   UserFriendlyDatabaseError error_;
   bool detailsShown_ = false;
   bool copied_ = false;
+  QWidget *body_ = nullptr;
   QPushButton *toggle_ = nullptr;
   QWidget *details_ = nullptr;
   QPushButton *copy_ = nullptr;

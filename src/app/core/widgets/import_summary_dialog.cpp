@@ -47,6 +47,7 @@ ImportSummaryDialog::ImportSummaryDialog(const QString &registerName, const Impo
     : QFrame(parent) {
   setObjectName(QStringLiteral("importSummaryDialog"));
   setMaximumWidth(m::kSummaryMaxWidth);
+  setMinimumWidth(m::kSummaryMaxWidth);
   const QString lang = ImportDialogI18n::langOf(QLocale());
   const AppTheme &t = currentTheme();
   const SarvelTokens k = tokens();

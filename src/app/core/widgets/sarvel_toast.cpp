@@ -68,6 +68,7 @@ class FloatingToastBar : public QFrame {
     QPalette pal = text->palette();
     pal.setColor(QPalette::WindowText, Qt::white);
     text->setPalette(pal);
+    text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     row->addWidget(text, 1);
     if (n.actionLabel) {
       auto *action = new QPushButton(*n.actionLabel, this);
@@ -75,7 +76,9 @@ class FloatingToastBar : public QFrame {
       action->setFlat(true);
       action->setCursor(Qt::PointingHandCursor);
       const QColor colour = n.type == SarvelToastType::error ? m::kToastErrorAction : m::kToastAmber;
-      action->setStyleSheet(QStringLiteral("color:%1;font-weight:600;border:none;background:transparent;").arg(hex(colour)));
+      action->setStyleSheet(
+          QStringLiteral("color:%1;font-weight:600;border:none;background:transparent;padding:4px 8px;min-width:0;")
+              .arg(hex(colour)));
       auto onAction = n.onAction;
       QObject::connect(action, &QPushButton::clicked, this, [this, onAction] {
         takeAway();
@@ -91,7 +94,7 @@ class FloatingToastBar : public QFrame {
     }
     const int width = SarvelToast::responsiveWidth(window->width());
     setFixedWidth(width);
-    setFixedHeight(sizeHint().height());
+    setFixedHeight(row->totalHeightForWidth(width));
     home_ = QPoint((window->width() - width) / 2, window->height() - height() - m::kToastBarBottom);
     move(home_);
     raise();

@@ -42,6 +42,7 @@ QPushButton *toolkitButton(const QString &text, ButtonVariant variant, std::opti
                            std::optional<QColor> colour, QWidget *parent) {
   auto *b = new QPushButton(text, parent);
   b->setCursor(Qt::PointingHandCursor);
+  b->setStyleSheet(QStringLiteral("QPushButton{padding:10px 14px;min-width:0;}"));
   const AppTheme &t = currentTheme();
   QColor fg;
   switch (variant) {
@@ -49,18 +50,19 @@ QPushButton *toolkitButton(const QString &text, ButtonVariant variant, std::opti
       fg = t.filledButtonForeground;
       if (colour) {
         fg = Qt::white;
-        b->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:white;}").arg(colour->name()));
+        b->setStyleSheet(b->styleSheet() + QStringLiteral("QPushButton{background:%1;color:white;}").arg(colour->name()));
       }
       break;
     case ButtonVariant::outlined:
       b->setProperty("variant", QStringLiteral("outlined"));
       fg = colour.value_or(t.outlinedButtonForeground);
-      if (colour) b->setStyleSheet(QStringLiteral("QPushButton{color:%1;border-color:%1;}").arg(colour->name()));
+      if (colour)
+        b->setStyleSheet(b->styleSheet() + QStringLiteral("QPushButton{color:%1;border-color:%1;}").arg(colour->name()));
       break;
     case ButtonVariant::text:
       b->setProperty("variant", QStringLiteral("text"));
       fg = colour.value_or(t.textButtonForeground);
-      if (colour) b->setStyleSheet(QStringLiteral("QPushButton{color:%1;}").arg(colour->name()));
+      if (colour) b->setStyleSheet(b->styleSheet() + QStringLiteral("QPushButton{color:%1;}").arg(colour->name()));
       break;
   }
   if (icon) {
@@ -112,7 +114,6 @@ QFrame *dialogCard(const QString &objectName, int maxWidth, QWidget *parent) {
   auto *card = new Card(parent);
   card->setObjectName(objectName);
   card->setMaximumWidth(maxWidth);
-  card->setMinimumWidth(std::min(maxWidth, m::kDialogMinWidth));
   return card;
 }
 

@@ -69,10 +69,49 @@ void ImportProgressBar::paintEvent(QPaintEvent *) {
   if (w > 0) p.drawRoundedRect(QRectF(0, 0, std::max(w, double(height())), height()), r, r);
 }
 
+// The phase symbol in its tinted circle; a new phase cross-fades over the old.
+class StatusIcon : public QWidget {
+ public:
+  explicit StatusIcon(QWidget *parent) : QWidget(parent) { setFixedSize(m::kStatusCircle, m::kStatusCircle); }
+  void setIcon(ToolkitIcon icon, const QColor &colour, bool animate) {
+    old_ = current_;
+    current_ = {icon, colour};
+    QPointer<StatusIcon> self(this);
+    fade_.jumpTo(animate && old_ ? 0.0 : 1.0);
+    fade_.animateTo(1.0, animate ? m::kImportFadeMs : 0, QEasingCurve::InOutQuad, [self](double) {
+      if (self) self->update();
+    });
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent *) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double t = fade_.value();
+    auto draw = [&](const std::optional<std::pair<ToolkitIcon, QColor>> &look, double opacity) {
+      if (!look || opacity <= 0) return;
+      p.setOpacity(opacity);
+      p.setPen(Qt::NoPen);
+      p.setBrush(withOpacity(look->second, m::kStatusTint));
+      p.drawEllipse(rect());
+      const double s = m::kStatusCircle / 2.0;
+      paintToolkitIcon(p, look->first, QRectF((width() - s) / 2, (height() - s) / 2, s, s), look->second);
+    };
+    draw(old_, 1.0 - t);
+    draw(current_, t);
+  }
+
+ private:
+  std::optional<std::pair<ToolkitIcon, QColor>> old_, current_;
+  Tween fade_{1.0};
+};
+
 UnifiedImportDialog::UnifiedImportDialog(Params params, QWidget *parent)
     : QFrame(parent), params_(std::move(params)), lang_(ImportDialogI18n::langOf(QLocale())) {
   setObjectName(QStringLiteral("unifiedImportDialog"));
   setMaximumWidth(m::kProgressMaxWidth);
+  setMinimumWidth(m::kProgressMaxWidth);
   const AppTheme &t = currentTheme();
   const SarvelTokens k = tokens();
   auto *card = dialogCard(QStringLiteral("unifiedImportCard"), m::kProgressMaxWidth, this);
@@ -83,12 +122,8 @@ UnifiedImportDialog::UnifiedImportDialog(Params params, QWidget *parent)
   col->setContentsMargins(int(k.space24), int(k.space24), int(k.space24), int(k.space20));
   col->setSpacing(int(k.space12));
   col->addWidget(new SarvelCircleLogo(m::kProgressLogo, std::nullopt, 1.2, card), 0, Qt::AlignHCenter);
-  status_ = new QLabel(card);
+  status_ = new StatusIcon(card);
   status_->setObjectName(QStringLiteral("importStatusIcon"));
-  status_->setFixedSize(m::kStatusCircle, m::kStatusCircle);
-  status_->setAlignment(Qt::AlignCenter);
-  statusFade_ = new QGraphicsOpacityEffect(status_);
-  status_->setGraphicsEffect(statusFade_);
   col->addWidget(status_, 0, Qt::AlignHCenter);
   title_ = textLabel(QString(), k.fontTitle, 700, t.scheme.onSurface, card);
   title_->setObjectName(QStringLiteral("importProgressTitle"));
@@ -136,17 +171,8 @@ void UnifiedImportDialog::rebuild(bool animate) {
   if (shownPhase_ != phase) {
     const ToolkitIcon icon = done ? ToolkitIcon::checkCircle : reading ? ToolkitIcon::scanner : ToolkitIcon::cloudUpload;
     const QColor colour = done ? m::kImportGreen : primary;
-    status_->setPixmap(toolkitPixmap(icon, m::kStatusCircle / 2, colour, devicePixelRatioF()));
-    status_->setStyleSheet(QStringLiteral("background:%1;border-radius:%2px;")
-                               .arg(cssColor(withOpacity(colour, m::kStatusTint)))
-                               .arg(m::kStatusCircle / 2));
-    status_->setProperty("phase", int(phase));
-    if (shownPhase_ && animate) {
-      statusTween_.jumpTo(0.0);
-      statusTween_.animateTo(1.0, m::kImportFadeMs, QEasingCurve::InOutQuad, [self](double v) {
-        if (self) self->statusFade_->setOpacity(v);
-      });
-    }
+    status_->setIcon(icon, colour, animate && shownPhase_.has_value());
+    status_->setProperty("icon", int(icon));
     shownPhase_ = phase;
   }
   title_->setText(ImportDialogI18n::importProgressTitle(lang_, params_.registerName));

@@ -16,6 +16,7 @@ class QGraphicsOpacityEffect;
 namespace sarvel {
 
 class ImportProgressBar;
+class StatusIcon;
 
 class UnifiedImportDialog : public QFrame {
   Q_OBJECT
@@ -43,8 +44,7 @@ class UnifiedImportDialog : public QFrame {
 
   Params params_;
   QString lang_;
-  QLabel *status_ = nullptr;
-  QGraphicsOpacityEffect *statusFade_ = nullptr;
+  StatusIcon *status_ = nullptr;
   QLabel *title_ = nullptr;
   QLabel *subtitle_ = nullptr;
   ImportProgressBar *bar_ = nullptr;
@@ -53,7 +53,6 @@ class UnifiedImportDialog : public QFrame {
   QLabel *notice_ = nullptr;
   QGraphicsOpacityEffect *noticeEffect_ = nullptr;
   std::optional<ImportProgressView::Phase> shownPhase_;
-  Tween statusTween_{1.0};
   Tween noticeFade_{1.0};
 };
 
