@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QLocale>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "core/commands/command_history.h"
@@ -12,7 +13,11 @@
 #include "core/theme/app_theme.h"
 #include "core/widgets/import_error_dialog.h"
 #include "core/widgets/import_summary_dialog.h"
+#include "core/widgets/import_export_menu_button.h"
 #include "core/widgets/record_preview_modal.h"
+#include "core/widgets/records_data_menu_button.h"
+#include "core/widgets/records_menu_popup.h"
+#include "core/widgets/records_row_actions.h"
 #include "core/widgets/record_preview_section.h"
 #include "core/widgets/sarvel_toast.h"
 #include "core/widgets/toolkit_dialog_kit.h"
@@ -153,6 +158,26 @@ TEST_P(Gallery, RecordPreview) {
   RecordPreviewModal::open(window.get(), build());
   save("record_preview_narrow");
   closeRoutes();
+}
+
+TEST_P(Gallery, ListMenus) {
+  auto *layout = new QHBoxLayout(window.get());
+  auto *book = new RecordsDataMenuButton([](RecordsDataMenuAction) -> QCoro::Task<> { co_return; }, std::nullopt,
+                                         window.get());
+  auto *io = new ImportExportMenuButton({}, "Wczytaj ze zdjęcia lub pliku", window.get());
+  auto *row = new RecordsRowActions([] {}, [](RecordsRowMenuAction) -> QCoro::Task<> { co_return; }, window.get());
+  layout->addWidget(book, 0, Qt::AlignTop);
+  layout->addWidget(io, 0, Qt::AlignTop);
+  layout->addStretch();
+  layout->addWidget(row, 0, Qt::AlignTop);
+  test::settle();
+  save("list_controls");
+  RecordsMenuPopup *menu = book->openMenu();
+  save("data_menu", menu);
+  menu->close();
+  menu = row->openMoreMenu();
+  save("row_menu", menu);
+  menu->close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, Gallery, ::testing::Values(false, true),

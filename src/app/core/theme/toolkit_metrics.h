@@ -62,6 +62,7 @@ inline constexpr int kFieldIcon = 13, kBadgeRadius = 8, kBadgeIcon = 13, kBadgeS
 inline constexpr int kBadgeTooltipMs = 300, kCopiedToastMs = 2000;
 
 // List menus.
-inline constexpr int kMenuRowHeight = 48, kRowActionIcon = 18, kMenuIcon = 20;
+inline constexpr int kMenuRowHeight = 48, kRowActionIcon = 18, kMenuIcon = 20, kMenuMinWidth = 260;
+inline constexpr int kRowActionButton = 32;
 
 }  // namespace sarvel::toolkit_metrics
