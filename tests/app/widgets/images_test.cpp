@@ -1,6 +1,8 @@
 #include <QBuffer>
 #include <QHttpServer>
 #include <QHttpServerResponse>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QTcpServer>
@@ -96,6 +98,24 @@ TEST_F(ParishImagesTest, StoragePathFallsBackToTheScopeCacheFolder) {
   EXPECT_EQ(logo.shown(), Shown::raster);
 }
 
+TEST_F(ParishImagesTest, AssetBytesComeFromTheScopeFolderThenTheShared) {
+  auto put = [](const QString &folder, const QString &name, const QByteArray &bytes) {
+    QDir().mkpath(folder);
+    QFile f(folder + "/" + name);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+  };
+  put(ParishAssetService::cacheFolder("logos", QStringLiteral("guest")), "a.png", "scoped");
+  put(ParishAssetService::cacheFolder("logos", std::nullopt), "a.png", "shared");
+  put(ParishAssetService::cacheFolder("signatures", std::nullopt), "b.png", "signature");
+  EXPECT_EQ(test::await(ParishAssetService::resolveAssetBytes("logos/a.png")), QByteArray("scoped"));
+  EXPECT_EQ(test::await(ParishAssetService::resolveAssetBytes("parish-assets/signatures/b.png")), QByteArray("signature"));
+  EXPECT_EQ(ParishAssetService::getCachedBytes("parish-assets/signatures/b.png"), QByteArray("signature"));
+  EXPECT_FALSE(test::await(ParishAssetService::resolveAssetBytes("logos/none.png")).has_value());
+  EXPECT_EQ(ParishAssetService::getCachedBytes(QStringLiteral("data:text/plain;base64,") + QByteArray("hej").toBase64()),
+            QByteArray("hej"));
+}
+
 TEST_F(ParishImagesTest, MissingLocalFileKeepsThePlaceholderAtSize) {
   ParishLogoWidget logo(48, 30, QStringLiteral("Fara"), dir_.file("nowhere.png"));
   ASSERT_TRUE(test::processEventsUntil([&] { return !logo.isLoading(); }));
@@ -132,15 +152,26 @@ TEST_F(ParishImagesTest, WebAddressesLoadByTheirExtensionAndFailSoft) {
   EXPECT_TRUE(log_.contains("Logo load error (network): "));
 }
 
+const platform::state::StateProvider<std::optional<QString>> storedLogo("storedLogo", std::optional<QString>());
+
 TEST_F(ParishImagesTest, ReferenceComesFromTheCurrentParishAndFollowsIt) {
   const QString svgRef = QStringLiteral("data:image/svg+xml;base64,") + kSvg.toBase64();
-  platform::state::ProviderContainer container({currentParishProvider.overrideWithValue(
-      CurrentParishInfo{"p1", "Fara", std::nullopt, svgRef})});
+  platform::state::ProviderContainer container({currentParishProvider.overrideWith(
+      [](const platform::state::Ref &ref) -> std::optional<CurrentParishInfo> {
+        return CurrentParishInfo{"p1", "Fara", std::nullopt, ref.watch(storedLogo)};
+      })});
   platform::state::ProviderContainer::setGlobal(&container);
   {
     ParishLogoWidget logo(56, 56, QStringLiteral("Fara"), std::nullopt);
+    EXPECT_EQ(logo.shown(), Shown::placeholder);
+    container.notifier(storedLogo).set(svgRef);
+    container.drainDeferred();
+    QCoreApplication::processEvents();
     EXPECT_EQ(logo.effectiveReference(), svgRef);
     EXPECT_EQ(logo.shown(), Shown::svg);
+    // A reference given by the caller wins over the parish's.
+    ParishLogoWidget given(56, 56, QStringLiteral("Fara"), QString::fromLatin1(pngBytes(40).toBase64()));
+    EXPECT_EQ(given.shown(), Shown::raster);
   }
   platform::state::ProviderContainer::setGlobal(nullptr);
 }

@@ -96,6 +96,19 @@ TEST_F(MotionWidgetsTest, SearchFieldExpandsReportsEveryEditAndClears) {
   EXPECT_EQ(field->width(), 34);
 }
 
+TEST_F(MotionWidgetsTest, SearchFieldTakesFocusOnATapAnywhere) {
+  QWidget window;
+  window.resize(500, 300);
+  auto *field = new LiquidSearchField({}, "Szukaj...", nullptr, &window);
+  window.show();
+  window.activateWindow();
+  QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(17, 17));
+  EXPECT_TRUE(field->isExpanded());
+  time_.advance(300);
+  EXPECT_EQ(field->width(), 190);
+  EXPECT_TRUE(field->input()->isVisible());
+}
+
 TEST_F(MotionWidgetsTest, HoverExpandButtonShowsItsLabelUnderThePointer) {
   int presses = 0;
   LiquidHoverExpandButton button(WidgetIcon::add, "Dodaj wpis", [&] { ++presses; });

@@ -53,6 +53,7 @@ inline constexpr int kSearchSmallBelow = 400, kSearchMediumBelow = 600;
 inline constexpr double kSearchText = 13;
 inline constexpr int kSearchAnimationMs = 240;
 inline constexpr double kSearchBorderOpacity = 0.5;
+inline constexpr double kSearchShadowOpacity = 0.18, kSearchShadowBlur = 14, kSearchShadowOffset = 2;
 
 // Hover-expand pill button.
 inline constexpr int kPillRadius = 20, kPillMinHeight = 38, kPillPadExpanded = 14, kPillPadCollapsed = 9;

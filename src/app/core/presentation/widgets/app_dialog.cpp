@@ -22,11 +22,12 @@ namespace {
 QString buttonCss(const QColor &fill, const QColor &text, const QColor &border) {
   const SarvelTokens k = tokens();
   return QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: %4px;"
-                        " padding: %5px %6px; font-weight: 600; }")
+                        " padding: %5px %6px; font-size: %7px; font-weight: 600; }")
       .arg(cssColor(fill), cssColor(text), cssColor(border))
       .arg(int(k.radiusMd))
       .arg(int(k.space12))
-      .arg(int(k.space16));
+      .arg(int(k.space16))
+      .arg(int(k.fontBody));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/presentation/widgets/widget_colors.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/widget_metrics.h"
+#include "core/presentation/widgets/widget_watch.h"
 #include "platform/state/widget_ref.h"
 
 namespace sarvel {
@@ -28,7 +29,8 @@ FormErrorDisplay::FormErrorDisplay(std::optional<QString> fieldKey, QWidget *chi
     errorText_->setObjectName(*fieldKey_ + QStringLiteral("Error"));
     errorText_->setWordWrap(true);
     errorText_->setFont(appFont(m::kFieldErrorText, 400));
-    errorText_->setStyleSheet(QStringLiteral("color: %1; padding-top: %2px;").arg(cssColor(s.error)).arg(m::kFieldErrorGap));
+    errorText_->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(s.error)));
+    errorText_->setContentsMargins(0, m::kFieldErrorGap, 0, 0);
     column->addWidget(errorText_);
     errorBox_ = errorText_;
   } else {
@@ -58,12 +60,7 @@ FormErrorDisplay::FormErrorDisplay(std::optional<QString> fieldKey, QWidget *chi
     errorBox_ = wrap;
     if (child) column->addWidget(child);
   }
-  if (auto *container = platform::state::ProviderContainer::global()) {
-    QPointer<FormErrorDisplay> self(this);
-    ref_ = std::make_unique<platform::state::WidgetRef>(*container, [self] {
-      if (self) self->refresh();
-    });
-  }
+  ref_ = globalWidgetRef(this, [this] { refresh(); });
   refresh();
 }
 

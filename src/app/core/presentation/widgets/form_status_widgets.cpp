@@ -14,6 +14,7 @@
 #include "core/presentation/widgets/widget_colors.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/widget_metrics.h"
+#include "core/presentation/widgets/widget_watch.h"
 #include "platform/state/widget_ref.h"
 
 namespace sarvel {
@@ -27,9 +28,9 @@ class LoadingOverlay : public QWidget {
   void showEvent(QShowEvent *e) override {
     QWidget::showEvent(e);
     QPointer<LoadingOverlay> self(this);
-    ticker_.start([self](qint64 elapsed) {
+    ticker_.startCycle(m::kSpinnerTurnMs, [self](double phase) {
       if (!self) return;
-      self->phase_ = double(elapsed % m::kSpinnerTurnMs) / m::kSpinnerTurnMs;
+      self->phase_ = phase;
       self->update();
     });
   }
@@ -68,12 +69,7 @@ FormLoadingIndicator::FormLoadingIndicator(QWidget *child, std::optional<QString
   if (child) column->addWidget(child);
   overlay_ = new LoadingOverlay(std::move(message), this);
   overlay_->hide();
-  if (auto *container = platform::state::ProviderContainer::global()) {
-    QPointer<FormLoadingIndicator> self(this);
-    ref_ = std::make_unique<platform::state::WidgetRef>(*container, [self] {
-      if (self) self->refresh();
-    });
-  }
+  ref_ = globalWidgetRef(this, [this] { refresh(); });
   refresh();
 }
 
@@ -122,12 +118,7 @@ FormSuccessMessage::FormSuccessMessage(const QString &message, std::function<voi
     connect(close, &QToolButton::clicked, this, [onDismiss] { onDismiss(); });
     row->addWidget(close);
   }
-  if (auto *container = platform::state::ProviderContainer::global()) {
-    QPointer<FormSuccessMessage> self(this);
-    ref_ = std::make_unique<platform::state::WidgetRef>(*container, [self] {
-      if (self) self->refresh();
-    });
-  }
+  ref_ = globalWidgetRef(this, [this] { refresh(); });
   refresh();
 }
 

@@ -1,6 +1,7 @@
 #include "core/presentation/widgets/liquid_search_field.h"
 
 #include <QEvent>
+#include <QGraphicsDropShadowEffect>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
@@ -39,7 +40,7 @@ LiquidSearchField::LiquidSearchField(std::function<void(const QString &)> onChan
   pal.setColor(QPalette::PlaceholderText, widget_colors::muted(t.scheme));
   pal.setColor(QPalette::Text, t.scheme.onSurface);
   input_->setPalette(pal);
-  input_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; color: %1; }")
+  input_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0; margin: 0; min-height: 0; color: %1; }")
                             .arg(cssColor(t.scheme.onSurface)));
   input_->installEventFilter(this);
   clear_ = new QToolButton(this);
@@ -63,6 +64,11 @@ LiquidSearchField::LiquidSearchField(std::function<void(const QString &)> onChan
     if (onChanged_) onChanged_(QString());
     refresh();
   });
+  // The soft primary shadow of the expanded pill falls outside the widget.
+  shadow_ = new QGraphicsDropShadowEffect(this);
+  shadow_->setOffset(0, m::kSearchShadowOffset);
+  shadow_->setBlurRadius(m::kSearchShadowBlur);
+  setGraphicsEffect(shadow_);
   width_.jumpTo(isExpanded() ? expandedWidthFor(screenWidth(this)) : m::kSearchHeight);
   setFixedSize(int(width_.value()), m::kSearchHeight);
   refresh();
@@ -171,6 +177,7 @@ void LiquidSearchField::paintEvent(QPaintEvent *) {
                                      : restBorder;
   p.setPen(QPen(border, 1));
   p.drawPath(shape);
+  shadow_->setColor(withOpacity(primary, m::kSearchShadowOpacity * progress));
   const int iconX = (m::kSearchHeight - m::kSearchIcon) / 2;
   p.drawPixmap(iconX, (height() - m::kSearchIcon) / 2,
                UiIcon(WidgetIcon::search).pixmap(m::kSearchIcon, primary, devicePixelRatioF()));

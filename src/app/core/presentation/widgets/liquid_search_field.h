@@ -9,6 +9,7 @@
 
 #include "core/presentation/widgets/motion.h"
 
+class QGraphicsDropShadowEffect;
 class QLineEdit;
 class QToolButton;
 
@@ -49,6 +50,7 @@ class LiquidSearchField : public QWidget {
   QMetaObject::Connection controllerConnection_;
   QLineEdit *input_;
   QToolButton *clear_;
+  QGraphicsDropShadowEffect *shadow_;
   bool hovered_ = false;
   bool focused_ = false;
   Tween width_;

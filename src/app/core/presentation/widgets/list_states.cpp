@@ -46,9 +46,11 @@ EnteringColumn::EnteringColumn(int durationMs, int slide, int slideNarrow, QWidg
   centre->setContentsMargins(int(tokens().space24), int(tokens().space24), int(tokens().space24),
                              int(tokens().space24));
   centre->addStretch(1);
-  column_ = new QVBoxLayout();
+  box_ = new QWidget(content_);
+  column_ = new QVBoxLayout(box_);
+  column_->setContentsMargins(0, 0, 0, 0);
   column_->setAlignment(Qt::AlignHCenter);
-  centre->addLayout(column_);
+  centre->addWidget(box_, 0, Qt::AlignHCenter);
   centre->addStretch(1);
   scroll->setWidget(content_);
   opacity_ = new QGraphicsOpacityEffect(content_);
@@ -64,6 +66,21 @@ void EnteringColumn::applyProgress() {
   auto *centre = static_cast<QVBoxLayout *>(content_->layout());
   const int pad = int(tokens().space24);
   centre->setContentsMargins(pad, pad + offset, pad, std::max(0, pad - offset));
+}
+
+void EnteringColumn::setColumnMaxWidth(int width) {
+  columnMaxWidth_ = width;
+  fitColumn();
+}
+
+void EnteringColumn::fitColumn() {
+  const int available = width() - 2 * int(tokens().space24) - 2;
+  box_->setFixedWidth(std::max(1, std::min(columnMaxWidth_, available)));
+}
+
+void EnteringColumn::resizeEvent(QResizeEvent *event) {
+  QWidget::resizeEvent(event);
+  fitColumn();
 }
 
 void EnteringColumn::showEvent(QShowEvent *event) {
@@ -91,10 +108,10 @@ EmptyStateView::EmptyStateView(UiIcon icon, const QString &title, const QString 
   column()->addWidget(badge_, 0, Qt::AlignHCenter);
   column()->addSpacing(int(tokens().space16));
   title_ = centredLabel(title, QStringLiteral("emptyStateTitle"), s.onSurface, this);
-  column()->addWidget(title_, 0, Qt::AlignHCenter);
+  column()->addWidget(title_);
   column()->addSpacing(int(tokens().space8));
   message_ = centredLabel(message, QStringLiteral("emptyStateMessage"), widget_colors::muted(s), this);
-  column()->addWidget(message_, 0, Qt::AlignHCenter);
+  column()->addWidget(message_);
   if (actionLabel && onAction) {
     column()->addSpacing(int(tokens().space20));
     auto *button = new QPushButton(*actionLabel, this);
@@ -102,11 +119,12 @@ EmptyStateView::EmptyStateView(UiIcon icon, const QString &title, const QString 
     button->setIcon(QIcon(UiIcon(WidgetIcon::add).pixmap(18, s.onPrimary, devicePixelRatioF())));
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: %3px;"
-                                         " padding: %4px %5px; font-weight: 600; }")
+                                         " padding: %4px %5px; font-size: %6px; font-weight: 600; }")
                               .arg(cssColor(s.primary), cssColor(s.onPrimary))
                               .arg(int(tokens().radiusMd))
                               .arg(int(tokens().space12))
-                              .arg(int(tokens().space20)));
+                              .arg(int(tokens().space20))
+                              .arg(int(tokens().fontBody)));
     connect(button, &QPushButton::clicked, this, [onAction] { onAction(); });
     column()->addWidget(button, 0, Qt::AlignHCenter);
   }
@@ -118,9 +136,7 @@ void EmptyStateView::applyLayoutClass() {
   badge_->setIconSize(narrow ? m::kEmptyIconNarrow : m::kEmptyIcon);
   title_->setFont(appFont(narrow ? m::kEmptyTitleNarrow : m::kEmptyTitle, 700));
   message_->setFont(appFont(narrow ? m::kEmptyMessageNarrow : m::kEmptyMessage, 400));
-  const int width = narrow ? m::kEmptyMessageWidthNarrow : m::kEmptyMessageWidth;
-  message_->setMaximumWidth(width);
-  title_->setMaximumWidth(width);
+  setColumnMaxWidth(narrow ? m::kEmptyMessageWidthNarrow : m::kEmptyMessageWidth);
 }
 
 void EmptyStateView::resizeEvent(QResizeEvent *event) {
@@ -144,9 +160,9 @@ void SpinnerCircle::setMetrics(int diameter, int spinnerRadius) {
 void SpinnerCircle::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
   QPointer<SpinnerCircle> self(this);
-  ticker_.start([self](qint64 elapsed) {
+  ticker_.startCycle(m::kSpinnerTurnMs, [self](double phase) {
     if (!self) return;
-    self->phase_ = double(elapsed % m::kSpinnerTurnMs) / m::kSpinnerTurnMs;
+    self->phase_ = phase;
     self->update();
   });
 }
@@ -180,11 +196,11 @@ ZizovoruzLoadingView::ZizovoruzLoadingView(std::optional<QString> title, std::op
   column()->addWidget(circle_, 0, Qt::AlignHCenter);
   column()->addSpacing(int(tokens().space16));
   title_ = centredLabel(title.value_or(defaultTitle()), QStringLiteral("loadingTitle"), s.onSurface, this);
-  column()->addWidget(title_, 0, Qt::AlignHCenter);
+  column()->addWidget(title_);
   column()->addSpacing(int(tokens().space8));
   message_ = centredLabel(message.value_or(defaultMessage()), QStringLiteral("loadingMessage"),
                           widget_colors::muted(s), this);
-  column()->addWidget(message_, 0, Qt::AlignHCenter);
+  column()->addWidget(message_);
   column()->addSpacing(int(tokens().space16));
   auto *chip = new QLabel(QStringLiteral("<span style='color:%1'>&#9679;</span>&nbsp;&nbsp;%2")
                               .arg(cssColor(s.primary), chipText().toHtmlEscaped()),
@@ -196,7 +212,7 @@ ZizovoruzLoadingView::ZizovoruzLoadingView(std::optional<QString> title, std::op
                                      " padding: %5px %6px; }")
                           .arg(cssColor(widget_colors::muted(s)), cssColor(withOpacity(s.primary, 0.06)),
                                cssColor(withOpacity(s.primary, 0.15)))
-                          .arg(int(tokens().radiusPill))
+                          .arg(int(tokens().radiusMd))
                           .arg(int(tokens().space4))
                           .arg(int(tokens().space12)));
   column()->addWidget(chip, 0, Qt::AlignHCenter);
@@ -226,9 +242,7 @@ void ZizovoruzLoadingView::applyLayoutClass() {
                       narrow ? m::kLoadingSpinnerRadiusNarrow : m::kLoadingSpinnerRadius);
   title_->setFont(appFont(narrow ? m::kLoadingTitleNarrow : m::kLoadingTitle, 700));
   message_->setFont(appFont(narrow ? m::kLoadingMessageNarrow : m::kLoadingMessage, 400));
-  const int width = narrow ? m::kLoadingMessageWidthNarrow : m::kLoadingMessageWidth;
-  message_->setMaximumWidth(width);
-  title_->setMaximumWidth(width);
+  setColumnMaxWidth(narrow ? m::kLoadingMessageWidthNarrow : m::kLoadingMessageWidth);
 }
 
 void ZizovoruzLoadingView::resizeEvent(QResizeEvent *event) {

@@ -25,14 +25,20 @@ class EnteringColumn : public QWidget {
   QVBoxLayout *column() const { return column_; }
   // 0 before the entrance, 1 once it has played.
   double entranceProgress() const { return entrance_.value(); }
+  // The column's texts wrap at this width (or the view's, when narrower).
+  void setColumnMaxWidth(int width);
 
  protected:
   void showEvent(QShowEvent *event) override;
   void hideEvent(QHideEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
   void applyProgress();
 
  private:
+  void fitColumn();
   QWidget *content_;
+  QWidget *box_;
+  int columnMaxWidth_ = 380;
   QVBoxLayout *column_;
   QGraphicsOpacityEffect *opacity_;
   Tween entrance_;

@@ -61,4 +61,8 @@ void Ticker::start(std::function<void(qint64)> onTick) {
   timer_.startPeriodic(widget_metrics::kFrameMs, [this, onTick = std::move(onTick)] { onTick(nowMs() - startMs_); });
 }
 
+void Ticker::startCycle(int cycleMs, std::function<void(double)> onPhase) {
+  start([cycleMs, onPhase = std::move(onPhase)](qint64 elapsed) { onPhase(double(elapsed % cycleMs) / cycleMs); });
+}
+
 }  // namespace sarvel

@@ -50,6 +50,8 @@ class Tween {
 class Ticker {
  public:
   void start(std::function<void(qint64 elapsedMs)> onTick);
+  // Calls back every frame with the phase 0..1 of a repeating cycle.
+  void startCycle(int cycleMs, std::function<void(double phase)> onPhase);
   void stop() { timer_.stop(); }
   bool isRunning() const { return timer_.isActive(); }
 

@@ -16,6 +16,7 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/widget_metrics.h"
 #include "features/settings/presentation/providers/logo_notifier.h"
+#include "core/presentation/widgets/widget_watch.h"
 #include "platform/state/widget_ref.h"
 #include "platform/system/log.h"
 
@@ -56,12 +57,7 @@ ParishLogoWidget::ParishLogoWidget(double width, double height, std::optional<QS
       showPlaceholder_(showPlaceholder) {
   setObjectName(QStringLiteral("parishLogo"));
   setAttribute(Qt::WA_TranslucentBackground);
-  if (auto *container = platform::state::ProviderContainer::global()) {
-    QPointer<ParishLogoWidget> self(this);
-    ref_ = std::make_unique<platform::state::WidgetRef>(*container, [self] {
-      if (self) self->rebuild();
-    });
-  }
+  ref_ = globalWidgetRef(this, [this] { rebuild(); });
   rebuild();
 }
 

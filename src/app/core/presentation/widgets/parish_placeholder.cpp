@@ -47,10 +47,12 @@ void ParishPlaceholder::applyLayoutClass() {
   badge_->setIconSize(narrow ? m::kPlaceholderIconNarrow : m::kPlaceholderIcon);
   title_->setFont(appFont(narrow ? m::kPlaceholderTitleNarrow : m::kPlaceholderTitle, 700));
   message_->setFont(appFont(narrow ? m::kPlaceholderMessageNarrow : m::kPlaceholderMessage, 400));
-  const int maxWidth = narrow ? m::kPlaceholderMessageWidthNarrow : m::kPlaceholderMessageWidth;
-  title_->setMaximumWidth(maxWidth);
-  message_->setMaximumWidth(maxWidth);
   const int margin = narrow ? m::kPlaceholderMarginNarrow : m::kPlaceholderMargin;
+  // Texts wrap at the box's width, or the page's when that is narrower.
+  const int maxWidth = narrow ? m::kPlaceholderMessageWidthNarrow : m::kPlaceholderMessageWidth;
+  const int boxWidth = std::max(1, std::min(maxWidth, width() - 2 * margin));
+  title_->setFixedWidth(boxWidth);
+  message_->setFixedWidth(boxWidth);
   layout_->setContentsMargins(margin, margin, margin, margin);
 }
 

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QToolTip>
 
 #include "core/presentation/widgets/paint_helpers.h"
 #include "core/presentation/widgets/widget_colors.h"
@@ -82,9 +83,18 @@ void RecordsSelectionCheckbox::animateLook() {
   });
 }
 
+bool RecordsSelectionCheckbox::event(QEvent *event) {
+  if (event->type() == QEvent::ToolTip) return true;  // shown by our own timer
+  return QAbstractButton::event(event);
+}
+
 void RecordsSelectionCheckbox::enterEvent(QEnterEvent *event) {
   QAbstractButton::enterEvent(event);
   hovered_ = true;
+  QPointer<RecordsSelectionCheckbox> tip(this);
+  tooltipTimer_.startSingleShot(m::kTooltipDelayMs, [tip] {
+    if (tip && tip->underMouse()) QToolTip::showText(tip->mapToGlobal(tip->rect().bottomLeft()), tip->toolTip(), tip);
+  });
   QPointer<RecordsSelectionCheckbox> self(this);
   hover_.animateTo(1, m::kCheckAnimationMs, QEasingCurve::OutCubic, [self](double) {
     if (self) self->update();
@@ -94,6 +104,7 @@ void RecordsSelectionCheckbox::enterEvent(QEnterEvent *event) {
 void RecordsSelectionCheckbox::leaveEvent(QEvent *event) {
   QAbstractButton::leaveEvent(event);
   hovered_ = false;
+  tooltipTimer_.stop();
   QPointer<RecordsSelectionCheckbox> self(this);
   hover_.animateTo(0, m::kCheckAnimationMs, QEasingCurve::OutCubic, [self](double) {
     if (self) self->update();
@@ -164,9 +175,9 @@ QCoro::Task<> CircularBulkButton::run() {
   QPointer<CircularBulkButton> self(this);
   busy_ = true;
   update();
-  spinner_.start([self](qint64 elapsed) {
+  spinner_.startCycle(m::kSpinnerTurnMs, [self](double phase) {
     if (!self) return;
-    self->phase_ = double(elapsed % m::kSpinnerTurnMs) / m::kSpinnerTurnMs;
+    self->phase_ = phase;
     self->update();
   });
   std::exception_ptr failure;
@@ -279,8 +290,10 @@ StatusBadge::StatusBadge(const QString &label, BadgeType type, QWidget *parent) 
   const Colors c = colorsFor(type);
   auto *row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
+  setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
   label_ = new QLabel(label, this);
   label_->setObjectName(QStringLiteral("statusBadgeLabel"));
+  label_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
   QFont font = appFont(currentTheme().labelSmall.size, 700);
   font.setLetterSpacing(QFont::AbsoluteSpacing, m::kStatusSpacing);
   label_->setFont(font);
@@ -288,7 +301,7 @@ StatusBadge::StatusBadge(const QString &label, BadgeType type, QWidget *parent) 
                                        " padding: %5px %6px; }")
                             .arg(cssColor(c.text), cssColor(c.fill), cssColor(withOpacity(c.text, m::kStatusBorder)))
                             .arg(m::kStatusRadius)
-                            .arg(int(tokens().space2))
+                            .arg(int(tokens().space6))
                             .arg(int(tokens().space8)));
   row->addWidget(label_);
   row->addStretch(1);

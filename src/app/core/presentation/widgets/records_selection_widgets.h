@@ -39,12 +39,15 @@ class RecordsSelectionCheckbox : public QAbstractButton {
   RecordsSelectionCheckbox(Mark mark, QWidget *parent);
   void setMark(Mark mark);
   Mark mark() const { return mark_; }
+  bool event(QEvent *event) override;
   void paintEvent(QPaintEvent *event) override;
   void enterEvent(QEnterEvent *event) override;
   void leaveEvent(QEvent *event) override;
 
  private:
   void animateLook();
+  // The tooltip shows after the pointer has rested 400 ms, sooner than the platform's.
+  platform::system::Timer tooltipTimer_;
   std::function<void(bool)> onChanged_;
   bool value_ = false;
   bool lastSeen_ = false;

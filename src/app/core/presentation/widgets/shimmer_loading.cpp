@@ -63,9 +63,9 @@ ShimmerLoading::ShimmerLoading(QWidget *child, QWidget *parent) : QWidget(parent
 void ShimmerLoading::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
   QPointer<ShimmerLoading> self(this);
-  ticker_.start([self](qint64 elapsed) {
+  ticker_.startCycle(m::kShimmerCycleMs, [self](double phase) {
     if (!self) return;
-    self->value_ = double(elapsed % m::kShimmerCycleMs) / m::kShimmerCycleMs;
+    self->value_ = phase;
     self->effect_->setValue(self->value_);
   });
 }

@@ -7,9 +7,12 @@
 
 namespace sarvel::widget_colors {
 
+inline QColor mix(const QColor &a, const QColor &b, double t);
+
 inline QColor muted(const ColorScheme &s) { return s.onSurfaceVariant; }
-inline QColor primaryContainer(const ColorScheme &s) { return withOpacity(s.primary, 0.14); }
-inline QColor errorContainer(const ColorScheme &s) { return withOpacity(s.error, 0.14); }
+// Opaque pale tints on the surface, so that "at N %" of them reads as on an opaque container.
+inline QColor primaryContainer(const ColorScheme &s) { return mix(s.surface, s.primary, 0.14); }
+inline QColor errorContainer(const ColorScheme &s) { return mix(s.surface, s.error, 0.14); }
 // The scheme has no secondary container: the secondary colour stands in.
 inline QColor secondaryContainer(const ColorScheme &s) { return s.secondary; }
 inline QColor onSecondaryContainer(const ColorScheme &s) { return s.onSecondary; }
