@@ -11,7 +11,9 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include "core/presentation/widgets/paint_helpers.h"
 #include "core/theme/app_theme.h"
+#include "core/theme/widget_metrics.h"
 #include "core/theme/toolkit_metrics.h"
 #include "core/widgets/elided_label.h"
 #include "core/widgets/sarvel_toast.h"
@@ -53,10 +55,8 @@ class Spinner : public QWidget {
  protected:
   void paintEvent(QPaintEvent *) override {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(colour_, 1.6, Qt::SolidLine, Qt::RoundCap));
-    const int angle = int(platform::system::timeSource().monotonicMs() % 1000 * 360 / 1000);
-    p.drawArc(QRectF(rect()).adjusted(1, 1, -1, -1), -angle * 16, 270 * 16);
+    const qint64 turn = widget_metrics::kSpinnerTurnMs;
+    paintSpinner(p, QRectF(rect()), colour_, 1.6, double(platform::system::timeSource().monotonicMs() % turn) / turn);
   }
 
  private:

@@ -5,6 +5,8 @@
 #include <QPainter>
 
 #include "core/commands/command_history.h"
+#include "core/presentation/widgets/paint_helpers.h"
+#include "core/theme/widget_metrics.h"
 #include "core/startup/error_handlers.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/toolkit_metrics.h"
@@ -109,10 +111,9 @@ void UndoRedoButton::paintEvent(QPaintEvent *) {
   if (busy_) {
     const double s = m::kUndoSpinner;
     const QRectF arc(width() / 2.0 - s / 2, height() / 2.0 - s / 2, s, s);
-    const int angle = int(platform::system::timeSource().monotonicMs() % 1000 * 360 / 1000);
-    p.setPen(QPen(primary, m::kUndoSpinnerStroke, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(arc, -angle * 16, 270 * 16);
+    const qint64 turn = widget_metrics::kSpinnerTurnMs;
+    paintSpinner(p, arc, primary, m::kUndoSpinnerStroke,
+                 double(platform::system::timeSource().monotonicMs() % turn) / turn);
     return;
   }
   const double i = m::kUndoIcon * scale;
