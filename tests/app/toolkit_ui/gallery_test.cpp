@@ -132,7 +132,7 @@ TEST_P(Gallery, RecordPreview) {
     p.title = "Chrzest: Jan Maria Kowalski";
     p.subtitle = "Akt nr 12/2024 • Parafia św. Jana Chrzciciela";
     p.icon = AppIcon::waterDrop;
-    p.accent = QColor(0x10, 0x2C, 0x57);
+    p.accent = recordPreviewAccent();
     p.badges = {new RecordBadgePill({"Zsynchronizowano", WidgetIcon::check, QColor(0x10, 0xB9, 0x81), [] {}, {}, false}),
                 new RecordBadgePill({"Synchronizacja…", WidgetIcon::sync, QColor(0xF5, 0x9E, 0x0B), [] {}, {}, true}),
                 new RecordBadgePill({"2024", WidgetIcon::calendar, QColor(0x64, 0x74, 0x8B), {}, {}, false})};
@@ -141,7 +141,7 @@ TEST_P(Gallery, RecordPreview) {
                                   new RecordPreviewField("Miejsce urodzenia", QString("Kraków"), AppIcon::home),
                                   new RecordPreviewField("Ojciec chrzestny", QString("   "), AppIcon::people, true),
                                   new RecordPreviewField("Szafarz", QString("ks. Piotr Nowak"), AppIcon::church)};
-    p.sections = {new RecordPreviewSection("Dane dziecka", AppIcon::people, QColor(0x10, 0x2C, 0x57), fields, 2),
+    p.sections = {new RecordPreviewSection("Dane dziecka", AppIcon::people, recordPreviewAccent(), fields, 2),
                   new RecordPreviewSection("Uwagi", AppIcon::menuBook, QColor(0xD4, 0xAF, 0x37),
                                            {new RecordPreviewNotes(std::nullopt, "Adnotacje", AppIcon::menuBook)}, 1)};
     p.primaryLabel = "Edytuj chrzest";

@@ -18,6 +18,13 @@ void ElidedLabel::setFullText(const QString &text) {
   update();
 }
 
+void ElidedLabel::setTextColour(const QColor &colour) {
+  colour_ = colour;
+  update();
+}
+
+QColor ElidedLabel::textColour() const { return colour_.value_or(palette().color(foregroundRole())); }
+
 QStringList ElidedLabel::linesFor(int width, bool *elided) const {
   QStringList out;
   if (elided) *elided = false;
@@ -75,7 +82,7 @@ QSize ElidedLabel::minimumSizeHint() const {
 void ElidedLabel::paintEvent(QPaintEvent *) {
   QPainter p(this);
   p.setFont(font());
-  p.setPen(palette().color(foregroundRole()));
+  p.setPen(textColour());
   const QRect r = contentsRect();
   const QFontMetrics fm(font());
   int y = r.top();

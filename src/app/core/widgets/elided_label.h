@@ -4,6 +4,7 @@
 // ellipsis when the text is longer.
 
 #include <QLabel>
+#include <optional>
 
 namespace sarvel {
 
@@ -12,6 +13,9 @@ class ElidedLabel : public QLabel {
   ElidedLabel(const QString &text, int maxLines, QWidget *parent = nullptr);
 
   void setFullText(const QString &text);
+  // Drawn in this colour whatever the style sheet says.
+  void setTextColour(const QColor &colour);
+  QColor textColour() const;
   QString fullText() const { return full_; }
   int maxLines() const { return maxLines_; }
   // The lines shown at the current width.
@@ -31,6 +35,7 @@ class ElidedLabel : public QLabel {
 
   QString full_;
   int maxLines_;
+  std::optional<QColor> colour_;
 };
 
 }  // namespace sarvel

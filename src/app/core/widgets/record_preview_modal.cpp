@@ -102,17 +102,13 @@ RecordPreviewModal::RecordPreviewModal(Params p, bool narrow, ModalRoute *route,
   auto *title = new ElidedLabel(title_, 2, head_);
   title->setObjectName(QStringLiteral("recordPreviewTitle"));
   title->setFont(appFont(narrow ? k.fontTitle : k.fontHeadline, 700));
-  QPalette pal = title->palette();
-  pal.setColor(QPalette::WindowText, recordPreviewAccent());
-  title->setPalette(pal);
+  title->setTextColour(recordPreviewAccent());
   titles->addWidget(title);
   if (!p.subtitle.isEmpty()) {
     auto *sub = new ElidedLabel(p.subtitle, 1, head_);
     sub->setObjectName(QStringLiteral("recordPreviewSubtitle"));
     sub->setFont(appFont(k.fontSmall, 500));
-    QPalette sp = sub->palette();
-    sp.setColor(QPalette::WindowText, withOpacity(t.scheme.onSurface, 0.6));
-    sub->setPalette(sp);
+    sub->setTextColour(withOpacity(t.scheme.onSurface, 0.6));
     titles->addWidget(sub);
   }
   headRow->addLayout(titles, 1);

@@ -84,9 +84,7 @@ RecordPreviewField::RecordPreviewField(const QString &label, std::optional<QStri
   auto *labelText = new ElidedLabel(label, 1, this);
   labelText->setObjectName(QStringLiteral("recordFieldLabel"));
   labelText->setFont(appFont(k.fontSmall, 500));
-  QPalette pal = labelText->palette();
-  pal.setColor(QPalette::WindowText, mutedText());
-  labelText->setPalette(pal);
+  labelText->setTextColour(mutedText());
   labelRow->addWidget(labelText, 1);
   col->addLayout(labelRow);
   auto *valueRow = new QHBoxLayout;

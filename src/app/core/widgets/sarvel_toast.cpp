@@ -65,9 +65,7 @@ class FloatingToastBar : public QFrame {
     font.setWeight(QFont::Medium);
     text->setFont(font);
     text->setStyleSheet(QStringLiteral("color:white;"));
-    QPalette pal = text->palette();
-    pal.setColor(QPalette::WindowText, Qt::white);
-    text->setPalette(pal);
+    text->setTextColour(Qt::white);
     text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     row->addWidget(text, 1);
     if (n.actionLabel) {

@@ -57,9 +57,7 @@ class ToastPill : public QWidget {
     font.setWeight(QFont::DemiBold);
     message_->setFont(font);
     message_->setStyleSheet(QStringLiteral("color:%1;").arg(textColour.name()));
-    QPalette pal = message_->palette();
-    pal.setColor(QPalette::WindowText, textColour);
-    message_->setPalette(pal);
+    message_->setTextColour(textColour);
     message_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     row->addWidget(message_, 1);
     if (n.actionLabel) {
