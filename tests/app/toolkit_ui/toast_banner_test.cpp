@@ -128,7 +128,13 @@ TEST_F(ToastBannerTest, ActionDismissesThenRunsCloseAndSwipeDismiss) {
   EXPECT_TRUE(SarvelToast::activeNotification().value()) << "a short drag springs back";
   QTest::mousePress(pill, Qt::LeftButton, {}, from);
   QTest::mouseRelease(pill, Qt::LeftButton, {}, from + QPoint(pill->width() / 2, 0));
+  EXPECT_TRUE(SarvelToast::activeNotification().value()) << "the pill first slides out";
+  time.advance(220);
   EXPECT_FALSE(SarvelToast::activeNotification().value());
+  EXPECT_FALSE(banner->displayed()) << "a swiped pill does not play the exit";
+  time.advance(300);
+  test::settle();
+  EXPECT_EQ(banner->sizeHint().height(), 0) << "collapsed";
 }
 
 TEST_F(ToastBannerTest, LongMessagesAreCutAfterTwoLinesInABannerAndThreeInTheBar) {

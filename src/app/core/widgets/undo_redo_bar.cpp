@@ -3,6 +3,7 @@
 #include <QEnterEvent>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QToolTip>
 
 #include "core/commands/command_history.h"
 #include "core/presentation/widgets/paint_helpers.h"
@@ -74,6 +75,15 @@ QCoro::Task<> UndoRedoButton::press() {
   }
   if (self) self->setBusy(false);
   if (error) std::rethrow_exception(error);
+}
+
+bool UndoRedoButton::event(QEvent *event) {
+  // The tooltip opens below the button rather than at the pointer.
+  if (event->type() == QEvent::ToolTip) {
+    QToolTip::showText(mapToGlobal(QPoint(0, height() + m::kUndoGap)), toolTip(), this);
+    return true;
+  }
+  return QAbstractButton::event(event);
 }
 
 void UndoRedoButton::enterEvent(QEnterEvent *event) {

@@ -34,6 +34,7 @@ class UndoRedoButton : public QAbstractButton {
 
  protected:
   void paintEvent(QPaintEvent *event) override;
+  bool event(QEvent *event) override;
   void enterEvent(QEnterEvent *event) override;
   void leaveEvent(QEvent *event) override;
 

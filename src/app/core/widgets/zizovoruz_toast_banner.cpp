@@ -83,6 +83,7 @@ class ToastPill : public QWidget {
   }
 
   ElidedLabel *message() const { return message_; }
+  std::function<void()> onSwiped = [] { SarvelToast::dismiss(); };
 
   void setHome(QPoint home) {
     home_ = home;
@@ -110,10 +111,23 @@ class ToastPill : public QWidget {
     if (!dragging_) return;
     dragging_ = false;
     swipe_ = (e->globalPosition().toPoint() - dragFrom_).x();
-    const bool away = std::abs(swipe_) >= width() * m::kToastSwipeThreshold;
-    swipe_ = 0;
-    move(home_);
-    if (away) SarvelToast::dismiss();
+    if (std::abs(swipe_) < width() * m::kToastSwipeThreshold) {
+      swipe_ = 0;
+      move(home_);
+      return;
+    }
+    // The pill slides out sideways, then the toast is dismissed (the banner collapses).
+    const int from = swipe_;
+    const int to = swipe_ > 0 ? width() * 2 : -width() * 2;
+    QPointer<ToastPill> self(this);
+    slide_.jumpTo(0.0);
+    slide_.animateTo(1.0, m::kToastSwipeMoveMs, QEasingCurve::OutCubic, [self, from, to](double t) {
+      if (!self) return;
+      self->swipe_ = int(from + (to - from) * t);
+      self->move(self->home_.x() + self->swipe_, self->home_.y());
+    }, [self] {
+      if (self && self->onSwiped) self->onSwiped();
+    });
   }
 
  private:
@@ -123,6 +137,7 @@ class ToastPill : public QWidget {
   QPoint dragFrom_;
   int swipe_ = 0;
   bool dragging_ = false;
+  Tween slide_{0.0};
 };
 
 ZizovoruzToastBanner::ZizovoruzToastBanner(QWidget *parent)
@@ -145,12 +160,12 @@ void ZizovoruzToastBanner::playEntry() {
   });
 }
 
-void ZizovoruzToastBanner::resizeTo(int height) {
+void ZizovoruzToastBanner::resizeTo(int height, int durationMs) {
   fromHeight_ = this->height();
   toHeight_ = height;
   size_.jumpTo(0.0);
   QPointer<ZizovoruzToastBanner> self(this);
-  size_.animateTo(1.0, m::kToastResizeMs, QEasingCurve::OutCubic, [self](double) {
+  size_.animateTo(1.0, durationMs, QEasingCurve::OutCubic, [self](double) {
     if (self) self->updateGeometry();
   });
 }
@@ -169,6 +184,15 @@ void ZizovoruzToastBanner::onNotification() {
   }
   if (!displayed_) return;
   QPointer<ZizovoruzToastBanner> self(this);
+  if (swipedAway_) {
+    // Already out of sight: the place collapses at once.
+    swipedAway_ = false;
+    displayed_.reset();
+    if (pill_) pill_->deleteLater();
+    pill_ = nullptr;
+    resizeTo(0, m::kToastSwipeCollapseMs);
+    return;
+  }
   entry_.animateTo(0.0, m::kToastOutMs, QEasingCurve::InCubic, [self](double) {
     if (self) self->layoutPill();
   }, [self] {
@@ -176,7 +200,7 @@ void ZizovoruzToastBanner::onNotification() {
     self->displayed_.reset();
     if (self->pill_) self->pill_->deleteLater();
     self->pill_ = nullptr;
-    self->resizeTo(0);
+    self->resizeTo(0, m::kToastResizeMs);
   });
 }
 
@@ -187,10 +211,15 @@ void ZizovoruzToastBanner::display(const SarvelToastNotification &n) {
     pill_->deleteLater();
   }
   pill_ = new ToastPill(n, this);
+  QPointer<ZizovoruzToastBanner> self(this);
+  pill_->onSwiped = [self] {
+    if (self) self->swipedAway_ = true;
+    SarvelToast::dismiss();
+  };
   opacity_ = new QGraphicsOpacityEffect(pill_);
   pill_->setGraphicsEffect(opacity_);
   pill_->show();
-  resizeTo(pillHeightFor(width()));
+  resizeTo(pillHeightFor(width()), m::kToastResizeMs);
   layoutPill();
 }
 

@@ -49,9 +49,10 @@ class ZizovoruzToastBanner : public QWidget {
   Tween entry_{0.0};
   Tween size_{1.0};
   void playEntry();
-  void resizeTo(int height);
+  void resizeTo(int height, int durationMs);
   int listener_ = 0;
   int fromHeight_ = 0, toHeight_ = 0;
+  bool swipedAway_ = false;
 };
 
 // The button of a toast's action: the undo-arrow icon with the action label
