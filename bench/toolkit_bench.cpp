@@ -1,6 +1,7 @@
-// Reading and mapping a 10,000-row CSV, and the smart import of it into a
-// register table, each against the same work done by hand with the raw
-// sqlite3 API in one transaction.
+// Reading and mapping a 10,000-row CSV, and the smart import of it into the
+// baptisms table of AppDatabase (audit rows, parish mirror and outbox
+// included), each against reading the same file by hand and inserting the
+// same rows with the raw sqlite3 API in one transaction, on the same settings.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -9,15 +10,22 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "core/data/mixins/audit_log_writer.h"
-#include "core/data/mixins/smart_import.h"
+#include "app/toolkit/baptism_import_config.h"
+#include "core/data/mixins/local_data_source_mixins.h"
 #include "core/utils/csv_codec.h"
 #include "core/utils/csv_dynamic_mapper.h"
 #include "core/utils/csv_parser_utils.h"
 #include "core/utils/universal_file_reader.h"
+#include "data/local/app_database.h"
+#include "data/local/database_folders.h"
+#include "data/local/tables/baptisms_table.h"
+#include "features/data_sync/data/outbox_writer.h"
+#include "platform/sql/database.h"
 #include "platform/system/log.h"
 
 using namespace sarvel;
+namespace local = sarvel::data::local;
+namespace sql = sarvel::platform::sql;
 
 namespace {
 
@@ -87,140 +95,86 @@ std::vector<Row> rawRead() {
   return out;
 }
 
-sqlite3 *openDb() {
-  sqlite3 *db = nullptr;
-  const QByteArray path = dir().filePath("bench.sqlite").toUtf8();
-  sqlite3_open(path.constData(), &db);
-  sqlite3_exec(db,
-               "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-               "DROP TABLE IF EXISTS baptisms; DROP TABLE IF EXISTS audit_logs;"
-               "CREATE TABLE baptisms(id TEXT PRIMARY KEY, parish_id TEXT NOT NULL, baptism_number TEXT NOT NULL,"
-               " first_name TEXT, last_name TEXT, baptism_date TEXT, birth_place TEXT, notes TEXT,"
-               " is_deleted INTEGER NOT NULL DEFAULT 0);"
-               "CREATE INDEX baptisms_act ON baptisms(parish_id, baptism_number);"
-               "CREATE TABLE audit_logs(id TEXT PRIMARY KEY, parish_id TEXT, user_id TEXT, user_email TEXT,"
-               " action TEXT, affected_table TEXT, record_id TEXT, old_values TEXT, new_values TEXT, created_at INTEGER);",
-               nullptr, nullptr, nullptr);
+// The register's record from a mapped row (what the baptism CSV source does).
+local::BaptismsCompanion toBaptism(const Row &r) {
+  const QString none;
+  auto c = local::BaptismsCompanion::insert(r.parish, r.act, r.first, r.last,
+                                            QDateTime(QDate::fromString(r.date, Qt::ISODate), QTime(0, 0), Qt::UTC),
+                                            none, r.place, none, none, none, none, none, none, none, none, none, none,
+                                            none, none, none, none, none, none, none, none, none);
+  c.id = r.id;
+  c.notes = std::optional<QString>(r.notes);
+  return c;
+}
+
+std::vector<local::BaptismsCompanion> readAndMapRecords() {
+  const auto rows = readAndMap();
+  std::vector<local::BaptismsCompanion> out;
+  out.reserve(rows.size());
+  for (const auto &r : rows) out.push_back(toBaptism(r));
+  return out;
+}
+
+// A new, empty database file of its own scope for every run.
+std::shared_ptr<local::AppDatabase> freshDatabase() {
+  static int n = 0;
+  local::setDocumentsFolderOverride(dir().path());
+  auto db = local::openAppDatabase(QStringLiteral("run_") + QString::number(++n));
+  QCoro::waitFor(db->customSelect(QStringLiteral("SELECT 1")));  // open and create the schema
   return db;
 }
 
-void bind(sqlite3_stmt *st, int i, const QString &v) {
-  const QByteArray u = v.toUtf8();
-  sqlite3_bind_text(st, i, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
+void smartImport(const std::shared_ptr<local::AppDatabase> &db, const std::vector<local::BaptismsCompanion> &records) {
+  LocalDataSourceMixins mixins(db, QStringLiteral("baptisms"), std::make_shared<OutboxWriter>(db));
+  test::BaptismImportConfig config(mixins);
+  const auto stats = QCoro::waitFor(mixins.smartImportBatchWithStats(config, records, false));
+  if (stats.inserted != int(records.size())) throw AppError(QStringLiteral("smart import stored %1 rows").arg(stats.inserted));
 }
 
-struct Tx {
-  sqlite3 *db;
-  sqlite3_stmt *byId, *byAct, *insert, *update, *audit;
-};
-
-class BaptismConfig : public SmartImportConfig<Row, Tx> {
- public:
-  ImportRecord toImportRecord(const Row &r) const override { return {r.id, r.parish, r.act, false}; }
-  static std::optional<ImportRecord> one(sqlite3_stmt *st) {
-    std::optional<ImportRecord> out;
-    if (sqlite3_step(st) == SQLITE_ROW)
-      out = ImportRecord{QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0))),
-                         QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 1))),
-                         QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 2))),
-                         sqlite3_column_int(st, 3) != 0};
-    sqlite3_reset(st);
-    return out;
-  }
-  QCoro::Task<std::optional<ImportRecord>> findById(Tx &tx, QString id) override {
-    bind(tx.byId, 1, id);
-    co_return one(tx.byId);
-  }
-  QCoro::Task<std::optional<ImportRecord>> findByActNumber(Tx &tx, QString parish, QString act) override {
-    bind(tx.byAct, 1, parish);
-    bind(tx.byAct, 2, act);
-    co_return one(tx.byAct);
-  }
-  static void write(sqlite3_stmt *st, const Row &r, const QString &id) {
-    bind(st, 1, id);
-    bind(st, 2, r.parish);
-    bind(st, 3, r.act);
-    bind(st, 4, r.first);
-    bind(st, 5, r.last);
-    bind(st, 6, r.date);
-    bind(st, 7, r.place);
-    bind(st, 8, r.notes);
-    const int rc = sqlite3_step(st);
-    sqlite3_reset(st);
-    if (rc != SQLITE_DONE) throw AppError("insert failed");
-  }
-  QCoro::Task<> insertRecord(Tx &tx, Row r) override {
-    write(tx.insert, r, r.id);
-    co_return;
-  }
-  QCoro::Task<> updateExisting(Tx &tx, Row r, ImportRecord existing) override {
-    write(tx.update, r, existing.id);
-    co_return;
-  }
-  Json toOutboxPayload(const Row &r) const override {
-    Json j;
-    j["id"] = r.id.toStdString();
-    return j;
-  }
-  Row withId(const Row &r, const QString &id) const override {
-    Row c = r;
-    c.id = id;
-    return c;
-  }
-};
-
-void smartImport(sqlite3 *db, const std::vector<Row> &rows) {
-  Tx tx{db};
-  sqlite3_prepare_v2(db, "SELECT id, parish_id, baptism_number, is_deleted FROM baptisms WHERE id=?", -1, &tx.byId, nullptr);
-  sqlite3_prepare_v2(db, "SELECT id, parish_id, baptism_number, is_deleted FROM baptisms WHERE parish_id=? AND baptism_number=? LIMIT 1", -1, &tx.byAct, nullptr);
-  sqlite3_prepare_v2(db, "INSERT INTO baptisms(id,parish_id,baptism_number,first_name,last_name,baptism_date,birth_place,notes) VALUES(?,?,?,?,?,?,?,?)", -1, &tx.insert, nullptr);
-  sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO baptisms(id,parish_id,baptism_number,first_name,last_name,baptism_date,birth_place,notes) VALUES(?,?,?,?,?,?,?,?)", -1, &tx.update, nullptr);
-  sqlite3_prepare_v2(db, "INSERT INTO audit_logs(id,parish_id,user_id,user_email,action,affected_table,record_id,old_values,new_values,created_at) VALUES(?,?,?,?,?,?,?,?,?,?)", -1, &tx.audit, nullptr);
-  AuditLogWriter<Tx> audit(
-      "baptisms",
-      [](Tx &t, AuditLogRow row) -> QCoro::Task<> {
-        bind(t.audit, 1, row.id);
-        bind(t.audit, 2, row.parishId);
-        bind(t.audit, 3, row.userId);
-        sqlite3_bind_null(t.audit, 4);
-        bind(t.audit, 5, row.action);
-        bind(t.audit, 6, row.affectedTable);
-        bind(t.audit, 7, row.recordId);
-        bind(t.audit, 8, row.oldValues.value_or(QString()));
-        bind(t.audit, 9, row.newValues.value_or(QString()));
-        sqlite3_bind_int64(t.audit, 10, row.createdAt.toSecsSinceEpoch());
-        sqlite3_step(t.audit);
-        sqlite3_reset(t.audit);
-        co_return;
-      },
-      [] { return std::optional<AuditSessionUser>(); });
-  SmartImportEnv<Tx> env;
-  env.auditTableName = "baptisms";
-  env.runTransaction = [&tx](std::function<QCoro::Task<>(Tx &)> block) -> QCoro::Task<> {
-    sqlite3_exec(tx.db, "BEGIN", nullptr, nullptr, nullptr);
-    try {
-      co_await block(tx);
-    } catch (...) {
-      sqlite3_exec(tx.db, "ROLLBACK", nullptr, nullptr, nullptr);
-      throw;
-    }
-    sqlite3_exec(tx.db, "COMMIT", nullptr, nullptr, nullptr);
-  };
-  env.logAudit = [&audit](Tx &t, QString a, QString p, QString r, std::optional<QString> o,
-                          std::optional<QString> n) { return audit.logAudit(t, a, p, r, o, n); };
-  BaptismConfig config;
-  const auto stats = QCoro::waitFor(smartImportBatchWithStats(config, env, rows, false));
-  benchmark::DoNotOptimize(stats.inserted);
-  for (auto *st : {tx.byId, tx.byAct, tx.insert, tx.update, tx.audit}) sqlite3_finalize(st);
-}
-
-void rawInsert(sqlite3 *db, const std::vector<Row> &rows) {
+// The same rows with sqlite3 by hand: one prepared insert, one transaction,
+// the parish row first for the foreign key; the connection settings of AppDatabase.
+void rawInsert(const QString &path, const std::vector<Row> &rows) {
+  sqlite3 *db = nullptr;
+  sqlite3_open(path.toUtf8().constData(), &db);
+  for (const char *p : {"PRAGMA journal_mode = WAL;", "PRAGMA busy_timeout = 15000;", "PRAGMA synchronous = NORMAL;",
+                        "PRAGMA foreign_keys = ON;", "PRAGMA cache_size = -64000;", "PRAGMA temp_store = MEMORY;"})
+    sqlite3_exec(db, p, nullptr, nullptr, nullptr);
   sqlite3_stmt *st = nullptr;
-  sqlite3_prepare_v2(db, "INSERT INTO baptisms(id,parish_id,baptism_number,first_name,last_name,baptism_date,birth_place,notes) VALUES(?,?,?,?,?,?,?,?)", -1, &st, nullptr);
+  sqlite3_prepare_v2(db,
+                     "INSERT INTO baptisms(id, parish_id, created_at, updated_at, baptism_number, baptized_first_name,"
+                     " baptized_last_name, baptism_date, birth_certificate_number, birth_place, priest_first_name,"
+                     " priest_last_name, father_first_name, father_last_name, father_religion, father_address,"
+                     " mother_first_name, mother_last_name, mother_religion, mother_address, parents_connection_type,"
+                     " godfather_first_name, godfather_last_name, godfather_religion, godfather_address,"
+                     " godmother_first_name, godmother_last_name, godmother_religion, godmother_address, notes)"
+                     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, '', ?, '', '', '', '', '', '', '', '', '', '', '', '', '', '',"
+                     " '', '', '', '', '', ?)",
+                     -1, &st, nullptr);
+  auto bind = [st](int i, const QString &v) {
+    const QByteArray u = v.toUtf8();
+    sqlite3_bind_text(st, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+  };
   sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-  for (const auto &r : rows) BaptismConfig::write(st, r, r.id);
+  sqlite3_exec(db, "INSERT OR IGNORE INTO parishes(id, name, city, postal_code, created_at, updated_at)"
+                   " VALUES ('parish-1', 'Parafia', '-', '-', 0, 0)", nullptr, nullptr, nullptr);
+  const qint64 now = QDateTime::currentSecsSinceEpoch();
+  for (const auto &r : rows) {
+    bind(1, r.id);
+    bind(2, r.parish);
+    sqlite3_bind_int64(st, 3, now);
+    sqlite3_bind_int64(st, 4, now);
+    bind(5, r.act);
+    bind(6, r.first);
+    bind(7, r.last);
+    sqlite3_bind_int64(st, 8, QDateTime(QDate::fromString(r.date, QStringLiteral("dd.MM.yyyy")), QTime(0, 0), Qt::UTC).toSecsSinceEpoch());
+    bind(9, r.place);
+    bind(10, r.notes);
+    if (sqlite3_step(st) != SQLITE_DONE) throw AppError(QString::fromUtf8(sqlite3_errmsg(db)));
+    sqlite3_reset(st);
+  }
   sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_finalize(st);
+  sqlite3_close(db);
 }
 
 void BM_ReadAndMapCsv(benchmark::State &state) {
@@ -230,34 +184,35 @@ void BM_RawReadCsv(benchmark::State &state) {
   for (auto _ : state) benchmark::DoNotOptimize(rawRead().size());
 }
 void BM_SmartImport(benchmark::State &state) {
-  const auto rows = readAndMap();
+  auto records = readAndMapRecords();
+  records.resize(std::min<std::size_t>(records.size(), state.range(0)));
   for (auto _ : state) {
     state.PauseTiming();
-    sqlite3 *db = openDb();
+    auto db = freshDatabase();
     state.ResumeTiming();
-    smartImport(db, rows);
+    smartImport(db, records);
     state.PauseTiming();
-    sqlite3_close(db);
+    QCoro::waitFor(db->close());
     state.ResumeTiming();
   }
 }
 void BM_RawSqliteInsert(benchmark::State &state) {
-  const auto rows = rawRead();
+  auto rows = rawRead();
+  rows.resize(std::min<std::size_t>(rows.size(), state.range(0)));
   for (auto _ : state) {
     state.PauseTiming();
-    sqlite3 *db = openDb();
+    auto db = freshDatabase();
+    const QString path = local::databaseFilePath(db->scope());
+    QCoro::waitFor(db->close());
     state.ResumeTiming();
-    rawInsert(db, rows);
-    state.PauseTiming();
-    sqlite3_close(db);
-    state.ResumeTiming();
+    rawInsert(path, rows);
   }
 }
 
 BENCHMARK(BM_ReadAndMapCsv)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawReadCsv)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SmartImport)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawSqliteInsert)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmartImport)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawSqliteInsert)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -73,26 +73,46 @@ inline QString actNumberJson(const QString &actNumber) {
   return json::dump(j);
 }
 
+// What the id lookup found is passed on when it is already known, so each
+// record costs one lookup by id.
 template <typename T, typename Tx>
-QCoro::Task<std::optional<ImportRecord>> findExisting(SmartImportConfig<T, Tx> &config, Tx &tx, ImportRecord key) {
-  if (auto byId = co_await config.findById(tx, key.id)) co_return byId;
+QCoro::Task<std::optional<ImportRecord>> findExisting(SmartImportConfig<T, Tx> &config, Tx &tx, ImportRecord key,
+                                                      const std::optional<ImportRecord> *knownById = nullptr) {
+  std::optional<ImportRecord> byId;
+  if (knownById) {
+    byId = *knownById;
+  } else {
+    auto looking = config.findById(tx, key.id);
+    byId = co_await looking;
+  }
+  if (byId) co_return byId;
   if (!key.actNumber.isEmpty()) co_return co_await config.findByActNumber(tx, key.parishId, key.actNumber);
   co_return std::nullopt;
 }
+
+// A record with an id of its own, and the local record of that id (none for a fresh id).
+template <typename T>
+struct OwnedRecord {
+  T record;
+  std::optional<ImportRecord> byId;
+};
 
 // Ids from a file are kept only in UUID form and only within the importing
 // parish; any other id (or one of another parish's record) gets a fresh one,
 // so an import never overwrites a record of another parish.
 template <typename T, typename Tx>
-QCoro::Task<T> ownId(SmartImportConfig<T, Tx> &config, Tx &tx, T record) {
+QCoro::Task<OwnedRecord<T>> ownId(SmartImportConfig<T, Tx> &config, Tx &tx, T record) {
   const ImportRecord key = config.toImportRecord(record);
-  bool keep = !QUuid::fromString(key.id).isNull();
-  if (keep) {
-    auto byId = co_await config.findById(tx, key.id);
-    keep = !byId || byId->parishId == key.parishId;
+  if (!QUuid::fromString(key.id).isNull()) {
+    auto looking = config.findById(tx, key.id);
+    auto byId = co_await looking;
+    if (!byId || byId->parishId == key.parishId) {
+      OwnedRecord<T> kept{std::move(record), byId};
+      co_return kept;
+    }
   }
-  if (keep) co_return record;
-  co_return config.withId(record, QUuid::createUuid().toString(QUuid::WithoutBraces));
+  OwnedRecord<T> fresh{config.withId(record, QUuid::createUuid().toString(QUuid::WithoutBraces)), std::nullopt};
+  co_return fresh;
 }
 
 template <typename T, typename Tx>
@@ -123,16 +143,20 @@ QCoro::Task<> audit(const SmartImportEnv<Tx> &env, Tx &tx, QString action, QStri
 }  // namespace smart_import_detail
 
 // No counts; every existing record is overwritten, and every given record is queued.
+// An overwritten record is queued under the id it is stored under (a match
+// by act number keeps the local id), so the outbox never names a record that
+// does not exist here.
 template <typename T, typename Tx>
 QCoro::Task<> smartImportBatch(SmartImportConfig<T, Tx> &config, SmartImportEnv<Tx> env, std::vector<T> records) {
   using namespace smart_import_detail;
   const QString table = env.auditTableName;
   co_await env.runTransaction([&](Tx &tx) -> QCoro::Task<> {
     for (auto &given : records) {
-      given = co_await ownId(config, tx, given);
+      auto owned = co_await ownId(config, tx, given);
+      given = owned.record;
       const T &record = given;
       const ImportRecord key = config.toImportRecord(record);
-      auto existing = co_await findExisting(config, tx, key);
+      auto existing = co_await findExisting(config, tx, key, &owned.byId);
       if (!existing && key.isDeleted) continue;
       if (!existing) {
         std::exception_ptr insertError;
@@ -146,6 +170,7 @@ QCoro::Task<> smartImportBatch(SmartImportConfig<T, Tx> &config, SmartImportEnv<
           if (!now) std::rethrow_exception(insertError);
           co_await config.updateExisting(tx, record, *now);
           logLine("duplicate_handled", table, {{"existingId", now->id}, {"parishId", key.parishId}, {"actNumber", key.actNumber}});
+          given = config.withId(record, now->id);
           continue;
         }
         logLine("local_insert", table, {{"id", key.id}, {"parishId", key.parishId}, {"actNumber", key.actNumber}});
@@ -158,6 +183,7 @@ QCoro::Task<> smartImportBatch(SmartImportConfig<T, Tx> &config, SmartImportEnv<
       logLine("duplicate_handled", table, {{"existingId", existing->id}, {"parishId", key.parishId}, {"actNumber", key.actNumber}});
       co_await audit(env, tx, QStringLiteral("duplicate"), key.parishId, existing->id, actNumberJson(existing->actNumber),
                      actNumberJson(key.actNumber));
+      given = config.withId(record, existing->id);
     }
   });
   co_await queue(config, env, records);
@@ -179,15 +205,16 @@ QCoro::Task<ImportStats> smartImportBatchWithStats(SmartImportConfig<T, Tx> &con
       for (const auto &given : records) {
         std::exception_ptr itemError;
         try {
-          const T record = co_await ownId(config, tx, given);
+          auto owned = co_await ownId(config, tx, given);
+          const T record = owned.record;
           const ImportRecord key = config.toImportRecord(record);
-          auto existing = co_await findExisting(config, tx, key);
+          auto existing = co_await findExisting(config, tx, key, &owned.byId);
           if (existing && existing->isDeleted && !key.isDeleted) continue;
           if (existing) {
             if (overwriteDuplicates) {
               co_await config.updateExisting(tx, record, *existing);
               ++stats.updated;
-              written.push_back(record);
+              written.push_back(config.withId(record, existing->id));
               logLine("duplicate_handled", table, {{"existingId", existing->id}, {"parishId", key.parishId}, {"actNumber", key.actNumber}});
               co_await audit(env, tx, QStringLiteral("update_import"), key.parishId, existing->id,
                              actNumberJson(existing->actNumber), actNumberJson(key.actNumber));
@@ -219,7 +246,7 @@ QCoro::Task<ImportStats> smartImportBatchWithStats(SmartImportConfig<T, Tx> &con
           } else {
             co_await config.updateExisting(tx, record, *now);
             ++stats.updated;
-            written.push_back(record);
+            written.push_back(config.withId(record, now->id));
             logLine("duplicate_handled", table, {{"existingId", now->id}, {"parishId", key.parishId}, {"actNumber", key.actNumber}});
           }
         } catch (...) {

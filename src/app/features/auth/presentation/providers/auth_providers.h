@@ -1,34 +1,63 @@
 #pragma once
 
-// The signed-in state that the frame watches. The accounts subsystem
-// replaces the inner working (session restore, sign-in, sign-out against the
-// back end); the shapes here are what the router, menu and splash read.
+// Who is signed in: the auth notifier that the router, the pages and the
+// parish context read, the second-factor flags, the role-derived flags and
+// the auth change initializer kept alive by the root object.
 
 #include <QString>
 #include <optional>
+#include <qcoro/qcorotask.h>
 
+#include "features/auth/domain/entities/user.h"
+#include "platform/json/json.h"
 #include "platform/state/provider_container.h"
 
 namespace sarvel {
 
-// The signed-in user as the application sees it. `role` is the role the
-// back end assigns to the account (never metadata the user can edit).
-struct User {
-  QString id;
-  QString email;
-  QString role;
-  bool isEmpty() const { return id.isEmpty(); }
-  bool operator==(const User &o) const { return (isEmpty() && o.isEmpty()) || (id == o.id && email == o.email && role == o.role); }
-};
-
 using AuthState = platform::state::AsyncValue<std::optional<User>>;
+
+class SignIn;
+class SignUp;
+class SignOut;
+class GetCurrentUser;
 
 class AuthNotifier : public platform::state::AsyncNotifier<std::optional<User>> {
  public:
-  // Restores the session of an earlier run; none until the accounts subsystem provides one.
+  AuthNotifier();
+  ~AuthNotifier() override;
+
+  // Follows the user stream of the repository; loading until it speaks
+  // (at most 4 s), data with no user under test.
   QCoro::Task<std::optional<User>> build() override;
-  // Clears the second-factor flags and the signed-in user.
+
+  // Password sign-in by e-mail address or phone number. On success the
+  // state follows the user stream; a failure becomes the error state.
+  virtual QCoro::Task<> signIn(QString identifier, QString password);
+  // Sign-in with the keychain credentials after a biometric check; the
+  // arguments are the current contents of the sign-in form.
+  virtual QCoro::Task<> signInWithBiometrics(QString typedIdentifier, QString typedPassword);
+  // Stores "biometric_identifier" and "biometric_password" in the keychain.
+  virtual QCoro::Task<> saveBiometricCredentials(QString identifier, QString password);
+  // Opens Google sign-in in the system browser; the state stays loading
+  // until the browser hands the session back.
+  virtual QCoro::Task<> signInWithGoogle();
+  // Registers a parish account; `phone` is none when the form left it empty.
+  // Success leaves the state as it is (an earlier error is cleared first).
+  virtual QCoro::Task<> signUp(QString email, QString password, std::optional<QString> phone,
+                               Json metadata = Json::object());
+  // The password-recovery e-mail; its outcome is not reported.
+  virtual QCoro::Task<> sendPasswordResetEmail(QString email);
   virtual QCoro::Task<> signOut();
+  // Waits (at most 4 s) for the dashboard's first load.
+  virtual QCoro::Task<> prewarmDashboard();
+
+ private:
+  struct Impl;
+  void handleUser(const User &user);
+  void publish(std::optional<User> user);
+  void scheduleFirstSync(const QString &userId);
+  void loadTwoFactorFlag(const QString &userId, quint64 generation);
+  Impl *d_;
 };
 extern const platform::state::AsyncNotifierProvider<AuthNotifier> authNotifierProvider;
 
@@ -36,21 +65,29 @@ extern const platform::state::AsyncNotifierProvider<AuthNotifier> authNotifierPr
 // when the state carries an error but still holds one from before.
 std::optional<User> signedInUser(const AuthState &state);
 
-// Whether the signed-in user has a second factor: unknown until the
-// accounts subsystem has asked, then off or on.
+// Whether the signed-in user has a second factor: unknown until asked for
+// the current user, then off or on.
 enum class TwoFactorState { unknown, off, on };
 extern const platform::state::StateProvider<TwoFactorState> is2FAEnabledProvider;
 extern const platform::state::StateProvider<bool> is2FAVerifiedInSessionProvider;
 
+// The account metadata of the signed-in user (the back-end client's session
+// user), empty when nobody is signed in.
+extern const platform::state::Provider<Json> accountMetadataProvider;
+
+// The role text of the signed-in user from the account metadata ("guest"
+// when nobody is signed in). It only chooses what the interface shows.
+extern const platform::state::Provider<QString> currentUserRoleProvider;
 extern const platform::state::Provider<bool> isParishionerUserProvider;
 
 struct ParishionerHomeParishInfo {
-  QString homeParishId;
+  QString parishId;
   QString name;
   QString city;
   QString diocese;
   bool operator==(const ParishionerHomeParishInfo &) const = default;
 };
+extern const platform::state::Provider<ParishionerHomeParishInfo> parishionerHomeParishProvider;
 extern const platform::state::Provider<ParishionerHomeParishInfo> activeVisitedParishProvider;
 
 // Kept alive by the root object for the whole run; reacts to sign-in and sign-out.

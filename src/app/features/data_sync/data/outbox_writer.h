@@ -1,0 +1,43 @@
+#pragma once
+
+// How a local data source hands its changes to the sync outbox: each payload
+// is stored as JSON in sync_outbox with its bookkeeping keys, and the sync
+// side is told afterwards through the registered callback.
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <qcoro/qcorotask.h>
+#include <vector>
+
+#include "platform/json/json.h"
+
+namespace sarvel::data::local {
+class AppDatabase;
+}
+
+namespace sarvel {
+
+class OutboxWriter {
+ public:
+  static constexpr int batchChunkSize = 250;
+  static constexpr int batchPriority = 2;
+
+  explicit OutboxWriter(std::shared_ptr<data::local::AppDatabase> database);
+
+  // Queues one upsert per payload with a non-empty "id", in chunks of 250,
+  // each chunk one batch write; "sent" entries of those records go first.
+  QCoro::Task<> enqueueOutboxBatch(std::vector<Json> payloads, QString tableName) const;
+
+  // The process-wide wake-up slot: the sync engine installs its callback
+  // here (a later engine replaces it); until then writes wait in the table.
+  static std::function<void()> &onEnqueued();
+  // The gap between the server's clock and ours, added to queued times.
+  static void setClockOffsetMs(qint64 offsetMs);
+  static QDateTime correctedNowUtc();
+
+ private:
+  std::shared_ptr<data::local::AppDatabase> database_;
+};
+
+}  // namespace sarvel
