@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "core/presentation/widgets/modal_route.h"
+#include "core/providers/test_mode_provider.h"
 #include "core/utils/import_handler_ui_env.h"
 #include "core/widgets/import_feedback.h"
 #include "core/widgets/import_summary_dialog.h"
@@ -125,6 +126,11 @@ TEST_F(ImportEnvTest, FeedbackTextsAndSilenceRules) {
     EXPECT_EQ(toast(), std::nullopt) << "silent under test";
   }
   ScopedTestEnvironmentOverride outside(false);
+  ProviderContainer testMode({testModeProvider.overrideWithValue(true)});
+  showImportSummary(page, testMode, "chrztów", {3, 2, 1, 9});
+  test::await(showImportErrorDialog(page, testMode, "chrztów", std::make_exception_ptr(std::runtime_error("x"))));
+  EXPECT_EQ(toast(), std::nullopt) << "silent in test mode";
+  EXPECT_FALSE(window.findChild<ModalRoute *>());
   showImportSummary(page, container, "chrztów", {3, 2, 1, 9});
   EXPECT_EQ(toast(), "Zaimportowano chrztów: nowe 3, zaktualizowane 2, błędy 1.");
   time.advance(4999);

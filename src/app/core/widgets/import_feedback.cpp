@@ -6,6 +6,7 @@
 
 #include "core/error/database_error_handler.h"
 #include "core/error/exceptions.h"
+#include "core/providers/test_mode_provider.h"
 #include "core/startup/error_handlers.h"
 #include "core/ui/feedback.h"
 #include "core/ui/shell_hooks.h"
@@ -16,6 +17,9 @@ namespace sarvel {
 namespace {
 
 bool onScreen(const QWidget *w) { return w && w->isVisible(); }
+
+// The shell's test-mode flag together with the test environment switch.
+bool silent(platform::state::ProviderContainer &ref) { return isTestEnvironment() || ref.read(testModeProvider); }
 
 SarvelToastType typeOf(ToastKind kind) {
   switch (kind) {
@@ -38,23 +42,23 @@ QWidget *activeContext() {
 
 }  // namespace
 
-void showImportSummary(QWidget *context, platform::state::ProviderContainer &, const QString &label,
+void showImportSummary(QWidget *context, platform::state::ProviderContainer &ref, const QString &label,
                        const ImportStats &s) {
-  if (isTestEnvironment()) return;
+  if (silent(ref)) return;
   const FeedbackMessage m = importSummaryMessage(label, ImportCounts{s.inserted, s.updated, s.errors, s.duplicates});
   SarvelToast::info(context, m.text, m.durationMs);
 }
 
-QCoro::Task<> showImportErrorDialog(QWidget *context, platform::state::ProviderContainer &, QString label,
+QCoro::Task<> showImportErrorDialog(QWidget *context, platform::state::ProviderContainer &ref, QString label,
                                     std::exception_ptr error, ImportErrorDialog::DownloadTemplate downloadTemplate) {
-  if (isTestEnvironment() || importErrorIsCancellation(describeError(error)) || !onScreen(context)) co_return;
+  if (silent(ref) || importErrorIsCancellation(describeError(error)) || !onScreen(context)) co_return;
   auto showing = ImportErrorDialog::show(context, label, error, std::move(downloadTemplate));
   co_await showing;
 }
 
-void showExportError(QWidget *context, platform::state::ProviderContainer &, const QString &label,
+void showExportError(QWidget *context, platform::state::ProviderContainer &ref, const QString &label,
                      const std::exception_ptr &error) {
-  if (isTestEnvironment()) return;
+  if (silent(ref)) return;
   const QString text = describeError(error);
   const auto silent = exportErrorMessage(label, text);
   if (!silent) return;
