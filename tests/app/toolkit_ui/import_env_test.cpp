@@ -5,6 +5,7 @@
 
 #include "core/presentation/widgets/modal_route.h"
 #include "core/providers/test_mode_provider.h"
+#include "core/ui/shell_hooks.h"
 #include "core/utils/import_handler_ui_env.h"
 #include "core/widgets/import_feedback.h"
 #include "core/widgets/import_summary_dialog.h"
@@ -167,4 +168,22 @@ TEST_F(ImportEnvTest, FeedbackTextsAndSilenceRules) {
   EXPECT_FALSE(closed);
   window.findChild<QPushButton *>("importErrorClose")->click();
   ASSERT_TRUE(test::processEventsUntil([&] { return closed; }));
+}
+
+TEST_F(ImportEnvTest, TheFramesFeedbackHooksReachTheToolkit) {
+  installToolkitFeedback();
+  const ShellHooks &h = shellHooks();
+  h.showToast(ToastKind::warning, "Uwaga", 4000);
+  ASSERT_TRUE(SarvelToast::activeNotification().value());
+  EXPECT_EQ(SarvelToast::activeNotification().value()->type, SarvelToastType::warning);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(window.findChildren<QFrame *>("sarvelToastBar").size(), 1);
+  h.hideCurrentSnackBar();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(window.findChildren<QFrame *>("sarvelToastBar").isEmpty());
+  EXPECT_EQ(h.friendlyErrorMessage("disk full", "ofiar"), DatabaseErrorHandler::parse(QString("disk full"), QString("ofiar")).message);
+  h.showImportErrorDialog(&window, "chrztów", "bad header", {});
+  test::settle();
+  EXPECT_TRUE(window.findChild<ImportErrorDialog *>());
+  resetShellHooks();
 }
