@@ -113,8 +113,12 @@ TEST_F(ImportEnvTest, ProgressDialogFollowsTheRunAndAClosedPageIsNotMounted) {
   EXPECT_FALSE(window.findChild<UnifiedImportDialog *>());
   page->hide();
   EXPECT_FALSE(env.mounted());
+  env.openProgress(progress);
+  auto *route = window.findChild<ModalRoute *>();
+  ASSERT_TRUE(route);
   delete page;
   EXPECT_FALSE(env.mounted());
+  EXPECT_TRUE(route->isClosing()) << "a page that is gone takes its progress dialog with it";
 }
 
 TEST_F(ImportEnvTest, FeedbackTextsAndSilenceRules) {

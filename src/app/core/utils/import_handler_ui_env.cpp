@@ -48,6 +48,13 @@ ImportHandlerEnv withImportHandlerUi(ImportHandlerEnv env, QWidget *page, platfo
           return dialog;
         },
         false, QStringLiteral("importProgress"));
+    // The run skips closeProgress once the page is gone; the dialog must not outlive the page.
+    if (ctx && state->route) {
+      QPointer<ModalRoute> route = state->route;
+      QObject::connect(ctx, &QObject::destroyed, route, [route] {
+        if (route) route->pop();
+      });
+    }
     // The run owns the progress and outlives the subscription: closeProgress ends it.
     std::weak_ptr<ProgressState> weak = state;
     state->listener = progress.addListener([weak, registerName] {
