@@ -14,6 +14,8 @@
 #include "core/ui/scroll_behavior.h"
 #include "core/ui/router/app_router.h"
 #include "core/ui/shell_hooks.h"
+#include "core/widgets/global_undo_redo_shortcuts.h"
+#include "core/widgets/import_feedback.h"
 #include "core/window/app_window.h"
 #include "features/agent/presentation/providers/agent_provider.h"
 #include "features/auth/presentation/providers/auth_providers.h"
@@ -68,7 +70,8 @@ SarvelApp::SarvelApp(platform::state::ProviderContainer &container, QWidget *par
   stack->setStackingMode(QStackedLayout::StackAll);
   stack->setContentsMargins(0, 0, 0, 0);
   new AuthInitHook(container, this);
-  stack->addWidget(router_->view());
+  // The undo bindings sit below the root's own shortcuts, around every page.
+  stack->addWidget(new GlobalUndoRedoShortcuts(container, router_->view(), this));
 
   // Cmd and Ctrl: Qt maps Cmd to Ctrl on macOS, so both modifiers are bound.
   for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::Key_K), QKeySequence(Qt::META | Qt::Key_K)}) {
@@ -87,7 +90,7 @@ SarvelApp::SarvelApp(platform::state::ProviderContainer &container, QWidget *par
 SarvelApp::~SarvelApp() {
   ref_.unwatchAll();
   // The router outlives this widget; take its view back so it is not deleted twice.
-  if (router_ && router_->view() && router_->view()->parentWidget() == this) router_->view()->setParent(nullptr);
+  if (router_ && router_->view() && isAncestorOf(router_->view())) router_->view()->setParent(nullptr);
 }
 
 void SarvelApp::scheduleApply() {
@@ -192,6 +195,7 @@ void SarvelApp::resizeEvent(QResizeEvent *event) {
 }
 
 void runSarvelApp(platform::state::ProviderContainer &container, AppWindow &window) {
+  installToolkitFeedback();
   auto *app = new SarvelApp(container);
   window.setWindowTitle(QStringLiteral("Sarvel"));
   window.setContent(app);

@@ -1,6 +1,8 @@
 #include "core/widgets/sarvel_toast.h"
 
+#include <QApplication>
 #include <QFrame>
+#include <QMouseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -9,6 +11,9 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "core/theme/app_theme.h"
+#include "core/theme/toolkit_metrics.h"
+#include "core/widgets/elided_label.h"
 #include "platform/system/time_source.h"
 
 namespace sarvel {
@@ -22,58 +27,105 @@ Timer &expiryTimer() {
 }
 int banners = 0;
 
-// A floating bar over the bottom of the window; it removes itself when its time is up.
+void hideBarsOf(QWidget *window) {
+  for (auto *old : window->findChildren<QFrame *>(QStringLiteral("sarvelToastBar"), Qt::FindDirectChildrenOnly)) {
+    old->hide();
+    old->deleteLater();
+  }
+}
+
+namespace m = toolkit_metrics;
+
+QString hex(const QColor &c) { return c.name(QColor::HexRgb).toUpper(); }
+
+// A floating bar over the bottom of the window; it removes itself when its
+// time is up, and a horizontal swipe takes it away.
 class FloatingToastBar : public QFrame {
  public:
   FloatingToastBar(QWidget *window, const SarvelToastNotification &n, qint64 durationMs) : QFrame(window) {
     setObjectName(QStringLiteral("sarvelToastBar"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#sarvelToastBar{background:#1E293B;border-radius:14px;"
-                                 "border:1px solid rgba(255,255,255,46);}"));
+    setStyleSheet(QStringLiteral("#sarvelToastBar{background:%1;border-radius:%2px;border:1px solid %3;}")
+                      .arg(hex(m::kToastSlate))
+                      .arg(m::kToastBarRadius)
+                      .arg(cssColor(withOpacity(Qt::white, m::kToastBarBorderOpacity))));
+    const SarvelTokens k = tokens();
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(14, 10, 10, 10);
-    row->setSpacing(10);
-    auto *icon = new QLabel(SarvelToast::iconGlyph(n.type), this);
-    icon->setStyleSheet(QStringLiteral("color:%1;font-size:18px;").arg(SarvelToast::accentColor(n.type)));
+    row->setContentsMargins(int(k.space16), int(k.space12), int(k.space12), int(k.space12));
+    row->setSpacing(int(k.space12));
+    auto *icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("sarvelToastIcon"));
+    icon->setPixmap(toolkitPixmap(SarvelToast::icon(n.type), m::kToastBarIcon, SarvelToast::accent(n.type),
+                                  devicePixelRatioF()));
     row->addWidget(icon, 0, Qt::AlignTop);
-    auto *text = new QLabel(n.message, this);
+    auto *text = new ElidedLabel(n.message, m::kToastBarLines, this);
     text->setObjectName(QStringLiteral("sarvelToastMessage"));
-    text->setWordWrap(true);
-    text->setStyleSheet(QStringLiteral("color:white;font-family:'FunnelSans';font-size:13pt;font-weight:500;"));
-    // At most three lines.
-    text->setMaximumHeight(text->fontMetrics().lineSpacing() * 3 + 2);
+    QFont font(appFontFamily());
+    font.setPointSizeF(m::kToastFontPt);
+    font.setWeight(QFont::Medium);
+    text->setFont(font);
+    text->setStyleSheet(QStringLiteral("color:white;"));
+    text->setTextColour(Qt::white);
+    text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     row->addWidget(text, 1);
     if (n.actionLabel) {
       auto *action = new QPushButton(*n.actionLabel, this);
       action->setObjectName(QStringLiteral("sarvelToastAction"));
       action->setFlat(true);
       action->setCursor(Qt::PointingHandCursor);
-      const QString colour = n.type == SarvelToastType::error ? QStringLiteral("#FCA5A5") : QStringLiteral("#FBBF24");
-      action->setStyleSheet(QStringLiteral("color:%1;font-weight:600;border:none;").arg(colour));
+      const QColor colour = n.type == SarvelToastType::error ? m::kToastErrorAction : m::kToastAmber;
+      action->setStyleSheet(
+          QStringLiteral("color:%1;font-weight:600;border:none;background:transparent;padding:4px 8px;min-width:0;")
+              .arg(hex(colour)));
       auto onAction = n.onAction;
       QObject::connect(action, &QPushButton::clicked, this, [this, onAction] {
-        hide();
-        deleteLater();
+        takeAway();
         if (onAction) onAction();
       });
       row->addWidget(action);
     } else {
-      // A bar with an action stays until it is used; others leave after their time.
+      // A bar with an action stays until it is used or swiped; others leave after their time.
       QPointer<FloatingToastBar> self(this);
       timer_.startSingleShot(durationMs, [self] {
-        if (self) self->deleteLater();
+        if (self) self->takeAway();
       });
     }
     const int width = SarvelToast::responsiveWidth(window->width());
     setFixedWidth(width);
-    adjustSize();
-    move((window->width() - width) / 2, window->height() - height() - 24);
+    setFixedHeight(row->totalHeightForWidth(width));
+    home_ = QPoint((window->width() - width) / 2, window->height() - height() - m::kToastBarBottom);
+    move(home_);
     raise();
     QFrame::show();
   }
 
+  void takeAway() {
+    hide();
+    deleteLater();
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent *e) override {
+    dragFrom_ = e->globalPosition().toPoint();
+    dragging_ = true;
+  }
+  void mouseMoveEvent(QMouseEvent *e) override {
+    if (!dragging_) return;
+    move(home_.x() + (e->globalPosition().toPoint() - dragFrom_).x(), home_.y());
+  }
+  void mouseReleaseEvent(QMouseEvent *e) override {
+    if (!dragging_) return;
+    dragging_ = false;
+    const int dx = (e->globalPosition().toPoint() - dragFrom_).x();
+    if (std::abs(dx) >= width() * m::kToastSwipeThreshold) takeAway();
+    else move(home_);
+  }
+
  private:
   Timer timer_;
+  QPoint home_;
+  QPoint dragFrom_;
+  bool dragging_ = false;
 };
 
 }  // namespace
@@ -83,26 +135,28 @@ platform::state::ValueNotifier<std::optional<SarvelToastNotification>> &SarvelTo
   return value;
 }
 
-QString SarvelToast::accentColor(SarvelToastType type) {
+QColor SarvelToast::accent(SarvelToastType type) {
   switch (type) {
-    case SarvelToastType::info: return QStringLiteral("#94A3B8");
-    case SarvelToastType::success: return QStringLiteral("#34D399");
-    case SarvelToastType::error: return QStringLiteral("#F87171");
+    case SarvelToastType::info: return m::kToastInfo;
+    case SarvelToastType::success: return m::kToastSuccess;
+    case SarvelToastType::error: return m::kToastError;
     case SarvelToastType::warning:
-    case SarvelToastType::undo: return QStringLiteral("#FBBF24");
+    case SarvelToastType::undo: return m::kToastAmber;
   }
-  return QStringLiteral("#94A3B8");
+  return m::kToastInfo;
 }
 
-QString SarvelToast::iconGlyph(SarvelToastType type) {
+QString SarvelToast::accentColor(SarvelToastType type) { return hex(accent(type)); }
+
+ToolkitIcon SarvelToast::icon(SarvelToastType type) {
   switch (type) {
-    case SarvelToastType::info: return QStringLiteral("ⓘ");
-    case SarvelToastType::success: return QStringLiteral("✔");
-    case SarvelToastType::error: return QStringLiteral("⊘");
-    case SarvelToastType::warning: return QStringLiteral("⚠");
-    case SarvelToastType::undo: return QStringLiteral("↶");
+    case SarvelToastType::info: return ToolkitIcon::info;
+    case SarvelToastType::success: return ToolkitIcon::checkCircle;
+    case SarvelToastType::error: return ToolkitIcon::errorCircle;
+    case SarvelToastType::warning: return ToolkitIcon::warning;
+    case SarvelToastType::undo: return ToolkitIcon::undo;
   }
-  return {};
+  return ToolkitIcon::info;
 }
 
 int SarvelToast::responsiveWidth(int w) {
@@ -126,11 +180,12 @@ void SarvelToast::show(QWidget *context, const QString &message, SarvelToastType
   if (banners >= 1) return;
   QWidget *window = context->window();
   if (!window) return;
-  for (auto *old : window->findChildren<QFrame *>(QStringLiteral("sarvelToastBar"), Qt::FindDirectChildrenOnly)) {
-    old->hide();
-    old->deleteLater();
-  }
+  hideBarsOf(window);
   new FloatingToastBar(window, n, durationMs);
+}
+
+void SarvelToast::hideCurrentBar() {
+  for (QWidget *w : QApplication::topLevelWidgets()) hideBarsOf(w);
 }
 
 void SarvelToast::success(QWidget *c, const QString &m, qint64 d) { show(c, m, SarvelToastType::success, {}, {}, d); }

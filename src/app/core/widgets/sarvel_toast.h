@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/widgets/toolkit_icons.h"
 #include "platform/state/value_notifier.h"
 
 class QWidget;
@@ -53,9 +54,13 @@ class SarvelToast {
   static int responsiveWidth(int windowWidth);
   static platform::state::ValueNotifier<std::optional<SarvelToastNotification>> &activeNotification();
 
-  // The accent colour (#RRGGBB) and icon glyph of a kind.
+  // Hides every floating bar shown (a route change, the menu's own actions).
+  static void hideCurrentBar();
+
+  // The accent colour and symbol of a kind.
+  static QColor accent(SarvelToastType type);
   static QString accentColor(SarvelToastType type);
-  static QString iconGlyph(SarvelToastType type);
+  static ToolkitIcon icon(SarvelToastType type);
 };
 
 }  // namespace sarvel

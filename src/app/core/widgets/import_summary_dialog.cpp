@@ -1,0 +1,165 @@
+#include "core/widgets/import_summary_dialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include "core/presentation/widgets/sarvel_circle_logo.h"
+#include "core/theme/app_theme.h"
+#include "core/theme/toolkit_metrics.h"
+#include "core/widgets/import_dialog_i18n.h"
+#include "core/widgets/import_dialog_model.h"
+#include "core/widgets/toolkit_dialog_kit.h"
+
+namespace sarvel {
+
+namespace m = toolkit_metrics;
+
+namespace {
+
+// One counter: its symbol, the value large and bold, the label under it.
+QWidget *statBadge(const QString &objectName, const QString &label, const QString &value, const QColor &colour,
+                   ToolkitIcon icon, QWidget *parent) {
+  const SarvelTokens k = tokens();
+  QFrame *box = tintedBox(objectName, colour, parent);
+  box->setProperty("colour", colour.name());
+  auto *col = new QVBoxLayout(box);
+  col->setContentsMargins(int(k.space8), int(k.space12), int(k.space8), int(k.space12));
+  col->setSpacing(int(k.space4));
+  col->addWidget(iconLabel(icon, m::kButtonIcon, colour, box), 0, Qt::AlignHCenter);
+  QLabel *v = textLabel(value, k.fontHeadline, 800, colour, box);
+  v->setObjectName(objectName + QStringLiteral("Value"));
+  v->setAlignment(Qt::AlignHCenter);
+  col->addWidget(v);
+  QLabel *l = textLabel(label, k.fontSmall, 500, withOpacity(currentTheme().scheme.onSurface, 0.75), box);
+  l->setAlignment(Qt::AlignHCenter);
+  col->addWidget(l);
+  box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  return box;
+}
+
+}  // namespace
+
+ImportSummaryDialog::ImportSummaryDialog(const QString &registerName, const ImportStats &s, ModalRoute *route,
+                                         QWidget *parent)
+    : QFrame(parent) {
+  setObjectName(QStringLiteral("importSummaryDialog"));
+  setMaximumWidth(m::kSummaryMaxWidth);
+  setMinimumWidth(m::kSummaryMaxWidth);
+  const QString lang = ImportDialogI18n::langOf(QLocale());
+  const AppTheme &t = currentTheme();
+  const SarvelTokens k = tokens();
+  auto *card = dialogCard(QStringLiteral("importSummaryCard"), m::kSummaryMaxWidth, this);
+  auto *outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(card);
+  auto *col = new QVBoxLayout(card);
+  col->setContentsMargins(int(k.space24), int(k.space24), int(k.space24), int(k.space24));
+  col->setSpacing(int(k.space16));
+
+  auto *head = new QHBoxLayout;
+  head->setSpacing(int(k.space12));
+  head->addWidget(new SarvelCircleLogo(m::kDialogLogo, std::nullopt, 1.2, card));
+  const auto kind = ImportSummaryView::head(s);
+  const ToolkitIcon headIcon = kind == ImportSummaryView::Head::duplicates ? ToolkitIcon::copy
+                               : kind == ImportSummaryView::Head::errors   ? ToolkitIcon::warning
+                                                                           : ToolkitIcon::checkCircle;
+  const QColor headColour = kind == ImportSummaryView::Head::duplicates ? m::kImportAmber
+                            : kind == ImportSummaryView::Head::errors   ? m::kImportRed
+                                                                        : m::kImportGreen;
+  QLabel *status = tintedIconCircle(headIcon, m::kStatusCircle, m::kStatusCircle / 2, headColour, card);
+  status->setObjectName(QStringLiteral("importSummaryStatus"));
+  status->setProperty("icon", int(headIcon));
+  status->setProperty("colour", headColour.name());
+  head->addWidget(status);
+  auto *titles = new QVBoxLayout;
+  titles->setSpacing(int(k.space2));
+  QLabel *title = textLabel(ImportDialogI18n::summaryTitle(lang), k.fontTitle, 700, t.scheme.onSurface, card);
+  title->setObjectName(QStringLiteral("importSummaryTitle"));
+  titles->addWidget(title);
+  titles->addWidget(textLabel(ImportDialogI18n::registerLabel(lang, registerName), k.fontSmall, 500,
+                              withOpacity(t.scheme.onSurface, 0.7), card));
+  head->addLayout(titles, 1);
+  col->addLayout(head);
+
+  auto *stats = new QHBoxLayout;
+  stats->setSpacing(int(k.space8));
+  stats->addWidget(statBadge(QStringLiteral("statImported"), ImportDialogI18n::importedLabel(lang),
+                             QString::number(s.inserted), m::kImportGreen, ToolkitIcon::checkCircle, card),
+                   1);
+  stats->addWidget(statBadge(QStringLiteral("statDuplicates"), ImportDialogI18n::duplicatesLabel(lang),
+                             QString::number(s.duplicates), s.duplicates >= 1 ? m::kImportAmber : m::kImportMuted,
+                             ToolkitIcon::copy, card),
+                   1);
+  stats->addWidget(statBadge(QStringLiteral("statErrors"), ImportDialogI18n::errorsLabel(lang),
+                             QString::number(s.errors), s.errors >= 1 ? m::kImportRed : m::kImportMuted,
+                             ToolkitIcon::errorCircle, card),
+                   1);
+  col->addLayout(stats);
+
+  QPointer<ModalRoute> r(route);
+  auto answer = [r](ImportSummaryAction a) {
+    if (r) r->pop(a);
+  };
+  if (s.duplicates >= 1) {
+    QFrame *notice = tintedBox(QStringLiteral("importDuplicatesNotice"), m::kImportAmber, card);
+    auto *row = new QHBoxLayout(notice);
+    row->setContentsMargins(int(k.space12), int(k.space12), int(k.space12), int(k.space12));
+    row->setSpacing(int(k.space12));
+    row->addWidget(iconLabel(ToolkitIcon::info, m::kButtonIcon, m::kImportAmber, notice), 0, Qt::AlignTop);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(int(k.space4));
+    texts->addWidget(textLabel(ImportDialogI18n::duplicatesDetected(lang, s.duplicates), k.fontBody, 700,
+                               t.scheme.onSurface, notice));
+    texts->addWidget(textLabel(ImportDialogI18n::duplicatesDesc1(lang, s.inserted, s.duplicates), k.fontSmall, 400,
+                               t.scheme.onSurface, notice));
+    texts->addWidget(textLabel(ImportDialogI18n::duplicatesDesc2(lang), k.fontSmall, 400, t.scheme.onSurface, notice));
+    row->addLayout(texts, 1);
+    col->addWidget(notice);
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(int(k.space12));
+    QPushButton *keep = toolkitButton(ImportDialogI18n::keepExistingButton(lang), ButtonVariant::outlined,
+                                      ToolkitIcon::shield, std::nullopt, card);
+    keep->setObjectName(QStringLiteral("importKeepExisting"));
+    QPushButton *overwrite = toolkitButton(ImportDialogI18n::overwriteButton(lang), ButtonVariant::filled,
+                                           ToolkitIcon::sync, m::kImportAmber, card);
+    overwrite->setObjectName(QStringLiteral("importOverwrite"));
+    connect(keep, &QPushButton::clicked, card, [answer] { answer(ImportSummaryAction::keepExisting); });
+    connect(overwrite, &QPushButton::clicked, card, [answer] { answer(ImportSummaryAction::overwriteDuplicates); });
+    buttons->addWidget(keep, 1);
+    buttons->addWidget(overwrite, 1);
+    col->addLayout(buttons);
+  } else {
+    QFrame *notice = tintedBox(QStringLiteral("importSuccessNotice"), m::kImportGreen, card);
+    auto *row = new QHBoxLayout(notice);
+    row->setContentsMargins(int(k.space12), int(k.space12), int(k.space12), int(k.space12));
+    row->setSpacing(int(k.space12));
+    row->addWidget(iconLabel(ToolkitIcon::check, m::kButtonIcon, m::kImportGreen, notice), 0, Qt::AlignTop);
+    QLabel *text = textLabel(ImportDialogI18n::successAll(lang, s.inserted), k.fontBody, 500, t.scheme.onSurface, notice);
+    text->setObjectName(QStringLiteral("importSuccessText"));
+    row->addWidget(text, 1);
+    col->addWidget(notice);
+    QPushButton *close = toolkitButton(ImportDialogI18n::closeButton(lang), ButtonVariant::filled, std::nullopt,
+                                       std::nullopt, card);
+    close->setObjectName(QStringLiteral("importSummaryClose"));
+    connect(close, &QPushButton::clicked, card, [answer] { answer(ImportSummaryAction::close); });
+    col->addWidget(close);
+  }
+}
+
+ModalRoute *ImportSummaryDialog::open(QWidget *context, const QString &registerName, const ImportStats &stats) {
+  return openToolkitDialog(
+      context, [&](ModalRoute *route) { return new ImportSummaryDialog(registerName, stats, route); },
+      ImportSummaryView::dismissibleOutside(stats), QStringLiteral("importSummary"));
+}
+
+QCoro::Task<ImportSummaryAction> ImportSummaryDialog::show(QWidget *context, QString registerName, ImportStats stats) {
+  ModalRoute *route = open(context, registerName, stats);
+  auto waiting = routeAnswer<ImportSummaryAction>(route);
+  const std::optional<ImportSummaryAction> answer = co_await waiting;
+  co_return answer.value_or(ImportSummaryAction::keepExisting);
+}
+
+}  // namespace sarvel

@@ -1,0 +1,30 @@
+#pragma once
+
+// The end of a CSV import: the counts, and with duplicates the choice to
+// keep the existing records or overwrite them.
+
+#include <QFrame>
+#include <qcoro/qcorotask.h>
+
+#include "core/domain/import_record.h"
+#include "core/utils/universal_import_handler.h"
+
+namespace sarvel {
+
+class ModalRoute;
+
+class ImportSummaryDialog : public QFrame {
+  Q_OBJECT
+
+ public:
+  ImportSummaryDialog(const QString &registerName, const ImportStats &stats, ModalRoute *route,
+                      QWidget *parent = nullptr);
+
+  // Completes with the choice; a tap outside (only without duplicates) or
+  // any other close yields keepExisting.
+  static QCoro::Task<ImportSummaryAction> show(QWidget *context, QString registerName, ImportStats stats);
+  // Opens the dialog; the route carries the answer.
+  static ModalRoute *open(QWidget *context, const QString &registerName, const ImportStats &stats);
+};
+
+}  // namespace sarvel

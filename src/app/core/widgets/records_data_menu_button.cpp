@@ -1,0 +1,78 @@
+#include "core/widgets/records_data_menu_button.h"
+
+#include <QPointer>
+
+#include "core/startup/error_handlers.h"
+#include "core/theme/app_theme.h"
+#include "core/widgets/records_menu_popup.h"
+#include "l10n/generated/app_localizations.h"
+
+namespace sarvel {
+
+namespace {
+
+QString keyOf(RecordsDataMenuAction a) {
+  switch (a) {
+    case RecordsDataMenuAction::printList: return QStringLiteral("print_list");
+    case RecordsDataMenuAction::exportCsv: return QStringLiteral("export_csv");
+    case RecordsDataMenuAction::importCsv: return QStringLiteral("import_csv");
+    case RecordsDataMenuAction::downloadTemplate: return QStringLiteral("download_template");
+    case RecordsDataMenuAction::scanOcr: return QStringLiteral("scan_ocr");
+  }
+  return {};
+}
+
+}  // namespace
+
+QString RecordsDataMenuButton::actionText(RecordsDataMenuAction a) {
+  switch (a) {
+    case RecordsDataMenuAction::scanOcr:
+      return pickText(QStringLiteral("Wczytaj ze zdjęcia lub skanu"), QStringLiteral("Import from photo or scan"),
+                      QStringLiteral("Importer depuis photo ou scan"), QStringLiteral("Carica da foto o scansione"));
+    case RecordsDataMenuAction::printList:
+      return pickText(QStringLiteral("Drukuj listę (PDF)"), QStringLiteral("Print list (PDF)"),
+                      QStringLiteral("Imprimer la liste (PDF)"), QStringLiteral("Stampa lista (PDF)"));
+    case RecordsDataMenuAction::exportCsv:
+      return pickText(QStringLiteral("Eksportuj do CSV"), QStringLiteral("Export to CSV"),
+                      QStringLiteral("Exporter au format CSV"), QStringLiteral("Esporta in CSV"));
+    case RecordsDataMenuAction::importCsv:
+      return pickText(QStringLiteral("Importuj z CSV"), QStringLiteral("Import from CSV"),
+                      QStringLiteral("Importer depuis un fichier CSV"), QStringLiteral("Importa da CSV"));
+    case RecordsDataMenuAction::downloadTemplate:
+      return pickText(QStringLiteral("Pobierz szablon CSV"), QStringLiteral("Download CSV template"),
+                      QStringLiteral("Télécharger le modèle CSV"), QStringLiteral("Scarica modello CSV"));
+  }
+  return {};
+}
+
+RecordsDataMenuButton::RecordsDataMenuButton(OnSelected onSelected, std::optional<QString> tooltip, QWidget *parent)
+    : LiquidHoverExpandButton(AppIcon::menuBook,
+                              pickText(QStringLiteral("Księga"), QStringLiteral("Book"), QStringLiteral("Registre"),
+                                       QStringLiteral("Libro")),
+                              [this] { openMenu(); },
+                              Options{tooltip.value_or(QStringLiteral("PDF/CSV")), std::nullopt, std::nullopt, false, false},
+                              parent),
+      onSelected_(std::move(onSelected)) {
+  setObjectName(QStringLiteral("recordsDataMenuButton"));
+}
+
+RecordsMenuPopup *RecordsDataMenuButton::openMenu() {
+  using A = RecordsDataMenuAction;
+  auto entry = [](A a, std::variant<UiIcon, ToolkitIcon> icon, bool divider, std::optional<QColor> colour = {}) {
+    return RecordsMenuEntry{keyOf(a), actionText(a), icon, colour, divider, false};
+  };
+  const std::vector<RecordsMenuEntry> entries{
+      entry(A::scanOcr, ToolkitIcon::scanner, false),
+      entry(A::printList, ToolkitIcon::print, true),
+      entry(A::exportCsv, ToolkitIcon::download, true),
+      entry(A::importCsv, ToolkitIcon::upload, false),
+      entry(A::downloadTemplate, ToolkitIcon::table, true, currentTheme().scheme.secondary),
+  };
+  OnSelected selected = onSelected_;
+  return RecordsMenuPopup::open(this, entries, [selected](const QString &key) {
+    for (A a : {A::printList, A::exportCsv, A::importCsv, A::downloadTemplate, A::scanOcr})
+      if (keyOf(a) == key && selected) ErrorHandlers::runDetached(selected(a));
+  });
+}
+
+}  // namespace sarvel

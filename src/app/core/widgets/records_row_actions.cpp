@@ -1,0 +1,88 @@
+#include "core/widgets/records_row_actions.h"
+
+#include <QHBoxLayout>
+#include <QToolButton>
+
+#include "core/startup/error_handlers.h"
+#include "core/theme/app_theme.h"
+#include "core/theme/toolkit_metrics.h"
+#include "core/widgets/records_menu_popup.h"
+#include "core/widgets/toolkit_icons.h"
+#include "l10n/generated/app_localizations.h"
+
+namespace sarvel {
+
+namespace m = toolkit_metrics;
+
+namespace {
+
+QToolButton *rowButton(const QString &name, ToolkitIcon icon, const QString &tooltip, QWidget *parent) {
+  auto *b = new QToolButton(parent);
+  b->setObjectName(name);
+  b->setAutoRaise(true);
+  b->setCursor(Qt::PointingHandCursor);
+  b->setFixedSize(m::kRowActionButton, m::kRowActionButton);
+  b->setIcon(toolkitIcon(icon, m::kRowActionIcon, currentTheme().scheme.primary));
+  b->setIconSize(QSize(m::kRowActionIcon, m::kRowActionIcon));
+  b->setToolTip(tooltip);
+  return b;
+}
+
+}  // namespace
+
+RecordsRowActions::RecordsRowActions(std::function<void()> onPreview, OnAction onAction, QWidget *parent)
+    : QWidget(parent), onPreview_(std::move(onPreview)), onAction_(std::move(onAction)) {
+  setObjectName(QStringLiteral("recordsRowActions"));
+  auto *row = new QHBoxLayout(this);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  QToolButton *edit = rowButton(QStringLiteral("rowEdit"), ToolkitIcon::edit,
+                                pickText(QStringLiteral("Edytuj"), QStringLiteral("Edit"), QStringLiteral("Modifier"),
+                                         QStringLiteral("Modifica")),
+                                this);
+  QToolButton *print = rowButton(QStringLiteral("rowPrint"), ToolkitIcon::print,
+                                 pickText(QStringLiteral("Drukuj"), QStringLiteral("Print"), QStringLiteral("Imprimer"),
+                                          QStringLiteral("Stampa")),
+                                 this);
+  more_ = rowButton(QStringLiteral("rowMore"), ToolkitIcon::moreVert,
+                    pickText(QStringLiteral("Więcej"), QStringLiteral("More"), QStringLiteral("Plus"),
+                             QStringLiteral("Altro")),
+                    this);
+  connect(edit, &QToolButton::clicked, this, [this] { run(RecordsRowMenuAction::edit); });
+  connect(print, &QToolButton::clicked, this, [this] { run(RecordsRowMenuAction::print); });
+  connect(more_, &QToolButton::clicked, this, [this] { openMoreMenu(); });
+  row->addWidget(edit);
+  row->addWidget(print);
+  row->addWidget(more_);
+}
+
+void RecordsRowActions::run(RecordsRowMenuAction action) {
+  if (onAction_) ErrorHandlers::runDetached(onAction_(action));
+}
+
+RecordsMenuPopup *RecordsRowActions::openMoreMenu() {
+  const QColor error = currentTheme().scheme.error;
+  const std::vector<RecordsMenuEntry> entries{
+      {QStringLiteral("preview"),
+       pickText(QStringLiteral("Podgląd"), QStringLiteral("Preview"), QStringLiteral("Aperçu"), QStringLiteral("Anteprima")),
+       ToolkitIcon::eye, std::nullopt, false, false},
+      {QStringLiteral("export"),
+       pickText(QStringLiteral("Eksport"), QStringLiteral("Export"), QStringLiteral("Exporter"), QStringLiteral("Esporta")),
+       ToolkitIcon::download, std::nullopt, false, false},
+      {QStringLiteral("delete"),
+       pickText(QStringLiteral("Usuń"), QStringLiteral("Delete"), QStringLiteral("Supprimer"), QStringLiteral("Elimina")),
+       ToolkitIcon::trash, error, true, true},
+  };
+  OnAction onAction = onAction_;
+  auto onPreview = onPreview_;
+  return RecordsMenuPopup::open(more_, entries, [onAction, onPreview](const QString &key) {
+    if (key == QLatin1String("preview")) {
+      if (onPreview) onPreview();
+    } else if (onAction) {
+      ErrorHandlers::runDetached(onAction(key == QLatin1String("export") ? RecordsRowMenuAction::exportRecord
+                                                                         : RecordsRowMenuAction::deleteRecord));
+    }
+  });
+}
+
+}  // namespace sarvel

@@ -1,0 +1,187 @@
+#include "core/widgets/undo_redo_bar.h"
+
+#include <QEnterEvent>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QToolTip>
+
+#include "core/commands/command_history.h"
+#include "core/presentation/widgets/paint_helpers.h"
+#include "core/theme/widget_metrics.h"
+#include "core/startup/error_handlers.h"
+#include "core/theme/app_theme.h"
+#include "core/theme/toolkit_metrics.h"
+
+namespace sarvel {
+
+namespace m = toolkit_metrics;
+
+UndoRedoButton::UndoRedoButton(ToolkitIcon icon, QWidget *parent)
+    : QAbstractButton(parent), icon_(icon) {
+  setAttribute(Qt::WA_Hover);
+  setFocusPolicy(Qt::NoFocus);
+  setFixedSize(m::kUndoButton, m::kUndoButton);
+  connect(this, &QAbstractButton::clicked, this, [this] { ErrorHandlers::runDetached(press()); });
+  updateCursor();
+}
+
+Tween::Update UndoRedoButton::repaint() {
+  QPointer<UndoRedoButton> self(this);
+  return [self](double) {
+    if (self) self->update();
+  };
+}
+
+QSize UndoRedoButton::sizeHint() const { return {m::kUndoButton, m::kUndoButton}; }
+
+void UndoRedoButton::setButtonEnabled(bool enabled, bool animate) {
+  if (enabled == isEnabled()) return;
+  setEnabled(enabled);
+  if (!enabled) hovered_ = false;
+  if (animate) {
+    enabledAnim_.animateTo(enabled ? 1.0 : 0.0, m::kUndoAnimationMs, QEasingCurve::OutCubic, repaint());
+    hoverAnim_.animateTo(hovered_ ? 1.0 : 0.0, m::kUndoAnimationMs, QEasingCurve::OutCubic, repaint());
+  } else {
+    enabledAnim_.jumpTo(enabled ? 1.0 : 0.0);
+    hoverAnim_.jumpTo(0.0);
+    update();
+  }
+  updateCursor();
+}
+
+void UndoRedoButton::updateCursor() {
+  setCursor(isEnabled() && !busy_ && action_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void UndoRedoButton::setBusy(bool busy) {
+  busy_ = busy;
+  if (busy) spinTimer_.startPeriodic(16, [this] { update(); });
+  else spinTimer_.stop();
+  updateCursor();
+  update();
+}
+
+QCoro::Task<> UndoRedoButton::press() {
+  if (!isEnabled() || !action_ || busy_) co_return;
+  QPointer<UndoRedoButton> self(this);
+  setBusy(true);
+  auto action = action_;
+  std::exception_ptr error;
+  try {
+    auto running = action();
+    co_await running;
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (self) self->setBusy(false);
+  if (error) std::rethrow_exception(error);
+}
+
+bool UndoRedoButton::event(QEvent *event) {
+  // The tooltip opens below the button rather than at the pointer.
+  if (event->type() == QEvent::ToolTip) {
+    QToolTip::showText(mapToGlobal(QPoint(0, height() + m::kUndoGap)), toolTip(), this);
+    return true;
+  }
+  return QAbstractButton::event(event);
+}
+
+void UndoRedoButton::enterEvent(QEnterEvent *event) {
+  QAbstractButton::enterEvent(event);
+  if (!isEnabled()) return;
+  hovered_ = true;
+  hoverAnim_.animateTo(1.0, m::kUndoAnimationMs, QEasingCurve::OutCubic, repaint());
+}
+
+void UndoRedoButton::leaveEvent(QEvent *event) {
+  QAbstractButton::leaveEvent(event);
+  hovered_ = false;
+  hoverAnim_.animateTo(0.0, m::kUndoAnimationMs, QEasingCurve::OutCubic, repaint());
+}
+
+void UndoRedoButton::paintEvent(QPaintEvent *) {
+  const AppTheme &theme = currentTheme();
+  const QColor primary = theme.scheme.primary;
+  const double e = enabledAnim_.value();
+  const double opacity = m::kUndoDisabledOpacity + (1.0 - m::kUndoDisabledOpacity) * e;
+  const double scale = m::kUndoDisabledScale + (1.0 - m::kUndoDisabledScale) * e;
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setOpacity(opacity);
+  const double d = (m::kUndoButton - 1) * scale;
+  const QRectF circle((width() - d) / 2.0, (height() - d) / 2.0, d, d);
+  QColor fill = theme.scheme.surface;
+  const QColor tint = withOpacity(primary, m::kUndoHoverTint * hoverAnim_.value());
+  p.setPen(QPen(withOpacity(theme.scheme.outline, 0.9), 1));
+  p.setBrush(fill);
+  p.drawEllipse(circle);
+  p.setPen(Qt::NoPen);
+  p.setBrush(tint);
+  p.drawEllipse(circle);
+  if (busy_) {
+    const double s = m::kUndoSpinner;
+    const QRectF arc(width() / 2.0 - s / 2, height() / 2.0 - s / 2, s, s);
+    const qint64 turn = widget_metrics::kSpinnerTurnMs;
+    paintSpinner(p, arc, primary, m::kUndoSpinnerStroke,
+                 double(platform::system::timeSource().monotonicMs() % turn) / turn);
+    return;
+  }
+  const double i = m::kUndoIcon * scale;
+  const QColor iconColor = isEnabled() ? primary : withOpacity(primary, 0.5);
+  paintToolkitIcon(p, icon_, QRectF((width() - i) / 2.0, (height() - i) / 2.0, i, i), iconColor);
+}
+
+UndoRedoBar::UndoRedoBar(platform::state::ProviderContainer &container, std::function<void()> onAfterAction,
+                         QWidget *parent)
+    : QWidget(parent), ref_(container, [this] { rebuild(true); }), onAfterAction_(std::move(onAfterAction)) {
+  setObjectName(QStringLiteral("undoRedoBar"));
+  auto *row = new QHBoxLayout(this);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(m::kUndoGap);
+  undo_ = new UndoRedoButton(ToolkitIcon::undo, this);
+  undo_->setObjectName(QStringLiteral("undoButton"));
+  redo_ = new UndoRedoButton(ToolkitIcon::redo, this);
+  redo_->setObjectName(QStringLiteral("redoButton"));
+  row->addWidget(undo_);
+  row->addWidget(redo_);
+
+  QPointer<UndoRedoBar> self(this);
+  auto *c = &container;
+  auto after = [self]() {
+    if (self && self->onAfterAction_) self->onAfterAction_();
+  };
+  undo_->setAction([c, after]() -> QCoro::Task<> {
+    auto running = c->notifier(commandHistoryProvider).undo();
+    co_await running;
+    after();
+  });
+  redo_->setAction([c, after]() -> QCoro::Task<> {
+    auto running = c->notifier(commandHistoryProvider).redo();
+    co_await running;
+    after();
+  });
+  ref_.watch(commandHistoryProvider);
+  rebuild(false);
+}
+
+UndoRedoBar::~UndoRedoBar() { ref_.unwatchAll(); }
+
+namespace {
+QString labelOr(const std::optional<QString> &label, const QString &fallback) {
+  return label && !label->isEmpty() ? *label : fallback;
+}
+}  // namespace
+
+void UndoRedoBar::rebuild(bool animate) {
+  const CommandHistoryState s = ref_.read(commandHistoryProvider);
+  undo_->setButtonEnabled(s.canUndo(), animate);
+  redo_->setButtonEnabled(s.canRedo(), animate);
+  undo_->setToolTip(s.canUndo() ? QStringLiteral("Cofnij (Ctrl+Z)\n") +
+                                      labelOr(s.undoLabel(), QStringLiteral("Cofa ostatnią wykonaną akcję"))
+                                : QStringLiteral("Brak akcji do cofnięcia"));
+  redo_->setToolTip(s.canRedo() ? QStringLiteral("Ponów (Ctrl+Shift+Z)\n") +
+                                      labelOr(s.redoLabel(), QStringLiteral("Ponawia cofniętą akcję"))
+                                : QStringLiteral("Brak akcji do ponowienia"));
+}
+
+}  // namespace sarvel

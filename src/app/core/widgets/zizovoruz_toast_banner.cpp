@@ -1,0 +1,259 @@
+#include "core/widgets/zizovoruz_toast_banner.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+
+#include "core/theme/app_theme.h"
+#include "core/theme/toolkit_metrics.h"
+#include "core/widgets/elided_label.h"
+#include "core/widgets/toolkit_icons.h"
+
+namespace sarvel {
+
+namespace m = toolkit_metrics;
+
+QAbstractButton *makeToastActionButton(const QString &label, QWidget *parent) {
+  auto *button = new QPushButton(label, parent);
+  button->setIcon(toolkitIcon(ToolkitIcon::undo, m::kToastBannerIcon, m::kToastAmber));
+  button->setToolTip(label);
+  button->setCursor(Qt::PointingHandCursor);
+  button->setStyleSheet(QStringLiteral("QPushButton{color:%1;background:%2;border:1px solid %1;border-radius:%3px;"
+                                       "padding:4px 12px;font-weight:600;}")
+                            .arg(m::kToastAmber.name(), cssColor(withOpacity(m::kToastAmber, m::kToastBadgeTint)))
+                            .arg(m::kToastBannerRadius));
+  return button;
+}
+
+// The pill of one notification; swiped sideways, it dismisses the toast.
+class ToastPill : public QWidget {
+ public:
+  ToastPill(const SarvelToastNotification &n, QWidget *parent) : QWidget(parent), type_(n.type) {
+    setObjectName(QStringLiteral("toastBannerPill"));
+    const bool dark = currentTheme().isDark();
+    const SarvelTokens k = tokens();
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(int(k.space12), int(k.space8), int(k.space8), int(k.space8));
+    row->setSpacing(int(k.space12));
+    auto *badge = new QLabel(this);
+    badge->setObjectName(QStringLiteral("toastBannerBadge"));
+    badge->setFixedSize(m::kToastBannerBadge, m::kToastBannerBadge);
+    badge->setAlignment(Qt::AlignCenter);
+    badge->setPixmap(toolkitPixmap(SarvelToast::icon(n.type), m::kToastBannerIcon, SarvelToast::accent(n.type),
+                                   devicePixelRatioF()));
+    badge->setStyleSheet(QStringLiteral("background:%1;border-radius:%2px;")
+                             .arg(cssColor(withOpacity(SarvelToast::accent(n.type), m::kToastBadgeTint)))
+                             .arg(m::kToastBannerBadge / 2));
+    row->addWidget(badge, 0, Qt::AlignVCenter);
+    const QColor textColour = dark ? QColor(Qt::white) : m::kToastNavyText;
+    message_ = new ElidedLabel(n.message, m::kToastBannerLines, this);
+    message_->setObjectName(QStringLiteral("toastBannerMessage"));
+    QFont font(appFontFamily());
+    font.setPointSizeF(m::kToastFontPt);
+    font.setWeight(QFont::DemiBold);
+    message_->setFont(font);
+    message_->setStyleSheet(QStringLiteral("color:%1;").arg(textColour.name()));
+    message_->setTextColour(textColour);
+    message_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    row->addWidget(message_, 1);
+    if (n.actionLabel) {
+      QAbstractButton *action = makeToastActionButton(*n.actionLabel, this);
+      action->setObjectName(QStringLiteral("toastBannerAction"));
+      auto onAction = n.onAction;
+      connect(action, &QAbstractButton::clicked, this, [onAction] {
+        SarvelToast::dismiss();
+        if (onAction) onAction();
+      });
+      row->addWidget(action, 0, Qt::AlignVCenter);
+    }
+    auto *close = new QPushButton(QStringLiteral("×"), this);
+    close->setObjectName(QStringLiteral("toastBannerClose"));
+    close->setFlat(true);
+    close->setCursor(Qt::PointingHandCursor);
+    close->setFixedSize(m::kToastBannerBadge, m::kToastBannerBadge);
+    close->setStyleSheet(QStringLiteral("QPushButton{color:%1;font-size:%2px;border:none;background:transparent;padding:0;}")
+                             .arg(cssColor(withOpacity(textColour, m::kToastCloseOpacity)))
+                             .arg(m::kToastCloseSize + 4));
+    connect(close, &QPushButton::clicked, this, [] { SarvelToast::dismiss(); });
+    row->addWidget(close, 0, Qt::AlignVCenter);
+  }
+
+  ElidedLabel *message() const { return message_; }
+  std::function<void()> onSwiped = [] { SarvelToast::dismiss(); };
+
+  void setHome(QPoint home) {
+    home_ = home;
+    if (!dragging_) move(home_.x() + swipe_, home_.y());
+  }
+
+ protected:
+  void paintEvent(QPaintEvent *) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(SarvelToast::accent(type_), 1));
+    p.setBrush(currentTheme().isDark() ? m::kToastSlate : QColor(Qt::white));
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), m::kToastBannerRadius, m::kToastBannerRadius);
+  }
+  void mousePressEvent(QMouseEvent *e) override {
+    dragFrom_ = e->globalPosition().toPoint();
+    dragging_ = true;
+  }
+  void mouseMoveEvent(QMouseEvent *e) override {
+    if (!dragging_) return;
+    swipe_ = (e->globalPosition().toPoint() - dragFrom_).x();
+    move(home_.x() + swipe_, home_.y());
+  }
+  void mouseReleaseEvent(QMouseEvent *e) override {
+    if (!dragging_) return;
+    dragging_ = false;
+    swipe_ = (e->globalPosition().toPoint() - dragFrom_).x();
+    if (std::abs(swipe_) < width() * m::kToastSwipeThreshold) {
+      swipe_ = 0;
+      move(home_);
+      return;
+    }
+    // The pill slides out sideways, then the toast is dismissed (the banner collapses).
+    const int from = swipe_;
+    const int to = swipe_ > 0 ? width() * 2 : -width() * 2;
+    QPointer<ToastPill> self(this);
+    slide_.jumpTo(0.0);
+    slide_.animateTo(1.0, m::kToastSwipeMoveMs, QEasingCurve::OutCubic, [self, from, to](double t) {
+      if (!self) return;
+      self->swipe_ = int(from + (to - from) * t);
+      self->move(self->home_.x() + self->swipe_, self->home_.y());
+    }, [self] {
+      if (self && self->onSwiped) self->onSwiped();
+    });
+  }
+
+ private:
+  SarvelToastType type_;
+  ElidedLabel *message_ = nullptr;
+  QPoint home_;
+  QPoint dragFrom_;
+  int swipe_ = 0;
+  bool dragging_ = false;
+  Tween slide_{0.0};
+};
+
+ZizovoruzToastBanner::ZizovoruzToastBanner(QWidget *parent)
+    : QWidget(parent) {
+  setObjectName(QStringLiteral("zizovoruzToastBanner"));
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  SarvelToast::registerBanner();
+  listener_ = SarvelToast::activeNotification().addListener([this] { onNotification(); });
+  if (const auto &current = SarvelToast::activeNotification().value()) {
+    display(*current);
+    playEntry();
+  }
+}
+
+void ZizovoruzToastBanner::playEntry() {
+  entry_.jumpTo(0.0);
+  QPointer<ZizovoruzToastBanner> self(this);
+  entry_.animateTo(1.0, m::kToastInMs, QEasingCurve::OutCubic, [self](double) {
+    if (self) self->layoutPill();
+  });
+}
+
+void ZizovoruzToastBanner::resizeTo(int height, int durationMs) {
+  fromHeight_ = this->height();
+  toHeight_ = height;
+  size_.jumpTo(0.0);
+  QPointer<ZizovoruzToastBanner> self(this);
+  size_.animateTo(1.0, durationMs, QEasingCurve::OutCubic, [self](double) {
+    if (self) self->updateGeometry();
+  });
+}
+
+ZizovoruzToastBanner::~ZizovoruzToastBanner() {
+  SarvelToast::activeNotification().removeListener(listener_);
+  SarvelToast::unregisterBanner();
+}
+
+void ZizovoruzToastBanner::onNotification() {
+  const auto &current = SarvelToast::activeNotification().value();
+  if (current) {
+    display(*current);
+    playEntry();
+    return;
+  }
+  if (!displayed_) return;
+  QPointer<ZizovoruzToastBanner> self(this);
+  if (swipedAway_) {
+    // Already out of sight: the place collapses at once.
+    swipedAway_ = false;
+    displayed_.reset();
+    if (pill_) pill_->deleteLater();
+    pill_ = nullptr;
+    resizeTo(0, m::kToastSwipeCollapseMs);
+    return;
+  }
+  entry_.animateTo(0.0, m::kToastOutMs, QEasingCurve::InCubic, [self](double) {
+    if (self) self->layoutPill();
+  }, [self] {
+    if (!self || SarvelToast::activeNotification().value()) return;
+    self->displayed_.reset();
+    if (self->pill_) self->pill_->deleteLater();
+    self->pill_ = nullptr;
+    self->resizeTo(0, m::kToastResizeMs);
+  });
+}
+
+void ZizovoruzToastBanner::display(const SarvelToastNotification &n) {
+  displayed_ = n;
+  if (pill_) {
+    pill_->hide();
+    pill_->deleteLater();
+  }
+  pill_ = new ToastPill(n, this);
+  QPointer<ZizovoruzToastBanner> self(this);
+  pill_->onSwiped = [self] {
+    if (self) self->swipedAway_ = true;
+    SarvelToast::dismiss();
+  };
+  opacity_ = new QGraphicsOpacityEffect(pill_);
+  pill_->setGraphicsEffect(opacity_);
+  pill_->show();
+  resizeTo(pillHeightFor(width()), m::kToastResizeMs);
+  layoutPill();
+}
+
+int ZizovoruzToastBanner::pillHeightFor(int width) const {
+  if (!pill_) return 0;
+  const int w = std::min(width, m::kToastBannerMaxWidth);
+  return pill_->layout()->hasHeightForWidth() ? pill_->layout()->totalHeightForWidth(w) : pill_->sizeHint().height();
+}
+
+QSize ZizovoruzToastBanner::sizeHint() const {
+  const int h = int(fromHeight_ + (toHeight_ - fromHeight_) * size_.value());
+  return {m::kToastBannerMaxWidth, displayed_ || size_.isRunning() ? h : 0};
+}
+
+void ZizovoruzToastBanner::resizeEvent(QResizeEvent *event) {
+  QWidget::resizeEvent(event);
+  if (pill_ && !size_.isRunning()) {
+    const int h = pillHeightFor(width());
+    if (h != toHeight_) {
+      fromHeight_ = toHeight_ = h;
+      updateGeometry();
+    }
+  }
+  layoutPill();
+}
+
+void ZizovoruzToastBanner::layoutPill() {
+  if (!pill_) return;
+  const int w = std::min(width(), m::kToastBannerMaxWidth);
+  const int h = pillHeightFor(width());
+  pill_->resize(w, h);
+  const double t = entry_.value();
+  if (opacity_) opacity_->setOpacity(t);
+  pill_->setHome(QPoint((width() - w) / 2, int(-m::kToastSlideFraction * h * (1.0 - t))));
+}
+
+}  // namespace sarvel
