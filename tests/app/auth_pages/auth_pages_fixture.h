@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "core/services/platform/platform_providers.h"
+#include "core/theme/app_theme.h"
 #include "core/ui/router/app_router.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/auth/presentation/providers/auth_providers.h"
@@ -269,11 +270,14 @@ inline QString rfc6238Code(const QString &base32Secret, qint64 epochMs) {
 
 // Renders a page at a size to a PNG next to the test binary and returns the path.
 inline QString renderToPng(QWidget *page, const QString &name, QSize size = QSize(1100, 900)) {
+  // The application's own style sheet, as the root object installs it.
+  qApp->setStyleSheet(styleSheetFor(currentTheme()));
   page->resize(size);
   page->show();
   QCoreApplication::processEvents();
   const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(name + QStringLiteral(".png"));
   page->grab().save(path);
+  qApp->setStyleSheet(QString());
   return path;
 }
 

@@ -84,12 +84,12 @@ class Verify2FAPageTest : public ::testing::Test {
     h.storage->entries()["2fa_secret_user-1"] = kSecret;
     h.storage->entries()["2fa_backup_codes_user-1"] = "ABCD1234,ZZZZ9999";
     h.container->notifier(is2FAEnabledProvider).set(TwoFactorState::on);
-    h.navigate("/auth/verify-2fa");
   }
   QString submit(Verify2FAPage &page, const QString &code) {
     st::type(&page, "verify2faCode", code);
     st::click(&page, "verify2faConfirm");
-    st::processEventsUntil([&] { return !page.isChecking(); });
+    // An accepted code leaves the page checking until the router takes it away.
+    st::processEventsUntil([&] { return !page.isChecking() || h.container->read(is2FAVerifiedInSessionProvider); });
     return page.errorText();
   }
   st::VirtualTime time;

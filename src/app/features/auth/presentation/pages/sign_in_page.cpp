@@ -60,8 +60,8 @@ SignInPage::SignInPage(platform::state::ProviderContainer &container, QWidget *p
   centre->addStretch(1);
 
   QFrame *card = makeCard(content, QStringLiteral("signInCard"), m::kCardPad);
-  card->setMaximumWidth(m::kSignInCardMax);
-  card->setMinimumWidth(std::min(m::kSignInCardMax, 320));
+  card_ = card;
+  card->setFixedWidth(m::kSignInCardMax);
   auto *col = static_cast<QVBoxLayout *>(card->layout());
   col->setSpacing(10);
   col->addWidget(new LoginLogo(card), 0, Qt::AlignHCenter);
@@ -161,7 +161,7 @@ SignInPage::SignInPage(platform::state::ProviderContainer &container, QWidget *p
   errRow->addWidget(errorText_, 1);
   col->addWidget(errorPanel_);
 
-  centre->addWidget(card, 0, Qt::AlignHCenter);
+  addCentred(centre, card);
   centre->addStretch(1);
   scroll->setWidget(content);
   auto *stack = new QVBoxLayout(this);
@@ -176,6 +176,7 @@ SignInPage::~SignInPage() { ref_.unwatchAll(); }
 void SignInPage::resizeEvent(QResizeEvent *event) {
   QWidget::resizeEvent(event);
   background_->setGeometry(rect());
+  card_->setFixedWidth(fittedCardWidth(width(), m::kSignInCardMax));
 }
 
 void SignInPage::refresh() {

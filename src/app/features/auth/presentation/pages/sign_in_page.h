@@ -42,6 +42,7 @@ class SignInPage : public QWidget {
   std::optional<QString> normalizedIdentifier_;
   bool passwordHidden_ = true;
   AnimatedBackground *background_;
+  QFrame *card_;
   AuthTextField *identifier_;
   AuthTextField *password_;
   QPushButton *eye_;

@@ -80,7 +80,8 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
   auto *centre = new QVBoxLayout(content);
   centre->setContentsMargins(16, 24, 16, 24);
   QFrame *card = makeCard(content, QStringLiteral("signUpCard"), m::kCardPad);
-  card->setMaximumWidth(m::kSignUpCardMax);
+  card_ = card;
+  card->setFixedWidth(m::kSignUpCardMax);
   auto *col = static_cast<QVBoxLayout *>(card->layout());
   col->setSpacing(8);
 
@@ -326,7 +327,7 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
   connect(login, &QPushButton::clicked, this, [c] { c->read(routerProvider)->goNamed(QStringLiteral("login")); });
   col->addWidget(login, 0, Qt::AlignHCenter);
 
-  centre->addWidget(card, 0, Qt::AlignHCenter);
+  addCentred(centre, card);
   centre->addStretch(1);
   scroll->setWidget(content);
   stack->addWidget(scroll);
@@ -343,6 +344,7 @@ void SignUpPage::resizeEvent(QResizeEvent *event) {
   QWidget::resizeEvent(event);
   if (auto *backdrop = findChild<QWidget *>(QStringLiteral("signUpBackdrop"), Qt::FindDirectChildrenOnly))
     backdrop->setGeometry(rect());
+  card_->setFixedWidth(fittedCardWidth(width(), m::kSignUpCardMax));
 }
 
 AuthTextField *SignUpPage::addField(const QString &name, const QString &label, const QString &hint,

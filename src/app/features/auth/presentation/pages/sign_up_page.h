@@ -69,6 +69,7 @@ class SignUpPage : public QWidget {
   bool filledFromDirectory_ = false;
   QList<ParishDirectoryEntry> options_;
 
+  QFrame *card_ = nullptr;
   QLineEdit *search_ = nullptr;
   QListWidget *optionsList_ = nullptr;
   QFrame *filledNote_ = nullptr;

@@ -50,6 +50,7 @@ AuthTextField::AuthTextField(const QString &name, Options options, QWidget *pare
   error_->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(cssColor(theme.scheme.error)));
   error_->hide();
   col->addWidget(error_);
+  col->addStretch(1);  // side by side with a taller field, keep to the top
 
   connect(edit_, &QLineEdit::textChanged, this, [this](const QString &t) {
     if (options_.onChanged) options_.onChanged(t);

@@ -48,6 +48,22 @@ QFrame *makeCard(QWidget *parent, const QString &name, int padding) {
   return card;
 }
 
+int fittedCardWidth(int windowWidth, int maxWidth) {
+  // Room for the page's margins and a scroll bar.
+  return std::max(280, std::min(maxWidth, windowWidth - 48));
+}
+
+void addCentred(QBoxLayout *column, QWidget *card) {
+  // Stretches, not an alignment: an aligned item gets its plain size hint,
+  // which cuts off texts that wrap.
+  auto *row = new QHBoxLayout;
+  row->setContentsMargins(0, 0, 0, 0);
+  row->addStretch(1);
+  row->addWidget(card);
+  row->addStretch(1);
+  column->addLayout(row);
+}
+
 QFrame *makeDivider(QWidget *parent) {
   auto *d = new QFrame(parent);
   d->setFixedHeight(1);

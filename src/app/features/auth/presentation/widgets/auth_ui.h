@@ -16,6 +16,7 @@
 class QLabel;
 class QFrame;
 class QPushButton;
+class QBoxLayout;
 class QHBoxLayout;
 class QVBoxLayout;
 
@@ -27,6 +28,10 @@ QLabel *makeIconLabel(AuthIcon icon, int size, const QColor &color, QWidget *par
 // A rounded surface card with the given inner padding.
 QFrame *makeCard(QWidget *parent, const QString &name, int padding);
 QFrame *makeDivider(QWidget *parent);
+// The width of a centred card: its largest width, less on a narrow window.
+int fittedCardWidth(int windowWidth, int maxWidth);
+// Adds a card centred across the column, keeping its wrapped texts' full height.
+void addCentred(QBoxLayout *column, QWidget *card);
 // Button looks: filled, outlined, text (link) and destructive.
 enum class ButtonLook { filled, outlined, text, destructive };
 QPushButton *makeButton(const QString &text, ButtonLook look, QWidget *parent, const QString &name,

@@ -32,8 +32,9 @@ Verify2FAPage::Verify2FAPage(platform::state::ProviderContainer &container, QWid
   auto *outer = new QVBoxLayout(this);
   outer->setContentsMargins(16, 16, 16, 16);
   outer->addStretch(1);
-  QFrame *card = makeCard(this, QStringLiteral("verify2faCard"), m::kCardPad);
-  card->setMaximumWidth(m::kVerifyCardMax);
+  QFrame *card = makeCard(this, QStringLiteral("verify2faCard"), m::kCardPad * 3 / 4);
+  card_ = card;
+  card->setFixedWidth(m::kVerifyCardMax);
   card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   auto *col = static_cast<QVBoxLayout *>(card->layout());
   col->setSpacing(14);
@@ -78,6 +79,8 @@ Verify2FAPage::Verify2FAPage(platform::state::ProviderContainer &container, QWid
   connect(confirm_, &QPushButton::clicked, this, [this] { ErrorHandlers::runDetached(submit()); });
   col->addWidget(confirm_);
   modeLink_ = makeButton(QString(), ButtonLook::text, card, QStringLiteral("verify2faModeLink"));
+  // The longer of its two texts must fit the card's width.
+  modeLink_->setStyleSheet(modeLink_->styleSheet() + QStringLiteral("QPushButton { font-size: 13px; padding: 6px 0; }"));
   connect(modeLink_, &QPushButton::clicked, this, &Verify2FAPage::toggleMode);
   col->addWidget(modeLink_, 0, Qt::AlignHCenter);
   col->addWidget(makeDivider(card));
@@ -86,7 +89,7 @@ Verify2FAPage::Verify2FAPage(platform::state::ProviderContainer &container, QWid
   connect(back_, &QPushButton::clicked, this, [this] { ErrorHandlers::runDetached(backToSignIn()); });
   col->addWidget(back_, 0, Qt::AlignHCenter);
 
-  outer->addWidget(card, 0, Qt::AlignHCenter);
+  addCentred(outer, card);
   outer->addStretch(1);
   applyMode();
 }
@@ -97,6 +100,11 @@ void Verify2FAPage::showEvent(QShowEvent *event) {
     focused_ = true;
     code_->setFocus(Qt::OtherFocusReason);
   }
+}
+
+void Verify2FAPage::resizeEvent(QResizeEvent *event) {
+  QWidget::resizeEvent(event);
+  card_->setFixedWidth(fittedCardWidth(width(), m::kVerifyCardMax));
 }
 
 QString Verify2FAPage::errorText() const { return errorRow_->isHidden() ? QString() : error_->text(); }

@@ -27,6 +27,7 @@ class Verify2FAPage : public QWidget {
 
  protected:
   void showEvent(QShowEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
 
  private:
   QCoro::Task<> submit();
@@ -41,6 +42,7 @@ class Verify2FAPage : public QWidget {
   bool backupMode_ = false;
   bool checking_ = false;
   bool focused_ = false;
+  QFrame *card_ = nullptr;
   QLabel *subtitle_ = nullptr;
   QLineEdit *code_ = nullptr;
   QFrame *errorRow_ = nullptr;
