@@ -135,6 +135,14 @@ QCoro::Task<Session> AuthClient::signInWithPhone(const QString &phone, const QSt
   co_return session;
 }
 
+QCoro::Task<Session> AuthClient::exchangeCodeForSession(const QString &authCode, const QString &codeVerifier) {
+  QPointer<AuthClient> self(this);
+  Json body = {{"auth_code", authCode.toStdString()}, {"code_verifier", codeVerifier.toStdString()}};
+  Session session = co_await tokenGrant(QStringLiteral("pkce"), std::move(body));
+  if (self) co_await self->adopt(session, AuthChangeEvent::SignedIn);
+  co_return session;
+}
+
 QCoro::Task<SignUpResult> AuthClient::signUp(const QString &email, const QString &password, const Json &metadata,
                                              const QString &phone) {
   QPointer<AuthClient> self(this);

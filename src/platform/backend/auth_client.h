@@ -63,6 +63,9 @@ class AuthClient : public QObject {
   QCoro::Task<AuthUser> getUser();
   QCoro::Task<> resetPasswordForEmail(const QString &email, const QString &redirectTo = {});
   QUrl getOAuthSignInUrl(const QString &provider, const QString &redirectTo = {}) const;
+  // The code grant of a PKCE flow (the code of the redirect and the verifier
+  // whose challenge the sign-in address carried); adopts the session.
+  QCoro::Task<Session> exchangeCodeForSession(const QString &authCode, const QString &codeVerifier);
 
   const std::optional<Session> &currentSession() const { return session_; }
   std::optional<AuthUser> currentUser() const;

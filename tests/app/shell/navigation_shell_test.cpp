@@ -74,7 +74,8 @@ TEST(NavigationShell, BottomBarSelectionAndNavigation) {
     EXPECT_EQ(ScaffoldWithNavigation::selectedBottomIndex(c.location), c.index) << c.location;
 
   ShellOptions o;
-  o.user = User{"p", "wierny@example.com", "parishioner"};
+  o.user = User{"p", "wierny@example.com", ""};
+  o.metadata = {{"role", "parishioner"}};
   ShellHarness h(o);
   h.start(QSize(390, 800));
   for (const char *id : {"dashboard", "families", "intentions", "printouts", "settings"})
@@ -184,7 +185,8 @@ TEST(SideMenu, MarksTheCurrentEntryAndOperatorTabs) {
 TEST(SideMenu, RolesAndParishTile) {
   {
     ShellOptions o;
-    o.user = User{"p", "", "parishioner"};
+    o.user = User{"p", "", ""};
+    o.metadata = {{"role", "parishioner"}};
     ShellHarness h(o);
     h.start();
     EXPECT_NE(h.find<QWidget>("side_menu_quick_intention_button"), nullptr);
@@ -194,7 +196,7 @@ TEST(SideMenu, RolesAndParishTile) {
     EXPECT_EQ(h.calls, QStringList{"intentionForm"});
     const auto tile = ScaffoldWithNavigation::current()->sideMenu()->parishTile();
     EXPECT_EQ(tile.badge, "Wierny");
-    EXPECT_EQ(tile.displayName, "Parafia");
+    EXPECT_EQ(tile.displayName, "Parafia Narodzenia Najświętszej Maryi Panny");  // the default home parish
   }
   {
     ShellOptions o;

@@ -65,6 +65,8 @@ struct ShellOptions {
       CurrentParishInfo{QStringLiteral("p1"), QStringLiteral("Parafia św. Jana Chrzciciela w Krakowie"),
                         QStringLiteral("Św. Jan"), std::nullopt};
   std::optional<QString> storedLanguage = QStringLiteral("pl");
+  // The account metadata of the signed-in user (its "role" picks the portal).
+  Json metadata = Json::object();
 };
 
 class ShellHarness {
@@ -82,6 +84,7 @@ class ShellHarness {
     const bool loading = options_.startLoading;
     const TwoFactorState tf = options_.twoFactor;
     const auto parish = options_.parish;
+    const Json metadata = options_.metadata;
     auto store = store_;
     container_ = std::make_unique<ProviderContainer>(std::vector<platform::state::Override>{
         authNotifierProvider.overrideWith([this, user, loading] {
@@ -93,6 +96,7 @@ class ShellHarness {
           return std::make_shared<StateController<TwoFactorState>>([tf](const platform::state::Ref &) { return tf; });
         }),
         currentParishProvider.overrideWithValue(parish),
+        accountMetadataProvider.overrideWithValue(metadata),
         localeStoreProvider.overrideWithValue(store),
     });
     ProviderContainer::setGlobal(container_.get());

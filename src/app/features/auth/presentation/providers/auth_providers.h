@@ -53,6 +53,10 @@ class AuthNotifier : public platform::state::AsyncNotifier<std::optional<User>> 
 
  private:
   struct Impl;
+  void handleUser(const User &user);
+  void publish(std::optional<User> user);
+  void scheduleFirstSync(const QString &userId);
+  void loadTwoFactorFlag(const QString &userId, quint64 generation);
   Impl *d_;
 };
 extern const platform::state::AsyncNotifierProvider<AuthNotifier> authNotifierProvider;
@@ -66,6 +70,10 @@ std::optional<User> signedInUser(const AuthState &state);
 enum class TwoFactorState { unknown, off, on };
 extern const platform::state::StateProvider<TwoFactorState> is2FAEnabledProvider;
 extern const platform::state::StateProvider<bool> is2FAVerifiedInSessionProvider;
+
+// The account metadata of the signed-in user (the back-end client's session
+// user), empty when nobody is signed in.
+extern const platform::state::Provider<Json> accountMetadataProvider;
 
 // The role text of the signed-in user from the account metadata ("guest"
 // when nobody is signed in). It only chooses what the interface shows.

@@ -1,0 +1,156 @@
+#include "core/presentation/widgets/liquid_hover_expand_button.h"
+
+#include <QPointer>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+#include "core/presentation/widgets/paint_helpers.h"
+#include "core/presentation/widgets/widget_colors.h"
+#include "core/theme/app_theme.h"
+#include "core/theme/widget_metrics.h"
+
+namespace sarvel {
+namespace m = widget_metrics;
+namespace {
+
+QFont labelFont() { return appFont(m::kPillLabel, 600); }
+
+}  // namespace
+
+LiquidHoverExpandButton::LiquidHoverExpandButton(UiIcon icon, const QString &label, std::function<void()> onPressed,
+                                                 QWidget *parent)
+    : LiquidHoverExpandButton(icon, label, std::move(onPressed), Options{}, parent) {}
+
+LiquidHoverExpandButton::LiquidHoverExpandButton(UiIcon icon, const QString &label, std::function<void()> onPressed,
+                                                 Options options, QWidget *parent)
+    : QAbstractButton(parent),
+      icon_(icon),
+      onPressed_(std::move(onPressed)),
+      options_(std::move(options)),
+      expand_(options_.alwaysExpanded ? 1 : 0) {
+  setObjectName(QStringLiteral("liquidHoverExpandButton"));
+  setText(label);
+  setAccessibleName(label);
+  setToolTip(options_.tooltip.value_or(label));
+  setCursor(onPressed_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  setAttribute(Qt::WA_Hover);
+  setEnabled(static_cast<bool>(onPressed_));
+  connect(this, &QAbstractButton::clicked, this, [this] {
+    if (onPressed_) onPressed_();
+  });
+  relayout();
+}
+
+QColor LiquidHoverExpandButton::accent() const {
+  return options_.accentColor.value_or(currentTheme().scheme.primary);
+}
+
+LiquidHoverExpandButton::Look LiquidHoverExpandButton::look(bool hovered) const {
+  const ColorScheme &s = currentTheme().scheme;
+  const QColor a = accent();
+  Look l;
+  if (options_.isPrimary) {
+    l.fill = hovered ? withOpacity(s.primary, m::kPillHoverFillPrimary) : s.primary;
+    l.foreground = s.onPrimary;
+    l.border = s.primary;
+    l.shadow = withOpacity(a, m::kPillShadowPrimary);
+    l.shadowBlur = m::kPillShadowPrimaryBlur;
+  } else {
+    const QColor rest =
+        options_.backgroundColor.value_or(withOpacity(s.surfaceContainerHighest, m::kPillRestFillPlain));
+    const QColor hover = options_.accentColor ? withOpacity(*options_.accentColor, m::kPillHoverFillAccent)
+                                              : withOpacity(s.primary, m::kPillHoverFillDefault);
+    l.fill = hovered ? hover : rest;
+    l.foreground = a;
+    l.border = hovered ? withOpacity(a, m::kPillBorderHover) : withOpacity(s.primary, m::kPillBorderRest);
+    l.shadow = hovered ? withOpacity(a, m::kPillShadowHover) : withOpacity(a, 0);
+    l.shadowBlur = hovered ? m::kPillShadowHoverBlur : 0;
+  }
+  return l;
+}
+
+int LiquidHoverExpandButton::labelWidth() const { return QFontMetrics(labelFont()).horizontalAdvance(text()); }
+
+QSize LiquidHoverExpandButton::sizeHint() const {
+  const double t = expand_.value();
+  const double pad = m::kPillPadCollapsed + (m::kPillPadExpanded - m::kPillPadCollapsed) * t;
+  const int w = int(std::round(2 * pad + m::kPillIcon + t * (m::kPillGap + labelWidth())));
+  return {w, m::kPillMinHeight};
+}
+
+void LiquidHoverExpandButton::relayout() {
+  setFixedSize(sizeHint());
+  update();
+}
+
+void LiquidHoverExpandButton::setHovered(bool hovered) {
+  if (hovered_ == hovered) return;
+  hovered_ = hovered;
+  QPointer<LiquidHoverExpandButton> self(this);
+  hover_.animateTo(hovered ? 1 : 0, m::kPillAnimationMs, QEasingCurve::OutCubic, [self](double) {
+    if (self) self->update();
+  });
+  if (!options_.alwaysExpanded) {
+    expand_.animateTo(hovered ? 1 : 0, m::kPillAnimationMs, QEasingCurve::OutCubic, [self](double) {
+      if (self) self->relayout();
+    });
+  }
+}
+
+void LiquidHoverExpandButton::enterEvent(QEnterEvent *event) {
+  QAbstractButton::enterEvent(event);
+  setHovered(true);
+}
+
+void LiquidHoverExpandButton::leaveEvent(QEvent *event) {
+  QAbstractButton::leaveEvent(event);
+  setHovered(false);
+}
+
+void LiquidHoverExpandButton::paintEvent(QPaintEvent *) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const Look rest = look(false), over = look(true);
+  const double h = hover_.value();
+  const QColor fill = widget_colors::mix(rest.fill, over.fill, h);
+  const QColor fg = widget_colors::mix(rest.foreground, over.foreground, h);
+  const QColor border = widget_colors::mix(rest.border, over.border, h);
+  const QColor shadow = widget_colors::mix(rest.shadow, over.shadow, h);
+  const double blur = rest.shadowBlur + (over.shadowBlur - rest.shadowBlur) * h;
+  // The shadow needs room: the pill is inset by a few pixels inside the widget.
+  const QRectF pill = QRectF(rect()).adjusted(1, 2, -1, -3);
+  QPainterPath shape;
+  const double radius = std::min<double>(m::kPillRadius, pill.height() / 2);
+  shape.addRoundedRect(pill, radius, radius);
+  if (blur > 0) paintSoftShadow(p, shape, shadow, QPointF(0, 1), blur / 4);
+  p.fillPath(shape, fill);
+  p.setPen(QPen(border, 1));
+  p.drawPath(shape);
+  const double t = expand_.value();
+  const double pad = m::kPillPadCollapsed + (m::kPillPadExpanded - m::kPillPadCollapsed) * t;
+  const QPixmap icon = icon_.pixmap(m::kPillIcon, fg, devicePixelRatioF());
+  const double iconY = pill.center().y() - m::kPillIcon / 2.0;
+  p.drawPixmap(QPointF(pill.left() + pad - 1, iconY), icon);
+  if (t > 0.01) {
+    const double x = pill.left() + pad - 1 + m::kPillIcon + m::kPillGap;
+    const QRectF textBox(x, pill.top(), pill.right() - pad - x + 1, pill.height());
+    p.save();
+    p.setClipRect(textBox);
+    QColor c = fg;
+    c.setAlphaF(c.alphaF() * float(std::clamp(t, 0.0, 1.0)));
+    p.setPen(c);
+    p.setFont(labelFont());
+    p.drawText(QRectF(x, pill.top(), labelWidth() + 2, pill.height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+    p.restore();
+  }
+}
+
+ParishGuardedAddButton::ParishGuardedAddButton(const QString &parishId, const QString &label,
+                                               std::function<void()> onPressed, UiIcon icon, QWidget *parent)
+    : LiquidHoverExpandButton(icon, label, parishId.isEmpty() ? std::function<void()>() : std::move(onPressed),
+                              Options{label, std::nullopt, std::nullopt, true, false}, parent) {
+  setObjectName(QStringLiteral("parishGuardedAddButton"));
+}
+
+}  // namespace sarvel

@@ -1,0 +1,186 @@
+#include "core/presentation/widgets/liquid_search_field.h"
+
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolButton>
+#include <cmath>
+
+#include "core/presentation/widgets/paint_helpers.h"
+#include "core/presentation/widgets/text_editing_controller.h"
+#include "core/presentation/widgets/ui_icon.h"
+#include "core/presentation/widgets/widget_colors.h"
+#include "core/theme/app_theme.h"
+#include "core/theme/widget_metrics.h"
+#include "core/ui/responsive.h"
+
+namespace sarvel {
+namespace m = widget_metrics;
+
+LiquidSearchField::LiquidSearchField(std::function<void(const QString &)> onChanged, const QString &hintText,
+                                     TextEditingController *controller, QWidget *parent)
+    : QWidget(parent), onChanged_(std::move(onChanged)), controller_(controller), width_(m::kSearchHeight) {
+  setObjectName(QStringLiteral("liquidSearchField"));
+  setAttribute(Qt::WA_Hover);
+  setCursor(Qt::IBeamCursor);
+  if (!controller_) {
+    controller_ = new TextEditingController(QString(), this);
+    ownsController_ = true;
+  }
+  const AppTheme &t = currentTheme();
+  input_ = new QLineEdit(this);
+  input_->setObjectName(QStringLiteral("liquidSearchInput"));
+  input_->setFrame(false);
+  input_->setPlaceholderText(hintText);
+  input_->setFont(appFont(m::kSearchText, 400));
+  input_->setText(controller_->text());
+  QPalette pal = input_->palette();
+  pal.setColor(QPalette::PlaceholderText, widget_colors::muted(t.scheme));
+  pal.setColor(QPalette::Text, t.scheme.onSurface);
+  input_->setPalette(pal);
+  input_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0; margin: 0; min-height: 0; color: %1; }")
+                            .arg(cssColor(t.scheme.onSurface)));
+  input_->installEventFilter(this);
+  clear_ = new QToolButton(this);
+  clear_->setObjectName(QStringLiteral("liquidSearchClear"));
+  clear_->setAutoRaise(true);
+  clear_->setCursor(Qt::PointingHandCursor);
+  clear_->setIcon(QIcon(UiIcon(AppIcon::close).pixmap(14, widget_colors::muted(t.scheme), devicePixelRatioF())));
+  clear_->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
+  connect(input_, &QLineEdit::textEdited, this, [this](const QString &text) {
+    if (controller_) controller_->setText(text);
+    if (onChanged_) onChanged_(text);
+    refresh();
+  });
+  controllerConnection_ = connect(controller_, &TextEditingController::textChanged, this, [this](const QString &text) {
+    if (input_->text() != text) input_->setText(text);
+    refresh();
+  });
+  connect(clear_, &QToolButton::clicked, this, [this] {
+    input_->clear();
+    if (controller_) controller_->clear();
+    if (onChanged_) onChanged_(QString());
+    refresh();
+  });
+  // The soft primary shadow of the expanded pill falls outside the widget.
+  shadow_ = new QGraphicsDropShadowEffect(this);
+  shadow_->setOffset(0, m::kSearchShadowOffset);
+  shadow_->setBlurRadius(m::kSearchShadowBlur);
+  setGraphicsEffect(shadow_);
+  width_.jumpTo(isExpanded() ? expandedWidthFor(screenWidth(this)) : m::kSearchHeight);
+  setFixedSize(int(width_.value()), m::kSearchHeight);
+  refresh();
+}
+
+LiquidSearchField::~LiquidSearchField() {
+  // A caller's controller outlives the field: only stop listening to it.
+  if (!ownsController_) disconnect(controllerConnection_);
+}
+
+int LiquidSearchField::expandedWidthFor(double windowWidth) {
+  if (windowWidth < m::kSearchSmallBelow) return m::kSearchWidthSmall;
+  if (windowWidth < m::kSearchMediumBelow) return m::kSearchWidthMedium;
+  return m::kSearchWidthLarge;
+}
+
+bool LiquidSearchField::isExpanded() const { return hovered_ || focused_ || !input_->text().isEmpty(); }
+
+void LiquidSearchField::refresh() {
+  const int target = isExpanded() ? expandedWidthFor(screenWidth(this)) : m::kSearchHeight;
+  if (width_.target() != target) {
+    QPointer<LiquidSearchField> self(this);
+    width_.animateTo(target, m::kSearchAnimationMs, QEasingCurve::OutCubic, [self](double v) {
+      if (!self) return;
+      self->setFixedSize(int(std::round(v)), m::kSearchHeight);
+      self->update();
+    });
+  }
+  layoutChildren();
+  update();
+}
+
+void LiquidSearchField::layoutChildren() {
+  const int iconRight = (m::kSearchHeight + m::kSearchIcon) / 2;
+  const bool hasText = !input_->text().isEmpty();
+  const int clearSide = m::kSearchHeight - 2 * int(tokens().space8);
+  const int inputWidth = width() - iconRight - int(tokens().space6) - (hasText ? clearSide + int(tokens().space8) : int(tokens().space12));
+  const bool roomy = width() > m::kSearchHeight + int(tokens().space16);
+  input_->setVisible(roomy);
+  input_->setGeometry(iconRight + int(tokens().space6), 0, std::max(0, inputWidth), m::kSearchHeight);
+  clear_->setVisible(roomy && hasText);
+  clear_->setGeometry(width() - clearSide - int(tokens().space8), (m::kSearchHeight - clearSide) / 2, clearSide,
+                      clearSide);
+}
+
+void LiquidSearchField::resizeEvent(QResizeEvent *event) {
+  QWidget::resizeEvent(event);
+  layoutChildren();
+}
+
+void LiquidSearchField::showEvent(QShowEvent *event) {
+  QWidget::showEvent(event);
+  // The window's width is known only now.
+  const int target = isExpanded() ? expandedWidthFor(screenWidth(this)) : m::kSearchHeight;
+  width_.jumpTo(target);
+  setFixedSize(target, m::kSearchHeight);
+  layoutChildren();
+}
+
+bool LiquidSearchField::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == input_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+    focused_ = event->type() == QEvent::FocusIn;
+    refresh();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void LiquidSearchField::enterEvent(QEnterEvent *event) {
+  QWidget::enterEvent(event);
+  hovered_ = true;
+  refresh();
+}
+
+void LiquidSearchField::leaveEvent(QEvent *event) {
+  QWidget::leaveEvent(event);
+  hovered_ = false;
+  refresh();
+}
+
+void LiquidSearchField::mousePressEvent(QMouseEvent *event) {
+  QWidget::mousePressEvent(event);
+  if (!input_->hasFocus()) {
+    // Expand first so the field is visible when it takes focus.
+    focused_ = true;
+    refresh();
+    input_->setVisible(true);
+    input_->setFocus(Qt::MouseFocusReason);
+  }
+}
+
+void LiquidSearchField::paintEvent(QPaintEvent *) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const AppTheme &t = currentTheme();
+  const QColor primary = t.scheme.primary;
+  const double progress = std::clamp((width() - double(m::kSearchHeight)) /
+                                         std::max(1.0, double(expandedWidthFor(screenWidth(this)) - m::kSearchHeight)),
+                                     0.0, 1.0);
+  const QRectF pill = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  QPainterPath shape;
+  const double radius = std::min<double>(m::kSearchRadius, pill.height() / 2);
+  shape.addRoundedRect(pill, radius, radius);
+  p.fillPath(shape, t.fieldFill.isValid() ? t.fieldFill : t.scheme.surface);
+  const QColor restBorder = withOpacity(t.scheme.outline, 0.6);
+  const QColor border = isExpanded() ? withOpacity(primary, m::kSearchBorderOpacity * std::max(0.4, progress))
+                                     : restBorder;
+  p.setPen(QPen(border, 1));
+  p.drawPath(shape);
+  shadow_->setColor(withOpacity(primary, m::kSearchShadowOpacity * progress));
+  const int iconX = (m::kSearchHeight - m::kSearchIcon) / 2;
+  p.drawPixmap(iconX, (height() - m::kSearchIcon) / 2,
+               UiIcon(WidgetIcon::search).pixmap(m::kSearchIcon, primary, devicePixelRatioF()));
+}
+
+}  // namespace sarvel

@@ -1,0 +1,59 @@
+#pragma once
+
+// The search pill of the page headers: a magnifier at rest, a text field
+// while the pointer is over it, it has focus or it holds text.
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+#include "core/presentation/widgets/motion.h"
+
+class QGraphicsDropShadowEffect;
+class QLineEdit;
+class QToolButton;
+
+namespace sarvel {
+
+class TextEditingController;
+
+class LiquidSearchField : public QWidget {
+  Q_OBJECT
+ public:
+  // A given controller stays the caller's; without one the field makes its own.
+  LiquidSearchField(std::function<void(const QString &)> onChanged, const QString &hintText,
+                    TextEditingController *controller = nullptr, QWidget *parent = nullptr);
+  ~LiquidSearchField() override;
+
+  bool isExpanded() const;
+  // The width when expanded, by the window's width.
+  static int expandedWidthFor(double windowWidth);
+  TextEditingController *controller() const { return controller_; }
+  QLineEdit *input() const { return input_; }
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void enterEvent(QEnterEvent *event) override;
+  void leaveEvent(QEvent *event) override;
+  void mousePressEvent(QMouseEvent *event) override;
+  void paintEvent(QPaintEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+
+ private:
+  void refresh();
+  void layoutChildren();
+
+  std::function<void(const QString &)> onChanged_;
+  QPointer<TextEditingController> controller_;
+  bool ownsController_ = false;
+  QMetaObject::Connection controllerConnection_;
+  QLineEdit *input_;
+  QToolButton *clear_;
+  QGraphicsDropShadowEffect *shadow_;
+  bool hovered_ = false;
+  bool focused_ = false;
+  Tween width_;
+};
+
+}  // namespace sarvel

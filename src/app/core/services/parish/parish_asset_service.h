@@ -1,0 +1,29 @@
+#pragma once
+
+// The bytes behind a stored logo or signature reference: a process-wide
+// memory cache, inline data addresses, bare Base64, local files, the
+// per-scope image cache, the storage bucket and web addresses.
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <qcoro/qcorotask.h>
+
+namespace sarvel {
+
+class ParishAssetService {
+ public:
+  static inline const QString kBucket = QStringLiteral("parish-assets");
+
+  // Only the memory cache, inline forms and existing local files; never waits.
+  static std::optional<QByteArray> getCachedBytes(const QString &reference);
+  static void setMemoryCache(const QString &reference, const QByteArray &bytes);
+  // Every source in turn; none when all fail (failures are logged, never thrown).
+  static QCoro::Task<std::optional<QByteArray>> resolveAssetBytes(QString reference);
+
+  // The folder of cached logos or signatures, for a database scope or for none.
+  static QString cacheFolder(const QString &kind, const std::optional<QString> &scope);
+  static void clearMemoryCache();
+};
+
+}  // namespace sarvel

@@ -1,0 +1,376 @@
+#include "features/auth/data/repositories/auth_repository_impl.h"
+
+#include <QCryptographicHash>
+#include <QObject>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QUrlQuery>
+
+#include "core/error/exceptions.h"
+#include "features/auth/data/services/oauth_browser.h"
+#include "features/parish_setup/domain/services/parish_service.h"
+#include "platform/backend/backend_error.h"
+#include "platform/backend/supabase_client.h"
+#include "platform/system/log.h"
+
+namespace sarvel {
+
+using platform::backend::AuthChangeEvent;
+using platform::backend::AuthClient;
+using platform::backend::AuthError;
+using platform::backend::SupabaseClient;
+using platform::state::Stream;
+using platform::state::Subscription;
+
+namespace {
+
+// The phone rule of the sign-in form: a telephone is an optional "+" and 9
+// to 15 digits once blanks, "-", "(" and ")" are gone and "00" means "+".
+QString normalizePhoneNumber(const QString &text) {
+  QString s = text.trimmed();
+  static const QRegularExpression kNoise(QStringLiteral("[\\s\\-()]"));
+  s.remove(kNoise);
+  if (s.startsWith(QLatin1String("00"))) s = QLatin1Char('+') + s.mid(2);
+  if (s.startsWith(QLatin1String("++"))) {
+    int i = 0;
+    while (i < s.size() && s[i] == QLatin1Char('+')) ++i;
+    s = QLatin1Char('+') + s.mid(i);
+  }
+  return s;
+}
+
+std::optional<QString> validPhoneNumber(const QString &text) {
+  if (text.trimmed().isEmpty()) return QString();
+  const QString normalized = normalizePhoneNumber(text);
+  static const QRegularExpression kPhone(QStringLiteral("^\\+?[0-9]{9,15}$"));
+  if (!kPhone.match(normalized).hasMatch()) return std::nullopt;
+  return normalized;
+}
+
+User userOf(const platform::backend::AuthUser &user) {
+  // Only the service sets app metadata, so its role can decide operator access.
+  const QString role = user.appMetadata.is_object() ? json::stringOr(user.appMetadata, "role") : QString();
+  return User{user.id, user.email, role.trimmed().toLower()};
+}
+
+QString base64Url(const QByteArray &bytes) {
+  return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+}
+
+QByteArray randomBytes(int count) {
+  QByteArray bytes(count, Qt::Uninitialized);
+  // The system generator draws from the operating system's secure source.
+  QRandomGenerator::system()->generate(reinterpret_cast<quint32 *>(bytes.data()),
+                                       reinterpret_cast<quint32 *>(bytes.data() + count));
+  return bytes;
+}
+
+bool sameSecret(const QString &a, const QString &b) {
+  const QByteArray x = a.toUtf8(), y = b.toUtf8();
+  if (x.size() != y.size()) return false;
+  unsigned char diff = 0;
+  for (qsizetype i = 0; i < x.size(); ++i) diff |= static_cast<unsigned char>(x[i] ^ y[i]);
+  return diff == 0;
+}
+
+QString messageOf(const std::exception_ptr &error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const platform::backend::BackendError &e) {
+    return e.message();
+  } catch (const Failure &f) {
+    return f.message();
+  } catch (const ServerException &e) {
+    return e.message();
+  } catch (const CacheException &e) {
+    return e.message();
+  } catch (const std::exception &e) {
+    return QString::fromUtf8(e.what());
+  } catch (...) {
+    return QString();
+  }
+}
+
+struct TranslationRow {
+  std::vector<const char *> fragments;
+  const char *sentence;
+};
+
+}  // namespace
+
+AuthRepositoryImpl::AuthRepositoryImpl(std::shared_ptr<SupabaseClient> client,
+                                       std::shared_ptr<ParishService> parishService,
+                                       std::shared_ptr<OAuthBrowser> browser)
+    : client_(std::move(client)),
+      parishService_(std::move(parishService)),
+      browser_(std::move(browser)),
+      pendingGoogle_(std::make_shared<std::optional<PendingGoogleFlow>>()) {}
+
+QString AuthRepositoryImpl::translateAuthError(const std::exception_ptr &error) {
+  if (!error) return QStringLiteral("Wystąpił nieoczekiwany błąd. Spróbuj ponownie.");
+  return translateAuthError(messageOf(error));
+}
+
+QString AuthRepositoryImpl::translateAuthError(const QString &message) {
+  for (const char *prefix : {"ServerFailure(", "UnknownFailure(", "AuthFailure("}) {
+    if (!message.startsWith(QLatin1String(prefix))) continue;
+    const QString line = message.section(QLatin1Char('\n'), 0, 0);
+    const qsizetype open = line.indexOf(QLatin1Char('('));
+    const qsizetype close = line.lastIndexOf(QLatin1Char(')'));
+    if (close > open) {
+      const QString inner = line.mid(open + 1, close - open - 1);
+      if (inner != QLatin1String("Server Failure") && inner != QLatin1String("Server failure"))
+        return translateAuthError(inner);
+    }
+    break;
+  }
+
+  static const std::vector<TranslationRow> kRows = {
+      {{"invalid login credentials", "invalid_credentials", "invalid email or password", "grant_type_invalid",
+        "bad credentials"},
+       "Nieprawidłowy e-mail/telefon lub hasło. Sprawdź wprowadzone dane."},
+      {{"email not confirmed", "unconfirmed", "confirmation"},
+       "Konto nie zostało jeszcze aktywowane. Sprawdź swoją skrzynkę e-mail i kliknij link aktywacyjny."},
+      {{"user not found", "no user"},
+       "Konto o podanych danych nie istnieje. Sprawdź dane lub zarejestruj nowe konto."},
+      {{"already registered", "already exists", "user_already_exists"},
+       "Ten adres e-mail jest już zarejestrowany w systemie. Użyj opcji logowania."},
+      {{"invalid email", "format"}, "Podano nieprawidłowy format adresu e-mail."},
+  };
+  static const std::vector<TranslationRow> kLaterRows = {
+      {{"rate limit", "too many requests", "exceeded"},
+       "Zbyt wiele nieudanych prób logowania. Ze względów bezpieczeństwa odczekaj chwilę i spróbuj ponownie."},
+      {{"socketexception", "network", "failed host lookup", "connection refused", "clientexception",
+        "handshakeexception"},
+       "Brak połączenia z serwerem. Sprawdź połączenie z Internetem i spróbuj ponownie."},
+      {{"user disabled", "banned", "blocked"},
+       "Twoje konto zostało zablokowane. Skontaktuj się z administratorem parafii."},
+      {{"google"}, "Nie udało się zalogować przez Google. Spróbuj ponownie."},
+      {{"cancel", "anulowani"}, "Operacja logowania została anulowana."},
+  };
+  const QString lower = message.toLower();
+  auto matches = [&lower](const TranslationRow &row) {
+    for (const char *f : row.fragments)
+      if (lower.contains(QString::fromUtf8(f))) return true;
+    return false;
+  };
+  for (const auto &row : kRows)
+    if (matches(row)) return QString::fromUtf8(row.sentence);
+  if (lower.contains(QLatin1String("password")) &&
+      (lower.contains(QLatin1String("weak")) || lower.contains(QLatin1String("short")) ||
+       lower.contains(QLatin1String("characters"))))
+    return QStringLiteral("Hasło musi mieć co najmniej 6 znaków.");
+  for (const auto &row : kLaterRows)
+    if (matches(row)) return QString::fromUtf8(row.sentence);
+
+  if (message.trimmed().isEmpty() || message == QLatin1String("Server failure") ||
+      message == QLatin1String("Server Failure"))
+    return QStringLiteral("Nie udało się zalogować. Sprawdź wprowadzone dane i połączenie z siecią.");
+  return message;
+}
+
+QCoro::Task<Result<Unit>> AuthRepositoryImpl::signIn(QString identifier, QString password) {
+  auto client = client_;
+  try {
+    if (const auto phone = validPhoneNumber(identifier)) {
+      auto pending = client->auth().signInWithPhone(*phone, password);
+      co_await pending;
+    } else {
+      auto pending = client->auth().signInWithPassword(identifier, password);
+      co_await pending;
+    }
+  } catch (...) {
+    co_return ServerFailure(translateAuthError(std::current_exception()));
+  }
+  co_return Unit{};
+}
+
+QCoro::Task<Result<Unit>> AuthRepositoryImpl::signUp(QString email, QString password, std::optional<QString> phone,
+                                                     Json metadata) {
+  auto client = client_;
+  auto parishService = parishService_;
+  Json data = Json::object();
+  if (phone && !phone->isEmpty()) data["phone_number"] = phone->toStdString();
+  if (metadata.is_object())
+    for (auto it = metadata.begin(); it != metadata.end(); ++it) data[it.key()] = it.value();
+  try {
+    // An empty map sends no metadata at all; the phone is no sign-in identifier here.
+    auto pending = client->auth().signUp(email, password, data.empty() ? Json() : data);
+    const platform::backend::SignUpResult result = co_await pending;
+    if (!result.user || result.user->id.isEmpty())
+      co_return ServerFailure(QStringLiteral("Rejestracja nie powiodła się - brak użytkownika w odpowiedzi"));
+    if (parishService) {
+      auto creating = parishService->initializeDefaultParish(email, result.user->id);
+      const Result<Unit> created = co_await creating;
+      if (created.isFailure())
+        platform::system::printLine(QStringLiteral("[AuthRepository] First parish not created: ") +
+                                    created.failure().message());
+    }
+  } catch (...) {
+    co_return ServerFailure(translateAuthError(std::current_exception()));
+  }
+  co_return Unit{};
+}
+
+QCoro::Task<Result<Unit>> AuthRepositoryImpl::signOut() {
+  auto client = client_;
+  try {
+    auto pending = client->auth().signOut();
+    co_await pending;
+  } catch (const AuthError &e) {
+    co_return ServerFailure(e.message());
+  } catch (...) {
+    co_return UnknownFailure(messageOf(std::current_exception()));
+  }
+  co_return Unit{};
+}
+
+QUrl AuthRepositoryImpl::callbackUrl(const QString &state) {
+  QUrl url;
+  url.setScheme(QString::fromLatin1(kAuthCallbackScheme));
+  url.setHost(QString::fromLatin1(kAuthCallbackPath));
+  QUrlQuery q;
+  q.addQueryItem(QStringLiteral("state"), state);
+  url.setQuery(q);
+  return url;
+}
+
+QCoro::Task<Result<Unit>> AuthRepositoryImpl::signInWithGoogle() {
+  try {
+    PendingGoogleFlow flow{base64Url(randomBytes(32)), base64Url(randomBytes(24))};
+    const QString challenge =
+        base64Url(QCryptographicHash::hash(flow.verifier.toLatin1(), QCryptographicHash::Sha256));
+    QUrl url = client_->auth().getOAuthSignInUrl(QStringLiteral("google"), callbackUrl(flow.state).toString());
+    QUrlQuery q(url);
+    q.addQueryItem(QStringLiteral("code_challenge"), challenge);
+    q.addQueryItem(QStringLiteral("code_challenge_method"), QStringLiteral("S256"));
+    url.setQuery(q);
+    *pendingGoogle_ = flow;
+    if (!browser_ || !browser_->open(url)) {
+      pendingGoogle_->reset();
+      co_return ServerFailure(QStringLiteral("Nie udało się przekierować do logowania Google"));
+    }
+  } catch (...) {
+    pendingGoogle_->reset();
+    co_return ServerFailure(translateAuthError(std::current_exception()));
+  }
+  co_return Unit{};
+}
+
+QCoro::Task<std::optional<Result<Unit>>> AuthRepositoryImpl::completeGoogleSignIn(QUrl callback) {
+  auto client = client_;
+  auto pendingSlot = pendingGoogle_;
+  const bool ours = callback.scheme() == QLatin1String(kAuthCallbackScheme) &&
+                    (callback.host() == QLatin1String(kAuthCallbackPath) ||
+                     callback.path() == QLatin1Char('/') + QLatin1String(kAuthCallbackPath));
+  if (!ours) co_return std::nullopt;
+  const QUrlQuery query(callback);
+  const QString state = query.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded);
+  if (!pendingSlot->has_value() || state.isEmpty() || !sameSecret(state, (*pendingSlot)->state)) {
+    // Not the answer to a sign-in started here: a stale or forged link.
+    platform::system::printLine(QStringLiteral("[AuthRepository] Google sign-in callback refused"));
+    co_return std::nullopt;
+  }
+  const PendingGoogleFlow flow = **pendingSlot;
+  pendingSlot->reset();
+  const QString error = query.queryItemValue(QStringLiteral("error_description"), QUrl::FullyDecoded);
+  const QString errorCode = query.queryItemValue(QStringLiteral("error"), QUrl::FullyDecoded);
+  if (!error.isEmpty() || !errorCode.isEmpty())
+    co_return Result<Unit>(ServerFailure(translateAuthError(!error.isEmpty() ? error : errorCode)));
+  const QString code = query.queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded);
+  if (code.isEmpty())
+    co_return Result<Unit>(ServerFailure(translateAuthError(QStringLiteral("google sign-in returned no code"))));
+  try {
+    auto pending = client->auth().exchangeCodeForSession(code, flow.verifier);
+    co_await pending;
+  } catch (...) {
+    co_return Result<Unit>(ServerFailure(translateAuthError(std::current_exception())));
+  }
+  co_return Result<Unit>(Unit{});
+}
+
+QCoro::Task<Result<Unit>> AuthRepositoryImpl::sendPasswordResetEmail(QString email) {
+  auto client = client_;
+  try {
+    auto pending = client->auth().resetPasswordForEmail(email.trimmed());
+    co_await pending;
+  } catch (...) {
+    co_return ServerFailure(translateAuthError(std::current_exception()));
+  }
+  co_return Unit{};
+}
+
+namespace {
+
+// One listener's run of the user stream: the current user, then every auth
+// event, with a transient empty answer checked against the client's session.
+struct UserStreamRun {
+  std::weak_ptr<SupabaseClient> client;
+  Stream<User>::DataFn onData;
+  bool active = true;
+};
+
+QCoro::Task<> recoverEmptyAnswer(std::shared_ptr<UserStreamRun> run) {
+  auto client = run->client.lock();
+  if (!client) co_return;
+  QPointer<AuthClient> auth(&client->auth());
+  std::optional<platform::backend::AuthUser> user;
+  try {
+    auto pending = auth->refreshSession();
+    const platform::backend::Session refreshed = co_await pending;
+    user = refreshed.user;
+  } catch (...) {
+    // A failed refresh means the session is gone.
+  }
+  if (!run->active) co_return;
+  if ((!user || user->id.isEmpty()) && auth) user = auth->currentUser();
+  run->onData(user && !user->id.isEmpty() ? userOf(*user) : User{});
+}
+
+}  // namespace
+
+Stream<User> AuthRepositoryImpl::currentUser() {
+  std::weak_ptr<SupabaseClient> weak = client_;
+  return Stream<User>([weak](Stream<User>::DataFn onData, Stream<User>::ErrorFn) {
+    auto client = weak.lock();
+    if (!client) return Subscription();
+    auto run = std::make_shared<UserStreamRun>();
+    run->client = weak;
+    run->onData = onData;
+    AuthClient *auth = &client->auth();
+    const auto current = auth->currentUser();
+    onData(current ? userOf(*current) : User{});
+    auto connection = QObject::connect(
+        auth, &AuthClient::authStateChanged, auth, [run, auth](const platform::backend::AuthState &event) {
+          if (!run->active) return;
+          std::optional<platform::backend::AuthUser> user;
+          if (event.session) user = event.session->user;
+          if (!user || user->id.isEmpty()) user = auth->currentUser();
+          if (user && !user->id.isEmpty()) {
+            run->onData(userOf(*user));
+            return;
+          }
+          if (event.event == AuthChangeEvent::SignedOut) {
+            run->onData(User{});
+            return;
+          }
+          const auto &session = auth->currentSession();
+          if (session && !auth->isSessionExpired() && !session->user.id.isEmpty()) {
+            run->onData(userOf(session->user));
+            return;
+          }
+          if (!session) {
+            run->onData(User{});
+            return;
+          }
+          recoverEmptyAnswer(run);
+        });
+    return Subscription([run, connection] {
+      run->active = false;
+      QObject::disconnect(connection);
+    });
+  });
+}
+
+}  // namespace sarvel

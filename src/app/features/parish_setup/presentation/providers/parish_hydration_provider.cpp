@@ -1,0 +1,20 @@
+#include "features/parish_setup/presentation/providers/parish_hydration_provider.h"
+
+namespace sarvel {
+
+bool ParishHydrationNotifier::build() {
+  ref().onDispose([this] { timer_.stop(); });
+  return false;
+}
+
+void ParishHydrationNotifier::reset() {
+  timer_.stop();
+  setState(false);
+}
+
+const platform::state::NotifierProvider<ParishHydrationNotifier> parishHydrationProvider("parishHydrationProvider");
+
+const platform::state::Provider<bool> isZizovoruzHydratingProvider(
+    "isZizovoruzHydratingProvider", [](const platform::state::Ref &ref) { return ref.watch(parishHydrationProvider); });
+
+}  // namespace sarvel

@@ -1,0 +1,231 @@
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include "core/error/form_error_state.h"
+#include "core/presentation/widgets/form_error_display.h"
+#include "core/presentation/widgets/form_status_widgets.h"
+#include "core/presentation/widgets/text_editing_controller.h"
+#include "core/presentation/widgets/validated_date_field.h"
+#include "core/presentation/widgets/validated_dropdown_field.h"
+#include "core/presentation/widgets/validated_religion_select_field.h"
+#include "core/presentation/widgets/validated_text_field.h"
+#include "widgets_test_util.h"
+
+namespace sarvel {
+namespace {
+
+class FormFieldsTest : public ::testing::Test {
+ protected:
+  FormFieldsTest() { platform::state::ProviderContainer::setGlobal(&container_); }
+  ~FormFieldsTest() override { platform::state::ProviderContainer::setGlobal(nullptr); }
+  FormErrorNotifier &errors() { return container_.notifier(formErrorProvider); }
+  // Lets the posted first-frame corrections run.
+  static void settle() { QCoreApplication::processEvents(); }
+
+  platform::state::ProviderContainer container_;
+};
+
+TEST_F(FormFieldsTest, EditingRemovesOnlyThatFieldsError) {
+  QWidget form;
+  auto *column = new QVBoxLayout(&form);
+  TextEditingController first, notes;
+  QStringList changes;
+  column->addWidget(new FormErrorDisplay());
+  column->addWidget(new ValidatedNameField("firstName", "Imię", &first, [&](const QString &t) { changes << t; }));
+  column->addWidget(new ValidatedNotesField("notes", "Notatki", &notes));
+  form.show();
+  errors().setGeneralError("Nie udało się zapisać");
+  errors().setFieldError("firstName", "Imię zajęte");
+  errors().setFieldError("notes", "Za długie");
+  EXPECT_EQ(test::child<QLabel>(&form, "formGeneralError")->text(), "Nie udało się zapisać");
+  EXPECT_TRUE(test::child<QLabel>(&form, "formGeneralError")->isVisible());
+  EXPECT_TRUE(test::child<QLabel>(&form, "firstNameError")->isVisible());
+  EXPECT_EQ(test::child<QLabel>(&form, "firstNameError")->text(), "Imię zajęte");
+  QTest::keyClicks(test::child<QLineEdit>(&form, "firstName"), "J");
+  EXPECT_EQ(changes, QStringList({"J"}));
+  EXPECT_EQ(first.text(), "J");
+  EXPECT_FALSE(container_.read(formErrorProvider).getFieldError("firstName"));
+  EXPECT_FALSE(test::child<QLabel>(&form, "firstNameError")->isVisible());
+  EXPECT_EQ(container_.read(formErrorProvider).getFieldError("notes"), QString("Za długie"));
+  EXPECT_TRUE(test::child<QLabel>(&form, "formGeneralError")->isVisible());
+  QTest::keyClicks(test::child<QPlainTextEdit>(&form, "notes"), "x");
+  EXPECT_FALSE(container_.read(formErrorProvider).getFieldError("notes"));
+  EXPECT_EQ(notes.text(), "x");
+}
+
+TEST_F(FormFieldsTest, SubmitValidatesEveryField) {
+  QWidget form;
+  auto *column = new QVBoxLayout(&form);
+  TextEditingController name, number, optionalNumber, age, address, document;
+  column->addWidget(new ValidatedNameField("firstName", "Imię", &name));
+  column->addWidget(new ValidatedSacramentNumberField("baptismNumber", "chrztu", &number));
+  column->addWidget(new ValidatedSacramentNumberField("certificateNumber", "świadectwa", &optionalNumber, {}, false));
+  column->addWidget(new ValidatedAgeField("age", "Wiek", &age));
+  column->addWidget(new ValidatedAddressField("address", "Adres", &address));
+  column->addWidget(new ValidatedDocumentNumberField("birthCertificateNumber", "Numer aktu urodzenia", &document));
+  form.show();
+  name.setText("J");
+  number.setText("12 3");
+  optionalNumber.setText("#?");
+  age.setText("151");
+  address.setText(" ul. ");
+  document.setText("A#1");
+  EXPECT_FALSE(validateFields(&form));
+  auto message = [&](const char *key) {
+    return test::child<QLabel>(&form, QString::fromLatin1(key) + "ValidationError")->text();
+  };
+  EXPECT_EQ(message("firstName"), QStringLiteral("Imię musi mieć co najmniej 2 znaki"));
+  EXPECT_EQ(message("baptismNumber"), QStringLiteral("Numer chrztu może zawierać tylko cyfry, litery, myślniki i ukośniki"));
+  EXPECT_EQ(message("certificateNumber"), "");
+  EXPECT_EQ(message("age"), QStringLiteral("Wiek musi być między 0 a 150"));
+  EXPECT_EQ(message("address"), QStringLiteral("Adres musi mieć co najmniej 5 znaków"));
+  EXPECT_TRUE(message("birthCertificateNumber").startsWith("Numer aktu urodzenia może"));
+  EXPECT_EQ(test::child<QLabel>(form.findChild<QWidget *>("baptismNumberField"), "fieldLabel")->text(), "Numer chrztu");
+  name.setText("Jan");
+  number.setText(" 12/2024 ");
+  age.setText("");
+  address.setText("ul. Polna 1");
+  document.setText("USC 12/3.4-5");
+  EXPECT_TRUE(validateFields(&form));
+  EXPECT_FALSE(test::child<QLabel>(&form, "firstNameValidationError")->isVisible());
+}
+
+TEST_F(FormFieldsTest, DateFieldWritesThePickedDateAndOpensAtToday) {
+  test::VirtualTime time;
+  time.source().setNow(QDateTime(QDate(2026, 5, 20), QTime(12, 0), Qt::UTC));
+  QWidget window;
+  window.resize(900, 700);
+  TextEditingController date;
+  date.setText("01.01.1999");
+  std::optional<QDate> selected;
+  auto *field = new ValidatedDateField("baptismDate", "Data chrztu", &date, FormValidators::required("Data chrztu"),
+                                       [&](const QDate &d) { selected = d; }, &window);
+  window.show();
+  errors().setFieldError("baptismDate", "Zła data");
+  QTest::mouseClick(field->input(), Qt::LeftButton);
+  auto *calendar = window.findChild<QCalendarWidget *>("datePickerCalendar");
+  ASSERT_NE(calendar, nullptr);
+  EXPECT_EQ(calendar->selectedDate(), QDate(2026, 5, 20));
+  EXPECT_EQ(calendar->minimumDate(), QDate(1900, 1, 1));
+  EXPECT_EQ(calendar->maximumDate(), QDate(2100, 1, 1));
+  calendar->setSelectedDate(QDate(2024, 3, 5));
+  QTest::mouseClick(window.findChild<QPushButton *>("datePickerOk"), Qt::LeftButton);
+  ASSERT_TRUE(test::processEventsUntil([&] { return selected.has_value(); }));
+  EXPECT_EQ(date.text(), "05.03.2024");
+  EXPECT_EQ(field->input()->text(), "05.03.2024");
+  EXPECT_FALSE(container_.read(formErrorProvider).getFieldError("baptismDate"));
+  date.clear();
+  EXPECT_EQ(field->validate(), QString("Data chrztu jest wymagane"));
+}
+
+TEST_F(FormFieldsTest, ReligionFieldSettlesItsInitialChoice) {
+  struct Case {
+    QString initial;
+    QString choice;
+    QString textAfter;
+    QStringList reported;
+  };
+  const Case cases[] = {
+      {"", "Rzymskokatolickie", "Rzymskokatolickie", {"Rzymskokatolickie"}},
+      {"katolickie", "Rzymskokatolickie", "Rzymskokatolickie", {"Rzymskokatolickie"}},
+      {"rzymskokatolickie", "Rzymskokatolickie", "rzymskokatolickie", {}},
+      {QStringLiteral("prawosławne"), QStringLiteral("Prawosławne"), QStringLiteral("Prawosławne"), {QStringLiteral("Prawosławne")}},
+      {"Grekokatolickie", "Grekokatolickie", "Grekokatolickie", {}},
+      {"Ewangelickie", "__other__", "Ewangelickie", {}},
+  };
+  for (const Case &c : cases) {
+    TextEditingController religion;
+    religion.setText(c.initial);
+    QStringList reported;
+    ValidatedReligionSelectField field("fatherReligion", "Wyznanie ojca", &religion,
+                                       [&](const QString &t) { reported << t; });
+    EXPECT_EQ(field.choice(), c.choice) << c.initial.toStdString();
+    settle();
+    EXPECT_EQ(religion.text(), c.textAfter) << c.initial.toStdString();
+    EXPECT_EQ(reported, c.reported) << c.initial.toStdString();
+    EXPECT_EQ(field.otherInput()->isVisibleTo(&field), c.choice == "__other__");
+  }
+}
+
+TEST_F(FormFieldsTest, PickingInneClearsOnlyNamedReligions) {
+  TextEditingController religion;
+  religion.setText("Grekokatolickie");
+  ValidatedReligionSelectField field("motherReligion", "Wyznanie matki", &religion);
+  settle();
+  errors().setFieldError("motherReligion", "Błąd");
+  field.combo()->setCurrentIndex(3);
+  emit field.combo()->activated(3);
+  EXPECT_EQ(religion.text(), "");
+  EXPECT_FALSE(container_.read(formErrorProvider).getFieldError("motherReligion"));
+  EXPECT_EQ(field.validate(), QString("Wyznanie matki jest wymagane"));
+  QTest::keyClicks(field.otherInput(), "Baptyst");
+  EXPECT_EQ(religion.text(), "Baptyst");
+  field.pick(ValidatedReligionSelectField::kOtherValue);
+  EXPECT_EQ(religion.text(), "Baptyst");
+  field.pick("Rzymskokatolickie");
+  EXPECT_EQ(religion.text(), "Rzymskokatolickie");
+  EXPECT_FALSE(field.validate());
+}
+
+TEST_F(FormFieldsTest, DropdownFieldReportsThenClearsItsError) {
+  enum class Connection { catholic, civil, informal, none, other };
+  const std::vector<Connection> items{Connection::catholic, Connection::civil, Connection::informal, Connection::none,
+                                      Connection::other};
+  auto label = [](const Connection &c) {
+    switch (c) {
+      case Connection::catholic: return QStringLiteral("Małżeństwo katolickie");
+      case Connection::civil: return QStringLiteral("Małżeństwo");
+      case Connection::informal: return QStringLiteral("Związek niesakramentalny");
+      case Connection::none: return QStringLiteral("Bez ślubu");
+      case Connection::other: break;
+    }
+    return QStringLiteral("Inne");
+  };
+  std::vector<QString> order;
+  errors().setFieldError("parentsConnection", "Wybierz");
+  ValidatedDropdownField<Connection> field(
+      "parentsConnection", "Małżeństwo rodziców", std::nullopt, items, label,
+      [&](const Connection &) { order.push_back("changed:" + QString::number(bool(container_.read(formErrorProvider).getFieldError("parentsConnection")))); },
+      [](const std::optional<Connection> &v) -> std::optional<QString> {
+        if (!v) return QStringLiteral("Małżeństwo rodziców jest wymagane");
+        return std::nullopt;
+      });
+  EXPECT_EQ(field.validate(), QString("Małżeństwo rodziców jest wymagane"));
+  EXPECT_EQ(field.combo()->itemText(2), "Związek niesakramentalny");
+  emit field.combo()->activated(1);
+  EXPECT_EQ(order, std::vector<QString>{"changed:1"});  // the callback runs before the error is removed
+  EXPECT_FALSE(container_.read(formErrorProvider).getFieldError("parentsConnection"));
+  EXPECT_EQ(field.value(), Connection::civil);
+  EXPECT_FALSE(field.validate());
+}
+
+TEST_F(FormFieldsTest, LoadingAndSuccessFollowTheSharedState) {
+  QWidget form;
+  auto *column = new QVBoxLayout(&form);
+  int dismissed = 0;
+  auto *loading = new FormLoadingIndicator(new QLabel("Formularz"), QString("Zapisywanie..."));
+  column->addWidget(loading);
+  column->addWidget(new FormSuccessMessage("Zapisano pomyślnie!", [&] { ++dismissed; }));
+  form.show();
+  EXPECT_FALSE(loading->overlayShown());
+  EXPECT_FALSE(form.findChild<QWidget *>("formSuccessMessage")->isVisible());
+  errors().setLoading(true);
+  EXPECT_TRUE(loading->overlayShown());
+  errors().setLoading(false);
+  errors().setSuccess();
+  EXPECT_FALSE(loading->overlayShown());
+  ASSERT_TRUE(form.findChild<QWidget *>("formSuccessMessage")->isVisible());
+  QTest::mouseClick(form.findChild<QWidget *>("formSuccessDismiss"), Qt::LeftButton);
+  EXPECT_EQ(dismissed, 1);
+  errors().clearSuccess();
+  EXPECT_FALSE(form.findChild<QWidget *>("formSuccessMessage")->isVisible());
+}
+
+}  // namespace
+}  // namespace sarvel
