@@ -31,7 +31,7 @@ TEST(AuthButton, LoadingIgnoresClicksAndShowsTheRing) {
 TEST(AuthTextField, DefaultsAndValidation) {
   AuthTextField::Options o;
   o.label = "Email";
-  o.keyboard = KeyboardKind::email;
+  o.keyboard = AuthKeyboard::email;
   o.validator = [](const QString &t) -> std::optional<QString> {
     if (t.isEmpty()) return QString("wymagane");
     return std::nullopt;

@@ -104,11 +104,12 @@ TEST_F(SignInPageTest, LoadingDisablesAndErrorsShowInThePanel) {
   QTest::mouseClick(button, Qt::LeftButton);
   EXPECT_TRUE(h.auth->calls.isEmpty());
 
-  h.auth->failWith = "Nieprawidłowy email lub hasło";
+  h.auth->failWith = "Invalid login credentials";
   notifier.setData(std::nullopt);
   submit("biuro@parafia.pl", "sekret1");
   EXPECT_FALSE(st::child<QWidget>(&page, "signInErrorPanel")->isHidden());
-  EXPECT_EQ(st::child<QLabel>(&page, "signInErrorText")->text(), "Nieprawidłowy email lub hasło");
+  EXPECT_EQ(st::child<QLabel>(&page, "signInErrorText")->text(),
+            "Nieprawidłowy e-mail/telefon lub hasło. Sprawdź wprowadzone dane.");
   EXPECT_EQ(st::child<QLineEdit>(&page, "signInIdentifier")->text(), "biuro@parafia.pl");
   notifier.setLoading();
   QCoreApplication::processEvents();

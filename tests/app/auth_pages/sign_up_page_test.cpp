@@ -231,9 +231,10 @@ TEST_F(SignUpPageTest, CityFromPostalCodeOnlyWhenEmptyAndLinks) {
 TEST_F(SignUpPageTest, FailedRequestShowsTheErrorAndKeepsTheForm) {
   h.navigate("/auth/sign-up");
   fillValid();
-  h.auth->failWith = "Ten adres email jest już zarejestrowany";
+  h.auth->failWith = "User already registered";
   submit();
-  EXPECT_EQ(st::toastText(), "Błąd rejestracji\nTen adres email jest już zarejestrowany");
+  EXPECT_EQ(st::toastText(),
+            "Błąd rejestracji\nTen adres e-mail jest już zarejestrowany w systemie. Użyj opcji logowania.");
   time.advance(3000);
   QCoreApplication::processEvents();
   EXPECT_EQ(h.router->location(), "/auth/sign-up");

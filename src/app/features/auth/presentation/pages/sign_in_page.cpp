@@ -77,7 +77,7 @@ SignInPage::SignInPage(platform::state::ProviderContainer &container, QWidget *p
   AuthTextField::Options idOptions;
   idOptions.label = QStringLiteral("Email lub numer telefonu");
   idOptions.hint = QStringLiteral("kancelaria@parafia.pl");
-  idOptions.keyboard = KeyboardKind::email;
+  idOptions.keyboard = AuthKeyboard::email;
   idOptions.autofillHints = QStringList{QStringLiteral("email"), QStringLiteral("telephoneNumber")};
   idOptions.inputAction = InputAction::next;
   idOptions.validator = [this](const QString &text) { return validateIdentifier(text); };

@@ -141,27 +141,27 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
     col->addLayout(r);
   };
   fullName_ = addField(QStringLiteral("signUpParishName"), QStringLiteral("Pełna oficjalna nazwa parafii"),
-                       QStringLiteral("np. Rzymskokatolicka Parafia pw. Świętego Krzyża"), KeyboardKind::text,
+                       QStringLiteral("np. Rzymskokatolicka Parafia pw. Świętego Krzyża"), AuthKeyboard::text,
                        required(QStringLiteral("Nazwa parafii")));
   shortName_ = addField(QStringLiteral("signUpShortName"), QStringLiteral("Skrócona nazwa"),
-                        QStringLiteral("np. Parafia św. Krzyża"), KeyboardKind::text, required(QStringLiteral("Nazwa skrócona")));
+                        QStringLiteral("np. Parafia św. Krzyża"), AuthKeyboard::text, required(QStringLiteral("Nazwa skrócona")));
   city_ = addField(QStringLiteral("signUpCity"), QStringLiteral("Miejscowość"), QStringLiteral("np. Warszawa"),
-                   KeyboardKind::text, required(QStringLiteral("Miejscowość")));
+                   AuthKeyboard::text, required(QStringLiteral("Miejscowość")));
   postalCode_ = addField(QStringLiteral("signUpPostalCode"), QStringLiteral("Kod pocztowy"), QStringLiteral("00-000"),
-                         KeyboardKind::text, [](const QString &text) { return Validators::validatePostalCode(text); });
+                         AuthKeyboard::text, [](const QString &text) { return Validators::validatePostalCode(text); });
   street_ = addField(QStringLiteral("signUpStreet"), QStringLiteral("Ulica i numer"),
-                     QStringLiteral("np. ul. Krakowskie Przedmieście 3"), KeyboardKind::text,
+                     QStringLiteral("np. ul. Krakowskie Przedmieście 3"), AuthKeyboard::text,
                      required(QStringLiteral("Ulica i numer")));
   diocese_ = addField(QStringLiteral("signUpDiocese"), QStringLiteral("Diecezja / Archidiecezja"),
-                      QStringLiteral("np. Archidiecezja Warszawska"), KeyboardKind::text, required(QStringLiteral("Diecezja")));
+                      QStringLiteral("np. Archidiecezja Warszawska"), AuthKeyboard::text, required(QStringLiteral("Diecezja")));
   deanery_ = addField(QStringLiteral("signUpDeanery"), QStringLiteral("Dekanat"), QStringLiteral("np. Dekanat Śródmiejski"),
-                      KeyboardKind::text, {});
+                      AuthKeyboard::text, {});
   nip_ = addField(QStringLiteral("signUpNip"), QStringLiteral("NIP parafii (opcjonalnie)"), QStringLiteral("10 cyfr"),
-                  KeyboardKind::number, {});
+                  AuthKeyboard::number, {});
   regon_ = addField(QStringLiteral("signUpRegon"), QStringLiteral("REGON parafii (opcjonalnie)"),
-                    QStringLiteral("9 lub 14 cyfr"), KeyboardKind::number, {});
+                    QStringLiteral("9 lub 14 cyfr"), AuthKeyboard::number, {});
   bank_ = addField(QStringLiteral("signUpBankAccount"), QStringLiteral("Numer konta bankowego parafii (NRB 26 cyfr)"),
-                   QStringLiteral("np. 12 1020 1026 0000 1234 5678 9012"), KeyboardKind::number,
+                   QStringLiteral("np. 12 1020 1026 0000 1234 5678 9012"), AuthKeyboard::number,
                    [](const QString &text) { return Validators::validateNrb(text); });
   col->addWidget(fullName_);
   row({{shortName_, 1}, {city_, 1}});
@@ -175,7 +175,7 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
   col->addSpacing(8);
   col->addWidget(makeDivider(card));
   email_ = addField(QStringLiteral("signUpEmail"), QStringLiteral("Oficjalny email kancelarii"),
-                    QStringLiteral("np. kancelaria@parafia.pl lub parafia.krzyz@diecezja.pl"), KeyboardKind::email,
+                    QStringLiteral("np. kancelaria@parafia.pl lub parafia.krzyz@diecezja.pl"), AuthKeyboard::email,
                     [this](const QString &text) -> std::optional<QString> {
                       const auto r = InputValidator::validateEmail(text);
                       if (r.isFailure()) {
@@ -186,7 +186,7 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
                       return std::nullopt;
                     });
   repeatEmail_ = addField(QStringLiteral("signUpRepeatEmail"), QStringLiteral("Powtórz email"),
-                          QStringLiteral("Wpisz ponownie adres email"), KeyboardKind::email,
+                          QStringLiteral("Wpisz ponownie adres email"), AuthKeyboard::email,
                           [this](const QString &text) -> std::optional<QString> {
                             if (text.isEmpty()) return QStringLiteral("Proszę powtórzyć adres email");
                             const auto r = InputValidator::validateEmail(text);
@@ -198,7 +198,7 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
   emailNote_ = new FadingNote(QStringLiteral("signUpEmailMismatch"), AuthIcon::error,
                               QStringLiteral("Adresy email muszą być identyczne."), t.scheme.error, card);
   phone_ = addField(QStringLiteral("signUpPhone"), QStringLiteral("Numer telefonu (do weryfikacji)"),
-                    QStringLiteral("np. +48 600 123 456"), KeyboardKind::phone,
+                    QStringLiteral("np. +48 600 123 456"), AuthKeyboard::phone,
                     [this](const QString &text) -> std::optional<QString> {
                       const auto r = InputValidator::validatePhoneNumber(text);
                       if (r.isFailure()) return r.failure().message();
@@ -206,7 +206,7 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
                       return std::nullopt;
                     });
   password_ = addField(QStringLiteral("signUpPassword"), QStringLiteral("Hasło"), QStringLiteral("Hasło dostępu do konta"),
-                       KeyboardKind::text,
+                       AuthKeyboard::text,
                        [](const QString &text) -> std::optional<QString> {
                          static const QRegularExpression upper(QStringLiteral("[A-Z]")), lower(QStringLiteral("[a-z]")),
                              digit(QStringLiteral("[0-9]"));
@@ -225,7 +225,7 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
                        },
                        true);
   confirmation_ = addField(QStringLiteral("signUpConfirmPassword"), QStringLiteral("Potwierdź hasło"),
-                           QStringLiteral("Powtórz hasło"), KeyboardKind::text,
+                           QStringLiteral("Powtórz hasło"), AuthKeyboard::text,
                            [this](const QString &text) -> std::optional<QString> {
                              if (text.isEmpty()) return QStringLiteral("Proszę potwierdzić hasło");
                              if (text != password_->text()) return QStringLiteral("Hasła nie pasują do siebie");
@@ -348,7 +348,7 @@ void SignUpPage::resizeEvent(QResizeEvent *event) {
 }
 
 AuthTextField *SignUpPage::addField(const QString &name, const QString &label, const QString &hint,
-                                    KeyboardKind keyboard, AuthTextField::FieldValidator validator, bool obscured) {
+                                    AuthKeyboard keyboard, AuthTextField::FieldValidator validator, bool obscured) {
   AuthTextField::Options o;
   o.label = label;
   o.hint = hint;

@@ -44,7 +44,7 @@ class SignUpPage : public QWidget {
   void resizeEvent(QResizeEvent *event) override;
 
  private:
-  AuthTextField *addField(const QString &name, const QString &label, const QString &hint, KeyboardKind keyboard,
+  AuthTextField *addField(const QString &name, const QString &label, const QString &hint, AuthKeyboard keyboard,
                           AuthTextField::FieldValidator validator, bool obscured = false);
   void handleMatchValidation();
   void updateMatchDecorations();

@@ -32,10 +32,10 @@ AuthTextField::AuthTextField(const QString &name, Options options, QWidget *pare
   edit_->setAccessibleName(options_.label);
   if (options_.obscured) edit_->setEchoMode(QLineEdit::Password);
   switch (keyboard()) {
-    case KeyboardKind::email: edit_->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase); break;
-    case KeyboardKind::number: edit_->setInputMethodHints(Qt::ImhDigitsOnly); break;
-    case KeyboardKind::phone: edit_->setInputMethodHints(Qt::ImhDialableCharactersOnly); break;
-    case KeyboardKind::text: break;
+    case AuthKeyboard::email: edit_->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase); break;
+    case AuthKeyboard::number: edit_->setInputMethodHints(Qt::ImhDigitsOnly); break;
+    case AuthKeyboard::phone: edit_->setInputMethodHints(Qt::ImhDialableCharactersOnly); break;
+    case AuthKeyboard::text: break;
   }
   // The suffix sits inside the input, at its right end.
   suffixRow_ = new QHBoxLayout(edit_);
@@ -119,7 +119,7 @@ void AuthTextField::clearError() {
 
 QStringList AuthTextField::autofillHints() const {
   if (options_.autofillHints) return *options_.autofillHints;
-  if (keyboard() == KeyboardKind::email) return {QStringLiteral("email")};
+  if (keyboard() == AuthKeyboard::email) return {QStringLiteral("email")};
   return {};
 }
 

@@ -15,7 +15,7 @@ class QHBoxLayout;
 
 namespace sarvel {
 
-enum class KeyboardKind { text, email, number, phone };
+enum class AuthKeyboard { text, email, number, phone };
 enum class InputAction { next, done };
 
 class AuthTextField : public QWidget {
@@ -27,7 +27,7 @@ class AuthTextField : public QWidget {
     QString label;
     QString hint;
     bool obscured = false;
-    std::optional<KeyboardKind> keyboard;
+    std::optional<AuthKeyboard> keyboard;
     FieldValidator validator;
     std::optional<InputAction> inputAction;  // none: move to the next field
     std::optional<QStringList> autofillHints;
@@ -51,7 +51,7 @@ class AuthTextField : public QWidget {
   std::optional<QString> errorText() const;
   void clearError();
 
-  KeyboardKind keyboard() const { return options_.keyboard.value_or(KeyboardKind::text); }
+  AuthKeyboard keyboard() const { return options_.keyboard.value_or(AuthKeyboard::text); }
   InputAction inputAction() const { return options_.inputAction.value_or(InputAction::next); }
   QStringList autofillHints() const;
 
