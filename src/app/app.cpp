@@ -19,6 +19,7 @@
 #include "core/window/app_window.h"
 #include "features/agent/presentation/providers/agent_provider.h"
 #include "features/auth/presentation/providers/auth_providers.h"
+#include "features/security/presentation/providers/session_timeout_providers.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/router/router.h"
 #include "platform/system/log.h"
@@ -61,6 +62,7 @@ SarvelApp::SarvelApp(platform::state::ProviderContainer &container, QWidget *par
   SarvelCrossPlatformScrollBehavior::install();
 
   ref_.watch(authChangeInitializerProvider);
+  ref_.watch(sessionIdleMonitorProvider);  // automatic sign-out after inactivity
   router_ = ref_.watch(routerProvider);
   ref_.watch(themeNotifierProvider);
   ref_.watch(localeNotifierProvider);

@@ -3,6 +3,7 @@
 #include <QUrl>
 #include <cstring>
 
+#include "core/services/platform/platform_providers.h"
 #include "platform/crypto/crypto.h"
 #include "platform/storage/secure_storage.h"
 #include "platform/system/time_source.h"
@@ -205,5 +206,10 @@ int TwoFactorAuthService::secondsUntilNextAttempt(const QString &userId) const {
   const qint64 left = it->lockedUntilMs - platform::system::timeSource().monotonicMs();
   return left > 0 ? static_cast<int>((left + 999) / 1000) : 0;
 }
+
+const platform::state::Provider<std::shared_ptr<TwoFactorAuthService>> twoFactorAuthServiceProvider(
+    "twoFactorAuthServiceProvider", [](const platform::state::Ref &ref) {
+      return std::make_shared<TwoFactorAuthService>(ref.watch(secureStorageProvider));
+    });
 
 }  // namespace sarvel

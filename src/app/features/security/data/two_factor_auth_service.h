@@ -13,6 +13,7 @@
 #include <qcoro/qcorotask.h>
 #include <stdexcept>
 
+#include "platform/state/provider_container.h"
 #include "platform/system/async_mutex.h"
 
 namespace sarvel {
@@ -79,5 +80,8 @@ class TwoFactorAuthService {
   QHash<QString, std::shared_ptr<platform::system::AsyncMutex>> mutexes_;
   QHash<QString, Attempts> attempts_;
 };
+
+// One service over the main keychain store.
+extern const platform::state::Provider<std::shared_ptr<TwoFactorAuthService>> twoFactorAuthServiceProvider;
 
 }  // namespace sarvel

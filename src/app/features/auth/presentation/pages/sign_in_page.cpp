@@ -1,0 +1,227 @@
+#include "features/auth/presentation/pages/sign_in_page.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "core/startup/error_handlers.h"
+#include "core/ui/router/app_router.h"
+#include "core/validation/input_validator.h"
+#include "features/auth/presentation/pages/forgot_password_dialog.h"
+#include "features/auth/presentation/providers/auth_providers.h"
+#include "features/auth/presentation/widgets/animated_background.h"
+#include "features/auth/presentation/widgets/auth_button.h"
+#include "features/auth/presentation/widgets/auth_error_text.h"
+#include "features/auth/presentation/widgets/auth_metrics.h"
+#include "features/auth/presentation/widgets/auth_text_field.h"
+#include "features/auth/presentation/widgets/auth_ui.h"
+#include "features/auth/presentation/widgets/login_logo.h"
+
+namespace sarvel {
+namespace m = auth_metrics;
+
+namespace {
+
+QWidget *dividerWithText(const QString &text, QWidget *parent) {
+  const AppTheme &t = currentTheme();
+  auto *w = new QWidget(parent);
+  auto *row = new QHBoxLayout(w);
+  row->setContentsMargins(0, 4, 0, 4);
+  row->setSpacing(10);
+  row->addWidget(makeDivider(w), 1);
+  auto *label = makeText(text, t.labelSmall, t.scheme.onSurfaceVariant, w, QStringLiteral("signInDividerText"), 600);
+  label->setWordWrap(false);
+  row->addWidget(label);
+  row->addWidget(makeDivider(w), 1);
+  return w;
+}
+
+}  // namespace
+
+SignInPage::SignInPage(platform::state::ProviderContainer &container, QWidget *parent)
+    : QWidget(parent), container_(container), ref_(container, [this] { refresh(); }) {
+  setObjectName(QStringLiteral("signInPage"));
+  const AppTheme &t = currentTheme();
+  background_ = new AnimatedBackground(this);
+
+  auto *scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("signInScroll"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+  scroll->viewport()->setAutoFillBackground(false);
+  auto *content = new QWidget(scroll);
+  content->setAttribute(Qt::WA_TranslucentBackground);
+  auto *centre = new QVBoxLayout(content);
+  centre->setContentsMargins(16, 24, 16, 24);
+  centre->addStretch(1);
+
+  QFrame *card = makeCard(content, QStringLiteral("signInCard"), m::kCardPad);
+  card_ = card;
+  card->setFixedWidth(m::kSignInCardMax);
+  auto *col = static_cast<QVBoxLayout *>(card->layout());
+  col->setSpacing(10);
+  col->addWidget(new LoginLogo(card), 0, Qt::AlignHCenter);
+  auto *title = makeText(QStringLiteral("Witaj ponownie!"), t.headlineSmall, t.scheme.onSurface, card,
+                         QStringLiteral("signInTitle"), 700);
+  title->setAlignment(Qt::AlignHCenter);
+  col->addWidget(title);
+  auto *subtitle = makeText(QStringLiteral("Zaloguj się do swojego konta"), t.bodyMedium, t.scheme.onSurfaceVariant,
+                            card, QStringLiteral("signInSubtitle"));
+  subtitle->setAlignment(Qt::AlignHCenter);
+  col->addWidget(subtitle);
+
+  AuthTextField::Options idOptions;
+  idOptions.label = QStringLiteral("Email lub numer telefonu");
+  idOptions.hint = QStringLiteral("kancelaria@parafia.pl");
+  idOptions.keyboard = AuthKeyboard::email;
+  idOptions.autofillHints = QStringList{QStringLiteral("email"), QStringLiteral("telephoneNumber")};
+  idOptions.inputAction = InputAction::next;
+  idOptions.validator = [this](const QString &text) { return validateIdentifier(text); };
+  identifier_ = new AuthTextField(QStringLiteral("signInIdentifier"), idOptions, card);
+  col->addWidget(identifier_);
+
+  AuthTextField::Options pwOptions;
+  pwOptions.label = QStringLiteral("Hasło");
+  pwOptions.hint = QStringLiteral("Hasło");
+  pwOptions.obscured = true;
+  pwOptions.inputAction = InputAction::done;
+  pwOptions.validator = [](const QString &text) -> std::optional<QString> {
+    if (text.isEmpty()) return QStringLiteral("Proszę wprowadzić hasło");
+    if (text.size() < 6) return QStringLiteral("Hasło musi mieć co najmniej 6 znaków");
+    return std::nullopt;
+  };
+  password_ = new AuthTextField(QStringLiteral("signInPassword"), pwOptions, card);
+  eye_ = new QPushButton;
+  eye_->setObjectName(QStringLiteral("signInPasswordEye"));
+  eye_->setCursor(Qt::PointingHandCursor);
+  eye_->setFlat(true);
+  eye_->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; padding: 2px; }"));
+  eye_->setIcon(authIcon(AuthIcon::visibilityOff, t.scheme.onSurfaceVariant));
+  eye_->setIconSize(QSize(m::kIconMedium, m::kIconMedium));
+  password_->setSuffix(eye_);
+  connect(eye_, &QPushButton::clicked, this, [this] {
+    passwordHidden_ = !passwordHidden_;
+    password_->setObscured(passwordHidden_);
+    // Crossed out while the password is hidden.
+    eye_->setIcon(authIcon(passwordHidden_ ? AuthIcon::visibilityOff : AuthIcon::visibility,
+                           currentTheme().scheme.onSurfaceVariant));
+  });
+  connect(password_, &AuthTextField::submitted, this, [this] {
+    if (submit_->isEnabled()) ErrorHandlers::runDetached(signIn());
+  });
+  col->addWidget(password_);
+
+  auto *forgot = makeButton(QStringLiteral("Nie pamiętasz hasła?"), ButtonLook::text, card,
+                            QStringLiteral("signInForgotPassword"));
+  connect(forgot, &QPushButton::clicked, this, &SignInPage::showForgotPassword);
+  col->addWidget(forgot, 0, Qt::AlignRight);
+
+  submit_ = new AuthButton(QStringLiteral("signInButton"), QStringLiteral("Zaloguj się"), card);
+  connect(submit_, &QPushButton::clicked, this, [this] { ErrorHandlers::runDetached(signIn()); });
+  col->addWidget(submit_);
+  col->addWidget(dividerWithText(QStringLiteral("LUB ZALOGUJ SIĘ PRZEZ"), card));
+
+  auto *alternatives = new QHBoxLayout;
+  alternatives->setSpacing(12);
+  google_ = makeButton(QStringLiteral("G  Google"), ButtonLook::outlined, card, QStringLiteral("signInGoogle"));
+  biometric_ = makeButton(QStringLiteral("Biometria"), ButtonLook::outlined, card, QStringLiteral("signInBiometric"),
+                          AuthIcon::fingerprint);
+  google_->setMinimumHeight(m::kMinButtonHeight);
+  biometric_->setMinimumHeight(m::kMinButtonHeight);
+  alternatives->addWidget(google_, 1);
+  alternatives->addWidget(biometric_, 1);
+  col->addLayout(alternatives);
+  platform::state::ProviderContainer *c = &container_;
+  connect(google_, &QPushButton::clicked, this,
+          [c] { ErrorHandlers::runDetached(c->notifier(authNotifierProvider).signInWithGoogle()); });
+  connect(biometric_, &QPushButton::clicked, this, [this, c] {
+    // The raw contents: the notifier falls back to the stored credentials.
+    ErrorHandlers::runDetached(
+        c->notifier(authNotifierProvider).signInWithBiometrics(identifier_->text(), password_->text()));
+  });
+
+  auto *register_ = makeButton(QStringLiteral("Nie masz konta parafii? Zarejestruj się"), ButtonLook::text, card,
+                               QStringLiteral("signInRegisterLink"));
+  connect(register_, &QPushButton::clicked, this, [c] { c->read(routerProvider)->goNamed(QStringLiteral("register")); });
+  col->addWidget(register_, 0, Qt::AlignHCenter);
+
+  errorPanel_ = new QFrame(card);
+  errorPanel_->setObjectName(QStringLiteral("signInErrorPanel"));
+  errorPanel_->setStyleSheet(QStringLiteral("QFrame#signInErrorPanel { background: %1; border: 1px solid %2;"
+                                            " border-radius: 10px; }")
+                                 .arg(cssColor(withOpacity(t.scheme.error, 0.08)), cssColor(withOpacity(t.scheme.error, 0.4))));
+  auto *errRow = new QHBoxLayout(errorPanel_);
+  errRow->setContentsMargins(12, 10, 12, 10);
+  errRow->addWidget(makeIconLabel(AuthIcon::error, m::kIconMedium, t.scheme.error, errorPanel_), 0, Qt::AlignTop);
+  errorText_ = makeText(QString(), t.bodyMedium, t.scheme.error, errorPanel_, QStringLiteral("signInErrorText"));
+  errRow->addWidget(errorText_, 1);
+  col->addWidget(errorPanel_);
+
+  addCentred(centre, card);
+  centre->addStretch(1);
+  scroll->setWidget(content);
+  auto *stack = new QVBoxLayout(this);
+  stack->setContentsMargins(0, 0, 0, 0);
+  stack->addWidget(scroll);
+  background_->lower();
+  refresh();
+}
+
+SignInPage::~SignInPage() { ref_.unwatchAll(); }
+
+void SignInPage::resizeEvent(QResizeEvent *event) {
+  QWidget::resizeEvent(event);
+  background_->setGeometry(rect());
+  card_->setFixedWidth(fittedCardWidth(width(), m::kSignInCardMax));
+}
+
+void SignInPage::refresh() {
+  const AuthState state = ref_.watch(authNotifierProvider);
+  const bool loading = state.isLoading();
+  submit_->setLoading(loading);
+  google_->setEnabled(!loading);
+  biometric_->setEnabled(!loading);
+  const bool failed = state.hasError() && !loading;
+  errorText_->setText(failed ? authErrorText(state) : QString());
+  errorPanel_->setVisible(failed);
+}
+
+std::optional<QString> SignInPage::validateIdentifier(const QString &text) {
+  if (text.trimmed().isEmpty()) return QStringLiteral("Podaj email lub numer telefonu");
+  const QString trimmed = text.trimmed();
+  const auto email = InputValidator::validateEmail(trimmed);
+  if (email.isSuccess()) {
+    normalizedIdentifier_ = email.value();
+    return std::nullopt;
+  }
+  const auto phone = InputValidator::validatePhoneNumber(trimmed);
+  if (phone.isFailure()) {
+    normalizedIdentifier_.reset();
+    return phone.failure().message();
+  }
+  normalizedIdentifier_ = phone.value();
+  return std::nullopt;
+}
+
+QCoro::Task<> SignInPage::signIn() {
+  // Both fields show their messages, so neither check is skipped.
+  const bool identifierValid = identifier_->validate();
+  const bool passwordValid = password_->validate();
+  if (!identifierValid || !passwordValid) co_return;
+  const QString identifier = normalizedIdentifier_.value_or(identifier_->text());
+  const QString password = password_->text();
+  platform::state::ProviderContainer *c = &container_;
+  auto running = c->notifier(authNotifierProvider).signIn(identifier, password);
+  co_await running;
+}
+
+void SignInPage::showForgotPassword() {
+  auto *dialog = new ForgotPasswordDialog(container_, this);
+  dialog->open();
+}
+
+}  // namespace sarvel

@@ -1,0 +1,516 @@
+#include "features/auth/presentation/pages/sign_up_page.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "core/startup/error_handlers.h"
+#include "core/ui/router/app_router.h"
+#include "core/utils/product_info.h"
+#include "core/validation/input_validator.h"
+#include "core/validation/validators.h"
+#include "core/widgets/sarvel_toast.h"
+#include "features/auth/presentation/widgets/auth_button.h"
+#include "features/auth/presentation/widgets/auth_error_text.h"
+#include "features/auth/presentation/widgets/auth_metrics.h"
+#include "features/auth/presentation/widgets/auth_ui.h"
+#include "features/auth/presentation/widgets/external_url_opener.h"
+#include "features/auth/presentation/widgets/fading_note.h"
+#include "platform/system/log.h"
+
+namespace sarvel {
+namespace m = auth_metrics;
+
+namespace {
+
+// The full-window gradient behind the card.
+class GradientBackdrop : public QWidget {
+ public:
+  explicit GradientBackdrop(QWidget *parent) : QWidget(parent) { setObjectName(QStringLiteral("signUpBackdrop")); }
+
+ protected:
+  void paintEvent(QPaintEvent *) override {
+    const AppTheme &t = currentTheme();
+    QPainter p(this);
+    QLinearGradient g(0, 0, width(), height());
+    g.setColorAt(0, m::kBackdropFill);
+    g.setColorAt(1, withOpacity(t.scheme.primary, 0.12));
+    p.fillRect(rect(), m::kBackdropFill);
+    p.fillRect(rect(), g);
+  }
+};
+
+AuthTextField::FieldValidator required(const QString &label) {
+  return [label](const QString &text) { return Validators::validateRequired(text, label); };
+}
+
+QString optionLine(const ParishDirectoryEntry &e) {
+  return e.city + QStringLiteral(", ") + e.street + QStringLiteral(" • ") + e.diocese;
+}
+
+QString contactLine(const ParishDirectoryEntry &e) {
+  QStringList parts;
+  if (e.phone && !e.phone->isEmpty()) parts << QStringLiteral("Tel: ") + *e.phone;
+  if (e.email && !e.email->isEmpty()) parts << QStringLiteral("Email: ") + *e.email;
+  return parts.join(QStringLiteral(" • "));
+}
+
+}  // namespace
+
+SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *parent)
+    : QWidget(parent), container_(container), ref_(container, [this] { refresh(); }) {
+  setObjectName(QStringLiteral("signUpPage"));
+  const AppTheme &t = currentTheme();
+  auto *backdrop = new GradientBackdrop(this);
+  auto *stack = new QVBoxLayout(this);
+  stack->setContentsMargins(0, 0, 0, 0);
+  auto *scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("signUpScroll"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+  auto *content = new QWidget(scroll);
+  auto *centre = new QVBoxLayout(content);
+  centre->setContentsMargins(16, 24, 16, 24);
+  QFrame *card = makeCard(content, QStringLiteral("signUpCard"), m::kCardPad);
+  card_ = card;
+  card->setFixedWidth(m::kSignUpCardMax);
+  auto *col = static_cast<QVBoxLayout *>(card->layout());
+  col->setSpacing(8);
+
+  // 1. Heading.
+  auto *icon = makeIconLabel(AuthIcon::institution, m::kIconLarge + 12, t.scheme.primary, card);
+  col->addWidget(icon, 0, Qt::AlignHCenter);
+  auto *title = makeText(QStringLiteral("Rejestracja parafii"), t.headlineSmall, t.scheme.onSurface, card,
+                         QStringLiteral("signUpTitle"), 700);
+  title->setAlignment(Qt::AlignHCenter);
+  col->addWidget(title);
+  auto *subtitle = makeText(QStringLiteral("Zarejestruj parafię i utwórz konto kancelarii Sarvel"), t.bodyMedium,
+                            t.scheme.onSurfaceVariant, card, QStringLiteral("signUpSubtitle"));
+  subtitle->setAlignment(Qt::AlignHCenter);
+  col->addWidget(subtitle);
+
+  // 2. Directory panel.
+  auto *panel = new QFrame(card);
+  panel->setObjectName(QStringLiteral("signUpDirectoryPanel"));
+  panel->setStyleSheet(QStringLiteral("QFrame#signUpDirectoryPanel { background: %1; border: 1px solid %2; border-radius: 12px; }")
+                           .arg(cssColor(withOpacity(t.scheme.primary, 0.05)), cssColor(withOpacity(t.scheme.primary, 0.2))));
+  auto *panelCol = new QVBoxLayout(panel);
+  panelCol->setContentsMargins(14, 12, 14, 12);
+  auto *head = new QHBoxLayout;
+  head->addWidget(makeIconLabel(AuthIcon::sparkle, m::kIconMedium, t.scheme.primary, panel));
+  head->addWidget(makeText(QStringLiteral("Inteligentny Zazidedu Vazadoveze (10 240+ parafii)"), t.titleSmall,
+                           t.scheme.primary, panel, QStringLiteral("signUpDirectoryHeading"), 700),
+                  1);
+  panelCol->addLayout(head);
+  panelCol->addWidget(makeText(QStringLiteral("Wpisz nazwę, miasto lub adres, aby automatycznie uzupełnić wszystkie dane "
+                                              "kancelaryjne:"),
+                               t.bodySmall, t.scheme.onSurfaceVariant, panel, QStringLiteral("signUpDirectoryText")));
+  search_ = new QLineEdit(panel);
+  search_->setObjectName(QStringLiteral("signUpDirectorySearch"));
+  search_->setPlaceholderText(QStringLiteral("np. Warszawa Zbawiciela, Kraków Mariacki, Bytom św. Anny..."));
+  search_->addAction(authIcon(AuthIcon::search, t.scheme.onSurfaceVariant), QLineEdit::LeadingPosition);
+  panelCol->addWidget(search_);
+  optionsList_ = new QListWidget(panel);
+  optionsList_->setObjectName(QStringLiteral("signUpDirectoryOptions"));
+  optionsList_->setMaximumWidth(m::kDirectoryPanelMaxWidth);
+  optionsList_->setMaximumHeight(m::kDirectoryPanelMaxHeight);
+  optionsList_->hide();
+  panelCol->addWidget(optionsList_);
+  filledNote_ = makeNote(AuthIcon::checkCircle, QStringLiteral("Dane kancelaryjne uzupełnione przez Inteligentnego Asystenta."),
+                         m::kSuccess, withOpacity(m::kSuccess, 0.08), panel, QStringLiteral("signUpDirectoryFilled"));
+  filledNote_->hide();
+  panelCol->addWidget(filledNote_);
+  col->addWidget(panel);
+  connect(search_, &QLineEdit::textEdited, this, &SignUpPage::onSearchChanged);
+  connect(optionsList_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem *item) { chooseOption(optionsList_->row(item)); });
+
+  // 3. Parish fields.
+  auto row = [col](std::initializer_list<std::pair<QWidget *, int>> items) {
+    auto *r = new QHBoxLayout;
+    r->setSpacing(12);
+    for (const auto &[w, stretch] : items) r->addWidget(w, stretch);
+    col->addLayout(r);
+  };
+  fullName_ = addField(QStringLiteral("signUpParishName"), QStringLiteral("Pełna oficjalna nazwa parafii"),
+                       QStringLiteral("np. Rzymskokatolicka Parafia pw. Świętego Krzyża"), AuthKeyboard::text,
+                       required(QStringLiteral("Nazwa parafii")));
+  shortName_ = addField(QStringLiteral("signUpShortName"), QStringLiteral("Skrócona nazwa"),
+                        QStringLiteral("np. Parafia św. Krzyża"), AuthKeyboard::text, required(QStringLiteral("Nazwa skrócona")));
+  city_ = addField(QStringLiteral("signUpCity"), QStringLiteral("Miejscowość"), QStringLiteral("np. Warszawa"),
+                   AuthKeyboard::text, required(QStringLiteral("Miejscowość")));
+  postalCode_ = addField(QStringLiteral("signUpPostalCode"), QStringLiteral("Kod pocztowy"), QStringLiteral("00-000"),
+                         AuthKeyboard::text, [](const QString &text) { return Validators::validatePostalCode(text); });
+  street_ = addField(QStringLiteral("signUpStreet"), QStringLiteral("Ulica i numer"),
+                     QStringLiteral("np. ul. Krakowskie Przedmieście 3"), AuthKeyboard::text,
+                     required(QStringLiteral("Ulica i numer")));
+  diocese_ = addField(QStringLiteral("signUpDiocese"), QStringLiteral("Diecezja / Archidiecezja"),
+                      QStringLiteral("np. Archidiecezja Warszawska"), AuthKeyboard::text, required(QStringLiteral("Diecezja")));
+  deanery_ = addField(QStringLiteral("signUpDeanery"), QStringLiteral("Dekanat"), QStringLiteral("np. Dekanat Śródmiejski"),
+                      AuthKeyboard::text, {});
+  nip_ = addField(QStringLiteral("signUpNip"), QStringLiteral("NIP parafii (opcjonalnie)"), QStringLiteral("10 cyfr"),
+                  AuthKeyboard::number, {});
+  regon_ = addField(QStringLiteral("signUpRegon"), QStringLiteral("REGON parafii (opcjonalnie)"),
+                    QStringLiteral("9 lub 14 cyfr"), AuthKeyboard::number, {});
+  bank_ = addField(QStringLiteral("signUpBankAccount"), QStringLiteral("Numer konta bankowego parafii (NRB 26 cyfr)"),
+                   QStringLiteral("np. 12 1020 1026 0000 1234 5678 9012"), AuthKeyboard::number,
+                   [](const QString &text) { return Validators::validateNrb(text); });
+  col->addWidget(fullName_);
+  row({{shortName_, 1}, {city_, 1}});
+  row({{postalCode_, 2}, {street_, 3}});
+  row({{diocese_, 1}, {deanery_, 1}});
+  row({{nip_, 1}, {regon_, 1}});
+  col->addWidget(bank_);
+  connect(postalCode_->edit(), &QLineEdit::textChanged, this, &SignUpPage::onPostalCodeChanged);
+
+  // 4. Account fields.
+  col->addSpacing(8);
+  col->addWidget(makeDivider(card));
+  email_ = addField(QStringLiteral("signUpEmail"), QStringLiteral("Oficjalny email kancelarii"),
+                    QStringLiteral("np. kancelaria@parafia.pl lub parafia.krzyz@diecezja.pl"), AuthKeyboard::email,
+                    [this](const QString &text) -> std::optional<QString> {
+                      const auto r = InputValidator::validateEmail(text);
+                      if (r.isFailure()) {
+                        normalizedEmail_.reset();
+                        return r.failure().message();
+                      }
+                      normalizedEmail_ = r.value();
+                      return std::nullopt;
+                    });
+  repeatEmail_ = addField(QStringLiteral("signUpRepeatEmail"), QStringLiteral("Powtórz email"),
+                          QStringLiteral("Wpisz ponownie adres email"), AuthKeyboard::email,
+                          [this](const QString &text) -> std::optional<QString> {
+                            if (text.isEmpty()) return QStringLiteral("Proszę powtórzyć adres email");
+                            const auto r = InputValidator::validateEmail(text);
+                            if (r.isFailure()) return r.failure().message();
+                            if (normalizedEmail_ && r.value() != *normalizedEmail_)
+                              return QStringLiteral("Adresy email nie są identyczne");
+                            return std::nullopt;
+                          });
+  emailNote_ = new FadingNote(QStringLiteral("signUpEmailMismatch"), AuthIcon::error,
+                              QStringLiteral("Adresy email muszą być identyczne."), t.scheme.error, card);
+  phone_ = addField(QStringLiteral("signUpPhone"), QStringLiteral("Numer telefonu (do weryfikacji)"),
+                    QStringLiteral("np. +48 600 123 456"), AuthKeyboard::phone,
+                    [this](const QString &text) -> std::optional<QString> {
+                      const auto r = InputValidator::validatePhoneNumber(text);
+                      if (r.isFailure()) return r.failure().message();
+                      normalizedPhone_ = r.value().isEmpty() ? std::nullopt : std::optional<QString>(r.value());
+                      return std::nullopt;
+                    });
+  password_ = addField(QStringLiteral("signUpPassword"), QStringLiteral("Hasło"), QStringLiteral("Hasło dostępu do konta"),
+                       AuthKeyboard::text,
+                       [](const QString &text) -> std::optional<QString> {
+                         static const QRegularExpression upper(QStringLiteral("[A-Z]")), lower(QStringLiteral("[a-z]")),
+                             digit(QStringLiteral("[0-9]"));
+                         if (text.isEmpty()) return QStringLiteral("Proszę wprowadzić hasło");
+                         if (text.size() < 8) return QStringLiteral("Hasło musi mieć co najmniej 8 znaków");
+                         if (!upper.match(text).hasMatch())
+                           return QStringLiteral("Hasło musi zawierać co najmniej jedną wielką literę");
+                         if (!lower.match(text).hasMatch())
+                           return QStringLiteral("Hasło musi zawierać co najmniej jedną małą literę");
+                         if (!digit.match(text).hasMatch()) return QStringLiteral("Hasło musi zawierać co najmniej jedną cyfrę");
+                         const QString lowered = text.toLower();
+                         for (const char *common : {"password", "password123", "12345678", "qwerty", "abc123"})
+                           if (lowered.contains(QLatin1String(common)))
+                             return QStringLiteral("To hasło jest zbyt popularne. Użyj bezpieczniejszego hasła.");
+                         return std::nullopt;
+                       },
+                       true);
+  confirmation_ = addField(QStringLiteral("signUpConfirmPassword"), QStringLiteral("Potwierdź hasło"),
+                           QStringLiteral("Powtórz hasło"), AuthKeyboard::text,
+                           [this](const QString &text) -> std::optional<QString> {
+                             if (text.isEmpty()) return QStringLiteral("Proszę potwierdzić hasło");
+                             if (text != password_->text()) return QStringLiteral("Hasła nie pasują do siebie");
+                             return std::nullopt;
+                           },
+                           true);
+  passwordNote_ = new FadingNote(QStringLiteral("signUpPasswordMismatch"), AuthIcon::error,
+                                 QStringLiteral("Hasła muszą być identyczne."), t.scheme.error, card);
+
+  auto *requirements = new QFrame(card);
+  requirements->setObjectName(QStringLiteral("signUpPasswordRules"));
+  requirements->setStyleSheet(QStringLiteral("QFrame#signUpPasswordRules { background: %1; border-radius: 10px; }")
+                                  .arg(cssColor(withOpacity(t.scheme.primary, 0.05))));
+  auto *reqCol = new QVBoxLayout(requirements);
+  reqCol->setContentsMargins(12, 10, 12, 10);
+  reqCol->setSpacing(4);
+  auto *reqHead = new QHBoxLayout;
+  reqHead->addWidget(makeIconLabel(AuthIcon::lock, m::kIconSmall, t.scheme.primary, requirements));
+  reqHead->addWidget(makeText(QStringLiteral("Wymogi bezpieczeństwa hasła:"), t.labelLarge, t.scheme.primary,
+                              requirements, QStringLiteral("signUpPasswordRulesHeading"), 700),
+                     1);
+  reqCol->addLayout(reqHead);
+  for (const char *line : {"✓ Minimum 8 znaków", "✓ Wielka i mała litera (A-Z, a-z)", "✓ Przynajmniej 1 cyfra (0-9)"}) {
+    auto *r = new QHBoxLayout;
+    r->addWidget(makeIconLabel(AuthIcon::checkCircle, m::kIconSmall - 4, t.scheme.onSurfaceVariant, requirements));
+    r->addWidget(makeText(QString::fromUtf8(line), t.bodySmall, t.scheme.onSurfaceVariant, requirements), 1);
+    reqCol->addLayout(r);
+  }
+
+  col->addWidget(email_);
+  col->addWidget(repeatEmail_);
+  col->addWidget(emailNote_);
+  col->addWidget(phone_);
+  col->addWidget(requirements);
+  col->addWidget(password_);
+  col->addWidget(confirmation_);
+  col->addWidget(passwordNote_);
+
+  auto eye = [this](AuthTextField *field, bool *hidden, const QString &name) {
+    auto *b = new QPushButton;
+    b->setObjectName(name);
+    b->setFlat(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; padding: 2px; }"));
+    b->setIcon(authIcon(AuthIcon::visibilityOff, currentTheme().scheme.onSurfaceVariant));
+    b->setIconSize(QSize(m::kIconMedium, m::kIconMedium));
+    connect(b, &QPushButton::clicked, this, [field, hidden, b] {
+      *hidden = !*hidden;
+      field->setObscured(*hidden);
+      b->setIcon(authIcon(*hidden ? AuthIcon::visibilityOff : AuthIcon::visibility,
+                          currentTheme().scheme.onSurfaceVariant));
+    });
+    field->setSuffix(b);
+  };
+  eye(password_, &passwordHidden_, QStringLiteral("signUpPasswordEye"));
+  eye(confirmation_, &confirmationHidden_, QStringLiteral("signUpConfirmPasswordEye"));
+  for (AuthTextField *f : {email_, repeatEmail_, password_, confirmation_})
+    connect(f->edit(), &QLineEdit::textChanged, this, &SignUpPage::handleMatchValidation);
+
+  // 5. Consent, submit, Google, sign-in link.
+  auto *consent = new QHBoxLayout;
+  terms_ = new QCheckBox(card);
+  terms_->setObjectName(QStringLiteral("signUpTerms"));
+  connect(terms_, &QCheckBox::toggled, this, [this](bool on) { termsAccepted_ = on; });
+  consent->addWidget(terms_, 0, Qt::AlignTop);
+  const QString link = cssColor(t.scheme.primary);
+  auto *consentText = new QLabel(
+      QStringLiteral("Akceptuję <a href=\"/regulamin\" style=\"color:%1\">Regulamin Sarvel</a> oraz politykę ochrony "
+                     "danych (<a href=\"/polityka-prywatnosci\" style=\"color:%1\">RODO i KIOD</a>)")
+          .arg(link),
+      card);
+  consentText->setObjectName(QStringLiteral("signUpConsentText"));
+  consentText->setWordWrap(true);
+  consentText->setTextFormat(Qt::RichText);
+  consentText->setFont(appFont(t.bodySmall));
+  consentText->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+  connect(consentText, &QLabel::linkActivated, this, &SignUpPage::openLink);
+  consent->addWidget(consentText, 1);
+  col->addLayout(consent);
+
+  submit_ = new AuthButton(QStringLiteral("signUpButton"), QStringLiteral("Zarejestruj się"), card);
+  connect(submit_, &QPushButton::clicked, this, [this] { ErrorHandlers::runDetached(signUp()); });
+  col->addWidget(submit_);
+  auto *orRow = new QHBoxLayout;
+  orRow->addWidget(makeDivider(card), 1);
+  auto *orText = makeText(QStringLiteral("LUB"), t.labelSmall, t.scheme.onSurfaceVariant, card, QStringLiteral("signUpOr"), 600);
+  orText->setWordWrap(false);
+  orRow->addWidget(orText);
+  orRow->addWidget(makeDivider(card), 1);
+  col->addLayout(orRow);
+  google_ = makeButton(QStringLiteral("G  Zaloguj przez Google"), ButtonLook::outlined, card, QStringLiteral("signUpGoogle"));
+  google_->setMinimumHeight(m::kMinButtonHeight);
+  platform::state::ProviderContainer *c = &container_;
+  connect(google_, &QPushButton::clicked, this,
+          [c] { ErrorHandlers::runDetached(c->notifier(authNotifierProvider).signInWithGoogle()); });
+  col->addWidget(google_);
+  auto *login = makeButton(QStringLiteral("Masz już konto? Zaloguj się"), ButtonLook::text, card,
+                           QStringLiteral("signUpLoginLink"));
+  connect(login, &QPushButton::clicked, this, [c] { c->read(routerProvider)->goNamed(QStringLiteral("login")); });
+  col->addWidget(login, 0, Qt::AlignHCenter);
+
+  addCentred(centre, card);
+  centre->addStretch(1);
+  scroll->setWidget(content);
+  stack->addWidget(scroll);
+  backdrop->lower();
+  backdrop->setGeometry(rect());
+
+  ref_.listen(authNotifierProvider, [this](const auto &, const AuthState &next) { onAuthChanged(next); });
+  refresh();
+}
+
+SignUpPage::~SignUpPage() { ref_.unwatchAll(); }
+
+void SignUpPage::resizeEvent(QResizeEvent *event) {
+  QWidget::resizeEvent(event);
+  if (auto *backdrop = findChild<QWidget *>(QStringLiteral("signUpBackdrop"), Qt::FindDirectChildrenOnly))
+    backdrop->setGeometry(rect());
+  card_->setFixedWidth(fittedCardWidth(width(), m::kSignUpCardMax));
+}
+
+AuthTextField *SignUpPage::addField(const QString &name, const QString &label, const QString &hint,
+                                    AuthKeyboard keyboard, AuthTextField::FieldValidator validator, bool obscured) {
+  AuthTextField::Options o;
+  o.label = label;
+  o.hint = hint;
+  o.keyboard = keyboard;
+  o.validator = std::move(validator);
+  o.obscured = obscured;
+  auto *field = new AuthTextField(name, o, this);
+  fields_.append(field);
+  return field;
+}
+
+void SignUpPage::refresh() {
+  const AuthState state = ref_.watch(authNotifierProvider);
+  const bool loading = state.isLoading();
+  submit_->setLoading(loading);
+  google_->setEnabled(!loading);
+}
+
+void SignUpPage::onAuthChanged(const AuthState &state) {
+  if (!state.hasError() || state.isLoading()) return;
+  SarvelToast::show(this, QStringLiteral("Błąd rejestracji\n") + authErrorText(state), SarvelToastType::error,
+                    std::nullopt, {}, m::kErrorSnackMs);
+}
+
+void SignUpPage::handleMatchValidation() {
+  normalizedEmail_.reset();
+  const QString repeat = repeatEmail_->text().trimmed();
+  const bool emails = repeat.isEmpty() || email_->text().trimmed().compare(repeat, Qt::CaseInsensitive) == 0;
+  const bool passwords = confirmation_->text().isEmpty() || confirmation_->text() == password_->text();
+  emailsMatch_ = emails;
+  passwordsMatch_ = passwords;
+  updateMatchDecorations();
+}
+
+void SignUpPage::updateMatchDecorations() {
+  const bool repeatFilled = !repeatEmail_->text().trimmed().isEmpty();
+  const bool check = emailsMatch_ && repeatFilled;
+  for (AuthTextField *f : {email_, repeatEmail_}) {
+    if (check && !f->suffix()) {
+      auto *mark = makeIconLabel(AuthIcon::checkCircle, m::kIconMedium, m::kSuccess, nullptr);
+      mark->setObjectName(f->edit()->objectName() + QStringLiteral("Check"));
+      f->setSuffix(mark);
+    } else if (!check && f->suffix()) {
+      f->setSuffix(nullptr);
+    }
+  }
+  emailNote_->setShown(!emailsMatch_ && repeatFilled);
+  passwordNote_->setShown(!passwordsMatch_ && !confirmation_->text().isEmpty());
+}
+
+void SignUpPage::onSearchChanged(const QString &text) {
+  options_.clear();
+  if (text.trimmed().size() >= 2) options_ = container_.read(parishDirectoryLookupProvider)->search(text);
+  optionsList_->clear();
+  const AppTheme &t = currentTheme();
+  for (const ParishDirectoryEntry &e : options_) {
+    auto *item = new QListWidgetItem(optionsList_);
+    auto *w = new QWidget;
+    auto *h = new QHBoxLayout(w);
+    h->setContentsMargins(8, 6, 8, 6);
+    h->addWidget(makeIconLabel(AuthIcon::church, m::kIconMedium, t.scheme.primary, w), 0, Qt::AlignTop);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(1);
+    texts->addWidget(makeText(e.name, t.titleSmall, t.scheme.onSurface, w, QString(), 700));
+    texts->addWidget(makeText(optionLine(e), t.bodySmall, t.scheme.onSurfaceVariant, w));
+    const QString contact = contactLine(e);
+    if (!contact.isEmpty()) texts->addWidget(makeText(contact, t.bodySmall, t.scheme.onSurfaceVariant, w));
+    h->addLayout(texts, 1);
+    auto *badge = new QLabel(e.isSarvelActive ? QStringLiteral("W Sarvel") : QStringLiteral("Dostępna"), w);
+    badge->setObjectName(QStringLiteral("signUpOptionBadge"));
+    const QColor ink = e.isSarvelActive ? m::kSuccess : t.scheme.onSurfaceVariant;
+    badge->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 8px; padding: 2px 8px; font-weight: 600;")
+                             .arg(cssColor(ink), cssColor(withOpacity(ink, 0.1))));
+    h->addWidget(badge, 0, Qt::AlignVCenter);
+    item->setSizeHint(w->sizeHint());
+    optionsList_->setItemWidget(item, w);
+  }
+  optionsList_->setVisible(!options_.isEmpty());
+}
+
+void SignUpPage::chooseOption(int index) {
+  if (index < 0 || index >= options_.size()) return;
+  const ParishDirectoryEntry entry = options_.at(index);
+  search_->setText(entry.name + QStringLiteral(" (") + entry.city + QStringLiteral(")"));
+  options_.clear();
+  optionsList_->clear();
+  optionsList_->hide();
+  fillParishFromDirectory(entry);
+}
+
+void SignUpPage::fillParishFromDirectory(const ParishDirectoryEntry &e) {
+  fullName_->setText(e.name);
+  shortName_->setText(e.shortName);
+  diocese_->setText(e.diocese);
+  deanery_->setText(e.deanery);
+  city_->setText(e.city);
+  postalCode_->setText(e.postalCode);
+  street_->setText(e.street);
+  if (e.phone && !e.phone->isEmpty() && phone_->text().isEmpty()) phone_->setText(*e.phone);
+  if (e.email && !e.email->isEmpty() && email_->text().isEmpty()) {
+    email_->setText(*e.email);
+    repeatEmail_->setText(*e.email);
+  }
+  filledFromDirectory_ = true;
+  filledNote_->show();
+}
+
+void SignUpPage::onPostalCodeChanged(const QString &text) {
+  if (!city_->text().isEmpty()) return;  // a city already present is kept
+  if (const auto city = container_.read(parishDirectoryLookupProvider)->guessCityByPostalCode(text)) city_->setText(*city);
+}
+
+void SignUpPage::openLink(const QString &path) {
+  const QUrl url(productWebsite() + path);
+  container_.read(externalUrlOpenerProvider)(url);  // nothing happens when it cannot be opened
+}
+
+QCoro::Task<> SignUpPage::signUp() {
+  QPointer<SignUpPage> self(this);
+  bool valid = true;
+  for (AuthTextField *f : fields_) valid = f->validate() && valid;
+  if (!valid) co_return;
+  const QString email = normalizedEmail_.value_or(email_->text().trimmed().toLower());
+  auto refuse = [this](const QString &text) {
+    SarvelToast::show(this, text, SarvelToastType::error, std::nullopt, {}, m::kShortSnackMs);
+  };
+  if (!termsAccepted_) {
+    refuse(QStringLiteral("Musisz zaakceptować regulamin oraz zgodę RODO."));
+    co_return;
+  }
+  if (!emailsMatch_) {
+    refuse(QStringLiteral("Adresy email muszą być identyczne."));
+    co_return;
+  }
+  if (!passwordsMatch_) {
+    refuse(QStringLiteral("Hasła muszą być identyczne."));
+    co_return;
+  }
+  const QString phoneText = normalizedPhone_.value_or(phone_->text().trimmed());
+  const std::optional<QString> phone = phoneText.isEmpty() ? std::nullopt : std::optional<QString>(phoneText);
+  Json metadata = Json::object();
+  metadata["account_type"] = "parish";
+  metadata["role"] = "pastor";
+  const std::pair<const char *, AuthTextField *> entries[] = {
+      {"parish_name", fullName_}, {"parish_short_name", shortName_}, {"diocese", diocese_}, {"deanery", deanery_},
+      {"city", city_},           {"postal_code", postalCode_},      {"street", street_},   {"nip", nip_},
+      {"regon", regon_},         {"bank_account_nrb", bank_}};
+  for (const auto &[key, field] : entries) metadata[key] = field->text().trimmed();
+  Q_UNUSED(registrationType_);
+  platform::system::printLine(QStringLiteral("[SignUpPage] Starting sign up for: ") + email +
+                              QStringLiteral(", type: RegistrationType.parish"));
+  platform::state::ProviderContainer *c = &container_;
+  const QString password = password_->text();
+  auto request = c->notifier(authNotifierProvider).signUp(email, password, phone, metadata);
+  co_await request;
+  if (!self || c->read(authNotifierProvider).hasError()) co_return;
+  SarvelToast::show(self, QStringLiteral("✅ Rejestracja parafii pomyślna!\nSprawdź skrzynkę email i potwierdź adres kancelarii."),
+                    SarvelToastType::success, std::nullopt, {}, m::kSuccessSnackMs);
+  auto wait = platform::system::delay(2000);
+  co_await wait;
+  if (!self) co_return;
+  c->read(routerProvider)->goNamed(QStringLiteral("login"));
+}
+
+}  // namespace sarvel

@@ -1,0 +1,652 @@
+#include "features/security/presentation/pages/security_settings_page.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "core/services/parish/current_parish_provider.h"
+#include "core/services/platform/platform_providers.h"
+#include "core/startup/error_handlers.h"
+#include "core/ui/router/app_router.h"
+#include "core/widgets/sarvel_toast.h"
+#include "features/auth/presentation/providers/auth_providers.h"
+#include "features/auth/presentation/widgets/auth_metrics.h"
+#include "features/auth/presentation/widgets/auth_ui.h"
+#include "features/auth/presentation/widgets/progress_ring.h"
+#include "features/auth/presentation/widgets/toggle_switch.h"
+#include "features/security/data/biometric_auth_service.h"
+#include "features/security/data/passkey_service.h"
+#include "features/security/data/two_factor_auth_service.h"
+#include "features/security/presentation/providers/session_timeout_providers.h"
+#include "features/security/presentation/widgets/biometric_account_setup_dialog.h"
+#include "features/security/presentation/widgets/security_page_frame.h"
+#include "platform/storage/secure_storage.h"
+
+namespace sarvel {
+namespace m = auth_metrics;
+
+namespace {
+
+using platform::state::AsyncValue;
+
+void clearLayout(QLayout *layout) {
+  while (QLayoutItem *item = layout->takeAt(0)) {
+    if (QWidget *w = item->widget()) {
+      // Out of the tree at once, so nothing finds the old controls.
+      w->hide();
+      w->setParent(nullptr);
+      w->deleteLater();
+    }
+    if (QLayout *l = item->layout()) {
+      clearLayout(l);
+      delete l;  // the item is the layout itself
+      continue;
+    }
+    delete item;
+  }
+}
+
+// A section card: icon and bold title, a divider, then the returned body.
+QVBoxLayout *addSection(QVBoxLayout *page, QWidget *parent, AuthIcon icon, const QString &title, const QString &name) {
+  const AppTheme &t = currentTheme();
+  QFrame *card = makeCard(parent, name, 18);
+  auto *col = static_cast<QVBoxLayout *>(card->layout());
+  auto *head = new QHBoxLayout;
+  head->setSpacing(10);
+  head->addWidget(makeIconLabel(icon, m::kIconMedium, t.scheme.primary, card));
+  head->addWidget(makeText(title, t.titleMedium, t.scheme.onSurface, card, name + QStringLiteral("Title"), 700), 1);
+  col->addLayout(head);
+  col->addWidget(makeDivider(card));
+  auto *body = new QVBoxLayout;
+  body->setSpacing(10);
+  col->addLayout(body);
+  page->addWidget(card);
+  return body;
+}
+
+QVBoxLayout *textColumn(QWidget *parent, const QString &title, const QString &line, const QString &name) {
+  const AppTheme &t = currentTheme();
+  auto *col = new QVBoxLayout;
+  col->setSpacing(2);
+  auto *a = makeText(title, t.titleSmall, t.scheme.onSurface, parent, name + QStringLiteral("Title"), 600);
+  auto *b = makeText(line, t.bodySmall, t.scheme.onSurfaceVariant, parent, name + QStringLiteral("Subtitle"));
+  a->setAttribute(Qt::WA_TransparentForMouseEvents);
+  b->setAttribute(Qt::WA_TransparentForMouseEvents);
+  col->addWidget(a);
+  col->addWidget(b);
+  return col;
+}
+
+// A tappable row with an icon, two lines and a chevron.
+QPushButton *actionRow(QWidget *parent, AuthIcon icon, const QString &title, const QString &line, const QString &name) {
+  const AppTheme &t = currentTheme();
+  auto *row = new QPushButton(parent);
+  row->setObjectName(name);
+  row->setCursor(Qt::PointingHandCursor);
+  row->setStyleSheet(QStringLiteral("QPushButton#%1 { background: transparent; border: none; border-radius: 10px;"
+                                    " padding: 0; text-align: left; } QPushButton#%1:hover { background: %2; }")
+                         .arg(name, cssColor(withOpacity(t.scheme.primary, 0.05))));
+  auto *layout = new QHBoxLayout(row);
+  layout->setContentsMargins(8, 8, 8, 8);
+  layout->setSpacing(12);
+  auto *i = makeIconLabel(icon, m::kIconMedium, t.scheme.onSurfaceVariant, row);
+  i->setAttribute(Qt::WA_TransparentForMouseEvents);
+  layout->addWidget(i);
+  layout->addLayout(textColumn(row, title, line, name), 1);
+  auto *chev = makeIconLabel(AuthIcon::chevron, m::kIconSmall, t.scheme.onSurfaceVariant, row);
+  chev->setAttribute(Qt::WA_TransparentForMouseEvents);
+  layout->addWidget(chev);
+  row->setMinimumHeight(56);
+  return row;
+}
+
+QHBoxLayout *switchRow(QWidget *parent, const QString &title, const QString &line, ToggleSwitch *toggle,
+                       const QString &name) {
+  auto *row = new QHBoxLayout;
+  row->setSpacing(12);
+  row->addLayout(textColumn(parent, title, line, name), 1);
+  row->addWidget(toggle, 0, Qt::AlignVCenter);
+  return row;
+}
+
+QString shortTime(const QDateTime &t) { return t.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")); }
+
+// The round marker of a timeout option.
+QPixmap markerPixmap(bool selected, qreal dpr) {
+  const AppTheme &t = currentTheme();
+  QPixmap pm(QSize(20, 20) * dpr);
+  pm.setDevicePixelRatio(dpr);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(selected ? t.scheme.primary : t.scheme.outline, 2));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(QRectF(2, 2, 16, 16));
+  if (selected) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(t.scheme.primary);
+    p.drawEllipse(QRectF(6, 6, 8, 8));
+  }
+  return pm;
+}
+
+}  // namespace
+
+SecuritySettingsPage::SecuritySettingsPage(platform::state::ProviderContainer &container, QWidget *parent)
+    : QWidget(parent), container_(container), ref_(container, [this] { scheduleRebuild(); }) {
+  setObjectName(QStringLiteral("securitySettingsPage"));
+  auto *frame = new SecurityPageFrame(container, QStringLiteral("Bezpieczeństwo i logowanie"),
+                                      QStringLiteral("securitySettings"), this);
+  auto *outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(frame);
+  QVBoxLayout *body = frame->body();
+
+  twoFactorBody_ = addSection(body, this, AuthIcon::shield, QStringLiteral("Weryfikacja dwuetapowa (2FA)"),
+                              QStringLiteral("twoFactorSection"));
+  biometricBody_ = addSection(body, this, AuthIcon::fingerprint, QStringLiteral("Logowanie biometryczne"),
+                              QStringLiteral("biometricSection"));
+  passkeyBody_ = addSection(body, this, AuthIcon::key, QStringLiteral("Klucze zabezpieczeń i Passkey (FIDO2 / WebAuthn)"),
+                            QStringLiteral("passkeySection"));
+
+  QVBoxLayout *session =
+      addSection(body, this, AuthIcon::history, QStringLiteral("Kontrola sesji"), QStringLiteral("sessionSection"));
+  auto *timeout = actionRow(this, AuthIcon::timer, QStringLiteral("Automatyczne wylogowanie po bezczynności"),
+                            QStringLiteral("Zabezpiecz aplikację w razie odejścia od stanowiska"),
+                            QStringLiteral("sessionTimeoutRow"));
+  connect(timeout, &QPushButton::clicked, this, [this] { ErrorHandlers::runDetached(configureSessionTimeout()); });
+  session->addWidget(timeout);
+
+  QVBoxLayout *audit = addSection(body, this, AuthIcon::history, QStringLiteral("Dziennik aktywności i audyt"),
+                                  QStringLiteral("auditSection"));
+  auto *auditRow = actionRow(this, AuthIcon::list, QStringLiteral("Przeglądaj dziennik zdarzeń"),
+                             QStringLiteral("Rejestr logowań i operacji na danych parafii"), QStringLiteral("auditLogRow"));
+  platform::state::ProviderContainer *c = &container_;
+  connect(auditRow, &QPushButton::clicked, this, [c] { c->read(routerProvider)->push(QStringLiteral("/settings/audit-logs")); });
+  audit->addWidget(auditRow);
+  body->addStretch(1);
+
+  rebuild();
+  ErrorHandlers::runDetached(check2FAStatus());
+}
+
+SecuritySettingsPage::~SecuritySettingsPage() { ref_.unwatchAll(); }
+
+QString SecuritySettingsPage::userId() const {
+  const auto user = signedInUser(container_.read(authNotifierProvider));
+  return user ? user->id : QString::fromLatin1(TwoFactorAuthService::kFallbackUserId);
+}
+
+QString SecuritySettingsPage::email() const {
+  const auto user = signedInUser(container_.read(authNotifierProvider));
+  return user ? user->email : QString();
+}
+
+QString SecuritySettingsPage::parishName() const {
+  try {
+    const auto parish = container_.read(currentParishProvider);
+    if (parish && !parish->name.isEmpty()) return parish->name;
+  } catch (const std::exception &) {
+    // No parish context: the neutral name.
+  }
+  return kFallbackParishName;
+}
+
+void SecuritySettingsPage::scheduleRebuild() {
+  if (rebuildPending_) return;
+  rebuildPending_ = true;
+  QPointer<SecuritySettingsPage> self(this);
+  QMetaObject::invokeMethod(
+      this,
+      [self] {
+        if (!self) return;
+        self->rebuildPending_ = false;
+        self->rebuild();
+      },
+      Qt::QueuedConnection);
+}
+
+void SecuritySettingsPage::rebuild() {
+  buildTwoFactor();
+  buildBiometrics();
+  buildPasskeys();
+}
+
+void SecuritySettingsPage::buildTwoFactor() {
+  clearLayout(twoFactorBody_);
+  const bool enabled = ref_.watch(is2FAEnabledProvider) == TwoFactorState::on;
+  auto *toggle = new ToggleSwitch(QStringLiteral("twoFactorSwitch"), enabled, this);
+  platform::state::ProviderContainer *c = &container_;
+  connect(toggle, &ToggleSwitch::requested, this, [this, c](bool on) {
+    if (on) {
+      // The switch turns on only once the set-up page has succeeded.
+      c->read(routerProvider)->push(QStringLiteral("/security/setup-2fa"));
+    } else {
+      ErrorHandlers::runDetached(disable2FA());
+    }
+  });
+  twoFactorBody_->addLayout(switchRow(this, QStringLiteral("Weryfikacja dwuetapowa (2FA)"),
+                                      QStringLiteral("Wymagaj kodu jednorazowego przy każdym logowaniu"), toggle,
+                                      QStringLiteral("twoFactorSwitchRow")));
+  if (enabled) {
+    auto *regen = actionRow(this, AuthIcon::refresh, QStringLiteral("Wygeneruj nowe kody zapasowe"),
+                            QStringLiteral("Zastąp dotychczasowe kody odzyskiwania dostępu"),
+                            QStringLiteral("regenerateBackupCodesRow"));
+    connect(regen, &QPushButton::clicked, this, [this] { ErrorHandlers::runDetached(regenerateBackupCodes()); });
+    twoFactorBody_->addWidget(regen);
+  }
+}
+
+void SecuritySettingsPage::buildBiometrics() {
+  clearLayout(biometricBody_);
+  const AppTheme &t = currentTheme();
+  const AsyncValue<QString> type = ref_.watch(biometricTypeProvider);
+  if (type.isLoading()) {
+    auto *row = new QHBoxLayout;
+    row->addWidget(new ProgressRing(m::kSmallRing, 2, t.scheme.primary, this));
+    row->addWidget(makeText(QStringLiteral("Sprawdzanie dostępności biometrii…"), t.bodyMedium,
+                            t.scheme.onSurfaceVariant, this, QStringLiteral("biometricChecking")),
+                   1);
+    biometricBody_->addLayout(row);
+    return;
+  }
+  if (type.hasError() || !type.hasValue()) {
+    auto *row = new QHBoxLayout;
+    row->addWidget(makeIconLabel(AuthIcon::cancel, m::kIconMedium, t.scheme.error, this));
+    row->addWidget(makeText(QStringLiteral("Biometria niedostępna na tym urządzeniu"), t.bodyMedium,
+                            t.scheme.onSurfaceVariant, this, QStringLiteral("biometricUnavailable")),
+                   1);
+    biometricBody_->addLayout(row);
+    return;
+  }
+  const bool enabled = ref_.watch(isBiometricEnabledProvider);
+  auto *toggle = new ToggleSwitch(QStringLiteral("biometricSwitch"), enabled, this);
+  connect(toggle, &ToggleSwitch::requested, this, [this](bool on) {
+    ErrorHandlers::runDetached(on ? enableBiometrics() : disableBiometrics());
+  });
+  biometricBody_->addLayout(switchRow(this, QStringLiteral("Włącz ") + type.requireValue(),
+                                      QStringLiteral("Szybkie logowanie odciskiem palca lub skanem twarzy"), toggle,
+                                      QStringLiteral("biometricSwitchRow")));
+}
+
+void SecuritySettingsPage::buildPasskeys() {
+  clearLayout(passkeyBody_);
+  const AppTheme &t = currentTheme();
+  auto *head = new QHBoxLayout;
+  head->setSpacing(12);
+  auto *texts = new QVBoxLayout;
+  texts->setSpacing(2);
+  texts->addWidget(makeText(QStringLiteral("Klucze fizyczne i logowanie bezhasłowe"), t.titleSmall, t.scheme.onSurface,
+                            this, QStringLiteral("passkeyHeading"), 700));
+  texts->addWidget(makeText(QStringLiteral("Loguj się błyskawicznie kluczem Touch ID, Face ID, Windows Hello lub "
+                                           "tokenem USB (YubiKey)"),
+                            t.bodySmall, t.scheme.onSurfaceVariant, this, QStringLiteral("passkeyIntro")));
+  head->addLayout(texts, 1);
+  auto *add = makeButton(QStringLiteral("Nowy klucz"), ButtonLook::filled, this, QStringLiteral("passkeyAddButton"),
+                         AuthIcon::add);
+  connect(add, &QPushButton::clicked, this, [this] { ErrorHandlers::runDetached(showAddPasskeyDialog()); });
+  head->addWidget(add, 0, Qt::AlignVCenter);
+  passkeyBody_->addLayout(head);
+
+  const QString uid = userId();
+  if (uid.isEmpty()) {
+    passkeyBody_->addWidget(makeNote(AuthIcon::info,
+                                     QStringLiteral("Brak zarejestrowanych kluczy Passkey. Kliknij „Nowy klucz”, aby "
+                                                    "dodać to urządzenie."),
+                                     t.scheme.primary, withOpacity(t.scheme.primary, 0.05), this,
+                                     QStringLiteral("passkeyEmpty")));
+    return;
+  }
+  const AsyncValue<QList<PasskeyModel>> records = ref_.watch(userPasskeysProvider(uid));
+  if (records.isLoading()) {
+    passkeyBody_->addWidget(new ProgressRing(m::kButtonRing, 2, t.scheme.primary, this), 0, Qt::AlignHCenter);
+    return;
+  }
+  if (records.hasError()) {
+    passkeyBody_->addWidget(makeText(QStringLiteral("Błąd odczytu kluczy: ") + records.errorText(), t.bodyMedium,
+                                     t.scheme.error, this, QStringLiteral("passkeyError")));
+    return;
+  }
+  const QList<PasskeyModel> list = records.requireValue();
+  if (list.isEmpty()) {
+    passkeyBody_->addWidget(makeNote(AuthIcon::info,
+                                     QStringLiteral("Brak zarejestrowanych kluczy Passkey. Kliknij „Nowy klucz”, aby "
+                                                    "dodać to urządzenie."),
+                                     t.scheme.primary, withOpacity(t.scheme.primary, 0.05), this,
+                                     QStringLiteral("passkeyEmpty")));
+    return;
+  }
+  for (int i = 0; i < list.size(); ++i) {
+    const PasskeyModel &r = list[i];
+    if (i > 0) passkeyBody_->addWidget(makeDivider(this));
+    auto *row = new QWidget(this);
+    row->setObjectName(QStringLiteral("passkeyRow_") + r.id);
+    auto *h = new QHBoxLayout(row);
+    h->setContentsMargins(4, 4, 4, 4);
+    h->setSpacing(12);
+    auto *icon = makeIconLabel(r.type == QLatin1String("security_key") ? AuthIcon::usb : AuthIcon::fingerprint,
+                               m::kIconMedium, t.scheme.primary, row);
+    icon->setObjectName(QStringLiteral("passkeyIcon_") + r.id);
+    icon->setProperty("iconKind", r.type == QLatin1String("security_key") ? QStringLiteral("usb")
+                                                                            : QStringLiteral("fingerprint"));
+    h->addWidget(icon);
+    QString line = QStringLiteral("Dodano: ") + shortTime(r.createdAt);
+    if (r.lastUsedAt) line += QStringLiteral(" • Ostatnio: ") + shortTime(*r.lastUsedAt);
+    auto *col = new QVBoxLayout;
+    col->setSpacing(2);
+    col->addWidget(makeText(r.name, t.titleSmall, t.scheme.onSurface, row, QStringLiteral("passkeyName_") + r.id, 700));
+    col->addWidget(makeText(line, t.bodySmall, t.scheme.onSurfaceVariant, row, QStringLiteral("passkeyDates_") + r.id));
+    h->addLayout(col, 1);
+    auto *remove = new QPushButton(row);
+    remove->setObjectName(QStringLiteral("passkeyRemove_") + r.id);
+    remove->setToolTip(QStringLiteral("Usuń klucz Passkey"));
+    remove->setCursor(Qt::PointingHandCursor);
+    remove->setIcon(authIcon(AuthIcon::remove, t.scheme.error));
+    remove->setIconSize(QSize(m::kIconMedium, m::kIconMedium));
+    remove->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; padding: 6px; }"));
+    const PasskeyModel copy = r;
+    connect(remove, &QPushButton::clicked, this, [this, copy] { ErrorHandlers::runDetached(removePasskey(copy)); });
+    h->addWidget(remove);
+    passkeyBody_->addWidget(row);
+  }
+}
+
+QCoro::Task<> SecuritySettingsPage::check2FAStatus() {
+  QPointer<SecuritySettingsPage> self(this);
+  const auto user = signedInUser(container_.read(authNotifierProvider));
+  if (!user) co_return;
+  platform::state::ProviderContainer *c = &container_;
+  auto service = c->read(twoFactorAuthServiceProvider);
+  auto read = service->is2FAEnabled(user->id);
+  const bool enabled = co_await read;
+  if (!self) co_return;
+  c->notifier(is2FAEnabledProvider).set(enabled ? TwoFactorState::on : TwoFactorState::off);
+}
+
+QCoro::Task<bool> SecuritySettingsPage::confirmSecondFactorChange(QString title, QString content, QString confirmText,
+                                                                  bool destructive) {
+  QPointer<SecuritySettingsPage> self(this);
+  auto ask = confirmAction(this, title, content, confirmText, destructive);
+  if (!co_await ask || !self) co_return false;
+  const AppTheme &t = currentTheme();
+  auto *dialog = new AuthDialog(this, QStringLiteral("currentCodeDialog"), QStringLiteral("Potwierdź aktualnym kodem"),
+                                AuthIcon::shield);
+  dialog->content()->addWidget(makeText(QStringLiteral("Wpisz aktualny kod z aplikacji uwierzytelniającej lub jeden "
+                                                       "z kodów zapasowych."),
+                                        t.bodyMedium, t.scheme.onSurfaceVariant, dialog,
+                                        QStringLiteral("currentCodeDialogContent")));
+  auto *input = new QLineEdit(dialog);
+  input->setObjectName(QStringLiteral("currentCodeInput"));
+  input->setPlaceholderText(QStringLiteral("000000"));
+  input->setMaxLength(m::kBackupMaxLength);
+  dialog->content()->addWidget(input);
+  auto *cancel = makeButton(QStringLiteral("Anuluj"), ButtonLook::text, dialog, QStringLiteral("currentCodeCancel"));
+  auto *confirm = makeButton(QStringLiteral("Potwierdź"), ButtonLook::filled, dialog, QStringLiteral("currentCodeConfirm"));
+  dialog->actions()->addWidget(cancel);
+  dialog->actions()->addWidget(confirm);
+  auto code = std::make_shared<QString>();
+  connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+  connect(confirm, &QPushButton::clicked, dialog, [dialog, input, code] {
+    *code = input->text();
+    dialog->accept();
+  });
+  connect(input, &QLineEdit::returnPressed, confirm, &QPushButton::click);
+  auto running = execAsync(dialog);
+  const int result = co_await running;
+  if (!self || result != QDialog::Accepted) co_return false;
+  platform::state::ProviderContainer *c = &container_;
+  auto service = c->read(twoFactorAuthServiceProvider);
+  bool accepted = false;
+  try {
+    auto check = service->verifyCodeForUser(userId(), *code);
+    accepted = co_await check;
+  } catch (const TwoFactorThrottledError &e) {
+    if (self)
+      SarvelToast::error(self, QStringLiteral("Zbyt wiele nieudanych prób. Spróbuj ponownie za %1 s.").arg(e.secondsLeft()));
+    co_return false;
+  }
+  if (!self) co_return false;
+  if (!accepted) SarvelToast::error(self, QStringLiteral("Niepoprawny kod 2FA. Spróbuj ponownie."));
+  co_return accepted;
+}
+
+QCoro::Task<> SecuritySettingsPage::disable2FA() {
+  QPointer<SecuritySettingsPage> self(this);
+  auto confirmed = confirmSecondFactorChange(
+      QStringLiteral("Wyłączyć weryfikację 2FA?"),
+      QStringLiteral("Czy na pewno chcesz wyłączyć dwuskładnikową autoryzację? Logowanie będzie chronione wyłącznie "
+                     "hasłem głównym."),
+      QStringLiteral("Wyłącz 2FA"), true);
+  if (!co_await confirmed || !self) co_return;
+  platform::state::ProviderContainer *c = &container_;
+  auto service = c->read(twoFactorAuthServiceProvider);
+  auto remove = service->deleteSecret(userId());
+  co_await remove;
+  c->notifier(is2FAEnabledProvider).set(TwoFactorState::off);
+  c->notifier(is2FAVerifiedInSessionProvider).set(false);
+  if (self) SarvelToast::info(self, QStringLiteral("Weryfikacja dwuetapowa została wyłączona"));
+}
+
+QCoro::Task<> SecuritySettingsPage::regenerateBackupCodes() {
+  QPointer<SecuritySettingsPage> self(this);
+  auto confirmed = confirmSecondFactorChange(
+      QStringLiteral("Wygenerować nowe kody zapasowe?"),
+      QStringLiteral("Wszystkie wcześniej wygenerowane kody zapasowe przestaną działać natychmiast po utworzeniu "
+                     "nowych."),
+      QStringLiteral("Generuj nowe"), false);
+  if (!co_await confirmed || !self) co_return;
+  platform::state::ProviderContainer *c = &container_;
+  auto service = c->read(twoFactorAuthServiceProvider);
+  const QStringList codes = TwoFactorAuthService::generateBackupCodes();
+  auto save = service->saveBackupCodes(userId(), codes);
+  co_await save;
+  if (!self) co_return;
+
+  const AppTheme &t = currentTheme();
+  auto *dialog = new AuthDialog(this, QStringLiteral("backupCodesDialog"), QStringLiteral("Nowe kody zapasowe"),
+                                AuthIcon::key);
+  dialog->setDismissible(false);
+  dialog->content()->addWidget(makeText(
+      QStringLiteral("Zapisz te kody w bezpiecznym miejscu. Każdy kod może być użyty tylko raz:"), t.bodyMedium,
+      t.scheme.onSurfaceVariant, dialog, QStringLiteral("backupCodesDialogContent")));
+  auto *box = new QLabel(codes.join(QLatin1Char('\n')), dialog);
+  box->setObjectName(QStringLiteral("backupCodesList"));
+  QFont mono(QStringLiteral("DejaVu Sans Mono"));
+  mono.setStyleHint(QFont::Monospace);
+  mono.setPixelSize(15);
+  mono.setBold(true);
+  box->setFont(mono);
+  box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  box->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px; padding: 12px;")
+                         .arg(cssColor(withOpacity(t.scheme.primary, 0.05))));
+  dialog->content()->addWidget(box);
+  auto *done = makeButton(QStringLiteral("Zapisałem kody"), ButtonLook::filled, dialog,
+                          QStringLiteral("backupCodesSaved"), AuthIcon::check);
+  dialog->actions()->addWidget(done);
+  connect(done, &QPushButton::clicked, dialog, &QDialog::accept);
+  auto shown = execAsync(dialog);
+  co_await shown;
+}
+
+QCoro::Task<> SecuritySettingsPage::enableBiometrics() {
+  auto *dialog = new BiometricAccountSetupDialog(container_, this);
+  auto shown = execAsync(dialog);
+  co_await shown;
+}
+
+QCoro::Task<> SecuritySettingsPage::disableBiometrics() {
+  platform::state::ProviderContainer *c = &container_;
+  c->notifier(isBiometricEnabledProvider).set(false);
+  // Nothing of the stored sign-in stays behind once biometrics are off.
+  auto storage = c->read(secureStorageProvider);
+  auto removeIdentifier = storage->remove(QStringLiteral("biometric_identifier"));
+  co_await removeIdentifier;
+  auto removePassword = storage->remove(QStringLiteral("biometric_password"));
+  co_await removePassword;
+}
+
+QCoro::Task<> SecuritySettingsPage::showAddPasskeyDialog() {
+  QPointer<SecuritySettingsPage> self(this);
+  const QString uid = userId();
+  if (uid.isEmpty()) {
+    SarvelToast::warning(this, QStringLiteral("Zaloguj się, aby zarejestrować klucz Passkey"));
+    co_return;
+  }
+  const AppTheme &t = currentTheme();
+  auto *dialog = new AuthDialog(this, QStringLiteral("addPasskeyDialog"), QStringLiteral("Zarejestruj klucz Passkey"),
+                                AuthIcon::key);
+  dialog->content()->addWidget(makeText(QStringLiteral("Dodaj sprzętowy klucz uwierzytelniający (FIDO2 / WebAuthn) "
+                                                       "powiązany z biometrią urządzenia lub fizycznym tokenem."),
+                                        t.bodyMedium, t.scheme.onSurfaceVariant, dialog,
+                                        QStringLiteral("addPasskeyDialogContent")));
+  dialog->content()->addWidget(makeText(QStringLiteral("Nazwa klucza / urządzenia"), t.labelLarge, t.fieldLabel,
+                                        dialog, QStringLiteral("passkeyNameLabel")));
+  auto *name = new QLineEdit(QStringLiteral("Klucz Sarvel"), dialog);
+  name->setObjectName(QStringLiteral("passkeyNameInput"));
+  name->setPlaceholderText(QStringLiteral("np. MacBook Pro Touch ID, YubiKey 5 NFC"));
+  name->addAction(authIcon(AuthIcon::label, t.scheme.onSurfaceVariant), QLineEdit::LeadingPosition);
+  dialog->content()->addWidget(name);
+  auto *segments = new QHBoxLayout;
+  segments->setSpacing(0);
+  auto *group = new QButtonGroup(dialog);
+  const QString segmentCss =
+      QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %2; padding: 8px 14px;"
+                     " font-weight: 600; } QPushButton:checked { background: %3; color: %4; }")
+          .arg(cssColor(t.scheme.onSurface), cssColor(t.scheme.outline), cssColor(withOpacity(t.scheme.primary, 0.15)),
+               cssColor(t.scheme.primary));
+  auto segment = [&](const QString &text, AuthIcon icon, const QString &objectName) {
+    auto *b = new QPushButton(authIcon(icon, t.scheme.primary), text, dialog);
+    b->setObjectName(objectName);
+    b->setCheckable(true);
+    b->setStyleSheet(segmentCss);
+    group->addButton(b);
+    segments->addWidget(b, 1);
+    return b;
+  };
+  auto *platformKey = segment(QStringLiteral("Biometria"), AuthIcon::fingerprint, QStringLiteral("passkeyTypePlatform"));
+  segment(QStringLiteral("Klucz USB"), AuthIcon::usb, QStringLiteral("passkeyTypeSecurityKey"));
+  platformKey->setChecked(true);
+  group->setExclusive(true);
+  dialog->content()->addLayout(segments);
+  auto *cancel = makeButton(QStringLiteral("Anuluj"), ButtonLook::text, dialog, QStringLiteral("addPasskeyCancel"));
+  auto *confirm = makeButton(QStringLiteral("Autoryzuj i dodaj"), ButtonLook::filled, dialog,
+                             QStringLiteral("addPasskeyConfirm"), AuthIcon::check);
+  dialog->actions()->addWidget(cancel);
+  dialog->actions()->addWidget(confirm);
+  struct Choice {
+    QString name;
+    QString type;
+  };
+  auto choice = std::make_shared<Choice>();
+  connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+  connect(confirm, &QPushButton::clicked, dialog, [dialog, name, platformKey, choice] {
+    choice->name = name->text();
+    choice->type = platformKey->isChecked() ? QStringLiteral("platform") : QStringLiteral("security_key");
+    dialog->accept();
+  });
+  auto shown = execAsync(dialog);
+  if (co_await shown != QDialog::Accepted || !self) co_return;
+
+  platform::state::ProviderContainer *c = &container_;
+  auto service = c->read(passkeyServiceProvider);
+  try {
+    auto adding = service->registerPasskey(choice->name.trimmed(), parishName(), choice->type, email(), uid);
+    co_await adding;
+    c->invalidate(userPasskeysProvider(uid));
+    if (self) SarvelToast::success(self, QStringLiteral("Klucz Passkey został pomyślnie zarejestrowany ✓"));
+  } catch (const std::exception &e) {
+    if (self)
+      SarvelToast::error(self, QStringLiteral("Nie udało się zarejestrować klucza: ") + QString::fromUtf8(e.what()));
+  }
+}
+
+QCoro::Task<> SecuritySettingsPage::removePasskey(PasskeyModel record) {
+  QPointer<SecuritySettingsPage> self(this);
+  auto ask = confirmAction(this, QStringLiteral("Usunąć klucz Passkey?"),
+                           QStringLiteral("Czy na pewno chcesz usunąć klucz \"") + record.name +
+                               QStringLiteral("\"? Nie będzie można użyć go do logowania."),
+                           QStringLiteral("Usuń klucz"), true);
+  if (!co_await ask || !self) co_return;
+  platform::state::ProviderContainer *c = &container_;
+  const QString uid = userId();
+  auto service = c->read(passkeyServiceProvider);
+  auto removing = service->removePasskey(parishName(), record.id, email(), uid);
+  co_await removing;
+  c->invalidate(userPasskeysProvider(uid));
+  if (self) SarvelToast::info(self, QStringLiteral("Klucz Passkey został usunięty"));
+}
+
+QCoro::Task<> SecuritySettingsPage::configureSessionTimeout() {
+  QPointer<SecuritySettingsPage> self(this);
+  platform::state::ProviderContainer *c = &container_;
+  const AppTheme &t = currentTheme();
+  auto selected = std::make_shared<int>(c->read(sessionTimeoutProvider));
+  auto *dialog = new AuthDialog(this, QStringLiteral("sessionTimeoutDialog"), QStringLiteral("Automatyczne wylogowanie"),
+                                AuthIcon::timer);
+  dialog->content()->addWidget(makeText(QStringLiteral("Wybierz czas bezczynności, po którym nastąpi wylogowanie z "
+                                                       "systemu:"),
+                                        t.bodyMedium, t.scheme.onSurfaceVariant, dialog,
+                                        QStringLiteral("sessionTimeoutDialogContent")));
+  struct Option {
+    const char *label;
+    int minutes;
+  };
+  static const Option options[] = {{"2 minuty", 2}, {"5 minut (Domyślnie)", 5}, {"10 minut", 10}, {"Nigdy (Nie zalecane)", 0}};
+  auto rows = std::make_shared<std::vector<std::pair<int, QPushButton *>>>();
+  auto refresh = [rows, selected, dialog] {
+    for (auto &[minutes, row] : *rows) {
+      const bool on = minutes == *selected;
+      row->setProperty("selected", on);
+      row->findChild<QLabel *>(QStringLiteral("marker"))->setPixmap(markerPixmap(on, dialog->devicePixelRatioF()));
+      QLabel *label = row->findChild<QLabel *>(QStringLiteral("label"));
+      QFont f = label->font();
+      f.setBold(on);
+      label->setFont(f);
+    }
+  };
+  for (const Option &o : options) {
+    auto *row = new QPushButton(dialog);
+    row->setObjectName(QStringLiteral("timeoutOption%1").arg(o.minutes));
+    row->setCursor(Qt::PointingHandCursor);
+    row->setMinimumHeight(44);
+    row->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; text-align: left; }"));
+    auto *h = new QHBoxLayout(row);
+    h->setContentsMargins(6, 4, 6, 4);
+    auto *marker = new QLabel(row);
+    marker->setObjectName(QStringLiteral("marker"));
+    marker->setAttribute(Qt::WA_TransparentForMouseEvents);
+    h->addWidget(marker);
+    auto *label = makeText(QString::fromUtf8(o.label), t.bodyLarge, t.scheme.onSurface, row, QStringLiteral("label"));
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    h->addWidget(label, 1);
+    const int minutes = o.minutes;
+    connect(row, &QPushButton::clicked, dialog, [selected, minutes, refresh] {
+      *selected = minutes;
+      refresh();
+    });
+    rows->push_back({o.minutes, row});
+    dialog->content()->addWidget(row);
+  }
+  refresh();
+  auto *cancel = makeButton(QStringLiteral("Anuluj"), ButtonLook::text, dialog, QStringLiteral("sessionTimeoutCancel"));
+  auto *save = makeButton(QStringLiteral("Zapisz"), ButtonLook::filled, dialog, QStringLiteral("sessionTimeoutSave"),
+                          AuthIcon::save);
+  dialog->actions()->addWidget(cancel);
+  dialog->actions()->addWidget(save);
+  connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+  connect(save, &QPushButton::clicked, dialog, &QDialog::accept);
+  auto shown = execAsync(dialog);
+  if (co_await shown != QDialog::Accepted || !self) co_return;
+  const int minutes = *selected;
+  c->notifier(sessionTimeoutProvider).set(minutes);
+  SarvelToast::success(self, minutes == 0 ? QStringLiteral("Automatyczne wylogowanie wyłączone")
+                                          : QStringLiteral("Automatyczne wylogowanie ustawione na: %1 min").arg(minutes));
+}
+
+}  // namespace sarvel

@@ -1,0 +1,184 @@
+#include "features/security/presentation/pages/setup_2fa_page.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "core/startup/error_handlers.h"
+#include "core/ui/router/app_router.h"
+#include "core/widgets/sarvel_toast.h"
+#include "features/auth/presentation/providers/auth_providers.h"
+#include "features/auth/presentation/widgets/auth_button.h"
+#include "features/auth/presentation/widgets/auth_metrics.h"
+#include "features/auth/presentation/widgets/auth_ui.h"
+#include "features/security/data/two_factor_auth_service.h"
+#include "features/security/presentation/widgets/qr_code_view.h"
+#include "features/security/presentation/widgets/security_page_frame.h"
+
+namespace sarvel {
+namespace m = auth_metrics;
+
+namespace {
+
+QFrame *stepCard(QWidget *parent, int number, const QString &title, const QString &name) {
+  const AppTheme &t = currentTheme();
+  QFrame *card = makeCard(parent, name, 20);
+  auto *head = new QHBoxLayout;
+  head->setSpacing(12);
+  auto *badge = new QLabel(QString::number(number), card);
+  badge->setObjectName(name + QStringLiteral("Badge"));
+  badge->setFixedSize(m::kStepBadge, m::kStepBadge);
+  badge->setAlignment(Qt::AlignCenter);
+  badge->setFont(appFont(t.titleSmall.size, 700));
+  badge->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: %3px;")
+                           .arg(cssColor(t.scheme.primary), cssColor(t.scheme.onPrimary))
+                           .arg(m::kStepBadge / 2));
+  head->addWidget(badge);
+  head->addWidget(makeText(title, t.titleMedium, t.scheme.onSurface, card, name + QStringLiteral("Title"), 700), 1);
+  static_cast<QVBoxLayout *>(card->layout())->addLayout(head);
+  return card;
+}
+
+}  // namespace
+
+Setup2FAPage::Setup2FAPage(platform::state::ProviderContainer &container, QWidget *parent)
+    : QWidget(parent), container_(container) {
+  setObjectName(QStringLiteral("setup2FAPage"));
+  const AppTheme &t = currentTheme();
+
+  const auto user = signedInUser(container.read(authNotifierProvider));
+  userId_ = user ? user->id : QString::fromLatin1(TwoFactorAuthService::kFallbackUserId);
+  const QString account = user && !user->email.isEmpty() ? user->email : kProvisioningPlaceholderAccount;
+  // Nothing is stored until a code from the new secret has been checked.
+  secret_ = TwoFactorAuthService::generateSecret();
+  uri_ = TwoFactorAuthService::generateQRCodeUrl(secret_, account);
+  codes_ = TwoFactorAuthService::generateBackupCodes();
+
+  auto *frame = new SecurityPageFrame(container, QStringLiteral("Konfiguracja 2FA"), QStringLiteral("setup2fa"), this);
+  auto *outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(frame);
+  QVBoxLayout *body = frame->body();
+
+  body->addWidget(makeText(QStringLiteral("Dwuskładnikowa autoryzacja"), t.headlineSmall, t.scheme.onSurface, this,
+                           QStringLiteral("setup2faHeading"), 700));
+  body->addWidget(makeText(QStringLiteral("Zwiększ bezpieczeństwo swojego konta dodając drugi czynnik autoryzacji"),
+                           t.bodyMedium, t.scheme.onSurfaceVariant, this, QStringLiteral("setup2faIntro")));
+
+  // 1. QR code.
+  QFrame *scan = stepCard(this, 1, QStringLiteral("Zeskanuj kod QR"), QStringLiteral("setup2faStepScan"));
+  auto *scanCol = static_cast<QVBoxLayout *>(scan->layout());
+  auto *qrCard = new QFrame(scan);
+  qrCard->setObjectName(QStringLiteral("setup2faQrCard"));
+  qrCard->setStyleSheet(QStringLiteral("QFrame#setup2faQrCard { background: %1; border-radius: 12px; }")
+                            .arg(cssColor(m::kQrBackground)));
+  auto *qrCol = new QVBoxLayout(qrCard);
+  qrCol->setContentsMargins(12, 12, 12, 12);
+  auto *qr = new QrCodeView(uri_, m::kQrSize, qrCard);
+  qr->setObjectName(QStringLiteral("setup2faQr"));
+  qrCol->addWidget(qr, 0, Qt::AlignCenter);
+  scanCol->addWidget(qrCard, 0, Qt::AlignHCenter);
+  auto *hint = makeText(QStringLiteral("Użyj aplikacji Google Authenticator lub podobnej"), t.bodySmall,
+                        t.scheme.onSurfaceVariant, scan, QStringLiteral("setup2faScanHint"));
+  hint->setAlignment(Qt::AlignHCenter);
+  scanCol->addWidget(hint);
+  body->addWidget(scan);
+
+  // 2. Code.
+  QFrame *enter = stepCard(this, 2, QStringLiteral("Wprowadź kod weryfikacyjny"), QStringLiteral("setup2faStepCode"));
+  auto *enterCol = static_cast<QVBoxLayout *>(enter->layout());
+  enterCol->addWidget(makeText(QStringLiteral("Kod 6-cyfrowy"), t.labelLarge, t.fieldLabel, enter,
+                               QStringLiteral("setup2faCodeLabel")));
+  code_ = new QLineEdit(enter);
+  code_->setObjectName(QStringLiteral("setup2faCode"));
+  code_->setPlaceholderText(QStringLiteral("000000"));
+  code_->setMaxLength(m::kTotpLength);
+  code_->setInputMethodHints(Qt::ImhDigitsOnly);
+  enterCol->addWidget(code_);
+  counter_ = makeText(QStringLiteral("0/6"), t.bodySmall, t.scheme.onSurfaceVariant, enter,
+                      QStringLiteral("setup2faCodeCounter"));
+  counter_->setAlignment(Qt::AlignRight);
+  enterCol->addWidget(counter_);
+  connect(code_, &QLineEdit::textChanged, this, [this](const QString &text) {
+    counter_->setText(QStringLiteral("%1/%2").arg(text.size()).arg(m::kTotpLength));
+  });
+  verify_ = new AuthButton(QStringLiteral("setup2faVerifyButton"), QStringLiteral("Weryfikuj i włącz 2FA"), enter);
+  enterCol->addWidget(verify_);
+  connect(verify_, &QPushButton::clicked, this, [this] { ErrorHandlers::runDetached(verifyAndEnable()); });
+  connect(code_, &QLineEdit::returnPressed, verify_, &QPushButton::click);
+  body->addWidget(enter);
+
+  // 3. Backup codes.
+  QFrame *save = stepCard(this, 3, QStringLiteral("Zapisz kody zapasowe"), QStringLiteral("setup2faStepBackup"));
+  auto *saveCol = static_cast<QVBoxLayout *>(save->layout());
+  saveCol->addWidget(makeNote(AuthIcon::warning,
+                              QStringLiteral("Zapisz te kody w bezpiecznym miejscu. Użyjesz ich gdy stracisz dostęp do "
+                                             "aplikacji 2FA."),
+                              m::kWarning, m::kWarningFill, save, QStringLiteral("setup2faBackupWarning")));
+  auto *codes = new QLabel(codes_.join(QLatin1Char('\n')), save);
+  codes->setObjectName(QStringLiteral("setup2faBackupCodes"));
+  QFont mono(QStringLiteral("DejaVu Sans Mono"));
+  mono.setStyleHint(QFont::Monospace);
+  mono.setPixelSize(15);
+  codes->setFont(mono);
+  codes->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  codes->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 8px; padding: 12px;")
+                           .arg(cssColor(t.scheme.onSurface), cssColor(withOpacity(t.scheme.primary, 0.05))));
+  saveCol->addWidget(codes);
+  auto *copy = makeButton(QStringLiteral("Kopiuj kody"), ButtonLook::outlined, save, QStringLiteral("setup2faCopyCodes"),
+                          AuthIcon::copy);
+  connect(copy, &QPushButton::clicked, this, &Setup2FAPage::copyCodes);
+  saveCol->addWidget(copy, 0, Qt::AlignLeft);
+  body->addWidget(save);
+  body->addStretch(1);
+}
+
+void Setup2FAPage::setChecking(bool checking) {
+  checking_ = checking;
+  verify_->setLoading(checking);
+}
+
+QCoro::Task<> Setup2FAPage::verifyAndEnable() {
+  QPointer<Setup2FAPage> self(this);
+  const QString code = code_->text();
+  if (secret_.isEmpty() || code.size() != m::kTotpLength) {
+    SarvelToast::warning(this, QStringLiteral("Wprowadź 6-cyfrowy kod"));
+    co_return;
+  }
+  auto service = container_.read(twoFactorAuthServiceProvider);
+  setChecking(true);
+  const bool accepted = service->verifyTOTP(secret_, code);
+  setChecking(false);
+  if (!accepted) {
+    SarvelToast::error(this, QStringLiteral("Nieprawidłowy kod. Spróbuj ponownie."));
+    co_return;
+  }
+  const QString userId = userId_;
+  const QString secret = secret_;
+  const QStringList codes = codes_;
+  platform::state::ProviderContainer *container = &container_;
+  // A keychain error ends here, without a message; the general handler reports it.
+  auto storeSecret = service->saveSecret(userId, secret);
+  co_await storeSecret;
+  if (!codes.isEmpty()) {
+    auto storeCodes = service->saveBackupCodes(userId, codes);
+    co_await storeCodes;
+  }
+  if (!self) co_return;
+  container->notifier(is2FAEnabledProvider).set(TwoFactorState::on);
+  SarvelToast::success(this, QStringLiteral("2FA zostało włączone pomyślnie!"));
+  container->read(routerProvider)->pop();
+}
+
+void Setup2FAPage::copyCodes() {
+  QGuiApplication::clipboard()->setText(codes_.join(QLatin1Char('\n')));
+  SarvelToast::info(this, QStringLiteral("Kody zapasowe skopiowane do schowka"), m::kCopySnackMs);
+}
+
+}  // namespace sarvel

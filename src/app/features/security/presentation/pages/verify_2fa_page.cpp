@@ -1,0 +1,198 @@
+#include "features/security/presentation/pages/verify_2fa_page.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "core/startup/error_handlers.h"
+#include "core/ui/router/app_router.h"
+#include "features/auth/presentation/providers/auth_providers.h"
+#include "features/auth/presentation/widgets/auth_button.h"
+#include "features/auth/presentation/widgets/auth_metrics.h"
+#include "features/auth/presentation/widgets/auth_ui.h"
+#include "features/security/data/two_factor_auth_service.h"
+
+namespace sarvel {
+namespace m = auth_metrics;
+
+Verify2FAPage::Verify2FAPage(platform::state::ProviderContainer &container, QWidget *parent)
+    : QWidget(parent), container_(container) {
+  setObjectName(QStringLiteral("verify2FAPage"));
+  setAttribute(Qt::WA_StyledBackground);
+  const AppTheme &t = currentTheme();
+  setStyleSheet(QStringLiteral("QWidget#verify2FAPage { background: %1; }").arg(cssColor(t.scaffoldBackground)));
+  const auto user = signedInUser(container.read(authNotifierProvider));
+  userId_ = user ? user->id : QString::fromLatin1(TwoFactorAuthService::kFallbackUserId);
+
+  auto *outer = new QVBoxLayout(this);
+  outer->setContentsMargins(16, 16, 16, 16);
+  outer->addStretch(1);
+  QFrame *card = makeCard(this, QStringLiteral("verify2faCard"), m::kCardPad * 3 / 4);
+  card_ = card;
+  card->setFixedWidth(m::kVerifyCardMax);
+  card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+  auto *col = static_cast<QVBoxLayout *>(card->layout());
+  col->setSpacing(14);
+
+  auto *badge = new QLabel(card);
+  badge->setObjectName(QStringLiteral("verify2faShield"));
+  badge->setFixedSize(m::kShieldBadge, m::kShieldBadge);
+  badge->setAlignment(Qt::AlignCenter);
+  badge->setPixmap(authIconPixmap(AuthIcon::shield, m::kIconLarge, t.scheme.primary, devicePixelRatioF()));
+  badge->setStyleSheet(QStringLiteral("background: %1; border-radius: %2px;")
+                           .arg(cssColor(withOpacity(t.scheme.primary, 0.1)))
+                           .arg(m::kShieldBadge / 2));
+  col->addWidget(badge, 0, Qt::AlignHCenter);
+  auto *title = makeText(QStringLiteral("Weryfikacja dwuskładnikowa"), t.headlineSmall, t.scheme.onSurface, card,
+                         QStringLiteral("verify2faTitle"), 700);
+  title->setAlignment(Qt::AlignHCenter);
+  col->addWidget(title);
+  subtitle_ = makeText(QString(), t.bodyMedium, t.scheme.onSurfaceVariant, card, QStringLiteral("verify2faSubtitle"));
+  subtitle_->setAlignment(Qt::AlignHCenter);
+  col->addWidget(subtitle_);
+
+  code_ = new QLineEdit(card);
+  code_->setObjectName(QStringLiteral("verify2faCode"));
+  code_->setAlignment(Qt::AlignCenter);
+  col->addWidget(code_);
+  connect(code_, &QLineEdit::returnPressed, this, [this] {
+    if (!checking_) ErrorHandlers::runDetached(submit());
+  });
+
+  errorRow_ = new QFrame(card);
+  errorRow_->setObjectName(QStringLiteral("verify2faErrorRow"));
+  auto *errRow = new QHBoxLayout(errorRow_);
+  errRow->setContentsMargins(0, 0, 0, 0);
+  errRow->setSpacing(6);
+  errRow->addWidget(makeIconLabel(AuthIcon::error, m::kIconSmall, t.scheme.error, errorRow_), 0, Qt::AlignTop);
+  error_ = makeText(QString(), t.bodyMedium, t.scheme.error, errorRow_, QStringLiteral("verify2faError"));
+  errRow->addWidget(error_, 1);
+  errorRow_->hide();
+  col->addWidget(errorRow_);
+
+  confirm_ = new AuthButton(QStringLiteral("verify2faConfirm"), QStringLiteral("Potwierdź i wejdź"), card);
+  connect(confirm_, &QPushButton::clicked, this, [this] { ErrorHandlers::runDetached(submit()); });
+  col->addWidget(confirm_);
+  modeLink_ = makeButton(QString(), ButtonLook::text, card, QStringLiteral("verify2faModeLink"));
+  // The longer of its two texts must fit the card's width.
+  modeLink_->setStyleSheet(modeLink_->styleSheet() + QStringLiteral("QPushButton { font-size: 13px; padding: 6px 0; }"));
+  connect(modeLink_, &QPushButton::clicked, this, &Verify2FAPage::toggleMode);
+  col->addWidget(modeLink_, 0, Qt::AlignHCenter);
+  col->addWidget(makeDivider(card));
+  back_ = makeButton(QStringLiteral("Wróć do logowania"), ButtonLook::text, card, QStringLiteral("verify2faBack"),
+                     AuthIcon::logout);
+  connect(back_, &QPushButton::clicked, this, [this] { ErrorHandlers::runDetached(backToSignIn()); });
+  col->addWidget(back_, 0, Qt::AlignHCenter);
+
+  addCentred(outer, card);
+  outer->addStretch(1);
+  applyMode();
+}
+
+void Verify2FAPage::showEvent(QShowEvent *event) {
+  QWidget::showEvent(event);
+  if (!focused_) {
+    focused_ = true;
+    code_->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void Verify2FAPage::resizeEvent(QResizeEvent *event) {
+  QWidget::resizeEvent(event);
+  card_->setFixedWidth(fittedCardWidth(width(), m::kVerifyCardMax));
+}
+
+QString Verify2FAPage::errorText() const { return errorRow_->isHidden() ? QString() : error_->text(); }
+
+void Verify2FAPage::applyMode() {
+  subtitle_->setText(backupMode_ ? QStringLiteral("Wprowadź 8-znakowy kod zapasowy")
+                                 : QStringLiteral("Wprowadź 6-cyfrowy kod z aplikacji uwierzytelniającej (Google "
+                                                  "Authenticator, Authy)"));
+  code_->setPlaceholderText(backupMode_ ? QStringLiteral("ABCD1234") : QStringLiteral("000000"));
+  code_->setMaxLength(backupMode_ ? m::kBackupMaxLength : m::kTotpLength);
+  code_->setValidator(new QRegularExpressionValidator(
+      QRegularExpression(backupMode_ ? QStringLiteral("[a-zA-Z0-9]*") : QStringLiteral("[0-9]*")), code_));
+  code_->setInputMethodHints(backupMode_ ? Qt::ImhNone : Qt::ImhDigitsOnly);
+  QFont f = appFont(m::kCodeFont, 700);
+  f.setLetterSpacing(QFont::AbsoluteSpacing, backupMode_ ? m::kBackupLetterSpacing : m::kTotpLetterSpacing);
+  code_->setFont(f);
+  modeLink_->setText(backupMode_ ? QStringLiteral("Użyj kodu z aplikacji TOTP")
+                                 : QStringLiteral("Nie masz dostępu do telefonu? Użyj kodu zapasowego"));
+}
+
+void Verify2FAPage::toggleMode() {
+  backupMode_ = !backupMode_;
+  code_->clear();
+  errorRow_->hide();
+  error_->clear();
+  applyMode();
+}
+
+void Verify2FAPage::setChecking(bool checking) {
+  checking_ = checking;
+  confirm_->setLoading(checking);
+}
+
+void Verify2FAPage::showError(const QString &text) {
+  error_->setText(text);
+  errorRow_->show();
+}
+
+QCoro::Task<> Verify2FAPage::submit() {
+  QPointer<Verify2FAPage> self(this);
+  QString code = code_->text().trimmed();
+  code.remove(u' ');
+  if (code.isEmpty()) {
+    showError(QStringLiteral("Wprowadź kod uwierzytelniający"));
+    co_return;
+  }
+  if (!backupMode_ && code.size() != m::kTotpLength) {
+    showError(QStringLiteral("Kod TOTP musi mieć 6 cyfr"));
+    co_return;
+  }
+  setChecking(true);
+  errorRow_->hide();
+  platform::state::ProviderContainer *container = &container_;
+  auto service = container->read(twoFactorAuthServiceProvider);
+  const bool backup = backupMode_;
+  bool accepted = false;
+  QString failure;
+  try {
+    auto check = service->verifyCodeForUser(userId_, code);
+    accepted = co_await check;
+  } catch (const TwoFactorThrottledError &e) {
+    failure = QStringLiteral("Zbyt wiele nieudanych prób. Spróbuj ponownie za %1 s.").arg(e.secondsLeft());
+  } catch (const std::exception &e) {
+    failure = QString::fromUtf8(e.what());
+  }
+  if (!self) co_return;
+  if (!failure.isEmpty()) {
+    setChecking(false);
+    showError(QStringLiteral("Błąd podczas weryfikacji: ") + failure);
+    co_return;
+  }
+  if (accepted) {
+    container->notifier(is2FAVerifiedInSessionProvider).set(true);
+    container->read(routerProvider)->go(QStringLiteral("/"));
+    co_return;
+  }
+  setChecking(false);
+  showError(backup ? QStringLiteral("Niepoprawny lub zużyty kod zapasowy")
+                   : QStringLiteral("Niepoprawny kod 2FA. Spróbuj ponownie."));
+}
+
+QCoro::Task<> Verify2FAPage::backToSignIn() {
+  QPointer<Verify2FAPage> self(this);
+  platform::state::ProviderContainer *container = &container_;
+  auto signOut = container->notifier(authNotifierProvider).signOut();
+  co_await signOut;
+  if (!self) co_return;
+  container->read(routerProvider)->go(kSignInRoute);
+}
+
+}  // namespace sarvel

@@ -1,0 +1,89 @@
+#include "features/security/presentation/providers/session_timeout_providers.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include "core/services/platform/platform_providers.h"
+#include "core/startup/error_handlers.h"
+#include "features/auth/presentation/providers/auth_providers.h"
+
+namespace sarvel {
+
+int SessionTimeoutNotifier::build() {
+  try {
+    const auto stored = ref().read(preferencesProvider)->value(kPreferenceKey);
+    bool ok = false;
+    const int minutes = stored ? stored->toInt(&ok) : 0;
+    if (ok && minutes >= 0) return minutes;
+  } catch (const std::exception &) {
+    // An unreadable store keeps the default.
+  }
+  return kDefaultMinutes;
+}
+
+void SessionTimeoutNotifier::set(int minutes) {
+  ref().read(preferencesProvider)->setValue(kPreferenceKey, minutes);
+  setState(minutes);
+}
+
+const platform::state::NotifierProvider<SessionTimeoutNotifier> sessionTimeoutProvider("sessionTimeoutProvider");
+
+SessionIdleMonitor::SessionIdleMonitor(platform::state::ProviderContainer &container, int minutes)
+    : container_(&container), minutes_(minutes), lastInputMs_(platform::system::timeSource().monotonicMs()) {
+  if (auto *app = QCoreApplication::instance()) app->installEventFilter(this);
+  arm(qint64(minutes_) * 60 * 1000);
+}
+
+SessionIdleMonitor::~SessionIdleMonitor() { stop(); }
+
+void SessionIdleMonitor::stop() {
+  timer_.stop();
+  if (auto *app = QCoreApplication::instance()) app->removeEventFilter(this);
+}
+
+bool SessionIdleMonitor::eventFilter(QObject *watched, QEvent *event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+      lastInputMs_ = platform::system::timeSource().monotonicMs();
+      break;
+    default:
+      break;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void SessionIdleMonitor::arm(qint64 inMs) {
+  timer_.startSingleShot(std::max<qint64>(inMs, 1), [this] { check(); });
+}
+
+void SessionIdleMonitor::check() {
+  const qint64 limit = qint64(minutes_) * 60 * 1000;
+  const qint64 idle = platform::system::timeSource().monotonicMs() - lastInputMs_;
+  if (idle < limit) {
+    arm(limit - idle);
+    return;
+  }
+  // The sign-out replaces this monitor, so it runs after the timer's call.
+  platform::state::ProviderContainer *container = container_;
+  container->defer([container] { ErrorHandlers::runDetached(container->notifier(authNotifierProvider).signOut()); });
+}
+
+const platform::state::Provider<std::shared_ptr<SessionIdleMonitor>> sessionIdleMonitorProvider(
+    "sessionIdleMonitorProvider", [](const platform::state::Ref &ref) -> std::shared_ptr<SessionIdleMonitor> {
+      const int minutes = ref.watch(sessionTimeoutProvider);
+      const bool signedIn = signedInUser(ref.watch(authNotifierProvider)).has_value();
+      if (!signedIn || minutes <= 0) return nullptr;
+      auto monitor = std::make_shared<SessionIdleMonitor>(ref.container(), minutes);
+      // The container keeps the previous value for a while; it must not act meanwhile.
+      std::weak_ptr<SessionIdleMonitor> weak = monitor;
+      ref.onDispose([weak] {
+        if (auto m = weak.lock()) m->stop();
+      });
+      return monitor;
+    });
+
+}  // namespace sarvel
