@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "core/services/session/session_recovery_manager.h"
 #include "core/window/app_window.h"
+#include "features/data_sync/domain/services/sync_entry_points.h"
 #include "features/agent/presentation/providers/agent_provider.h"
 #include "features/home/presentation/scaffold_with_navigation.h"
 #include "features/home/presentation/side_menu.h"
@@ -62,6 +64,19 @@ TEST(NavigationShell, LaysOutByWidth) {
   EXPECT_FALSE(h.container().read(agentProvider).isOpen);
   EXPECT_EQ(scaffold->dockedAgentPanel(), nullptr);
   EXPECT_TRUE(shown(h, "floatingAIFab"));
+}
+
+TEST(NavigationShell, SignedInPagesKeepTheSessionKeepAliveRunning) {
+  ShellHarness h;
+  h.start(QSize(1200, 800));
+  h.router().go("/baptisms");
+  h.settle();
+  auto *guard = h.find<QWidget>("parishGuard");
+  ASSERT_NE(guard, nullptr);
+  ASSERT_NE(ScaffoldWithNavigation::current(), nullptr);
+  EXPECT_TRUE(ScaffoldWithNavigation::current()->isAncestorOf(guard));
+  EXPECT_TRUE(h.container().exists(sessionRecoveryManagerProvider));
+  EXPECT_TRUE(h.container().exists(backgroundSyncControllerProvider));
 }
 
 TEST(NavigationShell, BottomBarSelectionAndNavigation) {

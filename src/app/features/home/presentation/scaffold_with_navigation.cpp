@@ -17,6 +17,7 @@
 #include "features/agent/presentation/providers/agent_provider.h"
 #include "features/agent/presentation/widgets/agent_widgets.h"
 #include "features/home/presentation/side_menu.h"
+#include "features/parish_setup/presentation/widgets/parish_guard.h"
 #include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
@@ -89,8 +90,7 @@ ScaffoldWithNavigation::ScaffoldWithNavigation(platform::state::ProviderContaine
   sideMenu_ = new SideMenu(container, body_);
   sideMenu_->setCloseDrawer([this] { closeDrawer(); });
   row_->addWidget(sideMenu_);
-  navigator_->setParent(body_);
-  row_->addWidget(navigator_, 1);
+  row_->addWidget(new ParishGuard(container, navigator_, body_), 1);
   col->addWidget(body_, 1);
 
   bottomBar_ = new QWidget(this);
