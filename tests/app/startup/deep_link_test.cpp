@@ -107,6 +107,17 @@ TEST(SchemeRegistrationTest, FailingCommandIsLoggedAndTheEntryKept) {
   EXPECT_EQ(commands.size(), 1u);
 }
 
+TEST(SchemeRegistrationTest, ProcessRunnerReportsAMissingProgramAndAnExitCode) {
+  const auto runner = SchemeRegistration::processRunner();
+  const auto missing = st::await(runner(QStringLiteral("/nonexistent/xdg-mime"), {QStringLiteral("default")}), 5000);
+  EXPECT_FALSE(missing.started);
+  EXPECT_FALSE(missing.error.isEmpty());
+  const auto failing = st::await(runner(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("echo no; exit 4")}), 5000);
+  EXPECT_TRUE(failing.started);
+  EXPECT_EQ(failing.exitCode, 4);
+  EXPECT_EQ(failing.error, QStringLiteral("no"));
+}
+
 TEST(DeepLinkArgumentsTest, FindsTheFirstSarvelAddressAfterTheProgramName) {
   EXPECT_FALSE(DeepLinkReceiver::addressFromArguments({QStringLiteral("sarvel:/x")}));
   EXPECT_FALSE(DeepLinkReceiver::addressFromArguments({QStringLiteral("Sarvel"), QStringLiteral("--verbose")}));

@@ -7,16 +7,19 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <memory>
-#include <qcoro/qcoroprocess.h>
+#include <qcoro/qcorosignal.h>
 
 #include "core/utils/test_environment.h"
 #include "features/auth/data/services/oauth_browser.h"
 #include "platform/system/log.h"
+#include "platform/system/time_source.h"
 
 namespace sarvel {
 namespace {
 
 using platform::system::printLine;
+
+constexpr qint64 kCommandTimeoutMs = 30'000;
 
 // One argument of an Exec line: always quoted, with a backslash before each of
 // the characters " ` $ and backslash inside the quotes; then the value's own
@@ -79,17 +82,26 @@ SchemeRegistration::CommandRunner SchemeRegistration::processRunner() {
   return [](QString program, QStringList arguments) -> QCoro::Task<CommandResult> {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    bool timedOut = false;
+    platform::system::Timer guard;
+    guard.startSingleShot(kCommandTimeoutMs, [&process, &timedOut] {
+      timedOut = true;
+      process.kill();
+    });
+    process.start(program, arguments);
+    // Both a start failure and the end of the run come back to NotRunning.
+    while (process.state() != QProcess::NotRunning) {
+      auto changed = qCoro(&process, &QProcess::stateChanged);
+      co_await changed;
+    }
+    guard.stop();
     CommandResult result;
-    auto starting = qCoro(process).start(program, arguments);
-    result.started = co_await starting;
+    result.started = process.error() != QProcess::FailedToStart;
     if (!result.started) {
       result.error = process.errorString();
       co_return result;
     }
-    auto finishing = qCoro(process).waitForFinished(30'000);
-    const bool finished = co_await finishing;
-    if (!finished) {
-      process.kill();
+    if (timedOut) {
       result.error = QStringLiteral("timed out");
       co_return result;
     }
