@@ -125,6 +125,12 @@ TEST(DeepLinkArgumentsTest, FindsTheFirstSarvelAddressAfterTheProgramName) {
       {QStringLiteral("Sarvel"), QStringLiteral("https://x.example"), QStringLiteral("sarvel://login-callback?code=1")});
   ASSERT_TRUE(url);
   EXPECT_EQ(url->host(), QStringLiteral("login-callback"));
+
+  st::LogCapture log;
+  const QString oversized = QStringLiteral("sarvel://login-callback?code=") + kSecret + QString(5000, QLatin1Char('x'));
+  EXPECT_FALSE(DeepLinkReceiver::addressFromArguments({QStringLiteral("Sarvel"), oversized}));
+  EXPECT_TRUE(log.contains(QStringLiteral("Ignored an address argument: longer than 4096 bytes")));
+  EXPECT_FALSE(log.contains(kSecret));
 }
 
 // The system bridge with the browser itself replaced.

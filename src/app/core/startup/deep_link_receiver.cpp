@@ -75,7 +75,11 @@ QString DeepLinkReceiver::serverNameForCurrentUser() {
 std::optional<QUrl> DeepLinkReceiver::addressFromArguments(const QStringList &arguments) {
   const QString prefix = QString::fromLatin1(kAuthCallbackScheme) + QLatin1Char(':');
   for (qsizetype i = 1; i < arguments.size(); ++i) {
-    if (arguments[i].startsWith(prefix, Qt::CaseInsensitive)) return QUrl(arguments[i], QUrl::StrictMode);
+    if (!arguments[i].startsWith(prefix, Qt::CaseInsensitive)) continue;
+    // The same checks as an address handed over by another instance.
+    const Parsed parsed = parseAddress(arguments[i].toUtf8());
+    if (!parsed.url) logLine(QStringLiteral("Ignored an address argument: ") + parsed.reason);
+    return parsed.url;
   }
   return std::nullopt;
 }
@@ -195,6 +199,7 @@ void DeepLinkReceiver::acceptConnection() {
       socket->deleteLater();
       continue;
     }
+    socket->setReadBufferSize(kMaxAddressBytes + 2);
     auto connection = std::make_shared<Connection>();
     connection->socket = socket;
     QPointer<DeepLinkReceiver> self(this);

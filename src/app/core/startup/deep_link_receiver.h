@@ -42,8 +42,8 @@ class DeepLinkReceiver : public QObject {
   // named after the user.
   static QString serverNameForCurrentUser();
 
-  // The first "sarvel:" address among the program's arguments (the program
-  // name excluded).
+  // The first "sarvel:" argument (the program name excluded), when it passes
+  // the checks of parseAddress.
   static std::optional<QUrl> addressFromArguments(const QStringList &arguments);
 
   // An address as received: accepted only when it is a valid "sarvel" address
