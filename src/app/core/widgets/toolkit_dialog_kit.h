@@ -10,7 +10,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/presentation/widgets/modal_route.h"
-#include "core/widgets/toolkit_icons.h"
+#include "core/presentation/widgets/ui_icon.h"
 
 class QLabel;
 
@@ -48,14 +48,14 @@ QCoro::Task<std::optional<T>> routeAnswer(ModalRoute *route) {
 
 enum class ButtonVariant { filled, outlined, text };
 
-QPushButton *toolkitButton(const QString &text, ButtonVariant variant, std::optional<ToolkitIcon> icon = std::nullopt,
+QPushButton *toolkitButton(const QString &text, ButtonVariant variant, std::optional<UiIcon> icon = std::nullopt,
                            std::optional<QColor> colour = std::nullopt, QWidget *parent = nullptr);
 // The rounded card on the theme's surface colour, at most maxWidth wide.
 QFrame *dialogCard(const QString &objectName, int maxWidth, QWidget *parent = nullptr);
 QLabel *textLabel(const QString &text, double pixelSize, int weight, const QColor &colour, QWidget *parent = nullptr);
-QLabel *iconLabel(ToolkitIcon icon, int size, const QColor &colour, QWidget *parent = nullptr);
+QLabel *iconLabel(UiIcon icon, int size, const QColor &colour, QWidget *parent = nullptr);
 // An icon centred in a lightly tinted circle.
-QLabel *tintedIconCircle(ToolkitIcon icon, int diameter, int iconSize, const QColor &colour, QWidget *parent = nullptr);
+QLabel *tintedIconCircle(UiIcon icon, int diameter, int iconSize, const QColor &colour, QWidget *parent = nullptr);
 // A lightly tinted, framed box in a colour.
 QFrame *tintedBox(const QString &objectName, const QColor &colour, QWidget *parent = nullptr);
 
