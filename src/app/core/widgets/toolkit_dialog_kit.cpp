@@ -1,8 +1,6 @@
 #include "core/widgets/toolkit_dialog_kit.h"
 
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "core/theme/app_theme.h"
@@ -13,16 +11,6 @@ namespace sarvel {
 
 namespace m = toolkit_metrics;
 
-void GuardedModalRoute::mousePressEvent(QMouseEvent *event) {
-  if (dismissible_) ModalRoute::mousePressEvent(event);
-  else event->accept();
-}
-
-void GuardedModalRoute::keyPressEvent(QKeyEvent *event) {
-  if (dismissible_ || event->key() != Qt::Key_Escape) ModalRoute::keyPressEvent(event);
-  else event->accept();
-}
-
 ModalRoute *openToolkitDialog(QWidget *context, const std::function<QWidget *(ModalRoute *)> &builder,
                               bool dismissible, const QString &name) {
   ModalRoute::Style style;
@@ -32,7 +20,8 @@ ModalRoute *openToolkitDialog(QWidget *context, const std::function<QWidget *(Mo
   style.blurRadius = widget_metrics::kDialogBlur;
   style.startScale = widget_metrics::kDialogStartScale;
   style.name = name;
-  auto *route = new GuardedModalRoute(style, dismissible);
+  style.barrierDismissible = dismissible;
+  auto *route = new ModalRoute(style);
   route->open(context);
   if (QWidget *dialog = builder ? builder(route) : nullptr) route->setDialog(dialog);
   return route;

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the toolkit's dialogs share: a dialog route that a tap outside may
-// not close, the awaited answer of a route, the card, buttons and labels.
+// What the toolkit's dialogs share: the opener of a dialog route, the awaited
+// answer of a route, the card, buttons and labels.
 
 #include <QFrame>
 #include <QPushButton>
@@ -15,23 +15,6 @@
 class QLabel;
 
 namespace sarvel {
-
-// A dialog route whose barrier (tap outside, Escape) may be switched off.
-class GuardedModalRoute : public ModalRoute {
-  Q_OBJECT
-
- public:
-  GuardedModalRoute(Style style, bool dismissible, QWidget *parent = nullptr)
-      : ModalRoute(std::move(style), parent), dismissible_(dismissible) {}
-  bool dismissible() const { return dismissible_; }
-
- protected:
-  void mousePressEvent(QMouseEvent *event) override;
-  void keyPressEvent(QKeyEvent *event) override;
-
- private:
-  bool dismissible_;
-};
 
 // Opens the builder's dialog on the root navigator, as the premium dialogs do.
 ModalRoute *openToolkitDialog(QWidget *context, const std::function<QWidget *(ModalRoute *)> &builder,
