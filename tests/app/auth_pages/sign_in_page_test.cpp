@@ -118,7 +118,7 @@ TEST_F(SignInPageTest, LoadingDisablesAndErrorsShowInThePanel) {
 
 TEST_F(SignInPageTest, ForgotPasswordDialogSendsWithoutWaiting) {
   st::click(&page, "signInForgotPassword");
-  QDialog *d = st::openDialog("forgotPasswordDialog");
+  QWidget *d = st::openDialog("forgotPasswordDialog");
   ASSERT_NE(d, nullptr);
   st::type(d, "forgotPasswordEmail", "biuro.parafia.pl");
   st::click(d, "forgotPasswordSend");

@@ -204,22 +204,4 @@ QCoro::Task<int> execAsync(QDialog *dialog) {
   co_return result;
 }
 
-QCoro::Task<bool> confirmAction(QWidget *context, QString title, QString content, QString confirmText,
-                                bool destructive) {
-  auto *dialog = new AuthDialog(context, QStringLiteral("confirmDialog"), title);
-  dialog->content()->addWidget(
-      makeText(content, currentTheme().bodyMedium, currentTheme().scheme.onSurfaceVariant, dialog,
-               QStringLiteral("confirmDialogContent")));
-  auto *cancel = makeButton(QStringLiteral("Anuluj"), ButtonLook::text, dialog, QStringLiteral("confirmDialogCancel"));
-  auto *confirm = makeButton(confirmText, destructive ? ButtonLook::destructive : ButtonLook::filled, dialog,
-                             QStringLiteral("confirmDialogConfirm"));
-  dialog->actions()->addWidget(cancel);
-  dialog->actions()->addWidget(confirm);
-  QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
-  QObject::connect(confirm, &QPushButton::clicked, dialog, &QDialog::accept);
-  auto running = execAsync(dialog);
-  const int result = co_await running;
-  co_return result == QDialog::Accepted;
-}
-
 }  // namespace sarvel

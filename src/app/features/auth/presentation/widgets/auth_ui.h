@@ -1,8 +1,8 @@
 #pragma once
 
 // Small builders shared by the accounts and security screens: labels in the
-// theme's text styles, cards, buttons, icon labels, and the confirmation and
-// plain dialogs they open (window-modal, awaited without blocking).
+// theme's text styles, cards, buttons, icon labels, and the plain dialogs
+// they open (window-modal, awaited without blocking).
 
 #include <QColor>
 #include <QDialog>
@@ -63,9 +63,5 @@ class AuthDialog : public QDialog {
 // Opens the dialog window-modal and completes with its result when it closes;
 // the dialog deletes itself afterwards.
 QCoro::Task<int> execAsync(QDialog *dialog);
-
-// The confirmation before a change: true only when the user confirmed.
-QCoro::Task<bool> confirmAction(QWidget *context, QString title, QString content, QString confirmText,
-                                bool destructive);
 
 }  // namespace sarvel

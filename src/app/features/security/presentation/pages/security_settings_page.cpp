@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "core/presentation/widgets/app_dialog.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/services/platform/platform_providers.h"
 #include "core/startup/error_handlers.h"
@@ -32,6 +33,16 @@ namespace sarvel {
 namespace m = auth_metrics;
 
 namespace {
+
+// The page's confirmations all cancel with "Anuluj".
+ConfirmDialogOptions confirmOptions(const QString &content, const QString &confirmText, bool destructive) {
+  ConfirmDialogOptions options;
+  options.content = content;
+  options.confirmText = confirmText;
+  options.cancelText = QStringLiteral("Anuluj");
+  options.isDestructive = destructive;
+  return options;
+}
 
 using platform::state::AsyncValue;
 
@@ -372,8 +383,9 @@ QCoro::Task<> SecuritySettingsPage::check2FAStatus() {
 QCoro::Task<bool> SecuritySettingsPage::confirmSecondFactorChange(QString title, QString content, QString confirmText,
                                                                   bool destructive) {
   QPointer<SecuritySettingsPage> self(this);
-  auto ask = confirmAction(this, title, content, confirmText, destructive);
-  if (!co_await ask || !self) co_return false;
+  auto ask = showCustomConfirmDialog(this, title, confirmOptions(content, confirmText, destructive));
+  const std::optional<bool> confirmed = co_await ask;
+  if (!confirmed.value_or(false) || !self) co_return false;
   const AppTheme &t = currentTheme();
   auto *dialog = new AuthDialog(this, QStringLiteral("currentCodeDialog"), QStringLiteral("Potwierdź aktualnym kodem"),
                                 AuthIcon::shield);
@@ -568,11 +580,13 @@ QCoro::Task<> SecuritySettingsPage::showAddPasskeyDialog() {
 
 QCoro::Task<> SecuritySettingsPage::removePasskey(PasskeyModel record) {
   QPointer<SecuritySettingsPage> self(this);
-  auto ask = confirmAction(this, QStringLiteral("Usunąć klucz Passkey?"),
-                           QStringLiteral("Czy na pewno chcesz usunąć klucz \"") + record.name +
-                               QStringLiteral("\"? Nie będzie można użyć go do logowania."),
-                           QStringLiteral("Usuń klucz"), true);
-  if (!co_await ask || !self) co_return;
+  auto ask = showCustomConfirmDialog(
+      this, QStringLiteral("Usunąć klucz Passkey?"),
+      confirmOptions(QStringLiteral("Czy na pewno chcesz usunąć klucz \"") + record.name +
+                         QStringLiteral("\"? Nie będzie można użyć go do logowania."),
+                     QStringLiteral("Usuń klucz"), true));
+  const std::optional<bool> confirmed = co_await ask;
+  if (!confirmed.value_or(false) || !self) co_return;
   platform::state::ProviderContainer *c = &container_;
   const QString uid = userId();
   auto service = c->read(passkeyServiceProvider);
