@@ -59,6 +59,8 @@ class ModalRoute : public QWidget {
 
   std::shared_ptr<RouteOutcome> outcome() const { return outcome_; }
   const Style &style() const { return style_; }
+  // A dialog may keep its route from closing while it works.
+  void setBarrierDismissible(bool dismissible) { style_.barrierDismissible = dismissible; }
   // 0 closed .. 1 fully shown.
   double progress() const { return progress_.value(); }
   bool isClosing() const { return closing_; }

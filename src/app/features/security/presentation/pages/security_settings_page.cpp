@@ -487,8 +487,8 @@ QCoro::Task<> SecuritySettingsPage::regenerateBackupCodes() {
 }
 
 QCoro::Task<> SecuritySettingsPage::enableBiometrics() {
-  auto *dialog = new BiometricAccountSetupDialog(container_, this);
-  auto shown = execAsync(dialog);
+  platform::state::ProviderContainer *c = &container_;
+  auto shown = showPremiumDialog<bool>(this, [c](ModalRoute *) { return new BiometricAccountSetupDialog(*c); });
   co_await shown;
 }
 
