@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QDialog>
+#include <QTest>
 #include <QLabel>
 
 #include "auth_pages_fixture.h"
@@ -151,8 +151,11 @@ TEST_F(SecurityPageTest, RegeneratingReplacesEveryBackupCode) {
   EXPECT_EQ(codes.size(), 10);
   EXPECT_EQ(h.storage->entries().value("2fa_backup_codes_user-1"), codes.join(','));
   // Neither Escape nor a tap outside closes it; the button does.
-  qobject_cast<QDialog *>(shown)->reject();
-  EXPECT_TRUE(shown->isVisible());
+  ModalRoute *route = ModalRoute::of(shown);
+  ASSERT_NE(route, nullptr);
+  QTest::mouseClick(route, Qt::LeftButton, {}, QPoint(2, 2));
+  QTest::keyClick(route, Qt::Key_Escape);
+  EXPECT_FALSE(route->isClosing());
   st::click(shown, "backupCodesSaved");
   EXPECT_TRUE(st::processEventsUntil([&] { return st::openDialog("backupCodesDialog", 50) == nullptr; }, 1000));
   auto service = h.container->read(twoFactorAuthServiceProvider);
