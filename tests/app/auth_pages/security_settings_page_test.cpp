@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "auth_pages_fixture.h"
+#include "core/presentation/widgets/motion.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "features/auth/presentation/widgets/toggle_switch.h"
 #include "features/security/data/passkey_service.h"
@@ -139,6 +140,7 @@ TEST_F(SecurityPageTest, DisablingAsksForConfirmationAndACurrentCode) {
 }
 
 TEST_F(SecurityPageTest, RegeneratingReplacesEveryBackupCode) {
+  motion::setReduceMotion(true);  // shown at once, for the render
   enable2FA();
   auto page = open();
   st::processEventsUntil([&] { return page->findChild<QWidget *>("regenerateBackupCodesRow") != nullptr; }, 1000);
@@ -150,6 +152,8 @@ TEST_F(SecurityPageTest, RegeneratingReplacesEveryBackupCode) {
   const QStringList codes = st::child<QLabel>(shown, "backupCodesList")->text().split('\n');
   EXPECT_EQ(codes.size(), 10);
   EXPECT_EQ(h.storage->entries().value("2fa_backup_codes_user-1"), codes.join(','));
+  st::renderToPng(page.get(), "backup_codes_dialog", QSize(900, 800));
+  motion::setReduceMotion(std::nullopt);
   // Neither Escape nor a tap outside closes it; the button does.
   ModalRoute *route = ModalRoute::of(shown);
   ASSERT_NE(route, nullptr);
