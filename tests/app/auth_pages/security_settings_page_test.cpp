@@ -160,6 +160,7 @@ TEST_F(SecurityPageTest, RegeneratingReplacesEveryBackupCode) {
   QTest::mouseClick(route, Qt::LeftButton, {}, QPoint(2, 2));
   QTest::keyClick(route, Qt::Key_Escape);
   EXPECT_FALSE(route->isClosing());
+  EXPECT_TRUE(st::child<QWidget>(shown, "appDialogClose")->isHidden());
   st::click(shown, "backupCodesSaved");
   EXPECT_TRUE(st::processEventsUntil([&] { return st::openDialog("backupCodesDialog", 50) == nullptr; }, 1000));
   auto service = h.container->read(twoFactorAuthServiceProvider);

@@ -61,9 +61,13 @@ class PageDialog : public QWidget {
     params.actions = actions_;
     params.width = m::kDialogMax;
     const QString name = name_;
-    ModalRoute *route = openPremiumDialog(context, [params, name](ModalRoute *) {
+    const bool dismissible = dismissible_;
+    ModalRoute *route = openPremiumDialog(context, [params, name, dismissible](ModalRoute *) {
       auto *frame = new AppDialog(params);
       frame->setObjectName(name);
+      // A dialog that must be answered closes only through its own actions.
+      if (auto *close = frame->findChild<QWidget *>(QStringLiteral("appDialogClose")); close && !dismissible)
+        close->hide();
       return frame;
     }, name);
     route->setBarrierDismissible(dismissible_);

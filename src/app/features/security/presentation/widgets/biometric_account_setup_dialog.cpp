@@ -1,5 +1,6 @@
 #include "features/security/presentation/widgets/biometric_account_setup_dialog.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -133,6 +134,7 @@ void BiometricAccountSetupDialog::setSettingUp(bool on) {
   cancel_->setEnabled(!on);
   // While the check runs, neither the barrier nor Escape closes the dialog.
   if (auto *route = ModalRoute::of(this)) route->setBarrierDismissible(!on);
+  if (auto *close = findChild<QAbstractButton *>(QStringLiteral("appDialogClose"))) close->setEnabled(!on);
   enable_->setText(on ? t(lang_, "Aktywowanie...", "Activating...", "Attivazione...", "Activation...")
                       : t(lang_, "Włącz biometrię", "Enable Biometrics", "Abilita biometria", "Activer la biométrie"));
 }
