@@ -20,6 +20,7 @@
 
 #include "core/services/platform/platform_providers.h"
 #include "core/theme/app_theme.h"
+#include "core/presentation/widgets/modal_route.h"
 #include "core/ui/router/app_router.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/auth/presentation/providers/auth_providers.h"
@@ -219,13 +220,17 @@ inline void type(QWidget *root, const QString &name, const QString &text) {
   }
 }
 
-// The open dialog with this object name, waiting for it to appear.
-inline QDialog *openDialog(const QString &name, int timeoutMs = 2000) {
-  QDialog *found = nullptr;
+// The open dialog with this object name, waiting for it to appear: a window
+// dialog, or a dialog on a route that is not closing.
+inline QWidget *openDialog(const QString &name, int timeoutMs = 2000) {
+  QWidget *found = nullptr;
   processEventsUntil(
       [&] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-          if (auto *d = qobject_cast<QDialog *>(w); d && d->objectName() == name && d->isVisible()) found = d;
+        for (QWidget *w : QApplication::allWidgets()) {
+          if (w->objectName() != name) continue;
+          if (auto *d = qobject_cast<QDialog *>(w); d && d->isVisible()) found = d;
+          if (ModalRoute *route = ModalRoute::of(w); route && !route->isClosing()) found = w;
+        }
         return found != nullptr;
       },
       timeoutMs);

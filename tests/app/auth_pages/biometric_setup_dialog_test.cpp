@@ -3,6 +3,8 @@
 #include <QLabel>
 
 #include "auth_pages_fixture.h"
+#include "core/presentation/widgets/app_dialog.h"
+#include "core/presentation/widgets/motion.h"
 #include "features/security/presentation/providers/session_email_provider.h"
 #include "features/security/presentation/widgets/biometric_account_setup_dialog.h"
 
@@ -39,24 +41,29 @@ struct DialogHarness {
             sessionEmailProvider.overrideWithValue(SessionEmailLookup([email] { return email; })),
             authNotifierProvider.overrideWith([shared, s] { return std::make_shared<SavingAuthNotifier>(shared, s); })});
     host = std::make_unique<QWidget>();
-    dialog = new BiometricAccountSetupDialog(*h->container, host.get());
-    dialog->open();
+    platform::state::ProviderContainer *c = h->container.get();
+    route = openPremiumDialog(host.get(), [c](ModalRoute *) { return new BiometricAccountSetupDialog(*c); });
+    dialog = qobject_cast<BiometricAccountSetupDialog *>(route->dialog());
   }
   void enable(const QString &password) {
     st::type(dialog, "biometricSetupPassword", password);
     st::click(dialog, "biometricSetupEnable");
-    st::processEventsUntil([&] { return !dialog || !dialog->isSettingUp(); }, 2000);
+    st::processEventsUntil([&] { return !dialog || !dialog->isSettingUp() || (route && route->isClosing()); }, 2000);
   }
   std::shared_ptr<SavingAuthNotifier::Saved> saved = std::make_shared<SavingAuthNotifier::Saved>();
   std::unique_ptr<st::AuthPagesHarness> h;
   std::unique_ptr<QWidget> host;
+  QPointer<ModalRoute> route;
   QPointer<BiometricAccountSetupDialog> dialog;
 };
 
 }  // namespace
 
 TEST(BiometricAccountSetupDialog, StoresTheTrimmedPasswordAfterThePrompt) {
+  motion::setReduceMotion(true);  // shown at once, for the render
   DialogHarness d(QStringLiteral("biuro@parafia.pl"));
+  st::renderToPng(d.route, "biometric_setup_dialog", QSize(900, 700));
+  motion::setReduceMotion(std::nullopt);
   EXPECT_EQ(st::child<QLabel>(d.dialog, "biometricSetupEmail")->text(), "biuro@parafia.pl");
   d.enable("   ");
   EXPECT_EQ(st::child<QLabel>(d.dialog, "biometricSetupPasswordError")->text(), "Wpisz hasło do konta");
@@ -68,7 +75,9 @@ TEST(BiometricAccountSetupDialog, StoresTheTrimmedPasswordAfterThePrompt) {
   EXPECT_EQ(d.saved->pairs, QStringList{"biuro@parafia.pl|tajne haslo"});
   EXPECT_TRUE(d.h->container->read(isBiometricEnabledProvider));
   EXPECT_EQ(st::toastText(), "Touch ID została pomyślnie aktywowana dla konta biuro@parafia.pl!");
-  EXPECT_TRUE(st::processEventsUntil([&] { return !d.dialog || !d.dialog->isVisible(); }, 1000));
+  ASSERT_TRUE(d.route);
+  EXPECT_TRUE(d.route->isClosing()) << "the dialog closes itself";
+  EXPECT_TRUE(std::any_cast<bool>(d.route->outcome()->value));
 }
 
 TEST(BiometricAccountSetupDialog, StopsWithoutStoringOnEachRefusal) {
@@ -78,7 +87,7 @@ TEST(BiometricAccountSetupDialog, StopsWithoutStoringOnEachRefusal) {
     d.enable("tajne");
     EXPECT_EQ(st::toastText(), "Nie odnaleziono adresu e-mail zalogowanego użytkownika.");
     EXPECT_TRUE(d.saved->pairs.isEmpty());
-    EXPECT_TRUE(d.dialog && d.dialog->isVisible());
+    EXPECT_TRUE(d.route && !d.route->isClosing());
   }
   {
     DialogHarness d(QStringLiteral("biuro@parafia.pl"));

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <QLabel>
 
 #include "auth_pages_fixture.h"
+#include "core/presentation/widgets/motion.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "features/auth/presentation/widgets/toggle_switch.h"
 #include "features/security/data/passkey_service.h"
@@ -61,13 +63,13 @@ class SecurityPageTest : public ::testing::Test {
     return found;
   }
   void answer(const QString &dialog, const QString &button) {
-    QDialog *d = st::openDialog(dialog);
+    QWidget *d = st::openDialog(dialog);
     ASSERT_NE(d, nullptr) << dialog.toStdString();
     st::click(d, button);
     QCoreApplication::processEvents();
   }
   void enterCode(const QString &code) {
-    QDialog *d = st::openDialog("currentCodeDialog");
+    QWidget *d = st::openDialog("currentCodeDialog");
     ASSERT_NE(d, nullptr);
     st::type(d, "currentCodeInput", code);
     st::click(d, "currentCodeConfirm");
@@ -138,20 +140,27 @@ TEST_F(SecurityPageTest, DisablingAsksForConfirmationAndACurrentCode) {
 }
 
 TEST_F(SecurityPageTest, RegeneratingReplacesEveryBackupCode) {
+  motion::setReduceMotion(true);  // shown at once, for the render
   enable2FA();
   auto page = open();
   st::processEventsUntil([&] { return page->findChild<QWidget *>("regenerateBackupCodesRow") != nullptr; }, 1000);
   st::click(page.get(), "regenerateBackupCodesRow");
   answer("confirmDialog", "confirmDialogConfirm");
   enterCode("aaaa1111");  // a backup code confirms too
-  QDialog *shown = st::openDialog("backupCodesDialog");
+  QWidget *shown = st::openDialog("backupCodesDialog");
   ASSERT_NE(shown, nullptr);
   const QStringList codes = st::child<QLabel>(shown, "backupCodesList")->text().split('\n');
   EXPECT_EQ(codes.size(), 10);
   EXPECT_EQ(h.storage->entries().value("2fa_backup_codes_user-1"), codes.join(','));
+  st::renderToPng(page.get(), "backup_codes_dialog", QSize(900, 800));
+  motion::setReduceMotion(std::nullopt);
   // Neither Escape nor a tap outside closes it; the button does.
-  shown->reject();
-  EXPECT_TRUE(shown->isVisible());
+  ModalRoute *route = ModalRoute::of(shown);
+  ASSERT_NE(route, nullptr);
+  QTest::mouseClick(route, Qt::LeftButton, {}, QPoint(2, 2));
+  QTest::keyClick(route, Qt::Key_Escape);
+  EXPECT_FALSE(route->isClosing());
+  EXPECT_TRUE(st::child<QWidget>(shown, "appDialogClose")->isHidden());
   st::click(shown, "backupCodesSaved");
   EXPECT_TRUE(st::processEventsUntil([&] { return st::openDialog("backupCodesDialog", 50) == nullptr; }, 1000));
   auto service = h.container->read(twoFactorAuthServiceProvider);
@@ -163,7 +172,7 @@ TEST_F(SecurityPageTest, BiometricSwitchOpensSetUpAndOffForgetsTheCredentials) {
   ASSERT_NE(toggle(page.get(), "biometricSwitch"), nullptr);
   EXPECT_EQ(st::child<QLabel>(page.get(), "biometricSwitchRowTitle")->text(), "Włącz Touch ID");
   toggle(page.get(), "biometricSwitch")->click();
-  QDialog *dialog = st::openDialog("biometricSetupDialog");
+  QWidget *dialog = st::openDialog("biometricSetupDialog");
   ASSERT_NE(dialog, nullptr);
   st::click(dialog, "biometricSetupCancel");
   EXPECT_FALSE(h.container->read(isBiometricEnabledProvider));
@@ -193,7 +202,7 @@ TEST_F(SecurityPageTest, PasskeysAddedAndRemovedThroughTheDialogs) {
 
   h.localAuth->answer = true;
   st::click(page.get(), "passkeyAddButton");
-  QDialog *d = st::openDialog("addPasskeyDialog");
+  QWidget *d = st::openDialog("addPasskeyDialog");
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(st::child<QLineEdit>(d, "passkeyNameInput")->text(), "Klucz Sarvel");
   st::type(d, "passkeyNameInput", "   ");
@@ -214,9 +223,9 @@ TEST_F(SecurityPageTest, PasskeysAddedAndRemovedThroughTheDialogs) {
 
   // Removal: cancelling keeps it; confirming removes it.
   st::click(page.get(), "passkeyRemove_" + id);
-  QDialog *confirm = st::openDialog("confirmDialog");
+  QWidget *confirm = st::openDialog("confirmDialog");
   ASSERT_NE(confirm, nullptr);
-  EXPECT_EQ(st::child<QLabel>(confirm, "confirmDialogContent")->text(),
+  EXPECT_EQ(st::child<QLabel>(confirm, "confirmDialogBody")->text(),
             "Czy na pewno chcesz usunąć klucz \"Klucz zabezpieczeń\"? Nie będzie można użyć go do logowania.");
   st::click(confirm, "confirmDialogCancel");
   QCoreApplication::processEvents();
@@ -234,7 +243,7 @@ TEST_F(SecurityPageTest, SessionTimeoutChoiceAndIdleSignOut) {
   EXPECT_EQ(h.container->read(sessionIdleMonitorProvider)->minutes(), 5);
 
   st::click(page.get(), "sessionTimeoutRow");
-  QDialog *d = st::openDialog("sessionTimeoutDialog");
+  QWidget *d = st::openDialog("sessionTimeoutDialog");
   ASSERT_NE(d, nullptr);
   EXPECT_TRUE(st::child<QWidget>(d, "timeoutOption5")->property("selected").toBool());
   st::click(d, "timeoutOption0");

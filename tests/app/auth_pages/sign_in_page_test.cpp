@@ -3,6 +3,8 @@
 #include <QLabel>
 
 #include "auth_pages_fixture.h"
+#include "core/presentation/widgets/app_dialog.h"
+#include "core/presentation/widgets/motion.h"
 #include "features/auth/presentation/pages/sign_in_page.h"
 #include "features/auth/presentation/widgets/auth_button.h"
 #include "features/auth/presentation/widgets/auth_text_field.h"
@@ -117,9 +119,15 @@ TEST_F(SignInPageTest, LoadingDisablesAndErrorsShowInThePanel) {
 }
 
 TEST_F(SignInPageTest, ForgotPasswordDialogSendsWithoutWaiting) {
+  motion::setReduceMotion(true);  // shown at once, for the render
   st::click(&page, "signInForgotPassword");
-  QDialog *d = st::openDialog("forgotPasswordDialog");
+  QWidget *d = st::openDialog("forgotPasswordDialog");
   ASSERT_NE(d, nullptr);
+  ASSERT_NE(qobject_cast<AppDialog *>(d), nullptr) << "the shared dialog frame, on a route";
+  EXPECT_EQ(st::child<QLabel>(d, "appDialogTitle")->text(), "Resetuj hasło");
+  EXPECT_EQ(st::child<QLabel>(d, "appDialogSubtitle")->text(), "Wprowadź adres e-mail przypisany do Twojej parafii");
+  st::renderToPng(ModalRoute::of(d), "forgot_password_dialog", QSize(900, 700));
+  motion::setReduceMotion(std::nullopt);
   st::type(d, "forgotPasswordEmail", "biuro.parafia.pl");
   st::click(d, "forgotPasswordSend");
   EXPECT_EQ(st::child<QLabel>(d, "forgotPasswordEmailError")->text(), "Podaj prawidłowy email");

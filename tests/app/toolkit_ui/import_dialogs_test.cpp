@@ -10,7 +10,7 @@
 #include "core/widgets/import_dialog_i18n.h"
 #include "core/widgets/import_error_dialog.h"
 #include "core/widgets/import_summary_dialog.h"
-#include "core/widgets/toolkit_icons.h"
+#include "core/presentation/widgets/ui_icon.h"
 #include "core/widgets/unified_import_dialog.h"
 #include "toolkit_ui_util.h"
 
@@ -93,7 +93,7 @@ TEST_F(ImportDialogTest, SummaryWithoutDuplicatesClosesOutsideAsKeepExisting) {
   test::settle();
   ASSERT_TRUE(find("importSummaryDialog"));
   auto *status = find("importSummaryStatus");
-  EXPECT_EQ(status->property("icon").toInt(), int(ToolkitIcon::warning));
+  EXPECT_EQ(status->property("icon").toInt(), int(WidgetIcon::warning));
   EXPECT_EQ(status->property("colour").toString(), "#ef4444");
   EXPECT_EQ(find("statErrors")->property("colour").toString(), "#ef4444");
   EXPECT_EQ(find("statDuplicates")->property("colour").toString(), "#94a3b8");
@@ -124,7 +124,7 @@ TEST_F(ImportDialogTest, SummaryAnswersAndTheNothingImportedText) {
     if (c.stats.duplicates == 0) {
       EXPECT_EQ(text("importSuccessText"), ImportDialogI18n::successAll("pl", 0));
     } else {
-      EXPECT_EQ(find("importSummaryStatus")->property("icon").toInt(), int(ToolkitIcon::copy));
+      EXPECT_EQ(find("importSummaryStatus")->property("icon").toInt(), int(WidgetIcon::copy));
       EXPECT_EQ(find("statDuplicates")->property("colour").toString(), "#f59e0b");
       tapOutside();
       EXPECT_FALSE(answer) << "with duplicates only the buttons answer";

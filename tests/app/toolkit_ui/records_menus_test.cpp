@@ -51,6 +51,7 @@ TEST_F(MenusTest, DataMenuOrderDefaultsAndChoice) {
   button->show();
   EXPECT_EQ(button->toolTip(), "PDF/CSV");
   EXPECT_EQ(button->text(), "Księga");
+  EXPECT_EQ(button->symbol(), UiIcon(WidgetIcon::document));
   QTest::mouseClick(button, Qt::LeftButton);
   auto *menu = window.findChild<RecordsMenuPopup *>();
   ASSERT_TRUE(menu) << "a press opens the menu";
@@ -91,6 +92,7 @@ TEST_F(MenusTest, OtherLanguagesGetEnglishButTheImportLabelStays) {
     EXPECT_EQ(io.text(), c.importLabel) << c.chosen;
     EXPECT_EQ(io.accessibleName(), c.spoken) << c.chosen;
     EXPECT_EQ(io.toolTip(), "Wczytaj ze zdjęcia lub pliku");
+    EXPECT_EQ(io.symbol(), UiIcon(WidgetIcon::upload));
     RecordsMenuPopup *menu = io.openMenu();
     EXPECT_EQ(entryText(menu, "download_template"), c.template_) << c.chosen;
     EXPECT_EQ(menu->layoutKeys(), (QStringList{"scan_ocr", "", "import_csv", "export_csv", "", "download_template"}));

@@ -6,6 +6,7 @@
 
 #include "core/widgets/elided_label.h"
 #include "core/widgets/sarvel_toast.h"
+#include "core/presentation/widgets/liquid_hover_expand_button.h"
 #include "core/widgets/zizovoruz_toast_banner.h"
 #include "toolkit_ui_util.h"
 
@@ -106,6 +107,10 @@ TEST_F(ToastBannerTest, ActionDismissesThenRunsCloseAndSwipeDismiss) {
   ASSERT_TRUE(action);
   EXPECT_EQ(action->text(), "Ponów");
   EXPECT_EQ(action->toolTip(), "Ponów");
+  auto *expanding = qobject_cast<LiquidHoverExpandButton *>(action);
+  ASSERT_TRUE(expanding) << "the action is the hover-expanding pill";
+  EXPECT_EQ(expanding->symbol(), UiIcon(WidgetIcon::undo)) << "undo arrow whatever the kind";
+  EXPECT_TRUE(expanding->labelShown()) << "the label is always shown";
   action->click();
   EXPECT_TRUE(undone);
 

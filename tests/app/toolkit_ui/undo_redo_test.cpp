@@ -84,7 +84,7 @@ TEST_F(UndoRedoBarTest, ASecondTapWhileBusyDoesNothing) {
 }
 
 TEST_F(UndoRedoBarTest, AFailingActionClearsBusyAndReachesTheCaller) {
-  UndoRedoButton button(ToolkitIcon::undo);
+  UndoRedoButton button(WidgetIcon::undo);
   button.setAction([]() -> QCoro::Task<> {
     co_await platform::system::delay(10);
     throw std::runtime_error("nie wyszło");

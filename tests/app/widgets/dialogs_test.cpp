@@ -116,6 +116,24 @@ TEST_F(DialogsTest, TapOutsideOrCloseButtonYieldsNone) {
   }
 }
 
+TEST_F(DialogsTest, RouteThatTheBarrierMayNotCloseStaysOnTapOutsideAndEscape) {
+  ModalRoute::Style style;
+  style.barrierDismissible = false;
+  auto *route = new ModalRoute(style);
+  route->open(&window_);
+  route->setDialog(new QLabel("Trwa import"));
+  time_.advance(250);
+  clickOutside(route);
+  QTest::keyClick(route, Qt::Key_Escape);
+  EXPECT_FALSE(route->isClosing());
+  EXPECT_FALSE(route->outcome()->done);
+  route->pop(QString("gotowe"));
+  EXPECT_TRUE(route->outcome()->done) << "the dialog itself can still close it";
+  EXPECT_EQ(std::any_cast<QString>(route->outcome()->value), "gotowe");
+  time_.advance(250);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(DialogsTest, ReducedMotionShowsTheDialogAtOnce) {
   motion::setReduceMotion(true);
   auto task = askName(&window_);

@@ -72,11 +72,11 @@ ImportErrorDialog::ImportErrorDialog(const QString &registerName, UserFriendlyDa
   auto *head = new QHBoxLayout;
   head->setSpacing(int(k.space12));
   head->addWidget(new SarvelCircleLogo(m::kDialogLogo, std::nullopt, 1.2, body), 0, Qt::AlignTop);
-  QLabel *tile = iconLabel(ToolkitIcon::question, m::kButtonIcon + 4, m::kImportAmber, body);
+  QLabel *tile = iconLabel(WidgetIcon::question, m::kButtonIcon + 4, m::kImportAmber, body);
   tile->setFixedSize(m::kDialogLogo, m::kDialogLogo);
   tile->setScaledContents(false);
   tile->setAlignment(Qt::AlignCenter);
-  tile->setPixmap(toolkitPixmap(ToolkitIcon::question, m::kButtonIcon + 4, m::kImportAmber, devicePixelRatioF()));
+  tile->setPixmap(UiIcon(WidgetIcon::question).pixmap(m::kButtonIcon + 4, m::kImportAmber, devicePixelRatioF()));
   tile->setStyleSheet(QStringLiteral("background:%1;border-radius:%2px;")
                           .arg(cssColor(withOpacity(m::kImportAmber, m::kStatusTint)))
                           .arg(int(k.radiusMd)));
@@ -87,7 +87,7 @@ ImportErrorDialog::ImportErrorDialog(const QString &registerName, UserFriendlyDa
   auto *chipRow = new QHBoxLayout(chip);
   chipRow->setContentsMargins(int(k.space8), int(k.space2), int(k.space8), int(k.space2));
   chipRow->setSpacing(int(k.space4));
-  chipRow->addWidget(iconLabel(ToolkitIcon::shield, 12, m::kImportGreen, chip));
+  chipRow->addWidget(iconLabel(WidgetIcon::shield, 12, m::kImportGreen, chip));
   QLabel *safe = textLabel(QStringLiteral("Dane parafii są bezpieczne"), k.fontSmall - 1, 600, m::kImportGreen, chip);
   safe->setWordWrap(false);
   chipRow->addWidget(safe);
@@ -96,7 +96,7 @@ ImportErrorDialog::ImportErrorDialog(const QString &registerName, UserFriendlyDa
   title->setObjectName(QStringLiteral("importErrorTitle"));
   titles->addWidget(title);
   head->addLayout(titles, 1);
-  QPushButton *close = toolkitButton(QString(), ButtonVariant::text, ToolkitIcon::close, muted, body);
+  QPushButton *close = toolkitButton(QString(), ButtonVariant::text, AppIcon::close, muted, body);
   close->setObjectName(QStringLiteral("importErrorCloseIcon"));
   close->setToolTip(QStringLiteral("Zamknij"));
   connect(close, &QPushButton::clicked, this, [r] {
@@ -121,7 +121,7 @@ ImportErrorDialog::ImportErrorDialog(const QString &registerName, UserFriendlyDa
     for (const QString &s : error_.suggestions) {
       auto *row = new QHBoxLayout;
       row->setSpacing(int(k.space8));
-      row->addWidget(iconLabel(ToolkitIcon::check, 16, m::kImportGreen, body), 0, Qt::AlignTop);
+      row->addWidget(iconLabel(WidgetIcon::check, 16, m::kImportGreen, body), 0, Qt::AlignTop);
       QLabel *line = textLabel(s, k.fontBody, 400, text, body);
       line->setObjectName(QStringLiteral("importSuggestion%1").arg(i++));
       row->addWidget(line, 1);
@@ -144,7 +144,7 @@ ImportErrorDialog::ImportErrorDialog(const QString &registerName, UserFriendlyDa
   mono.setStyleHint(QFont::Monospace);
   code->setFont(mono);
   dh->addWidget(code, 1);
-  copy_ = toolkitButton(QString(), ButtonVariant::text, ToolkitIcon::copy, std::nullopt, details_);
+  copy_ = toolkitButton(QString(), ButtonVariant::text, WidgetIcon::copy, std::nullopt, details_);
   copy_->setObjectName(QStringLiteral("importCopyLog"));
   connect(copy_, &QPushButton::clicked, this, [this] { copyLog(); });
   dh->addWidget(copy_);
@@ -162,7 +162,7 @@ ImportErrorDialog::ImportErrorDialog(const QString &registerName, UserFriendlyDa
   auto *buttons = new WrapLayout(int(k.space8), int(k.space8));
   if (downloadTemplate) {
     QPushButton *download = toolkitButton(QStringLiteral("Pobierz szablon CSV"), ButtonVariant::outlined,
-                                          ToolkitIcon::download, std::nullopt, body);
+                                          WidgetIcon::download, std::nullopt, body);
     download->setObjectName(QStringLiteral("importDownloadTemplate"));
     connect(download, &QPushButton::clicked, this, [downloadTemplate] { ErrorHandlers::runDetached(downloadTemplate()); });
     buttons->addWidget(download);
@@ -196,7 +196,7 @@ void ImportErrorDialog::setDetailsShown(bool shown) {
   const QColor muted = withOpacity(currentTheme().scheme.onSurface, 0.65);
   toggle_->setText(shown ? QStringLiteral("Ukryj szczegóły diagnostyczne")
                          : QStringLiteral("Pokaż szczegóły diagnostyczne dla wsparcia IT"));
-  toggle_->setIcon(toolkitIcon(shown ? ToolkitIcon::expandLess : ToolkitIcon::expandMore, m::kButtonIcon, muted));
+  toggle_->setIcon(UiIcon(shown ? WidgetIcon::expandLess : WidgetIcon::expand).icon(m::kButtonIcon, muted));
   details_->setVisible(shown);
   // The route centres the dialog again at its new height.
   if (auto *route = ModalRoute::of(this)) {
@@ -220,7 +220,7 @@ void ImportErrorDialog::setCopied(bool copied) {
   copied_ = copied;
   const QColor colour = copied ? m::kImportGreen : currentTheme().scheme.primary;
   copy_->setText(copied ? QStringLiteral("Skopiowano") : QStringLiteral("Kopiuj log"));
-  copy_->setIcon(toolkitIcon(copied ? ToolkitIcon::check : ToolkitIcon::copy, m::kButtonIcon, colour));
+  copy_->setIcon(UiIcon(copied ? WidgetIcon::check : WidgetIcon::copy).icon(m::kButtonIcon, colour));
   copy_->setStyleSheet(QStringLiteral("QPushButton{color:%1;padding:6px 10px;min-width:0;}").arg(colour.name()));
 }
 

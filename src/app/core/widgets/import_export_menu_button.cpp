@@ -9,7 +9,7 @@
 namespace sarvel {
 
 ImportExportMenuButton::ImportExportMenuButton(Callbacks callbacks, const QString &tooltip, QWidget *parent)
-    : LiquidHoverExpandButton(AppIcon::folder,
+    : LiquidHoverExpandButton(WidgetIcon::upload,
                               pickText(QStringLiteral("Import"), QStringLiteral("Import"), QStringLiteral("Importer"),
                                        QStringLiteral("Importa")),
                               [this] { openMenu(); }, Options{tooltip, std::nullopt, std::nullopt, false, false}, parent),
@@ -23,10 +23,10 @@ RecordsMenuPopup *ImportExportMenuButton::openMenu() {
   using A = RecordsDataMenuAction;
   auto text = [](A a) { return RecordsDataMenuButton::actionText(a); };
   const std::vector<RecordsMenuEntry> entries{
-      {QStringLiteral("scan_ocr"), text(A::scanOcr), ToolkitIcon::scanner, std::nullopt, false, false},
-      {QStringLiteral("import_csv"), text(A::importCsv), ToolkitIcon::upload, std::nullopt, true, false},
-      {QStringLiteral("export_csv"), text(A::exportCsv), ToolkitIcon::download, std::nullopt, false, false},
-      {QStringLiteral("download_template"), text(A::downloadTemplate), ToolkitIcon::table,
+      {QStringLiteral("scan_ocr"), text(A::scanOcr), WidgetIcon::scanner, std::nullopt, false, false},
+      {QStringLiteral("import_csv"), text(A::importCsv), WidgetIcon::upload, std::nullopt, true, false},
+      {QStringLiteral("export_csv"), text(A::exportCsv), WidgetIcon::download, std::nullopt, false, false},
+      {QStringLiteral("download_template"), text(A::downloadTemplate), WidgetIcon::table,
        currentTheme().scheme.secondary, true, false},
   };
   const Callbacks c = callbacks_;

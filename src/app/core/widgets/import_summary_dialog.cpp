@@ -21,7 +21,7 @@ namespace {
 
 // One counter: its symbol, the value large and bold, the label under it.
 QWidget *statBadge(const QString &objectName, const QString &label, const QString &value, const QColor &colour,
-                   ToolkitIcon icon, QWidget *parent) {
+                   UiIcon icon, QWidget *parent) {
   const SarvelTokens k = tokens();
   QFrame *box = tintedBox(objectName, colour, parent);
   box->setProperty("colour", colour.name());
@@ -63,9 +63,9 @@ ImportSummaryDialog::ImportSummaryDialog(const QString &registerName, const Impo
   head->setSpacing(int(k.space12));
   head->addWidget(new SarvelCircleLogo(m::kDialogLogo, std::nullopt, 1.2, card));
   const auto kind = ImportSummaryView::head(s);
-  const ToolkitIcon headIcon = kind == ImportSummaryView::Head::duplicates ? ToolkitIcon::copy
-                               : kind == ImportSummaryView::Head::errors   ? ToolkitIcon::warning
-                                                                           : ToolkitIcon::checkCircle;
+  const WidgetIcon headIcon = kind == ImportSummaryView::Head::duplicates ? WidgetIcon::copy
+                               : kind == ImportSummaryView::Head::errors   ? WidgetIcon::warning
+                                                                           : WidgetIcon::checkCircle;
   const QColor headColour = kind == ImportSummaryView::Head::duplicates ? m::kImportAmber
                             : kind == ImportSummaryView::Head::errors   ? m::kImportRed
                                                                         : m::kImportGreen;
@@ -87,15 +87,15 @@ ImportSummaryDialog::ImportSummaryDialog(const QString &registerName, const Impo
   auto *stats = new QHBoxLayout;
   stats->setSpacing(int(k.space8));
   stats->addWidget(statBadge(QStringLiteral("statImported"), ImportDialogI18n::importedLabel(lang),
-                             QString::number(s.inserted), m::kImportGreen, ToolkitIcon::checkCircle, card),
+                             QString::number(s.inserted), m::kImportGreen, WidgetIcon::checkCircle, card),
                    1);
   stats->addWidget(statBadge(QStringLiteral("statDuplicates"), ImportDialogI18n::duplicatesLabel(lang),
                              QString::number(s.duplicates), s.duplicates >= 1 ? m::kImportAmber : m::kImportMuted,
-                             ToolkitIcon::copy, card),
+                             WidgetIcon::copy, card),
                    1);
   stats->addWidget(statBadge(QStringLiteral("statErrors"), ImportDialogI18n::errorsLabel(lang),
                              QString::number(s.errors), s.errors >= 1 ? m::kImportRed : m::kImportMuted,
-                             ToolkitIcon::errorCircle, card),
+                             WidgetIcon::errorOutline, card),
                    1);
   col->addLayout(stats);
 
@@ -108,7 +108,7 @@ ImportSummaryDialog::ImportSummaryDialog(const QString &registerName, const Impo
     auto *row = new QHBoxLayout(notice);
     row->setContentsMargins(int(k.space12), int(k.space12), int(k.space12), int(k.space12));
     row->setSpacing(int(k.space12));
-    row->addWidget(iconLabel(ToolkitIcon::info, m::kButtonIcon, m::kImportAmber, notice), 0, Qt::AlignTop);
+    row->addWidget(iconLabel(WidgetIcon::info, m::kButtonIcon, m::kImportAmber, notice), 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(int(k.space4));
     texts->addWidget(textLabel(ImportDialogI18n::duplicatesDetected(lang, s.duplicates), k.fontBody, 700,
@@ -121,10 +121,10 @@ ImportSummaryDialog::ImportSummaryDialog(const QString &registerName, const Impo
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(int(k.space12));
     QPushButton *keep = toolkitButton(ImportDialogI18n::keepExistingButton(lang), ButtonVariant::outlined,
-                                      ToolkitIcon::shield, std::nullopt, card);
+                                      WidgetIcon::shield, std::nullopt, card);
     keep->setObjectName(QStringLiteral("importKeepExisting"));
     QPushButton *overwrite = toolkitButton(ImportDialogI18n::overwriteButton(lang), ButtonVariant::filled,
-                                           ToolkitIcon::sync, m::kImportAmber, card);
+                                           WidgetIcon::sync, m::kImportAmber, card);
     overwrite->setObjectName(QStringLiteral("importOverwrite"));
     connect(keep, &QPushButton::clicked, card, [answer] { answer(ImportSummaryAction::keepExisting); });
     connect(overwrite, &QPushButton::clicked, card, [answer] { answer(ImportSummaryAction::overwriteDuplicates); });
@@ -136,7 +136,7 @@ ImportSummaryDialog::ImportSummaryDialog(const QString &registerName, const Impo
     auto *row = new QHBoxLayout(notice);
     row->setContentsMargins(int(k.space12), int(k.space12), int(k.space12), int(k.space12));
     row->setSpacing(int(k.space12));
-    row->addWidget(iconLabel(ToolkitIcon::check, m::kButtonIcon, m::kImportGreen, notice), 0, Qt::AlignTop);
+    row->addWidget(iconLabel(WidgetIcon::check, m::kButtonIcon, m::kImportGreen, notice), 0, Qt::AlignTop);
     QLabel *text = textLabel(ImportDialogI18n::successAll(lang, s.inserted), k.fontBody, 500, t.scheme.onSurface, notice);
     text->setObjectName(QStringLiteral("importSuccessText"));
     row->addWidget(text, 1);

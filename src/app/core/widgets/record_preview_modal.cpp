@@ -112,7 +112,7 @@ RecordPreviewModal::RecordPreviewModal(Params p, bool narrow, ModalRoute *route,
     titles->addWidget(sub);
   }
   headRow->addLayout(titles, 1);
-  QPushButton *x = toolkitButton(QString(), ButtonVariant::text, ToolkitIcon::close, recordPreviewAccent(), head_);
+  QPushButton *x = toolkitButton(QString(), ButtonVariant::text, AppIcon::close, recordPreviewAccent(), head_);
   x->setObjectName(QStringLiteral("recordPreviewCloseIcon"));
   x->setToolTip(QStringLiteral("Zamknij"));
   connect(x, &QPushButton::clicked, this, close);
@@ -157,7 +157,7 @@ RecordPreviewModal::RecordPreviewModal(Params p, bool narrow, ModalRoute *route,
   });
   QPushButton *print = nullptr;
   if (p.onPrint) {
-    print = toolkitButton(p.printLabel.value_or(QStringLiteral("Drukuj")), ButtonVariant::outlined, ToolkitIcon::print,
+    print = toolkitButton(p.printLabel.value_or(QStringLiteral("Drukuj")), ButtonVariant::outlined, AppIcon::print,
                           std::nullopt, foot_);
     print->setObjectName(QStringLiteral("recordPreviewPrint"));
     auto onPrint = p.onPrint;

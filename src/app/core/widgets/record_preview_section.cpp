@@ -18,7 +18,7 @@
 #include "core/widgets/elided_label.h"
 #include "core/widgets/sarvel_toast.h"
 #include "core/widgets/toolkit_dialog_kit.h"
-#include "core/widgets/toolkit_icons.h"
+#include "core/presentation/widgets/ui_icon.h"
 
 namespace sarvel {
 
@@ -96,7 +96,7 @@ RecordPreviewField::RecordPreviewField(const QString &label, std::optional<QStri
   v->setProperty("weight", weight);
   valueRow->addWidget(v);
   if (tappable_) {
-    QLabel *copy = iconLabel(ToolkitIcon::copy, m::kFieldIcon, mutedText(), this);
+    QLabel *copy = iconLabel(WidgetIcon::copy, m::kFieldIcon, mutedText(), this);
     copy->setObjectName(QStringLiteral("recordFieldCopy"));
     valueRow->addWidget(copy, 0, Qt::AlignVCenter);
     setCursor(Qt::PointingHandCursor);
@@ -161,7 +161,7 @@ RecordBadgePill::RecordBadgePill(Params params, QWidget *parent) : QFrame(parent
   label->setWordWrap(false);
   row->addWidget(label);
   if (params_.onTap && !params_.busy) {
-    syncSymbol_ = iconLabel(ToolkitIcon::sync, m::kBadgeIcon - 2, params_.colour, this);
+    syncSymbol_ = iconLabel(WidgetIcon::sync, m::kBadgeIcon - 2, params_.colour, this);
     syncSymbol_->setObjectName(QStringLiteral("recordBadgeSync"));
     row->addWidget(syncSymbol_);
   }

@@ -46,7 +46,7 @@ QString RecordsDataMenuButton::actionText(RecordsDataMenuAction a) {
 }
 
 RecordsDataMenuButton::RecordsDataMenuButton(OnSelected onSelected, std::optional<QString> tooltip, QWidget *parent)
-    : LiquidHoverExpandButton(AppIcon::menuBook,
+    : LiquidHoverExpandButton(WidgetIcon::document,
                               pickText(QStringLiteral("Księga"), QStringLiteral("Book"), QStringLiteral("Registre"),
                                        QStringLiteral("Libro")),
                               [this] { openMenu(); },
@@ -58,15 +58,15 @@ RecordsDataMenuButton::RecordsDataMenuButton(OnSelected onSelected, std::optiona
 
 RecordsMenuPopup *RecordsDataMenuButton::openMenu() {
   using A = RecordsDataMenuAction;
-  auto entry = [](A a, std::variant<UiIcon, ToolkitIcon> icon, bool divider, std::optional<QColor> colour = {}) {
+  auto entry = [](A a, UiIcon icon, bool divider, std::optional<QColor> colour = {}) {
     return RecordsMenuEntry{keyOf(a), actionText(a), icon, colour, divider, false};
   };
   const std::vector<RecordsMenuEntry> entries{
-      entry(A::scanOcr, ToolkitIcon::scanner, false),
-      entry(A::printList, ToolkitIcon::print, true),
-      entry(A::exportCsv, ToolkitIcon::download, true),
-      entry(A::importCsv, ToolkitIcon::upload, false),
-      entry(A::downloadTemplate, ToolkitIcon::table, true, currentTheme().scheme.secondary),
+      entry(A::scanOcr, WidgetIcon::scanner, false),
+      entry(A::printList, AppIcon::print, true),
+      entry(A::exportCsv, WidgetIcon::download, true),
+      entry(A::importCsv, WidgetIcon::upload, false),
+      entry(A::downloadTemplate, WidgetIcon::table, true, currentTheme().scheme.secondary),
   };
   OnSelected selected = onSelected_;
   return RecordsMenuPopup::open(this, entries, [selected](const QString &key) {

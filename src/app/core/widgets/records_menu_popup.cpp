@@ -35,8 +35,7 @@ class MenuRow : public QWidget {
     row->setSpacing(int(k.space12));
     auto *icon = new QLabel(this);
     icon->setFixedSize(m::kMenuIcon, m::kMenuIcon);
-    if (const auto *ui = std::get_if<UiIcon>(&e.icon)) icon->setPixmap(ui->pixmap(m::kMenuIcon, colour, devicePixelRatioF()));
-    else icon->setPixmap(toolkitPixmap(std::get<ToolkitIcon>(e.icon), m::kMenuIcon, colour, devicePixelRatioF()));
+    icon->setPixmap(e.icon.pixmap(m::kMenuIcon, colour, devicePixelRatioF()));
     row->addWidget(icon);
     QLabel *text = textLabel(e.text, k.fontBody, 500, e.textInColour ? colour : currentTheme().scheme.onSurface, this);
     text->setObjectName(QStringLiteral("menuEntryText"));

@@ -11,14 +11,13 @@
 #include <vector>
 
 #include "core/presentation/widgets/ui_icon.h"
-#include "core/widgets/toolkit_icons.h"
 
 namespace sarvel {
 
 struct RecordsMenuEntry {
   QString key;
   QString text;
-  std::variant<UiIcon, ToolkitIcon> icon;
+  UiIcon icon;
   std::optional<QColor> colour;  // icon (and text, when textInColour) colour; the primary colour otherwise
   bool dividerBefore = false;
   bool textInColour = false;

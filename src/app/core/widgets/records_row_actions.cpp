@@ -7,7 +7,7 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/toolkit_metrics.h"
 #include "core/widgets/records_menu_popup.h"
-#include "core/widgets/toolkit_icons.h"
+#include "core/presentation/widgets/ui_icon.h"
 #include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
@@ -16,13 +16,13 @@ namespace m = toolkit_metrics;
 
 namespace {
 
-QToolButton *rowButton(const QString &name, ToolkitIcon icon, const QString &tooltip, QWidget *parent) {
+QToolButton *rowButton(const QString &name, UiIcon icon, const QString &tooltip, QWidget *parent) {
   auto *b = new QToolButton(parent);
   b->setObjectName(name);
   b->setAutoRaise(true);
   b->setCursor(Qt::PointingHandCursor);
   b->setFixedSize(m::kRowActionButton, m::kRowActionButton);
-  b->setIcon(toolkitIcon(icon, m::kRowActionIcon, currentTheme().scheme.primary));
+  b->setIcon(icon.icon(m::kRowActionIcon, currentTheme().scheme.primary));
   b->setIconSize(QSize(m::kRowActionIcon, m::kRowActionIcon));
   b->setToolTip(tooltip);
   return b;
@@ -36,15 +36,15 @@ RecordsRowActions::RecordsRowActions(std::function<void()> onPreview, OnAction o
   auto *row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
-  QToolButton *edit = rowButton(QStringLiteral("rowEdit"), ToolkitIcon::edit,
+  QToolButton *edit = rowButton(QStringLiteral("rowEdit"), WidgetIcon::edit,
                                 pickText(QStringLiteral("Edytuj"), QStringLiteral("Edit"), QStringLiteral("Modifier"),
                                          QStringLiteral("Modifica")),
                                 this);
-  QToolButton *print = rowButton(QStringLiteral("rowPrint"), ToolkitIcon::print,
+  QToolButton *print = rowButton(QStringLiteral("rowPrint"), AppIcon::print,
                                  pickText(QStringLiteral("Drukuj"), QStringLiteral("Print"), QStringLiteral("Imprimer"),
                                           QStringLiteral("Stampa")),
                                  this);
-  more_ = rowButton(QStringLiteral("rowMore"), ToolkitIcon::moreVert,
+  more_ = rowButton(QStringLiteral("rowMore"), WidgetIcon::moreVert,
                     pickText(QStringLiteral("Więcej"), QStringLiteral("More"), QStringLiteral("Plus"),
                              QStringLiteral("Altro")),
                     this);
@@ -65,13 +65,13 @@ RecordsMenuPopup *RecordsRowActions::openMoreMenu() {
   const std::vector<RecordsMenuEntry> entries{
       {QStringLiteral("preview"),
        pickText(QStringLiteral("Podgląd"), QStringLiteral("Preview"), QStringLiteral("Aperçu"), QStringLiteral("Anteprima")),
-       ToolkitIcon::eye, std::nullopt, false, false},
+       WidgetIcon::eye, std::nullopt, false, false},
       {QStringLiteral("export"),
        pickText(QStringLiteral("Eksport"), QStringLiteral("Export"), QStringLiteral("Exporter"), QStringLiteral("Esporta")),
-       ToolkitIcon::download, std::nullopt, false, false},
+       WidgetIcon::download, std::nullopt, false, false},
       {QStringLiteral("delete"),
        pickText(QStringLiteral("Usuń"), QStringLiteral("Delete"), QStringLiteral("Supprimer"), QStringLiteral("Elimina")),
-       ToolkitIcon::trash, error, true, true},
+       WidgetIcon::deleteBin, error, true, true},
   };
   OnAction onAction = onAction_;
   auto onPreview = onPreview_;

@@ -55,7 +55,7 @@ class FloatingToastBar : public QFrame {
     row->setSpacing(int(k.space12));
     auto *icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("sarvelToastIcon"));
-    icon->setPixmap(toolkitPixmap(SarvelToast::icon(n.type), m::kToastBarIcon, SarvelToast::accent(n.type),
+    icon->setPixmap(UiIcon(SarvelToast::icon(n.type)).pixmap(m::kToastBarIcon, SarvelToast::accent(n.type),
                                   devicePixelRatioF()));
     row->addWidget(icon, 0, Qt::AlignTop);
     auto *text = new ElidedLabel(n.message, m::kToastBarLines, this);
@@ -148,15 +148,15 @@ QColor SarvelToast::accent(SarvelToastType type) {
 
 QString SarvelToast::accentColor(SarvelToastType type) { return hex(accent(type)); }
 
-ToolkitIcon SarvelToast::icon(SarvelToastType type) {
+WidgetIcon SarvelToast::icon(SarvelToastType type) {
   switch (type) {
-    case SarvelToastType::info: return ToolkitIcon::info;
-    case SarvelToastType::success: return ToolkitIcon::checkCircle;
-    case SarvelToastType::error: return ToolkitIcon::errorCircle;
-    case SarvelToastType::warning: return ToolkitIcon::warning;
-    case SarvelToastType::undo: return ToolkitIcon::undo;
+    case SarvelToastType::info: return WidgetIcon::info;
+    case SarvelToastType::success: return WidgetIcon::checkCircle;
+    case SarvelToastType::error: return WidgetIcon::errorOutline;
+    case SarvelToastType::warning: return WidgetIcon::warning;
+    case SarvelToastType::undo: return WidgetIcon::undo;
   }
-  return ToolkitIcon::info;
+  return WidgetIcon::info;
 }
 
 int SarvelToast::responsiveWidth(int w) {

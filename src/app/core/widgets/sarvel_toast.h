@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/widgets/toolkit_icons.h"
+#include "core/presentation/widgets/ui_icon.h"
 #include "platform/state/value_notifier.h"
 
 class QWidget;
@@ -60,7 +60,7 @@ class SarvelToast {
   // The accent colour and symbol of a kind.
   static QColor accent(SarvelToastType type);
   static QString accentColor(SarvelToastType type);
-  static ToolkitIcon icon(SarvelToastType type);
+  static WidgetIcon icon(SarvelToastType type);
 };
 
 }  // namespace sarvel

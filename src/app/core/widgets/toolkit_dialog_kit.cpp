@@ -1,8 +1,6 @@
 #include "core/widgets/toolkit_dialog_kit.h"
 
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "core/theme/app_theme.h"
@@ -13,16 +11,6 @@ namespace sarvel {
 
 namespace m = toolkit_metrics;
 
-void GuardedModalRoute::mousePressEvent(QMouseEvent *event) {
-  if (dismissible_) ModalRoute::mousePressEvent(event);
-  else event->accept();
-}
-
-void GuardedModalRoute::keyPressEvent(QKeyEvent *event) {
-  if (dismissible_ || event->key() != Qt::Key_Escape) ModalRoute::keyPressEvent(event);
-  else event->accept();
-}
-
 ModalRoute *openToolkitDialog(QWidget *context, const std::function<QWidget *(ModalRoute *)> &builder,
                               bool dismissible, const QString &name) {
   ModalRoute::Style style;
@@ -32,13 +20,14 @@ ModalRoute *openToolkitDialog(QWidget *context, const std::function<QWidget *(Mo
   style.blurRadius = widget_metrics::kDialogBlur;
   style.startScale = widget_metrics::kDialogStartScale;
   style.name = name;
-  auto *route = new GuardedModalRoute(style, dismissible);
+  style.barrierDismissible = dismissible;
+  auto *route = new ModalRoute(style);
   route->open(context);
   if (QWidget *dialog = builder ? builder(route) : nullptr) route->setDialog(dialog);
   return route;
 }
 
-QPushButton *toolkitButton(const QString &text, ButtonVariant variant, std::optional<ToolkitIcon> icon,
+QPushButton *toolkitButton(const QString &text, ButtonVariant variant, std::optional<UiIcon> icon,
                            std::optional<QColor> colour, QWidget *parent) {
   auto *b = new QPushButton(text, parent);
   b->setCursor(Qt::PointingHandCursor);
@@ -66,7 +55,7 @@ QPushButton *toolkitButton(const QString &text, ButtonVariant variant, std::opti
       break;
   }
   if (icon) {
-    b->setIcon(toolkitIcon(*icon, m::kButtonIcon, fg));
+    b->setIcon(icon->icon(m::kButtonIcon, fg));
     b->setIconSize(QSize(m::kButtonIcon, m::kButtonIcon));
   }
   return b;
@@ -125,20 +114,20 @@ QLabel *textLabel(const QString &text, double pixelSize, int weight, const QColo
   return l;
 }
 
-QLabel *iconLabel(ToolkitIcon icon, int size, const QColor &colour, QWidget *parent) {
+QLabel *iconLabel(UiIcon icon, int size, const QColor &colour, QWidget *parent) {
   auto *l = new QLabel(parent);
   l->setFixedSize(size, size);
-  l->setPixmap(toolkitPixmap(icon, size, colour, 2.0));
+  l->setPixmap(icon.pixmap(size, colour, 2.0));
   l->setScaledContents(true);
   l->setStyleSheet(QStringLiteral("background:transparent;"));
   return l;
 }
 
-QLabel *tintedIconCircle(ToolkitIcon icon, int diameter, int iconSize, const QColor &colour, QWidget *parent) {
+QLabel *tintedIconCircle(UiIcon icon, int diameter, int iconSize, const QColor &colour, QWidget *parent) {
   auto *l = new QLabel(parent);
   l->setFixedSize(diameter, diameter);
   l->setAlignment(Qt::AlignCenter);
-  l->setPixmap(toolkitPixmap(icon, iconSize, colour, l->devicePixelRatioF()));
+  l->setPixmap(icon.pixmap(iconSize, colour, l->devicePixelRatioF()));
   l->setStyleSheet(QStringLiteral("background:%1;border-radius:%2px;")
                        .arg(cssColor(withOpacity(colour, m::kStatusTint)))
                        .arg(diameter / 2));

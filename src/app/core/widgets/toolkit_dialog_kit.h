@@ -1,7 +1,7 @@
 #pragma once
 
-// What the toolkit's dialogs share: a dialog route that a tap outside may
-// not close, the awaited answer of a route, the card, buttons and labels.
+// What the toolkit's dialogs share: the opener of a dialog route, the awaited
+// answer of a route, the card, buttons and labels.
 
 #include <QFrame>
 #include <QPushButton>
@@ -10,28 +10,11 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/presentation/widgets/modal_route.h"
-#include "core/widgets/toolkit_icons.h"
+#include "core/presentation/widgets/ui_icon.h"
 
 class QLabel;
 
 namespace sarvel {
-
-// A dialog route whose barrier (tap outside, Escape) may be switched off.
-class GuardedModalRoute : public ModalRoute {
-  Q_OBJECT
-
- public:
-  GuardedModalRoute(Style style, bool dismissible, QWidget *parent = nullptr)
-      : ModalRoute(std::move(style), parent), dismissible_(dismissible) {}
-  bool dismissible() const { return dismissible_; }
-
- protected:
-  void mousePressEvent(QMouseEvent *event) override;
-  void keyPressEvent(QKeyEvent *event) override;
-
- private:
-  bool dismissible_;
-};
 
 // Opens the builder's dialog on the root navigator, as the premium dialogs do.
 ModalRoute *openToolkitDialog(QWidget *context, const std::function<QWidget *(ModalRoute *)> &builder,
@@ -48,14 +31,14 @@ QCoro::Task<std::optional<T>> routeAnswer(ModalRoute *route) {
 
 enum class ButtonVariant { filled, outlined, text };
 
-QPushButton *toolkitButton(const QString &text, ButtonVariant variant, std::optional<ToolkitIcon> icon = std::nullopt,
+QPushButton *toolkitButton(const QString &text, ButtonVariant variant, std::optional<UiIcon> icon = std::nullopt,
                            std::optional<QColor> colour = std::nullopt, QWidget *parent = nullptr);
 // The rounded card on the theme's surface colour, at most maxWidth wide.
 QFrame *dialogCard(const QString &objectName, int maxWidth, QWidget *parent = nullptr);
 QLabel *textLabel(const QString &text, double pixelSize, int weight, const QColor &colour, QWidget *parent = nullptr);
-QLabel *iconLabel(ToolkitIcon icon, int size, const QColor &colour, QWidget *parent = nullptr);
+QLabel *iconLabel(UiIcon icon, int size, const QColor &colour, QWidget *parent = nullptr);
 // An icon centred in a lightly tinted circle.
-QLabel *tintedIconCircle(ToolkitIcon icon, int diameter, int iconSize, const QColor &colour, QWidget *parent = nullptr);
+QLabel *tintedIconCircle(UiIcon icon, int diameter, int iconSize, const QColor &colour, QWidget *parent = nullptr);
 // A lightly tinted, framed box in a colour.
 QFrame *tintedBox(const QString &objectName, const QColor &colour, QWidget *parent = nullptr);
 

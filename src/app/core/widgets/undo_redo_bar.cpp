@@ -16,7 +16,7 @@ namespace sarvel {
 
 namespace m = toolkit_metrics;
 
-UndoRedoButton::UndoRedoButton(ToolkitIcon icon, QWidget *parent)
+UndoRedoButton::UndoRedoButton(UiIcon icon, QWidget *parent)
     : QAbstractButton(parent), icon_(icon) {
   setAttribute(Qt::WA_Hover);
   setFocusPolicy(Qt::NoFocus);
@@ -128,7 +128,7 @@ void UndoRedoButton::paintEvent(QPaintEvent *) {
   }
   const double i = m::kUndoIcon * scale;
   const QColor iconColor = isEnabled() ? primary : withOpacity(primary, 0.5);
-  paintToolkitIcon(p, icon_, QRectF((width() - i) / 2.0, (height() - i) / 2.0, i, i), iconColor);
+  icon_.paint(p, QRectF((width() - i) / 2.0, (height() - i) / 2.0, i, i), iconColor);
 }
 
 UndoRedoBar::UndoRedoBar(platform::state::ProviderContainer &container, std::function<void()> onAfterAction,
@@ -138,9 +138,9 @@ UndoRedoBar::UndoRedoBar(platform::state::ProviderContainer &container, std::fun
   auto *row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(m::kUndoGap);
-  undo_ = new UndoRedoButton(ToolkitIcon::undo, this);
+  undo_ = new UndoRedoButton(WidgetIcon::undo, this);
   undo_->setObjectName(QStringLiteral("undoButton"));
-  redo_ = new UndoRedoButton(ToolkitIcon::redo, this);
+  redo_ = new UndoRedoButton(WidgetIcon::redo, this);
   redo_->setObjectName(QStringLiteral("redoButton"));
   row->addWidget(undo_);
   row->addWidget(redo_);

@@ -9,7 +9,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/presentation/widgets/motion.h"
-#include "core/widgets/toolkit_icons.h"
+#include "core/presentation/widgets/ui_icon.h"
 #include "platform/state/widget_ref.h"
 
 namespace sarvel {
@@ -20,7 +20,7 @@ class UndoRedoButton : public QAbstractButton {
   Q_OBJECT
 
  public:
-  explicit UndoRedoButton(ToolkitIcon icon, QWidget *parent = nullptr);
+  explicit UndoRedoButton(UiIcon icon, QWidget *parent = nullptr);
 
   void setAction(std::function<QCoro::Task<>()> action) { action_ = std::move(action); }
   void setButtonEnabled(bool enabled, bool animate = true);
@@ -43,7 +43,7 @@ class UndoRedoButton : public QAbstractButton {
   Tween::Update repaint();
   void updateCursor();
 
-  ToolkitIcon icon_;
+  UiIcon icon_;
   std::function<QCoro::Task<>()> action_;
   bool hovered_ = false;
   bool busy_ = false;

@@ -73,7 +73,7 @@ void ImportProgressBar::paintEvent(QPaintEvent *) {
 class StatusIcon : public QWidget {
  public:
   explicit StatusIcon(QWidget *parent) : QWidget(parent) { setFixedSize(m::kStatusCircle, m::kStatusCircle); }
-  void setIcon(ToolkitIcon icon, const QColor &colour, bool animate) {
+  void setIcon(UiIcon icon, const QColor &colour, bool animate) {
     old_ = current_;
     current_ = {icon, colour};
     QPointer<StatusIcon> self(this);
@@ -89,21 +89,21 @@ class StatusIcon : public QWidget {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const double t = fade_.value();
-    auto draw = [&](const std::optional<std::pair<ToolkitIcon, QColor>> &look, double opacity) {
+    auto draw = [&](const std::optional<std::pair<UiIcon, QColor>> &look, double opacity) {
       if (!look || opacity <= 0) return;
       p.setOpacity(opacity);
       p.setPen(Qt::NoPen);
       p.setBrush(withOpacity(look->second, m::kStatusTint));
       p.drawEllipse(rect());
       const double s = m::kStatusCircle / 2.0;
-      paintToolkitIcon(p, look->first, QRectF((width() - s) / 2, (height() - s) / 2, s, s), look->second);
+      look->first.paint(p, QRectF((width() - s) / 2, (height() - s) / 2, s, s), look->second);
     };
     draw(old_, 1.0 - t);
     draw(current_, t);
   }
 
  private:
-  std::optional<std::pair<ToolkitIcon, QColor>> old_, current_;
+  std::optional<std::pair<UiIcon, QColor>> old_, current_;
   Tween fade_{1.0};
 };
 
@@ -169,7 +169,7 @@ void UnifiedImportDialog::rebuild(bool animate) {
   const QColor primary = t.scheme.primary;
   QPointer<UnifiedImportDialog> self(this);
   if (shownPhase_ != phase) {
-    const ToolkitIcon icon = done ? ToolkitIcon::checkCircle : reading ? ToolkitIcon::scanner : ToolkitIcon::cloudUpload;
+    const WidgetIcon icon = done ? WidgetIcon::checkCircle : reading ? WidgetIcon::scanner : WidgetIcon::cloudUpload;
     const QColor colour = done ? m::kImportGreen : primary;
     status_->setIcon(icon, colour, animate && shownPhase_.has_value());
     status_->setProperty("icon", int(icon));

@@ -11,22 +11,19 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/toolkit_metrics.h"
 #include "core/widgets/elided_label.h"
-#include "core/widgets/toolkit_icons.h"
+#include "core/presentation/widgets/liquid_hover_expand_button.h"
 
 namespace sarvel {
 
 namespace m = toolkit_metrics;
 
-QAbstractButton *makeToastActionButton(const QString &label, QWidget *parent) {
-  auto *button = new QPushButton(label, parent);
-  button->setIcon(toolkitIcon(ToolkitIcon::undo, m::kToastBannerIcon, m::kToastAmber));
-  button->setToolTip(label);
-  button->setCursor(Qt::PointingHandCursor);
-  button->setStyleSheet(QStringLiteral("QPushButton{color:%1;background:%2;border:1px solid %1;border-radius:%3px;"
-                                       "padding:4px 12px;font-weight:600;}")
-                            .arg(m::kToastAmber.name(), cssColor(withOpacity(m::kToastAmber, m::kToastBadgeTint)))
-                            .arg(m::kToastBannerRadius));
-  return button;
+LiquidHoverExpandButton *makeToastActionButton(const QString &label, std::function<void()> onPressed,
+                                               QWidget *parent) {
+  LiquidHoverExpandButton::Options options;
+  options.tooltip = label;
+  options.accentColor = m::kToastAmber;
+  options.alwaysExpanded = true;
+  return new LiquidHoverExpandButton(WidgetIcon::undo, label, std::move(onPressed), std::move(options), parent);
 }
 
 // The pill of one notification; swiped sideways, it dismisses the toast.
@@ -43,7 +40,7 @@ class ToastPill : public QWidget {
     badge->setObjectName(QStringLiteral("toastBannerBadge"));
     badge->setFixedSize(m::kToastBannerBadge, m::kToastBannerBadge);
     badge->setAlignment(Qt::AlignCenter);
-    badge->setPixmap(toolkitPixmap(SarvelToast::icon(n.type), m::kToastBannerIcon, SarvelToast::accent(n.type),
+    badge->setPixmap(UiIcon(SarvelToast::icon(n.type)).pixmap(m::kToastBannerIcon, SarvelToast::accent(n.type),
                                    devicePixelRatioF()));
     badge->setStyleSheet(QStringLiteral("background:%1;border-radius:%2px;")
                              .arg(cssColor(withOpacity(SarvelToast::accent(n.type), m::kToastBadgeTint)))
@@ -61,13 +58,12 @@ class ToastPill : public QWidget {
     message_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     row->addWidget(message_, 1);
     if (n.actionLabel) {
-      QAbstractButton *action = makeToastActionButton(*n.actionLabel, this);
-      action->setObjectName(QStringLiteral("toastBannerAction"));
       auto onAction = n.onAction;
-      connect(action, &QAbstractButton::clicked, this, [onAction] {
+      QAbstractButton *action = makeToastActionButton(*n.actionLabel, [onAction] {
         SarvelToast::dismiss();
         if (onAction) onAction();
-      });
+      }, this);
+      action->setObjectName(QStringLiteral("toastBannerAction"));
       row->addWidget(action, 0, Qt::AlignVCenter);
     }
     auto *close = new QPushButton(QStringLiteral("×"), this);

@@ -5,6 +5,7 @@
 // of the page's content. It takes no space while nothing is shown.
 
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "core/widgets/sarvel_toast.h"
@@ -15,6 +16,8 @@ class QGraphicsOpacityEffect;
 class QLabel;
 
 namespace sarvel {
+
+class LiquidHoverExpandButton;
 
 class ElidedLabel;
 class ToastPill;
@@ -57,6 +60,7 @@ class ZizovoruzToastBanner : public QWidget {
 
 // The button of a toast's action: the undo-arrow icon with the action label
 // always shown, which is also its tooltip.
-QAbstractButton *makeToastActionButton(const QString &label, QWidget *parent);
+LiquidHoverExpandButton *makeToastActionButton(const QString &label, std::function<void()> onPressed,
+                                               QWidget *parent);
 
 }  // namespace sarvel

@@ -34,9 +34,11 @@ QString buttonCss(const QColor &fill, const QColor &text, const QColor &border) 
 
 AppDialog::AppDialog(Params params, QWidget *parent) : QFrame(parent), params_(std::move(params)) {
   setObjectName(QStringLiteral("appDialog"));
+  // Styled by a property, not the name, so that a dialog built on it may carry its own name.
+  setProperty("appDialogFrame", true);
   const AppTheme &t = currentTheme();
   const SarvelTokens k = tokens();
-  setStyleSheet(QStringLiteral("QFrame#appDialog { background: %1; border-radius: %2px; }")
+  setStyleSheet(QStringLiteral("QFrame[appDialogFrame=\"true\"] { background: %1; border-radius: %2px; }")
                     .arg(cssColor(t.scheme.surface))
                     .arg(int(k.radiusLg)));
   auto *column = new QVBoxLayout(this);

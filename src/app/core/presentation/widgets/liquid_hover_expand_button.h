@@ -30,6 +30,7 @@ class LiquidHoverExpandButton : public QAbstractButton {
   LiquidHoverExpandButton(UiIcon icon, const QString &label, std::function<void()> onPressed,
                           QWidget *parent = nullptr);
 
+  const UiIcon &symbol() const { return icon_; }
   bool isHovered() const { return hovered_; }
   // How far the label is shown, 0..1.
   double labelProgress() const { return expand_.value(); }

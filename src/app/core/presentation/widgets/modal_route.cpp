@@ -147,7 +147,8 @@ void ModalRoute::resizeEvent(QResizeEvent *event) {
 
 void ModalRoute::keyPressEvent(QKeyEvent *event) {
   if (event->key() == Qt::Key_Escape) {
-    pop();
+    if (style_.barrierDismissible) pop();
+    event->accept();
     return;
   }
   QWidget::keyPressEvent(event);
@@ -157,7 +158,8 @@ void ModalRoute::mousePressEvent(QMouseEvent *event) {
   QWidget::mousePressEvent(event);
   // Presses inside the dialog that it does not take itself bubble up here.
   if (dialog_ && dialog_->geometry().contains(event->position().toPoint())) return;
-  pop();
+  event->accept();
+  if (style_.barrierDismissible) pop();
 }
 
 void ModalRoute::paintEvent(QPaintEvent *) {

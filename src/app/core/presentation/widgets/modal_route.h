@@ -2,7 +2,7 @@
 
 // A dialog route over the root navigator: a barrier (optionally over a
 // blurred copy of the screen) with one dialog in its centre. Closing it with
-// a value or by a tap outside ends the wait of whoever opened it.
+// a value or by a tap outside (unless switched off) ends the wait of whoever opened it.
 
 #include <QColor>
 #include <QPixmap>
@@ -42,6 +42,8 @@ class ModalRoute : public QWidget {
     double blurRadius = 0;
     double startScale = 1.0;
     QString name;
+    // When false, neither a tap outside nor Escape closes the route.
+    bool barrierDismissible = true;
   };
 
   explicit ModalRoute(Style style, QWidget *parent = nullptr);
@@ -57,6 +59,8 @@ class ModalRoute : public QWidget {
 
   std::shared_ptr<RouteOutcome> outcome() const { return outcome_; }
   const Style &style() const { return style_; }
+  // A dialog may keep its route from closing while it works.
+  void setBarrierDismissible(bool dismissible) { style_.barrierDismissible = dismissible; }
   // 0 closed .. 1 fully shown.
   double progress() const { return progress_.value(); }
   bool isClosing() const { return closing_; }

@@ -6,11 +6,25 @@
 namespace sarvel {
 namespace {
 
+void arrowHead(QPainterPath &path, QPointF tip, QPointF a, QPointF b) {
+  path.moveTo(a);
+  path.lineTo(tip);
+  path.lineTo(b);
+}
+
 // Drawn in a 24 x 24 box, in the frame icons' stroke style.
 void draw(QPainter &p, WidgetIcon icon, const QColor &c) {
-  p.setPen(QPen(c, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  const QPen pen(c, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  p.setPen(pen);
   p.setBrush(Qt::NoBrush);
   QPainterPath path;
+  auto fillDot = [&](QPointF centre, double r) {
+    p.setBrush(c);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(centre, r, r);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+  };
   switch (icon) {
     case WidgetIcon::search:
       p.drawEllipse(QPointF(10.5, 10.5), 6, 6);
@@ -87,6 +101,141 @@ void draw(QPainter &p, WidgetIcon icon, const QColor &c) {
       path.lineTo(17, 10);
       p.drawPath(path);
       break;
+    case WidgetIcon::undo:
+      path.moveTo(20, 18);
+      path.cubicTo(20, 11, 15, 8, 10, 8);
+      path.lineTo(4, 8);
+      arrowHead(path, {4, 8}, {8, 4}, {8, 12});
+      p.drawPath(path);
+      break;
+    case WidgetIcon::redo:
+      path.moveTo(4, 18);
+      path.cubicTo(4, 11, 9, 8, 14, 8);
+      path.lineTo(20, 8);
+      arrowHead(path, {20, 8}, {16, 4}, {16, 12});
+      p.drawPath(path);
+      break;
+    case WidgetIcon::checkCircle:
+      p.setBrush(c);
+      p.setPen(Qt::NoPen);
+      p.drawEllipse(QPointF(12, 12), 10, 10);
+      p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      p.setBrush(Qt::NoBrush);
+      path.moveTo(7.5, 12.5);
+      path.lineTo(10.5, 15.5);
+      path.lineTo(16.5, 9);
+      p.drawPath(path);
+      break;
+    case WidgetIcon::copy:
+      p.drawRoundedRect(QRectF(8, 8, 12, 13), 2, 2);
+      path.moveTo(5, 16);
+      path.lineTo(5, 5);
+      path.quadTo(5, 3, 7, 3);
+      path.lineTo(15, 3);
+      p.drawPath(path);
+      break;
+    case WidgetIcon::shield:
+      path.moveTo(12, 2.5);
+      path.lineTo(20, 5.5);
+      path.lineTo(20, 11);
+      path.cubicTo(20, 16, 16.5, 19.5, 12, 21.5);
+      path.cubicTo(7.5, 19.5, 4, 16, 4, 11);
+      path.lineTo(4, 5.5);
+      path.closeSubpath();
+      p.drawPath(path);
+      break;
+    case WidgetIcon::upload:
+      p.drawLine(QPointF(12, 15), QPointF(12, 4));
+      arrowHead(path, {12, 4}, {7.5, 8.5}, {16.5, 8.5});
+      path.moveTo(4, 17);
+      path.lineTo(4, 20);
+      path.lineTo(20, 20);
+      path.lineTo(20, 17);
+      p.drawPath(path);
+      break;
+    case WidgetIcon::edit:
+      path.moveTo(4, 20);
+      path.lineTo(4.8, 15.8);
+      path.lineTo(15.5, 5);
+      path.lineTo(19, 8.5);
+      path.lineTo(8.2, 19.2);
+      path.closeSubpath();
+      p.drawPath(path);
+      p.drawLine(QPointF(13, 7.5), QPointF(16.5, 11));
+      break;
+    case WidgetIcon::eye:
+      path.moveTo(2.5, 12);
+      path.quadTo(12, 2, 21.5, 12);
+      path.quadTo(12, 22, 2.5, 12);
+      p.drawPath(path);
+      p.drawEllipse(QPointF(12, 12), 3, 3);
+      break;
+    case WidgetIcon::moreVert:
+      fillDot({12, 5.5}, 1.8);
+      fillDot({12, 12}, 1.8);
+      fillDot({12, 18.5}, 1.8);
+      break;
+    case WidgetIcon::scanner:
+      path.moveTo(3, 8);
+      path.lineTo(3, 3);
+      path.lineTo(8, 3);
+      path.moveTo(16, 3);
+      path.lineTo(21, 3);
+      path.lineTo(21, 8);
+      path.moveTo(21, 16);
+      path.lineTo(21, 21);
+      path.lineTo(16, 21);
+      path.moveTo(8, 21);
+      path.lineTo(3, 21);
+      path.lineTo(3, 16);
+      p.drawPath(path);
+      p.drawLine(QPointF(6.5, 12), QPointF(17.5, 12));
+      break;
+    case WidgetIcon::table:
+      p.drawRoundedRect(QRectF(3.5, 4.5, 17, 15), 1.5, 1.5);
+      p.drawLine(QPointF(3.5, 9.5), QPointF(20.5, 9.5));
+      p.drawLine(QPointF(3.5, 14.5), QPointF(20.5, 14.5));
+      p.drawLine(QPointF(9.5, 4.5), QPointF(9.5, 19.5));
+      break;
+    case WidgetIcon::cloudUpload:
+      path.moveTo(7, 18.5);
+      path.cubicTo(2, 18.5, 2, 11.5, 6.5, 11);
+      path.cubicTo(7, 5, 16, 4.5, 17, 10);
+      path.cubicTo(22, 10, 22.5, 18.5, 17, 18.5);
+      p.drawPath(path);
+      p.drawLine(QPointF(12, 20), QPointF(12, 12));
+      {
+        QPainterPath a;
+        arrowHead(a, {12, 12}, {9.5, 14.5}, {14.5, 14.5});
+        p.drawPath(a);
+      }
+      break;
+    case WidgetIcon::question:
+      p.drawEllipse(QPointF(12, 12), 9, 9);
+      path.moveTo(9.3, 9.5);
+      path.cubicTo(9.3, 6.2, 14.7, 6.2, 14.7, 9.5);
+      path.cubicTo(14.7, 11.5, 12, 11.5, 12, 14);
+      p.drawPath(path);
+      fillDot({12, 17}, 1.1);
+      break;
+    case WidgetIcon::document:
+      path.moveTo(14, 3);
+      path.lineTo(6, 3);
+      path.lineTo(6, 21);
+      path.lineTo(18, 21);
+      path.lineTo(18, 7);
+      path.closeSubpath();
+      path.moveTo(14, 3);
+      path.lineTo(14, 7);
+      path.lineTo(18, 7);
+      p.drawPath(path);
+      p.drawLine(QPointF(9, 12), QPointF(15, 12));
+      p.drawLine(QPointF(9, 16), QPointF(15, 16));
+      break;
+        case WidgetIcon::expandLess:
+      arrowHead(path, {12, 9}, {6, 15}, {18, 15});
+      p.drawPath(path);
+      break;
   }
 }
 
@@ -104,6 +253,19 @@ QPixmap UiIcon::pixmap(int size, const QColor &color, qreal dpr) const {
     draw(p, *w, color);
   }
   return pm;
+}
+
+void UiIcon::paint(QPainter &painter, const QRectF &rect, const QColor &color) const {
+  if (isNull()) return;
+  const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+  painter.drawPixmap(rect, pixmap(qRound(rect.width()), color, dpr), QRectF());
+}
+
+QIcon UiIcon::icon(int size, const QColor &color) const {
+  QIcon result;
+  result.addPixmap(pixmap(size, color, 1.0));
+  result.addPixmap(pixmap(size, color, 2.0));
+  return result;
 }
 
 }  // namespace sarvel

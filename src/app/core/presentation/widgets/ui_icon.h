@@ -1,18 +1,26 @@
 #pragma once
 
 // An icon parameter of the shared widgets: one of the frame's painted icons
-// or one of the extra glyphs the shared widgets need, tinted when drawn.
+// or one of the glyphs the shared and record widgets need, tinted when drawn.
 
 #include <QColor>
+#include <QIcon>
 #include <QPixmap>
 #include <optional>
 #include <variant>
 
 #include "core/ui/app_icons.h"
 
+class QPainter;
+class QRectF;
+
 namespace sarvel {
 
-enum class WidgetIcon { search, add, check, warning, info, download, deleteBin, calendar, errorOutline, sync, expand };
+enum class WidgetIcon {
+  search, add, check, warning, info, download, deleteBin, calendar, errorOutline, sync, expand,
+  undo, redo, checkCircle, copy, shield, upload, edit, eye, moreVert, scanner, table, cloudUpload, question,
+  document, expandLess
+};
 
 class UiIcon {
  public:
@@ -21,6 +29,10 @@ class UiIcon {
   UiIcon(WidgetIcon icon) : icon_(icon) {}     // NOLINT: implicit on purpose
   bool isNull() const { return std::holds_alternative<std::monostate>(icon_); }
   QPixmap pixmap(int size, const QColor &color, qreal devicePixelRatio = 1.0) const;
+  // Drawn into rect at the painter's device pixel ratio.
+  void paint(QPainter &painter, const QRectF &rect, const QColor &color) const;
+  // Sharp at 1x and 2x.
+  QIcon icon(int size, const QColor &color) const;
   bool operator==(const UiIcon &) const = default;
 
  private:

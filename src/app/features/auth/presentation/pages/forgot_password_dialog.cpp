@@ -8,41 +8,67 @@
 #include "core/startup/error_handlers.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/auth/presentation/widgets/auth_metrics.h"
+#include "features/auth/presentation/widgets/auth_ui.h"
 
 namespace sarvel {
 namespace m = auth_metrics;
 
-ForgotPasswordDialog::ForgotPasswordDialog(platform::state::ProviderContainer &container, QWidget *parent)
-    : AuthDialog(parent, QStringLiteral("forgotPasswordDialog"), QStringLiteral("Resetuj hasło"), AuthIcon::lockReset,
-                 QStringLiteral("Wprowadź adres e-mail przypisany do Twojej parafii"), m::kResetDialogMax),
-      container_(container) {
+ForgotPasswordDialog::Parts ForgotPasswordDialog::makeParts() {
   const AppTheme &t = currentTheme();
-  form_ = new QWidget(this);
-  auto *col = new QVBoxLayout(form_);
+  Parts p;
+  auto *content = new QWidget;
+  auto *body = new QVBoxLayout(content);
+  body->setContentsMargins(0, 0, 0, 0);
+  body->setSpacing(m::kFieldGap);
+  p.form = new QWidget(content);
+  auto *col = new QVBoxLayout(p.form);
   col->setContentsMargins(0, 0, 0, 0);
   col->setSpacing(m::kFieldGap);
-  col->addWidget(makeText(QStringLiteral("Adres e-mail"), t.labelLarge, t.fieldLabel, form_,
+  col->addWidget(makeText(QStringLiteral("Adres e-mail"), t.labelLarge, t.fieldLabel, p.form,
                           QStringLiteral("forgotPasswordEmailLabel")));
-  email_ = new QLineEdit(form_);
-  email_->setObjectName(QStringLiteral("forgotPasswordEmail"));
-  email_->addAction(authIcon(AuthIcon::email, t.scheme.onSurfaceVariant), QLineEdit::LeadingPosition);
-  col->addWidget(email_);
-  error_ = makeText(QString(), t.bodySmall, t.scheme.error, form_, QStringLiteral("forgotPasswordEmailError"));
-  error_->hide();
-  col->addWidget(error_);
-  content()->addWidget(form_);
-  confirmation_ = makeText(QStringLiteral("Instrukcje resetowania hasła zostały wysłane na podany email."), t.bodyLarge,
-                           t.scheme.onSurface, this, QStringLiteral("forgotPasswordSent"));
-  confirmation_->hide();
-  content()->addWidget(confirmation_);
+  p.email = new QLineEdit(p.form);
+  p.email->setObjectName(QStringLiteral("forgotPasswordEmail"));
+  p.email->addAction(authIcon(AuthIcon::email, t.scheme.onSurfaceVariant), QLineEdit::LeadingPosition);
+  col->addWidget(p.email);
+  p.error = makeText(QString(), t.bodySmall, t.scheme.error, p.form, QStringLiteral("forgotPasswordEmailError"));
+  p.error->hide();
+  col->addWidget(p.error);
+  body->addWidget(p.form);
+  p.confirmation = makeText(QStringLiteral("Instrukcje resetowania hasła zostały wysłane na podany email."),
+                            t.bodyLarge, t.scheme.onSurface, content, QStringLiteral("forgotPasswordSent"));
+  p.confirmation->hide();
+  body->addWidget(p.confirmation);
 
-  close_ = makeButton(QStringLiteral("Zamknij"), ButtonLook::text, this, QStringLiteral("forgotPasswordClose"),
-                      AuthIcon::close);
-  send_ = makeButton(QStringLiteral("Wyślij"), ButtonLook::filled, this, QStringLiteral("forgotPasswordSend"),
-                     AuthIcon::send);
-  actions()->addWidget(close_);
-  actions()->addWidget(send_);
-  connect(close_, &QPushButton::clicked, this, &QDialog::reject);
+  p.close = makeButton(QStringLiteral("Zamknij"), ButtonLook::text, nullptr, QStringLiteral("forgotPasswordClose"),
+                       AuthIcon::close);
+  p.send = makeButton(QStringLiteral("Wyślij"), ButtonLook::filled, nullptr, QStringLiteral("forgotPasswordSend"),
+                      AuthIcon::send);
+  p.params.title = QStringLiteral("Resetuj hasło");
+  p.params.subtitle = QStringLiteral("Wprowadź adres e-mail przypisany do Twojej parafii");
+  p.params.leading = makeIconLabel(AuthIcon::lockReset, m::kIconMedium + 6, t.scheme.primary, nullptr);
+  p.params.content = content;
+  p.params.actions = std::vector<QWidget *>{p.close, p.send};
+  p.params.width = m::kResetDialogMax;
+  return p;
+}
+
+ForgotPasswordDialog::ForgotPasswordDialog(platform::state::ProviderContainer &container, QWidget *parent)
+    : ForgotPasswordDialog(container, makeParts(), parent) {}
+
+ForgotPasswordDialog::ForgotPasswordDialog(platform::state::ProviderContainer &container, Parts parts,
+                                           QWidget *parent)
+    : AppDialog(parts.params, parent),
+      container_(container),
+      form_(parts.form),
+      email_(parts.email),
+      error_(parts.error),
+      confirmation_(parts.confirmation),
+      close_(parts.close),
+      send_(parts.send) {
+  setObjectName(QStringLiteral("forgotPasswordDialog"));
+  connect(close_, &QPushButton::clicked, this, [this] {
+    if (auto *route = ModalRoute::of(this)) route->pop();
+  });
   connect(send_, &QPushButton::clicked, this, &ForgotPasswordDialog::send);
   connect(email_, &QLineEdit::returnPressed, this, &ForgotPasswordDialog::send);
 }

@@ -3,7 +3,7 @@
 // Sends the password-recovery e-mail for an address; the confirmation shows
 // whatever the back end answers.
 
-#include "features/auth/presentation/widgets/auth_ui.h"
+#include "core/presentation/widgets/app_dialog.h"
 #include "platform/state/provider_container.h"
 
 class QLineEdit;
@@ -13,13 +13,25 @@ class QWidget;
 
 namespace sarvel {
 
-class ForgotPasswordDialog : public AuthDialog {
+class ForgotPasswordDialog : public AppDialog {
   Q_OBJECT
  public:
-  ForgotPasswordDialog(platform::state::ProviderContainer &container, QWidget *parent);
+  ForgotPasswordDialog(platform::state::ProviderContainer &container, QWidget *parent = nullptr);
   bool isSent() const { return sent_; }
 
  private:
+  // The widgets are made before the frame that holds them.
+  struct Parts {
+    AppDialog::Params params;
+    QWidget *form;
+    QLineEdit *email;
+    QLabel *error;
+    QLabel *confirmation;
+    QPushButton *close;
+    QPushButton *send;
+  };
+  static Parts makeParts();
+  ForgotPasswordDialog(platform::state::ProviderContainer &container, Parts parts, QWidget *parent);
   void send();
   void restyleClose();
 

@@ -220,8 +220,9 @@ QCoro::Task<> SignInPage::signIn() {
 }
 
 void SignInPage::showForgotPassword() {
-  auto *dialog = new ForgotPasswordDialog(container_, this);
-  dialog->open();
+  platform::state::ProviderContainer *c = &container_;
+  openPremiumDialog(this, [c](ModalRoute *) { return new ForgotPasswordDialog(*c); },
+                    QStringLiteral("forgotPasswordDialog"));
 }
 
 }  // namespace sarvel

@@ -1,14 +1,12 @@
 #pragma once
 
 // Small builders shared by the accounts and security screens: labels in the
-// theme's text styles, cards, buttons, icon labels, and the confirmation and
-// plain dialogs they open (window-modal, awaited without blocking).
+// theme's text styles, cards, buttons and icon labels.
 
 #include <QColor>
-#include <QDialog>
 #include <QString>
 #include <functional>
-#include <qcoro/qcorotask.h>
+#include <optional>
 
 #include "core/theme/app_theme.h"
 #include "features/auth/presentation/widgets/auth_icons.h"
@@ -39,33 +37,5 @@ QPushButton *makeButton(const QString &text, ButtonLook look, QWidget *parent, c
 // A tinted box with an icon and a wrapped text (information, warning, error notes).
 QFrame *makeNote(AuthIcon icon, const QString &text, const QColor &ink, const QColor &fill, QWidget *parent,
                  const QString &name);
-
-// A dialog with a title row and room for content and actions.
-class AuthDialog : public QDialog {
-  Q_OBJECT
- public:
-  AuthDialog(QWidget *parent, const QString &name, const QString &title, std::optional<AuthIcon> icon = std::nullopt,
-             const QString &subtitle = QString(), int maxWidth = 0);
-  QVBoxLayout *content() const { return content_; }
-  QHBoxLayout *actions() const { return actions_; }
-  // A tap outside or Escape does nothing when not dismissible.
-  void setDismissible(bool dismissible) { dismissible_ = dismissible; }
-
- protected:
-  void reject() override;
-
- private:
-  QVBoxLayout *content_;
-  QHBoxLayout *actions_;
-  bool dismissible_ = true;
-};
-
-// Opens the dialog window-modal and completes with its result when it closes;
-// the dialog deletes itself afterwards.
-QCoro::Task<int> execAsync(QDialog *dialog);
-
-// The confirmation before a change: true only when the user confirmed.
-QCoro::Task<bool> confirmAction(QWidget *context, QString title, QString content, QString confirmText,
-                                bool destructive);
 
 }  // namespace sarvel

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "core/presentation/widgets/app_dialog.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/services/platform/platform_providers.h"
 #include "core/startup/error_handlers.h"
@@ -32,6 +33,67 @@ namespace sarvel {
 namespace m = auth_metrics;
 
 namespace {
+
+// One of the page's dialogs: its content and actions are gathered first and
+// then shown in an AppDialog on a dialog route.
+class PageDialog : public QWidget {
+ public:
+  PageDialog(QString name, QString title, AuthIcon icon) : name_(std::move(name)), title_(std::move(title)), icon_(icon) {
+    column_ = new QVBoxLayout(this);
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(12);
+  }
+  QVBoxLayout *content() const { return column_; }
+  void addAction(QWidget *action) { actions_.push_back(action); }
+  void setDismissible(bool dismissible) { dismissible_ = dismissible; }
+  void accept() {
+    if (auto *route = ModalRoute::of(this)) route->pop(true);
+  }
+  void reject() {
+    if (auto *route = ModalRoute::of(this)) route->pop();
+  }
+  // True when the dialog was accepted.
+  QCoro::Task<bool> exec(QWidget *context) {
+    AppDialog::Params params;
+    params.title = title_;
+    params.leading = makeIconLabel(icon_, m::kIconMedium + 6, currentTheme().scheme.primary, nullptr);
+    params.content = this;
+    params.actions = actions_;
+    params.width = m::kDialogMax;
+    const QString name = name_;
+    const bool dismissible = dismissible_;
+    ModalRoute *route = openPremiumDialog(context, [params, name, dismissible](ModalRoute *) {
+      auto *frame = new AppDialog(params);
+      frame->setObjectName(name);
+      // A dialog that must be answered closes only through its own actions.
+      if (auto *close = frame->findChild<QWidget *>(QStringLiteral("appDialogClose")); close && !dismissible)
+        close->hide();
+      return frame;
+    }, name);
+    route->setBarrierDismissible(dismissible_);
+    RouteOutcomeAwaiter awaiter{route->outcome()};
+    const std::any value = co_await awaiter;
+    const bool *accepted = std::any_cast<bool>(&value);
+    co_return accepted && *accepted;
+  }
+
+ private:
+  QString name_, title_;
+  AuthIcon icon_;
+  QVBoxLayout *column_;
+  std::vector<QWidget *> actions_;
+  bool dismissible_ = true;
+};
+
+// The page's confirmations all cancel with "Anuluj".
+ConfirmDialogOptions confirmOptions(const QString &content, const QString &confirmText, bool destructive) {
+  ConfirmDialogOptions options;
+  options.content = content;
+  options.confirmText = confirmText;
+  options.cancelText = QStringLiteral("Anuluj");
+  options.isDestructive = destructive;
+  return options;
+}
 
 using platform::state::AsyncValue;
 
@@ -372,11 +434,11 @@ QCoro::Task<> SecuritySettingsPage::check2FAStatus() {
 QCoro::Task<bool> SecuritySettingsPage::confirmSecondFactorChange(QString title, QString content, QString confirmText,
                                                                   bool destructive) {
   QPointer<SecuritySettingsPage> self(this);
-  auto ask = confirmAction(this, title, content, confirmText, destructive);
-  if (!co_await ask || !self) co_return false;
+  auto ask = showCustomConfirmDialog(this, title, confirmOptions(content, confirmText, destructive));
+  const std::optional<bool> confirmed = co_await ask;
+  if (!confirmed.value_or(false) || !self) co_return false;
   const AppTheme &t = currentTheme();
-  auto *dialog = new AuthDialog(this, QStringLiteral("currentCodeDialog"), QStringLiteral("Potwierdź aktualnym kodem"),
-                                AuthIcon::shield);
+  auto *dialog = new PageDialog(QStringLiteral("currentCodeDialog"), QStringLiteral("Potwierdź aktualnym kodem"), AuthIcon::shield);
   dialog->content()->addWidget(makeText(QStringLiteral("Wpisz aktualny kod z aplikacji uwierzytelniającej lub jeden "
                                                        "z kodów zapasowych."),
                                         t.bodyMedium, t.scheme.onSurfaceVariant, dialog,
@@ -388,18 +450,18 @@ QCoro::Task<bool> SecuritySettingsPage::confirmSecondFactorChange(QString title,
   dialog->content()->addWidget(input);
   auto *cancel = makeButton(QStringLiteral("Anuluj"), ButtonLook::text, dialog, QStringLiteral("currentCodeCancel"));
   auto *confirm = makeButton(QStringLiteral("Potwierdź"), ButtonLook::filled, dialog, QStringLiteral("currentCodeConfirm"));
-  dialog->actions()->addWidget(cancel);
-  dialog->actions()->addWidget(confirm);
+  dialog->addAction(cancel);
+  dialog->addAction(confirm);
   auto code = std::make_shared<QString>();
-  connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+  connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->reject(); });
   connect(confirm, &QPushButton::clicked, dialog, [dialog, input, code] {
     *code = input->text();
     dialog->accept();
   });
   connect(input, &QLineEdit::returnPressed, confirm, &QPushButton::click);
-  auto running = execAsync(dialog);
-  const int result = co_await running;
-  if (!self || result != QDialog::Accepted) co_return false;
+  auto running = dialog->exec(this);
+  const bool entered = co_await running;
+  if (!self || !entered) co_return false;
   platform::state::ProviderContainer *c = &container_;
   auto service = c->read(twoFactorAuthServiceProvider);
   bool accepted = false;
@@ -449,8 +511,7 @@ QCoro::Task<> SecuritySettingsPage::regenerateBackupCodes() {
   if (!self) co_return;
 
   const AppTheme &t = currentTheme();
-  auto *dialog = new AuthDialog(this, QStringLiteral("backupCodesDialog"), QStringLiteral("Nowe kody zapasowe"),
-                                AuthIcon::key);
+  auto *dialog = new PageDialog(QStringLiteral("backupCodesDialog"), QStringLiteral("Nowe kody zapasowe"), AuthIcon::key);
   dialog->setDismissible(false);
   dialog->content()->addWidget(makeText(
       QStringLiteral("Zapisz te kody w bezpiecznym miejscu. Każdy kod może być użyty tylko raz:"), t.bodyMedium,
@@ -468,15 +529,15 @@ QCoro::Task<> SecuritySettingsPage::regenerateBackupCodes() {
   dialog->content()->addWidget(box);
   auto *done = makeButton(QStringLiteral("Zapisałem kody"), ButtonLook::filled, dialog,
                           QStringLiteral("backupCodesSaved"), AuthIcon::check);
-  dialog->actions()->addWidget(done);
-  connect(done, &QPushButton::clicked, dialog, &QDialog::accept);
-  auto shown = execAsync(dialog);
+  dialog->addAction(done);
+  connect(done, &QPushButton::clicked, dialog, [dialog] { dialog->accept(); });
+  auto shown = dialog->exec(this);
   co_await shown;
 }
 
 QCoro::Task<> SecuritySettingsPage::enableBiometrics() {
-  auto *dialog = new BiometricAccountSetupDialog(container_, this);
-  auto shown = execAsync(dialog);
+  platform::state::ProviderContainer *c = &container_;
+  auto shown = showPremiumDialog<bool>(this, [c](ModalRoute *) { return new BiometricAccountSetupDialog(*c); });
   co_await shown;
 }
 
@@ -499,8 +560,7 @@ QCoro::Task<> SecuritySettingsPage::showAddPasskeyDialog() {
     co_return;
   }
   const AppTheme &t = currentTheme();
-  auto *dialog = new AuthDialog(this, QStringLiteral("addPasskeyDialog"), QStringLiteral("Zarejestruj klucz Passkey"),
-                                AuthIcon::key);
+  auto *dialog = new PageDialog(QStringLiteral("addPasskeyDialog"), QStringLiteral("Zarejestruj klucz Passkey"), AuthIcon::key);
   dialog->content()->addWidget(makeText(QStringLiteral("Dodaj sprzętowy klucz uwierzytelniający (FIDO2 / WebAuthn) "
                                                        "powiązany z biometrią urządzenia lub fizycznym tokenem."),
                                         t.bodyMedium, t.scheme.onSurfaceVariant, dialog,
@@ -537,21 +597,21 @@ QCoro::Task<> SecuritySettingsPage::showAddPasskeyDialog() {
   auto *cancel = makeButton(QStringLiteral("Anuluj"), ButtonLook::text, dialog, QStringLiteral("addPasskeyCancel"));
   auto *confirm = makeButton(QStringLiteral("Autoryzuj i dodaj"), ButtonLook::filled, dialog,
                              QStringLiteral("addPasskeyConfirm"), AuthIcon::check);
-  dialog->actions()->addWidget(cancel);
-  dialog->actions()->addWidget(confirm);
+  dialog->addAction(cancel);
+  dialog->addAction(confirm);
   struct Choice {
     QString name;
     QString type;
   };
   auto choice = std::make_shared<Choice>();
-  connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+  connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->reject(); });
   connect(confirm, &QPushButton::clicked, dialog, [dialog, name, platformKey, choice] {
     choice->name = name->text();
     choice->type = platformKey->isChecked() ? QStringLiteral("platform") : QStringLiteral("security_key");
     dialog->accept();
   });
-  auto shown = execAsync(dialog);
-  if (co_await shown != QDialog::Accepted || !self) co_return;
+  auto shown = dialog->exec(this);
+  if (!co_await shown || !self) co_return;
 
   platform::state::ProviderContainer *c = &container_;
   auto service = c->read(passkeyServiceProvider);
@@ -568,11 +628,13 @@ QCoro::Task<> SecuritySettingsPage::showAddPasskeyDialog() {
 
 QCoro::Task<> SecuritySettingsPage::removePasskey(PasskeyModel record) {
   QPointer<SecuritySettingsPage> self(this);
-  auto ask = confirmAction(this, QStringLiteral("Usunąć klucz Passkey?"),
-                           QStringLiteral("Czy na pewno chcesz usunąć klucz \"") + record.name +
-                               QStringLiteral("\"? Nie będzie można użyć go do logowania."),
-                           QStringLiteral("Usuń klucz"), true);
-  if (!co_await ask || !self) co_return;
+  auto ask = showCustomConfirmDialog(
+      this, QStringLiteral("Usunąć klucz Passkey?"),
+      confirmOptions(QStringLiteral("Czy na pewno chcesz usunąć klucz \"") + record.name +
+                         QStringLiteral("\"? Nie będzie można użyć go do logowania."),
+                     QStringLiteral("Usuń klucz"), true));
+  const std::optional<bool> confirmed = co_await ask;
+  if (!confirmed.value_or(false) || !self) co_return;
   platform::state::ProviderContainer *c = &container_;
   const QString uid = userId();
   auto service = c->read(passkeyServiceProvider);
@@ -587,8 +649,7 @@ QCoro::Task<> SecuritySettingsPage::configureSessionTimeout() {
   platform::state::ProviderContainer *c = &container_;
   const AppTheme &t = currentTheme();
   auto selected = std::make_shared<int>(c->read(sessionTimeoutProvider));
-  auto *dialog = new AuthDialog(this, QStringLiteral("sessionTimeoutDialog"), QStringLiteral("Automatyczne wylogowanie"),
-                                AuthIcon::timer);
+  auto *dialog = new PageDialog(QStringLiteral("sessionTimeoutDialog"), QStringLiteral("Automatyczne wylogowanie"), AuthIcon::timer);
   dialog->content()->addWidget(makeText(QStringLiteral("Wybierz czas bezczynności, po którym nastąpi wylogowanie z "
                                                        "systemu:"),
                                         t.bodyMedium, t.scheme.onSurfaceVariant, dialog,
@@ -637,12 +698,12 @@ QCoro::Task<> SecuritySettingsPage::configureSessionTimeout() {
   auto *cancel = makeButton(QStringLiteral("Anuluj"), ButtonLook::text, dialog, QStringLiteral("sessionTimeoutCancel"));
   auto *save = makeButton(QStringLiteral("Zapisz"), ButtonLook::filled, dialog, QStringLiteral("sessionTimeoutSave"),
                           AuthIcon::save);
-  dialog->actions()->addWidget(cancel);
-  dialog->actions()->addWidget(save);
-  connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
-  connect(save, &QPushButton::clicked, dialog, &QDialog::accept);
-  auto shown = execAsync(dialog);
-  if (co_await shown != QDialog::Accepted || !self) co_return;
+  dialog->addAction(cancel);
+  dialog->addAction(save);
+  connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->reject(); });
+  connect(save, &QPushButton::clicked, dialog, [dialog] { dialog->accept(); });
+  auto shown = dialog->exec(this);
+  if (!co_await shown || !self) co_return;
   const int minutes = *selected;
   c->notifier(sessionTimeoutProvider).set(minutes);
   SarvelToast::success(self, minutes == 0 ? QStringLiteral("Automatyczne wylogowanie wyłączone")

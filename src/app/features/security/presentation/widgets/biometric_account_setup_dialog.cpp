@@ -1,5 +1,6 @@
 #include "features/security/presentation/widgets/biometric_account_setup_dialog.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include "core/widgets/sarvel_toast.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/auth/presentation/widgets/auth_metrics.h"
+#include "features/auth/presentation/widgets/auth_ui.h"
 #include "features/security/data/biometric_auth_service.h"
 #include "features/security/presentation/providers/session_email_provider.h"
 #include "l10n/generated/app_localizations.h"
@@ -31,24 +33,23 @@ QString t(UiLang lang, const char *pl, const char *en, const char *it, const cha
 
 }  // namespace
 
-BiometricAccountSetupDialog::BiometricAccountSetupDialog(platform::state::ProviderContainer &container, QWidget *parent)
-    : AuthDialog(parent, QStringLiteral("biometricSetupDialog"),
-                 tr4(currentLang(), "Konfiguracja biometrii", "Biometrics Setup", "Configurazione biometria",
-                     "Authentification biométrique"),
-                 AuthIcon::fingerprint),
-      container_(container),
-      lang_(currentLang()) {
+BiometricAccountSetupDialog::Parts BiometricAccountSetupDialog::makeParts(platform::state::ProviderContainer &container,
+                                                                         UiLang lang) {
   const AppTheme &theme = currentTheme();
-  auto *col = content();
+  Parts p;
+  auto *content = new QWidget;
+  auto *col = new QVBoxLayout(content);
+  col->setContentsMargins(0, 0, 0, 0);
+  col->setSpacing(12);
   col->addWidget(makeText(
-      t(lang_, "Aktywujesz szybkie logowanie biometryczne (Face ID / Touch ID / Odcisk Palca) dla konta:",
+      t(lang, "Aktywujesz szybkie logowanie biometryczne (Face ID / Touch ID / Odcisk Palca) dla konta:",
         "You are enabling quick biometric login (Face ID / Touch ID / Fingerprint) for account:",
         "Stai attivando l'accesso biometrico rapido (Face ID / Touch ID / Impronta digitale) per l'account:",
         "Vous activez la connexion biométrique rapide (Face ID / Touch ID / Empreinte digitale) pour le compte :"),
-      theme.bodyMedium, theme.scheme.onSurfaceVariant, this, QStringLiteral("biometricSetupIntro")));
+      theme.bodyMedium, theme.scheme.onSurfaceVariant, content, QStringLiteral("biometricSetupIntro")));
 
   const auto email = container.read(sessionEmailProvider)();
-  auto *account = new QFrame(this);
+  auto *account = new QFrame(content);
   account->setObjectName(QStringLiteral("biometricSetupAccount"));
   account->setStyleSheet(QStringLiteral("QFrame#biometricSetupAccount { background: %1; border-radius: 10px; }")
                              .arg(cssColor(withOpacity(theme.scheme.primary, 0.06))));
@@ -65,48 +66,75 @@ BiometricAccountSetupDialog::BiometricAccountSetupDialog(platform::state::Provid
   col->addWidget(account);
 
   col->addWidget(makeText(
-      t(lang_, "Potwierdź hasło do swojego konta, aby zapisać je w bezpiecznym magazynie urządzenia:",
+      t(lang, "Potwierdź hasło do swojego konta, aby zapisać je w bezpiecznym magazynie urządzenia:",
         "Confirm your account password to save it in the secure device vault:",
         "Conferma la password del tuo account per salvarla nell'archivio sicuro del dispositivo:",
         "Confirmez le mot de passe de votre compte pour l'enregistrer dans le trousseau sécurisé :"),
-      theme.bodyMedium, theme.scheme.onSurfaceVariant, this, QStringLiteral("biometricSetupRequest")));
-  col->addWidget(makeText(t(lang_, "Hasło do konta", "Account Password", "Password dell'account", "Mot de passe du compte"),
-                          theme.labelLarge, theme.fieldLabel, this, QStringLiteral("biometricSetupPasswordLabel")));
-  password_ = new QLineEdit(this);
-  password_->setObjectName(QStringLiteral("biometricSetupPassword"));
-  password_->setEchoMode(QLineEdit::Password);
-  password_->addAction(authIcon(AuthIcon::lock, theme.scheme.onSurfaceVariant), QLineEdit::LeadingPosition);
-  auto *eye = password_->addAction(authIcon(AuthIcon::visibilityOff, theme.scheme.onSurfaceVariant),
+      theme.bodyMedium, theme.scheme.onSurfaceVariant, content, QStringLiteral("biometricSetupRequest")));
+  col->addWidget(makeText(t(lang, "Hasło do konta", "Account Password", "Password dell'account", "Mot de passe du compte"),
+                          theme.labelLarge, theme.fieldLabel, content, QStringLiteral("biometricSetupPasswordLabel")));
+  p.password = new QLineEdit(content);
+  p.password->setObjectName(QStringLiteral("biometricSetupPassword"));
+  p.password->setEchoMode(QLineEdit::Password);
+  p.password->addAction(authIcon(AuthIcon::lock, theme.scheme.onSurfaceVariant), QLineEdit::LeadingPosition);
+  auto *eye = p.password->addAction(authIcon(AuthIcon::visibilityOff, theme.scheme.onSurfaceVariant),
                                    QLineEdit::TrailingPosition);
   eye->setObjectName(QStringLiteral("biometricSetupPasswordEye"));
-  connect(eye, &QAction::triggered, this, [this, eye] {
-    const bool hidden = password_->echoMode() == QLineEdit::Password;
-    password_->setEchoMode(hidden ? QLineEdit::Normal : QLineEdit::Password);
+  QLineEdit *field = p.password;
+  QObject::connect(eye, &QAction::triggered, field, [field, eye] {
+    const bool hidden = field->echoMode() == QLineEdit::Password;
+    field->setEchoMode(hidden ? QLineEdit::Normal : QLineEdit::Password);
     eye->setIcon(authIcon(hidden ? AuthIcon::visibility : AuthIcon::visibilityOff,
                           currentTheme().scheme.onSurfaceVariant));
   });
-  col->addWidget(password_);
-  passwordError_ = makeText(QString(), theme.bodySmall, theme.scheme.error, this,
+  col->addWidget(p.password);
+  p.passwordError = makeText(QString(), theme.bodySmall, theme.scheme.error, content,
                             QStringLiteral("biometricSetupPasswordError"));
-  passwordError_->hide();
-  col->addWidget(passwordError_);
+  p.passwordError->hide();
+  col->addWidget(p.passwordError);
 
-  cancel_ = makeButton(t(lang_, "Anuluj", "Cancel", "Annulla", "Annuler"), ButtonLook::text, this,
+  p.cancel = makeButton(t(lang, "Anuluj", "Cancel", "Annulla", "Annuler"), ButtonLook::text, nullptr,
                        QStringLiteral("biometricSetupCancel"));
-  enable_ = makeButton(t(lang_, "Włącz biometrię", "Enable Biometrics", "Abilita biometria", "Activer la biométrie"),
-                       ButtonLook::filled, this, QStringLiteral("biometricSetupEnable"), AuthIcon::fingerprint);
-  actions()->addWidget(cancel_);
-  actions()->addWidget(enable_);
-  connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+  p.enable = makeButton(t(lang, "Włącz biometrię", "Enable Biometrics", "Abilita biometria", "Activer la biométrie"),
+                       ButtonLook::filled, nullptr, QStringLiteral("biometricSetupEnable"), AuthIcon::fingerprint);
+  p.params.title = tr4(lang, "Konfiguracja biometrii", "Biometrics Setup", "Configurazione biometria",
+                       "Authentification biométrique");
+  p.params.leading = makeIconLabel(AuthIcon::fingerprint, m::kIconMedium + 6, theme.scheme.primary, nullptr);
+  p.params.content = content;
+  p.params.actions = std::vector<QWidget *>{p.cancel, p.enable};
+  p.params.width = m::kDialogMax;
+  return p;
+}
+
+BiometricAccountSetupDialog::BiometricAccountSetupDialog(platform::state::ProviderContainer &container, QWidget *parent)
+    : BiometricAccountSetupDialog(container, currentLang(), makeParts(container, currentLang()), parent) {}
+
+BiometricAccountSetupDialog::BiometricAccountSetupDialog(platform::state::ProviderContainer &container, UiLang lang,
+                                                         Parts parts, QWidget *parent)
+    : AppDialog(parts.params, parent),
+      container_(container),
+      lang_(lang),
+      password_(parts.password),
+      passwordError_(parts.passwordError),
+      cancel_(parts.cancel),
+      enable_(parts.enable) {
+  setObjectName(QStringLiteral("biometricSetupDialog"));
+  connect(cancel_, &QPushButton::clicked, this, [this] { finish(false); });
   connect(enable_, &QPushButton::clicked, this, [this] {
     if (!settingUp_) ErrorHandlers::runDetached(setUp());
   });
 }
 
+void BiometricAccountSetupDialog::finish(bool enabled) {
+  if (auto *route = ModalRoute::of(this)) route->pop(enabled);
+}
+
 void BiometricAccountSetupDialog::setSettingUp(bool on) {
   settingUp_ = on;
   cancel_->setEnabled(!on);
-  setDismissible(!on);
+  // While the check runs, neither the barrier nor Escape closes the dialog.
+  if (auto *route = ModalRoute::of(this)) route->setBarrierDismissible(!on);
+  if (auto *close = findChild<QAbstractButton *>(QStringLiteral("appDialogClose"))) close->setEnabled(!on);
   enable_->setText(on ? t(lang_, "Aktywowanie...", "Activating...", "Attivazione...", "Activation...")
                       : t(lang_, "Włącz biometrię", "Enable Biometrics", "Abilita biometria", "Activer la biométrie"));
 }
@@ -124,7 +152,8 @@ QCoro::Task<> BiometricAccountSetupDialog::setUp() {
   setSettingUp(true);
   platform::state::ProviderContainer *container = &container_;
   const UiLang lang = lang_;
-  QWidget *context = parentWidget();
+  ModalRoute *route = ModalRoute::of(this);
+  QWidget *context = route ? route->parentWidget() : parentWidget();
   QPointer<QWidget> contextGuard(context);
   try {
     const auto email = container->read(sessionEmailProvider)();
@@ -162,7 +191,7 @@ QCoro::Task<> BiometricAccountSetupDialog::setUp() {
           case UiLang::Fr: success = QStringLiteral("Authentification ") + type + QStringLiteral(" réussie pour ") + *email; break;
           case UiLang::En: success = type + QStringLiteral(" was successfully enabled for account ") + *email + QStringLiteral("!"); break;
         }
-        if (self) self->accept();
+        if (self) self->finish(true);
         SarvelToast::success(contextGuard ? contextGuard.data() : nullptr, success);
         co_return;
       }

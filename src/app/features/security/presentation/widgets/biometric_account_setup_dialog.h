@@ -4,10 +4,10 @@
 // check passes, then the session's e-mail and that password go to the
 // keychain and the in-memory flag is set.
 
-#include <QDialog>
+#include <qcoro/qcorotask.h>
 
 #include "core/utils/ui_language.h"
-#include "features/auth/presentation/widgets/auth_ui.h"
+#include "core/presentation/widgets/app_dialog.h"
 #include "platform/state/provider_container.h"
 
 class QLineEdit;
@@ -16,13 +16,25 @@ class QPushButton;
 
 namespace sarvel {
 
-class BiometricAccountSetupDialog : public AuthDialog {
+class BiometricAccountSetupDialog : public AppDialog {
   Q_OBJECT
  public:
-  BiometricAccountSetupDialog(platform::state::ProviderContainer &container, QWidget *parent);
+  explicit BiometricAccountSetupDialog(platform::state::ProviderContainer &container, QWidget *parent = nullptr);
   bool isSettingUp() const { return settingUp_; }
 
  private:
+  // The widgets are made before the frame that holds them.
+  struct Parts {
+    AppDialog::Params params;
+    QLineEdit *password;
+    QLabel *passwordError;
+    QPushButton *cancel;
+    QPushButton *enable;
+  };
+  static Parts makeParts(platform::state::ProviderContainer &container, UiLang lang);
+  BiometricAccountSetupDialog(platform::state::ProviderContainer &container, UiLang lang, Parts parts,
+                              QWidget *parent);
+  void finish(bool enabled);
   QCoro::Task<> setUp();
   void setSettingUp(bool on);
 
