@@ -3,15 +3,15 @@
 #include <QCryptographicHash>
 #include <QObject>
 #include <QPointer>
-#include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QUrlQuery>
 
 #include "core/error/exceptions.h"
+#include "core/validation/input_validator.h"
 #include "features/auth/data/services/oauth_browser.h"
 #include "features/parish_setup/domain/services/parish_service.h"
 #include "platform/backend/backend_error.h"
 #include "platform/backend/supabase_client.h"
+#include "platform/crypto/crypto.h"
 #include "platform/system/log.h"
 
 namespace sarvel {
@@ -25,29 +25,6 @@ using platform::state::Subscription;
 
 namespace {
 
-// The phone rule of the sign-in form: a telephone is an optional "+" and 9
-// to 15 digits once blanks, "-", "(" and ")" are gone and "00" means "+".
-QString normalizePhoneNumber(const QString &text) {
-  QString s = text.trimmed();
-  static const QRegularExpression kNoise(QStringLiteral("[\\s\\-()]"));
-  s.remove(kNoise);
-  if (s.startsWith(QLatin1String("00"))) s = QLatin1Char('+') + s.mid(2);
-  if (s.startsWith(QLatin1String("++"))) {
-    int i = 0;
-    while (i < s.size() && s[i] == QLatin1Char('+')) ++i;
-    s = QLatin1Char('+') + s.mid(i);
-  }
-  return s;
-}
-
-std::optional<QString> validPhoneNumber(const QString &text) {
-  if (text.trimmed().isEmpty()) return QString();
-  const QString normalized = normalizePhoneNumber(text);
-  static const QRegularExpression kPhone(QStringLiteral("^\\+?[0-9]{9,15}$"));
-  if (!kPhone.match(normalized).hasMatch()) return std::nullopt;
-  return normalized;
-}
-
 User userOf(const platform::backend::AuthUser &user) {
   // Only the service sets app metadata, so its role can decide operator access.
   const QString role = user.appMetadata.is_object() ? json::stringOr(user.appMetadata, "role") : QString();
@@ -56,22 +33,6 @@ User userOf(const platform::backend::AuthUser &user) {
 
 QString base64Url(const QByteArray &bytes) {
   return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
-}
-
-QByteArray randomBytes(int count) {
-  QByteArray bytes(count, Qt::Uninitialized);
-  // The system generator draws from the operating system's secure source.
-  QRandomGenerator::system()->generate(reinterpret_cast<quint32 *>(bytes.data()),
-                                       reinterpret_cast<quint32 *>(bytes.data() + count));
-  return bytes;
-}
-
-bool sameSecret(const QString &a, const QString &b) {
-  const QByteArray x = a.toUtf8(), y = b.toUtf8();
-  if (x.size() != y.size()) return false;
-  unsigned char diff = 0;
-  for (qsizetype i = 0; i < x.size(); ++i) diff |= static_cast<unsigned char>(x[i] ^ y[i]);
-  return diff == 0;
 }
 
 QString messageOf(const std::exception_ptr &error) {
@@ -173,8 +134,9 @@ QString AuthRepositoryImpl::translateAuthError(const QString &message) {
 QCoro::Task<Result<Unit>> AuthRepositoryImpl::signIn(QString identifier, QString password) {
   auto client = client_;
   try {
-    if (const auto phone = validPhoneNumber(identifier)) {
-      auto pending = client->auth().signInWithPhone(*phone, password);
+    const Result<QString> phone = InputValidator::validatePhoneNumber(identifier);
+    if (phone.isSuccess()) {
+      auto pending = client->auth().signInWithPhone(phone.value(), password);
       co_await pending;
     } else {
       auto pending = client->auth().signInWithPassword(identifier, password);
@@ -238,7 +200,7 @@ QUrl AuthRepositoryImpl::callbackUrl(const QString &state) {
 
 QCoro::Task<Result<Unit>> AuthRepositoryImpl::signInWithGoogle() {
   try {
-    PendingGoogleFlow flow{base64Url(randomBytes(32)), base64Url(randomBytes(24))};
+    PendingGoogleFlow flow{base64Url(platform::crypto::secureRandomBytes(32)), base64Url(platform::crypto::secureRandomBytes(24))};
     const QString challenge =
         base64Url(QCryptographicHash::hash(flow.verifier.toLatin1(), QCryptographicHash::Sha256));
     QUrl url = client_->auth().getOAuthSignInUrl(QStringLiteral("google"), callbackUrl(flow.state).toString());
@@ -267,7 +229,7 @@ QCoro::Task<std::optional<Result<Unit>>> AuthRepositoryImpl::completeGoogleSignI
   if (!ours) co_return std::nullopt;
   const QUrlQuery query(callback);
   const QString state = query.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded);
-  if (!pendingSlot->has_value() || state.isEmpty() || !sameSecret(state, (*pendingSlot)->state)) {
+  if (!pendingSlot->has_value() || state.isEmpty() || !platform::crypto::constantTimeEquals(state.toUtf8(), (*pendingSlot)->state.toUtf8())) {
     // Not the answer to a sign-in started here: a stale or forged link.
     platform::system::printLine(QStringLiteral("[AuthRepository] Google sign-in callback refused"));
     co_return std::nullopt;
