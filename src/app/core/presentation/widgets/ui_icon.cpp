@@ -12,6 +12,25 @@ void arrowHead(QPainterPath &path, QPointF tip, QPointF a, QPointF b) {
   path.lineTo(b);
 }
 
+void drawLock(QPainter &p) {
+  p.drawRoundedRect(QRectF(5, 10.5, 14, 10.5), 2, 2);
+  QPainterPath arc;
+  arc.moveTo(8, 10.5);
+  arc.lineTo(8, 7.5);
+  arc.arcTo(QRectF(8, 3, 8, 8), 180, -180);
+  arc.lineTo(16, 10.5);
+  p.drawPath(arc);
+}
+
+void drawEye(QPainter &p) {
+  QPainterPath eye;
+  eye.moveTo(2.5, 12);
+  eye.quadTo(12, 2, 21.5, 12);
+  eye.quadTo(12, 22, 2.5, 12);
+  p.drawPath(eye);
+  p.drawEllipse(QPointF(12, 12), 3, 3);
+}
+
 // Drawn in a 24 x 24 box, in the frame icons' stroke style.
 void draw(QPainter &p, WidgetIcon icon, const QColor &c) {
   const QPen pen(c, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -164,11 +183,11 @@ void draw(QPainter &p, WidgetIcon icon, const QColor &c) {
       p.drawLine(QPointF(13, 7.5), QPointF(16.5, 11));
       break;
     case WidgetIcon::eye:
-      path.moveTo(2.5, 12);
-      path.quadTo(12, 2, 21.5, 12);
-      path.quadTo(12, 22, 2.5, 12);
-      p.drawPath(path);
-      p.drawEllipse(QPointF(12, 12), 3, 3);
+      drawEye(p);
+      break;
+    case WidgetIcon::eyeOff:
+      drawEye(p);
+      p.drawLine(QPointF(4, 4), QPointF(20, 20));
       break;
     case WidgetIcon::moreVert:
       fillDot({12, 5.5}, 1.8);
@@ -232,9 +251,123 @@ void draw(QPainter &p, WidgetIcon icon, const QColor &c) {
       p.drawLine(QPointF(9, 12), QPointF(15, 12));
       p.drawLine(QPointF(9, 16), QPointF(15, 16));
       break;
-        case WidgetIcon::expandLess:
+    case WidgetIcon::expandLess:
       arrowHead(path, {12, 9}, {6, 15}, {18, 15});
       p.drawPath(path);
+      break;
+    case WidgetIcon::fingerprint:
+      for (int i = 0; i < 4; ++i) {
+        const double r = 2.5 + i * 2.4;
+        p.drawArc(QRectF(12 - r, 12 - r, 2 * r, 2 * r), (200 - i * 8) * 16, (-220 + i * 20) * 16);
+      }
+      p.drawLine(QPointF(12, 11), QPointF(12, 19));
+      break;
+    case WidgetIcon::key:
+      p.drawEllipse(QPointF(7.5, 12), 4, 4);
+      p.drawLine(QPointF(11.5, 12), QPointF(21, 12));
+      p.drawLine(QPointF(18, 12), QPointF(18, 16));
+      p.drawLine(QPointF(21, 12), QPointF(21, 15));
+      break;
+    case WidgetIcon::history:
+      p.drawArc(QRectF(3.5, 3.5, 17, 17), 150 * 16, -300 * 16);
+      p.drawLine(QPointF(3, 6), QPointF(4.8, 10.2));
+      p.drawLine(QPointF(4.8, 10.2), QPointF(8.8, 8.8));
+      p.drawLine(QPointF(12, 8), QPointF(12, 12));
+      p.drawLine(QPointF(12, 12), QPointF(15, 14));
+      break;
+    case WidgetIcon::list:
+      for (int i = 0; i < 3; ++i) {
+        p.drawPoint(QPointF(5, 7 + i * 5));
+        p.drawLine(QPointF(9, 7 + i * 5), QPointF(20, 7 + i * 5));
+      }
+      break;
+    case WidgetIcon::timer:
+      p.drawEllipse(QPointF(12, 13.5), 7.5, 7.5);
+      p.drawLine(QPointF(9.5, 3), QPointF(14.5, 3));
+      p.drawLine(QPointF(12, 13.5), QPointF(12, 9));
+      break;
+    case WidgetIcon::usb:
+      p.drawRoundedRect(QRectF(8, 9, 8, 12), 1.5, 1.5);
+      p.drawRect(QRectF(9.5, 3, 5, 6));
+      p.drawPoint(QPointF(11, 6));
+      p.drawPoint(QPointF(13, 6));
+      break;
+    case WidgetIcon::refresh:
+      p.drawArc(QRectF(4, 4, 16, 16), 60 * 16, 280 * 16);
+      p.drawLine(QPointF(16, 5.1), QPointF(17.5, 1.8));
+      p.drawLine(QPointF(16, 5.1), QPointF(19.5, 6.4));
+      break;
+    case WidgetIcon::chevronRight:
+      p.drawLine(QPointF(9, 6), QPointF(15, 12));
+      p.drawLine(QPointF(15, 12), QPointF(9, 18));
+      break;
+    case WidgetIcon::checkCircleOutline:
+      p.drawEllipse(QPointF(12, 12), 9, 9);
+      p.drawLine(QPointF(7.5, 12.5), QPointF(10.8, 15.5));
+      p.drawLine(QPointF(10.8, 15.5), QPointF(16.5, 9));
+      break;
+    case WidgetIcon::lock:
+      drawLock(p);
+      break;
+    case WidgetIcon::lockReset:
+      drawLock(p);
+      p.drawPoint(QPointF(12, 15.5));
+      break;
+    case WidgetIcon::email:
+      p.drawRoundedRect(QRectF(3, 5.5, 18, 13), 2, 2);
+      path.moveTo(3.5, 6.5);
+      path.lineTo(12, 13);
+      path.lineTo(20.5, 6.5);
+      p.drawPath(path);
+      break;
+    case WidgetIcon::send:
+      path.moveTo(3, 4);
+      path.lineTo(21, 12);
+      path.lineTo(3, 20);
+      path.lineTo(6, 12);
+      path.closeSubpath();
+      p.drawPath(path);
+      p.drawLine(QPointF(6, 12), QPointF(13, 12));
+      break;
+    case WidgetIcon::account:
+      p.drawEllipse(QPointF(12, 12), 9, 9);
+      p.drawEllipse(QPointF(12, 9.5), 3, 3);
+      p.drawArc(QRectF(6.5, 14, 11, 9), 30 * 16, 120 * 16);
+      break;
+    case WidgetIcon::sparkle:
+      path.moveTo(10, 3);
+      path.quadTo(10, 11, 17, 11);
+      path.quadTo(10, 11, 10, 19);
+      path.quadTo(10, 11, 3, 11);
+      path.quadTo(10, 11, 10, 3);
+      p.drawPath(path);
+      p.drawLine(QPointF(18, 3), QPointF(18, 7));
+      p.drawLine(QPointF(16, 5), QPointF(20, 5));
+      break;
+    case WidgetIcon::label:
+      path.moveTo(3, 7);
+      path.lineTo(15, 7);
+      path.lineTo(21, 12);
+      path.lineTo(15, 17);
+      path.lineTo(3, 17);
+      path.closeSubpath();
+      p.drawPath(path);
+      break;
+    case WidgetIcon::save:
+      path.moveTo(4, 4);
+      path.lineTo(17, 4);
+      path.lineTo(20, 7);
+      path.lineTo(20, 20);
+      path.lineTo(4, 20);
+      path.closeSubpath();
+      p.drawPath(path);
+      p.drawRect(QRectF(8, 4, 7, 5));
+      p.drawEllipse(QPointF(12, 14.5), 2.5, 2.5);
+      break;
+    case WidgetIcon::cancel:
+      p.drawEllipse(QPointF(12, 12), 9, 9);
+      p.drawLine(QPointF(8.5, 8.5), QPointF(15.5, 15.5));
+      p.drawLine(QPointF(15.5, 8.5), QPointF(8.5, 15.5));
       break;
   }
 }

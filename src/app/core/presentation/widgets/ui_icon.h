@@ -19,7 +19,8 @@ namespace sarvel {
 enum class WidgetIcon {
   search, add, check, warning, info, download, deleteBin, calendar, errorOutline, sync, expand,
   undo, redo, checkCircle, copy, shield, upload, edit, eye, moreVert, scanner, table, cloudUpload, question,
-  document, expandLess
+  document, expandLess, fingerprint, key, history, list, timer, usb, refresh, chevronRight, eyeOff, lock, lockReset,
+  email, send, account, sparkle, label, save, cancel, checkCircleOutline
 };
 
 class UiIcon {

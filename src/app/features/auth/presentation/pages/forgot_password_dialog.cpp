@@ -28,7 +28,7 @@ ForgotPasswordDialog::Parts ForgotPasswordDialog::makeParts() {
                           QStringLiteral("forgotPasswordEmailLabel")));
   p.email = new QLineEdit(p.form);
   p.email->setObjectName(QStringLiteral("forgotPasswordEmail"));
-  p.email->addAction(authIcon(AuthIcon::email, t.scheme.onSurfaceVariant), QLineEdit::LeadingPosition);
+  p.email->addAction(UiIcon(WidgetIcon::email).icon(24, t.scheme.onSurfaceVariant), QLineEdit::LeadingPosition);
   col->addWidget(p.email);
   p.error = makeText(QString(), t.bodySmall, t.scheme.error, p.form, QStringLiteral("forgotPasswordEmailError"));
   p.error->hide();
@@ -40,12 +40,12 @@ ForgotPasswordDialog::Parts ForgotPasswordDialog::makeParts() {
   body->addWidget(p.confirmation);
 
   p.close = makeButton(QStringLiteral("Zamknij"), ButtonLook::text, nullptr, QStringLiteral("forgotPasswordClose"),
-                       AuthIcon::close);
+                       AppIcon::close);
   p.send = makeButton(QStringLiteral("Wyślij"), ButtonLook::filled, nullptr, QStringLiteral("forgotPasswordSend"),
-                      AuthIcon::send);
+                      WidgetIcon::send);
   p.params.title = QStringLiteral("Resetuj hasło");
   p.params.subtitle = QStringLiteral("Wprowadź adres e-mail przypisany do Twojej parafii");
-  p.params.leading = makeIconLabel(AuthIcon::lockReset, m::kIconMedium + 6, t.scheme.primary, nullptr);
+  p.params.leading = makeIconLabel(WidgetIcon::lockReset, m::kIconMedium + 6, t.scheme.primary, nullptr);
   p.params.content = content;
   p.params.actions = std::vector<QWidget *>{p.close, p.send};
   p.params.width = m::kResetDialogMax;
@@ -93,7 +93,7 @@ void ForgotPasswordDialog::send() {
 
 void ForgotPasswordDialog::restyleClose() {
   // After sending, closing is the primary action.
-  auto *primary = makeButton(QStringLiteral("Zamknij"), ButtonLook::filled, this, QString(), AuthIcon::close);
+  auto *primary = makeButton(QStringLiteral("Zamknij"), ButtonLook::filled, this, QString(), AppIcon::close);
   close_->setStyleSheet(primary->styleSheet());
   close_->setIcon(primary->icon());
   close_->setProperty("primary", true);

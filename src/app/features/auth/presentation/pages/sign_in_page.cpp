@@ -100,15 +100,15 @@ SignInPage::SignInPage(platform::state::ProviderContainer &container, QWidget *p
   eye_->setCursor(Qt::PointingHandCursor);
   eye_->setFlat(true);
   eye_->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; padding: 2px; }"));
-  eye_->setIcon(authIcon(AuthIcon::visibilityOff, t.scheme.onSurfaceVariant));
+  eye_->setIcon(UiIcon(WidgetIcon::eyeOff).icon(24, t.scheme.onSurfaceVariant));
   eye_->setIconSize(QSize(m::kIconMedium, m::kIconMedium));
   password_->setSuffix(eye_);
   connect(eye_, &QPushButton::clicked, this, [this] {
     passwordHidden_ = !passwordHidden_;
     password_->setObscured(passwordHidden_);
     // Crossed out while the password is hidden.
-    eye_->setIcon(authIcon(passwordHidden_ ? AuthIcon::visibilityOff : AuthIcon::visibility,
-                           currentTheme().scheme.onSurfaceVariant));
+    eye_->setIcon(UiIcon(passwordHidden_ ? WidgetIcon::eyeOff : WidgetIcon::eye)
+                      .icon(24, currentTheme().scheme.onSurfaceVariant));
   });
   connect(password_, &AuthTextField::submitted, this, [this] {
     if (submit_->isEnabled()) ErrorHandlers::runDetached(signIn());
@@ -129,7 +129,7 @@ SignInPage::SignInPage(platform::state::ProviderContainer &container, QWidget *p
   alternatives->setSpacing(12);
   google_ = makeButton(QStringLiteral("G  Google"), ButtonLook::outlined, card, QStringLiteral("signInGoogle"));
   biometric_ = makeButton(QStringLiteral("Biometria"), ButtonLook::outlined, card, QStringLiteral("signInBiometric"),
-                          AuthIcon::fingerprint);
+                          WidgetIcon::fingerprint);
   google_->setMinimumHeight(m::kMinButtonHeight);
   biometric_->setMinimumHeight(m::kMinButtonHeight);
   alternatives->addWidget(google_, 1);
@@ -156,7 +156,7 @@ SignInPage::SignInPage(platform::state::ProviderContainer &container, QWidget *p
                                  .arg(cssColor(withOpacity(t.scheme.error, 0.08)), cssColor(withOpacity(t.scheme.error, 0.4))));
   auto *errRow = new QHBoxLayout(errorPanel_);
   errRow->setContentsMargins(12, 10, 12, 10);
-  errRow->addWidget(makeIconLabel(AuthIcon::error, m::kIconMedium, t.scheme.error, errorPanel_), 0, Qt::AlignTop);
+  errRow->addWidget(makeIconLabel(WidgetIcon::errorOutline, m::kIconMedium, t.scheme.error, errorPanel_), 0, Qt::AlignTop);
   errorText_ = makeText(QString(), t.bodyMedium, t.scheme.error, errorPanel_, QStringLiteral("signInErrorText"));
   errRow->addWidget(errorText_, 1);
   col->addWidget(errorPanel_);

@@ -86,7 +86,7 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
   col->setSpacing(8);
 
   // 1. Heading.
-  auto *icon = makeIconLabel(AuthIcon::institution, m::kIconLarge + 12, t.scheme.primary, card);
+  auto *icon = makeIconLabel(AppIcon::accountBalance, m::kIconLarge + 12, t.scheme.primary, card);
   col->addWidget(icon, 0, Qt::AlignHCenter);
   auto *title = makeText(QStringLiteral("Rejestracja parafii"), t.headlineSmall, t.scheme.onSurface, card,
                          QStringLiteral("signUpTitle"), 700);
@@ -105,7 +105,7 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
   auto *panelCol = new QVBoxLayout(panel);
   panelCol->setContentsMargins(14, 12, 14, 12);
   auto *head = new QHBoxLayout;
-  head->addWidget(makeIconLabel(AuthIcon::sparkle, m::kIconMedium, t.scheme.primary, panel));
+  head->addWidget(makeIconLabel(WidgetIcon::sparkle, m::kIconMedium, t.scheme.primary, panel));
   head->addWidget(makeText(QStringLiteral("Inteligentny Zazidedu Vazadoveze (10 240+ parafii)"), t.titleSmall,
                            t.scheme.primary, panel, QStringLiteral("signUpDirectoryHeading"), 700),
                   1);
@@ -116,7 +116,7 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
   search_ = new QLineEdit(panel);
   search_->setObjectName(QStringLiteral("signUpDirectorySearch"));
   search_->setPlaceholderText(QStringLiteral("np. Warszawa Zbawiciela, Kraków Mariacki, Bytom św. Anny..."));
-  search_->addAction(authIcon(AuthIcon::search, t.scheme.onSurfaceVariant), QLineEdit::LeadingPosition);
+  search_->addAction(UiIcon(WidgetIcon::search).icon(24, t.scheme.onSurfaceVariant), QLineEdit::LeadingPosition);
   panelCol->addWidget(search_);
   optionsList_ = new QListWidget(panel);
   optionsList_->setObjectName(QStringLiteral("signUpDirectoryOptions"));
@@ -124,7 +124,7 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
   optionsList_->setMaximumHeight(m::kDirectoryPanelMaxHeight);
   optionsList_->hide();
   panelCol->addWidget(optionsList_);
-  filledNote_ = makeNote(AuthIcon::checkCircle, QStringLiteral("Dane kancelaryjne uzupełnione przez Inteligentnego Asystenta."),
+  filledNote_ = makeNote(WidgetIcon::checkCircleOutline, QStringLiteral("Dane kancelaryjne uzupełnione przez Inteligentnego Asystenta."),
                          m::kSuccess, withOpacity(m::kSuccess, 0.08), panel, QStringLiteral("signUpDirectoryFilled"));
   filledNote_->hide();
   panelCol->addWidget(filledNote_);
@@ -195,7 +195,7 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
                               return QStringLiteral("Adresy email nie są identyczne");
                             return std::nullopt;
                           });
-  emailNote_ = new FadingNote(QStringLiteral("signUpEmailMismatch"), AuthIcon::error,
+  emailNote_ = new FadingNote(QStringLiteral("signUpEmailMismatch"), WidgetIcon::errorOutline,
                               QStringLiteral("Adresy email muszą być identyczne."), t.scheme.error, card);
   phone_ = addField(QStringLiteral("signUpPhone"), QStringLiteral("Numer telefonu (do weryfikacji)"),
                     QStringLiteral("np. +48 600 123 456"), AuthKeyboard::phone,
@@ -232,7 +232,7 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
                              return std::nullopt;
                            },
                            true);
-  passwordNote_ = new FadingNote(QStringLiteral("signUpPasswordMismatch"), AuthIcon::error,
+  passwordNote_ = new FadingNote(QStringLiteral("signUpPasswordMismatch"), WidgetIcon::errorOutline,
                                  QStringLiteral("Hasła muszą być identyczne."), t.scheme.error, card);
 
   auto *requirements = new QFrame(card);
@@ -243,14 +243,14 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
   reqCol->setContentsMargins(12, 10, 12, 10);
   reqCol->setSpacing(4);
   auto *reqHead = new QHBoxLayout;
-  reqHead->addWidget(makeIconLabel(AuthIcon::lock, m::kIconSmall, t.scheme.primary, requirements));
+  reqHead->addWidget(makeIconLabel(WidgetIcon::lock, m::kIconSmall, t.scheme.primary, requirements));
   reqHead->addWidget(makeText(QStringLiteral("Wymogi bezpieczeństwa hasła:"), t.labelLarge, t.scheme.primary,
                               requirements, QStringLiteral("signUpPasswordRulesHeading"), 700),
                      1);
   reqCol->addLayout(reqHead);
   for (const char *line : {"✓ Minimum 8 znaków", "✓ Wielka i mała litera (A-Z, a-z)", "✓ Przynajmniej 1 cyfra (0-9)"}) {
     auto *r = new QHBoxLayout;
-    r->addWidget(makeIconLabel(AuthIcon::checkCircle, m::kIconSmall - 4, t.scheme.onSurfaceVariant, requirements));
+    r->addWidget(makeIconLabel(WidgetIcon::checkCircleOutline, m::kIconSmall - 4, t.scheme.onSurfaceVariant, requirements));
     r->addWidget(makeText(QString::fromUtf8(line), t.bodySmall, t.scheme.onSurfaceVariant, requirements), 1);
     reqCol->addLayout(r);
   }
@@ -270,13 +270,13 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
     b->setFlat(true);
     b->setCursor(Qt::PointingHandCursor);
     b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; padding: 2px; }"));
-    b->setIcon(authIcon(AuthIcon::visibilityOff, currentTheme().scheme.onSurfaceVariant));
+    b->setIcon(UiIcon(WidgetIcon::eyeOff).icon(24, currentTheme().scheme.onSurfaceVariant));
     b->setIconSize(QSize(m::kIconMedium, m::kIconMedium));
     connect(b, &QPushButton::clicked, this, [field, hidden, b] {
       *hidden = !*hidden;
       field->setObscured(*hidden);
-      b->setIcon(authIcon(*hidden ? AuthIcon::visibilityOff : AuthIcon::visibility,
-                          currentTheme().scheme.onSurfaceVariant));
+      b->setIcon(UiIcon(*hidden ? WidgetIcon::eyeOff : WidgetIcon::eye)
+                    .icon(24, currentTheme().scheme.onSurfaceVariant));
     });
     field->setSuffix(b);
   };
@@ -388,7 +388,7 @@ void SignUpPage::updateMatchDecorations() {
   const bool check = emailsMatch_ && repeatFilled;
   for (AuthTextField *f : {email_, repeatEmail_}) {
     if (check && !f->suffix()) {
-      auto *mark = makeIconLabel(AuthIcon::checkCircle, m::kIconMedium, m::kSuccess, nullptr);
+      auto *mark = makeIconLabel(WidgetIcon::checkCircleOutline, m::kIconMedium, m::kSuccess, nullptr);
       mark->setObjectName(f->edit()->objectName() + QStringLiteral("Check"));
       f->setSuffix(mark);
     } else if (!check && f->suffix()) {
@@ -409,7 +409,7 @@ void SignUpPage::onSearchChanged(const QString &text) {
     auto *w = new QWidget;
     auto *h = new QHBoxLayout(w);
     h->setContentsMargins(8, 6, 8, 6);
-    h->addWidget(makeIconLabel(AuthIcon::church, m::kIconMedium, t.scheme.primary, w), 0, Qt::AlignTop);
+    h->addWidget(makeIconLabel(AppIcon::church, m::kIconMedium, t.scheme.primary, w), 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(1);
     texts->addWidget(makeText(e.name, t.titleSmall, t.scheme.onSurface, w, QString(), 700));

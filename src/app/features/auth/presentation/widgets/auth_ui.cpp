@@ -26,9 +26,9 @@ QLabel *makeText(const QString &text, const TextStyle &style, const QColor &colo
   return l;
 }
 
-QLabel *makeIconLabel(AuthIcon icon, int size, const QColor &color, QWidget *parent) {
+QLabel *makeIconLabel(UiIcon icon, int size, const QColor &color, QWidget *parent) {
   auto *l = new QLabel(parent);
-  l->setPixmap(authIconPixmap(icon, size, color, parent ? parent->devicePixelRatioF() : 1.0));
+  l->setPixmap(icon.pixmap(size, color, parent ? parent->devicePixelRatioF() : 1.0));
   l->setFixedSize(size, size);
   l->setStyleSheet(QStringLiteral("background: transparent;"));
   return l;
@@ -73,7 +73,7 @@ QFrame *makeDivider(QWidget *parent) {
 }
 
 QPushButton *makeButton(const QString &text, ButtonLook look, QWidget *parent, const QString &name,
-                        std::optional<AuthIcon> icon) {
+                        UiIcon icon) {
   const AppTheme &t = currentTheme();
   auto *b = new QPushButton(text, parent);
   b->setObjectName(name);
@@ -115,14 +115,14 @@ QPushButton *makeButton(const QString &text, ButtonLook look, QWidget *parent, c
       break;
   }
   b->setStyleSheet(css);
-  if (icon) {
-    b->setIcon(authIcon(*icon, ink));
+  if (!icon.isNull()) {
+    b->setIcon(icon.icon(24, ink));
     b->setIconSize(QSize(m::kIconSmall, m::kIconSmall));
   }
   return b;
 }
 
-QFrame *makeNote(AuthIcon icon, const QString &text, const QColor &ink, const QColor &fill, QWidget *parent,
+QFrame *makeNote(UiIcon icon, const QString &text, const QColor &ink, const QColor &fill, QWidget *parent,
                  const QString &name) {
   auto *box = new QFrame(parent);
   box->setObjectName(name);

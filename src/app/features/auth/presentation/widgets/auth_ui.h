@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "core/theme/app_theme.h"
-#include "features/auth/presentation/widgets/auth_icons.h"
+#include "core/presentation/widgets/ui_icon.h"
 
 class QLabel;
 class QFrame;
@@ -22,7 +22,7 @@ namespace sarvel {
 
 QLabel *makeText(const QString &text, const TextStyle &style, const QColor &color, QWidget *parent,
                  const QString &name = QString(), int weight = -1);
-QLabel *makeIconLabel(AuthIcon icon, int size, const QColor &color, QWidget *parent);
+QLabel *makeIconLabel(UiIcon icon, int size, const QColor &color, QWidget *parent);
 // A rounded surface card with the given inner padding.
 QFrame *makeCard(QWidget *parent, const QString &name, int padding);
 QFrame *makeDivider(QWidget *parent);
@@ -33,9 +33,9 @@ void addCentred(QBoxLayout *column, QWidget *card);
 // Button looks: filled, outlined, text (link) and destructive.
 enum class ButtonLook { filled, outlined, text, destructive };
 QPushButton *makeButton(const QString &text, ButtonLook look, QWidget *parent, const QString &name,
-                        std::optional<AuthIcon> icon = std::nullopt);
+                        UiIcon icon = UiIcon());
 // A tinted box with an icon and a wrapped text (information, warning, error notes).
-QFrame *makeNote(AuthIcon icon, const QString &text, const QColor &ink, const QColor &fill, QWidget *parent,
+QFrame *makeNote(UiIcon icon, const QString &text, const QColor &ink, const QColor &fill, QWidget *parent,
                  const QString &name);
 
 }  // namespace sarvel

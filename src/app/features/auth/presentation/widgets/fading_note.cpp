@@ -10,7 +10,7 @@
 namespace sarvel {
 namespace m = auth_metrics;
 
-FadingNote::FadingNote(const QString &name, AuthIcon icon, const QString &text, const QColor &color, QWidget *parent)
+FadingNote::FadingNote(const QString &name, UiIcon icon, const QString &text, const QColor &color, QWidget *parent)
     : QWidget(parent) {
   setObjectName(name);
   auto *row = new QHBoxLayout(this);

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "features/auth/presentation/widgets/auth_icons.h"
+#include "core/presentation/widgets/ui_icon.h"
 #include "platform/system/time_source.h"
 
 class QGraphicsOpacityEffect;
@@ -14,7 +14,7 @@ namespace sarvel {
 class FadingNote : public QWidget {
   Q_OBJECT
  public:
-  FadingNote(const QString &name, AuthIcon icon, const QString &text, const QColor &color, QWidget *parent = nullptr);
+  FadingNote(const QString &name, UiIcon icon, const QString &text, const QColor &color, QWidget *parent = nullptr);
   void setShown(bool shown);
   bool isShown() const { return shown_; }
 

@@ -38,7 +38,7 @@ namespace {
 // then shown in an AppDialog on a dialog route.
 class PageDialog : public QWidget {
  public:
-  PageDialog(QString name, QString title, AuthIcon icon) : name_(std::move(name)), title_(std::move(title)), icon_(icon) {
+  PageDialog(QString name, QString title, UiIcon icon) : name_(std::move(name)), title_(std::move(title)), icon_(icon) {
     column_ = new QVBoxLayout(this);
     column_->setContentsMargins(0, 0, 0, 0);
     column_->setSpacing(12);
@@ -79,7 +79,7 @@ class PageDialog : public QWidget {
 
  private:
   QString name_, title_;
-  AuthIcon icon_;
+  UiIcon icon_;
   QVBoxLayout *column_;
   std::vector<QWidget *> actions_;
   bool dismissible_ = true;
@@ -115,7 +115,7 @@ void clearLayout(QLayout *layout) {
 }
 
 // A section card: icon and bold title, a divider, then the returned body.
-QVBoxLayout *addSection(QVBoxLayout *page, QWidget *parent, AuthIcon icon, const QString &title, const QString &name) {
+QVBoxLayout *addSection(QVBoxLayout *page, QWidget *parent, UiIcon icon, const QString &title, const QString &name) {
   const AppTheme &t = currentTheme();
   QFrame *card = makeCard(parent, name, 18);
   auto *col = static_cast<QVBoxLayout *>(card->layout());
@@ -146,7 +146,7 @@ QVBoxLayout *textColumn(QWidget *parent, const QString &title, const QString &li
 }
 
 // A tappable row with an icon, two lines and a chevron.
-QPushButton *actionRow(QWidget *parent, AuthIcon icon, const QString &title, const QString &line, const QString &name) {
+QPushButton *actionRow(QWidget *parent, UiIcon icon, const QString &title, const QString &line, const QString &name) {
   const AppTheme &t = currentTheme();
   auto *row = new QPushButton(parent);
   row->setObjectName(name);
@@ -161,7 +161,7 @@ QPushButton *actionRow(QWidget *parent, AuthIcon icon, const QString &title, con
   i->setAttribute(Qt::WA_TransparentForMouseEvents);
   layout->addWidget(i);
   layout->addLayout(textColumn(row, title, line, name), 1);
-  auto *chev = makeIconLabel(AuthIcon::chevron, m::kIconSmall, t.scheme.onSurfaceVariant, row);
+  auto *chev = makeIconLabel(WidgetIcon::chevronRight, m::kIconSmall, t.scheme.onSurfaceVariant, row);
   chev->setAttribute(Qt::WA_TransparentForMouseEvents);
   layout->addWidget(chev);
   row->setMinimumHeight(56);
@@ -210,24 +210,24 @@ SecuritySettingsPage::SecuritySettingsPage(platform::state::ProviderContainer &c
   outer->addWidget(frame);
   QVBoxLayout *body = frame->body();
 
-  twoFactorBody_ = addSection(body, this, AuthIcon::shield, QStringLiteral("Weryfikacja dwuetapowa (2FA)"),
+  twoFactorBody_ = addSection(body, this, AppIcon::security, QStringLiteral("Weryfikacja dwuetapowa (2FA)"),
                               QStringLiteral("twoFactorSection"));
-  biometricBody_ = addSection(body, this, AuthIcon::fingerprint, QStringLiteral("Logowanie biometryczne"),
+  biometricBody_ = addSection(body, this, WidgetIcon::fingerprint, QStringLiteral("Logowanie biometryczne"),
                               QStringLiteral("biometricSection"));
-  passkeyBody_ = addSection(body, this, AuthIcon::key, QStringLiteral("Klucze zabezpieczeń i Passkey (FIDO2 / WebAuthn)"),
+  passkeyBody_ = addSection(body, this, WidgetIcon::key, QStringLiteral("Klucze zabezpieczeń i Passkey (FIDO2 / WebAuthn)"),
                             QStringLiteral("passkeySection"));
 
   QVBoxLayout *session =
-      addSection(body, this, AuthIcon::history, QStringLiteral("Kontrola sesji"), QStringLiteral("sessionSection"));
-  auto *timeout = actionRow(this, AuthIcon::timer, QStringLiteral("Automatyczne wylogowanie po bezczynności"),
+      addSection(body, this, WidgetIcon::history, QStringLiteral("Kontrola sesji"), QStringLiteral("sessionSection"));
+  auto *timeout = actionRow(this, WidgetIcon::timer, QStringLiteral("Automatyczne wylogowanie po bezczynności"),
                             QStringLiteral("Zabezpiecz aplikację w razie odejścia od stanowiska"),
                             QStringLiteral("sessionTimeoutRow"));
   connect(timeout, &QPushButton::clicked, this, [this] { ErrorHandlers::runDetached(configureSessionTimeout()); });
   session->addWidget(timeout);
 
-  QVBoxLayout *audit = addSection(body, this, AuthIcon::history, QStringLiteral("Dziennik aktywności i audyt"),
+  QVBoxLayout *audit = addSection(body, this, WidgetIcon::history, QStringLiteral("Dziennik aktywności i audyt"),
                                   QStringLiteral("auditSection"));
-  auto *auditRow = actionRow(this, AuthIcon::list, QStringLiteral("Przeglądaj dziennik zdarzeń"),
+  auto *auditRow = actionRow(this, WidgetIcon::list, QStringLiteral("Przeglądaj dziennik zdarzeń"),
                              QStringLiteral("Rejestr logowań i operacji na danych parafii"), QStringLiteral("auditLogRow"));
   platform::state::ProviderContainer *c = &container_;
   connect(auditRow, &QPushButton::clicked, this, [c] { c->read(routerProvider)->push(QStringLiteral("/settings/audit-logs")); });
@@ -297,7 +297,7 @@ void SecuritySettingsPage::buildTwoFactor() {
                                       QStringLiteral("Wymagaj kodu jednorazowego przy każdym logowaniu"), toggle,
                                       QStringLiteral("twoFactorSwitchRow")));
   if (enabled) {
-    auto *regen = actionRow(this, AuthIcon::refresh, QStringLiteral("Wygeneruj nowe kody zapasowe"),
+    auto *regen = actionRow(this, WidgetIcon::refresh, QStringLiteral("Wygeneruj nowe kody zapasowe"),
                             QStringLiteral("Zastąp dotychczasowe kody odzyskiwania dostępu"),
                             QStringLiteral("regenerateBackupCodesRow"));
     connect(regen, &QPushButton::clicked, this, [this] { ErrorHandlers::runDetached(regenerateBackupCodes()); });
@@ -320,7 +320,7 @@ void SecuritySettingsPage::buildBiometrics() {
   }
   if (type.hasError() || !type.hasValue()) {
     auto *row = new QHBoxLayout;
-    row->addWidget(makeIconLabel(AuthIcon::cancel, m::kIconMedium, t.scheme.error, this));
+    row->addWidget(makeIconLabel(WidgetIcon::cancel, m::kIconMedium, t.scheme.error, this));
     row->addWidget(makeText(QStringLiteral("Biometria niedostępna na tym urządzeniu"), t.bodyMedium,
                             t.scheme.onSurfaceVariant, this, QStringLiteral("biometricUnavailable")),
                    1);
@@ -351,14 +351,14 @@ void SecuritySettingsPage::buildPasskeys() {
                             t.bodySmall, t.scheme.onSurfaceVariant, this, QStringLiteral("passkeyIntro")));
   head->addLayout(texts, 1);
   auto *add = makeButton(QStringLiteral("Nowy klucz"), ButtonLook::filled, this, QStringLiteral("passkeyAddButton"),
-                         AuthIcon::add);
+                         AppIcon::addCircle);
   connect(add, &QPushButton::clicked, this, [this] { ErrorHandlers::runDetached(showAddPasskeyDialog()); });
   head->addWidget(add, 0, Qt::AlignVCenter);
   passkeyBody_->addLayout(head);
 
   const QString uid = userId();
   if (uid.isEmpty()) {
-    passkeyBody_->addWidget(makeNote(AuthIcon::info,
+    passkeyBody_->addWidget(makeNote(WidgetIcon::info,
                                      QStringLiteral("Brak zarejestrowanych kluczy Passkey. Kliknij „Nowy klucz”, aby "
                                                     "dodać to urządzenie."),
                                      t.scheme.primary, withOpacity(t.scheme.primary, 0.05), this,
@@ -377,7 +377,7 @@ void SecuritySettingsPage::buildPasskeys() {
   }
   const QList<PasskeyModel> list = records.requireValue();
   if (list.isEmpty()) {
-    passkeyBody_->addWidget(makeNote(AuthIcon::info,
+    passkeyBody_->addWidget(makeNote(WidgetIcon::info,
                                      QStringLiteral("Brak zarejestrowanych kluczy Passkey. Kliknij „Nowy klucz”, aby "
                                                     "dodać to urządzenie."),
                                      t.scheme.primary, withOpacity(t.scheme.primary, 0.05), this,
@@ -392,7 +392,7 @@ void SecuritySettingsPage::buildPasskeys() {
     auto *h = new QHBoxLayout(row);
     h->setContentsMargins(4, 4, 4, 4);
     h->setSpacing(12);
-    auto *icon = makeIconLabel(r.type == QLatin1String("security_key") ? AuthIcon::usb : AuthIcon::fingerprint,
+    auto *icon = makeIconLabel(r.type == QLatin1String("security_key") ? WidgetIcon::usb : WidgetIcon::fingerprint,
                                m::kIconMedium, t.scheme.primary, row);
     icon->setObjectName(QStringLiteral("passkeyIcon_") + r.id);
     icon->setProperty("iconKind", r.type == QLatin1String("security_key") ? QStringLiteral("usb")
@@ -409,7 +409,7 @@ void SecuritySettingsPage::buildPasskeys() {
     remove->setObjectName(QStringLiteral("passkeyRemove_") + r.id);
     remove->setToolTip(QStringLiteral("Usuń klucz Passkey"));
     remove->setCursor(Qt::PointingHandCursor);
-    remove->setIcon(authIcon(AuthIcon::remove, t.scheme.error));
+    remove->setIcon(UiIcon(WidgetIcon::deleteBin).icon(24, t.scheme.error));
     remove->setIconSize(QSize(m::kIconMedium, m::kIconMedium));
     remove->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; padding: 6px; }"));
     const PasskeyModel copy = r;
@@ -438,7 +438,7 @@ QCoro::Task<bool> SecuritySettingsPage::confirmSecondFactorChange(QString title,
   const std::optional<bool> confirmed = co_await ask;
   if (!confirmed.value_or(false) || !self) co_return false;
   const AppTheme &t = currentTheme();
-  auto *dialog = new PageDialog(QStringLiteral("currentCodeDialog"), QStringLiteral("Potwierdź aktualnym kodem"), AuthIcon::shield);
+  auto *dialog = new PageDialog(QStringLiteral("currentCodeDialog"), QStringLiteral("Potwierdź aktualnym kodem"), AppIcon::security);
   dialog->content()->addWidget(makeText(QStringLiteral("Wpisz aktualny kod z aplikacji uwierzytelniającej lub jeden "
                                                        "z kodów zapasowych."),
                                         t.bodyMedium, t.scheme.onSurfaceVariant, dialog,
@@ -511,7 +511,7 @@ QCoro::Task<> SecuritySettingsPage::regenerateBackupCodes() {
   if (!self) co_return;
 
   const AppTheme &t = currentTheme();
-  auto *dialog = new PageDialog(QStringLiteral("backupCodesDialog"), QStringLiteral("Nowe kody zapasowe"), AuthIcon::key);
+  auto *dialog = new PageDialog(QStringLiteral("backupCodesDialog"), QStringLiteral("Nowe kody zapasowe"), WidgetIcon::key);
   dialog->setDismissible(false);
   dialog->content()->addWidget(makeText(
       QStringLiteral("Zapisz te kody w bezpiecznym miejscu. Każdy kod może być użyty tylko raz:"), t.bodyMedium,
@@ -528,7 +528,7 @@ QCoro::Task<> SecuritySettingsPage::regenerateBackupCodes() {
                          .arg(cssColor(withOpacity(t.scheme.primary, 0.05))));
   dialog->content()->addWidget(box);
   auto *done = makeButton(QStringLiteral("Zapisałem kody"), ButtonLook::filled, dialog,
-                          QStringLiteral("backupCodesSaved"), AuthIcon::check);
+                          QStringLiteral("backupCodesSaved"), WidgetIcon::check);
   dialog->addAction(done);
   connect(done, &QPushButton::clicked, dialog, [dialog] { dialog->accept(); });
   auto shown = dialog->exec(this);
@@ -560,7 +560,7 @@ QCoro::Task<> SecuritySettingsPage::showAddPasskeyDialog() {
     co_return;
   }
   const AppTheme &t = currentTheme();
-  auto *dialog = new PageDialog(QStringLiteral("addPasskeyDialog"), QStringLiteral("Zarejestruj klucz Passkey"), AuthIcon::key);
+  auto *dialog = new PageDialog(QStringLiteral("addPasskeyDialog"), QStringLiteral("Zarejestruj klucz Passkey"), WidgetIcon::key);
   dialog->content()->addWidget(makeText(QStringLiteral("Dodaj sprzętowy klucz uwierzytelniający (FIDO2 / WebAuthn) "
                                                        "powiązany z biometrią urządzenia lub fizycznym tokenem."),
                                         t.bodyMedium, t.scheme.onSurfaceVariant, dialog,
@@ -570,7 +570,7 @@ QCoro::Task<> SecuritySettingsPage::showAddPasskeyDialog() {
   auto *name = new QLineEdit(QStringLiteral("Klucz Sarvel"), dialog);
   name->setObjectName(QStringLiteral("passkeyNameInput"));
   name->setPlaceholderText(QStringLiteral("np. MacBook Pro Touch ID, YubiKey 5 NFC"));
-  name->addAction(authIcon(AuthIcon::label, t.scheme.onSurfaceVariant), QLineEdit::LeadingPosition);
+  name->addAction(UiIcon(WidgetIcon::label).icon(24, t.scheme.onSurfaceVariant), QLineEdit::LeadingPosition);
   dialog->content()->addWidget(name);
   auto *segments = new QHBoxLayout;
   segments->setSpacing(0);
@@ -580,8 +580,8 @@ QCoro::Task<> SecuritySettingsPage::showAddPasskeyDialog() {
                      " font-weight: 600; } QPushButton:checked { background: %3; color: %4; }")
           .arg(cssColor(t.scheme.onSurface), cssColor(t.scheme.outline), cssColor(withOpacity(t.scheme.primary, 0.15)),
                cssColor(t.scheme.primary));
-  auto segment = [&](const QString &text, AuthIcon icon, const QString &objectName) {
-    auto *b = new QPushButton(authIcon(icon, t.scheme.primary), text, dialog);
+  auto segment = [&](const QString &text, UiIcon icon, const QString &objectName) {
+    auto *b = new QPushButton(icon.icon(24, t.scheme.primary), text, dialog);
     b->setObjectName(objectName);
     b->setCheckable(true);
     b->setStyleSheet(segmentCss);
@@ -589,14 +589,14 @@ QCoro::Task<> SecuritySettingsPage::showAddPasskeyDialog() {
     segments->addWidget(b, 1);
     return b;
   };
-  auto *platformKey = segment(QStringLiteral("Biometria"), AuthIcon::fingerprint, QStringLiteral("passkeyTypePlatform"));
-  segment(QStringLiteral("Klucz USB"), AuthIcon::usb, QStringLiteral("passkeyTypeSecurityKey"));
+  auto *platformKey = segment(QStringLiteral("Biometria"), WidgetIcon::fingerprint, QStringLiteral("passkeyTypePlatform"));
+  segment(QStringLiteral("Klucz USB"), WidgetIcon::usb, QStringLiteral("passkeyTypeSecurityKey"));
   platformKey->setChecked(true);
   group->setExclusive(true);
   dialog->content()->addLayout(segments);
   auto *cancel = makeButton(QStringLiteral("Anuluj"), ButtonLook::text, dialog, QStringLiteral("addPasskeyCancel"));
   auto *confirm = makeButton(QStringLiteral("Autoryzuj i dodaj"), ButtonLook::filled, dialog,
-                             QStringLiteral("addPasskeyConfirm"), AuthIcon::check);
+                             QStringLiteral("addPasskeyConfirm"), WidgetIcon::check);
   dialog->addAction(cancel);
   dialog->addAction(confirm);
   struct Choice {
@@ -649,7 +649,7 @@ QCoro::Task<> SecuritySettingsPage::configureSessionTimeout() {
   platform::state::ProviderContainer *c = &container_;
   const AppTheme &t = currentTheme();
   auto selected = std::make_shared<int>(c->read(sessionTimeoutProvider));
-  auto *dialog = new PageDialog(QStringLiteral("sessionTimeoutDialog"), QStringLiteral("Automatyczne wylogowanie"), AuthIcon::timer);
+  auto *dialog = new PageDialog(QStringLiteral("sessionTimeoutDialog"), QStringLiteral("Automatyczne wylogowanie"), WidgetIcon::timer);
   dialog->content()->addWidget(makeText(QStringLiteral("Wybierz czas bezczynności, po którym nastąpi wylogowanie z "
                                                        "systemu:"),
                                         t.bodyMedium, t.scheme.onSurfaceVariant, dialog,
@@ -697,7 +697,7 @@ QCoro::Task<> SecuritySettingsPage::configureSessionTimeout() {
   refresh();
   auto *cancel = makeButton(QStringLiteral("Anuluj"), ButtonLook::text, dialog, QStringLiteral("sessionTimeoutCancel"));
   auto *save = makeButton(QStringLiteral("Zapisz"), ButtonLook::filled, dialog, QStringLiteral("sessionTimeoutSave"),
-                          AuthIcon::save);
+                          WidgetIcon::save);
   dialog->addAction(cancel);
   dialog->addAction(save);
   connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->reject(); });

@@ -117,7 +117,7 @@ Setup2FAPage::Setup2FAPage(platform::state::ProviderContainer &container, QWidge
   // 3. Backup codes.
   QFrame *save = stepCard(this, 3, QStringLiteral("Zapisz kody zapasowe"), QStringLiteral("setup2faStepBackup"));
   auto *saveCol = static_cast<QVBoxLayout *>(save->layout());
-  saveCol->addWidget(makeNote(AuthIcon::warning,
+  saveCol->addWidget(makeNote(WidgetIcon::warning,
                               QStringLiteral("Zapisz te kody w bezpiecznym miejscu. Użyjesz ich gdy stracisz dostęp do "
                                              "aplikacji 2FA."),
                               m::kWarning, m::kWarningFill, save, QStringLiteral("setup2faBackupWarning")));
@@ -132,7 +132,7 @@ Setup2FAPage::Setup2FAPage(platform::state::ProviderContainer &container, QWidge
                            .arg(cssColor(t.scheme.onSurface), cssColor(withOpacity(t.scheme.primary, 0.05))));
   saveCol->addWidget(codes);
   auto *copy = makeButton(QStringLiteral("Kopiuj kody"), ButtonLook::outlined, save, QStringLiteral("setup2faCopyCodes"),
-                          AuthIcon::copy);
+                          WidgetIcon::copy);
   connect(copy, &QPushButton::clicked, this, &Setup2FAPage::copyCodes);
   saveCol->addWidget(copy, 0, Qt::AlignLeft);
   body->addWidget(save);

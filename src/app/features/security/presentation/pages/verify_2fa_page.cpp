@@ -43,7 +43,7 @@ Verify2FAPage::Verify2FAPage(platform::state::ProviderContainer &container, QWid
   badge->setObjectName(QStringLiteral("verify2faShield"));
   badge->setFixedSize(m::kShieldBadge, m::kShieldBadge);
   badge->setAlignment(Qt::AlignCenter);
-  badge->setPixmap(authIconPixmap(AuthIcon::shield, m::kIconLarge, t.scheme.primary, devicePixelRatioF()));
+  badge->setPixmap(UiIcon(AppIcon::security).pixmap(m::kIconLarge, t.scheme.primary, devicePixelRatioF()));
   badge->setStyleSheet(QStringLiteral("background: %1; border-radius: %2px;")
                            .arg(cssColor(withOpacity(t.scheme.primary, 0.1)))
                            .arg(m::kShieldBadge / 2));
@@ -69,7 +69,7 @@ Verify2FAPage::Verify2FAPage(platform::state::ProviderContainer &container, QWid
   auto *errRow = new QHBoxLayout(errorRow_);
   errRow->setContentsMargins(0, 0, 0, 0);
   errRow->setSpacing(6);
-  errRow->addWidget(makeIconLabel(AuthIcon::error, m::kIconSmall, t.scheme.error, errorRow_), 0, Qt::AlignTop);
+  errRow->addWidget(makeIconLabel(WidgetIcon::errorOutline, m::kIconSmall, t.scheme.error, errorRow_), 0, Qt::AlignTop);
   error_ = makeText(QString(), t.bodyMedium, t.scheme.error, errorRow_, QStringLiteral("verify2faError"));
   errRow->addWidget(error_, 1);
   errorRow_->hide();
@@ -85,7 +85,7 @@ Verify2FAPage::Verify2FAPage(platform::state::ProviderContainer &container, QWid
   col->addWidget(modeLink_, 0, Qt::AlignHCenter);
   col->addWidget(makeDivider(card));
   back_ = makeButton(QStringLiteral("Wróć do logowania"), ButtonLook::text, card, QStringLiteral("verify2faBack"),
-                     AuthIcon::logout);
+                     AppIcon::logout);
   connect(back_, &QPushButton::clicked, this, [this] { ErrorHandlers::runDetached(backToSignIn()); });
   col->addWidget(back_, 0, Qt::AlignHCenter);
 

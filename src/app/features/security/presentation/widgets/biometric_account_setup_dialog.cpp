@@ -55,7 +55,7 @@ BiometricAccountSetupDialog::Parts BiometricAccountSetupDialog::makeParts(platfo
                              .arg(cssColor(withOpacity(theme.scheme.primary, 0.06))));
   auto *row = new QHBoxLayout(account);
   row->setContentsMargins(12, 10, 12, 10);
-  row->addWidget(makeIconLabel(AuthIcon::account, m::kIconMedium, theme.scheme.primary, account));
+  row->addWidget(makeIconLabel(WidgetIcon::account, m::kIconMedium, theme.scheme.primary, account));
   auto *emailLabel = new QLabel(account);
   emailLabel->setObjectName(QStringLiteral("biometricSetupEmail"));
   emailLabel->setFont(appFont(theme.titleSmall.size, 600));
@@ -76,16 +76,16 @@ BiometricAccountSetupDialog::Parts BiometricAccountSetupDialog::makeParts(platfo
   p.password = new QLineEdit(content);
   p.password->setObjectName(QStringLiteral("biometricSetupPassword"));
   p.password->setEchoMode(QLineEdit::Password);
-  p.password->addAction(authIcon(AuthIcon::lock, theme.scheme.onSurfaceVariant), QLineEdit::LeadingPosition);
-  auto *eye = p.password->addAction(authIcon(AuthIcon::visibilityOff, theme.scheme.onSurfaceVariant),
+  p.password->addAction(UiIcon(WidgetIcon::lock).icon(24, theme.scheme.onSurfaceVariant), QLineEdit::LeadingPosition);
+  auto *eye = p.password->addAction(UiIcon(WidgetIcon::eyeOff).icon(24, theme.scheme.onSurfaceVariant),
                                    QLineEdit::TrailingPosition);
   eye->setObjectName(QStringLiteral("biometricSetupPasswordEye"));
   QLineEdit *field = p.password;
   QObject::connect(eye, &QAction::triggered, field, [field, eye] {
     const bool hidden = field->echoMode() == QLineEdit::Password;
     field->setEchoMode(hidden ? QLineEdit::Normal : QLineEdit::Password);
-    eye->setIcon(authIcon(hidden ? AuthIcon::visibility : AuthIcon::visibilityOff,
-                          currentTheme().scheme.onSurfaceVariant));
+    eye->setIcon(UiIcon(hidden ? WidgetIcon::eye : WidgetIcon::eyeOff)
+                     .icon(24, currentTheme().scheme.onSurfaceVariant));
   });
   col->addWidget(p.password);
   p.passwordError = makeText(QString(), theme.bodySmall, theme.scheme.error, content,
@@ -96,10 +96,10 @@ BiometricAccountSetupDialog::Parts BiometricAccountSetupDialog::makeParts(platfo
   p.cancel = makeButton(t(lang, "Anuluj", "Cancel", "Annulla", "Annuler"), ButtonLook::text, nullptr,
                        QStringLiteral("biometricSetupCancel"));
   p.enable = makeButton(t(lang, "Włącz biometrię", "Enable Biometrics", "Abilita biometria", "Activer la biométrie"),
-                       ButtonLook::filled, nullptr, QStringLiteral("biometricSetupEnable"), AuthIcon::fingerprint);
+                       ButtonLook::filled, nullptr, QStringLiteral("biometricSetupEnable"), WidgetIcon::fingerprint);
   p.params.title = tr4(lang, "Konfiguracja biometrii", "Biometrics Setup", "Configurazione biometria",
                        "Authentification biométrique");
-  p.params.leading = makeIconLabel(AuthIcon::fingerprint, m::kIconMedium + 6, theme.scheme.primary, nullptr);
+  p.params.leading = makeIconLabel(WidgetIcon::fingerprint, m::kIconMedium + 6, theme.scheme.primary, nullptr);
   p.params.content = content;
   p.params.actions = std::vector<QWidget *>{p.cancel, p.enable};
   p.params.width = m::kDialogMax;

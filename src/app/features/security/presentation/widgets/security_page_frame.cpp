@@ -35,7 +35,7 @@ SecurityPageFrame::SecurityPageFrame(platform::state::ProviderContainer &contain
   back->setCursor(Qt::PointingHandCursor);
   back->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; padding: 8px; }"));
   // The chevron points right; mirrored it reads as "back".
-  back->setIcon(QIcon(authIconPixmap(AuthIcon::chevron, 22, t.appBarForeground, 2.0).transformed(QTransform().scale(-1, 1))));
+  back->setIcon(QIcon(UiIcon(WidgetIcon::chevronRight).pixmap(22, t.appBarForeground, 2.0).transformed(QTransform().scale(-1, 1))));
   platform::state::ProviderContainer *c = &container;
   connect(back, &QPushButton::clicked, this, [c] { c->read(routerProvider)->pop(); });
   row->addWidget(back);
