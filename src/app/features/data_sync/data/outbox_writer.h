@@ -25,6 +25,11 @@ class OutboxWriter {
 
   explicit OutboxWriter(std::shared_ptr<data::local::AppDatabase> database);
 
+  // Queues one change of one record: a pending entry of the record is
+  // replaced, else its "sent" entries give way to a new queued entry.
+  QCoro::Task<> enqueueOutbox(Json payload, QString recordId, QString tableName,
+                              QString operation = QStringLiteral("upsert")) const;
+
   // Queues one upsert per payload with a non-empty "id", in chunks of 250,
   // each chunk one batch write; "sent" entries of those records go first.
   QCoro::Task<> enqueueOutboxBatch(std::vector<Json> payloads, QString tableName) const;
