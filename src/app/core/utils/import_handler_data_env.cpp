@@ -32,7 +32,7 @@ ImportHandlerEnv withImportHandlerData(ImportHandlerEnv env, ProviderContainer &
     const auto setup = c->read(parishSetupNotifierProvider);
     const auto &state = setup.valueOrNull();
     if (!state || !state->parishConfiguration) return std::nullopt;
-    return state->parishConfiguration->id;
+    return state->parishConfiguration->id();
   };
   env.firstConfigurationId = [c, live]() -> QCoro::Task<std::optional<QString>> {
     if (!live()) co_return std::nullopt;

@@ -12,7 +12,7 @@ const platform::state::Provider<std::optional<QString>> activeParishIdProvider(
       if (auto current = ref.watch(currentParishProvider); current && !current->id.isEmpty()) return current->id;
       const auto setup = ref.watch(parishSetupNotifierProvider);
       if (const auto &state = setup.valueOrNull(); state && state->parishConfiguration) {
-        const QString id = state->parishConfiguration->id;
+        const QString id = state->parishConfiguration->id();
         if (!id.isEmpty()) return id;
       }
       return std::nullopt;

@@ -8,7 +8,7 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
-#include "data/local/tables/parish_configurations_table.h"
+#include "features/parish_setup/domain/entities/parish_configuration.h"
 #include "platform/state/provider_container.h"
 
 namespace sarvel {
@@ -18,7 +18,7 @@ struct ParishSetupState {
   bool isLoading = false;
   std::optional<QString> error;
   // The configuration being set up or edited.
-  std::optional<data::local::ParishConfigurationRow> parishConfiguration;
+  std::optional<ParishConfiguration> parishConfiguration;
   bool operator==(const ParishSetupState &) const = default;
 };
 

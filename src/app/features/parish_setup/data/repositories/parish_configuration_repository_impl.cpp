@@ -1,0 +1,147 @@
+#include "features/parish_setup/data/repositories/parish_configuration_repository_impl.h"
+
+#include "core/error/exceptions.h"
+#include "core/utils/test_environment.h"
+#include "features/parish_setup/data/datasources/parish_configuration_local_datasource.h"
+#include "features/parish_setup/data/datasources/parish_configuration_remote_datasource.h"
+#include "platform/system/time_source.h"
+
+namespace sarvel {
+
+using Local = std::shared_ptr<ParishConfigurationLocalDataSource>;
+using Remote = std::shared_ptr<ParishConfigurationRemoteDataSource>;
+
+namespace {
+
+QCoro::Task<> storeSynced(Local local, ParishConfiguration configuration) {
+  auto writing = local->saveParishConfiguration(configuration.copyWith({.isSynced = true}));
+  co_await writing;
+}
+
+// Stores the record as synchronised only while the local row is still the
+// version the caller started from: a change made meanwhile is newer and wins.
+QCoro::Task<> storeSyncedUnlessChanged(Local local, ParishConfiguration startedFrom, ParishConfiguration record) {
+  auto reading = local->getParishConfiguration(startedFrom.id());
+  const auto now = co_await reading;
+  if (!now || !(*now == startedFrom)) co_return;
+  auto storing = storeSynced(local, std::move(record));
+  co_await storing;
+}
+
+QCoro::Task<> reconcile(Local local, Remote remote, ParishConfiguration l) {
+  try {
+    auto fetching = remote->getParishConfiguration();
+    const std::optional<ParishConfiguration> r = co_await fetching;
+    const bool remoteHasModules = r && r->modulesEnabled() && !r->modulesEnabled()->isEmpty();
+    const bool localHasModules = l.modulesEnabled() && !l.modulesEnabled()->isEmpty();
+    if (!r || !l.isSynced()) {
+      auto sending = remote->upsertParishConfiguration(l);
+      co_await sending;
+      auto storing = storeSyncedUnlessChanged(local, l, l);
+      co_await storing;
+    } else if (!remoteHasModules && localHasModules) {
+      const ParishConfiguration merged = r->copyWith(
+          {.modulesEnabled = l.modulesEnabled(), .updatedAt = platform::system::nowUtc().toUTC(), .isSynced = false});
+      auto sending = remote->upsertParishConfiguration(merged);
+      co_await sending;
+      auto storing = storeSyncedUnlessChanged(local, l, merged);
+      co_await storing;
+    } else {
+      auto storing = storeSyncedUnlessChanged(local, l, *r);
+      co_await storing;
+    }
+  } catch (...) {
+    // Ends here; the next read starts another one.
+  }
+}
+
+QCoro::Task<> writeThenTryRemote(Local local, Remote remote, ParishConfiguration configuration, QString failurePrefix) {
+  std::exception_ptr failure;
+  try {
+    auto writing = local->saveParishConfiguration(configuration.copyWith({.isSynced = false}));
+    co_await writing;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) throw AppError(failurePrefix + describeError(failure));
+  try {
+    auto sending = remote->upsertParishConfiguration(configuration);
+    co_await sending;
+    auto storing = storeSynced(local, configuration);
+    co_await storing;
+  } catch (...) {
+    // Offline, refused or timed out: the outbox entry and the push send it later.
+  }
+}
+
+}  // namespace
+
+ParishConfigurationRepositoryImpl::ParishConfigurationRepositoryImpl(Local local, Remote remote)
+    : local_(std::move(local)), remote_(std::move(remote)) {}
+
+QCoro::Task<std::optional<ParishConfiguration>> ParishConfigurationRepositoryImpl::getParishConfiguration(
+    std::optional<QString> parishId) {
+  auto local = local_;
+  auto remote = remote_;
+  std::optional<ParishConfiguration> found;
+  try {
+    auto reading = local->getParishConfiguration(parishId);
+    found = co_await reading;
+  } catch (...) {
+  }
+  if (found) {
+    const ParishConfiguration l = *found;
+    backgroundRun([local, remote, l]() -> QCoro::Task<> { return reconcile(local, remote, l); });
+    co_return found;
+  }
+
+  std::optional<ParishConfiguration> r;
+  try {
+    auto fetching = remote->getParishConfiguration();
+    r = co_await fetching;
+  } catch (...) {
+  }
+  if (!r) co_return std::nullopt;
+  try {
+    // A pending local change of that parish is not replaced by the fetched copy.
+    auto checking = local->getParishConfiguration(r->id());
+    const auto stored = co_await checking;
+    if (!stored || stored->isSynced()) {
+      auto storing = storeSynced(local, *r);
+      co_await storing;
+    }
+  } catch (...) {
+  }
+  co_return r;
+}
+
+QCoro::Task<> ParishConfigurationRepositoryImpl::createParishConfiguration(ParishConfiguration configuration) {
+  auto running = writeThenTryRemote(local_, remote_, std::move(configuration),
+                                    QStringLiteral("Błąd podczas lokalnego zapisu konfiguracji: "));
+  co_await running;
+}
+
+QCoro::Task<> ParishConfigurationRepositoryImpl::updateParishConfiguration(ParishConfiguration configuration) {
+  auto running = writeThenTryRemote(local_, remote_, std::move(configuration),
+                                    QStringLiteral("Błąd zapisu do lokalnej bazy danych: "));
+  co_await running;
+}
+
+QCoro::Task<bool> ParishConfigurationRepositoryImpl::pushUnsyncedConfiguration() {
+  auto local = local_;
+  auto remote = remote_;
+  try {
+    auto reading = local->getParishConfiguration();
+    const auto configuration = co_await reading;
+    if (!configuration || configuration->isSynced()) co_return false;
+    auto sending = remote->upsertParishConfiguration(*configuration);
+    co_await sending;
+    auto storing = storeSynced(local, *configuration);
+    co_await storing;
+    co_return true;
+  } catch (...) {
+    co_return false;
+  }
+}
+
+}  // namespace sarvel

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "features/parish_setup/domain/repositories/priest_repository.h"
+
+namespace sarvel {
+
+class PriestsLocalDataSource;
+class PriestsRemoteDataSource;
+
+class PriestRepositoryImpl : public PriestRepository {
+ public:
+  // How long a background remote write may take: 10 s, 1 s under the test runner.
+  static int remoteLimitMs();
+
+  PriestRepositoryImpl(std::shared_ptr<PriestsLocalDataSource> local, std::shared_ptr<PriestsRemoteDataSource> remote);
+
+  // Refreshes the local table from the back end (failures ignored), then
+  // answers from the local table.
+  QCoro::Task<std::vector<Priest>> listPriests(QString parishId) override;
+  QCoro::Task<> addPriest(Priest priest) override;
+  QCoro::Task<> updatePriest(Priest priest) override;
+  QCoro::Task<> deletePriest(QString id) override;
+
+ private:
+  std::shared_ptr<PriestsLocalDataSource> local_;
+  std::shared_ptr<PriestsRemoteDataSource> remote_;
+};
+
+}  // namespace sarvel

@@ -1,0 +1,76 @@
+#pragma once
+
+// What the parish records share as values: field comparison (date-times by
+// instant and zone kind), hashing, the one-line text of a field, and the
+// given-or-kept slot of copyWith.
+
+#include <QDateTime>
+#include <QHashFunctions>
+#include <QMap>
+#include <QString>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+namespace sarvel {
+
+// A copyWith argument: left out keeps the current value; given replaces it,
+// and for an optional field giving std::nullopt clears it.
+template <typename T>
+class Change {
+ public:
+  Change() = default;
+  template <typename U>
+    requires std::is_constructible_v<T, U &&> && (!std::is_same_v<std::decay_t<U>, Change>)
+  Change(U &&value) : value_(T(std::forward<U>(value))) {}
+
+  bool given() const { return value_.has_value(); }
+  T applyTo(const T &current) const { return value_ ? *value_ : current; }
+
+ private:
+  std::optional<T> value_;
+};
+
+namespace record_value {
+
+using Modules = QMap<QString, bool>;
+
+inline bool same(const QDateTime &a, const QDateTime &b) {
+  if (a.isValid() != b.isValid()) return false;
+  if (!a.isValid()) return true;
+  return a.toMSecsSinceEpoch() == b.toMSecsSinceEpoch() && a.timeSpec() == b.timeSpec();
+}
+template <typename T>
+bool same(const T &a, const T &b) {
+  return a == b;
+}
+
+inline size_t hashOf(const QDateTime &v, size_t seed) {
+  return v.isValid() ? qHashMulti(seed, v.toMSecsSinceEpoch(), int(v.timeSpec())) : qHash(0, seed);
+}
+inline size_t hashOf(const Modules &map, size_t seed) {
+  // QMap keeps its keys sorted, so the order of filling does not matter.
+  size_t h = qHash(int(map.size()), seed);
+  for (auto it = map.cbegin(); it != map.cend(); ++it) h = qHashMulti(h, it.key(), it.value());
+  return h;
+}
+template <typename T>
+size_t hashOf(const T &v, size_t seed) {
+  return qHash(v, seed);
+}
+template <typename T>
+size_t hashOf(const std::optional<T> &v, size_t seed) {
+  return v ? hashOf(*v, qHash(1, seed)) : qHash(0, seed);
+}
+
+QString textOf(const QString &v);
+QString textOf(bool v);
+QString textOf(const QDateTime &v);
+QString textOf(const Modules &map);
+template <typename T>
+QString textOf(const std::optional<T> &v) {
+  return v ? textOf(*v) : QStringLiteral("null");
+}
+
+}  // namespace record_value
+}  // namespace sarvel
