@@ -1,0 +1,170 @@
+// The configuration repository over a real local database and the local back
+// end: local first with a background reconciliation, the remote attempt after
+// a write, the push, and what reaches the caller when the local write fails.
+
+#include "features/parish_setup/data/datasources/parish_configuration_local_datasource.h"
+#include "features/parish_setup/data/datasources/parish_configuration_remote_datasource.h"
+#include "features/parish_setup/data/repositories/parish_configuration_repository_impl.h"
+#include "parish_data_fixture.h"
+#include "platform/backend/client_fixture.h"
+
+using namespace sarvel;
+using namespace sarvel::test;
+using Client = std::shared_ptr<platform::backend::SupabaseClient>;
+
+namespace {
+
+class ConfigurationRepositoryTest : public BackendClientTest {
+ protected:
+  void SetUp() override {
+    BackendClientTest::SetUp();
+    auto anna = member("anna", {});
+    annaId_ = anna.userId;
+    anna_ = Client(std::move(anna.client));
+  }
+  // A repository over the shared local database, reaching the back end
+  // through that client.
+  std::shared_ptr<ParishConfigurationRepositoryImpl> repository(Client client = {}) {
+    if (!client) client = anna_;
+    clients_.push_back(client);
+    return std::make_shared<ParishConfigurationRepositoryImpl>(localOver(client),
+                                                               std::make_shared<ParishConfigurationRemoteDataSourceImpl>(
+                                                                   restOver(client.get()), client));
+  }
+  std::shared_ptr<ParishConfigurationLocalDataSourceImpl> localOver(Client client) {
+    return std::make_shared<ParishConfigurationLocalDataSourceImpl>(real_.db, client);
+  }
+  void putRemote(const ParishConfiguration &c) {
+    await(ParishConfigurationRemoteDataSourceImpl(restOver(anna_.get()), anna_).upsertParishConfiguration(c));
+  }
+  void putLocal(const ParishConfiguration &c) { await(localOver(anna_)->saveParishConfiguration(c)); }
+  QString local(const QString &column, const QString &id) {
+    return real_.column(QStringLiteral("SELECT coalesce(%1, 'null') FROM parish_configurations WHERE id = ?").arg(column),
+                        {id}).value(0);
+  }
+  Json remote(const QString &id) {
+    const Json rows = backend().sql(QStringLiteral("SELECT * FROM public.parish_configurations WHERE id = '%1'").arg(id));
+    return rows.empty() ? Json() : rows[0];
+  }
+  ParishConfiguration mine(const QString &id, const QString &name, bool synced) {
+    return configuration(id, name, annaId_).copyWith({.isSynced = synced});
+  }
+
+  RealDatabase real_;
+  QString annaId_;
+  Client anna_;
+  std::vector<Client> clients_;
+};
+
+}  // namespace
+
+TEST_F(ConfigurationRepositoryTest, WithoutALocalRecordTheBackEndsLatestIsStored) {
+  putRemote(mine("remote-1", "Zdalna", true));
+  const auto found = await(repository()->getParishConfiguration(QString("not-here")));
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->id(), "remote-1");
+  EXPECT_EQ(local("name", "remote-1"), "Zdalna");
+  EXPECT_EQ(local("is_synced", "remote-1"), "1");
+
+  // Nobody signed in and nothing local: none.
+  RealDatabase other;
+  auto nobody = std::make_shared<ParishConfigurationRepositoryImpl>(
+      std::make_shared<ParishConfigurationLocalDataSourceImpl>(other.db, offlineClient()),
+      std::make_shared<ParishConfigurationRemoteDataSourceImpl>(restOver(anna_.get()), offlineClient()));
+  EXPECT_EQ(await(nobody->getParishConfiguration()), std::nullopt);
+}
+
+TEST_F(ConfigurationRepositoryTest, ReconciliationTakesTheBackEndOrSendsTheLocalChange) {
+  putRemote(mine("p1", "Zdalna", true));
+  putLocal(mine("p1", "Lokalna", true));
+  auto repo = repository();
+  // The local record comes first; the back end's version follows.
+  EXPECT_EQ(await(repo->getParishConfiguration(QString("p1")))->name(), "Lokalna");
+  ASSERT_TRUE(processEventsUntil([&] { return local("name", "p1") == "Zdalna"; }));
+  EXPECT_EQ(await(repo->getParishConfiguration(QString("p1")))->name(), "Zdalna");
+  processEventsUntil([] { return false; }, 300);
+
+  // A change not yet synchronised wins, whatever the times.
+  putLocal(mine("p1", "Moja zmiana", false));
+  EXPECT_EQ(await(repo->getParishConfiguration(QString("p1")))->name(), "Moja zmiana");
+  ASSERT_TRUE(processEventsUntil([&] { return local("is_synced", "p1") == "1"; }));
+  EXPECT_EQ(remote("p1")["name"], "Moja zmiana");
+  EXPECT_EQ(local("name", "p1"), "Moja zmiana");
+}
+
+TEST_F(ConfigurationRepositoryTest, LocalModulesReachABackEndWithout) {
+  VirtualTime time;
+  time.source().setNow(QDateTime(QDate(2026, 2, 1), QTime(12, 0), Qt::UTC));
+  putRemote(mine("p1", "Parafia", true));
+  putLocal(mine("p1", "Parafia", true).copyWith({.modulesEnabled = ParishConfiguration::Modules{{"baptisms", true}}}));
+  await(repository()->getParishConfiguration(QString("p1")));
+  ASSERT_TRUE(processEventsUntil([&] { return remote("p1")["modules_enabled_json"] == "{\"baptisms\":true}"; }));
+  ASSERT_TRUE(processEventsUntil([&] {
+    return local("updated_at", "p1") == QString::number(time.source().now().toSecsSinceEpoch());
+  }));
+  EXPECT_EQ(local("is_synced", "p1"), "1");
+  EXPECT_EQ(local("modules_enabled_json", "p1"), "{\"baptisms\":true}");
+}
+
+TEST_F(ConfigurationRepositoryTest, OwnerlessRecordWhileSignedOutIsKeptAndMarkedSynchronised) {
+  putLocal(configuration("p1", "Bez właściciela"));
+  const Client nobody = offlineClient();
+  EXPECT_EQ(await(repository(nobody)->getParishConfiguration())->id(), "p1");
+  ASSERT_TRUE(processEventsUntil([&] { return local("is_synced", "p1") == "1"; }));
+  EXPECT_TRUE(remote("p1").is_null());
+}
+
+TEST_F(ConfigurationRepositoryTest, WritesTryTheBackEndAndThePushSendsWhatStayedBehind) {
+  auto online = repository();
+  await(online->createParishConfiguration(mine("p1", "Nowa", false)));
+  EXPECT_EQ(local("is_synced", "p1"), "1");
+  EXPECT_EQ(remote("p1")["name"], "Nowa");
+
+  // Offline: completes, stays unsynchronised with a pending outbox entry.
+  auto offline = repository(offlineClient(annaId_));
+  await(offline->updateParishConfiguration(mine("p1", "Zmieniona offline", true)));
+  EXPECT_EQ(local("is_synced", "p1"), "0");
+  const auto outbox = outboxOf(real_, "parish_configurations");
+  ASSERT_EQ(outbox.size(), 1u);
+  EXPECT_EQ(outbox[0].status, "queued");
+  EXPECT_EQ(outbox[0].payload["name"], "Zmieniona offline");
+  EXPECT_FALSE(await(offline->pushUnsyncedConfiguration()));
+
+  EXPECT_TRUE(await(online->pushUnsyncedConfiguration()));
+  EXPECT_EQ(remote("p1")["name"], "Zmieniona offline");
+  EXPECT_EQ(local("is_synced", "p1"), "1");
+  EXPECT_FALSE(await(online->pushUnsyncedConfiguration()));
+
+  // Only the latest configuration of the user is looked at.
+  putLocal(mine("older", "Starsza", false).copyWith({.updatedAt = kCreated.addDays(-5)}));
+  EXPECT_FALSE(await(online->pushUnsyncedConfiguration()));
+}
+
+TEST_F(ConfigurationRepositoryTest, FailedLocalWritesNameTheirStep) {
+  auto repo = repository();
+  await(real_.db->close());
+  const QString created = awaitError(repo->createParishConfiguration(mine("p1", "X", false)));
+  EXPECT_TRUE(created.startsWith(QString::fromUtf8(
+      "Błąd podczas lokalnego zapisu konfiguracji: Błąd zapisu konfiguracji do bazy danych: ")))
+      << created.toStdString();
+  const QString updated = awaitError(repo->updateParishConfiguration(mine("p1", "X", false)));
+  EXPECT_TRUE(updated.startsWith(
+      QString::fromUtf8("Błąd zapisu do lokalnej bazy danych: Błąd zapisu konfiguracji do bazy danych: ")))
+      << updated.toStdString();
+  EXPECT_TRUE(remote("p1").is_null());
+  EXPECT_EQ(await(repo->getParishConfiguration(QString("p1"))), std::nullopt);
+  real_.db = data::local::openAppDatabase("guest");
+}
+
+TEST_F(ConfigurationRepositoryTest, ReconciliationLeavesALocalChangeMadeMeanwhile) {
+  putRemote(mine("p1", "Zdalna", true));
+  putLocal(mine("p1", "Lokalna", true));
+  backend().delayNext("/rest/v1/parish_configurations", 400);
+  await(repository()->getParishConfiguration(QString("p1")));
+  // While the back end is still answering, the office saves a change.
+  processEventsUntil([] { return false; }, 100);
+  putLocal(mine("p1", "Nowsza lokalna", false));
+  processEventsUntil([] { return false; }, 900);
+  EXPECT_EQ(local("name", "p1"), "Nowsza lokalna");
+  EXPECT_EQ(local("is_synced", "p1"), "0");
+}
