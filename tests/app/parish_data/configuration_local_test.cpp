@@ -94,10 +94,11 @@ TEST_F(ConfigurationLocalTest, MissingCountryAndModulesAndTheOutboxPayload) {
   EXPECT_EQ(p["created_at"], "2025-03-01T08:00:00.000Z");
 
   // A second write refreshes the pending entry instead of adding one.
-  save(configuration("p1", "Parafia NMP", QString("u1")));
+  save(configuration("p1", "Parafia NMP", QString("u1")).copyWith({.createdAt = kCreated.toLocalTime()}));
   const auto again = outboxOf(real_, "parish_configurations");
   ASSERT_EQ(again.size(), 1u);
   EXPECT_EQ(again[0].payload["name"], "Parafia NMP");
+  EXPECT_EQ(again[0].payload["created_at"], "2025-03-01T08:00:00.000Z");
 }
 
 TEST_F(ConfigurationLocalTest, InlineLogoAndTheStoredMediaType) {

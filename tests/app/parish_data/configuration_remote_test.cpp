@@ -76,6 +76,10 @@ TEST(ConfigurationRemoteRow, RowAsSentKeepsLocalFilesAndSplitsInlineImages) {
   EXPECT_EQ(broken["logo_path"], "data:nonsense");
   EXPECT_EQ(broken["logo_data"], "");
 
+  // Local times go out as the UTC instant.
+  const Json localTimes = Remote::remoteRow(configuration("p1").copyWith({.createdAt = kCreated.toLocalTime()}));
+  EXPECT_EQ(localTimes["created_at"], "2025-03-01T08:00:00.000Z");
+
   const Json plain = sent(std::nullopt);
   EXPECT_TRUE(plain["logo_path"].is_null());
   EXPECT_EQ(plain["modules_enabled_json"], Json::object());

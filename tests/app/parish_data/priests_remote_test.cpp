@@ -40,6 +40,11 @@ TEST(PriestRemoteRow, ReadsFlagsAndDates) {
             QDateTime(QDate(2025, 4, 1), QTime(8, 0), Qt::UTC));
   EXPECT_EQ(Remote::fromRemoteRow(remoteRow({{"created_at", 1.5}})).createdAt(), time.source().now());
 
+  const Json sent = Remote::remoteRow(priest("k1", "p1").copyWith({.createdAt = kCreated.toLocalTime()}));
+  EXPECT_EQ(sent["created_at"], "2025-03-01T08:00:00.000Z");
+  EXPECT_EQ(keysOf(sent), (QStringList{"id", "parish_id", "first_name", "last_name", "title", "created_at",
+                                       "updated_at", "is_deleted", "is_main"}));
+
   const Json malformed[] = {
       remoteRow({{"drop:id", nullptr}}),      remoteRow({{"first_name", nullptr}}),
       remoteRow({{"last_name", 7}}),          remoteRow({{"is_deleted", "false"}}),

@@ -3,6 +3,7 @@
 #include "core/error/exceptions.h"
 #include "core/providers/supabase_provider.h"
 #include "core/utils/iso8601_text.h"
+#include "features/parish_setup/data/datasources/parish_configuration_columns.h"
 #include "data/local/app_database.h"
 #include "data/local/tables/parish_configurations_table.h"
 #include "platform/backend/supabase_client.h"
@@ -30,8 +31,6 @@ local::ModulesEnabledMap modulesFor(const ParishConfiguration::Modules &modules)
   for (auto it = modules.cbegin(); it != modules.cend(); ++it) out.emplace_back(it.key(), it.value());
   return out;
 }
-
-Json textOrNull(const std::optional<QString> &value) { return value ? Json(*value) : Json(); }
 
 bool isDataUrl(const std::optional<QString> &reference) {
   return reference && reference->startsWith(QLatin1String("data:"));
@@ -113,34 +112,13 @@ local::ParishConfigurationsCompanion ParishConfigurationLocalDataSourceImpl::toC
 }
 
 Json ParishConfigurationLocalDataSourceImpl::outboxPayload(const ParishConfiguration &c) {
-  Json modules = Json::object();
-  if (c.modulesEnabled())
-    for (auto it = c.modulesEnabled()->cbegin(); it != c.modulesEnabled()->cend(); ++it)
-      modules[it.key().toStdString()] = it.value();
-  Json p = Json::object();
-  p["id"] = c.id();
-  p["user_id"] = textOrNull(c.userId());
-  p["name"] = c.name();
-  p["diocese"] = textOrNull(c.diocese());
-  p["deanery"] = textOrNull(c.deanery());
-  p["address_street"] = textOrNull(c.addressStreet());
-  p["address_city"] = textOrNull(c.addressCity());
-  p["address_postal_code"] = textOrNull(c.addressPostalCode());
-  p["address_country"] = textOrNull(c.addressCountry());
-  p["phone_number"] = textOrNull(c.phoneNumber());
-  p["email"] = textOrNull(c.email());
-  p["website"] = textOrNull(c.website());
-  p["account_number"] = textOrNull(c.accountNumber());
-  p["modules_enabled_json"] = std::move(modules);
-  p["pdf_style_preference"] = textOrNull(c.pdfStylePreference());
-  p["parish_code"] = textOrNull(c.parishCode());
-  p["logo_path"] = textOrNull(c.logoPath());
-  p["signature_path"] = textOrNull(c.signaturePath());
+  Json p = parishConfigurationSharedColumns(c);
   p["logo_data"] = isDataUrl(c.logoPath()) ? Json(*c.logoPath()) : Json();
   p["signature_data"] = isDataUrl(c.signaturePath()) ? Json(*c.signaturePath()) : Json();
   p["logo_mime"] = Json();
   p["signature_mime"] = Json();
-  p["created_at"] = toIso8601Text(c.createdAt());
+  // In UTC: a text without offset would be read in the server's zone.
+  p["created_at"] = toIso8601Text(c.createdAt().toUTC());
   p["updated_at"] = toIso8601Text(c.updatedAt().toUTC());
   p["is_deleted"] = c.isDeleted();
   return p;
@@ -190,26 +168,24 @@ QCoro::Task<> ParishConfigurationLocalDataSourceImpl::saveParishConfiguration(Pa
 }
 
 QCoro::Task<std::optional<QString>> ParishConfigurationLocalDataSourceImpl::getLogoPath() {
-  try {
-    auto reading = getParishConfiguration();
-    const auto configuration = co_await reading;
-    if (!configuration) co_return std::nullopt;
-    co_return configuration->logoPath();
-  } catch (...) {
-    platform::system::printLine(QStringLiteral("{\"parish_config\":\"logo_read_error\",\"message\":") +
-                                describeError(std::current_exception()) + QLatin1Char('}'));
-    co_return std::nullopt;
-  }
+  auto reading = imageReference(&ParishConfiguration::logoPath, QStringLiteral("logo_read_error"));
+  co_return co_await reading;
 }
 
 QCoro::Task<std::optional<QString>> ParishConfigurationLocalDataSourceImpl::getSignaturePath() {
+  auto reading = imageReference(&ParishConfiguration::signaturePath, QStringLiteral("signature_read_error"));
+  co_return co_await reading;
+}
+
+QCoro::Task<std::optional<QString>> ParishConfigurationLocalDataSourceImpl::imageReference(
+    const std::optional<QString> &(ParishConfiguration::*field)() const, QString errorKind) {
   try {
     auto reading = getParishConfiguration();
     const auto configuration = co_await reading;
     if (!configuration) co_return std::nullopt;
-    co_return configuration->signaturePath();
+    co_return ((*configuration).*field)();
   } catch (...) {
-    platform::system::printLine(QStringLiteral("{\"parish_config\":\"signature_read_error\",\"message\":") +
+    platform::system::printLine(QStringLiteral("{\"parish_config\":\"") + errorKind + QStringLiteral("\",\"message\":") +
                                 describeError(std::current_exception()) + QLatin1Char('}'));
     co_return std::nullopt;
   }

@@ -56,6 +56,9 @@ class ParishConfigurationLocalDataSourceImpl : public ParishConfigurationLocalDa
 
  private:
   std::optional<QString> signedInUserId() const;
+  // The logo or signature reference of the configuration a plain read finds.
+  QCoro::Task<std::optional<QString>> imageReference(const std::optional<QString> &(ParishConfiguration::*field)() const,
+                                                     QString errorKind);
 
   std::shared_ptr<data::local::AppDatabase> database_;
   std::shared_ptr<platform::backend::SupabaseClient> client_;

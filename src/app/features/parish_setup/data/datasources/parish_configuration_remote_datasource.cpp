@@ -5,6 +5,7 @@
 #include "core/error/exceptions.h"
 #include "core/sync/sync_schema_mapper.h"
 #include "core/utils/iso8601_text.h"
+#include "features/parish_setup/data/datasources/parish_configuration_columns.h"
 #include "features/data_sync/domain/services/postgrest_api.h"
 #include "platform/backend/backend_error.h"
 #include "platform/backend/supabase_client.h"
@@ -106,8 +107,6 @@ ImageColumns imageColumns(const std::optional<QString> &reference, const QString
   return out;
 }
 
-Json textOrNull(const std::optional<QString> &value) { return value ? Json(*value) : Json(); }
-
 bool isPermissionError(const std::exception_ptr &error) {
   QString text = describeError(error);
   try {
@@ -161,40 +160,21 @@ Json ParishConfigurationRemoteDataSourceImpl::remoteRow(const ParishConfiguratio
       imageColumns(c.logoPath(), QStringLiteral("[ParishConfigRemoteDS] Pomijam lokalną ścieżkę logo w chmurze: "));
   const ImageColumns signature = imageColumns(
       c.signaturePath(), QStringLiteral("[ParishConfigRemoteDS] Pomijam lokalną ścieżkę podpisu w chmurze: "));
-  Json modules = Json::object();
-  if (c.modulesEnabled())
-    for (auto it = c.modulesEnabled()->cbegin(); it != c.modulesEnabled()->cend(); ++it)
-      modules[it.key().toStdString()] = it.value();
   // An absent image reference stays absent; a present one is sent, emptied
   // when it does not travel.
   const auto pathOf = [](const std::optional<QString> &reference, const ImageColumns &columns) {
     return reference ? Json(columns.path) : Json();
   };
-  Json r = Json::object();
-  r["id"] = c.id();
-  r["user_id"] = textOrNull(c.userId());
-  r["name"] = c.name();
-  r["diocese"] = textOrNull(c.diocese());
-  r["deanery"] = textOrNull(c.deanery());
-  r["address_street"] = textOrNull(c.addressStreet());
-  r["address_city"] = textOrNull(c.addressCity());
-  r["address_postal_code"] = textOrNull(c.addressPostalCode());
-  r["address_country"] = textOrNull(c.addressCountry());
-  r["phone_number"] = textOrNull(c.phoneNumber());
-  r["email"] = textOrNull(c.email());
-  r["website"] = textOrNull(c.website());
-  r["account_number"] = textOrNull(c.accountNumber());
-  r["modules_enabled_json"] = std::move(modules);
-  r["pdf_style_preference"] = textOrNull(c.pdfStylePreference());
-  r["parish_code"] = textOrNull(c.parishCode());
+  Json r = parishConfigurationSharedColumns(c);
   r["logo_path"] = pathOf(c.logoPath(), logo);
   r["signature_path"] = pathOf(c.signaturePath(), signature);
   r["logo_data"] = logo.data;
   r["logo_mime"] = logo.mime;
   r["signature_data"] = signature.data;
   r["signature_mime"] = signature.mime;
-  r["created_at"] = toIso8601Text(c.createdAt());
-  r["updated_at"] = toIso8601Text(c.updatedAt());
+  // In UTC: a text without offset would be read in the server's zone.
+  r["created_at"] = toIso8601Text(c.createdAt().toUTC());
+  r["updated_at"] = toIso8601Text(c.updatedAt().toUTC());
   r["is_deleted"] = c.isDeleted();
   return r;
 }

@@ -123,8 +123,9 @@ Json PriestsRemoteDataSourceImpl::remoteRow(const Priest &priest) {
   r["first_name"] = priest.firstName();
   r["last_name"] = priest.lastName();
   r["title"] = priest.title() ? Json(*priest.title()) : Json();
-  r["created_at"] = toIso8601Text(priest.createdAt());
-  r["updated_at"] = toIso8601Text(priest.updatedAt());
+  // In UTC: a text without offset would be read in the server's zone.
+  r["created_at"] = toIso8601Text(priest.createdAt().toUTC());
+  r["updated_at"] = toIso8601Text(priest.updatedAt().toUTC());
   r["is_deleted"] = priest.isDeleted();
   r["is_main"] = priest.isMain();
   return r;
