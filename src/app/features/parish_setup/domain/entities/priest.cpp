@@ -27,14 +27,6 @@ QString Priest::fullName() const {
   return (prefix + f_.firstName + QLatin1Char(' ') + f_.lastName).trimmed();
 }
 
-Priest Priest::copyWith(const Changes &changes) const {
-  Fields next = f_;
-#define SARVEL_APPLY(T, n) next.n = changes.n.applyTo(f_.n);
-  SARVEL_PRIEST_FIELDS(SARVEL_APPLY)
-#undef SARVEL_APPLY
-  return Priest(std::move(next));
-}
-
 Json Priest::toJson() const {
   Json out = Json::object();
   out["id"] = f_.id;
@@ -50,29 +42,10 @@ Json Priest::toJson() const {
   return out;
 }
 
-bool operator==(const Priest &a, const Priest &b) {
-  if (&a == &b) return true;
-#define SARVEL_SAME(T, n) \
-  if (!record_value::same(a.f_.n, b.f_.n)) return false;
-  SARVEL_PRIEST_FIELDS(SARVEL_SAME)
-#undef SARVEL_SAME
-  return true;
-}
+namespace {
+bool noneLeftOut(QLatin1String) { return false; }
+}  // namespace
 
-size_t Priest::hashCode(size_t seed) const {
-  size_t h = qHash(QLatin1String("Priest"), seed);
-#define SARVEL_HASH(T, n) h = record_value::hashOf(f_.n, h);
-  SARVEL_PRIEST_FIELDS(SARVEL_HASH)
-#undef SARVEL_HASH
-  return h;
-}
-
-QString Priest::toString() const {
-  QStringList pairs;
-#define SARVEL_PAIR(T, n) pairs << QStringLiteral(#n ": ") + record_value::textOf(f_.n);
-  SARVEL_PRIEST_FIELDS(SARVEL_PAIR)
-#undef SARVEL_PAIR
-  return QStringLiteral("Priest(") + pairs.join(QStringLiteral(", ")) + QLatin1Char(')');
-}
+SARVEL_RECORD_VALUE_OPERATIONS(Priest, SARVEL_PRIEST_FIELDS, noneLeftOut)
 
 }  // namespace sarvel

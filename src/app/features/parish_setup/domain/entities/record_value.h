@@ -74,3 +74,35 @@ QString textOf(const std::optional<T> &v) {
 
 }  // namespace record_value
 }  // namespace sarvel
+
+// The value operations of a record class over its field list FIELDS(X),
+// for its .cpp: copyWith, ==, hashCode and the "name: value" pairs of its
+// text (leaveOut(name) drops a pair).
+#define SARVEL_RECORD_VALUE_OPERATIONS(Class, FIELDS, leaveOut)                     \
+  Class Class::copyWith(const Changes &changes) const {                             \
+    Fields next = f_;                                                               \
+    FIELDS(SARVEL_RECORD_APPLY)                                                     \
+    return Class(std::move(next));                                                  \
+  }                                                                                 \
+  bool operator==(const Class &a, const Class &b) {                                 \
+    if (&a == &b) return true;                                                      \
+    FIELDS(SARVEL_RECORD_SAME)                                                      \
+    return true;                                                                    \
+  }                                                                                 \
+  size_t Class::hashCode(size_t seed) const {                                       \
+    size_t h = qHash(QLatin1String(#Class), seed);                                  \
+    FIELDS(SARVEL_RECORD_HASH)                                                      \
+    return h;                                                                       \
+  }                                                                                 \
+  QString Class::toString() const {                                                 \
+    const auto skip = leaveOut;                                                     \
+    QStringList pairs;                                                              \
+    FIELDS(SARVEL_RECORD_PAIR)                                                      \
+    return QStringLiteral(#Class "(") + pairs.join(QStringLiteral(", ")) + QLatin1Char(')'); \
+  }
+#define SARVEL_RECORD_APPLY(T, n) next.n = changes.n.applyTo(f_.n);
+#define SARVEL_RECORD_SAME(T, n) \
+  if (!sarvel::record_value::same(a.f_.n, b.f_.n)) return false;
+#define SARVEL_RECORD_HASH(T, n) h = sarvel::record_value::hashOf(f_.n, h);
+#define SARVEL_RECORD_PAIR(T, n) \
+  if (!skip(QLatin1String(#n))) pairs << QStringLiteral(#n ": ") + sarvel::record_value::textOf(f_.n);
