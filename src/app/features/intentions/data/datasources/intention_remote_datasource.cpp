@@ -1,6 +1,7 @@
 #include "features/intentions/data/datasources/intention_remote_datasource.h"
 
 #include "core/error/exceptions.h"
+#include "core/sync/sync_schema_mapper.h"
 #include "core/services/security/device_id_service.h"
 #include "core/utils/iso8601_text.h"
 #include "features/data_sync/domain/services/postgrest_api.h"
@@ -164,7 +165,8 @@ platform::state::Stream<std::vector<Intention>> IntentionRemoteDatasourceImpl::w
             for (const Json &row : event) {
               const Json *deleted = member(row, "is_deleted");
               if (deleted && deleted->is_boolean() && deleted->get<bool>()) continue;
-              out.push_back(fromJson(row));
+              // The back end keeps some columns under their remote names.
+              out.push_back(fromJson(SyncSchemaMapper::mapRemoteToLocal(kTable, row)));
             }
           } catch (...) {
             fail(describeError(std::current_exception()));
