@@ -6,6 +6,8 @@
 #include "intention_fixture.h"
 
 #include "core/utils/test_environment.h"
+#include "features/intentions/domain/usecases/delete_intention.h"
+#include "features/intentions/domain/usecases/get_intentions.h"
 
 using namespace sarvel;
 using sarvel::test::await;
@@ -353,7 +355,13 @@ TEST_F(IntentionRepositoryTest, FailuresCarryTheOperationsText) {
   settle();
   EXPECT_TRUE(remote->upserted.isEmpty());  // nothing is sent for a failed write
 
+  auto shared = std::make_shared<IntentionRepositoryImpl>(db, remote);
+  // The failed delete's row change stays, as the add's row did.
+  EXPECT_TRUE(await(GetIntentions(shared).call()).empty());
   await(db->close());
+  // The list use case throws the failure; the delete use case keeps it to itself.
+  EXPECT_THROW(await(GetIntentions(shared).call()), Failure);
+  EXPECT_NO_THROW(await(DeleteIntention(shared).call("a")));
   const std::vector<std::pair<QString, Failure>> cases{
       {"Failed to get all intentions: ", await(repo->getAllIntentions()).failure()},
       {"Failed to get intention: ", await(repo->getIntention("a")).failure()},
