@@ -47,9 +47,8 @@ class IntentionRepositoryImpl : public IntentionRepository {
   // Ends the process-wide realtime mirror (sign-out, tests).
   static void stopRemoteStream();
 
-  struct Core;
-
  private:
+  struct Core;
   std::shared_ptr<Core> core_;
 };
 
