@@ -155,9 +155,12 @@ TEST_F(IntentionRepositoryTest, AnAbsentTypeIsStoredAsTheEmptyText) {
   sql("INSERT INTO intention_types (id, parish_id, name, created_at, updated_at) VALUES ('', 'p1', 'Brak', 0, 0)");
   Intention i = intention("a", day(2026, 2, 3));
   i.intentionTypeId.reset();
+  i.time = QString();
   ASSERT_TRUE(await(repo->addIntention(i)).isSuccess());
-  EXPECT_EQ(column("SELECT intention_type_id FROM intentions"), QStringList{""});
-  EXPECT_EQ(await(repo->getIntention("a")).value()->intentionTypeId, std::optional<QString>(QString()));
+  EXPECT_EQ(column("SELECT intention_type_id || '|' || coalesce(time, 'null') FROM intentions"), QStringList{"|null"});
+  const auto read = await(repo->getIntention("a")).value();
+  EXPECT_EQ(read->intentionTypeId, std::optional<QString>(QString()));
+  EXPECT_FALSE(read->time.has_value());
   EXPECT_TRUE(outboxPayload("a")["intention_type_id"].is_null());
 }
 
