@@ -322,6 +322,18 @@ TEST_F(IntentionRepositoryTest, OneRealtimeMirrorPerProcessFollowsTheWatchedPari
   EXPECT_EQ(remote->watchedParishes, (QStringList{"p1", "p2"}));
   remote->rows.add({intention("d", day(2026, 2, 4), "18:00", "p2")});
   ASSERT_TRUE(processEventsUntil([&] { return !column("SELECT id FROM intentions WHERE id = 'd'").isEmpty(); }));
+
+  // Another user's database with the same parish gets a mirror of its own.
+  auto second = data::local::openAppDatabase(QStringLiteral("user_second"));
+  await(second->customStatement("INSERT INTO parishes (id, name, city, postal_code, created_at, updated_at) "
+                                "VALUES ('p2', 'Parafia', 'Kraków', '30-001', 0, 0)"));
+  IntentionRepositoryImpl secondRepo(second, remote);
+  subs.push_back(secondRepo.watchMonthlyIntentions(2026, 2).listen([&](const auto &) { ++emitted; }));
+  ASSERT_TRUE(processEventsUntil([&] { return remote->watchedParishes.size() == 3; }));
+  EXPECT_EQ(remote->watchedParishes.back(), "p2");
+  subs.clear();
+  IntentionRepositoryImpl::stopRemoteStream();
+  await(second->close());
 }
 
 TEST_F(IntentionRepositoryTest, UnderTheTestRunnerNoRealtimeMirrorOpens) {

@@ -166,9 +166,11 @@ QCoro::Task<bool> finishedWithin(QCoro::Task<> task, qint64 ms) {
   co_return co_await waiting;
 }
 
-// The one realtime mirror of the process and the parish it serves.
+// The one realtime mirror of the process, the parish it serves and the
+// database it writes to.
 struct RemoteMirror {
   std::optional<QString> parishId;
+  std::weak_ptr<AppDatabase> database;
   platform::state::Subscription subscription;
 };
 RemoteMirror &remoteMirror() {
@@ -292,9 +294,12 @@ struct IntentionRepositoryImpl::Core {
   static void ensureRemoteStreamListening(const std::shared_ptr<Core> &core, const QString &parishId) {
     if (isTestEnvironment()) return;
     auto &mirror = remoteMirror();
-    if (mirror.subscription.active() && mirror.parishId == parishId) return;
+    // A mirror left writing into a database that was since replaced (another
+    // user scope) would drop every event, so it is replaced too.
+    if (mirror.subscription.active() && mirror.parishId == parishId && mirror.database.lock() == core->database) return;
     mirror.subscription.cancel();
     mirror.parishId = parishId;
+    mirror.database = core->database;
     std::weak_ptr<AppDatabase> weakDatabase = core->database;
     auto stream = core->remote->watchIntentions(parishId);
     mirror.subscription = stream.listen(
@@ -353,6 +358,7 @@ void IntentionRepositoryImpl::stopRemoteStream() {
   auto &mirror = remoteMirror();
   mirror.subscription.cancel();
   mirror.parishId.reset();
+  mirror.database.reset();
 }
 
 Json IntentionRepositoryImpl::intentionToPayload(const Intention &i) {
