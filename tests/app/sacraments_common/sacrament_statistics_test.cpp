@@ -174,8 +174,9 @@ TEST_F(SacramentStatisticsTest, FirstCommunionsAreNineTenthsOfTheBaptismsAndOnly
   SacramentRepositoryImpl repo(db);
   for (const auto &y : years) {
     EXPECT_EQ(monthly(repo, SacramentType::firstCommunion, y.year, 5), y.firstCommunions) << y.year;
-    if (y.year != 2024)
+    if (y.year != 2024) {
       EXPECT_EQ(yearly(repo, y.year).value(SacramentType::firstCommunion), y.firstCommunions) << y.year;
+    }
   }
   EXPECT_EQ(yearly(repo, 2024).value(SacramentType::firstCommunion), 5);  // 6 baptisms give 5.4
   EXPECT_EQ(monthly(repo, SacramentType::firstCommunion, 2024, 4), 0);
