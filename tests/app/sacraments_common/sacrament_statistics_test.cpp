@@ -8,6 +8,7 @@
 #include "features/sacraments/data/repositories/sacrament_repository_impl.h"
 #include "local_time_zone.h"
 #include "platform/sql/database.h"
+#include "support/db_rows.h"
 #include "support/test_support.h"
 
 namespace local = sarvel::data::local;
@@ -21,8 +22,6 @@ using sarvel::test::await;
 
 namespace {
 
-using Values = std::vector<std::pair<QString, sql::SqlValue>>;
-
 QDateTime at(int y, int mo, int d, int h = 12, int mi = 0, int s = 0) {
   return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::LocalTime);
 }
@@ -32,7 +31,6 @@ struct SacramentStatisticsTest : ::testing::Test {
   sarvel::test::LocalTimeZone zone{"Europe/Warsaw"};
   sarvel::test::TempDir documents;
   std::shared_ptr<local::AppDatabase> db;
-  QHash<QString, sql::QueryResult> columns;
   int serial = 0;
 
   void SetUp() override {
@@ -46,32 +44,8 @@ struct SacramentStatisticsTest : ::testing::Test {
 
   void exec(const QString &sqlText) { await(db->customStatement(sqlText)); }
 
-  // Inserts a row with the given values; every other column that must not be
-  // null and has no default gets 0 or the empty text.
-  void insert(const QString &table, Values values) {
-    if (!columns.contains(table)) columns[table] = await(db->customSelect("PRAGMA table_info(" + table + ")"));
-    const auto &info = columns[table];
-    for (int i = 0; i < info.rowCount(); ++i) {
-      const auto row = info.row(i);
-      const QString name = row.value("name")->text();
-      const bool required = row.value("notnull")->integer() == 1 && row.value("dflt_value")->isNull();
-      bool given = false;
-      for (const auto &v : values) given = given || v.first == name;
-      if (!required || given) continue;
-      if (row.value("type")->text() == QLatin1String("INTEGER"))
-        values.emplace_back(name, qint64(0));
-      else
-        values.emplace_back(name, QString(""));
-    }
-    QStringList names, marks;
-    std::vector<sql::SqlValue> args;
-    for (const auto &v : values) {
-      names << v.first;
-      marks << "?";
-      args.push_back(v.second);
-    }
-    await(db->customStatement("INSERT INTO " + table + " (" + names.join(", ") + ") VALUES (" + marks.join(", ") + ")",
-                              args));
+  void insert(const QString &table, sarvel::test::RowValues values) {
+    sarvel::test::insertRow(*db, table, std::move(values));
   }
 
   void parish(const QString &id) { insert("parishes", {{"id", id}, {"name", "Parafia " + id}}); }
