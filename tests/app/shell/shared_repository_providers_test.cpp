@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "core/providers/repository_providers.h"
+#include "core/services/security/user_scope_controller.h"
+#include "data/local/app_database.h"
+#include "data/local/app_database_provider.h"
+#include "data/local/database_folders.h"
+#include "features/parish_setup/presentation/providers/parish_setup_provider.h"
+#include "features/sacraments/data/repositories/sacrament_repository_impl.h"
+#include "platform/state/provider_container.h"
+#include "support/db_rows.h"
+#include "support/test_support.h"
+
+using namespace sarvel;
+namespace st = sarvel::test;
+using platform::state::ProviderContainer;
+
+namespace {
+
+// The set-up state under the test's hand.
+class HandSetup : public ParishSetupNotifier {
+ public:
+  QCoro::Task<ParishSetupState> build() override { co_return ParishSetupState{}; }
+  void holdParish(const QString &id) {
+    ParishSetupState state;
+    if (!id.isEmpty()) {
+      data::local::ParishConfigurationRow row;
+      row.id = id;
+      row.name = id;
+      state.parishConfiguration = row;
+    }
+    setData(state);
+  }
+};
+
+struct SharedProvidersTest : ::testing::Test {
+  st::TempDir documents;
+  void SetUp() override {
+    data::local::setDocumentsFolderOverride(documents.path());
+    UserScopeController::instance().updateUserId(std::nullopt);
+  }
+  void TearDown() override {
+    UserScopeController::instance().updateUserId(std::nullopt);
+    st::processEventsUntil([] { return false; }, 100);  // let detached closes finish
+    data::local::setDocumentsFolderOverride({});
+  }
+
+  static void seedParish(const std::shared_ptr<data::local::AppDatabase> &db, const QString &id, int baptisms,
+                         qint64 updatedAt) {
+    st::insertRow(*db, "parish_configurations", {{"id", id}, {"name", id}, {"updated_at", updatedAt}});
+    st::insertRow(*db, "parishes", {{"id", id}, {"name", id}});
+    for (int i = 0; i < baptisms; ++i) {
+      st::insertRow(*db, "baptisms",
+                    {{"id", id + QString::number(i)}, {"parish_id", id},
+                     {"baptism_date", QDateTime(QDate(2024, 6, 1), QTime(12, 0))}});
+    }
+  }
+};
+
+int baptismsIn2024(const std::shared_ptr<SacramentRepositoryImpl> &repository) {
+  auto counts = st::await(repository->getYearlySacramentCounts(2024));
+  EXPECT_TRUE(counts.isSuccess());
+  return counts.isSuccess() ? counts.value().value(SacramentType::baptism) : -1;
+}
+
+}  // namespace
+
+TEST_F(SharedProvidersTest, SetUpParishChangeMakesStatisticsLookTheParishUpAgainWithoutRebuilding) {
+  ProviderContainer container({parishSetupNotifierProvider.overrideWith([] { return std::make_shared<HandSetup>(); })});
+  auto db = container.read(appDatabaseProvider);
+  seedParish(db, "parish-a", 2, 100);
+  auto repository = container.read(sacramentRepositoryProvider);
+  EXPECT_EQ(baptismsIn2024(repository), 2);
+
+  // A newer configuration arrives; the remembered parish still answers.
+  seedParish(db, "parish-b", 5, 200);
+  EXPECT_EQ(baptismsIn2024(repository), 2);
+
+  auto &setup = dynamic_cast<HandSetup &>(container.notifier(parishSetupNotifierProvider));
+  setup.holdParish("parish-b");
+  EXPECT_EQ(container.read(sacramentRepositoryProvider), repository) << "the listener must not rebuild";
+  EXPECT_EQ(baptismsIn2024(repository), 5);
+
+  // The same parish again is no change; the cache stays.
+  st::await(db->customStatement("UPDATE parish_configurations SET updated_at = 300 WHERE id = 'parish-a'"));
+  setup.holdParish("parish-b");
+  EXPECT_EQ(baptismsIn2024(repository), 5);
+}
+
+TEST_F(SharedProvidersTest, UserSwitchRebuildsOverTheNewDatabase) {
+  ProviderContainer container({parishSetupNotifierProvider.overrideWith([] { return std::make_shared<HandSetup>(); })});
+  auto guestStats = container.read(sacramentRepositoryProvider);
+  UserScopeController::instance().updateUserId(QString("user-b"));
+  auto userDb = container.read(appDatabaseProvider);
+  EXPECT_EQ(userDb->scope(), "user_user-b");
+  auto userStats = container.read(sacramentRepositoryProvider);
+  EXPECT_NE(userStats, guestStats);
+  seedParish(userDb, "parish-u", 3, 100);
+  EXPECT_EQ(baptismsIn2024(userStats), 3);
+}
