@@ -13,6 +13,7 @@
 #include "features/intentions/data/datasources/intention_remote_datasource.h"
 #include "features/intentions/domain/entities/intention.h"
 #include "platform/sql/database.h"
+#include "support/db_rows.h"
 #include "support/test_support.h"
 
 namespace sarvel::test {
@@ -62,8 +63,7 @@ struct IntentionDatabase : ::testing::Test {
     db = data::local::openAppDatabase(QStringLiteral("guest"));
     addParish("p1");
     addConfiguration("p1", 100);
-    sql(QStringLiteral("INSERT INTO intention_types (id, parish_id, name, created_at, updated_at) "
-                       "VALUES ('t1', 'p1', 'Za zmarłych', 0, 0)"));
+    insertRow(*db, "intention_types", {{"id", "t1"}, {"parish_id", "p1"}, {"name", "Za zmarłych"}});
   }
   void TearDown() override {
     if (!db->isClosed()) await(db->close());
@@ -73,15 +73,9 @@ struct IntentionDatabase : ::testing::Test {
   void sql(const QString &statement, std::vector<platform::sql::SqlValue> args = {}) {
     await(db->customStatement(statement, std::move(args)));
   }
-  void addParish(const QString &id) {
-    sql(QStringLiteral("INSERT INTO parishes (id, name, city, postal_code, created_at, updated_at) "
-                       "VALUES (?, 'Parafia', 'Kraków', '30-001', 0, 0)"),
-        {id});
-  }
+  void addParish(const QString &id) { insertRow(*db, "parishes", {{"id", id}}); }
   void addConfiguration(const QString &id, qint64 updatedAt, bool deleted = false) {
-    sql(QStringLiteral("INSERT INTO parish_configurations (id, name, created_at, updated_at, is_deleted) "
-                       "VALUES (?, 'Parafia', 0, ?, ?)"),
-        {id, updatedAt, deleted});
+    insertRow(*db, "parish_configurations", {{"id", id}, {"updated_at", updatedAt}, {"is_deleted", deleted}});
   }
   // One column of a query, NULL as "null".
   QStringList column(const QString &query, std::vector<platform::sql::SqlValue> args = {}) {

@@ -11,6 +11,7 @@
 
 using namespace sarvel;
 using sarvel::test::await;
+using sarvel::test::insertRow;
 using sarvel::test::processEventsUntil;
 
 namespace {
@@ -94,9 +95,8 @@ TEST_F(IntentionRepositoryTest, WithoutAnyParishOnlyTheWatchAndTheUpcomingListSh
   sql("PRAGMA foreign_keys = OFF");
   sql("DELETE FROM parish_configurations");
   sql("DELETE FROM parishes");
-  sql("INSERT INTO intentions (id, parish_id, intention_type_id, intention_date, description, ordered_by, amount, "
-      "created_at, updated_at) VALUES ('x', 'elsewhere', 't1', ?, 'd', 'o', 0, 0, 0)",
-      {day(2026, 1, 20, 18)});
+  insertRow(*db, "intentions",
+            {{"id", "x"}, {"parish_id", "elsewhere"}, {"intention_type_id", "t1"}, {"intention_date", day(2026, 1, 20, 18)}, {"amount", 0.0}});
   sql("PRAGMA foreign_keys = ON");
 
   EXPECT_TRUE(ids(await(repo->getAllIntentions())).isEmpty());
@@ -152,7 +152,7 @@ TEST_F(IntentionRepositoryTest, AddStoresTheMappedRowQueuesThePayloadAndMarksItS
 
 TEST_F(IntentionRepositoryTest, AnAbsentTypeIsStoredAsTheEmptyText) {
   // The column refers to intention_types, so the empty identifier needs its row.
-  sql("INSERT INTO intention_types (id, parish_id, name, created_at, updated_at) VALUES ('', 'p1', 'Brak', 0, 0)");
+  insertRow(*db, "intention_types", {{"id", ""}, {"parish_id", "p1"}, {"name", "Brak"}});
   Intention i = intention("a", day(2026, 2, 3));
   i.intentionTypeId.reset();
   i.time = QString();
@@ -325,8 +325,7 @@ TEST_F(IntentionRepositoryTest, OneRealtimeMirrorPerProcessFollowsTheWatchedPari
 
   // Another user's database with the same parish gets a mirror of its own.
   auto second = data::local::openAppDatabase(QStringLiteral("user_second"));
-  await(second->customStatement("INSERT INTO parishes (id, name, city, postal_code, created_at, updated_at) "
-                                "VALUES ('p2', 'Parafia', 'Kraków', '30-001', 0, 0)"));
+  insertRow(*second, "parishes", {{"id", "p2"}});
   IntentionRepositoryImpl secondRepo(second, remote);
   subs.push_back(secondRepo.watchMonthlyIntentions(2026, 2).listen([&](const auto &) { ++emitted; }));
   ASSERT_TRUE(processEventsUntil([&] { return remote->watchedParishes.size() == 3; }));

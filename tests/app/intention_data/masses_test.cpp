@@ -11,6 +11,7 @@
 
 using namespace sarvel;
 using sarvel::test::await;
+using sarvel::test::insertRow;
 
 namespace {
 
@@ -20,15 +21,15 @@ class MassesTest : public sarvel::test::IntentionDatabase {
   void addSchedule(const QString &time, const QString &days, const QDateTime &validFrom,
                    std::optional<QDateTime> validTo = std::nullopt, bool enabled = true,
                    const QString &parish = QStringLiteral("p1")) {
-    sql(QStringLiteral("INSERT INTO mass_schedules (id, parish_id, time, days_of_week, valid_from, valid_to, "
-                       "is_enabled, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, 0, 0)"),
-        {QStringLiteral("s%1").arg(++schedules_), parish, time, days, validFrom,
-         validTo ? platform::sql::SqlValue(*validTo) : platform::sql::SqlValue(), enabled});
+    insertRow(*db, "mass_schedules",
+              {{"id", QStringLiteral("s%1").arg(++schedules_)}, {"parish_id", parish}, {"time", time},
+               {"days_of_week", days}, {"valid_from", validFrom},
+               {"valid_to", validTo ? platform::sql::SqlValue(*validTo) : platform::sql::SqlValue()},
+               {"is_enabled", enabled}});
   }
   void addMass(const QString &id, const QDateTime &date, const QString &time, bool deleted = false) {
-    sql(QStringLiteral("INSERT INTO masses (id, parish_id, mass_date, mass_time, is_deleted, created_at, updated_at) "
-                       "VALUES (?, 'p1', ?, ?, ?, 0, 0)"),
-        {id, date, time, deleted});
+    insertRow(*db, "masses",
+              {{"id", id}, {"parish_id", "p1"}, {"mass_date", date}, {"mass_time", time}, {"is_deleted", deleted}});
   }
   std::vector<Mass> expand(int year, int month) {
     const QDate first(year, month, 1);
@@ -137,9 +138,10 @@ TEST_F(MassesTest, DayTimesComeFromTheParishScheduleSortedAsText) {
 
 TEST_F(MassesTest, OccupiedTimesAreTheTrimmedTimesOfTheDaysIntentions) {
   const auto add = [&](const QString &id, const QDateTime &date, const QVariant &time, bool deleted = false) {
-    sql("INSERT INTO intentions (id, parish_id, intention_type_id, intention_date, time, description, ordered_by, "
-        "amount, is_deleted, created_at, updated_at) VALUES (?, 'p1', 't1', ?, ?, 'd', 'o', 0, ?, 0, 0)",
-        {id, date, time.isNull() ? platform::sql::SqlValue() : platform::sql::SqlValue(time.toString()), deleted});
+    insertRow(*db, "intentions",
+              {{"id", id}, {"parish_id", "p1"}, {"intention_type_id", "t1"}, {"intention_date", date},
+               {"time", time.isNull() ? platform::sql::SqlValue() : platform::sql::SqlValue(time.toString())},
+               {"amount", 0.0}, {"is_deleted", deleted}});
   };
   add("a", day(2026, 3, 2, 0), " 18:00");
   add("b", day(2026, 3, 2, 10), "18:00");
