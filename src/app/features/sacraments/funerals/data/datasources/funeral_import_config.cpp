@@ -27,13 +27,22 @@ Json dateText(const QDateTime &value) { return toIso8601Text(value).toStdString(
 Json optionalText(const std::optional<QString> &value) { return value ? Json(value->toStdString()) : Json(nullptr); }
 Json optionalDate(const std::optional<QDateTime> &value) { return value ? dateText(*value) : Json(nullptr); }
 
-// Puts the entry's value into the companion only where it differs from the stored one.
-template <typename T>
-bool putIfDifferent(sql::Field<T> &field, const T &stored, const T &incoming) {
-  if (sql::same(stored, incoming)) return false;
-  field = incoming;
-  return true;
-}
+// Whether a stored value equals the incoming one. The back end's copy is
+// compared by the instant the table can hold (whole seconds), since its
+// dates come as UTC while stored ones read back as local time.
+struct Sameness {
+  bool instantOnly = false;
+  bool operator()(const QString &a, const QString &b) const { return a == b; }
+  bool operator()(bool a, bool b) const { return a == b; }
+  bool operator()(const QDateTime &a, const QDateTime &b) const {
+    return instantOnly ? a.toSecsSinceEpoch() == b.toSecsSinceEpoch() : sql::same(a, b);
+  }
+  template <typename T>
+  bool operator()(const std::optional<T> &a, const std::optional<T> &b) const {
+    if (a.has_value() != b.has_value()) return false;
+    return !a || (*this)(*a, *b);
+  }
+};
 
 }  // namespace
 
@@ -82,6 +91,13 @@ QCoro::Task<> FuneralImportConfig::updateExisting(sql::Session &tx, Funeral entr
 
   FuneralsCompanion update;
   bool changed = false;
+  const Sameness same{fromBackend};
+  // Puts the entry's value into the update only where it differs from the stored one.
+  const auto putIfDifferent = [&same](auto &field, const auto &stored, const auto &incoming) {
+    if (same(stored, incoming)) return false;
+    field = incoming;
+    return true;
+  };
   changed |= putIfDifferent(update.deceasedFirstName, stored->deceasedFirstName, entry.deceasedFirstName);
   changed |= putIfDifferent(update.deceasedLastName, stored->deceasedLastName, entry.deceasedLastName);
   changed |= putIfDifferent(update.birthDate, stored->birthDate, entry.birthDate);
