@@ -320,3 +320,26 @@ TEST_F(FuneralLocalStoreTest, BackEndRowsAreStoredWithoutOutboxAuditOrOverwritin
   EXPECT_EQ(real.count("audit_logs"), audited);
   EXPECT_EQ(real.count("sync_outbox"), queued);
 }
+
+TEST_F(FuneralLocalStoreTest, TwoWritesRacingToMirrorANewParishBothLand) {
+  Funeral first = entry("a", "1/2024", "p-new"), second = entry("b", "2/2024", "p-new");
+  first.isSynced = second.isSynced = true;
+  // A fetch and a realtime list of the same parish arrive together.
+  auto storing = [](FuneralLocalDatasourceImpl &s, Funeral f) -> QCoro::Task<QString> {
+    std::exception_ptr failure;
+    try {
+      auto running = s.storeRemoteFunerals({f});
+      co_await running;
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    co_return failure ? describeError(failure) : QString();
+  };
+  auto one = storing(store, first);
+  auto two = storing(store, second);
+  EXPECT_EQ(await(std::move(one)), QString());
+  EXPECT_EQ(await(std::move(two)), QString());
+  EXPECT_TRUE(byId("a"));
+  EXPECT_TRUE(byId("b"));
+  EXPECT_EQ(real.count("parishes"), 1);
+}

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/toolkit/baptism_import_fixture.h"
 #include "core/error/exceptions.h"
+#include "core/utils/test_environment.h"
+#include "features/sacraments/funerals/data/datasources/funeral_local_datasource.h"
+#include "features/sacraments/funerals/data/repositories/funeral_repository_impl.h"
 #include "features/data_sync/domain/services/supabase_postgrest_api.h"
 #include "features/sacraments/funerals/data/datasources/funeral_remote_datasource.h"
 #include "funeral_test_data.h"
@@ -118,11 +122,13 @@ class FuneralBackendTest : public BackendClientTest {
     makeParish("p1");
     makeParish("p2");
     auto anna = member("anna", "p1");
+    userId_ = anna.userId;
     client_ = std::shared_ptr<platform::backend::SupabaseClient>(std::move(anna.client));
     api_ = std::make_shared<SupabasePostgrestApi>(
         client_.get(), []() -> QCoro::Task<QString> { co_return QStringLiteral("device-A"); }, 5000);
     remote_ = std::make_unique<FuneralRemoteDatasourceImpl>(api_, client_);
   }
+  QString userId_;
   std::shared_ptr<platform::backend::SupabaseClient> client_;
   std::shared_ptr<SupabasePostgrestApi> api_;
   std::unique_ptr<FuneralRemoteDatasourceImpl> remote_;
@@ -168,4 +174,48 @@ TEST_F(FuneralBackendTest, DeletionsMarkRowsAndTheFetchLeavesThemOut) {
   const auto live = await(remote_->fetchFunerals("p1"));
   ASSERT_EQ(live.size(), 1u);
   EXPECT_EQ(live[0].id, funeralId("c"));
+}
+
+TEST_F(FuneralBackendTest, TheStreamFollowsTheParishAndLeavesDeletedRowsOut) {
+  backend().grantParish(userId_, "p2");  // may read both: the filter alone keeps p2 out
+  await(remote_->upsertFuneral(sampleFuneral(funeralId("a"), "p1", "1/2024")));
+  await(remote_->upsertFuneral(sampleFuneral(funeralId("other"), "p2", "1/2024")));
+  std::vector<std::vector<Funeral>> lists;
+  std::vector<std::exception_ptr> errors;
+  auto subscription = remote_->watchFunerals("p1").listen(
+      [&](const std::vector<Funeral> &list) { lists.push_back(list); },
+      [&](std::exception_ptr e) { errors.push_back(e); });
+  ASSERT_TRUE(processEventsUntil([&] { return !lists.empty(); }));
+  ASSERT_EQ(lists.back().size(), 1u);
+  EXPECT_EQ(lists.back()[0].funeralActNumber, "1/2024");
+
+  await(remote_->upsertFuneral(sampleFuneral(funeralId("b"), "p1", "2/2024")));
+  ASSERT_TRUE(processEventsUntil([&] { return lists.back().size() == 2u; }));
+  await(remote_->deleteFuneral(funeralId("a"), "p1"));
+  ASSERT_TRUE(processEventsUntil([&] { return lists.back().size() == 1u; }));
+  EXPECT_EQ(lists.back()[0].id, funeralId("b"));
+  EXPECT_TRUE(errors.empty());
+  subscription.cancel();
+}
+
+TEST_F(FuneralBackendTest, AWatchFillsTheLocalTableFromTheBackEnd) {
+  ScopedTestEnvironmentOverride outside(false);
+  await(remote_->upsertFuneral(sampleFuneral(funeralId("old"), "p1", "1/2024")));
+  RealDatabase real;
+  auto local = std::make_shared<FuneralLocalDatasourceImpl>(real.db);
+  FuneralRepositoryImpl repository(local, std::shared_ptr<FuneralRemoteDatasource>(remote_.release()));
+  std::vector<Result<std::vector<Funeral>>> seen;
+  auto watching = repository.watchFunerals("p1").listen([&](const auto &r) { seen.push_back(r); });
+  ASSERT_TRUE(processEventsUntil([&] { return !seen.empty() && seen.back().value().size() == 1u; }, 10000));
+
+  // A write of another device arrives through the realtime stream.
+  await(api_->upsert("funerals", {FuneralRemoteDatasourceImpl::upsertRow(sampleFuneral(funeralId("new"), "p1", "2/2024"))}));
+  ASSERT_TRUE(processEventsUntil([&] { return seen.back().isSuccess() && seen.back().value().size() == 2u; }, 10000));
+  const auto stored = await(local->getFuneralById(funeralId("new")));
+  ASSERT_TRUE(stored);
+  EXPECT_TRUE(stored->isSynced);
+  EXPECT_EQ(stored->funeralActNumber, "2/2024");
+  EXPECT_EQ(real.count("sync_outbox"), 0);  // nothing is sent back
+  watching.cancel();
+  FuneralRepositoryImpl::closeRealtimeSubscription();
 }

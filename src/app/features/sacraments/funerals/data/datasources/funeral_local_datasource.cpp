@@ -173,7 +173,7 @@ QCoro::Task<> FuneralLocalDatasourceImpl::checkActNumber(const Funeral &funeral)
 
 QCoro::Task<> FuneralLocalDatasourceImpl::addFuneral(Funeral funeral) {
   auto database = database_;
-  auto ensuring = mixins_.ensureParishExists(*database, funeral.parishId);
+  auto ensuring = ensureParish(funeral.parishId);
   co_await ensuring;
   auto checking = checkActNumber(funeral);
   co_await checking;
@@ -291,13 +291,29 @@ QCoro::Task<> FuneralLocalDatasourceImpl::deleteMultipleFunerals(QStringList ids
   }
 }
 
-QCoro::Task<> FuneralLocalDatasourceImpl::ensureParishes(const std::vector<Funeral> &funerals) const {
+// Two writes of one parish may race to mirror it (a fetch and a realtime
+// list, say): when the insert fails because the other one won, the parish is there.
+QCoro::Task<> FuneralLocalDatasourceImpl::ensureParish(const QString &parishId) const {
   auto database = database_;
+  std::exception_ptr failure;
+  try {
+    auto ensuring = mixins_.ensureParishExists(*database, parishId);
+    co_await ensuring;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (!failure) co_return;
+  auto checking = database->customSelect(QStringLiteral("SELECT 1 FROM parishes WHERE id = ? LIMIT 1"), {parishId});
+  const auto rows = co_await checking;
+  if (rows.empty()) std::rethrow_exception(failure);
+}
+
+QCoro::Task<> FuneralLocalDatasourceImpl::ensureParishes(const std::vector<Funeral> &funerals) const {
   QSet<QString> seen;
   for (const auto &f : funerals) {
     if (f.parishId.isEmpty() || seen.contains(f.parishId)) continue;
     seen.insert(f.parishId);
-    auto ensuring = mixins_.ensureParishExists(*database, f.parishId);
+    auto ensuring = ensureParish(f.parishId);
     co_await ensuring;
   }
 }

@@ -81,6 +81,7 @@ class FuneralLocalDatasourceImpl : public FuneralLocalDatasource {
 
  private:
   QCoro::Task<> checkActNumber(const Funeral &funeral) const;
+  QCoro::Task<> ensureParish(const QString &parishId) const;
   QCoro::Task<> ensureParishes(const std::vector<Funeral> &funerals) const;
 
   std::shared_ptr<data::local::AppDatabase> database_;
