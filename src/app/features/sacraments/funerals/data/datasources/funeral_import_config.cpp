@@ -1,7 +1,6 @@
 #include "features/sacraments/funerals/data/datasources/funeral_import_config.h"
 
 #include "core/data/mixins/local_data_source_mixins.h"
-#include "core/utils/iso8601_text.h"
 #include "data/local/app_database.h"
 #include "data/local/tables/funerals_table.h"
 #include "features/sacraments/funerals/data/mappers/funeral_mapper.h"
@@ -22,10 +21,6 @@ std::optional<ImportRecord> recordOf(const sql::QueryResult &rows) {
   const auto row = rows.row(0);
   return ImportRecord{row.at(0).text(), row.at(1).text(), row.at(2).text(), row.at(3).integer() != 0};
 }
-
-Json dateText(const QDateTime &value) { return toIso8601Text(value).toStdString(); }
-Json optionalText(const std::optional<QString> &value) { return value ? Json(value->toStdString()) : Json(nullptr); }
-Json optionalDate(const std::optional<QDateTime> &value) { return value ? dateText(*value) : Json(nullptr); }
 
 // Whether a stored value equals the incoming one. The back end's copy is
 // compared by the instant the table can hold (whole seconds), since its
@@ -129,25 +124,10 @@ QCoro::Task<> FuneralImportConfig::updateExisting(sql::Session &tx, Funeral entr
 }
 
 Json FuneralImportConfig::toOutboxPayload(const Funeral &e) const {
-  Json j = Json::object();
-  j["id"] = e.id;
-  j["parish_id"] = e.parishId;
-  j["funeral_act_number"] = e.funeralActNumber;
-  j["deceased_first_name"] = e.deceasedFirstName;
-  j["deceased_last_name"] = e.deceasedLastName;
-  j["funeral_date"] = dateText(e.funeralDate);
-  j["death_date"] = dateText(e.deathDate);
-  j["birth_date"] = dateText(e.birthDate);
-  j["birth_place"] = e.birthPlace;
-  j["death_place"] = e.deathPlace;
-  j["burial_place"] = optionalText(e.burialPlace);
-  j["cemetery_name"] = optionalText(e.cemeteryName);
-  j["cemetery_plot"] = optionalText(e.cemeteryPlot);
-  j["rosary_date_time"] = optionalDate(e.rosaryDateTime);
-  j["church_ceremony_date_time"] = optionalDate(e.churchCeremonyDateTime);
-  j["allow_online_intentions"] = e.allowOnlineIntentions;
-  j["is_published_on_web"] = e.isPublishedOnWeb;
-  j["is_deleted"] = e.isDeleted;
+  Json j = e.toJsonPicking({"id", "parish_id", "funeral_act_number", "deceased_first_name", "deceased_last_name",
+                            "funeral_date", "death_date", "birth_date", "birth_place", "death_place", "burial_place",
+                            "cemetery_name", "cemetery_plot", "rosary_date_time", "church_ceremony_date_time",
+                            "allow_online_intentions", "is_published_on_web", "is_deleted"});
   j["is_synced"] = false;
   return j;
 }

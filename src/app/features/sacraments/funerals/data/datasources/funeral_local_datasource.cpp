@@ -29,11 +29,6 @@ const QString kBulkDeleteFailed = QStringLiteral("Błąd masowego usuwania pogrz
 
 QString nowUtcText() { return toIso8601Text(platform::system::nowUtc().toUTC()); }
 
-Json optionalText(const std::optional<QString> &value) { return value ? Json(value->toStdString()) : Json(nullptr); }
-Json optionalDate(const std::optional<QDateTime> &value) {
-  return value ? Json(toIso8601Text(*value).toStdString()) : Json(nullptr);
-}
-
 void logWrite(const char *kind, const Funeral &funeral) {
   Json line = Json::object();
   line[kind] = "funerals";
@@ -70,30 +65,11 @@ FuneralLocalDatasourceImpl::FuneralLocalDatasourceImpl(std::shared_ptr<data::loc
       mixins_(database, kTable, outbox_) {}
 
 Json FuneralLocalDatasourceImpl::outboxPayload(const Funeral &f) {
-  Json j = Json::object();
-  j["id"] = f.id;
-  j["parish_id"] = f.parishId;
-  j["funeral_act_number"] = f.funeralActNumber;
-  j["deceased_first_name"] = f.deceasedFirstName;
-  j["deceased_last_name"] = f.deceasedLastName;
-  j["birth_date"] = toIso8601Text(f.birthDate);
-  j["birth_place"] = f.birthPlace;
-  j["death_place"] = f.deathPlace;
-  j["cause_of_death"] = f.causeOfDeath;
-  j["priest_title"] = f.priestTitle;
-  j["diocese"] = f.diocese;
-  j["death_date"] = toIso8601Text(f.deathDate);
-  j["funeral_date"] = toIso8601Text(f.funeralDate);
-  j["burial_place"] = optionalText(f.burialPlace);
-  j["priest_performing"] = optionalText(f.priestPerforming);
-  j["notes"] = optionalText(f.notes);
-  j["rosary_date_time"] = optionalDate(f.rosaryDateTime);
-  j["church_ceremony_date_time"] = optionalDate(f.churchCeremonyDateTime);
-  j["cemetery_name"] = optionalText(f.cemeteryName);
-  j["cemetery_plot"] = optionalText(f.cemeteryPlot);
-  j["allow_online_intentions"] = f.allowOnlineIntentions;
-  j["is_published_on_web"] = f.isPublishedOnWeb;
-  j["is_deleted"] = f.isDeleted;
+  Json j = f.toJsonPicking({"id", "parish_id", "funeral_act_number", "deceased_first_name", "deceased_last_name",
+                            "birth_date", "birth_place", "death_place", "cause_of_death", "priest_title", "diocese",
+                            "death_date", "funeral_date", "burial_place", "priest_performing", "notes",
+                            "rosary_date_time", "church_ceremony_date_time", "cemetery_name", "cemetery_plot",
+                            "allow_online_intentions", "is_published_on_web", "is_deleted"});
   j["updated_at"] = nowUtcText();
   return j;
 }

@@ -99,6 +99,29 @@ void ensureRealtime(const std::shared_ptr<FuneralLocalDatasource> &local,
       });
 }
 
+// The road of one entry: the local write (not synchronised), then outside the
+// test environment the back end and the local write once more, synchronised.
+QCoro::Task<Result<Unit>> writeAndSend(std::shared_ptr<FuneralLocalDatasource> local,
+                                       std::shared_ptr<FuneralRemoteDatasource> remote, Funeral funeral, bool update) {
+  const bool testEnvironment = isTestEnvironment();
+  std::exception_ptr failure;
+  try {
+    const Funeral unsent = withSynced(funeral, false);
+    auto writing = update ? local->updateFuneral(unsent) : local->addFuneral(unsent);
+    co_await writing;
+    if (!testEnvironment) {
+      auto sending = remote->upsertFuneral(funeral);
+      co_await sending;
+      auto marking = local->updateFuneral(withSynced(funeral, true));
+      co_await marking;
+    }
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) co_return failureOf(failure);
+  co_return Unit{};
+}
+
 }  // namespace
 
 FuneralRepositoryImpl::FuneralRepositoryImpl(std::shared_ptr<FuneralLocalDatasource> local,
@@ -163,45 +186,11 @@ QCoro::Task<Result<QStringList>> FuneralRepositoryImpl::getAllActNumbers(QString
 }
 
 QCoro::Task<Result<Unit>> FuneralRepositoryImpl::addFuneral(Funeral funeral) {
-  auto local = local_;
-  auto remote = remote_;
-  const bool testEnvironment = isTestEnvironment();
-  std::exception_ptr failure;
-  try {
-    auto adding = local->addFuneral(withSynced(funeral, false));
-    co_await adding;
-    if (!testEnvironment) {
-      auto sending = remote->upsertFuneral(funeral);
-      co_await sending;
-      auto marking = local->updateFuneral(withSynced(funeral, true));
-      co_await marking;
-    }
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) co_return failureOf(failure);
-  co_return Unit{};
+  return writeAndSend(local_, remote_, std::move(funeral), false);
 }
 
 QCoro::Task<Result<Unit>> FuneralRepositoryImpl::updateFuneral(Funeral funeral) {
-  auto local = local_;
-  auto remote = remote_;
-  const bool testEnvironment = isTestEnvironment();
-  std::exception_ptr failure;
-  try {
-    auto updating = local->updateFuneral(withSynced(funeral, false));
-    co_await updating;
-    if (!testEnvironment) {
-      auto sending = remote->upsertFuneral(funeral);
-      co_await sending;
-      auto marking = local->updateFuneral(withSynced(funeral, true));
-      co_await marking;
-    }
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) co_return failureOf(failure);
-  co_return Unit{};
+  return writeAndSend(local_, remote_, std::move(funeral), true);
 }
 
 QCoro::Task<Result<Unit>> FuneralRepositoryImpl::deleteFuneral(QString id) {

@@ -1,7 +1,6 @@
 #include "features/sacraments/funerals/domain/entities/funeral.h"
 
 #include <QRegularExpression>
-#include <initializer_list>
 
 #include "core/error/exceptions.h"
 #include "core/utils/iso8601_text.h"
@@ -167,6 +166,13 @@ Json Funeral::toJson() const {
   j["is_synced"] = isSynced;
   j["is_deleted"] = isDeleted;
   return j;
+}
+
+Json Funeral::toJsonPicking(std::initializer_list<const char *> keys) const {
+  const Json all = toJson();
+  Json picked = Json::object();
+  for (const char *key : keys) picked[key] = all.at(key);
+  return picked;
 }
 
 Funeral Funeral::fromJson(const Json &map) {

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QString>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 
 #include "platform/json/json.h"
@@ -76,6 +77,8 @@ struct Funeral {
 
   // The 26 keys in field order; absent optionals as null.
   Json toJson() const;
+  // The members of toJson named by keys, in the order given (payloads built from the entry).
+  Json toJsonPicking(std::initializer_list<const char *> keys) const;
   // Reads a back-end row. Throws FormatException when a text key holds
   // another kind of value; unreadable required dates become now (local).
   static Funeral fromJson(const Json &map);
