@@ -6,6 +6,7 @@
 
 #include "app/toolkit/baptism_import_fixture.h"
 #include "core/error/database_error_handler.h"
+#include "data/local/database_request_queue.h"
 #include "data/local/tables/funerals_table.h"
 #include "features/sacraments/funerals/data/datasources/funeral_import_config.h"
 #include "features/sacraments/funerals/data/datasources/funeral_local_datasource.h"
@@ -342,4 +343,19 @@ TEST_F(FuneralLocalStoreTest, TwoWritesRacingToMirrorANewParishBothLand) {
   EXPECT_TRUE(byId("a"));
   EXPECT_TRUE(byId("b"));
   EXPECT_EQ(real.count("parishes"), 1);
+}
+
+TEST(FuneralLocalStoreQueue, BulkWritesRunAsTasksOfTheRequestQueue) {
+  RealDatabase real;
+  auto queue = std::make_shared<data::local::DatabaseRequestQueue>();
+  FuneralLocalDatasourceImpl store(real.db, queue);
+  Funeral imported = sampleFuneral(funeralId("a"), "p1", "1/2024");
+  Funeral fromServer = sampleFuneral(funeralId("b"), "p1", "2/2024");
+  fromServer.isSynced = true;
+  auto importing = store.addMultipleFunerals({imported});
+  auto storing = store.storeRemoteFunerals({fromServer});
+  await(std::move(importing));
+  await(std::move(storing));
+  EXPECT_EQ(real.count("funerals"), 2);
+  EXPECT_EQ(real.column("SELECT record_id FROM sync_outbox"), QStringList{funeralId("a")});
 }
