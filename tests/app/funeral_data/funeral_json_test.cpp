@@ -47,6 +47,9 @@ TEST(FuneralJson, WritesTheTwentySixKeysInOrderWithIsoTexts) {
   EXPECT_TRUE(j["rosary_date_time"].is_null());
   EXPECT_TRUE(j["notes"].is_null());
   EXPECT_EQ(j["allow_online_intentions"], true);
+  Funeral ancient = f;
+  ancient.birthDate = utc(12024, 1, 2);
+  EXPECT_EQ(ancient.toJson()["birth_date"], "+012024-01-02T00:00:00.000Z");
   EXPECT_EQ(j["is_synced"], false);
 }
 

@@ -90,9 +90,15 @@ bool parseBool(const Json &map, const char *key, bool fallback) {
   return fallback;
 }
 
+// Years beyond 0 to 9999 take a sign and six digits, which the table's own text form writes.
+QString isoText(const QDateTime &value) {
+  const int year = value.date().year();
+  return value.isValid() && (year < 0 || year > 9999) ? platform::sql::isoText(value) : toIso8601Text(value);
+}
+
 Json textOrNull(const std::optional<QString> &value) { return value ? Json(value->toStdString()) : Json(nullptr); }
 Json dateOrNull(const std::optional<QDateTime> &value) {
-  return value ? Json(toIso8601Text(*value).toStdString()) : Json(nullptr);
+  return value ? Json(isoText(*value).toStdString()) : Json(nullptr);
 }
 
 template <typename T>
@@ -144,14 +150,14 @@ Json Funeral::toJson() const {
   j["funeral_act_number"] = funeralActNumber;
   j["deceased_first_name"] = deceasedFirstName;
   j["deceased_last_name"] = deceasedLastName;
-  j["birth_date"] = toIso8601Text(birthDate);
+  j["birth_date"] = isoText(birthDate);
   j["birth_place"] = birthPlace;
   j["death_place"] = deathPlace;
   j["cause_of_death"] = causeOfDeath;
   j["priest_title"] = priestTitle;
   j["diocese"] = diocese;
-  j["death_date"] = toIso8601Text(deathDate);
-  j["funeral_date"] = toIso8601Text(funeralDate);
+  j["death_date"] = isoText(deathDate);
+  j["funeral_date"] = isoText(funeralDate);
   j["burial_place"] = textOrNull(burialPlace);
   j["priest_performing"] = textOrNull(priestPerforming);
   j["notes"] = textOrNull(notes);
@@ -161,8 +167,8 @@ Json Funeral::toJson() const {
   j["cemetery_plot"] = textOrNull(cemeteryPlot);
   j["allow_online_intentions"] = allowOnlineIntentions;
   j["is_published_on_web"] = isPublishedOnWeb;
-  j["created_at"] = toIso8601Text(createdAt);
-  j["updated_at"] = toIso8601Text(updatedAt);
+  j["created_at"] = isoText(createdAt);
+  j["updated_at"] = isoText(updatedAt);
   j["is_synced"] = isSynced;
   j["is_deleted"] = isDeleted;
   return j;
