@@ -16,8 +16,11 @@ void insertRow(platform::sql::Session &db, const QString &table, RowValues value
     bool given = false;
     for (const auto &v : values) given = given || v.first == name;
     if (!required || given) continue;
-    if (row.value("type")->text() == QLatin1String("INTEGER"))
+    const QString type = row.value("type")->text();
+    if (type == QLatin1String("INTEGER"))
       values.emplace_back(name, qint64(0));
+    else if (type == QLatin1String("REAL"))
+      values.emplace_back(name, 0.0);
     else
       values.emplace_back(name, QString(""));
   }

@@ -6,7 +6,10 @@
 #include "data/local/app_database_provider.h"
 #include "data/local/database_folders.h"
 #include "features/parish_setup/presentation/providers/parish_setup_provider.h"
+#include "core/utils/test_environment.h"
+#include "features/intentions/data/repositories/intention_repository_impl.h"
 #include "features/sacraments/data/repositories/sacrament_repository_impl.h"
+#include "features/sacraments/funerals/data/repositories/funeral_repository_impl.h"
 #include "platform/state/provider_container.h"
 #include "support/db_rows.h"
 #include "support/test_support.h"
@@ -63,6 +66,12 @@ int baptismsIn2024(const std::shared_ptr<SacramentRepositoryImpl> &repository) {
   return counts.isSuccess() ? counts.value().value(SacramentType::baptism) : -1;
 }
 
+int intentionsSeen(const std::shared_ptr<IntentionRepositoryImpl> &repository) {
+  auto all = st::await(repository->getAllIntentions());
+  EXPECT_TRUE(all.isSuccess()) << (all.isFailure() ? all.failure().message().toStdString() : "");
+  return all.isSuccess() ? int(all.value().size()) : -1;
+}
+
 }  // namespace
 
 TEST_F(SharedProvidersTest, SetUpParishChangeMakesStatisticsLookTheParishUpAgainWithoutRebuilding) {
@@ -97,4 +106,46 @@ TEST_F(SharedProvidersTest, UserSwitchRebuildsOverTheNewDatabase) {
   EXPECT_NE(userStats, guestStats);
   seedParish(userDb, "parish-u", 3, 100);
   EXPECT_EQ(baptismsIn2024(userStats), 3);
+}
+
+TEST_F(SharedProvidersTest, IntentionsFollowTheSetUpParishWithoutRebuilding) {
+  ProviderContainer container({parishSetupNotifierProvider.overrideWith([] { return std::make_shared<HandSetup>(); })});
+  auto db = container.read(appDatabaseProvider);
+  seedParish(db, "parish-a", 0, 100);
+  st::insertRow(*db, "intention_types", {{"id", "t"}, {"parish_id", "parish-a"}, {"name", "Za zmarłych"}});
+  const auto intention = [&](const QString &id, const QString &parish) {
+    st::insertRow(*db, "intentions", {{"id", id}, {"parish_id", parish}, {"intention_type_id", "t"},
+                                      {"intention_date", QDateTime(QDate(2024, 6, 1), QTime(7, 0))}});
+  };
+  intention("i1", "parish-a");
+  auto repository = container.read(intentionRepositoryProvider);
+  EXPECT_EQ(intentionsSeen(repository), 1);
+
+  seedParish(db, "parish-b", 0, 200);
+  intention("i2", "parish-b");
+  intention("i3", "parish-b");
+  EXPECT_EQ(intentionsSeen(repository), 1) << "the parish is remembered";
+  dynamic_cast<HandSetup &>(container.notifier(parishSetupNotifierProvider)).holdParish("parish-b");
+  EXPECT_EQ(container.read(intentionRepositoryProvider), repository);
+  EXPECT_EQ(intentionsSeen(repository), 2);
+}
+
+TEST_F(SharedProvidersTest, RemoteDataSourcesNeedTheStartUpClient) {
+  setSupabaseClient(nullptr);
+  ScopedTestEnvironmentOverride production(false);
+  ProviderContainer container;
+  const auto failsUninitialised = [&](auto read) {
+    try {
+      read();
+      ADD_FAILURE() << "built without the back-end client";
+    } catch (const std::exception &e) {
+      EXPECT_STREQ(e.what(), "Supabase client is not initialized");
+    }
+  };
+  failsUninitialised([&] { container.read(intentionRemoteDatasourceProvider); });
+  failsUninitialised([&] { container.read(funeralRemoteDatasourceProvider); });
+  failsUninitialised([&] { container.read(funeralRepositoryProvider); });
+  // The local side does not need the client.
+  EXPECT_NE(container.read(funeralLocalDatasourceProvider), nullptr);
+  EXPECT_NE(container.read(massRepositoryProvider), nullptr);
 }

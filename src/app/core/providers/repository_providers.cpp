@@ -2,9 +2,18 @@
 
 #include <optional>
 
+#include "core/utils/uuid_generator.h"
+
 #include "data/local/app_database_provider.h"
 #include "features/parish_setup/presentation/providers/parish_setup_provider.h"
+#include "features/data_sync/presentation/providers/sync_providers.h"
+#include "features/intentions/data/datasources/intention_remote_datasource.h"
+#include "features/intentions/data/repositories/intention_repository_impl.h"
+#include "features/masses/data/repositories/mass_repository_impl.h"
 #include "features/sacraments/data/repositories/sacrament_repository_impl.h"
+#include "features/sacraments/funerals/data/datasources/funeral_local_datasource.h"
+#include "features/sacraments/funerals/data/datasources/funeral_remote_datasource.h"
+#include "features/sacraments/funerals/data/repositories/funeral_repository_impl.h"
 
 namespace sarvel {
 
@@ -40,6 +49,44 @@ const platform::state::Provider<std::shared_ptr<SacramentRepositoryImpl>> sacram
         if (auto r = weak.lock()) r->clearCachedParishId();
       });
       return repository;
+    });
+
+const platform::state::Provider<std::shared_ptr<IntentionRemoteDatasourceImpl>> intentionRemoteDatasourceProvider(
+    "intentionRemoteDatasourceProvider", [](const Ref &ref) {
+      return std::make_shared<IntentionRemoteDatasourceImpl>(
+          ref.watch(postgrestApiProvider), ref.watch(supabaseProvider), ref.watch(deviceIdServiceProvider));
+    });
+
+const platform::state::Provider<std::shared_ptr<IntentionRepositoryImpl>> intentionRepositoryProvider(
+    "intentionRepositoryProvider", [](const Ref &ref) {
+      auto repository = std::make_shared<IntentionRepositoryImpl>(
+          ref.watch(appDatabaseProvider), ref.watch(intentionRemoteDatasourceProvider), randomUuidGenerator());
+      std::weak_ptr<IntentionRepositoryImpl> weak = repository;
+      onSetupParishChange(ref, [weak] {
+        if (auto r = weak.lock()) r->clearCachedParishId();
+      });
+      return repository;
+    });
+
+const platform::state::Provider<std::shared_ptr<MassRepositoryImpl>> massRepositoryProvider(
+    "massRepositoryProvider", [](const Ref &ref) {
+      return std::make_shared<MassRepositoryImpl>(ref.watch(appDatabaseProvider), randomUuidGenerator());
+    });
+
+const platform::state::Provider<std::shared_ptr<FuneralLocalDatasourceImpl>> funeralLocalDatasourceProvider(
+    "funeralLocalDatasourceProvider",
+    [](const Ref &ref) { return std::make_shared<FuneralLocalDatasourceImpl>(ref.watch(appDatabaseProvider)); });
+
+// No device identifier: the funeral back-end rows carry none of their own.
+const platform::state::Provider<std::shared_ptr<FuneralRemoteDatasourceImpl>> funeralRemoteDatasourceProvider(
+    "funeralRemoteDatasourceProvider", [](const Ref &ref) {
+      return std::make_shared<FuneralRemoteDatasourceImpl>(ref.watch(postgrestApiProvider), ref.watch(supabaseProvider));
+    });
+
+const platform::state::Provider<std::shared_ptr<FuneralRepositoryImpl>> funeralRepositoryProvider(
+    "funeralRepositoryProvider", [](const Ref &ref) {
+      return std::make_shared<FuneralRepositoryImpl>(ref.watch(funeralLocalDatasourceProvider),
+                                                     ref.watch(funeralRemoteDatasourceProvider));
     });
 
 }  // namespace sarvel

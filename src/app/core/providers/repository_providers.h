@@ -16,6 +16,12 @@
 namespace sarvel {
 
 class SacramentRepositoryImpl;
+class IntentionRemoteDatasourceImpl;
+class IntentionRepositoryImpl;
+class MassRepositoryImpl;
+class FuneralLocalDatasourceImpl;
+class FuneralRemoteDatasourceImpl;
+class FuneralRepositoryImpl;
 
 // The system keychain (one service name, never synchronised elsewhere).
 inline const auto &keychainStorageProvider = secureStorageProvider;
@@ -25,5 +31,18 @@ inline const auto &deviceInfoPluginProvider = deviceInfoProvider;
 
 // Register statistics; forgets its parish whenever the set-up parish changes.
 extern const platform::state::Provider<std::shared_ptr<SacramentRepositoryImpl>> sacramentRepositoryProvider;
+
+
+// Intentions and masses. The intention repository forgets its parish like
+// the statistics do; the mass repository is offered to the intentions too.
+extern const platform::state::Provider<std::shared_ptr<IntentionRemoteDatasourceImpl>> intentionRemoteDatasourceProvider;
+extern const platform::state::Provider<std::shared_ptr<IntentionRepositoryImpl>> intentionRepositoryProvider;
+extern const platform::state::Provider<std::shared_ptr<MassRepositoryImpl>> massRepositoryProvider;
+
+// The register books' own objects of the four registers; the register pages
+// build theirs apart, so two repositories of one register can live at once.
+extern const platform::state::Provider<std::shared_ptr<FuneralLocalDatasourceImpl>> funeralLocalDatasourceProvider;
+extern const platform::state::Provider<std::shared_ptr<FuneralRemoteDatasourceImpl>> funeralRemoteDatasourceProvider;
+extern const platform::state::Provider<std::shared_ptr<FuneralRepositoryImpl>> funeralRepositoryProvider;
 
 }  // namespace sarvel
