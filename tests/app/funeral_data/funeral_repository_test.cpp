@@ -282,3 +282,20 @@ TEST_F(FuneralRepositoryTest, WatchFetchesAndFollowsTheBackEndWithOneSubscriptio
   third.cancel();
   EXPECT_TRUE(remote->streams[1]->hasListeners());
 }
+
+TEST_F(FuneralRepositoryTest, TheStoreOfAClosedScopeIsNotKeptByTheRealtimeSubscription) {
+  ScopedTestEnvironmentOverride outside(false);
+  std::weak_ptr<FuneralLocalDatasourceImpl> gone;
+  {
+    auto oldScope = std::make_shared<FuneralLocalDatasourceImpl>(real.db);
+    gone = oldScope;
+    FuneralRepositoryImpl old(oldScope, remote);
+    auto watch = old.watchFunerals("p1").listen([](const auto &) {});
+    ASSERT_TRUE(processEventsUntil([&] { return logs.contains("[Funerals] Initial REST fetch ok"); }));
+  }
+  ASSERT_TRUE(processEventsUntil([&] { return gone.expired(); }));
+  auto watch = repository->watchFunerals("p1").listen([](const auto &) {});
+  EXPECT_EQ(remote->watchedParishes, (QStringList{"p1", "p1"})) << "the same parish in a new scope subscribes again";
+  EXPECT_FALSE(remote->streams[0]->hasListeners());
+  EXPECT_TRUE(remote->streams[1]->hasListeners());
+}

@@ -44,6 +44,9 @@ std::vector<Funeral> allWithSynced(const std::vector<Funeral> &funerals, bool sy
 struct Realtime {
   platform::state::Subscription subscription;
   std::optional<QString> parishId;
+  // Held weakly: once the store of a closed database scope goes, the next
+  // watch opens a new subscription instead of writing into the old one.
+  std::weak_ptr<FuneralLocalDatasource> local;
 };
 Realtime &realtime() {
   static auto *state = new Realtime;
@@ -86,12 +89,16 @@ QCoro::Task<> storeRealtimeList(std::shared_ptr<FuneralLocalDatasource> local, s
 void ensureRealtime(const std::shared_ptr<FuneralLocalDatasource> &local,
                     const std::shared_ptr<FuneralRemoteDatasource> &remote, const QString &parishId) {
   auto &state = realtime();
-  if (state.parishId == parishId && state.subscription.active()) return;
+  if (state.parishId == parishId && state.subscription.active() && !state.local.expired()) return;
   state.subscription.cancel();
   state.parishId = parishId;
+  state.local = local;
+  std::weak_ptr<FuneralLocalDatasource> weakLocal = local;
   printLine(QStringLiteral("[Funerals] Starting remote real-time stream for parish ") + parishId + QStringLiteral("..."));
   state.subscription = remote->watchFunerals(parishId).listen(
-      [local](const std::vector<Funeral> &funerals) {
+      [weakLocal](const std::vector<Funeral> &funerals) {
+        auto local = weakLocal.lock();
+        if (!local) return;
         backgroundRun([local, funerals] { return storeRealtimeList(local, funerals); });
       },
       [](std::exception_ptr error) {
