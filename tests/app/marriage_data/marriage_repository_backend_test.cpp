@@ -127,6 +127,17 @@ TEST_F(MarriageRepositoryBackendTest, AFailingBackEndLeavesTheLocalChangeAndItsO
   EXPECT_TRUE(remoteRow(uuidFor("x2")).is_null());
 }
 
+TEST_F(MarriageRepositoryBackendTest, ARowTheBackEndKeptIncompleteIsNotMarkedSynced) {
+  // The server does not know "notes" once: the row is stored without it.
+  backend().failNext("/rest/v1/marriages", 400,
+                     Json{{"code", "PGRST204"}, {"message", "Could not find the 'notes' column of 'marriages' in the schema cache"}});
+  EXPECT_TRUE(await(repository_->addMarriage(fullMarriage("m1", "p1", "1/2024"))).isSuccess());
+  EXPECT_TRUE(remoteRow("m1")["notes"].is_null());
+  EXPECT_EQ(localOne("SELECT is_synced || '|' || revision FROM marriages WHERE id = 'm1'"), "0|0")
+      << "the outbox still has to send the whole record";
+  EXPECT_EQ(real_->count("sync_outbox"), 1);
+}
+
 TEST_F(MarriageRepositoryBackendTest, DeletionsReachTheBackEndOnlyForStoredRecords) {
   ASSERT_TRUE(await(repository_->addMarriage(fullMarriage("m1", "p1", ""))).isSuccess());
   ASSERT_TRUE(await(repository_->addMarriage(fullMarriage("m2", "p1", ""))).isSuccess());
