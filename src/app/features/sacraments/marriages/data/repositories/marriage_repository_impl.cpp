@@ -22,9 +22,10 @@ struct LiveSubscription {
   bool held = false;
 };
 
+// Never destroyed: the process may end after the back-end client is gone.
 LiveSubscription &live() {
-  static LiveSubscription state;
-  return state;
+  static auto *state = new LiveSubscription;
+  return *state;
 }
 
 std::vector<Marriage> markedSynced(std::vector<Marriage> marriages, bool synced) {
