@@ -246,3 +246,26 @@ TEST_F(MarriageLocalTest, ImportsAreAuditedAndQueuedButBackEndCopiesAreNot) {
   EXPECT_EQ(written, (ImportStats{1, 1, 0, 0}));
   EXPECT_EQ(one("SELECT name FROM parishes WHERE id = 'p3'"), "Parafia") << "a new parish is mirrored for the insert";
 }
+
+TEST_F(MarriageLocalTest, AnImportMatchedByActNumberUpdatesTheStoredRowUnderItsOwnId) {
+  const QString stored = uuidFor("stored");
+  await(local.addMultipleMarriages({fullMarriage(stored, "p1", "20/2024")}));
+  time.advance(60000);
+  // Equal to the stored row except for its id: still touched and queued.
+  await(local.addMultipleMarriages({fullMarriage(uuidFor("incoming"), "p1", "20/2024")}));
+
+  EXPECT_EQ(real.column("SELECT id FROM marriages"), QStringList{stored});
+  EXPECT_EQ(one("SELECT updated_at || '|' || revision FROM marriages"), nowSeconds() + "|0");
+  EXPECT_TRUE(payloads(uuidFor("incoming")).empty());
+  const auto queued = payloads(stored);
+  ASSERT_EQ(queued.size(), 2u) << "each import queues its own entry";
+  Json p = queued.back();
+  EXPECT_EQ(p["id"], stored.toStdString());
+  for (const char *k : {"_op", "_req_id", "_queued_at"}) p.erase(k);
+  EXPECT_EQ(keysOf(p), (QStringList{"id", "parish_id", "certificate_number", "date_of_marriage", "place_of_marriage",
+                                    "given_by", "husband_first_name", "husband_last_name", "husband_religion",
+                                    "husband_birth_date", "husband_birth_place", "wife_first_name", "wife_last_name",
+                                    "wife_religion", "wife_birth_date", "wife_birth_place", "husband_witness_name",
+                                    "wife_witness_name", "notes", "is_deleted", "is_synced"}));
+  EXPECT_EQ(audit().last(), "duplicate|p1|" + stored + "|{\"actNumber\":\"20/2024\"}|{\"actNumber\":\"20/2024\"}");
+}
