@@ -10,6 +10,7 @@
 #include "features/intentions/data/repositories/intention_repository_impl.h"
 #include "features/sacraments/data/repositories/sacrament_repository_impl.h"
 #include "features/sacraments/funerals/data/repositories/funeral_repository_impl.h"
+#include "features/sacraments/marriages/data/repositories/marriage_repository_impl.h"
 #include "platform/state/provider_container.h"
 #include "support/db_rows.h"
 #include "support/test_support.h"
@@ -99,6 +100,7 @@ TEST_F(SharedProvidersTest, SetUpParishChangeMakesStatisticsLookTheParishUpAgain
 TEST_F(SharedProvidersTest, UserSwitchRebuildsOverTheNewDatabase) {
   ProviderContainer container({parishSetupNotifierProvider.overrideWith([] { return std::make_shared<HandSetup>(); })});
   auto guestStats = container.read(sacramentRepositoryProvider);
+  auto guestMarriages = container.read(marriageRepositoryProvider);
   UserScopeController::instance().updateUserId(QString("user-b"));
   auto userDb = container.read(appDatabaseProvider);
   EXPECT_EQ(userDb->scope(), "user_user-b");
@@ -106,6 +108,15 @@ TEST_F(SharedProvidersTest, UserSwitchRebuildsOverTheNewDatabase) {
   EXPECT_NE(userStats, guestStats);
   seedParish(userDb, "parish-u", 3, 100);
   EXPECT_EQ(baptismsIn2024(userStats), 3);
+
+  // The register book's repository reads the new user's file as well.
+  st::insertRow(*userDb, "marriages", {{"id", "m1"}, {"parish_id", "parish-u"}, {"certificate_number", "7/2024"},
+                                       {"date_of_marriage", QDateTime(QDate(2024, 6, 1), QTime(12, 0))}});
+  auto userMarriages = container.read(marriageRepositoryProvider);
+  EXPECT_NE(userMarriages, guestMarriages);
+  auto numbers = st::await(userMarriages->getAllActNumbers("parish-u"));
+  ASSERT_TRUE(numbers.isSuccess());
+  EXPECT_EQ(numbers.value(), QStringList{"7/2024"});
 }
 
 TEST_F(SharedProvidersTest, IntentionsFollowTheSetUpParishWithoutRebuilding) {
@@ -145,7 +156,10 @@ TEST_F(SharedProvidersTest, RemoteDataSourcesNeedTheStartUpClient) {
   failsUninitialised([&] { container.read(intentionRemoteDatasourceProvider); });
   failsUninitialised([&] { container.read(funeralRemoteDatasourceProvider); });
   failsUninitialised([&] { container.read(funeralRepositoryProvider); });
+  failsUninitialised([&] { container.read(marriageRemoteDatasourceProvider); });
+  failsUninitialised([&] { container.read(marriageRepositoryProvider); });
   // The local side does not need the client.
   EXPECT_NE(container.read(funeralLocalDatasourceProvider), nullptr);
+  EXPECT_NE(container.read(marriageLocalDatasourceProvider), nullptr);
   EXPECT_NE(container.read(massRepositoryProvider), nullptr);
 }

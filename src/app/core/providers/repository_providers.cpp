@@ -12,6 +12,9 @@
 #include "features/masses/data/repositories/mass_repository_impl.h"
 #include "features/sacraments/data/repositories/sacrament_repository_impl.h"
 #include "features/sacraments/funerals/data/datasources/funeral_local_datasource.h"
+#include "features/sacraments/marriages/data/datasources/marriage_local_datasource_impl.h"
+#include "features/sacraments/marriages/data/datasources/marriage_remote_datasource_impl.h"
+#include "features/sacraments/marriages/data/repositories/marriage_repository_impl.h"
 #include "features/sacraments/funerals/data/datasources/funeral_remote_datasource.h"
 #include "features/sacraments/funerals/data/repositories/funeral_repository_impl.h"
 
@@ -71,6 +74,24 @@ const platform::state::Provider<std::shared_ptr<IntentionRepositoryImpl>> intent
 const platform::state::Provider<std::shared_ptr<MassRepositoryImpl>> massRepositoryProvider(
     "massRepositoryProvider", [](const Ref &ref) {
       return std::make_shared<MassRepositoryImpl>(ref.watch(appDatabaseProvider), randomUuidGenerator());
+    });
+
+const platform::state::Provider<std::shared_ptr<MarriageLocalDatasourceImpl>> marriageLocalDatasourceProvider(
+    "marriageLocalDatasourceProvider", [](const Ref &ref) {
+      return std::make_shared<MarriageLocalDatasourceImpl>(ref.watch(appDatabaseProvider), nullptr,
+                                                           randomUuidGenerator());
+    });
+
+const platform::state::Provider<std::shared_ptr<MarriageRemoteDatasourceImpl>> marriageRemoteDatasourceProvider(
+    "marriageRemoteDatasourceProvider", [](const Ref &ref) {
+      return std::make_shared<MarriageRemoteDatasourceImpl>(
+          ref.watch(postgrestApiProvider), ref.watch(supabaseProvider).get(), ref.watch(deviceIdServiceProvider));
+    });
+
+const platform::state::Provider<std::shared_ptr<MarriageRepositoryImpl>> marriageRepositoryProvider(
+    "marriageRepositoryProvider", [](const Ref &ref) {
+      return std::make_shared<MarriageRepositoryImpl>(ref.watch(marriageLocalDatasourceProvider),
+                                                      ref.watch(marriageRemoteDatasourceProvider));
     });
 
 const platform::state::Provider<std::shared_ptr<FuneralLocalDatasourceImpl>> funeralLocalDatasourceProvider(

@@ -19,6 +19,9 @@ class SacramentRepositoryImpl;
 class IntentionRemoteDatasourceImpl;
 class IntentionRepositoryImpl;
 class MassRepositoryImpl;
+class MarriageLocalDatasourceImpl;
+class MarriageRemoteDatasourceImpl;
+class MarriageRepositoryImpl;
 class FuneralLocalDatasourceImpl;
 class FuneralRemoteDatasourceImpl;
 class FuneralRepositoryImpl;
@@ -41,6 +44,9 @@ extern const platform::state::Provider<std::shared_ptr<MassRepositoryImpl>> mass
 
 // The register books' own objects of the four registers; the register pages
 // build theirs apart, so two repositories of one register can live at once.
+extern const platform::state::Provider<std::shared_ptr<MarriageLocalDatasourceImpl>> marriageLocalDatasourceProvider;
+extern const platform::state::Provider<std::shared_ptr<MarriageRemoteDatasourceImpl>> marriageRemoteDatasourceProvider;
+extern const platform::state::Provider<std::shared_ptr<MarriageRepositoryImpl>> marriageRepositoryProvider;
 extern const platform::state::Provider<std::shared_ptr<FuneralLocalDatasourceImpl>> funeralLocalDatasourceProvider;
 extern const platform::state::Provider<std::shared_ptr<FuneralRemoteDatasourceImpl>> funeralRemoteDatasourceProvider;
 extern const platform::state::Provider<std::shared_ptr<FuneralRepositoryImpl>> funeralRepositoryProvider;
