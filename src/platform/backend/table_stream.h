@@ -21,10 +21,15 @@ struct TableStreamOptions {
   QString eqColumn;  // empty: every row of the table
   QString eqValue;
   QString schema = QStringLiteral("public");
+  int pageSize = 1000;  // rows per request of a read
 };
 
-// Errors (the first read, the channel) reach the listener's error callback
-// as BackendError; the stream then stays silent until cancelled.
+// Rows are kept in ascending order of the primary key's text. The channel is
+// joined before the rows are read, so no change falls between the two.
+// Errors (a read, the channel) reach the listener's error callback as
+// BackendError. A channel that rejoins after a lost connection reads the
+// rows again and delivers them in full; after a failed read the stream waits
+// for that rejoin or for cancellation. No callback runs after cancellation.
 state::Stream<std::vector<Json>> streamTable(SupabaseClient *client, TableStreamOptions options);
 
 }  // namespace sarvel::platform::backend

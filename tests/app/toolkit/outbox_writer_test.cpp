@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "baptism_import_fixture.h"
+#include "core/sync/outbox_table.h"
 #include "data/local/tables/sync_outbox_table.h"
 
 using namespace sarvel;
@@ -73,4 +76,123 @@ TEST(OutboxWriterDb, BatchQueuesOneEntryPerIdInChunksAndWakesTheEngineOnce) {
   const QDateTime corrected = now.toUTC().addSecs(60);
   EXPECT_EQ(QString::fromStdString(payload["_queued_at"].get<std::string>()), corrected.toString(Qt::ISODateWithMs));
   EXPECT_EQ(rows.row(0).at(2).integer(), corrected.toSecsSinceEpoch());
+}
+
+namespace {
+struct Entry {
+  QString id, requestId, status, payloadJson;
+  qint64 retries = 0, priority = 0, createdAt = 0;
+  Json payload() const { return *json::tryParse(payloadJson); }
+};
+
+std::vector<Entry> entriesOf(RealDatabase &real, const QString &table, const QString &record) {
+  const auto rows = await(real.db->customSelect(
+      "SELECT id, request_id, status, payload_json, retries, priority, created_at FROM sync_outbox "
+      "WHERE table_name = ? AND record_id = ? ORDER BY status, id",
+      {table, record}));
+  std::vector<Entry> out;
+  for (int i = 0; i < rows.rowCount(); ++i) {
+    const auto &r = rows.row(i);
+    out.push_back({r.at(0).text(), r.at(1).text(), r.at(2).text(), r.at(3).text(), r.at(4).integer(),
+                   r.at(5).integer(), r.at(6).integer()});
+  }
+  return out;
+}
+
+void setEntry(RealDatabase &real, const QString &table, const QString &record, const QString &status, int retries) {
+  await(real.db->customStatement("UPDATE sync_outbox SET status = ?, retries = ? WHERE table_name = ? AND record_id = ?",
+                                 {status, qint64(retries), table, record}));
+}
+}  // namespace
+
+TEST(OutboxWriterDb, SingleWriteInsertsThenRefreshesThePendingEntry) {
+  VirtualTime time;
+  RealDatabase real;
+  WakeUpSlot slot;
+  OutboxWriter::setClockOffsetMs(-30000);
+  OutboxWriter writer(real.db);
+
+  Json first = {{"id", "b1"}, {"_op", "caller's"}, {"baptized_first_name", "Jan"}};
+  await(writer.enqueueOutbox(first, "b1", "baptisms"));
+  auto entries = entriesOf(real, "baptisms", "b1");
+  ASSERT_EQ(entries.size(), 1u);
+  const Entry created = entries[0];
+  EXPECT_EQ(created.status, "queued");
+  EXPECT_EQ(created.id, created.requestId);
+  EXPECT_EQ(created.retries, 0);
+  EXPECT_EQ(created.priority, 2);
+  const QDateTime corrected = time.source().now().toUTC().addSecs(-30);
+  EXPECT_EQ(created.createdAt, corrected.toSecsSinceEpoch());
+  const Json p = created.payload();
+  EXPECT_EQ(QString::fromStdString(p["_req_id"].get<std::string>()), created.id);
+  EXPECT_EQ(p["_queued_at"], corrected.toString(Qt::ISODateWithMs).toStdString());
+  // The caller's keys first, in its order; its own "_op" is overwritten in place.
+  std::vector<std::string> keys;
+  for (auto it = p.begin(); it != p.end(); ++it) keys.push_back(it.key());
+  EXPECT_EQ(keys, (std::vector<std::string>{"id", "_op", "baptized_first_name", "_req_id", "_queued_at"}));
+  EXPECT_EQ(p["_op"], "upsert");
+  EXPECT_EQ(slot.calls, 1) << "the engine is poked and its error swallowed";
+
+  // A second save of a queued record, and a save of one whose retries ran out.
+  for (const auto &[status, retries] : std::vector<std::pair<QString, int>>{{"queued", 3}, {"error", 10}}) {
+    SCOPED_TRACE(status.toStdString());
+    setEntry(real, "baptisms", "b1", status, retries);
+    time.advance(90000);
+    await(writer.enqueueOutbox(Json{{"id", "b1"}, {"baptized_first_name", "Janusz"}}, "b1", "baptisms", "delete"));
+    entries = entriesOf(real, "baptisms", "b1");
+    ASSERT_EQ(entries.size(), 1u) << "no second entry";
+    EXPECT_EQ(entries[0].id, created.id);
+    EXPECT_EQ(entries[0].requestId, created.id);
+    EXPECT_EQ(entries[0].status, "queued");
+    EXPECT_EQ(entries[0].retries, 0);
+    EXPECT_EQ(entries[0].createdAt, time.source().now().toUTC().addSecs(-30).toSecsSinceEpoch());
+    const Json refreshed = entries[0].payload();
+    EXPECT_EQ(refreshed["baptized_first_name"], "Janusz");
+    EXPECT_EQ(refreshed["_op"], "delete");
+    EXPECT_NE(QString::fromStdString(refreshed["_req_id"].get<std::string>()), created.id);
+  }
+
+  // Once sent, the next save replaces the sent entry with a new one.
+  setEntry(real, "baptisms", "b1", "sent", 1);
+  await(writer.enqueueOutbox(Json{{"id", "b1"}}, "b1", "baptisms"));
+  entries = entriesOf(real, "baptisms", "b1");
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].status, "queued");
+  EXPECT_NE(entries[0].id, created.id);
+  EXPECT_EQ(entries[0].id, entries[0].requestId);
+  EXPECT_EQ(slot.calls, 4);
+}
+
+TEST(OutboxWriterDb, PriorityComesFromTheTableList) {
+  RealDatabase real;
+  OutboxWriter writer(real.db);  // no engine yet: the write still lands
+  const std::vector<std::pair<QString, qint64>> cases = {
+      {"intention_types", 0}, {"priests", 1}, {"first_communions", 2}, {"Baptisms", 1}, {"support_tickets", 1}};
+  for (const auto &[table, priority] : cases) {
+    await(writer.enqueueOutbox(Json{{"id", "r"}}, "r", table));
+    const auto entries = entriesOf(real, table, "r");
+    ASSERT_EQ(entries.size(), 1u) << table.toStdString();
+    EXPECT_EQ(entries[0].priority, priority) << table.toStdString();
+  }
+  EXPECT_EQ(OutboxTable::values().size(), 26u);
+  EXPECT_EQ(OutboxTable::fromDbName("family_roles")->toString(), "OutboxTable.familyRoles");
+  EXPECT_FALSE(OutboxTable::fromDbName("Family_roles"));
+}
+
+TEST(OutboxWriterDb, FailuresOfTheWrite) {
+  RealDatabase real;
+  WakeUpSlot slot;
+  OutboxWriter writer(real.db);
+  // A value JSON cannot hold fails before anything is written.
+  Json bad = {{"id", "b1"}, {"weight", std::numeric_limits<double>::infinity()}};
+  EXPECT_THROW(await(writer.enqueueOutbox(bad, "b1", "baptisms")), AppError);
+  Json notUtf8 = {{"id", "b1"}, {"name", std::string("\xC5", 1)}};
+  EXPECT_THROW(await(writer.enqueueOutbox(notUtf8, "b1", "baptisms")), AppError);
+  EXPECT_EQ(real.count("sync_outbox"), 0);
+  EXPECT_EQ(slot.calls, 0);
+
+  // A database error reaches the caller, and the engine is not poked.
+  await(real.db->customStatement("ALTER TABLE sync_outbox RENAME TO sync_outbox_gone"));
+  EXPECT_ANY_THROW(await(writer.enqueueOutbox(Json{{"id", "b2"}}, "b2", "baptisms")));
+  EXPECT_EQ(slot.calls, 0);
 }

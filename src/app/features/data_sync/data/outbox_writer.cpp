@@ -2,7 +2,10 @@
 
 #include <QUuid>
 #include <atomic>
+#include <cmath>
 
+#include "core/error/exceptions.h"
+#include "core/sync/outbox_table.h"
 #include "data/local/app_database.h"
 #include "data/local/tables/sync_outbox_table.h"
 #include "platform/sql/database.h"
@@ -13,11 +16,50 @@ namespace sarvel {
 namespace {
 std::atomic<qint64> clockOffset{0};
 
+const QString kQueued = QStringLiteral("queued");
+const QString kSent = QStringLiteral("sent");
+const QString kError = QStringLiteral("error");
+
 QString recordIdOf(const Json &payload) {
   const auto it = payload.find("id");
   if (it == payload.end() || it->is_null()) return {};
   if (it->is_string()) return QString::fromStdString(it->get<std::string>());
   return QString::fromStdString(it->dump());
+}
+
+void checkEncodable(const Json &value) {
+  if (value.is_number_float() && !std::isfinite(value.get<double>()))
+    throw AppError(QStringLiteral("payload cannot be encoded as JSON: a number is not finite"));
+  if (value.is_structured())
+    for (const auto &item : value) checkEncodable(item);
+}
+
+// The caller's map with the bookkeeping keys, as compact JSON text. A value
+// JSON cannot hold (text that is not UTF-8, an infinite number) fails here,
+// before anything is written.
+QString encodePayload(Json payload, const QString &operation, const QString &requestId, const QDateTime &queuedAt) {
+  if (!payload.is_object()) throw AppError(QStringLiteral("payload cannot be encoded as JSON: not an object"));
+  payload["_op"] = operation.toStdString();
+  payload["_req_id"] = requestId.toStdString();
+  payload["_queued_at"] = queuedAt.toUTC().toString(Qt::ISODateWithMs).toStdString();
+  checkEncodable(payload);
+  try {
+    return QString::fromStdString(payload.dump());
+  } catch (const std::exception &e) {
+    throw AppError(QStringLiteral("payload cannot be encoded as JSON: ") + QString::fromUtf8(e.what()));
+  }
+}
+
+QString newUuid() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+
+void wakeEngine() {
+  if (auto callback = OutboxWriter::onEnqueued()) {
+    try {
+      callback();
+    } catch (...) {
+      // The sync side's trouble is not the writer's.
+    }
+  }
 }
 }  // namespace
 
@@ -30,10 +72,48 @@ std::function<void()> &OutboxWriter::onEnqueued() {
 void OutboxWriter::setClockOffsetMs(qint64 offsetMs) { clockOffset = offsetMs; }
 QDateTime OutboxWriter::correctedNowUtc() { return platform::system::nowUtc().toUTC().addMSecs(clockOffset.load()); }
 
+QCoro::Task<> OutboxWriter::enqueueOutbox(Json payload, QString recordId, QString tableName, QString operation) const {
+  auto database = database_;
+  const auto &outbox = database->syncOutbox();
+  const QString requestId = newUuid();
+  const QDateTime now = correctedNowUtc();
+  const QString payloadJson = encodePayload(std::move(payload), operation, requestId, now);
+  const qint64 priority = OutboxTable::priorityOf(tableName);
+
+  const auto ofRecord = [&] { return outbox.tableNameColumn().eq(tableName) && outbox.recordId().eq(recordId); };
+  platform::sql::SelectQuery lookup;
+  const std::vector<platform::sql::SqlValue> pendingStatuses{kQueued, kError};
+  lookup.where = ofRecord() && outbox.status().isIn(pendingStatuses);
+  auto finding = database->selectOne(outbox, std::move(lookup));
+  const std::optional<data::local::SyncOutboxRow> pending = co_await finding;
+
+  if (!pending) {
+    auto clearing = database->deleteWhere(outbox, ofRecord() && outbox.status().eq(kSent));
+    co_await clearing;
+    auto row = data::local::SyncOutboxCompanion::insert(requestId, tableName, recordId, payloadJson, requestId, now);
+    row.status = kQueued;
+    row.retries = qint64(0);
+    row.priority = priority;
+    auto inserting = database->insert(outbox, row);
+    co_await inserting;
+  } else {
+    data::local::SyncOutboxCompanion refresh;
+    refresh.payloadJson = payloadJson;
+    refresh.retries = qint64(0);
+    refresh.status = kQueued;
+    refresh.priority = priority;
+    refresh.createdAt = now;
+    auto updating = database->update(outbox, refresh, outbox.id().eq(pending->id));
+    co_await updating;
+  }
+  wakeEngine();
+}
+
 QCoro::Task<> OutboxWriter::enqueueOutboxBatch(std::vector<Json> payloads, QString tableName) const {
   if (payloads.empty()) co_return;
   auto database = database_;
   const auto &outbox = database->syncOutbox();
+  const qint64 priority = OutboxTable::priorityOf(tableName);
   for (std::size_t start = 0; start < payloads.size(); start += batchChunkSize) {
     const std::size_t end = std::min(payloads.size(), start + batchChunkSize);
     std::vector<data::local::SyncOutboxCompanion> rows;
@@ -42,21 +122,17 @@ QCoro::Task<> OutboxWriter::enqueueOutboxBatch(std::vector<Json> payloads, QStri
       const QString recordId = recordIdOf(payloads[i]);
       if (recordId.isEmpty()) continue;
       const QDateTime now = correctedNowUtc();
-      const QString requestId = QUuid::createUuid().toString(QUuid::WithoutBraces);
-      Json payload = payloads[i];
-      payload["_op"] = "upsert";
-      payload["_req_id"] = requestId.toStdString();
-      payload["_queued_at"] = now.toString(Qt::ISODateWithMs).toStdString();
-      auto row = data::local::SyncOutboxCompanion::insert(requestId, tableName, recordId, json::dump(payload),
-                                                          requestId, now);
-      row.status = QStringLiteral("queued");
-      row.priority = qint64(batchPriority);
+      const QString requestId = newUuid();
+      const QString payloadJson = encodePayload(payloads[i], QStringLiteral("upsert"), requestId, now);
+      auto row = data::local::SyncOutboxCompanion::insert(requestId, tableName, recordId, payloadJson, requestId, now);
+      row.status = kQueued;
+      row.priority = priority;
       rows.push_back(std::move(row));
       ids.emplace_back(recordId);
     }
     if (rows.empty()) continue;
     const auto sent = outbox.tableNameColumn().eq(tableName) && outbox.recordId().isIn(ids) &&
-                      outbox.status().eq(QStringLiteral("sent"));
+                      outbox.status().eq(kSent);
     const std::function<void(platform::sql::Batch &)> build = [&](platform::sql::Batch &b) {
       b.deleteWhere(outbox, sent);
       for (const auto &row : rows) b.insert(outbox, row, platform::sql::InsertMode::InsertOrReplace);
@@ -64,13 +140,7 @@ QCoro::Task<> OutboxWriter::enqueueOutboxBatch(std::vector<Json> payloads, QStri
     auto writing = database->batch(build);
     co_await writing;
   }
-  if (auto callback = onEnqueued()) {
-    try {
-      callback();
-    } catch (...) {
-      // The sync side's trouble is not the writer's.
-    }
-  }
+  wakeEngine();
 }
 
 }  // namespace sarvel

@@ -21,17 +21,18 @@ namespace sarvel {
 class OutboxWriter {
  public:
   static constexpr int batchChunkSize = 250;
-  static constexpr int batchPriority = 2;
 
   explicit OutboxWriter(std::shared_ptr<data::local::AppDatabase> database);
 
-  // Queues one change of one record: a pending entry of the record is
-  // replaced, else its "sent" entries give way to a new queued entry.
+  // Queues one change of one record: a pending ("queued" or "error") entry of
+  // the record is refreshed in place, else its "sent" entries give way to a
+  // new queued entry. Database errors reach the caller; the wake-up's do not.
   QCoro::Task<> enqueueOutbox(Json payload, QString recordId, QString tableName,
                               QString operation = QStringLiteral("upsert")) const;
 
   // Queues one upsert per payload with a non-empty "id", in chunks of 250,
   // each chunk one batch write; "sent" entries of those records go first.
+  // Pending entries are not looked up: a record may end with two.
   QCoro::Task<> enqueueOutboxBatch(std::vector<Json> payloads, QString tableName) const;
 
   // The process-wide wake-up slot: the sync engine installs its callback

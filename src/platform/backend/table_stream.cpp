@@ -1,0 +1,248 @@
+#include "platform/backend/table_stream.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QUuid>
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "platform/backend/backend_error.h"
+#include "platform/backend/supabase_client.h"
+
+namespace sarvel::platform::backend {
+namespace {
+
+using Rows = std::vector<Json>;
+using DataFn = state::Stream<Rows>::DataFn;
+using ErrorFn = state::Stream<Rows>::ErrorFn;
+
+QString textOf(const Json &value) {
+  if (value.is_string()) return QString::fromStdString(value.get<std::string>());
+  if (value.is_null()) return {};
+  return QString::fromStdString(value.dump());
+}
+
+struct StreamState {
+  QPointer<SupabaseClient> client;
+  TableStreamOptions options;
+  DataFn onData;
+  ErrorFn onError;
+  QPointer<RealtimeChannel> channel;
+  bool cancelled = false;
+  // While a read runs, changes wait here and are applied on top of its rows.
+  bool reading = false;
+  bool loaded = false;
+  int readGeneration = 0;
+  std::vector<Json> heldChanges;
+  std::map<QString, Json> rows;  // primary key text -> row
+
+  bool matches(const Json &row) const {
+    if (options.eqColumn.isEmpty()) return true;
+    const std::string column = options.eqColumn.toStdString();
+    return row.is_object() && row.contains(column) && textOf(row[column]) == options.eqValue;
+  }
+
+  // Applies one change; true when the list changed.
+  bool apply(const Json &change) {
+    const QString type = QString::fromStdString(change.value("eventType", std::string()));
+    const std::string pk = options.primaryKey.toStdString();
+    if (type == QLatin1String("DELETE")) {
+      const Json old = change.value("old", Json::object());
+      if (!old.is_object() || !old.contains(pk)) return false;
+      return rows.erase(textOf(old[pk])) > 0;
+    }
+    if (type != QLatin1String("INSERT") && type != QLatin1String("UPDATE")) return false;
+    const Json row = change.value("new", Json::object());
+    if (!row.is_object() || !row.contains(pk) || row[pk].is_null()) return false;
+    const QString key = textOf(row[pk]);
+    // A row moved out of the filter leaves the list.
+    if (!matches(row)) return rows.erase(key) > 0;
+    rows[key] = row;
+    return true;
+  }
+
+  Rows list() const {
+    Rows out;
+    out.reserve(rows.size());
+    for (const auto &[key, row] : rows) out.push_back(row);
+    return out;
+  }
+
+  void deliver() {
+    if (cancelled || !onData) return;
+    auto callback = onData;  // the listener may cancel inside
+    callback(list());
+  }
+
+  void fail(std::exception_ptr error) {
+    if (cancelled || !onError) return;
+    auto callback = onError;
+    callback(error);
+  }
+};
+
+std::exception_ptr asBackendError(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const BackendError &) {
+    return error;
+  } catch (const std::exception &e) {
+    return std::make_exception_ptr(BackendError(QString::fromUtf8(e.what())));
+  } catch (...) {
+    return std::make_exception_ptr(BackendError(QStringLiteral("unknown error")));
+  }
+}
+
+// Every matching row, a page at a time by ascending primary key: pages by key
+// keep their place when rows are written meanwhile.
+QCoro::Task<Rows> readAll(QPointer<SupabaseClient> client, TableStreamOptions options) {
+  Rows out;
+  std::optional<Json> lastKey;
+  const int pageSize = std::max(1, options.pageSize);
+  while (true) {
+    if (!client) throw NetworkError(QStringLiteral("back-end client is gone"));
+    PostgrestQuery query = client->from(options.table);
+    query.select();
+    if (!options.eqColumn.isEmpty()) query.eq(options.eqColumn, options.eqValue.toStdString());
+    if (lastKey) query.gt(options.primaryKey, *lastKey);
+    query.order(options.primaryKey).limit(pageSize);
+    auto pending = query.execute();
+    const PostgrestResponse response = co_await pending;
+    if (!response.data.is_array())
+      throw BackendError(QStringLiteral("unexpected answer reading ") + options.table, response.status);
+    const std::string pk = options.primaryKey.toStdString();
+    for (const auto &row : response.data) out.push_back(row);
+    if (int(response.data.size()) < pageSize) break;
+    const Json &last = response.data.back();
+    if (!last.is_object() || !last.contains(pk) || last[pk].is_null())
+      throw BackendError(QStringLiteral("rows of %1 lack their key %2").arg(options.table, options.primaryKey));
+    lastKey = last[pk];
+  }
+  co_return out;
+}
+
+QCoro::Task<> refresh(std::shared_ptr<StreamState> state) {
+  const int generation = ++state->readGeneration;
+  state->reading = true;
+  state->heldChanges.clear();
+  Rows read;
+  std::exception_ptr failure;
+  try {
+    auto pending = readAll(state->client, state->options);
+    read = co_await pending;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  // A newer read (after a rejoin) or a cancellation supersedes this one.
+  if (state->cancelled || generation != state->readGeneration) co_return;
+  state->reading = false;
+  if (failure) {
+    state->loaded = false;
+    state->heldChanges.clear();
+    state->fail(asBackendError(failure));
+    co_return;
+  }
+  state->rows.clear();
+  for (const auto &row : read) {
+    const Json &key = row.value(state->options.primaryKey.toStdString(), Json());
+    if (!key.is_null()) state->rows[textOf(key)] = row;
+  }
+  const auto held = std::exchange(state->heldChanges, {});
+  for (const auto &change : held) state->apply(change);
+  state->loaded = true;
+  state->deliver();
+}
+
+void onChange(const std::shared_ptr<StreamState> &state, const Json &change) {
+  if (state->cancelled) return;
+  if (state->reading) {
+    state->heldChanges.push_back(change);
+    return;
+  }
+  if (!state->loaded) return;  // after a failed read: wait for the next one
+  if (state->apply(change)) state->deliver();
+}
+
+void onStatus(const std::shared_ptr<StreamState> &state, RealtimeSubscribeStatus status, const QString &error) {
+  if (state->cancelled) return;
+  switch (status) {
+    case RealtimeSubscribeStatus::Subscribed:
+      refresh(state);
+      break;
+    case RealtimeSubscribeStatus::ChannelError:
+    case RealtimeSubscribeStatus::TimedOut:
+    case RealtimeSubscribeStatus::Closed: {  // our own leave comes after cancel, so this one is the server's
+      // Changes may be missed until the channel is back; the next join reads again.
+      state->loaded = false;
+      state->reading = false;
+      ++state->readGeneration;
+      state->heldChanges.clear();
+      QString message = QStringLiteral("realtime channel of %1: %2").arg(state->options.table, realtimeStatusName(status));
+      if (!error.isEmpty()) message += QStringLiteral(": ") + error;
+      state->fail(std::make_exception_ptr(RealtimeError(message)));
+      break;
+    }
+  }
+}
+
+void cancel(const std::shared_ptr<StreamState> &state) {
+  if (state->cancelled) return;
+  state->cancelled = true;
+  state->onData = nullptr;
+  state->onError = nullptr;
+  state->heldChanges.clear();
+  QPointer<RealtimeChannel> channel = std::exchange(state->channel, nullptr);
+  if (state->client && channel) state->client->realtime().removeChannel(channel);
+}
+
+state::Subscription listen(QPointer<SupabaseClient> client, const TableStreamOptions &options, DataFn onData,
+                           ErrorFn onError) {
+  auto state = std::make_shared<StreamState>();
+  state->client = client;
+  state->options = options;
+  state->onData = std::move(onData);
+  state->onError = std::move(onError);
+  if (!client) {
+    // Reported from the event loop, so the listener holds its subscription first.
+    std::weak_ptr<StreamState> weak = state;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [weak] {
+          if (auto s = weak.lock())
+            s->fail(std::make_exception_ptr(NetworkError(QStringLiteral("back-end client is gone"))));
+        },
+        Qt::QueuedConnection);
+    return state::Subscription([state] { cancel(state); });
+  }
+  const QString name = QStringLiteral("table_stream_%1_%2")
+                           .arg(options.table, QUuid::createUuid().toString(QUuid::WithoutBraces));
+  RealtimeChannel *channel = client->channel(name);
+  state->channel = channel;
+  const QString filter = options.eqColumn.isEmpty()
+                             ? QString()
+                             : QStringLiteral("%1=eq.%2").arg(options.eqColumn, options.eqValue);
+  std::weak_ptr<StreamState> weak = state;
+  channel->onPostgresChanges(
+      QStringLiteral("*"), options.schema, options.table,
+      [weak](const Json &change) {
+        if (auto s = weak.lock()) onChange(s, change);
+      },
+      filter);
+  channel->subscribe([weak](RealtimeSubscribeStatus status, const QString &error) {
+    if (auto s = weak.lock()) onStatus(s, status, error);
+  });
+  return state::Subscription([state] { cancel(state); });
+}
+
+}  // namespace
+
+state::Stream<std::vector<Json>> streamTable(SupabaseClient *client, TableStreamOptions options) {
+  QPointer<SupabaseClient> guarded(client);
+  return state::Stream<std::vector<Json>>([guarded, options](DataFn onData, ErrorFn onError) {
+    return listen(guarded, options, std::move(onData), std::move(onError));
+  });
+}
+
+}  // namespace sarvel::platform::backend
