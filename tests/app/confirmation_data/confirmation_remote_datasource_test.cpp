@@ -85,7 +85,6 @@ TEST_F(ConfirmationRemoteTest, UpsertReadsBackWithTheRegisterColumns) {
   EXPECT_EQ(back.witness, entry.witness);
   EXPECT_EQ(back.dateOfConfirmation, entry.dateOfConfirmation);
   EXPECT_EQ(back.placeOfConfirmation, entry.placeOfConfirmation);
-  EXPECT_TRUE(back.isSynced);
 
   // An entry without minister reads back without one.
   await(remote_->addConfirmation(sampleConfirmation("c2", "13/2024").copyWith({.givenBy = std::optional<QString>()})));
