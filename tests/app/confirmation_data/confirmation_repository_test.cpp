@@ -173,6 +173,13 @@ TEST_F(ConfirmationRepositoryTest, ReadsAndBulkOperations) {
   EXPECT_TRUE(revived->isSynced);
   EXPECT_FALSE(await(store_->getConfirmationById("9a14e45f-ceea-467f-a0e6-1b2c3d4e5f61"))->isSynced);
 
+  // An entry the import stored under a fresh id (its own was no UUID) is not marked under the old one.
+  remote_->undelivered.clear();
+  ASSERT_TRUE(await(add.call({sampleConfirmation("legacy-7", "")})).isSuccess());
+  EXPECT_FALSE(await(store_->getConfirmationById("legacy-7")));
+  EXPECT_EQ(count("SELECT count(*) FROM sync_outbox WHERE record_id = 'legacy-7'"), 0);
+  EXPECT_EQ(count("SELECT count(*) FROM audit_logs WHERE record_id = 'legacy-7'"), 0);
+
   AddMultipleConfirmationsWithStats withStats(repository_);
   remote_->sent.clear();
   const auto stats = await(withStats.call({sampleConfirmation("aa14e45f-ceea-467f-a0e6-1b2c3d4e5f62", "3/2024")}));
@@ -181,7 +188,7 @@ TEST_F(ConfirmationRepositoryTest, ReadsAndBulkOperations) {
 
   QStringList numbers = await(repository_->getAllActNumbers("p1")).value();
   numbers.sort();
-  EXPECT_EQ(numbers, (QStringList{"1/2024", "2/2024", "3/2024"}));
+  EXPECT_EQ(numbers, (QStringList{"", "1/2024", "2/2024", "3/2024"}));
   await(database_->close());
   const auto failed = await(repository_->getAllActNumbers("p1"));
   ASSERT_TRUE(failed.isFailure());

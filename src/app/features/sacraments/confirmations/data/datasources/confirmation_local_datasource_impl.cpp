@@ -143,63 +143,57 @@ QCoro::Task<> ConfirmationLocalDatasourceImpl::checkDuplicateActNumber(const Con
 }
 
 QCoro::Task<> ConfirmationLocalDatasourceImpl::addConfirmation(Confirmation entry) {
-  auto database = database_;
-  auto outbox = outbox_;
-  const auto mixins = mixins_;
-  std::exception_ptr failure;
-  try {
-    auto checking = checkDuplicateActNumber(entry);
-    co_await checking;
-    auto mirroring = mixins.ensureParishExists(*database, entry.parishId);
-    co_await mirroring;
-    auto inserting = database->insert(database->confirmations(), ConfirmationMapper::toCompanion(entry));
-    co_await inserting;
-    auto auditing = mixins.logAudit(*database, QStringLiteral("create"), entry.parishId, entry.id, std::nullopt,
-                                    ConfirmationMapper::auditValuesJson(entry));
-    co_await auditing;
-    auto queueing = outbox->enqueueOutbox(ConfirmationMapper::toOutboxPayload(entry), entry.id, kTable);
-    co_await queueing;
-    writeLine("local_insert", entry.id, entry.parishId);
-  } catch (const CacheException &) {
-    throw;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) DatabaseErrorHandler::throwFriendlyError(failure, QStringLiteral("Błąd dodawania bierzmowania"));
+  auto writing = write(std::move(entry), false);
+  co_await writing;
 }
 
 QCoro::Task<> ConfirmationLocalDatasourceImpl::updateConfirmation(Confirmation entry) {
+  auto writing = write(std::move(entry), true);
+  co_await writing;
+}
+
+QCoro::Task<> ConfirmationLocalDatasourceImpl::write(Confirmation entry, bool isUpdate) {
   auto database = database_;
   auto outbox = outbox_;
   const auto mixins = mixins_;
+  const auto &table = database->confirmations();
   std::exception_ptr failure;
   try {
     auto checking = checkDuplicateActNumber(entry);
     co_await checking;
-    const auto &table = database->confirmations();
-    auto reading = database->selectOne(table, selectWhere(table.id().eq(entry.id)));
-    const auto current = co_await reading;
     std::optional<QString> oldValues;
-    if (current)
-      oldValues = ConfirmationMapper::auditValuesJson(current->certificateNumber, current->bookNumber,
-                                                      current->pageNumber, current->entryNumberInBook);
-    auto value = ConfirmationMapper::toCompanion(entry, true);
-    value.revision = current ? current->revision + 1 : qint64(1);
-    value.updatedAt = platform::system::nowUtc().toUTC();
-    auto writing = database->update(table, value, table.id().eq(entry.id));
-    co_await writing;
-    auto auditing = mixins.logAudit(*database, QStringLiteral("update"), entry.parishId, entry.id, oldValues,
-                                    ConfirmationMapper::auditValuesJson(entry));
+    if (isUpdate) {
+      auto reading = database->selectOne(table, selectWhere(table.id().eq(entry.id)));
+      const auto current = co_await reading;
+      if (current)
+        oldValues = ConfirmationMapper::auditValuesJson(current->certificateNumber, current->bookNumber,
+                                                        current->pageNumber, current->entryNumberInBook);
+      auto value = ConfirmationMapper::toCompanion(entry, true);
+      value.revision = current ? current->revision + 1 : qint64(1);
+      value.updatedAt = platform::system::nowUtc().toUTC();
+      auto updating = database->update(table, value, table.id().eq(entry.id));
+      co_await updating;
+    } else {
+      auto mirroring = mixins.ensureParishExists(*database, entry.parishId);
+      co_await mirroring;
+      // A plain insert: an id already stored, deleted or not, is refused.
+      auto inserting = database->insert(table, ConfirmationMapper::toCompanion(entry));
+      co_await inserting;
+    }
+    auto auditing = mixins.logAudit(*database, isUpdate ? QStringLiteral("update") : QStringLiteral("create"),
+                                    entry.parishId, entry.id, oldValues, ConfirmationMapper::auditValuesJson(entry));
     co_await auditing;
     auto queueing = outbox->enqueueOutbox(ConfirmationMapper::toOutboxPayload(entry), entry.id, kTable);
     co_await queueing;
-    writeLine("local_update", entry.id, entry.parishId);
+    writeLine(isUpdate ? "local_update" : "local_insert", entry.id, entry.parishId);
   } catch (const CacheException &) {
     throw;
   } catch (...) {
     failure = std::current_exception();
   }
-  if (failure) DatabaseErrorHandler::throwFriendlyError(failure, QStringLiteral("Błąd aktualizacji bierzmowania"));
+  if (failure)
+    DatabaseErrorHandler::throwFriendlyError(failure, isUpdate ? QStringLiteral("Błąd aktualizacji bierzmowania")
+                                                               : QStringLiteral("Błąd dodawania bierzmowania"));
 }
 
 QCoro::Task<> ConfirmationLocalDatasourceImpl::deleteConfirmation(QString id) {

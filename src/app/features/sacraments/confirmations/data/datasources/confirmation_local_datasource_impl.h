@@ -38,6 +38,8 @@ class ConfirmationLocalDatasourceImpl : public ConfirmationLocalDatasource {
 
  private:
   QCoro::Task<> checkDuplicateActNumber(const Confirmation &entry) const;
+  // The add and the update: act-number check, row, audit entry, outbox entry.
+  QCoro::Task<> write(Confirmation entry, bool isUpdate);
 
   std::shared_ptr<data::local::AppDatabase> database_;
   std::shared_ptr<data::local::DatabaseRequestQueue> queue_;

@@ -270,6 +270,11 @@ QCoro::Task<Result<Unit>> ConfirmationRepositoryImpl::addMultipleConfirmations(E
     const QStringList undelivered = co_await sending;
     for (const auto &e : entries) {
       if (undelivered.contains(e.id)) continue;
+      // The import may have stored the entry under another id (a local entry
+      // of the same act number, or a fresh id); marking the given id then
+      // would write an audit and outbox entry for a record that is not here.
+      auto reading = local->getConfirmationById(e.id);
+      if (!co_await reading) continue;
       auto marking = local->updateConfirmation(e.copyWith({.isSynced = true}));
       co_await marking;
     }
