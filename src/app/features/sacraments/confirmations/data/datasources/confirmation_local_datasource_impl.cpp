@@ -311,7 +311,9 @@ QCoro::Task<> ConfirmationLocalDatasourceImpl::storeRemoteConfirmations(std::vec
         }
         if (!stored) {
           if (entry.isDeleted) continue;
-          auto inserting = tx.insert(table, ConfirmationMapper::toCompanion(entry));
+          auto value = ConfirmationMapper::toCompanion(entry);
+          value.updatedAt = entry.updatedAt;
+          auto inserting = tx.insert(table, value);
           co_await inserting;
           auto auditing = mixins.logAudit(tx, QStringLiteral("create"), entry.parishId, entry.id, std::nullopt,
                                           ConfirmationMapper::auditValuesJson(entry));
