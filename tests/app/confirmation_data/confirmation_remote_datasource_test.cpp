@@ -105,6 +105,10 @@ TEST_F(ConfirmationRemoteTest, UpsertOfAStoredEntryUpdatesItAlsoWhenItsNumberCha
                                            sampleConfirmation("c3", "")}));
   const auto count = backend().sql("SELECT count(*) AS n FROM public.confirmations");
   EXPECT_EQ(count[0]["n"], 2);
+
+  // Entries without act number never meet on the conflict target.
+  await(remote_->addConfirmation(sampleConfirmation("c4", "")));
+  EXPECT_EQ(backend().sql("SELECT count(*) AS n FROM public.confirmations")[0]["n"], 3);
 }
 
 TEST_F(ConfirmationRemoteTest, DeletedRowsNeverComeBackAndNumbersAreFreed) {
