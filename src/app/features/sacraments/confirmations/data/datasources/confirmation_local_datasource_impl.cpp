@@ -259,14 +259,20 @@ QCoro::Task<> ConfirmationLocalDatasourceImpl::deleteMultipleConfirmations(QStri
   }
 }
 
+QCoro::Task<> ConfirmationLocalDatasourceImpl::mirrorParishOf(const std::vector<Confirmation> &entries) const {
+  if (entries.empty()) co_return;
+  auto database = database_;
+  const auto mixins = mixins_;
+  auto mirroring = mixins.ensureParishExists(*database, entries.front().parishId);
+  co_await mirroring;
+}
+
 QCoro::Task<> ConfirmationLocalDatasourceImpl::addMultipleConfirmations(std::vector<Confirmation> entries) {
   auto database = database_;
   auto queue = queue_;
   const auto mixins = mixins_;
-  if (!entries.empty()) {
-    auto mirroring = mixins.ensureParishExists(*database, entries.front().parishId);
-    co_await mirroring;
-  }
+  auto mirroring = mirrorParishOf(entries);
+  co_await mirroring;
   ConfirmationImportConfig config(database);
   auto importing = mixins.smartImportBatch(config, std::move(entries), queue.get());
   co_await importing;
@@ -276,10 +282,8 @@ QCoro::Task<ImportStats> ConfirmationLocalDatasourceImpl::addMultipleConfirmatio
     std::vector<Confirmation> entries, bool overwriteDuplicates) {
   auto database = database_;
   const auto mixins = mixins_;
-  if (!entries.empty()) {
-    auto mirroring = mixins.ensureParishExists(*database, entries.front().parishId);
-    co_await mirroring;
-  }
+  auto mirroring = mirrorParishOf(entries);
+  co_await mirroring;
   ConfirmationImportConfig config(database);
   auto importing = mixins.smartImportBatchWithStats(config, std::move(entries), overwriteDuplicates);
   co_return co_await importing;

@@ -40,6 +40,8 @@ class ConfirmationLocalDatasourceImpl : public ConfirmationLocalDatasource {
   QCoro::Task<> checkDuplicateActNumber(const Confirmation &entry) const;
   // The add and the update: act-number check, row, audit entry, outbox entry.
   QCoro::Task<> write(Confirmation entry, bool isUpdate);
+  // The parish of the first entry of a batch, in the parishes table.
+  QCoro::Task<> mirrorParishOf(const std::vector<Confirmation> &entries) const;
 
   std::shared_ptr<data::local::AppDatabase> database_;
   std::shared_ptr<data::local::DatabaseRequestQueue> queue_;

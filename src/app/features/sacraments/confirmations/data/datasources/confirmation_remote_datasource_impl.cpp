@@ -37,6 +37,19 @@ Json upsertLine(const char *kind, const Confirmation &e) {
   throw ServerException(QString::fromUtf8(prefix) + describeError(error));
 }
 
+// Marks the rows deleted on the back end, then writes the line.
+QCoro::Task<> markDeleted(std::shared_ptr<PostgrestApi> api, QStringList ids, Json line, const char *failurePrefix) {
+  std::exception_ptr failure;
+  try {
+    auto deleting = api->deleteByIds(kTable, ids);
+    co_await deleting;
+    writeLine(std::move(line));
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) fail(failurePrefix, failure);
+}
+
 }  // namespace
 
 ConfirmationRemoteDatasourceImpl::ConfirmationRemoteDatasourceImpl(std::shared_ptr<PostgrestApi> api,
@@ -138,36 +151,20 @@ QCoro::Task<QStringList> ConfirmationRemoteDatasourceImpl::addMultipleConfirmati
 }
 
 QCoro::Task<> ConfirmationRemoteDatasourceImpl::deleteConfirmation(QString id) {
-  auto api = api_;
-  std::exception_ptr failure;
-  try {
-    auto deleting = api->deleteByIds(kTable, QStringList{id});
-    co_await deleting;
-    Json line = Json::object();
-    line["remote_delete"] = kTable.toStdString();
-    line["id"] = id.toStdString();
-    writeLine(std::move(line));
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) fail("Błąd usuwania bierzmowania z serwerem: ", failure);
+  Json line = Json::object();
+  line["remote_delete"] = kTable.toStdString();
+  line["id"] = id.toStdString();
+  auto deleting = markDeleted(api_, QStringList{id}, std::move(line), "Błąd usuwania bierzmowania z serwerem: ");
+  co_await deleting;
 }
 
 QCoro::Task<> ConfirmationRemoteDatasourceImpl::deleteMultipleConfirmations(QStringList ids) {
   if (ids.isEmpty()) co_return;
-  auto api = api_;
-  std::exception_ptr failure;
-  try {
-    auto deleting = api->deleteByIds(kTable, ids);
-    co_await deleting;
-    Json line = Json::object();
-    line["remote_bulk_delete"] = kTable.toStdString();
-    line["count"] = ids.size();
-    writeLine(std::move(line));
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) fail("Błąd masowego usuwania bierzmowań z serwera: ", failure);
+  Json line = Json::object();
+  line["remote_bulk_delete"] = kTable.toStdString();
+  line["count"] = ids.size();
+  auto deleting = markDeleted(api_, ids, std::move(line), "Błąd masowego usuwania bierzmowań z serwera: ");
+  co_await deleting;
 }
 
 }  // namespace sarvel
