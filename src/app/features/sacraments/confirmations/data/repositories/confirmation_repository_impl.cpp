@@ -90,15 +90,21 @@ void openRealtimeStream(const std::shared_ptr<ConfirmationLocalDatasource> &loca
   log(QStringLiteral("[Confirmations] Starting remote real-time stream for parish ") + parishId +
       QStringLiteral("..."));
   std::weak_ptr<ConfirmationLocalDatasource> target = local;
-  auto rows = remote->watchConfirmations(parishId);
-  slot.subscription = rows.listen(
-      [target](const Entries &entries) {
-        auto storing = storeStreamed(target, entries);
-        Q_UNUSED(storing);
-      },
-      [](std::exception_ptr error) {
-        log(QStringLiteral("[Confirmations] Remote stream error: ") + describeError(error));
-      });
+  const auto onError = [](std::exception_ptr error) {
+    log(QStringLiteral("[Confirmations] Remote stream error: ") + describeError(error));
+  };
+  try {
+    auto rows = remote->watchConfirmations(parishId);
+    slot.subscription = rows.listen(
+        [target](const Entries &entries) {
+          auto storing = storeStreamed(target, entries);
+          Q_UNUSED(storing);
+        },
+        onError);
+  } catch (...) {
+    // The list still shows the local table; the next watch tries again.
+    onError(std::current_exception());
+  }
 }
 
 // The failure of a local write: a CacheException keeps its message.
