@@ -158,8 +158,11 @@ TEST_F(SharedProvidersTest, RemoteDataSourcesNeedTheStartUpClient) {
   failsUninitialised([&] { container.read(funeralRepositoryProvider); });
   failsUninitialised([&] { container.read(marriageRemoteDatasourceProvider); });
   failsUninitialised([&] { container.read(marriageRepositoryProvider); });
+  failsUninitialised([&] { container.read(confirmationRemoteDatasourceProvider); });
+  failsUninitialised([&] { container.read(confirmationRepositoryProvider); });
   // The local side does not need the client.
   EXPECT_NE(container.read(funeralLocalDatasourceProvider), nullptr);
   EXPECT_NE(container.read(marriageLocalDatasourceProvider), nullptr);
+  EXPECT_NE(container.read(confirmationLocalDatasourceProvider), nullptr);
   EXPECT_NE(container.read(massRepositoryProvider), nullptr);
 }

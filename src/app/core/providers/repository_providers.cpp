@@ -11,6 +11,9 @@
 #include "features/intentions/data/repositories/intention_repository_impl.h"
 #include "features/masses/data/repositories/mass_repository_impl.h"
 #include "features/sacraments/data/repositories/sacrament_repository_impl.h"
+#include "features/sacraments/confirmations/data/datasources/confirmation_local_datasource_impl.h"
+#include "features/sacraments/confirmations/data/datasources/confirmation_remote_datasource_impl.h"
+#include "features/sacraments/confirmations/data/repositories/confirmation_repository_impl.h"
 #include "features/sacraments/funerals/data/datasources/funeral_local_datasource.h"
 #include "features/sacraments/marriages/data/datasources/marriage_local_datasource_impl.h"
 #include "features/sacraments/marriages/data/datasources/marriage_remote_datasource_impl.h"
@@ -92,6 +95,22 @@ const platform::state::Provider<std::shared_ptr<MarriageRepositoryImpl>> marriag
     "marriageRepositoryProvider", [](const Ref &ref) {
       return std::make_shared<MarriageRepositoryImpl>(ref.watch(marriageLocalDatasourceProvider),
                                                       ref.watch(marriageRemoteDatasourceProvider));
+    });
+
+const platform::state::Provider<std::shared_ptr<ConfirmationLocalDatasourceImpl>> confirmationLocalDatasourceProvider(
+    "confirmationLocalDatasourceProvider",
+    [](const Ref &ref) { return std::make_shared<ConfirmationLocalDatasourceImpl>(ref.watch(appDatabaseProvider)); });
+
+const platform::state::Provider<std::shared_ptr<ConfirmationRemoteDatasourceImpl>> confirmationRemoteDatasourceProvider(
+    "confirmationRemoteDatasourceProvider", [](const Ref &ref) {
+      return std::make_shared<ConfirmationRemoteDatasourceImpl>(
+          ref.watch(postgrestApiProvider), ref.watch(supabaseProvider).get(), ref.watch(deviceIdServiceProvider));
+    });
+
+const platform::state::Provider<std::shared_ptr<ConfirmationRepositoryImpl>> confirmationRepositoryProvider(
+    "confirmationRepositoryProvider", [](const Ref &ref) {
+      return std::make_shared<ConfirmationRepositoryImpl>(ref.watch(confirmationLocalDatasourceProvider),
+                                                          ref.watch(confirmationRemoteDatasourceProvider));
     });
 
 const platform::state::Provider<std::shared_ptr<FuneralLocalDatasourceImpl>> funeralLocalDatasourceProvider(
