@@ -196,3 +196,32 @@ TEST(OutboxWriterDb, FailuresOfTheWrite) {
   EXPECT_ANY_THROW(await(writer.enqueueOutbox(Json{{"id", "b2"}}, "b2", "baptisms")));
   EXPECT_EQ(slot.calls, 0);
 }
+
+TEST(OutboxWriterDb, BatchOfOddIdsAndTheSweepOfSentEntries) {
+  VirtualTime time;
+  RealDatabase real;
+  WakeUpSlot slot;
+  OutboxWriter writer(real.db);
+  await(writer.enqueueOutboxBatch({Json{{"id", ""}}, Json::object()}, "funerals"));
+  EXPECT_EQ(real.count("sync_outbox"), 0);
+  EXPECT_EQ(slot.calls, 1) << "nothing written, the engine still woken";
+  await(writer.enqueueOutboxBatch({Json{{"id", 42}}}, "funerals"));
+  EXPECT_EQ(real.column("SELECT record_id FROM sync_outbox"), QStringList{"42"});
+
+  // Queued 7 days ago to the second, and one second earlier; only "sent" ones go.
+  const QDateTime now = time.source().now();
+  auto entry = [&](const QString &id, const QString &status, qint64 ageSeconds) {
+    auto row = local::SyncOutboxCompanion::insert(id, "baptisms", id, "{}", id, now.addSecs(-ageSeconds));
+    row.status = status;
+    await(real.db->insert(real.db->syncOutbox(), row));
+  };
+  const qint64 week = 7 * 24 * 3600;
+  entry("sent-week", "sent", week);
+  entry("sent-older", "sent", week + 1);
+  entry("queued-older", "queued", week + 100);
+  entry("error-older", "error", week + 100);
+  OutboxWriter::setClockOffsetMs(3600 * 1000);  // the sweep reads the device's own clock
+  EXPECT_EQ(await(writer.cleanOldSentOutboxEntries()), 1);
+  EXPECT_EQ(real.column("SELECT id FROM sync_outbox WHERE table_name = 'baptisms' ORDER BY id"),
+            (QStringList{"error-older", "queued-older", "sent-week"}));
+}

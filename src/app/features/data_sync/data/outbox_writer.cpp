@@ -143,4 +143,13 @@ QCoro::Task<> OutboxWriter::enqueueOutboxBatch(std::vector<Json> payloads, QStri
   wakeEngine();
 }
 
+QCoro::Task<qint64> OutboxWriter::cleanOldSentOutboxEntries() const {
+  auto database = database_;
+  const auto &outbox = database->syncOutbox();
+  const QDateTime cutoff = platform::system::nowUtc().addSecs(-sentEntryLifetimeSeconds);
+  auto deleting = database->deleteWhere(outbox, outbox.status().eq(kSent) && outbox.createdAt().lt(cutoff));
+  const qint64 removed = co_await deleting;
+  co_return removed;
+}
+
 }  // namespace sarvel

@@ -21,6 +21,7 @@ namespace sarvel {
 class OutboxWriter {
  public:
   static constexpr int batchChunkSize = 250;
+  static constexpr qint64 sentEntryLifetimeSeconds = 7 * 24 * 3600;
 
   explicit OutboxWriter(std::shared_ptr<data::local::AppDatabase> database);
 
@@ -34,6 +35,10 @@ class OutboxWriter {
   // each chunk one batch write; "sent" entries of those records go first.
   // Pending entries are not looked up: a record may end with two.
   QCoro::Task<> enqueueOutboxBatch(std::vector<Json> payloads, QString tableName) const;
+
+  // Deletes "sent" entries queued more than 7 days ago (by the device's own
+  // clock); returns how many went.
+  QCoro::Task<qint64> cleanOldSentOutboxEntries() const;
 
   // The process-wide wake-up slot: the sync engine installs its callback
   // here (a later engine replaces it); until then writes wait in the table.

@@ -1,0 +1,120 @@
+#include "core/utils/act_number_sort_utils.h"
+
+#include <limits>
+
+namespace sarvel {
+
+namespace {
+
+bool isAsciiDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
+
+// Letters, digits and underscore of ASCII: what a word boundary separates.
+bool isWordChar(QChar c) {
+  const char16_t u = c.unicode();
+  return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_';
+}
+
+// Start of the first year word at or after from, -1 when there is none.
+// A year word is 18dd, 19dd or 20dd standing as a whole word.
+qsizetype findYearWord(const QString &text, qsizetype from) {
+  const qsizetype n = text.size();
+  for (qsizetype i = from; i + 4 <= n; ++i) {
+    if (i > 0 && isWordChar(text[i - 1])) continue;
+    if (i + 4 < n && isWordChar(text[i + 4])) continue;
+    if (!isAsciiDigit(text[i]) || !isAsciiDigit(text[i + 1]) || !isAsciiDigit(text[i + 2]) ||
+        !isAsciiDigit(text[i + 3]))
+      continue;
+    const char16_t a = text[i].unicode(), b = text[i + 1].unicode();
+    if ((a == '1' && (b == '8' || b == '9')) || (a == '2' && b == '0')) return i;
+  }
+  return -1;
+}
+
+int yearWordValue(const QString &text, qsizetype at) { return QStringView(text).mid(at, 4).toInt(); }
+
+bool isBlank(const std::optional<QString> &act) { return !act || act->trimmed().isEmpty(); }
+
+// The first digit run as a number; nullopt when there is no digit, 0 when
+// the run does not fit in 64 bits.
+std::optional<qint64> firstDigitRun(QStringView text) {
+  qsizetype i = 0;
+  while (i < text.size() && !isAsciiDigit(text[i])) ++i;
+  if (i == text.size()) return std::nullopt;
+  constexpr qint64 max = std::numeric_limits<qint64>::max();
+  qint64 value = 0;
+  bool overflow = false;
+  for (; i < text.size() && isAsciiDigit(text[i]); ++i) {
+    const int d = text[i].unicode() - '0';
+    if (overflow) continue;
+    if (value > (max - d) / 10) {
+      overflow = true;
+      continue;
+    }
+    value = value * 10 + d;
+  }
+  return overflow ? 0 : value;
+}
+
+}  // namespace
+
+int ActNumberSortUtils::extractYear(const std::optional<QString> &act, const std::optional<QDateTime> &date) {
+  if (!isBlank(act)) {
+    const qsizetype at = findYearWord(*act, 0);
+    if (at >= 0) {
+      const int year = yearWordValue(*act, at);
+      if (year > 1800) return year;
+    }
+  }
+  if (date && date->isValid()) {
+    const int year = date->date().year();
+    if (year > 1800) return year;
+  }
+  return 0;
+}
+
+qint64 ActNumberSortUtils::extractNumber(const std::optional<QString> &act) {
+  if (isBlank(act)) return 0;
+  const QString &text = *act;
+  QString rest;
+  rest.reserve(text.size());
+  qsizetype from = 0;
+  for (qsizetype at = findYearWord(text, 0); at >= 0; at = findYearWord(text, from)) {
+    rest += QStringView(text).mid(from, at - from);
+    from = at + 4;
+  }
+  rest += QStringView(text).mid(from);
+  if (auto n = firstDigitRun(rest)) return *n;
+  if (auto n = firstDigitRun(text)) return *n;
+  return 0;
+}
+
+ActNumberSortUtils::Key ActNumberSortUtils::keyOf(const std::optional<QString> &act,
+                                                  const std::optional<QDateTime> &date) {
+  Key key;
+  key.year = extractYear(act, date);
+  key.number = extractNumber(act);
+  if (date && date->isValid()) key.dateMs = date->toMSecsSinceEpoch();
+  key.act = act.value_or(QString());
+  return key;
+}
+
+int ActNumberSortUtils::compareKeys(const Key &a, const Key &b) {
+  if (a.year != b.year) return a.year > b.year ? -1 : 1;
+  if (a.number != b.number) {
+    if (a.number == 0) return 1;
+    if (b.number == 0) return -1;
+    return a.number > b.number ? -1 : 1;
+  }
+  if (a.dateMs && b.dateMs && *a.dateMs != *b.dateMs) return *a.dateMs > *b.dateMs ? -1 : 1;
+  const int texts = QString::compare(a.act, b.act, Qt::CaseSensitive);
+  if (texts == 0) return 0;
+  return texts > 0 ? -1 : 1;
+}
+
+int ActNumberSortUtils::compareRecords(const std::optional<QString> &actA, const std::optional<QString> &actB,
+                                       const std::optional<QDateTime> &dateA,
+                                       const std::optional<QDateTime> &dateB) {
+  return compareKeys(keyOf(actA, dateA), keyOf(actB, dateB));
+}
+
+}  // namespace sarvel

@@ -1,0 +1,181 @@
+#include "features/intentions/data/datasources/intention_remote_datasource.h"
+
+#include "core/error/exceptions.h"
+#include "core/sync/sync_schema_mapper.h"
+#include "core/services/security/device_id_service.h"
+#include "core/utils/iso8601_text.h"
+#include "features/data_sync/domain/services/postgrest_api.h"
+#include "platform/backend/supabase_client.h"
+#include "platform/backend/table_stream.h"
+#include "platform/system/log.h"
+#include "platform/system/time_source.h"
+
+namespace sarvel {
+
+namespace {
+
+const QString kTable = QStringLiteral("intentions");
+
+Json textOrNull(const std::optional<QString> &v) { return v ? Json(v->toStdString()) : Json(nullptr); }
+
+const Json *member(const Json &row, const char *key) {
+  const auto it = row.find(key);
+  if (it == row.end() || it->is_null()) return nullptr;
+  return &*it;
+}
+
+QString requiredText(const Json &row, const char *key) {
+  const Json *v = member(row, key);
+  if (!v || !v->is_string()) throw FormatException(QStringLiteral("\"%1\" is not a text").arg(QLatin1String(key)));
+  return QString::fromStdString(v->get<std::string>());
+}
+
+std::optional<QString> optionalText(const Json &row, const char *key) {
+  const Json *v = member(row, key);
+  if (!v) return std::nullopt;
+  if (!v->is_string()) throw FormatException(QStringLiteral("\"%1\" is not a text").arg(QLatin1String(key)));
+  return QString::fromStdString(v->get<std::string>());
+}
+
+QDateTime requiredDateTime(const Json &row, const char *key) {
+  const auto parsed = parseIso8601Text(requiredText(row, key));
+  if (!parsed) throw FormatException(QStringLiteral("\"%1\" is not an ISO 8601 date-time").arg(QLatin1String(key)));
+  return *parsed;
+}
+
+bool flag(const Json &row, const char *key, bool fallback) {
+  const Json *v = member(row, key);
+  if (!v) return fallback;
+  if (!v->is_boolean()) throw FormatException(QStringLiteral("\"%1\" is not a boolean").arg(QLatin1String(key)));
+  return v->get<bool>();
+}
+
+}  // namespace
+
+IntentionRemoteDatasourceImpl::IntentionRemoteDatasourceImpl(std::shared_ptr<PostgrestApi> postgrestApi,
+                                                             std::shared_ptr<platform::backend::SupabaseClient> client,
+                                                             std::shared_ptr<DeviceIdService> deviceIdService)
+    : postgrestApi_(std::move(postgrestApi)), client_(std::move(client)), deviceIdService_(std::move(deviceIdService)) {}
+
+Json IntentionRemoteDatasourceImpl::toJson(const Intention &i, const QString &deviceId) {
+  Json row = Json::object();
+  row["id"] = i.id.toStdString();
+  row["parish_id"] = i.parishId.toStdString();
+  row["intention_type_id"] = textOrNull(i.intentionTypeId);
+  row["priest_id"] = textOrNull(i.priestId);
+  row["intention_date"] = toIso8601Text(i.intentionDate).toStdString();
+  row["time"] = textOrNull(i.time);
+  row["description"] = i.description.toStdString();
+  row["ordered_by"] = i.orderedBy.toStdString();
+  row["amount"] = i.amount;
+  row["is_paid"] = i.isPaid;
+  row["notes"] = textOrNull(i.notes);
+  row["created_at"] = toIso8601Text(i.createdAt).toStdString();
+  row["updated_at"] = toIso8601Text(i.updatedAt).toStdString();
+  row["is_synced"] = i.isSynced;
+  row["is_deleted"] = i.isDeleted;
+  row["updated_by"] = deviceId.toStdString();
+  return row;
+}
+
+Intention IntentionRemoteDatasourceImpl::fromJson(const Json &row) {
+  if (!row.is_object()) throw FormatException(QStringLiteral("a row is not an object"));
+  Intention i;
+  i.id = requiredText(row, "id");
+  i.parishId = requiredText(row, "parish_id");
+  i.intentionTypeId = optionalText(row, "intention_type_id");
+  i.priestId = optionalText(row, "priest_id");
+  i.intentionDate = requiredDateTime(row, "intention_date");
+  i.time = optionalText(row, "time");
+  i.description = optionalText(row, "description").value_or(QString());
+  i.orderedBy = requiredText(row, "ordered_by");
+  if (const Json *amount = member(row, "amount")) {
+    if (!amount->is_number()) throw FormatException(QStringLiteral("\"amount\" is not a number"));
+    i.amount = amount->get<double>();
+  }
+  i.isPaid = flag(row, "is_paid", false);
+  i.isRecorded = flag(row, "is_recorded", false);
+  i.notes = optionalText(row, "notes");
+  i.createdAt = requiredDateTime(row, "created_at");
+  i.updatedAt = requiredDateTime(row, "updated_at");
+  i.isSynced = flag(row, "is_synced", true);
+  i.isDeleted = flag(row, "is_deleted", false);
+  return i;
+}
+
+QCoro::Task<> IntentionRemoteDatasourceImpl::upsertIntention(Intention intention) {
+  auto api = postgrestApi_;
+  auto devices = deviceIdService_;
+  std::exception_ptr failure;
+  try {
+    auto reading = devices->getDeviceId();
+    const QString deviceId = co_await reading;
+    std::vector<Json> rows{toJson(intention, deviceId)};
+    auto sending = api->upsert(kTable, std::move(rows));
+    const UpsertReport report = co_await sending;
+    // A row the server did not take whole must not count as delivered.
+    if (!report.complete())
+      throw AppError(QStringLiteral("the row was not stored whole (%1)").arg(report.undeliveredRowIds().join(", ")));
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) throw ServerException(QStringLiteral("Błąd upsert intencji: ") + describeError(failure));
+}
+
+QCoro::Task<> IntentionRemoteDatasourceImpl::deleteIntention(QString id) {
+  auto client = client_;
+  auto devices = deviceIdService_;
+  std::exception_ptr failure;
+  try {
+    auto reading = devices->getDeviceId();
+    const QString deviceId = co_await reading;
+    Json values = Json::object();
+    values["is_deleted"] = true;
+    values["updated_at"] = toIso8601Text(platform::system::nowUtc().toUTC()).toStdString();
+    values["updated_by"] = deviceId.toStdString();
+    auto query = client->from(kTable);
+    query.update(std::move(values)).eq(QStringLiteral("id"), Json(id.toStdString()));
+    auto sending = query.execute();
+    co_await sending;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) throw ServerException(QStringLiteral("Błąd usuwania intencji: ") + describeError(failure));
+}
+
+platform::state::Stream<std::vector<Intention>> IntentionRemoteDatasourceImpl::watchIntentions(QString parishId) {
+  using Out = platform::state::Stream<std::vector<Intention>>;
+  platform::system::printLine(QStringLiteral("[IntentionRemoteDebug] Streaming intentions for parish ID: ") + parishId);
+  platform::backend::TableStreamOptions options;
+  options.table = kTable;
+  options.primaryKey = QStringLiteral("id");
+  options.eqColumn = QStringLiteral("parish_id");
+  options.eqValue = parishId;
+  auto rows = platform::backend::streamTable(client_.get(), options);
+  auto client = client_;  // kept alive while the stream is
+  return Out([rows, client](Out::DataFn onData, Out::ErrorFn onError) {
+    auto fail = [onError](const QString &text) {
+      platform::system::printLine(QStringLiteral("[IntentionRemoteDebug] Error in stream: ") + text);
+      onError(std::make_exception_ptr(ServerException(text)));
+    };
+    return rows.listen(
+        [onData, fail](const std::vector<Json> &event) {
+          std::vector<Intention> out;
+          try {
+            for (const Json &row : event) {
+              const Json *deleted = member(row, "is_deleted");
+              if (deleted && deleted->is_boolean() && deleted->get<bool>()) continue;
+              // The back end keeps some columns under their remote names.
+              out.push_back(fromJson(SyncSchemaMapper::mapRemoteToLocal(kTable, row)));
+            }
+          } catch (...) {
+            fail(describeError(std::current_exception()));
+            return;
+          }
+          onData(out);
+        },
+        [fail](std::exception_ptr error) { fail(describeError(error)); });
+  });
+}
+
+}  // namespace sarvel

@@ -1,0 +1,54 @@
+#pragma once
+
+// The one door of the intentions to the back-end table "intentions": a
+// direct upsert, a soft delete and the live rows of one parish. Everything
+// else reaches the back end through the outbox.
+
+#include <QString>
+#include <memory>
+#include <qcoro/qcorotask.h>
+#include <vector>
+
+#include "features/intentions/domain/entities/intention.h"
+#include "platform/json/json.h"
+#include "platform/state/stream.h"
+
+namespace sarvel {
+namespace platform::backend {
+class SupabaseClient;
+}
+class PostgrestApi;
+class DeviceIdService;
+
+class IntentionRemoteDatasource {
+ public:
+  virtual ~IntentionRemoteDatasource() = default;
+  // Both throw ServerException.
+  virtual QCoro::Task<> upsertIntention(Intention intention) = 0;
+  virtual QCoro::Task<> deleteIntention(QString id) = 0;
+  // The parish's undeleted rows, whole, after every change.
+  virtual platform::state::Stream<std::vector<Intention>> watchIntentions(QString parishId) = 0;
+};
+
+class IntentionRemoteDatasourceImpl : public IntentionRemoteDatasource {
+ public:
+  IntentionRemoteDatasourceImpl(std::shared_ptr<PostgrestApi> postgrestApi,
+                                std::shared_ptr<platform::backend::SupabaseClient> client,
+                                std::shared_ptr<DeviceIdService> deviceIdService);
+
+  QCoro::Task<> upsertIntention(Intention intention) override;
+  QCoro::Task<> deleteIntention(QString id) override;
+  platform::state::Stream<std::vector<Intention>> watchIntentions(QString parishId) override;
+
+  // The back-end row; the recorded flag travels only through the outbox.
+  static Json toJson(const Intention &intention, const QString &deviceId);
+  // Throws FormatException when a required member is missing or of another type.
+  static Intention fromJson(const Json &row);
+
+ private:
+  std::shared_ptr<PostgrestApi> postgrestApi_;
+  std::shared_ptr<platform::backend::SupabaseClient> client_;
+  std::shared_ptr<DeviceIdService> deviceIdService_;
+};
+
+}  // namespace sarvel

@@ -1,0 +1,86 @@
+#include "features/masses/domain/usecases/get_masses.h"
+
+#include <QSet>
+#include <QStringList>
+
+#include "core/error/exceptions.h"
+#include "core/utils/iso8601_text.h"
+#include "data/local/app_database.h"
+#include "data/local/tables/mass_schedules_table.h"
+#include "features/masses/domain/repositories/mass_repository.h"
+#include "platform/sql/database.h"
+#include "platform/system/time_source.h"
+
+namespace sarvel {
+
+namespace {
+
+// The stored weekdays read loosely: brackets dropped, items split at
+// commas, each one an integer; counted Monday 1 to Sunday 7 afterwards.
+QSet<int> expansionWeekdays(const QString &daysOfWeek) {
+  QString text = daysOfWeek;
+  text.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+  QSet<int> out;
+  for (const QString &item : text.split(QLatin1Char(','))) {
+    const QString trimmed = item.trimmed();
+    if (trimmed.isEmpty()) continue;
+    bool ok = false;
+    const int number = trimmed.toInt(&ok);
+    if (!ok) throw FormatException(QStringLiteral("Invalid radix-10 number: ") + trimmed);
+    out.insert(number + 1);
+  }
+  return out;
+}
+
+}  // namespace
+
+QCoro::Task<Result<std::vector<Mass>>> GetMasses::call() const {
+  auto repository = repository_;
+  std::vector<Mass> masses;
+  bool failed = false;
+  try {
+    auto reading = repository->getAllMasses();
+    masses = co_await reading;
+  } catch (...) {
+    failed = true;
+  }
+  if (failed) co_return ServerFailure(QStringLiteral("Server Failure"));
+  co_return masses;
+}
+
+QCoro::Task<std::vector<Mass>> GetMasses::generateMassesFromSchedules(std::shared_ptr<data::local::AppDatabase> database,
+                                                                      QDateTime start, QDateTime end) {
+  const auto &t = database->massSchedules();
+  auto reading = database->select(t, platform::sql::SelectQuery{t.isEnabled().eq(true), {}, {}, {}});
+  const auto schedules = co_await reading;
+
+  const QDate firstDay = start.toLocalTime().date();
+  const QDate lastDay = end.toLocalTime().date();
+  const QDateTime now = platform::system::nowUtc().toLocalTime();
+  std::vector<Mass> out;
+  QSet<QString> keys;
+  for (const auto &schedule : schedules) {
+    const QSet<int> weekdays = expansionWeekdays(schedule.daysOfWeek);
+    // Days are stepped as calendar dates, so a change of clock time cannot skip one.
+    for (QDate day = firstDay; day <= lastDay; day = day.addDays(1)) {
+      const QDateTime midnight(day, QTime(0, 0), Qt::LocalTime);
+      const bool active =
+          schedule.validFrom <= midnight && (!schedule.validTo || *schedule.validTo >= midnight);
+      if (!active || !weekdays.contains(day.dayOfWeek())) continue;
+      const QString key = toIso8601Text(midnight) + QLatin1Char('_') + schedule.time;
+      if (keys.contains(key)) continue;
+      keys.insert(key);
+      Mass mass;
+      mass.parishId = schedule.parishId;
+      mass.massDate = midnight;
+      mass.massTime = schedule.time;
+      mass.createdAt = now;
+      mass.updatedAt = now;
+      mass.isSynced = true;
+      out.push_back(std::move(mass));
+    }
+  }
+  co_return out;
+}
+
+}  // namespace sarvel

@@ -1,0 +1,151 @@
+#pragma once
+
+// One entry of the parish's baptism register, as the whole application sees
+// it (not the local table's row type data::local::Baptism). An immutable
+// value: copies are made with copyWith.
+
+#include <QDateTime>
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "features/sacraments/baptisms/domain/entities/godparent.h"
+#include "features/sacraments/baptisms/domain/entities/parent.h"
+#include "features/sacraments/baptisms/domain/entities/parents_connection_type.h"
+#include "features/sacraments/baptisms/domain/entities/priest.h"
+
+namespace sarvel {
+
+// The load status of the register list.
+enum class BaptismStatus { initial, loading, loaded, error };
+
+// Every field of a baptism, for building one with designated initializers.
+struct BaptismFields {
+  QString id;
+  QString parishId;
+  QString baptismNumber;
+  QString baptizedFirstName;
+  QString baptizedLastName;
+  QDateTime baptismDate;
+  std::optional<QDateTime> birthDate;
+  QString birthPlace;
+  QString birthCertificateNumber;
+  baptisms::Priest priest;
+  Parent father;
+  Parent mother;
+  ParentsConnectionType parentsConnection = ParentsConnectionType::married;
+  std::optional<QString> parentsConnectionOther;
+  Godparent godfather;
+  Godparent godmother;
+  std::optional<QString> priestEntries;
+  std::optional<QString> notes;
+  bool isSynced = false;
+  bool isDeleted = false;
+  QDateTime createdAt;
+  QDateTime updatedAt;
+  bool isMotherAddressSameAsFather = false;
+};
+
+class Baptism {
+ public:
+  explicit Baptism(BaptismFields fields);
+  virtual ~Baptism() = default;
+
+  const QString &id() const { return id_; }
+  const QString &parishId() const { return parishId_; }
+  const QString &baptismNumber() const { return baptismNumber_; }
+  const QString &baptizedFirstName() const { return baptizedFirstName_; }
+  const QString &baptizedLastName() const { return baptizedLastName_; }
+  const QDateTime &baptismDate() const { return baptismDate_; }
+  const std::optional<QDateTime> &birthDate() const { return birthDate_; }
+  const QString &birthPlace() const { return birthPlace_; }
+  const QString &birthCertificateNumber() const { return birthCertificateNumber_; }
+  const baptisms::Priest &priest() const { return *priest_; }
+  const Parent &father() const { return *father_; }
+  const Parent &mother() const { return *mother_; }
+  ParentsConnectionType parentsConnection() const { return parentsConnection_; }
+  const std::optional<QString> &parentsConnectionOther() const { return parentsConnectionOther_; }
+  const Godparent &godfather() const { return *godfather_; }
+  const Godparent &godmother() const { return *godmother_; }
+  const std::optional<QString> &priestEntries() const { return priestEntries_; }
+  const std::optional<QString> &notes() const { return notes_; }
+  bool isSynced() const { return isSynced_; }
+  bool isDeleted() const { return isDeleted_; }
+  const QDateTime &createdAt() const { return createdAt_; }
+  const QDateTime &updatedAt() const { return updatedAt_; }
+  bool isMotherAddressSameAsFather() const { return isMotherAddressSameAsFather_; }
+
+  // A snapshot of the fields (the people as plain values).
+  BaptismFields fields() const;
+
+  // What copyWith replaces; an absent value keeps the current one.
+  struct Changes {
+    std::optional<QString> id{};
+    std::optional<QString> parishId{};
+    std::optional<QString> baptismNumber{};
+    std::optional<QString> baptizedFirstName{};
+    std::optional<QString> baptizedLastName{};
+    std::optional<QDateTime> baptismDate{};
+    std::optional<QDateTime> birthDate{};
+    std::optional<QString> birthPlace{};
+    std::optional<QString> birthCertificateNumber{};
+    std::optional<baptisms::Priest> priest{};
+    std::optional<Parent> father{};
+    std::optional<Parent> mother{};
+    std::optional<ParentsConnectionType> parentsConnection{};
+    std::optional<QString> parentsConnectionOther{};
+    std::optional<Godparent> godfather{};
+    std::optional<Godparent> godmother{};
+    std::optional<QString> notes{};
+    std::optional<bool> isSynced{};
+  };
+  // A plain Baptism; the entries, deletion flag and both times are kept, and
+  // the mother's-address flag of the copy is false.
+  Baptism copyWith(const Changes &changes) const;
+
+  // Equal when of the same class with equal fields (a model never equals a
+  // plain record).
+  friend bool operator==(const Baptism &a, const Baptism &b);
+
+ protected:
+  struct People {
+    std::shared_ptr<const baptisms::Priest> priest;
+    std::shared_ptr<const Parent> father;
+    std::shared_ptr<const Parent> mother;
+    std::shared_ptr<const Godparent> godfather;
+    std::shared_ptr<const Godparent> godmother;
+  };
+  // The people are held by pointer so that a model holds model people.
+  Baptism(const BaptismFields &fields, People people);
+  People people() const { return {priest_, father_, mother_, godfather_, godmother_}; }
+  bool sameFields(const Baptism &o) const;
+
+ private:
+  QString id_;
+  QString parishId_;
+  QString baptismNumber_;
+  QString baptizedFirstName_;
+  QString baptizedLastName_;
+  QDateTime baptismDate_;
+  std::optional<QDateTime> birthDate_;
+  QString birthPlace_;
+  QString birthCertificateNumber_;
+  std::shared_ptr<const baptisms::Priest> priest_;
+  std::shared_ptr<const Parent> father_;
+  std::shared_ptr<const Parent> mother_;
+  ParentsConnectionType parentsConnection_;
+  std::optional<QString> parentsConnectionOther_;
+  std::shared_ptr<const Godparent> godfather_;
+  std::shared_ptr<const Godparent> godmother_;
+  std::optional<QString> priestEntries_;
+  std::optional<QString> notes_;
+  bool isSynced_;
+  bool isDeleted_;
+  QDateTime createdAt_;
+  QDateTime updatedAt_;
+  bool isMotherAddressSameAsFather_;
+};
+
+size_t qHash(const Baptism &b, size_t seed = 0);
+
+}  // namespace sarvel

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "features/sacraments/confirmations/domain/repositories/confirmation_repository.h"
+
+namespace sarvel {
+
+class ConfirmationLocalDatasource;
+class ConfirmationRemoteDatasource;
+
+// Writes go to the local table first and then, outside the test
+// environment, straight to the back end; reads come from the local table,
+// which watching keeps filled from the back end.
+class ConfirmationRepositoryImpl : public ConfirmationRepository {
+ public:
+  ConfirmationRepositoryImpl(std::shared_ptr<ConfirmationLocalDatasource> local,
+                             std::shared_ptr<ConfirmationRemoteDatasource> remote);
+
+  platform::state::Stream<Result<std::vector<Confirmation>>> watchConfirmations(QString parishId) override;
+  QCoro::Task<Result<Confirmation>> getConfirmation(QString id) override;
+  QCoro::Task<Result<Unit>> addConfirmation(Confirmation entry) override;
+  QCoro::Task<Result<Unit>> updateConfirmation(Confirmation entry) override;
+  QCoro::Task<Result<Unit>> deleteConfirmation(QString id) override;
+  QCoro::Task<Result<Unit>> addMultipleConfirmations(std::vector<Confirmation> entries) override;
+  QCoro::Task<Result<ImportStats>> addMultipleConfirmationsWithStats(std::vector<Confirmation> entries,
+                                                                     bool overwriteDuplicates) override;
+  QCoro::Task<Result<Unit>> deleteMultipleConfirmations(QStringList ids) override;
+  QCoro::Task<Result<QStringList>> getAllActNumbers(QString parishId) override;
+
+  // The parish served by the one realtime stream of the process; empty when none is open.
+  static QString realtimeParishId();
+  // Closes that stream; the next watch opens it again.
+  static void closeRealtimeStream();
+
+ private:
+  std::shared_ptr<ConfirmationLocalDatasource> local_;
+  std::shared_ptr<ConfirmationRemoteDatasource> remote_;
+};
+
+}  // namespace sarvel

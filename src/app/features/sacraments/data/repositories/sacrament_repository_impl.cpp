@@ -1,0 +1,307 @@
+#include "features/sacraments/data/repositories/sacrament_repository_impl.h"
+
+#include <QDate>
+#include <cmath>
+#include <coroutine>
+#include <exception>
+#include <optional>
+#include <vector>
+
+#include "core/error/exceptions.h"
+#include "data/local/app_database.h"
+#include "platform/sql/codec.h"
+#include "platform/sql/database.h"
+
+namespace sarvel {
+
+namespace sql = platform::sql;
+
+namespace {
+
+// The one lookup of the parish that concurrent queries share.
+struct ParishIdLoad {
+  bool finished = false;
+  std::optional<QString> result;
+  std::exception_ptr error;
+  std::vector<std::coroutine_handle<>> waiters;
+
+  void finish() {
+    finished = true;
+    auto resuming = std::move(waiters);
+    waiters.clear();
+    for (auto h : resuming) h.resume();
+  }
+
+  struct Awaiter {
+    ParishIdLoad *load;
+    bool await_ready() const { return load->finished; }
+    void await_suspend(std::coroutine_handle<> h) { load->waiters.push_back(h); }
+    void await_resume() const {}
+  };
+};
+
+// Where a register keeps its entries; first communions have no table here.
+struct RegisterTable {
+  const char *table;
+  const char *dateColumn;
+  const char *titlePrefix;
+  const char *firstName;  // nullptr: the title carries the place instead
+  const char *lastName;
+  const char *place;
+};
+
+std::optional<RegisterTable> registerTable(SacramentType type) {
+  switch (type) {
+    case SacramentType::baptism:
+      return RegisterTable{"baptisms", "baptism_date", "Chrzest - ", "baptized_first_name", "baptized_last_name",
+                           nullptr};
+    case SacramentType::confirmation:
+      return RegisterTable{"confirmations", "date_of_confirmation", "Bierzmowanie - ", "first_name", "last_name",
+                           nullptr};
+    case SacramentType::marriage:
+      return RegisterTable{"marriages", "date_of_marriage", "Ślub - ", nullptr, nullptr, "place_of_marriage"};
+    case SacramentType::funeral:
+      return RegisterTable{"funerals", "funeral_date", "Pogrzeb - ", "deceased_first_name", "deceased_last_name",
+                           nullptr};
+    case SacramentType::firstCommunion:
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// A period of local date-times as the stored whole seconds it covers: a
+// stored second s lies in it when s * 1000 is between the two instants.
+struct Period {
+  qint64 firstSecond;
+  qint64 lastSecond;
+};
+
+qint64 floorDiv(qint64 a, qint64 b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+qint64 ceilDiv(qint64 a, qint64 b) { return -floorDiv(-a, b); }
+
+Period periodOf(const QDate &firstDay, const QDate &lastDay) {
+  const QDateTime start(firstDay, QTime(0, 0, 0, 0), Qt::LocalTime);
+  const QDateTime end(lastDay, QTime(23, 59, 59, 999), Qt::LocalTime);
+  return {ceilDiv(start.toMSecsSinceEpoch(), 1000), floorDiv(end.toMSecsSinceEpoch(), 1000)};
+}
+
+Period yearPeriod(int year) { return periodOf(QDate(year, 1, 1), QDate(year, 12, 31)); }
+
+// Months outside 1-12 roll over into the neighbouring years.
+Period monthPeriod(int year, int month) {
+  const QDate first = QDate(year, 1, 1).addMonths(month - 1);
+  // Day 0 of the next month: the last day of this one.
+  return periodOf(first, first.addMonths(1).addDays(-1));
+}
+
+// Nine tenths, halves away from zero.
+int firstCommunionsFromBaptisms(int baptisms) { return int(std::llround(baptisms * 0.9)); }
+
+// Live rows of the parish: its own and those not yet given one. Without a
+// parish every live row counts.
+QString liveRowsOf(const std::optional<QString> &parishId, std::vector<sql::SqlValue> &args) {
+  QString where = QStringLiteral("is_deleted = 0");
+  if (parishId && !parishId->isEmpty()) {
+    where += QStringLiteral(" AND (parish_id = ? OR parish_id = '' OR parish_id IS NULL)");
+    args.emplace_back(*parishId);
+  }
+  return where;
+}
+
+QCoro::Task<std::optional<QString>> loadCurrentParishId(std::shared_ptr<data::local::AppDatabase> database) {
+  auto configurations = database->customSelect(QStringLiteral(
+      "SELECT id FROM parish_configurations WHERE is_deleted = 0 ORDER BY updated_at DESC LIMIT 1"));
+  const auto configuration = co_await configurations;
+  if (!configuration.empty() && !configuration.row(0).at(0).isNull())
+    co_return std::optional<QString>(configuration.row(0).at(0).text());
+  auto parishes = database->customSelect(QStringLiteral("SELECT id FROM parishes LIMIT 1"));
+  const auto parish = co_await parishes;
+  if (!parish.empty() && !parish.row(0).at(0).isNull()) co_return std::optional<QString>(parish.row(0).at(0).text());
+  co_return std::nullopt;
+}
+
+QCoro::Task<int> countRegister(std::shared_ptr<data::local::AppDatabase> database, RegisterTable table,
+                               std::optional<QString> parishId, Period period) {
+  std::vector<sql::SqlValue> args;
+  QString where = liveRowsOf(parishId, args);
+  const QString date = QString::fromLatin1(table.dateColumn);
+  where += QStringLiteral(" AND ") + date + QStringLiteral(" >= ? AND ") + date + QStringLiteral(" <= ?");
+  args.emplace_back(period.firstSecond);
+  args.emplace_back(period.lastSecond);
+  auto counting = database->customSelect(
+      QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(table.table) + QStringLiteral(" WHERE ") + where,
+      std::move(args));
+  const auto rows = co_await counting;
+  if (rows.empty() || rows.row(0).at(0).isNull()) co_return 0;
+  co_return int(rows.row(0).at(0).integer());
+}
+
+QString textOrEmpty(const sql::SqlValue &v) { return v.isText() ? v.text() : QString(); }
+
+}  // namespace
+
+struct SacramentRepositoryImpl::State {
+  std::shared_ptr<data::local::AppDatabase> database;
+  std::optional<QString> cachedParishId;
+  std::shared_ptr<ParishIdLoad> loadInFlight;
+  // Raised by every clearing, so that a lookup that started before it is not remembered.
+  quint64 clearings = 0;
+};
+
+namespace {
+
+using State = SacramentRepositoryImpl::State;
+
+QCoro::Task<std::optional<QString>> currentParishId(std::shared_ptr<State> state) {
+  if (state->cachedParishId && !state->cachedParishId->isEmpty())
+    co_return std::optional<QString>(*state->cachedParishId);
+  if (auto joined = state->loadInFlight) {
+    ParishIdLoad::Awaiter joining{joined.get()};
+    co_await joining;
+    if (joined->error) std::rethrow_exception(joined->error);
+    co_return std::optional<QString>(joined->result);
+  }
+  auto load = std::make_shared<ParishIdLoad>();
+  state->loadInFlight = load;
+  const quint64 clearings = state->clearings;
+  try {
+    auto loading = loadCurrentParishId(state->database);
+    load->result = co_await loading;
+  } catch (...) {
+    load->error = std::current_exception();
+  }
+  if (state->loadInFlight == load) state->loadInFlight.reset();
+  if (!load->error && load->result && !load->result->isEmpty() && state->clearings == clearings)
+    state->cachedParishId = load->result;
+  load->finish();
+  if (load->error) std::rethrow_exception(load->error);
+  co_return std::optional<QString>(load->result);
+}
+
+QCoro::Task<int> monthlyCount(std::shared_ptr<State> state, SacramentType type, int year, int month) {
+  const Period period = monthPeriod(year, month);
+  auto resolving = currentParishId(state);
+  const auto parishId = co_await resolving;
+  const auto table = registerTable(type);
+  if (!table) co_return 0;
+  auto counting = countRegister(state->database, *table, parishId, period);
+  co_return co_await counting;
+}
+
+}  // namespace
+
+SacramentRepositoryImpl::SacramentRepositoryImpl(std::shared_ptr<data::local::AppDatabase> database)
+    : state_(std::make_shared<State>()) {
+  state_->database = std::move(database);
+}
+
+SacramentRepositoryImpl::~SacramentRepositoryImpl() = default;
+
+void SacramentRepositoryImpl::clearCachedParishId() {
+  state_->cachedParishId.reset();
+  ++state_->clearings;
+}
+
+QCoro::Task<Result<SacramentCounts>> SacramentRepositoryImpl::getYearlySacramentCounts(int year) {
+  auto state = state_;
+  try {
+    auto resolving = currentParishId(state);
+    const auto parishId = co_await resolving;
+    const Period period = yearPeriod(year);
+    auto baptisms = countRegister(state->database, *registerTable(SacramentType::baptism), parishId, period);
+    auto confirmations = countRegister(state->database, *registerTable(SacramentType::confirmation), parishId, period);
+    auto marriages = countRegister(state->database, *registerTable(SacramentType::marriage), parishId, period);
+    auto funerals = countRegister(state->database, *registerTable(SacramentType::funeral), parishId, period);
+    // All four run together; each is awaited to its end before any error is passed on.
+    std::exception_ptr failure;
+    int counts[4] = {0, 0, 0, 0};
+    QCoro::Task<int> *running[4] = {&baptisms, &confirmations, &marriages, &funerals};
+    for (int i = 0; i < 4; ++i) {
+      try {
+        counts[i] = co_await *running[i];
+      } catch (...) {
+        if (!failure) failure = std::current_exception();
+      }
+    }
+    if (failure) std::rethrow_exception(failure);
+    SacramentCounts result;
+    result.insert(SacramentType::baptism, counts[0]);
+    result.insert(SacramentType::confirmation, counts[1]);
+    result.insert(SacramentType::marriage, counts[2]);
+    result.insert(SacramentType::funeral, counts[3]);
+    result.insert(SacramentType::firstCommunion, firstCommunionsFromBaptisms(counts[0]));
+    co_return result;
+  } catch (...) {
+    co_return ServerFailure(QStringLiteral("Failed to get yearly sacrament counts: ") +
+                            describeError(std::current_exception()));
+  }
+}
+
+QCoro::Task<Result<int>> SacramentRepositoryImpl::getMonthlySacramentCount(SacramentType type, int year,
+                                                                           int month) {
+  auto state = state_;
+  try {
+    if (type == SacramentType::firstCommunion) {
+      auto resolving = currentParishId(state);
+      co_await resolving;
+      if (month != 5) co_return 0;
+      // The May baptisms; their failure is the same failure of this operation.
+      auto baptisms = monthlyCount(state, SacramentType::baptism, year, 5);
+      const int counted = co_await baptisms;
+      co_return firstCommunionsFromBaptisms(counted);
+    }
+    auto counting = monthlyCount(state, type, year, month);
+    const int count = co_await counting;
+    co_return count;
+  } catch (...) {
+    co_return DatabaseFailure(QStringLiteral("Failed to get monthly sacrament count: ") +
+                              describeError(std::current_exception()));
+  }
+}
+
+QCoro::Task<Result<QList<SacramentInfo>>> SacramentRepositoryImpl::getRecentSacraments(SacramentType type,
+                                                                                      int limit) {
+  // The dashboard shows three; the figure is fixed whatever the caller asks.
+  Q_UNUSED(limit);
+  auto state = state_;
+  try {
+    auto resolving = currentParishId(state);
+    const auto parishId = co_await resolving;
+    const auto table = registerTable(type);
+    if (!table) co_return QList<SacramentInfo>();
+    std::vector<sql::SqlValue> args;
+    const QString where = liveRowsOf(parishId, args);
+    const QString date = QString::fromLatin1(table->dateColumn);
+    const QString titleColumns = table->firstName ? QString::fromLatin1(table->firstName) + QStringLiteral(", ") +
+                                                        QString::fromLatin1(table->lastName)
+                                                  : QString::fromLatin1(table->place);
+    auto reading = state->database->customSelect(QStringLiteral("SELECT id, ") + date + QStringLiteral(", ") +
+                                                     titleColumns + QStringLiteral(" FROM ") +
+                                                     QString::fromLatin1(table->table) + QStringLiteral(" WHERE ") +
+                                                     where + QStringLiteral(" ORDER BY ") + date +
+                                                     QStringLiteral(" DESC LIMIT 3"),
+                                                 std::move(args));
+    const auto rows = co_await reading;
+    QList<SacramentInfo> recent;
+    for (int i = 0; i < rows.rowCount(); ++i) {
+      const auto row = rows.row(i);
+      SacramentInfo info;
+      info.id = textOrEmpty(row.at(0));
+      info.type = type;
+      if (row.at(1).isInteger()) info.date = sql::fromStoredSeconds(row.at(1).integer());
+      QString title = QString::fromUtf8(table->titlePrefix);
+      if (table->firstName)
+        title += textOrEmpty(row.at(2)) + QLatin1Char(' ') + textOrEmpty(row.at(3));
+      else
+        title += textOrEmpty(row.at(2));
+      info.title = title;
+      recent.push_back(info);
+    }
+    co_return recent;
+  } catch (...) {
+    co_return DatabaseFailure(QStringLiteral("Failed to get recent sacraments: ") +
+                              describeError(std::current_exception()));
+  }
+}
+
+}  // namespace sarvel

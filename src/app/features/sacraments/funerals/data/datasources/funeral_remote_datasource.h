@@ -1,0 +1,58 @@
+#pragma once
+
+// The funeral register's direct line to the back-end table funerals: the
+// parish's live rows, their realtime stream, and upserts and deletion marks
+// sent right after the local writes (the outbox carries whatever this road
+// does not deliver).
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <qcoro/qcorotask.h>
+#include <vector>
+
+#include "features/sacraments/funerals/domain/entities/funeral.h"
+#include "platform/state/stream.h"
+
+namespace sarvel::platform::backend {
+class SupabaseClient;
+}
+
+namespace sarvel {
+
+class PostgrestApi;
+
+class FuneralRemoteDatasource {
+ public:
+  virtual ~FuneralRemoteDatasource() = default;
+  // Throws ServerException; unreadable rows are skipped, not thrown.
+  virtual QCoro::Task<std::vector<Funeral>> fetchFunerals(QString parishId) = 0;
+  virtual platform::state::Stream<std::vector<Funeral>> watchFunerals(QString parishId) = 0;
+  // The writes pass the REST layer's errors on unchanged.
+  virtual QCoro::Task<> upsertFuneral(Funeral funeral) = 0;
+  virtual QCoro::Task<> deleteFuneral(QString id, QString parishId) = 0;
+  virtual QCoro::Task<> addMultipleFunerals(std::vector<Funeral> funerals) = 0;
+  virtual QCoro::Task<> deleteMultipleFunerals(QStringList ids) = 0;
+};
+
+class FuneralRemoteDatasourceImpl : public FuneralRemoteDatasource {
+ public:
+  FuneralRemoteDatasourceImpl(std::shared_ptr<PostgrestApi> api,
+                              std::shared_ptr<platform::backend::SupabaseClient> client);
+
+  QCoro::Task<std::vector<Funeral>> fetchFunerals(QString parishId) override;
+  platform::state::Stream<std::vector<Funeral>> watchFunerals(QString parishId) override;
+  QCoro::Task<> upsertFuneral(Funeral funeral) override;
+  QCoro::Task<> deleteFuneral(QString id, QString parishId) override;
+  QCoro::Task<> addMultipleFunerals(std::vector<Funeral> funerals) override;
+  QCoro::Task<> deleteMultipleFunerals(QStringList ids) override;
+
+  // The entry's JSON with "place_of_burial" added and an empty parish as null.
+  static Json upsertRow(const Funeral &funeral);
+
+ private:
+  std::shared_ptr<PostgrestApi> api_;
+  std::shared_ptr<platform::backend::SupabaseClient> client_;
+};
+
+}  // namespace sarvel

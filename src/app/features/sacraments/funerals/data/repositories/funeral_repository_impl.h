@@ -1,0 +1,41 @@
+#pragma once
+
+// The funeral register's repository: local store first (row, audit, outbox),
+// then, outside the test environment, the back end directly and the entry
+// stored again as synchronised. Watching a parish shows the local table and
+// keeps it filled from the back end: one fetch per watch and one realtime
+// subscription for the whole process.
+
+#include <memory>
+
+#include "features/sacraments/funerals/domain/repositories/funeral_repository.h"
+
+namespace sarvel {
+
+class FuneralLocalDatasource;
+class FuneralRemoteDatasource;
+
+class FuneralRepositoryImpl : public FuneralRepository {
+ public:
+  FuneralRepositoryImpl(std::shared_ptr<FuneralLocalDatasource> local, std::shared_ptr<FuneralRemoteDatasource> remote);
+
+  platform::state::Stream<Result<std::vector<Funeral>>> watchFunerals(QString parishId) override;
+  QCoro::Task<Result<std::optional<Funeral>>> getFuneral(QString id) override;
+  QCoro::Task<Result<QStringList>> getAllActNumbers(QString parishId) override;
+  QCoro::Task<Result<Unit>> addFuneral(Funeral funeral) override;
+  QCoro::Task<Result<Unit>> updateFuneral(Funeral funeral) override;
+  QCoro::Task<Result<Unit>> deleteFuneral(QString id) override;
+  QCoro::Task<Result<Unit>> addMultipleFunerals(std::vector<Funeral> funerals) override;
+  QCoro::Task<Result<Unit>> deleteMultipleFunerals(QStringList ids) override;
+  QCoro::Task<Result<ImportStats>> addMultipleFuneralsWithStats(std::vector<Funeral> funerals,
+                                                                bool overwriteDuplicates) override;
+
+  // Ends the process-wide realtime subscription (sign-out, tests).
+  static void closeRealtimeSubscription();
+
+ private:
+  std::shared_ptr<FuneralLocalDatasource> local_;
+  std::shared_ptr<FuneralRemoteDatasource> remote_;
+};
+
+}  // namespace sarvel

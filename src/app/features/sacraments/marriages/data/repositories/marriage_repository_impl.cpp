@@ -1,0 +1,311 @@
+#include "features/sacraments/marriages/data/repositories/marriage_repository_impl.h"
+
+#include "core/error/exceptions.h"
+#include "features/sacraments/marriages/data/datasources/marriage_local_datasource.h"
+#include "features/sacraments/marriages/data/datasources/marriage_remote_datasource.h"
+#include "features/sacraments/marriages/data/marriage_error_text.h"
+
+namespace sarvel {
+
+using marriage_errors::textOf;
+using platform::state::Stream;
+using platform::state::Subscription;
+
+namespace {
+
+// One live subscription for the whole process, with the parish it follows
+// and the local store its rows go to.
+struct LiveSubscription {
+  Subscription subscription;
+  QString parishId;
+  std::weak_ptr<MarriageLocalDatasource> store;
+  bool held = false;
+};
+
+// Never destroyed: the process may end after the back-end client is gone.
+LiveSubscription &live() {
+  static auto *state = new LiveSubscription;
+  return *state;
+}
+
+std::vector<Marriage> markedSynced(std::vector<Marriage> marriages, bool synced) {
+  for (auto &m : marriages) m.isSynced = synced;
+  return marriages;
+}
+
+Marriage withSynced(const Marriage &marriage, bool synced) {
+  MarriageChanges changes;
+  changes.isSynced = synced;
+  return marriage.copyWith(changes);
+}
+
+// Received rows become synchronised local copies; every error is dropped.
+QCoro::Task<> storeReceived(std::weak_ptr<MarriageLocalDatasource> store, std::vector<Marriage> marriages) {
+  auto local = store.lock();
+  if (!local) co_return;
+  try {
+    auto storing = local->storeRemoteMarriages(markedSynced(std::move(marriages), true));
+    co_await storing;
+  } catch (...) {
+  }
+}
+
+QCoro::Task<> fetchAndStore(std::shared_ptr<MarriageRemoteDatasource> remote,
+                            std::weak_ptr<MarriageLocalDatasource> store, QString parishId) {
+  std::vector<Marriage> fetched;
+  try {
+    auto fetching = remote->fetchMarriages(parishId);
+    fetched = co_await fetching;
+  } catch (...) {
+    co_return;
+  }
+  auto storing = storeReceived(store, std::move(fetched));
+  co_await storing;
+}
+
+// Runs the local write; a failure of it ends the operation.
+template <typename Write>
+QCoro::Task<std::optional<Failure>> localStep(Write write, QString prefix) {
+  std::exception_ptr error;
+  try {
+    auto writing = write();
+    co_await writing;
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (!error) co_return std::nullopt;
+  try {
+    std::rethrow_exception(error);
+  } catch (const CacheException &e) {
+    co_return DatabaseFailure(e.message());
+  } catch (...) {
+  }
+  co_return DatabaseFailure(prefix + textOf(error));
+}
+
+}  // namespace
+
+MarriageRepositoryImpl::MarriageRepositoryImpl(std::shared_ptr<MarriageLocalDatasource> local,
+                                               std::shared_ptr<MarriageRemoteDatasource> remote)
+    : local_(std::move(local)), remote_(std::move(remote)) {}
+
+QString MarriageRepositoryImpl::followedParishId() { return live().held ? live().parishId : QString(); }
+
+void MarriageRepositoryImpl::cancelLiveSubscription() {
+  auto &state = live();
+  state.subscription.cancel();
+  state.held = false;
+  state.parishId.clear();
+  state.store.reset();
+}
+
+Stream<Result<std::vector<Marriage>>> MarriageRepositoryImpl::watchMarriages(QString parishId) {
+  using Out = Stream<Result<std::vector<Marriage>>>;
+  try {
+    std::weak_ptr<MarriageLocalDatasource> store = local_;
+    // Every watch reads the parish's back-end rows again, in the background.
+    fetchAndStore(remote_, store, parishId);
+
+    auto &state = live();
+    // A subscription feeding another database (a new user scope) is renewed too.
+    const bool sameStore = !state.store.owner_before(store) && !store.owner_before(state.store) && !state.store.expired();
+    if (!state.held || state.parishId != parishId || !sameStore) {
+      state.subscription.cancel();
+      state.parishId = parishId;
+      state.store = store;
+      state.held = true;
+      auto received = remote_->watchMarriages(parishId);
+      state.subscription = received.listen(
+          [store](const std::vector<Marriage> &marriages) { storeReceived(store, marriages); },
+          [](std::exception_ptr) {
+            // A broken stream is not the list's failure: the local watch goes on.
+          });
+    }
+
+    auto rows = local_->watchMarriages(parishId);
+    return Out([rows](Out::DataFn onData, Out::ErrorFn onError) {
+      return rows.listen([onData](const std::vector<Marriage> &marriages) { onData(Result<std::vector<Marriage>>(marriages)); },
+                         onError);
+    });
+  } catch (...) {
+    const Failure failure = DatabaseFailure(QStringLiteral("Failed to watch marriages: ") + textOf(std::current_exception()));
+    return Out([failure](Out::DataFn onData, Out::ErrorFn) {
+      onData(Result<std::vector<Marriage>>(failure));
+      return Subscription();
+    });
+  }
+}
+
+QCoro::Task<Result<std::vector<Marriage>>> MarriageRepositoryImpl::getMarriages(QString parishId) {
+  auto local = local_;
+  std::exception_ptr error;
+  try {
+    auto reading = local->getMarriages(parishId);
+    co_return co_await reading;
+  } catch (...) {
+    error = std::current_exception();
+  }
+  co_return DatabaseFailure(QStringLiteral("Failed to get marriages: ") + textOf(error));
+}
+
+QCoro::Task<Result<Marriage>> MarriageRepositoryImpl::getMarriage(QString id) {
+  auto local = local_;
+  std::exception_ptr error;
+  try {
+    auto reading = local->getMarriageById(id);
+    const auto found = co_await reading;
+    if (!found) co_return DatabaseFailure(QStringLiteral("Marriage not found"));
+    co_return *found;
+  } catch (...) {
+    error = std::current_exception();
+  }
+  co_return DatabaseFailure(QStringLiteral("Failed to get marriage: ") + textOf(error));
+}
+
+QCoro::Task<Result<Unit>> MarriageRepositoryImpl::addMarriage(Marriage marriage) {
+  auto local = local_;
+  auto remote = remote_;
+  const Marriage unsynced = withSynced(marriage, false);
+  auto adding = localStep([local, unsynced] { return local->addMarriage(unsynced); },
+                          QStringLiteral("Failed to add marriage: "));
+  const auto addFailure = co_await adding;
+  if (addFailure) co_return *addFailure;
+  try {
+    auto sending = remote->addMarriage(marriage);
+    co_await sending;
+    auto marking = local->updateMarriage(withSynced(marriage, true));
+    co_await marking;
+  } catch (...) {
+    // The outbox entry of the local write sends it later.
+  }
+  co_return Unit{};
+}
+
+QCoro::Task<Result<Unit>> MarriageRepositoryImpl::updateMarriage(Marriage marriage) {
+  auto local = local_;
+  auto remote = remote_;
+  const Marriage unsynced = withSynced(marriage, false);
+  auto updating = localStep([local, unsynced] { return local->updateMarriage(unsynced); },
+                            QStringLiteral("Failed to update marriage: "));
+  const auto updateFailure = co_await updating;
+  if (updateFailure) co_return *updateFailure;
+  try {
+    auto sending = remote->updateMarriage(marriage);
+    co_await sending;
+    auto marking = local->updateMarriage(withSynced(marriage, true));
+    co_await marking;
+  } catch (...) {
+    // The outbox entry of the local write sends it later.
+  }
+  co_return Unit{};
+}
+
+QCoro::Task<Result<Unit>> MarriageRepositoryImpl::deleteMarriage(QString id) {
+  auto local = local_;
+  auto remote = remote_;
+  std::optional<Marriage> found;
+  std::exception_ptr error;
+  try {
+    auto reading = local->getMarriageById(id);
+    found = co_await reading;
+    auto deleting = local->deleteMarriage(id);
+    co_await deleting;
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) co_return DatabaseFailure(QStringLiteral("Failed to delete marriage: ") + textOf(error));
+  if (found) {
+    try {
+      auto deleting = remote->deleteMarriage(id, found->parishId);
+      co_await deleting;
+    } catch (...) {
+      // The outbox entry of the deletion sends it later.
+    }
+  }
+  co_return Unit{};
+}
+
+QCoro::Task<Result<Unit>> MarriageRepositoryImpl::deleteMultipleMarriages(QStringList ids) {
+  if (ids.isEmpty()) co_return Unit{};
+  auto local = local_;
+  auto remote = remote_;
+  std::exception_ptr error;
+  try {
+    auto deleting = local->deleteMultipleMarriages(ids);
+    co_await deleting;
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) co_return DatabaseFailure(QStringLiteral("Failed to bulk delete marriages: ") + textOf(error));
+  try {
+    auto sending = remote->deleteMultipleMarriages(ids);
+    co_await sending;
+  } catch (...) {
+  }
+  co_return Unit{};
+}
+
+QCoro::Task<Result<Unit>> MarriageRepositoryImpl::addMultipleMarriages(std::vector<Marriage> marriages) {
+  auto local = local_;
+  auto remote = remote_;
+  std::exception_ptr error;
+  try {
+    auto importing = local->addMultipleMarriages(markedSynced(marriages, false));
+    co_await importing;
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) {
+    try {
+      std::rethrow_exception(error);
+    } catch (const ServerException &e) {
+      co_return ServerFailure(e.message());
+    } catch (...) {
+    }
+    co_return DatabaseFailure(QStringLiteral("Błąd podczas importu małżeństw: ") + textOf(error));
+  }
+  try {
+    auto sending = remote->addMultipleMarriages(marriages);
+    co_await sending;
+    for (const auto &m : marriages) {
+      auto marking = local->updateMarriage(withSynced(m, true));
+      co_await marking;
+    }
+  } catch (...) {
+    // What was not marked stays unsynchronised with its outbox entry.
+  }
+  co_return Unit{};
+}
+
+QCoro::Task<Result<ImportStats>> MarriageRepositoryImpl::addMultipleMarriagesWithStats(std::vector<Marriage> marriages,
+                                                                                       bool overwriteDuplicates) {
+  auto local = local_;
+  std::exception_ptr error;
+  try {
+    auto importing = local->addMultipleMarriagesWithStats(markedSynced(std::move(marriages), false), overwriteDuplicates);
+    co_return co_await importing;
+  } catch (...) {
+    error = std::current_exception();
+  }
+  try {
+    std::rethrow_exception(error);
+  } catch (const ServerException &e) {
+    co_return ServerFailure(e.message());
+  } catch (...) {
+  }
+  co_return DatabaseFailure(QStringLiteral("Błąd podczas importu małżeństw: ") + textOf(error));
+}
+
+QCoro::Task<Result<QStringList>> MarriageRepositoryImpl::getAllActNumbers(QString parishId) {
+  auto local = local_;
+  std::exception_ptr error;
+  try {
+    auto reading = local->getAllActNumbers(parishId);
+    co_return co_await reading;
+  } catch (...) {
+    error = std::current_exception();
+  }
+  co_return DatabaseFailure(QStringLiteral("Failed to get act numbers: ") + textOf(error));
+}
+
+}  // namespace sarvel

@@ -1,0 +1,102 @@
+// The baptism record and its serialisable form: copies, value equality
+// across the two classes, the union's names and the patch JSON.
+
+#include <gtest/gtest.h>
+
+#include "baptism_fixtures.h"
+#include "features/sacraments/baptisms/data/models/baptism_model.h"
+
+using namespace sarvel;
+
+TEST(BaptismRecord, CopiesKeepOrDropTheMothersAddressFlagByClass) {
+  auto f = test::baptismFields("b1", "p1", "1/2024");
+  f.isMotherAddressSameAsFather = true;
+  f.priestEntries = QStringLiteral("wpis");
+  f.isDeleted = true;
+
+  const Baptism plain(f);
+  const Baptism copy = plain.copyWith({.isSynced = false});
+  EXPECT_FALSE(copy.isMotherAddressSameAsFather());
+  EXPECT_EQ(copy.priestEntries(), QStringLiteral("wpis"));
+  EXPECT_TRUE(copy.isDeleted());
+  EXPECT_EQ(copy.createdAt(), plain.createdAt());
+
+  const BaptismModel model(f);
+  EXPECT_TRUE(model.copyWith({.isSynced = false}).isMotherAddressSameAsFather());
+  // An optional field cannot be cleared through the model's copy.
+  EXPECT_EQ(model.copyWith({.notes = std::nullopt}).notes(), f.notes);
+}
+
+TEST(BaptismRecord, ModelPeopleAreAlwaysModelsAndClassesNeverMix) {
+  const auto f = test::baptismFields("b1", "p1", "1/2024");
+  const baptisms::Priest p(std::nullopt, QStringLiteral("Jan"), QStringLiteral("Mały"));
+  const BaptismModel model = BaptismModel(f).copyWith({.priest = p});
+  const Baptism &asBase = model;
+  EXPECT_NE(dynamic_cast<const baptisms::PriestModel *>(&asBase.priest()), nullptr);
+  EXPECT_NE(dynamic_cast<const ParentModel *>(&asBase.mother()), nullptr);
+  EXPECT_TRUE(model.priest().sameFields(p));
+  EXPECT_FALSE(model.priest() == p);
+  EXPECT_TRUE(model.priest() == baptisms::PriestModel::fromEntity(p));
+
+  EXPECT_FALSE(Baptism(f) == BaptismModel(f));
+  EXPECT_TRUE(BaptismModel(f) == BaptismModel::fromEntity(Baptism(f)));
+  EXPECT_EQ(qHash(BaptismModel(f)), qHash(BaptismModel(f)));
+  EXPECT_TRUE(Baptism(f) == Baptism(f));
+  EXPECT_FALSE(Baptism(f) == Baptism(f).copyWith({.baptismNumber = QStringLiteral("2/2024")}));
+}
+
+TEST(BaptismRecord, MinisterFullNameIsNotTrimmed) {
+  EXPECT_EQ(baptisms::Priest(QStringLiteral("ks."), QString(), QStringLiteral("Nowak")).fullName(), " Nowak");
+}
+
+TEST(BaptismRecord, UnionNamesReadWithPrefixAndFallBackToMarried) {
+  const std::vector<std::pair<QString, ParentsConnectionType>> cases = {
+      {"catholicMarriage", ParentsConnectionType::catholicMarriage},
+      {"ParentsConnectionType.nonCatholicMarriage", ParentsConnectionType::nonCatholicMarriage},
+      {"noMarriage", ParentsConnectionType::noMarriage},
+      {"other", ParentsConnectionType::other},
+      {"ParentsConnectionType.other", ParentsConnectionType::other},
+      {"Other", ParentsConnectionType::married},
+      {"", ParentsConnectionType::married},
+      {"małżeństwo", ParentsConnectionType::married},
+  };
+  for (const auto &[text, value] : cases) EXPECT_EQ(parseParentsConnectionType(text), value) << text.toStdString();
+  for (const auto value : parentsConnectionTypeValues)
+    EXPECT_EQ(parseParentsConnectionType(parentsConnectionTypeName(value)), value);
+}
+
+TEST(BaptismRecord, PatchJsonHasEveryKeyInOrderWithNullsForAbsentValues) {
+  auto f = test::baptismFields("b1", "p1", "1/2024");
+  f.birthDate.reset();
+  f.priest = baptisms::Priest(std::nullopt, "Piotr", "Nowak");
+  f.father = Parent("Adam", "Kowalski", std::nullopt, std::nullopt, "R", "A");
+  f.mother = Parent("Ewa", "Kowalska", std::nullopt, std::nullopt, "R", "A");
+  f.godfather = Godparent("T", "W", std::nullopt, "R", "A");
+  f.godmother = Godparent("A", "Z", std::nullopt, "R", "A");
+  f.notes.reset();
+  f.baptismDate = QDateTime(QDate(2024, 5, 12), QTime(0, 0), Qt::LocalTime);
+  f.createdAt = QDateTime(QDate(2024, 5, 12), QTime(10, 30, 5, 7), Qt::UTC);
+  const Json j = BaptismModel(f).toJson();
+
+  std::vector<std::string> keys;
+  for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
+  const std::vector<std::string> expected = {
+      "id", "parish_id", "baptism_number", "baptism_date", "birth_date", "birth_place", "birth_certificate_number",
+      "priest", "father", "mother", "parents_connection", "parents_connection_other", "godfather", "godmother",
+      "priest_entries", "notes", "baptized_first_name", "baptized_last_name", "is_synced", "is_deleted",
+      "created_at", "updated_at", "is_mother_address_same_as_father"};
+  EXPECT_EQ(keys, expected);
+  for (const char *k : {"birth_date", "parents_connection_other", "priest_entries", "notes"})
+    EXPECT_TRUE(j[k].is_null()) << k;
+  EXPECT_TRUE(j["priest"]["title"].is_null());
+  EXPECT_TRUE(j["mother"]["maiden_name"].is_null());
+  EXPECT_TRUE(j["mother"]["age"].is_null());
+  EXPECT_TRUE(j["godfather"]["age"].is_null());
+  EXPECT_EQ(j["father"].size(), 6u);
+  EXPECT_EQ(j["godmother"].size(), 5u);
+  EXPECT_EQ(j["parents_connection"], "catholicMarriage");
+  // Local time as held, without an offset; UTC with "Z".
+  EXPECT_EQ(j["baptism_date"], "2024-05-12T00:00:00.000");
+  EXPECT_EQ(j["created_at"], "2024-05-12T10:30:05.007Z");
+  EXPECT_EQ(j["is_synced"], false);
+}

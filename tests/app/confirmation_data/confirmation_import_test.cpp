@@ -1,0 +1,111 @@
+// The bulk adds through the smart import, the import adapter's matching and
+// column-wise update, and the storing of rows that came from the back end.
+
+#include <gtest/gtest.h>
+
+#include "confirmation_fixture.h"
+#include "data/local/database_request_queue.h"
+#include "features/sacraments/confirmations/data/datasources/confirmation_import_config.h"
+
+using namespace sarvel;
+using sarvel::test::await;
+using sarvel::test::sampleConfirmation;
+
+namespace {
+
+const QString kUuid1 = QStringLiteral("8f14e45f-ceea-467f-a0e6-1b2c3d4e5f60");
+const QString kUuid2 = QStringLiteral("9a14e45f-ceea-467f-a0e6-1b2c3d4e5f61");
+const QString kUuid3 = QStringLiteral("aa14e45f-ceea-467f-a0e6-1b2c3d4e5f62");
+
+class ConfirmationImportTest : public test::LocalStoreTest {};
+
+}  // namespace
+
+TEST_F(ConfirmationImportTest, BulkAddInsertsUpdatesAndQueuesThroughTheQueue) {
+  auto queue = std::make_shared<data::local::DatabaseRequestQueue>();
+  store_ = std::make_shared<ConfirmationLocalDatasourceImpl>(database_, queue);
+  await(store_->addMultipleConfirmations({sampleConfirmation(kUuid1, "1/2024"), sampleConfirmation(kUuid2, "2/2024")}));
+  EXPECT_EQ(count("SELECT count(*) FROM confirmations"), 2);
+  EXPECT_EQ(count("SELECT count(*) FROM sync_outbox WHERE table_name = 'confirmations'"), 2);
+
+  // The same act number under another id updates the stored entry, which keeps its id.
+  await(store_->addMultipleConfirmations({sampleConfirmation(kUuid3, "1/2024").copyWith({.firstName = QString("Ola")})}));
+  EXPECT_EQ(rows("SELECT id, first_name FROM confirmations WHERE certificate_number = '1/2024'"),
+            (std::vector<QStringList>{{kUuid1, "Ola"}}));
+}
+
+TEST_F(ConfirmationImportTest, WithStatsCountsAndSkipsDeletedEntries) {
+  await(store_->addConfirmation(sampleConfirmation(kUuid1, "1/2024")));
+  await(store_->addConfirmation(sampleConfirmation(kUuid2, "2/2024")));
+  await(store_->deleteConfirmation(kUuid2));
+
+  const auto skip = await(store_->addMultipleConfirmationsWithStats(
+      {sampleConfirmation(kUuid1, "1/2024"), sampleConfirmation(kUuid2, "2/2024"), sampleConfirmation(kUuid3, "3/2024")},
+      false));
+  EXPECT_EQ(skip, (ImportStats{1, 0, 0, 1}));
+  EXPECT_TRUE(await(store_->getConfirmationById(kUuid2))->isDeleted);
+
+  const auto overwrite = await(store_->addMultipleConfirmationsWithStats(
+      {sampleConfirmation(kUuid1, "1/2024").copyWith({.lastName = QString("Nowak")})}, true));
+  EXPECT_EQ(overwrite, (ImportStats{0, 1, 0, 0}));
+  EXPECT_EQ(await(store_->getConfirmationById(kUuid1))->lastName, "Nowak");
+}
+
+TEST_F(ConfirmationImportTest, AdapterMatchesByIdAndUntrimmedNumberAndWritesOnlyChanges) {
+  ConfirmationImportConfig config(database_);
+  EXPECT_EQ(config.toImportRecord(sampleConfirmation("c1", "")).actNumber, "c1");
+
+  await(store_->addConfirmation(sampleConfirmation("c1", "")));
+  await(store_->addConfirmation(sampleConfirmation("c2", "7/2024")));
+  await(store_->deleteConfirmation("c2"));
+  auto &db = *database_;
+  EXPECT_EQ(await(config.findById(db, "c1")), (ImportRecord{"c1", "p1", "", false}));
+  EXPECT_FALSE(await(config.findByActNumber(db, "p1", "  ")));
+  EXPECT_FALSE(await(config.findByActNumber(db, "p1", " 7/2024")));
+  EXPECT_EQ(await(config.findByActNumber(db, "p1", "7/2024")), (ImportRecord{"c2", "p1", "7/2024", true}));
+
+  // Identical values: only updated_at is written; revision, act number and flags never change.
+  const QString before = rows("SELECT updated_at FROM confirmations WHERE id = 'c1'").at(0).at(0);
+  test::VirtualTime time;
+  time.source().setNow(QDateTime(QDate(2030, 1, 1), QTime(0, 0), Qt::UTC));
+  const auto all = "SELECT first_name, certificate_number, is_synced, is_deleted, revision, notes, updated_at "
+                   "FROM confirmations WHERE id = 'c1'";
+  const QStringList stored = rows(all).at(0);
+  await(config.updateExisting(db, sampleConfirmation("c1", ""), *await(config.findById(db, "c1"))));
+  QStringList after = rows(all).at(0);
+  EXPECT_EQ(after.mid(0, 6), stored.mid(0, 6));
+  EXPECT_NE(after[6], before);
+
+  Confirmation changed = sampleConfirmation("c1", "55/2024").copyWith(
+      {.firstName = QString("Ola"), .notes = std::optional<QString>(), .isSynced = true, .isDeleted = true});
+  await(config.updateExisting(db, changed, ImportRecord{"c1", "p1", "", false}));
+  after = rows(all).at(0);
+  EXPECT_EQ(after.mid(0, 6), (QStringList{"Ola", "", "0", "0", "0", "<null>"}));
+}
+
+TEST_F(ConfirmationImportTest, RemoteRowsAreStoredWithoutOutboxAndNeverOverUnsentChanges) {
+  await(store_->addConfirmation(sampleConfirmation("mine", "1/2024")));  // not yet sent
+  await(store_->addConfirmation(sampleConfirmation("sent", "2/2024")));
+  await(store_->updateConfirmation(sampleConfirmation("sent", "2/2024").copyWith({.isSynced = true})));
+  await(store_->addConfirmation(sampleConfirmation("gone", "3/2024")));
+  await(store_->deleteConfirmation("gone"));
+  const auto queued = outbox().size();
+
+  // The back end keeps no book numbers: an entry without them says nothing about them.
+  const auto fromServer = [](const QString &id, const QString &number) {
+    return sampleConfirmation(id, number).copyWith({.firstName = QString("Serwer"),
+                                                    .bookNumber = std::optional<QString>(),
+                                                    .pageNumber = std::optional<QString>(),
+                                                    .entryNumberInBook = std::optional<QString>()});
+  };
+  await(store_->storeRemoteConfirmations(
+      {fromServer("mine", "1/2024"), fromServer("sent", "2/2024"), fromServer("gone", "3/2024"),
+       fromServer("new", "4/2024"), fromServer("clash", "1/2024")}));
+
+  EXPECT_EQ(rows("SELECT id, first_name, is_synced, book_number, is_deleted FROM confirmations ORDER BY id"),
+            (std::vector<QStringList>{{"gone", "Zofia", "0", "III", "1"},
+                                      {"mine", "Zofia", "0", "III", "0"},
+                                      {"new", "Serwer", "1", "<null>", "0"},
+                                      {"sent", "Serwer", "1", "III", "0"}}));
+  EXPECT_EQ(outbox().size(), queued);
+}

@@ -1,0 +1,175 @@
+// The back-end source against the local back end: the direct upsert with its
+// conflict target, the rows read back, soft deletes, the live stream and the
+// failure texts.
+
+#include <gtest/gtest.h>
+
+#include "confirmation_fixture.h"
+#include "core/error/exceptions.h"
+#include "core/services/security/device_id_service.h"
+#include "features/data_sync/domain/services/supabase_postgrest_api.h"
+#include "features/sacraments/confirmations/data/datasources/confirmation_remote_datasource_impl.h"
+#include "platform/backend/client_fixture.h"
+
+using namespace sarvel;
+using sarvel::test::await;
+using sarvel::test::processEventsUntil;
+using sarvel::test::sampleConfirmation;
+using Entries = std::vector<Confirmation>;
+
+namespace {
+
+class FixedDeviceId : public DeviceIdService {
+ public:
+  QCoro::Task<QString> getDeviceId() override { co_return QStringLiteral("device-A"); }
+};
+
+// Counts what reaches the REST layer.
+class CountingApi : public PostgrestApi {
+ public:
+  int calls = 0;
+  QCoro::Task<std::vector<Json>> select(QString, SelectOptions) override {
+    ++calls;
+    co_return std::vector<Json>{};
+  }
+  QCoro::Task<UpsertReport> upsert(QString, std::vector<Json>, QString) override {
+    ++calls;
+    co_return UpsertReport{};
+  }
+  QCoro::Task<> deleteByIds(QString, QStringList) override {
+    ++calls;
+    co_return;
+  }
+};
+
+class ConfirmationRemoteTest : public test::BackendClientTest {
+ protected:
+  void SetUp() override {
+    BackendClientTest::SetUp();
+    makeParish("p1");
+    anna_ = member("anna", "p1");
+    auto devices = std::make_shared<FixedDeviceId>();
+    api_ = std::make_shared<SupabasePostgrestApi>(anna_.client.get(), [devices] { return devices->getDeviceId(); });
+    remote_ = std::make_unique<ConfirmationRemoteDatasourceImpl>(api_, anna_.client.get(), devices);
+  }
+
+  Json stored(const QString &id) {
+    return backend().sql(QStringLiteral("SELECT certificate_number, document_number, minister, bishop_performing, "
+                                        "witness_name, is_deleted, updated_by FROM public.confirmations WHERE id = '%1'")
+                             .arg(id));
+  }
+
+  Member anna_;
+  std::shared_ptr<SupabasePostgrestApi> api_;
+  std::unique_ptr<ConfirmationRemoteDatasourceImpl> remote_;
+};
+
+}  // namespace
+
+TEST_F(ConfirmationRemoteTest, UpsertReadsBackWithTheRegisterColumns) {
+  test::LogCapture log;
+  const Confirmation entry = sampleConfirmation("c1", "12/2024");
+  await(remote_->addConfirmation(entry));
+  EXPECT_TRUE(log.contains(
+      R"({"remote_upsert":"confirmations","id":"c1","parishId":"p1","certificateNumber":"12/2024"})"));
+  const Json row = stored("c1");
+  ASSERT_EQ(row.size(), 1u);
+  EXPECT_EQ(row[0]["certificate_number"], "12/2024");
+  EXPECT_EQ(row[0]["updated_by"], "device-A");
+
+  const Entries fetched = await(remote_->fetchConfirmations("p1"));
+  ASSERT_EQ(fetched.size(), 1u);
+  const Confirmation &back = fetched[0];
+  EXPECT_EQ(back.certificateNumber, "12/2024");
+  EXPECT_EQ(back.givenBy, entry.givenBy);
+  EXPECT_EQ(back.witness, entry.witness);
+  EXPECT_EQ(back.dateOfConfirmation, entry.dateOfConfirmation);
+  EXPECT_EQ(back.placeOfConfirmation, entry.placeOfConfirmation);
+
+  // An entry without minister reads back without one.
+  await(remote_->addConfirmation(sampleConfirmation("c2", "13/2024").copyWith({.givenBy = std::optional<QString>()})));
+  for (const auto &e : await(remote_->fetchConfirmations("p1")))
+    if (e.id == "c2") EXPECT_FALSE(e.givenBy);
+}
+
+TEST_F(ConfirmationRemoteTest, UpsertOfAStoredEntryUpdatesItAlsoWhenItsNumberChanges) {
+  await(remote_->addConfirmation(sampleConfirmation("c1", "12/2024")));
+  await(remote_->upsertConfirmation(sampleConfirmation("c1", "12/2024").copyWith({.firstName = QString("Ola")})));
+  await(remote_->upsertConfirmation(sampleConfirmation("c1", "15/2024")));
+  const Entries fetched = await(remote_->fetchConfirmations("p1"));
+  ASSERT_EQ(fetched.size(), 1u);
+  EXPECT_EQ(fetched[0].certificateNumber, "15/2024");
+
+  // The same number under another id is the same act: the stored row takes the entry.
+  await(remote_->addMultipleConfirmations({sampleConfirmation("c9", "15/2024").copyWith({.lastName = QString("Nowak")}),
+                                           sampleConfirmation("c3", "")}));
+  const auto count = backend().sql("SELECT count(*) AS n FROM public.confirmations");
+  EXPECT_EQ(count[0]["n"], 2);
+
+  // Entries without act number never meet on the conflict target.
+  await(remote_->addConfirmation(sampleConfirmation("c4", "")));
+  EXPECT_EQ(backend().sql("SELECT count(*) AS n FROM public.confirmations")[0]["n"], 3);
+}
+
+TEST_F(ConfirmationRemoteTest, DeletedRowsNeverComeBackAndNumbersAreFreed) {
+  test::LogCapture log;
+  await(remote_->addMultipleConfirmations({sampleConfirmation("c1", "1/2024"), sampleConfirmation("c2", "2/2024"),
+                                           sampleConfirmation("c3", "3/2024")}));
+  EXPECT_TRUE(log.contains(R"({"remote_batch_upsert":"confirmations","id":"c3","parishId":"p1","certificateNumber":"3/2024"})"));
+  await(remote_->deleteConfirmation("c1"));
+  await(remote_->deleteMultipleConfirmations({"c2", "c3"}));
+  EXPECT_TRUE(log.contains(R"({"remote_delete":"confirmations","id":"c1"})"));
+  EXPECT_TRUE(log.contains(R"({"remote_bulk_delete":"confirmations","count":2})"));
+  EXPECT_EQ(stored("c1")[0]["is_deleted"], true);
+  EXPECT_TRUE(await(remote_->fetchConfirmations("p1")).empty());
+
+  await(remote_->addConfirmation(sampleConfirmation("c4", "1/2024")));
+  const Entries fetched = await(remote_->fetchConfirmations("p1"));
+  ASSERT_EQ(fetched.size(), 1u);
+  EXPECT_EQ(fetched[0].id, "c4");
+}
+
+TEST_F(ConfirmationRemoteTest, StreamDeliversTheWholeLiveSetAfterEveryChange) {
+  test::LogCapture log;
+  await(remote_->addConfirmation(sampleConfirmation("c1", "1/2024")));
+  std::vector<Entries> lists;
+  auto subscription = remote_->watchConfirmations("p1").listen([&](const Entries &list) { lists.push_back(list); });
+  EXPECT_TRUE(log.contains("[ConfirmationRemoteDebug] watchConfirmations: Streaming confirmations for parish ID: p1"));
+  ASSERT_TRUE(processEventsUntil([&] { return !lists.empty(); }, 10000));
+  EXPECT_EQ(lists.back().size(), 1u);
+
+  await(remote_->addConfirmation(sampleConfirmation("c2", "2/2024")));
+  ASSERT_TRUE(processEventsUntil([&] { return lists.back().size() == 2; }, 10000));
+  await(remote_->deleteConfirmation("c1"));
+  ASSERT_TRUE(processEventsUntil([&] { return lists.back().size() == 1; }, 10000));
+  EXPECT_EQ(lists.back()[0].id, "c2");
+  subscription.cancel();
+}
+
+TEST_F(ConfirmationRemoteTest, FailuresCarryTheirTexts) {
+  backend().failNext("/rest/v1/confirmations", 500, Json{{"code", "XX000"}, {"message", "boom"}}, 10);
+  const auto message = [](auto &&task) {
+    try {
+      await(std::move(task));
+    } catch (const ServerException &e) {
+      return e.message();
+    }
+    return QString();
+  };
+  EXPECT_TRUE(message(remote_->addConfirmation(sampleConfirmation("c1"))).startsWith(
+      "Błąd synchronizacji bierzmowania z serwerem: "));
+  EXPECT_TRUE(message(remote_->addMultipleConfirmations({sampleConfirmation("c1")}))
+                  .startsWith("Błąd synchronizacji bierzmowań z serwerem: "));
+  EXPECT_TRUE(message(remote_->fetchConfirmations("p1")).startsWith("Błąd pobierania bierzmowań z serwera: "));
+  EXPECT_TRUE(message(remote_->deleteConfirmation("c1")).startsWith("Błąd usuwania bierzmowania z serwerem: "));
+  EXPECT_TRUE(message(remote_->deleteMultipleConfirmations({"c1"}))
+                  .startsWith("Błąd masowego usuwania bierzmowań z serwera: "));
+}
+
+TEST(ConfirmationRemoteRequestsTest, EmptyListsMakeNoRequest) {
+  auto api = std::make_shared<CountingApi>();
+  ConfirmationRemoteDatasourceImpl remote(api, nullptr, std::make_shared<FixedDeviceId>());
+  EXPECT_TRUE(await(remote.addMultipleConfirmations({})).isEmpty());
+  await(remote.deleteMultipleConfirmations({}));
+  EXPECT_EQ(api->calls, 0);
+}

@@ -1,0 +1,301 @@
+// The funeral repository over the real local store and a scripted back-end
+// data source: the two write roads in and outside the test environment, the
+// mapping of errors to failures, and the watch stream with its background
+// fetch and the one realtime subscription.
+
+#include <gtest/gtest.h>
+
+#include "app/toolkit/baptism_import_fixture.h"
+#include "core/utils/test_environment.h"
+#include "features/sacraments/funerals/data/datasources/funeral_local_datasource.h"
+#include "features/sacraments/funerals/data/datasources/funeral_remote_datasource.h"
+#include "features/sacraments/funerals/data/repositories/funeral_repository_impl.h"
+#include "features/sacraments/funerals/domain/usecases/add_multiple_funerals.h"
+#include "features/sacraments/funerals/domain/usecases/add_multiple_funerals_with_stats.h"
+#include "funeral_test_data.h"
+
+using namespace sarvel;
+using namespace sarvel::test;
+
+namespace {
+
+// The back end as the repository sees it: every call noted, errors on demand.
+class ScriptedRemote : public FuneralRemoteDatasource {
+ public:
+  QStringList calls;
+  std::exception_ptr failWrites;
+  std::vector<Funeral> rows;  // what a fetch answers
+  std::vector<std::shared_ptr<platform::state::StreamController<std::vector<Funeral>>>> streams;
+  QStringList watchedParishes;
+
+  QCoro::Task<std::vector<Funeral>> fetchFunerals(QString parishId) override {
+    calls << "fetch:" + parishId;
+    co_return std::vector<Funeral>(rows);
+  }
+  platform::state::Stream<std::vector<Funeral>> watchFunerals(QString parishId) override {
+    watchedParishes << parishId;
+    auto controller = std::make_shared<platform::state::StreamController<std::vector<Funeral>>>();
+    streams.push_back(controller);
+    return controller->stream();
+  }
+  QCoro::Task<> upsertFuneral(Funeral f) override { return write("upsert:" + f.id); }
+  QCoro::Task<> deleteFuneral(QString id, QString parishId) override { return write("delete:" + id + "@" + parishId); }
+  QCoro::Task<> addMultipleFunerals(std::vector<Funeral> list) override {
+    return write(QStringLiteral("batch:%1").arg(list.size()));
+  }
+  QCoro::Task<> deleteMultipleFunerals(QStringList ids) override { return write("bulkDelete:" + ids.join(',')); }
+
+ private:
+  QCoro::Task<> write(QString call) {
+    calls << call;
+    if (failWrites) std::rethrow_exception(failWrites);
+    co_return;
+  }
+};
+
+// A local store whose every operation fails with the given error.
+class FailingLocal : public FuneralLocalDatasource {
+ public:
+  explicit FailingLocal(std::exception_ptr error) : error_(error) {}
+  platform::state::Stream<std::vector<Funeral>> watchFunerals(QString) override {
+    auto error = error_;
+    return platform::state::Stream<std::vector<Funeral>>(
+        [error](auto, platform::state::Stream<std::vector<Funeral>>::ErrorFn onError) {
+          onError(error);
+          return platform::state::Subscription();
+        });
+  }
+  QCoro::Task<std::optional<Funeral>> getFuneralById(QString) override { std::rethrow_exception(error_); }
+  QCoro::Task<std::vector<Funeral>> fetchFuneralsBefore(QString, QDateTime) override { std::rethrow_exception(error_); }
+  QCoro::Task<QStringList> getAllActNumbers(QString) override { std::rethrow_exception(error_); }
+  QCoro::Task<> addFuneral(Funeral) override { std::rethrow_exception(error_); }
+  QCoro::Task<> updateFuneral(Funeral) override { std::rethrow_exception(error_); }
+  QCoro::Task<> deleteFuneral(QString) override { std::rethrow_exception(error_); }
+  QCoro::Task<> addMultipleFunerals(std::vector<Funeral>) override { std::rethrow_exception(error_); }
+  QCoro::Task<ImportStats> addMultipleFuneralsWithStats(std::vector<Funeral>, bool) override {
+    std::rethrow_exception(error_);
+  }
+  QCoro::Task<> deleteMultipleFunerals(QStringList) override { std::rethrow_exception(error_); }
+  QCoro::Task<> storeRemoteFunerals(std::vector<Funeral>) override { std::rethrow_exception(error_); }
+
+ private:
+  std::exception_ptr error_;
+};
+
+template <typename E>
+std::exception_ptr error(const QString &message) {
+  return std::make_exception_ptr(E(message));
+}
+
+class FuneralRepositoryTest : public ::testing::Test {
+ protected:
+  RealDatabase real;
+  std::shared_ptr<FuneralLocalDatasourceImpl> local = std::make_shared<FuneralLocalDatasourceImpl>(real.db);
+  std::shared_ptr<ScriptedRemote> remote = std::make_shared<ScriptedRemote>();
+  std::shared_ptr<FuneralRepositoryImpl> repository = std::make_shared<FuneralRepositoryImpl>(local, remote);
+  LogCapture logs;
+
+  void TearDown() override { FuneralRepositoryImpl::closeRealtimeSubscription(); }
+
+  Funeral entry(const QString &name, const QString &act) { return sampleFuneral(funeralId(name), "p1", act); }
+  std::optional<Funeral> byId(const QString &name) { return await(local->getFuneralById(funeralId(name))); }
+  qint64 revisionOf(const QString &name) const {
+    return real.column("SELECT revision FROM funerals WHERE id = ?", {funeralId(name)}).value(0).toLongLong();
+  }
+  QStringList auditsOf(const QString &name) const {
+    return real.column("SELECT action FROM audit_logs WHERE record_id = ? ORDER BY rowid", {funeralId(name)});
+  }
+  int queuedOf(const QString &name) const {
+    return real.column("SELECT count(*) FROM sync_outbox WHERE record_id = ? AND status = 'queued'", {funeralId(name)})
+        .value(0)
+        .toInt();
+  }
+};
+
+}  // namespace
+
+TEST_F(FuneralRepositoryTest, InTheTestEnvironmentWritesStayLocal) {
+  Funeral f = entry("a", "1/2024");
+  f.isSynced = true;  // the repository stores it as not synchronised
+  EXPECT_TRUE(await(repository->addFuneral(f)).isSuccess());
+  EXPECT_FALSE(byId("a")->isSynced);
+  EXPECT_EQ(revisionOf("a"), 0);
+  EXPECT_EQ(auditsOf("a"), QStringList{"create"});
+  EXPECT_EQ(queuedOf("a"), 1);
+  EXPECT_TRUE(await(repository->deleteFuneral(funeralId("a"))).isSuccess());
+  EXPECT_TRUE(await(repository->deleteMultipleFunerals({funeralId("a")})).isSuccess());
+  EXPECT_TRUE(remote->calls.isEmpty());
+}
+
+TEST_F(FuneralRepositoryTest, OutsideTheTestEnvironmentTheBackEndFollowsAndTheEntryIsStoredAgain) {
+  ScopedTestEnvironmentOverride outside(false);
+  ASSERT_TRUE(await(repository->addFuneral(entry("a", "1/2024"))).isSuccess());
+  EXPECT_EQ(remote->calls, QStringList{"upsert:" + funeralId("a")});
+  EXPECT_TRUE(byId("a")->isSynced);
+  EXPECT_EQ(revisionOf("a"), 1);
+  EXPECT_EQ(auditsOf("a"), (QStringList{"create", "update"}));
+  EXPECT_EQ(queuedOf("a"), 1);
+
+  ASSERT_TRUE(await(repository->updateFuneral(entry("a", "1/2024"))).isSuccess());
+  EXPECT_EQ(revisionOf("a"), 3);
+  EXPECT_EQ(auditsOf("a"), (QStringList{"create", "update", "update", "update"}));
+
+  ASSERT_TRUE(await(repository->deleteFuneral(funeralId("a"))).isSuccess());
+  EXPECT_EQ(remote->calls.last(), "delete:" + funeralId("a") + "@p1");
+}
+
+TEST_F(FuneralRepositoryTest, AFailedBackEndWriteIsReportedWhileTheLocalWriteStands) {
+  ScopedTestEnvironmentOverride outside(false);
+  remote->failWrites = error<AppError>("connection refused");
+  const auto added = await(repository->addFuneral(entry("a", "1/2024")));
+  ASSERT_TRUE(added.isFailure());
+  EXPECT_EQ(added.failure(), UnknownFailure("connection refused"));
+  EXPECT_FALSE(byId("a")->isSynced);
+  EXPECT_EQ(queuedOf("a"), 1);
+
+  remote->failWrites = error<ServerException>("nie dotarło");
+  EXPECT_EQ(await(repository->deleteFuneral(funeralId("a"))).failure(), ServerFailure("nie dotarło"));
+  EXPECT_TRUE(byId("a")->isDeleted);
+
+  // Only the bulk deletion swallows the back end's failure.
+  ASSERT_TRUE(await(repository->deleteMultipleFunerals({funeralId("a")})).isSuccess());
+  EXPECT_TRUE(logs.contains("[FuneralRepository] Remote bulk delete failed (non-blocking): Instance of 'ServerException'"));
+
+  const int before = remote->calls.size();
+  EXPECT_EQ(await(repository->deleteFuneral(funeralId("nobody"))).failure(), LocalFailure("Funeral not found locally."));
+  EXPECT_EQ(remote->calls.size(), before);
+}
+
+TEST_F(FuneralRepositoryTest, LocalErrorsBecomeFailures) {
+  ASSERT_TRUE(await(repository->addFuneral(entry("a", "1/2024"))).isSuccess());
+  const auto duplicate = await(repository->addFuneral(entry("b", "1/2024")));
+  EXPECT_EQ(duplicate.failure(),
+            DatabaseFailure("Numer aktu zgonu / pogrzebu \"1/2024\" już istnieje w tej kartotece parafialnej. Każdy "
+                            "numer aktu w parafii musi być unikalny."));
+
+  const struct {
+    std::exception_ptr error;
+    Failure write, read, numbers;
+  } cases[] = {
+      {error<CacheException>("dysk pełny"), DatabaseFailure("dysk pełny"),
+       DatabaseFailure("Failed to get funeral: Instance of 'CacheException'"),
+       DatabaseFailure("Failed to get funeral act numbers: Instance of 'CacheException'")},
+      {error<ServerException>("serwer"), ServerFailure("serwer"),
+       DatabaseFailure("Failed to get funeral: Instance of 'ServerException'"),
+       DatabaseFailure("Failed to get funeral act numbers: Instance of 'ServerException'")},
+      {error<AppError>("zamknięta baza"), UnknownFailure("zamknięta baza"),
+       DatabaseFailure("Failed to get funeral: zamknięta baza"),
+       DatabaseFailure("Failed to get funeral act numbers: zamknięta baza")},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.write.message().toStdString());
+    FuneralRepositoryImpl failing(std::make_shared<FailingLocal>(c.error), remote);
+    EXPECT_EQ(await(failing.updateFuneral(entry("a", ""))).failure(), c.write);
+    EXPECT_EQ(await(failing.addMultipleFunerals({entry("a", "")})).failure(), c.write);
+    EXPECT_EQ(await(failing.addMultipleFuneralsWithStats({entry("a", "")}, false)).failure(), c.write);
+    EXPECT_EQ(await(failing.deleteMultipleFunerals({"x"})).failure(), c.write);
+    EXPECT_EQ(await(failing.getFuneral("x")).failure(), c.read);
+    EXPECT_EQ(await(failing.getAllActNumbers("p1")).failure(), c.numbers);
+  }
+}
+
+TEST_F(FuneralRepositoryTest, BulkAddRevivesLocallyDeletedEntriesOnlyOutsideTheTestEnvironment) {
+  ASSERT_TRUE(await(repository->addFuneral(entry("gone", "1/2024"))).isSuccess());
+  ASSERT_TRUE(await(repository->deleteFuneral(funeralId("gone"))).isSuccess());
+
+  AddMultipleFunerals addMany(repository);
+  ASSERT_TRUE(await(addMany.call({entry("gone", "1/2024"), entry("new", "2/2024")})).isSuccess());
+  EXPECT_TRUE(byId("gone")->isDeleted);
+  EXPECT_FALSE(byId("new")->isSynced);
+
+  ScopedTestEnvironmentOverride outside(false);
+  ASSERT_TRUE(await(addMany.call({entry("gone", "1/2024"), entry("new", "2/2024")})).isSuccess());
+  EXPECT_EQ(remote->calls, QStringList{"batch:2"});
+  EXPECT_FALSE(byId("gone")->isDeleted);
+  EXPECT_TRUE(byId("gone")->isSynced);
+  EXPECT_TRUE(byId("new")->isSynced);
+
+  // The import with counts never calls the back end.
+  AddMultipleFuneralsWithStats withStats(repository);
+  const auto stats = await(withStats.call({entry("new", "2/2024"), entry("third", "3/2024")}));
+  EXPECT_EQ(stats.value(), (ImportStats{1, 0, 0, 1}));
+  EXPECT_EQ(remote->calls.size(), 1);
+  EXPECT_FALSE(byId("third")->isSynced);
+}
+
+TEST_F(FuneralRepositoryTest, WatchShowsTheLocalTableAndItsErrors) {
+  ASSERT_TRUE(await(repository->addFuneral(entry("a", "1/2024"))).isSuccess());
+  std::vector<Result<std::vector<Funeral>>> seen;
+  auto sub = repository->watchFunerals("p1").listen([&](const auto &r) { seen.push_back(r); });
+  ASSERT_TRUE(processEventsUntil([&] { return !seen.empty(); }));
+  ASSERT_EQ(seen.back().value().size(), 1u);
+  ASSERT_TRUE(await(repository->addFuneral(entry("b", "2/2024"))).isSuccess());
+  ASSERT_TRUE(processEventsUntil([&] { return seen.back().value().size() == 2u; }));
+  EXPECT_TRUE(logs.contains("FuneralRepositoryImpl.watchFunerals called for parishId: p1"));
+  EXPECT_TRUE(logs.contains("Watching 2 funerals from local for parishId: p1"));
+  EXPECT_TRUE(remote->calls.isEmpty());  // no fetch in the test environment
+  sub.cancel();
+
+  FuneralRepositoryImpl failing(std::make_shared<FailingLocal>(error<AppError>("no such table: funerals")), remote);
+  std::vector<Result<std::vector<Funeral>>> failures;
+  auto failed = failing.watchFunerals("p1").listen([&](const auto &r) { failures.push_back(r); });
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].failure(), UnknownFailure("no such table: funerals"));
+  EXPECT_TRUE(logs.contains("Error watching local funerals: no such table: funerals"));
+}
+
+TEST_F(FuneralRepositoryTest, WatchFetchesAndFollowsTheBackEndWithOneSubscription) {
+  ScopedTestEnvironmentOverride outside(false);
+  Funeral fromServer = entry("server", "9/2024");
+  fromServer.isSynced = false;  // stored as synchronised whatever the row says
+  remote->rows = {fromServer};
+
+  std::vector<Result<std::vector<Funeral>>> seen;
+  auto first = repository->watchFunerals("p1").listen([&](const auto &r) { seen.push_back(r); });
+  ASSERT_TRUE(processEventsUntil([&] { return byId("server").has_value(); }));
+  ASSERT_TRUE(processEventsUntil([&] { return logs.contains("[Funerals] Initial REST fetch ok: 1 funerals"); }));
+  EXPECT_TRUE(byId("server")->isSynced);
+  EXPECT_EQ(queuedOf("server"), 0);
+  ASSERT_TRUE(processEventsUntil([&] { return !seen.empty() && seen.back().value().size() == 1u; }));
+
+  // A second watch of the parish, even through another repository, opens no new subscription.
+  FuneralRepositoryImpl another(local, remote);
+  auto second = another.watchFunerals("p1").listen([](const auto &) {});
+  EXPECT_EQ(remote->watchedParishes, QStringList{"p1"});
+
+  // Realtime lists are stored too.
+  Funeral live = entry("live", "10/2024");
+  remote->streams[0]->add({fromServer, live});
+  ASSERT_TRUE(processEventsUntil([&] { return byId("live").has_value(); }));
+  ASSERT_TRUE(processEventsUntil([&] { return logs.contains("[Funerals] Remote real-time sync ok (2) in "); }));
+  remote->streams[0]->addError(std::make_exception_ptr(AppError("kanał zerwany")));
+  EXPECT_TRUE(logs.contains("[Funerals] Remote stream error: kanał zerwany"));
+
+  // Another parish replaces the subscription; the first stream is left.
+  auto third = repository->watchFunerals("p2").listen([](const auto &) {});
+  EXPECT_EQ(remote->watchedParishes, (QStringList{"p1", "p2"}));
+  EXPECT_FALSE(remote->streams[0]->hasListeners());
+  EXPECT_TRUE(remote->streams[1]->hasListeners());
+  EXPECT_TRUE(logs.contains("[Funerals] Starting remote real-time stream for parish p2..."));
+
+  // Cancelling a watch ends only its local forwarding.
+  third.cancel();
+  EXPECT_TRUE(remote->streams[1]->hasListeners());
+}
+
+TEST_F(FuneralRepositoryTest, TheStoreOfAClosedScopeIsNotKeptByTheRealtimeSubscription) {
+  ScopedTestEnvironmentOverride outside(false);
+  std::weak_ptr<FuneralLocalDatasourceImpl> gone;
+  {
+    auto oldScope = std::make_shared<FuneralLocalDatasourceImpl>(real.db);
+    gone = oldScope;
+    FuneralRepositoryImpl old(oldScope, remote);
+    auto watch = old.watchFunerals("p1").listen([](const auto &) {});
+    ASSERT_TRUE(processEventsUntil([&] { return logs.contains("[Funerals] Initial REST fetch ok"); }));
+  }
+  ASSERT_TRUE(processEventsUntil([&] { return gone.expired(); }));
+  auto watch = repository->watchFunerals("p1").listen([](const auto &) {});
+  EXPECT_EQ(remote->watchedParishes, (QStringList{"p1", "p1"})) << "the same parish in a new scope subscribes again";
+  EXPECT_FALSE(remote->streams[0]->hasListeners());
+  EXPECT_TRUE(remote->streams[1]->hasListeners());
+}

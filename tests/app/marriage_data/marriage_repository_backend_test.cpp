@@ -1,0 +1,211 @@
+// The marriage repository over a real local database and the local back end:
+// direct writes after the local one and the mark-synced update, a failing
+// back end that leaves the local change and its outbox entry, deletions, and
+// the one live subscription per process that keeps the local table filled.
+
+#include "app/toolkit/baptism_import_fixture.h"
+#include "core/services/security/device_id_service.h"
+#include "features/data_sync/domain/services/supabase_postgrest_api.h"
+#include "features/sacraments/marriages/data/datasources/marriage_local_datasource_impl.h"
+#include "features/sacraments/marriages/data/datasources/marriage_remote_datasource_impl.h"
+#include "features/sacraments/marriages/data/repositories/marriage_repository_impl.h"
+#include "features/sacraments/marriages/domain/usecases/add_marriage.h"
+#include "features/sacraments/marriages/domain/usecases/add_multiple_marriages_with_stats.h"
+#include "marriage_fixture.h"
+#include "platform/backend/client_fixture.h"
+
+using namespace sarvel;
+using namespace sarvel::test;
+
+namespace {
+
+class FixedDeviceId : public DeviceIdService {
+ public:
+  QCoro::Task<QString> getDeviceId() override { co_return QStringLiteral("device-M"); }
+};
+
+class MarriageRepositoryBackendTest : public BackendClientTest {
+ protected:
+  void SetUp() override {
+    BackendClientTest::SetUp();
+    MarriageRepositoryImpl::cancelLiveSubscription();
+    makeParish("p1");
+    makeParish("p2");
+    anna_ = member("anna", "p1");
+    backend().grantParish(anna_.userId, "p2");
+    real_ = std::make_unique<RealDatabase>();
+    local_ = std::make_shared<MarriageLocalDatasourceImpl>(real_->db);
+    auto api = std::make_shared<SupabasePostgrestApi>(
+        anna_.client.get(), []() -> QCoro::Task<QString> { co_return QStringLiteral("device-M"); }, 5000);
+    remote_ = std::make_shared<MarriageRemoteDatasourceImpl>(api, anna_.client.get(), std::make_shared<FixedDeviceId>());
+    repository_ = std::make_shared<MarriageRepositoryImpl>(local_, remote_);
+  }
+  void TearDown() override {
+    MarriageRepositoryImpl::cancelLiveSubscription();
+    real_.reset();
+    BackendClientTest::TearDown();
+  }
+
+  QString localOne(const QString &sql) const { return real_->column(sql).value(0); }
+  Json remoteRow(const QString &id) {
+    const Json rows = backend().sql("SELECT * FROM public.marriages WHERE id = '" + id + "'");
+    return rows.empty() ? Json() : rows[0];
+  }
+  static void quietFor(int ms) { processEventsUntil([] { return false; }, ms); }
+
+  Member anna_;
+  std::unique_ptr<RealDatabase> real_;
+  std::shared_ptr<MarriageLocalDatasourceImpl> local_;
+  std::shared_ptr<MarriageRemoteDatasourceImpl> remote_;
+  std::shared_ptr<MarriageRepositoryImpl> repository_;
+};
+
+}  // namespace
+
+TEST_F(MarriageRepositoryBackendTest, AddWritesLocallyThenDirectlyAndMarksTheRowSynced) {
+  Marriage m = fullMarriage("m1", "p1", "4/2024");
+  m.priestPerforming.reset();
+  m.bannsPublishedDates = QList<QDateTime>{QDateTime(QDate(2024, 5, 5), QTime(10, 0), Qt::UTC)};
+  AddMarriage add(repository_);
+  EXPECT_TRUE(await(add.call(m)).isSuccess());
+
+  EXPECT_EQ(localOne("SELECT is_synced || '|' || revision FROM marriages WHERE id = 'm1'"), "1|1");
+  EXPECT_EQ(real_->column("SELECT action FROM audit_logs ORDER BY rowid"), (QStringList{"create", "update"}));
+  EXPECT_EQ(real_->column("SELECT status FROM sync_outbox WHERE record_id = 'm1'"), QStringList{"queued"});
+
+  const Json row = remoteRow("m1");
+  ASSERT_FALSE(row.is_null());
+  EXPECT_EQ(row["document_number"], "4/2024");
+  EXPECT_EQ(row["minister"], "") << "a marriage without a priest";
+  EXPECT_EQ(row["groom_witness"], "Tomasz Zieliński");
+  EXPECT_EQ(row["place_of_marriage"], "Kościół św. Anny");
+  EXPECT_EQ(row["updated_by"], "device-M");
+  EXPECT_FALSE(row.contains("banns_published_dates"));
+
+  // The direct row itself: the model's names with the minister, never the banns.
+  const Json direct = MarriageRemoteDatasourceImpl::directRow(m, "device-M");
+  EXPECT_TRUE(direct["priest_performing"].is_null());
+  EXPECT_EQ(direct["minister"], "");
+  EXPECT_FALSE(direct.contains("banns_published_dates"));
+
+  // What the back end holds reads back as the same marriage.
+  const auto fetched = await(remote_->fetchMarriages("p1"));
+  ASSERT_EQ(fetched.size(), 1u);
+  EXPECT_EQ(fetched[0].certificateNumber, "4/2024");
+  EXPECT_EQ(fetched[0].husbandWitnessName, QString("Tomasz Zieliński"));
+  EXPECT_EQ(fetched[0].marriagePlace, m.marriagePlace);
+
+  // Update: local, direct, mark-synced — the revision rises by two.
+  Marriage changed = m;
+  changed.notes = QStringLiteral("poprawka");
+  EXPECT_TRUE(await(repository_->updateMarriage(changed)).isSuccess());
+  EXPECT_EQ(localOne("SELECT is_synced || '|' || revision FROM marriages WHERE id = 'm1'"), "1|3");
+  EXPECT_EQ(remoteRow("m1")["notes"], "poprawka");
+}
+
+TEST_F(MarriageRepositoryBackendTest, AFailingBackEndLeavesTheLocalChangeAndItsOutboxEntry) {
+  backend().failNext("/rest/v1/marriages", 503, Json{{"message", "unavailable"}}, 20);
+  EXPECT_TRUE(await(repository_->addMarriage(fullMarriage("m1", "p1", "8/2024"))).isSuccess());
+  EXPECT_EQ(localOne("SELECT is_synced || '|' || revision FROM marriages WHERE id = 'm1'"), "0|0");
+  EXPECT_EQ(real_->count("sync_outbox"), 1);
+  EXPECT_EQ(real_->column("SELECT action FROM audit_logs"), QStringList{"create"});
+  backend().clearFaults();
+  EXPECT_TRUE(remoteRow("m1").is_null());
+
+  // A taken act number fails locally and never reaches the back end.
+  const auto refused = await(repository_->addMarriage(fullMarriage("m2", "p1", "8/2024")));
+  ASSERT_TRUE(refused.isFailure());
+  EXPECT_TRUE(refused.failure().is<DatabaseFailure>());
+  EXPECT_TRUE(refused.failure().message().startsWith(QString::fromUtf8("Numer aktu małżeństwa \"8/2024\"")));
+  EXPECT_TRUE(remoteRow("m2").is_null());
+
+  // The counting import writes no direct row either.
+  AddMultipleMarriagesWithStats import(repository_);
+  const auto stats = await(import.call({fullMarriage(uuidFor("x1"), "p1", "8/2024"), fullMarriage(uuidFor("x2"), "p1", "9/2024")}));
+  ASSERT_TRUE(stats.isSuccess());
+  EXPECT_EQ(stats.value(), (ImportStats{1, 0, 0, 1}));
+  EXPECT_TRUE(remoteRow(uuidFor("x2")).is_null());
+}
+
+TEST_F(MarriageRepositoryBackendTest, ARowTheBackEndKeptIncompleteIsNotMarkedSynced) {
+  // The server does not know "notes" once: the row is stored without it.
+  backend().failNext("/rest/v1/marriages", 400,
+                     Json{{"code", "PGRST204"}, {"message", "Could not find the 'notes' column of 'marriages' in the schema cache"}});
+  EXPECT_TRUE(await(repository_->addMarriage(fullMarriage("m1", "p1", "1/2024"))).isSuccess());
+  EXPECT_TRUE(remoteRow("m1")["notes"].is_null());
+  EXPECT_EQ(localOne("SELECT is_synced || '|' || revision FROM marriages WHERE id = 'm1'"), "0|0")
+      << "the outbox still has to send the whole record";
+  EXPECT_EQ(real_->count("sync_outbox"), 1);
+}
+
+TEST_F(MarriageRepositoryBackendTest, DeletionsReachTheBackEndOnlyForStoredRecords) {
+  ASSERT_TRUE(await(repository_->addMarriage(fullMarriage("m1", "p1", ""))).isSuccess());
+  ASSERT_TRUE(await(repository_->addMarriage(fullMarriage("m2", "p1", ""))).isSuccess());
+  ASSERT_TRUE(await(repository_->addMarriage(fullMarriage("m3", "p1", ""))).isSuccess());
+
+  EXPECT_TRUE(await(repository_->deleteMarriage("m1")).isSuccess());
+  EXPECT_EQ(localOne("SELECT is_deleted FROM marriages WHERE id = 'm1'"), "1");
+  EXPECT_EQ(remoteRow("m1")["is_deleted"], true);
+  EXPECT_EQ(remoteRow("m1")["updated_by"], "device-M");
+
+  LogCapture log;
+  EXPECT_TRUE(await(repository_->deleteMarriage("nobody")).isSuccess());
+  EXPECT_FALSE(log.contains("[MarriageRemoteDebug] deleteMarriage")) << "the back end is not asked";
+
+  EXPECT_TRUE(await(repository_->deleteMultipleMarriages({"m2", "m3"})).isSuccess());
+  EXPECT_EQ(remoteRow("m3")["is_deleted"], true);
+  EXPECT_EQ(real_->column("SELECT is_deleted FROM marriages WHERE id IN ('m2', 'm3')"), (QStringList{"1", "1"}));
+
+  const auto missing = await(repository_->getMarriage("nobody"));
+  ASSERT_TRUE(missing.isFailure());
+  EXPECT_EQ(missing.failure(), DatabaseFailure("Marriage not found"));
+  EXPECT_TRUE(await(repository_->getMarriage("m1")).value().isDeleted) << "deleted records are returned too";
+
+  // Restoring the deleted ones: the direct upsert and the mark-synced update make them live again.
+  std::vector<Marriage> restore;
+  for (const char *id : {"m2", "m3"}) restore.push_back(fullMarriage(id, "p1", ""));
+  EXPECT_TRUE(await(repository_->addMultipleMarriages(restore)).isSuccess());
+  EXPECT_EQ(real_->column("SELECT is_deleted || is_synced FROM marriages WHERE id IN ('m2', 'm3')"), (QStringList{"01", "01"}));
+  EXPECT_EQ(remoteRow("m2")["is_deleted"], false);
+}
+
+TEST_F(MarriageRepositoryBackendTest, WatchKeepsOneLiveSubscriptionAndStoresReceivedRowsAsCopies) {
+  // Rows another device wrote to both parishes.
+  auto other = member("bartek", "p1");
+  backend().grantParish(other.userId, "p2");
+  SupabasePostgrestApi otherApi(other.client.get(), []() -> QCoro::Task<QString> { co_return QStringLiteral("device-B"); }, 5000);
+  auto row = [](const QString &id, const QString &parish, const QString &number) {
+    return MarriageRemoteDatasourceImpl::directRow(fullMarriage(id, parish, number), "device-B");
+  };
+  await(otherApi.upsert("marriages", {row(uuidFor("a1"), "p1", "1/A"), row(uuidFor("b1"), "p2", "1/B")}));
+
+  LogCapture log;
+  std::vector<std::vector<Marriage>> seen;
+  auto watchA = repository_->watchMarriages("p1");
+  auto subA = watchA.listen([&](const Result<std::vector<Marriage>> &r) { seen.push_back(r.value()); });
+  EXPECT_EQ(MarriageRepositoryImpl::followedParishId(), "p1");
+  subA.cancel();
+  auto subB = repository_->watchMarriages("p2").listen([&](const Result<std::vector<Marriage>> &r) { seen.push_back(r.value()); });
+  auto again = std::make_shared<MarriageRepositoryImpl>(local_, remote_);  // another instance shares the subscription
+  auto subB2 = again->watchMarriages("p2").listen([](const Result<std::vector<Marriage>> &) {});
+  EXPECT_EQ(MarriageRepositoryImpl::followedParishId(), "p2");
+
+  ASSERT_TRUE(processEventsUntil([&] {
+    return localOne("SELECT count(*) FROM marriages WHERE id IN ('" + uuidFor("a1") + "', '" + uuidFor("b1") + "')") == "2";
+  }));
+  EXPECT_EQ(log.lines().filter("fetchMarriages: Fetching marriages for parish ID").size(), 3);
+  EXPECT_EQ(log.lines().filter("watchMarriages: Streaming marriages for parish ID").size(), 2)
+      << "the second watch of p2 keeps the subscription";
+  EXPECT_EQ(localOne("SELECT is_synced FROM marriages WHERE id = '" + uuidFor("b1") + "'"), "1");
+
+  // A change on the back end arrives through the live stream: stored, not audited, not queued.
+  await(otherApi.upsert("marriages", {row(uuidFor("b2"), "p2", "2/B")}));
+  ASSERT_TRUE(processEventsUntil([&] { return localOne("SELECT count(*) FROM marriages WHERE id = '" + uuidFor("b2") + "'") == "1"; }));
+  ASSERT_TRUE(processEventsUntil([&] { return !seen.empty() && seen.back().size() == 2; }));
+  EXPECT_EQ(real_->count("sync_outbox"), 0);
+  EXPECT_EQ(real_->count("audit_logs"), 0);
+  // Parish p1 is no longer followed live.
+  await(otherApi.upsert("marriages", {row(uuidFor("a2"), "p1", "2/A")}));
+  quietFor(500);
+  EXPECT_EQ(localOne("SELECT count(*) FROM marriages WHERE id = '" + uuidFor("a2") + "'"), "0");
+}
