@@ -28,10 +28,7 @@ class HandSetup : public ParishSetupNotifier {
   void holdParish(const QString &id) {
     ParishSetupState state;
     if (!id.isEmpty()) {
-      data::local::ParishConfigurationRow row;
-      row.id = id;
-      row.name = id;
-      state.parishConfiguration = row;
+      state.parishConfiguration = ParishConfiguration({.id = id, .name = id});
     }
     setData(state);
   }

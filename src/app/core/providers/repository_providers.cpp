@@ -32,7 +32,7 @@ using platform::state::Ref;
 std::optional<QString> setupParishIdOf(const platform::state::AsyncValue<ParishSetupState> &state) {
   const auto &value = state.valueOrNull();
   if (!value || !value->parishConfiguration) return std::nullopt;
-  return value->parishConfiguration->id;
+  return value->parishConfiguration->id();
 }
 
 // Calls clear whenever the set-up parish changes, without rebuilding the
