@@ -150,6 +150,10 @@ TEST_F(SharedProvidersTest, RemoteDataSourcesNeedTheStartUpClient) {
       EXPECT_STREQ(e.what(), "Supabase client is not initialized");
     }
   };
+  failsUninitialised([&] { container.read(parishConfigurationRemoteDataSourceProvider); });
+  failsUninitialised([&] { container.read(parishConfigurationRepositoryProvider); });
+  failsUninitialised([&] { container.read(priestsRemoteDataSourceProvider); });
+  failsUninitialised([&] { container.read(priestRepositoryProvider); });
   failsUninitialised([&] { container.read(intentionRemoteDatasourceProvider); });
   failsUninitialised([&] { container.read(funeralRemoteDatasourceProvider); });
   failsUninitialised([&] { container.read(funeralRepositoryProvider); });
@@ -159,6 +163,7 @@ TEST_F(SharedProvidersTest, RemoteDataSourcesNeedTheStartUpClient) {
   failsUninitialised([&] { container.read(confirmationRepositoryProvider); });
   // The local side does not need the client.
   EXPECT_NE(container.read(funeralLocalDatasourceProvider), nullptr);
+  EXPECT_NE(container.read(priestsLocalDataSourceProvider), nullptr);
   EXPECT_NE(container.read(marriageLocalDatasourceProvider), nullptr);
   EXPECT_NE(container.read(confirmationLocalDatasourceProvider), nullptr);
   EXPECT_NE(container.read(massRepositoryProvider), nullptr);

@@ -8,6 +8,12 @@
 #include "features/parish_setup/presentation/providers/parish_setup_provider.h"
 #include "features/data_sync/presentation/providers/sync_providers.h"
 #include "features/intentions/data/datasources/intention_remote_datasource.h"
+#include "features/parish_setup/data/datasources/parish_configuration_local_datasource.h"
+#include "features/parish_setup/data/datasources/parish_configuration_remote_datasource.h"
+#include "features/parish_setup/data/datasources/priests_local_datasource.h"
+#include "features/parish_setup/data/datasources/priests_remote_datasource.h"
+#include "features/parish_setup/data/repositories/parish_configuration_repository_impl.h"
+#include "features/parish_setup/data/repositories/priest_repository_impl.h"
 #include "features/intentions/data/repositories/intention_repository_impl.h"
 #include "features/masses/data/repositories/mass_repository_impl.h"
 #include "features/sacraments/data/repositories/sacrament_repository_impl.h"
@@ -46,6 +52,40 @@ void onSetupParishChange(const Ref &ref, std::function<void()> clear) {
 }
 
 }  // namespace
+
+const platform::state::Provider<std::shared_ptr<ParishConfigurationLocalDataSourceImpl>>
+    parishConfigurationLocalDataSourceProvider("parishConfigurationLocalDataSourceProvider", [](const Ref &ref) {
+      return std::make_shared<ParishConfigurationLocalDataSourceImpl>(ref.watch(appDatabaseProvider));
+    });
+
+const platform::state::Provider<std::shared_ptr<ParishConfigurationRemoteDataSourceImpl>>
+    parishConfigurationRemoteDataSourceProvider("parishConfigurationRemoteDataSourceProvider", [](const Ref &ref) {
+      return std::make_shared<ParishConfigurationRemoteDataSourceImpl>(ref.watch(postgrestApiProvider),
+                                                                       ref.watch(supabaseProvider));
+    });
+
+const platform::state::Provider<std::shared_ptr<ParishConfigurationRepositoryImpl>>
+    parishConfigurationRepositoryProvider("parishConfigurationRepositoryProvider", [](const Ref &ref) {
+      return std::make_shared<ParishConfigurationRepositoryImpl>(
+          ref.watch(parishConfigurationLocalDataSourceProvider), ref.watch(parishConfigurationRemoteDataSourceProvider));
+    });
+
+const platform::state::Provider<std::shared_ptr<PriestsLocalDataSourceImpl>> priestsLocalDataSourceProvider(
+    "priestsLocalDataSourceProvider",
+    [](const Ref &ref) { return std::make_shared<PriestsLocalDataSourceImpl>(ref.watch(appDatabaseProvider)); });
+
+// Watches the client, so that a priest list is never built before start-up made it.
+const platform::state::Provider<std::shared_ptr<PriestsRemoteDataSourceImpl>> priestsRemoteDataSourceProvider(
+    "priestsRemoteDataSourceProvider", [](const Ref &ref) {
+      ref.watch(supabaseProvider);
+      return std::make_shared<PriestsRemoteDataSourceImpl>(ref.watch(postgrestApiProvider));
+    });
+
+const platform::state::Provider<std::shared_ptr<PriestRepositoryImpl>> priestRepositoryProvider(
+    "priestRepositoryProvider", [](const Ref &ref) {
+      return std::make_shared<PriestRepositoryImpl>(ref.watch(priestsLocalDataSourceProvider),
+                                                    ref.watch(priestsRemoteDataSourceProvider));
+    });
 
 const platform::state::Provider<std::shared_ptr<SacramentRepositoryImpl>> sacramentRepositoryProvider(
     "sacramentRepositoryProvider", [](const Ref &ref) {

@@ -15,6 +15,12 @@
 
 namespace sarvel {
 
+class ParishConfigurationLocalDataSourceImpl;
+class ParishConfigurationRemoteDataSourceImpl;
+class ParishConfigurationRepositoryImpl;
+class PriestsLocalDataSourceImpl;
+class PriestsRemoteDataSourceImpl;
+class PriestRepositoryImpl;
 class SacramentRepositoryImpl;
 class IntentionRemoteDatasourceImpl;
 class IntentionRepositoryImpl;
@@ -34,6 +40,17 @@ inline const auto &keychainStorageProvider = secureStorageProvider;
 // The platform's device-information facility.
 inline const auto &deviceInfoPluginProvider = deviceInfoProvider;
 // supabaseProvider, deviceIdServiceProvider and authRepositoryProvider come from the headers above.
+
+// The parish configuration and its priests.
+extern const platform::state::Provider<std::shared_ptr<ParishConfigurationLocalDataSourceImpl>>
+    parishConfigurationLocalDataSourceProvider;
+extern const platform::state::Provider<std::shared_ptr<ParishConfigurationRemoteDataSourceImpl>>
+    parishConfigurationRemoteDataSourceProvider;
+extern const platform::state::Provider<std::shared_ptr<ParishConfigurationRepositoryImpl>>
+    parishConfigurationRepositoryProvider;
+extern const platform::state::Provider<std::shared_ptr<PriestsLocalDataSourceImpl>> priestsLocalDataSourceProvider;
+extern const platform::state::Provider<std::shared_ptr<PriestsRemoteDataSourceImpl>> priestsRemoteDataSourceProvider;
+extern const platform::state::Provider<std::shared_ptr<PriestRepositoryImpl>> priestRepositoryProvider;
 
 // Register statistics; forgets its parish whenever the set-up parish changes.
 extern const platform::state::Provider<std::shared_ptr<SacramentRepositoryImpl>> sacramentRepositoryProvider;
