@@ -53,25 +53,8 @@ BaptismModel::BaptismModel(const BaptismFields &f)
 
 BaptismModel BaptismModel::copyWith(const Changes &c) const {
   BaptismFields f = fields();
-  if (c.id) f.id = *c.id;
-  if (c.parishId) f.parishId = *c.parishId;
-  if (c.baptismNumber) f.baptismNumber = *c.baptismNumber;
-  if (c.baptizedFirstName) f.baptizedFirstName = *c.baptizedFirstName;
-  if (c.baptizedLastName) f.baptizedLastName = *c.baptizedLastName;
-  if (c.baptismDate) f.baptismDate = *c.baptismDate;
-  if (c.birthDate) f.birthDate = *c.birthDate;
-  if (c.birthPlace) f.birthPlace = *c.birthPlace;
-  if (c.birthCertificateNumber) f.birthCertificateNumber = *c.birthCertificateNumber;
-  if (c.priest) f.priest = *c.priest;
-  if (c.father) f.father = *c.father;
-  if (c.mother) f.mother = *c.mother;
-  if (c.parentsConnection) f.parentsConnection = *c.parentsConnection;
-  if (c.parentsConnectionOther) f.parentsConnectionOther = *c.parentsConnectionOther;
-  if (c.godfather) f.godfather = *c.godfather;
-  if (c.godmother) f.godmother = *c.godmother;
+  applyBaptismChanges(f, c);
   if (c.priestEntries) f.priestEntries = *c.priestEntries;
-  if (c.notes) f.notes = *c.notes;
-  if (c.isSynced) f.isSynced = *c.isSynced;
   if (c.isMotherAddressSameAsFather) f.isMotherAddressSameAsFather = *c.isMotherAddressSameAsFather;
   return BaptismModel(f);
 }

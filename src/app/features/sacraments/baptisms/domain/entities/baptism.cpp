@@ -64,17 +64,14 @@ BaptismFields Baptism::fields() const {
   f.birthDate = birthDate_;
   f.birthPlace = birthPlace_;
   f.birthCertificateNumber = birthCertificateNumber_;
-  f.priest = baptisms::Priest(priest_->title(), priest_->firstName(), priest_->lastName());
-  f.father = Parent(father_->firstName(), father_->lastName(), father_->maidenName(), father_->age(),
-                    father_->religion(), father_->address());
-  f.mother = Parent(mother_->firstName(), mother_->lastName(), mother_->maidenName(), mother_->age(),
-                    mother_->religion(), mother_->address());
+  // Copies of the people in their plain classes.
+  f.priest = *priest_;
+  f.father = *father_;
+  f.mother = *mother_;
   f.parentsConnection = parentsConnection_;
   f.parentsConnectionOther = parentsConnectionOther_;
-  f.godfather = Godparent(godfather_->firstName(), godfather_->lastName(), godfather_->age(), godfather_->religion(),
-                          godfather_->address());
-  f.godmother = Godparent(godmother_->firstName(), godmother_->lastName(), godmother_->age(), godmother_->religion(),
-                          godmother_->address());
+  f.godfather = *godfather_;
+  f.godmother = *godmother_;
   f.priestEntries = priestEntries_;
   f.notes = notes_;
   f.isSynced = isSynced_;
@@ -87,27 +84,9 @@ BaptismFields Baptism::fields() const {
 
 Baptism Baptism::copyWith(const Changes &c) const {
   BaptismFields f = fields();
-  People p = people();
-  if (c.id) f.id = *c.id;
-  if (c.parishId) f.parishId = *c.parishId;
-  if (c.baptismNumber) f.baptismNumber = *c.baptismNumber;
-  if (c.baptizedFirstName) f.baptizedFirstName = *c.baptizedFirstName;
-  if (c.baptizedLastName) f.baptizedLastName = *c.baptizedLastName;
-  if (c.baptismDate) f.baptismDate = *c.baptismDate;
-  if (c.birthDate) f.birthDate = *c.birthDate;
-  if (c.birthPlace) f.birthPlace = *c.birthPlace;
-  if (c.birthCertificateNumber) f.birthCertificateNumber = *c.birthCertificateNumber;
-  if (c.priest) p.priest = std::make_shared<const baptisms::Priest>(*c.priest);
-  if (c.father) p.father = std::make_shared<const Parent>(*c.father);
-  if (c.mother) p.mother = std::make_shared<const Parent>(*c.mother);
-  if (c.parentsConnection) f.parentsConnection = *c.parentsConnection;
-  if (c.parentsConnectionOther) f.parentsConnectionOther = *c.parentsConnectionOther;
-  if (c.godfather) p.godfather = std::make_shared<const Godparent>(*c.godfather);
-  if (c.godmother) p.godmother = std::make_shared<const Godparent>(*c.godmother);
-  if (c.notes) f.notes = *c.notes;
-  if (c.isSynced) f.isSynced = *c.isSynced;
+  applyBaptismChanges(f, c);
   f.isMotherAddressSameAsFather = false;
-  return Baptism(f, std::move(p));
+  return Baptism(f);
 }
 
 bool Baptism::sameFields(const Baptism &o) const {

@@ -117,7 +117,6 @@ class Baptism {
   };
   // The people are held by pointer so that a model holds model people.
   Baptism(const BaptismFields &fields, People people);
-  People people() const { return {priest_, father_, mother_, godfather_, godmother_}; }
   bool sameFields(const Baptism &o) const;
 
  private:
@@ -147,5 +146,28 @@ class Baptism {
 };
 
 size_t qHash(const Baptism &b, size_t seed = 0);
+
+// Puts the given values of the changes both copyWith forms share into fields.
+template <typename C>
+void applyBaptismChanges(BaptismFields &f, const C &c) {
+  if (c.id) f.id = *c.id;
+  if (c.parishId) f.parishId = *c.parishId;
+  if (c.baptismNumber) f.baptismNumber = *c.baptismNumber;
+  if (c.baptizedFirstName) f.baptizedFirstName = *c.baptizedFirstName;
+  if (c.baptizedLastName) f.baptizedLastName = *c.baptizedLastName;
+  if (c.baptismDate) f.baptismDate = *c.baptismDate;
+  if (c.birthDate) f.birthDate = *c.birthDate;
+  if (c.birthPlace) f.birthPlace = *c.birthPlace;
+  if (c.birthCertificateNumber) f.birthCertificateNumber = *c.birthCertificateNumber;
+  if (c.priest) f.priest = *c.priest;
+  if (c.father) f.father = *c.father;
+  if (c.mother) f.mother = *c.mother;
+  if (c.parentsConnection) f.parentsConnection = *c.parentsConnection;
+  if (c.parentsConnectionOther) f.parentsConnectionOther = *c.parentsConnectionOther;
+  if (c.godfather) f.godfather = *c.godfather;
+  if (c.godmother) f.godmother = *c.godmother;
+  if (c.notes) f.notes = *c.notes;
+  if (c.isSynced) f.isSynced = *c.isSynced;
+}
 
 }  // namespace sarvel
