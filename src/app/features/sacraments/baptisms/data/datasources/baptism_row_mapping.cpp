@@ -1,0 +1,161 @@
+#include "features/sacraments/baptisms/data/datasources/baptism_row_mapping.h"
+
+#include "core/utils/iso8601_text.h"
+#include "platform/system/time_source.h"
+
+namespace sarvel {
+
+namespace local = data::local;
+
+namespace {
+
+std::optional<qint64> age64(const std::optional<int> &age) {
+  return age ? std::optional<qint64>(*age) : std::nullopt;
+}
+std::optional<int> age32(const std::optional<qint64> &age) {
+  return age ? std::optional<int>(int(*age)) : std::nullopt;
+}
+template <typename T>
+Json orNull(const std::optional<T> &value) {
+  return value ? Json(*value) : Json(nullptr);
+}
+
+}  // namespace
+
+QString baptismNowIsoUtc() { return toIso8601Text(platform::system::nowUtc().toUTC()); }
+
+local::BaptismsCompanion baptismToCompanion(const Baptism &b) {
+  auto c = local::BaptismsCompanion::insert(
+      b.parishId(), b.baptismNumber(), b.baptizedFirstName(), b.baptizedLastName(), b.baptismDate(),
+      b.birthCertificateNumber(), b.birthPlace(), b.priest().firstName(), b.priest().lastName(), b.father().firstName(),
+      b.father().lastName(), b.father().religion(), b.father().address(), b.mother().firstName(), b.mother().lastName(),
+      b.mother().religion(), b.mother().address(), parentsConnectionTypeName(b.parentsConnection()),
+      b.godfather().firstName(), b.godfather().lastName(), b.godfather().religion(), b.godfather().address(),
+      b.godmother().firstName(), b.godmother().lastName(), b.godmother().religion(), b.godmother().address());
+  c.id = b.id();
+  c.isSynced = b.isSynced();
+  c.isDeleted = b.isDeleted();
+  c.createdAt = b.createdAt();
+  c.updatedAt = b.updatedAt();
+  c.birthDate = b.birthDate();
+  c.priestTitle = b.priest().title();
+  c.fatherAge = age64(b.father().age());
+  c.motherMaidenName = b.mother().maidenName();
+  c.motherAge = age64(b.mother().age());
+  c.godfatherAge = age64(b.godfather().age());
+  c.godmotherAge = age64(b.godmother().age());
+  c.priestEntries = b.priestEntries();
+  c.notes = b.notes();
+  c.fatherOccupation = std::optional<QString>();
+  c.motherOccupation = std::optional<QString>();
+  c.godfatherOccupation = std::optional<QString>();
+  c.godmotherOccupation = std::optional<QString>();
+  return c;
+}
+
+Baptism baptismFromRow(const local::Baptism &r) {
+  BaptismFields f;
+  f.id = r.id;
+  f.parishId = r.parishId;
+  f.baptismNumber = r.baptismNumber;
+  f.baptizedFirstName = r.baptizedFirstName;
+  f.baptizedLastName = r.baptizedLastName;
+  f.baptismDate = r.baptismDate;
+  f.birthDate = r.birthDate;
+  f.birthPlace = r.birthPlace;
+  f.birthCertificateNumber = r.birthCertificateNumber;
+  f.priest = baptisms::Priest(r.priestTitle, r.priestFirstName, r.priestLastName);
+  f.father = Parent(r.fatherFirstName, r.fatherLastName, std::nullopt, age32(r.fatherAge), r.fatherReligion,
+                    r.fatherAddress);
+  f.mother = Parent(r.motherFirstName, r.motherLastName, r.motherMaidenName, age32(r.motherAge), r.motherReligion,
+                    r.motherAddress);
+  f.parentsConnection = parseParentsConnectionType(r.parentsConnectionType);
+  f.godfather = Godparent(r.godfatherFirstName, r.godfatherLastName, age32(r.godfatherAge), r.godfatherReligion,
+                          r.godfatherAddress);
+  f.godmother = Godparent(r.godmotherFirstName, r.godmotherLastName, age32(r.godmotherAge), r.godmotherReligion,
+                          r.godmotherAddress);
+  f.priestEntries = r.priestEntries;
+  f.notes = r.notes;
+  f.isSynced = r.isSynced;
+  f.isDeleted = r.isDeleted;
+  f.createdAt = r.createdAt.toLocalTime();
+  f.updatedAt = r.updatedAt.toLocalTime();
+  f.isMotherAddressSameAsFather = r.motherAddress == r.fatherAddress;
+  return Baptism(std::move(f));
+}
+
+Json baptismToOutboxPayload(const Baptism &b) {
+  Json j = Json::object();
+  j["id"] = b.id();
+  j["parish_id"] = b.parishId();
+  j["baptism_number"] = b.baptismNumber();
+  j["baptized_first_name"] = b.baptizedFirstName();
+  j["baptized_last_name"] = b.baptizedLastName();
+  j["baptism_date"] = toIso8601Text(b.baptismDate());
+  j["birth_date"] = b.birthDate() ? Json(toIso8601Text(*b.birthDate())) : Json(nullptr);
+  j["birth_certificate_number"] = b.birthCertificateNumber();
+  j["birth_place"] = b.birthPlace();
+  j["priest_title"] = orNull(b.priest().title());
+  j["priest_first_name"] = b.priest().firstName();
+  j["priest_last_name"] = b.priest().lastName();
+  writeBaptismFamilyColumns(j, b);
+  j["is_deleted"] = b.isDeleted();
+  j["updated_at"] = baptismNowIsoUtc();
+  return j;
+}
+
+void writeBaptismFamilyColumns(Json &j, const Baptism &b) {
+  j["father_first_name"] = b.father().firstName();
+  j["father_last_name"] = b.father().lastName();
+  j["father_age"] = orNull(b.father().age());
+  j["father_religion"] = b.father().religion();
+  j["father_address"] = b.father().address();
+  j["mother_first_name"] = b.mother().firstName();
+  j["mother_last_name"] = b.mother().lastName();
+  j["mother_maiden_name"] = orNull(b.mother().maidenName());
+  j["mother_age"] = orNull(b.mother().age());
+  j["mother_religion"] = b.mother().religion();
+  j["mother_address"] = b.mother().address();
+  j["parents_connection_type"] = parentsConnectionTypeName(b.parentsConnection());
+  j["godfather_first_name"] = b.godfather().firstName();
+  j["godfather_last_name"] = b.godfather().lastName();
+  j["godfather_age"] = orNull(b.godfather().age());
+  j["godfather_religion"] = b.godfather().religion();
+  j["godfather_address"] = b.godfather().address();
+  j["godmother_first_name"] = b.godmother().firstName();
+  j["godmother_last_name"] = b.godmother().lastName();
+  j["godmother_age"] = orNull(b.godmother().age());
+  j["godmother_religion"] = b.godmother().religion();
+  j["godmother_address"] = b.godmother().address();
+  j["priest_entries"] = orNull(b.priestEntries());
+  j["notes"] = orNull(b.notes());
+}
+
+QString baptismAuditValues(const QString &number, const QString &firstName, const QString &lastName,
+                           const QDateTime &baptismDate) {
+  Json j = Json::object();
+  j["baptismNumber"] = number;
+  j["baptized"] = firstName + QLatin1Char(' ') + lastName;
+  j["baptismDate"] = toIso8601Text(baptismDate);
+  return json::dump(j);
+}
+
+}  // namespace sarvel
+
+#include "core/error/exceptions.h"
+
+namespace sarvel {
+
+QString baptismErrorText(const std::exception_ptr &error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const CacheException &e) {
+    return e.message();
+  } catch (const ServerException &e) {
+    return e.message();
+  } catch (...) {
+    return describeError(error);
+  }
+}
+
+}  // namespace sarvel

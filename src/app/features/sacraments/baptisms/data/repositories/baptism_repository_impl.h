@@ -1,0 +1,46 @@
+#pragma once
+
+// BaptismRepository over the local store (always first) and the back end
+// (refreshes, deletions mirrored at once, the direct bulk upload). The back
+// end's failures never undo or fail a local change.
+
+#include <memory>
+
+#include "features/sacraments/baptisms/domain/repositories/baptism_repository.h"
+
+namespace sarvel {
+
+class BaptismLocalDatasource;
+class BaptismRemoteDatasource;
+
+class BaptismRepositoryImpl : public BaptismRepository {
+ public:
+  BaptismRepositoryImpl(std::shared_ptr<BaptismLocalDatasource> local, std::shared_ptr<BaptismRemoteDatasource> remote);
+
+  platform::state::Stream<Result<std::vector<Baptism>>> watchBaptisms(QString parishId) override;
+  QCoro::Task<Result<std::vector<Baptism>>> getBaptisms(QString parishId) override;
+  QCoro::Task<Result<Baptism>> getBaptism(QString id) override;
+  QCoro::Task<Result<Unit>> addBaptism(Baptism baptism) override;
+  QCoro::Task<Result<Unit>> updateBaptism(Baptism baptism) override;
+  QCoro::Task<Result<Unit>> deleteBaptism(QString id) override;
+  QCoro::Task<Result<Unit>> addMultipleBaptisms(std::vector<Baptism> baptisms) override;
+  QCoro::Task<Result<ImportStats>> addMultipleBaptismsWithStats(std::vector<Baptism> baptisms,
+                                                                bool overwriteDuplicates) override;
+  QCoro::Task<Result<Unit>> deleteMultipleBaptisms(QStringList ids) override;
+  QCoro::Task<Result<QStringList>> getAllActNumbers(QString parishId) override;
+
+  // The process-wide live subscription to the back end's baptisms: the
+  // parish it follows (empty when none is open), and closing it.
+  static QString liveParishId();
+  static void closeLiveSubscription();
+
+ private:
+  // Refreshes the local table from the back end without waiting: the
+  // parish's rows once, and the live stream when not yet open for it.
+  void refreshFromRemote(const QString &parishId);
+
+  std::shared_ptr<BaptismLocalDatasource> local_;
+  std::shared_ptr<BaptismRemoteDatasource> remote_;
+};
+
+}  // namespace sarvel
