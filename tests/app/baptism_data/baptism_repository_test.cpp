@@ -200,3 +200,18 @@ TEST_F(BaptismRepositoryTest, DirectBulkUploadMarksTheUnsynchronisedRecordsOnceM
   EXPECT_TRUE(log.contains("[BaptismRepository] Remote sync failed during bulk add: Błąd synchronizacji chrztów z serwerem: offline"));
   EXPECT_EQ(local.value("SELECT is_synced FROM baptisms WHERE id = ?", {uuid("n4")}), "0");
 }
+
+TEST_F(BaptismRepositoryTest, AStoreThatIsGoneLetsTheNextWatchOfTheParishSubscribeAfresh) {
+  {
+    auto previousStore = std::make_shared<BaptismLocalDatasourceImpl>(local.db);
+    auto previous = std::make_shared<BaptismRepositoryImpl>(previousStore, remote);
+    auto watching = previous->watchBaptisms("p1").listen([](const Result<std::vector<Baptism>> &) {});
+  }
+  EXPECT_EQ(remote->watched, QStringList{"p1"});
+  auto watching = repository->watchBaptisms("p1").listen([](const Result<std::vector<Baptism>> &) {});
+  EXPECT_EQ(remote->watched, (QStringList{"p1", "p1"})) << "a new database scope follows the parish again";
+
+  // Delivered rows reach the store of the new subscription.
+  remote->streams["p1"].add({baptism(uuid("r1"), "p1", "1/2024")});
+  ASSERT_TRUE(processEventsUntil([&] { return local.count("baptisms") == 1; }));
+}
