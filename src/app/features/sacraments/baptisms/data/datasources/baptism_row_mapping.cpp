@@ -1,5 +1,6 @@
 #include "features/sacraments/baptisms/data/datasources/baptism_row_mapping.h"
 
+#include "core/error/exceptions.h"
 #include "core/utils/iso8601_text.h"
 #include "platform/system/time_source.h"
 
@@ -139,12 +140,6 @@ QString baptismAuditValues(const QString &number, const QString &firstName, cons
   j["baptismDate"] = toIso8601Text(baptismDate);
   return json::dump(j);
 }
-
-}  // namespace sarvel
-
-#include "core/error/exceptions.h"
-
-namespace sarvel {
 
 QString baptismErrorText(const std::exception_ptr &error) {
   try {

@@ -4,6 +4,7 @@
 // outbox and described in the audit log.
 
 #include <QString>
+#include <exception>
 
 #include "data/local/tables/baptisms_table.h"
 #include "features/sacraments/baptisms/domain/entities/baptism.h"
@@ -32,10 +33,6 @@ inline QString baptismAuditValues(const Baptism &b) {
 
 // The current time in UTC as ISO 8601 text.
 QString baptismNowIsoUtc();
-
-}  // namespace sarvel
-
-namespace sarvel {
 
 // The text of a caught error: the message of a CacheException or
 // ServerException, the error's own description otherwise.
