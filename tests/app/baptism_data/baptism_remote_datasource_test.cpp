@@ -277,3 +277,15 @@ TEST_F(BaptismRemoteTest, LiveStreamDeliversTheParishsLiveRecordsAfterEveryChang
   EXPECT_TRUE(errors[0].contains("baptism_date")) << errors[0].toStdString();
   subscription.cancel();
 }
+
+TEST_F(BaptismRemoteTest, RowsStoredWithoutAColumnTheServerLacksFailTheUpload) {
+  backend().failNext("/rest/v1/baptisms", 400,
+                     Json{{"code", "PGRST204"}, {"message", "Could not find the 'notes' column of 'baptisms' in the schema cache"}});
+  try {
+    await(source_->addMultipleBaptisms({test::baptism(uuid("a"), "p1", "1/2024")}));
+    ADD_FAILURE() << "a row stored without its notes must not count as uploaded";
+  } catch (const ServerException &e) {
+    EXPECT_TRUE(e.message().contains(uuid("a"))) << e.message().toStdString();
+  }
+  EXPECT_EQ(backend().sql("SELECT count(*) AS n FROM public.baptisms")[0]["n"], 1) << "the rest of the row arrived";
+}
