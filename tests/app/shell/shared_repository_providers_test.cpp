@@ -8,6 +8,7 @@
 #include "features/parish_setup/presentation/providers/parish_setup_provider.h"
 #include "core/utils/test_environment.h"
 #include "features/intentions/data/repositories/intention_repository_impl.h"
+#include "features/sacraments/baptisms/data/repositories/baptism_repository_impl.h"
 #include "features/sacraments/data/repositories/sacrament_repository_impl.h"
 #include "features/sacraments/funerals/data/repositories/funeral_repository_impl.h"
 #include "features/sacraments/marriages/data/repositories/marriage_repository_impl.h"
@@ -97,6 +98,7 @@ TEST_F(SharedProvidersTest, SetUpParishChangeMakesStatisticsLookTheParishUpAgain
 TEST_F(SharedProvidersTest, UserSwitchRebuildsOverTheNewDatabase) {
   ProviderContainer container({parishSetupNotifierProvider.overrideWith([] { return std::make_shared<HandSetup>(); })});
   auto guestStats = container.read(sacramentRepositoryProvider);
+  auto guestBaptisms = container.read(baptismRepositoryProvider);
   auto guestMarriages = container.read(marriageRepositoryProvider);
   UserScopeController::instance().updateUserId(QString("user-b"));
   auto userDb = container.read(appDatabaseProvider);
@@ -106,7 +108,14 @@ TEST_F(SharedProvidersTest, UserSwitchRebuildsOverTheNewDatabase) {
   seedParish(userDb, "parish-u", 3, 100);
   EXPECT_EQ(baptismsIn2024(userStats), 3);
 
-  // The register book's repository reads the new user's file as well.
+  // The register books' repositories read the new user's file as well.
+  st::insertRow(*userDb, "baptisms", {{"id", "b-u"}, {"parish_id", "parish-u"}, {"baptism_number", "3/2024"},
+                                      {"baptism_date", QDateTime(QDate(2024, 6, 1), QTime(12, 0))}});
+  auto userBaptisms = container.read(baptismRepositoryProvider);
+  EXPECT_NE(userBaptisms, guestBaptisms);
+  auto baptismNumbers = st::await(userBaptisms->getAllActNumbers("parish-u"));
+  ASSERT_TRUE(baptismNumbers.isSuccess());
+  EXPECT_TRUE(baptismNumbers.value().contains("3/2024"));
   st::insertRow(*userDb, "marriages", {{"id", "m1"}, {"parish_id", "parish-u"}, {"certificate_number", "7/2024"},
                                        {"date_of_marriage", QDateTime(QDate(2024, 6, 1), QTime(12, 0))}});
   auto userMarriages = container.read(marriageRepositoryProvider);
@@ -157,6 +166,8 @@ TEST_F(SharedProvidersTest, RemoteDataSourcesNeedTheStartUpClient) {
   failsUninitialised([&] { container.read(intentionRemoteDatasourceProvider); });
   failsUninitialised([&] { container.read(funeralRemoteDatasourceProvider); });
   failsUninitialised([&] { container.read(funeralRepositoryProvider); });
+  failsUninitialised([&] { container.read(baptismRemoteDatasourceProvider); });
+  failsUninitialised([&] { container.read(baptismRepositoryProvider); });
   failsUninitialised([&] { container.read(marriageRemoteDatasourceProvider); });
   failsUninitialised([&] { container.read(marriageRepositoryProvider); });
   failsUninitialised([&] { container.read(confirmationRemoteDatasourceProvider); });
@@ -164,6 +175,7 @@ TEST_F(SharedProvidersTest, RemoteDataSourcesNeedTheStartUpClient) {
   // The local side does not need the client.
   EXPECT_NE(container.read(funeralLocalDatasourceProvider), nullptr);
   EXPECT_NE(container.read(priestsLocalDataSourceProvider), nullptr);
+  EXPECT_NE(container.read(baptismLocalDatasourceProvider), nullptr);
   EXPECT_NE(container.read(marriageLocalDatasourceProvider), nullptr);
   EXPECT_NE(container.read(confirmationLocalDatasourceProvider), nullptr);
   EXPECT_NE(container.read(massRepositoryProvider), nullptr);

@@ -17,6 +17,9 @@
 #include "features/intentions/data/repositories/intention_repository_impl.h"
 #include "features/masses/data/repositories/mass_repository_impl.h"
 #include "features/sacraments/data/repositories/sacrament_repository_impl.h"
+#include "features/sacraments/baptisms/data/datasources/baptism_local_datasource_impl.h"
+#include "features/sacraments/baptisms/data/datasources/baptism_remote_datasource_impl.h"
+#include "features/sacraments/baptisms/data/repositories/baptism_repository_impl.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_local_datasource_impl.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_remote_datasource_impl.h"
 #include "features/sacraments/confirmations/data/repositories/confirmation_repository_impl.h"
@@ -117,6 +120,25 @@ const platform::state::Provider<std::shared_ptr<IntentionRepositoryImpl>> intent
 const platform::state::Provider<std::shared_ptr<MassRepositoryImpl>> massRepositoryProvider(
     "massRepositoryProvider", [](const Ref &ref) {
       return std::make_shared<MassRepositoryImpl>(ref.watch(appDatabaseProvider), randomUuidGenerator());
+    });
+
+// The register book's copy has no request queue of its own.
+const platform::state::Provider<std::shared_ptr<BaptismLocalDatasourceImpl>> baptismLocalDatasourceProvider(
+    "baptismLocalDatasourceProvider", [](const Ref &ref) {
+      return std::make_shared<BaptismLocalDatasourceImpl>(ref.watch(appDatabaseProvider), nullptr,
+                                                          randomUuidGenerator());
+    });
+
+const platform::state::Provider<std::shared_ptr<BaptismRemoteDatasourceImpl>> baptismRemoteDatasourceProvider(
+    "baptismRemoteDatasourceProvider", [](const Ref &ref) {
+      return std::make_shared<BaptismRemoteDatasourceImpl>(
+          ref.watch(postgrestApiProvider), ref.watch(supabaseProvider).get(), ref.watch(deviceIdServiceProvider));
+    });
+
+const platform::state::Provider<std::shared_ptr<BaptismRepositoryImpl>> baptismRepositoryProvider(
+    "baptismRepositoryProvider", [](const Ref &ref) {
+      return std::make_shared<BaptismRepositoryImpl>(ref.watch(baptismLocalDatasourceProvider),
+                                                     ref.watch(baptismRemoteDatasourceProvider));
     });
 
 const platform::state::Provider<std::shared_ptr<MarriageLocalDatasourceImpl>> marriageLocalDatasourceProvider(

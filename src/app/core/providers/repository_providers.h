@@ -25,6 +25,9 @@ class SacramentRepositoryImpl;
 class IntentionRemoteDatasourceImpl;
 class IntentionRepositoryImpl;
 class MassRepositoryImpl;
+class BaptismLocalDatasourceImpl;
+class BaptismRemoteDatasourceImpl;
+class BaptismRepositoryImpl;
 class MarriageLocalDatasourceImpl;
 class MarriageRemoteDatasourceImpl;
 class MarriageRepositoryImpl;
@@ -64,6 +67,9 @@ extern const platform::state::Provider<std::shared_ptr<MassRepositoryImpl>> mass
 
 // The register books' own objects of the four registers; the register pages
 // build theirs apart, so two repositories of one register can live at once.
+extern const platform::state::Provider<std::shared_ptr<BaptismLocalDatasourceImpl>> baptismLocalDatasourceProvider;
+extern const platform::state::Provider<std::shared_ptr<BaptismRemoteDatasourceImpl>> baptismRemoteDatasourceProvider;
+extern const platform::state::Provider<std::shared_ptr<BaptismRepositoryImpl>> baptismRepositoryProvider;
 extern const platform::state::Provider<std::shared_ptr<MarriageLocalDatasourceImpl>> marriageLocalDatasourceProvider;
 extern const platform::state::Provider<std::shared_ptr<MarriageRemoteDatasourceImpl>> marriageRemoteDatasourceProvider;
 extern const platform::state::Provider<std::shared_ptr<MarriageRepositoryImpl>> marriageRepositoryProvider;
