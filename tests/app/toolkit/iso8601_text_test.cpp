@@ -17,7 +17,7 @@ TEST(Iso8601Text, ReadsZoneAsUtcAndPlainAsLocal) {
   struct Case {
     const char *text;
     bool valid;
-    Qt::TimeSpec spec;
+    Qt::TimeSpec kind;
     QDateTime expected;
   };
   const QDate d(2024, 5, 12);
@@ -35,7 +35,7 @@ TEST(Iso8601Text, ReadsZoneAsUtcAndPlainAsLocal) {
     const auto got = parseIso8601Text(QString::fromLatin1(c.text));
     ASSERT_EQ(got.has_value(), c.valid) << c.text;
     if (!c.valid) continue;
-    EXPECT_EQ(got->timeSpec(), c.spec) << c.text;
+    EXPECT_EQ(got->timeSpec(), c.kind) << c.text;
     EXPECT_EQ(*got, c.expected) << c.text;
   }
 }
