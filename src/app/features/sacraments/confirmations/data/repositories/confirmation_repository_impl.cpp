@@ -1,5 +1,6 @@
 #include "features/sacraments/confirmations/data/repositories/confirmation_repository_impl.h"
 
+#include "core/data/live_subscription_slot.h"
 #include "core/error/exceptions.h"
 #include "core/utils/test_environment.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_local_datasource.h"
@@ -17,18 +18,8 @@ void log(const QString &line) { platform::system::printLine(line); }
 
 // The one realtime stream of the register, shared by every repository. It
 // outlives its watchers; it stores into the local store that opened it, and
-// is opened again once that store is gone (another database scope).
-struct RealtimeSlot {
-  platform::state::Subscription subscription;
-  QString parishId;
-  std::weak_ptr<ConfirmationLocalDatasource> target;
-};
-
-RealtimeSlot &realtimeSlot() {
-  // Never destroyed: closing a channel while the process exits is pointless.
-  static auto *slot = new RealtimeSlot;
-  return *slot;
-}
+// is opened again for another store (another database scope).
+using RealtimeSlot = LiveSubscriptionSlot<ConfirmationLocalDatasource, Confirmation>;
 
 Entries markedSynced(const Entries &entries) {
   Entries out;
@@ -60,9 +51,7 @@ QCoro::Task<> fetchIntoLocal(std::shared_ptr<ConfirmationLocalDatasource> local,
   if (failure) log(QStringLiteral("[Confirmations] Initial REST fetch error: ") + describeError(failure));
 }
 
-QCoro::Task<> storeStreamed(std::weak_ptr<ConfirmationLocalDatasource> target, Entries entries) {
-  auto local = target.lock();
-  if (!local) co_return;
+QCoro::Task<> storeStreamed(std::shared_ptr<ConfirmationLocalDatasource> local, Entries entries) {
   const QDateTime started = platform::system::nowUtc();
   std::exception_ptr failure;
   try {
@@ -82,21 +71,18 @@ QCoro::Task<> storeStreamed(std::weak_ptr<ConfirmationLocalDatasource> target, E
 
 void openRealtimeStream(const std::shared_ptr<ConfirmationLocalDatasource> &local,
                         const std::shared_ptr<ConfirmationRemoteDatasource> &remote, const QString &parishId) {
-  auto &slot = realtimeSlot();
-  if (slot.subscription.active() && slot.parishId == parishId && !slot.target.expired()) return;
-  slot.subscription.cancel();
-  slot.parishId = parishId;
-  slot.target = local;
-  log(QStringLiteral("[Confirmations] Starting remote real-time stream for parish ") + parishId +
-      QStringLiteral("..."));
-  std::weak_ptr<ConfirmationLocalDatasource> target = local;
   const auto onError = [](std::exception_ptr error) {
     log(QStringLiteral("[Confirmations] Remote stream error: ") + describeError(error));
   };
   try {
-    auto rows = remote->watchConfirmations(parishId);
-    slot.subscription = rows.listen(
-        [target](const Entries &entries) {
+    RealtimeSlot::processWide().follow(
+        parishId, local,
+        [remote, parishId] {
+          log(QStringLiteral("[Confirmations] Starting remote real-time stream for parish ") + parishId +
+              QStringLiteral("..."));
+          return remote->watchConfirmations(parishId);
+        },
+        [](const std::shared_ptr<ConfirmationLocalDatasource> &target, const Entries &entries) {
           auto storing = storeStreamed(target, entries);
           Q_UNUSED(storing);
         },
@@ -124,17 +110,9 @@ ConfirmationRepositoryImpl::ConfirmationRepositoryImpl(std::shared_ptr<Confirmat
                                                        std::shared_ptr<ConfirmationRemoteDatasource> remote)
     : local_(std::move(local)), remote_(std::move(remote)) {}
 
-QString ConfirmationRepositoryImpl::realtimeParishId() {
-  const auto &slot = realtimeSlot();
-  return slot.subscription.active() ? slot.parishId : QString();
-}
+QString ConfirmationRepositoryImpl::realtimeParishId() { return RealtimeSlot::processWide().parishId(); }
 
-void ConfirmationRepositoryImpl::closeRealtimeStream() {
-  auto &slot = realtimeSlot();
-  slot.subscription.cancel();
-  slot.parishId.clear();
-  slot.target.reset();
-}
+void ConfirmationRepositoryImpl::closeRealtimeStream() { RealtimeSlot::processWide().close(); }
 
 platform::state::Stream<Result<Entries>> ConfirmationRepositoryImpl::watchConfirmations(QString parishId) {
   using Stream = platform::state::Stream<Result<Entries>>;

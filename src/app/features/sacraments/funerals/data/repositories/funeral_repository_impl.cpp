@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 
+#include "core/data/live_subscription_slot.h"
 #include "core/error/exceptions.h"
 #include "core/utils/test_environment.h"
 #include "features/sacraments/funerals/data/datasources/funeral_local_datasource.h"
@@ -40,18 +41,7 @@ std::vector<Funeral> allWithSynced(const std::vector<Funeral> &funerals, bool sy
 }
 
 // The one realtime subscription of the register, shared by every repository.
-// Never destroyed: closing it at exit could reach a client already gone.
-struct Realtime {
-  platform::state::Subscription subscription;
-  std::optional<QString> parishId;
-  // Held weakly: once the store of a closed database scope goes, the next
-  // watch opens a new subscription instead of writing into the old one.
-  std::weak_ptr<FuneralLocalDatasource> local;
-};
-Realtime &realtime() {
-  static auto *state = new Realtime;
-  return *state;
-}
+using Realtime = LiveSubscriptionSlot<FuneralLocalDatasource, Funeral>;
 
 QCoro::Task<> initialFetch(std::shared_ptr<FuneralLocalDatasource> local, std::shared_ptr<FuneralRemoteDatasource> remote,
                            QString parishId) {
@@ -88,17 +78,14 @@ QCoro::Task<> storeRealtimeList(std::shared_ptr<FuneralLocalDatasource> local, s
 
 void ensureRealtime(const std::shared_ptr<FuneralLocalDatasource> &local,
                     const std::shared_ptr<FuneralRemoteDatasource> &remote, const QString &parishId) {
-  auto &state = realtime();
-  if (state.parishId == parishId && state.subscription.active() && !state.local.expired()) return;
-  state.subscription.cancel();
-  state.parishId = parishId;
-  state.local = local;
-  std::weak_ptr<FuneralLocalDatasource> weakLocal = local;
-  printLine(QStringLiteral("[Funerals] Starting remote real-time stream for parish ") + parishId + QStringLiteral("..."));
-  state.subscription = remote->watchFunerals(parishId).listen(
-      [weakLocal](const std::vector<Funeral> &funerals) {
-        auto local = weakLocal.lock();
-        if (!local) return;
+  Realtime::processWide().follow(
+      parishId, local,
+      [remote, parishId] {
+        printLine(QStringLiteral("[Funerals] Starting remote real-time stream for parish ") + parishId +
+                  QStringLiteral("..."));
+        return remote->watchFunerals(parishId);
+      },
+      [](const std::shared_ptr<FuneralLocalDatasource> &local, const std::vector<Funeral> &funerals) {
         backgroundRun([local, funerals] { return storeRealtimeList(local, funerals); });
       },
       [](std::exception_ptr error) {
@@ -135,11 +122,7 @@ FuneralRepositoryImpl::FuneralRepositoryImpl(std::shared_ptr<FuneralLocalDatasou
                                              std::shared_ptr<FuneralRemoteDatasource> remote)
     : local_(std::move(local)), remote_(std::move(remote)) {}
 
-void FuneralRepositoryImpl::closeRealtimeSubscription() {
-  auto &state = realtime();
-  state.subscription.cancel();
-  state.parishId.reset();
-}
+void FuneralRepositoryImpl::closeRealtimeSubscription() { Realtime::processWide().close(); }
 
 platform::state::Stream<Result<std::vector<Funeral>>> FuneralRepositoryImpl::watchFunerals(QString parishId) {
   using Value = Result<std::vector<Funeral>>;

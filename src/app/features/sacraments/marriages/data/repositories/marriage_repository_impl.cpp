@@ -1,5 +1,6 @@
 #include "features/sacraments/marriages/data/repositories/marriage_repository_impl.h"
 
+#include "core/data/live_subscription_slot.h"
 #include "core/error/exceptions.h"
 #include "features/sacraments/marriages/data/datasources/marriage_local_datasource.h"
 #include "features/sacraments/marriages/data/datasources/marriage_remote_datasource.h"
@@ -13,20 +14,7 @@ using platform::state::Subscription;
 
 namespace {
 
-// One live subscription for the whole process, with the parish it follows
-// and the local store its rows go to.
-struct LiveSubscription {
-  Subscription subscription;
-  QString parishId;
-  std::weak_ptr<MarriageLocalDatasource> store;
-  bool held = false;
-};
-
-// Never destroyed: the process may end after the back-end client is gone.
-LiveSubscription &live() {
-  static auto *state = new LiveSubscription;
-  return *state;
-}
+using LiveSlot = LiveSubscriptionSlot<MarriageLocalDatasource, Marriage>;
 
 std::vector<Marriage> markedSynced(std::vector<Marriage> marriages, bool synced) {
   for (auto &m : marriages) m.isSynced = synced;
@@ -89,15 +77,9 @@ MarriageRepositoryImpl::MarriageRepositoryImpl(std::shared_ptr<MarriageLocalData
                                                std::shared_ptr<MarriageRemoteDatasource> remote)
     : local_(std::move(local)), remote_(std::move(remote)) {}
 
-QString MarriageRepositoryImpl::followedParishId() { return live().held ? live().parishId : QString(); }
+QString MarriageRepositoryImpl::followedParishId() { return LiveSlot::processWide().parishId(); }
 
-void MarriageRepositoryImpl::cancelLiveSubscription() {
-  auto &state = live();
-  state.subscription.cancel();
-  state.held = false;
-  state.parishId.clear();
-  state.store.reset();
-}
+void MarriageRepositoryImpl::cancelLiveSubscription() { LiveSlot::processWide().close(); }
 
 Stream<Result<std::vector<Marriage>>> MarriageRepositoryImpl::watchMarriages(QString parishId) {
   using Out = Stream<Result<std::vector<Marriage>>>;
@@ -106,21 +88,16 @@ Stream<Result<std::vector<Marriage>>> MarriageRepositoryImpl::watchMarriages(QSt
     // Every watch reads the parish's back-end rows again, in the background.
     fetchAndStore(remote_, store, parishId);
 
-    auto &state = live();
     // A subscription feeding another database (a new user scope) is renewed too.
-    const bool sameStore = !state.store.owner_before(store) && !store.owner_before(state.store) && !state.store.expired();
-    if (!state.held || state.parishId != parishId || !sameStore) {
-      state.subscription.cancel();
-      state.parishId = parishId;
-      state.store = store;
-      state.held = true;
-      auto received = remote_->watchMarriages(parishId);
-      state.subscription = received.listen(
-          [store](const std::vector<Marriage> &marriages) { storeReceived(store, marriages); },
-          [](std::exception_ptr) {
-            // A broken stream is not the list's failure: the local watch goes on.
-          });
-    }
+    auto remote = remote_;
+    LiveSlot::processWide().follow(
+        parishId, local_, [remote, parishId] { return remote->watchMarriages(parishId); },
+        [](const std::shared_ptr<MarriageLocalDatasource> &local, const std::vector<Marriage> &marriages) {
+          storeReceived(local, marriages);
+        },
+        [](std::exception_ptr) {
+          // A broken stream is not the list's failure: the local watch goes on.
+        });
 
     auto rows = local_->watchMarriages(parishId);
     return Out([rows](Out::DataFn onData, Out::ErrorFn onError) {
