@@ -4,6 +4,7 @@
 
 #include "core/data/live_subscription_slot.h"
 #include "core/error/exceptions.h"
+#include "core/error/result_of.h"
 #include "core/utils/iso8601_text.h"
 #include "core/utils/test_environment.h"
 #include "data/local/app_database.h"
@@ -364,17 +365,8 @@ Json IntentionRepositoryImpl::intentionToPayload(const Intention &i) {
 }
 
 QCoro::Task<Result<IntentionList>> IntentionRepositoryImpl::getAllIntentions() {
-  auto core = core_;
-  std::exception_ptr failure;
-  IntentionList out;
-  try {
-    auto reading = Core::parishRows(core, sql::Where());
-    out = co_await reading;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) co_return DatabaseFailure(errorText(QStringLiteral("Failed to get all intentions: "), failure));
-  co_return out;
+  return resultOf<DatabaseFailure>([core = core_] { return Core::parishRows(core, sql::Where()); },
+                                   QStringLiteral("Failed to get all intentions: "));
 }
 
 QCoro::Task<Result<std::optional<Intention>>> IntentionRepositoryImpl::getIntention(QString id) {
@@ -394,34 +386,22 @@ QCoro::Task<Result<std::optional<Intention>>> IntentionRepositoryImpl::getIntent
 }
 
 QCoro::Task<Result<IntentionList>> IntentionRepositoryImpl::getIntentionsForDate(QDateTime date) {
-  auto core = core_;
-  std::exception_ptr failure;
-  IntentionList out;
-  try {
-    const auto &t = core->database->intentions();
-    auto reading = Core::parishRows(
-        core, t.intentionDate().ge(localMidnight(date)) && t.intentionDate().le(endOfLocalDay(date)));
-    out = co_await reading;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) co_return DatabaseFailure(errorText(QStringLiteral("Failed to get intentions for date: "), failure));
-  co_return out;
+  return resultOf<DatabaseFailure>(
+      [core = core_, date] {
+        const auto &t = core->database->intentions();
+        return Core::parishRows(core,
+                                t.intentionDate().ge(localMidnight(date)) && t.intentionDate().le(endOfLocalDay(date)));
+      },
+      QStringLiteral("Failed to get intentions for date: "));
 }
 
 QCoro::Task<Result<IntentionList>> IntentionRepositoryImpl::getIntentionsInRange(QDateTime start, QDateTime end) {
-  auto core = core_;
-  std::exception_ptr failure;
-  IntentionList out;
-  try {
-    const auto &t = core->database->intentions();
-    auto reading = Core::parishRows(core, t.intentionDate().ge(start) && t.intentionDate().le(end));
-    out = co_await reading;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) co_return DatabaseFailure(errorText(QStringLiteral("Failed to get intentions in range: "), failure));
-  co_return out;
+  return resultOf<DatabaseFailure>(
+      [core = core_, start, end] {
+        const auto &t = core->database->intentions();
+        return Core::parishRows(core, t.intentionDate().ge(start) && t.intentionDate().le(end));
+      },
+      QStringLiteral("Failed to get intentions in range: "));
 }
 
 QCoro::Task<Result<IntentionList>> IntentionRepositoryImpl::getUpcomingIntentions(int limit) {

@@ -2,6 +2,7 @@
 
 #include "core/data/live_subscription_slot.h"
 #include "core/error/exceptions.h"
+#include "core/error/result_of.h"
 #include "core/utils/test_environment.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_local_datasource.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_remote_datasource.h"
@@ -306,15 +307,8 @@ QCoro::Task<Result<Unit>> ConfirmationRepositoryImpl::deleteMultipleConfirmation
 }
 
 QCoro::Task<Result<QStringList>> ConfirmationRepositoryImpl::getAllActNumbers(QString parishId) {
-  auto local = local_;
-  std::exception_ptr failure;
-  try {
-    auto reading = local->getAllActNumbers(parishId);
-    co_return co_await reading;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  co_return DatabaseFailure(QStringLiteral("Failed to get confirmation act numbers: ") + describeError(failure));
+  return resultOf<DatabaseFailure>([local = local_, parishId] { return local->getAllActNumbers(parishId); },
+                                   QStringLiteral("Failed to get confirmation act numbers: "));
 }
 
 }  // namespace sarvel

@@ -4,6 +4,7 @@
 
 #include "core/data/live_subscription_slot.h"
 #include "core/error/exceptions.h"
+#include "core/error/result_of.h"
 #include "core/utils/test_environment.h"
 #include "features/sacraments/funerals/data/datasources/funeral_local_datasource.h"
 #include "features/sacraments/funerals/data/datasources/funeral_remote_datasource.h"
@@ -152,27 +153,13 @@ platform::state::Stream<Result<std::vector<Funeral>>> FuneralRepositoryImpl::wat
 }
 
 QCoro::Task<Result<std::optional<Funeral>>> FuneralRepositoryImpl::getFuneral(QString id) {
-  auto local = local_;
-  std::exception_ptr failure;
-  try {
-    auto reading = local->getFuneralById(id);
-    co_return co_await reading;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  co_return DatabaseFailure(QStringLiteral("Failed to get funeral: ") + describeError(failure));
+  return resultOf<DatabaseFailure>([local = local_, id] { return local->getFuneralById(id); },
+                                   QStringLiteral("Failed to get funeral: "));
 }
 
 QCoro::Task<Result<QStringList>> FuneralRepositoryImpl::getAllActNumbers(QString parishId) {
-  auto local = local_;
-  std::exception_ptr failure;
-  try {
-    auto reading = local->getAllActNumbers(parishId);
-    co_return co_await reading;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  co_return DatabaseFailure(QStringLiteral("Failed to get funeral act numbers: ") + describeError(failure));
+  return resultOf<DatabaseFailure>([local = local_, parishId] { return local->getAllActNumbers(parishId); },
+                                   QStringLiteral("Failed to get funeral act numbers: "));
 }
 
 QCoro::Task<Result<Unit>> FuneralRepositoryImpl::addFuneral(Funeral funeral) {

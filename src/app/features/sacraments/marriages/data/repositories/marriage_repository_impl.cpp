@@ -2,6 +2,7 @@
 
 #include "core/data/live_subscription_slot.h"
 #include "core/error/exceptions.h"
+#include "core/error/result_of.h"
 #include "features/sacraments/marriages/data/datasources/marriage_local_datasource.h"
 #include "features/sacraments/marriages/data/datasources/marriage_remote_datasource.h"
 #include "features/sacraments/marriages/data/marriage_error_text.h"
@@ -114,15 +115,8 @@ Stream<Result<std::vector<Marriage>>> MarriageRepositoryImpl::watchMarriages(QSt
 }
 
 QCoro::Task<Result<std::vector<Marriage>>> MarriageRepositoryImpl::getMarriages(QString parishId) {
-  auto local = local_;
-  std::exception_ptr error;
-  try {
-    auto reading = local->getMarriages(parishId);
-    co_return co_await reading;
-  } catch (...) {
-    error = std::current_exception();
-  }
-  co_return DatabaseFailure(QStringLiteral("Failed to get marriages: ") + textOf(error));
+  return resultOf<DatabaseFailure>([local = local_, parishId] { return local->getMarriages(parishId); },
+                                   QStringLiteral("Failed to get marriages: "), textOf);
 }
 
 QCoro::Task<Result<Marriage>> MarriageRepositoryImpl::getMarriage(QString id) {
@@ -274,15 +268,8 @@ QCoro::Task<Result<ImportStats>> MarriageRepositoryImpl::addMultipleMarriagesWit
 }
 
 QCoro::Task<Result<QStringList>> MarriageRepositoryImpl::getAllActNumbers(QString parishId) {
-  auto local = local_;
-  std::exception_ptr error;
-  try {
-    auto reading = local->getAllActNumbers(parishId);
-    co_return co_await reading;
-  } catch (...) {
-    error = std::current_exception();
-  }
-  co_return DatabaseFailure(QStringLiteral("Failed to get act numbers: ") + textOf(error));
+  return resultOf<DatabaseFailure>([local = local_, parishId] { return local->getAllActNumbers(parishId); },
+                                   QStringLiteral("Failed to get act numbers: "), textOf);
 }
 
 }  // namespace sarvel
