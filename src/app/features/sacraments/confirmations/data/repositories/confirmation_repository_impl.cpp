@@ -2,6 +2,7 @@
 
 #include "core/data/live_subscription_slot.h"
 #include "core/error/exceptions.h"
+#include "core/error/failure_of.h"
 #include "core/error/result_of.h"
 #include "core/utils/test_environment.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_local_datasource.h"
@@ -94,16 +95,6 @@ void openRealtimeStream(const std::shared_ptr<ConfirmationLocalDatasource> &loca
   }
 }
 
-// The failure of a local write: a CacheException keeps its message.
-Failure localFailure(const std::exception_ptr &error, const QString &prefix) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const CacheException &e) {
-    return DatabaseFailure(e.message());
-  } catch (...) {
-    return DatabaseFailure(prefix + describeError(error));
-  }
-}
 
 }  // namespace
 
@@ -150,7 +141,7 @@ QCoro::Task<Result<Confirmation>> ConfirmationRepositoryImpl::getConfirmation(QS
   } catch (...) {
     failure = std::current_exception();
   }
-  co_return localFailure(failure, QStringLiteral("Failed to get confirmation: "));
+  co_return localWriteFailure(failure, QStringLiteral("Failed to get confirmation: "));
 }
 
 namespace {
@@ -174,7 +165,7 @@ QCoro::Task<Result<Unit>> writeThrough(std::shared_ptr<ConfirmationLocalDatasour
     failure = std::current_exception();
   }
   if (failure)
-    co_return localFailure(failure, isUpdate ? QStringLiteral("Failed to update confirmation: ")
+    co_return localWriteFailure(failure, isUpdate ? QStringLiteral("Failed to update confirmation: ")
                                              : QStringLiteral("Failed to add confirmation: "));
   if (isTestEnvironment()) co_return Unit{};
   try {
@@ -214,7 +205,7 @@ QCoro::Task<Result<Unit>> ConfirmationRepositoryImpl::deleteConfirmation(QString
   } catch (...) {
     failure = std::current_exception();
   }
-  if (failure) co_return localFailure(failure, QStringLiteral("Failed to delete confirmation: "));
+  if (failure) co_return localWriteFailure(failure, QStringLiteral("Failed to delete confirmation: "));
   if (isTestEnvironment()) co_return Unit{};
   try {
     auto sending = remote->deleteConfirmation(id);
@@ -226,18 +217,6 @@ QCoro::Task<Result<Unit>> ConfirmationRepositoryImpl::deleteConfirmation(QString
   co_return Unit{};
 }
 
-namespace {
-Failure importFailure(const std::exception_ptr &error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const ServerException &e) {
-    return ServerFailure(e.message());
-  } catch (...) {
-    return DatabaseFailure(QStringLiteral("Failed to add multiple confirmations: ") + describeError(error));
-  }
-}
-}  // namespace
-
 QCoro::Task<Result<Unit>> ConfirmationRepositoryImpl::addMultipleConfirmations(Entries entries) {
   auto local = local_;
   auto remote = remote_;
@@ -248,7 +227,7 @@ QCoro::Task<Result<Unit>> ConfirmationRepositoryImpl::addMultipleConfirmations(E
   } catch (...) {
     failure = std::current_exception();
   }
-  if (failure) co_return importFailure(failure);
+  if (failure) co_return importFailure(failure, QStringLiteral("Failed to add multiple confirmations: "));
   if (isTestEnvironment()) co_return Unit{};
   try {
     auto sending = remote->addMultipleConfirmations(entries);
@@ -279,7 +258,7 @@ QCoro::Task<Result<ImportStats>> ConfirmationRepositoryImpl::addMultipleConfirma
   } catch (...) {
     failure = std::current_exception();
   }
-  co_return importFailure(failure);
+  co_return importFailure(failure, QStringLiteral("Failed to add multiple confirmations: "));
 }
 
 QCoro::Task<Result<Unit>> ConfirmationRepositoryImpl::deleteMultipleConfirmations(QStringList ids) {
@@ -293,7 +272,7 @@ QCoro::Task<Result<Unit>> ConfirmationRepositoryImpl::deleteMultipleConfirmation
   } catch (...) {
     failure = std::current_exception();
   }
-  if (failure) co_return localFailure(failure, QStringLiteral("Failed to delete multiple confirmations: "));
+  if (failure) co_return localWriteFailure(failure, QStringLiteral("Failed to delete multiple confirmations: "));
   if (isTestEnvironment()) co_return Unit{};
   try {
     auto sending = remote->deleteMultipleConfirmations(ids);

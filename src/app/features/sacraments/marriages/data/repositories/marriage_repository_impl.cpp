@@ -2,6 +2,7 @@
 
 #include "core/data/live_subscription_slot.h"
 #include "core/error/exceptions.h"
+#include "core/error/failure_of.h"
 #include "core/error/result_of.h"
 #include "features/sacraments/marriages/data/datasources/marriage_local_datasource.h"
 #include "features/sacraments/marriages/data/datasources/marriage_remote_datasource.h"
@@ -63,13 +64,7 @@ QCoro::Task<std::optional<Failure>> localStep(Write write, QString prefix) {
     error = std::current_exception();
   }
   if (!error) co_return std::nullopt;
-  try {
-    std::rethrow_exception(error);
-  } catch (const CacheException &e) {
-    co_return DatabaseFailure(e.message());
-  } catch (...) {
-  }
-  co_return DatabaseFailure(prefix + textOf(error));
+  co_return localWriteFailure(error, prefix, textOf);
 }
 
 }  // namespace
@@ -226,15 +221,7 @@ QCoro::Task<Result<Unit>> MarriageRepositoryImpl::addMultipleMarriages(std::vect
   } catch (...) {
     error = std::current_exception();
   }
-  if (error) {
-    try {
-      std::rethrow_exception(error);
-    } catch (const ServerException &e) {
-      co_return ServerFailure(e.message());
-    } catch (...) {
-    }
-    co_return DatabaseFailure(QStringLiteral("Błąd podczas importu małżeństw: ") + textOf(error));
-  }
+  if (error) co_return importFailure(error, QStringLiteral("Błąd podczas importu małżeństw: "), textOf);
   try {
     auto sending = remote->addMultipleMarriages(marriages);
     co_await sending;
@@ -258,13 +245,7 @@ QCoro::Task<Result<ImportStats>> MarriageRepositoryImpl::addMultipleMarriagesWit
   } catch (...) {
     error = std::current_exception();
   }
-  try {
-    std::rethrow_exception(error);
-  } catch (const ServerException &e) {
-    co_return ServerFailure(e.message());
-  } catch (...) {
-  }
-  co_return DatabaseFailure(QStringLiteral("Błąd podczas importu małżeństw: ") + textOf(error));
+  co_return importFailure(error, QStringLiteral("Błąd podczas importu małżeństw: "), textOf);
 }
 
 QCoro::Task<Result<QStringList>> MarriageRepositoryImpl::getAllActNumbers(QString parishId) {
