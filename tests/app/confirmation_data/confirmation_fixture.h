@@ -13,6 +13,7 @@
 #include "features/sacraments/confirmations/data/datasources/confirmation_local_datasource_impl.h"
 #include "features/sacraments/confirmations/domain/entities/confirmation.h"
 #include "platform/sql/database.h"
+#include "support/real_database.h"
 #include "support/test_support.h"
 
 namespace sarvel::test {
@@ -44,16 +45,8 @@ inline Confirmation sampleConfirmation(const QString &id, const QString &number 
 
 class LocalStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    data::local::setDocumentsFolderOverride(documents_.path());
-    database_ = data::local::openAppDatabase(QStringLiteral("guest"));
-    store_ = std::make_shared<ConfirmationLocalDatasourceImpl>(database_);
-  }
-  void TearDown() override {
-    store_.reset();
-    if (database_ && !database_->isClosed()) await(database_->close());
-    data::local::setDocumentsFolderOverride({});
-  }
+  void SetUp() override { store_ = std::make_shared<ConfirmationLocalDatasourceImpl>(database_); }
+  void TearDown() override { store_.reset(); }
 
   // Rows of a plain query, each column as text (NULL as "<null>").
   std::vector<QStringList> rows(const QString &sql, std::vector<platform::sql::SqlValue> args = {}) {
@@ -82,8 +75,8 @@ class LocalStoreTest : public ::testing::Test {
                                "WHERE table_name = 'confirmations' ORDER BY rowid"));
   }
 
-  TempDir documents_;
-  std::shared_ptr<data::local::AppDatabase> database_;
+  RealDatabase real_;
+  std::shared_ptr<data::local::AppDatabase> &database_ = real_.db;
   std::shared_ptr<ConfirmationLocalDatasourceImpl> store_;
 };
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/toolkit/baptism_import_fixture.h"
+#include "support/real_database.h"
 #include "core/utils/test_environment.h"
 #include "features/sacraments/funerals/data/datasources/funeral_local_datasource.h"
 #include "features/sacraments/funerals/data/datasources/funeral_remote_datasource.h"

@@ -14,6 +14,7 @@
 #include "features/intentions/domain/entities/intention.h"
 #include "platform/sql/database.h"
 #include "support/db_rows.h"
+#include "support/real_database.h"
 #include "support/test_support.h"
 
 namespace sarvel::test {
@@ -55,19 +56,13 @@ class ScriptedRemote : public IntentionRemoteDatasource {
 };
 
 struct IntentionDatabase : ::testing::Test {
-  TempDir documents;
-  std::shared_ptr<data::local::AppDatabase> db;
+  RealDatabase real;
+  std::shared_ptr<data::local::AppDatabase> &db = real.db;
 
   void SetUp() override {
-    data::local::setDocumentsFolderOverride(documents.path());
-    db = data::local::openAppDatabase(QStringLiteral("guest"));
     addParish("p1");
     addConfiguration("p1", 100);
     insertRow(*db, "intention_types", {{"id", "t1"}, {"parish_id", "p1"}, {"name", "Za zmarłych"}});
-  }
-  void TearDown() override {
-    if (!db->isClosed()) await(db->close());
-    data::local::setDocumentsFolderOverride({});
   }
 
   void sql(const QString &statement, std::vector<platform::sql::SqlValue> args = {}) {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/toolkit/baptism_import_fixture.h"
+#include "support/real_database.h"
 #include "app/toolkit/toolkit_test_util.h"
 #include "data/local/tables/parish_configurations_table.h"
 #include "data/local/tables/priests_table.h"

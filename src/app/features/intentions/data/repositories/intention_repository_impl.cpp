@@ -2,7 +2,9 @@
 
 #include <coroutine>
 
+#include "core/data/live_subscription_slot.h"
 #include "core/error/exceptions.h"
+#include "core/error/result_of.h"
 #include "core/utils/iso8601_text.h"
 #include "core/utils/test_environment.h"
 #include "data/local/app_database.h"
@@ -168,19 +170,9 @@ QCoro::Task<bool> finishedWithin(QCoro::Task<> task, qint64 ms) {
 
 // The one realtime mirror of the process, the parish it serves and the
 // database it writes to.
-struct RemoteMirror {
-  std::optional<QString> parishId;
-  std::weak_ptr<AppDatabase> database;
-  platform::state::Subscription subscription;
-};
-RemoteMirror &remoteMirror() {
-  static RemoteMirror mirror;
-  return mirror;
-}
+using RemoteMirror = LiveSubscriptionSlot<AppDatabase, Intention>;
 
-QCoro::Task<> mirrorRemoteRows(std::weak_ptr<AppDatabase> weakDatabase, IntentionList intentions) {
-  auto database = weakDatabase.lock();
-  if (!database) co_return;
+QCoro::Task<> mirrorRemoteRows(std::shared_ptr<AppDatabase> database, IntentionList intentions) {
   try {
     const std::function<QCoro::Task<>(sql::Transaction &)> body =
         [database, intentions](sql::Transaction &tx) -> QCoro::Task<> {
@@ -293,17 +285,14 @@ struct IntentionRepositoryImpl::Core {
 
   static void ensureRemoteStreamListening(const std::shared_ptr<Core> &core, const QString &parishId) {
     if (isTestEnvironment()) return;
-    auto &mirror = remoteMirror();
     // A mirror left writing into a database that was since replaced (another
     // user scope) would drop every event, so it is replaced too.
-    if (mirror.subscription.active() && mirror.parishId == parishId && mirror.database.lock() == core->database) return;
-    mirror.subscription.cancel();
-    mirror.parishId = parishId;
-    mirror.database = core->database;
-    std::weak_ptr<AppDatabase> weakDatabase = core->database;
-    auto stream = core->remote->watchIntentions(parishId);
-    mirror.subscription = stream.listen(
-        [weakDatabase](const IntentionList &intentions) { mirrorRemoteRows(weakDatabase, intentions); },
+    auto remote = core->remote;
+    RemoteMirror::processWide().follow(
+        parishId, core->database, [remote, parishId] { return remote->watchIntentions(parishId); },
+        [](const std::shared_ptr<AppDatabase> &database, const IntentionList &intentions) {
+          mirrorRemoteRows(database, intentions);
+        },
         [](std::exception_ptr) {
           // Stream errors are ignored; the subscription stays open.
         });
@@ -354,12 +343,7 @@ void IntentionRepositoryImpl::clearCachedParishId() {
   ++core_->generation;
 }
 
-void IntentionRepositoryImpl::stopRemoteStream() {
-  auto &mirror = remoteMirror();
-  mirror.subscription.cancel();
-  mirror.parishId.reset();
-  mirror.database.reset();
-}
+void IntentionRepositoryImpl::stopRemoteStream() { RemoteMirror::processWide().close(); }
 
 Json IntentionRepositoryImpl::intentionToPayload(const Intention &i) {
   Json p = Json::object();
@@ -381,17 +365,8 @@ Json IntentionRepositoryImpl::intentionToPayload(const Intention &i) {
 }
 
 QCoro::Task<Result<IntentionList>> IntentionRepositoryImpl::getAllIntentions() {
-  auto core = core_;
-  std::exception_ptr failure;
-  IntentionList out;
-  try {
-    auto reading = Core::parishRows(core, sql::Where());
-    out = co_await reading;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) co_return DatabaseFailure(errorText(QStringLiteral("Failed to get all intentions: "), failure));
-  co_return out;
+  return resultOf<DatabaseFailure>([core = core_] { return Core::parishRows(core, sql::Where()); },
+                                   QStringLiteral("Failed to get all intentions: "));
 }
 
 QCoro::Task<Result<std::optional<Intention>>> IntentionRepositoryImpl::getIntention(QString id) {
@@ -411,34 +386,22 @@ QCoro::Task<Result<std::optional<Intention>>> IntentionRepositoryImpl::getIntent
 }
 
 QCoro::Task<Result<IntentionList>> IntentionRepositoryImpl::getIntentionsForDate(QDateTime date) {
-  auto core = core_;
-  std::exception_ptr failure;
-  IntentionList out;
-  try {
-    const auto &t = core->database->intentions();
-    auto reading = Core::parishRows(
-        core, t.intentionDate().ge(localMidnight(date)) && t.intentionDate().le(endOfLocalDay(date)));
-    out = co_await reading;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) co_return DatabaseFailure(errorText(QStringLiteral("Failed to get intentions for date: "), failure));
-  co_return out;
+  return resultOf<DatabaseFailure>(
+      [core = core_, date] {
+        const auto &t = core->database->intentions();
+        return Core::parishRows(core,
+                                t.intentionDate().ge(localMidnight(date)) && t.intentionDate().le(endOfLocalDay(date)));
+      },
+      QStringLiteral("Failed to get intentions for date: "));
 }
 
 QCoro::Task<Result<IntentionList>> IntentionRepositoryImpl::getIntentionsInRange(QDateTime start, QDateTime end) {
-  auto core = core_;
-  std::exception_ptr failure;
-  IntentionList out;
-  try {
-    const auto &t = core->database->intentions();
-    auto reading = Core::parishRows(core, t.intentionDate().ge(start) && t.intentionDate().le(end));
-    out = co_await reading;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) co_return DatabaseFailure(errorText(QStringLiteral("Failed to get intentions in range: "), failure));
-  co_return out;
+  return resultOf<DatabaseFailure>(
+      [core = core_, start, end] {
+        const auto &t = core->database->intentions();
+        return Core::parishRows(core, t.intentionDate().ge(start) && t.intentionDate().le(end));
+      },
+      QStringLiteral("Failed to get intentions in range: "));
 }
 
 QCoro::Task<Result<IntentionList>> IntentionRepositoryImpl::getUpcomingIntentions(int limit) {

@@ -1,6 +1,9 @@
 #include "features/sacraments/confirmations/data/repositories/confirmation_repository_impl.h"
 
+#include "core/data/live_subscription_slot.h"
 #include "core/error/exceptions.h"
+#include "core/error/failure_of.h"
+#include "core/error/result_of.h"
 #include "core/utils/test_environment.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_local_datasource.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_remote_datasource.h"
@@ -17,18 +20,8 @@ void log(const QString &line) { platform::system::printLine(line); }
 
 // The one realtime stream of the register, shared by every repository. It
 // outlives its watchers; it stores into the local store that opened it, and
-// is opened again once that store is gone (another database scope).
-struct RealtimeSlot {
-  platform::state::Subscription subscription;
-  QString parishId;
-  std::weak_ptr<ConfirmationLocalDatasource> target;
-};
-
-RealtimeSlot &realtimeSlot() {
-  // Never destroyed: closing a channel while the process exits is pointless.
-  static auto *slot = new RealtimeSlot;
-  return *slot;
-}
+// is opened again for another store (another database scope).
+using RealtimeSlot = LiveSubscriptionSlot<ConfirmationLocalDatasource, Confirmation>;
 
 Entries markedSynced(const Entries &entries) {
   Entries out;
@@ -60,9 +53,7 @@ QCoro::Task<> fetchIntoLocal(std::shared_ptr<ConfirmationLocalDatasource> local,
   if (failure) log(QStringLiteral("[Confirmations] Initial REST fetch error: ") + describeError(failure));
 }
 
-QCoro::Task<> storeStreamed(std::weak_ptr<ConfirmationLocalDatasource> target, Entries entries) {
-  auto local = target.lock();
-  if (!local) co_return;
+QCoro::Task<> storeStreamed(std::shared_ptr<ConfirmationLocalDatasource> local, Entries entries) {
   const QDateTime started = platform::system::nowUtc();
   std::exception_ptr failure;
   try {
@@ -82,21 +73,18 @@ QCoro::Task<> storeStreamed(std::weak_ptr<ConfirmationLocalDatasource> target, E
 
 void openRealtimeStream(const std::shared_ptr<ConfirmationLocalDatasource> &local,
                         const std::shared_ptr<ConfirmationRemoteDatasource> &remote, const QString &parishId) {
-  auto &slot = realtimeSlot();
-  if (slot.subscription.active() && slot.parishId == parishId && !slot.target.expired()) return;
-  slot.subscription.cancel();
-  slot.parishId = parishId;
-  slot.target = local;
-  log(QStringLiteral("[Confirmations] Starting remote real-time stream for parish ") + parishId +
-      QStringLiteral("..."));
-  std::weak_ptr<ConfirmationLocalDatasource> target = local;
   const auto onError = [](std::exception_ptr error) {
     log(QStringLiteral("[Confirmations] Remote stream error: ") + describeError(error));
   };
   try {
-    auto rows = remote->watchConfirmations(parishId);
-    slot.subscription = rows.listen(
-        [target](const Entries &entries) {
+    RealtimeSlot::processWide().follow(
+        parishId, local,
+        [remote, parishId] {
+          log(QStringLiteral("[Confirmations] Starting remote real-time stream for parish ") + parishId +
+              QStringLiteral("..."));
+          return remote->watchConfirmations(parishId);
+        },
+        [](const std::shared_ptr<ConfirmationLocalDatasource> &target, const Entries &entries) {
           auto storing = storeStreamed(target, entries);
           Q_UNUSED(storing);
         },
@@ -107,16 +95,6 @@ void openRealtimeStream(const std::shared_ptr<ConfirmationLocalDatasource> &loca
   }
 }
 
-// The failure of a local write: a CacheException keeps its message.
-Failure localFailure(const std::exception_ptr &error, const QString &prefix) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const CacheException &e) {
-    return DatabaseFailure(e.message());
-  } catch (...) {
-    return DatabaseFailure(prefix + describeError(error));
-  }
-}
 
 }  // namespace
 
@@ -124,17 +102,9 @@ ConfirmationRepositoryImpl::ConfirmationRepositoryImpl(std::shared_ptr<Confirmat
                                                        std::shared_ptr<ConfirmationRemoteDatasource> remote)
     : local_(std::move(local)), remote_(std::move(remote)) {}
 
-QString ConfirmationRepositoryImpl::realtimeParishId() {
-  const auto &slot = realtimeSlot();
-  return slot.subscription.active() ? slot.parishId : QString();
-}
+QString ConfirmationRepositoryImpl::realtimeParishId() { return RealtimeSlot::processWide().parishId(); }
 
-void ConfirmationRepositoryImpl::closeRealtimeStream() {
-  auto &slot = realtimeSlot();
-  slot.subscription.cancel();
-  slot.parishId.clear();
-  slot.target.reset();
-}
+void ConfirmationRepositoryImpl::closeRealtimeStream() { RealtimeSlot::processWide().close(); }
 
 platform::state::Stream<Result<Entries>> ConfirmationRepositoryImpl::watchConfirmations(QString parishId) {
   using Stream = platform::state::Stream<Result<Entries>>;
@@ -171,7 +141,7 @@ QCoro::Task<Result<Confirmation>> ConfirmationRepositoryImpl::getConfirmation(QS
   } catch (...) {
     failure = std::current_exception();
   }
-  co_return localFailure(failure, QStringLiteral("Failed to get confirmation: "));
+  co_return localWriteFailure(failure, QStringLiteral("Failed to get confirmation: "));
 }
 
 namespace {
@@ -195,7 +165,7 @@ QCoro::Task<Result<Unit>> writeThrough(std::shared_ptr<ConfirmationLocalDatasour
     failure = std::current_exception();
   }
   if (failure)
-    co_return localFailure(failure, isUpdate ? QStringLiteral("Failed to update confirmation: ")
+    co_return localWriteFailure(failure, isUpdate ? QStringLiteral("Failed to update confirmation: ")
                                              : QStringLiteral("Failed to add confirmation: "));
   if (isTestEnvironment()) co_return Unit{};
   try {
@@ -235,7 +205,7 @@ QCoro::Task<Result<Unit>> ConfirmationRepositoryImpl::deleteConfirmation(QString
   } catch (...) {
     failure = std::current_exception();
   }
-  if (failure) co_return localFailure(failure, QStringLiteral("Failed to delete confirmation: "));
+  if (failure) co_return localWriteFailure(failure, QStringLiteral("Failed to delete confirmation: "));
   if (isTestEnvironment()) co_return Unit{};
   try {
     auto sending = remote->deleteConfirmation(id);
@@ -247,18 +217,6 @@ QCoro::Task<Result<Unit>> ConfirmationRepositoryImpl::deleteConfirmation(QString
   co_return Unit{};
 }
 
-namespace {
-Failure importFailure(const std::exception_ptr &error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const ServerException &e) {
-    return ServerFailure(e.message());
-  } catch (...) {
-    return DatabaseFailure(QStringLiteral("Failed to add multiple confirmations: ") + describeError(error));
-  }
-}
-}  // namespace
-
 QCoro::Task<Result<Unit>> ConfirmationRepositoryImpl::addMultipleConfirmations(Entries entries) {
   auto local = local_;
   auto remote = remote_;
@@ -269,7 +227,7 @@ QCoro::Task<Result<Unit>> ConfirmationRepositoryImpl::addMultipleConfirmations(E
   } catch (...) {
     failure = std::current_exception();
   }
-  if (failure) co_return importFailure(failure);
+  if (failure) co_return importFailure(failure, QStringLiteral("Failed to add multiple confirmations: "));
   if (isTestEnvironment()) co_return Unit{};
   try {
     auto sending = remote->addMultipleConfirmations(entries);
@@ -300,7 +258,7 @@ QCoro::Task<Result<ImportStats>> ConfirmationRepositoryImpl::addMultipleConfirma
   } catch (...) {
     failure = std::current_exception();
   }
-  co_return importFailure(failure);
+  co_return importFailure(failure, QStringLiteral("Failed to add multiple confirmations: "));
 }
 
 QCoro::Task<Result<Unit>> ConfirmationRepositoryImpl::deleteMultipleConfirmations(QStringList ids) {
@@ -314,7 +272,7 @@ QCoro::Task<Result<Unit>> ConfirmationRepositoryImpl::deleteMultipleConfirmation
   } catch (...) {
     failure = std::current_exception();
   }
-  if (failure) co_return localFailure(failure, QStringLiteral("Failed to delete multiple confirmations: "));
+  if (failure) co_return localWriteFailure(failure, QStringLiteral("Failed to delete multiple confirmations: "));
   if (isTestEnvironment()) co_return Unit{};
   try {
     auto sending = remote->deleteMultipleConfirmations(ids);
@@ -328,15 +286,8 @@ QCoro::Task<Result<Unit>> ConfirmationRepositoryImpl::deleteMultipleConfirmation
 }
 
 QCoro::Task<Result<QStringList>> ConfirmationRepositoryImpl::getAllActNumbers(QString parishId) {
-  auto local = local_;
-  std::exception_ptr failure;
-  try {
-    auto reading = local->getAllActNumbers(parishId);
-    co_return co_await reading;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  co_return DatabaseFailure(QStringLiteral("Failed to get confirmation act numbers: ") + describeError(failure));
+  return resultOf<DatabaseFailure>([local = local_, parishId] { return local->getAllActNumbers(parishId); },
+                                   QStringLiteral("Failed to get confirmation act numbers: "));
 }
 
 }  // namespace sarvel

@@ -2,7 +2,9 @@
 
 #include <QElapsedTimer>
 
+#include "core/data/live_subscription_slot.h"
 #include "core/error/exceptions.h"
+#include "core/error/result_of.h"
 #include "core/utils/test_environment.h"
 #include "features/sacraments/funerals/data/datasources/funeral_local_datasource.h"
 #include "features/sacraments/funerals/data/datasources/funeral_remote_datasource.h"
@@ -40,18 +42,7 @@ std::vector<Funeral> allWithSynced(const std::vector<Funeral> &funerals, bool sy
 }
 
 // The one realtime subscription of the register, shared by every repository.
-// Never destroyed: closing it at exit could reach a client already gone.
-struct Realtime {
-  platform::state::Subscription subscription;
-  std::optional<QString> parishId;
-  // Held weakly: once the store of a closed database scope goes, the next
-  // watch opens a new subscription instead of writing into the old one.
-  std::weak_ptr<FuneralLocalDatasource> local;
-};
-Realtime &realtime() {
-  static auto *state = new Realtime;
-  return *state;
-}
+using Realtime = LiveSubscriptionSlot<FuneralLocalDatasource, Funeral>;
 
 QCoro::Task<> initialFetch(std::shared_ptr<FuneralLocalDatasource> local, std::shared_ptr<FuneralRemoteDatasource> remote,
                            QString parishId) {
@@ -88,17 +79,14 @@ QCoro::Task<> storeRealtimeList(std::shared_ptr<FuneralLocalDatasource> local, s
 
 void ensureRealtime(const std::shared_ptr<FuneralLocalDatasource> &local,
                     const std::shared_ptr<FuneralRemoteDatasource> &remote, const QString &parishId) {
-  auto &state = realtime();
-  if (state.parishId == parishId && state.subscription.active() && !state.local.expired()) return;
-  state.subscription.cancel();
-  state.parishId = parishId;
-  state.local = local;
-  std::weak_ptr<FuneralLocalDatasource> weakLocal = local;
-  printLine(QStringLiteral("[Funerals] Starting remote real-time stream for parish ") + parishId + QStringLiteral("..."));
-  state.subscription = remote->watchFunerals(parishId).listen(
-      [weakLocal](const std::vector<Funeral> &funerals) {
-        auto local = weakLocal.lock();
-        if (!local) return;
+  Realtime::processWide().follow(
+      parishId, local,
+      [remote, parishId] {
+        printLine(QStringLiteral("[Funerals] Starting remote real-time stream for parish ") + parishId +
+                  QStringLiteral("..."));
+        return remote->watchFunerals(parishId);
+      },
+      [](const std::shared_ptr<FuneralLocalDatasource> &local, const std::vector<Funeral> &funerals) {
         backgroundRun([local, funerals] { return storeRealtimeList(local, funerals); });
       },
       [](std::exception_ptr error) {
@@ -135,11 +123,7 @@ FuneralRepositoryImpl::FuneralRepositoryImpl(std::shared_ptr<FuneralLocalDatasou
                                              std::shared_ptr<FuneralRemoteDatasource> remote)
     : local_(std::move(local)), remote_(std::move(remote)) {}
 
-void FuneralRepositoryImpl::closeRealtimeSubscription() {
-  auto &state = realtime();
-  state.subscription.cancel();
-  state.parishId.reset();
-}
+void FuneralRepositoryImpl::closeRealtimeSubscription() { Realtime::processWide().close(); }
 
 platform::state::Stream<Result<std::vector<Funeral>>> FuneralRepositoryImpl::watchFunerals(QString parishId) {
   using Value = Result<std::vector<Funeral>>;
@@ -169,27 +153,13 @@ platform::state::Stream<Result<std::vector<Funeral>>> FuneralRepositoryImpl::wat
 }
 
 QCoro::Task<Result<std::optional<Funeral>>> FuneralRepositoryImpl::getFuneral(QString id) {
-  auto local = local_;
-  std::exception_ptr failure;
-  try {
-    auto reading = local->getFuneralById(id);
-    co_return co_await reading;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  co_return DatabaseFailure(QStringLiteral("Failed to get funeral: ") + describeError(failure));
+  return resultOf<DatabaseFailure>([local = local_, id] { return local->getFuneralById(id); },
+                                   QStringLiteral("Failed to get funeral: "));
 }
 
 QCoro::Task<Result<QStringList>> FuneralRepositoryImpl::getAllActNumbers(QString parishId) {
-  auto local = local_;
-  std::exception_ptr failure;
-  try {
-    auto reading = local->getAllActNumbers(parishId);
-    co_return co_await reading;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  co_return DatabaseFailure(QStringLiteral("Failed to get funeral act numbers: ") + describeError(failure));
+  return resultOf<DatabaseFailure>([local = local_, parishId] { return local->getAllActNumbers(parishId); },
+                                   QStringLiteral("Failed to get funeral act numbers: "));
 }
 
 QCoro::Task<Result<Unit>> FuneralRepositoryImpl::addFuneral(Funeral funeral) {

@@ -1,6 +1,9 @@
 #include "features/sacraments/marriages/data/repositories/marriage_repository_impl.h"
 
+#include "core/data/live_subscription_slot.h"
 #include "core/error/exceptions.h"
+#include "core/error/failure_of.h"
+#include "core/error/result_of.h"
 #include "features/sacraments/marriages/data/datasources/marriage_local_datasource.h"
 #include "features/sacraments/marriages/data/datasources/marriage_remote_datasource.h"
 #include "features/sacraments/marriages/data/marriage_error_text.h"
@@ -13,20 +16,7 @@ using platform::state::Subscription;
 
 namespace {
 
-// One live subscription for the whole process, with the parish it follows
-// and the local store its rows go to.
-struct LiveSubscription {
-  Subscription subscription;
-  QString parishId;
-  std::weak_ptr<MarriageLocalDatasource> store;
-  bool held = false;
-};
-
-// Never destroyed: the process may end after the back-end client is gone.
-LiveSubscription &live() {
-  static auto *state = new LiveSubscription;
-  return *state;
-}
+using LiveSlot = LiveSubscriptionSlot<MarriageLocalDatasource, Marriage>;
 
 std::vector<Marriage> markedSynced(std::vector<Marriage> marriages, bool synced) {
   for (auto &m : marriages) m.isSynced = synced;
@@ -74,13 +64,7 @@ QCoro::Task<std::optional<Failure>> localStep(Write write, QString prefix) {
     error = std::current_exception();
   }
   if (!error) co_return std::nullopt;
-  try {
-    std::rethrow_exception(error);
-  } catch (const CacheException &e) {
-    co_return DatabaseFailure(e.message());
-  } catch (...) {
-  }
-  co_return DatabaseFailure(prefix + textOf(error));
+  co_return localWriteFailure(error, prefix, textOf);
 }
 
 }  // namespace
@@ -89,15 +73,9 @@ MarriageRepositoryImpl::MarriageRepositoryImpl(std::shared_ptr<MarriageLocalData
                                                std::shared_ptr<MarriageRemoteDatasource> remote)
     : local_(std::move(local)), remote_(std::move(remote)) {}
 
-QString MarriageRepositoryImpl::followedParishId() { return live().held ? live().parishId : QString(); }
+QString MarriageRepositoryImpl::followedParishId() { return LiveSlot::processWide().parishId(); }
 
-void MarriageRepositoryImpl::cancelLiveSubscription() {
-  auto &state = live();
-  state.subscription.cancel();
-  state.held = false;
-  state.parishId.clear();
-  state.store.reset();
-}
+void MarriageRepositoryImpl::cancelLiveSubscription() { LiveSlot::processWide().close(); }
 
 Stream<Result<std::vector<Marriage>>> MarriageRepositoryImpl::watchMarriages(QString parishId) {
   using Out = Stream<Result<std::vector<Marriage>>>;
@@ -106,21 +84,16 @@ Stream<Result<std::vector<Marriage>>> MarriageRepositoryImpl::watchMarriages(QSt
     // Every watch reads the parish's back-end rows again, in the background.
     fetchAndStore(remote_, store, parishId);
 
-    auto &state = live();
     // A subscription feeding another database (a new user scope) is renewed too.
-    const bool sameStore = !state.store.owner_before(store) && !store.owner_before(state.store) && !state.store.expired();
-    if (!state.held || state.parishId != parishId || !sameStore) {
-      state.subscription.cancel();
-      state.parishId = parishId;
-      state.store = store;
-      state.held = true;
-      auto received = remote_->watchMarriages(parishId);
-      state.subscription = received.listen(
-          [store](const std::vector<Marriage> &marriages) { storeReceived(store, marriages); },
-          [](std::exception_ptr) {
-            // A broken stream is not the list's failure: the local watch goes on.
-          });
-    }
+    auto remote = remote_;
+    LiveSlot::processWide().follow(
+        parishId, local_, [remote, parishId] { return remote->watchMarriages(parishId); },
+        [](const std::shared_ptr<MarriageLocalDatasource> &local, const std::vector<Marriage> &marriages) {
+          storeReceived(local, marriages);
+        },
+        [](std::exception_ptr) {
+          // A broken stream is not the list's failure: the local watch goes on.
+        });
 
     auto rows = local_->watchMarriages(parishId);
     return Out([rows](Out::DataFn onData, Out::ErrorFn onError) {
@@ -137,15 +110,8 @@ Stream<Result<std::vector<Marriage>>> MarriageRepositoryImpl::watchMarriages(QSt
 }
 
 QCoro::Task<Result<std::vector<Marriage>>> MarriageRepositoryImpl::getMarriages(QString parishId) {
-  auto local = local_;
-  std::exception_ptr error;
-  try {
-    auto reading = local->getMarriages(parishId);
-    co_return co_await reading;
-  } catch (...) {
-    error = std::current_exception();
-  }
-  co_return DatabaseFailure(QStringLiteral("Failed to get marriages: ") + textOf(error));
+  return resultOf<DatabaseFailure>([local = local_, parishId] { return local->getMarriages(parishId); },
+                                   QStringLiteral("Failed to get marriages: "), textOf);
 }
 
 QCoro::Task<Result<Marriage>> MarriageRepositoryImpl::getMarriage(QString id) {
@@ -255,15 +221,7 @@ QCoro::Task<Result<Unit>> MarriageRepositoryImpl::addMultipleMarriages(std::vect
   } catch (...) {
     error = std::current_exception();
   }
-  if (error) {
-    try {
-      std::rethrow_exception(error);
-    } catch (const ServerException &e) {
-      co_return ServerFailure(e.message());
-    } catch (...) {
-    }
-    co_return DatabaseFailure(QStringLiteral("Błąd podczas importu małżeństw: ") + textOf(error));
-  }
+  if (error) co_return importFailure(error, QStringLiteral("Błąd podczas importu małżeństw: "), textOf);
   try {
     auto sending = remote->addMultipleMarriages(marriages);
     co_await sending;
@@ -287,25 +245,12 @@ QCoro::Task<Result<ImportStats>> MarriageRepositoryImpl::addMultipleMarriagesWit
   } catch (...) {
     error = std::current_exception();
   }
-  try {
-    std::rethrow_exception(error);
-  } catch (const ServerException &e) {
-    co_return ServerFailure(e.message());
-  } catch (...) {
-  }
-  co_return DatabaseFailure(QStringLiteral("Błąd podczas importu małżeństw: ") + textOf(error));
+  co_return importFailure(error, QStringLiteral("Błąd podczas importu małżeństw: "), textOf);
 }
 
 QCoro::Task<Result<QStringList>> MarriageRepositoryImpl::getAllActNumbers(QString parishId) {
-  auto local = local_;
-  std::exception_ptr error;
-  try {
-    auto reading = local->getAllActNumbers(parishId);
-    co_return co_await reading;
-  } catch (...) {
-    error = std::current_exception();
-  }
-  co_return DatabaseFailure(QStringLiteral("Failed to get act numbers: ") + textOf(error));
+  return resultOf<DatabaseFailure>([local = local_, parishId] { return local->getAllActNumbers(parishId); },
+                                   QStringLiteral("Failed to get act numbers: "), textOf);
 }
 
 }  // namespace sarvel
