@@ -2,6 +2,7 @@
 
 #include <coroutine>
 
+#include "core/data/live_subscription_slot.h"
 #include "core/error/exceptions.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_local_datasource.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_remote_datasource.h"
@@ -20,19 +21,7 @@ namespace {
 using Baptisms = std::vector<Baptism>;
 
 // One subscription per process, whatever repository opened it.
-struct LiveSubscription {
-  QString parishId;
-  bool open = false;
-  // The store of the repository that opened it; a store that is gone (a
-  // new database scope) lets the next watch of the parish open it again.
-  std::weak_ptr<BaptismLocalDatasource> local;
-  Subscription subscription;
-};
-
-LiveSubscription &live() {
-  static LiveSubscription state;
-  return state;
-}
+using LiveSlot = LiveSubscriptionSlot<BaptismLocalDatasource, Baptism>;
 
 Baptisms markedSynced(const Baptisms &records) {
   Baptisms out;
@@ -54,9 +43,7 @@ QCoro::Task<> storeInitialFetch(std::shared_ptr<BaptismLocalDatasource> local,
   }
 }
 
-QCoro::Task<> storeStreamDelivery(std::weak_ptr<BaptismLocalDatasource> weakLocal, Baptisms records) {
-  auto local = weakLocal.lock();
-  if (!local) co_return;
+QCoro::Task<> storeStreamDelivery(std::shared_ptr<BaptismLocalDatasource> local, Baptisms records) {
   const qint64 started = platform::system::timeSource().monotonicMs();
   try {
     auto storing = local->storeRemoteBaptisms(markedSynced(records));
@@ -141,32 +128,24 @@ BaptismRepositoryImpl::BaptismRepositoryImpl(std::shared_ptr<BaptismLocalDatasou
                                              std::shared_ptr<BaptismRemoteDatasource> remote)
     : local_(std::move(local)), remote_(std::move(remote)) {}
 
-QString BaptismRepositoryImpl::liveParishId() { return live().open ? live().parishId : QString(); }
+QString BaptismRepositoryImpl::liveParishId() { return LiveSlot::processWide().parishId(); }
 
-void BaptismRepositoryImpl::closeLiveSubscription() {
-  auto &state = live();
-  state.subscription.cancel();
-  state.open = false;
-  state.parishId.clear();
-  state.local.reset();
-}
+void BaptismRepositoryImpl::closeLiveSubscription() { LiveSlot::processWide().close(); }
 
 void BaptismRepositoryImpl::refreshFromRemote(const QString &parishId) {
   try {
     auto fetching = storeInitialFetch(local_, remote_, parishId);  // not awaited
 
-    auto &state = live();
-    if (state.open && state.parishId == parishId && !state.local.expired()) return;
-    state.subscription.cancel();
-    state.open = true;
-    state.parishId = parishId;
-    state.local = local_;
-    printLine(QStringLiteral("[Baptisms] Starting remote real-time stream for parish ") + parishId +
-              QStringLiteral("..."));
-    std::weak_ptr<BaptismLocalDatasource> weakLocal = local_;
-    state.subscription = remote_->watchBaptisms(parishId).listen(
-        [weakLocal](const Baptisms &records) {
-          auto storing = storeStreamDelivery(weakLocal, records);  // not awaited
+    auto remote = remote_;
+    LiveSlot::processWide().follow(
+        parishId, local_,
+        [remote, parishId] {
+          printLine(QStringLiteral("[Baptisms] Starting remote real-time stream for parish ") + parishId +
+                    QStringLiteral("..."));
+          return remote->watchBaptisms(parishId);
+        },
+        [](const std::shared_ptr<BaptismLocalDatasource> &local, const Baptisms &records) {
+          auto storing = storeStreamDelivery(local, records);  // not awaited
         },
         [](std::exception_ptr error) {
           printLine(QStringLiteral("[Baptisms] Remote stream error: ") + baptismErrorText(error));
