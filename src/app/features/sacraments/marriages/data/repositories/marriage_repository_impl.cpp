@@ -128,16 +128,19 @@ QCoro::Task<Result<Marriage>> MarriageRepositoryImpl::getMarriage(QString id) {
   co_return DatabaseFailure(QStringLiteral("Failed to get marriage: ") + textOf(error));
 }
 
-QCoro::Task<Result<Unit>> MarriageRepositoryImpl::addMarriage(Marriage marriage) {
+// The road of one marriage: the local write (not synchronised), then the
+// back end and the local row once more, synchronised.
+QCoro::Task<Result<Unit>> MarriageRepositoryImpl::writeAndSend(Marriage marriage, bool update) {
   auto local = local_;
   auto remote = remote_;
   const Marriage unsynced = withSynced(marriage, false);
-  auto adding = localStep([local, unsynced] { return local->addMarriage(unsynced); },
-                          QStringLiteral("Failed to add marriage: "));
-  const auto addFailure = co_await adding;
-  if (addFailure) co_return *addFailure;
+  auto writing = localStep(
+      [local, unsynced, update] { return update ? local->updateMarriage(unsynced) : local->addMarriage(unsynced); },
+      update ? QStringLiteral("Failed to update marriage: ") : QStringLiteral("Failed to add marriage: "));
+  const auto writeFailure = co_await writing;
+  if (writeFailure) co_return *writeFailure;
   try {
-    auto sending = remote->addMarriage(marriage);
+    auto sending = update ? remote->updateMarriage(marriage) : remote->addMarriage(marriage);
     co_await sending;
     auto marking = local->updateMarriage(withSynced(marriage, true));
     co_await marking;
@@ -147,23 +150,12 @@ QCoro::Task<Result<Unit>> MarriageRepositoryImpl::addMarriage(Marriage marriage)
   co_return Unit{};
 }
 
+QCoro::Task<Result<Unit>> MarriageRepositoryImpl::addMarriage(Marriage marriage) {
+  return writeAndSend(std::move(marriage), false);
+}
+
 QCoro::Task<Result<Unit>> MarriageRepositoryImpl::updateMarriage(Marriage marriage) {
-  auto local = local_;
-  auto remote = remote_;
-  const Marriage unsynced = withSynced(marriage, false);
-  auto updating = localStep([local, unsynced] { return local->updateMarriage(unsynced); },
-                            QStringLiteral("Failed to update marriage: "));
-  const auto updateFailure = co_await updating;
-  if (updateFailure) co_return *updateFailure;
-  try {
-    auto sending = remote->updateMarriage(marriage);
-    co_await sending;
-    auto marking = local->updateMarriage(withSynced(marriage, true));
-    co_await marking;
-  } catch (...) {
-    // The outbox entry of the local write sends it later.
-  }
-  co_return Unit{};
+  return writeAndSend(std::move(marriage), true);
 }
 
 QCoro::Task<Result<Unit>> MarriageRepositoryImpl::deleteMarriage(QString id) {
