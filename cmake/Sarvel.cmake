@@ -28,6 +28,6 @@ function(sarvel_test name)
   target_precompile_headers(${name} REUSE_FROM sarvel_test_support)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SARVEL_TEST_RUN=1"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                TIMEOUT 300)
 endfunction()

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 
+#include "platform/system/test_run.h"
+
 int main(int argc, char **argv) {
-  // No test needs a display; the project's own runner marks the process as a test run.
+  // No test needs a display. The test run is marked here, by the harness alone.
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("SARVEL_TEST_RUN", "1");
+  sarvel::platform::system::markTestRun();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("sarvel-tests"));
   QApplication::setOrganizationName(QStringLiteral("sarvel-tests"));

@@ -6,29 +6,67 @@
 namespace sarvel::platform::system {
 namespace {
 
+// Never destroyed: lines written by static destructors at exit must still be
+// filtered, after every ordinary static object is gone.
 LogSink &sink() {
-  static LogSink value;
-  return value;
+  static auto *value = new LogSink;
+  return *value;
+}
+
+struct Patterns {
+  static constexpr auto kOptions =
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption;
+
+  // A value as written after a key: quoted (to its closing quote, escapes
+  // honoured), a bracketed list, or bare.
+  static QString value(const QString &bare) {
+    return QStringLiteral(R"((?:"(?:[^"\\]|\\.)*"?|'(?:[^'\\]|\\.)*'?|\[[^\]]*\]?|)") + bare + QStringLiteral(")");
+  }
+  static QString pair(const QString &names, const QString &bare) {
+    return QStringLiteral(R"((\b[\w\-.]*(?:)") + names + QStringLiteral(R"()["']?\s*[:=]\s*)(?!\[REDACTED\])(?!"\[REDACTED\]))") +
+           value(bare);
+  }
+
+  QRegularExpression jwt{QStringLiteral(R"(eyJ[A-Za-z0-9_-]+\.[A-Za-z0-9_-]+\.[A-Za-z0-9_-]*)")};
+  QRegularExpression bearer{QStringLiteral(R"((\b(?:Bearer|Basic)\s+)(?!\[REDACTED\])[A-Za-z0-9\-_.~+/=]+)"), kOptions};
+  QRegularExpression authHeader{
+      QStringLiteral(R"((\bAuthorization["']?\s*[:=]\s*["']?)(?!\[REDACTED\])(?:(?:Bearer|Basic)\s+)?[^\s"',;}]+)"),
+      kOptions};
+  // user:password@ (or a bare user key) in any address.
+  QRegularExpression urlCredentials{QStringLiteral(R"((\b[a-z][a-z0-9+.\-]*://)(?!\[REDACTED\]@)[^\s/@?#]+@)"), kOptions};
+  // The one-time code of an OAuth or e-mail link in a query or fragment.
+  QRegularExpression oauthCode{QStringLiteral(R"(([?&#](?:code|token_hash)=)(?!\[REDACTED\])[^\s&#"']+)"), kOptions};
+  // Passwords may hold spaces and commas: a bare value runs to the end of the
+  // line (or of a query parameter).
+  QRegularExpression passwordPair{
+      pair(QStringLiteral("password|passwd|passphrase|pwd|pass|hasło|haslo|backup_codes|backupcodes|backup_code|"
+                          "backupcode|backup codes|recovery_codes|kody zapasowe|kod zapasowy"),
+           QStringLiteral(R"([^\r\n&]+)")),
+      kOptions};
+  QRegularExpression secretPair{
+      pair(QStringLiteral("token|secret|apikey|api_key|anon_key|_key|-key|verifier|auth_code|authorization_code|"
+                          "otp|totp"),
+           QStringLiteral(R"([^\s"',&;}]+)")),
+      kOptions};
+};
+
+const Patterns &patterns() {
+  static const auto *value = new Patterns;
+  return *value;
 }
 
 }  // namespace
 
 QString redactSecrets(const QString &text) {
-  static const QRegularExpression jwt(QStringLiteral(R"(eyJ[A-Za-z0-9_-]+\.[A-Za-z0-9_-]+\.[A-Za-z0-9_-]*)"));
-  static const QRegularExpression bearer(QStringLiteral(R"((\b(?:Bearer|Basic)\s+)[A-Za-z0-9\-_.~+/=]+)"),
-                                         QRegularExpression::CaseInsensitiveOption);
-  static const QRegularExpression authHeader(
-      QStringLiteral(R"((\bAuthorization["']?\s*[:=]\s*["']?)(?!\[REDACTED\])(?:(?:Bearer|Basic)\s+)?[^\s"',;}]+)"),
-      QRegularExpression::CaseInsensitiveOption);
-  // key=value, key: value and "key":"value" forms of secret-looking names.
-  static const QRegularExpression pair(
-      QStringLiteral(R"((\b[A-Za-z0-9_\-]*(?:token|password|passwd|secret|apikey|api_key|anon_key|_key|-key)["']?\s*[:=]\s*["']?)(?!\[REDACTED\])[^\s"',&;}]+)"),
-      QRegularExpression::CaseInsensitiveOption);
+  const Patterns &p = patterns();
   QString out = text;
-  out.replace(jwt, QStringLiteral("[REDACTED]"));
-  out.replace(bearer, QStringLiteral("\\1[REDACTED]"));
-  out.replace(authHeader, QStringLiteral("\\1[REDACTED]"));
-  out.replace(pair, QStringLiteral("\\1[REDACTED]"));
+  out.replace(p.jwt, QStringLiteral("[REDACTED]"));
+  out.replace(p.urlCredentials, QStringLiteral("\\1[REDACTED]@"));
+  out.replace(p.oauthCode, QStringLiteral("\\1[REDACTED]"));
+  out.replace(p.bearer, QStringLiteral("\\1[REDACTED]"));
+  out.replace(p.authHeader, QStringLiteral("\\1[REDACTED]"));
+  out.replace(p.passwordPair, QStringLiteral("\\1[REDACTED]"));
+  out.replace(p.secretPair, QStringLiteral("\\1[REDACTED]"));
   return out;
 }
 

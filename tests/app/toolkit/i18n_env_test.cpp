@@ -41,18 +41,12 @@ TEST(ImportDialogI18n, RegisterNames) {
   EXPECT_TRUE(I::successAll("pl", 1).startsWith("Wszystkie pozycje"));
 }
 
-TEST(TestEnvironment, PresenceOfOurVariableCountsWhateverItsValue) {
-  const QByteArray saved = qgetenv(kTestRunVariable);
-  qputenv(kTestRunVariable, "false");
-  EXPECT_TRUE(isTestEnvironment());
-  qunsetenv(kTestRunVariable);
-  EXPECT_FALSE(isTestEnvironment()) << "no generic variable turns it on";
+TEST(TestEnvironment, OnlyTheHarnessMarkTurnsItOn) {
+  EXPECT_TRUE(isTestEnvironment()) << "the shared test main marks the run";
   {
-    ScopedTestEnvironmentOverride on(true);
-    EXPECT_TRUE(isTestEnvironment());
+    ScopedTestEnvironmentOverride off(false);
+    EXPECT_FALSE(isTestEnvironment());
   }
-  EXPECT_FALSE(isTestEnvironment());
-  qputenv(kTestRunVariable, saved);
   EXPECT_TRUE(isTestEnvironment());
 }
 

@@ -8,6 +8,7 @@
 #include "core/services/monitoring/monitoring_service.h"
 #include "core/services/security/secure_logger.h"
 #include "core/startup/startup_message_panel.h"
+#include "platform/system/log.h"
 
 namespace sarvel {
 namespace {
@@ -17,7 +18,8 @@ QtMessageHandler previousHandler = nullptr;
 thread_local bool inFrameworkHandler = false;
 
 void frameworkMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message) {
-  if (previousHandler) previousHandler(type, context, message);  // the toolkit's own console output
+  // The toolkit's own console output, through the same secret filter as ours.
+  if (previousHandler) previousHandler(type, context, platform::system::redactSecrets(message));
   if (type != QtCriticalMsg && type != QtFatalMsg) return;
   if (inFrameworkHandler) return;
   inFrameworkHandler = true;

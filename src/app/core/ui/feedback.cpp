@@ -2,10 +2,12 @@
 
 #include <QWidget>
 
+#include "core/utils/test_environment.h"
+
 namespace sarvel {
 namespace {
 
-bool silenced() { return qEnvironmentVariableIsSet("SARVEL_TEST_RUN"); }
+bool silenced() { return isTestEnvironment(); }
 
 void show(const std::optional<FeedbackMessage> &m) {
   if (!m || silenced()) return;

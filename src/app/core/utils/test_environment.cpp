@@ -4,6 +4,8 @@
 #include <QMetaObject>
 #include <QtGlobal>
 
+#include "platform/system/test_run.h"
+
 namespace sarvel {
 namespace {
 std::optional<bool> forced;
@@ -19,7 +21,7 @@ QCoro::Task<> runDetached(std::function<QCoro::Task<>()> task) {
 
 bool isTestEnvironment() {
   if (forced) return *forced;
-  return qEnvironmentVariableIsSet(kTestRunVariable);
+  return platform::system::isTestRun();
 }
 
 ScopedTestEnvironmentOverride::ScopedTestEnvironmentOverride(bool value) : previous_(forced) { forced = value; }

@@ -1,9 +1,9 @@
 #pragma once
 
-// The test environment switch: on only when the process runs under our own
-// test runner, which sets SARVEL_TEST_RUN for every test process (its mere
-// presence counts, whatever its value). Code that would open dialogs, show
-// toasts, take safety copies or start a synchronisation asks it first.
+// The test environment switch: on only when the shared test main has marked
+// the process (platform/system/test_run.h); the process environment plays no
+// part. Code that would open dialogs, show toasts, take safety copies or start
+// a synchronisation asks it first.
 
 #include <QString>
 #include <functional>
@@ -11,8 +11,6 @@
 #include <qcoro/qcorotask.h>
 
 namespace sarvel {
-
-inline constexpr char kTestRunVariable[] = "SARVEL_TEST_RUN";
 
 bool isTestEnvironment();
 

@@ -11,6 +11,21 @@
 #include "platform/system/log.h"
 
 namespace sarvel {
+namespace {
+
+// Every text of a report passes the same filter as the log lines.
+Json redacted(const Json &value) {
+  if (value.is_string())
+    return platform::system::redactSecrets(QString::fromStdString(value.get<std::string>())).toStdString();
+  if (value.is_array() || value.is_object()) {
+    Json out = value;
+    for (auto it = out.begin(); it != out.end(); ++it) *it = redacted(*it);
+    return out;
+  }
+  return value;
+}
+
+}  // namespace
 
 std::optional<SentryDsn> SentryDsn::parse(const QString &dsn) {
   const QUrl url(dsn.trimmed(), QUrl::StrictMode);
@@ -123,6 +138,7 @@ void MonitoringService::send(Json event) {
     for (const auto &c : breadcrumbs_) crumbs.push_back(c);
     event["breadcrumbs"] = {{"values", crumbs}};
   }
+  event = redacted(event);
   sent_.append(event);
   while (sent_.size() > 50) sent_.removeFirst();
   if (!network_) network_ = new QNetworkAccessManager(this);

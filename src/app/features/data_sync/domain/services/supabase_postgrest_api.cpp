@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "core/sync/sync_schema_mapper.h"
+#include "core/utils/test_environment.h"
 #include "platform/backend/backend_error.h"
 #include "platform/system/log.h"
 
@@ -307,7 +308,7 @@ SupabasePostgrestApi::SupabasePostgrestApi(SupabaseClient *client, DeviceIdReade
     : context_{QPointer<SupabaseClient>(client), std::move(deviceId), timeoutMs} {}
 
 int SupabasePostgrestApi::safeTimeoutMs() {
-  return qEnvironmentVariableIsSet("SARVEL_TEST_RUN") ? 1000 : 15000;
+  return isTestEnvironment() ? 1000 : 15000;
 }
 
 QString SupabasePostgrestApi::escape(const QString &text) {

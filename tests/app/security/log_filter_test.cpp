@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include "core/config/settings.h"
+#include "core/services/monitoring/monitoring_service.h"
+#include "platform/system/log.h"
+#include "support/test_support.h"
+
+using namespace sarvel;
+using platform::system::redactSecrets;
+namespace st = sarvel::test;
+
+TEST(LogFilter, CatchesEverySecretForm) {
+  struct Case {
+    const char *input;
+    std::vector<const char *> hidden;
+  };
+  const Case cases[] = {
+      {"sign-in with password=correct horse, battery staple", {"correct", "horse", "battery"}},
+      {R"({"password":"two words, and a comma","email":"a@b.pl"})", {"two words", "and a comma"}},
+      {"Hasło: tajne hasło 1", {"tajne"}},
+      {"pwd=sekret123 next", {"sekret123"}},
+      {"pass: s3cr3t!", {"s3cr3t"}},
+      {R"({"backup_codes":["AB12CD34","EF56GH78"]})", {"AB12CD34", "EF56GH78"}},
+      {"backup codes: AB12CD34, EF56GH78", {"AB12CD34", "EF56GH78"}},
+      {"storage sb-abc-auth-token-code-verifier=Zx9_verif-ier", {"Zx9_verif-ier"}},
+      {R"(exchange {"auth_code":"c0de-1","code_verifier":"v3rifier"})", {"c0de-1", "v3rifier"}},
+      {"opened sarvel://login-callback?code=9f8e7d6c&state=x", {"9f8e7d6c"}},
+      {"GET https://ann:p4ss@db.example.org/rest/v1", {"ann", "p4ss"}},
+      {"postgres://admin:hunter2@10.0.0.5:5432/db failed", {"hunter2", "admin"}},
+      {"Authorization: Bearer abc.def-123", {"abc.def-123"}},
+      {"refresh_token=r3fr3sh&x=1", {"r3fr3sh"}},
+  };
+  for (const auto &c : cases) {
+    const QString out = redactSecrets(QString::fromUtf8(c.input));
+    for (const char *secret : c.hidden)
+      EXPECT_FALSE(out.contains(QString::fromUtf8(secret))) << c.input << " -> " << out.toStdString();
+    EXPECT_TRUE(out.contains("[REDACTED]")) << out.toStdString();
+  }
+  // Ordinary lines pass unchanged, and a filtered line stays as filtered.
+  for (const char *plain : {"Supabase credentials not configured!", "user=ann count=3", "error code: 42501",
+                            "https://db.example.org/rest/v1/baptisms?select=*", "Passed 3 checks"})
+    EXPECT_EQ(redactSecrets(plain), plain);
+  const QString once = redactSecrets("password=a b");
+  EXPECT_EQ(redactSecrets(once), once);
+}
+
+TEST(LogFilter, ReportsToMonitoringPassTheFilter) {
+  auto &m = MonitoringService::instance();
+  m.resetForTests();
+  // An address nobody answers: sending fails soft, the event is still recorded.
+  LoadedSettings::instance().load(".env", [](const QString &) {
+    return std::optional<QByteArray>("SENTRY_DSN=https://pub@127.0.0.1:9/1\n");
+  });
+  st::await(m.init());
+  m.breadcrumb("auth", "opened sarvel://cb?code=abc123", {});
+  m.captureException("sign-in failed for password=my secret, words", "refresh_token=tok999");
+  ASSERT_FALSE(m.sentEvents().isEmpty());
+  const QString sent = QString::fromUtf8(json::dumpUtf8(m.sentEvents().last()));
+  for (const char *secret : {"my secret", "words", "tok999", "abc123"})
+    EXPECT_FALSE(sent.contains(secret)) << sent.toStdString();
+  EXPECT_TRUE(sent.contains("[REDACTED]"));
+  m.resetForTests();
+  LoadedSettings::instance().clear();
+}
+
+namespace {
+// Writes a token-bearing line from a static destructor, after the application
+// object and every later-built static (the filter's own) are gone.
+struct LineAtExit {
+  ~LineAtExit() { platform::system::printLine("closing with access_token=SHUTDOWN-SECRET-1"); }
+};
+}  // namespace
+
+// Run only as the child of the test below.
+TEST(LogFilterChild, DISABLED_WritesWhileClosing) {
+  static LineAtExit atExit;
+  platform::system::printLine("started with password=early-secret");
+}
+
+TEST(LogFilter, HoldsUntilTheLastLineOfTheProcess) {
+  QProcess child;
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.start(QCoreApplication::applicationFilePath(),
+              {"--gtest_filter=LogFilterChild.DISABLED_WritesWhileClosing", "--gtest_also_run_disabled_tests"});
+  ASSERT_TRUE(child.waitForFinished(30000));
+  const QString out = QString::fromUtf8(child.readAll());
+  EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+  EXPECT_TRUE(out.contains("closing with access_token=[REDACTED]")) << out.toStdString();
+  for (const char *leak : {"SHUTDOWN-SECRET-1", "early-secret"})
+    EXPECT_FALSE(out.contains(leak)) << out.toStdString();
+  EXPECT_FALSE(out.contains("invalid QRegularExpression")) << out.toStdString();
+}

@@ -1,0 +1,57 @@
+cmake_minimum_required(VERSION 3.21)
+# Runs the settings filter of the build on small files: public keys are kept
+# as written, unread keys are left out, a secret key fails.
+# cmake -DMODULE=<cmake/SarvelSettings.cmake> -DWORK=<folder> -P settings_bundle_test.cmake
+
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+
+function(filter name text out_result out_text)
+  file(WRITE "${WORK}/${name}" "${text}")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -DSOURCE=${WORK}/${name} -DOUTPUT=${WORK}/${name}.out -P "${MODULE}"
+                  RESULT_VARIABLE result OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr)
+  set(${out_result} "${result}" PARENT_SCOPE)
+  set(bundled "")
+  if(EXISTS "${WORK}/${name}.out")
+    file(READ "${WORK}/${name}.out" bundled)
+  endif()
+  set(${out_text} "${bundled}" PARENT_SCOPE)
+  set(last_stderr "${stderr}" PARENT_SCOPE)
+endfunction()
+
+# expect(<message> <condition...>)
+function(expect message)
+  if(NOT (${ARGN}))
+    message(FATAL_ERROR "${message}")
+  endif()
+endfunction()
+
+# Public keys survive byte for byte (quotes, export, semicolons, brackets); others go.
+filter(public.env [=[
+# local back end
+export SUPABASE_URL="http://127.0.0.1:54321"
+SUPABASE_ANON_KEY=eyJhbGciOiJIUzI1NiJ9.eyJyb2xlIjoiYW5vbiJ9.sig
+APP_ENV=development ; note [x]
+UNUSED_FLAG=1
+]=] result bundled)
+expect("public settings were refused: ${last_stderr}" result EQUAL 0)
+string(FIND "${bundled}" "export SUPABASE_URL=\"http://127.0.0.1:54321\"\n" at)
+expect("SUPABASE_URL line not kept: ${bundled}" NOT at EQUAL -1)
+string(FIND "${bundled}" "SUPABASE_ANON_KEY=eyJhbGciOiJIUzI1NiJ9.eyJyb2xlIjoiYW5vbiJ9.sig\n" at)
+expect("anon key line not kept: ${bundled}" NOT at EQUAL -1)
+string(FIND "${bundled}" "APP_ENV=development ; note [x]\n" at)
+expect("line with a semicolon and brackets changed: ${bundled}" NOT at EQUAL -1)
+string(FIND "${bundled}" "UNUSED_FLAG" at)
+expect("a key the application does not read was bundled: ${bundled}" at EQUAL -1)
+string(FIND "${bundled}" "local back end" at)
+expect("comments are not bundled" at EQUAL -1)
+
+# Every secret form fails the build, wherever it stands in the file.
+foreach(line "SUPABASE_SERVICE_ROLE_KEY=abc" "OPENROUTER_API_KEY=sk-or-1" "LISTMONK_PASSWORD=pw"
+             "export OPENPANEL_CLIENT_SECRET=s" "RESEND_API_KEY='re_1'" "GITHUB_TOKEN=ghp_1" "JWT_SECRET=x"
+             "  db_password = x")
+  filter(secret.env "SUPABASE_URL=https://db.example.org\n${line}\n" result bundled)
+  expect("secret line accepted: ${line}" NOT result EQUAL 0)
+  string(FIND "${last_stderr}" "Secret setting" at)
+  expect("no clear message for ${line}: ${last_stderr}" NOT at EQUAL -1)
+endforeach()
