@@ -109,7 +109,31 @@ Router::Page Router::buildPage(const MatchedRoute &m, const QString &key, const 
   page.key = key;
   page.location = location;
   page.info = RouteInfo{QString(), kPageRouteType};
-  page.widget = m.route->build ? m.route->build(m.state) : nullptr;
+  try {
+    page.widget = m.route->build ? m.route->build(m.state) : nullptr;
+  } catch (...) {
+    // A page that fails while it is built must not end the application.
+    const std::exception_ptr error = std::current_exception();
+    if (config_.buildFailurePage) {
+      try {
+        page.widget = config_.buildFailurePage(location, error);
+      } catch (...) {
+        page.widget = nullptr;
+      }
+    }
+    if (!page.widget) {
+      QString text = QStringLiteral("Unknown error");
+      try {
+        std::rethrow_exception(error);
+      } catch (const std::exception &e) {
+        text = QString::fromUtf8(e.what());
+      } catch (...) {
+      }
+      auto *label = new QLabel(QStringLiteral("%1\n%2").arg(location, text));
+      label->setAlignment(Qt::AlignCenter);
+      page.widget = label;
+    }
+  }
   if (!page.widget) page.widget = new QWidget();
   return page;
 }

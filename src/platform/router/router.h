@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,6 +34,8 @@ struct RouterConfig {
   std::vector<std::shared_ptr<NavigatorObserver>> observers;
   // Page shown for a location that matches no route or whose redirects loop.
   std::function<QWidget *(const QString &location, const QString &error)> errorPage;
+  // Page shown in place of one whose builder throws; the navigation goes on.
+  std::function<QWidget *(const QString &location, std::exception_ptr error)> buildFailurePage;
   // The transition of pages pushed with pushPage (the theme's); read at each push.
   std::function<std::shared_ptr<const PageTransitionsBuilder>()> pageTransitions;
 };

@@ -96,7 +96,8 @@ class AuthTest : public ::testing::Test {
   // Extra overrides go before the standard ones.
   platform::state::ProviderContainer &makeContainer(std::vector<platform::state::Override> extra = {}) {
     auto log = syncLog;
-    extra.push_back(secureStorageProvider.overrideWithValue(keychain));
+    extra.push_back(secureStorageProvider.overrideWithValue(
+        keychainInUse ? keychainInUse : std::shared_ptr<platform::storage::SecureStorage>(keychain)));
     extra.push_back(preferencesProvider.overrideWithValue(prefs));
     extra.push_back(oauthBrowserProvider.overrideWithValue(browser));
     extra.push_back(improvedSyncServiceProvider.overrideWithValue(std::make_shared<RecordingSyncService>(log)));
@@ -139,6 +140,8 @@ class AuthTest : public ::testing::Test {
   TempDir docs;
   std::shared_ptr<platform::storage::InMemorySecureStorage> keychain =
       std::make_shared<platform::storage::InMemorySecureStorage>();
+  // Set before makeContainer to give the application another keychain.
+  std::shared_ptr<platform::storage::SecureStorage> keychainInUse;
   std::shared_ptr<platform::storage::InMemoryPreferences> prefs =
       std::make_shared<platform::storage::InMemoryPreferences>();
   std::shared_ptr<FakeBrowser> browser = std::make_shared<FakeBrowser>();

@@ -72,9 +72,10 @@ TEST(TwoFactor, VerificationWithCodesAndBackupCodes) {
 
   EXPECT_TRUE(st::await(service.verifyCodeForUser(user, " aaaa1111 "))) << "backup codes ignore case";
   EXPECT_FALSE(st::await(service.verifyCodeForUser(user, "AAAA1111"))) << "a backup code works once";
-  EXPECT_EQ(st::await(service.getBackupCodes(user)), QStringList{"BBBB2222"});
+  EXPECT_EQ(st::await(service.remainingBackupCodes(user)), 1);
   EXPECT_TRUE(st::await(service.verifyAndConsumeBackupCode(user, "bbbb2222")));
   EXPECT_EQ(keychain->entries().value("2fa_backup_codes_u-1"), "");
+  time.advance(30000);  // the next step's code; the first one was spent
   EXPECT_TRUE(st::await(service.verifyCodeForUser(user, service.generateTOTP(kRfcSecret))));
 
   st::await(service.deleteSecret(user));
@@ -132,4 +133,52 @@ TEST(TwoFactor, ThrottlesAfterFiveFailuresWithDoublingWait) {
   time.advance(60000);
   EXPECT_TRUE(st::await(service.verifyCodeForUser("u", service.generateTOTP(kRfcSecret))));
   EXPECT_EQ(service.secondsUntilNextAttempt("u"), 0);
+}
+
+TEST(TwoFactor, AOneTimeCodeIsAcceptedOnceWithinItsWindow) {
+  st::VirtualTime time;
+  time.source().setNow(QDateTime::fromSecsSinceEpoch(1111111110, Qt::UTC));
+  TwoFactorAuthService service(std::make_shared<platform::storage::InMemorySecureStorage>());
+  st::await(service.saveSecret("u", kRfcSecret));
+  const qint64 now = 1111111110LL * 1000;
+  const QString current = TwoFactorAuthService::generateTOTP(kRfcSecret, now);
+  const QString previous = TwoFactorAuthService::generateTOTP(kRfcSecret, now - 30000);
+  EXPECT_TRUE(st::await(service.verifyCodeForUser("u", current)));
+  EXPECT_FALSE(st::await(service.verifyCodeForUser("u", current))) << "replayed in the same step";
+  EXPECT_FALSE(st::await(service.verifyCodeForUser("u", previous))) << "an older step after a newer one";
+  time.advance(25000);
+  EXPECT_FALSE(st::await(service.verifyCodeForUser("u", current))) << "still inside its window";
+  EXPECT_TRUE(st::await(service.verifyCodeForUser("u", TwoFactorAuthService::generateTOTP(kRfcSecret, now + 30000))));
+  EXPECT_TRUE(service.verifyTOTP(kRfcSecret, TwoFactorAuthService::generateTOTP(kRfcSecret, now + 30000)))
+      << "the set-up check only compares";
+}
+
+TEST(TwoFactor, BackupCodesAreStoredAsSaltedHashesAndPlainOnesAreMigrated) {
+  auto keychain = std::make_shared<platform::storage::InMemorySecureStorage>();
+  TwoFactorAuthService service(keychain);
+  const QString key = "2fa_backup_codes_u";
+  st::await(service.saveBackupCodes("u", {"AAAA1111", "BBBB2222"}));
+  const QString first = keychain->entries().value(key);
+  EXPECT_TRUE(first.startsWith("pbkdf2-sha256$100000$")) << first.toStdString();
+  EXPECT_FALSE(first.contains("AAAA1111") || first.contains("BBBB2222"));
+  st::await(service.saveBackupCodes("u", {"AAAA1111", "BBBB2222"}));
+  EXPECT_NE(keychain->entries().value(key), first) << "a new salt each time";
+  EXPECT_FALSE(st::await(service.verifyAndConsumeBackupCode("u", "CCCC3333")));
+  EXPECT_TRUE(st::await(service.verifyAndConsumeBackupCode("u", "aaaa 1111")));
+  EXPECT_FALSE(st::await(service.verifyAndConsumeBackupCode("u", "AAAA1111")));
+  EXPECT_EQ(st::await(service.remainingBackupCodes("u")), 1);
+
+  // Codes an older version left in plain text.
+  keychain->entries()[key] = "AAAA1111,BBBB2222";
+  st::await(service.migrateBackupCodes("u"));
+  const QString migrated = keychain->entries().value(key);
+  EXPECT_TRUE(migrated.startsWith("pbkdf2-sha256$"));
+  EXPECT_FALSE(migrated.contains("AAAA1111") || migrated.contains("BBBB2222"));
+  EXPECT_TRUE(st::await(service.verifyAndConsumeBackupCode("u", "BBBB2222")));
+  EXPECT_EQ(st::await(service.remainingBackupCodes("u")), 1);
+
+  keychain->entries()[key] = "DDDD4444";
+  EXPECT_FALSE(st::await(service.verifyAndConsumeBackupCode("u", "EEEE5555")));
+  EXPECT_FALSE(keychain->entries().value(key).contains("DDDD4444")) << "a failed check rewrites plain codes too";
+  EXPECT_TRUE(st::await(service.verifyAndConsumeBackupCode("u", "DDDD4444")));
 }

@@ -1,8 +1,12 @@
 #include "core/providers/supabase_provider.h"
 
 #include "core/config/settings.h"
+#include "core/ui/feedback.h"
 #include "core/utils/test_environment.h"
 #include "platform/storage/secure_storage.h"
+#include "platform/system/log.h"
+
+#include <utility>
 
 namespace sarvel {
 
@@ -13,10 +17,14 @@ std::shared_ptr<platform::backend::SupabaseClient> &clientSlot() {
 }
 }  // namespace
 
+const char *const KeychainSessionStorage::kRunOnlyNotice =
+    "Systemowy magazyn haseł jest niedostępny: sesja zostanie zapamiętana tylko do zamknięcia aplikacji.";
+
 KeychainSessionStorage::KeychainSessionStorage(std::shared_ptr<platform::storage::SecureStorage> storage)
     : storage_(std::move(storage)) {}
 
 QCoro::Task<std::optional<QString>> KeychainSessionStorage::read(const QString &key) {
+  if (const auto it = runOnly_.constFind(key); it != runOnly_.constEnd()) co_return QString(*it);
   auto storage = storage_;
   const QString k = key;
   try {
@@ -30,14 +38,36 @@ QCoro::Task<std::optional<QString>> KeychainSessionStorage::read(const QString &
 
 QCoro::Task<> KeychainSessionStorage::write(const QString &key, const QString &value) {
   auto storage = storage_;
-  auto pending = storage->write(key, value);
-  co_await pending;
+  const QString k = key;
+  const QString v = value;
+  bool stored = false;
+  try {
+    auto pending = storage->write(k, v);
+    co_await pending;
+    stored = true;
+  } catch (const std::exception &e) {
+    platform::system::printLine(QStringLiteral("[Session] Keychain write failed, session kept for this run: ") +
+                                QString::fromUtf8(e.what()));
+  }
+  if (stored) {
+    runOnly_.remove(k);
+    co_return;
+  }
+  runOnly_.insert(k, v);
+  if (!std::exchange(told_, true)) showWarning(nullptr, QString::fromUtf8(kRunOnlyNotice));
 }
 
 QCoro::Task<> KeychainSessionStorage::remove(const QString &key) {
+  const bool wasRunOnly = runOnly_.remove(key) > 0;
   auto storage = storage_;
-  auto pending = storage->remove(key);
-  co_await pending;
+  const QString k = key;
+  try {
+    auto pending = storage->remove(k);
+    co_await pending;
+  } catch (...) {
+    // A session that never reached the keychain is gone with the memory copy.
+    if (!wasRunOnly) throw;
+  }
 }
 
 void setSupabaseClient(std::shared_ptr<platform::backend::SupabaseClient> client) { clientSlot() = std::move(client); }

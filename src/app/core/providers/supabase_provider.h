@@ -3,6 +3,7 @@
 // The process-wide client of the hosted back end, made by start-up, and the
 // keychain store that keeps its session between runs (tokens are secrets).
 
+#include <QHash>
 #include <memory>
 
 #include "platform/backend/session_storage.h"
@@ -14,15 +15,23 @@ namespace platform::storage {
 class SecureStorage;
 }
 
+// Without a usable keychain the session is kept in memory for this run only
+// (nothing is written anywhere else) and the user is told once.
 class KeychainSessionStorage : public platform::backend::SessionStorage {
  public:
+  static const char *const kRunOnlyNotice;
+
   explicit KeychainSessionStorage(std::shared_ptr<platform::storage::SecureStorage> storage);
   QCoro::Task<std::optional<QString>> read(const QString &key) override;
   QCoro::Task<> write(const QString &key, const QString &value) override;
   QCoro::Task<> remove(const QString &key) override;
 
+  bool keptForThisRunOnly() const { return !runOnly_.isEmpty(); }
+
  private:
   std::shared_ptr<platform::storage::SecureStorage> storage_;
+  QHash<QString, QString> runOnly_;
+  bool told_ = false;
 };
 
 // Start-up sets the client once the address and key are known.

@@ -1,6 +1,9 @@
 #include "core/startup/error_handlers.h"
 
 #include <QLabel>
+#include <QStringList>
+#include <execinfo.h>
+#include <cstdlib>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -124,8 +127,27 @@ QWidget *ErrorHandlers::buildGuarded(const std::function<QWidget *()> &build, QW
     if (w && parent) w->setParent(parent);
     return w;
   } catch (...) {
-    return buildErrorView(errorText(std::current_exception()), QString(), parent);
+    return buildErrorView(errorText(std::current_exception()), currentStackTrace(), parent);
   }
+}
+
+QWidget *ErrorHandlers::failedPageView(const QString &location, const std::exception_ptr &error) {
+  const QString text = errorText(error);
+  const QString stack = currentStackTrace();
+  logError(QStringLiteral("Page build failed: ") + location, {}, text, stack);
+  MonitoringService::instance().captureException(text, QStringLiteral("QtFrameworkError"), stack);
+  return buildErrorView(text, stack);
+}
+
+QString ErrorHandlers::currentStackTrace() {
+  void *frames[64];
+  const int count = backtrace(frames, 64);
+  QStringList lines;
+  if (char **symbols = backtrace_symbols(frames, count)) {
+    for (int i = 1; i < count; ++i) lines << QString::fromLocal8Bit(symbols[i]);
+    std::free(symbols);
+  }
+  return lines.join(u'\n');
 }
 
 }  // namespace sarvel

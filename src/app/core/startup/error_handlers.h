@@ -35,6 +35,10 @@ class ErrorHandlers {
   static QWidget *buildErrorView(const QString &error, const QString &stackTrace, QWidget *parent = nullptr);
   // Builds a part, or the error panel when building throws.
   static QWidget *buildGuarded(const std::function<QWidget *()> &build, QWidget *parent = nullptr);
+  // A page whose building threw: reported like a toolkit error, shown as the panel.
+  static QWidget *failedPageView(const QString &location, const std::exception_ptr &error);
+  // The calling thread's stack, one frame a line.
+  static QString currentStackTrace();
 };
 
 }  // namespace sarvel

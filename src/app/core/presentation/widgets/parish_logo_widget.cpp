@@ -146,18 +146,24 @@ void ParishLogoWidget::buildImage(const QString &r) {
     return;
   }
   showPlaceholder();
+  // The value is synchronised: only the forms the application issues are followed.
+  const auto kind = ParishAssetService::classify(r);
+  if (kind == ParishAssetService::ReferenceKind::refused) {
+    platform::system::printLine(QStringLiteral("Logo reference not followed"));
+    return;
+  }
   // 3. A storage path.
-  if (isStoragePath(r)) {
+  if (isStoragePath(r) && kind == ParishAssetService::ReferenceKind::storagePath) {
     loadStoragePath(r, serial_);
     return;
   }
-  // 4. A web address.
-  if (r.startsWith(QLatin1String("http://")) || r.startsWith(QLatin1String("https://"))) {
+  // 4. An address of the back end.
+  if (kind == ParishAssetService::ReferenceKind::backendAddress) {
     loadNetwork(r, serial_);
     return;
   }
-  // 5. A local file.
-  if (QFileInfo(r).isFile()) {
+  // 5. A file of the application's own.
+  if (kind == ParishAssetService::ReferenceKind::localFile) {
     QFile f(r);
     if (f.open(QIODevice::ReadOnly)) showBytes(f.readAll(), lower.endsWith(QLatin1String(".svg")));
     return;

@@ -1,5 +1,6 @@
 #include "core/services/parish/parish_asset_service.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 #include <QUrl>
 #include <qcoro/qcoronetworkreply.h>
 
+#include "core/config/settings.h"
 #include "core/providers/supabase_provider.h"
 #include "core/services/security/user_scope_controller.h"
 #include "core/theme/widget_metrics.h"
@@ -26,6 +28,50 @@ QHash<QString, QByteArray> &memoryCache() {
 bool isRemoteReference(const QString &r) {
   return r.startsWith(QLatin1String("http")) || r.startsWith(QLatin1String("logos/")) ||
          r.startsWith(QLatin1String("signatures/")) || r.startsWith(QLatin1String("parish-assets/"));
+}
+
+bool isObjectPath(const QString &r) {
+  QString path = r;
+  const QString bucket = ParishAssetService::kBucket + QLatin1Char('/');
+  if (path.startsWith(bucket)) path = path.mid(bucket.size());
+  if (!path.startsWith(QLatin1String("logos/")) && !path.startsWith(QLatin1String("signatures/"))) return false;
+  if (path.contains(QLatin1Char('\\')) || path.contains(QLatin1Char('%')) || path.contains(QLatin1Char('?')) ||
+      path.contains(QLatin1Char('#')))
+    return false;
+  const QStringList segments = path.split(QLatin1Char('/'));
+  for (const QString &segment : segments)
+    if (segment.isEmpty() || segment == QLatin1String(".") || segment == QLatin1String("..")) return false;
+  return segments.size() >= 2;
+}
+
+// The configured back end: the client's address, else the settings'.
+QUrl backendAddress() {
+  if (auto client = currentSupabaseClient()) return QUrl(client->url());
+  return QUrl(resolve(QStringLiteral("SUPABASE_URL")).value_or(QString()));
+}
+
+bool isBackendAddress(const QString &r) {
+  const QUrl url(r, QUrl::StrictMode);
+  const QUrl backend = backendAddress();
+  if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty() || backend.host().isEmpty()) return false;
+  if (url.host().compare(backend.host(), Qt::CaseInsensitive) != 0) return false;
+  if (url.scheme() == QLatin1String("https")) return true;
+  // A plain-http back end (a local one) only at its own address.
+  return url.scheme() == backend.scheme() && url.port() == backend.port();
+}
+
+bool isInsideFolder(const QString &file, const QString &folder) {
+  const QString root = QFileInfo(folder).canonicalFilePath();
+  const QString path = QFileInfo(file).canonicalFilePath();
+  return !root.isEmpty() && !path.isEmpty() && path.startsWith(root + QLatin1Char('/'));
+}
+
+bool isOwnLocalFile(const QString &r) {
+  if (r.contains(QLatin1String("://"))) return false;
+  const QFileInfo info(r);
+  if (!info.isAbsolute() || !info.isFile()) return false;
+  return isInsideFolder(r, QCoreApplication::applicationDirPath()) ||
+         isInsideFolder(r, platform::storage::AppFolders::supportPath());
 }
 
 std::optional<QByteArray> decodeInline(const QString &r) {
@@ -69,13 +115,30 @@ std::optional<QByteArray> nonEmpty(std::optional<QByteArray> b) {
 
 }  // namespace
 
+ParishAssetService::ReferenceKind ParishAssetService::classify(const QString &reference) {
+  const QString r = reference.trimmed();
+  if (r.isEmpty()) return ReferenceKind::refused;
+  if (r.startsWith(QLatin1String("data:"))) return ReferenceKind::inlineData;
+  if (r.startsWith(QLatin1String("http://")) || r.startsWith(QLatin1String("https://")))
+    return isBackendAddress(r) ? ReferenceKind::backendAddress : ReferenceKind::refused;
+  if (isRemoteReference(r)) return isObjectPath(r) ? ReferenceKind::storagePath : ReferenceKind::refused;
+  if (isOwnLocalFile(r)) return ReferenceKind::localFile;
+  // Bare Base64 is only ever decoded, never opened or fetched.
+  if (r.size() > widget_metrics::kBase64LogoMinLength &&
+      QByteArray::fromBase64Encoding(r.toLatin1(), QByteArray::AbortOnBase64DecodingErrors))
+    return ReferenceKind::inlineData;
+  return ReferenceKind::refused;
+}
+
 std::optional<QByteArray> ParishAssetService::getCachedBytes(const QString &reference) {
   const QString r = reference.trimmed();
   if (r.isEmpty()) return std::nullopt;
   try {
     if (auto it = memoryCache().constFind(r); it != memoryCache().cend()) return *it;
-    auto bytes = decodeInline(r);
-    if (!bytes && !isRemoteReference(r)) bytes = readFile(r);
+    const ReferenceKind kind = classify(r);
+    std::optional<QByteArray> bytes;
+    if (kind == ReferenceKind::inlineData) bytes = decodeInline(r);
+    if (kind == ReferenceKind::localFile) bytes = readFile(r);
     if (!bytes) return std::nullopt;
     memoryCache().insert(r, *bytes);
     return bytes;
@@ -100,12 +163,18 @@ QCoro::Task<std::optional<QByteArray>> ParishAssetService::resolveAssetBytes(QSt
   const QString r = reference.trimmed();
   if (r.isEmpty()) co_return std::nullopt;
   if (auto hit = nonEmpty(getCachedBytes(r))) co_return hit;
+  const ReferenceKind referenceKind = classify(r);
+  if (referenceKind != ReferenceKind::storagePath && referenceKind != ReferenceKind::backendAddress) {
+    if (referenceKind == ReferenceKind::refused)
+      platform::system::printLine(QStringLiteral("Parish asset reference not followed: only storage paths, inline "
+                                                 "data, the application's files and the back end are read"));
+    co_return std::nullopt;
+  }
 
   const QString kind = kindOf(r);
   const QString fileName = QFileInfo(r).fileName();
   const QString scope = UserScopeController::instance().databaseScope();
-  const bool storagePath = r.startsWith(QLatin1String("logos/")) || r.startsWith(QLatin1String("signatures/")) ||
-                           r.startsWith(kBucket + QLatin1Char('/'));
+  const bool storagePath = referenceKind == ReferenceKind::storagePath;
   if (!fileName.isEmpty() && !r.startsWith(QLatin1String("data:"))) {
     const QStringList folders{cacheFolder(kind, scope), cacheFolder(kind, std::nullopt)};
     for (const QString &folder : folders) {
@@ -136,7 +205,7 @@ QCoro::Task<std::optional<QByteArray>> ParishAssetService::resolveAssetBytes(QSt
     }
   }
 
-  if (r.startsWith(QLatin1String("http://")) || r.startsWith(QLatin1String("https://"))) {
+  if (referenceKind == ReferenceKind::backendAddress) {
     QNetworkAccessManager nam;
     QNetworkRequest request{QUrl(r)};
     request.setTransferTimeout(30000);

@@ -15,6 +15,13 @@ class ParishAssetService {
  public:
   static inline const QString kBucket = QStringLiteral("parish-assets");
 
+  // What a logo or signature reference (a synchronised value anyone in the
+  // parish can set) may make the application read. Only storage paths under
+  // "logos/" or "signatures/", inline data, files inside the application's own
+  // folders and addresses of the configured back end are followed.
+  enum class ReferenceKind { refused, storagePath, inlineData, localFile, backendAddress };
+  static ReferenceKind classify(const QString &reference);
+
   // Only the memory cache, inline forms and existing local files; never waits.
   static std::optional<QByteArray> getCachedBytes(const QString &reference);
   static void setMemoryCache(const QString &reference, const QByteArray &bytes);

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "core/startup/error_handlers.h"
 #include "core/theme/app_theme.h"
 #include "core/ui/placeholder_page.h"
 #include "core/ui/router/navigation_observers.h"
@@ -173,6 +174,9 @@ const platform::state::Provider<std::shared_ptr<platform::router::Router>> route
       cfg.redirect = [container](const platform::router::Location &l) { return redirectLogic(*container, l); };
       // Pages pushed as ordinary pages take the transition of the theme shown at the time.
       cfg.pageTransitions = [] { return currentTheme().pageTransitions; };
+      cfg.buildFailurePage = [](const QString &location, std::exception_ptr error) {
+        return ErrorHandlers::failedPageView(location, error);
+      };
       auto router = std::make_shared<platform::router::Router>(std::move(cfg));
       // The refresh signal: every change of the signed-in state or of the
       // second-factor flags re-runs the guard for the current location.

@@ -3,9 +3,13 @@
 #include <QUrl>
 #include <cstring>
 
+#include "core/providers/supabase_provider.h"
 #include "core/services/platform/platform_providers.h"
+#include "features/security/data/two_factor_backend_flag.h"
 #include "platform/crypto/crypto.h"
+#include "platform/crypto/kdf.h"
 #include "platform/storage/secure_storage.h"
+#include "platform/system/log.h"
 #include "platform/system/time_source.h"
 
 namespace sarvel {
@@ -55,6 +59,15 @@ QString cleanCode(const QString &code) {
   return c;
 }
 
+const QString kBackupHashTag = QStringLiteral("pbkdf2-sha256");
+constexpr int kBackupSaltBytes = 16;
+
+QString backupForm(const QString &code) { return cleanCode(code).toUpper(); }
+
+QByteArray hashBackupCode(const QString &code, const QByteArray &salt, int iterations) {
+  return platform::crypto::pbkdf2Sha256(backupForm(code).toUtf8(), salt, iterations);
+}
+
 }  // namespace
 
 TwoFactorThrottledError::TwoFactorThrottledError(int secondsLeft)
@@ -98,15 +111,7 @@ QString TwoFactorAuthService::generateTOTP(const QString &secret) const {
 }
 
 bool TwoFactorAuthService::verifyTOTP(const QString &secret, const QString &code) const {
-  try {
-    const qint64 now = platform::system::nowUtc().toMSecsSinceEpoch();
-    for (qint64 shift : {0LL, -30000LL, 30000LL}) {
-      if (platform::crypto::constantTimeEquals(generateTOTP(secret, now + shift).toLatin1(), code.toLatin1()))
-        return true;
-    }
-  } catch (...) {
-  }
-  return false;
+  return matchingStep(secret, code).has_value();
 }
 
 platform::system::AsyncMutex &TwoFactorAuthService::mutexFor(const QString &userId) {
@@ -115,11 +120,38 @@ platform::system::AsyncMutex &TwoFactorAuthService::mutexFor(const QString &user
   return *m;
 }
 
+std::optional<qint64> TwoFactorAuthService::matchingStep(const QString &secret, const QString &code) const {
+  try {
+    const qint64 now = platform::system::nowUtc().toMSecsSinceEpoch();
+    for (qint64 shift : {0LL, -30000LL, 30000LL}) {
+      if (platform::crypto::constantTimeEquals(generateTOTP(secret, now + shift).toLatin1(), code.toLatin1()))
+        return (now + shift) / 1000 / 30;
+    }
+  } catch (...) {
+  }
+  return std::nullopt;
+}
+
+QCoro::Task<> TwoFactorAuthService::recordOnBackend(const QString &userId, bool enabled) {
+  const QString id = userId;
+  try {
+    auto write = writeBackendTwoFactorFlag(currentSupabaseClient(), id, enabled);
+    co_await write;
+  } catch (const std::exception &e) {
+    platform::system::printLine(QStringLiteral("[2FA] Back-end flag not recorded: ") + QString::fromUtf8(e.what()));
+  }
+}
+
 QCoro::Task<> TwoFactorAuthService::saveSecret(QString userId, QString secret) {
   if (userId.isEmpty() || userId == QLatin1String(kFallbackUserId))
     throw std::invalid_argument("second-factor set-up needs a signed-in account");
-  auto lock = co_await mutexFor(userId).lock();
-  co_await storage_->write(QLatin1String(kSecretPrefix) + userId, secret);
+  {
+    auto lock = co_await mutexFor(userId).lock();
+    co_await storage_->write(QLatin1String(kSecretPrefix) + userId, secret);
+    lastUsedStep_.remove(userId);
+  }
+  auto record = recordOnBackend(userId, true);
+  co_await record;
 }
 
 QCoro::Task<std::optional<QString>> TwoFactorAuthService::getSecret(QString userId) {
@@ -132,38 +164,79 @@ QCoro::Task<bool> TwoFactorAuthService::is2FAEnabled(QString userId) {
 }
 
 QCoro::Task<> TwoFactorAuthService::deleteSecret(QString userId) {
-  auto lock = co_await mutexFor(userId).lock();
-  co_await storage_->remove(QLatin1String(kSecretPrefix) + userId);
-  co_await storage_->remove(QLatin1String(kBackupPrefix) + userId);
+  {
+    auto lock = co_await mutexFor(userId).lock();
+    co_await storage_->remove(QLatin1String(kSecretPrefix) + userId);
+    co_await storage_->remove(QLatin1String(kBackupPrefix) + userId);
+  }
+  auto record = recordOnBackend(userId, false);
+  co_await record;
+}
+
+QCoro::Task<TwoFactorAuthService::BackupSet> TwoFactorAuthService::readBackupSet(const QString &userId) {
+  const auto entry = co_await storage_->read(QLatin1String(kBackupPrefix) + userId);
+  BackupSet set;
+  if (!entry || entry->isEmpty()) co_return set;
+  const QStringList parts = entry->split(u'$');
+  if (parts.size() == 4 && parts[0] == kBackupHashTag) {
+    set.iterations = parts[1].toInt();
+    set.salt = QByteArray::fromBase64(parts[2].toLatin1());
+    for (const QString &h : parts[3].split(u',', Qt::SkipEmptyParts)) set.hashes << QByteArray::fromBase64(h.toLatin1());
+    if (set.iterations <= 0 || set.salt.isEmpty()) throw std::runtime_error("stored backup codes are damaged");
+    co_return set;
+  }
+  // Plain codes of an older version: hashed here, rewritten by the caller.
+  set.wasPlain = true;
+  set.salt = platform::crypto::secureRandomBytes(kBackupSaltBytes);
+  for (const QString &piece : entry->split(u',')) {
+    if (!backupForm(piece).isEmpty()) set.hashes << hashBackupCode(piece, set.salt, set.iterations);
+  }
+  co_return set;
+}
+
+QCoro::Task<> TwoFactorAuthService::writeBackupSet(const QString &userId, const BackupSet &set) {
+  QString entry;
+  if (!set.hashes.isEmpty()) {
+    QStringList hashes;
+    for (const auto &h : set.hashes) hashes << QString::fromLatin1(h.toBase64());
+    entry = kBackupHashTag + u'$' + QString::number(set.iterations) + u'$' + QString::fromLatin1(set.salt.toBase64()) +
+            u'$' + hashes.join(u',');
+  }
+  co_await storage_->write(QLatin1String(kBackupPrefix) + userId, entry);
 }
 
 QCoro::Task<> TwoFactorAuthService::saveBackupCodes(QString userId, QStringList codes) {
   auto lock = co_await mutexFor(userId).lock();
-  co_await storage_->write(QLatin1String(kBackupPrefix) + userId, codes.join(u','));
+  BackupSet set;
+  set.salt = platform::crypto::secureRandomBytes(kBackupSaltBytes);
+  for (const QString &code : codes)
+    if (!backupForm(code).isEmpty()) set.hashes << hashBackupCode(code, set.salt, set.iterations);
+  co_await writeBackupSet(userId, set);
 }
 
-QCoro::Task<QStringList> TwoFactorAuthService::readBackupCodes(const QString &userId) {
-  const auto entry = co_await storage_->read(QLatin1String(kBackupPrefix) + userId);
-  QStringList codes;
-  if (!entry || entry->isEmpty()) co_return codes;
-  for (const QString &piece : entry->split(u',')) {
-    const QString c = piece.trimmed().toUpper();
-    if (!c.isEmpty()) codes << c;
-  }
-  co_return codes;
+QCoro::Task<int> TwoFactorAuthService::remainingBackupCodes(QString userId) {
+  auto lock = co_await mutexFor(userId).lock();
+  const BackupSet set = co_await readBackupSet(userId);
+  co_return static_cast<int>(set.hashes.size());
 }
 
-QCoro::Task<QStringList> TwoFactorAuthService::getBackupCodes(QString userId) {
-  co_return co_await readBackupCodes(userId);
+QCoro::Task<> TwoFactorAuthService::migrateBackupCodes(QString userId) {
+  auto lock = co_await mutexFor(userId).lock();
+  const BackupSet set = co_await readBackupSet(userId);
+  if (set.wasPlain) co_await writeBackupSet(userId, set);
 }
 
 QCoro::Task<bool> TwoFactorAuthService::consumeBackupCode(const QString &userId, const QString &code) {
-  QStringList codes = co_await readBackupCodes(userId);
-  const QString wanted = code.trimmed().toUpper();
-  const qsizetype index = codes.indexOf(wanted);
-  if (wanted.isEmpty() || index < 0) co_return false;
-  codes.removeAt(index);
-  co_await storage_->write(QLatin1String(kBackupPrefix) + userId, codes.join(u','));
+  BackupSet set = co_await readBackupSet(userId);
+  if (set.wasPlain) co_await writeBackupSet(userId, set);  // no plain code stays behind
+  if (backupForm(code).isEmpty() || set.hashes.isEmpty()) co_return false;
+  const QByteArray wanted = hashBackupCode(code, set.salt, set.iterations);
+  qsizetype index = -1;
+  for (qsizetype i = 0; i < set.hashes.size(); ++i)
+    if (platform::crypto::constantTimeEquals(set.hashes[i], wanted) && index < 0) index = i;
+  if (index < 0) co_return false;
+  set.hashes.removeAt(index);
+  co_await writeBackupSet(userId, set);
   co_return true;
 }
 
@@ -178,8 +251,13 @@ QCoro::Task<bool> TwoFactorAuthService::verifyCodeForUser(QString userId, QStrin
   const QString cleaned = cleanCode(code);
   const auto secret = co_await storage_->read(QLatin1String(kSecretPrefix) + userId);
   bool accepted = false;
-  if (secret && !secret->isEmpty() && cleaned.size() == 6 && verifyTOTP(*secret, cleaned)) {
-    accepted = true;
+  const std::optional<qint64> step =
+      secret && !secret->isEmpty() && cleaned.size() == 6 ? matchingStep(*secret, cleaned) : std::nullopt;
+  if (step) {
+    // A code seen once (or one older than the last used) is not accepted again.
+    const auto last = lastUsedStep_.constFind(userId);
+    accepted = last == lastUsedStep_.constEnd() || *step > *last;
+    if (accepted) lastUsedStep_.insert(userId, *step);
   } else {
     accepted = co_await consumeBackupCode(userId, cleaned);
   }

@@ -1,9 +1,11 @@
 #pragma once
 
 // The second factor of one device: a TOTP secret (RFC 6238) and single-use
-// backup codes per user, in the system keychain only. Attempts are limited
-// per user, and one user's keychain entries are changed one call at a time
-// so that a backup code can be used only once.
+// backup codes per user, in the system keychain only (the codes as salted
+// PBKDF2 hashes). Attempts are limited per user, a one-time code is accepted
+// once within its window, and one user's keychain entries are changed one call
+// at a time so that a backup code can be used only once. The back end keeps
+// only whether the user has a second factor.
 
 #include <QHash>
 #include <QString>
@@ -38,6 +40,7 @@ class TwoFactorAuthService {
   static constexpr const char *kFallbackUserId = "default_user";
   static constexpr int kFreeAttempts = 5;
   static constexpr qint64 kFirstWaitMs = 30 * 1000;
+  static constexpr int kBackupHashIterations = 100000;
 
   explicit TwoFactorAuthService(std::shared_ptr<platform::storage::SecureStorage> storage);
 
@@ -56,8 +59,11 @@ class TwoFactorAuthService {
   QCoro::Task<std::optional<QString>> getSecret(QString userId);
   QCoro::Task<bool> is2FAEnabled(QString userId);
   QCoro::Task<> deleteSecret(QString userId);
+  // Stores the codes hashed; the plain codes are shown once and kept nowhere.
   QCoro::Task<> saveBackupCodes(QString userId, QStringList codes);
-  QCoro::Task<QStringList> getBackupCodes(QString userId);
+  QCoro::Task<int> remainingBackupCodes(QString userId);
+  // Rewrites codes stored in plain text (older versions) as hashes.
+  QCoro::Task<> migrateBackupCodes(QString userId);
   QCoro::Task<bool> verifyAndConsumeBackupCode(QString userId, QString code);
   // The check at sign-in: a one-time code, else a backup code. Throws
   // TwoFactorThrottledError while the user must wait.
@@ -71,14 +77,26 @@ class TwoFactorAuthService {
     int failures = 0;
     qint64 lockedUntilMs = 0;
   };
+  // One user's stored codes: a salt and the hashes of the unused codes.
+  struct BackupSet {
+    QByteArray salt;
+    int iterations = kBackupHashIterations;
+    QList<QByteArray> hashes;
+    bool wasPlain = false;
+  };
   platform::system::AsyncMutex &mutexFor(const QString &userId);
-  QCoro::Task<QStringList> readBackupCodes(const QString &userId);
+  QCoro::Task<BackupSet> readBackupSet(const QString &userId);
+  QCoro::Task<> writeBackupSet(const QString &userId, const BackupSet &set);
   QCoro::Task<bool> consumeBackupCode(const QString &userId, const QString &code);
+  // The 30-second step that code matches (current, previous or next), if any.
+  std::optional<qint64> matchingStep(const QString &secret, const QString &code) const;
   void recordResult(const QString &userId, bool accepted);
+  QCoro::Task<> recordOnBackend(const QString &userId, bool enabled);
 
   std::shared_ptr<platform::storage::SecureStorage> storage_;
   QHash<QString, std::shared_ptr<platform::system::AsyncMutex>> mutexes_;
   QHash<QString, Attempts> attempts_;
+  QHash<QString, qint64> lastUsedStep_;
 };
 
 // One service over the main keychain store.

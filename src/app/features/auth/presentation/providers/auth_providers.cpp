@@ -25,6 +25,7 @@
 #include "features/parish_setup/presentation/providers/parish_setup_provider.h"
 #include "features/security/data/biometric_auth_service.h"
 #include "features/security/data/two_factor_auth_service.h"
+#include "features/security/data/two_factor_backend_flag.h"
 #include "platform/backend/supabase_client.h"
 #include "platform/storage/secure_storage.h"
 #include "platform/system/log.h"
@@ -48,6 +49,8 @@ constexpr char kBiometricPasswordKey[] = "biometric_password";
 constexpr qint64 kFirstValueTimeoutMs = 4000;
 constexpr qint64 kFirstSyncDelayMs = 500;
 constexpr qint64 kDashboardPrewarmMs = 4000;
+// While neither the keychain nor the back end says whether a second factor is on.
+constexpr qint64 kTwoFactorRetryMs = 5000;
 
 // The user whose second-factor flag is in is2FAEnabledProvider.
 const platform::state::StateProvider<QString> twoFactorFlagOwnerProvider("twoFactorFlagOwnerProvider", QString());
@@ -331,20 +334,47 @@ void AuthNotifier::scheduleFirstSync(const QString &userId) {
 void AuthNotifier::loadTwoFactorFlag(const QString &userId, quint64 generation) {
   [](AuthNotifier *self, std::weak_ptr<bool> life, ProviderContainer *c, QString userId,
      quint64 generation) -> QCoro::Task<> {
-    bool enabled = false;
+    const auto stillCurrent = [self, life, userId, generation] {
+      return !life.expired() && self->d_->generation == generation &&
+             UserScopeController::instance().userId() == userId;
+    };
+    std::optional<bool> enabled;
     try {
       TwoFactorAuthService service(c->read(secureStorageProvider));
       auto pending = service.is2FAEnabled(userId);
       enabled = co_await pending;
     } catch (const std::exception &e) {
-      // An unreadable keychain holds no usable secret either.
       printLine(QStringLiteral("[AuthNotifier] Second-factor check failed: ") + QString::fromUtf8(e.what()));
     }
-    if (life.expired() || self->d_->generation != generation ||
-        UserScopeController::instance().userId() != userId)
+    if (!enabled) {
+      // An unreadable keychain proves nothing: the back end's record decides.
+      if (!stillCurrent()) co_return;
+      try {
+        auto remote = readBackendTwoFactorFlag(clientOf(*c), userId);
+        enabled = co_await remote;
+      } catch (const std::exception &e) {
+        printLine(QStringLiteral("[AuthNotifier] Second-factor state unknown, checking again: ") +
+                  QString::fromUtf8(e.what()));
+      }
+    }
+    if (!stillCurrent()) co_return;
+    if (!enabled) {
+      // Neither answered: the session stays locked and the check runs again.
+      auto wait = platform::system::delay(kTwoFactorRetryMs);
+      co_await wait;
+      if (stillCurrent()) self->loadTwoFactorFlag(userId, generation);
       co_return;
-    c->notifier(is2FAEnabledProvider).set(enabled ? TwoFactorState::on : TwoFactorState::off);
+    }
+    c->notifier(is2FAEnabledProvider).set(*enabled ? TwoFactorState::on : TwoFactorState::off);
     c->notifier(twoFactorFlagOwnerProvider).set(userId);
+    if (!*enabled) co_return;
+    try {
+      auto service = c->read(twoFactorAuthServiceProvider);
+      auto migrate = service->migrateBackupCodes(userId);
+      co_await migrate;
+    } catch (const std::exception &e) {
+      printLine(QStringLiteral("[AuthNotifier] Backup codes not migrated: ") + QString::fromUtf8(e.what()));
+    }
   }(this, d_->life, d_->container, userId, generation);
 }
 

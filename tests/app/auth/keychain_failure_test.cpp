@@ -1,0 +1,97 @@
+#include "auth_fixture.h"
+#include "core/ui/shell_hooks.h"
+#include "features/security/data/two_factor_auth_service.h"
+#include "features/security/data/two_factor_backend_flag.h"
+
+using namespace sarvel;
+using namespace sarvel::test;
+
+namespace {
+class KeychainFailureTest : public AuthTest {
+ protected:
+  void TearDown() override {
+    resetShellHooks();
+    AuthTest::TearDown();
+  }
+  TwoFactorState flag() { return container->read(is2FAEnabledProvider); }
+  void recordBackendFlag(const QString &userId, bool enabled) {
+    backend().sql(QString("insert into public.two_factor_auth (user_id, is_enabled) values ('%1', %2)")
+                      .arg(userId, enabled ? "true" : "false"));
+  }
+};
+}  // namespace
+
+TEST_F(KeychainFailureTest, WithoutAKeychainTheSessionIsKeptForThisRunOnly) {
+  const QString email = uniqueEmail("bez-pęku");
+  backend().createUser(email, "haslo-123");
+  auto noKeychain = std::make_shared<platform::storage::FailingSecureStorage>();
+  auto sessions = std::make_shared<KeychainSessionStorage>(noKeychain);
+  platform::backend::SupabaseClientOptions options;
+  options.autoRefreshToken = false;
+  options.sessionStorage = sessions;
+  client = std::make_shared<platform::backend::SupabaseClient>(backend().url(), backend().anonKey(), options);
+  setSupabaseClient(client);
+  QStringList toasts;
+  shellHooks().showToast = [&](ToastKind, const QString &text, int) { toasts << text; };
+  makeContainer();
+  startNotifier();
+
+  await(notifier().signIn(email, "haslo-123"));
+  ASSERT_TRUE(settleUntil([&] { return user().has_value(); }));
+  EXPECT_FALSE(state().hasError());
+  EXPECT_TRUE(client->auth().currentSession());
+  EXPECT_TRUE(sessions->keptForThisRunOnly());
+  EXPECT_TRUE(noKeychain->backing().entries().isEmpty()) << "nothing written";
+  EXPECT_TRUE(await(sessions->read("sarvel.auth.session")).has_value()) << "this run still reads it";
+
+  await(client->auth().refreshSession());  // a second write of the session
+  EXPECT_EQ(toasts, QStringList{QString::fromUtf8(KeychainSessionStorage::kRunOnlyNotice)}) << "told once";
+
+  await(notifier().signOut());
+  ASSERT_TRUE(settleUntil([&] { return !user().has_value(); }));
+  EXPECT_FALSE(sessions->keptForThisRunOnly());
+}
+
+TEST_F(KeychainFailureTest, AnUnreadableSecondFactorFlagNeverCountsAsOff) {
+  const QString onEmail = uniqueEmail("z-2fa");
+  const QString offEmail = uniqueEmail("bez-2fa");
+  const QString onId = backend().createUser(onEmail, "haslo-123");
+  backend().createUser(offEmail, "haslo-123");
+  recordBackendFlag(onId, true);
+  keychainInUse = std::make_shared<platform::storage::FailingSecureStorage>(true, false);
+  makeContainer();
+  startNotifier();
+
+  await(notifier().signIn(onEmail, "haslo-123"));
+  ASSERT_TRUE(settleUntil([&] { return flag() != TwoFactorState::unknown; }));
+  EXPECT_EQ(flag(), TwoFactorState::on) << "the back end's record holds the session";
+  await(notifier().signOut());
+  ASSERT_TRUE(settleUntil([&] { return !user().has_value(); }));
+
+  // Neither the keychain nor the back end answers: locked, then asked again.
+  LogCapture log;
+  backend().failNext("/rest/v1/two_factor_auth", 503);
+  await(notifier().signIn(offEmail, "haslo-123"));
+  ASSERT_TRUE(settleUntil([&] { return log.contains("Second-factor state unknown, checking again"); }));
+  EXPECT_EQ(flag(), TwoFactorState::unknown);
+  ASSERT_TRUE(settleUntil([&] { return flag() != TwoFactorState::unknown; }, 12000));
+  EXPECT_EQ(flag(), TwoFactorState::off) << "the back end has no second factor for this user";
+}
+
+TEST_F(KeychainFailureTest, SettingUpAndRemovingASecondFactorRecordsItOnTheBackEnd) {
+  const QString email = uniqueEmail("zapis-2fa");
+  const QString id = backend().createUser(email, "haslo-123");
+  makeContainer();
+  startNotifier();
+  await(notifier().signIn(email, "haslo-123"));
+  ASSERT_TRUE(settleUntil([&] { return user().has_value(); }));
+  const QString select = QString("select is_enabled from public.two_factor_auth where user_id = '%1'").arg(id);
+
+  TwoFactorAuthService service(keychain);
+  await(service.saveSecret(id, "JBSWY3DPEHPK3PXP"));
+  EXPECT_EQ(backend().sql(select), Json::parse(R"([{"is_enabled":true}])"));
+  EXPECT_TRUE(await(readBackendTwoFactorFlag(client, id)));
+  await(service.deleteSecret(id));
+  EXPECT_EQ(backend().sql(select), Json::parse(R"([{"is_enabled":false}])"));
+  EXPECT_FALSE(await(readBackendTwoFactorFlag(client, id)));
+}

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "core/services/monitoring/monitoring_service.h"
+#include "core/ui/router/page_registry.h"
+#include "shell_fixture.h"
+
+using namespace sarvel;
+using namespace sarvel::test;
+
+namespace {
+// Puts a builder in place of a registered page for the test's lifetime.
+class ScopedPage {
+ public:
+  ScopedPage(QString name, AppPageBuilder builder) : name_(std::move(name)), previous_(registeredPage(name_)) {
+    registerPage(name_, std::move(builder));
+  }
+  ~ScopedPage() { registerPage(name_, previous_); }
+
+ private:
+  QString name_;
+  AppPageBuilder previous_;
+};
+}  // namespace
+
+TEST(PageBuildFailure, ThrowingPageShowsTheErrorPanelAndNavigationGoesOn) {
+  MonitoringService::instance().resetForTests();
+  ScopedPage broken("BaptismsListPage", [](ProviderContainer &, const platform::router::RouteState &) -> QWidget * {
+    throw std::runtime_error("lista chrztów nie powstała");
+  });
+  ShellHarness h;
+  LogCapture log;
+  h.start();
+  h.router().go("/baptisms");
+  h.settle();
+
+  QWidget *page = h.router().currentPage();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->objectName(), "errorView");
+  EXPECT_EQ(page->findChild<QLabel *>("errorViewTitle")->text(), QString::fromUtf8("Wystąpił krytyczny błąd aplikacji"));
+  EXPECT_EQ(page->findChild<QLabel *>("errorViewMessage")->text(), QString::fromUtf8("lista chrztów nie powstała"));
+  const QString stack = page->findChild<QLabel *>("errorViewStack")->text();
+  EXPECT_FALSE(stack.isEmpty());
+  EXPECT_LE(stack.split('\n').size(), 11) << "ten frames and the ellipsis at most";
+  EXPECT_TRUE(log.contains("[ERROR] Page build failed: /baptisms"));
+  EXPECT_TRUE(log.contains(QString::fromUtf8("lista chrztów nie powstała")));
+  EXPECT_EQ(h.router().location(), "/baptisms");
+  const QString shot = h.render("page_build_failure");
+  EXPECT_FALSE(QImage(shot).isNull());
+
+  // The rest of the application keeps working.
+  h.router().go("/settings");
+  h.settle();
+  ASSERT_TRUE(h.router().currentPage());
+  EXPECT_NE(h.router().currentPage()->objectName(), "errorView");
+}
