@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/presentation/widgets/ihs_icon.h"
+#include "core/providers/supabase_provider.h"
 #include "core/presentation/widgets/parish_logo_widget.h"
 #include "core/presentation/widgets/parish_placeholder.h"
 #include "core/presentation/widgets/sarvel_circle_logo.h"
@@ -124,12 +125,18 @@ TEST_F(ParishImagesTest, MissingLocalFileKeepsThePlaceholderAtSize) {
 }
 
 TEST_F(ParishImagesTest, LocalSvgFileIsDrawnAsSvg) {
-  QFile f(dir_.file("herb.SVG"));
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(kSvg);
-  f.close();
-  ParishLogoWidget logo(40, 40, std::nullopt, dir_.file("herb.SVG"));
+  const QString own = platform::storage::AppFolders::supportPath() + "/herb.SVG";
+  QDir().mkpath(platform::storage::AppFolders::supportPath());
+  for (const QString &path : {own, dir_.file("herb.SVG")}) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(kSvg);
+  }
+  ParishLogoWidget logo(40, 40, std::nullopt, own);
   EXPECT_EQ(logo.shown(), Shown::svg);
+  ParishLogoWidget outside(40, 40, QStringLiteral("Fara"), dir_.file("herb.SVG"));
+  ASSERT_TRUE(test::processEventsUntil([&] { return !outside.isLoading(); }));
+  EXPECT_EQ(outside.shown(), Shown::placeholder) << "a file outside the application's folders is not read";
 }
 
 TEST_F(ParishImagesTest, WebAddressesLoadByTheirExtensionAndFailSoft) {
@@ -139,6 +146,12 @@ TEST_F(ParishImagesTest, WebAddressesLoadByTheirExtensionAndFailSoft) {
   const quint16 port = server.listen(QHostAddress::LocalHost, 0);
   ASSERT_NE(port, 0);
   const QString base = QStringLiteral("http://127.0.0.1:%1").arg(port);
+  // Addresses are followed only on the configured back end.
+  setSupabaseClient(std::make_shared<platform::backend::SupabaseClient>(base, "anon"));
+  ParishLogoWidget foreign(40, 40, QStringLiteral("Fara"), QStringLiteral("http://localhost:%1/herb.png").arg(port));
+  ASSERT_TRUE(test::processEventsUntil([&] { return !foreign.isLoading(); }));
+  EXPECT_EQ(foreign.shown(), Shown::placeholder);
+  EXPECT_TRUE(log_.contains("Logo reference not followed"));
 
   ParishLogoWidget svg(40, 40, std::nullopt, base + "/herb.SVG");
   ASSERT_TRUE(test::processEventsUntil([&] { return !svg.isLoading(); }));
@@ -150,6 +163,7 @@ TEST_F(ParishImagesTest, WebAddressesLoadByTheirExtensionAndFailSoft) {
   ASSERT_TRUE(test::processEventsUntil([&] { return !missing.isLoading(); }));
   EXPECT_EQ(missing.shown(), Shown::placeholder);
   EXPECT_TRUE(log_.contains("Logo load error (network): "));
+  setSupabaseClient(nullptr);
 }
 
 const platform::state::StateProvider<std::optional<QString>> storedLogo("storedLogo", std::optional<QString>());

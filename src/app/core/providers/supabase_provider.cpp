@@ -58,7 +58,7 @@ QCoro::Task<> KeychainSessionStorage::write(const QString &key, const QString &v
 }
 
 QCoro::Task<> KeychainSessionStorage::remove(const QString &key) {
-  const bool wasRunOnly = runOnly_.remove(key) > 0;
+  const bool wasRunOnly = runOnly_.remove(key);
   auto storage = storage_;
   const QString k = key;
   try {
