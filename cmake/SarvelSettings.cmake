@@ -48,8 +48,8 @@ function(sarvel_filter_settings source output)
       string(APPEND kept "${line}\n")
     elseif(upper MATCHES "${SARVEL_SECRET_SETTING_PATTERN}")
       message(FATAL_ERROR "Secret setting ${key} found in ${source}: settings files are compiled into the "
-                          "application, so secrets must not be in them. Remove the line and give the value to "
-                          "the process environment instead.")
+                          "application, so secrets must not be in them. Remove the line (a key the application "
+                          "also reads from the process environment can be given there).")
     else()
       list(APPEND dropped "${key}")
     endif()
