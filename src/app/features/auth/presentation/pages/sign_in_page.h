@@ -34,6 +34,7 @@ class SignInPage : public QWidget {
  private:
   std::optional<QString> validateIdentifier(const QString &text);
   QCoro::Task<> signIn();
+  QCoro::Task<> showBiometricWhenSupported();
   void showForgotPassword();
   void refresh();
 
