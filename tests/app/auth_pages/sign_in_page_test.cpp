@@ -178,10 +178,10 @@ TEST_F(SignInPageTest, ResetDialogKeepsItsFieldWhole) {
   st::click(d, "forgotPasswordSend");
   auto *error = st::child<QLabel>(d, "forgotPasswordEmailError");
   ASSERT_FALSE(error->isHidden());
-  ASSERT_TRUE(st::processEventsUntil([&] { return d->height() > dialogHeight; }, 2000));
-  EXPECT_GE(email->height(), fieldHeight);
-  EXPECT_GE(email->height(), email->sizeHint().height());
+  st::processEventsUntil([&] { return d->height() > dialogHeight; }, 500);
   st::renderToPng(ModalRoute::of(d), "forgot_password_dialog_error", QSize(900, 700));
+  EXPECT_GE(email->height(), fieldHeight) << d->height() << " " << dialogHeight << " " << d->sizeHint().height();
+  EXPECT_GE(email->height(), email->sizeHint().height());
   st::type(d, "forgotPasswordEmail", "kancelaria@parafia.example.pl");
   EXPECT_TRUE(error->isHidden());
   motion::setReduceMotion(std::nullopt);

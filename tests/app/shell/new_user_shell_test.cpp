@@ -63,12 +63,18 @@ QStringList overlappingTexts(QWidget *root) {
         faults << QStringLiteral("\"%1\" is wider than its label").arg(label->text());
     }
   }
+  for (QWidget *w : texts) {
+    auto *button = qobject_cast<QAbstractButton *>(w);
+    if (button && button->fontMetrics().horizontalAdvance(button->text()) > button->width())
+      faults << QStringLiteral("\"%1\" is cut by its button").arg(button->text());
+  }
   for (int i = 0; i < texts.size(); ++i) {
     for (int j = i + 1; j < texts.size(); ++j) {
       QWidget *a = texts[i], *b = texts[j];
       if (a->isAncestorOf(b) || b->isAncestorOf(a)) continue;
-      const QRect ra(a->mapTo(root, QPoint(0, 0)), a->size());
-      const QRect rb(b->mapTo(root, QPoint(0, 0)), b->size());
+      // What is on screen: a list scrolled under the footer is clipped, not overlapping.
+      const QRect ra = a->visibleRegion().boundingRect().translated(a->mapTo(root, QPoint(0, 0)));
+      const QRect rb = b->visibleRegion().boundingRect().translated(b->mapTo(root, QPoint(0, 0)));
       const QRect both = ra.intersected(rb);
       if (both.width() > 2 && both.height() > 2)
         faults << QStringLiteral("\"%1\" overlaps \"%2\"").arg(shownText(a), shownText(b));

@@ -84,7 +84,11 @@ class RealBinary : public ::testing::Test {
   // Asks the window to close as the window manager's close button does.
   bool askToClose(const QProcess &app) {
     for (int attempt = 0; attempt < 20; ++attempt) {
-      if (QProcess::execute(python_, {closer_, QString::number(app.processId())}) == 0) return true;
+      QProcess closer;
+      closer.setProcessEnvironment(env_);  // the test's own display is not the application's
+      closer.start(python_, {closer_, QString::number(app.processId())});
+      if (closer.waitForFinished(10000) && closer.exitStatus() == QProcess::NormalExit && closer.exitCode() == 0)
+        return true;
       QThread::msleep(250);
     }
     return false;

@@ -2,12 +2,14 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "core/startup/error_handlers.h"
+#include "core/theme/theme_providers.h"
 #include "core/ui/router/app_router.h"
 #include "core/validation/input_validator.h"
 #include "features/auth/presentation/pages/forgot_password_dialog.h"
@@ -169,9 +171,8 @@ SignInPage::SignInPage(platform::state::ProviderContainer &container, QWidget *p
         c->notifier(authNotifierProvider).signInWithBiometrics(identifier_->text(), password_->text()));
   });
 
-  auto *register_ = makeButton(tr4("Nie masz konta parafii? Zarejestruj się", "No parish account yet? Sign up",
-                                   "Pas encore de compte paroissial ? Inscrivez-vous",
-                                   "Non hai un account parrocchiale? Registrati"), ButtonLook::text, card,
+  auto *register_ = makeButton(tr4("Nie masz konta parafii? Zarejestruj się", "No parish account? Sign up",
+                                   "Pas de compte ? Inscrivez-vous", "Nessun account? Registrati"), ButtonLook::text, card,
                                QStringLiteral("signInRegisterLink"));
   connect(register_, &QPushButton::clicked, this, [c] { c->read(routerProvider)->goNamed(QStringLiteral("register")); });
   col->addWidget(register_, 0, Qt::AlignHCenter);
@@ -215,7 +216,36 @@ void SignInPage::resizeEvent(QResizeEvent *event) {
   card_->setFixedWidth(fittedCardWidth(width(), m::kSignInCardMax));
 }
 
+void SignInPage::applyTexts() {
+  // The interface language may come after the page was built (a stored choice
+  // read later than the first screen), so the texts follow it.
+  auto set = [this](const char *name, const QString &text) {
+    if (auto *w = findChild<QLabel *>(QLatin1String(name))) w->setText(text);
+    else if (auto *b = findChild<QPushButton *>(QLatin1String(name))) b->setText(text);
+  };
+  set("signInTitle", tr4("Witaj ponownie!", "Welcome back!", "Bon retour !", "Bentornato!"));
+  set("signInSubtitle", tr4("Zaloguj się do swojego konta", "Sign in to your account", "Connectez-vous à votre compte",
+                            "Accedi al tuo account"));
+  const QString idLabel = tr4("Email lub numer telefonu", "E-mail or phone number", "E-mail ou numéro de téléphone",
+                              "E-mail o numero di telefono");
+  set("signInIdentifierLabel", idLabel);
+  identifier_->edit()->setAccessibleName(idLabel);
+  const QString pwLabel = tr4("Hasło", "Password", "Mot de passe", "Password");
+  set("signInPasswordLabel", pwLabel);
+  password_->edit()->setAccessibleName(pwLabel);
+  password_->edit()->setPlaceholderText(pwLabel);
+  set("signInForgotPassword", tr4("Nie pamiętasz hasła?", "Forgot your password?", "Mot de passe oublié ?",
+                                  "Password dimenticata?"));
+  submit_->setLabel(tr4("Zaloguj się", "Sign in", "Se connecter", "Accedi"));
+  set("signInDividerText", tr4("LUB ZALOGUJ SIĘ PRZEZ", "OR SIGN IN WITH", "OU CONNECTEZ-VOUS AVEC", "O ACCEDI CON"));
+  biometric_->setText(tr4("Biometria", "Biometrics", "Biométrie", "Biometria"));
+  set("signInRegisterLink", tr4("Nie masz konta parafii? Zarejestruj się", "No parish account? Sign up",
+                                "Pas de compte ? Inscrivez-vous", "Nessun account? Registrati"));
+}
+
 void SignInPage::refresh() {
+  ref_.watch(appliedAppearanceProvider);
+  applyTexts();
   const AuthState state = ref_.watch(authNotifierProvider);
   const bool loading = state.isLoading();
   submit_->setLoading(loading);

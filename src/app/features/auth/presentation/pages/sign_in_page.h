@@ -35,6 +35,7 @@ class SignInPage : public QWidget {
   std::optional<QString> validateIdentifier(const QString &text);
   QCoro::Task<> signIn();
   QCoro::Task<> showBiometricWhenSupported();
+  void applyTexts();
   void showForgotPassword();
   void refresh();
 
