@@ -7,23 +7,21 @@
 #include "core/startup/error_handlers.h"
 #include "core/startup/scheme_registration.h"
 #include "core/startup/startup.h"
-#include "platform/state/provider_container.h"
 
 namespace sarvel {
 
 namespace {
 QCoro::Task<> startupBody() {
-  // Started by the browser with a deep link while an instance runs: hand the
-  // address over and leave before anything else starts.
+  // A second start (by the user, or by the browser with a deep link) while an
+  // instance runs hands its address over, so that the running window comes
+  // forward on the one local database, and leaves before anything else starts.
   const QString serverName = DeepLinkReceiver::serverNameForCurrentUser();
   const std::optional<QUrl> link = DeepLinkReceiver::addressFromArguments(QCoreApplication::arguments());
-  if (link) {
-    auto handing = DeepLinkReceiver::sendToRunningInstance(serverName, *link);
-    if (co_await handing) {
-      QMetaObject::invokeMethod(
-          QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-      co_return;
-    }
+  auto handing = DeepLinkReceiver::sendToRunningInstance(serverName, link.value_or(DeepLinkReceiver::activationAddress()));
+  if (co_await handing) {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    co_return;
   }
 
   auto *receiver = new DeepLinkReceiver(serverName, QCoreApplication::instance());
@@ -31,15 +29,18 @@ QCoro::Task<> startupBody() {
   if (link) receiver->deliver(*link);
   SchemeRegistration::registerAtStartup();
 
+  // The run ends while Qt still exists: the container's services unhook from
+  // Qt before its global objects go away at process exit.
+  QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, QCoreApplication::instance(),
+                   [receiver] {
+                     receiver->setTarget({});
+                     Startup::shutdown();
+                   });
+
   co_await Startup::run(Startup::defaults());
 
-  // Addresses wait until the provider container runs.
-  if (Startup::current() && Startup::current()->container()) {
-    receiver->setTarget([](const QUrl &url) {
-      if (auto *container = platform::state::ProviderContainer::global())
-        DeepLinkReceiver::forwardToOAuthBrowser(*container, url);
-    });
-  }
+  // Addresses wait until start-up has finished.
+  receiver->setTarget(&DeepLinkReceiver::deliverToApplication);
 }
 }  // namespace
 

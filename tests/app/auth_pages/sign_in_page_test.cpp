@@ -147,3 +147,56 @@ TEST_F(SignInPageTest, RenderLook) {
   submit("", "");
   EXPECT_FALSE(st::renderToPng(&page, "sign_in_page", QSize(1000, 1100)).isEmpty());
 }
+
+// A message under a field goes once the field is corrected, and follows a
+// correction that is still wrong.
+TEST_F(SignInPageTest, FieldMessagesFollowTheCorrections) {
+  submit("12345678", "123");
+  EXPECT_EQ(errorOf("signInIdentifier"), "Nieprawidłowy format numeru telefonu");
+  EXPECT_EQ(errorOf("signInPassword"), "Hasło musi mieć co najmniej 6 znaków");
+  st::type(&page, "signInIdentifier", "biuro@parafia.pl");
+  EXPECT_EQ(errorOf("signInIdentifier"), "");
+  st::type(&page, "signInPassword", "");
+  EXPECT_EQ(errorOf("signInPassword"), "Proszę wprowadzić hasło");
+  st::type(&page, "signInPassword", "sekret1");
+  EXPECT_EQ(errorOf("signInPassword"), "");
+  EXPECT_TRUE(h.auth->calls.isEmpty()) << "correcting does not sign in";
+}
+
+// The reset dialog grows for its message instead of squeezing the field, and
+// the message goes once the address has an "@".
+TEST_F(SignInPageTest, ResetDialogKeepsItsFieldWhole) {
+  motion::setReduceMotion(true);
+  st::click(&page, "signInForgotPassword");
+  QWidget *d = st::openDialog("forgotPasswordDialog");
+  ASSERT_NE(d, nullptr);
+  auto *email = st::child<QLineEdit>(d, "forgotPasswordEmail");
+  QCoreApplication::processEvents();
+  const int fieldHeight = email->height();
+  const int dialogHeight = d->height();
+  st::type(d, "forgotPasswordEmail", "kancelaria.parafia.example.pl");
+  st::click(d, "forgotPasswordSend");
+  auto *error = st::child<QLabel>(d, "forgotPasswordEmailError");
+  ASSERT_FALSE(error->isHidden());
+  st::processEventsUntil([&] { return d->height() > dialogHeight; }, 500);
+  st::renderToPng(ModalRoute::of(d), "forgot_password_dialog_error", QSize(900, 700));
+  EXPECT_GE(email->height(), fieldHeight) << d->height() << " " << dialogHeight << " " << d->sizeHint().height();
+  EXPECT_GE(email->height(), email->sizeHint().height());
+  st::type(d, "forgotPasswordEmail", "kancelaria@parafia.example.pl");
+  EXPECT_TRUE(error->isHidden());
+  motion::setReduceMotion(std::nullopt);
+}
+
+// The biometric button only where the device offers a biometric check.
+TEST(SignInPageBiometricTest, ShownOnlyWithBiometricHardware) {
+  for (const bool supported : {false, true}) {
+    st::AuthPagesHarness h(std::nullopt);
+    h.localAuth->supported = supported;
+    SignInPage page(*h.container);
+    page.resize(900, 1000);
+    page.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(st::child<QPushButton>(&page, "signInBiometric")->isVisible(), supported);
+    EXPECT_TRUE(st::child<QPushButton>(&page, "signInGoogle")->isVisible());
+  }
+}

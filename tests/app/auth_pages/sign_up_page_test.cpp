@@ -251,3 +251,26 @@ TEST_F(SignUpPageTest, GoogleAndLoginLinkAndLook) {
   st::click(&page, "signUpLoginLink");
   EXPECT_TRUE(h.waitForLocation("/auth/sign-in"));
 }
+
+// The rules show as met only once the typed password meets them.
+TEST_F(SignUpPageTest, PasswordRulesFollowThePassword) {
+  auto met = [this] {
+    QString marks;
+    for (int i = 0; i < 3; ++i) {
+      auto *rule = st::child<QLabel>(&page, QStringLiteral("signUpPasswordRule%1").arg(i));
+      marks += rule->property("met").toBool() ? QLatin1Char('+') : QLatin1Char('-');
+      EXPECT_EQ(rule->text().startsWith(QStringLiteral("✓")), rule->property("met").toBool());
+    }
+    return marks;
+  };
+  EXPECT_EQ(met(), "---") << "nothing is met before typing";
+  const std::pair<const char *, const char *> cases[] = {
+      {"abc", "---"}, {"abcdefgh", "+--"}, {"Abcdefgh", "++-"}, {"Abcdefg1", "+++"}, {"1", "--+"}, {"", "---"}};
+  for (const auto &[typed, marks] : cases) {
+    st::type(&page, "signUpPassword", typed);
+    EXPECT_EQ(met(), marks) << typed;
+  }
+  EXPECT_EQ(st::child<QLabel>(&page, "signUpPasswordRule0")->text(), "• Minimum 8 znaków");
+  st::type(&page, "signUpPassword", "Abcdefg1");
+  EXPECT_EQ(st::child<QLabel>(&page, "signUpPasswordRule0")->text(), "✓ Minimum 8 znaków");
+}

@@ -5,6 +5,7 @@
 
 #include "core/startup/deep_link_receiver.h"
 #include "core/startup/scheme_registration.h"
+#include "core/window/app_window.h"
 #include "features/auth/data/services/oauth_browser.h"
 #include "platform/state/provider_container.h"
 #include "support/test_support.h"
@@ -272,6 +273,34 @@ TEST(DeepLinkHandOverTest, NoRunningInstanceAndStaleSocket) {
   receiver.setTarget([&](const QUrl &url) { received.push_back(url); });
   EXPECT_TRUE(st::await(DeepLinkReceiver::sendToRunningInstance(name, QUrl(QStringLiteral("sarvel://login-callback?x=1")))));
   ASSERT_TRUE(st::processEventsUntil([&] { return received.size() == 1; }));
+}
+
+// A second start of the application sends the activation address: the
+// running window comes forward and the OAuth bridge sees nothing of it; a
+// real callback still reaches the bridge.
+TEST_F(DeepLinkReceiverTest, SecondStartBringsTheRunningWindowForward) {
+  platform::state::ProviderContainer::setGlobal(container.get());
+  receiver->setTarget(&DeepLinkReceiver::deliverToApplication);
+  AppWindow window;
+  window.resize(1100, 760);
+  window.showMinimized();
+  QCoreApplication::processEvents();
+
+  EXPECT_TRUE(st::await(DeepLinkReceiver::sendToRunningInstance(name, DeepLinkReceiver::activationAddress())));
+  ASSERT_TRUE(st::processEventsUntil([&] { return window.isVisible() && !window.isMinimized(); }));
+  EXPECT_TRUE(received.empty()) << "the activation is no login callback";
+
+  window.hide();
+  const QUrl callback(QStringLiteral("sarvel://login-callback?code=1"));
+  EXPECT_TRUE(st::await(DeepLinkReceiver::sendToRunningInstance(name, callback)));
+  ASSERT_TRUE(st::processEventsUntil([&] { return received.size() == 1; }));
+  EXPECT_EQ(received[0], callback);
+  EXPECT_TRUE(window.isVisible());
+  platform::state::ProviderContainer::setGlobal(nullptr);
+
+  EXPECT_TRUE(DeepLinkReceiver::isActivation(QUrl(QStringLiteral("sarvel://activate"))));
+  EXPECT_FALSE(DeepLinkReceiver::isActivation(QUrl(QStringLiteral("sarvel://activate/login-callback"))));
+  EXPECT_FALSE(DeepLinkReceiver::isActivation(QUrl(QStringLiteral("https://activate"))));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "core/startup/startup_message_panel.h"
 #include "core/window/app_window.h"
 #include "platform/state/provider_container.h"
+#include "platform/storage/preferences.h"
 #include "platform/storage/secure_storage.h"
 #include "support/test_support.h"
 
@@ -47,6 +48,7 @@ class StartupTest : public ::testing::Test {
       ++appRuns;
       window.setContent(new QLabel("app"));
     };
+    deps.windowPreferences = [this] { return windowPreferences; };
   }
   void TearDown() override {
     Startup::resetForTests();
@@ -62,6 +64,8 @@ class StartupTest : public ::testing::Test {
 
   StartupDependencies deps;
   int appRuns = 0;
+  std::shared_ptr<platform::storage::InMemoryPreferences> windowPreferences =
+      std::make_shared<platform::storage::InMemoryPreferences>();
 };
 
 }  // namespace
@@ -134,6 +138,37 @@ TEST_F(StartupTest, RunsAppWithOverrideAndRestoredScope) {
   for (const auto &l : log.lines()) bypassLines += l.startsWith("[DEBUG] ") && l.contains("bypassed");
   EXPECT_EQ(bypassLines, 1);
   EXPECT_FALSE(log.contains("Initializing Firebase"));
+}
+
+// Closing ends the run while Qt still exists: the container (whose OAuth
+// browser unhooks from Qt's URL handlers) and the window go before the
+// process's globals, and the window's size and state are kept.
+static bool shutdownProbeDisposed = false;
+const platform::state::Provider<int> shutdownProbe("shutdownProbe", [](const platform::state::Ref &ref) {
+  ref.onDispose([] { shutdownProbeDisposed = true; });
+  return 1;
+});
+
+TEST_F(StartupTest, ShutdownEndsTheRunAndRemembersTheWindow) {
+  shutdownProbeDisposed = false;
+  deps.runApp = [](platform::state::ProviderContainer &container, AppWindow &window) {
+    window.setContent(new QLabel("app"));
+    container.read(shutdownProbe);
+  };
+  EXPECT_EQ(run(), StartupOutcome::running);
+  AppWindow *window = Startup::current()->window();
+  window->resize(1111, 777);
+  ASSERT_EQ(platform::state::ProviderContainer::global(), Startup::current()->container());
+
+  Startup::shutdown();
+  EXPECT_EQ(Startup::current(), nullptr);
+  EXPECT_EQ(platform::state::ProviderContainer::global(), nullptr);
+  EXPECT_EQ(AppWindow::instance(), nullptr);
+  EXPECT_TRUE(shutdownProbeDisposed);
+  EXPECT_EQ(windowPreferences->getInt(AppWindow::kWidthKey), 1111);
+  EXPECT_EQ(windowPreferences->getInt(AppWindow::kHeightKey), 777);
+  EXPECT_EQ(windowPreferences->getBool(AppWindow::kMaximizedKey), false);
+  Startup::shutdown();  // nothing left to end
 }
 
 TEST_F(StartupTest, EmptyRestoredUserKeepsGuestScope) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <qcoro/qcorolocalsocket.h>
 
+#include "core/window/app_window.h"
 #include "features/auth/data/services/oauth_browser.h"
 #include "platform/state/provider_container.h"
 #include "platform/system/log.h"
@@ -188,6 +189,21 @@ void DeepLinkReceiver::forwardToOAuthBrowser(platform::state::ProviderContainer 
     return;
   }
   logLine(QStringLiteral("No browser bridge takes the address: ") + loggable(url));
+}
+
+QUrl DeepLinkReceiver::activationAddress() {
+  return QUrl(QString::fromLatin1(kAuthCallbackScheme) + QStringLiteral("://activate"));
+}
+
+bool DeepLinkReceiver::isActivation(const QUrl &url) {
+  return url.scheme() == QLatin1String(kAuthCallbackScheme) && url.host() == QLatin1String("activate") &&
+         (url.path().isEmpty() || url.path() == QLatin1String("/"));
+}
+
+void DeepLinkReceiver::deliverToApplication(const QUrl &url) {
+  if (AppWindow *window = AppWindow::instance()) window->bringToFront();
+  if (isActivation(url)) return;
+  if (auto *container = platform::state::ProviderContainer::global()) forwardToOAuthBrowser(*container, url);
 }
 
 void DeepLinkReceiver::acceptConnection() {

@@ -74,6 +74,15 @@ class DeepLinkReceiver : public QObject {
   // Passes an address to the OAuth browser bridge of the container.
   static void forwardToOAuthBrowser(platform::state::ProviderContainer &container, const QUrl &url);
 
+  // The address a second start of the application sends to the running
+  // instance: it only asks for the window to come forward.
+  static QUrl activationAddress();
+  static bool isActivation(const QUrl &url);
+  // What the running application does with a handed-over address: the
+  // window comes forward; any other address than the activation goes on to
+  // the OAuth browser bridge of the running container.
+  static void deliverToApplication(const QUrl &url);
+
  private:
   void acceptConnection();
 

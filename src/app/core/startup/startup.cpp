@@ -20,6 +20,7 @@
 #include "core/window/app_window.h"
 #include "firebase_options.h"
 #include "platform/state/provider_container.h"
+#include "platform/storage/preferences.h"
 #include "platform/storage/secure_storage.h"
 #include "platform/system/log.h"
 
@@ -66,6 +67,7 @@ StartupDependencies Startup::defaults() {
   deps.runApp = runSarvelApp;
   deps.initializePushMessaging = noPushMessaging;
   deps.initializeEncryption = [](DataEncryptionServiceImpl &service) { return service.init(); };
+  deps.windowPreferences = [] { return std::make_shared<platform::storage::SettingsPreferences>(); };
   return deps;
 }
 
@@ -78,6 +80,13 @@ Startup::~Startup() {
 }
 
 void Startup::resetForTests() {
+  currentStartup().reset();
+}
+
+void Startup::shutdown() {
+  Startup *self = currentStartup().get();
+  if (!self) return;
+  if (self->window_ && self->windowPreferences_) self->window_->rememberGeometry(*self->windowPreferences_);
   currentStartup().reset();
 }
 
@@ -108,7 +117,8 @@ QCoro::Task<StartupOutcome> Startup::run(StartupDependencies deps) {
   // 6. The window: options first, then show and focus. Nothing here is fatal.
   try {
     self->window_ = std::make_unique<AppWindow>();
-    self->window_->applyStartupOptions();
+    if (deps.windowPreferences) self->windowPreferences_ = deps.windowPreferences();
+    self->window_->applyStartupOptions(self->windowPreferences_.get());
     self->window_->showAndFocus();
   } catch (...) {
     if (!self->window_) self->window_ = std::make_unique<AppWindow>();

@@ -16,6 +16,7 @@ namespace platform::state {
 class ProviderContainer;
 }
 namespace platform::storage {
+class Preferences;
 class SecureStorage;
 }
 class AppWindow;
@@ -40,6 +41,9 @@ struct StartupDependencies {
   std::function<QCoro::Task<>(DataEncryptionServiceImpl &)> initializeEncryption;
   // Initialises push messaging with configured options; throws on failure.
   std::function<QCoro::Task<>()> initializePushMessaging;
+  // Where the window's size and maximised state are kept between runs; none
+  // keeps nothing.
+  std::function<std::shared_ptr<platform::storage::Preferences>()> windowPreferences;
 };
 
 class Startup {
@@ -62,6 +66,11 @@ class Startup {
   // Tests end the current run (window, container) before the next one.
   static void resetForTests();
 
+  // Ends the run while the Qt application still exists: remembers the
+  // window's geometry, then releases the container (its services unhook from
+  // Qt) and the window. Connected to the application's aboutToQuit.
+  static void shutdown();
+
  private:
   Startup() = default;
   void showMessage(int icon, const QString &color, const QString &title, const QString &message);
@@ -69,6 +78,7 @@ class Startup {
   StartupOutcome outcome_ = StartupOutcome::running;
   std::unique_ptr<AppWindow> window_;
   std::shared_ptr<platform::storage::SecureStorage> storage_;
+  std::shared_ptr<platform::storage::Preferences> windowPreferences_;
   std::shared_ptr<DataEncryptionServiceImpl> encryption_;
   std::unique_ptr<platform::state::ProviderContainer> container_;
 };

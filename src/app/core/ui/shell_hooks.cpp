@@ -10,15 +10,22 @@
 #include "core/services/monitoring/monitoring_service.h"
 #include "core/services/monitoring/openpanel_analytics_service.h"
 #include "core/theme/app_theme.h"
+#include "core/ui/placeholder_page.h"
 #include "core/ui/router/app_router.h"
+#include "l10n/generated/app_localizations.h"
 #include "platform/state/provider_container.h"
 #include "platform/system/time_source.h"
 
 namespace sarvel {
 namespace {
 
-// A plain dialog, pushed as a route so that the observers see it.
-void showPlainDialog(QWidget *context, const QString &objectName, const QString &title) {
+QString tr4(const char *pl, const char *en, const char *fr, const char *it) {
+  return pickText(QString::fromUtf8(pl), QString::fromUtf8(en), QString::fromUtf8(fr), QString::fromUtf8(it));
+}
+
+// A plain dialog, pushed as a route so that the observers see it. A stand-in
+// of a tool not built yet says so under its title.
+void showPlainDialog(QWidget *context, const QString &objectName, const QString &title, bool notAvailable = false) {
   QWidget *parent = context ? context->window() : nullptr;
   auto *dialog = new QDialog(parent);
   dialog->setObjectName(objectName);
@@ -29,7 +36,14 @@ void showPlainDialog(QWidget *context, const QString &objectName, const QString 
   auto *label = new QLabel(title, dialog);
   label->setProperty("role", QStringLiteral("pageTitle"));
   layout->addWidget(label);
-  auto *close = new QPushButton(QStringLiteral("OK"), dialog);
+  if (notAvailable) {
+    auto *message = new QLabel(PlaceholderPage::notAvailableText(), dialog);
+    message->setObjectName(objectName + QStringLiteral("_message"));
+    message->setProperty("role", QStringLiteral("pageBody"));
+    message->setWordWrap(true);
+    layout->addWidget(message);
+  }
+  auto *close = new QPushButton(tr4("Zamknij", "Close", "Fermer", "Chiudi"), dialog);
   close->setObjectName(objectName + QStringLiteral("_close"));
   QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
   layout->addWidget(close);
@@ -67,13 +81,16 @@ void showPlainToast(ToastKind, const QString &message, int durationMs) {
 
 ShellHooks standIns() {
   ShellHooks h;
-  h.showSpotlight = [](QWidget *c) { showPlainDialog(c, QStringLiteral("spotlight"), QStringLiteral("Spotlight")); };
-  h.showAgentSheet = [](QWidget *c) { showPlainDialog(c, QStringLiteral("agentSheet"), QStringLiteral("Asystent")); };
+  h.showSpotlight = [](QWidget *c) {
+    showPlainDialog(c, QStringLiteral("spotlight"), tr4("Szukaj", "Search", "Rechercher", "Cerca"), true);
+  };
+  h.showAgentSheet = [](QWidget *c) { showPlainDialog(c, QStringLiteral("agentSheet"), assistantTitle(), true); };
   h.showSupportContactDialog = [](QWidget *c) {
-    showPlainDialog(c, QStringLiteral("supportContactDialog"), QStringLiteral("Pomoc"));
+    showPlainDialog(c, QStringLiteral("supportContactDialog"), l10n().help(), true);
   };
   h.openNewIntentionForm = [](QWidget *c) {
-    showPlainDialog(c, QStringLiteral("intentionFormDialog"), QStringLiteral("Intencja — 18:00"));
+    showPlainDialog(c, QStringLiteral("intentionFormDialog"),
+                    tr4("Intencja", "Intention", "Intention", "Intenzione") + QStringLiteral(" — 18:00"), true);
   };
   h.showToast = showPlainToast;
   h.hideCurrentSnackBar = [] {
@@ -95,6 +112,8 @@ ShellHooks standIns() {
 }
 
 }  // namespace
+
+QString assistantTitle() { return tr4("Asystent", "Assistant", "Assistant", "Assistente"); }
 
 ShellHooks &shellHooks() {
   static ShellHooks hooks = standIns();

@@ -26,6 +26,9 @@ struct ShellHooks {
   std::function<void(QWidget *context)> showSpotlight;
   std::function<void(QWidget *context)> showAgentSheet;
   std::function<void(QWidget *context)> showSupportContactDialog;
+  // The parish switch of the parish selector chip; the chip is hidden while
+  // nobody provides it.
+  std::function<void(QWidget *context)> showParishSwitchDialog;
   // The intention form for a new intention on today's date at "18:00".
   std::function<void(QWidget *context)> openNewIntentionForm;
   // The docked assistant panel; onClose is its close action.
@@ -49,5 +52,8 @@ struct ShellHooks {
 ShellHooks &shellHooks();
 // Restores the stand-ins (tests).
 void resetShellHooks();
+
+// The assistant's name in the interface language.
+QString assistantTitle();
 
 }  // namespace sarvel

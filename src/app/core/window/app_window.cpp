@@ -1,13 +1,22 @@
 #include "core/window/app_window.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "platform/storage/preferences.h"
+
 namespace sarvel {
 namespace {
 QPointer<AppWindow> currentWindow;
+
+int rememberedInt(const platform::storage::Preferences *p, const char *key, int fallback) {
+  if (!p) return fallback;
+  const auto v = p->getInt(QString::fromLatin1(key));
+  return v && *v > 0 && *v < 100000 ? int(*v) : fallback;
 }
+}  // namespace
 
 AppWindow::AppWindow(QWidget *parent) : QWidget(parent) {
   setObjectName(QStringLiteral("appWindow"));
@@ -19,21 +28,60 @@ AppWindow::AppWindow(QWidget *parent) : QWidget(parent) {
 
 AppWindow *AppWindow::instance() { return currentWindow.data(); }
 
-void AppWindow::applyStartupOptions() {
+QRect AppWindow::openingScreenArea() {
+  QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect();
+}
+
+void AppWindow::applyStartupOptions(const platform::storage::Preferences *remembered) {
+  applyStartupOptions(openingScreenArea(), remembered);
+}
+
+void AppWindow::applyStartupOptions(const QRect &available, const platform::storage::Preferences *remembered) {
   if (isFullScreen() || isMaximized() || isMinimized()) showNormal();
-  setMinimumSize(kMinimumWidth, kMinimumHeight);
-  resize(kInitialWidth, kInitialHeight);
-  if (QScreen *screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
+  int width = rememberedInt(remembered, kWidthKey, kInitialWidth);
+  int height = rememberedInt(remembered, kHeightKey, kInitialHeight);
+  openMaximized_ = remembered && remembered->getBool(QString::fromLatin1(kMaximizedKey)).value_or(false);
+  if (available.isEmpty()) {
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    resize(qMax(width, kMinimumWidth), qMax(height, kMinimumHeight));
+    return;
   }
+  // The whole window, title bar included, stays on the screen it opens on.
+  const int roomWidth = qMax(1, available.width() - kFrameAllowanceWidth);
+  const int roomHeight = qMax(1, available.height() - kFrameAllowanceHeight);
+  setMinimumSize(qMin(kMinimumWidth, roomWidth), qMin(kMinimumHeight, roomHeight));
+  width = qBound(minimumWidth(), width, roomWidth);
+  height = qBound(minimumHeight(), height, roomHeight);
+  resize(width, height);
+  const int left = available.left() + (available.width() - width - kFrameAllowanceWidth) / 2;
+  const int top = available.top() + (available.height() - height - kFrameAllowanceHeight) / 2;
+  move(qMax(available.left(), left), qMax(available.top(), top));
 }
 
 void AppWindow::showAndFocus() {
-  show();
+  if (openMaximized_) showMaximized();
+  else show();
   raise();
   activateWindow();
   setFocus(Qt::OtherFocusReason);
+}
+
+void AppWindow::bringToFront() {
+  if (isMinimized()) setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+  if (!isVisible()) showAndFocus();
+  raise();
+  activateWindow();
+}
+
+void AppWindow::rememberGeometry(platform::storage::Preferences &preferences) const {
+  const QRect normal = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
+  if (normal.width() > 0 && normal.height() > 0) {
+    preferences.setInt(QString::fromLatin1(kWidthKey), normal.width());
+    preferences.setInt(QString::fromLatin1(kHeightKey), normal.height());
+  }
+  preferences.setBool(QString::fromLatin1(kMaximizedKey), isMaximized());
 }
 
 void AppWindow::setContent(QWidget *content) {

@@ -46,6 +46,9 @@ ModalRoute *ModalRoute::of(const QWidget *widget) {
 void ModalRoute::setDialog(QWidget *dialog) {
   dialog_ = dialog;
   dialog->setParent(this);
+  // Content that grows later (an error under a field) gets room instead of
+  // squeezing the fields.
+  dialog->installEventFilter(this);
   effect_ = new FadeScaleEffect(dialog);
   dialog->setGraphicsEffect(effect_);
   dialog->show();
@@ -137,6 +140,11 @@ void ModalRoute::centreDialog() {
 
 bool ModalRoute::eventFilter(QObject *watched, QEvent *event) {
   if (watched == parentWidget() && event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+  if (watched == dialog_ && event->type() == QEvent::LayoutRequest && dialog_->isVisible()) {
+    const QSize wanted = dialog_->sizeHint().expandedTo(dialog_->minimumSizeHint()).boundedTo(dialog_->maximumSize());
+    if (wanted.height() != dialog_->height())
+      QMetaObject::invokeMethod(this, &ModalRoute::centreDialog, Qt::QueuedConnection);
+  }
   return QWidget::eventFilter(watched, event);
 }
 

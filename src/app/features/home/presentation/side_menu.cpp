@@ -239,7 +239,15 @@ QWidget *SideMenu::buildHeader() {
   if (fm.horizontalAdvance(shown) > 2 * lineWidth) shown = fm.elidedText(shown, Qt::ElideRight, 2 * lineWidth);
   name->setText(shown);
   name->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-  name->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("MMMMMM")));
+  // A wrapped label still paints a word that does not fit on one line over
+  // its neighbour (the badge), so it is never narrower than its longest word.
+  int longestWord = fm.horizontalAdvance(QStringLiteral("MMMMMM"));
+  for (const QString &word : shown.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    longestWord = qMax(longestWord, fm.horizontalAdvance(word));
+  // The room of the texts beside the logo in the fixed-width menu.
+  const int textSpace = m::kSideMenuWidth - 2 * m::kHeaderSide - 2 * int(k.space4) - m::kParishLogoSize -
+                        int(k.space12);
+  name->setMinimumWidth(qMin(longestWord, textSpace));
   nameRow->addWidget(name, 1);
   auto *badge = new QLabel(info.badge, tile);
   badge->setObjectName(QStringLiteral("sideMenuRoleBadge"));
@@ -254,8 +262,17 @@ QWidget *SideMenu::buildHeader() {
                                 cssColor(withOpacity(badgeColor, 0.30)))
                            .arg(m::kBadgeRadius));
   badge->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  nameRow->addWidget(badge, 0, Qt::AlignTop);
   texts->addLayout(nameRow);
+  badge->ensurePolished();  // its padding comes from the style sheet
+  if (longestWord + badge->sizeHint().width() + int(k.space6) <= textSpace) {
+    nameRow->addWidget(badge, 0, Qt::AlignTop);
+  } else {
+    // No room beside a long word: the badge goes under the name.
+    auto *badgeRow = new QHBoxLayout();
+    badgeRow->addWidget(badge);
+    badgeRow->addStretch(1);
+    texts->addLayout(badgeRow);
+  }
   auto *subtitle = new QLabel(info.subtitle, tile);
   subtitle->setObjectName(QStringLiteral("sideMenuParishSubtitle"));
   subtitle->setProperty("role", QStringLiteral("parishSubtitle"));
@@ -287,7 +304,12 @@ SideMenuItem *SideMenu::addItem(QVBoxLayout *list, const SideMenuItemEntry &entr
 void SideMenu::addEntries(QVBoxLayout *list) {
   const bool parishioner = ref_.watch(isParishionerUserProvider);
   const bool operatorUser = ref_.watch(isSuperadminUserProvider);
+#ifdef Q_OS_MACOS
   const QString hint = QStringLiteral("(⌘K)");
+#else
+  // The hint names the macOS command key, which this platform does not have.
+  const QString hint;
+#endif
   if (parishioner) {
     addItem(list, {"dashboard", t4("Parishioner Dashboard", "Espace paroissien", "Cruscotto del fedele", "Pulpit wiernego"),
                    hint, AppIcon::home, false, "dashboard", "/", false});

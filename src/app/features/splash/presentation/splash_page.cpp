@@ -10,6 +10,7 @@
 #include "core/theme/shell_metrics.h"
 #include "core/ui/router/app_router.h"
 #include "core/ui/shell_hooks.h"
+#include "l10n/generated/app_localizations.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "platform/state/async_value.h"
 #include "platform/system/log.h"
@@ -61,7 +62,10 @@ SplashPage::SplashPage(platform::state::ProviderContainer &container, QWidget *p
   title->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(cssColor(m::kSplashInk)));
   col->addWidget(title, 0, Qt::AlignHCenter);
   col->addSpacing(m::kSplashGap3);
-  auto *subtitle = new QLabel(QStringLiteral("System Kancelaryjny Sarvel"), this);
+  auto *subtitle = new QLabel(pickText(QStringLiteral("System Kancelaryjny Sarvel"), QStringLiteral("Sarvel Parish Office System"),
+                                         QStringLiteral("Sarvel, le secrétariat paroissial"),
+                                         QStringLiteral("Sarvel, la segreteria parrocchiale")),
+                                this);
   subtitle->setObjectName(QStringLiteral("splashSubtitle"));
   subtitle->setFont(appFont(m::kSplashSubtitle, 400));
   subtitle->setStyleSheet(QStringLiteral("color: %1; background: transparent;")

@@ -7,6 +7,8 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/shell_metrics.h"
 #include "core/ui/app_icons.h"
+#include "core/ui/shell_hooks.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 
@@ -18,12 +20,13 @@ AgentSheet::AgentSheet(bool docked, std::function<void()> onClose, QWidget *pare
   auto *col = new QVBoxLayout(this);
   col->setContentsMargins(int(k.space16), int(k.space16), int(k.space16), int(k.space16));
   auto *row = new QHBoxLayout();
-  auto *title = new QLabel(QStringLiteral("Asystent"), this);
+  auto *title = new QLabel(assistantTitle(), this);
   title->setProperty("role", QStringLiteral("pageTitle"));
   row->addWidget(title, 1);
   auto *close = new QToolButton(this);
   close->setObjectName(QStringLiteral("agentSheetClose"));
-  close->setAccessibleName(QStringLiteral("Zamknij asystenta"));
+  close->setAccessibleName(pickText(QStringLiteral("Zamknij asystenta"), QStringLiteral("Close the assistant"),
+                                   QStringLiteral("Fermer l'assistant"), QStringLiteral("Chiudi l'assistente")));
   close->setAutoRaise(true);
   close->setIcon(QIcon(iconPixmap(AppIcon::close, int(k.sizeMd), currentTheme().scheme.primary, devicePixelRatioF())));
   connect(close, &QToolButton::clicked, this, [onClose] {
@@ -37,7 +40,7 @@ AgentSheet::AgentSheet(bool docked, std::function<void()> onClose, QWidget *pare
 FloatingAIFab::FloatingAIFab(QWidget *parent) : QPushButton(parent) {
   setObjectName(QStringLiteral("floatingAIFab"));
   setProperty("role", QStringLiteral("fab"));
-  setAccessibleName(QStringLiteral("Asystent"));
+  setAccessibleName(assistantTitle());
   setCursor(Qt::PointingHandCursor);
   setFixedSize(shell_metrics::kFabSize, shell_metrics::kFabSize);
   setIcon(QIcon(iconPixmap(AppIcon::assistant, int(tokens().sizeMd), currentTheme().scheme.onPrimary, devicePixelRatioF())));

@@ -1,5 +1,6 @@
 #include "features/auth/data/services/oauth_browser.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 
 namespace sarvel {
@@ -8,7 +9,11 @@ SystemOAuthBrowser::SystemOAuthBrowser() {
   QDesktopServices::setUrlHandler(QString::fromLatin1(kAuthCallbackScheme), this, "handleUrl");
 }
 
-SystemOAuthBrowser::~SystemOAuthBrowser() { QDesktopServices::unsetUrlHandler(QString::fromLatin1(kAuthCallbackScheme)); }
+SystemOAuthBrowser::~SystemOAuthBrowser() {
+  // The handler table goes with Qt's globals; after the application object is
+  // gone there is nothing left to unhook from.
+  if (QCoreApplication::instance()) QDesktopServices::unsetUrlHandler(QString::fromLatin1(kAuthCallbackScheme));
+}
 
 bool SystemOAuthBrowser::open(const QUrl &url) { return QDesktopServices::openUrl(url); }
 

@@ -9,9 +9,18 @@
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/auth/presentation/widgets/auth_metrics.h"
 #include "features/auth/presentation/widgets/auth_ui.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 namespace m = auth_metrics;
+
+namespace {
+// The dialog speaks the interface language; Polish is its own text.
+QString tr4(const char *pl, const char *en, const char *fr, const char *it) {
+  return pickText(QString::fromUtf8(pl), QString::fromUtf8(en), QString::fromUtf8(fr), QString::fromUtf8(it));
+}
+QString closeText() { return tr4("Zamknij", "Close", "Fermer", "Chiudi"); }
+}  // namespace
 
 ForgotPasswordDialog::Parts ForgotPasswordDialog::makeParts() {
   const AppTheme &t = currentTheme();
@@ -24,7 +33,7 @@ ForgotPasswordDialog::Parts ForgotPasswordDialog::makeParts() {
   auto *col = new QVBoxLayout(p.form);
   col->setContentsMargins(0, 0, 0, 0);
   col->setSpacing(m::kFieldGap);
-  col->addWidget(makeText(QStringLiteral("Adres e-mail"), t.labelLarge, t.fieldLabel, p.form,
+  col->addWidget(makeText(tr4("Adres e-mail", "E-mail address", "Adresse e-mail", "Indirizzo e-mail"), t.labelLarge, t.fieldLabel, p.form,
                           QStringLiteral("forgotPasswordEmailLabel")));
   p.email = new QLineEdit(p.form);
   p.email->setObjectName(QStringLiteral("forgotPasswordEmail"));
@@ -34,17 +43,22 @@ ForgotPasswordDialog::Parts ForgotPasswordDialog::makeParts() {
   p.error->hide();
   col->addWidget(p.error);
   body->addWidget(p.form);
-  p.confirmation = makeText(QStringLiteral("Instrukcje resetowania hasła zostały wysłane na podany email."),
+  p.confirmation = makeText(tr4("Instrukcje resetowania hasła zostały wysłane na podany email.",
+                                "Password reset instructions have been sent to the e-mail address given.",
+                                "Les instructions de réinitialisation du mot de passe ont été envoyées à l'adresse indiquée.",
+                                "Le istruzioni per reimpostare la password sono state inviate all'indirizzo indicato."),
                             t.bodyLarge, t.scheme.onSurface, content, QStringLiteral("forgotPasswordSent"));
   p.confirmation->hide();
   body->addWidget(p.confirmation);
 
-  p.close = makeButton(QStringLiteral("Zamknij"), ButtonLook::text, nullptr, QStringLiteral("forgotPasswordClose"),
+  p.close = makeButton(closeText(), ButtonLook::text, nullptr, QStringLiteral("forgotPasswordClose"),
                        AppIcon::close);
-  p.send = makeButton(QStringLiteral("Wyślij"), ButtonLook::filled, nullptr, QStringLiteral("forgotPasswordSend"),
+  p.send = makeButton(tr4("Wyślij", "Send", "Envoyer", "Invia"), ButtonLook::filled, nullptr, QStringLiteral("forgotPasswordSend"),
                       WidgetIcon::send);
-  p.params.title = QStringLiteral("Resetuj hasło");
-  p.params.subtitle = QStringLiteral("Wprowadź adres e-mail przypisany do Twojej parafii");
+  p.params.title = tr4("Resetuj hasło", "Reset password", "Réinitialiser le mot de passe", "Reimposta la password");
+  p.params.subtitle = tr4("Wprowadź adres e-mail przypisany do Twojej parafii", "Enter the e-mail address of your parish",
+                          "Saisissez l'adresse e-mail de votre paroisse",
+                          "Inserisci l'indirizzo e-mail della tua parrocchia");
   p.params.leading = makeIconLabel(WidgetIcon::lockReset, m::kIconMedium + 6, t.scheme.primary, nullptr);
   p.params.content = content;
   p.params.actions = std::vector<QWidget *>{p.close, p.send};
@@ -71,13 +85,18 @@ ForgotPasswordDialog::ForgotPasswordDialog(platform::state::ProviderContainer &c
   });
   connect(send_, &QPushButton::clicked, this, &ForgotPasswordDialog::send);
   connect(email_, &QLineEdit::returnPressed, this, &ForgotPasswordDialog::send);
+  // The message goes once the address is corrected.
+  connect(email_, &QLineEdit::textChanged, this, [this](const QString &text) {
+    if (!error_->isHidden() && text.contains(u'@')) error_->hide();
+  });
 }
 
 void ForgotPasswordDialog::send() {
   if (sent_) return;
   const QString text = email_->text();
   if (!text.contains(u'@')) {
-    error_->setText(QStringLiteral("Podaj prawidłowy email"));
+    error_->setText(tr4("Podaj prawidłowy email", "Enter a valid e-mail address", "Saisissez une adresse e-mail valide",
+                        "Inserisci un indirizzo e-mail valido"));
     error_->show();
     return;
   }
@@ -93,7 +112,7 @@ void ForgotPasswordDialog::send() {
 
 void ForgotPasswordDialog::restyleClose() {
   // After sending, closing is the primary action.
-  auto *primary = makeButton(QStringLiteral("Zamknij"), ButtonLook::filled, this, QString(), AppIcon::close);
+  auto *primary = makeButton(closeText(), ButtonLook::filled, this, QString(), AppIcon::close);
   close_->setStyleSheet(primary->styleSheet());
   close_->setIcon(primary->icon());
   close_->setProperty("primary", true);

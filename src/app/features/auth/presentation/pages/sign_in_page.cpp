@@ -2,12 +2,14 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "core/startup/error_handlers.h"
+#include "core/theme/theme_providers.h"
 #include "core/ui/router/app_router.h"
 #include "core/validation/input_validator.h"
 #include "features/auth/presentation/pages/forgot_password_dialog.h"
@@ -19,11 +21,27 @@
 #include "features/auth/presentation/widgets/auth_text_field.h"
 #include "features/auth/presentation/widgets/auth_ui.h"
 #include "features/auth/presentation/widgets/login_logo.h"
+#include "features/security/data/biometric_auth_service.h"
+#include "l10n/generated/app_localizations.h"
+#include "platform/system/local_authentication.h"
 
 namespace sarvel {
 namespace m = auth_metrics;
 
 namespace {
+
+// The page speaks the interface language; Polish is its own text.
+QString tr4(const char *pl, const char *en, const char *fr, const char *it) {
+  return pickText(QString::fromUtf8(pl), QString::fromUtf8(en), QString::fromUtf8(fr), QString::fromUtf8(it));
+}
+
+// Messages of the shared validators come in Polish.
+QString localizedValidatorMessage(const QString &message) {
+  if (message == QStringLiteral("Nieprawidłowy format numeru telefonu"))
+    return tr4("Nieprawidłowy format numeru telefonu", "Invalid phone number format",
+               "Format de numéro de téléphone invalide", "Formato del numero di telefono non valido");
+  return message;
+}
 
 QWidget *dividerWithText(const QString &text, QWidget *parent) {
   const AppTheme &t = currentTheme();
@@ -65,17 +83,18 @@ SignInPage::SignInPage(platform::state::ProviderContainer &container, QWidget *p
   auto *col = static_cast<QVBoxLayout *>(card->layout());
   col->setSpacing(10);
   col->addWidget(new LoginLogo(card), 0, Qt::AlignHCenter);
-  auto *title = makeText(QStringLiteral("Witaj ponownie!"), t.headlineSmall, t.scheme.onSurface, card,
+  auto *title = makeText(tr4("Witaj ponownie!", "Welcome back!", "Bon retour !", "Bentornato!"), t.headlineSmall, t.scheme.onSurface, card,
                          QStringLiteral("signInTitle"), 700);
   title->setAlignment(Qt::AlignHCenter);
   col->addWidget(title);
-  auto *subtitle = makeText(QStringLiteral("Zaloguj się do swojego konta"), t.bodyMedium, t.scheme.onSurfaceVariant,
+  auto *subtitle = makeText(tr4("Zaloguj się do swojego konta", "Sign in to your account", "Connectez-vous à votre compte", "Accedi al tuo account"), t.bodyMedium, t.scheme.onSurfaceVariant,
                             card, QStringLiteral("signInSubtitle"));
   subtitle->setAlignment(Qt::AlignHCenter);
   col->addWidget(subtitle);
 
   AuthTextField::Options idOptions;
-  idOptions.label = QStringLiteral("Email lub numer telefonu");
+  idOptions.label = tr4("Email lub numer telefonu", "E-mail or phone number", "E-mail ou numéro de téléphone",
+                        "E-mail o numero di telefono");
   idOptions.hint = QStringLiteral("kancelaria@parafia.pl");
   idOptions.keyboard = AuthKeyboard::email;
   idOptions.autofillHints = QStringList{QStringLiteral("email"), QStringLiteral("telephoneNumber")};
@@ -85,13 +104,17 @@ SignInPage::SignInPage(platform::state::ProviderContainer &container, QWidget *p
   col->addWidget(identifier_);
 
   AuthTextField::Options pwOptions;
-  pwOptions.label = QStringLiteral("Hasło");
-  pwOptions.hint = QStringLiteral("Hasło");
+  pwOptions.label = tr4("Hasło", "Password", "Mot de passe", "Password");
+  pwOptions.hint = pwOptions.label;
   pwOptions.obscured = true;
   pwOptions.inputAction = InputAction::done;
   pwOptions.validator = [](const QString &text) -> std::optional<QString> {
-    if (text.isEmpty()) return QStringLiteral("Proszę wprowadzić hasło");
-    if (text.size() < 6) return QStringLiteral("Hasło musi mieć co najmniej 6 znaków");
+    if (text.isEmpty())
+      return tr4("Proszę wprowadzić hasło", "Please enter your password", "Veuillez saisir votre mot de passe",
+                 "Inserisci la password");
+    if (text.size() < 6)
+      return tr4("Hasło musi mieć co najmniej 6 znaków", "The password must have at least 6 characters",
+                 "Le mot de passe doit comporter au moins 6 caractères", "La password deve avere almeno 6 caratteri");
     return std::nullopt;
   };
   password_ = new AuthTextField(QStringLiteral("signInPassword"), pwOptions, card);
@@ -115,25 +138,29 @@ SignInPage::SignInPage(platform::state::ProviderContainer &container, QWidget *p
   });
   col->addWidget(password_);
 
-  auto *forgot = makeButton(QStringLiteral("Nie pamiętasz hasła?"), ButtonLook::text, card,
+  auto *forgot = makeButton(tr4("Nie pamiętasz hasła?", "Forgot your password?", "Mot de passe oublié ?", "Password dimenticata?"), ButtonLook::text, card,
                             QStringLiteral("signInForgotPassword"));
   connect(forgot, &QPushButton::clicked, this, &SignInPage::showForgotPassword);
   col->addWidget(forgot, 0, Qt::AlignRight);
 
-  submit_ = new AuthButton(QStringLiteral("signInButton"), QStringLiteral("Zaloguj się"), card);
+  submit_ = new AuthButton(QStringLiteral("signInButton"),
+                           tr4("Zaloguj się", "Sign in", "Se connecter", "Accedi"), card);
   connect(submit_, &QPushButton::clicked, this, [this] { ErrorHandlers::runDetached(signIn()); });
   col->addWidget(submit_);
-  col->addWidget(dividerWithText(QStringLiteral("LUB ZALOGUJ SIĘ PRZEZ"), card));
+  col->addWidget(dividerWithText(tr4("LUB ZALOGUJ SIĘ PRZEZ", "OR SIGN IN WITH", "OU CONNECTEZ-VOUS AVEC", "O ACCEDI CON"), card));
 
   auto *alternatives = new QHBoxLayout;
   alternatives->setSpacing(12);
   google_ = makeButton(QStringLiteral("G  Google"), ButtonLook::outlined, card, QStringLiteral("signInGoogle"));
-  biometric_ = makeButton(QStringLiteral("Biometria"), ButtonLook::outlined, card, QStringLiteral("signInBiometric"),
+  biometric_ = makeButton(tr4("Biometria", "Biometrics", "Biométrie", "Biometria"), ButtonLook::outlined, card, QStringLiteral("signInBiometric"),
                           WidgetIcon::fingerprint);
   google_->setMinimumHeight(m::kMinButtonHeight);
   biometric_->setMinimumHeight(m::kMinButtonHeight);
   alternatives->addWidget(google_, 1);
   alternatives->addWidget(biometric_, 1);
+  // Shown only where the device has a biometric check (none on Linux desktops).
+  biometric_->hide();
+  ErrorHandlers::runDetached(showBiometricWhenSupported());
   col->addLayout(alternatives);
   platform::state::ProviderContainer *c = &container_;
   connect(google_, &QPushButton::clicked, this,
@@ -144,7 +171,8 @@ SignInPage::SignInPage(platform::state::ProviderContainer &container, QWidget *p
         c->notifier(authNotifierProvider).signInWithBiometrics(identifier_->text(), password_->text()));
   });
 
-  auto *register_ = makeButton(QStringLiteral("Nie masz konta parafii? Zarejestruj się"), ButtonLook::text, card,
+  auto *register_ = makeButton(tr4("Nie masz konta parafii? Zarejestruj się", "No parish account? Sign up",
+                                   "Pas de compte ? Inscrivez-vous", "Nessun account? Registrati"), ButtonLook::text, card,
                                QStringLiteral("signInRegisterLink"));
   connect(register_, &QPushButton::clicked, this, [c] { c->read(routerProvider)->goNamed(QStringLiteral("register")); });
   col->addWidget(register_, 0, Qt::AlignHCenter);
@@ -173,13 +201,51 @@ SignInPage::SignInPage(platform::state::ProviderContainer &container, QWidget *p
 
 SignInPage::~SignInPage() { ref_.unwatchAll(); }
 
+QCoro::Task<> SignInPage::showBiometricWhenSupported() {
+  const std::shared_ptr<platform::system::LocalAuthentication> device = container_.read(localAuthenticationProvider);
+  QPointer<QPushButton> button = biometric_;
+  if (!device) co_return;
+  auto asking = device->isDeviceSupported();
+  const bool supported = co_await asking;
+  if (button) button->setVisible(supported);
+}
+
 void SignInPage::resizeEvent(QResizeEvent *event) {
   QWidget::resizeEvent(event);
   background_->setGeometry(rect());
   card_->setFixedWidth(fittedCardWidth(width(), m::kSignInCardMax));
 }
 
+void SignInPage::applyTexts() {
+  // The interface language may come after the page was built (a stored choice
+  // read later than the first screen), so the texts follow it.
+  auto set = [this](const char *name, const QString &text) {
+    if (auto *w = findChild<QLabel *>(QLatin1String(name))) w->setText(text);
+    else if (auto *b = findChild<QPushButton *>(QLatin1String(name))) b->setText(text);
+  };
+  set("signInTitle", tr4("Witaj ponownie!", "Welcome back!", "Bon retour !", "Bentornato!"));
+  set("signInSubtitle", tr4("Zaloguj się do swojego konta", "Sign in to your account", "Connectez-vous à votre compte",
+                            "Accedi al tuo account"));
+  const QString idLabel = tr4("Email lub numer telefonu", "E-mail or phone number", "E-mail ou numéro de téléphone",
+                              "E-mail o numero di telefono");
+  set("signInIdentifierLabel", idLabel);
+  identifier_->edit()->setAccessibleName(idLabel);
+  const QString pwLabel = tr4("Hasło", "Password", "Mot de passe", "Password");
+  set("signInPasswordLabel", pwLabel);
+  password_->edit()->setAccessibleName(pwLabel);
+  password_->edit()->setPlaceholderText(pwLabel);
+  set("signInForgotPassword", tr4("Nie pamiętasz hasła?", "Forgot your password?", "Mot de passe oublié ?",
+                                  "Password dimenticata?"));
+  submit_->setLabel(tr4("Zaloguj się", "Sign in", "Se connecter", "Accedi"));
+  set("signInDividerText", tr4("LUB ZALOGUJ SIĘ PRZEZ", "OR SIGN IN WITH", "OU CONNECTEZ-VOUS AVEC", "O ACCEDI CON"));
+  biometric_->setText(tr4("Biometria", "Biometrics", "Biométrie", "Biometria"));
+  set("signInRegisterLink", tr4("Nie masz konta parafii? Zarejestruj się", "No parish account? Sign up",
+                                "Pas de compte ? Inscrivez-vous", "Nessun account? Registrati"));
+}
+
 void SignInPage::refresh() {
+  ref_.watch(appliedAppearanceProvider);
+  applyTexts();
   const AuthState state = ref_.watch(authNotifierProvider);
   const bool loading = state.isLoading();
   submit_->setLoading(loading);
@@ -191,7 +257,9 @@ void SignInPage::refresh() {
 }
 
 std::optional<QString> SignInPage::validateIdentifier(const QString &text) {
-  if (text.trimmed().isEmpty()) return QStringLiteral("Podaj email lub numer telefonu");
+  if (text.trimmed().isEmpty())
+    return tr4("Podaj email lub numer telefonu", "Enter an e-mail or phone number",
+               "Saisissez un e-mail ou un numéro de téléphone", "Inserisci un'e-mail o un numero di telefono");
   const QString trimmed = text.trimmed();
   const auto email = InputValidator::validateEmail(trimmed);
   if (email.isSuccess()) {
@@ -201,7 +269,7 @@ std::optional<QString> SignInPage::validateIdentifier(const QString &text) {
   const auto phone = InputValidator::validatePhoneNumber(trimmed);
   if (phone.isFailure()) {
     normalizedIdentifier_.reset();
-    return phone.failure().message();
+    return localizedValidatorMessage(phone.failure().message());
   }
   normalizedIdentifier_ = phone.value();
   return std::nullopt;

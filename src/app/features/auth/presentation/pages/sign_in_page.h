@@ -34,6 +34,8 @@ class SignInPage : public QWidget {
  private:
   std::optional<QString> validateIdentifier(const QString &text);
   QCoro::Task<> signIn();
+  QCoro::Task<> showBiometricWhenSupported();
+  void applyTexts();
   void showForgotPassword();
   void refresh();
 

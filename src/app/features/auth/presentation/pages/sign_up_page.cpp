@@ -248,11 +248,16 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
                               requirements, QStringLiteral("signUpPasswordRulesHeading"), 700),
                      1);
   reqCol->addLayout(reqHead);
-  for (const char *line : {"✓ Minimum 8 znaków", "✓ Wielka i mała litera (A-Z, a-z)", "✓ Przynajmniej 1 cyfra (0-9)"}) {
+  for (int i = 0; i < 3; ++i) {
     auto *r = new QHBoxLayout;
-    r->addWidget(makeIconLabel(WidgetIcon::checkCircleOutline, m::kIconSmall - 4, t.scheme.onSurfaceVariant, requirements));
-    r->addWidget(makeText(QString::fromUtf8(line), t.bodySmall, t.scheme.onSurfaceVariant, requirements), 1);
+    auto *icon = makeIconLabel(WidgetIcon::checkCircleOutline, m::kIconSmall - 4, t.scheme.onSurfaceVariant, requirements);
+    auto *text = makeText(QString(), t.bodySmall, t.scheme.onSurfaceVariant, requirements,
+                          QStringLiteral("signUpPasswordRule%1").arg(i));
+    r->addWidget(icon);
+    r->addWidget(text, 1);
     reqCol->addLayout(r);
+    ruleIcons_ << icon;
+    ruleTexts_ << text;
   }
 
   col->addWidget(email_);
@@ -284,6 +289,8 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
   eye(confirmation_, &confirmationHidden_, QStringLiteral("signUpConfirmPasswordEye"));
   for (AuthTextField *f : {email_, repeatEmail_, password_, confirmation_})
     connect(f->edit(), &QLineEdit::textChanged, this, &SignUpPage::handleMatchValidation);
+  connect(password_->edit(), &QLineEdit::textChanged, this, &SignUpPage::updatePasswordRules);
+  updatePasswordRules();
 
   // 5. Consent, submit, Google, sign-in link.
   auto *consent = new QHBoxLayout;
@@ -371,6 +378,25 @@ void SignUpPage::onAuthChanged(const AuthState &state) {
   if (!state.hasError() || state.isLoading()) return;
   SarvelToast::show(this, QStringLiteral("Błąd rejestracji\n") + authErrorText(state), SarvelToastType::error,
                     std::nullopt, {}, m::kErrorSnackMs);
+}
+
+void SignUpPage::updatePasswordRules() {
+  // A rule shows as met only once the typed password meets it.
+  static const QRegularExpression upper(QStringLiteral("[A-Z]")), lower(QStringLiteral("[a-z]")),
+      digit(QStringLiteral("[0-9]"));
+  const QString text = password_->text();
+  const bool met[] = {text.size() >= 8, upper.match(text).hasMatch() && lower.match(text).hasMatch(),
+                      digit.match(text).hasMatch()};
+  const char *lines[] = {"Minimum 8 znaków", "Wielka i mała litera (A-Z, a-z)", "Przynajmniej 1 cyfra (0-9)"};
+  const AppTheme &t = currentTheme();
+  for (int i = 0; i < 3 && i < ruleTexts_.size(); ++i) {
+    const QColor color = met[i] ? m::kSuccess : t.scheme.onSurfaceVariant;
+    ruleTexts_[i]->setText((met[i] ? QStringLiteral("✓ ") : QStringLiteral("• ")) + QString::fromUtf8(lines[i]));
+    ruleTexts_[i]->setProperty("met", met[i]);
+    ruleTexts_[i]->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(cssColor(color)));
+    ruleIcons_[i]->setPixmap(UiIcon(met[i] ? WidgetIcon::checkCircle : WidgetIcon::checkCircleOutline)
+                                 .pixmap(m::kIconSmall - 4, color, devicePixelRatioF()));
+  }
 }
 
 void SignUpPage::handleMatchValidation() {

@@ -48,6 +48,8 @@ class SignUpPage : public QWidget {
                           AuthTextField::FieldValidator validator, bool obscured = false);
   void handleMatchValidation();
   void updateMatchDecorations();
+  // Marks the password rules that the typed password meets.
+  void updatePasswordRules();
   void onSearchChanged(const QString &text);
   void fillParishFromDirectory(const ParishDirectoryEntry &entry);
   void onPostalCodeChanged(const QString &text);
@@ -78,6 +80,7 @@ class SignUpPage : public QWidget {
                 *bank_ = nullptr, *email_ = nullptr, *repeatEmail_ = nullptr, *phone_ = nullptr,
                 *password_ = nullptr, *confirmation_ = nullptr;
   QList<AuthTextField *> fields_;  // top to bottom, the order of validation
+  QList<QLabel *> ruleIcons_, ruleTexts_;
   FadingNote *emailNote_ = nullptr;
   FadingNote *passwordNote_ = nullptr;
   QCheckBox *terms_ = nullptr;

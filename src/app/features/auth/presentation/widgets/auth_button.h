@@ -12,6 +12,11 @@ class ProgressRing;
 class AuthButton : public QPushButton {
   Q_OBJECT
  public:
+  // The text shown when not loading.
+  void setLabel(const QString &label) {
+    label_ = label;
+    if (!loading_) setText(label);
+  }
   AuthButton(const QString &name, const QString &label, QWidget *parent = nullptr);
   void setLoading(bool loading);
   bool isLoading() const { return loading_; }

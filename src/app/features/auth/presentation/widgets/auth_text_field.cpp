@@ -54,6 +54,8 @@ AuthTextField::AuthTextField(const QString &name, Options options, QWidget *pare
 
   connect(edit_, &QLineEdit::textChanged, this, [this](const QString &t) {
     if (options_.onChanged) options_.onChanged(t);
+    // A shown message follows the corrections, so it does not outlive its cause.
+    if (!error_->isHidden()) validate();
   });
   connect(edit_, &QLineEdit::returnPressed, this, [this] {
     if (inputAction() == InputAction::done) {

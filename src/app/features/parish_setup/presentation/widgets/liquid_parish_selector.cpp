@@ -4,6 +4,7 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_providers.h"
 #include "core/ui/app_icons.h"
+#include "core/ui/shell_hooks.h"
 #include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
@@ -21,6 +22,11 @@ LiquidParishSelector::LiquidParishSelector(platform::state::ProviderContainer &c
   setObjectName(QStringLiteral("liquidParishSelector"));
   setProperty("role", QStringLiteral("parishChip"));
   setCursor(Qt::PointingHandCursor);
+  connect(this, &QPushButton::clicked, this, [this] {
+    if (const auto &open = shellHooks().showParishSwitchDialog) open(this);
+  });
+  // A chip whose tap would do nothing is not shown.
+  if (!shellHooks().showParishSwitchDialog) hide();
   refresh();
 }
 
