@@ -56,10 +56,19 @@ int Connection::authorizer(void *self, int action, const char *a, const char *b,
   switch (action) {
     case SQLITE_DELETE:
       // Ignoring the action keeps the delete but turns off the truncate
-      // shortcut, so the update hook sees every row of "DELETE FROM t".
+      // shortcut, so the update hook sees every row of "DELETE FROM t". A
+      // DROP TABLE asks the same, and ignoring it there would skip the drop.
+      if (c->dropping_) {
+        c->dropping_ = false;
+        break;
+      }
       if (a && std::strncmp(a, "sqlite_", 7) != 0) return SQLITE_IGNORE;
       break;
     case SQLITE_DROP_TABLE:
+    case SQLITE_DROP_TEMP_TABLE:
+      c->dropping_ = true;
+      if (c->ddlSink_ && a && std::strncmp(a, "sqlite_", 7) != 0) c->ddlSink_->emplace_back(a);
+      break;
     case SQLITE_CREATE_TABLE:
       if (c->ddlSink_ && a && std::strncmp(a, "sqlite_", 7) != 0) c->ddlSink_->emplace_back(a);
       break;
@@ -86,6 +95,7 @@ Connection::Cached &Connection::prepare(const QString &sql) {
   }
   Cached entry;
   ddlSink_ = &entry.ddlTables;
+  dropping_ = false;
   const QByteArray utf8 = sql.toUtf8();
   const int rc = sqlite3_prepare_v3(db_, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT,
                                     &entry.stmt, nullptr);

@@ -65,6 +65,7 @@ class Connection {
   QHash<QString, Cached> cache_;
   std::vector<std::string> pending_;
   std::vector<std::string> *ddlSink_ = nullptr;
+  bool dropping_ = false;  // the statement being prepared drops a table
 };
 
 }  // namespace sarvel::platform::sql

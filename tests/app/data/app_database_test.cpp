@@ -146,9 +146,12 @@ TEST_F(AppDatabaseTest, OpenDispatchByVersion) {
     EXPECT_THROW(await(db->customSelect(QString("SELECT 1"))), sql::DatabaseError);
     await(db->close());
   }
+  // Without a replacement the real upgrade runs from the kept version.
   local::AppDatabase::setUpgradeStep({});
+  sarvel::test::LogCapture log;
   auto db = local::openAppDatabase(QString("guest"));
   EXPECT_EQ(userVersion(*db), 60);
+  EXPECT_EQ(log.lines().value(0), QString("DATABASE MIGRATION: Upgrading from v45 to v60"));
 }
 
 TEST_F(AppDatabaseTest, TablesByNameAndOrder) {

@@ -3,6 +3,7 @@
 #include <QMutex>
 
 #include "data/local/database_folders.h"
+#include "data/local/schema_upgrade.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/sql_error.h"
 #include "platform/sql/table_info.h"
@@ -32,6 +33,7 @@ AppDatabase::AppDatabase(const QString &scope)
               step = upgradeStep();
             }
             if (step) step(c, from, to);
+            else runSchemaUpgrade(c, from, to);
           },
           &AppDatabase::runOpenTimeSteps,
       }),

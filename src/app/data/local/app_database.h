@@ -31,8 +31,8 @@ class AppDatabase : public AppDatabaseTables {
   static const QStringList &creationIndexStatements();
   static const QStringList &openTimeStatements();
 
-  // The upgrade of older files (from, to); none is installed by default, so
-  // such a file only gets the open-time steps and the version stamp.
+  // The upgrade of older files (from, to) is runSchemaUpgrade; tests may put
+  // another step in its place (an empty one restores it).
   using UpgradeStep = std::function<void(platform::sql::Connection &, int from, int to)>;
   static void setUpgradeStep(UpgradeStep step);
 

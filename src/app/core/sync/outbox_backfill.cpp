@@ -1,0 +1,256 @@
+#include "core/sync/outbox_backfill.h"
+
+#include <QUuid>
+#include <QSet>
+#include <functional>
+#include <vector>
+
+#include "core/sync/outbox_table.h"
+#include "data/local/app_database.h"
+#include "data/local/tables/all_tables.h"
+#include "platform/sql/connection.h"
+#include "platform/system/log.h"
+#include "platform/system/time_source.h"
+
+namespace sarvel {
+
+namespace local = data::local;
+namespace sql = platform::sql;
+
+namespace {
+
+using RowLoader = std::function<std::vector<std::pair<QString, Json>>(sql::Connection &)>;
+
+// Every column the current definition names is asked for by name, so a file
+// that lacks one fails here like an unreadable row.
+template <typename T>
+RowLoader loaderOf() {
+  return [](sql::Connection &c) {
+    const auto &info = T::schema();
+    QStringList columns;
+    // Bare names: a double-quoted name that the table lacks would be read
+    // as a text literal instead of failing.
+    for (const auto &column : info.columns()) columns.append(column.sqlName);
+    const QString statement = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+                              info.sqlName() + QStringLiteral(" WHERE is_synced = 0");
+    const auto rows = T::mapAll(c.select(statement), info);
+    std::vector<std::pair<QString, Json>> out;
+    out.reserve(rows.size());
+    for (const auto &row : rows) {
+      Json serialised = row.toJson();
+      serialised.erase("rowid");
+      serialised["id"] = row.id.toStdString();
+      out.emplace_back(row.id, std::move(serialised));
+    }
+    return out;
+  };
+}
+
+struct BackfillTable {
+  QString name;
+  RowLoader load;
+  bool engineOnly = false;
+};
+
+const std::vector<BackfillTable> &tables() {
+  static const std::vector<BackfillTable> list = {
+      {QStringLiteral("baptisms"), loaderOf<local::BaptismsTable>()},
+      {QStringLiteral("confirmations"), loaderOf<local::ConfirmationsTable>()},
+      {QStringLiteral("first_communions"), loaderOf<local::FirstCommunionsTable>(), true},
+      {QStringLiteral("marriages"), loaderOf<local::MarriagesTable>()},
+      {QStringLiteral("funerals"), loaderOf<local::FuneralsTable>()},
+      {QStringLiteral("intentions"), loaderOf<local::IntentionsTable>()},
+      {QStringLiteral("masses"), loaderOf<local::MassesTable>()},
+      {QStringLiteral("priests"), loaderOf<local::PriestsTable>()},
+      {QStringLiteral("families"), loaderOf<local::FamiliesTable>()},
+      {QStringLiteral("family_members"), loaderOf<local::FamilyMembersTable>()},
+      {QStringLiteral("parish_configurations"), loaderOf<local::ParishConfigurationsTable>()},
+      {QStringLiteral("intention_types"), loaderOf<local::IntentionTypesTable>()},
+      {QStringLiteral("offerings"), loaderOf<local::OfferingsTable>()},
+      {QStringLiteral("offering_categories"), loaderOf<local::OfferingCategoriesTable>()},
+      {QStringLiteral("mass_schedules"), loaderOf<local::MassSchedulesTable>()},
+      {QStringLiteral("family_card_versions"), loaderOf<local::FamilyCardVersionsTable>()},
+      {QStringLiteral("family_card_people"), loaderOf<local::FamilyCardPeopleTable>()},
+      {QStringLiteral("family_card_couples"), loaderOf<local::FamilyCardCouplesTable>()},
+      {QStringLiteral("family_card_children"), loaderOf<local::FamilyCardChildrenTable>()},
+      {QStringLiteral("family_card_other_residents"), loaderOf<local::FamilyCardOtherResidentsTable>()},
+      {QStringLiteral("family_roles"), loaderOf<local::FamilyRolesTable>()},
+      {QStringLiteral("family_audit_logs"), loaderOf<local::FamilyAuditLogsTable>()},
+      {QStringLiteral("fundraising_campaigns"), loaderOf<local::FundraisingCampaignsTable>()},
+      {QStringLiteral("newsletter_campaigns"), loaderOf<local::NewsletterCampaignsTable>()},
+  };
+  return list;
+}
+
+bool hasEntry(sql::Connection &c, const QString &table, const QString &recordId) {
+  const auto r = c.select(QStringLiteral("SELECT 1 FROM sync_outbox WHERE table_name = ? AND record_id = ? AND status IN "
+                                         "('queued', 'error', 'sent') LIMIT 1"),
+                          {sql::SqlValue(table), sql::SqlValue(recordId)});
+  return !r.empty();
+}
+
+QString queuedAtText(const QDateTime &now) { return now.toUTC().toString(Qt::ISODateWithMs); }
+
+void addQueueKeys(Json &payload, const QString &requestId, const QDateTime &now) {
+  payload["_op"] = "upsert";
+  payload["_req_id"] = requestId.toStdString();
+  payload["_backfilled"] = true;
+  payload["_queued_at"] = queuedAtText(now).toStdString();
+}
+
+const QString kInsertEntry = QStringLiteral(
+    "INSERT INTO sync_outbox (id, table_name, record_id, payload_json, request_id, status, priority, created_at) "
+    "VALUES (?, ?, ?, ?, ?, 'queued', ?, ?)");
+
+std::vector<sql::SqlValue> entryValues(const QString &requestId, const QString &table, const QString &recordId,
+                                       const Json &payload, const QDateTime &now) {
+  return {sql::SqlValue(requestId), sql::SqlValue(table), sql::SqlValue(recordId),
+          sql::SqlValue(QString::fromStdString(payload.dump())), sql::SqlValue(requestId),
+          sql::SqlValue(qint64(OutboxTable::priorityOf(table))), sql::SqlValue(qint64(now.toSecsSinceEpoch()))};
+}
+
+bool blankParish(const Json &payload) {
+  const auto it = payload.find("parish_id");
+  if (it == payload.end() || it->is_null()) return true;
+  if (!it->is_string()) return false;
+  const QString text = QString::fromStdString(it->get<std::string>()).trimmed();
+  return text.isEmpty() || text == QLatin1String("default") || text == QLatin1String("local");
+}
+
+// One table of the engine's back-fill, as one job on the worker.
+qint64 engineTableStep(sql::Connection &c, const BackfillTable &table, const EnginePayloadPreparation &prepare,
+                       const QString &parishId) {
+  const auto rows = table.load(c);
+  if (rows.empty()) return 0;
+  QSet<QString> queued;
+  const auto pending = c.select(QStringLiteral("SELECT record_id FROM sync_outbox WHERE table_name = ? AND status = 'queued'"),
+                                {sql::SqlValue(table.name)});
+  for (int i = 0; i < pending.rowCount(); ++i) queued.insert(pending.row(i).at(0).text());
+  std::vector<QString> ids;
+  for (const auto &row : rows)
+    if (!row.first.isEmpty()) ids.push_back(row.first);
+  constexpr std::size_t chunk = 500;
+  for (std::size_t start = 0; start < ids.size(); start += chunk) {
+    const std::size_t end = std::min(ids.size(), start + chunk);
+    QStringList marks;
+    std::vector<sql::SqlValue> args{sql::SqlValue(table.name)};
+    for (std::size_t i = start; i < end; ++i) {
+      marks.append(QStringLiteral("?"));
+      args.emplace_back(ids[i]);
+    }
+    c.execute(QStringLiteral("DELETE FROM sync_outbox WHERE table_name = ? AND status = 'error' AND record_id IN (") +
+                  marks.join(QStringLiteral(", ")) + QLatin1Char(')'),
+              args);
+  }
+  std::vector<std::vector<sql::SqlValue>> entries;
+  for (const auto &[recordId, serialised] : rows) {
+    if (recordId.isEmpty() || queued.contains(recordId)) continue;
+    Json payload = prepare ? prepare(mapKeysToSnakeCase(serialised)) : mapKeysToSnakeCase(serialised);
+    if (!parishId.isEmpty() && blankParish(payload)) payload["parish_id"] = parishId.toStdString();
+    const QString requestId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QDateTime now = platform::system::nowUtc();
+    addQueueKeys(payload, requestId, now);
+    entries.push_back(entryValues(requestId, table.name, recordId, payload, now));
+  }
+  if (entries.empty()) return 0;
+  c.execute(QStringLiteral("BEGIN;"));
+  try {
+    for (const auto &values : entries) c.execute(kInsertEntry, values);
+    c.execute(QStringLiteral("COMMIT;"));
+  } catch (...) {
+    if (c.inTransaction()) c.execute(QStringLiteral("ROLLBACK;"));
+    throw;
+  }
+  return qint64(entries.size());
+}
+
+}  // namespace
+
+const QStringList &outboxBackfillTables() {
+  static const QStringList names = [] {
+    QStringList out;
+    for (const auto &t : tables())
+      if (!t.engineOnly) out.append(t.name);
+    return out;
+  }();
+  return names;
+}
+
+const QStringList &engineBackfillTables() {
+  static const QStringList names = [] {
+    QStringList out;
+    for (const auto &t : tables()) out.append(t.name);
+    return out;
+  }();
+  return names;
+}
+
+QCoro::Task<qint64> backfillOutboxForEngine(std::shared_ptr<local::AppDatabase> database, QString currentParishId,
+                                            EnginePayloadPreparation prepare) {
+  auto clearing = database->customStatement(QStringLiteral("DELETE FROM sync_outbox WHERE status = 'sent'"));
+  try {
+    co_await clearing;
+  } catch (...) {
+    // Sent entries that stay are swept later.
+  }
+  qint64 added = 0;
+  for (const auto &table : tables()) {
+    const BackfillTable *entry = &table;
+    auto step = database->run<qint64>([entry, prepare, currentParishId](sql::Connection &c) {
+      return engineTableStep(c, *entry, prepare, currentParishId);
+    });
+    added += co_await step;
+  }
+  if (added > 0)
+    platform::system::printLine(QStringLiteral("{\"sync\":\"backfill_done\",\"count\":") + QString::number(added) +
+                                QLatin1Char('}'));
+  co_return added;
+}
+
+QString camelToSnake(const QString &key) {
+  if (key.startsWith(QLatin1Char('_')) || key.contains(QLatin1Char('_')) || key == key.toLower() || key == key.toUpper())
+    return key;
+  QString out;
+  out.reserve(key.size() + 4);
+  for (int i = 0; i < key.size(); ++i) {
+    const QChar ch = key.at(i);
+    const bool upper = ch == ch.toUpper() && ch != ch.toLower();
+    if (upper && i > 0) out += QLatin1Char('_');
+    out += ch.toLower();
+  }
+  return out;
+}
+
+Json mapKeysToSnakeCase(const Json &row) {
+  Json out = Json::object();
+  for (auto it = row.begin(); it != row.end(); ++it)
+    out[camelToSnake(QString::fromStdString(it.key())).toStdString()] = it.value();
+  return out;
+}
+
+qint64 runOutboxBackfill(sql::Connection &connection) {
+  qint64 added = 0;
+  for (const auto &table : tables()) {
+    if (table.engineOnly) continue;
+    const auto rows = table.load(connection);
+    for (const auto &[recordId, serialised] : rows) {
+      if (recordId.isEmpty()) continue;
+      if (hasEntry(connection, table.name, recordId)) continue;
+      const QString requestId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+      const QDateTime now = platform::system::nowUtc();
+      Json payload = mapKeysToSnakeCase(serialised);
+      addQueueKeys(payload, requestId, now);
+      connection.execute(kInsertEntry, entryValues(requestId, table.name, recordId, payload, now));
+      ++added;
+    }
+  }
+  return added;
+}
+
+QCoro::Task<qint64> runOutboxBackfill(std::shared_ptr<local::AppDatabase> database) {
+  auto running = database->run<qint64>([](sql::Connection &c) { return runOutboxBackfill(c); });
+  const qint64 added = co_await running;
+  co_return added;
+}
+
+}  // namespace sarvel
