@@ -25,7 +25,7 @@ HttpReply authError(int status, const QString &errorCode, const QString &message
 
 const char *kUserColumns =
     "id::text AS id, email, phone, raw_user_meta_data AS user_metadata, raw_app_meta_data AS app_metadata, "
-    "email_confirmed_at, phone_confirmed_at, last_sign_in_at, created_at, updated_at";
+    "email_confirmed_at, phone_confirmed_at, confirmation_sent_at, last_sign_in_at, created_at, updated_at";
 
 qint64 nowSeconds() { return QDateTime::currentSecsSinceEpoch(); }
 
@@ -53,7 +53,7 @@ HttpReply AuthService::handle(const HttpRequest &request, const QString &path, c
     if (path == QLatin1String("recover") && request.method == "POST") return recover(request);
     if (path == QLatin1String("settings") && request.method == "GET")
       return HttpReply::json(200, Json{{"external", {{"email", true}, {"phone", true}}}, {"disable_signup", false},
-                                       {"mailer_autoconfirm", true}, {"phone_autoconfirm", true}});
+                                       {"mailer_autoconfirm", settings_.mailerAutoconfirm}, {"phone_autoconfirm", true}});
     return authError(404, QStringLiteral("not_found"), QStringLiteral("Not found"));
   } catch (const PgError &e) {
     return authError(500, QStringLiteral("unexpected_failure"), e.message);
@@ -72,6 +72,7 @@ Json AuthService::userJson(const Json &row) const {
   u["email_confirmed_at"] = row["email_confirmed_at"];
   u["phone_confirmed_at"] = row["phone_confirmed_at"];
   u["confirmed_at"] = row["email_confirmed_at"].is_null() ? row["phone_confirmed_at"] : row["email_confirmed_at"];
+  if (!row.value("confirmation_sent_at", Json()).is_null()) u["confirmation_sent_at"] = row["confirmation_sent_at"];
   u["last_sign_in_at"] = row["last_sign_in_at"];
   u["app_metadata"] = row["app_metadata"];
   u["user_metadata"] = row["user_metadata"];
@@ -130,6 +131,14 @@ HttpReply AuthService::signUp(const HttpRequest &request) {
     return authError(422, QStringLiteral("user_already_exists"), QStringLiteral("User already registered"));
   const Json metadata = body.contains("data") && body["data"].is_object() ? body["data"] : Json::object();
   const QString id = createUser(email, password, metadata, phone);
+  if (!settings_.mailerAutoconfirm && !email.isEmpty()) {
+    // The link is not mailed here; tests confirm through the test control.
+    const Json pending = db_.connection().query(
+        QStringLiteral("UPDATE auth.users SET email_confirmed_at = NULL, confirmation_sent_at = now() "
+                       "WHERE id = $1::uuid RETURNING %1").arg(QLatin1String(kUserColumns)),
+        {id.toUtf8()})[0];
+    return HttpReply::json(200, userJson(pending));
+  }
   const Json row = db_.connection().query(
       QStringLiteral("UPDATE auth.users SET last_sign_in_at = now() WHERE id = $1::uuid RETURNING %1").arg(QLatin1String(kUserColumns)),
       {id.toUtf8()})[0];
@@ -154,6 +163,8 @@ HttpReply AuthService::token(const HttpRequest &request) {
             .arg(QLatin1String(kUserColumns)),
         {email.toUtf8(), phone.toUtf8(), password.toUtf8()});
     if (rows.empty()) return authError(400, QStringLiteral("invalid_credentials"), QStringLiteral("Invalid login credentials"));
+    if (!email.isEmpty() && rows[0]["email_confirmed_at"].is_null())
+      return authError(400, QStringLiteral("email_not_confirmed"), QStringLiteral("Email not confirmed"));
     const Json s = db_.connection().query(QStringLiteral("INSERT INTO auth.sessions (user_id) VALUES ($1::uuid) RETURNING id::text AS id"),
                                           {QString::fromStdString(rows[0]["id"].get<std::string>()).toUtf8()})[0];
     return HttpReply::json(200, newSession(rows[0], QString::fromStdString(s["id"].get<std::string>())));
@@ -216,6 +227,12 @@ HttpReply AuthService::user(const HttpRequest &request, const Caller &caller) {
       QStringLiteral("SELECT %1 FROM auth.users WHERE id = $1::uuid").arg(QLatin1String(kUserColumns)), {caller.userId().toUtf8()});
   if (rows.empty()) return authError(404, QStringLiteral("user_not_found"), QStringLiteral("User not found"));
   return HttpReply::json(200, userJson(rows[0]));
+}
+
+bool AuthService::confirmEmail(const QString &email) {
+  return db_.connection().exec(QStringLiteral("UPDATE auth.users SET email_confirmed_at = coalesce(email_confirmed_at, now()) "
+                                              "WHERE email = lower($1)"),
+                               {email.trimmed().toUtf8()}) > 0;
 }
 
 HttpReply AuthService::recover(const HttpRequest &request) {

@@ -15,6 +15,9 @@ struct AuthSettings {
   QByteArray jwtSecret;
   qint64 jwtExpirySeconds = 3600;
   int bcryptCost = 10;
+  // Off: sign-up by e-mail returns the user without a session, and the
+  // address must be confirmed before a password sign-in.
+  bool mailerAutoconfirm = true;
 };
 
 class AuthService {
@@ -27,6 +30,9 @@ class AuthService {
   QString createUser(const QString &email, const QString &password, const Json &metadata, const QString &phone);
 
   const AuthSettings &settings() const { return settings_; }
+  void setMailerAutoconfirm(bool on) { settings_.mailerAutoconfirm = on; }
+  // Confirms the address as its mailed link would; false when no user has it.
+  bool confirmEmail(const QString &email);
 
  private:
   HttpReply signUp(const HttpRequest &request);
