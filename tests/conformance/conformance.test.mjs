@@ -6,6 +6,7 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { randomUUID } from 'node:crypto';
 import WebSocket from 'ws';
+import { createClient } from '@supabase/supabase-js';
 import { backend, control, officialClient, parishOwner, rest, sleep, startBackend, stopBackend, waitFor } from './harness.mjs';
 
 before(startBackend, { timeout: 180000 });
@@ -51,6 +52,31 @@ describe('auth', () => {
     } finally {
       await control('auth_settings', { mailer_autoconfirm: true });
     }
+  });
+
+
+  test('OAuth sign-in by the authorisation code with PKCE', async () => {
+    const email = `oauth-${randomUUID()}@example.org`;
+    await control('oauth_identity', { provider: 'google', email });
+    const client = createClient(backend.url, backend.anonKey, {
+      auth: { persistSession: false, autoRefreshToken: false, flowType: 'pkce', detectSessionInUrl: false },
+    });
+    const { data, error } = await client.auth.signInWithOAuth({
+      provider: 'google', options: { redirectTo: 'http://127.0.0.1:9/callback', skipBrowserRedirect: true },
+    });
+    assert.equal(error, null);
+    const started = new URL(data.url);
+    assert.equal(started.searchParams.get('code_challenge_method').toLowerCase(), 's256');
+    const answer = await fetch(data.url, { redirect: 'manual' });
+    assert.equal(answer.status, 302);
+    const code = new URL(answer.headers.get('location')).searchParams.get('code');
+    const exchanged = await client.auth.exchangeCodeForSession(code);
+    assert.equal(exchanged.error, null);
+    assert.equal(exchanged.data.user.email, email);
+    // A code is good once.
+    const again = await rest('POST', '../../auth/v1/token?grant_type=pkce', backend.anonKey,
+      { body: { auth_code: code, code_verifier: 'x'.repeat(43) } });
+    assert.equal(again.status, 404);
   });
 });
 

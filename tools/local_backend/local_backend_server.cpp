@@ -208,7 +208,10 @@ HttpReply LocalBackendServer::dispatch(const HttpRequest &request) {
   const QByteArray authz = request.header("authorization");
   if (authz.toLower().startsWith("bearer ")) bearer = authz.mid(7).trimmed();
   const bool signedUrl = path.startsWith(QLatin1String("/storage/v1/object/sign/")) && request.method == "GET";
-  const bool publicObject = path.startsWith(QLatin1String("/storage/v1/object/public/")) && request.method == "GET";
+  // A browser opens the sign-in address of a provider without any key.
+  const bool publicObject = (path.startsWith(QLatin1String("/storage/v1/object/public/")) ||
+                             path == QLatin1String("/auth/v1/authorize")) &&
+                            request.method == "GET";
   if (apikey.isEmpty() && bearer.isEmpty() && !signedUrl && !publicObject)
     return HttpReply::json(401, Json{{"message", "No API key found in request"}, {"hint", "No `apikey` request header or url param was found."}});
   QString error;
@@ -261,6 +264,8 @@ HttpReply LocalBackendServer::testControl(const HttpRequest &request, const QStr
     faults_.clear();
   } else if (path == QLatin1String("auth_settings")) {
     if (body.contains("mailer_autoconfirm")) auth_->setMailerAutoconfirm(body.value("mailer_autoconfirm", true));
+  } else if (path == QLatin1String("oauth_identity")) {
+    auth_->setOAuthIdentity(json::stringOr(body, "provider"), json::stringOr(body, "email"));
   } else if (path == QLatin1String("confirm_email")) {
     if (!auth_->confirmEmail(json::stringOr(body, "email")))
       return HttpReply::json(404, Json{{"message", "no user has that address"}});

@@ -52,6 +52,17 @@ CREATE TABLE IF NOT EXISTS auth.refresh_tokens (
   created_at timestamptz NOT NULL DEFAULT now()
 );
 
+-- Authorisation-code flows (PKCE) between /authorize and the code grant.
+-- The code is kept as a SHA-256 digest only.
+CREATE TABLE IF NOT EXISTS auth.flow_state (
+  auth_code_hash text PRIMARY KEY,
+  provider text NOT NULL,
+  email text NOT NULL,
+  code_challenge text NOT NULL,
+  code_challenge_method text NOT NULL,
+  created_at timestamptz NOT NULL DEFAULT now()
+);
+
 -- Recovery requests are recorded, not mailed.
 CREATE TABLE IF NOT EXISTS auth.recovery_requests (
   id bigserial PRIMARY KEY,
