@@ -29,7 +29,10 @@ class LocalBackend {
   // the request silently; the body never comes)
   void failNth(const QString &pathPrefix, int n, int status);
   void clearFaults();
-  void resetData();  // empties data tables and users between tests
+  void resetData();  // empties data tables, users and stored objects between tests; confirmation off
+  // On: e-mail sign-up returns no session until confirmEmail (the mailed link).
+  void setEmailConfirmationRequired(bool on);
+  void confirmEmail(const QString &email);
 
   ~LocalBackend();
   LocalBackend(const LocalBackend &) = delete;

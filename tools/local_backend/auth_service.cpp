@@ -1,6 +1,10 @@
 #include "auth_service.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QUuid>
 
 #include "jwt.h"
 
@@ -25,7 +29,7 @@ HttpReply authError(int status, const QString &errorCode, const QString &message
 
 const char *kUserColumns =
     "id::text AS id, email, phone, raw_user_meta_data AS user_metadata, raw_app_meta_data AS app_metadata, "
-    "email_confirmed_at, phone_confirmed_at, last_sign_in_at, created_at, updated_at";
+    "email_confirmed_at, phone_confirmed_at, confirmation_sent_at, last_sign_in_at, created_at, updated_at";
 
 qint64 nowSeconds() { return QDateTime::currentSecsSinceEpoch(); }
 
@@ -51,9 +55,10 @@ HttpReply AuthService::handle(const HttpRequest &request, const QString &path, c
     if (path == QLatin1String("logout") && request.method == "POST") return logout(caller);
     if (path == QLatin1String("user") && (request.method == "GET" || request.method == "PUT")) return user(request, caller);
     if (path == QLatin1String("recover") && request.method == "POST") return recover(request);
+    if (path == QLatin1String("authorize") && request.method == "GET") return authorize(request);
     if (path == QLatin1String("settings") && request.method == "GET")
       return HttpReply::json(200, Json{{"external", {{"email", true}, {"phone", true}}}, {"disable_signup", false},
-                                       {"mailer_autoconfirm", true}, {"phone_autoconfirm", true}});
+                                       {"mailer_autoconfirm", settings_.mailerAutoconfirm}, {"phone_autoconfirm", true}});
     return authError(404, QStringLiteral("not_found"), QStringLiteral("Not found"));
   } catch (const PgError &e) {
     return authError(500, QStringLiteral("unexpected_failure"), e.message);
@@ -72,6 +77,7 @@ Json AuthService::userJson(const Json &row) const {
   u["email_confirmed_at"] = row["email_confirmed_at"];
   u["phone_confirmed_at"] = row["phone_confirmed_at"];
   u["confirmed_at"] = row["email_confirmed_at"].is_null() ? row["phone_confirmed_at"] : row["email_confirmed_at"];
+  if (!row.value("confirmation_sent_at", Json()).is_null()) u["confirmation_sent_at"] = row["confirmation_sent_at"];
   u["last_sign_in_at"] = row["last_sign_in_at"];
   u["app_metadata"] = row["app_metadata"];
   u["user_metadata"] = row["user_metadata"];
@@ -130,6 +136,14 @@ HttpReply AuthService::signUp(const HttpRequest &request) {
     return authError(422, QStringLiteral("user_already_exists"), QStringLiteral("User already registered"));
   const Json metadata = body.contains("data") && body["data"].is_object() ? body["data"] : Json::object();
   const QString id = createUser(email, password, metadata, phone);
+  if (!settings_.mailerAutoconfirm && !email.isEmpty()) {
+    // The link is not mailed here; tests confirm through the test control.
+    const Json pending = db_.connection().query(
+        QStringLiteral("UPDATE auth.users SET email_confirmed_at = NULL, confirmation_sent_at = now() "
+                       "WHERE id = $1::uuid RETURNING %1").arg(QLatin1String(kUserColumns)),
+        {id.toUtf8()})[0];
+    return HttpReply::json(200, userJson(pending));
+  }
   const Json row = db_.connection().query(
       QStringLiteral("UPDATE auth.users SET last_sign_in_at = now() WHERE id = $1::uuid RETURNING %1").arg(QLatin1String(kUserColumns)),
       {id.toUtf8()})[0];
@@ -154,6 +168,8 @@ HttpReply AuthService::token(const HttpRequest &request) {
             .arg(QLatin1String(kUserColumns)),
         {email.toUtf8(), phone.toUtf8(), password.toUtf8()});
     if (rows.empty()) return authError(400, QStringLiteral("invalid_credentials"), QStringLiteral("Invalid login credentials"));
+    if (!email.isEmpty() && rows[0]["email_confirmed_at"].is_null())
+      return authError(400, QStringLiteral("email_not_confirmed"), QStringLiteral("Email not confirmed"));
     const Json s = db_.connection().query(QStringLiteral("INSERT INTO auth.sessions (user_id) VALUES ($1::uuid) RETURNING id::text AS id"),
                                           {QString::fromStdString(rows[0]["id"].get<std::string>()).toUtf8()})[0];
     return HttpReply::json(200, newSession(rows[0], QString::fromStdString(s["id"].get<std::string>())));
@@ -181,7 +197,76 @@ HttpReply AuthService::token(const HttpRequest &request) {
       return authError(400, QStringLiteral("refresh_token_not_found"), QStringLiteral("Invalid Refresh Token: Refresh Token Not Found"));
     return HttpReply::json(200, newSession(rows[0], sessionId));
   }
+  if (grant == QLatin1String("pkce")) return pkceGrant(body);
   return authError(400, QStringLiteral("unsupported_grant_type"), QStringLiteral("unsupported_grant_type"));
+}
+
+// The PKCE authorisation-code flow. No provider can be reached here: the
+// provider's consent is taken as given for the identity that the test control
+// set, and the browser goes straight back to redirect_to with the code.
+HttpReply AuthService::authorize(const HttpRequest &request) {
+  const QString provider = request.queryValue(QStringLiteral("provider"));
+  const QString redirectTo = request.queryValue(QStringLiteral("redirect_to"));
+  const QString challenge = request.queryValue(QStringLiteral("code_challenge"));
+  QString method = request.queryValue(QStringLiteral("code_challenge_method")).toLower();
+  if (!oauthIdentities_.contains(provider))
+    return authError(400, QStringLiteral("validation_failed"), QStringLiteral("Unsupported provider: provider is not enabled"));
+  if (challenge.isEmpty())
+    return authError(400, QStringLiteral("validation_failed"), QStringLiteral("PKCE flow requires code_challenge"));
+  if (method.isEmpty()) method = QStringLiteral("plain");
+  if (method != QLatin1String("s256") && method != QLatin1String("plain"))
+    return authError(400, QStringLiteral("validation_failed"), QStringLiteral("Code challenge method not supported"));
+  const QUrl target(redirectTo);
+  if (!target.isValid() || target.scheme().isEmpty())
+    return authError(400, QStringLiteral("validation_failed"), QStringLiteral("redirect_to is required"));
+  const QByteArray code = QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1();
+  db_.connection().exec(QStringLiteral("INSERT INTO auth.flow_state (auth_code_hash, provider, email, code_challenge, code_challenge_method) "
+                                       "VALUES ($1, $2, $3, $4, $5)"),
+                        {jwt::sha256Hex(code), provider.toUtf8(), oauthIdentities_.value(provider).toUtf8(), challenge.toUtf8(),
+                         method.toUtf8()});
+  QUrl back = target;
+  QUrlQuery query(back);
+  query.addQueryItem(QStringLiteral("code"), QString::fromLatin1(code));
+  back.setQuery(query);
+  HttpReply reply = HttpReply::empty(302);
+  reply.setHeader("Location", back.toEncoded());
+  return reply;
+}
+
+HttpReply AuthService::pkceGrant(const Json &body) {
+  const QByteArray code = json::stringOr(body, "auth_code").toUtf8();
+  const QByteArray verifier = json::stringOr(body, "code_verifier").toUtf8();
+  if (code.isEmpty() || verifier.isEmpty())
+    return authError(400, QStringLiteral("validation_failed"), QStringLiteral("invalid request: both auth code and code verifier should be non-empty"));
+  // One use: the flow is gone whatever the verifier says.
+  const Json flows = db_.connection().query(
+      QStringLiteral("DELETE FROM auth.flow_state WHERE auth_code_hash = $1 AND created_at > now() - interval '5 minutes' "
+                     "RETURNING provider, email, code_challenge, code_challenge_method"),
+      {jwt::sha256Hex(code)});
+  if (flows.empty())
+    return authError(404, QStringLiteral("flow_state_not_found"), QStringLiteral("invalid flow state, no valid flow state found"));
+  const Json &flow = flows[0];
+  const QByteArray challenge = json::stringOr(flow, "code_challenge").toUtf8();
+  const QByteArray expected = json::stringOr(flow, "code_challenge_method") == QLatin1String("s256")
+                                  ? jwt::base64Url(QCryptographicHash::hash(verifier, QCryptographicHash::Sha256))
+                                  : verifier;
+  if (expected != challenge)
+    return authError(400, QStringLiteral("bad_code_verifier"), QStringLiteral("code challenge does not match previously saved code verifier"));
+  const QString email = json::stringOr(flow, "email");
+  const QString provider = json::stringOr(flow, "provider");
+  Json rows = db_.connection().query(QStringLiteral("SELECT id::text AS id FROM auth.users WHERE email = lower($1)"), {email.toUtf8()});
+  if (rows.empty()) {
+    // A provider account has no password of ours: a random one nobody knows.
+    createUser(email, QUuid::createUuid().toString() + QUuid::createUuid().toString(), Json::object(), {});
+  }
+  const Json user = db_.connection().query(
+      QStringLiteral("UPDATE auth.users SET last_sign_in_at = now(), email_confirmed_at = coalesce(email_confirmed_at, now()), "
+                     "raw_app_meta_data = jsonb_build_object('provider', $2::text, 'providers', jsonb_build_array($2::text)) "
+                     "WHERE email = lower($1) RETURNING %1").arg(QLatin1String(kUserColumns)),
+      {email.toUtf8(), provider.toUtf8()})[0];
+  const Json s = db_.connection().query(QStringLiteral("INSERT INTO auth.sessions (user_id) VALUES ($1::uuid) RETURNING id::text AS id"),
+                                        {QString::fromStdString(user["id"].get<std::string>()).toUtf8()})[0];
+  return HttpReply::json(200, newSession(user, QString::fromStdString(s["id"].get<std::string>())));
 }
 
 HttpReply AuthService::logout(const Caller &caller) {
@@ -216,6 +301,12 @@ HttpReply AuthService::user(const HttpRequest &request, const Caller &caller) {
       QStringLiteral("SELECT %1 FROM auth.users WHERE id = $1::uuid").arg(QLatin1String(kUserColumns)), {caller.userId().toUtf8()});
   if (rows.empty()) return authError(404, QStringLiteral("user_not_found"), QStringLiteral("User not found"));
   return HttpReply::json(200, userJson(rows[0]));
+}
+
+bool AuthService::confirmEmail(const QString &email) {
+  return db_.connection().exec(QStringLiteral("UPDATE auth.users SET email_confirmed_at = coalesce(email_confirmed_at, now()) "
+                                              "WHERE email = lower($1)"),
+                               {email.trimmed().toUtf8()}) > 0;
 }
 
 HttpReply AuthService::recover(const HttpRequest &request) {

@@ -30,9 +30,15 @@ void Database::migrate(const QString &bootstrapDir, const QString &migrationsDir
 DO $$
 DECLARE t text;
 BEGIN
+  -- Only the tables of the realtime publication report changes, as on the service.
   FOR t IN SELECT tablename FROM pg_tables WHERE schemaname = 'public' LOOP
-    EXECUTE format('CREATE OR REPLACE TRIGGER _realtime_capture AFTER INSERT OR UPDATE OR DELETE ON public.%I '
-                   'FOR EACH ROW EXECUTE FUNCTION _realtime.capture()', t);
+    IF EXISTS (SELECT 1 FROM pg_publication_tables
+               WHERE pubname = 'supabase_realtime' AND schemaname = 'public' AND tablename = t) THEN
+      EXECUTE format('CREATE OR REPLACE TRIGGER _realtime_capture AFTER INSERT OR UPDATE OR DELETE ON public.%I '
+                     'FOR EACH ROW EXECUTE FUNCTION _realtime.capture()', t);
+    ELSE
+      EXECUTE format('DROP TRIGGER IF EXISTS _realtime_capture ON public.%I', t);
+    END IF;
   END LOOP;
 END
 $$;)SQL");

@@ -3,7 +3,9 @@
 namespace sarvel::local_backend {
 
 void FaultInjector::failNext(const QString &prefix, int status, const Json &body, int count) {
-  Rule r{Kind::Fail, prefix};
+  Rule r;
+  r.kind = Kind::Fail;
+  r.prefix = prefix;
   r.status = status;
   r.body = body;
   r.remaining = count;
@@ -11,20 +13,26 @@ void FaultInjector::failNext(const QString &prefix, int status, const Json &body
 }
 
 void FaultInjector::delayNext(const QString &prefix, int ms, int count) {
-  Rule r{Kind::Delay, prefix};
+  Rule r;
+  r.kind = Kind::Delay;
+  r.prefix = prefix;
   r.ms = ms;
   r.remaining = count;
   rules_.append(r);
 }
 
 void FaultInjector::dropNext(const QString &prefix, int count) {
-  Rule r{Kind::Drop, prefix};
+  Rule r;
+  r.kind = Kind::Drop;
+  r.prefix = prefix;
   r.remaining = count;
   rules_.append(r);
 }
 
 void FaultInjector::failNth(const QString &prefix, int n, int status) {
-  Rule r{Kind::FailNth, prefix};
+  Rule r;
+  r.kind = Kind::FailNth;
+  r.prefix = prefix;
   r.nth = n;
   r.status = status;
   rules_.append(r);

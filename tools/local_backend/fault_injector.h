@@ -31,7 +31,7 @@ class FaultInjector {
  private:
   enum class Kind { Fail, Delay, Drop, FailNth };
   struct Rule {
-    Kind kind;
+    Kind kind = Kind::Fail;
     QString prefix;
     int status = 500;
     Json body;

@@ -48,13 +48,16 @@ HttpReply FunctionsService::applyPatch(const Caller &caller, const Json &body) {
   const Json patch = body.value("patch", Json(nullptr));
   if (table.isEmpty() || recordId.isEmpty() || !patch.is_object())
     return functionError(400, QStringLiteral("table, recordId and patch are required"));
+  // The same database function that the hosted function source calls.
   try {
-    const Json rows = rest_.patchRow(caller, table, recordId, patch);
-    if (!rows.is_array() || rows.empty()) return functionError(404, QStringLiteral("Record not found"));
-    return HttpReply::json(200, Json{{"ok", true}, {"record", rows[0]}});
-  } catch (const RestError &e) {
-    return functionError(e.status, e.message);
+    const Json row = db_.asCaller(caller, [&](PgConnection &db) {
+      return db.queryJson(QStringLiteral("SELECT public.apply_patch($1, $2, $3::jsonb)::text"),
+                          {table.toUtf8(), recordId.toUtf8(), json::dumpUtf8(patch)});
+    });
+    if (!row.is_object()) return functionError(404, QStringLiteral("Record not found"));
+    return HttpReply::json(200, Json{{"ok", true}, {"record", row}});
   } catch (const PgError &e) {
+    if (e.code == QLatin1String("42P01")) return functionError(404, e.message);
     return functionError(e.code == QLatin1String("42501") ? 403 : 400, e.message);
   }
 }

@@ -15,7 +15,7 @@ namespace sarvel::local_backend {
 struct HttpRequest {
   QByteArray method;  // upper case
   QString path;       // decoded path
-  QList<QPair<QString, QString>> query;  // decoded, in order; '+' is kept as is
+  QList<QPair<QString, QString>> query;  // decoded, in order; '+' reads as a space
   QHash<QByteArray, QByteArray> headers;  // lower-case names
   QByteArray body;
 

@@ -65,8 +65,11 @@ HttpRequest fromQt(const QHttpServerRequest &r) {
   for (const QByteArray &pair : rawQuery.split('&')) {
     if (pair.isEmpty()) continue;
     const int eq = pair.indexOf('=');
-    const QByteArray k = eq < 0 ? pair : pair.left(eq);
-    const QByteArray v = eq < 0 ? QByteArray() : pair.mid(eq + 1);
+    // Form encoding, as the service reads it: a '+' is a space.
+    QByteArray k = eq < 0 ? pair : pair.left(eq);
+    QByteArray v = eq < 0 ? QByteArray() : pair.mid(eq + 1);
+    k.replace('+', ' ');
+    v.replace('+', ' ');
     req.query.append({QString::fromUtf8(QByteArray::fromPercentEncoding(k)),
                       QString::fromUtf8(QByteArray::fromPercentEncoding(v))});
   }
@@ -91,7 +94,8 @@ LocalBackendServer::LocalBackendServer(Database &db, ServerSettings settings, QO
       Json{{"iss", "sarvel-local-backend"}, {"role", "service_role"}, {"iat", now}, {"exp", now + tenYears}},
       settings_.jwtSecret);
   rest_ = std::make_unique<RestService>(db_);
-  auth_ = std::make_unique<AuthService>(db_, AuthSettings{settings_.jwtSecret, settings_.jwtExpirySeconds, settings_.bcryptCost});
+  auth_ = std::make_unique<AuthService>(db_, AuthSettings{settings_.jwtSecret, settings_.jwtExpirySeconds, settings_.bcryptCost,
+                                                               settings_.mailerAutoconfirm});
   realtime_ = std::make_unique<RealtimeHub>(db_, [this](const QByteArray &token, QString *error) {
     return callerFor(token, error);
   });
@@ -204,7 +208,10 @@ HttpReply LocalBackendServer::dispatch(const HttpRequest &request) {
   const QByteArray authz = request.header("authorization");
   if (authz.toLower().startsWith("bearer ")) bearer = authz.mid(7).trimmed();
   const bool signedUrl = path.startsWith(QLatin1String("/storage/v1/object/sign/")) && request.method == "GET";
-  const bool publicObject = path.startsWith(QLatin1String("/storage/v1/object/public/")) && request.method == "GET";
+  // A browser opens the sign-in address of a provider without any key.
+  const bool publicObject = (path.startsWith(QLatin1String("/storage/v1/object/public/")) ||
+                             path == QLatin1String("/auth/v1/authorize")) &&
+                            request.method == "GET";
   if (apikey.isEmpty() && bearer.isEmpty() && !signedUrl && !publicObject)
     return HttpReply::json(401, Json{{"message", "No API key found in request"}, {"hint", "No `apikey` request header or url param was found."}});
   QString error;
@@ -255,6 +262,13 @@ HttpReply LocalBackendServer::testControl(const HttpRequest &request, const QStr
     faults_.failNth(prefix, body.value("n", 1), body.value("status", 500));
   } else if (path == QLatin1String("clear")) {
     faults_.clear();
+  } else if (path == QLatin1String("auth_settings")) {
+    if (body.contains("mailer_autoconfirm")) auth_->setMailerAutoconfirm(body.value("mailer_autoconfirm", true));
+  } else if (path == QLatin1String("oauth_identity")) {
+    auth_->setOAuthIdentity(json::stringOr(body, "provider"), json::stringOr(body, "email"));
+  } else if (path == QLatin1String("confirm_email")) {
+    if (!auth_->confirmEmail(json::stringOr(body, "email")))
+      return HttpReply::json(404, Json{{"message", "no user has that address"}});
   } else if (path == QLatin1String("reload_schema")) {
     db_.schema().load(db_.connection());
   } else {

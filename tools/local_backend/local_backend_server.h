@@ -29,6 +29,7 @@ struct ServerSettings {
   qint64 jwtExpirySeconds = 3600;
   int bcryptCost = 10;
   bool testControl = false;
+  bool mailerAutoconfirm = true;
   QString storageDir;
 };
 

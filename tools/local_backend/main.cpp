@@ -62,7 +62,10 @@ int main(int argc, char **argv) {
   QCommandLineOption createUser(QStringLiteral("create-user"),
                                 QStringLiteral("Create this confirmed account at start (password from SARVEL_LOCAL_BACKEND_USER_PASSWORD)."),
                                 QStringLiteral("email"));
-  parser.addOptions({port, dataDir, db, secretEnv, expiry, testControl, bcryptCost, exitWithStdin, keysFile, noFsync, migrations, createUser});
+  QCommandLineOption requireConfirmation(QStringLiteral("require-email-confirmation"),
+                                         QStringLiteral("Sign-up by e-mail returns no session until the address is confirmed."));
+  parser.addOptions({port, dataDir, db, secretEnv, expiry, testControl, bcryptCost, exitWithStdin, keysFile, noFsync, migrations, createUser,
+                     requireConfirmation});
   parser.process(app);
 
   const QByteArray secret = qgetenv(parser.value(secretEnv).toLocal8Bit().constData());
@@ -116,6 +119,7 @@ int main(int argc, char **argv) {
     settings.jwtExpirySeconds = parser.value(expiry).toLongLong();
     settings.bcryptCost = std::clamp(parser.value(bcryptCost).toInt(), 4, 14);
     settings.testControl = parser.isSet(testControl);
+    settings.mailerAutoconfirm = !parser.isSet(requireConfirmation);
     settings.storageDir = root + QStringLiteral("/storage");
     LocalBackendServer server(database, settings);
     if (parser.isSet(createUser)) {

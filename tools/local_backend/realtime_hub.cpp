@@ -34,6 +34,11 @@ void RealtimeHub::accept(std::unique_ptr<QWebSocket> socket) {
   std::optional<Caller> caller;
   if (url.path() == QLatin1String("/realtime/v1/websocket"))
     caller = verifier_(query.queryItemValue(QStringLiteral("apikey"), QUrl::FullyDecoded).toUtf8(), &error);
+  const QString vsn = query.queryItemValue(QStringLiteral("vsn"));
+  if (!vsn.isEmpty() && vsn != QLatin1String("1.0.0") && vsn != QLatin1String("2.0.0")) {
+    caller.reset();
+    error = QStringLiteral("unsupported protocol version");
+  }
   if (!caller) {
     socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("invalid api key"));
     QWebSocket *raw = socket.release();
@@ -43,8 +48,10 @@ void RealtimeHub::accept(std::unique_ptr<QWebSocket> socket) {
   auto client = std::make_unique<Client>();
   client->socket = socket.get();
   client->caller = *caller;
+  client->v2 = vsn == QLatin1String("2.0.0");
   Client *c = client.get();
   connect(socket.get(), &QWebSocket::textMessageReceived, this, [this, c](const QString &text) { onMessage(c, text); });
+  connect(socket.get(), &QWebSocket::binaryMessageReceived, this, [this, c](const QByteArray &frame) { onBinary(c, frame); });
   connect(socket.get(), &QWebSocket::disconnected, this, [this, c] { onClosed(c); });
   clients_.push_back(std::move(client));
   sockets_.push_back(std::move(socket));
@@ -71,6 +78,10 @@ void RealtimeHub::onClosed(Client *client) {
 
 void RealtimeHub::send(Client *client, const QString &topic, const QString &event, const Json &payload,
                        const Json &ref, const Json &joinRef) {
+  if (client->v2) {
+    client->socket->sendTextMessage(json::dump(Json::array({joinRef, ref, topic, event, payload})));
+    return;
+  }
   Json m = Json::object();
   m["topic"] = topic;
   m["event"] = event;
@@ -78,6 +89,65 @@ void RealtimeHub::send(Client *client, const QString &topic, const QString &even
   m["ref"] = ref;
   if (!joinRef.is_null()) m["join_ref"] = joinRef;
   client->socket->sendTextMessage(json::dump(m));
+}
+
+// Protocol 2.0.0 sends user broadcasts as binary frames: kind 4, the sizes of
+// topic, event and metadata, the payload encoding (1: JSON), then the texts.
+void RealtimeHub::sendBroadcast(Client *client, const QString &topic, const Json &broadcast) {
+  if (!client->v2) {
+    send(client, topic, QStringLiteral("broadcast"), broadcast, nullptr);
+    return;
+  }
+  const QByteArray t = topic.toUtf8();
+  const QByteArray e = s(broadcast.value("event", Json(""))).toUtf8();
+  const QByteArray payload = json::dumpUtf8(broadcast.value("payload", Json::object()));
+  if (t.size() > 255 || e.size() > 255) {
+    client->socket->sendTextMessage(json::dump(Json::array({nullptr, nullptr, topic, "broadcast", broadcast})));
+    return;
+  }
+  QByteArray frame;
+  frame.append(char(4)).append(char(t.size())).append(char(e.size())).append(char(0)).append(char(1));
+  frame.append(t).append(e).append(payload);
+  client->socket->sendBinaryMessage(frame);
+}
+
+void RealtimeHub::onBinary(Client *client, const QByteArray &frame) {
+  // Kind 3, a user broadcast push: the sizes of join_ref, ref, topic, event and
+  // metadata, the payload encoding, then the texts and the payload.
+  if (frame.size() < 7 || frame[0] != char(3)) return;
+  const auto size = [&](int i) { return int(static_cast<unsigned char>(frame[i])); };
+  int offset = 7;
+  const auto take = [&](int n) {
+    const QByteArray part = frame.mid(offset, n);
+    offset += n;
+    return part;
+  };
+  const QByteArray joinRef = take(size(1));
+  const QByteArray ref = take(size(2));
+  const QByteArray topic = take(size(3));
+  const QByteArray event = take(size(4));
+  const QByteArray metadata = take(size(5));
+  if (offset > frame.size()) return;
+  const QByteArray body = frame.mid(offset);
+  Json payload = Json{{"type", "broadcast"}, {"event", event.toStdString()}};
+  if (size(6) == 1) {
+    auto parsed = json::tryParse(body);
+    if (!parsed) return;
+    payload["payload"] = *parsed;
+  } else {
+    // Binary payloads are passed on as Base64 text: nothing here reads them.
+    payload["payload"] = body.toBase64().toStdString();
+  }
+  if (!metadata.isEmpty())
+    if (auto meta = json::tryParse(metadata); meta && meta->is_object())
+      for (auto it = meta->begin(); it != meta->end(); ++it) payload[it.key()] = it.value();
+  Json m = Json::object();
+  m["topic"] = topic.toStdString();
+  m["event"] = "broadcast";
+  m["payload"] = payload;
+  m["ref"] = ref.isEmpty() ? Json(nullptr) : Json(ref.toStdString());
+  m["join_ref"] = joinRef.isEmpty() ? Json(nullptr) : Json(joinRef.toStdString());
+  handle(client, m);
 }
 
 void RealtimeHub::reply(Client *client, const Json &message, const QString &status, const Json &response) {
@@ -88,8 +158,19 @@ void RealtimeHub::reply(Client *client, const Json &message, const QString &stat
 
 void RealtimeHub::onMessage(Client *client, const QString &text) {
   auto parsed = json::tryParse(text);
-  if (!parsed || !parsed->is_object()) return;
-  const Json &m = *parsed;
+  if (!parsed) return;
+  if (client->v2) {
+    // [join_ref, ref, topic, event, payload]
+    if (!parsed->is_array() || parsed->size() != 5) return;
+    const Json &a = *parsed;
+    handle(client, Json{{"join_ref", a[0]}, {"ref", a[1]}, {"topic", a[2]}, {"event", a[3]}, {"payload", a[4]}});
+    return;
+  }
+  if (!parsed->is_object()) return;
+  handle(client, *parsed);
+}
+
+void RealtimeHub::handle(Client *client, const Json &m) {
   const QString topic = s(m.value("topic", Json("")));
   const QString event = s(m.value("event", Json("")));
   const Json payload = m.value("payload", Json::object());
@@ -131,7 +212,7 @@ void RealtimeHub::onMessage(Client *client, const QString &text) {
       auto oc = other->channels.find(topic);
       if (oc == other->channels.end()) continue;
       if (other.get() == client && !ch.selfBroadcast) continue;
-      send(other.get(), topic, QStringLiteral("broadcast"), out, nullptr);
+      sendBroadcast(other.get(), topic, out);
     }
     if (ch.ack || !m.value("ref", Json(nullptr)).is_null()) reply(client, m, QStringLiteral("ok"), Json::object());
     return;
@@ -182,6 +263,8 @@ void RealtimeHub::join(Client *client, const Json &m) {
   ch.ack = broadcast.value("ack", false);
   const Json presence = config.value("presence", Json::object());
   ch.presenceKey = s(presence.value("key", Json("")));
+  // Clients that name no flag predate it and always got presence.
+  ch.presenceEnabled = presence.value("enabled", true);
   if (ch.presenceKey.isEmpty()) ch.presenceKey = QUuid::createUuid().toString(QUuid::WithoutBraces);
   Json bound = Json::array();
   for (const auto &b : config.value("postgres_changes", Json::array())) {
@@ -218,7 +301,7 @@ void RealtimeHub::join(Client *client, const Json &m) {
     if (!entry.is_object()) entry = Json{{"metas", Json::array()}};
     entry["metas"].push_back(*oc->presenceMeta);
   }
-  send(client, topic, QStringLiteral("presence_state"), state, nullptr);
+  if (ch.presenceEnabled) send(client, topic, QStringLiteral("presence_state"), state, nullptr);
   updateCapture();
 }
 
@@ -236,9 +319,11 @@ void RealtimeHub::leave(Client *client, const QString &topic, bool notifySelf) {
 
 void RealtimeHub::presenceDiff(const QString &topic, const Json &joins, const Json &leaves) {
   if (joins.empty() && leaves.empty()) return;
-  for (auto &c : clients_)
-    if (c->channels.contains(topic))
+  for (auto &c : clients_) {
+    auto ch = c->channels.find(topic);
+    if (ch != c->channels.end() && ch->presenceEnabled)
       send(c.get(), topic, QStringLiteral("presence_diff"), Json{{"joins", joins}, {"leaves", leaves}}, nullptr);
+  }
 }
 
 void RealtimeHub::updateCapture() {
@@ -294,13 +379,21 @@ void RealtimeHub::onChanges(const std::vector<RowChange> &changes) {
     if (table)
       for (const QString &c : table->columns)
         columns.push_back(Json{{"name", c.toStdString()}, {"type", table->types.value(c).toStdString()}});
-    const Json &row = change.op == QLatin1String("DELETE") ? change.oldRow : change.newRow;
+    const bool isDelete = change.op == QLatin1String("DELETE");
+    const Json &row = isDelete ? change.oldRow : change.newRow;
+    // The old image is the key only, as under the default replica identity.
+    Json oldKey = Json::object();
+    if (table && change.oldRow.is_object())
+      for (const QString &k : table->primaryKey)
+        if (change.oldRow.contains(k.toStdString())) oldKey[k.toStdString()] = change.oldRow[k.toStdString()];
     for (auto &client : clients_) {
       for (const auto &ch : client->channels) {
         std::vector<int> ids;
         for (const auto &b : ch.bindings) {
           if (b.table != change.table) continue;
           if (b.event != QLatin1String("*") && b.event != change.op) continue;
+          // The service cannot filter deletions: a filtered subscription gets none.
+          if (isDelete && !b.filter.isEmpty()) continue;
           if (!matchesFilter(b.filter, row)) continue;
           ids.push_back(b.id);
         }
@@ -311,7 +404,7 @@ void RealtimeHub::onChanges(const std::vector<RowChange> &changes) {
         data["commit_timestamp"] = commitTime;
         data["type"] = change.op;
         data["record"] = change.newRow.is_null() ? Json::object() : change.newRow;
-        data["old_record"] = change.oldRow.is_null() ? Json::object() : change.oldRow;
+        data["old_record"] = oldKey;
         data["columns"] = columns;
         data["errors"] = nullptr;
         deliveries.push_back({client.get(), ch.topic, Json{{"data", data}, {"ids", ids}}});

@@ -1,9 +1,10 @@
 #pragma once
 
-// "/realtime/v1/websocket": Phoenix channels (v1 JSON messages) with table
-// changes, broadcast and presence. A table change reaches a subscriber only
-// after its transaction committed, and only when the subscriber's own
-// claims may read the row.
+// "/realtime/v1/websocket": Phoenix channels with table changes, broadcast and
+// presence, in protocol 1.0.0 (JSON objects) or 2.0.0 (JSON arrays, and binary
+// frames for user broadcasts). A table change reaches a subscriber only after
+// its transaction committed, and only when the subscriber's own claims may read
+// the row; a DELETE carries the key only and reaches unfiltered subscriptions only.
 
 #include <QHash>
 #include <QObject>
@@ -43,16 +44,21 @@ class RealtimeHub : public QObject {
     bool selfBroadcast = false;
     bool ack = false;
     QString presenceKey;
+    bool presenceEnabled = true;  // receives presence_state and presence_diff
     std::vector<Binding> bindings;
     std::optional<Json> presenceMeta;
   };
   struct Client {
     QWebSocket *socket = nullptr;
+    bool v2 = false;  // protocol 2.0.0
     Caller caller;
     QHash<QString, Channel> channels;
   };
 
   void onMessage(Client *client, const QString &text);
+  void onBinary(Client *client, const QByteArray &frame);
+  void handle(Client *client, const Json &message);
+  void sendBroadcast(Client *client, const QString &topic, const Json &broadcast);
   void onClosed(Client *client);
   void send(Client *client, const QString &topic, const QString &event, const Json &payload, const Json &ref,
             const Json &joinRef = nullptr);

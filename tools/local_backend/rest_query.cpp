@@ -9,13 +9,18 @@ RestError unknownColumn(const QString &table, const QString &column) {
                    QStringLiteral("column %1.%2 does not exist").arg(table, column));
 }
 
-QString unquote(QString v) {
-  if (v.size() >= 2 && v.startsWith(QLatin1Char('"')) && v.endsWith(QLatin1Char('"'))) {
-    v = v.mid(1, v.size() - 2);
-    v.replace(QStringLiteral("\\\""), QStringLiteral("\""));
-    v.replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
+// A value inside a list or a logic tree: "..." loses its quotes and its
+// backslash escapes; a plain value stays as it is. Top-level values are never
+// unquoted: the service compares them with their quotes.
+QString unquote(const QString &v) {
+  if (v.size() < 2 || !v.startsWith(QLatin1Char('"')) || !v.endsWith(QLatin1Char('"'))) return v;
+  QString out;
+  out.reserve(v.size());
+  for (int i = 1; i < v.size() - 1; ++i) {
+    if (v[i] == QLatin1Char('\\') && i + 1 < v.size() - 1) ++i;
+    out += v[i];
   }
-  return v;
+  return out;
 }
 
 // A PostgreSQL array literal of texts, each element quoted and escaped.
@@ -92,7 +97,7 @@ QString SqlBuilder::filter(const QString &key, const QString &value) {
                       QStringLiteral("\"failed to parse logic tree (%1)\"").arg(value));
     return logicTree(op, value.mid(1, value.size() - 2), negate);
   }
-  return condition(key, value);
+  return condition(key, value, false);
 }
 
 QString SqlBuilder::logicTree(const QString &op, const QString &inner, bool negate) {
@@ -113,7 +118,7 @@ QString SqlBuilder::logicTree(const QString &op, const QString &inner, bool nega
     if (dot <= 0)
       throw RestError(400, QStringLiteral("PGRST100"),
                       QStringLiteral("\"failed to parse logic tree (%1)\"").arg(inner));
-    parts.append(condition(t.left(dot), t.mid(dot + 1)));
+    parts.append(condition(t.left(dot), t.mid(dot + 1), true));
   }
   if (parts.isEmpty()) return QStringLiteral("true");
   const QString joined = QLatin1Char('(') + parts.join(op == QLatin1String("or") ? QStringLiteral(" OR ")
@@ -122,7 +127,7 @@ QString SqlBuilder::logicTree(const QString &op, const QString &inner, bool nega
   return negate ? QStringLiteral("NOT ") + joined : joined;
 }
 
-QString SqlBuilder::condition(const QString &columnName, const QString &opValue) {
+QString SqlBuilder::condition(const QString &columnName, const QString &opValue, bool nested) {
   const QString col = qualified(columnName.trimmed());
   QString rest = opValue;
   bool negate = false;
@@ -139,9 +144,9 @@ QString SqlBuilder::condition(const QString &columnName, const QString &opValue)
       {QStringLiteral("gt"), QStringLiteral(">")},   {QStringLiteral("gte"), QStringLiteral(">=")},
       {QStringLiteral("lt"), QStringLiteral("<")},   {QStringLiteral("lte"), QStringLiteral("<=")}};
   if (comparisons.contains(op)) {
-    sql = QStringLiteral("%1 %2 %3").arg(col, comparisons.value(op), bind(unquote(value)));
+    sql = QStringLiteral("%1 %2 %3").arg(col, comparisons.value(op), bind(nested ? unquote(value) : value));
   } else if (op == QLatin1String("like") || op == QLatin1String("ilike")) {
-    QString pattern = unquote(value);
+    QString pattern = nested ? unquote(value) : value;
     pattern.replace(QLatin1Char('*'), QLatin1Char('%'));
     sql = QStringLiteral("%1::text %2 %3").arg(col, op == QLatin1String("like") ? QStringLiteral("LIKE")
                                                                                 : QStringLiteral("ILIKE"),

@@ -50,7 +50,8 @@ class SqlBuilder {
   QString orderBy(const QString &order);
 
  private:
-  QString condition(const QString &column, const QString &opValue);
+  // nested: inside a logic tree, where values may be quoted.
+  QString condition(const QString &column, const QString &opValue, bool nested);
   const SchemaCache &schema_;
   const TableInfo &table_;
   std::vector<PgParam> params_;

@@ -16,6 +16,7 @@ struct Prefer {
   QString returning = QStringLiteral("minimal");
   bool countExact = false;
   QString resolution;  // merge-duplicates, ignore-duplicates
+  bool missingDefault = false;
 };
 
 Prefer parsePrefer(const HttpRequest &request) {
@@ -28,6 +29,7 @@ Prefer parsePrefer(const HttpRequest &request) {
              t == QLatin1String("count=estimated"))
       p.countExact = true;
     else if (t.startsWith(QLatin1String("resolution="))) p.resolution = t.mid(11);
+    else if (t == QLatin1String("missing=default")) p.missingDefault = true;
   }
   return p;
 }
@@ -105,20 +107,38 @@ QStringList checkedKeys(const Json &rows, const TableInfo &table) {
   return keys;
 }
 
-// Rows grouped by their key sets, in order: a row that leaves a column out
-// gets its default on insert and keeps its stored value on a merge.
+// The rows of a write grouped by the columns each one sets, in order. Without
+// columns= every row must have the same keys, as the service refuses a list
+// that mixes them. With columns= a row that lacks one of them writes null, or
+// under missing=default leaves it out so that the column gets its default.
 struct RowGroup {
   QStringList keys;
   Json rows = Json::array();
 };
-std::vector<RowGroup> groupByKeys(const Json &rows, const TableInfo &table, const QStringList &columns) {
+std::vector<RowGroup> groupByKeys(const Json &rows, const TableInfo &table, const QStringList &columns,
+                                  bool missingDefault) {
   std::vector<RowGroup> groups;
+  QStringList first;
   for (const auto &row : rows) {
     QStringList keys = keysOf(row);
-    if (!columns.isEmpty()) {
-      keys = columns;
+    if (columns.isEmpty()) {
+      QStringList sorted = keys;
+      sorted.sort();
+      if (groups.empty()) {
+        checkColumns(keys, table);
+        first = sorted;
+      } else if (sorted != first) {
+        throw RestError(400, QStringLiteral("PGRST102"), QStringLiteral("All object keys must match"));
+      } else {
+        keys = groups.back().keys;
+      }
+    } else if (missingDefault) {
+      QStringList present;
+      for (const QString &c : columns)
+        if (row.contains(c.toStdString())) present.append(c);
+      keys = present;
     } else {
-      checkColumns(keys, table);
+      keys = columns;
     }
     if (groups.empty() || groups.back().keys != keys) groups.push_back({keys, Json::array()});
     groups.back().rows.push_back(row);
@@ -233,7 +253,7 @@ HttpReply RestService::insert(const HttpRequest &request, const TableInfo &table
       columns.append(c.trimmed().remove(QLatin1Char('"')));
     checkColumns(columns, table);
   }
-  const std::vector<RowGroup> groups = groupByKeys(rows, table, columns);
+  const std::vector<RowGroup> groups = groupByKeys(rows, table, columns, prefer.missingDefault);
   QStringList conflict;
   {
     SqlBuilder b(db_.schema(), table);
@@ -262,8 +282,14 @@ HttpReply RestService::insert(const HttpRequest &request, const TableInfo &table
                 .arg(b.tableRef(), cols.join(QStringLiteral(", ")), b.bind(json::dump(group.rows)));
     }
     if (!prefer.resolution.isEmpty() && !conflict.isEmpty()) {
+      // A merge sets every named column; one left out under missing=default
+      // takes its default from the proposed row.
+      QStringList setCols = cols;
+      if (!columns.isEmpty())
+        for (const QString &c : columns)
+          if (!setCols.contains(b.column(c))) setCols.append(b.column(c));
       QStringList sets;
-      for (const QString &c : cols)
+      for (const QString &c : setCols)
         if (!conflict.contains(c)) sets.append(QStringLiteral("%1 = EXCLUDED.%1").arg(c));
       if (prefer.resolution == QLatin1String("ignore-duplicates") || sets.isEmpty())
         sql += QStringLiteral(" ON CONFLICT (%1) DO NOTHING").arg(conflict.join(QStringLiteral(", ")));
@@ -312,12 +338,16 @@ HttpReply RestService::update(const HttpRequest &request, const TableInfo &table
   const QString payload = b.bind(json::dump(rows[0]));
   for (const QString &k : keys) sets.append(QStringLiteral("%1 = _p.%1").arg(b.column(k)));
   const QString where = whereClause(b, request);
+  if (where.isEmpty()) throw RestError(400, QStringLiteral("21000"), QStringLiteral("UPDATE requires a WHERE clause"));
   const QString sql = QStringLiteral("UPDATE %1 SET %2 FROM jsonb_populate_record(NULL::%1, %3::jsonb) AS _p%4")
                           .arg(b.tableRef(), sets.join(QStringLiteral(", ")), payload, where);
   long count = 0;
   HttpReply reply = changeRows(request, table, caller, sql, QStringLiteral("%1.*").arg(quoteIdent(table.name)), b,
                                representation, &count);
-  if (prefer.countExact) reply.setHeader("Content-Range", "0-" + QByteArray::number(qint64(count) - 1) + "/" + QByteArray::number(qint64(count)));
+  if (prefer.countExact)
+    reply.setHeader("Content-Range", count == 0 ? QByteArray("*/0")
+                                                : "0-" + QByteArray::number(qint64(count) - 1) + "/" +
+                                                      QByteArray::number(qint64(count)));
   return reply;
 }
 
@@ -326,6 +356,8 @@ HttpReply RestService::remove(const HttpRequest &request, const TableInfo &table
   const bool representation = prefer.returning == QLatin1String("representation");
   SqlBuilder b(db_.schema(), table);
   const QString where = whereClause(b, request);
+  // The service runs its REST interface with safe updates: no table-wide writes.
+  if (where.isEmpty()) throw RestError(400, QStringLiteral("21000"), QStringLiteral("DELETE requires a WHERE clause"));
   const QString sql = QStringLiteral("DELETE FROM %1%2").arg(b.tableRef(), where);
   long count = 0;
   HttpReply reply = changeRows(request, table, caller, sql, QStringLiteral("*"), b, representation, &count);

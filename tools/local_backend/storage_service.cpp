@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QUrl>
 #include <QUuid>
 
@@ -60,11 +61,22 @@ QByteArray uploadedBytes(const HttpRequest &request, QByteArray *contentType) {
   return request.body;
 }
 
+// A PostgreSQL array literal of texts.
+QByteArray textArray(const QStringList &items) {
+  QStringList quoted;
+  for (QString item : items) {
+    item.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    item.replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    quoted.append(QLatin1Char('"') + item + QLatin1Char('"'));
+  }
+  return (QLatin1Char('{') + quoted.join(QLatin1Char(',')) + QLatin1Char('}')).toUtf8();
+}
+
 }  // namespace
 
 StorageService::StorageService(Database &db, QString rootDir, QByteArray secret)
     : db_(db), root_(std::move(rootDir)), secret_(std::move(secret)) {
-  QDir().mkpath(root_ + QStringLiteral("/parish-assets/objects"));
+  QDir().mkpath(root_);
 }
 
 std::optional<QString> StorageService::safeObjectPath(const QString &path) {
@@ -79,33 +91,39 @@ std::optional<QString> StorageService::safeObjectPath(const QString &path) {
   return parts.join(QLatin1Char('/'));
 }
 
-bool StorageService::bucketExists(const QString &bucket) const {
-  return kBucketName.match(bucket).hasMatch() && QFileInfo(root_ + QLatin1Char('/') + bucket).isDir();
-}
-
-bool StorageService::bucketIsPublic(const QString &bucket) const {
-  return QFileInfo::exists(root_ + QLatin1Char('/') + bucket + QStringLiteral("/.public"));
+std::optional<bool> StorageService::bucketPublic(const QString &bucket) const {
+  if (!kBucketName.match(bucket).hasMatch()) return std::nullopt;
+  const Json rows = db_.connection().query(QStringLiteral("SELECT public FROM storage.buckets WHERE id = $1"),
+                                           {bucket.toUtf8()});
+  if (rows.empty()) return std::nullopt;
+  return rows[0]["public"].get<bool>();
 }
 
 QString StorageService::dataPath(const QString &bucket, const QString &object) const {
   return root_ + QLatin1Char('/') + bucket + QStringLiteral("/objects/") + object;
 }
 
-QString StorageService::metaPath(const QString &bucket, const QString &object) const {
-  return root_ + QLatin1Char('/') + bucket + QStringLiteral("/meta/") + object + QStringLiteral(".json");
-}
-
-bool StorageService::mayWrite(const Caller &caller, const QString &bucket, const QString &object) const {
-  if (caller.role == QLatin1String("service_role")) return true;
-  if (caller.role != QLatin1String("authenticated")) return false;
-  // A signed-in user writes new objects and replaces their own.
-  QFile meta(metaPath(bucket, object));
-  if (!meta.open(QIODevice::ReadOnly)) return true;
-  const auto m = json::tryParse(meta.readAll());
-  return m && json::stringOr(*m, "owner") == caller.userId();
+// The object's row as the caller sees it under the bucket's rules.
+std::optional<Json> StorageService::visibleObject(const Caller &caller, const QString &bucket, const QString &object) {
+  const Json rows = db_.asCaller(caller, [&](PgConnection &db) {
+    return db.query(QStringLiteral("SELECT id::text AS id, metadata FROM storage.objects WHERE bucket_id = $1 AND name = $2"),
+                    {bucket.toUtf8(), object.toUtf8()});
+  });
+  if (rows.empty()) return std::nullopt;
+  return rows[0];
 }
 
 HttpReply StorageService::handle(const HttpRequest &request, const QString &path, const Caller &caller) {
+  try {
+    return route(request, path, caller);
+  } catch (const PgError &e) {
+    if (e.code == QLatin1String("42501"))
+      return storageError(403, QStringLiteral("Unauthorized"), QStringLiteral("new row violates row-level security policy"));
+    return storageError(500, QStringLiteral("internal"), e.message);
+  }
+}
+
+HttpReply StorageService::route(const HttpRequest &request, const QString &path, const Caller &caller) {
   if (path == QLatin1String("bucket") || path.startsWith(QLatin1String("bucket/")))
     return buckets(request, path.mid(6), caller);
   if (!path.startsWith(QLatin1String("object/"))) return storageError(404, QStringLiteral("not_found"), QStringLiteral("Not found"));
@@ -121,7 +139,8 @@ HttpReply StorageService::handle(const HttpRequest &request, const QString &path
   }
   const int slash = rest.indexOf(QLatin1Char('/'));
   const QString bucket = slash < 0 ? rest : rest.left(slash);
-  if (!bucketExists(bucket)) return storageError(404, QStringLiteral("Bucket not found"), QStringLiteral("Bucket not found"));
+  const std::optional<bool> isPublic = bucketPublic(bucket);
+  if (!isPublic) return storageError(404, QStringLiteral("Bucket not found"), QStringLiteral("Bucket not found"));
   if (mode == QLatin1String("list")) return list(request, bucket, caller);
   if (slash < 0) {
     if (request.method == "DELETE") return removeMany(request, bucket, caller);
@@ -134,13 +153,14 @@ HttpReply StorageService::handle(const HttpRequest &request, const QString &path
     if (request.method == "GET" || request.method == "HEAD") return signedDownload(request, bucket, *object);
   }
   if (mode == QLatin1String("public")) {
-    if (!bucketIsPublic(bucket)) return storageError(400, QStringLiteral("not_found"), QStringLiteral("Object not found"));
-    return download(bucket, *object);
+    if (!*isPublic) return storageError(400, QStringLiteral("not_found"), QStringLiteral("Object not found"));
+    return download(bucket, *object, std::nullopt);
   }
   if (request.method == "GET" || request.method == "HEAD") {
-    if (caller.role == QLatin1String("anon") && !bucketIsPublic(bucket))
-      return storageError(400, QStringLiteral("not_found"), QStringLiteral("Object not found"));
-    return download(bucket, *object);
+    if (*isPublic) return download(bucket, *object, std::nullopt);
+    const auto row = visibleObject(caller, bucket, *object);
+    if (!row) return storageError(400, QStringLiteral("not_found"), QStringLiteral("Object not found"));
+    return download(bucket, *object, row);
   }
   if (request.method == "POST" || request.method == "PUT") return upload(request, bucket, *object, caller);
   if (request.method == "DELETE") {
@@ -153,40 +173,76 @@ HttpReply StorageService::handle(const HttpRequest &request, const QString &path
 
 HttpReply StorageService::upload(const HttpRequest &request, const QString &bucket, const QString &object,
                                  const Caller &caller) {
-  if (!mayWrite(caller, bucket, object))
+  if (caller.role == QLatin1String("anon"))
     return storageError(403, QStringLiteral("Unauthorized"), QStringLiteral("new row violates row-level security policy"));
+  // POST creates (x-upsert: true replaces); PUT replaces an existing object only.
+  const bool update = request.method == "PUT";
   const bool upsert = request.header("x-upsert").toLower() == "true";
-  const QString file = dataPath(bucket, object);
-  if (QFileInfo::exists(file) && !upsert && request.method == "POST")
-    return storageError(409, QStringLiteral("Duplicate"), QStringLiteral("The resource already exists"));
   QByteArray contentType;
   const QByteArray data = uploadedBytes(request, &contentType);
-  const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-  if (!writeFile(file, data) ||
-      !writeFile(metaPath(bucket, object),
-                 json::dumpUtf8(Json{{"id", id.toStdString()}, {"owner", caller.userId().toStdString()},
-                                     {"content_type", contentType.toStdString()}, {"size", data.size()},
-                                     {"updated_at", QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString()}})))
-    return storageError(500, QStringLiteral("internal"), QStringLiteral("could not store the object"));
-  return HttpReply::json(200, Json{{"Key", (bucket + QLatin1Char('/') + object).toStdString()}, {"Id", id.toStdString()}});
+  const Json metadata = Json{{"mimetype", contentType.toStdString()}, {"size", data.size()},
+                             {"cacheControl", request.header("cache-control").toStdString()}};
+  const QByteArray owner = caller.role == QLatin1String("service_role") ? QByteArray() : caller.userId().toUtf8();
+  const std::vector<PgParam> params = {bucket.toUtf8(), object.toUtf8(), owner, json::dumpUtf8(metadata)};
+  QString sql;
+  if (update) {
+    sql = QStringLiteral("UPDATE storage.objects SET owner = nullif($3, '')::uuid, owner_id = nullif($3, ''), "
+                         "metadata = $4::jsonb, updated_at = now() WHERE bucket_id = $1 AND name = $2 RETURNING id::text AS id");
+  } else {
+    sql = QStringLiteral("INSERT INTO storage.objects (bucket_id, name, owner, owner_id, metadata) "
+                         "VALUES ($1, $2, nullif($3, '')::uuid, nullif($3, ''), $4::jsonb)");
+    if (upsert)
+      sql += QStringLiteral(" ON CONFLICT (bucket_id, name) DO UPDATE SET owner = EXCLUDED.owner, owner_id = EXCLUDED.owner_id, "
+                            "metadata = EXCLUDED.metadata, updated_at = now()");
+    sql += QStringLiteral(" RETURNING id::text AS id");
+  }
+  // The row and the bytes change together: a failed file write rolls the row back.
+  struct Out {
+    QString id;
+    bool written = false;
+  };
+  Out out;
+  try {
+    out = db_.asCaller(caller, [&](PgConnection &db) {
+      const Json rows = db.query(sql, params);
+      Out o;
+      if (rows.empty()) return o;
+      o.id = QString::fromStdString(rows[0]["id"].get<std::string>());
+      o.written = writeFile(dataPath(bucket, object), data);
+      if (!o.written) throw PgError{QStringLiteral("58030"), QStringLiteral("could not store the object"), {}, {}};
+      return o;
+    });
+  } catch (const PgError &e) {
+    if (e.code == QLatin1String("23505")) return storageError(409, QStringLiteral("Duplicate"), QStringLiteral("The resource already exists"));
+    if (e.code == QLatin1String("42501"))
+      return storageError(403, QStringLiteral("Unauthorized"), QStringLiteral("new row violates row-level security policy"));
+    throw;
+  }
+  if (out.id.isEmpty()) return storageError(400, QStringLiteral("not_found"), QStringLiteral("Object not found"));
+  return HttpReply::json(200, Json{{"Key", (bucket + QLatin1Char('/') + object).toStdString()}, {"Id", out.id.toStdString()}});
 }
 
-HttpReply StorageService::download(const QString &bucket, const QString &object) {
+HttpReply StorageService::download(const QString &bucket, const QString &object, const std::optional<Json> &row) {
   QFile f(dataPath(bucket, object));
   if (!f.open(QIODevice::ReadOnly)) return storageError(400, QStringLiteral("not_found"), QStringLiteral("Object not found"));
   HttpReply r;
   r.body = f.readAll();
   QByteArray type = "application/octet-stream";
-  QFile meta(metaPath(bucket, object));
-  if (meta.open(QIODevice::ReadOnly))
-    if (auto m = json::tryParse(meta.readAll())) type = json::stringOr(*m, "content_type", QString::fromLatin1(type)).toUtf8();
+  std::optional<Json> meta = row;
+  if (!meta) {
+    const Json rows = db_.connection().query(
+        QStringLiteral("SELECT metadata FROM storage.objects WHERE bucket_id = $1 AND name = $2"), {bucket.toUtf8(), object.toUtf8()});
+    if (rows.empty()) return storageError(400, QStringLiteral("not_found"), QStringLiteral("Object not found"));
+    meta = rows[0];
+  }
+  if (meta->contains("metadata") && (*meta)["metadata"].is_object())
+    type = json::stringOr((*meta)["metadata"], "mimetype", QString::fromLatin1(type)).toUtf8();
   r.headers.append({"Content-Type", type});
   return r;
 }
 
 HttpReply StorageService::sign(const HttpRequest &request, const QString &bucket, const QString &object, const Caller &caller) {
-  if (caller.role == QLatin1String("anon")) return storageError(400, QStringLiteral("not_found"), QStringLiteral("Object not found"));
-  if (!QFileInfo::exists(dataPath(bucket, object)))
+  if (!visibleObject(caller, bucket, object) || !QFileInfo::exists(dataPath(bucket, object)))
     return storageError(400, QStringLiteral("not_found"), QStringLiteral("Object not found"));
   const Json body = json::tryParse(request.body).value_or(Json::object());
   const qint64 expiresIn = body.value("expiresIn", 60);
@@ -195,9 +251,9 @@ HttpReply StorageService::sign(const HttpRequest &request, const QString &bucket
   const QByteArray token = jwt::sign(Json{{"url", (bucket + QLatin1Char('/') + object).toStdString()}, {"iat", now},
                                           {"exp", now + expiresIn}},
                                      secret_);
-  const QString url = QStringLiteral("/object/sign/%1/%2?token=%3")
-                          .arg(bucket, QString::fromUtf8(QUrl::toPercentEncoding(object, "/")), QString::fromLatin1(token));
-  return HttpReply::json(200, Json{{"signedURL", url.toStdString()}, {"signedUrl", url.toStdString()}});
+  // As the service: the path is not encoded here, its clients encode the address once.
+  const QString url = QStringLiteral("/object/sign/%1/%2?token=%3").arg(bucket, object, QString::fromLatin1(token));
+  return HttpReply::json(200, Json{{"signedURL", url.toStdString()}});
 }
 
 HttpReply StorageService::signedDownload(const HttpRequest &request, const QString &bucket, const QString &object) {
@@ -206,39 +262,58 @@ HttpReply StorageService::signedDownload(const HttpRequest &request, const QStri
   if (v.check == jwt::Check::Expired) return storageError(400, QStringLiteral("InvalidJWT"), QStringLiteral("jwt expired"));
   if (v.check != jwt::Check::Valid || json::stringOr(v.claims, "url") != bucket + QLatin1Char('/') + object)
     return storageError(400, QStringLiteral("InvalidJWT"), QStringLiteral("invalid signature"));
-  return download(bucket, object);
+  return download(bucket, object, std::nullopt);
 }
 
 HttpReply StorageService::removeMany(const HttpRequest &request, const QString &bucket, const Caller &caller) {
   const auto body = json::tryParse(request.body);
   if (!body || !body->is_object() || !(*body)["prefixes"].is_array())
     return storageError(400, QStringLiteral("InvalidRequest"), QStringLiteral("prefixes is required"));
+  QStringList names;
+  for (const auto &p : (*body)["prefixes"])
+    if (p.is_string())
+      if (const auto object = safeObjectPath(QString::fromStdString(p.get<std::string>()))) names.append(*object);
   Json removed = Json::array();
-  for (const auto &p : (*body)["prefixes"]) {
-    if (!p.is_string()) continue;
-    const auto object = safeObjectPath(QString::fromStdString(p.get<std::string>()));
-    if (!object || !QFileInfo::exists(dataPath(bucket, *object)) || !mayWrite(caller, bucket, *object)) continue;
-    QFile::remove(dataPath(bucket, *object));
-    QFile::remove(metaPath(bucket, *object));
-    removed.push_back(Json{{"name", object->toStdString()}, {"bucket_id", bucket.toStdString()}});
+  if (names.isEmpty()) return HttpReply::json(200, removed);
+  // Only the rows the caller may remove go; their files follow after the commit.
+  const Json rows = db_.asCaller(caller, [&](PgConnection &db) {
+    return db.query(QStringLiteral("DELETE FROM storage.objects WHERE bucket_id = $1 AND name = ANY($2::text[]) "
+                                   "RETURNING name, bucket_id, id::text AS id"),
+                    {bucket.toUtf8(), textArray(names)});
+  });
+  for (const auto &row : rows) {
+    QFile::remove(dataPath(bucket, QString::fromStdString(row["name"].get<std::string>())));
+    removed.push_back(row);
   }
   return HttpReply::json(200, removed);
 }
 
 HttpReply StorageService::list(const HttpRequest &request, const QString &bucket, const Caller &caller) {
-  if (caller.role == QLatin1String("anon")) return HttpReply::json(200, Json::array());
   const Json body = json::tryParse(request.body).value_or(Json::object());
   QString prefix = json::stringOr(body, "prefix");
   while (prefix.endsWith(QLatin1Char('/'))) prefix.chop(1);
   if (!prefix.isEmpty() && !safeObjectPath(prefix)) return storageError(400, QStringLiteral("InvalidKey"), QStringLiteral("Invalid prefix"));
-  const QString base = root_ + QLatin1Char('/') + bucket + QStringLiteral("/objects") + (prefix.isEmpty() ? QString() : QLatin1Char('/') + prefix);
+  const QString base = prefix.isEmpty() ? QString() : prefix + QLatin1Char('/');
+  // One level below the prefix: objects, and folders as entries without an id.
+  const Json rows = db_.asCaller(caller, [&](PgConnection &db) {
+    return db.query(QStringLiteral("SELECT name, id::text AS id, metadata, created_at, updated_at FROM storage.objects "
+                                   "WHERE bucket_id = $1 AND left(name, length($2)) = $2 ORDER BY name"),
+                    {bucket.toUtf8(), base.toUtf8()});
+  });
   Json out = Json::array();
-  QDir dir(base);
-  for (const QFileInfo &info : dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-    if (info.fileName().endsWith(QLatin1String(".part"))) continue;
-    Json entry = Json{{"name", info.fileName().toStdString()}};
-    entry["id"] = info.isDir() ? Json(nullptr) : Json(info.fileName().toStdString());
-    entry["metadata"] = info.isDir() ? Json(nullptr) : Json{{"size", info.size()}};
+  QSet<QString> folders;
+  for (const auto &row : rows) {
+    const QString rest = QString::fromStdString(row["name"].get<std::string>()).mid(base.size());
+    const int slash = rest.indexOf(QLatin1Char('/'));
+    if (slash >= 0) {
+      const QString folder = rest.left(slash);
+      if (folders.contains(folder)) continue;
+      folders.insert(folder);
+      out.push_back(Json{{"name", folder.toStdString()}, {"id", nullptr}, {"metadata", nullptr}});
+      continue;
+    }
+    Json entry = row;
+    entry["name"] = rest.toStdString();
     out.push_back(entry);
   }
   return HttpReply::json(200, out);
@@ -246,10 +321,10 @@ HttpReply StorageService::list(const HttpRequest &request, const QString &bucket
 
 HttpReply StorageService::buckets(const HttpRequest &request, const QString &rest, const Caller &caller) {
   if (request.method == "GET") {
-    Json out = Json::array();
-    for (const QString &name : QDir(root_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-      out.push_back(Json{{"id", name.toStdString()}, {"name", name.toStdString()}, {"public", bucketIsPublic(name)}});
-    return HttpReply::json(200, out);
+    const Json rows = db_.asCaller(caller, [&](PgConnection &db) {
+      return db.query(QStringLiteral("SELECT id, name, public, created_at, updated_at FROM storage.buckets ORDER BY id"));
+    });
+    return HttpReply::json(200, rows);
   }
   if (request.method == "POST" && rest.isEmpty()) {
     if (caller.role != QLatin1String("service_role"))
@@ -257,8 +332,11 @@ HttpReply StorageService::buckets(const HttpRequest &request, const QString &res
     const Json body = json::tryParse(request.body).value_or(Json::object());
     const QString name = json::stringOr(body, "name", json::stringOr(body, "id"));
     if (!kBucketName.match(name).hasMatch()) return storageError(400, QStringLiteral("InvalidBucketName"), QStringLiteral("Invalid bucket name"));
-    QDir().mkpath(root_ + QLatin1Char('/') + name + QStringLiteral("/objects"));
-    if (body.value("public", false)) QFile(root_ + QLatin1Char('/') + name + QStringLiteral("/.public")).open(QIODevice::WriteOnly);
+    const bool isPublic = body.value("public", false);
+    const long n = db_.connection().exec(
+        QStringLiteral("INSERT INTO storage.buckets (id, name, public) VALUES ($1, $1, $2::boolean) ON CONFLICT (id) DO NOTHING"),
+        {name.toUtf8(), QByteArray(isPublic ? "true" : "false")});
+    if (n == 0) return storageError(409, QStringLiteral("Duplicate"), QStringLiteral("The resource already exists"));
     return HttpReply::json(200, Json{{"name", name.toStdString()}});
   }
   return storageError(405, QStringLiteral("method_not_allowed"), QStringLiteral("Method not allowed"));

@@ -29,9 +29,9 @@ QString isText(IsValue v) {
 QString listText(const Json &values) {
   QStringList parts;
   if (values.is_array())
-    for (const auto &v : values) parts << PostgrestQuery::quoteValue(v);
+    for (const auto &v : values) parts << PostgrestQuery::nestedValue(v);
   else
-    parts << PostgrestQuery::quoteValue(values);
+    parts << PostgrestQuery::nestedValue(values);
   return QLatin1Char('(') + parts.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
@@ -49,8 +49,12 @@ const QString &PostgrestQuery::checkIdentifier(const QString &name) {
   return name;
 }
 
-QString PostgrestQuery::quoteValue(const Json &value) {
+QString PostgrestQuery::rawValue(const Json &value) { return plainText(value); }
+
+QString PostgrestQuery::nestedValue(const Json &value) {
   QString text = plainText(value);
+  static const QRegularExpression reserved(QStringLiteral("[,.:()\"\\\\]|^\\s|\\s$|^$"));
+  if (!reserved.match(text).hasMatch()) return text;
   text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
   text.replace(QLatin1Char('"'), QStringLiteral("\\\""));
   return QLatin1Char('"') + text + QLatin1Char('"');
@@ -69,29 +73,29 @@ QString PostgrestQuery::escapeLike(const QString &text) {
 
 Condition Condition::eq(const QString &c, const Json &v) {
   return v.is_null() ? is(c, IsValue::Null)
-                     : Condition(PostgrestQuery::checkIdentifier(c) + ".eq." + PostgrestQuery::quoteValue(v));
+                     : Condition(PostgrestQuery::checkIdentifier(c) + ".eq." + PostgrestQuery::nestedValue(v));
 }
 Condition Condition::neq(const QString &c, const Json &v) {
-  return Condition(PostgrestQuery::checkIdentifier(c) + ".neq." + PostgrestQuery::quoteValue(v));
+  return Condition(PostgrestQuery::checkIdentifier(c) + ".neq." + PostgrestQuery::nestedValue(v));
 }
 Condition Condition::gt(const QString &c, const Json &v) {
-  return Condition(PostgrestQuery::checkIdentifier(c) + ".gt." + PostgrestQuery::quoteValue(v));
+  return Condition(PostgrestQuery::checkIdentifier(c) + ".gt." + PostgrestQuery::nestedValue(v));
 }
 Condition Condition::gte(const QString &c, const Json &v) {
-  return Condition(PostgrestQuery::checkIdentifier(c) + ".gte." + PostgrestQuery::quoteValue(v));
+  return Condition(PostgrestQuery::checkIdentifier(c) + ".gte." + PostgrestQuery::nestedValue(v));
 }
 Condition Condition::lt(const QString &c, const Json &v) {
-  return Condition(PostgrestQuery::checkIdentifier(c) + ".lt." + PostgrestQuery::quoteValue(v));
+  return Condition(PostgrestQuery::checkIdentifier(c) + ".lt." + PostgrestQuery::nestedValue(v));
 }
 Condition Condition::lte(const QString &c, const Json &v) {
-  return Condition(PostgrestQuery::checkIdentifier(c) + ".lte." + PostgrestQuery::quoteValue(v));
+  return Condition(PostgrestQuery::checkIdentifier(c) + ".lte." + PostgrestQuery::nestedValue(v));
 }
 Condition Condition::like(const QString &c, const QString &p) {
-  return Condition(PostgrestQuery::checkIdentifier(c) + ".like." + PostgrestQuery::quoteValue(Json(p.toStdString())));
+  return Condition(PostgrestQuery::checkIdentifier(c) + ".like." + PostgrestQuery::nestedValue(Json(p.toStdString())));
 }
 Condition Condition::ilike(const QString &c, const QString &p) {
   return Condition(PostgrestQuery::checkIdentifier(c) + ".ilike." +
-                   PostgrestQuery::quoteValue(Json(p.toStdString())));
+                   PostgrestQuery::nestedValue(Json(p.toStdString())));
 }
 Condition Condition::in(const QString &c, const Json &values) {
   return Condition(PostgrestQuery::checkIdentifier(c) + ".in." + listText(values));
@@ -126,18 +130,35 @@ PostgrestQuery &PostgrestQuery::select(const QString &columns, CountOption count
   return *this;
 }
 
-PostgrestQuery &PostgrestQuery::insert(Json rows, bool returnRows) {
+void PostgrestQuery::setBodyRows(Json rows, bool missingDefault) {
+  if (rows.is_array()) {
+    QStringList columns;
+    for (const auto &row : rows) {
+      if (!row.is_object()) continue;
+      for (auto it = row.begin(); it != row.end(); ++it) {
+        const QString key = QString::fromStdString(it.key());
+        if (!columns.contains(key)) columns << key;
+      }
+    }
+    if (!columns.isEmpty()) {
+      for (QString &c : columns) c = QLatin1Char('"') + checkIdentifier(c) + QLatin1Char('"');
+      params_.append({QStringLiteral("columns"), columns.join(QLatin1Char(','))});
+    }
+  }
+  if (missingDefault) prefer_ << QStringLiteral("missing=default");
   method_ = "POST";
   body_ = std::move(rows);
   hasBody_ = true;
+}
+
+PostgrestQuery &PostgrestQuery::insert(Json rows, bool returnRows, bool missingDefault) {
+  setBodyRows(std::move(rows), missingDefault);
   prefer_ << (returnRows ? QStringLiteral("return=representation") : QStringLiteral("return=minimal"));
   return *this;
 }
 
 PostgrestQuery &PostgrestQuery::upsert(Json rows, const UpsertOptions &options) {
-  method_ = "POST";
-  body_ = std::move(rows);
-  hasBody_ = true;
+  setBodyRows(std::move(rows), options.missingDefault);
   prefer_ << (options.ignoreDuplicates ? QStringLiteral("resolution=ignore-duplicates")
                                        : QStringLiteral("resolution=merge-duplicates"));
   prefer_ << (options.returnRows ? QStringLiteral("return=representation") : QStringLiteral("return=minimal"));
@@ -177,28 +198,28 @@ PostgrestQuery &PostgrestQuery::addFilter(const QString &column, const QString &
 }
 
 PostgrestQuery &PostgrestQuery::eq(const QString &c, const Json &v) {
-  return v.is_null() ? is(c, IsValue::Null) : addFilter(c, QStringLiteral("eq.") + quoteValue(v));
+  return v.is_null() ? is(c, IsValue::Null) : addFilter(c, QStringLiteral("eq.") + rawValue(v));
 }
 PostgrestQuery &PostgrestQuery::neq(const QString &c, const Json &v) {
-  return addFilter(c, QStringLiteral("neq.") + quoteValue(v));
+  return addFilter(c, QStringLiteral("neq.") + rawValue(v));
 }
 PostgrestQuery &PostgrestQuery::gt(const QString &c, const Json &v) {
-  return addFilter(c, QStringLiteral("gt.") + quoteValue(v));
+  return addFilter(c, QStringLiteral("gt.") + rawValue(v));
 }
 PostgrestQuery &PostgrestQuery::gte(const QString &c, const Json &v) {
-  return addFilter(c, QStringLiteral("gte.") + quoteValue(v));
+  return addFilter(c, QStringLiteral("gte.") + rawValue(v));
 }
 PostgrestQuery &PostgrestQuery::lt(const QString &c, const Json &v) {
-  return addFilter(c, QStringLiteral("lt.") + quoteValue(v));
+  return addFilter(c, QStringLiteral("lt.") + rawValue(v));
 }
 PostgrestQuery &PostgrestQuery::lte(const QString &c, const Json &v) {
-  return addFilter(c, QStringLiteral("lte.") + quoteValue(v));
+  return addFilter(c, QStringLiteral("lte.") + rawValue(v));
 }
 PostgrestQuery &PostgrestQuery::like(const QString &c, const QString &p) {
-  return addFilter(c, QStringLiteral("like.") + quoteValue(Json(p.toStdString())));
+  return addFilter(c, QStringLiteral("like.") + p);
 }
 PostgrestQuery &PostgrestQuery::ilike(const QString &c, const QString &p) {
-  return addFilter(c, QStringLiteral("ilike.") + quoteValue(Json(p.toStdString())));
+  return addFilter(c, QStringLiteral("ilike.") + p);
 }
 PostgrestQuery &PostgrestQuery::in(const QString &c, const Json &values) {
   return addFilter(c, QStringLiteral("in.") + listText(values));

@@ -1,8 +1,11 @@
 #pragma once
 
 // Builder of one REST request on a table (or a remote procedure): verb,
-// filters, ordering, range, count and conflict target. Every filter value is
-// quoted and escaped here, so no value can change the filter syntax.
+// filters, ordering, range, count and conflict target. A top-level filter value
+// travels as it is (percent-encoded): the server reads everything after the
+// operator as the value. Inside in.(...) lists and or/and groups a value that
+// holds a reserved character is quoted with backslash escapes, so no value can
+// change the filter syntax.
 
 #include <QString>
 #include <QStringList>
@@ -31,6 +34,9 @@ struct UpsertOptions {
   bool ignoreDuplicates = false;
   bool returnRows = false;
   CountOption count = CountOption::None;
+  // A row of a list that lacks a column of another row: false writes null,
+  // true the column's default (Prefer: missing=default).
+  bool missingDefault = false;
 };
 
 struct PostgrestResponse {
@@ -68,7 +74,9 @@ class PostgrestQuery {
 
   PostgrestQuery &select(const QString &columns = QStringLiteral("*"), CountOption count = CountOption::None,
                          bool head = false);
-  PostgrestQuery &insert(Json rows, bool returnRows = false);
+  // A list of rows names the union of their keys in columns=, as the server
+  // refuses a list whose rows have different keys without it.
+  PostgrestQuery &insert(Json rows, bool returnRows = false, bool missingDefault = false);
   PostgrestQuery &upsert(Json rows, const UpsertOptions &options = {});
   PostgrestQuery &update(Json values, bool returnRows = false);
   PostgrestQuery &remove(bool returnRows = false);
@@ -101,8 +109,11 @@ class PostgrestQuery {
   HttpRequest buildRequest(const QString &baseUrl) const;
   QCoro::Task<PostgrestResponse> execute() const;
 
-  // Quotes one filter value: "text" with backslash and double quote escaped.
-  static QString quoteValue(const Json &value);
+  // A top-level filter value: its plain text, unquoted.
+  static QString rawValue(const Json &value);
+  // A value inside a list or a logic group: plain, or "text" with backslash
+  // and double quote escaped when it holds a reserved character.
+  static QString nestedValue(const Json &value);
   // Makes text match itself inside a like pattern (wildcards escaped).
   static QString escapeLike(const QString &text);
   // Throws std::invalid_argument for a name that is not a plain identifier.
@@ -110,6 +121,7 @@ class PostgrestQuery {
 
  private:
   PostgrestQuery &addFilter(const QString &column, const QString &opAndValue);
+  void setBodyRows(Json rows, bool missingDefault);
 
   PostgrestClient *client_;
   QString table_;

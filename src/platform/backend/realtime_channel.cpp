@@ -130,7 +130,9 @@ void RealtimeChannel::sendJoin() {
   }
   Json config = {
       {"broadcast", {{"ack", options_.broadcastAck}, {"self", options_.broadcastSelf}}},
-      {"presence", {{"key", options_.presenceKey.toStdString()}}},
+      // Named, since the service sends presence only to channels that ask for
+      // it; asked always, because presenceState() is kept with or without listeners.
+      {"presence", {{"key", options_.presenceKey.toStdString()}, {"enabled", true}}},
       {"postgres_changes", std::move(changes)},
       {"private", false},
   };

@@ -1,6 +1,7 @@
 #include "platform/backend/storage_client.h"
 
 #include <QRegularExpression>
+#include <cctype>
 
 #include "platform/backend/backend_error.h"
 #include "platform/json/json.h"
@@ -23,6 +24,24 @@ StorageError storageErrorFrom(const HttpResponse &response) {
 }
 
 }  // namespace
+
+QByteArray StorageBucket::encodeUri(const QString &address) {
+  // Like the web's encodeURI: reserved delimiters and existing escapes stay.
+  static const QByteArray kept = ";,/?:@&=+$-_.!~*'()#";
+  QByteArray out;
+  const QByteArray utf8 = address.toUtf8();
+  for (int i = 0; i < utf8.size(); ++i) {
+    const uchar c = uchar(utf8[i]);
+    const bool escape = c == '%' && i + 2 < utf8.size() && isxdigit(uchar(utf8[i + 1])) && isxdigit(uchar(utf8[i + 2]));
+    if (escape || isalnum(c) || (c < 0x80 && kept.contains(char(c)))) {
+      out += char(c);
+    } else {
+      out += '%';
+      out += QByteArray::number(c, 16).toUpper().rightJustified(2, '0');
+    }
+  }
+  return out;
+}
 
 StorageClient::StorageClient(HttpClient *http, QString url, std::function<void(HttpRequest &)> decorate,
                              int timeoutMs)
@@ -61,7 +80,8 @@ QString StorageBucket::objectUrl(const QString &kind, const QString &path) const
 
 QCoro::Task<QString> StorageBucket::upload(const QString &path, QByteArray data, UploadOptions options) {
   HttpRequest r;
-  r.method = options.upsert ? "PUT" : "POST";
+  // The service's PUT replaces an existing object only; an upsert is a POST with x-upsert.
+  r.method = "POST";
   r.url = QUrl::fromEncoded(objectUrl(QString(), path).toUtf8());
   r.timeoutMs = -1;
   r.body = std::move(data);
@@ -118,10 +138,13 @@ QCoro::Task<QUrl> StorageBucket::createSignedUrl(const QString &path, int expire
   QString signedPath = body && body->is_object() ? json::stringOr(*body, "signedURL") : QString();
   if (signedPath.isEmpty() && body && body->is_object()) signedPath = json::stringOr(*body, "signedUrl");
   if (signedPath.isEmpty()) throw StorageError(QStringLiteral("Storage answered without a signed address"), 200);
-  if (signedPath.startsWith(QLatin1String("http://")) || signedPath.startsWith(QLatin1String("https://")))
-    co_return QUrl::fromEncoded(signedPath.toUtf8());
-  if (!signedPath.startsWith(QLatin1Char('/'))) signedPath.prepend(QLatin1Char('/'));
-  co_return QUrl::fromEncoded((base + signedPath).toUtf8());
+  // The service answers the object path as it is, not encoded; it is
+  // encoded once here, keeping the address's own delimiters and escapes.
+  if (!signedPath.startsWith(QLatin1String("http://")) && !signedPath.startsWith(QLatin1String("https://"))) {
+    if (!signedPath.startsWith(QLatin1Char('/'))) signedPath.prepend(QLatin1Char('/'));
+    signedPath.prepend(base);
+  }
+  co_return QUrl::fromEncoded(encodeUri(signedPath));
 }
 
 QUrl StorageBucket::publicUrl(const QString &path) const {

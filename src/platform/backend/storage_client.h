@@ -52,6 +52,8 @@ class StorageBucket {
 
   // Percent-encoded object path; throws StorageError for empty, "." or ".." segments.
   static QString encodePath(const QString &path);
+  // An address encoded once, as the web's encodeURI does.
+  static QByteArray encodeUri(const QString &address);
 
  private:
   QString objectUrl(const QString &kind, const QString &path) const;

@@ -230,6 +230,12 @@ state::Subscription listen(QPointer<SupabaseClient> client, const TableStreamOpt
         if (auto s = weak.lock()) onChange(s, change);
       },
       filter);
+  // The service delivers no DELETE through a filtered subscription; an
+  // unfiltered one carries the key only, which is all a removal needs.
+  if (!filter.isEmpty())
+    channel->onPostgresChanges(QStringLiteral("DELETE"), options.schema, options.table, [weak](const Json &change) {
+      if (auto s = weak.lock()) onChange(s, change);
+    });
   channel->subscribe([weak](RealtimeSubscribeStatus status, const QString &error) {
     if (auto s = weak.lock()) onStatus(s, status, error);
   });

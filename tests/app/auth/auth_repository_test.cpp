@@ -110,6 +110,30 @@ TEST_F(AuthRepositoryTest, SignUpWritesTheMetadataAndTheFirstParish) {
   EXPECT_EQ(again.failure().message(), "Ten adres e-mail jest już zarejestrowany w systemie. Użyj opcji logowania.");
 }
 
+// With confirmation required the server answers sign-up without a session and
+// refuses the first parish signed out: it is made by the first sign-in instead.
+TEST_F(AuthRepositoryTest, SignUpAwaitingConfirmationMakesTheFirstParishAtTheFirstSignIn) {
+  backend().setEmailConfirmationRequired(true);
+  auto repo = repository();
+  const QString email = uniqueEmail("potwierdzenie");
+  ASSERT_TRUE(await(repo->signUp(email, "haslo-123", std::nullopt, Json::object())).isSuccess());
+  EXPECT_FALSE(client->auth().currentSession().has_value());
+  const Json user = backend().sql(QStringLiteral("SELECT id::text AS id FROM auth.users WHERE email = '%1'").arg(email.toLower()));
+  ASSERT_EQ(user.size(), 1u);
+  const QString parishId = ParishUtils::generateParishId(QString::fromStdString(user[0]["id"].get<std::string>()));
+  const QString count = QStringLiteral("SELECT count(*)::int AS n FROM parishes WHERE id = '%1'").arg(parishId);
+  EXPECT_EQ(backend().sql(count)[0]["n"], 0);
+
+  const Result<Unit> early = await(repo->signIn(email, "haslo-123"));
+  ASSERT_TRUE(early.isFailure());
+  EXPECT_EQ(early.failure().message(),
+            "Konto nie zostało jeszcze aktywowane. Sprawdź swoją skrzynkę e-mail i kliknij link aktywacyjny.");
+
+  backend().confirmEmail(email);
+  ASSERT_TRUE(await(repo->signIn(email, "haslo-123")).isSuccess());
+  EXPECT_TRUE(processEventsUntil([&] { return backend().sql(count)[0]["n"] == 1; }));
+}
+
 TEST_F(AuthRepositoryTest, UserStreamKeepsAValidSessionThroughAnEmptyEvent) {
   const QString id = backend().createUser("strumien@parafia.test", "haslo-123");
   auto repo = repository();

@@ -1,5 +1,5 @@
 // Request building of the REST query builder: the wire form of filters,
-// ordering, ranges and verbs, and the escaping of every value.
+// ordering, ranges and verbs, and the quoting of values inside lists and groups.
 
 #include <gtest/gtest.h>
 
@@ -48,9 +48,9 @@ TEST(PostgrestQuery, SelectWithFiltersOrderAndRange) {
   EXPECT_EQ(r.url.path(), QStringLiteral("/rest/v1/baptisms"));
   const QList<QPair<QString, QString>> expected = {
       {"select", "*"},
-      {"parish_id", "eq.\"p1\""},
-      {"updated_at", "gt.\"2024-05-12T10:00:00.000Z\""},
-      {"id", "in.(\"a\",\"b\")"},
+      {"parish_id", "eq.p1"},
+      {"updated_at", "gt.2024-05-12T10:00:00.000Z"},
+      {"id", "in.(a,b)"},
       {"deleted_at", "is.null"},
       {"order", "updated_at.asc.nullslast,id.desc.nullsfirst"},
       {"limit", "500"},
@@ -61,20 +61,22 @@ TEST(PostgrestQuery, SelectWithFiltersOrderAndRange) {
   EXPECT_TRUE(r.body.isEmpty());
 }
 
-// Values that look like filter syntax stay one quoted value.
-TEST(PostgrestQuery, EveryValueIsQuotedAndEscaped) {
+// The server reads everything after a top-level operator as the value, quotes
+// included, so top-level values go raw; percent-encoding keeps them one parameter.
+TEST(PostgrestQuery, TopLevelValuesTravelRaw) {
   struct Case {
     Json value;
     QString wire;
   } cases[] = {
-      {"plain", "\"plain\""},
-      {"a,b.c:(d)", "\"a,b.c:(d)\""},
-      {"x\",id.neq.\"", "\"x\\\",id.neq.\\\"\""},
-      {"back\\slash", "\"back\\\\slash\""},
-      {"a&b=c#d?e", "\"a&b=c#d?e\""},
-      {"Łódź żółć", "\"Łódź żółć\""},
-      {42, "\"42\""},
-      {true, "\"true\""},
+      {"plain", "plain"},
+      {"a,b.c:(d)", "a,b.c:(d)"},
+      {"x\",id.neq.\"", "x\",id.neq.\""},
+      {"back\\slash", "back\\slash"},
+      {"a&b=c#d?e", "a&b=c#d?e"},
+      {"1+1 = 2", "1+1 = 2"},
+      {"Łódź żółć", "Łódź żółć"},
+      {42, "42"},
+      {true, "true"},
   };
   for (const auto &c : cases) {
     PostgrestQuery q(nullptr, QStringLiteral("t"));
@@ -84,27 +86,47 @@ TEST(PostgrestQuery, EveryValueIsQuotedAndEscaped) {
     // Nothing leaked into further parameters.
     EXPECT_EQ(items(r).size(), 3) << c.value.dump();
   }
+  // A plus would read as a space on the server: it goes percent-encoded.
+  PostgrestQuery q(nullptr, QStringLiteral("t"));
+  q.select().eq(QStringLiteral("name"), "1+1 = 2");
+  EXPECT_TRUE(q.buildRequest(kBase).url.query(QUrl::FullyEncoded).contains(QStringLiteral("eq.1%2B1%20%3D%202")));
 }
 
-TEST(PostgrestQuery, InListsAndLogicTreesQuoteEachValue) {
+TEST(PostgrestQuery, ListAndGroupValuesAreQuotedOnlyWithReservedCharacters) {
+  struct Case {
+    Json value;
+    QString nested;
+  } cases[] = {
+      {"plain", "plain"},
+      {"0b6e-4c1f", "0b6e-4c1f"},
+      {"a,b", "\"a,b\""},
+      {"2024-05-12T10:00:00.000Z", "\"2024-05-12T10:00:00.000Z\""},
+      {"c)\"d", "\"c)\\\"d\""},
+      {"back\\slash", "\"back\\\\slash\""},
+      {" padded", "\" padded\""},
+      {"", "\"\""},
+      {7, "7"},
+  };
+  for (const auto &c : cases) EXPECT_EQ(PostgrestQuery::nestedValue(c.value), c.nested) << c.value.dump();
+
   PostgrestQuery q(nullptr, QStringLiteral("t"));
   q.select()
-      .in(QStringLiteral("id"), Json::array({"a,b", "c)\"d"}))
+      .in(QStringLiteral("id"), Json::array({"a,b", "c)\"d", "e"}))
       .orWhere({Condition::gt(QStringLiteral("updated_at"), "T1"),
                 Condition::allOf({Condition::eq(QStringLiteral("updated_at"), "T1"),
                                   Condition::gt(QStringLiteral("id"), "x,y")}),
                 Condition::is(QStringLiteral("updated_at"), IsValue::Null)});
   const HttpRequest r = q.buildRequest(kBase);
-  EXPECT_EQ(itemValue(r, "id"), QStringLiteral("in.(\"a,b\",\"c)\\\"d\")"));
+  EXPECT_EQ(itemValue(r, "id"), QStringLiteral("in.(\"a,b\",\"c)\\\"d\",e)"));
   EXPECT_EQ(itemValue(r, "or"),
-            QStringLiteral("(updated_at.gt.\"T1\",and(updated_at.eq.\"T1\",id.gt.\"x,y\"),updated_at.is.null)"));
+            QStringLiteral("(updated_at.gt.T1,and(updated_at.eq.T1,id.gt.\"x,y\"),updated_at.is.null)"));
 }
 
 TEST(PostgrestQuery, LikeEscapingMatchesLiteralText) {
   EXPECT_EQ(PostgrestQuery::escapeLike(QStringLiteral("100%_a*b\\c")), QStringLiteral("100\\%\\_a\\*b\\\\c"));
   PostgrestQuery q(nullptr, QStringLiteral("t"));
   q.select().ilike(QStringLiteral("name"), QStringLiteral("*") + PostgrestQuery::escapeLike("50%") + "*");
-  EXPECT_EQ(itemValue(q.buildRequest(kBase), "name"), QStringLiteral("ilike.\"*50\\\\%*\""));
+  EXPECT_EQ(itemValue(q.buildRequest(kBase), "name"), QStringLiteral("ilike.*50\\%*"));
 }
 
 TEST(PostgrestQuery, IdentifiersThatAreNotPlainAreRefused) {
@@ -120,12 +142,21 @@ TEST(PostgrestQuery, WriteVerbs) {
     PostgrestQuery q(nullptr, QStringLiteral("t"));
     UpsertOptions o;
     o.onConflict = QStringLiteral("parish_id, baptism_number");
-    q.upsert(Json::array({Json{{"id", "1"}}}), o);
+    q.upsert(Json::array({Json{{"id", "1"}}, Json{{"id", "2"}, {"name", "n"}}}), o);
     const HttpRequest r = q.buildRequest(kBase);
     EXPECT_EQ(r.method, "POST");
     EXPECT_EQ(itemValue(r, "on_conflict"), QStringLiteral("parish_id,baptism_number"));
+    // A list names the union of its rows' keys, so rows with different keys are one write.
+    EXPECT_EQ(itemValue(r, "columns"), QStringLiteral("\"id\",\"name\""));
     EXPECT_EQ(r.header("Prefer"), "resolution=merge-duplicates,return=minimal");
-    EXPECT_EQ(r.body, R"([{"id":"1"}])");
+    EXPECT_EQ(r.body, R"([{"id":"1"},{"id":"2","name":"n"}])");
+  }
+  {
+    PostgrestQuery q(nullptr, QStringLiteral("t"));
+    q.insert(Json{{"id", "1"}}, false, true);
+    const HttpRequest r = q.buildRequest(kBase);
+    EXPECT_EQ(itemValue(r, "columns"), QStringLiteral("<missing>"));
+    EXPECT_EQ(r.header("Prefer"), "missing=default,return=minimal");
   }
   {
     PostgrestQuery q(nullptr, QStringLiteral("t"));

@@ -66,6 +66,20 @@ TEST_F(RestTest, FiltersOrderingRangesAndCounts) {
   const auto page = select([](PostgrestQuery &q) { q.order("id").range(1, 2); });
   EXPECT_EQ(ids(page.data), (QStringList{"r2", "r3"}));
 
+  // Values the server could misread: quotes, a plus, list and group syntax,
+  // each found through every kind of filter that carries it.
+  const QString odd = QStringLiteral("\"Cytat\" 1+1, (a.b)");
+  await(a.client->from("priests").upsert(Json::array({priest("r5", "p1", odd)})).execute());
+  EXPECT_EQ(ids(select([&](PostgrestQuery &q) { q.eq("last_name", odd.toStdString()); }).data), QStringList{"r5"});
+  EXPECT_EQ(ids(select([&](PostgrestQuery &q) { q.in("last_name", QStringList{odd, "Nowak"}).order("id"); }).data),
+            (QStringList{"r1", "r5"}));
+  EXPECT_EQ(ids(select([&](PostgrestQuery &q) {
+              q.orWhere({Condition::eq("last_name", odd.toStdString()), Condition::eq("id", "r4")}).order("id");
+            }).data),
+            (QStringList{"r4", "r5"}));
+  EXPECT_EQ(ids(select([&](PostgrestQuery &q) { q.like("last_name", "*1+1, (a.b)"); }).data), QStringList{"r5"});
+  await(a.client->from("priests").remove().eq("id", "r5").execute());
+
   PostgrestQuery counted = a.client->from("priests");
   counted.select("id", CountOption::Exact).order("id").limit(1);
   const auto withCount = await(counted.execute());
@@ -98,6 +112,14 @@ TEST_F(RestTest, UpsertWithAndWithoutConflictTargetUpdateAndDelete) {
   UpsertOptions ignore;
   ignore.ignoreDuplicates = true;
   await(a.client->from("priests").upsert(Json::array({priest("r1", "p1", "Ignored")}), ignore).execute());
+
+  // Rows with different keys go as one write: columns= names them all.
+  Json untitled = priest("r4", "p1", "Bez Tytułu");
+  untitled.erase("title");
+  await(a.client->from("priests").upsert(Json::array({priest("r3", "p1", "Tymczasowy", "ks."), untitled})).execute());
+  EXPECT_EQ(backend().sql("SELECT title FROM public.priests WHERE id = 'r3'")[0]["title"], "ks.");
+  EXPECT_TRUE(backend().sql("SELECT title FROM public.priests WHERE id = 'r4'")[0]["title"].is_null());
+  await(a.client->from("priests").remove().in("id", QStringList{"r3", "r4"}).execute());
 
   auto rows = backend().sql("SELECT id, last_name FROM public.priests ORDER BY id");
   ASSERT_EQ(rows.size(), 2u);

@@ -29,10 +29,16 @@ TEST_F(StorageFunctionsTest, UploadDownloadAndSignedUrlsThatExpire) {
   options.upsert = true;
   await(a.client->storage().from("parish-assets").upload("logos/p1/logo zażółć.png", "new", options));
   EXPECT_EQ(await(a.client->storage().from("parish-assets").download("logos/p1/logo zażółć.png")), "new");
+  // An upsert creates a missing object too (the service's PUT would not).
+  await(a.client->storage().from("parish-assets").upload("logos/p1/fresh.png", "f", options));
+  EXPECT_EQ(await(a.client->storage().from("parish-assets").download("logos/p1/fresh.png")), "f");
 
   auto bucket = a.client->storage().from("parish-assets");
   const QUrl shortLived = await(bucket.createSignedUrl("logos/p1/logo zażółć.png", 1));
   const QUrl signedUrl = await(bucket.createSignedUrl("logos/p1/logo zażółć.png", 60));
+  // Encoded once: the service answers the path as it is.
+  EXPECT_TRUE(signedUrl.toEncoded().contains("/object/sign/parish-assets/logos/p1/logo%20za%C5%BC%C3%B3%C5%82%C4%87.png?token="))
+      << signedUrl.toEncoded().toStdString();
   HttpClient anonymous;
   HttpRequest get;
   get.url = signedUrl;

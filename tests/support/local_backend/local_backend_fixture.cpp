@@ -262,12 +262,22 @@ void LocalBackend::failNth(const QString &pathPrefix, int n, int status) {
 }
 void LocalBackend::clearFaults() { control(QStringLiteral("clear"), Json::object()); }
 
+void LocalBackend::setEmailConfirmationRequired(bool on) {
+  control(QStringLiteral("auth_settings"), Json{{"mailer_autoconfirm", !on}});
+}
+
+void LocalBackend::confirmEmail(const QString &email) {
+  control(QStringLiteral("confirm_email"), Json{{"email", email.toStdString()}});
+}
+
 void LocalBackend::resetData() {
   clearFaults();
+  setEmailConfirmationRequired(false);
   const Json tables = state_->db->query(QStringLiteral("SELECT tablename AS t FROM pg_tables WHERE schemaname = 'public'"));
   QStringList names;
   for (const auto &t : tables) names.append(QStringLiteral("public.\"%1\"").arg(QString::fromStdString(t["t"].get<std::string>())));
-  names << QStringLiteral("auth.users") << QStringLiteral("auth.recovery_requests") << QStringLiteral("_realtime.changes");
+  names << QStringLiteral("auth.users") << QStringLiteral("auth.recovery_requests") << QStringLiteral("_realtime.changes")
+        << QStringLiteral("storage.objects");
   state_->db->execScript(("TRUNCATE " + names.join(QStringLiteral(", ")) + " RESTART IDENTITY CASCADE").toUtf8());
   QDir storage(state_->dir->path() + QStringLiteral("/storage"));
   for (const QString &bucket : storage.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {

@@ -12,21 +12,35 @@ namespace {
 // A raw Phoenix client: sends messages and collects what arrives.
 class Socket {
  public:
-  Socket() {
+  // v2: protocol 2.0.0, whose messages are [join_ref, ref, topic, event, payload];
+  // they are kept here in the object form of 1.0.0.
+  explicit Socket(bool v2 = false) : v2_(v2) {
     QObject::connect(&ws_, &QWebSocket::textMessageReceived, [this](const QString &text) {
-      if (auto m = json::tryParse(text)) messages.push_back(*m);
+      auto m = json::tryParse(text);
+      if (!m) return;
+      if (v2_ && m->is_array() && m->size() == 5)
+        m = Json{{"join_ref", (*m)[0]}, {"ref", (*m)[1]}, {"topic", (*m)[2]}, {"event", (*m)[3]}, {"payload", (*m)[4]}};
+      messages.push_back(*m);
     });
+    QObject::connect(&ws_, &QWebSocket::binaryMessageReceived, [this](const QByteArray &frame) { binary.push_back(frame); });
     QUrl url(LocalBackend::shared().url());
     url.setScheme(QStringLiteral("ws"));
     url.setPath(QStringLiteral("/realtime/v1/websocket"));
-    url.setQuery(QStringLiteral("apikey=%1&vsn=1.0.0").arg(LocalBackend::shared().anonKey()));
+    url.setQuery(QStringLiteral("apikey=%1&vsn=%2").arg(LocalBackend::shared().anonKey(), v2 ? "2.0.0" : "1.0.0"));
     ws_.open(url);
     EXPECT_TRUE(processEventsUntil([this] { return ws_.state() == QAbstractSocket::ConnectedState; }));
   }
   void send(const QString &topic, const QString &event, const Json &payload) {
+    const std::string ref = std::to_string(++ref_);
+    if (v2_) {
+      ws_.sendTextMessage(json::dump(Json::array({ref, ref, topic.toStdString(), event.toStdString(), payload})));
+      return;
+    }
     ws_.sendTextMessage(json::dump(Json{{"topic", topic.toStdString()}, {"event", event.toStdString()},
-                                        {"payload", payload}, {"ref", std::to_string(++ref_)}}));
+                                        {"payload", payload}, {"ref", ref}}));
   }
+  void sendBinary(const QByteArray &frame) { ws_.sendBinaryMessage(frame); }
+  std::vector<QByteArray> binary;
   // Waits for a message of that event and topic; removes and returns it.
   std::optional<Json> next(const QString &event, int timeoutMs = 3000) {
     std::optional<Json> found;
@@ -50,6 +64,7 @@ class Socket {
   std::vector<Json> messages;
 
  private:
+  bool v2_;
   QWebSocket ws_;
   int ref_ = 0;
 };
@@ -151,6 +166,86 @@ TEST_F(Realtime, PresenceStateAndDiffs) {
   diff = a.next(QStringLiteral("presence_diff"));
   ASSERT_TRUE(diff);
   EXPECT_EQ((*diff)["payload"]["leaves"].size(), 1u);
+}
+
+// As on the service: a deletion cannot be matched against a filter, so a
+// filtered subscription gets none, and an unfiltered one gets the key only.
+TEST_F(Realtime, DeletionsCarryTheKeyAndSkipFilteredSubscriptions) {
+  const QString token = userWithParish(QStringLiteral("rd@example.org"), QStringLiteral("pa"));
+  Socket filtered, plain;
+  filtered.join(QStringLiteral("realtime:filtered"),
+                Json{{"postgres_changes", Json::array({Json{{"event", "*"}, {"schema", "public"}, {"table", "masses"},
+                                                            {"filter", "parish_id=eq.pa"}}})}},
+                token);
+  plain.join(QStringLiteral("realtime:plain"),
+             Json{{"postgres_changes", Json::array({Json{{"event", "*"}, {"schema", "public"}, {"table", "masses"}}})}}, token);
+  RawHttp http(token);
+  ASSERT_EQ(http.post(QStringLiteral("/rest/v1/masses"), Json{{"id", "m1"}, {"parish_id", "pa"}}).status, 201);
+  ASSERT_TRUE(filtered.next(QStringLiteral("postgres_changes")));
+  ASSERT_TRUE(plain.next(QStringLiteral("postgres_changes")));
+  ASSERT_EQ(http.send("PATCH", QStringLiteral("/rest/v1/masses?id=eq.m1"), R"({"notes":"n"})").status, 204);
+  auto update = plain.next(QStringLiteral("postgres_changes"));
+  ASSERT_TRUE(update);
+  EXPECT_EQ((*update)["payload"]["data"]["old_record"], Json({{"id", "m1"}}));
+  ASSERT_TRUE(filtered.next(QStringLiteral("postgres_changes")));
+
+  ASSERT_EQ(http.send("DELETE", QStringLiteral("/rest/v1/masses?id=eq.m1")).status, 204);
+  auto removed = plain.next(QStringLiteral("postgres_changes"));
+  ASSERT_TRUE(removed);
+  EXPECT_EQ((*removed)["payload"]["data"]["type"], "DELETE");
+  EXPECT_EQ((*removed)["payload"]["data"]["old_record"], Json({{"id", "m1"}}));
+  EXPECT_FALSE(filtered.next(QStringLiteral("postgres_changes"), 300));
+}
+
+// Only the tables of the realtime publication report changes.
+TEST_F(Realtime, TablesOutsideThePublicationNeverFire) {
+  const QString token = userWithParish(QStringLiteral("rx@example.org"), QStringLiteral("pa"));
+  Socket s;
+  s.join(QStringLiteral("realtime:secrets"),
+         Json{{"postgres_changes", Json::array({Json{{"event", "*"}, {"schema", "public"}, {"table", "two_factor_auth"}}})}},
+         token);
+  const Json user = LocalBackend::shared().sql(QStringLiteral("SELECT id::text AS id FROM auth.users"));
+  RawHttp http(token);
+  ASSERT_EQ(http.post(QStringLiteral("/rest/v1/two_factor_auth"), Json{{"user_id", user[0]["id"]}}).status, 201);
+  EXPECT_FALSE(s.next(QStringLiteral("postgres_changes"), 300));
+}
+
+TEST_F(Realtime, ProtocolTwoUsesArraysAndBinaryBroadcasts) {
+  const QString token = userWithParish(QStringLiteral("r2@example.org"), QStringLiteral("pa"));
+  const QString topic = QStringLiteral("realtime:parish_pa_sync_broadcast");
+  Socket v2(true), v1;
+  v2.join(topic, Json{{"broadcast", {{"self", false}, {"ack", true}}}, {"presence", {{"key", ""}, {"enabled", false}}}}, token);
+  v1.join(topic, Json{{"broadcast", {{"self", false}}}, {"presence", {{"key", ""}}}}, token);
+  // presence.enabled false: no presence state for that channel.
+  EXPECT_TRUE(v1.next(QStringLiteral("presence_state")));
+  EXPECT_FALSE(v2.next(QStringLiteral("presence_state"), 200));
+
+  // A user broadcast push of 2.0.0: kind 3, sizes of join_ref, ref, topic,
+  // event and metadata, the encoding (1: JSON), the texts, the payload.
+  const QByteArray joinRef = "1", ref = "9", t = topic.toUtf8(), event = "data_updated", payload = R"({"table":"baptisms"})";
+  QByteArray frame;
+  frame.append(char(3)).append(char(joinRef.size())).append(char(ref.size())).append(char(t.size()))
+      .append(char(event.size())).append(char(0)).append(char(1));
+  frame.append(joinRef).append(ref).append(t).append(event).append(payload);
+  v2.sendBinary(frame);
+  auto ack = v2.next(QStringLiteral("phx_reply"));
+  ASSERT_TRUE(ack);
+  EXPECT_EQ((*ack)["ref"], "9");
+  auto got = v1.next(QStringLiteral("broadcast"));
+  ASSERT_TRUE(got);
+  EXPECT_EQ((*got)["payload"]["event"], "data_updated");
+  EXPECT_EQ((*got)["payload"]["payload"]["table"], "baptisms");
+
+  // To a 2.0.0 client a broadcast is a binary frame of kind 4.
+  v1.send(topic, QStringLiteral("broadcast"), Json{{"type", "broadcast"}, {"event", "ping"}, {"payload", {{"n", 1}}}});
+  ASSERT_TRUE(processEventsUntil([&] { return !v2.binary.empty(); }));
+  const QByteArray in = v2.binary.front();
+  ASSERT_GE(in.size(), 5);
+  EXPECT_EQ(in[0], char(4));
+  const int topicSize = uchar(in[1]), eventSize = uchar(in[2]), metaSize = uchar(in[3]);
+  EXPECT_EQ(in.mid(5, topicSize), t);
+  EXPECT_EQ(in.mid(5 + topicSize, eventSize), "ping");
+  EXPECT_EQ(json::parse(in.mid(5 + topicSize + eventSize + metaSize)), Json({{"n", 1}}));
 }
 
 TEST_F(Realtime, HeartbeatsAreAnsweredAndBadTokensRefused) {

@@ -64,6 +64,64 @@ TEST_F(RestDialect, FiltersSelectTheRowsTheySay) {
   EXPECT_EQ(LocalBackend::shared().sql(QStringLiteral("SELECT count(*) AS n FROM baptisms"))[0]["n"], 4);
 }
 
+// The service reads a top-level value literally, quotes included; quotes
+// group a value only inside lists and logic trees; '+' is a space.
+TEST_F(RestDialect, ValuesReadAsTheServiceReadsThem) {
+  struct Case {
+    const char *query;
+    QStringList expected;
+  };
+  const Case cases[] = {
+      {"id=eq.%22a%22", {}},
+      {"notes=eq.x,y", {"b"}},
+      {"notes=eq.100%25", {"c"}},
+      {"baptized_first_name=eq.Celina+O'Hara", {"c"}},
+      {"baptized_first_name=eq.Celina%2BO'Hara", {}},
+      {"or=(id.eq.%22a%22,notes.eq.%22x,y%22)&order=id", {"a", "b"}},
+      {"or=(notes.eq.%22x\\,y%22)", {"b"}},
+      {"id=in.(%22a%22,%22d%22)&order=id", {"a", "d"}},
+  };
+  for (const Case &c : cases) EXPECT_EQ(ids(QString::fromUtf8(c.query)), c.expected) << c.query;
+}
+
+TEST_F(RestDialect, WritesAreRefusedAndCountedAsByTheService) {
+  RawHttp http(token_);
+  const Json mixed = Json::array({Json{{"id", "m1"}, {"parish_id", "p1"}, {"notes", "n"}}, Json{{"id", "m2"}, {"parish_id", "p1"}}});
+  const RawReply refused = http.post(QStringLiteral("/rest/v1/masses"), mixed);
+  EXPECT_EQ(refused.status, 400);
+  EXPECT_EQ(refused.json()["code"], "PGRST102");
+  EXPECT_EQ(refused.json()["message"], "All object keys must match");
+
+  // columns= names the union; a row without a column writes null, or its
+  // default under missing=default.
+  const QString columns = QStringLiteral("/rest/v1/masses?columns=%22id%22,%22parish_id%22,%22notes%22,%22is_deleted%22");
+  const Json rows = Json::array({Json{{"id", "m1"}, {"parish_id", "p1"}, {"notes", "n"}, {"is_deleted", false}},
+                                 Json{{"id", "m2"}, {"parish_id", "p1"}}});
+  EXPECT_EQ(http.post(columns, rows).json()["code"], "23502");  // null into is_deleted
+  ASSERT_EQ(http.post(columns, rows, {{"Prefer", "missing=default"}}).status, 201);
+  const Json stored = LocalBackend::shared().sql(QStringLiteral("SELECT id, notes, is_deleted FROM masses ORDER BY id"));
+  ASSERT_EQ(stored.size(), 2u);
+  EXPECT_EQ(stored[1]["is_deleted"], false);
+  EXPECT_TRUE(stored[1]["notes"].is_null());
+  // A merge sets every named column: m1 loses its notes when a row names it without one.
+  ASSERT_EQ(http.post(columns + QStringLiteral("&on_conflict=id"),
+                      Json::array({Json{{"id", "m1"}, {"parish_id", "p1"}, {"is_deleted", false}}}),
+                      {{"Prefer", "resolution=merge-duplicates"}})
+                .status,
+            201);
+  EXPECT_TRUE(LocalBackend::shared().sql(QStringLiteral("SELECT notes FROM masses WHERE id = 'm1'"))[0]["notes"].is_null());
+
+  // Table-wide writes are refused; a write that matches nothing counts */0.
+  const RawReply patchAll = http.send("PATCH", QStringLiteral("/rest/v1/masses"), R"({"notes":"all"})");
+  EXPECT_EQ(patchAll.status, 400);
+  EXPECT_EQ(patchAll.json()["code"], "21000");
+  EXPECT_EQ(http.send("DELETE", QStringLiteral("/rest/v1/masses")).json()["code"], "21000");
+  EXPECT_EQ(LocalBackend::shared().sql(QStringLiteral("SELECT count(*)::int AS n FROM masses"))[0]["n"], 2);
+  const RawReply none = http.send("PATCH", QStringLiteral("/rest/v1/masses?id=eq.zz"), R"({"notes":"x"})",
+                                  {{"Prefer", "count=exact"}});
+  EXPECT_EQ(none.header("Content-Range"), "*/0");
+}
+
 TEST_F(RestDialect, OrderingHonoursNullsFirstAndLast) {
   EXPECT_EQ(ids(QStringLiteral("order=father_age.asc.nullslast")), (QStringList{"c", "a", "b", "d"}));
   EXPECT_EQ(ids(QStringLiteral("order=father_age.asc.nullsfirst")), (QStringList{"d", "c", "a", "b"}));
@@ -112,14 +170,14 @@ TEST_F(RestDialect, UpsertsMergeOrIgnoreOnTheConflictTarget) {
   const Json stored = LocalBackend::shared().sql(QStringLiteral("SELECT device_type FROM user_device_tokens"));
   ASSERT_EQ(stored.size(), 1u);
   EXPECT_EQ(stored[0]["device_type"], "linux");
-  // Rows with different keys: a left-out column keeps its stored value.
+  // Rows with different keys and no columns=: refused, nothing changes.
   EXPECT_EQ(http.post(QStringLiteral("/rest/v1/baptisms"),
                       Json::array({Json{{"id", "a"}, {"parish_id", "p1"}, {"notes", "n"}}, Json{{"id", "b"}, {"parish_id", "p1"}}}),
                       {{"Prefer", "resolution=merge-duplicates"}})
                 .status,
-            201);
+            400);
   const Json notes = LocalBackend::shared().sql(QStringLiteral("SELECT notes FROM baptisms WHERE id IN ('a','b') ORDER BY id"));
-  EXPECT_EQ(notes[0]["notes"], "n");
+  EXPECT_TRUE(notes[0]["notes"].is_null());
   EXPECT_EQ(notes[1]["notes"], "x,y");
   // Two rows with one key in one request: PostgreSQL's own error.
   const RawReply twice = http.post(QStringLiteral("/rest/v1/baptisms"), Json::array({row[0], row[0]}),

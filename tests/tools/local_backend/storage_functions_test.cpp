@@ -61,13 +61,52 @@ TEST_F(StorageAndFunctions, ObjectPathsStayInTheirBucket) {
   EXPECT_EQ(http.send("POST", QStringLiteral("/storage/v1/object/no-such-bucket/a.txt"), "x").status, 404);
   // Anonymous callers neither write nor read private buckets.
   RawHttp anon;
-  EXPECT_EQ(anon.send("POST", QStringLiteral("/storage/v1/object/parish-assets/a.txt"), "x").status, 403);
-  ASSERT_EQ(http.send("POST", QStringLiteral("/storage/v1/object/parish-assets/a.txt"), "x").status, 200);
-  EXPECT_EQ(anon.get(QStringLiteral("/storage/v1/object/parish-assets/a.txt")).status, 400);
+  EXPECT_EQ(anon.send("POST", QStringLiteral("/storage/v1/object/parish-assets/logos/a.txt"), "x").status, 403);
+  ASSERT_EQ(http.send("POST", QStringLiteral("/storage/v1/object/parish-assets/logos/a.txt"), "x").status, 200);
+  EXPECT_EQ(anon.get(QStringLiteral("/storage/v1/object/parish-assets/logos/a.txt")).status, 400);
   // Someone else's object is not replaced.
   RawHttp other(userWithParish(QStringLiteral("u@example.org"), QStringLiteral("pu")));
-  EXPECT_EQ(other.send("POST", QStringLiteral("/storage/v1/object/parish-assets/a.txt"), "y", {{"x-upsert", "true"}}).status, 403);
-  EXPECT_EQ(http.get(QStringLiteral("/storage/v1/object/parish-assets/a.txt")).body, "x");
+  EXPECT_EQ(other.send("POST", QStringLiteral("/storage/v1/object/parish-assets/logos/a.txt"), "y", {{"x-upsert", "true"}}).status, 403);
+  EXPECT_EQ(http.get(QStringLiteral("/storage/v1/object/parish-assets/logos/a.txt")).body, "x");
+  // Outside the folders of logos and signatures nothing is written.
+  EXPECT_EQ(http.send("POST", QStringLiteral("/storage/v1/object/parish-assets/a.txt"), "x").status, 403);
+}
+
+// The bucket's rules come from the migrations: a parish reads the objects that
+// its configuration names, and no other parish does.
+TEST_F(StorageAndFunctions, ParishAssetsAreReadByTheParishesThatNameThem) {
+  RawHttp alice(userWithParish(QStringLiteral("sa@example.org"), QStringLiteral("pa")));
+  RawHttp bob(userWithParish(QStringLiteral("sb@example.org"), QStringLiteral("pb")));
+  RawHttp carol(userWithParish(QStringLiteral("sc@example.org"), QStringLiteral("pa")));
+  const QString object = QStringLiteral("/storage/v1/object/parish-assets/logos/parish_logo_1.png");
+  ASSERT_EQ(alice.send("POST", object, "png", {{"Content-Type", "image/png"}}).status, 200);
+  EXPECT_EQ(alice.get(object).body, "png");
+  EXPECT_EQ(carol.get(object).status, 400) << "named by no configuration yet";
+  ASSERT_EQ(alice.post(QStringLiteral("/rest/v1/parish_configurations"),
+                       Json{{"id", "pa"}, {"parish_id", "pa"}, {"logo_path", "parish-assets/logos/parish_logo_1.png"}})
+                .status,
+            201);
+  EXPECT_EQ(carol.get(object).body, "png");
+  EXPECT_EQ(bob.get(object).status, 400);
+  EXPECT_EQ(bob.post(QStringLiteral("/storage/v1/object/sign/parish-assets/logos/parish_logo_1.png"), Json{{"expiresIn", 60}}).status, 400);
+  EXPECT_TRUE(bob.send("DELETE", QStringLiteral("/storage/v1/object/parish-assets"), R"({"prefixes":["logos/parish_logo_1.png"]})")
+                  .json()
+                  .empty());
+  EXPECT_EQ(carol.post(QStringLiteral("/storage/v1/object/list/parish-assets"), Json{{"prefix", "logos"}}).json().size(), 1u);
+  EXPECT_TRUE(bob.post(QStringLiteral("/storage/v1/object/list/parish-assets"), Json{{"prefix", "logos"}}).json().empty());
+}
+
+// The service answers the object path of a signed address unencoded; its
+// clients encode the whole address once.
+TEST_F(StorageAndFunctions, SignedAddressesNameThePathUnencoded) {
+  RawHttp http(userWithParish(QStringLiteral("se@example.org"), QStringLiteral("pe")));
+  ASSERT_EQ(http.send("POST", QStringLiteral("/storage/v1/object/parish-assets/logos/logo%20%C5%82.png"), "x").status, 200);
+  const RawReply r = http.post(QStringLiteral("/storage/v1/object/sign/parish-assets/logos/logo%20%C5%82.png"), Json{{"expiresIn", 60}});
+  ASSERT_EQ(r.status, 200);
+  const QString signedUrl = QString::fromStdString(r.json()["signedURL"].get<std::string>());
+  EXPECT_TRUE(signedUrl.startsWith(QStringLiteral("/object/sign/parish-assets/logos/logo ł.png?token="))) << signedUrl.toStdString();
+  RawHttp nobody({}, QStringLiteral("-"));
+  EXPECT_EQ(nobody.get(QStringLiteral("/storage/v1") + QString::fromLatin1(QUrl(signedUrl).toEncoded())).body, "x");
 }
 
 TEST_F(StorageAndFunctions, RecordLocksAndPatches) {

@@ -6,6 +6,7 @@
 #include <QUrlQuery>
 
 #include "core/error/exceptions.h"
+#include "core/startup/error_handlers.h"
 #include "core/validation/input_validator.h"
 #include "features/auth/data/services/oauth_browser.h"
 #include "features/parish_setup/domain/services/parish_service.h"
@@ -162,7 +163,11 @@ QCoro::Task<Result<Unit>> AuthRepositoryImpl::signUp(QString email, QString pass
     const platform::backend::SignUpResult result = co_await pending;
     if (!result.user || result.user->id.isEmpty())
       co_return ServerFailure(QStringLiteral("Rejestracja nie powiodła się - brak użytkownika w odpowiedzi"));
-    if (parishService) {
+    if (parishService && !result.session) {
+      // The address awaits confirmation: the first parish is created by the
+      // first session of this user, since the server refuses it signed out.
+      createFirstParishOnSignIn(client, parishService, email, result.user->id);
+    } else if (parishService) {
       auto creating = parishService->initializeDefaultParish(email, result.user->id);
       const Result<Unit> created = co_await creating;
       if (created.isFailure())
@@ -173,6 +178,36 @@ QCoro::Task<Result<Unit>> AuthRepositoryImpl::signUp(QString email, QString pass
     co_return ServerFailure(translateAuthError(std::current_exception()));
   }
   co_return Unit{};
+}
+
+namespace {
+
+QCoro::Task<> createFirstParish(std::shared_ptr<ParishService> parishService, QString email, QString userId) {
+  auto creating = parishService->initializeDefaultParish(email, userId);
+  const Result<Unit> created = co_await creating;
+  if (created.isFailure())
+    platform::system::printLine(QStringLiteral("[AuthRepository] First parish not created: ") + created.failure().message());
+}
+
+}  // namespace
+
+void AuthRepositoryImpl::createFirstParishOnSignIn(const std::shared_ptr<platform::backend::SupabaseClient> &client,
+                                                   const std::shared_ptr<ParishService> &parishService,
+                                                   const QString &email, const QString &userId) {
+  platform::backend::AuthClient *auth = &client->auth();
+  auto connection = std::make_shared<QMetaObject::Connection>();
+  // The service is held until that session begins: the providers that made it
+  // may be rebuilt on the way.
+  std::shared_ptr<ParishService> service = parishService;
+  *connection = QObject::connect(
+      auth, &platform::backend::AuthClient::authStateChanged, auth,
+      [connection, service, email, userId](const platform::backend::AuthState &state) {
+        if (state.event != platform::backend::AuthChangeEvent::SignedIn || !state.session ||
+            state.session->user.id != userId)
+          return;
+        QObject::disconnect(*connection);
+        ErrorHandlers::runDetached(createFirstParish(service, email, userId));
+      });
 }
 
 QCoro::Task<Result<Unit>> AuthRepositoryImpl::signOut() {

@@ -40,6 +40,10 @@ class AuthRepositoryImpl : public AuthRepository {
   static QUrl callbackUrl(const QString &state);
 
  private:
+  // Creates the first parish once this user's first session begins.
+  static void createFirstParishOnSignIn(const std::shared_ptr<platform::backend::SupabaseClient> &client,
+                                        const std::shared_ptr<ParishService> &parishService, const QString &email,
+                                        const QString &userId);
   struct PendingGoogleFlow {
     QString verifier;
     QString state;
