@@ -201,7 +201,7 @@ std::vector<Baptism> readAndMapBaptisms() {
 
 void BM_KitImport(benchmark::State &state) {
   auto records = readAndMapBaptisms();
-  records.resize(std::min<std::size_t>(records.size(), state.range(0)));
+  if (records.size() > std::size_t(state.range(0))) records.erase(records.begin() + state.range(0), records.end());
   for (auto _ : state) {
     state.PauseTiming();
     auto db = freshDatabase();
