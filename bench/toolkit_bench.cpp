@@ -20,6 +20,7 @@
 #include "data/local/database_folders.h"
 #include "data/local/tables/baptisms_table.h"
 #include "features/data_sync/data/outbox_writer.h"
+#include "features/sacraments/baptisms/data/datasources/baptism_register.h"
 #include "platform/sql/database.h"
 #include "platform/system/log.h"
 
@@ -177,6 +178,44 @@ void rawInsert(const QString &path, const std::vector<Row> &rows) {
   sqlite3_close(db);
 }
 
+// The same records through the register kit: the baptism register's import
+// (per batch one look-up by id and one by act number, one transaction).
+std::vector<Baptism> readAndMapBaptisms() {
+  const auto rows = readAndMap();
+  std::vector<Baptism> out;
+  out.reserve(rows.size());
+  for (const auto &r : rows) {
+    BaptismFields f;
+    f.id = r.id;
+    f.parishId = r.parish;
+    f.baptismNumber = r.act;
+    f.baptizedFirstName = r.first;
+    f.baptizedLastName = r.last;
+    f.baptismDate = QDateTime(QDate::fromString(r.date, Qt::ISODate), QTime(0, 0), Qt::UTC);
+    f.birthPlace = r.place;
+    f.notes = r.notes;
+    out.push_back(Baptism(std::move(f)));
+  }
+  return out;
+}
+
+void BM_KitImport(benchmark::State &state) {
+  auto records = readAndMapBaptisms();
+  if (records.size() > std::size_t(state.range(0))) records.erase(records.begin() + state.range(0), records.end());
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto db = freshDatabase();
+    auto store = std::make_shared<BaptismLocalStore>(db);
+    state.ResumeTiming();
+    const auto outcome = QCoro::waitFor(store->import(records, registers::ImportMode::CountSkipDuplicates));
+    if (outcome.stats.inserted != int(records.size()))
+      throw AppError(QStringLiteral("kit import stored %1 rows").arg(outcome.stats.inserted));
+    state.PauseTiming();
+    QCoro::waitFor(db->close());
+    state.ResumeTiming();
+  }
+}
+
 void BM_ReadAndMapCsv(benchmark::State &state) {
   for (auto _ : state) benchmark::DoNotOptimize(readAndMap().size());
 }
@@ -212,6 +251,7 @@ void BM_RawSqliteInsert(benchmark::State &state) {
 BENCHMARK(BM_ReadAndMapCsv)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawReadCsv)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SmartImport)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KitImport)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSqliteInsert)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <QUuid>
 
 #include "baptism_fixtures.h"
-#include "features/sacraments/baptisms/data/datasources/baptism_import_config.h"
+#include "features/sacraments/baptisms/data/datasources/baptism_register.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_local_datasource_impl.h"
 #include "local_database_fixture.h"
 
@@ -239,6 +239,7 @@ TEST_F(BaptismLocalTest, RemoteCopiesAreStoredAsSynchronisedWithoutAuditOrOutbox
   await(source.addBaptism(baptism(stored, "p1", "1/2024")));
   local.exec("DELETE FROM sync_outbox");
   local.exec("DELETE FROM audit_logs");
+  local.exec("UPDATE baptisms SET is_synced = 1");
 
   // A new record, and one that matches the stored record by act number.
   auto fresh = baptism(uuid("fresh"), "p2", "7/2024").copyWith({.isSynced = true});
@@ -274,11 +275,65 @@ TEST_F(BaptismLocalTest, ImportWithStatsCountsDuplicatesAndOverwritesOnRequest) 
 }
 
 TEST_F(BaptismLocalTest, ImportLookupByActNumberUsesIndexes) {
-  const auto plan = await(local.db->customSelect("EXPLAIN QUERY PLAN " + BaptismImportConfig::findByActNumberSql(),
-                                                 {"p1", "1", "p1", "1"}));
+  const auto plan = await(local.db->customSelect(
+      "EXPLAIN QUERY PLAN " + registers::RegisterStore::actNumberLookupSql(BaptismRegister::description(), 2),
+      {"p1", "1", "2", "p1", "1", "2"}));
   ASSERT_GT(plan.rowCount(), 0);
   for (int i = 0; i < plan.rowCount(); ++i) {
     const QString detail = plan.row(i).value(QStringLiteral("detail"))->text();
     EXPECT_FALSE(detail.startsWith("SCAN")) << detail.toStdString();
   }
+}
+
+TEST_F(BaptismLocalTest, RemoteCopyNeverOverwritesAnUnsentLocalChangeAndKeepsItsOwnTime) {
+  const QString edited = uuid("edited"), clean = uuid("clean");
+  await(source.addBaptism(baptism(edited, "p1", "1/2024").copyWith({.notes = QStringLiteral("lokalnie")})));
+  await(source.addBaptism(baptism(clean, "p1", "2/2024")));
+  local.exec("UPDATE baptisms SET is_synced = 1 WHERE id = '" + clean + "'");
+  time.advance(60000);
+
+  const QDateTime serverTime = QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC);
+  auto copy = [&](const QString &id, const QString &act) {
+    auto f = baptismFields(id, "p1", act);
+    f.notes = QStringLiteral("z serwera");
+    f.isSynced = true;
+    f.updatedAt = serverTime;
+    return Baptism(f);
+  };
+  await(source.storeRemoteBaptisms({copy(edited, "1/2024"), copy(clean, "2/2024")}));
+
+  EXPECT_EQ(local.value("SELECT notes || ',' || is_synced FROM baptisms WHERE id = ?", {edited}), "lokalnie,0");
+  EXPECT_EQ(local.value("SELECT notes || ',' || is_synced FROM baptisms WHERE id = ?", {clean}), "z serwera,1");
+  EXPECT_EQ(local.value("SELECT updated_at FROM baptisms WHERE id = ?", {clean}).toLongLong(), 1700000000)
+      << "the back end's time, not now";
+}
+
+TEST_F(BaptismLocalTest, ImportNeverKeepsTheFileSynchronisedFlag) {
+  const QString a = uuid("a"), b = uuid("b");
+  await(source.addMultipleBaptisms({baptism(a, "p1", "1/2024").copyWith({.isSynced = true})}));
+  await(source.addMultipleBaptismsWithStats({baptism(b, "p1", "2/2024").copyWith({.isSynced = true})}, false));
+  EXPECT_EQ(local.column("SELECT is_synced FROM baptisms ORDER BY baptism_number"), (QStringList{"0", "0"}));
+  local.exec("UPDATE baptisms SET is_synced = 1");
+  await(source.addMultipleBaptisms({baptism(a, "p1", "1/2024").copyWith({.notes = QStringLiteral("nowe"), .isSynced = true})}));
+  EXPECT_EQ(local.value("SELECT notes || ',' || is_synced FROM baptisms WHERE id = ?", {a}), "nowe,0")
+      << "an overwrite is a local change";
+}
+
+TEST_F(BaptismLocalTest, MarkingSynchronisedFlipsOnlyTheFlagOfUnchangedRecords) {
+  const QString sent = uuid("sent"), editedMeanwhile = uuid("edited"), deletedMeanwhile = uuid("deleted");
+  for (const auto &[id, act] : std::vector<std::pair<QString, QString>>{{sent, "1"}, {editedMeanwhile, "2"}, {deletedMeanwhile, "3"}})
+    await(source.addBaptism(baptism(id, "p1", act)));
+  const auto marks = await(source.syncMarks({sent, editedMeanwhile, deletedMeanwhile, uuid("ghost")}));
+  ASSERT_EQ(marks.size(), 3u);
+  // Changes made while the upload runs.
+  await(source.updateBaptism(baptism(editedMeanwhile, "p1", "2").copyWith({.notes = QStringLiteral("zmiana")})));
+  await(source.deleteBaptism(deletedMeanwhile));
+  const int audits = local.count("audit_logs");
+  const int queued = local.count("sync_outbox");
+
+  EXPECT_EQ(await(source.markSynced(marks)), 1);
+  EXPECT_EQ(local.column("SELECT is_synced || revision || is_deleted FROM baptisms ORDER BY baptism_number"),
+            (QStringList{"100", "010", "001"}));
+  EXPECT_EQ(local.count("audit_logs"), audits);
+  EXPECT_EQ(local.count("sync_outbox"), queued);
 }

@@ -173,7 +173,7 @@ TEST_F(BaptismRepositoryTest, RemoteRowsAreStoredAsSynchronisedCopiesWithoutAudi
   ASSERT_TRUE(processEventsUntil([&] { return log.contains("[Baptisms] Initial REST fetch error: Błąd pobierania chrztów z serwera: offline"); }));
 }
 
-TEST_F(BaptismRepositoryTest, DirectBulkUploadMarksTheUnsynchronisedRecordsOnceMore) {
+TEST_F(BaptismRepositoryTest, DirectBulkUploadMarksOnlyTheSynchronisedFlagOfTheSentRecords) {
   await(repository->addBaptism(baptism(uuid("stored"), "p1", "5/2024")));
   local.exec("DELETE FROM sync_outbox");
   local.exec("DELETE FROM audit_logs");
@@ -187,10 +187,11 @@ TEST_F(BaptismRepositoryTest, DirectBulkUploadMarksTheUnsynchronisedRecordsOnceM
   for (const auto &b : remote->uploads[0]) uploaded << b.id();
   EXPECT_EQ(uploaded, (QStringList{uuid("n1"), uuid("n2")})) << "a record stored under another id goes by the outbox";
 
-  EXPECT_EQ(local.value("SELECT is_synced || ',' || revision FROM baptisms WHERE id = ?", {uuid("n1")}), "1,1");
+  // Marking is no local change: no new revision, audit entry or outbox entry.
+  EXPECT_EQ(local.value("SELECT is_synced || ',' || revision FROM baptisms WHERE id = ?", {uuid("n1")}), "1,0");
   EXPECT_EQ(local.value("SELECT is_synced || ',' || revision FROM baptisms WHERE id = ?", {uuid("n2")}), "1,0");
   EXPECT_EQ(local.column("SELECT action FROM audit_logs WHERE record_id = ? ORDER BY rowid", {uuid("n1")}),
-            (QStringList{"create", "update"}));
+            (QStringList{"create"}));
   EXPECT_EQ(local.column("SELECT action FROM audit_logs WHERE record_id = ?", {uuid("n2")}), QStringList{"create"});
   EXPECT_EQ(local.count("baptisms", "id = '" + uuid("n3") + "'"), 0);
   EXPECT_EQ(local.count("sync_outbox", "record_id = '" + uuid("stored") + "'"), 1);

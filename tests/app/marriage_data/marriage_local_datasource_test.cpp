@@ -231,6 +231,7 @@ TEST_F(MarriageLocalTest, ImportsAreAuditedAndQueuedButBackEndCopiesAreNot) {
   fresh.isSynced = true;
   const int audited = audit().size();
   const int queued = real.count("sync_outbox");
+  await(real.db->customStatement("UPDATE marriages SET is_synced = 1"));
   await(local.storeRemoteMarriages({received, fresh}));
   EXPECT_EQ(audit().size(), audited);
   EXPECT_EQ(real.count("sync_outbox"), queued);
@@ -268,4 +269,33 @@ TEST_F(MarriageLocalTest, AnImportMatchedByActNumberUpdatesTheStoredRowUnderItsO
                                     "wife_religion", "wife_birth_date", "wife_birth_place", "husband_witness_name",
                                     "wife_witness_name", "notes", "is_deleted", "is_synced"}));
   EXPECT_EQ(audit().last(), "duplicate|p1|" + stored + "|{\"actNumber\":\"20/2024\"}|{\"actNumber\":\"20/2024\"}");
+}
+
+TEST_F(MarriageLocalTest, BackEndCopiesKeepUnsentEditsAndTheLocalBanns) {
+  const QString edited = uuidFor("edited"), clean = uuidFor("clean");
+  const QList<QDateTime> banns{QDateTime(QDate(2024, 5, 5), QTime(0, 0), Qt::UTC)};
+  Marriage local1 = fullMarriage(edited, "p1", "1/2024");
+  local1.notes = QStringLiteral("lokalnie");
+  Marriage local2 = fullMarriage(clean, "p1", "2/2024");
+  local2.bannsPublishedDates = banns;
+  await(local.addMarriage(local1));
+  await(local.addMarriage(local2));
+  await(real.db->customStatement("UPDATE marriages SET is_synced = 1 WHERE id = ?", {clean}));
+
+  // The back end's copies: no banns (it never receives them), its own time.
+  auto copy = [](Marriage m) {
+    m.notes = QStringLiteral("z serwera");
+    m.bannsPublishedDates.reset();
+    m.isSynced = true;
+    m.updatedAt = QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC);
+    return m;
+  };
+  await(local.storeRemoteMarriages({copy(local1), copy(local2)}));
+
+  EXPECT_EQ(one("SELECT notes || ',' || is_synced FROM marriages WHERE id = '" + edited + "'"), "lokalnie,0");
+  EXPECT_EQ(one("SELECT notes || ',' || is_synced || ',' || updated_at FROM marriages WHERE id = '" + clean + "'"),
+            "z serwera,1,1700000000");
+  const auto stored = await(local.getMarriageById(clean));
+  ASSERT_TRUE(stored && stored->bannsPublishedDates);
+  EXPECT_EQ(*stored->bannsPublishedDates, banns);
 }

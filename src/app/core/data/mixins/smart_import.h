@@ -86,8 +86,9 @@ QCoro::Task<std::optional<ImportRecord>> findExisting(SmartImportConfig<T, Tx> &
     byId = co_await looking;
   }
   if (byId) co_return byId;
-  if (!key.actNumber.isEmpty()) co_return co_await config.findByActNumber(tx, key.parishId, key.actNumber);
-  co_return std::nullopt;
+  if (key.actNumber.isEmpty()) co_return std::nullopt;
+  auto byNumber = config.findByActNumber(tx, key.parishId, key.actNumber);
+  co_return co_await byNumber;
 }
 
 // A record with an id of its own, and the local record of that id (none for a fresh id).
@@ -122,7 +123,8 @@ QCoro::Task<> queue(SmartImportConfig<T, Tx> &config, const SmartImportEnv<Tx> &
   payloads.reserve(records.size());
   for (const auto &r : records) payloads.push_back(config.toOutboxPayload(r));
   try {
-    co_await env.enqueueOutboxBatch(std::move(payloads), env.auditTableName);
+    auto queuing = env.enqueueOutboxBatch(std::move(payloads), env.auditTableName);
+    co_await queuing;
   } catch (...) {
     platform::system::printLine(QStringLiteral("Błąd kolejkowania importu do outbox: ") +
                                 describeError(std::current_exception()));
@@ -134,7 +136,8 @@ QCoro::Task<> audit(const SmartImportEnv<Tx> &env, Tx &tx, QString action, QStri
                     std::optional<QString> oldValues, std::optional<QString> newValues) {
   if (!env.logAudit) co_return;
   try {
-    co_await env.logAudit(tx, action, parishId, recordId, oldValues, newValues);
+    auto auditing = env.logAudit(tx, action, parishId, recordId, oldValues, newValues);
+    co_await auditing;
   } catch (...) {
     // Auditing never stops an import.
   }
@@ -150,43 +153,55 @@ template <typename T, typename Tx>
 QCoro::Task<> smartImportBatch(SmartImportConfig<T, Tx> &config, SmartImportEnv<Tx> env, std::vector<T> records) {
   using namespace smart_import_detail;
   const QString table = env.auditTableName;
-  co_await env.runTransaction([&](Tx &tx) -> QCoro::Task<> {
+  // The block is a named local: g++ 12 mishandles a lambda coroutine made inside the co_await expression.
+  std::function<QCoro::Task<>(Tx &)> block = [&](Tx &tx) -> QCoro::Task<> {
     for (auto &given : records) {
-      auto owned = co_await ownId(config, tx, given);
+      auto owning = ownId(config, tx, given);
+      auto owned = co_await owning;
       given = owned.record;
       const T &record = given;
       const ImportRecord key = config.toImportRecord(record);
-      auto existing = co_await findExisting(config, tx, key, &owned.byId);
+      auto finding = findExisting(config, tx, key, &owned.byId);
+      auto existing = co_await finding;
       if (!existing && key.isDeleted) continue;
       if (!existing) {
         std::exception_ptr insertError;
         try {
-          co_await config.insertRecord(tx, record);
+          auto step1 = config.insertRecord(tx, record);
+          co_await step1;
         } catch (...) {
           insertError = std::current_exception();
         }
         if (insertError) {
-          auto now = co_await findExisting(config, tx, key);
+          auto step2 = findExisting(config, tx, key);
+          auto now = co_await step2;
           if (!now) std::rethrow_exception(insertError);
-          co_await config.updateExisting(tx, record, *now);
+          auto step3 = config.updateExisting(tx, record, *now);
+          co_await step3;
           logLine("duplicate_handled", table, {{"existingId", now->id}, {"parishId", key.parishId}, {"actNumber", key.actNumber}});
           given = config.withId(record, now->id);
           continue;
         }
         logLine("local_insert", table, {{"id", key.id}, {"parishId", key.parishId}, {"actNumber", key.actNumber}});
-        co_await audit(env, tx, QStringLiteral("create"), key.parishId, key.id, std::nullopt, actNumberJson(key.actNumber));
+        auto step4 = audit(env, tx, QStringLiteral("create"), key.parishId, key.id, std::nullopt, actNumberJson(key.actNumber));
+        co_await step4;
         continue;
       }
       // An incoming live record never revives a soft-deleted local one.
       if (existing->isDeleted && !key.isDeleted) continue;
-      co_await config.updateExisting(tx, record, *existing);
+      auto step5 = config.updateExisting(tx, record, *existing);
+      co_await step5;
       logLine("duplicate_handled", table, {{"existingId", existing->id}, {"parishId", key.parishId}, {"actNumber", key.actNumber}});
-      co_await audit(env, tx, QStringLiteral("duplicate"), key.parishId, existing->id, actNumberJson(existing->actNumber),
+      auto step6 = audit(env, tx, QStringLiteral("duplicate"), key.parishId, existing->id, actNumberJson(existing->actNumber),
                      actNumberJson(key.actNumber));
+      co_await step6;
       given = config.withId(record, existing->id);
     }
-  });
-  co_await queue(config, env, records);
+  };
+  auto running = env.runTransaction(block);
+  co_await running;
+  auto queuing = queue(config, env, records);
+  co_await queuing;
 }
 
 // Counts what happened; a record that fails counts as an error and the rest go on.
@@ -201,23 +216,27 @@ QCoro::Task<ImportStats> smartImportBatchWithStats(SmartImportConfig<T, Tx> &con
   std::vector<T> written;
   std::exception_ptr transactionError;
   try {
-    co_await env.runTransaction([&](Tx &tx) -> QCoro::Task<> {
+    std::function<QCoro::Task<>(Tx &)> block = [&](Tx &tx) -> QCoro::Task<> {
       for (const auto &given : records) {
         std::exception_ptr itemError;
         try {
-          auto owned = co_await ownId(config, tx, given);
+          auto step7 = ownId(config, tx, given);
+          auto owned = co_await step7;
           const T record = owned.record;
           const ImportRecord key = config.toImportRecord(record);
-          auto existing = co_await findExisting(config, tx, key, &owned.byId);
+          auto step8 = findExisting(config, tx, key, &owned.byId);
+          auto existing = co_await step8;
           if (existing && existing->isDeleted && !key.isDeleted) continue;
           if (existing) {
             if (overwriteDuplicates) {
-              co_await config.updateExisting(tx, record, *existing);
+              auto step9 = config.updateExisting(tx, record, *existing);
+              co_await step9;
               ++stats.updated;
               written.push_back(config.withId(record, existing->id));
               logLine("duplicate_handled", table, {{"existingId", existing->id}, {"parishId", key.parishId}, {"actNumber", key.actNumber}});
-              co_await audit(env, tx, QStringLiteral("update_import"), key.parishId, existing->id,
+              auto step10 = audit(env, tx, QStringLiteral("update_import"), key.parishId, existing->id,
                              actNumberJson(existing->actNumber), actNumberJson(key.actNumber));
+              co_await step10;
             } else {
               ++stats.duplicates;
               logLine("duplicate_skipped", table, {{"existingId", existing->id}, {"parishId", key.parishId}, {"actNumber", key.actNumber}});
@@ -227,7 +246,8 @@ QCoro::Task<ImportStats> smartImportBatchWithStats(SmartImportConfig<T, Tx> &con
           if (key.isDeleted) continue;
           std::exception_ptr insertError;
           try {
-            co_await config.insertRecord(tx, record);
+            auto step11 = config.insertRecord(tx, record);
+            co_await step11;
           } catch (...) {
             insertError = std::current_exception();
           }
@@ -235,16 +255,19 @@ QCoro::Task<ImportStats> smartImportBatchWithStats(SmartImportConfig<T, Tx> &con
             ++stats.inserted;
             written.push_back(record);
             logLine("local_insert", table, {{"id", key.id}, {"parishId", key.parishId}, {"actNumber", key.actNumber}});
-            co_await audit(env, tx, QStringLiteral("create"), key.parishId, key.id, std::nullopt, actNumberJson(key.actNumber));
+            auto step12 = audit(env, tx, QStringLiteral("create"), key.parishId, key.id, std::nullopt, actNumberJson(key.actNumber));
+            co_await step12;
             continue;
           }
-          auto now = co_await findExisting(config, tx, key);
+          auto step13 = findExisting(config, tx, key);
+          auto now = co_await step13;
           if (!now) std::rethrow_exception(insertError);
           if (!overwriteDuplicates) {
             ++stats.duplicates;
             logLine("duplicate_skipped", table, {{"existingId", now->id}, {"parishId", key.parishId}, {"actNumber", key.actNumber}});
           } else {
-            co_await config.updateExisting(tx, record, *now);
+            auto step14 = config.updateExisting(tx, record, *now);
+            co_await step14;
             ++stats.updated;
             written.push_back(config.withId(record, now->id));
             logLine("duplicate_handled", table, {{"existingId", now->id}, {"parishId", key.parishId}, {"actNumber", key.actNumber}});
@@ -257,7 +280,9 @@ QCoro::Task<ImportStats> smartImportBatchWithStats(SmartImportConfig<T, Tx> &con
           ++stats.errors;
         }
       }
-    });
+    };
+    auto running = env.runTransaction(block);
+    co_await running;
   } catch (...) {
     transactionError = std::current_exception();
   }
@@ -269,7 +294,8 @@ QCoro::Task<ImportStats> smartImportBatchWithStats(SmartImportConfig<T, Tx> &con
     failed.errors = static_cast<int>(records.size());
     co_return failed;
   }
-  co_await queue(config, env, written);
+  auto queuing = queue(config, env, written);
+  co_await queuing;
   co_return stats;
 }
 

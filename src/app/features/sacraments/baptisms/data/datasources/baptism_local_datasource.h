@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/domain/import_record.h"
+#include "core/registers/register_store.h"
 #include "features/sacraments/baptisms/domain/entities/baptism.h"
 #include "platform/state/stream.h"
 
@@ -34,6 +35,10 @@ class BaptismLocalDatasource {
   // Copies received from the back end: no audit entries, no outbox entries.
   virtual QCoro::Task<> storeRemoteBaptisms(std::vector<Baptism> baptisms) = 0;
   virtual QCoro::Task<QStringList> getAllActNumbers(QString parishId) = 0;
+  // The revisions of stored records, taken before a send; marking flips
+  // is_synced only on the records that still have them.
+  virtual QCoro::Task<std::vector<registers::SyncedMark>> syncMarks(QStringList ids) = 0;
+  virtual QCoro::Task<int> markSynced(std::vector<registers::SyncedMark> marks) = 0;
 };
 
 }  // namespace sarvel

@@ -15,8 +15,12 @@ class DatabaseRequestQueue;
 
 namespace sarvel {
 
-class LocalDataSourceMixins;
 class OutboxWriter;
+struct BaptismRegister;
+namespace registers {
+template <typename Traits>
+class RegisterLocalStore;
+}
 
 class BaptismLocalDatasourceImpl : public BaptismLocalDatasource {
  public:
@@ -40,13 +44,14 @@ class BaptismLocalDatasourceImpl : public BaptismLocalDatasource {
                                                         bool overwriteDuplicates) override;
   QCoro::Task<> storeRemoteBaptisms(std::vector<Baptism> baptisms) override;
   QCoro::Task<QStringList> getAllActNumbers(QString parishId) override;
+  QCoro::Task<std::vector<registers::SyncedMark>> syncMarks(QStringList ids) override;
+  QCoro::Task<int> markSynced(std::vector<registers::SyncedMark> marks) override;
 
   // The refusal of an act number another live record of the parish uses.
   static QString duplicateActNumberMessage(const QString &trimmedNumber);
 
  private:
-  struct Shared;
-  std::shared_ptr<Shared> shared_;
+  std::shared_ptr<registers::RegisterLocalStore<BaptismRegister>> store_;
 };
 
 }  // namespace sarvel

@@ -255,19 +255,24 @@ QCoro::Task<Result<Unit>> BaptismRepositoryImpl::addMultipleBaptisms(Baptisms ba
     // that the import matched to a stored record by its act number lives
     // under that record's identifier and reaches the back end through the
     // outbox, so the back end never gets a second row of one act.
+    // What is sent is what is stored, as it is stored; marking flips only
+    // the synchronised flag, and only where nothing changed since.
     Baptisms stored;
+    QStringList ids;
     for (const auto &b : baptisms) {
       auto reading = local->getBaptismById(b.id());
       const auto row = co_await reading;
-      if (row && row->parishId() == b.parishId()) stored.push_back(b);
+      if (row && row->parishId() == b.parishId() && !row->isDeleted()) {
+        stored.push_back(*row);
+        ids << row->id();
+      }
     }
+    auto reading = local->syncMarks(ids);
+    auto marks = co_await reading;
     auto uploading = remote->addMultipleBaptisms(stored);
     co_await uploading;
-    for (const auto &b : stored) {
-      if (b.isSynced()) continue;
-      auto marking = local->updateBaptism(b.copyWith({.isSynced = true}));
-      co_await marking;
-    }
+    auto marking = local->markSynced(std::move(marks));
+    co_await marking;
   } catch (...) {
     printLine(QStringLiteral("[BaptismRepository] Remote sync failed during bulk add: ") +
               baptismErrorText(std::current_exception()));

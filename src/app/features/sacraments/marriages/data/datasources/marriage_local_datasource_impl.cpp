@@ -8,6 +8,7 @@
 #include "features/data_sync/data/outbox_writer.h"
 #include "features/sacraments/marriages/data/datasources/marriage_import_config.h"
 #include "features/sacraments/marriages/data/datasources/marriage_local_rows.h"
+#include "features/sacraments/marriages/data/datasources/marriage_register.h"
 #include "features/sacraments/marriages/data/marriage_error_text.h"
 #include "features/sacraments/marriages/domain/entities/marriage_json.h"
 #include "platform/sql/database.h"
@@ -27,6 +28,7 @@ struct MarriageLocalDatasourceImpl::Shared {
   UuidGenerator uuid;
   std::shared_ptr<OutboxWriter> outbox;
   std::shared_ptr<LocalDataSourceMixins> mixins;
+  std::shared_ptr<MarriageLocalStore> store;
 };
 
 namespace {
@@ -50,18 +52,9 @@ void logJsonLine(std::initializer_list<std::pair<const char *, QString>> members
 }
 
 // Another live marriage of the parish already holds the trimmed number.
-QCoro::Task<> checkDuplicateActNumber(std::shared_ptr<AppDatabase> db, Marriage marriage) {
-  const QString number = marriage.certificateNumber.trimmed();
-  if (number.isEmpty()) co_return;
-  auto reading = db->customSelect(
-      QStringLiteral("SELECT 1 FROM marriages WHERE parish_id = ? AND certificate_number = ? AND is_deleted = 0 "
-                     "AND id != ? LIMIT 1"),
-      {marriage.parishId, number, marriage.id});
-  const auto rows = co_await reading;
-  if (!rows.empty())
-    throw CacheException(QStringLiteral("Numer aktu małżeństwa \"") + number +
-                         QStringLiteral("\" już istnieje w tej kartotece parafialnej. Każdy numer aktu w parafii musi "
-                                        "być unikalny."));
+QCoro::Task<> checkDuplicateActNumber(std::shared_ptr<MarriageLocalStore> store, Marriage marriage) {
+  auto checking = store->engine().checkActNumber(marriage.parishId, marriage.certificateNumber, marriage.id);
+  co_await checking;
 }
 
 QCoro::Task<std::optional<data::local::Marriage>> storedRow(std::shared_ptr<AppDatabase> db, QString id) {
@@ -97,6 +90,7 @@ MarriageLocalDatasourceImpl::MarriageLocalDatasourceImpl(std::shared_ptr<AppData
   shared_->uuid = std::move(uuid);
   shared_->outbox = std::make_shared<OutboxWriter>(database);
   shared_->mixins = std::make_shared<LocalDataSourceMixins>(database, kTableName, shared_->outbox);
+  shared_->store = std::make_shared<MarriageLocalStore>(database, shared_->queue, shared_->outbox);
 }
 
 MarriageLocalDatasourceImpl::~MarriageLocalDatasourceImpl() = default;
@@ -135,7 +129,7 @@ QCoro::Task<> MarriageLocalDatasourceImpl::addMarriage(Marriage marriage) {
   printLine(kTag + QStringLiteral("📋 Certificate Number: \"") + marriage.certificateNumber + QLatin1Char('"'));
   std::exception_ptr failure;
   try {
-    auto checking = checkDuplicateActNumber(s->database, marriage);
+    auto checking = checkDuplicateActNumber(s->store, marriage);
     co_await checking;
     auto ensuring = s->mixins->ensureParishExists(*s->database, marriage.parishId);
     co_await ensuring;
@@ -179,7 +173,7 @@ QCoro::Task<> MarriageLocalDatasourceImpl::updateMarriage(Marriage marriage) {
   printLine(kTag + QStringLiteral("updateMarriage: Updating marriage with ID: ") + marriage.id);
   std::exception_ptr failure;
   try {
-    auto checking = checkDuplicateActNumber(s->database, marriage);
+    auto checking = checkDuplicateActNumber(s->store, marriage);
     co_await checking;
     auto looking = storedRow(s->database, marriage.id);
     const auto stored = co_await looking;
@@ -350,13 +344,7 @@ QCoro::Task<std::vector<Marriage>> MarriageLocalDatasourceImpl::fetchMarriagesBe
 }
 
 QCoro::Task<QStringList> MarriageLocalDatasourceImpl::getAllActNumbers(QString parishId) {
-  auto db = shared_->database;
-  auto reading = db->customSelect(
-      QStringLiteral("SELECT certificate_number FROM marriages WHERE parish_id = ? AND is_deleted = 0"), {parishId});
-  const auto rows = co_await reading;
-  QStringList numbers;
-  for (int i = 0; i < rows.rowCount(); ++i) numbers << rows.row(i).at(0).text();
-  co_return numbers;
+  return shared_->store->actNumbers(parishId);
 }
 
 QCoro::Task<> MarriageLocalDatasourceImpl::addMultipleMarriages(std::vector<Marriage> marriages) {
@@ -390,12 +378,9 @@ QCoro::Task<> MarriageLocalDatasourceImpl::storeRemoteMarriages(std::vector<Marr
   auto s = shared_;
   std::exception_ptr failure;
   try {
-    MarriageImportConfig config(s->database, s->mixins);
-    // A copy of the back end is no local change: no audit and no outbox entry.
-    auto env = s->mixins->smartImportEnv(s->queue.get());
-    env.logAudit = nullptr;
-    env.enqueueOutboxBatch = nullptr;
-    auto importing = sarvel::smartImportBatch<Marriage, sql::Session>(config, env, std::move(marriages));
+    // A copy of the back end is no local change: no audit and no outbox
+    // entry, never over an unsent local change, the local banns kept.
+    auto importing = s->store->import(std::move(marriages), registers::ImportMode::Received);
     co_await importing;
   } catch (...) {
     failure = std::current_exception();

@@ -1,0 +1,85 @@
+#pragma once
+
+// A register described once, as data: its table, its act-number column, its
+// texts, its columns with the payloads that carry each, and the few write
+// rules in which registers really differ. The generic store works from it.
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace sarvel::registers {
+
+// Which payloads carry a column.
+enum Carries : unsigned {
+  // The back end's row: what a received copy writes locally.
+  InBackendRow = 1u << 0,
+  InOutbox = 1u << 1,
+  InBulkUpload = 1u << 2,
+  // What an import overwrites in a stored record.
+  InImport = 1u << 3,
+  InAudit = 1u << 4,
+  InEverything = InBackendRow | InOutbox | InBulkUpload | InImport,
+};
+
+struct RegisterColumn {
+  QString field;   // the entity's field; the audit key
+  QString local;   // the local column
+  QString remote;  // the back end's key
+  QStringList olderRemoteNames;
+  unsigned carries = InEverything;
+};
+
+enum class BulkDeleteAudit { None, OneEntryPerRecord };
+
+struct WritePolicy {
+  // An add of an id whose row is deleted brings the row back.
+  bool reviveDeletedOnAdd = true;
+  // An add of an id already stored updates it.
+  bool upsertOnAdd = false;
+  // The back end gets a record right after its local write.
+  bool sendAfterWrite = false;
+  // The back end stays untouched while the process is a test run.
+  bool backendOffUnderTests = false;
+  BulkDeleteAudit bulkDeleteAudit = BulkDeleteAudit::None;
+};
+
+struct RegisterTexts {
+  QString readFailed;
+  QString addFailed;
+  QString updateFailed;
+  QString deleteFailed;
+  QString bulkDeleteFailed;
+  QString importFailed;
+  // The refusal of a number: before + number + after.
+  QString duplicateNumberBefore;
+  QString duplicateNumberAfter;
+
+  QString duplicateNumber(const QString &number) const { return duplicateNumberBefore + number + duplicateNumberAfter; }
+};
+
+struct RegisterDescription {
+  QString table;
+  QString logTag;
+  QString actNumberColumn;
+  // The column lists are ordered by, newest first.
+  QString dateColumn;
+  RegisterTexts texts;
+  std::vector<RegisterColumn> columns;
+  WritePolicy policy;
+
+  // The local columns of the columns that a payload carries.
+  QStringList localColumns(unsigned carries) const {
+    QStringList out;
+    for (const auto &c : columns)
+      if (c.carries & carries) out << c.local;
+    return out;
+  }
+  const RegisterColumn *column(const QString &field) const {
+    for (const auto &c : columns)
+      if (c.field == field) return &c;
+    return nullptr;
+  }
+};
+
+}  // namespace sarvel::registers

@@ -1,0 +1,235 @@
+#pragma once
+
+// The typed face of a register's local store: the record's own mapping
+// (a traits type) on top of the engine. A traits type gives
+//   Entity, Table (the generated table class), description(), table(db),
+//   columns(entity) (every local column of an add), fromRow(row),
+//   keys(entity) (RecordRow without columns), outboxPayload(entity),
+//   auditValues(entity), auditValues(row), withId(entity, id).
+
+#include <QDateTime>
+#include <memory>
+#include <optional>
+#include <qcoro/qcorotask.h>
+#include <vector>
+
+#include "core/error/exceptions.h"
+#include "core/registers/register_store.h"
+#include "data/local/app_database.h"
+#include "platform/sql/database.h"
+#include "platform/state/stream.h"
+#include "platform/system/time_source.h"
+
+namespace sarvel::registers {
+
+// A column map as a value the typed writes accept.
+struct ColumnsValue {
+  platform::sql::ColumnMap columns;
+  QString text;
+  platform::sql::ColumnMap toColumns() const { return columns; }
+  QString toString() const { return text; }
+};
+
+template <typename Traits>
+class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStore<Traits>> {
+ public:
+  using Entity = typename Traits::Entity;
+  using Table = typename Traits::Table;
+  using Row = typename Table::Row;
+
+  RegisterLocalStore(std::shared_ptr<data::local::AppDatabase> database,
+                     std::shared_ptr<data::local::DatabaseRequestQueue> queue = {},
+                     std::shared_ptr<OutboxWriter> outbox = {})
+      : store_(std::make_shared<RegisterStore>(Traits::description(), std::move(database), std::move(queue),
+                                               std::move(outbox))) {}
+
+  const RegisterStore &engine() const { return *store_; }
+  const RegisterDescription &description() const { return store_->description(); }
+  const Table &table() const { return Traits::table(*store_->database()); }
+
+  static std::vector<Entity> entitiesOf(const std::vector<Row> &rows) {
+    std::vector<Entity> out;
+    out.reserve(rows.size());
+    for (const auto &r : rows) out.push_back(Traits::fromRow(r));
+    return out;
+  }
+
+  // The parish's live records, newest first; again after every change of the table.
+  platform::state::Stream<std::vector<Entity>> watch(QString parishId) const {
+    auto store = store_;
+    return platform::state::Stream<std::vector<Entity>>(
+        [store, parishId](typename platform::state::Stream<std::vector<Entity>>::DataFn onData,
+                          typename platform::state::Stream<std::vector<Entity>>::ErrorFn onError) {
+          const Table &table = Traits::table(*store->database());
+          platform::sql::SelectQuery query;
+          query.where = table.parishId().eq(parishId) && table.isDeleted().eq(false);
+          query.orderBy = table.columnNamed(store->description().dateColumn)->desc();
+          auto watching = std::make_shared<platform::sql::WatchSubscription>(store->database()->watchSelect(
+              table, query, [onData](const std::vector<Row> &rows) { onData(entitiesOf(rows)); },
+              [onError](std::exception_ptr error) {
+                if (onError) onError(error);
+              }));
+          return platform::state::Subscription([watching] { watching->cancel(); });
+        });
+  }
+
+  QCoro::Task<std::vector<Entity>> before(QString parishId, QDateTime before, int limit) const {
+    auto self = this->shared_from_this();
+    auto store = store_;
+    const Table &table = Traits::table(*store->database());
+    const auto date = *table.columnNamed(store->description().dateColumn);
+    platform::sql::SelectQuery query;
+    query.where = table.parishId().eq(parishId) && table.isDeleted().eq(false) && date.lt(before);
+    query.orderBy = date.desc();
+    query.limit = limit;
+    auto reading = store->database()->select(table, query);
+    const auto rows = co_await reading;
+    co_return entitiesOf(rows);
+  }
+
+  QCoro::Task<std::optional<Row>> findRow(QString id) const {
+    auto self = this->shared_from_this();
+    auto store = store_;
+    const Table &table = Traits::table(*store->database());
+    platform::sql::SelectQuery query;
+    query.where = table.id().eq(id);
+    auto reading = store->database()->selectOne(table, query);
+    co_return co_await reading;
+  }
+
+  // Deleted or not; none when no row has the id.
+  QCoro::Task<std::optional<Entity>> find(QString id) const {
+    auto self = this->shared_from_this();
+    auto reading = findRow(id);
+    const auto row = co_await reading;
+    std::optional<Entity> out;
+    if (row) out.emplace(Traits::fromRow(*row));
+    co_return out;
+  }
+
+  // The row, its audit entry and its outbox entry; refuses a number in use.
+  QCoro::Task<> add(Entity entity) const {
+    auto self = this->shared_from_this();
+    auto store = store_;
+    const RecordRow keys = Traits::keys(entity);
+    auto checking = store->checkActNumber(keys.parishId, keys.actNumber, keys.id);
+    co_await checking;
+    auto ensuring = store->ensureParishes({keys.parishId});
+    co_await ensuring;
+    auto finding = findRow(keys.id);
+    const auto stored = co_await finding;
+    const Table &table = Traits::table(*store->database());
+    ColumnsValue value{localChange(entity), keys.id};
+    const WritePolicy &policy = store->description().policy;
+    if (stored && stored->isDeleted && policy.reviveDeletedOnAdd) {
+      // The undo of a deletion brings the record back under its own id.
+      value.columns.set(QStringLiteral("deleted_at"), platform::sql::SqlValue());
+      value.columns.set(QStringLiteral("revision"), stored->revision + 1);
+      auto writing = store->database()->update(table, value, table.id().eq(keys.id));
+      co_await writing;
+    } else if (policy.upsertOnAdd) {
+      auto writing = store->database()->insertOnConflictUpdate(table, value);
+      co_await writing;
+    } else {
+      auto writing = store->database()->insert(table, value);
+      co_await writing;
+    }
+    auto recording = store->recordChange(QStringLiteral("create"), "local_insert", keys.id, keys.parishId,
+                                         Traits::outboxPayload(entity), std::nullopt, Traits::auditValues(entity));
+    co_await recording;
+  }
+
+  // The row with its revision raised, audited with its old values, and queued.
+  QCoro::Task<> update(Entity entity) const {
+    auto self = this->shared_from_this();
+    auto store = store_;
+    const RecordRow keys = Traits::keys(entity);
+    auto checking = store->checkActNumber(keys.parishId, keys.actNumber, keys.id);
+    co_await checking;
+    auto finding = findRow(keys.id);
+    const auto stored = co_await finding;
+    std::optional<QString> oldValues;
+    if (stored) oldValues = Traits::auditValues(*stored);
+    const Table &table = Traits::table(*store->database());
+    ColumnsValue value{localChange(entity), keys.id};
+    value.columns.set(QStringLiteral("revision"), stored ? stored->revision + 1 : qint64(1));
+    value.columns.set(QStringLiteral("updated_at"), platform::sql::SqlValue(platform::system::nowUtc().toUTC()));
+    auto writing = store->database()->update(table, value, table.id().eq(keys.id));
+    co_await writing;
+    auto recording = store->recordChange(QStringLiteral("update"), "local_update", keys.id, keys.parishId,
+                                         Traits::outboxPayload(entity), oldValues, Traits::auditValues(entity));
+    co_await recording;
+  }
+
+  QCoro::Task<bool> softDelete(QString id) const { return store_->softDelete(std::move(id)); }
+  QCoro::Task<> bulkDelete(QStringList ids) const { return store_->bulkDelete(std::move(ids)); }
+  QCoro::Task<QStringList> actNumbers(QString parishId) const { return store_->actNumbers(std::move(parishId)); }
+
+  // Brings deleted records back and queues them as they are stored now.
+  QCoro::Task<int> restore(QStringList ids) const {
+    auto self = this->shared_from_this();
+    auto store = store_;
+    auto reviving = store->restore(ids);
+    const int revived = co_await reviving;
+    for (const auto &id : ids) {
+      auto finding = find(id);
+      const auto record = co_await finding;
+      if (record && !Traits::keys(*record).isDeleted) {
+        auto queuing = store->queueChange(Traits::outboxPayload(*record), id);
+        co_await queuing;
+      }
+    }
+    co_return revived;
+  }
+
+  // The revisions of stored records, to mark them synchronised after a send.
+  QCoro::Task<std::vector<SyncedMark>> syncMarks(QStringList ids) const {
+    auto self = this->shared_from_this();
+    auto store = store_;
+    std::vector<SyncedMark> out;
+    for (const auto &id : ids) {
+      auto finding = findRow(id);
+      const auto row = co_await finding;
+      if (row) out.push_back(SyncedMark{row->id, row->revision, row->isDeleted});
+    }
+    co_return out;
+  }
+  QCoro::Task<int> markSynced(std::vector<SyncedMark> marks) const { return store_->markSynced(std::move(marks)); }
+
+  // A file's records (or the back end's copies) in one transaction; the
+  // written ones queued after the commit under the ids they are stored under.
+  QCoro::Task<ImportOutcome> import(std::vector<Entity> records, ImportMode mode) const {
+    auto self = this->shared_from_this();
+    auto store = store_;
+    std::vector<RecordRow> rows;
+    rows.reserve(records.size());
+    for (const auto &r : records) {
+      RecordRow row = Traits::keys(r);
+      row.columns = Traits::columns(r);
+      rows.push_back(std::move(row));
+    }
+    auto importing = store->importRows(std::move(rows), mode);
+    ImportOutcome outcome = co_await importing;
+    if (mode != ImportMode::Received) {
+      std::vector<Json> payloads;
+      for (std::size_t i = 0; i < records.size() && i < outcome.storedIds.size(); ++i)
+        if (!outcome.storedIds[i].isEmpty())
+          payloads.push_back(Traits::outboxPayload(Traits::withId(records[i], outcome.storedIds[i])));
+      auto queuing = store->queueAfterImport(std::move(payloads));
+      co_await queuing;
+    }
+    co_return outcome;
+  }
+
+ private:
+  // Every local change leaves the record unsynchronised.
+  static platform::sql::ColumnMap localChange(const Entity &entity) {
+    auto columns = Traits::columns(entity);
+    columns.set(QStringLiteral("is_synced"), false);
+    return columns;
+  }
+
+  std::shared_ptr<RegisterStore> store_;
+};
+
+}  // namespace sarvel::registers

@@ -1,0 +1,609 @@
+#include "core/registers/register_store.h"
+
+#include <QHash>
+#include <QSet>
+#include <QUuid>
+
+#include "core/data/mixins/local_data_source_mixins.h"
+#include "core/error/database_error_handler.h"
+#include "core/error/exceptions.h"
+#include "core/utils/iso8601_text.h"
+#include "data/local/app_database.h"
+#include "data/local/database_request_queue.h"
+#include "data/local/tables/audit_logs_table.h"
+#include "features/data_sync/data/outbox_writer.h"
+#include "platform/sql/connection.h"
+#include "platform/sql/database.h"
+#include "platform/sql/sql_error.h"
+#include "platform/system/log.h"
+#include "platform/system/time_source.h"
+
+namespace sarvel::registers {
+
+namespace sql = platform::sql;
+using platform::system::printLine;
+
+// Named, not anonymous: the unity build merges translation units.
+namespace register_store_detail {
+
+// Statements of one import batch; keeps each IN list well under SQLite's limit.
+constexpr std::size_t kImportBatch = 500;
+
+struct StoredKeys {
+  QString id;
+  QString parishId;
+  QString actNumber;
+  bool isDeleted = false;
+  bool isSynced = false;
+};
+
+QString actKey(const QString &parishId, const QString &actNumber) { return parishId + QChar(0x1f) + actNumber; }
+
+QString placeholders(std::size_t n) {
+  QString out;
+  out.reserve(int(n) * 3);
+  for (std::size_t i = 0; i < n; ++i) out += i ? QStringLiteral(", ?") : QStringLiteral("?");
+  return out;
+}
+
+StoredKeys keysOf(const sql::ResultRow &row) {
+  return StoredKeys{row.at(0).text(), row.at(1).text(), row.at(2).isText() ? row.at(2).text() : QString(),
+                    row.at(3).integer() != 0, row.at(4).integer() != 0};
+}
+
+QString actNumberAuditJson(const QString &actNumber) {
+  Json j = Json::object();
+  j["actNumber"] = actNumber.toStdString();
+  return json::dump(j);
+}
+
+QString importLogLine(const char *kind, const QString &table,
+                      std::initializer_list<std::pair<const char *, QString>> rest) {
+  Json line = Json::object();
+  line[kind] = table.toStdString();
+  for (const auto &[k, v] : rest) line[k] = v.toStdString();
+  return json::dump(line);
+}
+
+// Who the audit rows of a change name, read before the worker runs.
+struct AuditUser {
+  QString id = QStringLiteral("unknown");
+  std::optional<QString> email;
+};
+
+AuditUser currentAuditUser() {
+  AuditUser user;
+  try {
+    if (auto session = currentSessionAuditUser()) {
+      user.id = session->id;
+      user.email = session->email;
+    }
+  } catch (...) {
+    user.id = QStringLiteral("local-user");
+  }
+  return user;
+}
+
+// The import of one call, run on the worker inside the transaction.
+class ImportJob {
+ public:
+  ImportJob(const RegisterDescription &d, const sql::Table &table, const sql::Table &audit, ImportMode mode,
+            AuditUser user)
+      : d_(d), table_(table), audit_(audit), mode_(mode), user_(std::move(user)) {
+    const QString act = d_.actNumberColumn;
+    keysSql_ = QStringLiteral("SELECT id, parish_id, %1, is_deleted, is_synced FROM %2 ").arg(act, d_.table);
+    QStringList cols = d_.localColumns(mode == ImportMode::Received ? InBackendRow : InImport);
+    cols.removeAll(QStringLiteral("id"));
+    cols.removeAll(QStringLiteral("parish_id"));
+    overwritten_ = QSet<QString>(cols.begin(), cols.end());
+  }
+
+  void run(sql::Connection &c, std::vector<RecordRow> &rows, ImportOutcome &out) {
+    out.storedIds.assign(rows.size(), QString());
+    for (std::size_t start = 0; start < rows.size(); start += kImportBatch) {
+      const std::size_t end = std::min(rows.size(), start + kImportBatch);
+      lookUpIds(c, rows, start, end);
+      for (std::size_t i = start; i < end; ++i) ownId(rows[i]);
+      lookUpActNumbers(c, rows, start, end);
+      for (std::size_t i = start; i < end; ++i) {
+        if (counting()) {
+          try {
+            handle(c, rows[i], out, i);
+          } catch (...) {
+            lines.push_back(QStringLiteral("smartImportBatchWithStats item error: ") +
+                            describeError(std::current_exception()));
+            ++out.stats.errors;
+          }
+        } else {
+          handle(c, rows[i], out, i);
+        }
+      }
+    }
+  }
+
+  std::vector<QString> lines;
+
+ private:
+  bool counting() const {
+    return mode_ == ImportMode::CountSkipDuplicates || mode_ == ImportMode::CountOverwriteDuplicates;
+  }
+  bool overwrites() const { return mode_ != ImportMode::CountSkipDuplicates; }
+  bool received() const { return mode_ == ImportMode::Received; }
+
+  void remember(const StoredKeys &k) {
+    byId_[k.id] = k;
+    if (k.actNumber.isEmpty()) return;
+    const QString key = actKey(k.parishId, k.actNumber);
+    auto it = byAct_.find(key);
+    // A live record wins over a deleted one of the same number.
+    if (it == byAct_.end() || it->id == k.id || (it->isDeleted && !k.isDeleted)) byAct_[key] = k;
+  }
+  void forget(const StoredKeys &k) {
+    if (k.actNumber.isEmpty()) return;
+    auto it = byAct_.find(actKey(k.parishId, k.actNumber));
+    if (it != byAct_.end() && it->id == k.id) byAct_.erase(it);
+  }
+
+  void lookUpIds(sql::Connection &c, const std::vector<RecordRow> &rows, std::size_t start, std::size_t end) {
+    std::vector<sql::SqlValue> args;
+    for (std::size_t i = start; i < end; ++i)
+      if (!byId_.contains(rows[i].id)) args.emplace_back(rows[i].id);
+    if (args.empty()) return;
+    const auto found =
+        c.select(keysSql_ + QStringLiteral("WHERE id IN (") + placeholders(args.size()) + QLatin1Char(')'), args);
+    for (int r = 0; r < found.rowCount(); ++r) remember(keysOf(found.row(r)));
+  }
+
+  void lookUpActNumbers(sql::Connection &c, const std::vector<RecordRow> &rows, std::size_t start, std::size_t end) {
+    QHash<QString, QSet<QString>> byParish;
+    for (std::size_t i = start; i < end; ++i)
+      if (!rows[i].actNumber.isEmpty() && !byAct_.contains(actKey(rows[i].parishId, rows[i].actNumber)))
+        byParish[rows[i].parishId].insert(rows[i].actNumber);
+    for (auto it = byParish.cbegin(); it != byParish.cend(); ++it) {
+      std::vector<sql::SqlValue> numbers;
+      for (const auto &n : it.value()) numbers.emplace_back(n);
+      std::vector<sql::SqlValue> args{it.key()};
+      args.insert(args.end(), numbers.begin(), numbers.end());
+      args.emplace_back(it.key());
+      args.insert(args.end(), numbers.begin(), numbers.end());
+      const auto found = c.select(RegisterStore::actNumberLookupSql(d_, numbers.size()), args);
+      for (int r = 0; r < found.rowCount(); ++r) remember(keysOf(found.row(r)));
+    }
+  }
+
+  // Ids from a file are kept only in UUID form and only within the importing
+  // parish; any other id gets a fresh one, so an import never overwrites a
+  // record of another parish.
+  void ownId(RecordRow &row) {
+    if (!QUuid::fromString(row.id).isNull()) {
+      auto it = byId_.find(row.id);
+      if (it == byId_.end() || it->parishId == row.parishId) return;
+    }
+    row.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    row.columns.set(QStringLiteral("id"), row.id);
+  }
+
+  std::optional<StoredKeys> existing(const RecordRow &row) const {
+    if (auto it = byId_.find(row.id); it != byId_.end()) return *it;
+    if (row.actNumber.isEmpty()) return std::nullopt;
+    if (auto it = byAct_.find(actKey(row.parishId, row.actNumber)); it != byAct_.end()) return *it;
+    return std::nullopt;
+  }
+
+  std::optional<StoredKeys> refind(sql::Connection &c, const RecordRow &row) {
+    auto found = c.select(keysSql_ + QStringLiteral("WHERE id = ? LIMIT 1"), {row.id});
+    if (found.empty() && !row.actNumber.isEmpty())
+      found = c.select(keysSql_ + QStringLiteral("WHERE parish_id = ? AND %1 = ? ORDER BY is_deleted LIMIT 1")
+                                      .arg(d_.actNumberColumn),
+                       {row.parishId, row.actNumber});
+    if (found.empty()) return std::nullopt;
+    const StoredKeys k = keysOf(found.row(0));
+    remember(k);
+    return k;
+  }
+
+  void insert(sql::Connection &c, const RecordRow &row) {
+    sql::ColumnMap cols;
+    cols.reserve(row.columns.size() + 2);
+    for (const auto &[name, value] : row.columns) {
+      // Times, revision and the deletion fields of an imported row take the
+      // table's defaults; a received copy keeps its own.
+      if (!received() && (name == QLatin1String("created_at") || name == QLatin1String("updated_at") ||
+                          name == QLatin1String("revision") || name == QLatin1String("deleted_at") ||
+                          name == QLatin1String("is_deleted")))
+        continue;
+      if (name == QLatin1String("is_synced")) continue;
+      cols.append(name, value);
+    }
+    // A file's "synchronised" flag never counts: only the back end's copy is synchronised.
+    cols.append(QStringLiteral("is_synced"), received());
+    const auto s = table_.insertStatement(
+        table_.withClientDefaults(table_.checkedForInsert(std::move(cols), [&] { return row.id; })), 0);
+    c.execute(s.sql, s.args);
+    remember(StoredKeys{row.id, row.parishId, row.actNumber, row.isDeleted && received(), received()});
+  }
+
+  void overwrite(sql::Connection &c, const RecordRow &row, const StoredKeys &stored) {
+    sql::ColumnMap cols;
+    cols.reserve(overwritten_.size() + 4);
+    for (const auto &[name, value] : row.columns)
+      if (overwritten_.contains(name)) cols.append(name, value);
+    if (received()) {
+      for (const char *name : {"is_deleted", "deleted_at", "updated_at"})
+        if (const auto *v = row.columns.find(QLatin1String(name))) cols.set(QLatin1String(name), *v);
+      cols.set(QStringLiteral("is_synced"), true);
+    } else {
+      cols.set(QStringLiteral("is_synced"), false);
+      cols.set(QStringLiteral("updated_at"), sql::SqlValue(platform::system::nowUtc().toUTC()));
+      cols.set(QStringLiteral("revision"), sql::SqlValue::expression(QStringLiteral("\"revision\" + 1")));
+    }
+    const auto s = table_.updateStatement(table_.checkedForUpdate(std::move(cols), [&] { return row.id; }),
+                                          sql::Where::raw(QStringLiteral("id = ?"), {stored.id}));
+    c.execute(s.sql, s.args);
+    forget(stored);
+    StoredKeys now = stored;
+    now.actNumber = row.actNumber;
+    now.isSynced = received();
+    if (received()) now.isDeleted = row.isDeleted;
+    remember(now);
+  }
+
+  void auditRow(sql::Connection &c, const QString &action, const QString &parishId, const QString &recordId,
+                std::optional<QString> oldValues, std::optional<QString> newValues) {
+    if (received()) return;
+    auto value = data::local::AuditLogsCompanion::insert(QUuid::createUuid().toString(QUuid::WithoutBraces), parishId,
+                                                         user_.id, action, d_.table, platform::system::nowUtc());
+    value.userEmail = user_.email;
+    value.recordId = std::optional<QString>(recordId);
+    value.oldValues = oldValues;
+    value.newValues = newValues;
+    try {
+      const auto s = audit_.insertStatement(value.toColumns(), 0);
+      c.execute(s.sql, s.args);
+    } catch (...) {
+      // Auditing never stops an import.
+    }
+  }
+
+  void handled(const RecordRow &row, const StoredKeys &stored) {
+    lines.push_back(importLogLine("duplicate_handled", d_.table,
+                                  {{"existingId", stored.id}, {"parishId", row.parishId}, {"actNumber", row.actNumber}}));
+  }
+  void skipped(const RecordRow &row, const StoredKeys &stored) {
+    lines.push_back(importLogLine("duplicate_skipped", d_.table,
+                                  {{"existingId", stored.id}, {"parishId", row.parishId}, {"actNumber", row.actNumber}}));
+  }
+
+  // The stored record met by an incoming one.
+  void meet(sql::Connection &c, const RecordRow &row, const StoredKeys &stored, ImportOutcome &out, std::size_t i,
+            bool afterConflict) {
+    if (!overwrites()) {
+      ++out.stats.duplicates;
+      skipped(row, stored);
+      return;
+    }
+    // An unsent local change stays until it reaches the back end.
+    if (received() && !stored.isSynced) return;
+    const QString oldNumber = stored.actNumber;
+    overwrite(c, row, stored);
+    out.storedIds[i] = stored.id;
+    handled(row, stored);
+    if (counting()) ++out.stats.updated;
+    if (afterConflict) return;
+    auditRow(c, counting() ? QStringLiteral("update_import") : QStringLiteral("duplicate"), row.parishId, stored.id,
+             actNumberAuditJson(oldNumber), actNumberAuditJson(row.actNumber));
+  }
+
+  void handle(sql::Connection &c, const RecordRow &row, ImportOutcome &out, std::size_t i) {
+    const auto stored = existing(row);
+    // An incoming live record never revives a deleted local one.
+    if (stored && stored->isDeleted && !row.isDeleted) return;
+    if (stored) {
+      meet(c, row, *stored, out, i, false);
+      return;
+    }
+    if (row.isDeleted) return;
+    try {
+      insert(c, row);
+    } catch (const sql::SqlError &e) {
+      if (!e.isConstraint()) throw;
+      const auto now = refind(c, row);
+      if (!now) throw;
+      meet(c, row, *now, out, i, true);
+      return;
+    }
+    out.storedIds[i] = row.id;
+    if (counting()) ++out.stats.inserted;
+    lines.push_back(
+        importLogLine("local_insert", d_.table, {{"id", row.id}, {"parishId", row.parishId}, {"actNumber", row.actNumber}}));
+    auditRow(c, QStringLiteral("create"), row.parishId, row.id, std::nullopt, actNumberAuditJson(row.actNumber));
+  }
+
+  const RegisterDescription &d_;
+  const sql::Table &table_;
+  const sql::Table &audit_;
+  ImportMode mode_;
+  AuditUser user_;
+  QString keysSql_;
+  QSet<QString> overwritten_;
+  QHash<QString, StoredKeys> byId_;
+  QHash<QString, StoredKeys> byAct_;
+};
+
+}  // namespace register_store_detail
+
+using namespace register_store_detail;
+
+QString registerErrorText(const std::exception_ptr &error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const CacheException &e) {
+    return e.message();
+  } catch (const ServerException &e) {
+    return e.message();
+  } catch (...) {
+    return describeError(error);
+  }
+}
+
+void rethrowAsRegisterCacheError(const std::exception_ptr &failure, const QString &defaultMessage) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const CacheException &) {
+    throw;
+  } catch (...) {
+  }
+  DatabaseErrorHandler::throwFriendlyError(failure, defaultMessage);
+}
+
+RegisterStore::RegisterStore(const RegisterDescription &description, std::shared_ptr<data::local::AppDatabase> database,
+                             std::shared_ptr<data::local::DatabaseRequestQueue> queue,
+                             std::shared_ptr<OutboxWriter> outbox)
+    : description_(description), database_(std::move(database)), queue_(std::move(queue)), outbox_(std::move(outbox)) {
+  if (!outbox_) outbox_ = std::make_shared<OutboxWriter>(database_);
+  mixins_ = std::make_shared<LocalDataSourceMixins>(database_, description_.table, outbox_);
+  for (const auto *t : database_->allTables())
+    if (t->actualTableName() == description_.table) table_ = t;
+  if (!table_) throw CacheException(QStringLiteral("Unknown register table: ") + description_.table);
+}
+
+RegisterStore::~RegisterStore() = default;
+
+QString RegisterStore::actNumberLookupSql(const RegisterDescription &d, std::size_t count) {
+  // Live rows through the unique index of live numbers, then deleted ones
+  // through the parish index of deleted rows.
+  const QString keys = QStringLiteral("SELECT id, parish_id, %1, is_deleted, is_synced FROM %2 ").arg(d.actNumberColumn, d.table);
+  const QString in = QStringLiteral(" IN (") + placeholders(count) + QLatin1Char(')');
+  return keys + QStringLiteral("WHERE parish_id = ? AND %1").arg(d.actNumberColumn) + in +
+         QStringLiteral(" AND %1 != '' AND is_deleted = 0 UNION ALL ").arg(d.actNumberColumn) + keys +
+         QStringLiteral("WHERE parish_id = ? AND is_deleted = 1 AND %1").arg(d.actNumberColumn) + in;
+}
+
+QCoro::Task<> RegisterStore::checkActNumber(QString parishId, QString number, QString ownId) const {
+  auto self = shared_from_this();
+  const QString trimmed = number.trimmed();
+  if (trimmed.isEmpty()) co_return;
+  const QString act = description_.actNumberColumn;
+  // The condition repeats the partial unique index, so the look-up uses it.
+  auto reading = database_->customSelect(
+      QStringLiteral("SELECT 1 FROM %1 WHERE parish_id = ? AND %2 = ? AND %2 != '' AND is_deleted = 0 AND id != ? "
+                     "LIMIT 1")
+          .arg(description_.table, act),
+      {parishId, trimmed, ownId});
+  const auto rows = co_await reading;
+  if (!rows.empty()) throw CacheException(description_.texts.duplicateNumber(trimmed));
+}
+
+QCoro::Task<QStringList> RegisterStore::actNumbers(QString parishId) const {
+  auto self = shared_from_this();
+  auto reading = database_->customSelect(
+      QStringLiteral("SELECT %1 FROM %2 WHERE parish_id = ? AND is_deleted = 0")
+          .arg(description_.actNumberColumn, description_.table),
+      {parishId});
+  const auto rows = co_await reading;
+  QStringList out;
+  for (int i = 0; i < rows.rowCount(); ++i) {
+    const auto &v = rows.row(i).at(0);
+    out << (v.isText() ? v.text() : QString());
+  }
+  co_return out;
+}
+
+QCoro::Task<> RegisterStore::ensureParishes(QStringList parishIds) const {
+  auto self = shared_from_this();
+  QSet<QString> seen;
+  for (const auto &id : parishIds) {
+    if (id.isEmpty() || seen.contains(id)) continue;
+    seen.insert(id);
+    auto ensuring = mixins_->ensureParishExists(*database_, id);
+    co_await ensuring;
+  }
+}
+
+QCoro::Task<> RegisterStore::recordChange(QString action, const char *lineKind, QString id, QString parishId,
+                                          Json payload, std::optional<QString> oldValues,
+                                          std::optional<QString> newValues) const {
+  auto self = shared_from_this();
+  auto auditing = mixins_->logAudit(*database_, action, parishId, id, oldValues, newValues);
+  co_await auditing;
+  auto queuing = outbox_->enqueueOutbox(std::move(payload), id, description_.table);
+  co_await queuing;
+  Json line = Json::object();
+  line[lineKind] = description_.table.toStdString();
+  line["id"] = id.toStdString();
+  line["parishId"] = parishId.toStdString();
+  printLine(json::dump(line));
+}
+
+Json RegisterStore::deletePayload(const QString &id, const std::optional<QString> &parishId) {
+  Json j = Json::object();
+  j["id"] = id;
+  if (parishId) j["parish_id"] = *parishId;
+  j["is_deleted"] = true;
+  j["updated_at"] = toIso8601Text(platform::system::nowUtc().toUTC());
+  return j;
+}
+
+QCoro::Task<bool> RegisterStore::softDelete(QString id) const {
+  auto self = shared_from_this();
+  const QString tableName = description_.table;
+  auto marking = database_->customStatement(
+      QStringLiteral("UPDATE %1 SET is_synced = 0, is_deleted = 1, deleted_at = ? WHERE id = ?").arg(tableName),
+      {sql::SqlValue(platform::system::nowUtc().toUTC()), id});
+  const qint64 changed = co_await marking;
+  // Best effort: the deletion itself stands.
+  try {
+    auto reading =
+        database_->customSelect(QStringLiteral("SELECT parish_id FROM %1 WHERE id = ?").arg(tableName), {id});
+    const auto rows = co_await reading;
+    const QString parishId = rows.empty() ? QString() : rows.row(0).at(0).text();
+    auto auditing = mixins_->logAudit(*database_, QStringLiteral("delete"), parishId, id);
+    co_await auditing;
+    if (!rows.empty()) {
+      auto queuing = outbox_->enqueueOutbox(deletePayload(id, parishId), id, tableName, QStringLiteral("delete"));
+      co_await queuing;
+    }
+  } catch (...) {
+  }
+  co_return changed > 0;
+}
+
+QCoro::Task<> RegisterStore::bulkDelete(QStringList ids) const {
+  auto self = shared_from_this();
+  if (ids.isEmpty()) co_return;
+  const QString tableName = description_.table;
+  const QDateTime now = platform::system::nowUtc().toUTC();
+  std::function<void(sql::Connection &)> job = [ids, now, tableName](sql::Connection &c) {
+    const QString head =
+        QStringLiteral("UPDATE %1 SET is_synced = 0, is_deleted = 1, deleted_at = ? WHERE id IN (")
+            .arg(tableName);
+    for (qsizetype start = 0; start < ids.size(); start += qsizetype(kImportBatch)) {
+      const QStringList part = ids.mid(start, qsizetype(kImportBatch));
+      std::vector<sql::SqlValue> args{sql::SqlValue(now)};
+      for (const auto &id : part) args.emplace_back(id);
+      c.execute(head + placeholders(std::size_t(part.size())) + QLatin1Char(')'), args);
+    }
+  };
+  std::function<QCoro::Task<>(sql::Transaction &)> body = [job](sql::Transaction &tx) { return tx.runVoid(job); };
+  auto marking = database_->transaction(body);
+  co_await marking;
+  if (description_.policy.bulkDeleteAudit == BulkDeleteAudit::OneEntryPerRecord) {
+    for (const auto &id : ids) {
+      auto auditing = mixins_->logAudit(*database_, QStringLiteral("delete"), QString(), id);
+      co_await auditing;
+    }
+  }
+  // The outbox entries after the transaction: the writer's statements would wait for it.
+  for (const auto &id : ids) {
+    try {
+      auto queuing = outbox_->enqueueOutbox(deletePayload(id, std::nullopt), id, tableName, QStringLiteral("delete"));
+      co_await queuing;
+    } catch (...) {
+      // The next one is queued all the same.
+    }
+  }
+}
+
+QCoro::Task<int> RegisterStore::restore(QStringList ids) const {
+  auto self = shared_from_this();
+  if (ids.isEmpty()) co_return 0;
+  const QString tableName = description_.table;
+  std::vector<sql::SqlValue> args{sql::SqlValue(platform::system::nowUtc().toUTC())};
+  for (const auto &id : ids) args.emplace_back(id);
+  const QString sqlText =
+      QStringLiteral("UPDATE %1 SET is_deleted = 0, deleted_at = NULL, is_synced = 0, revision = revision + 1, "
+                     "updated_at = ? WHERE is_deleted = 1 AND id IN (")
+          .arg(tableName) +
+      placeholders(std::size_t(ids.size())) + QLatin1Char(')');
+  auto reviving = database_->customStatement(sqlText, args);
+  const qint64 revived = co_await reviving;
+  for (const auto &id : ids) {
+    auto auditing = mixins_->logAudit(*database_, QStringLiteral("restore"), QString(), id);
+    co_await auditing;
+  }
+  co_return int(revived);
+}
+
+QCoro::Task<> RegisterStore::queueChange(Json payload, QString id) const {
+  auto self = shared_from_this();
+  auto queuing = outbox_->enqueueOutbox(std::move(payload), id, description_.table);
+  co_await queuing;
+}
+
+QCoro::Task<int> RegisterStore::markSynced(std::vector<SyncedMark> marks) const {
+  auto self = shared_from_this();
+  if (marks.empty()) co_return 0;
+  // A deletion does not raise the revision, so the deletion state is compared too.
+  const QString sqlText =
+      QStringLiteral("UPDATE %1 SET is_synced = 1 WHERE id = ? AND revision = ? AND is_deleted = ? AND is_synced = 0")
+          .arg(description_.table);
+  auto count = std::make_shared<int>(0);
+  std::function<void(sql::Connection &)> job = [marks, sqlText, count](sql::Connection &c) {
+    for (const auto &m : marks) *count += int(c.execute(sqlText, {m.id, m.revision, m.isDeleted}));
+  };
+  std::function<QCoro::Task<>(sql::Transaction &)> body = [job](sql::Transaction &tx) { return tx.runVoid(job); };
+  auto marking = database_->transaction(body);
+  co_await marking;
+  co_return int(*count);
+}
+
+QCoro::Task<ImportOutcome> RegisterStore::importRows(std::vector<RecordRow> rows, ImportMode mode) const {
+  auto self = shared_from_this();
+  auto outcome = std::make_shared<ImportOutcome>();
+  if (rows.empty()) co_return ImportOutcome(*outcome);
+  QStringList parishes;
+  for (const auto &r : rows) parishes << r.parishId;
+  auto ensuring = ensureParishes(parishes);
+  co_await ensuring;
+
+  auto job = std::make_shared<ImportJob>(description_, *table_, database_->auditLogs(), mode,
+                                         mode == ImportMode::Received ? AuditUser{} : currentAuditUser());
+  auto given = std::make_shared<std::vector<RecordRow>>(std::move(rows));
+  const std::size_t count = given->size();
+  std::function<void(sql::Connection &)> work = [job, given, outcome](sql::Connection &c) {
+    *outcome = ImportOutcome{};
+    job->lines.clear();
+    job->run(c, *given, *outcome);
+  };
+  std::function<QCoro::Task<>(sql::Transaction &)> body = [work](sql::Transaction &tx) { return tx.runVoid(work); };
+  auto database = database_;
+  std::function<QCoro::Task<>()> transaction = [database, body]() { return database->transaction(body); };
+
+  std::exception_ptr failure;
+  try {
+    if (queue_) {
+      auto queued = queue_->enqueue<void>(transaction);
+      co_await queued;
+    } else {
+      auto running = transaction();
+      co_await running;
+    }
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) {
+    if (mode != ImportMode::CountSkipDuplicates && mode != ImportMode::CountOverwriteDuplicates)
+      std::rethrow_exception(failure);
+    // The rollback took every write of the batch with it.
+    printLine(QStringLiteral("smartImportBatchWithStats transaction error: ") + describeError(failure));
+    ImportOutcome failed;
+    failed.stats.errors = int(count);
+    failed.storedIds.assign(count, QString());
+    co_return failed;
+  }
+  for (const auto &line : job->lines) printLine(line);
+  co_return ImportOutcome(*outcome);
+}
+
+QCoro::Task<> RegisterStore::queueAfterImport(std::vector<Json> payloads) const {
+  auto self = shared_from_this();
+  if (payloads.empty()) co_return;
+  try {
+    auto queuing = outbox_->enqueueOutboxBatch(std::move(payloads), description_.table);
+    co_await queuing;
+  } catch (...) {
+    printLine(QStringLiteral("Błąd kolejkowania importu do outbox: ") + describeError(std::current_exception()));
+  }
+}
+
+}  // namespace sarvel::registers

@@ -1,0 +1,134 @@
+#pragma once
+
+// The part of a register's local store that does not depend on the record's
+// type: it works on column maps and the register's description, and is
+// compiled once for every register. Typed facades (register_local_store.h)
+// put the records' own mapping on top.
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <qcoro/qcorotask.h>
+#include <vector>
+
+#include "core/domain/import_record.h"
+#include "core/registers/register_description.h"
+#include "platform/json/json.h"
+#include "platform/sql/sql_value.h"
+
+namespace sarvel::platform::sql {
+class Table;
+class Session;
+}  // namespace sarvel::platform::sql
+namespace sarvel::data::local {
+class AppDatabase;
+class DatabaseRequestQueue;
+}  // namespace sarvel::data::local
+
+namespace sarvel {
+class OutboxWriter;
+class LocalDataSourceMixins;
+}  // namespace sarvel
+
+namespace sarvel::registers {
+
+// One record as the engine writes it: every local column, and its keys.
+struct RecordRow {
+  platform::sql::ColumnMap columns;
+  QString id;
+  QString parishId;
+  QString actNumber;
+  bool isDeleted = false;
+};
+
+// A record's revision as the caller last saw it: marking it synchronised
+// applies only while it still has that revision.
+struct SyncedMark {
+  QString id;
+  qint64 revision = 0;
+  bool isDeleted = false;
+};
+
+enum class ImportMode {
+  // A file's records: existing ones are overwritten, no counts.
+  Overwrite,
+  // A file's records, counted; existing ones are overwritten only on request.
+  CountSkipDuplicates,
+  CountOverwriteDuplicates,
+  // Copies received from the back end: no audit, no outbox, never over an
+  // unsent local change, their own times kept.
+  Received,
+};
+
+struct ImportOutcome {
+  ImportStats stats;
+  // Per given record, the id it is stored under; empty when it was not written.
+  std::vector<QString> storedIds;
+};
+
+// Held by shared_ptr: every operation keeps the store alive across its waits.
+class RegisterStore : public std::enable_shared_from_this<RegisterStore> {
+ public:
+  RegisterStore(const RegisterDescription &description, std::shared_ptr<data::local::AppDatabase> database,
+                std::shared_ptr<data::local::DatabaseRequestQueue> queue, std::shared_ptr<OutboxWriter> outbox);
+  ~RegisterStore();
+
+  const RegisterDescription &description() const { return description_; }
+  const std::shared_ptr<data::local::AppDatabase> &database() const { return database_; }
+  const platform::sql::Table &table() const { return *table_; }
+  const OutboxWriter &outbox() const { return *outbox_; }
+  const LocalDataSourceMixins &mixins() const { return *mixins_; }
+
+  // Refuses a number that another live record of the parish stores; the
+  // empty number is never refused, as the partial unique index allows it.
+  QCoro::Task<> checkActNumber(QString parishId, QString number, QString ownId) const;
+  QCoro::Task<QStringList> actNumbers(QString parishId) const;
+  QCoro::Task<> ensureParishes(QStringList parishIds) const;
+
+  // The audit entry, the outbox entry and the log line of a stored add or update.
+  QCoro::Task<> recordChange(QString action, const char *lineKind, QString id, QString parishId, Json payload,
+                             std::optional<QString> oldValues, std::optional<QString> newValues) const;
+
+  // Marks the row deleted, unsynchronised; audits and queues the deletion
+  // (best effort: the mark stands). False when no row has the id.
+  QCoro::Task<bool> softDelete(QString id) const;
+  // The marks in one transaction; the outbox entries after it.
+  QCoro::Task<> bulkDelete(QStringList ids) const;
+  // Brings deleted rows back, unsynchronised, and audits each; the caller
+  // queues them as they are stored now.
+  QCoro::Task<int> restore(QStringList ids) const;
+  QCoro::Task<> queueChange(Json payload, QString id) const;
+  // Flips is_synced on the rows that still have the revision sent; nothing else.
+  QCoro::Task<int> markSynced(std::vector<SyncedMark> marks) const;
+
+  // Many records in one transaction on the worker: per batch one look-up by
+  // id and one by act number; audit rows in the transaction; nothing is
+  // queued here (the caller queues the stored ids after the commit).
+  QCoro::Task<ImportOutcome> importRows(std::vector<RecordRow> rows, ImportMode mode) const;
+  // Queues one payload per stored record; failures are logged, never thrown.
+  QCoro::Task<> queueAfterImport(std::vector<Json> payloads) const;
+
+  // The statement that looks up `count` act numbers of one parish (its
+  // arguments: parish, numbers, parish, numbers).
+  static QString actNumberLookupSql(const RegisterDescription &description, std::size_t count);
+  // The deletion payload queued for a record.
+  static Json deletePayload(const QString &id, const std::optional<QString> &parishId);
+
+ private:
+  RegisterDescription description_;
+  std::shared_ptr<data::local::AppDatabase> database_;
+  std::shared_ptr<data::local::DatabaseRequestQueue> queue_;
+  std::shared_ptr<OutboxWriter> outbox_;
+  std::shared_ptr<LocalDataSourceMixins> mixins_;
+  const platform::sql::Table *table_ = nullptr;
+};
+
+// The text of a caught error: a CacheException's or ServerException's own
+// message, the error's description otherwise.
+QString registerErrorText(const std::exception_ptr &error);
+// Rethrows a CacheException unchanged, anything else as the friendly one.
+[[noreturn]] void rethrowAsRegisterCacheError(const std::exception_ptr &failure, const QString &defaultMessage);
+
+}  // namespace sarvel::registers

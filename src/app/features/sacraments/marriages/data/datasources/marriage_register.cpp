@@ -1,0 +1,74 @@
+#include "features/sacraments/marriages/data/datasources/marriage_register.h"
+
+#include "features/sacraments/marriages/data/datasources/marriage_local_datasource_impl.h"
+#include "features/sacraments/marriages/data/datasources/marriage_local_rows.h"
+
+namespace sarvel {
+
+using registers::InAudit;
+using registers::InBackendRow;
+using registers::InEverything;
+using registers::RegisterColumn;
+
+const registers::RegisterDescription &MarriageRegister::description() {
+  static const registers::RegisterDescription d = [] {
+    registers::RegisterDescription r;
+    r.table = QStringLiteral("marriages");
+    r.logTag = QStringLiteral("[MarriageLocalDebug]");
+    r.actNumberColumn = QStringLiteral("certificate_number");
+    r.dateColumn = QStringLiteral("date_of_marriage");
+    r.texts.readFailed = QStringLiteral("Błąd pobierania małżeństwa");
+    r.texts.addFailed = QStringLiteral("Błąd dodawania małżeństwa");
+    r.texts.updateFailed = QStringLiteral("Błąd aktualizacji małżeństwa");
+    r.texts.deleteFailed = QStringLiteral("Błąd usuwania małżeństwa");
+    r.texts.bulkDeleteFailed = QStringLiteral("Błąd masowego usuwania małżeństw");
+    r.texts.importFailed = QStringLiteral("Błąd dodawania wielu małżeństw");
+    r.texts.duplicateNumberBefore = QStringLiteral("Numer aktu małżeństwa \"");
+    r.texts.duplicateNumberAfter =
+        QStringLiteral("\" już istnieje w tej kartotece parafialnej. Każdy numer aktu w parafii musi być unikalny.");
+    const char *const own[] = {"parish_id",          "date_of_marriage",   "place_of_marriage",   "given_by",
+                               "husband_witness_name", "wife_witness_name", "notes",               "husband_first_name",
+                               "husband_last_name",  "husband_religion",   "husband_birth_date",  "husband_birth_place",
+                               "wife_first_name",    "wife_last_name",     "wife_religion",       "wife_birth_date",
+                               "wife_birth_place",   "certificate_number"};
+    for (const char *name : own) {
+      const QString column = QString::fromLatin1(name);
+      r.columns.push_back(RegisterColumn{column, column, column, {},
+                                         column == QLatin1String("certificate_number") ? InEverything | InAudit
+                                                                                       : unsigned(InEverything)});
+    }
+    // The back end has no banns: its copy never carries them, so storing it keeps the local list.
+    r.columns.push_back(RegisterColumn{QStringLiteral("bannsPublishedDates"), QStringLiteral("banns_published_dates"),
+                                       QStringLiteral("banns_published_dates"), {}, InEverything & ~InBackendRow});
+    return r;
+  }();
+  return d;
+}
+
+platform::sql::ColumnMap MarriageRegister::columns(const Marriage &m) { return marriage_rows::fullRow(m).toColumns(); }
+
+Marriage MarriageRegister::fromRow(const Table::Row &row) { return marriage_rows::toEntity(row); }
+
+registers::RecordRow MarriageRegister::keys(const Marriage &m) {
+  registers::RecordRow r;
+  r.id = m.id;
+  r.parishId = m.parishId;
+  r.actNumber = m.certificateNumber;
+  r.isDeleted = m.isDeleted;
+  return r;
+}
+
+Json MarriageRegister::outboxPayload(const Marriage &m) { return MarriageLocalDatasourceImpl::outboxPayload(m); }
+
+namespace {
+QString marriageAuditJson(const QString &certificateNumber) {
+  Json j = Json::object();
+  j["certificateNumber"] = certificateNumber.toStdString();
+  return json::dump(j);
+}
+}  // namespace
+
+QString MarriageRegister::auditValues(const Marriage &m) { return marriageAuditJson(m.certificateNumber); }
+QString MarriageRegister::auditValues(const Table::Row &row) { return marriageAuditJson(row.certificateNumber); }
+
+}  // namespace sarvel

@@ -1,0 +1,147 @@
+// What every register shares, run over each register kind on the register
+// kit: the live act number, the row, audit and outbox entry of a write, the
+// revision, bulk deletion, restore, received copies and import counts.
+
+#include <gtest/gtest.h>
+
+#include <QUuid>
+
+#include "app/baptism_data/baptism_fixtures.h"
+#include "app/baptism_data/local_database_fixture.h"
+#include "app/marriage_data/marriage_fixture.h"
+#include "features/sacraments/baptisms/data/datasources/baptism_register.h"
+#include "features/sacraments/marriages/data/datasources/marriage_register.h"
+
+using namespace sarvel;
+using namespace sarvel::test;
+using registers::ImportMode;
+
+namespace {
+
+QString kitUuid(const QString &name) { return QUuid::createUuidV5(QUuid(), name).toString(QUuid::WithoutBraces); }
+
+// One register kind: its traits and a record of it.
+struct BaptismKind {
+  using Traits = BaptismRegister;
+  static Baptism make(const QString &id, const QString &parish, const QString &number) {
+    return baptism(id, parish, number);
+  }
+  static Baptism synced(Baptism b) { return b.copyWith({.isSynced = true}); }
+  static Baptism withNotes(Baptism b, const QString &notes) { return b.copyWith({.notes = notes}); }
+};
+
+struct MarriageKind {
+  using Traits = MarriageRegister;
+  static Marriage make(const QString &id, const QString &parish, const QString &number) {
+    return fullMarriage(id, parish, number);
+  }
+  static Marriage synced(Marriage m) {
+    m.isSynced = true;
+    return m;
+  }
+  static Marriage withNotes(Marriage m, const QString &notes) {
+    m.notes = notes;
+    return m;
+  }
+};
+
+template <typename Kind>
+class RegisterKitTest : public ::testing::Test {
+ protected:
+  VirtualTime time;
+  LocalDatabase local;
+  std::shared_ptr<registers::RegisterLocalStore<typename Kind::Traits>> store =
+      std::make_shared<registers::RegisterLocalStore<typename Kind::Traits>>(local.db);
+
+  QString table() const { return Kind::Traits::description().table; }
+  QString act() const { return Kind::Traits::description().actNumberColumn; }
+  int rows(const QString &where = QStringLiteral("1")) const { return local.count(table(), where); }
+  QString of(const QString &id, const QString &columns) const {
+    return local.value("SELECT " + columns + " FROM " + table() + " WHERE id = ?", {id});
+  }
+};
+
+using RegisterKinds = ::testing::Types<BaptismKind, MarriageKind>;
+TYPED_TEST_SUITE(RegisterKitTest, RegisterKinds);
+
+}  // namespace
+
+TYPED_TEST(RegisterKitTest, ALiveActNumberIsUniqueInTheParishAndTheEmptyNumberIsAlwaysAllowed) {
+  const QString a = kitUuid("a");
+  await(this->store->add(TypeParam::make(a, "p1", "5/2024")));
+  const QString refused = cacheError(this->store->add(TypeParam::make(kitUuid("b"), "p1", " 5/2024 ")));
+  EXPECT_EQ(refused, TypeParam::Traits::description().texts.duplicateNumber("5/2024"));
+  EXPECT_EQ(this->rows(), 1);
+  EXPECT_EQ(cacheError(this->store->add(TypeParam::make(kitUuid("c"), "p2", "5/2024"))), "");
+  EXPECT_EQ(cacheError(this->store->add(TypeParam::make(kitUuid("d"), "p1", ""))), "");
+  EXPECT_EQ(cacheError(this->store->add(TypeParam::make(kitUuid("e"), "p1", ""))), "");
+  EXPECT_EQ(cacheError(this->store->update(TypeParam::make(a, "p1", "5/2024"))), "") << "its own number";
+  await(this->store->softDelete(a));
+  EXPECT_EQ(cacheError(this->store->add(TypeParam::make(kitUuid("b"), "p1", "5/2024"))), "") << "freed by deletion";
+}
+
+TYPED_TEST(RegisterKitTest, AddWritesRowAuditAndOutboxAndUpdateRaisesTheRevision) {
+  const QString id = kitUuid("a");
+  await(this->store->add(TypeParam::synced(TypeParam::make(id, "p1", "1/2024"))));
+  EXPECT_EQ(this->of(id, "is_synced || ',' || revision"), "0,0") << "a local change is never synchronised";
+  EXPECT_EQ(this->local.value("SELECT action || '|' || affected_table FROM audit_logs WHERE record_id = ?", {id}),
+            "create|" + this->table());
+  EXPECT_EQ(this->local.value("SELECT table_name || '|' || status FROM sync_outbox WHERE record_id = ?", {id}),
+            this->table() + "|queued");
+
+  await(this->store->update(TypeParam::make(id, "p1", "2/2024")));
+  await(this->store->update(TypeParam::make(id, "p1", "3/2024")));
+  EXPECT_EQ(this->of(id, "revision || ',' || " + this->act()), "2,3/2024");
+  EXPECT_EQ(this->local.count("audit_logs", "record_id = '" + id + "'"), 3);
+  EXPECT_EQ(this->local.count("sync_outbox", "record_id = '" + id + "'"), 1) << "the pending entry is refreshed";
+}
+
+TYPED_TEST(RegisterKitTest, BulkDeleteMarksEveryRowAndRestoreBringsThemBack) {
+  const QString a = kitUuid("a"), b = kitUuid("b"), c = kitUuid("c");
+  for (const auto &[id, number] : std::vector<std::pair<QString, QString>>{{a, "1"}, {b, "2"}, {c, "3"}})
+    await(this->store->add(TypeParam::make(id, "p1", number)));
+  await(this->store->bulkDelete({a, b}));
+  EXPECT_EQ(this->rows("is_deleted = 1"), 2);
+  EXPECT_EQ(this->local.count("sync_outbox", "status = 'queued' AND payload_json LIKE '%\"_op\":\"delete\"%'"), 2);
+
+  EXPECT_EQ(await(this->store->restore({a, c})), 1) << "only a deleted record is restored";
+  EXPECT_EQ(this->of(a, "is_deleted || ',' || is_synced || ',' || ifnull(deleted_at, 'null')"), "0,0,null");
+  EXPECT_EQ(this->rows("is_deleted = 1"), 1);
+  EXPECT_EQ(this->local.count("sync_outbox", "record_id = '" + a + "' AND payload_json LIKE '%\"_op\":\"upsert\"%'"), 1);
+}
+
+TYPED_TEST(RegisterKitTest, ReceivedCopiesAreStoredWithoutAuditOrOutboxAndNeverOverAnUnsentChange) {
+  const QString unsent = kitUuid("unsent"), sent = kitUuid("sent");
+  await(this->store->add(TypeParam::withNotes(TypeParam::make(unsent, "p1", "1/2024"), "lokalnie")));
+  await(this->store->add(TypeParam::make(sent, "p1", "2/2024")));
+  this->local.exec("UPDATE " + this->table() + " SET is_synced = 1 WHERE id = '" + sent + "'");
+  const int audits = this->local.count("audit_logs");
+  const int queued = this->local.count("sync_outbox");
+
+  const QString fresh = kitUuid("fresh");
+  const auto outcome = await(this->store->import(
+      {TypeParam::synced(TypeParam::withNotes(TypeParam::make(unsent, "p1", "1/2024"), "z serwera")),
+       TypeParam::synced(TypeParam::withNotes(TypeParam::make(kitUuid("other"), "p1", "2/2024"), "z serwera")),
+       TypeParam::synced(TypeParam::make(fresh, "p9", "7/2024"))},
+      ImportMode::Received));
+
+  EXPECT_EQ(outcome.storedIds, (std::vector<QString>{QString(), sent, fresh}));
+  EXPECT_EQ(this->of(unsent, "notes || is_synced"), "lokalnie0");
+  EXPECT_EQ(this->of(sent, "notes || is_synced"), "z serwera1") << "matched by act number, kept under its id";
+  EXPECT_EQ(this->of(fresh, "is_synced"), "1");
+  EXPECT_EQ(this->local.count("audit_logs"), audits);
+  EXPECT_EQ(this->local.count("sync_outbox"), queued);
+}
+
+TYPED_TEST(RegisterKitTest, ImportCountsInsertsDuplicatesAndOverwrites) {
+  await(this->store->add(TypeParam::make(kitUuid("a"), "p1", "1/2024")));
+  const std::vector file{TypeParam::make(kitUuid("x"), "p1", "1/2024"), TypeParam::make(kitUuid("y"), "p1", "2/2024"),
+                         TypeParam::make(QStringLiteral("not-a-uuid"), "p1", "3/2024")};
+  const auto first = await(this->store->import(file, ImportMode::CountSkipDuplicates));
+  EXPECT_EQ(first.stats, (ImportStats{2, 0, 0, 1}));
+  EXPECT_EQ(this->rows("id = 'not-a-uuid'"), 0) << "an id not in UUID form gets a fresh one";
+  const auto second = await(this->store->import(file, ImportMode::CountOverwriteDuplicates));
+  EXPECT_EQ(second.stats, (ImportStats{0, 3, 0, 0}));
+  EXPECT_EQ(this->rows(), 3);
+  EXPECT_EQ(this->rows("is_synced = 1"), 0);
+}
