@@ -111,11 +111,13 @@ function(sarvel_test name)
     target_precompile_headers(${name} REUSE_FROM sarvel_test_pch)
   endif()
   sarvel_unity(${name} BASE ${ARG_SOURCES_DIR} SKIP ${ARG_UNITY_SKIP})
-  set(environment "QT_QPA_PLATFORM=offscreen;SARVEL_TEST_RUN=1")
+  # The shared main sets QT_QPA_PLATFORM and SARVEL_TEST_RUN itself; one
+  # variable here, since gtest_discover_tests splits a list into properties.
+  set(environment "QT_QPA_PLATFORM=offscreen")
   set(fixture "")
   if(ARG_BACKEND)
     target_link_libraries(${name} PRIVATE sarvel_local_backend_fixture)
-    list(APPEND environment "SARVEL_TEST_BACKEND_FILE=${SARVEL_TEST_BACKEND_FILE}")
+    set(environment "SARVEL_TEST_BACKEND_FILE=${SARVEL_TEST_BACKEND_FILE}")
     set(fixture FIXTURES_REQUIRED local_backend)
   endif()
   # Listing the cases when CTest runs keeps the build from running every
