@@ -1,10 +1,90 @@
 # Shared helpers for the build: one static library per platform layer, one test
-# executable per room of the code.
+# executable per room of the code, one precompiled header for all of them and
+# unity builds grouped by folder.
 
-set(SARVEL_QT_PCH
-  <QtCore/QString> <QtCore/QObject> <QtCore/QDateTime> <QtCore/QByteArray>
-  <QtCore/QVariant> <QtCore/QList> <QtCore/QHash> <QtCore/QTimer>
-  <functional> <memory> <string> <vector> <optional> <map>)
+option(SARVEL_UNITY_BUILD "Compile sources in unity groups by folder" ON)
+set(SARVEL_UNITY_GROUP_SIZE 8 CACHE STRING "Most source files in one unity group")
+option(SARVEL_PCH "Use the shared precompiled header" ON)
+
+# What every library and test target compiles against, so that all of them can
+# share one precompiled header (the header's compile flags and Qt module macros
+# must match its users').
+add_library(sarvel_build_base INTERFACE)
+target_link_libraries(sarvel_build_base INTERFACE
+  Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network QCoro6::Core QCoro6::Network nlohmann_json::nlohmann_json)
+target_include_directories(sarvel_build_base INTERFACE ${PROJECT_SOURCE_DIR}/src)
+
+# The owner of the libraries' precompiled header (compiled with -fPIC).
+add_library(sarvel_pch STATIC ${PROJECT_SOURCE_DIR}/src/pch/pch_owner.cpp)
+target_link_libraries(sarvel_pch PUBLIC sarvel_build_base)
+if(SARVEL_PCH)
+  target_precompile_headers(sarvel_pch PRIVATE ${PROJECT_SOURCE_DIR}/src/pch/sarvel_pch.h)
+endif()
+
+# sarvel_use_pch(<target>): the library target reuses the shared header.
+function(sarvel_use_pch target)
+  target_link_libraries(${target} PUBLIC sarvel_build_base)
+  if(SARVEL_PCH)
+    target_precompile_headers(${target} REUSE_FROM sarvel_pch)
+  endif()
+endfunction()
+
+# sarvel_unity(<target> BASE <dir> [LEAF_DIRS <regex>] [SKIP <files...>])
+# Puts the target's .cpp files under <dir> into unity groups: the files of one
+# area (first folder under <dir>; features/<name> and features/sacraments/<name>
+# count as areas of their own) in path order, at most SARVEL_UNITY_GROUP_SIZE a
+# group, so an edit rebuilds only its group. Files whose folder (relative to
+# <dir>) matches LEAF_DIRS are grouped by their own folder. SKIP files (relative
+# to <dir>) are compiled on their own.
+function(sarvel_unity target)
+  cmake_parse_arguments(ARG "" "BASE;LEAF_DIRS" "SKIP" ${ARGN})
+  if(NOT SARVEL_UNITY_BUILD)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  get_target_property(sources ${target} SOURCES)
+  set(keys "")
+  foreach(src IN LISTS sources)
+    if(NOT src MATCHES "\\.cpp$")
+      continue()
+    endif()
+    get_filename_component(abs "${src}" ABSOLUTE)
+    file(RELATIVE_PATH rel "${ARG_BASE}" "${abs}")
+    if(rel MATCHES "^\\.\\./" OR rel IN_LIST ARG_SKIP)
+      continue()
+    endif()
+    get_filename_component(dir "${rel}" DIRECTORY)
+    if(ARG_LEAF_DIRS AND dir MATCHES "${ARG_LEAF_DIRS}")
+      set(key "${dir}")
+    elseif(dir MATCHES "^(features/sacraments/[^/]+)")
+      set(key "${CMAKE_MATCH_1}")
+    elseif(dir MATCHES "^(features/[^/]+)")
+      set(key "${CMAKE_MATCH_1}")
+    elseif(dir MATCHES "^([^/]+)")
+      set(key "${CMAKE_MATCH_1}")
+    else()
+      set(key "top")
+    endif()
+    string(MAKE_C_IDENTIFIER "${key}" id)
+    if(NOT id IN_LIST keys)
+      list(APPEND keys ${id})
+      set(files_${id} "")
+    endif()
+    list(APPEND files_${id} "${abs}")
+  endforeach()
+  foreach(id IN LISTS keys)
+    list(SORT files_${id})
+    list(LENGTH files_${id} count)
+    math(EXPR chunks "(${count} + ${SARVEL_UNITY_GROUP_SIZE} - 1) / ${SARVEL_UNITY_GROUP_SIZE}")
+    set(index 0)
+    foreach(file IN LISTS files_${id})
+      # Even chunks: file i goes to chunk i * chunks / count.
+      math(EXPR chunk "${index} * ${chunks} / ${count}")
+      set_source_files_properties("${file}" PROPERTIES UNITY_GROUP "${target}_${id}_${chunk}")
+      math(EXPR index "${index} + 1")
+    endforeach()
+  endforeach()
+endfunction()
 
 # sarvel_platform_layer(<name> DEPS <targets...>)
 # Builds every .cpp under the current folder into sarvel_platform_<name>.
@@ -15,19 +95,35 @@ function(sarvel_platform_layer name)
   add_library(sarvel_platform_${name} STATIC ${sources})
   target_include_directories(sarvel_platform_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(sarvel_platform_${name} PUBLIC ${ARG_DEPS})
-  target_precompile_headers(sarvel_platform_${name} PRIVATE ${SARVEL_QT_PCH})
+  sarvel_use_pch(sarvel_platform_${name})
+  sarvel_unity(sarvel_platform_${name} BASE ${CMAKE_CURRENT_SOURCE_DIR})
 endfunction()
 
-# sarvel_test(<name> SOURCES_DIR <dir> LIBS <targets...>)
+# sarvel_test(<name> SOURCES_DIR <dir> LIBS <targets...> [BACKEND] [UNITY_SKIP <files...>])
 # One GoogleTest executable from every .cpp under <dir>, with the shared main.
+# BACKEND: its cases use the local back end that the run's fixture starts.
 function(sarvel_test name)
-  cmake_parse_arguments(ARG "" "SOURCES_DIR" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "BACKEND" "SOURCES_DIR" "LIBS;UNITY_SKIP" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_SOURCES_DIR}/*.cpp ${ARG_SOURCES_DIR}/*.h)
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE sarvel_test_support ${ARG_LIBS})
-  target_precompile_headers(${name} REUSE_FROM sarvel_test_support)
+  target_link_libraries(${name} PRIVATE sarvel_test_support sarvel_test_base ${ARG_LIBS})
+  if(SARVEL_PCH)
+    target_precompile_headers(${name} REUSE_FROM sarvel_test_pch)
+  endif()
+  sarvel_unity(${name} BASE ${ARG_SOURCES_DIR} SKIP ${ARG_UNITY_SKIP})
+  # The shared main sets QT_QPA_PLATFORM and marks the test run itself; one
+  # variable here, since gtest_discover_tests splits a list into properties.
+  set(environment "QT_QPA_PLATFORM=offscreen")
+  set(fixture "")
+  if(ARG_BACKEND)
+    target_link_libraries(${name} PRIVATE sarvel_local_backend_fixture)
+    set(environment "SARVEL_TEST_BACKEND_FILE=${SARVEL_TEST_BACKEND_FILE}")
+    set(fixture FIXTURES_REQUIRED local_backend)
+  endif()
+  # Listing the cases when CTest runs keeps the build from running every
+  # test executable.
   gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-               TIMEOUT 300)
+    PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300 ${fixture})
 endfunction()

@@ -1,9 +1,12 @@
 #pragma once
 
-// The local back end for tests: PostgreSQL 15 and sarvel-local-backend,
-// started once per test executable on 127.0.0.1 and stopped at exit.
+// The local back end for tests: PostgreSQL 15 and sarvel-local-backend on
+// 127.0.0.1. Under CTest one back end serves the whole run (started by the
+// sarvel-test-backend fixture, which names its address file in
+// SARVEL_TEST_BACKEND_FILE); the test processes take turns on it. A test
+// executable run on its own starts its own back end and stops it at exit.
 // SARVEL_LOCAL_BACKEND_JWT_EXPIRY (seconds) shortens the token lifetime of
-// the server started here.
+// the server; a process that sets it always starts its own.
 
 #include <QString>
 
@@ -13,7 +16,7 @@ namespace sarvel::test {
 
 class LocalBackend {
  public:
-  static LocalBackend &shared();  // starts PostgreSQL + the server once per test executable, stops at exit
+  static LocalBackend &shared();  // the run's back end, or one started for this process and stopped at exit
   QString url() const;            // "http://127.0.0.1:<port>"
   QString anonKey() const;        // HS256 JWT, role "anon", signed with the start-time secret
   QString serviceKey() const;     // HS256 JWT, role "service_role"
@@ -38,8 +41,14 @@ class LocalBackend {
   LocalBackend(const LocalBackend &) = delete;
   LocalBackend &operator=(const LocalBackend &) = delete;
 
+  // For the fixture program: the address file that SARVEL_TEST_BACKEND_FILE
+  // names, and writing this back end's address and keys to such a file.
+  static QString sharedFile();
+  bool writeSharedFile(const QString &path) const;
+
  private:
   LocalBackend();
+  bool attachShared();
   void control(const QString &action, const sarvel::Json &body);
   struct State;
   State *state_;

@@ -14,7 +14,7 @@ namespace st = sarvel::test;
 
 namespace {
 qint64 nowMs() { return platform::system::nowUtc().toMSecsSinceEpoch(); }
-const QString kSecret = "JBSWY3DPEHPK3PXPJBSWY3DPEHPK3PXP";
+const QString kPageSecret = "JBSWY3DPEHPK3PXPJBSWY3DPEHPK3PXP";
 }  // namespace
 
 TEST(Setup2FAPage, ChecksTheCodeBeforeStoringAnything) {
@@ -81,7 +81,7 @@ TEST(Setup2FAPage, CopiesTheCodesToTheClipboard) {
 class Verify2FAPageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    h.storage->entries()["2fa_secret_user-1"] = kSecret;
+    h.storage->entries()["2fa_secret_user-1"] = kPageSecret;
     h.storage->entries()["2fa_backup_codes_user-1"] = "ABCD1234,ZZZZ9999";
     h.container->notifier(is2FAEnabledProvider).set(TwoFactorState::on);
   }
@@ -100,7 +100,7 @@ TEST_F(Verify2FAPageTest, OneTimeCodeChecks) {
   Verify2FAPage page(*h.container);
   EXPECT_EQ(submit(page, ""), "Wprowadź kod uwierzytelniający");
   EXPECT_EQ(submit(page, "12345"), "Kod TOTP musi mieć 6 cyfr");
-  const QString right = st::rfc6238Code(kSecret, nowMs());
+  const QString right = st::rfc6238Code(kPageSecret, nowMs());
   const QString wrong = right == "000000" ? "111111" : "000000";
   EXPECT_EQ(submit(page, wrong), "Niepoprawny kod 2FA. Spróbuj ponownie.");
   EXPECT_FALSE(h.container->read(is2FAVerifiedInSessionProvider));
@@ -136,13 +136,13 @@ TEST_F(Verify2FAPageTest, BackupCodeModeAcceptsACodeOnce) {
 
 TEST_F(Verify2FAPageTest, TooManyWrongCodesWaitThenWorkAgain) {
   Verify2FAPage page(*h.container);
-  const QString right = st::rfc6238Code(kSecret, nowMs());
+  const QString right = st::rfc6238Code(kPageSecret, nowMs());
   const QString wrong = right == "000000" ? "111111" : "000000";
   for (int i = 0; i < TwoFactorAuthService::kFreeAttempts; ++i) submit(page, wrong);
   EXPECT_EQ(submit(page, right), "Błąd podczas weryfikacji: Zbyt wiele nieudanych prób. Spróbuj ponownie za 30 s.");
   EXPECT_FALSE(h.container->read(is2FAVerifiedInSessionProvider));
   time.advance(TwoFactorAuthService::kFirstWaitMs);
-  EXPECT_EQ(submit(page, st::rfc6238Code(kSecret, nowMs())), "");
+  EXPECT_EQ(submit(page, st::rfc6238Code(kPageSecret, nowMs())), "");
   EXPECT_TRUE(h.container->read(is2FAVerifiedInSessionProvider));
 }
 

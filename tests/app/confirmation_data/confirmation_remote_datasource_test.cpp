@@ -89,7 +89,9 @@ TEST_F(ConfirmationRemoteTest, UpsertReadsBackWithTheRegisterColumns) {
   // An entry without minister reads back without one.
   await(remote_->addConfirmation(sampleConfirmation("c2", "13/2024").copyWith({.givenBy = std::optional<QString>()})));
   for (const auto &e : await(remote_->fetchConfirmations("p1")))
-    if (e.id == "c2") EXPECT_FALSE(e.givenBy);
+    if (e.id == "c2") {
+      EXPECT_FALSE(e.givenBy);
+    }
 }
 
 TEST_F(ConfirmationRemoteTest, UpsertOfAStoredEntryUpdatesItAlsoWhenItsNumberChanges) {

@@ -215,7 +215,9 @@ void checkRows(local::AppDatabase &db, const T &table) {
     for (const auto &[key, value] : j.items()) {
       const auto &c = table.info().columns()[i++];
       EXPECT_EQ(QString::fromStdString(key), c.fieldName);
-      if (c.kind == sql::ColumnKind::DateTime && !c.nullable) EXPECT_TRUE(value.is_number_integer()) << key;
+      if (c.kind == sql::ColumnKind::DateTime && !c.nullable) {
+        EXPECT_TRUE(value.is_number_integer()) << key;
+      }
     }
     for (const auto &[name, value] : row.toColumns()) EXPECT_FALSE(value.isNull()) << name.toStdString();
   }

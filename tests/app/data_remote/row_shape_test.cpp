@@ -99,7 +99,9 @@ TEST_F(RowShapeTest, RoundTripKeepsEveryColumnThatTravels) {
     }
     // Bookkeeping never leaves the device; the revision does.
     EXPECT_FALSE(remote.contains("is_synced"));
-    if (table.name != std::string("parishes")) EXPECT_EQ(remote.value("revision", Json()), Json(7));
+    if (table.name != std::string("parishes")) {
+      EXPECT_EQ(remote.value("revision", Json()), Json(7));
+    }
   }
 }
 

@@ -8,7 +8,7 @@ using namespace sarvel;
 
 namespace {
 
-struct Rec {
+struct PresetRec {
   QString id;
   std::optional<QString> act;
   std::optional<QString> notes;
@@ -16,22 +16,22 @@ struct Rec {
 };
 
 using F = SacramentPresetFiltersFactory;
-const F::Selector<Rec> notesOf = [](const Rec &r) { return r.notes; };
-const F::Selector<Rec> actOf = [](const Rec &r) { return r.act; };
+const F::Selector<PresetRec> notesOf = [](const PresetRec &r) { return r.notes; };
+const F::Selector<PresetRec> actOf = [](const PresetRec &r) { return r.act; };
 
-const CustomPresets<Rec> confirmationPresets = {
-    {"hasWitness", {PresetLabels::hasWitness("pl"), {}, [](const Rec &r) { return !isBlankText(r.witness); }}},
-    {"hasNotes", {"shadowed", {}, [](const Rec &) { return false; }}},
+const CustomPresets<PresetRec> confirmationPresets = {
+    {"hasWitness", {PresetLabels::hasWitness("pl"), {}, [](const PresetRec &r) { return !isBlankText(r.witness); }}},
+    {"hasNotes", {"shadowed", {}, [](const PresetRec &) { return false; }}},
 };
 
-const std::vector<Rec> records = {
+const std::vector<PresetRec> records = {
     {"1", "1/2024", "uwagi", "Jan"},
     {"2", " ", "   ", std::nullopt},
     {"3", std::nullopt, std::nullopt, "Ewa"},
     {"4", "4/2024", "x", ""},
 };
 
-QStringList idsOf(const std::vector<Rec> &rs) {
+QStringList idsOf(const std::vector<PresetRec> &rs) {
   QStringList out;
   for (const auto &r : rs) out << r.id;
   return out;
@@ -40,13 +40,13 @@ QStringList idsOf(const std::vector<Rec> &rs) {
 }  // namespace
 
 TEST(SavedViewPresets, WhileLoadingOnlyAllWithZero) {
-  const auto presets = F::buildPresets<Rec>("pl", {}, false, records, notesOf, actOf, confirmationPresets);
+  const auto presets = F::buildPresets<PresetRec>("pl", {}, false, records, notesOf, actOf, confirmationPresets);
   ASSERT_EQ(presets.size(), 1u);
   EXPECT_EQ(presets[0], (SavedViewPreset{"all", "Wszystkie", {}, 0}));
 }
 
 TEST(SavedViewPresets, CountsInOnePassInBarOrder) {
-  const auto presets = F::buildPresets<Rec>("en", {{"extra", "Extra", {}, std::nullopt}}, true, records, notesOf,
+  const auto presets = F::buildPresets<PresetRec>("en", {{"extra", "Extra", {}, std::nullopt}}, true, records, notesOf,
                                             actOf, confirmationPresets);
   QStringList order;
   for (const auto &p : presets) order << p.id;
@@ -60,24 +60,24 @@ TEST(SavedViewPresets, CountsInOnePassInBarOrder) {
   EXPECT_EQ(presets[4].count, 2);
   EXPECT_EQ(presets[6].count, std::nullopt) << "extras are appended unchanged";
 
-  const auto empty = F::buildPresets<Rec>("fr", {}, true, {}, notesOf, {}, {});
+  const auto empty = F::buildPresets<PresetRec>("fr", {}, true, {}, notesOf, {}, {});
   ASSERT_EQ(empty.size(), 3u) << "no act-number selector: no missingActNo preset";
   for (const auto &p : empty) EXPECT_EQ(p.count, 0);
   EXPECT_EQ(empty[1].label, "Avec notes");
 }
 
 TEST(SavedViewPresets, FilterItems) {
-  EXPECT_EQ(idsOf(F::filterItems<Rec>(records, notesOf, "all", actOf, confirmationPresets)),
+  EXPECT_EQ(idsOf(F::filterItems<PresetRec>(records, notesOf, "all", actOf, confirmationPresets)),
             (QStringList{"1", "2", "3", "4"}));
-  EXPECT_EQ(idsOf(F::filterItems<Rec>(records, notesOf, "missingActNo", actOf)), (QStringList{"2", "3"}));
-  EXPECT_EQ(idsOf(F::filterItems<Rec>(records, notesOf, "missingActNo", {})), (QStringList{"1", "2", "3", "4"}))
+  EXPECT_EQ(idsOf(F::filterItems<PresetRec>(records, notesOf, "missingActNo", actOf)), (QStringList{"2", "3"}));
+  EXPECT_EQ(idsOf(F::filterItems<PresetRec>(records, notesOf, "missingActNo", {})), (QStringList{"1", "2", "3", "4"}))
       << "families: no act numbers, the whole list";
-  EXPECT_EQ(idsOf(F::filterItems<Rec>(records, notesOf, "hasNotes", actOf, confirmationPresets)),
+  EXPECT_EQ(idsOf(F::filterItems<PresetRec>(records, notesOf, "hasNotes", actOf, confirmationPresets)),
             (QStringList{"1", "4"})) << "built-ins win over a custom preset of the same key";
-  EXPECT_EQ(idsOf(F::filterItems<Rec>(records, notesOf, "noNotes", actOf)), (QStringList{"2", "3"}));
-  EXPECT_EQ(idsOf(F::filterItems<Rec>(records, notesOf, "hasWitness", actOf, confirmationPresets)),
+  EXPECT_EQ(idsOf(F::filterItems<PresetRec>(records, notesOf, "noNotes", actOf)), (QStringList{"2", "3"}));
+  EXPECT_EQ(idsOf(F::filterItems<PresetRec>(records, notesOf, "hasWitness", actOf, confirmationPresets)),
             (QStringList{"1", "3"}));
-  EXPECT_EQ(idsOf(F::filterItems<Rec>(records, notesOf, "noBurialPlace", actOf, confirmationPresets)),
+  EXPECT_EQ(idsOf(F::filterItems<PresetRec>(records, notesOf, "noBurialPlace", actOf, confirmationPresets)),
             (QStringList{"1", "2", "3", "4"}));
 }
 

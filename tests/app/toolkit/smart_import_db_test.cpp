@@ -73,7 +73,9 @@ TEST_F(SmartImportDbTest, MatrixWithCountsOnTheBaptismsTable) {
   };
   for (const auto &c : cases) {
     EXPECT_EQ(stats({c.incoming}, c.overwrite), c.stats) << c.what;
-    if (c.nameAfter) EXPECT_EQ(firstNameOf(c.matchedId), QString::fromUtf8(c.nameAfter)) << c.what;
+    if (c.nameAfter) {
+      EXPECT_EQ(firstNameOf(c.matchedId), QString::fromUtf8(c.nameAfter)) << c.what;
+    }
     else EXPECT_TRUE(real.column("SELECT id FROM baptisms WHERE id = ?", {c.matchedId}).isEmpty()) << c.what;
   }
   EXPECT_EQ(real.column("SELECT is_deleted FROM baptisms WHERE id = ?", {gone}), QStringList{"1"})

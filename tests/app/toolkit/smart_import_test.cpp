@@ -10,7 +10,7 @@ using namespace sarvel;
 
 namespace {
 
-struct Rec {
+struct SmartRec {
   QString id, parish, act;
   bool deleted = false;
   QString name;
@@ -19,10 +19,10 @@ struct Rec {
 // A register table in memory; a transaction works on a copy that replaces
 // the table only on commit.
 struct Table {
-  QMap<QString, Rec> rows;
+  QMap<QString, SmartRec> rows;
 };
 struct Tx {
-  QMap<QString, Rec> rows;
+  QMap<QString, SmartRec> rows;
 };
 
 // Test ids are short names standing for fixed UUIDs; "raw:" ids stay as they are.
@@ -31,18 +31,18 @@ QString uuidOf(const QString &id) {
   return QUuid::createUuidV5(QUuid(), id).toString(QUuid::WithoutBraces);
 }
 
-class Config : public SmartImportConfig<Rec, Tx> {
+class Config : public SmartImportConfig<SmartRec, Tx> {
  public:
   QSet<QString> refuseInsert;  // ids whose insert fails with no explanation
   QSet<QString> raceInsert;    // ids whose insert fails because the row appeared meanwhile
-  ImportRecord toImportRecord(const Rec &r) const override { return {uuidOf(r.id), r.parish, r.act, r.deleted}; }
+  ImportRecord toImportRecord(const SmartRec &r) const override { return {uuidOf(r.id), r.parish, r.act, r.deleted}; }
   QCoro::Task<std::optional<ImportRecord>> findById(Tx &tx, QString id) override {
     for (const auto &r : tx.rows)
       if (uuidOf(r.id) == id) co_return toImportRecord(r);
     co_return std::nullopt;
   }
-  Rec withId(const Rec &r, const QString &id) const override {
-    Rec copy = r;
+  SmartRec withId(const SmartRec &r, const QString &id) const override {
+    SmartRec copy = r;
     copy.id = id;
     return copy;
   }
@@ -56,9 +56,9 @@ class Config : public SmartImportConfig<Rec, Tx> {
       if (r.parish == parish && r.act == act) co_return toImportRecord(r);
     co_return std::nullopt;
   }
-  QCoro::Task<> insertRecord(Tx &tx, Rec r) override {
+  QCoro::Task<> insertRecord(Tx &tx, SmartRec r) override {
     if (raceInsert.contains(r.id)) {
-      Rec other = r;
+      SmartRec other = r;
       other.id = "raced-" + r.id;
       tx.rows.insert(other.id, other);
       throw AppError("UNIQUE constraint failed");
@@ -67,15 +67,15 @@ class Config : public SmartImportConfig<Rec, Tx> {
     tx.rows.insert(r.id, r);
     co_return;
   }
-  QCoro::Task<> updateExisting(Tx &tx, Rec r, ImportRecord existing) override {
+  QCoro::Task<> updateExisting(Tx &tx, SmartRec r, ImportRecord existing) override {
     const QString local = nameOf(existing.id, tx);
-    Rec updated = r;
+    SmartRec updated = r;
     updated.id = local;
     updated.deleted = tx.rows[local].deleted;
     tx.rows[local] = updated;
     co_return;
   }
-  Json toOutboxPayload(const Rec &r) const override {
+  Json toOutboxPayload(const SmartRec &r) const override {
     Json j;
     j["id"] = uuidOf(r.id).toStdString();
     return j;
@@ -117,17 +117,17 @@ class SmartImportTest : public ::testing::Test {
     };
     return e;
   }
-  void seed(Rec r) { table.rows.insert(r.id, r); }
+  void seed(SmartRec r) { table.rows.insert(r.id, r); }
   static QString nameFor(const QString &uuid) {
     for (const char *n : {"a", "n", "x", "y", "gone", "ok", "race", "bad", "m", "d"})
       if (uuidOf(n) == uuid) return n;
     return uuid;
   }
-  QCoro::Task<QString> statsOf(std::vector<Rec> records, bool overwrite) {
+  QCoro::Task<QString> statsOf(std::vector<SmartRec> records, bool overwrite) {
     const auto s = co_await smartImportBatchWithStats(config, env(), std::move(records), overwrite);
     co_return QString("i%1 u%2 e%3 d%4").arg(s.inserted).arg(s.updated).arg(s.errors).arg(s.duplicates);
   }
-  QString run(std::vector<Rec> records, bool overwrite) { return test::await(statsOf(std::move(records), overwrite)); }
+  QString run(std::vector<SmartRec> records, bool overwrite) { return test::await(statsOf(std::move(records), overwrite)); }
 };
 
 }  // namespace

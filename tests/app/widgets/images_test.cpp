@@ -35,7 +35,7 @@ QByteArray pngBytes(int side) {
   return out;
 }
 
-const QByteArray kSvg =
+const QByteArray kLogoSvg =
     "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='10' height='10' fill='red'/></svg>";
 
 class ParishImagesTest : public ::testing::Test {
@@ -79,7 +79,7 @@ TEST_F(ParishImagesTest, BareBase64IsDrawnAsPngAndCached) {
 }
 
 TEST_F(ParishImagesTest, InlineSvgAndBrokenDataAddresses) {
-  ParishLogoWidget svg(40, 40, std::nullopt, QStringLiteral("data:image/svg+xml;base64,") + kSvg.toBase64());
+  ParishLogoWidget svg(40, 40, std::nullopt, QStringLiteral("data:image/svg+xml;base64,") + kLogoSvg.toBase64());
   EXPECT_EQ(svg.shown(), Shown::svg);
   ParishLogoWidget broken(40, 40, QStringLiteral("Fara"), QStringLiteral("data:image/png;base64,@@not-base64@@"));
   EXPECT_EQ(broken.shown(), Shown::placeholder);
@@ -130,7 +130,7 @@ TEST_F(ParishImagesTest, LocalSvgFileIsDrawnAsSvg) {
   for (const QString &path : {own, dir_.file("herb.SVG")}) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(kSvg);
+    f.write(kLogoSvg);
   }
   ParishLogoWidget logo(40, 40, std::nullopt, own);
   EXPECT_EQ(logo.shown(), Shown::svg);
@@ -141,7 +141,7 @@ TEST_F(ParishImagesTest, LocalSvgFileIsDrawnAsSvg) {
 
 TEST_F(ParishImagesTest, WebAddressesLoadByTheirExtensionAndFailSoft) {
   QHttpServer server;
-  server.route("/herb.SVG", [] { return QHttpServerResponse("image/svg+xml", kSvg); });
+  server.route("/herb.SVG", [] { return QHttpServerResponse("image/svg+xml", kLogoSvg); });
   server.route("/herb.png", [] { return QHttpServerResponse("image/png", pngBytes(8)); });
   const quint16 port = server.listen(QHostAddress::LocalHost, 0);
   ASSERT_NE(port, 0);
@@ -169,7 +169,7 @@ TEST_F(ParishImagesTest, WebAddressesLoadByTheirExtensionAndFailSoft) {
 const platform::state::StateProvider<std::optional<QString>> storedLogo("storedLogo", std::optional<QString>());
 
 TEST_F(ParishImagesTest, ReferenceComesFromTheCurrentParishAndFollowsIt) {
-  const QString svgRef = QStringLiteral("data:image/svg+xml;base64,") + kSvg.toBase64();
+  const QString svgRef = QStringLiteral("data:image/svg+xml;base64,") + kLogoSvg.toBase64();
   platform::state::ProviderContainer container({currentParishProvider.overrideWith(
       [](const platform::state::Ref &ref) -> std::optional<CurrentParishInfo> {
         return CurrentParishInfo{"p1", "Fara", std::nullopt, ref.watch(storedLogo)};

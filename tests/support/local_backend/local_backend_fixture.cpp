@@ -15,7 +15,9 @@
 #include <QUrl>
 #include <memory>
 #include <stdexcept>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "jwt.h"
 #include "pg_connection.h"
@@ -26,12 +28,15 @@ using local_backend::PgConnection;
 
 struct LocalBackend::State {
   std::unique_ptr<QTemporaryDir> dir;
+  QString dataDir;  // the server's data folder (ours or the run's shared one)
+  int lockFd = -1;  // held while this process uses the run's shared back end
   std::unique_ptr<QProcess> process;
   std::unique_ptr<PgConnection> db;
   QByteArray secret;
   quint16 port = 0;
   QString anonKey;
   QString serviceKey;
+  QString conninfo;
 };
 
 namespace {
@@ -159,11 +164,70 @@ LocalBackend &LocalBackend::shared() {
   return *instance;
 }
 
+QString LocalBackend::sharedFile() { return qEnvironmentVariable("SARVEL_TEST_BACKEND_FILE"); }
+
+bool LocalBackend::attachShared() {
+  const QString path = sharedFile();
+  // A server with its own token lifetime cannot be the run's shared one.
+  if (path.isEmpty() || qEnvironmentVariableIsSet("SARVEL_LOCAL_BACKEND_JWT_EXPIRY")) return false;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const auto info = json::tryParse(file.readAll());
+  if (!info || !info->is_object()) return false;
+  // One test process at a time: each one empties the data when it starts and
+  // between its cases, which must not hit another process's rows. The kernel
+  // drops the lock when the process ends, however it ends.
+  const int fd = ::open(QFile::encodeName(path + QStringLiteral(".lock")).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0 || ::flock(fd, LOCK_EX) != 0) {
+    if (fd >= 0) ::close(fd);
+    throw std::runtime_error("cannot lock the shared local back end");
+  }
+  state_->lockFd = fd;
+  const Json &i = *info;
+  state_->port = quint16(i.value("port", 0));
+  state_->secret = QByteArray::fromStdString(i.value("jwt_secret", std::string()));
+  state_->anonKey = QString::fromStdString(i.value("anon_key", std::string()));
+  state_->serviceKey = QString::fromStdString(i.value("service_key", std::string()));
+  state_->dataDir = QString::fromStdString(i.value("data_dir", std::string()));
+  state_->db = std::make_unique<PgConnection>(QString::fromStdString(i.value("db", std::string())));
+  if (!state_->db->isOpen()) {
+    // A file left by a run that died: this process starts its own.
+    state_->db.reset();
+    ::close(fd);
+    state_->lockFd = -1;
+    return false;
+  }
+  // As fresh as a back end of its own: nothing left by the processes before.
+  resetData();
+  return true;
+}
+
+bool LocalBackend::writeSharedFile(const QString &path) const {
+  const Json info{{"port", state_->port},
+                  {"jwt_secret", state_->secret.toStdString()},
+                  {"anon_key", state_->anonKey.toStdString()},
+                  {"service_key", state_->serviceKey.toStdString()},
+                  {"data_dir", state_->dataDir.toStdString()},
+                  {"db", state_->conninfo.toStdString()},
+                  {"pid", qint64(::getpid())}};
+  const QString partial = path + QStringLiteral(".partial");
+  QFile file(partial);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  // The keys are test keys of a throw-away server, readable by the owner only.
+  file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  if (file.write(json::dumpUtf8(info)) < 0) return false;
+  file.close();
+  QFile::remove(path);
+  return QFile::rename(partial, path);
+}
+
 LocalBackend::LocalBackend() : state_(new State) {
+  if (attachShared()) return;
   state_->dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/sarvel-backend-XXXXXX"));
   if (!state_->dir->isValid()) throw std::runtime_error("cannot create the back end's folder");
   // The database server may run as another user; it must be able to pass through.
   ::chmod(QFile::encodeName(state_->dir->path()).constData(), 0711);
+  state_->dataDir = state_->dir->path();
   state_->secret = local_backend::jwt::randomToken(32);
   const qint64 now = QDateTime::currentSecsSinceEpoch();
   const qint64 later = now + 10LL * 365 * 24 * 3600;
@@ -193,13 +257,15 @@ LocalBackend::LocalBackend() : state_(new State) {
     throw std::runtime_error(error.toStdString());
   const std::optional<Json> ready = startedLine;
   state_->port = quint16((*ready)["port"].get<int>());
-  state_->db = std::make_unique<PgConnection>(QString::fromStdString((*ready)["db"].get<std::string>()));
+  state_->conninfo = QString::fromStdString((*ready)["db"].get<std::string>());
+  state_->db = std::make_unique<PgConnection>(state_->conninfo);
   if (!state_->db->isOpen()) throw std::runtime_error(("no superuser connection: " + state_->db->lastError()).toStdString());
 }
 
 LocalBackend::~LocalBackend() {
   state_->db.reset();
   if (state_->process) stopServer(*state_->process);
+  if (state_->lockFd >= 0) ::close(state_->lockFd);
   delete state_;
 }
 
@@ -279,7 +345,7 @@ void LocalBackend::resetData() {
   names << QStringLiteral("auth.users") << QStringLiteral("auth.recovery_requests") << QStringLiteral("_realtime.changes")
         << QStringLiteral("storage.objects");
   state_->db->execScript(("TRUNCATE " + names.join(QStringLiteral(", ")) + " RESTART IDENTITY CASCADE").toUtf8());
-  QDir storage(state_->dir->path() + QStringLiteral("/storage"));
+  QDir storage(state_->dataDir + QStringLiteral("/storage"));
   for (const QString &bucket : storage.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
     QDir(storage.filePath(bucket) + QStringLiteral("/objects")).removeRecursively();
     QDir(storage.filePath(bucket) + QStringLiteral("/meta")).removeRecursively();

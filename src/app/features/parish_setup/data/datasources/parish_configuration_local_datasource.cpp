@@ -17,7 +17,7 @@ namespace sql = platform::sql;
 
 namespace {
 
-const QString kTable = QStringLiteral("parish_configurations");
+const QString kConfigurationsTable = QStringLiteral("parish_configurations");
 const QString kPolska = QStringLiteral("Polska");
 
 ParishConfiguration::Modules modulesFrom(const local::ModulesEnabledMap &stored) {
@@ -158,7 +158,7 @@ QCoro::Task<> ParishConfigurationLocalDataSourceImpl::saveParishConfiguration(Pa
   try {
     auto writing = database->insertOnConflictUpdate(database->parishConfigurations(), toCompanion(configuration));
     co_await writing;
-    auto queuing = outbox.enqueueOutbox(outboxPayload(configuration), configuration.id(), kTable);
+    auto queuing = outbox.enqueueOutbox(outboxPayload(configuration), configuration.id(), kConfigurationsTable);
     co_await queuing;
   } catch (...) {
     failure = std::current_exception();

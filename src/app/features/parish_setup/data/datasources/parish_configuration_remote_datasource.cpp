@@ -20,7 +20,7 @@ using platform::backend::SupabaseClient;
 
 namespace {
 
-const QString kTable = QStringLiteral("parish_configurations");
+const QString kRemoteConfigurationsTable = QStringLiteral("parish_configurations");
 
 std::optional<QString> signedInUserId(const std::shared_ptr<SupabaseClient> &client) {
   if (!client) return std::nullopt;
@@ -187,7 +187,7 @@ QCoro::Task<std::optional<ParishConfiguration>> ParishConfigurationRemoteDataSou
 
   std::exception_ptr failure;
   try {
-    auto query = client->from(kTable);
+    auto query = client->from(kRemoteConfigurationsTable);
     query.select()
         .eq(QStringLiteral("user_id"), userId->toStdString())
         .eq(QStringLiteral("is_deleted"), false)
@@ -204,7 +204,7 @@ QCoro::Task<std::optional<ParishConfiguration>> ParishConfigurationRemoteDataSou
     platform::system::printLine(QStringLiteral("[ParishConfigRemoteDS] Direct user query failed, falling back to _api: ") +
                                 describeError(failure));
 
-  auto fetching = api->select(kTable);
+  auto fetching = api->select(kRemoteConfigurationsTable);
   std::vector<Json> rows = co_await fetching;
   std::vector<Json> own;
   for (auto &r : rows) {
@@ -230,7 +230,7 @@ QCoro::Task<> ParishConfigurationRemoteDataSourceImpl::upsertParishConfiguration
   std::exception_ptr failure;
   UpsertReport report;
   try {
-    auto sending = api->upsert(kTable, std::move(rows));
+    auto sending = api->upsert(kRemoteConfigurationsTable, std::move(rows));
     report = co_await sending;
   } catch (...) {
     failure = std::current_exception();

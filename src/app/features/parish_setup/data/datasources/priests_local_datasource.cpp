@@ -11,7 +11,7 @@ namespace local = data::local;
 
 namespace {
 
-const QString kTable = QStringLiteral("priests");
+const QString kPriestsTable = QStringLiteral("priests");
 
 Json titleJson(const Priest &priest) { return priest.title() ? Json(*priest.title()) : Json(); }
 
@@ -69,7 +69,7 @@ QCoro::Task<> PriestsLocalDataSourceImpl::addPriest(Priest priest) {
   row.isMain = priest.isMain();
   auto writing = database->insertOnConflictUpdate(database->priests(), row);
   co_await writing;
-  auto queuing = outbox.enqueueOutbox(upsertPayload(priest, false), priest.id(), kTable);
+  auto queuing = outbox.enqueueOutbox(upsertPayload(priest, false), priest.id(), kPriestsTable);
   co_await queuing;
 }
 
@@ -86,7 +86,7 @@ QCoro::Task<> PriestsLocalDataSourceImpl::updatePriest(Priest priest) {
   row.updatedAt = platform::system::nowUtc().toUTC();
   auto writing = database->update(table, row, table.id().eq(priest.id()));
   co_await writing;
-  auto queuing = outbox.enqueueOutbox(upsertPayload(priest, priest.isDeleted()), priest.id(), kTable);
+  auto queuing = outbox.enqueueOutbox(upsertPayload(priest, priest.isDeleted()), priest.id(), kPriestsTable);
   co_await queuing;
 }
 
@@ -101,7 +101,7 @@ QCoro::Task<> PriestsLocalDataSourceImpl::deletePriest(QString id) {
   auto writing = database->update(table, row, table.id().eq(id));
   co_await writing;
   const Json payload = {{"id", id.toStdString()}, {"is_deleted", true}, {"is_synced", false}};
-  auto queuing = outbox.enqueueOutbox(payload, id, kTable, QStringLiteral("delete"));
+  auto queuing = outbox.enqueueOutbox(payload, id, kPriestsTable, QStringLiteral("delete"));
   co_await queuing;
 }
 

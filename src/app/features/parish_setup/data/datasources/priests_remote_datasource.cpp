@@ -14,7 +14,7 @@ using platform::backend::PostgrestError;
 
 namespace {
 
-const QString kTable = QStringLiteral("priests");
+const QString kRemotePriestsTable = QStringLiteral("priests");
 
 [[noreturn]] void malformed(const char *key) {
   throw ServerException(QStringLiteral("priest row without a valid \"%1\"").arg(QLatin1String(key)));
@@ -68,7 +68,7 @@ bool lacksMainColumn(const std::exception_ptr &error) {
 
 QCoro::Task<> sendRow(std::shared_ptr<PostgrestApi> api, Json row) {
   std::vector<Json> rows{std::move(row)};
-  auto sending = api->upsert(kTable, std::move(rows));
+  auto sending = api->upsert(kRemotePriestsTable, std::move(rows));
   const UpsertReport report = co_await sending;
   // A row refused one by one did not arrive.
   if (!report.failedRowIds.isEmpty()) throw ServerException(QStringLiteral("priest refused by the back end"));
@@ -135,7 +135,7 @@ QCoro::Task<std::vector<Priest>> PriestsRemoteDataSourceImpl::listPriests(QStrin
   auto api = api_;
   SelectOptions options;
   options.parishId = parishId;
-  auto fetching = api->select(kTable, options);
+  auto fetching = api->select(kRemotePriestsTable, options);
   const std::vector<Json> rows = co_await fetching;
   std::vector<Priest> out;
   for (const auto &row : rows) {
@@ -159,7 +159,7 @@ QCoro::Task<> PriestsRemoteDataSourceImpl::updatePriest(Priest priest) {
 
 QCoro::Task<> PriestsRemoteDataSourceImpl::deletePriest(QString id) {
   auto api = api_;
-  auto deleting = api->deleteByIds(kTable, QStringList{id});
+  auto deleting = api->deleteByIds(kRemotePriestsTable, QStringList{id});
   co_await deleting;
 }
 
