@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QUrl>
 
+#include "core/composition/feature_registry.h"
 #include "core/startup/deep_link_receiver.h"
 #include "core/startup/error_handlers.h"
 #include "core/startup/scheme_registration.h"
@@ -37,7 +38,7 @@ QCoro::Task<> startupBody() {
   if (Startup::current() && Startup::current()->container()) {
     receiver->setTarget([](const QUrl &url) {
       if (auto *container = platform::state::ProviderContainer::global())
-        DeepLinkReceiver::forwardToOAuthBrowser(*container, url);
+        DeepLinkReceiver::open(appFeatures(), *container, url);
     });
   }
 }

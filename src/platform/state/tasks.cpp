@@ -13,9 +13,12 @@ EscapedErrorHandler &escapedErrorHandler() {
 }
 
 void reportEscaped(const std::exception_ptr &error) {
-  system::printLine(QStringLiteral("[Task] Uncaught error in a detached task: ") + describeEscapedError(error));
   // A copy: the handler may install another while it runs.
-  if (const EscapedErrorHandler handler = escapedErrorHandler()) handler(error);
+  if (const EscapedErrorHandler handler = escapedErrorHandler()) {
+    handler(error);
+    return;
+  }
+  system::printLine(QStringLiteral("[Task] Uncaught error in a detached task: ") + describeEscapedError(error));
 }
 
 QCoro::Task<> guardDetached(QCoro::Task<> task) {

@@ -333,13 +333,13 @@ QCoro::Task<TimedResult<T>> withTimeout(QCoro::Task<T> task, qint64 ms) {
 
 // ---- detached tasks ------------------------------------------------------
 
-// Where an error that escapes a detached task goes, after its log line. The
-// application installs its reporter; none by default.
+// Where an error that escapes a detached task goes. The application installs
+// its reporter; without one, a log line of its own.
 using EscapedErrorHandler = std::function<void(const std::exception_ptr &)>;
 void setEscapedErrorHandler(EscapedErrorHandler handler);
 
-// Starts a task that nobody awaits. What escapes it is logged (and passed to
-// the installed handler); it never reaches the caller.
+// Starts a task that nobody awaits. What escapes it is logged or passed to
+// the installed handler; it never reaches the caller.
 void detach(QCoro::Task<> task);
 // The same for a call that makes the task; a throw before its first wait is
 // treated like an escaped error.

@@ -165,7 +165,15 @@ TEST(WithTimeout, ValueInTimeNoneAfterTheBoundErrorsPassOn) {
   EXPECT_TRUE(lateRan);
 }
 
-TEST(Detach, LogsWhatEscapesAndPassesItToTheHandler) {
+TEST(Detach, LogsWhatEscapesWithoutAHandler) {
+  st::VirtualTime time;
+  st::LogCapture log;
+  detach(failNothingAfter(10, QStringLiteral("lost upload")));
+  time.advance(10);
+  EXPECT_EQ(log.lines(), QStringList{QStringLiteral("[Task] Uncaught error in a detached task: lost upload")});
+}
+
+TEST(Detach, PassesWhatEscapesToTheHandler) {
   st::VirtualTime time;
   st::LogCapture log;
   QStringList handled;
@@ -185,6 +193,5 @@ TEST(Detach, LogsWhatEscapesAndPassesItToTheHandler) {
 
   EXPECT_TRUE(finished);
   EXPECT_EQ(handled, (QStringList{QStringLiteral("lost upload"), QStringLiteral("thrown at once")}));
-  EXPECT_TRUE(log.contains(QStringLiteral("[Task] Uncaught error in a detached task: lost upload")));
-  EXPECT_EQ(log.lines().size(), 2);
+  EXPECT_TRUE(log.lines().isEmpty());
 }

@@ -1,0 +1,54 @@
+#pragma once
+
+// How a local data source hands its changes to the sync outbox: each payload
+// is stored as JSON in sync_outbox with its bookkeeping keys, and the sync
+// side is told afterwards through the registered callback.
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <qcoro/qcorotask.h>
+#include <vector>
+
+#include "platform/json/json.h"
+
+namespace sarvel::data::local {
+class AppDatabase;
+}
+
+namespace sarvel {
+
+class OutboxWriter {
+ public:
+  static constexpr int batchChunkSize = 250;
+  static constexpr qint64 sentEntryLifetimeSeconds = 7 * 24 * 3600;
+
+  explicit OutboxWriter(std::shared_ptr<data::local::AppDatabase> database);
+
+  // Queues one change of one record: a pending ("queued" or "error") entry of
+  // the record is refreshed in place, else its "sent" entries give way to a
+  // new queued entry. Database errors reach the caller; the wake-up's do not.
+  QCoro::Task<> enqueueOutbox(Json payload, QString recordId, QString tableName,
+                              QString operation = QStringLiteral("upsert")) const;
+
+  // Queues one upsert per payload with a non-empty "id", in chunks of 250,
+  // each chunk one batch write; "sent" entries of those records go first.
+  // Pending entries are not looked up: a record may end with two.
+  QCoro::Task<> enqueueOutboxBatch(std::vector<Json> payloads, QString tableName) const;
+
+  // Deletes "sent" entries queued more than 7 days ago (by the device's own
+  // clock); returns how many went.
+  QCoro::Task<qint64> cleanOldSentOutboxEntries() const;
+
+  // The process-wide wake-up slot: the sync engine installs its callback
+  // here (a later engine replaces it); until then writes wait in the table.
+  static std::function<void()> &onEnqueued();
+  // The gap between the server's clock and ours, added to queued times.
+  static void setClockOffsetMs(qint64 offsetMs);
+  static QDateTime correctedNowUtc();
+
+ private:
+  std::shared_ptr<data::local::AppDatabase> database_;
+};
+
+}  // namespace sarvel
