@@ -19,7 +19,7 @@
 #include "data/local/app_database.h"
 #include "data/local/database_folders.h"
 #include "data/local/tables/baptisms_table.h"
-#include "features/data_sync/data/outbox_writer.h"
+#include "core/sync/outbox_writer.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_register.h"
 #include "platform/sql/database.h"
 #include "platform/system/log.h"

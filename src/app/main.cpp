@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QUrl>
 
+#include "core/composition/feature_registry.h"
 #include "core/startup/deep_link_receiver.h"
 #include "core/startup/error_handlers.h"
 #include "core/startup/scheme_registration.h"

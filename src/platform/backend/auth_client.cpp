@@ -69,7 +69,7 @@ QCoro::Task<> AuthClient::adopt(Session session, AuthChangeEvent event) {
   session_ = session;
   auto storage = options_.storage;
   const QString key = options_.storageKey;
-  co_await storage->write(key, json::dump(session.toJson()));
+  if (!key.isEmpty()) co_await storage->write(key, json::dump(session.toJson()));
   if (!self) co_return;
   self->scheduleAutoRefresh();
   emit self->authStateChanged(AuthState{event, session});
@@ -82,14 +82,15 @@ QCoro::Task<> AuthClient::drop(bool announce) {
   autoRefreshTimer_.stop();
   auto storage = options_.storage;
   const QString key = options_.storageKey;
-  co_await storage->remove(key);
+  if (!key.isEmpty()) co_await storage->remove(key);
   if (self && announce && had) emit self->authStateChanged(AuthState{AuthChangeEvent::SignedOut, std::nullopt});
 }
 
 QCoro::Task<> AuthClient::initialize() {
   QPointer<AuthClient> self(this);
   auto storage = options_.storage;
-  const auto stored = co_await storage->read(options_.storageKey);
+  std::optional<QString> stored;
+  if (!options_.storageKey.isEmpty()) stored = co_await storage->read(options_.storageKey);
   if (!self) co_return;
   std::optional<Session> session;
   if (stored) {

@@ -42,7 +42,7 @@ class AuthClient : public QObject {
  public:
   struct Options {
     std::shared_ptr<SessionStorage> storage;
-    QString storageKey = QStringLiteral("sarvel.auth.session");
+    QString storageKey;  // empty: nothing is read or stored
     bool autoRefreshToken = true;
     int timeoutMs = 15000;
   };

@@ -21,7 +21,9 @@ namespace sarvel::platform::backend {
 
 struct SupabaseClientOptions {
   std::shared_ptr<SessionStorage> sessionStorage;  // none: kept in memory for this run
-  QString storageKey = QStringLiteral("sarvel.auth.session");
+  // The application's key of the persisted session; empty: the session is
+  // kept in memory for this run and never stored.
+  QString storageKey;
   int requestTimeoutMs = 15000;
   bool autoRefreshToken = true;
   int realtimeHeartbeatMs = 25000;

@@ -30,7 +30,8 @@ class SecureStorage {
 // QtKeychain, under one service name. Never falls back to plain files.
 class KeychainSecureStorage : public SecureStorage {
  public:
-  explicit KeychainSecureStorage(QString service = QStringLiteral("app.sarvel.desktop"));
+  // service: the application's keychain service name.
+  explicit KeychainSecureStorage(QString service);
   QCoro::Task<std::optional<QString>> read(QString key) override;
   QCoro::Task<> write(QString key, QString value) override;
   QCoro::Task<> remove(QString key) override;

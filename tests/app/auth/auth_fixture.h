@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "core/providers/supabase_provider.h"
+#include "core/utils/product_info.h"
 #include "core/services/platform/platform_providers.h"
 #include "core/services/security/user_scope_controller.h"
 #include "core/utils/test_environment.h"
@@ -79,6 +80,7 @@ class AuthTest : public ::testing::Test {
     data::local::setDocumentsFolderOverride(docs.path());
     UserScopeController::instance().updateUserId(std::nullopt);
     platform::backend::SupabaseClientOptions options;
+    options.storageKey = sessionStorageKey();
     options.autoRefreshToken = false;
     client = std::make_shared<platform::backend::SupabaseClient>(backend().url(), backend().anonKey(), options);
     setSupabaseClient(client);

@@ -47,6 +47,7 @@ inline std::shared_ptr<platform::backend::SupabaseClient> offlineClient(const QS
   }
   platform::backend::SupabaseClientOptions options;
   options.sessionStorage = storage;
+  options.storageKey = "sarvel.auth.session";
   options.autoRefreshToken = false;
   options.requestTimeoutMs = 2000;
   auto client = std::make_shared<platform::backend::SupabaseClient>("http://127.0.0.1:9", "anon", options);

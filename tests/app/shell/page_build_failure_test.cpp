@@ -3,30 +3,47 @@
 #include <QLabel>
 
 #include "core/services/monitoring/monitoring_service.h"
-#include "core/ui/router/page_registry.h"
+#include "core/composition/feature_registry.h"
+#include "core/ui/placeholder_page.h"
 #include "shell_fixture.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
 
 namespace {
-// Puts a builder in place of a registered page for the test's lifetime.
+// Puts a builder in place of a page class for the test's lifetime. The
+// registry is built once per process, so one test feature hands it a page
+// that asks the scope and otherwise builds what the route table would.
 class ScopedPage {
  public:
-  ScopedPage(QString name, AppPageBuilder builder) : name_(std::move(name)), previous_(registeredPage(name_)) {
-    registerPage(name_, std::move(builder));
+  ScopedPage(QString name, QString routeName, AppPageBuilder builder) {
+    static bool added = false;
+    if (!added) {
+      added = true;
+      const QString pageClass = name;
+      FeatureRegistry::Contribution c;
+      c.feature = QStringLiteral("pageBuildFailureTest");
+      c.pages.push_back({pageClass, [pageClass, routeName](ProviderContainer &container, const platform::router::RouteState &s) {
+                           if (current()) return current()(container, s);
+                           return static_cast<QWidget *>(new PlaceholderPage(pageClass, routeName, QString()));
+                         }});
+      const_cast<FeatureRegistry &>(appFeatures()).add(std::move(c));
+    }
+    current() = std::move(builder);
   }
-  ~ScopedPage() { registerPage(name_, previous_); }
+  ~ScopedPage() { current() = {}; }
 
  private:
-  QString name_;
-  AppPageBuilder previous_;
+  static AppPageBuilder &current() {
+    static AppPageBuilder builder;
+    return builder;
+  }
 };
 }  // namespace
 
 TEST(PageBuildFailure, ThrowingPageShowsTheErrorPanelAndNavigationGoesOn) {
   MonitoringService::instance().resetForTests();
-  ScopedPage broken("BaptismsListPage", [](ProviderContainer &, const platform::router::RouteState &) -> QWidget * {
+  ScopedPage broken("BaptismsListPage", "baptisms", [](ProviderContainer &, const platform::router::RouteState &) -> QWidget * {
     throw std::runtime_error("lista chrztów nie powstała");
   });
   ShellHarness h;

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "core/ui/placeholder_page.h"
-#include "core/ui/router/app_router.h"
+#include "app_routes.h"
 #include "features/home/presentation/scaffold_with_navigation.h"
 #include "shell_fixture.h"
 

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QLocalSocket>
 
+#include "core/composition/feature_registry.h"
 #include "core/startup/deep_link_receiver.h"
 #include "core/startup/scheme_registration.h"
 #include "core/window/app_window.h"
@@ -149,7 +150,7 @@ class DeepLinkReceiverTest : public ::testing::Test {
         oauthBrowserProvider.overrideWithValue(std::shared_ptr<OAuthBrowser>(browser))});
     receiver = std::make_unique<DeepLinkReceiver>(name);
     ASSERT_TRUE(receiver->listen());
-    receiver->setTarget([this](const QUrl &url) { DeepLinkReceiver::forwardToOAuthBrowser(*container, url); });
+    receiver->setTarget([this](const QUrl &url) { DeepLinkReceiver::open(appFeatures(), *container, url); });
   }
 
   // A second process: a plain client that writes the bytes and closes.
@@ -246,7 +247,7 @@ TEST_F(DeepLinkReceiverTest, AddressesWaitForTheTargetAndALiveSocketIsNotTaken) 
   receiver->setTarget({});
   receiver->deliver(QUrl(QStringLiteral("sarvel://login-callback?code=own")));
   EXPECT_TRUE(received.empty());
-  receiver->setTarget([this](const QUrl &url) { DeepLinkReceiver::forwardToOAuthBrowser(*container, url); });
+  receiver->setTarget([this](const QUrl &url) { DeepLinkReceiver::open(appFeatures(), *container, url); });
   ASSERT_EQ(received.size(), 1u);
 
   // A second instance does not steal the socket of a live one.

@@ -21,6 +21,7 @@ std::shared_ptr<platform::backend::SupabaseClient> clientWithSession(const QStri
   if (!userId.isEmpty()) await(storage->write("sarvel.auth.session", json::dump(session.toJson())));
   platform::backend::SupabaseClientOptions options;
   options.sessionStorage = storage;
+  options.storageKey = "sarvel.auth.session";
   auto client = std::make_shared<platform::backend::SupabaseClient>("http://127.0.0.1:9", "anon", options);
   await(client->initialize());
   return client;

@@ -8,7 +8,7 @@
 
 #include "baptism_import_config.h"
 #include "data/local/database_folders.h"
-#include "features/data_sync/data/outbox_writer.h"
+#include "core/sync/outbox_writer.h"
 #include "support/real_database.h"
 #include "toolkit_test_util.h"
 

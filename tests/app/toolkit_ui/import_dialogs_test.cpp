@@ -88,7 +88,10 @@ TEST_F(ImportDialogTest, ProgressPhasesPercentAndCounter) {
 
 TEST_F(ImportDialogTest, SummaryWithoutDuplicatesClosesOutsideAsKeepExisting) {
   std::optional<ImportSummaryAction> answer;
-  auto run = [&]() -> QCoro::Task<> { answer = co_await ImportSummaryDialog::show(&window, "chrztów", {12, 0, 3, 0}); };
+  auto run = [&]() -> QCoro::Task<> {
+    const ImportStats stats{12, 0, 3, 0};
+    answer = co_await ImportSummaryDialog::show(&window, "chrztów", stats);
+  };
   auto running = run();
   test::settle();
   ASSERT_TRUE(find("importSummaryDialog"));
@@ -147,10 +150,12 @@ TEST_F(ImportDialogTest, ErrorDialogSuggestionsDetailsAndCopiedFlag) {
   int downloads = 0;
   bool closed = false;
   auto run = [&]() -> QCoro::Task<> {
-    co_await ImportErrorDialog::show(&window, "chrztów", e, [&]() -> QCoro::Task<> {
+    auto downloadTemplate = [&]() -> QCoro::Task<> {
       ++downloads;
       co_return;
-    });
+    };
+    auto showing = ImportErrorDialog::show(&window, "chrztów", e, downloadTemplate);
+    co_await showing;
     closed = true;
   };
   auto running = run();

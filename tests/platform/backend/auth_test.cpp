@@ -93,6 +93,22 @@ TEST_F(AuthTest, SessionIsPersistedAndRestoredAtStart) {
   EXPECT_FALSE(stale->contains("sarvel.auth.session"));
 }
 
+TEST_F(AuthTest, WithoutAStorageKeyTheSessionIsNeverStored) {
+  backend().createUser("bezklucza@example.org", kPassword);
+  auto storage = std::make_shared<InMemorySessionStorage>();
+  await(storage->write("sarvel.auth.session", QStringLiteral("left by another program")));
+  platform::backend::SupabaseClientOptions options;
+  options.sessionStorage = storage;
+  options.autoRefreshToken = false;
+  platform::backend::SupabaseClient client(backend().url(), backend().anonKey(), options);
+  await(client.initialize());
+  EXPECT_FALSE(client.auth().currentSession().has_value());
+  await(client.auth().signInWithPassword("bezklucza@example.org", kPassword));
+  EXPECT_TRUE(client.auth().currentUser().has_value());
+  // Nothing read, written or removed under any key.
+  EXPECT_EQ(storage->value("sarvel.auth.session"), QStringLiteral("left by another program"));
+}
+
 TEST_F(AuthTest, TwoRefreshesAskedAtOnceRunOnce) {
   backend().createUser("odswiez@example.org", kPassword);
   auto client = newClient();

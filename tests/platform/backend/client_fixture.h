@@ -31,6 +31,7 @@ class BackendClientTest : public ::testing::Test {
       std::shared_ptr<platform::backend::SessionStorage> storage = {}, int timeoutMs = 5000) {
     platform::backend::SupabaseClientOptions options;
     options.sessionStorage = std::move(storage);
+    options.storageKey = "sarvel.auth.session";
     options.requestTimeoutMs = timeoutMs;
     options.autoRefreshToken = false;
     options.realtimeTimeoutMs = 3000;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/services/security/user_scope_controller.h"
+#include "platform/state/tasks.h"
 
 namespace sarvel {
 
@@ -45,12 +46,8 @@ QCoro::Task<> CommandHistoryNotifier::execute(CommandPtr command) {
   auto self = shared_from_this();
   co_await gate_.lock();
   const auto generation = generation_;
-  std::exception_ptr failure;
-  try {
-    co_await command->execute();
-  } catch (...) {
-    failure = std::current_exception();
-  }
+  auto failureAttempt = platform::state::attempt([command] { return command->execute(); });
+  const std::exception_ptr failure = (co_await failureAttempt).error();
   if (!failure && generation == generation_ && mounted()) record(command);
   gate_.unlock();
   if (failure) std::rethrow_exception(failure);
@@ -65,12 +62,8 @@ QCoro::Task<> CommandHistoryNotifier::undo() {
   }
   const auto generation = generation_;
   CommandPtr command = state().undoStack.back();
-  std::exception_ptr failure;
-  try {
-    co_await command->undo();
-  } catch (...) {
-    failure = std::current_exception();
-  }
+  auto failureAttempt = platform::state::attempt([command] { return command->undo(); });
+  const std::exception_ptr failure = (co_await failureAttempt).error();
   if (!failure && generation == generation_ && mounted()) {
     // A push may have landed meanwhile; move exactly this command.
     auto next = state();
@@ -94,12 +87,8 @@ QCoro::Task<> CommandHistoryNotifier::redo() {
   }
   const auto generation = generation_;
   CommandPtr command = state().redoStack.front();
-  std::exception_ptr failure;
-  try {
-    co_await command->execute();
-  } catch (...) {
-    failure = std::current_exception();
-  }
+  auto failureAttempt = platform::state::attempt([command] { return command->execute(); });
+  const std::exception_ptr failure = (co_await failureAttempt).error();
   if (!failure && generation == generation_ && mounted()) {
     auto next = state();
     auto it = std::find(next.redoStack.begin(), next.redoStack.end(), command);

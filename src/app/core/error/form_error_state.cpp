@@ -3,6 +3,7 @@
 #include "core/error/database_error_handler.h"
 #include "core/error/exceptions.h"
 #include "core/utils/test_environment.h"
+#include "platform/state/tasks.h"
 
 namespace sarvel {
 
@@ -129,12 +130,8 @@ QCoro::Task<> ConsumerFormErrorHandler::handleFormError(std::function<QCoro::Tas
   std::shared_ptr<FormErrorNotifier> notifier = errorNotifier().shared_from_this();
   notifier->clearAllErrors();
   notifier->setLoading(true);
-  std::exception_ptr failure;
-  try {
-    co_await action();
-  } catch (...) {
-    failure = std::current_exception();
-  }
+  auto failureAttempt = platform::state::attempt(action);
+  const std::exception_ptr failure = (co_await failureAttempt).error();
   if (alive.expired() || !notifier->mounted()) co_return;
   notifier->setLoading(false);
   if (failure) {

@@ -11,7 +11,6 @@
 #include "core/providers/supabase_provider.h"
 #include "core/services/platform/platform_providers.h"
 #include "core/services/security/security_providers.h"
-#include "features/auth/presentation/providers/auth_repository_providers.h"
 
 namespace sarvel {
 
@@ -42,7 +41,12 @@ class FuneralRepositoryImpl;
 inline const auto &keychainStorageProvider = secureStorageProvider;
 // The platform's device-information facility.
 inline const auto &deviceInfoPluginProvider = deviceInfoProvider;
-// supabaseProvider, deviceIdServiceProvider and authRepositoryProvider come from the headers above.
+// supabaseProvider and deviceIdServiceProvider come from the headers above.
+
+// The definitions live with their features (features/*/..._providers.cpp).
+
+class AuthRepository;
+extern const platform::state::Provider<std::shared_ptr<AuthRepository>> authRepositoryProvider;
 
 // The parish configuration and its priests.
 extern const platform::state::Provider<std::shared_ptr<ParishConfigurationLocalDataSourceImpl>>

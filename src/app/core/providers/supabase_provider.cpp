@@ -1,5 +1,6 @@
 #include "core/providers/supabase_provider.h"
 
+#include "core/utils/product_info.h"
 #include "core/config/settings.h"
 #include "core/ui/feedback.h"
 #include "core/utils/test_environment.h"
@@ -79,6 +80,7 @@ std::shared_ptr<platform::backend::SupabaseClient> makeLocalDevelopmentClient() 
       cleanEnv(settings.value(QLatin1String(kLocalBackendUrlKey))).value_or(QLatin1String(kDefaultLocalBackendUrl));
   const QString key = cleanEnv(settings.value(QLatin1String(kLocalBackendAnonKeyKey))).value_or(QString());
   platform::backend::SupabaseClientOptions options;
+  options.storageKey = sessionStorageKey();
   options.autoRefreshToken = false;
   return std::make_shared<platform::backend::SupabaseClient>(url, key, options);
 }

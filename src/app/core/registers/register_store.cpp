@@ -11,7 +11,7 @@
 #include "data/local/app_database.h"
 #include "data/local/database_request_queue.h"
 #include "data/local/tables/audit_logs_table.h"
-#include "features/data_sync/data/outbox_writer.h"
+#include "core/sync/outbox_writer.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/database.h"
 #include "platform/sql/sql_error.h"

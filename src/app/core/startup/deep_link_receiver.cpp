@@ -8,8 +8,9 @@
 #include <memory>
 #include <qcoro/qcorolocalsocket.h>
 
+#include "core/composition/feature_registry.h"
+#include "core/utils/product_info.h"
 #include "core/window/app_window.h"
-#include "features/auth/data/services/oauth_browser.h"
 #include "platform/state/provider_container.h"
 #include "platform/system/log.h"
 #include "platform/system/time_source.h"
@@ -182,13 +183,9 @@ void DeepLinkReceiver::deliver(const QUrl &url) {
   pending_.append(url);
 }
 
-void DeepLinkReceiver::forwardToOAuthBrowser(platform::state::ProviderContainer &container, const QUrl &url) {
-  const std::shared_ptr<OAuthBrowser> browser = container.read(oauthBrowserProvider);
-  if (auto *system = dynamic_cast<SystemOAuthBrowser *>(browser.get())) {
-    system->handleUrl(url);
-    return;
-  }
-  logLine(QStringLiteral("No browser bridge takes the address: ") + loggable(url));
+void DeepLinkReceiver::open(const FeatureRegistry &features, platform::state::ProviderContainer &container,
+                            const QUrl &url) {
+  if (!features.openDeepLink(container, url)) logLine(QStringLiteral("No handler takes the address: ") + loggable(url));
 }
 
 QUrl DeepLinkReceiver::activationAddress() {
@@ -203,7 +200,7 @@ bool DeepLinkReceiver::isActivation(const QUrl &url) {
 void DeepLinkReceiver::deliverToApplication(const QUrl &url) {
   if (AppWindow *window = AppWindow::instance()) window->bringToFront();
   if (isActivation(url)) return;
-  if (auto *container = platform::state::ProviderContainer::global()) forwardToOAuthBrowser(*container, url);
+  if (auto *container = platform::state::ProviderContainer::global()) open(appFeatures(), *container, url);
 }
 
 void DeepLinkReceiver::acceptConnection() {

@@ -22,6 +22,7 @@ namespace sarvel {
 namespace platform::state {
 class ProviderContainer;
 }
+class FeatureRegistry;
 
 class DeepLinkReceiver : public QObject {
   Q_OBJECT
@@ -71,8 +72,8 @@ class DeepLinkReceiver : public QObject {
   // Passes an address on (kept until a target is set).
   void deliver(const QUrl &url);
 
-  // Passes an address to the OAuth browser bridge of the container.
-  static void forwardToOAuthBrowser(platform::state::ProviderContainer &container, const QUrl &url);
+  // Offers an accepted address to the features' deep-link handlers.
+  static void open(const FeatureRegistry &features, platform::state::ProviderContainer &container, const QUrl &url);
 
   // The address a second start of the application sends to the running
   // instance: it only asks for the window to come forward.

@@ -11,6 +11,7 @@
 #include "core/services/monitoring/monitoring_service.h"
 #include "core/services/security/secure_logger.h"
 #include "core/startup/startup_message_panel.h"
+#include "platform/state/tasks.h"
 #include "platform/system/log.h"
 
 namespace sarvel {
@@ -30,18 +31,13 @@ void frameworkMessageHandler(QtMsgType type, const QMessageLogContext &context, 
   inFrameworkHandler = false;
 }
 
-QCoro::Task<> guard(QCoro::Task<> task, bool zone) {
-  try {
-    co_await std::move(task);
-  } catch (...) {
-    const auto error = std::current_exception();
-    if (zone) {
-      logError(QStringLiteral("Caught error in zone"), {}, errorText(error));
-    } else {
-      ErrorHandlers::handlePlatformError(error);
-    }
-  }
+QCoro::Task<> guardZone(QCoro::Task<> task) {
+  auto running = platform::state::attempt(std::move(task));
+  const auto outcome = co_await running;
+  if (!outcome.ok()) logError(QStringLiteral("Caught error in zone"), {}, errorText(outcome.error()));
 }
+
+void reportEscapedError(const std::exception_ptr &error) { ErrorHandlers::handlePlatformError(error); }
 
 }  // namespace
 
@@ -49,12 +45,18 @@ void ErrorHandlers::install() {
   if (handlersInstalled) return;
   handlersInstalled = true;
   previousHandler = qInstallMessageHandler(frameworkMessageHandler);
+  platform::state::setEscapedErrorHandler(reportEscapedError);
 }
 
 bool ErrorHandlers::installed() { return handlersInstalled; }
 
-void ErrorHandlers::runGuarded(QCoro::Task<> task) { guard(std::move(task), true); }
-void ErrorHandlers::runDetached(QCoro::Task<> task) { guard(std::move(task), false); }
+void ErrorHandlers::runGuarded(QCoro::Task<> task) { guardZone(std::move(task)); }
+
+void ErrorHandlers::runDetached(QCoro::Task<> task) {
+  // Reported by the platform handler even before start-up installed it.
+  platform::state::setEscapedErrorHandler(reportEscapedError);
+  platform::state::detach(std::move(task));
+}
 
 bool ErrorHandlers::handlePlatformError(const std::exception_ptr &error, const QString &stackTrace) {
   const QString text = errorText(error);

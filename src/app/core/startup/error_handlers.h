@@ -23,7 +23,8 @@ class ErrorHandlers {
   // The guarded zone: an error escaping the task is logged as
   // "Caught error in zone"; nothing is shown.
   static void runGuarded(QCoro::Task<> task);
-  // Detached work: an error escaping it goes to the platform handler.
+  // Detached work (platform::state::detach): an error escaping it goes to
+  // the platform handler.
   static void runDetached(QCoro::Task<> task);
 
   // Uncaught asynchronous error; reports it and answers true (handled).

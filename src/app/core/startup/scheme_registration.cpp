@@ -10,7 +10,7 @@
 #include <qcoro/qcorosignal.h>
 
 #include "core/utils/test_environment.h"
-#include "features/auth/data/services/oauth_browser.h"
+#include "core/utils/product_info.h"
 #include "platform/system/log.h"
 #include "platform/system/time_source.h"
 

@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "core/utils/product_info.h"
 #include "core/error/failures.h"
 #include "core/services/monitoring/monitoring_service.h"
 #include "core/services/security/data_encryption_service.h"
@@ -42,8 +43,9 @@ QCoro::Task<BackendStart> initializeSupabase(QString url, QString anonKey) {
       parsed.host().isEmpty())
     throw std::invalid_argument("Invalid Supabase URL: " + url.toStdString());
   platform::backend::SupabaseClientOptions options;
-  options.sessionStorage =
-      std::make_shared<KeychainSessionStorage>(std::make_shared<platform::storage::KeychainSecureStorage>());
+  options.storageKey = sessionStorageKey();
+  options.sessionStorage = std::make_shared<KeychainSessionStorage>(
+      std::make_shared<platform::storage::KeychainSecureStorage>(keychainServiceName()));
   auto client = std::make_shared<platform::backend::SupabaseClient>(url, anonKey, options);
   auto init = client->initialize();
   co_await init;
@@ -62,7 +64,7 @@ QCoro::Task<> noPushMessaging() {
 
 StartupDependencies Startup::defaults() {
   StartupDependencies deps;
-  deps.secureStorage = [] { return std::make_shared<platform::storage::KeychainSecureStorage>(); };
+  deps.secureStorage = [] { return std::make_shared<platform::storage::KeychainSecureStorage>(keychainServiceName()); };
   deps.initializeBackend = initializeSupabase;
   deps.runApp = runSarvelApp;
   deps.initializePushMessaging = noPushMessaging;

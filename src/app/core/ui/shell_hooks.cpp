@@ -19,9 +19,6 @@
 namespace sarvel {
 namespace {
 
-QString tr4(const char *pl, const char *en, const char *fr, const char *it) {
-  return pickText(QString::fromUtf8(pl), QString::fromUtf8(en), QString::fromUtf8(fr), QString::fromUtf8(it));
-}
 
 // A plain dialog, pushed as a route so that the observers see it. A stand-in
 // of a tool not built yet says so under its title.

@@ -5,18 +5,12 @@
 #include <QtGlobal>
 
 #include "platform/system/test_run.h"
+#include "platform/state/tasks.h"
 
 namespace sarvel {
 namespace {
 std::optional<bool> forced;
 
-QCoro::Task<> runDetached(std::function<QCoro::Task<>()> task) {
-  try {
-    co_await task();
-  } catch (...) {
-    // The caller does not observe the outcome.
-  }
-}
 }  // namespace
 
 bool isTestEnvironment() {
@@ -31,7 +25,7 @@ void backgroundRun(std::function<QCoro::Task<>()> task) {
   auto *app = QCoreApplication::instance();
   if (!app) return;
   QMetaObject::invokeMethod(
-      app, [task = std::move(task)]() mutable { runDetached(std::move(task)); }, Qt::QueuedConnection);
+      app, [task = std::move(task)]() mutable { platform::state::detach(std::move(task)); }, Qt::QueuedConnection);
 }
 
 }  // namespace sarvel

@@ -27,8 +27,9 @@ class ScopedTestEnvironmentOverride {
   std::optional<bool> previous_;
 };
 
-// Runs the task once the current step of the event loop has finished, before
-// the next timer or input event; returns at once and ignores the outcome.
+// Starts the task, detached (platform::state::detach), once the current step
+// of the event loop has finished, before the next timer or input event;
+// returns at once. What escapes it is logged, never passed back.
 void backgroundRun(std::function<QCoro::Task<>()> task);
 
 }  // namespace sarvel

@@ -115,5 +115,9 @@ QString pickText(const AppLocalizations &l, const QString &pl, const QString &en
 inline QString pickText(const QString &pl, const QString &en, const QString &fr, const QString &it) {
   return pickText(l10n(), pl, en, fr, it);
 }
+// The same from UTF-8 literals, in the order Polish, English, French, Italian.
+inline QString tr4(const char *pl, const char *en, const char *fr, const char *it) {
+  return pickText(QString::fromUtf8(pl), QString::fromUtf8(en), QString::fromUtf8(fr), QString::fromUtf8(it));
+}
 
 }  // namespace sarvel

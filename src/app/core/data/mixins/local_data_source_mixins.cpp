@@ -5,7 +5,7 @@
 #include "data/local/database_request_queue.h"
 #include "data/local/tables/audit_logs_table.h"
 #include "data/local/tables/parishes_table.h"
-#include "features/data_sync/data/outbox_writer.h"
+#include "core/sync/outbox_writer.h"
 #include "platform/sql/database.h"
 
 namespace sarvel {

@@ -13,9 +13,10 @@
 #include "core/presentation/widgets/widget_colors.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/services/parish/parish_asset_service.h"
+#include "core/services/parish/parish_asset_url_cache.h"
+#include "core/services/parish/stored_logo_provider.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/widget_metrics.h"
-#include "features/settings/presentation/providers/logo_notifier.h"
 #include "core/presentation/widgets/widget_watch.h"
 #include "platform/state/widget_ref.h"
 #include "platform/system/log.h"
@@ -75,7 +76,7 @@ void ParishLogoWidget::rebuild() {
   if (blank(chosen) && ref_) {
     const auto parish = ref_->watch(currentParishProvider);
     chosen = parish ? parish->logoPath : std::nullopt;
-    if (blank(chosen)) chosen = ref_->watch(logoNotifierProvider).logoPath;
+    if (blank(chosen)) chosen = ref_->watch(storedLogoPathProvider);
   }
   raster_ = QImage();
   svg_.clear();
@@ -176,7 +177,7 @@ QCoro::Task<> ParishLogoWidget::loadStoragePath(QString reference, quint64 seria
   PendingScope pending(this, &pending_);
   std::optional<QString> url;
   try {
-    auto signing = LogoNotifier::signedUrlForLogoPath(reference);
+    auto signing = signedLogoUrl(reference);
     url = co_await signing;
   } catch (...) {
     url.reset();

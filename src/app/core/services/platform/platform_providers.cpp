@@ -1,3 +1,4 @@
+#include "core/utils/product_info.h"
 #include "core/services/platform/platform_providers.h"
 
 namespace sarvel {
@@ -7,7 +8,7 @@ using namespace platform;
 const state::Provider<std::shared_ptr<storage::SecureStorage>> secureStorageProvider(
     "secureStorageProvider",
     [](const state::Ref &) -> std::shared_ptr<storage::SecureStorage> {
-      return std::make_shared<storage::KeychainSecureStorage>();
+      return std::make_shared<storage::KeychainSecureStorage>(keychainServiceName());
     });
 
 const state::Provider<std::shared_ptr<storage::Preferences>> preferencesProvider(

@@ -8,11 +8,11 @@
 #include <functional>
 #include <memory>
 
+#include "core/utils/product_info.h"
 #include "platform/state/provider_container.h"
 
 namespace sarvel {
 
-inline constexpr char kAuthCallbackScheme[] = "sarvel";
 inline constexpr char kAuthCallbackPath[] = "login-callback";
 
 class OAuthBrowser {

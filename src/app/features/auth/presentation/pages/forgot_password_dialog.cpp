@@ -15,10 +15,6 @@ namespace sarvel {
 namespace m = auth_metrics;
 
 namespace {
-// The dialog speaks the interface language; Polish is its own text.
-QString tr4(const char *pl, const char *en, const char *fr, const char *it) {
-  return pickText(QString::fromUtf8(pl), QString::fromUtf8(en), QString::fromUtf8(fr), QString::fromUtf8(it));
-}
 QString closeText() { return tr4("Zamknij", "Close", "Fermer", "Chiudi"); }
 }  // namespace
 

@@ -22,13 +22,6 @@ using platform::backend::SupabaseClient;
 using platform::backend::UpsertOptions;
 using Context = SupabasePostgrestApi::Context;
 
-QStringList UpsertReport::undeliveredRowIds() const {
-  QStringList out = failedRowIds;
-  for (const auto &id : incompleteRowIds)
-    if (!out.contains(id)) out << id;
-  return out;
-}
-
 namespace {
 
 void apiLine(Json line) { platform::system::printLine(json::dump(line)); }

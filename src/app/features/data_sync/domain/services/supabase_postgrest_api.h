@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <functional>
 
-#include "features/data_sync/domain/services/postgrest_api.h"
+#include "data/remote/postgrest_api.h"
 #include "platform/backend/supabase_client.h"
 
 namespace sarvel {

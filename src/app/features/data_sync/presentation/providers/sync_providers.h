@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "features/data_sync/domain/services/postgrest_api.h"
+#include "data/remote/postgrest_api.h"
 #include "platform/backend/supabase_client.h"
 #include "platform/state/provider_container.h"
 

@@ -4,7 +4,7 @@
 #include "core/sync/sync_schema_mapper.h"
 #include "core/services/security/device_id_service.h"
 #include "core/utils/iso8601_text.h"
-#include "features/data_sync/domain/services/postgrest_api.h"
+#include "data/remote/postgrest_api.h"
 #include "platform/backend/supabase_client.h"
 #include "platform/backend/table_stream.h"
 #include "platform/system/log.h"

@@ -9,7 +9,7 @@
 #include "core/utils/test_environment.h"
 #include "data/local/app_database.h"
 #include "data/local/tables/intentions_table.h"
-#include "features/data_sync/data/outbox_writer.h"
+#include "core/sync/outbox_writer.h"
 #include "features/intentions/data/datasources/intention_remote_datasource.h"
 #include "platform/sql/database.h"
 #include "platform/system/time_source.h"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
-#include "features/data_sync/data/outbox_writer.h"
+#include "core/sync/outbox_writer.h"
 #include "features/parish_setup/domain/entities/parish_configuration.h"
 #include "platform/json/json.h"
 

@@ -6,7 +6,7 @@
 #include "core/sync/sync_schema_mapper.h"
 #include "core/utils/iso8601_text.h"
 #include "features/parish_setup/data/datasources/parish_configuration_columns.h"
-#include "features/data_sync/domain/services/postgrest_api.h"
+#include "data/remote/postgrest_api.h"
 #include "platform/backend/backend_error.h"
 #include "platform/backend/supabase_client.h"
 #include "platform/system/log.h"

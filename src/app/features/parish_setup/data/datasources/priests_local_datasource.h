@@ -9,7 +9,7 @@
 #include <qcoro/qcorotask.h>
 #include <vector>
 
-#include "features/data_sync/data/outbox_writer.h"
+#include "core/sync/outbox_writer.h"
 #include "features/parish_setup/domain/entities/priest.h"
 
 namespace sarvel {

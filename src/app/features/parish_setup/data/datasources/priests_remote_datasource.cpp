@@ -2,7 +2,7 @@
 
 #include "core/error/exceptions.h"
 #include "core/utils/iso8601_text.h"
-#include "features/data_sync/domain/services/postgrest_api.h"
+#include "data/remote/postgrest_api.h"
 #include "platform/backend/backend_error.h"
 #include "platform/system/log.h"
 #include "platform/system/time_source.h"

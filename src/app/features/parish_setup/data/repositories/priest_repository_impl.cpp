@@ -9,14 +9,14 @@
 
 namespace sarvel {
 
-using Local = std::shared_ptr<PriestsLocalDataSource>;
-using Remote = std::shared_ptr<PriestsRemoteDataSource>;
+using PriestsLocal = std::shared_ptr<PriestsLocalDataSource>;
+using PriestsRemote = std::shared_ptr<PriestsRemoteDataSource>;
 
 namespace {
 
 // The remote call, then (only when it answered within the limit) the
 // completion. Every error is dropped.
-QCoro::Task<> runLimited(std::function<QCoro::Task<>()> remoteCall, std::function<QCoro::Task<>()> completion) {
+QCoro::Task<> runPriestCallLimited(std::function<QCoro::Task<>()> remoteCall, std::function<QCoro::Task<>()> completion) {
   auto expired = std::make_shared<bool>(false);
   platform::system::Timer limit;
   limit.startSingleShot(PriestRepositoryImpl::remoteLimitMs(), [expired] { *expired = true; });
@@ -31,9 +31,9 @@ QCoro::Task<> runLimited(std::function<QCoro::Task<>()> remoteCall, std::functio
   }
 }
 
-void inBackground(std::function<QCoro::Task<>()> remoteCall, std::function<QCoro::Task<>()> completion = {}) {
+void inPriestBackground(std::function<QCoro::Task<>()> remoteCall, std::function<QCoro::Task<>()> completion = {}) {
   backgroundRun([remoteCall = std::move(remoteCall), completion = std::move(completion)]() {
-    return runLimited(remoteCall, completion);
+    return runPriestCallLimited(remoteCall, completion);
   });
 }
 
@@ -43,7 +43,7 @@ bool sameContent(const Priest &a, const Priest &b) {
 }
 
 // Only the version sent is marked synchronised, never a newer local one.
-QCoro::Task<> markAddedSynced(Local local, Priest written, Priest priest) {
+QCoro::Task<> markAddedSynced(PriestsLocal local, Priest written, Priest priest) {
   auto finding = local->findPriest(priest.id());
   const auto stored = co_await finding;
   if (!stored || !sameContent(*stored, written)) co_return;
@@ -51,7 +51,7 @@ QCoro::Task<> markAddedSynced(Local local, Priest written, Priest priest) {
   co_await storing;
 }
 
-QCoro::Task<> markUpdatedSynced(Local local, Priest priest) {
+QCoro::Task<> markUpdatedSynced(PriestsLocal local, Priest priest) {
   auto finding = local->findPriest(priest.id());
   const auto stored = co_await finding;
   if (stored && !sameContent(*stored, priest)) co_return;
@@ -63,7 +63,7 @@ QCoro::Task<> markUpdatedSynced(Local local, Priest priest) {
 
 int PriestRepositoryImpl::remoteLimitMs() { return isTestEnvironment() ? 1000 : 10000; }
 
-PriestRepositoryImpl::PriestRepositoryImpl(Local local, Remote remote)
+PriestRepositoryImpl::PriestRepositoryImpl(PriestsLocal local, PriestsRemote remote)
     : local_(std::move(local)), remote_(std::move(remote)) {}
 
 QCoro::Task<std::vector<Priest>> PriestRepositoryImpl::listPriests(QString parishId) {
@@ -96,7 +96,7 @@ QCoro::Task<> PriestRepositoryImpl::addPriest(Priest priest) {
   const Priest written = priest.copyWith({.isSynced = false});
   auto writing = local->addPriest(written);
   co_await writing;
-  inBackground([remote, priest]() { return remote->addPriest(priest); },
+  inPriestBackground([remote, priest]() { return remote->addPriest(priest); },
                [local, written, priest]() { return markAddedSynced(local, written, priest); });
 }
 
@@ -105,7 +105,7 @@ QCoro::Task<> PriestRepositoryImpl::updatePriest(Priest priest) {
   auto remote = remote_;
   auto writing = local->updatePriest(priest.copyWith({.isSynced = false}));
   co_await writing;
-  inBackground([remote, priest]() { return remote->updatePriest(priest); },
+  inPriestBackground([remote, priest]() { return remote->updatePriest(priest); },
                [local, priest]() { return markUpdatedSynced(local, priest); });
 }
 
@@ -114,7 +114,7 @@ QCoro::Task<> PriestRepositoryImpl::deletePriest(QString id) {
   auto remote = remote_;
   auto deleting = local->deletePriest(id);
   co_await deleting;
-  inBackground([remote, id]() { return remote->deletePriest(id); });
+  inPriestBackground([remote, id]() { return remote->deletePriest(id); });
 }
 
 }  // namespace sarvel

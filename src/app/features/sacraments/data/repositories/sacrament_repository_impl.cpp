@@ -2,43 +2,22 @@
 
 #include <QDate>
 #include <cmath>
-#include <coroutine>
 #include <exception>
 #include <optional>
+#include <functional>
 #include <vector>
 
 #include "core/error/exceptions.h"
 #include "data/local/app_database.h"
 #include "platform/sql/codec.h"
 #include "platform/sql/database.h"
+#include "platform/state/tasks.h"
 
 namespace sarvel {
 
 namespace sql = platform::sql;
 
 namespace {
-
-// The one lookup of the parish that concurrent queries share.
-struct ParishIdLoad {
-  bool finished = false;
-  std::optional<QString> result;
-  std::exception_ptr error;
-  std::vector<std::coroutine_handle<>> waiters;
-
-  void finish() {
-    finished = true;
-    auto resuming = std::move(waiters);
-    waiters.clear();
-    for (auto h : resuming) h.resume();
-  }
-
-  struct Awaiter {
-    ParishIdLoad *load;
-    bool await_ready() const { return load->finished; }
-    void await_suspend(std::coroutine_handle<> h) { load->waiters.push_back(h); }
-    void await_resume() const {}
-  };
-};
 
 // Where a register keeps its entries; first communions have no table here.
 struct RegisterTable {
@@ -143,7 +122,8 @@ QString textOrEmpty(const sql::SqlValue &v) { return v.isText() ? v.text() : QSt
 struct SacramentRepositoryImpl::State {
   std::shared_ptr<data::local::AppDatabase> database;
   std::optional<QString> cachedParishId;
-  std::shared_ptr<ParishIdLoad> loadInFlight;
+  // The one lookup of the parish that concurrent queries share.
+  platform::state::SharedLoad<std::optional<QString>> parishLoad;
   // Raised by every clearing, so that a lookup that started before it is not remembered.
   quint64 clearings = 0;
 };
@@ -155,27 +135,14 @@ using State = SacramentRepositoryImpl::State;
 QCoro::Task<std::optional<QString>> currentParishId(std::shared_ptr<State> state) {
   if (state->cachedParishId && !state->cachedParishId->isEmpty())
     co_return std::optional<QString>(*state->cachedParishId);
-  if (auto joined = state->loadInFlight) {
-    ParishIdLoad::Awaiter joining{joined.get()};
-    co_await joining;
-    if (joined->error) std::rethrow_exception(joined->error);
-    co_return std::optional<QString>(joined->result);
-  }
-  auto load = std::make_shared<ParishIdLoad>();
-  state->loadInFlight = load;
   const quint64 clearings = state->clearings;
-  try {
-    auto loading = loadCurrentParishId(state->database);
-    load->result = co_await loading;
-  } catch (...) {
-    load->error = std::current_exception();
-  }
-  if (state->loadInFlight == load) state->loadInFlight.reset();
-  if (!load->error && load->result && !load->result->isEmpty() && state->clearings == clearings)
-    state->cachedParishId = load->result;
-  load->finish();
-  if (load->error) std::rethrow_exception(load->error);
-  co_return std::optional<QString>(load->result);
+  auto database = state->database;
+  std::function<QCoro::Task<std::optional<QString>>()> load = [database] { return loadCurrentParishId(database); };
+  auto loading = state->parishLoad.run(load);
+  const std::optional<QString> parishId = co_await loading;
+  // A lookup that a clearing overtook answers its callers but is not kept.
+  if (parishId && !parishId->isEmpty() && state->clearings == clearings) state->cachedParishId = parishId;
+  co_return parishId;
 }
 
 QCoro::Task<int> monthlyCount(std::shared_ptr<State> state, SacramentType type, int year, int month) {
@@ -199,6 +166,8 @@ SacramentRepositoryImpl::~SacramentRepositoryImpl() = default;
 
 void SacramentRepositoryImpl::clearCachedParishId() {
   state_->cachedParishId.reset();
+  // A lookup still running may have read the parish before the change.
+  state_->parishLoad.forget();
   ++state_->clearings;
 }
 
@@ -213,17 +182,18 @@ QCoro::Task<Result<SacramentCounts>> SacramentRepositoryImpl::getYearlySacrament
     auto marriages = countRegister(state->database, *registerTable(SacramentType::marriage), parishId, period);
     auto funerals = countRegister(state->database, *registerTable(SacramentType::funeral), parishId, period);
     // All four run together; each is awaited to its end before any error is passed on.
-    std::exception_ptr failure;
     int counts[4] = {0, 0, 0, 0};
     QCoro::Task<int> *running[4] = {&baptisms, &confirmations, &marriages, &funerals};
+    std::optional<platform::state::Attempt<int>> firstFailure;
     for (int i = 0; i < 4; ++i) {
-      try {
-        counts[i] = co_await *running[i];
-      } catch (...) {
-        if (!failure) failure = std::current_exception();
-      }
+      auto counting = platform::state::attempt(std::move(*running[i]));
+      auto outcome = co_await counting;
+      if (outcome.ok())
+        counts[i] = outcome.value();
+      else if (!firstFailure)
+        firstFailure = std::move(outcome);
     }
-    if (failure) std::rethrow_exception(failure);
+    if (firstFailure) firstFailure->rethrowIfFailed();
     SacramentCounts result;
     result.insert(SacramentType::baptism, counts[0]);
     result.insert(SacramentType::confirmation, counts[1]);

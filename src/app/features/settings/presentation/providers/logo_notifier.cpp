@@ -1,38 +1,9 @@
 #include "features/settings/presentation/providers/logo_notifier.h"
 
-#include "core/providers/supabase_provider.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/services/parish/parish_asset_service.h"
-#include "platform/system/log.h"
-#include "platform/system/time_source.h"
 
 namespace sarvel {
-namespace {
-
-struct SignedEntry {
-  QString url;
-  QDateTime expiresAt;
-};
-QHash<QString, SignedEntry> &signedUrls() {
-  static QHash<QString, SignedEntry> cache;
-  return cache;
-}
-
-}  // namespace
-
-std::optional<QString> ParishAssetUrlCache::lookup(const QString &path) {
-  auto it = signedUrls().constFind(path);
-  if (it == signedUrls().cend()) return std::nullopt;
-  // Handed out only while it has a minute left.
-  if (it->expiresAt <= platform::system::nowUtc().addSecs(60)) return std::nullopt;
-  return it->url;
-}
-
-void ParishAssetUrlCache::store(const QString &path, const QString &url, const QDateTime &expiresAtUtc) {
-  signedUrls().insert(path, SignedEntry{url, expiresAtUtc});
-}
-
-void ParishAssetUrlCache::clearAll() { signedUrls().clear(); }
 
 LogoState LogoNotifier::build() {
   LogoState s;
@@ -43,22 +14,7 @@ LogoState LogoNotifier::build() {
 }
 
 QCoro::Task<std::optional<QString>> LogoNotifier::signedUrlForLogoPath(QString path) {
-  const QString prefixed = ParishAssetService::kBucket + QStringLiteral("/logos/");
-  if (!path.startsWith(QLatin1String("logos/")) && !path.startsWith(prefixed)) co_return std::nullopt;
-  if (auto cached = ParishAssetUrlCache::lookup(path)) co_return cached;
-  try {
-    auto client = currentSupabaseClient();
-    if (!client) co_return std::nullopt;
-    const QString object = path.startsWith(prefixed) ? path.mid(ParishAssetService::kBucket.size() + 1) : path;
-    auto signing = client->storage().from(ParishAssetService::kBucket).createSignedUrl(object, kSignedUrlSeconds);
-    const QUrl url = co_await signing;
-    if (!url.isValid() || url.isEmpty()) co_return std::nullopt;
-    ParishAssetUrlCache::store(path, url.toString(), platform::system::nowUtc().addSecs(kSignedUrlSeconds));
-    co_return url.toString();
-  } catch (const std::exception &e) {
-    platform::system::printLine(QStringLiteral("Logo signed address failed: ") + QString::fromUtf8(e.what()));
-    co_return std::nullopt;
-  }
+  return signedLogoUrl(std::move(path));
 }
 
 const platform::state::NotifierProvider<LogoNotifier> logoNotifierProvider("logoNotifierProvider");

@@ -9,6 +9,7 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+#include "core/services/parish/parish_asset_url_cache.h"
 #include "platform/state/provider_container.h"
 
 namespace sarvel {
@@ -20,17 +21,9 @@ struct LogoState {
   bool operator==(const LogoState &) const = default;
 };
 
-// Signed, time-limited addresses of the parish's logo and signature objects.
-class ParishAssetUrlCache {
- public:
-  static std::optional<QString> lookup(const QString &path);
-  static void store(const QString &path, const QString &url, const QDateTime &expiresAtUtc);
-  static void clearAll();
-};
-
 class LogoNotifier : public platform::state::Notifier<LogoState> {
  public:
-  static constexpr int kSignedUrlSeconds = 3600;
+  static constexpr int kSignedUrlSeconds = kSignedLogoUrlSeconds;
   LogoState build() override;
   // A signed address for "logos/..." and "parish-assets/logos/..." paths; none otherwise or on failure.
   static QCoro::Task<std::optional<QString>> signedUrlForLogoPath(QString path);

@@ -3,7 +3,7 @@
 #include "core/error/exceptions.h"
 #include "core/services/security/device_id_service.h"
 #include "core/utils/iso8601_text.h"
-#include "features/data_sync/domain/services/postgrest_api.h"
+#include "data/remote/postgrest_api.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_row_mapping.h"
 #include "platform/backend/backend_error.h"
 #include "platform/backend/supabase_client.h"

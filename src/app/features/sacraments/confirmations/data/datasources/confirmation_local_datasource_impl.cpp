@@ -5,7 +5,7 @@
 #include "core/utils/iso8601_text.h"
 #include "data/local/app_database.h"
 #include "data/local/database_request_queue.h"
-#include "features/data_sync/data/outbox_writer.h"
+#include "core/sync/outbox_writer.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_import_config.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_row_changes.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_row_query.h"

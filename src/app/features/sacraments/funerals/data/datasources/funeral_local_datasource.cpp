@@ -8,7 +8,7 @@
 #include "data/local/app_database.h"
 #include "data/local/database_request_queue.h"
 #include "data/local/tables/funerals_table.h"
-#include "features/data_sync/data/outbox_writer.h"
+#include "core/sync/outbox_writer.h"
 #include "features/sacraments/funerals/data/datasources/funeral_import_config.h"
 #include "features/sacraments/funerals/data/mappers/funeral_mapper.h"
 #include "platform/sql/database.h"

@@ -5,7 +5,7 @@
 #include "core/error/exceptions.h"
 #include "data/local/app_database.h"
 #include "data/local/database_request_queue.h"
-#include "features/data_sync/data/outbox_writer.h"
+#include "core/sync/outbox_writer.h"
 #include "features/sacraments/marriages/data/datasources/marriage_import_config.h"
 #include "features/sacraments/marriages/data/datasources/marriage_local_rows.h"
 #include "features/sacraments/marriages/data/datasources/marriage_register.h"

@@ -2,7 +2,7 @@
 
 #include "core/error/exceptions.h"
 #include "core/services/security/device_id_service.h"
-#include "features/data_sync/domain/services/postgrest_api.h"
+#include "data/remote/postgrest_api.h"
 #include "features/sacraments/marriages/data/marriage_error_text.h"
 #include "features/sacraments/marriages/data/models/marriage_model.h"
 #include "platform/backend/supabase_client.h"

@@ -1,4 +1,4 @@
-#include "core/utils/import_handler_data_env.h"
+#include "import_handler_data_env.h"
 
 #include "core/providers/test_mode_provider.h"
 #include "core/services/backup/quick_backup_service.h"
@@ -8,6 +8,7 @@
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
 #include "features/parish_setup/presentation/providers/parish_setup_provider.h"
 #include "features/parish_setup/presentation/providers/selected_parish_provider.h"
+#include "platform/state/tasks.h"
 
 namespace sarvel {
 
@@ -52,7 +53,7 @@ ImportHandlerEnv withImportHandlerData(ImportHandlerEnv env, ProviderContainer &
     if (!live()) return;
     auto service = c->read(improvedSyncServiceProvider);
     // The synchronisation runs on by itself; its outcome is the sync side's.
-    backgroundRun([service] { return service->synchronizeAll(); });
+    platform::state::detach([service] { return service->synchronizeAll(); });
   };
   return env;
 }

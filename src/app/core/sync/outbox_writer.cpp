@@ -1,4 +1,4 @@
-#include "features/data_sync/data/outbox_writer.h"
+#include "core/sync/outbox_writer.h"
 
 #include <QUuid>
 #include <atomic>

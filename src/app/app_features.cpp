@@ -1,0 +1,49 @@
+// The composition of the application: every feature, in the order its
+// contributions apply (the sign-out reset runs and invalidates in this order).
+
+#include "core/composition/core_state.h"
+#include "core/composition/feature_registry.h"
+#include "features/auth/auth_feature.h"
+#include "features/dashboard/dashboard_feature.h"
+#include "features/intentions/intentions_feature.h"
+#include "features/parish_setup/parish_setup_feature.h"
+#include "features/sacraments/baptisms/baptisms_feature.h"
+#include "features/sacraments/confirmations/confirmations_feature.h"
+#include "features/sacraments/funerals/funerals_feature.h"
+#include "features/sacraments/marriages/marriages_feature.h"
+#include "features/security/security_feature.h"
+#include "features/settings/settings_feature.h"
+#include "features/splash/splash_feature.h"
+
+namespace sarvel {
+namespace {
+
+FeatureRegistry composeFeatures() {
+  FeatureRegistry registry;
+  registerParishSetupFeature(registry);
+  registerCoreState(registry);
+  registerSettingsFeature(registry);
+  registerDashboardFeature(registry);
+  registerSplashFeature(registry);
+  registerAuthFeature(registry);
+  registerSecurityFeature(registry);
+  registerIntentionsFeature(registry);
+  registerBaptismsFeature(registry);
+  registerConfirmationsFeature(registry);
+  registerMarriagesFeature(registry);
+  registerFuneralsFeature(registry);
+  // The shell (home), the synchronisation (data_sync), masses, the operators'
+  // pages (superadmin) and the assistant (agent) hand in nothing yet: their
+  // pages and providers are reached through the route table and the shared
+  // providers directly.
+  return registry;
+}
+
+}  // namespace
+
+const FeatureRegistry &appFeatures() {
+  static const FeatureRegistry registry = composeFeatures();
+  return registry;
+}
+
+}  // namespace sarvel

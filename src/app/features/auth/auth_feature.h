@@ -1,0 +1,9 @@
+#pragma once
+
+namespace sarvel {
+
+class FeatureRegistry;
+
+void registerAuthFeature(FeatureRegistry &registry);
+
+}  // namespace sarvel

@@ -1,0 +1,30 @@
+#include "features/parish_setup/parish_setup_feature.h"
+
+#include "core/composition/feature_registry.h"
+#include "features/parish_setup/presentation/providers/parish_hydration_provider.h"
+#include "features/parish_setup/presentation/providers/parish_setup_provider.h"
+#include "features/parish_setup/presentation/providers/selected_parish_provider.h"
+
+namespace sarvel {
+
+using platform::state::ProviderContainer;
+
+void registerParishSetupFeature(FeatureRegistry &registry) {
+  FeatureRegistry::Contribution parish;
+  parish.feature = QStringLiteral("parish_setup");
+  parish.userStateResets = {
+      {QStringLiteral("selected parish"),
+       [](ProviderContainer &c) {
+         if (c.exists(selectedParishIdProvider)) c.notifier(selectedParishIdProvider).set(std::nullopt);
+       }},
+      {QStringLiteral("hydration"),
+       [](ProviderContainer &c) {
+         if (c.exists(parishHydrationProvider)) c.notifier(parishHydrationProvider).reset();
+       }},
+  };
+  parish.userBoundProviders = {&selectedParishIdProvider, &parishSetupNotifierProvider};
+  parish.synchronisedTables = {QStringLiteral("parish_configurations"), QStringLiteral("priests")};
+  registry.add(std::move(parish));
+}
+
+}  // namespace sarvel

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace sarvel {
+
+class FeatureRegistry;
+
+void registerSecurityFeature(FeatureRegistry &registry);
+
+}  // namespace sarvel
