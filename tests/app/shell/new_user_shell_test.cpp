@@ -149,6 +149,52 @@ TEST_F(NewUserShell, OneLanguageFromTheFirstScreenOnWithoutOverlaps) {
   }
 }
 
+// The account and security screens and their titles follow the same
+// language; at 1024 px nothing on them overlaps.
+TEST_F(NewUserShell, AccountAndSecurityScreensSpeakTheChosenLanguage) {
+  struct Screen {
+    const char *path;
+    enum { signedOut, signedIn, awaitingSecondFactor } who;
+    const char *root;
+    const char *title;
+    const char *titles[4];  // pl, en, fr, it
+  };
+  const Screen screens[] = {
+      {"/auth/sign-up", Screen::signedOut, "signUpCard", "signUpTitle",
+       {"Rejestracja parafii", "Parish registration", "Inscription de la paroisse", "Registrazione della parrocchia"}},
+      {"/auth/verify-2fa", Screen::awaitingSecondFactor, "verify2faCard", "verify2faTitle",
+       {"Weryfikacja dwuskładnikowa", "Two-factor verification", "Vérification à deux facteurs",
+        "Verifica a due fattori"}},
+      {"/security/settings", Screen::signedIn, "securitySettingsFrame", "securitySettingsTitle",
+       {"Bezpieczeństwo i logowanie", "Security and sign-in", "Sécurité et connexion", "Sicurezza e accesso"}},
+      {"/security/setup-2fa", Screen::signedIn, "setup2faFrame", "setup2faTitle",
+       {"Konfiguracja 2FA", "2FA setup", "Configuration 2FA", "Configurazione 2FA"}},
+  };
+  for (int l = 0; l < 4; ++l) {
+    const Language &lang = kLanguages[l];
+    for (const Screen &screen : screens) {
+      SCOPED_TRACE(std::string(lang.code) + " " + screen.path);
+      ShellOptions o;
+      o.storedLanguage = QString::fromLatin1(lang.code);
+      if (screen.who == Screen::signedOut) o.user = std::nullopt;
+      if (screen.who == Screen::awaitingSecondFactor) o.twoFactor = TwoFactorState::on;
+      ShellHarness h(o);
+      h.start(QSize(1024, 720));
+      h.router().go(QString::fromLatin1(screen.path));
+      h.settle();
+      ASSERT_EQ(h.router().location(), QString::fromLatin1(screen.path));
+      auto *title = h.find<QLabel>(QString::fromLatin1(screen.title));
+      ASSERT_NE(title, nullptr);
+      EXPECT_EQ(title->text(), QString::fromUtf8(screen.titles[l]));
+      auto *root = h.find<QWidget>(QString::fromLatin1(screen.root));
+      ASSERT_NE(root, nullptr);
+      EXPECT_EQ(overlappingTexts(root), QStringList());
+      h.render(QStringLiteral("new_user_%1_%2")
+                   .arg(QString::fromLatin1(screen.path).section(QLatin1Char('/'), -1), QLatin1String(lang.code)));
+    }
+  }
+}
+
 // Linux has no command key, and the parish switch does not exist yet.
 TEST_F(NewUserShell, NoControlsThatDoNothingHere) {
   ShellHarness h;

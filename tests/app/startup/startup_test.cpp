@@ -11,10 +11,12 @@
 #include "core/services/updates/auto_update_service.h"
 #include "core/startup/startup.h"
 #include "core/startup/startup_message_panel.h"
+#include "core/theme/theme_providers.h"
 #include "core/window/app_window.h"
 #include "platform/state/provider_container.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/secure_storage.h"
+#include "l10n/generated/app_localizations.h"
 #include "support/test_support.h"
 
 using namespace sarvel;
@@ -49,6 +51,7 @@ class StartupTest : public ::testing::Test {
       window.setContent(new QLabel("app"));
     };
     deps.windowPreferences = [this] { return windowPreferences; };
+    windowPreferences->setString(LocaleStore::kKey, QStringLiteral("pl"));
   }
   void TearDown() override {
     Startup::resetForTests();
@@ -56,6 +59,7 @@ class StartupTest : public ::testing::Test {
     AutoUpdateService::instance().resetForTests();
     UserScopeController::instance().updateUserId(std::nullopt);
     LoadedSettings::instance().clear();
+    AppLocalizations::install(nullptr);
   }
   StartupOutcome run() { return st::await(Startup::run(deps)); }
   StartupMessagePanel *panel() const {
@@ -118,6 +122,69 @@ TEST_F(StartupTest, BackendFailureShowsConfigurationErrorScreen) {
   EXPECT_TRUE(panel()->message().startsWith("Nie udało się połączyć z bazą danych.\nInvalid Supabase URL"));
   EXPECT_EQ(panel()->iconKind(), StartupIcon::Kind::cloudOff);
   EXPECT_EQ(appRuns, 0);
+}
+
+// An error screen comes before the application applies its appearance; the
+// stored language still holds there, and at 1024 px its texts stay apart.
+TEST_F(StartupTest, ErrorScreensSpeakTheStoredLanguage) {
+  struct Case {
+    const char *code;
+    const char *missing, *security, *backend, *backendMessage;
+  };
+  const Case cases[] = {
+      {"pl", "Brak konfiguracji", "Błąd zabezpieczeń", "Błąd konfiguracji Supabase", "Nie udało się połączyć"},
+      {"en", "Configuration missing", "Security error", "Supabase configuration error", "Could not connect"},
+      {"fr", "Configuration manquante", "Erreur de sécurité", "Erreur de configuration Supabase",
+       "Impossible de se connecter"},
+      {"it", "Configurazione mancante", "Errore di sicurezza", "Errore di configurazione Supabase",
+       "Impossibile connettersi"},
+  };
+  const auto failingEncryption = [](DataEncryptionServiceImpl &) -> QCoro::Task<> {
+    throw SecurityFailure("no entropy");
+    co_return;
+  };
+  const QString dir = qEnvironmentVariable("SARVEL_SCREENSHOT_DIR");
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.code);
+    windowPreferences->setString(LocaleStore::kKey, QString::fromLatin1(c.code));
+    struct Screen {
+      const char *settings;
+      bool encryptionFails;
+      const char *title;
+      const char *file;
+    };
+    const Screen screens[] = {
+        {"", false, c.missing, "missing"},
+        {"SUPABASE_URL=https://p.example\nSUPABASE_ANON_KEY=k\n", true, c.security, "security"},
+        {"SUPABASE_URL=not a url\nSUPABASE_ANON_KEY=k\n", false, c.backend, "backend"},
+    };
+    for (const Screen &screen : screens) {
+      AppLocalizations::install(nullptr);
+      StartupDependencies d = deps;
+      d.resources = settingsFile(screen.settings);
+      if (screen.encryptionFails) d.initializeEncryption = failingEncryption;
+      st::await(Startup::run(d));
+      ASSERT_NE(panel(), nullptr);
+      EXPECT_EQ(panel()->title(), QString::fromUtf8(screen.title));
+      if (QLatin1String(screen.file) == QLatin1String("backend")) {
+        EXPECT_TRUE(panel()->message().startsWith(QString::fromUtf8(c.backendMessage))) << panel()->message().toStdString();
+      }
+      AppWindow *window = Startup::current()->window();
+      window->resize(1024, 720);
+      QCoreApplication::processEvents();
+      const auto *title = panel()->findChild<QLabel *>(QStringLiteral("startupTitle"));
+      const auto *message = panel()->findChild<QLabel *>(QStringLiteral("startupMessage"));
+      const auto *icon = panel()->findChild<QWidget *>(QStringLiteral("startupIcon"));
+      ASSERT_TRUE(title && message && icon);
+      const auto at = [&](const QWidget *w) { return QRect(w->mapTo(panel(), QPoint(0, 0)), w->size()); };
+      EXPECT_FALSE(at(title).intersects(at(message)));
+      EXPECT_FALSE(at(icon).intersects(at(title)));
+      EXPECT_LE(title->fontMetrics().boundingRect(at(title), Qt::TextWordWrap, title->text()).height(), title->height());
+      if (!dir.isEmpty())
+        panel()->grab().save(dir + QStringLiteral("/startup_%1_%2.png").arg(QLatin1String(screen.file), QLatin1String(c.code)));
+      Startup::resetForTests();
+    }
+  }
 }
 
 TEST_F(StartupTest, RunsAppWithOverrideAndRestoredScope) {

@@ -20,6 +20,8 @@
 #include "core/startup/startup_message_panel.h"
 #include "core/window/app_window.h"
 #include "firebase_options.h"
+#include "l10n/generated/app_localizations.h"
+#include "core/theme/theme_providers.h"
 #include "platform/state/provider_container.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/secure_storage.h"
@@ -27,6 +29,25 @@
 
 namespace sarvel {
 namespace {
+
+// Start-up screens speak the interface language; Polish is their own text.
+QString tr4(const char *pl, const char *en, const char *fr, const char *it) {
+  return pickText(QString::fromUtf8(pl), QString::fromUtf8(en), QString::fromUtf8(fr), QString::fromUtf8(it));
+}
+
+// Before the application applies its appearance, the stored choice or the
+// system language decides, so an early error screen is not always Polish.
+void installEarlyLanguage(const platform::storage::Preferences *prefs) {
+  if (AppLocalizations::of()) return;
+  std::optional<QString> chosen;
+  try {
+    if (prefs) chosen = prefs->getString(LocaleStore::kKey);
+  } catch (...) {
+    // An unreadable store leaves the system's language.
+  }
+  if (chosen && chosen->isEmpty()) chosen.reset();
+  AppLocalizations::install(lookupAppLocalizations(resolveInterfaceLanguage(chosen, QLocale::system().uiLanguages())));
+}
 
 std::unique_ptr<Startup> &currentStartup() {
   static std::unique_ptr<Startup> value;
@@ -126,6 +147,8 @@ QCoro::Task<StartupOutcome> Startup::run(StartupDependencies deps) {
     if (!self->window_) self->window_ = std::make_unique<AppWindow>();
   }
 
+  installEarlyLanguage(self->windowPreferences_.get());
+
   // 7. Second settings load.
   settings.loadByCandidateRule(deps.resources);
 
@@ -140,8 +163,8 @@ QCoro::Task<StartupOutcome> Startup::run(StartupDependencies deps) {
     const QString text = QString::fromUtf8(e.what());
     logError(QStringLiteral("Encryption Service initialization failed"), {}, text);
     self->outcome_ = StartupOutcome::securityError;
-    self->showMessage(static_cast<int>(StartupIcon::Kind::security), kRed.name(), QStringLiteral("Błąd zabezpieczeń"),
-                      QStringLiteral("Nie udało się zainicjować modułu szyfrowania.\n") + text);
+    self->showMessage(static_cast<int>(StartupIcon::Kind::security), kRed.name(), tr4("Błąd zabezpieczeń", "Security error", "Erreur de sécurité", "Errore di sicurezza"),
+                      tr4("Nie udało się zainicjować modułu szyfrowania.\n", "Could not start the encryption module.\n", "Impossible d'initialiser le module de chiffrement.\n", "Impossibile avviare il modulo di cifratura.\n") + text);
     co_return self->outcome_;
   }
 
@@ -151,9 +174,9 @@ QCoro::Task<StartupOutcome> Startup::run(StartupDependencies deps) {
   if (url.isEmpty() || anonKey.isEmpty()) {
     logError(QStringLiteral("Supabase credentials not configured!"));
     self->outcome_ = StartupOutcome::missingConfiguration;
-    self->showMessage(static_cast<int>(StartupIcon::Kind::warning), kOrange.name(), QStringLiteral("Brak konfiguracji"),
-                      QStringLiteral("Nie znaleziono zmiennych środowiskowych SUPABASE_URL lub SUPABASE_ANON_KEY.\n"
-                                     "Utwórz plik .env lub skonfiguruj zmienne systemowe."));
+    self->showMessage(static_cast<int>(StartupIcon::Kind::warning), kOrange.name(), tr4("Brak konfiguracji", "Configuration missing", "Configuration manquante", "Configurazione mancante"),
+                      tr4("Nie znaleziono zmiennych środowiskowych SUPABASE_URL lub SUPABASE_ANON_KEY.\n"
+                                     "Utwórz plik .env lub skonfiguruj zmienne systemowe.", "The environment variables SUPABASE_URL or SUPABASE_ANON_KEY were not found.\nCreate a .env file or set the system variables.", "Les variables d'environnement SUPABASE_URL ou SUPABASE_ANON_KEY sont introuvables.\nCréez un fichier .env ou définissez les variables système.", "Variabili d'ambiente SUPABASE_URL o SUPABASE_ANON_KEY non trovate.\nCrea un file .env o imposta le variabili di sistema."));
     co_return self->outcome_;
   }
 
@@ -167,8 +190,8 @@ QCoro::Task<StartupOutcome> Startup::run(StartupDependencies deps) {
     logError(QStringLiteral("Supabase initialization failed"), {}, text);
     self->outcome_ = StartupOutcome::backendError;
     self->showMessage(static_cast<int>(StartupIcon::Kind::cloudOff), kRed.name(),
-                      QStringLiteral("Błąd konfiguracji Supabase"),
-                      QStringLiteral("Nie udało się połączyć z bazą danych.\n") + text);
+                      tr4("Błąd konfiguracji Supabase", "Supabase configuration error", "Erreur de configuration Supabase", "Errore di configurazione Supabase"),
+                      tr4("Nie udało się połączyć z bazą danych.\n", "Could not connect to the database.\n", "Impossible de se connecter à la base de données.\n", "Impossibile connettersi al database.\n") + text);
     co_return self->outcome_;
   }
 

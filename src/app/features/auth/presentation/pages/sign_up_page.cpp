@@ -24,11 +24,17 @@
 #include "features/auth/presentation/widgets/external_url_opener.h"
 #include "features/auth/presentation/widgets/fading_note.h"
 #include "platform/system/log.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 namespace m = auth_metrics;
 
 namespace {
+
+// The page speaks the interface language; Polish is its own text.
+QString tr4(const char *pl, const char *en, const char *fr, const char *it) {
+  return pickText(QString::fromUtf8(pl), QString::fromUtf8(en), QString::fromUtf8(fr), QString::fromUtf8(it));
+}
 
 // The full-window gradient behind the card.
 class GradientBackdrop : public QWidget {
@@ -88,11 +94,11 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
   // 1. Heading.
   auto *icon = makeIconLabel(AppIcon::accountBalance, m::kIconLarge + 12, t.scheme.primary, card);
   col->addWidget(icon, 0, Qt::AlignHCenter);
-  auto *title = makeText(QStringLiteral("Rejestracja parafii"), t.headlineSmall, t.scheme.onSurface, card,
+  auto *title = makeText(tr4("Rejestracja parafii", "Parish registration", "Inscription de la paroisse", "Registrazione della parrocchia"), t.headlineSmall, t.scheme.onSurface, card,
                          QStringLiteral("signUpTitle"), 700);
   title->setAlignment(Qt::AlignHCenter);
   col->addWidget(title);
-  auto *subtitle = makeText(QStringLiteral("Zarejestruj parafię i utwórz konto kancelarii Sarvel"), t.bodyMedium,
+  auto *subtitle = makeText(tr4("Zarejestruj parafię i utwórz konto kancelarii Sarvel", "Register the parish and create the Sarvel office account", "Inscrivez la paroisse et créez le compte Sarvel du secrétariat", "Registra la parrocchia e crea l'account Sarvel della segreteria"), t.bodyMedium,
                             t.scheme.onSurfaceVariant, card, QStringLiteral("signUpSubtitle"));
   subtitle->setAlignment(Qt::AlignHCenter);
   col->addWidget(subtitle);
@@ -106,16 +112,16 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
   panelCol->setContentsMargins(14, 12, 14, 12);
   auto *head = new QHBoxLayout;
   head->addWidget(makeIconLabel(WidgetIcon::sparkle, m::kIconMedium, t.scheme.primary, panel));
-  head->addWidget(makeText(QStringLiteral("Inteligentny Zazidedu Vazadoveze (10 240+ parafii)"), t.titleSmall,
+  head->addWidget(makeText(tr4("Inteligentny Zazidedu Vazadoveze (10 240+ parafii)", "Inteligentny Zazidedu Vazadoveze (10,240+ parishes)", "Inteligentny Zazidedu Vazadoveze (10 240+ paroisses)", "Inteligentny Zazidedu Vazadoveze (oltre 10.240 parrocchie)"), t.titleSmall,
                            t.scheme.primary, panel, QStringLiteral("signUpDirectoryHeading"), 700),
                   1);
   panelCol->addLayout(head);
-  panelCol->addWidget(makeText(QStringLiteral("Wpisz nazwę, miasto lub adres, aby automatycznie uzupełnić wszystkie dane "
-                                              "kancelaryjne:"),
+  panelCol->addWidget(makeText(tr4("Wpisz nazwę, miasto lub adres, aby automatycznie uzupełnić wszystkie dane "
+                                              "kancelaryjne:", "Type a name, town or address to fill in all the office details automatically:", "Saisissez un nom, une ville ou une adresse pour compléter automatiquement les données :", "Digita un nome, una città o un indirizzo per compilare automaticamente tutti i dati:"),
                                t.bodySmall, t.scheme.onSurfaceVariant, panel, QStringLiteral("signUpDirectoryText")));
   search_ = new QLineEdit(panel);
   search_->setObjectName(QStringLiteral("signUpDirectorySearch"));
-  search_->setPlaceholderText(QStringLiteral("np. Warszawa Zbawiciela, Kraków Mariacki, Bytom św. Anny..."));
+  search_->setPlaceholderText(tr4("np. Warszawa Zbawiciela, Kraków Mariacki, Bytom św. Anny...", "e.g. Warszawa Zbawiciela, Kraków Mariacki, Bytom św. Anny...", "ex. Warszawa Zbawiciela, Kraków Mariacki, Bytom św. Anny...", "es. Warszawa Zbawiciela, Kraków Mariacki, Bytom św. Anny..."));
   search_->addAction(UiIcon(WidgetIcon::search).icon(24, t.scheme.onSurfaceVariant), QLineEdit::LeadingPosition);
   panelCol->addWidget(search_);
   optionsList_ = new QListWidget(panel);
@@ -124,7 +130,7 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
   optionsList_->setMaximumHeight(m::kDirectoryPanelMaxHeight);
   optionsList_->hide();
   panelCol->addWidget(optionsList_);
-  filledNote_ = makeNote(WidgetIcon::checkCircleOutline, QStringLiteral("Dane kancelaryjne uzupełnione przez Inteligentnego Asystenta."),
+  filledNote_ = makeNote(WidgetIcon::checkCircleOutline, tr4("Dane kancelaryjne uzupełnione przez Inteligentnego Asystenta.", "Office details filled in by the Smart Assistant.", "Données du secrétariat complétées par l'Assistant intelligent.", "Dati della segreteria compilati dall'Assistente intelligente."),
                          m::kSuccess, withOpacity(m::kSuccess, 0.08), panel, QStringLiteral("signUpDirectoryFilled"));
   filledNote_->hide();
   panelCol->addWidget(filledNote_);
@@ -140,27 +146,27 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
     for (const auto &[w, stretch] : items) r->addWidget(w, stretch);
     col->addLayout(r);
   };
-  fullName_ = addField(QStringLiteral("signUpParishName"), QStringLiteral("Pełna oficjalna nazwa parafii"),
-                       QStringLiteral("np. Rzymskokatolicka Parafia pw. Świętego Krzyża"), AuthKeyboard::text,
-                       required(QStringLiteral("Nazwa parafii")));
-  shortName_ = addField(QStringLiteral("signUpShortName"), QStringLiteral("Skrócona nazwa"),
-                        QStringLiteral("np. Parafia św. Krzyża"), AuthKeyboard::text, required(QStringLiteral("Nazwa skrócona")));
-  city_ = addField(QStringLiteral("signUpCity"), QStringLiteral("Miejscowość"), QStringLiteral("np. Warszawa"),
-                   AuthKeyboard::text, required(QStringLiteral("Miejscowość")));
-  postalCode_ = addField(QStringLiteral("signUpPostalCode"), QStringLiteral("Kod pocztowy"), QStringLiteral("00-000"),
+  fullName_ = addField(QStringLiteral("signUpParishName"), tr4("Pełna oficjalna nazwa parafii", "Full official parish name", "Nom officiel complet de la paroisse", "Nome ufficiale completo della parrocchia"),
+                       tr4("np. Rzymskokatolicka Parafia pw. Świętego Krzyża", "e.g. Roman Catholic Parish of the Holy Cross", "ex. Paroisse catholique de la Sainte-Croix", "es. Parrocchia cattolica della Santa Croce"), AuthKeyboard::text,
+                       required(tr4("Nazwa parafii", "Parish name", "Nom de la paroisse", "Nome della parrocchia")));
+  shortName_ = addField(QStringLiteral("signUpShortName"), tr4("Skrócona nazwa", "Short name", "Nom court", "Nome breve"),
+                        tr4("np. Parafia św. Krzyża", "e.g. Holy Cross Parish", "ex. Paroisse Sainte-Croix", "es. Parrocchia Santa Croce"), AuthKeyboard::text, required(tr4("Nazwa skrócona", "Short name", "Nom court", "Nome breve")));
+  city_ = addField(QStringLiteral("signUpCity"), tr4("Miejscowość", "Town", "Localité", "Località"), tr4("np. Warszawa", "e.g. Warsaw", "ex. Varsovie", "es. Varsavia"),
+                   AuthKeyboard::text, required(tr4("Miejscowość", "Town", "Localité", "Località")));
+  postalCode_ = addField(QStringLiteral("signUpPostalCode"), tr4("Kod pocztowy", "Postal code", "Code postal", "CAP"), QStringLiteral("00-000"),
                          AuthKeyboard::text, [](const QString &text) { return Validators::validatePostalCode(text); });
-  street_ = addField(QStringLiteral("signUpStreet"), QStringLiteral("Ulica i numer"),
-                     QStringLiteral("np. ul. Krakowskie Przedmieście 3"), AuthKeyboard::text,
-                     required(QStringLiteral("Ulica i numer")));
-  diocese_ = addField(QStringLiteral("signUpDiocese"), QStringLiteral("Diecezja / Archidiecezja"),
-                      QStringLiteral("np. Archidiecezja Warszawska"), AuthKeyboard::text, required(QStringLiteral("Diecezja")));
-  deanery_ = addField(QStringLiteral("signUpDeanery"), QStringLiteral("Dekanat"), QStringLiteral("np. Dekanat Śródmiejski"),
+  street_ = addField(QStringLiteral("signUpStreet"), tr4("Ulica i numer", "Street and number", "Rue et numéro", "Via e numero"),
+                     tr4("np. ul. Krakowskie Przedmieście 3", "e.g. ul. Krakowskie Przedmieście 3", "ex. ul. Krakowskie Przedmieście 3", "es. ul. Krakowskie Przedmieście 3"), AuthKeyboard::text,
+                     required(tr4("Ulica i numer", "Street and number", "Rue et numéro", "Via e numero")));
+  diocese_ = addField(QStringLiteral("signUpDiocese"), tr4("Diecezja / Archidiecezja", "Diocese / Archdiocese", "Diocèse / Archidiocèse", "Diocesi / Arcidiocesi"),
+                      tr4("np. Archidiecezja Warszawska", "e.g. Archdiocese of Warsaw", "ex. Archidiocèse de Varsovie", "es. Arcidiocesi di Varsavia"), AuthKeyboard::text, required(tr4("Diecezja", "Diocese", "Diocèse", "Diocesi")));
+  deanery_ = addField(QStringLiteral("signUpDeanery"), tr4("Dekanat", "Deanery", "Doyenné", "Decanato"), tr4("np. Dekanat Śródmiejski", "e.g. Śródmieście Deanery", "ex. Doyenné de Śródmieście", "es. Decanato di Śródmieście"),
                       AuthKeyboard::text, {});
-  nip_ = addField(QStringLiteral("signUpNip"), QStringLiteral("NIP parafii (opcjonalnie)"), QStringLiteral("10 cyfr"),
+  nip_ = addField(QStringLiteral("signUpNip"), tr4("NIP parafii (opcjonalnie)", "Parish tax number NIP (optional)", "NIP de la paroisse (facultatif)", "NIP della parrocchia (facoltativo)"), tr4("10 cyfr", "10 digits", "10 chiffres", "10 cifre"),
                   AuthKeyboard::number, {});
-  regon_ = addField(QStringLiteral("signUpRegon"), QStringLiteral("REGON parafii (opcjonalnie)"),
-                    QStringLiteral("9 lub 14 cyfr"), AuthKeyboard::number, {});
-  bank_ = addField(QStringLiteral("signUpBankAccount"), QStringLiteral("Numer konta bankowego parafii (NRB 26 cyfr)"),
+  regon_ = addField(QStringLiteral("signUpRegon"), tr4("REGON parafii (opcjonalnie)", "Parish REGON (optional)", "REGON de la paroisse (facultatif)", "REGON della parrocchia (facoltativo)"),
+                    tr4("9 lub 14 cyfr", "9 or 14 digits", "9 ou 14 chiffres", "9 o 14 cifre"), AuthKeyboard::number, {});
+  bank_ = addField(QStringLiteral("signUpBankAccount"), tr4("Numer konta bankowego parafii (NRB 26 cyfr)", "Parish bank account number (NRB, 26 digits)", "Numéro de compte bancaire (NRB, 26 chiffres)", "Conto bancario della parrocchia (NRB, 26 cifre)"),
                    QStringLiteral("np. 12 1020 1026 0000 1234 5678 9012"), AuthKeyboard::number,
                    [](const QString &text) { return Validators::validateNrb(text); });
   col->addWidget(fullName_);
@@ -174,8 +180,8 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
   // 4. Account fields.
   col->addSpacing(8);
   col->addWidget(makeDivider(card));
-  email_ = addField(QStringLiteral("signUpEmail"), QStringLiteral("Oficjalny email kancelarii"),
-                    QStringLiteral("np. kancelaria@parafia.pl lub parafia.krzyz@diecezja.pl"), AuthKeyboard::email,
+  email_ = addField(QStringLiteral("signUpEmail"), tr4("Oficjalny email kancelarii", "Official parish office e-mail", "E-mail officiel du secrétariat", "E-mail ufficiale della segreteria"),
+                    tr4("np. kancelaria@parafia.pl lub parafia.krzyz@diecezja.pl", "e.g. kancelaria@parafia.pl or parafia.krzyz@diecezja.pl", "ex. kancelaria@parafia.pl ou parafia.krzyz@diecezja.pl", "es. kancelaria@parafia.pl o parafia.krzyz@diecezja.pl"), AuthKeyboard::email,
                     [this](const QString &text) -> std::optional<QString> {
                       const auto r = InputValidator::validateEmail(text);
                       if (r.isFailure()) {
@@ -185,19 +191,19 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
                       normalizedEmail_ = r.value();
                       return std::nullopt;
                     });
-  repeatEmail_ = addField(QStringLiteral("signUpRepeatEmail"), QStringLiteral("Powtórz email"),
-                          QStringLiteral("Wpisz ponownie adres email"), AuthKeyboard::email,
+  repeatEmail_ = addField(QStringLiteral("signUpRepeatEmail"), tr4("Powtórz email", "Repeat e-mail", "Répéter l'e-mail", "Ripeti l'e-mail"),
+                          tr4("Wpisz ponownie adres email", "Type the e-mail address again", "Saisissez à nouveau l'adresse e-mail", "Digita di nuovo l'indirizzo e-mail"), AuthKeyboard::email,
                           [this](const QString &text) -> std::optional<QString> {
-                            if (text.isEmpty()) return QStringLiteral("Proszę powtórzyć adres email");
+                            if (text.isEmpty()) return tr4("Proszę powtórzyć adres email", "Please repeat the e-mail address", "Veuillez répéter l'adresse e-mail", "Ripeti l'indirizzo e-mail");
                             const auto r = InputValidator::validateEmail(text);
                             if (r.isFailure()) return r.failure().message();
                             if (normalizedEmail_ && r.value() != *normalizedEmail_)
-                              return QStringLiteral("Adresy email nie są identyczne");
+                              return tr4("Adresy email nie są identyczne", "The e-mail addresses do not match", "Les adresses e-mail ne correspondent pas", "Gli indirizzi e-mail non coincidono");
                             return std::nullopt;
                           });
   emailNote_ = new FadingNote(QStringLiteral("signUpEmailMismatch"), WidgetIcon::errorOutline,
-                              QStringLiteral("Adresy email muszą być identyczne."), t.scheme.error, card);
-  phone_ = addField(QStringLiteral("signUpPhone"), QStringLiteral("Numer telefonu (do weryfikacji)"),
+                              tr4("Adresy email muszą być identyczne.", "The e-mail addresses must match.", "Les adresses e-mail doivent être identiques.", "Gli indirizzi e-mail devono coincidere."), t.scheme.error, card);
+  phone_ = addField(QStringLiteral("signUpPhone"), tr4("Numer telefonu (do weryfikacji)", "Phone number (for verification)", "Téléphone (pour la vérification)", "Telefono (per la verifica)"),
                     QStringLiteral("np. +48 600 123 456"), AuthKeyboard::phone,
                     [this](const QString &text) -> std::optional<QString> {
                       const auto r = InputValidator::validatePhoneNumber(text);
@@ -205,35 +211,35 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
                       normalizedPhone_ = r.value().isEmpty() ? std::nullopt : std::optional<QString>(r.value());
                       return std::nullopt;
                     });
-  password_ = addField(QStringLiteral("signUpPassword"), QStringLiteral("Hasło"), QStringLiteral("Hasło dostępu do konta"),
+  password_ = addField(QStringLiteral("signUpPassword"), tr4("Hasło", "Password", "Mot de passe", "Password"), tr4("Hasło dostępu do konta", "Password for the account", "Mot de passe du compte", "Password dell'account"),
                        AuthKeyboard::text,
                        [](const QString &text) -> std::optional<QString> {
                          static const QRegularExpression upper(QStringLiteral("[A-Z]")), lower(QStringLiteral("[a-z]")),
                              digit(QStringLiteral("[0-9]"));
-                         if (text.isEmpty()) return QStringLiteral("Proszę wprowadzić hasło");
-                         if (text.size() < 8) return QStringLiteral("Hasło musi mieć co najmniej 8 znaków");
+                         if (text.isEmpty()) return tr4("Proszę wprowadzić hasło", "Please enter your password", "Veuillez saisir votre mot de passe", "Inserisci la password");
+                         if (text.size() < 8) return tr4("Hasło musi mieć co najmniej 8 znaków", "The password must have at least 8 characters", "Le mot de passe doit comporter au moins 8 caractères", "La password deve avere almeno 8 caratteri");
                          if (!upper.match(text).hasMatch())
-                           return QStringLiteral("Hasło musi zawierać co najmniej jedną wielką literę");
+                           return tr4("Hasło musi zawierać co najmniej jedną wielką literę", "The password must contain at least one capital letter", "Le mot de passe doit contenir au moins une majuscule", "La password deve contenere almeno una lettera maiuscola");
                          if (!lower.match(text).hasMatch())
-                           return QStringLiteral("Hasło musi zawierać co najmniej jedną małą literę");
-                         if (!digit.match(text).hasMatch()) return QStringLiteral("Hasło musi zawierać co najmniej jedną cyfrę");
+                           return tr4("Hasło musi zawierać co najmniej jedną małą literę", "The password must contain at least one lower-case letter", "Le mot de passe doit contenir au moins une minuscule", "La password deve contenere almeno una lettera minuscola");
+                         if (!digit.match(text).hasMatch()) return tr4("Hasło musi zawierać co najmniej jedną cyfrę", "The password must contain at least one digit", "Le mot de passe doit contenir au moins un chiffre", "La password deve contenere almeno una cifra");
                          const QString lowered = text.toLower();
                          for (const char *common : {"password", "password123", "12345678", "qwerty", "abc123"})
                            if (lowered.contains(QLatin1String(common)))
-                             return QStringLiteral("To hasło jest zbyt popularne. Użyj bezpieczniejszego hasła.");
+                             return tr4("To hasło jest zbyt popularne. Użyj bezpieczniejszego hasła.", "This password is too common. Use a safer password.", "Ce mot de passe est trop courant. Choisissez-en un plus sûr.", "Questa password è troppo comune. Usane una più sicura.");
                          return std::nullopt;
                        },
                        true);
-  confirmation_ = addField(QStringLiteral("signUpConfirmPassword"), QStringLiteral("Potwierdź hasło"),
-                           QStringLiteral("Powtórz hasło"), AuthKeyboard::text,
+  confirmation_ = addField(QStringLiteral("signUpConfirmPassword"), tr4("Potwierdź hasło", "Confirm password", "Confirmer le mot de passe", "Conferma la password"),
+                           tr4("Powtórz hasło", "Repeat the password", "Répétez le mot de passe", "Ripeti la password"), AuthKeyboard::text,
                            [this](const QString &text) -> std::optional<QString> {
-                             if (text.isEmpty()) return QStringLiteral("Proszę potwierdzić hasło");
-                             if (text != password_->text()) return QStringLiteral("Hasła nie pasują do siebie");
+                             if (text.isEmpty()) return tr4("Proszę potwierdzić hasło", "Please confirm the password", "Veuillez confirmer le mot de passe", "Conferma la password");
+                             if (text != password_->text()) return tr4("Hasła nie pasują do siebie", "The passwords do not match", "Les mots de passe ne correspondent pas", "Le password non coincidono");
                              return std::nullopt;
                            },
                            true);
   passwordNote_ = new FadingNote(QStringLiteral("signUpPasswordMismatch"), WidgetIcon::errorOutline,
-                                 QStringLiteral("Hasła muszą być identyczne."), t.scheme.error, card);
+                                 tr4("Hasła muszą być identyczne.", "The passwords must match.", "Les mots de passe doivent être identiques.", "Le password devono coincidere."), t.scheme.error, card);
 
   auto *requirements = new QFrame(card);
   requirements->setObjectName(QStringLiteral("signUpPasswordRules"));
@@ -244,7 +250,7 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
   reqCol->setSpacing(4);
   auto *reqHead = new QHBoxLayout;
   reqHead->addWidget(makeIconLabel(WidgetIcon::lock, m::kIconSmall, t.scheme.primary, requirements));
-  reqHead->addWidget(makeText(QStringLiteral("Wymogi bezpieczeństwa hasła:"), t.labelLarge, t.scheme.primary,
+  reqHead->addWidget(makeText(tr4("Wymogi bezpieczeństwa hasła:", "Password requirements:", "Exigences du mot de passe :", "Requisiti della password:"), t.labelLarge, t.scheme.primary,
                               requirements, QStringLiteral("signUpPasswordRulesHeading"), 700),
                      1);
   reqCol->addLayout(reqHead);
@@ -300,8 +306,8 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
   consent->addWidget(terms_, 0, Qt::AlignTop);
   const QString link = cssColor(t.scheme.primary);
   auto *consentText = new QLabel(
-      QStringLiteral("Akceptuję <a href=\"/regulamin\" style=\"color:%1\">Regulamin Sarvel</a> oraz politykę ochrony "
-                     "danych (<a href=\"/polityka-prywatnosci\" style=\"color:%1\">RODO i KIOD</a>)")
+      tr4("Akceptuję <a href=\"/regulamin\" style=\"color:%1\">Regulamin Sarvel</a> oraz politykę ochrony "
+                     "danych (<a href=\"/polityka-prywatnosci\" style=\"color:%1\">RODO i KIOD</a>)", "I accept the <a href=\"/regulamin\" style=\"color:%1\">Sarvel Terms</a> and the data protection policy (<a href=\"/polityka-prywatnosci\" style=\"color:%1\">GDPR and KIOD</a>)", "J'accepte les <a href=\"/regulamin\" style=\"color:%1\">Conditions de Sarvel</a> et la politique de protection des données (<a href=\"/polityka-prywatnosci\" style=\"color:%1\">RGPD et KIOD</a>)", "Accetto i <a href=\"/regulamin\" style=\"color:%1\">Termini di Sarvel</a> e l'informativa sulla protezione dei dati (<a href=\"/polityka-prywatnosci\" style=\"color:%1\">GDPR e KIOD</a>)")
           .arg(link),
       card);
   consentText->setObjectName(QStringLiteral("signUpConsentText"));
@@ -313,23 +319,23 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
   consent->addWidget(consentText, 1);
   col->addLayout(consent);
 
-  submit_ = new AuthButton(QStringLiteral("signUpButton"), QStringLiteral("Zarejestruj się"), card);
+  submit_ = new AuthButton(QStringLiteral("signUpButton"), tr4("Zarejestruj się", "Sign up", "S'inscrire", "Registrati"), card);
   connect(submit_, &QPushButton::clicked, this, [this] { ErrorHandlers::runDetached(signUp()); });
   col->addWidget(submit_);
   auto *orRow = new QHBoxLayout;
   orRow->addWidget(makeDivider(card), 1);
-  auto *orText = makeText(QStringLiteral("LUB"), t.labelSmall, t.scheme.onSurfaceVariant, card, QStringLiteral("signUpOr"), 600);
+  auto *orText = makeText(tr4("LUB", "OR", "OU", "O"), t.labelSmall, t.scheme.onSurfaceVariant, card, QStringLiteral("signUpOr"), 600);
   orText->setWordWrap(false);
   orRow->addWidget(orText);
   orRow->addWidget(makeDivider(card), 1);
   col->addLayout(orRow);
-  google_ = makeButton(QStringLiteral("G  Zaloguj przez Google"), ButtonLook::outlined, card, QStringLiteral("signUpGoogle"));
+  google_ = makeButton(tr4("G  Zaloguj przez Google", "G  Sign in with Google", "G  Se connecter avec Google", "G  Accedi con Google"), ButtonLook::outlined, card, QStringLiteral("signUpGoogle"));
   google_->setMinimumHeight(m::kMinButtonHeight);
   platform::state::ProviderContainer *c = &container_;
   connect(google_, &QPushButton::clicked, this,
           [c] { ErrorHandlers::runDetached(c->notifier(authNotifierProvider).signInWithGoogle()); });
   col->addWidget(google_);
-  auto *login = makeButton(QStringLiteral("Masz już konto? Zaloguj się"), ButtonLook::text, card,
+  auto *login = makeButton(tr4("Masz już konto? Zaloguj się", "Have an account? Sign in", "Déjà un compte ? Connectez-vous", "Hai un account? Accedi"), ButtonLook::text, card,
                            QStringLiteral("signUpLoginLink"));
   connect(login, &QPushButton::clicked, this, [c] { c->read(routerProvider)->goNamed(QStringLiteral("login")); });
   col->addWidget(login, 0, Qt::AlignHCenter);
@@ -376,7 +382,7 @@ void SignUpPage::refresh() {
 
 void SignUpPage::onAuthChanged(const AuthState &state) {
   if (!state.hasError() || state.isLoading()) return;
-  SarvelToast::show(this, QStringLiteral("Błąd rejestracji\n") + authErrorText(state), SarvelToastType::error,
+  SarvelToast::show(this, tr4("Błąd rejestracji\n", "Sign-up error\n", "Erreur d'inscription\n", "Errore di registrazione\n") + authErrorText(state), SarvelToastType::error,
                     std::nullopt, {}, m::kErrorSnackMs);
 }
 
@@ -387,11 +393,15 @@ void SignUpPage::updatePasswordRules() {
   const QString text = password_->text();
   const bool met[] = {text.size() >= 8, upper.match(text).hasMatch() && lower.match(text).hasMatch(),
                       digit.match(text).hasMatch()};
-  const char *lines[] = {"Minimum 8 znaków", "Wielka i mała litera (A-Z, a-z)", "Przynajmniej 1 cyfra (0-9)"};
+  const QString lines[] = {
+      tr4("Minimum 8 znaków", "At least 8 characters", "Au moins 8 caractères", "Almeno 8 caratteri"),
+      tr4("Wielka i mała litera (A-Z, a-z)", "Capital and lower-case letter (A-Z, a-z)", "Majuscule et minuscule (A-Z, a-z)",
+          "Lettera maiuscola e minuscola (A-Z, a-z)"),
+      tr4("Przynajmniej 1 cyfra (0-9)", "At least 1 digit (0-9)", "Au moins 1 chiffre (0-9)", "Almeno 1 cifra (0-9)")};
   const AppTheme &t = currentTheme();
   for (int i = 0; i < 3 && i < ruleTexts_.size(); ++i) {
     const QColor color = met[i] ? m::kSuccess : t.scheme.onSurfaceVariant;
-    ruleTexts_[i]->setText((met[i] ? QStringLiteral("✓ ") : QStringLiteral("• ")) + QString::fromUtf8(lines[i]));
+    ruleTexts_[i]->setText((met[i] ? QStringLiteral("✓ ") : QStringLiteral("• ")) + lines[i]);
     ruleTexts_[i]->setProperty("met", met[i]);
     ruleTexts_[i]->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(cssColor(color)));
     ruleIcons_[i]->setPixmap(UiIcon(met[i] ? WidgetIcon::checkCircle : WidgetIcon::checkCircleOutline)
@@ -443,7 +453,7 @@ void SignUpPage::onSearchChanged(const QString &text) {
     const QString contact = contactLine(e);
     if (!contact.isEmpty()) texts->addWidget(makeText(contact, t.bodySmall, t.scheme.onSurfaceVariant, w));
     h->addLayout(texts, 1);
-    auto *badge = new QLabel(e.isSarvelActive ? QStringLiteral("W Sarvel") : QStringLiteral("Dostępna"), w);
+    auto *badge = new QLabel(e.isSarvelActive ? tr4("W Sarvel", "In Sarvel", "Dans Sarvel", "In Sarvel") : tr4("Dostępna", "Available", "Disponible", "Disponibile"), w);
     badge->setObjectName(QStringLiteral("signUpOptionBadge"));
     const QColor ink = e.isSarvelActive ? m::kSuccess : t.scheme.onSurfaceVariant;
     badge->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 8px; padding: 2px 8px; font-weight: 600;")
@@ -502,15 +512,15 @@ QCoro::Task<> SignUpPage::signUp() {
     SarvelToast::show(this, text, SarvelToastType::error, std::nullopt, {}, m::kShortSnackMs);
   };
   if (!termsAccepted_) {
-    refuse(QStringLiteral("Musisz zaakceptować regulamin oraz zgodę RODO."));
+    refuse(tr4("Musisz zaakceptować regulamin oraz zgodę RODO.", "You must accept the terms and the GDPR consent.", "Vous devez accepter les conditions et le consentement RGPD.", "Devi accettare i termini e il consenso GDPR."));
     co_return;
   }
   if (!emailsMatch_) {
-    refuse(QStringLiteral("Adresy email muszą być identyczne."));
+    refuse(tr4("Adresy email muszą być identyczne.", "The e-mail addresses must match.", "Les adresses e-mail doivent être identiques.", "Gli indirizzi e-mail devono coincidere."));
     co_return;
   }
   if (!passwordsMatch_) {
-    refuse(QStringLiteral("Hasła muszą być identyczne."));
+    refuse(tr4("Hasła muszą być identyczne.", "The passwords must match.", "Les mots de passe doivent être identiques.", "Le password devono coincidere."));
     co_return;
   }
   const QString phoneText = normalizedPhone_.value_or(phone_->text().trimmed());
@@ -531,7 +541,7 @@ QCoro::Task<> SignUpPage::signUp() {
   auto request = c->notifier(authNotifierProvider).signUp(email, password, phone, metadata);
   co_await request;
   if (!self || c->read(authNotifierProvider).hasError()) co_return;
-  SarvelToast::show(self, QStringLiteral("✅ Rejestracja parafii pomyślna!\nSprawdź skrzynkę email i potwierdź adres kancelarii."),
+  SarvelToast::show(self, tr4("✅ Rejestracja parafii pomyślna!\nSprawdź skrzynkę email i potwierdź adres kancelarii.", "✅ The parish has been registered!\nCheck your inbox and confirm the office address.", "✅ Paroisse inscrite !\nConsultez votre boîte e-mail et confirmez l'adresse du secrétariat.", "✅ Parrocchia registrata!\nControlla la posta e conferma l'indirizzo della segreteria."),
                     SarvelToastType::success, std::nullopt, {}, m::kSuccessSnackMs);
   auto wait = platform::system::delay(2000);
   co_await wait;

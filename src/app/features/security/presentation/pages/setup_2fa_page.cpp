@@ -20,11 +20,17 @@
 #include "features/security/data/two_factor_auth_service.h"
 #include "features/security/presentation/widgets/qr_code_view.h"
 #include "features/security/presentation/widgets/security_page_frame.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 namespace m = auth_metrics;
 
 namespace {
+
+// The page speaks the interface language; Polish is its own text.
+QString tr4(const char *pl, const char *en, const char *fr, const char *it) {
+  return pickText(QString::fromUtf8(pl), QString::fromUtf8(en), QString::fromUtf8(fr), QString::fromUtf8(it));
+}
 
 QFrame *stepCard(QWidget *parent, int number, const QString &title, const QString &name) {
   const AppTheme &t = currentTheme();
@@ -60,19 +66,19 @@ Setup2FAPage::Setup2FAPage(platform::state::ProviderContainer &container, QWidge
   uri_ = TwoFactorAuthService::generateQRCodeUrl(secret_, account);
   codes_ = TwoFactorAuthService::generateBackupCodes();
 
-  auto *frame = new SecurityPageFrame(container, QStringLiteral("Konfiguracja 2FA"), QStringLiteral("setup2fa"), this);
+  auto *frame = new SecurityPageFrame(container, tr4("Konfiguracja 2FA", "2FA setup", "Configuration 2FA", "Configurazione 2FA"), QStringLiteral("setup2fa"), this);
   auto *outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   outer->addWidget(frame);
   QVBoxLayout *body = frame->body();
 
-  body->addWidget(makeText(QStringLiteral("Dwuskładnikowa autoryzacja"), t.headlineSmall, t.scheme.onSurface, this,
+  body->addWidget(makeText(tr4("Dwuskładnikowa autoryzacja", "Two-factor authentication", "Double authentification", "Autenticazione a due fattori"), t.headlineSmall, t.scheme.onSurface, this,
                            QStringLiteral("setup2faHeading"), 700));
-  body->addWidget(makeText(QStringLiteral("Zwiększ bezpieczeństwo swojego konta dodając drugi czynnik autoryzacji"),
+  body->addWidget(makeText(tr4("Zwiększ bezpieczeństwo swojego konta dodając drugi czynnik autoryzacji", "Make your account safer by adding a second authentication factor", "Renforcez la sécurité de votre compte en ajoutant un second facteur", "Rendi più sicuro il tuo account aggiungendo un secondo fattore"),
                            t.bodyMedium, t.scheme.onSurfaceVariant, this, QStringLiteral("setup2faIntro")));
 
   // 1. QR code.
-  QFrame *scan = stepCard(this, 1, QStringLiteral("Zeskanuj kod QR"), QStringLiteral("setup2faStepScan"));
+  QFrame *scan = stepCard(this, 1, tr4("Zeskanuj kod QR", "Scan the QR code", "Scannez le code QR", "Scansiona il codice QR"), QStringLiteral("setup2faStepScan"));
   auto *scanCol = static_cast<QVBoxLayout *>(scan->layout());
   auto *qrCard = new QFrame(scan);
   qrCard->setObjectName(QStringLiteral("setup2faQrCard"));
@@ -84,16 +90,16 @@ Setup2FAPage::Setup2FAPage(platform::state::ProviderContainer &container, QWidge
   qr->setObjectName(QStringLiteral("setup2faQr"));
   qrCol->addWidget(qr, 0, Qt::AlignCenter);
   scanCol->addWidget(qrCard, 0, Qt::AlignHCenter);
-  auto *hint = makeText(QStringLiteral("Użyj aplikacji Google Authenticator lub podobnej"), t.bodySmall,
+  auto *hint = makeText(tr4("Użyj aplikacji Google Authenticator lub podobnej", "Use Google Authenticator or a similar app", "Utilisez Google Authenticator ou une application similaire", "Usa Google Authenticator o un'app simile"), t.bodySmall,
                         t.scheme.onSurfaceVariant, scan, QStringLiteral("setup2faScanHint"));
   hint->setAlignment(Qt::AlignHCenter);
   scanCol->addWidget(hint);
   body->addWidget(scan);
 
   // 2. Code.
-  QFrame *enter = stepCard(this, 2, QStringLiteral("Wprowadź kod weryfikacyjny"), QStringLiteral("setup2faStepCode"));
+  QFrame *enter = stepCard(this, 2, tr4("Wprowadź kod weryfikacyjny", "Enter the verification code", "Saisissez le code de vérification", "Inserisci il codice di verifica"), QStringLiteral("setup2faStepCode"));
   auto *enterCol = static_cast<QVBoxLayout *>(enter->layout());
-  enterCol->addWidget(makeText(QStringLiteral("Kod 6-cyfrowy"), t.labelLarge, t.fieldLabel, enter,
+  enterCol->addWidget(makeText(tr4("Kod 6-cyfrowy", "6-digit code", "Code à 6 chiffres", "Codice a 6 cifre"), t.labelLarge, t.fieldLabel, enter,
                                QStringLiteral("setup2faCodeLabel")));
   code_ = new QLineEdit(enter);
   code_->setObjectName(QStringLiteral("setup2faCode"));
@@ -108,18 +114,18 @@ Setup2FAPage::Setup2FAPage(platform::state::ProviderContainer &container, QWidge
   connect(code_, &QLineEdit::textChanged, this, [this](const QString &text) {
     counter_->setText(QStringLiteral("%1/%2").arg(text.size()).arg(m::kTotpLength));
   });
-  verify_ = new AuthButton(QStringLiteral("setup2faVerifyButton"), QStringLiteral("Weryfikuj i włącz 2FA"), enter);
+  verify_ = new AuthButton(QStringLiteral("setup2faVerifyButton"), tr4("Weryfikuj i włącz 2FA", "Verify and turn on 2FA", "Vérifier et activer la 2FA", "Verifica e attiva la 2FA"), enter);
   enterCol->addWidget(verify_);
   connect(verify_, &QPushButton::clicked, this, [this] { ErrorHandlers::runDetached(verifyAndEnable()); });
   connect(code_, &QLineEdit::returnPressed, verify_, &QPushButton::click);
   body->addWidget(enter);
 
   // 3. Backup codes.
-  QFrame *save = stepCard(this, 3, QStringLiteral("Zapisz kody zapasowe"), QStringLiteral("setup2faStepBackup"));
+  QFrame *save = stepCard(this, 3, tr4("Zapisz kody zapasowe", "Save the backup codes", "Notez les codes de secours", "Salva i codici di riserva"), QStringLiteral("setup2faStepBackup"));
   auto *saveCol = static_cast<QVBoxLayout *>(save->layout());
   saveCol->addWidget(makeNote(WidgetIcon::warning,
-                              QStringLiteral("Zapisz te kody w bezpiecznym miejscu. Użyjesz ich gdy stracisz dostęp do "
-                                             "aplikacji 2FA."),
+                              tr4("Zapisz te kody w bezpiecznym miejscu. Użyjesz ich gdy stracisz dostęp do "
+                                             "aplikacji 2FA.", "Keep these codes in a safe place. You will use them if you lose access to the 2FA app.", "Conservez ces codes en lieu sûr. Ils servent si vous perdez l'accès à l'application 2FA.", "Conserva questi codici in un luogo sicuro. Ti serviranno se perdi l'accesso all'app 2FA."),
                               m::kWarning, m::kWarningFill, save, QStringLiteral("setup2faBackupWarning")));
   auto *codes = new QLabel(codes_.join(QLatin1Char('\n')), save);
   codes->setObjectName(QStringLiteral("setup2faBackupCodes"));
@@ -131,7 +137,7 @@ Setup2FAPage::Setup2FAPage(platform::state::ProviderContainer &container, QWidge
   codes->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 8px; padding: 12px;")
                            .arg(cssColor(t.scheme.onSurface), cssColor(withOpacity(t.scheme.primary, 0.05))));
   saveCol->addWidget(codes);
-  auto *copy = makeButton(QStringLiteral("Kopiuj kody"), ButtonLook::outlined, save, QStringLiteral("setup2faCopyCodes"),
+  auto *copy = makeButton(tr4("Kopiuj kody", "Copy codes", "Copier les codes", "Copia i codici"), ButtonLook::outlined, save, QStringLiteral("setup2faCopyCodes"),
                           WidgetIcon::copy);
   connect(copy, &QPushButton::clicked, this, &Setup2FAPage::copyCodes);
   saveCol->addWidget(copy, 0, Qt::AlignLeft);
@@ -148,7 +154,7 @@ QCoro::Task<> Setup2FAPage::verifyAndEnable() {
   QPointer<Setup2FAPage> self(this);
   const QString code = code_->text();
   if (secret_.isEmpty() || code.size() != m::kTotpLength) {
-    SarvelToast::warning(this, QStringLiteral("Wprowadź 6-cyfrowy kod"));
+    SarvelToast::warning(this, tr4("Wprowadź 6-cyfrowy kod", "Enter the 6-digit code", "Saisissez le code à 6 chiffres", "Inserisci il codice a 6 cifre"));
     co_return;
   }
   auto service = container_.read(twoFactorAuthServiceProvider);
@@ -156,7 +162,7 @@ QCoro::Task<> Setup2FAPage::verifyAndEnable() {
   const bool accepted = service->verifyTOTP(secret_, code);
   setChecking(false);
   if (!accepted) {
-    SarvelToast::error(this, QStringLiteral("Nieprawidłowy kod. Spróbuj ponownie."));
+    SarvelToast::error(this, tr4("Nieprawidłowy kod. Spróbuj ponownie.", "Invalid code. Try again.", "Code invalide. Réessayez.", "Codice non valido. Riprova."));
     co_return;
   }
   const QString userId = userId_;
@@ -172,13 +178,13 @@ QCoro::Task<> Setup2FAPage::verifyAndEnable() {
   }
   if (!self) co_return;
   container->notifier(is2FAEnabledProvider).set(TwoFactorState::on);
-  SarvelToast::success(this, QStringLiteral("2FA zostało włączone pomyślnie!"));
+  SarvelToast::success(this, tr4("2FA zostało włączone pomyślnie!", "Two-factor authentication is now on!", "La double authentification est activée !", "L'autenticazione a due fattori è attiva!"));
   container->read(routerProvider)->pop();
 }
 
 void Setup2FAPage::copyCodes() {
   QGuiApplication::clipboard()->setText(codes_.join(QLatin1Char('\n')));
-  SarvelToast::info(this, QStringLiteral("Kody zapasowe skopiowane do schowka"), m::kCopySnackMs);
+  SarvelToast::info(this, tr4("Kody zapasowe skopiowane do schowka", "Backup codes copied to the clipboard", "Codes de secours copiés dans le presse-papiers", "Codici di riserva copiati negli appunti"), m::kCopySnackMs);
 }
 
 }  // namespace sarvel

@@ -10,18 +10,28 @@
 #include <QVBoxLayout>
 
 #include "core/startup/error_handlers.h"
+#include "core/theme/theme_providers.h"
 #include "core/ui/router/app_router.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/auth/presentation/widgets/auth_button.h"
 #include "features/auth/presentation/widgets/auth_metrics.h"
 #include "features/auth/presentation/widgets/auth_ui.h"
 #include "features/security/data/two_factor_auth_service.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 namespace m = auth_metrics;
 
+namespace {
+
+// The page speaks the interface language; Polish is its own text.
+QString tr4(const char *pl, const char *en, const char *fr, const char *it) {
+  return pickText(QString::fromUtf8(pl), QString::fromUtf8(en), QString::fromUtf8(fr), QString::fromUtf8(it));
+}
+}  // namespace
+
 Verify2FAPage::Verify2FAPage(platform::state::ProviderContainer &container, QWidget *parent)
-    : QWidget(parent), container_(container) {
+    : QWidget(parent), container_(container), ref_(container, [this] { applyTexts(); }) {
   setObjectName(QStringLiteral("verify2FAPage"));
   setAttribute(Qt::WA_StyledBackground);
   const AppTheme &t = currentTheme();
@@ -48,7 +58,7 @@ Verify2FAPage::Verify2FAPage(platform::state::ProviderContainer &container, QWid
                            .arg(cssColor(withOpacity(t.scheme.primary, 0.1)))
                            .arg(m::kShieldBadge / 2));
   col->addWidget(badge, 0, Qt::AlignHCenter);
-  auto *title = makeText(QStringLiteral("Weryfikacja dwuskładnikowa"), t.headlineSmall, t.scheme.onSurface, card,
+  auto *title = makeText(tr4("Weryfikacja dwuskładnikowa", "Two-factor verification", "Vérification à deux facteurs", "Verifica a due fattori"), t.headlineSmall, t.scheme.onSurface, card,
                          QStringLiteral("verify2faTitle"), 700);
   title->setAlignment(Qt::AlignHCenter);
   col->addWidget(title);
@@ -75,22 +85,35 @@ Verify2FAPage::Verify2FAPage(platform::state::ProviderContainer &container, QWid
   errorRow_->hide();
   col->addWidget(errorRow_);
 
-  confirm_ = new AuthButton(QStringLiteral("verify2faConfirm"), QStringLiteral("Potwierdź i wejdź"), card);
+  confirm_ = new AuthButton(QStringLiteral("verify2faConfirm"), tr4("Potwierdź i wejdź", "Confirm and enter", "Confirmer et entrer", "Conferma ed entra"), card);
   connect(confirm_, &QPushButton::clicked, this, [this] { ErrorHandlers::runDetached(submit()); });
   col->addWidget(confirm_);
   modeLink_ = makeButton(QString(), ButtonLook::text, card, QStringLiteral("verify2faModeLink"));
   // The longer of its two texts must fit the card's width.
-  modeLink_->setStyleSheet(modeLink_->styleSheet() + QStringLiteral("QPushButton { font-size: 13px; padding: 6px 0; }"));
+  modeLink_->setStyleSheet(modeLink_->styleSheet() + QStringLiteral("QPushButton { font-size: 12px; padding: 6px 0; }"));
   connect(modeLink_, &QPushButton::clicked, this, &Verify2FAPage::toggleMode);
   col->addWidget(modeLink_, 0, Qt::AlignHCenter);
   col->addWidget(makeDivider(card));
-  back_ = makeButton(QStringLiteral("Wróć do logowania"), ButtonLook::text, card, QStringLiteral("verify2faBack"),
+  back_ = makeButton(tr4("Wróć do logowania", "Back to sign-in", "Retour à la connexion", "Torna all'accesso"), ButtonLook::text, card, QStringLiteral("verify2faBack"),
                      AppIcon::logout);
   connect(back_, &QPushButton::clicked, this, [this] { ErrorHandlers::runDetached(backToSignIn()); });
   col->addWidget(back_, 0, Qt::AlignHCenter);
 
   addCentred(outer, card);
   outer->addStretch(1);
+  applyTexts();
+}
+
+Verify2FAPage::~Verify2FAPage() { ref_.unwatchAll(); }
+
+void Verify2FAPage::applyTexts() {
+  // This can be the first screen, built before the stored language is read.
+  ref_.watch(appliedAppearanceProvider);
+  if (auto *title = findChild<QLabel *>(QStringLiteral("verify2faTitle")))
+    title->setText(tr4("Weryfikacja dwuskładnikowa", "Two-factor verification", "Vérification à deux facteurs",
+                       "Verifica a due fattori"));
+  confirm_->setLabel(tr4("Potwierdź i wejdź", "Confirm and enter", "Confirmer et entrer", "Conferma ed entra"));
+  back_->setText(tr4("Wróć do logowania", "Back to sign-in", "Retour à la connexion", "Torna all'accesso"));
   applyMode();
 }
 
@@ -110,9 +133,9 @@ void Verify2FAPage::resizeEvent(QResizeEvent *event) {
 QString Verify2FAPage::errorText() const { return errorRow_->isHidden() ? QString() : error_->text(); }
 
 void Verify2FAPage::applyMode() {
-  subtitle_->setText(backupMode_ ? QStringLiteral("Wprowadź 8-znakowy kod zapasowy")
-                                 : QStringLiteral("Wprowadź 6-cyfrowy kod z aplikacji uwierzytelniającej (Google "
-                                                  "Authenticator, Authy)"));
+  subtitle_->setText(backupMode_ ? tr4("Wprowadź 8-znakowy kod zapasowy", "Enter the 8-character backup code", "Saisissez le code de secours à 8 caractères", "Inserisci il codice di riserva di 8 caratteri")
+                                 : tr4("Wprowadź 6-cyfrowy kod z aplikacji uwierzytelniającej (Google "
+                                                  "Authenticator, Authy)", "Enter the 6-digit code from your authenticator app (Google Authenticator, Authy)", "Saisissez le code à 6 chiffres de votre application d'authentification (Google Authenticator, Authy)", "Inserisci il codice a 6 cifre dell'app di autenticazione (Google Authenticator, Authy)"));
   code_->setPlaceholderText(backupMode_ ? QStringLiteral("ABCD1234") : QStringLiteral("000000"));
   code_->setMaxLength(backupMode_ ? m::kBackupMaxLength : m::kTotpLength);
   code_->setValidator(new QRegularExpressionValidator(
@@ -121,8 +144,8 @@ void Verify2FAPage::applyMode() {
   QFont f = appFont(m::kCodeFont, 700);
   f.setLetterSpacing(QFont::AbsoluteSpacing, backupMode_ ? m::kBackupLetterSpacing : m::kTotpLetterSpacing);
   code_->setFont(f);
-  modeLink_->setText(backupMode_ ? QStringLiteral("Użyj kodu z aplikacji TOTP")
-                                 : QStringLiteral("Nie masz dostępu do telefonu? Użyj kodu zapasowego"));
+  modeLink_->setText(backupMode_ ? tr4("Użyj kodu z aplikacji TOTP", "Use a code from the TOTP app", "Utiliser un code de l'application TOTP", "Usa un codice dell'app TOTP")
+                                 : tr4("Nie masz dostępu do telefonu? Użyj kodu zapasowego", "No access to your phone? Use a backup code", "Pas de téléphone ? Utilisez un code de secours", "Non hai il telefono? Usa un codice di riserva"));
 }
 
 void Verify2FAPage::toggleMode() {
@@ -148,11 +171,11 @@ QCoro::Task<> Verify2FAPage::submit() {
   QString code = code_->text().trimmed();
   code.remove(u' ');
   if (code.isEmpty()) {
-    showError(QStringLiteral("Wprowadź kod uwierzytelniający"));
+    showError(tr4("Wprowadź kod uwierzytelniający", "Enter the authentication code", "Saisissez le code d'authentification", "Inserisci il codice di autenticazione"));
     co_return;
   }
   if (!backupMode_ && code.size() != m::kTotpLength) {
-    showError(QStringLiteral("Kod TOTP musi mieć 6 cyfr"));
+    showError(tr4("Kod TOTP musi mieć 6 cyfr", "The TOTP code must have 6 digits", "Le code TOTP doit comporter 6 chiffres", "Il codice TOTP deve avere 6 cifre"));
     co_return;
   }
   setChecking(true);
@@ -166,14 +189,14 @@ QCoro::Task<> Verify2FAPage::submit() {
     auto check = service->verifyCodeForUser(userId_, code);
     accepted = co_await check;
   } catch (const TwoFactorThrottledError &e) {
-    failure = QStringLiteral("Zbyt wiele nieudanych prób. Spróbuj ponownie za %1 s.").arg(e.secondsLeft());
+    failure = tr4("Zbyt wiele nieudanych prób. Spróbuj ponownie za %1 s.", "Too many failed attempts. Try again in %1 s.", "Trop de tentatives échouées. Réessayez dans %1 s.", "Troppi tentativi falliti. Riprova tra %1 s.").arg(e.secondsLeft());
   } catch (const std::exception &e) {
     failure = QString::fromUtf8(e.what());
   }
   if (!self) co_return;
   if (!failure.isEmpty()) {
     setChecking(false);
-    showError(QStringLiteral("Błąd podczas weryfikacji: ") + failure);
+    showError(tr4("Błąd podczas weryfikacji: ", "Verification error: ", "Erreur de vérification : ", "Errore durante la verifica: ") + failure);
     co_return;
   }
   if (accepted) {
@@ -182,8 +205,8 @@ QCoro::Task<> Verify2FAPage::submit() {
     co_return;
   }
   setChecking(false);
-  showError(backup ? QStringLiteral("Niepoprawny lub zużyty kod zapasowy")
-                   : QStringLiteral("Niepoprawny kod 2FA. Spróbuj ponownie."));
+  showError(backup ? tr4("Niepoprawny lub zużyty kod zapasowy", "Wrong or already used backup code", "Code de secours incorrect ou déjà utilisé", "Codice di riserva errato o già usato")
+                   : tr4("Niepoprawny kod 2FA. Spróbuj ponownie.", "Wrong 2FA code. Try again.", "Code 2FA incorrect. Réessayez.", "Codice 2FA errato. Riprova."));
 }
 
 QCoro::Task<> Verify2FAPage::backToSignIn() {

@@ -20,6 +20,7 @@ class Verify2FAPage : public QWidget {
   Q_OBJECT
  public:
   explicit Verify2FAPage(platform::state::ProviderContainer &container, QWidget *parent = nullptr);
+  ~Verify2FAPage() override;
 
   bool isBackupMode() const { return backupMode_; }
   bool isChecking() const { return checking_; }
@@ -34,10 +35,12 @@ class Verify2FAPage : public QWidget {
   QCoro::Task<> backToSignIn();
   void toggleMode();
   void applyMode();
+  void applyTexts();
   void setChecking(bool checking);
   void showError(const QString &text);
 
   platform::state::ProviderContainer &container_;
+  platform::state::WidgetRef ref_;
   QString userId_;
   bool backupMode_ = false;
   bool checking_ = false;
