@@ -1,5 +1,6 @@
 #include "auth_fixture.h"
 #include "core/ui/shell_hooks.h"
+#include "core/utils/product_info.h"
 #include "features/security/data/two_factor_auth_service.h"
 #include "features/security/data/two_factor_backend_flag.h"
 
@@ -29,6 +30,7 @@ TEST_F(KeychainFailureTest, WithoutAKeychainTheSessionIsKeptForThisRunOnly) {
   platform::backend::SupabaseClientOptions options;
   options.autoRefreshToken = false;
   options.sessionStorage = sessions;
+  options.storageKey = sessionStorageKey();
   client = std::make_shared<platform::backend::SupabaseClient>(backend().url(), backend().anonKey(), options);
   setSupabaseClient(client);
   QStringList toasts;
@@ -42,7 +44,7 @@ TEST_F(KeychainFailureTest, WithoutAKeychainTheSessionIsKeptForThisRunOnly) {
   EXPECT_TRUE(client->auth().currentSession());
   EXPECT_TRUE(sessions->keptForThisRunOnly());
   EXPECT_TRUE(noKeychain->backing().entries().isEmpty()) << "nothing written";
-  EXPECT_TRUE(await(sessions->read("sarvel.auth.session")).has_value()) << "this run still reads it";
+  EXPECT_TRUE(await(sessions->read(sessionStorageKey())).has_value()) << "this run still reads it";
 
   await(client->auth().refreshSession());  // a second write of the session
   EXPECT_EQ(toasts, QStringList{QString::fromUtf8(KeychainSessionStorage::kRunOnlyNotice)}) << "told once";

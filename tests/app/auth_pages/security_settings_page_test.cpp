@@ -151,7 +151,11 @@ TEST_F(SecurityPageTest, RegeneratingReplacesEveryBackupCode) {
   ASSERT_NE(shown, nullptr);
   const QStringList codes = st::child<QLabel>(shown, "backupCodesList")->text().split('\n');
   EXPECT_EQ(codes.size(), 10);
-  EXPECT_EQ(h.storage->entries().value("2fa_backup_codes_user-1"), codes.join(','));
+  // Stored as salted hashes: none of the shown codes is kept as it is.
+  const QString stored = h.storage->entries().value("2fa_backup_codes_user-1");
+  EXPECT_FALSE(stored.isEmpty());
+  for (const QString &code : codes) EXPECT_FALSE(stored.contains(code)) << code.toStdString();
+  EXPECT_EQ(st::await(h.container->read(twoFactorAuthServiceProvider)->remainingBackupCodes("user-1")), 10);
   st::renderToPng(page.get(), "backup_codes_dialog", QSize(900, 800));
   motion::setReduceMotion(std::nullopt);
   // Neither Escape nor a tap outside closes it; the button does.

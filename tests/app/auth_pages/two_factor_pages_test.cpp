@@ -46,7 +46,10 @@ TEST(Setup2FAPage, ChecksTheCodeBeforeStoringAnything) {
   st::click(&page, "setup2faVerifyButton");
   EXPECT_TRUE(st::waitForToast("2FA zostało włączone pomyślnie!"));
   EXPECT_EQ(h.storage->entries().value("2fa_secret_user-1"), page.secret());
-  EXPECT_EQ(h.storage->entries().value("2fa_backup_codes_user-1"), page.backupCodes().join(','));
+  const QString stored = h.storage->entries().value("2fa_backup_codes_user-1");
+  for (const QString &shown : page.backupCodes()) EXPECT_FALSE(stored.contains(shown)) << "stored as hashes";
+  EXPECT_EQ(st::await(h.container->read(twoFactorAuthServiceProvider)->remainingBackupCodes("user-1")),
+            page.backupCodes().size());
   EXPECT_EQ(h.container->read(is2FAEnabledProvider), TwoFactorState::on);
   EXPECT_FALSE(h.container->read(is2FAVerifiedInSessionProvider));
   EXPECT_TRUE(h.waitForLocation("/security/settings"));
@@ -125,7 +128,8 @@ TEST_F(Verify2FAPageTest, BackupCodeModeAcceptsACodeOnce) {
 
   EXPECT_EQ(submit(page, "abcd1234"), "");
   EXPECT_TRUE(h.container->read(is2FAVerifiedInSessionProvider));
-  EXPECT_EQ(h.storage->entries().value("2fa_backup_codes_user-1"), "ZZZZ9999");
+  EXPECT_FALSE(h.storage->entries().value("2fa_backup_codes_user-1").contains("ZZZZ9999")) << "stored as hashes";
+  EXPECT_EQ(st::await(h.container->read(twoFactorAuthServiceProvider)->remainingBackupCodes("user-1")), 1);
 
   h.container->notifier(is2FAVerifiedInSessionProvider).set(false);
   Verify2FAPage again(*h.container);

@@ -30,10 +30,6 @@
 namespace sarvel {
 namespace {
 
-// Start-up screens speak the interface language; Polish is their own text.
-QString tr4(const char *pl, const char *en, const char *fr, const char *it) {
-  return pickText(QString::fromUtf8(pl), QString::fromUtf8(en), QString::fromUtf8(fr), QString::fromUtf8(it));
-}
 
 // Before the application applies its appearance, the stored choice or the
 // system language decides, so an early error screen is not always Polish.

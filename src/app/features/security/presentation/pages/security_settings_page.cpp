@@ -35,10 +35,6 @@ namespace m = auth_metrics;
 
 namespace {
 
-// The page speaks the interface language; Polish is its own text.
-QString tr4(const char *pl, const char *en, const char *fr, const char *it) {
-  return pickText(QString::fromUtf8(pl), QString::fromUtf8(en), QString::fromUtf8(fr), QString::fromUtf8(it));
-}
 
 // One of the page's dialogs: its content and actions are gathered first and
 // then shown in an AppDialog on a dialog route.

@@ -27,10 +27,6 @@ namespace m = auth_metrics;
 
 namespace {
 
-// The page speaks the interface language; Polish is its own text.
-QString tr4(const char *pl, const char *en, const char *fr, const char *it) {
-  return pickText(QString::fromUtf8(pl), QString::fromUtf8(en), QString::fromUtf8(fr), QString::fromUtf8(it));
-}
 
 QFrame *stepCard(QWidget *parent, int number, const QString &title, const QString &name) {
   const AppTheme &t = currentTheme();
