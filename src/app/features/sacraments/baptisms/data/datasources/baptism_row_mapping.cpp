@@ -1,6 +1,7 @@
 #include "features/sacraments/baptisms/data/datasources/baptism_row_mapping.h"
 
 #include "core/error/exceptions.h"
+#include "core/registers/register_store.h"
 #include "core/utils/iso8601_text.h"
 #include "platform/system/time_source.h"
 
@@ -141,16 +142,6 @@ QString baptismAuditValues(const QString &number, const QString &firstName, cons
   return json::dump(j);
 }
 
-QString baptismErrorText(const std::exception_ptr &error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const CacheException &e) {
-    return e.message();
-  } catch (const ServerException &e) {
-    return e.message();
-  } catch (...) {
-    return describeError(error);
-  }
-}
+QString baptismErrorText(const std::exception_ptr &error) { return registers::registerErrorText(error); }
 
 }  // namespace sarvel
