@@ -122,6 +122,8 @@ void SarvelApp::applyAppearance() {
     AppLocalizations::install(lookupAppLocalizations(language));
     QLocale::setDefault(QLocale(language));
     language_ = language;
+    // Pages take their texts when built: the open ones are built again in the new language.
+    if (applied_ && router_) router_->rebuildPages();
   }
   if (themeChanged) {
     const AppTheme theme = dark ? darkTheme() : lightTheme();

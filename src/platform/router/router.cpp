@@ -54,6 +54,15 @@ void Router::refresh() {
   if (!currentLocation_.isEmpty()) navigate(currentLocation_, Mode::Refresh);
 }
 
+void Router::rebuildPages() {
+  if (currentLocation_.isEmpty() || pendingNavigations_ > 0) return;
+  const RouteMatchList match = matchLocation(config_.routes, currentLocation_);
+  if (match.empty()) return;
+  rebuilding_ = true;
+  apply(currentLocation_, match, Mode::Go, QString());
+  rebuilding_ = false;
+}
+
 void Router::goNamed(const QString &name, const QMap<QString, QString> &pathParameters,
                      const QMap<QString, QString> &query) {
   const QString loc = namedLocation(name, pathParameters, query);
@@ -103,8 +112,9 @@ QCoro::Task<> Router::navigate(QString location, Mode mode) {
 
 Router::Page Router::buildPage(const MatchedRoute &m, const QString &key, const QString &location,
                                const std::vector<Page> &old) {
-  for (const Page &p : old)
-    if (p.key == key && p.widget) return p;
+  if (!rebuilding_)
+    for (const Page &p : old)
+      if (p.key == key && p.widget) return p;
   Page page;
   page.key = key;
   page.location = location;

@@ -62,6 +62,9 @@ class Router : public QObject {
   bool canPop() const;
   // Re-runs the redirect for the current location.
   void refresh();
+  // Builds the pages of the current location again (e.g. after the interface language changed);
+  // dialogs stay open.
+  void rebuildPages();
 
   // Dialogs are routes: observers see their push and pop. A QDialog is
   // opened window-modal; another widget is laid over the root view. The
@@ -136,6 +139,7 @@ class Router : public QObject {
   quint64 serial_ = 0;
   int pendingNavigations_ = 0;
   bool started_ = false;
+  bool rebuilding_ = false;  // buildPage reuses no page while set
 };
 
 }  // namespace sarvel::platform::router

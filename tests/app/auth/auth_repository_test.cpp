@@ -5,6 +5,7 @@
 #include "features/auth/data/repositories/auth_repository_impl.h"
 #include "features/parish_setup/domain/services/parish_service.h"
 #include "features/parish_setup/domain/utils/parish_utils.h"
+#include "l10n/generated/app_localizations.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -37,6 +38,41 @@ TEST(TranslateAuthError, SentencesForTheMessagesOfTheService) {
             "Wystąpił nieoczekiwany błąd. Spróbuj ponownie.");
   EXPECT_EQ(AuthRepositoryImpl::translateAuthError(std::make_exception_ptr(ServerFailure("Invalid login credentials"))),
             "Nieprawidłowy e-mail/telefon lub hasło. Sprawdź wprowadzone dane.");
+}
+
+// The sign-in and sign-up pages translate the failure the repository already translated: the sentence stays
+// the same in every language and is never matched again by its words.
+TEST(TranslateAuthError, FollowsTheInterfaceLanguageAndKeepsItsSentence) {
+  struct Case {
+    const char *lang;
+    const char *credentials, *network;
+  } cases[] = {
+      {"pl", "Nieprawidłowy e-mail/telefon lub hasło. Sprawdź wprowadzone dane.",
+       "Brak połączenia z serwerem. Sprawdź połączenie z Internetem i spróbuj ponownie."},
+      {"en", "Incorrect e-mail/phone or password. Check the details you entered.",
+       "No connection to the server. Check your Internet connection and try again."},
+      {"fr", "E-mail/téléphone ou mot de passe incorrect. Vérifiez les données saisies.",
+       "Pas de connexion au serveur. Vérifiez votre connexion Internet et réessayez."},
+      {"it", "E-mail/telefono o password errati. Controlla i dati inseriti.",
+       "Nessuna connessione al server. Controlla la connessione a Internet e riprova."},
+  };
+  const char *messages[] = {"Invalid login credentials", "Email not confirmed", "User not found",
+                            "User already registered", "Unable to validate email address: invalid format",
+                            "Password should be at least 6 characters", "Too many requests",
+                            "Connection refused", "User banned", "Google sign-in failed", "User cancelled the flow",
+                            "Server failure"};
+  for (const Case &c : cases) {
+    AppLocalizations::install(lookupAppLocalizations(QString::fromLatin1(c.lang)));
+    EXPECT_EQ(AuthRepositoryImpl::translateAuthError(QStringLiteral("Invalid login credentials")),
+              QString::fromUtf8(c.credentials)) << c.lang;
+    EXPECT_EQ(AuthRepositoryImpl::translateAuthError(QStringLiteral("ServerFailure(Connection refused)")),
+              QString::fromUtf8(c.network)) << c.lang;
+    for (const char *m : messages) {
+      const QString once = AuthRepositoryImpl::translateAuthError(QString::fromUtf8(m));
+      EXPECT_EQ(AuthRepositoryImpl::translateAuthError(once), once) << c.lang << ": " << m;
+    }
+  }
+  AppLocalizations::install(lookupAppLocalizations("pl"));
 }
 
 class AuthRepositoryTest : public AuthTest {

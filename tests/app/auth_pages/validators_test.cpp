@@ -2,6 +2,7 @@
 
 #include "core/validation/input_validator.h"
 #include "core/validation/validators.h"
+#include "l10n/generated/app_localizations.h"
 
 using namespace sarvel;
 
@@ -69,4 +70,29 @@ TEST(Validators, RequiredPostalCodeAndNrb) {
       {"70102010260000123456789012", "Niepoprawny numer konta bankowego (błędna suma kontrolna)"},
   };
   for (const auto &[text, expected] : nrb) EXPECT_EQ(message(Validators::validateNrb(text)), expected) << text.toStdString();
+}
+
+// The sign-up page shows these messages; they follow the interface language (Polish stays as it was).
+TEST(Validators, MessagesFollowTheInterfaceLanguage) {
+  struct Case {
+    const char *lang;
+    std::string required, postal, email, phone;
+  } cases[] = {
+      {"pl", "Pole Nazwa jest wymagane", "Format kodu pocztowego musi mieć postać 00-000",
+       "fail:Nieprawidłowy format email", "fail:Nieprawidłowy format numeru telefonu"},
+      {"en", "The field Nazwa is required", "The postal code must have the form 00-000", "fail:Invalid e-mail format",
+       "fail:Invalid phone number format"},
+      {"fr", "Le champ Nazwa est obligatoire", "Le code postal doit avoir la forme 00-000",
+       "fail:Format d'e-mail invalide", "fail:Format de numéro de téléphone invalide"},
+      {"it", "Il campo Nazwa è obbligatorio", "Il codice postale deve avere la forma 00-000",
+       "fail:Formato e-mail non valido", "fail:Formato del numero di telefono non valido"},
+  };
+  for (const Case &c : cases) {
+    AppLocalizations::install(lookupAppLocalizations(QString::fromLatin1(c.lang)));
+    EXPECT_EQ(message(Validators::validateRequired("", "Nazwa")), c.required) << c.lang;
+    EXPECT_EQ(message(Validators::validatePostalCode("00950")), c.postal) << c.lang;
+    EXPECT_EQ(outcome(InputValidator::validateEmail("biuro.parafia.pl")), c.email) << c.lang;
+    EXPECT_EQ(outcome(InputValidator::validatePhoneNumber("60123456")), c.phone) << c.lang;
+  }
+  AppLocalizations::install(lookupAppLocalizations("pl"));
 }

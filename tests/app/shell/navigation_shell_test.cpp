@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "core/ui/placeholder_page.h"
 #include "core/services/session/session_recovery_manager.h"
 #include "core/window/app_window.h"
 #include "features/data_sync/domain/services/sync_entry_points.h"
@@ -265,6 +266,26 @@ TEST(SideMenu, LanguageSelectorSwitchesAndStores) {
   h.settle();
   EXPECT_EQ(title("marriages"), "Matrimoni");
   EXPECT_EQ(h.store().value, QStringLiteral("it"));
+}
+
+// An open page follows a language switch at once, not only when it is opened again.
+TEST(SideMenu, LanguageSwitchRebuildsTheOpenPage) {
+  ShellHarness h;
+  h.start();
+  h.router().go("/funerals");
+  h.settle();
+  auto title = [&] {
+    QWidget *page = h.router().currentPage();
+    QLabel *label = page ? page->findChild<QLabel *>(QStringLiteral("placeholderTitle")) : nullptr;
+    return label ? label->text() : QString();
+  };
+  const QString polish = title();
+  ASSERT_FALSE(polish.isEmpty());
+  QTest::mouseClick(h.find<QWidget>("side_menu_lang_en"), Qt::LeftButton);
+  h.settle();
+  EXPECT_EQ(h.router().location(), "/funerals");
+  EXPECT_EQ(title(), PlaceholderPage::titleFor(QStringLiteral("FuneralsListPage")));
+  EXPECT_NE(title(), polish);
 }
 
 TEST(SideMenu, StoredUnsupportedLanguageShowsEnglish) {

@@ -2,13 +2,15 @@
 
 #include <QRegularExpression>
 
+#include "l10n/generated/app_localizations.h"
+
 namespace sarvel {
 
 Result<QString> InputValidator::validateEmail(const QString &text) {
-  if (text.isEmpty()) return ValidationFailure(QStringLiteral("Email jest wymagany"));
+  if (text.isEmpty()) return ValidationFailure(tr4("Email jest wymagany", "The e-mail is required", "L'e-mail est obligatoire", "L'e-mail è obbligatoria"));
   static const QRegularExpression pattern(QStringLiteral("^[a-zA-Z0-9._%+-]+@[a-zA-Z0-9.-]+\\.[a-zA-Z]{2,}$"));
-  if (!pattern.match(text).hasMatch()) return ValidationFailure(QStringLiteral("Nieprawidłowy format email"));
-  if (text.size() > kMaxEmailLength) return ValidationFailure(QStringLiteral("Email jest za długi"));
+  if (!pattern.match(text).hasMatch()) return ValidationFailure(tr4("Nieprawidłowy format email", "Invalid e-mail format", "Format d'e-mail invalide", "Formato e-mail non valido"));
+  if (text.size() > kMaxEmailLength) return ValidationFailure(tr4("Email jest za długi", "The e-mail is too long", "L'e-mail est trop long", "L'e-mail è troppo lunga"));
   return text.trimmed().toLower();
 }
 
@@ -30,7 +32,8 @@ Result<QString> InputValidator::validatePhoneNumber(const QString &text) {
   const QString normalized = normalizePhoneNumber(text);
   static const QRegularExpression pattern(QStringLiteral("^\\+?[0-9]{9,15}$"));
   if (!pattern.match(normalized).hasMatch())
-    return ValidationFailure(QStringLiteral("Nieprawidłowy format numeru telefonu"));
+    return ValidationFailure(tr4("Nieprawidłowy format numeru telefonu", "Invalid phone number format",
+                                 "Format de numéro de téléphone invalide", "Formato del numero di telefono non valido"));
   return normalized;
 }
 

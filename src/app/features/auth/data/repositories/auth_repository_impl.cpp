@@ -8,6 +8,7 @@
 #include "core/error/exceptions.h"
 #include "core/startup/error_handlers.h"
 #include "core/validation/input_validator.h"
+#include "l10n/generated/app_localizations.h"
 #include "features/auth/data/services/oauth_browser.h"
 #include "features/parish_setup/domain/services/parish_service.h"
 #include "platform/backend/backend_error.h"
@@ -54,10 +55,34 @@ QString messageOf(const std::exception_ptr &error) {
   }
 }
 
+// One user sentence in the four interface languages; Polish first.
+struct AuthSentence {
+  const char *pl, *en, *fr, *it;
+  QString shown() const { return tr4(pl, en, fr, it); }
+  bool is(const QString &text) const {
+    for (const char *s : {pl, en, fr, it})
+      if (text == QString::fromUtf8(s)) return true;
+    return false;
+  }
+};
+
 struct TranslationRow {
   std::vector<const char *> fragments;
-  const char *sentence;
+  AuthSentence sentence;
 };
+
+const AuthSentence kAuthUnexpected{"Wystąpił nieoczekiwany błąd. Spróbuj ponownie.",
+                                   "An unexpected error occurred. Try again.",
+                                   "Une erreur inattendue s'est produite. Réessayez.",
+                                   "Si è verificato un errore imprevisto. Riprova."};
+const AuthSentence kAuthWeakPassword{"Hasło musi mieć co najmniej 6 znaków.",
+                                     "The password must have at least 6 characters.",
+                                     "Le mot de passe doit comporter au moins 6 caractères.",
+                                     "La password deve avere almeno 6 caratteri."};
+const AuthSentence kAuthGeneric{"Nie udało się zalogować. Sprawdź wprowadzone dane i połączenie z siecią.",
+                                "Signing in failed. Check the details you entered and your network connection.",
+                                "La connexion a échoué. Vérifiez les données saisies et votre connexion réseau.",
+                                "Accesso non riuscito. Controlla i dati inseriti e la connessione di rete."};
 
 }  // namespace
 
@@ -70,7 +95,7 @@ AuthRepositoryImpl::AuthRepositoryImpl(std::shared_ptr<SupabaseClient> client,
       pendingGoogle_(std::make_shared<std::optional<PendingGoogleFlow>>()) {}
 
 QString AuthRepositoryImpl::translateAuthError(const std::exception_ptr &error) {
-  if (!error) return QStringLiteral("Wystąpił nieoczekiwany błąd. Spróbuj ponownie.");
+  if (!error) return kAuthUnexpected.shown();
   return translateAuthError(messageOf(error));
 }
 
@@ -91,26 +116,62 @@ QString AuthRepositoryImpl::translateAuthError(const QString &message) {
   static const std::vector<TranslationRow> kRows = {
       {{"invalid login credentials", "invalid_credentials", "invalid email or password", "grant_type_invalid",
         "bad credentials"},
-       "Nieprawidłowy e-mail/telefon lub hasło. Sprawdź wprowadzone dane."},
+       {"Nieprawidłowy e-mail/telefon lub hasło. Sprawdź wprowadzone dane.",
+        "Incorrect e-mail/phone or password. Check the details you entered.",
+        "E-mail/téléphone ou mot de passe incorrect. Vérifiez les données saisies.",
+        "E-mail/telefono o password errati. Controlla i dati inseriti."}},
       {{"email not confirmed", "unconfirmed", "confirmation"},
-       "Konto nie zostało jeszcze aktywowane. Sprawdź swoją skrzynkę e-mail i kliknij link aktywacyjny."},
+       {"Konto nie zostało jeszcze aktywowane. Sprawdź swoją skrzynkę e-mail i kliknij link aktywacyjny.",
+        "The account has not been activated yet. Check your mailbox and click the activation link.",
+        "Le compte n'est pas encore activé. Consultez votre boîte e-mail et cliquez sur le lien d'activation.",
+        "L'account non è ancora stato attivato. Controlla la tua casella e-mail e fai clic sul link di "
+        "attivazione."}},
       {{"user not found", "no user"},
-       "Konto o podanych danych nie istnieje. Sprawdź dane lub zarejestruj nowe konto."},
+       {"Konto o podanych danych nie istnieje. Sprawdź dane lub zarejestruj nowe konto.",
+        "No account with these details exists. Check the details or register a new account.",
+        "Aucun compte ne correspond à ces données. Vérifiez-les ou créez un nouveau compte.",
+        "Non esiste alcun account con questi dati. Controlla i dati o registra un nuovo account."}},
       {{"already registered", "already exists", "user_already_exists"},
-       "Ten adres e-mail jest już zarejestrowany w systemie. Użyj opcji logowania."},
-      {{"invalid email", "format"}, "Podano nieprawidłowy format adresu e-mail."},
+       {"Ten adres e-mail jest już zarejestrowany w systemie. Użyj opcji logowania.",
+        "This e-mail address is already registered. Use the sign-in option.",
+        "Cette adresse e-mail est déjà enregistrée. Utilisez la connexion.",
+        "Questo indirizzo e-mail è già registrato. Usa l'accesso."}},
+      {{"invalid email", "format"},
+       {"Podano nieprawidłowy format adresu e-mail.", "The e-mail address has an invalid format.",
+        "Le format de l'adresse e-mail est invalide.", "Il formato dell'indirizzo e-mail non è valido."}},
   };
   static const std::vector<TranslationRow> kLaterRows = {
       {{"rate limit", "too many requests", "exceeded"},
-       "Zbyt wiele nieudanych prób logowania. Ze względów bezpieczeństwa odczekaj chwilę i spróbuj ponownie."},
+       {"Zbyt wiele nieudanych prób logowania. Ze względów bezpieczeństwa odczekaj chwilę i spróbuj ponownie.",
+        "Too many failed sign-in attempts. For security, wait a moment and try again.",
+        "Trop de tentatives de connexion échouées. Par sécurité, patientez un moment et réessayez.",
+        "Troppi tentativi di accesso non riusciti. Per sicurezza, attendi un momento e riprova."}},
       {{"socketexception", "network", "failed host lookup", "connection refused", "clientexception",
         "handshakeexception"},
-       "Brak połączenia z serwerem. Sprawdź połączenie z Internetem i spróbuj ponownie."},
+       {"Brak połączenia z serwerem. Sprawdź połączenie z Internetem i spróbuj ponownie.",
+        "No connection to the server. Check your Internet connection and try again.",
+        "Pas de connexion au serveur. Vérifiez votre connexion Internet et réessayez.",
+        "Nessuna connessione al server. Controlla la connessione a Internet e riprova."}},
       {{"user disabled", "banned", "blocked"},
-       "Twoje konto zostało zablokowane. Skontaktuj się z administratorem parafii."},
-      {{"google"}, "Nie udało się zalogować przez Google. Spróbuj ponownie."},
-      {{"cancel", "anulowani"}, "Operacja logowania została anulowana."},
+       {"Twoje konto zostało zablokowane. Skontaktuj się z administratorem parafii.",
+        "Your account has been blocked. Contact the parish administrator.",
+        "Votre compte a été bloqué. Contactez l'administrateur de la paroisse.",
+        "Il tuo account è stato bloccato. Contatta l'amministratore della parrocchia."}},
+      {{"google"},
+       {"Nie udało się zalogować przez Google. Spróbuj ponownie.", "Signing in with Google failed. Try again.",
+        "La connexion avec Google a échoué. Réessayez.", "Accesso con Google non riuscito. Riprova."}},
+      {{"cancel", "anulowani"},
+       {"Operacja logowania została anulowana.", "The sign-in was cancelled.", "La connexion a été annulée.",
+        "L'accesso è stato annullato."}},
   };
+  // A message that is already one of these sentences (the page translates the failure the repository made)
+  // is shown in the current language, never matched again by its words.
+  for (const auto *rows : {&kRows, &kLaterRows})
+    for (const auto &row : *rows)
+      if (row.sentence.is(message)) return row.sentence.shown();
+  for (const AuthSentence *known : {&kAuthUnexpected, &kAuthWeakPassword, &kAuthGeneric})
+    if (known->is(message)) return known->shown();
+
   const QString lower = message.toLower();
   auto matches = [&lower](const TranslationRow &row) {
     for (const char *f : row.fragments)
@@ -118,17 +179,17 @@ QString AuthRepositoryImpl::translateAuthError(const QString &message) {
     return false;
   };
   for (const auto &row : kRows)
-    if (matches(row)) return QString::fromUtf8(row.sentence);
+    if (matches(row)) return row.sentence.shown();
   if (lower.contains(QLatin1String("password")) &&
       (lower.contains(QLatin1String("weak")) || lower.contains(QLatin1String("short")) ||
        lower.contains(QLatin1String("characters"))))
-    return QStringLiteral("Hasło musi mieć co najmniej 6 znaków.");
+    return kAuthWeakPassword.shown();
   for (const auto &row : kLaterRows)
-    if (matches(row)) return QString::fromUtf8(row.sentence);
+    if (matches(row)) return row.sentence.shown();
 
   if (message.trimmed().isEmpty() || message == QLatin1String("Server failure") ||
       message == QLatin1String("Server Failure"))
-    return QStringLiteral("Nie udało się zalogować. Sprawdź wprowadzone dane i połączenie z siecią.");
+    return kAuthGeneric.shown();
   return message;
 }
 
