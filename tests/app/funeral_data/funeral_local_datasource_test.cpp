@@ -8,7 +8,7 @@
 #include "core/error/database_error_handler.h"
 #include "data/local/database_request_queue.h"
 #include "data/local/tables/funerals_table.h"
-#include "features/sacraments/funerals/data/datasources/funeral_import_config.h"
+#include "features/sacraments/funerals/data/datasources/funeral_register.h"
 #include "features/sacraments/funerals/data/datasources/funeral_local_datasource.h"
 #include "features/sacraments/funerals/data/mappers/funeral_mapper.h"
 #include "funeral_test_data.h"
@@ -60,6 +60,9 @@ class FuneralLocalStoreTest : public ::testing::Test {
   }
   qint64 revisionOf(const QString &name) const {
     return real.column("SELECT revision FROM funerals WHERE id = ?", {funeralId(name)}).value(0).toLongLong();
+  }
+  int rowsWhere(const QString &table, const QString &where) const {
+    return real.column("SELECT count(*) FROM " + table + " WHERE " + where).value(0).toInt();
   }
 };
 
@@ -143,7 +146,7 @@ TEST_F(FuneralLocalStoreTest, UpdateRaisesRevisionAndKeepsAuthorAndDeletionTime)
   EXPECT_EQ(revisionOf("a"), 2);
   const auto stored = byId("a");
   EXPECT_FALSE(stored->notes);
-  EXPECT_TRUE(stored->isSynced);  // the caller decides the flags
+  EXPECT_FALSE(stored->isSynced) << "a local change is never synchronised, whatever the entry says";
   EXPECT_EQ(real.column("SELECT updated_by FROM funerals").value(0), "device-X");
   EXPECT_EQ(stored->updatedAt.toSecsSinceEpoch(), platform::system::nowUtc().toSecsSinceEpoch());
   // The old values come from the stored row, whose dates read back as local time.
@@ -274,25 +277,41 @@ TEST_F(FuneralLocalStoreTest, ImportMatchesByIdOrNumberAndCounts) {
   EXPECT_TRUE(byId("m"));
   const auto queued = outbox("m");
   ASSERT_FALSE(queued.empty());
-  EXPECT_EQ(queued.back().size(), 19u + 3u);
-  EXPECT_EQ(queued.back()["is_synced"], false);
-  EXPECT_FALSE(queued.back().contains("cause_of_death"));
+  // The payload of a single write: an imported entry reaches the back end whole.
+  EXPECT_EQ(queued.back().size(), 24u + 3u);
+  EXPECT_EQ(queued.back()["cause_of_death"], "Niewydolność serca");
+  EXPECT_EQ(rowsWhere("funerals", "is_synced = 1"), 0);
 }
 
-TEST_F(FuneralLocalStoreTest, ImportConfigLooksUpDeletedEntriesAndAlwaysTouchesUpdatedAt) {
-  add(entry("a", "1/2024"));
-  await(store.deleteFuneral(funeralId("a")));
-  FuneralImportConfig config(real.db);
-  const auto found = await(config.findByActNumber(*real.db, "p1", "1/2024"));
-  ASSERT_TRUE(found);
-  EXPECT_TRUE(found->isDeleted);
-  EXPECT_FALSE(await(config.findById(*real.db, funeralId("none"))));
+TEST_F(FuneralLocalStoreTest, ActNumberLookUpsGoThroughThePartialIndexes) {
+  const auto plan = await(real.db->customSelect(
+      "EXPLAIN QUERY PLAN " + registers::RegisterStore::actNumberLookupSql(FuneralRegister::description(), 2),
+      {"p1", "1", "2", "p1", "1", "2"}));
+  ASSERT_GT(plan.rowCount(), 0);
+  for (int i = 0; i < plan.rowCount(); ++i) {
+    const QString detail = plan.row(i).value(QStringLiteral("detail"))->text();
+    EXPECT_FALSE(detail.startsWith("SCAN")) << detail.toStdString();
+  }
+}
 
-  sql("UPDATE funerals SET updated_at = 0");
-  const Funeral stored = *byId("a");
-  await(config.updateExisting(*real.db, stored, *found));
-  EXPECT_EQ(byId("a")->updatedAt.toSecsSinceEpoch(), platform::system::nowUtc().toSecsSinceEpoch());
-  EXPECT_TRUE(byId("a")->isDeleted);  // flags and number are never changed here
+TEST_F(FuneralLocalStoreTest, MarkingSynchronisedFlipsOnlyTheFlagOfUnchangedEntries) {
+  add(entry("sent", "1/2024"));
+  add(entry("edited", "2/2024"));
+  add(entry("deleted", "3/2024"));
+  const auto marks = await(store.syncMarks({funeralId("sent"), funeralId("edited"), funeralId("deleted"), funeralId("ghost")}));
+  ASSERT_EQ(marks.size(), 3u);
+  Funeral edited = entry("edited", "2/2024");
+  edited.notes = QStringLiteral("zmiana w trakcie wysyłki");
+  await(store.updateFuneral(edited));
+  sql("UPDATE funerals SET is_deleted = 1 WHERE id = ?", {funeralId("deleted")});
+  const int audited = real.count("audit_logs");
+  const int queued = real.count("sync_outbox");
+
+  EXPECT_EQ(await(store.markSynced(marks)), 1);
+  EXPECT_EQ(real.column("SELECT is_synced || revision || is_deleted FROM funerals ORDER BY funeral_act_number"),
+            (QStringList{"100", "010", "001"}));
+  EXPECT_EQ(real.count("audit_logs"), audited);
+  EXPECT_EQ(real.count("sync_outbox"), queued);
 }
 
 TEST_F(FuneralLocalStoreTest, BackEndRowsAreStoredWithoutOutboxAuditOrOverwritingUnsentChanges) {
@@ -300,6 +319,7 @@ TEST_F(FuneralLocalStoreTest, BackEndRowsAreStoredWithoutOutboxAuditOrOverwritin
   Funeral synced = entry("synced", "2/2024");
   synced.isSynced = true;
   add(synced);
+  sql("UPDATE funerals SET is_synced = 1 WHERE id = ?", {synced.id});  // sent meanwhile
   const int audited = real.count("audit_logs");
   const int queued = real.count("sync_outbox");
 

@@ -41,8 +41,12 @@ class ScriptedRemote : public FuneralRemoteDatasource {
   QCoro::Task<> upsertFuneral(Funeral f) override { return write("upsert:" + f.id); }
   QCoro::Task<> deleteFuneral(QString id, QString parishId) override { return write("delete:" + id + "@" + parishId); }
   QCoro::Task<> addMultipleFunerals(std::vector<Funeral> list) override {
+    QStringList ids;
+    for (const auto &f : list) ids << f.id;
+    batches << ids;
     return write(QStringLiteral("batch:%1").arg(list.size()));
   }
+  QList<QStringList> batches;
   QCoro::Task<> deleteMultipleFunerals(QStringList ids) override { return write("bulkDelete:" + ids.join(',')); }
 
  private:
@@ -77,6 +81,8 @@ class FailingLocal : public FuneralLocalDatasource {
   }
   QCoro::Task<> deleteMultipleFunerals(QStringList) override { std::rethrow_exception(error_); }
   QCoro::Task<> storeRemoteFunerals(std::vector<Funeral>) override { std::rethrow_exception(error_); }
+  QCoro::Task<std::vector<registers::SyncedMark>> syncMarks(QStringList) override { std::rethrow_exception(error_); }
+  QCoro::Task<int> markSynced(std::vector<registers::SyncedMark>) override { std::rethrow_exception(error_); }
 
  private:
   std::exception_ptr error_;
@@ -105,6 +111,9 @@ class FuneralRepositoryTest : public ::testing::Test {
   QStringList auditsOf(const QString &name) const {
     return real.column("SELECT action FROM audit_logs WHERE record_id = ? ORDER BY rowid", {funeralId(name)});
   }
+  int rowsWhere(const QString &table, const QString &where) const {
+    return real.column("SELECT count(*) FROM " + table + " WHERE " + where).value(0).toInt();
+  }
   int queuedOf(const QString &name) const {
     return real.column("SELECT count(*) FROM sync_outbox WHERE record_id = ? AND status = 'queued'", {funeralId(name)})
         .value(0)
@@ -127,18 +136,20 @@ TEST_F(FuneralRepositoryTest, InTheTestEnvironmentWritesStayLocal) {
   EXPECT_TRUE(remote->calls.isEmpty());
 }
 
-TEST_F(FuneralRepositoryTest, OutsideTheTestEnvironmentTheBackEndFollowsAndTheEntryIsStoredAgain) {
+TEST_F(FuneralRepositoryTest, OutsideTheTestEnvironmentTheBackEndFollowsAndOnlyTheFlagIsMarked) {
   ScopedTestEnvironmentOverride outside(false);
   ASSERT_TRUE(await(repository->addFuneral(entry("a", "1/2024"))).isSuccess());
   EXPECT_EQ(remote->calls, QStringList{"upsert:" + funeralId("a")});
   EXPECT_TRUE(byId("a")->isSynced);
-  EXPECT_EQ(revisionOf("a"), 1);
-  EXPECT_EQ(auditsOf("a"), (QStringList{"create", "update"}));
+  // Marking is no local change: no new revision, audit entry or outbox entry.
+  EXPECT_EQ(revisionOf("a"), 0);
+  EXPECT_EQ(auditsOf("a"), QStringList{"create"});
   EXPECT_EQ(queuedOf("a"), 1);
 
   ASSERT_TRUE(await(repository->updateFuneral(entry("a", "1/2024"))).isSuccess());
-  EXPECT_EQ(revisionOf("a"), 3);
-  EXPECT_EQ(auditsOf("a"), (QStringList{"create", "update", "update", "update"}));
+  EXPECT_EQ(revisionOf("a"), 1);
+  EXPECT_TRUE(byId("a")->isSynced);
+  EXPECT_EQ(auditsOf("a"), (QStringList{"create", "update"}));
 
   ASSERT_TRUE(await(repository->deleteFuneral(funeralId("a"))).isSuccess());
   EXPECT_EQ(remote->calls.last(), "delete:" + funeralId("a") + "@p1");
@@ -199,21 +210,38 @@ TEST_F(FuneralRepositoryTest, LocalErrorsBecomeFailures) {
   }
 }
 
-TEST_F(FuneralRepositoryTest, BulkAddRevivesLocallyDeletedEntriesOnlyOutsideTheTestEnvironment) {
+TEST_F(FuneralRepositoryTest, BulkAddSendsAndMarksOnlyWhatItStoredUnderTheFileIds) {
   ASSERT_TRUE(await(repository->addFuneral(entry("gone", "1/2024"))).isSuccess());
   ASSERT_TRUE(await(repository->deleteFuneral(funeralId("gone"))).isSuccess());
+  ASSERT_TRUE(await(repository->addFuneral(entry("stored", "5/2024"))).isSuccess());
 
   AddMultipleFunerals addMany(repository);
   ASSERT_TRUE(await(addMany.call({entry("gone", "1/2024"), entry("new", "2/2024")})).isSuccess());
   EXPECT_TRUE(byId("gone")->isDeleted);
   EXPECT_FALSE(byId("new")->isSynced);
+  EXPECT_TRUE(remote->calls.isEmpty());
 
   ScopedTestEnvironmentOverride outside(false);
-  ASSERT_TRUE(await(addMany.call({entry("gone", "1/2024"), entry("new", "2/2024")})).isSuccess());
-  EXPECT_EQ(remote->calls, QStringList{"batch:2"});
-  EXPECT_FALSE(byId("gone")->isDeleted);
-  EXPECT_TRUE(byId("gone")->isSynced);
+  Funeral notUuid = sampleFuneral(QStringLiteral("row-7"), "p1", "7/2024");
+  Funeral sameNumber = entry("file-copy", "5/2024");  // stored under the id of "stored"
+  const int audited = real.count("audit_logs");
+  ASSERT_TRUE(await(addMany.call({entry("gone", "1/2024"), entry("new", "2/2024"), notUuid, sameNumber})).isSuccess());
+  ASSERT_EQ(remote->batches.size(), 1);
+  EXPECT_EQ(remote->batches[0], QStringList{funeralId("new")}) << "only what is stored under the file's own id";
+  // Neither the file's ids that are not stored nor deleted entries are marked, audited or queued.
+  EXPECT_TRUE(byId("gone")->isDeleted);
+  EXPECT_FALSE(byId("gone")->isSynced);
   EXPECT_TRUE(byId("new")->isSynced);
+  EXPECT_EQ(revisionOf("new"), 1) << "the second import overwrote it; marking adds no revision";
+  EXPECT_EQ(rowsWhere("funerals", "id = 'row-7'"), 0);
+  EXPECT_EQ(rowsWhere("funerals", "funeral_act_number = '7/2024' AND is_synced = 0"), 1);
+  EXPECT_FALSE(byId("file-copy"));
+  EXPECT_FALSE(byId("stored")->isSynced) << "it goes up through the outbox";
+  for (const QString &absent : {QStringLiteral("row-7"), funeralId("file-copy")}) {
+    EXPECT_EQ(rowsWhere("audit_logs", "record_id = '" + absent + "'"), 0);
+    EXPECT_EQ(rowsWhere("sync_outbox", "record_id = '" + absent + "'"), 0);
+  }
+  EXPECT_EQ(real.count("audit_logs"), audited + 3) << "the import's own: one new row, two overwritten";
 
   // The import with counts never calls the back end.
   AddMultipleFuneralsWithStats withStats(repository);

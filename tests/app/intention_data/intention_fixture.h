@@ -22,7 +22,8 @@ namespace sarvel::test {
 // What the repository's background jobs and mirror ask of the back end.
 class ScriptedRemote : public IntentionRemoteDatasource {
  public:
-  enum class Mode { Succeed, Fail, Hang };
+  // Slow: succeeds half a second (virtual) after the call.
+  enum class Mode { Succeed, Fail, Hang, Slow };
   Mode mode = Mode::Succeed;
   QStringList upserted;
   QStringList deleted;
@@ -48,6 +49,7 @@ class ScriptedRemote : public IntentionRemoteDatasource {
   QCoro::Task<> answer() {
     const Mode m = mode;
     if (m == Mode::Hang) co_await platform::system::delay(3600 * 1000);
+    if (m == Mode::Slow) co_await platform::system::delay(500);
     if (m == Mode::Fail) throw ServerExceptionLike();
   }
   struct ServerExceptionLike : std::exception {

@@ -58,7 +58,7 @@ TEST(IntentionBackendRow, HasTheBackEndKeysInOrderWithTheDevice) {
   QStringList keys;
   for (const auto &item : row.items()) keys << QString::fromStdString(item.key());
   EXPECT_EQ(keys, (QStringList{"id", "parish_id", "intention_type_id", "priest_id", "intention_date", "time",
-                               "description", "ordered_by", "amount", "is_paid", "notes", "created_at", "updated_at",
+                               "description", "ordered_by", "amount", "is_paid", "is_recorded", "notes", "created_at", "updated_at",
                                "is_synced", "is_deleted", "updated_by"}));
   EXPECT_TRUE(row["priest_id"].is_null());
   EXPECT_EQ(row["intention_date"], "2026-03-04T00:00:00.000");  // local, as held
@@ -66,9 +66,10 @@ TEST(IntentionBackendRow, HasTheBackEndKeysInOrderWithTheDevice) {
   EXPECT_EQ(row["amount"], 150.5);
   EXPECT_EQ(row["updated_by"], "device-A");
 
-  // Back again (the recorded flag is not part of this row).
+  // Back again, the recorded flag with it: the live mirror reads what the upsert wrote.
+  EXPECT_EQ(row["is_recorded"], i.isRecorded);
   Intention back = IntentionRemoteDatasourceImpl::fromJson(row);
-  EXPECT_EQ(back, i.copyWith({.isRecorded = false}));
+  EXPECT_EQ(back, i);
 }
 
 TEST(IntentionBackendRow, ReadsServerRowsWithDefaultsAndRefusesBrokenTypes) {

@@ -66,7 +66,7 @@ TEST_F(IntentionRemoteTest, UpsertWritesTheRowAndDeleteOnlyMarksIt) {
   EXPECT_EQ(row[0]["content"], "Za śp. Annę");  // the back end's name of the description
   EXPECT_EQ(row[0]["amount"], 120.5);
   EXPECT_EQ(row[0]["is_paid"], true);
-  EXPECT_TRUE(row[0]["is_recorded"].is_null());  // travels only through the outbox
+  EXPECT_EQ(row[0]["is_recorded"], true) << "the recorded flag reaches the back end";
   EXPECT_TRUE(row[0]["priest_id"].is_null());
   EXPECT_EQ(row[0]["updated_by"], "device-A");
 

@@ -302,7 +302,7 @@ TEST_F(IntentionRepositoryTest, OneRealtimeMirrorPerProcessFollowsTheWatchedPari
   ASSERT_TRUE(processEventsUntil([&] { return emitted >= 2; }));
   EXPECT_EQ(remote->watchedParishes, QStringList{"p1"});
 
-  // Remote rows overwrite local ones, unsent changes included, and arrive synced.
+  // Remote rows overwrite synchronised local ones and arrive synced.
   Intention fromRemote = intention("a", day(2026, 2, 3)).copyWith({.description = QStringLiteral("Z chmury")});
   remote->rows.add({fromRemote, intention("b", day(2026, 2, 4))});
   ASSERT_TRUE(processEventsUntil([&] { return column("SELECT count(*) FROM intentions").value(0) == "2"; }));
@@ -402,9 +402,9 @@ TEST_F(IntentionRepositoryTest, BulkAddCountsInsertsDuplicatesOverwritesAndError
   untimed.notes = QStringLiteral("uwagi");
   auto stats = await(repo->addMultipleIntentionsWithStats({timed, untimed}));
   EXPECT_EQ(stats, (ImportStats{2, 0, 0, 0}));
-  // The row takes the current parish; the payload keeps the intention's own.
+  // The row takes the current parish, and so does what is queued for the back end.
   EXPECT_EQ(column("SELECT parish_id FROM intentions WHERE id = 'a'"), QStringList{"p1"});
-  EXPECT_EQ(outboxPayload("a")["parish_id"], "from-file");
+  EXPECT_EQ(outboxPayload("a")["parish_id"], "p1");
 
   // The same file again: the timed one is a duplicate, the untimed one under
   // a new identifier is inserted, under its old identifier an error.
@@ -413,14 +413,19 @@ TEST_F(IntentionRepositoryTest, BulkAddCountsInsertsDuplicatesOverwritesAndError
   EXPECT_EQ(stats, (ImportStats{1, 0, 1, 1}));
   EXPECT_EQ(column("SELECT id FROM intentions ORDER BY id"), (QStringList{"a", "b", "b2"}));
 
-  Intention overwrite = timed.copyWith({.id = QStringLiteral("a3"), .orderedBy = QStringLiteral("Sąsiedzi"),
-                                        .amount = 50.0});
+  Intention overwrite = timed.copyWith({.id = QStringLiteral("a3"), .intentionDate = day(2026, 2, 3, 15),
+                                        .orderedBy = QStringLiteral("Sąsiedzi"), .amount = 50.0, .isRecorded = true});
   stats = await(repo->addMultipleIntentionsWithStats({overwrite}, /*overwriteDuplicates*/ true));
   EXPECT_EQ(stats, (ImportStats{0, 1, 0, 0}));
   EXPECT_EQ(column("SELECT ordered_by || '|' || amount || '|' || notes || '|' || is_synced FROM intentions "
                    "WHERE id = 'a'"),
             QStringList{"Sąsiedzi|50.0||0"});
-  EXPECT_EQ(outboxPayload("a")["ordered_by"], "Sąsiedzi");
+  // Five columns were overwritten: what is queued is the stored record, not the file's.
+  const Json queued = outboxPayload("a");
+  EXPECT_EQ(queued["ordered_by"], "Sąsiedzi");
+  EXPECT_EQ(queued["parish_id"], "p1");
+  EXPECT_EQ(queued["intention_date"], "2026-02-03T10:00:00.000");
+  EXPECT_EQ(queued["is_recorded"], false);
   EXPECT_TRUE(column("SELECT id FROM sync_outbox WHERE record_id = 'a3'").isEmpty());
 
   // Without a parish nothing is written.
@@ -434,6 +439,76 @@ TEST_F(IntentionRepositoryTest, BulkAddCountsInsertsDuplicatesOverwritesAndError
   stats = await(repo->addMultipleIntentionsWithStats({intention("n1", day(2026, 2, 3)), intention("n2", day(2026, 2, 3))}));
   EXPECT_EQ(stats, (ImportStats{0, 0, 2, 0}));
   EXPECT_TRUE(column("SELECT id FROM intentions").isEmpty());
+}
+
+TEST_F(IntentionRepositoryTest, ARolledBackImportCountsEveryRecordAnErrorAndQueuesNothing) {
+  // With the reference checks deferred, the unknown type of the last record
+  // fails the commit and the whole transaction rolls back.
+  ASSERT_TRUE(await(repo->getAllIntentions()).isSuccess());  // the parish is known: the import's first statement is its own
+  sql("PRAGMA defer_foreign_keys = ON");
+  Intention unknownType = intention("c", day(2026, 2, 5));
+  unknownType.intentionTypeId = QStringLiteral("no-such-type");
+  const auto stats = await(repo->addMultipleIntentionsWithStats(
+      {intention("a", day(2026, 2, 3)), intention("b", day(2026, 2, 4)), unknownType}));
+  EXPECT_EQ(stats, (ImportStats{0, 0, 3, 0}));
+  EXPECT_TRUE(column("SELECT id FROM intentions").isEmpty());
+  EXPECT_TRUE(column("SELECT id FROM sync_outbox").isEmpty());
+}
+
+TEST_F(IntentionRepositoryTest, TheBackgroundUploadNeverWritesBackOverANewerEdit) {
+  remote->mode = sarvel::test::ScriptedRemote::Mode::Slow;
+  ASSERT_TRUE(await(repo->addIntention(intention("a", day(2026, 2, 3)))).isSuccess());
+  // Edited while the first upload is on its way; this one's upload fails.
+  remote->mode = sarvel::test::ScriptedRemote::Mode::Fail;
+  Intention edited = intention("a", day(2026, 2, 3)).copyWith({.description = QStringLiteral("Poprawiona treść")});
+  ASSERT_TRUE(await(repo->updateIntention(edited)).isSuccess());
+  time.advance(500);
+  settle();
+  EXPECT_EQ(remote->upserted, (QStringList{"a", "a"}));
+  EXPECT_EQ(column("SELECT description || '|' || is_synced FROM intentions WHERE id = 'a'"),
+            QStringList{"Poprawiona treść|0"});
+
+  // An upload that nothing overtook marks the row, and only its flag.
+  remote->mode = sarvel::test::ScriptedRemote::Mode::Slow;
+  ASSERT_TRUE(await(repo->updateIntention(edited)).isSuccess());
+  const QStringList before = column("SELECT revision || '|' || updated_at FROM intentions");
+  time.advance(500);
+  settle();
+  EXPECT_EQ(synced("a"), "1");
+  EXPECT_EQ(column("SELECT revision || '|' || updated_at FROM intentions"), before);
+}
+
+TEST_F(IntentionRepositoryTest, AFinishedRemoteDeleteLeavesAnUndoneDeletionAlone) {
+  ASSERT_TRUE(await(repo->addIntention(intention("a", day(2026, 2, 3)))).isSuccess());
+  settle();
+  remote->mode = sarvel::test::ScriptedRemote::Mode::Slow;
+  ASSERT_TRUE(await(repo->deleteIntention("a")).isSuccess());
+  // Undone before the back end answered; the revived row's own upload fails.
+  remote->mode = sarvel::test::ScriptedRemote::Mode::Fail;
+  ASSERT_TRUE(await(repo->addIntention(intention("a", day(2026, 2, 3)))).isSuccess());
+  time.advance(500);
+  settle();
+  EXPECT_EQ(remote->deleted, QStringList{"a"});
+  EXPECT_EQ(column("SELECT is_deleted || '|' || is_synced FROM intentions"), QStringList{"0|0"});
+  EXPECT_TRUE(await(repo->getIntention("a")).value().has_value());
+}
+
+TEST_F(IntentionRepositoryTest, TheLiveMirrorKeepsUnsentChangesAndTheRecordedFlag) {
+  sarvel::ScopedTestEnvironmentOverride production(false);
+  remote->mode = sarvel::test::ScriptedRemote::Mode::Fail;  // local changes stay unsent
+  Intention recorded = intention("recorded", day(2026, 2, 3)).copyWith({.isRecorded = true});
+  ASSERT_TRUE(await(repo->addIntention(intention("unsent", day(2026, 2, 3)).copyWith({.orderedBy = QStringLiteral("Lokalnie")})))
+                  .isSuccess());
+  int emitted = 0;
+  auto sub = repo->watchMonthlyIntentions(2026, 2).listen([&](const auto &) { ++emitted; });
+  ASSERT_TRUE(processEventsUntil([&] { return emitted >= 1 && remote->rows.hasListeners(); }));
+
+  remote->rows.add({intention("unsent", day(2026, 2, 3)).copyWith({.orderedBy = QStringLiteral("Z chmury")}), recorded});
+  ASSERT_TRUE(processEventsUntil([&] { return !column("SELECT id FROM intentions WHERE id = 'recorded'").isEmpty(); }));
+  EXPECT_EQ(column("SELECT ordered_by || '|' || is_synced FROM intentions WHERE id = 'unsent'"),
+            QStringList{"Lokalnie|0"});
+  EXPECT_EQ(column("SELECT is_recorded || '|' || is_synced FROM intentions WHERE id = 'recorded'"), QStringList{"1|1"});
+  sub.cancel();
 }
 
 }  // namespace

@@ -8,8 +8,12 @@
 
 #include "app/baptism_data/baptism_fixtures.h"
 #include "app/baptism_data/local_database_fixture.h"
+#include "app/funeral_data/funeral_test_data.h"
 #include "app/marriage_data/marriage_fixture.h"
+#include "support/db_rows.h"
+#include "features/intentions/data/datasources/intention_register.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_register.h"
+#include "features/sacraments/funerals/data/datasources/funeral_register.h"
 #include "features/sacraments/marriages/data/datasources/marriage_register.h"
 
 using namespace sarvel;
@@ -20,9 +24,12 @@ namespace {
 
 QString kitUuid(const QString &name) { return QUuid::createUuidV5(QUuid(), name).toString(QUuid::WithoutBraces); }
 
-// One register kind: its traits and a record of it.
+// One register kind: its traits and a record of it; what the kind has of
+// the shared mechanics (act numbers, audit entries, the kit's import).
 struct BaptismKind {
   using Traits = BaptismRegister;
+  static constexpr bool actNumbers = true, audited = true, kitImport = true;
+  static void prepare(const LocalDatabase &) {}
   static Baptism make(const QString &id, const QString &parish, const QString &number) {
     return baptism(id, parish, number);
   }
@@ -32,6 +39,8 @@ struct BaptismKind {
 
 struct MarriageKind {
   using Traits = MarriageRegister;
+  static constexpr bool actNumbers = true, audited = true, kitImport = true;
+  static void prepare(const LocalDatabase &) {}
   static Marriage make(const QString &id, const QString &parish, const QString &number) {
     return fullMarriage(id, parish, number);
   }
@@ -45,6 +54,51 @@ struct MarriageKind {
   }
 };
 
+struct FuneralKind {
+  using Traits = FuneralRegister;
+  static constexpr bool actNumbers = true, audited = true, kitImport = true;
+  static void prepare(const LocalDatabase &) {}
+  static Funeral make(const QString &id, const QString &parish, const QString &number) {
+    return sampleFuneral(id, parish, number);
+  }
+  static Funeral synced(Funeral f) {
+    f.isSynced = true;
+    return f;
+  }
+  static Funeral withNotes(Funeral f, const QString &notes) {
+    f.notes = notes;
+    return f;
+  }
+};
+
+// Intentions have no act number, write no audit entries and import files by
+// their own duplicate rule; an unknown parish or type fails a write.
+struct IntentionKind {
+  using Traits = IntentionRegister;
+  static constexpr bool actNumbers = false, audited = false, kitImport = false;
+  static void prepare(const LocalDatabase &local) {
+    for (const char *parish : {"p1", "p2", "p9"})
+      insertRow(*local.db, "parishes", {{"id", QString::fromLatin1(parish)}});
+    insertRow(*local.db, "intention_types", {{"id", "t1"}, {"parish_id", "p1"}, {"name", "Za zmarłych"}});
+  }
+  static Intention make(const QString &id, const QString &parish, const QString &) {
+    Intention i;
+    i.id = id;
+    i.parishId = parish;
+    i.intentionTypeId = QStringLiteral("t1");
+    i.intentionDate = QDateTime(QDate(2026, 2, 3), QTime(18, 0), Qt::LocalTime);
+    i.description = QStringLiteral("Za śp. Jana");
+    i.orderedBy = QStringLiteral("Rodzina");
+    i.createdAt = i.updatedAt = QDateTime(QDate(2026, 1, 10), QTime(8, 0), Qt::LocalTime);
+    return i;
+  }
+  static Intention synced(Intention i) { return i.copyWith({.isSynced = true}); }
+  static Intention withNotes(Intention i, const QString &notes) {
+    i.notes = notes;
+    return i;
+  }
+};
+
 template <typename Kind>
 class RegisterKitTest : public ::testing::Test {
  protected:
@@ -52,6 +106,8 @@ class RegisterKitTest : public ::testing::Test {
   LocalDatabase local;
   std::shared_ptr<registers::RegisterLocalStore<typename Kind::Traits>> store =
       std::make_shared<registers::RegisterLocalStore<typename Kind::Traits>>(local.db);
+
+  RegisterKitTest() { Kind::prepare(local); }
 
   QString table() const { return Kind::Traits::description().table; }
   QString act() const { return Kind::Traits::description().actNumberColumn; }
@@ -61,12 +117,13 @@ class RegisterKitTest : public ::testing::Test {
   }
 };
 
-using RegisterKinds = ::testing::Types<BaptismKind, MarriageKind>;
+using RegisterKinds = ::testing::Types<BaptismKind, MarriageKind, FuneralKind, IntentionKind>;
 TYPED_TEST_SUITE(RegisterKitTest, RegisterKinds);
 
 }  // namespace
 
 TYPED_TEST(RegisterKitTest, ALiveActNumberIsUniqueInTheParishAndTheEmptyNumberIsAlwaysAllowed) {
+  if (!TypeParam::actNumbers) GTEST_SKIP() << "no act numbers";
   const QString a = kitUuid("a");
   await(this->store->add(TypeParam::make(a, "p1", "5/2024")));
   const QString refused = cacheError(this->store->add(TypeParam::make(kitUuid("b"), "p1", " 5/2024 ")));
@@ -84,19 +141,25 @@ TYPED_TEST(RegisterKitTest, AddWritesRowAuditAndOutboxAndUpdateRaisesTheRevision
   const QString id = kitUuid("a");
   await(this->store->add(TypeParam::synced(TypeParam::make(id, "p1", "1/2024"))));
   EXPECT_EQ(this->of(id, "is_synced || ',' || revision"), "0,0") << "a local change is never synchronised";
-  EXPECT_EQ(this->local.value("SELECT action || '|' || affected_table FROM audit_logs WHERE record_id = ?", {id}),
-            "create|" + this->table());
+  if (TypeParam::audited) {
+    EXPECT_EQ(this->local.value("SELECT action || '|' || affected_table FROM audit_logs WHERE record_id = ?", {id}),
+              "create|" + this->table());
+  }
   EXPECT_EQ(this->local.value("SELECT table_name || '|' || status FROM sync_outbox WHERE record_id = ?", {id}),
             this->table() + "|queued");
 
   await(this->store->update(TypeParam::make(id, "p1", "2/2024")));
   await(this->store->update(TypeParam::make(id, "p1", "3/2024")));
-  EXPECT_EQ(this->of(id, "revision || ',' || " + this->act()), "2,3/2024");
-  EXPECT_EQ(this->local.count("audit_logs", "record_id = '" + id + "'"), 3);
+  EXPECT_EQ(this->of(id, "revision || ',' || is_synced"), "2,0");
+  if (TypeParam::actNumbers) {
+    EXPECT_EQ(this->of(id, this->act()), "3/2024");
+  }
+  EXPECT_EQ(this->local.count("audit_logs", "record_id = '" + id + "'"), TypeParam::audited ? 3 : 0);
   EXPECT_EQ(this->local.count("sync_outbox", "record_id = '" + id + "'"), 1) << "the pending entry is refreshed";
 }
 
 TYPED_TEST(RegisterKitTest, BulkDeleteMarksEveryRowAndRestoreBringsThemBack) {
+  if (!TypeParam::actNumbers) GTEST_SKIP() << "intentions are deleted one by one, by their own rule";
   const QString a = kitUuid("a"), b = kitUuid("b"), c = kitUuid("c");
   for (const auto &[id, number] : std::vector<std::pair<QString, QString>>{{a, "1"}, {b, "2"}, {c, "3"}})
     await(this->store->add(TypeParam::make(id, "p1", number)));
@@ -111,6 +174,7 @@ TYPED_TEST(RegisterKitTest, BulkDeleteMarksEveryRowAndRestoreBringsThemBack) {
 }
 
 TYPED_TEST(RegisterKitTest, ReceivedCopiesAreStoredWithoutAuditOrOutboxAndNeverOverAnUnsentChange) {
+  if (!TypeParam::kitImport) GTEST_SKIP() << "the intentions' mirror has its own suite";
   const QString unsent = kitUuid("unsent"), sent = kitUuid("sent");
   await(this->store->add(TypeParam::withNotes(TypeParam::make(unsent, "p1", "1/2024"), "lokalnie")));
   await(this->store->add(TypeParam::make(sent, "p1", "2/2024")));
@@ -134,6 +198,7 @@ TYPED_TEST(RegisterKitTest, ReceivedCopiesAreStoredWithoutAuditOrOutboxAndNeverO
 }
 
 TYPED_TEST(RegisterKitTest, ImportCountsInsertsDuplicatesAndOverwrites) {
+  if (!TypeParam::kitImport) GTEST_SKIP() << "the intentions' import has its own duplicate rule";
   await(this->store->add(TypeParam::make(kitUuid("a"), "p1", "1/2024")));
   const std::vector file{TypeParam::make(kitUuid("x"), "p1", "1/2024"), TypeParam::make(kitUuid("y"), "p1", "2/2024"),
                          TypeParam::make(QStringLiteral("not-a-uuid"), "p1", "3/2024")};

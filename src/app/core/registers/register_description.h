@@ -42,6 +42,11 @@ struct WritePolicy {
   // The back end stays untouched while the process is a test run.
   bool backendOffUnderTests = false;
   BulkDeleteAudit bulkDeleteAudit = BulkDeleteAudit::None;
+  // A single add or update leaves an audit entry.
+  bool auditSingleWrites = true;
+  // An add first mirrors the record's parish; without it an unknown parish
+  // fails the add.
+  bool mirrorParishOnAdd = true;
 };
 
 struct RegisterTexts {

@@ -114,8 +114,10 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
     const RecordRow keys = Traits::keys(entity);
     auto checking = store->checkActNumber(keys.parishId, keys.actNumber, keys.id);
     co_await checking;
-    auto ensuring = store->ensureParishes({keys.parishId});
-    co_await ensuring;
+    if (store->description().policy.mirrorParishOnAdd) {
+      auto ensuring = store->ensureParishes({keys.parishId});
+      co_await ensuring;
+    }
     auto finding = findRow(keys.id);
     const auto stored = co_await finding;
     const Table &table = Traits::table(*store->database());

@@ -15,6 +15,7 @@
 #include "platform/sql/connection.h"
 #include "platform/sql/database.h"
 #include "platform/sql/sql_error.h"
+#include "platform/state/tasks.h"
 #include "platform/system/log.h"
 #include "platform/system/time_source.h"
 
@@ -415,8 +416,14 @@ QCoro::Task<> RegisterStore::ensureParishes(QStringList parishIds) const {
   for (const auto &id : parishIds) {
     if (id.isEmpty() || seen.contains(id)) continue;
     seen.insert(id);
-    auto ensuring = mixins_->ensureParishExists(*database_, id);
-    co_await ensuring;
+    auto ensuring = platform::state::attempt(mixins_->ensureParishExists(*database_, id));
+    const auto ensured = co_await ensuring;
+    if (ensured.ok()) continue;
+    // Two writes of one new parish may race to mirror it (a fetch and a
+    // live list, say): when the other one won, the parish is there.
+    auto checking = database_->customSelect(QStringLiteral("SELECT 1 FROM parishes WHERE id = ? LIMIT 1"), {id});
+    const auto rows = co_await checking;
+    if (rows.empty()) ensured.rethrowIfFailed();
   }
 }
 
@@ -424,8 +431,10 @@ QCoro::Task<> RegisterStore::recordChange(QString action, const char *lineKind, 
                                           Json payload, std::optional<QString> oldValues,
                                           std::optional<QString> newValues) const {
   auto self = shared_from_this();
-  auto auditing = mixins_->logAudit(*database_, action, parishId, id, oldValues, newValues);
-  co_await auditing;
+  if (description_.policy.auditSingleWrites) {
+    auto auditing = mixins_->logAudit(*database_, action, parishId, id, oldValues, newValues);
+    co_await auditing;
+  }
   auto queuing = outbox_->enqueueOutbox(std::move(payload), id, description_.table);
   co_await queuing;
   Json line = Json::object();

@@ -69,6 +69,7 @@ Json IntentionRemoteDatasourceImpl::toJson(const Intention &i, const QString &de
   row["ordered_by"] = i.orderedBy.toStdString();
   row["amount"] = i.amount;
   row["is_paid"] = i.isPaid;
+  row["is_recorded"] = i.isRecorded;
   row["notes"] = textOrNull(i.notes);
   row["created_at"] = toIso8601Text(i.createdAt).toStdString();
   row["updated_at"] = toIso8601Text(i.updatedAt).toStdString();

@@ -40,7 +40,7 @@ class IntentionRemoteDatasourceImpl : public IntentionRemoteDatasource {
   QCoro::Task<> deleteIntention(QString id) override;
   platform::state::Stream<std::vector<Intention>> watchIntentions(QString parishId) override;
 
-  // The back-end row; the recorded flag travels only through the outbox.
+  // The back-end row, the recorded flag included.
   static Json toJson(const Intention &intention, const QString &deviceId);
   // Throws FormatException when a required member is missing or of another type.
   static Intention fromJson(const Json &row);

@@ -1,10 +1,10 @@
 #pragma once
 
-// The funeral register's local store over the table funerals: every single
-// write checks the act number among the parish's live entries, writes the
-// row, its audit entry and its outbox entry; bulk storing goes through the
-// smart import; reads serve the list, one entry, older pages and the act
-// numbers of the next-number suggestion.
+// The funeral register's local store over the table funerals, a face over
+// the register kit: every single write checks the act number among the
+// parish's live entries, writes the row, its audit entry and its outbox
+// entry; bulk storing is the kit's import; reads serve the list, one entry,
+// older pages and the act numbers of the next-number suggestion.
 
 #include <QDateTime>
 #include <QString>
@@ -14,8 +14,8 @@
 #include <qcoro/qcorotask.h>
 #include <vector>
 
-#include "core/data/mixins/local_data_source_mixins.h"
 #include "core/domain/import_record.h"
+#include "core/registers/register_store.h"
 #include "features/sacraments/funerals/domain/entities/funeral.h"
 #include "platform/state/stream.h"
 
@@ -26,7 +26,11 @@ class DatabaseRequestQueue;
 
 namespace sarvel {
 
-class OutboxWriter;
+struct FuneralRegister;
+namespace registers {
+template <typename Traits>
+class RegisterLocalStore;
+}
 
 class FuneralLocalDatasource {
  public:
@@ -49,6 +53,10 @@ class FuneralLocalDatasource {
   // Entries read from the back end: matched as an import, but neither queued
   // for sending again nor audited, and never over an unsent local change.
   virtual QCoro::Task<> storeRemoteFunerals(std::vector<Funeral> funerals) = 0;
+  // The revisions of stored entries, read before a send; marking them
+  // synchronised afterwards flips only the flag of those still unchanged.
+  virtual QCoro::Task<std::vector<registers::SyncedMark>> syncMarks(QStringList ids) = 0;
+  virtual QCoro::Task<int> markSynced(std::vector<registers::SyncedMark> marks) = 0;
 };
 
 class FuneralLocalDatasourceImpl : public FuneralLocalDatasource {
@@ -59,7 +67,9 @@ class FuneralLocalDatasourceImpl : public FuneralLocalDatasource {
   explicit FuneralLocalDatasourceImpl(std::shared_ptr<data::local::AppDatabase> database,
                                       std::shared_ptr<data::local::DatabaseRequestQueue> requestQueue = {});
 
-  const QString &auditTableName() const { return mixins_.auditTableName(); }
+  ~FuneralLocalDatasourceImpl() override;
+
+  const QString &auditTableName() const { return kTable; }
 
   platform::state::Stream<std::vector<Funeral>> watchFunerals(QString parishId) override;
   QCoro::Task<std::optional<Funeral>> getFuneralById(QString id) override;
@@ -73,6 +83,8 @@ class FuneralLocalDatasourceImpl : public FuneralLocalDatasource {
                                                         bool overwriteDuplicates) override;
   QCoro::Task<> deleteMultipleFunerals(QStringList ids) override;
   QCoro::Task<> storeRemoteFunerals(std::vector<Funeral> funerals) override;
+  QCoro::Task<std::vector<registers::SyncedMark>> syncMarks(QStringList ids) override;
+  QCoro::Task<int> markSynced(std::vector<registers::SyncedMark> marks) override;
 
   // The payload of a single write: 24 keys, "updated_at" the time of building.
   static Json outboxPayload(const Funeral &funeral);
@@ -80,14 +92,7 @@ class FuneralLocalDatasourceImpl : public FuneralLocalDatasource {
   static QString auditValues(const Funeral &funeral);
 
  private:
-  QCoro::Task<> checkActNumber(const Funeral &funeral) const;
-  QCoro::Task<> ensureParish(const QString &parishId) const;
-  QCoro::Task<> ensureParishes(const std::vector<Funeral> &funerals) const;
-
-  std::shared_ptr<data::local::AppDatabase> database_;
-  std::shared_ptr<data::local::DatabaseRequestQueue> requestQueue_;
-  std::shared_ptr<OutboxWriter> outbox_;
-  LocalDataSourceMixins mixins_;
+  std::shared_ptr<registers::RegisterLocalStore<FuneralRegister>> store_;
 };
 
 }  // namespace sarvel

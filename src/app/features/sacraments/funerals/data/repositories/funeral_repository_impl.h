@@ -2,7 +2,7 @@
 
 // The funeral register's repository: local store first (row, audit, outbox),
 // then, outside the test environment, the back end directly and the entry
-// stored again as synchronised. Watching a parish shows the local table and
+// marked synchronised if nothing changed it meanwhile. Watching a parish shows the local table and
 // keeps it filled from the back end: one fetch per watch and one realtime
 // subscription for the whole process.
 

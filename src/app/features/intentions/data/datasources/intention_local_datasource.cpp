@@ -1,0 +1,252 @@
+#include "features/intentions/data/datasources/intention_local_datasource.h"
+
+#include "core/sync/outbox_writer.h"
+#include "data/local/app_database.h"
+#include "features/intentions/data/datasources/intention_register.h"
+#include "platform/sql/database.h"
+#include "platform/state/tasks.h"
+#include "platform/system/time_source.h"
+
+namespace sarvel {
+
+namespace sql = platform::sql;
+using data::local::IntentionsCompanion;
+
+namespace {
+
+using IntentionRow = data::local::Intention;
+
+QDateTime intentionDayStart(const QDateTime &moment) {
+  return QDateTime(moment.toLocalTime().date(), QTime(0, 0), Qt::LocalTime);
+}
+QDateTime intentionDayEnd(const QDateTime &moment) {
+  return QDateTime(moment.toLocalTime().date(), QTime(23, 59, 59), Qt::LocalTime);
+}
+
+// The parish's rows and those without a parish; every row without one.
+sql::Where intentionParishScope(const data::local::IntentionsTable &t, const QString &parishId) {
+  if (parishId.isEmpty()) return sql::Where();
+  return t.parishId().eq(parishId) || t.parishId().eq(QString()) || t.parishId().isNull();
+}
+
+sql::Where intentionAnd(sql::Where a, sql::Where b) {
+  if (b.empty()) return a;
+  return a && b;
+}
+
+}  // namespace
+
+IntentionLocalDatasource::IntentionLocalDatasource(std::shared_ptr<data::local::AppDatabase> database)
+    : store_(std::make_shared<IntentionLocalStore>(std::move(database))) {}
+
+IntentionLocalDatasource::~IntentionLocalDatasource() = default;
+
+const std::shared_ptr<data::local::AppDatabase> &IntentionLocalDatasource::database() const {
+  return store_->engine().database();
+}
+
+Json IntentionLocalDatasource::outboxPayload(const Intention &intention) {
+  return IntentionRegister::outboxPayload(intention);
+}
+
+QCoro::Task<std::optional<QString>> IntentionLocalDatasource::loadCurrentParishId() const {
+  auto database = store_->engine().database();
+  auto configuration = database->customSelect(
+      QStringLiteral("SELECT id FROM parish_configurations WHERE is_deleted = 0 ORDER BY updated_at DESC LIMIT 1"));
+  const auto configurations = co_await configuration;
+  if (!configurations.empty()) co_return configurations.row(0).at(0).text();
+  auto parish = database->customSelect(QStringLiteral("SELECT id FROM parishes LIMIT 1"));
+  const auto parishes = co_await parish;
+  if (!parishes.empty()) co_return parishes.row(0).at(0).text();
+  co_return std::nullopt;
+}
+
+QCoro::Task<std::vector<Intention>> IntentionLocalDatasource::parishIntentions(QString parishId) const {
+  auto store = store_;
+  const auto &t = store->table();
+  auto reading =
+      store->engine().database()->select(t, sql::SelectQuery{t.parishId().eq(parishId) && t.isDeleted().eq(false), {}, {}, {}});
+  const auto rows = co_await reading;
+  co_return IntentionLocalStore::entitiesOf(rows);
+}
+
+QCoro::Task<std::vector<Intention>> IntentionLocalDatasource::parishIntentionsBetween(QString parishId, QDateTime from,
+                                                                                     QDateTime to) const {
+  auto store = store_;
+  const auto &t = store->table();
+  const sql::Where where =
+      t.parishId().eq(parishId) && t.isDeleted().eq(false) && t.intentionDate().ge(from) && t.intentionDate().le(to);
+  auto reading = store->engine().database()->select(t, sql::SelectQuery{where, {}, {}, {}});
+  const auto rows = co_await reading;
+  co_return IntentionLocalStore::entitiesOf(rows);
+}
+
+QCoro::Task<std::optional<Intention>> IntentionLocalDatasource::find(QString id) const {
+  auto store = store_;
+  auto reading = store->find(id);
+  std::optional<Intention> found = co_await reading;
+  if (found && found->isDeleted) found.reset();
+  co_return found;
+}
+
+QCoro::Task<std::vector<Intention>> IntentionLocalDatasource::upcoming(QString parishId, QDateTime from,
+                                                                      int limit) const {
+  auto store = store_;
+  const auto &t = store->table();
+  const sql::Where where =
+      intentionAnd(t.isDeleted().eq(false) && t.intentionDate().ge(from), intentionParishScope(t, parishId));
+  sql::SelectQuery query{where, t.intentionDate().asc() + QStringLiteral(", ") + t.time().asc(), qint64(limit), {}};
+  auto reading = store->engine().database()->select(t, query);
+  const auto rows = co_await reading;
+  co_return IntentionLocalStore::entitiesOf(rows);
+}
+
+platform::state::Stream<std::vector<Intention>> IntentionLocalDatasource::watchBetween(QString parishId, QDateTime from,
+                                                                                      QDateTime to) const {
+  using Out = platform::state::Stream<std::vector<Intention>>;
+  auto store = store_;
+  return Out([store, parishId, from, to](Out::DataFn onData, Out::ErrorFn onError) {
+    const auto &t = store->table();
+    const sql::Where where = intentionAnd(
+        t.isDeleted().eq(false) && t.intentionDate().ge(from) && t.intentionDate().le(to), intentionParishScope(t, parishId));
+    auto watching = std::make_shared<sql::WatchSubscription>(store->engine().database()->watchSelect(
+        t, sql::SelectQuery{where, {}, {}, {}},
+        [onData](const std::vector<IntentionRow> &rows) { onData(IntentionLocalStore::entitiesOf(rows)); },
+        [onError](std::exception_ptr error) {
+          if (onError) onError(error);
+        }));
+    return platform::state::Subscription([watching] { watching->cancel(); });
+  });
+}
+
+QCoro::Task<> IntentionLocalDatasource::add(Intention intention) const { return store_->add(std::move(intention)); }
+
+QCoro::Task<> IntentionLocalDatasource::update(Intention intention) const {
+  return store_->update(std::move(intention));
+}
+
+QCoro::Task<> IntentionLocalDatasource::softDelete(QString id) const {
+  auto store = store_;
+  const auto &t = store->table();
+  IntentionsCompanion deleted;
+  deleted.isSynced = false;
+  deleted.isDeleted = true;
+  auto writing = store->engine().database()->update(t, deleted, t.id().eq(id));
+  co_await writing;
+  Json payload = Json::object();
+  payload["id"] = id.toStdString();
+  payload["is_deleted"] = true;
+  payload["is_synced"] = false;
+  auto queuing = store->engine().outbox().enqueueOutbox(std::move(payload), id, store->description().table,
+                                                        QStringLiteral("delete"));
+  co_await queuing;
+}
+
+QCoro::Task<std::vector<registers::SyncedMark>> IntentionLocalDatasource::syncMarks(QStringList ids) const {
+  return store_->syncMarks(std::move(ids));
+}
+
+// One statement per mark, no transaction: a background send marks while
+// the screens go on writing.
+QCoro::Task<int> IntentionLocalDatasource::markSynced(std::vector<registers::SyncedMark> marks) const {
+  auto store = store_;
+  int marked = 0;
+  for (const auto &m : marks) {
+    auto marking = store->engine().database()->customStatement(
+        QStringLiteral("UPDATE intentions SET is_synced = 1 WHERE id = ? AND revision = ? AND is_deleted = ? AND "
+                       "is_synced = 0"),
+        {m.id, m.revision, m.isDeleted});
+    marked += int(co_await marking);
+  }
+  co_return marked;
+}
+
+QCoro::Task<> IntentionLocalDatasource::storeReceived(std::vector<Intention> intentions) const {
+  auto store = store_;
+  if (intentions.empty()) co_return;
+  auto database = store->engine().database();
+  const std::function<QCoro::Task<>(sql::Transaction &)> body = [store, intentions](sql::Transaction &tx) -> QCoro::Task<> {
+    const auto &t = store->table();
+    for (const auto &remote : intentions) {
+      auto finding = tx.selectOne(t, sql::SelectQuery{t.id().eq(remote.id), {}, {}, {}});
+      const std::optional<IntentionRow> stored = co_await finding;
+      // An unsent local change stays until it reaches the back end.
+      if (stored && !stored->isSynced) continue;
+      auto companion = IntentionRegister::companion(remote);
+      companion.isSynced = true;
+      auto writing = tx.insertOnConflictUpdate(t, companion);
+      co_await writing;
+    }
+  };
+  auto writing = database->transaction(body);
+  co_await writing;
+}
+
+QCoro::Task<ImportStats> IntentionLocalDatasource::importWithStats(std::vector<Intention> intentions, QString parishId,
+                                                                   bool overwriteDuplicates) const {
+  auto store = store_;
+  const int total = int(intentions.size());
+  auto stats = std::make_shared<ImportStats>();
+  // Queued after the commit: the outbox writer works on the database, which
+  // waits for the transaction to end.
+  auto payloads = std::make_shared<std::vector<std::pair<Json, QString>>>();
+  const std::function<QCoro::Task<>(sql::Transaction &)> body =
+      [store, intentions, overwriteDuplicates, stats, payloads, parishId](sql::Transaction &tx) -> QCoro::Task<> {
+    const auto &t = store->table();
+    for (const auto &file : intentions) {
+      try {
+        std::optional<IntentionRow> duplicate;
+        if (file.time && !file.time->isEmpty()) {
+          const sql::Where where = t.parishId().eq(parishId) && t.intentionDate().ge(intentionDayStart(file.intentionDate)) &&
+                                   t.intentionDate().le(intentionDayEnd(file.intentionDate)) &&
+                                   t.time().eq(*file.time) && t.description().eq(file.description) &&
+                                   t.isDeleted().eq(false);
+          auto finding = tx.selectOne(t, sql::SelectQuery{where, {}, {}, {}});
+          duplicate = co_await finding;
+        }
+        if (!duplicate) {
+          // The record goes into the importing parish, and so does its payload.
+          const Intention stored = file.copyWith({.parishId = parishId, .isSynced = false});
+          auto inserting = tx.insert(t, IntentionRegister::companion(stored));
+          co_await inserting;
+          payloads->emplace_back(IntentionRegister::outboxPayload(stored), stored.id);
+          ++stats->inserted;
+        } else if (!overwriteDuplicates) {
+          ++stats->duplicates;
+        } else {
+          IntentionsCompanion changes;
+          changes.description = file.description;
+          changes.orderedBy = file.orderedBy;
+          changes.amount = file.amount;
+          changes.isPaid = file.isPaid;
+          changes.notes = std::optional<QString>(file.notes.value_or(QString()));
+          changes.updatedAt = platform::system::nowUtc().toLocalTime();
+          changes.isSynced = false;
+          changes.revision = duplicate->revision + 1;
+          auto updating = tx.update(t, changes, t.id().eq(duplicate->id));
+          co_await updating;
+          // What is queued is the record as it is stored now, not the file's.
+          auto reading = tx.selectOne(t, sql::SelectQuery{t.id().eq(duplicate->id), {}, {}, {}});
+          const auto now = co_await reading;
+          if (now) payloads->emplace_back(IntentionRegister::outboxPayload(IntentionRegister::fromRow(*now)), now->id);
+          ++stats->updated;
+        }
+      } catch (...) {
+        ++stats->errors;
+      }
+    }
+  };
+  auto database = store->engine().database();
+  auto running = platform::state::attempt(database->transaction(body));
+  const auto committed = co_await running;
+  // Nothing of the batch was kept, so nothing counts as written.
+  if (!committed.ok()) co_return ImportStats{0, 0, total, 0};
+  for (const auto &[payload, recordId] : *payloads) {
+    // A failed entry leaves the row unsynced; the sync service's backfill queues it later.
+    auto queuing = platform::state::attempt(store->engine().outbox().enqueueOutbox(payload, recordId, store->description().table));
+    co_await queuing;
+  }
+  co_return ImportStats(*stats);
+}
+
+}  // namespace sarvel
