@@ -8,8 +8,10 @@
 
 #include "app/baptism_data/baptism_fixtures.h"
 #include "app/baptism_data/local_database_fixture.h"
+#include "app/confirmation_data/confirmation_fixture.h"
 #include "app/marriage_data/marriage_fixture.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_register.h"
+#include "features/sacraments/confirmations/data/datasources/confirmation_register.h"
 #include "features/sacraments/marriages/data/datasources/marriage_register.h"
 
 using namespace sarvel;
@@ -45,6 +47,21 @@ struct MarriageKind {
   }
 };
 
+struct ConfirmationKind {
+  using Traits = ConfirmationRegister;
+  static Confirmation make(const QString &id, const QString &parish, const QString &number) {
+    return sampleConfirmation(id, number, parish);
+  }
+  static Confirmation synced(Confirmation e) {
+    e.isSynced = true;
+    return e;
+  }
+  static Confirmation withNotes(Confirmation e, const QString &notes) {
+    e.notes = notes;
+    return e;
+  }
+};
+
 template <typename Kind>
 class RegisterKitTest : public ::testing::Test {
  protected:
@@ -61,7 +78,7 @@ class RegisterKitTest : public ::testing::Test {
   }
 };
 
-using RegisterKinds = ::testing::Types<BaptismKind, MarriageKind>;
+using RegisterKinds = ::testing::Types<BaptismKind, MarriageKind, ConfirmationKind>;
 TYPED_TEST_SUITE(RegisterKitTest, RegisterKinds);
 
 }  // namespace

@@ -42,6 +42,9 @@ struct WritePolicy {
   // The back end stays untouched while the process is a test run.
   bool backendOffUnderTests = false;
   BulkDeleteAudit bulkDeleteAudit = BulkDeleteAudit::None;
+  // The column a deletion stamps with its time ("updated_at" keeps
+  // deleted_at as it was).
+  QString deletionTimeColumn = QStringLiteral("deleted_at");
 };
 
 struct RegisterTexts {

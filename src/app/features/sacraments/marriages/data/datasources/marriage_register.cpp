@@ -37,6 +37,8 @@ const registers::RegisterDescription &MarriageRegister::description() {
                                          column == QLatin1String("certificate_number") ? InEverything | InAudit
                                                                                        : unsigned(InEverything)});
     }
+    // Every add or change goes to the back end right after the local write.
+    r.policy.sendAfterWrite = true;
     // The back end has no banns: its copy never carries them, so storing it keeps the local list.
     r.columns.push_back(RegisterColumn{QStringLiteral("bannsPublishedDates"), QStringLiteral("banns_published_dates"),
                                        QStringLiteral("banns_published_dates"), {}, InEverything & ~InBackendRow});
