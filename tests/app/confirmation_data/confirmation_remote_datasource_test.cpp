@@ -120,7 +120,8 @@ TEST_F(ConfirmationRemoteTest, UpsertsOfAStoredEntryUpdateItsOwnRow) {
   // The same again in one batch.
   std::vector<Confirmation> batch;
   for (std::size_t i = 0; i < cases.size(); ++i)
-    batch.push_back(sampleConfirmation(ids[qsizetype(i)], cases[i].second).copyWith({.lastName = QString("Nowak")}));
+    batch.push_back(sampleConfirmation(ids[qsizetype(i)], cases[i].second)
+                        .copyWith({.firstName = QString("Ola"), .lastName = QString("Nowak")}));
   EXPECT_TRUE(await(remote_->addMultipleConfirmations(batch)).isEmpty());
 
   const Entries fetched = await(remote_->fetchConfirmations("p1"));

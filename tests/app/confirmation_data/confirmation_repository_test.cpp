@@ -191,7 +191,7 @@ TEST_F(ConfirmationRepositoryTest, ReadsAndBulkOperations) {
 
   QStringList numbers = await(repository_->getAllActNumbers("p1")).value();
   numbers.sort();
-  EXPECT_EQ(numbers, (QStringList{"", "1/2024", "2/2024", "3/2024"}));
+  EXPECT_EQ(numbers, (QStringList{"", "2/2024", "3/2024"}));
   await(database_->close());
   const auto failed = await(repository_->getAllActNumbers("p1"));
   ASSERT_TRUE(failed.isFailure());

@@ -173,8 +173,10 @@ class ImportJob {
 
   // Ids from a file are kept only in UUID form and only within the importing
   // parish; any other id gets a fresh one, so an import never overwrites a
-  // record of another parish.
+  // record of another parish. A copy from the back end keeps the back end's
+  // id: a fresh one would store it again at every delivery.
   void ownId(RecordRow &row) {
+    if (received()) return;
     if (!QUuid::fromString(row.id).isNull()) {
       auto it = byId_.find(row.id);
       if (it == byId_.end() || it->parishId == row.parishId) return;

@@ -58,7 +58,8 @@ std::function<void(const std::exception_ptr &)> confirmationLogged(QString prefi
 // Sends what is stored under the given ids and marks synchronised (the flag
 // only) what the back end took and nobody changed meanwhile.
 QCoro::Task<> confirmationSendStored(std::shared_ptr<ConfirmationLocalDatasource> local,
-                                     std::shared_ptr<ConfirmationRemoteDatasource> remote, Entries entries) {
+                                     std::shared_ptr<ConfirmationRemoteDatasource> remote, Entries entries,
+                                     bool single) {
   std::function<QCoro::Task<std::optional<Confirmation>>(QString)> find = [local](QString id) {
     return local->getConfirmationById(id);
   };
@@ -69,8 +70,8 @@ QCoro::Task<> confirmationSendStored(std::shared_ptr<ConfirmationLocalDatasource
   auto stored = std::make_shared<Entries>(std::move(found));
   QStringList ids;
   for (const auto &e : *stored) ids << e.id;
-  std::function<QCoro::Task<QStringList>()> send = [remote, stored]() -> QCoro::Task<QStringList> {
-    if (stored->size() == 1) {
+  std::function<QCoro::Task<QStringList>()> send = [remote, stored, single]() -> QCoro::Task<QStringList> {
+    if (single) {
       auto sending = remote->addConfirmation(stored->front());
       co_await sending;
       co_return QStringList();
@@ -93,7 +94,7 @@ QCoro::Task<Result<Unit>> confirmationWriteThrough(std::shared_ptr<ConfirmationL
   steps.failure = confirmationLocalFailure(isUpdate ? QStringLiteral("Failed to update confirmation: ")
                                                     : QStringLiteral("Failed to add confirmation: "));
   if (confirmationBackendInUse())
-    steps.send = [local, remote, entry] { return confirmationSendStored(local, remote, Entries{entry}); };
+    steps.send = [local, remote, entry] { return confirmationSendStored(local, remote, Entries{entry}, true); };
   steps.sendFailed =
       confirmationLogged(isUpdate ? QStringLiteral("[Confirmations] Błąd synchronizacji aktualizacji z serwerem: ")
                                   : QStringLiteral("[Confirmations] Błąd synchronizacji dodawania z serwerem: "));
@@ -171,7 +172,7 @@ QCoro::Task<Result<Unit>> ConfirmationRepositoryImpl::addMultipleConfirmations(E
   // Only what the import stored under the file's own ids goes up directly;
   // the outbox carries the rest and what was not marked.
   if (confirmationBackendInUse())
-    steps.send = [local, remote, unsynced] { return confirmationSendStored(local, remote, unsynced); };
+    steps.send = [local, remote, unsynced] { return confirmationSendStored(local, remote, unsynced, false); };
   auto running = registers::writeThenSend(std::move(steps));
   co_return co_await running;
 }
