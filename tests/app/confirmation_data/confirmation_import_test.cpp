@@ -1,11 +1,10 @@
-// The bulk adds through the smart import, the import adapter's matching and
-// column-wise update, and the storing of rows that came from the back end.
+// The bulk adds through the register kit's import and the storing of rows
+// that came from the back end.
 
 #include <gtest/gtest.h>
 
 #include "confirmation_fixture.h"
 #include "data/local/database_request_queue.h"
-#include "features/sacraments/confirmations/data/datasources/confirmation_import_config.h"
 
 using namespace sarvel;
 using sarvel::test::await;
@@ -51,42 +50,10 @@ TEST_F(ConfirmationImportTest, WithStatsCountsAndSkipsDeletedEntries) {
   EXPECT_EQ(await(store_->getConfirmationById(kUuid1))->lastName, "Nowak");
 }
 
-TEST_F(ConfirmationImportTest, AdapterMatchesByIdAndUntrimmedNumberAndWritesOnlyChanges) {
-  ConfirmationImportConfig config(database_);
-  EXPECT_EQ(config.toImportRecord(sampleConfirmation("c1", "")).actNumber, "c1");
-
-  await(store_->addConfirmation(sampleConfirmation("c1", "")));
-  await(store_->addConfirmation(sampleConfirmation("c2", "7/2024")));
-  await(store_->deleteConfirmation("c2"));
-  auto &db = *database_;
-  EXPECT_EQ(await(config.findById(db, "c1")), (ImportRecord{"c1", "p1", "", false}));
-  EXPECT_FALSE(await(config.findByActNumber(db, "p1", "  ")));
-  EXPECT_FALSE(await(config.findByActNumber(db, "p1", " 7/2024")));
-  EXPECT_EQ(await(config.findByActNumber(db, "p1", "7/2024")), (ImportRecord{"c2", "p1", "7/2024", true}));
-
-  // Identical values: only updated_at is written; revision, act number and flags never change.
-  const QString before = rows("SELECT updated_at FROM confirmations WHERE id = 'c1'").at(0).at(0);
-  test::VirtualTime time;
-  time.source().setNow(QDateTime(QDate(2030, 1, 1), QTime(0, 0), Qt::UTC));
-  const auto all = "SELECT first_name, certificate_number, is_synced, is_deleted, revision, notes, updated_at "
-                   "FROM confirmations WHERE id = 'c1'";
-  const QStringList stored = rows(all).at(0);
-  await(config.updateExisting(db, sampleConfirmation("c1", ""), *await(config.findById(db, "c1"))));
-  QStringList after = rows(all).at(0);
-  EXPECT_EQ(after.mid(0, 6), stored.mid(0, 6));
-  EXPECT_NE(after[6], before);
-
-  Confirmation changed = sampleConfirmation("c1", "55/2024").copyWith(
-      {.firstName = QString("Ola"), .notes = std::optional<QString>(), .isSynced = true, .isDeleted = true});
-  await(config.updateExisting(db, changed, ImportRecord{"c1", "p1", "", false}));
-  after = rows(all).at(0);
-  EXPECT_EQ(after.mid(0, 6), (QStringList{"Ola", "", "0", "0", "0", "<null>"}));
-}
-
 TEST_F(ConfirmationImportTest, RemoteRowsAreStoredWithoutOutboxAndNeverOverUnsentChanges) {
   await(store_->addConfirmation(sampleConfirmation("mine", "1/2024")));  // not yet sent
   await(store_->addConfirmation(sampleConfirmation("sent", "2/2024")));
-  await(store_->updateConfirmation(sampleConfirmation("sent", "2/2024").copyWith({.isSynced = true})));
+  await(store_->markSynced(await(store_->syncMarks({"sent"}))));
   await(store_->addConfirmation(sampleConfirmation("gone", "3/2024")));
   await(store_->deleteConfirmation("gone"));
   const auto queued = outbox().size();

@@ -107,7 +107,7 @@ TEST_F(ConfirmationLocalStoreTest, UpdateRaisesRevisionAndAuditsOldValues) {
   EXPECT_EQ(stored->certificateNumber, "14/2024");
   EXPECT_FALSE(stored->bookNumber);
   EXPECT_FALSE(stored->notes);
-  EXPECT_TRUE(stored->isSynced);
+  EXPECT_FALSE(stored->isSynced) << "a local change is never synchronised, whatever the entry says";
   // created_at is the entry's own, kept by updates.
   EXPECT_EQ(stored->createdAt, sampleConfirmation("c1").createdAt);
   EXPECT_EQ(revisionOf("c1"), 2);

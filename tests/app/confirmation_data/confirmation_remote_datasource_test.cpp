@@ -94,23 +94,50 @@ TEST_F(ConfirmationRemoteTest, UpsertReadsBackWithTheRegisterColumns) {
     }
 }
 
-TEST_F(ConfirmationRemoteTest, UpsertOfAStoredEntryUpdatesItAlsoWhenItsNumberChanges) {
-  await(remote_->addConfirmation(sampleConfirmation("c1", "12/2024")));
-  await(remote_->upsertConfirmation(sampleConfirmation("c1", "12/2024").copyWith({.firstName = QString("Ola")})));
-  await(remote_->upsertConfirmation(sampleConfirmation("c1", "15/2024")));
+// The direct upserts meet a stored entry on its id; on the parish and act
+// number, each of these cases collided with the entry's own row.
+TEST_F(ConfirmationRemoteTest, UpsertsOfAStoredEntryUpdateItsOwnRow) {
+  struct Case {
+    const char *name;
+    QString first, second;
+    bool deletedBetween;
+  };
+  const std::vector<Case> cases = {
+      {"without an act number, written twice", "", "", false},
+      {"a number added later", "", "5/2024", false},
+      {"a number changed", "12/2024", "15/2024", false},
+      {"revived after a deletion on the back end", "7/2024", "7/2024", true},
+  };
+  QStringList ids;
+  for (const auto &c : cases) {
+    const QString id = QStringLiteral("c%1").arg(ids.size() + 1);
+    ids << id;
+    await(remote_->upsertConfirmation(sampleConfirmation(id, c.first)));
+    if (c.deletedBetween) await(remote_->deleteConfirmation(id));
+    const Confirmation again = sampleConfirmation(id, c.second).copyWith({.firstName = QString("Ola")});
+    EXPECT_NO_THROW(await(remote_->upsertConfirmation(again))) << c.name;
+  }
+  // The same again in one batch.
+  std::vector<Confirmation> batch;
+  for (std::size_t i = 0; i < cases.size(); ++i)
+    batch.push_back(sampleConfirmation(ids[qsizetype(i)], cases[i].second)
+                        .copyWith({.firstName = QString("Ola"), .lastName = QString("Nowak")}));
+  EXPECT_TRUE(await(remote_->addMultipleConfirmations(batch)).isEmpty());
+
   const Entries fetched = await(remote_->fetchConfirmations("p1"));
-  ASSERT_EQ(fetched.size(), 1u);
-  EXPECT_EQ(fetched[0].certificateNumber, "15/2024");
+  ASSERT_EQ(fetched.size(), cases.size());
+  for (const auto &e : fetched) {
+    const auto i = ids.indexOf(e.id);
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(e.certificateNumber, cases[std::size_t(i)].second) << cases[std::size_t(i)].name;
+    EXPECT_EQ(e.firstName, "Ola") << cases[std::size_t(i)].name;
+    EXPECT_EQ(e.lastName, "Nowak") << cases[std::size_t(i)].name;
+  }
 
-  // The same number under another id is the same act: the stored row takes the entry.
-  await(remote_->addMultipleConfirmations({sampleConfirmation("c9", "15/2024").copyWith({.lastName = QString("Nowak")}),
-                                           sampleConfirmation("c3", "")}));
-  const auto count = backend().sql("SELECT count(*) AS n FROM public.confirmations");
-  EXPECT_EQ(count[0]["n"], 2);
-
-  // Entries without act number never meet on the conflict target.
-  await(remote_->addConfirmation(sampleConfirmation("c4", "")));
-  EXPECT_EQ(backend().sql("SELECT count(*) AS n FROM public.confirmations")[0]["n"], 3);
+  // A live number of the parish under another id is another act: the back end refuses it.
+  EXPECT_THROW(await(remote_->upsertConfirmation(sampleConfirmation("c9", "15/2024"))), ServerException);
+  EXPECT_EQ(backend().sql("SELECT count(*) AS n FROM public.confirmations")[0]["n"], 4);
+  EXPECT_STREQ(ConfirmationRemoteDatasourceImpl::kConflictTarget, "id");
 }
 
 TEST_F(ConfirmationRemoteTest, DeletedRowsNeverComeBackAndNumbersAreFreed) {

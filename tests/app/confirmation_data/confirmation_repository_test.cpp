@@ -122,12 +122,14 @@ TEST_F(ConfirmationRepositoryTest, WriteThroughMarksSynchronisedOnlyWhenTheBackE
 
   remote_->failWrites = false;
   ASSERT_TRUE(await(repository_->addConfirmation(sampleConfirmation("c2", "2/2024"))).isSuccess());
+  // Marking flips the flag only: no new revision, audit or outbox entry.
   EXPECT_TRUE(await(store_->getConfirmationById("c2"))->isSynced);
-  EXPECT_EQ(revisionOf("c2"), 1);
+  EXPECT_EQ(revisionOf("c2"), 0);
   EXPECT_EQ(count("SELECT count(*) FROM sync_outbox WHERE record_id = 'c2' AND status = 'queued'"), 1);
   ASSERT_TRUE(await(repository_->updateConfirmation(sampleConfirmation("c2", "2/2024"))).isSuccess());
-  EXPECT_EQ(revisionOf("c2"), 3);
-  EXPECT_EQ(actions(), (QStringList{"create", "create", "update", "update", "update"}));
+  EXPECT_EQ(revisionOf("c2"), 1);
+  EXPECT_TRUE(await(store_->getConfirmationById("c2"))->isSynced);
+  EXPECT_EQ(actions(), (QStringList{"create", "create", "update"}));
 
   // The delete stays local-first: the row waits for the outbox even after the back end took it.
   ASSERT_TRUE(await(repository_->deleteConfirmation("c2")).isSuccess());
@@ -161,16 +163,17 @@ TEST_F(ConfirmationRepositoryTest, ReadsAndBulkOperations) {
   EXPECT_TRUE(await(repository_->deleteMultipleConfirmations({})).isSuccess());
   EXPECT_TRUE(remote_->deleted.isEmpty());
 
-  // The import passes over the deleted entry; the mark after the back end took it makes it live again,
-  // while an entry the back end did not store whole stays unmarked.
+  // The import passes over the deleted entry, which is neither sent nor brought back by the mark, while an
+  // entry the back end did not store whole stays unmarked.
   const Entries batch{sampleConfirmation("8f14e45f-ceea-467f-a0e6-1b2c3d4e5f60", "1/2024"),
                       sampleConfirmation("9a14e45f-ceea-467f-a0e6-1b2c3d4e5f61", "2/2024")};
   remote_->undelivered = {"9a14e45f-ceea-467f-a0e6-1b2c3d4e5f61"};
   AddMultipleConfirmations add(repository_);
   ASSERT_TRUE(await(add.call(batch)).isSuccess());
-  const auto revived = await(store_->getConfirmationById("8f14e45f-ceea-467f-a0e6-1b2c3d4e5f60"));
-  EXPECT_FALSE(revived->isDeleted);
-  EXPECT_TRUE(revived->isSynced);
+  const auto passed = await(store_->getConfirmationById("8f14e45f-ceea-467f-a0e6-1b2c3d4e5f60"));
+  EXPECT_TRUE(passed->isDeleted);
+  EXPECT_FALSE(passed->isSynced);
+  EXPECT_EQ(remote_->sent, QStringList{"9a14e45f-ceea-467f-a0e6-1b2c3d4e5f61"});
   EXPECT_FALSE(await(store_->getConfirmationById("9a14e45f-ceea-467f-a0e6-1b2c3d4e5f61"))->isSynced);
 
   // An entry the import stored under a fresh id (its own was no UUID) is not marked under the old one.
@@ -188,7 +191,7 @@ TEST_F(ConfirmationRepositoryTest, ReadsAndBulkOperations) {
 
   QStringList numbers = await(repository_->getAllActNumbers("p1")).value();
   numbers.sort();
-  EXPECT_EQ(numbers, (QStringList{"", "1/2024", "2/2024", "3/2024"}));
+  EXPECT_EQ(numbers, (QStringList{"", "2/2024", "3/2024"}));
   await(database_->close());
   const auto failed = await(repository_->getAllActNumbers("p1"));
   ASSERT_TRUE(failed.isFailure());
@@ -247,6 +250,8 @@ class FailingLocal : public ConfirmationLocalDatasource {
   QCoro::Task<ImportStats> addMultipleConfirmationsWithStats(Entries, bool) override { std::rethrow_exception(error_); }
   QCoro::Task<> deleteMultipleConfirmations(QStringList) override { std::rethrow_exception(error_); }
   QCoro::Task<> storeRemoteConfirmations(Entries) override { std::rethrow_exception(error_); }
+  QCoro::Task<std::vector<registers::SyncedMark>> syncMarks(QStringList) override { std::rethrow_exception(error_); }
+  QCoro::Task<int> markSynced(std::vector<registers::SyncedMark>) override { std::rethrow_exception(error_); }
 
  private:
   std::exception_ptr error_;

@@ -256,7 +256,8 @@ TEST_F(MarriageLocalTest, AnImportMatchedByActNumberUpdatesTheStoredRowUnderItsO
   await(local.addMultipleMarriages({fullMarriage(uuidFor("incoming"), "p1", "20/2024")}));
 
   EXPECT_EQ(real.column("SELECT id FROM marriages"), QStringList{stored});
-  EXPECT_EQ(one("SELECT updated_at || '|' || revision FROM marriages"), nowSeconds() + "|0");
+  EXPECT_EQ(one("SELECT updated_at || '|' || revision FROM marriages"), nowSeconds() + "|1")
+      << "an overwrite is a local change: its revision rises";
   EXPECT_TRUE(payloads(uuidFor("incoming")).empty());
   const auto queued = payloads(stored);
   ASSERT_EQ(queued.size(), 2u) << "each import queues its own entry";

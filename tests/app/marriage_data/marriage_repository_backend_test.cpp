@@ -69,8 +69,9 @@ TEST_F(MarriageRepositoryBackendTest, AddWritesLocallyThenDirectlyAndMarksTheRow
   AddMarriage add(repository_);
   EXPECT_TRUE(await(add.call(m)).isSuccess());
 
-  EXPECT_EQ(localOne("SELECT is_synced || '|' || revision FROM marriages WHERE id = 'm1'"), "1|1");
-  EXPECT_EQ(real_->column("SELECT action FROM audit_logs ORDER BY rowid"), (QStringList{"create", "update"}));
+  // Marking flips the flag only: no new revision and no second audit entry.
+  EXPECT_EQ(localOne("SELECT is_synced || '|' || revision FROM marriages WHERE id = 'm1'"), "1|0");
+  EXPECT_EQ(real_->column("SELECT action FROM audit_logs ORDER BY rowid"), (QStringList{"create"}));
   EXPECT_EQ(real_->column("SELECT status FROM sync_outbox WHERE record_id = 'm1'"), QStringList{"queued"});
 
   const Json row = remoteRow("m1");
@@ -95,11 +96,11 @@ TEST_F(MarriageRepositoryBackendTest, AddWritesLocallyThenDirectlyAndMarksTheRow
   EXPECT_EQ(fetched[0].husbandWitnessName, QString("Tomasz Zieliński"));
   EXPECT_EQ(fetched[0].marriagePlace, m.marriagePlace);
 
-  // Update: local, direct, mark-synced — the revision rises by two.
+  // Update: local, direct, mark-synced — the revision rises once.
   Marriage changed = m;
   changed.notes = QStringLiteral("poprawka");
   EXPECT_TRUE(await(repository_->updateMarriage(changed)).isSuccess());
-  EXPECT_EQ(localOne("SELECT is_synced || '|' || revision FROM marriages WHERE id = 'm1'"), "1|3");
+  EXPECT_EQ(localOne("SELECT is_synced || '|' || revision FROM marriages WHERE id = 'm1'"), "1|1");
   EXPECT_EQ(remoteRow("m1")["notes"], "poprawka");
 }
 
@@ -161,12 +162,32 @@ TEST_F(MarriageRepositoryBackendTest, DeletionsReachTheBackEndOnlyForStoredRecor
   EXPECT_EQ(missing.failure(), DatabaseFailure("Marriage not found"));
   EXPECT_TRUE(await(repository_->getMarriage("m1")).value().isDeleted) << "deleted records are returned too";
 
-  // Restoring the deleted ones: the direct upsert and the mark-synced update make them live again.
-  std::vector<Marriage> restore;
-  for (const char *id : {"m2", "m3"}) restore.push_back(fullMarriage(id, "p1", ""));
-  EXPECT_TRUE(await(repository_->addMultipleMarriages(restore)).isSuccess());
-  EXPECT_EQ(real_->column("SELECT is_deleted || is_synced FROM marriages WHERE id IN ('m2', 'm3')"), (QStringList{"01", "01"}));
-  EXPECT_EQ(remoteRow("m2")["is_deleted"], false);
+  // A bulk add of the deleted ones: the import passes over them, and nothing sends or marks them back.
+  std::vector<Marriage> again;
+  for (const char *id : {"m2", "m3"}) again.push_back(fullMarriage(id, "p1", ""));
+  EXPECT_TRUE(await(repository_->addMultipleMarriages(again)).isSuccess());
+  EXPECT_EQ(real_->column("SELECT is_deleted || is_synced FROM marriages WHERE id IN ('m2', 'm3')"), (QStringList{"10", "10"}));
+  EXPECT_EQ(remoteRow("m2")["is_deleted"], true);
+}
+
+TEST_F(MarriageRepositoryBackendTest, ABulkAddSendsAndMarksOnlyWhatItStoredUnderTheFileIds) {
+  const QString own = uuidFor("own"), matched = uuidFor("matched"), fresh = uuidFor("fresh");
+  ASSERT_TRUE(await(repository_->addMarriage(fullMarriage(own, "p1", "3/2024"))).isSuccess());
+  const std::vector<Marriage> file{fullMarriage(matched, "p1", "3/2024"),  // the stored act under another id
+                                   fullMarriage("not-a-uuid", "p1", "4/2024"),  // stored under a fresh id
+                                   fullMarriage(fresh, "p1", "5/2024")};
+  EXPECT_TRUE(await(repository_->addMultipleMarriages(file)).isSuccess());
+
+  EXPECT_TRUE(remoteRow(matched).is_null()) << "the file's own id of a stored act never reaches the back end";
+  EXPECT_TRUE(remoteRow("not-a-uuid").is_null());
+  EXPECT_FALSE(remoteRow(fresh).is_null());
+  EXPECT_EQ(localOne("SELECT is_synced FROM marriages WHERE id = '" + fresh + "'"), "1");
+  EXPECT_EQ(localOne("SELECT is_synced FROM marriages WHERE id = '" + own + "'"), "0")
+      << "the act the file overwrote waits for its outbox entry";
+  for (const QString &id : {matched, QStringLiteral("not-a-uuid")}) {
+    EXPECT_EQ(localOne("SELECT count(*) FROM audit_logs WHERE record_id = '" + id + "'"), "0") << id.toStdString();
+    EXPECT_EQ(localOne("SELECT count(*) FROM sync_outbox WHERE record_id = '" + id + "'"), "0") << id.toStdString();
+  }
 }
 
 TEST_F(MarriageRepositoryBackendTest, WatchKeepsOneLiveSubscriptionAndStoresReceivedRowsAsCopies) {

@@ -8,11 +8,13 @@
 
 #include "app/baptism_data/baptism_fixtures.h"
 #include "app/baptism_data/local_database_fixture.h"
+#include "app/confirmation_data/confirmation_fixture.h"
 #include "app/funeral_data/funeral_test_data.h"
 #include "app/marriage_data/marriage_fixture.h"
 #include "support/db_rows.h"
 #include "features/intentions/data/datasources/intention_register.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_register.h"
+#include "features/sacraments/confirmations/data/datasources/confirmation_register.h"
 #include "features/sacraments/funerals/data/datasources/funeral_register.h"
 #include "features/sacraments/marriages/data/datasources/marriage_register.h"
 
@@ -99,6 +101,23 @@ struct IntentionKind {
   }
 };
 
+struct ConfirmationKind {
+  using Traits = ConfirmationRegister;
+  static constexpr bool actNumbers = true, audited = true, kitImport = true;
+  static void prepare(const LocalDatabase &) {}
+  static Confirmation make(const QString &id, const QString &parish, const QString &number) {
+    return sampleConfirmation(id, number, parish);
+  }
+  static Confirmation synced(Confirmation e) {
+    e.isSynced = true;
+    return e;
+  }
+  static Confirmation withNotes(Confirmation e, const QString &notes) {
+    e.notes = notes;
+    return e;
+  }
+};
+
 template <typename Kind>
 class RegisterKitTest : public ::testing::Test {
  protected:
@@ -117,7 +136,7 @@ class RegisterKitTest : public ::testing::Test {
   }
 };
 
-using RegisterKinds = ::testing::Types<BaptismKind, MarriageKind, FuneralKind, IntentionKind>;
+using RegisterKinds = ::testing::Types<BaptismKind, MarriageKind, ConfirmationKind, FuneralKind, IntentionKind>;
 TYPED_TEST_SUITE(RegisterKitTest, RegisterKinds);
 
 }  // namespace

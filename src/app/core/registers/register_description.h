@@ -47,6 +47,9 @@ struct WritePolicy {
   // An add first mirrors the record's parish; without it an unknown parish
   // fails the add.
   bool mirrorParishOnAdd = true;
+  // The column a deletion stamps with its time ("updated_at" keeps
+  // deleted_at as it was).
+  QString deletionTimeColumn = QStringLiteral("deleted_at");
 };
 
 struct RegisterTexts {

@@ -5,7 +5,8 @@
 //   Entity, Table (the generated table class), description(), table(db),
 //   columns(entity) (every local column of an add), fromRow(row),
 //   keys(entity) (RecordRow without columns), outboxPayload(entity),
-//   auditValues(entity), auditValues(row), withId(entity, id).
+//   auditValues(entity), auditValues(row), withId(entity, id), and where an
+//   import queues another payload than an add, importPayload(entity).
 
 #include <QDateTime>
 #include <memory>
@@ -216,7 +217,7 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
       std::vector<Json> payloads;
       for (std::size_t i = 0; i < records.size() && i < outcome.storedIds.size(); ++i)
         if (!outcome.storedIds[i].isEmpty())
-          payloads.push_back(Traits::outboxPayload(Traits::withId(records[i], outcome.storedIds[i])));
+          payloads.push_back(importPayload(Traits::withId(records[i], outcome.storedIds[i])));
       auto queuing = store->queueAfterImport(std::move(payloads));
       co_await queuing;
     }
@@ -224,6 +225,15 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
   }
 
  private:
+  // The outbox payload of an imported record: the register's own import
+  // payload where it has one, its outbox payload otherwise.
+  static Json importPayload(const Entity &entity) {
+    if constexpr (requires { Traits::importPayload(entity); })
+      return Traits::importPayload(entity);
+    else
+      return Traits::outboxPayload(entity);
+  }
+
   // Every local change leaves the record unsynchronised.
   static platform::sql::ColumnMap localChange(const Entity &entity) {
     auto columns = Traits::columns(entity);

@@ -174,8 +174,10 @@ class ImportJob {
 
   // Ids from a file are kept only in UUID form and only within the importing
   // parish; any other id gets a fresh one, so an import never overwrites a
-  // record of another parish.
+  // record of another parish. A copy from the back end keeps the back end's
+  // id: a fresh one would store it again at every delivery.
   void ownId(RecordRow &row) {
+    if (received()) return;
     if (!QUuid::fromString(row.id).isNull()) {
       auto it = byId_.find(row.id);
       if (it == byId_.end() || it->parishId == row.parishId) return;
@@ -457,7 +459,8 @@ QCoro::Task<bool> RegisterStore::softDelete(QString id) const {
   auto self = shared_from_this();
   const QString tableName = description_.table;
   auto marking = database_->customStatement(
-      QStringLiteral("UPDATE %1 SET is_synced = 0, is_deleted = 1, deleted_at = ? WHERE id = ?").arg(tableName),
+      QStringLiteral("UPDATE %1 SET is_synced = 0, is_deleted = 1, %2 = ? WHERE id = ?")
+          .arg(tableName, description_.policy.deletionTimeColumn),
       {sql::SqlValue(platform::system::nowUtc().toUTC()), id});
   const qint64 changed = co_await marking;
   // Best effort: the deletion itself stands.
@@ -482,10 +485,10 @@ QCoro::Task<> RegisterStore::bulkDelete(QStringList ids) const {
   if (ids.isEmpty()) co_return;
   const QString tableName = description_.table;
   const QDateTime now = platform::system::nowUtc().toUTC();
-  std::function<void(sql::Connection &)> job = [ids, now, tableName](sql::Connection &c) {
+  const QString timeColumn = description_.policy.deletionTimeColumn;
+  std::function<void(sql::Connection &)> job = [ids, now, tableName, timeColumn](sql::Connection &c) {
     const QString head =
-        QStringLiteral("UPDATE %1 SET is_synced = 0, is_deleted = 1, deleted_at = ? WHERE id IN (")
-            .arg(tableName);
+        QStringLiteral("UPDATE %1 SET is_synced = 0, is_deleted = 1, %2 = ? WHERE id IN (").arg(tableName, timeColumn);
     for (qsizetype start = 0; start < ids.size(); start += qsizetype(kImportBatch)) {
       const QStringList part = ids.mid(start, qsizetype(kImportBatch));
       std::vector<sql::SqlValue> args{sql::SqlValue(now)};

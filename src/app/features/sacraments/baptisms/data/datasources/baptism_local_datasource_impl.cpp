@@ -2,9 +2,11 @@
 
 #include "core/error/exceptions.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_register.h"
+#include "platform/state/tasks.h"
 
 namespace sarvel {
 
+using platform::state::attempt;
 using platform::state::Stream;
 using registers::ImportMode;
 using registers::registerErrorText;
@@ -33,63 +35,44 @@ QCoro::Task<std::vector<Baptism>> BaptismLocalDatasourceImpl::fetchBaptismsBefor
 QCoro::Task<std::optional<Baptism>> BaptismLocalDatasourceImpl::getBaptismById(QString id) {
   auto store = store_;
   std::optional<Baptism> out;
-  std::exception_ptr failure;
-  try {
-    auto reading = store->find(id);
-    out = co_await reading;
-  } catch (...) {
-    failure = std::current_exception();
-  }
+  auto reading = attempt(store->find(id));
+  auto outcome = co_await reading;
+  const std::exception_ptr failure = outcome.error();
+  if (outcome.ok()) out = std::move(outcome).value();
   if (failure) throw CacheException(store->description().texts.readFailed + QStringLiteral(": ") + registerErrorText(failure));
   co_return out;
 }
 
 QCoro::Task<> BaptismLocalDatasourceImpl::addBaptism(Baptism b) {
   auto store = store_;
-  std::exception_ptr failure;
-  try {
-    auto adding = store->add(b);
-    co_await adding;
-  } catch (...) {
-    failure = std::current_exception();
-  }
+  auto adding = attempt(store->add(b));
+  auto outcome = co_await adding;
+  const std::exception_ptr failure = outcome.error();
   if (failure) rethrowAsRegisterCacheError(failure, store->description().texts.addFailed);
 }
 
 QCoro::Task<> BaptismLocalDatasourceImpl::updateBaptism(Baptism b) {
   auto store = store_;
-  std::exception_ptr failure;
-  try {
-    auto updating = store->update(b);
-    co_await updating;
-  } catch (...) {
-    failure = std::current_exception();
-  }
+  auto updating = attempt(store->update(b));
+  auto outcome = co_await updating;
+  const std::exception_ptr failure = outcome.error();
   if (failure) rethrowAsRegisterCacheError(failure, store->description().texts.updateFailed);
 }
 
 QCoro::Task<> BaptismLocalDatasourceImpl::deleteBaptism(QString id) {
   auto store = store_;
-  std::exception_ptr failure;
-  try {
-    auto deleting = store->softDelete(id);
-    co_await deleting;
-  } catch (...) {
-    failure = std::current_exception();
-  }
+  auto deleting = attempt(store->softDelete(id));
+  auto outcome = co_await deleting;
+  const std::exception_ptr failure = outcome.error();
   if (failure)
     throw CacheException(store->description().texts.deleteFailed + QStringLiteral(": ") + registerErrorText(failure));
 }
 
 QCoro::Task<> BaptismLocalDatasourceImpl::deleteMultipleBaptisms(QStringList ids) {
   auto store = store_;
-  std::exception_ptr failure;
-  try {
-    auto deleting = store->bulkDelete(ids);
-    co_await deleting;
-  } catch (...) {
-    failure = std::current_exception();
-  }
+  auto deleting = attempt(store->bulkDelete(ids));
+  auto outcome = co_await deleting;
+  const std::exception_ptr failure = outcome.error();
   if (failure)
     throw CacheException(store->description().texts.bulkDeleteFailed + QStringLiteral(": ") +
                          registerErrorText(failure));
@@ -97,13 +80,9 @@ QCoro::Task<> BaptismLocalDatasourceImpl::deleteMultipleBaptisms(QStringList ids
 
 QCoro::Task<> BaptismLocalDatasourceImpl::addMultipleBaptisms(std::vector<Baptism> baptisms) {
   auto store = store_;
-  std::exception_ptr failure;
-  try {
-    auto importing = store->import(std::move(baptisms), ImportMode::Overwrite);
-    co_await importing;
-  } catch (...) {
-    failure = std::current_exception();
-  }
+  auto importing = attempt(store->import(std::move(baptisms), ImportMode::Overwrite));
+  auto outcome = co_await importing;
+  const std::exception_ptr failure = outcome.error();
   if (failure)
     throw CacheException(store->description().texts.importFailed + QStringLiteral(": ") + registerErrorText(failure));
 }
@@ -119,16 +98,12 @@ QCoro::Task<ImportStats> BaptismLocalDatasourceImpl::addMultipleBaptismsWithStat
 
 QCoro::Task<> BaptismLocalDatasourceImpl::storeRemoteBaptisms(std::vector<Baptism> baptisms) {
   auto store = store_;
-  std::exception_ptr failure;
-  try {
-    // A received record is a copy of the back end, not a local change.
-    auto storing = store->import(std::move(baptisms), ImportMode::Received);
-    co_await storing;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure)
-    throw CacheException(store->description().texts.importFailed + QStringLiteral(": ") + registerErrorText(failure));
+  // A received record is a copy of the back end, not a local change.
+  auto storing = attempt(store->import(std::move(baptisms), ImportMode::Received));
+  const auto stored = co_await storing;
+  if (!stored.ok())
+    throw CacheException(store->description().texts.importFailed + QStringLiteral(": ") +
+                         registerErrorText(stored.error()));
 }
 
 QCoro::Task<QStringList> BaptismLocalDatasourceImpl::getAllActNumbers(QString parishId) {

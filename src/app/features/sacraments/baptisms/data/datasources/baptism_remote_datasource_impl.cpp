@@ -1,23 +1,16 @@
 #include "features/sacraments/baptisms/data/datasources/baptism_remote_datasource_impl.h"
 
 #include "core/error/exceptions.h"
-#include "core/services/security/device_id_service.h"
 #include "core/utils/iso8601_text.h"
-#include "data/remote/postgrest_api.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_row_mapping.h"
-#include "platform/backend/backend_error.h"
-#include "platform/backend/supabase_client.h"
-#include "platform/backend/table_stream.h"
 #include "platform/system/time_source.h"
 
 namespace sarvel {
 
+using platform::state::attempt;
 using platform::state::Stream;
-using platform::state::Subscription;
 
 namespace {
-
-const QString kTable = QStringLiteral("baptisms");
 
 bool present(const Json &row, const char *key) { return row.contains(key) && !row[key].is_null(); }
 
@@ -75,47 +68,12 @@ Json orNull(const std::optional<T> &value) {
   return value ? Json(*value) : Json(nullptr);
 }
 
-std::vector<Baptism> readRows(const std::vector<Json> &rows) {
-  std::vector<Baptism> out;
-  out.reserve(rows.size());
-  for (const auto &row : rows)
-    if (auto b = BaptismRemoteDatasourceImpl::readRow(row)) out.push_back(std::move(*b));
-  return out;
-}
-
-QString errorTextOf(const std::exception_ptr &error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const platform::backend::BackendError &e) {
-    return e.message();
-  } catch (...) {
-    return baptismErrorText(error);
-  }
-}
-
-// Marks the rows deleted in one request, straight through the client.
-QCoro::Task<> markDeleted(QPointer<platform::backend::SupabaseClient> client, std::shared_ptr<DeviceIdService> deviceIds,
-                          QStringList ids) {
-  auto reading = deviceIds->getDeviceId();
-  const QString deviceId = co_await reading;
-  if (!client) throw platform::backend::NetworkError(QStringLiteral("back-end client is gone"));
-  const Json body = {{"is_deleted", true}, {"updated_at", baptismNowIsoUtc().toStdString()},
-                     {"updated_by", deviceId.toStdString()}};
-  auto query = client->from(kTable);
-  if (ids.size() == 1)
-    query.update(body).eq(QStringLiteral("id"), ids.front().toStdString());
-  else
-    query.update(body).in(QStringLiteral("id"), ids);
-  auto sending = query.execute();
-  co_await sending;
-}
-
 }  // namespace
 
 BaptismRemoteDatasourceImpl::BaptismRemoteDatasourceImpl(std::shared_ptr<PostgrestApi> api,
                                                          platform::backend::SupabaseClient *client,
                                                          std::shared_ptr<DeviceIdService> deviceId)
-    : api_(std::move(api)), client_(client), deviceId_(std::move(deviceId)) {}
+    : remote_(std::move(api), client, std::move(deviceId)) {}
 
 std::optional<Baptism> BaptismRemoteDatasourceImpl::readRow(const Json &row) {
   if (!row.is_object()) throw FormatException(QStringLiteral("a baptism row is not an object"));
@@ -178,94 +136,63 @@ Json BaptismRemoteDatasourceImpl::bulkRow(const Baptism &b) {
   return j;
 }
 
+std::optional<Baptism> BaptismRemoteRegister::readRemote(const Json &row, const QString &) {
+  return BaptismRemoteDatasourceImpl::readRow(row);
+}
+
+Json BaptismRemoteRegister::remoteRow(const Baptism &baptism, const QString &) {
+  return BaptismRemoteDatasourceImpl::bulkRow(baptism);
+}
+
+namespace {
+
+// The remote step's error as the register's ServerException.
+template <typename T>
+T baptismRemoteValue(platform::state::Attempt<T> outcome, const QString &prefix) {
+  if (!outcome.ok()) registers::throwServerError(prefix, outcome.error());
+  if constexpr (!std::is_void_v<T>) return std::move(outcome).value();
+}
+
+}  // namespace
+
 QCoro::Task<std::vector<Baptism>> BaptismRemoteDatasourceImpl::fetchBaptisms(QString parishId) {
-  auto api = api_;
-  std::vector<Baptism> out;
-  std::exception_ptr failure;
-  try {
-    SelectOptions options;
-    options.parishId = parishId;
-    auto reading = api->select(kTable, options);
-    const auto rows = co_await reading;
-    out = readRows(rows);
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) throw ServerException(QStringLiteral("Błąd pobierania chrztów z serwera: ") + errorTextOf(failure));
-  co_return out;
+  auto fetching = attempt(remote_.fetch(parishId));
+  auto outcome = co_await fetching;
+  co_return baptismRemoteValue(std::move(outcome), QStringLiteral("Błąd pobierania chrztów z serwera: "));
 }
 
 Stream<std::vector<Baptism>> BaptismRemoteDatasourceImpl::watchBaptisms(QString parishId) {
-  QPointer<platform::backend::SupabaseClient> client = client_;
-  return Stream<std::vector<Baptism>>([client, parishId](Stream<std::vector<Baptism>>::DataFn onData,
-                                                         Stream<std::vector<Baptism>>::ErrorFn onError) {
-    auto fail = [onError](const QString &message) {
-      if (onError) onError(std::make_exception_ptr(ServerException(message)));
-    };
-    platform::backend::TableStreamOptions options;
-    options.table = kTable;
-    options.primaryKey = QStringLiteral("id");
-    options.eqColumn = QStringLiteral("parish_id");
-    options.eqValue = parishId;
-    auto rows = platform::backend::streamTable(client.data(), options);
-    return rows.listen(
-        [onData, fail](const std::vector<Json> &delivered) {
-          std::vector<Baptism> records;
-          try {
-            records = readRows(delivered);
-          } catch (...) {
-            fail(errorTextOf(std::current_exception()));
-            return;
-          }
-          onData(records);
-        },
-        [fail](std::exception_ptr error) { fail(errorTextOf(error)); });
+  auto rows = remote_.watch(parishId);
+  using Out = Stream<std::vector<Baptism>>;
+  return Out([rows](Out::DataFn onData, Out::ErrorFn onError) {
+    return rows.listen(onData, [onError](std::exception_ptr error) {
+      if (onError) onError(std::make_exception_ptr(ServerException(registers::remoteErrorText(error))));
+    });
   });
 }
 
 QCoro::Task<> BaptismRemoteDatasourceImpl::deleteBaptism(QString id) {
-  auto marking = markDeleted(client_, deviceId_, QStringList{id});
-  std::exception_ptr failure;
-  try {
-    co_await marking;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) throw ServerException(QStringLiteral("Błąd usuwania chrztu z serwera: ") + errorTextOf(failure));
+  auto marking = attempt(remote_.markDeleted(QStringList{id}));
+  auto outcome = co_await marking;
+  baptismRemoteValue(std::move(outcome), QStringLiteral("Błąd usuwania chrztu z serwera: "));
 }
 
 QCoro::Task<> BaptismRemoteDatasourceImpl::deleteMultipleBaptisms(QStringList ids) {
   if (ids.isEmpty()) co_return;
-  auto marking = markDeleted(client_, deviceId_, ids);
-  std::exception_ptr failure;
-  try {
-    co_await marking;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure)
-    throw ServerException(QStringLiteral("Błąd masowego usuwania chrztów z serwera: ") + errorTextOf(failure));
+  auto marking = attempt(remote_.markDeleted(ids));
+  auto outcome = co_await marking;
+  baptismRemoteValue(std::move(outcome), QStringLiteral("Błąd masowego usuwania chrztów z serwera: "));
 }
 
 QCoro::Task<> BaptismRemoteDatasourceImpl::addMultipleBaptisms(std::vector<Baptism> baptisms) {
-  auto api = api_;
-  std::exception_ptr failure;
-  try {
-    std::vector<Json> rows;
-    rows.reserve(baptisms.size());
-    for (const auto &b : baptisms) rows.push_back(bulkRow(b));
-    // The back-end table's one unique key is the identifier; the upload
-    // removes baptism_number, so it cannot be the conflict target.
-    auto sending = api->upsert(kTable, std::move(rows), QStringLiteral("id"));
-    const UpsertReport report = co_await sending;
-    // Rows that did not arrive whole must not be marked synchronised.
-    if (!report.complete())
-      throw AppError(QStringLiteral("rows not stored on the server: ") +
-                     report.undeliveredRowIds().join(QStringLiteral(", ")));
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) throw ServerException(QStringLiteral("Błąd synchronizacji chrztów z serwerem: ") + errorTextOf(failure));
+  auto sending = attempt(remote_.upsert(std::move(baptisms)));
+  auto outcome = co_await sending;
+  const QStringList notTaken =
+      baptismRemoteValue(std::move(outcome), QStringLiteral("Błąd synchronizacji chrztów z serwerem: "));
+  // Rows that did not arrive whole must not be marked synchronised.
+  if (!notTaken.isEmpty())
+    throw ServerException(QStringLiteral("Błąd synchronizacji chrztów z serwerem: rows not stored on the server: ") +
+                          notTaken.join(QStringLiteral(", ")));
 }
 
 }  // namespace sarvel

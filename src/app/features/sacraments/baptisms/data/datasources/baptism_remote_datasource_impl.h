@@ -1,23 +1,26 @@
 #pragma once
 
-// BaptismRemoteDatasource over the REST layer (paged reads, bulk upsert) and
-// the back-end client (deletion marks, the live table stream).
+// BaptismRemoteDatasource on the register kit: paged reads and the bulk
+// upsert through the REST layer, deletion marks and the live table stream
+// through the back-end client.
 
-#include <QPointer>
 #include <memory>
 #include <optional>
 
+#include "core/registers/register_remote.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_remote_datasource.h"
 #include "platform/json/json.h"
 
-namespace sarvel::platform::backend {
-class SupabaseClient;
-}
-
 namespace sarvel {
 
-class PostgrestApi;
-class DeviceIdService;
+// The baptism register's back-end mapping for the register kit.
+struct BaptismRemoteRegister {
+  using Entity = Baptism;
+  static QString table() { return QStringLiteral("baptisms"); }
+  static std::optional<Baptism> readRemote(const Json &row, const QString &parishId);
+  static Json remoteRow(const Baptism &baptism, const QString &deviceId);
+  static QString id(const Baptism &baptism) { return baptism.id(); }
+};
 
 class BaptismRemoteDatasourceImpl : public BaptismRemoteDatasource {
  public:
@@ -38,9 +41,7 @@ class BaptismRemoteDatasourceImpl : public BaptismRemoteDatasource {
   static Json bulkRow(const Baptism &baptism);
 
  private:
-  std::shared_ptr<PostgrestApi> api_;
-  QPointer<platform::backend::SupabaseClient> client_;
-  std::shared_ptr<DeviceIdService> deviceId_;
+  registers::RegisterRemote<BaptismRemoteRegister> remote_;
 };
 
 }  // namespace sarvel

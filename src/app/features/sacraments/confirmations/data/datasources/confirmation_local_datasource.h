@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/domain/import_record.h"
+#include "core/registers/register_store.h"
 #include "features/sacraments/confirmations/domain/entities/confirmation.h"
 #include "platform/state/stream.h"
 
@@ -39,6 +40,10 @@ class ConfirmationLocalDatasource {
   // Entries as the back end holds them, stored without going back to the
   // outbox; a local entry with unsent changes, or deleted here, is kept as it is.
   virtual QCoro::Task<> storeRemoteConfirmations(std::vector<Confirmation> entries) = 0;
+  // The revisions of stored entries before a send, and marking those still
+  // at that revision synchronised (the flag only).
+  virtual QCoro::Task<std::vector<registers::SyncedMark>> syncMarks(QStringList ids) = 0;
+  virtual QCoro::Task<int> markSynced(std::vector<registers::SyncedMark> marks) = 0;
 };
 
 }  // namespace sarvel

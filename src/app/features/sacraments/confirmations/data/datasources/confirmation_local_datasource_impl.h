@@ -1,8 +1,11 @@
 #pragma once
 
+// The confirmation register over the open AppDatabase, a thin face of the
+// register kit: every local change is audited and queued in the outbox;
+// copies of back-end rows are neither.
+
 #include <memory>
 
-#include "core/data/mixins/local_data_source_mixins.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_local_datasource.h"
 
 namespace sarvel::data::local {
@@ -12,7 +15,11 @@ class DatabaseRequestQueue;
 
 namespace sarvel {
 
-class OutboxWriter;
+struct ConfirmationRegister;
+namespace registers {
+template <typename Traits>
+class RegisterLocalStore;
+}
 
 class ConfirmationLocalDatasourceImpl : public ConfirmationLocalDatasource {
  public:
@@ -21,6 +28,7 @@ class ConfirmationLocalDatasourceImpl : public ConfirmationLocalDatasource {
   // Without a queue the bulk imports run directly on the database.
   explicit ConfirmationLocalDatasourceImpl(std::shared_ptr<data::local::AppDatabase> database,
                                            std::shared_ptr<data::local::DatabaseRequestQueue> queue = {});
+  ~ConfirmationLocalDatasourceImpl() override;
 
   platform::state::Stream<std::vector<Confirmation>> watchConfirmations(QString parishId) override;
   QCoro::Task<std::vector<Confirmation>> fetchConfirmationsBefore(QString parishId, QDateTime before,
@@ -35,18 +43,12 @@ class ConfirmationLocalDatasourceImpl : public ConfirmationLocalDatasource {
                                                              bool overwriteDuplicates) override;
   QCoro::Task<> deleteMultipleConfirmations(QStringList ids) override;
   QCoro::Task<> storeRemoteConfirmations(std::vector<Confirmation> entries) override;
+  QCoro::Task<std::vector<registers::SyncedMark>> syncMarks(QStringList ids) override;
+  QCoro::Task<int> markSynced(std::vector<registers::SyncedMark> marks) override;
 
  private:
-  QCoro::Task<> checkDuplicateActNumber(const Confirmation &entry) const;
-  // The add and the update: act-number check, row, audit entry, outbox entry.
-  QCoro::Task<> write(Confirmation entry, bool isUpdate);
-  // The parish of the first entry of a batch, in the parishes table.
-  QCoro::Task<> mirrorParishOf(const std::vector<Confirmation> &entries) const;
-
-  std::shared_ptr<data::local::AppDatabase> database_;
-  std::shared_ptr<data::local::DatabaseRequestQueue> queue_;
-  std::shared_ptr<OutboxWriter> outbox_;
-  LocalDataSourceMixins mixins_;
+  // Coroutines hold the store, never the data source itself.
+  std::shared_ptr<registers::RegisterLocalStore<ConfirmationRegister>> store_;
 };
 
 }  // namespace sarvel

@@ -1,103 +1,69 @@
 #include "features/sacraments/confirmations/data/datasources/confirmation_remote_datasource_impl.h"
 
 #include "core/error/exceptions.h"
-#include "core/services/security/device_id_service.h"
-#include "data/remote/postgrest_api.h"
 #include "features/sacraments/confirmations/data/models/confirmation_mapper.h"
-#include "platform/backend/supabase_client.h"
-#include "platform/backend/table_stream.h"
 #include "platform/system/log.h"
 
 namespace sarvel {
 
+using platform::state::attempt;
+
 namespace {
 
-const QString kTable = QString::fromLatin1(ConfirmationMapper::kTable);
+const QString kConfirmationRemoteTag = QStringLiteral("[ConfirmationRemoteDebug] ");
 
-std::vector<Confirmation> entriesOf(const std::vector<Json> &rows, const QString &parishId) {
-  std::vector<Confirmation> out;
-  out.reserve(rows.size());
-  for (const auto &row : rows)
-    if (auto entry = ConfirmationMapper::fromRemoteRow(row, parishId)) out.push_back(std::move(*entry));
-  return out;
-}
+void confirmationRemoteLine(Json line) { platform::system::printLine(json::dump(line)); }
 
-void writeLine(Json line) { platform::system::printLine(json::dump(line)); }
-
-Json upsertLine(const char *kind, const Confirmation &e) {
+Json confirmationUpsertLine(const char *kind, const Confirmation &e) {
   Json line = Json::object();
-  line[kind] = kTable.toStdString();
+  line[kind] = ConfirmationRemoteRegister::table().toStdString();
   line["id"] = e.id.toStdString();
   line["parishId"] = e.parishId.toStdString();
   line["certificateNumber"] = e.certificateNumber.toStdString();
   return line;
 }
 
-[[noreturn]] void fail(const char *prefix, const std::exception_ptr &error) {
-  throw ServerException(QString::fromUtf8(prefix) + describeError(error));
-}
-
-// Marks the rows deleted on the back end, then writes the line.
-QCoro::Task<> markDeleted(std::shared_ptr<PostgrestApi> api, QStringList ids, Json line, const char *failurePrefix) {
-  std::exception_ptr failure;
-  try {
-    auto deleting = api->deleteByIds(kTable, ids);
-    co_await deleting;
-    writeLine(std::move(line));
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) fail(failurePrefix, failure);
+template <typename T>
+T confirmationRemoteValue(platform::state::Attempt<T> outcome, const char *prefix) {
+  if (!outcome.ok()) registers::throwServerError(QString::fromUtf8(prefix), outcome.error());
+  if constexpr (!std::is_void_v<T>) return std::move(outcome).value();
 }
 
 }  // namespace
 
+std::optional<Confirmation> ConfirmationRemoteRegister::readRemote(const Json &row, const QString &parishId) {
+  return ConfirmationMapper::fromRemoteRow(row, parishId);
+}
+
+Json ConfirmationRemoteRegister::remoteRow(const Confirmation &entry, const QString &deviceId) {
+  return ConfirmationMapper::toDirectRow(entry, deviceId);
+}
+
 ConfirmationRemoteDatasourceImpl::ConfirmationRemoteDatasourceImpl(std::shared_ptr<PostgrestApi> api,
                                                                    platform::backend::SupabaseClient *client,
                                                                    std::shared_ptr<DeviceIdService> deviceIds)
-    : api_(std::move(api)), client_(client), deviceIds_(std::move(deviceIds)) {}
+    : remote_(std::move(api), client, std::move(deviceIds)) {}
 
 QCoro::Task<std::vector<Confirmation>> ConfirmationRemoteDatasourceImpl::fetchConfirmations(QString parishId) {
-  auto api = api_;
-  std::exception_ptr failure;
-  try {
-    SelectOptions options;
-    options.parishId = parishId;
-    auto reading = api->select(kTable, options);
-    const auto rows = co_await reading;
-    co_return entriesOf(rows, parishId);
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  fail("Błąd pobierania bierzmowań z serwera: ", failure);
+  auto fetching = attempt(remote_.fetch(parishId));
+  auto fetched = co_await fetching;
+  co_return confirmationRemoteValue(std::move(fetched), "Błąd pobierania bierzmowań z serwera: ");
 }
 
 platform::state::Stream<std::vector<Confirmation>> ConfirmationRemoteDatasourceImpl::watchConfirmations(
     QString parishId) {
   using Stream = platform::state::Stream<std::vector<Confirmation>>;
-  QPointer<platform::backend::SupabaseClient> client = client_;
-  return Stream([client, parishId](Stream::DataFn onData, Stream::ErrorFn onError) {
-    platform::system::printLine(
-        QStringLiteral("[ConfirmationRemoteDebug] watchConfirmations: Streaming confirmations for parish ID: ") +
-        parishId);
-    const auto passOn = [onError](std::exception_ptr error) {
-      const QString text = describeError(error);
-      platform::system::printLine(
-          QStringLiteral("[ConfirmationRemoteDebug] watchConfirmations: Error in stream: ") + text);
-      onError(std::make_exception_ptr(ServerException(text)));
-    };
-    if (!client) {
-      passOn(std::make_exception_ptr(AppError(QStringLiteral("back-end client is not available"))));
-      return platform::state::Subscription();
-    }
-    platform::backend::TableStreamOptions options;
-    options.table = kTable;
-    options.primaryKey = QStringLiteral("id");
-    options.eqColumn = QStringLiteral("parish_id");
-    options.eqValue = parishId;
-    auto rows = platform::backend::streamTable(client.data(), options);
-    return rows.listen([onData, parishId](const std::vector<Json> &list) { onData(entriesOf(list, parishId)); },
-                       passOn);
+  auto rows = remote_.watch(parishId);
+  return Stream([rows, parishId](Stream::DataFn onData, Stream::ErrorFn onError) {
+    platform::system::printLine(kConfirmationRemoteTag +
+                                QStringLiteral("watchConfirmations: Streaming confirmations for parish ID: ") +
+                                parishId);
+    return rows.listen(onData, [onError](std::exception_ptr error) {
+      const QString text = registers::remoteErrorText(error);
+      platform::system::printLine(kConfirmationRemoteTag + QStringLiteral("watchConfirmations: Error in stream: ") +
+                                  text);
+      if (onError) onError(std::make_exception_ptr(ServerException(text)));
+    });
   });
 }
 
@@ -107,64 +73,45 @@ QCoro::Task<> ConfirmationRemoteDatasourceImpl::addConfirmation(Confirmation ent
 }
 
 QCoro::Task<> ConfirmationRemoteDatasourceImpl::upsertConfirmation(Confirmation entry) {
-  auto api = api_;
-  auto deviceIds = deviceIds_;
-  std::exception_ptr failure;
-  try {
-    auto reading = deviceIds->getDeviceId();
-    const QString deviceId = co_await reading;
-    std::vector<Json> rows;
-    rows.push_back(ConfirmationMapper::toDirectRow(entry, deviceId));
-    auto sending = api->upsert(kTable, std::move(rows), QString::fromLatin1(kConflictTarget));
-    const UpsertReport report = co_await sending;
-    // A row the back end refused, or stored without some of its columns, is
-    // not on the server as it is here.
-    if (report.undeliveredRowIds().contains(entry.id))
-      throw AppError(QStringLiteral("the back end did not store the row whole"));
-    writeLine(upsertLine("remote_upsert", entry));
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) fail("Błąd synchronizacji bierzmowania z serwerem: ", failure);
+  auto sending = attempt(remote_.upsert({entry}));
+  auto sent = co_await sending;
+  const QStringList notTaken = confirmationRemoteValue(std::move(sent), "Błąd synchronizacji bierzmowania z serwerem: ");
+  // A row the back end refused, or stored without some of its columns, is
+  // not on the server as it is here.
+  if (!notTaken.isEmpty())
+    throw ServerException(QStringLiteral("Błąd synchronizacji bierzmowania z serwerem: the back end did not store "
+                                         "the row whole"));
+  confirmationRemoteLine(confirmationUpsertLine("remote_upsert", entry));
 }
 
-QCoro::Task<QStringList> ConfirmationRemoteDatasourceImpl::addMultipleConfirmations(
-    std::vector<Confirmation> entries) {
+QCoro::Task<QStringList> ConfirmationRemoteDatasourceImpl::addMultipleConfirmations(std::vector<Confirmation> entries) {
   if (entries.empty()) co_return QStringList();
-  auto api = api_;
-  auto deviceIds = deviceIds_;
-  std::exception_ptr failure;
-  try {
-    auto reading = deviceIds->getDeviceId();
-    const QString deviceId = co_await reading;
-    std::vector<Json> rows;
-    rows.reserve(entries.size());
-    for (const auto &e : entries) rows.push_back(ConfirmationMapper::toDirectRow(e, deviceId));
-    auto sending = api->upsert(kTable, std::move(rows), QString::fromLatin1(kConflictTarget));
-    const UpsertReport report = co_await sending;
-    for (const auto &e : entries) writeLine(upsertLine("remote_batch_upsert", e));
-    co_return report.undeliveredRowIds();
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  fail("Błąd synchronizacji bierzmowań z serwerem: ", failure);
+  auto sending = attempt(remote_.upsert(entries));
+  auto sent = co_await sending;
+  const QStringList notTaken = confirmationRemoteValue(std::move(sent), "Błąd synchronizacji bierzmowań z serwerem: ");
+  for (const auto &e : entries) confirmationRemoteLine(confirmationUpsertLine("remote_batch_upsert", e));
+  co_return notTaken;
 }
 
 QCoro::Task<> ConfirmationRemoteDatasourceImpl::deleteConfirmation(QString id) {
+  auto deleting = attempt(remote_.deleteByIds(QStringList{id}));
+  auto deleted = co_await deleting;
+  confirmationRemoteValue(std::move(deleted), "Błąd usuwania bierzmowania z serwerem: ");
   Json line = Json::object();
-  line["remote_delete"] = kTable.toStdString();
+  line["remote_delete"] = ConfirmationRemoteRegister::table().toStdString();
   line["id"] = id.toStdString();
-  auto deleting = markDeleted(api_, QStringList{id}, std::move(line), "Błąd usuwania bierzmowania z serwerem: ");
-  co_await deleting;
+  confirmationRemoteLine(std::move(line));
 }
 
 QCoro::Task<> ConfirmationRemoteDatasourceImpl::deleteMultipleConfirmations(QStringList ids) {
   if (ids.isEmpty()) co_return;
+  auto deleting = attempt(remote_.deleteByIds(ids));
+  auto deleted = co_await deleting;
+  confirmationRemoteValue(std::move(deleted), "Błąd masowego usuwania bierzmowań z serwera: ");
   Json line = Json::object();
-  line["remote_bulk_delete"] = kTable.toStdString();
+  line["remote_bulk_delete"] = ConfirmationRemoteRegister::table().toStdString();
   line["count"] = ids.size();
-  auto deleting = markDeleted(api_, ids, std::move(line), "Błąd masowego usuwania bierzmowań z serwera: ");
-  co_await deleting;
+  confirmationRemoteLine(std::move(line));
 }
 
 }  // namespace sarvel

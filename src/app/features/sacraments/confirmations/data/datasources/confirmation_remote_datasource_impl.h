@@ -1,22 +1,28 @@
 #pragma once
 
-#include <QPointer>
 #include <memory>
+#include <optional>
 
+#include "core/registers/register_remote.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_remote_datasource.h"
-
-namespace sarvel::platform::backend {
-class SupabaseClient;
-}
 
 namespace sarvel {
 
-class PostgrestApi;
-class DeviceIdService;
+// The confirmation register's back-end mapping for the register kit.
+struct ConfirmationRemoteRegister {
+  using Entity = Confirmation;
+  static QString table() { return QStringLiteral("confirmations"); }
+  static std::optional<Confirmation> readRemote(const Json &row, const QString &parishId);
+  static Json remoteRow(const Confirmation &entry, const QString &deviceId);
+  static QString id(const Confirmation &entry) { return entry.id; }
+};
 
 class ConfirmationRemoteDatasourceImpl : public ConfirmationRemoteDatasource {
  public:
-  static constexpr const char *kConflictTarget = "parish_id,certificate_number";
+  // The direct upserts meet stored rows on their id: an entry without an act
+  // number, a number added later and an entry revived after a deletion on
+  // the back end all update their own row.
+  static constexpr const char *kConflictTarget = "id";
 
   ConfirmationRemoteDatasourceImpl(std::shared_ptr<PostgrestApi> api, platform::backend::SupabaseClient *client,
                                    std::shared_ptr<DeviceIdService> deviceIds);
@@ -30,9 +36,8 @@ class ConfirmationRemoteDatasourceImpl : public ConfirmationRemoteDatasource {
   QCoro::Task<> deleteMultipleConfirmations(QStringList ids) override;
 
  private:
-  std::shared_ptr<PostgrestApi> api_;
-  QPointer<platform::backend::SupabaseClient> client_;
-  std::shared_ptr<DeviceIdService> deviceIds_;
+  // Coroutines hold a copy, never the data source itself.
+  registers::RegisterRemote<ConfirmationRemoteRegister> remote_;
 };
 
 }  // namespace sarvel

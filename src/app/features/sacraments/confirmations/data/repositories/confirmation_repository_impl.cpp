@@ -1,100 +1,106 @@
 #include "features/sacraments/confirmations/data/repositories/confirmation_repository_impl.h"
 
-#include "core/data/live_subscription_slot.h"
 #include "core/error/exceptions.h"
 #include "core/error/failure_of.h"
-#include "core/error/result_of.h"
-#include "core/utils/test_environment.h"
+#include "core/registers/register_repository.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_local_datasource.h"
+#include "features/sacraments/confirmations/data/datasources/confirmation_register.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_remote_datasource.h"
 #include "platform/system/log.h"
-#include "platform/system/time_source.h"
 
 namespace sarvel {
+
+using platform::state::attempt;
 
 namespace {
 
 using Entries = std::vector<Confirmation>;
+using ConfirmationFeed =
+    registers::RegisterLiveFeed<ConfirmationLocalDatasource, ConfirmationRemoteDatasource, Confirmation>;
 
-void log(const QString &line) { platform::system::printLine(line); }
+void confirmationLog(const QString &line) { platform::system::printLine(line); }
 
-// The one realtime stream of the register, shared by every repository. It
-// outlives its watchers; it stores into the local store that opened it, and
-// is opened again for another store (another database scope).
-using RealtimeSlot = LiveSubscriptionSlot<ConfirmationLocalDatasource, Confirmation>;
-
-Entries markedSynced(const Entries &entries) {
-  Entries out;
-  out.reserve(entries.size());
-  for (const auto &e : entries) out.push_back(e.copyWith({.isSynced = true}));
-  return out;
+Entries confirmationsSynced(Entries entries, bool synced) {
+  for (auto &e : entries) e.isSynced = synced;
+  return entries;
 }
 
-Entries markedNotSynced(const Entries &entries) {
-  Entries out;
-  out.reserve(entries.size());
-  for (const auto &e : entries) out.push_back(e.copyWith({.isSynced = false}));
-  return out;
-}
+bool confirmationBackendInUse() { return registers::backendInUse(ConfirmationRegister::description()); }
 
-QCoro::Task<> fetchIntoLocal(std::shared_ptr<ConfirmationLocalDatasource> local,
-                             std::shared_ptr<ConfirmationRemoteDatasource> remote, QString parishId) {
-  std::exception_ptr failure;
-  try {
-    auto fetching = remote->fetchConfirmations(parishId);
-    const Entries fetched = co_await fetching;
-    auto storing = local->storeRemoteConfirmations(markedSynced(fetched));
-    co_await storing;
-    log(QStringLiteral("[Confirmations] Initial REST fetch ok: ") + QString::number(fetched.size()) +
-        QStringLiteral(" confirmations"));
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) log(QStringLiteral("[Confirmations] Initial REST fetch error: ") + describeError(failure));
-}
-
-QCoro::Task<> storeStreamed(std::shared_ptr<ConfirmationLocalDatasource> local, Entries entries) {
-  const QDateTime started = platform::system::nowUtc();
-  std::exception_ptr failure;
-  try {
-    auto storing = local->storeRemoteConfirmations(markedSynced(entries));
-    co_await storing;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) {
-    log(QStringLiteral("[Confirmations] Error storing remote stream data locally: ") + describeError(failure));
-    co_return;
-  }
-  const qint64 ms = started.msecsTo(platform::system::nowUtc());
-  log(QStringLiteral("[Confirmations] Remote real-time sync ok (") + QString::number(entries.size()) +
-      QStringLiteral(") in ") + QString::number(ms) + QStringLiteral(" ms"));
-}
-
-void openRealtimeStream(const std::shared_ptr<ConfirmationLocalDatasource> &local,
-                        const std::shared_ptr<ConfirmationRemoteDatasource> &remote, const QString &parishId) {
-  const auto onError = [](std::exception_ptr error) {
-    log(QStringLiteral("[Confirmations] Remote stream error: ") + describeError(error));
+ConfirmationFeed::Hooks confirmationFeedHooks() {
+  ConfirmationFeed::Hooks hooks;
+  hooks.tag = QStringLiteral("[Confirmations]");
+  hooks.noun = QStringLiteral("confirmations");
+  hooks.fetch = [](ConfirmationRemoteDatasource &remote, QString parishId) {
+    return remote.fetchConfirmations(parishId);
   };
-  try {
-    RealtimeSlot::processWide().follow(
-        parishId, local,
-        [remote, parishId] {
-          log(QStringLiteral("[Confirmations] Starting remote real-time stream for parish ") + parishId +
-              QStringLiteral("..."));
-          return remote->watchConfirmations(parishId);
-        },
-        [](const std::shared_ptr<ConfirmationLocalDatasource> &target, const Entries &entries) {
-          auto storing = storeStreamed(target, entries);
-          Q_UNUSED(storing);
-        },
-        onError);
-  } catch (...) {
-    // The list still shows the local table; the next watch tries again.
-    onError(std::current_exception());
-  }
+  hooks.watch = [](ConfirmationRemoteDatasource &remote, QString parishId) {
+    return remote.watchConfirmations(parishId);
+  };
+  hooks.store = [](ConfirmationLocalDatasource &local, Entries entries) {
+    return local.storeRemoteConfirmations(confirmationsSynced(std::move(entries), true));
+  };
+  return hooks;
 }
 
+std::function<Failure(const std::exception_ptr &)> confirmationLocalFailure(QString prefix) {
+  return [prefix](const std::exception_ptr &error) { return localWriteFailure(error, prefix); };
+}
+
+Failure confirmationImportFailure(const std::exception_ptr &error) {
+  return importFailure(error, QStringLiteral("Failed to add multiple confirmations: "));
+}
+
+std::function<void(const std::exception_ptr &)> confirmationLogged(QString prefix) {
+  return [prefix](const std::exception_ptr &error) { confirmationLog(prefix + describeError(error)); };
+}
+
+// Sends what is stored under the given ids and marks synchronised (the flag
+// only) what the back end took and nobody changed meanwhile.
+QCoro::Task<> confirmationSendStored(std::shared_ptr<ConfirmationLocalDatasource> local,
+                                     std::shared_ptr<ConfirmationRemoteDatasource> remote, Entries entries,
+                                     bool single) {
+  std::function<QCoro::Task<std::optional<Confirmation>>(QString)> find = [local](QString id) {
+    return local->getConfirmationById(id);
+  };
+  std::function<registers::RecordRow(const Confirmation &)> keys = ConfirmationRegister::keys;
+  auto reading = registers::storedUnderOwnIds(std::move(entries), find, keys);
+  Entries found = co_await reading;
+  if (found.empty()) co_return;
+  auto stored = std::make_shared<Entries>(std::move(found));
+  QStringList ids;
+  for (const auto &e : *stored) ids << e.id;
+  std::function<QCoro::Task<QStringList>()> send = [remote, stored, single]() -> QCoro::Task<QStringList> {
+    if (single) {
+      auto sending = remote->addConfirmation(stored->front());
+      co_await sending;
+      co_return QStringList();
+    }
+    auto sending = remote->addMultipleConfirmations(*stored);
+    co_return co_await sending;
+  };
+  auto sending = registers::sendAndMark(local, ids, send);
+  co_await sending;
+}
+
+QCoro::Task<Result<Unit>> confirmationWriteThrough(std::shared_ptr<ConfirmationLocalDatasource> local,
+                                                   std::shared_ptr<ConfirmationRemoteDatasource> remote,
+                                                   Confirmation entry, bool isUpdate) {
+  entry.isSynced = false;
+  registers::WriteThenSend steps;
+  steps.write = [local, entry, isUpdate] {
+    return isUpdate ? local->updateConfirmation(entry) : local->addConfirmation(entry);
+  };
+  steps.failure = confirmationLocalFailure(isUpdate ? QStringLiteral("Failed to update confirmation: ")
+                                                    : QStringLiteral("Failed to add confirmation: "));
+  if (confirmationBackendInUse())
+    steps.send = [local, remote, entry] { return confirmationSendStored(local, remote, Entries{entry}, true); };
+  steps.sendFailed =
+      confirmationLogged(isUpdate ? QStringLiteral("[Confirmations] Błąd synchronizacji aktualizacji z serwerem: ")
+                                  : QStringLiteral("[Confirmations] Błąd synchronizacji dodawania z serwerem: "));
+  auto running = registers::writeThenSend(std::move(steps));
+  co_return co_await running;
+}
 
 }  // namespace
 
@@ -102,20 +108,16 @@ ConfirmationRepositoryImpl::ConfirmationRepositoryImpl(std::shared_ptr<Confirmat
                                                        std::shared_ptr<ConfirmationRemoteDatasource> remote)
     : local_(std::move(local)), remote_(std::move(remote)) {}
 
-QString ConfirmationRepositoryImpl::realtimeParishId() { return RealtimeSlot::processWide().parishId(); }
+QString ConfirmationRepositoryImpl::realtimeParishId() { return ConfirmationFeed::followedParishId(); }
 
-void ConfirmationRepositoryImpl::closeRealtimeStream() { RealtimeSlot::processWide().close(); }
+void ConfirmationRepositoryImpl::closeRealtimeStream() { ConfirmationFeed::close(); }
 
 platform::state::Stream<Result<Entries>> ConfirmationRepositoryImpl::watchConfirmations(QString parishId) {
   using Stream = platform::state::Stream<Result<Entries>>;
   auto local = local_;
   auto remote = remote_;
   return Stream([local, remote, parishId](Stream::DataFn onData, Stream::ErrorFn onError) {
-    if (!isTestEnvironment()) {
-      auto fetching = fetchIntoLocal(local, remote, parishId);
-      Q_UNUSED(fetching);
-      openRealtimeStream(local, remote, parishId);
-    }
+    if (confirmationBackendInUse()) ConfirmationFeed::refresh(confirmationFeedHooks(), local, remote, parishId);
     std::exception_ptr failure;
     try {
       auto rows = local->watchConfirmations(parishId);
@@ -132,162 +134,77 @@ platform::state::Stream<Result<Entries>> ConfirmationRepositoryImpl::watchConfir
 
 QCoro::Task<Result<Confirmation>> ConfirmationRepositoryImpl::getConfirmation(QString id) {
   auto local = local_;
-  std::exception_ptr failure;
-  try {
-    auto reading = local->getConfirmationById(id);
-    const auto entry = co_await reading;
-    if (!entry) co_return DatabaseFailure(QStringLiteral("Confirmation not found"));
-    co_return *entry;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  co_return localWriteFailure(failure, QStringLiteral("Failed to get confirmation: "));
+  const auto read = [local, id] { return local->getConfirmationById(id); };
+  auto reading = attempt(read);
+  const auto entry = co_await reading;
+  if (!entry.ok()) co_return localWriteFailure(entry.error(), QStringLiteral("Failed to get confirmation: "));
+  if (!entry.value()) co_return DatabaseFailure(QStringLiteral("Confirmation not found"));
+  co_return *entry.value();
 }
-
-namespace {
-
-// The local write, then outside the test environment the back end and, when
-// it took the entry, the local mark as synchronised.
-QCoro::Task<Result<Unit>> writeThrough(std::shared_ptr<ConfirmationLocalDatasource> local,
-                                       std::shared_ptr<ConfirmationRemoteDatasource> remote, Confirmation entry,
-                                       bool isUpdate) {
-  std::exception_ptr failure;
-  try {
-    const Confirmation pending = entry.copyWith({.isSynced = false});
-    if (isUpdate) {
-      auto writing = local->updateConfirmation(pending);
-      co_await writing;
-    } else {
-      auto writing = local->addConfirmation(pending);
-      co_await writing;
-    }
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure)
-    co_return localWriteFailure(failure, isUpdate ? QStringLiteral("Failed to update confirmation: ")
-                                             : QStringLiteral("Failed to add confirmation: "));
-  if (isTestEnvironment()) co_return Unit{};
-  try {
-    auto sending = remote->addConfirmation(entry);
-    co_await sending;
-    auto marking = local->updateConfirmation(entry.copyWith({.isSynced = true}));
-    co_await marking;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure)
-    log((isUpdate ? QStringLiteral("[Confirmations] Błąd synchronizacji aktualizacji z serwerem: ")
-                  : QStringLiteral("[Confirmations] Błąd synchronizacji dodawania z serwerem: ")) +
-        describeError(failure));
-  co_return Unit{};
-}
-
-}  // namespace
 
 QCoro::Task<Result<Unit>> ConfirmationRepositoryImpl::addConfirmation(Confirmation entry) {
-  auto writing = writeThrough(local_, remote_, std::move(entry), false);
-  co_return co_await writing;
+  return confirmationWriteThrough(local_, remote_, std::move(entry), false);
 }
 
 QCoro::Task<Result<Unit>> ConfirmationRepositoryImpl::updateConfirmation(Confirmation entry) {
-  auto writing = writeThrough(local_, remote_, std::move(entry), true);
-  co_return co_await writing;
+  return confirmationWriteThrough(local_, remote_, std::move(entry), true);
 }
 
 QCoro::Task<Result<Unit>> ConfirmationRepositoryImpl::deleteConfirmation(QString id) {
   auto local = local_;
   auto remote = remote_;
-  std::exception_ptr failure;
-  try {
-    auto deleting = local->deleteConfirmation(id);
-    co_await deleting;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) co_return localWriteFailure(failure, QStringLiteral("Failed to delete confirmation: "));
-  if (isTestEnvironment()) co_return Unit{};
-  try {
-    auto sending = remote->deleteConfirmation(id);
-    co_await sending;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) log(QStringLiteral("[Confirmations] Remote delete failed (non-blocking): ") + describeError(failure));
-  co_return Unit{};
+  registers::WriteThenSend steps;
+  steps.write = [local, id] { return local->deleteConfirmation(id); };
+  steps.failure = confirmationLocalFailure(QStringLiteral("Failed to delete confirmation: "));
+  if (confirmationBackendInUse()) steps.send = [remote, id] { return remote->deleteConfirmation(id); };
+  steps.sendFailed = confirmationLogged(QStringLiteral("[Confirmations] Remote delete failed (non-blocking): "));
+  auto running = registers::writeThenSend(std::move(steps));
+  co_return co_await running;
 }
 
 QCoro::Task<Result<Unit>> ConfirmationRepositoryImpl::addMultipleConfirmations(Entries entries) {
   auto local = local_;
   auto remote = remote_;
-  std::exception_ptr failure;
-  try {
-    auto importing = local->addMultipleConfirmations(markedNotSynced(entries));
-    co_await importing;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) co_return importFailure(failure, QStringLiteral("Failed to add multiple confirmations: "));
-  if (isTestEnvironment()) co_return Unit{};
-  try {
-    auto sending = remote->addMultipleConfirmations(entries);
-    const QStringList undelivered = co_await sending;
-    for (const auto &e : entries) {
-      if (undelivered.contains(e.id)) continue;
-      // The import may have stored the entry under another id (a local entry
-      // of the same act number, or a fresh id); marking the given id then
-      // would write an audit and outbox entry for a record that is not here.
-      auto reading = local->getConfirmationById(e.id);
-      if (!co_await reading) continue;
-      auto marking = local->updateConfirmation(e.copyWith({.isSynced = true}));
-      co_await marking;
-    }
-  } catch (...) {
-    // The outbox carries what was not marked.
-  }
-  co_return Unit{};
+  const Entries unsynced = confirmationsSynced(std::move(entries), false);
+  registers::WriteThenSend steps;
+  steps.write = [local, unsynced] { return local->addMultipleConfirmations(unsynced); };
+  steps.failure = confirmationImportFailure;
+  // Only what the import stored under the file's own ids goes up directly;
+  // the outbox carries the rest and what was not marked.
+  if (confirmationBackendInUse())
+    steps.send = [local, remote, unsynced] { return confirmationSendStored(local, remote, unsynced, false); };
+  auto running = registers::writeThenSend(std::move(steps));
+  co_return co_await running;
 }
 
 QCoro::Task<Result<ImportStats>> ConfirmationRepositoryImpl::addMultipleConfirmationsWithStats(
     Entries entries, bool overwriteDuplicates) {
   auto local = local_;
-  std::exception_ptr failure;
-  try {
-    auto importing = local->addMultipleConfirmationsWithStats(markedNotSynced(entries), overwriteDuplicates);
-    co_return co_await importing;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  co_return importFailure(failure, QStringLiteral("Failed to add multiple confirmations: "));
+  const auto import = [local, entries = confirmationsSynced(std::move(entries), false), overwriteDuplicates] {
+    return local->addMultipleConfirmationsWithStats(entries, overwriteDuplicates);
+  };
+  return registers::resultOrFailure(import, confirmationImportFailure);
 }
 
 QCoro::Task<Result<Unit>> ConfirmationRepositoryImpl::deleteMultipleConfirmations(QStringList ids) {
   if (ids.isEmpty()) co_return Unit{};
   auto local = local_;
   auto remote = remote_;
-  std::exception_ptr failure;
-  try {
-    auto deleting = local->deleteMultipleConfirmations(ids);
-    co_await deleting;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) co_return localWriteFailure(failure, QStringLiteral("Failed to delete multiple confirmations: "));
-  if (isTestEnvironment()) co_return Unit{};
-  try {
-    auto sending = remote->deleteMultipleConfirmations(ids);
-    co_await sending;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure)
-    log(QStringLiteral("[Confirmations] Remote bulk delete failed (non-blocking): ") + describeError(failure));
-  co_return Unit{};
+  registers::WriteThenSend steps;
+  steps.write = [local, ids] { return local->deleteMultipleConfirmations(ids); };
+  steps.failure = confirmationLocalFailure(QStringLiteral("Failed to delete multiple confirmations: "));
+  if (confirmationBackendInUse()) steps.send = [remote, ids] { return remote->deleteMultipleConfirmations(ids); };
+  steps.sendFailed = confirmationLogged(QStringLiteral("[Confirmations] Remote bulk delete failed (non-blocking): "));
+  auto running = registers::writeThenSend(std::move(steps));
+  co_return co_await running;
 }
 
 QCoro::Task<Result<QStringList>> ConfirmationRepositoryImpl::getAllActNumbers(QString parishId) {
-  return resultOf<DatabaseFailure>([local = local_, parishId] { return local->getAllActNumbers(parishId); },
-                                   QStringLiteral("Failed to get confirmation act numbers: "));
+  auto local = local_;
+  const auto read = [local, parishId] { return local->getAllActNumbers(parishId); };
+  return registers::resultOrFailure(read, [](const std::exception_ptr &error) -> Failure {
+    return DatabaseFailure(QStringLiteral("Failed to get confirmation act numbers: ") + describeError(error));
+  });
 }
 
 }  // namespace sarvel

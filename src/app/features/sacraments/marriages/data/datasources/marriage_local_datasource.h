@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/domain/import_record.h"
+#include "core/registers/register_store.h"
 #include "features/sacraments/marriages/domain/entities/marriage.h"
 #include "platform/state/stream.h"
 
@@ -40,6 +41,10 @@ class MarriageLocalDatasource {
   // Copies of back-end rows: stored like an import, without audit or outbox entries.
   virtual QCoro::Task<> storeRemoteMarriages(std::vector<Marriage> marriages) = 0;
   virtual QString auditTableName() const = 0;
+  // The revisions of stored marriages before a send, and marking those still
+  // at that revision synchronised (the flag only).
+  virtual QCoro::Task<std::vector<registers::SyncedMark>> syncMarks(QStringList ids) = 0;
+  virtual QCoro::Task<int> markSynced(std::vector<registers::SyncedMark> marks) = 0;
 };
 
 }  // namespace sarvel

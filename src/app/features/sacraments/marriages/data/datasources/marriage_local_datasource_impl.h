@@ -1,7 +1,8 @@
 #pragma once
 
-// The marriage register over the open AppDatabase. Every local change is
-// audited and queued in the outbox; copies of back-end rows are neither.
+// The marriage register over the open AppDatabase, a thin face of the
+// register kit. Every local change is audited and queued in the outbox;
+// copies of back-end rows are neither.
 
 #include <memory>
 
@@ -15,8 +16,11 @@ class DatabaseRequestQueue;
 
 namespace sarvel {
 
-class LocalDataSourceMixins;
-class OutboxWriter;
+struct MarriageRegister;
+namespace registers {
+template <typename Traits>
+class RegisterLocalStore;
+}
 
 class MarriageLocalDatasourceImpl : public MarriageLocalDatasource {
  public:
@@ -42,14 +46,15 @@ class MarriageLocalDatasourceImpl : public MarriageLocalDatasource {
                                                          bool overwriteDuplicates) override;
   QCoro::Task<> storeRemoteMarriages(std::vector<Marriage> marriages) override;
   QString auditTableName() const override { return QString::fromLatin1(kTable); }
+  QCoro::Task<std::vector<registers::SyncedMark>> syncMarks(QStringList ids) override;
+  QCoro::Task<int> markSynced(std::vector<registers::SyncedMark> marks) override;
 
   // The outbox payload of an added or updated marriage (local column names).
   static Json outboxPayload(const Marriage &marriage);
 
  private:
-  struct Shared;
-  // Coroutines hold this, never the data source itself.
-  std::shared_ptr<Shared> shared_;
+  // Coroutines hold the store, never the data source itself.
+  std::shared_ptr<registers::RegisterLocalStore<MarriageRegister>> store_;
 };
 
 }  // namespace sarvel

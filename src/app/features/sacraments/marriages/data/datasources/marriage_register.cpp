@@ -2,6 +2,7 @@
 
 #include "features/sacraments/marriages/data/datasources/marriage_local_datasource_impl.h"
 #include "features/sacraments/marriages/data/datasources/marriage_local_rows.h"
+#include "features/sacraments/marriages/domain/entities/marriage_json.h"
 
 namespace sarvel {
 
@@ -37,6 +38,10 @@ const registers::RegisterDescription &MarriageRegister::description() {
                                          column == QLatin1String("certificate_number") ? InEverything | InAudit
                                                                                        : unsigned(InEverything)});
     }
+    // A deletion stamps updated_at and leaves deleted_at as it was.
+    r.policy.deletionTimeColumn = QStringLiteral("updated_at");
+    // Every add or change goes to the back end right after the local write.
+    r.policy.sendAfterWrite = true;
     // The back end has no banns: its copy never carries them, so storing it keeps the local list.
     r.columns.push_back(RegisterColumn{QStringLiteral("bannsPublishedDates"), QStringLiteral("banns_published_dates"),
                                        QStringLiteral("banns_published_dates"), {}, InEverything & ~InBackendRow});
@@ -59,6 +64,33 @@ registers::RecordRow MarriageRegister::keys(const Marriage &m) {
 }
 
 Json MarriageRegister::outboxPayload(const Marriage &m) { return MarriageLocalDatasourceImpl::outboxPayload(m); }
+
+Json MarriageRegister::importPayload(const Marriage &m) {
+  using namespace marriage_json;
+  Json j = Json::object();
+  j["id"] = text(m.id);
+  j["parish_id"] = text(m.parishId);
+  j["certificate_number"] = text(m.certificateNumber);
+  j["date_of_marriage"] = date(m.marriageDate);
+  j["place_of_marriage"] = text(m.marriagePlace);
+  j["given_by"] = text(m.priestPerforming);
+  j["husband_first_name"] = text(m.husbandFirstName);
+  j["husband_last_name"] = text(m.husbandLastName);
+  j["husband_religion"] = text(m.husbandReligion);
+  j["husband_birth_date"] = date(m.husbandBirthDate);
+  j["husband_birth_place"] = text(m.husbandBirthPlace);
+  j["wife_first_name"] = text(m.wifeFirstName);
+  j["wife_last_name"] = text(m.wifeLastName);
+  j["wife_religion"] = text(m.wifeReligion);
+  j["wife_birth_date"] = date(m.wifeBirthDate);
+  j["wife_birth_place"] = text(m.wifeBirthPlace);
+  j["husband_witness_name"] = text(m.husbandWitnessName);
+  j["wife_witness_name"] = text(m.wifeWitnessName);
+  j["notes"] = text(m.notes);
+  j["is_deleted"] = m.isDeleted;
+  j["is_synced"] = false;
+  return j;
+}
 
 namespace {
 QString marriageAuditJson(const QString &certificateNumber) {

@@ -18,6 +18,8 @@ struct MarriageRegister {
   static Marriage fromRow(const Table::Row &row);
   static registers::RecordRow keys(const Marriage &marriage);
   static Json outboxPayload(const Marriage &marriage);
+  // An imported marriage is queued without banns and change time.
+  static Json importPayload(const Marriage &marriage);
   static QString auditValues(const Marriage &marriage);
   static QString auditValues(const Table::Row &row);
   static Marriage withId(const Marriage &marriage, const QString &id) {

@@ -1,19 +1,22 @@
 #pragma once
 
-#include <QPointer>
 #include <memory>
+#include <optional>
 
+#include "core/registers/register_remote.h"
 #include "features/sacraments/marriages/data/datasources/marriage_remote_datasource.h"
 #include "platform/json/json.h"
 
-namespace sarvel::platform::backend {
-class SupabaseClient;
-}
-
 namespace sarvel {
 
-class DeviceIdService;
-class PostgrestApi;
+// The marriage register's back-end mapping for the register kit.
+struct MarriageRemoteRegister {
+  using Entity = Marriage;
+  static QString table() { return QStringLiteral("marriages"); }
+  static std::optional<Marriage> readRemote(const Json &row, const QString &parishId);
+  static Json remoteRow(const Marriage &marriage, const QString &deviceId);
+  static QString id(const Marriage &marriage) { return marriage.id; }
+};
 
 class MarriageRemoteDatasourceImpl : public MarriageRemoteDatasource {
  public:
@@ -36,13 +39,8 @@ class MarriageRemoteDatasourceImpl : public MarriageRemoteDatasource {
   static std::vector<Marriage> liveMarriages(const std::vector<Json> &rows);
 
  private:
-  struct Services {
-    std::shared_ptr<PostgrestApi> api;
-    QPointer<platform::backend::SupabaseClient> client;
-    std::shared_ptr<DeviceIdService> deviceIds;
-  };
-  // Coroutines hold this, never the data source itself.
-  std::shared_ptr<Services> services_;
+  // Coroutines hold a copy, never the data source itself.
+  registers::RegisterRemote<MarriageRemoteRegister> remote_;
 };
 
 }  // namespace sarvel

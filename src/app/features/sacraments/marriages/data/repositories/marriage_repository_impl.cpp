@@ -1,70 +1,82 @@
 #include "features/sacraments/marriages/data/repositories/marriage_repository_impl.h"
 
-#include "core/data/live_subscription_slot.h"
 #include "core/error/exceptions.h"
 #include "core/error/failure_of.h"
-#include "core/error/result_of.h"
+#include "core/registers/register_remote_source.h"
+#include "core/registers/register_repository.h"
 #include "features/sacraments/marriages/data/datasources/marriage_local_datasource.h"
+#include "features/sacraments/marriages/data/datasources/marriage_register.h"
 #include "features/sacraments/marriages/data/datasources/marriage_remote_datasource.h"
-#include "features/sacraments/marriages/data/marriage_error_text.h"
 
 namespace sarvel {
 
-using marriage_errors::textOf;
+using platform::state::attempt;
 using platform::state::Stream;
-using platform::state::Subscription;
+using registers::remoteErrorText;
 
 namespace {
 
-using LiveSlot = LiveSubscriptionSlot<MarriageLocalDatasource, Marriage>;
+using Marriages = std::vector<Marriage>;
+using MarriageFeed = registers::RegisterLiveFeed<MarriageLocalDatasource, MarriageRemoteDatasource, Marriage>;
 
-std::vector<Marriage> markedSynced(std::vector<Marriage> marriages, bool synced) {
+Marriages marriagesSynced(Marriages marriages, bool synced) {
   for (auto &m : marriages) m.isSynced = synced;
   return marriages;
 }
 
-Marriage withSynced(const Marriage &marriage, bool synced) {
-  MarriageChanges changes;
-  changes.isSynced = synced;
-  return marriage.copyWith(changes);
+MarriageFeed::Hooks marriageFeedHooks() {
+  MarriageFeed::Hooks hooks;  // no diagnostic lines of its own
+  hooks.fetch = [](MarriageRemoteDatasource &remote, QString parishId) { return remote.fetchMarriages(parishId); };
+  hooks.watch = [](MarriageRemoteDatasource &remote, QString parishId) { return remote.watchMarriages(parishId); };
+  hooks.store = [](MarriageLocalDatasource &local, Marriages marriages) {
+    return local.storeRemoteMarriages(marriagesSynced(std::move(marriages), true));
+  };
+  return hooks;
 }
 
-// Received rows become synchronised local copies; every error is dropped.
-QCoro::Task<> storeReceived(std::weak_ptr<MarriageLocalDatasource> store, std::vector<Marriage> marriages) {
-  auto local = store.lock();
-  if (!local) co_return;
-  try {
-    auto storing = local->storeRemoteMarriages(markedSynced(std::move(marriages), true));
-    co_await storing;
-  } catch (...) {
-  }
+std::function<Failure(const std::exception_ptr &)> marriageLocalFailure(QString prefix) {
+  return [prefix](const std::exception_ptr &error) { return localWriteFailure(error, prefix, remoteErrorText); };
 }
 
-QCoro::Task<> fetchAndStore(std::shared_ptr<MarriageRemoteDatasource> remote,
-                            std::weak_ptr<MarriageLocalDatasource> store, QString parishId) {
-  std::vector<Marriage> fetched;
-  try {
-    auto fetching = remote->fetchMarriages(parishId);
-    fetched = co_await fetching;
-  } catch (...) {
-    co_return;
-  }
-  auto storing = storeReceived(store, std::move(fetched));
-  co_await storing;
+std::function<Failure(const std::exception_ptr &)> marriageDatabaseFailure(QString prefix) {
+  return [prefix](const std::exception_ptr &error) -> Failure {
+    return DatabaseFailure(prefix + remoteErrorText(error));
+  };
 }
 
-// Runs the local write; a failure of it ends the operation.
-template <typename Write>
-QCoro::Task<std::optional<Failure>> localStep(Write write, QString prefix) {
-  std::exception_ptr error;
-  try {
-    auto writing = write();
-    co_await writing;
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (!error) co_return std::nullopt;
-  co_return localWriteFailure(error, prefix, textOf);
+Failure marriageImportFailure(const std::exception_ptr &error) {
+  return importFailure(error, QStringLiteral("Błąd podczas importu małżeństw: "), remoteErrorText);
+}
+
+// Sends what is stored and marks it synchronised (the flag only) where the
+// back end took it and nothing changed meanwhile.
+QCoro::Task<> marriageSendStored(std::shared_ptr<MarriageLocalDatasource> local,
+                                 std::shared_ptr<MarriageRemoteDatasource> remote, Marriages marriages, bool update) {
+  std::function<QCoro::Task<std::optional<Marriage>>(QString)> find = [local](QString id) {
+    return local->getMarriageById(id);
+  };
+  std::function<registers::RecordRow(const Marriage &)> keys = MarriageRegister::keys;
+  auto reading = registers::storedUnderOwnIds(std::move(marriages), find, keys);
+  Marriages found = co_await reading;
+  if (found.empty()) co_return;
+  auto stored = std::make_shared<Marriages>(std::move(found));
+  QStringList ids;
+  for (const auto &m : *stored) ids << m.id;
+  std::function<QCoro::Task<QStringList>()> send = [remote, stored, update]() -> QCoro::Task<QStringList> {
+    if (stored->size() == 1 && update) {
+      auto sending = remote->updateMarriage(stored->front());
+      co_await sending;
+    } else if (stored->size() == 1) {
+      auto sending = remote->addMarriage(stored->front());
+      co_await sending;
+    } else {
+      auto sending = remote->addMultipleMarriages(*stored);
+      co_await sending;
+    }
+    co_return QStringList();
+  };
+  auto sending = registers::sendAndMark(local, ids, send);
+  co_await sending;
 }
 
 }  // namespace
@@ -73,81 +85,54 @@ MarriageRepositoryImpl::MarriageRepositoryImpl(std::shared_ptr<MarriageLocalData
                                                std::shared_ptr<MarriageRemoteDatasource> remote)
     : local_(std::move(local)), remote_(std::move(remote)) {}
 
-QString MarriageRepositoryImpl::followedParishId() { return LiveSlot::processWide().parishId(); }
+QString MarriageRepositoryImpl::followedParishId() { return MarriageFeed::followedParishId(); }
 
-void MarriageRepositoryImpl::cancelLiveSubscription() { LiveSlot::processWide().close(); }
+void MarriageRepositoryImpl::cancelLiveSubscription() { MarriageFeed::close(); }
 
-Stream<Result<std::vector<Marriage>>> MarriageRepositoryImpl::watchMarriages(QString parishId) {
-  using Out = Stream<Result<std::vector<Marriage>>>;
-  try {
-    std::weak_ptr<MarriageLocalDatasource> store = local_;
-    // Every watch reads the parish's back-end rows again, in the background.
-    fetchAndStore(remote_, store, parishId);
-
-    // A subscription feeding another database (a new user scope) is renewed too.
-    auto remote = remote_;
-    LiveSlot::processWide().follow(
-        parishId, local_, [remote, parishId] { return remote->watchMarriages(parishId); },
-        [](const std::shared_ptr<MarriageLocalDatasource> &local, const std::vector<Marriage> &marriages) {
-          storeReceived(local, marriages);
-        },
-        [](std::exception_ptr) {
-          // A broken stream is not the list's failure: the local watch goes on.
-        });
-
-    auto rows = local_->watchMarriages(parishId);
-    return Out([rows](Out::DataFn onData, Out::ErrorFn onError) {
-      return rows.listen([onData](const std::vector<Marriage> &marriages) { onData(Result<std::vector<Marriage>>(marriages)); },
-                         onError);
-    });
-  } catch (...) {
-    const Failure failure = DatabaseFailure(QStringLiteral("Failed to watch marriages: ") + textOf(std::current_exception()));
-    return Out([failure](Out::DataFn onData, Out::ErrorFn) {
-      onData(Result<std::vector<Marriage>>(failure));
-      return Subscription();
-    });
-  }
+Stream<Result<Marriages>> MarriageRepositoryImpl::watchMarriages(QString parishId) {
+  using Out = Stream<Result<Marriages>>;
+  // Every watch reads the parish's back-end rows again, in the background; a
+  // subscription feeding another database (a new user scope) is renewed too.
+  MarriageFeed::refresh(marriageFeedHooks(), local_, remote_, parishId);
+  auto rows = local_->watchMarriages(parishId);
+  return Out([rows](Out::DataFn onData, Out::ErrorFn onError) {
+    return rows.listen([onData](const Marriages &marriages) { onData(Result<Marriages>(marriages)); }, onError);
+  });
 }
 
-QCoro::Task<Result<std::vector<Marriage>>> MarriageRepositoryImpl::getMarriages(QString parishId) {
-  return resultOf<DatabaseFailure>([local = local_, parishId] { return local->getMarriages(parishId); },
-                                   QStringLiteral("Failed to get marriages: "), textOf);
+QCoro::Task<Result<Marriages>> MarriageRepositoryImpl::getMarriages(QString parishId) {
+  return registers::resultOrFailure(local_->getMarriages(parishId),
+                                    marriageDatabaseFailure(QStringLiteral("Failed to get marriages: ")));
 }
 
 QCoro::Task<Result<Marriage>> MarriageRepositoryImpl::getMarriage(QString id) {
-  auto local = local_;
-  std::exception_ptr error;
-  try {
-    auto reading = local->getMarriageById(id);
-    const auto found = co_await reading;
-    if (!found) co_return DatabaseFailure(QStringLiteral("Marriage not found"));
-    co_return *found;
-  } catch (...) {
-    error = std::current_exception();
-  }
-  co_return DatabaseFailure(QStringLiteral("Failed to get marriage: ") + textOf(error));
+  auto reading = attempt(local_->getMarriageById(id));
+  const auto found = co_await reading;
+  if (!found.ok()) co_return DatabaseFailure(QStringLiteral("Failed to get marriage: ") + remoteErrorText(found.error()));
+  if (!found.value()) co_return DatabaseFailure(QStringLiteral("Marriage not found"));
+  co_return *found.value();
 }
 
 // The road of one marriage: the local write (not synchronised), then the
-// back end and the local row once more, synchronised.
+// back end, then the synchronised flag of what it took.
 QCoro::Task<Result<Unit>> MarriageRepositoryImpl::writeAndSend(Marriage marriage, bool update) {
   auto local = local_;
   auto remote = remote_;
-  const Marriage unsynced = withSynced(marriage, false);
-  auto writing = localStep(
-      [local, unsynced, update] { return update ? local->updateMarriage(unsynced) : local->addMarriage(unsynced); },
-      update ? QStringLiteral("Failed to update marriage: ") : QStringLiteral("Failed to add marriage: "));
-  const auto writeFailure = co_await writing;
-  if (writeFailure) co_return *writeFailure;
-  try {
-    auto sending = update ? remote->updateMarriage(marriage) : remote->addMarriage(marriage);
-    co_await sending;
-    auto marking = local->updateMarriage(withSynced(marriage, true));
-    co_await marking;
-  } catch (...) {
-    // The outbox entry of the local write sends it later.
-  }
-  co_return Unit{};
+  Marriage unsynced = marriage;
+  unsynced.isSynced = false;
+  registers::WriteThenSend steps;
+  steps.write = [local, unsynced, update] {
+    return update ? local->updateMarriage(unsynced) : local->addMarriage(unsynced);
+  };
+  steps.failure = marriageLocalFailure(update ? QStringLiteral("Failed to update marriage: ")
+                                              : QStringLiteral("Failed to add marriage: "));
+  if (MarriageRegister::description().policy.sendAfterWrite)
+    steps.send = [local, remote, unsynced, update] {
+      return marriageSendStored(local, remote, Marriages{unsynced}, update);
+    };
+  // A failed send leaves the outbox entry of the local write, which sends it later.
+  auto running = registers::writeThenSend(std::move(steps));
+  co_return co_await running;
 }
 
 QCoro::Task<Result<Unit>> MarriageRepositoryImpl::addMarriage(Marriage marriage) {
@@ -161,24 +146,21 @@ QCoro::Task<Result<Unit>> MarriageRepositoryImpl::updateMarriage(Marriage marria
 QCoro::Task<Result<Unit>> MarriageRepositoryImpl::deleteMarriage(QString id) {
   auto local = local_;
   auto remote = remote_;
-  std::optional<Marriage> found;
-  std::exception_ptr error;
-  try {
+  const auto deleteStored = [local, id]() -> QCoro::Task<std::optional<Marriage>> {
     auto reading = local->getMarriageById(id);
-    found = co_await reading;
+    const std::optional<Marriage> found = co_await reading;
     auto deleting = local->deleteMarriage(id);
     co_await deleting;
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) co_return DatabaseFailure(QStringLiteral("Failed to delete marriage: ") + textOf(error));
-  if (found) {
-    try {
-      auto deleting = remote->deleteMarriage(id, found->parishId);
-      co_await deleting;
-    } catch (...) {
-      // The outbox entry of the deletion sends it later.
-    }
+    co_return found;
+  };
+  auto deleting = attempt(deleteStored);
+  const auto deleted = co_await deleting;
+  if (!deleted.ok())
+    co_return DatabaseFailure(QStringLiteral("Failed to delete marriage: ") + remoteErrorText(deleted.error()));
+  if (deleted.value()) {
+    // The outbox entry of the deletion sends it later when this fails.
+    auto mirroring = attempt(remote->deleteMarriage(id, deleted.value()->parishId));
+    co_await mirroring;
   }
   co_return Unit{};
 }
@@ -187,62 +169,38 @@ QCoro::Task<Result<Unit>> MarriageRepositoryImpl::deleteMultipleMarriages(QStrin
   if (ids.isEmpty()) co_return Unit{};
   auto local = local_;
   auto remote = remote_;
-  std::exception_ptr error;
-  try {
-    auto deleting = local->deleteMultipleMarriages(ids);
-    co_await deleting;
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) co_return DatabaseFailure(QStringLiteral("Failed to bulk delete marriages: ") + textOf(error));
-  try {
-    auto sending = remote->deleteMultipleMarriages(ids);
-    co_await sending;
-  } catch (...) {
-  }
-  co_return Unit{};
+  registers::WriteThenSend steps;
+  steps.write = [local, ids] { return local->deleteMultipleMarriages(ids); };
+  steps.failure = marriageDatabaseFailure(QStringLiteral("Failed to bulk delete marriages: "));
+  steps.send = [remote, ids] { return remote->deleteMultipleMarriages(ids); };
+  auto running = registers::writeThenSend(std::move(steps));
+  co_return co_await running;
 }
 
-QCoro::Task<Result<Unit>> MarriageRepositoryImpl::addMultipleMarriages(std::vector<Marriage> marriages) {
+QCoro::Task<Result<Unit>> MarriageRepositoryImpl::addMultipleMarriages(Marriages marriages) {
   auto local = local_;
   auto remote = remote_;
-  std::exception_ptr error;
-  try {
-    auto importing = local->addMultipleMarriages(markedSynced(marriages, false));
-    co_await importing;
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) co_return importFailure(error, QStringLiteral("Błąd podczas importu małżeństw: "), textOf);
-  try {
-    auto sending = remote->addMultipleMarriages(marriages);
-    co_await sending;
-    for (const auto &m : marriages) {
-      auto marking = local->updateMarriage(withSynced(m, true));
-      co_await marking;
-    }
-  } catch (...) {
-    // What was not marked stays unsynchronised with its outbox entry.
-  }
-  co_return Unit{};
+  const Marriages unsynced = marriagesSynced(std::move(marriages), false);
+  registers::WriteThenSend steps;
+  steps.write = [local, unsynced] { return local->addMultipleMarriages(unsynced); };
+  steps.failure = marriageImportFailure;
+  // Only what the import stored under the file's own ids goes up directly;
+  // what was not marked stays unsynchronised with its outbox entry.
+  steps.send = [local, remote, unsynced] { return marriageSendStored(local, remote, unsynced, false); };
+  auto running = registers::writeThenSend(std::move(steps));
+  co_return co_await running;
 }
 
-QCoro::Task<Result<ImportStats>> MarriageRepositoryImpl::addMultipleMarriagesWithStats(std::vector<Marriage> marriages,
+QCoro::Task<Result<ImportStats>> MarriageRepositoryImpl::addMultipleMarriagesWithStats(Marriages marriages,
                                                                                        bool overwriteDuplicates) {
-  auto local = local_;
-  std::exception_ptr error;
-  try {
-    auto importing = local->addMultipleMarriagesWithStats(markedSynced(std::move(marriages), false), overwriteDuplicates);
-    co_return co_await importing;
-  } catch (...) {
-    error = std::current_exception();
-  }
-  co_return importFailure(error, QStringLiteral("Błąd podczas importu małżeństw: "), textOf);
+  return registers::resultOrFailure(
+      local_->addMultipleMarriagesWithStats(marriagesSynced(std::move(marriages), false), overwriteDuplicates),
+      marriageImportFailure);
 }
 
 QCoro::Task<Result<QStringList>> MarriageRepositoryImpl::getAllActNumbers(QString parishId) {
-  return resultOf<DatabaseFailure>([local = local_, parishId] { return local->getAllActNumbers(parishId); },
-                                   QStringLiteral("Failed to get act numbers: "), textOf);
+  return registers::resultOrFailure(local_->getAllActNumbers(parishId),
+                                    marriageDatabaseFailure(QStringLiteral("Failed to get act numbers: ")));
 }
 
 }  // namespace sarvel

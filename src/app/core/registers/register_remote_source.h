@@ -1,0 +1,75 @@
+#pragma once
+
+// The part of a register's back-end source that does not depend on the
+// record's type: reads, the live stream, deletion marks and the upsert of
+// rows as JSON, compiled once for every register. RegisterRemote<Traits>
+// (register_remote.h) puts a record's back-end mapping on top.
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <qcoro/qcorotask.h>
+#include <vector>
+
+#include "data/remote/postgrest_api.h"
+#include "platform/json/json.h"
+#include "platform/state/stream.h"
+
+namespace sarvel::platform::backend {
+class SupabaseClient;
+}
+
+namespace sarvel {
+class DeviceIdService;
+}
+
+namespace sarvel::registers {
+
+// Every register's back-end rows are matched on their id; act-number
+// uniqueness is the back end's partial index per parish.
+inline const QString kRemoteConflictTarget = QStringLiteral("id");
+
+class RegisterRemoteSource {
+ public:
+  RegisterRemoteSource(QString table, std::shared_ptr<PostgrestApi> api, platform::backend::SupabaseClient *client,
+                       std::shared_ptr<DeviceIdService> deviceIds);
+
+  const QString &table() const { return services_->table; }
+
+  // The parish's live rows, as the REST layer pages them.
+  QCoro::Task<std::vector<Json>> fetchRows(QString parishId) const;
+  // The parish's rows at once and after every change; a missing client is
+  // the stream's error.
+  platform::state::Stream<std::vector<Json>> watchRows(QString parishId) const;
+  QCoro::Task<QString> deviceId() const;
+  // The rows upserted on the row id; the report names the rows not taken whole.
+  QCoro::Task<UpsertReport> upsert(std::vector<Json> rows) const;
+  // Soft deletion through the REST layer.
+  QCoro::Task<> deleteByIds(QStringList ids) const;
+  // Soft deletion straight through the client, stamped with this device.
+  QCoro::Task<> markDeleted(QStringList ids) const;
+
+ private:
+  struct Services {
+    QString table;
+    std::shared_ptr<PostgrestApi> api;
+    QPointer<platform::backend::SupabaseClient> client;
+    std::shared_ptr<DeviceIdService> deviceIds;
+  };
+  // Coroutines hold this, never the source itself.
+  std::shared_ptr<const Services> services_;
+};
+
+// The rows of ids that the report names as not taken whole.
+QStringList rowsNotTaken(const UpsertReport &report, const QStringList &ids);
+
+// The text of an error of the back end or of a data source: the message it
+// carries, its description otherwise.
+QString remoteErrorText(const std::exception_ptr &error);
+// True for an answer of the back end (not a time-out or a lost connection).
+bool isBackendAnswer(const std::exception_ptr &error);
+// Throws ServerException(prefix + the error's text).
+[[noreturn]] void throwServerError(const QString &prefix, const std::exception_ptr &error);
+
+}  // namespace sarvel::registers

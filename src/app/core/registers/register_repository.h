@@ -1,0 +1,215 @@
+#pragma once
+
+// What the registers' repositories share: the live feed that keeps the local
+// table filled from the back end (one fetch per watch, one realtime
+// subscription per process, following one parish into one database scope),
+// the road of a write (local first, then the back end, then the mark), and
+// results made from failed tasks.
+
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <qcoro/qcorotask.h>
+#include <vector>
+
+#include "core/data/live_subscription_slot.h"
+#include "core/error/failures.h"
+#include "core/error/result.h"
+#include "core/registers/register_store.h"
+#include "core/utils/test_environment.h"
+#include "platform/state/stream.h"
+#include "platform/state/tasks.h"
+#include "platform/system/log.h"
+#include "platform/system/time_source.h"
+
+namespace sarvel::registers {
+
+// False while the register keeps the back end untouched under tests.
+inline bool backendInUse(const RegisterDescription &description) {
+  return !(description.policy.backendOffUnderTests && isTestEnvironment());
+}
+
+// ---- the live feed -------------------------------------------------------
+
+// How a register reads its back end and stores what arrives. An empty tag
+// writes no diagnostic lines; otherwise lines like
+// "[Baptisms] Initial REST fetch ok: 3 baptisms".
+template <typename Local, typename Remote, typename Entity>
+struct LiveFeedHooks {
+  QString tag;
+  QString noun;
+  std::function<QCoro::Task<std::vector<Entity>>(Remote &, QString)> fetch;
+  std::function<platform::state::Stream<std::vector<Entity>>(Remote &, QString)> watch;
+  // Stores copies received from the back end (synchronised, no audit, no outbox).
+  std::function<QCoro::Task<>(Local &, std::vector<Entity>)> store;
+};
+
+template <typename Local, typename Remote, typename Entity>
+class RegisterLiveFeed {
+ public:
+  using Entities = std::vector<Entity>;
+  using Hooks = LiveFeedHooks<Local, Remote, Entity>;
+  using Slot = LiveSubscriptionSlot<Local, Entity>;
+
+  // The parish the process-wide subscription follows; empty when none is open.
+  static QString followedParishId() { return Slot::processWide().parishId(); }
+  static void close() { Slot::processWide().close(); }
+
+  // The parish's back-end rows once, without waiting, and the realtime
+  // subscription when it does not yet follow this parish into this store.
+  static void refresh(Hooks hooks, std::shared_ptr<Local> local, std::shared_ptr<Remote> remote, QString parishId) {
+    auto fetching = firstFetch(hooks, local, remote, parishId);
+    platform::state::detach(std::move(fetching));
+    follow(std::move(hooks), local, std::move(remote), std::move(parishId));
+  }
+
+  // Opens the subscription unless it already follows parishId into local.
+  static void follow(Hooks hooks, const std::shared_ptr<Local> &local, std::shared_ptr<Remote> remote,
+                     QString parishId) {
+    const auto line = [hooks](const QString &text) {
+      if (!hooks.tag.isEmpty()) platform::system::printLine(hooks.tag + QLatin1Char(' ') + text);
+    };
+    try {
+      Slot::processWide().follow(
+          parishId, local,
+          [hooks, remote, parishId, line] {
+            line(QStringLiteral("Starting remote real-time stream for parish ") + parishId + QStringLiteral("..."));
+            return hooks.watch(*remote, parishId);
+          },
+          [hooks](const std::shared_ptr<Local> &target, const Entities &records) {
+            platform::state::detach(storeDelivery(hooks, target, records));
+          },
+          [line](std::exception_ptr error) { line(QStringLiteral("Remote stream error: ") + registerErrorText(error)); });
+    } catch (...) {
+      // The list still shows the local table; the next watch tries again.
+      line(QStringLiteral("Remote stream error: ") + registerErrorText(std::current_exception()));
+    }
+  }
+
+  static QCoro::Task<> firstFetch(Hooks hooks, std::weak_ptr<Local> store, std::shared_ptr<Remote> remote,
+                                  QString parishId) {
+    const auto call = [hooks, store, remote, parishId]() -> QCoro::Task<int> {
+      auto fetching = hooks.fetch(*remote, parishId);
+      Entities records = co_await fetching;
+      const int count = int(records.size());
+      if (auto local = store.lock()) {
+        auto storing = hooks.store(*local, std::move(records));
+        co_await storing;
+      }
+      co_return count;
+    };
+    auto running = platform::state::attempt(call);
+    const auto outcome = co_await running;
+    if (hooks.tag.isEmpty()) co_return;
+    if (outcome.ok())
+      platform::system::printLine(hooks.tag + QStringLiteral(" Initial REST fetch ok: ") +
+                                  QString::number(outcome.value()) + QLatin1Char(' ') + hooks.noun);
+    else
+      platform::system::printLine(hooks.tag + QStringLiteral(" Initial REST fetch error: ") +
+                                  registerErrorText(outcome.error()));
+  }
+
+ private:
+  static QCoro::Task<> storeDelivery(Hooks hooks, std::shared_ptr<Local> local, Entities records) {
+    const qint64 started = platform::system::timeSource().monotonicMs();
+    const int count = int(records.size());
+    auto storing = platform::state::attempt(hooks.store(*local, std::move(records)));
+    const auto outcome = co_await storing;
+    if (hooks.tag.isEmpty()) co_return;
+    if (outcome.ok())
+      platform::system::printLine(hooks.tag + QStringLiteral(" Remote real-time sync ok (%1) in %2 ms")
+                                                  .arg(count)
+                                                  .arg(platform::system::timeSource().monotonicMs() - started));
+    else
+      platform::system::printLine(hooks.tag + QStringLiteral(" Error storing remote stream data locally: ") +
+                                  registerErrorText(outcome.error()));
+  }
+};
+
+// ---- writes --------------------------------------------------------------
+
+// Sends records that are stored and marks synchronised those the back end
+// took whole and that nobody changed meanwhile. The marks are read before
+// the send: an edit made during the upload stays unsynchronised.
+// send(ids) gives the ids not taken.
+template <typename Local>
+QCoro::Task<> sendAndMark(std::shared_ptr<Local> local, QStringList ids,
+                          std::function<QCoro::Task<QStringList>()> send) {
+  auto reading = local->syncMarks(ids);
+  std::vector<SyncedMark> marks = co_await reading;
+  auto sending = send();
+  const QStringList notTaken = co_await sending;
+  marks.erase(std::remove_if(marks.begin(), marks.end(),
+                             [&notTaken](const SyncedMark &m) { return notTaken.contains(m.id); }),
+              marks.end());
+  auto marking = local->markSynced(std::move(marks));
+  co_await marking;
+}
+
+// The records that the local store holds under their own id, live and in
+// their own parish, as they are stored. A record that an import matched to
+// another by its act number lives under that record's id and reaches the
+// back end through the outbox, so the back end never gets a second row of
+// one act; one the import left deleted stays so.
+// find(id) gives the stored record; keys(record) its RecordRow keys.
+template <typename Entity>
+QCoro::Task<std::vector<Entity>> storedUnderOwnIds(
+    std::vector<Entity> records, std::function<QCoro::Task<std::optional<Entity>>(QString)> find,
+    std::function<RecordRow(const Entity &)> keys) {
+  std::vector<Entity> out;
+  for (const auto &r : records) {
+    const RecordRow given = keys(r);
+    auto reading = find(given.id);
+    const std::optional<Entity> stored = co_await reading;
+    if (!stored) continue;
+    const RecordRow held = keys(*stored);
+    if (held.parishId == given.parishId && !held.isDeleted) out.push_back(*stored);
+  }
+  co_return out;
+}
+
+// The local write decides the result; the back-end step after it (when
+// given) fails only into a log line.
+struct WriteThenSend {
+  std::function<QCoro::Task<>()> write;
+  std::function<Failure(const std::exception_ptr &)> failure;
+  std::function<QCoro::Task<>()> send;
+  std::function<void(const std::exception_ptr &)> sendFailed;
+};
+QCoro::Task<Result<Unit>> writeThenSend(WriteThenSend steps);
+
+template <typename T>
+using ResultValue = std::conditional_t<std::is_void_v<T>, Unit, T>;
+
+// The value of a task (Unit for none), or the failure made from its error.
+template <typename T>
+QCoro::Task<Result<ResultValue<T>>> resultOrFailure(QCoro::Task<T> task,
+                                                    std::function<Failure(const std::exception_ptr &)> failure) {
+  auto running = platform::state::attempt(std::move(task));
+  auto outcome = co_await running;
+  if (!outcome.ok()) co_return failure(outcome.error());
+  if constexpr (std::is_void_v<T>)
+    co_return Unit{};
+  else
+    co_return std::move(outcome).value();
+}
+
+// The same for a call that makes the task: a data source that throws before
+// its first wait gives the failure too.
+template <typename F>
+  requires std::invocable<F &>
+QCoro::Task<Result<ResultValue<platform::state::TaskValueOf<F>>>> resultOrFailure(
+    F call, std::function<Failure(const std::exception_ptr &)> failure) {
+  auto running = platform::state::attempt(std::move(call));
+  auto outcome = co_await running;
+  if (!outcome.ok()) co_return failure(outcome.error());
+  if constexpr (std::is_void_v<platform::state::TaskValueOf<F>>)
+    co_return Unit{};
+  else
+    co_return std::move(outcome).value();
+}
+
+}  // namespace sarvel::registers
