@@ -56,6 +56,11 @@ void Router::refresh() {
 
 void Router::rebuildPages() {
   if (currentLocation_.isEmpty() || pendingNavigations_ > 0) return;
+  // Only the pages of a shell are built again: root pages (splash, sign-in) follow the appearance
+  // themselves and may start work when built, and pages pushed on top would be lost.
+  if (root_.size() != 1 || root_.back().shellIndex < 0) return;
+  for (const Page &p : root_.back().shellPages)
+    if (p.key.contains(QLatin1Char('#'))) return;
   const RouteMatchList match = matchLocation(config_.routes, currentLocation_);
   if (match.empty()) return;
   rebuilding_ = true;

@@ -62,8 +62,8 @@ class Router : public QObject {
   bool canPop() const;
   // Re-runs the redirect for the current location.
   void refresh();
-  // Builds the pages of the current location again (e.g. after the interface language changed);
-  // dialogs stay open.
+  // Builds the pages of the shell on top again (e.g. after the interface language changed);
+  // dialogs stay open. Nothing happens while a page is pushed over them.
   void rebuildPages();
 
   // Dialogs are routes: observers see their push and pop. A QDialog is
