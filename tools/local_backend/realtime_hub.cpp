@@ -236,8 +236,15 @@ void RealtimeHub::handle(Client *client, const Json &m) {
            nullptr);
       return;
     }
-    for (auto &ch : client->channels) ch.caller = *caller;
     client->caller = *caller;
+    // A new token may name someone else: the parish channels are checked again.
+    QStringList refused;
+    for (auto &ch : client->channels) {
+      ch.caller = *caller;
+      const QString bare = ch.topic.startsWith(QLatin1String("realtime:")) ? ch.topic.mid(9) : ch.topic;
+      if ((ch.privateChannel || rtParishTopic(bare)) && !mayJoin(*caller, bare)) refused.append(ch.topic);
+    }
+    for (const QString &closed : refused) leave(client, closed, true);
     return;
   }
   auto it = client->channels.find(topic);
@@ -320,6 +327,7 @@ void RealtimeHub::join(Client *client, const Json &m) {
   ch.topic = topic;
   ch.joinRef = s(rtField(m, "join_ref").is_null() ? rtField(m, "ref") : rtField(m, "join_ref"));
   ch.caller = caller;
+  ch.privateChannel = rtBool(config, "private", false);
   const Json broadcast = rtObject(config, "broadcast");
   ch.selfBroadcast = rtBool(broadcast, "self", false);
   ch.ack = rtBool(broadcast, "ack", false);

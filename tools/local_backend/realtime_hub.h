@@ -47,6 +47,7 @@ class RealtimeHub : public QObject {
     bool ack = false;
     QString presenceKey;
     bool presenceEnabled = true;  // receives presence_state and presence_diff
+    bool privateChannel = false;  // joined with config.private
     std::vector<Binding> bindings;
     std::optional<Json> presenceMeta;
   };

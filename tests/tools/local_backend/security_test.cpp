@@ -128,6 +128,12 @@ TEST_F(Security, ParishChannelsAdmitOnlyMembers) {
     ASSERT_TRUE(reply) << c.topic;
     EXPECT_EQ((*reply)["payload"]["status"] == "ok", c.admitted) << c.topic << " " << reply->dump();
   }
+  // A member who swaps in another user's token leaves the parish's channel.
+  Socket swapped;
+  swapped.join(QStringLiteral("realtime:parish_pa_sync_broadcast"), config, alice);
+  swapped.send(QStringLiteral("realtime:parish_pa_sync_broadcast"), QStringLiteral("access_token"),
+               Json{{"access_token", bob.toStdString()}});
+  EXPECT_TRUE(swapped.next(QStringLiteral("phx_close")));
   // Without the private flag the parish's channels are not open either.
   Socket anon;
   EXPECT_EQ((*anon.tryJoin(QStringLiteral("realtime:parish_pa_sync_broadcast"), Json{{"broadcast", {{"self", true}}}}, {}))["payload"]["status"],
