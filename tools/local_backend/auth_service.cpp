@@ -2,11 +2,14 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QRandomGenerator>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QUuid>
 
 #include "jwt.h"
+
+#include <algorithm>
 
 namespace sarvel::local_backend {
 
@@ -33,6 +36,12 @@ const char *kUserColumns =
 
 qint64 nowSeconds() { return QDateTime::currentSecsSinceEpoch(); }
 
+// Failed sign-ins tolerated within the window: per account, and per address
+// (one address trying many accounts).
+constexpr int kAuthAccountFailures = 5;
+constexpr int kAuthAddressFailures = 60;
+constexpr qint64 kAuthFailureWindowSeconds = 300;
+
 }  // namespace
 
 QString AuthService::createUser(const QString &email, const QString &password, const Json &metadata,
@@ -52,7 +61,13 @@ HttpReply AuthService::handle(const HttpRequest &request, const QString &path, c
   try {
     if (path == QLatin1String("signup") && request.method == "POST") return signUp(request);
     if (path == QLatin1String("token") && request.method == "POST") return token(request);
-    if (path == QLatin1String("logout") && request.method == "POST") return logout(caller);
+    if (path == QLatin1String("logout") && request.method == "POST") {
+      const QString scope = request.queryValue(QStringLiteral("scope"));
+      if (!scope.isEmpty() && scope != QLatin1String("global") && scope != QLatin1String("local") && scope != QLatin1String("others"))
+        return authError(400, QStringLiteral("validation_failed"), QStringLiteral("Unsupported logout scope"));
+      return logout(caller, scope.isEmpty() ? QStringLiteral("global") : scope);
+    }
+    if (path == QLatin1String("reauthenticate") && request.method == "GET") return reauthenticate(caller);
     if (path == QLatin1String("user") && (request.method == "GET" || request.method == "PUT")) return user(request, caller);
     if (path == QLatin1String("recover") && request.method == "POST") return recover(request);
     if (path == QLatin1String("authorize") && request.method == "GET") return authorize(request);
@@ -88,7 +103,66 @@ Json AuthService::userJson(const Json &row) const {
   return u;
 }
 
-Json AuthService::newSession(const Json &userRow, const QString &sessionId) {
+std::optional<HttpReply> AuthService::passwordRefusal(const QString &password) {
+  // bcrypt reads 72 bytes: a longer password would be cut without notice.
+  if (password.toUtf8().size() > 72)
+    return authError(422, QStringLiteral("validation_failed"), QStringLiteral("Password cannot be longer than 72 characters"));
+  Json weak = Json::object();
+  weak["reasons"] = Json::array();
+  if (password.size() < 8) weak["reasons"].push_back("length");
+  bool upper = false, lower = false, digit = false;
+  for (const QChar c : password) {
+    if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) upper = true;
+    if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) lower = true;
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) digit = true;
+  }
+  if (!upper || !lower || !digit) weak["reasons"].push_back("characters");
+  const QString lowered = password.toLower();
+  for (const char *common : {"password", "12345678", "qwerty", "abc123"})
+    if (lowered.contains(QLatin1String(common))) {
+      weak["reasons"].push_back("pwned");
+      break;
+    }
+  if (weak["reasons"].empty()) return std::nullopt;
+  const QString message =
+      password.size() < 8 ? QStringLiteral("Password should be at least 8 characters.")
+      : (!upper || !lower || !digit)
+          ? QStringLiteral("Password should contain at least one character of each: abcdefghijklmnopqrstuvwxyz, "
+                           "ABCDEFGHIJKLMNOPQRSTUVWXYZ, 0123456789.")
+          : QStringLiteral("Password is known to be weak and easy to guess, please choose a different one.");
+  HttpReply r = authError(422, QStringLiteral("weak_password"), message);
+  Json body = json::parse(r.body);
+  body["weak_password"] = weak;
+  r.body = json::dumpUtf8(body);
+  return r;
+}
+
+bool AuthService::throttled(const QStringList &keys) {
+  const qint64 now = nowSeconds();
+  for (const QString &key : keys) {
+    auto it = failures_.find(key);
+    if (it == failures_.end()) continue;
+    it->erase(std::remove_if(it->begin(), it->end(), [now](qint64 t) { return t <= now - kAuthFailureWindowSeconds; }),
+              it->end());
+    const int allowed = key.startsWith(QLatin1String("ip:")) ? kAuthAddressFailures : kAuthAccountFailures;
+    if (it->size() >= allowed) return true;
+  }
+  return false;
+}
+
+void AuthService::recordFailure(const QStringList &keys) {
+  for (const QString &key : keys) failures_[key].append(nowSeconds());
+}
+
+void AuthService::endSessions(const QString &where, const std::vector<PgParam> &params) {
+  const Json ended = db_.connection().query(QStringLiteral("DELETE FROM auth.sessions WHERE %1 RETURNING id::text AS id").arg(where),
+                                            params);
+  QStringList ids;
+  for (const auto &row : ended) ids.append(json::stringOr(row, "id"));
+  if (!ids.isEmpty() && sessionsEnded_) sessionsEnded_(ids);
+}
+
+Json AuthService::newSession(const Json &userRow, const QString &sessionId, const QByteArray &parentHash) {
   const qint64 now = nowSeconds();
   const qint64 exp = now + settings_.jwtExpirySeconds;
   Json claims = Json::object();
@@ -106,8 +180,9 @@ Json AuthService::newSession(const Json &userRow, const QString &sessionId) {
   claims["session_id"] = sessionId;
   claims["is_anonymous"] = false;
   const QByteArray refresh = jwt::randomToken(24);
-  db_.connection().exec(QStringLiteral("INSERT INTO auth.refresh_tokens (token_hash, session_id) VALUES ($1, $2::uuid)"),
-                        {jwt::sha256Hex(refresh), sessionId.toUtf8()});
+  db_.connection().exec(QStringLiteral("INSERT INTO auth.refresh_tokens (token_hash, session_id, parent_hash) "
+                                       "VALUES ($1, $2::uuid, nullif($3, ''))"),
+                        {jwt::sha256Hex(refresh), sessionId.toUtf8(), parentHash});
   Json session = Json::object();
   session["access_token"] = QString::fromLatin1(jwt::sign(claims, settings_.jwtSecret));
   session["token_type"] = "bearer";
@@ -127,8 +202,7 @@ HttpReply AuthService::signUp(const HttpRequest &request) {
     return authError(422, QStringLiteral("validation_failed"), QStringLiteral("Signup requires a valid email or phone"));
   if (!email.isEmpty() && (!email.contains(QLatin1Char('@')) || email.startsWith(QLatin1Char('@'))))
     return authError(400, QStringLiteral("email_address_invalid"), QStringLiteral("Unable to validate email address: invalid format"));
-  if (password.size() < 6)
-    return authError(422, QStringLiteral("weak_password"), QStringLiteral("Password should be at least 6 characters."));
+  if (auto refusal = passwordRefusal(password)) return *refusal;
   const Json existing = db_.connection().query(
       QStringLiteral("SELECT 1 FROM auth.users WHERE (email = nullif($1, '')) OR (phone = nullif($2, ''))"),
       {email.toUtf8(), phone.toUtf8()});
@@ -161,13 +235,22 @@ HttpReply AuthService::token(const HttpRequest &request) {
     const QString password = json::stringOr(body, "password");
     if ((email.isEmpty() && phone.isEmpty()) || password.isEmpty())
       return authError(400, QStringLiteral("validation_failed"), QStringLiteral("missing email or phone"));
+    const QStringList keys = {QStringLiteral("a:") + (email.isEmpty() ? phone : email),
+                              QStringLiteral("ip:") + request.remoteAddress};
+    // While throttled even the right password is refused: guessing must not go on.
+    if (throttled(keys))
+      return authError(429, QStringLiteral("over_request_rate_limit"), QStringLiteral("Request rate limit reached"));
     const Json rows = db_.connection().query(
         QStringLiteral("UPDATE auth.users SET last_sign_in_at = now() WHERE "
                        "((nullif($1, '') IS NOT NULL AND email = $1) OR (nullif($2, '') IS NOT NULL AND phone = $2)) "
                        "AND encrypted_password = crypt($3, encrypted_password) RETURNING %1")
             .arg(QLatin1String(kUserColumns)),
         {email.toUtf8(), phone.toUtf8(), password.toUtf8()});
-    if (rows.empty()) return authError(400, QStringLiteral("invalid_credentials"), QStringLiteral("Invalid login credentials"));
+    if (rows.empty()) {
+      recordFailure(keys);
+      return authError(400, QStringLiteral("invalid_credentials"), QStringLiteral("Invalid login credentials"));
+    }
+    failures_.remove(keys[0]);
     if (!email.isEmpty() && rows[0]["email_confirmed_at"].is_null())
       return authError(400, QStringLiteral("email_not_confirmed"), QStringLiteral("Email not confirmed"));
     const Json s = db_.connection().query(QStringLiteral("INSERT INTO auth.sessions (user_id) VALUES ($1::uuid) RETURNING id::text AS id"),
@@ -178,15 +261,18 @@ HttpReply AuthService::token(const HttpRequest &request) {
     const QString refresh = json::stringOr(body, "refresh_token");
     if (refresh.isEmpty())
       return authError(400, QStringLiteral("refresh_token_not_found"), QStringLiteral("Invalid Refresh Token: Refresh Token Not Found"));
-    // Rotation: the presented token is spent; a spent token ends nothing but is refused.
+    // Rotation: the presented token is spent. A spent token presented again
+    // means it was copied: the whole session (its family of tokens) ends.
     const Json found = db_.connection().query(
         QStringLiteral("SELECT t.revoked, t.session_id::text AS session_id FROM auth.refresh_tokens t WHERE t.token_hash = $1"),
         {jwt::sha256Hex(refresh.toUtf8())});
     if (found.empty())
       return authError(400, QStringLiteral("refresh_token_not_found"), QStringLiteral("Invalid Refresh Token: Refresh Token Not Found"));
-    if (found[0]["revoked"].get<bool>())
-      return authError(400, QStringLiteral("refresh_token_already_used"), QStringLiteral("Invalid Refresh Token: Already Used"));
     const QString sessionId = QString::fromStdString(found[0]["session_id"].get<std::string>());
+    if (found[0]["revoked"].get<bool>()) {
+      endSessions(QStringLiteral("id = $1::uuid"), {sessionId.toUtf8()});
+      return authError(400, QStringLiteral("refresh_token_already_used"), QStringLiteral("Invalid Refresh Token: Already Used"));
+    }
     db_.connection().exec(QStringLiteral("UPDATE auth.refresh_tokens SET revoked = true WHERE token_hash = $1"),
                           {jwt::sha256Hex(refresh.toUtf8())});
     const Json rows = db_.connection().query(
@@ -195,7 +281,7 @@ HttpReply AuthService::token(const HttpRequest &request) {
         {sessionId.toUtf8()});
     if (rows.empty())
       return authError(400, QStringLiteral("refresh_token_not_found"), QStringLiteral("Invalid Refresh Token: Refresh Token Not Found"));
-    return HttpReply::json(200, newSession(rows[0], sessionId));
+    return HttpReply::json(200, newSession(rows[0], sessionId, jwt::sha256Hex(refresh.toUtf8())));
   }
   if (grant == QLatin1String("pkce")) return pkceGrant(body);
   return authError(400, QStringLiteral("unsupported_grant_type"), QStringLiteral("unsupported_grant_type"));
@@ -269,12 +355,31 @@ HttpReply AuthService::pkceGrant(const Json &body) {
   return HttpReply::json(200, newSession(user, QString::fromStdString(s["id"].get<std::string>())));
 }
 
-HttpReply AuthService::logout(const Caller &caller) {
+// As the service: "global" (the default) ends every session of the user,
+// "local" this one, "others" all but this one.
+HttpReply AuthService::logout(const Caller &caller, const QString &scope) {
   if (caller.role != QLatin1String("authenticated"))
     return authError(401, QStringLiteral("no_authorization"), QStringLiteral("This endpoint requires a valid Bearer token"));
-  db_.connection().exec(QStringLiteral("DELETE FROM auth.sessions WHERE id = nullif($1, '')::uuid"),
-                        {json::stringOr(caller.claims, "session_id").toUtf8()});
+  const QByteArray session = json::stringOr(caller.claims, "session_id").toUtf8();
+  if (scope == QLatin1String("local"))
+    endSessions(QStringLiteral("id = nullif($1, '')::uuid"), {session});
+  else if (scope == QLatin1String("others"))
+    endSessions(QStringLiteral("user_id = $1::uuid AND id IS DISTINCT FROM nullif($2, '')::uuid"), {caller.userId().toUtf8(), session});
+  else
+    endSessions(QStringLiteral("user_id = $1::uuid"), {caller.userId().toUtf8()});
   return HttpReply::empty(204);
+}
+
+// The nonce that a password change must present; the service sends it by
+// e-mail, here it is only recorded.
+HttpReply AuthService::reauthenticate(const Caller &caller) {
+  if (caller.role != QLatin1String("authenticated"))
+    return authError(401, QStringLiteral("no_authorization"), QStringLiteral("This endpoint requires a valid Bearer token"));
+  const QByteArray nonce = QByteArray::number(100000 + QRandomGenerator::system()->bounded(900000));
+  db_.connection().exec(QStringLiteral("INSERT INTO auth.reauthentication_requests (user_id, nonce) VALUES ($1::uuid, $2) "
+                                       "ON CONFLICT (user_id) DO UPDATE SET nonce = EXCLUDED.nonce, requested_at = now()"),
+                        {caller.userId().toUtf8(), nonce});
+  return HttpReply::json(200, Json::object());
 }
 
 HttpReply AuthService::user(const HttpRequest &request, const Caller &caller) {
@@ -286,9 +391,22 @@ HttpReply AuthService::user(const HttpRequest &request, const Caller &caller) {
     return authError(403, QStringLiteral("session_not_found"), QStringLiteral("Session from session_id claim in JWT does not exist"));
   if (request.method == "PUT") {
     const Json body = json::parse(request.body);
+    if (!body.is_object()) return authError(400, QStringLiteral("bad_json"), QStringLiteral("Could not parse request body as JSON"));
     const QString password = json::stringOr(body, "password");
-    if (body.contains("password") && password.size() < 6)
-      return authError(422, QStringLiteral("weak_password"), QStringLiteral("Password should be at least 6 characters."));
+    if (body.contains("password")) {
+      if (auto refusal = passwordRefusal(password)) return *refusal;
+      // A password change needs the nonce of a fresh reauthentication; it is
+      // used once, and the user's other sessions end.
+      const QByteArray nonce = json::stringOr(body, "nonce").toUtf8();
+      if (nonce.isEmpty())
+        return authError(400, QStringLiteral("reauthentication_needed"), QStringLiteral("Password update requires reauthentication"));
+      const Json used = db_.connection().query(
+          QStringLiteral("DELETE FROM auth.reauthentication_requests WHERE user_id = $1::uuid AND nonce = $2 "
+                         "AND requested_at > now() - interval '5 minutes' RETURNING 1 AS ok"),
+          {caller.userId().toUtf8(), nonce});
+      if (used.empty())
+        return authError(400, QStringLiteral("reauthentication_not_valid"), QStringLiteral("Requires reauthentication"));
+    }
     db_.connection().exec(
         QStringLiteral("UPDATE auth.users SET encrypted_password = CASE WHEN $2 = '' THEN encrypted_password "
                        "ELSE crypt($2, gen_salt('bf', %1)) END, raw_user_meta_data = raw_user_meta_data || coalesce($3::jsonb, '{}'), "
@@ -296,6 +414,9 @@ HttpReply AuthService::user(const HttpRequest &request, const Caller &caller) {
             .arg(settings_.bcryptCost),
         {caller.userId().toUtf8(), password.toUtf8(),
          body.contains("data") && body["data"].is_object() ? json::dumpUtf8(body["data"]) : QByteArray("{}")});
+    if (body.contains("password"))
+      endSessions(QStringLiteral("user_id = $1::uuid AND id IS DISTINCT FROM nullif($2, '')::uuid"),
+                  {caller.userId().toUtf8(), json::stringOr(caller.claims, "session_id").toUtf8()});
   }
   const Json rows = db_.connection().query(
       QStringLiteral("SELECT %1 FROM auth.users WHERE id = $1::uuid").arg(QLatin1String(kUserColumns)), {caller.userId().toUtf8()});

@@ -6,6 +6,9 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QStringList>
+#include <functional>
+#include <optional>
 
 #include "database.h"
 #include "http_types.h"
@@ -36,22 +39,40 @@ class AuthService {
   bool confirmEmail(const QString &email);
   // The account an OAuth provider signs in as; no provider is enabled without one.
   void setOAuthIdentity(const QString &provider, const QString &email) { oauthIdentities_[provider] = email; }
+  // Told which sessions ended (sign-out, a replayed refresh token, a password change).
+  void setSessionsEndedListener(std::function<void(const QStringList &)> listener) { sessionsEnded_ = std::move(listener); }
+  // Forgets the failed sign-ins (the test control "clear").
+  void clearThrottle() { failures_.clear(); }
+
+  // Whether the password follows the rules that the sign-up page states; the
+  // refusal otherwise.
+  static std::optional<HttpReply> passwordRefusal(const QString &password);
 
  private:
   HttpReply signUp(const HttpRequest &request);
   HttpReply token(const HttpRequest &request);
-  HttpReply logout(const Caller &caller);
+  HttpReply logout(const Caller &caller, const QString &scope);
   HttpReply user(const HttpRequest &request, const Caller &caller);
   HttpReply recover(const HttpRequest &request);
   HttpReply authorize(const HttpRequest &request);
   HttpReply pkceGrant(const Json &body);
 
+  HttpReply reauthenticate(const Caller &caller);
+
   Json userJson(const Json &row) const;
-  Json newSession(const Json &userRow, const QString &sessionId);
+  Json newSession(const Json &userRow, const QString &sessionId, const QByteArray &parentHash = {});
+  void endSessions(const QString &where, const std::vector<PgParam> &params);
+
+  // Failed password sign-ins per account ("a:<email>") and per address
+  // ("ip:<address>"), as times in seconds within the window.
+  bool throttled(const QStringList &keys);
+  void recordFailure(const QStringList &keys);
 
   Database &db_;
   AuthSettings settings_;
   QHash<QString, QString> oauthIdentities_;
+  std::function<void(const QStringList &)> sessionsEnded_;
+  QHash<QString, QList<qint64>> failures_;
 };
 
 }  // namespace sarvel::local_backend

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "request_limits.h"
+
 namespace sarvel::local_backend {
 
 namespace {
@@ -49,10 +51,15 @@ void Database::begin(const Caller &caller) {
   if (inTransaction_) rollback();
   db_.exec(QStringLiteral("BEGIN"));
   inTransaction_ = true;
+  // Every request has a time limit, as the hosted roles have.
+  const int timeoutMs = caller.role == QLatin1String("service_role")    ? limits::kServiceStatementMs
+                        : caller.role == QLatin1String("authenticated") ? limits::kAuthenticatedStatementMs
+                                                                        : limits::kAnonStatementMs;
   db_.exec(QStringLiteral("SELECT set_config('role', $1, true), set_config('request.jwt.claims', $2, true), "
-                          "set_config('request.jwt.claim.sub', $3, true), set_config('realtime.capture', $4, true)"),
+                          "set_config('request.jwt.claim.sub', $3, true), set_config('realtime.capture', $4, true), "
+                          "set_config('statement_timeout', $5, true)"),
            {caller.role.toUtf8(), json::dumpUtf8(caller.claims), caller.userId().toUtf8(),
-            QByteArray(capture_ ? "on" : "off")});
+            QByteArray(capture_ ? "on" : "off"), QByteArray::number(timeoutMs)});
 }
 
 void Database::commit() {

@@ -18,6 +18,7 @@ struct HttpRequest {
   QList<QPair<QString, QString>> query;  // decoded, in order; '+' reads as a space
   QHash<QByteArray, QByteArray> headers;  // lower-case names
   QByteArray body;
+  QString remoteAddress;  // the peer's address, for per-address limits
 
   QByteArray header(const QByteArray &name) const { return headers.value(name.toLower()); }
   QString queryValue(const QString &key) const {

@@ -13,6 +13,7 @@
 #include "jwt.h"
 #include "platform/system/log.h"
 #include "realtime_hub.h"
+#include "request_limits.h"
 #include "storage_service.h"
 
 namespace sarvel::local_backend {
@@ -75,7 +76,16 @@ HttpRequest fromQt(const QHttpServerRequest &r) {
   }
   for (const auto &h : r.headers()) req.headers.insert(h.first.toLower(), h.second);
   req.body = r.body();
+  req.remoteAddress = r.remoteAddress().toString();
   return req;
+}
+
+// A header value never carries a line break into the answer.
+QByteArray serverHeaderValue(QByteArray value) {
+  value.replace('\r', ' ');
+  value.replace('\n', ' ');
+  value.replace('\0', ' ');
+  return value;
 }
 
 HttpReply unauthorized(const QString &message) {
@@ -99,6 +109,7 @@ LocalBackendServer::LocalBackendServer(Database &db, ServerSettings settings, QO
   realtime_ = std::make_unique<RealtimeHub>(db_, [this](const QByteArray &token, QString *error) {
     return callerFor(token, error);
   });
+  auth_->setSessionsEndedListener([this](const QStringList &ids) { realtime_->endSessions(ids); });
   storage_ = std::make_unique<StorageService>(db_, settings_.storageDir, settings_.jwtSecret);
   functions_ = std::make_unique<FunctionsService>(db_, *rest_);
   connect(this, &QAbstractHttpServer::newWebSocketConnection, this, &LocalBackendServer::acceptWebSockets);
@@ -124,6 +135,23 @@ std::optional<Caller> LocalBackendServer::callerFor(const QByteArray &token, QSt
   Caller c;
   c.role = json::stringOr(v.claims, "role");
   c.claims = v.claims;
+  // A token of a session that ended (sign-out, a replayed refresh token, a
+  // password change elsewhere) no longer names anyone.
+  const QString session = json::stringOr(v.claims, "session_id");
+  if (c.role == QLatin1String("authenticated") && !session.isEmpty()) {
+    bool live = false;
+    try {
+      live = !db_.connection()
+                  .query(QStringLiteral("SELECT 1 FROM auth.sessions WHERE id::text = $1"), {session.toUtf8()})
+                  .empty();
+    } catch (const PgError &) {
+      live = false;
+    }
+    if (!live) {
+      if (error) *error = QStringLiteral("Session from session_id claim in JWT does not exist");
+      return std::nullopt;
+    }
+  }
   if (c.role != QLatin1String("anon") && c.role != QLatin1String("authenticated") &&
       c.role != QLatin1String("service_role")) {
     if (error) *error = QStringLiteral("role \"%1\" does not exist").arg(c.role);
@@ -140,9 +168,11 @@ void LocalBackendServer::acceptWebSockets() {
 }
 
 bool LocalBackendServer::handleRequest(const QHttpServerRequest &qtRequest, QTcpSocket *socket) {
+  if (limits::GuardedTcpServer::refused(socket)) return true;
   HttpRequest request = fromQt(qtRequest);
   if (request.header("upgrade").toLower() == "websocket") {
     // Hand the connection, handshake bytes included, to the WebSocket server.
+    limits::GuardedTcpServer::upgraded(socket);
     socket->disconnect();
     if (socket->isTransactionStarted()) socket->rollbackTransaction();
     webSockets_->handleConnection(socket);
@@ -162,7 +192,7 @@ bool LocalBackendServer::handleRequest(const QHttpServerRequest &qtRequest, QTcp
       guard->disconnectFromHost();
       return;
     }
-    respond(guard, request, fault.reply ? *fault.reply : dispatch(request));
+    respond(guard, request, fault.reply ? *fault.reply : safeDispatch(request));
   };
   if (fault.delayMs > 0) QTimer::singleShot(fault.delayMs, this, finish);
   else finish();
@@ -174,6 +204,7 @@ void LocalBackendServer::missingHandler(const QHttpServerRequest &request, QTcpS
 }
 
 void LocalBackendServer::respond(QTcpSocket *socket, const HttpRequest &request, const HttpReply &reply) {
+  limits::GuardedTcpServer::requestAnswered(socket);
   if (reply.drop) {
     socket->abort();
     return;
@@ -181,7 +212,7 @@ void LocalBackendServer::respond(QTcpSocket *socket, const HttpRequest &request,
   QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
   bool hasType = false;
   for (const auto &h : reply.headers) {
-    out += h.first + ": " + h.second + "\r\n";
+    out += serverHeaderValue(h.first) + ": " + serverHeaderValue(h.second) + "\r\n";
     if (h.first.compare("Content-Type", Qt::CaseInsensitive) == 0) hasType = true;
   }
   if (!hasType && !reply.body.isEmpty()) out += "Content-Type: application/octet-stream\r\n";
@@ -196,11 +227,34 @@ void LocalBackendServer::respond(QTcpSocket *socket, const HttpRequest &request,
   if (close) socket->disconnectFromHost();
 }
 
+// Whatever a handler leaves uncaught becomes an answer: a value of the wrong
+// type in a body is the client's fault, anything else the server's.
+HttpReply LocalBackendServer::safeDispatch(const HttpRequest &request) {
+  try {
+    return dispatch(request);
+  } catch (const Json::exception &) {
+    return RestService::errorReply(400, QStringLiteral("PGRST102"), QStringLiteral("Invalid request body"));
+  } catch (const PgError &e) {
+    return RestService::errorReply(e.code == QLatin1String("57014") ? 504 : 500, e.code, e.message);
+  } catch (const std::exception &e) {
+    return RestService::errorReply(500, QStringLiteral("500"), QString::fromUtf8(e.what()));
+  }
+}
+
 HttpReply LocalBackendServer::dispatch(const HttpRequest &request) {
   const QString &path = request.path;
   if (path == QLatin1String("/api/health") || path == QLatin1String("/health"))
     return HttpReply::json(200, Json{{"status", "ok"}, {"time", QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}});
   if (request.method == "OPTIONS") return HttpReply::empty(204);
+  if (request.body.size() > limits::bodyLimitFor(path.toUtf8()))
+    return RestService::errorReply(413, QStringLiteral("413"), QStringLiteral("Payload too large"));
+  // Files may hold anything; every other body is JSON and is refused when it
+  // nests deeper than any payload of the application.
+  const bool fileUpload = path.startsWith(QLatin1String("/storage/v1/object/")) &&
+                          !path.startsWith(QLatin1String("/storage/v1/object/sign/")) &&
+                          !path.startsWith(QLatin1String("/storage/v1/object/list/"));
+  if (!fileUpload && !limits::jsonDepthWithin(request.body))
+    return RestService::errorReply(400, QStringLiteral("PGRST102"), QStringLiteral("JSON nesting is too deep"));
 
   // Every other route needs an API key; the bearer token, when given, names the caller.
   const QByteArray apikey = request.header("apikey");
@@ -262,6 +316,7 @@ HttpReply LocalBackendServer::testControl(const HttpRequest &request, const QStr
     faults_.failNth(prefix, body.value("n", 1), body.value("status", 500));
   } else if (path == QLatin1String("clear")) {
     faults_.clear();
+    auth_->clearThrottle();
   } else if (path == QLatin1String("auth_settings")) {
     if (body.contains("mailer_autoconfirm")) auth_->setMailerAutoconfirm(body.value("mailer_autoconfirm", true));
   } else if (path == QLatin1String("oauth_identity")) {

@@ -47,6 +47,7 @@ class LocalBackendServer : public QAbstractHttpServer {
   std::optional<Caller> callerFor(const QByteArray &token, QString *error) const;
 
   HttpReply dispatch(const HttpRequest &request);
+  HttpReply safeDispatch(const HttpRequest &request);
 
  protected:
   bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;

@@ -15,6 +15,7 @@
 #include "database.h"
 #include "jwt.h"
 #include "local_backend_server.h"
+#include "request_limits.h"
 #include "pg_cluster.h"
 #include "platform/system/log.h"
 
@@ -138,7 +139,7 @@ int main(int argc, char **argv) {
         fail(QStringLiteral("cannot create the account: ") + e.message);
       }
     }
-    auto *tcp = new QTcpServer(&server);
+    auto *tcp = new limits::GuardedTcpServer(&server);
     if (!tcp->listen(QHostAddress::LocalHost, quint16(parser.value(port).toUInt()))) {
       cluster.reset();
       fail(QStringLiteral("cannot listen on 127.0.0.1:%1: %2").arg(parser.value(port), tcp->errorString()));

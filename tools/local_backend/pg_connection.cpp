@@ -55,7 +55,13 @@ PgConnection::Result PgConnection::run(const QString &sql, const std::vector<PgP
   }
   std::vector<const char *> values;
   values.reserve(params.size());
-  for (const auto &p : params) values.push_back(p ? p->constData() : nullptr);
+  for (const auto &p : params) {
+    // A text parameter ends at its first NUL byte: refuse it instead of
+    // comparing with a shortened value, as the database refuses NUL in text.
+    if (p && p->contains('\0'))
+      throw PgError(QStringLiteral("22021"), QStringLiteral("invalid byte sequence for encoding \"UTF8\": 0x00"));
+    values.push_back(p ? p->constData() : nullptr);
+  }
   Result r;
   const QByteArray text = sql.toUtf8();
   r.res = PQexecParams(conn_, text.constData(), int(params.size()), nullptr, values.data(), nullptr,

@@ -5,6 +5,7 @@
 #include <QUuid>
 #include <QWebSocket>
 
+#include "request_limits.h"
 #include "rest_query.h"
 
 namespace sarvel::local_backend {
@@ -14,6 +15,37 @@ QString s(const Json &v) {
   if (v.is_string()) return QString::fromStdString(v.get<std::string>());
   if (v.is_null()) return {};
   return QString::fromStdString(v.dump());
+}
+
+// Typed reads of message fields: a field of another type counts as absent,
+// so no message can end the server with a type error.
+Json rtField(const Json &object, const char *key) {
+  if (!object.is_object()) return nullptr;
+  const auto it = object.find(key);
+  return it == object.end() ? Json(nullptr) : *it;
+}
+Json rtObject(const Json &object, const char *key) {
+  Json v = rtField(object, key);
+  return v.is_object() ? v : Json::object();
+}
+Json rtArray(const Json &object, const char *key) {
+  Json v = rtField(object, key);
+  return v.is_array() ? v : Json::array();
+}
+bool rtBool(const Json &object, const char *key, bool fallback) {
+  const Json v = rtField(object, key);
+  return v.is_boolean() ? v.get<bool>() : fallback;
+}
+QString rtText(const Json &object, const char *key, const QString &fallback = {}) {
+  const Json v = rtField(object, key);
+  return v.is_string() ? QString::fromStdString(v.get<std::string>()) : fallback;
+}
+
+// Topics of the private channels of a parish (the "realtime:" prefix of the
+// wire name removed).
+bool rtParishTopic(const QString &topic) {
+  return (topic.startsWith(QLatin1String("parish_")) && topic.endsWith(QLatin1String("_sync_broadcast"))) ||
+         topic.startsWith(QLatin1String("doc:"));
 }
 }  // namespace
 
@@ -45,6 +77,8 @@ void RealtimeHub::accept(std::unique_ptr<QWebSocket> socket) {
     raw->deleteLater();
     return;
   }
+  socket->setMaxAllowedIncomingMessageSize(quint64(limits::kMaxSocketMessage));
+  socket->setMaxAllowedIncomingFrameSize(quint64(limits::kMaxSocketMessage));
   auto client = std::make_unique<Client>();
   client->socket = socket.get();
   client->caller = *caller;
@@ -131,6 +165,7 @@ void RealtimeHub::onBinary(Client *client, const QByteArray &frame) {
   const QByteArray body = frame.mid(offset);
   Json payload = Json{{"type", "broadcast"}, {"event", event.toStdString()}};
   if (size(6) == 1) {
+    if (!limits::jsonDepthWithin(body)) return;
     auto parsed = json::tryParse(body);
     if (!parsed) return;
     payload["payload"] = *parsed;
@@ -138,7 +173,7 @@ void RealtimeHub::onBinary(Client *client, const QByteArray &frame) {
     // Binary payloads are passed on as Base64 text: nothing here reads them.
     payload["payload"] = body.toBase64().toStdString();
   }
-  if (!metadata.isEmpty())
+  if (!metadata.isEmpty() && limits::jsonDepthWithin(metadata))
     if (auto meta = json::tryParse(metadata); meta && meta->is_object())
       for (auto it = meta->begin(); it != meta->end(); ++it) payload[it.key()] = it.value();
   Json m = Json::object();
@@ -147,33 +182,43 @@ void RealtimeHub::onBinary(Client *client, const QByteArray &frame) {
   m["payload"] = payload;
   m["ref"] = ref.isEmpty() ? Json(nullptr) : Json(ref.toStdString());
   m["join_ref"] = joinRef.isEmpty() ? Json(nullptr) : Json(joinRef.toStdString());
-  handle(client, m);
+  safeHandle(client, m);
 }
 
 void RealtimeHub::reply(Client *client, const Json &message, const QString &status, const Json &response) {
-  send(client, s(message.value("topic", Json(""))), QStringLiteral("phx_reply"),
-       Json{{"status", status.toStdString()}, {"response", response}}, message.value("ref", Json(nullptr)),
-       message.value("join_ref", Json(nullptr)));
+  send(client, s(rtField(message, "topic")), QStringLiteral("phx_reply"),
+       Json{{"status", status.toStdString()}, {"response", response}}, rtField(message, "ref"), rtField(message, "join_ref"));
 }
 
 void RealtimeHub::onMessage(Client *client, const QString &text) {
-  auto parsed = json::tryParse(text);
+  const QByteArray utf8 = text.toUtf8();
+  if (!limits::jsonDepthWithin(utf8)) return;
+  auto parsed = json::tryParse(utf8);
   if (!parsed) return;
   if (client->v2) {
     // [join_ref, ref, topic, event, payload]
     if (!parsed->is_array() || parsed->size() != 5) return;
     const Json &a = *parsed;
-    handle(client, Json{{"join_ref", a[0]}, {"ref", a[1]}, {"topic", a[2]}, {"event", a[3]}, {"payload", a[4]}});
+    safeHandle(client, Json{{"join_ref", a[0]}, {"ref", a[1]}, {"topic", a[2]}, {"event", a[3]}, {"payload", a[4]}});
     return;
   }
   if (!parsed->is_object()) return;
-  handle(client, *parsed);
+  safeHandle(client, *parsed);
+}
+
+void RealtimeHub::safeHandle(Client *client, const Json &message) {
+  try {
+    handle(client, message);
+  } catch (const std::exception &) {
+    // A message that still trips a handler is refused, not fatal.
+    if (client->socket) reply(client, message, QStringLiteral("error"), Json{{"reason", "malformed message"}});
+  }
 }
 
 void RealtimeHub::handle(Client *client, const Json &m) {
-  const QString topic = s(m.value("topic", Json("")));
-  const QString event = s(m.value("event", Json("")));
-  const Json payload = m.value("payload", Json::object());
+  const QString topic = s(rtField(m, "topic"));
+  const QString event = s(rtField(m, "event"));
+  const Json payload = rtObject(m, "payload");
   if (topic == QLatin1String("phoenix") && event == QLatin1String("heartbeat")) {
     reply(client, m, QStringLiteral("ok"), Json::object());
     return;
@@ -184,15 +229,22 @@ void RealtimeHub::handle(Client *client, const Json &m) {
   }
   if (event == QLatin1String("access_token")) {
     QString error;
-    auto caller = verifier_(s(payload.value("access_token", Json(""))).toUtf8(), &error);
+    auto caller = verifier_(rtText(payload, "access_token").toUtf8(), &error);
     if (!caller) {
       send(client, topic, QStringLiteral("system"),
            Json{{"status", "error"}, {"extension", "system"}, {"message", error.toStdString()}, {"channel", topic.mid(9).toStdString()}},
            nullptr);
       return;
     }
-    for (auto &ch : client->channels) ch.caller = *caller;
     client->caller = *caller;
+    // A new token may name someone else: the parish channels are checked again.
+    QStringList refused;
+    for (auto &ch : client->channels) {
+      ch.caller = *caller;
+      const QString bare = ch.topic.startsWith(QLatin1String("realtime:")) ? ch.topic.mid(9) : ch.topic;
+      if ((ch.privateChannel || rtParishTopic(bare)) && !mayJoin(*caller, bare)) refused.append(ch.topic);
+    }
+    for (const QString &closed : refused) leave(client, closed, true);
     return;
   }
   auto it = client->channels.find(topic);
@@ -207,24 +259,27 @@ void RealtimeHub::handle(Client *client, const Json &m) {
     return;
   }
   if (event == QLatin1String("broadcast")) {
-    Json out = Json{{"type", "broadcast"}, {"event", payload.value("event", Json(""))}, {"payload", payload.value("payload", Json::object())}};
+    Json event = rtField(payload, "event");
+    if (!event.is_string()) event = "";
+    Json body = rtField(payload, "payload");
+    if (body.is_null()) body = Json::object();
+    Json out = Json{{"type", "broadcast"}, {"event", event}, {"payload", body}};
     for (auto &other : clients_) {
       auto oc = other->channels.find(topic);
       if (oc == other->channels.end()) continue;
       if (other.get() == client && !ch.selfBroadcast) continue;
       sendBroadcast(other.get(), topic, out);
     }
-    if (ch.ack || !m.value("ref", Json(nullptr)).is_null()) reply(client, m, QStringLiteral("ok"), Json::object());
+    if (ch.ack || !rtField(m, "ref").is_null()) reply(client, m, QStringLiteral("ok"), Json::object());
     return;
   }
   if (event == QLatin1String("presence")) {
-    const QString type = s(payload.value("event", Json("")));
+    const QString type = rtText(payload, "event");
     Json leaves = Json::object();
     Json joins = Json::object();
     if (ch.presenceMeta) leaves[ch.presenceKey.toStdString()] = Json{{"metas", Json::array({*ch.presenceMeta})}};
     if (type == QLatin1String("track")) {
-      Json meta = payload.value("payload", Json::object());
-      if (!meta.is_object()) meta = Json::object();
+      Json meta = rtObject(payload, "payload");
       meta["phx_ref"] = std::to_string(nextPresenceRef_++);
       ch.presenceMeta = meta;
       joins[ch.presenceKey.toStdString()] = Json{{"metas", Json::array({meta})}};
@@ -239,10 +294,10 @@ void RealtimeHub::handle(Client *client, const Json &m) {
 }
 
 void RealtimeHub::join(Client *client, const Json &m) {
-  const QString topic = s(m.value("topic", Json("")));
-  const Json payload = m.value("payload", Json::object());
+  const QString topic = s(rtField(m, "topic"));
+  const Json payload = rtObject(m, "payload");
   Caller caller = client->caller;
-  const QString token = s(payload.value("access_token", Json("")));
+  const QString token = rtText(payload, "access_token");
   if (!token.isEmpty()) {
     QString error;
     auto c = verifier_(token.toUtf8(), &error);
@@ -252,34 +307,50 @@ void RealtimeHub::join(Client *client, const Json &m) {
     }
     caller = *c;
   }
+  const Json config = rtObject(payload, "config");
+  // Private channels, and the parish's broadcast and presence channels in any
+  // case, are joined only by the members the channel rules name.
+  const QString bare = topic.startsWith(QLatin1String("realtime:")) ? topic.mid(9) : topic;
+  if (rtBool(config, "private", false) || rtParishTopic(bare)) {
+    if (!mayJoin(caller, bare)) {
+      reply(client, m, QStringLiteral("error"),
+            Json{{"reason", ("Unauthorized: You do not have permissions to read from this Channel topic: " + bare.toStdString())}});
+      return;
+    }
+  }
+  if (!client->channels.contains(topic) && client->channels.size() >= limits::kMaxChannelsPerSocket) {
+    reply(client, m, QStringLiteral("error"), Json{{"reason", "Too many channels"}});
+    return;
+  }
   if (client->channels.contains(topic)) leave(client, topic, false);
   Channel ch;
   ch.topic = topic;
-  ch.joinRef = s(m.value("join_ref", m.value("ref", Json(""))));
+  ch.joinRef = s(rtField(m, "join_ref").is_null() ? rtField(m, "ref") : rtField(m, "join_ref"));
   ch.caller = caller;
-  const Json config = payload.value("config", Json::object());
-  const Json broadcast = config.value("broadcast", Json::object());
-  ch.selfBroadcast = broadcast.value("self", false);
-  ch.ack = broadcast.value("ack", false);
-  const Json presence = config.value("presence", Json::object());
-  ch.presenceKey = s(presence.value("key", Json("")));
+  ch.privateChannel = rtBool(config, "private", false);
+  const Json broadcast = rtObject(config, "broadcast");
+  ch.selfBroadcast = rtBool(broadcast, "self", false);
+  ch.ack = rtBool(broadcast, "ack", false);
+  const Json presence = rtObject(config, "presence");
+  ch.presenceKey = rtText(presence, "key");
   // Clients that name no flag predate it and always got presence.
-  ch.presenceEnabled = presence.value("enabled", true);
+  ch.presenceEnabled = rtBool(presence, "enabled", true);
   if (ch.presenceKey.isEmpty()) ch.presenceKey = QUuid::createUuid().toString(QUuid::WithoutBraces);
   Json bound = Json::array();
-  for (const auto &b : config.value("postgres_changes", Json::array())) {
+  for (const auto &b : rtArray(config, "postgres_changes")) {
     Binding binding;
     binding.id = nextBindingId_++;
-    binding.event = s(b.value("event", Json("*"))).toUpper();
-    binding.table = s(b.value("table", Json("")));
-    binding.filter = s(b.value("filter", Json("")));
+    binding.event = rtText(b, "event", QStringLiteral("*")).toUpper();
+    binding.table = rtText(b, "table");
+    binding.filter = rtText(b, "filter");
     if (!db_.schema().table(binding.table)) {
       reply(client, m, QStringLiteral("error"),
             Json{{"reason", ("Unable to subscribe to changes with given parameters. Table " + binding.table.toStdString() + " does not exist")}});
       return;
     }
     ch.bindings.push_back(binding);
-    Json entry = Json{{"id", binding.id}, {"event", b.value("event", Json("*"))}, {"schema", b.value("schema", Json("public"))},
+    Json entry = Json{{"id", binding.id}, {"event", rtText(b, "event", QStringLiteral("*")).toStdString()},
+                      {"schema", rtText(b, "schema", QStringLiteral("public")).toStdString()},
                       {"table", binding.table.toStdString()}};
     if (!binding.filter.isEmpty()) entry["filter"] = binding.filter.toStdString();
     bound.push_back(entry);
@@ -373,7 +444,12 @@ void RealtimeHub::onChanges(const std::vector<RowChange> &changes) {
     Json payload;
   };
   std::vector<Delivery> deliveries;
+  // One visibility check per caller and row, however many channels that
+  // caller holds: many subscriptions cannot slow down other parishes' writes.
+  QHash<QString, bool> visible;
+  int changeIndex = 0;
   for (const RowChange &change : changes) {
+    ++changeIndex;
     const TableInfo *table = db_.schema().table(change.table);
     Json columns = Json::array();
     if (table)
@@ -397,7 +473,12 @@ void RealtimeHub::onChanges(const std::vector<RowChange> &changes) {
           if (!matchesFilter(b.filter, row)) continue;
           ids.push_back(b.id);
         }
-        if (ids.empty() || !db_.canRead(ch.caller, change.table, row)) continue;
+        if (ids.empty()) continue;
+        const QString key = QString::number(changeIndex) + QLatin1Char('|') + ch.caller.role + QLatin1Char('|') +
+                            json::dump(ch.caller.claims);
+        auto seen = visible.find(key);
+        if (seen == visible.end()) seen = visible.insert(key, db_.canRead(ch.caller, change.table, row));
+        if (!*seen) continue;
         Json data = Json::object();
         data["schema"] = "public";
         data["table"] = change.table;
@@ -416,6 +497,42 @@ void RealtimeHub::onChanges(const std::vector<RowChange> &changes) {
     for (auto &c : clients_)
       if (c.get() == d.client) alive = true;
     if (alive) send(d.client, d.topic, QStringLiteral("postgres_changes"), d.payload, nullptr);
+  }
+}
+
+}  // namespace sarvel::local_backend
+
+namespace sarvel::local_backend {
+
+bool RealtimeHub::mayJoin(const Caller &caller, const QString &topic) {
+  if (caller.role == QLatin1String("service_role")) return true;
+  if (caller.role != QLatin1String("authenticated")) return false;
+  try {
+    return db_.asCaller(caller, [&](PgConnection &db) {
+      const Json r = db.query(QStringLiteral("SELECT public.may_join_channel($1) AS ok"), {topic.toUtf8()});
+      return !r.empty() && r[0]["ok"].is_boolean() && r[0]["ok"].get<bool>();
+    });
+  } catch (const PgError &) {
+    return false;
+  }
+}
+
+void RealtimeHub::endSessions(const QStringList &sessionIds) {
+  for (auto &client : clients_) {
+    QStringList ended;
+    for (auto it = client->channels.begin(); it != client->channels.end(); ++it)
+      if (sessionIds.contains(json::stringOr(it->caller.claims, "session_id"))) ended.append(it.key());
+    for (const QString &topic : ended) {
+      send(client.get(), topic, QStringLiteral("system"),
+           Json{{"status", "error"}, {"extension", "system"}, {"message", "Token has expired"},
+                {"channel", topic.startsWith(QLatin1String("realtime:")) ? topic.mid(9).toStdString() : topic.toStdString()}},
+           nullptr);
+      leave(client.get(), topic, true);
+    }
+    if (sessionIds.contains(json::stringOr(client->caller.claims, "session_id"))) {
+      client->caller = Caller{};
+      client->caller.role = QStringLiteral("anon");
+    }
   }
 }
 

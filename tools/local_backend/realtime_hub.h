@@ -29,6 +29,8 @@ class RealtimeHub : public QObject {
   ~RealtimeHub() override;
 
   void accept(std::unique_ptr<QWebSocket> socket);
+  // Sign-out or a password change ended these sessions: their channels close.
+  void endSessions(const QStringList &sessionIds);
 
  private:
   struct Binding {
@@ -45,6 +47,7 @@ class RealtimeHub : public QObject {
     bool ack = false;
     QString presenceKey;
     bool presenceEnabled = true;  // receives presence_state and presence_diff
+    bool privateChannel = false;  // joined with config.private
     std::vector<Binding> bindings;
     std::optional<Json> presenceMeta;
   };
@@ -58,6 +61,8 @@ class RealtimeHub : public QObject {
   void onMessage(Client *client, const QString &text);
   void onBinary(Client *client, const QByteArray &frame);
   void handle(Client *client, const Json &message);
+  void safeHandle(Client *client, const Json &message);
+  bool mayJoin(const Caller &caller, const QString &topic);
   void sendBroadcast(Client *client, const QString &topic, const Json &broadcast);
   void onClosed(Client *client);
   void send(Client *client, const QString &topic, const QString &event, const Json &payload, const Json &ref,

@@ -1,5 +1,7 @@
 #include "rest_query.h"
 
+#include "request_limits.h"
+
 namespace sarvel::local_backend {
 
 namespace {
@@ -92,6 +94,8 @@ QString SqlBuilder::filter(const QString &key, const QString &value) {
       key == QLatin1String("not.and")) {
     const bool negate = key.startsWith(QLatin1String("not."));
     const QString op = negate ? key.mid(4) : key;
+    if (limits::parenDepth(value) > limits::kMaxQueryNesting)
+      throw RestError(400, QStringLiteral("PGRST100"), QStringLiteral("\"failed to parse logic tree: nested too deeply\""));
     if (!value.startsWith(QLatin1Char('(')) || !value.endsWith(QLatin1Char(')')))
       throw RestError(400, QStringLiteral("PGRST100"),
                       QStringLiteral("\"failed to parse logic tree (%1)\"").arg(value));
@@ -177,6 +181,8 @@ QString SqlBuilder::condition(const QString &columnName, const QString &opValue,
 
 QString SqlBuilder::projection(const QString &select) {
   if (select.trimmed().isEmpty()) return quoteIdent(table_.name) + QStringLiteral(".*");
+  if (limits::parenDepth(select) > limits::kMaxQueryNesting)
+    throw RestError(400, QStringLiteral("PGRST100"), QStringLiteral("\"failed to parse select: nested too deeply\""));
   QStringList out;
   for (const QString &raw : splitTopLevel(select)) {
     QString item = raw.trimmed();

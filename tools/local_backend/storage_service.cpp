@@ -1,5 +1,7 @@
 #include "storage_service.h"
 
+#include <cmath>
+
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -180,6 +182,10 @@ HttpReply StorageService::upload(const HttpRequest &request, const QString &buck
   const bool upsert = request.header("x-upsert").toLower() == "true";
   QByteArray contentType;
   const QByteArray data = uploadedBytes(request, &contentType);
+  // The type is sent back as a header of every download: no control characters.
+  for (const char c : contentType)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+      return storageError(400, QStringLiteral("InvalidMimeType"), QStringLiteral("invalid mime type"));
   const Json metadata = Json{{"mimetype", contentType.toStdString()}, {"size", data.size()},
                              {"cacheControl", request.header("cache-control").toStdString()}};
   const QByteArray owner = caller.role == QLatin1String("service_role") ? QByteArray() : caller.userId().toUtf8();
@@ -245,8 +251,19 @@ HttpReply StorageService::sign(const HttpRequest &request, const QString &bucket
   if (!visibleObject(caller, bucket, object) || !QFileInfo::exists(dataPath(bucket, object)))
     return storageError(400, QStringLiteral("not_found"), QStringLiteral("Object not found"));
   const Json body = json::tryParse(request.body).value_or(Json::object());
-  const qint64 expiresIn = body.value("expiresIn", 60);
-  if (expiresIn <= 0) return storageError(400, QStringLiteral("InvalidRequest"), QStringLiteral("expiresIn must be positive"));
+  qint64 expiresIn = 60;
+  if (body.is_object() && body.contains("expiresIn")) {
+    const Json &given = body["expiresIn"];
+    if (!given.is_number_integer() && !(given.is_number_float() && given.get<double>() == std::floor(given.get<double>())))
+      return storageError(400, QStringLiteral("InvalidRequest"), QStringLiteral("expiresIn must be a positive integer"));
+    const double seconds = given.get<double>();
+    // Beyond a year the expiry overflows nothing here but means nothing either.
+    if (seconds <= 0 || seconds > 365.0 * 24 * 3600)
+      return storageError(400, QStringLiteral("InvalidRequest"), QStringLiteral("expiresIn must be a positive integer"));
+    expiresIn = qint64(seconds);
+  } else if (!body.is_object()) {
+    return storageError(400, QStringLiteral("InvalidRequest"), QStringLiteral("expiresIn must be a positive integer"));
+  }
   const qint64 now = QDateTime::currentSecsSinceEpoch();
   const QByteArray token = jwt::sign(Json{{"url", (bucket + QLatin1Char('/') + object).toStdString()}, {"iat", now},
                                           {"exp", now + expiresIn}},

@@ -77,13 +77,13 @@ TEST_F(AuthNotifierTest, SignUpThenSignInByEmailAndPhoneAndAWrongPassword) {
   EXPECT_FALSE(user());
   EXPECT_EQ(container->read(currentUserRoleProvider), "guest");
 
-  await(notifier().signIn("nikt@parafia.test", "haslo-123"));
+  await(notifier().signIn("nikt@parafia.test", "Haslo-123"));
   ASSERT_TRUE(state().hasError());
   EXPECT_EQ(errorText(state()), "Nieprawidłowy e-mail/telefon lub hasło. Sprawdź wprowadzone dane.");
 
   // Registration starts without the last error and signs the new account in.
   const QString email = uniqueEmail("proboszcz");
-  await(notifier().signUp(email, "haslo-123", std::nullopt, Json{{"account_type", "parish"}, {"role", "pastor"}}));
+  await(notifier().signUp(email, "Haslo-123", std::nullopt, Json{{"account_type", "parish"}, {"role", "pastor"}}));
   ASSERT_TRUE(settleUntil([&] { return user().has_value(); }));
   EXPECT_FALSE(state().hasError());
   EXPECT_EQ(user()->email, email.toLower());
@@ -94,8 +94,8 @@ TEST_F(AuthNotifierTest, SignUpThenSignInByEmailAndPhoneAndAWrongPassword) {
   ASSERT_TRUE(settleUntil([&] { return !user() && !state().isLoading(); }));
   EXPECT_EQ(UserScopeController::instance().databaseScope(), "guest");
 
-  const QString phoneUser = backend().createUser(uniqueEmail("tel"), "haslo-123", {}, "+48600111222");
-  await(notifier().signIn("0048 600-111-222", "haslo-123"));
+  const QString phoneUser = backend().createUser(uniqueEmail("tel"), "Haslo-123", {}, "+48600111222");
+  await(notifier().signIn("0048 600-111-222", "Haslo-123"));
   ASSERT_TRUE(settleUntil([&] { return user().has_value(); }));
   EXPECT_EQ(user()->id, phoneUser);
   EXPECT_FALSE(keychain->entries().contains("biometric_password")) << "no password stored without the biometric opt-in";
@@ -103,11 +103,11 @@ TEST_F(AuthNotifierTest, SignUpThenSignInByEmailAndPhoneAndAWrongPassword) {
 
 TEST_F(AuthNotifierTest, SignOutLeadsToTheSignInPage) {
   const QString email = uniqueEmail("biuro");
-  backend().createUser(email, "haslo-123");
+  backend().createUser(email, "Haslo-123");
   makeContainer(appOverrides());
   startApp();
   EXPECT_EQ(location(), "/auth/sign-in");
-  await(notifier().signIn(email, "haslo-123"));
+  await(notifier().signIn(email, "Haslo-123"));
   ASSERT_TRUE(settleUntil([&] { return location() == "/"; }));
   EXPECT_EQ(container->read(is2FAEnabledProvider), TwoFactorState::off);
 
@@ -120,7 +120,7 @@ TEST_F(AuthNotifierTest, SignOutLeadsToTheSignInPage) {
 
 TEST_F(AuthNotifierTest, ASecondFactorHoldsTheSessionUntilTheCodeIsVerified) {
   const QString email = uniqueEmail("dwuskladnikowy");
-  const QString id = backend().createUser(email, "haslo-123");
+  const QString id = backend().createUser(email, "Haslo-123");
   await(keychain->write("2fa_secret_" + id, "JBSWY3DPEHPK3PXP"));
   makeContainer(appOverrides());
   LogCapture log;
@@ -129,7 +129,7 @@ TEST_F(AuthNotifierTest, ASecondFactorHoldsTheSessionUntilTheCodeIsVerified) {
   auto watch = QObject::connect(&app->router(), &platform::router::Router::locationChanged,
                                 [&](const QString &l) { visited << l; });
 
-  await(notifier().signIn(email, "haslo-123"));
+  await(notifier().signIn(email, "Haslo-123"));
   ASSERT_TRUE(settleUntil([&] { return location() == "/auth/verify-2fa"; }));
   settle(800);  // well past the 500 ms of the first synchronisation
   EXPECT_FALSE(visited.contains("/")) << visited.join(", ").toStdString();
@@ -147,14 +147,14 @@ TEST_F(AuthNotifierTest, ASecondFactorHoldsTheSessionUntilTheCodeIsVerified) {
 }
 
 TEST_F(AuthNotifierTest, AUserSwitchClosesTheFirstDatabaseAndForgetsItsParish) {
-  const QString a = backend().createUser("a@parafia.test", "haslo-123");
-  const QString b = backend().createUser("b@parafia.test", "haslo-123");
+  const QString a = backend().createUser("a@parafia.test", "Haslo-123");
+  const QString b = backend().createUser("b@parafia.test", "Haslo-123");
   makeContainer();
   container->read(authChangeInitializerProvider);
   startNotifier();
   LogCapture log;
 
-  await(notifier().signIn("a@parafia.test", "haslo-123"));
+  await(notifier().signIn("a@parafia.test", "Haslo-123"));
   ASSERT_TRUE(settleUntil([&] { return log.contains("AppDatabase initializing for scope: user_" + a); }));
   container->notifier(selectedParishIdProvider).set(QString("parafia-a"));
   ParishAssetUrlCache::store("logos/parafia-a.png", "https://example.test/signed-a",
@@ -165,7 +165,7 @@ TEST_F(AuthNotifierTest, AUserSwitchClosesTheFirstDatabaseAndForgetsItsParish) {
       "VALUES ('parafia-a', 'Parafia A', 'Kraków', '30-001', 0, 0)"));
 
   // B's session replaces A's without a sign-out.
-  await(notifier().signIn("b@parafia.test", "haslo-123"));
+  await(notifier().signIn("b@parafia.test", "Haslo-123"));
   ASSERT_TRUE(settleUntil([&] { return user() && user()->id == b && log.contains("scope: user_" + b); }));
   settle();
   auto lineOf = [&](const QString &fragment) {
@@ -204,15 +204,15 @@ TEST_F(AuthNotifierTest, BiometricSignInUsesStoredOrTypedCredentials) {
   EXPECT_TRUE(localAuth->reasons.isEmpty());
 
   const QString email = uniqueEmail("odcisk");
-  const QString id = backend().createUser(email, "haslo-123");
+  const QString id = backend().createUser(email, "Haslo-123");
   localAuth->accept = false;
-  await(notifier().signInWithBiometrics(email, "haslo-123"));
+  await(notifier().signInWithBiometrics(email, "Haslo-123"));
   EXPECT_TRUE(state().isData());
   EXPECT_FALSE(user()) << "a cancelled check shows no error";
   ASSERT_EQ(localAuth->reasons.size(), 1);
   EXPECT_TRUE(localAuth->reasons[0].startsWith("Zaloguj się do aplikacji Sarvel przy użyciu "));
 
-  await(notifier().saveBiometricCredentials(email, "haslo-123"));
+  await(notifier().saveBiometricCredentials(email, "Haslo-123"));
   localAuth->accept = true;
   await(notifier().signInWithBiometrics("", ""));
   ASSERT_TRUE(settleUntil([&] { return user().has_value(); }));
@@ -277,10 +277,10 @@ TEST_F(AuthNotifierTest, GoogleCallbackOnlyFromOurOwnFlow) {
 
 TEST_F(AuthNotifierTest, AnEmptyAnswerWithALiveSessionIsIgnoredAndAnEndedSessionResets) {
   const QString email = uniqueEmail("sesja");
-  const QString id = backend().createUser(email, "haslo-123");
+  const QString id = backend().createUser(email, "Haslo-123");
   makeContainer();
   startNotifier();
-  await(notifier().signIn(email, "haslo-123"));
+  await(notifier().signIn(email, "Haslo-123"));
   ASSERT_TRUE(settleUntil([&] { return container->read(is2FAEnabledProvider) == TwoFactorState::off; }));
   container->notifier(is2FAVerifiedInSessionProvider).set(true);
 

@@ -83,7 +83,7 @@ class AuthRepositoryTest : public AuthTest {
 };
 
 TEST_F(AuthRepositoryTest, IdentifierIsAPhoneNumberOrAnEmailAddress) {
-  const QString password = "haslo-123";
+  const QString password = "Haslo-123";
   const QString phoneId = backend().createUser("phone-user@parafia.test", password, {}, "+48600100200");
   const QString mailId = backend().createUser("12345", password);  // an "address" too short for a phone
   auto repo = repository();
@@ -109,7 +109,7 @@ TEST_F(AuthRepositoryTest, SignUpWritesTheMetadataAndTheFirstParish) {
   auto repo = repository();
   const QString email = uniqueEmail("rejestracja");
   Json metadata = {{"account_type", "parish"}, {"role", "pastor"}, {"parish_name", "Parafia św. Anny"}};
-  ASSERT_TRUE(await(repo->signUp(email, "haslo-123", QString("+48600200300"), metadata)).isSuccess());
+  ASSERT_TRUE(await(repo->signUp(email, "Haslo-123", QString("+48600200300"), metadata)).isSuccess());
   const QString userId = client->auth().currentUser()->id;
   const Json stored = backend().sql(
       QStringLiteral("SELECT raw_user_meta_data::text AS m, phone FROM auth.users WHERE id = '%1'").arg(userId));
@@ -136,12 +136,12 @@ TEST_F(AuthRepositoryTest, SignUpWritesTheMetadataAndTheFirstParish) {
   // Without a phone and with empty metadata no metadata map goes out.
   await(repo->signOut());
   const QString bare = uniqueEmail("bez-metadanych");
-  ASSERT_TRUE(await(repo->signUp(bare, "haslo-123", std::nullopt, Json::object())).isSuccess());
+  ASSERT_TRUE(await(repo->signUp(bare, "Haslo-123", std::nullopt, Json::object())).isSuccess());
   const Json none = backend().sql(
       QStringLiteral("SELECT raw_user_meta_data::text AS m FROM auth.users WHERE email = '%1'").arg(bare.toLower()));
   EXPECT_TRUE(none[0]["m"].is_null() || Json::parse(none[0]["m"].get<std::string>()).empty());
 
-  const Result<Unit> again = await(repo->signUp(email, "haslo-123", std::nullopt, Json::object()));
+  const Result<Unit> again = await(repo->signUp(email, "Haslo-123", std::nullopt, Json::object()));
   ASSERT_TRUE(again.isFailure());
   EXPECT_EQ(again.failure().message(), "Ten adres e-mail jest już zarejestrowany w systemie. Użyj opcji logowania.");
 }
@@ -152,7 +152,7 @@ TEST_F(AuthRepositoryTest, SignUpAwaitingConfirmationMakesTheFirstParishAtTheFir
   backend().setEmailConfirmationRequired(true);
   auto repo = repository();
   const QString email = uniqueEmail("potwierdzenie");
-  ASSERT_TRUE(await(repo->signUp(email, "haslo-123", std::nullopt, Json::object())).isSuccess());
+  ASSERT_TRUE(await(repo->signUp(email, "Haslo-123", std::nullopt, Json::object())).isSuccess());
   EXPECT_FALSE(client->auth().currentSession().has_value());
   const Json user = backend().sql(QStringLiteral("SELECT id::text AS id FROM auth.users WHERE email = '%1'").arg(email.toLower()));
   ASSERT_EQ(user.size(), 1u);
@@ -160,24 +160,24 @@ TEST_F(AuthRepositoryTest, SignUpAwaitingConfirmationMakesTheFirstParishAtTheFir
   const QString count = QStringLiteral("SELECT count(*)::int AS n FROM parishes WHERE id = '%1'").arg(parishId);
   EXPECT_EQ(backend().sql(count)[0]["n"], 0);
 
-  const Result<Unit> early = await(repo->signIn(email, "haslo-123"));
+  const Result<Unit> early = await(repo->signIn(email, "Haslo-123"));
   ASSERT_TRUE(early.isFailure());
   EXPECT_EQ(early.failure().message(),
             "Konto nie zostało jeszcze aktywowane. Sprawdź swoją skrzynkę e-mail i kliknij link aktywacyjny.");
 
   backend().confirmEmail(email);
-  ASSERT_TRUE(await(repo->signIn(email, "haslo-123")).isSuccess());
+  ASSERT_TRUE(await(repo->signIn(email, "Haslo-123")).isSuccess());
   EXPECT_TRUE(processEventsUntil([&] { return backend().sql(count)[0]["n"] == 1; }));
 }
 
 TEST_F(AuthRepositoryTest, UserStreamKeepsAValidSessionThroughAnEmptyEvent) {
-  const QString id = backend().createUser("strumien@parafia.test", "haslo-123");
+  const QString id = backend().createUser("strumien@parafia.test", "Haslo-123");
   auto repo = repository();
   QList<User> seen;
   auto subscription = repo->currentUser().listen([&](const User &u) { seen << u; });
   ASSERT_EQ(seen.size(), 1);
   EXPECT_TRUE(seen[0].isEmpty());
-  ASSERT_TRUE(await(repo->signIn("strumien@parafia.test", "haslo-123")).isSuccess());
+  ASSERT_TRUE(await(repo->signIn("strumien@parafia.test", "Haslo-123")).isSuccess());
   ASSERT_EQ(seen.size(), 2);
   EXPECT_EQ(seen[1].id, id);
   EXPECT_EQ(seen[1].email, "strumien@parafia.test");
@@ -191,7 +191,7 @@ TEST_F(AuthRepositoryTest, UserStreamKeepsAValidSessionThroughAnEmptyEvent) {
   ASSERT_EQ(seen.size(), 4);
   EXPECT_TRUE(seen[3].isEmpty());
   subscription.cancel();
-  ASSERT_TRUE(await(repo->signIn("strumien@parafia.test", "haslo-123")).isSuccess());
+  ASSERT_TRUE(await(repo->signIn("strumien@parafia.test", "Haslo-123")).isSuccess());
   EXPECT_EQ(seen.size(), 4) << "a cancelled listener hears nothing more";
 }
 

@@ -75,7 +75,7 @@ class BackendClientTest : public ::testing::Test {
     return QString::fromLatin1(body + '.' + b64(signature));
   }
 
-  static inline const QString kPassword = QStringLiteral("correct horse battery");
+  static inline const QString kPassword = QStringLiteral("Correct horse battery 7");
 };
 
 }  // namespace sarvel::test

@@ -66,8 +66,11 @@ TEST_F(RealtimeTest, UnknownTableIsRefusedWithAReason) {
 }
 
 TEST_F(RealtimeTest, BroadcastGoesToTheOtherMembers) {
-  auto a = member("anna", QString());
-  auto b = member("bartek", QString());
+  // The parish's channels admit its members only.
+  makeParish("p1");
+  backend().sql(QStringLiteral("INSERT INTO public.baptisms (id, parish_id) VALUES ('b1', 'p1')"));
+  auto a = member("anna", "p1");
+  auto b = member("bartek", "p1");
   QList<Json> atA, atB;
   RealtimeChannel *chA = a.client->channel("parish_p1_sync_broadcast");
   chA->onBroadcast("data_updated", [&](const Json &p) { atA.append(p); });
@@ -100,8 +103,10 @@ TEST_F(RealtimeTest, BroadcastGoesToTheOtherMembers) {
 }
 
 TEST_F(RealtimeTest, PresenceStateAndDiffBetweenTwoClients) {
-  auto a = member("anna", QString());
-  auto b = member("bartek", QString());
+  makeParish("p1");
+  backend().sql(QStringLiteral("INSERT INTO public.baptisms (id, parish_id) VALUES ('b1', 'p1')"));
+  auto a = member("anna", "p1");
+  auto b = member("bartek", "p1");
   RealtimeChannelOptions options;
   options.broadcastSelf = true;
   RealtimeChannel *chA = a.client->channel("doc:baptisms:b1", options);

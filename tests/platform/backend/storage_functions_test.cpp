@@ -63,6 +63,7 @@ TEST_F(StorageFunctionsTest, UploadDownloadAndSignedUrlsThatExpire) {
 
 TEST_F(StorageFunctionsTest, ServerFunctionsAnswerOrFailWithTheirStatus) {
   makeParish("p1");
+  backend().sql(QStringLiteral("INSERT INTO public.baptisms (id, parish_id) VALUES ('b1', 'p1')"));
   auto a = member("anna", "p1");
   const auto granted = await(a.client->functions().invoke("acquireLock", Json{{"table", "baptisms"}, {"recordId", "b1"}}));
   EXPECT_EQ(granted.data.value("ok", Json()), true);

@@ -17,7 +17,7 @@ class Auth : public ::testing::Test {
 TEST_F(Auth, SignUpSignInRefreshRotationAndSignOut) {
   RawHttp http;
   RawReply r = http.post(QStringLiteral("/auth/v1/signup"),
-                         Json{{"email", "New@Example.org"}, {"password", "secret-pass"}, {"data", {{"first_name", "Józef"}}}});
+                         Json{{"email", "New@Example.org"}, {"password", "Secret-pass-1"}, {"data", {{"first_name", "Józef"}}}});
   ASSERT_EQ(r.status, 200) << r.body.toStdString();
   const Json session = r.json();
   for (const char *key : {"access_token", "token_type", "expires_in", "expires_at", "refresh_token", "user"})
@@ -28,11 +28,11 @@ TEST_F(Auth, SignUpSignInRefreshRotationAndSignOut) {
   // Stored as a slow salted hash, never as the password.
   const Json stored = LocalBackend::shared().sql(QStringLiteral("SELECT encrypted_password AS p FROM auth.users"));
   EXPECT_TRUE(QString::fromStdString(stored[0]["p"].get<std::string>()).startsWith(QStringLiteral("$2")));
-  EXPECT_EQ(http.post(QStringLiteral("/auth/v1/signup"), Json{{"email", "new@example.org"}, {"password", "secret-pass"}}).json()["error_code"],
+  EXPECT_EQ(http.post(QStringLiteral("/auth/v1/signup"), Json{{"email", "new@example.org"}, {"password", "Secret-pass-1"}}).json()["error_code"],
             "user_already_exists");
 
   EXPECT_EQ(http.post(QStringLiteral("/auth/v1/token?grant_type=password"), Json{{"email", "new@example.org"}, {"password", "wrong"}}).status, 400);
-  const Json signedIn = signIn(QStringLiteral("new@example.org"), QStringLiteral("secret-pass"));
+  const Json signedIn = signIn(QStringLiteral("new@example.org"), QStringLiteral("Secret-pass-1"));
   ASSERT_TRUE(signedIn.contains("access_token"));
 
   const Json refreshBody = Json{{"refresh_token", signedIn["refresh_token"]}};
@@ -44,22 +44,25 @@ TEST_F(Auth, SignUpSignInRefreshRotationAndSignOut) {
   EXPECT_EQ(r.status, 400);
   EXPECT_EQ(r.json()["error_code"], "refresh_token_already_used");
 
-  const QString access = QString::fromStdString(signedIn["access_token"].get<std::string>());
+  // The replay ended that session; sign-out is tried on a new one.
+  EXPECT_EQ(RawHttp(QString::fromStdString(signedIn["access_token"].get<std::string>())).get(QStringLiteral("/auth/v1/user")).status, 401);
+  const Json again = signIn(QStringLiteral("new@example.org"), QStringLiteral("Secret-pass-1"));
+  const QString access = QString::fromStdString(again["access_token"].get<std::string>());
   RawHttp user(access);
   EXPECT_EQ(user.get(QStringLiteral("/auth/v1/user")).json()["email"], "new@example.org");
   EXPECT_EQ(user.post(QStringLiteral("/auth/v1/logout"), Json::object()).status, 204);
-  EXPECT_EQ(user.get(QStringLiteral("/auth/v1/user")).status, 403);
+  EXPECT_EQ(user.get(QStringLiteral("/auth/v1/user")).status, 401);
   r = http.post(QStringLiteral("/auth/v1/token?grant_type=refresh_token"),
-                Json{{"refresh_token", signedIn["refresh_token"]}});
+                Json{{"refresh_token", again["refresh_token"]}});
   EXPECT_EQ(r.status, 400);
 }
 
 TEST_F(Auth, PhoneSignInAndRecoveryRequestsAreRecorded) {
   auto &backend = LocalBackend::shared();
-  backend.createUser(QStringLiteral("phone@example.org"), QStringLiteral("secret-pass"), Json{{"role", "pastor"}},
+  backend.createUser(QStringLiteral("phone@example.org"), QStringLiteral("Secret-pass-1"), Json{{"role", "pastor"}},
                      QStringLiteral("+48600100200"));
   RawHttp http;
-  const RawReply r = http.post(QStringLiteral("/auth/v1/token?grant_type=password"), Json{{"phone", "+48600100200"}, {"password", "secret-pass"}});
+  const RawReply r = http.post(QStringLiteral("/auth/v1/token?grant_type=password"), Json{{"phone", "+48600100200"}, {"password", "Secret-pass-1"}});
   ASSERT_EQ(r.status, 200);
   EXPECT_EQ(r.json()["user"]["user_metadata"]["role"], "pastor");
   // Answered alike whether the address has an account or not.
@@ -73,7 +76,7 @@ TEST_F(Auth, PhoneSignInAndRecoveryRequestsAreRecorded) {
 
 TEST_F(Auth, BadAndExpiredTokensAreRefused) {
   auto &backend = LocalBackend::shared();
-  const QString id = backend.createUser(QStringLiteral("t@example.org"), QStringLiteral("secret-pass"));
+  const QString id = backend.createUser(QStringLiteral("t@example.org"), QStringLiteral("Secret-pass-1"));
   const qint64 now = QDateTime::currentSecsSinceEpoch();
   const QByteArray expired = local_backend::jwt::sign(
       Json{{"sub", id.toStdString()}, {"role", "authenticated"}, {"exp", now - 5}}, backend.jwtSecret().toLatin1());

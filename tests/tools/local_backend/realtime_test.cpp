@@ -4,70 +4,11 @@
 #include <QWebSocket>
 
 #include "raw_http.h"
+#include "realtime_socket.h"
 #include "support/test_support.h"
 
 namespace sarvel::test {
 namespace {
-
-// A raw Phoenix client: sends messages and collects what arrives.
-class Socket {
- public:
-  // v2: protocol 2.0.0, whose messages are [join_ref, ref, topic, event, payload];
-  // they are kept here in the object form of 1.0.0.
-  explicit Socket(bool v2 = false) : v2_(v2) {
-    QObject::connect(&ws_, &QWebSocket::textMessageReceived, [this](const QString &text) {
-      auto m = json::tryParse(text);
-      if (!m) return;
-      if (v2_ && m->is_array() && m->size() == 5)
-        m = Json{{"join_ref", (*m)[0]}, {"ref", (*m)[1]}, {"topic", (*m)[2]}, {"event", (*m)[3]}, {"payload", (*m)[4]}};
-      messages.push_back(*m);
-    });
-    QObject::connect(&ws_, &QWebSocket::binaryMessageReceived, [this](const QByteArray &frame) { binary.push_back(frame); });
-    QUrl url(LocalBackend::shared().url());
-    url.setScheme(QStringLiteral("ws"));
-    url.setPath(QStringLiteral("/realtime/v1/websocket"));
-    url.setQuery(QStringLiteral("apikey=%1&vsn=%2").arg(LocalBackend::shared().anonKey(), v2 ? "2.0.0" : "1.0.0"));
-    ws_.open(url);
-    EXPECT_TRUE(processEventsUntil([this] { return ws_.state() == QAbstractSocket::ConnectedState; }));
-  }
-  void send(const QString &topic, const QString &event, const Json &payload) {
-    const std::string ref = std::to_string(++ref_);
-    if (v2_) {
-      ws_.sendTextMessage(json::dump(Json::array({ref, ref, topic.toStdString(), event.toStdString(), payload})));
-      return;
-    }
-    ws_.sendTextMessage(json::dump(Json{{"topic", topic.toStdString()}, {"event", event.toStdString()},
-                                        {"payload", payload}, {"ref", ref}}));
-  }
-  void sendBinary(const QByteArray &frame) { ws_.sendBinaryMessage(frame); }
-  std::vector<QByteArray> binary;
-  // Waits for a message of that event and topic; removes and returns it.
-  std::optional<Json> next(const QString &event, int timeoutMs = 3000) {
-    std::optional<Json> found;
-    processEventsUntil([&] {
-      for (auto it = messages.begin(); it != messages.end(); ++it)
-        if (it->value("event", "") == event.toStdString()) {
-          found = *it;
-          messages.erase(it);
-          return true;
-        }
-      return false;
-    }, timeoutMs);
-    return found;
-  }
-  void join(const QString &topic, const Json &config, const QString &token) {
-    send(topic, QStringLiteral("phx_join"), Json{{"config", config}, {"access_token", token.toStdString()}});
-    auto reply = next(QStringLiteral("phx_reply"));
-    ASSERT_TRUE(reply);
-    ASSERT_EQ((*reply)["payload"]["status"], "ok") << reply->dump();
-  }
-  std::vector<Json> messages;
-
- private:
-  bool v2_;
-  QWebSocket ws_;
-  int ref_ = 0;
-};
 
 class Realtime : public ::testing::Test {
  protected:
@@ -142,6 +83,7 @@ TEST_F(Realtime, BroadcastGoesToTheOthersAndToSelfWhenAsked) {
 
 TEST_F(Realtime, PresenceStateAndDiffs) {
   const QString token = userWithParish(QStringLiteral("rp@example.org"), QStringLiteral("pa"));
+  ASSERT_EQ(RawHttp(token).post(QStringLiteral("/rest/v1/baptisms"), Json{{"id", "b1"}, {"parish_id", "pa"}}).status, 201);
   const QString topic = QStringLiteral("realtime:doc:baptisms:b1");
   Socket a;
   a.join(topic, Json{{"broadcast", {{"self", true}}}, {"presence", {{"key", ""}}}}, token);

@@ -113,6 +113,11 @@ TEST_F(StorageAndFunctions, RecordLocksAndPatches) {
   RawHttp alice(userWithParish(QStringLiteral("la@example.org"), QStringLiteral("pl")));
   const QString bobToken = userWithParish(QStringLiteral("lb@example.org"), QStringLiteral("pm"));
   RawHttp bob(bobToken);
+  // Both work in parish "pl"; locks are taken on its existing records only.
+  LocalBackend::shared().grantParish(QString::fromStdString(LocalBackend::shared().sql(
+      QStringLiteral("SELECT id::text AS id FROM auth.users WHERE email = 'lb@example.org'"))[0]["id"].get<std::string>()),
+      QStringLiteral("pl"));
+  ASSERT_EQ(alice.post(QStringLiteral("/rest/v1/baptisms"), Json{{"id", "b1"}, {"parish_id", "pl"}}).status, 201);
   const Json lock = Json{{"table", "baptisms"}, {"recordId", "b1"}};
   EXPECT_EQ(alice.post(QStringLiteral("/functions/v1/acquireLock"), lock).json()["ok"], true);
   EXPECT_EQ(alice.post(QStringLiteral("/functions/v1/acquireLock"), lock).json()["ok"], true);
@@ -124,13 +129,13 @@ TEST_F(StorageAndFunctions, RecordLocksAndPatches) {
   EXPECT_EQ(RawHttp().post(QStringLiteral("/functions/v1/acquireLock"), lock).status, 401);
   EXPECT_EQ(alice.post(QStringLiteral("/functions/v1/noSuchFunction"), Json::object()).status, 404);
 
-  ASSERT_EQ(alice.post(QStringLiteral("/rest/v1/baptisms"), Json{{"id", "b1"}, {"parish_id", "pl"}}).status, 201);
   RawReply r = alice.post(QStringLiteral("/functions/v1/applyPatch"),
                           Json{{"table", "baptisms"}, {"recordId", "b1"}, {"patch", {{"notes", "poprawione"}}}});
   ASSERT_EQ(r.status, 200) << r.body.toStdString();
   EXPECT_EQ(r.json()["record"]["notes"], "poprawione");
   // Row security holds for patches too.
-  r = bob.post(QStringLiteral("/functions/v1/applyPatch"), Json{{"table", "baptisms"}, {"recordId", "b1"}, {"patch", {{"notes", "x"}}}});
+  RawHttp carol(userWithParish(QStringLiteral("lc@example.org"), QStringLiteral("pm")));
+  r = carol.post(QStringLiteral("/functions/v1/applyPatch"), Json{{"table", "baptisms"}, {"recordId", "b1"}, {"patch", {{"notes", "x"}}}});
   EXPECT_EQ(r.status, 404);
   r = alice.post(QStringLiteral("/functions/v1/applyPatch"), Json{{"table", "baptisms"}, {"recordId", "b1"}, {"patch", {{"bogus", 1}}}});
   EXPECT_EQ(r.status, 400);

@@ -52,6 +52,16 @@ CREATE TABLE IF NOT EXISTS auth.refresh_tokens (
   created_at timestamptz NOT NULL DEFAULT now()
 );
 
+ALTER TABLE auth.refresh_tokens ADD COLUMN IF NOT EXISTS parent_hash text;
+
+-- Reauthentication before a password change: the nonce stands for the
+-- message the service would send; nothing is mailed here.
+CREATE TABLE IF NOT EXISTS auth.reauthentication_requests (
+  user_id uuid PRIMARY KEY REFERENCES auth.users (id) ON DELETE CASCADE,
+  nonce text NOT NULL,
+  requested_at timestamptz NOT NULL DEFAULT now()
+);
+
 -- Authorisation-code flows (PKCE) between /authorize and the code grant.
 -- The code is kept as a SHA-256 digest only.
 CREATE TABLE IF NOT EXISTS auth.flow_state (

@@ -185,11 +185,36 @@ QCoro::Task<std::optional<ParishConfiguration>> ParishConfigurationRemoteDataSou
   const auto userId = signedInUserId(client);
   if (!userId) co_return std::nullopt;
 
+  // Only parishes the caller is a member of: a row that merely names the
+  // caller's user id (written by someone else) never chooses the parish.
+  QStringList memberOf;
+  {
+    std::exception_ptr membershipFailure;
+    try {
+      auto memberships = client->from(QStringLiteral("user_parish_permissions"));
+      memberships.select(QStringLiteral("parish_id")).eq(QStringLiteral("user_id"), userId->toStdString());
+      auto reading = memberships.execute();
+      const auto response = co_await reading;
+      if (response.data.is_array())
+        for (const auto &m : response.data)
+          if (const auto id = textOf(m, "parish_id")) memberOf.append(*id);
+    } catch (...) {
+      membershipFailure = std::current_exception();
+    }
+    if (membershipFailure) {
+      platform::system::printLine(QStringLiteral("[ParishConfigRemoteDS] Membership query failed: ") +
+                                  describeError(membershipFailure));
+      co_return std::nullopt;
+    }
+  }
+  if (memberOf.isEmpty()) co_return std::nullopt;
+
   std::exception_ptr failure;
   try {
     auto query = client->from(kRemoteConfigurationsTable);
     query.select()
         .eq(QStringLiteral("user_id"), userId->toStdString())
+        .in(QStringLiteral("id"), memberOf)
         .eq(QStringLiteral("is_deleted"), false)
         .order(QStringLiteral("updated_at"), OrderOptions{false, std::nullopt})
         .limit(1);
@@ -209,6 +234,7 @@ QCoro::Task<std::optional<ParishConfiguration>> ParishConfigurationRemoteDataSou
   std::vector<Json> own;
   for (auto &r : rows) {
     if (!r.is_object() || textOf(r, "user_id") != userId) continue;
+    if (!memberOf.contains(textOf(r, "id").value_or(QString()))) continue;
     if (r.contains("is_deleted") && r["is_deleted"].is_boolean() && r["is_deleted"].get<bool>()) continue;
     own.push_back(std::move(r));
   }
