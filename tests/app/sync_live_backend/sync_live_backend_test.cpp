@@ -36,7 +36,9 @@ class CuttableProxy {
         QObject::connect(outbound, &QTcpSocket::connected, inbound, [inbound, outbound] {
           outbound->write(inbound->readAll());
         });
-        QObject::connect(outbound, &QTcpSocket::readyRead, inbound, [inbound, outbound] { inbound->write(outbound->readAll()); });
+        QObject::connect(outbound, &QTcpSocket::readyRead, inbound, [inbound, outbound] {
+          if (inbound->state() == QAbstractSocket::ConnectedState) inbound->write(outbound->readAll());
+        });
         QObject::connect(outbound, &QTcpSocket::disconnected, inbound, [inbound] { inbound->disconnectFromHost(); });
         QObject::connect(inbound, &QTcpSocket::disconnected, inbound, [inbound] { inbound->deleteLater(); });
         open_.append(inbound);
@@ -161,34 +163,48 @@ TEST_F(SyncLiveBackendTest, CutWebSocketIsRejoinedAndChangesArriveAgain) {
   makeParish("p1");
   auto a = member("anna", "p1");
   CuttableProxy proxy{QUrl(backend().url())};
+  const QString email = QStringLiteral("bartek@example.org");
+  backend().grantParish(backend().createUser(email, kPassword), "p1");
+  // The reconnect waits run on virtual time, the sockets on real ones.
+  sarvel::test::VirtualTime time;
+  qint64 elapsed = 0;
+  const auto runUntil = [&](const std::function<bool()> &done, qint64 virtualMs) {
+    for (qint64 t = 0; t < virtualMs && !done(); t += 20) {
+      time.advance(20);
+      elapsed += 20;
+      processEventsUntil([] { return false; }, 5);
+    }
+    return done();
+  };
   platform::backend::SupabaseClientOptions options;
   options.autoRefreshToken = false;
   options.realtimeTimeoutMs = 3000;
-  const QString email = QStringLiteral("bartek@example.org");
-  backend().grantParish(backend().createUser(email, kPassword), "p1");
   auto b = std::make_unique<platform::backend::SupabaseClient>(proxy.url(), backend().anonKey(), options);
   await(b->auth().signInWithPassword(email, kPassword));
 
   auto engineB = std::make_shared<RecordingEngine>();
   auto realtimeB = realtimeOf(b.get(), engineB);
   realtimeB->start();
-  ASSERT_TRUE(processEventsUntil([&] { return pulled(*engineB, "priests"); }, 10000));
-  ASSERT_TRUE(processEventsUntil([&] { return realtimeB->channelTables().size() == 14; }, 10000));
+  ASSERT_TRUE(runUntil([&] { return engineB->callsStartingWith("tables:").size() == 14; }, 20000));
   engineB->calls.clear();
 
   LogCapture log;
   proxy.cut();
-  // The lost channels are dropped and opened again; each subscription pulls its table.
-  ASSERT_TRUE(processEventsUntil([&] { return pulled(*engineB, "priests"); }, 15000));
-  EXPECT_TRUE(log.contains("connection lost"));
+  elapsed = 0;
+  // Fourteen lost channels in a row: the reconnect waits the longest delay, then
+  // opens them again; each subscription pulls its table.
+  ASSERT_TRUE(runUntil([&] { return engineB->callsStartingWith("tables:").size() == 14; }, 90000))
+      << log.lines().join('\n').toStdString();
+  EXPECT_GE(elapsed, 60000);
+  EXPECT_EQ(log.lines().filter("connection lost").size(), 14);
   EXPECT_EQ(realtimeB->reconnectAttempts(), 0);
   engineB->calls.clear();
 
   await(a.client->from("priests").upsert(Json::array({Json{{"id", "r2"}, {"parish_id", "p1"}, {"last_name", "Kowal"}}})).execute());
-  ASSERT_TRUE(processEventsUntil([&] { return pulled(*engineB, "priests"); }, 10000));
+  ASSERT_TRUE(runUntil([&] { return pulled(*engineB, "priests"); }, 10000));
   EXPECT_TRUE(engineB->events.contains("insert:priests"));
   realtimeB->stop();
-  processEventsUntil([] { return false; }, 100);
+  runUntil([] { return false; }, 200);
 }
 
 TEST_F(SyncLiveBackendTest, LocksAreAcquiredRefreshedAndReleasedThroughTheServerFunctions) {
