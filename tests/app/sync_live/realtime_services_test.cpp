@@ -84,6 +84,20 @@ TEST_F(GlobalRealtimeTest, SubscriptionPullsItsTableAndSwitchesTheFlagInALaterSt
   EXPECT_EQ(channel("families")->leaveCalls, 1);
 }
 
+TEST_F(GlobalRealtimeTest, FlagStaysOnWhileAnyChannelIsSubscribed) {
+  service->start();
+  channel("families")->deliverStatus(RealtimeSubscribeStatus::Subscribed);
+  channel("masses")->deliverStatus(RealtimeSubscribeStatus::Subscribed);
+  runDeferred();
+  channel("families")->deliverStatus(RealtimeSubscribeStatus::ChannelError, "connection lost");
+  runDeferred();
+  EXPECT_TRUE(engine->active);
+  channel("masses")->deliverStatus(RealtimeSubscribeStatus::TimedOut);
+  EXPECT_TRUE(engine->active);  // switched in a later step
+  runDeferred();
+  EXPECT_FALSE(engine->active);
+}
+
 TEST_F(GlobalRealtimeTest, BurstsAreGatheredIntoOnePullSixHundredMillisecondsAfterTheLast) {
   service->start();
   for (int i = 0; i < 10; ++i) {

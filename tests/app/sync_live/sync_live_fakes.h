@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <QStringList>
 #include <memory>
 
@@ -149,6 +150,12 @@ class RecordingEngine : public SyncEnginePort {
     active = value;
     calls << (value ? QStringLiteral("active:on") : QStringLiteral("active:off"));
   }
+  void reportChannelSubscribed(const QString &channel, bool subscribed) override {
+    if (subscribed) subscribed_.insert(channel);
+    else subscribed_.remove(channel);
+    active = !subscribed_.isEmpty();
+  }
+  QSet<QString> subscribed_;
   void recordRealtimeEvent(const QString &kind, const QString &table) override {
     events << kind + QLatin1Char(':') + table;
   }

@@ -52,19 +52,27 @@ void GlobalRealtimeService::cleanUp() {
   pendingTables_.clear();
   const auto open = channels_;
   channels_.clear();
-  for (const auto &channel : open) leaveChannel(channel);
+  for (auto it = open.begin(); it != open.end(); ++it) {
+    reportSubscribed(it.key(), false);
+    leaveChannel(it.value());
+  }
+}
+
+void GlobalRealtimeService::reportSubscribed(const QString &table, bool subscribed) {
+  auto engine = engine_;
+  const QString channel = QStringLiteral("realtime_") + table;
+  // In a separate step, never inside the status handler itself.
+  defer_([engine, channel, subscribed] {
+    try {
+      engine->reportChannelSubscribed(channel, subscribed);
+    } catch (...) {
+    }
+  });
 }
 
 void GlobalRealtimeService::stop() {
   reconnectTimer_.stop();
-  cleanUp();
-  auto engine = engine_;
-  defer_([engine] {
-    try {
-      engine->setRealtimeActive(false);
-    } catch (...) {
-    }
-  });
+  cleanUp();  // reports every channel of this service as no longer subscribed
 }
 
 void GlobalRealtimeService::leaveChannel(std::shared_ptr<RealtimeChannelHandle> channel) {
@@ -114,13 +122,8 @@ void GlobalRealtimeService::onStatus(const QString &table, RealtimeSubscribeStat
   switch (status) {
     case RealtimeSubscribeStatus::Subscribed: {
       reconnectAttempts_ = 0;
+      reportSubscribed(table, true);
       auto engine = engine_;
-      defer_([engine] {
-        try {
-          engine->setRealtimeActive(true);
-        } catch (...) {
-        }
-      });
       printLine(QStringLiteral("[GlobalRealtime] ✅ Subscribed to ") + table);
       auto catchUp = [](std::shared_ptr<SyncEnginePort> e, QStringList tables) -> QCoro::Task<> {
         auto pulling = e->synchronizeTables(tables);
@@ -138,6 +141,7 @@ void GlobalRealtimeService::onStatus(const QString &table, RealtimeSubscribeStat
           lower.contains(QLatin1String("42p01")))
         unsupportedTables_.insert(table);
       auto channel = channels_.take(table);
+      reportSubscribed(table, false);
       leaveChannel(channel);
       scheduleReconnect();
       break;

@@ -49,6 +49,7 @@ class GlobalRealtimeService {
   void flushPending();
   void scheduleReconnect();
   void leaveChannel(std::shared_ptr<RealtimeChannelHandle> channel);
+  void reportSubscribed(const QString &table, bool subscribed);
 
   std::shared_ptr<RealtimeGateway> gateway_;
   std::shared_ptr<SyncEnginePort> engine_;

@@ -5,6 +5,8 @@
 #include "features/parish_setup/data/repositories/parish_configuration_repository_impl.h"
 #include "platform/system/log.h"
 
+#include <QSet>
+
 namespace sarvel {
 
 namespace {
@@ -36,6 +38,11 @@ class EntryPointSyncEngine : public SyncEnginePort {
 
   bool realtimeActive() const override { return realtimeActive_; }
   void setRealtimeActive(bool active) override { realtimeActive_ = active; }
+  void reportChannelSubscribed(const QString &channel, bool subscribed) override {
+    if (subscribed) subscribedChannels_.insert(channel);
+    else subscribedChannels_.remove(channel);
+    setRealtimeActive(!subscribedChannels_.isEmpty());
+  }
   void recordRealtimeEvent(const QString &, const QString &) override {}
   void recordOutboxSnapshot(int) override {}
   platform::state::Stream<int> outboxQueuedCount() override { return {}; }
@@ -56,6 +63,7 @@ class EntryPointSyncEngine : public SyncEnginePort {
   std::weak_ptr<bool> alive_;
   TablePushedHook hook_;
   bool realtimeActive_ = false;
+  QSet<QString> subscribedChannels_;
 };
 
 }  // namespace

@@ -39,6 +39,9 @@ class SyncEnginePort {
   // Sync status.
   virtual bool realtimeActive() const = 0;
   virtual void setRealtimeActive(bool active) = 0;
+  // The realtime flag means "at least one channel is subscribed now": each
+  // channel reports its own state and the flag follows the set of them.
+  virtual void reportChannelSubscribed(const QString &channel, bool subscribed) = 0;
   virtual void recordRealtimeEvent(const QString &kind, const QString &table) = 0;
   virtual void recordOutboxSnapshot(int count) = 0;
   // Number of pending outbox entries, on every change of the outbox.
