@@ -8,6 +8,7 @@
 #include "features/data_sync/application/cross_device_sync_broadcast_service.h"
 #include "features/data_sync/application/global_realtime_service.h"
 #include "features/data_sync/application/realtime_providers.h"
+#include "features/data_sync/application/realtime_sync_manager.h"
 #include "features/data_sync/application/realtime_watchdog.h"
 #include "features/data_sync/presentation/realtime_activator.h"
 #include "core/services/network/network_resilience_service.h"
@@ -323,4 +324,52 @@ TEST_F(RealtimeActivatorTest, WatchdogRestartBuildsFreshServices) {
   EXPECT_NE(before.get(), after.get());
   EXPECT_EQ(gateway->countOpened("realtime_baptisms"), 2);
   EXPECT_EQ(gateway->last("realtime_baptisms").get() != nullptr, true);
+}
+
+// ---- start-up and sign-in runs ------------------------------------------------
+
+TEST(RealtimeSyncManagerTest, ReloadsTheSetupThenSyncsAtStartAndAfterEverySignIn) {
+  auto gateway = std::make_shared<FakeGateway>();
+  auto engine = std::make_shared<RecordingEngine>();
+  QList<std::function<void()>> deferred;
+  const auto runDeferred = [&] {
+    auto calls = std::exchange(deferred, {});
+    for (auto &c : calls) c();
+    QCoreApplication::processEvents();
+  };
+  RealtimeSyncManager manager(
+      gateway, engine,
+      [engine]() -> QCoro::Task<> {
+        engine->calls << QStringLiteral("setup:reload");
+        co_return;
+      },
+      [&](std::function<void()> call) { deferred.append(std::move(call)); });
+  manager.initialize();
+  EXPECT_TRUE(engine->calls.isEmpty());  // in a separate step
+  runDeferred();
+  EXPECT_EQ(engine->calls, (QStringList{"setup:reload", "all"}));
+
+  engine->calls.clear();
+  gateway->signIn();
+  runDeferred();
+  EXPECT_EQ(engine->calls, (QStringList{"setup:reload", "all"}));
+
+  manager.dispose();
+  engine->calls.clear();
+  gateway->signIn();
+  runDeferred();
+  EXPECT_TRUE(engine->calls.isEmpty());
+}
+
+TEST(RealtimeSyncManagerTest, NobodySignedInAtStartWaitsForTheSignIn) {
+  auto gateway = std::make_shared<FakeGateway>();
+  gateway->signedIn = false;
+  auto engine = std::make_shared<RecordingEngine>();
+  RealtimeSyncManager manager(gateway, engine, {}, [](std::function<void()> call) { call(); });
+  manager.initialize();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(engine->calls.isEmpty());
+  gateway->signIn();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(engine->calls, QStringList{"all"});
 }
