@@ -134,7 +134,7 @@ void RealtimeChannel::sendJoin() {
       // it; asked always, because presenceState() is kept with or without listeners.
       {"presence", {{"key", options_.presenceKey.toStdString()}, {"enabled", true}}},
       {"postgres_changes", std::move(changes)},
-      {"private", false},
+      {"private", options_.isPrivate},
   };
   Json payload = {{"config", std::move(config)}, {"access_token", client_->accessToken().toStdString()}};
   // The join's own ref is the join_ref of everything sent on this join.

@@ -51,7 +51,8 @@ RealtimeChannel *RealtimeClient::channel(const QString &name, const RealtimeChan
 
 QList<RealtimeChannel *> RealtimeClient::channels() const {
   QList<RealtimeChannel *> out;
-  for (const auto &c : channels_)
+  // Over a copy: a channel told of a change may remove itself from the list.
+  for (const auto &c : QList<QPointer<RealtimeChannel>>(channels_))
     if (c) out.append(c.data());
   return out;
 }
@@ -80,7 +81,7 @@ QCoro::Task<> RealtimeClient::removeAllChannels() {
 
 void RealtimeClient::setAuth(const QString &accessToken) {
   accessToken_ = accessToken.isEmpty() ? apiKey_ : accessToken;
-  for (const auto &c : channels_)
+  for (const auto &c : QList<QPointer<RealtimeChannel>>(channels_))
     if (c) c->pushAccessToken(accessToken_);
 }
 
@@ -109,7 +110,7 @@ void RealtimeClient::disconnect() {
   }
   if (open_) {
     open_ = false;
-    for (const auto &c : channels_)
+    for (const auto &c : QList<QPointer<RealtimeChannel>>(channels_))
       if (c) c->connectionLost();
     emit connectionChanged(false);
   }
@@ -121,7 +122,7 @@ void RealtimeClient::onConnected() {
   pendingHeartbeat_.clear();
   heartbeatTimer_.startPeriodic(options_.heartbeatMs, [this] { sendHeartbeat(); });
   emit connectionChanged(true);
-  for (const auto &c : channels_)
+  for (const auto &c : QList<QPointer<RealtimeChannel>>(channels_))
     if (c) c->rejoinAfterConnect();
 }
 
@@ -133,7 +134,7 @@ void RealtimeClient::onDisconnected() {
     socket_->deleteLater();
     socket_ = nullptr;
   }
-  for (const auto &c : channels_)
+  for (const auto &c : QList<QPointer<RealtimeChannel>>(channels_))
     if (c) c->connectionLost();
   if (was) emit connectionChanged(false);
   if (wanted_) scheduleReconnect();
@@ -185,7 +186,7 @@ void RealtimeClient::onMessage(const QString &text) {
     return;
   }
   const QString joinRef = json::stringOr(*message, "join_ref");
-  for (const auto &c : channels_) {
+  for (const auto &c : QList<QPointer<RealtimeChannel>>(channels_)) {
     if (!c || c->topic() != topic) continue;
     // Messages of an earlier join of the same topic are stale.
     if (!joinRef.isEmpty() && !c->joinRef().isEmpty() && joinRef != c->joinRef() &&

@@ -28,6 +28,9 @@ struct RealtimeChannelOptions {
   bool broadcastSelf = false;
   bool broadcastAck = false;
   QString presenceKey;
+  // Joined under the back end's channel authorisation: only callers its
+  // rules admit may join (the anonymous key alone is refused).
+  bool isPrivate = false;
 };
 
 class RealtimeClient : public QObject {

@@ -17,6 +17,7 @@
 #include "features/agent/presentation/providers/agent_provider.h"
 #include "features/agent/presentation/widgets/agent_widgets.h"
 #include "features/home/presentation/side_menu.h"
+#include "features/data_sync/presentation/realtime_activator.h"
 #include "features/parish_setup/presentation/widgets/parish_guard.h"
 #include "l10n/generated/app_localizations.h"
 
@@ -91,6 +92,8 @@ ScaffoldWithNavigation::ScaffoldWithNavigation(platform::state::ProviderContaine
   sideMenu_->setCloseDrawer([this] { closeDrawer(); });
   row_->addWidget(sideMenu_);
   row_->addWidget(new ParishGuard(container, navigator_, body_), 1);
+  // Invisible: realtime and the outbox-count trigger run while the shell is shown.
+  new RealtimeActivator(container, body_);
   col->addWidget(body_, 1);
 
   bottomBar_ = new QWidget(this);

@@ -10,18 +10,8 @@ QCoro::Task<> ImprovedSyncService::synchronizeAll(bool forceBackfill) {
   co_return;
 }
 
-QCoro::Task<> BackgroundSyncController::triggerImmediateSync(QString reason, bool forceBackfill) {
-  platform::system::printLine(QStringLiteral("[Sync] Immediate synchronisation requested: ") + reason +
-                              (forceBackfill ? QStringLiteral(" (backfill)") : QString()));
-  co_return;
-}
-
 const platform::state::Provider<std::shared_ptr<ImprovedSyncService>> improvedSyncServiceProvider(
     "improvedSyncServiceProvider", [](const platform::state::Ref &) { return std::make_shared<ImprovedSyncService>(); });
-
-const platform::state::Provider<std::shared_ptr<BackgroundSyncController>> backgroundSyncControllerProvider(
-    "backgroundSyncControllerProvider",
-    [](const platform::state::Ref &) { return std::make_shared<BackgroundSyncController>(); });
 
 const platform::state::FutureProvider<bool> initialSyncCompleteProvider(
     "initialSyncCompleteProvider", [](platform::state::Ref) -> QCoro::Task<bool> { co_return true; });

@@ -9,6 +9,7 @@
 #include <memory>
 #include <qcoro/qcorotask.h>
 
+#include "features/data_sync/application/background_sync_controller.h"
 #include "platform/state/provider_container.h"
 
 namespace sarvel {
@@ -20,14 +21,7 @@ class ImprovedSyncService {
   virtual QCoro::Task<> synchronizeAll(bool forceBackfill = false);
 };
 
-class BackgroundSyncController {
- public:
-  virtual ~BackgroundSyncController() = default;
-  virtual QCoro::Task<> triggerImmediateSync(QString reason, bool forceBackfill);
-};
-
 extern const platform::state::Provider<std::shared_ptr<ImprovedSyncService>> improvedSyncServiceProvider;
-extern const platform::state::Provider<std::shared_ptr<BackgroundSyncController>> backgroundSyncControllerProvider;
 // True once the current user's first synchronisation is done.
 extern const platform::state::FutureProvider<bool> initialSyncCompleteProvider;
 
