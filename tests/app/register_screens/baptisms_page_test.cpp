@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <iostream>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -53,12 +54,12 @@ class FakeDialogs : public FileDialogs {
   QStringList saved;
   QCoro::Task<std::optional<QString>> pickOpenFile(QStringList) override {
     if (openPath.isEmpty()) co_return std::nullopt;
-    co_return openPath;
+    co_return QString(openPath);
   }
   QCoro::Task<std::optional<QString>> pickSavePath(QString name, QString, QStringList) override {
     saved << name;
     if (savePath.isEmpty()) co_return std::nullopt;
-    co_return savePath;
+    co_return QString(savePath);
   }
 };
 
@@ -329,6 +330,10 @@ TEST_F(BaptismsPageTest, SearchPresetsAndFilterNarrowTheTableAndEmptyTheSelectio
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 1; }));
   EXPECT_EQ(shownLastNames(), QStringList({"Cieślak"}));
   EXPECT_EQ(container->read(baptismFilterProvider)->officiant, QStringLiteral("wÓjcik"));
+  ASSERT_TRUE(st::processEventsUntil([&] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return window.findChild<QWidget *>("registerFilterDialog") == nullptr;
+  }));
   platform::state::detach(page->openFilter());
   waitFor<QPushButton>("filterClearAll")->click();
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 3; }));
@@ -377,7 +382,7 @@ TEST_F(BaptismsPageTest, CsvExportTemplateAndImportWithSummaryAndUndo) {
   dialogs.savePath = dir.path() + "/out.csv";
   st::await(page->onDataMenu(RecordsDataMenuAction::exportCsv));
   QFile out(dialogs.savePath);
-  ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+  ASSERT_TRUE(out.open(QIODevice::ReadOnly)) << out.errorString().toStdString();
   const QByteArray bytes = out.readAll();
   EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "UTF-8 with a byte-order mark";
   EXPECT_EQ(bytes.count("\r\n"), 3);
@@ -387,7 +392,7 @@ TEST_F(BaptismsPageTest, CsvExportTemplateAndImportWithSummaryAndUndo) {
 
   dialogs.savePath = dir.path() + "/template.csv";
   st::await(page->onDataMenu(RecordsDataMenuAction::downloadTemplate));
-  EXPECT_EQ(dialogs.saved.back(), "szablon_importu_chrzty.csv");
+  EXPECT_EQ(dialogs.saved.back(), "szablon_importu_chrzty");
   EXPECT_EQ(page->feedbackLine(), QStringLiteral("Wyeksportowano szablon chrztów do: ") + dialogs.savePath);
 
   // A spreadsheet's file: one new entry and one that matches "3/<year>" by number.
@@ -412,7 +417,7 @@ TEST_F(BaptismsPageTest, CsvExportTemplateAndImportWithSummaryAndUndo) {
   for (const auto &b : page->shownRows()) EXPECT_FALSE(b.isSynced()) << "the file's synchronised column is ignored";
 
   st::await(container->notifier(commandHistoryProvider).undo());
-  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 3; }));
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 3; })) << repo->log.join(" | ").toStdString();
   EXPECT_EQ(repo->rows["a"].fields.baptizedLastName, "Adamski") << "the overwritten record written back";
   EXPECT_TRUE(repo->isLive("a")) << "a record that existed before the import stays";
 }

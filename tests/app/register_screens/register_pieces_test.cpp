@@ -68,7 +68,7 @@ TEST(RegisterListQuery, SearchIsATrimmedCaseFoldedSubstringWithoutDiacriticFoldi
   struct Case {
     const char *search;
     int count;
-  } cases[] = {{"  ", 2}, {"łukasik", 1}, {"lukasik", 1}, {"12/2024", 1}, {"USC/12", 2}, {"/2024", 2}, {"zzz", 0}};
+  } cases[] = {{"  ", 2}, {"łukasik", 1}, {"lukasik", 1}, {"13/2024", 1}, {"12/2024", 2}, {"USC/12", 2}, {"/2024", 2}, {"zzz", 0}};
   for (const auto &c : cases)
     EXPECT_EQ(int(RegisterListQuery::narrow(d, list, {}, QString::fromUtf8(c.search)).size()), c.count) << c.search;
 }

@@ -67,6 +67,7 @@ class FakeBaptismRepository : public BaptismRepository {
   std::vector<Baptism> live(const QString &parish) const {
     std::vector<Baptism> out;
     for (const auto &id : order) {
+      if (!rows.count(id)) continue;
       const auto &r = rows.at(id);
       if (!r.deleted && r.fields.parishId == parish) out.emplace_back(r.fields);
     }

@@ -49,7 +49,12 @@ SacramentListPageTemplate::SacramentListPageTemplate(platform::state::ProviderCo
 
 void SacramentListPageTemplate::setBody(QWidget *body) {
   if (body == body_) return;
-  if (body_) body_->deleteLater();
+  if (body_) {
+    // Gone at once: the old body must not paint rows the page no longer holds.
+    body_->hide();
+    bodyLayout_->removeWidget(body_);
+    body_->deleteLater();
+  }
   body_ = body;
   if (body) {
     body->setParent(bodyHolder_);

@@ -313,11 +313,14 @@ void BaptismsListPage::rebuildBody() {
     const bool compact = compact_;
     p.source.count = [self] { return self ? int(self->shown_.size()) : 0; };
     p.source.id = [self](int r) { return self->shown_[std::size_t(r)].id(); };
+    // A table being replaced may still be asked for a row the page no longer holds.
+    const auto held = [self](int r) { return self && r >= 0 && r < int(self->shown_.size()); };
     p.source.fingerprint = [self](int r) {
       const Baptism &b = self->shown_[std::size_t(r)];
       return QString::number(b.updatedAt().toMSecsSinceEpoch()) + (b.isSynced() ? QLatin1Char('s') : QLatin1Char('l'));
     };
-    p.source.text = [self, compact](int r, int c) -> QString {
+    p.source.text = [self, compact, held](int r, int c) -> QString {
+      if (!held(r)) return {};
       const Baptism &b = self->shown_[std::size_t(r)];
       if (compact) {
         if (c == 0) return listPageName(b) + QStringLiteral("\nAkt: ") + b.baptismNumber();
@@ -332,11 +335,11 @@ void BaptismsListPage::rebuildBody() {
         default: return {};
       }
     };
-    p.source.isBadge = [self, compact](int r, int c) {
-      return !compact && c == 3 && self->shown_[std::size_t(r)].birthPlace().trimmed().isEmpty();
+    p.source.isBadge = [self, compact, held](int r, int c) {
+      return held(r) && !compact && c == 3 && self->shown_[std::size_t(r)].birthPlace().trimmed().isEmpty();
     };
-    p.source.accessibleText = [self, compact](int r, int c) -> QString {
-      if (compact) return {};
+    p.source.accessibleText = [self, compact, held](int r, int c) -> QString {
+      if (compact || !held(r)) return {};
       const Baptism &b = self->shown_[std::size_t(r)];
       switch (c) {
         case 0: return QStringLiteral("Numer aktu chrztu: ") + b.baptismNumber();

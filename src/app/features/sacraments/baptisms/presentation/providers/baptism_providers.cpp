@@ -409,8 +409,16 @@ QCoro::Task<ImportStats> BaptismNotifier::addMultipleWithStats(std::vector<Bapti
     std::optional<Baptism> match;
     if (auto it = byId.constFind(r.id()); it != byId.constEnd()) match = it.value();
     else if (auto at = byAct.constFind(actKey); !r.baptismNumber().isEmpty() && at != byAct.constEnd()) match = at.value();
-    if (!match) inserted << r.id();
-    else if (overwriteDuplicates) overwritten.push_back(*match);
+    if (!match) {
+      inserted << r.id();
+      continue;
+    }
+    if (!overwriteDuplicates || importInserted_.contains(match->id())) continue;
+    // A second pass of the same import (the overwrite choice) keeps the first copy: the state before the import.
+    bool known = false;
+    for (const auto &o : importOverwritten_) known = known || o.id() == match->id();
+    for (const auto &o : overwritten) known = known || o.id() == match->id();
+    if (!known) overwritten.push_back(*match);
   }
   auto storing = repo->addMultipleBaptismsWithStats(std::move(records), overwriteDuplicates);
   Result<ImportStats> result = co_await storing;
