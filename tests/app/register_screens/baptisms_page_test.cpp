@@ -20,6 +20,7 @@
 #include "platform/state/tasks.h"
 #include <QMenu>
 #include "core/presentation/widgets/liquid_search_field.h"
+#include "core/presentation/widgets/modal_route.h"
 #include "core/presentation/widgets/saved_views_filter_bar.h"
 #include "core/presentation/widgets/text_editing_controller.h"
 #include "core/presentation/widgets/validated_date_field.h"
@@ -143,6 +144,10 @@ class BaptismsPageTest : public ::testing::Test {
     return found;
   }
   BaptismFormDialog *openAdd() {
+    st::processEventsUntil([&] {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      return window.findChild<BaptismFormDialog *>("baptismFormDialog") == nullptr;
+    });
     st::find<QAbstractButton>(page, "baptismAddButton")->click();
     auto *form = waitFor<BaptismFormDialog>("baptismFormDialog");
     if (form) st::processEventsUntil([&] { return form->isCompleted(); });
@@ -182,6 +187,13 @@ class BaptismsPageTest : public ::testing::Test {
     yes->click();
   }
   void render(QWidget *w, const QString &name) {
+    ASSERT_NE(w, nullptr) << name.toStdString();
+    // A dialog is drawn once its opening transition has ended, over the page.
+    if (ModalRoute *route = ModalRoute::of(w)) {
+      st::processEventsUntil([&] { return route->progress() >= 1.0; }, 3000);
+      st::settleEvents();
+      w = &window;
+    }
     const QString out = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/png")).filePath(name);
     QDir().mkpath(QFileInfo(out).path());
     EXPECT_TRUE(w->grab().save(out)) << out.toStdString();

@@ -13,7 +13,9 @@
 
 #include "core/presentation/widgets/records_selection.h"
 #include "core/presentation/widgets/records_selection_widgets.h"
+#include "core/presentation/widgets/ui_icon.h"
 #include "core/theme/app_theme.h"
+#include "core/ui/app_icons.h"
 #include "core/ui/responsive.h"
 #include "core/utils/ui_language.h"
 
@@ -79,12 +81,10 @@ class DataTableDelegate : public QStyledItemDelegate {
     } else if (index.column() == model->actionsColumn()) {
       const RegisterRowAction actions[] = {RegisterRowAction::edit, RegisterRowAction::print,
                                            RegisterRowAction::preview};
-      const char *glyphs[] = {"\u270E", "\u2399", "\u22EF"};
-      p->setPen(s.onSurfaceVariant);
-      p->setFont(appFont(16, 500));
+      const UiIcon icons[] = {WidgetIcon::edit, AppIcon::print, WidgetIcon::moreVert};
       for (int i = 0; i < 3; ++i) {
         const QRect r = table_->actionRect(index.row(), actions[i]).translated(option.rect.topLeft());
-        p->drawText(r, Qt::AlignCenter, QString::fromUtf8(glyphs[i]));
+        icons[i].paint(*p, QRectF(r).adjusted(7, 7, -7, -7), s.onSurfaceVariant);
       }
     } else {
       const QString text = index.data(Qt::DisplayRole).toString();
@@ -344,7 +344,9 @@ void SacramentDataTable::onScrolled() {
 
 bool SacramentDataTable::eventFilter(QObject *watched, QEvent *event) {
   if (watched == view_->viewport()) {
-    if (event->type() == QEvent::MouseMove) {
+    if (event->type() == QEvent::Resize) {
+      layoutColumns();
+    } else if (event->type() == QEvent::MouseMove) {
       const auto *me = static_cast<QMouseEvent *>(event);
       const int row = view_->rowAt(me->position().toPoint().y());
       if (row != hoveredRow_) {
