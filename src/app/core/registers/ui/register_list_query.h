@@ -36,7 +36,7 @@ class RegisterListQuery {
   static bool matchesSearch(const RegisterListDescription<T> &d, const T &row, const QString &normalised) {
     if (normalised.isEmpty()) return true;
     for (const auto &text : d.searchTexts(row))
-      if (text.toLower().contains(normalised)) return true;
+      if (text.contains(normalised, Qt::CaseInsensitive)) return true;
     return false;
   }
 
@@ -84,8 +84,28 @@ class RegisterListQuery {
   template <typename T>
   static Shown<T> apply(const RegisterListDescription<T> &d, const std::vector<T> &rows,
                         const std::function<bool(const T &)> &filter, const QString &search) {
+    // Entries are narrowed and ordered by address and copied once at the end:
+    // a record is a heavy value, a pointer and its sort key are not.
+    const QString normalised = normalisedSearch(search);
+    std::vector<const T *> kept;
+    kept.reserve(rows.size());
+    for (const auto &row : rows)
+      if ((!filter || filter(row)) && matchesSearch(d, row, normalised)) kept.push_back(&row);
+    std::vector<std::pair<ActNumberSortUtils::Key, const T *>> keyed;
+    keyed.reserve(kept.size());
+    for (const T *row : kept) {
+      const QString act = d.actNumber(*row);
+      const QDateTime date = d.date(*row);
+      keyed.emplace_back(ActNumberSortUtils::keyOf(act.isNull() ? std::nullopt : std::optional<QString>(act),
+                                                   date.isValid() ? std::optional<QDateTime>(date) : std::nullopt),
+                         row);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) {
+      return ActNumberSortUtils::compareKeys(a.first, b.first) < 0;
+    });
     Shown<T> out;
-    out.rows = sort(d, narrow(d, rows, filter, search));
+    out.rows.reserve(keyed.size());
+    for (const auto &k : keyed) out.rows.push_back(*k.second);
     out.fingerprint = fingerprint(d, out.rows);
     return out;
   }

@@ -84,9 +84,15 @@ std::function<bool(const Baptism &)> BaptismNotifier::filterPredicate(const std:
   if (!filter) return {};
   const BaptismFilterParams f = *filter;
   const QString officiant = f.officiant ? f.officiant->toLower() : QString();
-  return [f, officiant](const Baptism &b) {
-    if (f.dateFrom && b.baptismDate() < *f.dateFrom) return false;
-    if (f.dateTo && b.baptismDate() > *f.dateTo) return false;
+  // The bounds as instants once; each row's date converts once.
+  const std::optional<qint64> from = f.dateFrom ? std::optional<qint64>(f.dateFrom->toMSecsSinceEpoch()) : std::nullopt;
+  const std::optional<qint64> to = f.dateTo ? std::optional<qint64>(f.dateTo->toMSecsSinceEpoch()) : std::nullopt;
+  return [from, to, officiant](const Baptism &b) {
+    if (from || to) {
+      const qint64 at = b.baptismDate().toMSecsSinceEpoch();
+      if (from && at < *from) return false;
+      if (to && at > *to) return false;
+    }
     if (!officiant.isEmpty() && !b.priest().firstName().toLower().contains(officiant) &&
         !b.priest().lastName().toLower().contains(officiant))
       return false;
