@@ -54,6 +54,25 @@ void BM_PlainSortOfTheRows(benchmark::State &state) {
 }
 BENCHMARK(BM_PlainSortOfTheRows)->Unit(benchmark::kMillisecond);
 
+// What copying the rows alone costs (the shown list is a copy of the event's rows).
+void BM_CopyOfTheRows(benchmark::State &state) {
+  for (auto _ : state) {
+    std::vector<Baptism> copy = benchRows();
+    benchmark::DoNotOptimize(copy.data());
+  }
+}
+BENCHMARK(BM_CopyOfTheRows)->Unit(benchmark::kMillisecond);
+
+// The local-time date of every row as an instant (the act-number order's tie-break reads it).
+void BM_LocalDatesAsInstants(benchmark::State &state) {
+  for (auto _ : state) {
+    qint64 sum = 0;
+    for (const auto &b : benchRows()) sum += b.baptismDate().toMSecsSinceEpoch();
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_LocalDatesAsInstants)->Unit(benchmark::kMillisecond);
+
 // One watch event of the list state: filter, search, act-number order, fingerprint.
 void BM_FilterSortFingerprint(benchmark::State &state) {
   const auto &d = BaptismNotifier::description();

@@ -28,6 +28,15 @@ struct RegisterListDescription {
 
 class RegisterListQuery {
  public:
+  // A date-time's wall clock in milliseconds, without the time-zone look-up
+  // that turning a local time into an instant costs (about 4 µs a row). Two
+  // values of the same kind order the same way as their instants, but for
+  // the repeated hour when the clocks go back.
+  static qint64 wallClockMs(const QDateTime &d) {
+    return (d.date().toJulianDay() - 2440588) * qint64(86400000) + d.time().msecsSinceStartOfDay();
+  }
+  static bool sameKind(const QDateTime &a, const QDateTime &b) { return a.timeSpec() == b.timeSpec() && a.timeSpec() != Qt::OffsetFromUTC; }
+
   // The search text as the list compares it: trimmed, lower-cased.
   static QString normalisedSearch(const QString &text) { return text.trimmed().toLower(); }
 
@@ -96,9 +105,14 @@ class RegisterListQuery {
     for (const T *row : kept) {
       const QString act = d.actNumber(*row);
       const QDateTime date = d.date(*row);
-      keyed.emplace_back(ActNumberSortUtils::keyOf(act.isNull() ? std::nullopt : std::optional<QString>(act),
-                                                   date.isValid() ? std::optional<QDateTime>(date) : std::nullopt),
-                         row);
+      const std::optional<QString> actOpt = act.isNull() ? std::nullopt : std::optional<QString>(act);
+      ActNumberSortUtils::Key key;
+      key.year = ActNumberSortUtils::extractYear(actOpt, date.isValid() ? std::optional<QDateTime>(date) : std::nullopt);
+      key.number = ActNumberSortUtils::extractNumber(actOpt);
+      // The tie-break by date on the wall clock: the rows of one register hold one kind of date-time.
+      if (date.isValid()) key.dateMs = date.timeSpec() == Qt::LocalTime ? wallClockMs(date) : date.toMSecsSinceEpoch();
+      key.act = act;
+      keyed.emplace_back(std::move(key), row);
     }
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) {
       return ActNumberSortUtils::compareKeys(a.first, b.first) < 0;

@@ -84,15 +84,17 @@ std::function<bool(const Baptism &)> BaptismNotifier::filterPredicate(const std:
   if (!filter) return {};
   const BaptismFilterParams f = *filter;
   const QString officiant = f.officiant ? f.officiant->toLower() : QString();
-  // The bounds as instants once; each row's date converts once.
-  const std::optional<qint64> from = f.dateFrom ? std::optional<qint64>(f.dateFrom->toMSecsSinceEpoch()) : std::nullopt;
-  const std::optional<qint64> to = f.dateTo ? std::optional<qint64>(f.dateTo->toMSecsSinceEpoch()) : std::nullopt;
-  return [from, to, officiant](const Baptism &b) {
-    if (from || to) {
-      const qint64 at = b.baptismDate().toMSecsSinceEpoch();
-      if (from && at < *from) return false;
-      if (to && at > *to) return false;
-    }
+  // Bounds and dates of the same kind compare on the wall clock; others as instants.
+  const std::optional<QDateTime> fromAt = f.dateFrom, toAt = f.dateTo;
+  const auto before = [](const QDateTime &a, const QDateTime &b) {
+    if (registers::RegisterListQuery::sameKind(a, b))
+      return registers::RegisterListQuery::wallClockMs(a) < registers::RegisterListQuery::wallClockMs(b);
+    return a < b;
+  };
+  return [fromAt, toAt, officiant, before](const Baptism &b) {
+    const QDateTime &at = b.baptismDate();
+    if (fromAt && before(at, *fromAt)) return false;
+    if (toAt && before(*toAt, at)) return false;
     if (!officiant.isEmpty() && !b.priest().firstName().toLower().contains(officiant) &&
         !b.priest().lastName().toLower().contains(officiant))
       return false;
