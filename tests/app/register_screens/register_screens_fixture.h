@@ -19,7 +19,7 @@
 #include "platform/state/stream.h"
 #include "support/test_support.h"
 
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+#include "../baptism_data/local_database_fixture.h"  // also gives the texts their test printer
 
 namespace sarvel::test {
 
