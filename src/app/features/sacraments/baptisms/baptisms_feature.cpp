@@ -1,12 +1,20 @@
 #include "features/sacraments/baptisms/baptisms_feature.h"
 
 #include "core/composition/feature_registry.h"
+#include "features/sacraments/baptisms/presentation/pages/baptisms_list_page.h"
 
 namespace sarvel {
+
+using platform::router::RouteState;
+using platform::state::ProviderContainer;
 
 void registerBaptismsFeature(FeatureRegistry &registry) {
   FeatureRegistry::Contribution baptisms;
   baptisms.feature = QStringLiteral("baptisms");
+  baptisms.pages = {
+      {QStringLiteral("BaptismsListPage"),
+       [](ProviderContainer &c, const RouteState &) -> QWidget * { return new BaptismsListPage(c); }},
+  };
   baptisms.synchronisedTables = {QStringLiteral("baptisms")};
   registry.add(std::move(baptisms));
 }

@@ -1,0 +1,159 @@
+#include "core/registers/ui/register_filter_dialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/presentation/widgets/app_dialog.h"
+#include "core/presentation/widgets/modal_route.h"
+#include "core/presentation/widgets/validated_date_field.h"
+#include "core/ui/app_icons.h"
+#include "platform/state/tasks.h"
+#include "platform/system/time_source.h"
+
+namespace sarvel {
+
+namespace {
+const QDate kFilterFirst(1900, 1, 1);
+const QDate kFilterLast(2100, 1, 1);
+QDate filterToday() { return platform::system::nowUtc().toLocalTime().date(); }
+}  // namespace
+
+QString RegisterFilterDialog::fromLabel(const std::optional<QDate> &d) {
+  return d ? QStringLiteral("Od: ") + d->toString(QStringLiteral("dd.MM.yyyy")) : QStringLiteral("Data od");
+}
+
+QString RegisterFilterDialog::toLabel(const std::optional<QDate> &d) {
+  return d ? QStringLiteral("Do: ") + d->toString(QStringLiteral("dd.MM.yyyy")) : QStringLiteral("Data do");
+}
+
+RegisterFilterDialog::RegisterFilterDialog(Texts texts, Criteria initial, ModalRoute *route, QWidget *parent)
+    : QWidget(parent), route_(route), from_(initial.from), to_(initial.to) {
+  setObjectName(QStringLiteral("registerFilterDialog"));
+  auto *column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  auto *heading = new QLabel(texts.heading, this);
+  QFont f = heading->font();
+  f.setWeight(QFont::DemiBold);
+  heading->setFont(f);
+  column->addWidget(heading);
+  auto *row = new QHBoxLayout;
+  fromButton_ = new QPushButton(this);
+  fromButton_->setObjectName(QStringLiteral("filterDateFrom"));
+  clearFrom_ = new QToolButton(this);
+  clearFrom_->setObjectName(QStringLiteral("filterClearFrom"));
+  clearFrom_->setText(QStringLiteral("✕"));
+  clearFrom_->setToolTip(QStringLiteral("Wyczyść datę początkową"));
+  toButton_ = new QPushButton(this);
+  toButton_->setObjectName(QStringLiteral("filterDateTo"));
+  clearTo_ = new QToolButton(this);
+  clearTo_->setObjectName(QStringLiteral("filterClearTo"));
+  clearTo_->setText(QStringLiteral("✕"));
+  clearTo_->setToolTip(QStringLiteral("Wyczyść datę końcową"));
+  row->addWidget(fromButton_, 1);
+  row->addWidget(clearFrom_);
+  row->addWidget(toButton_, 1);
+  row->addWidget(clearTo_);
+  column->addLayout(row);
+  auto *label = new QLabel(texts.textLabel, this);
+  column->addWidget(label);
+  text_ = new QLineEdit(initial.text.value_or(QString()), this);
+  text_->setObjectName(QStringLiteral("filterText"));
+  text_->setPlaceholderText(texts.textHint);
+  column->addWidget(text_);
+  QPointer<RegisterFilterDialog> self(this);
+  connect(fromButton_, &QPushButton::clicked, this, [self] {
+    if (self) platform::state::detach(self->pickFrom());
+  });
+  connect(toButton_, &QPushButton::clicked, this, [self] {
+    if (self) platform::state::detach(self->pickTo());
+  });
+  connect(clearFrom_, &QToolButton::clicked, this, [this] {
+    from_.reset();
+    refresh();
+  });
+  connect(clearTo_, &QToolButton::clicked, this, [this] {
+    to_.reset();
+    refresh();
+  });
+  connect(text_, &QLineEdit::returnPressed, this, [this] { apply(); });
+  refresh();
+}
+
+void RegisterFilterDialog::refresh() {
+  fromButton_->setText(fromLabel(from_));
+  toButton_->setText(toLabel(to_));
+  clearFrom_->setVisible(from_.has_value());
+  clearTo_->setVisible(to_.has_value());
+}
+
+QCoro::Task<> RegisterFilterDialog::pickFrom() {
+  QPointer<RegisterFilterDialog> self(this);
+  const QDate last = to_.value_or(kFilterLast);
+  QDate initial = from_.value_or(filterToday());
+  if (!from_ && initial > last) initial = last;
+  auto picking = ValidatedDateField::picker()(this, initial, kFilterFirst, last);
+  const std::optional<QDate> picked = co_await picking;
+  if (!self || !picked) co_return;
+  from_ = *picked;
+  refresh();
+}
+
+QCoro::Task<> RegisterFilterDialog::pickTo() {
+  QPointer<RegisterFilterDialog> self(this);
+  const QDate first = from_.value_or(kFilterFirst);
+  QDate initial = to_.value_or(filterToday());
+  if (!to_ && initial < first) initial = first;
+  auto picking = ValidatedDateField::picker()(this, initial, first, kFilterLast);
+  const std::optional<QDate> picked = co_await picking;
+  if (!self || !picked) co_return;
+  to_ = *picked;
+  refresh();
+}
+
+void RegisterFilterDialog::apply() {
+  Criteria c;
+  c.from = from_;
+  c.to = to_;
+  const QString t = text_->text().trimmed();
+  if (!t.isEmpty()) c.text = t;
+  if (route_) route_->pop(std::any(c));
+}
+
+void RegisterFilterDialog::clearAll() {
+  if (route_) route_->pop(std::any(Criteria{}));
+}
+
+QCoro::Task<std::optional<RegisterFilterDialog::Criteria>> RegisterFilterDialog::show(QWidget *context, Texts texts,
+                                                                                     Criteria initial) {
+  std::function<QWidget *(ModalRoute *)> builder = [texts, initial](ModalRoute *route) -> QWidget * {
+    auto *content = new RegisterFilterDialog(texts, initial, route);
+    auto *clear = new QPushButton(QStringLiteral("Wyczyść"));
+    clear->setObjectName(QStringLiteral("filterClearAll"));
+    clear->setToolTip(QStringLiteral("Resetuj wszystkie kryteria filtrów"));
+    auto *apply = new QPushButton(QStringLiteral("Filtruj"));
+    apply->setObjectName(QStringLiteral("filterApply"));
+    apply->setToolTip(QStringLiteral("Zastosuj wybrane filtry"));
+    apply->setDefault(true);
+    QObject::connect(clear, &QPushButton::clicked, content, [content] { content->clearAll(); });
+    QObject::connect(apply, &QPushButton::clicked, content, [content] { content->apply(); });
+    AppDialog::Params p;
+    p.title = texts.title;
+    p.subtitle = texts.subtitle;
+    p.icon = AppIcon::waterDrop;
+    p.content = content;
+    p.actions = std::vector<QWidget *>{clear, apply};
+    p.width = 480;
+    auto *dialog = new AppDialog(p);
+    dialog->setObjectName(QStringLiteral("filterDialogFrame"));
+    return dialog;
+  };
+  auto showing = showPremiumDialog<Criteria>(context, builder);
+  co_return co_await showing;
+}
+
+}  // namespace sarvel

@@ -1,0 +1,418 @@
+#include "core/registers/ui/sacrament_data_table.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "core/presentation/widgets/records_selection.h"
+#include "core/presentation/widgets/records_selection_widgets.h"
+#include "core/presentation/widgets/ui_icon.h"
+#include "core/theme/app_theme.h"
+#include "core/ui/app_icons.h"
+#include "core/ui/responsive.h"
+#include "core/utils/ui_language.h"
+
+namespace sarvel {
+
+namespace {
+
+constexpr int kDataTableActionButton = 32;
+constexpr int kDataTableHoverRole = Qt::UserRole + 10;
+
+QString dataTableRowText(RegisterRowAction a, UiLang lang) {
+  switch (a) {
+    case RegisterRowAction::preview: return tr4(lang, "Podgląd", "Preview", "Anteprima", "Aperçu");
+    case RegisterRowAction::edit: return tr4(lang, "Edytuj", "Edit", "Modifica", "Modifier");
+    case RegisterRowAction::print: return tr4(lang, "Drukuj", "Print", "Stampa", "Imprimer");
+    case RegisterRowAction::exportRecord: return tr4(lang, "Eksport", "Export", "Esporta", "Exporter");
+    case RegisterRowAction::deleteRecord: return tr4(lang, "Usuń", "Delete", "Elimina", "Supprimer");
+  }
+  return {};
+}
+
+UiLang dataTableLang() { return byLocalizationClass(languageCodeOf(QLocale())); }
+
+// Paints every cell of a row; rows are never widgets, so only visible ones cost anything.
+class DataTableDelegate : public QStyledItemDelegate {
+ public:
+  DataTableDelegate(const SacramentDataTable *table, QObject *parent) : QStyledItemDelegate(parent), table_(table) {}
+  int hoveredRow = -1;
+
+  void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+    const ColorScheme &s = currentTheme().scheme;
+    const bool selected = index.data(RegisterTableModel::kSelectedRole).toBool();
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    QColor bg = s.primary;
+    if (selected) {
+      bg.setAlphaF(0.08);
+      p->fillRect(option.rect, bg);
+    } else if (index.row() == hoveredRow) {
+      bg.setAlphaF(0.04);
+      p->fillRect(option.rect, bg);
+    }
+    QColor rule = s.outline;
+    rule.setAlphaF(0.25);
+    p->setPen(rule);
+    p->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+    const auto *model = static_cast<const RegisterTableModel *>(index.model());
+    if (index.column() == 0) {
+      const QRect box(option.rect.center().x() - 10, option.rect.center().y() - 10, 20, 20);
+      QPainterPath path;
+      path.addRoundedRect(box, 5, 5);
+      if (selected) {
+        p->fillPath(path, s.primary);
+        p->setPen(QPen(s.onPrimary, 2));
+        p->drawLine(box.left() + 5, box.center().y(), box.left() + 9, box.bottom() - 5);
+        p->drawLine(box.left() + 9, box.bottom() - 5, box.right() - 4, box.top() + 5);
+      } else {
+        QColor border = s.onSurface;
+        border.setAlphaF(0.45);
+        p->setPen(QPen(border, 1.5));
+        p->drawPath(path);
+      }
+    } else if (index.column() == model->actionsColumn()) {
+      const RegisterRowAction actions[] = {RegisterRowAction::edit, RegisterRowAction::print,
+                                           RegisterRowAction::preview};
+      const UiIcon icons[] = {WidgetIcon::edit, AppIcon::print, WidgetIcon::moreVert};
+      for (int i = 0; i < 3; ++i) {
+        const QRect r = table_->actionRect(index.row(), actions[i]).translated(option.rect.topLeft());
+        icons[i].paint(*p, QRectF(r).adjusted(7, 7, -7, -7), s.onSurfaceVariant);
+      }
+    } else {
+      const QString text = index.data(Qt::DisplayRole).toString();
+      const QRect r = option.rect.adjusted(0, 0, -4, 0);
+      if (index.data(RegisterTableModel::kBadgeRole).toBool()) {
+        QFont f = appFont(12, 600);
+        p->setFont(f);
+        const int w = QFontMetrics(f).horizontalAdvance(text) + 16;
+        const QRect pill(r.left(), r.center().y() - 11, std::min(w, r.width()), 22);
+        QColor fill = s.onSurface;
+        fill.setAlphaF(0.08);
+        QPainterPath path;
+        path.addRoundedRect(pill, 11, 11);
+        p->fillPath(path, fill);
+        p->setPen(s.onSurfaceVariant);
+        p->drawText(pill, Qt::AlignCenter, text);
+      } else {
+        QFont f = option.font;
+        p->setFont(f);
+        p->setPen(s.onSurface);
+        const QFontMetrics fm(f);
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        if (lines.size() > 1) {
+          QFont bold = f;
+          bold.setBold(true);
+          p->setFont(bold);
+          const QRect top(r.left(), r.center().y() - fm.height(), r.width(), fm.height());
+          p->drawText(top, Qt::AlignLeft | Qt::AlignVCenter, QFontMetrics(bold).elidedText(lines[0], Qt::ElideRight, r.width()));
+          QFont small = f;
+          small.setPointSizeF(std::max(7.0, f.pointSizeF() - 2));
+          p->setFont(small);
+          p->setPen(s.primary);
+          const QRect bottom(r.left(), r.center().y(), r.width(), fm.height());
+          p->drawText(bottom, Qt::AlignLeft | Qt::AlignVCenter, QFontMetrics(small).elidedText(lines[1], Qt::ElideRight, r.width()));
+        } else {
+          p->drawText(r, Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(text, Qt::ElideRight, r.width()));
+        }
+      }
+    }
+    p->restore();
+  }
+
+ private:
+  const SacramentDataTable *table_;
+};
+
+}  // namespace
+
+RegisterTableModel::RegisterTableModel(QObject *parent) : QAbstractTableModel(parent) {}
+
+void RegisterTableModel::setHeaders(const QStringList &headers) {
+  if (headers == headers_) return;
+  beginResetModel();
+  headers_ = headers;
+  endResetModel();
+}
+
+void RegisterTableModel::setSource(RegisterTableSource source) {
+  source_ = std::move(source);
+  beginResetModel();
+  rebuildIndex();
+  endResetModel();
+  lastChanged_ = -1;
+}
+
+void RegisterTableModel::rebuildIndex() {
+  const int n = source_.count ? source_.count() : 0;
+  ids_.assign(std::size_t(n), QString());
+  fingerprints_.assign(std::size_t(n), QString());
+  rowById_.clear();
+  rowById_.reserve(n);
+  for (int i = 0; i < n; ++i) {
+    ids_[std::size_t(i)] = source_.id(i);
+    fingerprints_[std::size_t(i)] = source_.fingerprint ? source_.fingerprint(i) : QString();
+    rowById_.insert(ids_[std::size_t(i)], i);
+  }
+}
+
+void RegisterTableModel::refresh() {
+  const int n = source_.count ? source_.count() : 0;
+  bool sameRows = n == int(ids_.size());
+  for (int i = 0; sameRows && i < n; ++i) sameRows = source_.id(i) == ids_[std::size_t(i)];
+  if (!sameRows) {
+    beginResetModel();
+    rebuildIndex();
+    endResetModel();
+    lastChanged_ = -1;
+    return;
+  }
+  lastChanged_ = 0;
+  const int last = columnCount() - 1;
+  for (int i = 0; i < n; ++i) {
+    QString fp = source_.fingerprint ? source_.fingerprint(i) : QString();
+    if (fp == fingerprints_[std::size_t(i)]) continue;
+    fingerprints_[std::size_t(i)] = std::move(fp);
+    ++lastChanged_;
+    emit dataChanged(index(i, 0), index(i, last));
+  }
+}
+
+void RegisterTableModel::setSelectedIds(const QSet<QString> &ids) {
+  if (ids == selected_) return;
+  QSet<QString> changed = ids;
+  changed.unite(selected_);
+  for (const auto &id : ids)
+    if (selected_.contains(id)) changed.remove(id);
+  selected_ = ids;
+  lastChanged_ = 0;
+  const int last = columnCount() - 1;
+  for (const auto &id : changed) {
+    const int row = rowOf(id);
+    if (row < 0) continue;
+    ++lastChanged_;
+    emit dataChanged(index(row, 0), index(row, last));
+  }
+}
+
+int RegisterTableModel::rowCount(const QModelIndex &parent) const {
+  return parent.isValid() ? 0 : int(ids_.size());
+}
+
+int RegisterTableModel::columnCount(const QModelIndex &parent) const {
+  return parent.isValid() ? 0 : int(headers_.size()) + 1;
+}
+
+QVariant RegisterTableModel::data(const QModelIndex &index, int role) const {
+  if (!index.isValid() || index.row() >= int(ids_.size())) return {};
+  const int row = index.row();
+  const int column = index.column() - 1;
+  switch (role) {
+    case kIdRole: return ids_[std::size_t(row)];
+    case kSelectedRole: return selected_.contains(ids_[std::size_t(row)]);
+    case kBadgeRole:
+      return column >= 0 && column < dataColumnCount() && source_.isBadge && source_.isBadge(row, column);
+    case Qt::DisplayRole:
+      if (column >= 0 && column < dataColumnCount() && source_.text) return source_.text(row, column);
+      return {};
+    case Qt::AccessibleTextRole:
+      if (column >= 0 && column < dataColumnCount() && source_.accessibleText) return source_.accessibleText(row, column);
+      return {};
+    default: return {};
+  }
+}
+
+QVariant RegisterTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  if (section <= 0 || section > int(headers_.size())) return {};
+  return headers_[section - 1];
+}
+
+SacramentDataTable::SacramentDataTable(Params params, QWidget *parent)
+    : QWidget(parent), params_(std::move(params)), model_(new RegisterTableModel(this)), view_(new QTableView(this)) {
+  setObjectName(QStringLiteral("sacramentDataTable"));
+  model_->setHeaders(params_.headers);
+  model_->setSource(params_.source);
+  lastCount_ = model_->rowCount();
+  view_->setObjectName(QStringLiteral("sacramentDataTableView"));
+  view_->setModel(model_);
+  view_->setItemDelegate(new DataTableDelegate(this, view_));
+  view_->setShowGrid(false);
+  view_->setSelectionMode(QAbstractItemView::NoSelection);
+  view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view_->setFocusPolicy(Qt::NoFocus);
+  view_->setMouseTracking(true);
+  view_->setWordWrap(false);
+  view_->setFrameShape(QFrame::NoFrame);
+  view_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  view_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  view_->verticalHeader()->hide();
+  // One fixed height: the view never measures rows.
+  view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  view_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  view_->horizontalHeader()->setHighlightSections(false);
+  view_->horizontalHeader()->setSectionsClickable(false);
+  view_->viewport()->installEventFilter(this);
+  headerBox_ = new RecordsSelectAllCheckbox([this] {
+    QApplication::beep();  // stands in for the selection click where no haptics exist
+    if (params_.onToggleAll) params_.onToggleAll();
+  }, view_->horizontalHeader());
+  headerBox_->setObjectName(QStringLiteral("tableSelectAll"));
+  auto *layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(view_);
+  connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { onScrolled(); });
+  connect(view_->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { onScrolled(); });
+  setState(false, {}, false);
+}
+
+bool SacramentDataTable::narrow() const { return isMobile(screenWidth(this)); }
+
+void SacramentDataTable::setHeaders(const QStringList &headers) {
+  model_->setHeaders(headers);
+  layoutColumns();
+}
+
+void SacramentDataTable::setState(bool hasMore, const QSet<QString> &selectedIds, bool allSelected) {
+  hasMore_ = hasMore;
+  model_->refresh();
+  model_->setSelectedIds(selectedIds);
+  const int count = model_->rowCount();
+  if (count != lastCount_) loadMoreRequested_ = false;
+  lastCount_ = count;
+  const auto state = allSelected ? RecordsSelection::HeaderState::All
+                     : !selectedIds.isEmpty() ? RecordsSelection::HeaderState::Partial
+                                              : RecordsSelection::HeaderState::None;
+  headerBox_->setState(state, allSelected ? QStringLiteral("Odznacz wszystkie") : QStringLiteral("Zaznacz wszystkie"));
+  layoutColumns();
+  onScrolled();
+}
+
+void SacramentDataTable::layoutColumns() {
+  const bool n = narrow();
+  const int pad = horizontalPadding(n);
+  const int headers = std::max(1, int(model_->dataColumnCount() + 1));
+  const int available = view_->viewport()->width();
+  const int width = std::max(available, minimumTableWidth(headers, n));
+  const int sel = selectionColumnWidth(n);
+  const int each = std::max(40, (width - 2 * pad - sel) / headers);
+  view_->setColumnWidth(0, sel + pad);
+  for (int c = 1; c < model_->columnCount(); ++c) view_->setColumnWidth(c, each);
+  view_->verticalHeader()->setDefaultSectionSize(rowHeight(n));
+  const int h = window() ? window()->height() : 800;
+  const int vpad = n ? 6 : h < 600 ? 10 : h < 800 ? 8 : h < 1000 ? 7 : 6;
+  QFont hf = appFont(n ? 11 : 13, 600);
+  view_->horizontalHeader()->setFont(hf);
+  view_->horizontalHeader()->setFixedHeight(QFontMetrics(hf).height() + 2 * vpad + 8);
+  headerBox_->resize(headerBox_->sizeHint());
+  headerBox_->move(pad + (sel - headerBox_->width()) / 2,
+                   (view_->horizontalHeader()->height() - headerBox_->height()) / 2);
+  headerBox_->raise();
+}
+
+QRect SacramentDataTable::actionRect(int row, RegisterRowAction action) const {
+  Q_UNUSED(row);
+  const int h = rowHeight(narrow());
+  int slot = 0;
+  if (action == RegisterRowAction::print) slot = 1;
+  else if (action != RegisterRowAction::edit) slot = 2;
+  return QRect(slot * (kDataTableActionButton + 2), (h - kDataTableActionButton) / 2, kDataTableActionButton,
+               kDataTableActionButton);
+}
+
+void SacramentDataTable::resizeEvent(QResizeEvent *event) {
+  QWidget::resizeEvent(event);
+  layoutColumns();
+}
+
+void SacramentDataTable::onScrolled() {
+  if (!hasMore_ || !params_.onLoadMore || loadMoreRequested_) return;
+  const QScrollBar *bar = view_->verticalScrollBar();
+  if (bar->value() >= bar->maximum() - 200) {
+    loadMoreRequested_ = true;
+    params_.onLoadMore();
+  }
+}
+
+bool SacramentDataTable::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == view_->viewport()) {
+    if (event->type() == QEvent::Resize) {
+      layoutColumns();
+    } else if (event->type() == QEvent::MouseMove) {
+      const auto *me = static_cast<QMouseEvent *>(event);
+      const int row = view_->rowAt(me->position().toPoint().y());
+      if (row != hoveredRow_) {
+        auto *delegate = static_cast<DataTableDelegate *>(view_->itemDelegate());
+        const int old = hoveredRow_;
+        hoveredRow_ = delegate->hoveredRow = row;
+        // Only the two rows involved repaint.
+        for (int r : {old, row})
+          if (r >= 0) view_->viewport()->update(QRect(0, view_->rowViewportPosition(r), view_->viewport()->width(),
+                                                      view_->rowHeight(r)));
+      }
+    } else if (event->type() == QEvent::Leave) {
+      auto *delegate = static_cast<DataTableDelegate *>(view_->itemDelegate());
+      if (hoveredRow_ >= 0)
+        view_->viewport()->update(QRect(0, view_->rowViewportPosition(hoveredRow_), view_->viewport()->width(),
+                                        view_->rowHeight(hoveredRow_)));
+      hoveredRow_ = delegate->hoveredRow = -1;
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+      const auto *me = static_cast<QMouseEvent *>(event);
+      if (me->button() == Qt::LeftButton) {
+        const QPoint pos = me->position().toPoint();
+        const QModelIndex index = view_->indexAt(pos);
+        if (index.isValid()) onClicked(index, pos);
+        return true;
+      }
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void SacramentDataTable::onClicked(const QModelIndex &index, const QPoint &pos) {
+  const int row = index.row();
+  if (index.column() == 0) {
+    if (params_.onToggleSelect) params_.onToggleSelect(row);
+    return;
+  }
+  if (index.column() == model_->actionsColumn()) {
+    const QRect cell = view_->visualRect(index);
+    const QPoint local = pos - cell.topLeft();
+    for (auto a : {RegisterRowAction::edit, RegisterRowAction::print, RegisterRowAction::preview}) {
+      if (!actionRect(row, a).contains(local)) continue;
+      if (a == RegisterRowAction::preview) openMoreMenu(row, view_->viewport()->mapToGlobal(pos));
+      else if (params_.onRowAction) params_.onRowAction(row, a);
+      return;
+    }
+  }
+  if (params_.onRowTap) params_.onRowTap(row);
+}
+
+void SacramentDataTable::openMoreMenu(int row, const QPoint &globalPos) {
+  auto *menu = new QMenu(this);
+  menu->setObjectName(QStringLiteral("rowMoreMenu"));
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  const UiLang lang = dataTableLang();
+  const QString id = model_->idAt(row);
+  for (auto a : {RegisterRowAction::preview, RegisterRowAction::exportRecord, RegisterRowAction::deleteRecord}) {
+    QAction *act = menu->addAction(dataTableRowText(a, lang));
+    act->setObjectName(a == RegisterRowAction::preview        ? QStringLiteral("rowMenuPreview")
+                       : a == RegisterRowAction::exportRecord ? QStringLiteral("rowMenuExport")
+                                                              : QStringLiteral("rowMenuDelete"));
+    connect(act, &QAction::triggered, this, [this, a, id] {
+      const int r = model_->rowOf(id);
+      if (r >= 0 && params_.onRowAction) params_.onRowAction(r, a);
+    });
+  }
+  menu->popup(globalPos);
+}
+
+}  // namespace sarvel

@@ -1,0 +1,133 @@
+#pragma once
+
+// The table every register page shows its entries in. A model/view table of
+// rows of one fixed height: the view paints only the visible rows, a row's
+// change or selection repaints that row alone, and a list of the same entries
+// in the same order updates the changed rows instead of resetting the view.
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QTableView;
+
+namespace sarvel {
+
+class RecordsSelectAllCheckbox;
+
+enum class RegisterRowAction { preview, edit, print, exportRecord, deleteRecord };
+
+// What the page supplies of its rows; the table never holds entries itself.
+struct RegisterTableSource {
+  std::function<int()> count;
+  std::function<QString(int row)> id;
+  // A text that changes whenever the row's shown cells change.
+  std::function<QString(int row)> fingerprint;
+  // The shown text of data column `column` (0-based, without selection and actions).
+  std::function<QString(int row, int column)> text;
+  // Accessibility text of a data cell; empty for none.
+  std::function<QString(int row, int column)> accessibleText;
+  // The cell is drawn as a neutral badge rather than plain text.
+  std::function<bool(int row, int column)> isBadge;
+};
+
+class RegisterTableModel : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  static constexpr int kIdRole = Qt::UserRole + 1;
+  static constexpr int kSelectedRole = Qt::UserRole + 2;
+  static constexpr int kBadgeRole = Qt::UserRole + 3;
+
+  explicit RegisterTableModel(QObject *parent = nullptr);
+
+  // Headers of the data columns; the last one is the actions column.
+  void setHeaders(const QStringList &headers);
+  void setSource(RegisterTableSource source);
+  // Re-reads the source: the same ids in the same order repaint only the
+  // changed rows, anything else resets the model.
+  void refresh();
+  void setSelectedIds(const QSet<QString> &ids);
+  const QSet<QString> &selectedIds() const { return selected_; }
+  int rowOf(const QString &id) const { return rowById_.value(id, -1); }
+  QString idAt(int row) const { return row >= 0 && row < int(ids_.size()) ? ids_[std::size_t(row)] : QString(); }
+  int dataColumnCount() const { return int(headers_.size()) - 1; }
+  int actionsColumn() const { return columnCount({}) - 1; }
+  // Rows repainted by the last refresh or selection change (-1: a reset).
+  int lastChangedRowCount() const { return lastChanged_; }
+
+  int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex &index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+ private:
+  void rebuildIndex();
+  QStringList headers_;
+  RegisterTableSource source_;
+  std::vector<QString> ids_;
+  std::vector<QString> fingerprints_;
+  QHash<QString, int> rowById_;
+  QSet<QString> selected_;
+  int lastChanged_ = 0;
+};
+
+class SacramentDataTable : public QWidget {
+  Q_OBJECT
+ public:
+  struct Params {
+    QStringList headers;
+    RegisterTableSource source;
+    bool hasMore = false;
+    std::function<void()> onLoadMore;
+    std::function<void(int row)> onRowTap;
+    std::function<void(int row)> onToggleSelect;
+    std::function<void()> onToggleAll;
+    std::function<void(int row, RegisterRowAction action)> onRowAction;
+  };
+
+  explicit SacramentDataTable(Params params, QWidget *parent = nullptr);
+
+  // The page's state changed: new rows, selection or "more" flag.
+  void setState(bool hasMore, const QSet<QString> &selectedIds, bool allSelected);
+  void setHeaders(const QStringList &headers);
+
+  RegisterTableModel *model() const { return model_; }
+  QTableView *view() const { return view_; }
+  RecordsSelectAllCheckbox *headerCheckbox() const { return headerBox_; }
+  bool loadMoreRequested() const { return loadMoreRequested_; }
+  // Where a row action's button sits inside the actions cell (for tests).
+  QRect actionRect(int row, RegisterRowAction action) const;
+  static int selectionColumnWidth(bool narrow) { return narrow ? 36 : 44; }
+  static int rowHeight(bool narrow) { return narrow ? 56 : 60; }
+  static int horizontalPadding(bool narrow) { return narrow ? 12 : 16; }
+  // (headers + 1) x 80 + both paddings.
+  static int minimumTableWidth(int headerCount, bool narrow) {
+    return (headerCount + 1) * 80 + 2 * horizontalPadding(narrow);
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void layoutColumns();
+  void onScrolled();
+  void onClicked(const QModelIndex &index, const QPoint &pos);
+  void openMoreMenu(int row, const QPoint &globalPos);
+  bool narrow() const;
+
+  Params params_;
+  RegisterTableModel *model_;
+  QTableView *view_;
+  RecordsSelectAllCheckbox *headerBox_;
+  bool hasMore_ = false;
+  bool loadMoreRequested_ = false;
+  int lastCount_ = 0;
+  int hoveredRow_ = -1;
+};
+
+}  // namespace sarvel

@@ -1,0 +1,814 @@
+#include "features/sacraments/baptisms/presentation/widgets/baptism_form_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include "core/error/form_error_state.h"
+#include "core/presentation/widgets/app_dialog.h"
+#include "core/presentation/widgets/modal_route.h"
+#include "core/presentation/widgets/text_editing_controller.h"
+#include "core/presentation/widgets/validated_date_field.h"
+#include "core/presentation/widgets/validated_religion_select_field.h"
+#include "core/presentation/widgets/validated_text_field.h"
+#include "core/registers/ui/record_collaboration.h"
+#include "core/registers/ui/register_form_support.h"
+#include "core/ui/app_icons.h"
+#include "core/validation/form_validators.h"
+#include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
+#include "features/sacraments/baptisms/data/datasources/baptism_register.h"
+#include "features/sacraments/baptisms/presentation/notifiers/baptism_form_notifier.h"
+#include "features/sacraments/baptisms/presentation/providers/baptism_providers.h"
+#include "features/sacraments/presentation/providers/register_form_context_provider.h"
+#include "platform/state/tasks.h"
+
+namespace sarvel {
+
+using registers::MinisterChoice;
+using registers::MinisterOption;
+using registers::RegisterFormSupport;
+
+namespace {
+
+std::optional<int> baptismFormAge(const QString &text) {
+  bool ok = false;
+  const int v = text.trimmed().toInt(&ok);
+  return ok ? std::optional<int>(v) : std::nullopt;
+}
+
+QString baptismFormAgeText(const std::optional<int> &age) { return age ? QString::number(*age) : QString(); }
+
+const std::vector<ParentsConnectionType> &baptismFormUnionOrder() {
+  static const std::vector<ParentsConnectionType> order = {
+      ParentsConnectionType::catholicMarriage, ParentsConnectionType::married, ParentsConnectionType::nonCatholicMarriage,
+      ParentsConnectionType::noMarriage, ParentsConnectionType::other};
+  return order;
+}
+
+// Person prefixes of the field keys and their labels.
+struct BaptismFormPerson {
+  const char *key;
+  const char *first;
+  const char *last;
+  const char *age;
+  const char *religion;
+  const char *address;
+};
+
+}  // namespace
+
+QString BaptismFormDialog::parentsConnectionToString(ParentsConnectionType value) {
+  switch (value) {
+    case ParentsConnectionType::catholicMarriage: return QStringLiteral("Małżeństwo katolickie");
+    case ParentsConnectionType::married: return QStringLiteral("Małżeństwo");
+    case ParentsConnectionType::nonCatholicMarriage: return QStringLiteral("Związek niesakramentalny");
+    case ParentsConnectionType::noMarriage: return QStringLiteral("Bez ślubu");
+    case ParentsConnectionType::other: return QStringLiteral("Inne");
+  }
+  return {};
+}
+
+TextEditingController *BaptismFormDialog::addController(const QString &key) {
+  auto *c = new TextEditingController(QString(), this);
+  c->setObjectName(key + QStringLiteral("Controller"));
+  controllers_.insert(key, c);
+  return c;
+}
+
+TextEditingController *BaptismFormDialog::controller(const QString &key) const { return controllers_.value(key); }
+
+BaptismFormDialog::BaptismFormDialog(platform::state::ProviderContainer &container, ModalRoute *route, Input input,
+                                     QWidget *parent)
+    : RegisterFormDialog(container, route, parent), input_(std::move(input)), isEdit_(input_.record.has_value()) {
+  setObjectName(QStringLiteral("baptismFormDialog"));
+  auto &form = container.notifier(baptismFormNotifierProvider);
+  form.set(isEdit_ ? input_.record->fields() : form.newForm());
+  auto *formState = &form;
+
+  const auto text = [this](QVBoxLayout *section, ValidatingField *field, const QString &key) {
+    fields_.insert(key, field);
+    section->addWidget(field);
+  };
+
+  // Dane ochrzczonego
+  QVBoxLayout *s1 = addSection(QStringLiteral("Dane ochrzczonego"));
+  text(s1, new ValidatedSacramentNumberField(QStringLiteral("baptismNumber"), QStringLiteral("chrztu"),
+                                             addController(QStringLiteral("baptismNumber")),
+                                             [formState](const QString &v) { formState->updateBaptismNumber(v); }),
+       QStringLiteral("baptismNumber"));
+  text(s1, new ValidatedNameField(QStringLiteral("baptizedFirstName"), QStringLiteral("Imię Ochrzczonego"),
+                                  addController(QStringLiteral("baptizedFirstName")),
+                                  [formState](const QString &v) { formState->updateBaptizedFirstName(v); }),
+       QStringLiteral("baptizedFirstName"));
+  text(s1, new ValidatedNameField(QStringLiteral("baptizedLastName"), QStringLiteral("Nazwisko Ochrzczonego"),
+                                  addController(QStringLiteral("baptizedLastName")),
+                                  [formState](const QString &v) { formState->updateBaptizedLastName(v); }),
+       QStringLiteral("baptizedLastName"));
+  const Validator baptismDateRule = [](const std::optional<QString> &v) -> std::optional<QString> {
+    if (!v || v->trimmed().isEmpty()) return QStringLiteral("Data chrztu jest wymagana");
+    return std::nullopt;
+  };
+  text(s1, new ValidatedDateField(QStringLiteral("baptismDate"), QStringLiteral("Data Chrztu"),
+                                  addController(QStringLiteral("baptismDate")), baptismDateRule,
+                                  [formState](const QDate &d) {
+                                    formState->updateBaptismDate(QDateTime(d, QTime(0, 0), Qt::LocalTime));
+                                  }),
+       QStringLiteral("baptismDate"));
+  text(s1, new ValidatedDateField(QStringLiteral("birthDate"), QStringLiteral("Data Urodzenia (opcjonalnie)"),
+                                  addController(QStringLiteral("birthDate")), {},
+                                  [formState](const QDate &d) {
+                                    formState->updateBirthDate(QDateTime(d, QTime(0, 0), Qt::LocalTime));
+                                  }),
+       QStringLiteral("birthDate"));
+  text(s1, new ValidatedDocumentNumberField(QStringLiteral("birthCertificateNumber"), QStringLiteral("Numer aktu urodzenia"),
+                                            addController(QStringLiteral("birthCertificateNumber")),
+                                            [formState](const QString &v) { formState->updateBirthCertificateNumber(v); }),
+       QStringLiteral("birthCertificateNumber"));
+
+  // Szafarz i miejsce chrztu
+  QVBoxLayout *s2 = addSection(QStringLiteral("Szafarz i miejsce chrztu"));
+  s2->addWidget(new QLabel(QStringLiteral("Kapłan (parafia)"), this));
+  ministerList_ = new QComboBox(this);
+  ministerList_->setObjectName(QStringLiteral("ministerList"));
+  s2->addWidget(ministerList_);
+  ministerHint_ = new QLabel(this);
+  ministerHint_->setObjectName(QStringLiteral("ministerHint"));
+  ministerHint_->setWordWrap(true);
+  s2->addWidget(ministerHint_);
+  addController(QStringLiteral("priestTitle"));
+  addController(QStringLiteral("priestFirstName"));
+  addController(QStringLiteral("priestLastName"));
+  text(s2, new ValidatedNameField(QStringLiteral("priestFullName"), QStringLiteral("Kapłan udzielający"),
+                                  addController(QStringLiteral("priestFullName")),
+                                  [this](const QString &v) { onFullNameTyped(v); }),
+       QStringLiteral("priestFullName"));
+  connect(ministerList_, QOverload<int>::of(&QComboBox::activated), this,
+          [this](int index) { choosePriest(ministerList_->itemData(index).toString()); });
+  s2->addWidget(new QLabel(QStringLiteral("Miejsce chrztu"), this));
+  placeMode_ = new QComboBox(this);
+  placeMode_->setObjectName(QStringLiteral("placeMode"));
+  placeMode_->addItem(QStringLiteral("Bieżąca parafia"), kParishPlace);
+  placeMode_->addItem(QStringLiteral("Inne"), kOtherPlace);
+  s2->addWidget(placeMode_);
+  connect(placeMode_, QOverload<int>::of(&QComboBox::activated), this,
+          [this](int index) { setPlaceMode(placeMode_->itemData(index).toString()); });
+  ValidatedTextField::Options placeOptions;
+  placeOptions.validator = FormValidators::required(QStringLiteral("Miejsce chrztu"));
+  placeOptions.hintText = QStringLiteral("nazwa, adres");
+  placeOptions.onChanged = [formState](const QString &v) { formState->updateBirthPlace(v); };
+  text(s2, new ValidatedTextField(QStringLiteral("birthPlace"), QStringLiteral("Miejsce chrztu"),
+                                  addController(QStringLiteral("birthPlace")), placeOptions),
+       QStringLiteral("birthPlace"));
+
+  // Rodzice dziecka and Chrzestni
+  const auto person = [&, formState](QVBoxLayout *section, const BaptismFormPerson &p, bool withMaiden) {
+    const QString k = QString::fromUtf8(p.key);
+    const auto update = [formState, k](BaptismFormNotifier::PersonChange c) {
+      if (k == QLatin1String("father")) formState->updateFather(c);
+      else if (k == QLatin1String("mother")) formState->updateMother(c);
+      else if (k == QLatin1String("godfather")) formState->updateGodfather(c);
+      else formState->updateGodmother(c);
+    };
+    text(section, new ValidatedNameField(k + QStringLiteral("FirstName"), QString::fromUtf8(p.first),
+                                         addController(k + QStringLiteral("FirstName")),
+                                         [update](const QString &v) { update({.firstName = v}); }),
+         k + QStringLiteral("FirstName"));
+    text(section, new ValidatedNameField(k + QStringLiteral("LastName"), QString::fromUtf8(p.last),
+                                         addController(k + QStringLiteral("LastName")),
+                                         [update](const QString &v) { update({.lastName = v}); }),
+         k + QStringLiteral("LastName"));
+    if (withMaiden)
+      text(section, new ValidatedNameField(QStringLiteral("motherMaidenName"), QStringLiteral("Nazwisko Panieńskie Matki"),
+                                           addController(QStringLiteral("motherMaidenName")),
+                                           [update](const QString &v) { update({.maidenName = v}); }, false),
+           QStringLiteral("motherMaidenName"));
+    text(section, new ValidatedAgeField(k + QStringLiteral("Age"), QString::fromUtf8(p.age),
+                                        addController(k + QStringLiteral("Age")),
+                                        [update](const QString &v) { update({.age = baptismFormAge(v)}); }),
+         k + QStringLiteral("Age"));
+    text(section, new ValidatedReligionSelectField(k + QStringLiteral("Religion"), QString::fromUtf8(p.religion),
+                                                   addController(k + QStringLiteral("Religion")),
+                                                   [update](const QString &v) { update({.religion = v}); }),
+         k + QStringLiteral("Religion"));
+    if (k == QLatin1String("mother")) {
+      sameAddress_ = new QCheckBox(QStringLiteral("Adres matki jest taki sam jak ojca"), this);
+      sameAddress_->setObjectName(QStringLiteral("motherSameAddress"));
+      section->addWidget(sameAddress_);
+    }
+    text(section, new ValidatedAddressField(k + QStringLiteral("Address"), QString::fromUtf8(p.address),
+                                            addController(k + QStringLiteral("Address")),
+                                            [update](const QString &v) { update({.address = v}); }),
+         k + QStringLiteral("Address"));
+  };
+  QVBoxLayout *s3 = addSection(QStringLiteral("Rodzice dziecka"));
+  person(s3, {"father", "Imię Ojca", "Nazwisko Ojca", "Wiek Ojca", "Wyznanie Ojca", "Adres Ojca"}, false);
+  person(s3, {"mother", "Imię Matki", "Nazwisko Matki", "Wiek Matki", "Wyznanie Matki", "Adres Matki"}, true);
+  s3->addWidget(new QLabel(QStringLiteral("Małżeństwo rodziców"), this));
+  union_ = new QComboBox(this);
+  union_->setObjectName(QStringLiteral("parentsConnection"));
+  for (auto v : baptismFormUnionOrder()) union_->addItem(parentsConnectionToString(v), int(v));
+  s3->addWidget(union_);
+  connect(union_, QOverload<int>::of(&QComboBox::activated), this, [this, formState](int index) {
+    const auto v = ParentsConnectionType(union_->itemData(index).toInt());
+    setUnion(v);
+    formState->updateParentsConnection(v);
+  });
+  ValidatedTextField::Options otherOptions;
+  otherOptions.validator = [](const std::optional<QString> &v) -> std::optional<QString> {
+    if (!v || v->trimmed().isEmpty()) return QStringLiteral("Podaj opis dla pola Inne");
+    return std::nullopt;
+  };
+  otherOptions.onChanged = [formState](const QString &v) { formState->updateParentsConnectionOther(v.trimmed()); };
+  text(s3, new ValidatedTextField(QStringLiteral("parentsConnectionOther"), QStringLiteral("Inny typ związku (opisz)"),
+                                  addController(QStringLiteral("parentsConnectionOther")), otherOptions),
+       QStringLiteral("parentsConnectionOther"));
+  connect(sameAddress_, &QCheckBox::toggled, this, [this, formState](bool on) {
+    if (filling_) return;
+    isMotherAddressSameAsFather_ = on;
+    formState->updateIsMotherAddressSameAsFather(on);
+    const QString address = on ? controller(QStringLiteral("fatherAddress"))->text() : QString();
+    controller(QStringLiteral("motherAddress"))->setText(address);
+    formState->updateMother({.address = address});
+    refreshVisibility();
+  });
+  connect(controller(QStringLiteral("fatherAddress")), &TextEditingController::textChanged, this,
+          [this, formState](const QString &v) {
+            if (!isMotherAddressSameAsFather_) return;
+            controller(QStringLiteral("motherAddress"))->setText(v);
+            formState->updateMother({.address = v});
+          });
+
+  QVBoxLayout *s4 = addSection(QStringLiteral("Chrzestni"));
+  person(s4, {"godfather", "Imię Ojca Chrzestnego", "Nazwisko Ojca Chrzestnego", "Wiek Ojca Chrzestnego",
+              "Wyznanie Ojca Chrzestnego", "Adres Ojca Chrzestnego"},
+         false);
+  person(s4, {"godmother", "Imię Matki Chrzestnej", "Nazwisko Matki Chrzestnej", "Wiek Matki Chrzestnej",
+              "Wyznanie Matki Chrzestnej", "Adres Matki Chrzestnej"},
+         false);
+
+  QVBoxLayout *s5 = addSection(QStringLiteral("Adnotacje i uwagi"));
+  ValidatedTextField::Options entriesOptions;
+  entriesOptions.maxLines = 3;
+  entriesOptions.onChanged = [formState](const QString &v) { formState->updatePriestEntries(v); };
+  text(s5, new ValidatedTextField(QStringLiteral("priestEntries"),
+                                  QStringLiteral("Wpisy (Bierzmowanie, małżeństwa, święceń wyższych, profesje zakonne)"),
+                                  addController(QStringLiteral("priestEntries")), entriesOptions),
+       QStringLiteral("priestEntries"));
+  text(s5, new ValidatedNotesField(QStringLiteral("notes"), QStringLiteral("UWAGI"), addController(QStringLiteral("notes")),
+                                   [formState](const QString &v) { formState->updateNotes(v); }),
+       QStringLiteral("notes"));
+  formColumn()->addStretch(1);
+
+  auto *scan = new QPushButton(QStringLiteral("Wczytaj ze skanu"), this);
+  scan->setObjectName(QStringLiteral("formScan"));
+  scan->setToolTip(QStringLiteral("Wczytaj dane z dokumentu lub skanu papierowego"));
+  finishActions(isEdit_ ? QStringLiteral("Zapisz") : QStringLiteral("Dodaj"), scan);
+
+  // Opening, synchronous part.
+  fillControls(BaptismModel(form.state()));
+  if (isEdit_) {
+    setUnion(input_.record->parentsConnection());
+    isMotherAddressSameAsFather_ = input_.record->isMotherAddressSameAsFather();
+  } else {
+    setUnion(ParentsConnectionType::catholicMarriage);
+  }
+  filling_ = true;
+  sameAddress_->setChecked(isMotherAddressSameAsFather_);
+  filling_ = false;
+  rebuildMinisterList();
+  refreshVisibility();
+  QPointer<BaptismFormDialog> self(this);
+  container.defer([self] {
+    if (self) platform::state::detach(self->completeDetached());
+  });
+}
+
+BaptismFormDialog::~BaptismFormDialog() {
+  if (collaboration_) collaboration_->end();
+}
+
+void BaptismFormDialog::fillControls(const Baptism &b) {
+  filling_ = true;
+  const auto set = [this](const QString &key, const QString &value) { controller(key)->setText(value); };
+  set(QStringLiteral("baptismNumber"), b.baptismNumber());
+  set(QStringLiteral("baptizedFirstName"), b.baptizedFirstName());
+  set(QStringLiteral("baptizedLastName"), b.baptizedLastName());
+  set(QStringLiteral("baptismDate"), RegisterFormSupport::displayDate(b.baptismDate()));
+  set(QStringLiteral("birthDate"), b.birthDate() ? RegisterFormSupport::displayDate(*b.birthDate()) : QString());
+  set(QStringLiteral("birthCertificateNumber"), b.birthCertificateNumber());
+  set(QStringLiteral("priestTitle"), b.priest().title().value_or(QString()));
+  set(QStringLiteral("priestFirstName"), b.priest().firstName());
+  set(QStringLiteral("priestLastName"), b.priest().lastName());
+  set(QStringLiteral("priestFullName"), RegisterFormSupport::joinName({b.priest().title().value_or(QString()),
+                                                                       b.priest().firstName(), b.priest().lastName()}));
+  const auto parent = [&](const QString &k, const Parent &p) {
+    set(k + QStringLiteral("FirstName"), p.firstName());
+    set(k + QStringLiteral("LastName"), p.lastName());
+    set(k + QStringLiteral("Age"), baptismFormAgeText(p.age()));
+    set(k + QStringLiteral("Religion"), p.religion());
+    set(k + QStringLiteral("Address"), p.address());
+  };
+  parent(QStringLiteral("father"), b.father());
+  parent(QStringLiteral("mother"), b.mother());
+  set(QStringLiteral("motherMaidenName"), b.mother().maidenName().value_or(QString()));
+  const auto godparent = [&](const QString &k, const Godparent &p) {
+    set(k + QStringLiteral("FirstName"), p.firstName());
+    set(k + QStringLiteral("LastName"), p.lastName());
+    set(k + QStringLiteral("Age"), baptismFormAgeText(p.age()));
+    set(k + QStringLiteral("Religion"), p.religion());
+    set(k + QStringLiteral("Address"), p.address());
+  };
+  godparent(QStringLiteral("godfather"), b.godfather());
+  godparent(QStringLiteral("godmother"), b.godmother());
+  set(QStringLiteral("priestEntries"), b.priestEntries().value_or(QString()));
+  set(QStringLiteral("notes"), b.notes().value_or(QString()));
+  set(QStringLiteral("parentsConnectionOther"), b.parentsConnectionOther().value_or(QString()));
+  set(QStringLiteral("birthPlace"), b.birthPlace());
+  filling_ = false;
+}
+
+QCoro::Task<> BaptismFormDialog::completeDetached() {
+  auto completing = complete();
+  co_await completing;
+}
+
+QCoro::Task<> BaptismFormDialog::complete() {
+  QPointer<BaptismFormDialog> self(this);
+  auto *container = &this->container();
+  auto alive = this->alive();
+  auto &form = container->notifier(baptismFormNotifierProvider);
+  RegisterFormContextLoader loader = container->read(registerFormContextProvider);
+  registers::RegisterFormContext context;
+  try {
+    auto loading = loader();
+    context = co_await loading;
+  } catch (...) {
+  }
+  if (!self || !*alive) co_return;
+  parishText_ = context.parishText;
+  priests_ = context.priests;
+  // Place.
+  if (!isEdit_) {
+    placeModeValue_ = kParishPlace;
+    if (!parishText_.isEmpty()) {
+      controller(QStringLiteral("birthPlace"))->setText(parishText_);
+      form.updateBirthPlace(parishText_);
+    }
+  } else {
+    const QString stored = input_.record->birthPlace().trimmed();
+    if (!parishText_.isEmpty() && !stored.isEmpty() && stored != parishText_) {
+      placeModeValue_ = kOtherPlace;
+    } else if (!parishText_.isEmpty()) {
+      placeModeValue_ = kParishPlace;
+      controller(QStringLiteral("birthPlace"))->setText(parishText_);
+      if (stored.isEmpty()) form.updateBirthPlace(parishText_);
+    } else {
+      placeModeValue_ = kOtherPlace;
+    }
+  }
+  // Minister.
+  const auto &minister = form.state().priest;
+  if (!priests_.empty()) {
+    if (const auto match = MinisterChoice::matchPriest(priests_, minister.firstName(), minister.lastName(), minister.title())) {
+      selectedPriestId_ = match->id;
+      isOtherPriest_ = false;
+    } else if (!isEdit_) {
+      takePriest(*MinisterChoice::defaultPriest(priests_));
+    } else {
+      selectedPriestId_ = MinisterChoice::kOther;
+      isOtherPriest_ = true;
+    }
+  } else if (isEdit_) {
+    selectedPriestId_ = MinisterChoice::kOther;
+    isOtherPriest_ = true;
+  }
+  rebuildMinisterList();
+  // Parents.
+  filling_ = true;
+  sameAddress_->setChecked(form.state().isMotherAddressSameAsFather);
+  filling_ = false;
+  isMotherAddressSameAsFather_ = form.state().isMotherAddressSameAsFather;
+  if (isMotherAddressSameAsFather_)
+    controller(QStringLiteral("motherAddress"))->setText(controller(QStringLiteral("fatherAddress"))->text());
+  refreshVisibility();
+  // Act number.
+  if (!isEdit_) {
+    auto suggesting = suggestNextBaptismNumber(*container);
+    const QString suggestion = co_await suggesting;
+    if (!self || !*alive) co_return;
+    if (!suggestion.isEmpty() && controller(QStringLiteral("baptismNumber"))->text().isEmpty()) {
+      controller(QStringLiteral("baptismNumber"))->setText(suggestion);
+      form.updateBaptismNumber(suggestion);
+    }
+  }
+  completed_ = true;
+  if (isEdit_ && !input_.record->id().isEmpty()) {
+    collaboration_ = std::make_unique<RecordCollaborationSession>(container->read(recordCollaborationProvider),
+                                                                  QStringLiteral("baptisms"), input_.record->id());
+    auto starting = collaboration_->start();
+    co_await starting;
+  }
+}
+
+void BaptismFormDialog::setPlaceMode(const QString &mode) {
+  placeModeValue_ = mode;
+  auto &form = container().notifier(baptismFormNotifierProvider);
+  if (mode == kParishPlace) {
+    controller(QStringLiteral("birthPlace"))->setText(parishText_);
+    form.updateBirthPlace(parishText_);
+  } else if (controller(QStringLiteral("birthPlace"))->text().trimmed() == parishText_) {
+    controller(QStringLiteral("birthPlace"))->setText(QString());
+  }
+  refreshVisibility();
+}
+
+void BaptismFormDialog::rebuildMinisterList() {
+  ministerList_->clear();
+  const auto sorted = MinisterChoice::sorted(priests_);
+  if (sorted.empty()) {
+    ministerList_->addItem(QStringLiteral("Inny"), MinisterChoice::kOther);
+    ministerHint_->setText(QStringLiteral("Brak kapłanów w parafii. Dodaj w Ustawieniach Parafii lub wybierz „Inny”."));
+    ministerHint_->show();
+    return;
+  }
+  ministerHint_->hide();
+  if (!isEdit_ && selectedPriestId_.isEmpty()) {
+    selectedPriestId_ = sorted.front().id;
+    isOtherPriest_ = false;
+  }
+  for (const auto &p : sorted) ministerList_->addItem(MinisterChoice::itemText(p), p.id);
+  ministerList_->addItem(QStringLiteral("Inny"), MinisterChoice::kOther);
+  int index = ministerList_->findData(selectedPriestId_);
+  if (index < 0) index = isEdit_ ? ministerList_->count() - 1 : 0;
+  ministerList_->setCurrentIndex(index);
+}
+
+void BaptismFormDialog::takePriest(const MinisterOption &p) {
+  selectedPriestId_ = p.id;
+  isOtherPriest_ = false;
+  controller(QStringLiteral("priestTitle"))->setText(p.title.value_or(QString()));
+  controller(QStringLiteral("priestFirstName"))->setText(p.firstName);
+  controller(QStringLiteral("priestLastName"))->setText(p.lastName);
+  filling_ = true;
+  controller(QStringLiteral("priestFullName"))->setText(MinisterChoice::fullName(p));
+  filling_ = false;
+  container().notifier(baptismFormNotifierProvider).updatePriest(p.firstName, p.lastName, p.title);
+}
+
+void BaptismFormDialog::choosePriest(const QString &value) {
+  selectedPriestId_ = value;
+  isOtherPriest_ = value == MinisterChoice::kOther;
+  if (isOtherPriest_) {
+    for (const char *k : {"priestTitle", "priestFirstName", "priestLastName", "priestFullName"})
+      controller(QString::fromUtf8(k))->setText(QString());
+    container().notifier(baptismFormNotifierProvider).updatePriest(QString(), QString(), std::nullopt);
+  } else {
+    std::optional<MinisterOption> chosen;
+    for (const auto &p : priests_)
+      if (p.id == value) chosen = p;
+    if (!chosen && !priests_.empty()) chosen = priests_.front();
+    takePriest(chosen.value_or(MinisterOption{}));
+  }
+  refreshVisibility();
+}
+
+void BaptismFormDialog::onFullNameTyped(const QString &text) {
+  if (filling_) return;
+  const QString t = text.trimmed();
+  auto &form = container().notifier(baptismFormNotifierProvider);
+  if (t.isEmpty()) {
+    controller(QStringLiteral("priestFirstName"))->setText(QString());
+    controller(QStringLiteral("priestLastName"))->setText(QString());
+    form.updatePriest(QString(), QString(), std::nullopt);
+    return;
+  }
+  const QStringList words = t.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+  const QString last = words.back();
+  const QString first = words.mid(0, words.size() - 1).join(QLatin1Char(' '));
+  controller(QStringLiteral("priestFirstName"))->setText(first);
+  controller(QStringLiteral("priestLastName"))->setText(last);
+  form.updatePriest(first, last, std::nullopt);
+}
+
+void BaptismFormDialog::setUnion(std::optional<ParentsConnectionType> value) {
+  union_value_ = value;
+  if (value) {
+    const int index = union_->findData(int(*value));
+    union_->setCurrentIndex(index);
+    if (*value != ParentsConnectionType::other) controller(QStringLiteral("parentsConnectionOther"))->setText(QString());
+  }
+  refreshVisibility();
+}
+
+void BaptismFormDialog::refreshVisibility() {
+  fields_.value(QStringLiteral("priestFullName"))->setVisible(isOtherPriest_);
+  fields_.value(QStringLiteral("birthPlace"))->setVisible(placeModeValue_ == kOtherPlace);
+  placeMode_->setCurrentIndex(placeMode_->findData(placeModeValue_));
+  fields_.value(QStringLiteral("motherAddress"))->setVisible(!isMotherAddressSameAsFather_);
+  fields_.value(QStringLiteral("parentsConnectionOther"))
+      ->setVisible(union_value_ && *union_value_ == ParentsConnectionType::other);
+}
+
+std::optional<QString> BaptismFormDialog::checkBeforeSave() {
+  const auto birth = RegisterFormSupport::parseFlexibleDate(controller(QStringLiteral("birthDate"))->text());
+  const auto baptism = RegisterFormSupport::parseFlexibleDate(controller(QStringLiteral("baptismDate"))->text());
+  if (birth.date && baptism.date && baptism.date->date() < birth.date->date())
+    return QStringLiteral("Data chrztu nie może być wcześniejsza niż data urodzenia dziecka.");
+  return std::nullopt;
+}
+
+void BaptismFormDialog::applyMinisterSaveRule() {
+  auto &form = container().notifier(baptismFormNotifierProvider);
+  if (isOtherPriest_ || selectedPriestId_ == MinisterChoice::kOther) {
+    const auto parsed = MinisterChoice::parsePriestNameAndTitle(controller(QStringLiteral("priestFullName"))->text());
+    form.updatePriest(parsed.firstName, parsed.lastName,
+                      parsed.title.isEmpty() ? std::nullopt : std::optional<QString>(parsed.title));
+    return;
+  }
+  for (const auto &p : priests_)
+    if (p.id == selectedPriestId_) {
+      form.updatePriest(p.firstName, p.lastName, p.title);
+      return;
+    }
+}
+
+void BaptismFormDialog::writeForm() {
+  auto &form = container().notifier(baptismFormNotifierProvider);
+  const auto t = [this](const char *key) { return controller(QString::fromUtf8(key))->text().trimmed(); };
+  form.updateBaptismNumber(t("baptismNumber"));
+  form.updateBaptizedFirstName(t("baptizedFirstName"));
+  form.updateBaptizedLastName(t("baptizedLastName"));
+  const auto baptism = RegisterFormSupport::parseFlexibleDate(t("baptismDate"));
+  if (baptism.date) {
+    form.updateBaptismDate(*baptism.date);
+    controller(QStringLiteral("baptismDate"))->setText(baptism.display);
+  }
+  const auto birth = RegisterFormSupport::parseFlexibleDate(t("birthDate"));
+  form.updateBirthDate(birth.date);
+  if (birth.date) controller(QStringLiteral("birthDate"))->setText(birth.display);
+  form.updateBirthPlace(t("birthPlace"));
+  form.updateBirthCertificateNumber(t("birthCertificateNumber"));
+  applyMinisterSaveRule();
+  const auto person = [&](const char *k) {
+    const QString key = QString::fromUtf8(k);
+    BaptismFormNotifier::PersonChange c;
+    c.firstName = controller(key + QStringLiteral("FirstName"))->text().trimmed();
+    c.lastName = controller(key + QStringLiteral("LastName"))->text().trimmed();
+    c.religion = controller(key + QStringLiteral("Religion"))->text().trimmed();
+    c.address = controller(key + QStringLiteral("Address"))->text().trimmed();
+    c.age = baptismFormAge(controller(key + QStringLiteral("Age"))->text());
+    return c;
+  };
+  form.updateFather(person("father"));
+  auto mother = person("mother");
+  const QString maiden = t("motherMaidenName");
+  mother.maidenName = maiden;
+  form.updateMother(mother);
+  if (union_value_) form.updateParentsConnection(*union_value_);
+  form.updateParentsConnectionOther(t("parentsConnectionOther"));
+  form.updateGodfather(person("godfather"));
+  form.updateGodmother(person("godmother"));
+  form.updatePriestEntries(t("priestEntries"));
+  form.updateNotes(t("notes"));
+}
+
+QCoro::Task<std::optional<QString>> BaptismFormDialog::store() {
+  QPointer<BaptismFormDialog> self(this);
+  auto *container = &this->container();
+  std::optional<QString> parishId = input_.parishId;
+  if (!parishId && isEdit_) parishId = input_.record->parishId();
+  if (!parishId) parishId = container->read(activeParishIdProvider);
+  auto &form = container->notifier(baptismFormNotifierProvider);
+  auto saving = form.saveBaptism(parishId);
+  const Result<Unit> result = co_await saving;
+  if (result.isFailure()) co_return result.failure().message();
+  // The edit's patch follows the local save, in the back end's column shape; its failure is ignored.
+  if (isEdit_ && !input_.record->id().isEmpty()) {
+    auto collab = container->read(recordCollaborationProvider);
+    try {
+      auto patching = collab->applyPatch(QStringLiteral("baptisms"), input_.record->id(),
+                                         BaptismRegister::outboxPayload(BaptismModel(form.state())));
+      co_await patching;
+    } catch (...) {
+    }
+  }
+  if (parishId && !parishId->isEmpty()) {
+    auto reloading = container->notifier(baptismNotifierProvider).getBaptisms(*parishId);
+    co_await reloading;
+  }
+  co_return std::nullopt;
+}
+
+void BaptismFormDialog::applyDictatedFields(const QMap<QString, QString> &fields) {
+  if (fields.isEmpty()) return;
+  if (!dictationSnapshot_) dictationSnapshot_ = formSnapshot();
+  auto &form = container().notifier(baptismFormNotifierProvider);
+  auto &errors = container().notifier(formErrorProvider);
+  const auto first = [&](std::initializer_list<const char *> keys) {
+    QStringList list;
+    for (const char *k : keys) list << QString::fromUtf8(k);
+    return RegisterFormSupport::firstPresent(fields, list);
+  };
+  const auto fill = [&](const QString &key, const QString &value) {
+    controller(key)->setText(value);
+    dictated_.insert(key);
+    errors.clearFieldError(key);
+  };
+  if (auto v = first({"baptism_number", "act_number", "number", "akt_nr"}); v && !v->isEmpty()) {
+    fill(QStringLiteral("baptismNumber"), *v);
+    form.updateBaptismNumber(*v);
+  }
+  std::optional<QString> firstName = first({"first_name", "baptized_first_name"});
+  std::optional<QString> lastName = first({"last_name", "baptized_last_name"});
+  if ((!firstName || firstName->isEmpty()) && fields.contains(QStringLiteral("baptized_name"))) {
+    const QStringList words =
+        fields.value(QStringLiteral("baptized_name")).trimmed().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    if (!words.isEmpty()) firstName = words.front();
+    if (words.size() >= 2 && !lastName) lastName = words.mid(1).join(QLatin1Char(' '));
+  }
+  if (firstName && !firstName->isEmpty()) {
+    fill(QStringLiteral("baptizedFirstName"), *firstName);
+    form.updateBaptizedFirstName(*firstName);
+  }
+  if (lastName && !lastName->isEmpty()) {
+    fill(QStringLiteral("baptizedLastName"), *lastName);
+    form.updateBaptizedLastName(*lastName);
+  }
+  const auto date = [&](const std::optional<QString> &v, const QString &key, bool birth) {
+    if (!v || v->isEmpty()) return;
+    const auto parsed = RegisterFormSupport::parseFlexibleDate(*v);
+    if (!parsed.display.isEmpty()) fill(key, parsed.display);
+    if (parsed.date) {
+      if (birth) form.updateBirthDate(*parsed.date);
+      else form.updateBaptismDate(*parsed.date);
+    }
+  };
+  date(first({"birth_date", "dob"}), QStringLiteral("birthDate"), true);
+  if (auto v = first({"birth_place", "place", "baptism_place", "city"}); v && !v->isEmpty()) {
+    placeModeValue_ = kOtherPlace;
+    fill(QStringLiteral("birthPlace"), *v);
+    form.updateBirthPlace(*v);
+  }
+  date(first({"event_date", "baptism_date"}), QStringLiteral("baptismDate"), false);
+  if (auto v = first({"birth_certificate_number", "usc_act_number", "usc_number", "usc", "act_usc"}); v && !v->isEmpty()) {
+    fill(QStringLiteral("birthCertificateNumber"), *v);
+    form.updateBirthCertificateNumber(*v);
+  }
+  const auto person = [&](const QString &k, const std::optional<QString> &lastFallback,
+                          const std::optional<QString> &maiden) {
+    BaptismFormNotifier::PersonChange c;
+    bool any = false;
+    const auto take = [&](const QString &suffix, const std::optional<QString> &v, std::optional<QString> &slot) {
+      if (!v || v->isEmpty()) return;
+      fill(k + suffix, *v);
+      slot = *v;
+      any = true;
+    };
+    auto last = fields.contains(k.toLower() + QStringLiteral("_last_name"))
+                    ? std::optional<QString>(fields.value(k.toLower() + QStringLiteral("_last_name")))
+                    : lastFallback;
+    take(QStringLiteral("FirstName"), first({(k.toLower() + QStringLiteral("_first_name")).toUtf8().constData()}),
+         c.firstName);
+    take(QStringLiteral("LastName"), last, c.lastName);
+    if (maiden) take(QStringLiteral("MaidenName"), maiden, c.maidenName);
+    if (const auto age = first({(k.toLower() + QStringLiteral("_age")).toUtf8().constData()}); age && !age->isEmpty()) {
+      fill(k + QStringLiteral("Age"), *age);
+      if (const auto n = baptismFormAge(*age)) {
+        c.age = n;
+        any = true;
+      }
+    }
+    take(QStringLiteral("Religion"), first({(k.toLower() + QStringLiteral("_religion")).toUtf8().constData()}),
+         c.religion);
+    return std::make_pair(any, c);
+  };
+  const std::optional<QString> fatherAddress = first({"father_address"});
+  auto [fatherAny, father] = person(QStringLiteral("father"), lastName, std::nullopt);
+  if (fatherAddress && !fatherAddress->isEmpty()) {
+    fill(QStringLiteral("fatherAddress"), *fatherAddress);
+    father.address = *fatherAddress;
+    fatherAny = true;
+  }
+  if (fatherAny) form.updateFather(father);
+  std::optional<QString> motherAddress = first({"mother_address"});
+  if (fatherAddress && !fatherAddress->isEmpty() &&
+      (!motherAddress || motherAddress->isEmpty() || *motherAddress == *fatherAddress)) {
+    isMotherAddressSameAsFather_ = true;
+    filling_ = true;
+    sameAddress_->setChecked(true);
+    filling_ = false;
+    form.updateIsMotherAddressSameAsFather(true);
+    motherAddress = fatherAddress;
+  }
+  auto [motherAny, mother] = person(QStringLiteral("mother"), lastName, first({"mother_maiden_name", "maiden_name"}));
+  if (motherAddress && !motherAddress->isEmpty()) {
+    fill(QStringLiteral("motherAddress"), *motherAddress);
+    mother.address = *motherAddress;
+    motherAny = true;
+  }
+  if (motherAny) form.updateMother(mother);
+  for (const char *g : {"godfather", "godmother"}) {
+    const QString k = QString::fromUtf8(g);
+    auto [any, change] = person(k, std::nullopt, std::nullopt);
+    if (const auto a = first({(k + QStringLiteral("_address")).toUtf8().constData()}); a && !a->isEmpty()) {
+      fill(k + QStringLiteral("Address"), *a);
+      change.address = *a;
+      any = true;
+    }
+    if (!any) continue;
+    if (k == QLatin1String("godfather")) form.updateGodfather(change);
+    else form.updateGodmother(change);
+  }
+  if (auto v = first({"priest", "minister", "officiant", "priest_name"}); v && !v->trimmed().isEmpty()) {
+    if (const auto match = MinisterChoice::findMatchingPriest(*v, priests_)) {
+      takePriest(*match);
+    } else {
+      selectedPriestId_ = MinisterChoice::kOther;
+      isOtherPriest_ = true;
+      const auto parsed = MinisterChoice::parsePriestNameAndTitle(*v);
+      controller(QStringLiteral("priestFullName"))->setText(v->trimmed());
+      form.updatePriest(parsed.firstName, parsed.lastName,
+                        parsed.title.isEmpty() ? std::nullopt : std::optional<QString>(parsed.title));
+    }
+    dictated_.insert(QStringLiteral("priestFullName"));
+    errors.clearFieldError(QStringLiteral("priestFullName"));
+    rebuildMinisterList();
+  }
+  // Entries and notes are appended to, never replaced.
+  for (const auto &[mapKey, fieldKey] : {std::pair{"priest_entries", "priestEntries"}, std::pair{"notes", "notes"}}) {
+    const QString v = fields.value(QString::fromUtf8(mapKey)).trimmed();
+    if (v.isEmpty()) continue;
+    const QString current = controller(QString::fromUtf8(fieldKey))->text().trimmed();
+    const QString next = current.isEmpty() ? v : current.contains(v, Qt::CaseInsensitive) ? current : current + QLatin1Char('\n') + v;
+    controller(QString::fromUtf8(fieldKey))->setText(next);
+    dictated_.insert(QString::fromUtf8(fieldKey));
+    if (QLatin1String(fieldKey) == QLatin1String("notes")) form.updateNotes(next);
+    else form.updatePriestEntries(next);
+  }
+  refreshVisibility();
+}
+
+QMap<QString, QString> BaptismFormDialog::formSnapshot() const {
+  QMap<QString, QString> out;
+  for (auto it = controllers_.cbegin(); it != controllers_.cend(); ++it) out.insert(it.key(), it.value()->text());
+  out.insert(QStringLiteral("selectedPriestId"), selectedPriestId_);
+  out.insert(QStringLiteral("isOtherPriest"), isOtherPriest_ ? QStringLiteral("true") : QStringLiteral("false"));
+  out.insert(QStringLiteral("placeMode"), placeModeValue_);
+  out.insert(QStringLiteral("parentsConnection"), union_value_ ? parentsConnectionTypeName(*union_value_) : QString());
+  out.insert(QStringLiteral("isMotherAddressSameAsFather"),
+             isMotherAddressSameAsFather_ ? QStringLiteral("true") : QStringLiteral("false"));
+  return out;
+}
+
+void BaptismFormDialog::undoDictation() {
+  if (!dictationSnapshot_) return;
+  const QMap<QString, QString> snap = *dictationSnapshot_;
+  dictationSnapshot_.reset();
+  dictated_.clear();
+  // Controllers first; their change callbacks write the form state back.
+  for (auto it = controllers_.cbegin(); it != controllers_.cend(); ++it) it.value()->setText(snap.value(it.key()));
+  selectedPriestId_ = snap.value(QStringLiteral("selectedPriestId"));
+  isOtherPriest_ = snap.value(QStringLiteral("isOtherPriest")) == QLatin1String("true");
+  placeModeValue_ = snap.value(QStringLiteral("placeMode"));
+  isMotherAddressSameAsFather_ = snap.value(QStringLiteral("isMotherAddressSameAsFather")) == QLatin1String("true");
+  filling_ = true;
+  sameAddress_->setChecked(isMotherAddressSameAsFather_);
+  filling_ = false;
+  auto &form = container().notifier(baptismFormNotifierProvider);
+  form.updateIsMotherAddressSameAsFather(isMotherAddressSameAsFather_);
+  const auto birth = RegisterFormSupport::parseFlexibleDate(snap.value(QStringLiteral("birthDate")));
+  form.updateBirthDate(birth.date);
+  if (const auto d = RegisterFormSupport::parseFlexibleDate(snap.value(QStringLiteral("baptismDate"))); d.date)
+    form.updateBaptismDate(*d.date);
+  form.updatePriest(snap.value(QStringLiteral("priestFirstName")), snap.value(QStringLiteral("priestLastName")),
+                    snap.value(QStringLiteral("priestTitle")).isEmpty()
+                        ? std::nullopt
+                        : std::optional<QString>(snap.value(QStringLiteral("priestTitle"))));
+  rebuildMinisterList();
+  refreshVisibility();
+}
+
+QCoro::Task<std::optional<bool>> BaptismFormDialog::show(QWidget *context, platform::state::ProviderContainer &container,
+                                                         Input input) {
+  const bool edit = input.record.has_value();
+  std::function<QWidget *(ModalRoute *)> builder = [&container, input](ModalRoute *route) -> QWidget * {
+    auto *content = new BaptismFormDialog(container, route, input);
+    AppDialog::Params p;
+    p.title = input.record ? QStringLiteral("Edycja chrztu") : QStringLiteral("Nowy chrzest");
+    p.icon = AppIcon::waterDrop;
+    p.content = content;
+    p.width = 640;
+    auto *dialog = new AppDialog(p);
+    dialog->setObjectName(QStringLiteral("baptismFormFrame"));
+    return dialog;
+  };
+  Q_UNUSED(edit);
+  auto showing = showPremiumDialog<bool>(context, builder);
+  co_return co_await showing;
+}
+
+}  // namespace sarvel

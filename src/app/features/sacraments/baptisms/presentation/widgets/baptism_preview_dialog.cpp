@@ -1,0 +1,224 @@
+#include "features/sacraments/baptisms/presentation/widgets/baptism_preview_dialog.h"
+
+#include <QHBoxLayout>
+#include <QPointer>
+
+#include "core/services/parish/current_parish_provider.h"
+#include "core/widgets/record_preview_modal.h"
+#include "core/widgets/record_preview_section.h"
+#include "core/widgets/toolkit_dialog_kit.h"
+#include "core/presentation/widgets/modal_route.h"
+#include "core/widgets/sarvel_toast.h"
+#include "core/ui/app_icons.h"
+#include "features/sacraments/baptisms/presentation/providers/baptism_providers.h"
+#include "platform/state/tasks.h"
+#include "platform/state/widget_ref.h"
+
+namespace sarvel {
+
+namespace {
+
+QString previewDate(const QDateTime &d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
+QString previewJoin(const QString &a, const QString &b) { return (a + QLatin1Char(' ') + b).trimmed(); }
+
+// The synchronisation badge: follows the list state while the preview is open.
+class PreviewSyncBadge : public QWidget {
+ public:
+  PreviewSyncBadge(platform::state::ProviderContainer &container, Baptism record, QWidget *parent = nullptr)
+      : QWidget(parent), container_(&container), record_(std::move(record)), synced_(record_.isSynced()),
+        ref_(container, [this] { rebuild(); }) {
+    setObjectName(QStringLiteral("previewSyncBadge"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    rebuild();
+  }
+
+  bool countsAsSynced() {
+    if (synced_) return true;
+    const BaptismState state = ref_.watch(baptismNotifierProvider);
+    for (const auto &b : state.rows())
+      if (b.id() == record_.id()) return b.isSynced();
+    return record_.isSynced();
+  }
+
+  QCoro::Task<> triggerSync() {
+    QPointer<PreviewSyncBadge> self(this);
+    if (countsAsSynced() || busy_) co_return;
+    busy_ = true;
+    rebuild();
+    auto *container = container_;
+    const QString id = record_.id();
+    try {
+      BaptismSyncNow syncNow = container->read(baptismSyncNowProvider);
+      auto syncing = syncNow(id);
+      const bool ok = co_await syncing;
+      if (!self) co_return;
+      busy_ = false;
+      if (ok) synced_ = true;
+      rebuild();
+      if (ok) {
+        std::optional<QString> parish;
+        if (const auto current = container->read(currentParishProvider)) parish = current->id;
+        if (parish && !parish->isEmpty()) {
+          auto reloading = container->notifier(baptismNotifierProvider).getBaptisms(*parish);
+          co_await reloading;
+        }
+        if (self)
+          SarvelToast::success(self, QStringLiteral("Akt chrztu został zsynchronizowany z bazą w chmurze."));
+      } else {
+        SarvelToast::error(self, QStringLiteral("Nie udało się zsynchronizować aktu chrztu. Sprawdź połączenie z siecią."));
+      }
+    } catch (...) {
+      if (!self) co_return;
+      busy_ = false;
+      rebuild();
+      SarvelToast::error(self, QStringLiteral("Wystąpił błąd podczas synchronizacji aktu chrztu."));
+    }
+  }
+
+ private:
+  void rebuild() {
+    auto *row = static_cast<QHBoxLayout *>(layout());
+    while (QLayoutItem *item = row->takeAt(0)) {
+      if (item->widget()) item->widget()->deleteLater();
+      delete item;
+    }
+    RecordBadgePill::Params p;
+    if (countsAsSynced()) {
+      p.label = QStringLiteral("Zsynchronizowano");
+      p.colour = QColor::fromRgba(0xFF388E3C);
+      p.icon = WidgetIcon::checkCircle;
+      p.tooltip = QStringLiteral("Akt chrztu zsynchronizowany z bazą w chmurze");
+    } else {
+      p.label = QStringLiteral("Lokalny");
+      p.colour = QColor::fromRgba(0xFF9A7B38);
+      p.icon = WidgetIcon::cloudUpload;
+      p.tooltip = QStringLiteral("Kliknij, aby natychmiast zsynchronizować ten akt chrztu z bazą w chmurze");
+      p.busy = busy_;
+      QPointer<PreviewSyncBadge> self(this);
+      p.onTap = [self] {
+        if (self) platform::state::detach(self->triggerSync());
+      };
+    }
+    auto *pill = new RecordBadgePill(p, this);
+    pill->setObjectName(QStringLiteral("syncBadge"));
+    row->addWidget(pill);
+  }
+
+  platform::state::ProviderContainer *container_;
+  Baptism record_;
+  bool synced_;
+  bool busy_ = false;
+  platform::state::WidgetRef ref_;
+};
+
+}  // namespace
+
+QString BaptismPreviewDialog::formatParentsConnection(ParentsConnectionType value, const std::optional<QString> &other) {
+  switch (value) {
+    case ParentsConnectionType::catholicMarriage: return QStringLiteral("Małżeństwo kościelne (katolickie)");
+    case ParentsConnectionType::nonCatholicMarriage: return QStringLiteral("Małżeństwo niekatolickie");
+    case ParentsConnectionType::noMarriage: return QStringLiteral("Związek niesakramentalny / brak ślubu");
+    case ParentsConnectionType::married: return QStringLiteral("Małżeństwo cywilne");
+    case ParentsConnectionType::other:
+      if (other && !other->isEmpty()) return QStringLiteral("Inny: ") + *other;
+      return QStringLiteral("Inny rodzaj związku");
+  }
+  return {};
+}
+
+QString BaptismPreviewDialog::title(const Baptism &b) {
+  const QString name = previewJoin(b.baptizedFirstName(), b.baptizedLastName());
+  return name.isEmpty() ? QStringLiteral("Akt Chrztu") : name;
+}
+
+QString BaptismPreviewDialog::subtitle(const Baptism &b) {
+  return QStringLiteral("Akt chrztu nr ") + b.baptismNumber() + QStringLiteral(" • Data: ") + previewDate(b.baptismDate());
+}
+
+QString BaptismPreviewDialog::ageAndReligion(const std::optional<int> &age, const QString &religion) {
+  QStringList parts;
+  if (age) parts << QString::number(*age) + QStringLiteral(" lat");
+  if (!religion.isEmpty()) parts << religion;
+  return parts.join(QStringLiteral(", "));
+}
+
+QString BaptismPreviewDialog::motherName(const Baptism &b) {
+  QString name = previewJoin(b.mother().firstName(), b.mother().lastName());
+  const auto &maiden = b.mother().maidenName();
+  if (maiden && !maiden->trimmed().isEmpty()) name += QStringLiteral(" (z d. ") + maiden->trimmed() + QLatin1Char(')');
+  return name;
+}
+
+QString BaptismPreviewDialog::ministerText(const Baptism &b) {
+  const QString title = b.priest().title().value_or(QString()).trimmed();
+  const QString full = b.priest().fullName();
+  return title.isEmpty() ? full : title + QLatin1Char(' ') + full;
+}
+
+QCoro::Task<> BaptismPreviewDialog::show(QWidget *context, platform::state::ProviderContainer &container, Baptism b,
+                                         std::function<void()> onEdit) {
+  const QColor accent = recordPreviewAccent();
+  RecordPreviewModal::Params p;
+  p.title = title(b);
+  p.subtitle = subtitle(b);
+  p.icon = AppIcon::waterDrop;
+  p.accent = accent;
+  p.badges.push_back(new RecordBadgePill({QStringLiteral("Akt nr: ") + b.baptismNumber(), WidgetIcon::label, accent}));
+  p.badges.push_back(
+      new RecordBadgePill({QStringLiteral("Chrzest: ") + previewDate(b.baptismDate()), WidgetIcon::calendar, accent}));
+  if (b.birthDate())
+    p.badges.push_back(
+        new RecordBadgePill({QStringLiteral("Urodzenie: ") + previewDate(*b.birthDate()), WidgetIcon::calendar, accent}));
+  p.badges.push_back(new PreviewSyncBadge(container, b));
+  const auto field = [](const QString &label, const std::optional<QString> &value, bool copy = false,
+                        bool bold = false) -> QWidget * {
+    return new RecordPreviewField(label, value, WidgetIcon::label, copy, bold);
+  };
+  p.sections.push_back(new RecordPreviewSection(
+      QStringLiteral("Dane osoby ochrzczonej"), AppIcon::people, accent,
+      {field(QStringLiteral("Imię i nazwisko"), previewJoin(b.baptizedFirstName(), b.baptizedLastName()), true, true),
+       field(QStringLiteral("Numer aktu chrztu"), b.baptismNumber(), true),
+       field(QStringLiteral("Data chrztu"), previewDate(b.baptismDate())),
+       field(QStringLiteral("Data urodzenia"),
+             b.birthDate() ? std::optional<QString>(previewDate(*b.birthDate())) : std::nullopt),
+       field(QStringLiteral("Miejsce urodzenia"), b.birthPlace()),
+       field(QStringLiteral("Akt urodzenia (USC)"), b.birthCertificateNumber(), true),
+       field(QStringLiteral("Szafarz sakramentu"), ministerText(b)),
+       field(QStringLiteral("Związek rodziców"), formatParentsConnection(b.parentsConnection(), b.parentsConnectionOther()))}));
+  p.sections.push_back(new RecordPreviewSection(
+      QStringLiteral("Rodzice dziecka"), AppIcon::familyRestroom, accent,
+      {field(QStringLiteral("Ojciec — Imię i nazwisko"), previewJoin(b.father().firstName(), b.father().lastName()), true),
+       field(QStringLiteral("Ojciec — Wiek / Wyznanie"), ageAndReligion(b.father().age(), b.father().religion())),
+       field(QStringLiteral("Ojciec — Adres zamieszkania"), b.father().address()),
+       field(QStringLiteral("Matka — Imię i nazwisko"), motherName(b), true),
+       field(QStringLiteral("Matka — Wiek / Wyznanie"), ageAndReligion(b.mother().age(), b.mother().religion())),
+       field(QStringLiteral("Matka — Adres zamieszkania"),
+             b.isMotherAddressSameAsFather() ? QStringLiteral("Taki sam jak ojca") : b.mother().address())}));
+  p.sections.push_back(new RecordPreviewSection(
+      QStringLiteral("Rodzice chrzestni"), AppIcon::people, accent,
+      {field(QStringLiteral("Ojciec chrzestny"), previewJoin(b.godfather().firstName(), b.godfather().lastName()), true),
+       field(QStringLiteral("Ojciec chrzestny — Parafia / Adres"), b.godfather().address()),
+       field(QStringLiteral("Matka chrzestna"), previewJoin(b.godmother().firstName(), b.godmother().lastName()), true),
+       field(QStringLiteral("Matka chrzestna — Parafia / Adres"), b.godmother().address())}));
+  p.sections.push_back(new RecordPreviewSection(
+      QStringLiteral("Wpisy proboszcza i uwagi kancelaryjne"), AppIcon::menuBook, accent,
+      {new RecordPreviewNotes(b.priestEntries(),
+                              QStringLiteral("Wpisy proboszcza / Adnotacje kanoniczne (bierzmowanie, ślub)"),
+                              AppIcon::menuBook),
+       new RecordPreviewNotes(b.notes(), QStringLiteral("Dodatkowe uwagi kancelaryjne"), WidgetIcon::document)},
+      1));
+  p.primaryLabel = QStringLiteral("Edytuj chrzest");
+  p.primaryIcon = WidgetIcon::edit;
+  // The edit request closes the preview; the opener then opens the form.
+  auto route = std::make_shared<QPointer<ModalRoute>>();
+  p.onPrimary = [route, onEdit = std::move(onEdit)] {
+    if (onEdit) onEdit();
+    if (*route) (*route)->pop();
+  };
+  *route = RecordPreviewModal::open(context, std::move(p));
+  auto waiting = routeAnswer<bool>(*route);
+  co_await waiting;
+}
+
+}  // namespace sarvel

@@ -1,0 +1,40 @@
+#include "features/sacraments/presentation/providers/register_form_context_provider.h"
+
+#include "core/providers/repository_providers.h"
+#include "core/services/parish/current_parish_provider.h"
+#include "features/parish_setup/data/repositories/parish_configuration_repository_impl.h"
+#include "features/parish_setup/data/repositories/priest_repository_impl.h"
+
+namespace sarvel {
+
+using platform::state::Ref;
+
+const platform::state::Provider<RegisterFormContextLoader> registerFormContextProvider(
+    "registerFormContextProvider", [](const Ref &ref) -> RegisterFormContextLoader {
+      auto &container = ref.container();
+      return [&container]() -> QCoro::Task<registers::RegisterFormContext> {
+        registers::RegisterFormContext out;
+        const auto parish = container.read(currentParishProvider);
+        if (!parish || parish->id.isEmpty()) co_return out;
+        const QString parishId = parish->id;
+        auto configurations = container.read(parishConfigurationRepositoryProvider);
+        auto reading = configurations->getParishConfiguration(parishId);
+        const std::optional<ParishConfiguration> config = co_await reading;
+        if (config)
+          out.parishText = registers::MinisterChoice::formatParish(
+              config->name(), config->addressStreet().value_or(QString()),
+              config->addressPostalCode().value_or(QString()), config->addressCity().value_or(QString()));
+        else
+          out.parishText = registers::MinisterChoice::formatParish(parish->name, QString(), QString(), QString());
+        auto priests = container.read(priestRepositoryProvider);
+        auto listing = priests->listPriests(parishId);
+        const std::vector<Priest> list = co_await listing;
+        for (const auto &p : list) {
+          if (p.isDeleted()) continue;
+          out.priests.push_back({p.id(), p.firstName(), p.lastName(), p.title(), p.isMain()});
+        }
+        co_return out;
+      };
+    });
+
+}  // namespace sarvel

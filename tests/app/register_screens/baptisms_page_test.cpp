@@ -1,0 +1,489 @@
+// The baptism register page driven as a user would, offscreen, by object
+// name: add with the parish's defaults, the date order check, edit with the
+// record lock and the patch, preview, filter, search, presets, selection and
+// bulk delete with undo, CSV export, template and import with its summary and
+// undo, the print menu; and PNGs of the page, form, preview and filter dialog.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <iostream>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+
+#include "core/commands/command_history.h"
+#include "core/error/exceptions.h"
+#include "platform/state/tasks.h"
+#include <QMenu>
+#include "core/presentation/widgets/liquid_search_field.h"
+#include "core/presentation/widgets/modal_route.h"
+#include "core/presentation/widgets/saved_views_filter_bar.h"
+#include "core/presentation/widgets/text_editing_controller.h"
+#include "core/presentation/widgets/validated_date_field.h"
+#include "core/providers/test_mode_provider.h"
+#include "core/registers/ui/register_filter_dialog.h"
+#include "core/registers/ui/sacrament_data_table.h"
+#include "core/services/parish/current_parish_provider.h"
+#include "core/utils/file_dialogs.h"
+#include "core/utils/test_environment.h"
+#include "core/widgets/records_data_menu_button.h"
+#include "core/widgets/sarvel_toast.h"
+#include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
+#include "features/parish_setup/presentation/providers/parish_hydration_provider.h"
+#include "features/sacraments/baptisms/presentation/notifiers/baptism_form_notifier.h"
+#include "features/sacraments/baptisms/presentation/pages/baptisms_list_page.h"
+#include "features/sacraments/baptisms/presentation/providers/baptism_providers.h"
+#include "features/sacraments/baptisms/presentation/widgets/baptism_form_dialog.h"
+#include "features/sacraments/presentation/providers/register_form_context_provider.h"
+#include "platform/system/time_source.h"
+#include "register_screens_fixture.h"
+
+using namespace sarvel;
+namespace st = sarvel::test;
+using platform::state::ProviderContainer;
+
+namespace {
+
+class FakeDialogs : public FileDialogs {
+ public:
+  QString openPath;
+  QString savePath;
+  QStringList saved;
+  QCoro::Task<std::optional<QString>> pickOpenFile(QStringList) override {
+    if (openPath.isEmpty()) co_return std::nullopt;
+    co_return QString(openPath);
+  }
+  QCoro::Task<std::optional<QString>> pickSavePath(QString name, QString, QStringList) override {
+    saved << name;
+    if (savePath.isEmpty()) co_return std::nullopt;
+    co_return QString(savePath);
+  }
+};
+
+int currentYear() { return platform::system::nowUtc().toLocalTime().date().year(); }
+
+class BaptismsPageTest : public ::testing::Test {
+ protected:
+  ScopedTestEnvironmentOverride realPage{false};
+  std::shared_ptr<st::FakeBaptismRepository> repo = std::make_shared<st::FakeBaptismRepository>();
+  std::shared_ptr<st::RecordingCollaboration> collab = std::make_shared<st::RecordingCollaboration>();
+  FakeDialogs dialogs;
+  st::TempDir dir;
+  std::unique_ptr<ProviderContainer> container;
+  QWidget window;
+  BaptismsListPage *page = nullptr;
+
+  void SetUp() override {
+    QLocale::setDefault(QLocale(QLocale::Polish));
+    FileDialogs::setInstance(&dialogs);
+    ValidatedDateField::picker() = [](QWidget *, QDate initial, QDate, QDate) -> QCoro::Task<std::optional<QDate>> {
+      co_return initial;
+    };
+    BaptismFields a = st::screenBaptismFields("a", "p1", QStringLiteral("3/%1").arg(currentYear()));
+    a.baptizedLastName = QStringLiteral("Adamski");
+    BaptismFields b = st::screenBaptismFields("b", "p1", QStringLiteral("2/%1").arg(currentYear()));
+    b.baptizedLastName = QStringLiteral("Borowski");
+    b.notes.reset();
+    b.birthPlace.clear();
+    BaptismFields c = st::screenBaptismFields("c", "p1", QStringLiteral("1/%1").arg(currentYear()));
+    c.baptizedLastName = QStringLiteral("Cieślak");
+    c.priest = baptisms::Priest(std::nullopt, QStringLiteral("Marek"), QStringLiteral("Wójcik"));
+    c.baptismDate = QDateTime(QDate(2023, 2, 1), QTime(10, 0), Qt::LocalTime);
+    for (const auto &f : {a, b, c}) repo->put(f);
+    auto r = repo;
+    auto co = collab;
+    RegisterFormContextLoader loader = []() -> QCoro::Task<registers::RegisterFormContext> {
+      registers::RegisterFormContext ctx;
+      ctx.parishText = QStringLiteral("Parafia św. Anny, ul. Długa 1, 30-001 Kraków");
+      ctx.priests = {{"pr1", "Jan", "Kowalski", QStringLiteral("ks."), false},
+                     {"pr2", "Piotr", "Nowak", QStringLiteral("ks."), true}};
+      co_return ctx;
+    };
+    container = std::make_unique<ProviderContainer>(std::vector<platform::state::Override>{
+        baptismScreenRepositoryProvider.overrideWithValue(std::static_pointer_cast<BaptismRepository>(r)),
+        baptismRestoreProvider.overrideWithValue(BaptismRestore([r](QStringList ids) { return r->restore(ids); })),
+        activeParishIdProvider.overrideWithValue(std::optional<QString>(QStringLiteral("p1"))),
+        currentParishProvider.overrideWithValue(
+            std::optional<CurrentParishInfo>(CurrentParishInfo{"p1", "Parafia św. Anny", std::nullopt, std::nullopt})),
+        registerFormContextProvider.overrideWithValue(loader),
+        recordCollaborationProvider.overrideWithValue(std::static_pointer_cast<RecordCollaboration>(co)),
+        isZizovoruzHydratingProvider.overrideWithValue(false),
+        testModeProvider.overrideWithValue(false),
+    });
+    ProviderContainer::setGlobal(container.get());
+    window.resize(1280, 860);
+    page = new BaptismsListPage(*container, &window);
+    page->resize(window.size());
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 3; }));
+  }
+  void TearDown() override {
+    delete page;
+    st::settleEvents();
+    ProviderContainer::setGlobal(nullptr);
+    FileDialogs::setInstance(nullptr);
+    SarvelToast::dismiss();
+  }
+
+  QStringList shownLastNames() {
+    QStringList out;
+    for (const auto &b : page->shownRows()) out << b.baptizedLastName();
+    return out;
+  }
+  template <typename W = QWidget>
+  W *waitFor(const QString &name) {
+    W *found = nullptr;
+    st::processEventsUntil([&] { return (found = window.findChild<W *>(name)) != nullptr; }, 3000);
+    return found;
+  }
+  BaptismFormDialog *openAdd() {
+    st::processEventsUntil([&] {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      return window.findChild<BaptismFormDialog *>("baptismFormDialog") == nullptr;
+    });
+    st::find<QAbstractButton>(page, "baptismAddButton")->click();
+    auto *form = waitFor<BaptismFormDialog>("baptismFormDialog");
+    if (form) st::processEventsUntil([&] { return form->isCompleted(); });
+    return form;
+  }
+  void type(QWidget *root, const QString &name, const QString &text) {
+    if (auto *lines = root->findChild<QPlainTextEdit *>(name)) {
+      st::eraseField(lines);
+      st::typeInto(lines, text);
+      return;
+    }
+    auto *line = root->findChild<QLineEdit *>(name);
+    ASSERT_NE(line, nullptr) << name.toStdString();
+    st::eraseField(line);
+    st::typeInto(line, text);
+  }
+  void fillRequired(BaptismFormDialog *form) {
+    type(form, "baptizedFirstName", "Zofia");
+    type(form, "baptizedLastName", "Nowicka");
+    type(form, "birthCertificateNumber", "USC/7/2024");
+    type(form, "fatherFirstName", "Jan");
+    type(form, "fatherLastName", "Nowicki");
+    type(form, "fatherAddress", "ul. Polna 5, Kraków");
+    form->motherSameAddress()->click();
+    type(form, "motherFirstName", "Maria");
+    type(form, "motherLastName", "Nowicka");
+    type(form, "godfatherFirstName", "Piotr");
+    type(form, "godfatherLastName", "Zając");
+    type(form, "godfatherAddress", "ul. Leśna 2, Kraków");
+    type(form, "godmotherFirstName", "Anna");
+    type(form, "godmotherLastName", "Wrona");
+    type(form, "godmotherAddress", "ul. Łąkowa 3, Kraków");
+  }
+  void confirm() {
+    auto *yes = waitFor<QAbstractButton>("confirmDialogConfirm");
+    ASSERT_NE(yes, nullptr);
+    yes->click();
+  }
+  void render(QWidget *w, const QString &name) {
+    ASSERT_NE(w, nullptr) << name.toStdString();
+    // A dialog is drawn once its opening transition has ended, over the page.
+    if (ModalRoute *route = ModalRoute::of(w)) {
+      st::processEventsUntil([&] { return route->progress() >= 1.0; }, 3000);
+      st::settleEvents();
+      w = &window;
+    }
+    const QString out = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/png")).filePath(name);
+    QDir().mkpath(QFileInfo(out).path());
+    EXPECT_TRUE(w->grab().save(out)) << out.toStdString();
+  }
+};
+
+}  // namespace
+
+TEST_F(BaptismsPageTest, AddProposesTheNextNumberTheParishAndTheMainPriestAndStoresTheEntry) {
+  auto *form = openAdd();
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->controller("baptismNumber")->text(), QStringLiteral("4/%1").arg(currentYear()));
+  EXPECT_EQ(form->controller("birthPlace")->text(), QStringLiteral("Parafia św. Anny, ul. Długa 1, 30-001 Kraków"));
+  EXPECT_EQ(form->selectedPriestId(), "pr2") << "the main priest";
+  EXPECT_EQ(form->ministerList()->currentText(), QStringLiteral("ks. Piotr Nowak (proboszcz)"));
+  EXPECT_FALSE(form->findChild<QWidget *>("birthPlaceField")->isVisibleTo(form)) << "the parish as place";
+  fillRequired(form);
+  form->saveButton()->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return window.findChild<BaptismFormDialog *>("baptismFormDialog") == nullptr; }));
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 4; }));
+  const Baptism &added = page->shownRows().front();
+  EXPECT_EQ(added.baptismNumber(), QStringLiteral("4/%1").arg(currentYear()));
+  EXPECT_EQ(added.birthPlace(), QStringLiteral("Parafia św. Anny, ul. Długa 1, 30-001 Kraków"));
+  EXPECT_EQ(added.priest().fullName(), "Piotr Nowak");
+  EXPECT_EQ(added.priest().title(), QStringLiteral("ks."));
+  EXPECT_EQ(added.mother().address(), "ul. Polna 5, Kraków") << "the same address as the father";
+  EXPECT_EQ(added.father().religion(), "Rzymskokatolickie");
+  EXPECT_EQ(added.id(), BaptismFormNotifier::nameBasedId("p1", added.baptismNumber()));
+  EXPECT_TRUE(collab->calls.isEmpty()) << "a new entry neither joins nor locks";
+
+  // A second new entry is offered the next free number, not the one just used.
+  auto *second = openAdd();
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->controller("baptismNumber")->text(), QStringLiteral("5/%1").arg(currentYear()));
+  second->cancelButton()->click();
+}
+
+TEST_F(BaptismsPageTest, ABaptismBeforeTheBirthIsRefusedAndTheSameDayAccepted) {
+  auto *form = openAdd();
+  ASSERT_NE(form, nullptr);
+  fillRequired(form);
+  form->controller("birthDate")->setText("10.05.2024");
+  form->controller("baptismDate")->setText("09.05.2024");
+  form->saveButton()->click();
+  st::settleEvents();
+  auto *error = form->findChild<QLabel *>("formGeneralError");
+  ASSERT_NE(error, nullptr);
+  EXPECT_EQ(error->text(), QStringLiteral("Data chrztu nie może być wcześniejsza niż data urodzenia dziecka."));
+  EXPECT_TRUE(repo->log.isEmpty()) << "nothing stored";
+  form->controller("baptismDate")->setText("10.05.2024");
+  form->saveButton()->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return repo->log.size() == 1; }));
+  EXPECT_TRUE(repo->log.front().startsWith("add "));
+}
+
+TEST_F(BaptismsPageTest, AnEmptyRequiredFieldShowsItsRuleAndAFailedSaveKeepsTheDialogOpen) {
+  auto *form = openAdd();
+  ASSERT_NE(form, nullptr);
+  form->saveButton()->click();
+  st::settleEvents();
+  EXPECT_TRUE(repo->log.isEmpty());
+  fillRequired(form);
+  repo->failAdds = true;
+  form->saveButton()->click();
+  ASSERT_TRUE(st::processEventsUntil([&] {
+    auto *e = form->findChild<QLabel *>("formGeneralError");
+    return e && e->text() == QStringLiteral("Zapis odrzucony");
+  }));
+  EXPECT_NE(window.findChild<BaptismFormDialog *>("baptismFormDialog"), nullptr);
+  EXPECT_EQ(form->controller("baptizedFirstName")->text(), "Zofia");
+  EXPECT_TRUE(form->saveButton()->isEnabled());
+  form->cancelButton()->click();
+}
+
+TEST_F(BaptismsPageTest, EditTakesTheLockSendsThePatchAfterTheLocalSaveAndReleasesOnClose) {
+  const Baptism adamski = page->shownRows().front();
+  platform::state::detach(page->editEntry(adamski));
+  auto *form = waitFor<BaptismFormDialog>("baptismFormDialog");
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(st::processEventsUntil([&] { return collab->calls.size() >= 2; }));
+  EXPECT_EQ(collab->calls, QStringList({"join doc:baptisms:a", "acquireLock baptisms a"}));
+  EXPECT_EQ(collab->payloads.front().dump(), R"({"user_id":"user-1","record_id":"a","editing":true})");
+  EXPECT_EQ(form->selectedPriestId(), "pr2") << "the stored minister matched to the parish priest";
+  EXPECT_EQ(form->placeMode()->currentData().toString(), BaptismFormDialog::kOtherPlace)
+      << "a stored place other than the parish";
+  type(form, "baptizedFirstName", "Janusz");
+  st::eraseField(form->findChild<QLineEdit *>("fatherAge"));
+  form->saveButton()->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return window.findChild<BaptismFormDialog *>("baptismFormDialog") == nullptr; }));
+  st::settleEvents();
+  ASSERT_GE(repo->log.size(), 1);
+  EXPECT_EQ(repo->log.front(), "update a");
+  EXPECT_TRUE(collab->calls.contains("applyPatch baptisms a"));
+  EXPECT_GT(collab->calls.indexOf("applyPatch baptisms a"), collab->calls.indexOf("acquireLock baptisms a"));
+  EXPECT_EQ(QString::fromStdString(collab->payloads.back()["baptized_first_name"].get<std::string>()), "Janusz");
+  EXPECT_TRUE(collab->calls.contains("leave doc:baptisms:a"));
+  EXPECT_TRUE(collab->calls.contains("releaseLock baptisms a"));
+  ASSERT_TRUE(st::processEventsUntil([&] { return !page->shownRows().empty() && page->shownRows().front().baptizedFirstName() == "Janusz"; }));
+  EXPECT_FALSE(page->shownRows().front().father().age().has_value());
+}
+
+TEST_F(BaptismsPageTest, PreviewShowsTheRecordAndItsEditRequestOpensTheForm) {
+  platform::state::detach(page->openPreview(page->shownRows()[1]));
+  auto *title = waitFor<QLabel>("recordPreviewTitle");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->text(), QStringLiteral("Jan Borowski"));
+  auto *subtitle = window.findChild<QLabel *>("recordPreviewSubtitle");
+  ASSERT_NE(subtitle, nullptr);
+  EXPECT_TRUE(subtitle->text().startsWith(QStringLiteral("Akt chrztu nr 2/")));
+  render(window.findChild<QWidget *>("recordPreviewModal"), "baptisms/preview_1280.png");
+  waitFor<QAbstractButton>("recordPreviewPrimary")->click();
+  auto *form = waitFor<BaptismFormDialog>("baptismFormDialog");
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->controller("baptizedLastName")->text(), "Borowski");
+  form->cancelButton()->click();
+}
+
+TEST_F(BaptismsPageTest, SearchPresetsAndFilterNarrowTheTableAndEmptyTheSelection) {
+  page->toggleSelected("a");
+  EXPECT_EQ(page->selection(), QStringList({"a"}));
+  QLineEdit *search = st::find<LiquidSearchField>(page, "baptismSearch")->input();
+  st::typeInto(search, "CIEŚ");
+  EXPECT_TRUE(page->selection().isEmpty()) << "typing empties the selection";
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 1; }));
+  EXPECT_EQ(shownLastNames(), QStringList({"Cieślak"}));
+  st::eraseField(search);
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 3; }));
+
+  auto *bar = st::find<SavedViewsFilterBar>(page, "savedViewsFilterBar");
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->showsChips());
+  EXPECT_EQ(bar->chip("noBirthPlace")->text(), QStringLiteral("Brak miejsca ur.  1"));
+  bar->chip("noNotes")->click();
+  EXPECT_EQ(shownLastNames(), QStringList({"Borowski"}));
+  bar->chip("missingActNo")->click();
+  ASSERT_NE(page->findChild<QWidget *>("emptyStateView"), nullptr);
+  page->setPreset("all");
+
+  platform::state::detach(page->openFilter());
+  auto *filter = waitFor<RegisterFilterDialog>("registerFilterDialog");
+  ASSERT_NE(filter, nullptr);
+  EXPECT_EQ(window.findChild<QPushButton *>("filterDateFrom")->text(), "Data od");
+  render(window.findChild<QWidget *>("filterDialogFrame"), "baptisms/filter_1280.png");
+  type(filter, "filterText", "  wÓjcik ");
+  QTest::keyClick(window.findChild<QLineEdit *>("filterText"), Qt::Key_Return);
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 1; }));
+  EXPECT_EQ(shownLastNames(), QStringList({"Cieślak"}));
+  EXPECT_EQ(container->read(baptismFilterProvider)->officiant, QStringLiteral("wÓjcik"));
+  ASSERT_TRUE(st::processEventsUntil([&] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return window.findChild<QWidget *>("registerFilterDialog") == nullptr;
+  }));
+  platform::state::detach(page->openFilter());
+  waitFor<QPushButton>("filterClearAll")->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 3; }));
+  EXPECT_EQ(container->read(baptismFilterProvider), std::optional<BaptismFilterParams>(BaptismFilterParams{}));
+}
+
+TEST_F(BaptismsPageTest, BulkDeleteAsksWithTheCountAndItsUndoBringsTheRecordsBack) {
+  page->toggleAll();
+  EXPECT_EQ(page->selection().size(), 3);
+  page->toggleAll();
+  EXPECT_TRUE(page->selection().isEmpty()) << "all shown were ticked: the header clears";
+  page->toggleSelected("a");
+  page->toggleSelected("c");
+  ASSERT_NE(page->findChild<QWidget *>("recordsBulkActionsBar"), nullptr);
+  render(page, "baptisms/list_selected_1280.png");
+  platform::state::detach(page->bulkDeleteSelected());
+  auto *body = waitFor<QLabel>("confirmDialogBody");
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(body->text(), QStringLiteral("Czy na pewno chcesz usunąć 2 rekordów?"));
+  confirm();
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 1; }));
+  EXPECT_EQ(page->feedbackLine(), QStringLiteral("Usunięto 2 rekordów."));
+  EXPECT_EQ(container->read(commandHistoryProvider).undoLabel(), QStringLiteral("Usunięto 2 rekordów"));
+  st::settleEvents();
+  EXPECT_EQ(page->findChild<QWidget *>("recordsBulkActionsBar"), nullptr);
+
+  st::await(container->notifier(commandHistoryProvider).undo());
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 3; }));
+  EXPECT_TRUE(repo->isLive("a"));
+  EXPECT_EQ(repo->rows["a"].fields.baptizedLastName, "Adamski") << "restored with its values";
+  EXPECT_EQ(repo->rows.size(), 3u) << "restored, not inserted again";
+}
+
+TEST_F(BaptismsPageTest, SingleDeleteFromTheRowMenuIsUndoableAndAFailedUndoSaysSo) {
+  platform::state::detach(page->deleteRow(page->shownRows()[1]));
+  EXPECT_EQ(waitFor<QLabel>("confirmDialogBody")->text(), QStringLiteral("Czy na pewno chcesz usunąć ten wpis?"));
+  confirm();
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 2; }));
+  EXPECT_EQ(page->feedbackLine(), QStringLiteral("Wpis został usunięty."));
+  // The record was purged meanwhile: the undo cannot bring it back and reports it.
+  repo->rows.erase("b");
+  EXPECT_THROW(st::await(container->notifier(commandHistoryProvider).undo()), AppError);
+}
+
+TEST_F(BaptismsPageTest, CsvExportTemplateAndImportWithSummaryAndUndo) {
+  dialogs.savePath = dir.path() + "/out.csv";
+  st::await(page->onDataMenu(RecordsDataMenuAction::exportCsv));
+  QFile out(dialogs.savePath);
+  ASSERT_TRUE(out.open(QIODevice::ReadOnly)) << out.errorString().toStdString();
+  const QByteArray bytes = out.readAll();
+  EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "UTF-8 with a byte-order mark";
+  EXPECT_EQ(bytes.count("\r\n"), 3);
+  EXPECT_TRUE(dialogs.saved.back().startsWith("chrzty_parafia_sw_anny_") || dialogs.saved.back().startsWith("chrzty_"));
+  EXPECT_TRUE(page->feedbackLine().startsWith(QStringLiteral("Pomyślnie wyeksportowano "))) << page->feedbackLine().toStdString();
+  out.close();
+
+  dialogs.savePath = dir.path() + "/template.csv";
+  st::await(page->onDataMenu(RecordsDataMenuAction::downloadTemplate));
+  EXPECT_EQ(dialogs.saved.back(), "szablon_importu_chrzty");
+  EXPECT_EQ(page->feedbackLine(), QStringLiteral("Wyeksportowano szablon chrztów do: ") + dialogs.savePath);
+
+  // A spreadsheet's file: one new entry and one that matches "3/<year>" by number.
+  const QString file = dir.path() + "/import.csv";
+  QFile in(file);
+  ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+  in.write(QByteArray("\xEF\xBB\xBF") +
+           QStringLiteral("Numer Chrztu;Imię Ochrzczonego;Nazwisko Ochrzczonego;Data Chrztu;Zesynchronizowane\r\n"
+                          "9/%1;Łucja;Żak;01.02.%1;1\r\n3/%1;Nowe;Imię;01.03.%1;1\r\n")
+               .arg(currentYear())
+               .toUtf8());
+  in.close();
+  dialogs.openPath = file;
+  platform::state::detach(page->onDataMenu(RecordsDataMenuAction::importCsv));
+  // The summary offers to overwrite the duplicate.
+  auto *overwrite = waitFor<QAbstractButton>("importOverwrite");
+  ASSERT_NE(overwrite, nullptr) << "the import summary";
+  overwrite->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 4; }));
+  ASSERT_TRUE(st::processEventsUntil([&] { return repo->rows["a"].fields.baptizedLastName == "Imię"; }));
+  EXPECT_EQ(container->read(commandHistoryProvider).undoLabel(), QStringLiteral("Cofnij import chrztów (2 rekordów)"));
+  for (const auto &b : page->shownRows()) EXPECT_FALSE(b.isSynced()) << "the file's synchronised column is ignored";
+
+  st::await(container->notifier(commandHistoryProvider).undo());
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 3; })) << repo->log.join(" | ").toStdString();
+  EXPECT_EQ(repo->rows["a"].fields.baptizedLastName, "Adamski") << "the overwritten record written back";
+  EXPECT_TRUE(repo->isLive("a")) << "a record that existed before the import stays";
+}
+
+TEST_F(BaptismsPageTest, AFileThatIsNotTextIsRefusedAndNothingIsStored) {
+  const QString file = dir.path() + "/photo.csv";
+  QFile in(file);
+  ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+  in.write(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20));
+  in.close();
+  dialogs.openPath = file;
+  platform::state::detach(page->importCsv());
+  st::processEventsUntil([&] { return window.findChild<QWidget *>("importErrorDialog") != nullptr; }, 2000);
+  st::settleEvents();
+  EXPECT_EQ(repo->rows.size(), 3u);
+  EXPECT_TRUE(repo->log.isEmpty());
+  EXPECT_FALSE(container->read(commandHistoryProvider).canUndo());
+}
+
+TEST_F(BaptismsPageTest, PrintMenuListsTheSixDocumentsAndRefusesBeforeTheListIsLoaded) {
+  auto *print = st::find<QToolButton>(page, "baptismPrintMenu");
+  ASSERT_NE(print, nullptr);
+  QStringList titles;
+  for (QAction *a : print->menu()->actions()) titles << a->text();
+  EXPECT_EQ(titles, QStringList({"Świadectwo chrztu", "Kancelaryjna karta chrztu świętego", "Ad sacra",
+                                 "Świadectwo rodzica chrzestnego", "Przygotowanie do chrztu świętego",
+                                 "Zgoda na chrzest poza parafią zamieszkania"}));
+  // While the list state is not loaded.
+  container->invalidate(baptismNotifierProvider);
+  container->read(baptismNotifierProvider);
+  st::await(page->handlePrintDefinition("baptism_certificate"));
+  EXPECT_EQ(page->feedbackLine(), QStringLiteral("Brak rekordów do wydruku."));
+}
+
+TEST_F(BaptismsPageTest, RendersTheListPageAndTheFormAtDesktopAndNarrowWidths) {
+  render(page, "baptisms/list_1280.png");
+  auto *form = openAdd();
+  ASSERT_NE(form, nullptr);
+  render(window.findChild<QWidget *>("baptismFormFrame"), "baptisms/form_1280.png");
+  form->cancelButton()->click();
+  st::settleEvents();
+  window.resize(800, 900);
+  page->resize(window.size());
+  st::settleEvents();
+  render(page, "baptisms/list_800.png");
+  auto *narrowForm = openAdd();
+  ASSERT_NE(narrowForm, nullptr);
+  render(window.findChild<QWidget *>("baptismFormFrame"), "baptisms/form_800.png");
+  narrowForm->cancelButton()->click();
+  window.resize(500, 900);
+  page->resize(window.size());
+  st::settleEvents();
+  EXPECT_FALSE(page->findChild<QLabel *>("pageSubtitle")->isVisible()) << "no subtitle on a narrow window";
+  ASSERT_NE(page->table(), nullptr);
+  EXPECT_EQ(page->table()->model()->columnCount(), 4) << "the compact set";
+  render(page, "baptisms/list_500.png");
+}

@@ -1,0 +1,307 @@
+// The generic register screen pieces: the in-memory list query, the table
+// model's row-level repaint, the table's measures and "load more", the CSV
+// codec of a register (the baptism file, a Polish spreadsheet's file, the
+// formula guard), the flexible date reading, the minister matching and the
+// page texts.
+
+#include <gtest/gtest.h>
+
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTableView>
+
+#include "core/error/exceptions.h"
+#include "core/registers/ui/minister_choice.h"
+#include "core/registers/ui/register_csv_codec.h"
+#include "core/registers/ui/register_form_support.h"
+#include "core/registers/ui/sacrament_data_table.h"
+#include "core/presentation/widgets/saved_views_filter_bar.h"
+#include "core/utils/universal_file_reader.h"
+#include "features/sacraments/baptisms/data/datasources/baptism_csv_datasource.h"
+#include "features/sacraments/baptisms/presentation/providers/baptism_providers.h"
+#include "features/sacraments/presentation/utils/zizovoruz_i18n.h"
+#include "register_screens_fixture.h"
+
+using namespace sarvel;
+using namespace sarvel::registers;
+namespace st = sarvel::test;
+
+namespace {
+
+std::vector<Baptism> rows(std::initializer_list<std::tuple<const char *, const char *, const char *>> spec) {
+  std::vector<Baptism> out;
+  int i = 0;
+  for (const auto &[act, last, date] : spec) {
+    BaptismFields f = st::screenBaptismFields(QStringLiteral("id%1").arg(i++), "p1", QString::fromUtf8(act));
+    f.baptizedLastName = QString::fromUtf8(last);
+    f.baptismDate = QDateTime::fromString(QString::fromUtf8(date), Qt::ISODate);
+    out.emplace_back(f);
+  }
+  return out;
+}
+
+QStringList acts(const std::vector<Baptism> &list) {
+  QStringList out;
+  for (const auto &b : list) out << b.baptismNumber();
+  return out;
+}
+
+}  // namespace
+
+TEST(RegisterListQuery, SortsByYearThenNumberWhateverTheActNumberLooksLike) {
+  const auto list = rows({{"3/2023", "A", "2023-05-01T10:00:00"},
+                          {"10/2024", "B", "2024-01-01T10:00:00"},
+                          {"2/2024", "C", "2024-02-01T10:00:00"},
+                          {"", "D", "2022-03-01T10:00:00"},
+                          {"2024/11", "E", "2024-03-01T10:00:00"},
+                          {"99999999999999999999999/2024", "F", "2024-04-01T10:00:00"}});
+  const auto sorted = RegisterListQuery::sort(BaptismNotifier::description(), list);
+  // Year words first, then the number (an overflowing number counts as 0), no act last in its year.
+  EXPECT_EQ(acts(sorted), QStringList({"2024/11", "10/2024", "2/2024", "99999999999999999999999/2024", "3/2023", ""}));
+}
+
+TEST(RegisterListQuery, SearchIsATrimmedCaseFoldedSubstringWithoutDiacriticFolding) {
+  const auto list = rows({{"12/2024", "ŁUKASIK", "2024-01-01T10:00:00"}, {"13/2024", "Lukasik", "2024-01-02T10:00:00"}});
+  const auto &d = BaptismNotifier::description();
+  struct Case {
+    const char *search;
+    int count;
+  } cases[] = {{"  ", 2}, {"łukasik", 1}, {"lukasik", 1}, {"13/2024", 1}, {"12/2024", 2}, {"USC/12", 2}, {"/2024", 2}, {"zzz", 0}};
+  for (const auto &c : cases)
+    EXPECT_EQ(int(RegisterListQuery::narrow(d, list, {}, QString::fromUtf8(c.search)).size()), c.count) << c.search;
+}
+
+TEST(RegisterListQuery, FilterBoundsAreInclusiveAndOfficiantLooksInMinisterNames) {
+  auto list = rows({{"1/2024", "A", "2024-03-10T10:00:00"}, {"2/2024", "B", "2024-03-11T10:00:00"}});
+  BaptismFields noMinister = list[1].fields();
+  noMinister.priest = baptisms::Priest(std::nullopt, QString(), QString());
+  list[1] = Baptism(noMinister);
+  const auto &d = BaptismNotifier::description();
+  BaptismFilterParams from{QDateTime::fromString("2024-03-10T10:00:00", Qt::ISODate), std::nullopt, std::nullopt};
+  EXPECT_EQ(RegisterListQuery::narrow(d, list, BaptismNotifier::filterPredicate(from), {}).size(), 2u);
+  BaptismFilterParams to{std::nullopt, QDateTime::fromString("2024-03-10T10:00:00", Qt::ISODate), std::nullopt};
+  EXPECT_EQ(acts(RegisterListQuery::narrow(d, list, BaptismNotifier::filterPredicate(to), {})), QStringList({"1/2024"}));
+  BaptismFilterParams officiant{std::nullopt, std::nullopt, QStringLiteral("NOW")};
+  EXPECT_EQ(acts(RegisterListQuery::narrow(d, list, BaptismNotifier::filterPredicate(officiant), {})),
+            QStringList({"1/2024"}));
+  BaptismFilterParams none{};
+  EXPECT_EQ(RegisterListQuery::narrow(d, list, BaptismNotifier::filterPredicate(none), {}).size(), 2u);
+}
+
+TEST(RegisterListQuery, FingerprintChangesWithTheSyncFlagOnly) {
+  auto list = rows({{"1/2024", "A", "2024-03-10T10:00:00"}});
+  const QString before = BaptismNotifier::computeBaptismsHash(list);
+  EXPECT_EQ(before, QStringLiteral("id0:false:") + QString::number(list[0].updatedAt().toMSecsSinceEpoch()));
+  list[0] = list[0].copyWith({.isSynced = true});
+  EXPECT_NE(BaptismNotifier::computeBaptismsHash(list), before);
+  EXPECT_EQ(BaptismNotifier::computeBaptismsHash({}), QString());
+}
+
+TEST(RegisterTable, AChangeOfOneRowRepaintsThatRowAndASelectionOnlyItsRows) {
+  std::vector<QString> ids = {"a", "b", "c"};
+  std::vector<QString> stamps = {"1", "1", "1"};
+  RegisterTableModel model;
+  model.setHeaders({"A", "B", "Akcje"});
+  RegisterTableSource source;
+  source.count = [&] { return int(ids.size()); };
+  source.id = [&](int r) { return ids[std::size_t(r)]; };
+  source.fingerprint = [&](int r) { return stamps[std::size_t(r)]; };
+  source.text = [&](int r, int c) { return ids[std::size_t(r)] + QString::number(c); };
+  model.setSource(source);
+  QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+  QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+
+  stamps[1] = "2";
+  model.refresh();
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), 1);
+  EXPECT_EQ(changed.at(0).at(1).toModelIndex().row(), 1);
+  EXPECT_EQ(reset.count(), 0);
+
+  changed.clear();
+  model.setSelectedIds({"c"});
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), 2);
+  EXPECT_TRUE(model.data(model.index(2, 0), RegisterTableModel::kSelectedRole).toBool());
+
+  ids = {"a", "c"};  // another list: a reset
+  model.refresh();
+  EXPECT_EQ(reset.count(), 1);
+  EXPECT_EQ(model.rowCount(), 2);
+}
+
+TEST(RegisterTable, MeasuresFollowTheWindowClass) {
+  EXPECT_EQ(SacramentDataTable::minimumTableWidth(7, true), 664);
+  EXPECT_EQ(SacramentDataTable::minimumTableWidth(6, false), 7 * 80 + 32);
+  EXPECT_EQ(SacramentDataTable::rowHeight(true), 56);
+  EXPECT_EQ(SacramentDataTable::rowHeight(false), 60);
+}
+
+TEST(RegisterTable, LoadMoreIsAskedOnceNearTheEndUntilTheLengthChanges) {
+  std::vector<QString> ids;
+  for (int i = 0; i < 200; ++i) ids.push_back(QString::number(i));
+  int asked = 0;
+  SacramentDataTable::Params p;
+  p.headers = {"A", "Akcje"};
+  p.source.count = [&] { return int(ids.size()); };
+  p.source.id = [&](int r) { return ids[std::size_t(r)]; };
+  p.source.text = [&](int r, int) { return ids[std::size_t(r)]; };
+  p.onLoadMore = [&] { ++asked; };
+  SacramentDataTable table(p);
+  table.resize(900, 500);
+  table.show();
+  table.setState(true, {}, false);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(asked, 0);
+  QScrollBar *bar = table.view()->verticalScrollBar();
+  bar->setValue(bar->maximum() - 100);
+  bar->setValue(bar->maximum());
+  EXPECT_EQ(asked, 1);
+  table.setState(true, {}, false);  // same length: no new request
+  bar->setValue(bar->maximum() - 150);
+  EXPECT_EQ(asked, 1);
+  for (int i = 200; i < 260; ++i) ids.push_back(QString::number(i));
+  table.setState(true, {}, false);
+  bar->setValue(bar->maximum());
+  EXPECT_EQ(asked, 2);
+  // Only visible rows are ever painted: the view asks the model for a screenful, not 260 rows.
+  EXPECT_LT(table.view()->rowAt(table.view()->viewport()->height() - 1) - table.view()->rowAt(0), 20);
+}
+
+TEST(BaptismCsv, ExportGuardsFormulaCellsButNeverHeadersAndTheTemplateIsUnguarded) {
+  BaptismFields f = st::screenBaptismFields("id1", "p1", "1/2024");
+  f.notes = QStringLiteral("=HYPERLINK(\"x\")");
+  f.baptizedFirstName = QStringLiteral("+48");
+  f.priest = baptisms::Priest(std::nullopt, QStringLiteral("Jan"), QStringLiteral("Nowak"));
+  f.mother = Parent("Ewa", "Kowalska", std::nullopt, std::nullopt, "", "");
+  const QString csv = BaptismCsvDataSource::buildCsvString({Baptism(f)});
+  const QStringList lines = csv.split("\r\n");
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_EQ(lines[0], BaptismCsvDataSource::headers().join(","));
+  EXPECT_TRUE(lines[1].contains("'+48"));
+  EXPECT_TRUE(lines[1].contains("\"'=HYPERLINK(\"\"x\"\")\""));
+  // No title, no maiden name: empty cells.
+  EXPECT_TRUE(lines[1].contains(",Jan,Nowak,,"));
+  EXPECT_EQ(BaptismCsvDataSource::buildCsvString({}), BaptismCsvDataSource::headers().join(","));
+  EXPECT_EQ(BaptismCsvDataSource::generateEmptyTemplate().split("\r\n").size(), 3);
+  EXPECT_FALSE(BaptismCsvDataSource::generateEmptyTemplate().contains("'"));
+}
+
+TEST(BaptismCsv, APolishSpreadsheetFileReadsWithItsLettersInBothEncodings) {
+  const QString text = QStringLiteral(
+      "Numer Chrztu;Imię Ochrzczonego;Nazwisko Ochrzczonego;Data Chrztu;Notatki;Zesynchronizowane;Typ Związku Rodziców\r\n"
+      "5/2024;Żaneta;Łęcka;15.01.2024;\"Pierwsza linia\r\ndruga linia\";1;CATHOLICMARRIAGE\r\n"
+      ";;;;;;\r\n"
+      "6/2024;Józef;Gęś;;;;\r\n"
+      "7/2024;Zofia;Ćwik;2024-02-10T12:00:00.000Z;;TAK;noMarriage\r\n");
+  QStringEncoder utf8(QStringEncoder::Utf8);
+  QByteArray bom = QByteArray("\xEF\xBB\xBF") + QByteArray(utf8(text));
+  QStringEncoder cp1250("windows-1250");
+  QByteArray windows = cp1250.isValid() ? QByteArray(cp1250(text)) : QByteArray();
+  std::vector<QByteArray> files = {bom};
+  if (!windows.isEmpty()) files.push_back(windows);
+  for (const auto &bytes : files) {
+    EXPECT_FALSE(RegisterCsvCodec::looksBinary(bytes));
+    st::LogCapture log;
+    const auto read = st::await(BaptismCsvDataSource::importBaptismsFromCsv("parish-x", UniversalFileReader::decodeText(bytes)));
+    ASSERT_EQ(read.size(), 2u);  // the blank row skipped, the dateless row skipped with its line
+    EXPECT_EQ(read[0].baptizedFirstName(), QStringLiteral("Żaneta"));
+    EXPECT_EQ(read[0].baptizedLastName(), QStringLiteral("Łęcka"));
+    EXPECT_EQ(read[0].notes(), QStringLiteral("Pierwsza linia\ndruga linia"));
+    EXPECT_EQ(read[0].parishId(), QStringLiteral("parish-x"));
+    EXPECT_EQ(read[0].parentsConnection(), ParentsConnectionType::married) << "names are compared with their case";
+    EXPECT_EQ(read[1].parentsConnection(), ParentsConnectionType::noMarriage);
+    EXPECT_EQ(read[1].baptizedLastName(), QStringLiteral("Ćwik"));
+    // Whatever the file says, an imported record is a local change.
+    EXPECT_FALSE(read[0].isSynced());
+    EXPECT_FALSE(read[0].id().isEmpty());
+    EXPECT_TRUE(log.contains("Błąd parsowania wiersza chrztu 4: "));
+  }
+}
+
+TEST(BaptismCsv, HeadersAreComparedAfterNormalisationAndMissingOnesAreNamed) {
+  const QString lower = QStringLiteral("numer chrztu,imię ochrzczonego,NAZWISKO OCHRZCZONEGO,data_chrztu\r\n1/2024,Jan,Nowak,2024-01-01\r\n");
+  EXPECT_EQ(BaptismCsvDataSource::parseCsvString(lower, "p").size(), 1u);
+  try {
+    BaptismCsvDataSource::parseCsvString("Numer Chrztu,Inne\r\n1/2024,x\r\n", "p");
+    FAIL() << "missing headers accepted";
+  } catch (const FormatException &e) {
+    EXPECT_EQ(e.message(), QStringLiteral("Brakujące wymagane nagłówki w pliku CSV: Imię Ochrzczonego, "
+                                          "Nazwisko Ochrzczonego, Data Chrztu"));
+  }
+  EXPECT_THROW(BaptismCsvDataSource::parseCsvString("Numer Chrztu\r\n", "p"), FormatException);
+}
+
+TEST(BaptismCsv, ANonTextFileIsRecognised) {
+  QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+  EXPECT_TRUE(RegisterCsvCodec::looksBinary(png));
+  EXPECT_FALSE(RegisterCsvCodec::looksBinary("a;b\r\n1;2\r\n"));
+}
+
+TEST(RegisterFormSupport, FlexibleDatesReadTheFourFormsWithCarryOver) {
+  struct Case {
+    const char *text;
+    const char *date;  // yyyy-MM-dd, or "" for none
+    const char *display;
+  } cases[] = {{"5.3.2024", "2024-03-05", "05.03.2024"},   {"2024-3-5T10:00:00", "2024-03-05", "05.03.2024"},
+               {"05/03/2024", "2024-03-05", "05.03.2024"}, {"5-3-2024", "2024-03-05", "05.03.2024"},
+               {"31.02.2021", "2021-03-03", "03.03.2021"}, {"0.1.2021", "2020-12-31", "31.12.2020"},
+               {"20240305", "2024-03-05", "05.03.2024"},   {" wczoraj ", "", "wczoraj"},
+               {"", "", ""}};
+  for (const auto &c : cases) {
+    const auto r = RegisterFormSupport::parseFlexibleDate(QString::fromUtf8(c.text));
+    EXPECT_EQ(r.date ? r.date->date().toString("yyyy-MM-dd") : QString(), QString::fromUtf8(c.date)) << c.text;
+    EXPECT_EQ(r.display, QString::fromUtf8(c.display)) << c.text;
+  }
+}
+
+TEST(MinisterChoice, ListOrderMatchingAndSplitting) {
+  const std::vector<MinisterOption> two = {{"1", "Adam", "Zet", std::nullopt, false}, {"2", "Piotr", "Nowak", std::nullopt, true}};
+  const auto sorted = MinisterChoice::sorted(two);
+  EXPECT_EQ(sorted.front().id, "2");
+  EXPECT_EQ(MinisterChoice::itemText(sorted.front()), QStringLiteral("Piotr Nowak (proboszcz)"));
+  EXPECT_EQ(MinisterChoice::defaultPriest(two)->id, "2");
+
+  const std::vector<MinisterOption> titled = {{"o", "Jan", "Nowak", "o.", false}, {"k", "Jan", "Nowak", "ks.", false}};
+  EXPECT_EQ(MinisterChoice::matchPriest(titled, "jan", "NOWAK", "ks.")->id, "k");
+  const std::vector<MinisterOption> others = {{"o", "Jan", "Nowak", "o.", false}, {"b", "Jan", "Nowak", "bp", false}};
+  EXPECT_EQ(MinisterChoice::matchPriest(others, "Jan", "Nowak", "ks.")->id, "o");
+  EXPECT_FALSE(MinisterChoice::matchPriest(others, "", "Nowak", std::nullopt));
+
+  struct Split {
+    const char *text, *title, *first, *last;
+  } splits[] = {{"o. Jan Paweł Nowak", "o.", "Jan", "Paweł Nowak"}, {"Kowalski", "", "Kowalski", ""},
+                {"KS. Piotr Nowak", "KS.", "Piotr", "Nowak"},      {"ksiądz", "", "ksiądz", ""}};
+  for (const auto &s : splits)
+    EXPECT_EQ(MinisterChoice::parsePriestNameAndTitle(QString::fromUtf8(s.text)),
+              (ParsedMinister{QString::fromUtf8(s.title), QString::fromUtf8(s.first), QString::fromUtf8(s.last)}))
+        << s.text;
+
+  const std::vector<MinisterOption> parish = {{"1", "Jan", "Kowalski", "ks.", false}, {"2", "Adam", "Nowak", "ks.", true}};
+  EXPECT_EQ(MinisterChoice::findMatchingPriest("ksiądz Nowak", parish)->id, "2");
+  EXPECT_EQ(MinisterChoice::findMatchingPriest("ks. Kowalski Jan", parish)->id, "1");
+  const std::vector<MinisterOption> same = {{"1", "Jan", "Nowak", std::nullopt, false}, {"2", "Adam", "Nowak", std::nullopt, false}};
+  EXPECT_FALSE(MinisterChoice::findMatchingPriest("ksiądz Nowak", same));
+  EXPECT_FALSE(MinisterChoice::findMatchingPriest("ks.", parish));
+
+  EXPECT_EQ(MinisterChoice::formatParish(" Parafia św. Anny ", "ul. Długa 1", "30-001", "Kraków"),
+            QStringLiteral("Parafia św. Anny, ul. Długa 1, 30-001 Kraków"));
+  EXPECT_EQ(MinisterChoice::formatParish("", "", "", "Kraków"), QStringLiteral("Kraków"));
+}
+
+TEST(RegisterPageTexts, LanguageByCodeAndTheTableHeaderSets) {
+  using T = ZizovoruzI18n::SacramentType;
+  EXPECT_EQ(ZizovoruzI18n::title(QLocale("de"), T::baptisms), QStringLiteral("Chrzty"));
+  EXPECT_EQ(ZizovoruzI18n::title(QLocale("fr"), T::confirmations), QStringLiteral("Confirmations"));
+  EXPECT_EQ(ZizovoruzI18n::tableHeaders(QLocale("pl"), T::baptisms, false).size(), 6);
+  EXPECT_EQ(ZizovoruzI18n::tableHeaders(QLocale("pl"), T::marriages, false).size(), 7);
+  EXPECT_EQ(ZizovoruzI18n::tableHeaders(QLocale("pl"), T::families, false).size(), 4);
+  EXPECT_EQ(ZizovoruzI18n::tableHeaders(QLocale("en"), T::confirmations, true),
+            ZizovoruzI18n::tableHeaders(QLocale("en"), T::baptisms, true));
+  EXPECT_EQ(ZizovoruzI18n::emptyTitle(QLocale("it"), T::families, true),
+            QStringLiteral("Nessun atto corrispondente trovato"));
+  EXPECT_EQ(SavedViewsFilterBar::dropdownText("nope", {{"all", "Wszystkie", {}, 4}, {"x", "X", {}, 1}}),
+            QStringLiteral("Wszystkie (4)"));
+}
