@@ -18,13 +18,13 @@ describe('auth', () => {
   test('sign-up, sign-in, refresh and sign-out', async () => {
     const client = officialClient();
     const email = `auth-${randomUUID()}@example.org`;
-    const signedUp = await client.auth.signUp({ email, password: 'haslo-123', options: { data: { role: 'pastor' } } });
+    const signedUp = await client.auth.signUp({ email, password: 'Haslo-123', options: { data: { role: 'pastor' } } });
     assert.equal(signedUp.error, null);
     assert.ok(signedUp.data.session.access_token);
     assert.equal(signedUp.data.user.user_metadata.role, 'pastor');
     const wrong = await client.auth.signInWithPassword({ email, password: 'zle-haslo' });
     assert.equal(wrong.error.code, 'invalid_credentials');
-    const signedIn = await client.auth.signInWithPassword({ email, password: 'haslo-123' });
+    const signedIn = await client.auth.signInWithPassword({ email, password: 'Haslo-123' });
     assert.equal(signedIn.error, null);
     const refreshed = await client.auth.refreshSession();
     assert.equal(refreshed.error, null);
@@ -39,14 +39,14 @@ describe('auth', () => {
     try {
       const client = officialClient();
       const email = `confirm-${randomUUID()}@example.org`;
-      const { data, error } = await client.auth.signUp({ email, password: 'haslo-123' });
+      const { data, error } = await client.auth.signUp({ email, password: 'Haslo-123' });
       assert.equal(error, null);
       assert.equal(data.session, null);
       assert.equal(data.user.email, email);
-      const early = await client.auth.signInWithPassword({ email, password: 'haslo-123' });
+      const early = await client.auth.signInWithPassword({ email, password: 'Haslo-123' });
       assert.equal(early.error.code, 'email_not_confirmed');
       await control('confirm_email', { email });
-      const later = await client.auth.signInWithPassword({ email, password: 'haslo-123' });
+      const later = await client.auth.signInWithPassword({ email, password: 'Haslo-123' });
       assert.equal(later.error, null);
       assert.ok(later.data.session.access_token);
     } finally {
@@ -238,15 +238,17 @@ describe('realtime', () => {
     await owner.client.removeAllChannels();
   });
 
-  test('broadcast and presence between two clients', async () => {
+  test('broadcast and presence between two devices of a parish; another parish is refused', async () => {
     const a = await parishOwner('bc-a');
-    const b = (await parishOwner('bc-b')).client;
+    const b = officialClient();  // the same office on a second device
+    assert.equal((await b.auth.signInWithPassword({ email: a.email, password: 'Haslo-123' })).error, null);
+    const stranger = (await parishOwner('bc-c')).client;
     const topic = `parish_${a.parishId}_sync_broadcast`;
     const received = [];
     const synced = [];
-    const one = a.client.channel(topic, { config: { broadcast: { self: false, ack: true }, presence: { key: 'one' } } })
+    const one = a.client.channel(topic, { config: { private: true, broadcast: { self: false, ack: true }, presence: { key: 'one' } } })
       .on('presence', { event: 'sync' }, () => synced.push(one.presenceState()));
-    const two = b.channel(topic, { config: { broadcast: { self: false }, presence: { key: 'two' } } })
+    const two = b.channel(topic, { config: { private: true, broadcast: { self: false }, presence: { key: 'two' } } })
       .on('broadcast', { event: 'data_updated' }, (m) => received.push(m));
     const joined = (channel) => new Promise((resolve, reject) => channel.subscribe((status, err) => {
       if (status === 'SUBSCRIBED') resolve();
@@ -254,6 +256,7 @@ describe('realtime', () => {
     }));
     await joined(one);
     await joined(two);
+    await assert.rejects(joined(stranger.channel(topic, { config: { private: true } })));
     assert.equal(await one.send({ type: 'broadcast', event: 'data_updated', payload: { table: 'baptisms' } }), 'ok');
     await waitFor(() => received.length === 1);
     assert.deepEqual(received[0].payload, { table: 'baptisms' });
@@ -261,6 +264,7 @@ describe('realtime', () => {
     await waitFor(() => synced.some((s) => s.two && s.two[0].editing === true));
     await a.client.removeAllChannels();
     await b.removeAllChannels();
+    await stranger.removeAllChannels();
   });
 
   // The official client speaks protocol 2.0.0 (JSON arrays, binary user
@@ -313,12 +317,16 @@ describe('functions', () => {
     const a = await parishOwner('fn-a');
     const b = await parishOwner('fn-b');
     const lock = { table: 'baptisms', recordId: `b-${randomUUID()}` };
+    // Only a stored record that the caller may write can be locked.
+    assert.equal((await a.client.functions.invoke('acquireLock', { body: lock })).data.ok, false);
+    assert.equal((await a.client.from('baptisms').insert({ id: lock.recordId, parish_id: a.parishId })).error, null);
     assert.equal((await a.client.functions.invoke('acquireLock', { body: lock })).data.ok, true);
     assert.equal((await b.client.functions.invoke('acquireLock', { body: lock })).data.ok, false);
     assert.equal((await a.client.functions.invoke('releaseLock', { body: lock })).error, null);
-    assert.equal((await b.client.functions.invoke('acquireLock', { body: lock })).data.ok, true);
+    assert.equal((await b.client.functions.invoke('acquireLock', { body: lock })).data.ok, false);
+    assert.equal((await a.client.functions.invoke('acquireLock', { body: lock })).data.ok, true);
+    assert.equal((await a.client.functions.invoke('releaseLock', { body: lock })).error, null);
 
-    assert.equal((await a.client.from('baptisms').insert({ id: lock.recordId, parish_id: a.parishId })).error, null);
     const patched = await a.client.functions.invoke('applyPatch', { body: { ...lock, patch: { notes: 'poprawione' } } });
     assert.equal(patched.error, null);
     assert.equal(patched.data.record.notes, 'poprawione');

@@ -70,7 +70,7 @@ export async function control(action, body = {}) {
 export async function parishOwner(label) {
   const client = officialClient();
   const email = `${label}-${randomUUID()}@example.org`;
-  const { data, error } = await client.auth.signUp({ email, password: 'haslo-123' });
+  const { data, error } = await client.auth.signUp({ email, password: 'Haslo-123' });
   if (error) throw error;
   const parishId = `parish-${randomUUID()}`;
   const created = await client.from('parishes').insert({ id: parishId, name: `Parafia ${label}` });

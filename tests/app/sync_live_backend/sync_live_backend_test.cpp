@@ -137,10 +137,9 @@ TEST_F(SyncLiveBackendTest, BroadcastReachesTheOtherDeviceOfTheParish) {
   devB.broadcast->stop();
 }
 
-// Expects the back end's authorisation of private channels: only members of
-// the parish may join its broadcast channel. Enable once the local back end
-// enforces private channels.
-TEST_F(SyncLiveBackendTest, DISABLED_BroadcastChannelRefusesAMemberOfAnotherParish) {
+// The back end authorises private channels: only members of the parish may
+// join its broadcast channel.
+TEST_F(SyncLiveBackendTest, BroadcastChannelRefusesAMemberOfAnotherParish) {
   makeParish("p1");
   makeParish("p2");
   auto a = member("anna", "p1");
@@ -208,8 +207,11 @@ TEST_F(SyncLiveBackendTest, CutWebSocketIsRejoinedAndChangesArriveAgain) {
 }
 
 TEST_F(SyncLiveBackendTest, LocksAreAcquiredRefreshedAndReleasedThroughTheServerFunctions) {
-  auto a = member("anna", QString());
-  auto b = member("bartek", QString());
+  // Locks are taken only on a stored record that the caller may write.
+  makeParish("p1");
+  auto a = member("anna", "p1");
+  auto b = member("bartek", "p1");
+  backend().sql(QStringLiteral("INSERT INTO public.baptisms (id, parish_id) VALUES ('r1', 'p1')"));
   LockService locksA(serverFunctionsOf(sharedOf(a.client.get())));
   LockService locksB(serverFunctionsOf(sharedOf(b.client.get())));
   LogCapture log;
