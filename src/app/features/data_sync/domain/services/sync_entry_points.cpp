@@ -4,26 +4,14 @@
 
 namespace sarvel {
 
-QCoro::Task<> ImprovedSyncService::synchronizeAll(bool forceBackfill) {
-  platform::system::printLine(QStringLiteral("[Sync] Full synchronisation requested (backfill: ") +
-                              (forceBackfill ? QStringLiteral("yes") : QStringLiteral("no")) + QStringLiteral(")"));
-  co_return;
-}
-
 QCoro::Task<> BackgroundSyncController::triggerImmediateSync(QString reason, bool forceBackfill) {
   platform::system::printLine(QStringLiteral("[Sync] Immediate synchronisation requested: ") + reason +
                               (forceBackfill ? QStringLiteral(" (backfill)") : QString()));
   co_return;
 }
 
-const platform::state::Provider<std::shared_ptr<ImprovedSyncService>> improvedSyncServiceProvider(
-    "improvedSyncServiceProvider", [](const platform::state::Ref &) { return std::make_shared<ImprovedSyncService>(); });
-
 const platform::state::Provider<std::shared_ptr<BackgroundSyncController>> backgroundSyncControllerProvider(
     "backgroundSyncControllerProvider",
     [](const platform::state::Ref &) { return std::make_shared<BackgroundSyncController>(); });
-
-const platform::state::FutureProvider<bool> initialSyncCompleteProvider(
-    "initialSyncCompleteProvider", [](platform::state::Ref) -> QCoro::Task<bool> { co_return true; });
 
 }  // namespace sarvel
