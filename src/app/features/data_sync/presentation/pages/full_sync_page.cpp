@@ -10,14 +10,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/providers/repository_providers.h"
 #include "core/theme/sarvel_tokens.h"
 #include "core/ui/router/app_router.h"
 #include "core/utils/file_dialogs.h"
 #include "core/utils/file_name_utils.h"
 #include "features/data_sync/application/full_sync_service.h"
 #include "features/data_sync/domain/services/sync_entry_points.h"
-#include "features/parish_setup/data/repositories/parish_configuration_repository_impl.h"
+#include "data/local/app_database_provider.h"
 #include "platform/router/router.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
@@ -155,7 +154,6 @@ FullSyncPage::FullSyncPage(platform::state::ProviderContainer &container, QWidge
   errorLabel_ = new QLabel(this);
   errorLabel_->setObjectName(QStringLiteral("fullSyncError"));
   errorLabel_->setStyleSheet(QStringLiteral("color: ") + cssColor(tokens.burgundy) + QLatin1Char(';'));
-  errorLabel_->setWordWrap(true);
   column->addWidget(errorLabel_, 0, Qt::AlignHCenter);
   retry_ = new QPushButton(QString::fromUtf8("Spróbuj ponownie"), this);
   retry_->setObjectName(QStringLiteral("fullSyncRetryButton"));
@@ -256,12 +254,15 @@ QCoro::Task<> FullSyncPage::exportMetricsCsv() {
     const QString text = metricsCsv(c->read(syncStatusProvider));
     QString name;
     try {
-      auto repository = c->read(parishConfigurationRepositoryProvider);
-      auto reading = repository->getParishConfiguration();
-      const auto configuration = co_await reading;
-      if (configuration) name = configuration->name();
+      // The current configuration as stored on the device; the export never waits for the back end.
+      auto database = c->read(appDatabaseProvider);
+      auto reading = database->customSelect(QStringLiteral(
+          "SELECT name FROM parish_configurations WHERE is_deleted = 0 ORDER BY updated_at DESC LIMIT 1"));
+      const auto rows = co_await reading;
+      if (!rows.empty() && rows.row(0).at(0).isText()) name = rows.row(0).at(0).text();
     } catch (...) {
     }
+    if (!self) co_return;
     const QString suggested = FileNameUtils::csvSuggestedName(QStringLiteral("raport_sync"), name);
     auto picking = FileDialogs::instance().pickSavePath(suggested, QStringLiteral("CSV"), {QStringLiteral("csv")});
     const auto path = co_await picking;
@@ -295,10 +296,13 @@ void FullSyncPage::refresh() {
     auto *label = new QLabel(line, tableHolder_);
     label->setObjectName(QStringLiteral("fullSyncTableRow_%1").arg(i++));
     tableList_->addWidget(label);
+    label->show();
   }
   errorLabel_->setVisible(error_.has_value());
   retry_->setVisible(error_.has_value());
   if (error_) errorLabel_->setText(*error_);
+  // Rows come and go with every change: place them now, not at the next event.
+  if (layout()) layout()->activate();
 }
 
 }  // namespace sarvel
