@@ -152,12 +152,13 @@ TEST(RouteTable, PagesArgumentsAndPlacement) {
     EXPECT_EQ(page->arguments(), c.arguments) << c.location.toStdString();
     EXPECT_EQ(h.router().currentShell() != nullptr, c.inShell) << c.location.toStdString();
   }
-  // The full synchronisation page is built by its feature, outside the shell.
+  // The full synchronisation page is built by its feature, outside the shell;
+  // once its run settles it opens the dashboard.
   h.router().go("/full-sync");
-  h.settle();
   ASSERT_NE(h.router().currentPage(), nullptr);
   EXPECT_EQ(h.router().currentPage()->objectName(), "FullSyncPage");
   EXPECT_EQ(h.router().currentShell(), nullptr);
+  h.settle();
   // Names of the table.
   auto &r = h.router();
   EXPECT_EQ(r.namedLocation("pdfPreview"), "/printouts/pdf-preview");
