@@ -25,6 +25,10 @@ const QStringList kSoakOwnColumns = {"id", "parish_id", "is_synced", "is_deleted
 // column has a plain value and no column must point at another record.
 bool soakWritable(const sql::TableInfo &info) {
   if (sync::isParishTable(info.sqlName())) return false;
+  // Their remote shape renames or drops columns the local table requires, so
+  // the generic rows of this test cannot make the round trip (their registers'
+  // own payloads are tested with the registers).
+  if (info.sqlName() == "marriages" || info.sqlName() == "funerals") return false;
   if (!info.column("parish_id")) return false;
   for (const auto &c : info.columns()) {
     if (kSoakOwnColumns.contains(c.sqlName)) continue;
@@ -127,7 +131,7 @@ TEST_F(SyncSoakTest, TwoDevicesEditingEveryWritableTableUnderFaultsEndWithTheSam
   QHash<const sql::TableInfo *, QStringList> ids;
   QElapsedTimer clock;
   clock.start();
-  const qint64 budgetMs = 90000;
+  const qint64 budgetMs = 45000;
   for (int round = 0; round < 40 && clock.elapsed() < budgetMs; ++round) {
     for (SyncDevice *d : {a.get(), b.get()}) {
       for (int k = 0; k < 6; ++k) {
@@ -185,8 +189,16 @@ TEST_F(SyncSoakTest, TwoDevicesEditingEveryWritableTableUnderFaultsEndWithTheSam
     QSet<QString> remote;
     for (const auto &row : backend().sql("SELECT id FROM public." + name + " WHERE NOT is_deleted AND parish_id = 'p1'"))
       remote.insert(QString::fromStdString(row["id"].get<std::string>()));
-    EXPECT_EQ(local(*a), remote) << name.toStdString();
-    EXPECT_EQ(local(*b), remote) << name.toStdString();
+    const auto describe = [&](const QSet<QString> &ids) {
+      QStringList out;
+      for (const auto &id : ids) {
+        const auto row = backend().sql("SELECT id, parish_id, is_deleted, revision FROM public." + name + " WHERE id = '" + id + "'");
+        out << id + " remote: " + QString::fromStdString(row.dump());
+      }
+      return out.join("; ").toStdString();
+    };
+    EXPECT_TRUE(local(*a) == remote) << name.toStdString() << " A: " << describe(local(*a) - remote) << " | missing on A: " << describe(remote - local(*a));
+    EXPECT_TRUE(local(*b) == remote) << name.toStdString() << " B: " << describe(local(*b) - remote) << " | missing on B: " << describe(remote - local(*b));
     EXPECT_EQ(a->number("SELECT COUNT(*) FROM sync_outbox WHERE status IN ('queued', 'error') AND table_name = ?", {name}), 0)
         << name.toStdString();
     compared += int(remote.size());

@@ -186,6 +186,23 @@ sql::SqlValue engineCellValue(const sql::ColumnInfo &column, const Json &value) 
   return sql::SqlValue();
 }
 
+// The payload of a table as it goes out: prepared, without payment keys, and
+// every date-time column of the table as UTC text, whatever its name (the key
+// rule of the preparation misses names such as "timestamp" or "effective_from").
+Json enginePreparedFor(const Json &payload, const QString &table, const QString &parishId) {
+  Json prepared = sync::preparePayloadForSupabase(payload, table, parishId);
+  OutboxWriter::stripPaymentKeys(table, prepared);
+  if (const auto *info = sync::syncedTableInfo(table)) {
+    for (const auto &column : info->columns()) {
+      if (column.kind != sql::ColumnKind::DateTime) continue;
+      const auto it = prepared.find(column.sqlName.toStdString());
+      if (it == prepared.end() || !it->is_number_integer()) continue;
+      *it = sync::isoUtcText(QDateTime::fromMSecsSinceEpoch(it->get<qint64>(), QTimeZone::utc())).toStdString();
+    }
+  }
+  return prepared;
+}
+
 // ---- applying pulled rows (on the database worker) --------------------------------
 
 struct EngineAuditUser {
@@ -802,9 +819,7 @@ QCoro::Task<qint64> ImprovedSyncService::sendChunk(QString table, std::vector<En
     auto payload = engineParseObject(e.payloadJson);
     if (!payload) continue;
     try {
-      Json prepared = sync::preparePayloadForSupabase(*payload, table, parishId);
-      OutboxWriter::stripPaymentKeys(table, prepared);
-      payloads.push_back(std::move(prepared));
+      payloads.push_back(enginePreparedFor(*payload, table, parishId));
       sentIds << e.recordId;
     } catch (...) {
     }
@@ -884,10 +899,8 @@ QCoro::Task<qint64> ImprovedSyncService::isolateRows(QString table, std::vector<
     payload->erase("request_id");
     std::exception_ptr failure;
     try {
-      Json prepared = sync::preparePayloadForSupabase(*payload, table, parishId);
-      OutboxWriter::stripPaymentKeys(table, prepared);
       std::vector<Json> one;
-      one.push_back(std::move(prepared));
+      one.push_back(enginePreparedFor(*payload, table, parishId));
       auto upserting = api->upsert(table, std::move(one));
       const UpsertReport report = co_await upserting;
       if (!report.complete()) throw ServerException(QStringLiteral("row not stored whole by the back end"));
@@ -1467,11 +1480,9 @@ QCoro::Task<bool> ImprovedSyncService::syncSingleRecord(QString recordId, QStrin
     }
     auto resolving = getCurrentParishId();
     const QString parishId = (co_await resolving).value_or(QString());
-    Json prepared = sync::preparePayloadForSupabase(*payload, tableName, parishId);
-    OutboxWriter::stripPaymentKeys(tableName, prepared);
     auto api = container_->read(postgrestApiProvider);
     std::vector<Json> rows;
-    rows.push_back(std::move(prepared));
+    rows.push_back(enginePreparedFor(*payload, tableName, parishId));
     auto sending = api->upsert(tableName, std::move(rows));
     const UpsertReport report = co_await sending;
     if (!report.complete()) throw ServerException(QStringLiteral("row not stored whole by the back end"));
