@@ -1303,21 +1303,32 @@ QCoro::Task<qint64> ImprovedSyncService::pullTableLocked(QString table, qint64 s
       finish();
       co_return 0;
     }
-    EngineApplyInput input;
-    input.table = table;
-    input.parishId = parishId;
-    input.rows.reserve(fetched.size());
-    for (const auto &row : fetched) input.rows.push_back(SyncSchemaMapper::mapRemoteToLocal(table, row));
+    // The newest change first: a row without a readable time fails the table before anything is written.
+    std::optional<QDateTime> newest;
+    for (const auto &row : fetched) {
+      const auto t = engineInstantOf(row, "updated_at");
+      if (!t) throw ServerException(QStringLiteral("pulled row without a readable updated_at in ") + table);
+      if (!newest || *t > *newest) newest = t;
+    }
+    auto input = std::make_shared<EngineApplyInput>();
+    input->table = table;
+    input->parishId = parishId;
+    const qint64 fetchedCount = qint64(fetched.size());
+    // Mapping and writing run on the database worker, so the interface never waits for them.
+    input->rows = std::move(fetched);
     try {
       auto client = container_->read(sync::supabaseProvider);
       if (client && client->auth().currentSession()) {
-        input.user.id = client->auth().currentSession()->user.id;
-        input.user.email = client->auth().currentSession()->user.email;
+        input->user.id = client->auth().currentSession()->user.id;
+        input->user.email = client->auth().currentSession()->user.email;
       }
     } catch (...) {
     }
     auto database = container_->read(appDatabaseProvider);
-    auto applying = database->run<EngineApplyOutput>([input](sql::Connection &c) { return engineApplyTable(c, input); });
+    auto applying = database->run<EngineApplyOutput>([input](sql::Connection &c) {
+      for (auto &row : input->rows) row = SyncSchemaMapper::mapRemoteToLocal(input->table, row);
+      return engineApplyTable(c, *input);
+    });
     const EngineApplyOutput applied = co_await applying;
     for (const auto &line : applied.lines) logSync(line);
     for (const auto &skipped : applied.outcome.skipped) {
@@ -1329,15 +1340,9 @@ QCoro::Task<qint64> ImprovedSyncService::pullTableLocked(QString table, qint64 s
       co_await mirroring;
     }
     // The mark is the newest change the back end reported, whatever the rule kept.
-    std::optional<QDateTime> newest;
-    for (const auto &row : fetched) {
-      const auto t = engineInstantOf(row, "updated_at");
-      if (!t) throw ServerException(QStringLiteral("pulled row without a readable updated_at in ") + table);
-      if (!newest || *t > *newest) newest = t;
-    }
     auto saving = saveLastSyncTimestamp(table, parishId, newest->toUTC());
     co_await saving;
-    count = qint64(fetched.size());
+    count = fetchedCount;
     try {
       status.recordPullTable(table, count);
       status.clearErrorTable(table);
