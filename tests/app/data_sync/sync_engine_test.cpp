@@ -5,6 +5,7 @@
 
 #include "app/data_sync/sync_fixture.h"
 #include "core/error/exceptions.h"
+#include "platform/sql/sql_error.h"
 #include "core/utils/test_environment.h"
 #include "features/data_sync/domain/services/sync_status.h"
 #include "features/data_sync/domain/services/sync_tables.h"
@@ -310,3 +311,13 @@ TEST_F(SyncEngineTest, PaymentKeysNeverEnterAnOutboxPayload) {
 }
 
 }  // namespace
+
+TEST_F(SyncEngineTest, DropTableOnTheApplicationsDatabaseIsRefusedLoudly) {
+  try {
+    device->exec("DROP TABLE family_roles");
+    FAIL() << "the drop ran";
+  } catch (const platform::sql::SqlError &e) {
+    EXPECT_TRUE(QString::fromUtf8(e.what()).contains("DROP TABLE refused")) << e.what();
+  }
+  EXPECT_EQ(device->number("SELECT COUNT(*) FROM sqlite_master WHERE name = 'family_roles'"), 1);
+}
