@@ -5,6 +5,7 @@
 #include "core/composition/feature_registry.h"
 #include "features/auth/auth_feature.h"
 #include "features/dashboard/dashboard_feature.h"
+#include "features/data_sync/data_sync_feature.h"
 #include "features/intentions/intentions_feature.h"
 #include "features/parish_setup/parish_setup_feature.h"
 #include "features/sacraments/baptisms/baptisms_feature.h"
@@ -32,6 +33,7 @@ FeatureRegistry composeFeatures() {
   registerConfirmationsFeature(registry);
   registerMarriagesFeature(registry);
   registerFuneralsFeature(registry);
+  registerDataSyncFeature(registry);
   // The shell (home), the synchronisation (data_sync), masses, the operators'
   // pages (superadmin) and the assistant (agent) hand in nothing yet: their
   // pages and providers are reached through the route table and the shared

@@ -53,7 +53,10 @@ ImportHandlerEnv withImportHandlerData(ImportHandlerEnv env, ProviderContainer &
     if (!live()) return;
     auto service = c->read(improvedSyncServiceProvider);
     // The synchronisation runs on by itself; its outcome is the sync side's.
-    platform::state::detach([service] { return service->synchronizeAll(); });
+    platform::state::detach([service]() -> QCoro::Task<> {
+      auto running = service->synchronizeAll();
+      co_await running;
+    });
   };
   return env;
 }

@@ -66,6 +66,10 @@ int Connection::authorizer(void *self, int action, const char *a, const char *b,
       break;
     case SQLITE_DROP_TABLE:
     case SQLITE_DROP_TEMP_TABLE:
+      if (c->refuseDrops_) {
+        c->refusedDrop_ = QString::fromUtf8(a ? a : "");
+        return SQLITE_DENY;
+      }
       c->dropping_ = true;
       if (c->ddlSink_ && a && std::strncmp(a, "sqlite_", 7) != 0) c->ddlSink_->emplace_back(a);
       break;
@@ -96,12 +100,15 @@ Connection::Cached &Connection::prepare(const QString &sql) {
   Cached entry;
   ddlSink_ = &entry.ddlTables;
   dropping_ = false;
+  refusedDrop_.clear();
   const QByteArray utf8 = sql.toUtf8();
   const int rc = sqlite3_prepare_v3(db_, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT,
                                     &entry.stmt, nullptr);
   ddlSink_ = nullptr;
   if (rc != SQLITE_OK) {
     sqlite3_finalize(entry.stmt);
+    if (!refusedDrop_.isEmpty())
+      throw SqlError(SQLITE_AUTH, QStringLiteral("DROP TABLE refused on the application's database: ") + refusedDrop_, sql);
     throwError(rc, sql);
   }
   if (!entry.stmt) throw SqlError(SQLITE_MISUSE, QStringLiteral("Empty statement"), sql);

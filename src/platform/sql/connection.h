@@ -42,6 +42,10 @@ class Connection {
   QSet<QString> takeCommittedTables();
   void discardPendingTables() { pending_.clear(); }
 
+  // Once on, every DROP TABLE fails with an error instead of running: the
+  // application's open database keeps its tables.
+  void refuseTableDrops(bool on) { refuseDrops_ = on; }
+
   sqlite3 *handle() const { return db_; }
   const QString &path() const { return path_; }
 
@@ -66,6 +70,8 @@ class Connection {
   std::vector<std::string> pending_;
   std::vector<std::string> *ddlSink_ = nullptr;
   bool dropping_ = false;  // the statement being prepared drops a table
+  bool refuseDrops_ = false;
+  QString refusedDrop_;     // the table a refused statement named
 };
 
 }  // namespace sarvel::platform::sql

@@ -49,9 +49,9 @@ struct SyncLog {
 class RecordingSyncService : public ImprovedSyncService {
  public:
   explicit RecordingSyncService(std::shared_ptr<SyncLog> log) : log_(std::move(log)) {}
-  QCoro::Task<> synchronizeAll(bool) override {
+  QCoro::Task<SyncResult> synchronizeAll(bool) override {
     log_->calls << QStringLiteral("all");
-    co_return;
+    co_return SyncResult{true, std::nullopt, 0, 0};
   }
 
  private:

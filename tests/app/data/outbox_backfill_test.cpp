@@ -90,7 +90,8 @@ TEST_F(OutboxBackfillTest, QueuesUnsynchronisedRowsWithoutAnyEntry) {
 }
 
 TEST_F(OutboxBackfillTest, AMissingTableEndsItAfterTheEarlierTables) {
-  await(db->customStatement(QString("DROP TABLE family_roles")));
+  // The open database refuses DROP TABLE; a renamed table is missing just the same.
+  await(db->customStatement(QString("ALTER TABLE family_roles RENAME TO family_roles_gone")));
   EXPECT_THROW(await(sarvel::runOutboxBackfill(db)), sql::SqlError);
   // The tables before it in the list keep their entries; those after get none.
   EXPECT_EQ(count("table_name = 'family_card_other_residents'"), 1);

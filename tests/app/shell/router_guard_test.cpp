@@ -142,7 +142,6 @@ TEST(RouteTable, PagesArgumentsAndPlacement) {
       {"/admin/parish/p3", "SuperadminParishDetailPage", "parishId: p3", true},
       {"/printouts/pdf-preview", "PdfPreviewPage", "", true},
       {"/parishioner/prayer-wall", "CommunityPrayerWallPage", "", true},
-      {"/full-sync", "FullSyncPage", "", false},
   };
   for (const Case &c : cases) {
     h.router().go(c.location);
@@ -153,6 +152,13 @@ TEST(RouteTable, PagesArgumentsAndPlacement) {
     EXPECT_EQ(page->arguments(), c.arguments) << c.location.toStdString();
     EXPECT_EQ(h.router().currentShell() != nullptr, c.inShell) << c.location.toStdString();
   }
+  // The full synchronisation page is built by its feature, outside the shell;
+  // once its run settles it opens the dashboard.
+  h.router().go("/full-sync");
+  ASSERT_NE(h.router().currentPage(), nullptr);
+  EXPECT_EQ(h.router().currentPage()->objectName(), "FullSyncPage");
+  EXPECT_EQ(h.router().currentShell(), nullptr);
+  h.settle();
   // Names of the table.
   auto &r = h.router();
   EXPECT_EQ(r.namedLocation("pdfPreview"), "/printouts/pdf-preview");

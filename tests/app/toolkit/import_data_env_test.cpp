@@ -23,9 +23,9 @@ namespace {
 class CountingSync : public ImprovedSyncService {
  public:
   int runs = 0;
-  QCoro::Task<> synchronizeAll(bool) override {
+  QCoro::Task<SyncResult> synchronizeAll(bool) override {
     ++runs;
-    co_return;
+    co_return SyncResult{true, std::nullopt, 0, 0};
   }
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/sync/outbox_table.h"
+#include "core/sync/outbox_writer.h"
 #include "data/local/app_database.h"
 #include "data/local/tables/all_tables.h"
 #include "platform/sql/connection.h"
@@ -146,6 +147,7 @@ qint64 engineTableStep(sql::Connection &c, const BackfillTable &table, const Eng
   for (const auto &[recordId, serialised] : rows) {
     if (recordId.isEmpty() || queued.contains(recordId)) continue;
     Json payload = prepare ? prepare(mapKeysToSnakeCase(serialised)) : mapKeysToSnakeCase(serialised);
+    OutboxWriter::stripPaymentKeys(table.name, payload);
     if (!parishId.isEmpty() && blankParish(payload)) payload["parish_id"] = parishId.toStdString();
     const QString requestId = QUuid::createUuid().toString(QUuid::WithoutBraces);
     const QDateTime now = platform::system::nowUtc();
@@ -239,6 +241,7 @@ qint64 runOutboxBackfill(sql::Connection &connection) {
       const QString requestId = QUuid::createUuid().toString(QUuid::WithoutBraces);
       const QDateTime now = platform::system::nowUtc();
       Json payload = mapKeysToSnakeCase(serialised);
+      OutboxWriter::stripPaymentKeys(table.name, payload);
       addQueueKeys(payload, requestId, now);
       connection.execute(kInsertEntry, entryValues(requestId, table.name, recordId, payload, now));
       ++added;

@@ -37,8 +37,10 @@ void checkEncodable(const Json &value) {
 // The caller's map with the bookkeeping keys, as compact JSON text. A value
 // JSON cannot hold (text that is not UTF-8, an infinite number) fails here,
 // before anything is written.
-QString encodePayload(Json payload, const QString &operation, const QString &requestId, const QDateTime &queuedAt) {
+QString encodePayload(Json payload, const QString &operation, const QString &requestId, const QDateTime &queuedAt,
+                      const QString &tableName) {
   if (!payload.is_object()) throw AppError(QStringLiteral("payload cannot be encoded as JSON: not an object"));
+  OutboxWriter::stripPaymentKeys(tableName, payload);
   payload["_op"] = operation.toStdString();
   payload["_req_id"] = requestId.toStdString();
   payload["_queued_at"] = queuedAt.toUTC().toString(Qt::ISODateWithMs).toStdString();
@@ -65,6 +67,19 @@ void wakeEngine() {
 
 OutboxWriter::OutboxWriter(std::shared_ptr<data::local::AppDatabase> database) : database_(std::move(database)) {}
 
+const QStringList &OutboxWriter::paymentKeyColumns() {
+  static const QStringList keys = {
+      QStringLiteral("stripe_publishable_key"), QStringLiteral("stripe_secret_key"),
+      QStringLiteral("stripe_webhook_secret"),  QStringLiteral("stripePublishableKey"),
+      QStringLiteral("stripeSecretKey"),        QStringLiteral("stripeWebhookSecret")};
+  return keys;
+}
+
+void OutboxWriter::stripPaymentKeys(const QString &tableName, Json &payload) {
+  if (tableName != QLatin1String("parish_configurations") || !payload.is_object()) return;
+  for (const auto &key : paymentKeyColumns()) payload.erase(key.toStdString());
+}
+
 std::function<void()> &OutboxWriter::onEnqueued() {
   static std::function<void()> callback;
   return callback;
@@ -77,7 +92,7 @@ QCoro::Task<> OutboxWriter::enqueueOutbox(Json payload, QString recordId, QStrin
   const auto &outbox = database->syncOutbox();
   const QString requestId = newUuid();
   const QDateTime now = correctedNowUtc();
-  const QString payloadJson = encodePayload(std::move(payload), operation, requestId, now);
+  const QString payloadJson = encodePayload(std::move(payload), operation, requestId, now, tableName);
   const qint64 priority = OutboxTable::priorityOf(tableName);
 
   const auto ofRecord = [&] { return outbox.tableNameColumn().eq(tableName) && outbox.recordId().eq(recordId); };
@@ -123,7 +138,7 @@ QCoro::Task<> OutboxWriter::enqueueOutboxBatch(std::vector<Json> payloads, QStri
       if (recordId.isEmpty()) continue;
       const QDateTime now = correctedNowUtc();
       const QString requestId = newUuid();
-      const QString payloadJson = encodePayload(payloads[i], QStringLiteral("upsert"), requestId, now);
+      const QString payloadJson = encodePayload(payloads[i], QStringLiteral("upsert"), requestId, now, tableName);
       auto row = data::local::SyncOutboxCompanion::insert(requestId, tableName, recordId, payloadJson, requestId, now);
       row.status = kQueued;
       row.priority = priority;

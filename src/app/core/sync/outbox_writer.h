@@ -5,6 +5,7 @@
 // side is told afterwards through the registered callback.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <qcoro/qcorotask.h>
@@ -46,6 +47,11 @@ class OutboxWriter {
   // The gap between the server's clock and ours, added to queued times.
   static void setClockOffsetMs(qint64 offsetMs);
   static QDateTime correctedNowUtc();
+
+  // The payment-provider keys of parish_configurations stay on the device:
+  // they are taken out of every payload of that table before it is stored.
+  static const QStringList &paymentKeyColumns();
+  static void stripPaymentKeys(const QString &tableName, Json &payload);
 
  private:
   std::shared_ptr<data::local::AppDatabase> database_;

@@ -122,6 +122,9 @@ void AppDatabase::runOpenTimeSteps(sql::Connection &c) {
       // Never fails the open: a missing table or a refused pragma has no effect.
     }
   }
+  // The schema is settled: from here on a table is never dropped, and a
+  // statement that tries fails loudly instead of being skipped.
+  c.refuseTableDrops(true);
 }
 
 std::shared_ptr<AppDatabase> openAppDatabase(const QString &scope) { return std::make_shared<AppDatabase>(scope); }

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace sarvel {
+
+class FeatureRegistry;
+
+void registerDataSyncFeature(FeatureRegistry &registry);
+
+}  // namespace sarvel

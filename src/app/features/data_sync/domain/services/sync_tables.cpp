@@ -1,0 +1,195 @@
+#include "features/data_sync/domain/services/sync_tables.h"
+
+#include <QHash>
+#include <QTimeZone>
+
+#include "data/local/app_database.h"
+#include "platform/sql/table_info.h"
+
+namespace sarvel::sync {
+
+const QStringList &syncedTablesInSchemaOrder() {
+  static const QStringList names = {
+      QStringLiteral("parishes"),           QStringLiteral("parish_configurations"),
+      QStringLiteral("priests"),            QStringLiteral("families"),
+      QStringLiteral("family_members"),     QStringLiteral("family_card_versions"),
+      QStringLiteral("family_card_people"), QStringLiteral("family_card_couples"),
+      QStringLiteral("family_card_children"), QStringLiteral("family_card_other_residents"),
+      QStringLiteral("baptisms"),           QStringLiteral("first_communions"),
+      QStringLiteral("funerals"),           QStringLiteral("marriages"),
+      QStringLiteral("confirmations"),      QStringLiteral("intention_types"),
+      QStringLiteral("masses"),             QStringLiteral("intentions"),
+      QStringLiteral("mass_schedules"),     QStringLiteral("family_roles"),
+      QStringLiteral("family_audit_logs"),  QStringLiteral("offering_categories"),
+      QStringLiteral("offerings"),          QStringLiteral("fundraising_campaigns"),
+      QStringLiteral("newsletter_campaigns")};
+  return names;
+}
+
+const QStringList &pushTableOrder() {
+  static const QStringList names = {
+      QStringLiteral("parishes"),           QStringLiteral("parish_configurations"),
+      QStringLiteral("priests"),            QStringLiteral("intention_types"),
+      QStringLiteral("offering_categories"), QStringLiteral("masses"),
+      QStringLiteral("mass_schedules"),     QStringLiteral("families"),
+      QStringLiteral("intentions"),         QStringLiteral("family_members"),
+      QStringLiteral("family_card_versions"), QStringLiteral("family_card_people"),
+      QStringLiteral("family_card_couples"), QStringLiteral("family_card_children"),
+      QStringLiteral("family_card_other_residents"), QStringLiteral("family_roles"),
+      QStringLiteral("family_audit_logs"),  QStringLiteral("baptisms"),
+      QStringLiteral("marriages"),          QStringLiteral("funerals"),
+      QStringLiteral("confirmations"),      QStringLiteral("first_communions"),
+      QStringLiteral("offerings"),          QStringLiteral("fundraising_campaigns"),
+      QStringLiteral("newsletter_campaigns")};
+  return names;
+}
+
+const platform::sql::TableInfo *syncedTableInfo(const QString &name) {
+  static const QHash<QString, const platform::sql::TableInfo *> byName = [] {
+    QHash<QString, const platform::sql::TableInfo *> out;
+    const auto &synced = syncedTablesInSchemaOrder();
+    for (const auto *info : data::local::AppDatabase::schemas())
+      if (synced.contains(info->sqlName())) out.insert(info->sqlName().toLower(), info);
+    return out;
+  }();
+  return byName.value(name.toLower(), nullptr);
+}
+
+QString syncedTableName(const QString &name) {
+  const auto *info = syncedTableInfo(name);
+  return info ? info->sqlName() : QString();
+}
+
+bool isParishTable(const QString &table) {
+  return table == QLatin1String("parishes") || table == QLatin1String("parish_configurations");
+}
+
+QString camelToSnake(const QString &text) {
+  QString out;
+  out.reserve(text.size() + 4);
+  for (int i = 0; i < text.size(); ++i) {
+    const QChar ch = text.at(i);
+    if (ch >= QLatin1Char('A') && ch <= QLatin1Char('Z')) {
+      if (i > 0) out += QLatin1Char('_');
+      out += ch.toLower();
+    } else {
+      out += ch;
+    }
+  }
+  return out;
+}
+
+Json mapKeysToSnakeCase(const Json &map) {
+  Json out = Json::object();
+  if (!map.is_object()) return out;
+  for (auto it = map.begin(); it != map.end(); ++it) {
+    const QString key = QString::fromStdString(it.key());
+    const bool keep = key.startsWith(QLatin1Char('_')) || key.contains(QLatin1Char('_')) || key == key.toLower() ||
+                      key == key.toUpper();
+    out[(keep ? key : camelToSnake(key)).toStdString()] = it.value();
+  }
+  return out;
+}
+
+QString isoUtcText(const QDateTime &instant) {
+  const QDateTime utc = instant.toUTC();
+  return utc.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + QLatin1Char('Z');
+}
+
+namespace {
+
+bool syncTablesIsDateKey(const QString &key) {
+  const QString k = key.toLower();
+  return k.endsWith(QLatin1String("_at")) || k.endsWith(QLatin1String("_date")) || k == QLatin1String("date") ||
+         k.startsWith(QLatin1String("date_")) || k == QLatin1String("valid_from") || k == QLatin1String("valid_to");
+}
+
+// Milliseconds since the epoch as UTC text, or none when out of range.
+std::optional<QString> syncTablesMsText(qint64 ms) {
+  // QDateTime's range is far wider than any date a row holds; keep to years 1..9999.
+  constexpr qint64 kMin = -62135596800000LL;
+  constexpr qint64 kMax = 253402300799999LL;
+  if (ms < kMin || ms > kMax) return std::nullopt;
+  return isoUtcText(QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc()));
+}
+
+Json syncTablesDateValue(const Json &value) {
+  if (value.is_number_integer()) {
+    const qint64 ms = value.is_number_unsigned() ? qint64(value.get<quint64>()) : value.get<qint64>();
+    if (auto text = syncTablesMsText(ms)) return text->toStdString();
+    return value;
+  }
+  if (value.is_string()) {
+    const QString text = QString::fromStdString(value.get<std::string>());
+    if (text.size() >= 10) {
+      bool ok = false;
+      const qint64 ms = text.toLongLong(&ok);
+      if (ok) {
+        if (auto converted = syncTablesMsText(ms)) return converted->toStdString();
+      }
+    }
+  }
+  return value;
+}
+
+bool syncTablesPlaceholderParish(const Json &payload) {
+  const auto it = payload.find("parish_id");
+  if (it == payload.end() || it->is_null()) return true;
+  if (!it->is_string()) return false;
+  const QString text = QString::fromStdString(it->get<std::string>()).trimmed();
+  return text.isEmpty() || text == QLatin1String("default") || text == QLatin1String("local");
+}
+
+}  // namespace
+
+Json preparePayloadForSupabase(const Json &payload, const QString &tableName, const QString &currentParishId) {
+  const Json snake = mapKeysToSnakeCase(payload);
+  Json out = Json::object();
+  for (auto it = snake.begin(); it != snake.end(); ++it) {
+    const QString key = QString::fromStdString(it.key());
+    if (key.startsWith(QLatin1Char('_')) && key != QLatin1String("_id")) continue;
+    if (key == QLatin1String("request_id") || key == QLatin1String("rowid")) continue;
+    if (it.value().is_null()) {
+      out[it.key()] = nullptr;
+    } else if (syncTablesIsDateKey(key)) {
+      out[it.key()] = syncTablesDateValue(it.value());
+    } else {
+      out[it.key()] = it.value();
+    }
+  }
+  if (!tableName.isEmpty() && tableName != QLatin1String("parishes") && !currentParishId.isEmpty() &&
+      syncTablesPlaceholderParish(out))
+    out["parish_id"] = currentParishId.toStdString();
+  return out;
+}
+
+QString escapeJson(const QString &text) {
+  QString out;
+  out.reserve(text.size() + 2);
+  out += QLatin1Char('"');
+  for (const QChar ch : text) {
+    switch (ch.unicode()) {
+      case '\\':
+        out += QLatin1String("\\\\");
+        break;
+      case '"':
+        out += QLatin1String("\\\"");
+        break;
+      case '\n':
+        out += QLatin1String("\\n");
+        break;
+      case '\r':
+        out += QLatin1String("\\r");
+        break;
+      case '\t':
+        out += QLatin1String("\\t");
+        break;
+      default:
+        out += ch;
+    }
+  }
+  out += QLatin1Char('"');
+  return out;
+}
+
+}  // namespace sarvel::sync

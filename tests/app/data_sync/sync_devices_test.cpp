@@ -1,0 +1,152 @@
+// Two devices of one parish (two local databases, two signed-in clients, one
+// local back end) converging through push and pull: new rows, edits of the
+// same record on both sides, deletions, offline edits sent later, a parish
+// switch; and the same with the back end's injected faults.
+
+#include "app/data_sync/sync_fixture.h"
+#include "features/data_sync/domain/services/supabase_postgrest_api.h"
+#include "platform/backend/client_fixture.h"
+
+#include <QThread>
+
+using namespace sarvel;
+using namespace sarvel::test;
+
+namespace {
+
+class SyncDevicesTest : public BackendClientTest {
+ protected:
+  SyncFolder folder;
+  QString email;
+  std::unique_ptr<SyncDevice> a, b;
+
+  void SetUp() override {
+    BackendClientTest::SetUp();
+    makeParish("p1");
+    makeParish("p2");
+    backend().sql("INSERT INTO public.parish_configurations (id, name, address_city) VALUES "
+                  "('p1', 'Parafia p1', 'Toruń'), ('p2', 'Parafia p2', 'Gniezno')");
+    auto anna = member("anna", "p1");
+    backend().grantParish(anna.userId, "p2");
+    email = anna.email;
+    a = device("devA", std::shared_ptr<platform::backend::SupabaseClient>(std::move(anna.client)));
+    b = device("devB", signedIn());
+  }
+  void TearDown() override {
+    OutboxWriter::onEnqueued() = {};
+    a.reset();
+    b.reset();
+    BackendClientTest::TearDown();
+  }
+  std::shared_ptr<platform::backend::SupabaseClient> signedIn() {
+    std::shared_ptr<platform::backend::SupabaseClient> client(newClient());
+    await(client->auth().signInWithPassword(email, kPassword));
+    return client;
+  }
+  std::unique_ptr<SyncDevice> device(const QString &scope, std::shared_ptr<platform::backend::SupabaseClient> client,
+                                     int timeoutMs = 3000) {
+    auto api = std::make_shared<SupabasePostgrestApi>(
+        client.get(), [scope]() -> QCoro::Task<QString> { co_return scope; }, timeoutMs);
+    auto d = std::make_unique<SyncDevice>(scope, api, client);
+    d->selectParish("p1");
+    return d;
+  }
+  static SyncResult sync(SyncDevice &d) {
+    auto engine = d.engineRef();
+    return await(engine->synchronizeAll(), 60000);
+  }
+  static QString lastName(SyncDevice &d, const QString &id) {
+    return d.text("SELECT last_name FROM priests WHERE id = ?", {id});
+  }
+  qint64 remoteLive(const QString &parish) {
+    return backend()
+        .sql(QStringLiteral("SELECT count(*) AS n FROM public.priests WHERE parish_id = '%1' AND NOT is_deleted").arg(parish))[0]["n"]
+        .get<qint64>();
+  }
+  static qint64 localLive(SyncDevice &d, const QString &parish) {
+    return d.number("SELECT COUNT(*) FROM priests WHERE parish_id = ? AND is_deleted = 0", {parish});
+  }
+};
+
+TEST_F(SyncDevicesTest, TwoDevicesConvergeOnNewRowsEditsDeletionsAndAParishSwitch) {
+  // An older row of the second parish, there before either device pulls.
+  backend().sql("INSERT INTO public.priests (id, parish_id, first_name, last_name) VALUES ('old2', 'p2', 'Adam', 'Starszy')");
+  ASSERT_TRUE(sync(*a).success);
+  ASSERT_TRUE(sync(*b).success);
+  EXPECT_EQ(b->text("SELECT city FROM parishes WHERE id = 'p1'"), QString::fromUtf8("Toruń"));  // mirrored
+
+  a->savePriest("r1", "Nowak");
+  const SyncResult pushed = sync(*a);
+  EXPECT_TRUE(pushed.success);
+  EXPECT_GE(pushed.pushed, 1);
+  EXPECT_EQ(a->number("SELECT is_synced FROM priests WHERE id = 'r1'"), 1);
+  sync(*b);
+  EXPECT_EQ(lastName(*b, "r1"), "Nowak");
+  EXPECT_EQ(b->number("SELECT COUNT(*) FROM sync_outbox WHERE record_id = 'r1'"), 0);  // never queued back
+
+  // The same record edited on both devices; the later edit wins everywhere.
+  a->savePriest("r1", "Edycja A");
+  sync(*a);
+  QThread::msleep(1100);
+  b->savePriest("r1", "Edycja B");
+  sync(*b);
+  sync(*a);
+  EXPECT_EQ(lastName(*a, "r1"), "Edycja B");
+  EXPECT_EQ(lastName(*b, "r1"), "Edycja B");
+
+  // Offline edits on A (every request dropped), sent once the back end answers.
+  backend().dropNext("/rest/v1/", 200);
+  a->savePriest("r2", "Offline");
+  const SyncResult offline = sync(*a);
+  EXPECT_FALSE(offline.success && offline.pushed > 0);
+  backend().clearFaults();
+  await(a->engineRef()->retryAllFailedOutboxItems(), 60000);
+  sync(*a);
+  sync(*b);
+  EXPECT_EQ(lastName(*b, "r2"), "Offline");
+
+  // A deletion on B reaches A.
+  b->savePriest("r1", "Edycja B", "p1", true);
+  sync(*b);
+  EXPECT_EQ(b->number("SELECT COUNT(*) FROM priests WHERE id = 'r1'"), 0);
+  sync(*a);
+  EXPECT_EQ(a->number("SELECT COUNT(*) FROM priests WHERE id = 'r1'"), 0);
+  EXPECT_EQ(backend().sql("SELECT is_deleted FROM public.priests WHERE id = 'r1'")[0]["is_deleted"], true);
+
+  // A parish switch pulls that parish's older rows.
+  EXPECT_EQ(lastName(*a, "old2"), "null");
+  a->selectParish("p2");
+  sync(*a);
+  EXPECT_EQ(lastName(*a, "old2"), "Starszy");
+
+  EXPECT_EQ(localLive(*a, "p1"), remoteLive("p1"));
+  EXPECT_EQ(localLive(*b, "p1"), remoteLive("p1"));
+}
+
+TEST_F(SyncDevicesTest, FaultsOfTheBackEndEndInTheSameRowsEverywhere) {
+  ASSERT_TRUE(sync(*a).success);
+  ASSERT_TRUE(sync(*b).success);
+  for (int i = 0; i < 5; ++i) a->savePriest(QStringLiteral("f%1").arg(i), "Nowak");
+  // A row the back end refuses (a parish the user has no rights to) in the same chunk.
+  a->exec("INSERT INTO parish_configurations (id, name, is_synced, created_at, updated_at) VALUES ('px', 'Obca', 1, 0, 0)");
+  a->savePriest("poison", "Obcy", "px");
+  backend().failNext("/rest/v1/priests", 500, {}, 2);
+  backend().dropNext("/rest/v1/baptisms", 1);
+  backend().delayNext("/rest/v1/masses", 5000, 1);  // longer than the client's time limit
+  sync(*a);
+  EXPECT_EQ(a->text("SELECT status FROM sync_outbox WHERE record_id = 'poison'"), "error");
+  EXPECT_EQ(a->number("SELECT is_synced FROM priests WHERE id = 'poison'"), 0);
+  backend().clearFaults();
+  b->savePriest("g1", "Drugi");
+  backend().failNext("/rest/v1/priests", 503, {}, 1);
+  sync(*b);
+  sync(*a);
+  sync(*b);
+  EXPECT_EQ(remoteLive("p1"), 6);
+  EXPECT_EQ(localLive(*a, "p1"), 6);
+  EXPECT_EQ(localLive(*b, "p1"), 6);
+  EXPECT_EQ(lastName(*b, "f4"), "Nowak");
+  EXPECT_EQ(lastName(*a, "g1"), "Drugi");
+}
+
+}  // namespace

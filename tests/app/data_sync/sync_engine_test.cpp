@@ -1,0 +1,323 @@
+// The engine against a scripted back end, on virtual time: chunks and
+// marks, retries and their waits, row isolation, the breaker, the lost-update
+// guard, the debounce, single flight and the follow-up run, and the pull's
+// revision rule with the row skips and the per-parish mark.
+
+#include "app/data_sync/sync_fixture.h"
+#include "core/error/exceptions.h"
+#include "platform/sql/sql_error.h"
+#include "core/utils/test_environment.h"
+#include "features/data_sync/domain/services/sync_status.h"
+#include "features/data_sync/domain/services/sync_tables.h"
+
+using namespace sarvel;
+using namespace sarvel::test;
+
+namespace {
+
+class SyncEngineTest : public ::testing::Test {
+ protected:
+  VirtualTime time;
+  SyncFolder folder;
+  LogCapture logs;
+  std::shared_ptr<FakeApi> api = std::make_shared<FakeApi>();
+  std::unique_ptr<SyncDevice> device;
+
+  void SetUp() override {
+    device = std::make_unique<SyncDevice>(QStringLiteral("engine"), api);
+    device->addConfiguration(QStringLiteral("p1"));
+    device->selectParish(QStringLiteral("p1"));
+  }
+  void TearDown() override {
+    OutboxWriter::onEnqueued() = {};
+    device.reset();
+  }
+  qint64 run(bool force = false) { return awaitVirtual(time, device->engine().processOutbox(force)); }
+  QString status(const QString &recordId) {
+    return device->text(QStringLiteral("SELECT status || ':' || retries FROM sync_outbox WHERE record_id = ? ORDER BY created_at DESC LIMIT 1"),
+                        {recordId});
+  }
+  qint64 synced(const QString &id) { return device->number(QStringLiteral("SELECT is_synced FROM priests WHERE id = ?"), {id}); }
+};
+
+TEST_F(SyncEngineTest, ChunksOfAHundredMarkEntriesAndRowsAndFillThePlaceholderParish) {
+  for (int i = 0; i < 101; ++i) device->savePriest(QStringLiteral("r%1").arg(i, 3, 10, QLatin1Char('0')), "Nowak");
+  device->exec("UPDATE priests SET parish_id = 'p1'");
+  await(OutboxWriter(device->db).enqueueOutbox(Json{{"id", "x"}, {"parish_id", "default"}}, "x", "priests"));
+  await(OutboxWriter(device->db).enqueueOutbox(Json{{"id", "p9"}, {"name", "P"}}, "p9", "parishes"));
+  EXPECT_EQ(run(), 102);
+  ASSERT_EQ(api->upsertsOf("priests"), 2);
+  EXPECT_EQ(api->upserts[0].rows.size(), 100u);
+  EXPECT_EQ(api->upserts[1].rows.size(), 2u);
+  EXPECT_EQ(api->upserts[1].rows[1]["parish_id"], "p1");  // "default" took the current parish
+  EXPECT_FALSE(api->upserts[0].rows[0].contains("_op"));
+  EXPECT_EQ(api->upsertsOf("parishes"), 0);
+  EXPECT_EQ(status("r000"), "sent:1");
+  EXPECT_EQ(status("p9"), "queued:0");  // parishes entries stay queued
+  EXPECT_EQ(synced("r050"), 1);
+  const auto s = device->container->read(syncStatusProvider);
+  EXPECT_EQ(s.outboxQueued, 1);  // the parishes entry, from the final snapshot
+  EXPECT_EQ(s.pushedByTable.value("priests"), 102);
+}
+
+TEST_F(SyncEngineTest, ARecordWithSeveralEntriesIsSentOnceWithTheLastPayloadAndAllAreMarked) {
+  device->savePriest("a", "Nowak");
+  std::vector<Json> batch{device->priestPayload("a"), device->priestPayload("a")};
+  batch[1]["last_name"] = "Kowalski";
+  await(OutboxWriter(device->db).enqueueOutboxBatch(batch, "priests"));
+  EXPECT_EQ(device->number("SELECT COUNT(*) FROM sync_outbox WHERE status = 'queued'"), 3);
+  EXPECT_EQ(run(), 1);
+  ASSERT_EQ(api->upserts.size(), 1u);
+  ASSERT_EQ(api->upserts[0].rows.size(), 1u);
+  EXPECT_EQ(api->upserts[0].rows[0]["last_name"], "Kowalski");
+  EXPECT_EQ(device->number("SELECT COUNT(*) FROM sync_outbox WHERE status = 'sent'"), 3);
+}
+
+TEST_F(SyncEngineTest, AFailingChunkIsTriedThreeTimesWithGrowingWaits) {
+  device->savePriest("a", "Nowak");
+  api->onUpsert = [](const FakeApi::Call &, int n) -> UpsertReport {
+    if (n < 3) throw ServerException("HTTP 500");
+    return {};
+  };
+  EXPECT_EQ(run(), 1);
+  ASSERT_EQ(api->upserts.size(), 3u);
+  const qint64 first = api->upserts[1].atMs - api->upserts[0].atMs;
+  const qint64 second = api->upserts[2].atMs - api->upserts[1].atMs;
+  EXPECT_GE(first, 500);
+  EXPECT_LE(first, 634);  // 500 + up to 124, plus the 10 ms steps of the test clock
+  EXPECT_GE(second, 2000);
+  EXPECT_LE(second, 2509);
+  EXPECT_EQ(status("a"), "sent:1");
+  EXPECT_EQ(synced("a"), 1);
+}
+
+TEST_F(SyncEngineTest, APoisonRowIsIsolatedAndOnlyItsEntryFails) {
+  for (const char *id : {"a", "b", "c", "d", "bad"}) device->savePriest(id, "Nowak");  // each success after a failure closes the breaker again
+  api->onUpsert = [](const FakeApi::Call &call, int) -> UpsertReport {
+    if (call.rows.size() > 1) throw ServerException("HTTP 400 in batch");
+    if (call.rows[0]["id"] == "bad") throw ServerException("HTTP 400 bad row");
+    return {};
+  };
+  EXPECT_EQ(run(), 4);
+  EXPECT_EQ(api->upserts.size(), 3u + 5u);
+  EXPECT_EQ(status("bad"), "error:1");
+  EXPECT_EQ(status("a"), "sent:1");
+  EXPECT_EQ(synced("bad"), 0);
+  EXPECT_EQ(device->container->read(syncCircuitBreakerProvider)->failureCount(), 1);
+  EXPECT_TRUE(logs.contains("\"sync\":\"poison_pill_isolated\",\"table\":\"priests\",\"record_id\":\"bad\""));
+  EXPECT_TRUE(logs.contains("outbox_batch_failed_isolating_poison_pill"));
+  EXPECT_EQ(device->container->read(syncStatusProvider).outboxErrors, 1);
+}
+
+TEST_F(SyncEngineTest, ASaveWhileTheChunkIsInFlightStaysQueued) {
+  device->savePriest("a", "Nowak");
+  api->upsertDelayMs = 200;
+  SyncDevice *d = device.get();
+  api->whileInFlight = [d] { d->savePriest("a", "Kowalski"); };
+  run();
+  ASSERT_EQ(api->upserts.size(), 1u);
+  EXPECT_EQ(api->upserts[0].rows[0]["last_name"], "Nowak");
+  EXPECT_EQ(status("a"), "queued:0");  // the newer save is not lost
+  EXPECT_EQ(synced("a"), 0);
+  api->upsertDelayMs = 0;
+  run();
+  EXPECT_EQ(api->upserts.back().rows[0]["last_name"], "Kowalski");
+  EXPECT_EQ(status("a"), "sent:1");
+  EXPECT_EQ(synced("a"), 1);
+}
+
+TEST_F(SyncEngineTest, RowsTheBackEndDidNotTakeAreNeverMarkedSent) {
+  device->savePriest("a", "Nowak");
+  device->savePriest("b", "Nowak");
+  device->exec("UPDATE sync_outbox SET payload_json = 'not json' WHERE record_id = 'c'");
+  await(OutboxWriter(device->db).enqueueOutbox(Json{{"id", "c"}}, "c", "priests"));
+  device->exec("UPDATE sync_outbox SET payload_json = '[1]' WHERE record_id = 'c'");
+  api->onUpsert = [](const FakeApi::Call &, int) {
+    UpsertReport report;
+    report.failedRowIds = {"b"};
+    return report;
+  };
+  EXPECT_EQ(run(), 1);
+  EXPECT_EQ(status("a"), "sent:1");
+  EXPECT_EQ(status("b"), "error:1");
+  EXPECT_EQ(status("c"), "error:1");  // never decoded, never sent
+  EXPECT_EQ(synced("a"), 1);
+  EXPECT_EQ(synced("b"), 0);
+}
+
+TEST_F(SyncEngineTest, TheBreakerOpensAfterThreeFailuresAndLetsRunsThroughAfterThirtySeconds) {
+  ScopedTestEnvironmentOverride real(false);
+  device->savePriest("a", "Nowak");
+  api->onUpsert = [](const FakeApi::Call &, int) -> UpsertReport { throw ServerException("HTTP 503"); };
+  for (int i = 0; i < 3; ++i) {
+    device->exec("UPDATE sync_outbox SET status = 'queued'");
+    run();
+  }
+  EXPECT_EQ(api->upserts.size(), 9u);
+  EXPECT_EQ(status("a"), "error:3");
+  logs.clear();
+  EXPECT_EQ(run(), 0);
+  EXPECT_TRUE(logs.contains("\"sync\":\"circuit_breaker_open\""));
+  EXPECT_EQ(api->upserts.size(), 9u);
+  const SyncResult refused = awaitVirtual(time, device->engine().synchronizeAll());
+  EXPECT_FALSE(refused.success);
+  EXPECT_TRUE(refused.message->contains("Circuit Breaker OPEN"));
+  time.advance(30000);
+  api->onUpsert = {};
+  EXPECT_EQ(run(), 1);
+  EXPECT_EQ(device->container->read(syncCircuitBreakerProvider)->state(), CircuitState::closed);
+}
+
+TEST_F(SyncEngineTest, EveryChangeRestartsThe350MsDebounce) {
+  auto engine = device->engineRef();
+  device->savePriest("a", "Nowak");
+  time.advance(300);
+  device->savePriest("b", "Nowak");
+  time.advance(349);
+  processEventsUntil([] { return false; }, 50);
+  EXPECT_TRUE(api->upserts.empty());
+  time.advance(1);
+  processEventsUntil([&] { return !api->upserts.empty(); }, 3000);
+  ASSERT_EQ(api->upserts.size(), 1u);
+  EXPECT_EQ(api->upserts[0].rows.size(), 2u);
+}
+
+TEST_F(SyncEngineTest, TwoOutboxCallsShareOneRun) {
+  device->savePriest("a", "Nowak");
+  api->upsertDelayMs = 100;
+  auto engine = device->engineRef();
+  auto first = engine->processOutbox();
+  auto second = engine->processOutbox(true);
+  EXPECT_EQ(awaitVirtual(time, std::move(first)), 1);
+  EXPECT_EQ(awaitVirtual(time, std::move(second)), 1);
+  EXPECT_EQ(api->upserts.size(), 1u);
+}
+
+TEST_F(SyncEngineTest, APullAskedForDuringARunRunsAfterItAndItsCallerGetsTheRealResult) {
+  api->selectDelayMs = 100;
+  api->remoteRows["baptisms"] = {};
+  auto engine = device->engineRef();
+  auto first = engine->synchronizeTables(QStringList{"priests"});
+  api->remoteRows["family_roles"] = {Json{{"id", "fr1"}, {"parish_id", "p1"}, {"name", "Ojciec"},
+                                         {"updated_at", "2026-01-15T09:00:00.000Z"}}};
+  auto second = engine->synchronizeTables(QStringList{"family_roles"});
+  const SyncResult a = awaitVirtual(time, std::move(first));
+  const SyncResult b = awaitVirtual(time, std::move(second));
+  EXPECT_TRUE(a.success);
+  EXPECT_TRUE(b.success);
+  EXPECT_EQ(b.pulled, 1);
+  EXPECT_EQ(api->selects, (QStringList{"priests", "family_roles"}));
+  EXPECT_FALSE(engine->isSyncing());
+}
+
+// ---- pull ------------------------------------------------------------------
+
+class SyncPullTest : public SyncEngineTest {
+ protected:
+  static Json remotePriest(const QString &id, int revision, const QString &updatedAt, const QString &lastName) {
+    return Json{{"id", id.toStdString()}, {"parish_id", "p1"}, {"first_name", "Jan"},
+                {"last_name", lastName.toStdString()}, {"revision", revision}, {"is_deleted", false},
+                {"title", nullptr}, {"updated_at", updatedAt.toStdString()}, {"created_at", "2026-01-01T00:00:00.000Z"},
+                {"is_synced", false}};
+  }
+  qint64 pull() { return awaitVirtual(time, device->engine().synchronizeTables(QStringList{"priests"})).pulled; }
+  QString lastName(const QString &id) { return device->text("SELECT last_name FROM priests WHERE id = ?", {id}); }
+};
+
+TEST_F(SyncPullTest, TheRevisionRuleAgainstPendingEntriesAndUnsynchronisedRows) {
+  // Pending entry of revision 2 (two saves); the device keeps its edits offline.
+  api->onUpsert = [](const FakeApi::Call &, int) -> UpsertReport { throw ServerException("offline"); };
+  device->savePriest("higher", "Local");  // rev 1
+  device->savePriest("higher", "Local");  // rev 2
+  device->savePriest("lower", "Local");
+  device->savePriest("lower", "Local");
+  device->savePriest("lower", "Local");   // rev 3
+  device->exec("UPDATE sync_outbox SET status = 'error', retries = 1");
+  const QString now = sync::isoUtcText(platform::system::nowUtc().addSecs(60));
+  api->remoteRows["priests"] = {remotePriest("higher", 3, now, "Remote"), remotePriest("lower", 2, now, "Remote"),
+                                remotePriest("new", 0, now, "Remote")};
+  device->exec("UPDATE sync_outbox SET retries = 10");  // not sent by the push, still pending for the rule
+  pull();
+  EXPECT_EQ(lastName("higher"), "Remote");
+  EXPECT_EQ(device->number("SELECT COUNT(*) FROM sync_outbox WHERE record_id = 'higher'"), 0);
+  EXPECT_TRUE(logs.contains("\"sync\":\"conflict_remote_wins\",\"table\":\"priests\",\"id\":\"higher\",\"remoteRev\":3,\"localRev\":2"));
+  EXPECT_EQ(lastName("lower"), "Local");
+  EXPECT_EQ(device->number("SELECT COUNT(*) FROM sync_outbox WHERE record_id = 'lower'"), 1);
+  EXPECT_EQ(lastName("new"), "Remote");
+  // Stored remote rows are synchronised and never queued back.
+  EXPECT_EQ(synced("new"), 1);
+  EXPECT_EQ(device->number("SELECT COUNT(*) FROM sync_outbox WHERE record_id = 'new'"), 0);
+
+  // No entry, unsynchronised local row of a higher revision: kept.
+  device->exec("DELETE FROM sync_outbox");
+  device->exec("UPDATE priests SET is_synced = 0, revision = 5, last_name = 'Mine' WHERE id = 'new'");
+  api->remoteRows["priests"] = {remotePriest("new", 4, sync::isoUtcText(platform::system::nowUtc().addSecs(120)), "Theirs")};
+  pull();
+  EXPECT_EQ(lastName("new"), "Mine");
+  EXPECT_TRUE(logs.contains("local_unsynced_preserved"));
+}
+
+TEST_F(SyncPullTest, ClearedValuesClearABadRowIsSkippedAndTheMarkIsPerParish) {
+  device->exec("INSERT INTO priests (id, parish_id, first_name, last_name, title, is_synced, revision, created_at, updated_at) "
+               "VALUES ('t', 'p1', 'Jan', 'Nowak', 'ks.', 1, 1, 0, 0)");
+  Json cleared = remotePriest("t", 2, "2026-01-15T10:00:00.000Z", "Nowak");
+  Json bad = remotePriest("bad", 1, "2026-01-15T10:00:01.000Z", "Zły");
+  bad["created_at"] = "not a date";
+  Json good = remotePriest("g", 1, "2026-01-15T10:00:02.500Z", "Dobry");
+  api->remoteRows["priests"] = {cleared, bad, good};
+  EXPECT_EQ(pull(), 3);
+  EXPECT_EQ(device->text("SELECT title FROM priests WHERE id = 't'"), "null");  // cleared remotely, cleared here
+  EXPECT_EQ(lastName("g"), "Dobry");
+  EXPECT_EQ(lastName("bad"), "null");
+  EXPECT_TRUE(logs.contains("\"sync\":\"pull_row_skipped\",\"table\":\"priests\""));
+  // The mark: the newest server updated_at, per table and parish, whole seconds in UTC.
+  EXPECT_EQ(device->number("SELECT last_sync FROM sync_timestamps WHERE table_name = 'priests@p1'"),
+            QDateTime(QDate(2026, 1, 15), QTime(10, 0, 2), Qt::UTC).toSecsSinceEpoch());
+  const QDateTime other = await(device->engine().getLastSyncTimestamp("priests", "p2"));
+  EXPECT_EQ(other.toMSecsSinceEpoch(), 0);
+}
+
+TEST_F(SyncPullTest, ARemoteDeletionRemovesTheRowOrSoftDeletesItWhenOthersReferToIt) {
+  device->exec("INSERT INTO priests (id, parish_id, first_name, last_name, is_synced, revision, created_at, updated_at) "
+               "VALUES ('gone', 'p1', 'Jan', 'Nowak', 1, 1, 0, 0)");
+  device->addConfiguration("p2");
+  Json deleted = remotePriest("gone", 2, "2026-01-15T10:00:00.000Z", "Nowak");
+  deleted["is_deleted"] = "true";
+  api->remoteRows["priests"] = {deleted};
+  pull();
+  EXPECT_EQ(device->number("SELECT COUNT(*) FROM priests WHERE id = 'gone'"), 0);
+
+  // A configuration referred to by priests: kept, marked deleted.
+  device->exec("INSERT INTO priests (id, parish_id, first_name, last_name, is_synced, revision, created_at, updated_at) "
+               "VALUES ('k', 'p2', 'Jan', 'Nowak', 1, 1, 0, 0)");
+  api->remoteRows["parish_configurations"] = {Json{{"id", "p2"}, {"name", "Druga"}, {"is_deleted", true}, {"revision", 3},
+                                                   {"updated_at", "2026-01-15T11:00:00.000Z"}}};
+  awaitVirtual(time, device->engine().synchronizeTables(QStringList{"parish_configurations"}));
+  EXPECT_EQ(device->number("SELECT is_deleted FROM parish_configurations WHERE id = 'p2'"), 1);
+  EXPECT_TRUE(logs.contains("remote_delete_kept_soft"));
+}
+
+TEST_F(SyncEngineTest, PaymentKeysNeverEnterAnOutboxPayload) {
+  device->exec("UPDATE parish_configurations SET is_synced = 0, stripe_secret_key = 'sk_live_x', "
+               "stripe_webhook_secret = 'whsec_y', stripe_publishable_key = 'pk_z' WHERE id = 'p1'");
+  run(true);
+  const QString payload = device->text("SELECT payload_json FROM sync_outbox WHERE table_name = 'parish_configurations'");
+  EXPECT_TRUE(payload.contains("\"id\":\"p1\"")) << payload.toStdString();
+  EXPECT_FALSE(payload.contains("sk_live_x"));
+  EXPECT_FALSE(payload.contains("whsec_y"));
+  EXPECT_FALSE(payload.contains("stripe_"));
+  await(OutboxWriter(device->db).enqueueOutbox(Json{{"id", "p1"}, {"stripe_secret_key", "sk"}}, "p1", "parish_configurations"));
+  EXPECT_FALSE(device->text("SELECT payload_json FROM sync_outbox WHERE table_name = 'parish_configurations'").contains("stripe"));
+}
+
+}  // namespace
+
+TEST_F(SyncEngineTest, DropTableOnTheApplicationsDatabaseIsRefusedLoudly) {
+  try {
+    device->exec("DROP TABLE family_roles");
+    FAIL() << "the drop ran";
+  } catch (const platform::sql::SqlError &e) {
+    EXPECT_TRUE(QString::fromUtf8(e.what()).contains("DROP TABLE refused")) << e.what();
+  }
+  EXPECT_EQ(device->number("SELECT COUNT(*) FROM sqlite_master WHERE name = 'family_roles'"), 1);
+}
