@@ -1,8 +1,10 @@
 #include "features/parish_setup/parish_setup_feature.h"
 
 #include "core/composition/feature_registry.h"
+#include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/parish_setup/presentation/providers/parish_hydration_provider.h"
 #include "features/parish_setup/presentation/providers/parish_setup_provider.h"
+#include "features/parish_setup/presentation/providers/priest_list_notifier.h"
 #include "features/parish_setup/presentation/providers/selected_parish_provider.h"
 
 namespace sarvel {
@@ -13,6 +15,10 @@ void registerParishSetupFeature(FeatureRegistry &registry) {
   FeatureRegistry::Contribution parish;
   parish.feature = QStringLiteral("parish_setup");
   parish.userStateResets = {
+      {QStringLiteral("current parish"),
+       [](ProviderContainer &c) {
+         if (c.exists(currentParishNotifierProvider)) c.notifier(currentParishNotifierProvider).update();
+       }},
       {QStringLiteral("selected parish"),
        [](ProviderContainer &c) {
          if (c.exists(selectedParishIdProvider)) c.notifier(selectedParishIdProvider).set(std::nullopt);
@@ -22,7 +28,9 @@ void registerParishSetupFeature(FeatureRegistry &registry) {
          if (c.exists(parishHydrationProvider)) c.notifier(parishHydrationProvider).reset();
        }},
   };
-  parish.userBoundProviders = {&selectedParishIdProvider, &parishSetupNotifierProvider};
+  parish.userBoundProviders = {&selectedParishIdProvider,    &currentParishNotifierProvider,
+                               &parishConfigStreamProvider,  &userAssignedParishesProvider,
+                               &priestListNotifierProvider,  &parishSetupNotifierProvider};
   parish.synchronisedTables = {QStringLiteral("parish_configurations"), QStringLiteral("priests")};
   registry.add(std::move(parish));
 }
