@@ -118,7 +118,7 @@ TEST_F(PriestsRemoteTest, BackEndWithoutTheMainColumnGetsIsMain) {
   EXPECT_EQ(row["last_name"], "Nowak");
   EXPECT_TRUE(row["is_main"].is_null());
   EXPECT_TRUE(log.contains("Could not find the 'isMain' column"));
-  EXPECT_FALSE(log.contains("DEBUG: Error"));
+  EXPECT_TRUE(log.contains("DEBUG: Error"));  // the incomplete store is reported
 
   backend().failNext("/rest/v1/priests", 400, Json{{"code", "23502"}, {"message", "null value"}});
   EXPECT_THROW(await(remote_->updatePriest(priest("k1", "p1", "Zmieniony"))), platform::backend::BackendError);
