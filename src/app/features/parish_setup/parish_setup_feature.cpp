@@ -1,6 +1,8 @@
 #include "features/parish_setup/parish_setup_feature.h"
 
 #include "core/composition/feature_registry.h"
+#include "core/ui/shell_hooks.h"
+#include "features/parish_setup/presentation/dialogs/parish_switch_dialog.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/parish_setup/presentation/providers/parish_hydration_provider.h"
 #include "features/parish_setup/presentation/providers/parish_setup_provider.h"
@@ -33,6 +35,10 @@ void registerParishSetupFeature(FeatureRegistry &registry) {
                                &priestListNotifierProvider,  &parishSetupNotifierProvider};
   parish.synchronisedTables = {QStringLiteral("parish_configurations"), QStringLiteral("priests")};
   registry.add(std::move(parish));
+  // The side menu's parish chip opens the switch dialog.
+  shellHooks().showParishSwitchDialog = [](QWidget *context) {
+    if (auto *container = ProviderContainer::global()) ParishSwitchDialog::open(*container, context);
+  };
 }
 
 }  // namespace sarvel

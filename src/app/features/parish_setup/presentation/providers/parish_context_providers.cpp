@@ -43,6 +43,12 @@ ParishConfiguration parishContextListed(const local::ParishConfigurationRow &row
       {.addressCountry = std::optional<QString>(), .modulesEnabled = std::optional<ParishConfiguration::Modules>()});
 }
 
+// Parameters by value: the frame keeps the service alive until the run ends.
+QCoro::Task<> parishContextSynchronize(std::shared_ptr<ImprovedSyncService> sync) {
+  auto run = sync->synchronizeAll();
+  co_await run;
+}
+
 }  // namespace
 
 bool isPlaceholderParishName(const QString &name) {
@@ -122,10 +128,7 @@ void CurrentParishNotifier::selectParish(const ParishConfiguration &configuratio
   setState(configuration);
   try {
     auto sync = container.read(improvedSyncServiceProvider);
-    if (sync) platform::state::detach([sync]() -> QCoro::Task<> {
-        auto run = sync->synchronizeAll();
-        co_await run;
-      });
+    if (sync) platform::state::detach(parishContextSynchronize(sync));
   } catch (...) {
     // A synchronisation that cannot start is left to the next trigger.
   }
