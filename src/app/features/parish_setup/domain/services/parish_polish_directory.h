@@ -5,6 +5,7 @@
 // searched while the user types.
 
 #include <QString>
+#include <optional>
 #include <qcoro/qcorotask.h>
 #include <vector>
 
@@ -23,6 +24,8 @@ class ParishPolishDirectory {
   // At most 5 entries (the setup wizard).
   static std::vector<PolishParishDirectoryEntry> searchAdvanced(const QString &query);
   static QString normalize(const QString &text);
+  // The city of a postal code's first digits ("80-001" is Gdańsk), or none.
+  static std::optional<QString> guessCityByPostalCode(const QString &postalCode);
 
   // The short list compiled in: a demonstration entry, then parishes of large cities.
   static const std::vector<PolishParishDirectoryEntry> &builtInEntries();

@@ -6,6 +6,7 @@
 #include "core/services/platform/platform_providers.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/parish_setup/presentation/providers/parish_usecase_providers.h"
+#include "platform/state/tasks.h"
 
 namespace sarvel {
 
