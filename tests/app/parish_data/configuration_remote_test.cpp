@@ -183,11 +183,12 @@ TEST_F(ConfigurationRemoteTest, RefusalsAndSkippedUpserts) {
   EXPECT_FALSE(dropped.isEmpty());
   EXPECT_NE(dropped, refused);
 
-  // No one signed in and no owner in the record: nothing is sent, no error.
+  // No one signed in and no owner in the record: nothing is sent, and the
+  // caller hears that it was not, so the record stays unsynchronised.
   LogCapture log;
   auto signedOut = newClient();
   auto anonymous = std::make_shared<Remote>(restOver(signedOut.get()), std::shared_ptr<platform::backend::SupabaseClient>());
-  EXPECT_TRUE(awaitError(anonymous->upsertParishConfiguration(configuration("p2"))).isEmpty());
+  EXPECT_FALSE(awaitError(anonymous->upsertParishConfiguration(configuration("p2"))).isEmpty());
   EXPECT_TRUE(log.contains("ParishConfigRemoteDS: user_id is null/empty during upsert; skipping remote upsert."));
   EXPECT_EQ(backend().sql("SELECT count(*) AS n FROM public.parish_configurations WHERE id = 'p2'")[0]["n"], 0);
 }

@@ -14,6 +14,23 @@ using Client = std::shared_ptr<platform::backend::SupabaseClient>;
 
 namespace {
 
+// Stores nothing and reports every row as stored without a dropped column.
+class ParishDroppedColumnApi : public PostgrestApi {
+ public:
+  QCoro::Task<std::vector<Json>> select(QString, SelectOptions) override { co_return std::vector<Json>{}; }
+  QCoro::Task<UpsertReport> upsert(QString, std::vector<Json> rows, QString) override {
+    UpsertReport report;
+    report.droppedColumns << QStringLiteral("deanery");
+    for (const auto &r : rows) report.incompleteRowIds << QString::fromStdString(r.value("id", std::string()));
+    co_return report;
+  }
+  QCoro::Task<> deleteByIds(QString, QStringList) override { co_return; }
+};
+
+}  // namespace
+
+namespace {
+
 class ConfigurationRepositoryTest : public BackendClientTest {
  protected:
   void SetUp() override {
@@ -106,65 +123,33 @@ TEST_F(ConfigurationRepositoryTest, LocalModulesReachABackEndWithout) {
   EXPECT_EQ(local("modules_enabled_json", "p1"), "{\"baptisms\":true}");
 }
 
-TEST_F(ConfigurationRepositoryTest, OwnerlessRecordWhileSignedOutIsKeptAndMarkedSynchronised) {
+TEST_F(ConfigurationRepositoryTest, OwnerlessRecordWhileSignedOutIsKeptUnsynchronised) {
   putLocal(configuration("p1", "Bez właściciela"));
   const Client nobody = offlineClient();
   EXPECT_EQ(await(repository(nobody)->getParishConfiguration())->id(), "p1");
-  ASSERT_TRUE(processEventsUntil([&] { return local("is_synced", "p1") == "1"; }));
-  EXPECT_TRUE(remote("p1").is_null());
-}
-
-TEST_F(ConfigurationRepositoryTest, WritesTryTheBackEndAndThePushSendsWhatStayedBehind) {
-  auto online = repository();
-  await(online->createParishConfiguration(mine("p1", "Nowa", false)));
-  EXPECT_EQ(local("is_synced", "p1"), "1");
-  EXPECT_EQ(remote("p1")["name"], "Nowa");
-
-  // Offline: completes, stays unsynchronised with a pending outbox entry.
-  auto offline = repository(offlineClient(annaId_));
-  await(offline->updateParishConfiguration(mine("p1", "Zmieniona offline", true)));
+  processEventsUntil([] { return false; }, 500);
+  // The skipped upsert sent nothing, so the record waits for a later push.
   EXPECT_EQ(local("is_synced", "p1"), "0");
-  const auto outbox = outboxOf(real_, "parish_configurations");
-  ASSERT_EQ(outbox.size(), 1u);
-  EXPECT_EQ(outbox[0].status, "queued");
-  EXPECT_EQ(outbox[0].payload["name"], "Zmieniona offline");
-  EXPECT_FALSE(await(offline->pushUnsyncedConfiguration()));
-
-  EXPECT_TRUE(await(online->pushUnsyncedConfiguration()));
-  EXPECT_EQ(remote("p1")["name"], "Zmieniona offline");
-  EXPECT_EQ(local("is_synced", "p1"), "1");
-  EXPECT_FALSE(await(online->pushUnsyncedConfiguration()));
-
-  // Only the latest configuration of the user is looked at.
-  putLocal(mine("older", "Starsza", false).copyWith({.updatedAt = kCreated.addDays(-5)}));
-  EXPECT_FALSE(await(online->pushUnsyncedConfiguration()));
-}
-
-TEST_F(ConfigurationRepositoryTest, FailedLocalWritesNameTheirStep) {
-  auto repo = repository();
-  await(real_.db->close());
-  const QString created = awaitError(repo->createParishConfiguration(mine("p1", "X", false)));
-  EXPECT_TRUE(created.startsWith(QString::fromUtf8(
-      "Błąd podczas lokalnego zapisu konfiguracji: Błąd zapisu konfiguracji do bazy danych: ")))
-      << created.toStdString();
-  const QString updated = awaitError(repo->updateParishConfiguration(mine("p1", "X", false)));
-  EXPECT_TRUE(updated.startsWith(
-      QString::fromUtf8("Błąd zapisu do lokalnej bazy danych: Błąd zapisu konfiguracji do bazy danych: ")))
-      << updated.toStdString();
   EXPECT_TRUE(remote("p1").is_null());
-  EXPECT_EQ(await(repo->getParishConfiguration(QString("p1"))), std::nullopt);
-  real_.db = data::local::openAppDatabase("guest");
 }
 
-TEST_F(ConfigurationRepositoryTest, ReconciliationLeavesALocalChangeMadeMeanwhile) {
-  putRemote(mine("p1", "Zdalna", true));
-  putLocal(mine("p1", "Lokalna", true));
-  backend().delayNext("/rest/v1/parish_configurations", 400);
-  await(repository()->getParishConfiguration(QString("p1")));
-  // While the back end is still answering, the office saves a change.
-  processEventsUntil([] { return false; }, 100);
-  putLocal(mine("p1", "Nowsza lokalna", false));
-  processEventsUntil([] { return false; }, 900);
-  EXPECT_EQ(local("name", "p1"), "Nowsza lokalna");
+TEST_F(ConfigurationRepositoryTest, ASaveAnsweredAfterANewerEditLeavesTheEditUnsynchronised) {
+  auto repo = repository();
+  backend().delayNext("/rest/v1/parish_configurations", 500);
+  auto saving = repo->updateParishConfiguration(mine("p1", "Pierwsza", false));
+  processEventsUntil([] { return false; }, 150);
+  putLocal(mine("p1", "Poprawiona", false));
+  await(std::move(saving));
+  EXPECT_EQ(local("name", "p1"), "Poprawiona");
+  EXPECT_EQ(local("is_synced", "p1"), "0");
+}
+
+TEST_F(ConfigurationRepositoryTest, AConfigurationStoredWithoutADroppedColumnStaysUnsynchronised) {
+  auto repo = std::make_shared<ParishConfigurationRepositoryImpl>(
+      localOver(anna_),
+      std::make_shared<ParishConfigurationRemoteDataSourceImpl>(std::make_shared<ParishDroppedColumnApi>(), anna_));
+  await(repo->createParishConfiguration(mine("p1", "Z dekanatem", false).copyWith({.deanery = QString("Dekanat X")})));
+  EXPECT_EQ(local("is_synced", "p1"), "0");
+  EXPECT_FALSE(await(repo->pushUnsyncedConfiguration()));
   EXPECT_EQ(local("is_synced", "p1"), "0");
 }

@@ -19,6 +19,23 @@ using Client = std::shared_ptr<platform::backend::SupabaseClient>;
 
 namespace {
 
+// Stores nothing and reports every row as stored without a dropped column.
+class PriestDroppedColumnApi : public PostgrestApi {
+ public:
+  QCoro::Task<std::vector<Json>> select(QString, SelectOptions) override { co_return std::vector<Json>{}; }
+  QCoro::Task<UpsertReport> upsert(QString, std::vector<Json> rows, QString) override {
+    UpsertReport report;
+    report.droppedColumns << QStringLiteral("title");
+    for (const auto &r : rows) report.incompleteRowIds << QString::fromStdString(r.value("id", std::string()));
+    co_return report;
+  }
+  QCoro::Task<> deleteByIds(QString, QStringList) override { co_return; }
+};
+
+}  // namespace
+
+namespace {
+
 class PriestRepositoryTest : public BackendClientTest {
  protected:
   void SetUp() override {
@@ -160,4 +177,12 @@ TEST_F(PriestRepositoryTest, LocalErrorsReachTheCaller) {
   real_.db = data::local::openAppDatabase("guest");
   EXPECT_EQ(ListPriestsParams{"p1"}, ListPriestsParams{"p1"});
   EXPECT_NE(AddPriestParams{priest("k1", "p1")}, AddPriestParams{priest("k1", "p1", "Inny")});
+}
+
+TEST_F(PriestRepositoryTest, APriestStoredWithoutADroppedColumnStaysUnsynchronised) {
+  auto repo = std::make_shared<PriestRepositoryImpl>(local_, std::make_shared<PriestsRemoteDataSourceImpl>(
+                                                                 std::make_shared<PriestDroppedColumnApi>()));
+  await(repo->addPriest(priest("k1", "p1")));
+  settle(500);
+  EXPECT_EQ(local("is_synced", "k1"), "0") << "a row stored without its title is not delivered";
 }

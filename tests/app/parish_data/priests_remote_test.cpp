@@ -2,6 +2,7 @@
 // ones), the row sent, the fallback for a back end without the main-priest
 // column, and the mark of a deletion.
 
+#include "core/error/exceptions.h"
 #include "features/parish_setup/data/datasources/priests_remote_datasource.h"
 #include "parish_data_fixture.h"
 #include "platform/backend/client_fixture.h"
@@ -110,14 +111,14 @@ TEST_F(PriestsRemoteTest, BackEndWithoutTheMainColumnGetsIsMain) {
   LogCapture log;
   backend().failNext("/rest/v1/priests", 400,
                      Json{{"code", "42703"}, {"message", "column \"is_main\" of relation \"priests\" does not exist"}});
-  await(remote_->addPriest(priest("k1", "p1", "Nowak", true)));
   // The second attempt carried "isMain", which this back end does not know
-  // either; the access layer stored the row without it.
+  // either; the access layer stored the row without it, which is no delivery.
+  EXPECT_THROW(await(remote_->addPriest(priest("k1", "p1", "Nowak", true))), ServerException);
   const Json row = stored("k1");
   EXPECT_EQ(row["last_name"], "Nowak");
   EXPECT_TRUE(row["is_main"].is_null());
   EXPECT_TRUE(log.contains("Could not find the 'isMain' column"));
-  EXPECT_FALSE(log.contains("DEBUG: Error"));
+  EXPECT_TRUE(log.contains("DEBUG: Error"));  // the incomplete store is reported
 
   backend().failNext("/rest/v1/priests", 400, Json{{"code", "23502"}, {"message", "null value"}});
   EXPECT_THROW(await(remote_->updatePriest(priest("k1", "p1", "Zmieniony"))), platform::backend::BackendError);

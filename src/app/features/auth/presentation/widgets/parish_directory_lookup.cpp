@@ -2,6 +2,9 @@
 
 #include <QRegularExpression>
 
+#include "features/parish_setup/domain/services/parish_polish_directory.h"
+#include "platform/state/tasks.h"
+
 namespace sarvel {
 
 std::optional<QString> ParishDirectoryLookup::guessCityByPostalCode(const QString &postalCode) {
@@ -22,9 +25,34 @@ std::optional<QString> ParishDirectoryLookup::guessCityByPostalCode(const QStrin
   return std::nullopt;
 }
 
+PolishDirectoryLookup::PolishDirectoryLookup() {
+  // Until the bundled file is decoded the built-in list answers.
+  platform::state::detach([]() -> QCoro::Task<> {
+    auto load = ParishPolishDirectory::load10kDatabase();
+    co_await load;
+  });
+}
+
+QList<ParishDirectoryEntry> PolishDirectoryLookup::search(const QString &text) {
+  QList<ParishDirectoryEntry> out;
+  for (const auto &e : ParishPolishDirectory::search(text)) {
+    out.push_back(ParishDirectoryEntry{.name = e.name,
+                                       .shortName = e.shortName,
+                                       .diocese = e.diocese,
+                                       .deanery = e.deanery,
+                                       .city = e.city,
+                                       .postalCode = e.postalCode,
+                                       .street = e.street,
+                                       .phone = e.phone,
+                                       .email = e.email,
+                                       .isSarvelActive = e.isSarvelActive});
+  }
+  return out;
+}
+
 const platform::state::Provider<std::shared_ptr<ParishDirectoryLookup>> parishDirectoryLookupProvider(
     "parishDirectoryLookupProvider", [](const platform::state::Ref &) -> std::shared_ptr<ParishDirectoryLookup> {
-      return std::make_shared<PostalCodeOnlyDirectory>();
+      return std::make_shared<PolishDirectoryLookup>();
     });
 
 }  // namespace sarvel

@@ -39,6 +39,13 @@ class PostalCodeOnlyDirectory : public ParishDirectoryLookup {
   QList<ParishDirectoryEntry> search(const QString &) override { return {}; }
 };
 
+// The directory of Polish parishes delivered with the application.
+class PolishDirectoryLookup : public ParishDirectoryLookup {
+ public:
+  PolishDirectoryLookup();
+  QList<ParishDirectoryEntry> search(const QString &text) override;
+};
+
 extern const platform::state::Provider<std::shared_ptr<ParishDirectoryLookup>> parishDirectoryLookupProvider;
 
 }  // namespace sarvel

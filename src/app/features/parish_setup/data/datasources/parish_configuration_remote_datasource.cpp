@@ -250,7 +250,8 @@ QCoro::Task<> ParishConfigurationRemoteDataSourceImpl::upsertParishConfiguration
   if (!configuration.userId() || configuration.userId()->isEmpty()) {
     platform::system::printLine(
         QStringLiteral("ParishConfigRemoteDS: user_id is null/empty during upsert; skipping remote upsert."));
-    co_return;
+    // Skipped is not sent: the record stays unsynchronised for a later push.
+    throw ServerException(QStringLiteral("parish configuration upsert skipped: no owner"));
   }
   std::vector<Json> rows{remoteRow(configuration)};
   std::exception_ptr failure;
@@ -268,6 +269,10 @@ QCoro::Task<> ParishConfigurationRemoteDataSourceImpl::upsertParishConfiguration
   // A row refused one by one did not arrive; it must not count as sent.
   if (!report.failedRowIds.isEmpty())
     throw ServerException(QStringLiteral("parish configuration refused by the back end"));
+  // Stored without a column the server dropped: not delivered whole.
+  if (!report.incompleteRowIds.isEmpty())
+    throw ServerException(QStringLiteral("parish configuration stored without the columns ") +
+                          report.droppedColumns.join(u','));
 }
 
 }  // namespace sarvel

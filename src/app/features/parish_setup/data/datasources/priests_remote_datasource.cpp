@@ -70,8 +70,10 @@ QCoro::Task<> sendRow(std::shared_ptr<PostgrestApi> api, Json row) {
   std::vector<Json> rows{std::move(row)};
   auto sending = api->upsert(kRemotePriestsTable, std::move(rows));
   const UpsertReport report = co_await sending;
-  // A row refused one by one did not arrive.
+  // A row refused one by one, or stored without a column the server dropped, did not arrive whole.
   if (!report.failedRowIds.isEmpty()) throw ServerException(QStringLiteral("priest refused by the back end"));
+  if (!report.incompleteRowIds.isEmpty())
+    throw ServerException(QStringLiteral("priest stored without the columns ") + report.droppedColumns.join(u','));
 }
 
 QCoro::Task<> upsertWithFallback(std::shared_ptr<PostgrestApi> api, Json row, QString failureLine) {

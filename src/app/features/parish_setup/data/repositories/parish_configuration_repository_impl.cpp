@@ -65,9 +65,14 @@ QCoro::Task<> writeThenTryRemote(Local local, Remote remote, ParishConfiguration
   }
   if (failure) throw AppError(failurePrefix + describeError(failure));
   try {
+    // The stored version as the local table gives it back: an edit made
+    // while the back end answers is newer and must stay unsynchronised.
+    auto reading = local->getParishConfiguration(configuration.id());
+    const auto written = co_await reading;
     auto sending = remote->upsertParishConfiguration(configuration);
     co_await sending;
-    auto storing = storeSynced(local, configuration);
+    if (!written) co_return;
+    auto storing = storeSyncedUnlessChanged(local, *written, configuration);
     co_await storing;
   } catch (...) {
     // Offline, refused or timed out: the outbox entry and the push send it later.
@@ -136,7 +141,7 @@ QCoro::Task<bool> ParishConfigurationRepositoryImpl::pushUnsyncedConfiguration()
     if (!configuration || configuration->isSynced()) co_return false;
     auto sending = remote->upsertParishConfiguration(*configuration);
     co_await sending;
-    auto storing = storeSynced(local, *configuration);
+    auto storing = storeSyncedUnlessChanged(local, *configuration, *configuration);
     co_await storing;
     co_return true;
   } catch (...) {

@@ -66,12 +66,8 @@ QCoro::Task<Result<Unit>> ParishServiceImpl::initializeDefaultParish(QString ema
                         QStringLiteral("parish configuration"));
   co_await second;
 
-  // The back end grants the owner level to the first writer of a parish
-  // itself; this request is kept for back ends that do not.
-  Json grant = {{"user_id", user}, {"parish_id", id}, {"permission_level", "owner"}, {"granted_by", user}};
-  auto third = runStep(client, QStringLiteral("user_parish_permissions"), std::move(grant), false,
-                       QStringLiteral("owner permission"));
-  co_await third;
+  // The owner grant is the back end's: its insert trigger makes the first
+  // writer of a new parish the owner; the client never writes that row.
   co_return Unit{};
 }
 

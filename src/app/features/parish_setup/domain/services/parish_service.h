@@ -23,8 +23,8 @@ class ParishService {
 class ParishServiceImpl : public ParishService {
  public:
   explicit ParishServiceImpl(std::shared_ptr<platform::backend::SupabaseClient> client);
-  // Each step on its own, its failure only logged: the parish row, its
-  // configuration and the owner grant.
+  // Each step on its own, its failure only logged: the parish row and its
+  // configuration (the back end grants the owner level itself).
   QCoro::Task<Result<Unit>> initializeDefaultParish(QString email, QString userId) override;
 
  private:

@@ -7,6 +7,12 @@ bool ParishHydrationNotifier::build() {
   return false;
 }
 
+void ParishHydrationNotifier::beginHydration() {
+  timer_.stop();
+  setState(true);
+  timer_.startSingleShot(2500, [this] { setState(false); });
+}
+
 void ParishHydrationNotifier::reset() {
   timer_.stop();
   setState(false);

@@ -11,6 +11,8 @@ namespace sarvel {
 class ParishHydrationNotifier : public platform::state::Notifier<bool> {
  public:
   bool build() override;
+  // Sets the flag for 2.5 s after the last call.
+  void beginHydration();
   // Cancels a pending window and clears the flag at once.
   void reset();
 

@@ -1,7 +1,5 @@
 #include "features/parish_setup/presentation/providers/selected_parish_provider.h"
 
-#include <memory>
-
 #include "core/services/platform/platform_providers.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 
@@ -9,37 +7,54 @@ namespace sarvel {
 
 std::optional<QString> SelectedParishIdNotifier::build() {
   const auto &r = ref();
+  container_ = &r.container();
   const auto user = signedInUser(r.watch(authNotifierProvider));
   const QString userId = user ? user->id : QString();
   if (userId != owner_) {
     owner_ = userId;
     current_.reset();
   }
-  if (!user) {
+  if (userId.isEmpty()) {
     current_.reset();
     return std::nullopt;
   }
-  // Restored after this build, so that the first read does not wait on the store.
-  std::weak_ptr<bool> alive = r.container().lifetime();
-  platform::state::Ref build = r;
-  r.defer([this, alive, build, userId] {
-    if (alive.expired() || !build.mounted() || owner_ != userId) return;
-    try {
-      auto prefs = build.read(preferencesProvider);
-      std::optional<QString> stored = prefs->getString(QLatin1String(kSelectedParishPrefix) + userId);
-      if (!stored || stored->isEmpty()) stored = prefs->getString(QLatin1String(kPrimaryParishPrefix) + userId);
-      if (stored && !stored->isEmpty() && stored != current_) set(stored);
-    } catch (...) {
-      // An unreadable store leaves the selection empty.
-    }
-  });
+  // Restored within the build, so that the adoption of the oldest parish by
+  // the current-parish build can never run before the saved choice is known.
+  if (!current_) current_ = restoreSavedParishId(userId);
   return current_;
 }
 
+std::optional<QString> SelectedParishIdNotifier::restoreSavedParishId(const QString &userId) {
+  try {
+    auto prefs = container_->read(preferencesProvider);
+    if (!prefs || owner_ != userId) return std::nullopt;
+    const QString selectedKey = QLatin1String(kSelectedParishPrefix) + userId;
+    // A stored empty selection does not fall back to the primary parish.
+    std::optional<QString> stored = prefs->contains(selectedKey)
+                                        ? prefs->getString(selectedKey)
+                                        : prefs->getString(QLatin1String(kPrimaryParishPrefix) + userId);
+    if (stored && !stored->isEmpty()) return stored;
+  } catch (...) {
+    // An unreadable store leaves the selection empty.
+  }
+  return std::nullopt;
+}
+
 void SelectedParishIdNotifier::set(std::optional<QString> parishId) {
-  if (parishId && parishId->isEmpty()) parishId.reset();
   current_ = parishId;
-  setState(std::move(parishId));
+  setState(parishId);
+  if (!container_) return;
+  const auto user = signedInUser(container_->read(authNotifierProvider));
+  if (!user || user->id.isEmpty() || !parishId || parishId->isEmpty()) return;
+  try {
+    auto prefs = container_->read(preferencesProvider);
+    if (!prefs) return;
+    prefs->setString(QLatin1String(kSelectedParishPrefix) + user->id, *parishId);
+    const QString primaryKey = QLatin1String(kPrimaryParishPrefix) + user->id;
+    if (!prefs->contains(primaryKey)) prefs->setString(primaryKey, *parishId);
+  } catch (...) {
+    // The choice stays in memory; the next one is stored again.
+  }
 }
 
 const platform::state::NotifierProvider<SelectedParishIdNotifier> selectedParishIdProvider("selectedParishIdProvider");

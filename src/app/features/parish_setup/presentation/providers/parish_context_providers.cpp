@@ -1,0 +1,229 @@
+#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+
+#include "core/services/parish/current_parish_provider.h"
+#include "data/local/app_database.h"
+#include "data/local/app_database_provider.h"
+#include "data/local/tables/parish_configurations_table.h"
+#include "features/auth/presentation/providers/auth_providers.h"
+#include "features/data_sync/domain/services/sync_entry_points.h"
+#include "features/parish_setup/data/datasources/parish_configuration_local_datasource.h"
+#include "features/parish_setup/presentation/providers/parish_hydration_provider.h"
+#include "features/parish_setup/presentation/providers/parish_setup_provider.h"
+#include "features/parish_setup/presentation/providers/selected_parish_provider.h"
+#include "platform/sql/database.h"
+#include "platform/state/tasks.h"
+#include "platform/system/time_source.h"
+
+namespace sarvel {
+
+using platform::state::Ref;
+using platform::state::Stream;
+using platform::state::Subscription;
+namespace local = data::local;
+
+namespace {
+
+QString parishContextUserId(const Ref &ref) {
+  const auto user = signedInUser(ref.watch(authNotifierProvider));
+  return user ? user->id : QString();
+}
+
+bool parishContextBelongs(const ParishConfiguration &c, const QString &userId) {
+  return !userId.isEmpty() && c.userId().value_or(QString()) == userId;
+}
+
+platform::sql::Where parishContextNamed(const local::ParishConfigurationsTable &table) {
+  return table.isDeleted().eq(false) && table.name().ne(QString()) &&
+         table.name().ne(QString::fromUtf8(kPlaceholderParishName));
+}
+
+// The assigned-parishes view leaves the country and the modules out.
+ParishConfiguration parishContextListed(const local::ParishConfigurationRow &row) {
+  return ParishConfigurationLocalDataSourceImpl::fromRow(row).copyWith(
+      {.addressCountry = std::optional<QString>(), .modulesEnabled = std::optional<ParishConfiguration::Modules>()});
+}
+
+// Parameters by value: the frame keeps the service alive until the run ends.
+QCoro::Task<> parishContextSynchronize(std::shared_ptr<ImprovedSyncService> sync) {
+  auto run = sync->synchronizeAll();
+  co_await run;
+}
+
+}  // namespace
+
+bool isPlaceholderParishName(const QString &name) {
+  const QString trimmed = name.trimmed();
+  return trimmed.isEmpty() || trimmed == QLatin1String(kPlaceholderParishName);
+}
+
+std::optional<ParishConfiguration> CurrentParishNotifier::build() {
+  const Ref &r = ref();
+  container_ = &r.container();
+  auto *container = container_;
+  // Brought up to date first: a source that rebuilds while this build
+  // watches it would end this build.
+  container->read(selectedParishIdProvider);
+  container->read(parishConfigStreamProvider);
+  container->read(parishSetupNotifierProvider);
+  const auto selected = r.watch(selectedParishIdProvider);
+  const QString userId = parishContextUserId(r);
+  if (lastKnown_ && (userId.isEmpty() || !parishContextBelongs(*lastKnown_, userId))) lastKnown_.reset();
+  if (userId.isEmpty()) return std::nullopt;
+
+  const auto streamed = r.watch(parishConfigStreamProvider);
+  const auto &value = streamed.valueOrNull();
+  // Until the stream answers for a new selection it still holds the previous
+  // parish; the one chosen by selectParish stays meanwhile.
+  // After a change of user it may still hold the previous user's parish.
+  const bool stale = value && *value &&
+                     ((selected && !selected->isEmpty() && (*value)->id() != *selected) ||
+                      !parishContextBelongs(**value, userId));
+  if (value && *value && !stale && !(*value)->name().trimmed().isEmpty()) {
+    const ParishConfiguration configuration = **value;
+    lastKnown_ = configuration;
+    if (!selected || selected->isEmpty()) {
+      // The first or only parish becomes the selection, after this build.
+      const QString id = configuration.id();
+      std::weak_ptr<bool> alive = container->lifetime();
+      container->defer([container, alive, id, userId] {
+        if (alive.expired()) return;
+        // Only while the same user is signed in and nothing was chosen meanwhile.
+        const auto user = signedInUser(container->read(authNotifierProvider));
+        if (!user || user->id != userId) return;
+        if (const auto chosen = container->read(selectedParishIdProvider); chosen && !chosen->isEmpty()) return;
+        container->notifier(selectedParishIdProvider).set(id);
+        container->notifier(parishHydrationProvider).beginHydration();
+      });
+    }
+    return configuration;
+  }
+  const auto setup = r.watch(parishSetupNotifierProvider);
+  if (const auto &state = setup.valueOrNull(); state && state->parishConfiguration) {
+    const auto &c = *state->parishConfiguration;
+    if (parishContextBelongs(c, userId) && !c.name().trimmed().isEmpty()) {
+      lastKnown_ = c;
+      return c;
+    }
+  }
+  if (lastKnown_ && parishContextBelongs(*lastKnown_, userId) && !lastKnown_->name().trimmed().isEmpty())
+    return lastKnown_;
+  return std::nullopt;
+}
+
+void CurrentParishNotifier::update() {
+  lastKnown_.reset();
+  if (!container_) return;
+  auto &container = *container_;
+  container.notifier(selectedParishIdProvider).set(std::nullopt);
+  container.notifier(parishHydrationProvider).reset();
+  setState(std::nullopt);
+}
+
+void CurrentParishNotifier::selectParish(const ParishConfiguration &configuration) {
+  lastKnown_ = configuration;
+  if (!container_) return;
+  auto &container = *container_;
+  container.notifier(selectedParishIdProvider).set(configuration.id());
+  container.notifier(parishHydrationProvider).beginHydration();
+  setState(configuration);
+  try {
+    auto sync = container.read(improvedSyncServiceProvider);
+    if (sync) platform::state::detach(parishContextSynchronize(sync));
+  } catch (...) {
+    // A synchronisation that cannot start is left to the next trigger.
+  }
+}
+
+const platform::state::NotifierProvider<CurrentParishNotifier> currentParishNotifierProvider(
+    "currentParishNotifierProvider");
+
+const platform::state::Provider<std::optional<ParishConfiguration>> parishConfigurationProvider(
+    "parishConfigurationProvider", [](const Ref &ref) { return ref.watch(currentParishNotifierProvider); });
+
+// What the frame and the core widgets read of the current parish.
+const platform::state::Provider<std::optional<CurrentParishInfo>> currentParishProvider(
+    "currentParishProvider", [](const Ref &ref) -> std::optional<CurrentParishInfo> {
+      const auto c = ref.watch(currentParishNotifierProvider);
+      if (!c) return std::nullopt;
+      return CurrentParishInfo{c->id(), c->name(), c->shortName(), c->logoPath()};
+    });
+
+const platform::state::StreamProvider<std::optional<ParishConfiguration>> parishConfigStreamProvider(
+    "parishConfigStreamProvider", [](const Ref &ref) -> Stream<std::optional<ParishConfiguration>> {
+      auto database = ref.watch(appDatabaseProvider);
+      const auto selected = ref.watch(selectedParishIdProvider);
+      const QString userId = parishContextUserId(ref);
+      return Stream<std::optional<ParishConfiguration>>(
+          [database, selected, userId](auto onData, auto onError) -> Subscription {
+            const auto &table = database->parishConfigurations();
+            platform::sql::SelectQuery query;
+            query.where = parishContextNamed(table);
+            if (!userId.isEmpty()) query.where = query.where && table.userId().eq(userId);
+            if (selected && !selected->isEmpty()) {
+              query.where = query.where && table.id().eq(*selected);
+            } else {
+              query.orderBy = table.createdAt().asc();
+            }
+            query.limit = 1;
+            auto watching = std::make_shared<platform::sql::WatchSubscription>(database->watchSelect(
+                table, std::move(query),
+                [onData](const std::vector<local::ParishConfigurationRow> &rows) {
+                  if (rows.empty()) onData(std::nullopt);
+                  else onData(ParishConfigurationLocalDataSourceImpl::fromRow(rows.front()));
+                },
+                [onError](std::exception_ptr e) { onError(e); }));
+            return Subscription([watching] { watching->cancel(); });
+          });
+    });
+
+const platform::state::StreamProvider<std::vector<ParishConfiguration>> userAssignedParishesProvider(
+    "userAssignedParishesProvider", [](const Ref &ref) -> Stream<std::vector<ParishConfiguration>> {
+      const QString userId = parishContextUserId(ref);
+      auto database = ref.watch(appDatabaseProvider);
+      auto *container = &ref.container();
+      std::weak_ptr<bool> alive = container->lifetime();
+      return Stream<std::vector<ParishConfiguration>>(
+          [database, userId, container, alive](auto onData, auto onError) -> Subscription {
+            if (userId.isEmpty()) {
+              onData({});
+              return Subscription([] {});
+            }
+            const auto &table = database->parishConfigurations();
+            platform::sql::SelectQuery query;
+            query.where = parishContextNamed(table) && table.userId().eq(userId);
+            query.orderBy = table.createdAt().asc();
+            auto watching = std::make_shared<platform::sql::WatchSubscription>(database->watchSelect(
+                table, std::move(query),
+                [onData, container, alive](const std::vector<local::ParishConfigurationRow> &rows) {
+                  std::vector<ParishConfiguration> out;
+                  for (const auto &row : rows) out.push_back(parishContextListed(row));
+                  if (out.empty() && !alive.expired()) {
+                    // A parish published before its row was written still shows.
+                    const auto current = container->read(currentParishNotifierProvider);
+                    if (current && !isPlaceholderParishName(current->name())) out.push_back(*current);
+                  }
+                  onData(out);
+                },
+                [onError](std::exception_ptr e) { onError(e); }));
+            return Subscription([watching] { watching->cancel(); });
+          });
+    });
+
+const platform::state::StreamProvider<qint64> parishConfigTableTickProvider(
+    "parishConfigTableTickProvider", [](const Ref &ref) -> Stream<qint64> {
+      auto database = ref.watch(appDatabaseProvider);
+      return Stream<qint64>([database](auto onData, auto onError) -> Subscription {
+        auto first = std::make_shared<bool>(true);
+        auto watching = std::make_shared<platform::sql::WatchSubscription>(database->watch<int>(
+            {QStringLiteral("parish_configurations")}, [](platform::sql::Connection &) { return 0; },
+            [onData, first](const int &) {
+              // The watch also runs once at the start, which is no change.
+              if (std::exchange(*first, false)) return;
+              onData(platform::system::nowUtc().toMSecsSinceEpoch());
+            },
+            [onError](std::exception_ptr e) { onError(e); }));
+        return Subscription([watching] { watching->cancel(); });
+      });
+    });
+
+}  // namespace sarvel

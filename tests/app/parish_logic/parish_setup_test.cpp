@@ -1,0 +1,151 @@
+#include "app/parish_data/parish_data_fixture.h"
+#include "app/parish_logic/parish_logic_fixture.h"
+#include "core/providers/supabase_provider.h"
+#include "features/parish_setup/domain/utils/parish_utils.h"
+#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "features/parish_setup/presentation/providers/parish_setup_provider.h"
+#include "features/parish_setup/presentation/providers/priest_list_notifier.h"
+#include "features/parish_setup/presentation/providers/selected_parish_provider.h"
+
+using namespace sarvel;
+using namespace sarvel::test;
+
+namespace {
+
+const User kOwner{"owner-1", "kancelaria@parafia.example", ""};
+
+struct ParishSetupTest : ParishLogicFixture {
+  void SetUp() override {
+    ParishLogicFixture::SetUp();
+    // Signed in to a back end that cannot be reached: every remote step fails quietly.
+    client_ = offlineClient(kOwner.id);
+    setSupabaseClient(client_);
+  }
+  void TearDown() override {
+    ParishLogicFixture::TearDown();
+    setSupabaseClient(nullptr);
+  }
+  ParishSetupNotifier &setup() { return container->notifier(parishSetupNotifierProvider); }
+  std::optional<ParishSetupState> value() { return container->read(parishSetupNotifierProvider).valueOrNull(); }
+  void loaded() {
+    ASSERT_TRUE(processEventsUntil([&] { return value().has_value(); }, 5000));
+  }
+  QString column(const QString &sql) {
+    const auto rows = await(db()->customSelect(sql));
+    if (rows.rowCount() == 0) return QStringLiteral("none");
+    const auto &v = rows.row(0).at(0);
+    return v.isNull() ? QStringLiteral("null") : v.isText() ? v.text() : QString::number(v.integer());
+  }
+  std::shared_ptr<platform::backend::SupabaseClient> client_;
+};
+
+}  // namespace
+
+TEST_F(ParishSetupTest, ANewAccountGetsASavedMirroredDefaultAtStepZero) {
+  start(kOwner);
+  loaded();
+  const auto state = *value();
+  ASSERT_TRUE(state.parishConfiguration);
+  const auto &c = *state.parishConfiguration;
+  EXPECT_EQ(c.id(), ParishUtils::generateParishId(kOwner.id));
+  EXPECT_EQ(c.name(), "");
+  EXPECT_EQ(c.pdfStylePreference(), "classic");
+  EXPECT_EQ(c.modulesEnabled()->keys().size(), 6);
+  EXPECT_EQ(state.currentStep, 0);
+  EXPECT_EQ(column("SELECT count(*) FROM parish_configurations WHERE id = '" + c.id() + "'"), "1");
+  EXPECT_EQ(column("SELECT city || ',' || postal_code || ',' || name FROM parishes WHERE id = '" + c.id() + "'"),
+            "-,-,Parafia");
+}
+
+TEST_F(ParishSetupTest, TheStartingStepFollowsTheNameAndReloadsKeepTheStep) {
+  const std::pair<const char *, int> cases[] = {{"Moja Parafia", 0}, {"Parafia św. Anny", 1}};
+  for (const auto &[name, step] : cases) {
+    start(kOwner);
+    insertRow(*db(), "parish_configurations",
+              {{"id", QStringLiteral("p%1").arg(step)}, {"name", QString::fromUtf8(name)}, {"user_id", kOwner.id},
+               {"updated_at", qint64(100 + step)}});
+    container->invalidate(parishSetupNotifierProvider);
+    loaded();
+    EXPECT_EQ(value()->currentStep, step) << name;
+    setup().setStep(4);
+    setup().setStep(7);
+    setup().setStep(-1);
+    EXPECT_EQ(value()->currentStep, 4);
+    await(setup().reload());
+    EXPECT_EQ(value()->currentStep, 4) << "a reload keeps the wizard's step";
+    container.reset();
+    processEventsUntil([] { return false; }, 300);  // the database closes behind the container
+  }
+}
+
+TEST_F(ParishSetupTest, EditsKeepTheIdAndSavingValidatesAndSelects) {
+  start(kOwner);
+  loaded();
+  const QString id = value()->parishConfiguration->id();
+  setup().updateParishConfiguration(configuration("other-id", ""));
+  EXPECT_EQ(value()->parishConfiguration->id(), id);
+  EXPECT_EQ(value()->parishConfiguration->pdfStylePreference(), "classic");
+  await(setup().saveParishConfiguration());
+  EXPECT_EQ(value()->error, "Nazwa parafii jest wymagana");
+
+  setup().updateParishConfiguration(value()->parishConfiguration->copyWith({.name = QString(" ")}));
+  EXPECT_FALSE(value()->error) << "an edit clears the error";
+  await(setup().saveParishConfiguration());
+  ASSERT_TRUE(value().has_value());
+  EXPECT_FALSE(value()->error) << "a name of one blank passes";
+
+  setup().updateParishConfiguration(value()->parishConfiguration->copyWith({.name = QString("Parafia Nowa")}));
+  await(setup().saveParishConfiguration());
+  EXPECT_EQ(column("SELECT name FROM parish_configurations WHERE id = '" + id + "'"), "Parafia Nowa");
+  EXPECT_EQ(prefs->getBool("parish_setup_completed_owner-1"), true);
+  EXPECT_EQ(prefs->getString("selected_parish_id_owner-1"), id);
+  EXPECT_EQ(container->read(selectedParishIdProvider), id);
+  EXPECT_EQ(container->read(currentParishNotifierProvider)->name(), "Parafia Nowa");
+}
+
+TEST_F(ParishSetupTest, SavingSignedOutEndsInTheErrorState) {
+  start(kOwner);
+  loaded();
+  setup().updateParishConfiguration(value()->parishConfiguration->copyWith({.name = QString("X")}));
+  setSupabaseClient(offlineClient());
+  await(setup().saveParishConfiguration());
+  const auto state = container->read(parishSetupNotifierProvider);
+  ASSERT_TRUE(state.hasError());
+}
+
+TEST_F(ParishSetupTest, LogoChangesWithin400MsLeadToOneSave) {
+  start(kOwner);
+  loaded();
+  setup().updateParishConfiguration(value()->parishConfiguration->copyWith({.name = QString("Parafia Logo")}));
+  const QString id = value()->parishConfiguration->id();
+  VirtualTime time;
+  setup().updateLogoPath(QString("logos/a.png"));
+  time.advance(200);
+  setup().updateLogoPath(QString("logos/b.png"));
+  time.advance(200);
+  setup().updateLogoPath(QString("logos/c.png"));
+  time.advance(399);
+  EXPECT_EQ(column("SELECT coalesce(logo_path, 'null') FROM parish_configurations WHERE id = '" + id + "'"), "null");
+  time.advance(1);
+  processEventsUntil([&] { return column("SELECT logo_path FROM parish_configurations WHERE id = '" + id + "'") != "null"; });
+  EXPECT_EQ(column("SELECT logo_path FROM parish_configurations WHERE id = '" + id + "'"), "logos/c.png");
+  EXPECT_EQ(column("SELECT count(*) FROM sync_outbox WHERE record_id = '" + id + "' AND payload_json LIKE '%logos/a%'"), "0");
+}
+
+TEST(PriestOrder, SavedOrderThenTheRestInListOrder) {
+  const auto make = [](const char *id) { return test::priest(QString::fromLatin1(id), "p1"); };
+  const auto ids = [](const std::vector<Priest> &list) {
+    QStringList out;
+    for (const auto &p : list) out << p.id();
+    return out;
+  };
+  const std::vector<Priest> list{make("A"), make("B"), make("C")};
+  struct Case {
+    QStringList saved, expected;
+  } cases[] = {
+      {{}, {"A", "B", "C"}},
+      {{"B", "A"}, {"B", "A", "C"}},
+      {{"gone", "C"}, {"C", "A", "B"}},
+  };
+  for (const auto &c : cases) EXPECT_EQ(ids(PriestListNotifier::ordered(list, c.saved)), c.expected) << c.saved.join(',').toStdString();
+}
