@@ -70,8 +70,8 @@ struct Row {
 
 std::vector<Row> readAndMap() {
   const QString text = UniversalFileReader::decodeText(fileBytes());
-  const QString mapped = CsvDynamicMapper::mapIfNeeded(text, kTemplate, {"Notatki", "Miejsce Urodzenia"});
-  const auto rows = CsvParserUtils::rowsOf(CsvCodec::parse(mapped));
+  const auto rows =
+      CsvParserUtils::rowsOf(CsvDynamicMapper::mapRows(text, kTemplate, {"Notatki", "Miejsce Urodzenia"}));
   std::vector<Row> out;
   out.reserve(rows.size());
   for (const auto &r : rows) {

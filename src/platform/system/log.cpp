@@ -55,9 +55,29 @@ const Patterns &patterns() {
   return *value;
 }
 
+// Every pattern above needs one of these in the line (compared case-folded,
+// as the patterns compare): most lines have none, and looking for them costs
+// far less than running the expressions.
+bool mayHoldSecret(const QString &text) {
+  static const QStringList markers = {
+      QStringLiteral("eyj"),         QStringLiteral("://"),        QStringLiteral("code="),
+      QStringLiteral("bearer"),      QStringLiteral("basic"),      QStringLiteral("authorization"),
+      QStringLiteral("pass"),        QStringLiteral("pwd"),        QString::fromUtf8("hasło"),
+      QStringLiteral("haslo"),       QStringLiteral("backup"),     QStringLiteral("recovery_codes"),
+      QStringLiteral("kody zapasowe"), QStringLiteral("kod zapasowy"), QStringLiteral("token"),
+      QStringLiteral("secret"),      QStringLiteral("apikey"),     QStringLiteral("_key"),
+      QStringLiteral("-key"),        QStringLiteral("verifier"),   QStringLiteral("auth_code"),
+      QStringLiteral("otp")};
+  const QString folded = text.toCaseFolded();
+  for (const auto &m : markers)
+    if (folded.contains(m)) return true;
+  return false;
+}
+
 }  // namespace
 
 QString redactSecrets(const QString &text) {
+  if (!mayHoldSecret(text)) return text;
   const Patterns &p = patterns();
   QString out = text;
   out.replace(p.jwt, QStringLiteral("[REDACTED]"));
