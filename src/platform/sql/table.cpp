@@ -49,7 +49,7 @@ struct TableInsertText {
 };
 
 struct TableInsertTexts {
-  std::array<TableInsertText, 8> slots;
+  std::array<TableInsertText, 8> entries;
   std::size_t next = 0;
 };
 
@@ -178,7 +178,7 @@ Statement Table::insertStatement(const ColumnMap &columns, int mode) const {
   TableInsertText *slot = nullptr;
   if (plain) {
     TableInsertTexts &texts = tableInsertTexts();
-    for (auto &t : texts.slots) {
+    for (auto &t : texts.entries) {
       if (t.info == info_ && t.mode == mode && t.alias == aliasedName() && tableSameNames(t.names, columns)) {
         s.sql = t.sql;
         s.args.reserve(columns.size());
@@ -186,8 +186,8 @@ Statement Table::insertStatement(const ColumnMap &columns, int mode) const {
         return s;
       }
     }
-    slot = &texts.slots[texts.next];
-    texts.next = (texts.next + 1) % texts.slots.size();
+    slot = &texts.entries[texts.next];
+    texts.next = (texts.next + 1) % texts.entries.size();
   }
   s.sql = verbs[mode] + quoteIdentifier(aliasedName());
   if (columns.empty()) {

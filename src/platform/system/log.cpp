@@ -1,6 +1,7 @@
 #include "platform/system/log.h"
 
 #include <QRegularExpression>
+#include <array>
 #include <cstdio>
 
 namespace sarvel::platform::system {
@@ -68,9 +69,21 @@ bool mayHoldSecret(const QString &text) {
       QStringLiteral("secret"),      QStringLiteral("apikey"),     QStringLiteral("_key"),
       QStringLiteral("-key"),        QStringLiteral("verifier"),   QStringLiteral("auth_code"),
       QStringLiteral("otp")};
+  // Every marker starts with an ASCII character.
+  static const std::array<bool, 128> firsts = [] {
+    std::array<bool, 128> out{};
+    for (const auto &m : markers) out[m[0].unicode()] = true;
+    return out;
+  }();
   const QString folded = text.toCaseFolded();
-  for (const auto &m : markers)
-    if (folded.contains(m)) return true;
+  const QStringView view(folded);
+  for (qsizetype i = 0; i < view.size(); ++i) {
+    const QChar c = view[i];
+    if (c.unicode() >= 128 || !firsts[c.unicode()]) continue;
+    const QStringView rest = view.mid(i);
+    for (const auto &m : markers)
+      if (m[0] == c && rest.startsWith(m)) return true;
+  }
   return false;
 }
 
