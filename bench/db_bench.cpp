@@ -1,6 +1,6 @@
 // The local database against the raw sqlite3 API on the same file settings:
-// 10,000 baptism inserts one by one, in one transaction and in batches of
-// 250; the delay from a committed write to its watch notification; a list of
+// 10,000 baptism inserts one by one, in one transaction (each awaited, or
+// as one batch) and in batches of 250; the delay from a committed write to its watch notification; a list of
 // 50,000 baptisms of one parish.
 
 #include <QCoreApplication>
@@ -79,6 +79,17 @@ QCoro::Task<void> insertInTransaction(local::AppDatabase *db) {
       auto one = tx.insert(db->baptisms(), baptism(i));
       co_await one;
     }
+  });
+  co_await pending;
+}
+
+// The same rows handed to the worker as one batch inside the transaction.
+QCoro::Task<void> insertBatchInTransaction(local::AppDatabase *db) {
+  auto pending = db->transaction([db](sql::Transaction &tx) -> QCoro::Task<void> {
+    auto writing = tx.batch([db](sql::Batch &b) {
+      for (int i = 0; i < kRows; ++i) b.insert(db->baptisms(), baptism(i));
+    });
+    co_await writing;
   });
   co_await pending;
 }
@@ -194,6 +205,16 @@ void BM_InsertInTransaction_Raw(benchmark::State &state) {
   }
 }
 
+void BM_InsertBatchInTransaction_Layer(benchmark::State &state) {
+  auto db = database();
+  for (auto _ : state) {
+    state.PauseTiming();
+    clearBaptisms();
+    state.ResumeTiming();
+    QCoro::waitFor(insertBatchInTransaction(db.get()));
+  }
+}
+
 void BM_InsertBatches250_Layer(benchmark::State &state) {
   auto db = database();
   for (auto _ : state) {
@@ -261,6 +282,7 @@ BENCHMARK(BM_InsertOneByOne_Layer)->Unit(benchmark::kMillisecond)->Iterations(3)
 BENCHMARK(BM_InsertOneByOne_Raw)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_InsertInTransaction_Layer)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_InsertInTransaction_Raw)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_InsertBatchInTransaction_Layer)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_InsertBatches250_Layer)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_InsertBatches250_Raw)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WriteToWatchNotification)->Unit(benchmark::kMicrosecond)->Iterations(500);

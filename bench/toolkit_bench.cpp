@@ -70,15 +70,16 @@ struct Row {
 
 std::vector<Row> readAndMap() {
   const QString text = UniversalFileReader::decodeText(fileBytes());
-  const QString mapped = CsvDynamicMapper::mapIfNeeded(text, kTemplate, {"Notatki", "Miejsce Urodzenia"});
-  const auto rows = CsvParserUtils::rowsOf(CsvCodec::parse(mapped));
+  const auto rows =
+      CsvParserUtils::rowsOf(CsvDynamicMapper::mapRows(text, kTemplate, {"Notatki", "Miejsce Urodzenia"}));
   std::vector<Row> out;
   out.reserve(rows.size());
+  // The column names as a register's reader holds them: made once.
+  const QStringList &k = kTemplate;
   for (const auto &r : rows) {
-    auto s = [&](const char *k) { return CsvParserUtils::extractString(r, QString::fromUtf8(k)).value_or(QString()); };
-    out.push_back({s("ID"), s("ID Parafii"), s("Numer Chrztu"), s("Imię Ochrzczonego"), s("Nazwisko Ochrzczonego"),
-                   CsvParserUtils::parseDate(s("Data Chrztu"))->date().toString(Qt::ISODate), s("Miejsce Urodzenia"),
-                   s("Notatki")});
+    auto s = [&](int column) { return CsvParserUtils::extractString(r, k[column]).value_or(QString()); };
+    out.push_back({s(0), s(1), s(2), s(3), s(4), CsvParserUtils::parseDate(s(5))->date().toString(Qt::ISODate), s(6),
+                   s(7)});
   }
   return out;
 }

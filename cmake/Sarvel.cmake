@@ -31,11 +31,14 @@ endfunction()
 
 # sarvel_unity(<target> BASE <dir> [LEAF_DIRS <regex>] [SKIP <files...>])
 # Puts the target's .cpp files under <dir> into unity groups: the files of one
-# area (first folder under <dir>; features/<name> and features/sacraments/<name>
-# count as areas of their own) in path order, at most SARVEL_UNITY_GROUP_SIZE a
-# group, so an edit rebuilds only its group. Files whose folder (relative to
-# <dir>) matches LEAF_DIRS are grouped by their own folder. SKIP files (relative
-# to <dir>) are compiled on their own.
+# area (first folder under <dir>; core/<name>, data/<name>, features/<name> and
+# features/sacraments/<name> count as areas of their own) are compiled together. Files whose folder
+# (relative to <dir>) matches LEAF_DIRS are grouped by their own folder. An
+# area of more than SARVEL_UNITY_GROUP_SIZE files is split into a power of two
+# of groups by a hash of each file's path, so adding or removing a file moves
+# no other file between groups (only doubling the count of an area does), and
+# an edit rebuilds only its group. SKIP files (relative to <dir>) are compiled
+# on their own.
 function(sarvel_unity target)
   cmake_parse_arguments(ARG "" "BASE;LEAF_DIRS" "SKIP" ${ARGN})
   if(NOT SARVEL_UNITY_BUILD)
@@ -58,7 +61,7 @@ function(sarvel_unity target)
       set(key "${dir}")
     elseif(dir MATCHES "^(features/sacraments/[^/]+)")
       set(key "${CMAKE_MATCH_1}")
-    elseif(dir MATCHES "^(features/[^/]+)")
+    elseif(dir MATCHES "^(features/[^/]+|core/[^/]+|data/[^/]+)")
       set(key "${CMAKE_MATCH_1}")
     elseif(dir MATCHES "^([^/]+)")
       set(key "${CMAKE_MATCH_1}")
@@ -73,15 +76,21 @@ function(sarvel_unity target)
     list(APPEND files_${id} "${abs}")
   endforeach()
   foreach(id IN LISTS keys)
-    list(SORT files_${id})
     list(LENGTH files_${id} count)
-    math(EXPR chunks "(${count} + ${SARVEL_UNITY_GROUP_SIZE} - 1) / ${SARVEL_UNITY_GROUP_SIZE}")
-    set(index 0)
+    set(buckets 1)
+    while(buckets LESS 64)
+      math(EXPR capacity "${buckets} * ${SARVEL_UNITY_GROUP_SIZE}")
+      if(NOT count GREATER capacity)
+        break()
+      endif()
+      math(EXPR buckets "${buckets} * 2")
+    endwhile()
     foreach(file IN LISTS files_${id})
-      # Even chunks: file i goes to chunk i * chunks / count.
-      math(EXPR chunk "${index} * ${chunks} / ${count}")
-      set_source_files_properties("${file}" PROPERTIES UNITY_GROUP "${target}_${id}_${chunk}")
-      math(EXPR index "${index} + 1")
+      file(RELATIVE_PATH rel "${ARG_BASE}" "${file}")
+      string(MD5 digest "${rel}")
+      string(SUBSTRING "${digest}" 0 6 digest)
+      math(EXPR bucket "0x${digest} % ${buckets}")
+      set_source_files_properties("${file}" PROPERTIES UNITY_GROUP "${target}_${id}_${bucket}")
     endforeach()
   endforeach()
 endfunction()

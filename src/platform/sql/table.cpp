@@ -1,6 +1,7 @@
 #include "platform/sql/table.h"
 
 #include <QUuid>
+#include <array>
 
 #include "platform/sql/sql_error.h"
 #include "platform/system/time_source.h"
@@ -16,6 +17,53 @@ QString valueSql(const SqlValue &v, std::vector<SqlValue> &args) {
   if (v.isExpression()) return v.expressionSql();
   args.push_back(v);
   return QStringLiteral("?");
+}
+
+// Looks the table's columns up in a column map; maps mostly list them in the
+// table's order, so each look-up first tries the entry after the last one found.
+class TableColumnCursor {
+ public:
+  explicit TableColumnCursor(const ColumnMap &columns) : entries_(columns.entries()) {}
+  const SqlValue *find(const QString &name) {
+    if (next_ < entries_.size() && entries_[next_].first == name) return &entries_[next_++].second;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      if (entries_[i].first == name) {
+        next_ = i + 1;
+        return &entries_[i].second;
+      }
+    }
+    return nullptr;
+  }
+
+ private:
+  const std::vector<ColumnMap::Entry> &entries_;
+  std::size_t next_ = 0;
+};
+
+struct TableInsertText {
+  const TableInfo *info = nullptr;
+  int mode = -1;
+  QString alias;
+  std::vector<QString> names;
+  QString sql;
+};
+
+struct TableInsertTexts {
+  std::array<TableInsertText, 8> entries;
+  std::size_t next = 0;
+};
+
+TableInsertTexts &tableInsertTexts() {
+  thread_local TableInsertTexts texts;
+  return texts;
+}
+
+bool tableSameNames(const std::vector<QString> &names, const ColumnMap &columns) {
+  if (names.size() != columns.size()) return false;
+  std::size_t i = 0;
+  for (const auto &[name, value] : columns)
+    if (names[i++] != name) return false;
+  return true;
 }
 }  // namespace
 
@@ -61,8 +109,9 @@ std::optional<Column> Table::columnNamed(const QString &sqlName) const {
 
 std::vector<IntegrityFailure> Table::validateIntegrity(const ColumnMap &columns, bool isInserting) const {
   std::vector<IntegrityFailure> failures;
+  TableColumnCursor cursor(columns);
   for (const auto &c : info_->columns()) {
-    const SqlValue *v = columns.find(c.sqlName);
+    const SqlValue *v = cursor.find(c.sqlName);
     if (v) {
       if (c.converter != Converter::None || v->isExpression()) continue;
       if (v->isNull() && !c.nullable) failures.push_back({c.fieldName, kNotNullable});
@@ -93,14 +142,18 @@ ColumnMap Table::checkedForUpdate(ColumnMap columns, const std::function<QString
 
 ColumnMap Table::withClientDefaults(ColumnMap columns) const {
   bool missing = false;
-  for (const auto &c : info_->columns())
-    if (c.clientDefault != ClientDefault::None && !columns.contains(c.sqlName)) missing = true;
+  {
+    TableColumnCursor cursor(columns);
+    for (const auto &c : info_->columns())
+      if (c.clientDefault != ClientDefault::None && !cursor.find(c.sqlName)) missing = true;
+  }
   if (!missing) return columns;
   // Rebuild in column order so the statement text (and its cache entry) is stable.
   ColumnMap out;
   out.reserve(columns.size() + 3);
+  TableColumnCursor cursor(columns);
   for (const auto &c : info_->columns()) {
-    if (const SqlValue *v = columns.find(c.sqlName)) {
+    if (const SqlValue *v = cursor.find(c.sqlName)) {
       out.append(c.sqlName, *v);
     } else if (c.clientDefault == ClientDefault::NewUuid) {
       out.append(c.sqlName, newRandomUuid());
@@ -116,6 +169,26 @@ Statement Table::insertStatement(const ColumnMap &columns, int mode) const {
   static const QString verbs[] = {QStringLiteral("INSERT INTO "), QStringLiteral("INSERT OR REPLACE INTO "),
                                   QStringLiteral("INSERT OR IGNORE INTO ")};
   Statement s;
+  // Many rows of one table in a row have the same columns: their text is
+  // made once (per thread, as rows are written on the caller's and the
+  // worker's threads alike).
+  bool plain = !columns.empty();
+  for (const auto &[name, value] : columns)
+    if (value.isExpression()) plain = false;
+  TableInsertText *slot = nullptr;
+  if (plain) {
+    TableInsertTexts &texts = tableInsertTexts();
+    for (auto &t : texts.entries) {
+      if (t.info == info_ && t.mode == mode && t.alias == aliasedName() && tableSameNames(t.names, columns)) {
+        s.sql = t.sql;
+        s.args.reserve(columns.size());
+        for (const auto &[name, value] : columns) s.args.push_back(value);
+        return s;
+      }
+    }
+    slot = &texts.entries[texts.next];
+    texts.next = (texts.next + 1) % texts.entries.size();
+  }
   s.sql = verbs[mode] + quoteIdentifier(aliasedName());
   if (columns.empty()) {
     s.sql += QStringLiteral(" DEFAULT VALUES");
@@ -132,6 +205,15 @@ Statement Table::insertStatement(const ColumnMap &columns, int mode) const {
     values += valueSql(value, s.args);
   }
   s.sql += QStringLiteral(" (") + names + QStringLiteral(") VALUES (") + values + QLatin1Char(')');
+  if (slot) {
+    slot->info = info_;
+    slot->mode = mode;
+    slot->alias = aliasedName();
+    slot->names.clear();
+    slot->names.reserve(columns.size());
+    for (const auto &[name, value] : columns) slot->names.push_back(name);
+    slot->sql = s.sql;
+  }
   return s;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/system/log.h"
 
 #include <QRegularExpression>
+#include <array>
 #include <cstdio>
 
 namespace sarvel::platform::system {
@@ -55,9 +56,41 @@ const Patterns &patterns() {
   return *value;
 }
 
+// Every pattern above needs one of these in the line (compared case-folded,
+// as the patterns compare): most lines have none, and looking for them costs
+// far less than running the expressions.
+bool mayHoldSecret(const QString &text) {
+  static const QStringList markers = {
+      QStringLiteral("eyj"),         QStringLiteral("://"),        QStringLiteral("code="),
+      QStringLiteral("bearer"),      QStringLiteral("basic"),      QStringLiteral("authorization"),
+      QStringLiteral("pass"),        QStringLiteral("pwd"),        QString::fromUtf8("hasło"),
+      QStringLiteral("haslo"),       QStringLiteral("backup"),     QStringLiteral("recovery_codes"),
+      QStringLiteral("kody zapasowe"), QStringLiteral("kod zapasowy"), QStringLiteral("token"),
+      QStringLiteral("secret"),      QStringLiteral("apikey"),     QStringLiteral("_key"),
+      QStringLiteral("-key"),        QStringLiteral("verifier"),   QStringLiteral("auth_code"),
+      QStringLiteral("otp")};
+  // Every marker starts with an ASCII character.
+  static const std::array<bool, 128> firsts = [] {
+    std::array<bool, 128> out{};
+    for (const auto &m : markers) out[m[0].unicode()] = true;
+    return out;
+  }();
+  const QString folded = text.toCaseFolded();
+  const QStringView view(folded);
+  for (qsizetype i = 0; i < view.size(); ++i) {
+    const QChar c = view[i];
+    if (c.unicode() >= 128 || !firsts[c.unicode()]) continue;
+    const QStringView rest = view.mid(i);
+    for (const auto &m : markers)
+      if (m[0] == c && rest.startsWith(m)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 QString redactSecrets(const QString &text) {
+  if (!mayHoldSecret(text)) return text;
   const Patterns &p = patterns();
   QString out = text;
   out.replace(p.jwt, QStringLiteral("[REDACTED]"));

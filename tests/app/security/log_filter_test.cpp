@@ -32,6 +32,11 @@ TEST(LogFilter, CatchesEverySecretForm) {
       {"postgres://admin:hunter2@10.0.0.5:5432/db failed", {"hunter2", "admin"}},
       {"Authorization: Bearer abc.def-123", {"abc.def-123"}},
       {"refresh_token=r3fr3sh&x=1", {"r3fr3sh"}},
+      // Names in other cases are secrets all the same.
+      {"PASSWORD=Hunter2 x", {"Hunter2"}},
+      {"X-Api-KEY: k3y", {"k3y"}},
+      {"HASŁO: tajne", {"tajne"}},
+      {"AUTHORIZATION: BASIC dXNlcjpwdw==", {"dXNlcjpwdw=="}},
   };
   for (const auto &c : cases) {
     const QString out = redactSecrets(QString::fromUtf8(c.input));
@@ -41,7 +46,8 @@ TEST(LogFilter, CatchesEverySecretForm) {
   }
   // Ordinary lines pass unchanged, and a filtered line stays as filtered.
   for (const char *plain : {"Supabase credentials not configured!", "user=ann count=3", "error code: 42501",
-                            "https://db.example.org/rest/v1/baptisms?select=*", "Passed 3 checks"})
+                            "https://db.example.org/rest/v1/baptisms?select=*", "Passed 3 checks",
+                            R"({"local_insert":"baptisms","id":"0b9f","parishId":"p-1","actNumber":"1/2024"})"})
     EXPECT_EQ(redactSecrets(plain), plain);
   const QString once = redactSecrets("password=a b");
   EXPECT_EQ(redactSecrets(once), once);

@@ -158,3 +158,20 @@ TEST(CsvExport, SaveCsvWritesTheByteOrderMarkAndCancelGivesNone) {
   EXPECT_TRUE(test::awaitError(CrossPlatformFileSaver::saveCsv("x", "x.csv")).startsWith(QString::fromUtf8("Nie udało się zapisać pliku")))
       << "a write error reaches the caller";
 }
+
+TEST(CsvMapping, RowsAreWhatParsingTheMappedTextGives) {
+  const char *files[] = {
+      "id;id_parafii;numer_chrztu;IMIĘ_OCHRZCZONEGO;data chrztu;notatki\r\n1;p;1/2024;Jan;01.01.2024;\r\n",
+      "Nr aktu,Data,imie,Parish_ID,uuid\n12/2024,03.02.2024,Anna,p1,u1\n13/2024,\"04.02.2024\"\n",
+      "Numer Chrztu;ID;ID Parafii;Imię Ochrzczonego;Data Chrztu;Notatki\n1;a;p;Jan;2024-01-01;\"uwaga, \"\"ważne\"\"\"\n",
+      "uuid;nr;imie;data;uwagi;parish_id\n\"a\"\"b\";\"1\n2\";;x;\"q;r\";p\n",
+  };
+  for (const char *file : files) {
+    const QString csv = QString(QChar(0xFEFF)) + QString::fromUtf8(file);
+    EXPECT_EQ(CsvDynamicMapper::mapRows(csv, kBaptism, {"Notatki"}),
+              CsvCodec::parse(CsvDynamicMapper::mapIfNeeded(csv, kBaptism, {"Notatki"})))
+        << file;
+  }
+  EXPECT_THROW(CsvDynamicMapper::mapRows("ID,Numer Chrztu\n", kBaptism), AppError);
+  EXPECT_THROW(CsvDynamicMapper::mapRows("ID,Kolor\n1,2\n", kBaptism), AppError);
+}

@@ -8,6 +8,7 @@
 #include "core/error/database_error_handler.h"
 #include "core/error/exceptions.h"
 #include "core/utils/iso8601_text.h"
+#include "core/utils/json_line.h"
 #include "data/local/app_database.h"
 #include "data/local/database_request_queue.h"
 #include "data/local/tables/audit_logs_table.h"
@@ -52,18 +53,12 @@ StoredKeys keysOf(const sql::ResultRow &row) {
                     row.at(3).integer() != 0, row.at(4).integer() != 0};
 }
 
-QString actNumberAuditJson(const QString &actNumber) {
-  Json j = Json::object();
-  j["actNumber"] = actNumber.toStdString();
-  return json::dump(j);
-}
+QString actNumberAuditJson(const QString &actNumber) { return flatJsonLine({{"actNumber", actNumber}}); }
 
-QString importLogLine(const char *kind, const QString &table,
-                      std::initializer_list<std::pair<const char *, QString>> rest) {
-  Json line = Json::object();
-  line[kind] = table.toStdString();
-  for (const auto &[k, v] : rest) line[k] = v.toStdString();
-  return json::dump(line);
+QString importLogLine(const char *kind, const QString &table, const QString &idKey, const QString &id,
+                      const QString &parishId, const QString &actNumber) {
+  const QByteArray key = idKey.toUtf8();
+  return flatJsonLine({{kind, table}, {key.constData(), id}, {"parishId", parishId}, {"actNumber", actNumber}});
 }
 
 // Who the audit rows of a change name, read before the worker runs.
@@ -269,12 +264,12 @@ class ImportJob {
   }
 
   void handled(const RecordRow &row, const StoredKeys &stored) {
-    lines.push_back(importLogLine("duplicate_handled", d_.table,
-                                  {{"existingId", stored.id}, {"parishId", row.parishId}, {"actNumber", row.actNumber}}));
+    lines.push_back(importLogLine("duplicate_handled", d_.table, QStringLiteral("existingId"), stored.id, row.parishId,
+                                  row.actNumber));
   }
   void skipped(const RecordRow &row, const StoredKeys &stored) {
-    lines.push_back(importLogLine("duplicate_skipped", d_.table,
-                                  {{"existingId", stored.id}, {"parishId", row.parishId}, {"actNumber", row.actNumber}}));
+    lines.push_back(importLogLine("duplicate_skipped", d_.table, QStringLiteral("existingId"), stored.id, row.parishId,
+                                  row.actNumber));
   }
 
   // The stored record met by an incoming one.
@@ -317,8 +312,7 @@ class ImportJob {
     }
     out.storedIds[i] = row.id;
     if (counting()) ++out.stats.inserted;
-    lines.push_back(
-        importLogLine("local_insert", d_.table, {{"id", row.id}, {"parishId", row.parishId}, {"actNumber", row.actNumber}}));
+    lines.push_back(importLogLine("local_insert", d_.table, QStringLiteral("id"), row.id, row.parishId, row.actNumber));
     auditRow(c, QStringLiteral("create"), row.parishId, row.id, std::nullopt, actNumberAuditJson(row.actNumber));
   }
 

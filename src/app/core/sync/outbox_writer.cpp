@@ -138,7 +138,9 @@ QCoro::Task<> OutboxWriter::enqueueOutboxBatch(std::vector<Json> payloads, QStri
       if (recordId.isEmpty()) continue;
       const QDateTime now = correctedNowUtc();
       const QString requestId = newUuid();
-      const QString payloadJson = encodePayload(payloads[i], QStringLiteral("upsert"), requestId, now, tableName);
+      // Each payload is read once: moved into its text rather than copied.
+      const QString payloadJson =
+          encodePayload(std::move(payloads[i]), QStringLiteral("upsert"), requestId, now, tableName);
       auto row = data::local::SyncOutboxCompanion::insert(requestId, tableName, recordId, payloadJson, requestId, now);
       row.status = kQueued;
       row.priority = priority;

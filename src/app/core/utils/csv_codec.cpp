@@ -1,5 +1,7 @@
 #include "core/utils/csv_codec.h"
 
+#include <algorithm>
+
 namespace sarvel {
 
 QChar CsvCodec::detectSeparator(const QString &text) {
@@ -16,44 +18,56 @@ CsvRows CsvCodec::parse(const QString &text, QChar separator) {
   QString field;
   bool inQuotes = false;
   bool fieldStarted = false;  // anything seen on this line, quotes included
-  const QChar quote = QLatin1Char('"');
+  const char16_t quote = u'"';
+  const char16_t sep = separator.unicode();
+  const char16_t *p = reinterpret_cast<const char16_t *>(text.constData());
   const qsizetype n = text.size();
+  // Rows of a file have the same width, so each row's list is made that big at once.
+  qsizetype width = 0;
 
   auto endField = [&] {
-    row.append(field);
-    field.clear();
+    row.append(std::move(field));
+    field = QString();
   };
   auto endRow = [&] {
     if (fieldStarted || !row.isEmpty()) {
       endField();
-      rows.append(row);
+      width = std::max(width, row.size());
+      rows.append(std::move(row));
     }
-    row.clear();
-    field.clear();
+    row = QStringList();
+    row.reserve(width);
+    field = QString();
     fieldStarted = false;
   };
 
   for (qsizetype i = 0; i < n; ++i) {
-    QChar c = text[i];
+    const char16_t c = p[i];
     // CR LF and lone CR are line ends like LF.
-    const bool lineEnd = c == QLatin1Char('\n') || c == QLatin1Char('\r');
-    if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n')) ++i;
+    const bool lineEnd = c == u'\n' || c == u'\r';
+    if (c == u'\r' && i + 1 < n && p[i + 1] == u'\n') ++i;
     if (inQuotes) {
       if (c == quote) {
-        if (i + 1 < n && text[i + 1] == quote) {
-          field.append(quote);
+        if (i + 1 < n && p[i + 1] == quote) {
+          field.append(QChar(quote));
           ++i;
         } else {
           inQuotes = false;
         }
+      } else if (lineEnd) {
+        field.append(QChar(u'\n'));
       } else {
-        field.append(lineEnd ? QChar(QLatin1Char('\n')) : c);
+        // Take the whole run up to the next quote or line end at once.
+        qsizetype j = i + 1;
+        while (j < n && p[j] != quote && p[j] != u'\n' && p[j] != u'\r') ++j;
+        field.append(QStringView(p + i, j - i));
+        i = j - 1;
       }
       continue;
     }
     if (lineEnd) {
       endRow();
-    } else if (c == separator) {
+    } else if (c == sep) {
       fieldStarted = true;
       endField();
     } else if (c == quote && field.isEmpty()) {
@@ -65,11 +79,12 @@ CsvRows CsvCodec::parse(const QString &text, QChar separator) {
       fieldStarted = true;
       qsizetype j = i + 1;
       while (j < n) {
-        const QChar d = text[j];
-        if (d == separator || d == quote || d == QLatin1Char('\n') || d == QLatin1Char('\r')) break;
+        const char16_t d = p[j];
+        if (d == sep || d == quote || d == u'\n' || d == u'\r') break;
         ++j;
       }
-      field.append(QStringView(text).mid(i, j - i));
+      if (field.isEmpty()) field = QString(reinterpret_cast<const QChar *>(p + i), j - i);
+      else field.append(QStringView(p + i, j - i));
       i = j - 1;
     }
   }

@@ -1,6 +1,7 @@
 #include "core/utils/csv_dynamic_mapper.h"
 
 #include <QHash>
+#include <optional>
 #include <vector>
 
 #include "core/error/exceptions.h"
@@ -216,23 +217,25 @@ const QStringList &CsvDynamicMapper::synonymsOf(const QString &expectedHeader) {
 
 int CsvDynamicMapper::synonymEntryCount() { return static_cast<int>(synonyms().size()); }
 
-QString CsvDynamicMapper::mapIfNeeded(const QString &csvText, const QStringList &expectedHeaders,
-                                      const QSet<QString> &optionalHeaders) {
-  const QString input = csvText.startsWith(QChar(0xFEFF)) ? csvText.mid(1) : csvText;
-  const CsvRows rows = CsvCodec::parse(input);
+namespace {
+
+// Where each expected column is in the file (-1: nowhere), or none when the
+// file's header row already is the template.
+std::optional<std::vector<qsizetype>> csvMapperSources(const CsvRows &rows, const QStringList &expectedHeaders,
+                                                      const QSet<QString> &optionalHeaders) {
   if (rows.size() < 2) throw AppError(QStringLiteral("Plik CSV jest pusty lub nie zawiera wierszy z danymi"));
 
   QStringList fileHeaders;
   QStringList fileKeys;
   for (const auto &h : rows.first()) {
     fileHeaders << h.trimmed();
-    fileKeys << headerKey(h);
+    fileKeys << CsvDynamicMapper::headerKey(h);
   }
 
   QStringList expectedKeys;
-  for (const auto &h : expectedHeaders) expectedKeys << headerKey(h);
+  for (const auto &h : expectedHeaders) expectedKeys << CsvDynamicMapper::headerKey(h);
 
-  if (fileHeaders.size() == expectedHeaders.size() && fileKeys == expectedKeys) return input;
+  if (fileHeaders.size() == expectedHeaders.size() && fileKeys == expectedKeys) return std::nullopt;
 
   // Position in the file of each expected column, -1 when it has none.
   auto firstMatch = [&](const QString &key) -> qsizetype {
@@ -246,10 +249,10 @@ QString CsvDynamicMapper::mapIfNeeded(const QString &csvText, const QStringList 
   for (qsizetype e = 0; e < expectedHeaders.size(); ++e) {
     qsizetype at = firstMatch(expectedKeys[e]);
     if (at < 0) {
-      const QStringList &names = synonymsOf(expectedHeaders[e]);
+      const QStringList &names = CsvDynamicMapper::synonymsOf(expectedHeaders[e]);
       // The first file column, in file order, that matches any synonym.
       QSet<QString> synonymKeys;
-      for (const auto &s : names) synonymKeys.insert(headerKey(s));
+      for (const auto &s : names) synonymKeys.insert(CsvDynamicMapper::headerKey(s));
       for (qsizetype i = 0; i < fileKeys.size() && at < 0; ++i)
         if (!fileHeaders[i].isEmpty() && synonymKeys.contains(fileKeys[i])) at = i;
     }
@@ -261,7 +264,11 @@ QString CsvDynamicMapper::mapIfNeeded(const QString &csvText, const QStringList 
                    QStringLiteral(". Skorzystaj z oficjalnego szablonu Sarvel (") + productWebsite() +
                    QStringLiteral(")."));
   }
+  return source;
+}
 
+CsvRows csvMapperTranslated(const CsvRows &rows, const QStringList &expectedHeaders,
+                            const std::vector<qsizetype> &source) {
   CsvRows out;
   out.reserve(rows.size());
   out.append(expectedHeaders);
@@ -269,9 +276,32 @@ QString CsvDynamicMapper::mapIfNeeded(const QString &csvText, const QStringList 
     QStringList row;
     row.reserve(expectedHeaders.size());
     for (const qsizetype at : source) row << (at >= 0 && at < rows[r].size() ? rows[r][at] : QString());
-    out.append(row);
+    out.append(std::move(row));
   }
-  return CsvCodec::encode(out, QLatin1Char(','));
+  return out;
+}
+
+QString csvMapperWithoutMark(const QString &csvText) {
+  return csvText.startsWith(QChar(0xFEFF)) ? csvText.mid(1) : csvText;
+}
+
+}  // namespace
+
+QString CsvDynamicMapper::mapIfNeeded(const QString &csvText, const QStringList &expectedHeaders,
+                                      const QSet<QString> &optionalHeaders) {
+  const QString input = csvMapperWithoutMark(csvText);
+  const CsvRows rows = CsvCodec::parse(input);
+  const auto source = csvMapperSources(rows, expectedHeaders, optionalHeaders);
+  if (!source) return input;
+  return CsvCodec::encode(csvMapperTranslated(rows, expectedHeaders, *source), QLatin1Char(','));
+}
+
+CsvRows CsvDynamicMapper::mapRows(const QString &csvText, const QStringList &expectedHeaders,
+                                  const QSet<QString> &optionalHeaders) {
+  CsvRows rows = CsvCodec::parse(csvMapperWithoutMark(csvText));
+  const auto source = csvMapperSources(rows, expectedHeaders, optionalHeaders);
+  if (!source) return rows;
+  return csvMapperTranslated(rows, expectedHeaders, *source);
 }
 
 }  // namespace sarvel

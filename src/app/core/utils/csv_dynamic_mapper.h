@@ -17,6 +17,11 @@ class CsvDynamicMapper {
   // AppError when the file has no data row or a required column is missing.
   static QString mapIfNeeded(const QString &csvText, const QStringList &expectedHeaders,
                              const QSet<QString> &optionalHeaders = {});
+  // The rows the register's parser reads, parsed once: what parsing the text
+  // of mapIfNeeded gives, header row first (the template's when the file's
+  // columns were translated), without writing and reading the file again.
+  static QList<QStringList> mapRows(const QString &csvText, const QStringList &expectedHeaders,
+                                    const QSet<QString> &optionalHeaders = {});
 
   // The comparison key of a header (byte-order marks dropped, trimmed, loose key).
   static QString headerKey(const QString &header);

@@ -27,8 +27,14 @@ std::optional<QString> lookup(const CsvRow &row, const QString &key) {
 }
 
 std::optional<int> wholeNumber(const QString &text) {
-  static const QRegularExpression re(QStringLiteral("^[+-]?\\d+$"));
-  if (!re.match(text).hasMatch()) return std::nullopt;
+  // An optional sign and digits only; toInt then refuses anything but ASCII
+  // digits and numbers out of range.
+  qsizetype at = text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('-')) ? 1 : 0;
+  // As "^[+-]?\\d+$", which also takes one final line feed.
+  const qsizetype end = text.endsWith(QLatin1Char('\n')) ? text.size() - 1 : text.size();
+  if (at >= end) return std::nullopt;
+  for (; at < end; ++at)
+    if (!text[at].isDigit()) return std::nullopt;
   bool ok = false;
   const int v = text.toInt(&ok);
   return ok ? std::optional<int>(v) : std::nullopt;
@@ -42,6 +48,11 @@ QDateTime safeCreateDate(int year, int month, int day) {
 }
 
 std::optional<QDateTime> parseIso(const QString &text) {
+  // Only text that starts with a four-digit year can be one; most dates in
+  // files are not, and the expression below costs far more than this look.
+  if (text.size() < 8) return std::nullopt;
+  for (qsizetype i = 0; i < 4; ++i)
+    if (!text[i].isDigit()) return std::nullopt;
   static const QRegularExpression re(QStringLiteral(
       "^(\\d{4})(-?)(\\d\\d)\\2(\\d\\d)"
       "(?:T(\\d\\d)(?::?(\\d\\d)(?::?(\\d\\d)(?:[.,](\\d+))?)?)?"

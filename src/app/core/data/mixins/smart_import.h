@@ -18,6 +18,7 @@
 
 #include "core/domain/import_record.h"
 #include "core/error/exceptions.h"
+#include "core/utils/json_line.h"
 #include "platform/json/json.h"
 #include "platform/system/log.h"
 
@@ -61,17 +62,10 @@ namespace smart_import_detail {
 // One JSON line per write; the values are escaped, so a key read from a file
 // cannot break the line apart.
 inline void logLine(const char *kind, const QString &table, std::initializer_list<std::pair<const char *, QString>> rest) {
-  Json line = Json::object();
-  line[kind] = table.toStdString();
-  for (const auto &[k, v] : rest) line[k] = v.toStdString();
-  platform::system::printLine(json::dump(line));
+  platform::system::printLine(flatJsonLine({kind, table}, rest));
 }
 
-inline QString actNumberJson(const QString &actNumber) {
-  Json j = Json::object();
-  j["actNumber"] = actNumber.toStdString();
-  return json::dump(j);
-}
+inline QString actNumberJson(const QString &actNumber) { return flatJsonLine({{"actNumber", actNumber}}); }
 
 // What the id lookup found is passed on when it is already known, so each
 // record costs one lookup by id.

@@ -26,5 +26,5 @@ add_custom_command(
   COMMENT "Generating the local table classes"
   VERBATIM)
 
-target_sources(App PRIVATE ${sarvel_tables_outputs})
-target_include_directories(App PUBLIC ${sarvel_tables_out})
+target_sources(sarvel_app_core PRIVATE ${sarvel_tables_outputs})
+target_include_directories(sarvel_app_core PUBLIC ${sarvel_tables_out})

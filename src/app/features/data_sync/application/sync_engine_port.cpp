@@ -1,7 +1,10 @@
 #include "features/data_sync/application/sync_engine_port.h"
 
 #include "core/providers/repository_providers.h"
+#include "features/data_sync/domain/services/sync_auditor_service.h"
 #include "features/data_sync/domain/services/sync_entry_points.h"
+#include "features/data_sync/domain/services/sync_status.h"
+#include "platform/state/tasks.h"
 #include "features/parish_setup/data/repositories/parish_configuration_repository_impl.h"
 #include "platform/system/log.h"
 
@@ -11,46 +14,95 @@ namespace sarvel {
 
 namespace {
 
-// Binds the port to the engine's entry points. Where the engine offers no
-// operation yet, the request is logged so that it stays visible.
+// Binds the port to the synchronisation engine and its status.
 class EntryPointSyncEngine : public SyncEnginePort {
  public:
   explicit EntryPointSyncEngine(platform::state::ProviderContainer &container)
       : container_(&container), alive_(container.lifetime()) {}
 
   QCoro::Task<> synchronizeTables(QStringList tables) override {
-    platform::system::printLine(QStringLiteral("[Sync] Targeted pull requested: ") + tables.join(QStringLiteral(", ")));
-    co_return;
+    if (alive_.expired()) co_return;
+    auto engine = container_->read(improvedSyncServiceProvider);
+    auto running = engine->synchronizeTables(std::optional<QStringList>(tables));
+    co_await running;
   }
   QCoro::Task<SyncRunCounts> synchronizeAll(bool forceBackfill) override {
     if (alive_.expired()) co_return SyncRunCounts{};
     auto engine = container_->read(improvedSyncServiceProvider);
     auto running = engine->synchronizeAll(forceBackfill);
-    co_await running;
-    co_return SyncRunCounts{};
+    const SyncResult result = co_await running;
+    co_return SyncRunCounts{static_cast<int>(result.pulled), static_cast<int>(result.pushed), result.success};
   }
   QCoro::Task<> processOutbox(bool forceBackfill) override {
-    platform::system::printLine(QStringLiteral("[Sync] Outbox run requested") +
-                                (forceBackfill ? QStringLiteral(" (backfill)") : QString()));
-    co_return;
+    if (alive_.expired()) co_return;
+    auto engine = container_->read(improvedSyncServiceProvider);
+    auto running = engine->processOutbox(forceBackfill);
+    co_await running;
   }
-  void setOnTablePushed(TablePushedHook hook) override { hook_ = std::move(hook); }
+  void setOnTablePushed(TablePushedHook hook) override {
+    hook_ = std::move(hook);
+    if (alive_.expired()) return;
+    auto engine = container_->read(improvedSyncServiceProvider);
+    if (!hook_) {
+      engine->onTablePushed = {};
+      return;
+    }
+    engine->onTablePushed = [hook = hook_](const QString &table, qint64 count) {
+      hook(table, static_cast<int>(count));
+    };
+  }
 
   bool realtimeActive() const override { return realtimeActive_; }
-  void setRealtimeActive(bool active) override { realtimeActive_ = active; }
+  void setRealtimeActive(bool active) override {
+    realtimeActive_ = active;
+    if (!alive_.expired()) container_->notifier(syncStatusProvider).setRealtimeActive(active);
+  }
   void reportChannelSubscribed(const QString &channel, bool subscribed) override {
     if (subscribed) subscribedChannels_.insert(channel);
     else subscribedChannels_.remove(channel);
     setRealtimeActive(!subscribedChannels_.isEmpty());
   }
-  void recordRealtimeEvent(const QString &, const QString &) override {}
-  void recordOutboxSnapshot(int) override {}
-  platform::state::Stream<int> outboxQueuedCount() override { return {}; }
+  void recordRealtimeEvent(const QString &kind, const QString &table) override {
+    if (!alive_.expired()) container_->notifier(syncStatusProvider).recordRealtimeEvent(kind, table);
+  }
+  void recordOutboxSnapshot(int count) override {
+    if (!alive_.expired()) container_->notifier(syncStatusProvider).recordOutboxSnapshot(count);
+  }
+  platform::state::Stream<int> outboxQueuedCount() override {
+    platform::state::ProviderContainer *container = container_;
+    std::weak_ptr<bool> alive = alive_;
+    return platform::state::Stream<int>([container, alive](platform::state::Stream<int>::DataFn onData,
+                                                           platform::state::Stream<int>::ErrorFn) {
+      if (alive.expired()) return platform::state::Subscription();
+      auto listening = std::make_shared<platform::state::ProviderSubscription>(container->listen(
+          outboxQueuedCountProvider,
+          [onData](const std::optional<platform::state::AsyncValue<qint64>> &,
+                   const platform::state::AsyncValue<qint64> &next) {
+            if (next.hasValue()) onData(static_cast<int>(*next.valueOrNull()));
+          },
+          true));
+      return platform::state::Subscription([listening] { listening->cancel(); });
+    });
+  }
 
-  void resetCircuitBreaker() override {}
-  void recordBackgroundSuccess(int, int) override {}
-  void recordBackgroundError() override {}
-  void startAuditAndReconcile() override {}
+  void resetCircuitBreaker() override {
+    if (!alive_.expired()) container_->read(syncCircuitBreakerProvider)->reset();
+  }
+  void recordBackgroundSuccess(int pulled, int pushed) override {
+    if (!alive_.expired()) container_->notifier(backgroundSyncMetricsProvider).recordSuccess(pushed, pulled);
+  }
+  void recordBackgroundError() override {
+    if (!alive_.expired()) container_->notifier(backgroundSyncMetricsProvider).recordError();
+  }
+  void startAuditAndReconcile() override {
+    if (alive_.expired()) return;
+    auto auditor = container_->read(syncAuditorServiceProvider);
+    platform::state::detach(
+        [](std::shared_ptr<SyncAuditorService> a) -> QCoro::Task<> {
+          auto running = a->runAuditAndReconcile();
+          co_await running;
+        }(auditor));
+  }
   QCoro::Task<> pushUnsyncedConfiguration() override {
     if (alive_.expired()) co_return;
     auto repository = container_->read(parishConfigurationRepositoryProvider);

@@ -1,0 +1,18 @@
+#pragma once
+
+// One flat JSON object of text values, written as the JSON library writes it
+// (keys in the given order, the same escapes), without building a document:
+// the import writes one such log line per record.
+
+#include <QString>
+#include <initializer_list>
+#include <utility>
+
+namespace sarvel {
+
+QString flatJsonLine(std::initializer_list<std::pair<const char *, QString>> members);
+// The first member, then the rest.
+QString flatJsonLine(const std::pair<const char *, QString> &first,
+                     std::initializer_list<std::pair<const char *, QString>> rest);
+
+}  // namespace sarvel
