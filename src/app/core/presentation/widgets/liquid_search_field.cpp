@@ -74,6 +74,8 @@ LiquidSearchField::LiquidSearchField(std::function<void(const QString &)> onChan
   refresh();
 }
 
+TextEditingController *LiquidSearchField::controller() const { return controller_; }
+
 LiquidSearchField::~LiquidSearchField() {
   // A caller's controller outlives the field: only stop listening to it.
   if (!ownsController_) disconnect(controllerConnection_);

@@ -28,7 +28,7 @@ class LiquidSearchField : public QWidget {
   bool isExpanded() const;
   // The width when expanded, by the window's width.
   static int expandedWidthFor(double windowWidth);
-  TextEditingController *controller() const { return controller_; }
+  TextEditingController *controller() const;
   QLineEdit *input() const { return input_; }
 
  protected:
