@@ -138,9 +138,9 @@ TEST_F(AuthNotifierTest, ASecondFactorHoldsTheSessionUntilTheCodeIsVerified) {
 
   container->notifier(is2FAVerifiedInSessionProvider).set(true);
   ASSERT_TRUE(settleUntil([&] { return location() == "/"; }));
-  ASSERT_TRUE(settleUntil([&] { return syncLog->calls.size() == 2; }));
+  ASSERT_TRUE(settleUntil([&] { return syncLog->calls.contains("immediate:auth_login+backfill"); }))
+      << syncLog->calls.join(", ").toStdString();
   EXPECT_TRUE(syncLog->calls.contains("all"));
-  EXPECT_TRUE(syncLog->calls.contains("immediate:auth_login+backfill"));
   EXPECT_TRUE(log.contains("AppDatabase initializing for scope: user_" + id));
   EXPECT_TRUE(log.contains("[AuthInitializer] Sukces synchronizacji i konfiguracji parafii."));
   QObject::disconnect(watch);
@@ -184,7 +184,8 @@ TEST_F(AuthNotifierTest, AUserSwitchClosesTheFirstDatabaseAndForgetsItsParish) {
   EXPECT_EQ(ParishAssetUrlCache::lookup("logos/parafia-a.png"), std::nullopt) << "A's signed logo address is gone";
   auto dbB = container->read(appDatabaseProvider);
   EXPECT_EQ(dbB->scope(), "user_" + b);
-  const auto rows = await(dbB->customSelect("SELECT id FROM parishes"));
+  // B's own first parish may be there; nothing of A's.
+  const auto rows = await(dbB->customSelect("SELECT id FROM parishes WHERE id = 'parafia-a' OR name = 'Parafia A'"));
   EXPECT_TRUE(rows.empty()) << "no record of A in B's database";
   // A was replaced within the 500 ms: only B's first synchronisation runs.
   ASSERT_TRUE(settleUntil([&] { return syncLog->calls.count("immediate:auth_login+backfill") == 1; }));

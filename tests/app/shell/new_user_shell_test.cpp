@@ -195,7 +195,7 @@ TEST_F(NewUserShell, AccountAndSecurityScreensSpeakTheChosenLanguage) {
   }
 }
 
-// Linux has no command key, and the parish switch does not exist yet.
+// Linux has no command key; the parish chip shows because the parish switch exists.
 TEST_F(NewUserShell, NoControlsThatDoNothingHere) {
   ShellHarness h;
   h.start(QSize(1380, 920));
@@ -203,7 +203,7 @@ TEST_F(NewUserShell, NoControlsThatDoNothingHere) {
     EXPECT_FALSE(l->text().contains(QStringLiteral("⌘"))) << l->text().toStdString();
   auto *chip = h.find<QWidget>(QStringLiteral("liquidParishSelector"));
   ASSERT_NE(chip, nullptr);
-  EXPECT_FALSE(chip->isVisible());
+  EXPECT_TRUE(chip->isVisible());
 
   // Once the parish switch exists, the chip shows and opens it.
   QStringList opened;

@@ -12,19 +12,24 @@ namespace sarvel {
 
 QCoro::Task<> FullSyncService::runBlocking() {
   auto *c = container_;
+  // The run can outlast the container (sign-out, a closed window): then it simply ends.
+  std::weak_ptr<bool> alive = c->lifetime();
   auto controller = c->read(backgroundSyncControllerProvider);
   auto triggering = controller->triggerImmediateSync(QStringLiteral("auth_login_blocking"), true);
   co_await triggering;
   const qint64 deadline = platform::system::timeSource().monotonicMs() + kSettleDeadlineMs;
   while (true) {
+    if (alive.expired()) co_return;
     const auto status = c->read(syncStatusProvider);
     if (!(status.isPushing || status.isPulling)) break;
     if (platform::system::timeSource().monotonicMs() >= deadline) break;
     co_await platform::system::delay(kPollMs);
   }
+  if (alive.expired()) co_return;
   auto repository = c->read(parishConfigurationRepositoryProvider);
   auto configuration = repository->getParishConfiguration();
   co_await configuration;
+  if (alive.expired()) co_return;
   auto local = c->read(parishConfigurationLocalDataSourceProvider);
   auto logo = local->getLogoPath();
   co_await logo;

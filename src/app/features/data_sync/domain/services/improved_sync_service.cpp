@@ -514,7 +514,15 @@ const platform::state::Provider<std::shared_ptr<SyncConnectivityCheck>> syncConn
 
 ImprovedSyncService::ImprovedSyncService() = default;
 
-ImprovedSyncService::ImprovedSyncService(platform::state::ProviderContainer *container) : container_(container) {}
+ImprovedSyncService::ImprovedSyncService(platform::state::ProviderContainer *container)
+    : container_(container), containerAlive_(container ? container->lifetime() : std::weak_ptr<bool>()) {}
+
+platform::state::ProviderContainer *ImprovedSyncService::live() const {
+  // A run may outlast the container it was started from (sign-out, a closed window): it ends there.
+  if (!container_ || containerAlive_.expired())
+    throw std::runtime_error("The synchronisation session has ended");
+  return container_;
+}
 
 ImprovedSyncService::~ImprovedSyncService() = default;
 
@@ -547,9 +555,9 @@ void ImprovedSyncService::callTablePushed(const QString &table, qint64 count) {
 }
 
 std::optional<QString> ImprovedSyncService::selectedParish() const {
-  if (!container_) return std::nullopt;
+  if (!container_ || containerAlive_.expired()) return std::nullopt;
   try {
-    auto selected = container_->read(selectedParishIdProvider);
+    auto selected = live()->read(selectedParishIdProvider);
     if (selected && !selected->isEmpty()) return selected;
   } catch (...) {
   }
@@ -557,9 +565,9 @@ std::optional<QString> ImprovedSyncService::selectedParish() const {
 }
 
 QString ImprovedSyncService::signedInUserId() const {
-  if (!container_) return {};
+  if (!container_ || containerAlive_.expired()) return {};
   try {
-    auto client = container_->read(sync::supabaseProvider);
+    auto client = live()->read(sync::supabaseProvider);
     if (client && client->auth().currentSession()) return client->auth().currentSession()->user.id;
   } catch (...) {
   }
@@ -568,8 +576,8 @@ QString ImprovedSyncService::signedInUserId() const {
 
 QCoro::Task<std::optional<QString>> ImprovedSyncService::getCurrentParishId() {
   if (auto selected = selectedParish()) co_return selected;
-  if (!container_) co_return std::nullopt;
-  auto database = container_->read(appDatabaseProvider);
+  if (!container_ || containerAlive_.expired()) co_return std::nullopt;
+  auto database = live()->read(appDatabaseProvider);
   auto reading = database->customSelect(QStringLiteral(
       "SELECT id FROM parish_configurations WHERE is_deleted = 0 ORDER BY updated_at DESC LIMIT 1"));
   const auto configs = co_await reading;
@@ -601,7 +609,7 @@ void ImprovedSyncService::debounceProcessOutbox() {
 }
 
 QCoro::Task<qint64> ImprovedSyncService::processOutbox(bool forceBackfill) {
-  if (!container_) co_return 0;
+  if (!container_ || containerAlive_.expired()) co_return 0;
   auto self = shared_from_this();
   std::function<QCoro::Task<qint64>()> start = [self, forceBackfill] { return self->runOutbox(forceBackfill); };
   auto joined = outboxRun_.run(start);
@@ -610,7 +618,7 @@ QCoro::Task<qint64> ImprovedSyncService::processOutbox(bool forceBackfill) {
 }
 
 QCoro::Task<std::vector<ImprovedSyncService::Entry>> ImprovedSyncService::readPendingEntries() {
-  auto database = container_->read(appDatabaseProvider);
+  auto database = live()->read(appDatabaseProvider);
   auto reading = database->customSelect(
       QStringLiteral("SELECT id, table_name, record_id, payload_json, retries, status FROM sync_outbox "
                      "WHERE status IN ('queued', 'error') AND retries < ? ORDER BY priority DESC, created_at ASC"),
@@ -637,18 +645,18 @@ QCoro::Task<> ImprovedSyncService::snapshotPending() {
   const auto entries = co_await reading;
   qint64 queued = 0, errors = 0;
   for (const auto &e : entries) (e.status == QLatin1String("error") ? errors : queued) += 1;
-  container_->notifier(syncStatusProvider).recordOutboxSnapshot(queued, errors);
+  live()->notifier(syncStatusProvider).recordOutboxSnapshot(queued, errors);
 }
 
 QCoro::Task<qint64> ImprovedSyncService::runOutbox(bool forceBackfill) {
   auto self = shared_from_this();
-  auto breaker = container_->read(syncCircuitBreakerProvider);
+  auto breaker = live()->read(syncCircuitBreakerProvider);
   if (!isTestEnvironment() && breaker->isOpen()) {
     logSync(QStringLiteral("{\"sync\":\"circuit_breaker_open\",\"message\":\"Wstrzymano procesowanie outbox (Circuit "
                            "Breaker OPEN)\"}"));
     co_return 0;
   }
-  auto database = container_->read(appDatabaseProvider);
+  auto database = live()->read(appDatabaseProvider);
   const QDateTime now = platform::system::nowUtc();
   if (forceBackfill || !lastBackfillAt_ || lastBackfillAt_->msecsTo(now) > kBackfillIntervalMs) {
     lastBackfillAt_ = now;
@@ -670,14 +678,14 @@ QCoro::Task<qint64> ImprovedSyncService::runOutbox(bool forceBackfill) {
   }
   auto reading = readPendingEntries();
   const std::vector<Entry> entries = co_await reading;
-  auto &status = container_->notifier(syncStatusProvider);
+  const auto status = [this]() -> SyncStatusNotifier & { return live()->notifier(syncStatusProvider); };
   if (entries.empty()) {
-    status.recordOutboxSnapshot(0, 0);
+    status().recordOutboxSnapshot(0, 0);
     co_return 0;
   }
   qint64 queued = 0, errors = 0;
   for (const auto &e : entries) (e.status == QLatin1String("error") ? errors : queued) += 1;
-  status.recordOutboxSnapshot(queued, errors);
+  status().recordOutboxSnapshot(queued, errors);
 
   QStringList tables;
   QHash<QString, std::vector<Entry>> byTable;
@@ -731,7 +739,7 @@ QCoro::Task<qint64> ImprovedSyncService::runOutbox(bool forceBackfill) {
 QCoro::Task<qint64> ImprovedSyncService::markDelivered(QString table, std::vector<Entry> marked,
                                                        QSet<QString> delivered, QSet<QString> refused,
                                                        QString parishId) {
-  auto database = container_->read(appDatabaseProvider);
+  auto database = live()->read(appDatabaseProvider);
   const auto *info = sync::syncedTableInfo(table);
   // The payload that went out per record: the revision it carried guards the local mark.
   QHash<QString, std::optional<qint64>> sentRevision;
@@ -794,7 +802,7 @@ QCoro::Task<qint64> ImprovedSyncService::markDelivered(QString table, std::vecto
 }
 
 QCoro::Task<> ImprovedSyncService::markFailed(std::vector<Entry> marked) {
-  auto database = container_->read(appDatabaseProvider);
+  auto database = live()->read(appDatabaseProvider);
   auto job = database->runVoid([marked](sql::Connection &c) {
     c.execute(QStringLiteral("BEGIN;"));
     try {
@@ -825,8 +833,8 @@ QCoro::Task<qint64> ImprovedSyncService::sendChunk(QString table, std::vector<En
     }
   }
   if (payloads.empty()) co_return 0;
-  auto api = container_->read(postgrestApiProvider);
-  auto breaker = container_->read(syncCircuitBreakerProvider);
+  auto api = live()->read(postgrestApiProvider);
+  auto breaker = live()->read(syncCircuitBreakerProvider);
   std::exception_ptr lastError;
   for (int attemptNo = 1; attemptNo <= 3; ++attemptNo) {
     try {
@@ -841,10 +849,10 @@ QCoro::Task<qint64> ImprovedSyncService::sendChunk(QString table, std::vector<En
       auto marking = markDelivered(table, marked, delivered, refused, parishId);
       co_await marking;
       const qint64 deliveredSent = qint64(delivered.size());
-      auto &status = container_->notifier(syncStatusProvider);
-      status.recordOutboxSent(qint64(chunk.size()) - qint64(refused.size()));
-      if (!refused.isEmpty()) status.recordOutboxFailed(refused.size());
-      status.recordPushTable(table, deliveredSent);
+      const auto status = [this]() -> SyncStatusNotifier & { return live()->notifier(syncStatusProvider); };
+      status().recordOutboxSent(qint64(chunk.size()) - qint64(refused.size()));
+      if (!refused.isEmpty()) status().recordOutboxFailed(refused.size());
+      status().recordPushTable(table, deliveredSent);
       breaker->onSuccess();
       callTablePushed(table, deliveredSent);
       co_return deliveredSent;
@@ -863,7 +871,7 @@ QCoro::Task<qint64> ImprovedSyncService::sendChunk(QString table, std::vector<En
       co_await failing;
     } catch (...) {
     }
-    container_->notifier(syncStatusProvider).recordOutboxFailed(1);
+    live()->notifier(syncStatusProvider).recordOutboxFailed(1);
     breaker->onFailure();
     reportError(engineErrorText(lastError), QStringLiteral("Outbox Sync Failed for ") + table + QStringLiteral(" (single item)"));
     co_return 0;
@@ -879,8 +887,8 @@ QCoro::Task<qint64> ImprovedSyncService::sendChunk(QString table, std::vector<En
 QCoro::Task<qint64> ImprovedSyncService::isolateRows(QString table, std::vector<Entry> chunk,
                                                      std::vector<Entry> marked, QString parishId) {
   auto self = shared_from_this();
-  auto api = container_->read(postgrestApiProvider);
-  auto breaker = container_->read(syncCircuitBreakerProvider);
+  auto api = live()->read(postgrestApiProvider);
+  auto breaker = live()->read(syncCircuitBreakerProvider);
   qint64 sent = 0;
   for (const auto &e : chunk) {
     std::vector<Entry> own;
@@ -893,7 +901,7 @@ QCoro::Task<qint64> ImprovedSyncService::isolateRows(QString table, std::vector<
         co_await failing;
       } catch (...) {
       }
-      container_->notifier(syncStatusProvider).recordOutboxFailed(1);
+      live()->notifier(syncStatusProvider).recordOutboxFailed(1);
       continue;
     }
     payload->erase("request_id");
@@ -908,8 +916,8 @@ QCoro::Task<qint64> ImprovedSyncService::isolateRows(QString table, std::vector<
       delivered.insert(e.recordId);
       auto marking = markDelivered(table, own, delivered, {}, parishId);
       co_await marking;
-      container_->notifier(syncStatusProvider).recordOutboxSent(1);
-      container_->notifier(syncStatusProvider).recordPushTable(table, 1);
+      live()->notifier(syncStatusProvider).recordOutboxSent(1);
+      live()->notifier(syncStatusProvider).recordPushTable(table, 1);
       ++sent;
       breaker->onSuccess();
       callTablePushed(table, 1);
@@ -922,7 +930,7 @@ QCoro::Task<qint64> ImprovedSyncService::isolateRows(QString table, std::vector<
       co_await failing;
     } catch (...) {
     }
-    container_->notifier(syncStatusProvider).recordOutboxFailed(1);
+    live()->notifier(syncStatusProvider).recordOutboxFailed(1);
     breaker->onFailure();
     const QString text = engineErrorText(failure);
     logSync(QStringLiteral("{\"sync\":\"poison_pill_isolated\",\"table\":\"%1\",\"record_id\":%2,\"error\":%3}")
@@ -942,7 +950,7 @@ QCoro::Task<SyncResult> ImprovedSyncService::synchronizeAll(bool forceBackfill) 
 }
 
 QCoro::Task<SyncResult> ImprovedSyncService::synchronizeTables(std::optional<QStringList> tables, bool forceBackfill) {
-  if (!container_) co_return SyncResult{false, QStringLiteral("no synchronisation"), 0, 0};
+  if (!container_ || containerAlive_.expired()) co_return SyncResult{false, QStringLiteral("no synchronisation"), 0, 0};
   auto self = shared_from_this();
   if (isSyncing_) {
     // Asked for during a run: the tables run once more afterwards.
@@ -986,7 +994,7 @@ QCoro::Task<SyncResult> ImprovedSyncService::synchronizeTables(std::optional<QSt
 
 QCoro::Task<SyncResult> ImprovedSyncService::runFullOnce(std::optional<QStringList> tables, bool forceBackfill) {
   auto self = shared_from_this();
-  auto breaker = container_->read(syncCircuitBreakerProvider);
+  auto breaker = live()->read(syncCircuitBreakerProvider);
   if (!isTestEnvironment()) {
     if (breaker->isOpen())
       co_return SyncResult{false,
@@ -994,7 +1002,7 @@ QCoro::Task<SyncResult> ImprovedSyncService::runFullOnce(std::optional<QStringLi
                                           "Nastąpi automatyczne wznowienie po ustabilizowaniu sieci."),
                            0, 0};
     try {
-      auto check = container_->read(syncConnectivityCheckProvider);
+      auto check = live()->read(syncConnectivityCheckProvider);
       auto asking = check->hasConnection();
       const auto connected = co_await asking;
       if (connected && !*connected) co_return SyncResult{false, QStringLiteral("Brak połączenia z internetem"), 0, 0};
@@ -1013,41 +1021,41 @@ QCoro::Task<SyncResult> ImprovedSyncService::runFullOnce(std::optional<QStringLi
     logSync(line + QStringLiteral(",\"ts\":\"") + engineLocalTs() + QStringLiteral("\"}"));
   }
   try {
-    auto backup = container_->read(quickBackupServiceProvider);
+    auto backup = live()->read(quickBackupServiceProvider);
     auto copying = backup->createSnapshot(QStringLiteral("pre_sync"));
     co_await copying;
   } catch (...) {
   }
   std::optional<QSet<QString>> filter;
   if (tables) filter = QSet<QString>(tables->begin(), tables->end());
-  auto &status = container_->notifier(syncStatusProvider);
+  const auto status = [this]() -> SyncStatusNotifier & { return live()->notifier(syncStatusProvider); };
   std::exception_ptr failure;
   qint64 pushed = 0, pulled = 0;
   try {
-    status.clearAllErrors();
-    status.beginPush();
+    status().clearAllErrors();
+    status().beginPush();
     std::exception_ptr pushFailure;
     try {
       auto pushing = pushAllLocalChanges(forceBackfill, filter);
       const PushResult push = co_await pushing;
       pushed = push.count;
-      status.recordPush(pushed);
+      status().recordPush(pushed);
     } catch (...) {
       pushFailure = std::current_exception();
     }
-    status.endPush();
+    status().endPush();
     if (pushFailure) std::rethrow_exception(pushFailure);
-    status.beginPull();
+    status().beginPull();
     std::exception_ptr pullFailure;
     try {
       auto pulling = pullAllRemoteChanges(filter);
       const PullResult pull = co_await pulling;
       pulled = pull.count;
-      status.recordPull(pulled);
+      status().recordPull(pulled);
     } catch (...) {
       pullFailure = std::current_exception();
     }
-    status.endPull();
+    status().endPull();
     if (pullFailure) std::rethrow_exception(pullFailure);
     logSync(QStringLiteral("{\"sync\":\"end\",\"pushed\":%1,\"pulled\":%2,\"duration_ms\":%3,\"ts\":\"%4\"}")
                 .arg(pushed)
@@ -1055,7 +1063,7 @@ QCoro::Task<SyncResult> ImprovedSyncService::runFullOnce(std::optional<QStringLi
                 .arg(engineMonoMs() - started)
                 .arg(engineLocalTs()));
     try {
-      OutboxWriter writer(container_->read(appDatabaseProvider));
+      OutboxWriter writer(live()->read(appDatabaseProvider));
       auto cleaning = writer.cleanOldSentOutboxEntries();
       const qint64 cleaned = co_await cleaning;
       if (cleaned > 0) logSync(QStringLiteral("{\"sync\":\"outbox_maintenance\",\"cleaned\":%1}").arg(cleaned));
@@ -1081,9 +1089,9 @@ QCoro::Task<PushResult> ImprovedSyncService::pushAllLocalChanges(bool forceBackf
   co_await ensuring;
   auto outbox = processOutbox(forceBackfill);
   qint64 count = co_await outbox;
-  auto database = container_->read(appDatabaseProvider);
-  auto api = container_->read(postgrestApiProvider);
-  auto &status = container_->notifier(syncStatusProvider);
+  auto database = live()->read(appDatabaseProvider);
+  auto api = live()->read(postgrestApiProvider);
+  const auto status = [this]() -> SyncStatusNotifier & { return live()->notifier(syncStatusProvider); };
   for (const auto &table : sync::pushTableOrder()) {
     if (tables && !tables->contains(table)) continue;
     const qint64 started = engineMonoMs();
@@ -1129,8 +1137,8 @@ QCoro::Task<PushResult> ImprovedSyncService::pushAllLocalChanges(bool forceBackf
                       .arg(table, engineQuoted(engineErrorText(std::current_exception()))));
         }
       }
-      status.recordTableDuration(table, engineMonoMs() - started);
-      status.clearErrorTable(table);
+      status().recordTableDuration(table, engineMonoMs() - started);
+      status().clearErrorTable(table);
       logSync(QStringLiteral("{\"sync\":\"push_table_done\",\"table\":\"%1\",\"duration_ms\":%2}")
                   .arg(table)
                   .arg(engineMonoMs() - started));
@@ -1138,7 +1146,7 @@ QCoro::Task<PushResult> ImprovedSyncService::pushAllLocalChanges(bool forceBackf
       const QString text = engineErrorText(std::current_exception());
       logSync(QStringLiteral("{\"sync\":\"push_table_error\",\"table\":\"%1\",\"message\":%2,\"stack\":\"\"}")
                   .arg(table, engineQuoted(text)));
-      status.recordErrorTable(table);
+      status().recordErrorTable(table);
     }
   }
   co_return PushResult{count};
@@ -1150,14 +1158,14 @@ QCoro::Task<> ImprovedSyncService::ensureRemoteParishExists() {
     auto resolving = getCurrentParishId();
     const auto parish = co_await resolving;
     if (!parish) co_return;
-    auto client = container_->read(sync::supabaseProvider);
+    auto client = live()->read(sync::supabaseProvider);
     if (!client) co_return;
     auto query = client->from(QStringLiteral("parishes"));
     query.select(QStringLiteral("id")).eq(QStringLiteral("id"), parish->toStdString()).limit(1);
     auto asking = query.execute();
     const auto response = co_await asking;
     if (response.data.is_array() && !response.data.empty()) co_return;
-    auto database = container_->read(appDatabaseProvider);
+    auto database = live()->read(appDatabaseProvider);
     auto naming = database->customSelect(QStringLiteral(
         "SELECT name FROM parish_configurations WHERE is_deleted = 0 ORDER BY updated_at DESC LIMIT 1"));
     auto names = co_await naming;
@@ -1170,7 +1178,7 @@ QCoro::Task<> ImprovedSyncService::ensureRemoteParishExists() {
     std::vector<Json> rows;
     rows.push_back(Json{{"id", parish->toStdString()}, {"name", name.toStdString()}, {"created_at", now.toStdString()},
                         {"updated_at", now.toStdString()}});
-    auto api = container_->read(postgrestApiProvider);
+    auto api = live()->read(postgrestApiProvider);
     auto sending = api->upsert(QStringLiteral("parishes"), std::move(rows));
     co_await sending;
     logSync(QStringLiteral("{\"sync\":\"ensure_parish_created\",\"id\":%1}").arg(engineQuoted(*parish)));
@@ -1191,7 +1199,7 @@ QString engineMarkKey(const QString &table, const QString &parishId) {
 }  // namespace
 
 QCoro::Task<QDateTime> ImprovedSyncService::getLastSyncTimestamp(QString tableName, QString parishId) {
-  auto database = container_->read(appDatabaseProvider);
+  auto database = live()->read(appDatabaseProvider);
   auto reading = database->customSelect(QStringLiteral("SELECT last_sync FROM sync_timestamps WHERE table_name = ?"),
                                         {sql::SqlValue(engineMarkKey(tableName, parishId))});
   const auto rows = co_await reading;
@@ -1201,7 +1209,7 @@ QCoro::Task<QDateTime> ImprovedSyncService::getLastSyncTimestamp(QString tableNa
 }
 
 QCoro::Task<> ImprovedSyncService::saveLastSyncTimestamp(QString tableName, QString parishId, QDateTime instant) {
-  auto database = container_->read(appDatabaseProvider);
+  auto database = live()->read(appDatabaseProvider);
   auto writing = database->customStatement(
       QStringLiteral("INSERT OR REPLACE INTO sync_timestamps (table_name, last_sync) VALUES (?, ?)"),
       {sql::SqlValue(engineMarkKey(tableName, parishId)), sql::SqlValue(instant)});
@@ -1257,12 +1265,12 @@ QCoro::Task<qint64> ImprovedSyncService::pullSingleTable(std::optional<QSet<QStr
 
 QCoro::Task<qint64> ImprovedSyncService::pullTableLocked(QString table, qint64 startedMs) {
   auto self = shared_from_this();
-  auto &status = container_->notifier(syncStatusProvider);
+  const auto status = [this]() -> SyncStatusNotifier & { return live()->notifier(syncStatusProvider); };
   qint64 count = 0;
   const auto finish = [&] {
     const qint64 ms = engineMonoMs() - startedMs;
     try {
-      status.recordTableDuration(table, ms);
+      status().recordTableDuration(table, ms);
     } catch (...) {
     }
     logSync(QStringLiteral("{\"sync\":\"pull_table_done\",\"table\":\"%1\",\"duration_ms\":%2}").arg(table).arg(ms));
@@ -1280,7 +1288,7 @@ QCoro::Task<qint64> ImprovedSyncService::pullTableLocked(QString table, qint64 s
     const QDateTime since = co_await marking;
     logSync(QStringLiteral("{\"sync\":\"pull_params\",\"table\":\"%1\",\"last_sync\":\"%2\"}")
                 .arg(table, sync::isoUtcText(since)));
-    auto api = container_->read(postgrestApiProvider);
+    auto api = live()->read(postgrestApiProvider);
     SelectOptions options;
     options.parishId = parishId;
     options.updatedAfter = since;
@@ -1299,7 +1307,7 @@ QCoro::Task<qint64> ImprovedSyncService::pullTableLocked(QString table, qint64 s
       throw;
     }
     if (fetched.empty()) {
-      status.clearErrorTable(table);
+      status().clearErrorTable(table);
       finish();
       co_return 0;
     }
@@ -1317,14 +1325,14 @@ QCoro::Task<qint64> ImprovedSyncService::pullTableLocked(QString table, qint64 s
     // Mapping and writing run on the database worker, so the interface never waits for them.
     input->rows = std::move(fetched);
     try {
-      auto client = container_->read(sync::supabaseProvider);
+      auto client = live()->read(sync::supabaseProvider);
       if (client && client->auth().currentSession()) {
         input->user.id = client->auth().currentSession()->user.id;
         input->user.email = client->auth().currentSession()->user.email;
       }
     } catch (...) {
     }
-    auto database = container_->read(appDatabaseProvider);
+    auto database = live()->read(appDatabaseProvider);
     auto applying = database->run<EngineApplyOutput>([input](sql::Connection &c) {
       for (auto &row : input->rows) row = SyncSchemaMapper::mapRemoteToLocal(input->table, row);
       return engineApplyTable(c, *input);
@@ -1344,8 +1352,8 @@ QCoro::Task<qint64> ImprovedSyncService::pullTableLocked(QString table, qint64 s
     co_await saving;
     count = fetchedCount;
     try {
-      status.recordPullTable(table, count);
-      status.clearErrorTable(table);
+      status().recordPullTable(table, count);
+      status().clearErrorTable(table);
     } catch (...) {
     }
     logSync(QStringLiteral("{\"sync\":\"pull\",\"table\":\"%1\",\"count\":%2}").arg(table).arg(count));
@@ -1369,7 +1377,7 @@ QCoro::Task<qint64> ImprovedSyncService::pullTableLocked(QString table, qint64 s
 
 QCoro::Task<> ImprovedSyncService::mirrorParishesFromConfigs() {
   try {
-    auto database = container_->read(appDatabaseProvider);
+    auto database = live()->read(appDatabaseProvider);
     auto job = database->run<qint64>([](sql::Connection &c) {
       const auto configs = c.select(QStringLiteral(
           "SELECT id, name, address_city, address_postal_code, phone_number, email, website, updated_at, created_at "
@@ -1417,7 +1425,7 @@ QCoro::Task<std::optional<Json>> ImprovedSyncService::getRecordPayloadForSync(QS
       QStringLiteral("family_card_versions"), QStringLiteral("family_card_people"),
       QStringLiteral("family_card_couples"), QStringLiteral("family_card_children"),
       QStringLiteral("family_card_other_residents")};
-  auto database = container_->read(appDatabaseProvider);
+  auto database = live()->read(appDatabaseProvider);
   try {
     auto reading = database->customSelect(
         QStringLiteral("SELECT payload_json FROM sync_outbox WHERE table_name = ? AND record_id = ? "
@@ -1473,7 +1481,7 @@ QCoro::Task<std::optional<Json>> ImprovedSyncService::getRecordPayloadForSync(QS
 }
 
 QCoro::Task<bool> ImprovedSyncService::syncSingleRecord(QString recordId, QString tableName) {
-  if (!container_) co_return false;
+  if (!container_ || containerAlive_.expired()) co_return false;
   auto self = shared_from_this();
   try {
     auto loading = getRecordPayloadForSync(tableName, recordId);
@@ -1485,13 +1493,13 @@ QCoro::Task<bool> ImprovedSyncService::syncSingleRecord(QString recordId, QStrin
     }
     auto resolving = getCurrentParishId();
     const QString parishId = (co_await resolving).value_or(QString());
-    auto api = container_->read(postgrestApiProvider);
+    auto api = live()->read(postgrestApiProvider);
     std::vector<Json> rows;
     rows.push_back(enginePreparedFor(*payload, tableName, parishId));
     auto sending = api->upsert(tableName, std::move(rows));
     const UpsertReport report = co_await sending;
     if (!report.complete()) throw ServerException(QStringLiteral("row not stored whole by the back end"));
-    auto database = container_->read(appDatabaseProvider);
+    auto database = live()->read(appDatabaseProvider);
     const auto *info = sync::syncedTableInfo(tableName);
     const qint64 revision = payload->contains("revision") && (*payload)["revision"].is_number_integer()
                                 ? (*payload)["revision"].get<qint64>()
@@ -1518,7 +1526,7 @@ QCoro::Task<bool> ImprovedSyncService::syncSingleRecord(QString recordId, QStrin
                 {sql::SqlValue(tableName), sql::SqlValue(recordId)});
     });
     co_await marking;
-    container_->notifier(syncStatusProvider).recordOutboxProcessed(1);
+    live()->notifier(syncStatusProvider).recordOutboxProcessed(1);
     callTablePushed(tableName, 1);
     try {
       auto snapshot = snapshotPending();
@@ -1538,28 +1546,28 @@ QCoro::Task<bool> ImprovedSyncService::syncSingleRecord(QString recordId, QStrin
 }
 
 QCoro::Task<qint64> ImprovedSyncService::retryAllFailedOutboxItems() {
-  if (!container_) co_return 0;
+  if (!container_ || containerAlive_.expired()) co_return 0;
   auto self = shared_from_this();
-  auto database = container_->read(appDatabaseProvider);
+  auto database = live()->read(appDatabaseProvider);
   auto reviving = database->customStatement(
       QStringLiteral("UPDATE sync_outbox SET status = 'queued', retries = 0 WHERE status = 'error'"));
   co_await reviving;
-  container_->read(syncCircuitBreakerProvider)->reset();
+  live()->read(syncCircuitBreakerProvider)->reset();
   auto running = processOutbox();
   const qint64 sent = co_await running;
   co_return sent;
 }
 
 QCoro::Task<> ImprovedSyncService::clearAllFailedOutboxItems() {
-  if (!container_) co_return;
+  if (!container_ || containerAlive_.expired()) co_return;
   auto self = shared_from_this();
-  auto database = container_->read(appDatabaseProvider);
+  auto database = live()->read(appDatabaseProvider);
   auto clearing = database->customStatement(QStringLiteral("DELETE FROM sync_outbox WHERE status = 'error'"));
   co_await clearing;
   auto counting = database->customSelect(QStringLiteral("SELECT COUNT(*) FROM sync_outbox WHERE status = 'queued'"));
   const auto rows = co_await counting;
   const qint64 queued = rows.empty() ? 0 : rows.row(0).at(0).integer();
-  container_->notifier(syncStatusProvider).recordOutboxSnapshot(queued, 0);
+  live()->notifier(syncStatusProvider).recordOutboxSnapshot(queued, 0);
 }
 
 const platform::state::Provider<std::shared_ptr<ImprovedSyncService>> improvedSyncServiceProvider(

@@ -131,6 +131,8 @@ class ImprovedSyncService : public std::enable_shared_from_this<ImprovedSyncServ
   QString signedInUserId() const;
 
   platform::state::ProviderContainer *container_ = nullptr;
+  std::weak_ptr<bool> containerAlive_;
+  platform::state::ProviderContainer *live() const;
   bool isSyncing_ = false;
   // Tables asked for while a run was going: none means every table.
   bool followUpAll_ = false;
