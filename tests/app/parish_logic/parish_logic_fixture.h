@@ -42,8 +42,14 @@ struct ParishLogicFixture : ::testing::Test {
     UserScopeController::instance().updateUserId(std::nullopt);
   }
   void TearDown() override {
+    // The database closes on its worker after the container goes: wait for it, or a busy machine
+    // ends the process while the worker still runs.
+    std::shared_ptr<data::local::AppDatabase> database;
+    if (container && container->exists(appDatabaseProvider)) database = container->read(appDatabaseProvider);
     container.reset();
     UserScopeController::instance().updateUserId(std::nullopt);
+    processEventsUntil([&database] { return !database || database->isClosed(); }, 5000);
+    database.reset();
     processEventsUntil([] { return false; }, 100);
     data::local::setDocumentsFolderOverride({});
   }
