@@ -13,7 +13,7 @@
 
 namespace sarvel {
 
-SacramentListPageTemplate::SacramentListPageTemplate(platform::state::ProviderContainer &container, Parts parts,
+SacramentListPageTemplate::SacramentListPageTemplate(platform::state::ProviderContainer &container, Sections parts,
                                                      QWidget *parent)
     : QWidget(parent), parts_(std::move(parts)), column_(new QVBoxLayout(this)) {
   setObjectName(QStringLiteral("sacramentListPageTemplate"));

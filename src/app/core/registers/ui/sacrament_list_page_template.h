@@ -30,7 +30,7 @@ class SacramentListPageTemplate : public QWidget {
   static constexpr int kNarrowBelow = 600;
   static constexpr int kSearchMaxWidth = 250;
 
-  struct Parts {
+  struct Sections {
     QString title;
     QString subtitle;
     QWidget *searchField = nullptr;
@@ -43,7 +43,7 @@ class SacramentListPageTemplate : public QWidget {
     std::function<void()> onUndoRedo;
   };
 
-  SacramentListPageTemplate(platform::state::ProviderContainer &container, Parts parts, QWidget *parent = nullptr);
+  SacramentListPageTemplate(platform::state::ProviderContainer &container, Sections parts, QWidget *parent = nullptr);
 
   // The list body (table, empty state or loading view); the old one is deleted.
   void setBody(QWidget *body);
@@ -61,7 +61,7 @@ class SacramentListPageTemplate : public QWidget {
 
  private:
   void arrange();
-  Parts parts_;
+  Sections parts_;
   QVBoxLayout *column_;
   QLabel *title_;
   QLabel *subtitle_;

@@ -31,7 +31,7 @@ namespace sarvel {
 
 namespace sql = platform::sql;
 
-// ---- small shared pieces ------------------------------------------------------------
+// ---- small shared helpers ------------------------------------------------------------
 
 struct ImprovedSyncService::Waiter {
   bool done = false;

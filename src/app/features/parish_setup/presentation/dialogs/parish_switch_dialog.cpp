@@ -251,10 +251,10 @@ NewParishDialog::NewParishDialog(platform::state::ProviderContainer &container, 
   error_->setStyleSheet(QStringLiteral("color: #b3261e;"));
   error_->hide();
   layout->addWidget(error_);
-  struct FieldSpec {
+  struct NewParishField {
     const char *name, *label, *hint;
   };
-  const FieldSpec specs[] = {
+  const NewParishField entries[] = {
       {"newParishName", "Pełna nazwa parafii *", "np. Parafia Rzymskokatolicka pw. św. Wojciecha"},
       {"newParishShortName", "Nazwa skrócona (do nagłówków i menu)", "np. Parafia św. Wojciecha"},
       {"newParishDiocese", "Diecezja", "np. Archidiecezja Poznańska"},
@@ -268,17 +268,17 @@ NewParishDialog::NewParishDialog(platform::state::ProviderContainer &container, 
   auto *grid = new QGridLayout;
   layout->addWidget(parishSwitchLabel(QStringLiteral("DANE GŁÓWNE"), QStringLiteral("newParishMainSection"), this, true));
   int row = 0;
-  for (const auto &spec : specs) {
-    if (QLatin1String(spec.name) == QLatin1String("newParishStreet")) {
+  for (const auto &entry : entries) {
+    if (QLatin1String(entry.name) == QLatin1String("newParishStreet")) {
       layout->addLayout(grid);
       grid = new QGridLayout;
       layout->addWidget(parishSwitchLabel(QStringLiteral("ADRES I KONTAKT"), QStringLiteral("newParishAddressSection"), this, true));
       row = 0;
     }
-    grid->addWidget(new QLabel(QString::fromUtf8(spec.label), this), row, 0);
+    grid->addWidget(new QLabel(QString::fromUtf8(entry.label), this), row, 0);
     auto *field = new QLineEdit(this);
-    field->setObjectName(QString::fromLatin1(spec.name));
-    field->setPlaceholderText(QString::fromUtf8(spec.hint));
+    field->setObjectName(QString::fromLatin1(entry.name));
+    field->setPlaceholderText(QString::fromUtf8(entry.hint));
     grid->addWidget(field, row, 1);
     fields_.push_back(field);
     ++row;

@@ -158,7 +158,7 @@ BaptismsListPage::BaptismsListPage(platform::state::ProviderContainer &container
   add->setObjectName(QStringLiteral("baptismAddButton"));
   presets_ = new SavedViewsFilterBar(activePreset_, {}, [this](const SavedViewPreset &p) { setPreset(p.id); });
 
-  SacramentListPageTemplate::Parts parts;
+  SacramentListPageTemplate::Sections parts;
   parts.title = ZizovoruzI18n::title(locale, ZType::baptisms);
   parts.subtitle = ZizovoruzI18n::subtitle(locale, ZType::baptisms);
   parts.searchField = search_;

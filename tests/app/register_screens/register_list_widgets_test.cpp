@@ -1,4 +1,4 @@
-// The generic register screen pieces: the in-memory list query, the table
+// The generic register screen widgets: the in-memory list query, the table
 // model's row-level repaint, the table's measures and "load more", the CSV
 // codec of a register (the baptism file, a Polish spreadsheet's file, the
 // formula guard), the flexible date reading, the minister matching and the
@@ -30,10 +30,10 @@ namespace st = sarvel::test;
 
 namespace {
 
-std::vector<Baptism> rows(std::initializer_list<std::tuple<const char *, const char *, const char *>> spec) {
+std::vector<Baptism> rows(std::initializer_list<std::tuple<const char *, const char *, const char *>> given) {
   std::vector<Baptism> out;
   int i = 0;
-  for (const auto &[act, last, date] : spec) {
+  for (const auto &[act, last, date] : given) {
     BaptismFields f = st::screenBaptismFields(QStringLiteral("id%1").arg(i++), "p1", QString::fromUtf8(act));
     f.baptizedLastName = QString::fromUtf8(last);
     f.baptismDate = QDateTime::fromString(QString::fromUtf8(date), Qt::ISODate);
