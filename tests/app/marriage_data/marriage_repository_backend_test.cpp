@@ -5,9 +5,11 @@
 
 #include "app/toolkit/baptism_import_fixture.h"
 #include "core/services/security/device_id_service.h"
+#include "core/sync/sync_schema_mapper.h"
 #include "features/data_sync/domain/services/supabase_postgrest_api.h"
 #include "features/sacraments/marriages/data/datasources/marriage_local_datasource_impl.h"
 #include "features/sacraments/marriages/data/datasources/marriage_remote_datasource_impl.h"
+#include "features/sacraments/marriages/data/models/marriage_model.h"
 #include "features/sacraments/marriages/data/repositories/marriage_repository_impl.h"
 #include "features/sacraments/marriages/domain/usecases/add_marriage.h"
 #include "features/sacraments/marriages/domain/usecases/add_multiple_marriages_with_stats.h"
@@ -81,13 +83,13 @@ TEST_F(MarriageRepositoryBackendTest, AddWritesLocallyThenDirectlyAndMarksTheRow
   EXPECT_EQ(row["groom_witness"], "Tomasz Zieliński");
   EXPECT_EQ(row["place_of_marriage"], "Kościół św. Anny");
   EXPECT_EQ(row["updated_by"], "device-M");
-  EXPECT_FALSE(row.contains("banns_published_dates"));
+  EXPECT_EQ(row["banns_published_dates"], Json::array({"2024-05-05T10:00:00.000Z"}));
 
-  // The direct row itself: the model's names with the minister, never the banns.
+  // The direct row itself: the model's names with the minister and the banns.
   const Json direct = MarriageRemoteDatasourceImpl::directRow(m, "device-M");
   EXPECT_TRUE(direct["priest_performing"].is_null());
   EXPECT_EQ(direct["minister"], "");
-  EXPECT_FALSE(direct.contains("banns_published_dates"));
+  EXPECT_EQ(direct["banns_published_dates"], Json::array({"2024-05-05T10:00:00.000Z"}));
 
   // What the back end holds reads back as the same marriage.
   const auto fetched = await(remote_->fetchMarriages("p1"));
@@ -229,4 +231,67 @@ TEST_F(MarriageRepositoryBackendTest, WatchKeepsOneLiveSubscriptionAndStoresRece
   await(otherApi.upsert("marriages", {row(uuidFor("a2"), "p1", "2/A")}));
   quietFor(500);
   EXPECT_EQ(localOne("SELECT count(*) FROM marriages WHERE id = '" + uuidFor("a2") + "'"), "0");
+}
+
+TEST_F(MarriageRepositoryBackendTest, DateBannsAndPriestComeBackFromTheBackEndUnderEveryName) {
+  Marriage m = fullMarriage("m1", "p1", "6/2024");
+  const QList<QDateTime> banns{QDateTime(QDate(2024, 5, 5), QTime(0, 0), Qt::LocalTime),
+                               QDateTime(QDate(2024, 5, 12), QTime(0, 0), Qt::LocalTime)};
+  m.bannsPublishedDates = banns;
+  EXPECT_TRUE(await(repository_->addMarriage(m)).isSuccess());
+  const auto wallClock = [](const QDateTime &d) { return d.toString("yyyy-MM-dd HH:mm"); };
+
+  // Both names of the date and of the priest are there, whichever shape wrote the row.
+  const Json row = remoteRow("m1");
+  ASSERT_FALSE(row.is_null());
+  EXPECT_FALSE(row["date_of_marriage"].is_null());
+  EXPECT_EQ(row["date_of_marriage"], row["marriage_date"]);
+  EXPECT_EQ(row["given_by"], "ks. Piotr Wiśniewski");
+  // What a pull stores locally from that row.
+  const Json pulled = SyncSchemaMapper::mapRemoteToLocal("marriages", row);
+  EXPECT_EQ(pulled["date_of_marriage"], row["marriage_date"]);
+  EXPECT_EQ(pulled["banns_published_dates"].size(), 2u);
+
+  // Read back directly by the back-end source.
+  const auto fetched = await(remote_->fetchMarriages("p1"));
+  ASSERT_EQ(fetched.size(), 1u);
+  EXPECT_EQ(wallClock(fetched[0].marriageDate), "2024-06-15 14:30");
+  EXPECT_EQ(fetched[0].priestPerforming, QString("ks. Piotr Wiśniewski"));
+  ASSERT_TRUE(fetched[0].bannsPublishedDates.has_value());
+  ASSERT_EQ(fetched[0].bannsPublishedDates->size(), 2);
+  EXPECT_EQ(wallClock(fetched[0].bannsPublishedDates->at(1)), "2024-05-12 00:00");
+
+  // A second device watching the parish stores the same record with its banns.
+  RealDatabase second;
+  auto secondLocal = std::make_shared<MarriageLocalDatasourceImpl>(second.db);
+  auto secondRepo = std::make_shared<MarriageRepositoryImpl>(secondLocal, remote_);
+  auto sub = secondRepo->watchMarriages("p1").listen([](const Result<std::vector<Marriage>> &) {});
+  ASSERT_TRUE(processEventsUntil([&] { return second.column("SELECT count(*) FROM marriages").value(0) == "1"; }));
+  const auto onSecond = await(secondLocal->getMarriageById("m1"));
+  ASSERT_TRUE(onSecond.has_value());
+  EXPECT_EQ(wallClock(onSecond->marriageDate), "2024-06-15 14:30");
+  EXPECT_EQ(onSecond->priestPerforming, QString("ks. Piotr Wiśniewski"));
+  ASSERT_TRUE(onSecond->bannsPublishedDates.has_value());
+  EXPECT_EQ(onSecond->bannsPublishedDates->size(), 2);
+  sub.cancel();
+
+  // A row written without banns (an older client) leaves the stored dates alone.
+  Json older = MarriageRemoteDatasourceImpl::directRow(m, "device-B");
+  older.erase("banns_published_dates");
+  older["notes"] = "z innego urządzenia";
+  older["updated_at"] = "2030-01-01T00:00:00.000Z";
+  auto other = member("bartek", "p1");
+  SupabasePostgrestApi otherApi(other.client.get(), []() -> QCoro::Task<QString> { co_return QStringLiteral("device-B"); }, 5000);
+  await(otherApi.upsert("marriages", {older}));
+  EXPECT_EQ(remoteRow("m1")["banns_published_dates"].size(), 2u) << "the back end keeps its list";
+  await(local_->storeRemoteMarriages({[&] {
+    Marriage copy = MarriageModel::fromJson(remoteRow("m1")).toEntity();
+    copy.bannsPublishedDates.reset();
+    copy.isSynced = true;
+    return copy;
+  }()}));
+  const auto kept = await(local_->getMarriageById("m1"));
+  ASSERT_TRUE(kept && kept->bannsPublishedDates);
+  EXPECT_EQ(kept->bannsPublishedDates->size(), 2) << "no list is not an empty list";
+  EXPECT_EQ(kept->notes, QString("z innego urządzenia"));
 }

@@ -5,8 +5,9 @@
 //   Entity, Table (the generated table class), description(), table(db),
 //   columns(entity) (every local column of an add), fromRow(row),
 //   keys(entity) (RecordRow without columns), outboxPayload(entity),
-//   auditValues(entity), auditValues(row), withId(entity, id), and where an
-//   import queues another payload than an add, importPayload(entity).
+//   auditValues(entity), auditValues(row), withId(entity, id), where an
+//   import queues another payload than an add, importPayload(entity), and
+//   where an import writes other columns than an add, importColumns(entity).
 
 #include <QDateTime>
 #include <memory>
@@ -208,7 +209,10 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
     rows.reserve(records.size());
     for (const auto &r : records) {
       RecordRow row = Traits::keys(r);
-      row.columns = Traits::columns(r);
+      if constexpr (requires { Traits::importColumns(r); })
+        row.columns = Traits::importColumns(r);
+      else
+        row.columns = Traits::columns(r);
       rows.push_back(std::move(row));
     }
     auto importing = store->importRows(std::move(rows), mode);

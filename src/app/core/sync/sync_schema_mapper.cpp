@@ -149,15 +149,20 @@ void localToRemoteMarriages(Json &r) {
     r["marriage_date"] = *date;
   else
     r["marriage_date"] = kept(r, "created_at") ? r["created_at"] : text(SyncSchemaMapper::nowIsoUtc());
+  // Both names of the date and of the priest are written, so that every reader finds the value just sent.
+  r["date_of_marriage"] = r["marriage_date"];
   keepElseTextOf(r, "minister", {"priest_performing", "given_by"});
+  if (r.contains("priest_performing")) r["given_by"] = r["priest_performing"];
   if (!kept(r, "series_number")) r["series_number"] = "";
   keepElseTextOf(r, "document_number", {"certificate_number"});
   keepElseTextOf(r, "groom_witness", {"husband_witness_name", "husband_witness"});
   keepElseTextOf(r, "bride_witness", {"wife_witness_name", "wife_witness"});
   if (r.contains("marriage_place")) keepElseValueOf(r, "place_of_marriage", "marriage_place");
   removeKeys(r, {"certificate_number", "husband_witness_name", "husband_witness", "wife_witness_name", "wife_witness",
-                 "priest_performing", "date_of_marriage", "marriageDate", "marriage_place", "banns_published_dates",
-                 "bannsPublishedDates", "banns_published_dates_end"});
+                 "priest_performing", "marriageDate", "marriage_place", "bannsPublishedDates",
+                 "banns_published_dates_end"});
+  // No list is not an empty list: a row without banns leaves the back end's dates alone.
+  if (absentOrNull(r, "banns_published_dates")) r.erase("banns_published_dates");
 }
 
 void localToRemoteFunerals(Json &r) {
@@ -322,8 +327,10 @@ Json SyncSchemaMapper::mapRemoteToLocal(const QString &table, const Json &row) {
     keepElseValueOf(r, "wife_witness_name", "bride_witness");
     keepElseValueOf(r, "priest_performing", "minister");
     keepElseValueOf(r, "marriage_place", "place_of_marriage");
-    if (r.contains("marriage_date") && !r.contains("date_of_marriage")) r["date_of_marriage"] = r["marriage_date"];
+    // marriage_date is the name this application writes; date_of_marriage may be left from older rows.
+    if (kept(r, "marriage_date")) r["date_of_marriage"] = r["marriage_date"];
     removeKeys(r, {"document_number", "groom_witness", "bride_witness", "marriage_date", "minister"});
+    if (absentOrNull(r, "banns_published_dates")) r.erase("banns_published_dates");
     defaultText(r, {"certificate_number", "husband_first_name", "husband_last_name", "wife_first_name",
                     "wife_last_name"});
   } else if (table == QLatin1String("funerals")) {

@@ -65,6 +65,14 @@ RegisterFilterDialog::RegisterFilterDialog(Texts texts, Criteria initial, ModalR
   text_->setObjectName(QStringLiteral("filterText"));
   text_->setPlaceholderText(texts.textHint);
   column->addWidget(text_);
+  if (!texts.secondLabel.isEmpty()) {
+    column->addWidget(new QLabel(texts.secondLabel, this));
+    second_ = new QLineEdit(initial.secondText.value_or(QString()), this);
+    second_->setObjectName(QStringLiteral("filterSecondText"));
+    second_->setPlaceholderText(texts.secondHint);
+    column->addWidget(second_);
+    connect(second_, &QLineEdit::returnPressed, this, [this] { apply(); });
+  }
   QPointer<RegisterFilterDialog> self(this);
   connect(fromButton_, &QPushButton::clicked, this, [self] {
     if (self) platform::state::detach(self->pickFrom());
@@ -121,6 +129,10 @@ void RegisterFilterDialog::apply() {
   c.to = to_;
   const QString t = text_->text().trimmed();
   if (!t.isEmpty()) c.text = t;
+  if (second_) {
+    const QString s = second_->text().trimmed();
+    if (!s.isEmpty()) c.secondText = s;
+  }
   if (route_) route_->pop(std::any(c));
 }
 
@@ -144,7 +156,7 @@ QCoro::Task<std::optional<RegisterFilterDialog::Criteria>> RegisterFilterDialog:
     AppDialog::Params p;
     p.title = texts.title;
     p.subtitle = texts.subtitle;
-    p.icon = AppIcon::waterDrop;
+    p.icon = texts.icon.value_or(AppIcon::waterDrop);
     p.content = content;
     p.actions = std::vector<QWidget *>{clear, apply};
     p.width = 480;

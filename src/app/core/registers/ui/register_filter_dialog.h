@@ -1,14 +1,16 @@
 #pragma once
 
-// The filter dialog of a register: a range of dates and a text looked for in
-// one name field (for baptisms the minister). It filters nothing itself; it
-// gives the chosen criteria back to the page.
+// The filter dialog of a register: a range of dates and one or two texts
+// (baptisms: the minister; marriages: a surname and the act number). It
+// filters nothing itself; it gives the chosen criteria back to the page.
 
 #include <QDate>
 #include <QString>
 #include <QWidget>
 #include <optional>
 #include <qcoro/qcorotask.h>
+
+#include "core/ui/app_icons.h"
 
 class QLineEdit;
 class QPushButton;
@@ -27,11 +29,17 @@ class RegisterFilterDialog : public QWidget {
     QString heading;    // "Zakres dat chrztu:"
     QString textLabel;  // "Szafarz"
     QString textHint;   // "np. ks. Vod Vuzuvazu"
+    // A second text criterion (marriages: the act number); none when its label is empty.
+    QString secondLabel;
+    QString secondHint;
+    // The frame's icon; the water drop when none.
+    std::optional<AppIcon> icon;
   };
   struct Criteria {
     std::optional<QDate> from;
     std::optional<QDate> to;
     std::optional<QString> text;
+    std::optional<QString> secondText;
     friend bool operator==(const Criteria &, const Criteria &) = default;
   };
 
@@ -57,6 +65,7 @@ class RegisterFilterDialog : public QWidget {
   QToolButton *clearFrom_;
   QToolButton *clearTo_;
   QLineEdit *text_;
+  QLineEdit *second_ = nullptr;
 };
 
 }  // namespace sarvel

@@ -42,15 +42,22 @@ const registers::RegisterDescription &MarriageRegister::description() {
     r.policy.deletionTimeColumn = QStringLiteral("updated_at");
     // Every add or change goes to the back end right after the local write.
     r.policy.sendAfterWrite = true;
-    // The back end has no banns: its copy never carries them, so storing it keeps the local list.
+    // The banns travel both ways; a copy that does not carry them leaves the stored list alone (importColumns).
     r.columns.push_back(RegisterColumn{QStringLiteral("bannsPublishedDates"), QStringLiteral("banns_published_dates"),
-                                       QStringLiteral("banns_published_dates"), {}, InEverything & ~InBackendRow});
+                                       QStringLiteral("banns_published_dates"), {}, InEverything});
     return r;
   }();
   return d;
 }
 
 platform::sql::ColumnMap MarriageRegister::columns(const Marriage &m) { return marriage_rows::fullRow(m).toColumns(); }
+
+platform::sql::ColumnMap MarriageRegister::importColumns(const Marriage &m) {
+  platform::sql::ColumnMap cols = columns(m);
+  // No list at all (a file, an older back-end row) is not an empty list: the stored dates stay.
+  if (!m.bannsPublishedDates) cols.remove(QStringLiteral("banns_published_dates"));
+  return cols;
+}
 
 Marriage MarriageRegister::fromRow(const Table::Row &row) { return marriage_rows::toEntity(row); }
 

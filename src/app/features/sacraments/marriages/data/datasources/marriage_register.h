@@ -15,6 +15,8 @@ struct MarriageRegister {
   static const registers::RegisterDescription &description();
   static const Table &table(const data::local::AppDatabase &db) { return db.marriages(); }
   static platform::sql::ColumnMap columns(const Marriage &marriage);
+  // What an import or a received copy writes: without the banns when it carries none.
+  static platform::sql::ColumnMap importColumns(const Marriage &marriage);
   static Marriage fromRow(const Table::Row &row);
   static registers::RecordRow keys(const Marriage &marriage);
   static Json outboxPayload(const Marriage &marriage);

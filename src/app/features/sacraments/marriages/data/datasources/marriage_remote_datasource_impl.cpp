@@ -69,8 +69,8 @@ Json MarriageRemoteDatasourceImpl::directRow(const Marriage &marriage, const QSt
   row["updated_by"] = deviceId.toStdString();
   const Json &priest = row["priest_performing"];
   row["minister"] = priest.is_null() ? Json("") : priest;
-  row.erase("banns_published_dates");
-  row.erase("bannsPublishedDates");
+  // A record without a banns list leaves the back end's list as it is.
+  if (!marriage.bannsPublishedDates) row.erase("banns_published_dates");
   return row;
 }
 

@@ -1,0 +1,36 @@
+#include "features/sacraments/marriages/presentation/widgets/marriage_filter_dialog.h"
+
+#include "core/registers/ui/register_filter_dialog.h"
+
+namespace sarvel {
+
+QCoro::Task<std::optional<MarriageFilterParams>> MarriageFilterDialog::show(QWidget *context,
+                                                                            std::optional<MarriageFilterParams> current) {
+  RegisterFilterDialog::Texts texts{QStringLiteral("Filtruj wpisy Małżeństw"),
+                                    QStringLiteral("Kryteria wyszukiwania księgi zaślubionych"),
+                                    QStringLiteral("Zakres dat ślubu:"),
+                                    QStringLiteral("Nazwisko małżonka"),
+                                    QStringLiteral("np. Vuzuvazu"),
+                                    QStringLiteral("Numer aktu"),
+                                    QStringLiteral("np. 12/2026"),
+                                    AppIcon::favoriteBorder};
+  RegisterFilterDialog::Criteria initial;
+  if (current) {
+    if (current->dateFrom) initial.from = current->dateFrom->date();
+    if (current->dateTo) initial.to = current->dateTo->date();
+    initial.text = current->surname;
+    initial.secondText = current->actNumber;
+  }
+  auto showing = RegisterFilterDialog::show(context, texts, initial);
+  const std::optional<RegisterFilterDialog::Criteria> chosen = co_await showing;
+  if (!chosen) co_return std::nullopt;
+  MarriageFilterParams out;
+  // Both bounds are midnight of the picked day, compared as moments.
+  if (chosen->from) out.dateFrom = QDateTime(*chosen->from, QTime(0, 0), Qt::LocalTime);
+  if (chosen->to) out.dateTo = QDateTime(*chosen->to, QTime(0, 0), Qt::LocalTime);
+  out.surname = chosen->text;
+  out.actNumber = chosen->secondText;
+  co_return out;
+}
+
+}  // namespace sarvel

@@ -1,0 +1,200 @@
+#include "features/sacraments/marriages/presentation/widgets/marriage_preview_dialog.h"
+
+#include <QHBoxLayout>
+#include <QPointer>
+
+#include "core/presentation/widgets/modal_route.h"
+#include "core/services/parish/current_parish_provider.h"
+#include "core/ui/app_icons.h"
+#include "core/widgets/record_preview_modal.h"
+#include "core/widgets/record_preview_section.h"
+#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/toolkit_dialog_kit.h"
+#include "features/sacraments/marriages/presentation/providers/marriage_providers.h"
+#include "platform/state/tasks.h"
+#include "platform/state/widget_ref.h"
+
+namespace sarvel {
+
+namespace {
+
+QString marriagePreviewDate(const QDateTime &d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
+QString marriagePreviewJoin(const QString &a, const QString &b) { return (a + QLatin1Char(' ') + b).trimmed(); }
+std::optional<QString> marriagePreviewDate(const std::optional<QDateTime> &d) {
+  return d ? std::optional<QString>(marriagePreviewDate(*d)) : std::nullopt;
+}
+
+// The synchronisation badge: follows the list state while the preview is open.
+class MarriagePreviewSyncBadge : public QWidget {
+ public:
+  MarriagePreviewSyncBadge(platform::state::ProviderContainer &container, Marriage record, QWidget *parent = nullptr)
+      : QWidget(parent), container_(&container), record_(std::move(record)), synced_(record_.isSynced),
+        ref_(container, [this] { rebuild(); }) {
+    setObjectName(QStringLiteral("previewSyncBadge"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    rebuild();
+  }
+
+  bool countsAsSynced() {
+    if (synced_) return true;
+    const MarriageState state = ref_.watch(marriageNotifierProvider);
+    for (const auto &m : state.rows())
+      if (m.marriage.id == record_.id) return m.marriage.isSynced;
+    return record_.isSynced;
+  }
+
+  QCoro::Task<> triggerSync() {
+    QPointer<MarriagePreviewSyncBadge> self(this);
+    if (countsAsSynced() || busy_) co_return;
+    busy_ = true;
+    rebuild();
+    auto *container = container_;
+    const QString id = record_.id;
+    try {
+      MarriageSyncNow syncNow = container->read(marriageSyncNowProvider);
+      auto syncing = syncNow(id);
+      const bool ok = co_await syncing;
+      if (!self) co_return;
+      busy_ = false;
+      if (ok) synced_ = true;
+      rebuild();
+      if (ok) {
+        platform::state::detach(container->notifier(marriageNotifierProvider).getMarriages());
+        SarvelToast::success(self, QStringLiteral("Akt małżeństwa został zsynchronizowany z bazą w chmurze."));
+      } else {
+        SarvelToast::error(self,
+                           QStringLiteral("Nie udało się zsynchronizować aktu małżeństwa. Sprawdź połączenie z siecią."));
+      }
+    } catch (...) {
+      if (!self) co_return;
+      busy_ = false;
+      rebuild();
+      SarvelToast::error(self, QStringLiteral("Wystąpił błąd podczas synchronizacji aktu małżeństwa."));
+    }
+  }
+
+ private:
+  void rebuild() {
+    auto *row = static_cast<QHBoxLayout *>(layout());
+    while (QLayoutItem *item = row->takeAt(0)) {
+      if (item->widget()) item->widget()->deleteLater();
+      delete item;
+    }
+    RecordBadgePill::Params p;
+    if (countsAsSynced()) {
+      p.label = QStringLiteral("Zsynchronizowano");
+      p.colour = QColor::fromRgba(0xFF388E3C);
+      p.icon = WidgetIcon::checkCircle;
+      p.tooltip = QStringLiteral("Akt małżeństwa zsynchronizowany z bazą w chmurze");
+    } else {
+      p.label = QStringLiteral("Lokalny");
+      p.colour = QColor::fromRgba(0xFF9A7B38);
+      p.icon = WidgetIcon::cloudUpload;
+      p.tooltip = QStringLiteral("Kliknij, aby natychmiast zsynchronizować ten akt z bazą w chmurze");
+      p.busy = busy_;
+      QPointer<MarriagePreviewSyncBadge> self(this);
+      p.onTap = [self] {
+        if (self) platform::state::detach(self->triggerSync());
+      };
+    }
+    auto *pill = new RecordBadgePill(p, this);
+    pill->setObjectName(QStringLiteral("syncBadge"));
+    row->addWidget(pill);
+  }
+
+  platform::state::ProviderContainer *container_;
+  Marriage record_;
+  bool synced_;
+  bool busy_ = false;
+  platform::state::WidgetRef ref_;
+};
+
+}  // namespace
+
+QString MarriagePreviewDialog::title(const Marriage &m) {
+  const QString husband = marriagePreviewJoin(m.husbandFirstName, m.husbandLastName);
+  const QString wife = marriagePreviewJoin(m.wifeFirstName, m.wifeLastName);
+  if (husband.isEmpty() && wife.isEmpty()) return QStringLiteral("Akt Małżeństwa");
+  return husband + QStringLiteral(" i ") + wife;
+}
+
+QString MarriagePreviewDialog::subtitle(const Marriage &m) {
+  return QStringLiteral("Akt małżeństwa nr ") + m.certificateNumber + QStringLiteral(" • Data ślubu: ") +
+         marriagePreviewDate(m.marriageDate);
+}
+
+QString MarriagePreviewDialog::bannsText(const Marriage &m) {
+  if (!m.bannsPublishedDates || m.bannsPublishedDates->isEmpty())
+    return QStringLiteral("Brak odnotowanych dat zapowiedzi");
+  QStringList days;
+  for (const auto &d : *m.bannsPublishedDates) days << marriagePreviewDate(d);
+  return days.join(QStringLiteral("; "));
+}
+
+QCoro::Task<> MarriagePreviewDialog::withSpouses(QWidget *context, platform::state::ProviderContainer &container,
+                                                 MarriageWithSpouses row, std::function<void()> onEdit) {
+  auto showing = show(context, container, row.marriage, std::move(onEdit));
+  co_await showing;
+}
+
+QCoro::Task<> MarriagePreviewDialog::show(QWidget *context, platform::state::ProviderContainer &container, Marriage m,
+                                          std::function<void()> onEdit) {
+  const QColor accent = recordPreviewAccent();
+  RecordPreviewModal::Params p;
+  p.title = title(m);
+  p.subtitle = subtitle(m);
+  p.icon = AppIcon::favoriteBorder;
+  p.accent = accent;
+  p.badges.push_back(new RecordBadgePill({QStringLiteral("Akt nr: ") + m.certificateNumber, WidgetIcon::label, accent}));
+  p.badges.push_back(
+      new RecordBadgePill({QStringLiteral("Ślub: ") + marriagePreviewDate(m.marriageDate), WidgetIcon::calendar, accent}));
+  if (m.marriagePlace && !m.marriagePlace->trimmed().isEmpty())
+    p.badges.push_back(new RecordBadgePill({m.marriagePlace->trimmed(), AppIcon::church, accent}));
+  p.badges.push_back(new MarriagePreviewSyncBadge(container, m));
+  const auto field = [](const QString &label, const std::optional<QString> &value, bool copy = false,
+                        bool bold = false) -> QWidget * {
+    return new RecordPreviewField(label, value, WidgetIcon::label, copy, bold);
+  };
+  const auto orDash = [](const std::optional<QString> &v) { return v.value_or(QStringLiteral("—")); };
+  p.sections.push_back(new RecordPreviewSection(
+      QStringLiteral("Dane sakramentu małżeństwa"), AppIcon::church, accent,
+      {field(QStringLiteral("Numer aktu małżeństwa"), m.certificateNumber, true),
+       field(QStringLiteral("Data ślubu"), marriagePreviewDate(m.marriageDate)),
+       field(QStringLiteral("Miejsce zawarcia małżeństwa"), m.marriagePlace),
+       field(QStringLiteral("Szafarz sakramentu (Kapłan)"), m.priestPerforming, true)}));
+  p.sections.push_back(new RecordPreviewSection(
+      QStringLiteral("Oblubieniec (Mąż)"), AppIcon::people, accent,
+      {field(QStringLiteral("Imię i nazwisko"), marriagePreviewJoin(m.husbandFirstName, m.husbandLastName), true, true),
+       field(QStringLiteral("Wyznanie"), m.husbandReligion),
+       field(QStringLiteral("Data urodzenia"), orDash(marriagePreviewDate(m.husbandBirthDate))),
+       field(QStringLiteral("Miejsce urodzenia"), m.husbandBirthPlace)}));
+  p.sections.push_back(new RecordPreviewSection(
+      QStringLiteral("Oblubienica (Żona)"), AppIcon::people, accent,
+      {field(QStringLiteral("Imię i nazwisko"), marriagePreviewJoin(m.wifeFirstName, m.wifeLastName), true, true),
+       field(QStringLiteral("Wyznanie"), m.wifeReligion),
+       field(QStringLiteral("Data urodzenia"), orDash(marriagePreviewDate(m.wifeBirthDate))),
+       field(QStringLiteral("Miejsce urodzenia"), m.wifeBirthPlace)}));
+  p.sections.push_back(new RecordPreviewSection(
+      QStringLiteral("Świadkowie ślubu"), AppIcon::familyRestroom, accent,
+      {field(QStringLiteral("Świadek męża"), m.husbandWitnessName, true),
+       field(QStringLiteral("Świadek żony"), m.wifeWitnessName, true)}));
+  p.sections.push_back(new RecordPreviewSection(
+      QStringLiteral("Zapowiedzi przedślubne i adnotacje kanoniczne"), AppIcon::menuBook, accent,
+      {field(QStringLiteral("Daty ogłoszenia zapowiedzi przedślubnych"), bannsText(m)),
+       new RecordPreviewNotes(m.notes, QStringLiteral("Adnotacje metrykalne, dyspensy i licencje"), WidgetIcon::document)},
+      1));
+  p.primaryLabel = QStringLiteral("Edytuj małżeństwo");
+  p.primaryIcon = WidgetIcon::edit;
+  // The edit request closes the preview; the opener then opens the dialog.
+  auto route = std::make_shared<QPointer<ModalRoute>>();
+  p.onPrimary = [route, onEdit = std::move(onEdit)] {
+    if (onEdit) onEdit();
+    if (*route) (*route)->pop();
+  };
+  *route = RecordPreviewModal::open(context, std::move(p));
+  auto waiting = routeAnswer<bool>(*route);
+  co_await waiting;
+}
+
+}  // namespace sarvel
