@@ -145,10 +145,13 @@ void localToRemoteMarriages(Json &r) {
       date = text(SyncSchemaMapper::textForm(r[k]));
       break;
     }
-  if (date)
+  // An empty date is no date: the creation time, else now (the back end's column takes no empty text).
+  if (date && !SyncSchemaMapper::textForm(*date).isEmpty())
     r["marriage_date"] = *date;
+  else if (kept(r, "created_at") && !SyncSchemaMapper::textForm(r["created_at"]).isEmpty())
+    r["marriage_date"] = r["created_at"];
   else
-    r["marriage_date"] = kept(r, "created_at") ? r["created_at"] : text(SyncSchemaMapper::nowIsoUtc());
+    r["marriage_date"] = text(SyncSchemaMapper::nowIsoUtc());
   // Both names of the date and of the priest are written, so that every reader finds the value just sent.
   r["date_of_marriage"] = r["marriage_date"];
   keepElseTextOf(r, "minister", {"priest_performing", "given_by"});

@@ -156,7 +156,6 @@ QCoro::Task<> MarriagePreviewDialog::show(QWidget *context, platform::state::Pro
                         bool bold = false) -> QWidget * {
     return new RecordPreviewField(label, value, WidgetIcon::label, copy, bold);
   };
-  const auto orDash = [](const std::optional<QString> &v) { return v.value_or(QStringLiteral("—")); };
   p.sections.push_back(new RecordPreviewSection(
       QStringLiteral("Dane sakramentu małżeństwa"), AppIcon::church, accent,
       {field(QStringLiteral("Numer aktu małżeństwa"), m.certificateNumber, true),
@@ -167,13 +166,13 @@ QCoro::Task<> MarriagePreviewDialog::show(QWidget *context, platform::state::Pro
       QStringLiteral("Oblubieniec (Mąż)"), AppIcon::people, accent,
       {field(QStringLiteral("Imię i nazwisko"), marriagePreviewJoin(m.husbandFirstName, m.husbandLastName), true, true),
        field(QStringLiteral("Wyznanie"), m.husbandReligion),
-       field(QStringLiteral("Data urodzenia"), orDash(marriagePreviewDate(m.husbandBirthDate))),
+       field(QStringLiteral("Data urodzenia"), marriagePreviewDate(m.husbandBirthDate)),
        field(QStringLiteral("Miejsce urodzenia"), m.husbandBirthPlace)}));
   p.sections.push_back(new RecordPreviewSection(
       QStringLiteral("Oblubienica (Żona)"), AppIcon::people, accent,
       {field(QStringLiteral("Imię i nazwisko"), marriagePreviewJoin(m.wifeFirstName, m.wifeLastName), true, true),
        field(QStringLiteral("Wyznanie"), m.wifeReligion),
-       field(QStringLiteral("Data urodzenia"), orDash(marriagePreviewDate(m.wifeBirthDate))),
+       field(QStringLiteral("Data urodzenia"), marriagePreviewDate(m.wifeBirthDate)),
        field(QStringLiteral("Miejsce urodzenia"), m.wifeBirthPlace)}));
   p.sections.push_back(new RecordPreviewSection(
       QStringLiteral("Świadkowie ślubu"), AppIcon::familyRestroom, accent,
