@@ -3,7 +3,20 @@
 // back end that leaves the local change and its outbox entry, deletions, and
 // the one live subscription per process that keeps the local table filled.
 
+#include <QAbstractButton>
+#include <QApplication>
+
 #include "app/toolkit/baptism_import_fixture.h"
+#include "core/presentation/widgets/text_editing_controller.h"
+#include "core/providers/test_mode_provider.h"
+#include "core/registers/ui/record_collaboration.h"
+#include "core/services/parish/current_parish_provider.h"
+#include "core/utils/test_environment.h"
+#include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
+#include "features/sacraments/marriages/presentation/providers/marriage_providers.h"
+#include "features/sacraments/marriages/presentation/widgets/marriage_edit_dialog.h"
+#include "features/sacraments/presentation/providers/register_form_context_provider.h"
+#include "platform/state/tasks.h"
 #include "core/services/security/device_id_service.h"
 #include "core/sync/sync_schema_mapper.h"
 #include "features/data_sync/domain/services/supabase_postgrest_api.h"
@@ -24,6 +37,18 @@ namespace {
 class FixedDeviceId : public DeviceIdService {
  public:
   QCoro::Task<QString> getDeviceId() override { co_return QStringLiteral("device-M"); }
+};
+
+// Patches and locks are not this test's subject: they are accepted and forgotten.
+class MarriageQuietCollaboration : public RecordCollaboration {
+ public:
+  QCoro::Task<> join(QString, QString, Json) override { co_return; }
+  QCoro::Task<> leave(QString, QString) override { co_return; }
+  QCoro::Task<> acquireLock(QString, QString) override { co_return; }
+  QCoro::Task<> refreshLock(QString, QString) override { co_return; }
+  QCoro::Task<> releaseLock(QString, QString) override { co_return; }
+  QCoro::Task<> applyPatch(QString, QString, Json) override { co_return; }
+  QString currentUserId() const override { return {}; }
 };
 
 class MarriageRepositoryBackendTest : public BackendClientTest {
@@ -294,4 +319,74 @@ TEST_F(MarriageRepositoryBackendTest, DateBannsAndPriestComeBackFromTheBackEndUn
   ASSERT_TRUE(kept && kept->bannsPublishedDates);
   EXPECT_EQ(kept->bannsPublishedDates->size(), 2) << "no list is not an empty list";
   EXPECT_EQ(kept->notes, QString("z innego urządzenia"));
+}
+
+TEST_F(MarriageRepositoryBackendTest, AnEntrySavedInTheDialogReachesTheBackEndAndASecondDevice) {
+  ScopedTestEnvironmentOverride realDialog{false};
+  RegisterFormContextLoader loader = []() -> QCoro::Task<registers::RegisterFormContext> {
+    registers::RegisterFormContext ctx;
+    ctx.parishText = QStringLiteral("Parafia św. Anny, Kraków");
+    ctx.priests = {{"pr1", "Jan", "Kowalski", QStringLiteral("ks."), true}};
+    co_return ctx;
+  };
+  platform::state::ProviderContainer container(std::vector<platform::state::Override>{
+      marriageScreenRepositoryProvider.overrideWithValue(std::static_pointer_cast<MarriageRepository>(repository_)),
+      activeParishIdProvider.overrideWithValue(std::optional<QString>(QStringLiteral("p1"))),
+      currentParishProvider.overrideWithValue(
+          std::optional<CurrentParishInfo>(CurrentParishInfo{"p1", "Parafia św. Anny", std::nullopt, std::nullopt})),
+      registerFormContextProvider.overrideWithValue(loader),
+      recordCollaborationProvider.overrideWithValue(
+          std::static_pointer_cast<RecordCollaboration>(std::make_shared<MarriageQuietCollaboration>())),
+      testModeProvider.overrideWithValue(false),
+  });
+  platform::state::ProviderContainer::setGlobal(&container);
+  QWidget window;
+  window.resize(1280, 860);
+  window.show();
+  auto result = std::make_shared<std::optional<bool>>();
+  auto done = std::make_shared<bool>(false);
+  MarriageEditDialog::Input input;
+  input.parishId = QStringLiteral("p1");
+  platform::state::detach([](QWidget *w, platform::state::ProviderContainer *c, MarriageEditDialog::Input in,
+                             std::shared_ptr<std::optional<bool>> out, std::shared_ptr<bool> end) -> QCoro::Task<> {
+    auto showing = MarriageEditDialog::show(w, *c, in);
+    *out = co_await showing;
+    *end = true;
+  }(&window, &container, input, result, done));
+  MarriageEditDialog *form = nullptr;
+  ASSERT_TRUE(processEventsUntil([&] {
+    form = window.findChild<MarriageEditDialog *>("marriageEditDialog");
+    return form && form->isCompleted();
+  }));
+  EXPECT_EQ(form->controller("certificateNumber")->text(),
+            QStringLiteral("1/%1").arg(platform::system::nowUtc().toLocalTime().date().year()));
+  form->controller("husbandName")->setText("Marek Zając");
+  form->controller("wifeName")->setText("Zofia Lis");
+  form->controller("husbandWitness")->setText("Adam Nowicki");
+  form->controller("marriageDate")->setText("20.07.2024");
+  form->saveButton()->click();
+  ASSERT_TRUE(processEventsUntil([&] { return *done; }, 10000));
+  EXPECT_EQ(*result, std::optional<bool>(true));
+
+  const QString id = localOne("SELECT id FROM marriages WHERE husband_last_name = 'Zając'");
+  ASSERT_FALSE(id.isEmpty());
+  ASSERT_TRUE(processEventsUntil([&] { return !remoteRow(id).is_null(); }, 5000));
+  const Json row = remoteRow(id);
+  EXPECT_EQ(row["groom_witness"], "Adam Nowicki");
+  EXPECT_EQ(row["given_by"], "ks. Jan Kowalski");
+  EXPECT_EQ(row["place_of_marriage"], "Parafia św. Anny, Kraków");
+  EXPECT_EQ(localOne("SELECT is_synced FROM marriages WHERE id = '" + id + "'"), "1");
+
+  // Another device of the parish reads it back whole.
+  auto other = member("bartek", "p1");
+  auto otherApi = std::make_shared<SupabasePostgrestApi>(
+      other.client.get(), []() -> QCoro::Task<QString> { co_return QStringLiteral("device-B"); }, 5000);
+  MarriageRemoteDatasourceImpl otherRemote(otherApi, other.client.get(), std::make_shared<FixedDeviceId>());
+  const auto seen = await(otherRemote.fetchMarriages("p1"));
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].wifeFirstName, "Zofia");
+  EXPECT_EQ(seen[0].husbandWitnessName, QString("Adam Nowicki"));
+  EXPECT_EQ(seen[0].marriageDate.date(), QDate(2024, 7, 20));
+  EXPECT_EQ(seen[0].priestPerforming, QString("ks. Jan Kowalski"));
+  platform::state::ProviderContainer::setGlobal(nullptr);
 }
