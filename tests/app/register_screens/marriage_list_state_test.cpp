@@ -1,0 +1,129 @@
+// The marriage list state and the page's parish gate: the no-parish error
+// that clears itself, the delivery that brings the same rows, the 500-row
+// "more" mark, the placeholder without a parish, the disabled add of an empty
+// parish and the page's test-mode message line.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/providers/test_mode_provider.h"
+#include "core/services/parish/current_parish_provider.h"
+#include "core/utils/test_environment.h"
+#include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
+#include "features/parish_setup/presentation/providers/parish_hydration_provider.h"
+#include "features/sacraments/marriages/presentation/pages/marriages_list_page.h"
+#include "features/sacraments/marriages/presentation/providers/marriage_providers.h"
+#include "marriage_screens_fixture.h"
+#include "platform/state/tasks.h"
+#include "register_screens_fixture.h"
+
+using namespace sarvel;
+namespace st = sarvel::test;
+using platform::state::ProviderContainer;
+
+namespace {
+
+std::unique_ptr<ProviderContainer> marriageStateContainer(std::shared_ptr<st::FakeMarriageRepository> repo,
+                                                          std::optional<QString> parish, bool testMode) {
+  return std::make_unique<ProviderContainer>(std::vector<platform::state::Override>{
+      marriageScreenRepositoryProvider.overrideWithValue(std::static_pointer_cast<MarriageRepository>(repo)),
+      activeParishIdProvider.overrideWithValue(parish),
+      currentParishProvider.overrideWithValue(std::optional<CurrentParishInfo>{}),
+      isZizovoruzHydratingProvider.overrideWithValue(false),
+      testModeProvider.overrideWithValue(testMode),
+  });
+}
+
+}  // namespace
+
+TEST(MarriageListState, TheNoParishErrorClearsItselfAfterFiveSecondsWhileTheStatusStays) {
+  ScopedTestEnvironmentOverride real{false};
+  st::VirtualTime time;
+  auto repo = std::make_shared<st::FakeMarriageRepository>();
+  auto container = marriageStateContainer(repo, QString(), false);
+  EXPECT_EQ(container->read(marriageNotifierProvider).status, MarriageStatus::initial) << "no fetch for an empty parish";
+  st::await(container->notifier(marriageNotifierProvider).getMarriages());
+  MarriageState state = container->read(marriageNotifierProvider);
+  EXPECT_EQ(state.status, MarriageStatus::error);
+  EXPECT_EQ(state.error, MarriageNotifier::noParishText());
+  EXPECT_EQ(state.errorMessage, MarriageNotifier::noParishText());
+  time.advance(4999);
+  st::settleEvents();
+  EXPECT_TRUE(container->read(marriageNotifierProvider).error.has_value());
+  time.advance(2);
+  st::settleEvents();
+  state = container->read(marriageNotifierProvider);
+  EXPECT_FALSE(state.error.has_value());
+  EXPECT_EQ(state.status, MarriageStatus::error);
+  EXPECT_EQ(state.errorMessage, MarriageNotifier::noParishText());
+}
+
+TEST(MarriageListState, TheSameRowsKeepTheListAnd500RowsSetMore) {
+  ScopedTestEnvironmentOverride real{false};
+  auto repo = std::make_shared<st::FakeMarriageRepository>();
+  for (int i = 0; i < 499; ++i)
+    repo->put(st::screenMarriage(QStringLiteral("m%1").arg(i), "p1", QStringLiteral("%1/2024").arg(i + 1)));
+  auto container = marriageStateContainer(repo, QStringLiteral("p1"), false);
+  container->read(marriageNotifierProvider);
+  ASSERT_TRUE(st::processEventsUntil([&] { return container->read(marriageNotifierProvider).rows().size() == 499; }));
+  const MarriageState first = container->read(marriageNotifierProvider);
+  EXPECT_FALSE(first.hasMore);
+  EXPECT_EQ(first.rows().front().marriage.certificateNumber, "499/2024") << "act-number order, newest first";
+  repo->emitChange();
+  st::settleEvents();
+  EXPECT_EQ(container->read(marriageNotifierProvider).marriages, first.marriages) << "the same rows: the same list";
+  repo->put(st::screenMarriage("m499", "p1", "500/2024"));
+  repo->emitChange();
+  ASSERT_TRUE(st::processEventsUntil([&] { return container->read(marriageNotifierProvider).rows().size() == 500; }));
+  EXPECT_TRUE(container->read(marriageNotifierProvider).hasMore);
+  // A search with a leading blank is not trimmed.
+  container->notifier(marriageSearchQueryProvider).set(QStringLiteral(" nowak"));
+  ASSERT_TRUE(st::processEventsUntil([&] { return container->read(marriageNotifierProvider).rows().empty(); }, 3000));
+}
+
+TEST(MarriagesPageGate, NoParishShowsThePlaceholderAndAnEmptyOneDisablesTheAdd) {
+  ScopedTestEnvironmentOverride real{false};
+  auto repo = std::make_shared<st::FakeMarriageRepository>();
+  {
+    auto container = marriageStateContainer(repo, std::nullopt, false);
+    MarriagesListPage page(*container);
+    page.resize(1280, 800);
+    auto *placeholder = page.findChild<QWidget *>("parishPlaceholder");
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_TRUE(placeholder->isVisibleTo(&page));
+  }
+  {
+    auto container = marriageStateContainer(repo, QString(), false);
+    MarriagesListPage page(*container);
+    page.resize(1280, 800);
+    EXPECT_FALSE(page.findChild<QWidget *>("parishPlaceholder")->isVisibleTo(&page));
+    auto *add = page.findChild<QWidget *>("marriageAddButton");
+    ASSERT_NE(add, nullptr);
+    EXPECT_FALSE(add->isEnabled());
+  }
+}
+
+TEST(MarriagesPageGate, InTestModeTheImportMessageIsPrintedAtThePagesFoot) {
+  ScopedTestEnvironmentOverride real{false};
+  auto repo = std::make_shared<st::FakeMarriageRepository>();
+  repo->put(st::screenMarriage("a", "test-parish-id", "1/2024"));
+  auto container = marriageStateContainer(repo, QStringLiteral("p1"), true);
+  ProviderContainer::setGlobal(container.get());
+  QWidget window;
+  auto *page = new MarriagesListPage(*container, &window);
+  window.resize(1280, 800);
+  page->resize(window.size());
+  window.show();
+  st::await(page->importCsv());
+  st::settleEvents();
+  auto *line = page->findChild<QLabel *>("feedbackLine");
+  ASSERT_NE(line, nullptr);
+  EXPECT_TRUE(line->isVisible());
+  EXPECT_EQ(line->text(), QStringLiteral("Brak danych do zaimportowania w pliku CSV."));
+  EXPECT_TRUE(repo->log.isEmpty()) << "nothing imported";
+  delete page;
+  st::settleEvents();
+  ProviderContainer::setGlobal(nullptr);
+}
