@@ -8,6 +8,8 @@
 #include <QLabel>
 
 #include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/registers/ui/record_sync_badge.h"
+#include "features/sacraments/marriages/presentation/widgets/marriage_preview_dialog.h"
 #include "core/providers/test_mode_provider.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/utils/test_environment.h"
@@ -125,5 +127,66 @@ TEST(MarriagesPageGate, InTestModeTheImportMessageIsPrintedAtThePagesFoot) {
   EXPECT_TRUE(repo->log.isEmpty()) << "nothing imported";
   delete page;
   st::settleEvents();
+  ProviderContainer::setGlobal(nullptr);
+}
+
+TEST(MarriagePreviewSync, AFailedSendLeavesTheBadgeClickableAndASuccessfulOneMarksIt) {
+  ScopedTestEnvironmentOverride real{false};
+  auto repo = std::make_shared<st::FakeMarriageRepository>();
+  Marriage synced = st::screenMarriage("s", "p1", "1/2024");
+  synced.isSynced = true;
+  repo->put(synced);
+  repo->put(st::screenMarriage("l", "p1", "2/2024"));
+  auto answers = std::make_shared<std::vector<bool>>(std::vector<bool>{false, true});
+  auto sent = std::make_shared<QStringList>();
+  ProviderContainer container(std::vector<platform::state::Override>{
+      marriageScreenRepositoryProvider.overrideWithValue(std::static_pointer_cast<MarriageRepository>(repo)),
+      activeParishIdProvider.overrideWithValue(std::optional<QString>(QStringLiteral("p1"))),
+      currentParishProvider.overrideWithValue(std::optional<CurrentParishInfo>{}),
+      testModeProvider.overrideWithValue(false),
+      marriageSyncNowProvider.overrideWithValue(MarriageSyncNow([answers, sent](QString id) -> QCoro::Task<bool> {
+        *sent << id;
+        const bool ok = answers->front();
+        answers->erase(answers->begin());
+        co_return ok;
+      })),
+  });
+  ProviderContainer::setGlobal(&container);
+  container.read(marriageNotifierProvider);
+  ASSERT_TRUE(st::processEventsUntil([&] { return container.read(marriageNotifierProvider).rows().size() == 2; }));
+  QWidget window;
+  window.resize(1280, 860);
+  window.show();
+  // Shown as local, but the list state already holds it synchronised.
+  Marriage stale = synced;
+  stale.isSynced = false;
+  platform::state::detach(MarriagePreviewDialog::show(&window, container, stale, {}));
+  ASSERT_TRUE(st::processEventsUntil([&] { return window.findChild<RecordSyncBadge *>("previewSyncBadge") != nullptr; }));
+  EXPECT_TRUE(window.findChild<RecordSyncBadge *>("previewSyncBadge")->countsAsSynced());
+  // The first card stays open underneath; the next look-up finds the new badge only.
+  for (auto *b : window.findChildren<RecordSyncBadge *>()) b->setObjectName(QString());
+
+  platform::state::detach(MarriagePreviewDialog::show(&window, container, repo->rows.at("l").record, {}));
+  RecordSyncBadge *badge = nullptr;
+  ASSERT_TRUE(st::processEventsUntil([&] { return (badge = window.findChild<RecordSyncBadge *>("previewSyncBadge")); }));
+  EXPECT_FALSE(badge->countsAsSynced());
+  st::await(badge->triggerSync());
+  EXPECT_FALSE(badge->countsAsSynced()) << "the send failed";
+  EXPECT_FALSE(badge->isSyncing());
+  st::await(badge->triggerSync());
+  EXPECT_TRUE(badge->countsAsSynced());
+  st::await(badge->triggerSync());
+  EXPECT_EQ(*sent, QStringList({"l", "l"})) << "a synchronised badge sends nothing";
+  // Both cards closed before the window and the container go.
+  for (int i = 0; i < 2; ++i) {
+    auto closes = window.findChildren<QAbstractButton *>("recordPreviewCloseIcon");
+    if (!closes.isEmpty()) closes.back()->click();
+    st::processEventsUntil([&] {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      return window.findChildren<QAbstractButton *>("recordPreviewCloseIcon").size() == closes.size() - 1;
+    }, 3000);
+  }
+  st::settleEvents();
+  EXPECT_EQ(window.findChild<QWidget *>("recordPreviewModal"), nullptr);
   ProviderContainer::setGlobal(nullptr);
 }

@@ -1,6 +1,5 @@
 #include "features/sacraments/baptisms/presentation/widgets/baptism_preview_dialog.h"
 
-#include <QHBoxLayout>
 #include <QPointer>
 
 #include "core/services/parish/current_parish_provider.h"
@@ -8,11 +7,10 @@
 #include "core/widgets/record_preview_section.h"
 #include "core/widgets/toolkit_dialog_kit.h"
 #include "core/presentation/widgets/modal_route.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/registers/ui/record_sync_badge.h"
 #include "core/ui/app_icons.h"
 #include "features/sacraments/baptisms/presentation/providers/baptism_providers.h"
 #include "platform/state/tasks.h"
-#include "platform/state/widget_ref.h"
 
 namespace sarvel {
 
@@ -21,96 +19,35 @@ namespace {
 QString previewDate(const QDateTime &d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
 QString previewJoin(const QString &a, const QString &b) { return (a + QLatin1Char(' ') + b).trimmed(); }
 
-// The synchronisation badge: follows the list state while the preview is open.
-class PreviewSyncBadge : public QWidget {
- public:
-  PreviewSyncBadge(platform::state::ProviderContainer &container, Baptism record, QWidget *parent = nullptr)
-      : QWidget(parent), container_(&container), record_(std::move(record)), synced_(record_.isSynced()),
-        ref_(container, [this] { rebuild(); }) {
-    setObjectName(QStringLiteral("previewSyncBadge"));
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    rebuild();
-  }
-
-  bool countsAsSynced() {
-    if (synced_) return true;
-    const BaptismState state = ref_.watch(baptismNotifierProvider);
-    for (const auto &b : state.rows())
-      if (b.id() == record_.id()) return b.isSynced();
-    return record_.isSynced();
-  }
-
-  QCoro::Task<> triggerSync() {
-    QPointer<PreviewSyncBadge> self(this);
-    if (countsAsSynced() || busy_) co_return;
-    busy_ = true;
-    rebuild();
-    auto *container = container_;
-    const QString id = record_.id();
-    try {
-      BaptismSyncNow syncNow = container->read(baptismSyncNowProvider);
-      auto syncing = syncNow(id);
-      const bool ok = co_await syncing;
-      if (!self) co_return;
-      busy_ = false;
-      if (ok) synced_ = true;
-      rebuild();
-      if (ok) {
-        std::optional<QString> parish;
-        if (const auto current = container->read(currentParishProvider)) parish = current->id;
-        if (parish && !parish->isEmpty()) {
-          auto reloading = container->notifier(baptismNotifierProvider).getBaptisms(*parish);
-          co_await reloading;
-        }
-        if (self)
-          SarvelToast::success(self, QStringLiteral("Akt chrztu został zsynchronizowany z bazą w chmurze."));
-      } else {
-        SarvelToast::error(self, QStringLiteral("Nie udało się zsynchronizować aktu chrztu. Sprawdź połączenie z siecią."));
-      }
-    } catch (...) {
-      if (!self) co_return;
-      busy_ = false;
-      rebuild();
-      SarvelToast::error(self, QStringLiteral("Wystąpił błąd podczas synchronizacji aktu chrztu."));
-    }
-  }
-
- private:
-  void rebuild() {
-    auto *row = static_cast<QHBoxLayout *>(layout());
-    while (QLayoutItem *item = row->takeAt(0)) {
-      if (item->widget()) item->widget()->deleteLater();
-      delete item;
-    }
-    RecordBadgePill::Params p;
-    if (countsAsSynced()) {
-      p.label = QStringLiteral("Zsynchronizowano");
-      p.colour = QColor::fromRgba(0xFF388E3C);
-      p.icon = WidgetIcon::checkCircle;
-      p.tooltip = QStringLiteral("Akt chrztu zsynchronizowany z bazą w chmurze");
-    } else {
-      p.label = QStringLiteral("Lokalny");
-      p.colour = QColor::fromRgba(0xFF9A7B38);
-      p.icon = WidgetIcon::cloudUpload;
-      p.tooltip = QStringLiteral("Kliknij, aby natychmiast zsynchronizować ten akt chrztu z bazą w chmurze");
-      p.busy = busy_;
-      QPointer<PreviewSyncBadge> self(this);
-      p.onTap = [self] {
-        if (self) platform::state::detach(self->triggerSync());
-      };
-    }
-    auto *pill = new RecordBadgePill(p, this);
-    pill->setObjectName(QStringLiteral("syncBadge"));
-    row->addWidget(pill);
-  }
-
-  platform::state::ProviderContainer *container_;
-  Baptism record_;
-  bool synced_;
-  bool busy_ = false;
-  platform::state::WidgetRef ref_;
-};
+RecordSyncBadge *baptismPreviewSyncBadge(platform::state::ProviderContainer &container, const Baptism &b) {
+  RecordSyncBadge::Params p;
+  const QString id = b.id();
+  p.ownSynced = b.isSynced();
+  p.listSynced = [id](platform::state::WidgetRef &ref) -> std::optional<bool> {
+    const BaptismState state = ref.watch(baptismNotifierProvider);
+    for (const auto &row : state.rows())
+      if (row.id() == id) return row.isSynced();
+    return std::nullopt;
+  };
+  auto *c = &container;
+  // The sending function stays alive in this coroutine's frame while it runs.
+  p.syncNow = [c, id]() -> QCoro::Task<bool> {
+    BaptismSyncNow run = c->read(baptismSyncNowProvider);
+    auto syncing = run(id);
+    co_return co_await syncing;
+  };
+  p.onSynced = [c] {
+    const auto current = c->read(currentParishProvider);
+    if (current && !current->id.isEmpty())
+      platform::state::detach(c->notifier(baptismNotifierProvider).getBaptisms(current->id));
+  };
+  p.syncedTooltip = QStringLiteral("Akt chrztu zsynchronizowany z bazą w chmurze");
+  p.localTooltip = QStringLiteral("Kliknij, aby natychmiast zsynchronizować ten akt chrztu z bazą w chmurze");
+  p.successText = QStringLiteral("Akt chrztu został zsynchronizowany z bazą w chmurze.");
+  p.failureText = QStringLiteral("Nie udało się zsynchronizować aktu chrztu. Sprawdź połączenie z siecią.");
+  p.errorText = QStringLiteral("Wystąpił błąd podczas synchronizacji aktu chrztu.");
+  return new RecordSyncBadge(container, std::move(p));
+}
 
 }  // namespace
 
@@ -170,7 +107,7 @@ QCoro::Task<> BaptismPreviewDialog::show(QWidget *context, platform::state::Prov
   if (b.birthDate())
     p.badges.push_back(
         new RecordBadgePill({QStringLiteral("Urodzenie: ") + previewDate(*b.birthDate()), WidgetIcon::calendar, accent}));
-  p.badges.push_back(new PreviewSyncBadge(container, b));
+  p.badges.push_back(baptismPreviewSyncBadge(container, b));
   const auto field = [](const QString &label, const std::optional<QString> &value, bool copy = false,
                         bool bold = false) -> QWidget * {
     return new RecordPreviewField(label, value, WidgetIcon::label, copy, bold);

@@ -1,18 +1,16 @@
 #include "features/sacraments/marriages/presentation/widgets/marriage_preview_dialog.h"
 
-#include <QHBoxLayout>
 #include <QPointer>
 
 #include "core/presentation/widgets/modal_route.h"
+#include "core/registers/ui/record_sync_badge.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/ui/app_icons.h"
 #include "core/widgets/record_preview_modal.h"
 #include "core/widgets/record_preview_section.h"
-#include "core/widgets/sarvel_toast.h"
 #include "core/widgets/toolkit_dialog_kit.h"
 #include "features/sacraments/marriages/presentation/providers/marriage_providers.h"
 #include "platform/state/tasks.h"
-#include "platform/state/widget_ref.h"
 
 namespace sarvel {
 
@@ -24,91 +22,31 @@ std::optional<QString> marriagePreviewDate(const std::optional<QDateTime> &d) {
   return d ? std::optional<QString>(marriagePreviewDate(*d)) : std::nullopt;
 }
 
-// The synchronisation badge: follows the list state while the preview is open.
-class MarriagePreviewSyncBadge : public QWidget {
- public:
-  MarriagePreviewSyncBadge(platform::state::ProviderContainer &container, Marriage record, QWidget *parent = nullptr)
-      : QWidget(parent), container_(&container), record_(std::move(record)), synced_(record_.isSynced),
-        ref_(container, [this] { rebuild(); }) {
-    setObjectName(QStringLiteral("previewSyncBadge"));
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    rebuild();
-  }
-
-  bool countsAsSynced() {
-    if (synced_) return true;
-    const MarriageState state = ref_.watch(marriageNotifierProvider);
-    for (const auto &m : state.rows())
-      if (m.marriage.id == record_.id) return m.marriage.isSynced;
-    return record_.isSynced;
-  }
-
-  QCoro::Task<> triggerSync() {
-    QPointer<MarriagePreviewSyncBadge> self(this);
-    if (countsAsSynced() || busy_) co_return;
-    busy_ = true;
-    rebuild();
-    auto *container = container_;
-    const QString id = record_.id;
-    try {
-      MarriageSyncNow syncNow = container->read(marriageSyncNowProvider);
-      auto syncing = syncNow(id);
-      const bool ok = co_await syncing;
-      if (!self) co_return;
-      busy_ = false;
-      if (ok) synced_ = true;
-      rebuild();
-      if (ok) {
-        platform::state::detach(container->notifier(marriageNotifierProvider).getMarriages());
-        SarvelToast::success(self, QStringLiteral("Akt małżeństwa został zsynchronizowany z bazą w chmurze."));
-      } else {
-        SarvelToast::error(self,
-                           QStringLiteral("Nie udało się zsynchronizować aktu małżeństwa. Sprawdź połączenie z siecią."));
-      }
-    } catch (...) {
-      if (!self) co_return;
-      busy_ = false;
-      rebuild();
-      SarvelToast::error(self, QStringLiteral("Wystąpił błąd podczas synchronizacji aktu małżeństwa."));
-    }
-  }
-
- private:
-  void rebuild() {
-    auto *row = static_cast<QHBoxLayout *>(layout());
-    while (QLayoutItem *item = row->takeAt(0)) {
-      if (item->widget()) item->widget()->deleteLater();
-      delete item;
-    }
-    RecordBadgePill::Params p;
-    if (countsAsSynced()) {
-      p.label = QStringLiteral("Zsynchronizowano");
-      p.colour = QColor::fromRgba(0xFF388E3C);
-      p.icon = WidgetIcon::checkCircle;
-      p.tooltip = QStringLiteral("Akt małżeństwa zsynchronizowany z bazą w chmurze");
-    } else {
-      p.label = QStringLiteral("Lokalny");
-      p.colour = QColor::fromRgba(0xFF9A7B38);
-      p.icon = WidgetIcon::cloudUpload;
-      p.tooltip = QStringLiteral("Kliknij, aby natychmiast zsynchronizować ten akt z bazą w chmurze");
-      p.busy = busy_;
-      QPointer<MarriagePreviewSyncBadge> self(this);
-      p.onTap = [self] {
-        if (self) platform::state::detach(self->triggerSync());
-      };
-    }
-    auto *pill = new RecordBadgePill(p, this);
-    pill->setObjectName(QStringLiteral("syncBadge"));
-    row->addWidget(pill);
-  }
-
-  platform::state::ProviderContainer *container_;
-  Marriage record_;
-  bool synced_;
-  bool busy_ = false;
-  platform::state::WidgetRef ref_;
-};
+RecordSyncBadge *marriagePreviewSyncBadge(platform::state::ProviderContainer &container, const Marriage &m) {
+  RecordSyncBadge::Params p;
+  const QString id = m.id;
+  p.ownSynced = m.isSynced;
+  p.listSynced = [id](platform::state::WidgetRef &ref) -> std::optional<bool> {
+    const MarriageState state = ref.watch(marriageNotifierProvider);
+    for (const auto &row : state.rows())
+      if (row.marriage.id == id) return row.marriage.isSynced;
+    return std::nullopt;
+  };
+  auto *c = &container;
+  // The sending function stays alive in this coroutine's frame while it runs.
+  p.syncNow = [c, id]() -> QCoro::Task<bool> {
+    MarriageSyncNow run = c->read(marriageSyncNowProvider);
+    auto syncing = run(id);
+    co_return co_await syncing;
+  };
+  p.onSynced = [c] { platform::state::detach(c->notifier(marriageNotifierProvider).getMarriages()); };
+  p.syncedTooltip = QStringLiteral("Akt małżeństwa zsynchronizowany z bazą w chmurze");
+  p.localTooltip = QStringLiteral("Kliknij, aby natychmiast zsynchronizować ten akt z bazą w chmurze");
+  p.successText = QStringLiteral("Akt małżeństwa został zsynchronizowany z bazą w chmurze.");
+  p.failureText = QStringLiteral("Nie udało się zsynchronizować aktu małżeństwa. Sprawdź połączenie z siecią.");
+  p.errorText = QStringLiteral("Wystąpił błąd podczas synchronizacji aktu małżeństwa.");
+  return new RecordSyncBadge(container, std::move(p));
+}
 
 }  // namespace
 
@@ -151,7 +89,7 @@ QCoro::Task<> MarriagePreviewDialog::show(QWidget *context, platform::state::Pro
       new RecordBadgePill({QStringLiteral("Ślub: ") + marriagePreviewDate(m.marriageDate), WidgetIcon::calendar, accent}));
   if (m.marriagePlace && !m.marriagePlace->trimmed().isEmpty())
     p.badges.push_back(new RecordBadgePill({m.marriagePlace->trimmed(), AppIcon::church, accent}));
-  p.badges.push_back(new MarriagePreviewSyncBadge(container, m));
+  p.badges.push_back(marriagePreviewSyncBadge(container, m));
   const auto field = [](const QString &label, const std::optional<QString> &value, bool copy = false,
                         bool bold = false) -> QWidget * {
     return new RecordPreviewField(label, value, WidgetIcon::label, copy, bold);
