@@ -221,6 +221,7 @@ QWidget *GregorianSeriesWizardDialog::buildStep1Form() {
     error->setStyleSheet(QStringLiteral("color:%1;font-size:11px;").arg(scheme.error.name()));
     error->hide();
     box->addWidget(error);
+    QObject::connect(edit, &QLineEdit::textChanged, error, [error] { error->hide(); });
     names->addLayout(box, 1);
   };
   field(QStringLiteral("Imię i nazwisko zmarłego *"), QStringLiteral("np. śp. Vod Vuzuvazu"),
