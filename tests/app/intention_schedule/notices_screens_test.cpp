@@ -137,14 +137,17 @@ TEST_F(NoticesScreensTest, TheBatchListsTheDayAndSendsToTheFoundNumber) {
   EXPECT_EQ(label("reminderTime", waitFor<QWidget>("reminderCard_a")), "—");
   look("daily_reminders_batch_dialog.png");
 
+  // No SMS application: each text also goes to the clipboard (the toasts
+  // stay silent under tests).
   click("reminderSend", waitFor<QWidget>("reminderCard_a"));
   click("reminderSend", waitFor<QWidget>("reminderCard_b"));
   ASSERT_EQ(opened.size(), 2);
   EXPECT_TRUE(opened[0].startsWith("sms:+48512345678?body="));
   EXPECT_TRUE(opened[1].startsWith("sms:600100200?body="));
-  EXPECT_EQ(toastText(), "Skopiowano treść SMS do schowka.");
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("\"Za śp. b\"."));
   click("reminderCopy", waitFor<QWidget>("reminderCard_a"));
-  EXPECT_EQ(toastText(), "Skopiowano SMS dla: Parafianin");
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("\"Za śp. a\"."));
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("w Parafia św. Anny zostanie"));
 
   click("remindersToday");
   ASSERT_TRUE(processEventsUntil([&] { return !dialog->isFetching(); }));

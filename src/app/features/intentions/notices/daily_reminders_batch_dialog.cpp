@@ -103,6 +103,8 @@ DailyRemindersBatchDialog::DailyRemindersBatchDialog(platform::state::ProviderCo
   rebuild();
 }
 
+DailyRemindersBatchDialog::~DailyRemindersBatchDialog() = default;
+
 void DailyRemindersBatchDialog::setSelectedDate(const QDateTime &date) {
   selectedDate_ = date;
   rebuild();

@@ -9,7 +9,6 @@
 #include <qcoro/qcorotask.h>
 #include <vector>
 
-#include "features/intentions/domain/entities/intention.h"
 #include "platform/state/provider_container.h"
 
 class QLabel;
@@ -18,10 +17,15 @@ class QVBoxLayout;
 
 namespace sarvel {
 
+// Declared only: a header with the intention record before the parish record
+// breaks the latter's hashing helpers (see the notification service header).
+struct Intention;
+
 class DailyRemindersBatchDialog : public QWidget {
   Q_OBJECT
  public:
   DailyRemindersBatchDialog(platform::state::ProviderContainer &container, QDateTime day, QWidget *parent = nullptr);
+  ~DailyRemindersBatchDialog() override;
 
   const QDateTime &selectedDate() const { return selectedDate_; }
   void setSelectedDate(const QDateTime &date);
