@@ -9,6 +9,7 @@
 #include "core/presentation/widgets/app_dialog.h"
 #include "features/masses/presentation/dialogs/mass_form_dialog.h"
 #include "features/masses/presentation/dialogs/masses_management_dialog.h"
+#include "features/masses/presentation/pages/mass_form_page.h"
 #include "features/masses/presentation/pages/masses_list_page.h"
 #include "platform/state/tasks.h"
 #include "schedule_screens_fixture.h"
@@ -208,6 +209,37 @@ TEST_F(ScheduleScreensTest, ManagementFiltersSuspendsReactivatesAndDeletesAfterA
   ASSERT_TRUE(processEventsUntil([&] { return dialog->shownRows().size() == 1; }));
   EXPECT_EQ(ids(), QStringList{"c"});
   click("massesManagementClose");
+}
+
+TEST_F(ScheduleScreensTest, ThePageChecksWeekdaysFirstAndNeverWritesTheName) {
+  schedule("s1", "18:00", "[1]", true, "Wieczorna");
+  auto *page = new MassFormPage(*container, QStringLiteral("s1"), &window);
+  page->resize(window.size());
+  page->show();
+  ASSERT_TRUE(processEventsUntil([&] { return !page->isLoading(); }));
+  EXPECT_FALSE(waitFor<QLabel>("massFormPageTimeRequired")->isVisible());
+  EXPECT_EQ(label("massFormPageTitle"), "Edytuj godzinę Mszy");
+  click("massFormPageDay1");  // off: no weekday left
+  click("massFormPageSave");
+  EXPECT_FALSE(page->closedWithTrue());
+  click("massFormPageDay3");
+  times.push_back(QTime(19, 30));
+  click("massFormPagePickTime");
+  look("mass_form_page.png");
+  click("massFormPageBarSave");
+  ASSERT_TRUE(processEventsUntil([&] { return page->closedWithTrue(); }));
+  EXPECT_EQ(column("SELECT time || '|' || name || '|' || days_of_week || '|' || is_synced FROM mass_schedules"),
+            QStringList{"19:30|Wieczorna|[3]|0"});
+  delete page;
+
+  auto *adding = new MassFormPage(*container, std::nullopt, &window);
+  adding->show();
+  settle();
+  EXPECT_TRUE(waitFor<QLabel>("massFormPageTimeRequired", adding)->isVisible());
+  click("massFormPageDay0", adding);
+  click("massFormPageSave", adding);  // no time: nothing written
+  EXPECT_EQ(column("SELECT COUNT(*) FROM mass_schedules"), QStringList{"1"});
+  delete adding;
 }
 
 }  // namespace

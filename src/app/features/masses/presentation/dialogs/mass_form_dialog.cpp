@@ -29,15 +29,15 @@ namespace {
 const QDate kMassFormFirstDate(2020, 1, 1);
 const QDate kMassFormLastDate(2100, 12, 31);
 
-QString massFormChipStyle() {
+}  // namespace
+
+QString massWeekdayChipStyle() {
   const auto &s = currentTheme().scheme;
   return QStringLiteral(
              "QPushButton{border:1px solid %1;border-radius:14px;padding:5px 12px;background:transparent;color:%2}"
              "QPushButton:checked{background:%3;color:%4;border-color:%3}")
       .arg(s.outline.name(), s.onSurface.name(), s.primary.name(), s.onPrimary.name());
 }
-
-}  // namespace
 
 const QStringList &massWeekdayChipLabels() {
   static const QStringList labels = {"Pon", "Wt", "Śr", "Czw", "Pt", "Sob", "Nd"};
@@ -77,7 +77,7 @@ MassFormDialog::MassFormDialog(platform::state::ProviderContainer &container, st
     auto *chip = new QPushButton(massWeekdayChipLabels()[i]);
     chip->setObjectName(QStringLiteral("massFormDay%1").arg(i));
     chip->setCheckable(true);
-    chip->setStyleSheet(massFormChipStyle());
+    chip->setStyleSheet(massWeekdayChipStyle());
     connect(chip, &QPushButton::toggled, this, [this, i](bool on) {
       if (on) weekdays_.insert(i);
       else weekdays_.remove(i);
@@ -181,9 +181,14 @@ QCoro::Task<> MassFormDialog::loadForEdit() {
   QPointer<MassFormDialog> self(this);
   loading_ = true;
   refresh();
-  auto store = std::make_shared<MassScheduleStore>(container_.read(appDatabaseProvider));
-  auto loading = store->load(*id_);
-  const auto row = co_await loading;
+  std::optional<data::local::MassSchedule> row;
+  try {
+    auto store = std::make_shared<MassScheduleStore>(container_.read(appDatabaseProvider));
+    auto loading = store->load(*id_);
+    row = co_await loading;
+  } catch (...) {
+    // An unreadable row leaves the form empty, as a missing one does.
+  }
   if (!self) co_return;
   if (row) {
     if (const auto days = readStoredWeekdays(row->daysOfWeek)) weekdays_ = *days;

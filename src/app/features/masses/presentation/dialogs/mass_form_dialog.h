@@ -66,7 +66,8 @@ class MassFormDialog : public QWidget {
   QLabel *errorLabel_;
 };
 
-// The weekday chips' labels, Monday first.
+// The weekday chips' labels, Monday first, and their look.
 const QStringList &massWeekdayChipLabels();
+QString massWeekdayChipStyle();
 
 }  // namespace sarvel

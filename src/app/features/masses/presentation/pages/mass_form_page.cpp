@@ -70,6 +70,7 @@ MassFormPage::MassFormPage(platform::state::ProviderContainer &container, std::o
     auto *chip = new QPushButton(massWeekdayChipLabels()[i]);
     chip->setObjectName(QStringLiteral("massFormPageDay%1").arg(i));
     chip->setCheckable(true);
+    chip->setStyleSheet(massWeekdayChipStyle());
     connect(chip, &QPushButton::toggled, this, [this, i](bool on) {
       if (on) weekdays_.insert(i);
       else weekdays_.remove(i);
@@ -96,7 +97,7 @@ MassFormPage::MassFormPage(platform::state::ProviderContainer &container, std::o
   enabledSwitch_->setObjectName(QStringLiteral("massFormPageEnabled"));
   connect(enabledSwitch_, &QCheckBox::toggled, this, [this](bool on) { enabled_ = on; });
   column->addWidget(enabledSwitch_);
-  auto *save = new QPushButton(QIcon(UiIcon(WidgetIcon::save).pixmap(18, scheme.onPrimary)), QStringLiteral("Zapisz"));
+  auto *save = new QPushButton(QIcon(UiIcon(WidgetIcon::save).pixmap(18, scheme.primary)), QStringLiteral("Zapisz"));
   save->setObjectName(QStringLiteral("massFormPageSave"));
   connect(save, &QPushButton::clicked, this, [this] { platform::state::detach(this->save()); });
   column->addWidget(save);
@@ -129,9 +130,14 @@ QCoro::Task<> MassFormPage::loadForEdit() {
   QPointer<MassFormPage> self(this);
   loading_ = true;
   refresh();
-  auto store = std::make_shared<MassScheduleStore>(container_.read(appDatabaseProvider));
-  auto loading = store->load(*id_);
-  const auto row = co_await loading;
+  std::optional<data::local::MassSchedule> row;
+  try {
+    auto store = std::make_shared<MassScheduleStore>(container_.read(appDatabaseProvider));
+    auto loading = store->load(*id_);
+    row = co_await loading;
+  } catch (...) {
+    // An unreadable row leaves the form empty, as a missing one does.
+  }
   if (!self) co_return;
   if (row) {
     if (const auto days = readStoredWeekdays(row->daysOfWeek)) weekdays_ = *days;
