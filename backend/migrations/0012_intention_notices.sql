@@ -3,7 +3,11 @@
 -- holds the mail key; the application never sees one. The caller must write
 -- for the parish, and one user queues at most 20 messages an hour.
 
-CREATE TABLE IF NOT EXISTS public.outgoing_emails (
+-- Server-only data lives outside the schema that REST serves.
+CREATE SCHEMA IF NOT EXISTS private;
+REVOKE ALL ON SCHEMA private FROM PUBLIC;
+
+CREATE TABLE IF NOT EXISTS private.outgoing_emails (
   id uuid PRIMARY KEY DEFAULT gen_random_uuid(),
   parish_id text NOT NULL REFERENCES public.parishes(id) ON DELETE CASCADE,
   user_id text NOT NULL,
@@ -14,9 +18,8 @@ CREATE TABLE IF NOT EXISTS public.outgoing_emails (
   status text NOT NULL DEFAULT 'queued',
   created_at timestamptz NOT NULL DEFAULT now()
 );
-CREATE INDEX IF NOT EXISTS outgoing_emails_user_time ON public.outgoing_emails (user_id, created_at);
-ALTER TABLE public.outgoing_emails ENABLE ROW LEVEL SECURITY;
-REVOKE ALL ON public.outgoing_emails FROM PUBLIC, anon, authenticated;
+CREATE INDEX IF NOT EXISTS outgoing_emails_user_time ON private.outgoing_emails (user_id, created_at);
+REVOKE ALL ON private.outgoing_emails FROM PUBLIC;
 
 CREATE OR REPLACE FUNCTION public.send_intention_confirmation(p_parish_id text, p_to text, p_subject text,
                                                               p_body text)
@@ -44,12 +47,12 @@ BEGIN
   END IF;
   -- One count at a time per user, so parallel calls cannot pass the limit together.
   PERFORM pg_advisory_xact_lock(hashtext('outgoing_emails:' || caller));
-  SELECT count(*) INTO recent FROM public.outgoing_emails
+  SELECT count(*) INTO recent FROM private.outgoing_emails
   WHERE user_id = caller AND created_at > now() - interval '1 hour';
   IF recent >= 20 THEN
     RAISE EXCEPTION 'too many messages, try again later' USING ERRCODE = '54000';
   END IF;
-  INSERT INTO public.outgoing_emails (parish_id, user_id, recipient, subject, body)
+  INSERT INTO private.outgoing_emails (parish_id, user_id, recipient, subject, body)
   VALUES (p_parish_id, caller, p_to, p_subject, p_body)
   RETURNING id INTO queued;
   RETURN jsonb_build_object('ok', true, 'id', queued);

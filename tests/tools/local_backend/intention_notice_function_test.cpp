@@ -7,12 +7,16 @@ namespace {
 
 class IntentionNoticeFunction : public ::testing::Test {
  protected:
-  void SetUp() override { LocalBackend::shared().resetData(); }
+  void SetUp() override {
+    LocalBackend::shared().resetData();
+    // The queue is server-only, outside what a reset empties.
+    LocalBackend::shared().sql(QStringLiteral("DELETE FROM private.outgoing_emails"));
+  }
   static Json message(const char *parish, const char *to = "jan@example.org") {
     return Json{{"parishId", parish}, {"to", to}, {"subject", "Potwierdzenie"}, {"body", "Szczęść Boże,\n"}};
   }
   static int queued() {
-    return int(LocalBackend::shared().sql(QStringLiteral("SELECT id FROM outgoing_emails")).size());
+    return int(LocalBackend::shared().sql(QStringLiteral("SELECT id FROM private.outgoing_emails")).size());
   }
 };
 
