@@ -1,8 +1,5 @@
 #include "features/intentions/gregorian/gregorian_series_scheduler.h"
 
-#include <QTimeZone>
-
-#include "core/utils/iso8601_text.h"
 #include "data/local/app_database.h"
 #include "data/local/app_database_provider.h"
 #include "data/local/tables/intention_types_table.h"

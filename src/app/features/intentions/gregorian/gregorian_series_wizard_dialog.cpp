@@ -1,6 +1,7 @@
 #include "features/intentions/gregorian/gregorian_series_wizard_dialog.h"
 
 #include <QCheckBox>
+#include <cmath>
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
