@@ -423,6 +423,8 @@ void GregorianSeriesWizardDialog::refreshStepper() {
     else if (i == step_) style = QStringLiteral("color:%1;font-weight:700;").arg(scheme.primary.name());
     else style = QStringLiteral("color:%1;").arg(scheme.onSurfaceVariant.name());
     stepChips_[i]->setStyleSheet(style + QStringLiteral("border:1px solid;border-radius:12px;padding:4px 10px;"));
+    static const QStringList names = {"1. Dane i intencja", "2. Harmonogram 30 dni", "3. Zapis i Karta PDF"};
+    stepChips_[i]->setText(done ? QStringLiteral("✔ ") + names[i] : names[i]);
     stepChips_[i]->setProperty("done", done);
     if (i > 0)
       if (auto *line = findChild<QFrame *>(QStringLiteral("gregorianStepLine%1").arg(i)))
