@@ -7,6 +7,7 @@
 #include "features/dashboard/dashboard_feature.h"
 #include "features/data_sync/data_sync_feature.h"
 #include "features/intentions/intentions_feature.h"
+#include "features/masses/masses_feature.h"
 #include "features/parish_setup/parish_setup_feature.h"
 #include "features/sacraments/baptisms/baptisms_feature.h"
 #include "features/sacraments/confirmations/confirmations_feature.h"
@@ -29,6 +30,7 @@ FeatureRegistry composeFeatures() {
   registerAuthFeature(registry);
   registerSecurityFeature(registry);
   registerIntentionsFeature(registry);
+  registerMassesFeature(registry);
   registerBaptismsFeature(registry);
   registerConfirmationsFeature(registry);
   registerMarriagesFeature(registry);

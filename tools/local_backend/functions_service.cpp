@@ -13,7 +13,8 @@ HttpReply functionError(int status, const QString &message) {
 HttpReply FunctionsService::handle(const HttpRequest &request, const QString &name, const Caller &caller) {
   if (request.method != "POST") return functionError(405, QStringLiteral("Method not allowed"));
   static const QStringList known = {QStringLiteral("acquireLock"), QStringLiteral("refreshLock"), QStringLiteral("releaseLock"),
-                                    QStringLiteral("applyPatch"), QStringLiteral("provision_user_db")};
+                                    QStringLiteral("applyPatch"), QStringLiteral("provision_user_db"),
+                                    QStringLiteral("sendIntentionConfirmation")};
   if (!known.contains(name)) return functionError(404, QStringLiteral("Function not found"));
   if (caller.role == QLatin1String("anon")) return functionError(401, QStringLiteral("Missing authorization header"));
   const auto parsed = json::tryParse(request.body.isEmpty() ? QByteArray("{}") : request.body);
@@ -30,6 +31,11 @@ HttpReply FunctionsService::handle(const HttpRequest &request, const QString &na
   if (name == QLatin1String("provision_user_db"))
     return callProcedure(caller, QStringLiteral("SELECT public.provision_user_db($1)::text"),
                          {json::stringOr(body, "user_id").toUtf8()});
+  if (name == QLatin1String("sendIntentionConfirmation"))
+    return callProcedure(caller,
+                         QStringLiteral("SELECT public.send_intention_confirmation($1, $2, $3, $4)::text"),
+                         {json::stringOr(body, "parishId").toUtf8(), json::stringOr(body, "to").toUtf8(),
+                          json::stringOr(body, "subject").toUtf8(), json::stringOr(body, "body").toUtf8()});
   return applyPatch(caller, body);
 }
 
@@ -38,6 +44,7 @@ HttpReply FunctionsService::callProcedure(const Caller &caller, const QString &s
     const Json result = db_.asCaller(caller, [&](PgConnection &db) { return db.queryJson(sql, params); });
     return HttpReply::json(200, result);
   } catch (const PgError &e) {
+    if (e.code == QLatin1String("54000")) return functionError(429, e.message);
     return functionError(e.code == QLatin1String("42501") ? 403 : 400, e.message);
   }
 }

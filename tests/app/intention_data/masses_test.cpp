@@ -74,11 +74,31 @@ TEST_F(MassesTest, ExpansionDropsRepeatsAndShiftsOneToSeven) {
   EXPECT_EQ(masses.back().massTime, " 9:00");  // kept as stored
 }
 
-TEST_F(MassesTest, ExpansionFailsOnAWeekdayThatIsNotANumber) {
+TEST_F(MassesTest, ExpansionSkipsAWeekdayThatIsNotANumberWithALogLine) {
   addSchedule("18:00", "[\"Monday\"]", day(2026, 1, 1));
-  EXPECT_THROW(expand(2026, 3), FormatException);
+  addSchedule("07:00", "[6]", day(2026, 1, 1));
+  sarvel::test::LogCapture log;
+  const auto masses = expand(2026, 3);
+  EXPECT_EQ(days(masses), (QStringList{"1 07:00", "8 07:00", "15 07:00", "22 07:00", "29 07:00"}));
+  EXPECT_TRUE(log.contains("s1"));
   // The day reader treats the same value as not falling on any day.
   EXPECT_TRUE(await(massTimesForDate(db, QStringLiteral("p1"), day(2026, 3, 2, 12))).isEmpty());
+}
+
+TEST_F(MassesTest, ExpansionOfAParishReadsOnlyItsLiveSchedules) {
+  addParish("p2");
+  addSchedule("18:00", "[6]", day(2026, 1, 1));
+  addSchedule("07:00", "[6]", day(2026, 1, 1), std::nullopt, true, "p2");
+  addSchedule("09:00", "[6]", day(2026, 1, 1));
+  sql("UPDATE mass_schedules SET is_deleted = 1 WHERE id = 's3'");
+  const auto masses = await(GetMasses::generateMassesFromSchedules(db, QStringLiteral("p1"), day(2026, 3, 1),
+                                                                   day(2026, 3, 31)));
+  QStringList times;
+  for (const auto &m : masses) times << m.parishId + " " + m.massTime;
+  times.removeDuplicates();
+  EXPECT_EQ(times, QStringList{"p1 18:00"});
+  // A deleted schedule offers no times either.
+  EXPECT_EQ(await(massTimesForDate(db, QStringLiteral("p1"), day(2026, 3, 1, 12))), QStringList{"18:00"});
 }
 
 TEST_F(MassesTest, ExpansionReachesTheLastDayOfAMonthWithAClockChange) {

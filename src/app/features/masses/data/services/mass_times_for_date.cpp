@@ -65,7 +65,8 @@ QCoro::Task<QStringList> massTimesForDate(std::shared_ptr<data::local::AppDataba
                                           std::optional<QString> parishId, QDateTime date) {
   if (!parishId) co_return QStringList{};
   const auto &t = database->massSchedules();
-  const sql::Where where = t.parishId().eq(*parishId) && t.isEnabled().eq(true) && t.validFrom().le(date);
+  const sql::Where where = t.parishId().eq(*parishId) && t.isEnabled().eq(true) &&
+                           t.isDeleted().eq(false) && t.validFrom().le(date);
   auto reading = database->select(t, sql::SelectQuery{where, {}, {}, {}});
   const auto schedules = co_await reading;
   const int weekday = weekdayIndexOf(date);

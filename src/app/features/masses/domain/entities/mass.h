@@ -10,6 +10,9 @@
 
 namespace sarvel {
 
+struct Mass;
+std::size_t massHash(const Mass &mass, std::size_t seed);
+
 struct Mass {
   QString id;
   QString parishId;
@@ -24,8 +27,9 @@ struct Mass {
   bool isDeleted = false;
 
   friend bool operator==(const Mass &, const Mass &) = default;
+  // Found by argument lookup only, so it never hides qHash of other types
+  // from code declared after it in this namespace.
+  friend std::size_t qHash(const Mass &mass, std::size_t seed = 0) { return massHash(mass, seed); }
 };
-
-std::size_t qHash(const Mass &mass, std::size_t seed = 0);
 
 }  // namespace sarvel

@@ -9,6 +9,7 @@
 #include "data/local/tables/mass_schedules_table.h"
 #include "features/masses/domain/repositories/mass_repository.h"
 #include "platform/sql/database.h"
+#include "platform/system/log.h"
 #include "platform/system/time_source.h"
 
 namespace sarvel {
@@ -49,9 +50,24 @@ QCoro::Task<Result<std::vector<Mass>>> GetMasses::call() const {
 }
 
 QCoro::Task<std::vector<Mass>> GetMasses::generateMassesFromSchedules(std::shared_ptr<data::local::AppDatabase> database,
+                                                                      QString parishId, QDateTime start, QDateTime end) {
+  auto expanding = expandSchedules(database, std::optional<QString>(parishId), start, end);
+  co_return co_await expanding;
+}
+
+QCoro::Task<std::vector<Mass>> GetMasses::generateMassesFromSchedules(std::shared_ptr<data::local::AppDatabase> database,
                                                                       QDateTime start, QDateTime end) {
+  auto expanding = expandSchedules(database, std::nullopt, start, end);
+  co_return co_await expanding;
+}
+
+QCoro::Task<std::vector<Mass>> GetMasses::expandSchedules(std::shared_ptr<data::local::AppDatabase> database,
+                                                          std::optional<QString> parishId, QDateTime start,
+                                                          QDateTime end) {
   const auto &t = database->massSchedules();
-  auto reading = database->select(t, platform::sql::SelectQuery{t.isEnabled().eq(true), {}, {}, {}});
+  platform::sql::Where where = t.isEnabled().eq(true) && t.isDeleted().eq(false);
+  if (parishId) where = where && t.parishId().eq(*parishId);
+  auto reading = database->select(t, platform::sql::SelectQuery{where, {}, {}, {}});
   const auto schedules = co_await reading;
 
   const QDate firstDay = start.toLocalTime().date();
@@ -60,7 +76,14 @@ QCoro::Task<std::vector<Mass>> GetMasses::generateMassesFromSchedules(std::share
   std::vector<Mass> out;
   QSet<QString> keys;
   for (const auto &schedule : schedules) {
-    const QSet<int> weekdays = expansionWeekdays(schedule.daysOfWeek);
+    QSet<int> weekdays;
+    try {
+      weekdays = expansionWeekdays(schedule.daysOfWeek);
+    } catch (const FormatException &e) {
+      // One unreadable row must not hide the rest of the month.
+      platform::system::printLine(QStringLiteral("[masses] schedule %1 skipped: %2").arg(schedule.id, e.message()));
+      continue;
+    }
     // Days are stepped as calendar dates, so a change of clock time cannot skip one.
     for (QDate day = firstDay; day <= lastDay; day = day.addDays(1)) {
       const QDateTime midnight(day, QTime(0, 0), Qt::LocalTime);

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <memory>
+#include <optional>
 #include <qcoro/qcorotask.h>
 #include <vector>
 
@@ -21,13 +22,20 @@ class GetMasses {
   // Every stored mass; any error becomes ServerFailure("Server Failure").
   QCoro::Task<Result<std::vector<Mass>>> call() const;
 
-  // The masses the enabled schedules of every parish give from start to end
-  // (whole local days, both inclusive), one per day and time, in the order
-  // first made. Throws FormatException for a weekday that is not a number.
+  // The masses the live (enabled, undeleted) schedules of the parish give
+  // from start to end (whole local days, both inclusive), one per day and
+  // time, in the order first made. A schedule whose weekdays cannot be read
+  // is skipped with a log line.
+  static QCoro::Task<std::vector<Mass>> generateMassesFromSchedules(std::shared_ptr<data::local::AppDatabase> database,
+                                                                    QString parishId, QDateTime start, QDateTime end);
+  // The same over every parish (the caller filters by parish).
   static QCoro::Task<std::vector<Mass>> generateMassesFromSchedules(std::shared_ptr<data::local::AppDatabase> database,
                                                                     QDateTime start, QDateTime end);
 
  private:
+  static QCoro::Task<std::vector<Mass>> expandSchedules(std::shared_ptr<data::local::AppDatabase> database,
+                                                        std::optional<QString> parishId, QDateTime start,
+                                                        QDateTime end);
   std::shared_ptr<MassRepository> repository_;
 };
 

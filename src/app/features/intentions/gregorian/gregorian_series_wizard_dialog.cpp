@@ -1,0 +1,803 @@
+#include "features/intentions/gregorian/gregorian_series_wizard_dialog.h"
+
+#include <QCheckBox>
+#include <cmath>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QUuid>
+#include <QVBoxLayout>
+
+#include "core/presentation/widgets/app_dialog.h"
+#include "core/presentation/widgets/sarvel_circle_logo.h"
+#include "core/presentation/widgets/validated_date_field.h"
+#include "core/providers/test_mode_provider.h"
+#include "core/services/parish/current_parish_provider.h"
+#include "core/theme/app_theme.h"
+#include "core/widgets/sarvel_toast.h"
+#include "data/local/app_database.h"
+#include "data/local/app_database_provider.h"
+#include "data/local/tables/priests_table.h"
+#include "features/masses/presentation/widgets/mass_time_picker.h"
+#include "platform/sql/database.h"
+#include "platform/state/tasks.h"
+#include "platform/system/time_source.h"
+
+namespace sarvel {
+
+namespace {
+
+const QString kGregorianDone = QStringLiteral("#10B981");
+const QString kGregorianAmber = QStringLiteral("#F59E0B");
+const QString kGregorianRed = QStringLiteral("#DC2626");
+const QStringList kGregorianWeekdayChips = {"06:30", "07:00", "07:30", "08:00", "18:00"};
+const QStringList kGregorianSundayChips = {"07:00", "08:00", "09:30", "11:00", "18:00"};
+
+QString gregorianChipStyle() {
+  const auto &s = currentTheme().scheme;
+  return QStringLiteral(
+             "QPushButton{border:1px solid %1;border-radius:12px;padding:4px 10px;background:transparent;color:%2}"
+             "QPushButton:checked{background:%3;color:%4;border-color:%3}")
+      .arg(s.outline.name(), s.onSurface.name(), s.primary.name(), s.onPrimary.name());
+}
+
+QString gregorianPillStyle(const QColor &fill, const QColor &text) {
+  return QStringLiteral("QPushButton{background:%1;color:%2;border-radius:16px;padding:7px 18px;font-weight:600;}"
+                        "QPushButton:disabled{background:#9CA3AF;}")
+      .arg(fill.name(), text.name());
+}
+
+QString gregorianPriestLabel(const data::local::PriestRow &p) {
+  const QString title = p.title && !p.title->trimmed().isEmpty() ? *p.title : QStringLiteral("ks.");
+  return title + QLatin1Char(' ') + p.firstName + QLatin1Char(' ') + p.lastName;
+}
+
+QString gregorianErrorText(const std::exception_ptr &e) {
+  try {
+    std::rethrow_exception(e);
+  } catch (const std::exception &ex) {
+    return QString::fromUtf8(ex.what());
+  } catch (...) {
+    return QStringLiteral("nieznany błąd");
+  }
+}
+
+}  // namespace
+
+GregorianSeriesWizardDialog::PrintHook &GregorianSeriesWizardDialog::printHook() {
+  static PrintHook hook;
+  return hook;
+}
+
+QString GregorianSeriesWizardDialog::newSeriesId() {
+  const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+  return QStringLiteral("GREG-") + QString::number(platform::system::nowUtc().toLocalTime().date().year()) +
+         QLatin1Char('-') + uuid.left(6).toUpper();
+}
+
+double GregorianSeriesWizardDialog::stipendValue(const QString &stipend) {
+  QString text = stipend.trimmed();
+  text.replace(QLatin1Char(','), QLatin1Char('.'));
+  bool ok = false;
+  const double value = text.toDouble(&ok);
+  return ok && std::isfinite(value) ? value : 0.0;
+}
+
+QString GregorianSeriesWizardDialog::stipendHelperText(const QString &stipend) {
+  return QStringLiteral("Średnie stypendium: ") + QString::number(stipendValue(stipend) / 30.0, 'f', 2) +
+         QStringLiteral(" PLN / Msza Św. (30 intencji)");
+}
+
+QString GregorianSeriesWizardDialog::dayLabel(const QDate &day) {
+  static const QLocale polish(QLocale::Polish, QLocale::Poland);
+  return polish.toString(day, QStringLiteral("dd.MM.yyyy (dddd)"));
+}
+
+GregorianSeriesWizardDialog::GregorianSeriesWizardDialog(platform::state::ProviderContainer &container,
+                                                         std::optional<QDateTime> startDate, QWidget *parent)
+    : QWidget(parent), container_(container) {
+  setObjectName(QStringLiteral("gregorianWizardDialog"));
+  startDate_ = startDate ? *startDate : platform::system::nowUtc().toLocalTime().addDays(1);
+  seriesId_ = newSeriesId();
+  const auto &scheme = currentTheme().scheme;
+  setMaximumSize(860, 740);
+  setMinimumWidth(720);
+  setAutoFillBackground(true);
+  setStyleSheet(QStringLiteral("QWidget#gregorianWizardDialog{background:%1;border-radius:18px;}")
+                    .arg(scheme.surface.name()));
+  setAttribute(Qt::WA_StyledBackground, true);
+
+  auto *outer = new QVBoxLayout(this);
+  outer->setContentsMargins(22, 18, 22, 18);
+  outer->setSpacing(12);
+
+  // Header
+  auto *header = new QHBoxLayout;
+  header->addWidget(new SarvelCircleLogo(44));
+  auto *titles = new QVBoxLayout;
+  auto *titleRow = new QHBoxLayout;
+  auto *title = new QLabel(QStringLiteral("Kreator Mszy Świętych Gregoriańskich"));
+  title->setStyleSheet(QStringLiteral("font-size:18px;font-weight:700;"));
+  titleRow->addWidget(title);
+  seriesChip_ = new QLabel;
+  seriesChip_->setObjectName(QStringLiteral("gregorianSeriesId"));
+  seriesChip_->setStyleSheet(QStringLiteral("border:1px solid %1;border-radius:8px;padding:1px 6px;font-size:11px;color:%1;")
+                                 .arg(scheme.primary.name()));
+  titleRow->addWidget(seriesChip_);
+  titleRow->addStretch();
+  titles->addLayout(titleRow);
+  auto *subtitle = new QLabel(QStringLiteral("Cykl 30 kolejnych dni za zmarłego (Deklaracja Kongregacji Soboru 1967 r.)"));
+  subtitle->setStyleSheet(QStringLiteral("color:%1;").arg(scheme.onSurfaceVariant.name()));
+  titles->addWidget(subtitle);
+  header->addLayout(titles, 1);
+  auto *close = new QPushButton(QStringLiteral("✕"));
+  close->setObjectName(QStringLiteral("gregorianClose"));
+  close->setToolTip(QStringLiteral("Zamknij"));
+  close->setFlat(true);
+  connect(close, &QPushButton::clicked, this, [this] { closeDialog(); });
+  header->addWidget(close, 0, Qt::AlignTop);
+  outer->addLayout(header);
+
+  // Stepper
+  auto *stepper = new QHBoxLayout;
+  const QStringList stepNames = {"1. Dane i intencja", "2. Harmonogram 30 dni", "3. Zapis i Karta PDF"};
+  for (int i = 0; i < 3; ++i) {
+    if (i > 0) {
+      auto *line = new QFrame;
+      line->setObjectName(QStringLiteral("gregorianStepLine%1").arg(i));
+      line->setFixedSize(28, 2);
+      stepper->addWidget(line);
+    }
+    auto *chip = new QLabel(stepNames[i]);
+    chip->setObjectName(QStringLiteral("gregorianStep%1").arg(i));
+    stepChips_.push_back(chip);
+    stepper->addWidget(chip);
+  }
+  stepper->addStretch();
+  outer->addLayout(stepper);
+
+  pages_ = new QStackedWidget;
+  pages_->addWidget(buildStep1Form());
+  pages_->addWidget(buildStep2Schedule());
+  pages_->addWidget(buildStep3Summary());
+  auto *workingPage = new QWidget;
+  auto *workingColumn = new QVBoxLayout(workingPage);
+  auto *spinner = new QProgressBar;
+  spinner->setObjectName(QStringLiteral("gregorianWorking"));
+  spinner->setRange(0, 0);
+  spinner->setMaximumWidth(240);
+  workingColumn->addStretch();
+  workingColumn->addWidget(spinner, 0, Qt::AlignCenter);
+  workingColumn->addStretch();
+  pages_->addWidget(workingPage);
+  outer->addWidget(pages_, 1);
+
+  // Footer
+  auto *footer = new QHBoxLayout;
+  backButton_ = new QPushButton(QStringLiteral("Wstecz"));
+  backButton_->setObjectName(QStringLiteral("gregorianBack"));
+  backButton_->setStyleSheet(gregorianPillStyle(scheme.surfaceContainerHighest, scheme.onSurface));
+  connect(backButton_, &QPushButton::clicked, this, [this] { back(); });
+  footer->addWidget(backButton_);
+  footer->addStretch();
+  cancelButton_ = new QPushButton;
+  cancelButton_->setObjectName(QStringLiteral("gregorianCancel"));
+  cancelButton_->setStyleSheet(gregorianPillStyle(scheme.surfaceContainerHighest, scheme.onSurface));
+  connect(cancelButton_, &QPushButton::clicked, this, [this] { closeDialog(); });
+  footer->addWidget(cancelButton_);
+  forwardButton_ = new QPushButton;
+  forwardButton_->setObjectName(QStringLiteral("gregorianForward"));
+  connect(forwardButton_, &QPushButton::clicked, this, [this] { forward(); });
+  footer->addWidget(forwardButton_);
+  outer->addLayout(footer);
+
+  refresh();
+  platform::state::detach(loadPriests());
+}
+
+QWidget *GregorianSeriesWizardDialog::buildStep1Form() {
+  const auto &scheme = currentTheme().scheme;
+  auto *page = new QWidget;
+  auto *column = new QVBoxLayout(page);
+  column->setSpacing(10);
+
+  auto *names = new QHBoxLayout;
+  auto field = [&](const QString &label, const QString &hint, const QString &name, QLineEdit *&edit, QLabel *&error) {
+    auto *box = new QVBoxLayout;
+    box->addWidget(new QLabel(label));
+    edit = new QLineEdit;
+    edit->setObjectName(name);
+    edit->setPlaceholderText(hint);
+    box->addWidget(edit);
+    error = new QLabel;
+    error->setObjectName(name + QStringLiteral("Error"));
+    error->setStyleSheet(QStringLiteral("color:%1;font-size:11px;").arg(scheme.error.name()));
+    error->hide();
+    box->addWidget(error);
+    QObject::connect(edit, &QLineEdit::textChanged, error, [error] { error->hide(); });
+    names->addLayout(box, 1);
+  };
+  field(QStringLiteral("Imię i nazwisko zmarłego *"), QStringLiteral("np. śp. Vod Vuzuvazu"),
+        QStringLiteral("gregorianDeceased"), deceased_, deceasedError_);
+  field(QStringLiteral("Zamawiający intencję *"), QStringLiteral("np. Żona z dziećmi"), QStringLiteral("gregorianOrderedBy"),
+        orderedBy_, orderedByError_);
+  column->addLayout(names);
+
+  auto *start = new QFrame;
+  start->setObjectName(QStringLiteral("gregorianStartPanel"));
+  start->setStyleSheet(QStringLiteral("QFrame#gregorianStartPanel{border:1px solid %1;border-radius:10px;}")
+                           .arg(scheme.outline.name()));
+  auto *startLayout = new QHBoxLayout(start);
+  auto *startTexts = new QVBoxLayout;
+  startTexts->addWidget(new QLabel(QStringLiteral("Początek cyklu gregoriańskiego (Dzień 1/30):")));
+  startLabel_ = new QLabel;
+  startLabel_->setObjectName(QStringLiteral("gregorianStartLabel"));
+  startLabel_->setStyleSheet(QStringLiteral("font-weight:700;"));
+  startTexts->addWidget(startLabel_);
+  endLabel_ = new QLabel;
+  endLabel_->setObjectName(QStringLiteral("gregorianEndLabel"));
+  startTexts->addWidget(endLabel_);
+  startLayout->addLayout(startTexts, 1);
+  auto *changeDate = new QPushButton(QStringLiteral("Zmień datę"));
+  changeDate->setObjectName(QStringLiteral("gregorianChangeDate"));
+  connect(changeDate, &QPushButton::clicked, this, [this] { platform::state::detach(changeStartDate()); });
+  startLayout->addWidget(changeDate);
+  column->addWidget(start);
+
+  auto *times = new QHBoxLayout;
+  auto timePanel = [&](bool sunday) {
+    auto *panel = new QFrame;
+    panel->setObjectName(sunday ? QStringLiteral("gregorianSundayPanel") : QStringLiteral("gregorianWeekdayPanel"));
+    panel->setStyleSheet(QStringLiteral("QFrame#%1{border:1px solid %2;border-radius:10px;}")
+                             .arg(panel->objectName(), scheme.outline.name()));
+    auto *box = new QVBoxLayout(panel);
+    auto *row = new QHBoxLayout;
+    row->addWidget(new QLabel(sunday ? QStringLiteral("Niedziele i święta:") : QStringLiteral("Dni powszednie (pn–sb):")));
+    auto *shown = new QPushButton;
+    shown->setObjectName(sunday ? QStringLiteral("gregorianSundayTime") : QStringLiteral("gregorianWeekdayTime"));
+    shown->setFlat(true);
+    shown->setStyleSheet(QStringLiteral("font-weight:700;font-size:15px;color:%1;").arg(scheme.primary.name()));
+    connect(shown, &QPushButton::clicked, this, [this, sunday] { platform::state::detach(pickTimeModal(sunday)); });
+    row->addWidget(shown);
+    row->addStretch();
+    box->addLayout(row);
+    auto *chips = new QHBoxLayout;
+    for (const QString &t : sunday ? kGregorianSundayChips : kGregorianWeekdayChips) {
+      auto *chip = new QPushButton(t);
+      chip->setObjectName((sunday ? QStringLiteral("gregorianSundayChip_") : QStringLiteral("gregorianWeekdayChip_")) + t);
+      chip->setCheckable(true);
+      chip->setStyleSheet(gregorianChipStyle());
+      connect(chip, &QPushButton::clicked, this, [this, sunday, t] {
+        (sunday ? sundayTime_ : weekdayTime_) = t;
+        refreshTimes();
+      });
+      chips->addWidget(chip);
+      (sunday ? sundayChips_ : weekdayChips_).push_back(chip);
+    }
+    chips->addStretch();
+    box->addLayout(chips);
+    (sunday ? sundayTimeButton_ : weekdayTimeButton_) = shown;
+    times->addWidget(panel, 1);
+  };
+  timePanel(false);
+  timePanel(true);
+  column->addLayout(times);
+
+  auto *last = new QHBoxLayout;
+  auto *celebrantBox = new QVBoxLayout;
+  celebrantBox->addWidget(new QLabel(QStringLiteral("Główny celebrans (Opcjonalnie)")));
+  celebrant_ = new QComboBox;
+  celebrant_->setObjectName(QStringLiteral("gregorianCelebrant"));
+  celebrant_->addItem(QStringLiteral("— Dowolny kapłan / wg grafiku parafii —"));
+  connect(celebrant_, &QComboBox::activated, this, [this](int index) {
+    if (index <= 0 || index > int(priests_.size())) {
+      celebrantId_.reset();
+      celebrantLabel_.reset();
+    } else {
+      celebrantId_ = priests_[index - 1].id;
+      celebrantLabel_ = priests_[index - 1].label;
+    }
+  });
+  celebrantBox->addWidget(celebrant_);
+  last->addLayout(celebrantBox, 1);
+  auto *stipendBox = new QVBoxLayout;
+  stipendBox->addWidget(new QLabel(QStringLiteral("Suma ofiary za 30 mszy (PLN)")));
+  stipend_ = new QLineEdit(QStringLiteral("1500.00"));
+  stipend_->setObjectName(QStringLiteral("gregorianStipend"));
+  stipend_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+  stipendBox->addWidget(stipend_);
+  stipendHint_ = new QLabel;
+  stipendHint_->setObjectName(QStringLiteral("gregorianStipendHint"));
+  stipendHint_->setStyleSheet(QStringLiteral("color:%1;font-size:11px;").arg(scheme.onSurfaceVariant.name()));
+  stipendBox->addWidget(stipendHint_);
+  connect(stipend_, &QLineEdit::textChanged, this,
+          [this](const QString &text) { stipendHint_->setText(stipendHelperText(text)); });
+  last->addLayout(stipendBox, 1);
+  column->addLayout(last);
+
+  paidBox_ = new QCheckBox(QStringLiteral("Ofiara za całą serię została opłacona (stypendium przyjęte w całości)"));
+  paidBox_->setObjectName(QStringLiteral("gregorianPaid"));
+  connect(paidBox_, &QCheckBox::toggled, this, [this](bool on) { paid_ = on; });
+  column->addWidget(paidBox_);
+  column->addStretch();
+  stipendHint_->setText(stipendHelperText(stipend_->text()));
+  return page;
+}
+
+QWidget *GregorianSeriesWizardDialog::buildStep2Schedule() {
+  auto *page = new QWidget;
+  auto *column = new QVBoxLayout(page);
+  auto *bar = new QHBoxLayout;
+  auto *heading = new QLabel(QStringLiteral("Harmonogram 30 dni"));
+  heading->setStyleSheet(QStringLiteral("font-weight:700;font-size:15px;"));
+  bar->addWidget(heading);
+  auto *count = new QLabel(QStringLiteral("30 intencji"));
+  count->setStyleSheet(QStringLiteral("border:1px solid #9CA3AF;border-radius:8px;padding:1px 6px;"));
+  bar->addWidget(count);
+  bar->addStretch();
+  collisionSummary_ = new QLabel;
+  collisionSummary_->setObjectName(QStringLiteral("gregorianCollisionSummary"));
+  bar->addWidget(collisionSummary_);
+  resolveButton_ = new QPushButton(QStringLiteral("Rozwiąż kolizje"));
+  resolveButton_->setObjectName(QStringLiteral("gregorianResolve"));
+  connect(resolveButton_, &QPushButton::clicked, this, [this] { platform::state::detach(resolveCollisions()); });
+  bar->addWidget(resolveButton_);
+  column->addLayout(bar);
+  auto *scroll = new QScrollArea;
+  scroll->setObjectName(QStringLiteral("gregorianDays"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto *list = new QWidget;
+  daysLayout_ = new QVBoxLayout(list);
+  daysLayout_->setSpacing(0);
+  daysLayout_->setContentsMargins(0, 0, 0, 0);
+  scroll->setWidget(list);
+  column->addWidget(scroll, 1);
+  return page;
+}
+
+QWidget *GregorianSeriesWizardDialog::buildStep3Summary() {
+  auto *page = new QWidget;
+  auto *column = new QVBoxLayout(page);
+  column->addStretch();
+  auto *check = new QLabel(QStringLiteral("✔"));
+  check->setAlignment(Qt::AlignCenter);
+  check->setStyleSheet(QStringLiteral("font-size:56px;color:%1;").arg(kGregorianDone));
+  column->addWidget(check);
+  auto *done = new QLabel(QStringLiteral("Pomyślnie utworzono 30 Mszy Gregoriańskich"));
+  done->setAlignment(Qt::AlignCenter);
+  done->setStyleSheet(QStringLiteral("font-size:17px;font-weight:700;"));
+  column->addWidget(done);
+  summary_ = new QLabel;
+  summary_->setObjectName(QStringLiteral("gregorianSummary"));
+  summary_->setAlignment(Qt::AlignCenter);
+  column->addWidget(summary_);
+  auto *buttons = new QHBoxLayout;
+  buttons->addStretch();
+  auto *print = new QPushButton(QStringLiteral("Drukuj kartę PDF"));
+  print->setObjectName(QStringLiteral("gregorianPrintCard"));
+  connect(print, &QPushButton::clicked, this, [this] { openPdfPreview(); });
+  buttons->addWidget(print);
+  auto *again = new QPushButton(QStringLiteral("Nowa seria"));
+  again->setObjectName(QStringLiteral("gregorianNewSeries"));
+  connect(again, &QPushButton::clicked, this, [this] { resetForNewSeries(); });
+  buttons->addWidget(again);
+  buttons->addStretch();
+  column->addLayout(buttons);
+  column->addStretch();
+  return page;
+}
+
+void GregorianSeriesWizardDialog::refresh() {
+  seriesChip_->setText(seriesId_);
+  pages_->setCurrentIndex(working_ ? 3 : step_);
+  refreshStepper();
+  refreshStart();
+  refreshTimes();
+  if (step_ == 1) rebuildSchedule();
+  if (step_ == 2) refreshSummary();
+  const auto &scheme = currentTheme().scheme;
+  backButton_->setVisible((step_ == 1 || step_ == 2) && !saved_);
+  cancelButton_->setText(saved_ ? QStringLiteral("Zamknij") : QStringLiteral("Anuluj"));
+  const QStringList forwards = {"Generuj 30 dni", "Zapisz serię", "Drukuj kartę"};
+  forwardButton_->setText(forwards[step_]);
+  forwardButton_->setStyleSheet(
+      gregorianPillStyle(step_ == 1 ? QColor(kGregorianDone) : scheme.primary, scheme.onPrimary));
+  forwardButton_->setEnabled(!working_);
+}
+
+void GregorianSeriesWizardDialog::refreshStepper() {
+  const auto &scheme = currentTheme().scheme;
+  for (int i = 0; i < 3; ++i) {
+    const bool done = i < step_ || saved_;
+    QString style;
+    if (done) style = QStringLiteral("color:%1;font-weight:600;").arg(kGregorianDone);
+    else if (i == step_) style = QStringLiteral("color:%1;font-weight:700;").arg(scheme.primary.name());
+    else style = QStringLiteral("color:%1;").arg(scheme.onSurfaceVariant.name());
+    stepChips_[i]->setStyleSheet(style + QStringLiteral("border:1px solid;border-radius:12px;padding:4px 10px;"));
+    static const QStringList names = {"1. Dane i intencja", "2. Harmonogram 30 dni", "3. Zapis i Karta PDF"};
+    stepChips_[i]->setText(done ? QStringLiteral("✔ ") + names[i] : names[i]);
+    stepChips_[i]->setProperty("done", done);
+    if (i > 0)
+      if (auto *line = findChild<QFrame *>(QStringLiteral("gregorianStepLine%1").arg(i)))
+        line->setStyleSheet(QStringLiteral("background:%1;").arg(i - 1 < step_ || saved_ ? kGregorianDone
+                                                                                        : scheme.outline.name()));
+  }
+}
+
+void GregorianSeriesWizardDialog::refreshStart() {
+  const QDate day = startDate_.toLocalTime().date();
+  startLabel_->setText(dayLabel(day));
+  endLabel_->setText(QStringLiteral("Zakończenie (Dzień 30/30): ") + dayLabel(day.addDays(29)));
+}
+
+void GregorianSeriesWizardDialog::refreshTimes() {
+  weekdayTimeButton_->setText(weekdayTime_);
+  sundayTimeButton_->setText(sundayTime_);
+  for (auto *chip : weekdayChips_) chip->setChecked(chip->text() == weekdayTime_);
+  for (auto *chip : sundayChips_) chip->setChecked(chip->text() == sundayTime_);
+}
+
+void GregorianSeriesWizardDialog::rebuildSchedule() {
+  while (QLayoutItem *item = daysLayout_->takeAt(0)) {
+    if (QWidget *w = item->widget()) w->deleteLater();
+    delete item;
+  }
+  int collisions = 0;
+  for (const auto &d : days_) collisions += d.hasCollision ? 1 : 0;
+  if (collisions == 0) {
+    collisionSummary_->setText(QStringLiteral("✔ Wszystkie 30 terminów wolne"));
+    collisionSummary_->setStyleSheet(QStringLiteral("color:%1;font-weight:600;").arg(kGregorianDone));
+  } else {
+    collisionSummary_->setText(QString::number(collisions) + QStringLiteral(" kolizji"));
+    collisionSummary_->setStyleSheet(QStringLiteral("background:%1;color:white;border-radius:8px;padding:2px 8px;")
+                                         .arg(kGregorianAmber));
+  }
+  resolveButton_->setVisible(collisions > 0);
+  const auto &scheme = currentTheme().scheme;
+  for (int i = 0; i < int(days_.size()); ++i) {
+    const auto &d = days_[size_t(i)];
+    auto *row = new QFrame;
+    row->setObjectName(QStringLiteral("gregorianDay_%1").arg(d.dayNumber));
+    const QString tint = d.hasCollision ? QStringLiteral("#FEE2E2") : d.isSunday ? QStringLiteral("#FEF3C7")
+                                                                                 : QStringLiteral("transparent");
+    row->setStyleSheet(QStringLiteral("QFrame#%1{background:%2;border-bottom:1px solid %3;}")
+                           .arg(row->objectName(), tint, scheme.outline.name()));
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(8, 4, 8, 4);
+    auto *badge = new QLabel(QString::number(d.dayNumber));
+    badge->setFixedSize(28, 28);
+    badge->setAlignment(Qt::AlignCenter);
+    const QString badgeColour = d.hasCollision ? kGregorianRed : d.isSunday ? kGregorianAmber : scheme.primary.name();
+    badge->setStyleSheet(QStringLiteral("background:%1;color:white;border-radius:14px;font-weight:700;").arg(badgeColour));
+    layout->addWidget(badge);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(0);
+    auto *dateRow = new QHBoxLayout;
+    auto *date = new QLabel(dayLabel(d.date.toLocalTime().date()));
+    if (d.isSunday) date->setStyleSheet(QStringLiteral("font-weight:700;"));
+    dateRow->addWidget(date);
+    if (d.isSunday) {
+      auto *tag = new QLabel(QStringLiteral("Niedziela"));
+      tag->setStyleSheet(QStringLiteral("color:%1;font-size:11px;").arg(kGregorianAmber));
+      dateRow->addWidget(tag);
+    }
+    dateRow->addStretch();
+    texts->addLayout(dateRow);
+    auto *line = new QLabel(QStringLiteral("Godzina: ") + d.time + QStringLiteral(" · ") +
+                            d.priestName.value_or(QStringLiteral("Dowolny kapłan")));
+    line->setObjectName(QStringLiteral("gregorianDayLine_%1").arg(d.dayNumber));
+    if (d.hasCollision) line->setStyleSheet(QStringLiteral("color:%1;").arg(kGregorianRed));
+    texts->addWidget(line);
+    layout->addLayout(texts, 1);
+    if (d.hasCollision) {
+      auto *mark = new QLabel(QStringLiteral("⚠"));
+      mark->setObjectName(QStringLiteral("gregorianDayCollision_%1").arg(d.dayNumber));
+      mark->setStyleSheet(QStringLiteral("color:%1;font-size:16px;").arg(kGregorianRed));
+      mark->setToolTip(QStringLiteral("Na tę godzinę (") + d.time + QStringLiteral(") istnieje już inna intencja w parafii"));
+      layout->addWidget(mark);
+    }
+    auto *timeButton = new QPushButton(QStringLiteral("Zmień godzinę Mszy"));
+    timeButton->setObjectName(QStringLiteral("gregorianDayTime_%1").arg(d.dayNumber));
+    connect(timeButton, &QPushButton::clicked, this, [this, i] { platform::state::detach(pickSingleDayTime(i)); });
+    layout->addWidget(timeButton);
+    auto *priestButton = new QPushButton(QStringLiteral("Zmień kapłana"));
+    priestButton->setObjectName(QStringLiteral("gregorianDayPriest_%1").arg(d.dayNumber));
+    connect(priestButton, &QPushButton::clicked, this, [this, i] { platform::state::detach(changePriestForDay(i)); });
+    layout->addWidget(priestButton);
+    daysLayout_->addWidget(row);
+  }
+  daysLayout_->addStretch();
+}
+
+void GregorianSeriesWizardDialog::refreshSummary() {
+  const QDate first = days_.empty() ? startDate_.toLocalTime().date() : days_.front().date.toLocalTime().date();
+  const QDate last = days_.empty() ? first.addDays(29) : days_.back().date.toLocalTime().date();
+  summary_->setText(QStringLiteral("Intencja: śp. ") + deceased_->text().trimmed() + QLatin1Char('\n') +
+                    QStringLiteral("Zamawiający: ") + orderedBy_->text().trimmed() + QLatin1Char('\n') +
+                    QStringLiteral("Okres: ") + first.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" – ") +
+                    last.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('\n') +
+                    QStringLiteral("Identyfikator serii: ") + seriesId_);
+}
+
+bool GregorianSeriesWizardDialog::validateForm() {
+  const bool nameOk = !deceased_->text().trimmed().isEmpty();
+  const bool ordererOk = !orderedBy_->text().trimmed().isEmpty();
+  deceasedError_->setText(QStringLiteral("Wprowadź imię i nazwisko zmarłego"));
+  deceasedError_->setVisible(!nameOk);
+  orderedByError_->setText(QStringLiteral("Wprowadź zamawiającego"));
+  orderedByError_->setVisible(!ordererOk);
+  return nameOk && ordererOk;
+}
+
+std::optional<QString> GregorianSeriesWizardDialog::parishId() const {
+  const auto parish = container_.read(currentParishProvider);
+  if (!parish || parish->id.isEmpty()) return std::nullopt;
+  return parish->id;
+}
+
+void GregorianSeriesWizardDialog::closeDialog() {
+  if (auto *route = ModalRoute::of(this)) route->pop(std::any(saved_));
+}
+
+void GregorianSeriesWizardDialog::back() {
+  if (step_ == 0 || saved_) return;
+  step_ -= 1;
+  refresh();
+}
+
+void GregorianSeriesWizardDialog::forward() {
+  if (working_) return;
+  if (step_ == 0) {
+    if (validateForm()) platform::state::detach(generateSchedule());
+  } else if (step_ == 1) {
+    platform::state::detach(saveAllIntentions());
+  } else {
+    openPdfPreview();
+  }
+}
+
+QCoro::Task<> GregorianSeriesWizardDialog::loadPriests() {
+  QPointer<GregorianSeriesWizardDialog> self(this);
+  const auto parish = parishId();
+  if (!parish) co_return;
+  std::vector<GregorianPriestChoice> found;
+  try {
+    auto database = container_.read(appDatabaseProvider);
+    const auto &t = database->priests();
+    auto reading = database->select(t, platform::sql::SelectQuery{t.parishId().eq(*parish) && t.isDeleted().eq(false),
+                                                                  t.lastName().asc() + QStringLiteral(", ") +
+                                                                      t.firstName().asc(),
+                                                                  {},
+                                                                  {}});
+    const auto rows = co_await reading;
+    for (const auto &p : rows) found.push_back({p.id, gregorianPriestLabel(p)});
+  } catch (...) {
+    // Without priests the wizard books for any celebrant.
+  }
+  if (!self) co_return;
+  priests_ = std::move(found);
+  for (const auto &p : priests_) celebrant_->addItem(p.label, p.id);
+}
+
+QCoro::Task<> GregorianSeriesWizardDialog::changeStartDate() {
+  QPointer<GregorianSeriesWizardDialog> self(this);
+  auto picking = ValidatedDateField::picker()(this, startDate_.toLocalTime().date(), QDate(2020, 1, 1), QDate(2035, 1, 1));
+  const auto chosen = co_await picking;
+  if (!self || !chosen || !chosen->isValid()) co_return;
+  startDate_ = QDateTime(*chosen, QTime(0, 0), Qt::LocalTime);
+  refresh();
+}
+
+QCoro::Task<> GregorianSeriesWizardDialog::pickTimeModal(bool sunday) {
+  QPointer<GregorianSeriesWizardDialog> self(this);
+  auto picking = massTimePicker()(this, massTimeInitial(sunday ? sundayTime_ : weekdayTime_));
+  const auto chosen = co_await picking;
+  if (!self || !chosen) co_return;
+  (sunday ? sundayTime_ : weekdayTime_) = massTimeText(*chosen);
+  refreshTimes();
+}
+
+QCoro::Task<> GregorianSeriesWizardDialog::pickSingleDayTime(int index) {
+  QPointer<GregorianSeriesWizardDialog> self(this);
+  if (index < 0 || index >= int(days_.size())) co_return;
+  auto picking = massTimePicker()(this, massTimeInitial(days_[size_t(index)].time));
+  const auto chosen = co_await picking;
+  if (!self || !chosen || index >= int(days_.size())) co_return;
+  auto copy = days_;
+  copy[size_t(index)] = copy[size_t(index)].copyWith(massTimeText(*chosen));
+  const auto parish = parishId();
+  if (!parish) {
+    days_ = std::move(copy);
+    refresh();
+    co_return;
+  }
+  std::optional<QString> failure;
+  std::vector<GregorianDayEntry> checked;
+  try {
+    auto scheduler = container_.read(gregorianSeriesSchedulerProvider);
+    auto checking = scheduler->recheckCollisions(*parish, copy);
+    checked = co_await checking;
+  } catch (...) {
+    failure = gregorianErrorText(std::current_exception());
+  }
+  if (!self) co_return;
+  if (failure) {
+    SarvelToast::error(this, QStringLiteral("Błąd sprawdzania kolizji: ") + *failure);
+    co_return;
+  }
+  days_ = std::move(checked);
+  refresh();
+}
+
+QCoro::Task<> GregorianSeriesWizardDialog::changePriestForDay(int index) {
+  QPointer<GregorianSeriesWizardDialog> self(this);
+  if (index < 0 || index >= int(days_.size())) co_return;
+  const GregorianDayEntry day = days_[size_t(index)];
+  const auto priests = priests_;
+  std::function<QWidget *(ModalRoute *)> builder = [day, priests](ModalRoute *route) -> QWidget * {
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    auto add = [&](const QString &id, const QString &label, bool marked) {
+      auto *choice = new QPushButton((marked ? QStringLiteral("● ") : QStringLiteral("○ ")) + label);
+      choice->setObjectName(QStringLiteral("gregorianPriestChoice_") + (id.isEmpty() ? QStringLiteral("any") : id));
+      choice->setFlat(true);
+      choice->setStyleSheet(QStringLiteral("text-align:left;padding:6px;"));
+      QObject::connect(choice, &QPushButton::clicked, route, [route, id] { route->pop(std::any(id)); });
+      column->addWidget(choice);
+    };
+    add(QString(), QStringLiteral("Dowolny kapłan / wg grafiku"), !day.priestId);
+    for (const auto &p : priests) add(p.id, p.label, day.priestId == p.id);
+    AppDialog::Params params;
+    params.title = QStringLiteral("Dzień %1/30: Wybór celebransa").arg(day.dayNumber);
+    params.icon = WidgetIcon::account;
+    params.content = content;
+    params.width = 380;
+    auto *dialog = new AppDialog(std::move(params));
+    dialog->setObjectName(QStringLiteral("gregorianPriestDialog"));
+    return dialog;
+  };
+  auto asking = showPremiumDialog<QString>(this, builder);
+  const auto chosen = co_await asking;
+  if (!self || !chosen || index >= int(days_.size())) co_return;
+  if (chosen->isEmpty()) {
+    days_[size_t(index)] = days_[size_t(index)].copyWith(std::nullopt, std::optional<QString>(), std::optional<QString>());
+  } else {
+    for (const auto &p : priests_)
+      if (p.id == *chosen)
+        days_[size_t(index)] = days_[size_t(index)].copyWith(std::nullopt, std::optional<QString>(p.id),
+                                                             std::optional<QString>(p.label));
+  }
+  refresh();
+}
+
+QCoro::Task<> GregorianSeriesWizardDialog::generateSchedule() {
+  QPointer<GregorianSeriesWizardDialog> self(this);
+  const auto parish = parishId();
+  if (!parish) co_return;
+  working_ = true;
+  refresh();
+  std::optional<QString> failure;
+  std::vector<GregorianDayEntry> planned;
+  try {
+    auto scheduler = container_.read(gregorianSeriesSchedulerProvider);
+    auto planning = scheduler->generate30DaysSchedule(celebrantId_, celebrantLabel_, sundayTime_, weekdayTime_, *parish,
+                                                      startDate_);
+    planned = co_await planning;
+  } catch (...) {
+    failure = gregorianErrorText(std::current_exception());
+  }
+  if (!self) co_return;
+  working_ = false;
+  if (failure) {
+    refresh();
+    SarvelToast::error(this, QStringLiteral("Błąd generowania harmonogramu: ") + *failure);
+    co_return;
+  }
+  days_ = std::move(planned);
+  step_ = 1;
+  refresh();
+}
+
+QCoro::Task<> GregorianSeriesWizardDialog::resolveCollisions() {
+  QPointer<GregorianSeriesWizardDialog> self(this);
+  const auto parish = parishId();
+  if (!parish || working_) co_return;
+  working_ = true;
+  refresh();
+  std::optional<QString> failure;
+  std::vector<GregorianDayEntry> fixed;
+  try {
+    auto scheduler = container_.read(gregorianSeriesSchedulerProvider);
+    auto repairing = scheduler->resolveCollisionsAutomatically(*parish, days_);
+    fixed = co_await repairing;
+  } catch (...) {
+    failure = gregorianErrorText(std::current_exception());
+  }
+  if (!self) co_return;
+  working_ = false;
+  if (failure) {
+    refresh();
+    SarvelToast::error(this, QStringLiteral("Błąd rozwiązywania kolizji: ") + *failure);
+    co_return;
+  }
+  days_ = std::move(fixed);
+  int left = 0;
+  for (const auto &d : days_) left += d.hasCollision ? 1 : 0;
+  refresh();
+  if (left > 0)
+    SarvelToast::warning(this, QStringLiteral("Pozostało %1 kolizji wymagających ręcznej zmiany godziny").arg(left));
+  else
+    SarvelToast::success(this, QStringLiteral("Wszystkie kolizje zostały pomyślnie rozwiązane"));
+}
+
+QCoro::Task<> GregorianSeriesWizardDialog::saveAllIntentions() {
+  QPointer<GregorianSeriesWizardDialog> self(this);
+  const auto parish = parishId();
+  if (!parish || working_) co_return;
+  working_ = true;
+  refresh();
+  std::optional<QString> failure;
+  try {
+    auto scheduler = container_.read(gregorianSeriesSchedulerProvider);
+    auto saving = scheduler->saveGregorianSeries(deceased_->text().trimmed(), paid_, QString(),
+                                                 orderedBy_->text().trimmed(), *parish, stipendValue(stipend_->text()),
+                                                 days_, seriesId_);
+    co_await saving;
+  } catch (...) {
+    failure = gregorianErrorText(std::current_exception());
+  }
+  if (!self) co_return;
+  working_ = false;
+  if (failure) {
+    refresh();
+    SarvelToast::error(this, QStringLiteral("Błąd zapisu serii: ") + *failure);
+    co_return;
+  }
+  saved_ = true;
+  step_ = 2;
+  refresh();
+  if (!container_.read(testModeProvider))
+    SarvelToast::success(this, QStringLiteral("Pomyślnie zaplanowano i zapisano cykl 30 Mszy Gregoriańskich"));
+}
+
+void GregorianSeriesWizardDialog::openPdfPreview() {
+  if (!parishId()) return;
+  if (const auto &hook = printHook()) hook(*this);
+}
+
+void GregorianSeriesWizardDialog::resetForNewSeries() {
+  step_ = 0;
+  saved_ = false;
+  days_.clear();
+  deceased_->clear();
+  orderedBy_->clear();
+  stipend_->setText(QStringLiteral("1500.00"));
+  paid_ = false;
+  paidBox_->setChecked(false);
+  deceasedError_->hide();
+  orderedByError_->hide();
+  seriesId_ = newSeriesId();
+  refresh();
+}
+
+QCoro::Task<bool> openGregorianSeriesWizard(QWidget *context, platform::state::ProviderContainer &container,
+                                            std::optional<QDateTime> startDate) {
+  auto *c = &container;
+  std::function<QWidget *(ModalRoute *)> builder = [c, startDate](ModalRoute *) -> QWidget * {
+    return new GregorianSeriesWizardDialog(*c, startDate);
+  };
+  auto waiting = showPremiumDialog<bool>(context, builder);
+  const auto result = co_await waiting;
+  co_return result.value_or(false);
+}
+
+}  // namespace sarvel

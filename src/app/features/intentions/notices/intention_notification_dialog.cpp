@@ -1,0 +1,288 @@
+#include "features/intentions/notices/intention_notification_dialog.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "core/presentation/widgets/app_dialog.h"
+#include "core/presentation/widgets/sarvel_circle_logo.h"
+#include "core/theme/app_theme.h"
+#include "core/ui/feedback.h"
+#include "core/widgets/sarvel_toast.h"
+#include "features/intentions/notices/intention_confirmation_sender.h"
+#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "platform/state/tasks.h"
+
+namespace sarvel {
+
+using Notices = IntentionNotificationService;
+
+namespace {
+
+QPushButton *noticeButton(const QString &text, const QString &name, bool primary = false) {
+  const auto &s = currentTheme().scheme;
+  auto *b = new QPushButton(text);
+  b->setObjectName(name);
+  b->setStyleSheet(primary ? QStringLiteral("QPushButton{background:%1;color:%2;border-radius:14px;padding:6px 14px;}")
+                                 .arg(s.primary.name(), s.onPrimary.name())
+                           : QStringLiteral("QPushButton{border:1px solid %1;border-radius:14px;padding:6px 14px;}")
+                                 .arg(s.outline.name()));
+  return b;
+}
+
+}  // namespace
+
+IntentionNotificationDialog::ReceiptHook &IntentionNotificationDialog::receiptHook() {
+  static ReceiptHook hook;
+  return hook;
+}
+
+IntentionNotificationDialog::IntentionNotificationDialog(platform::state::ProviderContainer &container,
+                                                         Intention intention, QWidget *parent)
+    : QWidget(parent), container_(container), intention_(std::move(intention)) {
+  setObjectName(QStringLiteral("intentionNotificationDialog"));
+  parish_ = container_.read(parishConfigurationProvider);
+  build();
+  parishListen_ = container_.listen(parishConfigurationProvider,
+                                    [this](const auto &, const std::optional<ParishConfiguration> &next) {
+                                      parish_ = next;
+                                      regenerate();
+                                    });
+}
+
+IntentionNotificationDialog::~IntentionNotificationDialog() = default;
+
+void IntentionNotificationDialog::build() {
+  auto *outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  if (!parish_) {
+    AppDialog::Params params;
+    params.title = QStringLiteral("Brak danych parafii");
+    auto *text = new QLabel(QStringLiteral("Nie odnaleziono aktywnej konfiguracji parafii."));
+    text->setObjectName(QStringLiteral("noticeNoParish"));
+    params.content = text;
+    outer->addWidget(new AppDialog(std::move(params)));
+    return;
+  }
+  const auto &scheme = currentTheme().scheme;
+  auto *panel = new QFrame;
+  panel->setObjectName(QStringLiteral("noticePanel"));
+  panel->setMaximumWidth(680);
+  panel->setMinimumWidth(620);
+  panel->setStyleSheet(QStringLiteral("QFrame#noticePanel{background:%1;border-radius:18px;}").arg(scheme.surface.name()));
+  outer->addWidget(panel);
+  auto *column = new QVBoxLayout(panel);
+  column->setContentsMargins(20, 16, 20, 16);
+
+  auto *header = new QHBoxLayout;
+  header->addWidget(new SarvelCircleLogo(40));
+  auto *titles = new QVBoxLayout;
+  auto *title = new QLabel(QStringLiteral("✉ Powiadomienia i Potwierdzenia Intencji"));
+  title->setStyleSheet(QStringLiteral("font-size:17px;font-weight:700;"));
+  titles->addWidget(title);
+  auto *term = new QLabel(QStringLiteral("Termin: ") + Notices::shortDate(intention_.intentionDate) + QLatin1Char(' ') +
+                          intention_.time.value_or(QString()) + QStringLiteral(" · ") +
+                          (intention_.orderedBy.isEmpty() ? QStringLiteral("Parafianin") : intention_.orderedBy));
+  term->setObjectName(QStringLiteral("noticeTerm"));
+  titles->addWidget(term);
+  header->addLayout(titles, 1);
+  auto *close = new QPushButton(QStringLiteral("✕"));
+  close->setObjectName(QStringLiteral("noticeClose"));
+  close->setFlat(true);
+  connect(close, &QPushButton::clicked, this, [this] { this->close(); });
+  header->addWidget(close, 0, Qt::AlignTop);
+  column->addLayout(header);
+
+  auto *contact = new QHBoxLayout;
+  phone_ = new QLineEdit;
+  phone_->setObjectName(QStringLiteral("noticePhone"));
+  phone_->setPlaceholderText(QStringLiteral("+48 000 000 000"));
+  phone_->setInputMethodHints(Qt::ImhDialableCharactersOnly);
+  phone_->setToolTip(QStringLiteral("Nr telefonu zamawiającego"));
+  mail_ = new QLineEdit;
+  mail_->setObjectName(QStringLiteral("noticeEmail"));
+  mail_->setPlaceholderText(QStringLiteral("np. jan.kowalski@example.com"));
+  mail_->setInputMethodHints(Qt::ImhEmailCharactersOnly);
+  mail_->setToolTip(QStringLiteral("E-mail zamawiającego"));
+  for (auto [label, edit] : {std::pair{QStringLiteral("Nr telefonu zamawiającego"), phone_},
+                             std::pair{QStringLiteral("E-mail zamawiającego"), mail_}}) {
+    auto *box = new QVBoxLayout;
+    box->addWidget(new QLabel(label));
+    box->addWidget(edit);
+    contact->addLayout(box, 1);
+  }
+  column->addLayout(contact);
+
+  auto *tabs = new QTabWidget;
+  tabs->setObjectName(QStringLiteral("noticeTabs"));
+  QLabel *smsLabel = nullptr;
+
+  auto *reminder = new QWidget;
+  auto *reminderColumn = new QVBoxLayout(reminder);
+  reminderColumn->addWidget(previewBox(QStringLiteral("Treść przypomnienia (SMS / Komunikator):"), smsLabel, smsPreview_,
+                                       QStringLiteral("noticeSmsPreview")));
+  auto *reminderButtons = new QHBoxLayout;
+  auto *copySms = noticeButton(QStringLiteral("Kopiuj treść"), QStringLiteral("noticeCopySms"));
+  auto *whatsApp = noticeButton(QStringLiteral("WhatsApp"), QStringLiteral("noticeWhatsApp"));
+  auto *sendSms = noticeButton(QStringLiteral("Wyślij SMS"), QStringLiteral("noticeSendSms"), true);
+  connect(copySms, &QPushButton::clicked, this, [this] {
+    Notices::copyToClipboard(sms_);
+    toast(QStringLiteral("Skopiowano treść przypomnienia do schowka."));
+  });
+  connect(whatsApp, &QPushButton::clicked, this, [this] { Notices::launchWhatsApp(whatsApp_, phone_->text().trimmed()); });
+  connect(sendSms, &QPushButton::clicked, this, [this] {
+    if (!Notices::launchSms(sms_, phone_->text().trimmed())) {
+      Notices::copyToClipboard(sms_);
+      toast(QStringLiteral("Skopiowano SMS do schowka (brak domyślnej aplikacji SMS)."));
+    }
+  });
+  reminderButtons->addWidget(copySms);
+  reminderButtons->addWidget(whatsApp);
+  reminderButtons->addStretch();
+  reminderButtons->addWidget(sendSms);
+  reminderColumn->addLayout(reminderButtons);
+  tabs->addTab(reminder, QStringLiteral("Przypomnienie przed Mszą"));
+
+  auto *confirmation = new QWidget;
+  auto *confirmationColumn = new QVBoxLayout(confirmation);
+  confirmationColumn->addWidget(
+      previewBox(QString(), subjectLabel_, emailPreview_, QStringLiteral("noticeEmailPreview")));
+  auto *mailButtons = new QHBoxLayout;
+  auto *copyMail = noticeButton(QStringLiteral("Kopiuj E-mail"), QStringLiteral("noticeCopyEmail"));
+  auto *program = noticeButton(QStringLiteral("Program pocztowy"), QStringLiteral("noticeMailProgram"));
+  auto *cloud = noticeButton(QStringLiteral("Wyślij przez Chmurę Sarvel"), QStringLiteral("noticeCloudSend"), true);
+  connect(copyMail, &QPushButton::clicked, this, [this] {
+    Notices::copyToClipboard(QStringLiteral("Temat: ") + email_.subject + QStringLiteral("\n\n") + email_.body);
+    toast(QStringLiteral("Skopiowano treść wiadomości e-mail."));
+  });
+  connect(program, &QPushButton::clicked, this,
+          [this] { Notices::launchEmail(email_.body, mail_->text().trimmed(), email_.subject); });
+  connect(cloud, &QPushButton::clicked, this, [this] { platform::state::detach(sendThroughCloud()); });
+  mailButtons->addWidget(copyMail);
+  mailButtons->addWidget(program);
+  mailButtons->addStretch();
+  mailButtons->addWidget(cloud);
+  confirmationColumn->addLayout(mailButtons);
+  tabs->addTab(confirmation, QStringLiteral("Potwierdzenie i Ofiara"));
+
+  auto *receipt = new QWidget;
+  auto *receiptColumn = new QVBoxLayout(receipt);
+  auto *receiptTitle = new QLabel(QStringLiteral("Elektroniczne potwierdzenie intencji"));
+  receiptTitle->setStyleSheet(QStringLiteral("font-weight:700;"));
+  receiptColumn->addWidget(receiptTitle);
+  auto *receiptText = new QLabel(QStringLiteral(
+      "Generuje estetyczny bloczek z kodem QR, podsumowaniem stypendium mszalnego i pieczęcią kancelarii."));
+  receiptText->setWordWrap(true);
+  receiptColumn->addWidget(receiptText);
+  auto *formats = new QHBoxLayout;
+  auto *a6 = new QRadioButton(QStringLiteral("Format A6 (Karta)"));
+  a6->setObjectName(QStringLiteral("noticeFormatA6"));
+  a6->setChecked(true);
+  auto *strip = new QRadioButton(QStringLiteral("Termiczny 80mm"));
+  strip->setObjectName(QStringLiteral("noticeFormat80"));
+  connect(strip, &QRadioButton::toggled, this, [this](bool on) { thermal_ = on; });
+  formats->addWidget(a6);
+  formats->addWidget(strip);
+  formats->addStretch();
+  receiptColumn->addLayout(formats);
+  auto *receiptButtons = new QHBoxLayout;
+  auto *print = noticeButton(QStringLiteral("Drukuj bezpośrednio"), QStringLiteral("noticePrintDirect"));
+  auto *preview = noticeButton(QStringLiteral("Podgląd PDF"), QStringLiteral("noticePdfPreview"), true);
+  connect(print, &QPushButton::clicked, this, [this] {
+    if (const auto &hook = receiptHook()) hook(this, intention_, thermal_, false);
+  });
+  connect(preview, &QPushButton::clicked, this, [this] {
+    if (const auto &hook = receiptHook()) hook(this, intention_, thermal_, true);
+  });
+  receiptButtons->addStretch();
+  receiptButtons->addWidget(print);
+  receiptButtons->addWidget(preview);
+  receiptColumn->addLayout(receiptButtons);
+  receiptColumn->addStretch();
+  tabs->addTab(receipt, QStringLiteral("Bilet / Bloczek PDF"));
+  column->addWidget(tabs, 1);
+  regenerate();
+}
+
+QWidget *IntentionNotificationDialog::previewBox(const QString &label, QLabel *&labelOut, QPlainTextEdit *&textOut,
+                                                 const QString &name) {
+  const auto &scheme = currentTheme().scheme;
+  auto *box = new QWidget;
+  auto *column = new QVBoxLayout(box);
+  column->setContentsMargins(0, 0, 0, 0);
+  labelOut = new QLabel(label);
+  labelOut->setObjectName(name + QStringLiteral("Label"));
+  labelOut->setWordWrap(true);
+  labelOut->setStyleSheet(QStringLiteral("font-weight:700;color:%1;").arg(scheme.primary.name()));
+  column->addWidget(labelOut);
+  textOut = new QPlainTextEdit;
+  textOut->setObjectName(name);
+  textOut->setReadOnly(true);
+  textOut->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  textOut->setMinimumHeight(220);
+  column->addWidget(textOut);
+  return box;
+}
+
+void IntentionNotificationDialog::regenerate() {
+  if (!parish_ || !smsPreview_) return;
+  sms_ = Notices::generateReminderSms(intention_, *parish_);
+  whatsApp_ = Notices::generateWhatsAppMessage(intention_, *parish_);
+  email_ = Notices::generateBookingConfirmationEmail(intention_, *parish_);
+  smsPreview_->setPlainText(sms_);
+  emailPreview_->setPlainText(email_.body);
+  subjectLabel_->setText(QStringLiteral("Temat: ") + email_.subject);
+}
+
+QCoro::Task<> IntentionNotificationDialog::sendThroughCloud() {
+  if (sending_ || !parish_) co_return;
+  QPointer<IntentionNotificationDialog> self(this);
+  const QString to = mail_->text().trimmed();
+  if (to.isEmpty()) {
+    toast(QStringLiteral("Podaj adres e-mail zamawiającego."));
+    co_return;
+  }
+  sending_ = true;
+  std::optional<QString> failure;
+  try {
+    auto sender = container_.read(intentionConfirmationSenderProvider);
+    auto sending = sender->send(parish_->id(), to, email_.subject, email_.body);
+    co_await sending;
+  } catch (...) {
+    failure = platform::state::describeEscapedError(std::current_exception());
+  }
+  if (!self) co_return;
+  sending_ = false;
+  if (failure) {
+    SarvelToast::error(this, QStringLiteral("Nie udało się wysłać potwierdzenia: ") + *failure);
+    co_return;
+  }
+  toast(QStringLiteral("Potwierdzenie intencji zostało pomyślnie wysłane przez Chmurę Sarvel na adres ") + to +
+        QStringLiteral("."));
+  close();
+}
+
+void IntentionNotificationDialog::toast(const QString &message) { showInfoSuccess(this, message); }
+
+void IntentionNotificationDialog::close() {
+  if (auto *route = ModalRoute::of(this)) route->pop();
+}
+
+QCoro::Task<> showIntentionNotificationDialog(QWidget *context, platform::state::ProviderContainer &container,
+                                              Intention intention) {
+  auto *c = &container;
+  std::function<QWidget *(ModalRoute *)> builder = [c, intention](ModalRoute *) -> QWidget * {
+    return new IntentionNotificationDialog(*c, intention);
+  };
+  auto waiting = showPremiumDialog<bool>(context, builder);
+  co_await waiting;
+}
+
+}  // namespace sarvel

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace sarvel {
+
+class FeatureRegistry;
+
+void registerMassesFeature(FeatureRegistry &registry);
+
+}  // namespace sarvel

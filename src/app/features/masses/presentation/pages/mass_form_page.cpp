@@ -1,0 +1,227 @@
+#include "features/masses/presentation/pages/mass_form_page.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "core/presentation/widgets/validated_date_field.h"
+#include "core/services/parish/current_parish_provider.h"
+#include "core/theme/app_theme.h"
+#include "core/ui/router/app_router.h"
+#include "core/widgets/sarvel_toast.h"
+#include "data/local/app_database_provider.h"
+#include "data/local/tables/mass_schedules_table.h"
+#include "features/masses/data/services/mass_schedule_store.h"
+#include "features/masses/presentation/dialogs/mass_form_dialog.h"
+#include "features/masses/presentation/widgets/mass_time_picker.h"
+#include "platform/state/tasks.h"
+
+namespace sarvel {
+
+MassFormPage::MassFormPage(platform::state::ProviderContainer &container, std::optional<QString> scheduleId,
+                           QWidget *parent)
+    : QWidget(parent), container_(container), id_(std::move(scheduleId)) {
+  setObjectName(QStringLiteral("massFormPage"));
+  const auto &scheme = currentTheme().scheme;
+  auto *outer = new QVBoxLayout(this);
+  outer->setContentsMargins(24, 16, 24, 16);
+  auto *bar = new QHBoxLayout;
+  auto *title = new QLabel(id_ ? QStringLiteral("Edytuj godzinę Mszy") : QStringLiteral("Dodaj godzinę Mszy"));
+  title->setObjectName(QStringLiteral("massFormPageTitle"));
+  title->setStyleSheet(QStringLiteral("font-size:20px;font-weight:700;"));
+  bar->addWidget(title);
+  bar->addStretch();
+  auto *barSave = new QPushButton(QIcon(UiIcon(WidgetIcon::check).pixmap(18, scheme.primary)), QStringLiteral("Zapisz"));
+  barSave->setObjectName(QStringLiteral("massFormPageBarSave"));
+  connect(barSave, &QPushButton::clicked, this, [this] { platform::state::detach(save()); });
+  bar->addWidget(barSave);
+  outer->addLayout(bar);
+
+  body_ = new QStackedWidget;
+  auto *form = new QWidget;
+  auto *column = new QVBoxLayout(form);
+  auto *timeRow = new QHBoxLayout;
+  timeRow->addWidget(new QLabel(QStringLiteral("Godzina mszy *")));
+  timeLabel_ = new QLabel;
+  timeLabel_->setObjectName(QStringLiteral("massFormPageTime"));
+  timeLabel_->setStyleSheet(QStringLiteral("font-weight:700;"));
+  timeRow->addWidget(timeLabel_);
+  timeRow->addStretch();
+  auto *pick = new QPushButton(QIcon(UiIcon(WidgetIcon::timer).pixmap(18, scheme.primary)), QStringLiteral("Wybierz"));
+  pick->setObjectName(QStringLiteral("massFormPagePickTime"));
+  connect(pick, &QPushButton::clicked, this, [this] { platform::state::detach(pickTime()); });
+  timeRow->addWidget(pick);
+  column->addLayout(timeRow);
+  timeRequired_ = new QLabel(QStringLiteral("Godzina jest wymagana"));
+  timeRequired_->setObjectName(QStringLiteral("massFormPageTimeRequired"));
+  timeRequired_->setStyleSheet(QStringLiteral("color:%1;").arg(scheme.error.name()));
+  column->addWidget(timeRequired_);
+
+  auto *daysHeading = new QLabel(QStringLiteral("Dni tygodnia *"));
+  daysHeading->setStyleSheet(QStringLiteral("font-weight:600;"));
+  column->addWidget(daysHeading);
+  auto *chips = new QHBoxLayout;
+  for (int i = 0; i < 7; ++i) {
+    auto *chip = new QPushButton(massWeekdayChipLabels()[i]);
+    chip->setObjectName(QStringLiteral("massFormPageDay%1").arg(i));
+    chip->setCheckable(true);
+    chip->setStyleSheet(massWeekdayChipStyle());
+    connect(chip, &QPushButton::toggled, this, [this, i](bool on) {
+      if (on) weekdays_.insert(i);
+      else weekdays_.remove(i);
+    });
+    chips->addWidget(chip);
+    dayChips_.append(chip);
+  }
+  chips->addStretch();
+  column->addLayout(chips);
+  auto *periodHeading = new QLabel(QStringLiteral("Okres obowiązywania"));
+  periodHeading->setStyleSheet(QStringLiteral("font-weight:600;"));
+  column->addWidget(periodHeading);
+  auto *dates = new QHBoxLayout;
+  fromButton_ = new QPushButton;
+  fromButton_->setObjectName(QStringLiteral("massFormPageValidFrom"));
+  toButton_ = new QPushButton;
+  toButton_->setObjectName(QStringLiteral("massFormPageValidTo"));
+  dates->addWidget(fromButton_);
+  dates->addWidget(toButton_);
+  connect(fromButton_, &QPushButton::clicked, this, [this] { platform::state::detach(pickDate(true)); });
+  connect(toButton_, &QPushButton::clicked, this, [this] { platform::state::detach(pickDate(false)); });
+  column->addLayout(dates);
+  enabledSwitch_ = new QCheckBox(QStringLiteral("Aktywna"));
+  enabledSwitch_->setObjectName(QStringLiteral("massFormPageEnabled"));
+  connect(enabledSwitch_, &QCheckBox::toggled, this, [this](bool on) { enabled_ = on; });
+  column->addWidget(enabledSwitch_);
+  auto *save = new QPushButton(QIcon(UiIcon(WidgetIcon::save).pixmap(18, scheme.primary)), QStringLiteral("Zapisz"));
+  save->setObjectName(QStringLiteral("massFormPageSave"));
+  connect(save, &QPushButton::clicked, this, [this] { platform::state::detach(this->save()); });
+  column->addWidget(save);
+  column->addStretch();
+  auto *loading = new QProgressBar;
+  loading->setRange(0, 0);
+  body_->addWidget(form);
+  body_->addWidget(loading);
+  outer->addWidget(body_, 1);
+  refresh();
+  if (id_) platform::state::detach(loadForEdit());
+}
+
+void MassFormPage::refresh() {
+  body_->setCurrentIndex(loading_ ? 1 : 0);
+  timeLabel_->setText(time_ ? *time_ : QStringLiteral("Wybierz godzinę"));
+  timeRequired_->setVisible(!time_);
+  for (int i = 0; i < dayChips_.size(); ++i) {
+    const QSignalBlocker block(dayChips_[i]);
+    dayChips_[i]->setChecked(weekdays_.contains(i));
+  }
+  fromButton_->setText(validFrom_ ? validFrom_->toLocalTime().toString(QStringLiteral("yyyy-MM-dd")) : QStringLiteral("Data od"));
+  toButton_->setText(validTo_ ? validTo_->toLocalTime().toString(QStringLiteral("yyyy-MM-dd"))
+                              : QStringLiteral("Data do (opcjonalnie)"));
+  const QSignalBlocker block(enabledSwitch_);
+  enabledSwitch_->setChecked(enabled_);
+}
+
+QCoro::Task<> MassFormPage::loadForEdit() {
+  QPointer<MassFormPage> self(this);
+  loading_ = true;
+  refresh();
+  std::optional<data::local::MassSchedule> row;
+  try {
+    auto store = std::make_shared<MassScheduleStore>(container_.read(appDatabaseProvider));
+    auto loading = store->load(*id_);
+    row = co_await loading;
+  } catch (...) {
+    // An unreadable row leaves the form empty, as a missing one does.
+  }
+  if (!self) co_return;
+  if (row) {
+    if (const auto days = readStoredWeekdays(row->daysOfWeek)) weekdays_ = *days;
+    time_ = row->time;
+    validFrom_ = row->validFrom;
+    validTo_ = row->validTo;
+    enabled_ = row->isEnabled;
+  }
+  loading_ = false;
+  refresh();
+}
+
+QCoro::Task<> MassFormPage::pickTime() {
+  QPointer<MassFormPage> self(this);
+  auto picking = massTimePicker()(this, QTime::currentTime());
+  const auto chosen = co_await picking;
+  if (!self || !chosen) co_return;
+  time_ = massTimeText(*chosen);
+  refresh();
+}
+
+QCoro::Task<> MassFormPage::pickDate(bool start) {
+  QPointer<MassFormPage> self(this);
+  auto picking = ValidatedDateField::picker()(this, QDate::currentDate(), QDate(2020, 1, 1), QDate(2100, 12, 31));
+  const auto chosen = co_await picking;
+  if (!self || !chosen || !chosen->isValid()) co_return;
+  const QDateTime midnight(*chosen, QTime(0, 0), Qt::LocalTime);
+  if (start) {
+    validFrom_ = midnight;
+    if (validTo_ && *validTo_ < midnight) validTo_ = midnight;
+  } else {
+    validTo_ = midnight;
+  }
+  refresh();
+}
+
+QCoro::Task<> MassFormPage::save() {
+  if (loading_) co_return;
+  QPointer<MassFormPage> self(this);
+  const auto parish = container_.read(currentParishProvider);
+  if (!parish || parish->id.isEmpty()) {
+    SarvelToast::warning(this, QStringLiteral("Brak wybranej parafii"));
+    co_return;
+  }
+  if (weekdays_.isEmpty()) {
+    SarvelToast::warning(this, QStringLiteral("Wybierz co najmniej jeden dzień tygodnia"));
+    co_return;
+  }
+  if (!time_) {
+    SarvelToast::warning(this, QStringLiteral("Godzina jest wymagana"));
+    co_return;
+  }
+  MassScheduleFields fields;
+  fields.parishId = parish->id;
+  fields.time = *time_;
+  fields.writeName = false;
+  fields.weekdays = weekdays_;
+  fields.validFrom = validFrom_.value_or(QDateTime());
+  fields.validTo = validTo_;
+  fields.isEnabled = enabled_;
+  std::optional<QString> failure;
+  try {
+    auto store = std::make_shared<MassScheduleStore>(container_.read(appDatabaseProvider));
+    if (id_) {
+      auto writing = store->update(*id_, fields);
+      co_await writing;
+    } else {
+      auto writing = store->insert(fields);
+      co_await writing;
+    }
+  } catch (const std::exception &e) {
+    failure = QString::fromUtf8(e.what());
+  }
+  if (!self) co_return;
+  if (failure) {
+    SarvelToast::error(this, QStringLiteral("Błąd zapisu: ") + *failure);
+    co_return;
+  }
+  closed_ = true;
+  try {
+    if (auto router = container_.read(routerProvider); router && router->canPop()) router->pop();
+  } catch (...) {
+    // Without a router (a page shown on its own) there is nothing to leave.
+  }
+}
+
+}  // namespace sarvel

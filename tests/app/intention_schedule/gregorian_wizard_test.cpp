@@ -1,0 +1,165 @@
+// The Gregorian wizard driven as a user would: the form, the plan with a
+// collision repaired automatically, a day's hour and priest, the save and a
+// new series.
+
+#include <QComboBox>
+
+#include "features/intentions/gregorian/gregorian_series_wizard_dialog.h"
+#include "platform/state/tasks.h"
+#include "schedule_screens_fixture.h"
+
+using namespace sarvel;
+using sarvel::test::insertRow;
+using sarvel::test::processEventsUntil;
+
+namespace {
+
+class GregorianWizardTest : public sarvel::test::ScheduleScreens {
+ protected:
+  std::optional<bool> result;
+  GregorianSeriesWizardDialog *open(std::optional<QDateTime> start) {
+    result.reset();
+    platform::state::detach([](GregorianWizardTest *self, std::optional<QDateTime> start) -> QCoro::Task<> {
+      auto opening = openGregorianSeriesWizard(&self->window, *self->container, start);
+      const bool r = co_await opening;
+      self->result = r;
+    }(this, start));
+    return waitFor<GregorianSeriesWizardDialog>("gregorianWizardDialog");
+  }
+  void book(const QDateTime &date, const QString &time) {
+    static int n = 0;
+    insertRow(*db, "intentions",
+              {{"id", QStringLiteral("w%1").arg(++n)}, {"parish_id", "p1"}, {"intention_type_id", "t1"},
+               {"intention_date", date}, {"time", time}, {"description", "zajęte"}, {"ordered_by", "x"},
+               {"amount", 0.0}});
+  }
+  void fillForm() {
+    type("gregorianDeceased", "Jan Kowalski");
+    type("gregorianOrderedBy", "Żona z dziećmi");
+  }
+};
+
+TEST_F(GregorianWizardTest, PlansRepairsAndSavesThirtyMasses) {
+  insertRow(*db, "priests", {{"id", "pr1"}, {"parish_id", "p1"}, {"first_name", "Piotr"}, {"last_name", "Nowak"}});
+  book(day(2026, 3, 9), "07:00");   // Monday of day 3: repaired to 06:30
+  book(day(2026, 3, 10), "07:00");  // Tuesday of day 4: repaired to 06:30
+  auto *wizard = open(day(2026, 3, 7));
+  ASSERT_NE(wizard, nullptr);
+  EXPECT_TRUE(wizard->seriesId().startsWith("GREG-"));
+  EXPECT_EQ(label("gregorianStartLabel"), "07.03.2026 (sobota)");
+  EXPECT_EQ(label("gregorianEndLabel"), "Zakończenie (Dzień 30/30): 05.04.2026 (niedziela)");
+
+  // The form is checked before planning.
+  click("gregorianForward");
+  EXPECT_EQ(wizard->step(), 0);
+  EXPECT_EQ(label("gregorianDeceasedError"), "Wprowadź imię i nazwisko zmarłego");
+  fillForm();
+  type("gregorianStipend", "1000,50");
+  EXPECT_EQ(label("gregorianStipendHint"), "Średnie stypendium: 33.35 PLN / Msza Św. (30 intencji)");
+  type("gregorianStipend", "1500");
+  click("gregorianWeekdayChip_07:00");
+  click("gregorianPaid");
+  look("gregorian_wizard_step1.png");
+  click("gregorianForward");
+  ASSERT_TRUE(processEventsUntil([&] { return wizard->step() == 1; }));
+  EXPECT_EQ(label("gregorianCollisionSummary"), "2 kolizji");
+  look("gregorian_wizard_step2.png");
+
+  click("gregorianResolve");
+  ASSERT_TRUE(processEventsUntil([&] { return !wizard->isWorking(); }));
+  EXPECT_EQ(wizard->plannedDays()[2].time, "06:30");
+  EXPECT_EQ(wizard->plannedDays()[3].time, "06:30");
+  EXPECT_EQ(label("gregorianCollisionSummary"), "✔ Wszystkie 30 terminów wolne");
+
+  // One day at another hour; a day's priest, then back to any priest.
+  times.push_back(QTime(7, 0));
+  click("gregorianDayTime_3");
+  ASSERT_TRUE(processEventsUntil([&] { return wizard->plannedDays()[2].hasCollision; }));
+  times.push_back(QTime(18, 30));
+  click("gregorianDayTime_3");
+  ASSERT_TRUE(processEventsUntil([&] { return wizard->plannedDays()[2].time == "18:30"; }));
+  EXPECT_FALSE(wizard->plannedDays()[2].hasCollision);
+  click("gregorianDayPriest_5");
+  click("gregorianPriestChoice_pr1");
+  ASSERT_TRUE(processEventsUntil([&] { return wizard->plannedDays()[4].priestId == std::optional<QString>("pr1"); }));
+  EXPECT_EQ(label("gregorianDayLine_5"), "Godzina: 07:00 · ks. Piotr Nowak");
+  click("gregorianDayPriest_6");
+  click("gregorianPriestChoice_pr1");
+  processEventsUntil([&] { return wizard->plannedDays()[5].priestId.has_value(); });
+  click("gregorianDayPriest_6");
+  click("gregorianPriestChoice_any");
+  ASSERT_TRUE(processEventsUntil([&] { return !wizard->plannedDays()[5].priestId.has_value(); }));
+  EXPECT_EQ(label("gregorianDayLine_6"), "Godzina: 07:00 · Dowolny kapłan");
+
+  click("gregorianForward");  // "Zapisz serię"
+  ASSERT_TRUE(processEventsUntil([&] { return wizard->step() == 2; }));
+  EXPECT_TRUE(wizard->isSaved());
+  EXPECT_EQ(column("SELECT COUNT(*) FROM intentions WHERE notes = ?",
+                   {QStringLiteral("Seria gregoriańska: ") + wizard->seriesId()}),
+            QStringList{"30"});
+  EXPECT_EQ(column("SELECT DISTINCT amount || '|' || is_paid FROM intentions WHERE notes LIKE 'Seria%'"),
+            QStringList{"50.0|1"});
+  EXPECT_EQ(column("SELECT time || '|' || IFNULL(priest_id, '-') FROM intentions WHERE description LIKE 'Dzień 3/30%' "
+                   "OR description LIKE 'Dzień 5/30%' OR description LIKE 'Dzień 6/30%' ORDER BY intention_date"),
+            (QStringList{"18:30|-", "07:00|pr1", "07:00|-"}));
+  EXPECT_TRUE(label("gregorianSummary").contains("Okres: 07.03.2026 – 05.04.2026"));
+  EXPECT_EQ(waitFor<QAbstractButton>("gregorianCancel")->text(), "Zamknij");
+  look("gregorian_wizard_step3.png");
+
+  // A new series keeps the date and the times but gets a new identifier.
+  const QString first = wizard->seriesId();
+  click("gregorianNewSeries");
+  EXPECT_EQ(wizard->step(), 0);
+  EXPECT_FALSE(wizard->isSaved());
+  EXPECT_NE(wizard->seriesId(), first);
+  EXPECT_EQ(waitFor<QLineEdit>("gregorianDeceased")->text(), "");
+  EXPECT_EQ(waitFor<QLineEdit>("gregorianStipend")->text(), "1500.00");
+  EXPECT_EQ(label("gregorianStartLabel"), "07.03.2026 (sobota)");
+  EXPECT_EQ(waitFor<QAbstractButton>("gregorianCancel")->text(), "Anuluj");
+  click("gregorianCancel");
+  ASSERT_TRUE(processEventsUntil([&] { return result.has_value(); }));
+  EXPECT_FALSE(*result);
+}
+
+TEST_F(GregorianWizardTest, BackAndGenerateAgainDropsTheDaysChanges) {
+  auto *wizard = open(std::nullopt);
+  ASSERT_NE(wizard, nullptr);
+  // Without a date the series starts tomorrow.
+  EXPECT_EQ(wizard->startDate().date(), platform::system::nowUtc().toLocalTime().date().addDays(1));
+  fillForm();
+  click("gregorianForward");
+  ASSERT_TRUE(processEventsUntil([&] { return wizard->step() == 1; }));
+  times.push_back(QTime(9, 15));
+  click("gregorianDayTime_1");
+  ASSERT_TRUE(processEventsUntil([&] { return wizard->plannedDays()[0].time == "09:15"; }));
+  click("gregorianBack");
+  EXPECT_EQ(wizard->step(), 0);
+  click("gregorianForward");
+  ASSERT_TRUE(processEventsUntil([&] { return wizard->step() == 1; }));
+  EXPECT_NE(wizard->plannedDays()[0].time, "09:15");
+}
+
+TEST_F(GregorianWizardTest, AFailedSaveStaysOnTheScheduleAndStoresNothing) {
+  // A day's priest that no longer exists: the database refuses the whole series.
+  insertRow(*db, "priests", {{"id", "pr9"}, {"parish_id", "p1"}, {"first_name", "A"}, {"last_name", "B"}});
+  auto *wizard = open(day(2026, 3, 7));
+  fillForm();
+  click("gregorianForward");
+  ASSERT_TRUE(processEventsUntil([&] { return wizard->step() == 1; }));
+  click("gregorianDayPriest_2");
+  click("gregorianPriestChoice_pr9");
+  ASSERT_TRUE(processEventsUntil([&] { return wizard->plannedDays()[1].priestId.has_value(); }));
+  sql("DELETE FROM priests WHERE id = 'pr9'");
+  click("gregorianForward");
+  ASSERT_TRUE(processEventsUntil([&] { return !wizard->isWorking(); }));
+  EXPECT_EQ(wizard->step(), 1);
+  EXPECT_FALSE(wizard->isSaved());
+  EXPECT_EQ(column("SELECT COUNT(*) FROM intentions"), QStringList{"0"});
+  EXPECT_TRUE(SarvelToast::activeNotification().value() &&
+              SarvelToast::activeNotification().value()->message.startsWith("Błąd zapisu serii: "));
+  click("gregorianClose");
+  ASSERT_TRUE(processEventsUntil([&] { return result.has_value(); }));
+  EXPECT_FALSE(*result);
+}
+
+}  // namespace
