@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QPdfDocument>
 #include <QPdfSelection>
+#include <QRegularExpression>
 #include <stdexcept>
 
 #include "core/printouts/generate_sacrament_list_use_case.h"
@@ -117,12 +118,17 @@ TEST(ListPdf, LongCellsWrapAndEveryRowIsPrintedOnce) {
   ListPdfReader pdf(layout.render());
   ASSERT_EQ(pdf.document.pageCount(), layout.pageCount());
   ASSERT_GT(layout.pageCount(), 1);
+  // Text extraction breaks wrapped cells at odd places; compare without white space.
+  static const QRegularExpression blanks(QStringLiteral("\\s+"));
   QString all;
   for (int p = 0; p < layout.pageCount(); ++p) {
-    EXPECT_TRUE(pdf.page(p).contains("Kolumna Pierwsza")) << p;
-    all += pdf.page(p);
+    const QString flat = pdf.page(p).remove(blanks);
+    EXPECT_TRUE(flat.contains("KolumnaPierwsza")) << "header on page " << p + 1;
+    all += flat;
   }
   for (int i = 0; i < 40; ++i) EXPECT_EQ(all.count(QString("wiersz-%1;").arg(i)), 1) << i;
+  const QString out = QDir(QCoreApplication::applicationDirPath() + "/png").filePath("printouts/long_cells_page2.png");
+  EXPECT_TRUE(pdf.document.render(1, QSize(600, 849)).save(out));
 }
 
 TEST(ListPdfUseCase, PassesMissingParishAsEmptyAndTurnsErrorsIntoServerFailures) {
