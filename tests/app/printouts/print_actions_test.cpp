@@ -135,6 +135,14 @@ TEST_F(PrintActionsTest, ARecordDocumentReachesThePdfStateAndThePreview) {
   EXPECT_TRUE(text.contains(QStringLiteral("Józef Łęcki")));
   EXPECT_TRUE(text.contains(QStringLiteral("Parafia św. Józefa")));
   EXPECT_TRUE(container->notifier(pdfGeneratorNotifierProvider).regenerateCallback() != nullptr);
+  QBuffer buffer;
+  buffer.setData(s.pdfBytes);
+  buffer.open(QIODevice::ReadOnly);
+  QPdfDocument doc;
+  doc.load(&buffer);
+  const QString out = QDir(QCoreApplication::applicationDirPath() + "/png").filePath("printouts/record_document.png");
+  QDir().mkpath(QFileInfo(out).path());
+  EXPECT_TRUE(doc.render(0, QSize(620, 877)).save(out));
 }
 
 TEST_F(PrintActionsTest, WithoutARecordTheUserChoosesOneAndTheCertificateAsksAboutNotes) {
@@ -193,6 +201,7 @@ TEST_F(PrintActionsTest, ThePreviewShowsTheStateSavesAndPrintsIt) {
   EXPECT_EQ(page->document()->status(), QPdfDocument::Status::Ready);
   EXPECT_EQ(page->pageCount(), 1);
   EXPECT_EQ(page->findChild<QLabel *>("pdfPreviewTitle")->text(), QStringLiteral("Kancelaryjna karta chrztu świętego"));
+  st::processEventsUntil([] { return false; }, 600);  // the view draws its pages in the background
   const QString out = QDir(QCoreApplication::applicationDirPath() + "/png").filePath("printouts/preview_page.png");
   QDir().mkpath(QFileInfo(out).path());
   EXPECT_TRUE(page->grab().save(out));
