@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QLabel>
+#include <QProgressBar>
 #include <QDir>
 #include <QPdfDocument>
 #include <QPdfSelection>
@@ -13,7 +15,9 @@
 
 #include "core/printouts/generate_sacrament_list_use_case.h"
 #include "core/printouts/pdf_generator_notifier.h"
+#include "core/printouts/pdf_progress_indicator.h"
 #include "core/printouts/print_parish.h"
+#include "core/registers/ui/sacrament_list_page_template.h"
 #include "platform/pdf/pdf_layout.h"
 #include "support/test_support.h"
 
@@ -188,4 +192,27 @@ TEST(PdfGeneratorState, GenericListGoesThroughGeneratingToSuccessOrError) {
   EXPECT_FALSE(after.errorMessage.has_value());
   EXPECT_EQ(after.language, "en");
   EXPECT_TRUE(after.isSacramentDocument);
+}
+
+TEST(PdfProgressIndicator, EveryRegisterFrameShowsItOnlyWhileADocumentIsGenerated) {
+  platform::state::ProviderContainer c;
+  QWidget window;
+  SacramentListPageTemplate::Sections parts;
+  parts.title = "Chrzty";
+  auto *frame = new SacramentListPageTemplate(c, parts, &window);
+  frame->resize(1000, 700);
+  window.resize(1000, 700);
+  window.show();
+  auto *indicator = frame->findChild<PdfProgressIndicator *>("pdfProgressIndicator");
+  ASSERT_NE(indicator, nullptr);
+  EXPECT_FALSE(indicator->isVisibleTo(&window));
+  auto &pdf = c.notifier(pdfGeneratorNotifierProvider);
+  pdf.setGenerating(0.42, QStringLiteral("Generowanie listy"));
+  EXPECT_TRUE(indicator->isVisibleTo(&window));
+  EXPECT_EQ(indicator->findChild<QLabel *>("pdfProgressPercent")->text(), "42%");
+  EXPECT_EQ(indicator->findChild<QLabel *>("pdfProgressMessage")->text(), "Generowanie listy");
+  pdf.setGenerating();
+  EXPECT_EQ(indicator->findChild<QProgressBar *>("pdfProgressBar")->maximum(), 0) << "indeterminate";
+  pdf.setPdfBytes("x", "s", "t");
+  EXPECT_FALSE(indicator->isVisibleTo(&window));
 }
