@@ -691,6 +691,8 @@ TEST_F(BaptismsPageTest, DictatedMapsFollowTheFormsMergeRules) {
       {"ślub cywilny", ParentsConnectionType::nonCatholicMarriage},
       {QStringLiteral("wolny związek"), ParentsConnectionType::noMarriage},
       {QStringLiteral("małżeństwo"), ParentsConnectionType::married},
+      {"civilMarriage", ParentsConnectionType::nonCatholicMarriage},
+      {"catholicMarriage", ParentsConnectionType::catholicMarriage},
       {"konkubinat", ParentsConnectionType::other}};
   for (const auto &[text, kind] : unions) {
     form->applyDictatedFields({{"parents_connection", text}});

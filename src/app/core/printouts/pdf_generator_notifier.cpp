@@ -35,8 +35,8 @@ QCoro::Task<> PdfGeneratorNotifier::generateSacramentListPdfGeneric(std::vector<
   if (parish) {
     params.parishName = parish->name;
     params.parishAddress = parish->address;
-    params.signaturePath = parish->signaturePath;
-    params.logoPath = parish->logoPath;
+    // Only the images the asset service agreed to read: the references are
+    // synchronised values, so they are never opened as paths here.
     auto reading = loadPrintParishImages(*parish);
     const PrintParishImages images = co_await reading;
     if (life.expired()) co_return;

@@ -639,6 +639,13 @@ QCoro::Task<std::optional<QString>> BaptismFormDialog::store() {
 }
 
 std::optional<ParentsConnectionType> BaptismFormDialog::classifyUnion(const QString &text) {
+  // A scanned record names the union by value ("catholicMarriage", "civilMarriage", ...).
+  const QString trimmed = text.trimmed();
+  for (const auto v : parentsConnectionTypeValues)
+    if (trimmed == parentsConnectionTypeName(v)) return v;
+  if (trimmed == QLatin1String("civilMarriage")) return ParentsConnectionType::nonCatholicMarriage;
+  if (trimmed == QLatin1String("cohabitation") || trimmed == QLatin1String("singleMother"))
+    return ParentsConnectionType::noMarriage;
   const QString t = text.toLower();
   if (t.contains(QLatin1String("niekatol"))) return ParentsConnectionType::nonCatholicMarriage;
   if (t.contains(QLatin1String("katol")) || t.contains(QStringLiteral("kościel")) || t.contains(QLatin1String("kosciel")))
