@@ -3,6 +3,7 @@
 
 #include "core/composition/core_state.h"
 #include "core/composition/feature_registry.h"
+#include "core/printouts/printouts_contribution.h"
 #include "features/auth/auth_feature.h"
 #include "features/dashboard/dashboard_feature.h"
 #include "features/data_sync/data_sync_feature.h"
@@ -24,6 +25,7 @@ FeatureRegistry composeFeatures() {
   FeatureRegistry registry;
   registerParishSetupFeature(registry);
   registerCoreState(registry);
+  registerPrintouts(registry);
   registerSettingsFeature(registry);
   registerDashboardFeature(registry);
   registerSplashFeature(registry);

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QCheckBox>
+#include <QListWidget>
+#include <QPdfDocument>
+#include <QPdfSelection>
 #include <QDir>
 #include <iostream>
 #include <QFile>
@@ -22,6 +26,13 @@
 #include "core/presentation/widgets/liquid_search_field.h"
 #include "core/presentation/widgets/modal_route.h"
 #include "core/presentation/widgets/saved_views_filter_bar.h"
+#include "core/dictation/ai_field_highlight.h"
+#include "core/dictation/inline_dictation_button.h"
+#include "core/printouts/pdf_generator_notifier.h"
+#include "core/printouts/pdf_preview_page.h"
+#include "core/printouts/print_parish.h"
+#include "core/printouts/sacrament_print_menu_button.h"
+#include "core/scan/record_scan_service.h"
 #include "core/presentation/widgets/text_editing_controller.h"
 #include "core/presentation/widgets/validated_date_field.h"
 #include "core/providers/test_mode_provider.h"
@@ -39,6 +50,7 @@
 #include "features/sacraments/baptisms/presentation/providers/baptism_providers.h"
 #include "features/sacraments/baptisms/presentation/widgets/baptism_form_dialog.h"
 #include "features/sacraments/presentation/providers/register_form_context_provider.h"
+#include "platform/system/speech_capture.h"
 #include "platform/system/time_source.h"
 #include "register_screens_fixture.h"
 
@@ -71,6 +83,7 @@ class BaptismsPageTest : public ::testing::Test {
   ScopedTestEnvironmentOverride realPage{false};
   std::shared_ptr<st::FakeBaptismRepository> repo = std::make_shared<st::FakeBaptismRepository>();
   std::shared_ptr<st::RecordingCollaboration> collab = std::make_shared<st::RecordingCollaboration>();
+  std::shared_ptr<st::FakeRecognition> scans = std::make_shared<st::FakeRecognition>();
   FakeDialogs dialogs;
   st::TempDir dir;
   std::unique_ptr<ProviderContainer> container;
@@ -113,6 +126,11 @@ class BaptismsPageTest : public ::testing::Test {
         recordCollaborationProvider.overrideWithValue(std::static_pointer_cast<RecordCollaboration>(co)),
         isZizovoruzHydratingProvider.overrideWithValue(false),
         testModeProvider.overrideWithValue(false),
+        printParishProvider.overrideWithValue(PrintParishLoader([]() -> QCoro::Task<std::optional<PrintParish>> {
+          co_return PrintParish{"p1", QStringLiteral("Parafia św. Anny"), QStringLiteral("ul. Długa 1, 30-001 Kraków"),
+                                std::nullopt, std::nullopt};
+        })),
+        recordRecognitionServiceProvider.overrideWithValue(std::static_pointer_cast<RecordRecognitionService>(scans)),
     });
     ProviderContainer::setGlobal(container.get());
     window.resize(1280, 860);
@@ -450,10 +468,10 @@ TEST_F(BaptismsPageTest, AFileThatIsNotTextIsRefusedAndNothingIsStored) {
 }
 
 TEST_F(BaptismsPageTest, PrintMenuListsTheSixDocumentsAndRefusesBeforeTheListIsLoaded) {
-  auto *print = st::find<QToolButton>(page, "baptismPrintMenu");
+  auto *print = st::find<SacramentPrintMenuButton>(page, "baptismPrintMenu");
   ASSERT_NE(print, nullptr);
   QStringList titles;
-  for (QAction *a : print->menu()->actions()) titles << a->text();
+  for (QAction *a : print->documentActions()) titles << a->text();
   EXPECT_EQ(titles, QStringList({"Świadectwo chrztu", "Kancelaryjna karta chrztu świętego", "Ad sacra",
                                  "Świadectwo rodzica chrzestnego", "Przygotowanie do chrztu świętego",
                                  "Zgoda na chrzest poza parafią zamieszkania"}));
@@ -486,4 +504,228 @@ TEST_F(BaptismsPageTest, RendersTheListPageAndTheFormAtDesktopAndNarrowWidths) {
   ASSERT_NE(page->table(), nullptr);
   EXPECT_EQ(page->table()->model()->columnCount(), 4) << "the compact set";
   render(page, "baptisms/list_500.png");
+}
+
+namespace {
+
+// The preview opened by the printing: a real preview page over the window.
+struct BaptismPreviewCatcher {
+  QWidget *window;
+  ProviderContainer *container;
+  int opened = 0;
+  PdfPreviewPage *page = nullptr;
+  BaptismPreviewCatcher(QWidget *w, ProviderContainer *c) : window(w), container(c) {
+    pdfPreviewOpener() = [this](QWidget *, ProviderContainer &ctr) {
+      ++opened;
+      delete page;
+      page = new PdfPreviewPage(ctr, window);
+      page->resize(window->size());
+      page->show();
+      page->raise();
+    };
+  }
+  ~BaptismPreviewCatcher() {
+    pdfPreviewOpener() = {};
+    delete page;
+  }
+};
+
+QString baptismPdfText(ProviderContainer &c, int page = 0) {
+  QBuffer buffer;
+  buffer.setData(c.read(pdfGeneratorNotifierProvider).pdfBytes);
+  buffer.open(QIODevice::ReadOnly);
+  QPdfDocument doc;
+  doc.load(&buffer);
+  return doc.getAllText(page).text();
+}
+
+}  // namespace
+
+TEST_F(BaptismsPageTest, TheListPrintoutFromTheDataMenuReachesThePreviewWithTheShownRows) {
+  BaptismPreviewCatcher preview(&window, container.get());
+  // The printout holds the list state's rows, whatever preset narrows the table.
+  page->setPreset(QStringLiteral("noBirthPlace"));
+  ASSERT_EQ(page->shownRows().size(), 1u);
+  st::await(page->onDataMenu(RecordsDataMenuAction::printList));
+  ASSERT_EQ(preview.opened, 1);
+  const PdfGeneratorState s = container->read(pdfGeneratorNotifierProvider);
+  EXPECT_EQ(s.status, PdfGenerationStatus::success);
+  EXPECT_EQ(s.title, QStringLiteral("Księga Chrztów"));
+  EXPECT_EQ(s.subtitle, QStringLiteral("Lista 3 wpisów"));
+  const QString text = baptismPdfText(*container);
+  for (const char *t : {"Numer Aktu", "Ochrzczony", "Data chrztu", "Miejsce", "Szafarz", "Jan Cieślak", "Marek Wójcik",
+                        "Parafia św. Anny"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
+  ASSERT_NE(preview.page, nullptr);
+  st::settleEvents();
+  EXPECT_EQ(preview.page->pageCount(), 1);
+  render(preview.page, "baptisms/pdf_preview_1280.png");
+}
+
+TEST_F(BaptismsPageTest, TheBulkPrintoutHoldsTheSelectedRowsInListOrder) {
+  BaptismPreviewCatcher preview(&window, container.get());
+  page->toggleSelected("c");
+  page->toggleSelected("a");
+  st::await(page->bulkPrintSelected());
+  ASSERT_EQ(preview.opened, 1);
+  EXPECT_EQ(container->read(pdfGeneratorNotifierProvider).subtitle, QStringLiteral("Zaznaczone wpisy: 2"));
+  const QString text = baptismPdfText(*container);
+  EXPECT_TRUE(text.contains(QStringLiteral("Jan Adamski")));
+  EXPECT_FALSE(text.contains(QStringLiteral("Jan Borowski")));
+  EXPECT_LT(text.indexOf(QStringLiteral("Jan Adamski")), text.indexOf(QStringLiteral("Jan Cieślak"))) << "list order";
+}
+
+TEST_F(BaptismsPageTest, FastPrintMakesTheCertificateOfTheFirstSelectedRecordInListOrder) {
+  BaptismPreviewCatcher preview(&window, container.get());
+  page->toggleSelected("c");
+  page->toggleSelected("b");
+  page->setFocus();
+  QTest::keyClick(page, Qt::Key_P, Qt::ControlModifier);
+  ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 1; }));
+  const PdfGeneratorState s = container->read(pdfGeneratorNotifierProvider);
+  EXPECT_EQ(s.title, QStringLiteral("Świadectwo chrztu"));
+  EXPECT_TRUE(s.subtitle.endsWith(QStringLiteral("Jan Borowski"))) << s.subtitle.toStdString();
+  EXPECT_TRUE(s.isSacramentDocument);
+  // Holding the key repeats the print; a record with notes asks about them first.
+  page->clearSelection();
+  QKeyEvent repeat(QEvent::KeyPress, Qt::Key_P, Qt::ControlModifier, QString(), true);
+  QCoreApplication::sendEvent(page, &repeat);
+  confirm();
+  ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 2; }));
+  EXPECT_TRUE(container->read(pdfGeneratorNotifierProvider).subtitle.endsWith(QStringLiteral("Jan Adamski")));
+  EXPECT_TRUE(baptismPdfText(*container).contains(QStringLiteral("Notatka")));
+}
+
+TEST_F(BaptismsPageTest, APrintMenuDocumentLetsTheUserChooseTheRecord) {
+  BaptismPreviewCatcher preview(&window, container.get());
+  auto *print = st::find<SacramentPrintMenuButton>(page, "baptismPrintMenu");
+  print->documentActions()[2]->trigger();  // Ad sacra
+  auto *list = waitFor<QListWidget>("printRecordList");
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->count(), 3);
+  list->setCurrentRow(2);
+  st::find<QAbstractButton>(&window, "printRecordChoose")->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 1; }));
+  EXPECT_EQ(container->read(pdfGeneratorNotifierProvider).title, QStringLiteral("Ad sacra"));
+}
+
+TEST_F(BaptismsPageTest, DictationFillsTheFormWithHighlightsAndOneUndoRestoresIt) {
+  struct Capture : platform::system::SpeechCapture {
+    QString text;
+    bool on = false;
+    bool isTyped() const override { return false; }
+    void start(const QString &) override { on = true; }
+    void stop() override {
+      on = false;
+      emit finished(text);
+    }
+    bool isListening() const override { return on; }
+    void setTypedText(const QString &) override {}
+  };
+  Capture *capture = nullptr;
+  const auto previous = platform::system::speechCaptureFactory();
+  platform::system::speechCaptureFactory() = [&] {
+    auto c = std::make_unique<Capture>();
+    capture = c.get();
+    return c;
+  };
+  st::find<QAbstractButton>(page, "baptismDictateButton")->click();
+  auto *form = waitFor<BaptismFormDialog>("baptismFormDialog");
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(st::processEventsUntil([&] { return form->isCompleted() && capture && capture->isListening(); }))
+      << "the dictated entry starts listening";
+  const QString suggested = form->controller("baptismNumber")->text();
+  capture->text = QStringLiteral("imię Zofia nazwisko Nowak data chrztu 5.3.2024 ojciec Jan adres ojca ul. Polna 5 "
+                                 "szafarz o. Anzelm Gąbka uwagi bez uwag");
+  form->dictationControl()->button()->click();
+  EXPECT_EQ(form->controller("baptizedFirstName")->text(), "Zofia");
+  EXPECT_EQ(form->controller("baptismDate")->text(), "05.03.2024");
+  EXPECT_EQ(form->controller("fatherLastName")->text(), "Nowak") << "the child's last name";
+  EXPECT_TRUE(form->motherSameAddress()->isChecked());
+  EXPECT_EQ(form->controller("notes")->text(), "bez uwag") << "the two phases leave the notes once";
+  EXPECT_TRUE(form->isOtherPriest());
+  EXPECT_EQ(form->controller("priestFullName")->text(), QStringLiteral("o. Anzelm Gąbka"));
+  EXPECT_TRUE(form->highlight("baptizedFirstName")->isLit());
+  EXPECT_TRUE(form->highlight("notes")->isLit());
+  EXPECT_FALSE(form->highlight("godfatherFirstName")->isLit());
+  const auto &state = container->read(baptismFormNotifierProvider);
+  EXPECT_EQ(state.baptizedFirstName, "Zofia");
+  EXPECT_EQ(state.baptismDate.date(), QDate(2024, 3, 5));
+  render(window.findChild<QWidget *>("baptismFormFrame"), "baptisms/form_dictated_1280.png");
+  // A second dictation, then one undo: back to the form before the first.
+  form->dictationControl()->startListening();
+  capture->text = QStringLiteral("numer aktu 99/2024");
+  form->dictationControl()->stopListening();
+  EXPECT_EQ(form->controller("baptismNumber")->text(), "99/2024");
+  form->dictationControl()->undoButton()->click();
+  EXPECT_EQ(form->controller("baptismNumber")->text(), suggested);
+  EXPECT_EQ(form->controller("baptizedFirstName")->text(), "");
+  EXPECT_FALSE(form->motherSameAddress()->isChecked());
+  EXPECT_FALSE(form->highlight("baptizedFirstName")->isLit());
+  EXPECT_TRUE(form->dictatedFields().isEmpty());
+  EXPECT_EQ(container->read(baptismFormNotifierProvider).baptismNumber, suggested);
+  platform::system::speechCaptureFactory() = previous;
+  form->cancelButton()->click();
+  SarvelToast::dismiss();
+}
+
+TEST_F(BaptismsPageTest, DictatedMapsFollowTheFormsMergeRules) {
+  auto *form = openAdd();
+  ASSERT_NE(form, nullptr);
+  // An empty first key stops the act number, even when a later key holds one.
+  form->applyDictatedFields({{"baptism_number", ""}, {"act_number", "5/2024"}});
+  EXPECT_NE(form->controller("baptismNumber")->text(), "5/2024");
+  form->applyDictatedFields({{"baptized_name", "Anna Maria Kowalska"}});
+  EXPECT_EQ(form->controller("baptizedFirstName")->text(), "Anna");
+  EXPECT_EQ(form->controller("baptizedLastName")->text(), "Maria Kowalska");
+  form->applyDictatedFields({{"baptized_name", "Ewa Maria Nowak"}, {"last_name", "Lis"}});
+  EXPECT_EQ(form->controller("baptizedLastName")->text(), "Lis");
+  form->applyDictatedFields({{"birth_date", "piątego maja"}});
+  EXPECT_EQ(form->controller("birthDate")->text(), QStringLiteral("piątego maja"));
+  EXPECT_FALSE(container->read(baptismFormNotifierProvider).birthDate.has_value());
+  form->applyDictatedFields({{"priest", "ks. Piotr Nowak"}});
+  EXPECT_EQ(form->selectedPriestId(), "pr2") << "a parish priest is chosen as if from the list";
+  const std::vector<std::pair<QString, ParentsConnectionType>> unions = {
+      {"niekatolicki", ParentsConnectionType::nonCatholicMarriage},
+      {QStringLiteral("ślub kościelny"), ParentsConnectionType::catholicMarriage},
+      {"ślub cywilny", ParentsConnectionType::nonCatholicMarriage},
+      {QStringLiteral("wolny związek"), ParentsConnectionType::noMarriage},
+      {QStringLiteral("małżeństwo"), ParentsConnectionType::married},
+      {"civilMarriage", ParentsConnectionType::nonCatholicMarriage},
+      {"catholicMarriage", ParentsConnectionType::catholicMarriage},
+      {"konkubinat", ParentsConnectionType::other}};
+  for (const auto &[text, kind] : unions) {
+    form->applyDictatedFields({{"parents_connection", text}});
+    EXPECT_EQ(container->read(baptismFormNotifierProvider).parentsConnection, kind) << text.toStdString();
+  }
+  EXPECT_EQ(form->controller("parentsConnectionOther")->text(), "konkubinat");
+  EXPECT_TRUE(form->findChild<QWidget *>("parentsConnectionOtherField")->isVisibleTo(form));
+  form->cancelButton()->click();
+}
+
+TEST_F(BaptismsPageTest, AScanFillsTheFormAndTheUndoOfDictationRemovesIt) {
+  ParishRecordDto record;
+  record.actNumber = "77/2024";
+  record.firstName = "Julia";
+  record.lastName = "Mazur";
+  record.dateOfSacrament = "2024-06-02";
+  record.godparentsOrWitnesses = {"Adam Kos", "Ewa Kos"};
+  scans->records = {record};
+  dialogs.openPath = dir.file("skan.jpg");
+  auto *form = openAdd();
+  ASSERT_NE(form, nullptr);
+  const QString suggested = form->controller("baptismNumber")->text();
+  st::find<QAbstractButton>(form, "formScan")->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return form->controller("baptismNumber")->text() == "77/2024"; }));
+  EXPECT_EQ(scans->seen, QStringList({dir.file("skan.jpg") + "|chrzest"}));
+  EXPECT_EQ(form->controller("baptismDate")->text(), "02.06.2024");
+  EXPECT_EQ(form->controller("godmotherLastName")->text(), "Kos");
+  ASSERT_TRUE(SarvelToast::activeNotification().value().has_value());
+  EXPECT_EQ(SarvelToast::activeNotification().value()->message,
+            QStringLiteral("Odczyt ze zdjęcia: Wprowadzono dane aktu chrztu do formularza."));
+  form->undoDictation();
+  EXPECT_EQ(form->controller("baptismNumber")->text(), suggested);
+  EXPECT_EQ(form->controller("godmotherLastName")->text(), "");
+  form->cancelButton()->click();
+  SarvelToast::dismiss();
 }

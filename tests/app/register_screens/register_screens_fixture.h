@@ -15,6 +15,7 @@
 #include <map>
 
 #include "core/registers/ui/record_collaboration.h"
+#include "core/scan/record_scan_service.h"
 #include "features/sacraments/baptisms/domain/repositories/baptism_repository.h"
 #include "platform/state/stream.h"
 #include "support/test_support.h"
@@ -244,5 +245,18 @@ inline void settleEvents(int rounds = 10) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }
+
+// A recogniser that answers with the records a test gives it.
+class FakeRecognition : public RecordRecognitionService {
+ public:
+  std::vector<ParishRecordDto> records;
+  QStringList seen;
+  QCoro::Task<ScanRecognitionOutcome> recognise(QString path, QString code, ScanRecognitionContext) override {
+    seen << path + "|" + code;
+    ScanRecognitionOutcome out;
+    out.records = records;
+    co_return out;
+  }
+};
 
 }  // namespace sarvel::test

@@ -54,4 +54,10 @@ FileDialogs &FileDialogs::instance() {
 
 void FileDialogs::setInstance(FileDialogs *dialogs) { installed = dialogs; }
 
+QCoro::Task<QStringList> FileDialogs::pickOpenFiles(QStringList extensions) {
+  auto picking = pickOpenFile(std::move(extensions));
+  const std::optional<QString> one = co_await picking;
+  co_return one ? QStringList{*one} : QStringList{};
+}
+
 }  // namespace sarvel

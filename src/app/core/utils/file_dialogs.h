@@ -14,6 +14,8 @@ class FileDialogs {
   virtual ~FileDialogs() = default;
   // Lets the user pick one existing file with one of the extensions; none on cancel.
   virtual QCoro::Task<std::optional<QString>> pickOpenFile(QStringList extensions) = 0;
+  // Several existing files; empty on cancel. Unless a dialog offers more, one file.
+  virtual QCoro::Task<QStringList> pickOpenFiles(QStringList extensions);
   // Asks where to save; none on cancel. The filter is shown as its label with the extensions.
   virtual QCoro::Task<std::optional<QString>> pickSavePath(QString suggestedName, QString filterLabel,
                                                            QStringList extensions) = 0;

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/presentation/widgets/wrap_layout.h"
+#include "core/printouts/pdf_progress_indicator.h"
 #include "core/theme/app_theme.h"
 #include "core/ui/glass_container.h"
 #include "core/ui/responsive.h"
@@ -29,6 +30,8 @@ SacramentListPageTemplate::SacramentListPageTemplate(platform::state::ProviderCo
   dim.setAlphaF(0.6);
   subtitle_->setStyleSheet(QStringLiteral("color:%1;").arg(dim.name(QColor::HexArgb)));
   banner_ = new ZizovoruzToastBanner(this);
+  // Every register shows the progress of its printouts above the list.
+  if (!parts_.progress) parts_.progress = new PdfProgressIndicator(container, this);
   undoRedo_ = new UndoRedoBar(container, parts_.onUndoRedo, this);
   toolbar_ = new QWidget(this);
   toolbar_->setObjectName(QStringLiteral("pageToolbar"));

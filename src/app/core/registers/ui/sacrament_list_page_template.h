@@ -38,7 +38,8 @@ class SacramentListPageTemplate : public QWidget {
     std::vector<QWidget *> actions;
     QWidget *addButton = nullptr;
     QWidget *presetsBar = nullptr;
-    // Shown above the body while a document is generated; may be none.
+    // Shown above the body while a document is generated; the frame's own
+    // PDF progress indicator when none is given.
     QWidget *progress = nullptr;
     std::function<void()> onUndoRedo;
   };

@@ -18,12 +18,17 @@
 #include "core/presentation/widgets/parish_placeholder.h"
 #include "core/presentation/widgets/records_selection_widgets.h"
 #include "core/presentation/widgets/saved_views_filter_bar.h"
+#include "core/printouts/pdf_generator_notifier.h"
+#include "core/printouts/sacrament_print_menu_button.h"
+#include "core/scan/record_scan_service.h"
+#include "features/sacraments/data/parish_record_mapper.h"
 #include "core/providers/test_mode_provider.h"
 #include "core/registers/ui/register_csv_codec.h"
 #include "core/registers/ui/register_filter_dialog.h"
 #include "core/registers/ui/sacrament_data_table.h"
 #include "core/registers/ui/sacrament_list_page_template.h"
 #include "core/services/parish/current_parish_provider.h"
+#include "core/theme/app_theme.h"
 #include "core/ui/app_icons.h"
 #include "core/ui/feedback.h"
 #include "core/ui/responsive.h"
@@ -74,23 +79,65 @@ const CustomPresets<Baptism> &listPagePresets() {
 std::optional<QString> listPageNotes(const Baptism &b) { return b.notes(); }
 std::optional<QString> listPageAct(const Baptism &b) { return b.baptismNumber(); }
 
+QCoro::Task<> listPageStoreScanned(QPointer<BaptismsListPage> page, platform::state::ProviderContainer *container,
+                                   QString parish, std::vector<ParishRecordDto> records) {
+  std::vector<Baptism> baptisms;
+  for (const auto &r : records) baptisms.push_back(ParishRecordMapper::toBaptism(r, parish));
+  const int count = int(baptisms.size());
+  auto storing = container->notifier(baptismNotifierProvider).addMultiple(std::move(baptisms));
+  co_await storing;
+  if (page && page->isVisible())
+    page->showFeedback(QStringLiteral("Pomyślnie dodano ") + QString::number(count) +
+                           QStringLiteral(" aktów chrztu do księgi."),
+                       BaptismsListPage::green());
+}
+
 }  // namespace
 
-const std::vector<BaptismsListPage::PrintDefinition> &BaptismsListPage::printDefinitions() {
-  static const std::vector<PrintDefinition> defs = {
-      {QStringLiteral("baptism_certificate"), QStringLiteral("Świadectwo chrztu"),
-       QStringLiteral("Oficjalny dokument z pieczęcią parafii (A4)")},
-      {QStringLiteral("baptism_office_card"), QStringLiteral("Kancelaryjna karta chrztu świętego"),
-       QStringLiteral("Prosty formularz kancelaryjny (A5)")},
-      {QStringLiteral("baptism_ad_sacra"), QStringLiteral("Ad sacra"), QStringLiteral("Wyciąg z aktu chrztu (A4)")},
-      {QStringLiteral("godparent_certificate"), QStringLiteral("Świadectwo rodzica chrzestnego"),
-       QStringLiteral("Dokument dla rodziców chrzestnych (2x A5)")},
-      {QStringLiteral("baptism_preparation"), QStringLiteral("Przygotowanie do chrztu świętego"),
-       QStringLiteral("Dokumenty dla rodziców i rodziców chrzestnych (4x A5)")},
-      {QStringLiteral("baptism_consent"), QStringLiteral("Zgoda na chrzest poza parafią zamieszkania"),
-       QStringLiteral("Dokument zgody na przyjęcie chrztu poza parafią (A4)")},
+std::vector<SacramentPrintDefinition> BaptismsListPage::printDefinitions() const {
+  platform::state::ProviderContainer *container = container_;
+  return SacramentPrintActions::baptisms([container] {
+    std::vector<PrintableRecord> out;
+    for (const Baptism &b : container->read(baptismNotifierProvider).rows()) out.push_back(printable(b));
+    return out;
+  });
+}
+
+QStringList BaptismsListPage::printHeaders() {
+  return {QStringLiteral("Numer Aktu"), QStringLiteral("Ochrzczony"), QStringLiteral("Data chrztu"),
+          QStringLiteral("Miejsce"), QStringLiteral("Szafarz")};
+}
+
+QStringList BaptismsListPage::printedRow(const Baptism &b) {
+  return {b.baptismNumber(), listPageName(b), listPageDate(b.baptismDate()), b.birthPlace(), b.priest().fullName()};
+}
+
+PrintableRecord BaptismsListPage::printable(const Baptism &b) {
+  const auto person = [](const QString &first, const QString &last) { return (first + QLatin1Char(' ') + last).trimmed(); };
+  PrintableRecord r;
+  r.id = b.id();
+  r.label = (b.baptismNumber().trimmed().isEmpty() ? QString() : b.baptismNumber().trimmed() + QStringLiteral(" · ")) +
+            listPageName(b);
+  QString mother = person(b.mother().firstName(), b.mother().lastName());
+  if (b.mother().maidenName() && !b.mother().maidenName()->trimmed().isEmpty())
+    mother += QStringLiteral(" z d. ") + b.mother().maidenName()->trimmed();
+  r.fields = {
+      {QStringLiteral("Numer aktu"), b.baptismNumber()},
+      {QStringLiteral("Imię i nazwisko"), listPageName(b)},
+      {QStringLiteral("Data urodzenia"), b.birthDate() ? listPageDate(*b.birthDate()) : QString()},
+      {QStringLiteral("Data chrztu"), listPageDate(b.baptismDate())},
+      {QStringLiteral("Miejsce chrztu"), b.birthPlace()},
+      {QStringLiteral("Numer aktu urodzenia"), b.birthCertificateNumber()},
+      {QStringLiteral("Ojciec"), person(b.father().firstName(), b.father().lastName())},
+      {QStringLiteral("Matka"), mother},
+      {QStringLiteral("Ojciec chrzestny"), person(b.godfather().firstName(), b.godfather().lastName())},
+      {QStringLiteral("Matka chrzestna"), person(b.godmother().firstName(), b.godmother().lastName())},
+      {QStringLiteral("Szafarz"), b.priest().fullName()},
   };
-  return defs;
+  if (b.priestEntries() && !b.priestEntries()->trimmed().isEmpty())
+    r.fields.emplace_back(QStringLiteral("Adnotacje"), b.priestEntries()->trimmed());
+  r.notes = b.notes().value_or(QString());
+  return r;
 }
 
 BaptismsListPage::BaptismsListPage(platform::state::ProviderContainer &container, QWidget *parent)
@@ -116,7 +163,7 @@ BaptismsListPage::BaptismsListPage(platform::state::ProviderContainer &container
                                              run([](BaptismsListPage *p) { return p->openFilter(); }),
                                              LiquidHoverExpandButton::Options{ZizovoruzI18n::filterLabel(locale)});
   filter->setObjectName(QStringLiteral("baptismFilterButton"));
-  // The dictation service is not part of this build: the pill opens a new entry with dictation requested.
+  // The pill opens a new entry that starts listening at once.
   auto *dictate = new LiquidHoverExpandButton(
       WidgetIcon::sparkle, ZizovoruzI18n::dictateLabel(locale), run([](BaptismsListPage *p) -> QCoro::Task<> {
         QPointer<BaptismsListPage> guard(p);
@@ -128,25 +175,18 @@ BaptismsListPage::BaptismsListPage(platform::state::ProviderContainer &container
       }),
       LiquidHoverExpandButton::Options{ZizovoruzI18n::dictateTooltip(locale)});
   dictate->setObjectName(QStringLiteral("baptismDictateButton"));
-  auto *print = new QToolButton(this);
-  print->setObjectName(QStringLiteral("baptismPrintMenu"));
-  print->setText(ZizovoruzI18n::printLabel(locale));
-  print->setToolTip(ZizovoruzI18n::printLabel(locale));
-  print->setPopupMode(QToolButton::InstantPopup);
-  auto *printMenu = new QMenu(print);
-  printMenu->setObjectName(QStringLiteral("baptismPrintMenuList"));
-  printMenu->setTitle(QStringLiteral("Wydruki chrztów"));
-  printMenu->setToolTip(QStringLiteral("Wybierz dokument do wygenerowania dla wybranej kartoteki chrztów."));
-  for (const auto &d : printDefinitions()) {
-    QAction *a = printMenu->addAction(d.title);
-    a->setObjectName(QStringLiteral("print_") + d.id);
-    a->setToolTip(d.description);
-    const QString id = d.id;
-    connect(a, &QAction::triggered, this, [self, id] {
-      if (self) platform::state::detach(self->handlePrintDefinition(id));
-    });
-  }
-  print->setMenu(printMenu);
+  SacramentPrintMenuButton::Params printParams;
+  printParams.definitions = printDefinitions();
+  printParams.onSelected = [self](const SacramentPrintDefinition &d) {
+    if (self) platform::state::detach(self->handlePrintDefinition(d.id));
+  };
+  printParams.label = ZizovoruzI18n::printLabel(locale);
+  printParams.tooltip = ZizovoruzI18n::printLabel(locale);
+  printParams.dialogTitle = QStringLiteral("Wydruki chrztów");
+  printParams.dialogSubtitle = QStringLiteral("Wybierz dokument do wygenerowania dla wybranej kartoteki chrztów.");
+  printMenu_ = new SacramentPrintMenuButton(printParams, this);
+  printMenu_->setObjectName(QStringLiteral("baptismPrintMenu"));
+  auto *print = printMenu_;
   auto *data = new RecordsDataMenuButton([self](RecordsDataMenuAction a) -> QCoro::Task<> {
     if (!self) co_return;
     auto handling = self->onDataMenu(a);
@@ -235,7 +275,7 @@ void BaptismsListPage::rebuildBulkBar() {
       int(selection_.size()),
       [self]() -> QCoro::Task<> {
         if (!self) co_return;
-        auto printing = self->handlePrintDefinition(QStringLiteral("__bulk_list__"));
+        auto printing = self->bulkPrintSelected();
         co_await printing;
       },
       [self]() -> QCoro::Task<> {
@@ -368,7 +408,7 @@ void BaptismsListPage::rebuildBody() {
         case RegisterRowAction::preview: platform::state::detach(self->openPreview(b)); break;
         case RegisterRowAction::edit: platform::state::detach(self->editEntry(b)); break;
         case RegisterRowAction::print:
-          platform::state::detach(self->handlePrintDefinition(QStringLiteral("row:") + b.id()));
+          platform::state::detach(self->printRecord(b));
           break;
         case RegisterRowAction::exportRecord:
           platform::state::detach(self->exportRecords({b}, QStringLiteral("chrztu"), true));
@@ -700,29 +740,93 @@ QCoro::Task<> BaptismsListPage::handlePrintDefinition(QString definitionId) {
                  orange());
     co_return;
   }
-  // The documents are drawn by the printouts workspace; without a parish configuration nothing can be printed.
-  const auto parish = container_->read(currentParishProvider);
-  if (!parish) {
-    showFeedback(QStringLiteral("Brak konfiguracji parafii. Uzupełnij dane w ustawieniach."), orange());
+  for (const SacramentPrintDefinition &d : printDefinitions()) {
+    if (d.id != definitionId) continue;
+    QPointer<BaptismsListPage> self(this);
+    PrintFeedback feedback = [self](const QString &m, std::optional<QColor> c) {
+      if (self) self->printMessageHandler(m, c);
+    };
+    auto running = d.handler(this, *container_, feedback, std::nullopt);
+    co_await running;
     co_return;
   }
-  platform::system::printLine(QStringLiteral("[Baptisms] print requested: ") + definitionId);
+}
+
+void BaptismsListPage::printMessageHandler(const QString &message, std::optional<QColor> colour) {
+  showFeedback(message, colour.value_or(currentTheme().scheme.primary));
+}
+
+QCoro::Task<> BaptismsListPage::printRecord(Baptism record) {
+  const auto definitions = printDefinitions();
+  QPointer<BaptismsListPage> self(this);
+  PrintFeedback feedback = [self](const QString &m, std::optional<QColor> c) {
+    if (self) self->showFeedback(m, c.value_or(blueGrey()));
+  };
+  auto running = definitions.front().handler(this, *container_, feedback, printable(record));
+  co_await running;
 }
 
 QCoro::Task<> BaptismsListPage::fastPrint() {
   const BaptismState state = container_->read(baptismNotifierProvider);
   if (state.status != BaptismStatus::loaded) co_return;
   const auto selected = selectedInListOrder();
-  const Baptism *target = !selected.empty() ? &selected.front() : !state.rows().empty() ? &state.rows().front() : nullptr;
+  std::optional<Baptism> target;
+  if (!selected.empty()) target = selected.front();
+  else if (!state.rows().empty()) target = state.rows().front();
   if (!target) co_return;
-  auto printing = handlePrintDefinition(QStringLiteral("row:") + target->id());
+  auto printing = printRecord(*target);
   co_await printing;
+}
+
+QCoro::Task<> BaptismsListPage::runListPrintout(std::vector<QStringList> rows, std::optional<QString> subtitle) {
+  QPointer<BaptismsListPage> self(this);
+  platform::state::ProviderContainer *container = container_;
+  try {
+    auto generating = container->notifier(pdfGeneratorNotifierProvider)
+                          .generateSacramentListPdfGeneric(std::move(rows), printHeaders(),
+                                                           QStringLiteral("Księga Chrztów"), subtitle);
+    co_await generating;
+  } catch (...) {
+    co_return;  // the PDF state holds the error; no preview
+  }
+  if (self && self->isVisible()) openPdfPreview(self, *container);
+}
+
+QCoro::Task<> BaptismsListPage::printList() {
+  const BaptismState state = container_->read(baptismNotifierProvider);
+  std::vector<QStringList> rows;
+  if (state.status == BaptismStatus::loaded)
+    for (const Baptism &b : state.rows()) rows.push_back(printedRow(b));
+  auto printing = runListPrintout(std::move(rows), std::nullopt);
+  co_await printing;
+}
+
+QCoro::Task<> BaptismsListPage::bulkPrintSelected() {
+  if (container_->read(baptismNotifierProvider).status != BaptismStatus::loaded) co_return;
+  std::vector<QStringList> rows;
+  for (const Baptism &b : selectedInListOrder()) rows.push_back(printedRow(b));
+  if (rows.empty()) co_return;
+  const QString subtitle = QStringLiteral("Zaznaczone wpisy: ") + QString::number(rows.size());
+  auto printing = runListPrintout(std::move(rows), subtitle);
+  co_await printing;
+}
+
+QCoro::Task<> BaptismsListPage::scanOcr() {
+  QPointer<BaptismsListPage> self(this);
+  platform::state::ProviderContainer *container = container_;
+  const QString parish = parishId();
+  std::function<QCoro::Task<>(std::vector<ParishRecordDto>)> onRecords =
+      [self, container, parish](std::vector<ParishRecordDto> records) -> QCoro::Task<> {
+    return listPageStoreScanned(self, container, parish, std::move(records));
+  };
+  auto scanning = pickAndProcessBatchOcr(this, *container_, onRecords, parish, QStringLiteral("chrzest"));
+  co_await scanning;
 }
 
 QCoro::Task<> BaptismsListPage::onDataMenu(RecordsDataMenuAction action) {
   switch (action) {
     case RecordsDataMenuAction::printList: {
-      auto printing = handlePrintDefinition(QStringLiteral("__list__"));
+      auto printing = printList();
       co_await printing;
       break;
     }
@@ -741,7 +845,11 @@ QCoro::Task<> BaptismsListPage::onDataMenu(RecordsDataMenuAction action) {
       co_await saving;
       break;
     }
-    case RecordsDataMenuAction::scanOcr: break;
+    case RecordsDataMenuAction::scanOcr: {
+      auto scanning = scanOcr();
+      co_await scanning;
+      break;
+    }
   }
 }
 

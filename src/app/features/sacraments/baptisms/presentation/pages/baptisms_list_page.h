@@ -15,6 +15,7 @@
 #include <qcoro/qcorotask.h>
 #include <vector>
 
+#include "core/printouts/sacrament_print_definition.h"
 #include "features/sacraments/baptisms/domain/entities/baptism.h"
 #include "platform/state/widget_ref.h"
 #include "platform/system/time_source.h"
@@ -30,6 +31,7 @@ class SacramentListPageTemplate;
 class SavedViewsFilterBar;
 class RecordsBulkActionsBar;
 class RecordsDataMenuButton;
+class SacramentPrintMenuButton;
 enum class RecordsDataMenuAction;
 enum class RegisterRowAction;
 
@@ -39,13 +41,13 @@ class BaptismsListPage : public QWidget {
   explicit BaptismsListPage(platform::state::ProviderContainer &container, QWidget *parent = nullptr);
   ~BaptismsListPage() override;
 
-  // The six documents of the print menu (identifier, title, description).
-  struct PrintDefinition {
-    QString id;
-    QString title;
-    QString description;
-  };
-  static const std::vector<PrintDefinition> &printDefinitions();
+  // The register's documents of the print menu, over the list state's rows.
+  std::vector<SacramentPrintDefinition> printDefinitions() const;
+  // The column headers and the printed row of a list printout.
+  static QStringList printHeaders();
+  static QStringList printedRow(const Baptism &b);
+  // A baptism as its documents show it.
+  static PrintableRecord printable(const Baptism &b);
 
   const QString &activePreset() const { return activePreset_; }
   QStringList selection() const { return selection_; }
@@ -71,13 +73,19 @@ class BaptismsListPage : public QWidget {
   QCoro::Task<> downloadTemplate();
   QCoro::Task<> importCsv();
   QCoro::Task<> handlePrintDefinition(QString definitionId);
+  QCoro::Task<> printRecord(Baptism record);
   QCoro::Task<> fastPrint();
+  QCoro::Task<> printList();
+  QCoro::Task<> bulkPrintSelected();
+  QCoro::Task<> scanOcr();
+  SacramentPrintMenuButton *printMenu() const { return printMenu_; }
   QCoro::Task<> onDataMenu(RecordsDataMenuAction action);
   void showFeedback(const QString &message, std::optional<QColor> colour = std::nullopt);
 
   static QColor orange() { return QColor::fromRgba(0xFFFF9800); }
   static QColor red() { return QColor::fromRgba(0xFFF44336); }
   static QColor green() { return QColor::fromRgba(0xFF10B981); }
+  static QColor blueGrey() { return QColor::fromRgba(0xFF607D8B); }
 
  protected:
   void keyPressEvent(QKeyEvent *event) override;
@@ -92,6 +100,8 @@ class BaptismsListPage : public QWidget {
   bool testMode() const;
   std::vector<Baptism> selectedInListOrder() const;
   QCoro::Task<> runDetached(QCoro::Task<> task);
+  void printMessageHandler(const QString &message, std::optional<QColor> colour);
+  QCoro::Task<> runListPrintout(std::vector<QStringList> rows, std::optional<QString> subtitle);
 
   platform::state::ProviderContainer *container_;
   platform::state::WidgetRef ref_;
@@ -101,6 +111,7 @@ class BaptismsListPage : public QWidget {
   LiquidSearchField *search_ = nullptr;
   SavedViewsFilterBar *presets_ = nullptr;
   SacramentDataTable *table_ = nullptr;
+  SacramentPrintMenuButton *printMenu_ = nullptr;
   QPointer<QWidget> body_;
   QString bodyKey_;
   QLabel *feedbackLabel_ = nullptr;

@@ -8,6 +8,10 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include <QShortcut>
+
+#include "core/dictation/ai_field_highlight.h"
+#include "core/dictation/inline_dictation_button.h"
 #include "core/error/form_error_state.h"
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/presentation/widgets/modal_route.h"
@@ -17,6 +21,8 @@
 #include "core/presentation/widgets/validated_text_field.h"
 #include "core/registers/ui/record_collaboration.h"
 #include "core/registers/ui/register_form_support.h"
+#include "core/scan/record_scan_service.h"
+#include "core/widgets/sarvel_toast.h"
 #include "core/ui/app_icons.h"
 #include "core/validation/form_validators.h"
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
@@ -89,10 +95,34 @@ BaptismFormDialog::BaptismFormDialog(platform::state::ProviderContainer &contain
   form.set(isEdit_ ? input_.record->fields() : form.newForm());
   auto *formState = &form;
 
+  // Every field but the minister list, the place and union drop-downs, the
+  // check box and the union's description carries the dictation highlight.
   const auto text = [this](QVBoxLayout *section, ValidatingField *field, const QString &key) {
     fields_.insert(key, field);
-    section->addWidget(field);
+    if (key == QLatin1String("parentsConnectionOther")) {
+      section->addWidget(field);
+      return;
+    }
+    auto *highlight = new AiFieldHighlight(field);
+    highlight->setObjectName(key + QStringLiteral("Highlight"));
+    highlights_.insert(key, highlight);
+    section->addWidget(highlight);
   };
+
+  InlineDictationButton::Params dictation;
+  dictation.formType = QStringLiteral("baptism");
+  QPointer<BaptismFormDialog> self(this);
+  dictation.onFields = [self](const DictationFields &f) {
+    if (self) self->applyDictatedFields(f);
+  };
+  dictation.onUndo = [self] {
+    if (self) self->undoDictation();
+  };
+  dictation.label = QStringLiteral("Dyktuj treść aktu chrztu");
+  dictation.startListening = input_.startDictation;
+  dictation.snapshot = [self] { return self ? self->formSnapshot() : QVariantMap(); };
+  dictation_ = new InlineDictationButton(dictation, this);
+  formColumn()->addWidget(dictation_);
 
   // Dane ochrzczonego
   QVBoxLayout *s1 = addSection(QStringLiteral("Dane ochrzczonego"));
@@ -266,6 +296,12 @@ BaptismFormDialog::BaptismFormDialog(platform::state::ProviderContainer &contain
   auto *scan = new QPushButton(QStringLiteral("Wczytaj ze skanu"), this);
   scan->setObjectName(QStringLiteral("formScan"));
   scan->setToolTip(QStringLiteral("Wczytaj dane z dokumentu lub skanu papierowego"));
+  connect(scan, &QPushButton::clicked, this, &BaptismFormDialog::openOcrSheet);
+  for (const auto &keys : {QKeySequence(Qt::CTRL | Qt::Key_O), QKeySequence(Qt::META | Qt::Key_O)}) {
+    auto *open = new QShortcut(keys, this);
+    open->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(open, &QShortcut::activated, this, &BaptismFormDialog::openOcrSheet);
+  }
   finishActions(isEdit_ ? QStringLiteral("Zapisz") : QStringLiteral("Dodaj"), scan);
 
   // Opening, synchronous part.
@@ -281,7 +317,6 @@ BaptismFormDialog::BaptismFormDialog(platform::state::ProviderContainer &contain
   filling_ = false;
   rebuildMinisterList();
   refreshVisibility();
-  QPointer<BaptismFormDialog> self(this);
   container.defer([self] {
     if (self) platform::state::detach(self->completeDetached());
   });
@@ -603,100 +638,140 @@ QCoro::Task<std::optional<QString>> BaptismFormDialog::store() {
   co_return std::nullopt;
 }
 
-void BaptismFormDialog::applyDictatedFields(const QMap<QString, QString> &fields) {
+std::optional<ParentsConnectionType> BaptismFormDialog::classifyUnion(const QString &text) {
+  // A scanned record names the union by value ("catholicMarriage", "civilMarriage", ...).
+  const QString trimmed = text.trimmed();
+  for (const auto v : parentsConnectionTypeValues)
+    if (trimmed == parentsConnectionTypeName(v)) return v;
+  if (trimmed == QLatin1String("civilMarriage")) return ParentsConnectionType::nonCatholicMarriage;
+  if (trimmed == QLatin1String("cohabitation") || trimmed == QLatin1String("singleMother"))
+    return ParentsConnectionType::noMarriage;
+  const QString t = text.toLower();
+  if (t.contains(QLatin1String("niekatol"))) return ParentsConnectionType::nonCatholicMarriage;
+  if (t.contains(QLatin1String("katol")) || t.contains(QStringLiteral("kościel")) || t.contains(QLatin1String("kosciel")))
+    return ParentsConnectionType::catholicMarriage;
+  if (t.contains(QLatin1String("cywil"))) return ParentsConnectionType::nonCatholicMarriage;
+  if (t.contains(QLatin1String("brak")) || t.contains(QLatin1String("wolny")) || t.contains(QLatin1String("panie")))
+    return ParentsConnectionType::noMarriage;
+  if (t.contains(QStringLiteral("małż")) || t.contains(QLatin1String("malz")) || t.contains(QStringLiteral("ślub")) ||
+      t.contains(QLatin1String("slub")))
+    return ParentsConnectionType::married;
+  return ParentsConnectionType::other;
+}
+
+void BaptismFormDialog::applyDictatedFields(const DictationFields &fields) {
   if (fields.isEmpty()) return;
-  if (!dictationSnapshot_) dictationSnapshot_ = formSnapshot();
+  if (!dictationSnapshot_) {
+    dictationSnapshot_ = formSnapshot();
+    dictationPlaceMode_ = placeModeValue_;
+  }
   auto &form = container().notifier(baptismFormNotifierProvider);
   auto &errors = container().notifier(formErrorProvider);
-  const auto first = [&](std::initializer_list<const char *> keys) {
-    QStringList list;
-    for (const char *k : keys) list << QString::fromUtf8(k);
-    return RegisterFormSupport::firstPresent(fields, list);
+  // The value of the first key present (even an empty one), or none.
+  const auto first = [&](std::initializer_list<const char *> keys) -> std::optional<QString> {
+    for (const char *k : keys) {
+      const auto it = fields.constFind(QString::fromUtf8(k));
+      if (it == fields.constEnd()) continue;
+      if (auto text = DictationFormBinder::textOf(it.value())) return text;
+    }
+    return std::nullopt;
+  };
+  const auto nonEmpty = [](const std::optional<QString> &v) { return v && !v->isEmpty(); };
+  static const QSet<QString> withErrors = {"baptismNumber", "baptizedFirstName", "baptizedLastName", "birthDate",
+                                           "birthPlace", "baptismDate", "birthCertificateNumber", "fatherFirstName",
+                                           "fatherLastName", "motherFirstName", "motherLastName", "priestFullName"};
+  const auto mark = [&](const QString &key) {
+    dictated_.insert(key);
+    if (withErrors.contains(key)) errors.clearFieldError(key);
   };
   const auto fill = [&](const QString &key, const QString &value) {
     controller(key)->setText(value);
-    dictated_.insert(key);
-    errors.clearFieldError(key);
+    mark(key);
   };
-  if (auto v = first({"baptism_number", "act_number", "number", "akt_nr"}); v && !v->isEmpty()) {
+  // Act number.
+  if (auto v = first({"baptism_number", "act_number", "number", "akt_nr"}); nonEmpty(v)) {
     fill(QStringLiteral("baptismNumber"), *v);
     form.updateBaptismNumber(*v);
   }
+  // The baptised person's names.
   std::optional<QString> firstName = first({"first_name", "baptized_first_name"});
   std::optional<QString> lastName = first({"last_name", "baptized_last_name"});
-  if ((!firstName || firstName->isEmpty()) && fields.contains(QStringLiteral("baptized_name"))) {
-    const QStringList words =
-        fields.value(QStringLiteral("baptized_name")).trimmed().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    if (!words.isEmpty()) firstName = words.front();
-    if (words.size() >= 2 && !lastName) lastName = words.mid(1).join(QLatin1Char(' '));
+  if (!nonEmpty(firstName)) {
+    if (const auto whole = first({"baptized_name"})) {
+      const QStringList words = whole->trimmed().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+      if (!words.isEmpty()) firstName = words.front();
+      if (words.size() >= 2 && !lastName) lastName = words.mid(1).join(QLatin1Char(' '));
+    }
   }
-  if (firstName && !firstName->isEmpty()) {
+  if (nonEmpty(firstName)) {
     fill(QStringLiteral("baptizedFirstName"), *firstName);
     form.updateBaptizedFirstName(*firstName);
   }
-  if (lastName && !lastName->isEmpty()) {
+  if (nonEmpty(lastName)) {
     fill(QStringLiteral("baptizedLastName"), *lastName);
     form.updateBaptizedLastName(*lastName);
   }
   const auto date = [&](const std::optional<QString> &v, const QString &key, bool birth) {
-    if (!v || v->isEmpty()) return;
+    if (!nonEmpty(v)) return;
     const auto parsed = RegisterFormSupport::parseFlexibleDate(*v);
     if (!parsed.display.isEmpty()) fill(key, parsed.display);
-    if (parsed.date) {
-      if (birth) form.updateBirthDate(*parsed.date);
-      else form.updateBaptismDate(*parsed.date);
-    }
+    if (!parsed.date) return;
+    if (birth) form.updateBirthDate(*parsed.date);
+    else form.updateBaptismDate(*parsed.date);
   };
   date(first({"birth_date", "dob"}), QStringLiteral("birthDate"), true);
-  if (auto v = first({"birth_place", "place", "baptism_place", "city"}); v && !v->isEmpty()) {
+  if (auto v = first({"birth_place", "place", "baptism_place", "city"}); nonEmpty(v)) {
     placeModeValue_ = kOtherPlace;
     fill(QStringLiteral("birthPlace"), *v);
     form.updateBirthPlace(*v);
   }
   date(first({"event_date", "baptism_date"}), QStringLiteral("baptismDate"), false);
-  if (auto v = first({"birth_certificate_number", "usc_act_number", "usc_number", "usc", "act_usc"}); v && !v->isEmpty()) {
+  if (auto v = first({"birth_certificate_number", "usc_act_number", "usc_number", "usc", "act_usc"}); nonEmpty(v)) {
     fill(QStringLiteral("birthCertificateNumber"), *v);
     form.updateBirthCertificateNumber(*v);
   }
-  const auto person = [&](const QString &k, const std::optional<QString> &lastFallback,
-                          const std::optional<QString> &maiden) {
+  // A person: the values present go to the form state; the others are kept.
+  struct DictatedPerson {
+    std::optional<QString> firstName, lastName, maidenName, age, religion, address;
+  };
+  const auto person = [&](const QString &k, const DictatedPerson &p) {
     BaptismFormNotifier::PersonChange c;
     bool any = false;
     const auto take = [&](const QString &suffix, const std::optional<QString> &v, std::optional<QString> &slot) {
-      if (!v || v->isEmpty()) return;
+      if (!v) return;
+      any = true;
+      if (v->isEmpty()) return;
       fill(k + suffix, *v);
       slot = *v;
-      any = true;
     };
-    auto last = fields.contains(k.toLower() + QStringLiteral("_last_name"))
-                    ? std::optional<QString>(fields.value(k.toLower() + QStringLiteral("_last_name")))
-                    : lastFallback;
-    take(QStringLiteral("FirstName"), first({(k.toLower() + QStringLiteral("_first_name")).toUtf8().constData()}),
-         c.firstName);
-    take(QStringLiteral("LastName"), last, c.lastName);
-    if (maiden) take(QStringLiteral("MaidenName"), maiden, c.maidenName);
-    if (const auto age = first({(k.toLower() + QStringLiteral("_age")).toUtf8().constData()}); age && !age->isEmpty()) {
-      fill(k + QStringLiteral("Age"), *age);
-      if (const auto n = baptismFormAge(*age)) {
+    take(QStringLiteral("FirstName"), p.firstName, c.firstName);
+    take(QStringLiteral("LastName"), p.lastName, c.lastName);
+    if (k == QLatin1String("mother")) {
+      if (p.maidenName) any = true;
+      if (nonEmpty(p.maidenName)) {
+        fill(QStringLiteral("motherMaidenName"), *p.maidenName);
+        c.maidenName = *p.maidenName;
+      }
+    }
+    if (nonEmpty(p.age)) {
+      fill(k + QStringLiteral("Age"), *p.age);
+      if (const auto n = baptismFormAge(*p.age)) {
         c.age = n;
         any = true;
       }
     }
-    take(QStringLiteral("Religion"), first({(k.toLower() + QStringLiteral("_religion")).toUtf8().constData()}),
-         c.religion);
+    take(QStringLiteral("Religion"), p.religion, c.religion);
+    take(QStringLiteral("Address"), p.address, c.address);
     return std::make_pair(any, c);
   };
   const std::optional<QString> fatherAddress = first({"father_address"});
-  auto [fatherAny, father] = person(QStringLiteral("father"), lastName, std::nullopt);
-  if (fatherAddress && !fatherAddress->isEmpty()) {
-    fill(QStringLiteral("fatherAddress"), *fatherAddress);
-    father.address = *fatherAddress;
-    fatherAny = true;
-  }
+  const auto [fatherAny, father] =
+      person(QStringLiteral("father"),
+             {first({"father_first_name"}), fields.contains(QStringLiteral("father_last_name")) ? first({"father_last_name"}) : lastName,
+              std::nullopt, first({"father_age"}), first({"father_religion"}), fatherAddress});
   if (fatherAny) form.updateFather(father);
   std::optional<QString> motherAddress = first({"mother_address"});
-  if (fatherAddress && !fatherAddress->isEmpty() &&
-      (!motherAddress || motherAddress->isEmpty() || *motherAddress == *fatherAddress)) {
+  if (nonEmpty(fatherAddress) && (!nonEmpty(motherAddress) || *motherAddress == *fatherAddress)) {
     isMotherAddressSameAsFather_ = true;
     filling_ = true;
     sameAddress_->setChecked(true);
@@ -704,92 +779,173 @@ void BaptismFormDialog::applyDictatedFields(const QMap<QString, QString> &fields
     form.updateIsMotherAddressSameAsFather(true);
     motherAddress = fatherAddress;
   }
-  auto [motherAny, mother] = person(QStringLiteral("mother"), lastName, first({"mother_maiden_name", "maiden_name"}));
-  if (motherAddress && !motherAddress->isEmpty()) {
-    fill(QStringLiteral("motherAddress"), *motherAddress);
-    mother.address = *motherAddress;
-    motherAny = true;
-  }
+  const auto [motherAny, mother] =
+      person(QStringLiteral("mother"),
+             {first({"mother_first_name"}), fields.contains(QStringLiteral("mother_last_name")) ? first({"mother_last_name"}) : lastName,
+              first({"mother_maiden_name", "maiden_name"}), first({"mother_age"}), first({"mother_religion"}), motherAddress});
   if (motherAny) form.updateMother(mother);
-  for (const char *g : {"godfather", "godmother"}) {
-    const QString k = QString::fromUtf8(g);
-    auto [any, change] = person(k, std::nullopt, std::nullopt);
-    if (const auto a = first({(k + QStringLiteral("_address")).toUtf8().constData()}); a && !a->isEmpty()) {
-      fill(k + QStringLiteral("Address"), *a);
-      change.address = *a;
-      any = true;
+  // Parents' union.
+  if (auto v = first({"parents_marriage", "parents_connection", "marriage_type"}); nonEmpty(v)) {
+    const auto kind = classifyUnion(*v);
+    setUnion(kind);
+    form.updateParentsConnection(*kind);
+    if (*kind == ParentsConnectionType::other) {
+      controller(QStringLiteral("parentsConnectionOther"))->setText(*v);
+      form.updateParentsConnectionOther(v->trimmed());
     }
-    if (!any) continue;
-    if (k == QLatin1String("godfather")) form.updateGodfather(change);
-    else form.updateGodmother(change);
+    mark(QStringLiteral("parentsConnection"));
   }
-  if (auto v = first({"priest", "minister", "officiant", "priest_name"}); v && !v->trimmed().isEmpty()) {
+  // Godparents.
+  const auto [godfatherAny, godfather] =
+      person(QStringLiteral("godfather"), {first({"godfather_first_name"}), first({"godfather_last_name"}), std::nullopt,
+                                           first({"godfather_age"}), first({"godfather_religion"}),
+                                           first({"godfather_address", "godfather_parish"})});
+  if (godfatherAny) form.updateGodfather(godfather);
+  const auto [godmotherAny, godmother] =
+      person(QStringLiteral("godmother"), {first({"godmother_first_name"}), first({"godmother_last_name"}), std::nullopt,
+                                           first({"godmother_age"}), first({"godmother_religion"}),
+                                           first({"godmother_address", "godmother_parish"})});
+  if (godmotherAny) form.updateGodmother(godmother);
+  // Minister.
+  if (auto v = first({"priest", "priest_full_name", "minister", "celebrant", "szafarz"}); nonEmpty(v)) {
     if (const auto match = MinisterChoice::findMatchingPriest(*v, priests_)) {
       takePriest(*match);
     } else {
       selectedPriestId_ = MinisterChoice::kOther;
       isOtherPriest_ = true;
       const auto parsed = MinisterChoice::parsePriestNameAndTitle(*v);
-      controller(QStringLiteral("priestFullName"))->setText(v->trimmed());
+      controller(QStringLiteral("priestTitle"))->setText(parsed.title);
+      controller(QStringLiteral("priestFirstName"))->setText(parsed.firstName);
+      controller(QStringLiteral("priestLastName"))->setText(parsed.lastName);
+      filling_ = true;
+      controller(QStringLiteral("priestFullName"))->setText(*v);
+      filling_ = false;
       form.updatePriest(parsed.firstName, parsed.lastName,
                         parsed.title.isEmpty() ? std::nullopt : std::optional<QString>(parsed.title));
     }
-    dictated_.insert(QStringLiteral("priestFullName"));
-    errors.clearFieldError(QStringLiteral("priestFullName"));
+    mark(QStringLiteral("priestFullName"));
     rebuildMinisterList();
   }
   // Entries and notes are appended to, never replaced.
-  for (const auto &[mapKey, fieldKey] : {std::pair{"priest_entries", "priestEntries"}, std::pair{"notes", "notes"}}) {
-    const QString v = fields.value(QString::fromUtf8(mapKey)).trimmed();
-    if (v.isEmpty()) continue;
-    const QString current = controller(QString::fromUtf8(fieldKey))->text().trimmed();
-    const QString next = current.isEmpty() ? v : current.contains(v, Qt::CaseInsensitive) ? current : current + QLatin1Char('\n') + v;
-    controller(QString::fromUtf8(fieldKey))->setText(next);
-    dictated_.insert(QString::fromUtf8(fieldKey));
-    if (QLatin1String(fieldKey) == QLatin1String("notes")) form.updateNotes(next);
+  const auto append = [&](const std::optional<QString> &v, const QString &key, bool notes) {
+    if (!nonEmpty(v)) return;
+    const QString incoming = v->trimmed();
+    if (incoming.isEmpty()) return;
+    const QString current = controller(key)->text().trimmed();
+    if (!current.isEmpty() && current.toLower().contains(incoming.toLower())) return;
+    const QString next = current.isEmpty() ? *v : current + QLatin1Char('\n') + *v;
+    fill(key, next);
+    if (notes) form.updateNotes(next);
     else form.updatePriestEntries(next);
-  }
+  };
+  append(first({"priest_entries", "annotations"}), QStringLiteral("priestEntries"), false);
+  append(first({"notes"}), QStringLiteral("notes"), true);
   refreshVisibility();
+  refreshHighlights();
 }
 
-QMap<QString, QString> BaptismFormDialog::formSnapshot() const {
-  QMap<QString, QString> out;
-  for (auto it = controllers_.cbegin(); it != controllers_.cend(); ++it) out.insert(it.key(), it.value()->text());
-  out.insert(QStringLiteral("selectedPriestId"), selectedPriestId_);
-  out.insert(QStringLiteral("isOtherPriest"), isOtherPriest_ ? QStringLiteral("true") : QStringLiteral("false"));
-  out.insert(QStringLiteral("placeMode"), placeModeValue_);
-  out.insert(QStringLiteral("parentsConnection"), union_value_ ? parentsConnectionTypeName(*union_value_) : QString());
-  out.insert(QStringLiteral("isMotherAddressSameAsFather"),
-             isMotherAddressSameAsFather_ ? QStringLiteral("true") : QStringLiteral("false"));
+QVariantMap BaptismFormDialog::formSnapshot() const {
+  QVariantMap out;
+  const auto text = [&](const char *key, const char *controllerKey = nullptr) {
+    out.insert(QString::fromUtf8(key), controller(QString::fromUtf8(controllerKey ? controllerKey : key))->text());
+  };
+  for (const char *k : {"baptismNumber", "baptizedFirstName", "baptizedLastName", "birthDate"}) text(k);
+  text("baptismPlace", "birthPlace");
+  for (const char *k : {"baptismDate", "birthCertificateNumber", "fatherFirstName", "fatherLastName", "fatherAge",
+                        "fatherReligion", "fatherAddress", "motherFirstName", "motherLastName", "motherMaidenName",
+                        "motherAge", "motherReligion", "motherAddress", "godfatherFirstName", "godfatherLastName",
+                        "godfatherAge", "godfatherReligion", "godfatherAddress", "godmotherFirstName",
+                        "godmotherLastName", "godmotherAge", "godmotherReligion", "godmotherAddress", "priestFullName"})
+    text(k);
+  out.insert(QStringLiteral("selectedPriestId"), selectedPriestId_.isEmpty() ? QVariant() : QVariant(selectedPriestId_));
+  out.insert(QStringLiteral("isOtherPriest"), isOtherPriest_);
+  text("priestEntries");
+  text("notes");
+  out.insert(QStringLiteral("parentsConnection"),
+             union_value_ ? QVariant(parentsConnectionTypeName(*union_value_)) : QVariant());
+  text("parentsConnectionOther");
+  out.insert(QStringLiteral("isMotherAddressSameAsFather"), isMotherAddressSameAsFather_);
   return out;
 }
 
 void BaptismFormDialog::undoDictation() {
   if (!dictationSnapshot_) return;
-  const QMap<QString, QString> snap = *dictationSnapshot_;
+  const QVariantMap snap = *dictationSnapshot_;
   dictationSnapshot_.reset();
   dictated_.clear();
-  // Controllers first; their change callbacks write the form state back.
-  for (auto it = controllers_.cbegin(); it != controllers_.cend(); ++it) it.value()->setText(snap.value(it.key()));
-  selectedPriestId_ = snap.value(QStringLiteral("selectedPriestId"));
-  isOtherPriest_ = snap.value(QStringLiteral("isOtherPriest")) == QLatin1String("true");
-  placeModeValue_ = snap.value(QStringLiteral("placeMode"));
-  isMotherAddressSameAsFather_ = snap.value(QStringLiteral("isMotherAddressSameAsFather")) == QLatin1String("true");
+  auto &form = container().notifier(baptismFormNotifierProvider);
+  const auto textOf = [&](const QString &key) { return snap.value(key).toString(); };
+  filling_ = true;
+  for (auto it = snap.cbegin(); it != snap.cend(); ++it) {
+    if (it.value().typeId() == QMetaType::Bool) continue;
+    const QString key = it.key() == QLatin1String("baptismPlace") ? QStringLiteral("birthPlace") : it.key();
+    if (TextEditingController *c = controller(key)) c->setText(it.value().toString());
+  }
+  filling_ = false;
+  form.updateBaptismNumber(textOf(QStringLiteral("baptismNumber")));
+  form.updateBaptizedFirstName(textOf(QStringLiteral("baptizedFirstName")));
+  form.updateBaptizedLastName(textOf(QStringLiteral("baptizedLastName")));
+  form.updateBirthPlace(textOf(QStringLiteral("baptismPlace")));
+  form.updateBirthCertificateNumber(textOf(QStringLiteral("birthCertificateNumber")));
+  if (const auto d = RegisterFormSupport::parseFlexibleDate(textOf(QStringLiteral("birthDate"))); d.date)
+    form.updateBirthDate(*d.date);
+  if (const auto d = RegisterFormSupport::parseFlexibleDate(textOf(QStringLiteral("baptismDate"))); d.date)
+    form.updateBaptismDate(*d.date);
+  const auto person = [&](const QString &k) {
+    BaptismFormNotifier::PersonChange c;
+    c.firstName = textOf(k + QStringLiteral("FirstName"));
+    c.lastName = textOf(k + QStringLiteral("LastName"));
+    c.age = baptismFormAge(textOf(k + QStringLiteral("Age")));
+    c.religion = textOf(k + QStringLiteral("Religion"));
+    c.address = textOf(k + QStringLiteral("Address"));
+    return c;
+  };
+  form.updateFather(person(QStringLiteral("father")));
+  auto mother = person(QStringLiteral("mother"));
+  mother.maidenName = textOf(QStringLiteral("motherMaidenName"));
+  form.updateMother(mother);
+  form.updateGodfather(person(QStringLiteral("godfather")));
+  form.updateGodmother(person(QStringLiteral("godmother")));
+  selectedPriestId_ = snap.value(QStringLiteral("selectedPriestId")).toString();
+  isOtherPriest_ = snap.value(QStringLiteral("isOtherPriest"), false).toBool();
+  const QVariant unionValue = snap.value(QStringLiteral("parentsConnection"));
+  if (!unionValue.isNull() && unionValue.isValid()) {
+    const auto kind = parseParentsConnectionType(unionValue.toString());
+    union_value_ = kind;
+    union_->setCurrentIndex(union_->findData(int(kind)));
+    form.updateParentsConnection(kind);
+  } else {
+    union_value_.reset();
+  }
+  form.updateParentsConnectionOther(textOf(QStringLiteral("parentsConnectionOther")));
+  isMotherAddressSameAsFather_ = snap.value(QStringLiteral("isMotherAddressSameAsFather"), false).toBool();
   filling_ = true;
   sameAddress_->setChecked(isMotherAddressSameAsFather_);
   filling_ = false;
-  auto &form = container().notifier(baptismFormNotifierProvider);
   form.updateIsMotherAddressSameAsFather(isMotherAddressSameAsFather_);
-  const auto birth = RegisterFormSupport::parseFlexibleDate(snap.value(QStringLiteral("birthDate")));
-  form.updateBirthDate(birth.date);
-  if (const auto d = RegisterFormSupport::parseFlexibleDate(snap.value(QStringLiteral("baptismDate"))); d.date)
-    form.updateBaptismDate(*d.date);
-  form.updatePriest(snap.value(QStringLiteral("priestFirstName")), snap.value(QStringLiteral("priestLastName")),
-                    snap.value(QStringLiteral("priestTitle")).isEmpty()
-                        ? std::nullopt
-                        : std::optional<QString>(snap.value(QStringLiteral("priestTitle"))));
+  // The place mode is part of what the user saw before the first merge.
+  if (!dictationPlaceMode_.isEmpty()) placeModeValue_ = dictationPlaceMode_;
+  dictationPlaceMode_.clear();
   rebuildMinisterList();
   refreshVisibility();
+  refreshHighlights();
+}
+
+void BaptismFormDialog::refreshHighlights() {
+  for (auto it = highlights_.cbegin(); it != highlights_.cend(); ++it) it.value()->setLit(dictated_.contains(it.key()));
+}
+
+void BaptismFormDialog::openOcrSheet() { platform::state::detach(openOcrSheetDetached()); }
+
+QCoro::Task<> BaptismFormDialog::openOcrSheetDetached() {
+  QPointer<BaptismFormDialog> self(this);
+  std::function<void(const ParishRecordDto &)> onRecord = [self](const ParishRecordDto &record) {
+    if (!self) return;
+    self->applyDictatedFields(record.toDictationFields());
+    SarvelToast::info(self, QStringLiteral("Odczyt ze zdjęcia: Wprowadzono dane aktu chrztu do formularza."), 4000);
+  };
+  auto reading = pickAndProcessSingleRecordOcr(this, container(), onRecord, QStringLiteral("chrzest"));
+  co_await reading;
 }
 
 QCoro::Task<std::optional<bool>> BaptismFormDialog::show(QWidget *context, platform::state::ProviderContainer &container,

@@ -13,6 +13,7 @@
 #include <qcoro/qcorotask.h>
 #include <vector>
 
+#include "core/dictation/dictation_form_binder.h"
 #include "core/registers/ui/minister_choice.h"
 #include "core/registers/ui/register_form_dialog.h"
 #include "features/sacraments/baptisms/domain/entities/baptism.h"
@@ -23,6 +24,8 @@ class QLabel;
 
 namespace sarvel {
 
+class AiFieldHighlight;
+class InlineDictationButton;
 class TextEditingController;
 class ValidatingField;
 class RecordCollaborationSession;
@@ -51,10 +54,15 @@ class BaptismFormDialog : public RegisterFormDialog {
   bool isCompleted() const { return completed_; }
 
   // Dictation and scan filling.
-  void applyDictatedFields(const QMap<QString, QString> &fields);
+  void applyDictatedFields(const DictationFields &fields);
   void undoDictation();
-  QMap<QString, QString> formSnapshot() const;
+  QVariantMap formSnapshot() const;
   const QSet<QString> &dictatedFields() const { return dictated_; }
+  void openOcrSheet();
+  InlineDictationButton *dictationControl() const { return dictation_; }
+  AiFieldHighlight *highlight(const QString &key) const { return highlights_.value(key); }
+  // The class of a dictated union text.
+  static std::optional<ParentsConnectionType> classifyUnion(const QString &text);
 
   TextEditingController *controller(const QString &key) const;
   QComboBox *ministerList() const { return ministerList_; }
@@ -82,6 +90,8 @@ class BaptismFormDialog : public RegisterFormDialog {
   void refreshVisibility();
   void applyMinisterSaveRule();
   QCoro::Task<> completeDetached();
+  QCoro::Task<> openOcrSheetDetached();
+  void refreshHighlights();
 
   Input input_;
   bool isEdit_;
@@ -100,7 +110,10 @@ class BaptismFormDialog : public RegisterFormDialog {
   std::optional<ParentsConnectionType> union_value_;
   bool isMotherAddressSameAsFather_ = false;
   QSet<QString> dictated_;
-  std::optional<QMap<QString, QString>> dictationSnapshot_;
+  std::optional<QVariantMap> dictationSnapshot_;
+  QString dictationPlaceMode_;
+  QMap<QString, AiFieldHighlight *> highlights_;
+  InlineDictationButton *dictation_ = nullptr;
   std::unique_ptr<RecordCollaborationSession> collaboration_;
   bool completed_ = false;
   bool filling_ = false;

@@ -1,0 +1,38 @@
+#pragma once
+
+// Wraps a form field; while lit it draws a green rounded frame around it and
+// a small badge at its top right (a sparkle and the badge text), fading in.
+
+#include <QWidget>
+
+class QLabel;
+class QVariantAnimation;
+
+namespace sarvel {
+
+class AiFieldHighlight : public QWidget {
+  Q_OBJECT
+ public:
+  static inline const QString kDefaultBadge = QStringLiteral("Uzupełniono z dyktowania");
+
+  explicit AiFieldHighlight(QWidget *child, const QString &badgeText = kDefaultBadge, QWidget *parent = nullptr);
+
+  void setLit(bool lit);
+  bool isLit() const { return lit_; }
+  QWidget *child() const { return child_; }
+  QLabel *badge() const { return badge_; }
+
+ protected:
+  void paintEvent(QPaintEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+
+ private:
+  void placeBadge();
+  QWidget *child_;
+  QLabel *badge_;
+  QVariantAnimation *fade_;
+  qreal opacity_ = 0;
+  bool lit_ = false;
+};
+
+}  // namespace sarvel

@@ -1,0 +1,38 @@
+#pragma once
+
+// What a printout takes from the current parish: its name and address for
+// the page header, and the local files of its logo and signature. Core
+// declares the loader; the parish set-up feature defines it.
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <qcoro/qcorotask.h>
+
+#include "platform/state/provider_container.h"
+
+namespace sarvel {
+
+struct PrintParish {
+  QString id;
+  QString name;
+  QString address;
+  // References as the configuration keeps them (storage paths, files, inline data).
+  std::optional<QString> logoPath;
+  std::optional<QString> signaturePath;
+};
+
+// The images behind the parish's logo and signature references; none for
+// a reference that cannot be read.
+struct PrintParishImages {
+  std::optional<QByteArray> logo;
+  std::optional<QByteArray> signature;
+};
+QCoro::Task<PrintParishImages> loadPrintParishImages(PrintParish parish);
+
+// None when the parish has no configuration yet.
+using PrintParishLoader = std::function<QCoro::Task<std::optional<PrintParish>>()>;
+extern const platform::state::Provider<PrintParishLoader> printParishProvider;
+
+}  // namespace sarvel

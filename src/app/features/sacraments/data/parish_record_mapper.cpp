@@ -1,0 +1,111 @@
+#include "features/sacraments/data/parish_record_mapper.h"
+
+#include <QRegularExpression>
+#include <QUuid>
+
+#include "core/registers/ui/minister_choice.h"
+#include "core/registers/ui/register_form_support.h"
+#include "platform/system/time_source.h"
+
+namespace sarvel {
+
+namespace {
+
+QString recordMapperText(const std::optional<QString> &v) { return v ? v->trimmed() : QString(); }
+
+std::optional<QDateTime> recordMapperDate(const std::optional<QString> &v) {
+  if (!v || v->trimmed().isEmpty()) return std::nullopt;
+  const registers::FlexibleDate read = registers::RegisterFormSupport::parseFlexibleDate(*v);
+  if (!read.date) return std::nullopt;
+  return QDateTime(read.date->date(), QTime(0, 0), Qt::LocalTime);
+}
+
+std::pair<QString, QString> recordMapperSplit(const std::optional<QString> &v) {
+  static const QRegularExpression spaces(QStringLiteral("\\s+"));
+  const QStringList words = recordMapperText(v).split(spaces, Qt::SkipEmptyParts);
+  if (words.isEmpty()) return {};
+  return {words.front(), words.mid(1).join(QLatin1Char(' '))};
+}
+
+QString recordMapperActNumber(const std::optional<QString> &v, const QDateTime &now) {
+  const QString t = recordMapperText(v);
+  return t.isEmpty() ? QStringLiteral("SKAN-") + QString::number(now.toMSecsSinceEpoch()) : t;
+}
+
+QString recordMapperId() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+
+}  // namespace
+
+Baptism ParishRecordMapper::toBaptism(const ParishRecordDto &record, const QString &parishId) {
+  const QDateTime now = platform::system::nowUtc();
+  const QVariantMap fields = record.toDictationFields();
+  BaptismFields f;
+  f.id = recordMapperId();
+  f.parishId = parishId;
+  f.baptismNumber = recordMapperActNumber(record.actNumber, now);
+  f.baptizedFirstName = recordMapperText(record.firstName);
+  f.baptizedLastName = recordMapperText(record.lastName);
+  f.baptismDate = recordMapperDate(record.dateOfSacrament).value_or(now.toLocalTime());
+  f.birthDate = recordMapperDate(record.dateOfBirth);
+  f.birthPlace = recordMapperText(record.placeOrParish);
+  f.birthCertificateNumber = fields.value(QStringLiteral("birth_certificate_number")).toString();
+  if (!recordMapperText(record.priestOrBishop).isEmpty()) {
+    const auto minister = registers::MinisterChoice::parsePriestNameAndTitle(*record.priestOrBishop);
+    f.priest = baptisms::Priest(minister.title.isEmpty() ? std::nullopt : std::optional<QString>(minister.title),
+                                minister.firstName, minister.lastName);
+  }
+  const auto [fatherFirst, fatherLast] = recordMapperSplit(record.fatherName);
+  f.father = Parent(fatherFirst, fatherLast, std::nullopt, std::nullopt, QString(), QString());
+  const auto [motherFirst, motherLast] = recordMapperSplit(record.motherName);
+  const QString maiden = recordMapperText(record.motherMaidenName);
+  f.mother = Parent(motherFirst, motherLast, maiden.isEmpty() ? std::nullopt : std::optional<QString>(maiden),
+                    std::nullopt, QString(), QString());
+  if (!record.godparentsOrWitnesses.isEmpty()) {
+    const auto [first, last] = recordMapperSplit(record.godparentsOrWitnesses.front());
+    f.godfather = Godparent(first, last, std::nullopt, QString(), QString());
+  }
+  if (record.godparentsOrWitnesses.size() >= 2) {
+    const auto [first, last] = recordMapperSplit(record.godparentsOrWitnesses.at(1));
+    f.godmother = Godparent(first, last, std::nullopt, QString(), QString());
+  }
+  const QString notes = recordMapperText(record.notes);
+  if (!notes.isEmpty()) f.notes = notes;
+  f.isSynced = false;
+  f.isDeleted = false;
+  f.createdAt = now;
+  f.updatedAt = now;
+  return Baptism(f);
+}
+
+Marriage ParishRecordMapper::toMarriage(const ParishRecordDto &record, const QString &parishId) {
+  const QDateTime now = platform::system::nowUtc();
+  Marriage m;
+  m.id = recordMapperId();
+  m.parishId = parishId;
+  m.husbandFirstName = recordMapperText(record.firstName);
+  m.husbandLastName = recordMapperText(record.lastName);
+  const auto [wifeFirst, wifeLast] = recordMapperSplit(record.motherName);
+  m.wifeFirstName = wifeFirst;
+  m.wifeLastName = wifeLast.isEmpty() ? recordMapperText(record.motherMaidenName) : wifeLast;
+  m.husbandBirthDate = recordMapperDate(record.husbandBirthDate);
+  m.wifeBirthDate = recordMapperDate(record.wifeBirthDate);
+  m.marriageDate = recordMapperDate(record.dateOfSacrament).value_or(now.toLocalTime());
+  const QString place = recordMapperText(record.placeOrParish);
+  if (!place.isEmpty()) m.marriagePlace = place;
+  m.certificateNumber = recordMapperActNumber(record.actNumber, now);
+  const QString priest = recordMapperText(record.priestOrBishop);
+  if (!priest.isEmpty()) m.priestPerforming = priest;
+  if (!record.godparentsOrWitnesses.isEmpty() && !record.godparentsOrWitnesses.front().trimmed().isEmpty())
+    m.husbandWitnessName = record.godparentsOrWitnesses.front().trimmed();
+  if (record.godparentsOrWitnesses.size() >= 2 && !record.godparentsOrWitnesses.at(1).trimmed().isEmpty())
+    m.wifeWitnessName = record.godparentsOrWitnesses.at(1).trimmed();
+  const QString notes = recordMapperText(record.notes);
+  m.notes = notes.isEmpty() ? QStringLiteral("Wczytano ze zdjęcia") : notes + QStringLiteral(" (Wczytano ze zdjęcia)");
+  m.isSynced = false;
+  m.isDeleted = false;
+  m.createdAt = now;
+  m.updatedAt = now;
+  return m;
+}
+
+}  // namespace sarvel

@@ -1,0 +1,22 @@
+#pragma once
+
+// Register entries made from records recognised on scanned pages: each a
+// new, unsynchronised entry of the given parish with a fresh identifier.
+
+#include <QString>
+
+#include "core/scan/parish_record_dto.h"
+#include "features/sacraments/baptisms/domain/entities/baptism.h"
+#include "features/sacraments/marriages/domain/entities/marriage.h"
+
+namespace sarvel {
+
+class ParishRecordMapper {
+ public:
+  // A blank act number becomes "SKAN-" and the current time in milliseconds.
+  static Baptism toBaptism(const ParishRecordDto &record, const QString &parishId);
+  // As above for the number; a missing date is now; the notes say the entry came from a photo.
+  static Marriage toMarriage(const ParishRecordDto &record, const QString &parishId);
+};
+
+}  // namespace sarvel

@@ -1,0 +1,230 @@
+#include "platform/pdf/pdf_layout.h"
+
+#include <QBuffer>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <optional>
+#include <stdexcept>
+#include <variant>
+
+namespace sarvel::platform::pdf {
+
+namespace {
+
+struct PdfTextBlock {
+  QString text;
+  TextStyle style;
+};
+struct PdfSpacingBlock {
+  qreal mm = 0;
+};
+struct PdfImageBlock {
+  QImage image;
+  qreal maxHeightMm = 0;
+  Qt::Alignment align;
+};
+
+using PdfOp = std::function<void(QPainter &)>;
+
+QFont pdfLayoutFont(const QString &family, qreal pointSize, bool bold) {
+  QFont f(family.isEmpty() ? QStringLiteral("DejaVu Sans") : family);
+  f.setPointSizeF(pointSize);
+  f.setBold(bold);
+  return f;
+}
+
+}  // namespace
+
+struct PdfLayout::Block {
+  std::variant<PdfTextBlock, PdfSpacingBlock, PdfImageBlock, TableSpec> content;
+};
+
+PdfLayout::PdfLayout(PageSetup setup) : setup_(setup) {}
+PdfLayout::~PdfLayout() = default;
+
+void PdfLayout::setFontFamily(const QString &family) { family_ = family; }
+void PdfLayout::setDocumentTitle(const QString &title) { title_ = title; }
+void PdfLayout::setHeader(BandPainter painter, qreal heightMm) {
+  header_ = std::move(painter);
+  headerMm_ = heightMm;
+}
+void PdfLayout::setFooter(BandPainter painter, qreal heightMm) {
+  footer_ = std::move(painter);
+  footerMm_ = heightMm;
+}
+
+void PdfLayout::addText(const QString &text, TextStyle style) {
+  blocks_.push_back(std::make_shared<Block>(Block{PdfTextBlock{text, style}}));
+}
+void PdfLayout::addSpacing(qreal mm) { blocks_.push_back(std::make_shared<Block>(Block{PdfSpacingBlock{mm}})); }
+void PdfLayout::addImage(const QImage &image, qreal maxHeightMm, Qt::Alignment align) {
+  if (image.isNull()) return;
+  blocks_.push_back(std::make_shared<Block>(Block{PdfImageBlock{image, maxHeightMm, align}}));
+}
+void PdfLayout::addTable(TableSpec table) { blocks_.push_back(std::make_shared<Block>(Block{std::move(table)})); }
+
+QString PdfLayout::registerFont(const QString &path) {
+  const int id = QFontDatabase::addApplicationFont(path);
+  if (id < 0) return {};
+  const QStringList families = QFontDatabase::applicationFontFamilies(id);
+  return families.isEmpty() ? QString() : families.front();
+}
+
+QByteArray PdfLayout::render() {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly)) throw std::runtime_error("PDF buffer cannot be opened");
+  QPdfWriter writer(&buffer);
+  writer.setResolution(setup_.resolution);
+  writer.setPageLayout(QPageLayout(QPageSize(setup_.size),
+                                   setup_.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                   setup_.marginsMm, QPageLayout::Millimeter));
+  writer.setTitle(title_);
+  writer.setCreator(QStringLiteral("Sarvel"));
+
+  const qreal mm = setup_.resolution / 25.4;
+  const QRectF paint = writer.pageLayout().paintRectPixels(setup_.resolution);
+  const qreal width = paint.width();
+  const qreal height = paint.height();
+  const qreal top = headerMm_ > 0 ? headerMm_ * mm : 0;
+  const qreal bottom = height - (footerMm_ > 0 ? footerMm_ * mm : 0);
+
+  std::vector<std::vector<PdfOp>> pages(1);
+  qreal y = top;
+  const auto newPage = [&] {
+    pages.emplace_back();
+    y = top;
+  };
+  const auto fits = [&](qreal h) { return y + h <= bottom || y <= top; };
+
+  for (const auto &block : blocks_) {
+    if (const auto *t = std::get_if<PdfTextBlock>(&block->content)) {
+      const QFont font = pdfLayoutFont(family_, t->style.pointSize, t->style.bold);
+      const QFontMetricsF fm(font, &writer);
+      const int flags = int(Qt::TextWordWrap) | int(t->style.align);
+      const qreal h = fm.boundingRect(QRectF(0, 0, width, 1e7), flags, t->text).height();
+      if (!fits(h)) newPage();
+      const QRectF rect(0, y, width, h);
+      const QString text = t->text;
+      const QColor colour = t->style.colour;
+      pages.back().push_back([font, rect, flags, text, colour](QPainter &p) {
+        p.setFont(font);
+        p.setPen(colour);
+        p.drawText(rect, flags, text);
+      });
+      y += h;
+    } else if (const auto *s = std::get_if<PdfSpacingBlock>(&block->content)) {
+      y += s->mm * mm;
+    } else if (const auto *img = std::get_if<PdfImageBlock>(&block->content)) {
+      qreal h = img->maxHeightMm * mm;
+      qreal w = h * img->image.width() / qMax(1, img->image.height());
+      if (w > width) {
+        h = h * width / w;
+        w = width;
+      }
+      if (!fits(h)) newPage();
+      qreal x = 0;
+      if (img->align & Qt::AlignRight) x = width - w;
+      else if (img->align & Qt::AlignHCenter) x = (width - w) / 2;
+      const QRectF rect(x, y, w, h);
+      const QImage image = img->image;
+      pages.back().push_back([rect, image](QPainter &p) { p.drawImage(rect, image); });
+      y += h;
+    } else if (const auto *table = std::get_if<TableSpec>(&block->content)) {
+      // A table without header labels takes its column count from the weights.
+      const bool withHeader = !table->headers.isEmpty();
+      const int columns = withHeader ? int(table->headers.size()) : int(table->columnWeights.size());
+      if (columns == 0) continue;
+      std::vector<qreal> weights = table->columnWeights;
+      if (int(weights.size()) != columns) weights.assign(std::size_t(columns), 1.0);
+      qreal total = 0;
+      for (qreal w : weights) total += w;
+      std::vector<qreal> xs(std::size_t(columns) + 1, 0);
+      for (int c = 0; c < columns; ++c) xs[std::size_t(c) + 1] = xs[std::size_t(c)] + width * weights[std::size_t(c)] / total;
+      const qreal pad = 1.2 * mm;
+      const QFont bodyFont = pdfLayoutFont(family_, table->pointSize, false);
+      const QFont headFont = pdfLayoutFont(family_, table->pointSize, true);
+      const QFontMetricsF bodyFm(bodyFont, &writer);
+      const QFontMetricsF headFm(headFont, &writer);
+      const int flags = int(Qt::TextWordWrap) | int(Qt::AlignLeft) | int(Qt::AlignVCenter);
+      const auto rowHeight = [&](const QStringList &cells, const QFontMetricsF &fm) {
+        qreal h = fm.height();
+        for (int c = 0; c < columns; ++c) {
+          const qreal cw = xs[std::size_t(c) + 1] - xs[std::size_t(c)] - 2 * pad;
+          const QString text = c < cells.size() ? cells[c] : QString();
+          h = qMax(h, fm.boundingRect(QRectF(0, 0, qMax<qreal>(cw, 1), 1e7), flags, text).height());
+        }
+        return h + 2 * pad;
+      };
+      const auto rowOp = [xs, columns, pad, flags, table](const QStringList &cells, qreal ry, qreal rh, const QFont &font,
+                                                          std::optional<QColor> fill) -> PdfOp {
+        const QColor grid = table->gridColour;
+        return [=](QPainter &p) {
+          const QRectF whole(xs.front(), ry, xs.back() - xs.front(), rh);
+          if (fill) p.fillRect(whole, *fill);
+          p.setFont(font);
+          QPen pen(grid);
+          pen.setWidthF(1.5);
+          for (int c = 0; c < columns; ++c) {
+            const QRectF cell(xs[std::size_t(c)], ry, xs[std::size_t(c) + 1] - xs[std::size_t(c)], rh);
+            p.setPen(pen);
+            p.drawRect(cell);
+            p.setPen(Qt::black);
+            p.drawText(cell.adjusted(pad, pad, -pad, -pad), flags, c < cells.size() ? cells[c] : QString());
+          }
+        };
+      };
+      const qreal headH = withHeader ? rowHeight(table->headers, headFm) : 0;
+      const auto header = [&] {
+        if (!withHeader) return;
+        pages.back().push_back(rowOp(table->headers, y, headH, headFont, table->headerFill));
+        y += headH;
+      };
+      const qreal firstH = table->rows.empty() ? 0 : rowHeight(table->rows.front(), bodyFm);
+      if (!fits(headH + firstH)) newPage();
+      header();
+      for (std::size_t r = 0; r < table->rows.size(); ++r) {
+        const qreal rh = rowHeight(table->rows[r], bodyFm);
+        if (y + rh > bottom && y > top + headH) {
+          newPage();
+          header();
+        }
+        const std::optional<QColor> fill = r % 2 == 1 ? std::optional<QColor>(table->stripeFill) : std::nullopt;
+        pages.back().push_back(rowOp(table->rows[r], y, rh, bodyFont, fill));
+        y += rh;
+      }
+    }
+  }
+
+  pageCount_ = int(pages.size());
+  QPainter painter;
+  if (!painter.begin(&writer)) throw std::runtime_error("PDF painter cannot start");
+  for (int i = 0; i < pageCount_; ++i) {
+    if (i > 0 && !writer.newPage()) throw std::runtime_error("PDF page cannot be added");
+    BandContext band{&painter, QRectF(0, 0, width, top), i + 1, pageCount_, mm, family_};
+    if (header_) {
+      painter.save();
+      header_(band);
+      painter.restore();
+    }
+    for (const auto &op : pages[std::size_t(i)]) {
+      painter.save();
+      op(painter);
+      painter.restore();
+    }
+    if (footer_) {
+      band.area = QRectF(0, bottom, width, height - bottom);
+      painter.save();
+      footer_(band);
+      painter.restore();
+    }
+  }
+  if (!painter.end()) throw std::runtime_error("PDF cannot be finished");
+  buffer.close();
+  return bytes;
+}
+
+}  // namespace sarvel::platform::pdf

@@ -1,0 +1,105 @@
+#pragma once
+
+// A small layout layer over QPdfWriter and QPainter: a document is a column
+// of blocks (paragraphs, spacing, images, tables) that flows over as many
+// pages as it needs. Every page gets the header and footer painters with its
+// number and the page count, and a table that continues on the next page
+// repeats its header row there. Fonts are given by family; the caller
+// registers the TrueType files (registerFont) so that the glyphs are embedded.
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QMarginsF>
+#include <QPageSize>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QPainter;
+
+namespace sarvel::platform::pdf {
+
+struct PageSetup {
+  QPageSize::PageSizeId size = QPageSize::A4;
+  bool landscape = false;
+  QMarginsF marginsMm{15, 15, 15, 15};
+  int resolution = 300;
+};
+
+struct TextStyle {
+  qreal pointSize = 10;
+  bool bold = false;
+  Qt::Alignment align = Qt::AlignLeft;
+  QColor colour = Qt::black;
+};
+
+struct TableSpec {
+  // Repeated on every page; none when empty (the weights then give the columns).
+  QStringList headers;
+  std::vector<QStringList> rows;
+  // Relative widths; empty or mismatched gives equal columns.
+  std::vector<qreal> columnWeights;
+  qreal pointSize = 9;
+  QColor headerFill = QColor(0xE8, 0xEC, 0xF1);
+  QColor stripeFill = QColor(0xF7, 0xF8, 0xFA);
+  QColor gridColour = QColor(0xB0, 0xB7, 0xC3);
+};
+
+// What a header or footer painter is given: the painter, its band on the page
+// (device units), the page number (from 1) and the page count, and the scale
+// of one millimetre in device units.
+struct BandContext {
+  QPainter *painter = nullptr;
+  QRectF area;
+  int page = 1;
+  int pageCount = 1;
+  qreal mm = 1;
+  QString fontFamily;
+};
+using BandPainter = std::function<void(const BandContext &)>;
+
+class PdfLayout {
+ public:
+  explicit PdfLayout(PageSetup setup = {});
+  ~PdfLayout();
+  PdfLayout(const PdfLayout &) = delete;
+  PdfLayout &operator=(const PdfLayout &) = delete;
+
+  void setFontFamily(const QString &family);
+  void setDocumentTitle(const QString &title);
+  void setHeader(BandPainter painter, qreal heightMm);
+  void setFooter(BandPainter painter, qreal heightMm);
+
+  void addText(const QString &text, TextStyle style = {});
+  void addSpacing(qreal mm);
+  // Scaled down to fit the height and the width, never up.
+  void addImage(const QImage &image, qreal maxHeightMm, Qt::Alignment align = Qt::AlignLeft);
+  void addTable(TableSpec table);
+
+  // Lays the blocks out and paints them; throws std::runtime_error when the
+  // PDF cannot be written.
+  QByteArray render();
+  // Pages of the last render.
+  int pageCount() const { return pageCount_; }
+
+  // Registers a TrueType file with the font database; its family, or empty.
+  static QString registerFont(const QString &path);
+
+ private:
+  struct Block;
+  PageSetup setup_;
+  QString family_;
+  QString title_;
+  BandPainter header_;
+  BandPainter footer_;
+  qreal headerMm_ = 0;
+  qreal footerMm_ = 0;
+  std::vector<std::shared_ptr<Block>> blocks_;
+  int pageCount_ = 0;
+};
+
+}  // namespace sarvel::platform::pdf

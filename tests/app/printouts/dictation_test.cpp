@@ -1,0 +1,282 @@
+// The dictation services: the field binder's rules, the merge report in four
+// languages with Polish plurals, the rule-based parser, the dictation control
+// over an injected capture, and the highlight.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/dictation/ai_field_highlight.h"
+#include "core/dictation/dictation_form_binder.h"
+#include "core/dictation/dictation_parser_service.h"
+#include "core/dictation/field_merge_report.h"
+#include "core/dictation/inline_dictation_button.h"
+#include "core/presentation/widgets/text_editing_controller.h"
+#include "core/widgets/sarvel_toast.h"
+#include "platform/system/speech_capture.h"
+#include "support/test_support.h"
+
+using namespace sarvel;
+namespace st = sarvel::test;
+
+namespace {
+
+struct BindTextCase {
+  const char *name;
+  QString current;
+  QVariantMap fields;
+  QSet<QString> previouslyDictated;
+  QString expected;
+  FieldMergeReport report;
+  bool highlighted;
+};
+
+class DictationFakeCapture : public platform::system::SpeechCapture {
+ public:
+  QString text;
+  bool listening = false;
+  bool isTyped() const override { return false; }
+  void start(const QString &) override { listening = true; }
+  void stop() override {
+    listening = false;
+    emit finished(text);
+  }
+  bool isListening() const override { return listening; }
+  void setTypedText(const QString &) override {}
+};
+
+}  // namespace
+
+TEST(DictationFormBinder, BindTextFollowsEmptyRetainedAndCorrectionRules) {
+  const std::vector<BindTextCase> cases = {
+      {"empty field takes the trimmed value", "", {{"first_name", "  Adam "}}, {}, "Adam", {1, 0, 0}, true},
+      {"a blank value is skipped", "", {{"first_name", "   "}}, {}, "", {0, 0, 0}, false},
+      {"null value is no value", "", {{"first_name", QVariant()}}, {}, "", {0, 0, 0}, false},
+      {"alternative key after a null", "", {{"first_name", QVariant()}, {"name", "Ewa"}}, {}, "Ewa", {1, 0, 0}, true},
+      {"typed text is retained", "Jan", {{"first_name", "Adam"}}, {}, "Jan", {0, 0, 1}, false},
+      {"explicit correction replaces", "Jan", {{"first_name", "Adam"}, {"_explicit_corrections", QStringList{"first_name"}}}, {}, "Adam", {0, 1, 0}, true},
+      {"a key matches its lower-cased listing", "Jan",
+       {{"First_Name", "Adam"}, {"_explicit_corrections", QStringList{"first_name"}}}, {}, "Adam", {0, 1, 0}, true},
+      {"previously dictated key is a correction", "Jan", {{"first_name", "Adam"}}, {"first_name"}, "Adam", {0, 1, 0}, true},
+      {"equal value under correction changes nothing", "Adam", {{"first_name", " Adam"}}, {"first_name"}, "Adam", {0, 0, 0}, false},
+  };
+  for (const auto &c : cases) {
+    TextEditingController controller(c.current);
+    QSet<QString> dictated = c.previouslyDictated;
+    auto binder = DictationFormBinder::fromMap(dictated, c.fields);
+    const QString key = c.fields.contains("First_Name") ? "First_Name" : "first_name";
+    binder.bindText(&controller, key, "firstName", {"name"});
+    EXPECT_EQ(controller.text(), c.expected) << c.name;
+    EXPECT_EQ(binder.finish(), c.report) << c.name;
+    EXPECT_EQ(dictated.contains("firstName"), c.highlighted) << c.name;
+  }
+}
+
+TEST(DictationFormBinder, CorrectionIntentChecksKeysAlternativesAndThePreviousSetOnly) {
+  QSet<QString> dictated{"marriageDate", "date"};
+  auto binder = DictationFormBinder::fromMap(dictated, {{"_explicit_corrections", QStringList{"Place", "notes"}}});
+  EXPECT_TRUE(binder.isCorrectionIntended("marriage_date", {"date"})) << "an alternative in the dictated set";
+  EXPECT_FALSE(binder.isCorrectionIntended("marriage_date", {"wedding_date"}));
+  EXPECT_TRUE(binder.isCorrectionIntended("Place")) << "exactly as listed";
+  EXPECT_TRUE(binder.isCorrectionIntended("NOTES")) << "lower-cased";
+  EXPECT_FALSE(binder.isCorrectionIntended("priest"));
+  // A key added by this merge does not make a later bind of it a correction.
+  TextEditingController a;
+  TextEditingController b("stare");
+  auto second = DictationFormBinder::fromMap(dictated, {{"priest", "ks. Jan"}});
+  second.bindText(&a, "priest", "priest");
+  second.bindText(&b, "priest", "priest");
+  EXPECT_EQ(b.text(), "stare");
+  EXPECT_EQ(second.finish(), (FieldMergeReport{1, 0, 1}));
+}
+
+TEST(DictationFormBinder, ParseFlexibleDateReadsTheFiveShapesAndKeepsOtherText) {
+  const std::vector<std::pair<QVariant, DictationDate>> cases = {
+      {QString("5.3.2024"), {QDate(2024, 3, 5), "05.03.2024"}},
+      {QString(" 2024-03-05 "), {QDate(2024, 3, 5), "05.03.2024"}},
+      {QString("05/03/2024"), {QDate(2024, 3, 5), "05.03.2024"}},
+      {QString("5-3-2024"), {QDate(2024, 3, 5), "05.03.2024"}},
+      {QString("2024-03-05T10:30:00.000Z"), {QDate(2024, 3, 5), "05.03.2024"}},
+      {QDate(1999, 12, 31), {QDate(1999, 12, 31), "31.12.1999"}},
+      {QString("  piątego marca  "), {std::nullopt, "piątego marca"}},
+      {QVariant(), {std::nullopt, ""}},
+  };
+  for (const auto &[in, want] : cases) EXPECT_EQ(DictationFormBinder::parseFlexibleDate(in), want) << in.toString().toStdString();
+}
+
+TEST(DictationFormBinder, BindDateNotesAndCustom) {
+  QSet<QString> dictated;
+  TextEditingController date;
+  TextEditingController words;
+  TextEditingController notes("Pierwsza uwaga");
+  TextEditingController notesSame("Zawiera TEKST uwagi");
+  auto binder = DictationFormBinder::fromMap(
+      dictated, {{"date", "5.3.2024"}, {"other", "w marcu"}, {"notes", " tekst uwagi "}});
+  binder.bindDate({}, &date, "date", "marriageDate");
+  binder.bindDate({}, &words, "other", "other");
+  EXPECT_EQ(date.text(), "05.03.2024");
+  EXPECT_EQ(words.text(), "w marcu");
+  binder.bindNotes({}, &notesSame);
+  EXPECT_EQ(notesSame.text(), "Zawiera TEKST uwagi") << "already contained";
+  binder.bindNotes({}, &notes);
+  EXPECT_EQ(notes.text(), "Pierwsza uwaga\ntekst uwagi");
+  QString applied;
+  binder.bindCustom({"place"}, "wedding_place", [&](const QString &v) { applied = v; }, false, QString("Kraków"));
+  EXPECT_TRUE(applied.isEmpty()) << "a field with text is retained";
+  binder.bindCustom({"place"}, "wedding_place", [&](const QString &v) { applied = v; }, true, QString("Kraków"), "place");
+  EXPECT_EQ(applied, "Kraków");
+  EXPECT_TRUE(dictated.contains("place"));
+  EXPECT_EQ(binder.finish(), (FieldMergeReport{4, 0, 2}));
+
+  // Notes under a correction are replaced.
+  QSet<QString> again{"notes"};
+  auto corrector = DictationFormBinder::fromMap(again, {{"notes", "nowe"}});
+  corrector.bindNotes({}, &notes);
+  EXPECT_EQ(notes.text(), "nowe");
+  EXPECT_EQ(corrector.finish(), (FieldMergeReport{0, 1, 0}));
+}
+
+TEST(FieldMergeReport, MessagesInFourLanguagesWithPolishPlurals) {
+  struct Case {
+    FieldMergeReport r;
+    const char *lang;
+    QString text;
+  };
+  const std::vector<Case> cases = {
+      {{3, 0, 0}, "pl", QStringLiteral("⚡ Uzupełniono 3 z dyktowania.")},
+      {{0, 1, 0}, "pl", QStringLiteral("⚡ Poprawiono 1 pole z dyktowania.")},
+      {{0, 3, 0}, "pl", QStringLiteral("⚡ Poprawiono 3 pola z dyktowania.")},
+      {{0, 5, 0}, "pl", QStringLiteral("⚡ Poprawiono 5 pól z dyktowania.")},
+      {{0, 12, 0}, "pl", QStringLiteral("⚡ Poprawiono 12 pól z dyktowania.")},
+      {{0, 22, 0}, "pl", QStringLiteral("⚡ Poprawiono 22 pola z dyktowania.")},
+      {{2, 1, 4}, "pl", QStringLiteral("⚡ Uzupełniono 2, poprawiono 1 pole z dyktowania. Pozostawiono bez zmian: 4 pola.")},
+      {{0, 0, 1}, "pl", QStringLiteral("Nie zmieniono żadnego pola. Pozostawiono bez zmian: 1 pole.")},
+      {{0, 0, 0}, "de", QStringLiteral("Nie rozpoznano danych do uzupełnienia.")},
+      {{1, 0, 0}, "en", QStringLiteral("⚡ Filled 1 field from dictation.")},
+      {{2, 1, 3}, "en", QStringLiteral("⚡ Filled 2 fields, corrected 1 field from dictation. 3 fields kept as typed.")},
+      {{1, 0, 0}, "it", QStringLiteral("⚡ Compilati 1 campo dalla dettatura.")},
+      {{0, 2, 0}, "it", QStringLiteral("⚡ Corretti 2 campi dalla dettatura.")},
+      {{2, 0, 0}, "fr", QStringLiteral("⚡ Rempli 2 champs depuis la dictée.")},
+  };
+  for (const auto &c : cases) EXPECT_EQ(c.r.generateUserMessage(c.lang), c.text) << c.lang;
+}
+
+TEST(DictationParser, ReadsSpokenFieldNamesDatesAndCorrections) {
+  const DictationFields f = DictationParserService::parseRuleBased(
+      QStringLiteral("Numer aktu 12/2024, imię Zofia, nazwisko Nowak, data chrztu 5 marca 2024, data urodzenia "
+                     "1.2.2024, ojciec Jan Nowak, matka Maria Nowak z domu Kowalska, ojciec chrzestny Piotr Zając, "
+                     "matka chrzestna Anna Wrona, szafarz ks. Piotr Nowak, uwagi bez uwag. popraw miejsce Kraków"),
+      "baptism");
+  EXPECT_EQ(f.value("act_number").toString(), "12/2024");
+  EXPECT_EQ(f.value("first_name").toString(), "Zofia");
+  EXPECT_EQ(f.value("last_name").toString(), "Nowak");
+  EXPECT_EQ(f.value("baptism_date").toString(), "5.3.2024");
+  EXPECT_EQ(f.value("birth_date").toString(), "1.2.2024");
+  EXPECT_EQ(f.value("father_first_name").toString(), "Jan");
+  EXPECT_EQ(f.value("father_last_name").toString(), "Nowak");
+  EXPECT_EQ(f.value("mother_last_name").toString(), "Nowak");
+  EXPECT_EQ(f.value("mother_maiden_name").toString(), "Kowalska");
+  EXPECT_EQ(f.value("godfather_first_name").toString(), "Piotr");
+  EXPECT_EQ(f.value("godmother_last_name").toString(), "Wrona");
+  EXPECT_EQ(f.value("priest").toString(), "ks. Piotr Nowak");
+  EXPECT_EQ(f.value("notes").toString(), "bez uwag");
+  EXPECT_EQ(f.value("place").toString(), QStringLiteral("Kraków"));
+  EXPECT_EQ(f.value("_explicit_corrections").toStringList(), QStringList({"place"}));
+  EXPECT_EQ(DictationParserService::normaliseSpokenDate("12 maja 2023"), "12.5.2023");
+  EXPECT_EQ(DictationParserService::normaliseSpokenDate("jutro"), "jutro");
+  const auto two = DictationParserService::parseDictationTwoPhase("data ślubu 3 lipca 2021, pan młody Adam Mały", "marriage");
+  EXPECT_EQ(two.quick.value("marriage_date").toString(), "3.7.2021");
+  EXPECT_EQ(two.quick.value("groom_last_name").toString(), QStringLiteral("Mały"));
+  EXPECT_FALSE(two.refined.has_value()) << "no refiner in this build";
+  EXPECT_TRUE(DictationParserService::parseRuleBased("dzień dobry", "baptism").isEmpty());
+}
+
+TEST(InlineDictationButton, LabelsByFormTypeAndLanguage) {
+  EXPECT_EQ(InlineDictationButton::labelFor("baptism", "Dyktuj treść aktu chrztu", "pl"), QStringLiteral("Dyktuj treść aktu chrztu"));
+  EXPECT_EQ(InlineDictationButton::labelFor("baptism", "", "en"), "Dictate baptism certificate");
+  EXPECT_EQ(InlineDictationButton::labelFor("marriage", "Dyktuj treść aktu", "fr"), "Dicter l'acte de mariage");
+  EXPECT_EQ(InlineDictationButton::labelFor("marriage", "Dyktuj", "it"), "Detta atto di matrimonio");
+  EXPECT_EQ(InlineDictationButton::labelFor("baptism", "Mów", "en"), QStringLiteral("Mów"));
+}
+
+TEST(InlineDictationButton, ParsesTheCaptureCallsBackTwiceAndUndoes) {
+  QLocale::setDefault(QLocale(QLocale::Polish));
+  DictationFakeCapture *capture = nullptr;
+  auto previous = platform::system::speechCaptureFactory();
+  platform::system::speechCaptureFactory() = [&] {
+    auto c = std::make_unique<DictationFakeCapture>();
+    capture = c.get();
+    return c;
+  };
+  std::vector<DictationFields> calls;
+  int undos = 0;
+  QVariantMap given;
+  InlineDictationButton::Params p;
+  p.formType = "baptism";
+  p.onFields = [&](const DictationFields &f) { calls.push_back(f); };
+  p.onUndo = [&] { ++undos; };
+  p.label = QStringLiteral("Dyktuj treść aktu chrztu");
+  p.startListening = true;
+  p.snapshot = [&] {
+    given = {{"baptismNumber", "1/2024"}};
+    return given;
+  };
+  QWidget window;
+  auto *button = new InlineDictationButton(p, &window);
+  window.show();
+  ASSERT_TRUE(st::processEventsUntil([&] { return button->isListening(); })) << "starts after the first frame";
+  capture->text = QStringLiteral("imię Zofia nazwisko Nowak");
+  button->button()->click();
+  ASSERT_EQ(calls.size(), 2u) << "quick, then refined (the quick one again)";
+  EXPECT_EQ(calls[0], calls[1]);
+  EXPECT_EQ(calls[0].value("first_name").toString(), "Zofia");
+  EXPECT_EQ(given.value("baptismNumber").toString(), "1/2024");
+  EXPECT_TRUE(button->undoButton()->isVisibleTo(&window));
+  EXPECT_EQ(button->status()->text(), QStringLiteral("Rozpoznane pola: 2"));
+  EXPECT_EQ(button->undoButton()->text(), "Cofnij");
+  button->undoButton()->click();
+  EXPECT_EQ(undos, 1);
+  ASSERT_TRUE(SarvelToast::activeNotification().value().has_value());
+  EXPECT_EQ(SarvelToast::activeNotification().value()->message,
+            QStringLiteral("Cofnięto naniesienie podyktowanych danych formularza."));
+  SarvelToast::dismiss();
+  // Nothing spoken: no callback.
+  button->startListening();
+  capture->text = "  ";
+  button->stopListening();
+  EXPECT_EQ(calls.size(), 2u);
+  delete button;
+  platform::system::speechCaptureFactory() = previous;
+}
+
+TEST(InlineDictationButton, TypedCaptureStandsInForTheMicrophone) {
+  QWidget window;
+  InlineDictationButton::Params p;
+  std::vector<DictationFields> calls;
+  p.formType = "baptism";
+  p.onFields = [&](const DictationFields &f) { calls.push_back(f); };
+  auto *button = new InlineDictationButton(p, &window);
+  window.show();
+  button->button()->click();
+  ASSERT_TRUE(button->transcript()->isVisibleTo(&window));
+  button->transcript()->setText(QStringLiteral("numer aktu 7/2024"));
+  button->button()->click();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0].value("act_number").toString(), "7/2024");
+  EXPECT_FALSE(button->transcript()->isVisibleTo(&window));
+}
+
+TEST(AiFieldHighlight, ShowsTheBadgeOnlyWhileLit) {
+  QWidget window;
+  auto *h = new AiFieldHighlight(new QLineEdit, AiFieldHighlight::kDefaultBadge, &window);
+  window.show();
+  EXPECT_FALSE(h->badge()->isVisibleTo(&window));
+  h->setLit(true);
+  EXPECT_TRUE(h->isLit());
+  EXPECT_TRUE(h->badge()->isVisibleTo(&window));
+  EXPECT_TRUE(h->badge()->text().contains(QStringLiteral("Uzupełniono z dyktowania")));
+  h->setLit(false);
+  EXPECT_FALSE(h->badge()->isVisibleTo(&window));
+}

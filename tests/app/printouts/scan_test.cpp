@@ -1,0 +1,182 @@
+// Recognised records: their dictation field map, the register entries made
+// from them, and the single-file reading with its messages.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QUuid>
+#include <stdexcept>
+#include <QWidget>
+
+#include "core/printouts/print_parish.h"
+#include "core/scan/parish_record_dto.h"
+#include "core/scan/record_scan_service.h"
+#include "core/utils/file_dialogs.h"
+#include "core/widgets/sarvel_toast.h"
+#include "features/sacraments/data/parish_record_mapper.h"
+#include "support/test_support.h"
+
+using namespace sarvel;
+namespace st = sarvel::test;
+
+namespace {
+
+class ScanFakeDialogs : public FileDialogs {
+ public:
+  QStringList paths;
+  QCoro::Task<std::optional<QString>> pickOpenFile(QStringList) override {
+    if (paths.isEmpty()) co_return std::nullopt;
+    co_return QString(paths.front());
+  }
+  QCoro::Task<std::optional<QString>> pickSavePath(QString, QString, QStringList) override { co_return std::nullopt; }
+  QCoro::Task<QStringList> pickOpenFiles(QStringList) override { co_return QStringList(paths); }
+};
+
+class ScanFakeService : public RecordRecognitionService {
+ public:
+  ScanRecognitionOutcome answer;
+  bool fail = false;
+  QStringList seen;
+  ScanRecognitionContext context;
+  QCoro::Task<ScanRecognitionOutcome> recognise(QString path, QString code, ScanRecognitionContext c) override {
+    seen << path + "|" + code;
+    context = c;
+    if (fail) throw std::runtime_error("uszkodzony plik");
+    co_return ScanRecognitionOutcome(answer);
+  }
+};
+
+ParishRecordDto scanBaptismRecord() {
+  ParishRecordDto r;
+  r.actNumber = " 12/2024 ";
+  r.dateOfSacrament = "2024-05-12";
+  r.dateOfBirth = "2024-03-01";
+  r.firstName = "Zofia";
+  r.lastName = "Nowak";
+  r.fatherName = "Jan Maria Nowak";
+  r.motherName = "Ewa Nowak";
+  r.motherMaidenName = "Kowalska";
+  r.godparentsOrWitnesses = {" Piotr Zając", "Anna Wrona", "Trzeci Świadek"};
+  r.placeOrParish = QStringLiteral("ul. Długa 15/3, 30-001 Kraków");
+  r.priestOrBishop = "ks. Piotr Nowak";
+  r.notes = QStringLiteral("USC: 123/2024, ślub kościelny, 18:30");
+  return r;
+}
+
+}  // namespace
+
+TEST(ParishRecordDto, DictationFieldsCarryEveryAlias) {
+  const QVariantMap f = scanBaptismRecord().toDictationFields();
+  const std::vector<std::pair<const char *, QString>> expected = {
+      {"act_number", "12/2024"}, {"baptism_number", "12/2024"}, {"akt_nr", "12/2024"},
+      {"event_date", "2024-05-12"}, {"baptism_date", "2024-05-12"}, {"dob", "2024-03-01"},
+      {"first_name", "Zofia"}, {"baptized_last_name", "Nowak"}, {"baptized_name", "Zofia Nowak"},
+      {"father_first_name", "Jan"}, {"father_last_name", "Maria Nowak"}, {"mother_first_name", "Ewa"},
+      {"mother_last_name", "Nowak"}, {"bride_last_name", "Nowak"}, {"maiden_name", "Kowalska"},
+      {"godfather_first_name", "Piotr"}, {"godfather_last_name", QStringLiteral("Zając")},
+      {"godmother_first_name", "Anna"}, {"witness_2", "Anna Wrona"},
+      {"witnesses", QStringLiteral(" Piotr Zając, Anna Wrona, Trzeci Świadek")},
+      {"birth_place", QStringLiteral("ul. Długa 15/3, 30-001 Kraków")}, {"postal_code", "30-001"},
+      {"street", QStringLiteral("Długa")}, {"house_number", "15"}, {"apartment_number", "3"},
+      {"priest", "ks. Piotr Nowak"}, {"birth_certificate_number", "123/2024"},
+      {"mass_time", "18:30"}, {"parents_connection", "catholicMarriage"}, {"description", "Zofia"},
+  };
+  for (const auto &[key, value] : expected) EXPECT_EQ(f.value(key).toString(), value) << key;
+  EXPECT_FALSE(f.contains("_explicit_corrections"));
+  EXPECT_TRUE(ParishRecordDto().toDictationFields().isEmpty());
+
+  ParishRecordDto oneWord;
+  oneWord.fatherName = "Jan";
+  oneWord.firstName = "Adam";
+  oneWord.motherName = "Ewa";
+  oneWord.motherMaidenName = "Zając";
+  oneWord.placeOrParish = QStringLiteral("Kraków");
+  const QVariantMap g = oneWord.toDictationFields();
+  EXPECT_EQ(g.value("father_first_name").toString(), "Jan");
+  EXPECT_FALSE(g.contains("father_last_name"));
+  EXPECT_EQ(g.value("bride_last_name").toString(), QStringLiteral("Zając")) << "maiden name when the name has one word";
+  EXPECT_EQ(g.value("street").toString(), QStringLiteral("Kraków"));
+  EXPECT_FALSE(g.contains("name")) << "no full name without a last name";
+}
+
+TEST(ParishRecordMapper, MakesNewEntriesOfTheParish) {
+  const Baptism b = ParishRecordMapper::toBaptism(scanBaptismRecord(), "p1");
+  EXPECT_EQ(QUuid::fromString(b.id()).version(), QUuid::Random);
+  EXPECT_EQ(b.parishId(), "p1");
+  EXPECT_EQ(b.baptismNumber(), "12/2024");
+  EXPECT_EQ(b.baptismDate().date(), QDate(2024, 5, 12));
+  EXPECT_EQ(b.birthDate()->date(), QDate(2024, 3, 1));
+  EXPECT_EQ(b.father().lastName(), "Maria Nowak");
+  EXPECT_EQ(b.mother().maidenName().value_or(""), "Kowalska");
+  EXPECT_EQ(b.godmother().lastName(), "Wrona");
+  EXPECT_EQ(b.priest().lastName(), "Nowak");
+  EXPECT_EQ(b.birthCertificateNumber(), "123/2024");
+  EXPECT_FALSE(b.isSynced());
+
+  ParishRecordDto blank;
+  blank.actNumber = "  ";
+  const Baptism unnumbered = ParishRecordMapper::toBaptism(blank, "p1");
+  EXPECT_TRUE(unnumbered.baptismNumber().startsWith("SKAN-"));
+  EXPECT_GT(unnumbered.baptismNumber().mid(5).toLongLong(), 1600000000000LL);
+
+  ParishRecordDto wedding;
+  wedding.firstName = "Adam";
+  wedding.lastName = "Mały";
+  wedding.motherName = "Ewa";
+  wedding.motherMaidenName = "Duża";
+  wedding.godparentsOrWitnesses = {"Jan Świadek", "Anna Świadek"};
+  const Marriage m = ParishRecordMapper::toMarriage(wedding, "p2");
+  EXPECT_EQ(m.parishId, "p2");
+  EXPECT_EQ(m.wifeLastName, QStringLiteral("Duża"));
+  EXPECT_EQ(m.husbandWitnessName.value_or(""), QStringLiteral("Jan Świadek"));
+  EXPECT_TRUE(m.certificateNumber.startsWith("SKAN-"));
+  EXPECT_EQ(m.notes.value_or(""), QStringLiteral("Wczytano ze zdjęcia"));
+  EXPECT_TRUE(m.marriageDate.isValid()) << "a missing date is now";
+  wedding.notes = "zapowiedzi";
+  EXPECT_EQ(ParishRecordMapper::toMarriage(wedding, "p2").notes.value_or(""), QStringLiteral("zapowiedzi (Wczytano ze zdjęcia)"));
+}
+
+TEST(SingleRecordScan, CallsBackWithTheFirstRecordOrShowsTheFailure) {
+  QLocale::setDefault(QLocale(QLocale::Polish));
+  auto service = std::make_shared<ScanFakeService>();
+  PrintParishLoader parish = []() -> QCoro::Task<std::optional<PrintParish>> {
+    co_return PrintParish{"p1", QStringLiteral("Parafia św. Anny"), QStringLiteral("ul. Długa 1, 30-001 Kraków"),
+                          std::nullopt, std::nullopt};
+  };
+  platform::state::ProviderContainer c(
+      {recordRecognitionServiceProvider.overrideWithValue(std::static_pointer_cast<RecordRecognitionService>(service)),
+       printParishProvider.overrideWithValue(parish)});
+  ScanFakeDialogs dialogs;
+  FileDialogs::setInstance(&dialogs);
+  QWidget window;
+  window.show();
+  std::vector<ParishRecordDto> got;
+  const auto onRecord = [&](const ParishRecordDto &r) { got.push_back(r); };
+
+  st::await(pickAndProcessSingleRecordOcr(&window, c, onRecord, "chrzest"));
+  EXPECT_TRUE(service->seen.isEmpty()) << "no file chosen: nothing happens";
+
+  dialogs.paths = {"/tmp/skan.png"};
+  ParishRecordDto second = scanBaptismRecord();
+  second.firstName = "Drugi";
+  service->answer.records = {scanBaptismRecord(), second};
+  st::await(pickAndProcessSingleRecordOcr(&window, c, onRecord, "chrzest"));
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].firstName.value_or(""), "Zofia");
+  EXPECT_EQ(service->seen.back(), "/tmp/skan.png|chrzest");
+  EXPECT_EQ(service->context.parishCity, QStringLiteral("Kraków"));
+  EXPECT_EQ(service->context.languageCode, "pl");
+
+  service->answer = {};
+  service->answer.errorText = "nieczytelne";
+  st::await(pickAndProcessSingleRecordOcr(&window, c, onRecord, "chrzest"));
+  ASSERT_TRUE(SarvelToast::activeNotification().value().has_value());
+  EXPECT_EQ(SarvelToast::activeNotification().value()->message, QStringLiteral("Nie udało się odczytać zdjęcia: nieczytelne"));
+  service->fail = true;
+  st::await(pickAndProcessSingleRecordOcr(&window, c, onRecord, "chrzest"));
+  EXPECT_EQ(SarvelToast::activeNotification().value()->message,
+            QStringLiteral("Nie udało się przetworzyć pliku: uszkodzony plik"));
+  EXPECT_EQ(got.size(), 1u);
+  SarvelToast::dismiss();
+  FileDialogs::setInstance(nullptr);
+}
