@@ -29,8 +29,6 @@ TEST_F(IntentionsPage, TheMonthShowsGeneratedMassesCountBadgesAndTheDaysSlots) {
   const auto state = container->read(intentionCalendarStateProvider);
   const QDate first(today().year(), today().month(), 1);
   EXPECT_EQ(int(state.masses.size()), 2 * first.daysInMonth()) << "two schedule masses every day of the month";
-  EXPECT_EQ(page->monthTitle(), QLocale().toString(today(), QStringLiteral("LLLL yyyy")).left(1).toUpper() +
-                                    QLocale().toString(today(), QStringLiteral("LLLL yyyy")).mid(1));
   EXPECT_EQ(badge(today()), "2");
   EXPECT_EQ(badge(otherDay()), "1");
   EXPECT_TRUE(badge(today().addDays(today().day() < 15 ? 10 : -10)).isEmpty()) << "a day without intentions has no badge";
@@ -325,6 +323,7 @@ TEST_F(IntentionsPage, MonthsWithAChangeOfSummerTimeHaveTheirMassesOnEveryDay) {
     EXPECT_EQ(s.masses.size(), 62u);
     EXPECT_EQ(days.size(), 31);
     EXPECT_TRUE(days.contains(QDate(2026, month, 31))) << "the last day too";
+    EXPECT_EQ(page->monthTitle(), month == 3 ? QStringLiteral("Marzec 2026") : QStringLiteral("Październik 2026"));
   }
 }
 

@@ -126,7 +126,7 @@ IntentionsCalendarPage::IntentionsCalendarPage(platform::state::ProviderContaine
               });
   clock_.startPeriodic(1000, [self] {
     if (self && self->clockLabel_)
-      self->clockLabel_->setText(QStringLiteral("🕒 ") + platform::system::nowUtc().toLocalTime().toString(QStringLiteral("HH:mm:ss")));
+      self->clockLabel_->setText(QStringLiteral("") + platform::system::nowUtc().toLocalTime().toString(QStringLiteral("HH:mm:ss")));
   });
   rebuild();
 }
@@ -145,6 +145,7 @@ QWidget *IntentionsCalendarPage::buildHeader() {
   title->setObjectName(QStringLiteral("intentionsTitle"));
   title->setAlignment(Qt::AlignCenter);
   title->setStyleSheet(QStringLiteral("font-size: 24px; font-weight: 700; color: %1;").arg(cssColor(tokens.navy)));
+  title->setMinimumWidth(0);
   auto *subtitle = new QLabel(QStringLiteral("Harmonogram i rezerwacja intencji mszalnych"), header);
   subtitle->setObjectName(QStringLiteral("intentionsSubtitle"));
   subtitle->setAlignment(Qt::AlignCenter);
@@ -173,7 +174,7 @@ QWidget *IntentionsCalendarPage::buildHeader() {
   });
   row->addWidget(filter_);
 
-  auto *print = calendarPageButton(QStringLiteral("🖨 Wydruki"), QStringLiteral("Wydruki intencji"),
+  auto *print = calendarPageButton(QStringLiteral("Wydruki"), QStringLiteral("Wydruki intencji"),
                                    QStringLiteral("intentionsPrintButton"), header);
   auto *printMenu = new QMenu(print);
   printMenu->setObjectName(QStringLiteral("intentionsPrintMenu"));
@@ -207,12 +208,12 @@ QWidget *IntentionsCalendarPage::buildHeader() {
   data->setPopupMode(QToolButton::InstantPopup);
   row->addWidget(data);
 
-  auto *reminders = calendarPageButton(QStringLiteral("🔔 Przypomnienia"),
+  auto *reminders = calendarPageButton(QStringLiteral("Przypomnienia"),
                                        QStringLiteral("Powiadomienia i przypomnienia na dzień"),
                                        QStringLiteral("intentionsRemindersButton"), header);
   connect(reminders, &QToolButton::clicked, this, [this] { onSharedServiceRequested(QStringLiteral("reminders")); });
   row->addWidget(reminders);
-  auto *dictate = calendarPageButton(QStringLiteral("🎤 Dyktuj intencję"),
+  auto *dictate = calendarPageButton(QStringLiteral("Dyktuj intencję"),
                                      QStringLiteral("Podyktuj głosowo treść nowej intencji"),
                                      QStringLiteral("intentionsDictateButton"), header);
   connect(dictate, &QToolButton::clicked, this, [this] {
@@ -231,12 +232,16 @@ QWidget *IntentionsCalendarPage::buildHeader() {
   });
   row->addWidget(add);
   row->addStretch();
+  v->addLayout(row);
+  // Narrow windows keep the search, the filter, the data menu and the add button.
+  wideOnly_ = {print, reminders, dictate};
 
+  auto *nav = new QHBoxLayout();
   clockLabel_ = new QLabel(header);
   clockLabel_->setObjectName(QStringLiteral("intentionsClock"));
-  clockLabel_->setText(QStringLiteral("🕒 ") + platform::system::nowUtc().toLocalTime().toString(QStringLiteral("HH:mm:ss")));
-  row->addWidget(clockLabel_);
-  row->addStretch();
+  clockLabel_->setText(QStringLiteral("") + platform::system::nowUtc().toLocalTime().toString(QStringLiteral("HH:mm:ss")));
+  nav->addWidget(clockLabel_);
+  nav->addStretch();
 
   auto *prev = calendarPageButton(QStringLiteral("‹"), QStringLiteral("Poprzedni miesiąc"),
                                   QStringLiteral("intentionsPreviousMonth"), header);
@@ -258,11 +263,11 @@ QWidget *IntentionsCalendarPage::buildHeader() {
   connect(today, &QToolButton::clicked, this, [this] {
     container().notifier(intentionCalendarStateProvider).onPageChanged(platform::system::nowUtc().toLocalTime());
   });
-  row->addWidget(prev);
-  row->addWidget(monthTitle_);
-  row->addWidget(next);
-  row->addWidget(today);
-  row->addWidget(new UndoRedoBar(
+  nav->addWidget(prev);
+  nav->addWidget(monthTitle_);
+  nav->addWidget(next);
+  nav->addWidget(today);
+  nav->addWidget(new UndoRedoBar(
       container(),
       [self] {
         if (!self) return;
@@ -270,7 +275,7 @@ QWidget *IntentionsCalendarPage::buildHeader() {
           detach(self->container().notifier(intentionCalendarStateProvider).refreshData());
       },
       header));
-  v->addLayout(row);
+  v->addLayout(nav);
   return header;
 }
 
@@ -285,6 +290,7 @@ void IntentionsCalendarPage::resizeEvent(QResizeEvent *event) {
     mobile_ = mobile;
     if (auto *box = qobject_cast<QBoxLayout *>(loaded_->layout()))
       box->setDirection(mobile ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    for (QWidget *w : wideOnly_) w->setVisible(!mobile);
     rebuildDay();
   }
 }
@@ -292,7 +298,10 @@ void IntentionsCalendarPage::resizeEvent(QResizeEvent *event) {
 void IntentionsCalendarPage::rebuild() {
   const auto s = container().read(intentionCalendarStateProvider);
   const QDateTime focused = s.isLoaded() ? s.focusedDay : platform::system::nowUtc().toLocalTime();
-  monthTitle_->setText(calendarPageCapitalise(QLocale().toString(focused.toLocalTime().date(), QStringLiteral("LLLL yyyy"))));
+  const QDate month = focused.toLocalTime().date();
+  // The month's own name ("Marzec"), not its form after a day ("marca").
+  monthTitle_->setText(calendarPageCapitalise(QLocale().standaloneMonthName(month.month(), QLocale::LongFormat)) +
+                       QLatin1Char(' ') + QString::number(month.year()));
   filter_->setCurrentIndex(int(container().read(paidFilterProvider)));
   const auto message = container().read(intentionsTestMessageProvider);
   testMessage_->setVisible(isTestEnvironment() && message.has_value());

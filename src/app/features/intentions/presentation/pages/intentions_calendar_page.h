@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <optional>
+#include <vector>
 #include <qcoro/qcorotask.h>
 
 #include "features/intentions/domain/entities/intention.h"
@@ -81,6 +82,7 @@ class IntentionsCalendarPage : public QWidget {
   std::optional<QStringList> scheduleTimes_;
   bool scheduleLoading_ = false;
   bool mobile_ = false;
+  std::vector<QWidget *> wideOnly_;
 };
 
 }  // namespace sarvel

@@ -51,7 +51,7 @@ IntentionCard::IntentionCard(const Intention &intention, bool highlighted, bool 
                          highlighted ? cssColor(tokens.gold) : cssColor(withOpacity(tokens.slate, 0.25))));
   auto *row = new QHBoxLayout(this);
   row->setContentsMargins(10, 8, 6, 8);
-  auto *paid = dayViewButton(intention.isPaid ? QStringLiteral("✔") : QStringLiteral("⏳"),
+  auto *paid = dayViewButton(intention.isPaid ? QStringLiteral("✔") : QStringLiteral("○"),
                              intention.isPaid ? QStringLiteral("Stypendium opłacone (Przeciągnij w prawo, aby zmienić)")
                                               : QStringLiteral("Stypendium nieopłacone (Przeciągnij w prawo, aby opłacić)"),
                              QStringLiteral("intentionPaid_") + intention.id, this);
@@ -81,7 +81,7 @@ IntentionCard::IntentionCard(const Intention &intention, bool highlighted, bool 
   };
   const Act acts[] = {{"✉", "Powiadomienia i Potwierdzenie (SMS / E-mail / Bilet)", "intentionNotices_", actions.notices},
                       {"✎", "Edytuj", "intentionEdit_", actions.edit},
-                      {"🗑", "Usuń", "intentionDelete_", actions.remove}};
+                      {"✕", "Usuń", "intentionDelete_", actions.remove}};
   for (const auto &a : acts) {
     auto *b = dayViewButton(QString::fromUtf8(a.text), QString::fromUtf8(a.tooltip),
                             QString::fromLatin1(a.name) + intention.id, this);
@@ -136,7 +136,7 @@ IntentionDayView::IntentionDayView(Input input, IntentionCardActions actions,
   outer->addWidget(scroll, 1);
 
   if (dayMasses.empty() && dayIntentions.empty()) {
-    auto *empty = new QLabel(QStringLiteral("📅\nBrak mszy i intencji na ten dzień."), body);
+    auto *empty = new QLabel(QStringLiteral("Brak mszy i intencji na ten dzień."), body);
     empty->setObjectName(QStringLiteral("dayViewEmpty"));
     empty->setAlignment(Qt::AlignCenter);
     list->addStretch();
@@ -183,7 +183,7 @@ QWidget *IntentionDayView::massSlot(const Mass &mass, const std::vector<Intentio
   auto *v = new QVBoxLayout(slot);
   v->setSpacing(6);
   auto *head = new QHBoxLayout();
-  auto *title = new QLabel(QStringLiteral("🕒 Msza o ") + mass.massTime, slot);
+  auto *title = new QLabel(QStringLiteral("Msza o ") + mass.massTime, slot);
   title->setObjectName(QStringLiteral("massSlotTitle"));
   title->setStyleSheet(QStringLiteral("font-weight: 700; color: %1;").arg(cssColor(tokens.navy)));
   head->addWidget(title, 1);
@@ -215,7 +215,7 @@ QWidget *IntentionDayView::chips(const QString &caption, const QStringList &time
   v->addWidget(new QLabel(caption, box));
   auto *row = new QHBoxLayout();
   for (const QString &t : times) {
-    auto *chip = new QLabel(QStringLiteral("🕒 ") + t, box);
+    auto *chip = new QLabel(QStringLiteral("") + t, box);
     chip->setObjectName(QStringLiteral("timeChip"));
     chip->setStyleSheet(QStringLiteral("border: 1px solid #c9c2b2; border-radius: 10px; padding: 2px 8px;"));
     row->addWidget(chip);

@@ -78,13 +78,13 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   outer->setContentsMargins(0, 0, 0, 0);
 
   auto *tools = new QHBoxLayout();
-  auto *dictation = new QPushButton(QStringLiteral("🎤 Dyktuj treść intencji mszalnej"), this);
+  auto *dictation = new QPushButton(QStringLiteral("Dyktuj treść intencji mszalnej"), this);
   dictation->setObjectName(QStringLiteral("dictationButton"));
   connect(dictation, &QPushButton::clicked, this, [this] { onSharedServiceRequested(QStringLiteral("dictation")); });
   tools->addWidget(dictation);
   tools->addStretch();
   if (!edit) {
-    auto *assistant = new QPushButton(QStringLiteral("✨ Autouzupełnianie"), this);
+    auto *assistant = new QPushButton(QStringLiteral("Autouzupełnianie"), this);
     assistant->setObjectName(QStringLiteral("autocompleteButton"));
     connect(assistant, &QPushButton::clicked, this, [this] { onSharedServiceRequested(QStringLiteral("assistant")); });
     tools->addWidget(assistant);
@@ -456,7 +456,7 @@ void IntentionFormDialog::refresh() {
   save_->setEnabled(initialised_ && !s.isSaving && !seriesRunning_ && s.isValid());
   if (!initialised_) return;
   const QString shownTime = s.massTime.isEmpty() ? input_.initialTime : s.massTime;
-  massInfo_->setText(QStringLiteral("🕒 Msza Święta\n") + subtitleFor(input_.selectedDay, shownTime));
+  massInfo_->setText(QStringLiteral("Msza Święta\n") + subtitleFor(input_.selectedDay, shownTime));
   filling_ = true;
   paid_->setChecked(s.isPaid);
   recorded_->setChecked(s.isRecorded);
@@ -582,6 +582,7 @@ void IntentionFormDialog::refreshCollision() {
   const auto &r = collision_;
   auto *title = new QLabel(banner_);
   title->setObjectName(QStringLiteral("collisionTitle"));
+  title->setStyleSheet(QStringLiteral("font-weight: 700;"));
   title->setWordWrap(true);
   if (!r.hasCollision && !r.isOutsideSchedule) {
     banner_->setStyleSheet(QStringLiteral("QFrame#collisionBanner { color: #1e6b3a; }"));
@@ -595,7 +596,7 @@ void IntentionFormDialog::refreshCollision() {
   if (r.hasCollision) {
     banner_->setStyleSheet(QStringLiteral("QFrame#collisionBanner { background: #fbe9e9; color: #8a1f1f; "
                                           "border: 1px solid #e3b4b4; border-radius: 8px; }"));
-    title->setText(QStringLiteral("⛔ Wykryto kolizję terminu Mszy Świętej!"));
+    title->setText(QStringLiteral("Wykryto kolizję terminu Mszy Świętej!"));
     text->setText(QStringLiteral("Na ") + time + QStringLiteral(" przyjęto już intencję: \"") +
                   r.conflictingDescriptions.value(0) +
                   QStringLiteral("\". Możesz zapisać intencję jako zbiorczą lub wybrać inną godzinę."));
@@ -613,7 +614,7 @@ void IntentionFormDialog::refreshCollision() {
     bannerLayout_->addWidget(new QLabel(QStringLiteral("Wolne godziny w tym dniu z porządku nabożeństw:"), banner_));
     auto *row = new QHBoxLayout();
     for (const QString &free : r.freeScheduleTimes) {
-      auto *chip = new QPushButton(QStringLiteral("🕒 ") + free, banner_);
+      auto *chip = new QPushButton(QStringLiteral("") + free, banner_);
       chip->setObjectName(QStringLiteral("freeTime_") + free);
       connect(chip, &QPushButton::clicked, this, [this, free] {
         container().notifier(intentionFormStateNotifierProvider).updateMassTime(free);
