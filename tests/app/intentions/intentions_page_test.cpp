@@ -9,6 +9,7 @@
 #include <QFile>
 
 #include "core/error/failures.h"
+#include "features/intentions/presentation/state/intention_form_state.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -259,6 +260,27 @@ TEST_F(IntentionsPage, EditPaidToggleAndDeleteWithUndo) {
             QStringList{QStringLiteral("0|Za śp. Jana Kowalskiego w rocznicę")});
 }
 
+TEST_F(IntentionsPage, AnEditIsComparedWithTheDayItKeeps) {
+  // The form's date moved to another day (as dictation does) must not decide
+  // the collision: the edit stays on its own day, where 08:00 is free.
+  in<QAbstractButton>(in<QWidget>(dayView(), "intentionCard_seed-paid"), "intentionEdit_seed-paid")->click();
+  auto *form = waitForForm();
+  ASSERT_NE(form, nullptr);
+  auto &state = container->notifier(intentionFormStateNotifierProvider);
+  state.updateDate(QDateTime(otherDay(), QTime(0, 0), Qt::LocalTime));  // seed-other holds 08:00 there
+  auto *times = in<QComboBox>(form, "massTimeField");
+  ASSERT_TRUE(processEventsUntil([&] { return times->findData(QStringLiteral("08:00")) >= 0; }));
+  const int morning = times->findData(QStringLiteral("08:00"));
+  ASSERT_GE(morning, 0);
+  times->setCurrentIndex(morning);
+  emit times->activated(morning);
+  form->saveButton()->click();
+  ASSERT_TRUE(formClosed()) << in<QLabel>(form, "formError")->text().toStdString();
+  EXPECT_EQ(column("SELECT time FROM intentions WHERE id = 'seed-paid'"), QStringList{"08:00"});
+  EXPECT_EQ(column("SELECT date(intention_date, 'unixepoch', 'localtime') FROM intentions WHERE id = 'seed-paid'"),
+            QStringList{today().toString(Qt::ISODate)});
+}
+
 TEST_F(IntentionsPage, CsvExportAndImportRoundTripWithUndo) {
   dialogs.savePath = files.path() + QStringLiteral("/intencje.csv");
   await(page->exportCsv());
@@ -286,6 +308,37 @@ TEST_F(IntentionsPage, CsvExportAndImportRoundTripWithUndo) {
   await(container->notifier(commandHistoryProvider).undo());
   EXPECT_EQ(column("SELECT COUNT(*) FROM intentions WHERE is_deleted = 0"), QStringList{"0"});
   ASSERT_TRUE(processEventsUntil([&] { return badge(today()).isEmpty(); }));
+}
+
+TEST_F(IntentionsPage, TheKindPickerListsTheBuiltInKindsAndAddsATypedOne) {
+  auto *form = openAt(*this, dayView(), "08:00");
+  ASSERT_NE(form, nullptr);
+  auto *kinds = in<QComboBox>(form, "intentionTypeField");
+  ASSERT_TRUE(processEventsUntil([&] { return kinds->count() == 6; })) << kinds->count();
+  QStringList names;
+  for (int i = 0; i < kinds->count(); ++i) names << kinds->itemText(i);
+  EXPECT_EQ(names, (QStringList{QStringLiteral("Brak typu"), QStringLiteral("Za zmarłych"), QStringLiteral("Błagalna"),
+                                QStringLiteral("Dziękczynno-błagalna"), QStringLiteral("Dziękczynna"), QStringLiteral("Inne")}));
+  kinds->setCurrentIndex(5);
+  emit kinds->activated(5);
+  settleEvents();
+  auto *custom = in<QLineEdit>(form, "customTypeField");
+  ASSERT_TRUE(custom->isVisible());
+  typeText(custom, QStringLiteral("błagalna"));
+  in<QAbstractButton>(form, "saveCustomTypeButton")->click();
+  ASSERT_TRUE(processEventsUntil([&] { return !in<QLabel>(form, "customTypeError")->text().isEmpty(); }));
+  EXPECT_EQ(in<QLabel>(form, "customTypeError")->text(), QStringLiteral("Taki rodzaj już istnieje"));
+  custom->clear();
+  typeText(custom, QStringLiteral("O zdrowie"));
+  in<QAbstractButton>(form, "saveCustomTypeButton")->click();
+  ASSERT_TRUE(processEventsUntil([&] { return in<QComboBox>(form, "intentionTypeField")->currentText() == "O zdrowie"; }));
+  EXPECT_FALSE(in<QLineEdit>(form, "customTypeField")->isVisible());
+  fill(form, QStringLiteral("Za rodzinę"), QStringLiteral("Matka"));
+  form->saveButton()->click();
+  ASSERT_TRUE(formClosed());
+  EXPECT_EQ(column("SELECT t.name FROM intentions i JOIN intention_types t ON t.id = i.intention_type_id WHERE "
+                   "i.ordered_by = 'Matka'"),
+            QStringList{QStringLiteral("O zdrowie")});
 }
 
 TEST_F(IntentionsPage, RendersThePageTheDayViewAndTheForm) {
