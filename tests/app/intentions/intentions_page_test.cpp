@@ -147,6 +147,11 @@ class RefusingRepository : public IntentionRepositoryImpl {
     auto adding = IntentionRepositoryImpl::addIntention(std::move(intention));
     co_return co_await adding;
   }
+  QCoro::Task<Result<Unit>> deleteIntention(QString id) override {
+    if (refuse) co_return DatabaseFailure(QStringLiteral("Failed to delete intention: disk full"));
+    auto deleting = IntentionRepositoryImpl::deleteIntention(std::move(id));
+    co_return co_await deleting;
+  }
   QCoro::Task<Result<Unit>> createCustomSeries(IntentionList intentions) override {
     if (refuse) co_return DatabaseFailure(QStringLiteral("Błąd tworzenia serii intencji: disk full"));
     auto adding = IntentionRepositoryImpl::createCustomSeries(std::move(intentions));
@@ -188,6 +193,16 @@ TEST_F(IntentionsPageFailingSave, AFailedSaveShowsItsErrorKeepsTheDialogAndRecor
     return in<QLabel>(form, "formError")->text() == QStringLiteral("Błąd tworzenia serii intencji: disk full");
   }));
   EXPECT_NE(window.findChild<IntentionFormDialog *>("intentionFormDialog"), nullptr);
+  form->cancelButton()->click();
+  ASSERT_TRUE(formClosed());
+
+  // A deletion the repository refused is reported as such, with no undo entry.
+  in<QAbstractButton>(dayView(), "intentionDelete_seed-paid")->click();
+  confirm();
+  ASSERT_TRUE(processEventsUntil([&] { return page->feedbackLine().startsWith(QStringLiteral("Błąd usuwania: ")); }));
+  EXPECT_EQ(page->feedbackLine(), QStringLiteral("Błąd usuwania: Failed to delete intention: disk full"));
+  EXPECT_FALSE(container->read(commandHistoryProvider).canUndo());
+  EXPECT_EQ(column("SELECT is_deleted FROM intentions WHERE id = 'seed-paid'"), QStringList{"0"});
 }
 
 TEST_F(IntentionsPage, SeriesOfSevenAndThirtyWithTheirNumberedTexts) {
@@ -305,6 +320,8 @@ TEST_F(IntentionsPage, CsvExportAndImportRoundTripWithUndo) {
   // The same file again: nothing new is stored and only what this import stored could be undone.
   await(page->importCsv());
   EXPECT_EQ(column("SELECT COUNT(*) FROM intentions"), QStringList{"3"});
+  EXPECT_EQ(container->read(commandHistoryProvider).undoStack.size(), 1u)
+      << "an import that stored nothing records no undo, which would delete the records already there";
   await(container->notifier(commandHistoryProvider).undo());
   EXPECT_EQ(column("SELECT COUNT(*) FROM intentions WHERE is_deleted = 0"), QStringList{"0"});
   ASSERT_TRUE(processEventsUntil([&] { return badge(today()).isEmpty(); }));
@@ -339,6 +356,17 @@ TEST_F(IntentionsPage, TheKindPickerListsTheBuiltInKindsAndAddsATypedOne) {
   EXPECT_EQ(column("SELECT t.name FROM intentions i JOIN intention_types t ON t.id = i.intention_type_id WHERE "
                    "i.ordered_by = 'Matka'"),
             QStringList{QStringLiteral("O zdrowie")});
+}
+
+TEST_F(IntentionsPage, AFailedLoadShowsItsTextAndAMonthChangeLeavesIt) {
+  sql("ALTER TABLE mass_schedules RENAME TO mass_schedules_away");
+  await(container->notifier(intentionCalendarStateProvider).refreshData());
+  ASSERT_TRUE(processEventsUntil([&] { return in<QLabel>(page, "intentionsError")->isVisible(); }));
+  EXPECT_TRUE(in<QLabel>(page, "intentionsError")->text().startsWith(QStringLiteral("Błąd ładowania danych: ")));
+  sql("ALTER TABLE mass_schedules_away RENAME TO mass_schedules");
+  in<QAbstractButton>(page, "intentionsNextMonth")->click();
+  ASSERT_TRUE(processEventsUntil([&] { return container->read(intentionCalendarStateProvider).isLoaded(); }));
+  EXPECT_FALSE(in<QLabel>(page, "intentionsError")->isVisible());
 }
 
 TEST_F(IntentionsPage, RendersThePageTheDayViewAndTheForm) {
