@@ -7,6 +7,7 @@
 #include "intentions_page_fixture.h"
 
 #include <QFile>
+#include <QTabWidget>
 
 #include "core/error/failures.h"
 #include "features/intentions/presentation/state/intention_form_state.h"
@@ -383,6 +384,21 @@ TEST_F(IntentionsPage, RendersThePageTheDayViewAndTheForm) {
   page->resize(window.size());
   settleEvents();
   render(page, "intentions/calendar_500.png");
+  // Narrow: the day also as a list in its own tab, an untimed intention under "Intencje bez mszy".
+  auto *tabs = in<QTabWidget>(page, "intentionsMobileTabs");
+  ASSERT_TRUE(tabs->isVisible());
+  tabs->setCurrentIndex(1);
+  settleEvents();
+  auto *list = in<QWidget>(page, "intentionDayList");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(in<QLabel>(list, "dayViewUnmatchedHeading")->text(), QStringLiteral("Intencje bez mszy"));
+  EXPECT_NE(list->findChild<QWidget *>("intentionCard_seed-untimed"), nullptr);
+  render(page, "intentions/list_500.png");
+  window.resize(1280, 900);
+  page->resize(window.size());
+  settleEvents();
+  EXPECT_FALSE(tabs->isVisible()) << "back to the desktop row";
+  EXPECT_NE(dayView(), nullptr);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -99,9 +100,20 @@ IntentionsCalendarPage::IntentionsCalendarPage(platform::state::ProviderContaine
   auto *dv = new QVBoxLayout(dayHolder_);
   dv->setContentsMargins(0, 0, 0, 0);
   row->addWidget(dayHolder_, 1);
+  mobileTabs_ = new QTabWidget(body_);
+  mobileTabs_->setObjectName(QStringLiteral("intentionsMobileTabs"));
+  calendarTab_ = new QWidget(mobileTabs_);
+  auto *calendarColumn = new QVBoxLayout(calendarTab_);
+  calendarColumn->setContentsMargins(0, 0, 0, 0);
+  listHolder_ = new QWidget(mobileTabs_);
+  auto *listColumn = new QVBoxLayout(listHolder_);
+  listColumn->setContentsMargins(0, 0, 0, 0);
+  mobileTabs_->addTab(calendarTab_, QStringLiteral("Kalendarz"));
+  mobileTabs_->addTab(listHolder_, QStringLiteral("Lista"));
   body_->addWidget(loading_);
   body_->addWidget(error_);
   body_->addWidget(loaded_);
+  body_->addWidget(mobileTabs_);
   outer->addWidget(body_, 1);
   testMessage_ = new QLabel(this);
   testMessage_->setObjectName(QStringLiteral("intentionsTestMessage"));
@@ -288,10 +300,22 @@ void IntentionsCalendarPage::resizeEvent(QResizeEvent *event) {
   const bool mobile = event->size().width() < 600;
   if (mobile != mobile_) {
     mobile_ = mobile;
-    if (auto *box = qobject_cast<QBoxLayout *>(loaded_->layout()))
-      box->setDirection(mobile ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    placeForWidth();
     for (QWidget *w : wideOnly_) w->setVisible(!mobile);
-    rebuildDay();
+    rebuild();
+  }
+}
+
+void IntentionsCalendarPage::placeForWidth() {
+  // The grid and the day view move between the desktop row and the calendar tab.
+  auto *row = qobject_cast<QBoxLayout *>(loaded_->layout());
+  auto *column = qobject_cast<QBoxLayout *>(calendarTab_->layout());
+  if (mobile_) {
+    column->addWidget(grid_, 0, Qt::AlignHCenter);
+    column->addWidget(dayHolder_, 1);
+  } else {
+    row->insertWidget(0, grid_, 0, Qt::AlignTop);
+    row->addWidget(dayHolder_, 1);
   }
 }
 
@@ -322,7 +346,7 @@ void IntentionsCalendarPage::rebuild() {
     body_->setCurrentWidget(loading_);
     return;
   }
-  body_->setCurrentWidget(loaded_);
+  body_->setCurrentWidget(mobile_ ? static_cast<QWidget *>(mobileTabs_) : loaded_);
   rebuildGrid();
   rebuildDay();
 }
@@ -437,6 +461,32 @@ void IntentionsCalendarPage::rebuildDay() {
   }
   dayView_ = view;
   dayHolder_->layout()->addWidget(view);
+  if (dayList_) {
+    dayList_->hide();
+    dayList_->setParent(nullptr);
+    dayList_->deleteLater();
+    dayList_ = nullptr;
+  }
+  if (mobile_) {
+    IntentionDayView::Input list;
+    list.selectedDay = s.selectedDay;
+    list.intentions = filteredIntentions(container().read(paidFilterProvider), s.intentions,
+                                         container().read(intentionsSearchQueryProvider));
+    list.masses = s.masses;
+    list.highlightedId = container().read(lastSavedIntentionIdProvider);
+    list.mobile = true;
+    list.listMode = true;
+    const QDateTime day = s.selectedDay;
+    list.addAction = [self, day] {
+      if (self) self->openForm(day, QString());
+    };
+    dayList_ = new IntentionDayView(std::move(list), actions,
+                                    [self](QDateTime date, QString time) {
+                                      if (self) self->openForm(date, time);
+                                    },
+                                    listHolder_);
+    listHolder_->layout()->addWidget(dayList_);
+  }
 }
 
 QCoro::Task<> IntentionsCalendarPage::loadScheduleTimes(QDateTime day) {

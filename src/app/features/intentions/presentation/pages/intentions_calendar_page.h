@@ -21,6 +21,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QStackedWidget;
+class QTabWidget;
 class QToolButton;
 
 namespace sarvel {
@@ -77,6 +78,12 @@ class IntentionsCalendarPage : public QWidget {
   QGridLayout *gridLayout_ = nullptr;
   QWidget *dayHolder_ = nullptr;
   QWidget *dayView_ = nullptr;
+  // Narrow windows: the tabs "Kalendarz" (grid and day) and "Lista" (the day as a list).
+  QTabWidget *mobileTabs_ = nullptr;
+  QWidget *calendarTab_ = nullptr;
+  QWidget *listHolder_ = nullptr;
+  QWidget *dayList_ = nullptr;
+  void placeForWidth();
   // The schedule's times of the selected day, for the day shown.
   QDate scheduleDay_;
   std::optional<QStringList> scheduleTimes_;

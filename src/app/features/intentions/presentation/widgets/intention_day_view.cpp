@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -105,7 +106,7 @@ std::vector<Intention> IntentionDayView::unmatched(const std::vector<Intention> 
 IntentionDayView::IntentionDayView(Input input, IntentionCardActions actions,
                                    std::function<void(QDateTime, QString)> addAt, QWidget *parent)
     : QFrame(parent), input_(std::move(input)), actions_(std::move(actions)), addAt_(std::move(addAt)) {
-  setObjectName(QStringLiteral("intentionDayView"));
+  setObjectName(input_.listMode ? QStringLiteral("intentionDayList") : QStringLiteral("intentionDayView"));
   const auto tokens = SarvelTokens::light();
   const QDate day = input_.selectedDay.toLocalTime().date();
   std::vector<Intention> dayIntentions;
@@ -117,6 +118,10 @@ IntentionDayView::IntentionDayView(Input input, IntentionCardActions actions,
 
   auto *outer = new QVBoxLayout(this);
   outer->setContentsMargins(16, 12, 16, 12);
+  if (input_.listMode) {
+    buildList(outer, dayIntentions, dayMasses);
+    return;
+  }
   auto *heading = new QLabel(intentionDayHeading(input_.selectedDay), this);
   heading->setObjectName(QStringLiteral("dayViewHeading"));
   heading->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 700; color: %1;").arg(cssColor(tokens.navy)));
@@ -172,6 +177,61 @@ IntentionDayView::IntentionDayView(Input input, IntentionCardActions actions,
   if (input_.scheduleTimes && !input_.scheduleTimes->isEmpty())
     outer->addWidget(chips(QStringLiteral("Godziny z harmonogramu (dla wybranego dnia):"), *input_.scheduleTimes,
                            QStringLiteral("dayViewScheduleTimes")));
+}
+
+void IntentionDayView::buildList(QVBoxLayout *outer, const std::vector<Intention> &dayIntentions,
+                                 const std::vector<Mass> &dayMasses) {
+  auto addAction = input_.addAction;
+  if (dayIntentions.empty() && dayMasses.empty()) {
+    outer->addStretch();
+    auto *empty = new QLabel(QStringLiteral("Brak mszy i intencji na ten dzień."), this);
+    empty->setObjectName(QStringLiteral("dayViewEmpty"));
+    empty->setAlignment(Qt::AlignCenter);
+    outer->addWidget(empty);
+    auto *add = new QPushButton(QStringLiteral("＋ Dodaj intencję"), this);
+    add->setObjectName(QStringLiteral("dayListAddButton"));
+    QObject::connect(add, &QPushButton::clicked, this, [addAction] {
+      if (addAction) addAction();
+    });
+    outer->addWidget(add, 0, Qt::AlignCenter);
+    outer->addStretch();
+    return;
+  }
+  auto *head = new QHBoxLayout();
+  auto *heading = new QLabel(intentionDayHeading(input_.selectedDay, false), this);
+  heading->setObjectName(QStringLiteral("dayViewHeading"));
+  heading->setStyleSheet(QStringLiteral("font-weight: 700;"));
+  head->addWidget(heading, 1);
+  auto *add = dayViewButton(QStringLiteral("＋"), QStringLiteral("Dodaj intencję"), QStringLiteral("dayListAdd"), this);
+  QObject::connect(add, &QToolButton::clicked, this, [addAction] {
+    if (addAction) addAction();
+  });
+  head->addWidget(add);
+  outer->addLayout(head);
+  auto *scroll = new QScrollArea(this);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto *body = new QWidget(scroll);
+  auto *list = new QVBoxLayout(body);
+  list->setContentsMargins(0, 0, 0, 0);
+  list->setSpacing(8);
+  scroll->setWidget(body);
+  outer->addWidget(scroll, 1);
+  for (const auto &m : dayMasses) {
+    std::vector<Intention> booked;
+    for (const auto &i : dayIntentions)
+      if (dayViewNormalised(i.time) == m.massTime.trimmed()) booked.push_back(i);
+    list->addWidget(massSlot(m, booked));
+  }
+  const auto rest = unmatched(dayIntentions, dayMasses);
+  if (!rest.empty()) {
+    auto *h = new QLabel(QStringLiteral("Intencje bez mszy"), body);
+    h->setObjectName(QStringLiteral("dayViewUnmatchedHeading"));
+    h->setStyleSheet(QStringLiteral("font-weight: 700; margin-top: 8px;"));
+    list->addWidget(h);
+    for (const auto &i : rest) list->addWidget(new IntentionCard(i, input_.highlightedId == i.id, true, actions_, body));
+  }
+  list->addStretch();
 }
 
 QWidget *IntentionDayView::massSlot(const Mass &mass, const std::vector<Intention> &booked) {

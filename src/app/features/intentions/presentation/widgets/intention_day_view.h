@@ -52,6 +52,9 @@ class IntentionDayView : public QFrame {
     bool scheduleLoading = false;
     std::optional<QString> highlightedId;
     bool mobile = false;
+    // The "Lista" tab of narrow windows: the day as a list, with its own add action.
+    bool listMode = false;
+    std::function<void()> addAction;
   };
   IntentionDayView(Input input, IntentionCardActions actions, std::function<void(QDateTime, QString)> addAt,
                    QWidget *parent = nullptr);
@@ -61,6 +64,7 @@ class IntentionDayView : public QFrame {
 
  private:
   QWidget *massSlot(const Mass &mass, const std::vector<Intention> &booked);
+  void buildList(QVBoxLayout *outer, const std::vector<Intention> &dayIntentions, const std::vector<Mass> &dayMasses);
   QWidget *chips(const QString &caption, const QStringList &times, const QString &name);
   Input input_;
   IntentionCardActions actions_;
