@@ -150,18 +150,35 @@ TEST_F(IntentionRepositoryTest, AddStoresTheMappedRowQueuesThePayloadAndMarksItS
   EXPECT_TRUE(read.value()->isRecorded);
 }
 
-TEST_F(IntentionRepositoryTest, AnAbsentTypeIsStoredAsTheEmptyText) {
-  // The column refers to intention_types, so the empty identifier needs its row.
-  insertRow(*db, "intention_types", {{"id", ""}, {"parish_id", "p1"}, {"name", "Brak"}});
+TEST_F(IntentionRepositoryTest, AnIntentionWithoutAKindGetsTheParishDefaultKindAndSaves) {
+  // The reference is required: an empty identifier would fail the foreign key.
   Intention i = intention("a", day(2026, 2, 3));
   i.intentionTypeId.reset();
   i.time = QString();
   ASSERT_TRUE(await(repo->addIntention(i)).isSuccess());
-  EXPECT_EQ(column("SELECT intention_type_id || '|' || coalesce(time, 'null') FROM intentions"), QStringList{"|null"});
+  EXPECT_EQ(column("SELECT t.name || '|' || coalesce(i.time, 'null') FROM intentions i JOIN intention_types t ON "
+                   "t.id = i.intention_type_id"),
+            QStringList{QStringLiteral("Błagalna|null")});
   const auto read = await(repo->getIntention("a")).value();
-  EXPECT_EQ(read->intentionTypeId, std::optional<QString>(QString()));
+  ASSERT_TRUE(read->intentionTypeId.has_value());
+  EXPECT_FALSE(read->intentionTypeId->isEmpty());
   EXPECT_FALSE(read->time.has_value());
-  EXPECT_TRUE(outboxPayload("a")["intention_type_id"].is_null());
+  EXPECT_EQ(QString::fromStdString(outboxPayload("a")["intention_type_id"].get<std::string>()), *read->intentionTypeId)
+      << "the payload is the stored row";
+
+  // An edit that clears the kind gets the default again; the seeded kinds are not doubled.
+  Intention edited = *read;
+  edited.intentionTypeId = QString();
+  ASSERT_TRUE(await(repo->updateIntention(edited)).isSuccess());
+  EXPECT_EQ(column("SELECT intention_type_id FROM intentions"), QStringList{*read->intentionTypeId});
+  EXPECT_EQ(column("SELECT COUNT(*) FROM intention_types WHERE parish_id = 'p1'"), QStringList{"4"});
+
+  // A file record without a kind imports too.
+  Intention file = intention("file", day(2026, 2, 4));
+  file.intentionTypeId.reset();
+  const auto stats = await(repo->addMultipleIntentionsWithStats({file}));
+  EXPECT_EQ(stats.inserted, 1);
+  EXPECT_EQ(column("SELECT intention_type_id FROM intentions WHERE id = 'file'"), QStringList{*read->intentionTypeId});
 }
 
 TEST_F(IntentionRepositoryTest, FailedOrSlowBackEndWritesLeaveTheRowUnsynced) {
@@ -503,11 +520,15 @@ TEST_F(IntentionRepositoryTest, TheLiveMirrorKeepsUnsentChangesAndTheRecordedFla
   auto sub = repo->watchMonthlyIntentions(2026, 2).listen([&](const auto &) { ++emitted; });
   ASSERT_TRUE(processEventsUntil([&] { return emitted >= 1 && remote->rows.hasListeners(); }));
 
-  remote->rows.add({intention("unsent", day(2026, 2, 3)).copyWith({.orderedBy = QStringLiteral("Z chmury")}), recorded});
+  // A row of another parish is never mirrored here.
+  addParish("p2");
+  remote->rows.add({intention("unsent", day(2026, 2, 3)).copyWith({.orderedBy = QStringLiteral("Z chmury")}), recorded,
+                    intention("foreign", day(2026, 2, 3), "09:00", "p2")});
   ASSERT_TRUE(processEventsUntil([&] { return !column("SELECT id FROM intentions WHERE id = 'recorded'").isEmpty(); }));
   EXPECT_EQ(column("SELECT ordered_by || '|' || is_synced FROM intentions WHERE id = 'unsent'"),
             QStringList{"Lokalnie|0"});
   EXPECT_EQ(column("SELECT is_recorded || '|' || is_synced FROM intentions WHERE id = 'recorded'"), QStringList{"1|1"});
+  EXPECT_TRUE(column("SELECT id FROM intentions WHERE id = 'foreign'").isEmpty());
   sub.cancel();
 }
 

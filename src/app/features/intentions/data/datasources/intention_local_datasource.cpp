@@ -3,6 +3,7 @@
 #include "core/sync/outbox_writer.h"
 #include "data/local/app_database.h"
 #include "features/intentions/data/datasources/intention_register.h"
+#include "features/intentions/data/services/intention_types.h"
 #include "platform/sql/database.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
@@ -10,6 +11,7 @@
 namespace sarvel {
 
 namespace sql = platform::sql;
+using platform::state::attempt;
 using data::local::IntentionsCompanion;
 
 namespace {
@@ -119,10 +121,28 @@ platform::state::Stream<std::vector<Intention>> IntentionLocalDatasource::watchB
   });
 }
 
-QCoro::Task<> IntentionLocalDatasource::add(Intention intention) const { return store_->add(std::move(intention)); }
+QCoro::Task<Intention> IntentionLocalDatasource::withKind(Intention intention) const {
+  if (intention.intentionTypeId && !intention.intentionTypeId->trimmed().isEmpty()) co_return intention;
+  auto resolving = IntentionTypes::defaultTypeId(store_->engine().database(), intention.parishId);
+  const QString kind = co_await resolving;
+  if (!kind.isEmpty()) intention.intentionTypeId = kind;
+  co_return intention;
+}
+
+QCoro::Task<> IntentionLocalDatasource::add(Intention intention) const {
+  auto store = store_;
+  auto resolving = withKind(std::move(intention));
+  Intention stored = co_await resolving;
+  auto writing = store->add(std::move(stored));
+  co_await writing;
+}
 
 QCoro::Task<> IntentionLocalDatasource::update(Intention intention) const {
-  return store_->update(std::move(intention));
+  auto store = store_;
+  auto resolving = withKind(std::move(intention));
+  Intention stored = co_await resolving;
+  auto writing = store->update(std::move(stored));
+  co_await writing;
 }
 
 QCoro::Task<> IntentionLocalDatasource::softDelete(QString id) const {
@@ -161,8 +181,21 @@ QCoro::Task<int> IntentionLocalDatasource::markSynced(std::vector<registers::Syn
   co_return marked;
 }
 
-QCoro::Task<> IntentionLocalDatasource::storeReceived(std::vector<Intention> intentions) const {
+QCoro::Task<> IntentionLocalDatasource::storeReceived(std::vector<Intention> received, QString parishId) const {
   auto store = store_;
+  std::vector<Intention> intentions;
+  std::optional<QString> defaultKind;
+  for (auto &remote : received) {
+    if (remote.parishId != parishId) continue;
+    if (!remote.intentionTypeId || remote.intentionTypeId->trimmed().isEmpty()) {
+      if (!defaultKind) {
+        auto resolving = IntentionTypes::defaultTypeId(store->engine().database(), parishId);
+        defaultKind = co_await resolving;
+      }
+      if (!defaultKind->isEmpty()) remote.intentionTypeId = defaultKind;
+    }
+    intentions.push_back(std::move(remote));
+  }
   if (intentions.empty()) co_return;
   auto database = store->engine().database();
   const std::function<QCoro::Task<>(sql::Transaction &)> body = [store, intentions](sql::Transaction &tx) -> QCoro::Task<> {
@@ -187,6 +220,16 @@ QCoro::Task<ImportStats> IntentionLocalDatasource::importWithStats(std::vector<I
   auto store = store_;
   const int total = int(intentions.size());
   auto stats = std::make_shared<ImportStats>();
+  // Records without a kind get the parish's default kind, read before the transaction.
+  const auto kindless = [](const Intention &i) { return !i.intentionTypeId || i.intentionTypeId->trimmed().isEmpty(); };
+  if (std::any_of(intentions.begin(), intentions.end(), kindless)) {
+    auto resolvingKind = attempt(IntentionTypes::defaultTypeId(store->engine().database(), parishId));
+    const auto defaultKind = co_await resolvingKind;
+    if (defaultKind.ok() && !defaultKind.value().isEmpty()) {
+      for (auto &file : intentions)
+        if (kindless(file)) file.intentionTypeId = defaultKind.value();
+    }
+  }
   // Queued after the commit: the outbox writer works on the database, which
   // waits for the transaction to end.
   auto payloads = std::make_shared<std::vector<std::pair<Json, QString>>>();

@@ -66,7 +66,12 @@ class IntentionLocalDatasource {
 
   // The back end's live rows, synchronised, in one transaction; an unsent
   // local change stays. A failing row fails the whole list.
-  QCoro::Task<> storeReceived(std::vector<Intention> intentions) const;
+  // Rows of another parish than the one given are dropped.
+  QCoro::Task<> storeReceived(std::vector<Intention> intentions, QString parishId) const;
+
+  // The intention as it is stored: without a chosen kind it gets its parish's
+  // default kind (the reference is required).
+  QCoro::Task<Intention> withKind(Intention intention) const;
 
   // A file's intentions into the parish, in one transaction: a timed one
   // whose day, time and text a live intention of the parish has is a

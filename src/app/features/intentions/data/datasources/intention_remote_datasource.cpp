@@ -55,7 +55,18 @@ bool flag(const Json &row, const char *key, bool fallback) {
 IntentionRemoteDatasourceImpl::IntentionRemoteDatasourceImpl(std::shared_ptr<PostgrestApi> postgrestApi,
                                                              std::shared_ptr<platform::backend::SupabaseClient> client,
                                                              std::shared_ptr<DeviceIdService> deviceIdService)
-    : postgrestApi_(std::move(postgrestApi)), client_(std::move(client)), deviceIdService_(std::move(deviceIdService)) {}
+    : client_(client), remote_(std::move(postgrestApi), client.get(), std::move(deviceIdService)) {}
+
+std::optional<Intention> IntentionRemoteRegister::readRemote(const Json &row, const QString &) {
+  const Json *deleted = member(row, "is_deleted");
+  if (deleted && deleted->is_boolean() && deleted->get<bool>()) return std::nullopt;
+  // The back end keeps some columns under their remote names.
+  return IntentionRemoteDatasourceImpl::fromJson(SyncSchemaMapper::mapRemoteToLocal(kTable, row));
+}
+
+Json IntentionRemoteRegister::remoteRow(const Intention &intention, const QString &deviceId) {
+  return IntentionRemoteDatasourceImpl::toJson(intention, deviceId);
+}
 
 Json IntentionRemoteDatasourceImpl::toJson(const Intention &i, const QString &deviceId) {
   Json row = Json::object();
@@ -105,18 +116,14 @@ Intention IntentionRemoteDatasourceImpl::fromJson(const Json &row) {
 }
 
 QCoro::Task<> IntentionRemoteDatasourceImpl::upsertIntention(Intention intention) {
-  auto api = postgrestApi_;
-  auto devices = deviceIdService_;
+  auto remote = remote_;
   std::exception_ptr failure;
   try {
-    auto reading = devices->getDeviceId();
-    const QString deviceId = co_await reading;
-    std::vector<Json> rows{toJson(intention, deviceId)};
-    auto sending = api->upsert(kTable, std::move(rows));
-    const UpsertReport report = co_await sending;
+    std::vector<Intention> one{std::move(intention)};
+    auto sending = remote.upsert(std::move(one));
+    const QStringList notTaken = co_await sending;
     // A row the server did not take whole must not count as delivered.
-    if (!report.complete())
-      throw AppError(QStringLiteral("the row was not stored whole (%1)").arg(report.undeliveredRowIds().join(", ")));
+    if (!notTaken.isEmpty()) throw AppError(QStringLiteral("the row was not stored whole (%1)").arg(notTaken.join(", ")));
   } catch (...) {
     failure = std::current_exception();
   }
@@ -124,20 +131,12 @@ QCoro::Task<> IntentionRemoteDatasourceImpl::upsertIntention(Intention intention
 }
 
 QCoro::Task<> IntentionRemoteDatasourceImpl::deleteIntention(QString id) {
-  auto client = client_;
-  auto devices = deviceIdService_;
+  auto remote = remote_;
   std::exception_ptr failure;
   try {
-    auto reading = devices->getDeviceId();
-    const QString deviceId = co_await reading;
-    Json values = Json::object();
-    values["is_deleted"] = true;
-    values["updated_at"] = toIso8601Text(platform::system::nowUtc().toUTC()).toStdString();
-    values["updated_by"] = deviceId.toStdString();
-    auto query = client->from(kTable);
-    query.update(std::move(values)).eq(QStringLiteral("id"), Json(id.toStdString()));
-    auto sending = query.execute();
-    co_await sending;
+    // The row stays on the back end, marked deleted by this device.
+    auto marking = remote.markDeleted(QStringList{id});
+    co_await marking;
   } catch (...) {
     failure = std::current_exception();
   }
@@ -147,35 +146,14 @@ QCoro::Task<> IntentionRemoteDatasourceImpl::deleteIntention(QString id) {
 platform::state::Stream<std::vector<Intention>> IntentionRemoteDatasourceImpl::watchIntentions(QString parishId) {
   using Out = platform::state::Stream<std::vector<Intention>>;
   platform::system::printLine(QStringLiteral("[IntentionRemoteDebug] Streaming intentions for parish ID: ") + parishId);
-  platform::backend::TableStreamOptions options;
-  options.table = kTable;
-  options.primaryKey = QStringLiteral("id");
-  options.eqColumn = QStringLiteral("parish_id");
-  options.eqValue = parishId;
-  auto rows = platform::backend::streamTable(client_.get(), options);
+  auto rows = remote_.watch(parishId);
   auto client = client_;  // kept alive while the stream is
   return Out([rows, client](Out::DataFn onData, Out::ErrorFn onError) {
-    auto fail = [onError](const QString &text) {
+    return rows.listen(onData, [onError](std::exception_ptr error) {
+      const QString text = describeError(error);
       platform::system::printLine(QStringLiteral("[IntentionRemoteDebug] Error in stream: ") + text);
       onError(std::make_exception_ptr(ServerException(text)));
-    };
-    return rows.listen(
-        [onData, fail](const std::vector<Json> &event) {
-          std::vector<Intention> out;
-          try {
-            for (const Json &row : event) {
-              const Json *deleted = member(row, "is_deleted");
-              if (deleted && deleted->is_boolean() && deleted->get<bool>()) continue;
-              // The back end keeps some columns under their remote names.
-              out.push_back(fromJson(SyncSchemaMapper::mapRemoteToLocal(kTable, row)));
-            }
-          } catch (...) {
-            fail(describeError(std::current_exception()));
-            return;
-          }
-          onData(out);
-        },
-        [fail](std::exception_ptr error) { fail(describeError(error)); });
+    });
   });
 }
 

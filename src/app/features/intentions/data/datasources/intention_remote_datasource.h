@@ -9,6 +9,7 @@
 #include <qcoro/qcorotask.h>
 #include <vector>
 
+#include "core/registers/register_remote.h"
 #include "features/intentions/domain/entities/intention.h"
 #include "platform/json/json.h"
 #include "platform/state/stream.h"
@@ -30,6 +31,16 @@ class IntentionRemoteDatasource {
   virtual platform::state::Stream<std::vector<Intention>> watchIntentions(QString parishId) = 0;
 };
 
+// The intentions' back-end mapping for the register kit.
+struct IntentionRemoteRegister {
+  using Entity = Intention;
+  static QString table() { return QStringLiteral("intentions"); }
+  // None for a row marked deleted; throws FormatException for a row that does not read.
+  static std::optional<Intention> readRemote(const Json &row, const QString &parishId);
+  static Json remoteRow(const Intention &intention, const QString &deviceId);
+  static QString id(const Intention &intention) { return intention.id; }
+};
+
 class IntentionRemoteDatasourceImpl : public IntentionRemoteDatasource {
  public:
   IntentionRemoteDatasourceImpl(std::shared_ptr<PostgrestApi> postgrestApi,
@@ -46,9 +57,8 @@ class IntentionRemoteDatasourceImpl : public IntentionRemoteDatasource {
   static Intention fromJson(const Json &row);
 
  private:
-  std::shared_ptr<PostgrestApi> postgrestApi_;
-  std::shared_ptr<platform::backend::SupabaseClient> client_;
-  std::shared_ptr<DeviceIdService> deviceIdService_;
+  std::shared_ptr<platform::backend::SupabaseClient> client_;  // kept alive while the source is
+  registers::RegisterRemote<IntentionRemoteRegister> remote_;
 };
 
 }  // namespace sarvel

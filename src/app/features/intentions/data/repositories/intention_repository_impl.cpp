@@ -32,10 +32,10 @@ QDateTime intentionsEndOfLocalDay(const QDateTime &moment) {
 // database it writes to.
 using IntentionMirror = LiveSubscriptionSlot<AppDatabase, Intention>;
 
-QCoro::Task<> intentionsMirrorRows(std::shared_ptr<AppDatabase> database, IntentionList intentions) {
+QCoro::Task<> intentionsMirrorRows(std::shared_ptr<AppDatabase> database, IntentionList intentions, QString parishId) {
   auto local = std::make_shared<IntentionLocalDatasource>(std::move(database));
   // A failing event is dropped; the next one carries the whole list again.
-  auto storing = attempt(local->storeReceived(std::move(intentions)));
+  auto storing = attempt(local->storeReceived(std::move(intentions), parishId));
   co_await storing;
 }
 
@@ -132,8 +132,8 @@ struct IntentionRepositoryImpl::Core {
     auto remote = core->remote;
     IntentionMirror::processWide().follow(
         parishId, core->local->database(), [remote, parishId] { return remote->watchIntentions(parishId); },
-        [](const std::shared_ptr<AppDatabase> &database, const IntentionList &intentions) {
-          detach(intentionsMirrorRows(database, intentions));
+        [parishId](const std::shared_ptr<AppDatabase> &database, const IntentionList &intentions) {
+          detach(intentionsMirrorRows(database, intentions, parishId));
         },
         [](std::exception_ptr) {
           // Stream errors are ignored; the subscription stays open.

@@ -1,0 +1,155 @@
+// The intention book at size: loading a month (20 schedules, 2,000
+// intentions) the way the calendar does, and one realtime event carrying a
+// parish of 10,000 intentions stored while the UI thread keeps ticking; the
+// longest pause of the UI thread is reported as "ui_stall_ms" (target: 16).
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "data/local/app_database.h"
+#include "data/local/database_folders.h"
+#include "features/intentions/data/datasources/intention_local_datasource.h"
+#include "features/intentions/data/repositories/intention_repository_impl.h"
+#include "features/intentions/data/datasources/intention_remote_datasource.h"
+#include "features/intentions/presentation/state/intention_calendar_state.h"
+#include "features/masses/domain/usecases/get_masses.h"
+#include "platform/sql/database.h"
+#include "platform/state/tasks.h"
+
+using namespace sarvel;
+
+namespace {
+
+// Runs a task to its end on the event loop, measuring the longest pause of the loop meanwhile.
+template <typename T>
+T intentionsBenchRun(QCoro::Task<T> task, double *stallMs = nullptr) {
+  std::optional<T> out;
+  bool done = false;
+  std::exception_ptr error;
+  auto run = [](QCoro::Task<T> t, std::optional<T> *o, bool *d, std::exception_ptr *e) -> QCoro::Task<> {
+    try {
+      o->emplace(co_await std::move(t));
+    } catch (...) {
+      *e = std::current_exception();
+    }
+    *d = true;
+  };
+  platform::state::detach(run(std::move(task), &out, &done, &error));
+  QElapsedTimer gap;
+  gap.start();
+  double worst = 0;
+  while (!done) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    worst = std::max(worst, gap.nsecsElapsed() / 1e6);
+    gap.restart();
+  }
+  if (stallMs) *stallMs = worst;
+  if (error) std::rethrow_exception(error);
+  return std::move(*out);
+}
+
+void intentionsBenchRun(QCoro::Task<> task, double *stallMs = nullptr) {
+  auto wrap = [](QCoro::Task<> t) -> QCoro::Task<bool> {
+    co_await std::move(t);
+    co_return true;
+  };
+  intentionsBenchRun(wrap(std::move(task)), stallMs);
+}
+
+class IntentionsBenchRemote : public IntentionRemoteDatasource {
+ public:
+  QCoro::Task<> upsertIntention(Intention) override { co_return; }
+  QCoro::Task<> deleteIntention(QString) override { co_return; }
+  platform::state::Stream<std::vector<Intention>> watchIntentions(QString) override { return {}; }
+};
+
+struct IntentionsBenchDb {
+  QTemporaryDir dir;
+  std::shared_ptr<data::local::AppDatabase> db;
+  IntentionsBenchDb() {
+    data::local::setDocumentsFolderOverride(dir.path());
+    db = data::local::openAppDatabase(QStringLiteral("bench"));
+    exec("INSERT INTO parishes (id, name, city, postal_code, created_at, updated_at) VALUES ('p1', 'P', 'C', '00-000', 0, 0)");
+    exec("INSERT INTO intention_types (id, parish_id, name, created_at, updated_at) VALUES ('t1', 'p1', 'Błagalna', 0, 0)");
+  }
+  void exec(const char *sql) { intentionsBenchRun(db->customStatement(QString::fromUtf8(sql))); }
+};
+
+Intention intentionsBenchIntention(int i, const QDate &month) {
+  Intention x;
+  x.id = QStringLiteral("i-%1").arg(i);
+  x.parishId = QStringLiteral("p1");
+  x.intentionTypeId = QStringLiteral("t1");
+  x.intentionDate = QDateTime(month.addDays(i % month.daysInMonth()), QTime(0, 0), Qt::LocalTime);
+  x.time = QStringLiteral("%1:00").arg(6 + i % 14, 2, 10, QLatin1Char('0'));
+  x.description = QStringLiteral("Za śp. %1").arg(i);
+  x.orderedBy = QStringLiteral("Rodzina");
+  x.amount = 50;
+  x.createdAt = x.updatedAt = QDateTime(QDate(2026, 1, 1), QTime(8, 0), Qt::LocalTime);
+  x.isSynced = true;
+  return x;
+}
+
+// The calendar's month: stored and scheduled masses merged, and the month's intentions.
+void BM_MonthLoad20Schedules2000Intentions(benchmark::State &state) {
+  IntentionsBenchDb bench;
+  const QDate month(2026, 10, 1);  // the month of the end of summer time
+  for (int s = 0; s < 20; ++s)
+    bench.exec(QStringLiteral("INSERT INTO mass_schedules (id, parish_id, time, days_of_week, valid_from, is_enabled, created_at, "
+                              "updated_at) VALUES ('s%1', 'p1', '%2:%3', '[0,1,2,3,4,5,6]', 0, 1, 0, 0)")
+                   .arg(s)
+                   .arg(6 + s % 14, 2, 10, QLatin1Char('0'))
+                   .arg(s < 14 ? "00" : "30")
+                   .toUtf8()
+                   .constData());
+  auto local = std::make_shared<IntentionLocalDatasource>(bench.db);
+  std::vector<Intention> rows;
+  for (int i = 0; i < 2000; ++i) rows.push_back(intentionsBenchIntention(i, month));
+  intentionsBenchRun(local->storeReceived(rows, QStringLiteral("p1")));
+  auto repository = std::make_shared<IntentionRepositoryImpl>(bench.db, std::make_shared<IntentionsBenchRemote>());
+  for (auto _ : state) {
+    const QDateTime start(month, QTime(0, 0), Qt::LocalTime);
+    const QDateTime end(month.addMonths(1).addDays(-1), QTime(0, 0), Qt::LocalTime);
+    auto generated = intentionsBenchRun(GetMasses::generateMassesFromSchedules(bench.db, start, end));
+    const auto merged = IntentionCalendarStateNotifier::mergeMasses({}, generated);
+    auto first = intentionsBenchRun(platform::state::firstValue(repository->watchMonthlyIntentions(2026, 10)));
+    if (merged.size() != 20u * 31u || !first.isSuccess() || first.value().size() != 2000u)
+      state.SkipWithError("unexpected month");
+  }
+}
+BENCHMARK(BM_MonthLoad20Schedules2000Intentions)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// One realtime event of a parish of 10,000 intentions (one of them changed) stored locally.
+void BM_RealtimeEventOn10000Intentions(benchmark::State &state) {
+  IntentionsBenchDb bench;
+  const QDate month(2026, 10, 1);
+  auto local = std::make_shared<IntentionLocalDatasource>(bench.db);
+  std::vector<Intention> rows;
+  for (int i = 0; i < 10000; ++i) rows.push_back(intentionsBenchIntention(i, month));
+  intentionsBenchRun(local->storeReceived(rows, QStringLiteral("p1")));
+  double worst = 0;
+  int round = 0;
+  for (auto _ : state) {
+    rows[5].orderedBy = QStringLiteral("Zmiana %1").arg(++round);
+    double stall = 0;
+    intentionsBenchRun(local->storeReceived(rows, QStringLiteral("p1")), &stall);
+    worst = std::max(worst, stall);
+  }
+  state.counters["ui_stall_ms"] = worst;
+}
+BENCHMARK(BM_RealtimeEventOn10000Intentions)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

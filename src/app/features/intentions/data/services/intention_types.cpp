@@ -1,0 +1,82 @@
+#include "features/intentions/data/services/intention_types.h"
+
+#include <QUuid>
+
+#include "data/local/app_database.h"
+#include "platform/sql/database.h"
+
+namespace sarvel {
+
+namespace sql = platform::sql;
+using data::local::IntentionType;
+using data::local::IntentionTypesCompanion;
+
+namespace {
+
+QCoro::Task<std::vector<IntentionType>> intentionTypesRead(std::shared_ptr<data::local::AppDatabase> database,
+                                                           QString parishId) {
+  const auto &t = database->intentionTypes();
+  auto reading = database->select(t, sql::SelectQuery{t.parishId().eq(parishId), {}, {}, {}});
+  co_return co_await reading;
+}
+
+}  // namespace
+
+const QStringList &IntentionTypes::builtInNames() {
+  static const QStringList names = {QStringLiteral("Błagalna"), QStringLiteral("Dziękczynno-błagalna"),
+                                    QStringLiteral("Dziękczynna")};
+  return names;
+}
+
+QCoro::Task<std::vector<IntentionType>> IntentionTypes::listForParish(std::shared_ptr<data::local::AppDatabase> database,
+                                                                      QString parishId) {
+  if (parishId.isEmpty()) co_return std::vector<IntentionType>{};
+  auto reading = intentionTypesRead(database, parishId);
+  const auto stored = co_await reading;
+  QStringList missing;
+  for (const QString &name : builtInNames()) {
+    const bool present =
+        std::any_of(stored.begin(), stored.end(), [&](const IntentionType &r) { return r.name.trimmed() == name; });
+    if (!present) missing << name;
+  }
+  if (missing.isEmpty()) co_return stored;
+  const auto &t = database->intentionTypes();
+  const std::function<QCoro::Task<>(sql::Transaction &)> body = [&t, missing, parishId](sql::Transaction &tx) -> QCoro::Task<> {
+    for (const QString &name : missing) {
+      auto inserting = tx.insert(t, IntentionTypesCompanion::insert(parishId, name));
+      co_await inserting;
+    }
+  };
+  auto writing = database->transaction(body);
+  co_await writing;
+  auto again = intentionTypesRead(database, parishId);
+  co_return co_await again;
+}
+
+QCoro::Task<QString> IntentionTypes::createCustom(std::shared_ptr<data::local::AppDatabase> database, QString parishId,
+                                                  QString name) {
+  const QString trimmed = name.trimmed();
+  if (parishId.isEmpty() || trimmed.isEmpty()) co_return QString();
+  const auto &t = database->intentionTypes();
+  auto finding =
+      database->select(t, sql::SelectQuery{t.parishId().eq(parishId) && t.name().eq(trimmed), {}, qint64(1), {}});
+  const auto found = co_await finding;
+  if (!found.empty()) co_return QString(found.front().id);
+  IntentionTypesCompanion row = IntentionTypesCompanion::insert(parishId, trimmed);
+  const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+  row.id = id;
+  auto inserting = database->insert(t, row);
+  co_await inserting;
+  co_return id;
+}
+
+QCoro::Task<QString> IntentionTypes::defaultTypeId(std::shared_ptr<data::local::AppDatabase> database,
+                                                   QString parishId) {
+  auto listing = listForParish(database, parishId);
+  const auto kinds = co_await listing;
+  for (const auto &k : kinds)
+    if (k.name.trimmed() == builtInNames().front()) co_return QString(k.id);
+  co_return kinds.empty() ? QString() : QString(kinds.front().id);
+}
+
+}  // namespace sarvel

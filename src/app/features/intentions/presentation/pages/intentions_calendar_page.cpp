@@ -1,0 +1,706 @@
+#include "features/intentions/presentation/pages/intentions_calendar_page.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/commands/undo_redo_service.h"
+#include "core/error/exceptions.h"
+#include "core/presentation/widgets/app_dialog.h"
+#include "core/presentation/widgets/list_states.h"
+#include "core/services/parish/current_parish_provider.h"
+#include "core/theme/sarvel_tokens.h"
+#include "core/utils/cross_platform_file_saver.h"
+#include "core/utils/csv_dynamic_mapper.h"
+#include "core/utils/file_dialogs.h"
+#include "core/utils/file_name_utils.h"
+#include "core/utils/import_handler_ui_env.h"
+#include "core/utils/test_environment.h"
+#include "core/utils/universal_file_reader.h"
+#include "core/utils/universal_import_handler.h"
+#include "core/ui/feedback.h"
+#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/undo_redo_bar.h"
+#include "data/local/app_database_provider.h"
+#include "features/data_sync/domain/services/improved_sync_service.h"
+#include "features/intentions/data/services/intention_csv.h"
+#include "features/intentions/domain/repositories/intention_repository.h"
+#include "features/intentions/presentation/state/intention_calendar_state.h"
+#include "features/intentions/presentation/widgets/intention_day_view.h"
+#include "features/intentions/presentation/widgets/intention_form_dialog.h"
+#include "features/masses/data/services/mass_times_for_date.h"
+#include "features/parish_setup/presentation/providers/parish_hydration_provider.h"
+#include "import_handler_data_env.h"
+#include "l10n/generated/app_localizations.h"
+#include "platform/state/tasks.h"
+#include "platform/system/log.h"
+
+namespace sarvel {
+
+using platform::state::attempt;
+using platform::state::detach;
+using Kind = IntentionCalendarState::Kind;
+
+namespace {
+
+QToolButton *calendarPageButton(const QString &text, const QString &tooltip, const QString &name, QWidget *parent) {
+  auto *b = new QToolButton(parent);
+  b->setText(text);
+  b->setToolTip(tooltip);
+  b->setObjectName(name);
+  b->setCursor(Qt::PointingHandCursor);
+  b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  return b;
+}
+
+QString calendarPageCapitalise(const QString &text) { return text.isEmpty() ? text : text.left(1).toUpper() + text.mid(1); }
+
+const QStringList kIntentionsExpectedHeaders = IntentionCsv::headers();
+
+}  // namespace
+
+IntentionsCalendarPage::IntentionsCalendarPage(platform::state::ProviderContainer &providers, QWidget *parent)
+    : QWidget(parent), ref_(providers, [this] { rebuild(); }) {
+  setObjectName(QStringLiteral("intentionsCalendarPage"));
+  auto *outer = new QVBoxLayout(this);
+  outer->setContentsMargins(16, 12, 16, 12);
+  outer->addWidget(buildHeader());
+  body_ = new QStackedWidget(this);
+  loading_ = new ZizovoruzLoadingView(QStringLiteral("Wczytywanie intencji mszalnych..."),
+                                      QStringLiteral("Prosimy o chwilę cierpliwości, wczytujemy teraz Twoje dane..."),
+                                      body_);
+  loading_->setObjectName(QStringLiteral("intentionsLoading"));
+  error_ = new QLabel(body_);
+  error_->setObjectName(QStringLiteral("intentionsError"));
+  error_->setAlignment(Qt::AlignCenter);
+  error_->setWordWrap(true);
+  loaded_ = new QWidget(body_);
+  auto *row = new QBoxLayout(QBoxLayout::LeftToRight, loaded_);
+  row->setContentsMargins(0, 0, 0, 0);
+  grid_ = new QWidget(loaded_);
+  grid_->setObjectName(QStringLiteral("intentionsMonthGrid"));
+  grid_->setFixedWidth(400);
+  gridLayout_ = new QGridLayout(grid_);
+  gridLayout_->setSpacing(4);
+  row->addWidget(grid_, 0, Qt::AlignTop);
+  auto *divider = new QFrame(loaded_);
+  divider->setFrameShape(QFrame::VLine);
+  row->addWidget(divider);
+  dayHolder_ = new QWidget(loaded_);
+  auto *dv = new QVBoxLayout(dayHolder_);
+  dv->setContentsMargins(0, 0, 0, 0);
+  row->addWidget(dayHolder_, 1);
+  mobileTabs_ = new QTabWidget(body_);
+  mobileTabs_->setObjectName(QStringLiteral("intentionsMobileTabs"));
+  calendarTab_ = new QWidget(mobileTabs_);
+  auto *calendarColumn = new QVBoxLayout(calendarTab_);
+  calendarColumn->setContentsMargins(0, 0, 0, 0);
+  listHolder_ = new QWidget(mobileTabs_);
+  auto *listColumn = new QVBoxLayout(listHolder_);
+  listColumn->setContentsMargins(0, 0, 0, 0);
+  mobileTabs_->addTab(calendarTab_, QStringLiteral("Kalendarz"));
+  mobileTabs_->addTab(listHolder_, QStringLiteral("Lista"));
+  body_->addWidget(loading_);
+  body_->addWidget(error_);
+  body_->addWidget(loaded_);
+  body_->addWidget(mobileTabs_);
+  outer->addWidget(body_, 1);
+  testMessage_ = new QLabel(this);
+  testMessage_->setObjectName(QStringLiteral("intentionsTestMessage"));
+  testMessage_->setAlignment(Qt::AlignCenter);
+  testMessage_->hide();
+  outer->addWidget(testMessage_);
+
+  ref_.watch(intentionCalendarStateProvider);
+  ref_.watch(paidFilterProvider);
+  ref_.watch(intentionsSearchQueryProvider);
+  ref_.watch(intentionsTestMessageProvider);
+  ref_.watch(isZizovoruzHydratingProvider);
+  ref_.watch(lastSavedIntentionIdProvider);
+  QPointer<IntentionsCalendarPage> self(this);
+  ref_.listen(lastSavedIntentionIdProvider,
+              [self](const std::optional<std::optional<QString>> &, const std::optional<QString> &now) {
+                if (!self || !now) return;
+                self->showFeedback(QStringLiteral("Intencja została zapisana."));
+                self->highlightEnd_.startSingleShot(1600, [self] {
+                  if (self) self->container().notifier(lastSavedIntentionIdProvider).set(std::nullopt);
+                });
+              });
+  clock_.startPeriodic(1000, [self] {
+    if (self && self->clockLabel_)
+      self->clockLabel_->setText(QStringLiteral("") + platform::system::nowUtc().toLocalTime().toString(QStringLiteral("HH:mm:ss")));
+  });
+  rebuild();
+}
+
+IntentionsCalendarPage::~IntentionsCalendarPage() { ref_.unwatchAll(); }
+
+QWidget *IntentionsCalendarPage::buildHeader() {
+  const auto tokens = SarvelTokens::light();
+  auto *header = new QWidget(this);
+  header->setObjectName(QStringLiteral("intentionsHeader"));
+  auto *v = new QVBoxLayout(header);
+  v->setContentsMargins(0, 0, 0, 0);
+  auto *title = new QLabel(tr4("Intencje Mszalne", "Mass Intentions", "Intentions de Messe",
+                               "Intenzioni delle Sante Messe"),
+                           header);
+  title->setObjectName(QStringLiteral("intentionsTitle"));
+  title->setAlignment(Qt::AlignCenter);
+  title->setStyleSheet(QStringLiteral("font-size: 24px; font-weight: 700; color: %1;").arg(cssColor(tokens.navy)));
+  title->setMinimumWidth(0);
+  auto *subtitle = new QLabel(QStringLiteral("Harmonogram i rezerwacja intencji mszalnych"), header);
+  subtitle->setObjectName(QStringLiteral("intentionsSubtitle"));
+  subtitle->setAlignment(Qt::AlignCenter);
+  v->addWidget(title);
+  v->addWidget(subtitle);
+
+  auto *row = new QHBoxLayout();
+  search_ = new QLineEdit(header);
+  search_->setObjectName(QStringLiteral("intentionsSearchField"));
+  search_->setPlaceholderText(QStringLiteral("Szukaj intencji..."));
+  search_->setMaximumWidth(200);
+  search_->setText(container().read(intentionsSearchQueryProvider));
+  connect(search_, &QLineEdit::textChanged, this,
+          [this](const QString &t) { container().notifier(intentionsSearchQueryProvider).set(t); });
+  row->addWidget(search_);
+  filter_ = new QComboBox(header);
+  filter_->setObjectName(QStringLiteral("intentionsPaidFilter"));
+  filter_->setToolTip(QStringLiteral("Filtruj intencje"));
+  filter_->addItem(tr4("Wszystkie", "All", "Tous", "Tutti"), int(PaidFilter::all));
+  filter_->addItem(tr4("Tylko opłacone", "Paid only", "Offrandes acquittées uniquement", "Solo pagati"),
+                   int(PaidFilter::paid));
+  filter_->addItem(tr4("Tylko nieopłacone", "Unpaid only", "En attente d'offrande", "Solo non pagati"),
+                   int(PaidFilter::unpaid));
+  connect(filter_, &QComboBox::activated, this, [this](int index) {
+    container().notifier(paidFilterProvider).set(PaidFilter(filter_->itemData(index).toInt()));
+  });
+  row->addWidget(filter_);
+
+  auto *print = calendarPageButton(QStringLiteral("Wydruki"), QStringLiteral("Wydruki intencji"),
+                                   QStringLiteral("intentionsPrintButton"), header);
+  auto *printMenu = new QMenu(print);
+  printMenu->setObjectName(QStringLiteral("intentionsPrintMenu"));
+  printMenu->setToolTip(QStringLiteral("Wydruki intencji mszalnych"));
+  printMenu->addAction(QStringLiteral("Grafik intencji (PDF)"), this,
+                       [this] { onSharedServiceRequested(QStringLiteral("printIntentions")); });
+  printMenu->addAction(QStringLiteral("Potwierdzenie intencji (Gregoriańskie / Suplikacyjne)"), this,
+                       [this] { onSharedServiceRequested(QStringLiteral("printReceipt")); });
+  print->setMenu(printMenu);
+  print->setPopupMode(QToolButton::InstantPopup);
+  row->addWidget(print);
+
+  auto *data = calendarPageButton(QStringLiteral("⇅ Import"), QStringLiteral("Wczytaj ze zdjęcia lub pliku"),
+                                  QStringLiteral("intentionsDataMenuButton"), header);
+  auto *dataMenu = new QMenu(data);
+  dataMenu->setObjectName(QStringLiteral("intentionsDataMenu"));
+  QPointer<IntentionsCalendarPage> self(this);
+  dataMenu->addAction(QStringLiteral("Wczytaj ze zdjęcia lub skanu"), this,
+                      [this] { onSharedServiceRequested(QStringLiteral("scan")); });
+  dataMenu->addSeparator();
+  dataMenu->addAction(QStringLiteral("Importuj z CSV"), this, [self] {
+    if (self) detach(self->importCsv());
+  });
+  dataMenu->addAction(QStringLiteral("Eksportuj do CSV"), this, [self] {
+    if (self) detach(self->exportCsv());
+  });
+  dataMenu->addAction(QStringLiteral("Pobierz szablon CSV"), this, [self] {
+    if (self) detach(self->downloadTemplate());
+  });
+  data->setMenu(dataMenu);
+  data->setPopupMode(QToolButton::InstantPopup);
+  row->addWidget(data);
+
+  auto *reminders = calendarPageButton(QStringLiteral("Przypomnienia"),
+                                       QStringLiteral("Powiadomienia i przypomnienia na dzień"),
+                                       QStringLiteral("intentionsRemindersButton"), header);
+  connect(reminders, &QToolButton::clicked, this, [this] { onSharedServiceRequested(QStringLiteral("reminders")); });
+  row->addWidget(reminders);
+  auto *dictate = calendarPageButton(QStringLiteral("Dyktuj intencję"),
+                                     QStringLiteral("Podyktuj głosowo treść nowej intencji"),
+                                     QStringLiteral("intentionsDictateButton"), header);
+  connect(dictate, &QToolButton::clicked, this, [this] {
+    const auto s = container().read(intentionCalendarStateProvider);
+    openForm(s.isLoaded() ? s.selectedDay : platform::system::nowUtc().toLocalTime(), QString(), std::nullopt, true);
+  });
+  row->addWidget(dictate);
+  auto *add = new QPushButton(QStringLiteral("＋ Nowa intencja"), header);
+  add->setObjectName(QStringLiteral("intentionsAddButton"));
+  add->setToolTip(QStringLiteral("Dodaj nową intencję mszalną"));
+  add->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; padding: 6px 12px; }")
+                         .arg(cssColor(tokens.navy)));
+  connect(add, &QPushButton::clicked, this, [this] {
+    const auto s = container().read(intentionCalendarStateProvider);
+    openForm(s.isLoaded() ? s.selectedDay : platform::system::nowUtc().toLocalTime(), QString());
+  });
+  row->addWidget(add);
+  row->addStretch();
+  v->addLayout(row);
+  // Narrow windows keep the search, the filter, the data menu and the add button.
+  wideOnly_ = {print, reminders, dictate};
+
+  auto *nav = new QHBoxLayout();
+  clockLabel_ = new QLabel(header);
+  clockLabel_->setObjectName(QStringLiteral("intentionsClock"));
+  clockLabel_->setText(QStringLiteral("") + platform::system::nowUtc().toLocalTime().toString(QStringLiteral("HH:mm:ss")));
+  nav->addWidget(clockLabel_);
+  nav->addStretch();
+
+  auto *prev = calendarPageButton(QStringLiteral("‹"), QStringLiteral("Poprzedni miesiąc"),
+                                  QStringLiteral("intentionsPreviousMonth"), header);
+  monthTitle_ = new QLabel(header);
+  monthTitle_->setObjectName(QStringLiteral("intentionsMonthTitle"));
+  monthTitle_->setStyleSheet(QStringLiteral("font-weight: 700; font-size: 16px;"));
+  auto *next = calendarPageButton(QStringLiteral("›"), QStringLiteral("Następny miesiąc"),
+                                  QStringLiteral("intentionsNextMonth"), header);
+  auto *today = calendarPageButton(QStringLiteral("Dziś"), QString(), QStringLiteral("intentionsToday"), header);
+  const auto step = [this](int months) {
+    const auto s = container().read(intentionCalendarStateProvider);
+    if (!s.isLoaded() && s.kind != Kind::error) return;
+    const QDate base = (s.isLoaded() ? s.focusedDay : platform::system::nowUtc().toLocalTime()).toLocalTime().date();
+    const QDate first = QDate(base.year(), base.month(), 1).addMonths(months);
+    container().notifier(intentionCalendarStateProvider).onPageChanged(QDateTime(first, QTime(0, 0), Qt::LocalTime));
+  };
+  connect(prev, &QToolButton::clicked, this, [step] { step(-1); });
+  connect(next, &QToolButton::clicked, this, [step] { step(1); });
+  connect(today, &QToolButton::clicked, this, [this] {
+    container().notifier(intentionCalendarStateProvider).onPageChanged(platform::system::nowUtc().toLocalTime());
+  });
+  nav->addWidget(prev);
+  nav->addWidget(monthTitle_);
+  nav->addWidget(next);
+  nav->addWidget(today);
+  nav->addWidget(new UndoRedoBar(
+      container(),
+      [self] {
+        if (!self) return;
+        if (self->container().read(intentionCalendarStateProvider).isLoaded())
+          detach(self->container().notifier(intentionCalendarStateProvider).refreshData());
+      },
+      header));
+  v->addLayout(nav);
+  return header;
+}
+
+QString IntentionsCalendarPage::monthTitle() const { return monthTitle_ ? monthTitle_->text() : QString(); }
+
+void IntentionsCalendarPage::onSharedServiceRequested(const QString &service) { lastServiceRequest_ = service; }
+
+void IntentionsCalendarPage::resizeEvent(QResizeEvent *event) {
+  QWidget::resizeEvent(event);
+  const bool mobile = event->size().width() < 600;
+  if (mobile != mobile_) {
+    mobile_ = mobile;
+    placeForWidth();
+    for (QWidget *w : wideOnly_) w->setVisible(!mobile);
+    rebuild();
+  }
+}
+
+void IntentionsCalendarPage::placeForWidth() {
+  // The grid and the day view move between the desktop row and the calendar tab.
+  auto *row = qobject_cast<QBoxLayout *>(loaded_->layout());
+  auto *column = qobject_cast<QBoxLayout *>(calendarTab_->layout());
+  if (mobile_) {
+    column->addWidget(grid_, 0, Qt::AlignHCenter);
+    column->addWidget(dayHolder_, 1);
+  } else {
+    row->insertWidget(0, grid_, 0, Qt::AlignTop);
+    row->addWidget(dayHolder_, 1);
+  }
+}
+
+void IntentionsCalendarPage::rebuild() {
+  const auto s = container().read(intentionCalendarStateProvider);
+  const QDateTime focused = s.isLoaded() ? s.focusedDay : platform::system::nowUtc().toLocalTime();
+  const QDate month = focused.toLocalTime().date();
+  // The month's own name ("Marzec"), not its form after a day ("marca").
+  monthTitle_->setText(calendarPageCapitalise(QLocale().standaloneMonthName(month.month(), QLocale::LongFormat)) +
+                       QLatin1Char(' ') + QString::number(month.year()));
+  filter_->setCurrentIndex(int(container().read(paidFilterProvider)));
+  const auto message = container().read(intentionsTestMessageProvider);
+  testMessage_->setVisible(isTestEnvironment() && message.has_value());
+  testMessage_->setText(message.value_or(QString()));
+  switch (s.kind) {
+    case Kind::error:
+      error_->setText(s.message);
+      body_->setCurrentWidget(error_);
+      return;
+    case Kind::initial:
+    case Kind::loading:
+      body_->setCurrentWidget(loading_);
+      return;
+    case Kind::loaded:
+      break;
+  }
+  if (container().read(isZizovoruzHydratingProvider) && s.intentions.empty()) {
+    body_->setCurrentWidget(loading_);
+    return;
+  }
+  body_->setCurrentWidget(mobile_ ? static_cast<QWidget *>(mobileTabs_) : loaded_);
+  rebuildGrid();
+  rebuildDay();
+}
+
+void IntentionsCalendarPage::rebuildGrid() {
+  const auto tokens = SarvelTokens::light();
+  const auto s = container().read(intentionCalendarStateProvider);
+  const auto shown = filteredIntentions(container().read(paidFilterProvider), s.intentions,
+                                        container().read(intentionsSearchQueryProvider));
+  // A cell may be the sender of the click that got here: it goes later.
+  while (QLayoutItem *item = gridLayout_->takeAt(0)) {
+    if (QWidget *w = item->widget()) {
+      w->hide();
+      w->setParent(nullptr);
+      w->deleteLater();
+    }
+    delete item;
+  }
+  for (int d = 1; d <= 7; ++d) {
+    auto *label = new QLabel(QLocale().dayName(d, QLocale::ShortFormat), grid_);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFixedHeight(38);
+    gridLayout_->addWidget(label, 0, d - 1);
+  }
+  const QDate focus = s.focusedDay.toLocalTime().date();
+  const QDate first(focus.year(), focus.month(), 1);
+  const QDate start = first.addDays(-(first.dayOfWeek() - 1));
+  const QDate today = platform::system::nowUtc().toLocalTime().date();
+  const QDate selected = s.selectedDay.toLocalTime().date();
+  QHash<QDate, int> counts;
+  for (const auto &i : shown) counts[i.intentionDate.toLocalTime().date()]++;
+  const int weeks = (first.daysTo(first.addMonths(1).addDays(-1)) + first.dayOfWeek() - 1) / 7 + 1;
+  for (int w = 0; w < weeks; ++w) {
+    for (int d = 0; d < 7; ++d) {
+      const QDate day = start.addDays(w * 7 + d);
+      const QString key = day.toString(Qt::ISODate);
+      auto *cell = new QToolButton(grid_);
+      cell->setObjectName(QStringLiteral("calendarDay_") + key);
+      cell->setText(QString::number(day.day()));
+      cell->setFixedSize(52, 64);
+      cell->setCursor(Qt::PointingHandCursor);
+      const bool inMonth = day.month() == focus.month();
+      QString style = QStringLiteral("QToolButton { border-radius: 10px; color: %1; ").arg(
+          inMonth ? cssColor(tokens.navy) : cssColor(withOpacity(tokens.slate, 0.4)));
+      if (day == selected) style += QStringLiteral("background: %1; color: white; ").arg(cssColor(tokens.gold));
+      if (day == today) style += QStringLiteral("border: 2px solid %1; ").arg(cssColor(tokens.navy));
+      cell->setStyleSheet(style + QStringLiteral("}"));
+      if (const int n = counts.value(day)) {
+        auto *badge = new QLabel(QString::number(n), cell);
+        badge->setObjectName(QStringLiteral("calendarBadge_") + key);
+        badge->setAlignment(Qt::AlignCenter);
+        badge->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: 8px; font-size: 10px;")
+                                 .arg(cssColor(tokens.burgundy)));
+        badge->setGeometry(30, 44, 18, 16);
+      }
+      const QDate firstDay = first;
+      connect(cell, &QToolButton::clicked, this, [this, day, firstDay] {
+        // A day of the neighbouring month leaves the grid on its month.
+        QDate focusDay = day;
+        if (day < firstDay) focusDay = firstDay;
+        else if (day > firstDay.addMonths(1).addDays(-1)) focusDay = firstDay.addMonths(1).addDays(-1);
+        container().notifier(intentionCalendarStateProvider)
+            .onDaySelected(QDateTime(day, QTime(0, 0), Qt::LocalTime), QDateTime(focusDay, QTime(0, 0), Qt::LocalTime));
+      });
+      gridLayout_->addWidget(cell, w + 1, d);
+    }
+  }
+}
+
+void IntentionsCalendarPage::rebuildDay() {
+  const auto s = container().read(intentionCalendarStateProvider);
+  if (!s.isLoaded()) return;
+  const QDate day = s.selectedDay.toLocalTime().date();
+  if (day != scheduleDay_) {
+    scheduleDay_ = day;
+    scheduleTimes_.reset();
+    scheduleLoading_ = true;
+    detach(loadScheduleTimes(s.selectedDay));
+  }
+  IntentionDayView::Input input;
+  input.selectedDay = s.selectedDay;
+  input.intentions = filteredIntentions(container().read(paidFilterProvider), s.intentions,
+                                        container().read(intentionsSearchQueryProvider));
+  input.masses = s.masses;
+  input.scheduleTimes = scheduleTimes_;
+  input.scheduleLoading = scheduleLoading_;
+  input.highlightedId = container().read(lastSavedIntentionIdProvider);
+  input.mobile = mobile_;
+  QPointer<IntentionsCalendarPage> self(this);
+  IntentionCardActions actions;
+  actions.togglePaid = [self](const Intention &i) {
+    if (self) detach(self->togglePaid(i));
+  };
+  actions.edit = [self](const Intention &i) {
+    if (self) self->openForm(i.intentionDate, i.time.value_or(QString()), i);
+  };
+  actions.remove = [self](const Intention &i) {
+    if (self) detach(self->deleteIntention(i));
+  };
+  actions.notices = [self](const Intention &) {
+    if (self) self->onSharedServiceRequested(QStringLiteral("notices"));
+  };
+  auto *view = new IntentionDayView(std::move(input), actions,
+                                    [self](QDateTime date, QString time) {
+                                      if (self) self->openForm(date, time);
+                                    },
+                                    dayHolder_);
+  if (dayView_) {
+    dayView_->hide();
+    dayView_->setParent(nullptr);
+    dayView_->deleteLater();
+  }
+  dayView_ = view;
+  dayHolder_->layout()->addWidget(view);
+  if (dayList_) {
+    dayList_->hide();
+    dayList_->setParent(nullptr);
+    dayList_->deleteLater();
+    dayList_ = nullptr;
+  }
+  if (mobile_) {
+    IntentionDayView::Input list;
+    list.selectedDay = s.selectedDay;
+    list.intentions = filteredIntentions(container().read(paidFilterProvider), s.intentions,
+                                         container().read(intentionsSearchQueryProvider));
+    list.masses = s.masses;
+    list.highlightedId = container().read(lastSavedIntentionIdProvider);
+    list.mobile = true;
+    list.listMode = true;
+    const QDateTime day = s.selectedDay;
+    list.addAction = [self, day] {
+      if (self) self->openForm(day, QString());
+    };
+    dayList_ = new IntentionDayView(std::move(list), actions,
+                                    [self](QDateTime date, QString time) {
+                                      if (self) self->openForm(date, time);
+                                    },
+                                    listHolder_);
+    listHolder_->layout()->addWidget(dayList_);
+  }
+}
+
+QCoro::Task<> IntentionsCalendarPage::loadScheduleTimes(QDateTime day) {
+  QPointer<IntentionsCalendarPage> self(this);
+  auto database = container().read(appDatabaseProvider);
+  const auto parish = container().read(currentParishProvider);
+  auto reading = attempt(massTimesForDate(database, parish ? std::optional<QString>(parish->id) : std::nullopt, day));
+  const auto read = co_await reading;
+  if (!self || self->scheduleDay_ != day.toLocalTime().date()) co_return;
+  self->scheduleLoading_ = false;
+  if (read.ok()) self->scheduleTimes_ = read.value();
+  self->rebuildDay();
+}
+
+void IntentionsCalendarPage::showFeedback(const QString &message, bool undo, bool error) {
+  feedback_ = message;
+  if (isTestEnvironment()) {
+    container().notifier(intentionsTestMessageProvider).set(message);
+    return;
+  }
+  if (undo) {
+    try {
+      container().read(undoRedoServiceProvider)->showUndoSnackBar(this, message);
+      return;
+    } catch (...) {
+    }
+  }
+  if (error) SarvelToast::error(this, message);
+  else SarvelToast::info(this, message);
+}
+
+void IntentionsCalendarPage::openForm(QDateTime day, QString time, std::optional<Intention> intention,
+                                      bool autoStartDictation) {
+  IntentionFormDialog::Input input{day, time, intention, autoStartDictation};
+  QPointer<IntentionsCalendarPage> self(this);
+  detach([](QPointer<IntentionsCalendarPage> page, IntentionFormDialog::Input in) -> QCoro::Task<> {
+    if (!page) co_return;
+    auto showing = IntentionFormDialog::show(page, page->container(), in);
+    co_await showing;
+  }(self, input));
+}
+
+QCoro::Task<> IntentionsCalendarPage::togglePaid(Intention intention) {
+  QPointer<IntentionsCalendarPage> self(this);
+  auto repository = container().read(intentionScreenRepositoryProvider);
+  auto &calendar = container().notifier(intentionCalendarStateProvider);
+  auto calendarPtr = calendar.shared_from_this();
+  const bool paid = !intention.isPaid;
+  auto saving = attempt(UpdateIntention(repository).call(intention.copyWith({.isPaid = paid})));
+  const auto saved = co_await saving;
+  if (!self) co_return;
+  if (!saved.ok()) {
+    showFeedback(describeError(saved.error()), false, true);
+    co_return;
+  }
+  auto refreshing = calendarPtr->refreshData();
+  co_await refreshing;
+  if (!self) co_return;
+  showFeedback(paid ? QStringLiteral("Stypendium oznaczone jako OPŁACONE.")
+                    : QStringLiteral("Stypendium oznaczone jako NIEOPŁACONE."));
+}
+
+QCoro::Task<> IntentionsCalendarPage::deleteIntention(Intention intention) {
+  QPointer<IntentionsCalendarPage> self(this);
+  ConfirmDialogOptions options;
+  options.content = QStringLiteral("Czy na pewno chcesz usunąć tę intencję? Tego nie można cofnąć.");
+  options.confirmText = QStringLiteral("Usuń");
+  options.isDestructive = true;
+  auto asking = showCustomConfirmDialog(this, QStringLiteral("Usuń intencję"), options);
+  const auto answer = co_await asking;
+  if (!self || answer != std::optional<bool>(true)) co_return;
+  if (!isTestEnvironment()) {
+    try {
+      auto sync = container().read(improvedSyncServiceProvider);
+      detach([](std::shared_ptr<ImprovedSyncService> s) -> QCoro::Task<> {
+        auto running = attempt(s->synchronizeAll());
+        co_await running;
+      }(sync));
+    } catch (...) {
+      // No synchronisation service here (signed out): the deletion goes on.
+    }
+  }
+  auto calendarPtr = container().notifier(intentionCalendarStateProvider).shared_from_this();
+  auto deleting = attempt(calendarPtr->undoableDeleteIntention(intention.id));
+  const auto deleted = co_await deleting;
+  if (!self) co_return;
+  if (!deleted.ok()) {
+    showFeedback(QStringLiteral("Błąd usuwania: ") + describeError(deleted.error()), false, true);
+    co_return;
+  }
+  auto refreshing = calendarPtr->refreshData();
+  co_await refreshing;
+  if (!self) co_return;
+  showFeedback(QStringLiteral("Intencja usunięta."), true);
+}
+
+QCoro::Task<> IntentionsCalendarPage::exportCsv() {
+  QPointer<IntentionsCalendarPage> self(this);
+  const auto s = container().read(intentionCalendarStateProvider);
+  if (!s.isLoaded() || s.intentions.empty()) {
+    showFeedback(QStringLiteral("Brak intencji do wyeksportowania."));
+    co_return;
+  }
+  const auto parish = container().read(currentParishProvider);
+  const QString name = FileNameUtils::csvSuggestedName(QStringLiteral("intencje"), parish ? parish->name : QString());
+  std::optional<QString> path;
+  QString error;
+  try {
+    auto saving = CrossPlatformFileSaver::saveCsv(IntentionCsv::buildCsvString(s.intentions), name);
+    path = co_await saving;
+  } catch (...) {
+    error = describeError(std::current_exception());
+  }
+  if (!self) co_return;
+  const auto message = error.isEmpty()
+                           ? exportSuccessMessage(QStringLiteral("intencji"), path.value_or(QString()), int(s.intentions.size()))
+                           : exportErrorMessage(QStringLiteral("intencji"), error);
+  if (error.isEmpty() && (!path || path->isEmpty())) co_return;
+  if (message) showFeedback(message->text, false, !error.isEmpty());
+}
+
+QCoro::Task<> IntentionsCalendarPage::downloadTemplate() {
+  QPointer<IntentionsCalendarPage> self(this);
+  std::optional<QString> path;
+  QString error;
+  try {
+    auto saving = CrossPlatformFileSaver::saveCsv(IntentionCsv::generateEmptyTemplate(),
+                                                  QStringLiteral("szablon_importu_intencje"));
+    path = co_await saving;
+  } catch (...) {
+    error = describeError(std::current_exception());
+  }
+  if (!self) co_return;
+  if (!error.isEmpty()) {
+    if (const auto m = exportErrorMessage(QStringLiteral("szablonu intencji"), error)) showFeedback(m->text, false, true);
+    co_return;
+  }
+  if (path && !path->isEmpty())
+    if (const auto m = exportSuccessMessage(QStringLiteral("szablonu intencji"), *path)) showFeedback(m->text);
+}
+
+QCoro::Task<> IntentionsCalendarPage::importCsv() {
+  QPointer<IntentionsCalendarPage> self(this);
+  auto *containerPtr = &container();
+  const std::weak_ptr<bool> alive = containerPtr->lifetime();
+  ImportHandlerEnv env;
+  env.mounted = [self] { return !self.isNull(); };
+  env = withImportHandlerData(env, *containerPtr);
+  env = withImportHandlerUi(env, this, *containerPtr, QStringLiteral("intencji"), [self]() -> QCoro::Task<> {
+    if (!self) co_return;
+    auto saving = self->downloadTemplate();
+    co_await saving;
+  });
+  std::function<QCoro::Task<std::vector<Intention>>()> load = []() -> QCoro::Task<std::vector<Intention>> {
+    QStringList extensions;
+    extensions << QStringLiteral("csv") << QStringLiteral("txt");
+    auto picking = FileDialogs::instance().pickOpenFile(extensions);
+    const std::optional<QString> path = co_await picking;
+    if (!path || path->isEmpty()) co_return std::vector<Intention>{};
+    const QString text = UniversalFileReader::decodeText(UniversalFileReader::readBytes(PickedFile{{}, *path}));
+    if (text.trimmed().isEmpty()) co_return std::vector<Intention>{};
+    const QSet<QString> optional = {QStringLiteral("ID"), QStringLiteral("id"), QStringLiteral("ID Parafii"),
+                                    QStringLiteral("parishId"), QStringLiteral("parish_id"),
+                                    QStringLiteral("ID Typu Intencji"), QStringLiteral("Typ intencji (ID)"),
+                                    QStringLiteral("ID Kapłana"), QStringLiteral("Kapłan (ID)"),
+                                    QStringLiteral("Godzina"), QStringLiteral("Kwota"), QStringLiteral("Opłacona"),
+                                    QStringLiteral("Wpisana"), QStringLiteral("Zamówiona Przez"),
+                                    QStringLiteral("Notatki"), QStringLiteral("Zesynchronizowane")};
+    const QString mapped = CsvDynamicMapper::mapIfNeeded(text, kIntentionsExpectedHeaders, optional);
+    if (mapped.isEmpty()) co_return std::vector<Intention>{};
+    co_return IntentionCsv::importFromCsv(mapped);
+  };
+  std::function<Intention(const Intention &, const QString &)> assign = [](const Intention &i, const QString &parish) {
+    return i.copyWith({.parishId = parish});
+  };
+  // Only what this import stored can be undone: an id that was already
+  // there (even a deleted one) belongs to another record.
+  auto undoable = std::make_shared<std::vector<Intention>>();
+  std::function<QCoro::Task<ImportStats>(std::vector<Intention>, bool)> batch =
+      [containerPtr, alive, undoable](std::vector<Intention> records, bool overwrite) -> QCoro::Task<ImportStats> {
+    if (alive.expired()) co_return ImportStats{0, 0, int(records.size()), 0};
+    auto database = containerPtr->read(appDatabaseProvider);
+    auto calendar = containerPtr->notifier(intentionCalendarStateProvider).shared_from_this();
+    QSet<QString> before;
+    for (const auto &r : records) {
+      auto finding = database->customSelect(QStringLiteral("SELECT id FROM intentions WHERE id = ?"), {r.id});
+      const auto found = co_await finding;
+      if (!found.empty()) before.insert(r.id);
+    }
+    auto storing = calendar->addMultiple(records, overwrite);
+    const ImportStats stats = co_await storing;
+    for (const auto &r : records) {
+      if (before.contains(r.id)) continue;
+      auto finding = database->customSelect(QStringLiteral("SELECT id FROM intentions WHERE id = ?"), {r.id});
+      const auto found = co_await finding;
+      if (!found.empty()) undoable->push_back(r);
+    }
+    co_return stats;
+  };
+  std::function<void(const std::vector<Intention> &)> after = [containerPtr, alive,
+                                                                undoable](const std::vector<Intention> &) {
+    if (alive.expired()) return;
+    auto &calendar = containerPtr->notifier(intentionCalendarStateProvider);
+    // A failed import stored nothing and records no undo.
+    calendar.registerUndoableImportIntentions(*undoable);
+    detach(calendar.refreshData());
+  };
+  auto importing =
+      UniversalImportHandler::importData<Intention>(env, QStringLiteral("intencji"), load, assign, batch, after);
+  co_await importing;
+  if (self && !alive.expired()) {
+    auto refreshing = containerPtr->notifier(intentionCalendarStateProvider).refreshData();
+    co_await refreshing;
+  }
+}
+
+}  // namespace sarvel

@@ -1,0 +1,95 @@
+#pragma once
+
+// The intention book's page ("/intentions"): the header with the month
+// navigation, search, paid filter, data menu and add button; the month grid
+// with per-day intention counts; the day view of the selected day.
+
+#include <QDateTime>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+#include <optional>
+#include <vector>
+#include <qcoro/qcorotask.h>
+
+#include "features/intentions/domain/entities/intention.h"
+#include "platform/state/widget_ref.h"
+#include "platform/system/time_source.h"
+
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QStackedWidget;
+class QTabWidget;
+class QToolButton;
+
+namespace sarvel {
+
+class IntentionsCalendarPage : public QWidget {
+ public:
+  explicit IntentionsCalendarPage(platform::state::ProviderContainer &container, QWidget *parent = nullptr);
+  ~IntentionsCalendarPage() override;
+
+  // The page's flows; public so that tests can await them.
+  QCoro::Task<> exportCsv();
+  QCoro::Task<> importCsv();
+  QCoro::Task<> downloadTemplate();
+  QCoro::Task<> togglePaid(Intention intention);
+  QCoro::Task<> deleteIntention(Intention intention);
+  void openForm(QDateTime day, QString time, std::optional<Intention> intention = std::nullopt,
+                bool autoStartDictation = false);
+
+  // Shared services wired later (printouts, receipts, reminders, scan,
+  // notices) all arrive here; the last request is kept.
+  void onSharedServiceRequested(const QString &service);
+  const QString &lastServiceRequest() const { return lastServiceRequest_; }
+  // The last feedback text shown by the page.
+  const QString &feedbackLine() const { return feedback_; }
+  QString monthTitle() const;
+
+ protected:
+  void resizeEvent(QResizeEvent *event) override;
+
+ private:
+  platform::state::ProviderContainer &container() const { return ref_.container(); }
+  void rebuild();
+  void rebuildGrid();
+  void rebuildDay();
+  void showFeedback(const QString &message, bool undo = false, bool error = false);
+  QCoro::Task<> loadScheduleTimes(QDateTime day);
+  QWidget *buildHeader();
+
+  platform::state::WidgetRef ref_;
+  platform::system::Timer clock_;
+  platform::system::Timer highlightEnd_;
+  QString lastServiceRequest_;
+  QString feedback_;
+  QLabel *clockLabel_ = nullptr;
+  QLabel *monthTitle_ = nullptr;
+  QLabel *testMessage_ = nullptr;
+  QLineEdit *search_ = nullptr;
+  QComboBox *filter_ = nullptr;
+  QStackedWidget *body_ = nullptr;
+  QWidget *loading_ = nullptr;
+  QLabel *error_ = nullptr;
+  QWidget *loaded_ = nullptr;
+  QWidget *grid_ = nullptr;
+  QGridLayout *gridLayout_ = nullptr;
+  QWidget *dayHolder_ = nullptr;
+  QWidget *dayView_ = nullptr;
+  // Narrow windows: the tabs "Kalendarz" (grid and day) and "Lista" (the day as a list).
+  QTabWidget *mobileTabs_ = nullptr;
+  QWidget *calendarTab_ = nullptr;
+  QWidget *listHolder_ = nullptr;
+  QWidget *dayList_ = nullptr;
+  void placeForWidth();
+  // The schedule's times of the selected day, for the day shown.
+  QDate scheduleDay_;
+  std::optional<QStringList> scheduleTimes_;
+  bool scheduleLoading_ = false;
+  bool mobile_ = false;
+  std::vector<QWidget *> wideOnly_;
+};
+
+}  // namespace sarvel

@@ -1,0 +1,353 @@
+#include "features/intentions/presentation/state/intention_calendar_state.h"
+
+#include <algorithm>
+#include <map>
+
+#include "core/commands/command_history.h"
+#include "core/error/exceptions.h"
+#include "core/providers/repository_providers.h"
+#include "core/services/parish/current_parish_provider.h"
+#include "data/local/app_database_provider.h"
+#include "features/intentions/data/repositories/intention_repository_impl.h"
+#include "features/intentions/domain/repositories/intention_repository.h"
+#include "features/masses/data/repositories/mass_repository_impl.h"
+#include "features/masses/domain/usecases/get_masses.h"
+#include "platform/state/tasks.h"
+#include "platform/system/time_source.h"
+
+namespace sarvel {
+
+using platform::state::attempt;
+using platform::state::Ref;
+using Kind = IntentionCalendarState::Kind;
+
+const platform::state::Provider<std::shared_ptr<IntentionRepository>> intentionScreenRepositoryProvider(
+    "intentionScreenRepositoryProvider", [](const Ref &ref) -> std::shared_ptr<IntentionRepository> {
+      return ref.watch(intentionRepositoryProvider);
+    });
+
+const platform::state::NotifierProvider<IntentionCalendarStateNotifier> intentionCalendarStateProvider(
+    "intentionCalendarStateProvider");
+const platform::state::NotifierProvider<IntentionCalendarStateNotifier> intentionsCalendarNotifierProvider(
+    "intentionsCalendarNotifierProvider");
+const platform::state::StateProvider<PaidFilter> paidFilterProvider("paidFilterProvider", PaidFilter::all);
+const platform::state::StateProvider<QString> intentionsSearchQueryProvider("intentionsSearchQueryProvider", QString());
+const platform::state::StateProvider<std::optional<QString>> intentionsTestMessageProvider(
+    "intentionsTestMessageProvider", std::optional<QString>());
+const platform::state::StateProvider<std::optional<QString>> lastSavedIntentionIdProvider(
+    "lastSavedIntentionIdProvider", std::optional<QString>());
+
+namespace {
+
+bool calendarSameDay(const QDateTime &a, const QDateTime &b) { return a.toLocalTime().date() == b.toLocalTime().date(); }
+bool calendarSameMonth(const QDateTime &a, const QDateTime &b) {
+  const QDate x = a.toLocalTime().date(), y = b.toLocalTime().date();
+  return x.year() == y.year() && x.month() == y.month();
+}
+
+}  // namespace
+
+QCoro::Task<> CreateIntention::call(Intention intention) const {
+  auto repository = repository_;
+  auto adding = repository->addIntention(std::move(intention));
+  const auto result = co_await adding;
+  if (result.isFailure()) throw AppError(result.failure().message());
+}
+
+QCoro::Task<> UpdateIntention::call(Intention intention) const {
+  auto repository = repository_;
+  auto updating = repository->updateIntention(std::move(intention));
+  const auto result = co_await updating;
+  if (result.isFailure()) throw AppError(result.failure().message());
+}
+
+IntentionCalendarState IntentionCalendarState::copyWith(const QDateTime &focused,
+                                                        std::optional<QDateTime> selected) const {
+  IntentionCalendarState s = *this;
+  s.kind = Kind::loaded;
+  s.focusedDay = focused;
+  if (selected) s.selectedDay = *selected;
+  return s;
+}
+
+std::vector<Intention> filteredIntentions(PaidFilter filter, const std::vector<Intention> &intentions,
+                                          const QString &search) {
+  std::vector<Intention> out;
+  const QString needle = search.trimmed().toLower();
+  for (const auto &i : intentions) {
+    if (filter == PaidFilter::paid && !i.isPaid) continue;
+    if (filter == PaidFilter::unpaid && i.isPaid) continue;
+    if (!needle.isEmpty() && !i.description.toLower().contains(needle) && !i.orderedBy.toLower().contains(needle) &&
+        !i.notes.value_or(QString()).toLower().contains(needle) && !i.time.value_or(QString()).toLower().contains(needle))
+      continue;
+    out.push_back(i);
+  }
+  return out;
+}
+
+std::vector<Mass> IntentionCalendarStateNotifier::mergeMasses(const std::vector<Mass> &stored,
+                                                             const std::vector<Mass> &generated) {
+  std::vector<Mass> merged;
+  std::map<QString, std::size_t> at;
+  const auto put = [&](const Mass &m) {
+    const QString key = m.massDate.toString(Qt::ISODateWithMs) + QLatin1Char('_') + m.massTime + QLatin1Char('_') + m.parishId;
+    const auto it = at.find(key);
+    if (it != at.end()) {
+      merged[it->second] = m;
+    } else {
+      at.emplace(key, merged.size());
+      merged.push_back(m);
+    }
+  };
+  for (const auto &m : stored) put(m);
+  for (const auto &m : generated) put(m);
+  std::stable_sort(merged.begin(), merged.end(), [](const Mass &a, const Mass &b) {
+    const QDate x = a.massDate.toLocalTime().date(), y = b.massDate.toLocalTime().date();
+    if (x != y) return x < y;
+    return a.massTime < b.massTime;
+  });
+  return merged;
+}
+
+struct IntentionCalendarStateNotifier::Shared {
+  std::optional<QDateTime> selectedDay;
+  std::optional<QDateTime> focusedDay;
+  platform::state::Subscription month;
+  int watchedYear = 0;
+  int watchedMonth = 0;
+  std::vector<Intention> lastIntentions;
+  quint64 fetches = 0;
+};
+
+IntentionCalendarStateNotifier::~IntentionCalendarStateNotifier() = default;
+
+IntentionCalendarState IntentionCalendarStateNotifier::build() {
+  if (!shared_) shared_ = std::make_shared<Shared>();
+  auto shared = shared_;
+  ref().onDispose([shared] {
+    shared->month.cancel();
+    shared->watchedYear = shared->watchedMonth = 0;
+  });
+  if (!initialLoadScheduled_) {
+    initialLoadScheduled_ = true;
+    std::weak_ptr<IntentionCalendarStateNotifier> weak = weak_from_this();
+    ref().defer([weak] {
+      if (auto self = weak.lock()) platform::state::detach(self->loadInitialData());
+    });
+  }
+  return IntentionCalendarState{};
+}
+
+QCoro::Task<> IntentionCalendarStateNotifier::loadInitialData() {
+  if (!mounted() || state().kind != Kind::initial) co_return;
+  const QDateTime now = platform::system::nowUtc().toLocalTime();
+  if (!shared_->selectedDay) shared_->selectedDay = now;
+  if (!shared_->focusedDay) shared_->focusedDay = now;
+  auto fetching = fetchMassesAndIntentions(*shared_->focusedDay);
+  co_await fetching;
+}
+
+QCoro::Task<> IntentionCalendarStateNotifier::fetchMassesAndIntentions(QDateTime day) {
+  if (!mounted()) co_return;
+  std::weak_ptr<IntentionCalendarStateNotifier> weak = weak_from_this();
+  auto shared = shared_;
+  const quint64 fetch = ++shared->fetches;
+  const IntentionCalendarState before = state();
+  const bool loaded = before.isLoaded();
+  std::optional<QDateTime> rememberedSelected, rememberedFocused;
+  std::vector<Intention> remembered = shared->lastIntentions;
+  if (loaded) {
+    rememberedSelected = before.selectedDay;
+    rememberedFocused = before.focusedDay;
+    remembered = before.intentions;
+  }
+  const QDate d = day.toLocalTime().date();
+  const bool newMonth = shared->watchedYear != d.year() || shared->watchedMonth != d.month();
+  if (!loaded || newMonth) {
+    IntentionCalendarState loading;
+    loading.kind = Kind::loading;
+    setState(loading);
+  }
+  std::exception_ptr failure;
+  std::vector<Mass> masses;
+  std::shared_ptr<IntentionRepository> repository;
+  try {
+    const auto parish = ref().read(currentParishProvider);
+    const std::optional<QString> parishId = parish ? std::optional<QString>(parish->id) : std::nullopt;
+    const QDate first(d.year(), d.month(), 1);
+    const QDateTime start(first, QTime(0, 0), Qt::LocalTime);
+    const QDateTime end(first.addMonths(1).addDays(-1), QTime(0, 0), Qt::LocalTime);
+    auto database = ref().read(appDatabaseProvider);
+    GetMasses getMasses(ref().read(massRepositoryProvider));
+    repository = ref().read(intentionScreenRepositoryProvider);
+    auto readingStored = getMasses.call();
+    const auto storedResult = co_await readingStored;
+    std::vector<Mass> stored;
+    if (storedResult.isSuccess())
+      for (const auto &m : storedResult.value())
+        if (!parishId || m.parishId == *parishId) stored.push_back(m);
+    auto generating = GetMasses::generateMassesFromSchedules(database, start, end);
+    const auto generatedAll = co_await generating;
+    std::vector<Mass> generated;
+    for (const auto &m : generatedAll)
+      if (!parishId || m.parishId == *parishId) generated.push_back(m);
+    masses = mergeMasses(stored, generated);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  auto self = weak.lock();
+  if (!self || !self->mounted()) co_return;
+  // A later fetch decides what is shown.
+  if (shared->fetches != fetch) co_return;
+  if (failure) {
+    IntentionCalendarState error;
+    error.kind = Kind::error;
+    error.message = QStringLiteral("Błąd ładowania danych: ") + describeError(failure);
+    setState(error);
+    co_return;
+  }
+  const QDateTime selected = rememberedSelected.value_or(day);
+  const QDateTime focused = rememberedFocused.value_or(day);
+  const auto make = [shared, masses, selected, focused](std::vector<Intention> intentions) {
+    IntentionCalendarState s;
+    s.kind = Kind::loaded;
+    s.intentions = std::move(intentions);
+    s.masses = masses;
+    s.focusedDay = shared->focusedDay.value_or(focused);
+    s.selectedDay = shared->selectedDay.value_or(selected);
+    return s;
+  };
+  if (!shared->month.active() || newMonth) {
+    shared->month.cancel();
+    shared->watchedYear = d.year();
+    shared->watchedMonth = d.month();
+    const auto deliver = [weak, shared, make, fetch](std::vector<Intention> intentions) {
+      auto me = weak.lock();
+      if (!me || !me->mounted()) return;
+      shared->lastIntentions = intentions;
+      me->setState(make(std::move(intentions)));
+    };
+    shared->month = repository->watchMonthlyIntentions(d.year(), d.month())
+                        .listen(
+                            [deliver](const Result<IntentionRepository::IntentionList> &event) {
+                              deliver(event.isSuccess() ? event.value() : std::vector<Intention>{});
+                            },
+                            [deliver](std::exception_ptr) { deliver({}); });
+  } else {
+    setState(make(remembered));
+  }
+}
+
+void IntentionCalendarStateNotifier::onPageChanged(QDateTime focusedDay) {
+  if (!mounted()) return;
+  const auto &s = state();
+  // The error state is left by a month change too.
+  if (s.isLoaded() && calendarSameMonth(focusedDay, s.focusedDay)) {
+    shared_->focusedDay = focusedDay;
+    setState(s.copyWith(focusedDay));
+    return;
+  }
+  if (!s.isLoaded() && s.kind != Kind::error) return;
+  shared_->focusedDay = focusedDay;
+  shared_->selectedDay = focusedDay;
+  platform::state::detach(fetchMassesAndIntentions(focusedDay));
+}
+
+void IntentionCalendarStateNotifier::onDaySelected(QDateTime selectedDay, QDateTime focusedDay, bool forceRefresh) {
+  if (!mounted() || !state().isLoaded()) return;
+  const auto &s = state();
+  const bool changed = !calendarSameDay(selectedDay, s.selectedDay) || !calendarSameDay(focusedDay, s.focusedDay);
+  if (changed) setState(s.copyWith(focusedDay, selectedDay));
+  shared_->selectedDay = selectedDay;
+  shared_->focusedDay = focusedDay;
+  if (forceRefresh || changed) platform::state::detach(fetchMassesAndIntentions(selectedDay));
+}
+
+QCoro::Task<> IntentionCalendarStateNotifier::refreshData() {
+  if (!mounted()) co_return;
+  const auto &s = state();
+  if (s.isLoaded()) {
+    shared_->selectedDay = s.selectedDay;
+    shared_->focusedDay = s.focusedDay;
+    auto fetching = fetchMassesAndIntentions(s.focusedDay);
+    co_await fetching;
+  } else if (s.kind == Kind::error) {
+    // A refresh leaves the error state.
+    auto fetching = fetchMassesAndIntentions(shared_->focusedDay.value_or(platform::system::nowUtc().toLocalTime()));
+    co_await fetching;
+  } else {
+    auto loading = loadInitialData();
+    co_await loading;
+  }
+}
+
+QCoro::Task<> IntentionCalendarStateNotifier::undoableDeleteIntention(QString id) {
+  auto repository = ref().read(intentionScreenRepositoryProvider);
+  auto &history = ref().container().notifier(commandHistoryProvider);
+  auto historyPtr = history.shared_from_this();
+  auto reading = repository->getIntention(id);
+  const auto read = co_await reading;
+  const std::optional<Intention> found = read.isSuccess() ? read.value() : std::nullopt;
+  // A failed deletion is an error, never a silent success.
+  AsyncAction remove = [repository, id]() -> QCoro::Task<> {
+    auto deleting = repository->deleteIntention(id);
+    const auto result = co_await deleting;
+    if (result.isFailure()) throw AppError(result.failure().message());
+  };
+  if (!found) {
+    co_await remove();
+    co_return;
+  }
+  const Intention intention = *found;
+  AsyncAction restore = [repository, intention]() -> QCoro::Task<> {
+    auto adding = CreateIntention(repository).call(intention);
+    co_await adding;
+  };
+  auto command = std::make_shared<DeleteCommand<Intention>>(QStringLiteral("Usunięto intencję"), remove, restore);
+  auto executing = historyPtr->execute(command);
+  co_await executing;
+}
+
+QCoro::Task<ImportStats> IntentionCalendarStateNotifier::addMultiple(std::vector<Intention> intentions,
+                                                                     bool overwriteDuplicates) {
+  std::weak_ptr<IntentionCalendarStateNotifier> weak = weak_from_this();
+  auto repository = ref().read(intentionScreenRepositoryProvider);
+  auto importing = repository->addMultipleIntentionsWithStats(std::move(intentions), overwriteDuplicates);
+  const ImportStats stats = co_await importing;
+  if (auto self = weak.lock(); self && self->mounted()) {
+    auto refreshing = self->refreshData();
+    co_await refreshing;
+  }
+  co_return stats;
+}
+
+void IntentionCalendarStateNotifier::registerUndoableImportIntentions(std::vector<Intention> intentions) {
+  if (intentions.empty() || !mounted()) return;
+  auto repository = ref().read(intentionScreenRepositoryProvider);
+  std::weak_ptr<IntentionCalendarStateNotifier> weak = weak_from_this();
+  AsyncAction redo = [repository, intentions, weak]() -> QCoro::Task<> {
+    for (const auto &i : intentions) {
+      auto adding = repository->addIntention(i);
+      co_await adding;
+    }
+    if (auto self = weak.lock(); self && self->mounted()) {
+      auto refreshing = self->refreshData();
+      co_await refreshing;
+    }
+  };
+  AsyncAction undo = [repository, intentions, weak]() -> QCoro::Task<> {
+    for (const auto &i : intentions) {
+      auto deleting = repository->deleteIntention(i.id);
+      co_await deleting;
+    }
+    if (auto self = weak.lock(); self && self->mounted()) {
+      auto refreshing = self->refreshData();
+      co_await refreshing;
+    }
+  };
+  const QString label =
+      QStringLiteral("Cofnij import intencji (") + QString::number(intentions.size()) + QStringLiteral(" rekordów)");
+  ref().container().notifier(commandHistoryProvider).push(std::make_shared<CallbackCommand>(label, redo, undo));
+}
+
+}  // namespace sarvel

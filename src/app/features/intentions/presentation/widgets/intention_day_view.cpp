@@ -1,0 +1,288 @@
+#include "features/intentions/presentation/widgets/intention_day_view.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/theme/sarvel_tokens.h"
+#include "core/presentation/widgets/wrap_layout.h"
+
+namespace sarvel {
+
+namespace {
+
+QString dayViewNormalised(const std::optional<QString> &time) { return time.value_or(QString()).trimmed(); }
+
+QToolButton *dayViewButton(const QString &text, const QString &tooltip, const QString &name, QWidget *parent) {
+  auto *b = new QToolButton(parent);
+  b->setText(text);
+  b->setToolTip(tooltip);
+  b->setObjectName(name);
+  b->setCursor(Qt::PointingHandCursor);
+  b->setAutoRaise(true);
+  return b;
+}
+
+}  // namespace
+
+QString intentionDayHeading(const QDateTime &day, bool capitalise) {
+  const QString text = QLocale().toString(day.toLocalTime().date(), QStringLiteral("dddd, d MMMM yyyy"));
+  if (!capitalise || text.isEmpty()) return text;
+  return text.left(1).toUpper() + text.mid(1);
+}
+
+QString IntentionCard::orderLine(const Intention &i) {
+  QString line = QStringLiteral("Zamówiona przez: ") + (i.orderedBy.isEmpty() ? QStringLiteral("Parafianin") : i.orderedBy);
+  if (i.amount > 0) line += QStringLiteral(" · ") + QString::number(i.amount, 'f', 2) + QStringLiteral(" PLN");
+  return line;
+}
+
+IntentionCard::IntentionCard(const Intention &intention, bool highlighted, bool mobile, IntentionCardActions actions,
+                             QWidget *parent)
+    : QFrame(parent), intention_(intention) {
+  const auto tokens = SarvelTokens::light();
+  setObjectName(QStringLiteral("intentionCard_") + intention.id);
+  setProperty("highlighted", highlighted);
+  setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 10px; }")
+                    .arg(objectName(), highlighted ? cssColor(tokens.goldTint) : QStringLiteral("white"),
+                         highlighted ? cssColor(tokens.gold) : cssColor(withOpacity(tokens.slate, 0.25))));
+  auto *row = new QHBoxLayout(this);
+  row->setContentsMargins(10, 8, 6, 8);
+  auto *paid = dayViewButton(intention.isPaid ? QStringLiteral("✔") : QStringLiteral("○"),
+                             intention.isPaid ? QStringLiteral("Stypendium opłacone (Przeciągnij w prawo, aby zmienić)")
+                                              : QStringLiteral("Stypendium nieopłacone (Przeciągnij w prawo, aby opłacić)"),
+                             QStringLiteral("intentionPaid_") + intention.id, this);
+  paid->setStyleSheet(QStringLiteral("color: %1; font-size: 16px;")
+                          .arg(intention.isPaid ? cssColor(tokens.forest) : cssColor(withOpacity(tokens.slate, 0.6))));
+  auto toggle = actions.togglePaid;
+  const Intention copy = intention;
+  QObject::connect(paid, &QToolButton::clicked, this, [toggle, copy] {
+    if (toggle) toggle(copy);
+  });
+  row->addWidget(paid, 0, Qt::AlignTop);
+  auto *texts = new QVBoxLayout();
+  auto *description = new QLabel(intention.description, this);
+  description->setObjectName(QStringLiteral("intentionDescription"));
+  description->setWordWrap(true);
+  description->setMaximumHeight(description->fontMetrics().lineSpacing() * (mobile ? 6 : 8) + 4);
+  description->setStyleSheet(QStringLiteral("font-weight: 600; color: %1;").arg(cssColor(tokens.navy)));
+  auto *order = new QLabel(orderLine(intention), this);
+  order->setObjectName(QStringLiteral("intentionOrderLine"));
+  order->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(withOpacity(tokens.slate, 0.85))));
+  texts->addWidget(description);
+  texts->addWidget(order);
+  row->addLayout(texts, 1);
+  struct Act {
+    const char *text, *tooltip, *name;
+    std::function<void(const Intention &)> fn;
+  };
+  const Act acts[] = {{"✉", "Powiadomienia i Potwierdzenie (SMS / E-mail / Bilet)", "intentionNotices_", actions.notices},
+                      {"✎", "Edytuj", "intentionEdit_", actions.edit},
+                      {"✕", "Usuń", "intentionDelete_", actions.remove}};
+  for (const auto &a : acts) {
+    auto *b = dayViewButton(QString::fromUtf8(a.text), QString::fromUtf8(a.tooltip),
+                            QString::fromLatin1(a.name) + intention.id, this);
+    auto fn = a.fn;
+    QObject::connect(b, &QToolButton::clicked, this, [fn, copy] {
+      if (fn) fn(copy);
+    });
+    row->addWidget(b, 0, Qt::AlignTop);
+  }
+}
+
+std::vector<Intention> IntentionDayView::unmatched(const std::vector<Intention> &day, const std::vector<Mass> &masses) {
+  QSet<QString> times;
+  for (const auto &m : masses) times.insert(m.massTime.trimmed());
+  std::vector<Intention> out;
+  for (const auto &i : day)
+    if (!times.contains(dayViewNormalised(i.time))) out.push_back(i);
+  return out;
+}
+
+IntentionDayView::IntentionDayView(Input input, IntentionCardActions actions,
+                                   std::function<void(QDateTime, QString)> addAt, QWidget *parent)
+    : QFrame(parent), input_(std::move(input)), actions_(std::move(actions)), addAt_(std::move(addAt)) {
+  setObjectName(input_.listMode ? QStringLiteral("intentionDayList") : QStringLiteral("intentionDayView"));
+  const auto tokens = SarvelTokens::light();
+  const QDate day = input_.selectedDay.toLocalTime().date();
+  std::vector<Intention> dayIntentions;
+  for (const auto &i : input_.intentions)
+    if (i.intentionDate.toLocalTime().date() == day) dayIntentions.push_back(i);
+  std::vector<Mass> dayMasses;
+  for (const auto &m : input_.masses)
+    if (m.massDate.toLocalTime().date() == day) dayMasses.push_back(m);
+
+  auto *outer = new QVBoxLayout(this);
+  outer->setContentsMargins(16, 12, 16, 12);
+  if (input_.listMode) {
+    buildList(outer, dayIntentions, dayMasses);
+    return;
+  }
+  auto *heading = new QLabel(intentionDayHeading(input_.selectedDay), this);
+  heading->setObjectName(QStringLiteral("dayViewHeading"));
+  heading->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 700; color: %1;").arg(cssColor(tokens.navy)));
+  outer->addWidget(heading);
+  auto *line = new QFrame(this);
+  line->setFrameShape(QFrame::HLine);
+  outer->addWidget(line);
+
+  auto *scroll = new QScrollArea(this);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto *body = new QWidget(scroll);
+  auto *list = new QVBoxLayout(body);
+  list->setContentsMargins(0, 0, 0, 0);
+  list->setSpacing(input_.mobile ? 4 : 6);
+  scroll->setWidget(body);
+  outer->addWidget(scroll, 1);
+
+  if (dayMasses.empty() && dayIntentions.empty()) {
+    auto *empty = new QLabel(QStringLiteral("Brak mszy i intencji na ten dzień."), body);
+    empty->setObjectName(QStringLiteral("dayViewEmpty"));
+    empty->setAlignment(Qt::AlignCenter);
+    list->addStretch();
+    list->addWidget(empty);
+    if (input_.scheduleTimes && !input_.scheduleTimes->isEmpty())
+      list->addWidget(chips(QStringLiteral("Dostępne godziny z harmonogramu:"), *input_.scheduleTimes,
+                            QStringLiteral("dayViewAvailableTimes")));
+    else if (input_.scheduleLoading)
+      list->addWidget(new QLabel(QStringLiteral("…"), body));
+    list->addStretch();
+  } else if (!dayMasses.empty()) {
+    for (const auto &m : dayMasses) {
+      std::vector<Intention> booked;
+      for (const auto &i : dayIntentions)
+        if (dayViewNormalised(i.time) == m.massTime.trimmed()) booked.push_back(i);
+      list->addWidget(massSlot(m, booked));
+    }
+    const auto rest = unmatched(dayIntentions, dayMasses);
+    if (!rest.empty()) {
+      auto *h = new QLabel(QStringLiteral("☰ Intencje bez dopasowanej mszy"), body);
+      h->setObjectName(QStringLiteral("dayViewUnmatchedHeading"));
+      h->setStyleSheet(QStringLiteral("font-weight: 700; margin-top: 8px;"));
+      list->addWidget(h);
+      for (const auto &i : rest)
+        list->addWidget(new IntentionCard(i, input_.highlightedId == i.id, input_.mobile, actions_, body));
+    }
+    list->addStretch();
+  } else {
+    for (const auto &i : dayIntentions)
+      list->addWidget(new IntentionCard(i, input_.highlightedId == i.id, input_.mobile, actions_, body));
+    list->addStretch();
+  }
+  if (input_.scheduleTimes && !input_.scheduleTimes->isEmpty())
+    outer->addWidget(chips(QStringLiteral("Godziny z harmonogramu (dla wybranego dnia):"), *input_.scheduleTimes,
+                           QStringLiteral("dayViewScheduleTimes")));
+}
+
+void IntentionDayView::buildList(QVBoxLayout *outer, const std::vector<Intention> &dayIntentions,
+                                 const std::vector<Mass> &dayMasses) {
+  auto addAction = input_.addAction;
+  if (dayIntentions.empty() && dayMasses.empty()) {
+    outer->addStretch();
+    auto *empty = new QLabel(QStringLiteral("Brak mszy i intencji na ten dzień."), this);
+    empty->setObjectName(QStringLiteral("dayViewEmpty"));
+    empty->setAlignment(Qt::AlignCenter);
+    outer->addWidget(empty);
+    auto *add = new QPushButton(QStringLiteral("＋ Dodaj intencję"), this);
+    add->setObjectName(QStringLiteral("dayListAddButton"));
+    QObject::connect(add, &QPushButton::clicked, this, [addAction] {
+      if (addAction) addAction();
+    });
+    outer->addWidget(add, 0, Qt::AlignCenter);
+    outer->addStretch();
+    return;
+  }
+  auto *head = new QHBoxLayout();
+  auto *heading = new QLabel(intentionDayHeading(input_.selectedDay, false), this);
+  heading->setObjectName(QStringLiteral("dayViewHeading"));
+  heading->setStyleSheet(QStringLiteral("font-weight: 700;"));
+  head->addWidget(heading, 1);
+  auto *add = dayViewButton(QStringLiteral("＋"), QStringLiteral("Dodaj intencję"), QStringLiteral("dayListAdd"), this);
+  QObject::connect(add, &QToolButton::clicked, this, [addAction] {
+    if (addAction) addAction();
+  });
+  head->addWidget(add);
+  outer->addLayout(head);
+  auto *scroll = new QScrollArea(this);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto *body = new QWidget(scroll);
+  auto *list = new QVBoxLayout(body);
+  list->setContentsMargins(0, 0, 0, 0);
+  list->setSpacing(8);
+  scroll->setWidget(body);
+  outer->addWidget(scroll, 1);
+  for (const auto &m : dayMasses) {
+    std::vector<Intention> booked;
+    for (const auto &i : dayIntentions)
+      if (dayViewNormalised(i.time) == m.massTime.trimmed()) booked.push_back(i);
+    list->addWidget(massSlot(m, booked));
+  }
+  const auto rest = unmatched(dayIntentions, dayMasses);
+  if (!rest.empty()) {
+    auto *h = new QLabel(QStringLiteral("Intencje bez mszy"), body);
+    h->setObjectName(QStringLiteral("dayViewUnmatchedHeading"));
+    h->setStyleSheet(QStringLiteral("font-weight: 700; margin-top: 8px;"));
+    list->addWidget(h);
+    for (const auto &i : rest) list->addWidget(new IntentionCard(i, input_.highlightedId == i.id, true, actions_, body));
+  }
+  list->addStretch();
+}
+
+QWidget *IntentionDayView::massSlot(const Mass &mass, const std::vector<Intention> &booked) {
+  const auto tokens = SarvelTokens::light();
+  auto *slot = new QFrame(this);
+  slot->setObjectName(QStringLiteral("massSlot_") + mass.massTime.trimmed());
+  slot->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border-radius: 12px; }")
+                          .arg(slot->objectName(), cssColor(withOpacity(tokens.cream, 0.9))));
+  auto *v = new QVBoxLayout(slot);
+  v->setSpacing(6);
+  auto *head = new QHBoxLayout();
+  auto *title = new QLabel(QStringLiteral("Msza o ") + mass.massTime, slot);
+  title->setObjectName(QStringLiteral("massSlotTitle"));
+  title->setStyleSheet(QStringLiteral("font-weight: 700; color: %1;").arg(cssColor(tokens.navy)));
+  head->addWidget(title, 1);
+  auto *add = dayViewButton(QStringLiteral("＋"), QStringLiteral("Dodaj intencję do tej mszy"),
+                            QStringLiteral("massSlotAdd_") + mass.massTime.trimmed(), slot);
+  auto addAt = addAt_;
+  const QDateTime date = mass.massDate;
+  const QString time = mass.massTime;
+  QObject::connect(add, &QToolButton::clicked, slot, [addAt, date, time] {
+    if (addAt) addAt(date, time);
+  });
+  head->addWidget(add);
+  v->addLayout(head);
+  if (booked.empty()) {
+    auto *none = new QLabel(QStringLiteral("Brak intencji dla tej mszy."), slot);
+    none->setObjectName(QStringLiteral("massSlotEmpty"));
+    none->setStyleSheet(QStringLiteral("font-style: italic; color: %1;").arg(cssColor(withOpacity(tokens.slate, 0.7))));
+    v->addWidget(none);
+  }
+  for (const auto &i : booked) v->addWidget(new IntentionCard(i, input_.highlightedId == i.id, input_.mobile, actions_, slot));
+  return slot;
+}
+
+QWidget *IntentionDayView::chips(const QString &caption, const QStringList &times, const QString &name) {
+  auto *box = new QWidget(this);
+  box->setObjectName(name);
+  auto *v = new QVBoxLayout(box);
+  v->setContentsMargins(0, 6, 0, 0);
+  v->addWidget(new QLabel(caption, box));
+  auto *row = new QHBoxLayout();
+  for (const QString &t : times) {
+    auto *chip = new QLabel(QStringLiteral("") + t, box);
+    chip->setObjectName(QStringLiteral("timeChip"));
+    chip->setStyleSheet(QStringLiteral("border: 1px solid #c9c2b2; border-radius: 10px; padding: 2px 8px;"));
+    row->addWidget(chip);
+  }
+  row->addStretch();
+  v->addLayout(row);
+  return box;
+}
+
+}  // namespace sarvel

@@ -1,0 +1,733 @@
+// First: the parish records' hash helpers look qHash up unqualified, which
+// the register entities' own qHash overloads would hide.
+#include "features/parish_setup/presentation/providers/priest_list_notifier.h"
+
+#include "features/intentions/presentation/widgets/intention_form_dialog.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <QUuid>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/error/exceptions.h"
+#include "core/presentation/widgets/app_dialog.h"
+#include "core/presentation/widgets/modal_route.h"
+#include "core/services/parish/current_parish_provider.h"
+#include "core/theme/sarvel_tokens.h"
+#include "core/ui/app_icons.h"
+#include "data/local/app_database_provider.h"
+#include "features/intentions/data/services/intention_types.h"
+#include "features/intentions/domain/repositories/intention_repository.h"
+#include "features/intentions/presentation/state/intention_calendar_state.h"
+#include "features/intentions/presentation/state/intention_form_state.h"
+#include "features/masses/data/services/mass_times_for_date.h"
+#include "platform/state/tasks.h"
+#include "platform/system/time_source.h"
+
+namespace sarvel {
+
+using platform::state::detach;
+
+namespace {
+
+const QString kFormCustomType = QStringLiteral("__custom__");
+
+QString formDate(const QDateTime &d) { return d.toLocalTime().date().toString(QStringLiteral("dd.MM.yyyy")); }
+
+QString formAmountText(double amount) {
+  if (amount <= 0) return QString();
+  return amount == std::floor(amount) ? QString::number(amount, 'f', 0) : QString::number(amount, 'f', 2);
+}
+
+QLabel *formCaption(const QString &text, QWidget *parent) {
+  auto *l = new QLabel(text, parent);
+  l->setStyleSheet(QStringLiteral("font-weight: 600; color: #1f2a44;"));
+  return l;
+}
+
+QLineEdit *formLine(const QString &name, const QString &hint, QWidget *parent) {
+  auto *e = new QLineEdit(parent);
+  e->setObjectName(name);
+  e->setPlaceholderText(hint);
+  return e;
+}
+
+}  // namespace
+
+QString IntentionFormDialog::subtitleFor(const QDateTime &day, const QString &time) {
+  const QLocale pl(QLocale::Polish);
+  return pl.toString(day.toLocalTime().date(), QStringLiteral("dddd, d MMMM yyyy")) + QStringLiteral(" r., godz. ") + time;
+}
+
+IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &providers, ModalRoute *route, Input input,
+                                         QWidget *parent)
+    : QWidget(parent), ref_(providers, [this] { refresh(); }), route_(route), input_(std::move(input)) {
+  setObjectName(QStringLiteral("intentionFormDialog"));
+  const bool edit = isEditMode();
+  auto *outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+
+  auto *tools = new QHBoxLayout();
+  auto *dictation = new QPushButton(QStringLiteral("Dyktuj treść intencji mszalnej"), this);
+  dictation->setObjectName(QStringLiteral("dictationButton"));
+  connect(dictation, &QPushButton::clicked, this, [this] { onSharedServiceRequested(QStringLiteral("dictation")); });
+  tools->addWidget(dictation);
+  tools->addStretch();
+  if (!edit) {
+    auto *assistant = new QPushButton(QStringLiteral("Autouzupełnianie"), this);
+    assistant->setObjectName(QStringLiteral("autocompleteButton"));
+    connect(assistant, &QPushButton::clicked, this, [this] { onSharedServiceRequested(QStringLiteral("assistant")); });
+    tools->addWidget(assistant);
+  }
+  outer->addLayout(tools);
+
+  body_ = new QWidget(this);
+  auto *v = new QVBoxLayout(body_);
+  v->setContentsMargins(0, 0, 0, 0);
+  v->setSpacing(8);
+  outer->addWidget(body_);
+
+  massInfo_ = new QLabel(body_);
+  massInfo_->setObjectName(QStringLiteral("massInfoCard"));
+  massInfo_->setWordWrap(true);
+  massInfo_->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #d8cfbd; border-radius: 10px; padding: 8px; }"));
+  v->addWidget(massInfo_);
+
+  v->addWidget(formCaption(QStringLiteral("Godzina Mszy *"), body_));
+  times_ = new QComboBox(body_);
+  times_->setObjectName(QStringLiteral("massTimeField"));
+  times_->setPlaceholderText(QStringLiteral("Wybierz godzinę Mszy"));
+  connect(times_, &QComboBox::activated, this, [this](int index) {
+    if (filling_ || index < 0) return;
+    container().notifier(intentionFormStateNotifierProvider).updateMassTime(times_->itemData(index).toString());
+  });
+  v->addWidget(times_);
+  auto *infoRow = new QHBoxLayout();
+  timesInfo_ = new QLabel(body_);
+  timesInfo_->setObjectName(QStringLiteral("massTimesInfo"));
+  timesInfo_->setWordWrap(true);
+  addSchedule_ = new QPushButton(QStringLiteral("Dodaj"), body_);
+  addSchedule_->setObjectName(QStringLiteral("addScheduleButton"));
+  connect(addSchedule_, &QPushButton::clicked, this, [this] { onSharedServiceRequested(QStringLiteral("massForm")); });
+  infoRow->addWidget(timesInfo_, 1);
+  infoRow->addWidget(addSchedule_);
+  v->addLayout(infoRow);
+  banner_ = new QFrame(body_);
+  banner_->setObjectName(QStringLiteral("collisionBanner"));
+  bannerLayout_ = new QVBoxLayout(banner_);
+  v->addWidget(banner_);
+
+  auto *descRow = new QHBoxLayout();
+  description_ = formLine(QStringLiteral("descriptionField"), QStringLiteral("np. Za śp. Jana Vuzuvazuego..."), body_);
+  connect(description_, &QLineEdit::textChanged, this, [this](const QString &t) {
+    if (!filling_) container().notifier(intentionFormStateNotifierProvider).updateDescription(t);
+  });
+  auto *liturgical = new QPushButton(QStringLiteral("✝"), body_);
+  liturgical->setObjectName(QStringLiteral("liturgicalFormulaButton"));
+  liturgical->setToolTip(QStringLiteral("Formatowanie liturgiczne"));
+  connect(liturgical, &QPushButton::clicked, this, [this] { onSharedServiceRequested(QStringLiteral("liturgical")); });
+  v->addWidget(formCaption(QStringLiteral("Opis intencji *"), body_));
+  descRow->addWidget(description_, 1);
+  descRow->addWidget(liturgical);
+  v->addLayout(descRow);
+
+  if (!edit) {
+    v->addWidget(formCaption(QStringLiteral("Rodzaj wpisu / cykl intencji:"), body_));
+    series_ = new QWidget(body_);
+    auto *sr = new QHBoxLayout(series_);
+    sr->setContentsMargins(0, 0, 0, 0);
+    auto *sg = new QButtonGroup(series_);
+    const std::pair<const char *, FormSeriesType> kinds[] = {{"Jednorazowa", FormSeriesType::single},
+                                                             {"Gregoriańska (30)", FormSeriesType::gregorian},
+                                                             {"Suplikacyjna (7)", FormSeriesType::supplicatory}};
+    const char *const seriesNames[] = {"seriesSingle", "seriesGregorian", "seriesSupplicatory"};
+    int n = 0;
+    for (const auto &[text, kind] : kinds) {
+      auto *b = new QPushButton(QString::fromUtf8(text), series_);
+      b->setCheckable(true);
+      b->setChecked(kind == seriesType_);
+      b->setObjectName(QString::fromLatin1(seriesNames[n++]));
+      sg->addButton(b);
+      sr->addWidget(b);
+      seriesButtons_.emplace_back(b, kind);
+      const FormSeriesType k = kind;
+      connect(b, &QPushButton::clicked, this, [this, k] {
+        seriesType_ = k;
+        refreshSeries();
+      });
+    }
+    v->addWidget(series_);
+    frequencies_ = new QWidget(body_);
+    auto *fv = new QVBoxLayout(frequencies_);
+    fv->setContentsMargins(0, 0, 0, 0);
+    fv->addWidget(formCaption(QStringLiteral("Częstotliwość w kalendarzu:"), frequencies_));
+    auto *fr = new QHBoxLayout();
+    auto *fg = new QButtonGroup(frequencies_);
+    const std::pair<const char *, FormFrequency> rhythms[] = {{"Codziennie", FormFrequency::daily},
+                                                              {"Dni powszednie", FormFrequency::weekdays},
+                                                              {"Co tydzień", FormFrequency::weekly}};
+    const char *const frequencyNames[] = {"frequencyDaily", "frequencyWeekdays", "frequencyWeekly"};
+    n = 0;
+    for (const auto &[text, rhythm] : rhythms) {
+      auto *b = new QPushButton(QString::fromUtf8(text), frequencies_);
+      b->setCheckable(true);
+      b->setChecked(rhythm == frequency_);
+      b->setObjectName(QString::fromLatin1(frequencyNames[n++]));
+      fg->addButton(b);
+      fr->addWidget(b);
+      frequencyButtons_.emplace_back(b, rhythm);
+      const FormFrequency f = rhythm;
+      connect(b, &QPushButton::clicked, this, [this, f] {
+        frequency_ = f;
+        refreshSeries();
+      });
+    }
+    fv->addLayout(fr);
+    summary_ = new QLabel(frequencies_);
+    summary_->setObjectName(QStringLiteral("seriesSummary"));
+    summary_->setStyleSheet(QStringLiteral("QLabel { background: #f3efe6; border-radius: 8px; padding: 6px; }"));
+    fv->addWidget(summary_);
+    gregorianWizard_ = new QPushButton(QStringLiteral("Otwórz Zaawansowany Kreator Serii 30 Dni"), frequencies_);
+    gregorianWizard_->setObjectName(QStringLiteral("gregorianWizardButton"));
+    connect(gregorianWizard_, &QPushButton::clicked, this,
+            [this] { onSharedServiceRequested(QStringLiteral("gregorianWizard")); });
+    fv->addWidget(gregorianWizard_);
+    v->addWidget(frequencies_);
+  }
+
+  v->addWidget(formCaption(QStringLiteral("Zamawiający *"), body_));
+  orderedBy_ = formLine(QStringLiteral("orderedByField"), QStringLiteral("Imię i nazwisko osoby zamawiającej"), body_);
+  connect(orderedBy_, &QLineEdit::textChanged, this, [this](const QString &t) {
+    if (!filling_) container().notifier(intentionFormStateNotifierProvider).updateOrderedBy(t);
+  });
+  v->addWidget(orderedBy_);
+  v->addWidget(formCaption(QStringLiteral("Kwota ofiary (zł)"), body_));
+  amount_ = formLine(QStringLiteral("amountField"), QStringLiteral("0.00"), body_);
+  amount_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+  connect(amount_, &QLineEdit::textChanged, this, [this](const QString &t) {
+    if (!filling_) container().notifier(intentionFormStateNotifierProvider).updateAmount(t);
+  });
+  v->addWidget(amount_);
+  auto *switches = new QHBoxLayout();
+  paid_ = new QCheckBox(QStringLiteral("Opłacona"), body_);
+  paid_->setObjectName(QStringLiteral("paidSwitch"));
+  connect(paid_, &QCheckBox::toggled, this, [this](bool on) {
+    if (!filling_) container().notifier(intentionFormStateNotifierProvider).updateIsPaid(on);
+  });
+  recorded_ = new QCheckBox(QStringLiteral("Wpisana w księdze"), body_);
+  recorded_->setObjectName(QStringLiteral("recordedSwitch"));
+  connect(recorded_, &QCheckBox::toggled, this, [this](bool on) {
+    if (!filling_) container().notifier(intentionFormStateNotifierProvider).updateIsRecorded(on);
+  });
+  switches->addWidget(paid_);
+  switches->addWidget(recorded_);
+  switches->addStretch();
+  v->addLayout(switches);
+
+  v->addWidget(formCaption(QStringLiteral("Rodzaj intencji"), body_));
+  types_Box_ = new QComboBox(body_);
+  types_Box_->setObjectName(QStringLiteral("intentionTypeField"));
+  types_Box_->setPlaceholderText(QStringLiteral("Wybierz rodzaj intencji"));
+  connect(types_Box_, &QComboBox::activated, this, [this](int index) {
+    if (filling_ || index < 0) return;
+    const QString value = types_Box_->itemData(index).toString();
+    if (value == kFormCustomType) {
+      customTypeOpen_ = true;
+      refresh();
+      return;
+    }
+    customTypeOpen_ = false;
+    container().notifier(intentionFormStateNotifierProvider)
+        .updateIntentionType(value.isEmpty() ? std::nullopt : std::optional<QString>(value));
+  });
+  v->addWidget(types_Box_);
+  typesError_Label_ = new QLabel(body_);
+  typesError_Label_->setObjectName(QStringLiteral("intentionTypesError"));
+  typesError_Label_->hide();
+  v->addWidget(typesError_Label_);
+  customType_ = new QWidget(body_);
+  auto *cv = new QVBoxLayout(customType_);
+  cv->setContentsMargins(0, 0, 0, 0);
+  customName_ = formLine(QStringLiteral("customTypeField"), QStringLiteral("np. Błagalna o zdrowie"), customType_);
+  customName_->setMaxLength(120);
+  connect(customName_, &QLineEdit::returnPressed, this, [this] { detach(saveCustomType()); });
+  customError_ = new QLabel(customType_);
+  customError_->setObjectName(QStringLiteral("customTypeError"));
+  customError_->setStyleSheet(QStringLiteral("color: #a12a2a;"));
+  auto *saveType = new QPushButton(QStringLiteral("＋ Zapisz rodzaj"), customType_);
+  saveType->setObjectName(QStringLiteral("saveCustomTypeButton"));
+  connect(saveType, &QPushButton::clicked, this, [this] { detach(saveCustomType()); });
+  cv->addWidget(formCaption(QStringLiteral("Wpisz rodzaj intencji"), customType_));
+  cv->addWidget(customName_);
+  cv->addWidget(customError_);
+  cv->addWidget(saveType, 0, Qt::AlignRight);
+  v->addWidget(customType_);
+
+  v->addWidget(formCaption(QStringLiteral("Kapłan"), body_));
+  priests_ = new QComboBox(body_);
+  priests_->setObjectName(QStringLiteral("priestField"));
+  connect(priests_, &QComboBox::activated, this, [this](int index) {
+    if (filling_ || index < 0) return;
+    const QString id = priests_->itemData(index).toString();
+    container().notifier(intentionFormStateNotifierProvider)
+        .updatePriest(id.isEmpty() ? std::nullopt : std::optional<QString>(id));
+  });
+  v->addWidget(priests_);
+
+  error_ = new QLabel(body_);
+  error_->setObjectName(QStringLiteral("formError"));
+  error_->setWordWrap(true);
+  error_->setStyleSheet(
+      QStringLiteral("QLabel { background: #fbe9e9; color: #8a1f1f; border: 1px solid #e3b4b4; border-radius: 8px; "
+                     "padding: 8px; }"));
+  v->addWidget(error_);
+
+  auto *actions = new QHBoxLayout();
+  auto *scan = new QPushButton(QStringLiteral("Wczytaj ze skanu"), this);
+  scan->setObjectName(QStringLiteral("scanButton"));
+  scan->setToolTip(QStringLiteral("Wczytaj dane z dokumentu lub skanu papierowego"));
+  connect(scan, &QPushButton::clicked, this, [this] { onSharedServiceRequested(QStringLiteral("scan")); });
+  cancel_ = new QPushButton(QStringLiteral("Anuluj"), this);
+  cancel_->setObjectName(QStringLiteral("cancelButton"));
+  connect(cancel_, &QPushButton::clicked, this, [this] {
+    if (route_) route_->pop();
+  });
+  save_ = new QPushButton(this);
+  save_->setObjectName(QStringLiteral("saveButton"));
+  save_->setDefault(true);
+  connect(save_, &QPushButton::clicked, this, [this] { detach(onSave()); });
+  actions->addWidget(scan);
+  actions->addStretch();
+  actions->addWidget(cancel_);
+  actions->addWidget(save_);
+  outer->addLayout(actions);
+
+  body_->hide();
+  ref_.watch(intentionFormStateNotifierProvider);
+  ref_.watch(activePriestsProvider);
+  // The form state is filled after the first frame, as the dialog opens.
+  QPointer<IntentionFormDialog> self(this);
+  QTimer::singleShot(0, this, [self] {
+    if (self) self->initialise();
+  });
+  refresh();
+}
+
+IntentionFormDialog::~IntentionFormDialog() { ref_.unwatchAll(); }
+
+void IntentionFormDialog::onSharedServiceRequested(const QString &service) { lastServiceRequest_ = service; }
+
+void IntentionFormDialog::initialise() {
+  auto &form = container().notifier(intentionFormStateNotifierProvider);
+  form.initialize(input_.intention, input_.selectedDay, input_.initialTime);
+  const auto s = form.state();
+  filling_ = true;
+  description_->setText(s.description);
+  orderedBy_->setText(s.orderedBy);
+  amount_->setText(formAmountText(s.amount));
+  filling_ = false;
+  initialised_ = true;
+  body_->show();
+  if (input_.autoStartDictation) onSharedServiceRequested(QStringLiteral("dictation"));
+  detach(loadDay());
+  detach(loadTypes());
+  refresh();
+}
+
+QCoro::Task<> IntentionFormDialog::loadDay() {
+  QPointer<IntentionFormDialog> self(this);
+  auto database = container().read(appDatabaseProvider);
+  const auto parish = container().read(currentParishProvider);
+  const std::optional<QString> parishId = parish ? std::optional<QString>(parish->id) : std::nullopt;
+  const QDateTime day = input_.selectedDay;
+  std::exception_ptr failure;
+  QStringList combined, schedule;
+  QSet<QString> occupied;
+  try {
+    auto a = combinedMassTimesForDate(database, parishId, day);
+    combined = co_await a;
+    auto b = massTimesForDate(database, parishId, day);
+    schedule = co_await b;
+    auto c = occupiedMassTimesForDate(database, parishId, day);
+    occupied = co_await c;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (!self) co_return;
+  if (failure) {
+    timesError_ = QStringLiteral("Błąd ładowania godzin mszy: ") + describeError(failure);
+  } else {
+    timesError_.reset();
+    combined_ = combined;
+    schedule_ = schedule;
+    occupied_ = occupied;
+    const auto s = container().read(intentionFormStateNotifierProvider);
+    QString current = s.massTime.isEmpty() ? input_.initialTime.trimmed() : s.massTime.trimmed();
+    if (current.isEmpty() && schedule_.size() == 1 && !occupied_.contains(schedule_.front()))
+      container().notifier(intentionFormStateNotifierProvider).updateMassTime(schedule_.front());
+  }
+  refresh();
+}
+
+QCoro::Task<> IntentionFormDialog::loadTypes() {
+  QPointer<IntentionFormDialog> self(this);
+  auto database = container().read(appDatabaseProvider);
+  const auto parish = container().read(currentParishProvider);
+  if (!parish) {
+    types_ = std::vector<data::local::IntentionType>{};
+    refresh();
+    co_return;
+  }
+  auto listing = platform::state::attempt(IntentionTypes::listForParish(database, parish->id));
+  const auto listed = co_await listing;
+  if (!self) co_return;
+  if (listed.ok()) {
+    types_ = listed.value();
+    typesError_.reset();
+  } else {
+    typesError_ = QStringLiteral("Błąd ładowania typów: ") + describeError(listed.error());
+  }
+  refresh();
+}
+
+QCoro::Task<> IntentionFormDialog::saveCustomType() {
+  QPointer<IntentionFormDialog> self(this);
+  const QString name = customName_->text().trimmed();
+  if (name.isEmpty()) {
+    customError_->setText(QStringLiteral("Podaj nazwę rodzaju intencji"));
+    co_return;
+  }
+  if (name.length() > 120) {
+    customError_->setText(QStringLiteral("Nazwa może mieć maksymalnie 120 znaków"));
+    co_return;
+  }
+  for (const auto &k : types_.value_or(std::vector<data::local::IntentionType>{})) {
+    if (k.name.trimmed().toLower() == name.toLower()) {
+      customError_->setText(QStringLiteral("Taki rodzaj już istnieje"));
+      co_return;
+    }
+  }
+  customError_->clear();
+  auto database = container().read(appDatabaseProvider);
+  const auto parish = container().read(currentParishProvider);
+  auto creating = platform::state::attempt(IntentionTypes::createCustom(database, parish ? parish->id : QString(), name));
+  const auto created = co_await creating;
+  if (!self) co_return;
+  if (!created.ok() || created.value().isEmpty()) co_return;
+  container().notifier(intentionFormStateNotifierProvider).updateIntentionType(created.value());
+  customTypeOpen_ = false;
+  customName_->clear();
+  customError_->clear();
+  auto reloading = loadTypes();
+  co_await reloading;
+}
+
+QString IntentionFormDialog::seriesSummary() const {
+  if (seriesType_ == FormSeriesType::single) return QString();
+  const auto dates = calculateSeriesDates(input_.selectedDay, seriesType_, frequency_);
+  return QStringLiteral("Harmonogram ") + QString::number(dates.size()) + QStringLiteral(" Mszy: od ") +
+         formDate(dates.front()) + QStringLiteral(" do ") + formDate(dates.back());
+}
+
+void IntentionFormDialog::refreshSeries() {
+  if (!series_) return;
+  for (auto &[b, k] : seriesButtons_) b->setChecked(k == seriesType_);
+  for (auto &[b, f] : frequencyButtons_) b->setChecked(f == frequency_);
+  frequencies_->setVisible(seriesType_ != FormSeriesType::single);
+  gregorianWizard_->setVisible(seriesType_ == FormSeriesType::gregorian);
+  summary_->setText(seriesSummary());
+}
+
+void IntentionFormDialog::refresh() {
+  const auto s = container().read(intentionFormStateNotifierProvider);
+  const bool edit = isEditMode();
+  if (s.isSaving || seriesRunning_) save_->setText(QStringLiteral("Zapisywanie..."));
+  else save_->setText(edit ? QStringLiteral("Zapisz zmiany") : QStringLiteral("Zapisz intencję"));
+  save_->setEnabled(initialised_ && !s.isSaving && !seriesRunning_ && s.isValid());
+  if (!initialised_) return;
+  const QString shownTime = s.massTime.isEmpty() ? input_.initialTime : s.massTime;
+  massInfo_->setText(QStringLiteral("Msza Święta\n") + subtitleFor(input_.selectedDay, shownTime));
+  filling_ = true;
+  paid_->setChecked(s.isPaid);
+  recorded_->setChecked(s.isRecorded);
+  filling_ = false;
+  error_->setVisible(s.errorMessage.has_value());
+  error_->setText(s.errorMessage.value_or(QString()));
+  rebuildTimes();
+  rebuildTypes();
+  rebuildPriests();
+  refreshSeries();
+  refreshCollision();
+}
+
+void IntentionFormDialog::rebuildTimes() {
+  const auto s = container().read(intentionFormStateNotifierProvider);
+  const QString current = (s.massTime.isEmpty() ? input_.initialTime : s.massTime).trimmed();
+  filling_ = true;
+  times_->clear();
+  timesInfo_->hide();
+  addSchedule_->hide();
+  if (timesError_) {
+    times_->hide();
+    timesInfo_->setText(*timesError_);
+    timesInfo_->show();
+    filling_ = false;
+    return;
+  }
+  times_->show();
+  QStringList options;
+  for (const QString &t : combined_.value_or(QStringList()))
+    if (!options.contains(t.trimmed())) options << t.trimmed();
+  if (!current.isEmpty() && !options.contains(current)) options << current;
+  std::sort(options.begin(), options.end());
+  auto *model = qobject_cast<QStandardItemModel *>(times_->model());
+  for (const QString &t : options) {
+    const bool taken = occupied_.contains(t) && t != current;
+    times_->addItem(taken ? t + QStringLiteral(" (zajęta)") : t, t);
+    if (taken && model) model->item(times_->count() - 1)->setEnabled(false);
+  }
+  times_->setCurrentIndex(options.indexOf(current));
+  if (combined_ && options.isEmpty()) {
+    timesInfo_->setText(
+        QStringLiteral("Brak zdefiniowanych godzin mszy dla tego dnia. Dodaj harmonogram w Ustawieniach."));
+    timesInfo_->show();
+    addSchedule_->show();
+  }
+  filling_ = false;
+}
+
+void IntentionFormDialog::rebuildTypes() {
+  const auto s = container().read(intentionFormStateNotifierProvider);
+  filling_ = true;
+  types_Box_->clear();
+  if (typesError_) {
+    types_Box_->hide();
+    customType_->hide();
+    typesError_Label_->setText(*typesError_);
+    typesError_Label_->show();
+    filling_ = false;
+    return;
+  }
+  types_Box_->show();
+  types_Box_->addItem(QStringLiteral("Brak typu"), QString());
+  int shown = 0;
+  const QString chosen = s.intentionTypeId.value_or(QString()).trimmed();
+  for (const auto &k : types_.value_or(std::vector<data::local::IntentionType>{})) {
+    types_Box_->addItem(k.name, k.id);
+    if (!chosen.isEmpty() && k.id == chosen) shown = types_Box_->count() - 1;
+  }
+  types_Box_->addItem(QStringLiteral("Inne"), kFormCustomType);
+  types_Box_->setCurrentIndex(customTypeOpen_ ? types_Box_->count() - 1 : shown);
+  customType_->setVisible(customTypeOpen_);
+  filling_ = false;
+}
+
+void IntentionFormDialog::rebuildPriests() {
+  const auto s = container().read(intentionFormStateNotifierProvider);
+  auto priests = container().read(activePriestsProvider);
+  std::sort(priests.begin(), priests.end(), [](const Priest &a, const Priest &b) {
+    if (a.isMain() != b.isMain()) return a.isMain();
+    if (a.lastName() != b.lastName()) return a.lastName() < b.lastName();
+    return a.firstName() < b.firstName();
+  });
+  filling_ = true;
+  priests_->clear();
+  priests_->addItem(QStringLiteral("Brak kapłana"), QString());
+  int shown = 0;
+  for (const auto &p : priests) {
+    const QString label =
+        (p.title().value_or(QString()) + QLatin1Char(' ') + p.firstName() + QLatin1Char(' ') + p.lastName()).simplified();
+    priests_->addItem(label, p.id());
+    if (s.priestId && *s.priestId == p.id()) shown = priests_->count() - 1;
+  }
+  priests_->setCurrentIndex(shown);
+  filling_ = false;
+}
+
+void IntentionFormDialog::refreshCollision() {
+  const auto s = container().read(intentionFormStateNotifierProvider);
+  const QString time = (s.massTime.isEmpty() ? input_.initialTime : s.massTime).trimmed();
+  if (time.isEmpty() || !combined_) {
+    banner_->hide();
+    collisionFor_.clear();
+    return;
+  }
+  if (time != collisionFor_) {
+    collisionFor_ = time;
+    detach(checkCollision(time));
+    return;
+  }
+  // Rebuild the banner from the last result.
+  while (QLayoutItem *item = bannerLayout_->takeAt(0)) {
+    if (item->layout()) {
+      while (QLayoutItem *inner = item->layout()->takeAt(0)) {
+        delete inner->widget();
+        delete inner;
+      }
+    }
+    delete item->widget();
+    delete item;
+  }
+  banner_->show();
+  const auto &r = collision_;
+  auto *title = new QLabel(banner_);
+  title->setObjectName(QStringLiteral("collisionTitle"));
+  title->setStyleSheet(QStringLiteral("font-weight: 700;"));
+  title->setWordWrap(true);
+  if (!r.hasCollision && !r.isOutsideSchedule) {
+    banner_->setStyleSheet(QStringLiteral("QFrame#collisionBanner { color: #1e6b3a; }"));
+    title->setText(QStringLiteral("✔ Termin wolny — zgodny z porządkiem nabożeństw parafii."));
+    bannerLayout_->addWidget(title);
+    return;
+  }
+  auto *text = new QLabel(banner_);
+  text->setObjectName(QStringLiteral("collisionText"));
+  text->setWordWrap(true);
+  if (r.hasCollision) {
+    banner_->setStyleSheet(QStringLiteral("QFrame#collisionBanner { background: #fbe9e9; color: #8a1f1f; "
+                                          "border: 1px solid #e3b4b4; border-radius: 8px; }"));
+    title->setText(QStringLiteral("Wykryto kolizję terminu Mszy Świętej!"));
+    text->setText(QStringLiteral("Na ") + time + QStringLiteral(" przyjęto już intencję: \"") +
+                  r.conflictingDescriptions.value(0) +
+                  QStringLiteral("\". Możesz zapisać intencję jako zbiorczą lub wybrać inną godzinę."));
+  } else {
+    banner_->setStyleSheet(QStringLiteral("QFrame#collisionBanner { background: #fdf3df; color: #7a5200; "
+                                          "border: 1px solid #ecd29a; border-radius: 8px; }"));
+    title->setText(QStringLiteral("⚠ Godzina poza stałym porządkiem nabożeństw"));
+    text->setText(QStringLiteral("Godzina ") + time +
+                  QStringLiteral(" nie występuje w stałym grafiku mszy w tym dniu tygodnia (np. msza okolicznościowa, "
+                                 "ślubna lub pogrzebowa)."));
+  }
+  bannerLayout_->addWidget(title);
+  bannerLayout_->addWidget(text);
+  if (!r.freeScheduleTimes.isEmpty()) {
+    bannerLayout_->addWidget(new QLabel(QStringLiteral("Wolne godziny w tym dniu z porządku nabożeństw:"), banner_));
+    auto *row = new QHBoxLayout();
+    for (const QString &free : r.freeScheduleTimes) {
+      auto *chip = new QPushButton(QStringLiteral("") + free, banner_);
+      chip->setObjectName(QStringLiteral("freeTime_") + free);
+      connect(chip, &QPushButton::clicked, this, [this, free] {
+        container().notifier(intentionFormStateNotifierProvider).updateMassTime(free);
+      });
+      row->addWidget(chip);
+    }
+    row->addStretch();
+    bannerLayout_->addLayout(row);
+  }
+}
+
+QCoro::Task<> IntentionFormDialog::checkCollision(QString time) {
+  QPointer<IntentionFormDialog> self(this);
+  const auto parish = container().read(currentParishProvider);
+  IntentionCollisionResult result;
+  if (parish && !parish->id.isEmpty()) {
+    IntentionCollisionDetector detector(container().read(appDatabaseProvider));
+    auto checking = platform::state::attempt(
+        detector.checkCollision(input_.selectedDay, parish->id, combined_.value_or(QStringList()), time));
+    const auto checked = co_await checking;
+    if (!self) co_return;
+    // An error shows no banner; the form can still be saved.
+    if (!checked.ok()) {
+      banner_->hide();
+      co_return;
+    }
+    result = checked.value();
+  }
+  if (!self || collisionFor_ != time) co_return;
+  collision_ = result;
+  refreshCollision();
+}
+
+QCoro::Task<> IntentionFormDialog::onSave() {
+  QPointer<IntentionFormDialog> self(this);
+  auto &form = container().notifier(intentionFormStateNotifierProvider);
+  auto formPtr = form.shared_from_this();
+  if (seriesType_ != FormSeriesType::single && !isEditMode()) {
+    const auto dates = calculateSeriesDates(input_.selectedDay, seriesType_, frequency_);
+    const QString n = QString::number(dates.size());
+    ConfirmDialogOptions options;
+    options.isDestructive = false;
+    options.content = QStringLiteral("Czy na pewno chcesz utworzyć cykl ") + n +
+                      QStringLiteral(" intencji mszalnych w kalendarzu od ") + formDate(dates.front()) +
+                      QStringLiteral(" do ") + formDate(dates.back()) + QStringLiteral("?");
+    options.confirmText = QStringLiteral("Utwórz ") + n + QStringLiteral(" Mszy");
+    const QString title =
+        QStringLiteral("Utwórz cykl mszy: ") + (seriesType_ == FormSeriesType::gregorian
+                                                    ? QStringLiteral("Gregoriańskich (30)")
+                                                    : QStringLiteral("Suplikacyjnych (7)"));
+    auto asking = showCustomConfirmDialog(this, title, options);
+    const auto answer = co_await asking;
+    if (!self || answer != std::optional<bool>(true)) co_return;
+    const Intention base = formPtr->buildEntity();
+    std::vector<Intention> series;
+    const QString kind = seriesType_ == FormSeriesType::gregorian ? QStringLiteral("Msza Gregoriańska")
+                                                                  : QStringLiteral("Msza Suplikacyjna");
+    const QDateTime now = platform::system::nowUtc().toLocalTime();
+    for (int i = 0; i < dates.size(); ++i) {
+      Intention one = base;
+      one.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+      one.intentionDate = dates[i];
+      one.description = base.description + QStringLiteral(" (") + QString::number(i + 1) + QLatin1Char('/') + n +
+                        QLatin1Char(' ') + kind + QLatin1Char(')');
+      one.createdAt = one.updatedAt = now;
+      one.isSynced = false;
+      series.push_back(std::move(one));
+    }
+    seriesRunning_ = true;
+    refresh();
+    auto repository = container().read(intentionScreenRepositoryProvider);
+    auto creating = repository->createCustomSeries(std::move(series));
+    const auto created = co_await creating;
+    if (!self) co_return;
+    seriesRunning_ = false;
+    // A failed series keeps the dialog open with its error; what was added stays.
+    if (created.isFailure()) {
+      refresh();
+      error_->setText(created.failure().message());
+      error_->show();
+      co_return;
+    }
+    if (route_) route_->pop(true);
+    co_return;
+  }
+  bool saved = false;
+  if (isEditMode()) {
+    auto updating = formPtr->undoableUpdate(*input_.intention);
+    saved = co_await updating;
+  } else {
+    auto adding = formPtr->undoableSave();
+    saved = co_await adding;
+  }
+  if (!self || !saved) co_return;
+  if (route_) route_->pop(true);
+}
+
+QCoro::Task<std::optional<bool>> IntentionFormDialog::show(QWidget *context, platform::state::ProviderContainer &container,
+                                                           Input input) {
+  std::function<QWidget *(ModalRoute *)> builder = [&container, input](ModalRoute *route) -> QWidget * {
+    auto *content = new IntentionFormDialog(container, route, input);
+    AppDialog::Params p;
+    p.title = input.intention ? QStringLiteral("Edytuj intencję") : QStringLiteral("Dodaj intencję mszalną");
+    p.subtitle = subtitleFor(input.selectedDay, input.initialTime);
+    p.icon = AppIcon::church;
+    p.content = content;
+    p.width = 640;
+    auto *dialog = new AppDialog(p);
+    dialog->setObjectName(QStringLiteral("intentionFormFrame"));
+    return dialog;
+  };
+  auto showing = showPremiumDialog<bool>(context, builder);
+  co_return co_await showing;
+}
+
+}  // namespace sarvel

@@ -1,0 +1,427 @@
+// The intentions page driven as a user would, offscreen, by object name: the
+// month with its generated masses and count badges, the day with its mass
+// slots, adding at a free time and the refusal of a taken one, a failed save,
+// series of 7 and 30, edit, paid toggle, delete with undo, CSV round trip,
+// and PNGs of the page, the day view and the form.
+
+#include "intentions_page_fixture.h"
+
+#include <QFile>
+#include <QTabWidget>
+
+#include "core/error/failures.h"
+#include "features/intentions/presentation/state/intention_form_state.h"
+
+using namespace sarvel;
+using namespace sarvel::test;
+
+namespace {
+
+class IntentionsPage : public IntentionsPageTest {};
+
+IntentionFormDialog *openAt(IntentionsPageTest &t, QWidget *dayView, const QString &time) {
+  auto *add = dayView->findChild<QAbstractButton *>(QStringLiteral("massSlotAdd_") + time);
+  EXPECT_NE(add, nullptr) << time.toStdString();
+  if (!add) return nullptr;
+  add->click();
+  return t.waitForForm();
+}
+
+TEST_F(IntentionsPage, TheMonthShowsGeneratedMassesCountBadgesAndTheDaysSlots) {
+  const auto state = container->read(intentionCalendarStateProvider);
+  const QDate first(today().year(), today().month(), 1);
+  EXPECT_EQ(int(state.masses.size()), 2 * first.daysInMonth()) << "two schedule masses every day of the month";
+  EXPECT_EQ(badge(today()), "2");
+  EXPECT_EQ(badge(otherDay()), "1");
+  EXPECT_TRUE(badge(today().addDays(today().day() < 15 ? 10 : -10)).isEmpty()) << "a day without intentions has no badge";
+
+  ASSERT_TRUE(processEventsUntil([&] { return dayView() && dayView()->findChild<QWidget *>("dayViewScheduleTimes"); }))
+      << "the schedule's times of the day";
+  QWidget *day = dayView();
+  ASSERT_NE(day, nullptr);
+  auto *evening = in<QWidget>(day, "massSlot_18:00");
+  ASSERT_NE(evening, nullptr);
+  EXPECT_NE(evening->findChild<QWidget *>("intentionCard_seed-paid"), nullptr);
+  auto *morning = in<QWidget>(day, "massSlot_08:00");
+  EXPECT_EQ(in<QLabel>(morning, "massSlotEmpty")->text(), QStringLiteral("Brak intencji dla tej mszy."));
+  EXPECT_NE(in<QWidget>(day, "dayViewUnmatchedHeading"), nullptr) << "an intention without a time matches no mass";
+  EXPECT_NE(day->findChild<QWidget *>("intentionCard_seed-untimed"), nullptr);
+  auto *order = in<QWidget>(day, "intentionCard_seed-paid")->findChild<QLabel *>("intentionOrderLine");
+  EXPECT_EQ(order->text(), QStringLiteral("Zamówiona przez: Rodzina · 100.00 PLN"));
+
+  // The unpaid filter counts only unpaid intentions; the search looks into the time too.
+  auto *filter = in<QComboBox>(page, "intentionsPaidFilter");
+  filter->setCurrentIndex(2);
+  emit filter->activated(2);
+  settleEvents();
+  EXPECT_EQ(badge(today()), "1");
+  filter->setCurrentIndex(0);
+  emit filter->activated(0);
+  typeText(in<QLineEdit>(page, "intentionsSearchField"), "18:00");
+  settleEvents();
+  EXPECT_EQ(badge(today()), "1");
+  EXPECT_TRUE(badge(otherDay()).isEmpty());
+  in<QLineEdit>(page, "intentionsSearchField")->clear();
+  settleEvents();
+
+  // Another day: its slots, and the grid follows the selection.
+  in<QAbstractButton>(page, QStringLiteral("calendarDay_") + otherDay().toString(Qt::ISODate))->click();
+  ASSERT_TRUE(processEventsUntil([&] {
+    return container->read(intentionCalendarStateProvider).selectedDay.date() == otherDay() && dayView() &&
+           dayView()->findChild<QWidget *>("massSlot_08:00") &&
+           dayView()->findChild<QWidget *>("massSlot_08:00")->findChild<QWidget *>("intentionCard_seed-other");
+  }));
+}
+
+TEST_F(IntentionsPage, TheMonthNavigationLoadsAnotherMonthAndComesBack) {
+  const QString shown = page->monthTitle();
+  in<QAbstractButton>(page, "intentionsNextMonth")->click();
+  ASSERT_TRUE(processEventsUntil([&] {
+    const auto s = container->read(intentionCalendarStateProvider);
+    return s.isLoaded() && s.focusedDay.date().month() == today().addMonths(1).month();
+  }));
+  EXPECT_NE(page->monthTitle(), shown);
+  EXPECT_EQ(container->read(intentionCalendarStateProvider).selectedDay.date().day(), 1) << "the first day is selected";
+  EXPECT_TRUE(badge(today()).isEmpty());
+  in<QAbstractButton>(page, "intentionsToday")->click();
+  ASSERT_TRUE(processEventsUntil([&] { return badge(today()) == "2"; }));
+  EXPECT_EQ(page->monthTitle(), shown);
+}
+
+TEST_F(IntentionsPage, AddAtAFreeTimeStoresItAndATakenTimeIsRefused) {
+  auto *form = openAt(*this, dayView(), "08:00");
+  ASSERT_NE(form, nullptr);
+  EXPECT_FALSE(form->saveButton()->isEnabled()) << "description and orderer are required";
+  auto *banner = in<QWidget>(form, "collisionBanner");
+  ASSERT_TRUE(processEventsUntil([&] { return banner->findChild<QLabel *>("collisionTitle") != nullptr; }));
+  EXPECT_EQ(banner->findChild<QLabel *>("collisionTitle")->text(),
+            QStringLiteral("✔ Termin wolny — zgodny z porządkiem nabożeństw parafii."));
+  auto *times = in<QComboBox>(form, "massTimeField");
+  EXPECT_EQ(times->currentText(), "08:00");
+  EXPECT_EQ(times->itemText(1), QStringLiteral("18:00 (zajęta)"));
+  fill(form, QStringLiteral("Za śp. Stanisława"), QStringLiteral("Żona"));
+  typeText(in<QLineEdit>(form, "amountField"), "50,5");
+  ASSERT_TRUE(form->saveButton()->isEnabled());
+  form->saveButton()->click();
+  ASSERT_TRUE(formClosed());
+  EXPECT_EQ(column("SELECT description || '|' || ordered_by || '|' || amount || '|' || time FROM intentions WHERE "
+                   "description LIKE 'Za śp. Stan%'"),
+            QStringList{QStringLiteral("Za śp. Stanisława|Żona|50.5|08:00")});
+  EXPECT_EQ(page->feedbackLine(), QStringLiteral("Intencja została zapisana."));
+  ASSERT_TRUE(processEventsUntil([&] {
+    auto *slot = dayView() ? dayView()->findChild<QWidget *>("massSlot_08:00") : nullptr;
+    return slot && slot->findChildren<QWidget *>(QRegularExpression("^intentionCard_")).size() == 1;
+  }));
+  EXPECT_EQ(container->read(commandHistoryProvider).undoLabel(), std::optional<QString>(QStringLiteral("Dodano intencję")));
+
+  // 18:00 is taken by another intention: the banner says so and the save is refused.
+  auto *second = openAt(*this, dayView(), "18:00");
+  ASSERT_NE(second, nullptr);
+  ASSERT_TRUE(processEventsUntil([&] { return second->lastCollision().hasCollision; }));
+  EXPECT_EQ(in<QLabel>(second, "collisionText")->text(),
+            QStringLiteral("Na 18:00 przyjęto już intencję: \"Za śp. Jana Kowalskiego\". Możesz zapisać intencję jako "
+                           "zbiorczą lub wybrać inną godzinę."));
+  EXPECT_EQ(second->findChild<QWidget *>("freeTime_08:00"), nullptr) << "08:00 is taken now too";
+  fill(second, QStringLiteral("Za parafian"), QStringLiteral("Rada"));
+  second->saveButton()->click();
+  ASSERT_TRUE(processEventsUntil([&] { return in<QLabel>(second, "formError")->isVisible(); }));
+  EXPECT_EQ(in<QLabel>(second, "formError")->text(), QStringLiteral("Exception: Na wybraną godzinę istnieje już intencja."));
+  EXPECT_EQ(column("SELECT COUNT(*) FROM intentions WHERE description = 'Za parafian'"), QStringList{"0"});
+  second->cancelButton()->click();
+  ASSERT_TRUE(formClosed());
+
+  // Undo removes the new one softly; redo brings it back under its id.
+  const QString id = column("SELECT id FROM intentions WHERE ordered_by = 'Żona'").value(0);
+  await(container->notifier(commandHistoryProvider).undo());
+  EXPECT_EQ(column("SELECT is_deleted FROM intentions WHERE id = ?", {id}), QStringList{"1"});
+  await(container->notifier(commandHistoryProvider).redo());
+  EXPECT_EQ(column("SELECT is_deleted FROM intentions WHERE id = ?", {id}), QStringList{"0"});
+}
+
+// The repository's answer decides: a failed add records nothing and keeps the dialog open.
+class RefusingRepository : public IntentionRepositoryImpl {
+ public:
+  using IntentionRepositoryImpl::IntentionRepositoryImpl;
+  bool refuse = true;
+  QCoro::Task<Result<Unit>> addIntention(Intention intention) override {
+    if (refuse) co_return DatabaseFailure(QStringLiteral("Failed to add intention: disk full"));
+    auto adding = IntentionRepositoryImpl::addIntention(std::move(intention));
+    co_return co_await adding;
+  }
+  QCoro::Task<Result<Unit>> deleteIntention(QString id) override {
+    if (refuse) co_return DatabaseFailure(QStringLiteral("Failed to delete intention: disk full"));
+    auto deleting = IntentionRepositoryImpl::deleteIntention(std::move(id));
+    co_return co_await deleting;
+  }
+  QCoro::Task<Result<Unit>> createCustomSeries(IntentionList intentions) override {
+    if (refuse) co_return DatabaseFailure(QStringLiteral("Błąd tworzenia serii intencji: disk full"));
+    auto adding = IntentionRepositoryImpl::createCustomSeries(std::move(intentions));
+    co_return co_await adding;
+  }
+};
+
+class IntentionsPageFailingSave : public IntentionsPageTest {
+ protected:
+  void SetUp() override {
+    refusing = std::make_shared<RefusingRepository>(db, remote);
+    repository = refusing;
+    IntentionsPageTest::SetUp();
+  }
+  void seed() override {
+    refusing->refuse = false;
+    IntentionsPageTest::seed();
+    refusing->refuse = true;
+  }
+  std::shared_ptr<RefusingRepository> refusing;
+};
+
+TEST_F(IntentionsPageFailingSave, AFailedSaveShowsItsErrorKeepsTheDialogAndRecordsNoCommand) {
+  auto *form = openAt(*this, dayView(), "08:00");
+  ASSERT_NE(form, nullptr);
+  fill(form, QStringLiteral("Za parafian"), QStringLiteral("Rada"));
+  form->saveButton()->click();
+  ASSERT_TRUE(processEventsUntil([&] { return in<QLabel>(form, "formError")->isVisible(); }));
+  EXPECT_EQ(in<QLabel>(form, "formError")->text(), QStringLiteral("Failed to add intention: disk full"));
+  EXPECT_FALSE(container->read(commandHistoryProvider).canUndo());
+  EXPECT_FALSE(container->read(lastSavedIntentionIdProvider).has_value());
+  EXPECT_TRUE(form->saveButton()->isEnabled()) << "the user can try again";
+
+  // A failed series keeps the dialog open with its error too.
+  in<QAbstractButton>(form, "seriesSupplicatory")->click();
+  form->saveButton()->click();
+  confirm();
+  ASSERT_TRUE(processEventsUntil([&] {
+    return in<QLabel>(form, "formError")->text() == QStringLiteral("Błąd tworzenia serii intencji: disk full");
+  }));
+  EXPECT_NE(window.findChild<IntentionFormDialog *>("intentionFormDialog"), nullptr);
+  form->cancelButton()->click();
+  ASSERT_TRUE(formClosed());
+
+  // A deletion the repository refused is reported as such, with no undo entry.
+  in<QAbstractButton>(dayView(), "intentionDelete_seed-paid")->click();
+  confirm();
+  ASSERT_TRUE(processEventsUntil([&] { return page->feedbackLine().startsWith(QStringLiteral("Błąd usuwania: ")); }));
+  EXPECT_EQ(page->feedbackLine(), QStringLiteral("Błąd usuwania: Failed to delete intention: disk full"));
+  EXPECT_FALSE(container->read(commandHistoryProvider).canUndo());
+  EXPECT_EQ(column("SELECT is_deleted FROM intentions WHERE id = 'seed-paid'"), QStringList{"0"});
+}
+
+TEST_F(IntentionsPage, SeriesOfSevenAndThirtyWithTheirNumberedTexts) {
+  auto *form = openAt(*this, dayView(), "08:00");
+  ASSERT_NE(form, nullptr);
+  fill(form, QStringLiteral("Za śp. Jana"), QStringLiteral("Syn"));
+  in<QAbstractButton>(form, "seriesSupplicatory")->click();
+  in<QAbstractButton>(form, "frequencyWeekly")->click();
+  const QDate start = today();
+  const auto summary = [&](int n, int step) {
+    return QStringLiteral("Harmonogram %1 Mszy: od %2 do %3")
+        .arg(n)
+        .arg(start.toString("dd.MM.yyyy"), start.addDays(qint64(step) * (n - 1)).toString("dd.MM.yyyy"));
+  };
+  EXPECT_EQ(in<QLabel>(form, "seriesSummary")->text(), summary(7, 7));
+  form->saveButton()->click();
+  confirm();
+  ASSERT_TRUE(formClosed());
+  EXPECT_EQ(column("SELECT COUNT(*) FROM intentions WHERE description LIKE 'Za śp. Jana (%/7 Msza Suplikacyjna)'"),
+            QStringList{"7"});
+  EXPECT_EQ(column("SELECT description FROM intentions WHERE description LIKE 'Za śp. Jana (%' ORDER BY intention_date LIMIT 1"),
+            QStringList{QStringLiteral("Za śp. Jana (1/7 Msza Suplikacyjna)")});
+  EXPECT_FALSE(container->read(commandHistoryProvider).canUndo()) << "a series is not a command";
+
+  auto *gregorian = openAt(*this, dayView(), "08:00");
+  ASSERT_NE(gregorian, nullptr);
+  fill(gregorian, QStringLiteral("Za śp. Annę"), QStringLiteral("Mąż"));
+  in<QAbstractButton>(gregorian, "seriesGregorian")->click();
+  EXPECT_EQ(in<QLabel>(gregorian, "seriesSummary")->text(), summary(30, 1));
+  EXPECT_TRUE(in<QWidget>(gregorian, "gregorianWizardButton")->isVisible());
+  in<QAbstractButton>(gregorian, "gregorianWizardButton")->click();
+  EXPECT_EQ(gregorian->lastServiceRequest(), "gregorianWizard");
+  gregorian->saveButton()->click();
+  confirm();
+  ASSERT_TRUE(formClosed());
+  EXPECT_EQ(column("SELECT COUNT(DISTINCT date(intention_date, 'unixepoch', 'localtime')) FROM intentions WHERE "
+                   "description LIKE 'Za śp. Annę (%/30 Msza Gregoriańska)'"),
+            QStringList{"30"});
+}
+
+TEST_F(IntentionsPage, EditPaidToggleAndDeleteWithUndo) {
+  auto *card = in<QWidget>(dayView(), "intentionCard_seed-paid");
+  in<QAbstractButton>(card, "intentionEdit_seed-paid")->click();
+  auto *form = waitForForm();
+  ASSERT_NE(form, nullptr);
+  EXPECT_TRUE(form->isEditMode());
+  EXPECT_EQ(in<QLineEdit>(form, "amountField")->text(), "100");
+  EXPECT_EQ(in<QComboBox>(form, "massTimeField")->currentText(), "18:00") << "its own time is choosable";
+  fill(form, QStringLiteral("Za śp. Jana Kowalskiego w rocznicę"), QStringLiteral("Córka"));
+  form->saveButton()->click();
+  ASSERT_TRUE(formClosed());
+  EXPECT_EQ(column("SELECT description || '|' || ordered_by || '|' || time FROM intentions WHERE id = 'seed-paid'"),
+            QStringList{QStringLiteral("Za śp. Jana Kowalskiego w rocznicę|Córka|18:00")});
+
+  ASSERT_TRUE(processEventsUntil([&] { return dayView() && dayView()->findChild<QWidget *>("intentionPaid_seed-paid"); }));
+  in<QAbstractButton>(dayView(), "intentionPaid_seed-paid")->click();
+  ASSERT_TRUE(processEventsUntil([&] { return column("SELECT is_paid FROM intentions WHERE id = 'seed-paid'") == QStringList{"0"}; }));
+  ASSERT_TRUE(processEventsUntil([&] { return page->feedbackLine() == QStringLiteral("Stypendium oznaczone jako NIEOPŁACONE."); }));
+
+  ASSERT_TRUE(processEventsUntil([&] { return dayView() && dayView()->findChild<QWidget *>("intentionDelete_seed-paid"); }));
+  in<QAbstractButton>(dayView(), "intentionDelete_seed-paid")->click();
+  confirm();
+  ASSERT_TRUE(processEventsUntil([&] { return page->feedbackLine() == QStringLiteral("Intencja usunięta."); }));
+  EXPECT_EQ(column("SELECT is_deleted || '|' || coalesce(deleted_at, 'null') FROM intentions WHERE id = 'seed-paid'"),
+            QStringList{"1|null"});
+  ASSERT_TRUE(processEventsUntil([&] { return badge(today()) == "1"; }));
+  await(container->notifier(commandHistoryProvider).undo());
+  ASSERT_TRUE(processEventsUntil([&] { return badge(today()) == "2"; }));
+  EXPECT_EQ(column("SELECT is_deleted || '|' || description FROM intentions WHERE id = 'seed-paid'"),
+            QStringList{QStringLiteral("0|Za śp. Jana Kowalskiego w rocznicę")});
+}
+
+TEST_F(IntentionsPage, AnEditIsComparedWithTheDayItKeeps) {
+  // The form's date moved to another day (as dictation does) must not decide
+  // the collision: the edit stays on its own day, where 08:00 is free.
+  in<QAbstractButton>(in<QWidget>(dayView(), "intentionCard_seed-paid"), "intentionEdit_seed-paid")->click();
+  auto *form = waitForForm();
+  ASSERT_NE(form, nullptr);
+  auto &state = container->notifier(intentionFormStateNotifierProvider);
+  state.updateDate(QDateTime(otherDay(), QTime(0, 0), Qt::LocalTime));  // seed-other holds 08:00 there
+  auto *times = in<QComboBox>(form, "massTimeField");
+  ASSERT_TRUE(processEventsUntil([&] { return times->findData(QStringLiteral("08:00")) >= 0; }));
+  const int morning = times->findData(QStringLiteral("08:00"));
+  ASSERT_GE(morning, 0);
+  times->setCurrentIndex(morning);
+  emit times->activated(morning);
+  form->saveButton()->click();
+  ASSERT_TRUE(formClosed()) << in<QLabel>(form, "formError")->text().toStdString();
+  EXPECT_EQ(column("SELECT time FROM intentions WHERE id = 'seed-paid'"), QStringList{"08:00"});
+  EXPECT_EQ(column("SELECT date(intention_date, 'unixepoch', 'localtime') FROM intentions WHERE id = 'seed-paid'"),
+            QStringList{today().toString(Qt::ISODate)});
+}
+
+TEST_F(IntentionsPage, CsvExportAndImportRoundTripWithUndo) {
+  dialogs.savePath = files.path() + QStringLiteral("/intencje.csv");
+  await(page->exportCsv());
+  QFile file(dialogs.savePath);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(file.readAll());
+  EXPECT_TRUE(text.contains(QStringLiteral("Za śp. Jana Kowalskiego")));
+  EXPECT_TRUE(page->feedbackLine().contains(dialogs.savePath)) << page->feedbackLine().toStdString();
+
+  // Gone from the book, then imported back with their ids.
+  sql("UPDATE intentions SET is_deleted = 1");
+  sql("DELETE FROM intentions");
+  ASSERT_TRUE(processEventsUntil([&] { return badge(today()).isEmpty(); }));
+  dialogs.openPath = dialogs.savePath;
+  await(page->importCsv());
+  ASSERT_TRUE(processEventsUntil([&] { return badge(today()) == "2" && badge(otherDay()) == "1"; }));
+  EXPECT_EQ(column("SELECT id FROM intentions ORDER BY id"),
+            (QStringList{"seed-other", "seed-paid", "seed-untimed"}));
+  ASSERT_TRUE(container->read(commandHistoryProvider).undoLabel().has_value());
+  EXPECT_EQ(*container->read(commandHistoryProvider).undoLabel(), QStringLiteral("Cofnij import intencji (3 rekordów)"));
+
+  // The same file again: nothing new is stored and only what this import stored could be undone.
+  await(page->importCsv());
+  EXPECT_EQ(column("SELECT COUNT(*) FROM intentions"), QStringList{"3"});
+  EXPECT_EQ(container->read(commandHistoryProvider).undoStack.size(), 1u)
+      << "an import that stored nothing records no undo, which would delete the records already there";
+  await(container->notifier(commandHistoryProvider).undo());
+  EXPECT_EQ(column("SELECT COUNT(*) FROM intentions WHERE is_deleted = 0"), QStringList{"0"});
+  ASSERT_TRUE(processEventsUntil([&] { return badge(today()).isEmpty(); }));
+}
+
+TEST_F(IntentionsPage, TheKindPickerListsTheBuiltInKindsAndAddsATypedOne) {
+  auto *form = openAt(*this, dayView(), "08:00");
+  ASSERT_NE(form, nullptr);
+  auto *kinds = in<QComboBox>(form, "intentionTypeField");
+  ASSERT_TRUE(processEventsUntil([&] { return kinds->count() == 6; })) << kinds->count();
+  QStringList names;
+  for (int i = 0; i < kinds->count(); ++i) names << kinds->itemText(i);
+  EXPECT_EQ(names, (QStringList{QStringLiteral("Brak typu"), QStringLiteral("Za zmarłych"), QStringLiteral("Błagalna"),
+                                QStringLiteral("Dziękczynno-błagalna"), QStringLiteral("Dziękczynna"), QStringLiteral("Inne")}));
+  kinds->setCurrentIndex(5);
+  emit kinds->activated(5);
+  settleEvents();
+  auto *custom = in<QLineEdit>(form, "customTypeField");
+  ASSERT_TRUE(custom->isVisible());
+  typeText(custom, QStringLiteral("błagalna"));
+  in<QAbstractButton>(form, "saveCustomTypeButton")->click();
+  ASSERT_TRUE(processEventsUntil([&] { return !in<QLabel>(form, "customTypeError")->text().isEmpty(); }));
+  EXPECT_EQ(in<QLabel>(form, "customTypeError")->text(), QStringLiteral("Taki rodzaj już istnieje"));
+  custom->clear();
+  typeText(custom, QStringLiteral("O zdrowie"));
+  in<QAbstractButton>(form, "saveCustomTypeButton")->click();
+  ASSERT_TRUE(processEventsUntil([&] { return in<QComboBox>(form, "intentionTypeField")->currentText() == "O zdrowie"; }));
+  EXPECT_FALSE(in<QLineEdit>(form, "customTypeField")->isVisible());
+  fill(form, QStringLiteral("Za rodzinę"), QStringLiteral("Matka"));
+  form->saveButton()->click();
+  ASSERT_TRUE(formClosed());
+  EXPECT_EQ(column("SELECT t.name FROM intentions i JOIN intention_types t ON t.id = i.intention_type_id WHERE "
+                   "i.ordered_by = 'Matka'"),
+            QStringList{QStringLiteral("O zdrowie")});
+}
+
+TEST_F(IntentionsPage, AFailedLoadShowsItsTextAndAMonthChangeLeavesIt) {
+  sql("ALTER TABLE mass_schedules RENAME TO mass_schedules_away");
+  await(container->notifier(intentionCalendarStateProvider).refreshData());
+  ASSERT_TRUE(processEventsUntil([&] { return in<QLabel>(page, "intentionsError")->isVisible(); }));
+  EXPECT_TRUE(in<QLabel>(page, "intentionsError")->text().startsWith(QStringLiteral("Błąd ładowania danych: ")));
+  sql("ALTER TABLE mass_schedules_away RENAME TO mass_schedules");
+  in<QAbstractButton>(page, "intentionsNextMonth")->click();
+  ASSERT_TRUE(processEventsUntil([&] { return container->read(intentionCalendarStateProvider).isLoaded(); }));
+  EXPECT_FALSE(in<QLabel>(page, "intentionsError")->isVisible());
+}
+
+TEST_F(IntentionsPage, RendersThePageTheDayViewAndTheForm) {
+  render(page, "intentions/calendar_1280.png");
+  render(dayView(), "intentions/day_view.png");
+  auto *form = openAt(*this, dayView(), "18:00");
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(processEventsUntil([&] { return form->lastCollision().hasCollision; }));
+  fill(form, QStringLiteral("Za śp. Annę"), QStringLiteral("Mąż"));
+  render(window.findChild<QWidget *>("intentionFormFrame"), "intentions/form_collision.png");
+  form->cancelButton()->click();
+  ASSERT_TRUE(formClosed());
+  window.resize(500, 1000);
+  page->resize(window.size());
+  settleEvents();
+  render(page, "intentions/calendar_500.png");
+  // Narrow: the day also as a list in its own tab, an untimed intention under "Intencje bez mszy".
+  auto *tabs = in<QTabWidget>(page, "intentionsMobileTabs");
+  ASSERT_TRUE(tabs->isVisible());
+  tabs->setCurrentIndex(1);
+  settleEvents();
+  auto *list = in<QWidget>(page, "intentionDayList");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(in<QLabel>(list, "dayViewUnmatchedHeading")->text(), QStringLiteral("Intencje bez mszy"));
+  EXPECT_NE(list->findChild<QWidget *>("intentionCard_seed-untimed"), nullptr);
+  render(page, "intentions/list_500.png");
+  window.resize(1280, 900);
+  page->resize(window.size());
+  settleEvents();
+  EXPECT_FALSE(tabs->isVisible()) << "back to the desktop row";
+  EXPECT_NE(dayView(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IntentionsPage, MonthsWithAChangeOfSummerTimeHaveTheirMassesOnEveryDay) {
+  auto &calendar = container->notifier(intentionCalendarStateProvider);
+  for (const int month : {3, 10}) {
+    SCOPED_TRACE(month);
+    calendar.onPageChanged(QDateTime(QDate(2026, month, 1), QTime(0, 0), Qt::LocalTime));
+    ASSERT_TRUE(processEventsUntil([&] {
+      const auto s = container->read(intentionCalendarStateProvider);
+      return s.isLoaded() && s.focusedDay.date().month() == month;
+    }));
+    const auto s = container->read(intentionCalendarStateProvider);
+    QSet<QDate> days;
+    for (const auto &m : s.masses) days.insert(m.massDate.date());
+    EXPECT_EQ(s.masses.size(), 62u);
+    EXPECT_EQ(days.size(), 31);
+    EXPECT_TRUE(days.contains(QDate(2026, month, 31))) << "the last day too";
+    EXPECT_EQ(page->monthTitle(), month == 3 ? QStringLiteral("Marzec 2026") : QStringLiteral("Październik 2026"));
+  }
+}
+
+}  // namespace
