@@ -46,21 +46,23 @@ bool same(const T &a, const T &b) {
 }
 
 inline size_t hashOf(const QDateTime &v, size_t seed) {
-  return v.isValid() ? qHashMulti(seed, v.toMSecsSinceEpoch(), int(v.timeSpec())) : qHash(0, seed);
+  return v.isValid() ? qHashMulti(seed, v.toMSecsSinceEpoch(), int(v.timeSpec())) : ::qHash(0, seed);
 }
 inline size_t hashOf(const Modules &map, size_t seed) {
   // QMap keeps its keys sorted, so the order of filling does not matter.
-  size_t h = qHash(int(map.size()), seed);
+  size_t h = ::qHash(int(map.size()), seed);
   for (auto it = map.cbegin(); it != map.cend(); ++it) h = qHashMulti(h, it.key(), it.value());
   return h;
 }
 template <typename T>
 size_t hashOf(const T &v, size_t seed) {
+  // The records' own qHash overloads in this namespace would hide Qt's for plain values.
+  using ::qHash;
   return qHash(v, seed);
 }
 template <typename T>
 size_t hashOf(const std::optional<T> &v, size_t seed) {
-  return v ? hashOf(*v, qHash(1, seed)) : qHash(0, seed);
+  return v ? hashOf(*v, ::qHash(1, seed)) : ::qHash(0, seed);
 }
 
 QString textOf(const QString &v);
