@@ -30,6 +30,8 @@ struct FuneralDevice {
       : client(std::move(signedIn)) {
     api = std::make_shared<SupabasePostgrestApi>(
         client.get(), [deviceId]() -> QCoro::Task<QString> { co_return QString(deviceId); }, 5000);
+    // Opened now, in this device's own folder (the next device moves the override).
+    real.count("funerals");
     local = std::make_shared<FuneralLocalDatasourceImpl>(real.db);
     repository = std::make_shared<FuneralRepositoryImpl>(local, std::make_shared<FuneralRemoteDatasourceImpl>(api, client));
   }
@@ -73,7 +75,8 @@ TEST_F(FuneralTwoDevicesTest, AnEntryAndItsEditReachTheOtherDeviceAndTheTitleSta
   EXPECT_EQ(there.burialPlace, f.burialPlace);
   EXPECT_EQ(there.notes, f.notes);
   EXPECT_TRUE(there.isSynced);
-  EXPECT_EQ(b.real.count("sync_outbox"), 0) << "nothing is sent back";
+  EXPECT_EQ(b.real.count("sync_outbox"), 0)
+      << "nothing is sent back: " << b.real.column("SELECT table_name || ' ' || payload_json FROM sync_outbox").join(" | ").toStdString();
 
   // An edit on the first device reaches the second through its realtime stream.
   Funeral edited = f;

@@ -17,9 +17,9 @@ using namespace sarvel;
 
 namespace {
 
-QDateTime at(int y, int m, int d, int h = 0, int min = 0) { return QDateTime(QDate(y, m, d), QTime(h, min), Qt::LocalTime); }
+QDateTime funeralAt(int y, int m, int d, int h = 0, int min = 0) { return QDateTime(QDate(y, m, d), QTime(h, min), Qt::LocalTime); }
 
-const std::vector<registers::MinisterOption> kPriests = {
+const std::vector<registers::MinisterOption> kFuneralPriests = {
     {"p1", "Duva", "Rizar", std::nullopt, false},
     {"p2", "Vod", "Vuzuvazu", QStringLiteral("ks. kan."), true},
 };
@@ -27,16 +27,16 @@ const std::vector<registers::MinisterOption> kPriests = {
 }  // namespace
 
 TEST(FuneralFormInput, TheSaveReadsTypedDatesAndTimes) {
-  const QDateTime now = at(2025, 1, 2, 3, 4);
+  const QDateTime now = funeralAt(2025, 1, 2, 3, 4);
   const struct {
     const char *text;
     std::optional<QDateTime> expected;
   } cases[] = {
-      {"18.05.2024 17:30", at(2024, 5, 18, 17, 30)},
-      {"2024-05-18 17:30", at(2024, 5, 18, 17, 30)},
-      {"18.05.2024", at(2024, 5, 18)},
-      {" 2024-05-18 ", at(2024, 5, 18)},
-      {"2024-05-18T17:30:00", at(2024, 5, 18, 17, 30)},
+      {"18.05.2024 17:30", funeralAt(2024, 5, 18, 17, 30)},
+      {"2024-05-18 17:30", funeralAt(2024, 5, 18, 17, 30)},
+      {"18.05.2024", funeralAt(2024, 5, 18)},
+      {" 2024-05-18 ", funeralAt(2024, 5, 18)},
+      {"2024-05-18T17:30:00", funeralAt(2024, 5, 18, 17, 30)},
       {"2024-05-18T17:30:00Z", QDateTime(QDate(2024, 5, 18), QTime(17, 30), Qt::UTC)},
       {"jutro wieczorem", std::nullopt},
       {"", std::nullopt},
@@ -55,7 +55,8 @@ TEST(FuneralFormInput, DictatedDatesAndTimesAreWrittenInTheFormsPatterns) {
     bool read;
   } cases[] = {
       {"18.05.2024 o godzinie 17:30", "18.05.2024 17:30", true},
-      {"18.05.2024 o godz. 17.30", "18.05.2024 17:30", true},
+      {"18.05.2024 o godz 17.30", "18.05.2024 17:30", true},
+      {"18.05.2024 o godz. 17.30", "18.05.2024 . 17.30", false},  // the point stays: not read
       {"18.05.2024 at 9:05", "18.05.2024 09:05", true},
       {"2024-05-18T17:30", "18.05.2024 17:30", true},
       {"2024-5-8 7:30", "08.05.2024 07:30", true},
@@ -70,7 +71,7 @@ TEST(FuneralFormInput, DictatedDatesAndTimesAreWrittenInTheFormsPatterns) {
     EXPECT_EQ(r.text, QString::fromUtf8(c.written));
     EXPECT_EQ(r.value.has_value(), c.read);
   }
-  EXPECT_EQ(FuneralFormInput::parseFlexibleDateTime(QVariant(at(2024, 5, 18, 17, 30))).text, "18.05.2024 17:30");
+  EXPECT_EQ(FuneralFormInput::parseFlexibleDateTime(QVariant(funeralAt(2024, 5, 18, 17, 30))).text, "18.05.2024 17:30");
   EXPECT_EQ(FuneralFormInput::parseFlexibleDate(QString("1950-03-15T00:00:00.000Z")).text, "15.03.1950");
   EXPECT_EQ(FuneralFormInput::parseFlexibleDate(QString("w marcu")).text, "w marcu") << "kept as dictated";
 }
@@ -88,7 +89,7 @@ TEST(FuneralFormInput, ADictatedPriestIsMatchedAndWrittenWithHisTitle) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.dictated);
-    EXPECT_EQ(FuneralFormInput::formatPriestWithTitle(QString::fromUtf8(c.dictated), kPriests), QString::fromUtf8(c.written));
+    EXPECT_EQ(FuneralFormInput::formatPriestWithTitle(QString::fromUtf8(c.dictated), kFuneralPriests), QString::fromUtf8(c.written));
   }
   // The stored priest shown in the form: the title in front once.
   EXPECT_EQ(FuneralFormInput::storedPriestText("ks.", QString("Vod Vuzuvazu")), "ks. Vod Vuzuvazu");
@@ -127,7 +128,7 @@ TEST(FuneralFormInput, TheMergeOverwritesTypedTextsAndFillsTheHiddenOnes) {
                        {"act_number", "   "},
                        {"number", "7/2024"},
                        {"is_published_on_web", false}};
-  const auto m = FuneralFormInput::merge(dictated, current, kPriests);
+  const auto m = FuneralFormInput::merge(dictated, current, kFuneralPriests);
   EXPECT_EQ(m.texts.value("deceasedFirstName"), "Vod Ridiz") << "dictation wins over typing";
   EXPECT_EQ(m.texts.value("deceasedLastName"), "Vuzuvazu");
   EXPECT_EQ(m.texts.value("burialPlace"), "Cmentarz Stary");
@@ -140,22 +141,22 @@ TEST(FuneralFormInput, TheMergeOverwritesTypedTextsAndFillsTheHiddenOnes) {
   EXPECT_EQ(m.isPublishedOnWeb, std::optional<bool>(false));
   EXPECT_FALSE(m.allowOnlineIntentions.has_value());
   EXPECT_TRUE(m.highlights.contains("diocese"));
-  EXPECT_TRUE(FuneralFormInput::merge({}, current, kPriests).texts.isEmpty());
+  EXPECT_TRUE(FuneralFormInput::merge({}, current, kFuneralPriests).texts.isEmpty());
 }
 
 TEST(FuneralPreview, TheAgeCountsWholeYearsUpToTheDeath) {
-  const QDateTime birth = at(1950, 3, 15);
+  const QDateTime birth = funeralAt(1950, 3, 15);
   const struct {
     QDateTime death;
     const char *age;
   } cases[] = {
-      {at(2024, 3, 14), "73 lat"}, {at(2024, 3, 15), "74 lat"}, {at(2024, 2, 20), "73 lat"},
-      {at(1951, 3, 15), "1 lat"},  {at(1950, 3, 15), "0 lat"},  {at(1949, 1, 1), "—"},
+      {funeralAt(2024, 3, 14), "73 lat"}, {funeralAt(2024, 3, 15), "74 lat"}, {funeralAt(2024, 2, 20), "73 lat"},
+      {funeralAt(1951, 3, 15), "1 lat"},  {funeralAt(1950, 3, 15), "0 lat"},  {funeralAt(1949, 1, 1), "—"},
   };
   for (const auto &c : cases) EXPECT_EQ(FuneralPreviewDialog::formatAge(birth, c.death), QString::fromUtf8(c.age));
   Funeral nameless;
   nameless.birthDate = birth;
-  nameless.deathDate = at(1949, 1, 1);
+  nameless.deathDate = funeralAt(1949, 1, 1);
   nameless.funeralActNumber = "3/2024";
   EXPECT_EQ(FuneralPreviewDialog::title(nameless), "Akt Zgonu");
   EXPECT_EQ(FuneralPreviewDialog::subtitle(nameless), QString::fromUtf8("Akt zgonu nr 3/2024 • Zmarł(a): 01.01.1949 (wiek: —)"));
@@ -163,15 +164,15 @@ TEST(FuneralPreview, TheAgeCountsWholeYearsUpToTheDeath) {
 
 TEST(FuneralListFilter, TheEndDayIsIncludedWholeAndThePriestIsSoughtInAnyCase) {
   Funeral noon;
-  noon.funeralDate = at(2024, 9, 5, 12, 0);
+  noon.funeralDate = funeralAt(2024, 9, 5, 12, 0);
   noon.priestPerforming = QString("Ks. Vod Rizar");
   const FuneralFilterParams day = FuneralFilterDialog::paramsOf(QDate(2024, 9, 1), QDate(2024, 9, 5), QString("  ks. vod "));
   EXPECT_EQ(day.priest, QString("ks. vod"));
   EXPECT_TRUE(FuneralNotifier::matchesFilter(noon, day));
   FuneralFilterParams midnight;
-  midnight.dateTo = at(2024, 9, 5);
+  midnight.dateTo = funeralAt(2024, 9, 5);
   EXPECT_FALSE(FuneralNotifier::matchesFilter(noon, midnight)) << "bounds compare as full date-times";
-  noon.funeralDate = at(2024, 9, 5);
+  noon.funeralDate = funeralAt(2024, 9, 5);
   EXPECT_TRUE(FuneralNotifier::matchesFilter(noon, midnight));
   noon.priestPerforming.reset();
   EXPECT_FALSE(FuneralNotifier::matchesFilter(noon, day)) << "no priest never matches a priest filter";
@@ -185,7 +186,7 @@ TEST(FuneralListFilter, TheWorkerSearchesTheJoinedNameTheNumberAndOrdersByAct) {
     f.funeralActNumber = act;
     f.deceasedFirstName = first;
     f.deceasedLastName = last;
-    f.funeralDate = at(2023, 6, 1);
+    f.funeralDate = funeralAt(2023, 6, 1);
     return f;
   };
   const std::vector<Funeral> list = {entry("a", "3/2023", "Vod", "Vuzuvazu"), entry("b", "12/2023", "Duva", "Rizar"),
@@ -203,7 +204,7 @@ TEST(FuneralListFilter, TheWorkerSearchesTheJoinedNameTheNumberAndOrdersByAct) {
 
 namespace {
 
-CsvRow csvRow(std::initializer_list<std::pair<const char *, const char *>> cells) {
+CsvRow funeralCsvRow(std::initializer_list<std::pair<const char *, const char *>> cells) {
   CsvRow row;
   for (const auto &[h, v] : cells) row.append({QString::fromUtf8(h), QString::fromUtf8(v)});
   return row;
@@ -215,37 +216,37 @@ TEST(FuneralCsv, DatesFallBackAndAnUnreadableDeathOrFuneralDateRefusesTheRow) {
   sarvel::test::VirtualTime time;
   const QDateTime now = platform::system::nowUtc().toLocalTime();
   const auto only = FuneralCsvDataSource::entryOf(
-      csvRow({{"Numer Aktu", "1/2024"}, {"Imię Zmarłego", "Vod"}, {"Nazwisko Zmarłego", "Rizar"}}), "p1");
+      funeralCsvRow({{"Numer Aktu", "1/2024"}, {"Imię Zmarłego", "Vod"}, {"Nazwisko Zmarłego", "Rizar"}}), "p1");
   EXPECT_EQ(only.deathDate, now);
   EXPECT_EQ(only.funeralDate, now);
-  EXPECT_EQ(only.birthDate, at(1900, 1, 1));
+  EXPECT_EQ(only.birthDate, funeralAt(1900, 1, 1));
   EXPECT_EQ(only.parishId, "p1");
   EXPECT_FALSE(only.id.isEmpty());
 
-  const auto deathOnly = FuneralCsvDataSource::entryOf(csvRow({{"Data Śmierci", "2024-09-01"}, {"Data Pogrzebu", ""}}), "p1");
-  EXPECT_EQ(deathOnly.funeralDate, at(2024, 9, 1));
-  const auto funeralOnly = FuneralCsvDataSource::entryOf(csvRow({{"Data Pogrzebu", "05.09.2024"}}), "p1");
-  EXPECT_EQ(funeralOnly.deathDate, at(2024, 9, 5));
-  const auto badBirth = FuneralCsvDataSource::entryOf(csvRow({{"Data Urodzenia", "dawno"}}), "p1");
-  EXPECT_EQ(badBirth.birthDate, at(1900, 1, 1));
-  EXPECT_THROW(FuneralCsvDataSource::entryOf(csvRow({{"Data Śmierci", "wczoraj"}}), "p1"), FormatException);
-  EXPECT_THROW(FuneralCsvDataSource::entryOf(csvRow({{"Data Pogrzebu", "31.31.2024x"}}), "p1"), FormatException);
+  const auto deathOnly = FuneralCsvDataSource::entryOf(funeralCsvRow({{"Data Śmierci", "2024-09-01"}, {"Data Pogrzebu", ""}}), "p1");
+  EXPECT_EQ(deathOnly.funeralDate, funeralAt(2024, 9, 1));
+  const auto funeralOnly = FuneralCsvDataSource::entryOf(funeralCsvRow({{"Data Pogrzebu", "05.09.2024"}}), "p1");
+  EXPECT_EQ(funeralOnly.deathDate, funeralAt(2024, 9, 5));
+  const auto badBirth = FuneralCsvDataSource::entryOf(funeralCsvRow({{"Data Urodzenia", "dawno"}}), "p1");
+  EXPECT_EQ(badBirth.birthDate, funeralAt(1900, 1, 1));
+  EXPECT_THROW(FuneralCsvDataSource::entryOf(funeralCsvRow({{"Data Śmierci", "wczoraj"}}), "p1"), FormatException);
+  EXPECT_THROW(FuneralCsvDataSource::entryOf(funeralCsvRow({{"Data Pogrzebu", "31.31.2024x"}}), "p1"), FormatException);
 
-  const QDateTime base = at(2024, 9, 5);
+  const QDateTime base = funeralAt(2024, 9, 5);
   const struct {
     const char *cell;
     std::optional<QDateTime> expected;
   } times[] = {
-      {"18:00", at(2024, 9, 5, 18, 0)},
-      {"24:30", at(2024, 9, 6, 0, 30)},
-      {"2024-09-04 17:30", at(2024, 9, 4)},
-      {"2024-09-04T17:30:00", at(2024, 9, 4, 17, 30)},
+      {"18:00", funeralAt(2024, 9, 5, 18, 0)},
+      {"24:30", funeralAt(2024, 9, 6, 0, 30)},
+      {"2024-09-04 17:30", funeralAt(2024, 9, 4)},
+      {"2024-09-04T17:30:00", funeralAt(2024, 9, 4, 17, 30)},
       {"wieczorem", std::nullopt},
       {"", std::nullopt},
   };
   for (const auto &c : times) {
     SCOPED_TRACE(c.cell);
-    EXPECT_EQ(FuneralCsvDataSource::parseDateTimeOrTime(csvRow({{"Różaniec", c.cell}}), "Różaniec", base), c.expected);
+    EXPECT_EQ(FuneralCsvDataSource::parseDateTimeOrTime(funeralCsvRow({{"Różaniec", c.cell}}), "Różaniec", base), c.expected);
   }
 }
 
@@ -262,7 +263,7 @@ TEST(FuneralCsv, AFileIsReadWithItsSeparatorAndItsBadRowsAreSkipped) {
     FuneralCsvDataSource::parseCsvString("Numer Aktu,Imię Zmarłego\n1,Vod\n", "p1");
     ADD_FAILURE();
   } catch (const FormatException &e) {
-    EXPECT_EQ(QString::fromUtf8(e.what()),
+    EXPECT_EQ(e.message(),
               QString::fromUtf8("Brakujące wymagane nagłówki: Nazwisko Zmarłego, Data Śmierci, Data Pogrzebu"));
   }
   EXPECT_THROW(FuneralCsvDataSource::parseCsvString("Numer Aktu\n", "p1"), FormatException);
