@@ -627,6 +627,13 @@ TEST_F(FuneralsPageTest, ThePrintMenuAndCtrlPReachTheServiceHookWithTheFirstSele
 
 TEST_F(FuneralsPageTest, RendersTheListAtDesktopAndNarrowWidths) {
   render(page, "funerals/list_1280.png");
+  // A reload keeps the rows on screen with a small indicator until its result.
+  platform::state::detach(container->notifier(funeralNotifierProvider).getFunerals("p1"));
+  auto *refreshing = page->findChild<QWidget *>("funeralRefreshing");
+  ASSERT_NE(refreshing, nullptr);
+  EXPECT_TRUE(refreshing->isVisible());
+  EXPECT_EQ(page->shownRows().size(), 3u);
+  ASSERT_TRUE(st::processEventsUntil([&] { return !refreshing->isVisible(); }));
   window.resize(500, 900);
   page->resize(window.size());
   st::settleEvents();

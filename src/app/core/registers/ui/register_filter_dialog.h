@@ -10,6 +10,9 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+#include "core/presentation/widgets/ui_icon.h"
+#include "core/ui/app_icons.h"
+
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -27,6 +30,8 @@ class RegisterFilterDialog : public QWidget {
     QString heading;    // "Zakres dat chrztu:"
     QString textLabel;  // "Szafarz"
     QString textHint;   // "np. ks. Vod Vuzuvazu"
+    // The register's own sign in the dialog's title row.
+    UiIcon icon = AppIcon::waterDrop;
   };
   struct Criteria {
     std::optional<QDate> from;

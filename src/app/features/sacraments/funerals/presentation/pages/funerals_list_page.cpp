@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QToolButton>
@@ -264,9 +265,24 @@ void FuneralsListPage::rebuildBody() {
   }
   const QSet<QString> selected(selection_.begin(), selection_.end());
   const bool allSelected = !shown_.empty() && selection_.size() == qsizetype(shown_.size());
+  const auto showRefreshing = [this, &state] {
+    if (!table_) return;
+    if (!refreshing_) {
+      auto *bar = new QProgressBar(table_);
+      bar->setObjectName(QStringLiteral("funeralRefreshing"));
+      bar->setRange(0, 0);
+      bar->setTextVisible(false);
+      bar->setFixedSize(48, 4);
+      bar->setAttribute(Qt::WA_TransparentForMouseEvents);
+      refreshing_ = bar;
+    }
+    refreshing_->move(std::max(0, table_->width() - refreshing_->width() - 8), 6);
+    refreshing_->setVisible(state.isRefreshing);
+    refreshing_->raise();
+  };
   if (key == bodyKey_ && body_) {
     if (table_) table_->setState(state.hasMore, selected, allSelected);
-    if (body_) body_->setProperty("refreshing", state.isRefreshing);
+    showRefreshing();
     return;
   }
   bodyKey_ = key;
@@ -360,6 +376,7 @@ void FuneralsListPage::rebuildBody() {
     table_ = new SacramentDataTable(p);
     table_->setState(state.hasMore, selected, allSelected);
     next = table_;
+    refreshing_ = nullptr;
   } else {
     const bool searching = !query.isEmpty();
     const bool addAction = !searching && activePreset_ == QLatin1String("all");
@@ -387,6 +404,7 @@ void FuneralsListPage::rebuildBody() {
   if (next->objectName().isEmpty()) next->setObjectName(QStringLiteral("funeralBody"));
   body_ = next;
   frame_->setBody(next);
+  showRefreshing();
 }
 
 void FuneralsListPage::setPreset(const QString &id) {

@@ -122,6 +122,8 @@ class FuneralsListPage : public QWidget {
   SavedViewsFilterBar *presets_ = nullptr;
   SacramentDataTable *table_ = nullptr;
   QPointer<QWidget> body_;
+  // Over the table's top right corner while a reload runs.
+  QPointer<QWidget> refreshing_;
   QString bodyKey_;
   QLabel *feedbackLabel_ = nullptr;
   QString activePreset_ = QStringLiteral("all");

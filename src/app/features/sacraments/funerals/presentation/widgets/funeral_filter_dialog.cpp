@@ -1,6 +1,7 @@
 #include "features/sacraments/funerals/presentation/widgets/funeral_filter_dialog.h"
 
 #include "core/registers/ui/register_filter_dialog.h"
+#include "core/ui/app_icons.h"
 
 namespace sarvel {
 
@@ -19,7 +20,7 @@ QCoro::Task<std::optional<FuneralFilterParams>> FuneralFilterDialog::show(QWidge
   RegisterFilterDialog::Texts texts{QStringLiteral("Filtruj wpisy Pogrzebów"),
                                     QStringLiteral("Kryteria wyszukiwania księgi zmarłych"),
                                     QStringLiteral("Zakres dat pogrzebu:"), QStringLiteral("Szafarz / Kapłan"),
-                                    QStringLiteral("np. ks. Vod Vuzuvazu")};
+                                    QStringLiteral("np. ks. Vod Vuzuvazu"), AppIcon::church};
   RegisterFilterDialog::Criteria initial;
   if (current) {
     if (current->dateFrom) initial.from = current->dateFrom->date();
