@@ -214,6 +214,7 @@ class FuneralsPageTest : public ::testing::Test {
   std::shared_ptr<FakeFuneralRepository> repo = std::make_shared<FakeFuneralRepository>();
   std::shared_ptr<st::RecordingCollaboration> collab = std::make_shared<st::RecordingCollaboration>();
   std::shared_ptr<QStringList> formServices = std::make_shared<QStringList>();
+  std::shared_ptr<int> syncs = std::make_shared<int>(0);
   FuneralPageDialogs dialogs;
   st::TempDir dir;
   std::unique_ptr<ProviderContainer> container;
@@ -262,6 +263,11 @@ class FuneralsPageTest : public ::testing::Test {
         recordCollaborationProvider.overrideWithValue(std::static_pointer_cast<RecordCollaboration>(collab)),
         uuidProvider.overrideWithValue(nextId),
         funeralFormServiceProvider.overrideWithValue(hook),
+        funeralSyncNowProvider.overrideWithValue(FuneralSyncNow([count = syncs](QString) -> QCoro::Task<bool> {
+          ++*count;
+          co_await platform::system::delay(50);
+          co_return true;
+        })),
         isZizovoruzHydratingProvider.overrideWithValue(false),
         testModeProvider.overrideWithValue(false),
     });
@@ -460,6 +466,19 @@ TEST_F(FuneralsPageTest, PreviewShowsTheAgeAndItsEditRequestOpensTheForm) {
             QString::fromUtf8("Akt zgonu nr 3/%1 • Zmarł(a): 14.03.2024 (wiek: 73 lat)").arg(funeralPageYear()));
   EXPECT_NE(window.findChild<QWidget *>("previewSyncBadge"), nullptr);
   render(window.findChild<QWidget *>("recordPreviewModal"), "funerals/preview_1280.png");
+  // Two quick taps on "Lokalny" start one sync; the badge then says so.
+  auto *badge = window.findChild<QWidget *>("syncBadge");
+  ASSERT_NE(badge, nullptr);
+  QTest::mouseClick(badge, Qt::LeftButton);
+  QTest::mouseClick(window.findChild<QWidget *>("syncBadge"), Qt::LeftButton);
+  ASSERT_TRUE(st::processEventsUntil([&] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto *now = window.findChild<QWidget *>("syncBadge");
+    if (!now) return false;
+    const QList<QLabel *> labels = now->findChildren<QLabel *>();
+    return std::any_of(labels.cbegin(), labels.cend(), [](QLabel *l) { return l->text() == "Zsynchronizowano"; });
+  })) << "syncs " << *syncs;
+  EXPECT_EQ(*syncs, 1);
   waitFor<QAbstractButton>("recordPreviewPrimary")->click();
   auto *form = waitFor<FuneralFormDialog>("funeralFormDialog");
   ASSERT_NE(form, nullptr);
