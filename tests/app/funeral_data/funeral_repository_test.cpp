@@ -155,20 +155,21 @@ TEST_F(FuneralRepositoryTest, OutsideTheTestEnvironmentTheBackEndFollowsAndOnlyT
   EXPECT_EQ(remote->calls.last(), "delete:" + funeralId("a") + "@p1");
 }
 
-TEST_F(FuneralRepositoryTest, AFailedBackEndWriteIsReportedWhileTheLocalWriteStands) {
+TEST_F(FuneralRepositoryTest, AFailedBackEndWriteLeavesTheEntrySavedLocally) {
   ScopedTestEnvironmentOverride outside(false);
   remote->failWrites = error<AppError>("connection refused");
-  const auto added = await(repository->addFuneral(entry("a", "1/2024")));
-  ASSERT_TRUE(added.isFailure());
-  EXPECT_EQ(added.failure(), UnknownFailure("connection refused"));
+  // The local write decides: the entry is saved, unsent, its outbox entry pending.
+  ASSERT_TRUE(await(repository->addFuneral(entry("a", "1/2024"))).isSuccess());
   EXPECT_FALSE(byId("a")->isSynced);
   EXPECT_EQ(queuedOf("a"), 1);
+  EXPECT_TRUE(logs.contains("[Funerals] Entry saved locally; the back end did not take it: connection refused"));
+  // A retry of the same entry (the dialog keeps its id) is no duplicate.
+  ASSERT_TRUE(await(repository->addFuneral(entry("a", "1/2024"))).isSuccess());
+  EXPECT_EQ(rowsWhere("funerals", "funeral_act_number = '1/2024'"), 1);
 
   remote->failWrites = error<ServerException>("nie dotarło");
-  EXPECT_EQ(await(repository->deleteFuneral(funeralId("a"))).failure(), ServerFailure("nie dotarło"));
+  ASSERT_TRUE(await(repository->deleteFuneral(funeralId("a"))).isSuccess());
   EXPECT_TRUE(byId("a")->isDeleted);
-
-  // Only the bulk deletion swallows the back end's failure.
   ASSERT_TRUE(await(repository->deleteMultipleFunerals({funeralId("a")})).isSuccess());
   EXPECT_TRUE(logs.contains("[FuneralRepository] Remote bulk delete failed (non-blocking): Instance of 'ServerException'"));
 

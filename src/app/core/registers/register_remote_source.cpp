@@ -30,6 +30,8 @@ QCoro::Task<> remoteSourceDelete(std::shared_ptr<PostgrestApi> api, QString tabl
 }
 
 QCoro::Task<QString> remoteSourceDevice(std::shared_ptr<DeviceIdService> deviceIds) {
+  // A register whose REST layer stamps the device itself gives no service.
+  if (!deviceIds) co_return QString();
   auto reading = deviceIds->getDeviceId();
   co_return co_await reading;
 }

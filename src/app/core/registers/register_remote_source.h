@@ -32,6 +32,7 @@ inline const QString kRemoteConflictTarget = QStringLiteral("id");
 
 class RegisterRemoteSource {
  public:
+  // Without a device-id service deviceId() gives "" (a REST layer that stamps rows itself).
   RegisterRemoteSource(QString table, std::shared_ptr<PostgrestApi> api, platform::backend::SupabaseClient *client,
                        std::shared_ptr<DeviceIdService> deviceIds);
 

@@ -24,6 +24,9 @@ struct MinisterOption {
 struct RegisterFormContext {
   QString parishText;
   std::vector<MinisterOption> priests;
+  // The parish's own name and diocese (empty when unknown).
+  QString parishName;
+  QString diocese;
 };
 
 struct ParsedMinister {

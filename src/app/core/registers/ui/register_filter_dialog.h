@@ -10,6 +10,7 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+#include "core/presentation/widgets/ui_icon.h"
 #include "core/ui/app_icons.h"
 
 class QLineEdit;
@@ -29,11 +30,11 @@ class RegisterFilterDialog : public QWidget {
     QString heading;    // "Zakres dat chrztu:"
     QString textLabel;  // "Szafarz"
     QString textHint;   // "np. ks. Vod Vuzuvazu"
+    // The register's own sign in the dialog's title row.
+    UiIcon icon = AppIcon::waterDrop;
     // A second text criterion (marriages: the act number); none when its label is empty.
     QString secondLabel;
     QString secondHint;
-    // The frame's icon; the water drop when none.
-    std::optional<AppIcon> icon;
   };
   struct Criteria {
     std::optional<QDate> from;

@@ -20,6 +20,8 @@ const platform::state::Provider<RegisterFormContextLoader> registerFormContextPr
         auto configurations = container.read(parishConfigurationRepositoryProvider);
         auto reading = configurations->getParishConfiguration(parishId);
         const std::optional<ParishConfiguration> config = co_await reading;
+        out.parishName = config ? config->name() : parish->name;
+        if (config) out.diocese = config->diocese().value_or(QString());
         if (config)
           out.parishText = registers::MinisterChoice::formatParish(
               config->name(), config->addressStreet().value_or(QString()),

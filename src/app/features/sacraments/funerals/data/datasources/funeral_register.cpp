@@ -35,7 +35,11 @@ const registers::RegisterDescription &FuneralRegister::description() {
                                "allow_online_intentions",               "is_published_on_web"};
     for (const char *name : own) {
       const QString column = QString::fromLatin1(name);
-      r.columns.push_back(RegisterColumn{column, column, column, {}, InEverything});
+      // The REST layer never sends the title up, so the back end's copy has
+      // none: storing that copy keeps the local title.
+      const unsigned carries = column == QLatin1String("priest_title") ? unsigned(InEverything & ~registers::InBackendRow)
+                                                                       : unsigned(InEverything);
+      r.columns.push_back(RegisterColumn{column, column, column, {}, carries});
     }
     // An add of a stored id overwrites it in place, its revision kept.
     r.policy.reviveDeletedOnAdd = false;

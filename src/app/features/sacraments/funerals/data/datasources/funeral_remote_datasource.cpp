@@ -5,8 +5,7 @@
 #include "core/error/exceptions.h"
 #include "core/sync/sync_schema_mapper.h"
 #include "core/utils/iso8601_text.h"
-#include "data/remote/postgrest_api.h"
-#include "platform/backend/table_stream.h"
+#include "platform/backend/supabase_client.h"
 #include "platform/system/log.h"
 #include "platform/system/time_source.h"
 
@@ -14,9 +13,7 @@ namespace sarvel {
 
 namespace {
 
-const QString kTable = QStringLiteral("funerals");
-
-void logWrite(const char *kind, const QString &id, const QString &parishId) {
+void funeralRemoteLine(const char *kind, const QString &id, const QString &parishId) {
   Json line = Json::object();
   line[kind] = "funerals";
   line["id"] = id;
@@ -26,27 +23,37 @@ void logWrite(const char *kind, const QString &id, const QString &parishId) {
 
 // A row the back end did not store whole must not count as sent: the local
 // entry stays unsynchronised and the outbox delivers it later.
-void requireDelivered(const UpsertReport &report) {
-  const QStringList missing = report.undeliveredRowIds();
-  if (!missing.isEmpty()) {
-    throw ServerException(QStringLiteral("Funerals not stored whole by the back end: ") + missing.join(QStringLiteral(", ")));
-  }
+void funeralRemoteRequireTaken(const QStringList &notTaken) {
+  if (!notTaken.isEmpty())
+    throw ServerException(QStringLiteral("Funerals not stored whole by the back end: ") +
+                          notTaken.join(QStringLiteral(", ")));
 }
 
-bool markedDeleted(const Json &row) {
+bool funeralRemoteMarkedDeleted(const Json &row) {
   const auto it = row.find("is_deleted");
   return it != row.end() && it->is_boolean() && it->get<bool>();
 }
 
 // The REST layer stores the act number, the priest and the burial place under
 // the back end's own names; they are read back under the register's.
-Funeral readRow(const Json &row) { return Funeral::fromJson(SyncSchemaMapper::mapRemoteToLocal(kTable, row)); }
+Funeral funeralRemoteRead(const Json &row) {
+  return Funeral::fromJson(SyncSchemaMapper::mapRemoteToLocal(FuneralRemoteRegister::table(), row));
+}
 
 }  // namespace
 
+std::optional<Funeral> FuneralRemoteRegister::readRemote(const Json &row, const QString &) {
+  if (funeralRemoteMarkedDeleted(row)) return std::nullopt;
+  return funeralRemoteRead(row);
+}
+
+Json FuneralRemoteRegister::remoteRow(const Funeral &funeral, const QString &) {
+  return FuneralRemoteDatasourceImpl::upsertRow(funeral);
+}
+
 FuneralRemoteDatasourceImpl::FuneralRemoteDatasourceImpl(std::shared_ptr<PostgrestApi> api,
                                                          std::shared_ptr<platform::backend::SupabaseClient> client)
-    : api_(std::move(api)), client_(std::move(client)) {}
+    : client_(std::move(client)), remote_(std::move(api), client_.get(), nullptr) {}
 
 Json FuneralRemoteDatasourceImpl::upsertRow(const Funeral &funeral) {
   Json row = funeral.toJson();
@@ -60,13 +67,11 @@ QCoro::Task<std::vector<Funeral>> FuneralRemoteDatasourceImpl::fetchFunerals(QSt
   QElapsedTimer watch;
   watch.start();
   platform::system::printLine(QStringLiteral("[Funerals][fetch] parishId=") + parishId + QStringLiteral(" START"));
-  auto api = api_;
+  auto source = remote_.source();
   std::exception_ptr failure;
   std::vector<Funeral> result;
   try {
-    SelectOptions options;
-    options.parishId = parishId;
-    auto reading = api->select(kTable, options);
+    auto reading = source.fetchRows(parishId);
     const std::vector<Json> rows = co_await reading;
     platform::system::printLine(QStringLiteral("[Funerals][fetch] fetched=%1 raw rows").arg(rows.size()));
     int skippedDeleted = 0;
@@ -76,12 +81,12 @@ QCoro::Task<std::vector<Funeral>> FuneralRemoteDatasourceImpl::fetchFunerals(QSt
         ++skippedInvalid;
         continue;
       }
-      if (markedDeleted(row)) {
+      if (funeralRemoteMarkedDeleted(row)) {
         ++skippedDeleted;
         continue;
       }
       try {
-        result.push_back(readRow(row));
+        result.push_back(funeralRemoteRead(row));
       } catch (...) {
         ++skippedInvalid;
       }
@@ -104,69 +109,49 @@ QCoro::Task<std::vector<Funeral>> FuneralRemoteDatasourceImpl::fetchFunerals(QSt
 }
 
 platform::state::Stream<std::vector<Funeral>> FuneralRemoteDatasourceImpl::watchFunerals(QString parishId) {
-  platform::backend::TableStreamOptions options;
-  options.table = kTable;
-  options.primaryKey = QStringLiteral("id");
-  options.eqColumn = QStringLiteral("parish_id");
-  options.eqValue = parishId;
-  const auto rows = platform::backend::streamTable(client_.get(), options);
+  auto rows = remote_.watch(parishId);
   auto client = client_;  // kept alive while the stream is
   using Entries = std::vector<Funeral>;
-  return platform::state::Stream<Entries>(
-      [rows, client](platform::state::Stream<Entries>::DataFn onData, platform::state::Stream<Entries>::ErrorFn onError) {
-        return rows.listen(
-            [onData, onError](const std::vector<Json> &list) {
-              Entries entries;
-              try {
-                for (const auto &row : list) {
-                  if (markedDeleted(row)) continue;
-                  entries.push_back(readRow(row));
-                }
-              } catch (...) {
-                onError(std::current_exception());
-                return;
-              }
-              onData(entries);
-            },
-            onError);
-      });
+  using Out = platform::state::Stream<Entries>;
+  return Out([rows, client](Out::DataFn onData, Out::ErrorFn onError) {
+    return rows.listen(std::move(onData), std::move(onError));
+  });
 }
 
 QCoro::Task<> FuneralRemoteDatasourceImpl::upsertFuneral(Funeral funeral) {
-  auto api = api_;
-  std::vector<Json> rows{upsertRow(funeral)};
-  auto sending = api->upsert(kTable, std::move(rows));
-  requireDelivered(co_await sending);
+  auto remote = remote_;
+  std::vector<Funeral> one;
+  one.push_back(std::move(funeral));
+  auto sending = remote.upsert(std::move(one));
+  funeralRemoteRequireTaken(co_await sending);
 }
 
 QCoro::Task<> FuneralRemoteDatasourceImpl::deleteFuneral(QString id, QString parishId) {
-  auto api = api_;
+  auto source = remote_.source();
   Json row = Json::object();
   row["id"] = id;
   row["parish_id"] = parishId;
   row["is_deleted"] = true;
   row["updated_at"] = toIso8601Text(platform::system::nowUtc().toUTC());
-  std::vector<Json> rows{row};
-  auto sending = api->upsert(kTable, std::move(rows));
+  std::vector<Json> rows;
+  rows.push_back(std::move(row));
+  auto sending = source.upsert(std::move(rows));
   co_await sending;
-  logWrite("remote_delete", id, parishId);
+  funeralRemoteLine("remote_delete", id, parishId);
 }
 
 QCoro::Task<> FuneralRemoteDatasourceImpl::addMultipleFunerals(std::vector<Funeral> funerals) {
   if (funerals.empty()) co_return;
-  auto api = api_;
-  std::vector<Json> rows;
-  rows.reserve(funerals.size());
-  for (const auto &f : funerals) rows.push_back(upsertRow(f));
-  auto sending = api->upsert(kTable, std::move(rows));
-  requireDelivered(co_await sending);
-  for (const auto &f : funerals) logWrite("remote_batch_upsert", f.id, f.parishId);
+  auto remote = remote_;
+  auto sending = remote.upsert(funerals);
+  funeralRemoteRequireTaken(co_await sending);
+  for (const auto &f : funerals) funeralRemoteLine("remote_batch_upsert", f.id, f.parishId);
 }
 
 QCoro::Task<> FuneralRemoteDatasourceImpl::deleteMultipleFunerals(QStringList ids) {
   if (ids.isEmpty()) co_return;
-  auto api = api_;
-  auto sending = api->deleteByIds(kTable, ids);
+  auto remote = remote_;
+  auto sending = remote.deleteByIds(ids);
   co_await sending;
 }
 

@@ -8,19 +8,15 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <qcoro/qcorotask.h>
 #include <vector>
 
+#include "core/registers/register_remote.h"
 #include "features/sacraments/funerals/domain/entities/funeral.h"
 #include "platform/state/stream.h"
 
-namespace sarvel::platform::backend {
-class SupabaseClient;
-}
-
 namespace sarvel {
-
-class PostgrestApi;
 
 class FuneralRemoteDatasource {
  public:
@@ -33,6 +29,17 @@ class FuneralRemoteDatasource {
   virtual QCoro::Task<> deleteFuneral(QString id, QString parishId) = 0;
   virtual QCoro::Task<> addMultipleFunerals(std::vector<Funeral> funerals) = 0;
   virtual QCoro::Task<> deleteMultipleFunerals(QStringList ids) = 0;
+};
+
+// The funeral register's back-end mapping for the register kit.
+struct FuneralRemoteRegister {
+  using Entity = Funeral;
+  static QString table() { return QStringLiteral("funerals"); }
+  // None for a row marked deleted; throws on a row that does not read.
+  static std::optional<Funeral> readRemote(const Json &row, const QString &parishId);
+  // The REST layer stamps the device itself.
+  static Json remoteRow(const Funeral &funeral, const QString &deviceId);
+  static QString id(const Funeral &funeral) { return funeral.id; }
 };
 
 class FuneralRemoteDatasourceImpl : public FuneralRemoteDatasource {
@@ -51,8 +58,10 @@ class FuneralRemoteDatasourceImpl : public FuneralRemoteDatasource {
   static Json upsertRow(const Funeral &funeral);
 
  private:
-  std::shared_ptr<PostgrestApi> api_;
+  // Kept alive while this source is; the kit holds it weakly.
   std::shared_ptr<platform::backend::SupabaseClient> client_;
+  // Coroutines hold a copy, never the data source itself.
+  registers::RegisterRemote<FuneralRemoteRegister> remote_;
 };
 
 }  // namespace sarvel

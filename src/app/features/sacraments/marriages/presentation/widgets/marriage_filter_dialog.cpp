@@ -11,9 +11,9 @@ QCoro::Task<std::optional<MarriageFilterParams>> MarriageFilterDialog::show(QWid
                                     QStringLiteral("Zakres dat ślubu:"),
                                     QStringLiteral("Nazwisko małżonka"),
                                     QStringLiteral("np. Vuzuvazu"),
-                                    QStringLiteral("Numer aktu"),
-                                    QStringLiteral("np. 12/2026"),
                                     AppIcon::favoriteBorder};
+  texts.secondLabel = QStringLiteral("Numer aktu");
+  texts.secondHint = QStringLiteral("np. 12/2026");
   RegisterFilterDialog::Criteria initial;
   if (current) {
     if (current->dateFrom) initial.from = current->dateFrom->date();

@@ -1,0 +1,105 @@
+#pragma once
+
+// The dialog in which one funeral register entry is added or edited: four
+// sections of fields and two hidden texts (the priest's title, the diocese),
+// the parish's defaults (diocese, burial place, main priest, next act number),
+// the date-time fields read when saving, the merge of dictated or scanned
+// fields with its undo, and the record lock while editing.
+
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QVariantMap>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <qcoro/qcorotask.h>
+#include <vector>
+
+#include "core/registers/ui/minister_choice.h"
+#include "core/registers/ui/register_form_dialog.h"
+#include "features/sacraments/funerals/domain/entities/funeral.h"
+#include "platform/state/provider_container.h"
+
+class QLabel;
+class QPushButton;
+
+namespace sarvel {
+
+class TextEditingController;
+class RecordCollaborationSession;
+class FuneralFormDialog;
+
+// The generator of new identifiers (random version 4 UUIDs; tests fix it).
+extern const platform::state::Provider<std::function<QString()>> uuidProvider;
+
+// What the form asks of the shared dictation and scan services.
+enum class FuneralFormService { dictate, scan };
+using FuneralFormServiceHook = std::function<QCoro::Task<>(FuneralFormDialog *, FuneralFormService)>;
+// The default only notes the request; the shared services take it over.
+extern const platform::state::Provider<FuneralFormServiceHook> funeralFormServiceProvider;
+
+class FuneralFormDialog : public RegisterFormDialog {
+  Q_OBJECT
+ public:
+  struct Input {
+    std::optional<Funeral> funeral;
+    std::optional<QString> parishId;
+    bool autoStartDictation = false;
+  };
+
+  FuneralFormDialog(platform::state::ProviderContainer &container, ModalRoute *route, Input input,
+                    QWidget *parent = nullptr);
+  ~FuneralFormDialog() override;
+
+  // Opens the dialog; true when an entry was stored.
+  static QCoro::Task<std::optional<bool>> show(QWidget *context, platform::state::ProviderContainer &container,
+                                               Input input);
+  // The opening's completion (parish defaults, act number, collaboration).
+  QCoro::Task<> complete();
+  bool isCompleted() const { return completed_; }
+
+  // Dictation and scan input.
+  void applyDictatedFields(const QVariantMap &fields);
+  void undoDictation();
+  QMap<QString, QString> formSnapshot() const;
+  const QSet<QString> &highlights() const { return highlights_; }
+  bool hasDictationSnapshot() const { return snapshot_.has_value(); }
+  // The one way out to the dictation and scan services.
+  QCoro::Task<> requestService(FuneralFormService kind);
+
+  TextEditingController *controller(const QString &key) const;
+  // The entry the form holds now, as the save builds it.
+  Funeral buildEntry() const;
+  // The identifier of this dialog's entry, made once when it opens.
+  const QString &entryId() const { return id_; }
+  bool allowOnlineIntentions() const { return allowOnline_; }
+  bool isPublishedOnWeb() const { return published_; }
+  // The body of the back-end patch of an edited entry.
+  static Json patchOf(const Funeral &entry);
+
+ protected:
+  QCoro::Task<std::optional<QString>> store() override;
+
+ private:
+  TextEditingController *addController(const QString &key);
+  QWidget *wrapHighlight(const QString &key, QWidget *field);
+  void refreshHighlights();
+  void fillFrom(const Funeral &f);
+  std::optional<QString> resolveParish() const;
+
+  Input input_;
+  bool isEdit_;
+  QString id_;
+  QMap<QString, TextEditingController *> controllers_;
+  QMap<QString, QLabel *> badges_;
+  QSet<QString> highlights_;
+  std::optional<QMap<QString, QString>> snapshot_;
+  std::vector<registers::MinisterOption> priests_;
+  bool allowOnline_ = true;
+  bool published_ = true;
+  std::unique_ptr<RecordCollaborationSession> collaboration_;
+  bool completed_ = false;
+};
+
+}  // namespace sarvel
