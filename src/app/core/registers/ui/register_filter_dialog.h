@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 #include <optional>
+#include <utility>
+#include <vector>
 #include <qcoro/qcorotask.h>
 
 class QLineEdit;
@@ -27,11 +29,15 @@ class RegisterFilterDialog : public QWidget {
     QString heading;    // "Zakres dat chrztu:"
     QString textLabel;  // "Szafarz"
     QString textHint;   // "np. ks. Vod Vuzuvazu"
+    // Further text criteria after the first (label, hint), in this order.
+    std::vector<std::pair<QString, QString>> moreFields;
   };
   struct Criteria {
     std::optional<QDate> from;
     std::optional<QDate> to;
     std::optional<QString> text;
+    // One per further field: its trimmed text, none when blank.
+    std::vector<std::optional<QString>> moreTexts;
     friend bool operator==(const Criteria &, const Criteria &) = default;
   };
 
@@ -57,6 +63,7 @@ class RegisterFilterDialog : public QWidget {
   QToolButton *clearFrom_;
   QToolButton *clearTo_;
   QLineEdit *text_;
+  std::vector<QLineEdit *> moreTexts_;
 };
 
 }  // namespace sarvel
