@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QHash>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -27,7 +28,7 @@
 #include "core/widgets/sarvel_toast.h"
 #include "data/local/app_database_provider.h"
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "features/sacraments/confirmations/presentation/providers/confirmation_list_providers.h"
 #include "features/parish_setup/presentation/providers/parish_hydration_provider.h"
 
 namespace sarvel::test {
@@ -69,7 +70,7 @@ class CommunionScreenTest : public ::testing::Test {
         currentParishProvider.overrideWithValue(std::optional<CurrentParishInfo>(
             CurrentParishInfo{"test_parish", "Parafia św. Anny", std::nullopt, std::nullopt})),
         recordCollaborationProvider.overrideWithValue(std::static_pointer_cast<RecordCollaboration>(collab)),
-        parishConfigurationProvider.overrideWithValue(std::optional<ParishConfiguration>()),
+        confirmationParishCityProvider.overrideWithValue(QString()),
         isZizovoruzHydratingProvider.overrideWithValue(false),
         testModeProvider.overrideWithValue(false),
     });

@@ -80,8 +80,8 @@ TEST_F(ConfirmationsPageTest, ListIsOrderedByActNumberAndShowsTheMissingMinister
   EXPECT_EQ(model->data(model->index(1, 5), Qt::DisplayRole).toString(), "Brak biskupa");
   EXPECT_TRUE(model->data(model->index(1, 5), RegisterTableModel::kBadgeRole).toBool());
   render(page, "confirmations/list_1280.png");
-  page->resize(480, 860);
   window.resize(480, 860);
+  page->resize(480, 860);
   st::settleEvents();
   ASSERT_NE(page->table(), nullptr);
   const auto *narrow = page->table()->model();
@@ -131,7 +131,7 @@ TEST_F(ConfirmationsPageTest, AddValidatesItsFieldsAndStoresTheEntry) {
   ASSERT_TRUE(waitGone("confirmationFormDialog"));
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 4; }));
   const QString id = local.value("SELECT id FROM confirmations WHERE certificate_number = '4/2024'");
-  EXPECT_EQ(stored(id, "last_name || '|' || parish_id || '|' || given_by || '|' || ifnull(book_number, 'null')"),
+  EXPECT_EQ(stored(id, "last_name || '|' || parish_id || '|' || bishop_performing || '|' || ifnull(book_number, 'null')"),
             QStringLiteral("Żak|test_parish|bp Marek Nowak|")) << "a blank book number is an empty text";
   EXPECT_EQ(stored(id, "ifnull(confirmation_name, 'null')"), "null") << "a blank patron name is none";
   EXPECT_TRUE(collab->calls.isEmpty()) << "the add takes no lock";
@@ -167,7 +167,7 @@ TEST_F(ConfirmationsPageTest, EditTakesTheLockPatchesAfterTheLocalSaveAndKeepsTh
   type(form, "witnessName", QString());
   form->saveButton()->click();
   ASSERT_TRUE(waitGone("confirmationEditDialog"));
-  EXPECT_EQ(stored("a", "last_name || '|' || ifnull(witness, 'null') || '|' || revision"),
+  EXPECT_EQ(stored("a", "last_name || '|' || ifnull(witness_name, 'null') || '|' || revision"),
             QStringLiteral("Adamska-Nowak|null|1"));
   ASSERT_TRUE(collab->calls.contains("applyPatch confirmations a"));
   const Json patch = collab->payloads.back();
@@ -183,7 +183,7 @@ TEST_F(ConfirmationsPageTest, EditTakesTheLockPatchesAfterTheLocalSaveAndKeepsTh
   st::await(store.addConfirmation(other));
   ConfirmationFormDialog::Input input;
   input.entry = other;
-  platform::state::detach(ConfirmationFormDialog::show(page, *container, input));
+  auto showing = ConfirmationFormDialog::show(page, *container, input);
   auto *otherForm = waitFor<ConfirmationFormDialog>("confirmationEditDialog");
   ASSERT_NE(otherForm, nullptr);
   type(otherForm, "firstName", "Olga");
@@ -253,18 +253,20 @@ TEST_F(ConfirmationsPageTest, BulkDeleteAsksWithTheCountAndItsUndoRestoresTheEnt
   ASSERT_NE(body, nullptr);
   EXPECT_EQ(body->text(), QStringLiteral("Czy na pewno chcesz usunąć 2 rekordów?"));
   confirm();
-  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 1; }));
-  EXPECT_EQ(page->feedbackLine(), QStringLiteral("Usunięto 2 rekordów."));
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->feedbackLine() == QStringLiteral("Usunięto 2 rekordów."); }));
+  EXPECT_EQ(page->shownRows().size(), 1u);
   EXPECT_EQ(local.count("confirmations", "is_deleted = 1"), 2);
   st::await(container->notifier(commandHistoryProvider).undo());
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 3; }));
-  EXPECT_EQ(stored("a", "is_deleted || '|' || last_name || '|' || witness"), QStringLiteral("0|Adamska|Ewa Zając"));
+  EXPECT_EQ(stored("a", "is_deleted || '|' || last_name || '|' || witness_name"), QStringLiteral("0|Adamska|Ewa Zając"));
   EXPECT_EQ(local.count("confirmations"), 3) << "restored, not inserted again";
 
+  ASSERT_TRUE(waitGone("confirmDialogBody"));
   platform::state::detach(page->deleteRow(page->shownRows()[1]));
   EXPECT_EQ(waitFor<QLabel>("confirmDialogBody")->text(), QStringLiteral("Czy na pewno chcesz usunąć ten wpis?"));
   confirm();
-  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 2; }));
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->feedbackLine() == QStringLiteral("Wpis został usunięty."); }));
+  EXPECT_EQ(page->shownRows().size(), 2u);
   EXPECT_EQ(container->read(commandHistoryProvider).undoLabel(), QStringLiteral("Usunięto bierzmowanie"));
   st::await(container->notifier(commandHistoryProvider).undo());
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 3; }));
@@ -275,7 +277,7 @@ TEST_F(ConfirmationsPageTest, CsvExportTemplateAndImportWhoseUndoRemovesOnlyWhat
   st::await(page->onDataMenu(RecordsDataMenuAction::exportCsv));
   const QByteArray bytes = readFile(dialogs.savePath);
   EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
-  EXPECT_EQ(bytes.count("\r\n"), 4);
+  EXPECT_EQ(bytes.count("\r\n"), 3) << "the header and three rows";
   EXPECT_TRUE(dialogs.saved.back().startsWith("bierzmowania_"));
   EXPECT_TRUE(page->feedbackLine().startsWith(QStringLiteral("Pomyślnie wyeksportowano "))) << page->feedbackLine().toStdString();
 

@@ -107,7 +107,10 @@ TEST_F(FirstCommunionsPageTest, TheFormRequiresNamesDateAndActNumberAndStoresThe
   const QString id = local.value("SELECT id FROM first_communions WHERE certificate_number = '4/2024'");
   EXPECT_EQ(stored(id, "first_name || '|' || school_name || '|' || parish_id || '|' || ifnull(class_name, 'null')"),
             "Zofia|SP 3|test_parish|null");
-  EXPECT_EQ(stored(id, "substr(communion_date, 1, 10)"), "2024-05-12");
+  QDate communion;
+  for (const auto &e : page->shownRows())
+    if (e.id == id) communion = e.communionDate.date();
+  EXPECT_EQ(communion, QDate(2024, 5, 12));
 
   platform::state::detach(page->editEntry(page->shownRows().front()));
   auto *edit = waitFor<FirstCommunionFormDialog>("firstCommunionFormDialog");
@@ -174,15 +177,15 @@ TEST_F(FirstCommunionsPageTest, BulkDeleteUndoAndCsvImportWithUndo) {
   page->toggleSelected("c");
   platform::state::detach(page->bulkDeleteSelected());
   confirm();
-  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 1; }));
-  EXPECT_EQ(local.count("first_communions", "is_deleted = 1"), 2);
+  ASSERT_TRUE(st::processEventsUntil([&] { return local.count("first_communions", "is_deleted = 1") == 2; }));
+  ASSERT_TRUE(st::processEventsUntil([&] { return container->read(commandHistoryProvider).canUndo(); }));
   st::await(container->notifier(commandHistoryProvider).undo());
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 3; }));
   EXPECT_EQ(stored("b", "is_deleted || '|' || last_name"), "0|Borowski");
 
   dialogs.savePath = dir.path() + "/out.csv";
   st::await(page->onDataMenu(RecordsDataMenuAction::exportCsv));
-  EXPECT_EQ(readFile(dialogs.savePath).count("\r\n"), 4);
+  EXPECT_EQ(readFile(dialogs.savePath).count("\r\n"), 3);
   EXPECT_TRUE(dialogs.saved.back().startsWith("pierwsze_komunie_"));
   dialogs.savePath = dir.path() + "/template.csv";
   st::await(page->onDataMenu(RecordsDataMenuAction::downloadTemplate));

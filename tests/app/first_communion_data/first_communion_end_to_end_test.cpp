@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/error/exceptions.h"
 #include "core/services/security/device_id_service.h"
 #include "core/utils/test_environment.h"
 #include "data/local/app_database.h"

@@ -40,11 +40,11 @@ TEST(FirstCommunionRecord, OutboxAndImportPayloadsCarryTheirKeysInOrder) {
                             "mother_maiden_name", "baptism_date", "baptism_parish", "baptism_act_number",
                             "school_name", "class_name", "notes"};
   const Json outbox = FirstCommunionMapper::toOutboxPayload(e);
-  EXPECT_EQ(fcKeys(outbox), data + QStringList{"is_deleted", "updated_at"});
+  EXPECT_EQ(fcKeys(outbox), (data + QStringList{"is_deleted", "updated_at"}));
   EXPECT_TRUE(QString::fromStdString(outbox["updated_at"].get<std::string>()).endsWith('Z'));
   EXPECT_EQ(outbox["communion_date"], "2024-05-12T10:00:00.000") << "local wall clock, no zone";
   const Json imported = FirstCommunionMapper::toImportPayload(e);
-  EXPECT_EQ(fcKeys(imported), data + QStringList{"is_deleted", "is_synced"});
+  EXPECT_EQ(fcKeys(imported), (data + QStringList{"is_deleted", "is_synced"}));
   EXPECT_EQ(imported["is_synced"], false);
 
   FirstCommunion bare = e;

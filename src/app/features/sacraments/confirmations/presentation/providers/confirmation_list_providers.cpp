@@ -5,6 +5,7 @@
 #include "core/utils/sacrament_number_utils.h"
 #include "data/local/app_database_provider.h"
 #include "data/local/database_request_queue_provider.h"
+#include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_local_datasource_impl.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_register.h"
 #include "features/sacraments/confirmations/data/repositories/confirmation_repository_impl.h"
@@ -20,6 +21,11 @@ const platform::state::StateProvider<QString> confirmationSearchQueryProvider("c
 const platform::state::Provider<std::shared_ptr<ConfirmationRepository>> confirmationScreenRepositoryProvider(
     "confirmationScreenRepositoryProvider",
     [](const Ref &ref) -> std::shared_ptr<ConfirmationRepository> { return ref.watch(confirmationRepositoryProvider); });
+const platform::state::Provider<QString> confirmationParishCityProvider(
+    "confirmationParishCityProvider", [](const Ref &ref) -> QString {
+      const auto config = ref.watch(parishConfigurationProvider);
+      return config && config->addressCity() ? config->addressCity()->trimmed() : QString();
+    });
 const platform::state::NotifierProvider<ConfirmationNotifier> confirmationNotifierProvider(
     "confirmationNotifierProvider");
 

@@ -81,6 +81,9 @@ struct ConfirmationListSpec {
 using ConfirmationNotifier = RegisterListNotifier<ConfirmationListSpec>;
 extern const platform::state::NotifierProvider<ConfirmationNotifier> confirmationNotifierProvider;
 
+// The city of the parish as set up, empty when unknown (the add form's default place).
+extern const platform::state::Provider<QString> confirmationParishCityProvider;
+
 // The next act number of the current year for the current parish; empty under tests.
 QCoro::Task<QString> suggestNextConfirmationNumber(platform::state::ProviderContainer &container);
 

@@ -8,7 +8,6 @@
 #include "core/services/parish/current_parish_provider.h"
 #include "core/sync/sync_schema_mapper.h"
 #include "core/ui/app_icons.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_register.h"
 #include "features/sacraments/confirmations/presentation/providers/confirmation_list_providers.h"
 #include "platform/state/tasks.h"
@@ -17,16 +16,6 @@
 namespace sarvel {
 
 namespace {
-
-// The city of the parish as set up; empty when unknown.
-QString confirmationFormCity(platform::state::ProviderContainer &c) {
-  try {
-    const auto config = c.read(parishConfigurationProvider);
-    return config && config->addressCity() ? config->addressCity()->trimmed() : QString();
-  } catch (...) {
-    return {};
-  }
-}
 
 std::vector<std::pair<QString, std::vector<EntryFieldDef>>> confirmationFormSections(bool edit) {
   using R = EntryFieldRule;
@@ -145,7 +134,7 @@ QCoro::Task<> ConfirmationFormDialog::complete() {
   if (const auto parish = c.read(currentParishProvider)) {
     if (fields_.text(QStringLiteral("confirmationPlace")).isEmpty()) {
       QString place = parish->name;
-      const QString city = confirmationFormCity(c);
+      const QString city = c.read(confirmationParishCityProvider);
       if (!city.isEmpty()) place += QStringLiteral(", ") + city;
       fields_.setText(QStringLiteral("confirmationPlace"), place);
     }
