@@ -159,7 +159,7 @@ QCoro::Task<std::optional<RegisterFilterDialog::Criteria>> RegisterFilterDialog:
     AppDialog::Params p;
     p.title = texts.title;
     p.subtitle = texts.subtitle;
-    p.icon = AppIcon::waterDrop;
+    p.icon = texts.icon;
     p.content = content;
     p.actions = std::vector<QWidget *>{clear, apply};
     p.width = 480;

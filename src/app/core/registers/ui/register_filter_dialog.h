@@ -12,6 +12,8 @@
 #include <vector>
 #include <qcoro/qcorotask.h>
 
+#include "core/presentation/widgets/ui_icon.h"
+
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -31,6 +33,7 @@ class RegisterFilterDialog : public QWidget {
     QString textHint;   // "np. ks. Vod Vuzuvazu"
     // Further text criteria after the first (label, hint), in this order.
     std::vector<std::pair<QString, QString>> moreFields;
+    UiIcon icon = AppIcon::waterDrop;
   };
   struct Criteria {
     std::optional<QDate> from;

@@ -10,6 +10,7 @@ QCoro::Task<std::optional<ConfirmationFilterParams>> ConfirmationFilterDialog::s
                                     QStringLiteral("Kryteria wyszukiwania księgi bierzmowanych"),
                                     QStringLiteral("Zakres dat bierzmowania:"), QStringLiteral("Biskup / Szafarz"),
                                     QStringLiteral("np. bp Vod Vuzuvazu")};
+  texts.icon = AppIcon::church;
   RegisterFilterDialog::Criteria initial;
   if (current) {
     if (current->dateFrom) initial.from = current->dateFrom->date();

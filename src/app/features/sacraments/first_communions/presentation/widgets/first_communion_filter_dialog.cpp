@@ -12,6 +12,7 @@ QCoro::Task<std::optional<FirstCommunionFilterParams>> FirstCommunionFilterDialo
                                     QStringLiteral("np. Szkoła Podstawowa nr 1"),
                                     {{QStringLiteral("Klasa"), QStringLiteral("np. 3A")},
                                      {QStringLiteral("Szafarz / Celebrans"), QStringLiteral("np. ks. Vod Vuzuvazu")}}};
+  texts.icon = AppIcon::ihs;
   RegisterFilterDialog::Criteria initial;
   if (current) {
     if (current->dateFrom) initial.from = current->dateFrom->date();
