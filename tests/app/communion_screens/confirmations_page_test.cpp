@@ -233,6 +233,7 @@ TEST_F(ConfirmationsPageTest, SearchFilterAndPresetsNarrowTheList) {
   QTest::keyClick(window.findChild<QLineEdit *>("filterText"), Qt::Key_Return);
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 1; }));
   EXPECT_EQ(shownNames(), QStringList({"Adamska"})) << "an entry without a minister is dropped";
+  EXPECT_EQ(st::await(allConfirmations(*container)).size(), 3u) << "the printouts' snapshot ignores the filter";
   waitGone("registerFilterDialog");
   platform::state::detach(page->openFilter());
   waitFor<QAbstractButton>("filterClearAll")->click();

@@ -170,6 +170,9 @@ TEST_F(FirstCommunionsPageTest, SearchFilterAndPresetsFollowTheirRules) {
   ASSERT_TRUE(applied);
   EXPECT_EQ(applied->schoolClass, QStringLiteral("iii"));
   EXPECT_FALSE(applied->school.has_value()) << "a blank field is no criterion";
+  const auto all = st::await(allFirstCommunions(*container));
+  ASSERT_EQ(all.size(), 3u) << "the printouts' snapshot ignores the page's filter";
+  EXPECT_EQ(all.front().lastName, "Adamska");
 }
 
 TEST_F(FirstCommunionsPageTest, BulkDeleteUndoAndCsvImportWithUndo) {

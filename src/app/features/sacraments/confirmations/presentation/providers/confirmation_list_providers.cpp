@@ -81,6 +81,16 @@ QCoro::Task<int> ConfirmationListSpec::restore(platform::state::ProviderContaine
   co_return co_await restoring;
 }
 
+QCoro::Task<std::vector<Confirmation>> allConfirmations(platform::state::ProviderContainer &container) {
+  const auto parish = container.read(currentParishProvider);
+  if (!parish || parish->id.isEmpty()) co_return std::vector<Confirmation>{};
+  auto repo = container.read(confirmationScreenRepositoryProvider);
+  auto reading = ConfirmationListSpec::listAll(*repo, parish->id);
+  const Result<std::vector<Confirmation>> all = co_await reading;
+  if (all.isFailure()) co_return std::vector<Confirmation>{};
+  co_return registers::RegisterListQuery::sort(ConfirmationListSpec::description(), all.value());
+}
+
 QCoro::Task<QString> suggestNextConfirmationNumber(platform::state::ProviderContainer &container) {
   if (isTestEnvironment() || container.read(testModeProvider)) co_return QString();
   const auto parish = container.read(currentParishProvider);

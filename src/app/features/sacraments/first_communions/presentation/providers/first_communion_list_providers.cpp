@@ -83,6 +83,16 @@ QCoro::Task<int> FirstCommunionListSpec::restore(platform::state::ProviderContai
   co_return co_await restoring;
 }
 
+QCoro::Task<std::vector<FirstCommunion>> allFirstCommunions(platform::state::ProviderContainer &container) {
+  const auto parish = container.read(currentParishProvider);
+  if (!parish || parish->id.isEmpty()) co_return std::vector<FirstCommunion>{};
+  auto repo = container.read(firstCommunionScreenRepositoryProvider);
+  auto reading = FirstCommunionListSpec::listAll(*repo, parish->id);
+  const Result<std::vector<FirstCommunion>> all = co_await reading;
+  if (all.isFailure()) co_return std::vector<FirstCommunion>{};
+  co_return registers::RegisterListQuery::sort(FirstCommunionListSpec::description(), all.value());
+}
+
 QCoro::Task<QString> suggestNextFirstCommunionNumber(platform::state::ProviderContainer &container) {
   if (isTestEnvironment() || container.read(testModeProvider)) co_return QString();
   const auto parish = container.read(currentParishProvider);

@@ -85,6 +85,10 @@ struct FirstCommunionListSpec {
 using FirstCommunionNotifier = RegisterListNotifier<FirstCommunionListSpec>;
 extern const platform::state::NotifierProvider<FirstCommunionNotifier> firstCommunionNotifierProvider;
 
+// Every live entry of the current parish, ordered by act number, whatever the
+// page's filter; empty without a current parish or on a failure (printouts).
+QCoro::Task<std::vector<FirstCommunion>> allFirstCommunions(platform::state::ProviderContainer &container);
+
 // The next act number of the current year for the current parish; empty under tests.
 QCoro::Task<QString> suggestNextFirstCommunionNumber(platform::state::ProviderContainer &container);
 
