@@ -14,6 +14,7 @@
 #include "core/registers/ui/register_filter_dialog.h"
 #include "core/widgets/records_data_menu_button.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_local_datasource_impl.h"
+#include "features/sacraments/confirmations/data/repositories/confirmation_repository_impl.h"
 #include "features/sacraments/confirmations/presentation/pages/confirmations_list_page.h"
 #include "features/sacraments/confirmations/presentation/widgets/confirmation_form_dialog.h"
 
@@ -323,4 +324,50 @@ TEST_F(ConfirmationsPageTest, PrintMenuListsTheDocumentsAndHandsTheChoiceToTheHo
   platform::state::detach(page->onDataMenu(RecordsDataMenuAction::scanOcr));
   st::settleEvents();
   EXPECT_EQ(page->lastCaptureRequest(), "scan");
+}
+
+namespace {
+
+// The real repository whose deletions the store refuses.
+class RefusingDeletes : public ConfirmationRepositoryImpl {
+ public:
+  using ConfirmationRepositoryImpl::ConfirmationRepositoryImpl;
+  QCoro::Task<Result<Unit>> deleteConfirmation(QString) override {
+    co_return Result<Unit>(DatabaseFailure(QStringLiteral("dysk pełny")));
+  }
+  QCoro::Task<Result<Unit>> deleteMultipleConfirmations(QStringList) override {
+    co_return Result<Unit>(DatabaseFailure(QStringLiteral("dysk pełny")));
+  }
+};
+
+}  // namespace
+
+TEST_F(ConfirmationsPageTest, ARefusedDeleteIsNeitherAnnouncedNorRecordedForUndo) {
+  delete page;
+  page = nullptr;
+  auto repo = std::make_shared<RefusingDeletes>(std::make_shared<ConfirmationLocalDatasourceImpl>(local.db), nullptr);
+  container = std::make_unique<platform::state::ProviderContainer>(std::vector<platform::state::Override>{
+      appDatabaseProvider.overrideWithValue(local.db),
+      confirmationScreenRepositoryProvider.overrideWithValue(std::static_pointer_cast<ConfirmationRepository>(repo)),
+      activeParishIdProvider.overrideWithValue(std::optional<QString>(QStringLiteral("test_parish"))),
+      currentParishProvider.overrideWithValue(std::optional<CurrentParishInfo>()),
+      confirmationParishCityProvider.overrideWithValue(QString()),
+      isZizovoruzHydratingProvider.overrideWithValue(false),
+      testModeProvider.overrideWithValue(false),
+  });
+  platform::state::ProviderContainer::setGlobal(container.get());
+  page = new ConfirmationsListPage(*container, &window);
+  showPage(page);
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 3; }));
+
+  page->toggleSelected("a");
+  platform::state::detach(page->bulkDeleteSelected());
+  confirm();
+  ASSERT_TRUE(st::processEventsUntil([&] {
+    return container->read(confirmationNotifierProvider).errorMessage == QStringLiteral("Błąd bazy danych: dysk pełny");
+  }));
+  st::settleEvents();
+  EXPECT_TRUE(page->feedbackLine().isEmpty()) << "no toast for a deletion that did not happen";
+  EXPECT_FALSE(container->read(commandHistoryProvider).canUndo()) << "nothing to undo";
+  EXPECT_EQ(local.count("confirmations", "is_deleted = 1"), 0);
 }
