@@ -12,6 +12,7 @@
 #include "features/parish_setup/parish_setup_feature.h"
 #include "features/sacraments/baptisms/baptisms_feature.h"
 #include "features/sacraments/confirmations/confirmations_feature.h"
+#include "features/sacraments/first_communions/first_communions_feature.h"
 #include "features/sacraments/funerals/funerals_feature.h"
 #include "features/sacraments/marriages/marriages_feature.h"
 #include "features/security/security_feature.h"
@@ -35,6 +36,7 @@ FeatureRegistry composeFeatures() {
   registerMassesFeature(registry);
   registerBaptismsFeature(registry);
   registerConfirmationsFeature(registry);
+  registerFirstCommunionsFeature(registry);
   registerMarriagesFeature(registry);
   registerFuneralsFeature(registry);
   registerDataSyncFeature(registry);

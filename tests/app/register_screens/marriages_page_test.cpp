@@ -429,8 +429,8 @@ TEST_F(MarriagesPageTest, SearchPresetsAndFilterNarrowTheTableAndEmptyTheSelecti
   EXPECT_EQ(window.findChild<QPushButton *>("filterDateFrom")->text(), "Data od");
   render(window.findChild<QWidget *>("filterDialogFrame"), "marriages/filter_1280.png");
   type(filter, "filterText", "  WRO ");
-  type(filter, "filterSecondText", "2/");
-  QTest::keyClick(window.findChild<QLineEdit *>("filterSecondText"), Qt::Key_Return);
+  type(filter, "filterText1", "2/");
+  QTest::keyClick(window.findChild<QLineEdit *>("filterText1"), Qt::Key_Return);
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 1; }));
   EXPECT_EQ(shownHusbands(), QStringList({"Borowski"})) << "the wife's surname and the act number";
   EXPECT_EQ(container->read(marriageFilterProvider)->surname, QStringLiteral("WRO"));

@@ -9,12 +9,14 @@
 #include "app/baptism_data/baptism_fixtures.h"
 #include "app/baptism_data/local_database_fixture.h"
 #include "app/confirmation_data/confirmation_fixture.h"
+#include "app/first_communion_data/first_communion_fixture.h"
 #include "app/funeral_data/funeral_test_data.h"
 #include "app/marriage_data/marriage_fixture.h"
 #include "support/db_rows.h"
 #include "features/intentions/data/datasources/intention_register.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_register.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_register.h"
+#include "features/sacraments/first_communions/data/datasources/first_communion_register.h"
 #include "features/sacraments/funerals/data/datasources/funeral_register.h"
 #include "features/sacraments/marriages/data/datasources/marriage_register.h"
 
@@ -118,6 +120,23 @@ struct ConfirmationKind {
   }
 };
 
+struct FirstCommunionKind {
+  using Traits = FirstCommunionRegister;
+  static constexpr bool actNumbers = true, audited = true, kitImport = true;
+  static void prepare(const LocalDatabase &) {}
+  static FirstCommunion make(const QString &id, const QString &parish, const QString &number) {
+    return sampleFirstCommunion(id, number, parish);
+  }
+  static FirstCommunion synced(FirstCommunion e) {
+    e.isSynced = true;
+    return e;
+  }
+  static FirstCommunion withNotes(FirstCommunion e, const QString &notes) {
+    e.notes = notes;
+    return e;
+  }
+};
+
 template <typename Kind>
 class RegisterKitTest : public ::testing::Test {
  protected:
@@ -136,7 +155,8 @@ class RegisterKitTest : public ::testing::Test {
   }
 };
 
-using RegisterKinds = ::testing::Types<BaptismKind, MarriageKind, ConfirmationKind, FuneralKind, IntentionKind>;
+using RegisterKinds =
+    ::testing::Types<BaptismKind, MarriageKind, ConfirmationKind, FirstCommunionKind, FuneralKind, IntentionKind>;
 TYPED_TEST_SUITE(RegisterKitTest, RegisterKinds);
 
 }  // namespace

@@ -65,13 +65,14 @@ RegisterFilterDialog::RegisterFilterDialog(Texts texts, Criteria initial, ModalR
   text_->setObjectName(QStringLiteral("filterText"));
   text_->setPlaceholderText(texts.textHint);
   column->addWidget(text_);
-  if (!texts.secondLabel.isEmpty()) {
-    column->addWidget(new QLabel(texts.secondLabel, this));
-    second_ = new QLineEdit(initial.secondText.value_or(QString()), this);
-    second_->setObjectName(QStringLiteral("filterSecondText"));
-    second_->setPlaceholderText(texts.secondHint);
-    column->addWidget(second_);
-    connect(second_, &QLineEdit::returnPressed, this, [this] { apply(); });
+  for (std::size_t i = 0; i < texts.moreFields.size(); ++i) {
+    column->addWidget(new QLabel(texts.moreFields[i].first, this));
+    auto *field = new QLineEdit(i < initial.moreTexts.size() ? initial.moreTexts[i].value_or(QString()) : QString(), this);
+    field->setObjectName(QStringLiteral("filterText") + QString::number(i + 1));
+    field->setPlaceholderText(texts.moreFields[i].second);
+    connect(field, &QLineEdit::returnPressed, this, [this] { apply(); });
+    column->addWidget(field);
+    moreTexts_.push_back(field);
   }
   QPointer<RegisterFilterDialog> self(this);
   connect(fromButton_, &QPushButton::clicked, this, [self] {
@@ -129,15 +130,17 @@ void RegisterFilterDialog::apply() {
   c.to = to_;
   const QString t = text_->text().trimmed();
   if (!t.isEmpty()) c.text = t;
-  if (second_) {
-    const QString s = second_->text().trimmed();
-    if (!s.isEmpty()) c.secondText = s;
+  for (auto *field : moreTexts_) {
+    const QString more = field->text().trimmed();
+    c.moreTexts.push_back(more.isEmpty() ? std::nullopt : std::optional<QString>(more));
   }
   if (route_) route_->pop(std::any(c));
 }
 
 void RegisterFilterDialog::clearAll() {
-  if (route_) route_->pop(std::any(Criteria{}));
+  Criteria none;
+  none.moreTexts.resize(moreTexts_.size());
+  if (route_) route_->pop(std::any(none));
 }
 
 QCoro::Task<std::optional<RegisterFilterDialog::Criteria>> RegisterFilterDialog::show(QWidget *context, Texts texts,

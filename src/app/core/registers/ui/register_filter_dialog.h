@@ -1,17 +1,18 @@
 #pragma once
 
-// The filter dialog of a register: a range of dates and one or two texts
-// (baptisms: the minister; marriages: a surname and the act number). It
-// filters nothing itself; it gives the chosen criteria back to the page.
+// The filter dialog of a register: a range of dates and a text looked for in
+// one name field (for baptisms the minister). It filters nothing itself; it
+// gives the chosen criteria back to the page.
 
 #include <QDate>
 #include <QString>
 #include <QWidget>
 #include <optional>
+#include <utility>
+#include <vector>
 #include <qcoro/qcorotask.h>
 
 #include "core/presentation/widgets/ui_icon.h"
-#include "core/ui/app_icons.h"
 
 class QLineEdit;
 class QPushButton;
@@ -30,17 +31,16 @@ class RegisterFilterDialog : public QWidget {
     QString heading;    // "Zakres dat chrztu:"
     QString textLabel;  // "Szafarz"
     QString textHint;   // "np. ks. Vod Vuzuvazu"
-    // The register's own sign in the dialog's title row.
+    // Further text criteria after the first (label, hint), in this order.
+    std::vector<std::pair<QString, QString>> moreFields;
     UiIcon icon = AppIcon::waterDrop;
-    // A second text criterion (marriages: the act number); none when its label is empty.
-    QString secondLabel;
-    QString secondHint;
   };
   struct Criteria {
     std::optional<QDate> from;
     std::optional<QDate> to;
     std::optional<QString> text;
-    std::optional<QString> secondText;
+    // One per further field: its trimmed text, none when blank.
+    std::vector<std::optional<QString>> moreTexts;
     friend bool operator==(const Criteria &, const Criteria &) = default;
   };
 
@@ -66,7 +66,7 @@ class RegisterFilterDialog : public QWidget {
   QToolButton *clearFrom_;
   QToolButton *clearTo_;
   QLineEdit *text_;
-  QLineEdit *second_ = nullptr;
+  std::vector<QLineEdit *> moreTexts_;
 };
 
 }  // namespace sarvel

@@ -20,7 +20,8 @@ QCoro::Task<std::optional<FuneralFilterParams>> FuneralFilterDialog::show(QWidge
   RegisterFilterDialog::Texts texts{QStringLiteral("Filtruj wpisy Pogrzebów"),
                                     QStringLiteral("Kryteria wyszukiwania księgi zmarłych"),
                                     QStringLiteral("Zakres dat pogrzebu:"), QStringLiteral("Szafarz / Kapłan"),
-                                    QStringLiteral("np. ks. Vod Vuzuvazu"), AppIcon::church};
+                                    QStringLiteral("np. ks. Vod Vuzuvazu")};
+  texts.icon = AppIcon::church;
   RegisterFilterDialog::Criteria initial;
   if (current) {
     if (current->dateFrom) initial.from = current->dateFrom->date();

@@ -11,15 +11,14 @@ QCoro::Task<std::optional<MarriageFilterParams>> MarriageFilterDialog::show(QWid
                                     QStringLiteral("Zakres dat ślubu:"),
                                     QStringLiteral("Nazwisko małżonka"),
                                     QStringLiteral("np. Vuzuvazu"),
-                                    AppIcon::favoriteBorder};
-  texts.secondLabel = QStringLiteral("Numer aktu");
-  texts.secondHint = QStringLiteral("np. 12/2026");
+                                    {{QStringLiteral("Numer aktu"), QStringLiteral("np. 12/2026")}}};
+  texts.icon = AppIcon::favoriteBorder;
   RegisterFilterDialog::Criteria initial;
   if (current) {
     if (current->dateFrom) initial.from = current->dateFrom->date();
     if (current->dateTo) initial.to = current->dateTo->date();
     initial.text = current->surname;
-    initial.secondText = current->actNumber;
+    initial.moreTexts = {current->actNumber};
   }
   auto showing = RegisterFilterDialog::show(context, texts, initial);
   const std::optional<RegisterFilterDialog::Criteria> chosen = co_await showing;
@@ -29,7 +28,7 @@ QCoro::Task<std::optional<MarriageFilterParams>> MarriageFilterDialog::show(QWid
   if (chosen->from) out.dateFrom = QDateTime(*chosen->from, QTime(0, 0), Qt::LocalTime);
   if (chosen->to) out.dateTo = QDateTime(*chosen->to, QTime(0, 0), Qt::LocalTime);
   out.surname = chosen->text;
-  out.actNumber = chosen->secondText;
+  if (!chosen->moreTexts.empty()) out.actNumber = chosen->moreTexts[0];
   co_return out;
 }
 

@@ -1,0 +1,72 @@
+#pragma once
+
+// The page of the confirmation register at "/confirmations".
+
+#include "features/sacraments/confirmations/presentation/providers/confirmation_list_providers.h"
+#include "features/sacraments/presentation/register_list/register_list_page.h"
+
+namespace sarvel {
+
+struct ConfirmationPageSpec {
+  using Entity = Confirmation;
+  using Notifier = ConfirmationNotifier;
+  static constexpr bool pages = true;
+
+  static QString pageName() { return QStringLiteral("ConfirmationsListPage"); }
+  static QString prefix() { return QStringLiteral("confirmation"); }
+  static QString logTag() { return QStringLiteral("[Confirmations]"); }
+  static ZizovoruzI18n::SacramentType pageType() { return ZizovoruzI18n::SacramentType::confirmations; }
+  static const platform::state::NotifierProvider<ConfirmationNotifier> &notifierProvider() {
+    return confirmationNotifierProvider;
+  }
+  static const auto &filterProvider() { return confirmationFilterProvider; }
+  static const auto &searchProvider() { return confirmationSearchQueryProvider; }
+  static qint64 searchDebounceMs() { return 0; }
+  static QString searchText(const QString &typed) { return typed; }
+
+  static QString idOf(const Confirmation &e) { return e.id; }
+  static QDateTime updatedAtOf(const Confirmation &e) { return e.updatedAt; }
+  static bool syncedOf(const Confirmation &e) { return e.isSynced; }
+  static std::optional<QString> notesOf(const Confirmation &e) { return e.notes; }
+  static std::optional<QString> actOf(const Confirmation &e) { return e.certificateNumber; }
+  static Confirmation withParish(const Confirmation &e, const QString &parish) {
+    Confirmation copy(e);
+    copy.parishId = parish;
+    return copy;
+  }
+  static const CustomPresets<Confirmation> &presets();
+
+  static QString cellText(const Confirmation &e, int column, bool compact);
+  static QString cellAccessibleText(const Confirmation &e, int column, bool compact);
+  static bool cellIsBadge(const Confirmation &e, int column, bool compact);
+
+  static QString loadingTitle() { return QStringLiteral("Wczytywanie kartoteki bierzmowań..."); }
+  static UiIcon emptyIcon() { return AppIcon::church; }
+  static RegisterEmptyView emptyView(UiLang lang, bool searching, const QString &query, bool presetEmpty, bool presetAll);
+  static QString pluralWord() { return QStringLiteral("bierzmowań"); }
+  static QString singularWord() { return QStringLiteral("bierzmowania"); }
+  static QString printSheetTitle() { return QStringLiteral("Wydruki bierzmowań"); }
+  static QString printSheetSubtitle() {
+    return QStringLiteral("Wybierz dokument do wygenerowania dla wybranej kartoteki bierzmowań.");
+  }
+  static const std::vector<RegisterPrintDefinition> &printDefinitions();
+
+  static QCoro::Task<std::optional<ConfirmationFilterParams>> showFilter(QWidget *context,
+                                                                         std::optional<ConfirmationFilterParams> f);
+  static QCoro::Task<std::optional<bool>> showAdd(QWidget *context, platform::state::ProviderContainer &c, QString parish);
+  static QCoro::Task<std::optional<bool>> showEdit(QWidget *context, platform::state::ProviderContainer &c,
+                                                   Confirmation e);
+  static QCoro::Task<> showPreview(QWidget *context, platform::state::ProviderContainer &c, Confirmation e,
+                                   std::function<void()> onEdit);
+  static QCoro::Task<QString> exportCsv(std::vector<Confirmation> entries, std::optional<QString> label);
+  static QString templateText();
+  static QString templateFileName() { return QStringLiteral("szablon_importu_bierzmowania"); }
+  static QCoro::Task<std::vector<Confirmation>> importCsv(QString parish, QString text);
+};
+
+class ConfirmationsListPage : public RegisterListPage<ConfirmationPageSpec> {
+ public:
+  using RegisterListPage<ConfirmationPageSpec>::RegisterListPage;
+};
+
+}  // namespace sarvel

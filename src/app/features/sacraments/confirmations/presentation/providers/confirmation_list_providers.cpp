@@ -1,0 +1,104 @@
+#include "features/sacraments/confirmations/presentation/providers/confirmation_list_providers.h"
+
+#include "core/providers/repository_providers.h"
+#include "core/services/parish/current_parish_provider.h"
+#include "core/utils/sacrament_number_utils.h"
+#include "data/local/app_database_provider.h"
+#include "data/local/database_request_queue_provider.h"
+#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "features/sacraments/confirmations/data/datasources/confirmation_local_datasource_impl.h"
+#include "features/sacraments/confirmations/data/datasources/confirmation_register.h"
+#include "features/sacraments/confirmations/data/repositories/confirmation_repository_impl.h"
+
+namespace sarvel {
+
+using platform::state::Ref;
+
+const platform::state::StateProvider<std::optional<ConfirmationFilterParams>> confirmationFilterProvider(
+    "confirmationFilterProvider", std::optional<ConfirmationFilterParams>{});
+const platform::state::StateProvider<QString> confirmationSearchQueryProvider("confirmationSearchQueryProvider",
+                                                                              QString());
+const platform::state::Provider<std::shared_ptr<ConfirmationRepository>> confirmationScreenRepositoryProvider(
+    "confirmationScreenRepositoryProvider",
+    [](const Ref &ref) -> std::shared_ptr<ConfirmationRepository> { return ref.watch(confirmationRepositoryProvider); });
+const platform::state::Provider<QString> confirmationParishCityProvider(
+    "confirmationParishCityProvider", [](const Ref &ref) -> QString {
+      const auto config = ref.watch(parishConfigurationProvider);
+      return config && config->addressCity() ? config->addressCity()->trimmed() : QString();
+    });
+const platform::state::NotifierProvider<ConfirmationNotifier> confirmationNotifierProvider(
+    "confirmationNotifierProvider");
+
+const registers::RegisterListDescription<Confirmation> &ConfirmationListSpec::description() {
+  static const registers::RegisterListDescription<Confirmation> d{
+      [](const Confirmation &e) { return e.id; },
+      [](const Confirmation &e) { return e.certificateNumber; },
+      [](const Confirmation &e) { return e.dateOfConfirmation; },
+      [](const Confirmation &e) { return e.isSynced; },
+      [](const Confirmation &e) { return e.updatedAt; },
+      [](const Confirmation &e) {
+        QStringList texts{e.firstName, e.lastName, e.certificateNumber};
+        if (e.givenBy) texts << *e.givenBy;
+        return texts;
+      },
+  };
+  return d;
+}
+
+std::function<bool(const Confirmation &)> ConfirmationListSpec::filterPredicate(
+    const std::optional<ConfirmationFilterParams> &filter) {
+  if (!filter || (!filter->dateFrom && !filter->dateTo && !filter->bishop)) return {};
+  const ConfirmationFilterParams f = *filter;
+  const QString bishop = f.bishop ? f.bishop->toLower() : QString();
+  return [f, bishop](const Confirmation &e) {
+    if (f.dateFrom && e.dateOfConfirmation < *f.dateFrom) return false;
+    if (f.dateTo && e.dateOfConfirmation > *f.dateTo) return false;
+    if (f.bishop && (!e.givenBy || !e.givenBy->toLower().contains(bishop))) return false;
+    return true;
+  };
+}
+
+std::shared_ptr<ConfirmationRepository> ConfirmationListSpec::repository(platform::state::ProviderContainer &c) {
+  return c.read(confirmationScreenRepositoryProvider);
+}
+
+QCoro::Task<Result<std::vector<Confirmation>>> ConfirmationListSpec::listAll(ConfirmationRepository &r, QString parish) {
+  auto stream = r.watchConfirmations(parish);
+  auto first = platform::state::firstValue(stream);
+  co_return co_await first;
+}
+
+QCoro::Task<std::vector<Confirmation>> ConfirmationListSpec::fetchBefore(platform::state::ProviderContainer &c,
+                                                                         QString parish, QDateTime before, int limit) {
+  auto local = c.read(confirmationLocalDatasourceProvider);
+  auto fetching = local->fetchConfirmationsBefore(parish, before, limit);
+  co_return co_await fetching;
+}
+
+QCoro::Task<int> ConfirmationListSpec::restore(platform::state::ProviderContainer &c, QStringList ids) {
+  auto store = std::make_shared<ConfirmationLocalStore>(c.read(appDatabaseProvider), c.read(databaseRequestQueueProvider));
+  auto restoring = store->restore(std::move(ids));
+  co_return co_await restoring;
+}
+
+QCoro::Task<std::vector<Confirmation>> allConfirmations(platform::state::ProviderContainer &container) {
+  const auto parish = container.read(currentParishProvider);
+  if (!parish || parish->id.isEmpty()) co_return std::vector<Confirmation>{};
+  auto repo = container.read(confirmationScreenRepositoryProvider);
+  auto reading = ConfirmationListSpec::listAll(*repo, parish->id);
+  const Result<std::vector<Confirmation>> all = co_await reading;
+  if (all.isFailure()) co_return std::vector<Confirmation>{};
+  co_return registers::RegisterListQuery::sort(ConfirmationListSpec::description(), all.value());
+}
+
+QCoro::Task<QString> suggestNextConfirmationNumber(platform::state::ProviderContainer &container) {
+  if (isTestEnvironment() || container.read(testModeProvider)) co_return QString();
+  const auto parish = container.read(currentParishProvider);
+  if (!parish || parish->id.isEmpty()) co_return QString();
+  auto repo = container.read(confirmationScreenRepositoryProvider);
+  auto reading = repo->getAllActNumbers(parish->id);
+  const Result<QStringList> numbers = co_await reading;
+  co_return SacramentNumberUtils::suggestNextNumber(numbers.isSuccess() ? numbers.value() : QStringList());
+}
+
+}  // namespace sarvel

@@ -1,0 +1,94 @@
+#pragma once
+
+// The list state of the confirmation register and the providers around it:
+// the page's filter and search text and the register's description for the
+// shared list notifier.
+
+#include <QDateTime>
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "features/sacraments/confirmations/domain/entities/confirmation.h"
+#include "features/sacraments/confirmations/domain/repositories/confirmation_repository.h"
+#include "features/sacraments/presentation/register_list/register_list_notifier.h"
+
+namespace sarvel {
+
+struct ConfirmationFilterParams {
+  std::optional<QDateTime> dateFrom;
+  std::optional<QDateTime> dateTo;
+  // Part of the minister's name; stored trimmed and never empty.
+  std::optional<QString> bishop;
+  friend bool operator==(const ConfirmationFilterParams &, const ConfirmationFilterParams &) = default;
+};
+
+using ConfirmationStatus = RegisterListStatus;
+using ConfirmationState = RegisterListState<Confirmation>;
+
+extern const platform::state::StateProvider<std::optional<ConfirmationFilterParams>> confirmationFilterProvider;
+extern const platform::state::StateProvider<QString> confirmationSearchQueryProvider;
+// The repository the screens use (tests replace it).
+extern const platform::state::Provider<std::shared_ptr<ConfirmationRepository>> confirmationScreenRepositoryProvider;
+
+struct ConfirmationListSpec {
+  using Entity = Confirmation;
+  using Filter = ConfirmationFilterParams;
+  using Repository = ConfirmationRepository;
+  static constexpr bool pages = true;
+
+  static const registers::RegisterListDescription<Confirmation> &description();
+  static std::function<bool(const Confirmation &)> filterPredicate(const std::optional<ConfirmationFilterParams> &f);
+  static const platform::state::StateProvider<std::optional<ConfirmationFilterParams>> &filterProvider() {
+    return confirmationFilterProvider;
+  }
+  static const platform::state::StateProvider<QString> &searchProvider() { return confirmationSearchQueryProvider; }
+  static std::shared_ptr<ConfirmationRepository> repository(platform::state::ProviderContainer &c);
+  static QString parishOf(const Confirmation &e) { return e.parishId; }
+
+  static platform::state::Stream<Result<std::vector<Confirmation>>> watch(ConfirmationRepository &r, QString parish) {
+    return r.watchConfirmations(parish);
+  }
+  static QCoro::Task<Result<std::vector<Confirmation>>> listAll(ConfirmationRepository &r, QString parish);
+  static QCoro::Task<Result<Confirmation>> get(ConfirmationRepository &r, QString id) { return r.getConfirmation(id); }
+  static QCoro::Task<Result<Unit>> add(ConfirmationRepository &r, Confirmation e) { return r.addConfirmation(e); }
+  static QCoro::Task<Result<Unit>> update(ConfirmationRepository &r, Confirmation e) {
+    return r.updateConfirmation(e);
+  }
+  static QCoro::Task<Result<Unit>> remove(ConfirmationRepository &r, QString id) { return r.deleteConfirmation(id); }
+  static QCoro::Task<Result<Unit>> removeMany(ConfirmationRepository &r, QStringList ids) {
+    return r.deleteMultipleConfirmations(ids);
+  }
+  static QCoro::Task<Result<Unit>> addMany(ConfirmationRepository &r, std::vector<Confirmation> e) {
+    return r.addMultipleConfirmations(std::move(e));
+  }
+  static QCoro::Task<Result<ImportStats>> addManyWithStats(ConfirmationRepository &r, std::vector<Confirmation> e,
+                                                           bool overwrite) {
+    return r.addMultipleConfirmationsWithStats(std::move(e), overwrite);
+  }
+  static QCoro::Task<std::vector<Confirmation>> fetchBefore(platform::state::ProviderContainer &c, QString parish,
+                                                            QDateTime before, int limit);
+  static QCoro::Task<int> restore(platform::state::ProviderContainer &c, QStringList ids);
+
+  static QString noParishText() { return QStringLiteral("Brak ID parafii do pobrania bierzmowań."); }
+  static QString deletedLabel() { return QStringLiteral("Usunięto bierzmowanie"); }
+  static QString undoFailedText() { return QStringLiteral("Nie udało się cofnąć zmiany w kartotece bierzmowań."); }
+  static QString importLabel(int n) {
+    return QStringLiteral("Cofnij import bierzmowań (") + QString::number(n) + QStringLiteral(" rekordów)");
+  }
+};
+
+using ConfirmationNotifier = RegisterListNotifier<ConfirmationListSpec>;
+extern const platform::state::NotifierProvider<ConfirmationNotifier> confirmationNotifierProvider;
+
+// The city of the parish as set up, empty when unknown (the add form's default place).
+extern const platform::state::Provider<QString> confirmationParishCityProvider;
+
+// Every live entry of the current parish, ordered by act number, whatever the
+// page's filter; empty without a current parish or on a failure (printouts).
+QCoro::Task<std::vector<Confirmation>> allConfirmations(platform::state::ProviderContainer &container);
+
+// The next act number of the current year for the current parish; empty under tests.
+QCoro::Task<QString> suggestNextConfirmationNumber(platform::state::ProviderContainer &container);
+
+}  // namespace sarvel

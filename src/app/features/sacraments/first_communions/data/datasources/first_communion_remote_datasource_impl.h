@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "core/registers/register_remote.h"
+#include "features/sacraments/first_communions/data/datasources/first_communion_remote_datasource.h"
+
+namespace sarvel {
+
+// The first communion register's back-end mapping for the register kit.
+struct FirstCommunionRemoteRegister {
+  using Entity = FirstCommunion;
+  static QString table() { return QStringLiteral("first_communions"); }
+  // A row that does not read is skipped with a log line: one bad row of the
+  // back end must not keep the parish's other rows from the device.
+  static std::optional<FirstCommunion> readRemote(const Json &row, const QString &parishId);
+  static Json remoteRow(const FirstCommunion &entry, const QString &deviceId);
+  static QString id(const FirstCommunion &entry) { return entry.id; }
+};
+
+class FirstCommunionRemoteDatasourceImpl : public FirstCommunionRemoteDatasource {
+ public:
+  FirstCommunionRemoteDatasourceImpl(std::shared_ptr<PostgrestApi> api, platform::backend::SupabaseClient *client,
+                                     std::shared_ptr<DeviceIdService> deviceIds);
+
+  QCoro::Task<std::vector<FirstCommunion>> fetchFirstCommunions(QString parishId) override;
+  platform::state::Stream<std::vector<FirstCommunion>> watchFirstCommunions(QString parishId) override;
+  QCoro::Task<> addFirstCommunion(FirstCommunion entry) override;
+  QCoro::Task<> upsertFirstCommunion(FirstCommunion entry) override;
+  QCoro::Task<> deleteFirstCommunion(QString id) override;
+  QCoro::Task<QStringList> addMultipleFirstCommunions(std::vector<FirstCommunion> entries) override;
+  QCoro::Task<> deleteMultipleFirstCommunions(QStringList ids) override;
+
+ private:
+  // Coroutines hold a copy, never the data source itself.
+  registers::RegisterRemote<FirstCommunionRemoteRegister> remote_;
+};
+
+}  // namespace sarvel

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "features/sacraments/first_communions/domain/repositories/first_communion_repository.h"
+
+namespace sarvel {
+
+class FirstCommunionLocalDatasource;
+class FirstCommunionRemoteDatasource;
+
+// Writes go to the local table first and then, outside the test
+// environment, straight to the back end; reads come from the local table,
+// which watching keeps filled from the back end.
+class FirstCommunionRepositoryImpl : public FirstCommunionRepository {
+ public:
+  FirstCommunionRepositoryImpl(std::shared_ptr<FirstCommunionLocalDatasource> local,
+                             std::shared_ptr<FirstCommunionRemoteDatasource> remote);
+
+  platform::state::Stream<Result<std::vector<FirstCommunion>>> watchFirstCommunions(QString parishId) override;
+  QCoro::Task<Result<FirstCommunion>> getFirstCommunion(QString id) override;
+  QCoro::Task<Result<Unit>> addFirstCommunion(FirstCommunion entry) override;
+  QCoro::Task<Result<Unit>> updateFirstCommunion(FirstCommunion entry) override;
+  QCoro::Task<Result<Unit>> deleteFirstCommunion(QString id) override;
+  QCoro::Task<Result<Unit>> addMultipleFirstCommunions(std::vector<FirstCommunion> entries) override;
+  QCoro::Task<Result<ImportStats>> addMultipleFirstCommunionsWithStats(std::vector<FirstCommunion> entries,
+                                                                     bool overwriteDuplicates) override;
+  QCoro::Task<Result<Unit>> deleteMultipleFirstCommunions(QStringList ids) override;
+  QCoro::Task<Result<QStringList>> getAllActNumbers(QString parishId) override;
+
+  // The parish served by the one realtime stream of the process; empty when none is open.
+  static QString realtimeParishId();
+  // Closes that stream; the next watch opens it again.
+  static void closeRealtimeStream();
+
+ private:
+  std::shared_ptr<FirstCommunionLocalDatasource> local_;
+  std::shared_ptr<FirstCommunionRemoteDatasource> remote_;
+};
+
+}  // namespace sarvel

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace sarvel {
+
+class FeatureRegistry;
+
+void registerFirstCommunionsFeature(FeatureRegistry &registry);
+
+}  // namespace sarvel

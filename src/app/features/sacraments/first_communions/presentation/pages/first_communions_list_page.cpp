@@ -1,0 +1,146 @@
+#include "features/sacraments/first_communions/presentation/pages/first_communions_list_page.h"
+
+#include "features/sacraments/first_communions/data/datasources/first_communion_csv_datasource.h"
+#include "features/sacraments/first_communions/presentation/widgets/first_communion_filter_dialog.h"
+#include "features/sacraments/first_communions/presentation/widgets/first_communion_form_dialog.h"
+#include "features/sacraments/first_communions/presentation/widgets/first_communion_preview_dialog.h"
+
+namespace sarvel {
+
+namespace {
+
+QString firstCommunionPageDate(const QDateTime &d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
+
+QStringList firstCommunionPagePresent(std::initializer_list<const std::optional<QString> *> values) {
+  QStringList out;
+  for (const auto *v : values)
+    if (*v && !(*v)->trimmed().isEmpty()) out << (*v)->trimmed();
+  return out;
+}
+
+QString firstCommunionPageDash(const QString &text) { return text.trimmed().isEmpty() ? QStringLiteral("—") : text; }
+
+}  // namespace
+
+const CustomPresets<FirstCommunion> &FirstCommunionPageSpec::presets() {
+  static const CustomPresets<FirstCommunion> p = {
+      {QStringLiteral("thisYear"),
+       {ZizovoruzI18n::presetThisYear(QLocale()), QString(),
+        [](const FirstCommunion &e) {
+          return e.communionDate.date().year() == platform::system::nowUtc().toLocalTime().date().year();
+        }}},
+      {QStringLiteral("hasSchool"),
+       {ZizovoruzI18n::presetHasSchool(QLocale()), QString(),
+        [](const FirstCommunion &e) { return !e.schoolName.value_or(QString()).trimmed().isEmpty(); }}},
+  };
+  return p;
+}
+
+QString FirstCommunionPageSpec::cellText(const FirstCommunion &e, int column, bool compact) {
+  if (compact) {
+    if (column == 0) return e.fullName() + QStringLiteral("\nAkt: ") + e.certificateNumber;
+    return firstCommunionPageDate(e.communionDate);
+  }
+  switch (column) {
+    case 0: return e.certificateNumber;
+    case 1: {
+      QString text = e.fullName();
+      if (e.birthDate) {
+        text += QStringLiteral("\nur. ") + firstCommunionPageDate(*e.birthDate);
+        if (e.birthPlace && !e.birthPlace->trimmed().isEmpty()) text += QStringLiteral(" w ") + *e.birthPlace;
+      }
+      return text;
+    }
+    case 2: return firstCommunionPageDate(e.communionDate);
+    case 3: return firstCommunionPageDash(firstCommunionPagePresent({&e.schoolName, &e.className}).join(QStringLiteral(" • ")));
+    case 4: return firstCommunionPageDash(firstCommunionPagePresent({&e.fatherName, &e.motherName}).join(QStringLiteral(" i ")));
+    case 5: return firstCommunionPageDash(e.placeOfCommunion.value_or(QString()));
+    default: return {};
+  }
+}
+
+QString FirstCommunionPageSpec::cellAccessibleText(const FirstCommunion &e, int column, bool compact) {
+  if (compact) return {};
+  switch (column) {
+    case 0: return QStringLiteral("Numer aktu I Komunii: ") + e.certificateNumber;
+    case 1: return QStringLiteral("Przyjmujący I Komunię: ") + e.fullName();
+    case 2: return QStringLiteral("Data I Komunii: ") + firstCommunionPageDate(e.communionDate);
+    case 3: return QStringLiteral("Szkoła: ") + firstCommunionPagePresent({&e.schoolName, &e.className}).join(QLatin1Char(' '));
+    case 4: return QStringLiteral("Rodzice: ") + firstCommunionPagePresent({&e.fatherName, &e.motherName}).join(QStringLiteral(", "));
+    case 5: return QStringLiteral("Miejsce: ") + e.placeOfCommunion.value_or(QStringLiteral("—"));
+    default: return {};
+  }
+}
+
+RegisterEmptyView FirstCommunionPageSpec::emptyView(UiLang lang, bool searching, const QString &query, bool presetEmpty,
+                                                    bool) {
+  RegisterEmptyView v;
+  if (presetEmpty && !searching) {
+    v.title = QStringLiteral("Brak wyników dla wybranego filtra");
+    v.message = QStringLiteral("Zmień aktywny filtr widoku, aby zobaczyć pozostałe wpisy.");
+    v.actionLabel = QStringLiteral("Pokaż wszystkie");
+    return v;
+  }
+  if (searching) {
+    v.title = tr4(lang, "Nie znaleziono pasujących I Komunii", "No matching First Communions found",
+                  "Nessuna Prima Comunione corrispondente trovata", "Aucune Première Communion correspondante trouvée");
+    v.message = QStringLiteral("Brak wyników odpowiadających zapytaniu \"") + query + QStringLiteral("\".");
+    return v;
+  }
+  v.title = tr4(lang, "Brak I Komunii w kartotece", "No First Communions in the registry",
+                "Nessuna Prima Comunione nel registro", "Aucune Première Communion dans le registre");
+  v.message = QStringLiteral("Zmień kartotekę lub dodaj nowy wpis.");
+  v.actionLabel = QStringLiteral("Dodaj I Komunię");
+  v.addAction = true;
+  return v;
+}
+
+const std::vector<RegisterPrintDefinition> &FirstCommunionPageSpec::printDefinitions() {
+  static const std::vector<RegisterPrintDefinition> defs = {
+      {QStringLiteral("first_communions_list"), QStringLiteral("Lista I Komunii (PDF)"),
+       QStringLiteral("Lista wpisów kartoteki I Komunii (A4)")},
+      {QStringLiteral("first_communion_certificate"), QStringLiteral("Pamiątka I Komunii Świętej"),
+       QStringLiteral("Elegancka pamiątka I Komunii Świętej (A4)")},
+      {QStringLiteral("first_communion_consent"), QStringLiteral("Zgoda na I Komunię poza parafią"),
+       QStringLiteral("Zgoda proboszcza na przystąpienie do I Komunii poza parafią (A4)")},
+  };
+  return defs;
+}
+
+QCoro::Task<std::optional<FirstCommunionFilterParams>> FirstCommunionPageSpec::showFilter(
+    QWidget *context, std::optional<FirstCommunionFilterParams> f) {
+  return FirstCommunionFilterDialog::show(context, std::move(f));
+}
+
+QCoro::Task<std::optional<bool>> FirstCommunionPageSpec::showAdd(QWidget *context,
+                                                                 platform::state::ProviderContainer &c, QString parish) {
+  FirstCommunionFormDialog::Input input;
+  input.parishId = parish;
+  return FirstCommunionFormDialog::show(context, c, input);
+}
+
+QCoro::Task<std::optional<bool>> FirstCommunionPageSpec::showEdit(QWidget *context,
+                                                                  platform::state::ProviderContainer &c,
+                                                                  FirstCommunion e) {
+  FirstCommunionFormDialog::Input input;
+  input.entry = std::move(e);
+  return FirstCommunionFormDialog::show(context, c, input);
+}
+
+QCoro::Task<> FirstCommunionPageSpec::showPreview(QWidget *context, platform::state::ProviderContainer &c,
+                                                  FirstCommunion e, std::function<void()> onEdit) {
+  return FirstCommunionPreviewDialog::show(context, c, std::move(e), std::move(onEdit));
+}
+
+QCoro::Task<QString> FirstCommunionPageSpec::exportCsv(std::vector<FirstCommunion> entries,
+                                                       std::optional<QString> label) {
+  return FirstCommunionCsvDataSource::exportFirstCommunions(std::move(entries), std::move(label));
+}
+
+QString FirstCommunionPageSpec::templateText() { return FirstCommunionCsvDataSource::generateEmptyTemplate(); }
+
+QCoro::Task<std::vector<FirstCommunion>> FirstCommunionPageSpec::importCsv(QString parish, QString text) {
+  return FirstCommunionCsvDataSource::importFirstCommunionsFromCsv(std::move(parish), std::move(text));
+}
+
+}  // namespace sarvel

@@ -1,0 +1,106 @@
+#include "features/sacraments/first_communions/presentation/providers/first_communion_list_providers.h"
+
+#include "core/providers/repository_providers.h"
+#include "core/services/parish/current_parish_provider.h"
+#include "core/utils/sacrament_number_utils.h"
+#include "data/local/app_database_provider.h"
+#include "data/local/database_request_queue_provider.h"
+#include "features/sacraments/first_communions/data/datasources/first_communion_local_datasource_impl.h"
+#include "features/sacraments/first_communions/data/datasources/first_communion_register.h"
+#include "features/sacraments/first_communions/data/repositories/first_communion_repository_impl.h"
+
+namespace sarvel {
+
+using platform::state::Ref;
+
+const platform::state::StateProvider<std::optional<FirstCommunionFilterParams>> firstCommunionFilterProvider(
+    "firstCommunionFilterProvider", std::optional<FirstCommunionFilterParams>{});
+const platform::state::StateProvider<QString> firstCommunionSearchQueryProvider("firstCommunionSearchQueryProvider",
+                                                                                QString());
+const platform::state::Provider<std::shared_ptr<FirstCommunionRepository>> firstCommunionScreenRepositoryProvider(
+    "firstCommunionScreenRepositoryProvider", [](const Ref &ref) -> std::shared_ptr<FirstCommunionRepository> {
+      return ref.watch(firstCommunionRepositoryProvider);
+    });
+const platform::state::NotifierProvider<FirstCommunionNotifier> firstCommunionNotifierProvider(
+    "firstCommunionNotifierProvider");
+
+const registers::RegisterListDescription<FirstCommunion> &FirstCommunionListSpec::description() {
+  static const registers::RegisterListDescription<FirstCommunion> d{
+      [](const FirstCommunion &e) { return e.id; },
+      [](const FirstCommunion &e) { return e.certificateNumber; },
+      [](const FirstCommunion &e) { return e.communionDate; },
+      [](const FirstCommunion &e) { return e.isSynced; },
+      [](const FirstCommunion &e) { return e.updatedAt; },
+      [](const FirstCommunion &e) {
+        QStringList texts{e.firstName, e.lastName, e.certificateNumber};
+        for (const auto *o : {&e.schoolName, &e.fatherName, &e.motherName})
+          if (*o) texts << **o;
+        return texts;
+      },
+  };
+  return d;
+}
+
+std::function<bool(const FirstCommunion &)> FirstCommunionListSpec::filterPredicate(
+    const std::optional<FirstCommunionFilterParams> &filter) {
+  if (!filter || (!filter->dateFrom && !filter->dateTo && !filter->school && !filter->schoolClass && !filter->celebrant))
+    return {};
+  const FirstCommunionFilterParams f = *filter;
+  const auto holds = [](const std::optional<QString> &value, const std::optional<QString> &part) {
+    if (!part) return true;
+    return value && value->toLower().contains(part->toLower());
+  };
+  return [f, holds](const FirstCommunion &e) {
+    if (f.dateFrom && e.communionDate < *f.dateFrom) return false;
+    if (f.dateTo && e.communionDate > *f.dateTo) return false;
+    return holds(e.schoolName, f.school) && holds(e.className, f.schoolClass) && holds(e.celebrantName, f.celebrant);
+  };
+}
+
+std::shared_ptr<FirstCommunionRepository> FirstCommunionListSpec::repository(platform::state::ProviderContainer &c) {
+  return c.read(firstCommunionScreenRepositoryProvider);
+}
+
+QCoro::Task<Result<std::vector<FirstCommunion>>> FirstCommunionListSpec::listAll(FirstCommunionRepository &r,
+                                                                                 QString parish) {
+  auto stream = r.watchFirstCommunions(parish);
+  auto first = platform::state::firstValue(stream);
+  co_return co_await first;
+}
+
+QCoro::Task<std::vector<FirstCommunion>> FirstCommunionListSpec::fetchBefore(platform::state::ProviderContainer &c,
+                                                                             QString parish, QDateTime before,
+                                                                             int limit) {
+  auto local = c.read(firstCommunionLocalDatasourceProvider);
+  auto fetching = local->fetchFirstCommunionsBefore(parish, before, limit);
+  co_return co_await fetching;
+}
+
+QCoro::Task<int> FirstCommunionListSpec::restore(platform::state::ProviderContainer &c, QStringList ids) {
+  auto store =
+      std::make_shared<FirstCommunionLocalStore>(c.read(appDatabaseProvider), c.read(databaseRequestQueueProvider));
+  auto restoring = store->restore(std::move(ids));
+  co_return co_await restoring;
+}
+
+QCoro::Task<std::vector<FirstCommunion>> allFirstCommunions(platform::state::ProviderContainer &container) {
+  const auto parish = container.read(currentParishProvider);
+  if (!parish || parish->id.isEmpty()) co_return std::vector<FirstCommunion>{};
+  auto repo = container.read(firstCommunionScreenRepositoryProvider);
+  auto reading = FirstCommunionListSpec::listAll(*repo, parish->id);
+  const Result<std::vector<FirstCommunion>> all = co_await reading;
+  if (all.isFailure()) co_return std::vector<FirstCommunion>{};
+  co_return registers::RegisterListQuery::sort(FirstCommunionListSpec::description(), all.value());
+}
+
+QCoro::Task<QString> suggestNextFirstCommunionNumber(platform::state::ProviderContainer &container) {
+  if (isTestEnvironment() || container.read(testModeProvider)) co_return QString();
+  const auto parish = container.read(currentParishProvider);
+  if (!parish || parish->id.isEmpty()) co_return QString();
+  auto repo = container.read(firstCommunionScreenRepositoryProvider);
+  auto reading = repo->getAllActNumbers(parish->id);
+  const Result<QStringList> numbers = co_await reading;
+  co_return SacramentNumberUtils::suggestNextNumber(numbers.isSuccess() ? numbers.value() : QStringList());
+}
+
+}  // namespace sarvel

@@ -1,0 +1,95 @@
+#pragma once
+
+// The list state of the first communion register and the providers around it:
+// the page's filter and search text and the register's description for the
+// shared list notifier.
+
+#include <QDateTime>
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "features/sacraments/first_communions/domain/entities/first_communion.h"
+#include "features/sacraments/first_communions/domain/repositories/first_communion_repository.h"
+#include "features/sacraments/presentation/register_list/register_list_notifier.h"
+
+namespace sarvel {
+
+struct FirstCommunionFilterParams {
+  std::optional<QDateTime> dateFrom;
+  std::optional<QDateTime> dateTo;
+  // Parts of the school, class and celebrant; stored trimmed and never empty.
+  std::optional<QString> school;
+  std::optional<QString> schoolClass;
+  std::optional<QString> celebrant;
+  friend bool operator==(const FirstCommunionFilterParams &, const FirstCommunionFilterParams &) = default;
+};
+
+using FirstCommunionStatus = RegisterListStatus;
+using FirstCommunionState = RegisterListState<FirstCommunion>;
+
+extern const platform::state::StateProvider<std::optional<FirstCommunionFilterParams>> firstCommunionFilterProvider;
+extern const platform::state::StateProvider<QString> firstCommunionSearchQueryProvider;
+// The repository the screens use (tests replace it).
+extern const platform::state::Provider<std::shared_ptr<FirstCommunionRepository>> firstCommunionScreenRepositoryProvider;
+
+struct FirstCommunionListSpec {
+  using Entity = FirstCommunion;
+  using Filter = FirstCommunionFilterParams;
+  using Repository = FirstCommunionRepository;
+  static constexpr bool pages = false;
+
+  static const registers::RegisterListDescription<FirstCommunion> &description();
+  static std::function<bool(const FirstCommunion &)> filterPredicate(const std::optional<FirstCommunionFilterParams> &f);
+  static const platform::state::StateProvider<std::optional<FirstCommunionFilterParams>> &filterProvider() {
+    return firstCommunionFilterProvider;
+  }
+  static const platform::state::StateProvider<QString> &searchProvider() { return firstCommunionSearchQueryProvider; }
+  static std::shared_ptr<FirstCommunionRepository> repository(platform::state::ProviderContainer &c);
+  static QString parishOf(const FirstCommunion &e) { return e.parishId; }
+
+  static platform::state::Stream<Result<std::vector<FirstCommunion>>> watch(FirstCommunionRepository &r, QString parish) {
+    return r.watchFirstCommunions(parish);
+  }
+  static QCoro::Task<Result<std::vector<FirstCommunion>>> listAll(FirstCommunionRepository &r, QString parish);
+  static QCoro::Task<Result<FirstCommunion>> get(FirstCommunionRepository &r, QString id) { return r.getFirstCommunion(id); }
+  static QCoro::Task<Result<Unit>> add(FirstCommunionRepository &r, FirstCommunion e) {
+    return r.addFirstCommunion(e);
+  }
+  static QCoro::Task<Result<Unit>> update(FirstCommunionRepository &r, FirstCommunion e) {
+    return r.updateFirstCommunion(e);
+  }
+  static QCoro::Task<Result<Unit>> remove(FirstCommunionRepository &r, QString id) { return r.deleteFirstCommunion(id); }
+  static QCoro::Task<Result<Unit>> removeMany(FirstCommunionRepository &r, QStringList ids) {
+    return r.deleteMultipleFirstCommunions(ids);
+  }
+  static QCoro::Task<Result<Unit>> addMany(FirstCommunionRepository &r, std::vector<FirstCommunion> e) {
+    return r.addMultipleFirstCommunions(std::move(e));
+  }
+  static QCoro::Task<Result<ImportStats>> addManyWithStats(FirstCommunionRepository &r, std::vector<FirstCommunion> e,
+                                                           bool overwrite) {
+    return r.addMultipleFirstCommunionsWithStats(std::move(e), overwrite);
+  }
+  static QCoro::Task<std::vector<FirstCommunion>> fetchBefore(platform::state::ProviderContainer &c, QString parish,
+                                                            QDateTime before, int limit);
+  static QCoro::Task<int> restore(platform::state::ProviderContainer &c, QStringList ids);
+
+  static QString noParishText() { return QStringLiteral("Brak ID parafii do pobrania wpisów I Komunii."); }
+  static QString deletedLabel() { return QStringLiteral("Usunięto wpis I Komunii"); }
+  static QString undoFailedText() { return QStringLiteral("Nie udało się cofnąć zmiany w kartotece I Komunii."); }
+  static QString importLabel(int n) {
+    return QStringLiteral("Cofnij import I Komunii (") + QString::number(n) + QStringLiteral(" rekordów)");
+  }
+};
+
+using FirstCommunionNotifier = RegisterListNotifier<FirstCommunionListSpec>;
+extern const platform::state::NotifierProvider<FirstCommunionNotifier> firstCommunionNotifierProvider;
+
+// Every live entry of the current parish, ordered by act number, whatever the
+// page's filter; empty without a current parish or on a failure (printouts).
+QCoro::Task<std::vector<FirstCommunion>> allFirstCommunions(platform::state::ProviderContainer &container);
+
+// The next act number of the current year for the current parish; empty under tests.
+QCoro::Task<QString> suggestNextFirstCommunionNumber(platform::state::ProviderContainer &container);
+
+}  // namespace sarvel

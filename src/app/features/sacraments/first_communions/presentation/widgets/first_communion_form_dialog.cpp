@@ -1,0 +1,183 @@
+#include "features/sacraments/first_communions/presentation/widgets/first_communion_form_dialog.h"
+
+#include <QPushButton>
+#include <QUuid>
+
+#include "core/presentation/widgets/app_dialog.h"
+#include "core/ui/app_icons.h"
+#include "core/widgets/sarvel_toast.h"
+#include "features/sacraments/first_communions/presentation/providers/first_communion_list_providers.h"
+#include "platform/state/tasks.h"
+
+namespace sarvel {
+
+namespace {
+
+std::vector<std::pair<QString, std::vector<EntryFieldDef>>> firstCommunionFormSections() {
+  using R = EntryFieldRule;
+  return {
+      {QStringLiteral("Dziecko"),
+       {{QStringLiteral("firstName"), QStringLiteral("Imię dziecka"), R::name},
+        {QStringLiteral("lastName"), QStringLiteral("Nazwisko dziecka"), R::name},
+        {QStringLiteral("birthDate"), QStringLiteral("Data urodzenia"), R::date},
+        {QStringLiteral("birthPlace"), QStringLiteral("Miejsce urodzenia"), R::none, QStringLiteral("np. Warszawa")},
+        {QStringLiteral("schoolName"), QStringLiteral("Szkoła podstawowa"), R::none,
+         QStringLiteral("np. SP nr 3 w Warszawie")},
+        {QStringLiteral("className"), QStringLiteral("Klasa"), R::none, QStringLiteral("np. 3A")}}},
+      {QStringLiteral("I Komunia Święta"),
+       {{QStringLiteral("communionDate"), QStringLiteral("Data I Komunii Świętej"), R::requiredDate},
+        {QStringLiteral("placeOfCommunion"), QStringLiteral("Miejsce uroczystości"), R::none,
+         QStringLiteral("np. Kościół parafialny")},
+        {QStringLiteral("celebrantName"), QStringLiteral("Szafarz / Celebrans"), R::none,
+         QStringLiteral("np. ks. Vod Vuzuvazu, Proboszcz")}}},
+      {QStringLiteral("Dane w księdze"),
+       {{QStringLiteral("certificateNumber"), QStringLiteral("zaświadczenia"), R::requiredActNumber},
+        {QStringLiteral("bookNumber"), QStringLiteral("Numer księgi"), R::none, QStringLiteral("np. 1")},
+        {QStringLiteral("pageNumber"), QStringLiteral("Numer strony"), R::none, QStringLiteral("np. 15")},
+        {QStringLiteral("entryNumberInBook"), QStringLiteral("Numer wpisu w księdze"), R::none,
+         QStringLiteral("np. 34")}}},
+      {QStringLiteral("Rodzice"),
+       {{QStringLiteral("fatherName"), QStringLiteral("Imię i nazwisko ojca")},
+        {QStringLiteral("motherName"), QStringLiteral("Imię matki")},
+        {QStringLiteral("motherMaidenName"), QStringLiteral("Nazwisko panieńskie matki")}}},
+      {QStringLiteral("Weryfikacja Chrztu Świętego"),
+       {{QStringLiteral("baptismDate"), QStringLiteral("Data chrztu"), R::date},
+        {QStringLiteral("baptismActNumber"), QStringLiteral("Nr aktu chrztu"), R::none, QStringLiteral("np. 45/2017")},
+        {QStringLiteral("baptismParish"), QStringLiteral("Parafia chrztu"), R::none,
+         QStringLiteral("np. Parafia św. Jana Chrzciciela w Krakowie")}}},
+      {QStringLiteral("Uwagi"), {{QStringLiteral("notes"), QStringLiteral("Uwagi / adnotacje kanoniczne"), R::notes}}},
+  };
+}
+
+const char *const kFirstCommunionTextKeys[] = {
+    "birthPlace",       "schoolName",  "className",     "placeOfCommunion", "celebrantName",
+    "bookNumber",       "pageNumber",  "entryNumberInBook", "fatherName",   "motherName",
+    "motherMaidenName", "baptismActNumber", "baptismParish", "notes"};
+
+}  // namespace
+
+FirstCommunionFormDialog::FirstCommunionFormDialog(platform::state::ProviderContainer &container, ModalRoute *route,
+                                                   Input input, QWidget *parent)
+    : RegisterFormDialog(container, route, parent), input_(std::move(input)), fields_(this) {
+  setObjectName(QStringLiteral("firstCommunionFormDialog"));
+  QPointer<FirstCommunionFormDialog> self(this);
+  auto *dictate = new QPushButton(QStringLiteral("Dyktuj treść aktu I Komunii Świętej"), this);
+  dictate->setObjectName(QStringLiteral("formDictate"));
+  connect(dictate, &QPushButton::clicked, this, [self] {
+    if (self) self->lastCapture_ = QStringLiteral("dictate");
+  });
+  formColumn()->addWidget(dictate);
+  for (const auto &[title, defs] : firstCommunionFormSections()) {
+    QVBoxLayout *section = addSection(title);
+    for (const auto &def : defs) fields_.add(section, def);
+  }
+  formColumn()->addStretch(1);
+  auto *scan = new QPushButton(QStringLiteral("Wczytaj ze skanu"), this);
+  scan->setObjectName(QStringLiteral("formScan"));
+  connect(scan, &QPushButton::clicked, this, [self] {
+    if (self) self->lastCapture_ = QStringLiteral("scan");
+  });
+  finishActions(isEdit() ? QStringLiteral("Zapisz") : QStringLiteral("Dodaj"), scan);
+  if (const auto &e = input_.entry) {
+    fields_.setText(QStringLiteral("firstName"), e->firstName);
+    fields_.setText(QStringLiteral("lastName"), e->lastName);
+    fields_.setDate(QStringLiteral("birthDate"), e->birthDate);
+    fields_.setDate(QStringLiteral("communionDate"), e->communionDate);
+    fields_.setDate(QStringLiteral("baptismDate"), e->baptismDate);
+    fields_.setText(QStringLiteral("certificateNumber"), e->certificateNumber);
+    const std::optional<QString> *values[] = {&e->birthPlace,       &e->schoolName,   &e->className,
+                                              &e->placeOfCommunion, &e->celebrantName, &e->bookNumber,
+                                              &e->pageNumber,       &e->entryNumberInBook, &e->fatherName,
+                                              &e->motherName,       &e->motherMaidenName, &e->baptismActNumber,
+                                              &e->baptismParish,    &e->notes};
+    for (std::size_t i = 0; i < std::size(kFirstCommunionTextKeys); ++i)
+      fields_.setOptional(QString::fromLatin1(kFirstCommunionTextKeys[i]), *values[i]);
+  }
+  platform::state::detach(complete());
+}
+
+QString FirstCommunionFormDialog::parishForSave() const {
+  // An edit keeps the entry's own parish, wherever the dialog was opened from.
+  if (isEdit() && !input_.entry->parishId.isEmpty()) return input_.entry->parishId;
+  if (input_.parishId && !input_.parishId->isEmpty()) return *input_.parishId;
+  return container().read(activeParishIdProvider).value_or(QString());
+}
+
+QCoro::Task<> FirstCommunionFormDialog::complete() {
+  QPointer<FirstCommunionFormDialog> self(this);
+  if (isEdit() || parishForSave().isEmpty()) co_return;
+  auto proposing = suggestNextFirstCommunionNumber(container());
+  const QString proposal = co_await proposing;
+  if (!self) co_return;
+  if (fields_.controller(QStringLiteral("certificateNumber"))->text().isEmpty() && !proposal.isEmpty())
+    fields_.setText(QStringLiteral("certificateNumber"), proposal);
+}
+
+std::optional<QString> FirstCommunionFormDialog::checkBeforeSave() {
+  if (!fields_.date(QStringLiteral("communionDate"))) return QStringLiteral("Wybierz datę I Komunii Świętej");
+  if (parishForSave().isEmpty()) return QStringLiteral("Nie wybrano aktywnej parafii.");
+  return std::nullopt;
+}
+
+FirstCommunion FirstCommunionFormDialog::entryFromForm() const {
+  const QDateTime now = platform::system::nowUtc().toLocalTime();
+  FirstCommunion e;
+  e.id = isEdit() ? input_.entry->id : QUuid::createUuid().toString(QUuid::WithoutBraces);
+  e.parishId = parishForSave();
+  e.firstName = fields_.text(QStringLiteral("firstName"));
+  e.lastName = fields_.text(QStringLiteral("lastName"));
+  e.birthDate = fields_.date(QStringLiteral("birthDate"));
+  e.communionDate = fields_.date(QStringLiteral("communionDate")).value_or(QDateTime());
+  e.baptismDate = fields_.date(QStringLiteral("baptismDate"));
+  e.certificateNumber = fields_.text(QStringLiteral("certificateNumber"));
+  std::optional<QString> *targets[] = {&e.birthPlace,       &e.schoolName,   &e.className,        &e.placeOfCommunion,
+                                       &e.celebrantName,    &e.bookNumber,   &e.pageNumber,       &e.entryNumberInBook,
+                                       &e.fatherName,       &e.motherName,   &e.motherMaidenName, &e.baptismActNumber,
+                                       &e.baptismParish,    &e.notes};
+  for (std::size_t i = 0; i < std::size(kFirstCommunionTextKeys); ++i)
+    *targets[i] = fields_.optionalText(QString::fromLatin1(kFirstCommunionTextKeys[i]));
+  e.createdAt = isEdit() ? input_.entry->createdAt : now;
+  e.updatedAt = now;
+  e.isSynced = false;
+  e.isDeleted = false;
+  return e;
+}
+
+QCoro::Task<std::optional<QString>> FirstCommunionFormDialog::store() {
+  QPointer<FirstCommunionFormDialog> self(this);
+  auto *c = &container();
+  const FirstCommunion entry = entryFromForm();
+  const bool edit = isEdit();
+  auto &notifier = c->notifier(firstCommunionNotifierProvider);
+  auto writing = edit ? notifier.update(entry) : notifier.add(entry);
+  co_await writing;
+  const FirstCommunionState state = c->read(firstCommunionNotifierProvider);
+  if (state.status == FirstCommunionStatus::error)
+    co_return state.errorMessage.value_or(QStringLiteral("Wystąpił błąd zapisu"));
+  auto reloading = notifier.reload(entry.parishId);
+  co_await reloading;
+  if (self && !isTestEnvironment())
+    SarvelToast::success(parentWidget() ? parentWidget() : this,
+                         edit ? QStringLiteral("Zaktualizowano wpis I Komunii") : QStringLiteral("Zapisano wpis I Komunii"));
+  co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<bool>> FirstCommunionFormDialog::show(QWidget *context,
+                                                                platform::state::ProviderContainer &container,
+                                                                Input input) {
+  std::function<QWidget *(ModalRoute *)> builder = [&container, input](ModalRoute *route) -> QWidget * {
+    auto *content = new FirstCommunionFormDialog(container, route, input);
+    AppDialog::Params p;
+    p.title = input.entry ? QStringLiteral("Edytuj I Komunię Świętą") : QStringLiteral("Dodaj I Komunię Świętą");
+    p.icon = AppIcon::ihs;
+    p.content = content;
+    p.width = 640;
+    auto *dialog = new AppDialog(p);
+    dialog->setObjectName(QStringLiteral("firstCommunionFormFrame"));
+    return dialog;
+  };
+  auto showing = showPremiumDialog<bool>(context, builder);
+  co_return co_await showing;
+}
+
+}  // namespace sarvel

@@ -1,0 +1,46 @@
+#pragma once
+
+// The one dialog in which a first communion is added or edited: the fields of
+// the child, the ceremony, the book, the parents and the baptism; the next
+// act number proposed; the entry stored through the list state.
+
+#include <optional>
+#include <qcoro/qcorotask.h>
+
+#include "core/registers/ui/register_form_dialog.h"
+#include "features/sacraments/first_communions/domain/entities/first_communion.h"
+#include "features/sacraments/presentation/register_list/register_entry_form.h"
+
+namespace sarvel {
+
+class FirstCommunionFormDialog : public RegisterFormDialog {
+  Q_OBJECT
+ public:
+  struct Input {
+    std::optional<FirstCommunion> entry;
+    std::optional<QString> parishId;
+  };
+
+  FirstCommunionFormDialog(platform::state::ProviderContainer &container, ModalRoute *route, Input input,
+                           QWidget *parent = nullptr);
+
+  static QCoro::Task<std::optional<bool>> show(QWidget *context, platform::state::ProviderContainer &container,
+                                               Input input);
+  QCoro::Task<> complete();
+  bool isEdit() const { return input_.entry.has_value(); }
+  RegisterEntryFields &fields() { return fields_; }
+  FirstCommunion entryFromForm() const;
+  QString lastCaptureRequest() const { return lastCapture_; }
+
+ protected:
+  std::optional<QString> checkBeforeSave() override;
+  QCoro::Task<std::optional<QString>> store() override;
+
+ private:
+  QString parishForSave() const;
+  Input input_;
+  RegisterEntryFields fields_;
+  QString lastCapture_;
+};
+
+}  // namespace sarvel

@@ -1,0 +1,495 @@
+#pragma once
+
+// The list state of a register page, written once for the registers whose
+// pages share it (confirmations, first communions). A Spec type gives the
+// entity, its filter, the repository calls and the register's texts; the
+// notifier holds one subscription to the repository's live list, narrows,
+// orders and fingerprints each delivery, and runs the undoable deletions and
+// the import command through the command history.
+
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <qcoro/qcorotask.h>
+#include <vector>
+
+#include "core/commands/command_history.h"
+#include "core/commands/undoable_command.h"
+#include "core/domain/import_record.h"
+#include "core/error/exceptions.h"
+#include "core/error/result.h"
+#include "core/providers/test_mode_provider.h"
+#include "core/registers/ui/register_list_query.h"
+#include "core/utils/test_environment.h"
+#include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
+#include "platform/state/provider_container.h"
+#include "platform/state/stream.h"
+#include "platform/state/tasks.h"
+#include "platform/system/time_source.h"
+
+namespace sarvel {
+
+enum class RegisterListStatus { initial, loading, loaded, error };
+
+template <typename E>
+struct RegisterListState {
+  RegisterListStatus status = RegisterListStatus::initial;
+  std::shared_ptr<const std::vector<E>> entries = std::make_shared<const std::vector<E>>();
+  std::optional<QString> errorMessage;
+  std::optional<QString> error;
+  bool hasMore = false;
+  bool isRefreshing = false;
+  std::optional<QString> dataHash;
+
+  const std::vector<E> &rows() const { return *entries; }
+};
+
+// The text of a failure as the list shows it: the act-number refusals as
+// they are, other failures prefixed by their kind.
+inline QString registerListFailureText(const Failure &f) {
+  const QString m = f.message();
+  if (!m.isEmpty() && (m.startsWith(QLatin1String("Numer")) || m.contains(QLatin1String("istnieje")))) return m;
+  switch (f.kind()) {
+    case Failure::Kind::Database: return QStringLiteral("Błąd bazy danych: ") + m;
+    case Failure::Kind::Cache: return QStringLiteral("Błąd pamięci podręcznej: ") + m;
+    case Failure::Kind::Server: return QStringLiteral("Błąd serwera: ") + m;
+    default: return QStringLiteral("Nieoczekiwany błąd");
+  }
+}
+
+template <typename Spec>
+class RegisterListNotifier : public platform::state::Notifier<RegisterListState<typename Spec::Entity>>,
+                             public std::enable_shared_from_this<RegisterListNotifier<Spec>> {
+ public:
+  using Entity = typename Spec::Entity;
+  using Filter = typename Spec::Filter;
+  using State = RegisterListState<Entity>;
+  using Entities = std::vector<Entity>;
+  static constexpr int kPageSize = 500;
+  static constexpr qint64 kDebounceMs = 300;
+  static constexpr qint64 kErrorLifetimeMs = 5000;
+
+  State build() override {
+    ++generation_;
+    subscription_.reset();
+    const std::optional<QString> parishId = this->ref().watch(activeParishIdProvider);
+    std::weak_ptr<RegisterListNotifier> weak = this->weak_from_this();
+    if (!disposalRegistered_) {
+      disposalRegistered_ = true;
+      this->ref().onDispose([weak] {
+        if (auto self = weak.lock()) {
+          self->fetchTimer_.reset();
+          self->errorTimer_.reset();
+          self->subscription_.reset();
+          self->disposalRegistered_ = false;
+        }
+      });
+    }
+    const auto onChange = [weak, parishId](const auto &, const auto &) {
+      auto self = weak.lock();
+      if (self && parishId) self->scheduleFetch();
+    };
+    this->ref().listen(Spec::filterProvider(), onChange);
+    this->ref().listen(Spec::searchProvider(), onChange);
+    if (parishId) {
+      this->ref().defer([weak] {
+        if (auto self = weak.lock()) platform::state::detach(self->reload());
+      });
+    }
+    return State{};
+  }
+
+  // (Re)subscribes to the repository's live list of the parish.
+  QCoro::Task<> reload(std::optional<QString> parishId = std::nullopt) {
+    auto self = this->shared_from_this();
+    if (!this->mounted()) co_return;
+    State next = this->state();
+    if (next.status == RegisterListStatus::loaded) next.isRefreshing = true;
+    else next.status = RegisterListStatus::loading;
+    this->setState(next);
+    if (!parishId) parishId = this->ref().container().read(activeParishIdProvider);
+    if (!parishId || parishId->isEmpty()) {
+      State failed = this->state();
+      failed.status = RegisterListStatus::error;
+      failed.errorMessage = Spec::noParishText();
+      failed.isRefreshing = false;
+      this->setState(std::move(failed));
+      co_return;
+    }
+    const auto filter = this->ref().container().read(Spec::filterProvider());
+    const QString search = this->ref().container().read(Spec::searchProvider());
+    subscription_.reset();
+    const quint64 generation = ++generation_;
+    std::weak_ptr<RegisterListNotifier> weak = this->weak_from_this();
+    auto stream = Spec::watch(*repository(), *parishId);
+    subscription_ = stream.listen(
+        [weak, generation, filter, search](const Result<Entities> &event) {
+          auto s = weak.lock();
+          if (!s || !s->mounted() || generation != s->generation_) return;
+          if (event.isFailure()) {
+            s->setLoadError(registerListFailureText(event.failure()));
+            return;
+          }
+          s->applyRows(event.value(), filter, search);
+        },
+        [weak, generation](std::exception_ptr error) {
+          auto s = weak.lock();
+          if (!s || !s->mounted() || generation != s->generation_) return;
+          s->setLoadError(describeError(error));
+        });
+  }
+
+  // Appends the next page of older entries that are not shown yet.
+  QCoro::Task<> loadMore() {
+    auto self = this->shared_from_this();
+    const auto parishId = this->ref().container().read(activeParishIdProvider);
+    if (!parishId || parishId->isEmpty()) co_return;
+    if (this->state().status != RegisterListStatus::loaded || this->state().rows().empty()) co_return;
+    const QDateTime cursor = Spec::description().date(this->state().rows().back());
+    auto fetching = Spec::fetchBefore(this->ref().container(), *parishId, cursor, kPageSize);
+    const Entities page = co_await fetching;
+    if (!this->mounted() || page.empty()) co_return;
+    const auto filter = this->ref().container().read(Spec::filterProvider());
+    const QString search = this->ref().container().read(Spec::searchProvider());
+    const auto narrowed =
+        registers::RegisterListQuery::narrow(Spec::description(), page, Spec::filterPredicate(filter), search);
+    State next = this->state();
+    auto rows = std::make_shared<Entities>(next.rows());
+    QSet<QString> shown;
+    for (const auto &e : *rows) shown.insert(Spec::description().id(e));
+    // The live list already holds every entry; paging only adds what is not shown.
+    for (const auto &e : narrowed)
+      if (!shown.contains(Spec::description().id(e))) rows->push_back(e);
+    next.entries = rows;
+    next.status = RegisterListStatus::loaded;
+    next.hasMore = int(page.size()) == kPageSize;
+    this->setState(std::move(next));
+  }
+
+  QCoro::Task<> add(Entity entry) {
+    auto self = this->shared_from_this();
+    setStatus(RegisterListStatus::loading);
+    auto adding = Spec::add(*repository(), std::move(entry));
+    const Result<Unit> result = co_await adding;
+    if (this->mounted() && result.isFailure()) writeFailed(result.failure());
+  }
+
+  QCoro::Task<> update(Entity entry) {
+    auto self = this->shared_from_this();
+    setStatus(RegisterListStatus::loading);
+    auto updating = Spec::update(*repository(), std::move(entry));
+    const Result<Unit> result = co_await updating;
+    if (this->mounted() && result.isFailure()) writeFailed(result.failure());
+  }
+
+  QCoro::Task<> remove(QString id) {
+    auto self = this->shared_from_this();
+    optimisticallyRemove({id});
+    auto deleting = Spec::remove(*repository(), id);
+    const Result<Unit> result = co_await deleting;
+    lastDeleteFailed_ = result.isFailure();
+    if (this->mounted() && result.isFailure()) writeFailed(result.failure());
+  }
+
+  void optimisticallyRemove(const QStringList &ids) {
+    if (ids.isEmpty()) return;
+    const QSet<QString> gone(ids.begin(), ids.end());
+    auto rows = std::make_shared<Entities>();
+    rows->reserve(this->state().rows().size());
+    for (const auto &e : this->state().rows())
+      if (!gone.contains(Spec::description().id(e))) rows->push_back(e);
+    State next = this->state();
+    next.entries = rows;
+    this->setState(std::move(next));
+  }
+
+  // True when the entry was deleted; only then is there something to undo or to announce.
+  QCoro::Task<bool> undoableDelete(QString id) {
+    auto self = this->shared_from_this();
+    auto repo = repository();
+    auto reading = Spec::get(*repo, id);
+    const Result<Entity> record = co_await reading;
+    if (!this->mounted()) co_return false;
+    if (record.isFailure()) {
+      auto deleting = remove(id);
+      co_await deleting;
+      co_return !lastDeleteFailed_;
+    }
+    std::weak_ptr<RegisterListNotifier> weak = this->weak_from_this();
+    auto &container = this->ref().container();
+    AsyncAction run = [weak, id]() -> QCoro::Task<> {
+      if (auto s = weak.lock()) {
+        auto deleting = s->remove(id);
+        co_await deleting;
+        // A refused delete is not recorded as a command.
+        if (s->lastDeleteFailed_) throw AppError(s->state().error.value_or(QString()));
+      }
+    };
+    AsyncAction undo = [weak, id, &container]() -> QCoro::Task<> {
+      // The row is still stored, marked deleted: bring it back as it was.
+      auto restoring = Spec::restore(container, QStringList{id});
+      const int revived = co_await restoring;
+      if (auto s = weak.lock()) {
+        auto reloading = s->reload();
+        co_await reloading;
+      }
+      if (revived < 1) throw AppError(Spec::undoFailedText());
+    };
+    auto command = std::make_shared<DeleteCommand<Entity>>(Spec::deletedLabel(), run, undo);
+    auto history = container.notifier(commandHistoryProvider).shared_from_this();
+    auto executing = platform::state::attempt(history->execute(command));
+    const auto executed = co_await executing;
+    co_return executed.ok();
+  }
+
+  QCoro::Task<bool> undoableBulkDelete(QStringList ids) {
+    auto self = this->shared_from_this();
+    if (ids.isEmpty()) co_return false;
+    auto repo = repository();
+    Entities gathered;
+    for (const auto &id : ids) {
+      bool found = false;
+      for (const auto &e : this->state().rows())
+        if (Spec::description().id(e) == id) {
+          gathered.push_back(e);
+          found = true;
+          break;
+        }
+      if (found) continue;
+      auto reading = Spec::get(*repo, id);
+      const Result<Entity> record = co_await reading;
+      if (!this->mounted()) co_return false;
+      if (record.isSuccess()) gathered.push_back(record.value());
+    }
+    optimisticallyRemove(ids);
+    std::weak_ptr<RegisterListNotifier> weak = this->weak_from_this();
+    auto &container = this->ref().container();
+    typename BulkDeleteCommand<Entity>::DeleteIds onDelete = [weak, repo](const QStringList &which) -> QCoro::Task<> {
+      if (auto s = weak.lock()) s->optimisticallyRemove(which);
+      auto deleting = Spec::removeMany(*repo, which);
+      const Result<Unit> result = co_await deleting;
+      if (result.isFailure()) {
+        if (auto s = weak.lock()) s->writeFailed(result.failure());
+        throw AppError(registerListFailureText(result.failure()));
+      }
+    };
+    typename BulkDeleteCommand<Entity>::Restore onRestore = [weak, &container](const Entities &records) -> QCoro::Task<> {
+      QStringList which;
+      for (const auto &e : records) which << Spec::description().id(e);
+      auto restoring = Spec::restore(container, which);
+      const int revived = co_await restoring;
+      if (auto s = weak.lock()) {
+        auto reloading = s->reload();
+        co_await reloading;
+      }
+      if (revived < int(which.size())) throw AppError(Spec::undoFailedText());
+    };
+    auto command = std::make_shared<BulkDeleteCommand<Entity>>(gathered, Spec::description().id, onDelete, onRestore);
+    auto history = container.notifier(commandHistoryProvider).shared_from_this();
+    auto executing = platform::state::attempt(history->execute(command));
+    const auto executed = co_await executing;
+    co_return executed.ok();
+  }
+
+  // Records a finished import as one command: its undo deletes only what the
+  // import inserted and writes back what it overwrote; its redo stores the
+  // inserted entries again.
+  void registerUndoableImport(const Entities &records) {
+    if (records.empty()) return;
+    const QStringList inserted = std::exchange(importInserted_, {});
+    const Entities overwritten = std::exchange(importOverwritten_, {});
+    std::weak_ptr<RegisterListNotifier> weak = this->weak_from_this();
+    auto &container = this->ref().container();
+    auto repo = repository();
+    AsyncAction undo = [weak, repo, inserted, overwritten]() -> QCoro::Task<> {
+      if (auto s = weak.lock()) s->optimisticallyRemove(inserted);
+      bool failed = false;
+      if (!inserted.isEmpty()) {
+        auto deleting = Spec::removeMany(*repo, inserted);
+        const Result<Unit> removed = co_await deleting;
+        failed = removed.isFailure();
+      }
+      for (const auto &old : overwritten) {
+        auto writing = Spec::update(*repo, old);
+        const Result<Unit> written = co_await writing;
+        if (written.isFailure()) failed = true;
+      }
+      if (auto s = weak.lock()) {
+        auto reloading = s->reload();
+        co_await reloading;
+      }
+      if (failed) throw AppError(Spec::undoFailedText());
+    };
+    AsyncAction redo = [weak, inserted, &container]() -> QCoro::Task<> {
+      // The inserted rows are stored, marked deleted: they come back with their values.
+      auto restoring = Spec::restore(container, inserted);
+      co_await restoring;
+      if (auto s = weak.lock()) {
+        auto reloading = s->reload();
+        co_await reloading;
+      }
+    };
+    auto command = std::make_shared<CallbackCommand>(Spec::importLabel(int(records.size())), redo, undo);
+    container.notifier(commandHistoryProvider).push(command);
+  }
+
+  QCoro::Task<> addMultiple(Entities records) {
+    auto self = this->shared_from_this();
+    setStatus(RegisterListStatus::loading);
+    auto storing = Spec::addMany(*repository(), std::move(records));
+    const Result<Unit> result = co_await storing;
+    if (!this->mounted()) co_return;
+    if (result.isFailure()) {
+      writeFailed(result.failure());
+      co_return;
+    }
+    auto reloading = reload();
+    co_await reloading;
+  }
+
+  QCoro::Task<ImportStats> addMultipleWithStats(Entities records, bool overwriteDuplicates) {
+    auto self = this->shared_from_this();
+    auto repo = repository();
+    // What the batch will insert and overwrite, known before it runs.
+    QHash<QString, Entity> byId;
+    QHash<QString, Entity> byAct;
+    QSet<QString> parishes;
+    for (const auto &r : records) parishes.insert(Spec::parishOf(r));
+    for (const auto &parish : parishes) {
+      auto reading = Spec::listAll(*repo, parish);
+      const Result<Entities> stored = co_await reading;
+      if (stored.isFailure()) continue;
+      for (const auto &e : stored.value()) {
+        byId.insert(Spec::description().id(e), e);
+        const QString act = Spec::description().actNumber(e);
+        if (!act.trimmed().isEmpty()) byAct.insert(Spec::parishOf(e) + QLatin1Char('\n') + act, e);
+      }
+    }
+    QStringList inserted;
+    Entities overwritten;
+    for (const auto &r : records) {
+      const QString id = Spec::description().id(r);
+      const QString act = Spec::description().actNumber(r);
+      std::optional<Entity> match;
+      if (auto it = byId.constFind(id); it != byId.constEnd()) match = it.value();
+      else if (auto at = byAct.constFind(Spec::parishOf(r) + QLatin1Char('\n') + act);
+               !act.isEmpty() && at != byAct.constEnd())
+        match = at.value();
+      if (!match) {
+        inserted << id;
+        continue;
+      }
+      if (!overwriteDuplicates || importInserted_.contains(Spec::description().id(*match))) continue;
+      bool known = false;
+      for (const auto &o : importOverwritten_) known = known || Spec::description().id(o) == Spec::description().id(*match);
+      for (const auto &o : overwritten) known = known || Spec::description().id(o) == Spec::description().id(*match);
+      if (!known) overwritten.push_back(*match);
+    }
+    auto storing = Spec::addManyWithStats(*repo, std::move(records), overwriteDuplicates);
+    Result<ImportStats> result = co_await storing;
+    if (result.isFailure()) {
+      const QString message = registerListFailureText(result.failure());
+      if (this->mounted()) writeFailedText(message);
+      throw AppError(message);
+    }
+    importInserted_ << inserted;
+    importOverwritten_.insert(importOverwritten_.end(), overwritten.begin(), overwritten.end());
+    co_return result.value();
+  }
+
+  void clearError() {
+    State next = this->state();
+    next.error.reset();
+    this->setState(std::move(next));
+  }
+
+  static std::function<bool(const Entity &)> filterPredicate(const std::optional<Filter> &f) {
+    return Spec::filterPredicate(f);
+  }
+
+ private:
+  std::shared_ptr<typename Spec::Repository> repository() const { return Spec::repository(this->ref().container()); }
+
+  bool testMode() const { return isTestEnvironment() || this->ref().container().read(testModeProvider); }
+
+  void scheduleFetch() {
+    if (testMode()) {
+      platform::state::detach(reload());
+      return;
+    }
+    std::weak_ptr<RegisterListNotifier> weak = this->weak_from_this();
+    fetchTimer_ = std::make_unique<platform::system::Timer>();
+    fetchTimer_->startSingleShot(kDebounceMs, [weak] {
+      if (auto self = weak.lock()) platform::state::detach(self->reload());
+    });
+  }
+
+  void setStatus(RegisterListStatus status) {
+    State next = this->state();
+    next.status = status;
+    this->setState(std::move(next));
+  }
+
+  void setLoadError(const QString &message) {
+    State next = this->state();
+    next.status = RegisterListStatus::error;
+    next.errorMessage = message;
+    next.error = message;
+    next.isRefreshing = false;
+    this->setState(std::move(next));
+  }
+
+  void writeFailed(const Failure &failure) { writeFailedText(registerListFailureText(failure)); }
+
+  void writeFailedText(const QString &message) {
+    State next = this->state();
+    next.error = message;
+    next.status = RegisterListStatus::error;
+    next.errorMessage = message;
+    this->setState(std::move(next));
+    std::weak_ptr<RegisterListNotifier> weak = this->weak_from_this();
+    const auto check = [weak, message] {
+      auto self = weak.lock();
+      if (self && self->mounted() && self->state().error == message) self->clearError();
+    };
+    errorTimer_.reset();
+    if (testMode()) {
+      this->ref().defer(check);
+      return;
+    }
+    errorTimer_ = std::make_unique<platform::system::Timer>();
+    errorTimer_->startSingleShot(kErrorLifetimeMs, check);
+  }
+
+  void applyRows(const Entities &rows, const std::optional<Filter> &filter, const QString &search) {
+    auto shown = registers::RegisterListQuery::apply(Spec::description(), rows, Spec::filterPredicate(filter), search);
+    State next = this->state();
+    const bool more = int(shown.rows.size()) >= kPageSize && Spec::pages;
+    if (next.status == RegisterListStatus::loaded && next.dataHash == shown.fingerprint) {
+      next.isRefreshing = false;
+      next.hasMore = more;
+      this->setState(std::move(next));
+      return;
+    }
+    next.status = RegisterListStatus::loaded;
+    next.entries = std::make_shared<const Entities>(std::move(shown.rows));
+    next.hasMore = more;
+    next.isRefreshing = false;
+    next.dataHash = std::move(shown.fingerprint);
+    this->setState(std::move(next));
+  }
+
+  std::unique_ptr<platform::system::Timer> fetchTimer_;
+  std::unique_ptr<platform::system::Timer> errorTimer_;
+  std::optional<platform::state::Subscription> subscription_;
+  bool disposalRegistered_ = false;
+  bool lastDeleteFailed_ = false;
+  quint64 generation_ = 0;
+  QStringList importInserted_;
+  Entities importOverwritten_;
+};
+
+}  // namespace sarvel

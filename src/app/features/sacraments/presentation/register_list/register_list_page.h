@@ -1,0 +1,704 @@
+#pragma once
+
+// The page of a register written once for the registers that share its shape
+// (confirmations, first communions): the list of the register's notifier in
+// the shared frame and table, with search, presets, the filter dialog,
+// selection and bulk actions, row actions, the form, preview and filter
+// dialogs and the data menu (CSV export, template, import with undo). A Spec
+// type gives the entity, its texts, its cells and its dialogs. Printing,
+// dictation and scanning go to one hook (`captureHook`) for the shared
+// services to take over.
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/commands/undo_redo_service.h"
+#include "core/presentation/widgets/app_dialog.h"
+#include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/presentation/widgets/liquid_search_field.h"
+#include "core/presentation/widgets/list_states.h"
+#include "core/presentation/widgets/parish_placeholder.h"
+#include "core/presentation/widgets/records_selection_widgets.h"
+#include "core/presentation/widgets/saved_views_filter_bar.h"
+#include "core/providers/test_mode_provider.h"
+#include "core/registers/ui/register_csv_codec.h"
+#include "core/registers/ui/sacrament_data_table.h"
+#include "core/registers/ui/sacrament_list_page_template.h"
+#include "core/services/parish/current_parish_provider.h"
+#include "core/ui/app_icons.h"
+#include "core/ui/feedback.h"
+#include "core/ui/responsive.h"
+#include "core/utils/cross_platform_file_saver.h"
+#include "core/utils/file_dialogs.h"
+#include "core/utils/import_handler_ui_env.h"
+#include "core/utils/test_environment.h"
+#include "core/utils/universal_file_reader.h"
+#include "core/utils/universal_import_handler.h"
+#include "core/widgets/records_data_menu_button.h"
+#include "core/widgets/sarvel_toast.h"
+#include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
+#include "features/parish_setup/presentation/providers/parish_hydration_provider.h"
+#include "features/sacraments/presentation/utils/zizovoruz_i18n.h"
+#include "import_handler_data_env.h"
+#include "core/utils/ui_language.h"
+#include "platform/state/tasks.h"
+#include "platform/state/widget_ref.h"
+#include "platform/system/log.h"
+#include "platform/system/time_source.h"
+
+namespace sarvel {
+
+// One printout of a register's print menu.
+struct RegisterPrintDefinition {
+  QString id;
+  QString title;
+  QString description;
+};
+
+// What the empty body of a register page says.
+struct RegisterEmptyView {
+  QString title;
+  QString message;
+  std::optional<QString> actionLabel;
+  bool addAction = false;
+};
+
+template <typename P>
+class RegisterListPage : public QWidget {
+ public:
+  using Entity = typename P::Entity;
+  using Notifier = typename P::Notifier;
+  using Entities = std::vector<Entity>;
+
+  explicit RegisterListPage(platform::state::ProviderContainer &container, QWidget *parent = nullptr)
+      : QWidget(parent), container_(&container), ref_(container, [this] { rebuild(); }) {
+    setObjectName(P::pageName());
+    setFocusPolicy(Qt::StrongFocus);
+    stack_ = new QStackedLayout(this);
+    placeholder_ = new ParishPlaceholder(QStringLiteral("Oczekiwanie na parafię"),
+                                         QStringLiteral("Trwa ładowanie danych Twojej parafii..."), WidgetIcon::sync,
+                                         this);
+    placeholder_->setObjectName(QStringLiteral("parishPlaceholder"));
+    stack_->addWidget(placeholder_);
+
+    const QLocale locale;
+    QPointer<RegisterListPage> self(this);
+    const QString prefix = P::prefix();
+    search_ = new LiquidSearchField([this](const QString &t) { onSearchChanged(t); }, ZizovoruzI18n::searchHint(locale));
+    search_->setObjectName(prefix + QStringLiteral("Search"));
+    auto *filter = new LiquidHoverExpandButton(WidgetIcon::list, ZizovoruzI18n::filterLabel(locale),
+                                               [self] {
+                                                 if (self) platform::state::detach(self->openFilter());
+                                               },
+                                               LiquidHoverExpandButton::Options{ZizovoruzI18n::filterLabel(locale)});
+    filter->setObjectName(prefix + QStringLiteral("FilterButton"));
+    auto *dictate = new LiquidHoverExpandButton(
+        WidgetIcon::sparkle, ZizovoruzI18n::dictateLabel(locale),
+        [self] {
+          if (self) self->captureHook(QStringLiteral("dictate"), {});
+        },
+        LiquidHoverExpandButton::Options{ZizovoruzI18n::dictateTooltip(locale)});
+    dictate->setObjectName(prefix + QStringLiteral("DictateButton"));
+    auto *print = new QToolButton(this);
+    print->setObjectName(prefix + QStringLiteral("PrintMenu"));
+    print->setText(ZizovoruzI18n::printLabel(locale));
+    print->setToolTip(ZizovoruzI18n::printLabel(locale));
+    print->setPopupMode(QToolButton::InstantPopup);
+    auto *printMenu = new QMenu(print);
+    printMenu->setObjectName(prefix + QStringLiteral("PrintMenuList"));
+    printMenu->setTitle(P::printSheetTitle());
+    printMenu->setToolTip(P::printSheetSubtitle());
+    for (const auto &d : P::printDefinitions()) {
+      QAction *a = printMenu->addAction(d.title);
+      a->setObjectName(QStringLiteral("print_") + d.id);
+      a->setToolTip(d.description);
+      const QString id = d.id;
+      QObject::connect(a, &QAction::triggered, this, [self, id] {
+        if (self) self->captureHook(QStringLiteral("print:") + id, {});
+      });
+    }
+    print->setMenu(printMenu);
+    auto *data = new RecordsDataMenuButton([self](RecordsDataMenuAction a) -> QCoro::Task<> {
+      if (!self) co_return;
+      auto handling = self->onDataMenu(a);
+      co_await handling;
+    });
+    data->setObjectName(prefix + QStringLiteral("DataMenu"));
+    auto *add = new ParishGuardedAddButton(parishId(), ZizovoruzI18n::addLabel(locale, P::pageType()), [self] {
+      if (self) platform::state::detach(self->addEntry());
+    });
+    add->setObjectName(prefix + QStringLiteral("AddButton"));
+    presets_ = new SavedViewsFilterBar(activePreset_, {}, [this](const SavedViewPreset &p) { setPreset(p.id); });
+    presets_->setObjectName(prefix + QStringLiteral("Presets"));
+
+    SacramentListPageTemplate::Sections parts;
+    parts.title = ZizovoruzI18n::title(locale, P::pageType());
+    parts.subtitle = ZizovoruzI18n::subtitle(locale, P::pageType());
+    parts.searchField = search_;
+    parts.filterButton = filter;
+    parts.actions = {dictate, print, data};
+    parts.addButton = add;
+    parts.presetsBar = presets_;
+    parts.onUndoRedo = [this] { reload(); };
+    frame_ = new SacramentListPageTemplate(container, parts, this);
+    stack_->addWidget(frame_);
+
+    feedbackLabel_ = new QLabel(this);
+    feedbackLabel_->setObjectName(QStringLiteral("feedbackLine"));
+    feedbackLabel_->hide();
+    rebuild();
+  }
+
+  ~RegisterListPage() override { *alive_ = false; }
+
+  const QString &activePreset() const { return activePreset_; }
+  QStringList selection() const { return selection_; }
+  const Entities &shownRows() const { return shown_; }
+  QString feedbackLine() const { return feedback_; }
+  SacramentDataTable *table() const { return table_; }
+  // The last request handed to the print, dictation and scan hook.
+  QString lastCaptureRequest() const { return lastCapture_; }
+
+  void setPreset(const QString &id) {
+    activePreset_ = id;
+    selection_.clear();
+    rebuild();
+  }
+
+  void toggleSelected(const QString &id) {
+    if (selection_.contains(id)) selection_.removeAll(id);
+    else selection_.append(id);
+    rebuild();
+  }
+
+  void toggleAll() {
+    const bool all = !shown_.empty() && selection_.size() == qsizetype(shown_.size());
+    selection_.clear();
+    if (!all)
+      for (const auto &e : shown_) selection_.append(P::idOf(e));
+    rebuild();
+  }
+
+  void clearSelection() {
+    selection_.clear();
+    rebuild();
+  }
+
+  void onSearchChanged(const QString &text) {
+    const QString value = P::searchText(text);
+    if (testMode() || P::searchDebounceMs() == 0) {
+      searchTimer_.reset();
+      container_->notifier(P::searchProvider()).set(value);
+      return;
+    }
+    searchTimer_ = std::make_unique<platform::system::Timer>();
+    QPointer<RegisterListPage> self(this);
+    searchTimer_->startSingleShot(P::searchDebounceMs(), [self, value] {
+      if (self) self->container_->notifier(P::searchProvider()).set(value);
+    });
+  }
+
+  QCoro::Task<> openFilter() {
+    QPointer<RegisterListPage> self(this);
+    const auto current = container_->read(P::filterProvider());
+    auto showing = P::showFilter(this, current);
+    const auto chosen = co_await showing;
+    if (!self || !chosen) co_return;
+    container_->notifier(P::filterProvider()).set(*chosen);
+  }
+
+  QCoro::Task<> addEntry() {
+    QPointer<RegisterListPage> self(this);
+    const QString parish = parishId();
+    if (parish.isEmpty()) {
+      showFeedback(QStringLiteral("Wybierz lub skonfiguruj parafię przed dodaniem wpisu."), orange());
+      co_return;
+    }
+    auto showing = P::showAdd(this, *container_, parish);
+    const std::optional<bool> saved = co_await showing;
+    if (!self) co_return;
+    if (saved && *saved) {
+      activePreset_ = QStringLiteral("all");
+      selection_.clear();
+      searchTimer_.reset();
+      search_->input()->clear();
+      searchTimer_.reset();
+      container_->notifier(P::searchProvider()).set(QString());
+    }
+    reload();
+  }
+
+  QCoro::Task<> editEntry(Entity record) {
+    QPointer<RegisterListPage> self(this);
+    auto showing = P::showEdit(this, *container_, record);
+    const std::optional<bool> saved = co_await showing;
+    if (self && saved) reload();
+  }
+
+  QCoro::Task<> openPreview(Entity record) {
+    QPointer<RegisterListPage> self(this);
+    auto editRequested = std::make_shared<bool>(false);
+    auto showing = P::showPreview(this, *container_, record, [editRequested] { *editRequested = true; });
+    co_await showing;
+    if (!self || !*editRequested) co_return;
+    auto editing = editEntry(record);
+    co_await editing;
+  }
+
+  QCoro::Task<> deleteRow(Entity record) {
+    QPointer<RegisterListPage> self(this);
+    const UiLang lang = pageLang();
+    ConfirmDialogOptions options;
+    options.message = oneEntryQuestion(lang);
+    auto asking = showCustomConfirmDialog(this, deleteTitle(lang), options);
+    const std::optional<bool> confirmed = co_await asking;
+    if (!self || !confirmed || !*confirmed) co_return;
+    auto &notifier = container_->notifier(P::notifierProvider());
+    const QString id = P::idOf(record);
+    notifier.optimisticallyRemove({id});
+    selection_.removeAll(id);
+    auto deleting = notifier.undoableDelete(id);
+    const bool deleted = co_await deleting;
+    if (!self || !deleted) co_return;
+    feedback_ = tr4(lang, "Wpis został usunięty.", "Record has been deleted.", "L'atto è stato eliminato.",
+                    "L'acte a été supprimé.");
+    container_->read(undoRedoServiceProvider)->showUndoSnackBar(this, feedback_);
+    rebuild();
+  }
+
+  QCoro::Task<> bulkDeleteSelected() {
+    QPointer<RegisterListPage> self(this);
+    if (selection_.isEmpty()) co_return;
+    const QStringList ids = selection_;
+    const int n = int(ids.size());
+    const UiLang lang = pageLang();
+    const QString count = QString::number(n);
+    ConfirmDialogOptions options;
+    options.message = n == 1 ? oneEntryQuestion(lang)
+                             : tr4(lang, "Czy na pewno chcesz usunąć ", "Are you sure you want to delete ",
+                                   "Sei sicuro di voler eliminare ", "Êtes-vous sûr de vouloir supprimer ") +
+                                   count + tr4(lang, " rekordów?", " records?", " record?", " enregistrements ?");
+    auto asking = showCustomConfirmDialog(this, deleteTitle(lang), options);
+    const std::optional<bool> confirmed = co_await asking;
+    if (!self || !confirmed || !*confirmed) co_return;
+    selection_.clear();
+    auto &notifier = container_->notifier(P::notifierProvider());
+    notifier.optimisticallyRemove(ids);
+    auto deleting = notifier.undoableBulkDelete(ids);
+    const bool deleted = co_await deleting;
+    if (!self || !deleted) co_return;
+    feedback_ = lang == UiLang::Pl   ? QStringLiteral("Usunięto ") + count + QStringLiteral(" rekordów.")
+                : lang == UiLang::It ? count + QStringLiteral(" record eliminati.")
+                : lang == UiLang::Fr ? count + QStringLiteral(" enregistrements supprimés.")
+                                     : QStringLiteral("Deleted ") + count + QStringLiteral(" records.");
+    container_->read(undoRedoServiceProvider)->showUndoSnackBar(this, feedback_);
+    rebuild();
+  }
+
+  QCoro::Task<> exportRecords(Entities records, bool single) {
+    QPointer<RegisterListPage> self(this);
+    const auto parish = container_->read(currentParishProvider);
+    std::optional<QString> label;
+    if (parish) label = parish->name;
+    QString path;
+    QString error;
+    try {
+      auto exporting = P::exportCsv(std::move(records), label);
+      path = co_await exporting;
+    } catch (...) {
+      error = describeError(std::current_exception());
+    }
+    if (!self) co_return;
+    const QString word = single ? P::singularWord() : P::pluralWord();
+    const auto message = error.isEmpty() ? exportSuccessMessage(word, path, single ? std::optional<int>(1) : std::nullopt)
+                                         : exportErrorMessage(word, error);
+    if (!message) co_return;
+    showFeedback(message->text, message->kind == ToastKind::success ? green()
+                                : message->kind == ToastKind::error ? red()
+                                                                    : std::optional<QColor>());
+  }
+
+  QCoro::Task<> exportRegister() {
+    const auto state = container_->read(P::notifierProvider());
+    const UiLang lang = pageLang();
+    if (state.status != RegisterListStatus::loaded) {
+      showFeedback(tr4(lang, "Dane nie są jeszcze załadowane.", "Data is not yet loaded.",
+                       "I dati non sono ancora caricati.", "Les données ne sont pas encore chargées."),
+                   orange());
+      co_return;
+    }
+    if (state.rows().empty()) {
+      showFeedback(tr4(lang, "Brak rekordów do wyeksportowania.", "No records to export.", "Nessun record da esportare.",
+                       "Aucun enregistrement à exporter."),
+                   orange());
+      co_return;
+    }
+    auto exporting = exportRecords(state.rows(), false);
+    co_await exporting;
+  }
+
+  QCoro::Task<> downloadTemplate() {
+    QPointer<RegisterListPage> self(this);
+    std::optional<QString> path;
+    QString error;
+    try {
+      auto saving = CrossPlatformFileSaver::saveCsv(P::templateText(), P::templateFileName());
+      path = co_await saving;
+    } catch (...) {
+      error = describeError(std::current_exception());
+    }
+    if (!self) co_return;
+    if (!error.isEmpty()) {
+      showFeedback(QStringLiteral("Błąd eksportu szablonu ") + P::pluralWord() + QStringLiteral(": ") + error, red());
+      co_return;
+    }
+    if (path && !path->isEmpty())
+      showFeedback(QStringLiteral("Wyeksportowano szablon ") + P::pluralWord() + QStringLiteral(" do: ") + *path,
+                   green());
+  }
+
+  QCoro::Task<> importCsv() {
+    QPointer<RegisterListPage> self(this);
+    auto *container = container_;
+    const auto alive = alive_;
+    const QString parish = parishId();
+    ImportHandlerEnv env;
+    env.mounted = [alive] { return *alive; };
+    env = withImportHandlerData(env, *container);
+    env = withImportHandlerUi(env, this, *container, P::pluralWord(), [self]() -> QCoro::Task<> {
+      if (!self) co_return;
+      auto saving = self->downloadTemplate();
+      co_await saving;
+    });
+    std::function<QCoro::Task<Entities>()> load = [parish]() -> QCoro::Task<Entities> {
+      QStringList extensions;
+      extensions << QStringLiteral("csv") << QStringLiteral("txt");
+      auto picking = FileDialogs::instance().pickOpenFile(extensions);
+      const std::optional<QString> path = co_await picking;
+      if (!path || path->isEmpty()) co_return Entities{};
+      const QByteArray bytes = UniversalFileReader::readBytes(PickedFile{{}, *path});
+      // A file that is not text is refused before anything is read from it.
+      if (registers::RegisterCsvCodec::looksBinary(bytes))
+        throw FormatException(QStringLiteral("Wybrany plik nie jest plikiem tekstowym CSV."));
+      const QString text = UniversalFileReader::decodeText(bytes);
+      if (text.trimmed().isEmpty()) co_return Entities{};
+      auto parsing = P::importCsv(parish, text);
+      co_return co_await parsing;
+    };
+    std::function<Entity(const Entity &, const QString &)> assign = [](const Entity &e, const QString &p) {
+      return P::withParish(e, p);
+    };
+    std::function<QCoro::Task<ImportStats>(Entities, bool)> batch = [container](Entities records,
+                                                                                bool overwrite) -> QCoro::Task<ImportStats> {
+      auto storing = container->notifier(P::notifierProvider()).addMultipleWithStats(std::move(records), overwrite);
+      co_return co_await storing;
+    };
+    std::function<void(const Entities &)> after = [container](const Entities &records) {
+      auto &notifier = container->notifier(P::notifierProvider());
+      notifier.registerUndoableImport(records);
+      platform::state::detach(notifier.reload());
+    };
+    auto importing = UniversalImportHandler::importData<Entity>(env, P::pluralWord(), load, assign, batch, after);
+    co_await importing;
+  }
+
+  QCoro::Task<> onDataMenu(RecordsDataMenuAction action) {
+    switch (action) {
+      case RecordsDataMenuAction::printList: captureHook(QStringLiteral("print:list"), {}); break;
+      case RecordsDataMenuAction::exportCsv: {
+        auto exporting = exportRegister();
+        co_await exporting;
+        break;
+      }
+      case RecordsDataMenuAction::importCsv: {
+        auto importing = importCsv();
+        co_await importing;
+        break;
+      }
+      case RecordsDataMenuAction::downloadTemplate: {
+        auto saving = downloadTemplate();
+        co_await saving;
+        break;
+      }
+      case RecordsDataMenuAction::scanOcr: captureHook(QStringLiteral("scan"), {}); break;
+    }
+  }
+
+  // Printing, dictation and scanning: the shared services take these over.
+  // Until then a printout is refused without a parish configuration, and a
+  // dictation opens the add form.
+  void captureHook(const QString &request, const QStringList &ids) {
+    lastCapture_ = ids.isEmpty() ? request : request + QLatin1Char(':') + ids.join(QLatin1Char(','));
+    platform::system::printLine(P::logTag() + QStringLiteral(" capture requested: ") + lastCapture_);
+    if (request == QLatin1String("dictate")) {
+      platform::state::detach(addEntry());
+      return;
+    }
+    if (request.startsWith(QLatin1String("print")) && !container_->read(currentParishProvider))
+      showFeedback(QStringLiteral("Brak konfiguracji parafii. Uzupełnij dane w ustawieniach."), orange());
+  }
+
+  void showFeedback(const QString &message, std::optional<QColor> colour = std::nullopt) {
+    feedback_ = message;
+    if (testMode()) {
+      feedbackLabel_->setText(message);
+      feedbackLabel_->adjustSize();
+      feedbackLabel_->show();
+      feedbackLabel_->raise();
+      return;
+    }
+    const QRgb c = colour ? colour->rgba() : 0;
+    if (c == red().rgba()) SarvelToast::error(this, message);
+    else if (c == green().rgba()) SarvelToast::success(this, message);
+    else if (c == orange().rgba()) SarvelToast::warning(this, message);
+    else SarvelToast::info(this, message);
+  }
+
+  static QColor orange() { return QColor::fromRgba(0xFFFF9800); }
+  static QColor red() { return QColor::fromRgba(0xFFF44336); }
+  static QColor green() { return QColor::fromRgba(0xFF10B981); }
+
+ protected:
+  void resizeEvent(QResizeEvent *event) override {
+    QWidget::resizeEvent(event);
+    const bool compact = isMobile(screenWidth(this));
+    if (compact != compact_) {
+      compact_ = compact;
+      bodyKey_.clear();
+      rebuildBody();
+    }
+    feedbackLabel_->adjustSize();
+    feedbackLabel_->move((width() - feedbackLabel_->width()) / 2, height() - feedbackLabel_->height() - 8);
+  }
+
+ private:
+  static UiLang pageLang() { return byLocalizationClass(languageCodeOf(QLocale())); }
+  static QString deleteTitle(UiLang lang) {
+    return tr4(lang, "Potwierdź usunięcie", "Confirm deletion", "Conferma eliminazione", "Confirmer la suppression");
+  }
+  static QString oneEntryQuestion(UiLang lang) {
+    return tr4(lang, "Czy na pewno chcesz usunąć ten wpis?", "Are you sure you want to delete this record?",
+               "Sei sicuro di voler eliminare questo atto?", "Êtes-vous sûr de vouloir supprimer cet acte ?");
+  }
+
+  bool testMode() const { return isTestEnvironment() || container_->read(testModeProvider); }
+
+  QString parishId() const {
+    if (testMode()) return QStringLiteral("test_parish");
+    return container_->read(activeParishIdProvider).value_or(QString());
+  }
+
+  void reload() { platform::state::detach(container_->notifier(P::notifierProvider()).reload(parishId())); }
+
+  Entities selectedInListOrder() const {
+    Entities out;
+    const QSet<QString> selected(selection_.begin(), selection_.end());
+    for (const auto &e : container_->read(P::notifierProvider()).rows())
+      if (selected.contains(P::idOf(e))) out.push_back(e);
+    return out;
+  }
+
+  void rebuild() {
+    const std::optional<QString> active = ref_.watch(activeParishIdProvider);
+    if (!testMode() && (!active || active->isEmpty())) {
+      stack_->setCurrentWidget(placeholder_);
+      return;
+    }
+    stack_->setCurrentWidget(frame_);
+    const auto state = ref_.watch(P::notifierProvider());
+    ref_.watch(isZizovoruzHydratingProvider);
+    const bool loaded = state.status == RegisterListStatus::loaded;
+    presets_->setPresets(activePreset_, SacramentPresetFiltersFactory::buildPresets<Entity>(
+                                            ZizovoruzI18n::langOf(QLocale()), {}, loaded, state.rows(), P::notesOf,
+                                            P::actOf, P::presets()));
+    shown_ = SacramentPresetFiltersFactory::filterItems<Entity>(state.rows(), P::notesOf, activePreset_, P::actOf,
+                                                                P::presets());
+    rebuildBody();
+    rebuildBulkBar();
+  }
+
+  void rebuildBulkBar() {
+    if (selection_.isEmpty()) {
+      frame_->setBulkActionsBar(nullptr);
+      return;
+    }
+    if (auto *bar = qobject_cast<RecordsBulkActionsBar *>(frame_->bulkActionsBar())) {
+      bar->setSelectedCount(int(selection_.size()));
+      return;
+    }
+    QPointer<RegisterListPage> self(this);
+    auto *bar = new RecordsBulkActionsBar(
+        int(selection_.size()),
+        [self]() -> QCoro::Task<> {
+          if (self) self->captureHook(QStringLiteral("print:selected"), self->selection_);
+          co_return;
+        },
+        [self]() -> QCoro::Task<> {
+          if (!self) co_return;
+          auto deleting = self->bulkDeleteSelected();
+          co_await deleting;
+        },
+        [self]() -> QCoro::Task<> {
+          if (!self || self->container_->read(P::notifierProvider()).status != RegisterListStatus::loaded) co_return;
+          auto records = self->selectedInListOrder();
+          if (records.empty()) co_return;
+          auto exporting = self->exportRecords(records, false);
+          co_await exporting;
+        });
+    bar->setObjectName(P::prefix() + QStringLiteral("BulkBar"));
+    frame_->setBulkActionsBar(bar);
+  }
+
+  void rebuildBody() {
+    if (!frame_) return;
+    const auto state = container_->read(P::notifierProvider());
+    const QLocale locale;
+    const bool hydrating = container_->read(isZizovoruzHydratingProvider);
+    const QString query = container_->read(P::searchProvider());
+    QString key;
+    QPointer<RegisterListPage> self(this);
+    const bool startingUp = state.status == RegisterListStatus::initial || state.status == RegisterListStatus::loading;
+    if (startingUp && state.rows().empty()) key = QStringLiteral("loading");
+    else if (state.status == RegisterListStatus::error && state.rows().empty())
+      key = QStringLiteral("error_") + state.errorMessage.value_or(QString());
+    else if (!shown_.empty())
+      key = QStringLiteral("loaded_") + QString::number(shown_.size()) + QLatin1Char('_') + activePreset_ +
+            (compact_ ? QStringLiteral("_c") : QString());
+    else if (hydrating && query.isEmpty() && activePreset_ == QLatin1String("all"))
+      key = QStringLiteral("loading");
+    else
+      key = QStringLiteral("empty_") + (query.isEmpty() ? QStringLiteral("1") : QStringLiteral("0")) +
+            QLatin1Char('_') + activePreset_ + QLatin1Char('_') + query + QLatin1Char('_') +
+            QString::number(state.rows().size());
+    const QSet<QString> selected(selection_.begin(), selection_.end());
+    const bool allSelected = !shown_.empty() && selection_.size() == qsizetype(shown_.size());
+    if (key == bodyKey_ && body_) {
+      if (table_) table_->setState(state.hasMore, selected, allSelected);
+      return;
+    }
+    bodyKey_ = key;
+    table_ = nullptr;
+    QWidget *next = nullptr;
+    const QString prefix = P::prefix();
+    if (key == QLatin1String("loading")) {
+      next = new ZizovoruzLoadingView(P::loadingTitle(),
+                                      QStringLiteral("Prosimy o chwilę cierpliwości, wczytujemy teraz Twoje dane..."));
+    } else if (key.startsWith(QLatin1String("error_"))) {
+      auto *box = new QWidget;
+      auto *col = new QVBoxLayout(box);
+      col->addStretch(1);
+      auto *text = new QLabel(state.errorMessage.value_or(QStringLiteral("Wystąpił błąd pobierania danych")), box);
+      text->setObjectName(prefix + QStringLiteral("ErrorText"));
+      text->setAlignment(Qt::AlignCenter);
+      col->addWidget(text);
+      auto *retry = new QPushButton(tr4(pageLang(), "Spróbuj ponownie", "Try again", "Riprova", "Réessayer"), box);
+      retry->setObjectName(prefix + QStringLiteral("Retry"));
+      QObject::connect(retry, &QPushButton::clicked, this, [this] { reload(); });
+      col->addWidget(retry, 0, Qt::AlignCenter);
+      col->addStretch(1);
+      next = box;
+    } else if (key.startsWith(QLatin1String("loaded_"))) {
+      next = buildTable(state, selected, allSelected);
+    } else {
+      const bool searching = !query.isEmpty();
+      const bool presetEmpty = !state.rows().empty() && activePreset_ != QLatin1String("all");
+      const auto empty = P::emptyView(pageLang(), searching, query, presetEmpty, activePreset_ == QLatin1String("all"));
+      const bool addAction = empty.addAction;
+      std::function<void()> action;
+      if (empty.actionLabel)
+        action = [self, addAction] {
+          if (!self) return;
+          if (addAction) platform::state::detach(self->addEntry());
+          else self->setPreset(QStringLiteral("all"));
+        };
+      next = new EmptyStateView(P::emptyIcon(), empty.title, empty.message, empty.actionLabel, action);
+      next->setObjectName(prefix + QStringLiteral("Empty"));
+    }
+    if (next->objectName().isEmpty()) next->setObjectName(prefix + QStringLiteral("Body"));
+    body_ = next;
+    frame_->setBody(next);
+  }
+
+  QWidget *buildTable(const typename Notifier::State &state, const QSet<QString> &selected, bool allSelected) {
+    QPointer<RegisterListPage> self(this);
+    SacramentDataTable::Params p;
+    p.headers = ZizovoruzI18n::tableHeaders(QLocale(), P::pageType(), compact_);
+    const bool compact = compact_;
+    const auto held = [self](int r) { return self && r >= 0 && r < int(self->shown_.size()); };
+    p.source.count = [self] { return self ? int(self->shown_.size()) : 0; };
+    p.source.id = [self, held](int r) { return held(r) ? P::idOf(self->shown_[std::size_t(r)]) : QString(); };
+    p.source.fingerprint = [self, held](int r) {
+      if (!held(r)) return QString();
+      const Entity &e = self->shown_[std::size_t(r)];
+      return QString::number(P::updatedAtOf(e).toMSecsSinceEpoch()) + (P::syncedOf(e) ? QLatin1Char('s') : QLatin1Char('l'));
+    };
+    p.source.text = [self, compact, held](int r, int c) -> QString {
+      return held(r) ? P::cellText(self->shown_[std::size_t(r)], c, compact) : QString();
+    };
+    p.source.isBadge = [self, compact, held](int r, int c) {
+      return held(r) && P::cellIsBadge(self->shown_[std::size_t(r)], c, compact);
+    };
+    p.source.accessibleText = [self, compact, held](int r, int c) -> QString {
+      return held(r) ? P::cellAccessibleText(self->shown_[std::size_t(r)], c, compact) : QString();
+    };
+    p.hasMore = state.hasMore;
+    if (P::pages)
+      p.onLoadMore = [this] { platform::state::detach(container_->notifier(P::notifierProvider()).loadMore()); };
+    p.onRowTap = [self, held](int r) {
+      if (held(r)) platform::state::detach(self->openPreview(self->shown_[std::size_t(r)]));
+    };
+    p.onToggleSelect = [self, held](int r) {
+      if (held(r)) self->toggleSelected(P::idOf(self->shown_[std::size_t(r)]));
+    };
+    p.onToggleAll = [self] {
+      if (self) self->toggleAll();
+    };
+    p.onRowAction = [self, held](int r, RegisterRowAction a) {
+      if (!held(r)) return;
+      const Entity e = self->shown_[std::size_t(r)];
+      switch (a) {
+        case RegisterRowAction::preview: platform::state::detach(self->openPreview(e)); break;
+        case RegisterRowAction::edit: platform::state::detach(self->editEntry(e)); break;
+        case RegisterRowAction::print: self->captureHook(QStringLiteral("print:row"), {P::idOf(e)}); break;
+        case RegisterRowAction::exportRecord: platform::state::detach(self->exportRecords({e}, true)); break;
+        case RegisterRowAction::deleteRecord: platform::state::detach(self->deleteRow(e)); break;
+      }
+    };
+    table_ = new SacramentDataTable(p);
+    table_->setObjectName(P::prefix() + QStringLiteral("Table"));
+    table_->setState(state.hasMore, selected, allSelected);
+    return table_;
+  }
+
+  platform::state::ProviderContainer *container_;
+  platform::state::WidgetRef ref_;
+  QStackedLayout *stack_ = nullptr;
+  QWidget *placeholder_ = nullptr;
+  SacramentListPageTemplate *frame_ = nullptr;
+  LiquidSearchField *search_ = nullptr;
+  SavedViewsFilterBar *presets_ = nullptr;
+  SacramentDataTable *table_ = nullptr;
+  QPointer<QWidget> body_;
+  QString bodyKey_;
+  QLabel *feedbackLabel_ = nullptr;
+  QString activePreset_ = QStringLiteral("all");
+  QStringList selection_;
+  Entities shown_;
+  std::unique_ptr<platform::system::Timer> searchTimer_;
+  QString feedback_;
+  QString lastCapture_;
+  bool compact_ = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace sarvel
