@@ -10,6 +10,8 @@
 #include "core/services/platform/platform_providers.h"
 #include "core/services/session/session_recovery_manager.h"
 #include "features/auth/presentation/providers/auth_providers.h"
+#include "features/data_sync/application/background_sync_controller.h"
+#include "features/data_sync/application/realtime_providers.h"
 #include "features/data_sync/domain/services/sync_entry_points.h"
 #include "features/parish_setup/data/repositories/parish_configuration_repository_impl.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
@@ -72,7 +74,7 @@ QCoro::Task<> parishGuardStore(std::shared_ptr<ParishConfigurationRepositoryImpl
 
 QCoro::Task<> parishGuardResume(std::shared_ptr<BackgroundSyncController> controller) {
   if (!controller) co_return;
-  auto running = controller->triggerImmediateSync(QStringLiteral("resume"), false);
+  auto running = controller->onAppResume();
   co_await running;
 }
 
@@ -138,7 +140,9 @@ ParishGuard::ParishGuard(platform::state::ProviderContainer &container, QWidget 
   }
   // Watching keeps them alive for as long as the signed-in pages are shown.
   ref_.watch(sessionRecoveryManagerProvider);
-  ref_.watch(backgroundSyncControllerProvider);
+  ref_.watch(realtimeSyncInitializerProvider);
+  ref_.watch(backgroundSyncInitializerProvider);
+  ref_.watch(backgroundTasksInitializerProvider);
 
   QPointer<QWidget> self(this);
   logic_ = std::make_unique<ParishGuardLogic>(environmentFor(container, [self]() -> QWidget * {
