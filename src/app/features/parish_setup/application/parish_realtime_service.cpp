@@ -44,9 +44,12 @@ void ParishRealtimeService::start() {
   channel_->onTableChanges(kTable, [weak](const Json &payload) {
     if (auto self = weak.lock()) self->onChange(payload);
   });
-  channel_->subscribe([weak](platform::backend::RealtimeSubscribeStatus status, const QString &) {
+  const RealtimeChannelHandle *subscribed = channel_.get();
+  channel_->subscribe([weak, subscribed](platform::backend::RealtimeSubscribeStatus status, const QString &) {
     auto self = weak.lock();
-    if (self && status == platform::backend::RealtimeSubscribeStatus::Subscribed) self->reportActive(true);
+    // A stopped channel's late answer reports nothing.
+    if (!self || self->channel_.get() != subscribed) return;
+    if (status == platform::backend::RealtimeSubscribeStatus::Subscribed) self->reportActive(true);
   });
 }
 

@@ -10,7 +10,6 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <qcoro/qcorosignal.h>
 
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/presentation/widgets/liquid_hover_expand_button.h"
@@ -26,6 +25,7 @@
 #include "features/parish_setup/presentation/widgets/steps/welcome_step.h"
 #include "features/parish_setup/presentation/wizard/parish_wizard_logic.h"
 #include "platform/state/tasks.h"
+#include "platform/system/time_source.h"
 
 namespace sarvel {
 
@@ -275,6 +275,7 @@ void ParishSetupWizardDialog::showStep(int step) {
   details_ = nullptr;
   if (content_) {
     content_->hide();
+    content_->setParent(nullptr);
     content_->deleteLater();
     content_ = nullptr;
   }
@@ -328,8 +329,11 @@ void ParishSetupWizardDialog::reject() {
 QCoro::Task<> ParishSetupWizardDialog::present(platform::state::ProviderContainer &container, QWidget *window) {
   QPointer<ParishSetupWizardDialog> dialog(new ParishSetupWizardDialog(container, window));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
+  auto ended = std::make_shared<bool>(false);
+  QObject::connect(dialog.data(), &QDialog::finished, [ended] { *ended = true; });
   dialog->open();
-  co_await qCoro(dialog.data(), &QDialog::finished);
+  // Ends with the dialog, also when it goes with its window.
+  while (!*ended && dialog) co_await platform::system::delay(50);
 }
 
 }  // namespace sarvel

@@ -131,7 +131,6 @@ ParishDetailsStep::ParishDetailsStep(platform::state::ProviderContainer &contain
     auto *edit = new QLineEdit(formArea_);
     edit->setObjectName(QString::fromLatin1(spec.objectName));
     edit->setPlaceholderText(QString::fromUtf8(spec.hint));
-    if (spec.maxLength > 0) edit->setMaxLength(spec.maxLength);
     edit->setText(form_.text(spec.field));
     const DetailsField f = spec.field;
     connect(edit, &QLineEdit::textChanged, this, [this, f](const QString &text) {
@@ -305,8 +304,11 @@ std::optional<ParishConfiguration> ParishDetailsStep::configuration() const {
 
 void ParishDetailsStep::edited(DetailsField f, const QString &text) {
   QString value = text;
-  if (f == ParishDetailsForm::PostalCode) {
-    value = postalCodeEdit(text);
+  // The limits bind what is typed; a directory entry is written whole.
+  const int limit = detailsSpecs()[f].maxLength;
+  if (f == ParishDetailsForm::PostalCode) value = postalCodeEdit(text);
+  if (limit > 0 && value.size() > limit) value = value.left(limit);
+  {
     if (value != text) {
       writing_ = true;
       fields_[f]->setText(value);

@@ -61,7 +61,9 @@ void clear(QLayout *layout) {
   if (!layout) return;
   while (QLayoutItem *item = layout->takeAt(0)) {
     if (QWidget *w = item->widget()) {
+      // Out of the tree at once: look-ups by name find only what is shown.
       w->hide();
+      w->setParent(nullptr);
       w->deleteLater();
     }
     if (QLayout *inner = item->layout()) clear(inner);
