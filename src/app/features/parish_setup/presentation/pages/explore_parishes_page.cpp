@@ -214,7 +214,7 @@ ExploreParishesPage::ExploreParishesPage(platform::state::ProviderContainer &con
                                      QStringLiteral("font-weight: 700; font-size: 16px;")));
   heading->addWidget(setup_ui::label(QStringLiteral("Baza połączona z centralnym rejestrem parafii w chmurze Sarvel."), inner));
   headingRow->addLayout(heading, 1);
-  headingRow->addWidget(setup_ui::label(QStringLiteral("☁ Chmura Sarvel"), inner, {}, QStringLiteral("background: #e8f0fe; border-radius: 8px; padding: 4px 8px;")));
+  headingRow->addWidget(setup_ui::label(QStringLiteral("Chmura Sarvel"), inner, {}, QStringLiteral("background: #e8f0fe; border-radius: 8px; padding: 4px 8px;")));
   column->addLayout(headingRow);
 
   search_ = new QLineEdit(inner);
@@ -273,7 +273,7 @@ QWidget *ExploreParishesPage::buildCard(const PolishParishDirectoryEntry &e, QWi
   auto *card = setup_ui::card(parent, {}, &body, QStringLiteral("exploreCard_") + e.id);
   const bool isHome = e.id == home_.id;
   auto *nameRow = new QHBoxLayout;
-  auto *name = setup_ui::label(QStringLiteral("⛪ ") + e.name, card, QStringLiteral("exploreCardName"), QStringLiteral("font-weight: 700;"));
+  auto *name = setup_ui::label(QString() + e.name, card, QStringLiteral("exploreCardName"), QStringLiteral("font-weight: 700;"));
   name->setWordWrap(false);
   nameRow->addWidget(name, 1);
   if (isHome)
@@ -283,7 +283,7 @@ QWidget *ExploreParishesPage::buildCard(const PolishParishDirectoryEntry &e, QWi
   body->addWidget(setup_ui::label(addressLine(e), card));
   auto *massRow = new QHBoxLayout;
   massRow->addWidget(setup_ui::label(
-      QStringLiteral("🕒 Msze św. Niedziela: 7:00, 9:00, 10:30, 12:00, 18:00 • Dni powszednie: 7:00, 18:00"), card), 1);
+      QStringLiteral("Msze św. Niedziela: 7:00, 9:00, 10:30, 12:00, 18:00 • Dni powszednie: 7:00, 18:00"), card), 1);
   massRow->addWidget(setup_ui::label(QStringLiteral("Live Stream"), card, {}, QStringLiteral("background: #fde7e9; border-radius: 6px; padding: 2px 6px;")));
   body->addLayout(massRow);
   auto *buttons = new QHBoxLayout;
@@ -332,7 +332,7 @@ void ExploreParishesPage::rebuild() {
   }
 
   resultsLine_->setText(QStringLiteral("Wyniki (") + QString::number(state.parishes.size()) + u')' +
-                        (state.isLoading ? QStringLiteral("  ⏳") : QString()));
+                        (state.isLoading ? QStringLiteral("  ") : QString()));
   setup_ui::clear(results_);
   QWidget *host = resultsLine_->parentWidget();
   if (state.isLoading && state.parishes.empty()) {
@@ -342,7 +342,7 @@ void ExploreParishesPage::rebuild() {
   if (state.parishes.empty()) {
     QVBoxLayout *body = nullptr;
     results_->addWidget(setup_ui::card(host, {}, &body, QStringLiteral("exploreEmpty")));
-    body->addWidget(setup_ui::label(QStringLiteral("⛪ Nie znaleziono parafii w wybranym kryterium."), host));
+    body->addWidget(setup_ui::label(QStringLiteral("Nie znaleziono parafii w wybranym kryterium."), host));
     auto *clearFilters = new QPushButton(QStringLiteral("Wyczyść filtry"), host);
     clearFilters->setObjectName(QStringLiteral("exploreClearFilters"));
     connect(clearFilters, &QPushButton::clicked, this, [this] {
@@ -362,7 +362,7 @@ void ExploreParishesPage::rebuild() {
     if (state.isLoadingMore) {
       results_->addWidget(setup_ui::label(QStringLiteral("…"), host, QStringLiteral("exploreLoadingMore")));
     } else {
-      auto *more = new QPushButton(QStringLiteral("⬇ Załaduj więcej parafii"), host);
+      auto *more = new QPushButton(QStringLiteral("Załaduj więcej parafii"), host);
       more->setObjectName(QStringLiteral("exploreLoadMore"));
       connect(more, &QPushButton::clicked, this,
               [this] { platform::state::detach(container_.notifier(exploreParishesNotifierProvider).loadMore()); });

@@ -41,9 +41,9 @@ ParishSetupStepperPage::ParishSetupStepperPage(platform::state::ProviderContaine
   layout->addWidget(title);
   tabs_ = new QTabBar(this);
   tabs_->setObjectName(QStringLiteral("stepperTabs"));
-  tabs_->addTab(QStringLiteral("⛪ Dane parafii"));
-  tabs_->addTab(QStringLiteral("🕒 Godziny mszy"));
-  tabs_->addTab(QStringLiteral("👥 Księża"));
+  tabs_->addTab(QStringLiteral("Dane parafii"));
+  tabs_->addTab(QStringLiteral("Godziny mszy"));
+  tabs_->addTab(QStringLiteral("Księża"));
   tabs_->setUsesScrollButtons(true);
   layout->addWidget(tabs_);
   status_ = new QLabel(this);
@@ -78,7 +78,7 @@ void ParishSetupStepperPage::rebuild() {
   const auto value = ref_.watch(parishSetupNotifierProvider);
   const bool loading = value.isLoading() || (value.valueOrNull() && value.valueOrNull()->isLoading);
   save_->setEnabled(!loading);
-  save_->setText(loading ? QStringLiteral("⏳ Zapisywanie...") : QStringLiteral("💾 Zapisz zmiany"));
+  save_->setText(loading ? QStringLiteral(" Zapisywanie...") : QStringLiteral("Zapisz zmiany"));
   if (value.isLoading() && !value.hasValue()) {
     status_->setText(QStringLiteral("…"));
     status_->show();

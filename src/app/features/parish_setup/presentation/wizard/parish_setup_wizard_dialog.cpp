@@ -38,12 +38,12 @@ struct WizardStepInfo {
 };
 
 constexpr std::array<WizardStepInfo, ParishSetupWizardDialog::kStepCount> kWizardSteps{{
-    {"Witaj w Sarvel", "Witaj", "🤝"},
-    {"Dane Parafii", "Dane", "⛪"},
-    {"Logo Parafii", "Logo", "🖼"},
-    {"Podpis Proboszcza", "Podpis", "✒"},
-    {"Harmonogram Mszy", "Msze", "🕒"},
-    {"Duszpasterze", "Księża", "👥"},
+    {"Witaj w Sarvel", "Witaj", "•"},
+    {"Dane Parafii", "Dane", "•"},
+    {"Logo Parafii", "Logo", "•"},
+    {"Podpis Proboszcza", "Podpis", "•"},
+    {"Harmonogram Mszy", "Msze", "•"},
+    {"Duszpasterze", "Księża", "•"},
     {"Podsumowanie", "Podsumowanie", "☑"},
 }};
 
@@ -174,7 +174,7 @@ ParishSetupWizardDialog::ParishSetupWizardDialog(platform::state::ProviderContai
     return b;
   };
   auto *c = &container_;
-  back_ = makeButton(WidgetIcon::chevronRight, QStringLiteral("Wstecz"), QStringLiteral("Wróć do poprzedniego kroku"),
+  back_ = makeButton(WidgetIcon::undo, QStringLiteral("Wstecz"), QStringLiteral("Wróć do poprzedniego kroku"),
                      QStringLiteral("wizardBack"), [c] { c->notifier(parishSetupNotifierProvider).previousStep(); }, false);
   close_ = makeButton(WidgetIcon::cancel, QStringLiteral("Zamknij"), QStringLiteral("Zamknij konfigurator"),
                       QStringLiteral("wizardClose"), [this] { closeDirectly(); }, false);

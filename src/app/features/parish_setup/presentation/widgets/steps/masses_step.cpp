@@ -100,7 +100,9 @@ MassScheduleTile::MassScheduleTile(platform::state::ProviderContainer &container
     : QWidget(parent), container_(container), schedule_(std::move(schedule)) {
   setObjectName(QStringLiteral("massTile_") + schedule_.id);
   auto *h = new QHBoxLayout(this);
-  h->addWidget(setup_ui::label(QStringLiteral("🕒"), this));
+  auto *badge = new QLabel(this);
+  badge->setPixmap(UiIcon(WidgetIcon::timer).pixmap(22, palette().color(QPalette::Highlight)));
+  h->addWidget(badge);
   auto *v = new QVBoxLayout;
   v->addWidget(setup_ui::label(title(schedule_), this, QStringLiteral("massTileTitle"), QStringLiteral("font-weight: 700;")));
   v->addWidget(setup_ui::label(subtitle(schedule_), this, QStringLiteral("massTileSubtitle")));
@@ -163,7 +165,7 @@ MassesStep::MassesStep(platform::state::ProviderContainer &container, QWidget *p
   setObjectName(QStringLiteral("massesStep"));
   auto *outer = new QVBoxLayout(this);
   QVBoxLayout *header = nullptr;
-  outer->addWidget(setup_ui::card(this, QStringLiteral("🕒 Godziny Mszy Świętych"), &header, QStringLiteral("massesHeader")));
+  outer->addWidget(setup_ui::card(this, QStringLiteral("Godziny Mszy Świętych"), &header, QStringLiteral("massesHeader")));
   header->addWidget(setup_ui::label(
       QStringLiteral("Skonfiguruj stały porządek nabożeństw i mszy św. w parafii. Godziny posłużą jako baza do "
                      "rezerwacji intencji mszalnych."),

@@ -151,13 +151,13 @@ ParishDetailsStep::ParishDetailsStep(platform::state::ProviderContainer &contain
 
   // Basic data.
   QVBoxLayout *basic = nullptr;
-  column->addWidget(setup_ui::card(formArea_, QStringLiteral("⛪ Dane podstawowe"), &basic, QStringLiteral("detailsBasicCard")));
+  column->addWidget(setup_ui::card(formArea_, QStringLiteral("Dane podstawowe"), &basic, QStringLiteral("detailsBasicCard")));
   claimWarning_ = new QWidget(formArea_);
   claimWarning_->setObjectName(QStringLiteral("detailsClaimWarning"));
   claimWarning_->setStyleSheet(QStringLiteral("background: #fde7e9; border-radius: 10px;"));
   {
     auto *v = new QVBoxLayout(claimWarning_);
-    v->addWidget(setup_ui::label(QStringLiteral("🔒 Parafia jest już zarejestrowana w Sarvel"), claimWarning_, {},
+    v->addWidget(setup_ui::label(QStringLiteral("Parafia jest już zarejestrowana w Sarvel"), claimWarning_, {},
                                  QStringLiteral("font-weight: 700; color: #8c1d18;")));
     v->addWidget(setup_ui::label(QStringLiteral("Konto dla tej parafii zostało już utworzone przez innego administratora."),
                                  claimWarning_, {}, QStringLiteral("color: #8c1d18;")));
@@ -243,7 +243,7 @@ ParishDetailsStep::ParishDetailsStep(platform::state::ProviderContainer &contain
   }
 
   QVBoxLayout *address = nullptr;
-  column->addWidget(setup_ui::card(formArea_, QStringLiteral("📍 Adres i lokalizacja"), &address, QStringLiteral("detailsAddressCard")));
+  column->addWidget(setup_ui::card(formArea_, QStringLiteral("Adres i lokalizacja"), &address, QStringLiteral("detailsAddressCard")));
   {
     auto *row = new QHBoxLayout;
     for (auto f : {ParishDetailsForm::Street, ParishDetailsForm::PostalCode, ParishDetailsForm::City})
@@ -354,7 +354,7 @@ void ParishDetailsStep::refresh() {
   formArea_->parentWidget()->parentWidget()->show();
   claimWarning_->setVisible(claim_ && claim_->blocks());
   if (claimRunning_) {
-    nameTrailing_->setText(QStringLiteral("⏳"));
+    nameTrailing_->setText(QStringLiteral("…"));
     nameTrailing_->setVisible(true);
   } else {
     nameTrailing_->setText(QStringLiteral("✕"));
@@ -386,7 +386,7 @@ void ParishDetailsStep::refreshSuggestions() {
   const bool shown = form_.suggestionsShown() && !list.empty();
   suggestionPanel_->setVisible(shown);
   if (!shown) return;
-  suggestionHeader_->setText(QStringLiteral("🔍 Podpowiedzi z bazy (") + QString::number(list.size()) + QStringLiteral("):"));
+  suggestionHeader_->setText(QStringLiteral("Podpowiedzi z bazy (") + QString::number(list.size()) + QStringLiteral("):"));
   QWidget *rows = suggestionRows_->parentWidget();
   int i = 0;
   for (const auto &entry : list) {
@@ -396,7 +396,7 @@ void ParishDetailsStep::refreshSuggestions() {
     second += entry.postalCode + u' ' + entry.city + QStringLiteral(" • ") + entry.diocese;
     auto *row = new QPushButton(rows);
     row->setObjectName(QStringLiteral("detailsSuggestion%1").arg(i++));
-    row->setText((entry.isSarvelActive ? QStringLiteral("🟢 ") : QStringLiteral("⛪ ")) + display + QStringLiteral(" (") +
+    row->setText((entry.isSarvelActive ? QString() : QString()) + display + QStringLiteral(" (") +
                  entry.city + QStringLiteral(")  [") + entry.effectiveCode() + QStringLiteral("]\n") + second +
                  QStringLiteral("   Wybierz"));
     row->setStyleSheet(QStringLiteral("text-align: left; padding: 6px;"));
@@ -461,14 +461,14 @@ void ParishDetailsStep::openContactDialog() {
   dialog->setWindowTitle(QStringLiteral("Weryfikacja parafii"));
   dialog->setMaximumWidth(480);
   auto *v = new QVBoxLayout(dialog);
-  v->addWidget(setup_ui::label(QStringLiteral("🛡 Weryfikacja parafii"), dialog, {}, QStringLiteral("font-weight: 700; font-size: 16px;")));
+  v->addWidget(setup_ui::label(QStringLiteral("Weryfikacja parafii"), dialog, {}, QStringLiteral("font-weight: 700; font-size: 16px;")));
   v->addWidget(setup_ui::label(QStringLiteral("Zgłoszenie do Superadministratora Sarvel"), dialog));
   v->addWidget(setup_ui::label(QStringLiteral("Jeśli jesteś prawowitym administratorem lub proboszczem parafii:"), dialog));
   v->addWidget(setup_ui::infoBox(name + QStringLiteral(", ") + city, dialog, QStringLiteral("verificationParish")));
   v->addWidget(setup_ui::label(QStringLiteral("Superadministrator Sarvel po weryfikacji dekretu biskupa / tożsamości "
                                               "odblokuje rejestrację konta parafii na Twój adres e-mail."),
                                dialog));
-  v->addWidget(setup_ui::infoBox(QStringLiteral("✉ ") + contactAddress, dialog, QStringLiteral("verificationAddress")));
+  v->addWidget(setup_ui::infoBox(QString() + contactAddress, dialog, QStringLiteral("verificationAddress")));
   auto *buttons = new QHBoxLayout;
   buttons->addStretch(1);
   auto *close = new QPushButton(QStringLiteral("Zamknij"), dialog);

@@ -78,7 +78,7 @@ ParishImageStep::ParishImageStep(Kind kind, platform::state::ProviderContainer &
   auto *inner = new QWidget(scroll);
   auto *column = new QVBoxLayout(inner);
   QVBoxLayout *header = nullptr;
-  column->addWidget(setup_ui::card(inner, (kind_ == Kind::logo ? QStringLiteral("🖼 ") : QStringLiteral("✒ ")) + t.title,
+  column->addWidget(setup_ui::card(inner, (kind_ == Kind::logo ? QString() : QString()) + t.title,
                                    &header, t.prefix + QStringLiteral("Header")));
   header->addWidget(setup_ui::label(t.lead, inner));
   body_ = new QVBoxLayout;

@@ -156,7 +156,7 @@ PriestListTile::PriestListTile(platform::state::ProviderContainer &container, Pr
   v->addWidget(setup_ui::label(priest_.isMain() ? QStringLiteral("Proboszcz") : QStringLiteral("Kapłan"), this,
                                QStringLiteral("priestTileRole")));
   h->addLayout(v, 1);
-  auto *edit = new QPushButton(QStringLiteral("✎"), this);
+  auto *edit = new QPushButton(QStringLiteral("Edytuj"), this);
   edit->setObjectName(QStringLiteral("priestTileEdit"));
   edit->setToolTip(QStringLiteral("Edytuj"));
   auto *c = &container_;
@@ -167,7 +167,7 @@ PriestListTile::PriestListTile(platform::state::ProviderContainer &container, Pr
     });
   });
   h->addWidget(edit);
-  auto *remove = new QPushButton(QStringLiteral("🗑"), this);
+  auto *remove = new QPushButton(QStringLiteral("Usuń"), this);
   remove->setObjectName(QStringLiteral("priestTileDelete"));
   remove->setToolTip(QStringLiteral("Usuń"));
   connect(remove, &QPushButton::clicked, this, [this, c, life] {
@@ -219,7 +219,7 @@ PriestsStep::PriestsStep(platform::state::ProviderContainer &container, QWidget 
   outer->addWidget(scroll);
 
   QVBoxLayout *header = nullptr;
-  column->addWidget(setup_ui::card(content_, QStringLiteral("👥 Zespół Duszpasterski"), &header, QStringLiteral("priestsHeader")));
+  column->addWidget(setup_ui::card(content_, QStringLiteral("Zespół Duszpasterski"), &header, QStringLiteral("priestsHeader")));
   header->addWidget(setup_ui::label(
       QStringLiteral("Zdefiniuj dane księdza proboszcza oraz pozostałych wikariuszy i rezydentów. Dane te są "
                      "wykorzystywane przy wystawianiu dokumentów kancelaryjnych."),
@@ -325,7 +325,7 @@ void PriestsStep::rebuild() {
       others_->addWidget(new PriestListTile(container_, p, parish, host));
     }
     if (!any)
-      others_->addWidget(setup_ui::label(QStringLiteral("👤 Brak dodanych pozostałych księży."), host,
+      others_->addWidget(setup_ui::label(QStringLiteral("Brak dodanych pozostałych księży."), host,
                                          QStringLiteral("priestsNoOthers")));
   }
   rebuilding_ = false;

@@ -49,7 +49,8 @@ MassesEmptyState::MassesEmptyState(QWidget *parent) : QWidget(parent) {
   auto *outer = new QVBoxLayout(this);
   QVBoxLayout *body = nullptr;
   auto *card = setup_ui::card(this, {}, &body, QStringLiteral("massesEmptyCard"));
-  auto *icon = setup_ui::label(QStringLiteral("🕒"), card, {}, QStringLiteral("font-size: 30px;"));
+  auto *icon = new QLabel(card);
+  icon->setPixmap(UiIcon(WidgetIcon::timer).pixmap(36, palette().color(QPalette::Highlight)));
   icon->setAlignment(Qt::AlignCenter);
   body->addWidget(icon);
   auto *title = setup_ui::label(QStringLiteral("Brak skonfigurowanych godzin mszy"), card, QStringLiteral("massesEmptyTitle"),
@@ -209,7 +210,7 @@ void SummaryStep::rebuild() {
   } else {
     int i = 0;
     for (const auto &p : priests) {
-      QString line = QStringLiteral("👤 ") + p.title().value_or(QString()) + u' ' + p.firstName() + u' ' + p.lastName();
+      QString line = QString() + p.title().value_or(QString()) + u' ' + p.firstName() + u' ' + p.lastName();
       if (p.isMain()) line += QStringLiteral("   [PROBOSZCZ]");
       priestBody->addWidget(setup_ui::label(line, priestCard, QStringLiteral("summaryPriest%1").arg(i++)));
     }
@@ -225,7 +226,7 @@ void SummaryStep::rebuild() {
   } else {
     int i = 0;
     for (const auto &[time, days] : scheduleRows_)
-      massBody->addWidget(setup_ui::label(QStringLiteral("🕒 <b>") + time.toHtmlEscaped() + QStringLiteral("</b>  ") +
+      massBody->addWidget(setup_ui::label(QStringLiteral("<b>") + time.toHtmlEscaped() + QStringLiteral("</b>  ") +
                                               days.toHtmlEscaped(),
                                           massCard, QStringLiteral("summaryMass%1").arg(i++)));
   }
@@ -242,8 +243,8 @@ void SummaryStep::rebuild() {
       inner, QStringLiteral("summaryHint"));
   hint->setAlignment(Qt::AlignCenter);
   body_->addWidget(hint);
-  auto *link = new QPushButton(QStringLiteral("🌐 Więcej informacji o wdrożeniach i ofercie na ") +
-                                   QUrl(kSummaryProductSite).host() + QStringLiteral(" ↗"),
+  auto *link = new QPushButton(QStringLiteral("Więcej informacji o wdrożeniach i ofercie na ") +
+                                   QUrl(kSummaryProductSite).host() + QString(),
                                inner);
   link->setObjectName(QStringLiteral("summaryLink"));
   link->setFlat(true);
