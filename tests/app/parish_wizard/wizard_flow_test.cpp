@@ -28,9 +28,10 @@ namespace {
 platform::state::ProviderContainer *wizardFlowContainer = nullptr;
 int wizardFlowOpened = 0;
 
-QCoro::Task<> wizardFlowPresent(QWidget *window) {
+QCoro::Task<> wizardFlowPresent(platform::state::ProviderContainer &container, QWidget *window) {
   ++wizardFlowOpened;
-  auto showing = ParishSetupWizardDialog::present(*wizardFlowContainer, window);
+  EXPECT_EQ(&container, wizardFlowContainer) << "the guard's own container";
+  auto showing = ParishSetupWizardDialog::present(container, window);
   co_await showing;
 }
 

@@ -24,10 +24,9 @@ using platform::state::ProviderContainer;
 
 namespace {
 
-QCoro::Task<> parishSetupShowWizard(QWidget *window) {
-  auto *container = ProviderContainer::global();
-  if (!container) co_return;
-  auto showing = ParishSetupWizardDialog::present(*container, window);
+// The guard's own container: another one may be the process's global at the time.
+QCoro::Task<> parishSetupShowWizard(ProviderContainer &container, QWidget *window) {
+  auto showing = ParishSetupWizardDialog::present(container, window);
   co_await showing;
 }
 

@@ -78,9 +78,10 @@ QCoro::Task<> parishGuardResume(std::shared_ptr<BackgroundSyncController> contro
   co_await running;
 }
 
-QCoro::Task<> parishGuardShow(ParishGuard::WizardPresenter presenter, QPointer<QWidget> window) {
-  if (!presenter || !window) co_return;
-  auto showing = presenter(window.data());
+QCoro::Task<> parishGuardShow(ParishGuard::WizardPresenter presenter, platform::state::ProviderContainer *container,
+                              QPointer<QWidget> window) {
+  if (!presenter || !window || !container) co_return;
+  auto showing = presenter(*container, window.data());
   co_await showing;
 }
 
@@ -116,7 +117,9 @@ ParishGuardEnvironment ParishGuard::environmentFor(platform::state::ProviderCont
     QWidget *w = window ? window() : nullptr;
     return parishGuardPresenter() && w && w->isVisible();
   };
-  env.showWizard = [window] { return parishGuardShow(parishGuardPresenter(), QPointer<QWidget>(window ? window() : nullptr)); };
+  env.showWizard = [c, window] {
+    return parishGuardShow(parishGuardPresenter(), c, QPointer<QWidget>(window ? window() : nullptr));
+  };
   env.provision = [c](QString userId) {
     return parishGuardProvision(c->read(accountProvisioningServiceProvider), std::move(userId));
   };

@@ -332,8 +332,10 @@ QCoro::Task<> ParishSetupWizardDialog::present(platform::state::ProviderContaine
   auto ended = std::make_shared<bool>(false);
   QObject::connect(dialog.data(), &QDialog::finished, [ended] { *ended = true; });
   dialog->open();
-  // Ends with the dialog, also when it goes with its window.
-  while (!*ended && dialog) co_await platform::system::delay(50);
+  std::weak_ptr<bool> life = container.lifetime();
+  // Ends with the dialog, also when it goes with its window or its container.
+  while (!*ended && dialog && !life.expired()) co_await platform::system::delay(50);
+  if (life.expired() && dialog) dialog->hide();
 }
 
 }  // namespace sarvel
