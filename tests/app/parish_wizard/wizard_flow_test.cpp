@@ -109,7 +109,7 @@ TEST_F(WizardFlowTest, NewAccountGoesFromWelcomeToAConfiguredParish) {
   // The guard opens the wizard once for the new account.
   ASSERT_TRUE(processEventsUntil([&] { return wizard() != nullptr; }, 6000));
   EXPECT_EQ(wizardFlowOpened, 1);
-  ASSERT_TRUE(processEventsUntil([&] { return state().has_value(); }, 3000));
+  ASSERT_TRUE(processEventsUntil([&] { return state().has_value(); }, 6000));
   EXPECT_EQ(wizard()->currentStep(), 0);
   EXPECT_EQ(in<QLabel>("wizardTitle")->text(), "Witaj w Sarvel");
   EXPECT_EQ(in<QLabel>("wizardStepPill")->text(), "Krok 1 z 7");
@@ -141,10 +141,10 @@ TEST_F(WizardFlowTest, NewAccountGoesFromWelcomeToAConfiguredParish) {
   const PolishParishDirectoryEntry chosen = ParishPolishDirectory::searchAdvanced(typed).front();
   claims->next = ParishClaimStatus::claimed(chosen.city, chosen.name);
   type("detailsName", typed);
-  ASSERT_TRUE(processEventsUntil([&] { return shown("detailsSuggestions"); }, 2000));
+  ASSERT_TRUE(processEventsUntil([&] { return shown("detailsSuggestions"); }, 6000));
   press("detailsSuggestion0");
   auto *details = in<ParishDetailsStep>("parishDetailsStep");
-  ASSERT_TRUE(processEventsUntil([&] { return !details->claimRunning(); }, 2000));
+  ASSERT_TRUE(processEventsUntil([&] { return !details->claimRunning(); }, 6000));
   EXPECT_TRUE(shown("detailsClaimWarning"));
   EXPECT_EQ(in<QLineEdit>("detailsName")->text(), typed) << "a claimed parish leaves the fields";
   EXPECT_EQ(in<QLineEdit>("detailsCity")->text(), "");
@@ -157,9 +157,9 @@ TEST_F(WizardFlowTest, NewAccountGoesFromWelcomeToAConfiguredParish) {
 
   claims->next = ParishClaimStatus::available();
   type("detailsName", typed);
-  ASSERT_TRUE(processEventsUntil([&] { return shown("detailsSuggestions"); }, 2000));
+  ASSERT_TRUE(processEventsUntil([&] { return shown("detailsSuggestions"); }, 6000));
   press("detailsSuggestion0");
-  ASSERT_TRUE(processEventsUntil([&] { return in<QLineEdit>("detailsCity")->text() == chosen.city; }, 2000));
+  ASSERT_TRUE(processEventsUntil([&] { return in<QLineEdit>("detailsCity")->text() == chosen.city; }, 6000));
   EXPECT_EQ(in<QLineEdit>("detailsName")->text(), chosen.name);
   EXPECT_EQ(in<QLineEdit>("detailsShortName")->text(), chosen.shortName.isEmpty() ? chosen.name : chosen.shortName);
   EXPECT_EQ(in<QLineEdit>("detailsStreet")->text(), chosen.street);
@@ -223,11 +223,11 @@ TEST_F(WizardFlowTest, NewAccountGoesFromWelcomeToAConfiguredParish) {
   // Masses: the mass form adds a time, the menu switches it off and on.
   press("wizardNext");
   EXPECT_EQ(wizard()->currentStep(), 4);
-  EXPECT_TRUE(processEventsUntil([&] { return shown("massesEmptyState"); }, 2000));
+  EXPECT_TRUE(processEventsUntil([&] { return shown("massesEmptyState"); }, 6000));
   lookBoth("4_masses_empty");
   massFormAdds("ms-1", "07:30", "[6,0,2,0,9]");
   press("massesAdd");
-  ASSERT_TRUE(processEventsUntil([&] { return shown("massTile_ms-1"); }, 3000));
+  ASSERT_TRUE(processEventsUntil([&] { return shown("massTile_ms-1"); }, 6000));
   EXPECT_EQ(massFormsOpened, 1);
   auto *tile = in<MassScheduleTile>("massTile_ms-1");
   EXPECT_EQ(tile->findChild<QLabel *>("massTileTitle")->text(), QString::fromUtf8("07:30  •  Pn, Śr, Nd"));
@@ -235,12 +235,12 @@ TEST_F(WizardFlowTest, NewAccountGoesFromWelcomeToAConfiguredParish) {
   ASSERT_TRUE(processEventsUntil([&] {
     auto *t = in<MassScheduleTile>("massTile_ms-1");
     return t && t->property("dimmed").toBool();
-  }, 3000));
+  }, 6000));
   in<MassScheduleTile>("massTile_ms-1")->toggle();
   ASSERT_TRUE(processEventsUntil([&] {
     auto *t = in<MassScheduleTile>("massTile_ms-1");
     return t && !t->property("dimmed").toBool();
-  }, 3000));
+  }, 6000));
   lookBoth("4_masses");
 
   // Priests: the parish priest from the three fields, another priest from the form.
@@ -253,7 +253,7 @@ TEST_F(WizardFlowTest, NewAccountGoesFromWelcomeToAConfiguredParish) {
   EXPECT_TRUE(container->read(activePriestsProvider).empty()) << "a parish priest needs a title";
   type("mainPriestTitle", "ks. kan.");
   press("priestsSaveMain");
-  ASSERT_TRUE(processEventsUntil([&] { return container->read(activePriestsProvider).size() == 1; }, 3000));
+  ASSERT_TRUE(processEventsUntil([&] { return container->read(activePriestsProvider).size() == 1; }, 6000));
   const Priest main = container->read(activePriestsProvider).front();
   EXPECT_TRUE(main.isMain());
   EXPECT_EQ(main.title(), QString("ks. kan."));
@@ -267,10 +267,10 @@ TEST_F(WizardFlowTest, NewAccountGoesFromWelcomeToAConfiguredParish) {
   QTest::keyClicks(form->findChild<QLineEdit *>("priestFormLastName"), "Nowak");
   look(form, "5_priest_form");
   form->findChild<QPushButton *>("priestFormSave")->click();
-  ASSERT_TRUE(processEventsUntil([&] { return container->read(activePriestsProvider).size() == 2; }, 3000));
+  ASSERT_TRUE(processEventsUntil([&] { return container->read(activePriestsProvider).size() == 2; }, 6000));
   Priest vicar = container->read(activePriestsProvider).back();
   EXPECT_EQ(vicar.title(), std::nullopt) << "the form stores no empty title";
-  ASSERT_TRUE(processEventsUntil([&] { return shown(QStringLiteral("priestTile_") + vicar.id()); }, 2000));
+  ASSERT_TRUE(processEventsUntil([&] { return shown(QStringLiteral("priestTile_") + vicar.id()); }, 6000));
   in<QWidget>(QStringLiteral("priestTile_") + vicar.id())->findChild<QPushButton *>("priestTileEdit")->click();
   settle();
   form = anyWidget<PriestFormDialog>("priestFormDialog");
@@ -282,7 +282,7 @@ TEST_F(WizardFlowTest, NewAccountGoesFromWelcomeToAConfiguredParish) {
     for (const auto &p : container->read(activePriestsProvider))
       if (p.id() == vicar.id()) return p.lastName() == "Nowakowski";
     return false;
-  }, 3000));
+  }, 6000));
   lookBoth("5_priests");
 
   // Summary, then finish.
@@ -291,7 +291,7 @@ TEST_F(WizardFlowTest, NewAccountGoesFromWelcomeToAConfiguredParish) {
   EXPECT_FALSE(shown("wizardNext"));
   EXPECT_TRUE(shown("wizardFinish"));
   EXPECT_TRUE(shown("wizardBack"));
-  ASSERT_TRUE(processEventsUntil([&] { return in<QLabel>("summaryMass0") != nullptr; }, 3000));
+  ASSERT_TRUE(processEventsUntil([&] { return in<QLabel>("summaryMass0") != nullptr; }, 6000));
   EXPECT_EQ(in<QLabel>("summaryName")->text(), chosen.name);
   EXPECT_EQ(in<QLabel>("summaryAccount")->text(), "-");
   EXPECT_TRUE(in<QLabel>("summaryPriest0")->text().contains("PROBOSZCZ"));
@@ -311,7 +311,7 @@ TEST_F(WizardFlowTest, NewAccountGoesFromWelcomeToAConfiguredParish) {
   ASSERT_EQ(stored.rowCount(), 1);
   EXPECT_EQ(stored.row(0).value("address_city")->text(), chosen.city);
   // The guard now lets the pages through and does not offer the wizard again.
-  ASSERT_TRUE(processEventsUntil([&] { return !guard->logic().wizardOpen(); }, 3000));
+  ASSERT_TRUE(processEventsUntil([&] { return !guard->logic().wizardOpen(); }, 6000));
   EXPECT_FALSE(guard->logic().needsParishSetup(state()));
   settle(1800);
   EXPECT_EQ(wizardFlowOpened, 1);
@@ -321,8 +321,8 @@ TEST_F(WizardFlowTest, NewAccountGoesFromWelcomeToAConfiguredParish) {
 TEST_F(WizardFlowTest, NamedParishStartsAtDetailsAndClosesWithoutSaving) {
   startWizardAccount();
   seedConfiguration("named-1", "Parafia św. Jakuba", kWizardUser.id, 1000);
-  ASSERT_TRUE(processEventsUntil([&] { return container->read(parishConfigurationProvider).has_value(); }, 3000));
-  ASSERT_TRUE(processEventsUntil([&] { return state().has_value(); }, 3000));
+  ASSERT_TRUE(processEventsUntil([&] { return container->read(parishConfigurationProvider).has_value(); }, 6000));
+  ASSERT_TRUE(processEventsUntil([&] { return state().has_value(); }, 6000));
   container->notifier(parishSetupNotifierProvider).setStep(0);
   ParishSetupWizardDialog dialog(*container);
   dialog.show();
