@@ -125,6 +125,9 @@ MassScheduleTile::MassScheduleTile(platform::state::ProviderContainer &container
     setGraphicsEffect(effect);
   }
   setProperty("dimmed", !schedule_.isEnabled);
+  setAttribute(Qt::WA_StyledBackground);
+  setStyleSheet(QStringLiteral("QWidget#%1 { border: 1px solid #d9dce3; border-radius: 12px; background: palette(base); }")
+                    .arg(objectName()));
 }
 
 void MassScheduleTile::edit() {

@@ -214,8 +214,12 @@ void ParishImageStep::rebuild() {
     card->addWidget(preview);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    LiquidHoverExpandButton *remove = setup_ui::button(WidgetIcon::deleteBin, t.remove, t.removeTip,
-                                                       t.prefix + QStringLiteral("Remove"), [this] { askRemove(); }, host);
+    LiquidHoverExpandButton::Options removeLook;
+    removeLook.tooltip = t.removeTip;
+    removeLook.alwaysExpanded = true;
+    removeLook.accentColor = QColor(0xb3, 0x26, 0x1e);
+    auto *remove = new LiquidHoverExpandButton(WidgetIcon::deleteBin, t.remove, [this] { askRemove(); }, removeLook, host);
+    remove->setObjectName(t.prefix + QStringLiteral("Remove"));
     buttons->addWidget(remove);
     buttons->addWidget(setup_ui::button(kind_ == Kind::logo ? UiIcon(WidgetIcon::upload) : UiIcon(WidgetIcon::edit), t.change,
                                         t.changeTip, t.prefix + QStringLiteral("Change"), [this] { pick(); }, host, true));

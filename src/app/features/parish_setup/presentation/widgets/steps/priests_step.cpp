@@ -187,7 +187,9 @@ PriestListTile::PriestListTile(platform::state::ProviderContainer &container, Pr
     }(QPointer<QWidget>(this), options, c, life, id, parish));
   });
   h->addWidget(remove);
-  setStyleSheet(QStringLiteral("PriestListTile { border: 1px solid #d9dce3; border-radius: 10px; }"));
+  setAttribute(Qt::WA_StyledBackground);
+  setStyleSheet(QStringLiteral("QWidget#%1 { border: 1px solid #d9dce3; border-radius: 10px; background: palette(base); }")
+                    .arg(objectName()));
 }
 
 // ---- step -----------------------------------------------------------------
