@@ -19,7 +19,7 @@ const User kGuardOwner{"guard-owner", "kancelaria@parafia.example", ""};
 int guardElementWizards = 0;
 QWidget *guardElementWindow = nullptr;
 
-QCoro::Task<> guardElementPresent(QWidget *window) {
+QCoro::Task<> guardElementPresent(platform::state::ProviderContainer &, QWidget *window) {
   ++guardElementWizards;
   guardElementWindow = window;
   co_return;

@@ -2,7 +2,15 @@
 
 #include "core/composition/feature_registry.h"
 #include "core/ui/shell_hooks.h"
+#include "features/data_sync/application/realtime_providers.h"
+#include "features/parish_setup/application/parish_realtime_service.h"
 #include "features/parish_setup/presentation/dialogs/parish_switch_dialog.h"
+#include "features/parish_setup/presentation/pages/explore_parishes_page.h"
+#include "features/parish_setup/presentation/pages/parish_setup_stepper_page.h"
+#include "features/parish_setup/presentation/widgets/parish_guard.h"
+#include "features/parish_setup/presentation/wizard/parish_setup_wizard_dialog.h"
+#include "features/settings/presentation/providers/logo_notifier.h"
+#include "features/settings/presentation/providers/signature_notifier.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/parish_setup/presentation/providers/parish_hydration_provider.h"
 #include "features/parish_setup/presentation/providers/parish_setup_provider.h"
@@ -11,11 +19,28 @@
 
 namespace sarvel {
 
+using platform::router::RouteState;
 using platform::state::ProviderContainer;
+
+namespace {
+
+// The guard's own container: another one may be the process's global at the time.
+QCoro::Task<> parishSetupShowWizard(ProviderContainer &container, QWidget *window) {
+  auto showing = ParishSetupWizardDialog::present(container, window);
+  co_await showing;
+}
+
+}  // namespace
 
 void registerParishSetupFeature(FeatureRegistry &registry) {
   FeatureRegistry::Contribution parish;
   parish.feature = QStringLiteral("parish_setup");
+  parish.pages = {
+      {QStringLiteral("ParishSetupStepperPage"),
+       [](ProviderContainer &c, const RouteState &) -> QWidget * { return new ParishSetupStepperPage(c); }},
+      {QStringLiteral("ExploreParishesPage"),
+       [](ProviderContainer &c, const RouteState &) -> QWidget * { return new ExploreParishesPage(c); }},
+  };
   parish.userStateResets = {
       {QStringLiteral("current parish"),
        [](ProviderContainer &c) {
@@ -32,9 +57,12 @@ void registerParishSetupFeature(FeatureRegistry &registry) {
   };
   parish.userBoundProviders = {&selectedParishIdProvider,    &currentParishNotifierProvider,
                                &parishConfigStreamProvider,  &userAssignedParishesProvider,
-                               &priestListNotifierProvider,  &parishSetupNotifierProvider};
+                               &priestListNotifierProvider,  &parishSetupNotifierProvider,
+                               &logoNotifierProvider,        &signatureNotifierProvider};
   parish.synchronisedTables = {QStringLiteral("parish_configurations"), QStringLiteral("priests")};
   registry.add(std::move(parish));
+  setParishRealtimeInitializer(&parishRealtimeInitializerProvider);
+  ParishGuard::setWizardPresenter(parishSetupShowWizard);
   // The side menu's parish chip opens the switch dialog.
   shellHooks().showParishSwitchDialog = [](QWidget *context) {
     if (auto *container = ProviderContainer::global()) ParishSwitchDialog::open(*container, context);

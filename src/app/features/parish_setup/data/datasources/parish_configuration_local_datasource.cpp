@@ -3,6 +3,8 @@
 #include "core/error/exceptions.h"
 #include "core/providers/supabase_provider.h"
 #include "core/utils/iso8601_text.h"
+#include "features/parish_setup/domain/utils/parish_utils.h"
+#include "platform/system/time_source.h"
 #include "features/parish_setup/data/datasources/parish_configuration_columns.h"
 #include "data/local/app_database.h"
 #include "data/local/tables/parish_configurations_table.h"
@@ -190,5 +192,177 @@ QCoro::Task<std::optional<QString>> ParishConfigurationLocalDataSourceImpl::imag
     co_return std::nullopt;
   }
 }
+
+
+namespace {
+
+// A text column of a back-end row: a text, or nothing; any other type is refused.
+std::optional<QString> pcLocalRemoteText(const Json &row, const char *key) {
+  if (!row.contains(key) || row[key].is_null()) return std::nullopt;
+  if (!row[key].is_string()) throw AppError(QStringLiteral("Kolumna ") + QString::fromUtf8(key) + QStringLiteral(" nie jest tekstem"));
+  return QString::fromStdString(row[key].get<std::string>());
+}
+
+QDateTime pcLocalRemoteTime(const Json &row, const char *key) {
+  const QDateTime now = platform::system::nowUtc();
+  if (!row.contains(key)) return now;
+  const Json &v = row[key];
+  if (v.is_string()) {
+    const auto parsed = parseIso8601Text(QString::fromStdString(v.get<std::string>()));
+    return parsed ? parsed->toUTC() : now;
+  }
+  if (v.is_number_integer()) return QDateTime::fromSecsSinceEpoch(v.get<qint64>(), Qt::UTC);
+  return now;
+}
+
+std::optional<ParishConfiguration::Modules> pcLocalRemoteModules(const Json &value) {
+  Json map = value;
+  if (value.is_string()) {
+    const std::string text = value.get<std::string>();
+    if (text.empty()) return std::nullopt;
+    map = Json::parse(text, nullptr, false);
+  }
+  if (!map.is_object()) return std::nullopt;
+  ParishConfiguration::Modules out;
+  for (auto it = map.begin(); it != map.end(); ++it)
+    out.insert(QString::fromStdString(it.key()), it.value().is_boolean() && it.value().get<bool>());
+  return out;
+}
+
+}  // namespace
+
+QString ParishConfigurationLocalDataSourceImpl::imageMimeType(const QString &path) {
+  if (path.startsWith(QLatin1String("data:"))) {
+    // data:[<mediatype>][;base64],<data>; no media type means plain text.
+    const int comma = path.indexOf(QLatin1Char(','));
+    if (comma < 0) return QStringLiteral("image/png");
+    const QString meta = path.mid(5, comma - 5);
+    const QString type = meta.section(QLatin1Char(';'), 0, 0).trimmed().toLower();
+    return type.isEmpty() ? QStringLiteral("text/plain") : type;
+  }
+  const int dot = path.lastIndexOf(QLatin1Char('.'));
+  const QString ext = dot < 0 ? QString() : path.mid(dot).toLower();
+  if (ext == QLatin1String(".jpg") || ext == QLatin1String(".jpeg")) return QStringLiteral("image/jpeg");
+  if (ext == QLatin1String(".webp")) return QStringLiteral("image/webp");
+  if (ext == QLatin1String(".svg")) return QStringLiteral("image/svg+xml");
+  return QStringLiteral("image/png");
+}
+
+ParishConfiguration ParishConfigurationLocalDataSourceImpl::mapRemoteRowToConfig(const Json &row) {
+  if (!row.is_object() || !row.contains("id") || !row["id"].is_string())
+    throw AppError(QStringLiteral("Wiersz konfiguracji bez identyfikatora"));
+  std::optional<ParishConfiguration::Modules> modules;
+  if (row.contains("modules_enabled_json") && !row["modules_enabled_json"].is_null())
+    modules = pcLocalRemoteModules(row["modules_enabled_json"]);
+  else if (row.contains("modules_enabled"))
+    modules = pcLocalRemoteModules(row["modules_enabled"]);
+  return ParishConfiguration({.id = QString::fromStdString(row["id"].get<std::string>()),
+                              .userId = pcLocalRemoteText(row, "user_id"),
+                              .name = pcLocalRemoteText(row, "name").value_or(QString()),
+                              .shortName = pcLocalRemoteText(row, "short_name"),
+                              .parishCode = pcLocalRemoteText(row, "parish_code"),
+                              .diocese = pcLocalRemoteText(row, "diocese"),
+                              .deanery = pcLocalRemoteText(row, "deanery"),
+                              .addressStreet = pcLocalRemoteText(row, "address_street"),
+                              .addressCity = pcLocalRemoteText(row, "address_city"),
+                              .addressPostalCode = pcLocalRemoteText(row, "address_postal_code"),
+                              .addressCountry = pcLocalRemoteText(row, "address_country").value_or(kPolska),
+                              .phoneNumber = pcLocalRemoteText(row, "phone_number"),
+                              .email = pcLocalRemoteText(row, "email"),
+                              .website = pcLocalRemoteText(row, "website"),
+                              .accountNumber = pcLocalRemoteText(row, "account_number"),
+                              .pdfStylePreference = pcLocalRemoteText(row, "pdf_style_preference"),
+                              .modulesEnabled = modules,
+                              .logoPath = pcLocalRemoteText(row, "logo_path"),
+                              .signaturePath = pcLocalRemoteText(row, "signature_path"),
+                              .createdAt = pcLocalRemoteTime(row, "created_at"),
+                              .updatedAt = pcLocalRemoteTime(row, "updated_at"),
+                              .isSynced = true,
+                              .isDeleted = row.contains("is_deleted") && row["is_deleted"].is_boolean() &&
+                                           row["is_deleted"].get<bool>()});
+}
+
+QCoro::Task<ParishConfiguration> ParishConfigurationLocalDataSourceImpl::ensureConfigExists() {
+  auto reading = getParishConfiguration();
+  auto local = co_await reading;
+  if (local) co_return ParishConfiguration(*local);
+  const std::optional<QString> userId = signedInUserId();
+  const auto client = client_ ? client_ : currentSupabaseClient();
+  if (userId && client) {
+    std::exception_ptr failure;
+    try {
+      auto query = client->from(kConfigurationsTable);
+      query.select().eq(QStringLiteral("is_deleted"), false).eq(QStringLiteral("user_id"), userId->toStdString());
+      query.order(QStringLiteral("updated_at"), {.ascending = false}).limit(1);
+      auto asking = query.execute();
+      const auto response = co_await asking;
+      std::optional<Json> row;
+      if (response.data.is_array() && !response.data.empty()) row = response.data.front();
+      if (response.data.is_object()) row = response.data;
+      if (row) {
+        const ParishConfiguration mapped = mapRemoteRowToConfig(*row);
+        auto saving = saveParishConfiguration(mapped.copyWith({.isSynced = true}));
+        co_await saving;
+        co_return ParishConfiguration(mapped);
+      }
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    if (failure)
+      platform::system::printLine(QStringLiteral("{\"parish_config\":\"ensure_fetch_error\",\"message\":\"") +
+                                  describeError(failure) +
+                                  QStringLiteral("\",\"stack\":\"ParishConfigurationLocalDataSourceImpl.ensureConfigExists\"}"));
+  }
+  const QDateTime now = platform::system::nowUtc();
+  const ParishConfiguration fresh({.id = ParishUtils::generateParishId(userId.value_or(QString())),
+                                   .userId = userId,
+                                   .name = QString(),
+                                   .addressCountry = kPolska,
+                                   .modulesEnabled = ParishConfiguration::Modules(),
+                                   .createdAt = now,
+                                   .updatedAt = now,
+                                   .isSynced = false,
+                                   .isDeleted = false});
+  auto saving = saveParishConfiguration(fresh);
+  co_await saving;
+  co_return ParishConfiguration(fresh);
+}
+
+QCoro::Task<> ParishConfigurationLocalDataSourceImpl::storeImage(bool logo, std::optional<QString> path) {
+  auto database = database_;
+  auto ensuring = ensureConfigExists();
+  const ParishConfiguration config = co_await ensuring;
+  const QDateTime now = platform::system::nowUtc();
+  ParishConfiguration::Changes changes{.updatedAt = now, .isSynced = false};
+  if (logo)
+    changes.logoPath = path;
+  else
+    changes.signaturePath = path;
+  auto saving = saveParishConfiguration(config.copyWith(changes));
+  co_await saving;
+  try {
+    const QString column = logo ? QStringLiteral("logo") : QStringLiteral("signature");
+    if (path) {
+      auto stamping = database->customStatement(
+          QStringLiteral("UPDATE parish_configurations SET %1_mime = ? WHERE id = ?").arg(column),
+          {sql::SqlValue(imageMimeType(*path)), sql::SqlValue(config.id())});
+      co_await stamping;
+    } else {
+      auto clearing = database->customStatement(
+          QStringLiteral("UPDATE parish_configurations SET %1_path = NULL, %1_mime = NULL WHERE id = ?").arg(column),
+          {sql::SqlValue(config.id())});
+      co_await clearing;
+    }
+  } catch (...) {
+    // The reference itself is stored; the media type is only a hint.
+  }
+}
+
+QCoro::Task<> ParishConfigurationLocalDataSourceImpl::saveLogoPath(QString path) { return storeImage(true, std::move(path)); }
+QCoro::Task<> ParishConfigurationLocalDataSourceImpl::removeLogo() { return storeImage(true, std::nullopt); }
+QCoro::Task<> ParishConfigurationLocalDataSourceImpl::saveSignaturePath(QString path) {
+  return storeImage(false, std::move(path));
+}
+QCoro::Task<> ParishConfigurationLocalDataSourceImpl::removeSignature() { return storeImage(false, std::nullopt); }
 
 }  // namespace sarvel

@@ -49,6 +49,21 @@ class ParishConfigurationLocalDataSourceImpl : public ParishConfigurationLocalDa
   QCoro::Task<std::optional<QString>> getLogoPath() override;
   QCoro::Task<std::optional<QString>> getSignaturePath() override;
 
+  // The logo and signature references of the configuration: each write
+  // saves the whole configuration unsynchronised (so it travels through the
+  // outbox) and then stamps or clears the image's media type.
+  QCoro::Task<> saveLogoPath(QString path);
+  QCoro::Task<> removeLogo();
+  QCoro::Task<> saveSignaturePath(QString path);
+  QCoro::Task<> removeSignature();
+  // The configuration to write an image into: the local one, else the
+  // signed-in user's newest on the back end, else a new one.
+  QCoro::Task<ParishConfiguration> ensureConfigExists();
+  // A back-end row; throws when a text column holds another type.
+  static ParishConfiguration mapRemoteRowToConfig(const Json &row);
+  // The media type stored beside an image reference.
+  static QString imageMimeType(const QString &path);
+
   static ParishConfiguration fromRow(const data::local::ParishConfigurationRow &row);
   static data::local::ParishConfigurationsCompanion toCompanion(const ParishConfiguration &configuration);
   // What the outbox carries for a write (no short name, no payment fields).
@@ -59,6 +74,8 @@ class ParishConfigurationLocalDataSourceImpl : public ParishConfigurationLocalDa
   // The logo or signature reference of the configuration a plain read finds.
   QCoro::Task<std::optional<QString>> imageReference(const std::optional<QString> &(ParishConfiguration::*field)() const,
                                                      QString errorKind);
+
+  QCoro::Task<> storeImage(bool logo, std::optional<QString> path);
 
   std::shared_ptr<data::local::AppDatabase> database_;
   std::shared_ptr<platform::backend::SupabaseClient> client_;

@@ -10,6 +10,8 @@
 #include "core/services/platform/platform_providers.h"
 #include "core/services/session/session_recovery_manager.h"
 #include "features/auth/presentation/providers/auth_providers.h"
+#include "features/data_sync/application/background_sync_controller.h"
+#include "features/data_sync/application/realtime_providers.h"
 #include "features/data_sync/domain/services/sync_entry_points.h"
 #include "features/parish_setup/data/repositories/parish_configuration_repository_impl.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
@@ -72,13 +74,14 @@ QCoro::Task<> parishGuardStore(std::shared_ptr<ParishConfigurationRepositoryImpl
 
 QCoro::Task<> parishGuardResume(std::shared_ptr<BackgroundSyncController> controller) {
   if (!controller) co_return;
-  auto running = controller->triggerImmediateSync(QStringLiteral("resume"), false);
+  auto running = controller->onAppResume();
   co_await running;
 }
 
-QCoro::Task<> parishGuardShow(ParishGuard::WizardPresenter presenter, QPointer<QWidget> window) {
-  if (!presenter || !window) co_return;
-  auto showing = presenter(window.data());
+QCoro::Task<> parishGuardShow(ParishGuard::WizardPresenter presenter, platform::state::ProviderContainer *container,
+                              QPointer<QWidget> window) {
+  if (!presenter || !window || !container) co_return;
+  auto showing = presenter(*container, window.data());
   co_await showing;
 }
 
@@ -114,7 +117,9 @@ ParishGuardEnvironment ParishGuard::environmentFor(platform::state::ProviderCont
     QWidget *w = window ? window() : nullptr;
     return parishGuardPresenter() && w && w->isVisible();
   };
-  env.showWizard = [window] { return parishGuardShow(parishGuardPresenter(), QPointer<QWidget>(window ? window() : nullptr)); };
+  env.showWizard = [c, window] {
+    return parishGuardShow(parishGuardPresenter(), c, QPointer<QWidget>(window ? window() : nullptr));
+  };
   env.provision = [c](QString userId) {
     return parishGuardProvision(c->read(accountProvisioningServiceProvider), std::move(userId));
   };
@@ -138,7 +143,9 @@ ParishGuard::ParishGuard(platform::state::ProviderContainer &container, QWidget 
   }
   // Watching keeps them alive for as long as the signed-in pages are shown.
   ref_.watch(sessionRecoveryManagerProvider);
-  ref_.watch(backgroundSyncControllerProvider);
+  ref_.watch(realtimeSyncInitializerProvider);
+  ref_.watch(backgroundSyncInitializerProvider);
+  ref_.watch(backgroundTasksInitializerProvider);
 
   QPointer<QWidget> self(this);
   logic_ = std::make_unique<ParishGuardLogic>(environmentFor(container, [self]() -> QWidget * {

@@ -20,8 +20,9 @@ struct ParishGuardEnvironment;
 
 class ParishGuard : public QWidget {
  public:
-  // Opens the setup wizard over the given window and resolves when it closes.
-  using WizardPresenter = std::function<QCoro::Task<>(QWidget *window)>;
+  // Opens the setup wizard of the guard's container over the given window
+  // and resolves when it closes.
+  using WizardPresenter = std::function<QCoro::Task<>(platform::state::ProviderContainer &container, QWidget *window)>;
 
   ParishGuard(platform::state::ProviderContainer &container, QWidget *child, QWidget *parent = nullptr);
   ~ParishGuard() override;

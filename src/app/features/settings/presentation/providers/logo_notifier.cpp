@@ -1,11 +1,32 @@
 #include "features/settings/presentation/providers/logo_notifier.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+
+#include "core/error/exceptions.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/services/parish/parish_asset_service.h"
+#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "features/parish_setup/presentation/providers/parish_setup_provider.h"
+#include "features/settings/presentation/providers/parish_image_store.h"
+#include "features/settings/presentation/providers/signature_notifier.h"
 
 namespace sarvel {
 
+namespace {
+
+std::optional<PickedParishImage> logoReadPicked(const QString &file) {
+  QFile in(file);
+  if (!in.open(QIODevice::ReadOnly)) return std::nullopt;
+  return PickedParishImage{QFileInfo(file).fileName(), in.readAll()};
+}
+
+}  // namespace
+
 LogoState LogoNotifier::build() {
+  container_ = &ref().container();
+  alive_ = container_->lifetime();
   LogoState s;
   if (const auto parish = ref().watch(currentParishProvider); parish && parish->logoPath &&
                                                               !parish->logoPath->trimmed().isEmpty())
@@ -17,6 +38,180 @@ QCoro::Task<std::optional<QString>> LogoNotifier::signedUrlForLogoPath(QString p
   return signedLogoUrl(std::move(path));
 }
 
+std::optional<QString> LogoNotifier::checkLogoFile(const QString &fileName, const QByteArray &bytes) {
+  const QString mime = parishImageMimeOf(fileName);
+  static const QStringList allowed{QStringLiteral("image/png"), QStringLiteral("image/jpeg"),
+                                   QStringLiteral("image/webp"), QStringLiteral("image/svg+xml")};
+  if (!allowed.contains(mime))
+    return QStringLiteral("Nieobsługiwany format logo: ") + mime + QStringLiteral(". Dozwolone: PNG/JPEG/WebP/SVG.");
+  if (bytes.size() > kMaxBytes) return QStringLiteral("Plik logo przekracza 2MB. Zmniejsz rozmiar i spróbuj ponownie.");
+  if (mime != QLatin1String("image/svg+xml")) {
+    const QImage image = QImage::fromData(bytes);
+    if (image.isNull()) return QStringLiteral("Nie udało się odczytać pliku logo.");
+    if (image.width() > kMaxPixels || image.height() > kMaxPixels)
+      return QStringLiteral("Logo jest zbyt duże (") + QString::number(image.width()) + u'×' +
+             QString::number(image.height()) + QStringLiteral("). Maksymalnie 800×800 px.");
+  }
+  return std::nullopt;
+}
+
+QCoro::Task<> LogoNotifier::loadLogo() {
+  auto self = shared_from_this();
+  auto *container = container_;
+  setState({.logoPath = state().logoPath, .isLoading = true});
+  std::exception_ptr failure;
+  std::optional<QString> path;
+  try {
+    auto reading = readParishImage(container, ParishImageKind::logo);
+    path = co_await reading;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (!live()) co_return;
+  if (failure)
+    setState({.logoPath = state().logoPath, .isLoading = false, .error = describeError(failure)});
+  else
+    setState({.logoPath = path, .isLoading = false});
+}
+
+QCoro::Task<> LogoNotifier::pickAndSaveLogo() {
+  auto self = shared_from_this();
+  auto *container = container_;
+  const auto file = pickParishImageFile(ParishImageKind::logo);
+  if (!file) co_return;
+  const auto picked = logoReadPicked(*file);
+  if (!picked) {
+    setState({.logoPath = state().logoPath, .error = QStringLiteral("Nie udało się odczytać pliku logo.")});
+    co_return;
+  }
+  if (const auto refusal = checkLogoFile(picked->fileName, picked->bytes)) {
+    setState({.logoPath = state().logoPath, .error = refusal});
+    co_return;
+  }
+  setState({.logoPath = state().logoPath, .isLoading = true});
+  std::exception_ptr failure;
+  QString stored;
+  try {
+    auto storing = storeParishImage(container, ParishImageKind::logo, *picked);
+    stored = co_await storing;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (!live()) co_return;
+  if (failure) {
+    setState({.logoPath = state().logoPath,
+              .error = QStringLiteral("Nie udało się zapisać logo: ") + describeError(failure)});
+    co_return;
+  }
+  setState({.logoPath = stored});
+  container->notifier(parishSetupNotifierProvider).updateLogoPath(stored);
+}
+
+QCoro::Task<> LogoNotifier::removeLogo() {
+  auto self = shared_from_this();
+  auto *container = container_;
+  const auto current = state().logoPath;
+  setState({.logoPath = current, .isLoading = true});
+  std::exception_ptr failure;
+  try {
+    auto removing = removeParishImage(container, ParishImageKind::logo, current);
+    co_await removing;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (!live()) co_return;
+  if (failure) {
+    setState({.logoPath = current, .error = QStringLiteral("Nie udało się usunąć logo: ") + describeError(failure)});
+    co_return;
+  }
+  setState({});
+  container->notifier(parishSetupNotifierProvider).updateLogoPath(std::nullopt);
+}
+
 const platform::state::NotifierProvider<LogoNotifier> logoNotifierProvider("logoNotifierProvider");
+
+// ---- signature ------------------------------------------------------------
+
+SignatureState SignatureNotifier::build() {
+  container_ = &ref().container();
+  alive_ = container_->lifetime();
+  SignatureState s;
+  if (const auto parish = ref().watch(parishConfigurationProvider); parish && parish->signaturePath() &&
+                                                                    !parish->signaturePath()->trimmed().isEmpty())
+    s.signaturePath = parish->signaturePath();
+  return s;
+}
+
+QCoro::Task<> SignatureNotifier::loadSignature() {
+  auto self = shared_from_this();
+  auto *container = container_;
+  setState({.signaturePath = state().signaturePath, .isLoading = true});
+  std::exception_ptr failure;
+  std::optional<QString> path;
+  try {
+    auto reading = readParishImage(container, ParishImageKind::signature);
+    path = co_await reading;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (!live()) co_return;
+  if (failure)
+    setState({.signaturePath = state().signaturePath, .isLoading = false, .error = describeError(failure)});
+  else
+    setState({.signaturePath = path, .isLoading = false});
+}
+
+QCoro::Task<> SignatureNotifier::pickAndSaveSignature() {
+  auto self = shared_from_this();
+  auto *container = container_;
+  const auto file = pickParishImageFile(ParishImageKind::signature);
+  if (!file) co_return;
+  const auto picked = logoReadPicked(*file);
+  if (!picked) {
+    setState({.signaturePath = state().signaturePath, .error = QStringLiteral("Nie udało się odczytać pliku podpisu.")});
+    co_return;
+  }
+  setState({.signaturePath = state().signaturePath, .isLoading = true});
+  std::exception_ptr failure;
+  QString stored;
+  try {
+    auto storing = storeParishImage(container, ParishImageKind::signature, *picked);
+    stored = co_await storing;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (!live()) co_return;
+  if (failure) {
+    setState({.signaturePath = state().signaturePath,
+              .error = QStringLiteral("Nie udało się zapisać podpisu: ") + describeError(failure)});
+    co_return;
+  }
+  setState({.signaturePath = stored});
+  container->notifier(parishSetupNotifierProvider).updateSignaturePath(stored);
+}
+
+QCoro::Task<> SignatureNotifier::removeSignature() {
+  auto self = shared_from_this();
+  auto *container = container_;
+  const auto current = state().signaturePath;
+  setState({.signaturePath = current, .isLoading = true});
+  std::exception_ptr failure;
+  try {
+    auto removing = removeParishImage(container, ParishImageKind::signature, current);
+    co_await removing;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (!live()) co_return;
+  if (failure) {
+    setState({.signaturePath = current,
+              .error = QStringLiteral("Nie udało się usunąć podpisu: ") + describeError(failure)});
+    co_return;
+  }
+  setState({});
+  container->notifier(parishSetupNotifierProvider).updateSignaturePath(std::nullopt);
+}
+
+const platform::state::NotifierProvider<SignatureNotifier> signatureNotifierProvider("signatureNotifierProvider");
 
 }  // namespace sarvel

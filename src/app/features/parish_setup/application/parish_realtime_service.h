@@ -1,0 +1,57 @@
+#pragma once
+
+// Keeps the parish configuration in step with other devices: a realtime
+// channel on the back end's parish_configurations table; each change pulls
+// that one table and then reloads the setup state, the logo and the signature.
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <qcoro/qcorotask.h>
+
+#include "platform/json/json.h"
+#include "platform/state/provider_container.h"
+
+namespace sarvel {
+
+class RealtimeGateway;
+class RealtimeChannelHandle;
+class SyncEnginePort;
+
+class ParishRealtimeService : public std::enable_shared_from_this<ParishRealtimeService> {
+ public:
+  static inline const QString kChannel = QStringLiteral("parish_config_changes");
+  static inline const QString kTable = QStringLiteral("parish_configurations");
+
+  struct Hooks {
+    // Runs a call after the current one (the realtime flag reports).
+    std::function<void(std::function<void()>)> defer;
+    // Started one after another, none awaited by the next.
+    std::function<void()> reloadSetup;
+    std::function<void()> reloadLogo;
+    std::function<void()> reloadSignature;
+  };
+
+  ParishRealtimeService(std::shared_ptr<RealtimeGateway> gateway, std::shared_ptr<SyncEnginePort> engine, Hooks hooks);
+  ~ParishRealtimeService();
+
+  void start();
+  void stop();
+  bool hasChannel() const { return static_cast<bool>(channel_); }
+
+ private:
+  void onChange(const Json &payload);
+  static QCoro::Task<> refresh(std::weak_ptr<ParishRealtimeService> self, std::shared_ptr<SyncEnginePort> engine);
+  void reportActive(bool active);
+
+  std::shared_ptr<RealtimeGateway> gateway_;
+  std::shared_ptr<SyncEnginePort> engine_;
+  Hooks hooks_;
+  std::shared_ptr<RealtimeChannelHandle> channel_;
+};
+
+// Starts the service when created and stops it when disposed; the realtime
+// start-up reads it and the watchdog invalidates it to restart the channel.
+extern const platform::state::Provider<bool> parishRealtimeInitializerProvider;
+
+}  // namespace sarvel

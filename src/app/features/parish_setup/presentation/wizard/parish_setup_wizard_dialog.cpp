@@ -1,0 +1,341 @@
+#include "features/parish_setup/presentation/wizard/parish_setup_wizard_dialog.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/presentation/widgets/app_dialog.h"
+#include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/presentation/widgets/sarvel_circle_logo.h"
+#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "features/parish_setup/presentation/providers/parish_setup_provider.h"
+#include "features/parish_setup/presentation/providers/priest_list_notifier.h"
+#include "features/parish_setup/presentation/widgets/steps/masses_step.h"
+#include "features/parish_setup/presentation/widgets/steps/parish_details_step.h"
+#include "features/parish_setup/presentation/widgets/steps/parish_image_steps.h"
+#include "features/parish_setup/presentation/widgets/steps/priests_step.h"
+#include "features/parish_setup/presentation/widgets/steps/summary_step.h"
+#include "features/parish_setup/presentation/widgets/steps/welcome_step.h"
+#include "features/parish_setup/presentation/wizard/parish_wizard_logic.h"
+#include "platform/state/tasks.h"
+#include "platform/system/time_source.h"
+
+namespace sarvel {
+
+namespace {
+
+struct WizardStepInfo {
+  const char *title;
+  const char *chip;
+  const char *icon;
+};
+
+constexpr std::array<WizardStepInfo, ParishSetupWizardDialog::kStepCount> kWizardSteps{{
+    {"Witaj w Sarvel", "Witaj", "•"},
+    {"Dane Parafii", "Dane", "•"},
+    {"Logo Parafii", "Logo", "•"},
+    {"Podpis Proboszcza", "Podpis", "•"},
+    {"Harmonogram Mszy", "Msze", "•"},
+    {"Duszpasterze", "Księża", "•"},
+    {"Podsumowanie", "Podsumowanie", "☑"},
+}};
+
+bool wizardPresent(const std::optional<QString> &v) { return v && !v->isEmpty(); }
+
+QCoro::Task<> wizardSave(QPointer<ParishSetupWizardDialog> dialog, platform::state::ProviderContainer *container,
+                         std::weak_ptr<bool> life) {
+  auto saving = container->notifier(parishSetupNotifierProvider).saveParishConfiguration();
+  co_await saving;
+  if (!dialog || life.expired() || !dialog->isVisible()) co_return;
+  const auto value = container->read(parishSetupNotifierProvider);
+  const bool failed = value.hasError() || (value.valueOrNull() && value.valueOrNull()->error);
+  if (!failed) dialog->done(QDialog::Accepted);
+}
+
+QCoro::Task<> wizardReloadOnOpen(QPointer<ParishSetupWizardDialog> dialog, platform::state::ProviderContainer *container,
+                                 std::weak_ptr<bool> life) {
+  auto reloading = container->notifier(parishSetupNotifierProvider).reload();
+  co_await reloading;
+  if (!dialog || life.expired()) co_return;
+  const auto value = container->read(parishSetupNotifierProvider);
+  std::optional<ParishConfiguration> configuration;
+  if (value.valueOrNull() && value.valueOrNull()->parishConfiguration)
+    configuration = value.valueOrNull()->parishConfiguration;
+  else
+    configuration = container->read(currentParishNotifierProvider);
+  const int step = value.valueOrNull() ? value.valueOrNull()->currentStep : 0;
+  if (wizardStartsAtDetails(configuration, step)) container->notifier(parishSetupNotifierProvider).setStep(1);
+}
+
+}  // namespace
+
+QString ParishSetupWizardDialog::headerTitle(int step) {
+  if (step < 0 || step >= kStepCount) return QStringLiteral("Konfiguracja");
+  return QString::fromUtf8(kWizardSteps[step].title);
+}
+
+QString ParishSetupWizardDialog::chipLabel(int step) { return QString::fromUtf8(kWizardSteps[step].chip); }
+
+bool ParishSetupWizardDialog::chipCompleted(int step, const std::optional<ParishConfiguration> &c, bool hasPriests) {
+  if (!c) return true;
+  switch (step) {
+    case 1: return !c->name().isEmpty() && wizardPresent(c->addressCity()) && wizardPresent(c->addressPostalCode());
+    case 2: return wizardPresent(c->logoPath());
+    case 3: return wizardPresent(c->signaturePath());
+    case 5: return hasPriests;
+    default: return true;
+  }
+}
+
+ParishSetupWizardDialog::ParishSetupWizardDialog(platform::state::ProviderContainer &container, QWidget *parent)
+    : QDialog(parent), container_(container), ref_(container, [this] { rebuild(); }) {
+  setObjectName(QStringLiteral("parishSetupWizard"));
+  setModal(true);
+  setWindowTitle(QStringLiteral("Konfiguracja parafii"));
+  QSize area(1280, 800);
+  if (parent && parent->window()) area = parent->window()->size();
+  else if (const QScreen *screen = QGuiApplication::primaryScreen()) area = screen->availableSize();
+  resize(qMin(int(area.width() * 0.9), 720), int(area.height() * 0.9));
+  setStyleSheet(QStringLiteral("QDialog#parishSetupWizard { border-radius: 20px; }"));
+
+  auto *layout = new QVBoxLayout(this);
+  auto *header = new QHBoxLayout;
+  header->addWidget(new SarvelCircleLogo(38, std::nullopt, 1.2, this));
+  auto *titles = new QVBoxLayout;
+  title_ = new QLabel(this);
+  title_->setObjectName(QStringLiteral("wizardTitle"));
+  title_->setStyleSheet(QStringLiteral("font-weight: 700; font-size: 20px;"));
+  titles->addWidget(title_);
+  titles->addWidget(new QLabel(QStringLiteral("System Kancelarii Parafialnej Sarvel"), this));
+  header->addLayout(titles, 1);
+  pill_ = new QLabel(this);
+  pill_->setObjectName(QStringLiteral("wizardStepPill"));
+  pill_->setStyleSheet(QStringLiteral("background: #e8eaf6; border-radius: 10px; padding: 4px 10px;"));
+  header->addWidget(pill_);
+  closeIcon_ = new QPushButton(QStringLiteral("✕"), this);
+  closeIcon_->setObjectName(QStringLiteral("wizardCloseIcon"));
+  closeIcon_->setToolTip(QStringLiteral("Zamknij"));
+  closeIcon_->setFlat(true);
+  connect(closeIcon_, &QPushButton::clicked, this, [this] { closeDirectly(); });
+  header->addWidget(closeIcon_);
+  layout->addLayout(header);
+
+  progress_ = new QProgressBar(this);
+  progress_->setObjectName(QStringLiteral("wizardProgress"));
+  progress_->setRange(0, kStepCount);
+  progress_->setTextVisible(false);
+  progress_->setFixedHeight(4);
+  layout->addWidget(progress_);
+
+  auto *chipScroll = new QScrollArea(this);
+  chipScroll->setObjectName(QStringLiteral("wizardChips"));
+  chipScroll->setFrameShape(QFrame::NoFrame);
+  chipScroll->setWidgetResizable(true);
+  chipScroll->setFixedHeight(48);
+  chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto *chipRow = new QWidget(chipScroll);
+  auto *chips = new QHBoxLayout(chipRow);
+  chips->setContentsMargins(0, 0, 0, 0);
+  for (int i = 0; i < kStepCount; ++i) {
+    auto *chip = new QPushButton(chipRow);
+    chip->setObjectName(QStringLiteral("wizardChip%1").arg(i));
+    connect(chip, &QPushButton::clicked, this, [this, i] { container_.notifier(parishSetupNotifierProvider).setStep(i); });
+    chips->addWidget(chip);
+    chips_[i] = chip;
+  }
+  chips->addStretch(1);
+  chipScroll->setWidget(chipRow);
+  layout->addWidget(chipScroll);
+
+  contentHost_ = new QVBoxLayout;
+  layout->addLayout(contentHost_, 1);
+
+  error_ = new QLabel(this);
+  error_->setObjectName(QStringLiteral("wizardError"));
+  error_->setWordWrap(true);
+  error_->setStyleSheet(QStringLiteral("color: #b3261e;"));
+  layout->addWidget(error_);
+
+  auto *bar = new QHBoxLayout;
+  const auto makeButton = [this](UiIcon icon, const QString &label, const QString &tip, const QString &name,
+                                 std::function<void()> action, bool primary) {
+    LiquidHoverExpandButton::Options options;
+    options.tooltip = tip;
+    options.isPrimary = primary;
+    auto *b = new LiquidHoverExpandButton(std::move(icon), label, std::move(action), options, this);
+    b->setObjectName(name);
+    return b;
+  };
+  auto *c = &container_;
+  back_ = makeButton(WidgetIcon::undo, QStringLiteral("Wstecz"), QStringLiteral("Wróć do poprzedniego kroku"),
+                     QStringLiteral("wizardBack"), [c] { c->notifier(parishSetupNotifierProvider).previousStep(); }, false);
+  close_ = makeButton(WidgetIcon::cancel, QStringLiteral("Zamknij"), QStringLiteral("Zamknij konfigurator"),
+                      QStringLiteral("wizardClose"), [this] { closeDirectly(); }, false);
+  saveButton_ = makeButton(WidgetIcon::save, QStringLiteral("Zapisz"),
+                           QStringLiteral("Zapisz dane parafii bez przechodzenia dalej"), QStringLiteral("wizardSave"),
+                           [this] { save(false); }, false);
+  next_ = makeButton(WidgetIcon::chevronRight, QStringLiteral("Dalej"), QStringLiteral("Przejdź do następnego kroku"),
+                     QStringLiteral("wizardNext"),
+                     [this] {
+                       if (shownStep_ == 1 && (!details_ || !details_->validate())) return;
+                       container_.notifier(parishSetupNotifierProvider).nextStep();
+                     },
+                     true);
+  finish_ = makeButton(WidgetIcon::checkCircle, QStringLiteral("Zapisz i zakończ"),
+                       QStringLiteral("Zapisz konfigurację parafii i rozpocznij pracę"), QStringLiteral("wizardFinish"),
+                       [this] { save(true); }, true);
+  bar->addWidget(back_);
+  bar->addWidget(close_);
+  bar->addStretch(1);
+  bar->addWidget(saveButton_);
+  bar->addWidget(next_);
+  bar->addWidget(finish_);
+  layout->addLayout(bar);
+
+  jumpToDetailsWhenNamed();
+  QPointer<ParishSetupWizardDialog> self(this);
+  std::weak_ptr<bool> life = container_.lifetime();
+  QTimer::singleShot(0, this, [self, c, life] {
+    if (self) platform::state::detach(wizardReloadOnOpen(self, c, life));
+  });
+  rebuild();
+}
+
+ParishSetupWizardDialog::~ParishSetupWizardDialog() { ref_.unwatchAll(); }
+
+std::optional<ParishConfiguration> ParishSetupWizardDialog::frameConfiguration() {
+  const auto value = ref_.watch(parishSetupNotifierProvider);
+  if (value.valueOrNull() && value.valueOrNull()->parishConfiguration) return value.valueOrNull()->parishConfiguration;
+  return ref_.watch(currentParishNotifierProvider);
+}
+
+bool ParishSetupWizardDialog::closable() const {
+  auto *self = const_cast<ParishSetupWizardDialog *>(this);
+  return isNamedParishConfiguration(self->frameConfiguration());
+}
+
+void ParishSetupWizardDialog::jumpToDetailsWhenNamed() {
+  const auto value = container_.read(parishSetupNotifierProvider);
+  std::optional<ParishConfiguration> configuration = container_.read(currentParishNotifierProvider);
+  if (!configuration && value.valueOrNull()) configuration = value.valueOrNull()->parishConfiguration;
+  const int step = value.valueOrNull() ? value.valueOrNull()->currentStep : 0;
+  if (wizardStartsAtDetails(configuration, step)) container_.notifier(parishSetupNotifierProvider).setStep(1);
+}
+
+void ParishSetupWizardDialog::rebuild() {
+  if (closing_) return;
+  const auto value = ref_.watch(parishSetupNotifierProvider);
+  const auto configuration = frameConfiguration();
+  const auto state = value.valueOrNull();
+  const int step = state ? state->currentStep : 0;
+  const bool hasPriests = state && !state->priests.empty();
+  const bool named = isNamedParishConfiguration(configuration);
+
+  title_->setText(headerTitle(step));
+  pill_->setText(QStringLiteral("Krok ") + QString::number(step + 1) + QStringLiteral(" z ") + QString::number(kStepCount));
+  closeIcon_->setVisible(named);
+  progress_->setValue(step + 1);
+  for (int i = 0; i < kStepCount; ++i) {
+    const bool current = i == step;
+    const bool done = chipCompleted(i, configuration, hasPriests);
+    QString text = current ? QString::fromUtf8(kWizardSteps[i].icon) + u' ' + chipLabel(i)
+                           : done ? QStringLiteral("✓ ") + chipLabel(i) : chipLabel(i);
+    chips_[i]->setText(text);
+    chips_[i]->setProperty("completed", done);
+    chips_[i]->setProperty("current", current);
+    chips_[i]->setStyleSheet(current ? QStringLiteral("background: palette(highlight); color: palette(highlighted-text); "
+                                                      "font-weight: 700; border-radius: 14px; padding: 6px 12px;")
+                             : done ? QStringLiteral("background: #e8f0fe; border-radius: 14px; padding: 6px 12px;")
+                                    : QStringLiteral("border: 1px solid #d9dce3; border-radius: 14px; padding: 6px 12px;"));
+  }
+  if (step != shownStep_) showStep(step);
+
+  QString error;
+  if (state && state->error) error = *state->error;
+  else if (value.hasError()) error = value.errorText();
+  error_->setText(error);
+  error_->setVisible(!error.isEmpty());
+
+  back_->setVisible(step >= 1);
+  close_->setVisible(step == 0 && named);
+  saveButton_->setVisible(named && step >= 1 && step <= 5);
+  next_->setVisible(step < 6);
+  finish_->setVisible(step == 6);
+}
+
+void ParishSetupWizardDialog::showStep(int step) {
+  shownStep_ = step;
+  details_ = nullptr;
+  if (content_) {
+    content_->hide();
+    content_->setParent(nullptr);
+    content_->deleteLater();
+    content_ = nullptr;
+  }
+  switch (step) {
+    case 0: content_ = new WelcomeStep(this); break;
+    case 1: content_ = details_ = new ParishDetailsStep(container_, this); break;
+    case 2: content_ = new LogoStep(container_, this); break;
+    case 3: content_ = new SignatureStep(container_, this); break;
+    case 4: content_ = new MassesStep(container_, this); break;
+    case 5: content_ = new PriestsStep(container_, this); break;
+    case 6: content_ = new SummaryStep(container_, this); break;
+    default: content_ = new QWidget(this); break;
+  }
+  content_->setProperty("stepIndex", step);
+  contentHost_->addWidget(content_);
+}
+
+void ParishSetupWizardDialog::save(bool finish) {
+  if (!finish && shownStep_ == 1 && details_ && !details_->validate()) return;
+  platform::state::detach(wizardSave(QPointer<ParishSetupWizardDialog>(this), &container_, container_.lifetime()));
+}
+
+void ParishSetupWizardDialog::closeDirectly() {
+  closing_ = true;
+  QDialog::done(QDialog::Rejected);
+}
+
+void ParishSetupWizardDialog::reject() {
+  if (closable()) {
+    closeDirectly();
+    return;
+  }
+  if (asking_) return;
+  asking_ = true;
+  ConfirmDialogOptions options;
+  options.message = QStringLiteral("Zamykając konfigurator nie będziesz mógł korzystać z aplikacji, dopóki podstawowa "
+                                   "konfiguracja parafii nie zostanie ukończona.");
+  options.confirmLabel = QStringLiteral("Przerwij i zamknij");
+  options.cancelLabel = QStringLiteral("Wróć do konfiguratora");
+  options.isDestructive = true;
+  options.icon = WidgetIcon::warning;
+  platform::state::detach([](QPointer<ParishSetupWizardDialog> self, ConfirmDialogOptions o) -> QCoro::Task<> {
+    auto asking = showCustomConfirmDialog(self, QStringLiteral("Przerwanie konfiguracji"), o);
+    const auto answer = co_await asking;
+    if (!self) co_return;
+    self->asking_ = false;
+    if (answer.value_or(false) && self->isVisible()) self->closeDirectly();
+  }(QPointer<ParishSetupWizardDialog>(this), options));
+}
+
+QCoro::Task<> ParishSetupWizardDialog::present(platform::state::ProviderContainer &container, QWidget *window) {
+  QPointer<ParishSetupWizardDialog> dialog(new ParishSetupWizardDialog(container, window));
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  auto ended = std::make_shared<bool>(false);
+  QObject::connect(dialog.data(), &QDialog::finished, [ended] { *ended = true; });
+  dialog->open();
+  std::weak_ptr<bool> life = container.lifetime();
+  // Ends with the dialog, also when it goes with its window or its container.
+  while (!*ended && dialog && !life.expired()) co_await platform::system::delay(50);
+  if (life.expired() && dialog) dialog->hide();
+}
+
+}  // namespace sarvel

@@ -1,0 +1,76 @@
+#pragma once
+
+// The parish setup wizard: seven steps over the one setup state, with a
+// chip bar, the step's screen and the back, close, save and next buttons.
+// A parish not yet named cannot simply be closed.
+
+#include <QDialog>
+#include <array>
+#include <optional>
+#include <qcoro/qcorotask.h>
+
+#include "features/parish_setup/domain/entities/parish_configuration.h"
+#include "platform/state/widget_ref.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QVBoxLayout;
+
+namespace sarvel {
+
+class LiquidHoverExpandButton;
+class ParishDetailsStep;
+
+class ParishSetupWizardDialog : public QDialog {
+ public:
+  static constexpr int kStepCount = 7;
+
+  explicit ParishSetupWizardDialog(platform::state::ProviderContainer &container, QWidget *parent = nullptr);
+  ~ParishSetupWizardDialog() override;
+
+  static QString headerTitle(int step);
+  static QString chipLabel(int step);
+  // Whether a chip shows as completed for the frame's configuration and priests.
+  static bool chipCompleted(int step, const std::optional<ParishConfiguration> &configuration, bool hasPriests);
+
+  bool closable() const;
+  int currentStep() const { return shownStep_; }
+  QWidget *stepWidget() const { return content_; }
+
+  // Opens the wizard over the window and resolves when it closes.
+  static QCoro::Task<> present(platform::state::ProviderContainer &container, QWidget *window);
+
+  // Escape and the window's close ask first while the parish is unnamed.
+  void reject() override;
+
+ private:
+  std::optional<ParishConfiguration> frameConfiguration();
+  void rebuild();
+  void showStep(int step);
+  void save(bool finish);
+  void closeDirectly();
+  void jumpToDetailsWhenNamed();
+
+  platform::state::ProviderContainer &container_;
+  platform::state::WidgetRef ref_;
+  QLabel *title_ = nullptr;
+  QLabel *pill_ = nullptr;
+  QPushButton *closeIcon_ = nullptr;
+  QProgressBar *progress_ = nullptr;
+  std::array<QPushButton *, kStepCount> chips_{};
+  QVBoxLayout *contentHost_ = nullptr;
+  QWidget *content_ = nullptr;
+  ParishDetailsStep *details_ = nullptr;
+  QLabel *error_ = nullptr;
+  LiquidHoverExpandButton *back_ = nullptr;
+  LiquidHoverExpandButton *close_ = nullptr;
+  LiquidHoverExpandButton *saveButton_ = nullptr;
+  LiquidHoverExpandButton *next_ = nullptr;
+  LiquidHoverExpandButton *finish_ = nullptr;
+  int shownStep_ = -1;
+  bool asking_ = false;
+  bool closing_ = false;
+};
+
+}  // namespace sarvel

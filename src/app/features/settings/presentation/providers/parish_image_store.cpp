@@ -1,0 +1,134 @@
+#include "features/settings/presentation/providers/parish_image_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QUuid>
+
+#include "core/error/exceptions.h"
+#include "core/providers/repository_providers.h"
+#include "core/providers/supabase_provider.h"
+#include "core/services/parish/parish_asset_service.h"
+#include "core/services/security/user_scope_controller.h"
+#include "features/parish_setup/data/datasources/parish_configuration_local_datasource.h"
+#include "platform/backend/supabase_client.h"
+#include "platform/state/provider_container.h"
+#include "platform/storage/app_folders.h"
+#include "platform/system/log.h"
+
+namespace sarvel {
+
+namespace {
+
+ParishImagePicker &parishImagePickerSlot() {
+  static ParishImagePicker picker;
+  return picker;
+}
+
+QString parishImageFolderName(ParishImageKind kind) {
+  return kind == ParishImageKind::logo ? QStringLiteral("logos") : QStringLiteral("signatures");
+}
+
+}  // namespace
+
+void setParishImagePicker(ParishImagePicker picker) { parishImagePickerSlot() = std::move(picker); }
+
+std::optional<QString> pickParishImageFile(ParishImageKind kind) {
+  if (parishImagePickerSlot()) return parishImagePickerSlot()(kind);
+  const QString title = kind == ParishImageKind::logo ? QStringLiteral("Wybierz logo") : QStringLiteral("Wybierz podpis");
+  const QString file = QFileDialog::getOpenFileName(nullptr, title, QString(),
+                                                    QStringLiteral("Obrazy (*.png *.jpg *.jpeg *.webp *.svg)"));
+  if (file.isEmpty()) return std::nullopt;
+  return file;
+}
+
+QString parishImageMimeOf(const QString &fileName) {
+  const QString ext = QFileInfo(fileName).suffix().toLower();
+  if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg")) return QStringLiteral("image/jpeg");
+  if (ext == QLatin1String("webp")) return QStringLiteral("image/webp");
+  if (ext == QLatin1String("svg")) return QStringLiteral("image/svg+xml");
+  if (ext.isEmpty() || ext == QLatin1String("png")) return QStringLiteral("image/png");
+  return QStringLiteral("application/") + ext;
+}
+
+QCoro::Task<QString> storeParishImage(platform::state::ProviderContainer *container, ParishImageKind kind,
+                                      PickedParishImage image) {
+  auto local = container->read(parishConfigurationLocalDataSourceProvider);
+  auto ensuring = local->ensureConfigExists();
+  const ParishConfiguration config = co_await ensuring;
+
+  const QString folderName = parishImageFolderName(kind);
+  const QString ext = QFileInfo(image.fileName).suffix().toLower();
+  const QString name = QUuid::createUuid().toString(QUuid::WithoutBraces) + (ext.isEmpty() ? QString() : u'.' + ext);
+  const QString folder = ParishAssetService::cacheFolder(folderName, UserScopeController::instance().databaseScope());
+  QString reference;
+  if (platform::storage::AppFolders::ensurePrivateFolder(folder)) {
+    QFile out(folder + u'/' + name);
+    if (out.open(QIODevice::WriteOnly) && out.write(image.bytes) == image.bytes.size()) reference = out.fileName();
+  }
+
+  // Storage paths are what other devices can follow.
+  const QString objectPath = folderName + u'/' + config.id() + u'/' + name;
+  std::exception_ptr uploadFailure;
+  try {
+    auto client = currentSupabaseClient();
+    if (client && client->auth().currentUser()) {
+      platform::backend::UploadOptions options;
+      options.contentType = parishImageMimeOf(image.fileName);
+      options.upsert = true;
+      auto uploading = client->storage().from(ParishAssetService::kBucket).upload(objectPath, image.bytes, options);
+      co_await uploading;
+      reference = objectPath;
+    }
+  } catch (...) {
+    uploadFailure = std::current_exception();
+  }
+  if (uploadFailure)
+    platform::system::printLine(QStringLiteral("[ParishImage] upload failed, kept on this device: ") +
+                                describeError(uploadFailure));
+  if (reference.isEmpty()) throw std::runtime_error("Nie udało się zapisać pliku");
+  ParishAssetService::setMemoryCache(reference, image.bytes);
+
+  if (kind == ParishImageKind::logo) {
+    auto saving = local->saveLogoPath(reference);
+    co_await saving;
+  } else {
+    auto saving = local->saveSignaturePath(reference);
+    co_await saving;
+  }
+  co_return reference;
+}
+
+QCoro::Task<> removeParishImage(platform::state::ProviderContainer *container, ParishImageKind kind,
+                                std::optional<QString> current) {
+  auto local = container->read(parishConfigurationLocalDataSourceProvider);
+  if (current && ParishAssetService::classify(*current) == ParishAssetService::ReferenceKind::localFile) {
+    // Only our own cached copies are deleted, never another file.
+    const QString folder = ParishAssetService::cacheFolder(parishImageFolderName(kind),
+                                                           UserScopeController::instance().databaseScope());
+    const QString root = QFileInfo(folder).canonicalFilePath();
+    const QString file = QFileInfo(*current).canonicalFilePath();
+    if (!root.isEmpty() && file.startsWith(root + u'/')) QFile::remove(file);
+  }
+  if (kind == ParishImageKind::logo) {
+    auto removing = local->removeLogo();
+    co_await removing;
+  } else {
+    auto removing = local->removeSignature();
+    co_await removing;
+  }
+}
+
+QCoro::Task<std::optional<QString>> readParishImage(platform::state::ProviderContainer *container,
+                                                    ParishImageKind kind) {
+  auto local = container->read(parishConfigurationLocalDataSourceProvider);
+  if (kind == ParishImageKind::logo) {
+    auto reading = local->getLogoPath();
+    co_return co_await reading;
+  }
+  auto reading = local->getSignaturePath();
+  co_return co_await reading;
+}
+
+}  // namespace sarvel

@@ -1,0 +1,367 @@
+// The setup wizard driven as the office uses it: a new account from the
+// welcome step to a saved parish, with the guard opening it once and
+// letting the pages through afterwards.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include "app/parish_wizard/parish_wizard_fixture.h"
+#include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "features/parish_setup/domain/services/parish_polish_directory.h"
+#include "features/parish_setup/presentation/providers/parish_setup_provider.h"
+#include "features/parish_setup/presentation/providers/priest_list_notifier.h"
+#include "features/parish_setup/presentation/widgets/parish_guard.h"
+#include "features/parish_setup/presentation/widgets/parish_guard_logic.h"
+#include "features/parish_setup/presentation/widgets/steps/parish_details_step.h"
+#include "features/parish_setup/presentation/widgets/steps/parish_image_preview.h"
+#include "features/parish_setup/presentation/widgets/steps/priests_step.h"
+#include "features/parish_setup/presentation/wizard/parish_setup_wizard_dialog.h"
+
+using namespace sarvel;
+using namespace sarvel::test;
+
+namespace {
+
+platform::state::ProviderContainer *wizardFlowContainer = nullptr;
+int wizardFlowOpened = 0;
+
+QCoro::Task<> wizardFlowPresent(platform::state::ProviderContainer &container, QWidget *window) {
+  ++wizardFlowOpened;
+  EXPECT_EQ(&container, wizardFlowContainer) << "the guard's own container";
+  auto showing = ParishSetupWizardDialog::present(container, window);
+  co_await showing;
+}
+
+struct WizardFlowTest : ParishWizardFixture {
+  void SetUp() override {
+    ParishWizardFixture::SetUp();
+    wizardFlowOpened = 0;
+    ParishGuard::setWizardPresenter(wizardFlowPresent);
+  }
+  void TearDown() override {
+    ParishGuard::setWizardPresenter(nullptr);
+    wizardFlowContainer = nullptr;
+    ParishWizardFixture::TearDown();
+  }
+
+  ParishSetupWizardDialog *wizard() { return anyWidget<ParishSetupWizardDialog>(QStringLiteral("parishSetupWizard")); }
+  template <typename T = QWidget>
+  T *in(const QString &name) {
+    auto *w = wizard();
+    return w ? w->findChild<T *>(name) : nullptr;
+  }
+  bool shown(const QString &name) {
+    auto *w = in(name);
+    return w && w->isVisible();
+  }
+  void press(const QString &name) {
+    // New rows show once the event loop has run.
+    processEventsUntil([&] {
+      auto *w = in<QAbstractButton>(name);
+      return w && w->isVisible();
+    }, 1000);
+    auto *b = in<QAbstractButton>(name);
+    ASSERT_NE(b, nullptr) << name.toStdString();
+    ASSERT_TRUE(b->isVisible() && b->isEnabled()) << name.toStdString();
+    b->click();
+    settle(60);
+  }
+  void type(const QString &name, const QString &text) {
+    auto *e = in<QLineEdit>(name);
+    ASSERT_NE(e, nullptr) << name.toStdString();
+    e->clear();
+    e->setFocus();
+    // Typed as the keyboard would enter it (keyClicks takes only ASCII).
+    e->insert(text);
+  }
+  std::optional<ParishSetupState> state() { return container->read(parishSetupNotifierProvider).valueOrNull(); }
+  // Each step at both window widths.
+  void lookBoth(const QString &name) {
+    auto *w = wizard();
+    const QSize size = w->size();
+    for (int width : {1280, 800}) {
+      w->resize(width, width == 1280 ? 800 : 700);
+      settle(80);
+      look(w, name + u'_' + QString::number(width));
+    }
+    w->resize(size);
+    settle(30);
+  }
+};
+
+}  // namespace
+
+TEST_F(WizardFlowTest, NewAccountGoesFromWelcomeToAConfiguredParish) {
+  startWizardAccount();
+  wizardFlowContainer = container.get();
+  QWidget window;
+  window.resize(1280, 800);
+  auto *layout = new QVBoxLayout(&window);
+  auto *page = new QLabel(QStringLiteral("Pulpit"));
+  page->setObjectName(QStringLiteral("shellPage"));
+  auto *guard = new ParishGuard(*container, page, &window);
+  layout->addWidget(guard);
+  window.show();
+
+  // The guard opens the wizard once for the new account.
+  ASSERT_TRUE(processEventsUntil([&] { return wizard() != nullptr; }, 6000));
+  EXPECT_EQ(wizardFlowOpened, 1);
+  ASSERT_TRUE(processEventsUntil([&] { return state().has_value(); }, 6000));
+  EXPECT_EQ(wizard()->currentStep(), 0);
+  EXPECT_EQ(in<QLabel>("wizardTitle")->text(), "Witaj w Sarvel");
+  EXPECT_EQ(in<QLabel>("wizardStepPill")->text(), "Krok 1 z 7");
+  for (const char *hidden : {"wizardCloseIcon", "wizardClose", "wizardSave", "wizardBack", "wizardFinish"})
+    EXPECT_FALSE(shown(hidden)) << hidden;
+  EXPECT_TRUE(shown("wizardNext"));
+  lookBoth("0_welcome");
+
+  // An unnamed parish asks before the wizard goes.
+  wizard()->reject();
+  settle(200);
+  auto *stay = buttonWithText(QStringLiteral("Wróć do konfiguratora"));
+  ASSERT_NE(stay, nullptr) << "the interruption question";
+  stay->click();
+  settle(300);
+  ASSERT_NE(wizard(), nullptr);
+
+  // Details: the empty name is refused, a claimed parish blocks, a free one fills the form.
+  press("wizardNext");
+  EXPECT_EQ(wizard()->currentStep(), 1);
+  EXPECT_EQ(in<QLabel>("wizardTitle")->text(), "Dane Parafii");
+  EXPECT_EQ(in<QLabel>("wizardStepPill")->text(), "Krok 2 z 7");
+  press("wizardNext");
+  EXPECT_EQ(wizard()->currentStep(), 1);
+  EXPECT_EQ(in<QLabel>("detailsNameError")->text(), "Nazwa parafii jest wymagana");
+
+  await(ParishPolishDirectory::load10kDatabase());
+  const QString typed = ParishPolishDirectory::searchAdvanced("").front().name;
+  const PolishParishDirectoryEntry chosen = ParishPolishDirectory::searchAdvanced(typed).front();
+  claims->next = ParishClaimStatus::claimed(chosen.city, chosen.name);
+  type("detailsName", typed);
+  ASSERT_TRUE(processEventsUntil([&] { return shown("detailsSuggestions"); }, 6000));
+  press("detailsSuggestion0");
+  auto *details = in<ParishDetailsStep>("parishDetailsStep");
+  ASSERT_TRUE(processEventsUntil([&] { return !details->claimRunning(); }, 6000));
+  EXPECT_TRUE(shown("detailsClaimWarning"));
+  EXPECT_EQ(in<QLineEdit>("detailsName")->text(), typed) << "a claimed parish leaves the fields";
+  EXPECT_EQ(in<QLineEdit>("detailsCity")->text(), "");
+  press("wizardNext");
+  EXPECT_EQ(wizard()->currentStep(), 1);
+  EXPECT_EQ(in<QLabel>("detailsNameError")->text(), "Ta parafia jest już zarejestrowana w Sarvel.");
+  lookBoth("1_details_claimed");
+  press("detailsClaimChange");
+  EXPECT_FALSE(shown("detailsClaimWarning"));
+
+  claims->next = ParishClaimStatus::available();
+  type("detailsName", typed);
+  ASSERT_TRUE(processEventsUntil([&] { return shown("detailsSuggestions"); }, 6000));
+  press("detailsSuggestion0");
+  ASSERT_TRUE(processEventsUntil([&] { return in<QLineEdit>("detailsCity")->text() == chosen.city; }, 6000));
+  EXPECT_EQ(in<QLineEdit>("detailsName")->text(), chosen.name);
+  EXPECT_EQ(in<QLineEdit>("detailsShortName")->text(), chosen.shortName.isEmpty() ? chosen.name : chosen.shortName);
+  EXPECT_EQ(in<QLineEdit>("detailsStreet")->text(), chosen.street);
+  EXPECT_EQ(in<QLineEdit>("detailsCountry")->text(), "Polska") << "a choice never touches the country";
+  EXPECT_EQ(claims->asked, (QStringList{chosen.name, chosen.name}));
+  type("detailsPostalCode", "80-1234x5");
+  EXPECT_EQ(in<QLineEdit>("detailsPostalCode")->text(), "80-123");
+  type("detailsEmail", "kancelaria@parafia");
+  press("wizardNext");
+  EXPECT_EQ(in<QLabel>("detailsEmailError")->text(), "Wprowadź poprawny adres e-mail");
+  type("detailsEmail", "kancelaria@testowa.pl");
+  type("detailsPhone", "+48 58 123 45 67");
+  type("detailsAccount", "PL 61 1090 1014 0000 0712 1981 2874 99 99");
+  EXPECT_EQ(in<QLineEdit>("detailsAccount")->text().size(), 34) << "at most 34 characters are typed";
+  type("detailsAccount", "");
+  ASSERT_TRUE(state()->parishConfiguration);
+  EXPECT_EQ(state()->parishConfiguration->name(), chosen.name) << "typing reaches the setup state";
+  EXPECT_EQ(state()->parishConfiguration->parishCode(), chosen.effectiveCode());
+  EXPECT_EQ(state()->parishConfiguration->addressPostalCode(), QString("80-123"));
+  EXPECT_TRUE(in<QLabel>("detailsCompletenessText")->text().endsWith("/10)"));
+  EXPECT_TRUE(shown("wizardCloseIcon")) << "a named parish may be closed";
+  EXPECT_TRUE(shown("wizardSave"));
+  lookBoth("1_details");
+
+  // Logo and signature from files.
+  const QString logo = imageFile("herb.png", 120, 120);
+  const QString signature = imageFile("podpis.png", 200, 60, Qt::black);
+  setParishImagePicker([logo, signature](ParishImageKind kind) -> std::optional<QString> {
+    return kind == ParishImageKind::logo ? logo : signature;
+  });
+  press("wizardNext");
+  EXPECT_EQ(wizard()->currentStep(), 2);
+  EXPECT_TRUE(shown("logoEmptyCard"));
+  lookBoth("2_logo_empty");
+  press("logoPick");
+  ASSERT_TRUE(processEventsUntil([&] {
+    auto *p = in<ParishImagePreview>("logoPreview");
+    return p && p->showsImage();
+  }, 6000));
+  const QString storedLogo = *state()->parishConfiguration->logoPath();
+  EXPECT_TRUE(storedLogo.endsWith(".png"));
+  lookBoth("2_logo");
+  press("wizardNext");
+  EXPECT_EQ(wizard()->currentStep(), 3);
+  press("signaturePick");
+  ASSERT_TRUE(processEventsUntil([&] {
+    auto *p = in<ParishImagePreview>("signaturePreview");
+    return p && p->showsImage();
+  }, 6000));
+  lookBoth("3_signature");
+  const QString configId = state()->parishConfiguration->id();
+  {
+    const auto row = await(db()->customSelect(
+        "SELECT logo_path, logo_mime, signature_path, signature_mime FROM parish_configurations WHERE id = ?", {configId}));
+    ASSERT_EQ(row.rowCount(), 1);
+    EXPECT_EQ(row.row(0).value("logo_path")->text(), storedLogo);
+    EXPECT_EQ(row.row(0).value("logo_mime")->text(), "image/png");
+    EXPECT_EQ(row.row(0).value("signature_mime")->text(), "image/png");
+  }
+
+  // Masses: the mass form adds a time, the menu switches it off and on.
+  press("wizardNext");
+  EXPECT_EQ(wizard()->currentStep(), 4);
+  EXPECT_TRUE(processEventsUntil([&] { return shown("massesEmptyState"); }, 6000));
+  lookBoth("4_masses_empty");
+  massFormAdds("ms-1", "07:30", "[6,0,2,0,9]");
+  press("massesAdd");
+  ASSERT_TRUE(processEventsUntil([&] { return shown("massTile_ms-1"); }, 6000));
+  EXPECT_EQ(massFormsOpened, 1);
+  auto *tile = in<MassScheduleTile>("massTile_ms-1");
+  EXPECT_EQ(tile->findChild<QLabel *>("massTileTitle")->text(), QString::fromUtf8("07:30  •  Pn, Śr, Nd"));
+  tile->toggle();
+  ASSERT_TRUE(processEventsUntil([&] {
+    auto *t = in<MassScheduleTile>("massTile_ms-1");
+    return t && t->property("dimmed").toBool();
+  }, 6000));
+  in<MassScheduleTile>("massTile_ms-1")->toggle();
+  ASSERT_TRUE(processEventsUntil([&] {
+    auto *t = in<MassScheduleTile>("massTile_ms-1");
+    return t && !t->property("dimmed").toBool();
+  }, 6000));
+  lookBoth("4_masses");
+
+  // Priests: the parish priest from the three fields, another priest from the form.
+  press("wizardNext");
+  EXPECT_EQ(wizard()->currentStep(), 5);
+  EXPECT_TRUE(shown("priestsNoOthers"));
+  type("mainPriestFirstName", "Jan");
+  type("mainPriestLastName", "Kowalski");
+  press("priestsSaveMain");
+  EXPECT_TRUE(container->read(activePriestsProvider).empty()) << "a parish priest needs a title";
+  type("mainPriestTitle", "ks. kan.");
+  press("priestsSaveMain");
+  ASSERT_TRUE(processEventsUntil([&] { return container->read(activePriestsProvider).size() == 1; }, 6000));
+  const Priest main = container->read(activePriestsProvider).front();
+  EXPECT_TRUE(main.isMain());
+  EXPECT_EQ(main.title(), QString("ks. kan."));
+  press("priestsAdd");
+  auto *form = anyWidget<PriestFormDialog>("priestFormDialog");
+  ASSERT_NE(form, nullptr);
+  form->findChild<QPushButton *>("priestFormSave")->click();
+  EXPECT_EQ(form->findChild<QLabel *>("priestFormError")->text(), QString::fromUtf8("Proszę poprawić błędy w formularzu."));
+  EXPECT_EQ(form->findChild<QLabel *>("priestFormFirstNameError")->text(), QString::fromUtf8("Imię jest wymagane"));
+  QTest::keyClicks(form->findChild<QLineEdit *>("priestFormFirstName"), "Piotr");
+  QTest::keyClicks(form->findChild<QLineEdit *>("priestFormLastName"), "Nowak");
+  look(form, "5_priest_form");
+  form->findChild<QPushButton *>("priestFormSave")->click();
+  ASSERT_TRUE(processEventsUntil([&] { return container->read(activePriestsProvider).size() == 2; }, 6000));
+  Priest vicar = container->read(activePriestsProvider).back();
+  EXPECT_EQ(vicar.title(), std::nullopt) << "the form stores no empty title";
+  ASSERT_TRUE(processEventsUntil([&] { return shown(QStringLiteral("priestTile_") + vicar.id()); }, 6000));
+  in<QWidget>(QStringLiteral("priestTile_") + vicar.id())->findChild<QPushButton *>("priestTileEdit")->click();
+  settle();
+  form = anyWidget<PriestFormDialog>("priestFormDialog");
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->findChild<QLineEdit *>("priestFormLastName")->text(), "Nowak");
+  form->findChild<QLineEdit *>("priestFormLastName")->setText("Nowakowski");
+  form->findChild<QPushButton *>("priestFormSave")->click();
+  ASSERT_TRUE(processEventsUntil([&] {
+    for (const auto &p : container->read(activePriestsProvider))
+      if (p.id() == vicar.id()) return p.lastName() == "Nowakowski";
+    return false;
+  }, 6000));
+  lookBoth("5_priests");
+
+  // Summary, then finish.
+  press("wizardNext");
+  EXPECT_EQ(wizard()->currentStep(), 6);
+  EXPECT_FALSE(shown("wizardNext"));
+  EXPECT_TRUE(shown("wizardFinish"));
+  EXPECT_TRUE(shown("wizardBack"));
+  ASSERT_TRUE(processEventsUntil([&] { return in<QLabel>("summaryMass0") != nullptr; }, 6000));
+  EXPECT_EQ(in<QLabel>("summaryName")->text(), chosen.name);
+  EXPECT_EQ(in<QLabel>("summaryAccount")->text(), "-");
+  EXPECT_TRUE(in<QLabel>("summaryPriest0")->text().contains("PROBOSZCZ"));
+  EXPECT_TRUE(in<QLabel>("summaryMass0")->text().contains("07:30"));
+  EXPECT_EQ(in<QLabel>("summaryValidation"), nullptr) << "the setup state gives a PDF style";
+  lookBoth("6_summary");
+  QPointer<ParishSetupWizardDialog> open(wizard());
+  press("wizardFinish");
+  ASSERT_TRUE(processEventsUntil([&] { return !open || !open->isVisible(); }, 6000));
+
+  const auto saved = container->read(parishConfigurationProvider);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->name(), chosen.name);
+  EXPECT_EQ(saved->userId(), kWizardUser.id);
+  EXPECT_TRUE(prefs->getBool(QStringLiteral("parish_setup_completed_") + kWizardUser.id).value_or(false));
+  const auto stored = await(db()->customSelect("SELECT name, address_city FROM parish_configurations WHERE id = ?", {saved->id()}));
+  ASSERT_EQ(stored.rowCount(), 1);
+  EXPECT_EQ(stored.row(0).value("address_city")->text(), chosen.city);
+  // The guard now lets the pages through and does not offer the wizard again.
+  ASSERT_TRUE(processEventsUntil([&] { return !guard->logic().wizardOpen(); }, 6000));
+  EXPECT_FALSE(guard->logic().needsParishSetup(state()));
+  settle(1800);
+  EXPECT_EQ(wizardFlowOpened, 1);
+  EXPECT_TRUE(page->isVisible());
+}
+
+TEST_F(WizardFlowTest, NamedParishStartsAtDetailsAndClosesWithoutSaving) {
+  startWizardAccount();
+  seedConfiguration("named-1", "Parafia św. Jakuba", kWizardUser.id, 1000);
+  ASSERT_TRUE(processEventsUntil([&] { return container->read(parishConfigurationProvider).has_value(); }, 6000));
+  ASSERT_TRUE(processEventsUntil([&] { return state().has_value(); }, 6000));
+  container->notifier(parishSetupNotifierProvider).setStep(0);
+  ParishSetupWizardDialog dialog(*container);
+  dialog.show();
+  settle(300);
+  EXPECT_EQ(dialog.currentStep(), 1);
+  EXPECT_EQ(dialog.findChild<QLabel *>("wizardStepPill")->text(), "Krok 2 z 7");
+  // Back at step 0 the bar offers "Zamknij"; a chip jumps without checking the form.
+  dialog.findChild<QAbstractButton *>("wizardBack")->click();
+  settle();
+  EXPECT_EQ(dialog.currentStep(), 0);
+  EXPECT_TRUE(dialog.findChild<QWidget *>("wizardClose")->isVisible());
+  dialog.findChild<QAbstractButton *>("wizardChip6")->click();
+  settle();
+  EXPECT_EQ(dialog.currentStep(), 6);
+  dialog.findChild<QAbstractButton *>("wizardChip1")->click();
+  settle();
+  dialog.findChild<QLineEdit *>("detailsName")->setText("   ");
+  dialog.findChild<QAbstractButton *>("wizardChip6")->click();
+  settle();
+  EXPECT_EQ(dialog.currentStep(), 6);
+  dialog.findChild<QAbstractButton *>("wizardChip1")->click();
+  settle();
+  dialog.findChild<QLineEdit *>("detailsName")->setText(QString::fromUtf8("Parafia św. Jakuba"));
+  // Escape closes a named parish at once, and closing saves nothing.
+  dialog.reject();
+  EXPECT_FALSE(dialog.isVisible());
+  const auto row = await(db()->customSelect("SELECT name FROM parish_configurations WHERE id = 'named-1'"));
+  EXPECT_EQ(row.row(0).value("name")->text(), QString::fromUtf8("Parafia św. Jakuba"));
+}
+
+TEST(WizardChips, CompletionFollowsTheConfiguration) {
+  EXPECT_EQ(ParishSetupWizardDialog::headerTitle(7), "Konfiguracja");
+  EXPECT_EQ(ParishSetupWizardDialog::headerTitle(-1), "Konfiguracja");
+  for (int i = 0; i < 7; ++i) EXPECT_TRUE(ParishSetupWizardDialog::chipCompleted(i, std::nullopt, false)) << i;
+  const auto c = configuration("p", "Parafia").copyWith({.addressCity = QString("Gdańsk")});
+  EXPECT_FALSE(ParishSetupWizardDialog::chipCompleted(1, c, false)) << "no postal code";
+  EXPECT_TRUE(ParishSetupWizardDialog::chipCompleted(1, c.copyWith({.addressPostalCode = QString("80-001")}), false));
+  EXPECT_FALSE(ParishSetupWizardDialog::chipCompleted(2, c.copyWith({.logoPath = QString()}), false));
+  EXPECT_TRUE(ParishSetupWizardDialog::chipCompleted(3, c.copyWith({.signaturePath = QString("signatures/p/a.png")}), false));
+  EXPECT_FALSE(ParishSetupWizardDialog::chipCompleted(5, c, false));
+  EXPECT_TRUE(ParishSetupWizardDialog::chipCompleted(5, c, true));
+}
