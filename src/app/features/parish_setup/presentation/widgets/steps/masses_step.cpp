@@ -15,6 +15,7 @@
 #include "core/widgets/sarvel_toast.h"
 #include "data/local/app_database.h"
 #include "data/local/app_database_provider.h"
+#include "features/masses/presentation/dialogs/mass_form_dialog.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/parish_setup/presentation/widgets/steps/setup_step_ui.h"
 #include "features/parish_setup/presentation/widgets/steps/summary_step.h"
@@ -132,11 +133,12 @@ MassScheduleTile::MassScheduleTile(platform::state::ProviderContainer &container
 
 void MassScheduleTile::edit() {
   QPointer<QWidget> self(this);
-  platform::state::detach([](QPointer<QWidget> context, QString id) -> QCoro::Task<> {
-    auto opening = MassesStep::openMassForm(context, id);
+  platform::state::detach([](QPointer<QWidget> context, platform::state::ProviderContainer *container,
+                              QString id) -> QCoro::Task<> {
+    auto opening = MassesStep::openMassForm(context, *container, id);
     const bool saved = co_await opening;
     if (saved && context) SarvelToast::success(context, QStringLiteral("Zapisano zmiany"), SarvelToast::kLongMs);
-  }(self, schedule_.id));
+  }(self, &container_, schedule_.id));
 }
 
 void MassScheduleTile::toggle() {
@@ -152,11 +154,13 @@ void MassScheduleTile::remove() {
 
 void MassesStep::setMassFormOpener(MassFormOpener opener) { massesFormOpenerSlot() = std::move(opener); }
 
-QCoro::Task<bool> MassesStep::openMassForm(QWidget *context, std::optional<QString> scheduleId) {
+QCoro::Task<bool> MassesStep::openMassForm(QWidget *context, platform::state::ProviderContainer &container,
+                                           std::optional<QString> scheduleId) {
   auto opener = massesFormOpenerSlot();
   if (!opener) {
-    platform::system::printLine(QStringLiteral("[MassesStep] no mass form available"));
-    co_return false;
+    auto showing = MassFormDialog::open(context, container, std::move(scheduleId));
+    const std::optional<bool> closed = co_await showing;
+    co_return closed.value_or(false);
   }
   auto opening = opener(context, std::move(scheduleId));
   const bool saved = co_await opening;
@@ -188,11 +192,11 @@ MassesStep::MassesStep(platform::state::ProviderContainer &container, QWidget *p
       QStringLiteral("massesAdd"),
       [this] {
         QPointer<QWidget> self(this);
-        platform::state::detach([](QPointer<QWidget> context) -> QCoro::Task<> {
-          auto opening = openMassForm(context, std::nullopt);
+        platform::state::detach([](QPointer<QWidget> context, platform::state::ProviderContainer *container) -> QCoro::Task<> {
+          auto opening = openMassForm(context, *container, std::nullopt);
           const bool saved = co_await opening;
           if (saved && context) SarvelToast::success(context, QStringLiteral("Zapisano godzinę mszy"), SarvelToast::kLongMs);
-        }(self));
+        }(self, &container_));
       },
       this, true));
   outer->addLayout(row);

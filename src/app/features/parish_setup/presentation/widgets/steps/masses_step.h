@@ -52,7 +52,9 @@ class MassesStep : public QWidget {
   // Opens the mass form for a new time (no id) or an existing one; true when it saved.
   using MassFormOpener = std::function<QCoro::Task<bool>(QWidget *context, std::optional<QString> scheduleId)>;
   static void setMassFormOpener(MassFormOpener opener);
-  static QCoro::Task<bool> openMassForm(QWidget *context, std::optional<QString> scheduleId);
+  // Without an opener set, the masses feature's own form.
+  static QCoro::Task<bool> openMassForm(QWidget *context, platform::state::ProviderContainer &container,
+                                        std::optional<QString> scheduleId);
 
   explicit MassesStep(platform::state::ProviderContainer &container, QWidget *parent = nullptr);
   ~MassesStep() override;
