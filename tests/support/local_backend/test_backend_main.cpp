@@ -92,15 +92,18 @@ bool stopSlots(const QStringList &slotList) {
 }
 
 int start(const QString &path, const QString &self, int count) {
-  // What an earlier run left behind goes first.
+  // What an earlier run left behind goes first (a single server's file
+  // names its process itself).
   stopSlots(slotsIn(path));
+  const qint64 old = pidIn(path);
+  if (alive(old)) ::kill(pid_t(old), SIGTERM);
   QFile::remove(path);
   QStringList slotList;
   std::vector<qint64> pids;
   for (int n = 0; n < count; ++n) {
     const QString slot = slotFile(path, n);
-    const qint64 old = pidIn(slot);
-    if (alive(old)) ::kill(pid_t(old), SIGTERM);
+    const qint64 earlier = pidIn(slot);
+    if (alive(earlier)) ::kill(pid_t(earlier), SIGTERM);
     QFile::remove(slot);
     QProcess server;
     server.setProgram(self);
