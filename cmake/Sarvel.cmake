@@ -3,7 +3,7 @@
 # unity builds grouped by folder.
 
 option(SARVEL_UNITY_BUILD "Compile sources in unity groups by folder" ON)
-set(SARVEL_UNITY_GROUP_SIZE 8 CACHE STRING "Most source files in one unity group")
+set(SARVEL_UNITY_GROUP_SIZE 16 CACHE STRING "Most source files in one unity group")
 option(SARVEL_PCH "Use the shared precompiled header" ON)
 
 # What every library and test target compiles against, so that all of them can
@@ -33,7 +33,8 @@ endfunction()
 # Puts the target's .cpp files under <dir> into unity groups: the files of one
 # area (first folder under <dir>; core/<name>, data/<name>, features/<name> and
 # features/sacraments/<name> count as areas of their own) are compiled together. Files whose folder
-# (relative to <dir>) matches LEAF_DIRS are grouped by their own folder. An
+# (relative to <dir>) matches LEAF_DIRS form an area of the part that the
+# regex's first group matches (the whole folder when it has no group). An
 # area of more than SARVEL_UNITY_GROUP_SIZE files is split into a power of two
 # of groups by a hash of each file's path, so adding or removing a file moves
 # no other file between groups (only doubling the count of an area does), and
@@ -58,7 +59,11 @@ function(sarvel_unity target)
     endif()
     get_filename_component(dir "${rel}" DIRECTORY)
     if(ARG_LEAF_DIRS AND dir MATCHES "${ARG_LEAF_DIRS}")
-      set(key "${dir}")
+      if(CMAKE_MATCH_1)
+        set(key "${CMAKE_MATCH_1}")
+      else()
+        set(key "${dir}")
+      endif()
     elseif(dir MATCHES "^(features/sacraments/[^/]+)")
       set(key "${CMAKE_MATCH_1}")
     elseif(dir MATCHES "^(features/[^/]+|core/[^/]+|data/[^/]+)")
@@ -135,4 +140,57 @@ function(sarvel_test name)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300 ${fixture})
+endfunction()
+
+# sarvel_moc_without_pch(<dirs...>)
+# Loading the precompiled header costs a translation unit several seconds of
+# CPU, whatever it compiles. A target whose headers declare no Qt meta-object
+# gets an empty mocs_compilation.cpp from AUTOMOC; that file is compiled
+# without the header. Called once at the end of the top-level CMakeLists.txt
+# for every target under the given folders; a header that gains a Q_OBJECT
+# later still builds (without the header) until the next configure.
+function(sarvel_moc_without_pch)
+  set(dirs ${ARGN})
+  while(dirs)
+    list(POP_FRONT dirs dir)
+    get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+    list(APPEND dirs ${subdirs})
+    get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
+        continue()
+      endif()
+      get_target_property(automoc ${target} AUTOMOC)
+      get_target_property(own ${target} PRECOMPILE_HEADERS)
+      get_target_property(reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+      if(NOT automoc OR (NOT own AND NOT reused))
+        continue()
+      endif()
+      get_target_property(sources ${target} SOURCES)
+      get_target_property(source_dir ${target} SOURCE_DIR)
+      set(has_meta OFF)
+      foreach(src IN LISTS sources)
+        if(NOT src MATCHES "\\.(h|hpp)$")
+          continue()
+        endif()
+        if(NOT IS_ABSOLUTE "${src}")
+          set(src "${source_dir}/${src}")
+        endif()
+        if(NOT EXISTS "${src}")
+          continue()
+        endif()
+        file(STRINGS "${src}" meta REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE")
+        if(meta)
+          set(has_meta ON)
+          break()
+        endif()
+      endforeach()
+      if(NOT has_meta)
+        get_target_property(binary_dir ${target} BINARY_DIR)
+        set_source_files_properties("${binary_dir}/${target}_autogen/mocs_compilation.cpp"
+          TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+      endif()
+    endforeach()
+  endwhile()
 endfunction()

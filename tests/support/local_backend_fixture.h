@@ -1,10 +1,11 @@
 #pragma once
 
 // The local back end for tests: PostgreSQL 15 and sarvel-local-backend on
-// 127.0.0.1. Under CTest one back end serves the whole run (started by the
-// sarvel-test-backend fixture, which names its address file in
-// SARVEL_TEST_BACKEND_FILE); the test processes take turns on it. A test
-// executable run on its own starts its own back end and stops it at exit.
+// 127.0.0.1. Under CTest a few back ends serve the whole run (started by the
+// sarvel-test-backend fixture, which names their index file in
+// SARVEL_TEST_BACKEND_FILE); a test process takes a free one and keeps it to
+// itself until it ends. A test executable run on its own starts its own back
+// end and stops it at exit.
 // SARVEL_LOCAL_BACKEND_JWT_EXPIRY (seconds) shortens the token lifetime of
 // the server; a process that sets it always starts its own.
 
@@ -41,8 +42,8 @@ class LocalBackend {
   LocalBackend(const LocalBackend &) = delete;
   LocalBackend &operator=(const LocalBackend &) = delete;
 
-  // For the fixture program: the address file that SARVEL_TEST_BACKEND_FILE
-  // names, and writing this back end's address and keys to such a file.
+  // For the fixture program: the index file that SARVEL_TEST_BACKEND_FILE
+  // names, and writing this back end's address and keys to a slot file.
   static QString sharedFile();
   bool writeSharedFile(const QString &path) const;
 

@@ -12,9 +12,11 @@
 #include <QProcessEnvironment>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUrl>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -166,21 +168,68 @@ LocalBackend &LocalBackend::shared() {
 
 QString LocalBackend::sharedFile() { return qEnvironmentVariable("SARVEL_TEST_BACKEND_FILE"); }
 
+namespace {
+
+// The slot files of the run's back ends: the index file lists them (one
+// back end per slot, so that several test processes can run at once).
+QStringList sharedSlots(const QString &path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const auto index = json::tryParse(file.readAll());
+  if (!index || !index->is_object() || !index->contains("backends") || !(*index)["backends"].is_array()) return {};
+  QStringList slotFiles;
+  for (const auto &slot : (*index)["backends"])
+    if (slot.is_string()) slotFiles << QString::fromStdString(slot.get<std::string>());
+  return slotFiles;
+}
+
+// Takes one free back end of the run and returns its slot file, with its lock
+// held in *fd until the process ends. Each process empties the data when it
+// starts and between its cases, which must not hit another process's rows, so
+// a back end serves one process at a time; a process waits while all are taken.
+QString takeSharedSlot(const QStringList &slotFiles, int *fd) {
+  const int count = int(slotFiles.size());
+  const int first = int(::getpid() % count);
+  std::vector<int> fds(size_t(count), -1);
+  for (int i = 0; i < count; ++i) {
+    fds[size_t(i)] = ::open(QFile::encodeName(slotFiles[i] + QStringLiteral(".lock")).constData(),
+                            O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fds[size_t(i)] < 0) {
+      for (int opened : fds)
+        if (opened >= 0) ::close(opened);
+      throw std::runtime_error("cannot lock the shared local back end");
+    }
+  }
+  for (;;) {
+    for (int k = 0; k < count; ++k) {
+      const int i = (first + k) % count;
+      if (::flock(fds[size_t(i)], LOCK_EX | LOCK_NB) == 0) {
+        for (int j = 0; j < count; ++j)
+          if (j != i) ::close(fds[size_t(j)]);
+        *fd = fds[size_t(i)];
+        return slotFiles[i];
+      }
+    }
+    QThread::msleep(20);
+  }
+}
+
+}  // namespace
+
 bool LocalBackend::attachShared() {
   const QString path = sharedFile();
   // A server with its own token lifetime cannot be the run's shared one.
   if (path.isEmpty() || qEnvironmentVariableIsSet("SARVEL_LOCAL_BACKEND_JWT_EXPIRY")) return false;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const auto info = json::tryParse(file.readAll());
-  if (!info || !info->is_object()) return false;
-  // One test process at a time: each one empties the data when it starts and
-  // between its cases, which must not hit another process's rows. The kernel
-  // drops the lock when the process ends, however it ends.
-  const int fd = ::open(QFile::encodeName(path + QStringLiteral(".lock")).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0 || ::flock(fd, LOCK_EX) != 0) {
-    if (fd >= 0) ::close(fd);
-    throw std::runtime_error("cannot lock the shared local back end");
+  const QStringList slotFiles = sharedSlots(path);
+  if (slotFiles.isEmpty()) return false;
+  // The kernel drops the lock when the process ends, however it ends.
+  int fd = -1;
+  const QString slot = takeSharedSlot(slotFiles, &fd);
+  QFile file(slot);
+  const auto info = file.open(QIODevice::ReadOnly) ? json::tryParse(file.readAll()) : std::nullopt;
+  if (!info || !info->is_object()) {
+    ::close(fd);
+    return false;
   }
   state_->lockFd = fd;
   const Json &i = *info;

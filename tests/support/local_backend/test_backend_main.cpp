@@ -1,8 +1,10 @@
-// sarvel-test-backend: the CTest fixture that runs one local back end for the
+// sarvel-test-backend: the CTest fixture that runs the local back ends of the
 // whole test run.
-//   start <file>  starts it in the background and returns once <file> holds
-//                 its address and keys (what LocalBackend attaches to)
-//   stop <file>   stops it and removes <file>
+//   start <file> [count]  starts count back ends (1 unless given) in the
+//                         background and returns once all are ready; <file>
+//                         then lists their slot files, each with one back
+//                         end's address and keys (what LocalBackend attaches to)
+//   stop <file>           stops them and removes the files
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,6 +15,7 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <vector>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -54,49 +57,110 @@ int serve(const QString &path) {
   return 0;  // the post routine stops the server
 }
 
-int start(const QString &path, const QString &self) {
-  const qint64 old = pidIn(path);
-  if (alive(old)) ::kill(pid_t(old), SIGTERM);
-  QFile::remove(path);
-  QProcess server;
-  server.setProgram(self);
-  server.setArguments({QStringLiteral("serve"), path});
-  server.setStandardInputFile(QProcess::nullDevice());
-  server.setStandardOutputFile(path + QStringLiteral(".log"));
-  server.setStandardErrorFile(path + QStringLiteral(".log"), QIODevice::Append);
-  qint64 pid = 0;
-  if (!server.startDetached(&pid)) {
-    std::fprintf(stderr, "sarvel-test-backend: cannot start the server\n");
-    return 1;
+QString slotFile(const QString &path, int n) { return path + QStringLiteral(".%1").arg(n); }
+
+QStringList slotsIn(const QString &path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const auto index = sarvel::json::tryParse(file.readAll());
+  QStringList found;
+  if (!index || !index->is_object() || !index->contains("backends")) return found;
+  for (const auto &slot : (*index)["backends"])
+    if (slot.is_string()) found << QString::fromStdString(slot.get<std::string>());
+  return found;
+}
+
+// Stops the back ends of a slot list (each one ends when its file goes away).
+bool stopSlots(const QStringList &slotList) {
+  std::vector<qint64> pids;
+  for (const QString &slot : slotList) {
+    pids.push_back(pidIn(slot));
+    QFile::remove(slot);
+    QFile::remove(slot + QStringLiteral(".lock"));
   }
   QElapsedTimer clock;
   clock.start();
-  while (clock.elapsed() < 180000) {
-    if (QFileInfo::exists(path)) {
-      std::printf("shared local back end ready (pid %lld)\n", pid);
-      return 0;
+  bool stopped = true;
+  for (qint64 pid : pids) {
+    while (alive(pid) && clock.elapsed() < 60000) QThread::msleep(100);
+    if (alive(pid)) {
+      ::kill(pid_t(pid), SIGTERM);
+      stopped = false;
     }
-    if (!alive(pid)) break;
+  }
+  return stopped;
+}
+
+int start(const QString &path, const QString &self, int count) {
+  // What an earlier run left behind goes first (a single server's file
+  // names its process itself).
+  stopSlots(slotsIn(path));
+  const qint64 old = pidIn(path);
+  if (alive(old)) ::kill(pid_t(old), SIGTERM);
+  QFile::remove(path);
+  QStringList slotList;
+  std::vector<qint64> pids;
+  for (int n = 0; n < count; ++n) {
+    const QString slot = slotFile(path, n);
+    const qint64 earlier = pidIn(slot);
+    if (alive(earlier)) ::kill(pid_t(earlier), SIGTERM);
+    QFile::remove(slot);
+    QProcess server;
+    server.setProgram(self);
+    server.setArguments({QStringLiteral("serve"), slot});
+    server.setStandardInputFile(QProcess::nullDevice());
+    server.setStandardOutputFile(slot + QStringLiteral(".log"));
+    server.setStandardErrorFile(slot + QStringLiteral(".log"), QIODevice::Append);
+    qint64 pid = 0;
+    if (!server.startDetached(&pid)) {
+      std::fprintf(stderr, "sarvel-test-backend: cannot start the server\n");
+      stopSlots(slotList);
+      return 1;
+    }
+    slotList << slot;
+    pids.push_back(pid);
+  }
+  // The servers start together; the first one makes the data template that
+  // the others copy.
+  QElapsedTimer clock;
+  clock.start();
+  int ready = 0;
+  while (clock.elapsed() < 240000) {
+    ready = 0;
+    bool dead = false;
+    for (int n = 0; n < count; ++n) {
+      if (QFileInfo::exists(slotList[n])) ++ready;
+      else if (!alive(pids[size_t(n)])) dead = true;
+    }
+    if (ready == count || dead) break;
     QThread::msleep(100);
   }
-  QFile log(path + QStringLiteral(".log"));
-  if (log.open(QIODevice::ReadOnly)) std::fprintf(stderr, "%s", log.readAll().constData());
-  std::fprintf(stderr, "sarvel-test-backend: the server did not start\n");
+  if (ready == count) {
+    sarvel::Json index{{"backends", sarvel::Json::array()}};
+    for (const QString &slot : slotList) index["backends"].push_back(slot.toStdString());
+    QFile file(path + QStringLiteral(".partial"));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(sarvel::json::dumpUtf8(index)) >= 0) {
+      file.close();
+      if (QFile::rename(path + QStringLiteral(".partial"), path)) {
+        std::printf("%d shared local back ends ready\n", count);
+        return 0;
+      }
+    }
+    std::fprintf(stderr, "sarvel-test-backend: cannot write %s\n", qPrintable(path));
+  }
+  for (const QString &slot : slotList) {
+    QFile log(slot + QStringLiteral(".log"));
+    if (log.open(QIODevice::ReadOnly)) std::fprintf(stderr, "%s", log.readAll().constData());
+  }
+  std::fprintf(stderr, "sarvel-test-backend: the servers did not start\n");
+  stopSlots(slotList);
   return 1;
 }
 
 int stop(const QString &path) {
-  const qint64 pid = pidIn(path);
+  const QStringList slotList = slotsIn(path);
   QFile::remove(path);
-  QFile::remove(path + QStringLiteral(".lock"));
-  QElapsedTimer clock;
-  clock.start();
-  while (alive(pid) && clock.elapsed() < 60000) QThread::msleep(100);
-  if (alive(pid)) {
-    ::kill(pid_t(pid), SIGTERM);
-    return 1;
-  }
-  return 0;
+  return stopSlots(slotList) ? 0 : 1;
 }
 
 }  // namespace
@@ -104,9 +168,16 @@ int stop(const QString &path) {
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments();
-  if (args.size() == 3 && args[1] == QLatin1String("start")) return start(args[2], app.applicationFilePath());
+  if ((args.size() == 3 || args.size() == 4) && args[1] == QLatin1String("start")) {
+    const int count = args.size() == 4 ? args[3].toInt() : 1;
+    if (count < 1 || count > 16) {
+      std::fprintf(stderr, "sarvel-test-backend: the count must be 1 to 16\n");
+      return 2;
+    }
+    return start(args[2], app.applicationFilePath(), count);
+  }
   if (args.size() == 3 && args[1] == QLatin1String("serve")) return serve(args[2]);
   if (args.size() == 3 && args[1] == QLatin1String("stop")) return stop(args[2]);
-  std::fprintf(stderr, "usage: sarvel-test-backend start|stop <file>\n");
+  std::fprintf(stderr, "usage: sarvel-test-backend start <file> [count] | stop <file>\n");
   return 2;
 }
