@@ -39,7 +39,7 @@ QFont pdfLayoutFont(const QString &family, qreal pointSize, bool bold) {
 }  // namespace
 
 struct PdfLayout::Block {
-  std::variant<PdfTextBlock, PdfSpacingBlock, PdfImageBlock, TableSpec> content;
+  std::variant<PdfTextBlock, PdfSpacingBlock, PdfImageBlock, PdfTable> content;
 };
 
 PdfLayout::PdfLayout(PageSetup setup) : setup_(setup) {}
@@ -64,7 +64,7 @@ void PdfLayout::addImage(const QImage &image, qreal maxHeightMm, Qt::Alignment a
   if (image.isNull()) return;
   blocks_.push_back(std::make_shared<Block>(Block{PdfImageBlock{image, maxHeightMm, align}}));
 }
-void PdfLayout::addTable(TableSpec table) { blocks_.push_back(std::make_shared<Block>(Block{std::move(table)})); }
+void PdfLayout::addTable(PdfTable table) { blocks_.push_back(std::make_shared<Block>(Block{std::move(table)})); }
 
 QString PdfLayout::registerFont(const QString &path) {
   const int id = QFontDatabase::addApplicationFont(path);
@@ -133,7 +133,7 @@ QByteArray PdfLayout::render() {
       const QImage image = img->image;
       pages.back().push_back([rect, image](QPainter &p) { p.drawImage(rect, image); });
       y += h;
-    } else if (const auto *table = std::get_if<TableSpec>(&block->content)) {
+    } else if (const auto *table = std::get_if<PdfTable>(&block->content)) {
       // A table without header labels takes its column count from the weights.
       const bool withHeader = !table->headers.isEmpty();
       const int columns = withHeader ? int(table->headers.size()) : int(table->columnWeights.size());

@@ -37,7 +37,7 @@ struct TextStyle {
   QColor colour = Qt::black;
 };
 
-struct TableSpec {
+struct PdfTable {
   // Repeated on every page; none when empty (the weights then give the columns).
   QStringList headers;
   std::vector<QStringList> rows;
@@ -78,7 +78,7 @@ class PdfLayout {
   void addSpacing(qreal mm);
   // Scaled down to fit the height and the width, never up.
   void addImage(const QImage &image, qreal maxHeightMm, Qt::Alignment align = Qt::AlignLeft);
-  void addTable(TableSpec table);
+  void addTable(PdfTable table);
 
   // Lays the blocks out and paints them; throws std::runtime_error when the
   // PDF cannot be written.

@@ -115,7 +115,7 @@ TEST(ListPdf, EmptyListStillGivesOnePageWithTheHeaderAndASignatureImage) {
 TEST(ListPdf, LongCellsWrapAndEveryRowIsPrintedOnce) {
   platform::pdf::PdfLayout layout;
   layout.setFontFamily(SacramentListPdfGenerator::fontFamily());
-  platform::pdf::TableSpec t;
+  platform::pdf::PdfTable t;
   t.headers = {"Kolumna Pierwsza", "Kolumna Druga"};
   for (int i = 0; i < 40; ++i) t.rows.push_back({QString("wiersz-%1;").arg(i), QString("długi tekst ").repeated(30)});
   layout.addTable(t);

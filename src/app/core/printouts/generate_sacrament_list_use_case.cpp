@@ -87,7 +87,7 @@ QByteArray SacramentListPdfGenerator::generate(const GenerateSacramentListParams
   if (!params.subtitle.isEmpty())
     layout.addText(params.subtitle, {.pointSize = 10, .align = Qt::AlignHCenter, .colour = QColor(0x55, 0x5B, 0x66)});
   layout.addSpacing(5);
-  platform::pdf::TableSpec table;
+  platform::pdf::PdfTable table;
   table.headers = params.columnHeaders;
   table.rows = params.rows;
   layout.addTable(std::move(table));

@@ -34,7 +34,7 @@ QByteArray SacramentRecordDocument::generate(const QString &title, const Printab
   layout.addSpacing(6);
   layout.addText(title, {.pointSize = 18, .bold = true, .align = Qt::AlignHCenter});
   layout.addSpacing(8);
-  platform::pdf::TableSpec table;
+  platform::pdf::PdfTable table;
   table.columnWeights = {2, 3};
   table.pointSize = 10;
   table.headerFill = Qt::white;

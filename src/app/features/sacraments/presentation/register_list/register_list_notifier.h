@@ -1,7 +1,7 @@
 #pragma once
 
 // The list state of a register page, written once for the registers whose
-// pages share it (confirmations, first communions). A Spec type gives the
+// pages share it (confirmations, first communions). A Traits type gives the
 // entity, its filter, the repository calls and the register's texts; the
 // notifier holds one subscription to the repository's live list, narrows,
 // orders and fingerprints each delivery, and runs the undoable deletions and
@@ -60,12 +60,12 @@ inline QString registerListFailureText(const Failure &f) {
   }
 }
 
-template <typename Spec>
-class RegisterListNotifier : public platform::state::Notifier<RegisterListState<typename Spec::Entity>>,
-                             public std::enable_shared_from_this<RegisterListNotifier<Spec>> {
+template <typename Traits>
+class RegisterListNotifier : public platform::state::Notifier<RegisterListState<typename Traits::Entity>>,
+                             public std::enable_shared_from_this<RegisterListNotifier<Traits>> {
  public:
-  using Entity = typename Spec::Entity;
-  using Filter = typename Spec::Filter;
+  using Entity = typename Traits::Entity;
+  using Filter = typename Traits::Filter;
   using State = RegisterListState<Entity>;
   using Entities = std::vector<Entity>;
   static constexpr int kPageSize = 500;
@@ -92,8 +92,8 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
       auto self = weak.lock();
       if (self && parishId) self->scheduleFetch();
     };
-    this->ref().listen(Spec::filterProvider(), onChange);
-    this->ref().listen(Spec::searchProvider(), onChange);
+    this->ref().listen(Traits::filterProvider(), onChange);
+    this->ref().listen(Traits::searchProvider(), onChange);
     if (parishId) {
       this->ref().defer([weak] {
         if (auto self = weak.lock()) platform::state::detach(self->reload());
@@ -114,17 +114,17 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
     if (!parishId || parishId->isEmpty()) {
       State failed = this->state();
       failed.status = RegisterListStatus::error;
-      failed.errorMessage = Spec::noParishText();
+      failed.errorMessage = Traits::noParishText();
       failed.isRefreshing = false;
       this->setState(std::move(failed));
       co_return;
     }
-    const auto filter = this->ref().container().read(Spec::filterProvider());
-    const QString search = this->ref().container().read(Spec::searchProvider());
+    const auto filter = this->ref().container().read(Traits::filterProvider());
+    const QString search = this->ref().container().read(Traits::searchProvider());
     subscription_.reset();
     const quint64 generation = ++generation_;
     std::weak_ptr<RegisterListNotifier> weak = this->weak_from_this();
-    auto stream = Spec::watch(*repository(), *parishId);
+    auto stream = Traits::watch(*repository(), *parishId);
     subscription_ = stream.listen(
         [weak, generation, filter, search](const Result<Entities> &event) {
           auto s = weak.lock();
@@ -148,21 +148,21 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
     const auto parishId = this->ref().container().read(activeParishIdProvider);
     if (!parishId || parishId->isEmpty()) co_return;
     if (this->state().status != RegisterListStatus::loaded || this->state().rows().empty()) co_return;
-    const QDateTime cursor = Spec::description().date(this->state().rows().back());
-    auto fetching = Spec::fetchBefore(this->ref().container(), *parishId, cursor, kPageSize);
+    const QDateTime cursor = Traits::description().date(this->state().rows().back());
+    auto fetching = Traits::fetchBefore(this->ref().container(), *parishId, cursor, kPageSize);
     const Entities page = co_await fetching;
     if (!this->mounted() || page.empty()) co_return;
-    const auto filter = this->ref().container().read(Spec::filterProvider());
-    const QString search = this->ref().container().read(Spec::searchProvider());
+    const auto filter = this->ref().container().read(Traits::filterProvider());
+    const QString search = this->ref().container().read(Traits::searchProvider());
     const auto narrowed =
-        registers::RegisterListQuery::narrow(Spec::description(), page, Spec::filterPredicate(filter), search);
+        registers::RegisterListQuery::narrow(Traits::description(), page, Traits::filterPredicate(filter), search);
     State next = this->state();
     auto rows = std::make_shared<Entities>(next.rows());
     QSet<QString> shown;
-    for (const auto &e : *rows) shown.insert(Spec::description().id(e));
+    for (const auto &e : *rows) shown.insert(Traits::description().id(e));
     // The live list already holds every entry; paging only adds what is not shown.
     for (const auto &e : narrowed)
-      if (!shown.contains(Spec::description().id(e))) rows->push_back(e);
+      if (!shown.contains(Traits::description().id(e))) rows->push_back(e);
     next.entries = rows;
     next.status = RegisterListStatus::loaded;
     next.hasMore = int(page.size()) == kPageSize;
@@ -172,7 +172,7 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
   QCoro::Task<> add(Entity entry) {
     auto self = this->shared_from_this();
     setStatus(RegisterListStatus::loading);
-    auto adding = Spec::add(*repository(), std::move(entry));
+    auto adding = Traits::add(*repository(), std::move(entry));
     const Result<Unit> result = co_await adding;
     if (this->mounted() && result.isFailure()) writeFailed(result.failure());
   }
@@ -180,7 +180,7 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
   QCoro::Task<> update(Entity entry) {
     auto self = this->shared_from_this();
     setStatus(RegisterListStatus::loading);
-    auto updating = Spec::update(*repository(), std::move(entry));
+    auto updating = Traits::update(*repository(), std::move(entry));
     const Result<Unit> result = co_await updating;
     if (this->mounted() && result.isFailure()) writeFailed(result.failure());
   }
@@ -188,7 +188,7 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
   QCoro::Task<> remove(QString id) {
     auto self = this->shared_from_this();
     optimisticallyRemove({id});
-    auto deleting = Spec::remove(*repository(), id);
+    auto deleting = Traits::remove(*repository(), id);
     const Result<Unit> result = co_await deleting;
     lastDeleteFailed_ = result.isFailure();
     if (this->mounted() && result.isFailure()) writeFailed(result.failure());
@@ -200,7 +200,7 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
     auto rows = std::make_shared<Entities>();
     rows->reserve(this->state().rows().size());
     for (const auto &e : this->state().rows())
-      if (!gone.contains(Spec::description().id(e))) rows->push_back(e);
+      if (!gone.contains(Traits::description().id(e))) rows->push_back(e);
     State next = this->state();
     next.entries = rows;
     this->setState(std::move(next));
@@ -210,7 +210,7 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
   QCoro::Task<bool> undoableDelete(QString id) {
     auto self = this->shared_from_this();
     auto repo = repository();
-    auto reading = Spec::get(*repo, id);
+    auto reading = Traits::get(*repo, id);
     const Result<Entity> record = co_await reading;
     if (!this->mounted()) co_return false;
     if (record.isFailure()) {
@@ -230,15 +230,15 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
     };
     AsyncAction undo = [weak, id, &container]() -> QCoro::Task<> {
       // The row is still stored, marked deleted: bring it back as it was.
-      auto restoring = Spec::restore(container, QStringList{id});
+      auto restoring = Traits::restore(container, QStringList{id});
       const int revived = co_await restoring;
       if (auto s = weak.lock()) {
         auto reloading = s->reload();
         co_await reloading;
       }
-      if (revived < 1) throw AppError(Spec::undoFailedText());
+      if (revived < 1) throw AppError(Traits::undoFailedText());
     };
-    auto command = std::make_shared<DeleteCommand<Entity>>(Spec::deletedLabel(), run, undo);
+    auto command = std::make_shared<DeleteCommand<Entity>>(Traits::deletedLabel(), run, undo);
     auto history = container.notifier(commandHistoryProvider).shared_from_this();
     auto executing = platform::state::attempt(history->execute(command));
     const auto executed = co_await executing;
@@ -253,13 +253,13 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
     for (const auto &id : ids) {
       bool found = false;
       for (const auto &e : this->state().rows())
-        if (Spec::description().id(e) == id) {
+        if (Traits::description().id(e) == id) {
           gathered.push_back(e);
           found = true;
           break;
         }
       if (found) continue;
-      auto reading = Spec::get(*repo, id);
+      auto reading = Traits::get(*repo, id);
       const Result<Entity> record = co_await reading;
       if (!this->mounted()) co_return false;
       if (record.isSuccess()) gathered.push_back(record.value());
@@ -269,7 +269,7 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
     auto &container = this->ref().container();
     typename BulkDeleteCommand<Entity>::DeleteIds onDelete = [weak, repo](const QStringList &which) -> QCoro::Task<> {
       if (auto s = weak.lock()) s->optimisticallyRemove(which);
-      auto deleting = Spec::removeMany(*repo, which);
+      auto deleting = Traits::removeMany(*repo, which);
       const Result<Unit> result = co_await deleting;
       if (result.isFailure()) {
         if (auto s = weak.lock()) s->writeFailed(result.failure());
@@ -278,16 +278,16 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
     };
     typename BulkDeleteCommand<Entity>::Restore onRestore = [weak, &container](const Entities &records) -> QCoro::Task<> {
       QStringList which;
-      for (const auto &e : records) which << Spec::description().id(e);
-      auto restoring = Spec::restore(container, which);
+      for (const auto &e : records) which << Traits::description().id(e);
+      auto restoring = Traits::restore(container, which);
       const int revived = co_await restoring;
       if (auto s = weak.lock()) {
         auto reloading = s->reload();
         co_await reloading;
       }
-      if (revived < int(which.size())) throw AppError(Spec::undoFailedText());
+      if (revived < int(which.size())) throw AppError(Traits::undoFailedText());
     };
-    auto command = std::make_shared<BulkDeleteCommand<Entity>>(gathered, Spec::description().id, onDelete, onRestore);
+    auto command = std::make_shared<BulkDeleteCommand<Entity>>(gathered, Traits::description().id, onDelete, onRestore);
     auto history = container.notifier(commandHistoryProvider).shared_from_this();
     auto executing = platform::state::attempt(history->execute(command));
     const auto executed = co_await executing;
@@ -308,12 +308,12 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
       if (auto s = weak.lock()) s->optimisticallyRemove(inserted);
       bool failed = false;
       if (!inserted.isEmpty()) {
-        auto deleting = Spec::removeMany(*repo, inserted);
+        auto deleting = Traits::removeMany(*repo, inserted);
         const Result<Unit> removed = co_await deleting;
         failed = removed.isFailure();
       }
       for (const auto &old : overwritten) {
-        auto writing = Spec::update(*repo, old);
+        auto writing = Traits::update(*repo, old);
         const Result<Unit> written = co_await writing;
         if (written.isFailure()) failed = true;
       }
@@ -321,25 +321,25 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
         auto reloading = s->reload();
         co_await reloading;
       }
-      if (failed) throw AppError(Spec::undoFailedText());
+      if (failed) throw AppError(Traits::undoFailedText());
     };
     AsyncAction redo = [weak, inserted, &container]() -> QCoro::Task<> {
       // The inserted rows are stored, marked deleted: they come back with their values.
-      auto restoring = Spec::restore(container, inserted);
+      auto restoring = Traits::restore(container, inserted);
       co_await restoring;
       if (auto s = weak.lock()) {
         auto reloading = s->reload();
         co_await reloading;
       }
     };
-    auto command = std::make_shared<CallbackCommand>(Spec::importLabel(int(records.size())), redo, undo);
+    auto command = std::make_shared<CallbackCommand>(Traits::importLabel(int(records.size())), redo, undo);
     container.notifier(commandHistoryProvider).push(command);
   }
 
   QCoro::Task<> addMultiple(Entities records) {
     auto self = this->shared_from_this();
     setStatus(RegisterListStatus::loading);
-    auto storing = Spec::addMany(*repository(), std::move(records));
+    auto storing = Traits::addMany(*repository(), std::move(records));
     const Result<Unit> result = co_await storing;
     if (!this->mounted()) co_return;
     if (result.isFailure()) {
@@ -357,38 +357,38 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
     QHash<QString, Entity> byId;
     QHash<QString, Entity> byAct;
     QSet<QString> parishes;
-    for (const auto &r : records) parishes.insert(Spec::parishOf(r));
+    for (const auto &r : records) parishes.insert(Traits::parishOf(r));
     for (const auto &parish : parishes) {
-      auto reading = Spec::listAll(*repo, parish);
+      auto reading = Traits::listAll(*repo, parish);
       const Result<Entities> stored = co_await reading;
       if (stored.isFailure()) continue;
       for (const auto &e : stored.value()) {
-        byId.insert(Spec::description().id(e), e);
-        const QString act = Spec::description().actNumber(e);
-        if (!act.trimmed().isEmpty()) byAct.insert(Spec::parishOf(e) + QLatin1Char('\n') + act, e);
+        byId.insert(Traits::description().id(e), e);
+        const QString act = Traits::description().actNumber(e);
+        if (!act.trimmed().isEmpty()) byAct.insert(Traits::parishOf(e) + QLatin1Char('\n') + act, e);
       }
     }
     QStringList inserted;
     Entities overwritten;
     for (const auto &r : records) {
-      const QString id = Spec::description().id(r);
-      const QString act = Spec::description().actNumber(r);
+      const QString id = Traits::description().id(r);
+      const QString act = Traits::description().actNumber(r);
       std::optional<Entity> match;
       if (auto it = byId.constFind(id); it != byId.constEnd()) match = it.value();
-      else if (auto at = byAct.constFind(Spec::parishOf(r) + QLatin1Char('\n') + act);
+      else if (auto at = byAct.constFind(Traits::parishOf(r) + QLatin1Char('\n') + act);
                !act.isEmpty() && at != byAct.constEnd())
         match = at.value();
       if (!match) {
         inserted << id;
         continue;
       }
-      if (!overwriteDuplicates || importInserted_.contains(Spec::description().id(*match))) continue;
+      if (!overwriteDuplicates || importInserted_.contains(Traits::description().id(*match))) continue;
       bool known = false;
-      for (const auto &o : importOverwritten_) known = known || Spec::description().id(o) == Spec::description().id(*match);
-      for (const auto &o : overwritten) known = known || Spec::description().id(o) == Spec::description().id(*match);
+      for (const auto &o : importOverwritten_) known = known || Traits::description().id(o) == Traits::description().id(*match);
+      for (const auto &o : overwritten) known = known || Traits::description().id(o) == Traits::description().id(*match);
       if (!known) overwritten.push_back(*match);
     }
-    auto storing = Spec::addManyWithStats(*repo, std::move(records), overwriteDuplicates);
+    auto storing = Traits::addManyWithStats(*repo, std::move(records), overwriteDuplicates);
     Result<ImportStats> result = co_await storing;
     if (result.isFailure()) {
       const QString message = registerListFailureText(result.failure());
@@ -407,11 +407,11 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
   }
 
   static std::function<bool(const Entity &)> filterPredicate(const std::optional<Filter> &f) {
-    return Spec::filterPredicate(f);
+    return Traits::filterPredicate(f);
   }
 
  private:
-  std::shared_ptr<typename Spec::Repository> repository() const { return Spec::repository(this->ref().container()); }
+  std::shared_ptr<typename Traits::Repository> repository() const { return Traits::repository(this->ref().container()); }
 
   bool testMode() const { return isTestEnvironment() || this->ref().container().read(testModeProvider); }
 
@@ -465,9 +465,9 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
   }
 
   void applyRows(const Entities &rows, const std::optional<Filter> &filter, const QString &search) {
-    auto shown = registers::RegisterListQuery::apply(Spec::description(), rows, Spec::filterPredicate(filter), search);
+    auto shown = registers::RegisterListQuery::apply(Traits::description(), rows, Traits::filterPredicate(filter), search);
     State next = this->state();
-    const bool more = int(shown.rows.size()) >= kPageSize && Spec::pages;
+    const bool more = int(shown.rows.size()) >= kPageSize && Traits::pages;
     if (next.status == RegisterListStatus::loaded && next.dataHash == shown.fingerprint) {
       next.isRefreshing = false;
       next.hasMore = more;

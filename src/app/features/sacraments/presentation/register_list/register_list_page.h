@@ -4,7 +4,7 @@
 // (confirmations, first communions): the list of the register's notifier in
 // the shared frame and table, with search, presets, the filter dialog,
 // selection and bulk actions, row actions, the form, preview and filter
-// dialogs and the data menu (CSV export, template, import with undo). A Spec
+// dialogs and the data menu (CSV export, template, import with undo). A Traits
 // type gives the entity, its texts, its cells and its dialogs. Printing,
 // dictation and scanning go to one hook (`captureHook`) for the shared
 // services to take over.

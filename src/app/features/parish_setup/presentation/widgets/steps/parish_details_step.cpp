@@ -32,7 +32,7 @@ namespace {
 
 using DetailsField = ParishDetailsForm::Field;
 
-struct DetailsFieldSpec {
+struct DetailsFieldInfo {
   DetailsField field;
   const char *objectName;
   const char *label;
@@ -40,8 +40,8 @@ struct DetailsFieldSpec {
   int maxLength;
 };
 
-const std::array<DetailsFieldSpec, ParishDetailsForm::kFieldCount> &detailsSpecs() {
-  static const std::array<DetailsFieldSpec, ParishDetailsForm::kFieldCount> specs{{
+const std::array<DetailsFieldInfo, ParishDetailsForm::kFieldCount> &detailsFieldInfos() {
+  static const std::array<DetailsFieldInfo, ParishDetailsForm::kFieldCount> infos{{
       {ParishDetailsForm::Name, "detailsName", "Nazwa Parafii / Kościoła*", "np. Parafia pw. św. Barbary lub zacznij pisać...", 0},
       {ParishDetailsForm::ShortName, "detailsShortName", "Skrócona nazwa (do menu)", "np. Parafia św. Barbary", 28},
       {ParishDetailsForm::Diocese, "detailsDiocese", "Diecezja", "np. Archidiecezja Gdańska", 0},
@@ -56,7 +56,7 @@ const std::array<DetailsFieldSpec, ParishDetailsForm::kFieldCount> &detailsSpecs
       {ParishDetailsForm::AccountNumber, "detailsAccount", "Numer konta bankowego (IBAN)",
        "PL 00 0000 0000 0000 0000 0000 0000", 34},
   }};
-  return specs;
+  return infos;
 }
 
 bool detailsFilled(const std::optional<QString> &v) { return v && !v->isEmpty(); }
@@ -127,23 +127,23 @@ ParishDetailsStep::ParishDetailsStep(platform::state::ProviderContainer &contain
   bar->addWidget(completenessText_);
   column->addWidget(completeness_);
 
-  for (const auto &spec : detailsSpecs()) {
+  for (const auto &info : detailsFieldInfos()) {
     auto *edit = new QLineEdit(formArea_);
-    edit->setObjectName(QString::fromLatin1(spec.objectName));
-    edit->setPlaceholderText(QString::fromUtf8(spec.hint));
-    edit->setText(form_.text(spec.field));
-    const DetailsField f = spec.field;
+    edit->setObjectName(QString::fromLatin1(info.objectName));
+    edit->setPlaceholderText(QString::fromUtf8(info.hint));
+    edit->setText(form_.text(info.field));
+    const DetailsField f = info.field;
     connect(edit, &QLineEdit::textChanged, this, [this, f](const QString &text) {
       if (!writing_) edited(f, text);
     });
-    fields_[spec.field] = edit;
+    fields_[info.field] = edit;
   }
   const auto labelled = [this](DetailsField f, QWidget *parent) {
     auto *box = new QWidget(parent);
     auto *v = new QVBoxLayout(box);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(2);
-    v->addWidget(setup_ui::label(QString::fromUtf8(detailsSpecs()[f].label), box, {}, QStringLiteral("font-size: 12px;")));
+    v->addWidget(setup_ui::label(QString::fromUtf8(detailsFieldInfos()[f].label), box, {}, QStringLiteral("font-size: 12px;")));
     fields_[f]->setParent(box);
     v->addWidget(fields_[f]);
     return std::pair{box, v};
@@ -305,7 +305,7 @@ std::optional<ParishConfiguration> ParishDetailsStep::configuration() const {
 void ParishDetailsStep::edited(DetailsField f, const QString &text) {
   QString value = text;
   // The limits bind what is typed; a directory entry is written whole.
-  const int limit = detailsSpecs()[f].maxLength;
+  const int limit = detailsFieldInfos()[f].maxLength;
   if (f == ParishDetailsForm::PostalCode) value = postalCodeEdit(text);
   if (limit > 0 && value.size() > limit) value = value.left(limit);
   {

@@ -15,7 +15,7 @@ QString confirmationPageMinister(const Confirmation &e) { return e.givenBy.value
 
 }  // namespace
 
-const CustomPresets<Confirmation> &ConfirmationPageSpec::presets() {
+const CustomPresets<Confirmation> &ConfirmationPageTraits::presets() {
   static const CustomPresets<Confirmation> p = {
       {QStringLiteral("hasName"),
        {ZizovoruzI18n::presetHasPatronName(QLocale()), QString(),
@@ -27,7 +27,7 @@ const CustomPresets<Confirmation> &ConfirmationPageSpec::presets() {
   return p;
 }
 
-QString ConfirmationPageSpec::cellText(const Confirmation &e, int column, bool compact) {
+QString ConfirmationPageTraits::cellText(const Confirmation &e, int column, bool compact) {
   if (compact) {
     if (column == 0) {
       QString act = QStringLiteral("Akt: ") + e.certificateNumber;
@@ -49,11 +49,11 @@ QString ConfirmationPageSpec::cellText(const Confirmation &e, int column, bool c
   }
 }
 
-bool ConfirmationPageSpec::cellIsBadge(const Confirmation &e, int column, bool compact) {
+bool ConfirmationPageTraits::cellIsBadge(const Confirmation &e, int column, bool compact) {
   return !compact && column == 4 && confirmationPageMinister(e).isEmpty();
 }
 
-QString ConfirmationPageSpec::cellAccessibleText(const Confirmation &e, int column, bool compact) {
+QString ConfirmationPageTraits::cellAccessibleText(const Confirmation &e, int column, bool compact) {
   if (compact) return {};
   switch (column) {
     case 0: return QStringLiteral("Numer aktu bierzmowania: ") + e.certificateNumber;
@@ -65,7 +65,7 @@ QString ConfirmationPageSpec::cellAccessibleText(const Confirmation &e, int colu
   }
 }
 
-RegisterEmptyView ConfirmationPageSpec::emptyView(UiLang lang, bool searching, const QString &, bool, bool presetAll) {
+RegisterEmptyView ConfirmationPageTraits::emptyView(UiLang lang, bool searching, const QString &, bool, bool presetAll) {
   RegisterEmptyView v;
   v.title = searching ? tr4(lang, "Nie znaleziono pasujących bierzmowań", "No matching confirmations found",
                             "Nessuna cresima corrispondente trovata", "Aucune confirmation correspondante trouvée")
@@ -78,7 +78,7 @@ RegisterEmptyView ConfirmationPageSpec::emptyView(UiLang lang, bool searching, c
   return v;
 }
 
-const std::vector<RegisterPrintDefinition> &ConfirmationPageSpec::printDefinitions() {
+const std::vector<RegisterPrintDefinition> &ConfirmationPageTraits::printDefinitions() {
   static const std::vector<RegisterPrintDefinition> defs = {
       {QStringLiteral("confirmations_list"), QStringLiteral("Lista bierzmowanych (PDF)"),
        QStringLiteral("Lista wpisów kartoteki bierzmowań (A4)")},
@@ -90,37 +90,37 @@ const std::vector<RegisterPrintDefinition> &ConfirmationPageSpec::printDefinitio
   return defs;
 }
 
-QCoro::Task<std::optional<ConfirmationFilterParams>> ConfirmationPageSpec::showFilter(
+QCoro::Task<std::optional<ConfirmationFilterParams>> ConfirmationPageTraits::showFilter(
     QWidget *context, std::optional<ConfirmationFilterParams> f) {
   return ConfirmationFilterDialog::show(context, std::move(f));
 }
 
-QCoro::Task<std::optional<bool>> ConfirmationPageSpec::showAdd(QWidget *context, platform::state::ProviderContainer &c,
+QCoro::Task<std::optional<bool>> ConfirmationPageTraits::showAdd(QWidget *context, platform::state::ProviderContainer &c,
                                                                QString parish) {
   ConfirmationFormDialog::Input input;
   input.parishId = parish;
   return ConfirmationFormDialog::show(context, c, input);
 }
 
-QCoro::Task<std::optional<bool>> ConfirmationPageSpec::showEdit(QWidget *context, platform::state::ProviderContainer &c,
+QCoro::Task<std::optional<bool>> ConfirmationPageTraits::showEdit(QWidget *context, platform::state::ProviderContainer &c,
                                                                 Confirmation e) {
   ConfirmationFormDialog::Input input;
   input.entry = std::move(e);
   return ConfirmationFormDialog::show(context, c, input);
 }
 
-QCoro::Task<> ConfirmationPageSpec::showPreview(QWidget *context, platform::state::ProviderContainer &c, Confirmation e,
+QCoro::Task<> ConfirmationPageTraits::showPreview(QWidget *context, platform::state::ProviderContainer &c, Confirmation e,
                                                 std::function<void()> onEdit) {
   return ConfirmationPreviewDialog::show(context, c, std::move(e), std::move(onEdit));
 }
 
-QCoro::Task<QString> ConfirmationPageSpec::exportCsv(std::vector<Confirmation> entries, std::optional<QString> label) {
+QCoro::Task<QString> ConfirmationPageTraits::exportCsv(std::vector<Confirmation> entries, std::optional<QString> label) {
   return ConfirmationCsvDataSource::exportConfirmationsToCsv(std::move(entries), std::move(label));
 }
 
-QString ConfirmationPageSpec::templateText() { return ConfirmationCsvDataSource::generateEmptyTemplate(); }
+QString ConfirmationPageTraits::templateText() { return ConfirmationCsvDataSource::generateEmptyTemplate(); }
 
-QCoro::Task<std::vector<Confirmation>> ConfirmationPageSpec::importCsv(QString parish, QString text) {
+QCoro::Task<std::vector<Confirmation>> ConfirmationPageTraits::importCsv(QString parish, QString text) {
   return ConfirmationCsvDataSource::importConfirmationsFromCsv(std::move(parish), std::move(text));
 }
 

@@ -7,7 +7,7 @@
 
 namespace sarvel {
 
-struct ConfirmationPageSpec {
+struct ConfirmationPageTraits {
   using Entity = Confirmation;
   using Notifier = ConfirmationNotifier;
   static constexpr bool pages = true;
@@ -64,9 +64,9 @@ struct ConfirmationPageSpec {
   static QCoro::Task<std::vector<Confirmation>> importCsv(QString parish, QString text);
 };
 
-class ConfirmationsListPage : public RegisterListPage<ConfirmationPageSpec> {
+class ConfirmationsListPage : public RegisterListPage<ConfirmationPageTraits> {
  public:
-  using RegisterListPage<ConfirmationPageSpec>::RegisterListPage;
+  using RegisterListPage<ConfirmationPageTraits>::RegisterListPage;
 };
 
 }  // namespace sarvel

@@ -29,7 +29,7 @@ const platform::state::Provider<QString> confirmationParishCityProvider(
 const platform::state::NotifierProvider<ConfirmationNotifier> confirmationNotifierProvider(
     "confirmationNotifierProvider");
 
-const registers::RegisterListDescription<Confirmation> &ConfirmationListSpec::description() {
+const registers::RegisterListDescription<Confirmation> &ConfirmationListTraits::description() {
   static const registers::RegisterListDescription<Confirmation> d{
       [](const Confirmation &e) { return e.id; },
       [](const Confirmation &e) { return e.certificateNumber; },
@@ -45,7 +45,7 @@ const registers::RegisterListDescription<Confirmation> &ConfirmationListSpec::de
   return d;
 }
 
-std::function<bool(const Confirmation &)> ConfirmationListSpec::filterPredicate(
+std::function<bool(const Confirmation &)> ConfirmationListTraits::filterPredicate(
     const std::optional<ConfirmationFilterParams> &filter) {
   if (!filter || (!filter->dateFrom && !filter->dateTo && !filter->bishop)) return {};
   const ConfirmationFilterParams f = *filter;
@@ -58,24 +58,24 @@ std::function<bool(const Confirmation &)> ConfirmationListSpec::filterPredicate(
   };
 }
 
-std::shared_ptr<ConfirmationRepository> ConfirmationListSpec::repository(platform::state::ProviderContainer &c) {
+std::shared_ptr<ConfirmationRepository> ConfirmationListTraits::repository(platform::state::ProviderContainer &c) {
   return c.read(confirmationScreenRepositoryProvider);
 }
 
-QCoro::Task<Result<std::vector<Confirmation>>> ConfirmationListSpec::listAll(ConfirmationRepository &r, QString parish) {
+QCoro::Task<Result<std::vector<Confirmation>>> ConfirmationListTraits::listAll(ConfirmationRepository &r, QString parish) {
   auto stream = r.watchConfirmations(parish);
   auto first = platform::state::firstValue(stream);
   co_return co_await first;
 }
 
-QCoro::Task<std::vector<Confirmation>> ConfirmationListSpec::fetchBefore(platform::state::ProviderContainer &c,
+QCoro::Task<std::vector<Confirmation>> ConfirmationListTraits::fetchBefore(platform::state::ProviderContainer &c,
                                                                          QString parish, QDateTime before, int limit) {
   auto local = c.read(confirmationLocalDatasourceProvider);
   auto fetching = local->fetchConfirmationsBefore(parish, before, limit);
   co_return co_await fetching;
 }
 
-QCoro::Task<int> ConfirmationListSpec::restore(platform::state::ProviderContainer &c, QStringList ids) {
+QCoro::Task<int> ConfirmationListTraits::restore(platform::state::ProviderContainer &c, QStringList ids) {
   auto store = std::make_shared<ConfirmationLocalStore>(c.read(appDatabaseProvider), c.read(databaseRequestQueueProvider));
   auto restoring = store->restore(std::move(ids));
   co_return co_await restoring;
@@ -85,10 +85,10 @@ QCoro::Task<std::vector<Confirmation>> allConfirmations(platform::state::Provide
   const auto parish = container.read(currentParishProvider);
   if (!parish || parish->id.isEmpty()) co_return std::vector<Confirmation>{};
   auto repo = container.read(confirmationScreenRepositoryProvider);
-  auto reading = ConfirmationListSpec::listAll(*repo, parish->id);
+  auto reading = ConfirmationListTraits::listAll(*repo, parish->id);
   const Result<std::vector<Confirmation>> all = co_await reading;
   if (all.isFailure()) co_return std::vector<Confirmation>{};
-  co_return registers::RegisterListQuery::sort(ConfirmationListSpec::description(), all.value());
+  co_return registers::RegisterListQuery::sort(ConfirmationListTraits::description(), all.value());
 }
 
 QCoro::Task<QString> suggestNextConfirmationNumber(platform::state::ProviderContainer &container) {

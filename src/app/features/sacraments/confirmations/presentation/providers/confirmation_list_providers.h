@@ -31,7 +31,7 @@ extern const platform::state::StateProvider<QString> confirmationSearchQueryProv
 // The repository the screens use (tests replace it).
 extern const platform::state::Provider<std::shared_ptr<ConfirmationRepository>> confirmationScreenRepositoryProvider;
 
-struct ConfirmationListSpec {
+struct ConfirmationListTraits {
   using Entity = Confirmation;
   using Filter = ConfirmationFilterParams;
   using Repository = ConfirmationRepository;
@@ -78,7 +78,7 @@ struct ConfirmationListSpec {
   }
 };
 
-using ConfirmationNotifier = RegisterListNotifier<ConfirmationListSpec>;
+using ConfirmationNotifier = RegisterListNotifier<ConfirmationListTraits>;
 extern const platform::state::NotifierProvider<ConfirmationNotifier> confirmationNotifierProvider;
 
 // The city of the parish as set up, empty when unknown (the add form's default place).

@@ -22,7 +22,7 @@ QString firstCommunionPageDash(const QString &text) { return text.trimmed().isEm
 
 }  // namespace
 
-const CustomPresets<FirstCommunion> &FirstCommunionPageSpec::presets() {
+const CustomPresets<FirstCommunion> &FirstCommunionPageTraits::presets() {
   static const CustomPresets<FirstCommunion> p = {
       {QStringLiteral("thisYear"),
        {ZizovoruzI18n::presetThisYear(QLocale()), QString(),
@@ -36,7 +36,7 @@ const CustomPresets<FirstCommunion> &FirstCommunionPageSpec::presets() {
   return p;
 }
 
-QString FirstCommunionPageSpec::cellText(const FirstCommunion &e, int column, bool compact) {
+QString FirstCommunionPageTraits::cellText(const FirstCommunion &e, int column, bool compact) {
   if (compact) {
     if (column == 0) return e.fullName() + QStringLiteral("\nAkt: ") + e.certificateNumber;
     return firstCommunionPageDate(e.communionDate);
@@ -59,7 +59,7 @@ QString FirstCommunionPageSpec::cellText(const FirstCommunion &e, int column, bo
   }
 }
 
-QString FirstCommunionPageSpec::cellAccessibleText(const FirstCommunion &e, int column, bool compact) {
+QString FirstCommunionPageTraits::cellAccessibleText(const FirstCommunion &e, int column, bool compact) {
   if (compact) return {};
   switch (column) {
     case 0: return QStringLiteral("Numer aktu I Komunii: ") + e.certificateNumber;
@@ -72,7 +72,7 @@ QString FirstCommunionPageSpec::cellAccessibleText(const FirstCommunion &e, int 
   }
 }
 
-RegisterEmptyView FirstCommunionPageSpec::emptyView(UiLang lang, bool searching, const QString &query, bool presetEmpty,
+RegisterEmptyView FirstCommunionPageTraits::emptyView(UiLang lang, bool searching, const QString &query, bool presetEmpty,
                                                     bool) {
   RegisterEmptyView v;
   if (presetEmpty && !searching) {
@@ -95,7 +95,7 @@ RegisterEmptyView FirstCommunionPageSpec::emptyView(UiLang lang, bool searching,
   return v;
 }
 
-const std::vector<RegisterPrintDefinition> &FirstCommunionPageSpec::printDefinitions() {
+const std::vector<RegisterPrintDefinition> &FirstCommunionPageTraits::printDefinitions() {
   static const std::vector<RegisterPrintDefinition> defs = {
       {QStringLiteral("first_communions_list"), QStringLiteral("Lista I Komunii (PDF)"),
        QStringLiteral("Lista wpisów kartoteki I Komunii (A4)")},
@@ -107,19 +107,19 @@ const std::vector<RegisterPrintDefinition> &FirstCommunionPageSpec::printDefinit
   return defs;
 }
 
-QCoro::Task<std::optional<FirstCommunionFilterParams>> FirstCommunionPageSpec::showFilter(
+QCoro::Task<std::optional<FirstCommunionFilterParams>> FirstCommunionPageTraits::showFilter(
     QWidget *context, std::optional<FirstCommunionFilterParams> f) {
   return FirstCommunionFilterDialog::show(context, std::move(f));
 }
 
-QCoro::Task<std::optional<bool>> FirstCommunionPageSpec::showAdd(QWidget *context,
+QCoro::Task<std::optional<bool>> FirstCommunionPageTraits::showAdd(QWidget *context,
                                                                  platform::state::ProviderContainer &c, QString parish) {
   FirstCommunionFormDialog::Input input;
   input.parishId = parish;
   return FirstCommunionFormDialog::show(context, c, input);
 }
 
-QCoro::Task<std::optional<bool>> FirstCommunionPageSpec::showEdit(QWidget *context,
+QCoro::Task<std::optional<bool>> FirstCommunionPageTraits::showEdit(QWidget *context,
                                                                   platform::state::ProviderContainer &c,
                                                                   FirstCommunion e) {
   FirstCommunionFormDialog::Input input;
@@ -127,19 +127,19 @@ QCoro::Task<std::optional<bool>> FirstCommunionPageSpec::showEdit(QWidget *conte
   return FirstCommunionFormDialog::show(context, c, input);
 }
 
-QCoro::Task<> FirstCommunionPageSpec::showPreview(QWidget *context, platform::state::ProviderContainer &c,
+QCoro::Task<> FirstCommunionPageTraits::showPreview(QWidget *context, platform::state::ProviderContainer &c,
                                                   FirstCommunion e, std::function<void()> onEdit) {
   return FirstCommunionPreviewDialog::show(context, c, std::move(e), std::move(onEdit));
 }
 
-QCoro::Task<QString> FirstCommunionPageSpec::exportCsv(std::vector<FirstCommunion> entries,
+QCoro::Task<QString> FirstCommunionPageTraits::exportCsv(std::vector<FirstCommunion> entries,
                                                        std::optional<QString> label) {
   return FirstCommunionCsvDataSource::exportFirstCommunions(std::move(entries), std::move(label));
 }
 
-QString FirstCommunionPageSpec::templateText() { return FirstCommunionCsvDataSource::generateEmptyTemplate(); }
+QString FirstCommunionPageTraits::templateText() { return FirstCommunionCsvDataSource::generateEmptyTemplate(); }
 
-QCoro::Task<std::vector<FirstCommunion>> FirstCommunionPageSpec::importCsv(QString parish, QString text) {
+QCoro::Task<std::vector<FirstCommunion>> FirstCommunionPageTraits::importCsv(QString parish, QString text) {
   return FirstCommunionCsvDataSource::importFirstCommunionsFromCsv(std::move(parish), std::move(text));
 }
 

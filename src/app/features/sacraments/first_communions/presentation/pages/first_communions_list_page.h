@@ -7,7 +7,7 @@
 
 namespace sarvel {
 
-struct FirstCommunionPageSpec {
+struct FirstCommunionPageTraits {
   using Entity = FirstCommunion;
   using Notifier = FirstCommunionNotifier;
   static constexpr bool pages = false;
@@ -64,9 +64,9 @@ struct FirstCommunionPageSpec {
   static QCoro::Task<std::vector<FirstCommunion>> importCsv(QString parish, QString text);
 };
 
-class FirstCommunionsListPage : public RegisterListPage<FirstCommunionPageSpec> {
+class FirstCommunionsListPage : public RegisterListPage<FirstCommunionPageTraits> {
  public:
-  using RegisterListPage<FirstCommunionPageSpec>::RegisterListPage;
+  using RegisterListPage<FirstCommunionPageTraits>::RegisterListPage;
 };
 
 }  // namespace sarvel

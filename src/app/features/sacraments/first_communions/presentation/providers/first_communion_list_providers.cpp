@@ -24,7 +24,7 @@ const platform::state::Provider<std::shared_ptr<FirstCommunionRepository>> first
 const platform::state::NotifierProvider<FirstCommunionNotifier> firstCommunionNotifierProvider(
     "firstCommunionNotifierProvider");
 
-const registers::RegisterListDescription<FirstCommunion> &FirstCommunionListSpec::description() {
+const registers::RegisterListDescription<FirstCommunion> &FirstCommunionListTraits::description() {
   static const registers::RegisterListDescription<FirstCommunion> d{
       [](const FirstCommunion &e) { return e.id; },
       [](const FirstCommunion &e) { return e.certificateNumber; },
@@ -41,7 +41,7 @@ const registers::RegisterListDescription<FirstCommunion> &FirstCommunionListSpec
   return d;
 }
 
-std::function<bool(const FirstCommunion &)> FirstCommunionListSpec::filterPredicate(
+std::function<bool(const FirstCommunion &)> FirstCommunionListTraits::filterPredicate(
     const std::optional<FirstCommunionFilterParams> &filter) {
   if (!filter || (!filter->dateFrom && !filter->dateTo && !filter->school && !filter->schoolClass && !filter->celebrant))
     return {};
@@ -57,18 +57,18 @@ std::function<bool(const FirstCommunion &)> FirstCommunionListSpec::filterPredic
   };
 }
 
-std::shared_ptr<FirstCommunionRepository> FirstCommunionListSpec::repository(platform::state::ProviderContainer &c) {
+std::shared_ptr<FirstCommunionRepository> FirstCommunionListTraits::repository(platform::state::ProviderContainer &c) {
   return c.read(firstCommunionScreenRepositoryProvider);
 }
 
-QCoro::Task<Result<std::vector<FirstCommunion>>> FirstCommunionListSpec::listAll(FirstCommunionRepository &r,
+QCoro::Task<Result<std::vector<FirstCommunion>>> FirstCommunionListTraits::listAll(FirstCommunionRepository &r,
                                                                                  QString parish) {
   auto stream = r.watchFirstCommunions(parish);
   auto first = platform::state::firstValue(stream);
   co_return co_await first;
 }
 
-QCoro::Task<std::vector<FirstCommunion>> FirstCommunionListSpec::fetchBefore(platform::state::ProviderContainer &c,
+QCoro::Task<std::vector<FirstCommunion>> FirstCommunionListTraits::fetchBefore(platform::state::ProviderContainer &c,
                                                                              QString parish, QDateTime before,
                                                                              int limit) {
   auto local = c.read(firstCommunionLocalDatasourceProvider);
@@ -76,7 +76,7 @@ QCoro::Task<std::vector<FirstCommunion>> FirstCommunionListSpec::fetchBefore(pla
   co_return co_await fetching;
 }
 
-QCoro::Task<int> FirstCommunionListSpec::restore(platform::state::ProviderContainer &c, QStringList ids) {
+QCoro::Task<int> FirstCommunionListTraits::restore(platform::state::ProviderContainer &c, QStringList ids) {
   auto store =
       std::make_shared<FirstCommunionLocalStore>(c.read(appDatabaseProvider), c.read(databaseRequestQueueProvider));
   auto restoring = store->restore(std::move(ids));
@@ -87,10 +87,10 @@ QCoro::Task<std::vector<FirstCommunion>> allFirstCommunions(platform::state::Pro
   const auto parish = container.read(currentParishProvider);
   if (!parish || parish->id.isEmpty()) co_return std::vector<FirstCommunion>{};
   auto repo = container.read(firstCommunionScreenRepositoryProvider);
-  auto reading = FirstCommunionListSpec::listAll(*repo, parish->id);
+  auto reading = FirstCommunionListTraits::listAll(*repo, parish->id);
   const Result<std::vector<FirstCommunion>> all = co_await reading;
   if (all.isFailure()) co_return std::vector<FirstCommunion>{};
-  co_return registers::RegisterListQuery::sort(FirstCommunionListSpec::description(), all.value());
+  co_return registers::RegisterListQuery::sort(FirstCommunionListTraits::description(), all.value());
 }
 
 QCoro::Task<QString> suggestNextFirstCommunionNumber(platform::state::ProviderContainer &container) {

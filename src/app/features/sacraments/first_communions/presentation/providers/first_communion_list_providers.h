@@ -33,7 +33,7 @@ extern const platform::state::StateProvider<QString> firstCommunionSearchQueryPr
 // The repository the screens use (tests replace it).
 extern const platform::state::Provider<std::shared_ptr<FirstCommunionRepository>> firstCommunionScreenRepositoryProvider;
 
-struct FirstCommunionListSpec {
+struct FirstCommunionListTraits {
   using Entity = FirstCommunion;
   using Filter = FirstCommunionFilterParams;
   using Repository = FirstCommunionRepository;
@@ -82,7 +82,7 @@ struct FirstCommunionListSpec {
   }
 };
 
-using FirstCommunionNotifier = RegisterListNotifier<FirstCommunionListSpec>;
+using FirstCommunionNotifier = RegisterListNotifier<FirstCommunionListTraits>;
 extern const platform::state::NotifierProvider<FirstCommunionNotifier> firstCommunionNotifierProvider;
 
 // Every live entry of the current parish, ordered by act number, whatever the
