@@ -272,7 +272,7 @@ TEST(SideMenu, LanguageSelectorSwitchesAndStores) {
 TEST(SideMenu, LanguageSwitchRebuildsTheOpenPage) {
   ShellHarness h;
   h.start();
-  h.router().go("/funerals");
+  h.router().go("/families");
   h.settle();
   auto title = [&] {
     QWidget *page = h.router().currentPage();
@@ -283,8 +283,8 @@ TEST(SideMenu, LanguageSwitchRebuildsTheOpenPage) {
   ASSERT_FALSE(polish.isEmpty());
   QTest::mouseClick(h.find<QWidget>("side_menu_lang_en"), Qt::LeftButton);
   h.settle();
-  EXPECT_EQ(h.router().location(), "/funerals");
-  EXPECT_EQ(title(), PlaceholderPage::titleFor(QStringLiteral("FuneralsListPage")));
+  EXPECT_EQ(h.router().location(), "/families");
+  EXPECT_EQ(title(), PlaceholderPage::titleFor(QStringLiteral("FamiliesListPage")));
   EXPECT_NE(title(), polish);
 }
 

@@ -131,8 +131,6 @@ TEST(RouteTable, PagesArgumentsAndPlacement) {
       {"/families/analytics", "FamilyAnalyticsPage", "", true},
       {"/families/pastoral-visits", "PastoralVisitsPage", "", true},
       {"/families/fam-9", "FamilyDetailsPage", "familyId: fam-9", true},
-      {"/settings/masses/add", "MassFormPage", "id: none", true},
-      {"/settings/masses/m1/edit", "MassFormPage", "id: m1", true},
       {"/settings/audit-logs", "AuditLogsPage", "", true},
       {"/settings/dev-tools", "DevToolsPage", "", true},
       {"/admin/core?tab=3", "SuperadminDashboardPage", "initialTab: 3", true},
@@ -140,7 +138,6 @@ TEST(RouteTable, PagesArgumentsAndPlacement) {
       {"/druvenko-admin", "SuperadminDashboardPage", "initialTab: 0", true},
       {"/admin/core/parish/p2", "SuperadminParishDetailPage", "parishId: p2", true},
       {"/admin/parish/p3", "SuperadminParishDetailPage", "parishId: p3", true},
-      {"/printouts/pdf-preview", "PdfPreviewPage", "", true},
       {"/parishioner/prayer-wall", "CommunityPrayerWallPage", "", true},
   };
   for (const Case &c : cases) {
@@ -151,6 +148,19 @@ TEST(RouteTable, PagesArgumentsAndPlacement) {
     EXPECT_EQ(page->pageClass(), c.pageClass) << c.location.toStdString();
     EXPECT_EQ(page->arguments(), c.arguments) << c.location.toStdString();
     EXPECT_EQ(h.router().currentShell() != nullptr, c.inShell) << c.location.toStdString();
+  }
+  // Pages that their features build, inside the shell.
+  const std::pair<QString, QString> built[] = {
+      {"/settings/masses/add", "massFormPage"},
+      {"/settings/masses/m1/edit", "massFormPage"},
+      {"/printouts/pdf-preview", "PdfPreviewPage"},
+  };
+  for (const auto &[location, objectName] : built) {
+    h.router().go(location);
+    h.settle();
+    ASSERT_NE(h.router().currentPage(), nullptr) << location.toStdString();
+    EXPECT_EQ(h.router().currentPage()->objectName(), objectName) << location.toStdString();
+    EXPECT_NE(h.router().currentShell(), nullptr) << location.toStdString();
   }
   // The full synchronisation page is built by its feature, outside the shell;
   // once its run settles it opens the dashboard.
