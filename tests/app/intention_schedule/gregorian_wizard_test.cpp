@@ -83,9 +83,12 @@ TEST_F(GregorianWizardTest, PlansRepairsAndSavesThirtyMasses) {
   click("gregorianPriestChoice_pr1");
   ASSERT_TRUE(processEventsUntil([&] { return wizard->plannedDays()[4].priestId == std::optional<QString>("pr1"); }));
   EXPECT_EQ(label("gregorianDayLine_5"), "Godzina: 07:00 · ks. Piotr Nowak");
+  // A closing dialog still holds buttons of the same names: wait until it is gone.
+  ASSERT_TRUE(gone("gregorianPriestDialog"));
   click("gregorianDayPriest_6");
   click("gregorianPriestChoice_pr1");
-  processEventsUntil([&] { return wizard->plannedDays()[5].priestId.has_value(); });
+  ASSERT_TRUE(processEventsUntil([&] { return wizard->plannedDays()[5].priestId.has_value(); }));
+  ASSERT_TRUE(gone("gregorianPriestDialog"));
   click("gregorianDayPriest_6");
   click("gregorianPriestChoice_any");
   ASSERT_TRUE(processEventsUntil([&] { return !wizard->plannedDays()[5].priestId.has_value(); }));
