@@ -236,12 +236,27 @@ TEST_F(IntentionsPage, SeriesOfSevenAndThirtyWithTheirNumberedTexts) {
   EXPECT_TRUE(in<QWidget>(gregorian, "gregorianWizardButton")->isVisible());
   in<QAbstractButton>(gregorian, "gregorianWizardButton")->click();
   EXPECT_EQ(gregorian->lastServiceRequest(), "gregorianWizard");
+  // The button opens the Gregorian wizard; closed, the form goes on.
+  auto *wizardClose = waitFor<QAbstractButton>(QStringLiteral("gregorianClose"));
+  ASSERT_NE(wizardClose, nullptr);
+  wizardClose->click();
+  ASSERT_TRUE(processEventsUntil([&] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return window.findChild<QWidget *>(QStringLiteral("gregorianWizardDialog")) == nullptr;
+  }));
   gregorian->saveButton()->click();
   confirm();
   ASSERT_TRUE(formClosed());
   EXPECT_EQ(column("SELECT COUNT(DISTINCT date(intention_date, 'unixepoch', 'localtime')) FROM intentions WHERE "
                    "description LIKE 'Za śp. Annę (%/30 Msza Gregoriańska)'"),
             QStringList{"30"});
+}
+
+TEST_F(IntentionsPage, TheRemindersButtonOpensTheDaysReminders) {
+  auto *button = waitFor<QAbstractButton>(QStringLiteral("intentionsRemindersButton"));
+  ASSERT_NE(button, nullptr);
+  button->click();
+  EXPECT_NE(waitFor<QWidget>(QStringLiteral("dailyRemindersBatchDialog")), nullptr);
 }
 
 TEST_F(IntentionsPage, EditPaidToggleAndDeleteWithUndo) {

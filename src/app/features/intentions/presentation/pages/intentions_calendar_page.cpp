@@ -38,6 +38,8 @@
 #include "features/intentions/presentation/state/intention_calendar_state.h"
 #include "features/intentions/presentation/widgets/intention_day_view.h"
 #include "features/intentions/presentation/widgets/intention_form_dialog.h"
+#include "features/intentions/notices/daily_reminders_batch_dialog.h"
+#include "features/intentions/notices/intention_notification_dialog.h"
 #include "features/masses/data/services/mass_times_for_date.h"
 #include "features/parish_setup/presentation/providers/parish_hydration_provider.h"
 #include "import_handler_data_env.h"
@@ -293,7 +295,14 @@ QWidget *IntentionsCalendarPage::buildHeader() {
 
 QString IntentionsCalendarPage::monthTitle() const { return monthTitle_ ? monthTitle_->text() : QString(); }
 
-void IntentionsCalendarPage::onSharedServiceRequested(const QString &service) { lastServiceRequest_ = service; }
+void IntentionsCalendarPage::onSharedServiceRequested(const QString &service) {
+  lastServiceRequest_ = service;
+  if (service == QStringLiteral("reminders")) {
+    const auto s = container().read(intentionCalendarStateProvider);
+    const QDateTime day = s.isLoaded() ? s.selectedDay : platform::system::nowUtc().toLocalTime();
+    detach(showDailyRemindersBatchDialog(this, container(), day));
+  }
+}
 
 void IntentionsCalendarPage::resizeEvent(QResizeEvent *event) {
   QWidget::resizeEvent(event);
@@ -446,8 +455,10 @@ void IntentionsCalendarPage::rebuildDay() {
   actions.remove = [self](const Intention &i) {
     if (self) detach(self->deleteIntention(i));
   };
-  actions.notices = [self](const Intention &) {
-    if (self) self->onSharedServiceRequested(QStringLiteral("notices"));
+  actions.notices = [self](const Intention &i) {
+    if (!self) return;
+    self->onSharedServiceRequested(QStringLiteral("notices"));
+    detach(showIntentionNotificationDialog(self, self->container(), i));
   };
   auto *view = new IntentionDayView(std::move(input), actions,
                                     [self](QDateTime date, QString time) {

@@ -4,6 +4,7 @@
 
 #include "features/intentions/presentation/widgets/intention_form_dialog.h"
 
+#include <QPointer>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,7 +30,9 @@
 #include "features/intentions/data/services/intention_types.h"
 #include "features/intentions/domain/repositories/intention_repository.h"
 #include "features/intentions/presentation/state/intention_calendar_state.h"
+#include "features/intentions/gregorian/gregorian_series_wizard_dialog.h"
 #include "features/intentions/presentation/state/intention_form_state.h"
+#include "features/masses/presentation/dialogs/mass_form_dialog.h"
 #include "features/masses/data/services/mass_times_for_date.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
@@ -325,7 +328,22 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
 
 IntentionFormDialog::~IntentionFormDialog() { ref_.unwatchAll(); }
 
-void IntentionFormDialog::onSharedServiceRequested(const QString &service) { lastServiceRequest_ = service; }
+void IntentionFormDialog::onSharedServiceRequested(const QString &service) {
+  lastServiceRequest_ = service;
+  if (service == QStringLiteral("gregorianWizard")) {
+    detach([](QPointer<IntentionFormDialog> self, platform::state::ProviderContainer *container,
+              QDateTime day) -> QCoro::Task<> {
+      auto opening = openGregorianSeriesWizard(self, *container, day);
+      co_await opening;
+    }(this, &container(), input_.selectedDay));
+  } else if (service == QStringLiteral("massForm")) {
+    detach([](QPointer<IntentionFormDialog> self, platform::state::ProviderContainer *container) -> QCoro::Task<> {
+      auto showing = MassFormDialog::open(self, *container, std::nullopt);
+      const std::optional<bool> saved = co_await showing;
+      if (self && saved.value_or(false)) detach(self->loadDay());
+    }(this, &container()));
+  }
+}
 
 void IntentionFormDialog::initialise() {
   auto &form = container().notifier(intentionFormStateNotifierProvider);
