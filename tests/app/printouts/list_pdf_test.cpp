@@ -132,6 +132,7 @@ TEST(ListPdf, LongCellsWrapAndEveryRowIsPrintedOnce) {
   }
   for (int i = 0; i < 40; ++i) EXPECT_EQ(all.count(QString("wiersz-%1;").arg(i)), 1) << i;
   const QString out = QDir(QCoreApplication::applicationDirPath() + "/png").filePath("printouts/long_cells_page2.png");
+  QDir().mkpath(QFileInfo(out).path());
   EXPECT_TRUE(pdf.document.render(1, QSize(600, 849)).save(out));
 }
 
