@@ -472,6 +472,8 @@ void IntentionsCalendarPage::rebuildDay() {
   }
   dayView_ = view;
   dayHolder_->layout()->addWidget(view);
+  // Shown now, not on the layout's queued show, so the new day never leaves the pane empty for a frame.
+  view->show();
   if (dayList_) {
     dayList_->hide();
     dayList_->setParent(nullptr);
