@@ -59,6 +59,36 @@ TEST(ParishRealtimeService, EveryChangePullsTheTableThenReloadsTheThreeStates) {
   EXPECT_FALSE(engine->active) << "a late answer of a stopped channel reports nothing";
 }
 
+// This device's own write comes back on the channel; pulling and reloading it
+// would write the configuration again and echo without end.
+TEST(ParishRealtimeService, ThisDevicesOwnEchoIsNotPulledAgain) {
+  auto gateway = std::make_shared<FakeGateway>();
+  auto engine = std::make_shared<RecordingEngine>();
+  QStringList reloads;
+  ParishRealtimeService::Hooks hooks;
+  hooks.reloadSetup = [&reloads] { reloads << "setup"; };
+  std::optional<QString> own;
+  hooks.ownDeviceId = [&own] { return own; };
+  auto service = std::make_shared<ParishRealtimeService>(gateway, engine, hooks);
+  service->start();
+  auto channel = gateway->last("parish_config_changes");
+  ASSERT_TRUE(channel);
+  const auto change = [](const char *device) {
+    return Json{{"eventType", "UPDATE"}, {"new", Json{{"id", "cfg"}, {"updated_by", device}}}};
+  };
+  channel->deliverChangePayload(change("device-a"));  // the id is not known yet: pulled
+  ASSERT_TRUE(processEventsUntil([&] { return reloads.size() == 1; }, 2000));
+  own = QStringLiteral("device-a");
+  channel->deliverChangePayload(change("device-a"));  // its own echo
+  channel->deliverChangePayload(change("device-b"));  // another device
+  ASSERT_TRUE(processEventsUntil([&] { return reloads.size() == 2; }, 2000));
+  processEventsUntil([&] { return reloads.size() > 2; }, 200);
+  EXPECT_EQ(reloads.size(), 2);
+  EXPECT_EQ(engine->callsStartingWith("tables:").size(), 2);
+  EXPECT_EQ(engine->events.size(), 3) << "every change still counts as a realtime event";
+  service->stop();
+}
+
 struct ParishRealtimeRefreshTest : ParishWizardFixture {};
 
 TEST_F(ParishRealtimeRefreshTest, AChangedConfigurationFromAnotherDeviceReachesTheSetupState) {

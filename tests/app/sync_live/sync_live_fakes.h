@@ -68,6 +68,9 @@ class FakeChannel : public RealtimeChannelHandle {
   void deliverChange(const QString &eventType) {
     for (const auto &cb : changes) cb(Json{{"eventType", eventType.toStdString()}});
   }
+  void deliverChangePayload(const Json &payload) {
+    for (const auto &cb : changes) cb(payload);
+  }
   void deliverBroadcast(const Json &payload) {
     for (const auto &[event, cb] : broadcasts) cb(payload);
   }

@@ -1,5 +1,7 @@
 #include "features/parish_setup/application/parish_realtime_service.h"
 
+#include "core/services/security/device_id_service.h"
+#include "core/services/security/security_providers.h"
 #include "features/data_sync/application/realtime_gateway.h"
 #include "features/data_sync/application/sync_engine_port.h"
 #include "features/parish_setup/presentation/providers/parish_setup_provider.h"
@@ -70,10 +72,19 @@ void ParishRealtimeService::onChange(const Json &payload) {
       }
     }
     if (engine_) engine_->recordRealtimeEvent(kind, kTable);
+    if (isOwnEcho(payload)) return;
     platform::state::detach(refresh(weak_from_this(), engine_));
   } catch (...) {
     // A change that cannot be handled waits for the next run.
   }
+}
+
+bool ParishRealtimeService::isOwnEcho(const Json &payload) const {
+  if (!hooks_.ownDeviceId || !payload.is_object()) return false;
+  const Json row = payload.contains("new") ? payload["new"] : payload.value("record", Json());
+  if (!row.is_object() || !row.contains("updated_by") || !row["updated_by"].is_string()) return false;
+  const std::optional<QString> own = hooks_.ownDeviceId();
+  return own && !own->isEmpty() && QString::fromStdString(row["updated_by"].get<std::string>()) == *own;
 }
 
 QCoro::Task<> ParishRealtimeService::refresh(std::weak_ptr<ParishRealtimeService> weak,
@@ -110,6 +121,18 @@ const platform::state::Provider<bool> parishRealtimeInitializerProvider(
       hooks.reloadSignature = [container, life] {
         if (!life.expired()) platform::state::detach(container->notifier(signatureNotifierProvider).loadSignature());
       };
+      auto ownId = std::make_shared<std::optional<QString>>();
+      platform::state::detach([](std::shared_ptr<DeviceIdService> ids,
+                                 std::shared_ptr<std::optional<QString>> into) -> QCoro::Task<> {
+        if (!ids) co_return;
+        try {
+          auto getting = ids->getDeviceId();
+          *into = co_await getting;
+        } catch (...) {
+          // Without the id every change is pulled, as before.
+        }
+      }(ref.read(deviceIdServiceProvider), ownId));
+      hooks.ownDeviceId = [ownId] { return *ownId; };
       auto service = std::make_shared<ParishRealtimeService>(ref.read(realtimeGatewayProvider),
                                                              ref.read(syncEnginePortProvider), std::move(hooks));
       service->start();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 // Keeps the parish configuration in step with other devices: a realtime
 // channel on the back end's parish_configurations table; each change pulls
 // that one table and then reloads the setup state, the logo and the signature.
@@ -30,6 +32,10 @@ class ParishRealtimeService : public std::enable_shared_from_this<ParishRealtime
     std::function<void()> reloadSetup;
     std::function<void()> reloadLogo;
     std::function<void()> reloadSignature;
+    // This device's id once known: a change this device wrote comes back as
+    // its own echo and is not pulled again (the pull and reload would write
+    // the configuration back and echo without end).
+    std::function<std::optional<QString>()> ownDeviceId;
   };
 
   ParishRealtimeService(std::shared_ptr<RealtimeGateway> gateway, std::shared_ptr<SyncEnginePort> engine, Hooks hooks);
@@ -41,6 +47,7 @@ class ParishRealtimeService : public std::enable_shared_from_this<ParishRealtime
 
  private:
   void onChange(const Json &payload);
+  bool isOwnEcho(const Json &payload) const;
   static QCoro::Task<> refresh(std::weak_ptr<ParishRealtimeService> self, std::shared_ptr<SyncEnginePort> engine);
   void reportActive(bool active);
 
