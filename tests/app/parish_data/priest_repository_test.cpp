@@ -114,8 +114,8 @@ TEST_F(PriestRepositoryTest, ListingStoresOtherDevicesPriestsButKeepsPendingLoca
 }
 
 TEST_F(PriestRepositoryTest, AddReturnsAtOnceAndTheBackgroundMarksItSynchronised) {
-  // A back end slower than the local save, so that the state in between is seen.
-  backend().delayNext("/rest/v1/priests", 400);
+  // A back end slower than the local save (and well within the 1 s limit), so that the state in between is seen.
+  backend().delayNext("/rest/v1/priests", 150);
   await(AddPriest(repository()).call({priest("k1", "p1").copyWith({.isSynced = true})}));
   EXPECT_EQ(local("is_synced", "k1"), "0");
   ASSERT_TRUE(processEventsUntil([&] { return local("is_synced", "k1") == "1"; }));
