@@ -1,16 +1,12 @@
 #include "features/sacraments/marriages/presentation/pages/marriages_list_page.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QStackedLayout>
-#include <QToolButton>
 #include <QVBoxLayout>
-
-#include <QFrame>
-#include <QHBoxLayout>
 
 #include "core/commands/undo_redo_service.h"
 #include "core/presentation/widgets/app_dialog.h"

@@ -116,7 +116,6 @@ class MarriagesListPage : public QWidget {
   std::unique_ptr<platform::system::Timer> searchTimer_;
   QString feedback_;
   SacramentPrintMenuButton *printMenu_ = nullptr;
-  std::optional<int> pdfStatus_;
   bool compact_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
