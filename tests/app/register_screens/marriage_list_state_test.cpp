@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/widgets/records_data_menu_button.h"
+
 #include <QLabel>
 
 #include "core/presentation/widgets/liquid_hover_expand_button.h"
@@ -125,6 +127,10 @@ TEST(MarriagesPageGate, InTestModeTheImportMessageIsPrintedAtThePagesFoot) {
   EXPECT_TRUE(line->isVisible());
   EXPECT_EQ(line->text(), QStringLiteral("Brak danych do zaimportowania w pliku CSV."));
   EXPECT_TRUE(repo->log.isEmpty()) << "nothing imported";
+  // The printing's messages go the same way: nothing of the page's test parish to print.
+  st::await(page->onDataMenu(RecordsDataMenuAction::printList));
+  st::settleEvents();
+  EXPECT_EQ(line->text(), QStringLiteral("Brak małżeństw do wydruku."));
   delete page;
   st::settleEvents();
   ProviderContainer::setGlobal(nullptr);

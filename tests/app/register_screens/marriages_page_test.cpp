@@ -1,20 +1,33 @@
 // The marriage register page driven as a user would, offscreen, by object
 // name: add with the parish's defaults, validation, edit with banns dates and
 // witnesses, preview, filter, search, presets, bulk delete with undo, CSV
-// export, template and import with its summary and undo, load more; the
-// spouse name splitting as a table; and PNGs of the page and its dialogs.
+// export, template and import with its summary and undo, load more, printing
+// (documents, the list PDF with its scope choice, the selection, Ctrl+P), the
+// batch scan, the dialog's dictation and scan filling with undo; the spouse
+// name splitting and the merge rules as tables; and PNGs of the page and its dialogs.
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QComboBox>
+#include <QListWidget>
+#include <QPdfDocument>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolButton>
 
 #include "core/commands/command_history.h"
+#include "core/dictation/ai_field_highlight.h"
+#include "core/dictation/inline_dictation_button.h"
+#include "core/printouts/pdf_generator_notifier.h"
+#include "core/printouts/pdf_preview_page.h"
+#include "core/printouts/print_parish.h"
+#include "core/printouts/sacrament_print_menu_button.h"
+#include "core/scan/record_scan_service.h"
 #include "core/presentation/widgets/liquid_search_field.h"
 #include "core/presentation/widgets/modal_route.h"
 #include "core/presentation/widgets/saved_views_filter_bar.h"
@@ -29,6 +42,7 @@
 #include "core/widgets/records_data_menu_button.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
+#include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/parish_setup/presentation/providers/parish_hydration_provider.h"
 #include "features/sacraments/marriages/presentation/pages/marriages_list_page.h"
 #include "features/sacraments/marriages/presentation/providers/marriage_providers.h"
@@ -36,6 +50,7 @@
 #include "features/sacraments/marriages/presentation/widgets/marriage_preview_dialog.h"
 #include "features/sacraments/presentation/providers/register_form_context_provider.h"
 #include "platform/state/tasks.h"
+#include "platform/system/speech_capture.h"
 #include "platform/system/time_source.h"
 #include "marriage_screens_fixture.h"
 #include "register_screens_fixture.h"
@@ -49,8 +64,10 @@ namespace {
 class MarriageFakeDialogs : public FileDialogs {
  public:
   QString openPath;
+  QStringList openPaths;
   QString savePath;
   QStringList saved;
+  QCoro::Task<QStringList> pickOpenFiles(QStringList) override { co_return QStringList(openPaths); }
   QCoro::Task<std::optional<QString>> pickOpenFile(QStringList) override {
     if (openPath.isEmpty()) co_return std::nullopt;
     co_return QString(openPath);
@@ -69,6 +86,7 @@ class MarriagesPageTest : public ::testing::Test {
   ScopedTestEnvironmentOverride realPage{false};
   std::shared_ptr<st::FakeMarriageRepository> repo = std::make_shared<st::FakeMarriageRepository>();
   std::shared_ptr<st::RecordingCollaboration> collab = std::make_shared<st::RecordingCollaboration>();
+  std::shared_ptr<st::FakeRecognition> scans = std::make_shared<st::FakeRecognition>();
   MarriageFakeDialogs dialogs;
   st::TempDir dir;
   std::unique_ptr<ProviderContainer> container;
@@ -114,6 +132,18 @@ class MarriagesPageTest : public ::testing::Test {
         recordCollaborationProvider.overrideWithValue(std::static_pointer_cast<RecordCollaboration>(collab)),
         isZizovoruzHydratingProvider.overrideWithValue(false),
         testModeProvider.overrideWithValue(false),
+        parishConfigurationProvider.overrideWithValue(std::optional<ParishConfiguration>(ParishConfiguration(
+            {.id = QStringLiteral("p1"),
+             .name = QStringLiteral("  Parafia św. Anny "),
+             .addressStreet = QStringLiteral("ul. Długa 1"),
+             .addressCity = QStringLiteral(" Kraków "),
+             .addressPostalCode = QStringLiteral("30-001"),
+             .addressCountry = QStringLiteral("Polska")}))),
+        printParishProvider.overrideWithValue(PrintParishLoader([]() -> QCoro::Task<std::optional<PrintParish>> {
+          co_return PrintParish{"p1", QStringLiteral("Parafia św. Anny"), QStringLiteral("ul. Długa 1, 30-001 Kraków"),
+                                std::nullopt, std::nullopt};
+        })),
+        recordRecognitionServiceProvider.overrideWithValue(std::static_pointer_cast<RecordRecognitionService>(scans)),
     });
     ProviderContainer::setGlobal(container.get());
     window.resize(1280, 860);
@@ -148,6 +178,12 @@ class MarriagesPageTest : public ::testing::Test {
     return st::processEventsUntil([&] {
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       return window.findChild<MarriageEditDialog *>("marriageEditDialog") == nullptr;
+    });
+  }
+  bool dialogGoneNamed(const char *name) {
+    return st::processEventsUntil([&] {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      return window.findChild<QWidget *>(QString::fromLatin1(name)) == nullptr;
     });
   }
   MarriageEditDialog *waitForDialog() {
@@ -555,25 +591,431 @@ TEST_F(MarriagesPageTest, LoadMoreAppendsOnlyRowsNotAlreadyShown) {
   EXPECT_EQ(container->read(marriageNotifierProvider).rows().size(), 503u);
 }
 
-TEST_F(MarriagesPageTest, PrintDictationAndScanControlsReachThePagesServiceHook) {
-  auto *print = st::find<QToolButton>(page, "marriagePrintMenu");
+namespace {
+
+// The preview opened by the printing: a real preview page over the window.
+struct MarriagePreviewCatcher {
+  QWidget *window;
+  int opened = 0;
+  PdfPreviewPage *page = nullptr;
+  explicit MarriagePreviewCatcher(QWidget *w) : window(w) {
+    pdfPreviewOpener() = [this](QWidget *, ProviderContainer &ctr) {
+      ++opened;
+      delete page;
+      page = new PdfPreviewPage(ctr, window);
+      page->resize(window->size());
+      page->show();
+      page->raise();
+    };
+  }
+  ~MarriagePreviewCatcher() {
+    pdfPreviewOpener() = {};
+    delete page;
+  }
+};
+
+QString marriagePdfText(ProviderContainer &c) {
+  QBuffer buffer;
+  buffer.setData(c.read(pdfGeneratorNotifierProvider).pdfBytes);
+  buffer.open(QIODevice::ReadOnly);
+  QPdfDocument doc;
+  doc.load(&buffer);
+  QString text;
+  for (int i = 0; i < doc.pageCount(); ++i) text += doc.getAllText(i).text();
+  return text;
+}
+
+QString marriageToast() {
+  const auto n = SarvelToast::activeNotification().value();
+  return n ? n->message : QString();
+}
+
+}  // namespace
+
+TEST_F(MarriagesPageTest, TheListPdfReachesThePreviewNewestFirstWithTheParishAndPolishLetters) {
+  MarriagePreviewCatcher preview(&window);
+  // Without place and priest a row prints "-"; the table's act-number order is not the printout's.
+  Marriage d = st::screenMarriage("d", "p1", QStringLiteral("0/%1").arg(marriageYear()));
+  d.husbandLastName = QStringLiteral("Dąbrowski");
+  d.marriageDate = QDateTime(QDate(2025, 9, 6), QTime(0, 0), Qt::LocalTime);
+  d.marriagePlace.reset();
+  d.priestPerforming.reset();
+  repo->put(d);
+  repo->emitChange();
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 4; }));
+  page->setPreset(QStringLiteral("noNotes"));  // a preset narrows the table, not the printout
+  st::await(page->onDataMenu(RecordsDataMenuAction::printList));
+  ASSERT_EQ(preview.opened, 1);
+  EXPECT_EQ(window.findChild<QWidget *>("printScopeDialog"), nullptr) << "no filter, no scope question";
+  const PdfGeneratorState s = container->read(pdfGeneratorNotifierProvider);
+  EXPECT_EQ(s.title, QStringLiteral("Lista małżeństw"));
+  EXPECT_EQ(s.subtitle, QStringLiteral("Zizovoruz małżeństw (4 wpisów)"));
+  EXPECT_FALSE(s.isSacramentDocument);
+  const QString text = marriagePdfText(*container);
+  for (const char *t : {"Numer Aktu", "Mąż", "Żona", "Data Ślubu", "Miejsce", "Kapłan", "Jan Dąbrowski", "Jan Cieślak",
+                        "Kaplica w Tyńcu", "Parafia św. Anny", "ul. Długa 1, 30-001 Kraków, Polska", "06.09.2025"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
+  EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("(^|\\s)-(\\s|$)")))) << "a missing place or priest";
+  EXPECT_LT(text.indexOf(QStringLiteral("Jan Dąbrowski")), text.indexOf(QStringLiteral("Jan Adamski")));
+  EXPECT_LT(text.indexOf(QStringLiteral("Jan Adamski")), text.indexOf(QStringLiteral("Jan Cieślak"))) << "newest first";
+  EXPECT_EQ(marriageToast(), QStringLiteral("PDF został wygenerowany pomyślnie")) << "the PDF state's success";
+  ASSERT_NE(preview.page, nullptr);
+  EXPECT_EQ(preview.page->pageCount(), 1);
+  // The document's first page itself, for the look.
+  QBuffer buffer;
+  buffer.setData(s.pdfBytes);
+  buffer.open(QIODevice::ReadOnly);
+  QPdfDocument doc;
+  doc.load(&buffer);
+  const QString out = QCoreApplication::applicationDirPath() + QStringLiteral("/png/marriages/list_pdf_page1.png");
+  QDir().mkpath(QFileInfo(out).path());
+  EXPECT_TRUE(doc.render(0, (doc.pagePointSize(0) * 1.5).toSize()).save(out));
+}
+
+TEST_F(MarriagesPageTest, TheScopeDialogOpensOnlyWhenFiltersHideRecordsAndItsChoicesSetTheRows) {
+  MarriagePreviewCatcher preview(&window);
+  const auto subtitle = [&] { return container->read(pdfGeneratorNotifierProvider).subtitle; };
+  const auto printWithSearch = [&](const QString &search) {
+    container->notifier(marriageSearchQueryProvider).set(search);
+    const std::size_t held = search.isEmpty() ? 3 : search == "zzz" ? 0 : 1;
+    ASSERT_TRUE(st::processEventsUntil([&] { return container->read(marriageNotifierProvider).rows().size() == held; }));
+    platform::state::detach(page->onDataMenu(RecordsDataMenuAction::printList));
+  };
+  // A search that leaves 1 of 3 held rows: the question, with both counts.
+  printWithSearch(QStringLiteral("Adamski"));
+  ASSERT_NE(waitFor<QWidget>("printScopeDialog"), nullptr);
+  EXPECT_EQ(waitFor<QLabel>("printScopeAllLine")->text(), QStringLiteral("Wszystkie akty małżeństwa (3 rekordów)"));
+  EXPECT_EQ(waitFor<QLabel>("printScopeFilteredLine")->text(), QStringLiteral("Tylko aktualnie widoczne pozycje (1 rekordów)"));
+  render(window.findChild<QWidget *>("printScopeDialog"), "marriages/print_scope_1280.png");
+  waitFor<QAbstractButton>("printScopeFiltered")->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 1; }, 15000));
+  ASSERT_TRUE(dialogGoneNamed("printScopeDialog"));
+  EXPECT_EQ(subtitle(), QStringLiteral("Zizovoruz małżeństw (1 wpisów)"));
+  EXPECT_FALSE(marriagePdfText(*container).contains(QStringLiteral("Jan Cieślak")));
+
+  printWithSearch(QStringLiteral("Adamski"));
+  waitFor<QAbstractButton>("printScopeAll")->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 2; }, 15000));
+  ASSERT_TRUE(dialogGoneNamed("printScopeDialog"));
+  EXPECT_EQ(subtitle(), QStringLiteral("Zizovoruz małżeństw (3 wpisów)"));
+
+  printWithSearch(QStringLiteral("Adamski"));
+  waitFor<QAbstractButton>("printScopeCancel")->click();
+  ASSERT_TRUE(dialogGoneNamed("printScopeDialog"));
+  st::settleEvents();
+  EXPECT_EQ(preview.opened, 2) << "cancelled: no PDF";
+
+  // Filters active but no row held: the whole register without asking.
+  printWithSearch(QStringLiteral("zzz"));
+  ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 3; }, 15000));
+  EXPECT_EQ(subtitle(), QStringLiteral("Zizovoruz małżeństw (3 wpisów)"));
+  // An empty filter counts as active, but with every record held nothing is asked.
+  printWithSearch(QString());
+  container->notifier(marriageFilterProvider).set(MarriageFilterParams{});
+  st::settleEvents();
+  platform::state::detach(page->onDataMenu(RecordsDataMenuAction::printList));
+  ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 4; }, 15000));
+  EXPECT_EQ(window.findChild<QWidget *>("printScopeDialog"), nullptr);
+}
+
+TEST_F(MarriagesPageTest, NothingToPrintWarnsAndThePdfStatesErrorsReachTheToast) {
+  for (auto &[id, r] : repo->rows) r.deleted = true;
+  repo->emitChange();
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().empty(); }));
+  MarriagePreviewCatcher preview(&window);
+  st::await(page->onDataMenu(RecordsDataMenuAction::printList));
+  EXPECT_EQ(preview.opened, 0);
+  EXPECT_EQ(marriageToast(), QStringLiteral("Brak małżeństw do wydruku."));
+  EXPECT_EQ(SarvelToast::activeNotification().value()->type, SarvelToastType::warning);
+  container->notifier(pdfGeneratorNotifierProvider).setError(QStringLiteral("  brak czcionki \n"));
+  EXPECT_EQ(marriageToast(), QStringLiteral("Błąd generowania: brak czcionki"));
+  EXPECT_EQ(SarvelToast::activeNotification().value()->type, SarvelToastType::error);
+}
+
+TEST_F(MarriagesPageTest, SelectedRowsPrintInHeldOrderAndCtrlPPrintsTheCertificateOfTheFirstSelected) {
+  MarriagePreviewCatcher preview(&window);
+  page->toggleSelected("c");
+  page->toggleSelected("a");
+  waitFor<QAbstractButton>("bulkPrintButton")->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 1; }, 15000));
+  PdfGeneratorState s = container->read(pdfGeneratorNotifierProvider);
+  EXPECT_EQ(s.title, QStringLiteral("Księga Małżeństw"));
+  EXPECT_EQ(s.subtitle, QStringLiteral("Zaznaczone wpisy: 2"));
+  const QString text = marriagePdfText(*container);
+  EXPECT_FALSE(text.contains(QStringLiteral("Jan Borowski")));
+  EXPECT_LT(text.indexOf(QStringLiteral("Jan Adamski")), text.indexOf(QStringLiteral("Jan Cieślak"))) << "held order";
+
+  // Ctrl+P: the first selected record in held order (b before c), not the first clicked.
+  page->clearSelection();
+  page->toggleSelected("c");
+  page->toggleSelected("b");
+  page->setFocus();
+  QTest::keyClick(page, Qt::Key_P, Qt::ControlModifier);
+  ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 2; }, 15000));
+  s = container->read(pdfGeneratorNotifierProvider);
+  EXPECT_EQ(s.title, QStringLiteral("Świadectwo ślubu"));
+  EXPECT_TRUE(s.subtitle.endsWith(QStringLiteral("Jan Borowski i Anna Wrona"))) << s.subtitle.toStdString();
+  EXPECT_TRUE(s.isSacramentDocument);
+  // Nothing selected: the first held row, whose notes are asked about first.
+  page->clearSelection();
+  QTest::keyClick(page, Qt::Key_P, Qt::MetaModifier);
+  confirm();
+  ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 3; }, 15000));
+  EXPECT_TRUE(container->read(pdfGeneratorNotifierProvider).subtitle.endsWith(QStringLiteral("Jan Adamski i Anna Nowak")));
+  EXPECT_TRUE(marriagePdfText(*container).contains(QStringLiteral("Ślub w sobotę")));
+  // The row's print button: the certificate of that row.
+  ASSERT_TRUE(dialogGoneNamed("confirmDialogConfirm"));
+  platform::state::detach(page->printRecord(stored("c")));
+  confirm();
+  ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 4; }, 15000));
+  EXPECT_TRUE(container->read(pdfGeneratorNotifierProvider).subtitle.endsWith(QStringLiteral("Jan Cieślak i Anna Nowak")));
+}
+
+TEST_F(MarriagesPageTest, ThePrintMenuListsTheListPdfAndBothDocumentsAndLetsTheUserChooseTheRecord) {
+  MarriagePreviewCatcher preview(&window);
+  auto *print = st::find<SacramentPrintMenuButton>(page, "marriagePrintMenu");
   ASSERT_NE(print, nullptr);
   QStringList titles;
-  for (QAction *a : print->menu()->actions()) titles << a->text();
+  for (QAction *a : print->documentActions()) titles << a->text();
   EXPECT_EQ(titles, QStringList({"Lista małżeństw (PDF)", "Świadectwo ślubu", "Zawiadomienie o zawarciu małżeństwa"}));
-  print->menu()->actions().at(1)->trigger();
-  st::await(page->onDataMenu(RecordsDataMenuAction::scanOcr));
-  QTest::keyClick(page, Qt::Key_P, Qt::ControlModifier);
-  EXPECT_EQ(page->serviceRequests(), QStringList({"print:marriage_certificate", "scan",
-                                                  "print:fast:" + page->shownRows().front().marriage.id}));
-  // The dictation pill opens a new entry whose dialog asks for dictation at once.
+  EXPECT_EQ(print->documentActions().front()->toolTip(), QStringLiteral("Zestawienie całej kartoteki (A4)"));
+  EXPECT_EQ(print->text(), QStringLiteral("Drukuj"));
+  print->documentActions()[2]->trigger();
+  auto *list = waitFor<QListWidget>("printRecordList");
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->count(), 3);
+  list->setCurrentRow(1);
+  st::find<QAbstractButton>(&window, "printRecordChoose")->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 1; }, 15000));
+  EXPECT_EQ(container->read(pdfGeneratorNotifierProvider).title, QStringLiteral("Zawiadomienie o zawarciu małżeństwa"));
+  print->documentActions()[0]->trigger();
+  ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 2; }, 15000));
+  EXPECT_EQ(container->read(pdfGeneratorNotifierProvider).title, QStringLiteral("Lista małżeństw"));
+}
+
+TEST_F(MarriagesPageTest, ABatchScanAddsTheAcceptedRecordsAsMarriagesOfTheParish) {
+  ParishRecordDto record;
+  record.sacramentType = QStringLiteral("slub");
+  record.actNumber = QStringLiteral("21/2024");
+  record.dateOfSacrament = QStringLiteral("2024-08-10");
+  record.firstName = QStringLiteral("Michał");
+  record.lastName = QStringLiteral("Żak");
+  record.motherName = QStringLiteral("Ewa Łęcka");
+  scans->records = {record};
+  QFile scan(dir.file("strona.png"));
+  ASSERT_TRUE(scan.open(QIODevice::WriteOnly));
+  scan.write("png");
+  scan.close();
+  dialogs.openPaths = {dir.file("strona.png")};
+  platform::state::detach(page->onDataMenu(RecordsDataMenuAction::scanOcr));
+  auto *save = waitFor<QAbstractButton>("scanReviewSave");
+  ASSERT_NE(save, nullptr);
+  save->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 4; }));
+  EXPECT_EQ(scans->seen, QStringList({dir.file("strona.png") + "|slub"}));
+  bool found = false;
+  for (const auto &m : page->shownRows())
+    if (m.marriage.certificateNumber == "21/2024") {
+      found = true;
+      EXPECT_EQ(m.marriage.parishId, "p1");
+      EXPECT_EQ(m.marriage.marriageDate.date(), QDate(2024, 8, 10));
+    }
+  EXPECT_TRUE(found);
+  ASSERT_TRUE(st::processEventsUntil(
+      [&] { return marriageToast() == QStringLiteral("Pomyślnie dodano 1 aktów małżeństwa do księgi."); }));
+}
+
+namespace {
+
+// A speech capture that hands over the text a test sets when it stops.
+struct MarriageSpeech : platform::system::SpeechCapture {
+  QString text;
+  bool on = false;
+  bool isTyped() const override { return false; }
+  void start(const QString &) override { on = true; }
+  void stop() override {
+    on = false;
+    emit finished(text);
+  }
+  bool isListening() const override { return on; }
+  void setTypedText(const QString &) override {}
+};
+
+}  // namespace
+
+TEST_F(MarriagesPageTest, DictationFillsTheDialogWithHighlightsAndOneUndoRestoresIt) {
+  MarriageSpeech *capture = nullptr;
+  const auto previous = platform::system::speechCaptureFactory();
+  platform::system::speechCaptureFactory() = [&] {
+    auto c = std::make_unique<MarriageSpeech>();
+    capture = c.get();
+    return c;
+  };
   st::find<QAbstractButton>(page, "marriageDictateButton")->click();
   auto *form = waitForDialog();
   ASSERT_NE(form, nullptr);
-  ASSERT_TRUE(st::processEventsUntil([&] { return !form->captureRequests().empty(); }));
-  EXPECT_EQ(form->captureRequests().front(), MarriageEditDialog::Capture::dictation);
+  ASSERT_TRUE(st::processEventsUntil([&] { return capture && capture->isListening(); })) << "listening at once";
+  const QString suggested = form->controller("certificateNumber")->text();
+  capture->text = QStringLiteral("pan młody Michał Żak panna młoda Ewa Łęcka data ślubu 5.3.2024 "
+                                 "świadkowie Adam Nowicki i Zofia Lis");
+  form->dictationControl()->button()->click();
+  EXPECT_EQ(form->controller("husbandName")->text(), QStringLiteral("Michał Żak")) << "the whole dictated name";
+  EXPECT_EQ(form->controller("wifeName")->text(), QStringLiteral("Ewa Łęcka"));
+  EXPECT_EQ(form->controller("marriageDate")->text(),
+            platform::system::nowUtc().toLocalTime().toString(QStringLiteral("dd.MM.yyyy")))
+      << "the proposed date is kept unless corrected";
+  EXPECT_EQ(form->controller("husbandWitness")->text(), "Adam Nowicki");
+  EXPECT_EQ(form->controller("wifeWitness")->text(), "Zofia Lis");
+  for (const char *lit : {"husbandName", "wifeName", "husbandWitness", "wifeWitness"})
+    EXPECT_TRUE(form->highlight(lit)->isLit()) << lit;
+  for (const char *dark : {"certificateNumber", "date", "place", "priest", "notes"})
+    EXPECT_FALSE(form->highlight(dark)->isLit()) << dark;
+  // The refined phase keeps the names and the date the quick one left.
+  EXPECT_TRUE(marriageToast().contains(QStringLiteral("Pozostawiono bez zmian: 3"))) << marriageToast().toStdString();
+  // The lit spouses' fields in view for the look.
+  for (QWidget *w = form->highlight("husbandName"); w; w = w->parentWidget())
+    if (auto *scroll = qobject_cast<QScrollArea *>(w)) {
+      scroll->ensureWidgetVisible(form->highlight("wifeName"), 0, 0);
+      break;
+    }
+  render(window.findChild<QWidget *>("marriageEditFrame"), "marriages/edit_dictated_1280.png");
+  // A second dictation, then one undo: the form as before the first.
+  form->dictationControl()->startListening();
+  capture->text = QStringLiteral("uwagi dyspensa od przeszkody");
+  form->dictationControl()->stopListening();
+  EXPECT_EQ(form->controller("notes")->text(), QStringLiteral("dyspensa od przeszkody"));
+  form->dictationControl()->undoButton()->click();
+  EXPECT_EQ(form->controller("certificateNumber")->text(), suggested);
+  EXPECT_EQ(form->controller("husbandName")->text(), "");
+  EXPECT_EQ(form->controller("notes")->text(), "");
+  EXPECT_EQ(form->controller("marriageDate")->text(),
+            platform::system::nowUtc().toLocalTime().toString(QStringLiteral("dd.MM.yyyy")));
+  EXPECT_EQ(form->selectedPriestId(), "pr2");
+  EXPECT_TRUE(form->dictatedFields().isEmpty());
+  EXPECT_FALSE(form->highlight("husbandName")->isLit());
+  platform::system::speechCaptureFactory() = previous;
+  form->cancelButton()->click();
+}
+
+TEST_F(MarriagesPageTest, DictatedMapsFollowTheMergeCorrectionRules) {
+  using Fields = DictationFields;
+  struct Case {
+    const char *what;
+    std::function<void(MarriageEditDialog *)> before;
+    std::vector<Fields> merges;
+    std::vector<std::pair<const char *, QString>> expected;  // controller key, text
+    QString place;                                             // selected place option, when checked
+    QString priest;                                            // selected priest id, when checked
+  };
+  const QString parish = QStringLiteral("Parafia św. Anny, ul. Długa 1, 30-001 Kraków");
+  const auto otherPlace = [](MarriageEditDialog *f) {
+    QComboBox *mode = f->placeMode();
+    mode->setCurrentIndex(mode->findData(MarriageEditDialog::kOtherPlace));
+    emit mode->activated(mode->currentIndex());
+  };
+  const auto typed = [this](const char *name, const char *text) {
+    return [this, name, text](MarriageEditDialog *f) { type(f, name, QString::fromUtf8(text)); };
+  };
+  const std::vector<Case> cases = {
+      {"a place naming this parish on an empty place", otherPlace, {{{"place", "w tutejszej parafii"}}},
+       {{"placeOfMarriage", parish}}, MarriageEditDialog::kParishPlace, {}},
+      {"another place over the parish's is retained", {}, {{{"wedding_place", "Kraków, Mariacki"}}},
+       {{"placeOfMarriage", parish}}, MarriageEditDialog::kParishPlace, {}},
+      {"unless explicitly corrected", {},
+       {{{"wedding_place", "Kraków, Mariacki"}, {"_explicit_corrections", QStringList{"wedding_place"}}}},
+       {{"placeOfMarriage", "Kraków, Mariacki"}}, MarriageEditDialog::kOtherPlace, {}},
+      {"a title and a last name match the priest", {},
+       {{{"celebrant", "ks. kowalski"}, {"_explicit_corrections", QStringList{"priest"}}}},
+       {{"priest", "ks. Jan Kowalski"}}, {}, "pr1"},
+      {"an unknown priest ends under Inny", {},
+       {{{"szafarz", "o. Anzelm Gąbka"}, {"_explicit_corrections", QStringList{"szafarz"}}}},
+       {{"priest", QStringLiteral("o. Anzelm Gąbka")}}, {}, "__other__"},
+      {"a dictated priest over the default is retained", {}, {{{"priest", "o. Anzelm Gąbka"}}},
+       {{"priest", "ks. Piotr Nowak"}}, {}, "pr2"},
+      {"first and last name on an empty field", {}, {{{"groom_first_name", "Marek"}, {"groom_last_name", "Zając"}}},
+       {{"husbandName", QStringLiteral("Marek Zając")}}, {}, {}},
+      {"a typed name is retained", typed("husbandName", "Jan Kos"), {{{"husband_name", "Marek Zając"}}},
+       {{"husbandName", "Jan Kos"}}, {}, {}},
+      {"a corrected name replaces it", typed("wifeName", "Anna Kos"),
+       {{{"bride_first_name", "Ewa"}, {"bride_last_name", "Lis"}, {"_explicit_corrections", QStringList{"bride_first_name"}}}},
+       {{"wifeName", "Ewa Lis"}}, {}, {}},
+      {"witnesses split at i, oraz and commas", {}, {{{"witnesses", "Adam Nowicki oraz Ewa Lis, Jan Kos"}}},
+       {{"husbandWitness", "Adam Nowicki"}, {"wifeWitness", "Ewa Lis"}}, {}, {}},
+      {"witnesses are not split over a typed witness", typed("wifeWitness", "Ewa Lis"),
+       {{{"witnesses", "Adam Nowicki i Zofia Kos"}}}, {{"husbandWitness", ""}, {"wifeWitness", "Ewa Lis"}}, {}, {}},
+      {"the word i inside a name does not split", {}, {{{"witnesses", "Iwona Kiliańska i Jan Kos"}}},
+       {{"husbandWitness", QStringLiteral("Iwona Kiliańska")}, {"wifeWitness", "Jan Kos"}}, {}, {}},
+      {"dates read flexibly, words stay as dictated; the proposed date stays",
+       {},
+       {{{"wedding_date", "5.3.2024"}, {"husband_dob", "1990-07-01"}, {"wife_birth_date", " trzeci maja "}}},
+       {{"husbandBirthDate", "01.07.1990"},
+        {"wifeBirthDate", "trzeci maja"},
+        {"marriageDate", platform::system::nowUtc().toLocalTime().toString(QStringLiteral("dd.MM.yyyy"))}},
+       {},
+       {}},
+      {"a date into an emptied date field", [](MarriageEditDialog *f) { f->controller("marriageDate")->setText(QString()); },
+       {{{"wedding_date", "5.3.2024"}}}, {{"marriageDate", "05.03.2024"}}, {}, {}},
+      {"the refined phase corrects the date but keeps a name",
+       [](MarriageEditDialog *f) { f->controller("marriageDate")->setText(QString()); },
+       {{{"date", "1.2.2024"}, {"husband_name", "Jan Kos"}}, {{"date", "2.2.2024"}, {"husband_name", "Jan Kot"}}},
+       {{"marriageDate", "02.02.2024"}, {"husbandName", "Jan Kos"}}, {}, {}},
+      {"the refined notes replace the quick ones, once", {}, {{{"uwagi", "dyspensa"}}, {{"uwagi", "Dyspensa"}}},
+       {{"notes", "Dyspensa"}}, {}, {}},
+      {"new notes join typed ones", typed("notes", "zapowiedzi wygłoszone"), {{{"comments", "dyspensa"}}},
+       {{"notes", QStringLiteral("zapowiedzi wygłoszone\ndyspensa")}}, {}, {}},
+      {"an empty first value fills nothing", {}, {{{"certificate_number", ""}, {"act_number", "9/2024"}}},
+       {{"certificateNumber", QStringLiteral("4/%1").arg(marriageYear())}}, {}, {}},
+  };
+  for (const Case &c : cases) {
+    auto *form = openAdd();
+    ASSERT_NE(form, nullptr) << c.what;
+    if (c.before) c.before(form);
+    for (const Fields &f : c.merges) form->applyDictatedFields(f);
+    for (const auto &[key, text] : c.expected)
+      EXPECT_EQ(form->controller(QString::fromLatin1(key))->text(), text) << c.what << " / " << key;
+    if (!c.place.isEmpty()) {
+      EXPECT_EQ(form->selectedPlaceOption(), c.place) << c.what;
+    }
+    if (!c.priest.isEmpty()) {
+      EXPECT_EQ(form->selectedPriestId(), c.priest) << c.what;
+    }
+    form->cancelButton()->click();
+    ASSERT_TRUE(dialogGone()) << c.what;
+  }
+}
+
+TEST_F(MarriagesPageTest, AScanFillsTheDialogAndTheUndoRemovesIt) {
+  ParishRecordDto record;
+  record.sacramentType = QStringLiteral("slub");
+  record.actNumber = QStringLiteral("77/2024");
+  record.firstName = QStringLiteral("Michał");
+  record.lastName = QStringLiteral("Żak");
+  record.motherName = QStringLiteral("Ewa Łęcka");
+  record.dateOfSacrament = QStringLiteral("2024-06-02");
+  record.godparentsOrWitnesses = {QStringLiteral("Adam Nowicki"), QStringLiteral("Zofia Lis")};
+  record.placeOrParish = QStringLiteral("Parafia św. Anny");
+  scans->records = {record};
+  dialogs.openPath = dir.file("skan.jpg");
+  auto *form = openAdd();
+  ASSERT_NE(form, nullptr);
+  const QString suggested = form->controller("certificateNumber")->text();
+  form->controller("marriageDate")->setText(QString());
   form->findChild<QPushButton *>("formScan")->click();
-  EXPECT_EQ(form->captureRequests().back(), MarriageEditDialog::Capture::scan);
+  ASSERT_TRUE(st::processEventsUntil([&] { return form->controller("marriageDate")->text() == "02.06.2024"; }));
+  EXPECT_EQ(scans->seen, QStringList({dir.file("skan.jpg") + "|slub"}));
+  EXPECT_EQ(form->controller("certificateNumber")->text(), suggested) << "a proposed number is kept";
+  EXPECT_EQ(form->controller("husbandName")->text(), QStringLiteral("Michał Żak"));
+  EXPECT_EQ(form->controller("wifeName")->text(), QStringLiteral("Ewa Łęcka"));
+  EXPECT_EQ(form->controller("husbandWitness")->text(), "Adam Nowicki");
+  EXPECT_EQ(form->controller("wifeWitness")->text(), "Zofia Lis");
+  EXPECT_EQ(form->selectedPlaceOption(), MarriageEditDialog::kParishPlace) << "the parish's own name";
+  EXPECT_TRUE(form->highlight("date")->isLit());
+  form->undoDictation();
+  EXPECT_EQ(form->controller("marriageDate")->text(), "");
+  EXPECT_EQ(form->controller("husbandName")->text(), "");
+  EXPECT_EQ(form->controller("husbandWitness")->text(), "");
+  EXPECT_EQ(form->controller("certificateNumber")->text(), suggested);
+  EXPECT_FALSE(form->highlight("date")->isLit());
   form->cancelButton()->click();
 }
 

@@ -1,12 +1,11 @@
 #include "features/sacraments/marriages/presentation/pages/marriages_list_page.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QStackedLayout>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/commands/undo_redo_service.h"
@@ -17,10 +16,15 @@
 #include "core/presentation/widgets/parish_placeholder.h"
 #include "core/presentation/widgets/records_selection_widgets.h"
 #include "core/presentation/widgets/saved_views_filter_bar.h"
+#include "core/printouts/generate_sacrament_list_use_case.h"
+#include "core/printouts/pdf_generator_notifier.h"
+#include "core/printouts/print_parish.h"
+#include "core/printouts/sacrament_print_menu_button.h"
 #include "core/providers/test_mode_provider.h"
 #include "core/registers/ui/register_csv_codec.h"
 #include "core/registers/ui/sacrament_data_table.h"
 #include "core/registers/ui/sacrament_list_page_template.h"
+#include "core/scan/record_scan_service.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/ui/app_icons.h"
 #include "core/ui/feedback.h"
@@ -34,7 +38,9 @@
 #include "core/widgets/records_data_menu_button.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
+#include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/parish_setup/presentation/providers/parish_hydration_provider.h"
+#include "features/sacraments/data/parish_record_mapper.h"
 #include "features/sacraments/marriages/data/datasources/marriage_csv_datasource.h"
 #include "features/sacraments/marriages/presentation/providers/marriage_providers.h"
 #include "features/sacraments/marriages/presentation/widgets/marriage_edit_dialog.h"
@@ -60,15 +66,183 @@ QString marriagesPageName(const QString &first, const QString &last) { return (f
 std::optional<QString> marriagesPageNotes(const MarriageWithSpouses &m) { return m.marriage.notes; }
 std::optional<QString> marriagesPageAct(const MarriageWithSpouses &m) { return m.marriage.certificateNumber; }
 
+// A printed row of the list PDFs; `dash` stands in for an empty name, place or priest.
+QStringList marriagesPageListRow(const Marriage &m, const QString &dash) {
+  const auto orDash = [&dash](const QString &t) { return t.isEmpty() ? dash : t; };
+  return {m.certificateNumber,
+          orDash(marriagesPageName(m.husbandFirstName, m.husbandLastName)),
+          orDash(marriagesPageName(m.wifeFirstName, m.wifeLastName)),
+          marriagesPageDate(m.marriageDate),
+          m.marriagePlace ? *m.marriagePlace : dash,
+          m.priestPerforming ? *m.priestPerforming : dash};
+}
+
+// One tappable choice of the scope dialog: icon, bold title, grey line, chevron.
+QPushButton *marriagesPageScopeChoice(const QString &name, UiIcon icon, const QString &title, const QString &line,
+                                      QWidget *parent) {
+  auto *choice = new QPushButton(parent);
+  choice->setObjectName(name);
+  choice->setCursor(Qt::PointingHandCursor);
+  choice->setStyleSheet(QStringLiteral("QPushButton{border:1px solid palette(mid);border-radius:12px;"
+                                       "text-align:left;padding:0;background:palette(base);}"
+                                       "QPushButton:hover{border-color:palette(highlight);}"));
+  auto *row = new QHBoxLayout(choice);
+  row->setContentsMargins(14, 12, 14, 12);
+  row->setSpacing(12);
+  auto *glyph = new QLabel(choice);
+  glyph->setPixmap(UiIcon(icon).icon(24, choice->palette().color(QPalette::Highlight)).pixmap(24, 24));
+  row->addWidget(glyph);
+  auto *texts = new QVBoxLayout;
+  texts->setSpacing(2);
+  auto *head = new QLabel(title, choice);
+  QFont bold = head->font();
+  bold.setBold(true);
+  head->setFont(bold);
+  auto *sub = new QLabel(line, choice);
+  sub->setObjectName(name + QStringLiteral("Line"));
+  sub->setWordWrap(true);
+  QFont small = sub->font();
+  small.setPixelSize(12);
+  sub->setFont(small);
+  sub->setStyleSheet(QStringLiteral("color:grey;"));
+  texts->addWidget(head);
+  texts->addWidget(sub);
+  row->addLayout(texts, 1);
+  auto *chevron = new QLabel(choice);
+  chevron->setPixmap(UiIcon(WidgetIcon::chevronRight).icon(20, choice->palette().color(QPalette::Mid)).pixmap(20, 20));
+  row->addWidget(chevron);
+  for (QLabel *l : {glyph, head, sub, chevron}) l->setAttribute(Qt::WA_TransparentForMouseEvents);
+  choice->setMinimumHeight(64);
+  return choice;
+}
+
+QCoro::Task<> marriagesPageStoreScanned(QPointer<MarriagesListPage> page, platform::state::ProviderContainer *container,
+                                        QString parish, std::vector<ParishRecordDto> records) {
+  std::vector<Marriage> marriages;
+  for (const auto &r : records) marriages.push_back(ParishRecordMapper::toMarriage(r, parish));
+  const int count = int(marriages.size());
+  // A failed add is recorded in the list state; the toast counts what was handed in all the same.
+  auto storing = container->notifier(marriageNotifierProvider).addMultiple(std::move(marriages));
+  co_await storing;
+  if (page)
+    page->showFeedback(QStringLiteral("Pomyślnie dodano ") + QString::number(count) +
+                           QStringLiteral(" aktów małżeństwa do księgi."),
+                       MarriagesListPage::green());
+}
+
 }  // namespace
 
-const std::vector<std::pair<QString, QString>> &MarriagesListPage::printDefinitions() {
-  static const std::vector<std::pair<QString, QString>> defs = {
-      {QStringLiteral("marriages_list_pdf"), QStringLiteral("Lista małżeństw (PDF)")},
-      {QStringLiteral("marriage_certificate"), QStringLiteral("Świadectwo ślubu")},
-      {QStringLiteral("marriage_notification"), QStringLiteral("Zawiadomienie o zawarciu małżeństwa")},
+std::vector<SacramentPrintDefinition> MarriagesListPage::printDefinitions() {
+  QPointer<MarriagesListPage> self(this);
+  SacramentPrintDefinition list;
+  list.id = QStringLiteral("marriages_list_pdf");
+  list.title = QStringLiteral("Lista małżeństw (PDF)");
+  list.description = QStringLiteral("Zestawienie całej kartoteki (A4)");
+  list.icon = WidgetIcon::table;
+  // Its messages always go through the page's own handler.
+  list.handler = [self](QWidget *context, platform::state::ProviderContainer &, PrintFeedback,
+                        std::optional<PrintableRecord>) -> QCoro::Task<> {
+    if (!self) co_return;
+    auto printing = self->generateMarriagesListPdf(context);
+    co_await printing;
   };
-  return defs;
+  platform::state::ProviderContainer *container = container_;
+  std::vector<SacramentPrintDefinition> out{list};
+  for (auto &d : SacramentPrintActions::marriages([container] {
+         std::vector<PrintableRecord> records;
+         for (const auto &m : container->read(marriageNotifierProvider).rows()) records.push_back(printable(m.marriage));
+         return records;
+       }))
+    out.push_back(std::move(d));
+  return out;
+}
+
+QStringList MarriagesListPage::printHeaders() {
+  return {QStringLiteral("Numer Aktu"), QStringLiteral("Mąż"),    QStringLiteral("Żona"),
+          QStringLiteral("Data Ślubu"), QStringLiteral("Miejsce"), QStringLiteral("Kapłan")};
+}
+
+PrintableRecord MarriagesListPage::printable(const Marriage &m) {
+  const QString husband = marriagesPageName(m.husbandFirstName, m.husbandLastName);
+  const QString wife = marriagesPageName(m.wifeFirstName, m.wifeLastName);
+  const auto date = [](const std::optional<QDateTime> &d) { return d ? marriagesPageDate(*d) : QString(); };
+  PrintableRecord r;
+  r.id = m.id;
+  const QString act = m.certificateNumber.trimmed();
+  r.label = (act.isEmpty() ? QString() : act + QStringLiteral(" · ")) + husband + QStringLiteral(" i ") + wife;
+  r.fields = {
+      {QStringLiteral("Numer aktu"), m.certificateNumber},
+      {QStringLiteral("Data ślubu"), marriagesPageDate(m.marriageDate)},
+      {QStringLiteral("Miejsce ślubu"), m.marriagePlace.value_or(QString())},
+      {QStringLiteral("Kapłan"), m.priestPerforming.value_or(QString())},
+      {QStringLiteral("Mąż"), husband},
+      {QStringLiteral("Wyznanie męża"), m.husbandReligion.value_or(QString())},
+      {QStringLiteral("Data urodzenia męża"), date(m.husbandBirthDate)},
+      {QStringLiteral("Miejsce urodzenia męża"), m.husbandBirthPlace.value_or(QString())},
+      {QStringLiteral("Żona"), wife},
+      {QStringLiteral("Wyznanie żony"), m.wifeReligion.value_or(QString())},
+      {QStringLiteral("Data urodzenia żony"), date(m.wifeBirthDate)},
+      {QStringLiteral("Miejsce urodzenia żony"), m.wifeBirthPlace.value_or(QString())},
+      {QStringLiteral("Świadek I"), m.husbandWitnessName.value_or(QString())},
+      {QStringLiteral("Świadek II"), m.wifeWitnessName.value_or(QString())},
+  };
+  r.notes = m.notes.value_or(QString());
+  return r;
+}
+
+std::optional<QString> MarriagesListPage::formatParishAddress(const std::optional<ParishConfiguration> &configuration) {
+  if (!configuration) return std::nullopt;
+  QStringList parts;
+  const auto trimmed = [](const std::optional<QString> &v) { return v.value_or(QString()).trimmed(); };
+  if (!trimmed(configuration->addressStreet()).isEmpty()) parts << *configuration->addressStreet();
+  QStringList town;
+  if (!trimmed(configuration->addressPostalCode()).isEmpty()) town << trimmed(configuration->addressPostalCode());
+  if (!trimmed(configuration->addressCity()).isEmpty()) town << trimmed(configuration->addressCity());
+  if (!town.isEmpty()) parts << town.join(QLatin1Char(' '));
+  if (!trimmed(configuration->addressCountry()).isEmpty()) parts << trimmed(configuration->addressCountry());
+  if (parts.isEmpty()) return std::nullopt;
+  return parts.join(QStringLiteral(", "));
+}
+
+QCoro::Task<std::optional<bool>> MarriagesListPage::showPrintScopeSelectionDialog(QWidget *context, int shown,
+                                                                                   int total) {
+  std::function<QWidget *(ModalRoute *)> builder = [shown, total](ModalRoute *route) -> QWidget * {
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    auto *intro = new QLabel(
+        QStringLiteral("Wykryto aktywne filtry wyszukiwania. Wybierz zakres danych do wydruku:"), content);
+    intro->setWordWrap(true);
+    column->addWidget(intro);
+    auto *all = marriagesPageScopeChoice(
+        QStringLiteral("printScopeAll"), AppIcon::menuBook, QStringLiteral("Cała zizovoruz"),
+        QStringLiteral("Wszystkie akty małżeństwa (") + QString::number(total) + QStringLiteral(" rekordów)"), content);
+    auto *filtered = marriagesPageScopeChoice(
+        QStringLiteral("printScopeFiltered"), WidgetIcon::list, QStringLiteral("Przefiltrowana lista"),
+        QStringLiteral("Tylko aktualnie widoczne pozycje (") + QString::number(shown) + QStringLiteral(" rekordów)"),
+        content);
+    column->addWidget(all);
+    column->addWidget(filtered);
+    QObject::connect(all, &QPushButton::clicked, route, [route] { route->pop(true); });
+    QObject::connect(filtered, &QPushButton::clicked, route, [route] { route->pop(false); });
+    auto *cancel = new QPushButton(QStringLiteral("Anuluj"), content);
+    cancel->setObjectName(QStringLiteral("printScopeCancel"));
+    cancel->setIcon(UiIcon(AppIcon::close).icon(18, cancel->palette().color(QPalette::ButtonText)));
+    QObject::connect(cancel, &QPushButton::clicked, route, [route] { route->pop(); });
+    AppDialog::Params p;
+    p.title = QStringLiteral("Drukuj listę małżeństw");
+    p.subtitle = QStringLiteral("Wybór zakresu danych do zestawienia PDF");
+    p.icon = AppIcon::print;
+    p.content = content;
+    p.actions = std::vector<QWidget *>{cancel};
+    p.width = 500;
+    auto *dialog = new AppDialog(p);
+    dialog->setObjectName(QStringLiteral("printScopeDialog"));
+    return dialog;
+  };
+  auto showing = showPremiumDialog<bool>(context, builder);
+  co_return co_await showing;
 }
 
 MarriagesListPage::MarriagesListPage(platform::state::ProviderContainer &container, QWidget *parent)
@@ -99,24 +273,18 @@ MarriagesListPage::MarriagesListPage(platform::state::ProviderContainer &contain
       run([](MarriagesListPage *p) { return p->addEntry(true); }),
       LiquidHoverExpandButton::Options{ZizovoruzI18n::dictateTooltip(locale)});
   dictate->setObjectName(QStringLiteral("marriageDictateButton"));
-  auto *print = new QToolButton(this);
-  print->setObjectName(QStringLiteral("marriagePrintMenu"));
-  print->setText(ZizovoruzI18n::printLabel(locale));
-  print->setToolTip(ZizovoruzI18n::printLabel(locale));
-  print->setPopupMode(QToolButton::InstantPopup);
-  auto *printMenu = new QMenu(print);
-  printMenu->setObjectName(QStringLiteral("marriagePrintMenuList"));
-  printMenu->setTitle(QStringLiteral("Wydruki małżeństw"));
-  printMenu->setToolTip(QStringLiteral("Wybierz dokument do wygenerowania dla wybranej kartoteki małżeństw."));
-  for (const auto &[id, title] : printDefinitions()) {
-    QAction *a = printMenu->addAction(title);
-    a->setObjectName(QStringLiteral("print_") + id);
-    const QString which = id;
-    connect(a, &QAction::triggered, this, [self, which] {
-      if (self) self->onSharedServiceRequested(QStringLiteral("print:") + which);
-    });
-  }
-  print->setMenu(printMenu);
+  SacramentPrintMenuButton::Params printParams;
+  printParams.definitions = printDefinitions();
+  printParams.onSelected = [self](const SacramentPrintDefinition &d) {
+    if (self) platform::state::detach(self->handlePrintDefinition(d.id));
+  };
+  printParams.label = ZizovoruzI18n::printLabel(locale);
+  printParams.tooltip = ZizovoruzI18n::printLabel(locale);
+  printParams.dialogTitle = QStringLiteral("Wydruki małżeństw");
+  printParams.dialogSubtitle = QStringLiteral("Wybierz dokument do wygenerowania dla wybranej kartoteki małżeństw.");
+  printMenu_ = new SacramentPrintMenuButton(printParams, this);
+  printMenu_->setObjectName(QStringLiteral("marriagePrintMenu"));
+  auto *print = printMenu_;
   auto *data = new RecordsDataMenuButton([self](RecordsDataMenuAction a) -> QCoro::Task<> {
     if (!self) co_return;
     auto handling = self->onDataMenu(a);
@@ -143,6 +311,19 @@ MarriagesListPage::MarriagesListPage(platform::state::ProviderContainer &contain
   feedbackLabel_ = new QLabel(this);
   feedbackLabel_->setObjectName(QStringLiteral("feedbackLine"));
   feedbackLabel_->hide();
+
+  // Every PDF produced while the page lives reports its outcome here, once per change of status.
+  ref_.listen(pdfGeneratorNotifierProvider,
+              [self](const std::optional<PdfGeneratorState> &before, const PdfGeneratorState &now) {
+                if (!self || (before && before->status == now.status)) return;
+                if (now.status == PdfGenerationStatus::error) {
+                  const QString message = now.errorMessage.value_or(QString()).trimmed();
+                  if (!message.isEmpty()) self->printMessageHandler(QStringLiteral("Błąd generowania: ") + message, red());
+                } else if (now.status == PdfGenerationStatus::success) {
+                  self->printMessageHandler(QStringLiteral("PDF został wygenerowany pomyślnie"),
+                                            QColor::fromRgba(0xFF4CAF50));
+                }
+              });
 
   rebuild();
 }
@@ -211,8 +392,9 @@ void MarriagesListPage::rebuildBulkBar() {
   auto *bar = new RecordsBulkActionsBar(
       int(selection_.size()),
       [self]() -> QCoro::Task<> {
-        if (self) self->onSharedServiceRequested(QStringLiteral("print:selected"));
-        co_return;
+        if (!self) co_return;
+        auto printing = self->bulkPrintSelected();
+        co_await printing;
       },
       [self]() -> QCoro::Task<> {
         if (!self) co_return;
@@ -345,7 +527,7 @@ void MarriagesListPage::rebuildBody() {
       switch (a) {
         case RegisterRowAction::preview: platform::state::detach(self->openPreview(row)); break;
         case RegisterRowAction::edit: platform::state::detach(self->editEntry(row.marriage)); break;
-        case RegisterRowAction::print: self->onSharedServiceRequested(QStringLiteral("print:row:") + row.marriage.id); break;
+        case RegisterRowAction::print: platform::state::detach(self->printRecord(row.marriage)); break;
         case RegisterRowAction::exportRecord:
           platform::state::detach(self->exportRecords({row.marriage}, QStringLiteral("małżeństwa"), 1));
           break;
@@ -540,13 +722,6 @@ std::vector<Marriage> MarriagesListPage::selectedInListOrder() const {
   return out;
 }
 
-void MarriagesListPage::onSharedServiceRequested(const QString &what) {
-  // Printing, dictation and scans are drawn by the shared printout and capture
-  // services; this page only hands them the request.
-  serviceRequests_ << what;
-  platform::system::printLine(QStringLiteral("[Marriages] service requested: ") + what);
-}
-
 void MarriagesListPage::showFeedback(const QString &message, std::optional<QColor> colour) {
   feedback_ = message;
   if (testMode()) {
@@ -557,9 +732,9 @@ void MarriagesListPage::showFeedback(const QString &message, std::optional<QColo
     return;
   }
   const QRgb c = colour ? colour->rgba() : 0;
-  if (c == red().rgba()) SarvelToast::error(this, message);
-  else if (c == green().rgba()) SarvelToast::success(this, message);
-  else if (c == orange().rgba()) SarvelToast::warning(this, message);
+  if (c == 0xFFF44336 || c == 0xFFEF5350 || c == 0xFFE53935) SarvelToast::error(this, message);
+  else if (c == 0xFF10B981 || c == 0xFF4CAF50) SarvelToast::success(this, message);
+  else if (c == 0xFFFF9800 || c == 0xFFFFC107) SarvelToast::warning(this, message);
   else SarvelToast::info(this, message);
 }
 
@@ -687,7 +862,11 @@ QCoro::Task<> MarriagesListPage::importCsv() {
 
 QCoro::Task<> MarriagesListPage::onDataMenu(RecordsDataMenuAction action) {
   switch (action) {
-    case RecordsDataMenuAction::printList: onSharedServiceRequested(QStringLiteral("print:list")); break;
+    case RecordsDataMenuAction::printList: {
+      auto printing = generateMarriagesListPdf(this);
+      co_await printing;
+      break;
+    }
     case RecordsDataMenuAction::exportCsv: {
       auto exporting = exportRegister();
       co_await exporting;
@@ -703,19 +882,163 @@ QCoro::Task<> MarriagesListPage::onDataMenu(RecordsDataMenuAction action) {
       co_await saving;
       break;
     }
-    case RecordsDataMenuAction::scanOcr: onSharedServiceRequested(QStringLiteral("scan")); break;
+    case RecordsDataMenuAction::scanOcr: {
+      auto scanning = scanOcr();
+      co_await scanning;
+      break;
+    }
   }
+}
+
+void MarriagesListPage::printMessageHandler(const QString &message, std::optional<QColor> colour) {
+  if (testMode()) {
+    container_->notifier(marriagesTestMessageProvider).set(message);
+    return;
+  }
+  showFeedback(message, colour);
+}
+
+QCoro::Task<> MarriagesListPage::handlePrintDefinition(QString definitionId) {
+  QPointer<MarriagesListPage> self(this);
+  for (const SacramentPrintDefinition &d : printDefinitions()) {
+    if (d.id != definitionId) continue;
+    PrintFeedback feedback = [self](const QString &m, std::optional<QColor> c) {
+      if (self) self->printMessageHandler(m, c);
+    };
+    auto running = d.handler(this, *container_, feedback, std::nullopt);
+    co_await running;
+    co_return;
+  }
+}
+
+QCoro::Task<> MarriagesListPage::generateMarriagesListPdf(QWidget *context) {
+  QPointer<MarriagesListPage> self(this);
+  QPointer<QWidget> shownContext(context ? context : this);
+  platform::state::ProviderContainer *container = container_;
+  const std::weak_ptr<bool> life = container->lifetime();
+  const MarriageState state = container->read(marriageNotifierProvider);
+  const std::optional<ParishConfiguration> configuration = container->read(parishConfigurationProvider);
+  const QString parish = testMode() ? QStringLiteral("test_parish") : configuration ? configuration->id() : QString();
+  const auto report = [self](const QString &message, const QColor &colour) {
+    if (self) self->printMessageHandler(message, colour);
+  };
+
+  std::vector<Marriage> records;
+  if (!parish.isEmpty()) {
+    auto reading = container->read(marriageScreenRepositoryProvider)->getMarriages(parish);
+    const Result<std::vector<Marriage>> whole = co_await reading;
+    if (life.expired()) co_return;
+    if (whole.isSuccess()) records = whole.value();  // a failed read falls back to the held rows
+  }
+  const auto held = [&state] {
+    std::vector<Marriage> out;
+    for (const auto &m : state.rows()) out.push_back(m.marriage);
+    return out;
+  };
+  if (records.empty() && !state.rows().empty()) records = held();
+  if (records.empty()) {
+    report(QStringLiteral("Brak małżeństw do wydruku."), orange());
+    co_return;
+  }
+  const bool filtersActive = !container->read(marriageSearchQueryProvider).trimmed().isEmpty() ||
+                             container->read(marriageFilterProvider).has_value();
+  const int shown = int(state.rows().size());
+  if (filtersActive && shown >= 1 && shown < int(records.size())) {
+    if (!shownContext) co_return;
+    auto asking = showPrintScopeSelectionDialog(shownContext, shown, int(records.size()));
+    const std::optional<bool> whole = co_await asking;
+    if (!whole || life.expired()) co_return;
+    if (!*whole) records = held();
+  }
+  std::stable_sort(records.begin(), records.end(),
+                   [](const Marriage &a, const Marriage &b) { return a.marriageDate > b.marriageDate; });
+
+  GenerateSacramentListParams params;
+  params.title = QStringLiteral("Lista małżeństw");
+  params.subtitle = QStringLiteral("Zizovoruz małżeństw (") + QString::number(records.size()) + QStringLiteral(" wpisów)");
+  for (const Marriage &m : records) params.rows.push_back(marriagesPageListRow(m, QStringLiteral("-")));
+  params.columnHeaders = printHeaders();
+  if (configuration && !configuration->name().trimmed().isEmpty()) params.parishName = configuration->name().trimmed();
+  params.parishAddress = formatParishAddress(configuration);
+  if (configuration && configuration->signaturePath() && !configuration->signaturePath()->isEmpty()) {
+    // The reference is a synchronised value: only the asset service reads it, never as a local path.
+    PrintParish signed_;
+    signed_.signaturePath = configuration->signaturePath();
+    auto loading = loadPrintParishImages(signed_);
+    const PrintParishImages images = co_await loading;
+    if (life.expired()) co_return;
+    params.signatureBytes = images.signature;
+  }
+  const QString title = params.title;
+  const QString subtitle = params.subtitle;
+  auto generating = container->read(generateSacramentListUseCaseProvider)->call(std::move(params));
+  const Result<QByteArray> result = co_await generating;
+  if (life.expired()) co_return;
+  if (result.isFailure()) {
+    report(QStringLiteral("Błąd generowania: ") + result.failure().message(), red());
+    co_return;
+  }
+  container->notifier(pdfGeneratorNotifierProvider).setPdfBytes(result.value(), subtitle, title);
+  if (shownContext) openPdfPreview(shownContext, *container);
+}
+
+QCoro::Task<> MarriagesListPage::bulkPrintSelected() {
+  QPointer<MarriagesListPage> self(this);
+  platform::state::ProviderContainer *container = container_;
+  if (container->read(marriageNotifierProvider).status != MarriageStatus::loaded) co_return;
+  std::vector<QStringList> rows;
+  for (const Marriage &m : selectedInListOrder()) rows.push_back(marriagesPageListRow(m, QString()));
+  if (rows.empty()) co_return;
+  const QString subtitle = QStringLiteral("Zaznaczone wpisy: ") + QString::number(rows.size());
+  try {
+    auto generating = container->notifier(pdfGeneratorNotifierProvider)
+                          .generateSacramentListPdfGeneric(std::move(rows), printHeaders(),
+                                                           QStringLiteral("Księga Małżeństw"), subtitle);
+    co_await generating;
+  } catch (...) {
+    co_return;  // the PDF state holds the error and its listener reports it
+  }
+  if (self) openPdfPreview(self, *container);
+}
+
+QCoro::Task<> MarriagesListPage::printRecord(Marriage record) {
+  const auto definitions = printDefinitions();
+  // The certificate follows the list PDF in the menu.
+  auto running = definitions.at(1).handler(this, *container_, PrintFeedback(), printable(record));
+  co_await running;
+}
+
+QCoro::Task<> MarriagesListPage::fastPrint() {
+  QPointer<MarriagesListPage> self(this);
+  const MarriageState state = container_->read(marriageNotifierProvider);
+  if (state.status != MarriageStatus::loaded) co_return;
+  const auto selected = selectedInListOrder();
+  std::optional<Marriage> target;
+  if (!selected.empty()) target = selected.front();
+  else if (!state.rows().empty()) target = state.rows().front().marriage;
+  if (!target) co_return;
+  PrintFeedback feedback = [self](const QString &m, std::optional<QColor> c) {
+    if (self) self->printMessageHandler(m, c);
+  };
+  auto running = printDefinitions().at(1).handler(this, *container_, feedback, printable(*target));
+  co_await running;
+}
+
+QCoro::Task<> MarriagesListPage::scanOcr() {
+  QPointer<MarriagesListPage> self(this);
+  platform::state::ProviderContainer *container = container_;
+  const QString parish = parishId();
+  std::function<QCoro::Task<>(std::vector<ParishRecordDto>)> onRecords =
+      [self, container, parish](std::vector<ParishRecordDto> records) -> QCoro::Task<> {
+    return marriagesPageStoreScanned(self, container, parish, std::move(records));
+  };
+  auto scanning = pickAndProcessBatchOcr(this, *container_, onRecords, parish, QStringLiteral("slub"));
+  co_await scanning;
 }
 
 void MarriagesListPage::keyPressEvent(QKeyEvent *event) {
   if (event->key() == Qt::Key_P && (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
-    const MarriageState state = container_->read(marriageNotifierProvider);
-    if (state.status != MarriageStatus::loaded) return;
-    const auto selected = selectedInListOrder();
-    const Marriage *target = !selected.empty()       ? &selected.front()
-                             : !state.rows().empty() ? &state.rows().front().marriage
-                                                     : nullptr;
-    if (target) onSharedServiceRequested(QStringLiteral("print:fast:") + target->id);
+    platform::state::detach(fastPrint());
     return;
   }
   QWidget::keyPressEvent(event);

@@ -3,7 +3,8 @@
 // The page of the marriage register at "/marriages": the register's rows of
 // the current parish in the shared frame and table, with search, presets, the
 // filter dialog, selection and bulk actions, row actions, the edit and
-// preview dialogs and the data menu (CSV export, template, import).
+// preview dialogs, the data menu (CSV export, template, import, scans) and
+// printing (the documents, the list PDF with its scope choice, the selection).
 
 #include <QPointer>
 #include <QString>
@@ -14,6 +15,8 @@
 #include <qcoro/qcorotask.h>
 #include <vector>
 
+#include "core/printouts/sacrament_print_definition.h"
+#include "features/parish_setup/domain/entities/parish_configuration.h"
 #include "features/sacraments/marriages/domain/entities/marriage_with_spouses.h"
 #include "platform/state/widget_ref.h"
 #include "platform/system/time_source.h"
@@ -26,6 +29,7 @@ namespace sarvel {
 class LiquidSearchField;
 class SacramentDataTable;
 class SacramentListPageTemplate;
+class SacramentPrintMenuButton;
 class SavedViewsFilterBar;
 enum class RecordsDataMenuAction;
 
@@ -35,8 +39,14 @@ class MarriagesListPage : public QWidget {
   explicit MarriagesListPage(platform::state::ProviderContainer &container, QWidget *parent = nullptr);
   ~MarriagesListPage() override;
 
-  // The documents of the print menu (identifier, title).
-  static const std::vector<std::pair<QString, QString>> &printDefinitions();
+  // The print menu: the list PDF, then the register's documents over the list state's rows.
+  std::vector<SacramentPrintDefinition> printDefinitions();
+  static QStringList printHeaders();
+  static PrintableRecord printable(const Marriage &m);
+  // The parish address of the list PDF, or none.
+  static std::optional<QString> formatParishAddress(const std::optional<ParishConfiguration> &configuration);
+  // Whole register (true), filtered list (false) or cancelled (none).
+  static QCoro::Task<std::optional<bool>> showPrintScopeSelectionDialog(QWidget *context, int shown, int total);
 
   const QString &activePreset() const { return activePreset_; }
   QStringList selection() const { return selection_; }
@@ -44,8 +54,7 @@ class MarriagesListPage : public QWidget {
   const std::vector<MarriageWithSpouses> &shownRows() const { return shown_; }
   QString feedbackLine() const { return feedback_; }
   SacramentDataTable *table() const { return table_; }
-  // What the print, dictation and scan controls asked for, in order.
-  const QStringList &serviceRequests() const { return serviceRequests_; }
+  SacramentPrintMenuButton *printMenu() const { return printMenu_; }
 
   void setPreset(const QString &id);
   void toggleSelected(const QString &id);
@@ -63,8 +72,13 @@ class MarriagesListPage : public QWidget {
   QCoro::Task<> downloadTemplate();
   QCoro::Task<> importCsv();
   QCoro::Task<> onDataMenu(RecordsDataMenuAction action);
-  // The one entry of the shared print and capture services on this page.
-  void onSharedServiceRequested(const QString &what);
+  QCoro::Task<> handlePrintDefinition(QString definitionId);
+  QCoro::Task<> generateMarriagesListPdf(QWidget *context);
+  QCoro::Task<> bulkPrintSelected();
+  QCoro::Task<> printRecord(Marriage record);
+  QCoro::Task<> fastPrint();
+  QCoro::Task<> scanOcr();
+  void printMessageHandler(const QString &message, std::optional<QColor> colour);
   void showFeedback(const QString &message, std::optional<QColor> colour = std::nullopt);
 
   static QColor orange() { return QColor::fromRgba(0xFFFF9800); }
@@ -101,7 +115,7 @@ class MarriagesListPage : public QWidget {
   std::vector<MarriageWithSpouses> shown_;
   std::unique_ptr<platform::system::Timer> searchTimer_;
   QString feedback_;
-  QStringList serviceRequests_;
+  SacramentPrintMenuButton *printMenu_ = nullptr;
   bool compact_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

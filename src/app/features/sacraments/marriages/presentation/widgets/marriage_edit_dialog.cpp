@@ -8,6 +8,8 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
+#include "core/dictation/ai_field_highlight.h"
+#include "core/dictation/inline_dictation_button.h"
 #include "core/error/form_error_state.h"
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/presentation/widgets/modal_route.h"
@@ -17,10 +19,13 @@
 #include "core/presentation/widgets/validated_text_field.h"
 #include "core/registers/ui/record_collaboration.h"
 #include "core/registers/ui/register_form_support.h"
+#include "core/scan/record_scan_service.h"
 #include "core/sync/sync_schema_mapper.h"
 #include "core/ui/app_icons.h"
 #include "core/utils/test_environment.h"
+#include "core/utils/ui_language.h"
 #include "core/validation/form_validators.h"
+#include "core/widgets/sarvel_toast.h"
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
 #include "features/sacraments/marriages/data/datasources/marriage_local_datasource_impl.h"
 #include "features/sacraments/marriages/presentation/providers/marriage_providers.h"
@@ -40,6 +45,34 @@ namespace {
 const QString kMarriageNoParish = QStringLiteral("Brak ID parafii! Ukończ konfigurację parafii.");
 
 QString marriageFormLow(const QString &s) { return s.trimmed().toLower(); }
+
+// Snapshot keys of the form's texts and the controllers that hold them.
+const std::vector<std::pair<QString, QString>> &marriageFormSnapshotTexts() {
+  static const std::vector<std::pair<QString, QString>> keys = {
+      {QStringLiteral("date"), QStringLiteral("marriageDate")},
+      {QStringLiteral("place"), QStringLiteral("placeOfMarriage")},
+      {QStringLiteral("priest"), QStringLiteral("priest")},
+      {QStringLiteral("husbandName"), QStringLiteral("husbandName")},
+      {QStringLiteral("husbandReligion"), QStringLiteral("husbandReligion")},
+      {QStringLiteral("husbandBirthDate"), QStringLiteral("husbandBirthDate")},
+      {QStringLiteral("husbandBirthPlace"), QStringLiteral("husbandBirthPlace")},
+      {QStringLiteral("wifeName"), QStringLiteral("wifeName")},
+      {QStringLiteral("wifeReligion"), QStringLiteral("wifeReligion")},
+      {QStringLiteral("wifeBirthDate"), QStringLiteral("wifeBirthDate")},
+      {QStringLiteral("wifeBirthPlace"), QStringLiteral("wifeBirthPlace")},
+      {QStringLiteral("husbandWitness"), QStringLiteral("husbandWitness")},
+      {QStringLiteral("wifeWitness"), QStringLiteral("wifeWitness")},
+      {QStringLiteral("notes"), QStringLiteral("notes")},
+      {QStringLiteral("certificateNumber"), QStringLiteral("certificateNumber")},
+  };
+  return keys;
+}
+
+QStringList marriageFormKeys(std::initializer_list<const char *> keys) {
+  QStringList out;
+  for (const char *k : keys) out << QString::fromLatin1(k);
+  return out;
+}
 
 }  // namespace
 
@@ -63,6 +96,17 @@ std::optional<MinisterOption> MarriageEditDialog::matchPriestByFullName(const st
   return std::nullopt;
 }
 
+std::optional<MinisterOption> MarriageEditDialog::matchPriestFuzzy(const std::vector<MinisterOption> &priests,
+                                                                   const QString &text) {
+  const QString wanted = marriageFormLow(text);
+  if (wanted.isEmpty()) return std::nullopt;
+  for (const auto &p : priests) {
+    const QString last = marriageFormLow(p.lastName);
+    if (!last.isEmpty() && wanted.contains(last)) return p;
+  }
+  return std::nullopt;
+}
+
 Json MarriageEditDialog::patchOf(const Marriage &m) {
   // The row as the back end names its columns; bookkeeping, times and banns are not part of a patch.
   Json row = SyncSchemaMapper::mapLocalToRemote(QStringLiteral("marriages"), MarriageLocalDatasourceImpl::outboxPayload(m));
@@ -82,7 +126,14 @@ TextEditingController *MarriageEditDialog::controller(const QString &key) const 
 
 void MarriageEditDialog::addField(QVBoxLayout *section, ValidatingField *field, const QString &key) {
   fields_.insert(key, field);
-  section->addWidget(field);
+  addHighlighted(section, field, key == QLatin1String("marriageDate") ? QStringLiteral("date") : key);
+}
+
+void MarriageEditDialog::addHighlighted(QVBoxLayout *section, QWidget *inner, const QString &highlightKey) {
+  auto *frame = new AiFieldHighlight(inner);
+  frame->setObjectName(highlightKey + QStringLiteral("Highlight"));
+  highlights_.insert(highlightKey, frame);
+  section->addWidget(frame);
 }
 
 MarriageEditDialog::MarriageEditDialog(platform::state::ProviderContainer &container, ModalRoute *route, Input input,
@@ -90,11 +141,20 @@ MarriageEditDialog::MarriageEditDialog(platform::state::ProviderContainer &conta
     : RegisterFormDialog(container, route, parent), input_(std::move(input)), isEdit_(input_.record.has_value()),
       testSwitch_(isTestEnvironment()) {
   setObjectName(QStringLiteral("marriageEditDialog"));
-  auto *dictate = new QPushButton(QStringLiteral("Dyktuj akt"), this);
-  dictate->setObjectName(QStringLiteral("formDictate"));
-  dictate->setToolTip(QStringLiteral("Podyktuj głosowo treść aktu"));
-  connect(dictate, &QPushButton::clicked, this, [this] { requestCapture(Capture::dictation); });
-  formColumn()->addWidget(dictate, 0, Qt::AlignLeft);
+  QPointer<MarriageEditDialog> guard(this);
+  InlineDictationButton::Params dictation;
+  dictation.formType = QStringLiteral("marriage");
+  dictation.onFields = [guard](const DictationFields &f) {
+    if (guard) guard->applyDictatedFields(f);
+  };
+  dictation.onUndo = [guard] {
+    if (guard) guard->undoDictation();
+  };
+  dictation.label = QStringLiteral("Dyktuj treść aktu małżeństwa");
+  dictation.startListening = input_.startDictation;
+  dictation.snapshot = [guard] { return guard ? guard->formSnapshot() : QVariantMap(); };
+  dictation_ = new InlineDictationButton(dictation, this);
+  formColumn()->addWidget(dictation_);
 
   QVBoxLayout *book = addSection(QStringLiteral("Dane w księdze"));
   ValidatedTextField::Options numberOptions;
@@ -116,20 +176,25 @@ MarriageEditDialog::MarriageEditDialog(platform::state::ProviderContainer &conta
            new ValidatedDateField(QStringLiteral("marriageDate"), QStringLiteral("Data ślubu"),
                                   addController(QStringLiteral("marriageDate")), dateRule),
            QStringLiteral("marriageDate"));
-  wedding->addWidget(new QLabel(QStringLiteral("Miejsce ślubu"), this));
-  placeMode_ = new QComboBox(this);
+  // The place's choice and its text light up together.
+  auto *placeBox = new QWidget(this);
+  auto *placeColumn = new QVBoxLayout(placeBox);
+  placeColumn->setContentsMargins(0, 0, 0, 0);
+  placeColumn->addWidget(new QLabel(QStringLiteral("Miejsce ślubu"), placeBox));
+  placeMode_ = new QComboBox(placeBox);
   placeMode_->setObjectName(QStringLiteral("placeMode"));
   placeMode_->addItem(QStringLiteral("Bieżąca parafia"), kParishPlace);
   placeMode_->addItem(QStringLiteral("Inne"), kOtherPlace);
-  wedding->addWidget(placeMode_);
+  placeColumn->addWidget(placeMode_);
   connect(placeMode_, QOverload<int>::of(&QComboBox::activated), this,
           [this](int index) { choosePlace(placeMode_->itemData(index).toString()); });
   ValidatedTextField::Options placeOptions;
   placeOptions.hintText = QStringLiteral("nazwa, adres");
-  addField(wedding,
-           new ValidatedTextField(QStringLiteral("placeOfMarriage"), QStringLiteral("Miejsce ślubu"),
-                                  addController(QStringLiteral("placeOfMarriage")), placeOptions),
-           QStringLiteral("placeOfMarriage"));
+  auto *placeField = new ValidatedTextField(QStringLiteral("placeOfMarriage"), QStringLiteral("Miejsce ślubu"),
+                                            addController(QStringLiteral("placeOfMarriage")), placeOptions);
+  fields_.insert(QStringLiteral("placeOfMarriage"), placeField);
+  placeColumn->addWidget(placeField);
+  addHighlighted(wedding, placeBox, QStringLiteral("place"));
 
   QVBoxLayout *priest = addSection(QStringLiteral("Kapłan"));
   if (testSwitch_) {
@@ -138,16 +203,20 @@ MarriageEditDialog::MarriageEditDialog(platform::state::ProviderContainer &conta
                                     addController(QStringLiteral("priest")), ValidatedTextField::Options{}),
              QStringLiteral("priest"));
   } else {
-    priest->addWidget(new QLabel(QStringLiteral("Kapłan (parafia)"), this));
-    priestList_ = new QComboBox(this);
+    auto *priestBox = new QWidget(this);
+    auto *priestColumn = new QVBoxLayout(priestBox);
+    priestColumn->setContentsMargins(0, 0, 0, 0);
+    priestColumn->addWidget(new QLabel(QStringLiteral("Kapłan (parafia)"), priestBox));
+    priestList_ = new QComboBox(priestBox);
     priestList_->setObjectName(QStringLiteral("priestList"));
-    priest->addWidget(priestList_);
+    priestColumn->addWidget(priestList_);
     connect(priestList_, QOverload<int>::of(&QComboBox::activated), this,
             [this](int index) { choosePriest(priestList_->itemData(index).toString()); });
-    addField(priest,
-             new ValidatedNameField(QStringLiteral("priest"), QStringLiteral("Kapłan udzielający"),
-                                    addController(QStringLiteral("priest"))),
-             QStringLiteral("priest"));
+    auto *priestField = new ValidatedNameField(QStringLiteral("priest"), QStringLiteral("Kapłan udzielający"),
+                                               addController(QStringLiteral("priest")));
+    fields_.insert(QStringLiteral("priest"), priestField);
+    priestColumn->addWidget(priestField);
+    addHighlighted(priest, priestBox, QStringLiteral("priest"));
   }
 
   const auto spouse = [this](const QString &title, const QString &k, const QString &who, const QString &whose) {
@@ -189,7 +258,7 @@ MarriageEditDialog::MarriageEditDialog(platform::state::ProviderContainer &conta
   auto *scan = new QPushButton(QStringLiteral("Wczytaj ze skanu"), this);
   scan->setObjectName(QStringLiteral("formScan"));
   scan->setToolTip(QStringLiteral("Wczytaj dane z dokumentu lub skanu papierowego"));
-  connect(scan, &QPushButton::clicked, this, [this] { requestCapture(Capture::scan); });
+  connect(scan, &QPushButton::clicked, this, &MarriageEditDialog::openOcrSheet);
   finishActions(QStringLiteral("Zapisz"), scan);
 
   // Opening, synchronous part.
@@ -214,7 +283,6 @@ MarriageEditDialog::MarriageEditDialog(platform::state::ProviderContainer &conta
   container.defer([self] {
     if (!self) return;
     platform::state::detach(self->completeDetached());
-    if (self->input_.startDictation) self->requestCapture(Capture::dictation);
   });
 }
 
@@ -355,12 +423,162 @@ void MarriageEditDialog::refreshVisibility() {
   placeMode_->setVisible(!testSwitch_);
 }
 
-void MarriageEditDialog::requestCapture(Capture kind) {
-  // Dictation and scan filling are served by the shared capture services; until
-  // they are wired the request is only recorded.
-  captures_.push_back(kind);
-  platform::system::printLine(QStringLiteral("[MarriageEditDialog] capture requested: ") +
-                              (kind == Capture::dictation ? QStringLiteral("dictation") : QStringLiteral("scan")));
+QVariantMap MarriageEditDialog::formSnapshot() const {
+  QVariantMap snap;
+  for (const auto &[key, ctl] : marriageFormSnapshotTexts()) snap.insert(key, controller(ctl)->text());
+  snap.insert(QStringLiteral("selectedPlaceOption"), selectedPlaceOption_);
+  snap.insert(QStringLiteral("isOtherPlace"), isOtherPlace_);
+  snap.insert(QStringLiteral("selectedPriestId"), selectedPriestId_);
+  snap.insert(QStringLiteral("isOtherPriest"), isOtherPriest_);
+  return snap;
+}
+
+void MarriageEditDialog::applyDictatedFields(const DictationFields &fields) {
+  if (fields.isEmpty()) return;
+  if (!dictationSnapshot_) dictationSnapshot_ = formSnapshot();
+  DictationFormBinder binder = DictationFormBinder::fromMap(dictated_, fields);
+  const auto ctl = [this](const char *key) { return controller(QString::fromLatin1(key)); };
+  const auto nonEmpty = [](const std::optional<QString> &v) { return v && !v->trimmed().isEmpty(); };
+
+  binder.bindText(ctl("certificateNumber"), QStringLiteral("certificate_number"), QStringLiteral("certificateNumber"),
+                  marriageFormKeys({"act_number", "number", "marriage_number", "akt_nr"}));
+  binder.bindDate(marriageFormKeys({"wedding_date", "marriage_date", "date_of_marriage", "date"}), ctl("marriageDate"),
+                  QStringLiteral("event_date"), QStringLiteral("date"));
+
+  // Place: a value naming this parish becomes the parish's own text under "Bieżąca parafia".
+  const QStringList placeKeys = marriageFormKeys({"wedding_place", "marriage_place", "place_of_marriage", "event_place"});
+  if (const auto place = binder.extractValue(QStringLiteral("place"), placeKeys); nonEmpty(place)) {
+    QString incoming = place->trimmed();
+    const QString lower = incoming.toLower();
+    const bool namesParish =
+        lower.contains(QStringLiteral("tutejsz")) || lower.contains(QStringLiteral("bieżąc")) ||
+        (!parishText_.isEmpty() && (parishText_.compare(incoming, Qt::CaseInsensitive) == 0 ||
+                                    parishText_.contains(incoming, Qt::CaseInsensitive)));
+    const bool useParish = namesParish && !parishText_.isEmpty();
+    if (useParish) incoming = parishText_;
+    binder.bindCustom(
+        placeKeys, QStringLiteral("place"),
+        [this, useParish](const QString &value) {
+          selectedPlaceOption_ = useParish ? kParishPlace : kOtherPlace;
+          isOtherPlace_ = !useParish;
+          controller(QStringLiteral("placeOfMarriage"))->setText(value);
+        },
+        ctl("placeOfMarriage")->text().trimmed().isEmpty(), incoming, QStringLiteral("place"));
+  }
+
+  // Priest: a parish priest by full name, else by last name; otherwise typed under "Inny".
+  const QStringList priestKeys =
+      marriageFormKeys({"celebrant", "priest_full_name", "given_by", "priest_performing", "szafarz"});
+  if (const auto priest = binder.extractValue(QStringLiteral("priest"), priestKeys); nonEmpty(priest)) {
+    const QString incoming = priest->trimmed();
+    std::optional<MinisterOption> match = matchPriestByFullName(priests_, incoming);
+    if (!match) match = matchPriestFuzzy(priests_, incoming);
+    binder.bindCustom(
+        priestKeys, QStringLiteral("priest"),
+        [this, match](const QString &value) {
+          selectedPriestId_ = match ? match->id : MinisterChoice::kOther;
+          isOtherPriest_ = !match;
+          controller(QStringLiteral("priest"))->setText(match ? MinisterChoice::fullName(*match) : value);
+        },
+        ctl("priest")->text().trimmed().isEmpty(), incoming, QStringLiteral("priest"));
+  }
+
+  const auto spouse = [&](const QString &role, const QString &alias, const QString &field) {
+    const auto text = [&](const QStringList &keys) {
+      const auto v = binder.extractValue(keys.front(), keys.mid(1));
+      return nonEmpty(v) ? v->trimmed() : QString();
+    };
+    QString full = text({role + QStringLiteral("_name"), alias + QStringLiteral("_name"), role + QStringLiteral("_full_name")});
+    if (full.isEmpty()) {
+      const QString first = text({role + QStringLiteral("_first_name"), alias + QStringLiteral("_first_name")});
+      const QString last = text({role + QStringLiteral("_last_name"), alias + QStringLiteral("_last_name")});
+      if (!first.isEmpty()) full = last.isEmpty() ? first : first + QLatin1Char(' ') + last;
+    }
+    if (!full.isEmpty()) {
+      TextEditingController *name = controller(field + QStringLiteral("Name"));
+      const bool wasEmpty = name->text().trimmed().isEmpty();
+      binder.bindText(name, role + QStringLiteral("_name"), field + QStringLiteral("Name"),
+                      {role + QStringLiteral("_first_name"), role + QStringLiteral("_last_name"),
+                       alias + QStringLiteral("_name"), alias + QStringLiteral("_first_name"),
+                       alias + QStringLiteral("_last_name")});
+      // A field that was empty before this merge takes the whole name, not just the part the text bind found first.
+      if (wasEmpty || name->text().trimmed().isEmpty() ||
+          binder.isCorrectionIntended(role + QStringLiteral("_name"),
+                                      {role + QStringLiteral("_first_name"), role + QStringLiteral("_last_name"),
+                                       alias + QStringLiteral("_name")}))
+        name->setText(full);
+    }
+    binder.bindText(controller(field + QStringLiteral("Religion")), role + QStringLiteral("_religion"),
+                    field + QStringLiteral("Religion"), {alias + QStringLiteral("_religion")});
+    binder.bindDate({alias + QStringLiteral("_birth_date"), alias + QStringLiteral("_dob"), role + QStringLiteral("_dob")},
+                    controller(field + QStringLiteral("BirthDate")), role + QStringLiteral("_birth_date"),
+                    field + QStringLiteral("BirthDate"));
+    binder.bindText(controller(field + QStringLiteral("BirthPlace")), role + QStringLiteral("_birth_place"),
+                    field + QStringLiteral("BirthPlace"),
+                    {alias + QStringLiteral("_birth_place"), role + QStringLiteral("_birthplace")});
+  };
+  spouse(QStringLiteral("groom"), QStringLiteral("husband"), QStringLiteral("husband"));
+  spouse(QStringLiteral("bride"), QStringLiteral("wife"), QStringLiteral("wife"));
+
+  binder.bindText(ctl("husbandWitness"), QStringLiteral("husband_witness"), QStringLiteral("husbandWitness"),
+                  marriageFormKeys({"witness_1", "first_witness", "witness_husband"}));
+  binder.bindText(ctl("wifeWitness"), QStringLiteral("wife_witness"), QStringLiteral("wifeWitness"),
+                  marriageFormKeys({"witness_2", "second_witness", "witness_wife"}));
+  // Both witnesses in one value, only into two empty fields.
+  if (ctl("husbandWitness")->text().isEmpty() && ctl("wifeWitness")->text().isEmpty()) {
+    const auto both = DictationFormBinder::textOf(fields.value(QStringLiteral("witnesses")));
+    if (both && !both->isEmpty()) {
+      static const QRegularExpression separators(QStringLiteral(",|\\boraz\\b|\\bi\\b"),
+                                                 QRegularExpression::UseUnicodePropertiesOption);
+      const QStringList pieces = both->split(separators);
+      if (!pieces.isEmpty() && !pieces[0].trimmed().isEmpty()) {
+        ctl("husbandWitness")->setText(pieces[0].trimmed());
+        dictated_.insert(QStringLiteral("husbandWitness"));
+      }
+      if (pieces.size() >= 2 && !pieces[1].trimmed().isEmpty()) {
+        ctl("wifeWitness")->setText(pieces[1].trimmed());
+        dictated_.insert(QStringLiteral("wifeWitness"));
+      }
+    }
+  }
+  binder.bindNotes(marriageFormKeys({"comments", "uwagi", "adnotacje", "dispensation", "banns"}), ctl("notes"));
+
+  const FieldMergeReport report = binder.finish();
+  rebuildPriestList();
+  refreshVisibility();
+  refreshHighlights();
+  if (report.populated + report.corrected + report.retained > 0)
+    SarvelToast::info(this, report.generateUserMessage(languageCodeOf(QLocale())));
+}
+
+void MarriageEditDialog::undoDictation() {
+  if (!dictationSnapshot_) return;
+  const QVariantMap snap = *dictationSnapshot_;
+  dictationSnapshot_.reset();
+  dictated_.clear();
+  for (const auto &[key, ctl] : marriageFormSnapshotTexts()) controller(ctl)->setText(snap.value(key).toString());
+  selectedPlaceOption_ = snap.value(QStringLiteral("selectedPlaceOption")).toString();
+  selectedPriestId_ = snap.value(QStringLiteral("selectedPriestId")).toString();
+  isOtherPlace_ = snap.value(QStringLiteral("isOtherPlace"), false).toBool();
+  isOtherPriest_ = snap.value(QStringLiteral("isOtherPriest"), false).toBool();
+  rebuildPriestList();
+  refreshVisibility();
+  refreshHighlights();
+}
+
+void MarriageEditDialog::refreshHighlights() {
+  for (auto it = highlights_.cbegin(); it != highlights_.cend(); ++it) it.value()->setLit(dictated_.contains(it.key()));
+}
+
+void MarriageEditDialog::openOcrSheet() { platform::state::detach(openOcrSheetDetached()); }
+
+QCoro::Task<> MarriageEditDialog::openOcrSheetDetached() {
+  QPointer<MarriageEditDialog> self(this);
+  std::function<void(const ParishRecordDto &)> onRecord = [self](const ParishRecordDto &record) {
+    if (self) self->applyDictatedFields(record.toDictationFields());
+  };
+  auto reading = pickAndProcessSingleRecordOcr(this, container(), onRecord, QStringLiteral("slub"));
+  co_await reading;
 }
 
 std::optional<QString> MarriageEditDialog::optionalText(const QString &key) const {

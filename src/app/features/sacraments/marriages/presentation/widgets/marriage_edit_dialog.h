@@ -2,16 +2,20 @@
 
 // The dialog in which one entry of the marriage register is added or edited:
 // the act, the place and the priest, both spouses and the witnesses, the
-// parish's defaults for a new entry (place, priest, next act number), and the
+// parish's defaults for a new entry (place, priest, next act number), the
+// merge of dictated or scanned fields with its highlights and undo, and the
 // record lock and presence while an existing entry is open.
 
 #include <QMap>
+#include <QSet>
 #include <QString>
+#include <QVariantMap>
 #include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
 #include <vector>
 
+#include "core/dictation/dictation_form_binder.h"
 #include "core/registers/ui/minister_choice.h"
 #include "core/registers/ui/register_form_dialog.h"
 #include "features/sacraments/marriages/domain/entities/marriage.h"
@@ -21,6 +25,8 @@ class QPushButton;
 
 namespace sarvel {
 
+class AiFieldHighlight;
+class InlineDictationButton;
 class TextEditingController;
 class ValidatingField;
 class RecordCollaborationSession;
@@ -36,8 +42,6 @@ class MarriageEditDialog : public RegisterFormDialog {
     std::optional<QString> parishId;
     bool startDictation = false;
   };
-  // What the capture controls ask for; dictation and scan are wired here later.
-  enum class Capture { dictation, scan };
 
   MarriageEditDialog(platform::state::ProviderContainer &container, ModalRoute *route, Input input,
                      QWidget *parent = nullptr);
@@ -59,6 +63,9 @@ class MarriageEditDialog : public RegisterFormDialog {
   static SplitName splitName(const QString &text);
   static std::optional<registers::MinisterOption> matchPriestByFullName(
       const std::vector<registers::MinisterOption> &priests, const QString &text);
+  // The first priest whose last name occurs in the text, ignoring case.
+  static std::optional<registers::MinisterOption> matchPriestFuzzy(const std::vector<registers::MinisterOption> &priests,
+                                                                   const QString &text);
   // The patch of an edit, in the back end's column names.
   static Json patchOf(const Marriage &marriage);
 
@@ -68,8 +75,16 @@ class MarriageEditDialog : public RegisterFormDialog {
   const QString &selectedPriestId() const { return selectedPriestId_; }
   bool isOtherPriest() const { return isOtherPriest_; }
   bool isOtherPlace() const { return isOtherPlace_; }
-  // The capture requests made so far (the controls' single hook).
-  const std::vector<Capture> &captureRequests() const { return captures_; }
+  const QString &selectedPlaceOption() const { return selectedPlaceOption_; }
+
+  // Dictation and scan filling.
+  void applyDictatedFields(const DictationFields &fields);
+  void undoDictation();
+  QVariantMap formSnapshot() const;
+  const QSet<QString> &dictatedFields() const { return dictated_; }
+  void openOcrSheet();
+  InlineDictationButton *dictationControl() const { return dictation_; }
+  AiFieldHighlight *highlight(const QString &key) const { return highlights_.value(key); }
 
  protected:
   QCoro::Task<std::optional<QString>> store() override;
@@ -77,12 +92,14 @@ class MarriageEditDialog : public RegisterFormDialog {
  private:
   TextEditingController *addController(const QString &key);
   void addField(class QVBoxLayout *section, ValidatingField *field, const QString &key);
+  void addHighlighted(class QVBoxLayout *section, QWidget *inner, const QString &highlightKey);
   void fillControls(const Marriage &m);
   void choosePlace(const QString &mode);
   void choosePriest(const QString &value);
   void rebuildPriestList();
   void refreshVisibility();
-  void requestCapture(Capture kind);
+  QCoro::Task<> openOcrSheetDetached();
+  void refreshHighlights();
   std::optional<QString> optionalText(const QString &key) const;
   std::optional<QDateTime> optionalDate(const QString &key) const;
   Marriage fromForm(const Marriage &base) const;
@@ -101,7 +118,10 @@ class MarriageEditDialog : public RegisterFormDialog {
   bool isOtherPriest_ = false;
   QString selectedPlaceOption_ = kParishPlace;
   bool isOtherPlace_ = false;
-  std::vector<Capture> captures_;
+  QSet<QString> dictated_;
+  std::optional<QVariantMap> dictationSnapshot_;
+  QMap<QString, AiFieldHighlight *> highlights_;
+  InlineDictationButton *dictation_ = nullptr;
   std::unique_ptr<RecordCollaborationSession> collaboration_;
   bool completed_ = false;
 };
