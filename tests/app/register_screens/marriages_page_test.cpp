@@ -710,7 +710,8 @@ TEST_F(MarriagesPageTest, TheScopeDialogOpensOnlyWhenFiltersHideRecordsAndItsCho
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 3; }, 15000));
   EXPECT_EQ(subtitle(), QStringLiteral("Zizovoruz małżeństw (3 wpisów)"));
   // An empty filter counts as active, but with every record held nothing is asked.
-  printWithSearch(QString());
+  container->notifier(marriageSearchQueryProvider).set(QString());
+  ASSERT_TRUE(st::processEventsUntil([&] { return container->read(marriageNotifierProvider).rows().size() == 3; }));
   container->notifier(marriageFilterProvider).set(MarriageFilterParams{});
   st::settleEvents();
   platform::state::detach(page->onDataMenu(RecordsDataMenuAction::printList));
