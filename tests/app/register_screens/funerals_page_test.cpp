@@ -18,6 +18,7 @@
 #include <QPdfDocument>
 #include <QPdfSelection>
 #include <QPushButton>
+#include <QTableView>
 #include <QToolButton>
 
 #include "core/commands/command_history.h"
@@ -770,6 +771,19 @@ TEST_F(FuneralsPageTest, CtrlPPrintsTheCertificateOfTheFirstSelectedEntryInListO
   s = container->read(pdfGeneratorNotifierProvider);
   EXPECT_TRUE(s.subtitle.endsWith(QStringLiteral("Vod Adamczyk"))) << s.subtitle.toStdString();
   EXPECT_TRUE(funeralPdfText(*container).contains(QStringLiteral("Zaopatrzony")));
+  // The print button of a row: that entry's certificate.
+  ASSERT_TRUE(st::processEventsUntil([&] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return window.findChild<QWidget *>("confirmDialogConfirm") == nullptr;
+  }));
+  auto *view = st::find<QTableView>(page, "sacramentDataTableView");
+  ASSERT_NE(view, nullptr);
+  const QModelIndex actions = view->model()->index(2, view->model()->columnCount() - 1);
+  const QPoint at = view->visualRect(actions).topLeft() + page->table()->actionRect(2, RegisterRowAction::print).center();
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  confirm();
+  ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 3; }));
+  EXPECT_TRUE(container->read(pdfGeneratorNotifierProvider).subtitle.endsWith(QString::fromUtf8("Vod Cieślak")));
 }
 
 TEST_F(FuneralsPageTest, SpokenDictationFillsTheNewFormWithHighlightsAndItsUndoRestoresIt) {
