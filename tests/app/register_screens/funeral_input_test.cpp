@@ -142,6 +142,9 @@ TEST(FuneralFormInput, TheMergeOverwritesTypedTextsAndFillsTheHiddenOnes) {
   EXPECT_FALSE(m.allowOnlineIntentions.has_value());
   EXPECT_TRUE(m.highlights.contains("diocese"));
   EXPECT_TRUE(FuneralFormInput::merge({}, current, kFuneralPriests).texts.isEmpty());
+  // The second hand-over of one dictation finds its notes there already.
+  current["notes"] = m.texts.value("notes");
+  EXPECT_FALSE(FuneralFormInput::merge({{"notes", "zaopatrzony"}}, current, kFuneralPriests).texts.contains("notes"));
 }
 
 TEST(FuneralPreview, TheAgeCountsWholeYearsUpToTheDeath) {
@@ -256,8 +259,11 @@ TEST(FuneralCsv, AFileIsReadWithItsSeparatorAndItsBadRowsAreSkipped) {
       "1/2024;Vod;Rizar;2024-09-01;2024-09-05;Kwatera 1, rząd 2\r\n"
       ";;;;;\r\n"
       "2/2024;Duva;Zedor;nie wiem;2024-09-06;\r\n");
-  const auto entries = FuneralCsvDataSource::parseCsvString(text, "p1");
+  QStringList rowErrors;
+  const auto entries = FuneralCsvDataSource::parseCsvString(text, "p1", &rowErrors);
   ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(rowErrors, QStringList({QString::fromUtf8("Wiersz 4: Nieprawidłowa data w kolumnie \"Data Śmierci\": nie wiem")}))
+      << "the file line, past the blank one";
   EXPECT_EQ(entries[0].cemeteryPlot, QString::fromUtf8("Kwatera 1, rząd 2"));
   try {
     FuneralCsvDataSource::parseCsvString("Numer Aktu,Imię Zmarłego\n1,Vod\n", "p1");

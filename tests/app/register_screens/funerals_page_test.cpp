@@ -2,19 +2,33 @@
 // name: add with the parish and main-priest defaults and the date-time
 // fields, a retried save, edit with the lock and the patch, dictation with
 // its undo, preview with the age, filter, search, presets, bulk delete with
-// undo, the CSV round trip with its summary and undo, the print menu and
-// Ctrl+P; and PNGs of the page and the dialogs.
+// undo, the CSV round trip with its summary and undo, the error rows of an
+// import, the print menu, the list printouts and Ctrl+P reaching the preview,
+// spoken dictation, the scan of one act into the form and of several into the
+// list; and PNGs of the page and the dialogs.
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
+#include <QPdfDocument>
+#include <QPdfSelection>
 #include <QPushButton>
+#include <QTableView>
 #include <QToolButton>
 
 #include "core/commands/command_history.h"
+#include "core/dictation/ai_field_highlight.h"
+#include "core/dictation/inline_dictation_button.h"
+#include "core/printouts/pdf_generator_notifier.h"
+#include "core/printouts/pdf_preview_page.h"
+#include "core/printouts/print_parish.h"
+#include "core/printouts/sacrament_print_menu_button.h"
+#include "core/scan/record_scan_service.h"
 #include "core/presentation/widgets/liquid_search_field.h"
 #include "core/presentation/widgets/modal_route.h"
 #include "core/presentation/widgets/saved_views_filter_bar.h"
@@ -35,6 +49,7 @@
 #include "features/sacraments/funerals/presentation/widgets/funeral_form_dialog.h"
 #include "features/sacraments/presentation/providers/register_form_context_provider.h"
 #include "platform/state/tasks.h"
+#include "platform/system/speech_capture.h"
 #include "platform/system/time_source.h"
 #include "register_screens_fixture.h"
 
@@ -194,6 +209,8 @@ class FakeFuneralRepository : public FuneralRepository {
 
 class FuneralPageDialogs : public FileDialogs {
  public:
+  QStringList openPaths;
+  QCoro::Task<QStringList> pickOpenFiles(QStringList) override { co_return QStringList(openPaths); }
   QString openPath;
   QString savePath;
   QStringList saved;
@@ -213,7 +230,7 @@ class FuneralsPageTest : public ::testing::Test {
   ScopedTestEnvironmentOverride realPage{false};
   std::shared_ptr<FakeFuneralRepository> repo = std::make_shared<FakeFuneralRepository>();
   std::shared_ptr<st::RecordingCollaboration> collab = std::make_shared<st::RecordingCollaboration>();
-  std::shared_ptr<QStringList> formServices = std::make_shared<QStringList>();
+  std::shared_ptr<st::FakeRecognition> scans = std::make_shared<st::FakeRecognition>();
   std::shared_ptr<int> syncs = std::make_shared<int>(0);
   FuneralPageDialogs dialogs;
   st::TempDir dir;
@@ -237,7 +254,6 @@ class FuneralsPageTest : public ::testing::Test {
     c.funeralDate = QDateTime(QDate(2023, 2, 1), QTime(10, 0), Qt::LocalTime);
     for (const auto &f : {a, b, c}) repo->put(f);
     auto r = repo;
-    auto services = formServices;
     RegisterFormContextLoader loader = []() -> QCoro::Task<registers::RegisterFormContext> {
       registers::RegisterFormContext ctx;
       ctx.parishName = QString::fromUtf8("Parafia św. Anny");
@@ -247,10 +263,6 @@ class FuneralsPageTest : public ::testing::Test {
       co_return ctx;
     };
     std::function<QString()> nextId = [this] { return QStringLiteral("00000000-0000-4000-8000-%1").arg(++uuids, 12, 10, QLatin1Char('0')); };
-    FuneralFormServiceHook hook = [services](FuneralFormDialog *, FuneralFormService kind) -> QCoro::Task<> {
-      *services << (kind == FuneralFormService::dictate ? "dictate" : "scan");
-      co_return;
-    };
     container = std::make_unique<ProviderContainer>(std::vector<platform::state::Override>{
         funeralScreenRepositoryProvider.overrideWithValue(std::static_pointer_cast<FuneralRepository>(r)),
         funeralRestoreProvider.overrideWithValue(FuneralRestore([r](QStringList ids) { return r->restore(ids); })),
@@ -262,7 +274,11 @@ class FuneralsPageTest : public ::testing::Test {
         registerFormContextProvider.overrideWithValue(loader),
         recordCollaborationProvider.overrideWithValue(std::static_pointer_cast<RecordCollaboration>(collab)),
         uuidProvider.overrideWithValue(nextId),
-        funeralFormServiceProvider.overrideWithValue(hook),
+        printParishProvider.overrideWithValue(PrintParishLoader([]() -> QCoro::Task<std::optional<PrintParish>> {
+          co_return PrintParish{"p1", QString::fromUtf8("Parafia św. Anny"), QStringLiteral("ul. Morska 3, 84-100 Puck"),
+                                std::nullopt, std::nullopt};
+        })),
+        recordRecognitionServiceProvider.overrideWithValue(std::static_pointer_cast<RecordRecognitionService>(scans)),
         funeralSyncNowProvider.overrideWithValue(FuneralSyncNow([count = syncs](QString) -> QCoro::Task<bool> {
           ++*count;
           co_await platform::system::delay(50);
@@ -439,7 +455,8 @@ TEST_F(FuneralsPageTest, DictationOverwritesTheFormAndItsUndoRestoresTheTexts) {
   EXPECT_EQ(form->controller("priestPerforming")->text(), "ks. kan. Vod Vuzuvazu");
   EXPECT_EQ(form->controller("burialPlace")->text(), "Cmentarz Komunalny");
   EXPECT_TRUE(form->highlights().contains("cemeteryName"));
-  EXPECT_TRUE(form->findChild<QLabel *>("deceasedFirstNameDictatedBadge")->isVisibleTo(form));
+  EXPECT_TRUE(form->findChild<AiFieldHighlight *>("deceasedFirstNameHighlight")->isLit());
+  EXPECT_FALSE(form->findChild<AiFieldHighlight *>("causeOfDeathHighlight")->isLit());
   form->applyDictatedFields({{"rosary", "18.05.2024 o godzinie 17:30"}});
   EXPECT_EQ(form->controller("rosaryDateTime")->text(), "18.05.2024 17:30");
   form->undoDictation();
@@ -448,12 +465,7 @@ TEST_F(FuneralsPageTest, DictationOverwritesTheFormAndItsUndoRestoresTheTexts) {
   EXPECT_TRUE(form->isPublishedOnWeb()) << "the flags stay as dictated";
   form->undoDictation();
   EXPECT_EQ(form->formSnapshot(), before);
-  // The dictation and scan controls reach the one service hook.
-  form->findChild<QPushButton *>("funeralFormDictate")->click();
-  st::find<QWidget>(form, "funeralFormScan");
-  platform::state::detach(form->requestService(FuneralFormService::scan));
-  ASSERT_TRUE(st::processEventsUntil([&] { return formServices->size() == 2; }));
-  EXPECT_EQ(*formServices, QStringList({"dictate", "scan"}));
+  EXPECT_FALSE(form->findChild<AiFieldHighlight *>("deceasedFirstNameHighlight")->isLit());
   form->cancelButton()->click();
 }
 
@@ -612,36 +624,328 @@ TEST_F(FuneralsPageTest, CsvExportAndImportRoundTripWithSummaryAndUndo) {
   ASSERT_TRUE(st::processEventsUntil([&] { return repo->isLive(newId); })) << "the redo brings it back";
 }
 
-TEST_F(FuneralsPageTest, ThePrintMenuAndCtrlPReachTheServiceHookWithTheFirstSelectedEntry) {
-  auto *print = st::find<QToolButton>(page, "funeralPrintMenu");
+namespace {
+
+// The preview opened by the printing: a real preview page over the window.
+struct FuneralPreviewCatcher {
+  QWidget *window;
+  int opened = 0;
+  PdfPreviewPage *page = nullptr;
+  explicit FuneralPreviewCatcher(QWidget *w) : window(w) {
+    pdfPreviewOpener() = [this](QWidget *, ProviderContainer &ctr) {
+      ++opened;
+      delete page;
+      page = new PdfPreviewPage(ctr, window);
+      page->resize(window->size());
+      page->show();
+      page->raise();
+    };
+  }
+  ~FuneralPreviewCatcher() {
+    pdfPreviewOpener() = {};
+    delete page;
+  }
+};
+
+QString funeralPdfText(ProviderContainer &c) {
+  QBuffer buffer;
+  buffer.setData(c.read(pdfGeneratorNotifierProvider).pdfBytes);
+  buffer.open(QIODevice::ReadOnly);
+  QPdfDocument doc;
+  doc.load(&buffer);
+  return doc.getAllText(0).text();
+}
+
+// Speech that a test speaks: stopping hands over the set text.
+struct FuneralSpeech : platform::system::SpeechCapture {
+  QString text;
+  bool on = false;
+  bool isTyped() const override { return false; }
+  void start(const QString &) override { on = true; }
+  void stop() override {
+    on = false;
+    emit finished(text);
+  }
+  bool isListening() const override { return on; }
+  void setTypedText(const QString &) override {}
+};
+
+}  // namespace
+
+TEST_F(FuneralsPageTest, ThePrintMenuOffersTheFuneralDocumentsAndTheChosenOneReachesThePreview) {
+  FuneralPreviewCatcher preview(&window);
+  auto *print = st::find<SacramentPrintMenuButton>(page, "funeralPrintMenu");
   ASSERT_NE(print, nullptr);
-  QStringList ids;
-  for (QAction *a : print->menu()->actions()) ids << a->objectName();
+  EXPECT_TRUE(print->isEnabled());
+  QStringList ids, titles;
+  for (QAction *a : print->documentActions()) {
+    ids << a->objectName();
+    titles << a->text();
+  }
   EXPECT_EQ(ids, QStringList({"print_funeral_certificate", "print_funeral_consent"}));
-  print->menu()->actions().at(1)->trigger();
-  ASSERT_TRUE(st::processEventsUntil([&] { return page->serviceRequests().size() == 1; }));
-  EXPECT_EQ(page->serviceRequests()[0].definitionId, "funeral_consent");
-  EXPECT_FALSE(page->serviceRequests()[0].entry.has_value()) << "the user chooses the entry";
+  EXPECT_EQ(titles, QStringList({QString::fromUtf8("Akt zgonu (Świadectwo pogrzebu)"),
+                                 QString::fromUtf8("Zgoda na pogrzeb poza parafią zamieszkania")}));
+  print->menu()->popup(print->mapToGlobal(QPoint(0, print->height())));
+  st::settleEvents();
+  render(print->menu(), "funerals/print_menu.png");
+  print->menu()->hide();
 
-  page->toggleSelected("c");
-  page->toggleSelected("b");
-  page->setFocus();
-  QTest::keyClick(page, Qt::Key_P, Qt::ControlModifier);
-  ASSERT_TRUE(st::processEventsUntil([&] { return page->serviceRequests().size() == 2; }));
-  EXPECT_EQ(page->serviceRequests()[1].definitionId, "funeral_certificate");
-  EXPECT_EQ(page->serviceRequests()[1].entry->id, "b") << "the first selected in list order";
-
-  st::await(page->onDataMenu(RecordsDataMenuAction::printList));
-  ASSERT_EQ(page->serviceRequests().size(), 3u);
-  EXPECT_EQ(page->serviceRequests()[2].rows.size(), 3u);
-  EXPECT_EQ(page->serviceRequests()[2].rows[1],
-            QStringList({QStringLiteral("2/%1").arg(funeralPageYear()), "Vod Kowalski", "18.03.2024", "   ", "Duva Rizar"}));
+  // Without an entry the document lets the user choose one of the list.
+  print->documentActions()[1]->trigger();
+  auto *list = waitFor<QListWidget>("printRecordList");
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->count(), 3);
+  list->setCurrentRow(2);
+  st::find<QAbstractButton>(&window, "printRecordChoose")->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 1; }));
+  const PdfGeneratorState s = container->read(pdfGeneratorNotifierProvider);
+  EXPECT_EQ(s.title, QString::fromUtf8("Zgoda na pogrzeb poza parafią zamieszkania"));
+  EXPECT_TRUE(s.subtitle.endsWith(QString::fromUtf8("Vod Cieślak"))) << s.subtitle.toStdString();
+  EXPECT_TRUE(funeralPdfText(*container).contains(QString::fromUtf8("Cmentarz parafialny")));
 
   // Before the list is loaded the menu refuses.
   container->invalidate(funeralNotifierProvider);
   container->read(funeralNotifierProvider);
   st::await(page->handlePrintDefinition("funeral_certificate"));
   EXPECT_EQ(page->feedbackLine(), QString::fromUtf8("Brak pogrzebów do wydruku."));
+  EXPECT_EQ(preview.opened, 1);
+}
+
+TEST_F(FuneralsPageTest, TheListPrintoutsHoldTheSearchedListOrTheSelectionInListOrder) {
+  FuneralPreviewCatcher preview(&window);
+  // The preset narrows the table, not the printout.
+  page->setPreset("noBurialPlace");
+  ASSERT_EQ(page->shownRows().size(), 1u);
+  st::await(page->onDataMenu(RecordsDataMenuAction::printList));
+  ASSERT_EQ(preview.opened, 1);
+  PdfGeneratorState s = container->read(pdfGeneratorNotifierProvider);
+  EXPECT_EQ(s.status, PdfGenerationStatus::success);
+  EXPECT_EQ(s.title, QString::fromUtf8("Zizovoruz Pogrzebów"));
+  EXPECT_EQ(s.subtitle, QString::fromUtf8("Lista 3 wpisów"));
+  QString text = funeralPdfText(*container);
+  for (const char *t : {"Numer Aktu", "Zmarły", "Data pogrzebu", "Miejsce pogrzebu", "Kapłan", "Vod Kowalski",
+                        "Duva Rizar", "01.02.2023", "Parafia św. Anny"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
+  ASSERT_NE(preview.page, nullptr);
+  EXPECT_EQ(preview.page->pageCount(), 1);
+  QTest::qWait(1500);  // the view draws its pages on a worker thread
+  render(preview.page, "funerals/pdf_preview_1280.png");
+
+  page->setPreset("all");
+  page->toggleSelected("c");
+  page->toggleSelected("a");
+  auto *bulkPrint = waitFor<QAbstractButton>("bulkPrintButton");
+  ASSERT_NE(bulkPrint, nullptr);
+  bulkPrint->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 2; }));
+  s = container->read(pdfGeneratorNotifierProvider);
+  EXPECT_EQ(s.subtitle, QStringLiteral("Zaznaczone wpisy: 2"));
+  text = funeralPdfText(*container);
+  EXPECT_FALSE(text.contains(QStringLiteral("Vod Kowalski")));
+  EXPECT_LT(text.indexOf(QStringLiteral("Vod Adamczyk")), text.indexOf(QString::fromUtf8("Vod Cieślak"))) << "list order";
+
+  // Before the list is loaded the list printout has no rows.
+  container->invalidate(funeralNotifierProvider);
+  container->read(funeralNotifierProvider);
+  st::await(page->printList(false));
+  EXPECT_EQ(container->read(pdfGeneratorNotifierProvider).subtitle, QString::fromUtf8("Lista 0 wpisów"));
+}
+
+TEST_F(FuneralsPageTest, CtrlPPrintsTheCertificateOfTheFirstSelectedEntryInListOrderElseOfTheFirstEntry) {
+  FuneralPreviewCatcher preview(&window);
+  page->toggleSelected("c");
+  page->toggleSelected("b");
+  page->setFocus();
+  QTest::keyClick(page, Qt::Key_P, Qt::ControlModifier);
+  ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 1; }));
+  PdfGeneratorState s = container->read(pdfGeneratorNotifierProvider);
+  EXPECT_EQ(s.title, QString::fromUtf8("Akt zgonu (Świadectwo pogrzebu)"));
+  EXPECT_TRUE(s.subtitle.endsWith(QStringLiteral("Vod Kowalski"))) << s.subtitle.toStdString();
+  EXPECT_TRUE(s.isSacramentDocument);
+  // No selection: the first entry; its notes are offered first.
+  page->clearSelection();
+  page->setFocus();
+  QTest::keyClick(page, Qt::Key_P, Qt::ControlModifier);
+  confirm();
+  ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 2; }));
+  s = container->read(pdfGeneratorNotifierProvider);
+  EXPECT_TRUE(s.subtitle.endsWith(QStringLiteral("Vod Adamczyk"))) << s.subtitle.toStdString();
+  EXPECT_TRUE(funeralPdfText(*container).contains(QStringLiteral("Zaopatrzony")));
+  // The print button of a row: that entry's certificate.
+  ASSERT_TRUE(st::processEventsUntil([&] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return window.findChild<QWidget *>("confirmDialogConfirm") == nullptr;
+  }));
+  auto *view = st::find<QTableView>(page, "sacramentDataTableView");
+  ASSERT_NE(view, nullptr);
+  const QModelIndex actions = view->model()->index(2, view->model()->columnCount() - 1);
+  const QPoint at = view->visualRect(actions).topLeft() + page->table()->actionRect(2, RegisterRowAction::print).center();
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  confirm();
+  ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 3; }));
+  EXPECT_TRUE(container->read(pdfGeneratorNotifierProvider).subtitle.endsWith(QString::fromUtf8("Vod Cieślak")));
+}
+
+TEST_F(FuneralsPageTest, SpokenDictationFillsTheNewFormWithHighlightsAndItsUndoRestoresIt) {
+  FuneralSpeech *speech = nullptr;
+  const auto previous = platform::system::speechCaptureFactory();
+  platform::system::speechCaptureFactory() = [&] {
+    auto c = std::make_unique<FuneralSpeech>();
+    speech = c.get();
+    return c;
+  };
+  st::find<QAbstractButton>(page, "funeralDictateButton")->click();
+  auto *form = waitFor<FuneralFormDialog>("funeralFormDialog");
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(st::processEventsUntil([&] { return form->isCompleted() && speech && speech->isListening(); }))
+      << "the dictated entry starts listening";
+  const auto before = form->formSnapshot();
+  speech->text = QString::fromUtf8(
+      "zmarły Vod Ridiz Vuzuvazu data zgonu 14.5.2024 różaniec 18.05.2024 o godzinie 17:30 kapłan vuzuvazu vod "
+      "cmentarz Komunalny uwagi Zaopatrzony sakramentami");
+  form->dictation()->button()->click();
+  EXPECT_EQ(form->dictation()->button()->text(), QString::fromUtf8("Dyktuj treść aktu zgonu")) << "the form type's own label";
+  EXPECT_EQ(form->controller("deceasedFirstName")->text(), "Vod Ridiz");
+  EXPECT_EQ(form->controller("deceasedLastName")->text(), "Vuzuvazu");
+  EXPECT_EQ(form->controller("deathDate")->text(), "14.05.2024");
+  EXPECT_EQ(form->controller("rosaryDateTime")->text(), "18.05.2024 17:30");
+  EXPECT_EQ(form->controller("priestPerforming")->text(), "ks. kan. Vod Vuzuvazu");
+  EXPECT_EQ(form->controller("cemeteryName")->text(), "Komunalny");
+  EXPECT_EQ(form->controller("burialPlace")->text(), "Komunalny") << "over the parish default";
+  EXPECT_EQ(form->controller("notes")->text(), "Zaopatrzony sakramentami") << "the two hand-overs leave it once";
+  for (const char *lit : {"deceasedFirstName", "deathDate", "rosaryDateTime", "priestPerforming", "notes"})
+    EXPECT_TRUE(form->findChild<AiFieldHighlight *>(QString::fromLatin1(lit) + "Highlight")->isLit()) << lit;
+  EXPECT_FALSE(form->findChild<AiFieldHighlight *>("funeralActNumberHighlight")->isLit());
+  render(window.findChild<QWidget *>("funeralFormFrame"), "funerals/form_dictated_1280.png");
+  // A second dictation, then one undo: the form as before the first.
+  form->dictation()->startListening();
+  speech->text = QStringLiteral("numer aktu 99/2024");
+  form->dictation()->stopListening();
+  EXPECT_EQ(form->controller("funeralActNumber")->text(), "99/2024");
+  form->dictation()->undoButton()->click();
+  EXPECT_EQ(form->formSnapshot(), before);
+  EXPECT_TRUE(form->highlights().isEmpty());
+  EXPECT_FALSE(form->findChild<AiFieldHighlight *>("notesHighlight")->isLit());
+  platform::system::speechCaptureFactory() = previous;
+  form->cancelButton()->click();
+  SarvelToast::dismiss();
+}
+
+TEST_F(FuneralsPageTest, AScannedActFillsTheFormWithItsToastAndTheUndoRestoresTheTexts) {
+  ParishRecordDto record;
+  record.sacramentType = "zgon";
+  record.actNumber = "12/2024";
+  record.firstName = "Duva";
+  record.lastName = "Zedor";
+  record.dateOfDeath = "2024-05-14";
+  record.dateOfSacrament = "2024-05-18";
+  record.placeOrParish = "Cmentarz Stary";
+  record.priestOrBishop = "Vod Vuzuvazu";
+  record.causeOfDeath = QString::fromUtf8("Niewydolność serca");
+  scans->records = {record};
+  dialogs.openPath = dir.file("akt.jpg");
+  auto *form = openEdit(repo->rows["a"].f);
+  ASSERT_NE(form, nullptr);
+  const auto before = form->formSnapshot();
+  st::find<QAbstractButton>(form, "funeralFormScan")->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return form->controller("funeralActNumber")->text() == "12/2024"; }));
+  EXPECT_EQ(scans->seen, QStringList({dir.file("akt.jpg") + "|zgon"}));
+  EXPECT_EQ(form->controller("deceasedFirstName")->text(), "Duva");
+  EXPECT_EQ(form->controller("deathDate")->text(), "14.05.2024");
+  EXPECT_EQ(form->controller("funeralDate")->text(), "18.05.2024");
+  EXPECT_EQ(form->controller("causeOfDeath")->text(), QString::fromUtf8("Niewydolność serca"));
+  EXPECT_EQ(form->controller("priestPerforming")->text(), "ks. kan. Vod Vuzuvazu");
+  EXPECT_EQ(form->controller("notes")->text(), "Zaopatrzony") << "no notes in the record";
+  EXPECT_TRUE(form->findChild<AiFieldHighlight *>("funeralDateHighlight")->isLit());
+  ASSERT_TRUE(SarvelToast::activeNotification().value().has_value());
+  EXPECT_EQ(SarvelToast::activeNotification().value()->message,
+            QString::fromUtf8("Odczyt ze zdjęcia: Wprowadzono dane aktu zgonu do formularza."));
+  form->undoDictation();
+  EXPECT_EQ(form->formSnapshot(), before);
+  EXPECT_TRUE(form->highlights().isEmpty());
+  // A record that fills nothing still ends with the toast.
+  SarvelToast::dismiss();
+  scans->records = {ParishRecordDto{}};
+  st::find<QAbstractButton>(form, "funeralFormScan")->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return SarvelToast::activeNotification().value().has_value(); }));
+  EXPECT_EQ(SarvelToast::activeNotification().value()->message,
+            QString::fromUtf8("Odczyt ze zdjęcia: Wprowadzono dane aktu zgonu do formularza."));
+  EXPECT_EQ(form->formSnapshot(), before);
+  form->cancelButton()->click();
+  SarvelToast::dismiss();
+}
+
+TEST_F(FuneralsPageTest, ScansFromTheDataMenuBecomeNewEntriesOfTheParish) {
+  ParishRecordDto one;
+  one.firstName = "Duva";
+  one.lastName = "Zedor";
+  one.dateOfDeath = "2024-05-14";
+  ParishRecordDto two;
+  two.actNumber = "20/2024";
+  two.firstName = "Zuzanna";
+  two.lastName = "Rurovu";
+  two.dateOfSacrament = "2024-06-02";
+  scans->records = {one, two};
+  const QString file = dir.file("strona.png");
+  QFile scan(file);
+  ASSERT_TRUE(scan.open(QIODevice::WriteOnly));
+  scan.write("png");
+  scan.close();
+  dialogs.openPaths = {file};
+  platform::state::detach(page->onDataMenu(RecordsDataMenuAction::scanOcr));
+  auto *save = waitFor<QAbstractButton>("scanReviewSave");
+  ASSERT_NE(save, nullptr);
+  save->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 5; }));
+  EXPECT_EQ(scans->seen, QStringList({file + "|zgon"}));
+  EXPECT_EQ(page->feedbackLine(), QString::fromUtf8("Pomyślnie dodano 2 aktów zgonu do księgi."));
+  std::optional<Funeral> zedor, rurovu;
+  for (const auto &f : page->shownRows()) {
+    if (f.deceasedLastName == "Zedor") zedor = f;
+    if (f.deceasedLastName == "Rurovu") rurovu = f;
+  }
+  ASSERT_TRUE(zedor && rurovu);
+  EXPECT_EQ(zedor->parishId, "p1");
+  EXPECT_TRUE(zedor->funeralActNumber.startsWith("SKAN-"));
+  EXPECT_EQ(zedor->deathDate.date(), QDate(2024, 5, 14));
+  EXPECT_EQ(zedor->funeralDate.date(), QDate(2024, 5, 14)) << "no funeral date: the death date";
+  EXPECT_EQ(rurovu->funeralActNumber, "20/2024");
+  EXPECT_EQ(rurovu->deathDate.date(), QDate(2024, 6, 2)) << "no death date: the act's date";
+  EXPECT_EQ(rurovu->birthDate.date(), QDate(1900, 1, 1));
+}
+
+TEST_F(FuneralsPageTest, AnImportListsTheRowsItSkippedInItsSummary) {
+  const QString header = QString::fromUtf8("Numer Aktu,Imię Zmarłego,Nazwisko Zmarłego,Data Śmierci,Data Pogrzebu\r\n");
+  const QString file = dir.path() + "/errors.csv";
+  QFile in(file);
+  ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+  in.write((header + QString::fromUtf8("11/2024,Duva,Zedor,2024-09-01,2024-09-05\r\n"
+                                       "12/2024,Zuzanna,Rurovu,31.02.2024x,2024-09-06\r\n"
+                                       "13/2024,Vod,Rizar,2024-09-03,\r\n"))
+               .toUtf8());
+  in.close();
+  dialogs.openPath = file;
+  platform::state::detach(page->onDataMenu(RecordsDataMenuAction::importCsv));
+  auto *rows = waitFor<QLabel>("importErrorRowsText");
+  ASSERT_NE(rows, nullptr);
+  EXPECT_EQ(rows->text(), QString::fromUtf8("Wiersz 3: Nieprawidłowa data w kolumnie \"Data Śmierci\": 31.02.2024x"));
+  EXPECT_EQ(st::find<QLabel>(&window, "statErrorsValue")->text(), "1");
+  EXPECT_EQ(st::find<QLabel>(&window, "statImportedValue")->text(), "2");
+  render(window.findChild<QWidget *>("importSummaryDialog"), "funerals/import_summary_errors.png");
+  st::find<QAbstractButton>(&window, "importSummaryClose")->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 5; }));
+
+  // Not one row read: the error dialog says why instead of nothing at all.
+  ASSERT_TRUE(in.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  in.write((header + QString::fromUtf8("14/2024,Duva,Zedor,nie wiem,2024-09-05\r\n")).toUtf8());
+  in.close();
+  platform::state::detach(page->onDataMenu(RecordsDataMenuAction::importCsv));
+  auto *details = waitFor<QLabel>("importTechnicalDetails");
+  ASSERT_NE(details, nullptr);
+  EXPECT_TRUE(details->text().contains(QString::fromUtf8("Wiersz 2: Nieprawidłowa data w kolumnie \"Data Śmierci\": nie wiem")))
+      << details->text().toStdString();
+  EXPECT_EQ(page->shownRows().size(), 5u);
+  if (auto *close = window.findChild<QAbstractButton *>("importErrorCloseIcon")) close->click();
 }
 
 TEST_F(FuneralsPageTest, RendersTheListAtDesktopAndNarrowWidths) {

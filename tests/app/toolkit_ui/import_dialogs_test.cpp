@@ -109,6 +109,25 @@ TEST_F(ImportDialogTest, SummaryWithoutDuplicatesClosesOutsideAsKeepExisting) {
   EXPECT_EQ(*answer, ImportSummaryAction::keepExisting);
 }
 
+TEST_F(ImportDialogTest, SummaryListsTheSkippedRowsAndCountsTheRestOfALongList) {
+  EXPECT_EQ(find("importErrorRows"), nullptr);
+  QStringList rows;
+  for (int i = 2; i <= 11; ++i) rows << QStringLiteral("Wiersz %1: zła data").arg(i);
+  std::optional<ImportSummaryAction> answer;
+  const ImportStats stats{1, 0, 10, 0};
+  auto run = [&]() -> QCoro::Task<> { answer = co_await ImportSummaryDialog::show(&window, "pogrzebów", stats, rows); };
+  auto running = run();
+  test::settle();
+  ASSERT_TRUE(find("importErrorRows"));
+  const QStringList shown = text("importErrorRowsText").split(QLatin1Char('\n'));
+  ASSERT_EQ(shown.size(), 9);
+  EXPECT_EQ(shown.front(), rows.front());
+  EXPECT_EQ(shown[7], rows[7]);
+  EXPECT_EQ(shown.back(), QString::fromUtf8("… i jeszcze 2"));
+  find<QPushButton>("importSummaryClose")->click();
+  ASSERT_TRUE(test::processEventsUntil([&] { return answer.has_value(); }));
+}
+
 TEST_F(ImportDialogTest, SummaryAnswersAndTheNothingImportedText) {
   struct Case {
     ImportStats stats;

@@ -69,6 +69,27 @@ const std::vector<ParserCue> &parserCuesFor(const QString &formType) {
       {"świadek żony", "wife_witness", nullptr},
       {"świadkowie", "witnesses", nullptr},
   };
+  static const std::vector<ParserCue> funeral = {
+      {"imię", "first_name", nullptr},
+      {"nazwisko", "last_name", nullptr},
+      {"zmarły", "deceased_name", nullptr},
+      {"zmarła", "deceased_name", nullptr},
+      {"data urodzenia", "birth_date", nullptr},
+      {"miejsce urodzenia", "birth_place", nullptr},
+      {"data zgonu", "death_date", nullptr},
+      {"data śmierci", "death_date", nullptr},
+      {"miejsce zgonu", "death_place", nullptr},
+      {"miejsce śmierci", "death_place", nullptr},
+      {"przyczyna zgonu", "cause_of_death", nullptr},
+      {"przyczyna śmierci", "cause_of_death", nullptr},
+      {"data pogrzebu", "funeral_date", nullptr},
+      {"pogrzeb", "funeral_date", nullptr},
+      {"różaniec", "rosary_date_time", nullptr},
+      {"msza", "church_ceremony_date_time", nullptr},
+      {"miejsce pochówku", "burial_place", nullptr},
+      {"cmentarz", "cemetery_name", nullptr},
+      {"kwatera", "cemetery_plot", nullptr},
+  };
   static const std::vector<ParserCue> other = {
       {"imię", "first_name", nullptr},
       {"nazwisko", "last_name", nullptr},
@@ -79,6 +100,7 @@ const std::vector<ParserCue> &parserCuesFor(const QString &formType) {
   };
   if (formType == QLatin1String("baptism")) return baptism;
   if (formType == QLatin1String("marriage")) return marriage;
+  if (formType == QLatin1String("funeral")) return funeral;
   return other;
 }
 

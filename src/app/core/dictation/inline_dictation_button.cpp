@@ -38,6 +38,9 @@ QString InlineDictationButton::labelFor(const QString &formType, const QString &
   if (formType == QLatin1String("baptism"))
     return tr4(lang, "Dyktuj treść aktu chrztu", "Dictate baptism certificate", "Detta atto di battesimo",
                "Dicter l'acte de baptême");
+  if (formType == QLatin1String("funeral"))
+    return tr4(lang, "Dyktuj treść aktu zgonu", "Dictate death certificate", "Detta atto di morte",
+               "Dicter l'acte de décès");
   return label.isEmpty() ? tr4(lang, "Dyktuj treść aktu", "Dictate certificate", "Detta l'atto", "Dicter l'acte") : label;
 }
 

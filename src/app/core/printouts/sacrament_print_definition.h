@@ -67,6 +67,7 @@ class SacramentPrintActions {
   static std::vector<SacramentPrintDefinition> baptisms(PrintableRecordsSource records);
   // The certificate and the notification of a marriage.
   static std::vector<SacramentPrintDefinition> marriages(PrintableRecordsSource records);
+  static std::vector<SacramentPrintDefinition> funerals(PrintableRecordsSource records);
 
   // A definition whose handler draws the record document with the given title.
   // `asksForNotes`: the certificate asks whether to include the record's notes.

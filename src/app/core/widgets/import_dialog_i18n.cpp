@@ -70,6 +70,14 @@ QString ImportDialogI18n::duplicatesLabel(const QString &l) {
 QString ImportDialogI18n::errorsLabel(const QString &l) {
   return pick(l, "Błędy", "Errors", "Errori", "Erreurs", "Fehler");
 }
+QString ImportDialogI18n::errorRowsTitle(const QString &l) {
+  return pick(l, "Pominięte wiersze pliku:", "Skipped file rows:", "Righe del file saltate:", "Lignes du fichier ignorées :",
+              "Übersprungene Dateizeilen:");
+}
+QString ImportDialogI18n::moreErrorRows(const QString &l, int count) {
+  const QString n = QString::number(count);
+  return pick(l, "… i jeszcze ", "… and ", "… e altre ", "… et encore ", "… und weitere ") + n;
+}
 QString ImportDialogI18n::duplicatesDetected(const QString &l, int d) {
   return pick(l, "Wykryto powtórzenia (", "Duplicates detected (", "Duplicati rilevati (", "Doublons détectés (",
               "Duplikate erkannt (") +

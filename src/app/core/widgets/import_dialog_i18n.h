@@ -22,6 +22,8 @@ class ImportDialogI18n {
   static QString importedLabel(const QString &lang);
   static QString duplicatesLabel(const QString &lang);
   static QString errorsLabel(const QString &lang);
+  static QString errorRowsTitle(const QString &lang);
+  static QString moreErrorRows(const QString &lang, int count);
   static QString duplicatesDetected(const QString &lang, int duplicates);
   static QString duplicatesDesc1(const QString &lang, int inserted, int duplicates);
   static QString duplicatesDesc2(const QString &lang);

@@ -43,7 +43,7 @@ QWidget *statBadge(const QString &objectName, const QString &label, const QStrin
 }  // namespace
 
 ImportSummaryDialog::ImportSummaryDialog(const QString &registerName, const ImportStats &s, ModalRoute *route,
-                                         QWidget *parent)
+                                         QWidget *parent, const QStringList &errorRows)
     : QFrame(parent) {
   setObjectName(QStringLiteral("importSummaryDialog"));
   setMaximumWidth(m::kSummaryMaxWidth);
@@ -99,6 +99,23 @@ ImportSummaryDialog::ImportSummaryDialog(const QString &registerName, const Impo
                    1);
   col->addLayout(stats);
 
+  if (!errorRows.isEmpty()) {
+    // The rows of the file that were not read, each with its reason; a long list ends with the rest's count.
+    constexpr int shownRows = 8;
+    QFrame *rows = tintedBox(QStringLiteral("importErrorRows"), m::kImportRed, card);
+    auto *list = new QVBoxLayout(rows);
+    list->setContentsMargins(int(k.space12), int(k.space12), int(k.space12), int(k.space12));
+    list->setSpacing(int(k.space4));
+    list->addWidget(textLabel(ImportDialogI18n::errorRowsTitle(lang), k.fontBody, 700, t.scheme.onSurface, rows));
+    QStringList lines = errorRows.mid(0, shownRows);
+    if (errorRows.size() > shownRows) lines << ImportDialogI18n::moreErrorRows(lang, int(errorRows.size()) - shownRows);
+    QLabel *text = textLabel(lines.join(QLatin1Char('\n')), k.fontSmall, 400, t.scheme.onSurface, rows);
+    text->setObjectName(QStringLiteral("importErrorRowsText"));
+    text->setWordWrap(true);
+    list->addWidget(text);
+    col->addWidget(rows);
+  }
+
   QPointer<ModalRoute> r(route);
   auto answer = [r](ImportSummaryAction a) {
     if (r) r->pop(a);
@@ -149,14 +166,16 @@ ImportSummaryDialog::ImportSummaryDialog(const QString &registerName, const Impo
   }
 }
 
-ModalRoute *ImportSummaryDialog::open(QWidget *context, const QString &registerName, const ImportStats &stats) {
+ModalRoute *ImportSummaryDialog::open(QWidget *context, const QString &registerName, const ImportStats &stats,
+                                      const QStringList &errorRows) {
   return openToolkitDialog(
-      context, [&](ModalRoute *route) { return new ImportSummaryDialog(registerName, stats, route); },
+      context, [&](ModalRoute *route) { return new ImportSummaryDialog(registerName, stats, route, nullptr, errorRows); },
       ImportSummaryView::dismissibleOutside(stats), QStringLiteral("importSummary"));
 }
 
-QCoro::Task<ImportSummaryAction> ImportSummaryDialog::show(QWidget *context, QString registerName, ImportStats stats) {
-  ModalRoute *route = open(context, registerName, stats);
+QCoro::Task<ImportSummaryAction> ImportSummaryDialog::show(QWidget *context, QString registerName, ImportStats stats,
+                                                          QStringList errorRows) {
+  ModalRoute *route = open(context, registerName, stats, errorRows);
   auto waiting = routeAnswer<ImportSummaryAction>(route);
   const std::optional<ImportSummaryAction> answer = co_await waiting;
   co_return answer.value_or(ImportSummaryAction::keepExisting);

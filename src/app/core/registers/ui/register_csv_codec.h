@@ -72,9 +72,10 @@ class RegisterCsvCodec {
 
   // The data rows of a file, paired with its trimmed headers; a row that
   // fails to convert is skipped with a debug line, the others are read.
+  // `rowErrors`, when given, receives "Wiersz " + the file line + ": " + the reason of each skipped row.
   template <typename T>
   static std::vector<T> parse(QString text, const QStringList &required, const Texts &texts,
-                              const std::function<T(const CsvRow &)> &convert) {
+                              const std::function<T(const CsvRow &)> &convert, QStringList *rowErrors = nullptr) {
     text.remove(QChar(0xFEFF));
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -98,12 +99,20 @@ class RegisterCsvCodec {
       for (qsizetype h = 0; h < fileHeaders.size(); ++h) row.append({fileHeaders[h], cells.value(h)});
       try {
         out.push_back(convert(row));
+      } catch (const FormatException &e) {
+        skipRow(texts, i + 1, QString::fromUtf8(e.what()), e.message(), rowErrors);
       } catch (const std::exception &e) {
-        platform::system::printLine(texts.rowErrorPrefix + QString::number(i + 1) + QStringLiteral(": ") +
-                                  QString::fromUtf8(e.what()));
+        skipRow(texts, i + 1, QString::fromUtf8(e.what()), QString::fromUtf8(e.what()), rowErrors);
       }
     }
     return out;
+  }
+
+  // The debug line of a skipped row and, when wanted, its line for the user.
+  static void skipRow(const Texts &texts, qsizetype line, const QString &error, const QString &reason,
+                      QStringList *rowErrors) {
+    platform::system::printLine(texts.rowErrorPrefix + QString::number(line) + QStringLiteral(": ") + error);
+    if (rowErrors) *rowErrors << QStringLiteral("Wiersz ") + QString::number(line) + QStringLiteral(": ") + reason;
   }
 
   // A file that is not text: NUL bytes or many control characters.

@@ -7,6 +7,7 @@
 
 #include "core/scan/parish_record_dto.h"
 #include "features/sacraments/baptisms/domain/entities/baptism.h"
+#include "features/sacraments/funerals/domain/entities/funeral.h"
 #include "features/sacraments/marriages/domain/entities/marriage.h"
 
 namespace sarvel {
@@ -17,6 +18,7 @@ class ParishRecordMapper {
   static Baptism toBaptism(const ParishRecordDto &record, const QString &parishId);
   // As above for the number; a missing date is now; the notes say the entry came from a photo.
   static Marriage toMarriage(const ParishRecordDto &record, const QString &parishId);
+  static Funeral toFuneral(const ParishRecordDto &record, const QString &parishId);
 };
 
 }  // namespace sarvel

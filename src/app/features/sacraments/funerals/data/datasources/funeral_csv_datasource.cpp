@@ -125,21 +125,23 @@ QCoro::Task<QString> FuneralCsvDataSource::exportFuneralsToCsv(std::vector<Funer
   co_return path.value_or(QString());
 }
 
-QCoro::Task<std::vector<Funeral>> FuneralCsvDataSource::importFuneralsFromCsv(QString parishId, QString text) {
+QCoro::Task<std::vector<Funeral>> FuneralCsvDataSource::importFuneralsFromCsv(QString parishId, QString text,
+                                                                              std::shared_ptr<QStringList> rowErrors) {
   const QSet<QString> optional(optionalHeaders().begin(), optionalHeaders().end());
   const QString mapped = CsvDynamicMapper::mapIfNeeded(text, headers(), optional);
   if (mapped.isEmpty()) co_return std::vector<Funeral>{};
-  co_return parseCsvString(mapped, parishId);
+  co_return parseCsvString(mapped, parishId, rowErrors.get());
 }
 
-std::vector<Funeral> FuneralCsvDataSource::parseCsvString(const QString &text, const QString &parishId) {
+std::vector<Funeral> FuneralCsvDataSource::parseCsvString(const QString &text, const QString &parishId,
+                                                          QStringList *rowErrors) {
   const RegisterCsvCodec::Texts texts{QStringLiteral("Plik CSV jest pusty lub nieprawidłowy"),
                                       QStringLiteral("Brakujące wymagane nagłówki: "),
                                       QStringLiteral("Error parsing CSV row for Funeral: row ")};
   const std::function<Funeral(const CsvRow &)> convert = [parishId](const CsvRow &row) {
     return entryOf(row, parishId);
   };
-  return RegisterCsvCodec::parse<Funeral>(text, requiredHeaders(), texts, convert);
+  return RegisterCsvCodec::parse<Funeral>(text, requiredHeaders(), texts, convert, rowErrors);
 }
 
 std::optional<QDateTime> FuneralCsvDataSource::parseDateTimeOrTime(const CsvRow &row, const QString &header,

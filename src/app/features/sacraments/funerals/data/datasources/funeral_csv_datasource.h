@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
 #include <vector>
@@ -30,9 +31,12 @@ class FuneralCsvDataSource {
   static QString buildCsvString(const std::vector<Funeral> &entries);
   static QString generateEmptyTemplate();
   // Maps another header row onto the template first; a required column that
-  // cannot be found is an error.
-  static QCoro::Task<std::vector<Funeral>> importFuneralsFromCsv(QString parishId, QString text);
-  static std::vector<Funeral> parseCsvString(const QString &text, const QString &parishId);
+  // cannot be found is an error. `rowErrors`, when given, receives one line
+  // per skipped row ("Wiersz 3: ..."), for the import summary.
+  static QCoro::Task<std::vector<Funeral>> importFuneralsFromCsv(QString parishId, QString text,
+                                                                 std::shared_ptr<QStringList> rowErrors = {});
+  static std::vector<Funeral> parseCsvString(const QString &text, const QString &parishId,
+                                             QStringList *rowErrors = nullptr);
 
   // A date, else a bare time of day on the day of `base` (hours and minutes
   // past the day roll over), else none.

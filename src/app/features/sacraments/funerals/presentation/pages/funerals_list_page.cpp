@@ -3,11 +3,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedLayout>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/commands/undo_redo_service.h"
@@ -18,10 +16,13 @@
 #include "core/presentation/widgets/parish_placeholder.h"
 #include "core/presentation/widgets/records_selection_widgets.h"
 #include "core/presentation/widgets/saved_views_filter_bar.h"
+#include "core/printouts/pdf_generator_notifier.h"
+#include "core/printouts/sacrament_print_menu_button.h"
 #include "core/providers/test_mode_provider.h"
 #include "core/registers/ui/register_csv_codec.h"
 #include "core/registers/ui/sacrament_data_table.h"
 #include "core/registers/ui/sacrament_list_page_template.h"
+#include "core/scan/record_scan_service.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/ui/app_icons.h"
 #include "core/ui/feedback.h"
@@ -32,10 +33,12 @@
 #include "core/utils/test_environment.h"
 #include "core/utils/universal_file_reader.h"
 #include "core/utils/universal_import_handler.h"
+#include "core/widgets/import_summary_dialog.h"
 #include "core/widgets/records_data_menu_button.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
 #include "features/parish_setup/presentation/providers/parish_hydration_provider.h"
+#include "features/sacraments/data/parish_record_mapper.h"
 #include "features/sacraments/funerals/data/datasources/funeral_csv_datasource.h"
 #include "features/sacraments/funerals/presentation/providers/funeral_providers.h"
 #include "features/sacraments/funerals/presentation/widgets/funeral_filter_dialog.h"
@@ -77,14 +80,48 @@ std::optional<QString> funeralPageAct(const Funeral &f) { return f.funeralActNum
 
 }  // namespace
 
-const std::vector<FuneralsListPage::PrintDefinition> &FuneralsListPage::printDefinitions() {
-  static const std::vector<PrintDefinition> defs = {
-      {QStringLiteral("funeral_certificate"), QStringLiteral("Świadectwo zgonu i pogrzebu"),
-       QStringLiteral("Zaświadczenie z księgi zmarłych (A4)")},
-      {QStringLiteral("funeral_consent"), QStringLiteral("Zgoda na pochówek"),
-       QStringLiteral("Dokument zgody na pochówek poza parafią (A4)")},
+std::vector<SacramentPrintDefinition> FuneralsListPage::printDefinitions() const {
+  platform::state::ProviderContainer *container = container_;
+  return SacramentPrintActions::funerals([container] {
+    std::vector<PrintableRecord> out;
+    for (const Funeral &f : container->read(funeralNotifierProvider).rows()) out.push_back(printable(f));
+    return out;
+  });
+}
+
+QStringList FuneralsListPage::printHeaders() {
+  return {QStringLiteral("Numer Aktu"), QStringLiteral("Zmarły"), QStringLiteral("Data pogrzebu"),
+          QStringLiteral("Miejsce pogrzebu"), QStringLiteral("Kapłan")};
+}
+
+PrintableRecord FuneralsListPage::printable(const Funeral &f) {
+  const auto dayTime = [](const std::optional<QDateTime> &d) {
+    return d ? d->toString(QStringLiteral("dd.MM.yyyy HH:mm")) : QString();
   };
-  return defs;
+  const QString act = f.funeralActNumber.trimmed();
+  PrintableRecord r;
+  r.id = f.id;
+  r.label = (act.isEmpty() ? QString() : act + QStringLiteral(" · ")) + funeralPageName(f);
+  QString cemetery = f.cemeteryName.value_or(QString()).trimmed();
+  const QString plot = f.cemeteryPlot.value_or(QString()).trimmed();
+  if (!plot.isEmpty()) cemetery += (cemetery.isEmpty() ? QString() : QStringLiteral(", ")) + plot;
+  r.fields = {
+      {QStringLiteral("Numer aktu"), f.funeralActNumber},
+      {QStringLiteral("Imię i nazwisko zmarłego"), funeralPageName(f)},
+      {QStringLiteral("Data urodzenia"), funeralPageDate(f.birthDate)},
+      {QStringLiteral("Miejsce urodzenia"), f.birthPlace},
+      {QStringLiteral("Data zgonu"), funeralPageDate(f.deathDate)},
+      {QStringLiteral("Miejsce zgonu"), f.deathPlace},
+      {QStringLiteral("Przyczyna zgonu"), f.causeOfDeath},
+      {QStringLiteral("Data i godzina pogrzebu"), f.funeralDate.toString(QStringLiteral("dd.MM.yyyy HH:mm"))},
+      {QStringLiteral("Msza św. w kościele"), dayTime(f.churchCeremonyDateTime)},
+      {QStringLiteral("Modlitwa różańcowa"), dayTime(f.rosaryDateTime)},
+      {QStringLiteral("Miejsce pochówku"), f.burialPlace.value_or(QString()).trimmed()},
+      {QStringLiteral("Cmentarz"), cemetery},
+      {QStringLiteral("Kapłan"), f.priestPerforming.value_or(QString()).trimmed()},
+  };
+  r.notes = f.notes.value_or(QString());
+  return r;
 }
 
 QStringList FuneralsListPage::pdfRow(const Funeral &f) {
@@ -119,25 +156,18 @@ FuneralsListPage::FuneralsListPage(platform::state::ProviderContainer &container
                                               run([](FuneralsListPage *p) { return p->addEntry(true); }),
                                               LiquidHoverExpandButton::Options{ZizovoruzI18n::dictateTooltip(locale)});
   dictate->setObjectName(QStringLiteral("funeralDictateButton"));
-  auto *print = new QToolButton(this);
-  print->setObjectName(QStringLiteral("funeralPrintMenu"));
-  print->setText(ZizovoruzI18n::printLabel(locale));
-  print->setToolTip(ZizovoruzI18n::printLabel(locale));
-  print->setPopupMode(QToolButton::InstantPopup);
-  auto *printMenu = new QMenu(print);
-  printMenu->setObjectName(QStringLiteral("funeralPrintMenuList"));
-  printMenu->setTitle(QStringLiteral("Wydruki pogrzebów"));
-  printMenu->setToolTip(QStringLiteral("Wybierz dokument do wygenerowania dla wybranej kartoteki pogrzebów."));
-  for (const auto &d : printDefinitions()) {
-    QAction *a = printMenu->addAction(d.title);
-    a->setObjectName(QStringLiteral("print_") + d.id);
-    a->setToolTip(d.description);
-    const QString id = d.id;
-    connect(a, &QAction::triggered, this, [self, id] {
-      if (self) platform::state::detach(self->handlePrintDefinition(id));
-    });
-  }
-  print->setMenu(printMenu);
+  SacramentPrintMenuButton::Params printParams;
+  printParams.definitions = printDefinitions();
+  printParams.onSelected = [self](const SacramentPrintDefinition &d) {
+    if (self) platform::state::detach(self->handlePrintDefinition(d.id));
+  };
+  printParams.label = ZizovoruzI18n::printLabel(locale);
+  printParams.tooltip = ZizovoruzI18n::printLabel(locale);
+  printParams.dialogTitle = QStringLiteral("Wydruki pogrzebów");
+  printParams.dialogSubtitle = QStringLiteral("Wybierz dokument do wygenerowania dla wybranej kartoteki pogrzebów.");
+  printMenu_ = new SacramentPrintMenuButton(printParams, this);
+  printMenu_->setObjectName(QStringLiteral("funeralPrintMenu"));
+  auto *print = printMenu_;
   auto *data = new RecordsDataMenuButton([self](RecordsDataMenuAction a) -> QCoro::Task<> {
     if (!self) co_return;
     auto handling = self->onDataMenu(a);
@@ -670,7 +700,23 @@ QCoro::Task<> FuneralsListPage::importCsv() {
     auto saving = self->downloadTemplate();
     co_await saving;
   });
-  std::function<QCoro::Task<std::vector<Funeral>>()> load = [test, parish]() -> QCoro::Task<std::vector<Funeral>> {
+  // The rows the reading skipped reach the summary with their reasons, not only the log.
+  auto rowErrors = std::make_shared<QStringList>();
+  QPointer<QWidget> summaryContext(this);
+  env.showSummary = [summaryContext, rowErrors](QString label, ImportStats stats) -> QCoro::Task<ImportSummaryAction> {
+    stats.errors += int(rowErrors->size());
+    auto showing = ImportSummaryDialog::show(summaryContext, label, stats, *rowErrors);
+    co_return co_await showing;
+  };
+  if (env.showShortSummary) {
+    const auto shortSummary = env.showShortSummary;
+    env.showShortSummary = [shortSummary, rowErrors](QString label, ImportStats stats) {
+      stats.errors += int(rowErrors->size());
+      shortSummary(label, stats);
+    };
+  }
+  std::function<QCoro::Task<std::vector<Funeral>>()> load = [test, parish,
+                                                             rowErrors]() -> QCoro::Task<std::vector<Funeral>> {
     if (test) co_return std::vector<Funeral>{};
     QStringList extensions;
     extensions << QStringLiteral("csv") << QStringLiteral("txt");
@@ -683,8 +729,13 @@ QCoro::Task<> FuneralsListPage::importCsv() {
       throw FormatException(QStringLiteral("Wybrany plik nie jest plikiem tekstowym CSV."));
     const QString text = UniversalFileReader::decodeText(bytes);
     if (text.trimmed().isEmpty()) co_return std::vector<Funeral>{};
-    auto parsing = FuneralCsvDataSource::importFuneralsFromCsv(parish, text);
-    co_return co_await parsing;
+    rowErrors->clear();
+    auto parsing = FuneralCsvDataSource::importFuneralsFromCsv(parish, text, rowErrors);
+    std::vector<Funeral> entries = co_await parsing;
+    // Not one row read: say why instead of ending without a word.
+    if (entries.empty() && !rowErrors->isEmpty())
+      throw FormatException(QStringLiteral("Nie wczytano żadnego wiersza pliku.\n") + rowErrors->join(QLatin1Char('\n')));
+    co_return entries;
   };
   std::function<Funeral(const Funeral &, const QString &)> assign = [](const Funeral &f, const QString &p) {
     return f.copyWith({.parishId = p});
@@ -704,14 +755,8 @@ QCoro::Task<> FuneralsListPage::importCsv() {
   co_await importing;
 }
 
-QCoro::Task<> FuneralsListPage::requestService(ServiceRequest request) {
-  requests_.push_back(request);
-  if (serviceHook) {
-    auto running = serviceHook(std::move(request));
-    co_await running;
-    co_return;
-  }
-  platform::system::printLine(QStringLiteral("[Funerals] print requested: ") + request.definitionId);
+void FuneralsListPage::printMessageHandler(const QString &message, std::optional<QColor> colour) {
+  showFeedback(message, colour.value_or(blueGrey()));
 }
 
 QCoro::Task<> FuneralsListPage::handlePrintDefinition(QString definitionId) {
@@ -719,48 +764,100 @@ QCoro::Task<> FuneralsListPage::handlePrintDefinition(QString definitionId) {
     showFeedback(QStringLiteral("Brak pogrzebów do wydruku."), orange());
     co_return;
   }
-  ServiceRequest request;
-  request.kind = ServiceKind::printDocument;
-  request.definitionId = definitionId;
-  auto requesting = requestService(std::move(request));
-  co_await requesting;
+  for (const SacramentPrintDefinition &d : printDefinitions()) {
+    if (d.id != definitionId) continue;
+    QPointer<FuneralsListPage> self(this);
+    PrintFeedback feedback = [self](const QString &m, std::optional<QColor> c) {
+      if (self) self->printMessageHandler(m, c);
+    };
+    auto running = d.handler(this, *container_, feedback, std::nullopt);
+    co_await running;
+    co_return;
+  }
 }
 
 QCoro::Task<> FuneralsListPage::printRow(Funeral entry) {
-  ServiceRequest request;
-  request.kind = ServiceKind::printDocument;
-  request.definitionId = printDefinitions().front().id;
-  request.entry = std::move(entry);
-  auto requesting = requestService(std::move(request));
-  co_await requesting;
+  const auto definitions = printDefinitions();
+  QPointer<FuneralsListPage> self(this);
+  PrintFeedback feedback = [self](const QString &m, std::optional<QColor> c) {
+    if (self) self->printMessageHandler(m, c);
+  };
+  auto running = definitions.front().handler(this, *container_, feedback, printable(entry));
+  co_await running;
+}
+
+QCoro::Task<> FuneralsListPage::runListPrintout(std::vector<QStringList> rows, std::optional<QString> subtitle) {
+  QPointer<FuneralsListPage> self(this);
+  platform::state::ProviderContainer *container = container_;
+  try {
+    auto generating = container->notifier(pdfGeneratorNotifierProvider)
+                          .generateSacramentListPdfGeneric(std::move(rows), printHeaders(),
+                                                           QStringLiteral("Zizovoruz Pogrzebów"), subtitle);
+    co_await generating;
+  } catch (...) {
+    co_return;  // the PDF state holds the error; no preview
+  }
+  if (self && self->isVisible()) openPdfPreview(self, *container);
 }
 
 QCoro::Task<> FuneralsListPage::printList(bool selectionOnly) {
   const FuneralState state = container_->read(funeralNotifierProvider);
   const bool loaded = state.status == FuneralStatus::loaded;
-  ServiceRequest request;
-  request.kind = ServiceKind::printList;
+  std::vector<QStringList> rows;
+  std::optional<QString> subtitle;
   if (selectionOnly) {
     if (!loaded) co_return;
-    const auto entries = selectedInListOrder();
-    if (entries.empty()) co_return;
-    for (const auto &f : entries) request.rows.push_back(pdfRow(f));
-    request.subtitle = QStringLiteral("Zaznaczone wpisy: ") + QString::number(entries.size());
+    for (const auto &f : selectedInListOrder()) rows.push_back(pdfRow(f));
+    if (rows.empty()) co_return;
+    subtitle = QStringLiteral("Zaznaczone wpisy: ") + QString::number(rows.size());
   } else if (loaded) {
-    for (const auto &f : state.rows()) request.rows.push_back(pdfRow(f));
+    for (const auto &f : state.rows()) rows.push_back(pdfRow(f));
   }
-  auto requesting = requestService(std::move(request));
-  co_await requesting;
+  auto printing = runListPrintout(std::move(rows), subtitle);
+  co_await printing;
 }
 
 QCoro::Task<> FuneralsListPage::fastPrint() {
   const FuneralState state = container_->read(funeralNotifierProvider);
   if (state.status != FuneralStatus::loaded) co_return;
   const auto selected = selectedInListOrder();
-  const Funeral *target = !selected.empty() ? &selected.front() : !state.rows().empty() ? &state.rows().front() : nullptr;
+  std::optional<Funeral> target;
+  if (!selected.empty()) target = selected.front();
+  else if (!state.rows().empty()) target = state.rows().front();
   if (!target) co_return;
   auto printing = printRow(*target);
   co_await printing;
+}
+
+namespace {
+
+QCoro::Task<> funeralPageStoreScanned(QPointer<FuneralsListPage> page, platform::state::ProviderContainer *container,
+                                      QString parish, std::vector<ParishRecordDto> records) {
+  std::vector<Funeral> entries;
+  for (const auto &r : records) entries.push_back(ParishRecordMapper::toFuneral(r, parish));
+  const int count = int(entries.size());
+  auto storing = container->notifier(funeralNotifierProvider).addMultiple(std::move(entries));
+  co_await storing;
+  // A failed add leaves the list state in error and shows no success.
+  if (!page || !page->isVisible()) co_return;
+  if (container->read(funeralNotifierProvider).status == FuneralStatus::error) co_return;
+  page->showFeedback(QStringLiteral("Pomyślnie dodano ") + QString::number(count) +
+                         QStringLiteral(" aktów zgonu do księgi."),
+                     FuneralsListPage::green());
+}
+
+}  // namespace
+
+QCoro::Task<> FuneralsListPage::scanImport() {
+  QPointer<FuneralsListPage> self(this);
+  platform::state::ProviderContainer *container = container_;
+  const QString parish = parishId();
+  std::function<QCoro::Task<>(std::vector<ParishRecordDto>)> onRecords =
+      [self, container, parish](std::vector<ParishRecordDto> records) -> QCoro::Task<> {
+    return funeralPageStoreScanned(self, container, parish, std::move(records));
+  };
+  auto scanning = pickAndProcessBatchOcr(this, *container_, onRecords, parish, QStringLiteral("zgon"));
+  co_await scanning;
 }
 
 QCoro::Task<> FuneralsListPage::onDataMenu(RecordsDataMenuAction action) {
@@ -786,10 +883,8 @@ QCoro::Task<> FuneralsListPage::onDataMenu(RecordsDataMenuAction action) {
       break;
     }
     case RecordsDataMenuAction::scanOcr: {
-      ServiceRequest request;
-      request.kind = ServiceKind::scanImport;
-      auto requesting = requestService(std::move(request));
-      co_await requesting;
+      auto scanning = scanImport();
+      co_await scanning;
       break;
     }
   }

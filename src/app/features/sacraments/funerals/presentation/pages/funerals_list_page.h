@@ -3,8 +3,8 @@
 // The page of the funeral register at "/funerals": the register's entries of
 // the current parish in the shared frame and table, with search, presets, the
 // filter dialog, selection and bulk actions, row actions, the form and
-// preview dialogs, the data menu (CSV export, template, import) and printing.
-// Printing, dictation and scan reach the shared services through one hook.
+// preview dialogs, the data menu (CSV export, template, import, scans), the
+// print menu, the list printouts and Ctrl+P.
 
 #include <QColor>
 #include <QPointer>
@@ -17,6 +17,7 @@
 #include <qcoro/qcorotask.h>
 #include <vector>
 
+#include "core/printouts/sacrament_print_definition.h"
 #include "features/sacraments/funerals/domain/entities/funeral.h"
 #include "platform/state/widget_ref.h"
 #include "platform/system/time_source.h"
@@ -30,6 +31,7 @@ class LiquidSearchField;
 class SacramentDataTable;
 class SacramentListPageTemplate;
 class SavedViewsFilterBar;
+class SacramentPrintMenuButton;
 enum class RecordsDataMenuAction;
 
 class FuneralsListPage : public QWidget {
@@ -38,29 +40,13 @@ class FuneralsListPage : public QWidget {
   explicit FuneralsListPage(platform::state::ProviderContainer &container, QWidget *parent = nullptr);
   ~FuneralsListPage() override;
 
-  struct PrintDefinition {
-    QString id;
-    QString title;
-    QString description;
-  };
-  // The funeral documents of the print menu, the certificate first.
-  static const std::vector<PrintDefinition> &printDefinitions();
-
-  // What the page asks of the shared printing, dictation and scan services.
-  enum class ServiceKind { printDocument, printList, scanImport };
-  struct ServiceRequest {
-    ServiceKind kind = ServiceKind::printDocument;
-    // The print definition ("funeral_certificate", "funeral_consent").
-    QString definitionId;
-    // The entry of a document; none lets the user choose one.
-    std::optional<Funeral> entry;
-    // A list printout: its rows (act, name, date, place, priest) and subtitle.
-    std::vector<QStringList> rows;
-    std::optional<QString> subtitle;
-  };
-  // The one way out to those services; the default only notes the request.
-  std::function<QCoro::Task<>(ServiceRequest)> serviceHook;
-  const std::vector<ServiceRequest> &serviceRequests() const { return requests_; }
+  // The funeral documents of the print menu, the certificate first; without
+  // an entry they let the user choose one of the list state's entries.
+  std::vector<SacramentPrintDefinition> printDefinitions() const;
+  // How one entry reads in the documents.
+  static PrintableRecord printable(const Funeral &f);
+  // The columns of the list printouts.
+  static QStringList printHeaders();
 
   const QString &activePreset() const { return activePreset_; }
   QStringList selection() const { return selection_; }
@@ -68,6 +54,7 @@ class FuneralsListPage : public QWidget {
   const std::vector<Funeral> &shownRows() const { return shown_; }
   QString feedbackLine() const { return feedback_; }
   SacramentDataTable *table() const { return table_; }
+  SacramentPrintMenuButton *printMenu() const { return printMenu_; }
 
   // Page operations (also what the controls run).
   void setPreset(const QString &id);
@@ -90,8 +77,10 @@ class FuneralsListPage : public QWidget {
   QCoro::Task<> printRow(Funeral entry);
   QCoro::Task<> printList(bool selectionOnly);
   QCoro::Task<> fastPrint();
+  QCoro::Task<> scanImport();
   QCoro::Task<> onDataMenu(RecordsDataMenuAction action);
   void showFeedback(const QString &message, std::optional<QColor> colour = std::nullopt);
+  void printMessageHandler(const QString &message, std::optional<QColor> colour);
 
   static QStringList pdfRow(const Funeral &f);
   static QColor orange() { return QColor::fromRgba(0xFFFF9800); }
@@ -111,7 +100,7 @@ class FuneralsListPage : public QWidget {
   QString parishId() const;
   bool testMode() const;
   std::vector<Funeral> selectedInListOrder() const;
-  QCoro::Task<> requestService(ServiceRequest request);
+  QCoro::Task<> runListPrintout(std::vector<QStringList> rows, std::optional<QString> subtitle);
 
   platform::state::ProviderContainer *container_;
   platform::state::WidgetRef ref_;
@@ -120,6 +109,7 @@ class FuneralsListPage : public QWidget {
   SacramentListPageTemplate *frame_ = nullptr;
   LiquidSearchField *search_ = nullptr;
   SavedViewsFilterBar *presets_ = nullptr;
+  SacramentPrintMenuButton *printMenu_ = nullptr;
   SacramentDataTable *table_ = nullptr;
   QPointer<QWidget> body_;
   // Over the table's top right corner while a reload runs.
@@ -132,7 +122,6 @@ class FuneralsListPage : public QWidget {
   std::unique_ptr<platform::system::Timer> searchTimer_;
   QString feedback_;
   bool compact_ = false;
-  std::vector<ServiceRequest> requests_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -7,6 +7,8 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
+#include "core/dictation/ai_field_highlight.h"
+#include "core/dictation/inline_dictation_button.h"
 #include "core/error/form_error_state.h"
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/presentation/widgets/liquid_hover_expand_button.h"
@@ -15,9 +17,11 @@
 #include "core/presentation/widgets/validated_date_field.h"
 #include "core/presentation/widgets/validated_text_field.h"
 #include "core/registers/ui/record_collaboration.h"
+#include "core/scan/record_scan_service.h"
 #include "core/ui/app_icons.h"
 #include "core/utils/iso8601_text.h"
 #include "core/validation/form_validators.h"
+#include "core/widgets/sarvel_toast.h"
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
 #include "features/sacraments/funerals/presentation/providers/funeral_providers.h"
 #include "features/sacraments/funerals/presentation/widgets/funeral_form_input.h"
@@ -31,16 +35,6 @@ namespace sarvel {
 const platform::state::Provider<std::function<QString()>> uuidProvider(
     "uuidProvider", [](const platform::state::Ref &) -> std::function<QString()> {
       return [] { return QUuid::createUuid().toString(QUuid::WithoutBraces); };
-    });
-
-const platform::state::Provider<FuneralFormServiceHook> funeralFormServiceProvider(
-    "funeralFormServiceProvider", [](const platform::state::Ref &) -> FuneralFormServiceHook {
-      return [](FuneralFormDialog *, FuneralFormService kind) -> QCoro::Task<> {
-        platform::system::printLine(QStringLiteral("[Funerals] form service requested: ") +
-                                    (kind == FuneralFormService::dictate ? QStringLiteral("dictate")
-                                                                         : QStringLiteral("scan")));
-        co_return;
-      };
     });
 
 namespace {
@@ -64,29 +58,15 @@ TextEditingController *FuneralFormDialog::addController(const QString &key) {
 TextEditingController *FuneralFormDialog::controller(const QString &key) const { return controllers_.value(key); }
 
 QWidget *FuneralFormDialog::wrapHighlight(const QString &key, QWidget *field) {
-  auto *box = new QWidget(this);
+  auto *box = new AiFieldHighlight(field, AiFieldHighlight::kDefaultBadge, this);
   box->setObjectName(key + QStringLiteral("Highlight"));
-  auto *col = new QVBoxLayout(box);
-  col->setContentsMargins(0, 0, 0, 0);
-  col->setSpacing(2);
-  col->addWidget(field);
-  auto *badge = new QLabel(QStringLiteral("Uzupełniono z dyktowania"), box);
-  badge->setObjectName(key + QStringLiteral("DictatedBadge"));
-  badge->setStyleSheet(QStringLiteral("color:#10B981;font-size:11px;font-weight:600;"));
-  badge->hide();
-  col->addWidget(badge);
-  badges_.insert(key, badge);
+  highlightBoxes_.insert(key, box);
   return box;
 }
 
 void FuneralFormDialog::refreshHighlights() {
-  for (auto it = badges_.cbegin(); it != badges_.cend(); ++it) {
-    const bool on = highlights_.contains(it.key());
-    it.value()->setVisible(on);
-    it.value()->parentWidget()->setStyleSheet(
-        on ? QStringLiteral("#%1{border:2px solid #10B981;border-radius:8px;}").arg(it.value()->parentWidget()->objectName())
-           : QString());
-  }
+  for (auto it = highlightBoxes_.cbegin(); it != highlightBoxes_.cend(); ++it)
+    it.value()->setLit(highlights_.contains(it.key()));
 }
 
 FuneralFormDialog::FuneralFormDialog(platform::state::ProviderContainer &container, ModalRoute *route, Input input,
@@ -96,13 +76,26 @@ FuneralFormDialog::FuneralFormDialog(platform::state::ProviderContainer &contain
   // Made once: a retried save writes the same entry again, never a second one.
   id_ = isEdit_ ? input_.funeral->id : container.read(uuidProvider)();
 
-  auto *dictate = new QPushButton(QStringLiteral("Dyktuj treść aktu zgonu / pogrzebu"), this);
-  dictate->setObjectName(QStringLiteral("funeralFormDictate"));
-  formColumn()->addWidget(dictate);
   QPointer<FuneralFormDialog> self(this);
-  connect(dictate, &QPushButton::clicked, this, [self] {
-    if (self) platform::state::detach(self->requestService(FuneralFormService::dictate));
-  });
+  InlineDictationButton::Params dictation;
+  dictation.formType = QStringLiteral("funeral");
+  dictation.onFields = [self](const DictationFields &f) {
+    if (self) self->applyDictatedFields(f);
+  };
+  dictation.onUndo = [self] {
+    if (self) self->undoDictation();
+  };
+  dictation.label = QStringLiteral("Dyktuj treść aktu zgonu / pogrzebu");
+  dictation.startListening = input_.autoStartDictation;
+  dictation.snapshot = [self] {
+    QVariantMap out;
+    if (!self) return out;
+    const QMap<QString, QString> snap = self->formSnapshot();
+    for (auto it = snap.cbegin(); it != snap.cend(); ++it) out.insert(it.key(), it.value());
+    return out;
+  };
+  dictation_ = new InlineDictationButton(dictation, this);
+  formColumn()->addWidget(dictation_);
 
   const auto pair = [this](QVBoxLayout *section, QWidget *left, QWidget *right) {
     auto *row = new QHBoxLayout;
@@ -165,7 +158,7 @@ FuneralFormDialog::FuneralFormDialog(platform::state::ProviderContainer &contain
   auto *scan = new LiquidHoverExpandButton(
       WidgetIcon::scanner, QStringLiteral("Wczytaj ze skanu"),
       [self] {
-        if (self) platform::state::detach(self->requestService(FuneralFormService::scan));
+        if (self) platform::state::detach(self->openOcrSheet());
       },
       LiquidHoverExpandButton::Options{QStringLiteral("Wczytaj dane z dokumentu lub skanu papierowego")});
   scan->setObjectName(QStringLiteral("funeralFormScan"));
@@ -179,11 +172,8 @@ FuneralFormDialog::FuneralFormDialog(platform::state::ProviderContainer &contain
     controller(QStringLiteral("funeralDate"))->setText(today.toString(QStringLiteral("dd.MM.yyyy")) +
                                                        QStringLiteral(" 12:00"));
   }
-  const bool dictateNow = input_.autoStartDictation;
-  container.defer([self, dictateNow] {
-    if (!self) return;
-    platform::state::detach(self->complete());
-    if (dictateNow) platform::state::detach(self->requestService(FuneralFormService::dictate));
+  container.defer([self] {
+    if (self) platform::state::detach(self->complete());
   });
 }
 
@@ -385,11 +375,16 @@ void FuneralFormDialog::undoDictation() {
   refreshHighlights();
 }
 
-QCoro::Task<> FuneralFormDialog::requestService(FuneralFormService kind) {
-  FuneralFormServiceHook hook = container().read(funeralFormServiceProvider);
-  if (!hook) co_return;
-  auto running = hook(this, kind);
-  co_await running;
+QCoro::Task<> FuneralFormDialog::openOcrSheet() {
+  QPointer<FuneralFormDialog> self(this);
+  std::function<void(const ParishRecordDto &)> onRecord = [self](const ParishRecordDto &record) {
+    if (!self) return;
+    self->applyDictatedFields(record.toDictationFields());
+    // Also when the record filled nothing: the reading itself ended.
+    SarvelToast::info(self, QStringLiteral("Odczyt ze zdjęcia: Wprowadzono dane aktu zgonu do formularza."), 4000);
+  };
+  auto reading = pickAndProcessSingleRecordOcr(this, container(), onRecord, QStringLiteral("zgon"));
+  co_await reading;
 }
 
 QCoro::Task<std::optional<bool>> FuneralFormDialog::show(QWidget *context, platform::state::ProviderContainer &container,

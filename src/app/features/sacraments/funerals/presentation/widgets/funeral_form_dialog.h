@@ -21,23 +21,15 @@
 #include "features/sacraments/funerals/domain/entities/funeral.h"
 #include "platform/state/provider_container.h"
 
-class QLabel;
-class QPushButton;
-
 namespace sarvel {
 
+class AiFieldHighlight;
+class InlineDictationButton;
 class TextEditingController;
 class RecordCollaborationSession;
-class FuneralFormDialog;
 
 // The generator of new identifiers (random version 4 UUIDs; tests fix it).
 extern const platform::state::Provider<std::function<QString()>> uuidProvider;
-
-// What the form asks of the shared dictation and scan services.
-enum class FuneralFormService { dictate, scan };
-using FuneralFormServiceHook = std::function<QCoro::Task<>(FuneralFormDialog *, FuneralFormService)>;
-// The default only notes the request; the shared services take it over.
-extern const platform::state::Provider<FuneralFormServiceHook> funeralFormServiceProvider;
 
 class FuneralFormDialog : public RegisterFormDialog {
   Q_OBJECT
@@ -65,8 +57,9 @@ class FuneralFormDialog : public RegisterFormDialog {
   QMap<QString, QString> formSnapshot() const;
   const QSet<QString> &highlights() const { return highlights_; }
   bool hasDictationSnapshot() const { return snapshot_.has_value(); }
-  // The one way out to the dictation and scan services.
-  QCoro::Task<> requestService(FuneralFormService kind);
+  // One record read from a scanned page ("zgon") merged as a dictation.
+  QCoro::Task<> openOcrSheet();
+  InlineDictationButton *dictation() const { return dictation_; }
 
   TextEditingController *controller(const QString &key) const;
   // The entry the form holds now, as the save builds it.
@@ -92,7 +85,8 @@ class FuneralFormDialog : public RegisterFormDialog {
   bool isEdit_;
   QString id_;
   QMap<QString, TextEditingController *> controllers_;
-  QMap<QString, QLabel *> badges_;
+  QMap<QString, AiFieldHighlight *> highlightBoxes_;
+  InlineDictationButton *dictation_ = nullptr;
   QSet<QString> highlights_;
   std::optional<QMap<QString, QString>> snapshot_;
   std::vector<registers::MinisterOption> priests_;

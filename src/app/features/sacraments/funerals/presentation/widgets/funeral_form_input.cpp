@@ -206,7 +206,10 @@ FuneralFormInput::Merge FuneralFormInput::merge(const QVariantMap &fields, const
   plain({"diocese", "parish"}, QStringLiteral("diocese"));
   if (const auto v = textOf(first({"notes", "note", "uwagi"})); v && !v->isEmpty()) {
     const QString present = current.value(QStringLiteral("notes")).trimmed();
-    put(QStringLiteral("notes"), present.isEmpty() ? *v : present + QLatin1Char('\n') + *v);
+    // One dictation hands its map over twice (quick, then refined): notes
+    // already holding the text are left as they are, not doubled.
+    if (!present.contains(*v, Qt::CaseInsensitive))
+      put(QStringLiteral("notes"), present.isEmpty() ? *v : present + QLatin1Char('\n') + *v);
   }
   const auto flag = [&](const char *key) -> std::optional<bool> {
     const auto it = fields.constFind(QString::fromLatin1(key));

@@ -1,0 +1,55 @@
+#include <QUuid>
+
+#include "core/registers/ui/register_form_support.h"
+#include "features/sacraments/data/parish_record_mapper.h"
+#include "platform/system/time_source.h"
+
+namespace sarvel {
+
+namespace {
+
+QString funeralRecordText(const std::optional<QString> &v) { return v ? v->trimmed() : QString(); }
+
+std::optional<QString> funeralRecordOptional(const std::optional<QString> &v) {
+  const QString t = funeralRecordText(v);
+  return t.isEmpty() ? std::nullopt : std::optional<QString>(t);
+}
+
+std::optional<QDateTime> funeralRecordDate(const std::optional<QString> &v) {
+  if (!v || v->trimmed().isEmpty()) return std::nullopt;
+  const registers::FlexibleDate read = registers::RegisterFormSupport::parseFlexibleDate(*v);
+  if (!read.date) return std::nullopt;
+  return QDateTime(read.date->date(), QTime(0, 0), Qt::LocalTime);
+}
+
+}  // namespace
+
+// The recognised act's date is the funeral's; a record without a death date
+// takes it for both, one without either takes today, as a typed form would.
+Funeral ParishRecordMapper::toFuneral(const ParishRecordDto &record, const QString &parishId) {
+  const QDateTime now = platform::system::nowUtc();
+  const QDateTime today(now.toLocalTime().date(), QTime(0, 0), Qt::LocalTime);
+  Funeral f;
+  f.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+  f.parishId = parishId;
+  const QString act = funeralRecordText(record.actNumber);
+  f.funeralActNumber = act.isEmpty() ? QStringLiteral("SKAN-") + QString::number(now.toMSecsSinceEpoch()) : act;
+  f.deceasedFirstName = funeralRecordText(record.firstName);
+  f.deceasedLastName = funeralRecordText(record.lastName);
+  const auto death = funeralRecordDate(record.dateOfDeath);
+  const auto funeral = funeralRecordDate(record.dateOfSacrament);
+  f.deathDate = death ? *death : funeral ? *funeral : today;
+  f.funeralDate = funeral ? *funeral : f.deathDate;
+  f.birthDate = funeralRecordDate(record.dateOfBirth).value_or(QDateTime(QDate(1900, 1, 1), QTime(0, 0), Qt::LocalTime));
+  f.causeOfDeath = funeralRecordText(record.causeOfDeath);
+  f.burialPlace = funeralRecordOptional(record.placeOrParish);
+  f.priestPerforming = funeralRecordOptional(record.priestOrBishop);
+  f.notes = funeralRecordOptional(record.notes);
+  f.createdAt = now;
+  f.updatedAt = now;
+  f.isSynced = false;
+  f.isDeleted = false;
+  return f;
+}
+
+}  // namespace sarvel
