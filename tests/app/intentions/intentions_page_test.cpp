@@ -61,7 +61,7 @@ TEST_F(IntentionsPage, TheMonthShowsGeneratedMassesCountBadgesAndTheDaysSlots) {
   settleEvents();
   EXPECT_EQ(badge(today()), "1");
   EXPECT_TRUE(badge(otherDay()).isEmpty());
-  in<QLineEdit>(page, "intentionsSearchField")->clear();
+  in<QAbstractButton>(page, "liquidSearchClear")->click();
   settleEvents();
 
   // Another day: its slots, and the grid follows the selection.

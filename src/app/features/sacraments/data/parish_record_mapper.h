@@ -11,12 +11,16 @@
 
 namespace sarvel {
 
+struct Intention;
+
 class ParishRecordMapper {
  public:
   // A blank act number becomes "SKAN-" and the current time in milliseconds.
   static Baptism toBaptism(const ParishRecordDto &record, const QString &parishId);
   // As above for the number; a missing date is now; the notes say the entry came from a photo.
   static Marriage toMarriage(const ParishRecordDto &record, const QString &parishId);
+  // Defined with the intentions: a paid, recorded intention of the parish.
+  static Intention toIntention(const ParishRecordDto &record, const QString &parishId);
 };
 
 }  // namespace sarvel
