@@ -6,6 +6,8 @@
 #include "intentions_page_fixture.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -253,6 +255,32 @@ TEST_F(IntentionInput, AScanFillsTheFormThroughTheRecognitionOfTheIntentionRegis
   settleEvents();
   EXPECT_EQ(recognition->codes.size(), 1);
   EXPECT_FALSE(form->hasDictationSnapshot());
+}
+
+TEST_F(IntentionInput, ScannedBookPagesAreAddedFromThePageAfterTheReview) {
+  ParishRecordDto record;
+  record.firstName = QStringLiteral("Za śp. Teresę");
+  record.fatherName = QStringLiteral("Mąż");
+  record.dateOfSacrament = otherDay().toString(Qt::ISODate);
+  record.notes = QStringLiteral("ofiara 40 zł, godz. 08:00");
+  recognition->records = {record};
+  const QString path = files.file("strona.jpg");
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("jpg");
+  f.close();
+  dialogs.openPath = path;
+  in<QMenu>(page, "intentionsDataMenu")->actions().front()->trigger();
+  auto *save = waitFor<QAbstractButton>(QStringLiteral("scanReviewSave"));
+  ASSERT_NE(save, nullptr);
+  EXPECT_EQ(recognition->codes, QStringList{"intencja"});
+  save->click();
+  ASSERT_TRUE(processEventsUntil(
+      [&] { return page->feedbackLine() == QStringLiteral("Pomyślnie dodano 1 intencji mszalnych ze skanu."); }));
+  EXPECT_EQ(column("SELECT parish_id || '|' || time || '|' || amount || '|' || is_paid FROM intentions "
+                   "WHERE description = 'Za śp. Teresę (ofiara 40 zł, godz. 08:00)'"),
+            QStringList{"p1|08:00|40.0|1"});
+  ASSERT_TRUE(processEventsUntil([&] { return badge(otherDay()) == "2"; }));
 }
 
 TEST_F(IntentionInput, TheSentenceAssistantAndTheLiturgicalFormula) {

@@ -63,6 +63,10 @@ class IntentionsPageDialogs : public FileDialogs {
     if (openPath.isEmpty()) co_return std::nullopt;
     co_return QString(openPath);
   }
+  QCoro::Task<QStringList> pickOpenFiles(QStringList) override {
+    if (openPath.isEmpty()) co_return QStringList{};
+    co_return QStringList{openPath};
+  }
   QCoro::Task<std::optional<QString>> pickSavePath(QString, QString, QStringList) override {
     if (savePath.isEmpty()) co_return std::nullopt;
     co_return QString(savePath);
