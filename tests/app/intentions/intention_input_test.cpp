@@ -194,13 +194,14 @@ TEST_F(IntentionInput, DictatedFieldsApplyHighlightAndUndoAsOne) {
 }
 
 TEST_F(IntentionInput, ADictatedSentenceFillsTheFormThroughTheMicrophoneButton) {
-  auto *form = openNew();
+  // "Dyktuj intencję" opens the form listening already.
+  in<QAbstractButton>(page, "intentionsDictateButton")->click();
+  auto *form = waitForForm();
   ASSERT_NE(form, nullptr);
   auto *dictation = form->dictationButton();
   ASSERT_NE(dictation, nullptr);
-  EXPECT_EQ(dictation->button()->text(), QStringLiteral("Dyktuj treść intencji mszalnej"));
-  dictation->button()->click();
-  ASSERT_TRUE(dictation->isListening());
+  ASSERT_TRUE(processEventsUntil([&] { return dictation->isListening(); }));
+  EXPECT_EQ(dictation->button()->text(), QStringLiteral("Zakończ dyktowanie"));
   typeText(dictation->transcript(), QStringLiteral("O 8:00 za śp. Józefa od syna, ofiara 70 zł"));
   QTest::keyClick(dictation->transcript(), Qt::Key_Return);
   settleEvents();
@@ -217,6 +218,7 @@ TEST_F(IntentionInput, ADictatedSentenceFillsTheFormThroughTheMicrophoneButton) 
   settleEvents();
   EXPECT_EQ(in<QLineEdit>(form, "amountField")->text(), "");
   EXPECT_EQ(state().massTime, "");
+  EXPECT_EQ(dictation->button()->text(), QStringLiteral("Dyktuj treść intencji mszalnej"));
 }
 
 TEST_F(IntentionInput, AScanFillsTheFormThroughTheRecognitionOfTheIntentionRegister) {
@@ -404,6 +406,15 @@ TEST_F(IntentionInput, CardSwipesTogglePaymentAndAskBeforeDeleting) {
   auto *paid = card("seed-paid");
   ASSERT_NE(paid, nullptr);
 
+  {
+    const QPoint from(paid->width() / 2, paid->height() / 2);
+    QTest::mousePress(paid, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(paid, from + QPoint(paid->width() / 6, 0));
+    QTest::mouseMove(paid, from + QPoint(paid->width() / 3, 0));
+    render(dayView(), "intentions/card_swipe.png");
+    QTest::mouseRelease(paid, Qt::LeftButton, Qt::NoModifier, from + QPoint(paid->width() / 3, 0));
+    EXPECT_EQ(paid->swipeOffset(), 0);
+  }
   // A short drag comes back and changes nothing.
   const auto [shortOffset, shortPanel] = drag(paid, 0.2);
   EXPECT_GT(shortOffset, 0);

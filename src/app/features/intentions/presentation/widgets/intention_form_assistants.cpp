@@ -138,7 +138,7 @@ QCoro::Task<> showAiIntentionAssistant(QWidget *context, QString text, std::func
     cancel->setObjectName(QStringLiteral("liturgicalCancel"));
     auto *use = new QPushButton(QStringLiteral("Użyj tej intencji"));
     use->setObjectName(QStringLiteral("liturgicalUse"));
-    use->setIcon(UiIcon(WidgetIcon::check).icon(16, Qt::white));
+    use->setIcon(UiIcon(WidgetIcon::check).icon(16, QColor(0x1f, 0x2a, 0x44)));
     use->setDefault(true);
     QObject::connect(cancel, &QPushButton::clicked, cancel, [route] { route->pop(); });
     QObject::connect(use, &QPushButton::clicked, use, [route, field] { route->pop(field->toPlainText()); });
@@ -192,7 +192,7 @@ QCoro::Task<std::optional<QString>> showAiParserSentenceDialog(QWidget *context)
     cancel->setObjectName(QStringLiteral("aiParserCancel"));
     auto *apply = new QPushButton(QStringLiteral("Uzupełnij formularz"));
     apply->setObjectName(QStringLiteral("aiParserApply"));
-    apply->setIcon(UiIcon(WidgetIcon::check).icon(16, Qt::white));
+    apply->setIcon(UiIcon(WidgetIcon::check).icon(16, QColor(0x1f, 0x2a, 0x44)));
     apply->setDefault(true);
     QObject::connect(cancel, &QPushButton::clicked, cancel, [route] { route->pop(); });
     // Only a sentence closes the dialog; blanks leave it open.
