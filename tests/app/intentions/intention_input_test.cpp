@@ -110,7 +110,7 @@ class IntentionInput : public IntentionsPageTest {
     return out;
   }
   QString typeName(const std::optional<QString> &id) {
-    const auto rows = id ? column("SELECT name FROM intention_types WHERE id = '" + *id + "'") : QStringList{};
+    const auto rows = id ? column("SELECT name FROM intention_types WHERE id = ?", {*id}) : QStringList{};
     return rows.isEmpty() ? QString() : rows.front();
   }
 };
