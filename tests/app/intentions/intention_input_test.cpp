@@ -87,11 +87,13 @@ TEST(ParishRecordMapper, AScannedBookEntryAsAnIntention) {
   EXPECT_NE(a.id, b.id);
 }
 
-// The page with two priests for the form's priest choice.
+// The page with three priests for the form's priest choice; the first has no
+// last name, which must not match every spoken name.
 class IntentionInput : public IntentionsPageTest {
  public:
   std::vector<Priest> priests() const override {
-    return {Priest({.id = "pr1", .parishId = "p1", .firstName = "Jan", .lastName = "Kowalski"}),
+    return {Priest({.id = "pr0", .parishId = "p1", .firstName = "Marek", .lastName = ""}),
+            Priest({.id = "pr1", .parishId = "p1", .firstName = "Jan", .lastName = "Kowalski"}),
             Priest({.id = "pr2", .parishId = "p1", .firstName = "Piotr", .lastName = "Nowak"})};
   }
   IntentionFormDialog *openNew() {
