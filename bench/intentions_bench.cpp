@@ -114,7 +114,7 @@ void BM_MonthLoad20Schedules2000Intentions(benchmark::State &state) {
   for (auto _ : state) {
     const QDateTime start(month, QTime(0, 0), Qt::LocalTime);
     const QDateTime end(month.addMonths(1).addDays(-1), QTime(0, 0), Qt::LocalTime);
-    auto generated = intentionsBenchRun(GetMasses::generateMassesFromSchedules(bench.db, start, end));
+    auto generated = intentionsBenchRun(GetMasses::generateMassesFromSchedules(bench.db, QStringLiteral("p1"), start, end));
     const auto merged = IntentionCalendarStateNotifier::mergeMasses({}, generated);
     auto first = intentionsBenchRun(platform::state::firstValue(repository->watchMonthlyIntentions(2026, 10)));
     if (merged.size() != 20u * 31u || !first.isSuccess() || first.value().size() != 2000u)

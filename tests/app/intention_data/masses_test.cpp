@@ -33,7 +33,7 @@ class MassesTest : public sarvel::test::IntentionDatabase {
   }
   std::vector<Mass> expand(int year, int month) {
     const QDate first(year, month, 1);
-    return await(GetMasses::generateMassesFromSchedules(db, day(year, month, 1),
+    return await(GetMasses::generateMassesFromSchedules(db, QStringLiteral("p1"), day(year, month, 1),
                                                         day(year, month, first.daysInMonth())));
   }
   static QStringList days(const std::vector<Mass> &masses) {
@@ -60,9 +60,7 @@ TEST_F(MassesTest, ExpansionFollowsWeekdaysAndValidity) {
 }
 
 TEST_F(MassesTest, ExpansionDropsRepeatsAndShiftsOneToSeven) {
-  addParish("p2");
-  addSchedule("18:00", "[6]", day(2026, 1, 1));
-  addSchedule("18:00", "[6, 6]", day(2026, 1, 1), std::nullopt, true, "p2");  // same day and time: one mass
+  addSchedule("18:00", "[6, 6]", day(2026, 1, 1));  // a repeated day: one mass
   addSchedule(" 9:00", "1,2,3,4,5,6,7", day(2026, 1, 1));  // no brackets, read as Tuesday to Sunday
   addSchedule("10:00", "[]", day(2026, 1, 1));
   const auto masses = expand(2026, 3);

@@ -21,6 +21,7 @@
 
 #include "core/commands/command_history.h"
 #include "core/presentation/widgets/modal_route.h"
+#include "core/scan/record_scan_service.h"
 #include "core/providers/repository_providers.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/utils/file_dialogs.h"
@@ -62,9 +63,26 @@ class IntentionsPageDialogs : public FileDialogs {
     if (openPath.isEmpty()) co_return std::nullopt;
     co_return QString(openPath);
   }
+  QCoro::Task<QStringList> pickOpenFiles(QStringList) override {
+    if (openPath.isEmpty()) co_return QStringList{};
+    co_return QStringList{openPath};
+  }
   QCoro::Task<std::optional<QString>> pickSavePath(QString, QString, QStringList) override {
     if (savePath.isEmpty()) co_return std::nullopt;
     co_return QString(savePath);
+  }
+};
+
+// Recognition that gives its records to every file and remembers the register codes asked for.
+class IntentionsPageRecognition : public RecordRecognitionService {
+ public:
+  std::vector<ParishRecordDto> records;
+  QStringList codes;
+  QCoro::Task<ScanRecognitionOutcome> recognise(QString, QString registerCode, ScanRecognitionContext) override {
+    codes << registerCode;
+    ScanRecognitionOutcome out;
+    out.records = records;
+    co_return out;
   }
 };
 
@@ -74,6 +92,7 @@ class IntentionsPageTest : public IntentionDatabase {
   std::shared_ptr<IntentionRepository> repository;
   std::unique_ptr<platform::state::ProviderContainer> container;
   IntentionsPageDialogs dialogs;
+  std::shared_ptr<IntentionsPageRecognition> recognition = std::make_shared<IntentionsPageRecognition>();
   TempDir files;
   QWidget window;
   IntentionsCalendarPage *page = nullptr;
@@ -99,7 +118,8 @@ class IntentionsPageTest : public IntentionDatabase {
         currentParishProvider.overrideWithValue(
             std::optional<CurrentParishInfo>(CurrentParishInfo{"p1", "Parafia św. Anny", std::nullopt, std::nullopt})),
         isZizovoruzHydratingProvider.overrideWithValue(false),
-        activePriestsProvider.overrideWithValue(std::vector<Priest>{}),
+        activePriestsProvider.overrideWithValue(priests()),
+        recordRecognitionServiceProvider.overrideWithValue(std::static_pointer_cast<RecordRecognitionService>(recognition)),
     });
     platform::state::ProviderContainer::setGlobal(container.get());
     window.resize(1280, 900);
@@ -124,6 +144,8 @@ class IntentionsPageTest : public IntentionDatabase {
     settleEvents();
     IntentionDatabase::TearDown();
   }
+  // The parish's priests as the form's priest choice lists them.
+  virtual std::vector<Priest> priests() const { return {}; }
   // Two intentions today at 18:00 (one paid) would collide, so: one at 18:00 (paid), one without a time.
   virtual void seed() {
     Intention paid = intention("seed-paid", QDateTime(today(), QTime(0, 0), Qt::LocalTime), "18:00");

@@ -11,6 +11,7 @@
 
 #include "core/error/failures.h"
 #include "features/intentions/presentation/state/intention_form_state.h"
+#include "features/intentions/presentation/widgets/intention_day_view.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -61,7 +62,7 @@ TEST_F(IntentionsPage, TheMonthShowsGeneratedMassesCountBadgesAndTheDaysSlots) {
   settleEvents();
   EXPECT_EQ(badge(today()), "1");
   EXPECT_TRUE(badge(otherDay()).isEmpty());
-  in<QLineEdit>(page, "intentionsSearchField")->clear();
+  in<QAbstractButton>(page, "liquidSearchClear")->click();
   settleEvents();
 
   // Another day: its slots, and the grid follows the selection.
@@ -204,6 +205,21 @@ TEST_F(IntentionsPageFailingSave, AFailedSaveShowsItsErrorKeepsTheDialogAndRecor
   EXPECT_EQ(page->feedbackLine(), QStringLiteral("Błąd usuwania: Failed to delete intention: disk full"));
   EXPECT_FALSE(container->read(commandHistoryProvider).canUndo());
   EXPECT_EQ(column("SELECT is_deleted FROM intentions WHERE id = 'seed-paid'"), QStringList{"0"});
+
+  // Refused after a swipe to the left: said the same way, and the card comes back.
+  closeDialogs();
+  auto *card = dayView()->findChild<IntentionCard *>(QStringLiteral("intentionCard_seed-untimed"));
+  ASSERT_NE(card, nullptr);
+  const QPoint from(card->width() / 2, card->height() / 2), to(2, card->height() / 2);
+  QTest::mousePress(card, Qt::LeftButton, Qt::NoModifier, from);
+  QTest::mouseMove(card, to);
+  QTest::mouseRelease(card, Qt::LeftButton, Qt::NoModifier, to);
+  EXPECT_LT(card->swipeOffset(), 0) << "held aside while the question is open";
+  confirm();
+  ASSERT_TRUE(processEventsUntil([&] { return card->swipeOffset() == 0; }));
+  EXPECT_EQ(page->feedbackLine(), QStringLiteral("Błąd usuwania: Failed to delete intention: disk full"));
+  EXPECT_EQ(column("SELECT is_deleted FROM intentions WHERE id = 'seed-untimed'"), QStringList{"0"});
+  EXPECT_FALSE(container->read(commandHistoryProvider).canUndo());
 }
 
 TEST_F(IntentionsPage, SeriesOfSevenAndThirtyWithTheirNumberedTexts) {

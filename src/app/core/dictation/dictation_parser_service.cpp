@@ -1,5 +1,6 @@
 #include "core/dictation/dictation_parser_service.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 #include <vector>
@@ -118,6 +119,11 @@ const QStringList &parserMonths() {
 
 bool parserIsDateKey(const QString &key) { return key.endsWith(QLatin1String("_date")); }
 
+QHash<QString, DictationFormParser> &parserFormParsers() {
+  static QHash<QString, DictationFormParser> parsers;
+  return parsers;
+}
+
 }  // namespace
 
 QString DictationParserService::normaliseSpokenDate(const QString &text) {
@@ -142,7 +148,13 @@ QString DictationParserService::normaliseSpokenDate(const QString &text) {
   return t;
 }
 
+void DictationParserService::registerFormParser(const QString &formType, DictationFormParser parser) {
+  parserFormParsers().insert(formType, std::move(parser));
+}
+
 DictationFields DictationParserService::parseRuleBased(const QString &text, const QString &formType) {
+  if (const auto it = parserFormParsers().constFind(formType); it != parserFormParsers().constEnd() && *it)
+    return (*it)(text, {});
   DictationFields out;
   const QString lower = text.toLower();
   std::vector<const ParserCue *> cues;
@@ -211,8 +223,11 @@ DictationFields DictationParserService::parseRuleBased(const QString &text, cons
 
 DictationParseResult DictationParserService::parseDictationTwoPhase(const QString &text, const QString &formType,
                                                                     const QVariantMap &currentValues) {
-  Q_UNUSED(currentValues);
   DictationParseResult result;
+  if (const auto it = parserFormParsers().constFind(formType); it != parserFormParsers().constEnd() && *it) {
+    result.quick = (*it)(text, currentValues);
+    return result;
+  }
   result.quick = parseRuleBased(text, formType);
   return result;
 }

@@ -8,6 +8,7 @@
 // gives nothing and the control uses the quick result again.
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "core/dictation/dictation_form_binder.h"
@@ -19,8 +20,15 @@ struct DictationParseResult {
   std::optional<DictationFields> refined;
 };
 
+// A register's own reading of a dictated text, given the form's current
+// values; it takes the place of the spoken-field-name rules for its form type.
+using DictationFormParser = std::function<DictationFields(const QString &text, const QVariantMap &currentValues)>;
+
 class DictationParserService {
  public:
+  // Registered once per form type, by the register that owns the form.
+  static void registerFormParser(const QString &formType, DictationFormParser parser);
+
   // `formType` is "baptism", "marriage", "confirmation", "first_communion" or "funeral";
   // `currentValues` are the form's values (a refiner reads them; the rules do not need them).
   static DictationParseResult parseDictationTwoPhase(const QString &text, const QString &formType,

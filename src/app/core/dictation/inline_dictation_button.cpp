@@ -124,6 +124,10 @@ void InlineDictationButton::onCaptured(const QString &text) {
   if (text.trimmed().isEmpty()) return;
   const QVariantMap current = params_.snapshot ? params_.snapshot() : QVariantMap();
   const DictationParseResult result = DictationParserService::parseDictationTwoPhase(text, params_.formType, current);
+  if (result.quick.isEmpty() && result.refined.value_or(DictationFields()).isEmpty()) {
+    SarvelToast::warning(this, QStringLiteral("Nie udało się wyodrębnić danych. Spróbuj podyktować ponownie."));
+    return;
+  }
   QPointer<InlineDictationButton> self(this);
   if (!result.quick.isEmpty() && params_.onFields) params_.onFields(result.quick);
   if (!self) return;

@@ -69,7 +69,7 @@ LiquidSearchField::LiquidSearchField(std::function<void(const QString &)> onChan
   shadow_->setOffset(0, m::kSearchShadowOffset);
   shadow_->setBlurRadius(m::kSearchShadowBlur);
   setGraphicsEffect(shadow_);
-  width_.jumpTo(isExpanded() ? expandedWidthFor(screenWidth(this)) : m::kSearchHeight);
+  width_.jumpTo(isExpanded() ? expandedWidth() : m::kSearchHeight);
   setFixedSize(int(width_.value()), m::kSearchHeight);
   refresh();
 }
@@ -87,10 +87,20 @@ int LiquidSearchField::expandedWidthFor(double windowWidth) {
   return m::kSearchWidthLarge;
 }
 
+void LiquidSearchField::setMaximumExpandedWidth(int width) {
+  maxExpanded_ = width;
+  refresh();
+}
+
+int LiquidSearchField::expandedWidth() const {
+  const int w = expandedWidthFor(screenWidth(this));
+  return maxExpanded_ > 0 ? std::min(w, maxExpanded_) : w;
+}
+
 bool LiquidSearchField::isExpanded() const { return hovered_ || focused_ || !input_->text().isEmpty(); }
 
 void LiquidSearchField::refresh() {
-  const int target = isExpanded() ? expandedWidthFor(screenWidth(this)) : m::kSearchHeight;
+  const int target = isExpanded() ? expandedWidth() : m::kSearchHeight;
   if (width_.target() != target) {
     QPointer<LiquidSearchField> self(this);
     width_.animateTo(target, m::kSearchAnimationMs, QEasingCurve::OutCubic, [self](double v) {
@@ -124,7 +134,7 @@ void LiquidSearchField::resizeEvent(QResizeEvent *event) {
 void LiquidSearchField::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
   // The window's width is known only now.
-  const int target = isExpanded() ? expandedWidthFor(screenWidth(this)) : m::kSearchHeight;
+  const int target = isExpanded() ? expandedWidth() : m::kSearchHeight;
   width_.jumpTo(target);
   setFixedSize(target, m::kSearchHeight);
   layoutChildren();
@@ -167,7 +177,7 @@ void LiquidSearchField::paintEvent(QPaintEvent *) {
   const AppTheme &t = currentTheme();
   const QColor primary = t.scheme.primary;
   const double progress = std::clamp((width() - double(m::kSearchHeight)) /
-                                         std::max(1.0, double(expandedWidthFor(screenWidth(this)) - m::kSearchHeight)),
+                                         std::max(1.0, double(expandedWidth() - m::kSearchHeight)),
                                      0.0, 1.0);
   const QRectF pill = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
   QPainterPath shape;

@@ -28,6 +28,8 @@ class LiquidSearchField : public QWidget {
   bool isExpanded() const;
   // The width when expanded, by the window's width.
   static int expandedWidthFor(double windowWidth);
+  // A header with little room caps the expanded width (0: no cap).
+  void setMaximumExpandedWidth(int width);
   TextEditingController *controller() const;
   QLineEdit *input() const { return input_; }
 
@@ -43,6 +45,7 @@ class LiquidSearchField : public QWidget {
  private:
   void refresh();
   void layoutChildren();
+  int expandedWidth() const;
 
   std::function<void(const QString &)> onChanged_;
   QPointer<TextEditingController> controller_;
@@ -54,6 +57,7 @@ class LiquidSearchField : public QWidget {
   bool hovered_ = false;
   bool focused_ = false;
   Tween width_;
+  int maxExpanded_ = 0;
 };
 
 }  // namespace sarvel

@@ -1,3 +1,7 @@
+// First: the parish records' hash helpers look qHash up unqualified, which
+// the register entities' own qHash overloads would hide.
+#include "features/intentions/presentation/providers/priests_list_provider.h"
+
 #include "features/intentions/gregorian/gregorian_series_wizard_dialog.h"
 
 #include <QCheckBox>
@@ -53,11 +57,6 @@ QString gregorianPillStyle(const QColor &fill, const QColor &text) {
   return QStringLiteral("QPushButton{background:%1;color:%2;border-radius:16px;padding:7px 18px;font-weight:600;}"
                         "QPushButton:disabled{background:#9CA3AF;}")
       .arg(fill.name(), text.name());
-}
-
-QString gregorianPriestLabel(const data::local::PriestRow &p) {
-  const QString title = p.title && !p.title->trimmed().isEmpty() ? *p.title : QStringLiteral("ks.");
-  return title + QLatin1Char(' ') + p.firstName + QLatin1Char(' ') + p.lastName;
 }
 
 QString gregorianErrorText(const std::exception_ptr &e) {
@@ -200,7 +199,7 @@ GregorianSeriesWizardDialog::GregorianSeriesWizardDialog(platform::state::Provid
   outer->addLayout(footer);
 
   refresh();
-  platform::state::detach(loadPriests());
+  watchPriests();
 }
 
 QWidget *GregorianSeriesWizardDialog::buildStep1Form() {
@@ -565,27 +564,26 @@ void GregorianSeriesWizardDialog::forward() {
   }
 }
 
-QCoro::Task<> GregorianSeriesWizardDialog::loadPriests() {
+void GregorianSeriesWizardDialog::watchPriests() {
+  // While the list loads, or after an error without data, the wizard books for any celebrant.
   QPointer<GregorianSeriesWizardDialog> self(this);
-  const auto parish = parishId();
-  if (!parish) co_return;
-  std::vector<GregorianPriestChoice> found;
-  try {
-    auto database = container_.read(appDatabaseProvider);
-    const auto &t = database->priests();
-    auto reading = database->select(t, platform::sql::SelectQuery{t.parishId().eq(*parish) && t.isDeleted().eq(false),
-                                                                  t.lastName().asc() + QStringLiteral(", ") +
-                                                                      t.firstName().asc(),
-                                                                  {},
-                                                                  {}});
-    const auto rows = co_await reading;
-    for (const auto &p : rows) found.push_back({p.id, gregorianPriestLabel(p)});
-  } catch (...) {
-    // Without priests the wizard books for any celebrant.
-  }
-  if (!self) co_return;
-  priests_ = std::move(found);
-  for (const auto &p : priests_) celebrant_->addItem(p.label, p.id);
+  priestsWatch_ = container_.listen(
+      priestsListProvider,
+      [self](const std::optional<platform::state::AsyncValue<std::vector<Priest>>> &,
+             const platform::state::AsyncValue<std::vector<Priest>> &now) {
+        if (!self) return;
+        std::vector<GregorianPriestChoice> found;
+        for (const auto &p : now.valueOrNull().value_or(std::vector<Priest>{})) {
+          const QString title = p.title() && !p.title()->trimmed().isEmpty() ? *p.title() : QStringLiteral("ks.");
+          found.push_back({p.id(), title + QLatin1Char(' ') + p.firstName() + QLatin1Char(' ') + p.lastName()});
+        }
+        self->priests_ = std::move(found);
+        const QVariant chosen = self->celebrant_->currentData();
+        while (self->celebrant_->count() > 1) self->celebrant_->removeItem(1);
+        for (const auto &p : self->priests_) self->celebrant_->addItem(p.label, p.id);
+        if (const int at = self->celebrant_->findData(chosen); chosen.isValid() && at > 0) self->celebrant_->setCurrentIndex(at);
+      },
+      /*fireImmediately*/ true);
 }
 
 QCoro::Task<> GregorianSeriesWizardDialog::changeStartDate() {

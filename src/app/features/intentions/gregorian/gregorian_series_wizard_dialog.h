@@ -68,7 +68,7 @@ class GregorianSeriesWizardDialog : public QWidget {
   void back();
   void forward();
 
-  QCoro::Task<> loadPriests();
+  void watchPriests();
   QCoro::Task<> changeStartDate();
   QCoro::Task<> pickTimeModal(bool sunday);
   QCoro::Task<> pickSingleDayTime(int index);
@@ -91,6 +91,7 @@ class GregorianSeriesWizardDialog : public QWidget {
   bool paid_ = false;
   std::vector<GregorianDayEntry> days_;
   std::vector<GregorianPriestChoice> priests_;
+  platform::state::Subscription priestsWatch_;
   bool working_ = false;
   bool saved_ = false;
 

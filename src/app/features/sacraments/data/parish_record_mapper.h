@@ -12,6 +12,8 @@
 
 namespace sarvel {
 
+struct Intention;
+
 class ParishRecordMapper {
  public:
   // A blank act number becomes "SKAN-" and the current time in milliseconds.
@@ -19,6 +21,8 @@ class ParishRecordMapper {
   // As above for the number; a missing date is now; the notes say the entry came from a photo.
   static Marriage toMarriage(const ParishRecordDto &record, const QString &parishId);
   static Funeral toFuneral(const ParishRecordDto &record, const QString &parishId);
+  // Defined with the intentions: a paid, recorded intention of the parish.
+  static Intention toIntention(const ParishRecordDto &record, const QString &parishId);
 };
 
 }  // namespace sarvel

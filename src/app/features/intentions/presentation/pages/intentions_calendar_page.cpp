@@ -17,7 +17,10 @@
 #include "core/commands/undo_redo_service.h"
 #include "core/error/exceptions.h"
 #include "core/presentation/widgets/app_dialog.h"
+#include "core/presentation/widgets/liquid_search_field.h"
 #include "core/presentation/widgets/list_states.h"
+#include "core/presentation/widgets/saved_views_filter_bar.h"
+#include "core/scan/record_scan_service.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/theme/sarvel_tokens.h"
 #include "core/utils/cross_platform_file_saver.h"
@@ -42,6 +45,7 @@
 #include "features/intentions/notices/intention_notification_dialog.h"
 #include "features/masses/data/services/mass_times_for_date.h"
 #include "features/parish_setup/presentation/providers/parish_hydration_provider.h"
+#include "features/sacraments/data/parish_record_mapper.h"
 #include "import_handler_data_env.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
@@ -167,13 +171,13 @@ QWidget *IntentionsCalendarPage::buildHeader() {
   v->addWidget(subtitle);
 
   auto *row = new QHBoxLayout();
-  search_ = new QLineEdit(header);
-  search_->setObjectName(QStringLiteral("intentionsSearchField"));
-  search_->setPlaceholderText(QStringLiteral("Szukaj intencji..."));
-  search_->setMaximumWidth(200);
-  search_->setText(container().read(intentionsSearchQueryProvider));
-  connect(search_, &QLineEdit::textChanged, this,
-          [this](const QString &t) { container().notifier(intentionsSearchQueryProvider).set(t); });
+  search_ = new LiquidSearchField(
+      [this](const QString &t) { container().notifier(intentionsSearchQueryProvider).set(t); },
+      QStringLiteral("Szukaj intencji..."), nullptr, header);
+  search_->setObjectName(QStringLiteral("intentionsSearch"));
+  search_->input()->setObjectName(QStringLiteral("intentionsSearchField"));
+  search_->setMaximumExpandedWidth(200);
+  search_->input()->setText(container().read(intentionsSearchQueryProvider));
   row->addWidget(search_);
   filter_ = new QComboBox(header);
   filter_->setObjectName(QStringLiteral("intentionsPaidFilter"));
@@ -290,13 +294,39 @@ QWidget *IntentionsCalendarPage::buildHeader() {
       },
       header));
   v->addLayout(nav);
+  presets_ = new SavedViewsFilterBar(
+      QStringLiteral("all"), paidPresets(false),
+      [this](const SavedViewPreset &p) {
+        const PaidFilter f = p.id == QLatin1String("paid")     ? PaidFilter::paid
+                             : p.id == QLatin1String("unpaid") ? PaidFilter::unpaid
+                                                               : PaidFilter::all;
+        container().notifier(paidFilterProvider).set(f);
+      },
+      header);
+  presets_->setObjectName(QStringLiteral("intentionsPresets"));
+  v->addWidget(presets_);
   return header;
+}
+
+std::vector<SavedViewPreset> IntentionsCalendarPage::paidPresets(bool mobile) {
+  if (!mobile)
+    return {SavedViewPreset{QStringLiteral("all"), QStringLiteral("Wszystkie"), {}, std::nullopt},
+            SavedViewPreset{QStringLiteral("paid"), QStringLiteral("Opłacone"), {}, std::nullopt},
+            SavedViewPreset{QStringLiteral("unpaid"), QStringLiteral("Nieopłacone"), {}, std::nullopt}};
+  return {SavedViewPreset{QStringLiteral("all"), tr4("Wszystkie", "All", "Tous", "Tutti"), {}, std::nullopt},
+          SavedViewPreset{QStringLiteral("paid"),
+                          tr4("Tylko opłacone", "Paid only", "Offrandes acquittées uniquement", "Solo pagati"), {},
+                          std::nullopt},
+          SavedViewPreset{QStringLiteral("unpaid"),
+                          tr4("Tylko nieopłacone", "Unpaid only", "En attente d'offrande", "Solo non pagati"), {},
+                          std::nullopt}};
 }
 
 QString IntentionsCalendarPage::monthTitle() const { return monthTitle_ ? monthTitle_->text() : QString(); }
 
 void IntentionsCalendarPage::onSharedServiceRequested(const QString &service) {
   lastServiceRequest_ = service;
+  if (service == QStringLiteral("scan")) detach(scanIntentionsOcr());
   if (service == QStringLiteral("reminders")) {
     const auto s = container().read(intentionCalendarStateProvider);
     const QDateTime day = s.isLoaded() ? s.selectedDay : platform::system::nowUtc().toLocalTime();
@@ -335,7 +365,13 @@ void IntentionsCalendarPage::rebuild() {
   // The month's own name ("Marzec"), not its form after a day ("marca").
   monthTitle_->setText(calendarPageCapitalise(QLocale().standaloneMonthName(month.month(), QLocale::LongFormat)) +
                        QLatin1Char(' ') + QString::number(month.year()));
-  filter_->setCurrentIndex(int(container().read(paidFilterProvider)));
+  const PaidFilter paidFilter = container().read(paidFilterProvider);
+  filter_->setCurrentIndex(int(paidFilter));
+  const QString presetId = paidFilter == PaidFilter::paid     ? QStringLiteral("paid")
+                           : paidFilter == PaidFilter::unpaid ? QStringLiteral("unpaid")
+                                                              : QStringLiteral("all");
+  if (presets_->selectedPresetId() != presetId || presets_->presets() != paidPresets(mobile_))
+    presets_->setPresets(presetId, paidPresets(mobile_));
   const auto message = container().read(intentionsTestMessageProvider);
   testMessage_->setVisible(isTestEnvironment() && message.has_value());
   testMessage_->setText(message.value_or(QString()));
@@ -454,6 +490,16 @@ void IntentionsCalendarPage::rebuildDay() {
   };
   actions.remove = [self](const Intention &i) {
     if (self) detach(self->deleteIntention(i));
+  };
+  actions.swipeRemove = [self](const Intention &i, std::function<void(bool)> settled) {
+    if (!self) return;
+    detach([](QPointer<IntentionsCalendarPage> page, Intention intention,
+              std::function<void(bool)> done) -> QCoro::Task<> {
+      if (!page) co_return;
+      auto deleting = page->deleteBySwipe(intention);
+      const bool removed = co_await deleting;
+      if (done) done(removed);
+    }(self, i, std::move(settled)));
   };
   actions.notices = [self](const Intention &i) {
     if (!self) return;
@@ -596,6 +642,30 @@ QCoro::Task<> IntentionsCalendarPage::deleteIntention(Intention intention) {
   showFeedback(QStringLiteral("Intencja usunięta."), true);
 }
 
+QCoro::Task<bool> IntentionsCalendarPage::deleteBySwipe(Intention intention) {
+  QPointer<IntentionsCalendarPage> self(this);
+  ConfirmDialogOptions options;
+  options.content = QStringLiteral("Czy na pewno chcesz usunąć tę intencję?");
+  options.confirmText = QStringLiteral("Usuń");
+  options.isDestructive = true;
+  auto asking = showCustomConfirmDialog(this, QStringLiteral("Usuń intencję"), options);
+  const auto answer = co_await asking;
+  if (!self || answer != std::optional<bool>(true)) co_return false;
+  auto calendarPtr = container().notifier(intentionCalendarStateProvider).shared_from_this();
+  auto deleting = attempt(calendarPtr->undoableDeleteIntention(intention.id));
+  const auto deleted = co_await deleting;
+  if (!self) co_return deleted.ok();
+  // A refused deletion is said, not passed over: the card comes back.
+  if (!deleted.ok()) {
+    showFeedback(QStringLiteral("Błąd usuwania: ") + describeError(deleted.error()), false, true);
+    co_return false;
+  }
+  auto refreshing = calendarPtr->refreshData();
+  co_await refreshing;
+  if (self) showFeedback(QStringLiteral("Intencja usunięta."), true);
+  co_return true;
+}
+
 QCoro::Task<> IntentionsCalendarPage::exportCsv() {
   QPointer<IntentionsCalendarPage> self(this);
   const auto s = container().read(intentionCalendarStateProvider);
@@ -619,6 +689,35 @@ QCoro::Task<> IntentionsCalendarPage::exportCsv() {
                            : exportErrorMessage(QStringLiteral("intencji"), error);
   if (error.isEmpty() && (!path || path->isEmpty())) co_return;
   if (message) showFeedback(message->text, false, !error.isEmpty());
+}
+
+QCoro::Task<> IntentionsCalendarPage::scanIntentionsOcr() {
+  QPointer<IntentionsCalendarPage> self(this);
+  auto *containerPtr = &container();
+  const std::weak_ptr<bool> alive = containerPtr->lifetime();
+  const auto parish = container().read(currentParishProvider);
+  const QString parishId = parish && !parish->id.isEmpty() ? parish->id : QStringLiteral("default_parish");
+  std::function<QCoro::Task<>(std::vector<ParishRecordDto>)> onRecords =
+      [self, containerPtr, alive, parishId](std::vector<ParishRecordDto> records) -> QCoro::Task<> {
+    return storeScanned(self, containerPtr, alive, parishId, std::move(records));
+  };
+  auto scanning = pickAndProcessBatchOcr(this, container(), onRecords, parishId, QStringLiteral("intencja"));
+  co_await scanning;
+}
+
+QCoro::Task<> IntentionsCalendarPage::storeScanned(QPointer<IntentionsCalendarPage> self,
+                                                  platform::state::ProviderContainer *containerPtr,
+                                                  std::weak_ptr<bool> alive, QString parishId,
+                                                  std::vector<ParishRecordDto> records) {
+  if (alive.expired()) co_return;
+  std::vector<Intention> intentions;
+  for (const auto &r : records) intentions.push_back(ParishRecordMapper::toIntention(r, parishId));
+  auto calendar = containerPtr->notifier(intentionCalendarStateProvider).shared_from_this();
+  auto adding = calendar->addMultiple(std::move(intentions), false);
+  const ImportStats stats = co_await adding;
+  if (self)
+    self->showFeedback(QStringLiteral("Pomyślnie dodano ") + QString::number(stats.inserted) +
+                       QStringLiteral(" intencji mszalnych ze skanu."));
 }
 
 QCoro::Task<> IntentionsCalendarPage::downloadTemplate() {

@@ -8,10 +8,12 @@
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <vector>
 #include <qcoro/qcorotask.h>
 
+#include "core/scan/parish_record_dto.h"
 #include "features/intentions/domain/entities/intention.h"
 #include "platform/state/widget_ref.h"
 #include "platform/system/time_source.h"
@@ -26,6 +28,10 @@ class QToolButton;
 
 namespace sarvel {
 
+class LiquidSearchField;
+class SavedViewsFilterBar;
+struct SavedViewPreset;
+
 class IntentionsCalendarPage : public QWidget {
  public:
   explicit IntentionsCalendarPage(platform::state::ProviderContainer &container, QWidget *parent = nullptr);
@@ -35,6 +41,8 @@ class IntentionsCalendarPage : public QWidget {
   QCoro::Task<> exportCsv();
   QCoro::Task<> importCsv();
   QCoro::Task<> downloadTemplate();
+  // Scanned book pages: each recognised record added as an intention.
+  QCoro::Task<> scanIntentionsOcr();
   QCoro::Task<> togglePaid(Intention intention);
   QCoro::Task<> deleteIntention(Intention intention);
   void openForm(QDateTime day, QString time, std::optional<Intention> intention = std::nullopt,
@@ -47,6 +55,10 @@ class IntentionsCalendarPage : public QWidget {
   // The last feedback text shown by the page.
   const QString &feedbackLine() const { return feedback_; }
   QString monthTitle() const;
+  // The presets of the saved-views bar: "all", "paid", "unpaid", named for the layout.
+  static std::vector<SavedViewPreset> paidPresets(bool mobile);
+  // A card swiped to the left: the confirmation, then the deletion with undo.
+  QCoro::Task<bool> deleteBySwipe(Intention intention);
 
  protected:
   void resizeEvent(QResizeEvent *event) override;
@@ -58,6 +70,8 @@ class IntentionsCalendarPage : public QWidget {
   void rebuildDay();
   void showFeedback(const QString &message, bool undo = false, bool error = false);
   QCoro::Task<> loadScheduleTimes(QDateTime day);
+  static QCoro::Task<> storeScanned(QPointer<IntentionsCalendarPage> self, platform::state::ProviderContainer *container,
+                                    std::weak_ptr<bool> alive, QString parishId, std::vector<ParishRecordDto> records);
   QWidget *buildHeader();
 
   platform::state::WidgetRef ref_;
@@ -68,7 +82,8 @@ class IntentionsCalendarPage : public QWidget {
   QLabel *clockLabel_ = nullptr;
   QLabel *monthTitle_ = nullptr;
   QLabel *testMessage_ = nullptr;
-  QLineEdit *search_ = nullptr;
+  LiquidSearchField *search_ = nullptr;
+  SavedViewsFilterBar *presets_ = nullptr;
   QComboBox *filter_ = nullptr;
   QStackedWidget *body_ = nullptr;
   QWidget *loading_ = nullptr;

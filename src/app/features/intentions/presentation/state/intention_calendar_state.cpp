@@ -186,11 +186,12 @@ QCoro::Task<> IntentionCalendarStateNotifier::fetchMassesAndIntentions(QDateTime
     if (storedResult.isSuccess())
       for (const auto &m : storedResult.value())
         if (!parishId || m.parishId == *parishId) stored.push_back(m);
-    auto generating = GetMasses::generateMassesFromSchedules(database, start, end);
-    const auto generatedAll = co_await generating;
+    // Only the current parish's schedules are expanded; without a parish there are none to read.
     std::vector<Mass> generated;
-    for (const auto &m : generatedAll)
-      if (!parishId || m.parishId == *parishId) generated.push_back(m);
+    if (parishId) {
+      auto generating = GetMasses::generateMassesFromSchedules(database, *parishId, start, end);
+      generated = co_await generating;
+    }
     masses = mergeMasses(stored, generated);
   } catch (...) {
     failure = std::current_exception();

@@ -3,10 +3,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cstdlib>
 
 #include "core/theme/sarvel_tokens.h"
 #include "core/presentation/widgets/wrap_layout.h"
@@ -43,34 +47,43 @@ QString IntentionCard::orderLine(const Intention &i) {
 
 IntentionCard::IntentionCard(const Intention &intention, bool highlighted, bool mobile, IntentionCardActions actions,
                              QWidget *parent)
-    : QFrame(parent), intention_(intention) {
+    : QFrame(parent), intention_(intention), actions_(std::move(actions)) {
   const auto tokens = SarvelTokens::light();
   setObjectName(QStringLiteral("intentionCard_") + intention.id);
   setProperty("highlighted", highlighted);
-  setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 10px; }")
-                    .arg(objectName(), highlighted ? cssColor(tokens.goldTint) : QStringLiteral("white"),
-                         highlighted ? cssColor(tokens.gold) : cssColor(withOpacity(tokens.slate, 0.25))));
-  auto *row = new QHBoxLayout(this);
+  auto *holder = new QVBoxLayout(this);
+  holder->setContentsMargins(0, 0, 0, 0);
+  // Under the face: what a sideways drag reveals.
+  swipePanel_ = new QLabel(this);
+  swipePanel_->setObjectName(QStringLiteral("intentionSwipePanel"));
+  swipePanel_->hide();
+  face_ = new QFrame(this);
+  face_->setObjectName(QStringLiteral("intentionCardFace"));
+  face_->setStyleSheet(QStringLiteral("QFrame#intentionCardFace { background: %1; border: 1px solid %2; border-radius: 10px; }")
+                           .arg(highlighted ? cssColor(tokens.goldTint) : QStringLiteral("white"),
+                                highlighted ? cssColor(tokens.gold) : cssColor(withOpacity(tokens.slate, 0.25))));
+  holder->addWidget(face_);
+  auto *row = new QHBoxLayout(face_);
   row->setContentsMargins(10, 8, 6, 8);
   auto *paid = dayViewButton(intention.isPaid ? QStringLiteral("✔") : QStringLiteral("○"),
                              intention.isPaid ? QStringLiteral("Stypendium opłacone (Przeciągnij w prawo, aby zmienić)")
                                               : QStringLiteral("Stypendium nieopłacone (Przeciągnij w prawo, aby opłacić)"),
-                             QStringLiteral("intentionPaid_") + intention.id, this);
+                             QStringLiteral("intentionPaid_") + intention.id, face_);
   paid->setStyleSheet(QStringLiteral("color: %1; font-size: 16px;")
                           .arg(intention.isPaid ? cssColor(tokens.forest) : cssColor(withOpacity(tokens.slate, 0.6))));
-  auto toggle = actions.togglePaid;
+  auto toggle = actions_.togglePaid;
   const Intention copy = intention;
   QObject::connect(paid, &QToolButton::clicked, this, [toggle, copy] {
     if (toggle) toggle(copy);
   });
   row->addWidget(paid, 0, Qt::AlignTop);
   auto *texts = new QVBoxLayout();
-  auto *description = new QLabel(intention.description, this);
+  auto *description = new QLabel(intention.description, face_);
   description->setObjectName(QStringLiteral("intentionDescription"));
   description->setWordWrap(true);
   description->setMaximumHeight(description->fontMetrics().lineSpacing() * (mobile ? 6 : 8) + 4);
   description->setStyleSheet(QStringLiteral("font-weight: 600; color: %1;").arg(cssColor(tokens.navy)));
-  auto *order = new QLabel(orderLine(intention), this);
+  auto *order = new QLabel(orderLine(intention), face_);
   order->setObjectName(QStringLiteral("intentionOrderLine"));
   order->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(withOpacity(tokens.slate, 0.85))));
   texts->addWidget(description);
@@ -80,18 +93,103 @@ IntentionCard::IntentionCard(const Intention &intention, bool highlighted, bool 
     const char *text, *tooltip, *name;
     std::function<void(const Intention &)> fn;
   };
-  const Act acts[] = {{"✉", "Powiadomienia i Potwierdzenie (SMS / E-mail / Bilet)", "intentionNotices_", actions.notices},
-                      {"✎", "Edytuj", "intentionEdit_", actions.edit},
-                      {"✕", "Usuń", "intentionDelete_", actions.remove}};
+  const Act acts[] = {{"✉", "Powiadomienia i Potwierdzenie (SMS / E-mail / Bilet)", "intentionNotices_", actions_.notices},
+                      {"✎", "Edytuj", "intentionEdit_", actions_.edit},
+                      {"✕", "Usuń", "intentionDelete_", actions_.remove}};
   for (const auto &a : acts) {
     auto *b = dayViewButton(QString::fromUtf8(a.text), QString::fromUtf8(a.tooltip),
-                            QString::fromLatin1(a.name) + intention.id, this);
+                            QString::fromLatin1(a.name) + intention.id, face_);
     auto fn = a.fn;
     QObject::connect(b, &QToolButton::clicked, this, [fn, copy] {
       if (fn) fn(copy);
     });
     row->addWidget(b, 0, Qt::AlignTop);
   }
+}
+
+void IntentionCard::setSwipeOffset(int offset) {
+  offset_ = offset;
+  if (offset_ == 0) {
+    swipePanel_->hide();
+    // The layout puts the face back in its place.
+    face_->move(0, 0);
+    if (layout()) layout()->invalidate();
+    return;
+  }
+  const bool right = offset_ > 0;
+  swipePanel_->setText(right ? (intention_.isPaid ? QStringLiteral("  ✔ Oznacz jako nieopłacone")
+                                                  : QStringLiteral("  ✔ Oznacz jako opłacone"))
+                             : QStringLiteral("Usuń intencję 🗑  "));
+  swipePanel_->setAlignment(Qt::AlignVCenter | (right ? Qt::AlignLeft : Qt::AlignRight));
+  swipePanel_->setStyleSheet(QStringLiteral("QLabel { background: %1; color: white; font-weight: 700; border-radius: 10px; }")
+                                 .arg(right ? QStringLiteral("#10B981") : QStringLiteral("#DC2626")));
+  swipePanel_->setGeometry(rect());
+  swipePanel_->show();
+  swipePanel_->lower();
+  face_->move(offset_, 0);
+}
+
+void IntentionCard::resizeEvent(QResizeEvent *event) {
+  QFrame::resizeEvent(event);
+  if (offset_ != 0) {
+    swipePanel_->setGeometry(rect());
+    face_->move(offset_, 0);
+  }
+}
+
+void IntentionCard::mousePressEvent(QMouseEvent *event) {
+  if (event->button() != Qt::LeftButton || offset_ != 0) {
+    QFrame::mousePressEvent(event);
+    return;
+  }
+  pressed_ = true;
+  dragging_ = false;
+  pressAt_ = event->position().toPoint();
+  event->accept();
+}
+
+void IntentionCard::mouseMoveEvent(QMouseEvent *event) {
+  if (!pressed_) {
+    QFrame::mouseMoveEvent(event);
+    return;
+  }
+  const QPoint delta = event->position().toPoint() - pressAt_;
+  if (!dragging_ && std::abs(delta.x()) > 8 && std::abs(delta.x()) > std::abs(delta.y())) dragging_ = true;
+  if (dragging_) setSwipeOffset(std::clamp(delta.x(), -width(), width()));
+  event->accept();
+}
+
+void IntentionCard::mouseReleaseEvent(QMouseEvent *event) {
+  if (!pressed_) {
+    QFrame::mouseReleaseEvent(event);
+    return;
+  }
+  pressed_ = false;
+  event->accept();
+  if (!dragging_) return;
+  dragging_ = false;
+  const bool completed = std::abs(offset_) >= width() * kSwipeThreshold;
+  if (!completed) {
+    setSwipeOffset(0);
+    return;
+  }
+  const Intention copy = intention_;
+  if (offset_ > 0) {
+    // The payment changes; the card stays in place.
+    setSwipeOffset(0);
+    if (actions_.togglePaid) actions_.togglePaid(copy);
+    return;
+  }
+  if (!actions_.swipeRemove) {
+    setSwipeOffset(0);
+    return;
+  }
+  // Held out of the way while the deletion is asked; it comes back unless deleted.
+  setSwipeOffset(-width());
+  QPointer<IntentionCard> self(this);
+  actions_.swipeRemove(copy, [self](bool removed) {
+    if (self && !removed) self->setSwipeOffset(0);
+  });
 }
 
 std::vector<Intention> IntentionDayView::unmatched(const std::vector<Intention> &day, const std::vector<Mass> &masses) {

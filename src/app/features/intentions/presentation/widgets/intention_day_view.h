@@ -25,10 +25,14 @@ struct IntentionCardActions {
   std::function<void(const Intention &)> edit;
   std::function<void(const Intention &)> remove;
   std::function<void(const Intention &)> notices;
+  // A card swiped to the left asks for the deletion; `settled(true)` when
+  // the intention was deleted, `settled(false)` brings the card back.
+  std::function<void(const Intention &, std::function<void(bool)> settled)> swipeRemove;
 };
 
 // One intention: paid status (a tap toggles it), text, orderer and offering,
-// notices, edit and delete.
+// notices, edit and delete. Dragged sideways: to the right it toggles the
+// payment, to the left it asks for the deletion.
 class IntentionCard : public QFrame {
  public:
   IntentionCard(const Intention &intention, bool highlighted, bool mobile, IntentionCardActions actions,
@@ -36,9 +40,27 @@ class IntentionCard : public QFrame {
   const Intention &intention() const { return intention_; }
   // "Zamówiona przez: …" with the offering when there is one.
   static QString orderLine(const Intention &intention);
+  // A drag past this share of the card's width completes the swipe.
+  static constexpr double kSwipeThreshold = 0.4;
+  int swipeOffset() const { return offset_; }
+  QLabel *swipePanel() const { return swipePanel_; }
+
+ protected:
+  void mousePressEvent(QMouseEvent *event) override;
+  void mouseMoveEvent(QMouseEvent *event) override;
+  void mouseReleaseEvent(QMouseEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
 
  private:
+  void setSwipeOffset(int offset);
   Intention intention_;
+  IntentionCardActions actions_;
+  QFrame *face_;
+  QLabel *swipePanel_;
+  QPoint pressAt_;
+  bool pressed_ = false;
+  bool dragging_ = false;
+  int offset_ = 0;
 };
 
 class IntentionDayView : public QFrame {

@@ -20,15 +20,21 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/dictation/ai_field_highlight.h"
+#include "core/dictation/inline_dictation_button.h"
 #include "core/error/exceptions.h"
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/presentation/widgets/modal_route.h"
+#include "core/scan/record_scan_service.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/theme/sarvel_tokens.h"
 #include "core/ui/app_icons.h"
+#include "core/widgets/sarvel_toast.h"
 #include "data/local/app_database_provider.h"
 #include "features/intentions/data/services/intention_types.h"
 #include "features/intentions/domain/repositories/intention_repository.h"
+#include "features/intentions/domain/services/ai_intention_parser_service.h"
+#include "features/intentions/presentation/widgets/intention_form_assistants.h"
 #include "features/intentions/presentation/state/intention_calendar_state.h"
 #include "features/intentions/gregorian/gregorian_series_wizard_dialog.h"
 #include "features/intentions/presentation/state/intention_form_state.h"
@@ -80,19 +86,29 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   auto *outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
 
-  auto *tools = new QHBoxLayout();
-  auto *dictation = new QPushButton(QStringLiteral("Dyktuj treść intencji mszalnej"), this);
-  dictation->setObjectName(QStringLiteral("dictationButton"));
-  connect(dictation, &QPushButton::clicked, this, [this] { onSharedServiceRequested(QStringLiteral("dictation")); });
-  tools->addWidget(dictation);
-  tools->addStretch();
   if (!edit) {
+    auto *tools = new QHBoxLayout();
+    tools->addStretch();
     auto *assistant = new QPushButton(QStringLiteral("Autouzupełnianie"), this);
     assistant->setObjectName(QStringLiteral("autocompleteButton"));
+    assistant->setIcon(UiIcon(WidgetIcon::sparkle).icon(16, palette().color(QPalette::ButtonText)));
     connect(assistant, &QPushButton::clicked, this, [this] { onSharedServiceRequested(QStringLiteral("assistant")); });
     tools->addWidget(assistant);
+    outer->addLayout(tools);
   }
-  outer->addLayout(tools);
+  InlineDictationButton::Params dictation;
+  dictation.formType = QStringLiteral("intention");
+  dictation.label = QStringLiteral("Dyktuj treść intencji mszalnej");
+  dictation.onFields = [this](const DictationFields &fields) { applyDictatedFields(fields); };
+  dictation.onUndo = [this] { undoDictation(); };
+  dictation.startListening = input_.autoStartDictation;
+  // The parser reads a spoken day against the form's own day.
+  dictation.snapshot = [this] {
+    return QVariantMap{{QStringLiteral("mass_date"),
+                        container().read(intentionFormStateNotifierProvider).intentionDate}};
+  };
+  dictation_ = new InlineDictationButton(std::move(dictation), this);
+  outer->addWidget(dictation_);
 
   body_ = new QWidget(this);
   auto *v = new QVBoxLayout(body_);
@@ -104,7 +120,7 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   massInfo_->setObjectName(QStringLiteral("massInfoCard"));
   massInfo_->setWordWrap(true);
   massInfo_->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #d8cfbd; border-radius: 10px; padding: 8px; }"));
-  v->addWidget(massInfo_);
+  v->addWidget(highlight(massInfo_, {QStringLiteral("massDate"), QStringLiteral("massTime")}, body_));
 
   v->addWidget(formCaption(QStringLiteral("Godzina Mszy *"), body_));
   times_ = new QComboBox(body_);
@@ -114,7 +130,7 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
     if (filling_ || index < 0) return;
     container().notifier(intentionFormStateNotifierProvider).updateMassTime(times_->itemData(index).toString());
   });
-  v->addWidget(times_);
+  v->addWidget(highlight(times_, {QStringLiteral("massTime")}, body_));
   auto *infoRow = new QHBoxLayout();
   timesInfo_ = new QLabel(body_);
   timesInfo_->setObjectName(QStringLiteral("massTimesInfo"));
@@ -130,7 +146,9 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   bannerLayout_ = new QVBoxLayout(banner_);
   v->addWidget(banner_);
 
-  auto *descRow = new QHBoxLayout();
+  auto *descBox = new QWidget(body_);
+  auto *descRow = new QHBoxLayout(descBox);
+  descRow->setContentsMargins(0, 0, 0, 0);
   description_ = formLine(QStringLiteral("descriptionField"), QStringLiteral("np. Za śp. Jana Vuzuvazuego..."), body_);
   connect(description_, &QLineEdit::textChanged, this, [this](const QString &t) {
     if (!filling_) container().notifier(intentionFormStateNotifierProvider).updateDescription(t);
@@ -142,7 +160,7 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   v->addWidget(formCaption(QStringLiteral("Opis intencji *"), body_));
   descRow->addWidget(description_, 1);
   descRow->addWidget(liturgical);
-  v->addLayout(descRow);
+  v->addWidget(highlight(descBox, {QStringLiteral("description")}, body_));
 
   if (!edit) {
     v->addWidget(formCaption(QStringLiteral("Rodzaj wpisu / cykl intencji:"), body_));
@@ -213,21 +231,24 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   connect(orderedBy_, &QLineEdit::textChanged, this, [this](const QString &t) {
     if (!filling_) container().notifier(intentionFormStateNotifierProvider).updateOrderedBy(t);
   });
-  v->addWidget(orderedBy_);
+  v->addWidget(highlight(orderedBy_, {QStringLiteral("orderedBy")}, body_));
   v->addWidget(formCaption(QStringLiteral("Kwota ofiary (zł)"), body_));
   amount_ = formLine(QStringLiteral("amountField"), QStringLiteral("0.00"), body_);
   amount_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
   connect(amount_, &QLineEdit::textChanged, this, [this](const QString &t) {
     if (!filling_) container().notifier(intentionFormStateNotifierProvider).updateAmount(t);
   });
-  v->addWidget(amount_);
-  auto *switches = new QHBoxLayout();
-  paid_ = new QCheckBox(QStringLiteral("Opłacona"), body_);
+  v->addWidget(highlight(amount_, {QStringLiteral("amount")}, body_));
+  auto *payment = new QWidget(body_);
+  payment->setObjectName(QStringLiteral("paymentStatusSection"));
+  auto *switches = new QHBoxLayout(payment);
+  switches->setContentsMargins(0, 0, 0, 0);
+  paid_ = new QCheckBox(QStringLiteral("Opłacona"), payment);
   paid_->setObjectName(QStringLiteral("paidSwitch"));
   connect(paid_, &QCheckBox::toggled, this, [this](bool on) {
     if (!filling_) container().notifier(intentionFormStateNotifierProvider).updateIsPaid(on);
   });
-  recorded_ = new QCheckBox(QStringLiteral("Wpisana w księdze"), body_);
+  recorded_ = new QCheckBox(QStringLiteral("Wpisana w księdze"), payment);
   recorded_->setObjectName(QStringLiteral("recordedSwitch"));
   connect(recorded_, &QCheckBox::toggled, this, [this](bool on) {
     if (!filling_) container().notifier(intentionFormStateNotifierProvider).updateIsRecorded(on);
@@ -235,7 +256,7 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   switches->addWidget(paid_);
   switches->addWidget(recorded_);
   switches->addStretch();
-  v->addLayout(switches);
+  v->addWidget(highlight(payment, {QStringLiteral("isPaid")}, body_));
 
   v->addWidget(formCaption(QStringLiteral("Rodzaj intencji"), body_));
   types_Box_ = new QComboBox(body_);
@@ -253,7 +274,7 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
     container().notifier(intentionFormStateNotifierProvider)
         .updateIntentionType(value.isEmpty() ? std::nullopt : std::optional<QString>(value));
   });
-  v->addWidget(types_Box_);
+  v->addWidget(highlight(types_Box_, {QStringLiteral("intentionType")}, body_));
   typesError_Label_ = new QLabel(body_);
   typesError_Label_->setObjectName(QStringLiteral("intentionTypesError"));
   typesError_Label_->hide();
@@ -285,7 +306,7 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
     container().notifier(intentionFormStateNotifierProvider)
         .updatePriest(id.isEmpty() ? std::nullopt : std::optional<QString>(id));
   });
-  v->addWidget(priests_);
+  v->addWidget(highlight(priests_, {QStringLiteral("priest")}, body_));
 
   error_ = new QLabel(body_);
   error_->setObjectName(QStringLiteral("formError"));
@@ -330,7 +351,15 @@ IntentionFormDialog::~IntentionFormDialog() { ref_.unwatchAll(); }
 
 void IntentionFormDialog::onSharedServiceRequested(const QString &service) {
   lastServiceRequest_ = service;
-  if (service == QStringLiteral("gregorianWizard")) {
+  if (service == QStringLiteral("dictation")) {
+    dictation_->startListening();
+  } else if (service == QStringLiteral("scan")) {
+    detach(openOcrSheet());
+  } else if (service == QStringLiteral("assistant")) {
+    detach(showAiParserDialog());
+  } else if (service == QStringLiteral("liturgical")) {
+    detach(openLiturgicalAssistant());
+  } else if (service == QStringLiteral("gregorianWizard")) {
     detach([](QPointer<IntentionFormDialog> self, platform::state::ProviderContainer *container,
               QDateTime day) -> QCoro::Task<> {
       auto opening = openGregorianSeriesWizard(self, *container, day);
@@ -356,7 +385,6 @@ void IntentionFormDialog::initialise() {
   filling_ = false;
   initialised_ = true;
   body_->show();
-  if (input_.autoStartDictation) onSharedServiceRequested(QStringLiteral("dictation"));
   detach(loadDay());
   detach(loadTypes());
   refresh();
@@ -486,6 +514,7 @@ void IntentionFormDialog::refresh() {
   rebuildPriests();
   refreshSeries();
   refreshCollision();
+  refreshHighlights();
 }
 
 void IntentionFormDialog::rebuildTimes() {
@@ -746,6 +775,224 @@ QCoro::Task<std::optional<bool>> IntentionFormDialog::show(QWidget *context, pla
   };
   auto showing = showPremiumDialog<bool>(context, builder);
   co_return co_await showing;
+}
+
+AiFieldHighlight *IntentionFormDialog::highlight(QWidget *child, QStringList keys, QWidget *parent) {
+  auto *h = new AiFieldHighlight(child, AiFieldHighlight::kDefaultBadge, parent);
+  h->setObjectName(QStringLiteral("highlight_") + keys.front());
+  highlights_.emplace_back(h, std::move(keys));
+  return h;
+}
+
+void IntentionFormDialog::refreshHighlights() {
+  for (auto &[h, keys] : highlights_) {
+    bool lit = false;
+    for (const QString &k : keys) lit = lit || dictatedKeys_.contains(k);
+    h->setLit(lit);
+  }
+}
+
+void IntentionFormDialog::saveDictationSnapshot() {
+  const auto s = container().read(intentionFormStateNotifierProvider);
+  QVariantMap snap;
+  snap.insert(QStringLiteral("description"), description_->text());
+  snap.insert(QStringLiteral("orderedBy"), orderedBy_->text());
+  snap.insert(QStringLiteral("amount"), amount_->text());
+  snap.insert(QStringLiteral("massDate"), s.intentionDate);
+  snap.insert(QStringLiteral("massTime"), s.massTime);
+  snap.insert(QStringLiteral("isPaid"), s.isPaid);
+  snap.insert(QStringLiteral("isRecorded"), s.isRecorded);
+  snap.insert(QStringLiteral("priestId"), s.priestId ? QVariant(*s.priestId) : QVariant());
+  snap.insert(QStringLiteral("intentionTypeId"), s.intentionTypeId ? QVariant(*s.intentionTypeId) : QVariant());
+  snapshot_ = snap;
+}
+
+namespace {
+
+// The first of the keys present with a value; its value.
+std::optional<QVariant> formDictatedValue(const DictationFields &fields, std::initializer_list<const char *> keys) {
+  for (const char *k : keys) {
+    const auto it = fields.constFind(QString::fromUtf8(k));
+    if (it != fields.constEnd() && it->isValid() && !it->isNull()) return *it;
+  }
+  return std::nullopt;
+}
+
+QString formDictatedText(const QVariant &v) { return v.toString().trimmed(); }
+
+bool formDictatedFlag(const QVariant &v) {
+  if (v.typeId() == QMetaType::Bool) return v.toBool();
+  return v.toString().toLower() == QLatin1String("true");
+}
+
+QString formDictatedAmount(const QVariant &v) {
+  const int type = v.typeId();
+  if (type == QMetaType::Double || type == QMetaType::Float || type == QMetaType::Int ||
+      type == QMetaType::LongLong || type == QMetaType::UInt || type == QMetaType::ULongLong) {
+    const double n = v.toDouble();
+    return n == std::floor(n) ? QString::number(n, 'f', 0) : QString::number(n, 'f', 2);
+  }
+  QString text = v.toString();
+  text.replace(QLatin1Char(','), QLatin1Char('.'));
+  QString digits;
+  for (const QChar ch : text)
+    if (ch.isDigit() || ch == QLatin1Char('.')) digits += ch;
+  return digits.isEmpty() ? v.toString().trimmed() : digits;
+}
+
+}  // namespace
+
+void IntentionFormDialog::applyDictatedFields(const DictationFields &fields) {
+  if (fields.isEmpty()) return;
+  if (!snapshot_) saveDictationSnapshot();
+  auto &form = container().notifier(intentionFormStateNotifierProvider);
+  filling_ = true;
+  if (const auto v = formDictatedValue(fields, {"description", "intention_desc", "intencja", "tresc", "treść"});
+      v && !formDictatedText(*v).isEmpty()) {
+    description_->setText(formDictatedText(*v));
+    form.updateDescription(description_->text());
+    dictatedKeys_.insert(QStringLiteral("description"));
+  }
+  if (const auto v = formDictatedValue(fields, {"ordered_by", "intentions_ordered_by", "zamawiajacy", "zamawiający", "zamawia"});
+      v && !formDictatedText(*v).isEmpty()) {
+    orderedBy_->setText(formDictatedText(*v));
+    form.updateOrderedBy(orderedBy_->text());
+    dictatedKeys_.insert(QStringLiteral("orderedBy"));
+  }
+  if (const auto v = formDictatedValue(fields, {"amount", "offering", "ofiara", "kwota", "stypendium", "amount_num"});
+      v && !formDictatedText(*v).isEmpty()) {
+    amount_->setText(formDictatedAmount(*v));
+    form.updateAmount(amount_->text());
+    dictatedKeys_.insert(QStringLiteral("amount"));
+  }
+  if (const auto v = formDictatedValue(fields, {"mass_time", "time", "godzina"}); v && !formDictatedText(*v).isEmpty()) {
+    form.updateMassTime(formDictatedText(*v));
+    dictatedKeys_.insert(QStringLiteral("massTime"));
+  }
+  if (const auto v = formDictatedValue(fields, {"mass_date", "event_date", "date", "data"})) {
+    if (const auto read = DictationFormBinder::parseFlexibleDate(*v); read.date) {
+      form.updateDate(QDateTime(*read.date, QTime(0, 0), Qt::LocalTime));
+      dictatedKeys_.insert(QStringLiteral("massDate"));
+    }
+  }
+  if (const auto v = formDictatedValue(fields, {"is_paid", "oplacona", "opłacona", "paid"})) {
+    form.updateIsPaid(formDictatedFlag(*v));
+    dictatedKeys_.insert(QStringLiteral("isPaid"));
+  }
+  if (const auto v = formDictatedValue(fields, {"priest", "celebrant", "priest_name", "kaplan", "kapłan"});
+      v && !formDictatedText(*v).isEmpty()) {
+    const QString spoken = formDictatedText(*v).toLower();
+    for (const auto &p : container().read(activePriestsProvider)) {
+      const QString full = (p.firstName() + QLatin1Char(' ') + p.lastName()).toLower();
+      const QString last = p.lastName().trimmed().toLower();
+      // An empty last name is in every text: it matches nothing.
+      if (full.contains(spoken) || (!last.isEmpty() && spoken.contains(last))) {
+        form.updatePriest(p.id());
+        dictatedKeys_.insert(QStringLiteral("priest"));
+        break;
+      }
+    }
+  }
+  if (const auto v = formDictatedValue(fields, {"is_recorded", "wpisana", "w_ksiedze", "recorded"})) {
+    form.updateIsRecorded(formDictatedFlag(*v));
+    // The payment section holds both switches.
+    dictatedKeys_.insert(QStringLiteral("isPaid"));
+  }
+  if (const auto v = formDictatedValue(fields, {"intention_type", "type", "typ", "rodzaj"});
+      v && !formDictatedText(*v).isEmpty() && types_) {
+    const QString spoken = formDictatedText(*v).toLower();
+    for (const auto &k : *types_) {
+      const QString name = k.name.toLower();
+      if (name.contains(spoken) || (!name.isEmpty() && spoken.contains(name))) {
+        customTypeOpen_ = false;
+        form.updateIntentionType(k.id);
+        dictatedKeys_.insert(QStringLiteral("intentionType"));
+        break;
+      }
+    }
+  }
+  filling_ = false;
+  refresh();
+}
+
+void IntentionFormDialog::undoDictation() {
+  if (!snapshot_) return;
+  const QVariantMap snap = *snapshot_;
+  auto &form = container().notifier(intentionFormStateNotifierProvider);
+  filling_ = true;
+  description_->setText(snap.value(QStringLiteral("description")).toString());
+  orderedBy_->setText(snap.value(QStringLiteral("orderedBy")).toString());
+  amount_->setText(snap.value(QStringLiteral("amount")).toString());
+  form.updateDescription(description_->text());
+  form.updateOrderedBy(orderedBy_->text());
+  form.updateAmount(amount_->text());
+  if (const QVariant d = snap.value(QStringLiteral("massDate")); d.typeId() == QMetaType::QDateTime)
+    form.updateDate(d.toDateTime());
+  if (const QVariant t = snap.value(QStringLiteral("massTime")); t.typeId() == QMetaType::QString)
+    form.updateMassTime(t.toString());
+  if (const QVariant p = snap.value(QStringLiteral("isPaid")); p.typeId() == QMetaType::Bool) form.updateIsPaid(p.toBool());
+  if (const QVariant r = snap.value(QStringLiteral("isRecorded")); r.typeId() == QMetaType::Bool)
+    form.updateIsRecorded(r.toBool());
+  if (snap.contains(QStringLiteral("priestId"))) {
+    const QVariant p = snap.value(QStringLiteral("priestId"));
+    form.updatePriest(p.isNull() ? std::nullopt : std::optional<QString>(p.toString()));
+  }
+  if (snap.contains(QStringLiteral("intentionTypeId"))) {
+    const QVariant k = snap.value(QStringLiteral("intentionTypeId"));
+    form.updateIntentionType(k.isNull() ? std::nullopt : std::optional<QString>(k.toString()));
+  }
+  filling_ = false;
+  dictatedKeys_.clear();
+  snapshot_.reset();
+  refresh();
+}
+
+QCoro::Task<> IntentionFormDialog::openOcrSheet() {
+  QPointer<IntentionFormDialog> self(this);
+  std::function<void(const ParishRecordDto &)> onRecord = [self](const ParishRecordDto &record) {
+    if (!self) return;
+    self->applyDictatedFields(record.toDictationFields());
+    if (self) SarvelToast::success(self, QStringLiteral("Odczyt ze zdjęcia: Wprowadzono dane intencji do formularza."));
+  };
+  auto scanning = pickAndProcessSingleRecordOcr(this, container(), onRecord, QStringLiteral("intencja"));
+  co_await scanning;
+}
+
+QCoro::Task<> IntentionFormDialog::showAiParserDialog() {
+  QPointer<IntentionFormDialog> self(this);
+  auto asking = showAiParserSentenceDialog(this);
+  const std::optional<QString> sentence = co_await asking;
+  if (!self || !sentence || sentence->trimmed().isEmpty()) co_return;
+  const ParsedIntentionResult parsed = AIIntentionParserService::parse(*sentence, input_.selectedDay);
+  auto &form = container().notifier(intentionFormStateNotifierProvider);
+  filling_ = true;
+  description_->setText(parsed.description);
+  form.updateDescription(parsed.description);
+  if (parsed.orderedBy && !parsed.orderedBy->isEmpty()) {
+    orderedBy_->setText(*parsed.orderedBy);
+    form.updateOrderedBy(*parsed.orderedBy);
+  }
+  if (parsed.amount) {
+    amount_->setText(formDictatedAmount(*parsed.amount));
+    form.updateAmount(amount_->text());
+  }
+  if (parsed.time && !parsed.time->isEmpty()) form.updateMassTime(*parsed.time);
+  if (parsed.date) form.updateDate(*parsed.date);
+  if (parsed.isPaid) form.updateIsPaid(true);
+  filling_ = false;
+  refresh();
+  SarvelToast::info(this, QStringLiteral("Pomyślnie uzupełniono formularz przez Asystenta Kancelarii!"), 4000);
+}
+
+QCoro::Task<> IntentionFormDialog::openLiturgicalAssistant() {
+  QPointer<IntentionFormDialog> self(this);
+  std::function<void(const QString &)> onResult = [self](const QString &text) {
+    if (!self) return;
+    self->description_->setText(text);
+    self->container().notifier(intentionFormStateNotifierProvider).updateDescription(text);
+  };
+  auto assisting = showAiIntentionAssistant(this, description_->text(), onResult);
+  co_await assisting;
 }
 
 }  // namespace sarvel

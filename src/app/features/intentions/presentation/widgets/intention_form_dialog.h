@@ -5,13 +5,16 @@
 
 #include <QDateTime>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
+#include <QVariantMap>
 #include <QWidget>
 #include <functional>
 #include <optional>
 #include <qcoro/qcorotask.h>
 #include <vector>
 
+#include "core/dictation/dictation_form_binder.h"
 #include "data/local/tables/intention_types_table.h"
 #include "features/intentions/data/services/intention_collision_detector.h"
 #include "features/intentions/domain/entities/intention.h"
@@ -28,6 +31,8 @@ class QVBoxLayout;
 
 namespace sarvel {
 
+class AiFieldHighlight;
+class InlineDictationButton;
 class ModalRoute;
 
 class IntentionFormDialog : public QWidget {
@@ -59,6 +64,19 @@ class IntentionFormDialog : public QWidget {
   QString seriesSummary() const;
   IntentionCollisionResult lastCollision() const { return collision_; }
 
+  // Dictation and scan deliver a field map; applying one remembers the form
+  // as it was before the first of them, and one undo returns to it.
+  void applyDictatedFields(const DictationFields &fields);
+  void undoDictation();
+  const QSet<QString> &dictatedKeys() const { return dictatedKeys_; }
+  bool hasDictationSnapshot() const { return snapshot_.has_value(); }
+  InlineDictationButton *dictationButton() const { return dictation_; }
+  // The scan button: one recognised record fills the form as dictation does.
+  QCoro::Task<> openOcrSheet();
+  // "Autouzupełnianie": one sentence fills the form, without an undo.
+  QCoro::Task<> showAiParserDialog();
+  QCoro::Task<> openLiturgicalAssistant();
+
   static QString subtitleFor(const QDateTime &day, const QString &time);
 
  private:
@@ -75,6 +93,9 @@ class IntentionFormDialog : public QWidget {
   QCoro::Task<> loadTypes();
   QCoro::Task<> saveCustomType();
   QCoro::Task<> onSave();
+  void saveDictationSnapshot();
+  void refreshHighlights();
+  AiFieldHighlight *highlight(QWidget *child, QStringList keys, QWidget *parent);
 
   platform::state::WidgetRef ref_;
   ModalRoute *route_;
@@ -85,6 +106,10 @@ class IntentionFormDialog : public QWidget {
   FormSeriesType seriesType_ = FormSeriesType::single;
   FormFrequency frequency_ = FormFrequency::daily;
   QString lastServiceRequest_;
+  QSet<QString> dictatedKeys_;
+  std::optional<QVariantMap> snapshot_;
+  std::vector<std::pair<AiFieldHighlight *, QStringList>> highlights_;
+  InlineDictationButton *dictation_ = nullptr;
 
   // The day's times: schedule and stored masses, those taken, the schedule's alone.
   std::optional<QStringList> combined_;

@@ -51,22 +51,14 @@ QCoro::Task<Result<std::vector<Mass>>> GetMasses::call() const {
 
 QCoro::Task<std::vector<Mass>> GetMasses::generateMassesFromSchedules(std::shared_ptr<data::local::AppDatabase> database,
                                                                       QString parishId, QDateTime start, QDateTime end) {
-  auto expanding = expandSchedules(database, std::optional<QString>(parishId), start, end);
-  co_return co_await expanding;
-}
-
-QCoro::Task<std::vector<Mass>> GetMasses::generateMassesFromSchedules(std::shared_ptr<data::local::AppDatabase> database,
-                                                                      QDateTime start, QDateTime end) {
-  auto expanding = expandSchedules(database, std::nullopt, start, end);
+  auto expanding = expandSchedules(database, parishId, start, end);
   co_return co_await expanding;
 }
 
 QCoro::Task<std::vector<Mass>> GetMasses::expandSchedules(std::shared_ptr<data::local::AppDatabase> database,
-                                                          std::optional<QString> parishId, QDateTime start,
-                                                          QDateTime end) {
+                                                          QString parishId, QDateTime start, QDateTime end) {
   const auto &t = database->massSchedules();
-  platform::sql::Where where = t.isEnabled().eq(true) && t.isDeleted().eq(false);
-  if (parishId) where = where && t.parishId().eq(*parishId);
+  const platform::sql::Where where = t.isEnabled().eq(true) && t.isDeleted().eq(false) && t.parishId().eq(parishId);
   auto reading = database->select(t, platform::sql::SelectQuery{where, {}, {}, {}});
   const auto schedules = co_await reading;
 

@@ -28,14 +28,10 @@ class GetMasses {
   // is skipped with a log line.
   static QCoro::Task<std::vector<Mass>> generateMassesFromSchedules(std::shared_ptr<data::local::AppDatabase> database,
                                                                     QString parishId, QDateTime start, QDateTime end);
-  // The same over every parish (the caller filters by parish).
-  static QCoro::Task<std::vector<Mass>> generateMassesFromSchedules(std::shared_ptr<data::local::AppDatabase> database,
-                                                                    QDateTime start, QDateTime end);
 
  private:
   static QCoro::Task<std::vector<Mass>> expandSchedules(std::shared_ptr<data::local::AppDatabase> database,
-                                                        std::optional<QString> parishId, QDateTime start,
-                                                        QDateTime end);
+                                                        QString parishId, QDateTime start, QDateTime end);
   std::shared_ptr<MassRepository> repository_;
 };
 

@@ -1,0 +1,30 @@
+#include "features/intentions/presentation/providers/priests_list_provider.h"
+
+#include "core/services/parish/current_parish_provider.h"
+#include "data/local/app_database.h"
+#include "data/local/app_database_provider.h"
+#include "data/local/tables/priests_table.h"
+
+namespace sarvel {
+
+const platform::state::FutureProvider<std::vector<Priest>> priestsListProvider(
+    "priestsListProvider",
+    [](platform::state::Ref ref) -> QCoro::Task<std::vector<Priest>> {
+      auto database = ref.watch(appDatabaseProvider);
+      const auto parish = ref.watch(currentParishProvider);
+      if (!parish || parish->id.isEmpty()) co_return std::vector<Priest>{};
+      const auto &t = database->priests();
+      auto reading = database->select(
+          t, platform::sql::SelectQuery{t.parishId().eq(parish->id) && t.isDeleted().eq(false),
+                                        t.lastName().asc() + QStringLiteral(", ") + t.firstName().asc(),
+                                        {},
+                                        {}});
+      const auto rows = co_await reading;
+      std::vector<Priest> out;
+      out.reserve(rows.size());
+      for (const auto &row : rows) out.push_back(Priest::fromModel(row));
+      co_return out;
+    },
+    /*autoDispose*/ true);
+
+}  // namespace sarvel

@@ -1,0 +1,240 @@
+#include "features/intentions/presentation/widgets/intention_form_assistants.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/dictation/dictation_parser_service.h"
+#include "core/presentation/widgets/app_dialog.h"
+#include "core/presentation/widgets/modal_route.h"
+#include "features/intentions/domain/services/ai_intention_parser_service.h"
+#include "platform/system/time_source.h"
+
+namespace sarvel {
+
+namespace {
+
+QPlainTextEdit *formAssistantThreeLines(const QString &name, const QString &hint, QWidget *parent) {
+  auto *e = new QPlainTextEdit(parent);
+  e->setObjectName(name);
+  e->setPlaceholderText(hint);
+  e->setTabChangesFocus(true);
+  const int line = e->fontMetrics().lineSpacing();
+  e->setFixedHeight(line * 3 + 16);
+  return e;
+}
+
+QPushButton *formAssistantChip(const QString &text, const QString &name, QWidget *parent) {
+  auto *b = new QPushButton(text, parent);
+  b->setObjectName(name);
+  b->setCursor(Qt::PointingHandCursor);
+  b->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #d8cfbd; border-radius: 12px; padding: 4px 10px; "
+                                  "background: #f7f3ea; }"));
+  return b;
+}
+
+bool formAssistantBegins(const QString &s, const QString &prefix) { return s.toLower().startsWith(prefix.toLower()); }
+
+// Registered at load: the intention form's dictation reads its sentence with the intention parser.
+[[maybe_unused]] const bool kFormAssistantDictationRegistered = [] {
+  DictationParserService::registerFormParser(QStringLiteral("intention"), intentionDictationFields);
+  return true;
+}();
+
+}  // namespace
+
+const std::vector<LiturgicalKind> &liturgicalKinds() {
+  static const std::vector<LiturgicalKind> kinds = {
+      {QStringLiteral("za_zmarlego"), QStringLiteral("Za zmarłych (Za śp. ... z prośbą o łaskę nieba)")},
+      {QStringLiteral("dziekczynna"), QStringLiteral("Dziękczynno-błagalna (Podziękowanie za łaski)")},
+      {QStringLiteral("zdrowie"), QStringLiteral("O zdrowie i opiekę Matki Bożej")},
+      {QStringLiteral("jubileusz"), QStringLiteral("Jubileuszowa / Małżeńska")},
+  };
+  return kinds;
+}
+
+QString generateLiturgicalForm(const QString &text, const QString &kind) {
+  const QString trimmed = text.trimmed();
+  if (trimmed.isEmpty()) {
+    if (kind == QLatin1String("za_zmarlego")) return QStringLiteral("Za śp. N.N. z prośbą o łaskę nieba i życie wieczne");
+    if (kind == QLatin1String("dziekczynna"))
+      return QStringLiteral(
+          "W intencji N.N. z podziękowaniem za otrzymane łaski i z prośbą o dalsze Boże błogosławieństwo");
+    if (kind == QLatin1String("zdrowie")) return QStringLiteral("O zdrowie, Boże błogosławieństwo i opiekę Matki Bożej dla N.N.");
+    if (kind == QLatin1String("jubileusz"))
+      return QStringLiteral("W intencji N.N. z okazji Jubileuszu z podziękowaniem za wspólnie przeżyte lata");
+    return QStringLiteral("W intencji Bogu wiadomej");
+  }
+  QString s = trimmed.left(1).toUpper() + trimmed.mid(1);
+  if (kind == QLatin1String("za_zmarlego")) {
+    if (formAssistantBegins(s, QStringLiteral("za śp."))) {
+    } else if (formAssistantBegins(s, QStringLiteral("za sp."))) {
+      s = QStringLiteral("Za śp.") + s.mid(6);
+    } else {
+      s = QStringLiteral("Za śp. ") + s;
+    }
+    if (s.contains(QStringLiteral("o łaskę")) || s.contains(QStringLiteral("o życie")) ||
+        s.contains(QStringLiteral("wieczny")))
+      return s;
+    return s + QStringLiteral(" z prośbą o łaskę nieba i życie wieczne");
+  }
+  if (kind == QLatin1String("dziekczynna")) {
+    if (formAssistantBegins(s, QStringLiteral("w intencji")) || formAssistantBegins(s, QStringLiteral("dziękczynna")))
+      return s;
+    return QStringLiteral("W intencji ") + s +
+           QStringLiteral(" z podziękowaniem za otrzymane łaski i prośbą o dalsze Boże błogosławieństwo");
+  }
+  if (kind == QLatin1String("zdrowie")) {
+    if (formAssistantBegins(s, QStringLiteral("o zdrowie"))) return s;
+    return QStringLiteral("O zdrowie, Boże błogosławieństwo i opiekę Matki Bożej dla ") + s;
+  }
+  if (kind == QLatin1String("jubileusz")) {
+    if (formAssistantBegins(s, QStringLiteral("w intencji"))) return s;
+    return QStringLiteral("W intencji ") + s + QStringLiteral(" z okazji Jubileuszu z prośbą o dar zdrowia i opieki Bożej");
+  }
+  return s;
+}
+
+QCoro::Task<> showAiIntentionAssistant(QWidget *context, QString text, std::function<void(const QString &)> onResult) {
+  std::function<QWidget *(ModalRoute *)> builder = [text](ModalRoute *route) -> QWidget * {
+    auto *content = new QWidget;
+    auto *v = new QVBoxLayout(content);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto *intro = new QLabel(
+        QStringLiteral("Sformułuj intencję według tradycyjnej formuły liturgicznej i poprawnej polszczyzny:"), content);
+    intro->setWordWrap(true);
+    v->addWidget(intro);
+    v->addWidget(new QLabel(QStringLiteral("Wybierz typ sformułowania"), content));
+    auto *kind = new QComboBox(content);
+    kind->setObjectName(QStringLiteral("liturgicalKind"));
+    for (const auto &k : liturgicalKinds()) kind->addItem(k.label, k.value);
+    v->addWidget(kind);
+    v->addWidget(new QLabel(QStringLiteral("Treść intencji"), content));
+    auto *field = formAssistantThreeLines(QStringLiteral("liturgicalText"), QString(), content);
+    field->setPlainText(text);
+    v->addWidget(field);
+    auto *chips = new QHBoxLayout();
+    auto *format = formAssistantChip(QStringLiteral("Formatuj liturgicznie"), QStringLiteral("liturgicalFormat"), content);
+    auto *example = formAssistantChip(QStringLiteral("Za śp. Jana Vuzuvazuego"), QStringLiteral("liturgicalExample"), content);
+    chips->addWidget(format);
+    chips->addWidget(example);
+    chips->addStretch();
+    v->addLayout(chips);
+    QObject::connect(format, &QPushButton::clicked, field, [field, kind] {
+      field->setPlainText(generateLiturgicalForm(field->toPlainText(), kind->currentData().toString()));
+    });
+    QObject::connect(example, &QPushButton::clicked, field, [field] {
+      field->setPlainText(QStringLiteral("Za śp. Jana Vuzuvazuego z prośbą o łaskę nieba i życie wieczne"));
+    });
+    // Choosing a kind rewrites the text in it at once.
+    QObject::connect(kind, &QComboBox::activated, field, [field, kind](int) {
+      field->setPlainText(generateLiturgicalForm(field->toPlainText(), kind->currentData().toString()));
+    });
+    auto *cancel = new QPushButton(QStringLiteral("Anuluj"));
+    cancel->setObjectName(QStringLiteral("liturgicalCancel"));
+    auto *use = new QPushButton(QStringLiteral("Użyj tej intencji"));
+    use->setObjectName(QStringLiteral("liturgicalUse"));
+    use->setIcon(UiIcon(WidgetIcon::check).icon(16, QColor(0x1f, 0x2a, 0x44)));
+    use->setDefault(true);
+    QObject::connect(cancel, &QPushButton::clicked, cancel, [route] { route->pop(); });
+    QObject::connect(use, &QPushButton::clicked, use, [route, field] { route->pop(field->toPlainText()); });
+    AppDialog::Params p;
+    p.title = QStringLiteral("Asystent Formuły Liturgicznej");
+    p.subtitle = QStringLiteral("Poprawna forma według tradycji Kościoła");
+    p.icon = WidgetIcon::edit;
+    p.content = content;
+    p.actions = std::vector<QWidget *>{cancel, use};
+    p.width = 520;
+    auto *dialog = new AppDialog(p);
+    dialog->setObjectName(QStringLiteral("liturgicalAssistantDialog"));
+    return dialog;
+  };
+  QPointer<QWidget> guard(context);
+  auto showing = showPremiumDialog<QString>(context, builder);
+  const std::optional<QString> chosen = co_await showing;
+  if (!guard || !chosen || chosen->isEmpty()) co_return;
+  if (onResult) onResult(*chosen);
+}
+
+QCoro::Task<std::optional<QString>> showAiParserSentenceDialog(QWidget *context) {
+  std::function<QWidget *(ModalRoute *)> builder = [](ModalRoute *route) -> QWidget * {
+    auto *content = new QWidget;
+    auto *v = new QVBoxLayout(content);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto *intro = new QLabel(QStringLiteral("Wpisz lub podyktuj treść intencji językiem naturalnym. System automatycznie "
+                                            "rozpozna datę, godzinę, zamawiającego oraz kwotę ofiary."),
+                             content);
+    intro->setWordWrap(true);
+    v->addWidget(intro);
+    auto *field = formAssistantThreeLines(
+        QStringLiteral("aiParserField"),
+        QStringLiteral("np. W niedzielę o 11:30 za śp. Józefa Vuzuvazuego od syna z rodziną, ofiara 100 zł"), content);
+    v->addWidget(field);
+    auto *chips = new QHBoxLayout();
+    auto *deceased = formAssistantChip(QStringLiteral("Za śp. zmarłego"), QStringLiteral("aiParserExampleDeceased"), content);
+    auto *thanks = formAssistantChip(QStringLiteral("Dziękczynna"), QStringLiteral("aiParserExampleThanks"), content);
+    chips->addWidget(deceased);
+    chips->addWidget(thanks);
+    chips->addStretch();
+    v->addLayout(chips);
+    QObject::connect(deceased, &QPushButton::clicked, field, [field] {
+      field->setPlainText(QStringLiteral("W niedzielę o 11:30 za śp. Jana Vuzuvazuego od rodziny, ofiara 100 zł"));
+    });
+    QObject::connect(thanks, &QPushButton::clicked, field, [field] {
+      field->setPlainText(
+          QStringLiteral("W intencji dziękczynnej z okazji 25-lecia małżeństwa Anny i Piotra, ofiara 150 zł"));
+    });
+    auto *cancel = new QPushButton(QStringLiteral("Anuluj"));
+    cancel->setObjectName(QStringLiteral("aiParserCancel"));
+    auto *apply = new QPushButton(QStringLiteral("Uzupełnij formularz"));
+    apply->setObjectName(QStringLiteral("aiParserApply"));
+    apply->setIcon(UiIcon(WidgetIcon::check).icon(16, QColor(0x1f, 0x2a, 0x44)));
+    apply->setDefault(true);
+    QObject::connect(cancel, &QPushButton::clicked, cancel, [route] { route->pop(); });
+    // Only a sentence closes the dialog; blanks leave it open.
+    QObject::connect(apply, &QPushButton::clicked, apply, [route, field] {
+      const QString sentence = field->toPlainText().trimmed();
+      if (!sentence.isEmpty()) route->pop(sentence);
+    });
+    AppDialog::Params p;
+    p.title = QStringLiteral("Inteligentne uzupełnienie");
+    p.subtitle = QStringLiteral("Automatyczne rozpoznawanie treści intencji i ofiary");
+    p.icon = WidgetIcon::sparkle;
+    p.content = content;
+    p.actions = std::vector<QWidget *>{cancel, apply};
+    p.width = 520;
+    auto *dialog = new AppDialog(p);
+    dialog->setObjectName(QStringLiteral("aiParserDialog"));
+    QPointer<QPlainTextEdit> focusTarget(field);
+    QMetaObject::invokeMethod(
+        field, [focusTarget] { if (focusTarget) focusTarget->setFocus(); }, Qt::QueuedConnection);
+    return dialog;
+  };
+  auto showing = showPremiumDialog<QString>(context, builder);
+  co_return co_await showing;
+}
+
+DictationFields intentionDictationFields(const QString &text, const QVariantMap &currentValues) {
+  DictationFields out;
+  const QVariant day = currentValues.value(QStringLiteral("mass_date"));
+  const QDateTime reference = day.canConvert<QDateTime>() && day.toDateTime().isValid()
+                                  ? day.toDateTime()
+                                  : platform::system::nowUtc().toLocalTime();
+  const ParsedIntentionResult parsed = AIIntentionParserService::parse(text, reference);
+  if (!parsed.description.trimmed().isEmpty()) out.insert(QStringLiteral("description"), parsed.description);
+  // The parser answers the reference day for a sentence without one; only a named day is dictated.
+  if (const auto named = AIIntentionParserService::extractDate(text, reference))
+    out.insert(QStringLiteral("mass_date"), *named);
+  if (parsed.time && !parsed.time->isEmpty()) out.insert(QStringLiteral("mass_time"), *parsed.time);
+  if (parsed.orderedBy && !parsed.orderedBy->trimmed().isEmpty())
+    out.insert(QStringLiteral("ordered_by"), *parsed.orderedBy);
+  if (parsed.amount) out.insert(QStringLiteral("amount"), *parsed.amount);
+  if (parsed.isPaid) out.insert(QStringLiteral("is_paid"), true);
+  return out;
+}
+
+}  // namespace sarvel
