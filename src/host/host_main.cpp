@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "main.h"
+#include "platform/sql/database.h"
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
@@ -12,5 +13,8 @@ int main(int argc, char **argv) {
   QApplication::setOrganizationDomain(QStringLiteral("sarvel.app"));
   QApplication::setApplicationVersion(QStringLiteral(SARVEL_VERSION));
   sarvel::main();
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  // Queued writes reach the file before the process ends.
+  sarvel::platform::sql::finishAllWorkers();
+  return status;
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "platform/sql/database.h"
 #include "platform/system/test_run.h"
 
 int main(int argc, char **argv) {
@@ -12,5 +13,7 @@ int main(int argc, char **argv) {
   QApplication::setApplicationName(QStringLiteral("sarvel-tests"));
   QApplication::setOrganizationName(QStringLiteral("sarvel-tests"));
   ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int status = RUN_ALL_TESTS();
+  sarvel::platform::sql::finishAllWorkers();
+  return status;
 }

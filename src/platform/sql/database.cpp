@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "platform/sql/codec.h"
@@ -35,18 +36,45 @@ struct WatchState {
   bool cancelled = false;
 };
 
+class ExecutorCore;
+
+// Every core alive in the process, for finishAllWorkers. Never destroyed: it
+// is used while the process exits.
+struct LiveCores {
+  std::mutex mutex;
+  std::set<ExecutorCore *> cores;
+  bool finished = false;
+};
+LiveCores &liveCores() {
+  static auto *live = new LiveCores;
+  return *live;
+}
+
 class ExecutorCore : public std::enable_shared_from_this<ExecutorCore> {
  public:
-  explicit ExecutorCore(OpenSteps steps) : steps_(std::move(steps)), notifier_(new QObject) {}
+  explicit ExecutorCore(OpenSteps steps) : steps_(std::move(steps)), notifier_(new QObject) {
+    std::lock_guard lock(liveCores().mutex);
+    liveCores().cores.insert(this);
+    stop_ = liveCores().finished;
+  }
 
   ~ExecutorCore() {
+    {
+      std::lock_guard lock(liveCores().mutex);
+      liveCores().cores.erase(this);
+    }
+    stopWorker();
+    delete notifier_;
+  }
+
+  // The worker runs what is queued, then ends.
+  void stopWorker() {
     {
       std::lock_guard lock(mutex_);
       stop_ = true;
     }
     cv_.notify_all();
     if (thread_.joinable()) thread_.join();
-    delete notifier_;
   }
 
   quint64 newToken() { return ++lastToken_; }
@@ -89,6 +117,10 @@ class ExecutorCore : public std::enable_shared_from_this<ExecutorCore> {
     }
     {
       std::lock_guard lock(mutex_);
+      if (stop_) {
+        fail(std::move(job), std::make_exception_ptr(DatabaseError(QStringLiteral("The database is closed"))));
+        return;
+      }
       queue_.push_back(std::move(job));
       if (!thread_.joinable()) thread_ = std::thread([this] { workerLoop(); });
     }
@@ -281,6 +313,14 @@ struct JobAwaiter {
 
 }  // namespace
 }  // namespace detail
+
+void finishAllWorkers() {
+  auto &live = detail::liveCores();
+  // Joined under the lock, so no core is destroyed meanwhile; a worker never takes it.
+  std::lock_guard lock(live.mutex);
+  live.finished = true;
+  for (detail::ExecutorCore *core : live.cores) core->stopWorker();
+}
 
 using detail::ExecutorCore;
 using detail::Job;

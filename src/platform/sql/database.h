@@ -49,6 +49,11 @@ class ExecutorCore;
 struct JobState;
 }  // namespace detail
 
+// Lets every database worker finish the work it was given and stops it; work
+// handed over afterwards fails. Called at the end of main: a worker still
+// opening or writing while the process tears down its libraries crashes it.
+void finishAllWorkers();
+
 enum class InsertMode { Insert, InsertOrReplace, InsertOrIgnore };
 
 // Where-clause: SQL of the program with its bound values.
