@@ -163,7 +163,7 @@ QByteArray IntentionReceiptPdfGenerator::generate(const ParishConfiguration &par
       [](const BlockContext &b) { return QFontMetricsF(SafePdfFontHelper::loadBoldFont(9.5), b.device).height() + 8 * b.pt; },
       [t, badgeFill](QPainter &p, const QRectF &area, const BlockContext &b) {
         QFont font = SafePdfFontHelper::loadBoldFont(9.5);
-        font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5 * b.pt);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
         const qreal w = QFontMetricsF(font, b.device).horizontalAdvance(t.badge) + 28 * b.pt;
         const QRectF box(area.center().x() - w / 2, area.top(), w, area.height());
         QPainterPath path;
