@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/printouts/intentions_list_pdf.h"
+#include "features/intentions/printouts/gregorian_schedule_pdf_generator.h"
 #include "features/intentions/printouts/intention_receipt_pdf_generator.h"
 #include "features/intentions/printouts/print_intention_receipt_dialog.h"
 #include "features/intentions/printouts/print_intentions_dialog.h"
@@ -365,6 +366,62 @@ TEST_F(PrintDocuments, TheReceiptsQrCodeIsTheBookingsPayload) {
     // A code of another payload differs, so the comparison can fail.
     EXPECT_NE(drawn, expectedQr(payload + QStringLiteral("X")));
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrintDocuments, TheGregorianCardSplitsTheThirtyDaysInTwoTablesWithTheSundaysMarked) {
+  std::vector<GregorianDayEntry> days;
+  for (int i = 0; i < 30; ++i) {
+    GregorianDayEntry d;
+    d.dayNumber = i + 1;
+    d.date = printDocDay(2024, 3, 4).addDays(i);  // a Monday first: days 7, 14, 21 and 28 are Sundays
+    d.time = d.date.date().dayOfWeek() == Qt::Sunday ? QStringLiteral("08:00") : QStringLiteral("07:00");
+    d.isSunday = d.date.date().dayOfWeek() == Qt::Sunday;
+    days.push_back(d);
+  }
+  PrintedPdf pdf(printouts::GregorianSchedulePdfGenerator::generate(QStringLiteral("Wincenty Żółkiewski"),
+                                                                    QStringLiteral("Żona z dziećmi"), printDocParish(),
+                                                                    QStringLiteral("ks. Jan Ślęzak"), days,
+                                                                    QStringLiteral("GREG-2024-ABC123")));
+  ASSERT_TRUE(pdf.ready());
+  EXPECT_EQ(pdf.pages(), 1);
+  const QString text = pdf.page(0);
+  for (const QString &expected :
+       {QStringLiteral("HARMONOGRAM 30 MSZY GREGORIAŃSKICH"), QStringLiteral("Nr: GREG-2024-ABC123"),
+        QStringLiteral("Intencja za: śp. Wincenty Żółkiewski"), QStringLiteral("Zamawiający: Żona z dziećmi"),
+        QStringLiteral("04.03.2024 – 02.04.2024"), QStringLiteral("Celebrans: ks. Jan Ślęzak"), QStringLiteral("Data i dzień"),
+        QStringLiteral("1. 04.03.2024 (po) 07:00"), QStringLiteral("7. 10.03.2024 (ni) 08:00"),
+        QStringLiteral("30. 02.04.2024 (wt) 07:00"), QStringLiteral("Podstawa kanoniczna:"), QStringLiteral("Podpis duszpasterza")})
+    EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " in " << text.toStdString();
+  // Day 16 opens the right table: it stands beside day 1, above day 2.
+  const QRectF one = pdf.where(0, QStringLiteral("1. 04.03.2024"));
+  const QRectF sixteen = pdf.where(0, QStringLiteral("16. 19.03.2024"));
+  const QRectF two = pdf.where(0, QStringLiteral("2. 05.03.2024"));
+  EXPECT_NEAR(one.center().y(), sixteen.center().y(), 2);
+  EXPECT_GT(sixteen.left(), one.right());
+  EXPECT_LT(one.bottom(), two.bottom());
+  // A Sunday row is filled pale yellow.
+  const QImage image = pdf.render(0, 2);
+  const QRectF sunday = pdf.where(0, QStringLiteral("10.03.2024"));
+  const QColor fill = image.pixelColor(int((sunday.right() + 30) * 2), int(sunday.center().y() * 2));
+  EXPECT_EQ(fill, QColor(0xFF, 0xFB, 0xEB)) << fill.name().toStdString();
+  EXPECT_TRUE(pdf.savePng(QStringLiteral("gregorian_card.png"), 1.5));
+
+  // Ten days fill only the left table; no celebrant and no identifier; Latin keeps the Polish weekdays.
+  days.resize(10);
+  PrintedPdf latin(printouts::GregorianSchedulePdfGenerator::generate(QStringLiteral("Anna"), QStringLiteral("Syn"),
+                                                                      printDocParish(), std::nullopt, days, QString(),
+                                                                      QStringLiteral("la")));
+  const QString l = latin.page(0);
+  for (const QString &expected : {QStringLiteral("TABULA MISSARUM GREGORIANARUM (30 DIES)"), QStringLiteral("Pro defuncto(a): śp. Anna"),
+                                  QStringLiteral("Offerens: Syn"), QStringLiteral("10. 13.03.2024 (śr)"), QStringLiteral("Parochus")})
+    EXPECT_TRUE(l.contains(expected)) << expected.toStdString() << " in " << l.toStdString();
+  EXPECT_FALSE(l.contains(QStringLiteral("Celebrans")));
+  EXPECT_FALSE(l.contains(QStringLiteral("Nr: ")));
+  EXPECT_FALSE(l.contains(QStringLiteral("11. ")));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "core/ui/feedback.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/intentions/notices/intention_confirmation_sender.h"
-#include "features/intentions/printouts/intention_receipt_actions.h"
+#include "features/intentions/printouts/intention_print_actions.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "platform/state/tasks.h"
 

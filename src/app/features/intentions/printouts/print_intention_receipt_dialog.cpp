@@ -16,6 +16,7 @@
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/sacrament_print_definition.h"
 #include "core/theme/app_theme.h"
+#include "core/ui/app_icons.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/parish_setup/presentation/providers/parish_setup_provider.h"
@@ -135,16 +136,21 @@ PrintIntentionReceiptDialog::PrintIntentionReceiptDialog(platform::state::Provid
   auto *scroll = new QScrollArea;
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setMinimumHeight(560);
+  scroll->setMinimumHeight(520);
   panelColumn->addWidget(scroll);
   auto *body = new QWidget;
+  body->setObjectName(QStringLiteral("receiptBody"));
+  body->setStyleSheet(QStringLiteral("QWidget#receiptBody{background:transparent;}"));
+  scroll->viewport()->setStyleSheet(QStringLiteral("background:transparent;"));
   scroll->setWidget(body);
   auto *column = new QVBoxLayout(body);
   column->setContentsMargins(20, 16, 20, 16);
 
   auto *header = new QHBoxLayout;
   header->addWidget(new SarvelCircleLogo(40));
-  header->addWidget(new QLabel(QStringLiteral("🖨")));
+  auto *printIcon = new QLabel;
+  printIcon->setPixmap(iconPixmap(AppIcon::print, 26, scheme.primary, devicePixelRatioF()));
+  header->addWidget(printIcon);
   auto *titles = new QVBoxLayout;
   auto *title = new QLabel(QStringLiteral("Druk potwierdzenia intencji"));
   title->setObjectName(QStringLiteral("receiptTitle"));
@@ -209,6 +215,9 @@ PrintIntentionReceiptDialog::PrintIntentionReceiptDialog(platform::state::Provid
   donor_->setObjectName(QStringLiteral("receiptDonor"));
   donor_->setPlaceholderText(QStringLiteral("np. Janina Kowalska z rodziną"));
   column->addWidget(donor_);
+  connect(donor_, &QLineEdit::textChanged, this, [this] {
+    if (!donor_->text().trimmed().isEmpty()) donorError_->hide();
+  });
   donorError_ = seriesDialogError(QStringLiteral("receiptDonorError"));
   column->addWidget(donorError_);
 
@@ -218,6 +227,9 @@ PrintIntentionReceiptDialog::PrintIntentionReceiptDialog(platform::state::Provid
   content_->setPlaceholderText(QStringLiteral("np. O pokój wieczny i dar nieba dla śp. Wincentego Vuzuvazuego"));
   content_->setFixedHeight(content_->fontMetrics().lineSpacing() * 2 + 16);
   column->addWidget(content_);
+  connect(content_, &QPlainTextEdit::textChanged, this, [this] {
+    if (!content_->toPlainText().trimmed().isEmpty()) contentError_->hide();
+  });
   contentError_ = seriesDialogError(QStringLiteral("receiptContentError"));
   column->addWidget(contentError_);
 
@@ -277,7 +289,9 @@ void PrintIntentionReceiptDialog::refresh() {
   frequencyBox_->setVisible(type_ != IntentionSeriesType::collective);
   start_->setText(startDate_.toString(QStringLiteral("dd.MM.yyyy")));
   generate_->setEnabled(!generating_);
-  generate_->setText(generating_ ? QStringLiteral("⏳ Generowanie...") : QStringLiteral("📄 Generuj Druk PDF"));
+  generate_->setText(generating_ ? QStringLiteral("Generowanie...") : QStringLiteral("Generuj Druk PDF"));
+  generate_->setIcon(generating_ ? QIcon(iconPixmap(AppIcon::circleOutline, 16, currentTheme().scheme.primary, devicePixelRatioF()))
+                                 : QIcon(iconPixmap(AppIcon::print, 16, currentTheme().scheme.primary, devicePixelRatioF())));
 }
 
 QCoro::Task<> PrintIntentionReceiptDialog::selectDate() {

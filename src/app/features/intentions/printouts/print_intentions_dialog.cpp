@@ -14,6 +14,7 @@
 #include "core/printouts/sacrament_print_definition.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/theme/app_theme.h"
+#include "core/ui/app_icons.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/intentions/presentation/state/intention_calendar_state.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
@@ -85,7 +86,8 @@ PrintIntentionsDialog::PrintIntentionsDialog(platform::state::ProviderContainer 
 
   auto *header = new QHBoxLayout;
   header->addWidget(new SarvelCircleLogo(40));
-  auto *icon = new QLabel(QStringLiteral("📅"));
+  auto *icon = new QLabel;
+  icon->setPixmap(iconPixmap(AppIcon::calendarMonth, 26, scheme.primary, devicePixelRatioF()));
   header->addWidget(icon);
   auto *titles = new QVBoxLayout;
   auto *title = new QLabel(QStringLiteral("Drukuj intencje mszalne"));
@@ -110,11 +112,11 @@ PrintIntentionsDialog::PrintIntentionsDialog(platform::state::ProviderContainer 
   changeDates_ = new QPushButton(QStringLiteral("Zmień daty"));
   changeDates_->setObjectName(QStringLiteral("printIntentionsChangeDates"));
   connect(changeDates_, &QPushButton::clicked, this, [this] { platform::state::detach(selectCustomRange()); });
-  column->addWidget(periodTile(QStringLiteral("current_week"), QStringLiteral("🗓"), QStringLiteral("Bieżący tydzień")));
-  column->addWidget(periodTile(QStringLiteral("next_week"), QStringLiteral("⏭"), QStringLiteral("Przyszły tydzień")));
-  column->addWidget(periodTile(QStringLiteral("current_month"), QStringLiteral("📆"), QStringLiteral("Bieżący miesiąc")));
+  column->addWidget(periodTile(QStringLiteral("current_week"), QStringLiteral("current"), QStringLiteral("Bieżący tydzień")));
+  column->addWidget(periodTile(QStringLiteral("next_week"), QStringLiteral("next"), QStringLiteral("Przyszły tydzień")));
+  column->addWidget(periodTile(QStringLiteral("current_month"), QStringLiteral("month"), QStringLiteral("Bieżący miesiąc")));
   column->addWidget(
-      periodTile(QStringLiteral("custom"), QStringLiteral("✎"), QStringLiteral("Zakres niestandardowy"), changeDates_));
+      periodTile(QStringLiteral("custom"), QStringLiteral("custom"), QStringLiteral("Zakres niestandardowy"), changeDates_));
   rangeLabel_ = new QLabel;
   rangeLabel_->setObjectName(QStringLiteral("printIntentionsRange"));
   rangeLabel_->setStyleSheet(QStringLiteral("font-weight:600;color:%1;").arg(scheme.primary.name()));
@@ -148,7 +150,8 @@ QWidget *PrintIntentionsDialog::periodTile(const QString &period, const QString 
   button->setObjectName(QStringLiteral("printIntentionsPeriod_") + period);
   button->setCheckable(true);
   button->setProperty("label", label);
-  button->setProperty("icon", icon);
+  const AppIcon glyph = icon == QStringLiteral("custom") ? AppIcon::editCalendar : AppIcon::calendarMonth;
+  button->setIcon(QIcon(iconPixmap(glyph, 18, currentTheme().scheme.primary, devicePixelRatioF())));
   button->setStyleSheet(QStringLiteral("QPushButton{text-align:left;padding:10px 12px;border:1px solid %1;border-radius:10px;}"
                                        "QPushButton:checked{background:%2;border-color:%3;font-weight:700;}")
                             .arg(currentTheme().scheme.outline.name(), currentTheme().scheme.surfaceContainerHighest.name(),
@@ -182,8 +185,7 @@ void PrintIntentionsDialog::refresh() {
   for (auto &[key, button] : tiles_) {
     const bool on = key == period_;
     button->setChecked(on);
-    button->setText((on ? QStringLiteral("◉  ") : QStringLiteral("○  ")) + button->property("icon").toString() +
-                    QStringLiteral("  ") + button->property("label").toString());
+    button->setText((on ? QStringLiteral("◉  ") : QStringLiteral("○  ")) + button->property("label").toString());
   }
   changeDates_->setVisible(period_ == QStringLiteral("custom"));
   rangeLabel_->setVisible(range_.has_value());
@@ -191,7 +193,10 @@ void PrintIntentionsDialog::refresh() {
     rangeLabel_->setText(QStringLiteral("Wybrany okres: ") + range_->first.toString(QStringLiteral("dd.MM.yyyy")) +
                          QStringLiteral(" – ") + range_->second.toString(QStringLiteral("dd.MM.yyyy")));
   generate_->setEnabled(!generating_);
-  generate_->setText(generating_ ? QStringLiteral("⏳ Generowanie...") : QStringLiteral("📄 Generuj zestawienie PDF"));
+  generate_->setText(generating_ ? QStringLiteral("Generowanie...") : QStringLiteral("Generuj zestawienie PDF"));
+  // The small progress circle stands in for the PDF icon while it works.
+  generate_->setIcon(generating_ ? QIcon(iconPixmap(AppIcon::circleOutline, 16, currentTheme().scheme.primary, devicePixelRatioF()))
+                                 : QIcon(iconPixmap(AppIcon::print, 16, currentTheme().scheme.primary, devicePixelRatioF())));
 }
 
 void PrintIntentionsDialog::close() {
