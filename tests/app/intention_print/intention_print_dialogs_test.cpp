@@ -16,6 +16,7 @@
 #include "core/printouts/sacrament_print_definition.h"
 #include "core/error/failures.h"
 #include "features/intentions/notices/intention_notification_dialog.h"
+#include "features/intentions/printouts/intention_print_actions.h"
 #include "features/intentions/printouts/print_intention_receipt_dialog.h"
 #include "features/intentions/printouts/print_intentions_dialog.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
@@ -368,6 +369,38 @@ TEST_F(PrintFromCalendar, ThePrintMenuOpensTheListAndTheReceiptDialogs) {
   closeDialogs();
   trigger(QStringLiteral("Potwierdzenie intencji (Gregoriańskie / Suplikacyjne)"));
   EXPECT_NE(waitFor<PrintIntentionReceiptDialog>(QStringLiteral("printIntentionReceiptDialog")), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrintDialogs, TheGregorianCardGoesToThePreviewAndRedrawsInLatin) {
+  std::vector<GregorianDayEntry> days;
+  for (int i = 0; i < 30; ++i) {
+    GregorianDayEntry d;
+    d.dayNumber = i + 1;
+    d.date = QDateTime(QDate(2024, 3, 4).addDays(i), QTime(0, 0), Qt::LocalTime);
+    d.time = QStringLiteral("07:00");
+    days.push_back(d);
+  }
+  showGregorianSchedulePreview(&window, *container, QStringLiteral("Wincenty"), QStringLiteral("Żona"), std::nullopt, days,
+                               QStringLiteral("GREG-2024-0A1B2C"));
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(pdf().title, QStringLiteral("Karta Mszy Gregoriańskich"));
+  EXPECT_EQ(pdf().subtitle, QStringLiteral("Seria: GREG-2024-0A1B2C"));
+  EXPECT_TRUE(pdf().isSacramentDocument);
+  EXPECT_TRUE(PrintedPdf(pdf().pdfBytes).page(0).contains(QStringLiteral("30. 02.04.2024")));
+  const auto &regenerate = container->notifier(pdfGeneratorNotifierProvider).regenerateCallback();
+  ASSERT_TRUE(regenerate);
+  EXPECT_TRUE(PrintedPdf(await(regenerate(QStringLiteral("la")))).page(0).contains(QStringLiteral("Pro defuncto(a): śp. Wincenty")));
+}
+
+TEST_F(PrintDialogsWithoutParish, TheGregorianCardNeedsAParish) {
+  showGregorianSchedulePreview(&window, *container, QStringLiteral("Wincenty"), QStringLiteral("Żona"), std::nullopt, {},
+                               QStringLiteral("GREG-1"));
+  EXPECT_EQ(preview, nullptr);
+  EXPECT_EQ(pdf().status, PdfGenerationStatus::idle);
 }
 
 }  // namespace
