@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+#include "core/presentation/widgets/validated_date_field.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/pdf_preview_page.h"
 #include "core/printouts/pdf_system_print.h"
@@ -102,6 +103,7 @@ class PrintDialogs : public IntentionDatabase {
     pdfPreviewOpener() = savedOpener;
     setPdfSystemPrintHandler({});
     PrintIntentionsDialog::rangePicker() = savedPicker;
+    ValidatedDateField::picker() = savedDatePicker;
     settleEvents();
     container.reset();
     platform::state::ProviderContainer::setGlobal(nullptr);
@@ -111,6 +113,7 @@ class PrintDialogs : public IntentionDatabase {
     IntentionDatabase::TearDown();
   }
   PrintIntentionsDialog::RangePicker savedPicker = PrintIntentionsDialog::rangePicker();
+  ValidatedDateField::Picker savedDatePicker = ValidatedDateField::picker();
 
   void add(const QString &id, const QDate &day, const QString &time, const QString &text) {
     Intention i = intention(id, QDateTime(day, QTime(0, 0), Qt::LocalTime), time);
@@ -297,6 +300,15 @@ TEST_F(PrintDialogs, TheSeriesReceiptValidatesThenPreviewsWithALatinRedraw) {
   typeText(dialog->findChild<QLineEdit *>(QStringLiteral("receiptDonor")), QStringLiteral("  Janina Kowalska z rodziną "));
   dialog->findChild<QPlainTextEdit *>(QStringLiteral("receiptContent"))
       ->setPlainText(QStringLiteral(" O Boże błogosławieństwo dla Łucji "));
+  // The start day from the picker: a Saturday.
+  ValidatedDateField::picker() = [](QWidget *, QDate, QDate first, QDate last) -> QCoro::Task<std::optional<QDate>> {
+    EXPECT_EQ(first, QDate(2020, 1, 1));
+    EXPECT_EQ(last, QDate(2035, 1, 1));
+    co_return QDate(2024, 3, 9);
+  };
+  auto *start = dialog->findChild<QPushButton *>(QStringLiteral("receiptStartDate"));
+  start->click();
+  ASSERT_TRUE(processEventsUntil([&] { return start->text() == QStringLiteral("09.03.2024"); }));
   auto *time = dialog->findChild<QLineEdit *>(QStringLiteral("receiptTime"));
   EXPECT_EQ(time->text(), QStringLiteral("07:00"));
   time->clear();
@@ -306,7 +318,9 @@ TEST_F(PrintDialogs, TheSeriesReceiptValidatesThenPreviewsWithALatinRedraw) {
   EXPECT_EQ(data.donor, QStringLiteral("Janina Kowalska z rodziną"));
   EXPECT_EQ(data.stipend, std::optional<double>(150.5));
   ASSERT_EQ(data.dates.size(), 7u);
-  for (const auto &d : data.dates) EXPECT_NE(d.date().dayOfWeek(), Qt::Sunday);
+  EXPECT_EQ(data.dates.front(), QDateTime(QDate(2024, 3, 9), QTime(18, 30), Qt::LocalTime));
+  EXPECT_EQ(data.dates[1].date(), QDate(2024, 3, 11)) << "the Sunday skipped";
+  EXPECT_EQ(data.dates.back().date(), QDate(2024, 3, 16));
   render(dialog, QStringLiteral("print_receipt_dialog.png"));
 
   generate->click();

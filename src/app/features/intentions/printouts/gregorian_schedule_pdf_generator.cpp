@@ -15,20 +15,20 @@ namespace {
 
 using platform::pdf::BlockContext;
 
-const QColor kGregorianSlate(0x1E, 0x29, 0x3B);
-const QColor kGregorianGrey(0x61, 0x61, 0x61);
+const QColor kGregorianCardSlate(0x1E, 0x29, 0x3B);
+const QColor kGregorianCardGrey(0x61, 0x61, 0x61);
 
-qreal gregorianTextHeight(const QFont &font, const QString &text, qreal width, QPaintDevice *device) {
+qreal gregorianCardTextHeight(const QFont &font, const QString &text, qreal width, QPaintDevice *device) {
   return QFontMetricsF(font, device).boundingRect(QRectF(0, 0, qMax<qreal>(1, width), 1e7), Qt::TextWordWrap, text).height();
 }
 
-struct GregorianRow {
+struct GregorianCardRow {
   QString number, date, time;
   bool sunday = false;
 };
 
 // One table of days: "Lp.", date and weekday, hour, a tick column.
-void gregorianTable(QPainter &p, const QRectF &area, const std::vector<GregorianRow> &rows, const QStringList &headers,
+void gregorianCardTable(QPainter &p, const QRectF &area, const std::vector<GregorianCardRow> &rows, const QStringList &headers,
                     const BlockContext &b) {
   const qreal fixedLeft = 20 * b.pt, fixedRight = 22 * b.pt;
   const qreal flex = area.width() - fixedLeft - fixedRight;
@@ -50,7 +50,7 @@ void gregorianTable(QPainter &p, const QRectF &area, const std::vector<Gregorian
       p.drawRect(cell);
       const bool strong = header || c == 3 || (sunday && c < 2);
       p.setFont(strong ? bold : regular);
-      QColor colour = kGregorianSlate;
+      QColor colour = kGregorianCardSlate;
       if (!header && c == 3) colour = QColor(0x9E, 0x9E, 0x9E);
       if (!header && sunday && c == 1) colour = QColor(0x92, 0x40, 0x0E);
       p.setPen(colour);
@@ -61,7 +61,7 @@ void gregorianTable(QPainter &p, const QRectF &area, const std::vector<Gregorian
   };
   qreal y = area.top();
   y += row(y, headers, true, false);
-  for (const GregorianRow &r : rows) y += row(y, {r.number, r.date, r.time, QStringLiteral("✓")}, false, r.sunday);
+  for (const GregorianCardRow &r : rows) y += row(y, {r.number, r.date, r.time, QStringLiteral("✓")}, false, r.sunday);
 }
 
 }  // namespace
@@ -74,10 +74,10 @@ QByteArray GregorianSchedulePdfGenerator::generate(const QString &deceased, cons
   const QLocale polish(QLocale::Polish, QLocale::Poland);
   const QDateTime first = days.empty() ? platform::system::nowUtc().toLocalTime() : days.front().date.toLocalTime();
   const QDateTime last = days.empty() ? first.addSecs(2505600) : days.back().date.toLocalTime();
-  std::vector<GregorianRow> left, right;
+  std::vector<GregorianCardRow> left, right;
   for (std::size_t i = 0; i < days.size() && i < 30; ++i) {
     const QDate d = days[i].date.toLocalTime().date();
-    GregorianRow r{QString::number(days[i].dayNumber) + QLatin1Char('.'),
+    GregorianCardRow r{QString::number(days[i].dayNumber) + QLatin1Char('.'),
                    d.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" (") +
                        polish.dayName(d.dayOfWeek(), QLocale::LongFormat).left(2) + QLatin1Char(')'),
                    days[i].time, days[i].isSunday};
@@ -118,14 +118,14 @@ QByteArray GregorianSchedulePdfGenerator::generate(const QString &deceased, cons
                     p.setRenderHint(QPainter::Antialiasing);
                     qreal y = area.top() + 8 * b.pt;
                     const auto centred = [&](const QFont &font, const QColor &colour, const QString &text) {
-                      const qreal h = gregorianTextHeight(font, text, area.width(), b.device);
+                      const qreal h = gregorianCardTextHeight(font, text, area.width(), b.device);
                       p.setFont(font);
                       p.setPen(colour);
                       p.drawText(QRectF(area.left(), y, area.width(), h), Qt::AlignHCenter | Qt::TextWordWrap, text);
                       y += h;
                     };
-                    centred(SafePdfFontHelper::loadBoldFont(12), kGregorianSlate, parishName);
-                    if (!address.isEmpty()) centred(SafePdfFontHelper::loadRegularFont(8.5), kGregorianGrey, address);
+                    centred(SafePdfFontHelper::loadBoldFont(12), kGregorianCardSlate, parishName);
+                    if (!address.isEmpty()) centred(SafePdfFontHelper::loadRegularFont(8.5), kGregorianCardGrey, address);
                     if (!seriesId.isEmpty()) {
                       const QFont chip = SafePdfFontHelper::loadBoldFont(8);
                       const QString text = QStringLiteral("Nr: ") + seriesId;
@@ -135,7 +135,7 @@ QByteArray GregorianSchedulePdfGenerator::generate(const QString &deceased, cons
                       path.addRoundedRect(box, 4 * b.pt, 4 * b.pt);
                       p.fillPath(path, QColor(0xF1, 0xF5, 0xF9));
                       p.setFont(chip);
-                      p.setPen(kGregorianSlate);
+                      p.setPen(kGregorianCardSlate);
                       p.drawText(box, Qt::AlignCenter, text);
                     }
                     QPen rule(QColor(0xCB, 0xD5, 0xE1));
@@ -164,24 +164,24 @@ QByteArray GregorianSchedulePdfGenerator::generate(const QString &deceased, cons
                                               const QString &value, const QColor &valueColour) {
                       const qreal lw = QFontMetricsF(lf, b.device).horizontalAdvance(label);
                       p.setFont(lf);
-                      p.setPen(kGregorianGrey);
+                      p.setPen(kGregorianCardGrey);
                       p.drawText(QRectF(inner.left(), top, lw + 1, lineH), Qt::AlignLeft | Qt::AlignVCenter, label);
                       p.setFont(vf);
                       p.setPen(valueColour);
                       p.drawText(QRectF(inner.left() + lw, top, leftW - lw, lineH), Qt::AlignLeft | Qt::AlignVCenter, value);
                     };
                     labelled(inner.top(), small, intentionLabel, SafePdfFontHelper::loadBoldFont(10.5),
-                             QStringLiteral("śp. ") + deceased, kGregorianSlate);
+                             QStringLiteral("śp. ") + deceased, kGregorianCardSlate);
                     labelled(inner.top() + lineH + 3 * b.pt, SafePdfFontHelper::loadRegularFont(8.5), ordererLabel,
                              SafePdfFontHelper::loadBoldFont(9), orderedBy, QColor(0x33, 0x41, 0x55));
                     const QRectF rightColumn(inner.left() + leftW, inner.top(), inner.width() - leftW, inner.height());
                     p.setFont(SafePdfFontHelper::loadBoldFont(9));
-                    p.setPen(kGregorianSlate);
+                    p.setPen(kGregorianCardSlate);
                     p.drawText(QRectF(rightColumn.left(), rightColumn.top(), rightColumn.width(), lineH),
                                Qt::AlignRight | Qt::AlignVCenter, period);
                     if (!celebrantLine.isEmpty()) {
                       p.setFont(SafePdfFontHelper::loadRegularFont(8));
-                      p.setPen(kGregorianGrey);
+                      p.setPen(kGregorianCardGrey);
                       p.drawText(QRectF(rightColumn.left(), rightColumn.top() + lineH + 2 * b.pt, rightColumn.width(), lineH),
                                  Qt::AlignRight | Qt::AlignVCenter, celebrantLine);
                     }
@@ -189,8 +189,8 @@ QByteArray GregorianSchedulePdfGenerator::generate(const QString &deceased, cons
 
                     // The two tables of fifteen days.
                     const qreal half = (area.width() - 10 * b.pt) / 2;
-                    gregorianTable(p, QRectF(area.left(), y, half, 0), left, headers, b);
-                    gregorianTable(p, QRectF(area.left() + half + 10 * b.pt, y, half, 0), right, headers, b);
+                    gregorianCardTable(p, QRectF(area.left(), y, half, 0), left, headers, b);
+                    gregorianCardTable(p, QRectF(area.left() + half + 10 * b.pt, y, half, 0), right, headers, b);
 
                     // From the bottom: footer, signature, canonical note.
                     const QFont footFont = SafePdfFontHelper::loadRegularFont(7.5);
@@ -212,7 +212,7 @@ QByteArray GregorianSchedulePdfGenerator::generate(const QString &deceased, cons
                     p.setPen(QColor(0x47, 0x55, 0x69));
                     p.drawText(QRectF(area.right() - sw, signatureY + 2 * b.pt, sw, footH * 1.3), Qt::AlignHCenter, role);
                     const QFont noteFont = SafePdfFontHelper::loadItalicFont(6.5);
-                    const qreal noteH = gregorianTextHeight(noteFont, note, area.width() - 12 * b.pt, b.device) + 8 * b.pt;
+                    const qreal noteH = gregorianCardTextHeight(noteFont, note, area.width() - 12 * b.pt, b.device) + 8 * b.pt;
                     const qreal noteTop = signatureY - 24 * b.pt - noteH;
                     QPen noteRule(QColor(0xE0, 0xE0, 0xE0));
                     noteRule.setWidthF(0.5 * b.pt);

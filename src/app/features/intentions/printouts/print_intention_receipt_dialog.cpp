@@ -141,7 +141,8 @@ PrintIntentionReceiptDialog::PrintIntentionReceiptDialog(platform::state::Provid
   auto *body = new QWidget;
   body->setObjectName(QStringLiteral("receiptBody"));
   body->setStyleSheet(QStringLiteral("QWidget#receiptBody{background:transparent;}"));
-  scroll->viewport()->setStyleSheet(QStringLiteral("background:transparent;"));
+  scroll->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
+  scroll->viewport()->setAutoFillBackground(false);
   scroll->setWidget(body);
   auto *column = new QVBoxLayout(body);
   column->setContentsMargins(20, 16, 20, 16);
