@@ -20,6 +20,7 @@
 #include "features/intentions/printouts/intention_print_actions.h"
 #include "features/intentions/printouts/print_intention_receipt_dialog.h"
 #include "features/intentions/printouts/print_intentions_dialog.h"
+#include "features/intentions/printouts/zakrystia_intentions_pdf_generator.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "intention_print_support.h"
 
@@ -415,6 +416,28 @@ TEST_F(PrintDialogsWithoutParish, TheGregorianCardNeedsAParish) {
                                QStringLiteral("GREG-1"));
   EXPECT_EQ(preview, nullptr);
   EXPECT_EQ(pdf().status, PdfGenerationStatus::idle);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrintDialogs, TheSacristySheetGoesToThePrinterAsItsJobAndAPrinterErrorIsShown) {
+  std::vector<Intention> upcoming{intention("z1", QDateTime(QDate(2024, 3, 5), QTime(0, 0), Qt::LocalTime), "07:00")};
+  ZakrystiaIntentionsPdfGenerator::printZakrystiaSheet(&window, upcoming, QStringLiteral("Parafia św. Anny"));
+  ASSERT_EQ(printed.size(), 1);
+  EXPECT_EQ(printed[0].second, QStringLiteral("Intencje_Zakrystia.pdf"));
+  EXPECT_TRUE(PrintedPdf(printed[0].first).page(0).contains(QStringLiteral("WTOREK, 5 MARCA 2024")));
+
+  // A failing printer behind the notice dialog's direct print is reported, not thrown out of the button.
+  setPdfSystemPrintHandler([](const QByteArray &, const QString &) { throw std::runtime_error("drukarka wyłączona"); });
+  auto *dialog = new IntentionNotificationDialog(*container, upcoming.front(), &window);
+  dialog->show();
+  settleEvents();
+  dialog->findChild<QPushButton *>(QStringLiteral("noticePrintDirect"))->click();
+  EXPECT_EQ(toast(), QStringLiteral("Błąd generowania PDF: drukarka wyłączona"));
+  EXPECT_NE(window.findChild<IntentionNotificationDialog *>(), nullptr) << "the dialog stays";
+  delete dialog;
 }
 
 }  // namespace
