@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStandardPaths>
 
 #include "core/presentation/widgets/validated_date_field.h"
 #include "core/printouts/pdf_generator_notifier.h"
@@ -438,6 +439,30 @@ TEST_F(PrintDialogs, TheSacristySheetGoesToThePrinterAsItsJobAndAPrinterErrorIsS
   EXPECT_EQ(toast(), QStringLiteral("Błąd generowania PDF: drukarka wyłączona"));
   EXPECT_NE(window.findChild<IntentionNotificationDialog *>(), nullptr) << "the dialog stays";
   delete dialog;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrintDialogs, AFailedSaveOfTheListIsAnErrorAndTheDialogStaysUsable) {
+  add("week", today(), "18:00", QStringLiteral("Za parafian"));
+  // Outside the preview mode the list is also saved to the downloads; a folder in its place makes that fail.
+  container->notifier(pdfGeneratorNotifierProvider).setPreviewMode(false);
+  const QString blocker = QDir(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)).filePath("intencje.pdf");
+  ASSERT_TRUE(QDir().mkpath(blocker));
+  auto *dialog = openList();
+  ASSERT_NE(dialog, nullptr);
+  dialog->findChild<QPushButton *>(QStringLiteral("printIntentionsGenerate"))->click();
+  ASSERT_TRUE(processEventsUntil([&] { return toast().startsWith(QStringLiteral("Błąd generowania: ")); }, 8000)) << toast().toStdString();
+  EXPECT_TRUE(toast().contains(QStringLiteral("Nie udało się zapisać pliku")));
+  EXPECT_EQ(pdf().status, PdfGenerationStatus::error);
+  EXPECT_TRUE(pdf().errorMessage.value_or(QString()).startsWith(QStringLiteral("Błąd generowania PDF: ")));
+  EXPECT_TRUE(pdf().pdfBytes.isEmpty());
+  ASSERT_TRUE(processEventsUntil([&] { return !dialog->isGenerating(); }));
+  EXPECT_TRUE(dialog->findChild<QPushButton *>(QStringLiteral("printIntentionsGenerate"))->isEnabled());
+  EXPECT_EQ(preview, nullptr);
+  QDir(blocker).removeRecursively();
 }
 
 }  // namespace
