@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <algorithm>
+#include <array>
 #include <map>
 #include <qcoro/qcorothread.h>
 #include <stdexcept>
@@ -17,7 +18,6 @@
 #include "core/printouts/safe_pdf_font_helper.h"
 #include "core/utils/cross_platform_file_saver.h"
 #include "platform/pdf/pdf_layout.h"
-#include "platform/system/log.h"
 #include "platform/system/time_source.h"
 
 namespace sarvel {

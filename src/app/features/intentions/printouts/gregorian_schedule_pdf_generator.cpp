@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
 
 #include "core/printouts/safe_pdf_font_helper.h"
 #include "platform/pdf/pdf_layout.h"
