@@ -1,5 +1,7 @@
 #include "platform/pdf/pdf_layout.h"
 
+#include "platform/pdf/qr_code.h"
+
 #include <QBuffer>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -27,6 +29,12 @@ struct PdfImageBlock {
   Qt::Alignment align;
 };
 
+struct PdfCustomBlock {
+  BlockMeasure measure;
+  BlockPainter painter;
+  bool keepWithNext = false;
+};
+
 using PdfOp = std::function<void(QPainter &)>;
 
 QFont pdfLayoutFont(const QString &family, qreal pointSize, bool bold) {
@@ -39,7 +47,7 @@ QFont pdfLayoutFont(const QString &family, qreal pointSize, bool bold) {
 }  // namespace
 
 struct PdfLayout::Block {
-  std::variant<PdfTextBlock, PdfSpacingBlock, PdfImageBlock, PdfTable> content;
+  std::variant<PdfTextBlock, PdfSpacingBlock, PdfImageBlock, PdfTable, PdfCustomBlock> content;
 };
 
 PdfLayout::PdfLayout(PageSetup setup) : setup_(setup) {}
@@ -65,6 +73,21 @@ void PdfLayout::addImage(const QImage &image, qreal maxHeightMm, Qt::Alignment a
   blocks_.push_back(std::make_shared<Block>(Block{PdfImageBlock{image, maxHeightMm, align}}));
 }
 void PdfLayout::addTable(PdfTable table) { blocks_.push_back(std::make_shared<Block>(Block{std::move(table)})); }
+void PdfLayout::addBlock(BlockMeasure measure, BlockPainter painter, bool keepWithNext) {
+  blocks_.push_back(std::make_shared<Block>(Block{PdfCustomBlock{std::move(measure), std::move(painter), keepWithNext}}));
+}
+void PdfLayout::addQrCode(const QString &text, qreal sizeMm, Qt::Alignment align) {
+  const QrCode code = QrCode::encode(text);
+  if (code.isNull()) return;
+  addBlock([sizeMm](const BlockContext &b) { return sizeMm * b.mm; },
+           [code, sizeMm, align](QPainter &p, const QRectF &area, const BlockContext &b) {
+             const qreal side = sizeMm * b.mm;
+             qreal x = area.left();
+             if (align & Qt::AlignRight) x = area.right() - side;
+             else if (align & Qt::AlignHCenter) x = area.left() + (area.width() - side) / 2;
+             code.paint(p, QRectF(x, area.top(), side, side));
+           });
+}
 
 QString PdfLayout::registerFont(const QString &path) {
   const int id = QFontDatabase::addApplicationFont(path);
@@ -79,7 +102,10 @@ QByteArray PdfLayout::render() {
   if (!buffer.open(QIODevice::WriteOnly)) throw std::runtime_error("PDF buffer cannot be opened");
   QPdfWriter writer(&buffer);
   writer.setResolution(setup_.resolution);
-  writer.setPageLayout(QPageLayout(QPageSize(setup_.size),
+  const QPageSize pageSize = setup_.customSizeMm ? QPageSize(*setup_.customSizeMm, QPageSize::Millimeter, QString(),
+                                                             QPageSize::ExactMatch)
+                                                 : QPageSize(setup_.size);
+  writer.setPageLayout(QPageLayout(pageSize,
                                    setup_.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                                    setup_.marginsMm, QPageLayout::Millimeter));
   writer.setTitle(title_);
@@ -100,8 +126,28 @@ QByteArray PdfLayout::render() {
   };
   const auto fits = [&](qreal h) { return y + h <= bottom || y <= top; };
 
-  for (const auto &block : blocks_) {
-    if (const auto *t = std::get_if<PdfTextBlock>(&block->content)) {
+  const auto measureOf = [&](const PdfCustomBlock &custom, qreal remaining) {
+    const BlockContext context{&writer, width, remaining, mm, setup_.resolution / 72.0, family_};
+    return custom.measure ? qMax<qreal>(0, custom.measure(context)) : 0;
+  };
+  for (std::size_t index = 0; index < blocks_.size(); ++index) {
+    const auto &block = blocks_[index];
+    if (const auto *custom = std::get_if<PdfCustomBlock>(&block->content)) {
+      qreal h = measureOf(*custom, bottom - y);
+      qreal needed = h;
+      if (custom->keepWithNext && index + 1 < blocks_.size())
+        if (const auto *next = std::get_if<PdfCustomBlock>(&blocks_[index + 1]->content))
+          needed += measureOf(*next, bottom - y - h);
+      if (!fits(needed)) {
+        newPage();
+        h = measureOf(*custom, bottom - y);
+      }
+      const QRectF rect(0, y, width, h);
+      const BlockContext context{&writer, width, bottom - y, mm, setup_.resolution / 72.0, family_};
+      const BlockPainter painter = custom->painter;
+      if (painter) pages.back().push_back([painter, rect, context](QPainter &p) { painter(p, rect, context); });
+      y += h;
+    } else if (const auto *t = std::get_if<PdfTextBlock>(&block->content)) {
       const QFont font = pdfLayoutFont(family_, t->style.pointSize, t->style.bold);
       const QFontMetricsF fm(font, &writer);
       const int flags = int(Qt::TextWordWrap) | int(t->style.align);

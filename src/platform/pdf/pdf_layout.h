@@ -17,14 +17,18 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+class QPaintDevice;
 class QPainter;
 
 namespace sarvel::platform::pdf {
 
 struct PageSetup {
   QPageSize::PageSizeId size = QPageSize::A4;
+  // A paper of its own (a receipt strip); wins over `size` when set.
+  std::optional<QSizeF> customSizeMm;
   bool landscape = false;
   QMarginsF marginsMm{15, 15, 15, 15};
   int resolution = 300;
@@ -62,6 +66,22 @@ struct BandContext {
 };
 using BandPainter = std::function<void(const BandContext &)>;
 
+// What a block of the caller's own is measured and painted with: the device
+// (for font metrics), the width of the column, the height left on the
+// current page, and the scale of a millimetre and of a point in device units.
+struct BlockContext {
+  QPaintDevice *device = nullptr;
+  qreal width = 0;
+  qreal remaining = 0;
+  qreal mm = 1;
+  qreal pt = 1;
+  QString fontFamily;
+};
+// The block's height in device units.
+using BlockMeasure = std::function<qreal(const BlockContext &)>;
+// Paints into `area` (device units), which has the measured height.
+using BlockPainter = std::function<void(QPainter &, const QRectF &area, const BlockContext &)>;
+
 class PdfLayout {
  public:
   explicit PdfLayout(PageSetup setup = {});
@@ -79,6 +99,11 @@ class PdfLayout {
   // Scaled down to fit the height and the width, never up.
   void addImage(const QImage &image, qreal maxHeightMm, Qt::Alignment align = Qt::AlignLeft);
   void addTable(PdfTable table);
+  // A block drawn by the caller; it moves whole to the next page when it does
+  // not fit, and with `keepWithNext` it moves together with the next block.
+  void addBlock(BlockMeasure measure, BlockPainter painter, bool keepWithNext = false);
+  // A QR code of the text, `sizeMm` square; nothing when the text cannot be encoded.
+  void addQrCode(const QString &text, qreal sizeMm, Qt::Alignment align = Qt::AlignLeft);
 
   // Lays the blocks out and paints them; throws std::runtime_error when the
   // PDF cannot be written.

@@ -13,6 +13,7 @@
 #include <qcoro/qcorotask.h>
 #include <vector>
 
+#include "core/printouts/intentions_list_pdf.h"
 #include "platform/state/provider_container.h"
 
 namespace sarvel {
@@ -47,6 +48,10 @@ class PdfGeneratorNotifier : public platform::state::Notifier<PdfGeneratorState>
   // Without a subtitle: "Lista " + the number of rows + " wpisów".
   QCoro::Task<> generateSacramentListPdfGeneric(std::vector<QStringList> rows, QStringList headers, QString title,
                                                 std::optional<QString> subtitle = std::nullopt);
+  // The A4 list of a period's intentions ("Lista Intencji"); no language
+  // switch. Sets generating, then success, or error with "Błąd generowania
+  // PDF: " and the error, and rethrows it.
+  QCoro::Task<> generateIntentionsListPdf(IntentionsListData data);
   void setPdfBytes(QByteArray bytes, QString subtitle, QString title, QString language = QStringLiteral("pl"),
                    bool isSacramentDocument = false, PdfRegenerateCallback regenerate = {});
   void setGenerating(std::optional<double> progress = std::nullopt, QString message = {});

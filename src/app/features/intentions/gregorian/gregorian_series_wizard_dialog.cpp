@@ -30,6 +30,7 @@
 #include "data/local/app_database.h"
 #include "data/local/app_database_provider.h"
 #include "data/local/tables/priests_table.h"
+#include "features/intentions/printouts/intention_print_actions.h"
 #include "features/masses/presentation/widgets/mass_time_picker.h"
 #include "platform/sql/database.h"
 #include "platform/state/tasks.h"
@@ -770,6 +771,9 @@ QCoro::Task<> GregorianSeriesWizardDialog::saveAllIntentions() {
 void GregorianSeriesWizardDialog::openPdfPreview() {
   if (!parishId()) return;
   if (const auto &hook = printHook()) hook(*this);
+  else
+    showGregorianSchedulePreview(this, container_, deceased_->text().trimmed(), orderedBy_->text().trimmed(), celebrantLabel_,
+                                 days_, seriesId_);
 }
 
 void GregorianSeriesWizardDialog::resetForNewSeries() {

@@ -17,6 +17,7 @@
 #include "core/ui/feedback.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/intentions/notices/intention_confirmation_sender.h"
+#include "features/intentions/printouts/intention_print_actions.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "platform/state/tasks.h"
 
@@ -197,9 +198,11 @@ void IntentionNotificationDialog::build() {
   auto *preview = noticeButton(QStringLiteral("Podgląd PDF"), QStringLiteral("noticePdfPreview"), true);
   connect(print, &QPushButton::clicked, this, [this] {
     if (const auto &hook = receiptHook()) hook(this, intention_, thermal_, false);
+    else printIntentionReceipt(this, container_, intention_, parish_, thermal_, false);
   });
   connect(preview, &QPushButton::clicked, this, [this] {
     if (const auto &hook = receiptHook()) hook(this, intention_, thermal_, true);
+    else printIntentionReceipt(this, container_, intention_, parish_, thermal_, true);
   });
   receiptButtons->addStretch();
   receiptButtons->addWidget(print);

@@ -46,6 +46,8 @@
 #include "features/masses/data/services/mass_times_for_date.h"
 #include "features/parish_setup/presentation/providers/parish_hydration_provider.h"
 #include "features/sacraments/data/parish_record_mapper.h"
+#include "features/intentions/printouts/print_intention_receipt_dialog.h"
+#include "features/intentions/printouts/print_intentions_dialog.h"
 #include "import_handler_data_env.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
@@ -331,6 +333,10 @@ void IntentionsCalendarPage::onSharedServiceRequested(const QString &service) {
     const auto s = container().read(intentionCalendarStateProvider);
     const QDateTime day = s.isLoaded() ? s.selectedDay : platform::system::nowUtc().toLocalTime();
     detach(showDailyRemindersBatchDialog(this, container(), day));
+  } else if (service == QStringLiteral("printIntentions")) {
+    detach(showPrintIntentionsDialog(this, container()));
+  } else if (service == QStringLiteral("printReceipt")) {
+    detach(showPrintIntentionReceiptDialog(this, container()));
   }
 }
 

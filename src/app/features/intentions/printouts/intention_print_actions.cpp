@@ -1,0 +1,71 @@
+#include "features/intentions/printouts/intention_print_actions.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include "core/printouts/pdf_generator_notifier.h"
+#include "core/printouts/pdf_system_print.h"
+#include "core/printouts/sacrament_print_definition.h"
+#include "core/widgets/sarvel_toast.h"
+#include "features/intentions/printouts/gregorian_schedule_pdf_generator.h"
+#include "features/intentions/printouts/intention_receipt_pdf_generator.h"
+#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+
+namespace sarvel {
+
+namespace {
+
+QCoro::Task<QByteArray> gregorianCardRegenerate(QString deceased, QString orderedBy, ParishConfiguration parish,
+                                                std::optional<QString> celebrant, std::vector<GregorianDayEntry> days,
+                                                QString seriesId, QString language) {
+  co_return printouts::GregorianSchedulePdfGenerator::generate(deceased, orderedBy, parish, celebrant, days, seriesId, language);
+}
+
+}  // namespace
+
+void printIntentionReceipt(QWidget *context, platform::state::ProviderContainer &container, const Intention &intention,
+                           const std::optional<ParishConfiguration> &parish, bool thermal, bool preview) {
+  if (!parish) return;
+  QPointer<QWidget> guard(context);
+  try {
+    const QByteArray bytes = IntentionReceiptPdfGenerator::generate(intention, thermal, *parish);
+    if (!preview) {
+      printPdfBytes(context, bytes, QStringLiteral("Potwierdzenie_Intencji_") + IntentionReceiptPdfGenerator::shortNumber(intention) +
+                                        QStringLiteral(".pdf"));
+      return;
+    }
+    container.notifier(pdfGeneratorNotifierProvider)
+        .setPdfBytes(bytes,
+                     intention.orderedBy + QStringLiteral(" · ") +
+                         intention.intentionDate.toLocalTime().toString(QStringLiteral("dd.MM.yyyy")),
+                     QStringLiteral("Potwierdzenie Przyjęcia Intencji Mszalnej"));
+    if (guard && guard->isVisible()) openPdfPreview(guard, container);
+  } catch (const std::exception &e) {
+    // A throw out of a button's slot would end the program; the user sees it instead.
+    if (guard) SarvelToast::error(guard, QStringLiteral("Błąd generowania PDF: ") + QString::fromUtf8(e.what()));
+  }
+}
+
+void showGregorianSchedulePreview(QWidget *context, platform::state::ProviderContainer &container, QString deceased,
+                                  QString orderedBy, std::optional<QString> celebrant, std::vector<GregorianDayEntry> days,
+                                  QString seriesId) {
+  const std::optional<ParishConfiguration> parish = container.read(parishConfigurationProvider);
+  if (!parish) return;
+  QPointer<QWidget> guard(context);
+  try {
+    const QByteArray bytes =
+        printouts::GregorianSchedulePdfGenerator::generate(deceased, orderedBy, *parish, celebrant, days, seriesId);
+    const ParishConfiguration from = *parish;
+    PdfRegenerateCallback regenerate = [deceased, orderedBy, from, celebrant, days, seriesId](QString language) {
+      return gregorianCardRegenerate(deceased, orderedBy, from, celebrant, days, seriesId, language);
+    };
+    container.notifier(pdfGeneratorNotifierProvider)
+        .setPdfBytes(bytes, QStringLiteral("Seria: ") + seriesId, QStringLiteral("Karta Mszy Gregoriańskich"), QStringLiteral("pl"),
+                     true, regenerate);
+    if (guard) openPdfPreview(guard, container);
+  } catch (const std::exception &e) {
+    if (guard) SarvelToast::error(guard, QStringLiteral("Błąd generowania PDF: ") + QString::fromUtf8(e.what()));
+  }
+}
+
+}  // namespace sarvel

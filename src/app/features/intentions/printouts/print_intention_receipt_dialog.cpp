@@ -1,0 +1,375 @@
+#include "features/intentions/printouts/print_intention_receipt_dialog.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "core/presentation/widgets/app_dialog.h"
+#include "core/presentation/widgets/sarvel_circle_logo.h"
+#include "core/presentation/widgets/validated_date_field.h"
+#include "core/printouts/pdf_generator_notifier.h"
+#include "core/printouts/sacrament_print_definition.h"
+#include "core/theme/app_theme.h"
+#include "core/ui/app_icons.h"
+#include "core/widgets/sarvel_toast.h"
+#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "features/parish_setup/presentation/providers/parish_setup_provider.h"
+#include "platform/state/tasks.h"
+#include "platform/system/time_source.h"
+
+namespace sarvel {
+
+namespace {
+
+QString seriesDialogErrorText(const std::exception_ptr &e) {
+  try {
+    std::rethrow_exception(e);
+  } catch (const std::exception &ex) {
+    return QString::fromUtf8(ex.what());
+  } catch (...) {
+    return QStringLiteral("nieznany błąd");
+  }
+}
+
+QCoro::Task<QByteArray> seriesDialogRegenerate(ParishConfiguration parish, printouts::IntentionReceiptData data,
+                                               QString language) {
+  co_return printouts::IntentionReceiptPdfGenerator::generate(parish, data, language);
+}
+
+QLabel *seriesDialogLabel(const QString &text) {
+  auto *label = new QLabel(text);
+  label->setStyleSheet(QStringLiteral("font-weight:600;"));
+  return label;
+}
+
+QLabel *seriesDialogError(const QString &name) {
+  auto *label = new QLabel;
+  label->setObjectName(name);
+  label->setStyleSheet(QStringLiteral("color:%1;").arg(currentTheme().scheme.error.name()));
+  label->hide();
+  return label;
+}
+
+QString seriesDialogChipStyle() {
+  const auto &s = currentTheme().scheme;
+  return QStringLiteral("QPushButton{border:1px solid %1;padding:6px 12px;}QPushButton:checked{background:%2;color:%3;}")
+      .arg(s.outline.name(), s.primary.name(), s.onPrimary.name());
+}
+
+}  // namespace
+
+QString toString(ScheduleFrequency frequency) {
+  switch (frequency) {
+    case ScheduleFrequency::daily: return QStringLiteral("ScheduleFrequency.daily");
+    case ScheduleFrequency::weekdays: return QStringLiteral("ScheduleFrequency.weekdays");
+    case ScheduleFrequency::weekly: return QStringLiteral("ScheduleFrequency.weekly");
+  }
+  return {};
+}
+
+std::vector<QDateTime> PrintIntentionReceiptDialog::generateDates(IntentionSeriesType type, ScheduleFrequency frequency,
+                                                                  const QDate &start, const QString &timeText) {
+  const QStringList parts = timeText.trimmed().split(QLatin1Char(':'));
+  bool ok = false;
+  int hour = parts.value(0).toInt(&ok);
+  if (!ok) hour = 7;
+  int minute = 0;
+  if (parts.size() > 1) {
+    minute = parts[1].toInt(&ok);
+    if (!ok) minute = 0;
+  }
+  const int count = type == IntentionSeriesType::gregorian ? 30 : type == IntentionSeriesType::supplicatory ? 7 : 1;
+  // The hour and minute are taken as typed; what lies off the clock carries
+  // over into the neighbouring days as a clock would (25:00 is 01:00 of the next day).
+  const qint64 total = qint64(hour) * 60 + minute;
+  const qint64 dayShift = total >= 0 ? total / 1440 : -((-total + 1439) / 1440);
+  const int minuteOfDay = int(total - dayShift * 1440);
+  const QTime clock(minuteOfDay / 60, minuteOfDay % 60);
+  std::vector<QDateTime> dates;
+  QDate cursor = start;
+  while (int(dates.size()) < count) {
+    const bool admitted = frequency != ScheduleFrequency::weekdays || cursor.dayOfWeek() != Qt::Sunday;
+    if (admitted) dates.push_back(QDateTime(cursor.addDays(dayShift), clock, Qt::LocalTime));
+    cursor = cursor.addDays(frequency == ScheduleFrequency::weekly ? 7 : 1);
+  }
+  return dates;
+}
+
+std::optional<double> PrintIntentionReceiptDialog::stipendValue(const QString &text) {
+  const QString t = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+  if (t.isEmpty()) return std::nullopt;
+  bool ok = false;
+  const double v = t.toDouble(&ok);
+  if (!ok) return std::nullopt;
+  return v;
+}
+
+QString PrintIntentionReceiptDialog::previewTitle(IntentionSeriesType type) {
+  switch (type) {
+    case IntentionSeriesType::gregorian: return QStringLiteral("Potwierdzenie Mszy Gregoriańskich");
+    case IntentionSeriesType::supplicatory: return QStringLiteral("Potwierdzenie Mszy Suplikacyjnych");
+    case IntentionSeriesType::collective: return QStringLiteral("Potwierdzenie Intencji Zbiorczej");
+  }
+  return {};
+}
+
+PrintIntentionReceiptDialog::PrintIntentionReceiptDialog(platform::state::ProviderContainer &container, QWidget *parent)
+    : QWidget(parent), container_(container), startDate_(platform::system::nowUtc().toLocalTime()) {
+  setObjectName(QStringLiteral("printIntentionReceiptDialog"));
+  const auto &scheme = currentTheme().scheme;
+  auto *panel = new QFrame;
+  panel->setObjectName(QStringLiteral("receiptPanel"));
+  panel->setMaximumWidth(580);
+  panel->setMinimumWidth(540);
+  panel->setStyleSheet(QStringLiteral("QFrame#receiptPanel{background:%1;border-radius:18px;}").arg(scheme.surface.name()));
+  auto *outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(panel);
+  auto *panelColumn = new QVBoxLayout(panel);
+  panelColumn->setContentsMargins(0, 0, 0, 0);
+  auto *scroll = new QScrollArea;
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setMinimumHeight(520);
+  panelColumn->addWidget(scroll);
+  auto *body = new QWidget;
+  body->setObjectName(QStringLiteral("receiptBody"));
+  body->setStyleSheet(QStringLiteral("QWidget#receiptBody{background:transparent;}"));
+  scroll->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
+  scroll->viewport()->setAutoFillBackground(false);
+  scroll->setWidget(body);
+  auto *column = new QVBoxLayout(body);
+  column->setContentsMargins(20, 16, 20, 16);
+
+  auto *header = new QHBoxLayout;
+  header->addWidget(new SarvelCircleLogo(40));
+  auto *printIcon = new QLabel;
+  printIcon->setPixmap(iconPixmap(AppIcon::print, 26, scheme.primary, devicePixelRatioF()));
+  header->addWidget(printIcon);
+  auto *titles = new QVBoxLayout;
+  auto *title = new QLabel(QStringLiteral("Druk potwierdzenia intencji"));
+  title->setObjectName(QStringLiteral("receiptTitle"));
+  title->setStyleSheet(QStringLiteral("font-size:17px;font-weight:700;"));
+  auto *subtitle = new QLabel(QStringLiteral("Wygeneruj pokwitowanie z harmonogramem i pouczeniem KKK"));
+  subtitle->setWordWrap(true);
+  titles->addWidget(title);
+  titles->addWidget(subtitle);
+  header->addLayout(titles, 1);
+  auto *closeButton = new QPushButton(QStringLiteral("✕"));
+  closeButton->setObjectName(QStringLiteral("receiptClose"));
+  closeButton->setToolTip(QStringLiteral("Zamknij"));
+  closeButton->setFlat(true);
+  connect(closeButton, &QPushButton::clicked, this, [this] { close(); });
+  header->addWidget(closeButton, 0, Qt::AlignTop);
+  column->addLayout(header);
+
+  column->addWidget(seriesDialogLabel(QStringLiteral("Rodzaj intencji mszalnej:")));
+  auto *types = new QHBoxLayout;
+  types->setSpacing(0);
+  const std::pair<IntentionSeriesType, QString> typeChoices[] = {
+      {IntentionSeriesType::gregorian, QStringLiteral("Gregoriańskie (30)")},
+      {IntentionSeriesType::supplicatory, QStringLiteral("Suplikacyjne (7)")},
+      {IntentionSeriesType::collective, QStringLiteral("Zbiorcze")}};
+  for (const auto &[value, label] : typeChoices) {
+    auto *b = new QPushButton(label);
+    b->setObjectName(QStringLiteral("receiptSeries_") + toString(value).section(QLatin1Char('.'), 1));
+    b->setCheckable(true);
+    b->setStyleSheet(seriesDialogChipStyle());
+    const IntentionSeriesType v = value;
+    connect(b, &QPushButton::clicked, this, [this, v] { setSeriesType(v); });
+    types->addWidget(b);
+    typeButtons_.emplace_back(value, b);
+  }
+  column->addLayout(types);
+
+  frequencyBox_ = new QWidget;
+  auto *frequencyColumn = new QVBoxLayout(frequencyBox_);
+  frequencyColumn->setContentsMargins(0, 0, 0, 0);
+  frequencyColumn->addWidget(seriesDialogLabel(QStringLiteral("Częstotliwość odprawiania Mszy świętych:")));
+  auto *frequencies = new QHBoxLayout;
+  frequencies->setSpacing(0);
+  const std::pair<ScheduleFrequency, QString> frequencyChoices[] = {
+      {ScheduleFrequency::daily, QStringLiteral("Codziennie")},
+      {ScheduleFrequency::weekdays, QStringLiteral("Dni powszednie (bez niedziel)")},
+      {ScheduleFrequency::weekly, QStringLiteral("Co tydzień")}};
+  for (const auto &[value, label] : frequencyChoices) {
+    auto *b = new QPushButton(label);
+    b->setObjectName(QStringLiteral("receiptFrequency_") + toString(value).section(QLatin1Char('.'), 1));
+    b->setCheckable(true);
+    b->setStyleSheet(seriesDialogChipStyle());
+    const ScheduleFrequency v = value;
+    connect(b, &QPushButton::clicked, this, [this, v] { setFrequency(v); });
+    frequencies->addWidget(b);
+    frequencyButtons_.emplace_back(value, b);
+  }
+  frequencyColumn->addLayout(frequencies);
+  column->addWidget(frequencyBox_);
+
+  column->addWidget(seriesDialogLabel(QStringLiteral("Zamawiający (Ofiarodawca)")));
+  donor_ = new QLineEdit;
+  donor_->setObjectName(QStringLiteral("receiptDonor"));
+  donor_->setPlaceholderText(QStringLiteral("np. Janina Kowalska z rodziną"));
+  column->addWidget(donor_);
+  connect(donor_, &QLineEdit::textChanged, this, [this] {
+    if (!donor_->text().trimmed().isEmpty()) donorError_->hide();
+  });
+  donorError_ = seriesDialogError(QStringLiteral("receiptDonorError"));
+  column->addWidget(donorError_);
+
+  column->addWidget(seriesDialogLabel(QStringLiteral("Treść intencji mszalnej")));
+  content_ = new QPlainTextEdit;
+  content_->setObjectName(QStringLiteral("receiptContent"));
+  content_->setPlaceholderText(QStringLiteral("np. O pokój wieczny i dar nieba dla śp. Wincentego Vuzuvazuego"));
+  content_->setFixedHeight(content_->fontMetrics().lineSpacing() * 2 + 16);
+  column->addWidget(content_);
+  connect(content_, &QPlainTextEdit::textChanged, this, [this] {
+    if (!content_->toPlainText().trimmed().isEmpty()) contentError_->hide();
+  });
+  contentError_ = seriesDialogError(QStringLiteral("receiptContentError"));
+  column->addWidget(contentError_);
+
+  auto *side = new QHBoxLayout;
+  auto *startColumn = new QVBoxLayout;
+  startColumn->addWidget(seriesDialogLabel(QStringLiteral("Data rozpoczęcia")));
+  start_ = new QPushButton;
+  start_->setObjectName(QStringLiteral("receiptStartDate"));
+  connect(start_, &QPushButton::clicked, this, [this] { platform::state::detach(selectDate()); });
+  startColumn->addWidget(start_);
+  auto *timeColumn = new QVBoxLayout;
+  timeColumn->addWidget(seriesDialogLabel(QStringLiteral("Godzina Mszy św.")));
+  time_ = new QLineEdit(QStringLiteral("07:00"));
+  time_->setObjectName(QStringLiteral("receiptTime"));
+  time_->setPlaceholderText(QStringLiteral("07:00"));
+  timeColumn->addWidget(time_);
+  side->addLayout(startColumn, 1);
+  side->addLayout(timeColumn, 1);
+  column->addLayout(side);
+
+  column->addWidget(seriesDialogLabel(QStringLiteral("Złożona ofiara / stypendium (PLN) - opcjonalnie")));
+  stipend_ = new QLineEdit;
+  stipend_->setObjectName(QStringLiteral("receiptStipend"));
+  stipend_->setPlaceholderText(QStringLiteral("np. 2000"));
+  stipend_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+  column->addWidget(stipend_);
+
+  auto *buttons = new QHBoxLayout;
+  buttons->addStretch();
+  auto *cancel = new QPushButton(QStringLiteral("Anuluj"));
+  cancel->setObjectName(QStringLiteral("receiptCancel"));
+  connect(cancel, &QPushButton::clicked, this, [this] { close(); });
+  generate_ = new QPushButton;
+  generate_->setObjectName(QStringLiteral("receiptGenerate"));
+  connect(generate_, &QPushButton::clicked, this, [this] { platform::state::detach(generateAndPreview()); });
+  buttons->addWidget(cancel);
+  buttons->addWidget(generate_);
+  column->addSpacing(8);
+  column->addLayout(buttons);
+  column->addStretch();
+  refresh();
+}
+
+void PrintIntentionReceiptDialog::setSeriesType(IntentionSeriesType type) {
+  type_ = type;
+  refresh();
+}
+
+void PrintIntentionReceiptDialog::setFrequency(ScheduleFrequency frequency) {
+  frequency_ = frequency;
+  refresh();
+}
+
+void PrintIntentionReceiptDialog::refresh() {
+  for (auto &[v, b] : typeButtons_) b->setChecked(v == type_);
+  for (auto &[v, b] : frequencyButtons_) b->setChecked(v == frequency_);
+  frequencyBox_->setVisible(type_ != IntentionSeriesType::collective);
+  start_->setText(startDate_.toString(QStringLiteral("dd.MM.yyyy")));
+  generate_->setEnabled(!generating_);
+  generate_->setText(generating_ ? QStringLiteral("Generowanie...") : QStringLiteral("Generuj Druk PDF"));
+  generate_->setIcon(generating_ ? QIcon(iconPixmap(AppIcon::circleOutline, 16, currentTheme().scheme.primary, devicePixelRatioF()))
+                                 : QIcon(iconPixmap(AppIcon::print, 16, currentTheme().scheme.primary, devicePixelRatioF())));
+}
+
+QCoro::Task<> PrintIntentionReceiptDialog::selectDate() {
+  QPointer<PrintIntentionReceiptDialog> self(this);
+  auto picking = ValidatedDateField::picker()(this, startDate_.date(), QDate(2020, 1, 1), QDate(2035, 1, 1));
+  const std::optional<QDate> picked = co_await picking;
+  if (!self || !picked) co_return;
+  self->startDate_ = QDateTime(*picked, self->startDate_.time(), Qt::LocalTime);
+  self->refresh();
+}
+
+bool PrintIntentionReceiptDialog::validate() {
+  const bool donorOk = !donor_->text().trimmed().isEmpty();
+  const bool contentOk = !content_->toPlainText().trimmed().isEmpty();
+  donorError_->setText(QStringLiteral("Wpisz zamawiającego"));
+  donorError_->setVisible(!donorOk);
+  contentError_->setText(QStringLiteral("Wpisz treść intencji"));
+  contentError_->setVisible(!contentOk);
+  return donorOk && contentOk;
+}
+
+printouts::IntentionReceiptData PrintIntentionReceiptDialog::receiptData() const {
+  printouts::IntentionReceiptData data;
+  data.seriesType = type_;
+  data.content = content_->toPlainText().trimmed();
+  data.donor = donor_->text().trimmed();
+  data.stipend = stipendValue(stipend_->text());
+  data.dates = generateDates(type_, frequency_, startDate_.date(), time_->text());
+  return data;
+}
+
+void PrintIntentionReceiptDialog::close() {
+  if (auto *route = ModalRoute::of(this)) route->pop();
+}
+
+QCoro::Task<> PrintIntentionReceiptDialog::generateAndPreview() {
+  if (generating_ || !validate()) co_return;
+  generating_ = true;
+  refresh();
+  std::optional<ParishConfiguration> parish = container_.read(parishConfigurationProvider);
+  if (!parish) {
+    const auto setup = container_.read(parishSetupNotifierProvider);
+    if (setup.hasValue() && setup.valueOrNull()) parish = setup.valueOrNull()->parishConfiguration;
+  }
+  if (!parish) {
+    SarvelToast::error(this, QStringLiteral("Brak skonfigurowanej parafii."));
+    generating_ = false;
+    refresh();
+    co_return;
+  }
+  const printouts::IntentionReceiptData data = receiptData();
+  platform::state::ProviderContainer *c = &container_;
+  QByteArray bytes;
+  try {
+    bytes = printouts::IntentionReceiptPdfGenerator::generate(*parish, data, QStringLiteral("pl"));
+  } catch (...) {
+    SarvelToast::error(this, QStringLiteral("Błąd generowania PDF: ") + seriesDialogErrorText(std::current_exception()));
+    generating_ = false;
+    refresh();
+    co_return;
+  }
+  QPointer<QWidget> anchor(parentWidget() ? parentWidget() : this);
+  const ParishConfiguration from = *parish;
+  PdfRegenerateCallback regenerate = [from, data](QString language) { return seriesDialogRegenerate(from, data, language); };
+  close();
+  c->notifier(pdfGeneratorNotifierProvider)
+      .setPdfBytes(bytes, data.donor, previewTitle(data.seriesType), QStringLiteral("pl"), true, regenerate);
+  openPdfPreview(anchor, *c);
+}
+
+QCoro::Task<> showPrintIntentionReceiptDialog(QWidget *context, platform::state::ProviderContainer &container) {
+  auto *c = &container;
+  std::function<QWidget *(ModalRoute *)> builder = [c](ModalRoute *) -> QWidget * {
+    return new PrintIntentionReceiptDialog(*c);
+  };
+  auto waiting = showPremiumDialog<bool>(context, builder);
+  co_await waiting;
+}
+
+}  // namespace sarvel

@@ -1,0 +1,78 @@
+#pragma once
+
+// The A4 confirmation of a series of masses, typed in by the office: the
+// kind of series, how the masses follow each other, the orderer, the text,
+// the first day, the hour and the offering. Nothing is read from or written
+// to the stored intentions; the receipt goes to the shared PDF preview.
+
+#include <QDateTime>
+#include <QWidget>
+#include <optional>
+#include <qcoro/qcorotask.h>
+#include <vector>
+
+#include "features/intentions/printouts/series_receipt_pdf_generator.h"
+#include "platform/state/provider_container.h"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace sarvel {
+
+enum class ScheduleFrequency { daily, weekdays, weekly };
+QString toString(ScheduleFrequency frequency);
+
+class PrintIntentionReceiptDialog : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PrintIntentionReceiptDialog(platform::state::ProviderContainer &container, QWidget *parent = nullptr);
+
+  // The planned masses: 30, 7 or 1 dates from `start` at the hour of
+  // `timeText` ("18" is 18:00, "abc" 07:00, "7:5" 07:05), stepping by
+  // calendar days as the frequency admits.
+  static std::vector<QDateTime> generateDates(IntentionSeriesType type, ScheduleFrequency frequency, const QDate &start,
+                                              const QString &timeText);
+  // "," read as "."; none when empty or no number.
+  static std::optional<double> stipendValue(const QString &text);
+  static QString previewTitle(IntentionSeriesType type);
+
+  IntentionSeriesType seriesType() const { return type_; }
+  ScheduleFrequency frequency() const { return frequency_; }
+  const QDateTime &startDate() const { return startDate_; }
+  bool isGenerating() const { return generating_; }
+  // What the form holds now, as handed to the receipt.
+  printouts::IntentionReceiptData receiptData() const;
+
+  void setSeriesType(IntentionSeriesType type);
+  void setFrequency(ScheduleFrequency frequency);
+  QCoro::Task<> selectDate();
+  QCoro::Task<> generateAndPreview();
+
+ private:
+  bool validate();
+  void refresh();
+  void close();
+
+  platform::state::ProviderContainer &container_;
+  IntentionSeriesType type_ = IntentionSeriesType::gregorian;
+  ScheduleFrequency frequency_ = ScheduleFrequency::daily;
+  QDateTime startDate_;
+  bool generating_ = false;
+  std::vector<std::pair<IntentionSeriesType, QPushButton *>> typeButtons_;
+  std::vector<std::pair<ScheduleFrequency, QPushButton *>> frequencyButtons_;
+  QWidget *frequencyBox_ = nullptr;
+  QLineEdit *donor_ = nullptr;
+  QLabel *donorError_ = nullptr;
+  QPlainTextEdit *content_ = nullptr;
+  QLabel *contentError_ = nullptr;
+  QPushButton *start_ = nullptr;
+  QLineEdit *time_ = nullptr;
+  QLineEdit *stipend_ = nullptr;
+  QPushButton *generate_ = nullptr;
+};
+
+QCoro::Task<> showPrintIntentionReceiptDialog(QWidget *context, platform::state::ProviderContainer &container);
+
+}  // namespace sarvel

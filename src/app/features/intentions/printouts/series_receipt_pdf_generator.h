@@ -1,0 +1,44 @@
+#pragma once
+
+// The A4 confirmation of a series of masses for the person who ordered it:
+// the kind of series as a badge, the offerer, the intention, the offering,
+// the grid of the planned masses, a pastoral note, the signature and the
+// footer. Polish, or Latin for the document language "la".
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "features/parish_setup/domain/entities/parish_configuration.h"
+
+namespace sarvel {
+
+// Read by position: 0 Gregorian, 1 supplicatory, 2 collective.
+enum class IntentionSeriesType { gregorian, supplicatory, collective };
+QString toString(IntentionSeriesType type);
+
+}  // namespace sarvel
+
+namespace sarvel::printouts {
+
+struct IntentionReceiptData {
+  IntentionSeriesType seriesType = IntentionSeriesType::gregorian;
+  QString content;
+  QString donor;
+  std::optional<double> stipend;
+  std::vector<QDateTime> dates;
+  bool operator==(const IntentionReceiptData &) const = default;
+};
+
+class IntentionReceiptPdfGenerator {
+ public:
+  // "CYKL MSZY ŚWIĘTYCH GREGORIAŃSKICH (30 Mszy ciągłych)" and the like.
+  static QString badgeText(IntentionSeriesType type, const QString &documentLanguage);
+  // Throws std::runtime_error when the PDF cannot be written.
+  static QByteArray generate(const ParishConfiguration &parish, const IntentionReceiptData &data,
+                             const QString &documentLanguage = QStringLiteral("pl"));
+};
+
+}  // namespace sarvel::printouts
