@@ -7,6 +7,8 @@
 
 #include "core/scan/parish_record_dto.h"
 #include "features/sacraments/baptisms/domain/entities/baptism.h"
+#include "features/sacraments/confirmations/domain/entities/confirmation.h"
+#include "features/sacraments/first_communions/domain/entities/first_communion.h"
 #include "features/sacraments/marriages/domain/entities/marriage.h"
 
 namespace sarvel {
@@ -17,6 +19,10 @@ class ParishRecordMapper {
   static Baptism toBaptism(const ParishRecordDto &record, const QString &parishId);
   // As above for the number; a missing date is now; the notes say the entry came from a photo.
   static Marriage toMarriage(const ParishRecordDto &record, const QString &parishId);
+  // The place is both the birth place and the place of confirmation; the
+  // patron name and the minister may come from the notes.
+  static Confirmation toConfirmation(const ParishRecordDto &record, const QString &parishId);
+  static FirstCommunion toFirstCommunion(const ParishRecordDto &record, const QString &parishId);
 };
 
 }  // namespace sarvel
