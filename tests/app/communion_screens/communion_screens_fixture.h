@@ -116,6 +116,18 @@ inline QString communionPdfText(platform::state::ProviderContainer &c, int page 
   return doc.getAllText(page).text();
 }
 
+// The first page of the previewed PDF as a picture, to look at.
+inline void saveCommunionPdfPage(platform::state::ProviderContainer &c, const QString &name) {
+  QBuffer buffer;
+  buffer.setData(c.read(pdfGeneratorNotifierProvider).pdfBytes);
+  buffer.open(QIODevice::ReadOnly);
+  QPdfDocument doc;
+  doc.load(&buffer);
+  const QString out = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/png")).filePath(name);
+  QDir().mkpath(QFileInfo(out).path());
+  EXPECT_TRUE(doc.render(0, (doc.pagePointSize(0) * 1.5).toSize()).save(out)) << out.toStdString();
+}
+
 class CommunionScreenTest : public ::testing::Test {
  protected:
   LocalDatabase local;

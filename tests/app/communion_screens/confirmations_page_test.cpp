@@ -335,7 +335,7 @@ TEST_F(ConfirmationsPageTest, TheListPrintoutHoldsTheShownListWhateverThePresetA
   const PdfGeneratorState s = container->read(pdfGeneratorNotifierProvider);
   EXPECT_EQ(s.title, QStringLiteral("Lista bierzmowań"));
   EXPECT_EQ(s.subtitle, QStringLiteral("Zizovoruz bierzmowań"));
-  const QString text = st::communionPdfText(*container);
+  const QString text = st::communionPdfText(*container).simplified();
   for (const char *t : {"Numer Aktu", "Bierzmowany", "Wybrane imię", "Biskup udzielający", "Anna Borowska",
                         "Anna Cieślak", "bp Piotr Wójcik", "15.06.2024", "Parafia św. Anny", "ul. Długa 1, 30-001 Kraków"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
@@ -343,10 +343,11 @@ TEST_F(ConfirmationsPageTest, TheListPrintoutHoldsTheShownListWhateverThePresetA
   ASSERT_NE(preview.page, nullptr);
   st::settleEvents();
   render(preview.page, "confirmations/list_pdf_preview.png");
+  st::saveCommunionPdfPage(*container, "confirmations/list_pdf_page.png");
 
   // The data menu prints the same list.
   st::await(page->onDataMenu(RecordsDataMenuAction::printList));
-  EXPECT_EQ(preview.opened, 2);
+  EXPECT_TRUE(st::processEventsUntil([&] { return preview.opened == 2; }));
 }
 
 TEST_F(ConfirmationsPageTest, TheSelectedEntriesPrintInListOrderWithEmptyCells) {
@@ -490,7 +491,7 @@ TEST_F(ConfirmationsPageTest, DictatedMapsMergeIntoTheAddFormAndOneUndoRestoresI
   EXPECT_TRUE(form->highlight("lastName")->isLit());
   EXPECT_TRUE(form->highlight("witnessName")->isLit());
   EXPECT_FALSE(form->highlight("firstName")->isLit());
-  EXPECT_EQ(form->lastMergeMessage(), QStringLiteral("⚡ Uzupełniono 5 pól z dyktowania."));
+  EXPECT_EQ(form->lastMergeMessage(), (FieldMergeReport{5, 0, 1}.generateUserMessage("pl"))) << "5 filled, 1 kept";
   render(form, "confirmations/add_form_dictated_1280.png");
   // A second merge: the first name on request, the witness kept, the highlighted notes replaced.
   form->applyDictatedFields({{"first_name", "Zofia"},

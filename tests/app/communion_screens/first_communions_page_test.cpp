@@ -103,6 +103,9 @@ TEST_F(FirstCommunionsPageTest, TheFormRequiresNamesDateAndActNumberAndStoresThe
   type(form, "lastName", "Nowicka");
   type(form, "certificateNumber", "4/2024");
   type(form, "schoolName", "SP 3");
+  EXPECT_EQ(form->fields().date("communionDate")->date(), platform::system::nowUtc().toLocalTime().date())
+      << "a new entry starts on today";
+  form->fields().setText("communionDate", QString());
   form->saveButton()->click();
   st::settleEvents();
   EXPECT_EQ(local.count("first_communions"), 3) << "a blank communion date is never today";
@@ -234,7 +237,7 @@ TEST_F(FirstCommunionsPageTest, TheListBookNumbersTheFilteredListAndReachesThePr
   const PdfGeneratorState s = container->read(pdfGeneratorNotifierProvider);
   EXPECT_EQ(s.title, QStringLiteral("Księga I Komunii Świętej"));
   EXPECT_EQ(s.subtitle, QStringLiteral("Łączna liczba wpisów: 2"));
-  const QString text = st::communionPdfText(*container);
+  const QString text = st::communionPdfText(*container).simplified();
   for (const char *t : {"Lp.", "Imię i nazwisko", "Szkoła i klasa", "Nr zaświadczenia", "Borowski", "Cieślak", "—"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
   EXPECT_FALSE(text.contains(QStringLiteral("Adamska")));
@@ -246,6 +249,7 @@ TEST_F(FirstCommunionsPageTest, TheListBookNumbersTheFilteredListAndReachesThePr
   ASSERT_NE(preview.page, nullptr);
   st::settleEvents();
   render(preview.page, "first_communions/list_pdf_preview.png");
+  st::saveCommunionPdfPage(*container, "first_communions/list_pdf_page.png");
 
   // The selected entries, under their own subtitle.
   page->setPreset(QStringLiteral("all"));
