@@ -286,6 +286,19 @@ TEST_F(FirstCommunionsPageTest, TheMementoOfARowIsItsEntryAndTheConsentAsksFirst
   EXPECT_EQ(container->read(pdfGeneratorNotifierProvider).subtitle, QStringLiteral("Jan Kos"));
 }
 
+TEST_F(FirstCommunionsPageTest, ThePreviewsPrintActionOffersTheEntrysDocuments) {
+  platform::state::detach(page->openPreview(page->shownRows().front()));
+  auto *print = waitFor<QAbstractButton>("recordPreviewPrint");
+  ASSERT_NE(print, nullptr);
+  EXPECT_EQ(print->text(), QStringLiteral("Pamiątka / Zaświadczenie"));
+  print->click();
+  auto *list = waitFor<QListWidget>("printDefinitionList");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->count(), 2);
+  st::find<QAbstractButton>(&window, "printDefinitionCancel")->click();
+  EXPECT_TRUE(waitGone("printDefinitionPicker"));
+}
+
 TEST_F(FirstCommunionsPageTest, PrintingBeforeTheListHasLoadedWarns) {
   container->notifier(firstCommunionNotifierProvider).setState({});
   page->printMenu()->select(QStringLiteral("first_communions_list_pdf"));

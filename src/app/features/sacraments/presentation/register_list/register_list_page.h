@@ -297,8 +297,24 @@ class RegisterListPage : public QWidget {
   QCoro::Task<> openPreview(Entity record) {
     QPointer<RegisterListPage> self(this);
     auto editRequested = std::make_shared<bool>(false);
-    auto showing = P::showPreview(this, *container_, record, [editRequested] { *editRequested = true; });
-    co_await showing;
+    auto printRequested = std::make_shared<bool>(false);
+    std::function<void()> onEdit = [editRequested] { *editRequested = true; };
+    // A register whose preview prints: its print action runs the row's printing once the preview is closed.
+    if constexpr (requires { P::showPreview(this, *container_, record, onEdit, onEdit); }) {
+      std::function<void()> onPrint = [printRequested] { *printRequested = true; };
+      auto showing = P::showPreview(this, *container_, record, onEdit, onPrint);
+      co_await showing;
+    } else {
+      auto showing = P::showPreview(this, *container_, record, onEdit);
+      co_await showing;
+    }
+    if (self && *printRequested) {
+      if constexpr (RegisterPrinting<P>) {
+        auto printing = printRow(record);
+        co_await printing;
+      }
+      co_return;
+    }
     if (!self || !*editRequested) co_return;
     auto editing = editEntry(record);
     co_await editing;

@@ -250,8 +250,9 @@ QCoro::Task<std::optional<bool>> FirstCommunionPageTraits::showEdit(QWidget *con
 }
 
 QCoro::Task<> FirstCommunionPageTraits::showPreview(QWidget *context, platform::state::ProviderContainer &c,
-                                                  FirstCommunion e, std::function<void()> onEdit) {
-  return FirstCommunionPreviewDialog::show(context, c, std::move(e), std::move(onEdit));
+                                                  FirstCommunion e, std::function<void()> onEdit,
+                                                  std::function<void()> onPrint) {
+  return FirstCommunionPreviewDialog::show(context, c, std::move(e), std::move(onEdit), std::move(onPrint));
 }
 
 QCoro::Task<QString> FirstCommunionPageTraits::exportCsv(std::vector<FirstCommunion> entries,

@@ -78,7 +78,7 @@ struct FirstCommunionPageTraits {
   static QCoro::Task<std::optional<bool>> showEdit(QWidget *context, platform::state::ProviderContainer &c,
                                                    FirstCommunion e);
   static QCoro::Task<> showPreview(QWidget *context, platform::state::ProviderContainer &c, FirstCommunion e,
-                                   std::function<void()> onEdit);
+                                   std::function<void()> onEdit, std::function<void()> onPrint);
   static QCoro::Task<QString> exportCsv(std::vector<FirstCommunion> entries, std::optional<QString> label);
   static QString templateText();
   static QString templateFileName() { return QStringLiteral("szablon_importu_pierwsza_komunia"); }
