@@ -5,6 +5,7 @@
 // the print menu's hook; and PNGs of the page and its dialogs.
 
 #include <QListWidget>
+#include <QScrollArea>
 #include <QMenu>
 #include <QToolButton>
 
@@ -68,6 +69,15 @@ class ConfirmationsPageTest : public st::CommunionScreenTest {
   }
   QString stored(const QString &id, const QString &columns) {
     return local.value("SELECT " + columns + " FROM confirmations WHERE id = ?", {id});
+  }
+  // Scrolls the form so that the widget shows in its picture.
+  static void showInScroll(QWidget *w) {
+    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+      if (auto *area = qobject_cast<QScrollArea *>(p)) {
+        area->ensureWidgetVisible(w, 50, 200);
+        break;
+      }
+    st::settleEvents();
   }
   ConfirmationFormDialog *openAdd() {
     waitGone("confirmationFormDialog");
@@ -523,6 +533,7 @@ TEST_F(ConfirmationsPageTest, TheEditsPlaceChoiceFollowsTheParishAndADictatedPla
   EXPECT_FALSE(form->isOtherPlace());
   EXPECT_FALSE(form->findChild<QWidget *>("confirmationPlaceField")->isVisibleTo(form));
   EXPECT_EQ(form->fields().text("confirmationPlace"), QStringLiteral("Parafia św. Anny"));
+  showInScroll(form->placeOption());
   render(form, "confirmations/edit_place_parish_1280.png");
   form->choosePlaceOption("__other_place__");
   EXPECT_TRUE(form->isOtherPlace());
@@ -539,6 +550,7 @@ TEST_F(ConfirmationsPageTest, TheEditsPlaceChoiceFollowsTheParishAndADictatedPla
   EXPECT_EQ(form->fields().text("confirmationPlace"), QStringLiteral("Bazylika Mariacka"));
   EXPECT_EQ(form->fields().text("confirmationDate"), "15.06.2024") << "a date already there is kept";
   EXPECT_TRUE(form->highlight("place")->isLit());
+  showInScroll(form->placeOption());
   render(form, "confirmations/edit_place_other_1280.png");
   form->saveButton()->click();
   ASSERT_TRUE(waitGone("confirmationEditDialog"));

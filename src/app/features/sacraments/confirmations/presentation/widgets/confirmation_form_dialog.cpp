@@ -130,6 +130,9 @@ ConfirmationFormDialog::ConfirmationFormDialog(platform::state::ProviderContaine
     auto *column = new QVBoxLayout(place);
     column->setContentsMargins(0, 0, 0, 0);
     auto *label = new QLabel(QStringLiteral("Miejsce bierzmowania"), place);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
     column->addWidget(label);
     placeOption_ = new QComboBox(place);
     placeOption_->setObjectName(QStringLiteral("placeOption"));
