@@ -18,6 +18,7 @@
 #include "core/presentation/widgets/saved_views_filter_bar.h"
 #include "core/registers/ui/register_filter_dialog.h"
 #include "core/widgets/records_data_menu_button.h"
+#include "features/sacraments/first_communions/data/datasources/first_communion_csv_datasource.h"
 #include "features/sacraments/first_communions/data/datasources/first_communion_local_datasource_impl.h"
 #include "features/sacraments/first_communions/presentation/pages/first_communions_list_page.h"
 #include "features/sacraments/first_communions/presentation/widgets/first_communion_form_dialog.h"
@@ -326,8 +327,18 @@ TEST_F(FirstCommunionsPageTest, AScanImportOfThreeRecordsAddsThreeEntriesWithout
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 6; }));
   EXPECT_EQ(scans->seen, QStringList({dir.file("skan.pdf") + "|komunia"}));
   EXPECT_EQ(page->feedbackLine(), QStringLiteral("Pomyślnie dodano 3 osób ze zdjęcia."));
-  EXPECT_EQ(local.count("first_communions", "school_name = 'SP 3' AND notes = 'Wczytano ze zdjęcia'"), 3);
+  EXPECT_EQ(local.count("first_communions", "school_name = 'SP 3' AND notes = 'Wczytano ze zdjęcia'"), 3)
+      << "records without act numbers are no duplicates of one another";
   EXPECT_FALSE(container->read(commandHistoryProvider).canUndo());
+
+  // The next import's undo removes what the import added, not the scanned entries.
+  writeFile(dir.file("import.csv"), FirstCommunionCsvDataSource::generateEmptyTemplate().toUtf8());
+  dialogs.openPath = dir.file("import.csv");
+  st::await(page->onDataMenu(RecordsDataMenuAction::importCsv));
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 8; }));
+  st::await(container->notifier(commandHistoryProvider).undo());
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 6; }));
+  EXPECT_EQ(local.count("first_communions", "school_name = 'SP 3' AND is_deleted = 0"), 3);
 }
 
 TEST_F(FirstCommunionsPageTest, DictationFillsTheFormsRowsAndOneUndoRestoresIt) {
