@@ -74,7 +74,8 @@ struct CommunionSpeech : platform::system::SpeechCapture {
 
 struct CommunionSpeechFactory {
   CommunionSpeech *last = nullptr;
-  decltype(platform::system::speechCaptureFactory()) previous = platform::system::speechCaptureFactory();
+  std::remove_reference_t<decltype(platform::system::speechCaptureFactory())> previous =
+      platform::system::speechCaptureFactory();
   CommunionSpeechFactory() {
     platform::system::speechCaptureFactory() = [this] {
       auto c = std::make_unique<CommunionSpeech>();
