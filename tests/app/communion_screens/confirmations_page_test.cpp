@@ -617,6 +617,9 @@ class RefusingDeletes : public ConfirmationRepositoryImpl {
   QCoro::Task<Result<Unit>> deleteMultipleConfirmations(QStringList) override {
     co_return Result<Unit>(DatabaseFailure(QStringLiteral("dysk pełny")));
   }
+  QCoro::Task<Result<Unit>> addMultipleConfirmations(std::vector<Confirmation>) override {
+    co_return Result<Unit>(DatabaseFailure(QStringLiteral("dysk pełny")));
+  }
 };
 
 }  // namespace
@@ -633,6 +636,7 @@ TEST_F(ConfirmationsPageTest, ARefusedDeleteIsNeitherAnnouncedNorRecordedForUndo
       confirmationParishCityProvider.overrideWithValue(QString()),
       isZizovoruzHydratingProvider.overrideWithValue(false),
       testModeProvider.overrideWithValue(false),
+      recordRecognitionServiceProvider.overrideWithValue(std::static_pointer_cast<RecordRecognitionService>(scans)),
   });
   platform::state::ProviderContainer::setGlobal(container.get());
   page = new ConfirmationsListPage(*container, &window);
@@ -649,4 +653,21 @@ TEST_F(ConfirmationsPageTest, ARefusedDeleteIsNeitherAnnouncedNorRecordedForUndo
   EXPECT_TRUE(page->feedbackLine().isEmpty()) << "no toast for a deletion that did not happen";
   EXPECT_FALSE(container->read(commandHistoryProvider).canUndo()) << "nothing to undo";
   EXPECT_EQ(local.count("confirmations", "is_deleted = 1"), 0);
+
+  // Recognised scans that the store refuses: no success message.
+  ParishRecordDto record;
+  record.firstName = "Zofia";
+  record.lastName = "Lis";
+  scans->records = {record};
+  writeFile(dir.file("skan.jpg"), "jpg");
+  dialogs.openPath = dir.file("skan.jpg");
+  platform::state::detach(page->onDataMenu(RecordsDataMenuAction::scanOcr));
+  auto *save = waitFor<QAbstractButton>("scanReviewSave");
+  ASSERT_NE(save, nullptr);
+  save->click();
+  ASSERT_TRUE(st::processEventsUntil(
+      [&] { return container->read(confirmationNotifierProvider).status == RegisterListStatus::error; }));
+  st::settleEvents();
+  EXPECT_TRUE(page->feedbackLine().isEmpty()) << page->feedbackLine().toStdString();
+  EXPECT_EQ(local.count("confirmations"), 3);
 }
