@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QBuffer>
+#include <QPdfDocument>
 #include <QHash>
 #include <QDir>
 #include <QFile>
@@ -21,7 +23,14 @@
 #include "core/presentation/widgets/modal_route.h"
 #include "core/presentation/widgets/validated_date_field.h"
 #include "core/presentation/widgets/validated_text_field.h"
+#include "core/printouts/pdf_generator_notifier.h"
+#include "core/printouts/pdf_preview_page.h"
+#include "core/printouts/print_parish.h"
+#include "core/printouts/sacrament_print_definition.h"
 #include "core/providers/test_mode_provider.h"
+#include "core/scan/record_scan_service.h"
+#include "platform/system/speech_capture.h"
+#include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "core/registers/ui/record_collaboration.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/utils/file_dialogs.h"
@@ -49,11 +58,83 @@ class CommunionFileDialogs : public FileDialogs {
   }
 };
 
+// Speech that ends with the text a test gives; installed for the fixture's lifetime.
+struct CommunionSpeech : platform::system::SpeechCapture {
+  QString text;
+  bool on = false;
+  bool isTyped() const override { return false; }
+  void start(const QString &) override { on = true; }
+  void stop() override {
+    on = false;
+    emit finished(text);
+  }
+  bool isListening() const override { return on; }
+  void setTypedText(const QString &) override {}
+};
+
+struct CommunionSpeechFactory {
+  CommunionSpeech *last = nullptr;
+  std::remove_reference_t<decltype(platform::system::speechCaptureFactory())> previous =
+      platform::system::speechCaptureFactory();
+  CommunionSpeechFactory() {
+    platform::system::speechCaptureFactory() = [this] {
+      auto c = std::make_unique<CommunionSpeech>();
+      last = c.get();
+      return c;
+    };
+  }
+  ~CommunionSpeechFactory() { platform::system::speechCaptureFactory() = previous; }
+};
+
+// The preview that a printout opens: a real preview page over the window.
+struct CommunionPreviewCatcher {
+  QWidget *window;
+  int opened = 0;
+  PdfPreviewPage *page = nullptr;
+  explicit CommunionPreviewCatcher(QWidget *w) : window(w) {
+    pdfPreviewOpener() = [this](QWidget *, platform::state::ProviderContainer &c) {
+      ++opened;
+      delete page;
+      page = new PdfPreviewPage(c, window);
+      page->resize(window->size());
+      page->show();
+      page->raise();
+    };
+  }
+  ~CommunionPreviewCatcher() {
+    pdfPreviewOpener() = {};
+    delete page;
+  }
+};
+
+// The text of a page of the previewed PDF, read back from its bytes.
+inline QString communionPdfText(platform::state::ProviderContainer &c, int page = 0) {
+  QBuffer buffer;
+  buffer.setData(c.read(pdfGeneratorNotifierProvider).pdfBytes);
+  buffer.open(QIODevice::ReadOnly);
+  QPdfDocument doc;
+  doc.load(&buffer);
+  return doc.getAllText(page).text();
+}
+
+// The first page of the previewed PDF as a picture, to look at.
+inline void saveCommunionPdfPage(platform::state::ProviderContainer &c, const QString &name) {
+  QBuffer buffer;
+  buffer.setData(c.read(pdfGeneratorNotifierProvider).pdfBytes);
+  buffer.open(QIODevice::ReadOnly);
+  QPdfDocument doc;
+  doc.load(&buffer);
+  const QString out = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/png")).filePath(name);
+  QDir().mkpath(QFileInfo(out).path());
+  EXPECT_TRUE(doc.render(0, (doc.pagePointSize(0) * 1.5).toSize()).save(out)) << out.toStdString();
+}
+
 class CommunionScreenTest : public ::testing::Test {
  protected:
   LocalDatabase local;
   std::shared_ptr<RecordingCollaboration> collab = std::make_shared<RecordingCollaboration>();
   CommunionFileDialogs dialogs;
+  std::shared_ptr<FakeRecognition> scans = std::make_shared<FakeRecognition>();
   TempDir dir;
   std::unique_ptr<platform::state::ProviderContainer> container;
   QWidget window;
@@ -73,9 +154,24 @@ class CommunionScreenTest : public ::testing::Test {
         confirmationParishCityProvider.overrideWithValue(QString()),
         isZizovoruzHydratingProvider.overrideWithValue(false),
         testModeProvider.overrideWithValue(false),
+        parishConfigurationProvider.overrideWithValue(std::optional<ParishConfiguration>(parishConfiguration())),
+        printParishProvider.overrideWithValue(PrintParishLoader([]() -> QCoro::Task<std::optional<PrintParish>> {
+          co_return PrintParish{"test_parish", QStringLiteral("Parafia św. Anny"), QStringLiteral("ul. Długa 1, Kraków"),
+                                std::nullopt, std::nullopt};
+        })),
+        recordRecognitionServiceProvider.overrideWithValue(std::static_pointer_cast<RecordRecognitionService>(scans)),
     });
     platform::state::ProviderContainer::setGlobal(container.get());
     window.resize(1280, 860);
+  }
+  static ParishConfiguration parishConfiguration() {
+    ParishConfiguration::Fields f;
+    f.id = QStringLiteral("test_parish");
+    f.name = QStringLiteral("Parafia św. Anny");
+    f.addressStreet = QStringLiteral("ul. Długa 1");
+    f.addressPostalCode = QStringLiteral("30-001");
+    f.addressCity = QStringLiteral("Kraków");
+    return ParishConfiguration(f);
   }
   void TearDown() override {
     settleEvents();
@@ -134,6 +230,12 @@ class CommunionScreenTest : public ::testing::Test {
     const QString out = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/png")).filePath(name);
     QDir().mkpath(QFileInfo(out).path());
     EXPECT_TRUE(w->grab().save(out)) << out.toStdString();
+  }
+  // The value of an asynchronous provider once it has one.
+  template <typename T>
+  T readFuture(const platform::state::FutureProvider<T> &provider) {
+    processEventsUntil([&] { return container->read(provider).isData(); }, 3000);
+    return container->read(provider).requireValue();
   }
   void writeFile(const QString &path, const QByteArray &bytes) {
     QFile f(path);

@@ -4,6 +4,8 @@
 // presets, bulk delete with undo, CSV export, template and import with undo,
 // the print menu's hook; and PNGs of the page and its dialogs.
 
+#include <QListWidget>
+#include <QScrollArea>
 #include <QMenu>
 #include <QToolButton>
 
@@ -11,8 +13,12 @@
 #include "core/presentation/widgets/liquid_search_field.h"
 #include "core/presentation/widgets/saved_views_filter_bar.h"
 #include "core/presentation/widgets/text_editing_controller.h"
+#include "core/dictation/ai_field_highlight.h"
+#include "core/dictation/inline_dictation_button.h"
+#include "core/printouts/sacrament_print_menu_button.h"
 #include "core/registers/ui/register_filter_dialog.h"
 #include "core/widgets/records_data_menu_button.h"
+#include "features/sacraments/confirmations/data/datasources/confirmation_csv_datasource.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_local_datasource_impl.h"
 #include "features/sacraments/confirmations/data/repositories/confirmation_repository_impl.h"
 #include "features/sacraments/confirmations/presentation/pages/confirmations_list_page.h"
@@ -63,6 +69,15 @@ class ConfirmationsPageTest : public st::CommunionScreenTest {
   }
   QString stored(const QString &id, const QString &columns) {
     return local.value("SELECT " + columns + " FROM confirmations WHERE id = ?", {id});
+  }
+  // Scrolls the form so that the widget shows in its picture.
+  static void showInScroll(QWidget *w) {
+    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+      if (auto *area = qobject_cast<QScrollArea *>(p)) {
+        area->ensureWidgetVisible(w, 50, 200);
+        break;
+      }
+    st::settleEvents();
   }
   ConfirmationFormDialog *openAdd() {
     waitGone("confirmationFormDialog");
@@ -234,7 +249,7 @@ TEST_F(ConfirmationsPageTest, SearchFilterAndPresetsNarrowTheList) {
   QTest::keyClick(window.findChild<QLineEdit *>("filterText"), Qt::Key_Return);
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 1; }));
   EXPECT_EQ(shownNames(), QStringList({"Adamska"})) << "an entry without a minister is dropped";
-  EXPECT_EQ(st::await(allConfirmations(*container)).size(), 3u) << "the printouts' snapshot ignores the filter";
+  EXPECT_EQ(readFuture(allConfirmationsProvider).size(), 3u) << "the printouts' snapshot ignores the filter";
   waitGone("registerFilterDialog");
   platform::state::detach(page->openFilter());
   waitFor<QAbstractButton>("filterClearAll")->click();
@@ -310,20 +325,284 @@ TEST_F(ConfirmationsPageTest, CsvExportTemplateAndImportWhoseUndoRemovesOnlyWhat
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 4; }));
 }
 
-TEST_F(ConfirmationsPageTest, PrintMenuListsTheDocumentsAndHandsTheChoiceToTheHook) {
-  auto *print = st::find<QToolButton>(page, "confirmationPrintMenu");
+TEST_F(ConfirmationsPageTest, TheListPrintoutHoldsTheShownListWhateverThePresetAndReachesThePreview) {
+  st::CommunionPreviewCatcher preview(&window);
+  auto *print = page->printMenu();
   ASSERT_NE(print, nullptr);
   QStringList titles;
-  for (QAction *a : print->menu()->actions()) titles << a->text();
-  EXPECT_EQ(titles, QStringList({"Lista bierzmowanych (PDF)", "Świadectwo bierzmowania",
+  for (QAction *a : print->documentActions()) titles << a->text();
+  EXPECT_EQ(titles, QStringList({"Lista bierzmowań (PDF)", "Świadectwo bierzmowania",
                                  "Zaświadczenie dla świadka bierzmowania"}));
-  print->menu()->actions()[1]->trigger();
-  EXPECT_EQ(page->lastCaptureRequest(), "print:confirmation_certificate");
-  page->toggleSelected("b");
-  st::find<QAbstractButton>(page, "confirmationDictateButton");
-  platform::state::detach(page->onDataMenu(RecordsDataMenuAction::scanOcr));
+  print->menu()->popup(page->mapToGlobal(QPoint(600, 80)));
   st::settleEvents();
-  EXPECT_EQ(page->lastCaptureRequest(), "scan");
+  render(print->menu(), "confirmations/print_menu.png");
+  print->menu()->hide();
+  // The preset narrows the table, not the printout.
+  page->setPreset(QStringLiteral("hasWitness"));
+  ASSERT_EQ(page->shownRows().size(), 2u);
+  print->documentActions()[0]->trigger();
+  ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 1; }));
+  const PdfGeneratorState s = container->read(pdfGeneratorNotifierProvider);
+  EXPECT_EQ(s.title, QStringLiteral("Lista bierzmowań"));
+  EXPECT_EQ(s.subtitle, QStringLiteral("Zizovoruz bierzmowań"));
+  const QString text = st::communionPdfText(*container).simplified();
+  for (const char *t : {"Numer Aktu", "Bierzmowany", "Wybrane imię", "Biskup udzielający", "Anna Borowska",
+                        "Anna Cieślak", "bp Piotr Wójcik", "15.06.2024", "Parafia św. Anny", "ul. Długa 1, 30-001 Kraków"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
+  EXPECT_EQ(ConfirmationPageTraits::printedRow(page->shownRows().front(), "-")[2], "-") << "no patron name";
+  ASSERT_NE(preview.page, nullptr);
+  st::settleEvents();
+  render(preview.page, "confirmations/list_pdf_preview.png");
+  st::saveCommunionPdfPage(*container, "confirmations/list_pdf_page.png");
+
+  // The data menu prints the same list.
+  st::await(page->onDataMenu(RecordsDataMenuAction::printList));
+  EXPECT_TRUE(st::processEventsUntil([&] { return preview.opened == 2; }));
+}
+
+TEST_F(ConfirmationsPageTest, TheSelectedEntriesPrintInListOrderWithEmptyCells) {
+  st::CommunionPreviewCatcher preview(&window);
+  page->toggleSelected("c");
+  page->toggleSelected("b");
+  st::await(page->printSelected());
+  ASSERT_EQ(preview.opened, 1);
+  const PdfGeneratorState s = container->read(pdfGeneratorNotifierProvider);
+  EXPECT_EQ(s.title, QStringLiteral("Księga Bierzmowań"));
+  EXPECT_EQ(s.subtitle, QStringLiteral("Zaznaczone wpisy: 2"));
+  const QString text = st::communionPdfText(*container);
+  EXPECT_FALSE(text.contains(QStringLiteral("Adamska")));
+  EXPECT_LT(text.indexOf(QStringLiteral("Borowska")), text.indexOf(QStringLiteral("Cieślak"))) << "list order";
+  const QStringList row = ConfirmationPageTraits::printedRow(page->shownRows()[1], QString());
+  EXPECT_EQ(row, QStringList({"2/2024", "Anna Borowska", "", "", "15.06.2024", ""}));
+}
+
+TEST_F(ConfirmationsPageTest, ARowPrintsTheChosenCertificateOfItsEntry) {
+  st::CommunionPreviewCatcher preview(&window);
+  platform::state::detach(page->printRow(page->shownRows().front()));
+  auto *list = waitFor<QListWidget>("printDefinitionList");
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->count(), 2);
+  list->setCurrentRow(1);
+  st::find<QAbstractButton>(&window, "printDefinitionChoose")->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 1; }));
+  const PdfGeneratorState s = container->read(pdfGeneratorNotifierProvider);
+  EXPECT_EQ(s.title, QStringLiteral("Zaświadczenie dla świadka bierzmowania"));
+  EXPECT_EQ(s.subtitle, QStringLiteral("3/2024 · Anna Adamska"));
+  EXPECT_TRUE(st::communionPdfText(*container).contains(QStringLiteral("Ewa Zając")));
+}
+
+TEST_F(ConfirmationsPageTest, NothingToPrintOrExportIsAWarningAndGeneratesNothing) {
+  st::CommunionPreviewCatcher preview(&window);
+  ConfirmationFilterParams none;
+  none.bishop = QStringLiteral("nikt");
+  container->notifier(confirmationFilterProvider).set(none);
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().empty(); }));
+  page->printMenu()->select(QStringLiteral("confirmation_certificate"));
+  ASSERT_TRUE(st::processEventsUntil([&] { return !page->feedbackLine().isEmpty(); }));
+  EXPECT_EQ(page->feedbackLine(), QStringLiteral("Brak bierzmowań do wydruku."));
+  st::await(page->printList());
+  EXPECT_EQ(page->feedbackLine(), QStringLiteral("Brak rekordów do wydruku."));
+  st::await(page->onDataMenu(RecordsDataMenuAction::exportCsv));
+  EXPECT_EQ(page->feedbackLine(), QStringLiteral("Brak bierzmowań do wyeksportowania."));
+  EXPECT_EQ(preview.opened, 0);
+  EXPECT_TRUE(dialogs.saved.isEmpty());
+}
+
+TEST(ConfirmationParishAddress, JoinsTheStreetTheTownAndTheCountryThatArePresent) {
+  struct Case {
+    std::optional<QString> street, postal, city, country;
+    std::optional<QString> address;
+  };
+  const std::vector<Case> cases = {
+      {"ul. Długa 1", "30-001", "Kraków", "Polska", QStringLiteral("ul. Długa 1, 30-001 Kraków, Polska")},
+      {std::nullopt, std::nullopt, " Kraków ", std::nullopt, QStringLiteral("Kraków")},
+      {std::nullopt, "30-001", std::nullopt, std::nullopt, QStringLiteral("30-001")},
+      {" ", "", std::nullopt, " ", std::nullopt},
+  };
+  for (const auto &c : cases) {
+    ParishConfiguration::Fields f;
+    f.id = "p";
+    f.addressStreet = c.street;
+    f.addressPostalCode = c.postal;
+    f.addressCity = c.city;
+    f.addressCountry = c.country;
+    const ParishConfiguration config(f);
+    EXPECT_EQ(ConfirmationPageTraits::formatParishAddress(&config), c.address) << c.address.value_or("none").toStdString();
+  }
+  EXPECT_EQ(ConfirmationPageTraits::formatParishAddress(nullptr), std::nullopt);
+}
+
+TEST_F(ConfirmationsPageTest, ScannedPagesBecomeEntriesThatTheNextImportsUndoLeavesAlone) {
+  ParishRecordDto one;
+  one.firstName = " Zofia ";
+  one.lastName = "Lis";
+  one.dateOfSacrament = "2024-05-12";
+  one.placeOrParish = "Katedra";
+  one.godparentsOrWitnesses = {"Maria Lis"};
+  one.notes = "patron: Franciszek";
+  ParishRecordDto two;
+  two.firstName = "Adam";
+  two.lastName = "Nowak";
+  two.actNumber = "7/2024";
+  scans->records = {one, two};
+  writeFile(dir.file("skan.jpg"), "jpg");
+  dialogs.openPath = dir.file("skan.jpg");
+  platform::state::detach(page->onDataMenu(RecordsDataMenuAction::scanOcr));
+  auto *save = waitFor<QAbstractButton>("scanReviewSave");
+  ASSERT_NE(save, nullptr);
+  render(window.findChild<QWidget *>("scanReviewDialog"), "confirmations/scan_review.png");
+  save->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 5; }));
+  EXPECT_EQ(scans->seen, QStringList({dir.file("skan.jpg") + "|bierzmowanie"}));
+  EXPECT_EQ(page->feedbackLine(), QStringLiteral("Pomyślnie dodano 2 aktów bierzmowania do księgi."));
+  EXPECT_EQ(local.value("SELECT first_name || '|' || birth_place || '|' || place_of_confirmation || '|' || "
+                        "confirmation_name || '|' || witness_name || '|' || notes FROM confirmations WHERE last_name = 'Lis'"),
+            QStringLiteral("Zofia|Katedra|Katedra|Franciszek|Maria Lis|patron: Franciszek (Wczytano ze zdjęcia)"));
+  EXPECT_TRUE(local.value("SELECT certificate_number FROM confirmations WHERE last_name = 'Lis'").startsWith("SKAN-"));
+  EXPECT_FALSE(container->read(commandHistoryProvider).canUndo()) << "a scan is no import";
+
+  // An import afterwards: its undo removes what it added, not the scanned entries.
+  writeFile(dir.file("import.csv"), ConfirmationCsvDataSource::generateEmptyTemplate().toUtf8());
+  dialogs.openPath = dir.file("import.csv");
+  st::await(page->onDataMenu(RecordsDataMenuAction::importCsv));
+  ASSERT_TRUE(container->read(commandHistoryProvider).canUndo());
+  st::await(container->notifier(commandHistoryProvider).undo());
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 5; }));
+  EXPECT_EQ(local.count("confirmations", "last_name IN ('Lis', 'Nowak') AND is_deleted = 0"), 2);
+}
+
+TEST_F(ConfirmationsPageTest, TheDictationPillOpensTheAddFormListening) {
+  st::CommunionSpeechFactory speech;
+  platform::state::detach(page->onDataMenu(RecordsDataMenuAction::scanOcr));  // no file chosen: nothing
+  st::settleEvents();
+  EXPECT_EQ(page->feedbackLine(), QString());
+  st::find<QAbstractButton>(page, "confirmationDictateButton")->click();
+  auto *form = waitFor<ConfirmationFormDialog>("confirmationFormDialog");
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(st::processEventsUntil([&] { return speech.last && speech.last->isListening(); }));
+  form->cancelButton()->click();
+}
+
+TEST_F(ConfirmationsPageTest, DictatedMapsMergeIntoTheAddFormAndOneUndoRestoresIt) {
+  auto *form = openAdd();
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(st::processEventsUntil([&] { return !form->fields().text("confirmationPlace").isEmpty(); }));
+  type(form, "firstName", "Ewa");
+  const QVariantMap before = form->fields().snapshot();
+  form->applyDictatedFields({{"candidate_name", "Voze Ridiz Rizar"},
+                             {"date", "wiosna 2015"},
+                             {"witness", "Jan Kos"},
+                             {"patron", "Franciszek"},
+                             {"notes", "pierwsza uwaga"}});
+  EXPECT_EQ(form->fields().text("firstName"), "Ewa") << "typed text stays without a correction";
+  EXPECT_EQ(form->fields().text("lastName"), "Ridiz Rizar");
+  EXPECT_EQ(form->fields().text("confirmationDate"), "wiosna 2015") << "kept as dictated, but no date";
+  EXPECT_EQ(form->fields().text("witnessName"), "Jan Kos");
+  EXPECT_TRUE(form->highlight("lastName")->isLit());
+  EXPECT_TRUE(form->highlight("witnessName")->isLit());
+  EXPECT_FALSE(form->highlight("firstName")->isLit());
+  EXPECT_EQ(form->lastMergeMessage(), (FieldMergeReport{5, 0, 1}.generateUserMessage("pl"))) << "5 filled, 1 kept";
+  render(form, "confirmations/add_form_dictated_1280.png");
+  // A second merge: the first name on request, the witness kept, the highlighted notes replaced.
+  form->applyDictatedFields({{"first_name", "Zofia"},
+                             {"witness", "Adam Lis"},
+                             {"notes", "druga uwaga"},
+                             {"_explicit_corrections", QStringList({"first_name"})}});
+  EXPECT_EQ(form->fields().text("firstName"), "Zofia");
+  EXPECT_EQ(form->fields().text("witnessName"), "Jan Kos");
+  EXPECT_EQ(form->fields().text("notes"), "druga uwaga");
+  form->saveButton()->click();
+  st::settleEvents();
+  EXPECT_EQ(local.count("confirmations"), 3) << "an unreadable date is not today";
+  form->undoDictation();
+  EXPECT_EQ(form->fields().snapshot(), before);
+  EXPECT_TRUE(form->dictatedFields().isEmpty());
+  EXPECT_FALSE(form->highlight("lastName")->isLit());
+  form->undoDictation();
+  EXPECT_EQ(form->fields().snapshot(), before) << "a second undo does nothing";
+  form->cancelButton()->click();
+  SarvelToast::dismiss();
+}
+
+TEST_F(ConfirmationsPageTest, TheEditsPlaceChoiceFollowsTheParishAndADictatedPlace) {
+  // An entry without a place: the parish, chosen as "Bieżąca parafia".
+  platform::state::detach(page->editEntry(page->shownRows().front()));
+  auto *form = waitFor<ConfirmationFormDialog>("confirmationEditDialog");
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->placeOption()->currentData().toString(), "__parish__");
+  EXPECT_FALSE(form->isOtherPlace());
+  EXPECT_FALSE(form->findChild<QWidget *>("confirmationPlaceField")->isVisibleTo(form));
+  EXPECT_EQ(form->fields().text("confirmationPlace"), QStringLiteral("Parafia św. Anny"));
+  showInScroll(form->placeOption());
+  render(form, "confirmations/edit_place_parish_1280.png");
+  form->choosePlaceOption("__other_place__");
+  EXPECT_TRUE(form->isOtherPlace());
+  EXPECT_EQ(form->fields().text("confirmationPlace"), "") << "the parish's name is no other place";
+  type(form, "confirmationPlace", "Katedra");
+  form->choosePlaceOption("__parish__");
+  EXPECT_EQ(form->fields().text("confirmationPlace"), QStringLiteral("Parafia św. Anny"));
+  // A dictated place is another place; one undo brings the choice back.
+  form->applyDictatedFields({{"place", "Bazylika Mariacka"}, {"date", "12.05.2024"}});
+  EXPECT_EQ(form->fields().text("confirmationPlace"), QStringLiteral("Parafia św. Anny")) << "a filled place is kept";
+  form->undoDictation();
+  form->choosePlaceOption("__other_place__");
+  form->applyDictatedFields({{"place", "Bazylika Mariacka"}, {"date", "12.05.2024"}});
+  EXPECT_EQ(form->fields().text("confirmationPlace"), QStringLiteral("Bazylika Mariacka"));
+  EXPECT_EQ(form->fields().text("confirmationDate"), "15.06.2024") << "a date already there is kept";
+  EXPECT_TRUE(form->highlight("place")->isLit());
+  showInScroll(form->placeOption());
+  render(form, "confirmations/edit_place_other_1280.png");
+  form->saveButton()->click();
+  ASSERT_TRUE(waitGone("confirmationEditDialog"));
+  EXPECT_EQ(stored("a", "place_of_confirmation"), QStringLiteral("Bazylika Mariacka"));
+
+  // An entry whose place is not the parish opens on "Inne" with its place shown.
+  ConfirmationLocalDatasourceImpl store(local.db);
+  Confirmation away = confirmationRow("w", "8/2024", "Wolska", "bp X Y", "Z W");
+  away.placeOfConfirmation = QStringLiteral("Katedra Wawelska");
+  st::await(store.addConfirmation(away));
+  ConfirmationFormDialog::Input input;
+  input.entry = away;
+  auto showing = ConfirmationFormDialog::show(page, *container, input);
+  auto *other = waitFor<ConfirmationFormDialog>("confirmationEditDialog");
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(other->placeOption()->currentData().toString(), "__other_place__");
+  EXPECT_TRUE(other->findChild<QWidget *>("confirmationPlaceField")->isVisibleTo(other));
+  // Undo after a switch by dictation restores the choice and the text.
+  other->choosePlaceOption("__parish__");
+  other->applyDictatedFields({{"witness", "Piotr Lis"}, {"place", "Kościół Mariacki"},
+                              {"_explicit_corrections", QStringList({"place"})}});
+  EXPECT_EQ(other->placeOption()->currentData().toString(), "__other_place__");
+  other->undoDictation();
+  EXPECT_EQ(other->placeOption()->currentData().toString(), "__parish__");
+  EXPECT_FALSE(other->isOtherPlace());
+  EXPECT_EQ(other->fields().text("confirmationPlace"), QStringLiteral("Parafia św. Anny"));
+  other->cancelButton()->click();
+  SarvelToast::dismiss();
+}
+
+TEST_F(ConfirmationsPageTest, AScannedPageFillsTheFormThroughTheRecogniser) {
+  ParishRecordDto record;
+  record.firstName = "Julia";
+  record.lastName = "Mazur";
+  record.dateOfSacrament = "2024-06-02";
+  record.priestOrBishop = "bp Jan Nowak";
+  scans->records = {record};
+  writeFile(dir.file("akt.png"), "png");
+  dialogs.openPath = dir.file("akt.png");
+  auto *form = openAdd();
+  ASSERT_NE(form, nullptr);
+  st::find<QAbstractButton>(form, "formScan")->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return form->fields().text("lastName") == "Mazur"; }));
+  EXPECT_EQ(scans->seen, QStringList({dir.file("akt.png") + "|bierzmowanie"}));
+  EXPECT_EQ(form->fields().text("firstName"), "Julia");
+  EXPECT_EQ(form->fields().text("confirmationDate"), "02.06.2024");
+  EXPECT_EQ(form->fields().text("bishopPerforming"), "bp Jan Nowak");
+  EXPECT_TRUE(form->highlight("confirmationDate")->isLit());
+  form->undoDictation();
+  EXPECT_EQ(form->fields().text("lastName"), "");
+  form->cancelButton()->click();
+  SarvelToast::dismiss();
 }
 
 namespace {
@@ -336,6 +615,9 @@ class RefusingDeletes : public ConfirmationRepositoryImpl {
     co_return Result<Unit>(DatabaseFailure(QStringLiteral("dysk pełny")));
   }
   QCoro::Task<Result<Unit>> deleteMultipleConfirmations(QStringList) override {
+    co_return Result<Unit>(DatabaseFailure(QStringLiteral("dysk pełny")));
+  }
+  QCoro::Task<Result<Unit>> addMultipleConfirmations(std::vector<Confirmation>) override {
     co_return Result<Unit>(DatabaseFailure(QStringLiteral("dysk pełny")));
   }
 };
@@ -354,6 +636,7 @@ TEST_F(ConfirmationsPageTest, ARefusedDeleteIsNeitherAnnouncedNorRecordedForUndo
       confirmationParishCityProvider.overrideWithValue(QString()),
       isZizovoruzHydratingProvider.overrideWithValue(false),
       testModeProvider.overrideWithValue(false),
+      recordRecognitionServiceProvider.overrideWithValue(std::static_pointer_cast<RecordRecognitionService>(scans)),
   });
   platform::state::ProviderContainer::setGlobal(container.get());
   page = new ConfirmationsListPage(*container, &window);
@@ -370,4 +653,21 @@ TEST_F(ConfirmationsPageTest, ARefusedDeleteIsNeitherAnnouncedNorRecordedForUndo
   EXPECT_TRUE(page->feedbackLine().isEmpty()) << "no toast for a deletion that did not happen";
   EXPECT_FALSE(container->read(commandHistoryProvider).canUndo()) << "nothing to undo";
   EXPECT_EQ(local.count("confirmations", "is_deleted = 1"), 0);
+
+  // Recognised scans that the store refuses: no success message.
+  ParishRecordDto record;
+  record.firstName = "Zofia";
+  record.lastName = "Lis";
+  scans->records = {record};
+  writeFile(dir.file("skan.jpg"), "jpg");
+  dialogs.openPath = dir.file("skan.jpg");
+  platform::state::detach(page->onDataMenu(RecordsDataMenuAction::scanOcr));
+  auto *save = waitFor<QAbstractButton>("scanReviewSave");
+  ASSERT_NE(save, nullptr);
+  save->click();
+  ASSERT_TRUE(st::processEventsUntil(
+      [&] { return container->read(confirmationNotifierProvider).status == RegisterListStatus::error; }));
+  st::settleEvents();
+  EXPECT_TRUE(page->feedbackLine().isEmpty()) << page->feedbackLine().toStdString();
+  EXPECT_EQ(local.count("confirmations"), 3);
 }

@@ -3,8 +3,14 @@
 // add and edit, preview, the filter's school, class and celebrant, search,
 // presets, bulk delete with undo, CSV export, template and import; PNGs.
 
+#include <QListWidget>
 #include <QMenu>
 #include <QToolButton>
+
+#include "core/commands/command_history.h"
+#include "core/dictation/ai_field_highlight.h"
+#include "core/dictation/inline_dictation_button.h"
+#include "core/printouts/sacrament_print_menu_button.h"
 
 #include "../first_communion_data/first_communion_fixture.h"
 #include "communion_screens_fixture.h"
@@ -12,6 +18,7 @@
 #include "core/presentation/widgets/saved_views_filter_bar.h"
 #include "core/registers/ui/register_filter_dialog.h"
 #include "core/widgets/records_data_menu_button.h"
+#include "features/sacraments/first_communions/data/datasources/first_communion_csv_datasource.h"
 #include "features/sacraments/first_communions/data/datasources/first_communion_local_datasource_impl.h"
 #include "features/sacraments/first_communions/presentation/pages/first_communions_list_page.h"
 #include "features/sacraments/first_communions/presentation/widgets/first_communion_form_dialog.h"
@@ -97,6 +104,9 @@ TEST_F(FirstCommunionsPageTest, TheFormRequiresNamesDateAndActNumberAndStoresThe
   type(form, "lastName", "Nowicka");
   type(form, "certificateNumber", "4/2024");
   type(form, "schoolName", "SP 3");
+  EXPECT_EQ(form->fields().date("communionDate")->date(), platform::system::nowUtc().toLocalTime().date())
+      << "a new entry starts on today";
+  form->fields().setText("communionDate", QString());
   form->saveButton()->click();
   st::settleEvents();
   EXPECT_EQ(local.count("first_communions"), 3) << "a blank communion date is never today";
@@ -170,7 +180,7 @@ TEST_F(FirstCommunionsPageTest, SearchFilterAndPresetsFollowTheirRules) {
   ASSERT_TRUE(applied);
   EXPECT_EQ(applied->schoolClass, QStringLiteral("iii"));
   EXPECT_FALSE(applied->school.has_value()) << "a blank field is no criterion";
-  const auto all = st::await(allFirstCommunions(*container));
+  const auto all = readFuture(allFirstCommunionsProvider);
   ASSERT_EQ(all.size(), 3u) << "the printouts' snapshot ignores the page's filter";
   EXPECT_EQ(all.front().lastName, "Adamska");
 }
@@ -192,7 +202,7 @@ TEST_F(FirstCommunionsPageTest, BulkDeleteUndoAndCsvImportWithUndo) {
   EXPECT_TRUE(dialogs.saved.back().startsWith("pierwsze_komunie_"));
   dialogs.savePath = dir.path() + "/template.csv";
   st::await(page->onDataMenu(RecordsDataMenuAction::downloadTemplate));
-  EXPECT_EQ(dialogs.saved.back(), "szablon_importu_pierwsze_komunie");
+  EXPECT_EQ(dialogs.saved.back(), "szablon_importu_pierwsza_komunia");
 
   // The template's two examples, marked "1" as synchronised, come in as local changes.
   dialogs.openPath = dialogs.savePath;
@@ -204,9 +214,168 @@ TEST_F(FirstCommunionsPageTest, BulkDeleteUndoAndCsvImportWithUndo) {
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 3; }));
   EXPECT_EQ(local.count("first_communions", "is_deleted = 0"), 3);
 
-  auto *print = st::find<QToolButton>(page, "firstCommunionPrintMenu");
+}
+
+TEST_F(FirstCommunionsPageTest, TheListBookNumbersTheFilteredListAndReachesThePreview) {
+  st::CommunionPreviewCatcher preview(&window);
+  auto *print = page->printMenu();
   ASSERT_NE(print, nullptr);
-  EXPECT_EQ(print->menu()->actions().size(), 3);
-  print->menu()->actions()[2]->trigger();
-  EXPECT_EQ(page->lastCaptureRequest(), "print:first_communion_consent");
+  QStringList ids;
+  for (QAction *a : print->documentActions()) ids << a->objectName();
+  EXPECT_EQ(ids, QStringList({"print_first_communions_list_pdf", "print_first_communion_certificate",
+                              "print_first_communion_consent"}));
+  print->menu()->popup(page->mapToGlobal(QPoint(600, 80)));
+  st::settleEvents();
+  render(print->menu(), "first_communions/print_menu.png");
+  print->menu()->hide();
+  // The notifier's search narrows the book; the page's preset does not.
+  page->onSearchChanged(QStringLiteral("2023"));
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 2; }));
+  page->setPreset(QStringLiteral("hasSchool"));
+  ASSERT_EQ(page->shownRows().size(), 1u);
+  print->documentActions()[0]->trigger();
+  ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 1; }));
+  const PdfGeneratorState s = container->read(pdfGeneratorNotifierProvider);
+  EXPECT_EQ(s.title, QStringLiteral("Księga I Komunii Świętej"));
+  EXPECT_EQ(s.subtitle, QStringLiteral("Łączna liczba wpisów: 2"));
+  const QString text = st::communionPdfText(*container).simplified();
+  for (const char *t : {"Lp.", "Imię i nazwisko", "Szkoła i klasa", "Nr zaświadczenia", "Borowski", "Cieślak", "—"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
+  EXPECT_FALSE(text.contains(QStringLiteral("Adamska")));
+  const auto rows = FirstCommunionPageTraits::printedRows(container->read(firstCommunionNotifierProvider).rows());
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1].mid(0, 1), QStringList({"2."}));
+  const QStringList borowski = rows[0][1].contains("Borowski") ? rows[0] : rows[1];
+  EXPECT_EQ(borowski.mid(3, 3), QStringList({"—", "", ""})) << "no place, school or parents";
+  ASSERT_NE(preview.page, nullptr);
+  st::settleEvents();
+  render(preview.page, "first_communions/list_pdf_preview.png");
+  st::saveCommunionPdfPage(*container, "first_communions/list_pdf_page.png");
+
+  // The selected entries, under their own subtitle.
+  page->setPreset(QStringLiteral("all"));
+  page->toggleSelected("c");
+  st::await(page->printSelected());
+  EXPECT_EQ(preview.opened, 2);
+  EXPECT_EQ(container->read(pdfGeneratorNotifierProvider).subtitle, QStringLiteral("Zaznaczone wpisy: 1"));
+}
+
+TEST_F(FirstCommunionsPageTest, TheMementoOfARowIsItsEntryAndTheConsentAsksFirst) {
+  st::CommunionPreviewCatcher preview(&window);
+  platform::state::detach(page->printRow(page->shownRows().back()));
+  auto *list = waitFor<QListWidget>("printDefinitionList");
+  ASSERT_NE(list, nullptr);
+  list->setCurrentRow(0);
+  st::find<QAbstractButton>(&window, "printDefinitionChoose")->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 1; }));
+  EXPECT_EQ(container->read(pdfGeneratorNotifierProvider).title, QStringLiteral("Pamiątka I Komunii Świętej"));
+  EXPECT_TRUE(st::communionPdfText(*container).contains(QStringLiteral("ks. Piotr Wójcik")));
+  EXPECT_EQ(window.findChild<QWidget *>("printFieldsDialog"), nullptr) << "no dialog for an entry";
+
+  // The consent, from the menu: its dialog, whose name is required.
+  page->printMenu()->select(QStringLiteral("first_communion_consent"));
+  auto *generate = waitFor<QAbstractButton>("printFieldsGenerate");
+  ASSERT_NE(generate, nullptr);
+  generate->click();
+  st::settleEvents();
+  EXPECT_NE(window.findChild<QWidget *>("printFieldsDialog"), nullptr) << "no document without the name";
+  type(window.findChild<QWidget *>("printFieldsDialog"), "printField0", QStringLiteral("Jan Kos"));
+  render(window.findChild<QWidget *>("printFieldsDialog"), "first_communions/consent_dialog.png");
+  generate->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 2; }));
+  EXPECT_EQ(container->read(pdfGeneratorNotifierProvider).title, QStringLiteral("Zgoda na I Komunię poza parafią"));
+  EXPECT_EQ(container->read(pdfGeneratorNotifierProvider).subtitle, QStringLiteral("Jan Kos"));
+}
+
+TEST_F(FirstCommunionsPageTest, ThePreviewsPrintActionOffersTheEntrysDocuments) {
+  platform::state::detach(page->openPreview(page->shownRows().front()));
+  auto *print = waitFor<QAbstractButton>("recordPreviewPrint");
+  ASSERT_NE(print, nullptr);
+  EXPECT_EQ(print->text(), QStringLiteral("Pamiątka / Zaświadczenie"));
+  print->click();
+  auto *list = waitFor<QListWidget>("printDefinitionList");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->count(), 2);
+  st::find<QAbstractButton>(&window, "printDefinitionCancel")->click();
+  EXPECT_TRUE(waitGone("printDefinitionPicker"));
+}
+
+TEST_F(FirstCommunionsPageTest, PrintingBeforeTheListHasLoadedWarns) {
+  container->notifier(firstCommunionNotifierProvider).setState({});
+  page->printMenu()->select(QStringLiteral("first_communions_list_pdf"));
+  ASSERT_TRUE(st::processEventsUntil([&] { return !page->feedbackLine().isEmpty(); }));
+  EXPECT_EQ(page->feedbackLine(), QStringLiteral("Brak wpisów I Komunii do wydruku."));
+  EXPECT_EQ(container->read(pdfGeneratorNotifierProvider).status, PdfGenerationStatus::idle);
+}
+
+TEST_F(FirstCommunionsPageTest, AScanImportOfThreeRecordsAddsThreeEntriesWithoutUndo) {
+  std::vector<ParishRecordDto> records(3);
+  const char *names[] = {"Lis", "Kos", "Sowa"};
+  for (int i = 0; i < 3; ++i) {
+    records[std::size_t(i)].firstName = "Ola";
+    records[std::size_t(i)].lastName = names[i];
+    records[std::size_t(i)].schoolName = "SP 3";
+    records[std::size_t(i)].dateOfSacrament = "2025-05-18";
+  }
+  scans->records = records;
+  writeFile(dir.file("skan.pdf"), "%PDF");
+  dialogs.openPath = dir.file("skan.pdf");
+  platform::state::detach(page->onDataMenu(RecordsDataMenuAction::scanOcr));
+  auto *save = waitFor<QAbstractButton>("scanReviewSave");
+  ASSERT_NE(save, nullptr);
+  save->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 6; }));
+  EXPECT_EQ(scans->seen, QStringList({dir.file("skan.pdf") + "|komunia"}));
+  EXPECT_EQ(page->feedbackLine(), QStringLiteral("Pomyślnie dodano 3 osób ze zdjęcia."));
+  EXPECT_EQ(local.count("first_communions", "school_name = 'SP 3' AND notes = 'Wczytano ze zdjęcia'"), 3)
+      << "records without act numbers are no duplicates of one another";
+  EXPECT_FALSE(container->read(commandHistoryProvider).canUndo());
+
+  // The next import's undo removes what the import added, not the scanned entries.
+  writeFile(dir.file("import.csv"), FirstCommunionCsvDataSource::generateEmptyTemplate().toUtf8());
+  dialogs.openPath = dir.file("import.csv");
+  st::await(page->onDataMenu(RecordsDataMenuAction::importCsv));
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 8; }));
+  st::await(container->notifier(commandHistoryProvider).undo());
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 6; }));
+  EXPECT_EQ(local.count("first_communions", "school_name = 'SP 3' AND is_deleted = 0"), 3);
+}
+
+TEST_F(FirstCommunionsPageTest, DictationFillsTheFormsRowsAndOneUndoRestoresIt) {
+  st::CommunionSpeechFactory speech;
+  st::find<QAbstractButton>(page, "firstCommunionDictateButton")->click();
+  auto *form = waitFor<FirstCommunionFormDialog>("firstCommunionFormDialog");
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(st::processEventsUntil([&] { return speech.last && speech.last->isListening(); }))
+      << "the dictated entry starts listening";
+  EXPECT_FALSE(form->fields().text("communionDate").isEmpty()) << "a new entry starts on today";
+  type(form, "notes", QStringLiteral("Wpisane ręcznie"));
+  const QVariantMap before = form->formSnapshot();
+  form->applyDictatedFields({{"child_name", "Voze Ridiz Rizar"},
+                             {"school", "SP 3"},
+                             {"klasa", "3A"},
+                             {"communion_date", "5-3-2015"},
+                             {"mother_name", "Ewa"},
+                             {"notes", "Dyktowana uwaga"}});
+  EXPECT_EQ(form->fields().text("firstName"), "Voze");
+  EXPECT_EQ(form->fields().text("lastName"), "Ridiz Rizar");
+  EXPECT_EQ(form->fields().text("schoolName"), "SP 3");
+  EXPECT_EQ(form->fields().text("className"), "3A");
+  EXPECT_NE(form->fields().text("communionDate"), "05.03.2015") << "today's date stays";
+  EXPECT_EQ(form->fields().text("notes"), QStringLiteral("Wpisane ręcznie\nDyktowana uwaga"));
+  EXPECT_TRUE(form->highlight("schoolName")->isLit());
+  // The school and the class share a row, the school two thirds of it.
+  auto *school = form->findChild<QWidget *>("schoolNameHighlight");
+  auto *klass = form->findChild<QWidget *>("classNameHighlight");
+  EXPECT_EQ(school->y(), klass->y());
+  EXPECT_GT(school->width(), klass->width() * 3 / 2);
+  render(form, "first_communions/form_dictated_1280.png");
+  form->applyDictatedFields({{"notes", "Druga"}});
+  EXPECT_EQ(form->fields().text("notes"), QStringLiteral("Druga")) << "dictated notes are replaced";
+  speech.last->text = QString();
+  form->dictationControl()->undoButton()->click();
+  EXPECT_EQ(form->formSnapshot(), before);
+  EXPECT_TRUE(form->dictatedFields().isEmpty());
+  form->cancelButton()->click();
+  SarvelToast::dismiss();
 }

@@ -68,6 +68,10 @@ class SacramentPrintActions {
   // The certificate and the notification of a marriage.
   static std::vector<SacramentPrintDefinition> marriages(PrintableRecordsSource records);
   static std::vector<SacramentPrintDefinition> funerals(PrintableRecordsSource records);
+  // The confirmation certificate and the witness's certificate.
+  static std::vector<SacramentPrintDefinition> confirmations(PrintableRecordsSource records);
+  // The first communion memento (a record, or a filled dialog) and the consent (always a dialog).
+  static std::vector<SacramentPrintDefinition> firstCommunions(PrintableRecordsSource records);
 
   // A definition whose handler draws the record document with the given title.
   // `asksForNotes`: the certificate asks whether to include the record's notes.

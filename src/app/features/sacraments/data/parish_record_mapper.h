@@ -8,6 +8,8 @@
 #include "core/scan/parish_record_dto.h"
 #include "features/sacraments/baptisms/domain/entities/baptism.h"
 #include "features/sacraments/funerals/domain/entities/funeral.h"
+#include "features/sacraments/confirmations/domain/entities/confirmation.h"
+#include "features/sacraments/first_communions/domain/entities/first_communion.h"
 #include "features/sacraments/marriages/domain/entities/marriage.h"
 
 namespace sarvel {
@@ -23,6 +25,10 @@ class ParishRecordMapper {
   static Funeral toFuneral(const ParishRecordDto &record, const QString &parishId);
   // Defined with the intentions: a paid, recorded intention of the parish.
   static Intention toIntention(const ParishRecordDto &record, const QString &parishId);
+  // The place is both the birth place and the place of confirmation; the
+  // patron name and the minister may come from the notes.
+  static Confirmation toConfirmation(const ParishRecordDto &record, const QString &parishId);
+  static FirstCommunion toFirstCommunion(const ParishRecordDto &record, const QString &parishId);
 };
 
 }  // namespace sarvel

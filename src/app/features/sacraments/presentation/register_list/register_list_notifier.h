@@ -400,6 +400,12 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
     co_return result.value();
   }
 
+  // Entries stored outside an import (a scan) are no part of the next import's undo.
+  void discardImportTracking() {
+    importInserted_.clear();
+    importOverwritten_.clear();
+  }
+
   void clearError() {
     State next = this->state();
     next.error.reset();

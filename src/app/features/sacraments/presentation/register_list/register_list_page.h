@@ -6,8 +6,10 @@
 // selection and bulk actions, row actions, the form, preview and filter
 // dialogs and the data menu (CSV export, template, import with undo). A Traits
 // type gives the entity, its texts, its cells and its dialogs. Printing,
-// dictation and scanning go to one hook (`captureHook`) for the shared
-// services to take over.
+// dictation and scanning go through one hook (`captureHook`); a Traits type
+// that describes its printouts (`RegisterPrinting`) and its scans
+// (`RegisterScanning`) has them run by the shared services, others keep the
+// plain menu and the hook's record of the request.
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -30,6 +32,9 @@
 #include "core/presentation/widgets/parish_placeholder.h"
 #include "core/presentation/widgets/records_selection_widgets.h"
 #include "core/presentation/widgets/saved_views_filter_bar.h"
+#include "core/printouts/sacrament_print_actions_select.h"
+#include "core/printouts/sacrament_print_menu_button.h"
+#include "core/scan/record_scan_service.h"
 #include "core/providers/test_mode_provider.h"
 #include "core/registers/ui/register_csv_codec.h"
 #include "core/registers/ui/sacrament_data_table.h"
@@ -73,6 +78,33 @@ struct RegisterEmptyView {
   bool addAction = false;
 };
 
+// A register whose print menu runs its printouts: the definitions of the menu
+// (the list printout first), those a row offers, the entry as a document, the
+// printout of the selected entries, and the refusal of the menu.
+template <typename P>
+concept RegisterPrinting = requires(platform::state::ProviderContainer &c, const typename P::Entity &e,
+                                    const typename P::Notifier::State &s, QWidget *w,
+                                    std::vector<typename P::Entity> rows) {
+  { P::printActions(c) } -> std::convertible_to<std::vector<SacramentPrintDefinition>>;
+  { P::rowPrintActions(c) } -> std::convertible_to<std::vector<SacramentPrintDefinition>>;
+  { P::rowPrintTitle() } -> std::convertible_to<QString>;
+  { P::printable(e) } -> std::convertible_to<PrintableRecord>;
+  { P::printRefusal(s) } -> std::convertible_to<std::optional<QString>>;
+  P::printSelected(w, c, rows);
+};
+
+// A register whose scans become entries: the recogniser's register code, the
+// store of the recognised records (the count stored, none on a failure), the
+// success text, and the add form that starts dictating.
+template <typename P>
+concept RegisterScanning = requires(platform::state::ProviderContainer &c, QString parish,
+                                    std::vector<ParishRecordDto> records, QWidget *w) {
+  { P::scanCode() } -> std::convertible_to<QString>;
+  { P::storeScanned(c, parish, records) } -> std::same_as<QCoro::Task<std::optional<int>>>;
+  { P::scannedText(0) } -> std::convertible_to<QString>;
+  { P::showDictatedAdd(w, c, parish) } -> std::same_as<QCoro::Task<std::optional<bool>>>;
+};
+
 template <typename P>
 class RegisterListPage : public QWidget {
  public:
@@ -109,25 +141,40 @@ class RegisterListPage : public QWidget {
         },
         LiquidHoverExpandButton::Options{ZizovoruzI18n::dictateTooltip(locale)});
     dictate->setObjectName(prefix + QStringLiteral("DictateButton"));
-    auto *print = new QToolButton(this);
-    print->setObjectName(prefix + QStringLiteral("PrintMenu"));
-    print->setText(ZizovoruzI18n::printLabel(locale));
-    print->setToolTip(ZizovoruzI18n::printLabel(locale));
-    print->setPopupMode(QToolButton::InstantPopup);
-    auto *printMenu = new QMenu(print);
-    printMenu->setObjectName(prefix + QStringLiteral("PrintMenuList"));
-    printMenu->setTitle(P::printSheetTitle());
-    printMenu->setToolTip(P::printSheetSubtitle());
-    for (const auto &d : P::printDefinitions()) {
-      QAction *a = printMenu->addAction(d.title);
-      a->setObjectName(QStringLiteral("print_") + d.id);
-      a->setToolTip(d.description);
-      const QString id = d.id;
-      QObject::connect(a, &QAction::triggered, this, [self, id] {
-        if (self) self->captureHook(QStringLiteral("print:") + id, {});
-      });
+    QToolButton *print = nullptr;
+    if constexpr (RegisterPrinting<P>) {
+      SacramentPrintMenuButton::Params params;
+      params.definitions = P::printActions(container);
+      params.onSelected = [self](const SacramentPrintDefinition &d) {
+        if (self) self->captureHook(QStringLiteral("print:") + d.id, {});
+      };
+      params.label = ZizovoruzI18n::printLabel(locale);
+      params.tooltip = ZizovoruzI18n::printLabel(locale);
+      params.dialogTitle = P::printSheetTitle();
+      params.dialogSubtitle = P::printSheetSubtitle();
+      printMenu_ = new SacramentPrintMenuButton(params, this);
+      print = printMenu_;
+    } else {
+      print = new QToolButton(this);
+      print->setText(ZizovoruzI18n::printLabel(locale));
+      print->setToolTip(ZizovoruzI18n::printLabel(locale));
+      print->setPopupMode(QToolButton::InstantPopup);
+      auto *printMenu = new QMenu(print);
+      printMenu->setObjectName(prefix + QStringLiteral("PrintMenuList"));
+      printMenu->setTitle(P::printSheetTitle());
+      printMenu->setToolTip(P::printSheetSubtitle());
+      for (const auto &d : P::printDefinitions()) {
+        QAction *a = printMenu->addAction(d.title);
+        a->setObjectName(QStringLiteral("print_") + d.id);
+        a->setToolTip(d.description);
+        const QString id = d.id;
+        QObject::connect(a, &QAction::triggered, this, [self, id] {
+          if (self) self->captureHook(QStringLiteral("print:") + id, {});
+        });
+      }
+      print->setMenu(printMenu);
     }
-    print->setMenu(printMenu);
+    print->setObjectName(prefix + QStringLiteral("PrintMenu"));
     auto *data = new RecordsDataMenuButton([self](RecordsDataMenuAction a) -> QCoro::Task<> {
       if (!self) co_return;
       auto handling = self->onDataMenu(a);
@@ -166,6 +213,8 @@ class RegisterListPage : public QWidget {
   const Entities &shownRows() const { return shown_; }
   QString feedbackLine() const { return feedback_; }
   SacramentDataTable *table() const { return table_; }
+  // The print button, for registers that describe their printouts.
+  SacramentPrintMenuButton *printMenu() const { return printMenu_; }
   // The last request handed to the print, dictation and scan hook.
   QString lastCaptureRequest() const { return lastCapture_; }
 
@@ -248,8 +297,24 @@ class RegisterListPage : public QWidget {
   QCoro::Task<> openPreview(Entity record) {
     QPointer<RegisterListPage> self(this);
     auto editRequested = std::make_shared<bool>(false);
-    auto showing = P::showPreview(this, *container_, record, [editRequested] { *editRequested = true; });
-    co_await showing;
+    auto printRequested = std::make_shared<bool>(false);
+    std::function<void()> onEdit = [editRequested] { *editRequested = true; };
+    // A register whose preview prints: its print action runs the row's printing once the preview is closed.
+    if constexpr (requires { P::showPreview(this, *container_, record, onEdit, onEdit); }) {
+      std::function<void()> onPrint = [printRequested] { *printRequested = true; };
+      auto showing = P::showPreview(this, *container_, record, onEdit, onPrint);
+      co_await showing;
+    } else {
+      auto showing = P::showPreview(this, *container_, record, onEdit);
+      co_await showing;
+    }
+    if (self && *printRequested) {
+      if constexpr (RegisterPrinting<P>) {
+        auto printing = printRow(record);
+        co_await printing;
+      }
+      co_return;
+    }
     if (!self || !*editRequested) co_return;
     auto editing = editEntry(record);
     co_await editing;
@@ -319,8 +384,11 @@ class RegisterListPage : public QWidget {
       error = describeError(std::current_exception());
     }
     if (!self) co_return;
-    const QString word = single ? P::singularWord() : P::pluralWord();
-    const auto message = error.isEmpty() ? exportSuccessMessage(word, path, single ? std::optional<int>(1) : std::nullopt)
+    // A register that names its empty export reports one entry as it reports many.
+    constexpr bool oneWord = requires { P::nothingToExportText(); };
+    const bool counted = single && !oneWord;
+    const QString word = counted ? P::singularWord() : P::pluralWord();
+    const auto message = error.isEmpty() ? exportSuccessMessage(word, path, counted ? std::optional<int>(1) : std::nullopt)
                                          : exportErrorMessage(word, error);
     if (!message) co_return;
     showFeedback(message->text, message->kind == ToastKind::success ? green()
@@ -329,6 +397,23 @@ class RegisterListPage : public QWidget {
   }
 
   QCoro::Task<> exportRegister() {
+    if constexpr (requires { P::nothingToExportText(); }) {
+      // A list still loading is loaded first; what it then shows is exported.
+      QPointer<RegisterListPage> self(this);
+      if (container_->read(P::notifierProvider()).status != RegisterListStatus::loaded) {
+        auto reloading = container_->notifier(P::notifierProvider()).reload(parishId());
+        co_await reloading;
+        if (!self) co_return;
+      }
+      const auto loaded = container_->read(P::notifierProvider());
+      if (loaded.rows().empty()) {
+        showFeedback(P::nothingToExportText(), orange());
+        co_return;
+      }
+      auto exporting = exportRecords(loaded.rows(), false);
+      co_await exporting;
+      co_return;
+    }
     const auto state = container_->read(P::notifierProvider());
     const UiLang lang = pageLang();
     if (state.status != RegisterListStatus::loaded) {
@@ -434,18 +519,131 @@ class RegisterListPage : public QWidget {
     }
   }
 
-  // Printing, dictation and scanning: the shared services take these over.
-  // Until then a printout is refused without a parish configuration, and a
-  // dictation opens the add form.
+  // Printing, dictation and scanning: "dictate", "scan", "print:list",
+  // "print:selected" (the ids), "print:row" (the entry's id) and "print:" with
+  // a definition of the menu.
   void captureHook(const QString &request, const QStringList &ids) {
     lastCapture_ = ids.isEmpty() ? request : request + QLatin1Char(':') + ids.join(QLatin1Char(','));
-    platform::system::printLine(P::logTag() + QStringLiteral(" capture requested: ") + lastCapture_);
     if (request == QLatin1String("dictate")) {
-      platform::state::detach(addEntry());
+      if constexpr (RegisterScanning<P>) platform::state::detach(dictateEntry());
+      else platform::state::detach(addEntry());
       return;
     }
+    if constexpr (RegisterScanning<P>) {
+      if (request == QLatin1String("scan")) {
+        platform::state::detach(scanRecords());
+        return;
+      }
+    }
+    if constexpr (RegisterPrinting<P>) {
+      if (request == QLatin1String("print:list")) platform::state::detach(printList());
+      else if (request == QLatin1String("print:selected")) platform::state::detach(printSelected());
+      else if (request == QLatin1String("print:row")) {
+        for (const auto &e : container_->read(P::notifierProvider()).rows())
+          if (ids.contains(P::idOf(e))) {
+            platform::state::detach(printRow(e));
+            break;
+          }
+      } else if (request.startsWith(QLatin1String("print:")))
+        platform::state::detach(handlePrintDefinition(request.mid(6)));
+      return;
+    }
+    platform::system::printLine(P::logTag() + QStringLiteral(" capture requested: ") + lastCapture_);
     if (request.startsWith(QLatin1String("print")) && !container_->read(currentParishProvider))
       showFeedback(QStringLiteral("Brak konfiguracji parafii. Uzupełnij dane w ustawieniach."), orange());
+  }
+
+  // The printouts' messages: a line of the log in the test environment (and
+  // the page's feedback line), else a toast by the colour, while shown.
+  void printMessageHandler(const QString &message, std::optional<QColor> colour) {
+    if (testMode()) {
+      platform::system::printLine(P::logTag() + QLatin1Char(' ') + message);
+      showFeedback(message, colour);
+      return;
+    }
+    if (!isVisible()) return;
+    showFeedback(message, colour);
+  }
+
+  PrintFeedback printFeedback() {
+    QPointer<RegisterListPage> self(this);
+    return [self](const QString &m, std::optional<QColor> c) {
+      if (self) self->printMessageHandler(m, c);
+    };
+  }
+
+  // A definition of the print menu, for the whole register (no entry given).
+  QCoro::Task<> handlePrintDefinition(QString id) {
+    if constexpr (RegisterPrinting<P>) {
+      const auto state = container_->read(P::notifierProvider());
+      if (const auto refusal = P::printRefusal(state)) {
+        printMessageHandler(*refusal, orange());
+        co_return;
+      }
+      for (const SacramentPrintDefinition &d : P::printActions(*container_)) {
+        if (d.id != id) continue;
+        auto running = d.handler(this, *container_, printFeedback(), std::nullopt);
+        co_await running;
+        co_return;
+      }
+    }
+  }
+
+  // The list printout of the data menu: the first definition of the menu.
+  QCoro::Task<> printList() {
+    if constexpr (RegisterPrinting<P>) {
+      const auto definitions = P::printActions(*container_);
+      if (definitions.empty()) co_return;
+      auto running = definitions.front().handler(this, *container_, printFeedback(), std::nullopt);
+      co_await running;
+    }
+  }
+
+  QCoro::Task<> printSelected() {
+    if constexpr (RegisterPrinting<P>) {
+      if (container_->read(P::notifierProvider()).status != RegisterListStatus::loaded) co_return;
+      auto rows = selectedInListOrder();
+      if (rows.empty()) co_return;
+      auto printing = P::printSelected(this, *container_, std::move(rows));
+      co_await printing;
+    }
+  }
+
+  // The row's print: the register's documents to choose from, for this entry.
+  QCoro::Task<> printRow(Entity record) {
+    if constexpr (RegisterPrinting<P>) {
+      QPointer<RegisterListPage> self(this);
+      auto choosing = SacramentPrintActionsSelect::selectDefinition(this, P::rowPrintActions(*container_),
+                                                                    P::rowPrintTitle());
+      const std::optional<SacramentPrintDefinition> chosen = co_await choosing;
+      if (!self || !chosen || !isVisible()) co_return;
+      auto running = chosen->handler(this, *container_, printFeedback(), P::printable(record));
+      co_await running;
+    }
+  }
+
+  QCoro::Task<> dictateEntry() {
+    if constexpr (RegisterScanning<P>) {
+      QPointer<RegisterListPage> self(this);
+      auto showing = P::showDictatedAdd(this, *container_, parishId());
+      const std::optional<bool> saved = co_await showing;
+      if (self && saved && *saved && isVisible()) reload();
+    }
+  }
+
+  // Several scans reviewed and stored as new entries of the page's parish.
+  QCoro::Task<> scanRecords() {
+    if constexpr (RegisterScanning<P>) {
+      QPointer<RegisterListPage> self(this);
+      platform::state::ProviderContainer *container = container_;
+      const QString parish = parishId();
+      std::function<QCoro::Task<>(std::vector<ParishRecordDto>)> onRecords =
+          [self, container, parish](std::vector<ParishRecordDto> records) -> QCoro::Task<> {
+        return RegisterListPage::storeScans(self, container, parish, std::move(records));
+      };
+      auto scanning = pickAndProcessBatchOcr(this, *container_, onRecords, parish, P::scanCode());
+      co_await scanning;
+    }
   }
 
   void showFeedback(const QString &message, std::optional<QColor> colour = std::nullopt) {
@@ -458,9 +656,10 @@ class RegisterListPage : public QWidget {
       return;
     }
     const QRgb c = colour ? colour->rgba() : 0;
-    if (c == red().rgba()) SarvelToast::error(this, message);
-    else if (c == green().rgba()) SarvelToast::success(this, message);
-    else if (c == orange().rgba()) SarvelToast::warning(this, message);
+    // The printouts' colours: the reds, the greens and orange or amber.
+    if (c == red().rgba() || c == 0xFFEF5350 || c == 0xFFE53935) SarvelToast::error(this, message);
+    else if (c == green().rgba() || c == 0xFF4CAF50) SarvelToast::success(this, message);
+    else if (c == orange().rgba() || c == 0xFFFFC107) SarvelToast::warning(this, message);
     else SarvelToast::info(this, message);
   }
 
@@ -492,6 +691,17 @@ class RegisterListPage : public QWidget {
   }
 
   bool testMode() const { return isTestEnvironment() || container_->read(testModeProvider); }
+
+  static QCoro::Task<> storeScans(QPointer<RegisterListPage> self, platform::state::ProviderContainer *container,
+                                  QString parish, std::vector<ParishRecordDto> records) {
+    if constexpr (RegisterScanning<P>) {
+      auto storing = P::storeScanned(*container, parish, std::move(records));
+      const std::optional<int> stored = co_await storing;
+      // A scan is no import: the next import's undo leaves these entries alone.
+      if (self) container->notifier(P::notifierProvider()).discardImportTracking();
+      if (self && stored && self->isVisible()) self->showFeedback(P::scannedText(*stored), green());
+    }
+  }
 
   QString parishId() const {
     if (testMode()) return QStringLiteral("test_parish");
@@ -688,6 +898,7 @@ class RegisterListPage : public QWidget {
   LiquidSearchField *search_ = nullptr;
   SavedViewsFilterBar *presets_ = nullptr;
   SacramentDataTable *table_ = nullptr;
+  SacramentPrintMenuButton *printMenu_ = nullptr;
   QPointer<QWidget> body_;
   QString bodyKey_;
   QLabel *feedbackLabel_ = nullptr;

@@ -1,6 +1,12 @@
 #include "features/sacraments/confirmations/presentation/pages/confirmations_list_page.h"
 
+#include <QRegularExpression>
+
+#include "core/printouts/generate_sacrament_list_use_case.h"
+#include "core/printouts/pdf_generator_notifier.h"
+#include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_csv_datasource.h"
+#include "features/sacraments/data/parish_record_mapper.h"
 #include "features/sacraments/confirmations/presentation/widgets/confirmation_filter_dialog.h"
 #include "features/sacraments/confirmations/presentation/widgets/confirmation_form_dialog.h"
 #include "features/sacraments/confirmations/presentation/widgets/confirmation_preview_dialog.h"
@@ -78,16 +84,155 @@ RegisterEmptyView ConfirmationPageTraits::emptyView(UiLang lang, bool searching,
   return v;
 }
 
-const std::vector<RegisterPrintDefinition> &ConfirmationPageTraits::printDefinitions() {
-  static const std::vector<RegisterPrintDefinition> defs = {
-      {QStringLiteral("confirmations_list"), QStringLiteral("Lista bierzmowanych (PDF)"),
-       QStringLiteral("Lista wpisów kartoteki bierzmowań (A4)")},
-      {QStringLiteral("confirmation_certificate"), QStringLiteral("Świadectwo bierzmowania"),
-       QStringLiteral("Oficjalny dokument z pieczęcią parafii (A4)")},
-      {QStringLiteral("confirmation_witness_certificate"), QStringLiteral("Zaświadczenie dla świadka bierzmowania"),
-       QStringLiteral("Zaświadczenie dla świadka bierzmowania (2x A5)")},
+std::vector<SacramentPrintDefinition> ConfirmationPageTraits::rowPrintActions(platform::state::ProviderContainer &c) {
+  platform::state::ProviderContainer *container = &c;
+  return SacramentPrintActions::confirmations([container] {
+    std::vector<PrintableRecord> out;
+    for (const Confirmation &e : container->read(confirmationNotifierProvider).rows()) out.push_back(printable(e));
+    return out;
+  });
+}
+
+std::vector<SacramentPrintDefinition> ConfirmationPageTraits::printActions(platform::state::ProviderContainer &c) {
+  SacramentPrintDefinition list;
+  list.id = QStringLiteral("confirmations_list_pdf");
+  list.title = QStringLiteral("Lista bierzmowań (PDF)");
+  list.description = QStringLiteral("Zestawienie całej kartoteki (A4)");
+  list.icon = WidgetIcon::table;
+  list.handler = [](QWidget *context, platform::state::ProviderContainer &container, PrintFeedback feedback,
+                    std::optional<PrintableRecord>) { return generateListPdf(context, container, std::move(feedback)); };
+  std::vector<SacramentPrintDefinition> out{list};
+  for (auto &d : rowPrintActions(c)) out.push_back(std::move(d));
+  return out;
+}
+
+PrintableRecord ConfirmationPageTraits::printable(const Confirmation &e) {
+  const auto value = [](const std::optional<QString> &v) { return v.value_or(QString()).trimmed(); };
+  PrintableRecord r;
+  r.id = e.id;
+  r.label = (e.certificateNumber.trimmed().isEmpty() ? QString() : e.certificateNumber.trimmed() + QStringLiteral(" · ")) +
+            confirmationPageName(e);
+  r.fields = {
+      {QStringLiteral("Numer aktu"), e.certificateNumber},
+      {QStringLiteral("Imię i nazwisko"), confirmationPageName(e)},
+      {QStringLiteral("Imię z bierzmowania"), value(e.confirmationName)},
+      {QStringLiteral("Data urodzenia"), e.birthDate ? confirmationPageDate(*e.birthDate) : QString()},
+      {QStringLiteral("Miejsce urodzenia"), value(e.birthPlace)},
+      {QStringLiteral("Data bierzmowania"), confirmationPageDate(e.dateOfConfirmation)},
+      {QStringLiteral("Miejsce bierzmowania"), value(e.placeOfConfirmation)},
+      {QStringLiteral("Biskup udzielający"), value(e.givenBy)},
+      {QStringLiteral("Świadek"), value(e.witness)},
+      {QStringLiteral("Parafia świadka"), value(e.witnessOriginParish)},
   };
-  return defs;
+  r.notes = value(e.notes);
+  return r;
+}
+
+std::optional<QString> ConfirmationPageTraits::printRefusal(const ConfirmationNotifier::State &s) {
+  if (s.status == RegisterListStatus::loaded && !s.rows().empty()) return std::nullopt;
+  return QStringLiteral("Brak bierzmowań do wydruku.");
+}
+
+QStringList ConfirmationPageTraits::printHeaders() {
+  return {QStringLiteral("Numer Aktu"), QStringLiteral("Bierzmowany"), QStringLiteral("Wybrane imię"),
+          QStringLiteral("Biskup udzielający"), QStringLiteral("Data"), QStringLiteral("Miejsce")};
+}
+
+QStringList ConfirmationPageTraits::printedRow(const Confirmation &e, const QString &absent) {
+  const auto cell = [&absent](const QString &v) { return v.trimmed().isEmpty() ? absent : v; };
+  return {cell(e.certificateNumber),
+          cell(confirmationPageName(e)),
+          cell(e.confirmationName.value_or(QString())),
+          cell(e.givenBy.value_or(QString())),
+          confirmationPageDate(e.dateOfConfirmation),
+          cell(e.placeOfConfirmation.value_or(QString()))};
+}
+
+std::optional<QString> ConfirmationPageTraits::formatParishAddress(const ParishConfiguration *config) {
+  if (!config) return std::nullopt;
+  const auto part = [](const std::optional<QString> &v) { return v.value_or(QString()).trimmed(); };
+  QStringList parts;
+  if (const QString street = part(config->addressStreet()); !street.isEmpty()) parts << street;
+  const QString town = QStringList({part(config->addressPostalCode()), part(config->addressCity())})
+                           .filter(QRegularExpression(QStringLiteral("\\S")))
+                           .join(QLatin1Char(' '));
+  if (!town.isEmpty()) parts << town;
+  if (const QString country = part(config->addressCountry()); !country.isEmpty()) parts << country;
+  if (parts.isEmpty()) return std::nullopt;
+  return parts.join(QStringLiteral(", "));
+}
+
+QCoro::Task<> ConfirmationPageTraits::generateListPdf(QWidget *context, platform::state::ProviderContainer &c,
+                                                     PrintFeedback feedback) {
+  QPointer<QWidget> guard(context);
+  platform::state::ProviderContainer *container = &c;
+  const auto state = c.read(confirmationNotifierProvider);
+  if (state.status != RegisterListStatus::loaded || state.rows().empty()) {
+    if (feedback)
+      feedback(tr4(byLocalizationClass(languageCodeOf(QLocale())), "Brak rekordów do wydruku.", "No records to print.",
+                   "Nessun record da stampare.", "Aucun enregistrement à imprimer."),
+               PrintColours::orange());
+    co_return;
+  }
+  const std::optional<ParishConfiguration> config = c.read(parishConfigurationProvider);
+  GenerateSacramentListParams params;
+  params.title = QStringLiteral("Lista bierzmowań");
+  params.subtitle = QStringLiteral("Zizovoruz bierzmowań");
+  for (const Confirmation &e : state.rows()) params.rows.push_back(printedRow(e, QStringLiteral("-")));
+  params.columnHeaders = printHeaders();
+  if (config && !config->name().trimmed().isEmpty()) params.parishName = config->name().trimmed();
+  params.parishAddress = formatParishAddress(config ? &*config : nullptr);
+  if (config) params.signaturePath = config->signaturePath();
+  const auto useCase = c.read(generateSacramentListUseCaseProvider);
+  auto generating = useCase->call(std::move(params));
+  const Result<QByteArray> result = co_await generating;
+  if (result.isFailure()) {
+    if (feedback) feedback(QStringLiteral("Błąd generowania: ") + result.failure().message(), PrintColours::red());
+    co_return;
+  }
+  container->notifier(pdfGeneratorNotifierProvider)
+      .setPdfBytes(result.value(), QStringLiteral("Zizovoruz bierzmowań"), QStringLiteral("Lista bierzmowań"));
+  if (guard && guard->isVisible()) openPdfPreview(guard, *container);
+}
+
+QCoro::Task<> ConfirmationPageTraits::printSelected(QWidget *page, platform::state::ProviderContainer &c,
+                                                   std::vector<Confirmation> rows) {
+  QPointer<QWidget> guard(page);
+  platform::state::ProviderContainer *container = &c;
+  std::vector<QStringList> printed;
+  for (const Confirmation &e : rows) printed.push_back(printedRow(e, QString()));
+  const QString subtitle = QStringLiteral("Zaznaczone wpisy: ") + QString::number(printed.size());
+  try {
+    auto generating = c.notifier(pdfGeneratorNotifierProvider)
+                          .generateSacramentListPdfGeneric(std::move(printed), printHeaders(),
+                                                           QStringLiteral("Księga Bierzmowań"), subtitle);
+    co_await generating;
+  } catch (...) {
+    co_return;  // the PDF state holds the error; no preview
+  }
+  if (guard && guard->isVisible()) openPdfPreview(guard, *container);
+}
+
+QCoro::Task<std::optional<int>> ConfirmationPageTraits::storeScanned(platform::state::ProviderContainer &c,
+                                                                    QString parish,
+                                                                    std::vector<ParishRecordDto> records) {
+  std::vector<Confirmation> entries;
+  for (const auto &r : records) entries.push_back(ParishRecordMapper::toConfirmation(r, parish));
+  const int count = int(entries.size());
+  auto &notifier = c.notifier(confirmationNotifierProvider);
+  auto storing = notifier.addMultiple(std::move(entries));
+  co_await storing;
+  if (c.read(confirmationNotifierProvider).status == RegisterListStatus::error) co_return std::nullopt;
+  co_return count;
+}
+
+QCoro::Task<std::optional<bool>> ConfirmationPageTraits::showDictatedAdd(QWidget *context,
+                                                                       platform::state::ProviderContainer &c,
+                                                                       QString parish) {
+  ConfirmationFormDialog::Input input;
+  input.parishId = parish;
+  input.autoStartDictation = true;
+  return ConfirmationFormDialog::show(context, c, input);
 }
 
 QCoro::Task<std::optional<ConfirmationFilterParams>> ConfirmationPageTraits::showFilter(

@@ -7,6 +7,8 @@
 
 namespace sarvel {
 
+class ParishConfiguration;
+
 struct ConfirmationPageTraits {
   using Entity = Confirmation;
   using Notifier = ConfirmationNotifier;
@@ -43,13 +45,36 @@ struct ConfirmationPageTraits {
   static QString loadingTitle() { return QStringLiteral("Wczytywanie kartoteki bierzmowań..."); }
   static UiIcon emptyIcon() { return AppIcon::church; }
   static RegisterEmptyView emptyView(UiLang lang, bool searching, const QString &query, bool presetEmpty, bool presetAll);
+  static QString nothingToExportText() { return QStringLiteral("Brak bierzmowań do wyeksportowania."); }
   static QString pluralWord() { return QStringLiteral("bierzmowań"); }
   static QString singularWord() { return QStringLiteral("bierzmowania"); }
   static QString printSheetTitle() { return QStringLiteral("Wydruki bierzmowań"); }
   static QString printSheetSubtitle() {
     return QStringLiteral("Wybierz dokument do wygenerowania dla wybranej kartoteki bierzmowań.");
   }
-  static const std::vector<RegisterPrintDefinition> &printDefinitions();
+  // The print menu: the list printout, then the certificates.
+  static std::vector<SacramentPrintDefinition> printActions(platform::state::ProviderContainer &c);
+  static std::vector<SacramentPrintDefinition> rowPrintActions(platform::state::ProviderContainer &c);
+  static QString rowPrintTitle() { return QStringLiteral("Wybierz wydruk bierzmowania"); }
+  static PrintableRecord printable(const Confirmation &e);
+  static std::optional<QString> printRefusal(const ConfirmationNotifier::State &s);
+  static QStringList printHeaders();
+  // One row of the list printouts; `absent` stands for a missing value.
+  static QStringList printedRow(const Confirmation &e, const QString &absent);
+  // Street; postal code and city; country: none when there is no part.
+  static std::optional<QString> formatParishAddress(const ParishConfiguration *config);
+  static QCoro::Task<> generateListPdf(QWidget *context, platform::state::ProviderContainer &c, PrintFeedback feedback);
+  static QCoro::Task<> printSelected(QWidget *page, platform::state::ProviderContainer &c,
+                                     std::vector<Confirmation> rows);
+
+  static QString scanCode() { return QStringLiteral("bierzmowanie"); }
+  static QCoro::Task<std::optional<int>> storeScanned(platform::state::ProviderContainer &c, QString parish,
+                                                      std::vector<ParishRecordDto> records);
+  static QString scannedText(int n) {
+    return QStringLiteral("Pomyślnie dodano ") + QString::number(n) + QStringLiteral(" aktów bierzmowania do księgi.");
+  }
+  static QCoro::Task<std::optional<bool>> showDictatedAdd(QWidget *context, platform::state::ProviderContainer &c,
+                                                          QString parish);
 
   static QCoro::Task<std::optional<ConfirmationFilterParams>> showFilter(QWidget *context,
                                                                          std::optional<ConfirmationFilterParams> f);

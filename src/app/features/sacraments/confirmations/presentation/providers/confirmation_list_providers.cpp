@@ -81,15 +81,19 @@ QCoro::Task<int> ConfirmationListTraits::restore(platform::state::ProviderContai
   co_return co_await restoring;
 }
 
-QCoro::Task<std::vector<Confirmation>> allConfirmations(platform::state::ProviderContainer &container) {
-  const auto parish = container.read(currentParishProvider);
-  if (!parish || parish->id.isEmpty()) co_return std::vector<Confirmation>{};
-  auto repo = container.read(confirmationScreenRepositoryProvider);
-  auto reading = ConfirmationListTraits::listAll(*repo, parish->id);
-  const Result<std::vector<Confirmation>> all = co_await reading;
-  if (all.isFailure()) co_return std::vector<Confirmation>{};
-  co_return registers::RegisterListQuery::sort(ConfirmationListTraits::description(), all.value());
-}
+const platform::state::FutureProvider<std::vector<Confirmation>> allConfirmationsProvider(
+    "allConfirmationsProvider", [](Ref ref) -> QCoro::Task<std::vector<Confirmation>> {
+      QString parish;
+      if (const auto current = ref.watch(currentParishProvider)) parish = current->id;
+      if (parish.isEmpty())
+        if (const auto config = ref.watch(parishConfigurationProvider)) parish = config->id();
+      if (parish.isEmpty()) co_return std::vector<Confirmation>{};
+      auto repo = ref.watch(confirmationScreenRepositoryProvider);
+      auto reading = ConfirmationListTraits::listAll(*repo, parish);
+      const Result<std::vector<Confirmation>> all = co_await reading;
+      if (all.isFailure()) co_return std::vector<Confirmation>{};
+      co_return std::vector<Confirmation>(all.value());
+    });
 
 QCoro::Task<QString> suggestNextConfirmationNumber(platform::state::ProviderContainer &container) {
   if (isTestEnvironment() || container.read(testModeProvider)) co_return QString();

@@ -84,9 +84,8 @@ extern const platform::state::NotifierProvider<ConfirmationNotifier> confirmatio
 // The city of the parish as set up, empty when unknown (the add form's default place).
 extern const platform::state::Provider<QString> confirmationParishCityProvider;
 
-// Every live entry of the current parish, ordered by act number, whatever the
-// page's filter; empty without a current parish or on a failure (printouts).
-QCoro::Task<std::vector<Confirmation>> allConfirmations(platform::state::ProviderContainer &container);
+// All live confirmations of the current parish, unfiltered, as the store delivers them: the printouts' snapshot.
+extern const platform::state::FutureProvider<std::vector<Confirmation>> allConfirmationsProvider;
 
 // The next act number of the current year for the current parish; empty under tests.
 QCoro::Task<QString> suggestNextConfirmationNumber(platform::state::ProviderContainer &container);

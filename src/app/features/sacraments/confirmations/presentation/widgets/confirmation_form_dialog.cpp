@@ -1,7 +1,16 @@
 #include "features/sacraments/confirmations/presentation/widgets/confirmation_form_dialog.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QUuid>
+
+#include "core/dictation/inline_dictation_button.h"
+#include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/scan/record_scan_service.h"
+#include "core/utils/ui_language.h"
+#include "core/widgets/sarvel_toast.h"
+#include "features/parish_setup/presentation/providers/parish_context_providers.h"
 
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/registers/ui/record_collaboration.h"
@@ -17,57 +26,77 @@ namespace sarvel {
 
 namespace {
 
-std::vector<std::pair<QString, std::vector<EntryFieldDef>>> confirmationFormSections(bool edit) {
+// A section's lines: one field, or several side by side.
+using ConfirmationFormLine = std::vector<EntryFieldDef>;
+using ConfirmationFormSection = std::pair<QString, std::vector<ConfirmationFormLine>>;
+
+const QString kConfirmationParishPlace = QStringLiteral("__parish__");
+const QString kConfirmationOtherPlace = QStringLiteral("__other_place__");
+
+std::vector<ConfirmationFormSection> confirmationAddSections() {
   using R = EntryFieldRule;
-  if (!edit)
-    return {
-        {QStringLiteral("Kandydat"),
-         {{QStringLiteral("firstName"), QStringLiteral("Imię"), R::name},
-          {QStringLiteral("lastName"), QStringLiteral("Nazwisko"), R::name},
-          {QStringLiteral("confirmationName"), QStringLiteral("Imię z bierzmowania (Patron)")},
-          {QStringLiteral("birthDate"), QStringLiteral("Data urodzenia"), R::date},
-          {QStringLiteral("birthPlace"), QStringLiteral("Miejsce urodzenia"), R::none, QStringLiteral("np. Zakopane")}}},
-        {QStringLiteral("Bierzmowanie"),
-         {{QStringLiteral("confirmationDate"), QStringLiteral("Data bierzmowania"), R::requiredDate},
-          {QStringLiteral("confirmationPlace"), QStringLiteral("Miejsce bierzmowania"), R::none,
-           QStringLiteral("np. Katedra Wawelska")}}},
-        {QStringLiteral("Dane w księdze"),
-         {{QStringLiteral("certificateNumber"), QStringLiteral("świadectwa"), R::actNumber},
-          {QStringLiteral("bookNumber"), QStringLiteral("Numer księgi"), R::none, QStringLiteral("np. 15")},
-          {QStringLiteral("pageNumber"), QStringLiteral("Numer strony"), R::none, QStringLiteral("np. 45")},
-          {QStringLiteral("entryNumberInBook"), QStringLiteral("Numer wpisu w księdze"), R::none,
-           QStringLiteral("np. 123")}}},
-        {QStringLiteral("Biskup udzielający"),
-         {{QStringLiteral("bishopPerforming"), QStringLiteral("Biskup udzielający"), R::name}}},
-        {QStringLiteral("Świadek"),
-         {{QStringLiteral("witnessName"), QStringLiteral("Imię i nazwisko świadka"), R::name},
-          {QStringLiteral("witnessOriginParish"), QStringLiteral("Parafia pochodzenia świadka"), R::none,
-           QStringLiteral("np. Parafia Św. Marii")}}},
-        {QStringLiteral("Uwagi"), {{QStringLiteral("notes"), QStringLiteral("Uwagi"), R::notes}}},
-    };
+  return {
+      {QStringLiteral("Kandydat"),
+       {{{QStringLiteral("firstName"), QStringLiteral("Imię"), R::name}},
+        {{QStringLiteral("lastName"), QStringLiteral("Nazwisko"), R::name}},
+        {{QStringLiteral("confirmationName"), QStringLiteral("Imię z bierzmowania (Patron)")}},
+        {{QStringLiteral("birthDate"), QStringLiteral("Data urodzenia"), R::date}},
+        {{QStringLiteral("birthPlace"), QStringLiteral("Miejsce urodzenia"), R::none, QStringLiteral("np. Zakopane")}}}},
+      {QStringLiteral("Bierzmowanie"),
+       {{{QStringLiteral("confirmationDate"), QStringLiteral("Data bierzmowania"), R::requiredDate}},
+        {{QStringLiteral("confirmationPlace"), QStringLiteral("Miejsce bierzmowania"), R::none,
+          QStringLiteral("np. Katedra Wawelska")}}}},
+      {QStringLiteral("Dane w księdze"),
+       {{{QStringLiteral("certificateNumber"), QStringLiteral("świadectwa"), R::actNumber}},
+        {{QStringLiteral("bookNumber"), QStringLiteral("Numer księgi"), R::none, QStringLiteral("np. 15")}},
+        {{QStringLiteral("pageNumber"), QStringLiteral("Numer strony"), R::none, QStringLiteral("np. 45")}},
+        {{QStringLiteral("entryNumberInBook"), QStringLiteral("Numer wpisu w księdze"), R::none,
+          QStringLiteral("np. 123"), QStringLiteral("entryNumber")}}}},
+      {QStringLiteral("Biskup udzielający"),
+       {{{QStringLiteral("bishopPerforming"), QStringLiteral("Biskup udzielający"), R::name,
+          QStringLiteral("np. Ks. Bp Vod Vuzuvazu")}}}},
+      {QStringLiteral("Świadek"),
+       {{{QStringLiteral("witnessName"), QStringLiteral("Imię i nazwisko świadka"), R::name}},
+        {{QStringLiteral("witnessOriginParish"), QStringLiteral("Parafia pochodzenia świadka"), R::none,
+          QStringLiteral("np. Parafia Św. Marii"), QStringLiteral("witnessParish")}}}},
+      {QStringLiteral("Uwagi"), {{{QStringLiteral("notes"), QStringLiteral("Uwagi"), R::notes}}}},
+  };
+}
+
+// The edit's sections; its place stands apart (the choice and the text field).
+std::vector<ConfirmationFormSection> confirmationEditSections() {
+  using R = EntryFieldRule;
   return {
       {QStringLiteral("Dane w księdze"),
-       {{QStringLiteral("certificateNumber"), QStringLiteral("Numer aktu / świadectwa")},
-        {QStringLiteral("bookNumber"), QStringLiteral("Numer księgi")},
-        {QStringLiteral("pageNumber"), QStringLiteral("Numer strony")},
-        {QStringLiteral("entryNumberInBook"), QStringLiteral("Numer wpisu w księdze")}}},
+       {{{QStringLiteral("certificateNumber"), QStringLiteral("Numer aktu / świadectwa")}},
+        {{QStringLiteral("bookNumber"), QStringLiteral("Numer księgi")},
+         {QStringLiteral("pageNumber"), QStringLiteral("Numer strony")},
+         {QStringLiteral("entryNumberInBook"), QStringLiteral("Numer wpisu w księdze"), R::none, std::nullopt,
+          QStringLiteral("entryNumber")}}}},
       {QStringLiteral("Bierzmowany"),
-       {{QStringLiteral("firstName"), QStringLiteral("Imię bierzmowanego"), R::name},
-        {QStringLiteral("lastName"), QStringLiteral("Nazwisko bierzmowanego"), R::name},
-        {QStringLiteral("confirmationName"), QStringLiteral("Imię z bierzmowania (Patron)")},
-        {QStringLiteral("birthDate"), QStringLiteral("Data urodzenia"), R::date},
-        {QStringLiteral("birthPlace"), QStringLiteral("Miejsce urodzenia")}}},
+       {{{QStringLiteral("firstName"), QStringLiteral("Imię bierzmowanego"), R::name}},
+        {{QStringLiteral("lastName"), QStringLiteral("Nazwisko bierzmowanego"), R::name}},
+        {{QStringLiteral("confirmationName"), QStringLiteral("Imię z bierzmowania (Patron)")}},
+        {{QStringLiteral("birthDate"), QStringLiteral("Data urodzenia"), R::date},
+         {QStringLiteral("birthPlace"), QStringLiteral("Miejsce urodzenia")}}}},
       // The date is what the entry is filed by: a blank one is a field error, never today.
       {QStringLiteral("Uroczystość"),
-       {{QStringLiteral("confirmationDate"), QStringLiteral("Data bierzmowania"), R::requiredDate},
-        {QStringLiteral("confirmationPlace"), QStringLiteral("Miejsce bierzmowania"), R::none,
-         QStringLiteral("nazwa, adres")},
-        {QStringLiteral("bishopPerforming"), QStringLiteral("Biskup / Szafarz udzielający")}}},
+       {{{QStringLiteral("confirmationDate"), QStringLiteral("Data bierzmowania"), R::requiredDate}}}},
       {QStringLiteral("Świadek"),
-       {{QStringLiteral("witnessName"), QStringLiteral("Świadek bierzmowania")},
-        {QStringLiteral("witnessOriginParish"), QStringLiteral("Parafia pochodzenia świadka")}}},
-      {QStringLiteral("Uwagi"), {{QStringLiteral("notes"), QStringLiteral("Uwagi"), R::notes}}},
+       {{{QStringLiteral("witnessName"), QStringLiteral("Świadek bierzmowania"), R::none, std::nullopt,
+          QStringLiteral("witness")}},
+        {{QStringLiteral("witnessOriginParish"), QStringLiteral("Parafia pochodzenia świadka"), R::none, std::nullopt,
+          QStringLiteral("witnessParish")}}}},
+      {QStringLiteral("Uwagi"), {{{QStringLiteral("notes"), QStringLiteral("Uwagi"), R::notes}}}},
   };
+}
+
+void confirmationFormAddLines(RegisterEntryFields &fields, QVBoxLayout *section,
+                              const std::vector<ConfirmationFormLine> &lines) {
+  for (const auto &line : lines) {
+    if (line.size() == 1) fields.add(section, line.front());
+    else fields.addRow(section, line);
+  }
 }
 
 }  // namespace
@@ -77,23 +106,54 @@ ConfirmationFormDialog::ConfirmationFormDialog(platform::state::ProviderContaine
     : RegisterFormDialog(container, route, parent), input_(std::move(input)), fields_(this) {
   setObjectName(isEdit() ? QStringLiteral("confirmationEditDialog") : QStringLiteral("confirmationFormDialog"));
   QPointer<ConfirmationFormDialog> self(this);
-  auto *dictate = new QPushButton(QStringLiteral("Dyktuj treść aktu bierzmowania"), this);
-  dictate->setObjectName(QStringLiteral("formDictate"));
-  connect(dictate, &QPushButton::clicked, this, [self] {
-    if (self) self->lastCapture_ = QStringLiteral("dictate");
-  });
-  formColumn()->addWidget(dictate);
-  for (const auto &[title, defs] : confirmationFormSections(isEdit())) {
+  InlineDictationButton::Params dictation;
+  dictation.formType = QStringLiteral("confirmation");
+  dictation.onFields = [self](const DictationFields &f) {
+    if (self) self->applyDictatedFields(f);
+  };
+  dictation.onUndo = [self] {
+    if (self) self->undoDictation();
+  };
+  dictation.label = QStringLiteral("Dyktuj treść aktu bierzmowania");
+  dictation.startListening = !isEdit() && input_.autoStartDictation;
+  // The edit gives the parser no present content.
+  if (!isEdit()) dictation.snapshot = [self] { return self ? self->formSnapshot() : QVariantMap(); };
+  dictation_ = new InlineDictationButton(dictation, this);
+  dictation_->setObjectName(QStringLiteral("formDictate"));
+  formColumn()->addWidget(dictation_);
+  for (const auto &[title, lines] : isEdit() ? confirmationEditSections() : confirmationAddSections()) {
     QVBoxLayout *section = addSection(title);
-    for (const auto &def : defs) fields_.add(section, def);
+    confirmationFormAddLines(fields_, section, lines);
+    if (!isEdit() || title != QStringLiteral("Uroczystość")) continue;
+    // The place: the current parish or another place typed below the choice.
+    auto *place = new QWidget(this);
+    auto *column = new QVBoxLayout(place);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *label = new QLabel(QStringLiteral("Miejsce bierzmowania"), place);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    column->addWidget(label);
+    placeOption_ = new QComboBox(place);
+    placeOption_->setObjectName(QStringLiteral("placeOption"));
+    placeOption_->addItem(QStringLiteral("Bieżąca parafia"), kConfirmationParishPlace);
+    placeOption_->addItem(QStringLiteral("Inne"), kConfirmationOtherPlace);
+    column->addWidget(placeOption_);
+    placeText_ = fields_.addBare({QStringLiteral("confirmationPlace"), QStringLiteral("Miejsce bierzmowania"),
+                                  EntryFieldRule::none, QStringLiteral("nazwa, adres")});
+    column->addWidget(placeText_);
+    section->addWidget(fields_.wrap(place, QStringLiteral("place")));
+    fields_.add(section, {QStringLiteral("bishopPerforming"), QStringLiteral("Biskup / Szafarz udzielający"),
+                          EntryFieldRule::none, std::nullopt, QStringLiteral("givenBy")});
   }
   formColumn()->addStretch(1);
-  auto *scan = new QPushButton(QStringLiteral("Wczytaj ze skanu"), this);
+  auto *scan = new LiquidHoverExpandButton(
+      WidgetIcon::scanner, QStringLiteral("Wczytaj ze skanu"),
+      [self] {
+        if (self) platform::state::detach(self->openOcrSheet());
+      },
+      LiquidHoverExpandButton::Options{QStringLiteral("Wczytaj dane z dokumentu lub skanu papierowego")});
   scan->setObjectName(QStringLiteral("formScan"));
-  scan->setToolTip(QStringLiteral("Wczytaj dane z dokumentu lub skanu papierowego"));
-  connect(scan, &QPushButton::clicked, this, [self] {
-    if (self) self->lastCapture_ = QStringLiteral("scan");
-  });
   finishActions(isEdit() ? QStringLiteral("Zapisz") : QStringLiteral("Dodaj"), scan);
 
   if (const auto &e = input_.entry) {
@@ -112,8 +172,157 @@ ConfirmationFormDialog::ConfirmationFormDialog(platform::state::ProviderContaine
     fields_.setOptional(QStringLiteral("witnessName"), e->witness);
     fields_.setOptional(QStringLiteral("witnessOriginParish"), e->witnessOriginParish);
     fields_.setOptional(QStringLiteral("notes"), e->notes);
+    // The parish's own name is "Bieżąca parafia"; any other place is "Inne".
+    const QString parishName = parishPlaceName();
+    const QString place = fields_.text(QStringLiteral("confirmationPlace"));
+    const bool other = parishName.isEmpty() || (!place.isEmpty() && place != parishName);
+    if (!other && place.isEmpty()) fields_.setText(QStringLiteral("confirmationPlace"), parishName);
+    placeOption_->setCurrentIndex(other ? 1 : 0);
+    setOtherPlace(other);
+    connect(placeOption_, &QComboBox::activated, this, [self](int index) {
+      if (self) self->choosePlaceOption(self->placeOption_->itemData(index).toString());
+    });
   }
   platform::state::detach(complete());
+}
+
+QString ConfirmationFormDialog::parishPlaceName() const {
+  if (const auto config = container().read(parishConfigurationProvider)) return config->name().trimmed();
+  if (const auto parish = container().read(currentParishProvider)) return parish->name.trimmed();
+  return {};
+}
+
+void ConfirmationFormDialog::setOtherPlace(bool on) {
+  otherPlace_ = on;
+  if (placeText_) placeText_->setVisible(on);
+}
+
+void ConfirmationFormDialog::choosePlaceOption(const QString &value) {
+  if (!placeOption_) return;
+  const QString parishName = parishPlaceName();
+  placeOption_->setCurrentIndex(value == kConfirmationOtherPlace ? 1 : 0);
+  if (value == kConfirmationParishPlace) {
+    setOtherPlace(false);
+    fields_.setText(QStringLiteral("confirmationPlace"), parishName);
+    return;
+  }
+  setOtherPlace(true);
+  if (fields_.text(QStringLiteral("confirmationPlace")) == parishName)
+    fields_.setText(QStringLiteral("confirmationPlace"), QString());
+}
+
+QVariantMap ConfirmationFormDialog::formSnapshot() const {
+  static const std::pair<const char *, const char *> keys[] = {
+      {"firstName", "firstName"},         {"lastName", "lastName"},         {"confirmationName", "confirmationName"},
+      {"birthDate", "birthDate"},         {"birthPlace", "birthPlace"},     {"date", "confirmationDate"},
+      {"place", "confirmationPlace"},     {"certificateNumber", "certificateNumber"},
+      {"bookNumber", "bookNumber"},       {"pageNumber", "pageNumber"},     {"entryNumber", "entryNumberInBook"},
+      {"bishop", "bishopPerforming"},     {"witnessName", "witnessName"},   {"witnessParish", "witnessOriginParish"},
+      {"notes", "notes"}};
+  QVariantMap out;
+  for (const auto &[snapshotKey, field] : keys)
+    out.insert(QString::fromLatin1(snapshotKey), fields_.controller(QString::fromLatin1(field))->text());
+  return out;
+}
+
+void ConfirmationFormDialog::applyDictatedFields(const QVariantMap &map) {
+  if (map.isEmpty()) return;
+  if (!snapshot_) {
+    QVariantMap snap = fields_.snapshot();
+    if (placeOption_) {
+      snap.insert(QStringLiteral("selectedPlaceOption"), placeOption_->currentData());
+      snap.insert(QStringLiteral("isOtherPlace"), otherPlace_);
+    }
+    snapshot_ = snap;
+  }
+  const bool edit = isEdit();
+  auto binder = DictationFormBinder::fromMap(dictated_, map);
+  const auto c = [this](const char *key) { return fields_.controller(QString::fromLatin1(key)); };
+  const auto list = [](std::initializer_list<const char *> keys) {
+    QStringList out;
+    for (const char *k : keys) out << QString::fromLatin1(k);
+    return out;
+  };
+  binder.bindText(c("certificateNumber"), QStringLiteral("certificate_number"), QStringLiteral("certificateNumber"),
+                  list({"act_number", "number", "confirmation_number", "akt_nr"}));
+  binder.bindText(c("bookNumber"), QStringLiteral("book_number"), QStringLiteral("bookNumber"), list({"book", "tom"}));
+  binder.bindText(c("pageNumber"), QStringLiteral("page_number"), QStringLiteral("pageNumber"),
+                  list({"page", "strona", "folium"}));
+  binder.bindText(c("entryNumberInBook"), QStringLiteral("entry_number_in_book"), QStringLiteral("entryNumber"),
+                  list({"entry_number", "entry", "pozycja"}));
+  DictatedNameKeys names;
+  names.fullNameKeys = list({"candidate_name", "name"});
+  names.firstHighlight = QStringLiteral("firstName");
+  names.lastHighlight = QStringLiteral("lastName");
+  names.firstAlternatives = list({"candidate_first_name", "candidate_name"});
+  names.lastAlternatives = list({"candidate_last_name", "candidate_name"});
+  names.firstOwnAlternative = QStringLiteral("candidate_first_name");
+  names.lastOwnAlternative = QStringLiteral("candidate_last_name");
+  bindDictatedNames(binder, map, c("firstName"), c("lastName"), names);
+  binder.bindText(c("confirmationName"), QStringLiteral("patron_name"), QStringLiteral("confirmationName"),
+                  list({"confirmation_name", "patron"}));
+  binder.bindText(c("witnessName"), QStringLiteral("witness_name"),
+                  edit ? QStringLiteral("witness") : QStringLiteral("witnessName"), list({"witness"}));
+  binder.bindText(c("witnessOriginParish"), QStringLiteral("witness_origin_parish"), QStringLiteral("witnessParish"),
+                  list({"witness_parish"}));
+  binder.bindText(c("bishopPerforming"), QStringLiteral("bishop_performing"),
+                  edit ? QStringLiteral("givenBy") : QStringLiteral("bishopPerforming"),
+                  list({"bishop", "given_by", "priest", "celebrant", "szafarz"}));
+  const QStringList placeAlternatives = list({"place_of_confirmation", "place"});
+  if (edit) {
+    // A dictated place is another place: the choice turns to "Inne" and the text field shows.
+    const auto place = binder.extractValue(QStringLiteral("confirmation_place"), placeAlternatives);
+    if (place && !place->trimmed().isEmpty()) {
+      QPointer<ConfirmationFormDialog> self(this);
+      binder.bindCustom(
+          placeAlternatives, QStringLiteral("confirmation_place"),
+          [self](const QString &v) {
+            if (!self) return;
+            self->fields_.setText(QStringLiteral("confirmationPlace"), v);
+            self->placeOption_->setCurrentIndex(1);
+            self->setOtherPlace(true);
+          },
+          fields_.text(QStringLiteral("confirmationPlace")).isEmpty(), std::nullopt, QStringLiteral("place"));
+    }
+  }
+  binder.bindDate(list({"confirmation_date", "event_date", "date"}), c("confirmationDate"),
+                  QStringLiteral("date_of_confirmation"), QStringLiteral("confirmationDate"));
+  binder.bindDate(list({"dob", "date_of_birth"}), c("birthDate"), QStringLiteral("birth_date"),
+                  QStringLiteral("birthDate"));
+  binder.bindText(c("birthPlace"), QStringLiteral("birth_place"), QStringLiteral("birthPlace"), list({"place_of_birth"}));
+  if (!edit)
+    binder.bindText(c("confirmationPlace"), QStringLiteral("confirmation_place"), QStringLiteral("confirmationPlace"),
+                    placeAlternatives);
+  binder.bindNotes(list({"comments", "uwagi", "adnotacje"}), c("notes"));
+  fields_.showHighlights(dictated_);
+  const FieldMergeReport report = binder.finish();
+  if (report.populated + report.corrected + report.retained == 0) return;
+  const QString code = languageCodeOf(locale());
+  lastMerge_ = report.generateUserMessage(code.isEmpty() ? QStringLiteral("pl") : code);
+  SarvelToast::info(this, lastMerge_, 3000);
+}
+
+void ConfirmationFormDialog::undoDictation() {
+  if (!snapshot_) return;
+  const QVariantMap snap = *std::exchange(snapshot_, std::nullopt);
+  fields_.restore(snap);
+  if (placeOption_) {
+    placeOption_->setCurrentIndex(snap.value(QStringLiteral("selectedPlaceOption")).toString() == kConfirmationOtherPlace
+                                      ? 1
+                                      : 0);
+    setOtherPlace(snap.value(QStringLiteral("isOtherPlace"), false).toBool());
+  }
+  dictated_.clear();
+  fields_.showHighlights(dictated_);
+}
+
+QCoro::Task<> ConfirmationFormDialog::openOcrSheet() {
+  QPointer<ConfirmationFormDialog> self(this);
+  std::function<void(const ParishRecordDto &)> onRecord = [self](const ParishRecordDto &record) {
+    if (self) self->applyDictatedFields(record.toDictationFields());
+  };
+  auto reading = pickAndProcessSingleRecordOcr(this, container(), onRecord, QStringLiteral("bierzmowanie"));
+  co_await reading;
 }
 
 ConfirmationFormDialog::~ConfirmationFormDialog() {

@@ -5,6 +5,9 @@
 // while open, the patch after the local save). Both build the entry from the
 // fields and store it through the list state.
 
+#include <QComboBox>
+#include <QSet>
+#include <QVariantMap>
 #include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
@@ -15,6 +18,8 @@
 
 namespace sarvel {
 
+class AiFieldHighlight;
+class InlineDictationButton;
 class RecordCollaborationSession;
 
 class ConfirmationFormDialog : public RegisterFormDialog {
@@ -23,6 +28,8 @@ class ConfirmationFormDialog : public RegisterFormDialog {
   struct Input {
     std::optional<Confirmation> entry;  // set: the edit dialog
     std::optional<QString> parishId;
+    // The add form listens as soon as it is shown.
+    bool autoStartDictation = false;
   };
 
   ConfirmationFormDialog(platform::state::ProviderContainer &container, ModalRoute *route, Input input,
@@ -38,8 +45,22 @@ class ConfirmationFormDialog : public RegisterFormDialog {
   RegisterEntryFields &fields() { return fields_; }
   // The entry the fields describe.
   Confirmation entryFromForm() const;
-  // The dictation and scan controls of the form, handed to the shared services.
-  QString lastCaptureRequest() const { return lastCapture_; }
+  // Merges a dictated or recognised map: the snapshot before the first merge, the highlights and the toast.
+  void applyDictatedFields(const QVariantMap &map);
+  // Back to the form before the first merge since the last undo.
+  void undoDictation();
+  // The fields' texts under the keys the dictation parser knows.
+  QVariantMap formSnapshot() const;
+  // One scanned page into the form, merged like a dictation.
+  QCoro::Task<> openOcrSheet();
+  InlineDictationButton *dictationControl() const { return dictation_; }
+  AiFieldHighlight *highlight(const QString &key) const { return fields_.highlight(key); }
+  const QSet<QString> &dictatedFields() const { return dictated_; }
+  QString lastMergeMessage() const { return lastMerge_; }
+  // The edit's place choice: "__parish__" or "__other_place__".
+  QComboBox *placeOption() const { return placeOption_; }
+  bool isOtherPlace() const { return otherPlace_; }
+  void choosePlaceOption(const QString &value);
 
  protected:
   std::optional<QString> checkBeforeSave() override;
@@ -47,10 +68,18 @@ class ConfirmationFormDialog : public RegisterFormDialog {
 
  private:
   QString parishForSave() const;
+  QString parishPlaceName() const;
+  void setOtherPlace(bool on);
   Input input_;
   RegisterEntryFields fields_;
   std::unique_ptr<RecordCollaborationSession> collaboration_;
-  QString lastCapture_;
+  InlineDictationButton *dictation_ = nullptr;
+  QComboBox *placeOption_ = nullptr;
+  QWidget *placeText_ = nullptr;
+  bool otherPlace_ = false;
+  QSet<QString> dictated_;
+  std::optional<QVariantMap> snapshot_;
+  QString lastMerge_;
 };
 
 }  // namespace sarvel

@@ -1,5 +1,7 @@
 #include "features/sacraments/first_communions/presentation/pages/first_communions_list_page.h"
 
+#include "core/printouts/pdf_generator_notifier.h"
+#include "features/sacraments/data/parish_record_mapper.h"
 #include "features/sacraments/first_communions/data/datasources/first_communion_csv_datasource.h"
 #include "features/sacraments/first_communions/presentation/widgets/first_communion_filter_dialog.h"
 #include "features/sacraments/first_communions/presentation/widgets/first_communion_form_dialog.h"
@@ -95,16 +97,136 @@ RegisterEmptyView FirstCommunionPageTraits::emptyView(UiLang lang, bool searchin
   return v;
 }
 
-const std::vector<RegisterPrintDefinition> &FirstCommunionPageTraits::printDefinitions() {
-  static const std::vector<RegisterPrintDefinition> defs = {
-      {QStringLiteral("first_communions_list"), QStringLiteral("Lista I Komunii (PDF)"),
-       QStringLiteral("Lista wpisów kartoteki I Komunii (A4)")},
-      {QStringLiteral("first_communion_certificate"), QStringLiteral("Pamiątka I Komunii Świętej"),
-       QStringLiteral("Elegancka pamiątka I Komunii Świętej (A4)")},
-      {QStringLiteral("first_communion_consent"), QStringLiteral("Zgoda na I Komunię poza parafią"),
-       QStringLiteral("Zgoda proboszcza na przystąpienie do I Komunii poza parafią (A4)")},
+std::vector<SacramentPrintDefinition> FirstCommunionPageTraits::rowPrintActions(platform::state::ProviderContainer &c) {
+  platform::state::ProviderContainer *container = &c;
+  return SacramentPrintActions::firstCommunions([container] {
+    std::vector<PrintableRecord> out;
+    for (const FirstCommunion &e : container->read(firstCommunionNotifierProvider).rows()) out.push_back(printable(e));
+    return out;
+  });
+}
+
+std::vector<SacramentPrintDefinition> FirstCommunionPageTraits::printActions(platform::state::ProviderContainer &c) {
+  SacramentPrintDefinition list;
+  list.id = QStringLiteral("first_communions_list_pdf");
+  list.title = QStringLiteral("Księga I Komunii (PDF)");
+  list.description = QStringLiteral("Zestawienie całej kartoteki I Komunii (A4)");
+  list.icon = WidgetIcon::table;
+  list.handler = [](QWidget *context, platform::state::ProviderContainer &container, PrintFeedback feedback,
+                    std::optional<PrintableRecord>) { return generateListPdf(context, container, std::move(feedback)); };
+  std::vector<SacramentPrintDefinition> out{list};
+  for (auto &d : rowPrintActions(c)) out.push_back(std::move(d));
+  return out;
+}
+
+PrintableRecord FirstCommunionPageTraits::printable(const FirstCommunion &e) {
+  const auto value = [](const std::optional<QString> &v) { return v.value_or(QString()).trimmed(); };
+  PrintableRecord r;
+  r.id = e.id;
+  r.label = (e.certificateNumber.trimmed().isEmpty() ? QString() : e.certificateNumber.trimmed() + QStringLiteral(" · ")) +
+            e.fullName();
+  // The labels the memento and the consent ask for, so that their dialogs start from the entry.
+  r.fields = {
+      {QStringLiteral("Imię i nazwisko"), e.fullName()},
+      {QStringLiteral("Data I Komunii"), firstCommunionPageDate(e.communionDate)},
+      {QStringLiteral("Celebrans"), value(e.celebrantName)},
+      {QStringLiteral("Parafia chrztu"), value(e.baptismParish)},
+      {QStringLiteral("Data chrztu"), e.baptismDate ? firstCommunionPageDate(*e.baptismDate) : QString()},
+      {QStringLiteral("Parafia I Komunii"), value(e.placeOfCommunion)},
+      {QStringLiteral("Rodzice"), firstCommunionPagePresent({&e.fatherName, &e.motherName}).join(QStringLiteral(", "))},
   };
-  return defs;
+  r.notes = value(e.notes);
+  return r;
+}
+
+std::optional<QString> FirstCommunionPageTraits::printRefusal(const FirstCommunionNotifier::State &s) {
+  if (s.status == RegisterListStatus::loaded) return std::nullopt;
+  return QStringLiteral("Brak wpisów I Komunii do wydruku.");
+}
+
+QStringList FirstCommunionPageTraits::printHeaders() {
+  return {QStringLiteral("Lp."),     QStringLiteral("Imię i nazwisko"), QStringLiteral("Data I Komunii"),
+          QStringLiteral("Miejsce"), QStringLiteral("Szkoła i klasa"),  QStringLiteral("Rodzice"),
+          QStringLiteral("Nr zaświadczenia")};
+}
+
+std::vector<QStringList> FirstCommunionPageTraits::printedRows(const std::vector<FirstCommunion> &entries) {
+  std::vector<QStringList> out;
+  int n = 0;
+  for (const FirstCommunion &e : entries)
+    out.push_back({QString::number(++n) + QLatin1Char('.'), e.fullName(), firstCommunionPageDate(e.communionDate),
+                   firstCommunionPageDash(e.placeOfCommunion.value_or(QString())),
+                   firstCommunionPagePresent({&e.schoolName, &e.className}).join(QLatin1Char(' ')),
+                   firstCommunionPagePresent({&e.fatherName, &e.motherName}).join(QStringLiteral(", ")),
+                   e.certificateNumber});
+  return out;
+}
+
+namespace {
+
+QCoro::Task<> firstCommunionPagePrint(QWidget *context, platform::state::ProviderContainer *container,
+                                      std::vector<FirstCommunion> entries, QString subtitle) {
+  QPointer<QWidget> guard(context);
+  try {
+    auto generating = container->notifier(pdfGeneratorNotifierProvider)
+                          .generateSacramentListPdfGeneric(FirstCommunionPageTraits::printedRows(entries),
+                                                           FirstCommunionPageTraits::printHeaders(),
+                                                           QStringLiteral("Księga I Komunii Świętej"), subtitle);
+    co_await generating;
+  } catch (...) {
+    co_return;  // the PDF state holds the error; no preview
+  }
+  if (guard && guard->isVisible()) openPdfPreview(guard, *container);
+}
+
+}  // namespace
+
+QCoro::Task<> FirstCommunionPageTraits::generateListPdf(QWidget *context, platform::state::ProviderContainer &c,
+                                                       PrintFeedback feedback) {
+  const auto state = c.read(firstCommunionNotifierProvider);
+  if (state.status != RegisterListStatus::loaded || state.rows().empty()) {
+    if (feedback)
+      feedback(tr4(byLocalizationClass(languageCodeOf(QLocale())), "Brak rekordów do wydruku.", "No records to print.",
+                   "Nessun record da stampare.", "Aucun enregistrement à imprimer."),
+               PrintColours::orange());
+    co_return;
+  }
+  const QString subtitle = QStringLiteral("Łączna liczba wpisów: ") + QString::number(state.rows().size());
+  auto printing = firstCommunionPagePrint(context, &c, state.rows(), subtitle);
+  co_await printing;
+}
+
+QCoro::Task<> FirstCommunionPageTraits::printSelected(QWidget *page, platform::state::ProviderContainer &c,
+                                                     std::vector<FirstCommunion> rows) {
+  const QString subtitle = QStringLiteral("Zaznaczone wpisy: ") + QString::number(rows.size());
+  auto printing = firstCommunionPagePrint(page, &c, std::move(rows), subtitle);
+  co_await printing;
+}
+
+QCoro::Task<std::optional<int>> FirstCommunionPageTraits::storeScanned(platform::state::ProviderContainer &c,
+                                                                      QString parish,
+                                                                      std::vector<ParishRecordDto> records) {
+  std::vector<FirstCommunion> entries;
+  for (const auto &r : records) entries.push_back(ParishRecordMapper::toFirstCommunion(r, parish));
+  const int count = int(entries.size());
+  try {
+    auto storing = c.notifier(firstCommunionNotifierProvider).addMultipleWithStats(std::move(entries), false);
+    co_await storing;
+  } catch (...) {
+    co_return std::nullopt;  // the list state shows the failure
+  }
+  auto reloading = c.notifier(firstCommunionNotifierProvider).reload(parish);
+  co_await reloading;
+  co_return count;
+}
+
+QCoro::Task<std::optional<bool>> FirstCommunionPageTraits::showDictatedAdd(QWidget *context,
+                                                                         platform::state::ProviderContainer &c,
+                                                                         QString parish) {
+  FirstCommunionFormDialog::Input input;
+  input.parishId = parish;
+  input.autoStartDictation = true;
+  return FirstCommunionFormDialog::show(context, c, input);
 }
 
 QCoro::Task<std::optional<FirstCommunionFilterParams>> FirstCommunionPageTraits::showFilter(
@@ -128,8 +250,9 @@ QCoro::Task<std::optional<bool>> FirstCommunionPageTraits::showEdit(QWidget *con
 }
 
 QCoro::Task<> FirstCommunionPageTraits::showPreview(QWidget *context, platform::state::ProviderContainer &c,
-                                                  FirstCommunion e, std::function<void()> onEdit) {
-  return FirstCommunionPreviewDialog::show(context, c, std::move(e), std::move(onEdit));
+                                                  FirstCommunion e, std::function<void()> onEdit,
+                                                  std::function<void()> onPrint) {
+  return FirstCommunionPreviewDialog::show(context, c, std::move(e), std::move(onEdit), std::move(onPrint));
 }
 
 QCoro::Task<QString> FirstCommunionPageTraits::exportCsv(std::vector<FirstCommunion> entries,

@@ -43,13 +43,34 @@ struct FirstCommunionPageTraits {
   static QString loadingTitle() { return QStringLiteral("Wczytywanie kartoteki I Komunii..."); }
   static UiIcon emptyIcon() { return AppIcon::ihs; }
   static RegisterEmptyView emptyView(UiLang lang, bool searching, const QString &query, bool presetEmpty, bool presetAll);
+  static QString nothingToExportText() { return QStringLiteral("Brak wpisów I Komunii do wyeksportowania."); }
   static QString pluralWord() { return QStringLiteral("I Komunii"); }
   static QString singularWord() { return QStringLiteral("wpisu I Komunii"); }
   static QString printSheetTitle() { return QStringLiteral("Wydruki I Komunii"); }
   static QString printSheetSubtitle() {
     return QStringLiteral("Wybierz dokument do wygenerowania dla wybranej kartoteki I Komunii.");
   }
-  static const std::vector<RegisterPrintDefinition> &printDefinitions();
+  // The print menu: the list book, then the memento and the consent.
+  static std::vector<SacramentPrintDefinition> printActions(platform::state::ProviderContainer &c);
+  static std::vector<SacramentPrintDefinition> rowPrintActions(platform::state::ProviderContainer &c);
+  static QString rowPrintTitle() { return QStringLiteral("Wybierz wydruk I Komunii"); }
+  static PrintableRecord printable(const FirstCommunion &e);
+  static std::optional<QString> printRefusal(const FirstCommunionNotifier::State &s);
+  static QStringList printHeaders();
+  // The rows of the printed lists, numbered from 1.
+  static std::vector<QStringList> printedRows(const std::vector<FirstCommunion> &entries);
+  static QCoro::Task<> generateListPdf(QWidget *context, platform::state::ProviderContainer &c, PrintFeedback feedback);
+  static QCoro::Task<> printSelected(QWidget *page, platform::state::ProviderContainer &c,
+                                     std::vector<FirstCommunion> rows);
+
+  static QString scanCode() { return QStringLiteral("komunia"); }
+  static QCoro::Task<std::optional<int>> storeScanned(platform::state::ProviderContainer &c, QString parish,
+                                                      std::vector<ParishRecordDto> records);
+  static QString scannedText(int n) {
+    return QStringLiteral("Pomyślnie dodano ") + QString::number(n) + QStringLiteral(" osób ze zdjęcia.");
+  }
+  static QCoro::Task<std::optional<bool>> showDictatedAdd(QWidget *context, platform::state::ProviderContainer &c,
+                                                          QString parish);
 
   static QCoro::Task<std::optional<FirstCommunionFilterParams>> showFilter(QWidget *context,
                                                                            std::optional<FirstCommunionFilterParams> f);
@@ -57,10 +78,10 @@ struct FirstCommunionPageTraits {
   static QCoro::Task<std::optional<bool>> showEdit(QWidget *context, platform::state::ProviderContainer &c,
                                                    FirstCommunion e);
   static QCoro::Task<> showPreview(QWidget *context, platform::state::ProviderContainer &c, FirstCommunion e,
-                                   std::function<void()> onEdit);
+                                   std::function<void()> onEdit, std::function<void()> onPrint);
   static QCoro::Task<QString> exportCsv(std::vector<FirstCommunion> entries, std::optional<QString> label);
   static QString templateText();
-  static QString templateFileName() { return QStringLiteral("szablon_importu_pierwsze_komunie"); }
+  static QString templateFileName() { return QStringLiteral("szablon_importu_pierwsza_komunia"); }
   static QCoro::Task<std::vector<FirstCommunion>> importCsv(QString parish, QString text);
 };
 

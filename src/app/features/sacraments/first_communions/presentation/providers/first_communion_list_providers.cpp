@@ -5,6 +5,7 @@
 #include "core/utils/sacrament_number_utils.h"
 #include "data/local/app_database_provider.h"
 #include "data/local/database_request_queue_provider.h"
+#include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/sacraments/first_communions/data/datasources/first_communion_local_datasource_impl.h"
 #include "features/sacraments/first_communions/data/datasources/first_communion_register.h"
 #include "features/sacraments/first_communions/data/repositories/first_communion_repository_impl.h"
@@ -83,15 +84,19 @@ QCoro::Task<int> FirstCommunionListTraits::restore(platform::state::ProviderCont
   co_return co_await restoring;
 }
 
-QCoro::Task<std::vector<FirstCommunion>> allFirstCommunions(platform::state::ProviderContainer &container) {
-  const auto parish = container.read(currentParishProvider);
-  if (!parish || parish->id.isEmpty()) co_return std::vector<FirstCommunion>{};
-  auto repo = container.read(firstCommunionScreenRepositoryProvider);
-  auto reading = FirstCommunionListTraits::listAll(*repo, parish->id);
-  const Result<std::vector<FirstCommunion>> all = co_await reading;
-  if (all.isFailure()) co_return std::vector<FirstCommunion>{};
-  co_return registers::RegisterListQuery::sort(FirstCommunionListTraits::description(), all.value());
-}
+const platform::state::FutureProvider<std::vector<FirstCommunion>> allFirstCommunionsProvider(
+    "allFirstCommunionsProvider", [](Ref ref) -> QCoro::Task<std::vector<FirstCommunion>> {
+      QString parish;
+      if (const auto current = ref.watch(currentParishProvider)) parish = current->id;
+      if (parish.isEmpty())
+        if (const auto config = ref.watch(parishConfigurationProvider)) parish = config->id();
+      if (parish.isEmpty()) co_return std::vector<FirstCommunion>{};
+      auto repo = ref.watch(firstCommunionScreenRepositoryProvider);
+      auto reading = FirstCommunionListTraits::listAll(*repo, parish);
+      const Result<std::vector<FirstCommunion>> all = co_await reading;
+      if (all.isFailure()) co_return std::vector<FirstCommunion>{};
+      co_return registers::RegisterListQuery::sort(FirstCommunionListTraits::description(), all.value());
+    });
 
 QCoro::Task<QString> suggestNextFirstCommunionNumber(platform::state::ProviderContainer &container) {
   if (isTestEnvironment() || container.read(testModeProvider)) co_return QString();

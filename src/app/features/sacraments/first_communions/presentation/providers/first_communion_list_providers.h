@@ -85,9 +85,8 @@ struct FirstCommunionListTraits {
 using FirstCommunionNotifier = RegisterListNotifier<FirstCommunionListTraits>;
 extern const platform::state::NotifierProvider<FirstCommunionNotifier> firstCommunionNotifierProvider;
 
-// Every live entry of the current parish, ordered by act number, whatever the
-// page's filter; empty without a current parish or on a failure (printouts).
-QCoro::Task<std::vector<FirstCommunion>> allFirstCommunions(platform::state::ProviderContainer &container);
+// All live first communions of the current parish, unfiltered, in act-number order: the printouts' snapshot.
+extern const platform::state::FutureProvider<std::vector<FirstCommunion>> allFirstCommunionsProvider;
 
 // The next act number of the current year for the current parish; empty under tests.
 QCoro::Task<QString> suggestNextFirstCommunionNumber(platform::state::ProviderContainer &container);

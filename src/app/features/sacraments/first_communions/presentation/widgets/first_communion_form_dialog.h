@@ -13,12 +13,17 @@
 
 namespace sarvel {
 
+class AiFieldHighlight;
+class InlineDictationButton;
+
 class FirstCommunionFormDialog : public RegisterFormDialog {
   Q_OBJECT
  public:
   struct Input {
     std::optional<FirstCommunion> entry;
     std::optional<QString> parishId;
+    // The new entry listens as soon as it is shown.
+    bool autoStartDictation = false;
   };
 
   FirstCommunionFormDialog(platform::state::ProviderContainer &container, ModalRoute *route, Input input,
@@ -30,7 +35,16 @@ class FirstCommunionFormDialog : public RegisterFormDialog {
   bool isEdit() const { return input_.entry.has_value(); }
   RegisterEntryFields &fields() { return fields_; }
   FirstCommunion entryFromForm() const;
-  QString lastCaptureRequest() const { return lastCapture_; }
+  // Merges a dictated or recognised map: the snapshot before the first merge, the highlights and the toast.
+  void applyDictatedFields(const QVariantMap &map);
+  void undoDictation();
+  // The twenty fields' texts under their keys, for the dictation parser.
+  QVariantMap formSnapshot() const { return fields_.snapshot(); }
+  QCoro::Task<> openOcrSheet();
+  InlineDictationButton *dictationControl() const { return dictation_; }
+  AiFieldHighlight *highlight(const QString &key) const { return fields_.highlight(key); }
+  const QSet<QString> &dictatedFields() const { return dictated_; }
+  QString lastMergeMessage() const { return lastMerge_; }
 
  protected:
   std::optional<QString> checkBeforeSave() override;
@@ -40,7 +54,10 @@ class FirstCommunionFormDialog : public RegisterFormDialog {
   QString parishForSave() const;
   Input input_;
   RegisterEntryFields fields_;
-  QString lastCapture_;
+  InlineDictationButton *dictation_ = nullptr;
+  QSet<QString> dictated_;
+  std::optional<QVariantMap> snapshot_;
+  QString lastMerge_;
 };
 
 }  // namespace sarvel

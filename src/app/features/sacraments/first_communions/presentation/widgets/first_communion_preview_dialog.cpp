@@ -19,7 +19,8 @@ QString firstCommunionPreviewDate(const std::optional<QDateTime> &d) {
 }  // namespace
 
 QCoro::Task<> FirstCommunionPreviewDialog::show(QWidget *context, platform::state::ProviderContainer &,
-                                                FirstCommunion e, std::function<void()> onEdit) {
+                                                FirstCommunion e, std::function<void()> onEdit,
+                                                std::function<void()> onPrint) {
   const QColor accent = recordPreviewAccent();
   RecordPreviewModal::Params p;
   p.title = e.fullName();
@@ -65,6 +66,14 @@ QCoro::Task<> FirstCommunionPreviewDialog::show(QWidget *context, platform::stat
     if (onEdit) onEdit();
     if (*route) (*route)->pop();
   };
+  // Only an opener that can print gives the memento button.
+  if (onPrint) {
+    p.printLabel = QStringLiteral("Pamiątka / Zaświadczenie");
+    p.onPrint = [route, onPrint = std::move(onPrint)] {
+      if (*route) (*route)->pop();
+      onPrint();
+    };
+  }
   *route = RecordPreviewModal::open(context, std::move(p));
   auto waiting = routeAnswer<bool>(*route);
   co_await waiting;

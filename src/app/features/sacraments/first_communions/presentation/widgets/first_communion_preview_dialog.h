@@ -18,7 +18,7 @@ namespace sarvel {
 class FirstCommunionPreviewDialog {
  public:
   static QCoro::Task<> show(QWidget *context, platform::state::ProviderContainer &container, FirstCommunion entry,
-                            std::function<void()> onEdit);
+                            std::function<void()> onEdit, std::function<void()> onPrint = {});
 };
 
 }  // namespace sarvel
