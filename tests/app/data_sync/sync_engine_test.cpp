@@ -64,6 +64,18 @@ TEST_F(SyncEngineTest, ChunksOfAHundredMarkEntriesAndRowsAndFillThePlaceholderPa
   EXPECT_EQ(s.pushedByTable.value("priests"), 102);
 }
 
+TEST_F(SyncEngineTest, TwoChunksOfATableAreOutAtOnceNeverThree) {
+  for (int i = 0; i < 250; ++i) device->savePriest(QStringLiteral("c%1").arg(i, 3, 10, QLatin1Char('0')), "Nowak");
+  api->upsertDelayMs = 200;
+  EXPECT_EQ(run(), 250);
+  ASSERT_EQ(api->upserts.size(), 3u);
+  EXPECT_LT(api->upserts[1].atMs - api->upserts[0].atMs, 200);  // sent while the first is out
+  EXPECT_GE(api->upserts[2].atMs - api->upserts[0].atMs, 200);  // only after the first came back
+  EXPECT_EQ(api->upserts[2].rows.size(), 50u);
+  EXPECT_EQ(device->number("SELECT COUNT(*) FROM sync_outbox WHERE status = 'sent'"), 250);
+  EXPECT_EQ(device->number("SELECT COUNT(*) FROM priests WHERE is_synced = 1"), 250);
+}
+
 TEST_F(SyncEngineTest, ARecordWithSeveralEntriesIsSentOnceWithTheLastPayloadAndAllAreMarked) {
   device->savePriest("a", "Nowak");
   std::vector<Json> batch{device->priestPayload("a"), device->priestPayload("a")};

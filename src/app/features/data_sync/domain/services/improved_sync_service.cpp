@@ -745,7 +745,12 @@ QCoro::Task<qint64> ImprovedSyncService::runOutbox(bool forceBackfill) {
         collapsed[*it] = e;
       }
     }
-    for (std::size_t start = 0; start < collapsed.size(); start += kChunkSize) {
+    // Two chunks of a table are out at once: the next one is prepared and
+    // sent while the back end stores the last one and its entries are marked.
+    // Their records differ, and the next table waits for both.
+    std::optional<QCoro::Task<qint64>> inFlight;
+    std::exception_ptr chunkFailure;
+    for (std::size_t start = 0; start < collapsed.size() && !chunkFailure; start += kChunkSize) {
       const std::size_t end = std::min(collapsed.size(), start + std::size_t(kChunkSize));
       std::vector<Entry> chunk(collapsed.begin() + qsizetype(start), collapsed.begin() + qsizetype(end));
       QSet<QString> ids;
@@ -754,8 +759,23 @@ QCoro::Task<qint64> ImprovedSyncService::runOutbox(bool forceBackfill) {
       for (const auto &e : all)
         if (ids.contains(e.recordId)) marked.push_back(e);
       auto sending = sendChunk(table, std::move(chunk), std::move(marked), parishId);
-      sent += co_await sending;
+      if (inFlight) {
+        try {
+          sent += co_await *inFlight;
+        } catch (...) {
+          chunkFailure = std::current_exception();
+        }
+      }
+      inFlight.emplace(std::move(sending));
     }
+    if (inFlight) {
+      try {
+        sent += co_await *inFlight;
+      } catch (...) {
+        if (!chunkFailure) chunkFailure = std::current_exception();
+      }
+    }
+    if (chunkFailure) std::rethrow_exception(chunkFailure);
   }
   try {
     auto snapshot = snapshotPending();
