@@ -108,6 +108,7 @@ TEST_F(SyncEngineTest, AFailingChunkIsTriedThreeTimesWithGrowingWaits) {
 }
 
 TEST_F(SyncEngineTest, APoisonRowIsIsolatedAndOnlyItsEntryFails) {
+  SkippedRetryWaits waits;  // their bounds are checked above
   for (const char *id : {"a", "b", "c", "d", "bad"}) device->savePriest(id, "Nowak");  // each success after a failure closes the breaker again
   api->onUpsert = [](const FakeApi::Call &call, int) -> UpsertReport {
     if (call.rows.size() > 1) throw ServerException("HTTP 400 in batch");
@@ -163,6 +164,7 @@ TEST_F(SyncEngineTest, RowsTheBackEndDidNotTakeAreNeverMarkedSent) {
 
 TEST_F(SyncEngineTest, TheBreakerOpensAfterThreeFailuresAndLetsRunsThroughAfterThirtySeconds) {
   ScopedTestEnvironmentOverride real(false);
+  SkippedRetryWaits waits;
   device->savePriest("a", "Nowak");
   api->onUpsert = [](const FakeApi::Call &, int) -> UpsertReport { throw ServerException("HTTP 503"); };
   for (int i = 0; i < 3; ++i) {
@@ -464,6 +466,7 @@ TEST_F(SyncSingleRecordTest, ASaveWhileThePushIsOutStaysQueuedAndUnsynchronised)
 
 class SyncMonitoringTest : public SyncEngineTest {
  protected:
+  SkippedRetryWaits waits;
   void SetUp() override {
     SyncEngineTest::SetUp();
     MonitoringService::instance().resetForTests();
@@ -519,6 +522,7 @@ namespace {
 
 TEST(SyncSignOutTest, UserAThenUserBLeavesNothingOfAInTheSyncState) {
   VirtualTime time;
+  SkippedRetryWaits waits;
   SyncFolder folder;
   LogCapture logs;
   auto api = std::make_shared<FakeApi>();
