@@ -162,6 +162,12 @@ int main(int argc, char **argv) {
   clock.start();
   benchRun(api->upsert(QStringLiteral("priests"), remoteRows));
   const qint64 directPushMs = clock.elapsed();
+  // The same rows once more, onto rows that exist: the update path costs the back end more.
+  clock.restart();
+  benchRun(api->upsert(QStringLiteral("priests"), remoteRows));
+  const qint64 directUpdateMs = clock.elapsed();
+  // The engine sends the same rows into the same empty table as the first direct push.
+  backend.sql("DELETE FROM public.priests");
 
   BenchDevice pusher(QStringLiteral("push"), api, client);
   benchRunVoid(pusher.db->runVoid([](platform::sql::Connection &c) {
@@ -203,9 +209,9 @@ int main(int argc, char **argv) {
   const qint64 pullStall = probe.stop();
   const qint64 stored = benchRun(puller.db->customSelect(QStringLiteral("SELECT COUNT(*) FROM priests"))).row(0).at(0).integer();
 
-  std::printf("push: engine %lld ms for %lld entries, direct bulk upserts %lld ms, ratio %.2f\n",
+  std::printf("push: engine %lld ms for %lld entries, direct bulk upserts %lld ms (onto existing rows %lld ms), ratio %.2f\n",
               static_cast<long long>(enginePushMs), static_cast<long long>(sent), static_cast<long long>(directPushMs),
-              double(enginePushMs) / double(std::max<qint64>(directPushMs, 1)));
+              static_cast<long long>(directUpdateMs), double(enginePushMs) / double(std::max<qint64>(directPushMs, 1)));
   std::printf("pull: engine %lld ms for %lld rows (%lld stored), fetch %lld ms + raw sqlite3 insert %lld ms, ratio %.2f\n",
               static_cast<long long>(enginePullMs), static_cast<long long>(pulled.pulled), static_cast<long long>(stored),
               static_cast<long long>(fetchMs), static_cast<long long>(rawInsertMs),

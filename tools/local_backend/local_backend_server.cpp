@@ -88,8 +88,17 @@ QByteArray serverHeaderValue(QByteArray value) {
   return value;
 }
 
+// As the hosted REST service answers: an expired token fails its claims
+// (PGRST303), any other bad token fails to decode (PGRST301); both name the
+// bearer challenge.
 HttpReply unauthorized(const QString &message) {
-  return RestService::errorReply(401, QStringLiteral("PGRST301"), message);
+  const bool expired = message == QLatin1String("JWT expired");
+  HttpReply reply = RestService::errorReply(401, expired ? QStringLiteral("PGRST303") : QStringLiteral("PGRST301"), message);
+  QByteArray challenge = "Bearer error=\"invalid_token\", error_description=\"" + message.toUtf8() + '"';
+  challenge.replace('\r', ' ');
+  challenge.replace('\n', ' ');
+  reply.headers.append(qMakePair(QByteArray("WWW-Authenticate"), challenge));
+  return reply;
 }
 
 }  // namespace

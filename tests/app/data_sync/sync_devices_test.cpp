@@ -6,6 +6,7 @@
 #include "app/data_sync/sync_fixture.h"
 #include "features/data_sync/domain/services/supabase_postgrest_api.h"
 #include "platform/backend/client_fixture.h"
+#include "platform/backend/session_storage.h"
 
 #include <QThread>
 
@@ -17,6 +18,7 @@ namespace {
 class SyncDevicesTest : public BackendClientTest {
  protected:
   SyncFolder folder;
+  SkippedRetryWaits waits;
   QString email;
   std::unique_ptr<SyncDevice> a, b;
 
@@ -147,6 +149,38 @@ TEST_F(SyncDevicesTest, FaultsOfTheBackEndEndInTheSameRowsEverywhere) {
   EXPECT_EQ(localLive(*b, "p1"), 6);
   EXPECT_EQ(lastName(*b, "f4"), "Nowak");
   EXPECT_EQ(lastName(*a, "g1"), "Drugi");
+  // Every failed attempt waited as the back-off says, only not in real time.
+  ASSERT_FALSE(waits.asked.empty());
+  for (const qint64 ms : waits.asked) EXPECT_TRUE((ms >= 500 && ms < 625) || (ms >= 2000 && ms < 2500)) << ms;
+}
+
+TEST_F(SyncDevicesTest, AnExpiredAccessTokenDuringASyncIsRefreshedAndTheRunGoesOn) {
+  ASSERT_TRUE(sync(*a).success);
+  // A device whose clock still trusts its token while the back end finds it expired.
+  platform::backend::Session session = *a->client->auth().currentSession();
+  const QString expired = signToken(session.user.id, -60);
+  session.accessToken = expired;
+  auto storage = std::make_shared<platform::backend::InMemorySessionStorage>();
+  await(storage->write("sarvel.auth.session", QString::fromStdString(session.toJson().dump())));
+  std::shared_ptr<platform::backend::SupabaseClient> client(newClient(storage));
+  await(client->auth().initialize());
+  ASSERT_EQ(client->auth().currentSession()->accessToken, expired);
+  auto c = device("devC", client);
+  c->addConfiguration("p1");
+  c->savePriest("e1", QString::fromUtf8("Wygasła"));
+
+  LogCapture logs;
+  const SyncResult r = sync(*c);
+  EXPECT_TRUE(r.success) << r.message.value_or(QString()).toStdString();
+  // Refused as the hosted service refuses it, then one refresh and the same request again.
+  EXPECT_TRUE(logs.contains(R"({"api":"postgrest_auth_retry","code":"PGRST303","message":"JWT expired"})"));
+  EXPECT_NE(client->auth().currentSession()->accessToken, expired);
+  EXPECT_EQ(c->number("SELECT is_synced FROM priests WHERE id = 'e1'"), 1);
+  EXPECT_EQ(c->text("SELECT status FROM sync_outbox WHERE record_id = 'e1'"), "sent");
+  EXPECT_EQ(backend().sql("SELECT last_name FROM public.priests WHERE id = 'e1'")[0]["last_name"], "Wygasła");
+  EXPECT_EQ(c->text("SELECT city FROM parishes WHERE id = 'p1'"), QString::fromUtf8("Toruń"));  // the pull ran too
+  sync(*b);
+  EXPECT_EQ(lastName(*b, "e1"), QString::fromUtf8("Wygasła"));
 }
 
 }  // namespace

@@ -4,7 +4,11 @@
 // revision rule with the row skips and the per-parish mark.
 
 #include "app/data_sync/sync_fixture.h"
+#include "core/composition/feature_registry.h"
+#include "core/config/settings.h"
 #include "core/error/exceptions.h"
+#include "core/services/monitoring/monitoring_service.h"
+#include "platform/backend/backend_error.h"
 #include "platform/sql/sql_error.h"
 #include "core/utils/test_environment.h"
 #include "features/data_sync/domain/services/sync_status.h"
@@ -60,6 +64,18 @@ TEST_F(SyncEngineTest, ChunksOfAHundredMarkEntriesAndRowsAndFillThePlaceholderPa
   EXPECT_EQ(s.pushedByTable.value("priests"), 102);
 }
 
+TEST_F(SyncEngineTest, TwoChunksOfATableAreOutAtOnceNeverThree) {
+  for (int i = 0; i < 250; ++i) device->savePriest(QStringLiteral("c%1").arg(i, 3, 10, QLatin1Char('0')), "Nowak");
+  api->upsertDelayMs = 200;
+  EXPECT_EQ(run(), 250);
+  ASSERT_EQ(api->upserts.size(), 3u);
+  EXPECT_LT(api->upserts[1].atMs - api->upserts[0].atMs, 200);  // sent while the first is out
+  EXPECT_GE(api->upserts[2].atMs - api->upserts[0].atMs, 200);  // only after the first came back
+  EXPECT_EQ(api->upserts[2].rows.size(), 50u);
+  EXPECT_EQ(device->number("SELECT COUNT(*) FROM sync_outbox WHERE status = 'sent'"), 250);
+  EXPECT_EQ(device->number("SELECT COUNT(*) FROM priests WHERE is_synced = 1"), 250);
+}
+
 TEST_F(SyncEngineTest, ARecordWithSeveralEntriesIsSentOnceWithTheLastPayloadAndAllAreMarked) {
   device->savePriest("a", "Nowak");
   std::vector<Json> batch{device->priestPayload("a"), device->priestPayload("a")};
@@ -92,6 +108,7 @@ TEST_F(SyncEngineTest, AFailingChunkIsTriedThreeTimesWithGrowingWaits) {
 }
 
 TEST_F(SyncEngineTest, APoisonRowIsIsolatedAndOnlyItsEntryFails) {
+  SkippedRetryWaits waits;  // their bounds are checked above
   for (const char *id : {"a", "b", "c", "d", "bad"}) device->savePriest(id, "Nowak");  // each success after a failure closes the breaker again
   api->onUpsert = [](const FakeApi::Call &call, int) -> UpsertReport {
     if (call.rows.size() > 1) throw ServerException("HTTP 400 in batch");
@@ -147,6 +164,7 @@ TEST_F(SyncEngineTest, RowsTheBackEndDidNotTakeAreNeverMarkedSent) {
 
 TEST_F(SyncEngineTest, TheBreakerOpensAfterThreeFailuresAndLetsRunsThroughAfterThirtySeconds) {
   ScopedTestEnvironmentOverride real(false);
+  SkippedRetryWaits waits;
   device->savePriest("a", "Nowak");
   api->onUpsert = [](const FakeApi::Call &, int) -> UpsertReport { throw ServerException("HTTP 503"); };
   for (int i = 0; i < 3; ++i) {
@@ -321,3 +339,268 @@ TEST_F(SyncEngineTest, DropTableOnTheApplicationsDatabaseIsRefusedLoudly) {
   }
   EXPECT_EQ(device->number("SELECT COUNT(*) FROM sqlite_master WHERE name = 'family_roles'"), 1);
 }
+
+// ---- pending deletions, the single-record push, monitoring reports ---------
+
+namespace {
+
+QStringList sortedIds(QStringList ids) {
+  ids.sort();
+  return ids;
+}
+
+TEST_F(SyncEngineTest, SoftDeletedRowsArePushedThenRemovedUnlessReferredToOrDeletedMeanwhile) {
+  device->addConfiguration("p2");
+  device->exec("INSERT INTO priests (id, parish_id, first_name, last_name, is_synced, is_deleted, revision, created_at, "
+               "updated_at) VALUES ('d1', 'p1', 'Jan', 'A', 1, 1, 2, 0, 0), ('d2', 'p1', 'Jan', 'B', 1, 1, 2, 0, 0), "
+               "('live', 'p1', 'Jan', 'C', 1, 0, 1, 0, 0), ('late', 'p1', 'Jan', 'D', 1, 0, 1, 0, 0), "
+               "('k', 'p2', 'Jan', 'E', 1, 0, 1, 0, 0)");
+  device->exec("UPDATE parish_configurations SET is_deleted = 1 WHERE id = 'p2'");
+  const auto count = [&](const QString &where) { return device->number("SELECT COUNT(*) FROM priests WHERE " + where); };
+
+  // Only the named tables' deletions go; a row others still refer to stays soft-deleted.
+  SyncResult r = awaitVirtual(time, device->engine().synchronizeTables(QStringList{"parish_configurations"}));
+  EXPECT_TRUE(r.success);
+  ASSERT_EQ(api->deletes.size(), 1u);
+  EXPECT_EQ(api->deletes[0], (std::pair<QString, QStringList>{"parish_configurations", {"p2"}}));
+  EXPECT_EQ(device->number("SELECT is_deleted FROM parish_configurations WHERE id = 'p2'"), 1);
+  EXPECT_EQ(count("id IN ('d1', 'd2')"), 2);
+
+  // A row soft-deleted while the call is out is not among the sent ids: it stays for the next push.
+  SyncDevice *d = device.get();
+  api->onDelete = [d](const QString &, const QStringList &) { d->exec("UPDATE priests SET is_deleted = 1 WHERE id = 'late'"); };
+  r = awaitVirtual(time, device->engine().synchronizeTables(QStringList{"priests"}));
+  EXPECT_TRUE(r.success);
+  EXPECT_EQ(r.pushed, 2);
+  ASSERT_EQ(api->deletes.size(), 2u);
+  EXPECT_EQ(api->deletes[1].first, "priests");
+  EXPECT_EQ(sortedIds(api->deletes[1].second), (QStringList{"d1", "d2"}));
+  EXPECT_EQ(count("id IN ('d1', 'd2')"), 0);
+  EXPECT_EQ(count("id = 'late' AND is_deleted = 1"), 1);
+  EXPECT_TRUE(logs.contains("\"sync\":\"push_delete\",\"table\":\"priests\",\"count\":2"));
+
+  // A failed call leaves the rows soft-deleted, the run succeeds, the next push sends them.
+  device->exec("UPDATE priests SET is_deleted = 1 WHERE id = 'live'");
+  api->onDelete = [](const QString &, const QStringList &) { throw ServerException("HTTP 503"); };
+  r = awaitVirtual(time, device->engine().synchronizeTables(QStringList{"priests"}));
+  EXPECT_TRUE(r.success);
+  EXPECT_EQ(r.pushed, 0);
+  EXPECT_TRUE(logs.contains("\"sync\":\"push_delete_error\",\"table\":\"priests\""));
+  EXPECT_EQ(count("is_deleted = 1"), 2);
+  EXPECT_EQ(device->container->read(syncStatusProvider).errorsByTable.value("priests"), 0);
+  api->onDelete = {};
+  r = awaitVirtual(time, device->engine().synchronizeTables(QStringList{"priests"}));
+  EXPECT_EQ(sortedIds(api->deletes.back().second), (QStringList{"late", "live"}));
+  EXPECT_EQ(count("is_deleted = 1"), 0);
+  EXPECT_EQ(count("id = 'k'"), 1);
+}
+
+class SyncSingleRecordTest : public SyncEngineTest {
+ protected:
+  bool single(const QString &id, const QString &table = QStringLiteral("priests")) {
+    return awaitVirtual(time, device->engine().syncSingleRecord(id, table));
+  }
+};
+
+TEST_F(SyncSingleRecordTest, SendsThePendingEntrysPayloadAndMarksEveryEntrySent) {
+  device->savePriest("a", "Nowak");
+  device->exec("UPDATE priests SET last_name = 'Zmieniony' WHERE id = 'a'");  // changed since, no newer entry
+  device->exec("UPDATE sync_outbox SET status = 'error', retries = 10 WHERE record_id = 'a'");
+  ASSERT_TRUE(single("a"));
+  ASSERT_EQ(api->upserts.size(), 1u);
+  ASSERT_EQ(api->upserts[0].rows.size(), 1u);
+  const Json &row = api->upserts[0].rows[0];
+  EXPECT_EQ(row["last_name"], "Nowak");
+  EXPECT_FALSE(row.contains("request_id"));
+  EXPECT_FALSE(row.contains("_op"));
+  EXPECT_EQ(status("a"), "sent:10");  // retries untouched
+  EXPECT_EQ(synced("a"), 1);
+  EXPECT_TRUE(logs.contains("\"sync\":\"single_record_synced\",\"table\":\"priests\",\"id\":\"a\""));
+  const auto s = device->container->read(syncStatusProvider);
+  EXPECT_EQ(s.outboxQueued, 0);  // the snapshot after the push
+  EXPECT_EQ(s.outboxErrors, 0);
+  run();  // the next outbox run sweeps the sent entries
+  EXPECT_EQ(device->number("SELECT COUNT(*) FROM sync_outbox WHERE record_id = 'a'"), 0);
+}
+
+TEST_F(SyncSingleRecordTest, ReadsTheLocalRowWithoutAnEntryAndRefusesWhatItCannotFindOrSend) {
+  device->exec("INSERT INTO priests (id, parish_id, first_name, last_name, is_synced, revision, created_at, updated_at) "
+               "VALUES ('row', 'p1', 'Jan', 'Lokalny', 0, 3, 1768467600, 1768467600)");
+  ASSERT_TRUE(single("row"));
+  const Json &sent = api->upserts.back().rows[0];
+  EXPECT_EQ(sent["last_name"], "Lokalny");
+  EXPECT_EQ(sent["parish_id"], "p1");
+  EXPECT_EQ(sent["revision"], 3);
+  EXPECT_EQ(sent["updated_at"], "2026-01-15T09:00:00.000Z");
+  EXPECT_EQ(synced("row"), 1);
+
+  // family_roles records are sent only from an outbox entry; their rows are never read.
+  EXPECT_FALSE(single("fr", "family_roles"));
+  EXPECT_FALSE(single("nobody"));
+  EXPECT_TRUE(logs.contains("\"sync\":\"single_record_not_found\",\"table\":\"family_roles\",\"id\":\"fr\""));
+  EXPECT_EQ(api->upserts.size(), 1u);
+
+  // A back-end failure: false, the entry and the row keep their state for the regular run.
+  device->savePriest("b", "Nowak");
+  api->onUpsert = [](const FakeApi::Call &, int) -> UpsertReport { throw ServerException("HTTP 500"); };
+  EXPECT_FALSE(single("b"));
+  EXPECT_EQ(status("b"), "queued:0");
+  EXPECT_EQ(synced("b"), 0);
+  EXPECT_TRUE(logs.contains("\"sync\":\"single_record_error\",\"table\":\"priests\",\"id\":\"b\""));
+}
+
+TEST_F(SyncSingleRecordTest, ASaveWhileThePushIsOutStaysQueuedAndUnsynchronised) {
+  device->savePriest("a", "Nowak");
+  api->upsertDelayMs = 200;
+  SyncDevice *d = device.get();
+  api->whileInFlight = [d] { d->savePriest("a", "Kowalski"); };
+  ASSERT_TRUE(single("a"));
+  EXPECT_EQ(api->upserts[0].rows[0]["last_name"], "Nowak");
+  EXPECT_EQ(status("a"), "queued:0");
+  EXPECT_EQ(synced("a"), 0);
+  api->upsertDelayMs = 0;
+  run();
+  EXPECT_EQ(api->upserts.back().rows[0]["last_name"], "Kowalski");
+  EXPECT_EQ(synced("a"), 1);
+}
+
+class SyncMonitoringTest : public SyncEngineTest {
+ protected:
+  SkippedRetryWaits waits;
+  void SetUp() override {
+    SyncEngineTest::SetUp();
+    MonitoringService::instance().resetForTests();
+    // An address nobody answers: the events are recorded all the same.
+    LoadedSettings::instance().load(".env", [](const QString &) {
+      return std::optional<QByteArray>("SENTRY_DSN=https://pub@127.0.0.1:9/1\n");
+    });
+    await(MonitoringService::instance().init());
+  }
+  void TearDown() override {
+    MonitoringService::instance().resetForTests();
+    LoadedSettings::instance().clear();
+    SyncEngineTest::TearDown();
+  }
+  static Json lastExtra() { return MonitoringService::instance().sentEvents().last()["extra"]; }
+};
+
+TEST_F(SyncMonitoringTest, ReportsNameTheTableTheCountAndTheRetriesOfTheCase) {
+  device->savePriest("a", "Nowak");
+  api->onUpsert = [](const FakeApi::Call &, int) -> UpsertReport { throw ServerException("HTTP 500"); };
+  run();
+  Json extra = lastExtra();
+  EXPECT_EQ(extra["hint"], "Outbox Sync Failed for priests (single item)");
+  EXPECT_EQ(extra["table"], "priests");
+  EXPECT_EQ(extra["items_count"], 1);
+  EXPECT_EQ(extra["retries"], 0);
+  EXPECT_TRUE(extra.contains("auth_uid"));
+
+  device->savePriest("b", "Nowak");
+  api->onUpsert = [](const FakeApi::Call &call, int) -> UpsertReport {
+    if (call.rows.size() > 1 || call.rows[0]["id"] == "b") throw ServerException("HTTP 400");
+    return {};
+  };
+  run();
+  extra = lastExtra();
+  EXPECT_EQ(extra["hint"], "Outbox Poison Pill Isolated for priests (recordId: b)");
+  EXPECT_EQ(extra["record_id"], "b");
+  EXPECT_EQ(extra["retries"], 1);
+
+  api->selectDelayMs = 0;
+  api->onSelect = [](const QString &) { throw platform::backend::PostgrestError("XX000", "boom", {}, {}, 500); };
+  awaitVirtual(time, device->engine().synchronizeTables(QStringList{"priests"}));
+  extra = lastExtra();
+  EXPECT_EQ(extra["table"], "priests");
+  EXPECT_EQ(extra["code"], "XX000");
+}
+
+}  // namespace
+
+// ---- sign-out --------------------------------------------------------------
+
+namespace {
+
+TEST(SyncSignOutTest, UserAThenUserBLeavesNothingOfAInTheSyncState) {
+  VirtualTime time;
+  SkippedRetryWaits waits;
+  SyncFolder folder;
+  LogCapture logs;
+  auto api = std::make_shared<FakeApi>();
+  auto dbA = data::local::openAppDatabase(QStringLiteral("signout_a"));
+  auto dbB = data::local::openAppDatabase(QStringLiteral("signout_b"));
+  auto user = std::make_shared<QString>(QStringLiteral("A"));
+  auto parish = std::make_shared<std::optional<QString>>(QStringLiteral("p1"));
+  auto container = std::make_unique<platform::state::ProviderContainer>(std::vector<platform::state::Override>{
+      appDatabaseProvider.overrideWith([user, dbA, dbB](const platform::state::Ref &) { return *user == "A" ? dbA : dbB; }),
+      postgrestApiProvider.overrideWithValue(std::shared_ptr<PostgrestApi>(api)),
+      selectedParishIdProvider.overrideWith([parish] { return std::make_shared<TestSelectedParish>(parish); })});
+  const QDateTime now = platform::system::nowUtc();
+  for (const auto &db : {dbA, dbB})
+    await(db->customStatement("INSERT INTO parish_configurations (id, name, is_synced, created_at, updated_at) VALUES ('p1', 'P', 1, ?, ?)",
+                              {now, now}));
+  const auto remote = [](const char *id) {
+    return Json{{"id", id}, {"parish_id", "p1"}, {"first_name", "Jan"}, {"last_name", "A"}, {"revision", 1},
+                {"is_deleted", false}, {"updated_at", "2026-01-15T08:00:00.000Z"}, {"created_at", "2026-01-15T08:00:00.000Z"}};
+  };
+
+  // A: a change the back end refuses, a pull, and a run still out at sign-out.
+  await(dbA->customStatement("INSERT INTO priests (id, parish_id, first_name, last_name, is_synced, revision, created_at, "
+                             "updated_at) VALUES ('a1', 'p1', 'Jan', 'A', 0, 1, ?, ?)",
+                             {now, now}));
+  await(OutboxWriter(dbA).enqueueOutbox(Json{{"id", "a1"}, {"parish_id", "p1"}, {"last_name", "A"}, {"revision", 1}}, "a1", "priests"));
+  auto engineA = container->read(improvedSyncServiceProvider);
+  api->remoteRows["priests"] = {remote("ra")};
+  api->onUpsert = [](const FakeApi::Call &, int) -> UpsertReport { throw ServerException("HTTP 500"); };
+  awaitVirtual(time, engineA->synchronizeTables(QStringList{"priests"}));
+  ASSERT_EQ(container->read(syncStatusProvider).outboxErrors, 1);
+  ASSERT_EQ(container->read(syncStatusProvider).pulledByTable.value("priests"), 1);
+  api->selectDelayMs = 1000;
+  api->remoteRows["priests"] = {remote("late_for_a")};
+  auto outForA = engineA->synchronizeTables(QStringList{"priests"});
+  for (int step = 0; step < 400 && api->selects.size() < 2; ++step) {
+    processEventsUntil([] { return false; }, 5);
+    time.advance(10);
+  }
+  ASSERT_EQ(api->selects.size(), 2);  // the pull is out when the user signs out
+  ASSERT_GE(container->read(syncCircuitBreakerProvider)->failureCount(), 1);
+
+  *user = QStringLiteral("B");
+  appFeatures().resetUserBoundState(*container);
+  const SyncResult ended = awaitVirtual(time, std::move(outForA));
+  EXPECT_FALSE(ended.success);
+  EXPECT_TRUE(engineA->retired());
+
+  // Nothing of A: not the counts, the breaker, the engine, the rows or the marks.
+  const SyncStatus fresh = container->read(syncStatusProvider);
+  EXPECT_EQ(fresh.outboxErrors, 0);
+  EXPECT_TRUE(fresh.pulledByTable.isEmpty());
+  EXPECT_TRUE(fresh.pushedByTable.isEmpty());
+  EXPECT_TRUE(fresh.errorsByTable.isEmpty());
+  EXPECT_EQ(container->read(syncCircuitBreakerProvider)->failureCount(), 0);
+  auto engineB = container->read(improvedSyncServiceProvider);
+  EXPECT_NE(engineB.get(), engineA.get());
+  const auto countIn = [](const std::shared_ptr<data::local::AppDatabase> &db, const QString &sql) {
+    return await(db->customSelect(sql)).row(0).at(0).integer();
+  };
+  EXPECT_EQ(countIn(dbB, "SELECT COUNT(*) FROM priests"), 0);
+  EXPECT_EQ(countIn(dbB, "SELECT COUNT(*) FROM sync_timestamps"), 0);
+  EXPECT_EQ(countIn(dbA, "SELECT COUNT(*) FROM priests WHERE id = 'late_for_a'"), 0);
+
+  // B's runs send B's outbox only and pull into B's database.
+  api->onUpsert = {};
+  api->selectDelayMs = 0;
+  const std::size_t before = api->upserts.size();
+  EXPECT_EQ(awaitVirtual(time, engineB->processOutbox()), 0);
+  EXPECT_EQ(api->upserts.size(), before);
+  api->remoteRows["priests"] = {remote("rb")};
+  EXPECT_TRUE(awaitVirtual(time, engineB->synchronizeTables(QStringList{"priests"})).success);
+  EXPECT_EQ(countIn(dbB, "SELECT COUNT(*) FROM priests WHERE id = 'rb'"), 1);
+  EXPECT_EQ(countIn(dbA, "SELECT COUNT(*) FROM priests WHERE id = 'rb'"), 0);
+
+  OutboxWriter::onEnqueued() = {};
+  container.reset();
+  await(dbA->close());
+  await(dbB->close());
+}
+
+}  // namespace

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -40,6 +42,7 @@ class FakeApi : public PostgrestApi {
   QHash<QString, std::vector<Json>> remoteRows;  // what select answers, per table
   std::function<UpsertReport(const Call &, int callNo)> onUpsert;  // throws to fail
   std::function<void(const QString &table)> onSelect;
+  std::function<void(const QString &table, const QStringList &ids)> onDelete;  // throws to fail
   qint64 upsertDelayMs = 0;
   std::function<void()> whileInFlight;
   qint64 selectDelayMs = 0;
@@ -66,6 +69,7 @@ class FakeApi : public PostgrestApi {
   }
   QCoro::Task<> deleteByIds(QString table, QStringList ids) override {
     deletes.emplace_back(table, ids);
+    if (onDelete) onDelete(table, ids);
     co_return;
   }
   int upsertsOf(const QString &table) const {
@@ -169,6 +173,33 @@ struct SyncFolder {
   TempDir documents;
   SyncFolder() { data::local::setDocumentsFolderOverride(documents.path()); }
   ~SyncFolder() { data::local::setDocumentsFolderOverride({}); }
+};
+
+// The waits between the attempts of a chunk, taken at once: a test against
+// the real back end keeps every attempt and the order of events, without
+// sitting through half a second and two seconds per failed chunk. What the
+// engine asked for is kept, so a test can still check the waits' bounds.
+class SkippedRetryWaits : public platform::system::TimeSource {
+ public:
+  SkippedRetryWaits() { ImprovedSyncService::setRetryTimeSource(this); }
+  ~SkippedRetryWaits() override { ImprovedSyncService::setRetryTimeSource(nullptr); }
+  SkippedRetryWaits(const SkippedRetryWaits &) = delete;
+  SkippedRetryWaits &operator=(const SkippedRetryWaits &) = delete;
+
+  QDateTime now() const override { return platform::system::timeSource().now(); }
+  qint64 monotonicMs() const override { return platform::system::timeSource().monotonicMs(); }
+  platform::system::TimerId start(qint64 intervalMs, bool, std::function<void()> callback) override {
+    asked.push_back(intervalMs);
+    QTimer::singleShot(0, QCoreApplication::instance(), std::move(callback));
+    return ++lastId_;
+  }
+  void cancel(platform::system::TimerId) override {}
+  bool isActive(platform::system::TimerId) const override { return false; }
+
+  std::vector<qint64> asked;
+
+ private:
+  platform::system::TimerId lastId_ = 0;
 };
 
 // Runs a task while moving virtual time on, 10 ms a step.

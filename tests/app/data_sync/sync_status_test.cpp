@@ -5,6 +5,7 @@
 
 #include <QTimeZone>
 
+#include "core/services/network/network_resilience_service.h"
 #include "features/data_sync/application/app_health.h"
 #include "features/data_sync/domain/services/sync_status.h"
 #include "features/data_sync/domain/services/sync_tables.h"
@@ -126,4 +127,43 @@ TEST(AppHealthTest, LevelsAndModuleTexts) {
   h = computeAppHealth(s, HealthConnectivity::online);
   EXPECT_EQ(h.level, HealthLevel::error);
   EXPECT_EQ(h.modules[2].message, QString::fromUtf8("Błąd synchronizacji! 1 wpisów nie mogło zostać wysłanych."));
+}
+
+namespace {
+class HealthTestMonitor : public platform::backend::ConnectivityMonitor {
+ public:
+  QCoro::Task<platform::backend::ConnectivityList> checkConnectivity() override {
+    co_await platform::system::delay(50);  // an answer that takes a moment
+    if (fail) throw std::runtime_error("no monitor");
+    co_return platform::backend::ConnectivityList(kinds);
+  }
+  void change(platform::backend::ConnectivityList next) {
+    kinds = next;
+    emit connectivityChanged(next);
+  }
+  platform::backend::ConnectivityList kinds{platform::backend::ConnectivityKind::none};
+  bool fail = false;
+};
+}  // namespace
+
+TEST(AppHealthTest, FollowsTheConnectionStatusAndCountsAsOnlineWhileItLoadsOrFails) {
+  using platform::backend::ConnectivityKind;
+  auto monitor = std::make_shared<HealthTestMonitor>();
+  platform::state::ProviderContainer container(
+      {connectivityMonitorProvider.overrideWithValue(std::shared_ptr<platform::backend::ConnectivityMonitor>(monitor))});
+  platform::state::ProviderSubscription sub = container.listen(appHealthProvider, [](const std::optional<AppHealth> &, const AppHealth &) {});
+  EXPECT_TRUE(container.read(appHealthProvider).isOnline);  // not known yet
+  ASSERT_TRUE(processEventsUntil([&] { return !container.read(appHealthProvider).isOnline; }, 3000));
+  EXPECT_EQ(container.read(appHealthProvider).title, "Tryb pracy offline");
+  monitor->change({ConnectivityKind::ethernet});
+  ASSERT_TRUE(processEventsUntil([&] { return container.read(appHealthProvider).isOnline; }, 3000));
+  EXPECT_EQ(container.read(appHealthProvider).title, "Wszystko w porządku");
+
+  auto failing = std::make_shared<HealthTestMonitor>();
+  failing->fail = true;
+  platform::state::ProviderContainer other(
+      {connectivityMonitorProvider.overrideWithValue(std::shared_ptr<platform::backend::ConnectivityMonitor>(failing))});
+  auto otherSub = other.listen(appHealthProvider, [](const std::optional<AppHealth> &, const AppHealth &) {});
+  processEventsUntil([] { return false; }, 100);
+  EXPECT_TRUE(other.read(appHealthProvider).isOnline);
 }

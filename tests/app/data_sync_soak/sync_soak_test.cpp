@@ -18,6 +18,10 @@ namespace sql = sarvel::platform::sql;
 
 namespace {
 
+// Each request's time limit: a delay fault lasts past it. Short, so that the
+// time-outs the soak injects cost little of its budget.
+constexpr int kSoakRequestLimitMs = 1000;
+
 const QStringList kSoakOwnColumns = {"id", "parish_id", "is_synced", "is_deleted", "revision", "created_at",
                                      "updated_at", "deleted_at", "updated_by"};
 
@@ -102,6 +106,7 @@ class SyncSoakTest : public BackendClientTest {};
 
 TEST_F(SyncSoakTest, TwoDevicesEditingEveryWritableTableUnderFaultsEndWithTheSameRows) {
   SyncFolder folder;
+  SkippedRetryWaits waits;
   makeParish("p1");
   backend().sql("INSERT INTO public.parish_configurations (id, name) VALUES ('p1', 'Parafia p1')");
   auto anna = member("anna", "p1");
@@ -109,7 +114,8 @@ TEST_F(SyncSoakTest, TwoDevicesEditingEveryWritableTableUnderFaultsEndWithTheSam
   std::shared_ptr<platform::backend::SupabaseClient> clientB(newClient());
   await(clientB->auth().signInWithPassword(anna.email, kPassword));
   const auto make = [](const QString &scope, std::shared_ptr<platform::backend::SupabaseClient> client) {
-    auto api = std::make_shared<SupabasePostgrestApi>(client.get(), [scope]() -> QCoro::Task<QString> { co_return scope; }, 2000);
+    auto api = std::make_shared<SupabasePostgrestApi>(client.get(), [scope]() -> QCoro::Task<QString> { co_return scope; },
+                                                      kSoakRequestLimitMs);
     auto d = std::make_unique<SyncDevice>(scope, api, client);
     d->selectParish("p1");
     return d;
@@ -132,7 +138,8 @@ TEST_F(SyncSoakTest, TwoDevicesEditingEveryWritableTableUnderFaultsEndWithTheSam
   QElapsedTimer clock;
   clock.start();
   const qint64 budgetMs = 45000;
-  for (int round = 0; round < 40 && clock.elapsed() < budgetMs; ++round) {
+  // 24 rounds: as many edits and faults as the 45 s of real back-off waits used to allow.
+  for (int round = 0; round < 24 && clock.elapsed() < budgetMs; ++round) {
     for (SyncDevice *d : {a.get(), b.get()}) {
       for (int k = 0; k < 6; ++k) {
         const auto *info = tables[random->bounded(int(tables.size()))];
@@ -160,7 +167,7 @@ TEST_F(SyncSoakTest, TwoDevicesEditingEveryWritableTableUnderFaultsEndWithTheSam
           ++faults;
           break;
         case 2:
-          backend().delayNext("/rest/v1/", 2500, 1);  // past the client's limit
+          backend().delayNext("/rest/v1/", kSoakRequestLimitMs + 500, 1);  // past the client's limit
           ++faults;
           break;
         default:
@@ -203,8 +210,9 @@ TEST_F(SyncSoakTest, TwoDevicesEditingEveryWritableTableUnderFaultsEndWithTheSam
         << name.toStdString();
     compared += int(remote.size());
   }
-  std::printf("[soak] %d edits, %d injected faults, %zu tables, %d live rows compared, %lld ms\n", edits, faults,
-              tables.size(), compared, static_cast<long long>(clock.elapsed()));
+  for (const qint64 ms : waits.asked) EXPECT_TRUE((ms >= 500 && ms < 625) || (ms >= 2000 && ms < 2500)) << ms;
+  std::printf("[soak] %d edits, %d injected faults, %zu tables, %d live rows compared, %zu retry waits skipped, %lld ms\n",
+              edits, faults, tables.size(), compared, waits.asked.size(), static_cast<long long>(clock.elapsed()));
 }
 
 }  // namespace

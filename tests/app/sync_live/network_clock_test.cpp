@@ -8,6 +8,7 @@
 
 #include "core/services/network/network_resilience_service.h"
 #include "core/services/network/ntp_drift_guard.h"
+#include "core/sync/outbox_writer.h"
 #include "platform/backend/http_client.h"
 #include "platform/backend/name_resolver.h"
 #include "support/test_support.h"
@@ -100,6 +101,8 @@ TEST_F(NetworkCheckTest, NotFoundIsReachableAndSamplesTheClock) {
   EXPECT_TRUE(NtpDriftGuard::instance().hasOffset());
   EXPECT_NEAR(NtpDriftGuard::instance().offsetMs(), 120000, 1500);
   EXPECT_TRUE(resolver->asked.isEmpty());
+  // Changes queued from now on carry the back end's time.
+  EXPECT_NEAR(double(platform::system::nowUtc().msecsTo(OutboxWriter::correctedNowUtc())), 120000.0, 1500.0);
 }
 
 TEST_F(NetworkCheckTest, ServerErrorIsUnreachableWithoutFallbackOrSample) {

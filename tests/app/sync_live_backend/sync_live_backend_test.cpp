@@ -191,10 +191,20 @@ TEST_F(SyncLiveBackendTest, CutWebSocketIsRejoinedAndChangesArriveAgain) {
   proxy.cut();
   elapsed = 0;
   // Fourteen lost channels in a row: the reconnect waits the longest delay, then
-  // opens them again; each subscription pulls its table.
-  ASSERT_TRUE(runUntil([&] { return engineB->callsStartingWith("tables:").size() == 14; }, 90000))
+  // opens them again; each subscription pulls its table. The sockets set the
+  // pace until the last channel is lost and again from a second before the
+  // reconnect is due; the minute between passes in steps of a second.
+  ASSERT_TRUE(runUntil([&] { return log.lines().filter("connection lost").size() == 14; }, 20000));
+  const qint64 lastLostAt = elapsed;
+  while (elapsed + 1000 < lastLostAt + 59000) {
+    time.advance(1000);
+    elapsed += 1000;
+    processEventsUntil([] { return false; }, 5);
+  }
+  EXPECT_TRUE(engineB->callsStartingWith("tables:").isEmpty());
+  ASSERT_TRUE(runUntil([&] { return engineB->callsStartingWith("tables:").size() == 14; }, 30000))
       << log.lines().join('\n').toStdString();
-  EXPECT_GE(elapsed, 60000);
+  EXPECT_GE(elapsed, lastLostAt + 60000);
   EXPECT_EQ(log.lines().filter("connection lost").size(), 14);
   EXPECT_EQ(realtimeB->reconnectAttempts(), 0);
   engineB->calls.clear();

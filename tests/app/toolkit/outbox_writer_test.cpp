@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "baptism_import_fixture.h"
+#include "core/services/network/ntp_drift_guard.h"
 #include "core/sync/outbox_table.h"
 #include "data/local/tables/sync_outbox_table.h"
 
@@ -10,6 +11,15 @@ using namespace sarvel;
 using namespace sarvel::test;
 
 namespace {
+// Puts the clock estimate where one answer of a back end that far ahead leaves it.
+void outboxServerAhead(qint64 ms) {
+  auto &guard = NtpDriftGuard::instance();
+  guard.resetForTests();
+  if (ms == 0) return;
+  const QDateTime now = platform::system::nowUtc();
+  guard.recordServerResponse(now.addMSecs(ms).toString(Qt::ISODateWithMs), now, now);
+}
+
 struct WakeUpSlot {
   int calls = 0;
   WakeUpSlot() {
@@ -20,7 +30,7 @@ struct WakeUpSlot {
   }
   ~WakeUpSlot() {
     OutboxWriter::onEnqueued() = nullptr;
-    OutboxWriter::setClockOffsetMs(0);
+    outboxServerAhead(0);
   }
 };
 }  // namespace
@@ -29,7 +39,7 @@ TEST(OutboxWriterDb, BatchQueuesOneEntryPerIdInChunksAndWakesTheEngineOnce) {
   VirtualTime time;
   RealDatabase real;
   WakeUpSlot slot;
-  OutboxWriter::setClockOffsetMs(60000);
+  outboxServerAhead(60000);
   const QDateTime now = time.source().now();
   auto entry = [&](const QString &id, const QString &record, const QString &status) {
     auto row = local::SyncOutboxCompanion::insert(id, "baptisms", record, "{}", id, now);
@@ -109,7 +119,7 @@ TEST(OutboxWriterDb, SingleWriteInsertsThenRefreshesThePendingEntry) {
   VirtualTime time;
   RealDatabase real;
   WakeUpSlot slot;
-  OutboxWriter::setClockOffsetMs(-30000);
+  outboxServerAhead(-30000);
   OutboxWriter writer(real.db);
 
   Json first = {{"id", "b1"}, {"_op", "caller's"}, {"baptized_first_name", "Jan"}};
@@ -220,7 +230,7 @@ TEST(OutboxWriterDb, BatchOfOddIdsAndTheSweepOfSentEntries) {
   entry("sent-older", "sent", week + 1);
   entry("queued-older", "queued", week + 100);
   entry("error-older", "error", week + 100);
-  OutboxWriter::setClockOffsetMs(3600 * 1000);  // the sweep reads the device's own clock
+  outboxServerAhead(3600 * 1000);  // the sweep reads the device's own clock
   EXPECT_EQ(await(writer.cleanOldSentOutboxEntries()), 1);
   EXPECT_EQ(real.column("SELECT id FROM sync_outbox WHERE table_name = 'baptisms' ORDER BY id"),
             (QStringList{"error-older", "queued-older", "sent-week"}));

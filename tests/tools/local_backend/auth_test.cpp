@@ -82,8 +82,10 @@ TEST_F(Auth, BadAndExpiredTokensAreRefused) {
       Json{{"sub", id.toStdString()}, {"role", "authenticated"}, {"exp", now - 5}}, backend.jwtSecret().toLatin1());
   RawReply r = RawHttp(QString::fromLatin1(expired)).get(QStringLiteral("/rest/v1/parishes"));
   EXPECT_EQ(r.status, 401);
-  EXPECT_EQ(r.json()["code"], "PGRST301");
+  EXPECT_EQ(r.json()["code"], "PGRST303");
   EXPECT_EQ(r.json()["message"], "JWT expired");
+  EXPECT_TRUE(r.json()["details"].is_null());
+  EXPECT_EQ(r.header("www-authenticate"), R"(Bearer error="invalid_token", error_description="JWT expired")");
   const QByteArray forged = local_backend::jwt::sign(
       Json{{"sub", id.toStdString()}, {"role", "service_role"}, {"exp", now + 60}}, "not-the-secret-of-this-server-at-all");
   EXPECT_EQ(RawHttp(QString::fromLatin1(forged)).get(QStringLiteral("/rest/v1/parishes")).status, 401);

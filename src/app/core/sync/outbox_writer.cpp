@@ -1,10 +1,10 @@
 #include "core/sync/outbox_writer.h"
 
 #include <QUuid>
-#include <atomic>
 #include <cmath>
 
 #include "core/error/exceptions.h"
+#include "core/services/network/ntp_drift_guard.h"
 #include "core/sync/outbox_table.h"
 #include "data/local/app_database.h"
 #include "data/local/tables/sync_outbox_table.h"
@@ -14,7 +14,6 @@
 namespace sarvel {
 
 namespace {
-std::atomic<qint64> clockOffset{0};
 
 const QString kQueued = QStringLiteral("queued");
 const QString kSent = QStringLiteral("sent");
@@ -84,8 +83,7 @@ std::function<void()> &OutboxWriter::onEnqueued() {
   static std::function<void()> callback;
   return callback;
 }
-void OutboxWriter::setClockOffsetMs(qint64 offsetMs) { clockOffset = offsetMs; }
-QDateTime OutboxWriter::correctedNowUtc() { return platform::system::nowUtc().toUTC().addMSecs(clockOffset.load()); }
+QDateTime OutboxWriter::correctedNowUtc() { return NtpDriftGuard::instance().nowUtc().toUTC(); }
 
 QCoro::Task<> OutboxWriter::enqueueOutbox(Json payload, QString recordId, QString tableName, QString operation) const {
   auto database = database_;

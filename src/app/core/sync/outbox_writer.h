@@ -44,8 +44,8 @@ class OutboxWriter {
   // The process-wide wake-up slot: the sync engine installs its callback
   // here (a later engine replaces it); until then writes wait in the table.
   static std::function<void()> &onEnqueued();
-  // The gap between the server's clock and ours, added to queued times.
-  static void setClockOffsetMs(qint64 offsetMs);
+  // The time queued changes carry: the device clock corrected by the
+  // process-wide estimate of the back end's clock (NtpDriftGuard).
   static QDateTime correctedNowUtc();
 
   // The payment-provider keys of parish_configurations stay on the device:

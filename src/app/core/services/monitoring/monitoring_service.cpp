@@ -81,7 +81,8 @@ void MonitoringService::startHeartbeatTimer() {
   });
 }
 
-void MonitoringService::captureException(const QString &error, const QString &reason, const QString &stackTrace) {
+void MonitoringService::captureException(const QString &error, const QString &reason, const QString &stackTrace,
+                                         const Json &extras) {
   try {
     if (!enabled_) {
       logError(QStringLiteral("Monitoring capture"), {}, error, stackTrace);
@@ -90,7 +91,9 @@ void MonitoringService::captureException(const QString &error, const QString &re
     Json event;
     event["level"] = "error";
     event["exception"] = {{"values", Json::array({{{"type", reason.toStdString()}, {"value", error.toStdString()}}})}};
-    event["extra"] = {{"hint", reason.toStdString()}};
+    Json extra = extras.is_object() ? extras : Json::object();
+    extra["hint"] = reason.toStdString();
+    event["extra"] = std::move(extra);
     send(std::move(event));
   } catch (...) {
   }

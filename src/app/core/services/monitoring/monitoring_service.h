@@ -39,7 +39,9 @@ class MonitoringService : public QObject {
   void startHeartbeatTimer();
   bool isHeartbeatRunning() const { return heartbeat_.isActive(); }
   // Sends the error, or prints it when reporting is off. Never fails.
-  void captureException(const QString &error, const QString &reason, const QString &stackTrace = {});
+  // extras: further keys of the report (what the reporter knows of the case).
+  void captureException(const QString &error, const QString &reason, const QString &stackTrace = {},
+                        const Json &extras = Json::object());
   // Records a breadcrumb while reporting is on; secret-looking data is redacted.
   void breadcrumb(const QString &category, const QString &message, const Json &data = Json::object());
 

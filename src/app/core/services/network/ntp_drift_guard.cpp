@@ -43,16 +43,16 @@ void NtpDriftGuard::recordServerResponse(const std::optional<QString> &dateHeade
   const qint64 sample = answerTime.toUTC().msecsTo(serverAtAnswer);
   const qint64 wholeSeconds = sample / 1000;  // toward zero
   if (hasOffset_ && wholeSeconds >= -2 && wholeSeconds <= 2) {
-    offsetMs_ = std::llround(0.8 * static_cast<double>(offsetMs_) + 0.2 * static_cast<double>(sample));
+    offsetMs_ = std::llround(0.8 * static_cast<double>(offsetMs_.load()) + 0.2 * static_cast<double>(sample));
   } else {
     offsetMs_ = sample;
   }
   hasOffset_ = true;
-  drift_.add(offsetMs_);
+  drift_.add(offsetMs_.load());
 }
 
-QDateTime NtpDriftGuard::now() const { return platform::system::nowUtc().toLocalTime().addMSecs(offsetMs_); }
-QDateTime NtpDriftGuard::nowUtc() const { return platform::system::nowUtc().addMSecs(offsetMs_); }
+QDateTime NtpDriftGuard::now() const { return platform::system::nowUtc().toLocalTime().addMSecs(offsetMs_.load()); }
+QDateTime NtpDriftGuard::nowUtc() const { return platform::system::nowUtc().addMSecs(offsetMs_.load()); }
 
 void NtpDriftGuard::resetForTests() {
   offsetMs_ = 0;

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <atomic>
 #include <optional>
 
 #include "platform/state/provider_container.h"
@@ -36,7 +37,8 @@ class NtpDriftGuard {
   void resetForTests();
 
  private:
-  qint64 offsetMs_ = 0;
+  // Read by the outbox writer wherever it runs; replaced whole.
+  std::atomic<qint64> offsetMs_{0};
   bool hasOffset_ = false;
   platform::state::StreamController<qint64> drift_;
 };

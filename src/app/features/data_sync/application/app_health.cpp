@@ -1,5 +1,7 @@
 #include "features/data_sync/application/app_health.h"
 
+#include "core/services/network/network_resilience_service.h"
+
 namespace sarvel {
 
 namespace {
@@ -129,11 +131,14 @@ AppHealth computeAppHealth(const SyncStatus &status, HealthConnectivity connecti
   return health;
 }
 
-const platform::state::StateProvider<HealthConnectivity> appHealthConnectivityProvider("appHealthConnectivityProvider",
-                                                                                       HealthConnectivity::unknown);
+HealthConnectivity healthConnectivityOf(const platform::state::AsyncValue<ConnectionStatus> &status) {
+  // Still loading or failed: the device counts as online.
+  if (status.hasError() || !status.valueOrNull()) return HealthConnectivity::unknown;
+  return *status.valueOrNull() == ConnectionStatus::offline ? HealthConnectivity::offline : HealthConnectivity::online;
+}
 
 const platform::state::Provider<AppHealth> appHealthProvider("appHealthProvider", [](const platform::state::Ref &ref) {
-  return computeAppHealth(ref.watch(syncStatusProvider), ref.watch(appHealthConnectivityProvider));
+  return computeAppHealth(ref.watch(syncStatusProvider), healthConnectivityOf(ref.watch(connectionStatusProvider)));
 });
 
 }  // namespace sarvel

@@ -38,8 +38,10 @@ enum class HealthConnectivity { unknown, online, offline };
 
 AppHealth computeAppHealth(const SyncStatus &status, HealthConnectivity connectivity);
 
-// What the connectivity service reports, for health; unknown until it is told.
-extern const platform::state::StateProvider<HealthConnectivity> appHealthConnectivityProvider;
+enum class ConnectionStatus;
+// The connection status as health reads it: unknown while it loads or failed.
+HealthConnectivity healthConnectivityOf(const platform::state::AsyncValue<ConnectionStatus> &status);
+// Follows the sync status and the connection status (connectionStatusProvider).
 extern const platform::state::Provider<AppHealth> appHealthProvider;
 
 }  // namespace sarvel

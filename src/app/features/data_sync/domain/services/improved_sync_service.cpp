@@ -88,7 +88,27 @@ QString engineLocalTs() {
 
 qint64 engineMonoMs() { return platform::system::timeSource().monotonicMs(); }
 
+platform::system::TimeSource *&engineRetrySource() {
+  static platform::system::TimeSource *source = nullptr;
+  return source;
+}
+
+// co_await engineRetryWait(ms): the wait between two attempts of a chunk.
+struct EngineRetryWait {
+  qint64 ms;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<> handle) const {
+    auto *source = engineRetrySource();
+    (source ? *source : platform::system::timeSource()).start(ms, false, [handle] { handle.resume(); });
+  }
+  void await_resume() const noexcept {}
+};
+EngineRetryWait engineRetryWait(qint64 ms) { return EngineRetryWait{ms}; }
+
 QString engineQuoted(const QString &text) { return sync::escapeJson(text); }
+
+// The signed-in user's id for a monitoring report, or none.
+Json engineAuthUid(const QString &userId) { return userId.isEmpty() ? Json() : Json(userId.toStdString()); }
 
 std::optional<Json> engineParseObject(const QString &text) {
   if (text.isEmpty()) return std::nullopt;
@@ -517,12 +537,21 @@ ImprovedSyncService::ImprovedSyncService() = default;
 ImprovedSyncService::ImprovedSyncService(platform::state::ProviderContainer *container)
     : container_(container), containerAlive_(container ? container->lifetime() : std::weak_ptr<bool>()) {}
 
+bool ImprovedSyncService::ended() const { return retired_ || !container_ || containerAlive_.expired(); }
+
 platform::state::ProviderContainer *ImprovedSyncService::live() const {
-  // A run may outlast the container it was started from (sign-out, a closed window): it ends there.
-  if (!container_ || containerAlive_.expired())
-    throw std::runtime_error("The synchronisation session has ended");
+  // A run may outlast the container it was started from (a closed window) or
+  // its user (sign-out): it ends there, before it reads another user's data.
+  if (ended()) throw std::runtime_error("The synchronisation session has ended");
   return container_;
 }
+
+void ImprovedSyncService::retire() {
+  retired_ = true;
+  debounceTimer_.stop();
+}
+
+void ImprovedSyncService::setRetryTimeSource(platform::system::TimeSource *source) { engineRetrySource() = source; }
 
 ImprovedSyncService::~ImprovedSyncService() = default;
 
@@ -537,9 +566,9 @@ void ImprovedSyncService::logSync(const QString &line) {
   platform::system::printLine(QStringLiteral("[ImprovedSyncService] ") + line);
 }
 
-void ImprovedSyncService::reportError(const QString &error, const QString &reason) {
+void ImprovedSyncService::reportError(const QString &error, const QString &reason, const Json &extras) {
   try {
-    MonitoringService::instance().captureException(error, reason);
+    MonitoringService::instance().captureException(error, reason, {}, extras);
   } catch (...) {
     // Reporting never changes the outcome.
   }
@@ -555,7 +584,7 @@ void ImprovedSyncService::callTablePushed(const QString &table, qint64 count) {
 }
 
 std::optional<QString> ImprovedSyncService::selectedParish() const {
-  if (!container_ || containerAlive_.expired()) return std::nullopt;
+  if (ended()) return std::nullopt;
   try {
     auto selected = live()->read(selectedParishIdProvider);
     if (selected && !selected->isEmpty()) return selected;
@@ -565,7 +594,7 @@ std::optional<QString> ImprovedSyncService::selectedParish() const {
 }
 
 QString ImprovedSyncService::signedInUserId() const {
-  if (!container_ || containerAlive_.expired()) return {};
+  if (ended()) return {};
   try {
     auto client = live()->read(sync::supabaseProvider);
     if (client && client->auth().currentSession()) return client->auth().currentSession()->user.id;
@@ -576,7 +605,7 @@ QString ImprovedSyncService::signedInUserId() const {
 
 QCoro::Task<std::optional<QString>> ImprovedSyncService::getCurrentParishId() {
   if (auto selected = selectedParish()) co_return selected;
-  if (!container_ || containerAlive_.expired()) co_return std::nullopt;
+  if (ended()) co_return std::nullopt;
   auto database = live()->read(appDatabaseProvider);
   auto reading = database->customSelect(QStringLiteral(
       "SELECT id FROM parish_configurations WHERE is_deleted = 0 ORDER BY updated_at DESC LIMIT 1"));
@@ -609,7 +638,7 @@ void ImprovedSyncService::debounceProcessOutbox() {
 }
 
 QCoro::Task<qint64> ImprovedSyncService::processOutbox(bool forceBackfill) {
-  if (!container_ || containerAlive_.expired()) co_return 0;
+  if (ended()) co_return 0;
   auto self = shared_from_this();
   std::function<QCoro::Task<qint64>()> start = [self, forceBackfill] { return self->runOutbox(forceBackfill); };
   auto joined = outboxRun_.run(start);
@@ -716,7 +745,12 @@ QCoro::Task<qint64> ImprovedSyncService::runOutbox(bool forceBackfill) {
         collapsed[*it] = e;
       }
     }
-    for (std::size_t start = 0; start < collapsed.size(); start += kChunkSize) {
+    // Two chunks of a table are out at once: the next one is prepared and
+    // sent while the back end stores the last one and its entries are marked.
+    // Their records differ, and the next table waits for both.
+    std::optional<QCoro::Task<qint64>> inFlight;
+    std::exception_ptr chunkFailure;
+    for (std::size_t start = 0; start < collapsed.size() && !chunkFailure; start += kChunkSize) {
       const std::size_t end = std::min(collapsed.size(), start + std::size_t(kChunkSize));
       std::vector<Entry> chunk(collapsed.begin() + qsizetype(start), collapsed.begin() + qsizetype(end));
       QSet<QString> ids;
@@ -725,8 +759,23 @@ QCoro::Task<qint64> ImprovedSyncService::runOutbox(bool forceBackfill) {
       for (const auto &e : all)
         if (ids.contains(e.recordId)) marked.push_back(e);
       auto sending = sendChunk(table, std::move(chunk), std::move(marked), parishId);
-      sent += co_await sending;
+      if (inFlight) {
+        try {
+          sent += co_await *inFlight;
+        } catch (...) {
+          chunkFailure = std::current_exception();
+        }
+      }
+      inFlight.emplace(std::move(sending));
     }
+    if (inFlight) {
+      try {
+        sent += co_await *inFlight;
+      } catch (...) {
+        if (!chunkFailure) chunkFailure = std::current_exception();
+      }
+    }
+    if (chunkFailure) std::rethrow_exception(chunkFailure);
   }
   try {
     auto snapshot = snapshotPending();
@@ -862,7 +911,7 @@ QCoro::Task<qint64> ImprovedSyncService::sendChunk(QString table, std::vector<En
     if (attemptNo < 3) {
       const qint64 d = 500 * (attemptNo == 1 ? 1 : 4);
       const qint64 j = QRandomGenerator::global()->bounded(qint64(std::max<qint64>(d / 4, 1)));
-      co_await platform::system::delay(d + j);
+      co_await engineRetryWait(d + j);
     }
   }
   if (chunk.size() == 1) {
@@ -873,7 +922,11 @@ QCoro::Task<qint64> ImprovedSyncService::sendChunk(QString table, std::vector<En
     }
     live()->notifier(syncStatusProvider).recordOutboxFailed(1);
     breaker->onFailure();
-    reportError(engineErrorText(lastError), QStringLiteral("Outbox Sync Failed for ") + table + QStringLiteral(" (single item)"));
+    reportError(engineErrorText(lastError), QStringLiteral("Outbox Sync Failed for ") + table + QStringLiteral(" (single item)"),
+                Json{{"table", table.toStdString()},
+                     {"items_count", chunk.size()},
+                     {"retries", chunk.empty() ? qint64(0) : chunk.front().retries},
+                     {"auth_uid", engineAuthUid(signedInUserId())}});
     co_return 0;
   }
   logSync(QStringLiteral("{\"sync\":\"outbox_batch_failed_isolating_poison_pill\",\"table\":\"%1\",\"count\":%2}")
@@ -935,8 +988,13 @@ QCoro::Task<qint64> ImprovedSyncService::isolateRows(QString table, std::vector<
     const QString text = engineErrorText(failure);
     logSync(QStringLiteral("{\"sync\":\"poison_pill_isolated\",\"table\":\"%1\",\"record_id\":%2,\"error\":%3}")
                 .arg(table, engineQuoted(e.recordId), engineQuoted(text)));
-    reportError(text, QStringLiteral("Outbox Poison Pill Isolated for ") + table + QStringLiteral(" (recordId: ") +
-                          e.recordId + QStringLiteral(")"));
+    reportError(text,
+                QStringLiteral("Outbox Poison Pill Isolated for ") + table + QStringLiteral(" (recordId: ") + e.recordId +
+                    QStringLiteral(")"),
+                Json{{"table", table.toStdString()},
+                     {"record_id", e.recordId.toStdString()},
+                     {"retries", e.retries + 1},
+                     {"auth_uid", engineAuthUid(signedInUserId())}});
   }
   co_return sent;
 }
@@ -950,7 +1008,7 @@ QCoro::Task<SyncResult> ImprovedSyncService::synchronizeAll(bool forceBackfill) 
 }
 
 QCoro::Task<SyncResult> ImprovedSyncService::synchronizeTables(std::optional<QStringList> tables, bool forceBackfill) {
-  if (!container_ || containerAlive_.expired()) co_return SyncResult{false, QStringLiteral("no synchronisation"), 0, 0};
+  if (ended()) co_return SyncResult{false, QStringLiteral("no synchronisation"), 0, 0};
   auto self = shared_from_this();
   if (isSyncing_) {
     // Asked for during a run: the tables run once more afterwards.
@@ -1079,7 +1137,13 @@ QCoro::Task<SyncResult> ImprovedSyncService::runFullOnce(std::optional<QStringLi
   breaker->onFailure();
   const QString text = engineErrorText(failure);
   logSync(QStringLiteral("{\"sync\":\"error\",\"message\":%1,\"stack\":\"\",\"ts\":\"%2\"}").arg(engineQuoted(text), engineLocalTs()));
-  reportError(text, QStringLiteral("synchronizeTables Failed"));
+  Json listed;
+  if (tables) {
+    listed = Json::array();
+    for (const auto &t : *tables) listed.push_back(t.toStdString());
+  }
+  reportError(text, QStringLiteral("synchronizeTables Failed"),
+              Json{{"tables", listed}, {"auth_uid", engineAuthUid(signedInUserId())}});
   co_return SyncResult{false, text, 0, 0};
 }
 
@@ -1364,10 +1428,11 @@ QCoro::Task<qint64> ImprovedSyncService::pullTableLocked(QString table, qint64 s
     if (!code.isEmpty()) {
       logSync(QStringLiteral("{\"sync\":\"pull_error\",\"table\":\"%1\",\"message\":%2,\"code\":%3}")
                   .arg(table, engineQuoted(text), engineQuoted(code)));
-      reportError(text, QStringLiteral("Pull PostgrestException for ") + table);
+      reportError(text, QStringLiteral("Pull PostgrestException for ") + table,
+                  Json{{"table", table.toStdString()}, {"code", code.toStdString()}});
     } else {
       logSync(QStringLiteral("{\"sync\":\"pull_error\",\"table\":\"%1\",\"message\":%2}").arg(table, engineQuoted(text)));
-      reportError(text, QStringLiteral("Pull Exception for ") + table);
+      reportError(text, QStringLiteral("Pull Exception for ") + table, Json{{"table", table.toStdString()}});
     }
     count = 0;
   }
@@ -1481,7 +1546,7 @@ QCoro::Task<std::optional<Json>> ImprovedSyncService::getRecordPayloadForSync(QS
 }
 
 QCoro::Task<bool> ImprovedSyncService::syncSingleRecord(QString recordId, QString tableName) {
-  if (!container_ || containerAlive_.expired()) co_return false;
+  if (ended()) co_return false;
   auto self = shared_from_this();
   try {
     auto loading = getRecordPayloadForSync(tableName, recordId);
@@ -1493,6 +1558,16 @@ QCoro::Task<bool> ImprovedSyncService::syncSingleRecord(QString recordId, QStrin
     }
     auto resolving = getCurrentParishId();
     const QString parishId = (co_await resolving).value_or(QString());
+    // The record's entries as they are before the send: only these, unchanged,
+    // are marked sent afterwards, so a save made meanwhile stays queued.
+    auto outbox = live()->read(appDatabaseProvider);
+    auto listing = outbox->customSelect(
+        QStringLiteral("SELECT id, payload_json FROM sync_outbox WHERE table_name = ? AND record_id = ?"),
+        {sql::SqlValue(tableName), sql::SqlValue(recordId)});
+    const auto entryRows = co_await listing;
+    std::vector<std::pair<sql::SqlValue, sql::SqlValue>> entriesBefore;
+    for (int i = 0; i < entryRows.rowCount(); ++i)
+      entriesBefore.emplace_back(entryRows.row(i).at(0), entryRows.row(i).at(1));
     auto api = live()->read(postgrestApiProvider);
     std::vector<Json> rows;
     rows.push_back(enginePreparedFor(*payload, tableName, parishId));
@@ -1504,7 +1579,7 @@ QCoro::Task<bool> ImprovedSyncService::syncSingleRecord(QString recordId, QStrin
     const qint64 revision = payload->contains("revision") && (*payload)["revision"].is_number_integer()
                                 ? (*payload)["revision"].get<qint64>()
                                 : -1;
-    auto marking = database->runVoid([info, recordId, parishId, tableName, revision](sql::Connection &c) {
+    auto marking = database->runVoid([info, recordId, parishId, revision, entriesBefore](sql::Connection &c) {
       if (info) {
         QString statement = QStringLiteral("UPDATE ") + sql::quoteIdentifier(info->sqlName()) + QStringLiteral(" SET is_synced = 1");
         std::vector<sql::SqlValue> args;
@@ -1522,8 +1597,9 @@ QCoro::Task<bool> ImprovedSyncService::syncSingleRecord(QString recordId, QStrin
         }
         c.execute(statement, args);
       }
-      c.execute(QStringLiteral("UPDATE sync_outbox SET status = 'sent' WHERE table_name = ? AND record_id = ?"),
-                {sql::SqlValue(tableName), sql::SqlValue(recordId)});
+      for (const auto &[id, payloadJson] : entriesBefore)
+        c.execute(QStringLiteral("UPDATE sync_outbox SET status = 'sent' WHERE id = ? AND payload_json IS ?"),
+                  {id, payloadJson});
     });
     co_await marking;
     live()->notifier(syncStatusProvider).recordOutboxProcessed(1);
@@ -1546,7 +1622,7 @@ QCoro::Task<bool> ImprovedSyncService::syncSingleRecord(QString recordId, QStrin
 }
 
 QCoro::Task<qint64> ImprovedSyncService::retryAllFailedOutboxItems() {
-  if (!container_ || containerAlive_.expired()) co_return 0;
+  if (ended()) co_return 0;
   auto self = shared_from_this();
   auto database = live()->read(appDatabaseProvider);
   auto reviving = database->customStatement(
@@ -1559,7 +1635,7 @@ QCoro::Task<qint64> ImprovedSyncService::retryAllFailedOutboxItems() {
 }
 
 QCoro::Task<> ImprovedSyncService::clearAllFailedOutboxItems() {
-  if (!container_ || containerAlive_.expired()) co_return;
+  if (ended()) co_return;
   auto self = shared_from_this();
   auto database = live()->read(appDatabaseProvider);
   auto clearing = database->customStatement(QStringLiteral("DELETE FROM sync_outbox WHERE status = 'error'"));
@@ -1574,6 +1650,11 @@ const platform::state::Provider<std::shared_ptr<ImprovedSyncService>> improvedSy
     "improvedSyncServiceProvider", [](const platform::state::Ref &ref) {
       auto engine = std::make_shared<ImprovedSyncService>(&ref.container());
       engine->installWakeUp();
+      // Invalidated at sign-out: nothing of the run in flight reaches the next user.
+      std::weak_ptr<ImprovedSyncService> weak = engine;
+      ref.onDispose([weak] {
+        if (auto gone = weak.lock()) gone->retire();
+      });
       return engine;
     });
 

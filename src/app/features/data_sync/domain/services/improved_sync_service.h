@@ -59,6 +59,15 @@ class ImprovedSyncService : public std::enable_shared_from_this<ImprovedSyncServ
   // Puts the debounce into the outbox writer's wake-up slot (replacing an
   // earlier engine's). Called once the engine is owned by a shared pointer.
   void installWakeUp();
+  // Ends the engine's work for good (its user signed out): runs in flight
+  // stop at their next step, later calls do nothing.
+  void retire();
+  bool retired() const { return retired_; }
+
+  // The waits between the attempts of a chunk run on this source (tests
+  // put one in place that does not really wait); nullptr: the
+  // application's time source.
+  static void setRetryTimeSource(platform::system::TimeSource *source);
 
   // A full run: push, then pull of the named tables (none: all). A call that
   // arrives during a run is not dropped: its tables run once more after the
@@ -126,7 +135,8 @@ class ImprovedSyncService : public std::enable_shared_from_this<ImprovedSyncServ
   QCoro::Task<std::optional<Json>> getRecordPayloadForSync(QString tableName, QString recordId);
 
   void callTablePushed(const QString &table, qint64 count);
-  void reportError(const QString &error, const QString &reason);
+  void reportError(const QString &error, const QString &reason, const Json &extras = Json::object());
+  bool ended() const;
   std::optional<QString> selectedParish() const;
   QString signedInUserId() const;
 
@@ -134,6 +144,7 @@ class ImprovedSyncService : public std::enable_shared_from_this<ImprovedSyncServ
   std::weak_ptr<bool> containerAlive_;
   platform::state::ProviderContainer *live() const;
   bool isSyncing_ = false;
+  bool retired_ = false;
   // Tables asked for while a run was going: none means every table.
   bool followUpAll_ = false;
   QSet<QString> followUpTables_;

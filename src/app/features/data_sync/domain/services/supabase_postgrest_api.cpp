@@ -36,7 +36,8 @@ QString rowId(const Json &row) {
 }
 
 bool isAuthFailure(const PostgrestError &e) {
-  if (e.code() == QLatin1String("PGRST301") || e.code() == QLatin1String("401")) return true;
+  if (e.code() == QLatin1String("PGRST301") || e.code() == QLatin1String("PGRST303") || e.code() == QLatin1String("401"))
+    return true;
   const QString m = e.message().toLower();
   return m.contains(QLatin1String("jwt")) || m.contains(QLatin1String("token")) ||
          m.contains(QLatin1String("unauthorized")) || m.contains(QLatin1String("expired"));
