@@ -344,8 +344,13 @@ QCoro::Task<> ParishSetupNotifier::saveParishConfiguration() {
     failure = std::current_exception();
   }
   if (alive.expired() || !live()) co_return;
-  if (failure) setState(platform::state::AsyncValue<ParishSetupState>::error(failure));
-  else setData(std::move(done));
+  if (failure) {
+    setState(platform::state::AsyncValue<ParishSetupState>::error(failure));
+    co_return;
+  }
+  // The wizard may have moved on while the save ran.
+  if (const auto now = currentValue()) done.currentStep = now->currentStep;
+  setData(std::move(done));
 }
 
 const platform::state::AsyncNotifierProvider<ParishSetupNotifier> parishSetupNotifierProvider(
