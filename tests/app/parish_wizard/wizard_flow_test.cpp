@@ -408,6 +408,18 @@ TEST_F(WizardFlowTest, StepChangesSlideAndChipsFadeToTheirNewColours) {
   }
   EXPECT_EQ(dialog.currentStep(), 2);
 
+  // A resize during the slide shows the new step at once: the pictures have the old size.
+  dialog.findChild<QAbstractButton *>("wizardChip4")->click();
+  processEventsUntil([&] { return dialog.currentStep() == 4; }, 1000);
+  ASSERT_EQ(dialog.stepTransition()->state(), QAbstractAnimation::Running);
+  dialog.resize(700, 600);
+  settle(30);
+  EXPECT_EQ(dialog.stepTransition()->state(), QAbstractAnimation::Stopped);
+  EXPECT_EQ(dialog.findChild<QWidget *>("wizardStepCover"), nullptr);
+  dialog.findChild<QAbstractButton *>("wizardChip2")->click();
+  processEventsUntil([&] { return dialog.currentStep() == 2; }, 1000);
+  processEventsUntil([&] { return dialog.stepTransition()->state() == QAbstractAnimation::Stopped; }, 2000);
+
   // The chip left behind and the one reached change colour over 200 ms, ease-out.
   dialog.findChild<QAbstractButton *>("wizardChip3")->click();
   processEventsUntil([&] { return dialog.currentStep() == 3; }, 1000);

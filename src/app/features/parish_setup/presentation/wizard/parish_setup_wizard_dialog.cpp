@@ -323,6 +323,12 @@ void ParishSetupWizardDialog::animateChip(int index, const QColor &background) {
   animation->start();
 }
 
+void ParishSetupWizardDialog::resizeEvent(QResizeEvent *event) {
+  // The pictures of a running slide have the old size: the new step shows at once.
+  if (transition_ && transition_->state() == QAbstractAnimation::Running) transition_->stop();
+  QDialog::resizeEvent(event);
+}
+
 void ParishSetupWizardDialog::slideIn(const QPixmap &leaving) {
   if (transition_) transition_->stop();  // ends the previous slide at once
   // Both steps slide as pictures on a cover over the stage: an opacity effect

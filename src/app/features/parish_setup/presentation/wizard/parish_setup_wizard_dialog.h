@@ -52,6 +52,9 @@ class ParishSetupWizardDialog : public QDialog {
   // Escape and the window's close ask first while the parish is unnamed.
   void reject() override;
 
+ protected:
+  void resizeEvent(QResizeEvent *event) override;
+
  private:
   std::optional<ParishConfiguration> frameConfiguration();
   void rebuild();
