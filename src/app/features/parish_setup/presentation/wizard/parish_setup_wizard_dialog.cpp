@@ -335,6 +335,10 @@ void ParishSetupWizardDialog::slideIn(const QPixmap &leaving) {
   // on the live step would redraw its scroll areas black while it runs.
   contentHost_->activate();
   const QPixmap entering = content_->grab();
+  // Nothing to slide on a stage without a size (not laid out yet, or hidden).
+  if (!isVisible() || stage_->width() <= 0 || stage_->height() <= 0 || entering.isNull() ||
+      entering.width() <= 0 || entering.height() <= 0)
+    return;
   cover_ = new QWidget(stage_);
   cover_->setObjectName(QStringLiteral("wizardStepCover"));
   cover_->setAutoFillBackground(true);
@@ -394,7 +398,7 @@ void ParishSetupWizardDialog::showStep(int step) {
   QWidget *leaving = content_ && content_->isVisible() ? content_ : nullptr;
   if (transition_) transition_->stop();
   QPixmap leavingPicture;
-  if (leaving) leavingPicture = leaving->grab();
+  if (leaving && leaving->width() > 0 && leaving->height() > 0) leavingPicture = leaving->grab();
   if (content_) {
     content_->hide();
     content_->setParent(nullptr);
