@@ -153,3 +153,33 @@ TEST_F(ConfigurationRepositoryTest, AConfigurationStoredWithoutADroppedColumnSta
   EXPECT_FALSE(await(repo->pushUnsyncedConfiguration()));
   EXPECT_EQ(local("is_synced", "p1"), "0");
 }
+
+// A read whose back-end copy matches the local row (the back end stamps its own
+// update time on every write) writes nothing: storing it
+// queued the row for upload, and the upload echoed to every device, which
+// read, stored and uploaded it again.
+TEST_F(ConfigurationRepositoryTest, AnUnchangedBackEndVersionIsNotWrittenBack) {
+  const ParishConfiguration stored = mine("p1", "Parafia", true).copyWith(
+      {.shortName = QString("Św. Anna"), .modulesEnabled = ParishConfiguration::Modules{{"baptisms", true}},
+       .logoPath = QString("logos/p1/herb.png")});
+  putRemote(stored);
+  putLocal(stored);
+  await(real_.db->customStatement("UPDATE sync_outbox SET status = 'sent'", {}));
+  const auto pending = [this] {
+    return real_.column("SELECT count(*) FROM sync_outbox WHERE status <> 'sent'", {}).value(0);
+  };
+
+  auto repo = repository();
+  await(repo->getParishConfiguration(QString("p1")));
+  processEventsUntil([] { return false; }, 600);
+  EXPECT_EQ(pending(), "0") << "nothing changed, nothing is queued";
+  EXPECT_EQ(local("short_name", "p1"), QString::fromUtf8("Św. Anna"));
+
+  // A real change of the back end is taken, and the short name it never holds stays.
+  backend().sql("UPDATE public.parish_configurations SET name = 'Zmieniona' WHERE id = 'p1'");
+  await(repo->getParishConfiguration(QString("p1")));
+  ASSERT_TRUE(processEventsUntil([&] { return local("name", "p1") == "Zmieniona"; }));
+  EXPECT_EQ(local("short_name", "p1"), QString::fromUtf8("Św. Anna"));
+  EXPECT_EQ(local("logo_path", "p1"), "logos/p1/herb.png");
+  EXPECT_EQ(pending(), "1");
+}

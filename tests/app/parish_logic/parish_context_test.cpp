@@ -143,6 +143,23 @@ TEST_F(ParishContextTest, PlaceholderAndBlankNamesAreNeverCurrent) {
   EXPECT_EQ(container->read(activeParishIdProvider), std::nullopt);
 }
 
+// Signing up names the new account's parish "Moja Parafia" until the wizard
+// renames it: loaded into the setup state, it still is no parish to work in.
+TEST_F(ParishContextTest, APlaceholderInTheSetupStateIsNotCurrentUntilRenamed) {
+  startWith(kUserA);
+  auto &setup = static_cast<QuietSetup &>(container->notifier(parishSetupNotifierProvider));
+  const auto held = [&](const char *name) {
+    const QDateTime at = QDateTime::fromSecsSinceEpoch(1000, Qt::UTC);
+    setup.hold(ParishConfiguration({.id = "ph", .userId = QString("user-a"), .name = QString::fromUtf8(name),
+                                    .createdAt = at, .updatedAt = at}));
+  };
+  held(" Moja Parafia ");
+  processEventsUntil([] { return false; }, 200);
+  EXPECT_EQ(currentId(), std::nullopt);
+  held("Parafia św. Wita");
+  EXPECT_TRUE(until([&] { return currentId() == "ph"; }));
+}
+
 TEST_F(ParishContextTest, AnotherUserKeepsNothingOfThePrevious) {
   startWith(kUserA);
   seedConfiguration("pa", "Parafia A", "user-a", 1000);

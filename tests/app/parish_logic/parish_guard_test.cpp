@@ -49,6 +49,7 @@ struct ParishGuardLogicTest : ::testing::Test {
   test::VirtualTime time;
   std::shared_ptr<platform::storage::InMemoryPreferences> prefs = std::make_shared<platform::storage::InMemoryPreferences>();
   bool parishioner = false, oper = false, navigator = true, failLocal = false, failRemote = false, failSync = false;
+  bool placeholderState = false;
   std::optional<QString> user = QStringLiteral("user-a");
   std::optional<ParishConfiguration> current, local;
   std::optional<QString> remoteName;
@@ -199,17 +200,21 @@ TEST_F(ParishGuardLogicTest, PlaceholderOtherOwnersAndFailuresStillLeadToTheWiza
         t.failRemote = true;
       },
       [](auto &t) { t.remoteName = QStringLiteral("   "); },
+      // The placeholder parish that signing up makes, on the back end and in the setup state.
+      [](auto &t) { t.remoteName = QStringLiteral("Moja Parafia"); },
+      [](auto &t) { t.placeholderState = true; },
   };
   int i = 0;
   for (const auto &arrange : arrangements) {
     SetUp();
     wizards = 0;
     arrange(*this);
-    deliver(guardData(guardConfig(QString())));
+    deliver(guardData(guardConfig(placeholderState ? QStringLiteral("Moja Parafia") : QString(),
+                                  QStringLiteral("user-a"))));
     run(1700);
     EXPECT_EQ(wizards, 1) << "case " << i++;
     EXPECT_TRUE(adopted.isEmpty());
-    failLocal = failRemote = false;
+    failLocal = failRemote = placeholderState = false;
     local.reset();
     remoteName.reset();
   }

@@ -103,6 +103,22 @@ TEST_F(ParishSetupTest, EditsKeepTheIdAndSavingValidatesAndSelects) {
   EXPECT_EQ(container->read(currentParishNotifierProvider)->name(), "Parafia Nowa");
 }
 
+// The logo and signature steps save in the background while the office goes
+// on: the saved state keeps the step reached meanwhile.
+TEST_F(ParishSetupTest, ASaveFinishingLaterKeepsTheStepReachedMeanwhile) {
+  start(kOwner);
+  loaded();
+  setup().updateParishConfiguration(value()->parishConfiguration->copyWith({.name = QString("Parafia Nowa")}));
+  setup().setStep(3);
+  auto saving = setup().saveParishConfiguration();
+  setup().nextStep();
+  await(std::move(saving));
+  ASSERT_TRUE(value().has_value());
+  EXPECT_FALSE(value()->error);
+  EXPECT_EQ(value()->parishConfiguration->name(), "Parafia Nowa");
+  EXPECT_EQ(value()->currentStep, 4);
+}
+
 TEST_F(ParishSetupTest, SavingSignedOutEndsInTheErrorState) {
   start(kOwner);
   loaded();

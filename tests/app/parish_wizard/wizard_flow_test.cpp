@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QGraphicsOpacityEffect>
+#include <QVariantAnimation>
 #include <QVBoxLayout>
 
 #include "app/parish_wizard/parish_wizard_fixture.h"
@@ -364,4 +366,73 @@ TEST(WizardChips, CompletionFollowsTheConfiguration) {
   EXPECT_TRUE(ParishSetupWizardDialog::chipCompleted(3, c.copyWith({.signaturePath = QString("signatures/p/a.png")}), false));
   EXPECT_FALSE(ParishSetupWizardDialog::chipCompleted(5, c, false));
   EXPECT_TRUE(ParishSetupWizardDialog::chipCompleted(5, c, true));
+}
+
+// A step change slides the new step in from the right over the fading old one,
+// the same way forward and back, and the chips' colours follow over 200 ms.
+TEST_F(WizardFlowTest, StepChangesSlideAndChipsFadeToTheirNewColours) {
+  startWizardAccount();
+  seedConfiguration("named-2", "Parafia św. Jakuba", kWizardUser.id, 1000);
+  ASSERT_TRUE(processEventsUntil([&] { return state().has_value(); }, 6000));
+  ParishSetupWizardDialog dialog(*container);
+  dialog.resize(720, 640);
+  dialog.show();
+  settle(400);
+  ASSERT_EQ(dialog.currentStep(), 1);
+  ASSERT_FALSE(dialog.stepTransition() && dialog.stepTransition()->state() == QAbstractAnimation::Running);
+  auto *chip3 = dialog.findChild<QAbstractButton *>("wizardChip3");
+  const QString highlight = dialog.palette().color(QPalette::Highlight).name(QColor::HexArgb);
+  EXPECT_FALSE(chip3->styleSheet().contains(highlight));
+
+  for (const char *move : {"wizardChip3", "wizardBack"}) {
+    const int from = dialog.currentStep();
+    dialog.findChild<QAbstractButton *>(move)->click();
+    processEventsUntil([&] { return dialog.currentStep() != from; }, 1000);
+    auto *slide = dialog.stepTransition();
+    ASSERT_NE(slide, nullptr) << move;
+    EXPECT_EQ(slide->state(), QAbstractAnimation::Running) << move;
+    EXPECT_EQ(slide->duration(), 300);
+    auto *leaving = dialog.findChild<QLabel *>("wizardStepLeaving");
+    ASSERT_NE(leaving, nullptr) << "the old step stays as a picture while it leaves";
+    auto *entering = dialog.findChild<QLabel *>("wizardStepEntering");
+    ASSERT_NE(entering, nullptr);
+    EXPECT_GT(entering->x(), 0) << "the new step comes from the right";
+    processEventsUntil([&] { return slide->currentTime() >= 150; }, 1000);
+    EXPECT_LT(leaving->x(), 0) << move << ": out to the left in both directions";
+    EXPECT_GT(static_cast<QGraphicsOpacityEffect *>(entering->graphicsEffect())->opacity(), 0.0);
+    look(&dialog, QStringLiteral("slide_") + QString::fromLatin1(move));
+    ASSERT_TRUE(processEventsUntil([&] { return slide->state() == QAbstractAnimation::Stopped; }, 2000));
+    settle(30);
+    EXPECT_EQ(dialog.findChild<QWidget *>("wizardStepCover"), nullptr) << "the settled step is drawn as it is";
+    EXPECT_TRUE(dialog.stepWidget()->isVisible());
+  }
+  EXPECT_EQ(dialog.currentStep(), 2);
+
+  // A resize during the slide shows the new step at once: the pictures have the old size.
+  dialog.findChild<QAbstractButton *>("wizardChip4")->click();
+  processEventsUntil([&] { return dialog.currentStep() == 4; }, 1000);
+  ASSERT_EQ(dialog.stepTransition()->state(), QAbstractAnimation::Running);
+  dialog.resize(700, 600);
+  settle(30);
+  EXPECT_EQ(dialog.stepTransition()->state(), QAbstractAnimation::Stopped);
+  EXPECT_EQ(dialog.findChild<QWidget *>("wizardStepCover"), nullptr);
+  dialog.findChild<QAbstractButton *>("wizardChip2")->click();
+  processEventsUntil([&] { return dialog.currentStep() == 2; }, 1000);
+  processEventsUntil([&] { return dialog.stepTransition()->state() == QAbstractAnimation::Stopped; }, 2000);
+
+  // The chip left behind and the one reached change colour over 200 ms, ease-out.
+  dialog.findChild<QAbstractButton *>("wizardChip3")->click();
+  processEventsUntil([&] { return dialog.currentStep() == 3; }, 1000);
+  auto *reached = dialog.chipAnimation(3);
+  ASSERT_NE(reached, nullptr);
+  EXPECT_EQ(reached->duration(), 200);
+  EXPECT_EQ(reached->easingCurve().type(), QEasingCurve::OutCubic);
+  EXPECT_EQ(reached->state(), QAbstractAnimation::Running);
+  ASSERT_NE(dialog.chipAnimation(2), nullptr);
+  EXPECT_EQ(dialog.chipAnimation(2)->state(), QAbstractAnimation::Running);
+  EXPECT_FALSE(chip3->styleSheet().contains(highlight)) << "not there at once";
+  ASSERT_TRUE(processEventsUntil([&] { return reached->state() == QAbstractAnimation::Stopped; }, 2000));
+  EXPECT_TRUE(chip3->styleSheet().contains(highlight));
+  EXPECT_TRUE(chip3->styleSheet().contains("font-weight: 700"));
+  look(&dialog, QStringLiteral("chips_settled"));
 }

@@ -1,6 +1,7 @@
 #include "features/data_sync/application/realtime_providers.h"
 
 #include "core/services/network/network_resilience_service.h"
+#include "core/services/parish/parish_asset_service.h"
 #include "core/services/parish/parish_asset_url_cache.h"
 #include "core/services/security/device_id_service.h"
 #include "core/services/security/security_providers.h"
@@ -12,6 +13,8 @@
 #include "features/data_sync/application/sync_engine_port.h"
 #include "features/parish_setup/presentation/providers/parish_setup_provider.h"
 #include "features/settings/presentation/providers/logo_notifier.h"
+#include "features/settings/presentation/providers/signature_notifier.h"
+#include "platform/state/tasks.h"
 #include "platform/system/log.h"
 
 namespace sarvel {
@@ -43,6 +46,19 @@ void setParishRealtimeInitializer(const platform::state::ProviderBase *provider)
   realtimeParishInitializerSlot() = provider;
 }
 const platform::state::ProviderBase *parishRealtimeInitializer() { return realtimeParishInitializerSlot(); }
+
+void setParishAssetBroadcastHooks(BroadcastHooks &hooks) {
+  hooks.clearAssetCaches = [] {
+    ParishAssetUrlCache::clearAll();
+    ParishAssetService::clearMemoryCache();
+  };
+  hooks.preloadAsset = [](const QString &path) {
+    platform::state::detach([](QString reference) -> QCoro::Task<> {
+      auto resolving = ParishAssetService::resolveAssetBytes(reference);
+      co_await resolving;
+    }(path));
+  };
+}
 
 void restartRealtimeChannels(platform::state::ProviderContainer &container) {
   container.invalidate(globalRealtimeServiceProvider);
@@ -125,11 +141,17 @@ const platform::state::Provider<std::shared_ptr<CrossDeviceSyncBroadcastService>
             co_return id;
           };
           hooks.showNotification = ref.watch(syncNotificationPresenterProvider);
-          hooks.clearAssetCaches = [] { ParishAssetUrlCache::clearAll(); };
+          setParishAssetBroadcastHooks(hooks);
           hooks.reloadParishSetup = realtimeReloadParishSetupOf(container);
           hooks.reloadLogo = [container, life]() -> QCoro::Task<> {
-            if (!life.expired()) container->invalidate(logoNotifierProvider);
-            co_return;
+            if (life.expired()) co_return;
+            auto loading = container->notifier(logoNotifierProvider).loadLogo();
+            co_await loading;
+          };
+          hooks.reloadSignature = [container, life]() -> QCoro::Task<> {
+            if (life.expired()) co_return;
+            auto loading = container->notifier(signatureNotifierProvider).loadSignature();
+            co_await loading;
           };
           auto service = std::make_shared<CrossDeviceSyncBroadcastService>(
               ref.watch(realtimeGatewayProvider), ref.watch(syncEnginePortProvider), std::move(hooks));

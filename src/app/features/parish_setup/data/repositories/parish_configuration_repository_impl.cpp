@@ -1,6 +1,7 @@
 #include "features/parish_setup/data/repositories/parish_configuration_repository_impl.h"
 
 #include "core/error/exceptions.h"
+#include "core/services/parish/parish_asset_service.h"
 #include "core/utils/test_environment.h"
 #include "features/parish_setup/data/datasources/parish_configuration_local_datasource.h"
 #include "features/parish_setup/data/datasources/parish_configuration_remote_datasource.h"
@@ -28,6 +29,37 @@ QCoro::Task<> storeSyncedUnlessChanged(Local local, ParishConfiguration startedF
   co_await storing;
 }
 
+// Both as the local table holds them: whole seconds in UTC, the country
+// filled in, an empty module map as none; the update time is left out, since
+// the back end stamps its own on every write. A read-back that only differs
+// in these is the same version.
+ParishConfiguration reconcileStoredForm(const ParishConfiguration &c) {
+  const auto seconds = [](const QDateTime &t) {
+    return t.isValid() ? QDateTime::fromSecsSinceEpoch(t.toSecsSinceEpoch(), Qt::UTC) : t;
+  };
+  std::optional<ParishConfiguration::Modules> modules = c.modulesEnabled();
+  if (modules && modules->isEmpty()) modules.reset();
+  return c.copyWith({.addressCountry = std::optional<QString>(c.addressCountry().value_or(QStringLiteral("Polska"))),
+                     .modulesEnabled = modules,
+                     .createdAt = seconds(c.createdAt()),
+                     .updatedAt = QDateTime(),
+                     .isSynced = true});
+}
+
+// What the back end never receives stays as this device has it: the short
+// name, and an image kept only on this device (its upload failed).
+ParishConfiguration reconcileWithLocalOnly(const ParishConfiguration &remote, const ParishConfiguration &local) {
+  const auto deviceFile = [](const std::optional<QString> &path) {
+    return path && ParishAssetService::classify(*path) == ParishAssetService::ReferenceKind::localFile;
+  };
+  ParishConfiguration merged = remote;
+  if (!remote.shortName()) merged = merged.copyWith({.shortName = local.shortName()});
+  if (!remote.logoPath() && deviceFile(local.logoPath())) merged = merged.copyWith({.logoPath = local.logoPath()});
+  if (!remote.signaturePath() && deviceFile(local.signaturePath()))
+    merged = merged.copyWith({.signaturePath = local.signaturePath()});
+  return merged;
+}
+
 QCoro::Task<> reconcile(Local local, Remote remote, ParishConfiguration l) {
   try {
     auto fetching = remote->getParishConfiguration();
@@ -46,8 +78,11 @@ QCoro::Task<> reconcile(Local local, Remote remote, ParishConfiguration l) {
       co_await sending;
       auto storing = storeSyncedUnlessChanged(local, l, merged);
       co_await storing;
-    } else {
-      auto storing = storeSyncedUnlessChanged(local, l, *r);
+    } else if (const ParishConfiguration taken = reconcileWithLocalOnly(*r, l);
+               !(reconcileStoredForm(taken) == reconcileStoredForm(l))) {
+      // Storing queues the row for upload again: only a version that differs
+      // is stored, or every read would write the configuration back.
+      auto storing = storeSyncedUnlessChanged(local, l, taken);
       co_await storing;
     }
   } catch (...) {

@@ -78,7 +78,7 @@ std::optional<ParishConfiguration> CurrentParishNotifier::build() {
   const bool stale = value && *value &&
                      ((selected && !selected->isEmpty() && (*value)->id() != *selected) ||
                       !parishContextBelongs(**value, userId));
-  if (value && *value && !stale && !(*value)->name().trimmed().isEmpty()) {
+  if (value && *value && !stale && !isPlaceholderParishName((*value)->name())) {
     const ParishConfiguration configuration = **value;
     lastKnown_ = configuration;
     if (!selected || selected->isEmpty()) {
@@ -100,12 +100,13 @@ std::optional<ParishConfiguration> CurrentParishNotifier::build() {
   const auto setup = r.watch(parishSetupNotifierProvider);
   if (const auto &state = setup.valueOrNull(); state && state->parishConfiguration) {
     const auto &c = *state->parishConfiguration;
-    if (parishContextBelongs(c, userId) && !c.name().trimmed().isEmpty()) {
+    // A new account's placeholder is no parish yet, wherever it comes from.
+    if (parishContextBelongs(c, userId) && !isPlaceholderParishName(c.name())) {
       lastKnown_ = c;
       return c;
     }
   }
-  if (lastKnown_ && parishContextBelongs(*lastKnown_, userId) && !lastKnown_->name().trimmed().isEmpty())
+  if (lastKnown_ && parishContextBelongs(*lastKnown_, userId) && !isPlaceholderParishName(lastKnown_->name()))
     return lastKnown_;
   return std::nullopt;
 }

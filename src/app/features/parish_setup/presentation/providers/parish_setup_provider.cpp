@@ -6,6 +6,7 @@
 #include "data/local/app_database.h"
 #include "data/local/app_database_provider.h"
 #include "data/local/tables/parishes_table.h"
+#include "features/parish_setup/application/parish_change_announcer.h"
 #include "features/parish_setup/domain/utils/parish_utils.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/parish_setup/presentation/providers/parish_usecase_providers.h"
@@ -332,7 +333,8 @@ QCoro::Task<> ParishSetupNotifier::saveParishConfiguration() {
     container.notifier(currentParishNotifierProvider).selectParish(saved);
     auto listing = listPriests->call(ListPriestsParams{saved.id()});
     auto priests = co_await listing;
-    // Other devices hear of the change through the outbox push and the table's realtime channel.
+    if (alive.expired()) co_return;
+    announceParishConfigurationSaved(&container);
     done = *start;
     done.parishConfiguration = saved;
     done.priests = std::move(priests);
@@ -342,8 +344,13 @@ QCoro::Task<> ParishSetupNotifier::saveParishConfiguration() {
     failure = std::current_exception();
   }
   if (alive.expired() || !live()) co_return;
-  if (failure) setState(platform::state::AsyncValue<ParishSetupState>::error(failure));
-  else setData(std::move(done));
+  if (failure) {
+    setState(platform::state::AsyncValue<ParishSetupState>::error(failure));
+    co_return;
+  }
+  // The wizard may have moved on while the save ran.
+  if (const auto now = currentValue()) done.currentStep = now->currentStep;
+  setData(std::move(done));
 }
 
 const platform::state::AsyncNotifierProvider<ParishSetupNotifier> parishSetupNotifierProvider(

@@ -66,7 +66,8 @@ bool ParishGuardLogic::needsParishSetup(const std::optional<ParishSetupState> &s
   if (env_.isOperator && env_.isOperator()) return false;
   if (!state || state->isLoading) return false;
   if (env_.currentParish && guardLogicCurrentIsNamed(env_.currentParish())) return false;
-  return state->parishConfiguration && state->parishConfiguration->name().trimmed().isEmpty();
+  // The placeholder a new account's parish carries is not set up yet either.
+  return state->parishConfiguration && isPlaceholderParishName(state->parishConfiguration->name());
 }
 
 void ParishGuardLogic::handleParishState(const platform::state::AsyncValue<ParishSetupState> &value) {
@@ -174,7 +175,7 @@ QCoro::Task<> ParishGuardLogic::runWizardCheck(ParishGuardLogic *self, std::weak
       remoteName.reset();
     }
     if (!stillWanted()) co_return;
-    if (remoteName && !remoteName->trimmed().isEmpty()) {
+    if (remoteName && !isPlaceholderParishName(*remoteName)) {
       self->markCompleted(userId);
       settle();
       co_return;
@@ -182,7 +183,7 @@ QCoro::Task<> ParishGuardLogic::runWizardCheck(ParishGuardLogic *self, std::weak
   }
 
   if (const auto state = self->setupState(); state && state->parishConfiguration &&
-                                             !state->parishConfiguration->name().trimmed().isEmpty() &&
+                                             !isPlaceholderParishName(state->parishConfiguration->name()) &&
                                              guardLogicOwnedBy(*state->parishConfiguration, userId)) {
     self->markCompleted(userId);
     settle();

@@ -1,5 +1,7 @@
 #include "features/parish_setup/presentation/wizard/parish_setup_wizard_dialog.h"
 
+#include <QGraphicsOpacityEffect>
+#include <QPixmap>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,6 +11,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
+#include <QVariantAnimation>
 #include <QVBoxLayout>
 
 #include "core/presentation/widgets/app_dialog.h"
@@ -48,6 +51,16 @@ constexpr std::array<WizardStepInfo, ParishSetupWizardDialog::kStepCount> kWizar
 }};
 
 bool wizardPresent(const std::optional<QString> &v) { return v && !v->isEmpty(); }
+
+constexpr int kWizardSlideShift = 30;
+
+QString wizardChipStyle(const QColor &background, bool current, const QPalette &palette) {
+  const QColor text = current ? palette.color(QPalette::HighlightedText) : palette.color(QPalette::WindowText);
+  return QStringLiteral("background: %1; color: %2; font-weight: %3; border: 1px solid %4; border-radius: 14px; "
+                        "padding: 6px 12px;")
+      .arg(background.name(QColor::HexArgb), text.name(), current ? QStringLiteral("700") : QStringLiteral("400"),
+           current ? background.name(QColor::HexArgb) : QStringLiteral("#d9dce3"));
+}
 
 QCoro::Task<> wizardSave(QPointer<ParishSetupWizardDialog> dialog, platform::state::ProviderContainer *container,
                          std::weak_ptr<bool> life) {
@@ -154,8 +167,11 @@ ParishSetupWizardDialog::ParishSetupWizardDialog(platform::state::ProviderContai
   chipScroll->setWidget(chipRow);
   layout->addWidget(chipScroll);
 
-  contentHost_ = new QVBoxLayout;
-  layout->addLayout(contentHost_, 1);
+  stage_ = new QWidget(this);
+  stage_->setObjectName(QStringLiteral("wizardStage"));
+  contentHost_ = new QVBoxLayout(stage_);
+  contentHost_->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(stage_, 1);
 
   error_ = new QLabel(this);
   error_->setObjectName(QStringLiteral("wizardError"));
@@ -208,7 +224,13 @@ ParishSetupWizardDialog::ParishSetupWizardDialog(platform::state::ProviderContai
   rebuild();
 }
 
-ParishSetupWizardDialog::~ParishSetupWizardDialog() { ref_.unwatchAll(); }
+ParishSetupWizardDialog::~ParishSetupWizardDialog() {
+  ref_.unwatchAll();
+  // A running animation reports its stop while the children go: nothing may answer then.
+  if (transition_) transition_->disconnect();
+  for (QVariantAnimation *animation : chipAnimations_)
+    if (animation) animation->disconnect();
+}
 
 std::optional<ParishConfiguration> ParishSetupWizardDialog::frameConfiguration() {
   const auto value = ref_.watch(parishSetupNotifierProvider);
@@ -250,10 +272,9 @@ void ParishSetupWizardDialog::rebuild() {
     chips_[i]->setText(text);
     chips_[i]->setProperty("completed", done);
     chips_[i]->setProperty("current", current);
-    chips_[i]->setStyleSheet(current ? QStringLiteral("background: palette(highlight); color: palette(highlighted-text); "
-                                                      "font-weight: 700; border-radius: 14px; padding: 6px 12px;")
-                             : done ? QStringLiteral("background: #e8f0fe; border-radius: 14px; padding: 6px 12px;")
-                                    : QStringLiteral("border: 1px solid #d9dce3; border-radius: 14px; padding: 6px 12px;"));
+    animateChip(i, current ? palette().color(QPalette::Highlight)
+                   : done  ? QColor(0xe8, 0xf0, 0xfe)
+                           : palette().color(QPalette::Window));
   }
   if (step != shownStep_) showStep(step);
 
@@ -270,9 +291,114 @@ void ParishSetupWizardDialog::rebuild() {
   finish_->setVisible(step == 6);
 }
 
+void ParishSetupWizardDialog::animateChip(int index, const QColor &background) {
+  QPushButton *chip = chips_[index];
+  const bool current = chip->property("current").toBool();
+  QVariantAnimation *&animation = chipAnimations_[index];
+  const QColor from = chipColours_[index];
+  chipColours_[index] = background;
+  if (!from.isValid() || !isVisible()) {
+    if (animation) animation->stop();
+    chip->setStyleSheet(wizardChipStyle(background, current, palette()));
+    return;
+  }
+  if (from == background && !(animation && animation->state() == QAbstractAnimation::Running)) {
+    chip->setStyleSheet(wizardChipStyle(background, current, palette()));
+    return;
+  }
+  QColor start = from;
+  if (animation && animation->state() == QAbstractAnimation::Running) start = animation->currentValue().value<QColor>();
+  if (!animation) {
+    animation = new QVariantAnimation(this);
+    animation->setDuration(kChipAnimationMs);
+    animation->setEasingCurve(QEasingCurve::OutCubic);
+    connect(animation, &QVariantAnimation::valueChanged, chip, [this, chip](const QVariant &value) {
+      chip->setStyleSheet(wizardChipStyle(value.value<QColor>(), chip->property("current").toBool(), palette()));
+    });
+  }
+  animation->stop();
+  animation->setStartValue(start);
+  animation->setEndValue(background);
+  chip->setStyleSheet(wizardChipStyle(start, current, palette()));
+  animation->start();
+}
+
+void ParishSetupWizardDialog::resizeEvent(QResizeEvent *event) {
+  // The pictures of a running slide have the old size: the new step shows at once.
+  if (transition_ && transition_->state() == QAbstractAnimation::Running) transition_->stop();
+  QDialog::resizeEvent(event);
+}
+
+void ParishSetupWizardDialog::slideIn(const QPixmap &leaving) {
+  if (transition_) transition_->stop();  // ends the previous slide at once
+  // Both steps slide as pictures on a cover over the stage: an opacity effect
+  // on the live step would redraw its scroll areas black while it runs.
+  contentHost_->activate();
+  const QPixmap entering = content_->grab();
+  // Nothing to slide on a stage without a size (not laid out yet, or hidden).
+  if (!isVisible() || stage_->width() <= 0 || stage_->height() <= 0 || entering.isNull() ||
+      entering.width() <= 0 || entering.height() <= 0)
+    return;
+  cover_ = new QWidget(stage_);
+  cover_->setObjectName(QStringLiteral("wizardStepCover"));
+  cover_->setAutoFillBackground(true);
+  cover_->setGeometry(stage_->rect());
+  const auto picture = [this](const QPixmap &pixmap, const QString &name, double opacity) {
+    auto *label = new QLabel(cover_);
+    label->setObjectName(name);
+    label->setPixmap(pixmap);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(QRect(QPoint(0, 0), stage_->size()));
+    auto *effect = new QGraphicsOpacityEffect(label);
+    effect->setOpacity(opacity);
+    label->setGraphicsEffect(effect);
+    return label;
+  };
+  leaving_ = picture(leaving, QStringLiteral("wizardStepLeaving"), 1.0);
+  entering_ = picture(entering, QStringLiteral("wizardStepEntering"), 0.0);
+  entering_->move(kWizardSlideShift, 0);
+  cover_->show();
+  cover_->raise();
+
+  if (!transition_) {
+    transition_ = new QVariantAnimation(this);
+    transition_->setDuration(kStepTransitionMs);
+    transition_->setEasingCurve(QEasingCurve::InOutCubic);
+    transition_->setStartValue(0.0);
+    transition_->setEndValue(1.0);
+    // Forward and back slide the same way: out to the left, in from the right.
+    connect(transition_, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+      const double t = value.toDouble();
+      const auto fade = [](QLabel *label, double opacity) {
+        if (auto *effect = label ? qobject_cast<QGraphicsOpacityEffect *>(label->graphicsEffect()) : nullptr)
+          effect->setOpacity(opacity);
+      };
+      if (leaving_) {
+        leaving_->move(int(-kWizardSlideShift * t), 0);
+        fade(leaving_, qMax(0.0, 1.0 - t / 0.3));
+      }
+      if (entering_) {
+        entering_->move(int(kWizardSlideShift * (1.0 - t)), 0);
+        fade(entering_, qBound(0.0, (t - 0.3) / 0.7, 1.0));
+      }
+    });
+    connect(transition_, &QVariantAnimation::stateChanged, this, [this](QAbstractAnimation::State now) {
+      if (now != QAbstractAnimation::Stopped) return;
+      if (cover_) cover_->deleteLater();
+      cover_ = nullptr;
+      leaving_ = entering_ = nullptr;
+    });
+  }
+  transition_->start();
+}
+
 void ParishSetupWizardDialog::showStep(int step) {
   shownStep_ = step;
   details_ = nullptr;
+  QWidget *leaving = content_ && content_->isVisible() ? content_ : nullptr;
+  if (transition_) transition_->stop();
+  QPixmap leavingPicture;
+  if (leaving && leaving->width() > 0 && leaving->height() > 0) leavingPicture = leaving->grab();
   if (content_) {
     content_->hide();
     content_->setParent(nullptr);
@@ -291,6 +417,7 @@ void ParishSetupWizardDialog::showStep(int step) {
   }
   content_->setProperty("stepIndex", step);
   contentHost_->addWidget(content_);
+  if (!leavingPicture.isNull()) slideIn(leavingPicture);
 }
 
 void ParishSetupWizardDialog::save(bool finish) {

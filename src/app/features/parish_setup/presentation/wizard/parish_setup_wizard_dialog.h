@@ -4,6 +4,7 @@
 // chip bar, the step's screen and the back, close, save and next buttons.
 // A parish not yet named cannot simply be closed.
 
+#include <QColor>
 #include <QDialog>
 #include <array>
 #include <optional>
@@ -13,7 +14,9 @@
 #include "platform/state/widget_ref.h"
 
 class QLabel;
+class QPixmap;
 class QProgressBar;
+class QVariantAnimation;
 class QPushButton;
 class QVBoxLayout;
 
@@ -25,6 +28,8 @@ class ParishDetailsStep;
 class ParishSetupWizardDialog : public QDialog {
  public:
   static constexpr int kStepCount = 7;
+  static constexpr int kChipAnimationMs = 200;
+  static constexpr int kStepTransitionMs = 300;
 
   explicit ParishSetupWizardDialog(platform::state::ProviderContainer &container, QWidget *parent = nullptr);
   ~ParishSetupWizardDialog() override;
@@ -37,6 +42,9 @@ class ParishSetupWizardDialog : public QDialog {
   bool closable() const;
   int currentStep() const { return shownStep_; }
   QWidget *stepWidget() const { return content_; }
+  // The chip's colour change and the step's slide, while they run.
+  QVariantAnimation *chipAnimation(int step) const { return chipAnimations_[step]; }
+  QVariantAnimation *stepTransition() const { return transition_; }
 
   // Opens the wizard over the window and resolves when it closes.
   static QCoro::Task<> present(platform::state::ProviderContainer &container, QWidget *window);
@@ -44,10 +52,15 @@ class ParishSetupWizardDialog : public QDialog {
   // Escape and the window's close ask first while the parish is unnamed.
   void reject() override;
 
+ protected:
+  void resizeEvent(QResizeEvent *event) override;
+
  private:
   std::optional<ParishConfiguration> frameConfiguration();
   void rebuild();
   void showStep(int step);
+  void animateChip(int index, const QColor &background);
+  void slideIn(const QPixmap &leaving);
   void save(bool finish);
   void closeDirectly();
   void jumpToDetailsWhenNamed();
@@ -59,6 +72,13 @@ class ParishSetupWizardDialog : public QDialog {
   QPushButton *closeIcon_ = nullptr;
   QProgressBar *progress_ = nullptr;
   std::array<QPushButton *, kStepCount> chips_{};
+  std::array<QVariantAnimation *, kStepCount> chipAnimations_{};
+  std::array<QColor, kStepCount> chipColours_{};
+  QVariantAnimation *transition_ = nullptr;
+  QWidget *cover_ = nullptr;
+  QLabel *leaving_ = nullptr;
+  QLabel *entering_ = nullptr;
+  QWidget *stage_ = nullptr;
   QVBoxLayout *contentHost_ = nullptr;
   QWidget *content_ = nullptr;
   ParishDetailsStep *details_ = nullptr;

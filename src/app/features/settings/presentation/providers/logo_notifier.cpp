@@ -7,6 +7,7 @@
 #include "core/error/exceptions.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/services/parish/parish_asset_service.h"
+#include "features/parish_setup/application/parish_change_announcer.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/parish_setup/presentation/providers/parish_setup_provider.h"
 #include "features/settings/presentation/providers/parish_image_store.h"
@@ -105,6 +106,7 @@ QCoro::Task<> LogoNotifier::pickAndSaveLogo() {
   }
   setState({.logoPath = stored});
   container->notifier(parishSetupNotifierProvider).updateLogoPath(stored);
+  announceParishLogoChange(container, stored);
 }
 
 QCoro::Task<> LogoNotifier::removeLogo() {
@@ -126,6 +128,7 @@ QCoro::Task<> LogoNotifier::removeLogo() {
   }
   setState({});
   container->notifier(parishSetupNotifierProvider).updateLogoPath(std::nullopt);
+  announceParishLogoChange(container, std::nullopt);
 }
 
 const platform::state::NotifierProvider<LogoNotifier> logoNotifierProvider("logoNotifierProvider");
@@ -188,6 +191,7 @@ QCoro::Task<> SignatureNotifier::pickAndSaveSignature() {
   }
   setState({.signaturePath = stored});
   container->notifier(parishSetupNotifierProvider).updateSignaturePath(stored);
+  announceParishSignatureChange(container, stored);
 }
 
 QCoro::Task<> SignatureNotifier::removeSignature() {
@@ -210,6 +214,7 @@ QCoro::Task<> SignatureNotifier::removeSignature() {
   }
   setState({});
   container->notifier(parishSetupNotifierProvider).updateSignaturePath(std::nullopt);
+  announceParishSignatureChange(container, std::nullopt);
 }
 
 const platform::state::NotifierProvider<SignatureNotifier> signatureNotifierProvider("signatureNotifierProvider");

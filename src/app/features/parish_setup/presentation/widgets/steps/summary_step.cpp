@@ -244,11 +244,13 @@ void SummaryStep::rebuild() {
   hint->setAlignment(Qt::AlignCenter);
   body_->addWidget(hint);
   auto *link = new QPushButton(QStringLiteral("Więcej informacji o wdrożeniach i ofercie na ") +
-                                   QUrl(kSummaryProductSite).host() + QString(),
+                                   QUrl(kSummaryProductSite).host() + QStringLiteral(" ↗"),
                                inner);
   link->setObjectName(QStringLiteral("summaryLink"));
   link->setFlat(true);
-  link->setStyleSheet(QStringLiteral("text-decoration: underline; color: palette(link);"));
+  // Drawn as a link, not as the application's filled buttons.
+  link->setStyleSheet(QStringLiteral("QPushButton#summaryLink { background: transparent; border: none; padding: 4px; "
+                                     "text-decoration: underline; color: palette(link); }"));
   connect(link, &QPushButton::clicked, link, [] {
     const QUrl url(kSummaryProductSite);
     if (url.isValid()) QDesktopServices::openUrl(url);
