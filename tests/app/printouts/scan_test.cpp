@@ -136,6 +136,19 @@ TEST(ParishRecordMapper, MakesNewEntriesOfTheParish) {
   EXPECT_EQ(ParishRecordMapper::toMarriage(wedding, "p2").notes.value_or(""), QStringLiteral("zapowiedzi (Wczytano ze zdjęcia)"));
 }
 
+// A batch is mapped within one millisecond; equal numbers would be skipped as duplicates.
+TEST(ParishRecordMapper, UnnumberedRecordsOfABatchGetDistinctNumbersInEveryRegister) {
+  ParishRecordDto blank;
+  QSet<QString> numbers;
+  for (int i = 0; i < 3; ++i) {
+    numbers.insert(ParishRecordMapper::toBaptism(blank, "p1").baptismNumber());
+    numbers.insert(ParishRecordMapper::toMarriage(blank, "p1").certificateNumber);
+    numbers.insert(ParishRecordMapper::toFuneral(blank, "p1").funeralActNumber);
+  }
+  EXPECT_EQ(numbers.size(), 9);
+  for (const auto &n : numbers) EXPECT_TRUE(n.startsWith("SKAN-")) << n.toStdString();
+}
+
 TEST(SingleRecordScan, CallsBackWithTheFirstRecordOrShowsTheFailure) {
   QLocale::setDefault(QLocale(QLocale::Polish));
   auto service = std::make_shared<ScanFakeService>();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/config/environment.h"
 #include "core/printouts/pdf_system_print.h"
 #include "core/printouts/safe_pdf_font_helper.h"
 #include "platform/pdf/pdf_layout.h"
@@ -90,7 +91,8 @@ qreal zakrystiaBandHeight(const BlockContext &b) {
 
 }  // namespace
 
-QString ZakrystiaIntentionsPdfGenerator::productAddress() { return QStringLiteral("https://sarvel.app"); }
+// The product's web address is the application address setting.
+QString ZakrystiaIntentionsPdfGenerator::productAddress() { return Environment::appUrl(); }
 
 QString ZakrystiaIntentionsPdfGenerator::dateText(const QDateTime &date) {
   return QLocale(QLocale::Polish, QLocale::Poland).toString(date.toLocalTime().date(), QStringLiteral("dddd, d MMMM yyyy"));

@@ -1,5 +1,7 @@
 #include "features/sacraments/data/parish_record_mapper.h"
 
+#include <atomic>
+
 #include <QRegularExpression>
 #include <QUuid>
 
@@ -29,12 +31,22 @@ std::pair<QString, QString> recordMapperSplit(const std::optional<QString> &v) {
 
 QString recordMapperActNumber(const std::optional<QString> &v, const QDateTime &now) {
   const QString t = recordMapperText(v);
-  return t.isEmpty() ? QStringLiteral("SKAN-") + QString::number(now.toMSecsSinceEpoch()) : t;
+  return t.isEmpty() ? ParishRecordMapper::scannedActNumber(now) : t;
 }
 
 QString recordMapperId() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
 }  // namespace
+
+QString ParishRecordMapper::scannedActNumber(const QDateTime &now) {
+  static std::atomic<qint64> last{0};
+  qint64 previous = last.load();
+  qint64 stamp = 0;
+  do {
+    stamp = std::max(now.toMSecsSinceEpoch(), previous + 1);
+  } while (!last.compare_exchange_weak(previous, stamp));
+  return QStringLiteral("SKAN-") + QString::number(stamp);
+}
 
 Baptism ParishRecordMapper::toBaptism(const ParishRecordDto &record, const QString &parishId) {
   const QDateTime now = platform::system::nowUtc();

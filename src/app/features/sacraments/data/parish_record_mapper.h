@@ -18,6 +18,10 @@ struct Intention;
 
 class ParishRecordMapper {
  public:
+  // The number of a record read without one: "SKAN-" and the time in
+  // milliseconds, a millisecond after the last number given, so the records
+  // of one batch never share a number and get skipped as duplicates.
+  static QString scannedActNumber(const QDateTime &now);
   // A blank act number becomes "SKAN-" and the current time in milliseconds.
   static Baptism toBaptism(const ParishRecordDto &record, const QString &parishId);
   // As above for the number; a missing date is now; the notes say the entry came from a photo.

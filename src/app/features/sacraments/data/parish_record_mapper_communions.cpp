@@ -23,13 +23,9 @@ std::optional<QDateTime> communionMapperDate(const std::optional<QString> &v) {
   return QDateTime(read.date->date(), QTime(0, 0), Qt::LocalTime);
 }
 
-// Records of one batch are mapped within the same millisecond: each later one
-// takes the next free millisecond, so that their numbers never collide as duplicates.
 QString communionMapperActNumber(const std::optional<QString> &v, const QDateTime &now) {
   if (const auto t = communionMapperText(v)) return *t;
-  static qint64 communionMapperLastStamp = 0;
-  communionMapperLastStamp = std::max(now.toMSecsSinceEpoch(), communionMapperLastStamp + 1);
-  return QStringLiteral("SKAN-") + QString::number(communionMapperLastStamp);
+  return ParishRecordMapper::scannedActNumber(now);
 }
 
 // "Patron: Paweł" or "biskup - Jan Nowak" inside free notes; the value runs to the line's or sentence's end.

@@ -33,7 +33,7 @@ Funeral ParishRecordMapper::toFuneral(const ParishRecordDto &record, const QStri
   f.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
   f.parishId = parishId;
   const QString act = funeralRecordText(record.actNumber);
-  f.funeralActNumber = act.isEmpty() ? QStringLiteral("SKAN-") + QString::number(now.toMSecsSinceEpoch()) : act;
+  f.funeralActNumber = act.isEmpty() ? scannedActNumber(now) : act;
   f.deceasedFirstName = funeralRecordText(record.firstName);
   f.deceasedLastName = funeralRecordText(record.lastName);
   const auto death = funeralRecordDate(record.dateOfDeath);
