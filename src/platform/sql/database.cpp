@@ -82,7 +82,10 @@ class ExecutorCore : public std::enable_shared_from_this<ExecutorCore> {
 
   // Caller's thread only.
   void submit(Job job) {
-    if (closed_ && job.kind != Job::Kind::Close) {
+    // The transaction in progress when the close came finishes first: the
+    // close waits for its end, and refusing that end would hold it for ever.
+    const bool ofOpenTransaction = activeTx_ != 0 && job.token == activeTx_;
+    if (closed_ && job.kind != Job::Kind::Close && !ofOpenTransaction) {
       fail(std::move(job), std::make_exception_ptr(DatabaseError(QStringLiteral("The database is closed"))));
       return;
     }

@@ -157,6 +157,30 @@ TEST_F(Fixture, ClosedDatabaseRefusesStatements) {
   EXPECT_THROW(await(db->customStatement(QString("SELECT 1"))), sql::DatabaseError);
 }
 
+// A close asked for while a transaction runs (a sign-out during a store, say)
+// lets that transaction write and end, then closes; nothing else gets in.
+TEST_F(Fixture, ACloseDuringATransactionWaitsForItsEnd) {
+  auto db = makeDb();
+  const sql::Table notes(notesInfo(), db.get());
+  EXPECT_EQ(count(*db, QString("notes")), 0);
+  bool closed = false;
+  auto closing = [&]() -> QCoro::Task<void> {
+    co_await db->close();
+    closed = true;
+  };
+  auto work = db->transaction([&](sql::Transaction &tx) -> QCoro::Task<void> {
+    co_await tx.insert(notes, vals(QString("body"), "a"));
+    closing();
+    co_await tx.insert(notes, vals(QString("body"), "b"));
+  });
+  await(std::move(work));
+  EXPECT_TRUE(sarvel::test::processEventsUntil([&] { return closed; }, 5000)) << "the close came through";
+  EXPECT_THROW(await(db->customStatement(QString("SELECT 1"))), sql::DatabaseError);
+  auto again = makeDb();
+  EXPECT_EQ(count(*again, QString("notes")), 2) << "the transaction committed before the close";
+  await(again->close());
+}
+
 TEST_F(Fixture, WritesCheckIntegrityBindValuesAndFillDefaults) {
   auto db = makeDb();
   const sql::Table notes(notesInfo(), db.get());
