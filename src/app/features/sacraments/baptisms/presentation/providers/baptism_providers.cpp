@@ -76,6 +76,14 @@ const registers::RegisterListDescription<Baptism> &BaptismNotifier::description(
       [](const Baptism &b) {
         return QStringList{b.baptizedFirstName(), b.baptizedLastName(), b.baptismNumber(), b.birthCertificateNumber()};
       },
+      [](const Baptism &b, const QString &q) {
+        return b.baptizedFirstName().contains(q, Qt::CaseInsensitive) ||
+               b.baptizedLastName().contains(q, Qt::CaseInsensitive) ||
+               b.baptismNumber().contains(q, Qt::CaseInsensitive) ||
+               b.birthCertificateNumber().contains(q, Qt::CaseInsensitive);
+      },
+      [](const Baptism &b) -> const ActNumberSortUtils::Key & { return b.listKey(); },
+      [](const Baptism &b) -> const QString & { return b.listFingerprint(); },
   };
   return d;
 }
@@ -95,8 +103,8 @@ std::function<bool(const Baptism &)> BaptismNotifier::filterPredicate(const std:
     const QDateTime &at = b.baptismDate();
     if (fromAt && before(at, *fromAt)) return false;
     if (toAt && before(*toAt, at)) return false;
-    if (!officiant.isEmpty() && !b.priest().firstName().toLower().contains(officiant) &&
-        !b.priest().lastName().toLower().contains(officiant))
+    if (!officiant.isEmpty() && !b.priest().firstName().contains(officiant, Qt::CaseInsensitive) &&
+        !b.priest().lastName().contains(officiant, Qt::CaseInsensitive))
       return false;
     return true;
   };
