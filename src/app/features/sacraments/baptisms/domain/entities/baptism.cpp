@@ -37,7 +37,11 @@ Baptism::Baptism(const BaptismFields &f, People people)
                                            f.isDeleted, f.createdAt, f.updatedAt, f.isMotherAddressSameAsFather,
                                            ActNumberSortUtils::listKey(f.baptismNumber, f.baptismDate),
                                            f.id + (f.isSynced ? QLatin1String(":true:") : QLatin1String(":false:")) +
-                                               QString::number(f.updatedAt.toMSecsSinceEpoch())})) {}
+                                               QString::number(f.updatedAt.toMSecsSinceEpoch()),
+                                           (f.baptizedFirstName + QLatin1Char('\n') + f.baptizedLastName + QLatin1Char('\n') +
+                                            f.baptismNumber + QLatin1Char('\n') + f.birthCertificateNumber)
+                                               .toLower(),
+                                           (f.priest.firstName() + QLatin1Char('\n') + f.priest.lastName()).toLower()})) {}
 
 BaptismFields Baptism::fields() const {
   BaptismFields f;

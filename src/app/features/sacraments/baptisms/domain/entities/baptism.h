@@ -83,6 +83,10 @@ class Baptism {
   // the list fingerprint (id ":" synced ":" update milliseconds).
   const ActNumberSortUtils::Key &listKey() const { return d_->listKey; }
   const QString &listFingerprint() const { return d_->listFingerprint; }
+  // First name, last name, act number and birth certificate number, lower-cased, one per line.
+  const QString &listSearchText() const { return d_->listSearchText; }
+  // The minister's first and last name, lower-cased, one per line.
+  const QString &listMinisterText() const { return d_->listMinisterText; }
 
   // A snapshot of the fields (the people as plain values).
   BaptismFields fields() const;
@@ -158,6 +162,9 @@ class Baptism {
     // What the register list reads of every entry on every change, made once.
     ActNumberSortUtils::Key listKey;
     QString listFingerprint;
+    // Lower-cased, one per line: the searched texts and the minister's names.
+    QString listSearchText;
+    QString listMinisterText;
   };
   std::shared_ptr<const Data> d_;
 };
