@@ -103,9 +103,7 @@ void BM_SavedEditToRedrawnTable(benchmark::State &state) {
   p.headers = {"Numer Aktu", "Ochrzczony", "Data chrztu", "Miejsce urodzenia", "Szafarz", "Akcje"};
   p.source.count = [rows] { return int(rows->size()); };
   p.source.id = [rows](int r) { return (*rows)[std::size_t(r)].id(); };
-  p.source.fingerprint = [rows](int r) {
-    return QString::number((*rows)[std::size_t(r)].updatedAt().toMSecsSinceEpoch());
-  };
+  p.source.fingerprint = [rows](int r) { return (*rows)[std::size_t(r)].listFingerprint(); };
   p.source.text = [rows](int r, int c) {
     const Baptism &b = (*rows)[std::size_t(r)];
     return c == 0 ? b.baptismNumber() : c == 1 ? b.baptizedLastName() : b.birthCertificateNumber();
@@ -138,6 +136,7 @@ int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
+  benchRows();  // built once, outside every measurement
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

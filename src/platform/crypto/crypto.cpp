@@ -50,6 +50,41 @@ QByteArray aesGcmEncrypt(const QByteArray &key, const QByteArray &plaintext, con
   return nonce + cipher + tag;
 }
 
+QByteArray aesCbcEncrypt(const QByteArray &key, const QByteArray &plaintext) {
+  if (key.size() != kAesKeyBytes) throw CryptoError("AES-256 key must be 32 bytes");
+  const QByteArray iv = secureRandomBytes(kCbcIvBytes);
+  auto ctx = newContext();
+  if (EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, bytes(key), bytes(iv)) != 1)
+    throw CryptoError("encryption could not start");
+  QByteArray cipher(plaintext.size() + kCbcIvBytes, Qt::Uninitialized);
+  int len = 0;
+  if (!plaintext.isEmpty() && EVP_EncryptUpdate(ctx.get(), bytes(cipher), &len, bytes(plaintext), plaintext.size()) != 1)
+    throw CryptoError("encryption failed");
+  int finalLen = 0;
+  if (EVP_EncryptFinal_ex(ctx.get(), bytes(cipher) + len, &finalLen) != 1) throw CryptoError("encryption failed");
+  cipher.resize(len + finalLen);
+  return iv + cipher;
+}
+
+QByteArray aesCbcDecrypt(const QByteArray &key, const QByteArray &message) {
+  if (key.size() != kAesKeyBytes) throw CryptoError("AES-256 key must be 32 bytes");
+  if (message.size() < 2 * kCbcIvBytes || message.size() % kCbcIvBytes != 0)
+    throw CryptoError("encrypted message has a wrong length");
+  const QByteArray iv = message.left(kCbcIvBytes);
+  const QByteArray cipher = message.mid(kCbcIvBytes);
+  auto ctx = newContext();
+  if (EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, bytes(key), bytes(iv)) != 1)
+    throw CryptoError("decryption could not start");
+  QByteArray plain(cipher.size() + kCbcIvBytes, Qt::Uninitialized);
+  int len = 0;
+  if (EVP_DecryptUpdate(ctx.get(), bytes(plain), &len, bytes(cipher), cipher.size()) != 1)
+    throw CryptoError("decryption failed");
+  int finalLen = 0;
+  if (EVP_DecryptFinal_ex(ctx.get(), bytes(plain) + len, &finalLen) != 1) throw CryptoError("decryption failed");
+  plain.resize(len + finalLen);
+  return plain;
+}
+
 QByteArray aesGcmDecrypt(const QByteArray &key, const QByteArray &message, const QByteArray &associatedData) {
   if (key.size() != kAesKeyBytes) throw CryptoError("AES-256 key must be 32 bytes");
   if (message.size() < kGcmNonceBytes + kGcmTagBytes) throw CryptoError("encrypted message is too short");

@@ -26,6 +26,13 @@ QByteArray aesGcmEncrypt(const QByteArray &key, const QByteArray &plaintext, con
 // Throws CryptoError when the message was altered, is too short or the key is wrong.
 QByteArray aesGcmDecrypt(const QByteArray &key, const QByteArray &message, const QByteArray &associatedData = {});
 
+constexpr int kCbcIvBytes = 16;
+// iv || AES-256-CBC ciphertext with PKCS#7 padding (no integrity check: for
+// stored files whose layout is fixed). Throws CryptoError on a key of the wrong size.
+QByteArray aesCbcEncrypt(const QByteArray &key, const QByteArray &plaintext);
+// Throws CryptoError on a wrong key, bad padding or a length that is not iv + blocks.
+QByteArray aesCbcDecrypt(const QByteArray &key, const QByteArray &message);
+
 enum class HashAlgorithm { sha1, sha256 };
 QByteArray hmac(HashAlgorithm algorithm, const QByteArray &key, const QByteArray &data);
 

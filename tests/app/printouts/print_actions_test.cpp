@@ -226,10 +226,10 @@ TEST_F(PrintActionsTest, ThePreviewShowsTheStateSavesAndPrintsIt) {
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
   EXPECT_EQ(saved.readAll(), pdf().pdfBytes);
 
-  // A generation error replaces the pages with its message.
+  // A later generation error keeps the held document on screen; the producer reports the error.
   container->notifier(pdfGeneratorNotifierProvider).setError("brak miejsca");
   printTestSettle();
-  EXPECT_EQ(page->findChild<QLabel *>("pdfPreviewMessage")->text(), QStringLiteral("Błąd generowania: brak miejsca"));
-  EXPECT_FALSE(page->findChild<QAbstractButton *>("pdfPreviewPrint")->isEnabled());
+  EXPECT_TRUE(page->findChild<QWidget *>("pdfPreviewView")->isVisible());
+  EXPECT_TRUE(page->findChild<QAbstractButton *>("pdfPreviewPrint")->isEnabled());
   delete page;
 }

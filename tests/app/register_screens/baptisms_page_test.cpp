@@ -586,7 +586,10 @@ TEST_F(BaptismsPageTest, FastPrintMakesTheCertificateOfTheFirstSelectedRecordInL
   EXPECT_EQ(s.title, QStringLiteral("Świadectwo chrztu"));
   EXPECT_TRUE(s.subtitle.endsWith(QStringLiteral("Jan Borowski"))) << s.subtitle.toStdString();
   EXPECT_TRUE(s.isSacramentDocument);
-  // Holding the key repeats the print; a record with notes asks about them first.
+  // Back on the list (the preview takes the keys while it is shown), holding
+  // the key repeats the print; a record with notes asks about them first.
+  preview.page->hide();
+  page->setFocus();
   page->clearSelection();
   QKeyEvent repeat(QEvent::KeyPress, Qt::Key_P, Qt::ControlModifier, QString(), true);
   QCoreApplication::sendEvent(page, &repeat);

@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 #include <stdexcept>
 
+#include "core/error/exceptions.h"
 #include "core/printouts/generate_sacrament_list_use_case.h"
 #include "core/printouts/print_parish.h"
 #include "core/utils/cross_platform_file_saver.h"
@@ -77,6 +78,41 @@ void PdfGeneratorNotifier::setPdfBytes(QByteArray bytes, QString subtitle, QStri
   next.revision = state().revision + 1;
   regenerate_ = std::move(regenerate);
   setState(std::move(next));
+}
+
+QCoro::Task<> PdfGeneratorNotifier::setDocumentLanguage(QString language) {
+  if (!regenerate_) co_return;
+  platform::state::ProviderContainer *container = &ref().container();
+  const std::weak_ptr<bool> life = container->lifetime();
+  const PdfRegenerateCallback regenerate = regenerate_;
+  PdfGeneratorState next = state();
+  next.status = PdfGenerationStatus::generating;
+  next.language = language;
+  next.errorMessage.reset();
+  setState(std::move(next));
+  QByteArray bytes;
+  QString failure;
+  try {
+    auto drawing = regenerate(language);
+    bytes = co_await drawing;
+  } catch (...) {
+    failure = describeError(std::current_exception());
+    if (failure.isEmpty()) failure = QStringLiteral("?");
+  }
+  if (life.expired()) co_return;
+  auto &self = container->notifier(pdfGeneratorNotifierProvider);
+  PdfGeneratorState done = self.state();
+  if (failure.isEmpty()) {
+    done.status = PdfGenerationStatus::success;
+    done.pdfBytes = std::move(bytes);
+    done.language = language;
+    done.errorMessage.reset();
+    done.revision = done.revision + 1;
+  } else {
+    done.status = PdfGenerationStatus::error;
+    done.errorMessage = QStringLiteral("Błąd zmiany języka dokumentu: ") + failure;
+  }
+  self.setState(std::move(done));
 }
 
 void PdfGeneratorNotifier::setGenerating(std::optional<double> progress, QString message) {

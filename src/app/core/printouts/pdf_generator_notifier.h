@@ -57,6 +57,9 @@ class PdfGeneratorNotifier : public platform::state::Notifier<PdfGeneratorState>
   void setGenerating(std::optional<double> progress = std::nullopt, QString message = {});
   void setError(QString message);
   void reset() { setState({}); }
+  // Lays the held document out again in another language through the stored
+  // callback; without one nothing changes. A failure keeps the previous bytes.
+  QCoro::Task<> setDocumentLanguage(QString language);
 
   const PdfRegenerateCallback &regenerateCallback() const { return regenerate_; }
   // Off: every finished list PDF is also saved to the downloads folder.

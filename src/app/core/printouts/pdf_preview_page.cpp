@@ -1,7 +1,13 @@
 #include "core/printouts/pdf_preview_page.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMimeData>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfView>
@@ -9,14 +15,24 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStackedLayout>
+#include <QStandardPaths>
+#include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
+#include "core/presentation/widgets/liquid_hover_expand_button.h"
 #include "core/printouts/pdf_generator_notifier.h"
+#include "core/services/parish/current_parish_provider.h"
+#include "core/ui/app_icons.h"
 #include "core/ui/feedback.h"
 #include "core/ui/router/app_router.h"
 #include "core/utils/cross_platform_file_saver.h"
+#include "core/utils/file_name_utils.h"
+#include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
+#include "platform/system/time_source.h"
 
 namespace sarvel {
 
@@ -27,6 +43,25 @@ PdfPreviewPage::PrintHandler &pdfPreviewPrintHandler() {
   return handler;
 }
 
+PdfPreviewPage::ShareHandler &pdfPreviewShareHandler() {
+  static PdfPreviewPage::ShareHandler handler;
+  return handler;
+}
+
+struct PdfPreviewLanguage {
+  const char *code;
+  const char *label;
+  const char *tooltip;
+};
+
+constexpr PdfPreviewLanguage kPdfPreviewLanguages[] = {
+    {"pl", "PL", "Język polski (podtytuł kanoniczny: Łacina)"},
+    {"en", "EN", "English version (Canonical Latin subtitle retained)"},
+    {"it", "IT", "Versione italiana (Sottotitolo canonico in latino)"},
+    {"fr", "FR", "Version française (Sous-titre canonique en latin)"},
+    {"la", "LA", "Versio Latina (Testimonium canonicum)"},
+};
+
 // The system's print dialog, then every page drawn at the printer's resolution.
 void pdfPreviewSystemPrint(QWidget *parent, QPdfDocument &document, const QString &title) {
   QPrinter printer(QPrinter::HighResolution);
@@ -35,7 +70,7 @@ void pdfPreviewSystemPrint(QWidget *parent, QPdfDocument &document, const QStrin
   dialog.setMinMax(1, document.pageCount());
   if (dialog.exec() != QDialog::Accepted) return;
   QPainter painter;
-  if (!painter.begin(&printer)) return;
+  if (!painter.begin(&printer)) throw std::runtime_error("printer not ready");
   const int first = printer.fromPage() > 0 ? printer.fromPage() - 1 : 0;
   const int last = printer.toPage() > 0 ? printer.toPage() - 1 : document.pageCount() - 1;
   for (int page = first; page <= last; ++page) {
@@ -48,59 +83,176 @@ void pdfPreviewSystemPrint(QWidget *parent, QPdfDocument &document, const QStrin
   painter.end();
 }
 
-QCoro::Task<> pdfPreviewSave(QPointer<QWidget> context, QByteArray bytes, QString title) {
-  const QString name = CrossPlatformFileSaver::sanitizeFileName(title.isEmpty() ? QStringLiteral("dokument") : title) +
-                       QStringLiteral(".pdf");
+// A desktop has no share sheet: the file goes to a folder of its own, the
+// clipboard holds the file with the subject and text, and the folder opens
+// so that the user can attach or drag it wherever it is to go.
+void pdfPreviewDesktopShare(const PdfShareRequest &request) {
+  const QString folder =
+      QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation)).filePath(QStringLiteral("sarvel_share"));
+  if (!QDir().mkpath(folder)) throw std::runtime_error("cannot create " + folder.toStdString());
+  const QString path = QDir(folder).filePath(request.fileName);
+  CrossPlatformFileSaver::writeFile(path, request.bytes);
+  auto *mime = new QMimeData;
+  mime->setUrls({QUrl::fromLocalFile(path)});
+  mime->setText(request.subject + QStringLiteral("\n") + request.text);
+  QApplication::clipboard()->setMimeData(mime);
+  QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+QCoro::Task<> pdfPreviewSave(QPointer<QWidget> context, QByteArray bytes, QString name) {
   try {
-    auto saving = CrossPlatformFileSaver::saveBytes(bytes, name, {QStringLiteral("pdf")}, QStringLiteral("application/pdf"));
+    auto saving = CrossPlatformFileSaver::saveBytes(bytes, name, {}, QStringLiteral("application/pdf"));
     const std::optional<QString> path = co_await saving;
-    if (path && context) showInfoSuccess(context, QStringLiteral("Zapisano plik: ") + *path);
+    if (path && context) showInfoSuccess(context, tr4("Zapisano: ", "Saved: ", "Enregistré: ", "Salvato: ") + *path);
   } catch (const std::exception &e) {
-    if (context) showInfoError(context, QString::fromUtf8(e.what()));
+    if (context)
+      showInfoError(context, tr4("Nie udało się zapisać pliku: ", "Failed to save file: ",
+                                 "Échec de l'enregistrement du fichier: ", "Impossibile salvare il file: ") +
+                                 QString::fromUtf8(e.what()));
   }
+}
+
+QWidget *pdfPreviewDivider(QWidget *parent) {
+  auto *line = new QFrame(parent);
+  line->setFrameShape(QFrame::VLine);
+  line->setFixedWidth(1);
+  line->setStyleSheet(QStringLiteral("color: rgba(0,0,0,40);"));
+  return line;
 }
 
 }  // namespace
 
 void PdfPreviewPage::setPrintHandler(PrintHandler handler) { pdfPreviewPrintHandler() = std::move(handler); }
+void PdfPreviewPage::setShareHandler(ShareHandler handler) { pdfPreviewShareHandler() = std::move(handler); }
+
+QString PdfPreviewPage::suggestedFileName(const QString &subtitle, const std::optional<QString> &parishName,
+                                          const QDateTime &localTime) {
+  QString base = FileNameUtils::safeSlug(subtitle.isNull() ? QStringLiteral("dokument") : subtitle);
+  const QString parish = parishName ? FileNameUtils::safeSlug(*parishName) : QString();
+  if (!parish.isEmpty()) base += QStringLiteral("_") + parish;
+  return base + QStringLiteral("_") + localTime.toString(QStringLiteral("yyyyMMdd-HHmm")) + QStringLiteral(".pdf");
+}
+
+PdfShareRequest PdfPreviewPage::shareRequest(const PdfGeneratorState &s, const QString &fileName) {
+  PdfShareRequest r;
+  r.bytes = s.pdfBytes;
+  r.fileName = fileName;
+  r.subject = !s.title.isEmpty() ? s.title
+                                 : tr4("Dokument PDF z systemu Sarvel", "PDF Document from Sarvel system",
+                                       "Document PDF du système Sarvel", "Documento PDF dal sistema Sarvel");
+  const QString name = !s.subtitle.isEmpty() ? s.subtitle
+                       : !s.title.isEmpty()  ? s.title
+                                             : tr4("Dokument", "Document", "Document", "Documento");
+  r.text = tr4("Załączam wygenerowany dokument PDF (", "Attached is the generated PDF document (",
+               "Veuillez trouver ci-joint le document PDF généré (", "Allego il documento PDF generato (") +
+           name + QStringLiteral(").");
+  return r;
+}
 
 PdfPreviewPage::PdfPreviewPage(platform::state::ProviderContainer &container, QWidget *parent)
     : QWidget(parent), ref_(container, [this] { refresh(); }) {
   setObjectName(QStringLiteral("PdfPreviewPage"));
+  setFocusPolicy(Qt::StrongFocus);
   auto *column = new QVBoxLayout(this);
   column->setContentsMargins(24, 20, 24, 16);
-  auto *bar = new QHBoxLayout;
-  auto *back = new QPushButton(QStringLiteral("Wstecz"), this);
-  back->setObjectName(QStringLiteral("pdfPreviewBack"));
-  platform::state::ProviderContainer *c = &container;
-  connect(back, &QPushButton::clicked, this, [c] {
-    if (const auto router = c->read(routerProvider)) router->pop();
-  });
+
+  header_ = new QWidget(this);
+  auto *bar = new QHBoxLayout(header_);
+  bar->setContentsMargins(0, 0, 0, 0);
   auto *texts = new QVBoxLayout;
-  title_ = new QLabel(this);
+  badge_ = new QLabel(header_);
+  badge_->setObjectName(QStringLiteral("pdfPreviewBadge"));
+  QFont small = badge_->font();
+  small.setPointSizeF(11);
+  small.setBold(true);
+  badge_->setFont(small);
+  badge_->setStyleSheet(QStringLiteral("color: #6B7280;"));
+  title_ = new QLabel(header_);
   title_->setObjectName(QStringLiteral("pdfPreviewTitle"));
   QFont big = title_->font();
-  big.setPointSizeF(big.pointSizeF() * 1.4);
+  big.setPointSizeF(13.5);
   big.setBold(true);
   title_->setFont(big);
-  subtitle_ = new QLabel(this);
+  subtitle_ = new QLabel(header_);
   subtitle_->setObjectName(QStringLiteral("pdfPreviewSubtitle"));
+  texts->addWidget(badge_);
   texts->addWidget(title_);
   texts->addWidget(subtitle_);
-  download_ = new QPushButton(QStringLiteral("Pobierz PDF"), this);
-  download_->setObjectName(QStringLiteral("pdfPreviewDownload"));
-  print_ = new QPushButton(QStringLiteral("Drukuj"), this);
-  print_->setObjectName(QStringLiteral("pdfPreviewPrint"));
-  connect(download_, &QPushButton::clicked, this, &PdfPreviewPage::download);
-  connect(print_, &QPushButton::clicked, this, &PdfPreviewPage::print);
-  bar->addWidget(back);
-  bar->addSpacing(12);
   bar->addLayout(texts, 1);
-  bar->addWidget(download_);
+
+  // The document language: five tabs, the held language selected.
+  languageBox_ = new QWidget(header_);
+  languageBox_->setObjectName(QStringLiteral("pdfLanguageToggle"));
+  auto *tabs = new QHBoxLayout(languageBox_);
+  tabs->setContentsMargins(4, 4, 4, 4);
+  tabs->setSpacing(2);
+  languageBox_->setStyleSheet(QStringLiteral(
+      "#pdfLanguageToggle { background: rgba(0,0,0,12); border-radius: 14px; }"
+      "QToolButton { border: none; border-radius: 10px; padding: 4px 10px; font-size: 12pt; font-weight: 600;"
+      " background: transparent; }"
+      "QToolButton:checked { background: #2563EB; color: white; font-weight: 700; }"));
+  for (const auto &lang : kPdfPreviewLanguages) {
+    auto *tab = new QToolButton(languageBox_);
+    const QString code = QString::fromLatin1(lang.code);
+    tab->setObjectName(QStringLiteral("pdfLanguage_") + code);
+    tab->setText(QString::fromLatin1(lang.label));
+    tab->setToolTip(QString::fromUtf8(lang.tooltip));
+    tab->setCheckable(true);
+    tab->setCursor(Qt::PointingHandCursor);
+    connect(tab, &QToolButton::clicked, this, [this, code] { chooseLanguage(code); });
+    tabs->addWidget(tab);
+    languageTabs_.push_back(tab);
+  }
+  bar->addWidget(languageBox_);
+  languageDivider_ = pdfPreviewDivider(header_);
+  bar->addWidget(languageDivider_);
+
+  const QString printLabel = tr4("Drukuj", "Print", "Imprimer", "Stampa");
+  const QString downloadLabel = tr4("Pobierz", "Download", "Télécharger", "Scarica");
+  LiquidHoverExpandButton::Options primary;
+  primary.isPrimary = true;
+  primary.tooltip = printLabel + QStringLiteral(" (⌘+P)");
+  print_ = new LiquidHoverExpandButton(AppIcon::print, printLabel, [this] { print(); }, primary, header_);
+  print_->setObjectName(QStringLiteral("pdfPreviewPrint"));
+  LiquidHoverExpandButton::Options plain;
+  plain.tooltip = downloadLabel + QStringLiteral(" PDF (⌘+S)");
+  download_ = new LiquidHoverExpandButton(WidgetIcon::download, downloadLabel, [this] { download(); }, plain, header_);
+  download_->setObjectName(QStringLiteral("pdfPreviewDownload"));
+  plain.tooltip = tr4("Udostępnij dokument", "Share document", "Partager le document", "Condividi documento");
+  share_ = new LiquidHoverExpandButton(WidgetIcon::send, tr4("Udostępnij", "Share", "Partager", "Condividi"),
+                                       [this] { share(); }, plain, header_);
+  share_->setObjectName(QStringLiteral("pdfPreviewShare"));
+  plain.tooltip = tr4("Zamknij podgląd (Esc)", "Close preview (Esc)", "Fermer l'aperçu (Esc)", "Chiudi anteprima (Esc)");
+  auto *back = new LiquidHoverExpandButton(AppIcon::close, tr4("Wróć", "Back", "Retour", "Torna"), [this] { close(); },
+                                           plain, header_);
+  back->setObjectName(QStringLiteral("pdfPreviewBack"));
   bar->addWidget(print_);
-  column->addLayout(bar);
+  bar->addWidget(download_);
+  bar->addWidget(share_);
+  bar->addWidget(pdfPreviewDivider(header_));
+  bar->addWidget(back);
+  column->addWidget(header_);
 
   stack_ = new QStackedLayout;
+  // No document: a card with the text and a Back button.
+  empty_ = new QWidget(this);
+  empty_->setObjectName(QStringLiteral("pdfPreviewEmpty"));
+  auto *emptyColumn = new QVBoxLayout(empty_);
+  emptyColumn->addStretch(1);
+  auto *emptyText = new QLabel(tr4("Brak wygenerowanego dokumentu PDF", "No generated PDF document",
+                                   "Aucun document PDF généré", "Nessun documento PDF generato"),
+                               empty_);
+  emptyText->setObjectName(QStringLiteral("pdfPreviewEmptyText"));
+  emptyText->setAlignment(Qt::AlignCenter);
+  LiquidHoverExpandButton::Options shown;
+  shown.isPrimary = true;
+  shown.alwaysExpanded = true;
+  auto *emptyBack = new LiquidHoverExpandButton(AppIcon::close, tr4("Wróć", "Back", "Retour", "Torna"),
+                                                [this] { close(); }, shown, empty_);
+  emptyBack->setObjectName(QStringLiteral("pdfPreviewEmptyBack"));
+  emptyColumn->addWidget(emptyText);
+  emptyColumn->addWidget(emptyBack, 0, Qt::AlignHCenter);
+  emptyColumn->addStretch(1);
   message_ = new QLabel(this);
   message_->setObjectName(QStringLiteral("pdfPreviewMessage"));
   message_->setAlignment(Qt::AlignCenter);
@@ -112,10 +264,26 @@ PdfPreviewPage::PdfPreviewPage(platform::state::ProviderContainer &container, QW
   view_->setDocument(document_);
   view_->setPageMode(QPdfView::PageMode::MultiPage);
   view_->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+  view_->setDocumentMargins(QMargins(12, 12, 12, 12));
+  stack_->addWidget(empty_);
   stack_->addWidget(message_);
   stack_->addWidget(view_);
   column->addLayout(stack_, 1);
+
+  // The keys act anywhere on the page while it shows a document.
+  const auto bind = [this](const QKeySequence &keys, std::function<void()> run) {
+    auto *key = new QShortcut(keys, this);
+    key->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(key, &QShortcut::activated, this, std::move(run));
+    keys_.push_back(key);
+  };
+  bind(QKeySequence(Qt::CTRL | Qt::Key_P), [this] { print(); });
+  bind(QKeySequence(Qt::META | Qt::Key_P), [this] { print(); });
+  bind(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { download(); });
+  bind(QKeySequence(Qt::META | Qt::Key_S), [this] { download(); });
+  bind(QKeySequence(Qt::Key_Escape), [this] { close(); });
   refresh();
+  setFocus();
 }
 
 PdfPreviewPage::~PdfPreviewPage() { document_->close(); }
@@ -124,16 +292,31 @@ int PdfPreviewPage::pageCount() const { return document_->pageCount(); }
 
 void PdfPreviewPage::refresh() {
   const PdfGeneratorState s = ref_.watch(pdfGeneratorNotifierProvider);
-  title_->setText(s.title);
-  subtitle_->setText(s.subtitle);
-  subtitle_->setVisible(!s.subtitle.isEmpty());
-  const bool ready = s.status == PdfGenerationStatus::success && !s.pdfBytes.isEmpty();
-  download_->setEnabled(ready);
-  print_->setEnabled(ready);
-  if (!ready) {
-    if (s.status == PdfGenerationStatus::generating) message_->setText(QStringLiteral("Generowanie dokumentu..."));
-    else if (s.status == PdfGenerationStatus::error) message_->setText(QStringLiteral("Błąd generowania: ") + s.errorMessage.value_or(QString()));
-    else message_->setText(QStringLiteral("Brak dokumentu do podglądu."));
+  const bool hasBytes = !s.pdfBytes.isEmpty();
+  header_->setVisible(hasBytes);
+  for (QShortcut *key : keys_) key->setEnabled(hasBytes);
+  if (!hasBytes) {
+    stack_->setCurrentWidget(empty_);
+    return;
+  }
+  badge_->setText(tr4("WYDRUK SYSTEMOWY", "SYSTEM PRINTOUT", "IMPRESSION SYSTÈME", "STAMPA DI SISTEMA") +
+                  QStringLiteral(" • ") + platform::system::nowUtc().toLocalTime().toString(QStringLiteral("dd.MM.yyyy")));
+  title_->setText(!s.title.isEmpty() ? s.title
+                                     : tr4("Świadectwo / Dokument PDF", "Certificate / PDF Document",
+                                           "Certificat / Document PDF", "Certificato / Documento PDF"));
+  subtitle_->setText(QStringLiteral("• ") + s.subtitle);
+  subtitle_->setVisible(!s.subtitle.trimmed().isEmpty());
+  const bool canSwitch = s.isSacramentDocument && static_cast<bool>(ref_.container().notifier(pdfGeneratorNotifierProvider).regenerateCallback());
+  languageBox_->setVisible(canSwitch);
+  languageDivider_->setVisible(canSwitch);
+  const QString held = s.language.toLower();
+  for (std::size_t i = 0; i < languageTabs_.size(); ++i)
+    languageTabs_[i]->setChecked(held == QString::fromLatin1(kPdfPreviewLanguages[i].code));
+
+  if (s.status == PdfGenerationStatus::generating) {
+    // A new layout is being made; the actions still act on the held bytes.
+    message_->setText(tr4("Generowanie gotowego dokumentu...", "Generating document...", "Génération du document...",
+                          "Generazione documento..."));
     stack_->setCurrentWidget(message_);
     return;
   }
@@ -153,20 +336,57 @@ void PdfPreviewPage::refresh() {
   }
 }
 
+QString PdfPreviewPage::suggestedName(const PdfGeneratorState &s) {
+  const auto parish = ref_.read(currentParishProvider);
+  return suggestedFileName(s.subtitle.isEmpty() ? QString() : s.subtitle,
+                           parish ? std::optional<QString>(parish->name) : std::nullopt,
+                           platform::system::nowUtc().toLocalTime());
+}
+
 void PdfPreviewPage::download() {
   const PdfGeneratorState s = ref_.read(pdfGeneratorNotifierProvider);
   if (s.pdfBytes.isEmpty()) return;
-  platform::state::detach(pdfPreviewSave(QPointer<QWidget>(this), s.pdfBytes, s.title));
+  platform::state::detach(pdfPreviewSave(QPointer<QWidget>(this), s.pdfBytes, suggestedName(s)));
 }
 
 void PdfPreviewPage::print() {
-  if (document_->status() != QPdfDocument::Status::Ready) return;
-  const QString title = ref_.read(pdfGeneratorNotifierProvider).title;
-  if (pdfPreviewPrintHandler()) {
-    pdfPreviewPrintHandler()(*document_, title);
+  const PdfGeneratorState s = ref_.read(pdfGeneratorNotifierProvider);
+  if (s.pdfBytes.isEmpty() || document_->status() != QPdfDocument::Status::Ready) return;
+  const QString name = suggestedName(s);
+  try {
+    if (pdfPreviewPrintHandler()) pdfPreviewPrintHandler()(*document_, s.title.isEmpty() ? name : s.title);
+    else pdfPreviewSystemPrint(this, *document_, name);
+  } catch (const std::exception &e) {
+    showInfoError(this, tr4("Błąd drukowania: ", "Print error: ", "Erreur d'impression: ", "Errore di stampa: ") +
+                            QString::fromUtf8(e.what()));
+  }
+}
+
+void PdfPreviewPage::share() {
+  const PdfGeneratorState s = ref_.read(pdfGeneratorNotifierProvider);
+  if (s.pdfBytes.isEmpty()) return;
+  PdfShareRequest request = shareRequest(s, suggestedName(s));
+  if (share_->isVisible()) request.anchor = QRect(share_->mapTo(window(), QPoint(0, 0)), share_->size());
+  try {
+    if (pdfPreviewShareHandler()) pdfPreviewShareHandler()(request);
+    else pdfPreviewDesktopShare(request);
+  } catch (const std::exception &e) {
+    showInfoError(this, tr4("Błąd udostępniania: ", "Share error: ", "Erreur de partage: ", "Errore di condivisione: ") +
+                            QString::fromUtf8(e.what()));
+  }
+}
+
+void PdfPreviewPage::close() {
+  if (const auto router = ref_.read(routerProvider)) router->pop();
+}
+
+void PdfPreviewPage::chooseLanguage(const QString &code) {
+  const PdfGeneratorState s = ref_.read(pdfGeneratorNotifierProvider);
+  if (s.language.toLower() == code) {
+    refresh();  // a tap on the selected tab would untick it
     return;
   }
-  pdfPreviewSystemPrint(this, *document_, title);
+  platform::state::detach(ref_.container().notifier(pdfGeneratorNotifierProvider).setDocumentLanguage(code));
 }
 
 }  // namespace sarvel

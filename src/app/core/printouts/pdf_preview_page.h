@@ -1,22 +1,41 @@
 #pragma once
 
 // The preview of the PDF state ("pdfPreview"): the document's title and
-// subtitle, its pages, and the actions to save it and to print it on the
-// system's printer. It follows the state, so a new document replaces the shown one.
+// subtitle, its pages, and the actions to print, save and share it; for a
+// sacrament document that can be laid out again, a switch of its language.
+// It follows the state, so a new document replaces the shown one.
 
 #include <QBuffer>
+#include <QByteArray>
+#include <QDateTime>
+#include <QRect>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "platform/state/widget_ref.h"
 
 class QLabel;
 class QPdfDocument;
 class QPdfView;
-class QPushButton;
+class QAbstractButton;
+class QShortcut;
 class QStackedLayout;
+class QToolButton;
 
 namespace sarvel {
+
+struct PdfGeneratorState;
+
+// What the share action hands to the system: the bytes as a PDF file of that
+// name, the subject, the text and the button's rectangle in window coordinates.
+struct PdfShareRequest {
+  QByteArray bytes;
+  QString fileName;
+  QString subject;
+  QString text;
+  std::optional<QRect> anchor;
+};
 
 class PdfPreviewPage : public QWidget {
   Q_OBJECT
@@ -29,22 +48,44 @@ class PdfPreviewPage : public QWidget {
   // Where printing goes instead of the system's dialog (tests); empty restores it.
   using PrintHandler = std::function<void(QPdfDocument &document, const QString &title)>;
   static void setPrintHandler(PrintHandler handler);
+  // Where sharing goes instead of the desktop's share (tests); throws on failure.
+  using ShareHandler = std::function<void(const PdfShareRequest &request)>;
+  static void setShareHandler(ShareHandler handler);
+
+  // subtitle (else "dokument") as a slug, "_" and the parish's slug when not
+  // empty, "_yyyyMMdd-HHmm" of the local time, ".pdf".
+  static QString suggestedFileName(const QString &subtitle, const std::optional<QString> &parishName,
+                                   const QDateTime &localTime);
+  static PdfShareRequest shareRequest(const PdfGeneratorState &state, const QString &fileName);
 
   void download();
   void print();
+  void share();
+  void close();
+  // The language toggle's tap.
+  void chooseLanguage(const QString &code);
 
  private:
   void refresh();
+  QString suggestedName(const PdfGeneratorState &state);
   platform::state::WidgetRef ref_;
+  QLabel *badge_;
   QLabel *title_;
   QLabel *subtitle_;
   QLabel *message_;
-  QPushButton *download_;
-  QPushButton *print_;
+  QWidget *languageBox_;
+  QWidget *languageDivider_;
+  std::vector<QToolButton *> languageTabs_;
+  QAbstractButton *download_;
+  QAbstractButton *print_;
+  QAbstractButton *share_;
+  QWidget *header_;
+  QWidget *empty_;
   QStackedLayout *stack_;
   QPdfView *view_;
   QPdfDocument *document_;
   QBuffer *buffer_;
+  std::vector<QShortcut *> keys_;
   int shownRevision_ = -1;
 };
 

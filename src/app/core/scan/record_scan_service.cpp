@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QRegularExpression>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
@@ -13,6 +14,7 @@
 
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/printouts/print_parish.h"
+#include "core/scan/uploaded_scans_history_service.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/ui/app_icons.h"
 #include "core/utils/file_dialogs.h"
@@ -27,6 +29,30 @@ const QStringList &scanServiceExtensions() {
   static const QStringList extensions = {QStringLiteral("pdf"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
                                          QStringLiteral("png"), QStringLiteral("webp")};
   return extensions;
+}
+
+QString scanServiceMimeType(const QString &path) {
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  if (suffix == QLatin1String("pdf")) return QStringLiteral("application/pdf");
+  if (suffix == QLatin1String("png")) return QStringLiteral("image/png");
+  if (suffix == QLatin1String("webp")) return QStringLiteral("image/webp");
+  return QStringLiteral("image/jpeg");
+}
+
+// Files the scan in the parish's archive; the archive's own failures are its own.
+QCoro::Task<> scanServiceArchive(platform::state::ProviderContainer *container, QString path, QString parishId,
+                                 int recordsCount, QString registerCode, std::optional<QString> summary,
+                                 ScanUploadMode mode) {
+  try {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) co_return;
+    const QByteArray bytes = file.readAll();
+    const std::shared_ptr<UploadedScansHistoryService> archive = container->read(uploadedScansHistoryServiceProvider);
+    auto filing = archive->recordScan(bytes, QFileInfo(path).fileName(), scanServiceMimeType(path), parishId,
+                                      recordsCount, registerCode, summary, mode);
+    co_await filing;
+  } catch (...) {
+  }
 }
 
 QCoro::Task<ScanRecognitionContext> scanServiceContext(platform::state::ProviderContainer *container) {
@@ -144,6 +170,20 @@ QCoro::Task<> pickAndProcessSingleRecordOcr(QWidget *context, platform::state::P
     const std::shared_ptr<RecordRecognitionService> service = c->read(recordRecognitionServiceProvider);
     auto recognising = service->recognise(*path, registerCode, scanContext);
     outcome = co_await recognising;
+    if (!life.expired()) {
+      std::optional<QString> summary;
+      if (!outcome.records.empty()) {
+        const ParishRecordDto &first = outcome.records.front();
+        QStringList parts;
+        if (first.actNumber && !first.actNumber->isEmpty()) parts << QStringLiteral("Akt ") + *first.actNumber + QStringLiteral(":");
+        const QString name = (first.firstName.value_or(QString()) + QLatin1Char(' ') + first.lastName.value_or(QString())).trimmed();
+        if (!name.isEmpty()) parts << name;
+        summary = parts.join(QLatin1Char(' '));
+      }
+      auto archiving = scanServiceArchive(c, *path, scanContext.parishId, outcome.records.empty() ? 0 : 1, registerCode,
+                                          summary, ScanUploadMode::single);
+      co_await archiving;
+    }
   } catch (const std::exception &e) {
     thrown = QString::fromUtf8(e.what());
   } catch (...) {
@@ -194,16 +234,26 @@ QCoro::Task<> pickAndProcessBatchOcr(QWidget *context, platform::state::Provider
     SarvelToast::info(guard, QStringLiteral("Rozpoznawanie skanów: ") + QString::number(i + 1) + QStringLiteral(" / ") +
                                  QString::number(files.size()),
                       8000);
+    int readCount = 0;
     try {
       auto recognising = service->recognise(files[i], registerCode, scanContext);
       const ScanRecognitionOutcome outcome = co_await recognising;
       for (ParishRecordDto r : outcome.records) {
         if (!r.parishId || r.parishId->isEmpty()) r.parishId = scanContext.parishId;
         found.push_back(std::move(r));
+        ++readCount;
       }
     } catch (...) {
       // One unreadable scan does not stop the others.
     }
+    if (life.expired()) co_return;
+    // Failed spreads are filed too, with no entries.
+    auto archiving = scanServiceArchive(
+        c, files[i], scanContext.parishId, readCount, registerCode,
+        readCount == 0 ? QStringLiteral("Rozkładówka księgi")
+                       : QStringLiteral("Rozkładówka księgi: ") + QString::number(readCount) + QStringLiteral(" pozycji"),
+        ScanUploadMode::batch);
+    co_await archiving;
     if (life.expired()) co_return;
   }
   SarvelToast::dismiss();

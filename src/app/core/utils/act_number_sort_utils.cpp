@@ -32,8 +32,6 @@ qsizetype findYearWord(const QString &text, qsizetype from) {
 
 int yearWordValue(const QString &text, qsizetype at) { return QStringView(text).mid(at, 4).toInt(); }
 
-bool isBlank(const std::optional<QString> &act) { return !act || act->trimmed().isEmpty(); }
-
 // The first digit run as a number; nullopt when there is no digit, 0 when
 // the run does not fit in 64 bits.
 std::optional<qint64> firstDigitRun(QStringView text) {
@@ -58,34 +56,44 @@ std::optional<qint64> firstDigitRun(QStringView text) {
 }  // namespace
 
 int ActNumberSortUtils::extractYear(const std::optional<QString> &act, const std::optional<QDateTime> &date) {
-  if (!isBlank(act)) {
-    const qsizetype at = findYearWord(*act, 0);
-    if (at >= 0) {
-      const int year = yearWordValue(*act, at);
-      if (year > 1800) return year;
-    }
+  return yearOf(act ? *act : QString(), date ? *date : QDateTime());
+}
+
+int ActNumberSortUtils::yearOf(const QString &act, const QDateTime &date) {
+  // A blank text holds no year word.
+  const qsizetype at = findYearWord(act, 0);
+  if (at >= 0) {
+    const int year = yearWordValue(act, at);
+    if (year > 1800) return year;
   }
-  if (date && date->isValid()) {
-    const int year = date->date().year();
+  if (date.isValid()) {
+    const int year = date.date().year();
     if (year > 1800) return year;
   }
   return 0;
 }
 
-qint64 ActNumberSortUtils::extractNumber(const std::optional<QString> &act) {
-  if (isBlank(act)) return 0;
-  const QString &text = *act;
-  QString rest;
-  rest.reserve(text.size());
-  qsizetype from = 0;
-  for (qsizetype at = findYearWord(text, 0); at >= 0; at = findYearWord(text, from)) {
-    rest += QStringView(text).mid(from, at - from);
-    from = at + 4;
+qint64 ActNumberSortUtils::extractNumber(const std::optional<QString> &act) { return act ? numberOf(*act) : 0; }
+
+qint64 ActNumberSortUtils::numberOf(const QString &text) {
+  // A year word stands as a whole word, so taking it out never joins two
+  // digit runs: the first run left is the first run that is not a year word.
+  const qsizetype n = text.size();
+  std::optional<qint64> first;
+  for (qsizetype i = 0; i < n;) {
+    if (!isAsciiDigit(text[i])) {
+      ++i;
+      continue;
+    }
+    qsizetype end = i;
+    while (end < n && isAsciiDigit(text[end])) ++end;
+    const qint64 value = firstDigitRun(QStringView(text).mid(i, end - i)).value_or(0);
+    if (!first) first = value;
+    const bool yearWord = end - i == 4 && findYearWord(text, i) == i;
+    if (!yearWord) return value;
+    i = end;
   }
-  rest += QStringView(text).mid(from);
-  if (auto n = firstDigitRun(rest)) return *n;
-  if (auto n = firstDigitRun(text)) return *n;
-  return 0;
+  return first.value_or(0);
 }
 
 ActNumberSortUtils::Key ActNumberSortUtils::keyOf(const std::optional<QString> &act,
@@ -95,6 +103,18 @@ ActNumberSortUtils::Key ActNumberSortUtils::keyOf(const std::optional<QString> &
   key.number = extractNumber(act);
   if (date && date->isValid()) key.dateMs = date->toMSecsSinceEpoch();
   key.act = act.value_or(QString());
+  return key;
+}
+
+ActNumberSortUtils::Key ActNumberSortUtils::listKey(const QString &act, const QDateTime &date) {
+  Key key;
+  key.act = act;
+  key.year = yearOf(act, date);
+  key.number = numberOf(act);
+  if (date.isValid())
+    key.dateMs = date.timeSpec() == Qt::LocalTime
+                     ? (date.date().toJulianDay() - 2440588) * qint64(86400000) + date.time().msecsSinceStartOfDay()
+                     : date.toMSecsSinceEpoch();
   return key;
 }
 

@@ -32,6 +32,16 @@ class ActNumberSortUtils {
   // whole text, else 0; too large for 64 bits reads as 0.
   static qint64 extractNumber(const std::optional<QString> &act);
 
+  // The same over a text (a null or blank one counting as none) and a date
+  // (an invalid one counting as none), without copies.
+  static int yearOf(const QString &act, const QDateTime &date);
+  static qint64 numberOf(const QString &act);
+
+  // The key of a register list row: as keyOf, with the date's tie-break read
+  // on the wall clock for a local time (no time-zone look-up; the rows of
+  // one register hold one kind of date-time).
+  static Key listKey(const QString &act, const QDateTime &date);
+
   static Key keyOf(const std::optional<QString> &act, const std::optional<QDateTime> &date);
   static int compareKeys(const Key &a, const Key &b);
 

@@ -101,6 +101,14 @@ void ModalRoute::open(QWidget *context) {
   QPointer<ModalRoute> self(this);
   progress_.animateTo(1, style_.durationMs, QEasingCurve::OutCubic, [self](double) {
     if (self) self->applyProgress();
+  }, [self] {
+    // Opened: the dialog paints itself again. Its children's later updates do
+    // not always reach the screen through the effect in a real window (a form
+    // stayed half drawn, the page below showing through).
+    if (!self || self->closing_ || !self->dialog_ || !self->effect_) return;
+    self->dialog_->setGraphicsEffect(nullptr);
+    self->effect_ = nullptr;
+    self->dialog_->update();
   });
 }
 
@@ -113,6 +121,10 @@ void ModalRoute::pop(std::any value) {
   emit finished();
   QPointer<ModalRoute> self(this);
   setAttribute(Qt::WA_TransparentForMouseEvents);
+  if (dialog_ && !effect_) {
+    effect_ = new FadeScaleEffect(dialog_);
+    dialog_->setGraphicsEffect(effect_);
+  }
   progress_.animateTo(0, style_.durationMs, QEasingCurve::InCubic, [self](double) {
     if (self) self->applyProgress();
   }, [self] {

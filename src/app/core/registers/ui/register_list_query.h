@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <charconv>
 #include <functional>
 #include <vector>
 
@@ -24,6 +25,15 @@ struct RegisterListDescription {
   std::function<QDateTime(const T &)> updatedAt;
   // The texts the search looks in.
   std::function<QStringList(const T &)> searchTexts;
+  // Optional: whether the row holds the normalised search text in one of
+  // those texts, without building the list (large registers); when absent
+  // the search reads searchTexts.
+  std::function<bool(const T &, const QString &normalised)> matches;
+  // Optional, for entries that keep them precomputed: the row's list key
+  // (ActNumberSortUtils::listKey of its act number and date) and its part of
+  // the fingerprint (id ":" synced ":" update milliseconds).
+  std::function<const ActNumberSortUtils::Key &(const T &)> listKey;
+  std::function<const QString &(const T &)> fingerprintPart;
 };
 
 class RegisterListQuery {
@@ -44,6 +54,7 @@ class RegisterListQuery {
   template <typename T>
   static bool matchesSearch(const RegisterListDescription<T> &d, const T &row, const QString &normalised) {
     if (normalised.isEmpty()) return true;
+    if (d.matches) return d.matches(row, normalised);
     for (const auto &text : d.searchTexts(row))
       if (text.contains(normalised, Qt::CaseInsensitive)) return true;
     return false;
@@ -70,6 +81,18 @@ class RegisterListQuery {
 
   // id ":" synced ":" update time in epoch milliseconds, rows joined by "|".
   template <typename T>
+  static void appendFingerprintPart(QString &out, const RegisterListDescription<T> &d, const T &row) {
+    if (d.fingerprintPart) {
+      out += d.fingerprintPart(row);
+      return;
+    }
+    char digits[24];
+    out += d.id(row);
+    out += d.isSynced(row) ? QLatin1String(":true:") : QLatin1String(":false:");
+    const auto written = std::to_chars(digits, digits + sizeof digits, d.updatedAt(row).toMSecsSinceEpoch());
+    out += QLatin1String(digits, written.ptr - digits);
+  }
+  template <typename T>
   static QString fingerprint(const RegisterListDescription<T> &d, const std::vector<T> &rows) {
     QString out;
     out.reserve(qsizetype(rows.size()) * 56);
@@ -77,11 +100,33 @@ class RegisterListQuery {
     for (const auto &row : rows) {
       if (!first) out += QLatin1Char('|');
       first = false;
-      out += d.id(row);
-      out += d.isSynced(row) ? QLatin1String(":true:") : QLatin1String(":false:");
-      out += QString::number(d.updatedAt(row).toMSecsSinceEpoch());
+      appendFingerprintPart(out, d, row);
     }
     return out;
+  }
+
+  // ActNumberSortUtils::compareKeys over the sort's compact entries.
+  template <typename T>
+  struct SortEntry {
+    int year;
+    qint64 number;
+    qint64 dateMs;
+    bool hasDate;
+    const QString *act;
+    const T *row;
+  };
+  template <typename T>
+  static int compareEntries(const SortEntry<T> &a, const SortEntry<T> &b) {
+    if (a.year != b.year) return a.year > b.year ? -1 : 1;
+    if (a.number != b.number) {
+      if (a.number == 0) return 1;
+      if (b.number == 0) return -1;
+      return a.number > b.number ? -1 : 1;
+    }
+    if (a.hasDate && b.hasDate && a.dateMs != b.dateMs) return a.dateMs > b.dateMs ? -1 : 1;
+    const int texts = QString::compare(*a.act, *b.act, Qt::CaseSensitive);
+    if (texts == 0) return 0;
+    return texts > 0 ? -1 : 1;
   }
 
   // The rows shown after one event, and its fingerprint.
@@ -100,26 +145,25 @@ class RegisterListQuery {
     kept.reserve(rows.size());
     for (const auto &row : rows)
       if ((!filter || filter(row)) && matchesSearch(d, row, normalised)) kept.push_back(&row);
-    std::vector<std::pair<ActNumberSortUtils::Key, const T *>> keyed;
-    keyed.reserve(kept.size());
-    for (const T *row : kept) {
-      const QString act = d.actNumber(*row);
-      const QDateTime date = d.date(*row);
-      const std::optional<QString> actOpt = act.isNull() ? std::nullopt : std::optional<QString>(act);
-      ActNumberSortUtils::Key key;
-      key.year = ActNumberSortUtils::extractYear(actOpt, date.isValid() ? std::optional<QDateTime>(date) : std::nullopt);
-      key.number = ActNumberSortUtils::extractNumber(actOpt);
-      // The tie-break by date on the wall clock: the rows of one register hold one kind of date-time.
-      if (date.isValid()) key.dateMs = date.timeSpec() == Qt::LocalTime ? wallClockMs(date) : date.toMSecsSinceEpoch();
-      key.act = act;
-      keyed.emplace_back(std::move(key), row);
+    // The keys' numbers travel with the entry through the sort; the act text
+    // (read on a full tie only) stays where it is.
+    std::vector<ActNumberSortUtils::Key> computed;
+    if (!d.listKey) {
+      computed.reserve(kept.size());
+      for (const T *row : kept) computed.push_back(ActNumberSortUtils::listKey(d.actNumber(*row), d.date(*row)));
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) {
-      return ActNumberSortUtils::compareKeys(a.first, b.first) < 0;
+    std::vector<SortEntry<T>> keyed;
+    keyed.reserve(kept.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+      const ActNumberSortUtils::Key &k = d.listKey ? d.listKey(*kept[i]) : computed[i];
+      keyed.push_back(SortEntry<T>{k.year, k.number, k.dateMs.value_or(0), k.dateMs.has_value(), &k.act, kept[i]});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const SortEntry<T> &a, const SortEntry<T> &b) {
+      return compareEntries(a, b) < 0;
     });
     Shown<T> out;
     out.rows.reserve(keyed.size());
-    for (const auto &k : keyed) out.rows.push_back(*k.second);
+    for (const auto &k : keyed) out.rows.push_back(*k.row);
     out.fingerprint = fingerprint(d, out.rows);
     return out;
   }

@@ -165,8 +165,10 @@ void RegisterTableModel::rebuildIndex() {
 
 void RegisterTableModel::refresh() {
   const int n = source_.count ? source_.count() : 0;
+  // Texts shared with the held ones are equal without reading their characters.
+  const auto same = [](const QString &a, const QString &b) { return a.constData() == b.constData() || a == b; };
   bool sameRows = n == int(ids_.size());
-  for (int i = 0; sameRows && i < n; ++i) sameRows = source_.id(i) == ids_[std::size_t(i)];
+  for (int i = 0; sameRows && i < n; ++i) sameRows = same(source_.id(i), ids_[std::size_t(i)]);
   if (!sameRows) {
     beginResetModel();
     rebuildIndex();
@@ -178,7 +180,7 @@ void RegisterTableModel::refresh() {
   const int last = columnCount() - 1;
   for (int i = 0; i < n; ++i) {
     QString fp = source_.fingerprint ? source_.fingerprint(i) : QString();
-    if (fp == fingerprints_[std::size_t(i)]) continue;
+    if (same(fp, fingerprints_[std::size_t(i)])) continue;
     fingerprints_[std::size_t(i)] = std::move(fp);
     ++lastChanged_;
     emit dataChanged(index(i, 0), index(i, last));

@@ -29,56 +29,46 @@ Baptism::Baptism(BaptismFields f)
                         std::make_shared<const Godparent>(f.godmother)}) {}
 
 Baptism::Baptism(const BaptismFields &f, People people)
-    : id_(f.id),
-      parishId_(f.parishId),
-      baptismNumber_(f.baptismNumber),
-      baptizedFirstName_(f.baptizedFirstName),
-      baptizedLastName_(f.baptizedLastName),
-      baptismDate_(f.baptismDate),
-      birthDate_(f.birthDate),
-      birthPlace_(f.birthPlace),
-      birthCertificateNumber_(f.birthCertificateNumber),
-      priest_(std::move(people.priest)),
-      father_(std::move(people.father)),
-      mother_(std::move(people.mother)),
-      parentsConnection_(f.parentsConnection),
-      parentsConnectionOther_(f.parentsConnectionOther),
-      godfather_(std::move(people.godfather)),
-      godmother_(std::move(people.godmother)),
-      priestEntries_(f.priestEntries),
-      notes_(f.notes),
-      isSynced_(f.isSynced),
-      isDeleted_(f.isDeleted),
-      createdAt_(f.createdAt),
-      updatedAt_(f.updatedAt),
-      isMotherAddressSameAsFather_(f.isMotherAddressSameAsFather) {}
+    : d_(std::make_shared<const Data>(Data{f.id, f.parishId, f.baptismNumber, f.baptizedFirstName, f.baptizedLastName,
+                                           f.baptismDate, f.birthDate, f.birthPlace, f.birthCertificateNumber,
+                                           std::move(people.priest), std::move(people.father), std::move(people.mother),
+                                           f.parentsConnection, f.parentsConnectionOther, std::move(people.godfather),
+                                           std::move(people.godmother), f.priestEntries, f.notes, f.isSynced,
+                                           f.isDeleted, f.createdAt, f.updatedAt, f.isMotherAddressSameAsFather,
+                                           ActNumberSortUtils::listKey(f.baptismNumber, f.baptismDate),
+                                           f.id + (f.isSynced ? QLatin1String(":true:") : QLatin1String(":false:")) +
+                                               QString::number(f.updatedAt.toMSecsSinceEpoch()),
+                                           (f.baptizedFirstName + QLatin1Char('\n') + f.baptizedLastName + QLatin1Char('\n') +
+                                            f.baptismNumber + QLatin1Char('\n') + f.birthCertificateNumber)
+                                               .toLower(),
+                                           (f.priest.firstName() + QLatin1Char('\n') + f.priest.lastName()).toLower()})) {}
 
 BaptismFields Baptism::fields() const {
   BaptismFields f;
-  f.id = id_;
-  f.parishId = parishId_;
-  f.baptismNumber = baptismNumber_;
-  f.baptizedFirstName = baptizedFirstName_;
-  f.baptizedLastName = baptizedLastName_;
-  f.baptismDate = baptismDate_;
-  f.birthDate = birthDate_;
-  f.birthPlace = birthPlace_;
-  f.birthCertificateNumber = birthCertificateNumber_;
+  f.id = d_->id;
+  f.parishId = d_->parishId;
+  f.baptismNumber = d_->baptismNumber;
+  f.baptizedFirstName = d_->baptizedFirstName;
+  f.baptizedLastName = d_->baptizedLastName;
+  f.baptismDate = d_->baptismDate;
+  f.birthDate = d_->birthDate;
+  f.birthPlace = d_->birthPlace;
+  f.birthCertificateNumber = d_->birthCertificateNumber;
   // Copies of the people in their plain classes.
-  f.priest = *priest_;
-  f.father = *father_;
-  f.mother = *mother_;
-  f.parentsConnection = parentsConnection_;
-  f.parentsConnectionOther = parentsConnectionOther_;
-  f.godfather = *godfather_;
-  f.godmother = *godmother_;
-  f.priestEntries = priestEntries_;
-  f.notes = notes_;
-  f.isSynced = isSynced_;
-  f.isDeleted = isDeleted_;
-  f.createdAt = createdAt_;
-  f.updatedAt = updatedAt_;
-  f.isMotherAddressSameAsFather = isMotherAddressSameAsFather_;
+  f.priest = *d_->priest;
+  f.father = *d_->father;
+  f.mother = *d_->mother;
+  f.parentsConnection = d_->parentsConnection;
+  f.parentsConnectionOther = d_->parentsConnectionOther;
+  f.godfather = *d_->godfather;
+  f.godmother = *d_->godmother;
+  f.priestEntries = d_->priestEntries;
+  f.notes = d_->notes;
+  f.isSynced = d_->isSynced;
+  f.isDeleted = d_->isDeleted;
+  f.createdAt = d_->createdAt;
+  f.updatedAt = d_->updatedAt;
+  f.isMotherAddressSameAsFather = d_->isMotherAddressSameAsFather;
   return f;
 }
 
@@ -90,15 +80,17 @@ Baptism Baptism::copyWith(const Changes &c) const {
 }
 
 bool Baptism::sameFields(const Baptism &o) const {
-  return id_ == o.id_ && parishId_ == o.parishId_ && baptismNumber_ == o.baptismNumber_ &&
-         baptizedFirstName_ == o.baptizedFirstName_ && baptizedLastName_ == o.baptizedLastName_ &&
-         baptismDate_ == o.baptismDate_ && birthDate_ == o.birthDate_ && birthPlace_ == o.birthPlace_ &&
-         birthCertificateNumber_ == o.birthCertificateNumber_ && *priest_ == *o.priest_ && *father_ == *o.father_ &&
-         *mother_ == *o.mother_ && parentsConnection_ == o.parentsConnection_ &&
-         parentsConnectionOther_ == o.parentsConnectionOther_ && *godfather_ == *o.godfather_ &&
-         *godmother_ == *o.godmother_ && priestEntries_ == o.priestEntries_ && notes_ == o.notes_ &&
-         isSynced_ == o.isSynced_ && isDeleted_ == o.isDeleted_ && createdAt_ == o.createdAt_ &&
-         updatedAt_ == o.updatedAt_ && isMotherAddressSameAsFather_ == o.isMotherAddressSameAsFather_;
+  if (d_ == o.d_) return true;
+  const Data &a = *d_, &b = *o.d_;
+  return a.id == b.id && a.parishId == b.parishId && a.baptismNumber == b.baptismNumber &&
+         a.baptizedFirstName == b.baptizedFirstName && a.baptizedLastName == b.baptizedLastName &&
+         a.baptismDate == b.baptismDate && a.birthDate == b.birthDate && a.birthPlace == b.birthPlace &&
+         a.birthCertificateNumber == b.birthCertificateNumber && *a.priest == *b.priest && *a.father == *b.father &&
+         *a.mother == *b.mother && a.parentsConnection == b.parentsConnection &&
+         a.parentsConnectionOther == b.parentsConnectionOther && *a.godfather == *b.godfather &&
+         *a.godmother == *b.godmother && a.priestEntries == b.priestEntries && a.notes == b.notes &&
+         a.isSynced == b.isSynced && a.isDeleted == b.isDeleted && a.createdAt == b.createdAt &&
+         a.updatedAt == b.updatedAt && a.isMotherAddressSameAsFather == b.isMotherAddressSameAsFather;
 }
 
 bool operator==(const Baptism &a, const Baptism &b) { return typeid(a) == typeid(b) && a.sameFields(b); }

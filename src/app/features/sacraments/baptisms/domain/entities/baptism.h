@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/utils/act_number_sort_utils.h"
 #include "features/sacraments/baptisms/domain/entities/godparent.h"
 #include "features/sacraments/baptisms/domain/entities/parent.h"
 #include "features/sacraments/baptisms/domain/entities/parents_connection_type.h"
@@ -49,31 +50,43 @@ struct BaptismFields {
 class Baptism {
  public:
   explicit Baptism(BaptismFields fields);
+  // Copies share the data; a moved-from entry stays whole.
+  Baptism(const Baptism &) = default;
+  Baptism &operator=(const Baptism &) = default;
   virtual ~Baptism() = default;
 
-  const QString &id() const { return id_; }
-  const QString &parishId() const { return parishId_; }
-  const QString &baptismNumber() const { return baptismNumber_; }
-  const QString &baptizedFirstName() const { return baptizedFirstName_; }
-  const QString &baptizedLastName() const { return baptizedLastName_; }
-  const QDateTime &baptismDate() const { return baptismDate_; }
-  const std::optional<QDateTime> &birthDate() const { return birthDate_; }
-  const QString &birthPlace() const { return birthPlace_; }
-  const QString &birthCertificateNumber() const { return birthCertificateNumber_; }
-  const baptisms::Priest &priest() const { return *priest_; }
-  const Parent &father() const { return *father_; }
-  const Parent &mother() const { return *mother_; }
-  ParentsConnectionType parentsConnection() const { return parentsConnection_; }
-  const std::optional<QString> &parentsConnectionOther() const { return parentsConnectionOther_; }
-  const Godparent &godfather() const { return *godfather_; }
-  const Godparent &godmother() const { return *godmother_; }
-  const std::optional<QString> &priestEntries() const { return priestEntries_; }
-  const std::optional<QString> &notes() const { return notes_; }
-  bool isSynced() const { return isSynced_; }
-  bool isDeleted() const { return isDeleted_; }
-  const QDateTime &createdAt() const { return createdAt_; }
-  const QDateTime &updatedAt() const { return updatedAt_; }
-  bool isMotherAddressSameAsFather() const { return isMotherAddressSameAsFather_; }
+  const QString &id() const { return d_->id; }
+  const QString &parishId() const { return d_->parishId; }
+  const QString &baptismNumber() const { return d_->baptismNumber; }
+  const QString &baptizedFirstName() const { return d_->baptizedFirstName; }
+  const QString &baptizedLastName() const { return d_->baptizedLastName; }
+  const QDateTime &baptismDate() const { return d_->baptismDate; }
+  const std::optional<QDateTime> &birthDate() const { return d_->birthDate; }
+  const QString &birthPlace() const { return d_->birthPlace; }
+  const QString &birthCertificateNumber() const { return d_->birthCertificateNumber; }
+  const baptisms::Priest &priest() const { return *d_->priest; }
+  const Parent &father() const { return *d_->father; }
+  const Parent &mother() const { return *d_->mother; }
+  ParentsConnectionType parentsConnection() const { return d_->parentsConnection; }
+  const std::optional<QString> &parentsConnectionOther() const { return d_->parentsConnectionOther; }
+  const Godparent &godfather() const { return *d_->godfather; }
+  const Godparent &godmother() const { return *d_->godmother; }
+  const std::optional<QString> &priestEntries() const { return d_->priestEntries; }
+  const std::optional<QString> &notes() const { return d_->notes; }
+  bool isSynced() const { return d_->isSynced; }
+  bool isDeleted() const { return d_->isDeleted; }
+  const QDateTime &createdAt() const { return d_->createdAt; }
+  const QDateTime &updatedAt() const { return d_->updatedAt; }
+  bool isMotherAddressSameAsFather() const { return d_->isMotherAddressSameAsFather; }
+
+  // The list's order key of the act number and date, and the entry's part of
+  // the list fingerprint (id ":" synced ":" update milliseconds).
+  const ActNumberSortUtils::Key &listKey() const { return d_->listKey; }
+  const QString &listFingerprint() const { return d_->listFingerprint; }
+  // First name, last name, act number and birth certificate number, lower-cased, one per line.
+  const QString &listSearchText() const { return d_->listSearchText; }
+  // The minister's first and last name, lower-cased, one per line.
+  const QString &listMinisterText() const { return d_->listMinisterText; }
 
   // A snapshot of the fields (the people as plain values).
   BaptismFields fields() const;
@@ -120,29 +133,40 @@ class Baptism {
   bool sameFields(const Baptism &o) const;
 
  private:
-  QString id_;
-  QString parishId_;
-  QString baptismNumber_;
-  QString baptizedFirstName_;
-  QString baptizedLastName_;
-  QDateTime baptismDate_;
-  std::optional<QDateTime> birthDate_;
-  QString birthPlace_;
-  QString birthCertificateNumber_;
-  std::shared_ptr<const baptisms::Priest> priest_;
-  std::shared_ptr<const Parent> father_;
-  std::shared_ptr<const Parent> mother_;
-  ParentsConnectionType parentsConnection_;
-  std::optional<QString> parentsConnectionOther_;
-  std::shared_ptr<const Godparent> godfather_;
-  std::shared_ptr<const Godparent> godmother_;
-  std::optional<QString> priestEntries_;
-  std::optional<QString> notes_;
-  bool isSynced_;
-  bool isDeleted_;
-  QDateTime createdAt_;
-  QDateTime updatedAt_;
-  bool isMotherAddressSameAsFather_;
+  // Shared by every copy: a list of many thousand entries is copied, narrowed
+  // and sorted at the cost of one pointer per entry.
+  struct Data {
+    QString id;
+    QString parishId;
+    QString baptismNumber;
+    QString baptizedFirstName;
+    QString baptizedLastName;
+    QDateTime baptismDate;
+    std::optional<QDateTime> birthDate;
+    QString birthPlace;
+    QString birthCertificateNumber;
+    std::shared_ptr<const baptisms::Priest> priest;
+    std::shared_ptr<const Parent> father;
+    std::shared_ptr<const Parent> mother;
+    ParentsConnectionType parentsConnection;
+    std::optional<QString> parentsConnectionOther;
+    std::shared_ptr<const Godparent> godfather;
+    std::shared_ptr<const Godparent> godmother;
+    std::optional<QString> priestEntries;
+    std::optional<QString> notes;
+    bool isSynced;
+    bool isDeleted;
+    QDateTime createdAt;
+    QDateTime updatedAt;
+    bool isMotherAddressSameAsFather;
+    // What the register list reads of every entry on every change, made once.
+    ActNumberSortUtils::Key listKey;
+    QString listFingerprint;
+    // Lower-cased, one per line: the searched texts and the minister's names.
+    QString listSearchText;
+    QString listMinisterText;
+  };
+  std::shared_ptr<const Data> d_;
 };
 
 size_t qHash(const Baptism &b, size_t seed = 0);

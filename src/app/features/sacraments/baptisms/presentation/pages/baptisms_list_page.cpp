@@ -355,10 +355,8 @@ void BaptismsListPage::rebuildBody() {
     p.source.id = [self](int r) { return self->shown_[std::size_t(r)].id(); };
     // A table being replaced may still be asked for a row the page no longer holds.
     const auto held = [self](int r) { return self && r >= 0 && r < int(self->shown_.size()); };
-    p.source.fingerprint = [self](int r) {
-      const Baptism &b = self->shown_[std::size_t(r)];
-      return QString::number(b.updatedAt().toMSecsSinceEpoch()) + (b.isSynced() ? QLatin1Char('s') : QLatin1Char('l'));
-    };
+    // Made once per entry: unchanged rows compare without building a text.
+    p.source.fingerprint = [self](int r) { return self->shown_[std::size_t(r)].listFingerprint(); };
     p.source.text = [self, compact, held](int r, int c) -> QString {
       if (!held(r)) return {};
       const Baptism &b = self->shown_[std::size_t(r)];

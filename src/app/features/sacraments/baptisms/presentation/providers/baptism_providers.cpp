@@ -76,6 +76,10 @@ const registers::RegisterListDescription<Baptism> &BaptismNotifier::description(
       [](const Baptism &b) {
         return QStringList{b.baptizedFirstName(), b.baptizedLastName(), b.baptismNumber(), b.birthCertificateNumber()};
       },
+      // The query is one trimmed line, so it never spans two of the texts.
+      [](const Baptism &b, const QString &q) { return !q.contains(QLatin1Char('\n')) && b.listSearchText().contains(q); },
+      [](const Baptism &b) -> const ActNumberSortUtils::Key & { return b.listKey(); },
+      [](const Baptism &b) -> const QString & { return b.listFingerprint(); },
   };
   return d;
 }
@@ -95,8 +99,7 @@ std::function<bool(const Baptism &)> BaptismNotifier::filterPredicate(const std:
     const QDateTime &at = b.baptismDate();
     if (fromAt && before(at, *fromAt)) return false;
     if (toAt && before(*toAt, at)) return false;
-    if (!officiant.isEmpty() && !b.priest().firstName().toLower().contains(officiant) &&
-        !b.priest().lastName().toLower().contains(officiant))
+    if (!officiant.isEmpty() && (officiant.contains(QLatin1Char('\n')) || !b.listMinisterText().contains(officiant)))
       return false;
     return true;
   };

@@ -1,0 +1,210 @@
+// The preview page's share and document-language switch: the suggested file
+// name, what the share hands over and its failure message, the five language
+// tabs of a sacrament document that can be laid out again, a switch that
+// succeeds and one that fails (the previous document stays), and the empty view.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QBuffer>
+#include <QDir>
+#include <QLabel>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPdfWriter>
+#include <QToolButton>
+#include <stdexcept>
+
+#include "core/printouts/pdf_generator_notifier.h"
+#include "core/printouts/pdf_preview_page.h"
+#include "core/services/parish/current_parish_provider.h"
+#include "core/ui/shell_hooks.h"
+#include "core/utils/test_environment.h"
+#include "platform/system/time_source.h"
+#include "support/test_support.h"
+
+using namespace sarvel;
+namespace st = sarvel::test;
+using platform::state::ProviderContainer;
+
+namespace {
+
+QByteArray previewTestPdf(const QString &text) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&buffer);
+  QPainter painter(&writer);
+  QFont font = painter.font();
+  font.setPointSize(24);
+  painter.setFont(font);
+  painter.drawText(QRect(0, 0, writer.width(), writer.height() / 4), Qt::AlignCenter, text);
+  painter.end();
+  return bytes;
+}
+
+void previewSettle() { st::processEventsUntil([] { return false; }, 50); }
+
+QString previewTestText(PdfPreviewPage &page) { return page.document()->getAllText(0).text().trimmed(); }
+
+class PdfPreviewTest : public ::testing::Test {
+ protected:
+  ScopedTestEnvironmentOverride messages{false};
+  ProviderContainer container{{currentParishProvider.overrideWithValue(std::optional<CurrentParishInfo>(
+      CurrentParishInfo{"p1", QStringLiteral("Parafia św. Jana"), std::nullopt, std::nullopt}))}};
+  QWidget window;
+  PdfPreviewPage *page = nullptr;
+  QStringList toasts;
+  QStringList regenerated;
+  bool failRegeneration = false;
+
+  void SetUp() override {
+    QLocale::setDefault(QLocale(QLocale::Polish));
+    shellHooks().showToast = [this](ToastKind, const QString &m, int) { toasts << m; };
+    window.resize(1100, 800);
+    page = new PdfPreviewPage(container, &window);
+    page->resize(window.size());
+    window.show();
+  }
+  void TearDown() override {
+    PdfPreviewPage::setShareHandler({});
+    delete page;
+    resetShellHooks();
+  }
+  PdfGeneratorNotifier &pdf() { return container.notifier(pdfGeneratorNotifierProvider); }
+  void setCertificate(bool sacrament, bool withCallback) {
+    PdfRegenerateCallback again;
+    if (withCallback)
+      again = [this](QString language) -> QCoro::Task<QByteArray> {
+        regenerated << language;
+        co_await platform::system::delay(300);
+        if (failRegeneration) throw std::runtime_error("brak czcionki");
+        co_return previewTestPdf(QStringLiteral("Dokument ") + language.toUpper());
+      };
+    pdf().setPdfBytes(previewTestPdf("Dokument PL"), QStringLiteral("Jan Kowalski"), QStringLiteral("Świadectwo chrztu"),
+                      QStringLiteral("pl"), sacrament, again);
+    st::processEventsUntil([&] { return page->document()->status() == QPdfDocument::Status::Ready; });
+  }
+  QToolButton *tab(const char *code) { return page->findChild<QToolButton *>(QStringLiteral("pdfLanguage_") + code); }
+  QWidget *toggle() { return page->findChild<QWidget *>("pdfLanguageToggle"); }
+};
+
+}  // namespace
+
+TEST(PdfPreviewNames, SuggestedFileNameAndShareTexts) {
+  QLocale::setDefault(QLocale(QLocale::Polish));
+  const QDateTime at(QDate(2024, 3, 5), QTime(14, 7), Qt::LocalTime);
+  struct Case {
+    QString subtitle;
+    std::optional<QString> parish;
+    QString expected;
+  };
+  const std::vector<Case> cases = {
+      {QStringLiteral("Seria: 12"), QStringLiteral("Parafia św. Jana"), "seria_12_parafia_w_jana_20240305-1407.pdf"},
+      {QString(), std::nullopt, "dokument_20240305-1407.pdf"},
+      {QString(), QStringLiteral("ąę"), "dokument_20240305-1407.pdf"},
+      {QStringLiteral("ŻÓŁĆ!"), std::nullopt, "_20240305-1407.pdf"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(PdfPreviewPage::suggestedFileName(c.subtitle, c.parish, at), c.expected) << c.expected.toStdString();
+
+  PdfGeneratorState s;
+  s.pdfBytes = "%PDF";
+  s.title = QStringLiteral("Świadectwo chrztu");
+  s.subtitle = QStringLiteral("Jan Kowalski");
+  PdfShareRequest r = PdfPreviewPage::shareRequest(s, "a.pdf");
+  EXPECT_EQ(r.subject, QStringLiteral("Świadectwo chrztu"));
+  EXPECT_EQ(r.text, QStringLiteral("Załączam wygenerowany dokument PDF (Jan Kowalski)."));
+  s.subtitle.clear();
+  EXPECT_EQ(PdfPreviewPage::shareRequest(s, "a.pdf").text,
+            QStringLiteral("Załączam wygenerowany dokument PDF (Świadectwo chrztu)."));
+  s.title.clear();
+  r = PdfPreviewPage::shareRequest(s, "a.pdf");
+  EXPECT_EQ(r.subject, QStringLiteral("Dokument PDF z systemu Sarvel"));
+  EXPECT_EQ(r.text, QStringLiteral("Załączam wygenerowany dokument PDF (Dokument)."));
+}
+
+TEST_F(PdfPreviewTest, ShareHandsOverTheDocumentAndAFailureSaysSo) {
+  setCertificate(false, false);
+  std::vector<PdfShareRequest> shared;
+  PdfPreviewPage::setShareHandler([&](const PdfShareRequest &r) { shared.push_back(r); });
+  auto *share = page->findChild<QAbstractButton *>("pdfPreviewShare");
+  ASSERT_NE(share, nullptr);
+  EXPECT_EQ(share->toolTip(), QStringLiteral("Udostępnij dokument"));
+  share->click();
+  ASSERT_EQ(shared.size(), 1u);
+  EXPECT_EQ(shared[0].bytes, container.read(pdfGeneratorNotifierProvider).pdfBytes);
+  EXPECT_TRUE(shared[0].fileName.startsWith("jan_kowalski_parafia_w_jana_")) << shared[0].fileName.toStdString();
+  EXPECT_TRUE(shared[0].fileName.endsWith(".pdf"));
+  EXPECT_EQ(shared[0].subject, QStringLiteral("Świadectwo chrztu"));
+  ASSERT_TRUE(shared[0].anchor.has_value());
+  EXPECT_EQ(shared[0].anchor->size(), share->size());
+
+  PdfPreviewPage::setShareHandler([](const PdfShareRequest &) { throw std::runtime_error("brak aplikacji"); });
+  share->click();
+  EXPECT_EQ(toasts, QStringList{QStringLiteral("Błąd udostępniania: brak aplikacji")});
+  EXPECT_FALSE(toggle()->isVisibleTo(page)) << "not a sacrament document";
+}
+
+TEST_F(PdfPreviewTest, TheLanguageSwitchLaysTheDocumentOutAgainAndAFailureKeepsThePrevious) {
+  setCertificate(true, true);
+  ASSERT_TRUE(toggle()->isVisibleTo(page));
+  EXPECT_TRUE(tab("pl")->isChecked());
+  EXPECT_EQ(tab("la")->toolTip(), QStringLiteral("Versio Latina (Testimonium canonicum)"));
+  EXPECT_EQ(previewTestText(*page), "Dokument PL");
+  const QString out = QDir(QCoreApplication::applicationDirPath() + "/png").filePath("printouts/preview_languages.png");
+  QDir().mkpath(QFileInfo(out).path());
+  st::processEventsUntil([] { return false; }, 400);
+  EXPECT_TRUE(page->grab().save(out));
+
+  tab("pl")->click();
+  previewSettle();
+  EXPECT_TRUE(regenerated.isEmpty()) << "the selected tab starts nothing";
+  EXPECT_TRUE(tab("pl")->isChecked());
+
+  tab("en")->click();
+  EXPECT_EQ(container.read(pdfGeneratorNotifierProvider).status, PdfGenerationStatus::generating);
+  EXPECT_TRUE(st::processEventsUntil([&] {
+    return page->findChild<QLabel *>("pdfPreviewMessage")->text() == QStringLiteral("Generowanie gotowego dokumentu...");
+  }));
+  EXPECT_TRUE(tab("en")->isChecked()) << "selected at once";
+  ASSERT_TRUE(st::processEventsUntil([&] { return previewTestText(*page) == "Dokument EN"; }));
+  EXPECT_EQ(regenerated, QStringList{"en"});
+  EXPECT_EQ(container.read(pdfGeneratorNotifierProvider).language, "en");
+
+  failRegeneration = true;
+  const QByteArray before = container.read(pdfGeneratorNotifierProvider).pdfBytes;
+  tab("la")->click();
+  ASSERT_TRUE(st::processEventsUntil(
+      [&] { return container.read(pdfGeneratorNotifierProvider).status == PdfGenerationStatus::error; }));
+  const PdfGeneratorState s = container.read(pdfGeneratorNotifierProvider);
+  EXPECT_EQ(s.pdfBytes, before) << "the previous document stays";
+  EXPECT_EQ(s.language, "la");
+  EXPECT_EQ(s.errorMessage.value_or(""), QStringLiteral("Błąd zmiany języka dokumentu: brak czcionki"));
+  previewSettle();
+  EXPECT_EQ(page->findChild<QWidget *>("pdfPreviewView")->isVisible(), true) << "shown, with no message";
+  EXPECT_EQ(previewTestText(*page), "Dokument EN");
+  EXPECT_TRUE(tab("la")->isChecked());
+  EXPECT_TRUE(toasts.isEmpty());
+}
+
+TEST_F(PdfPreviewTest, NoToggleWithoutACallbackAndTheEmptyViewWithoutBytes) {
+  setCertificate(true, false);
+  EXPECT_FALSE(toggle()->isVisibleTo(page)) << "a sacrament document without a callback";
+  st::await(pdf().setDocumentLanguage("en"));
+  EXPECT_EQ(container.read(pdfGeneratorNotifierProvider).language, "pl") << "nothing changes without a callback";
+  EXPECT_EQ(page->findChild<QLabel *>("pdfPreviewTitle")->text(), QStringLiteral("Świadectwo chrztu"));
+  EXPECT_EQ(page->findChild<QLabel *>("pdfPreviewSubtitle")->text(), QStringLiteral("• Jan Kowalski"));
+  EXPECT_TRUE(page->findChild<QLabel *>("pdfPreviewBadge")->text().startsWith(QStringLiteral("WYDRUK SYSTEMOWY • ")));
+
+  pdf().reset();
+  previewSettle();
+  auto *empty = page->findChild<QLabel *>("pdfPreviewEmptyText");
+  ASSERT_NE(empty, nullptr);
+  EXPECT_TRUE(empty->isVisible());
+  EXPECT_EQ(empty->text(), QStringLiteral("Brak wygenerowanego dokumentu PDF"));
+  int shared = 0;
+  PdfPreviewPage::setShareHandler([&](const PdfShareRequest &) { ++shared; });
+  page->share();
+  EXPECT_EQ(shared, 0) << "no bytes: nothing happens";
+}
