@@ -128,7 +128,9 @@ struct RegisterE2eDevice {
     QCoreApplication::processEvents();
     return dynamic_cast<Page *>(page);
   }
+  // The undo banner is one per process: the desk that leaves takes its message along.
   void closePage() {
+    SarvelToast::dismiss();
     delete page;
     page = nullptr;
     window.reset();
@@ -174,7 +176,13 @@ struct RegisterE2eDevice {
     auto engine = container->read(improvedSyncServiceProvider);
     await(engine->synchronizeAll(false), 60000);
   }
-  void undo() { await(container->notifier(commandHistoryProvider).undo()); }
+  // "Cofnij" on the page's undo banner.
+  void undo() {
+    auto *action = waitFor<QAbstractButton>(QStringLiteral("toastBannerAction"));
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->text(), QStringLiteral("Cofnij"));
+    action->click();
+  }
   qint64 outboxLeft() {
     const auto r = await(db->customSelect(QStringLiteral("SELECT COUNT(*) FROM sync_outbox"), {}));
     return r.row(0).at(0).integer();
