@@ -3,6 +3,7 @@
 // undo) reaches the back end, and the second desk's page shows the result.
 
 #include "app/register_e2e/register_e2e_fixture.h"
+#include "features/sacraments/confirmations/presentation/providers/confirmation_list_providers.h"
 #include "features/sacraments/confirmations/data/repositories/confirmation_repository_impl.h"
 #include "features/sacraments/confirmations/presentation/pages/confirmations_list_page.h"
 #include "features/sacraments/confirmations/presentation/widgets/confirmation_form_dialog.h"
@@ -104,4 +105,14 @@ TEST_F(ConfirmationsE2eTest, AddEditAndBulkDeleteWithUndoReachTheBackEndAndTheSe
   EXPECT_FALSE(shown(there, QStringLiteral("Nowak")).has_value()) << "the deleted entry stays deleted";
   EXPECT_EQ(there->shownRows().size(), 1u);
   b->render(QStringLiteral("register_e2e/confirmations_desk_b.png"));
+
+  // A later change on the first desk reaches the open page through its live stream.
+  auto repository = a->container->read(confirmationScreenRepositoryProvider);
+  Confirmation later = await(repository->getConfirmation(zak.id)).value();
+  later.notes = QString::fromUtf8("Przeniesione z innej parafii");
+  ASSERT_TRUE(await(repository->updateConfirmation(later)).isSuccess());
+  EXPECT_TRUE(processEventsUntil([&] {
+    const auto now = shown(there, QString::fromUtf8("Żak"));
+    return now && now->notes == later.notes;
+  }, 15000)) << "the second desk's page follows the live stream";
 }

@@ -3,6 +3,7 @@
 // undo) reaches the back end, and the second desk's page shows the result.
 
 #include "app/register_e2e/register_e2e_fixture.h"
+#include "features/sacraments/first_communions/presentation/providers/first_communion_list_providers.h"
 #include "features/sacraments/first_communions/data/repositories/first_communion_repository_impl.h"
 #include "features/sacraments/first_communions/presentation/pages/first_communions_list_page.h"
 #include "features/sacraments/first_communions/presentation/widgets/first_communion_form_dialog.h"
@@ -105,4 +106,14 @@ TEST_F(FirstCommunionsE2eTest, AddEditAndBulkDeleteWithUndoReachTheBackEndAndThe
   EXPECT_FALSE(shown(there, QStringLiteral("Nowak")).has_value()) << "the deleted entry stays deleted";
   EXPECT_EQ(there->shownRows().size(), 1u);
   b->render(QStringLiteral("register_e2e/first_communions_desk_b.png"));
+
+  // A later change on the first desk reaches the open page through its live stream.
+  auto repository = a->container->read(firstCommunionScreenRepositoryProvider);
+  FirstCommunion later = await(repository->getFirstCommunion(zak.id)).value();
+  later.notes = QString::fromUtf8("Przystąpił w innej grupie");
+  ASSERT_TRUE(await(repository->updateFirstCommunion(later)).isSuccess());
+  EXPECT_TRUE(processEventsUntil([&] {
+    const auto now = shown(there, QString::fromUtf8("Żak"));
+    return now && now->notes == later.notes;
+  }, 15000)) << "the second desk's page follows the live stream";
 }

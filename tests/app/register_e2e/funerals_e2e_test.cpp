@@ -3,6 +3,7 @@
 // undo) reaches the back end, and the second desk's page shows the result.
 
 #include "app/register_e2e/register_e2e_fixture.h"
+#include "features/sacraments/funerals/presentation/providers/funeral_providers.h"
 #include "features/sacraments/funerals/data/repositories/funeral_repository_impl.h"
 #include "features/sacraments/funerals/presentation/pages/funerals_list_page.h"
 #include "features/sacraments/funerals/presentation/widgets/funeral_form_dialog.h"
@@ -107,4 +108,14 @@ TEST_F(FuneralsE2eTest, AddEditAndBulkDeleteWithUndoReachTheBackEndAndTheSecondD
   EXPECT_FALSE(shown(there, QStringLiteral("Kos")).has_value()) << "the deleted entry stays deleted";
   EXPECT_EQ(there->shownRows().size(), 1u);
   b->render(QStringLiteral("register_e2e/funerals_desk_b.png"));
+
+  // A later change on the first desk reaches the open page through its live stream.
+  auto repository = a->container->read(funeralScreenRepositoryProvider);
+  Funeral later = *await(repository->getFuneral(zajac.id)).value();
+  later.notes = QString::fromUtf8("Pogrzeb przeniesiony na sobotę");
+  ASSERT_TRUE(await(repository->updateFuneral(later)).isSuccess());
+  EXPECT_TRUE(processEventsUntil([&] {
+    const auto now = shown(there, QString::fromUtf8("Zając"));
+    return now && now->notes == later.notes;
+  }, 15000)) << "the second desk's page follows the live stream";
 }

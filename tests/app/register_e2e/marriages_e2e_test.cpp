@@ -5,6 +5,7 @@
 #include "app/register_e2e/register_e2e_fixture.h"
 #include "features/sacraments/marriages/data/repositories/marriage_repository_impl.h"
 #include "features/sacraments/marriages/presentation/pages/marriages_list_page.h"
+#include "features/sacraments/marriages/presentation/providers/marriage_providers.h"
 #include "features/sacraments/marriages/presentation/widgets/marriage_edit_dialog.h"
 
 using namespace sarvel;
@@ -104,4 +105,14 @@ TEST_F(MarriagesE2eTest, AddEditAndBulkDeleteWithUndoReachTheBackEndAndTheSecond
   EXPECT_FALSE(shown(there, QStringLiteral("Kos")).has_value()) << "the deleted entry stays deleted";
   EXPECT_EQ(there->shownRows().size(), 1u);
   b->render(QStringLiteral("register_e2e/marriages_desk_b.png"));
+
+  // A later change on the first desk reaches the open page through its live stream.
+  auto repository = a->container->read(marriageScreenRepositoryProvider);
+  Marriage later = await(repository->getMarriage(zajac.id)).value();
+  later.notes = QString::fromUtf8("Ślub przeniesiony");
+  ASSERT_TRUE(await(repository->updateMarriage(later)).isSuccess());
+  EXPECT_TRUE(processEventsUntil([&] {
+    const auto now = shown(there, QString::fromUtf8("Zając"));
+    return now && now->notes == later.notes;
+  }, 15000)) << "the second desk's page follows the live stream";
 }
