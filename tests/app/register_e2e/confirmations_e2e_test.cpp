@@ -106,7 +106,10 @@ TEST_F(ConfirmationsE2eTest, AddEditAndBulkDeleteWithUndoReachTheBackEndAndTheSe
   EXPECT_EQ(there->shownRows().size(), 1u);
   b->render(QStringLiteral("register_e2e/confirmations_desk_b.png"));
 
-  // A later change on the first desk reaches the open page through its live stream.
+  // A later change on the first desk reaches the open page through its live stream
+  // (a second on: the stores keep the time of a change to the second, and the
+  // same second is no newer).
+  processEventsUntil([] { return false; }, 1100);
   auto repository = a->container->read(confirmationScreenRepositoryProvider);
   Confirmation later = await(repository->getConfirmation(zak.id)).value();
   later.notes = QString::fromUtf8("Przeniesione z innej parafii");

@@ -107,7 +107,10 @@ TEST_F(FirstCommunionsE2eTest, AddEditAndBulkDeleteWithUndoReachTheBackEndAndThe
   EXPECT_EQ(there->shownRows().size(), 1u);
   b->render(QStringLiteral("register_e2e/first_communions_desk_b.png"));
 
-  // A later change on the first desk reaches the open page through its live stream.
+  // A later change on the first desk reaches the open page through its live stream
+  // (a second on: the stores keep the time of a change to the second, and the
+  // same second is no newer).
+  processEventsUntil([] { return false; }, 1100);
   auto repository = a->container->read(firstCommunionScreenRepositoryProvider);
   FirstCommunion later = await(repository->getFirstCommunion(zak.id)).value();
   later.notes = QString::fromUtf8("Przystąpił w innej grupie");

@@ -109,7 +109,10 @@ TEST_F(FuneralsE2eTest, AddEditAndBulkDeleteWithUndoReachTheBackEndAndTheSecondD
   EXPECT_EQ(there->shownRows().size(), 1u);
   b->render(QStringLiteral("register_e2e/funerals_desk_b.png"));
 
-  // A later change on the first desk reaches the open page through its live stream.
+  // A later change on the first desk reaches the open page through its live stream
+  // (a second on: the stores keep the time of a change to the second, and the
+  // same second is no newer).
+  processEventsUntil([] { return false; }, 1100);
   auto repository = a->container->read(funeralScreenRepositoryProvider);
   Funeral later = *await(repository->getFuneral(zajac.id)).value();
   later.notes = QString::fromUtf8("Pogrzeb przeniesiony na sobotę");
