@@ -9,7 +9,6 @@
 #include <QLabel>
 
 #include "app/register_screens/register_screens_fixture.h"
-#include "core/commands/command_history.h"
 #include "core/composition/feature_registry.h"
 #include "core/printouts/print_parish.h"
 #include "core/providers/supabase_provider.h"
@@ -136,8 +135,6 @@ struct RegisterE2eDevice {
     window.reset();
     settleEvents();
   }
-  // Makes this desk the one the process-wide container and the undo serve.
-  void activate() { platform::state::ProviderContainer::setGlobal(container.get()); }
 
   // The shown widget of that name (a bar or dialog on its way out may linger hidden).
   template <typename W = QWidget>
@@ -182,10 +179,6 @@ struct RegisterE2eDevice {
     ASSERT_NE(action, nullptr);
     EXPECT_EQ(action->text(), QStringLiteral("Cofnij"));
     action->click();
-  }
-  qint64 outboxLeft() {
-    const auto r = await(db->customSelect(QStringLiteral("SELECT COUNT(*) FROM sync_outbox"), {}));
-    return r.row(0).at(0).integer();
   }
   void render(const QString &name) {
     settleEvents();
