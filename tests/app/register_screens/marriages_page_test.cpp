@@ -750,6 +750,8 @@ TEST_F(MarriagesPageTest, SelectedRowsPrintInHeldOrderAndCtrlPPrintsTheCertifica
   page->clearSelection();
   page->toggleSelected("c");
   page->toggleSelected("b");
+  // Back on the list: the preview takes the keys while it is shown.
+  preview.page->hide();
   page->setFocus();
   QTest::keyClick(page, Qt::Key_P, Qt::ControlModifier);
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 2; }, 15000));
@@ -759,6 +761,8 @@ TEST_F(MarriagesPageTest, SelectedRowsPrintInHeldOrderAndCtrlPPrintsTheCertifica
   EXPECT_TRUE(s.isSacramentDocument);
   // Nothing selected: the first held row, whose notes are asked about first.
   page->clearSelection();
+  preview.page->hide();
+  page->setFocus();
   QTest::keyClick(page, Qt::Key_P, Qt::MetaModifier);
   confirm();
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 3; }, 15000));
