@@ -240,7 +240,41 @@ void LocalBackendServer::answered(QTcpSocket *socket) {
 }
 
 void LocalBackendServer::runOnWorker(QPointer<QTcpSocket> socket, HttpRequest request) {
-  workers_.start([this, socket, request = std::move(request)]() {
+  // One client's requests run one after the other, in the order they came:
+  // the client is known by its token (each session has its own).
+  const QByteArray authz = request.header("authorization");
+  const QByteArray key = authz.isEmpty() ? request.header("apikey") : authz;
+  auto it = callerQueues_.find(key);
+  if (it == callerQueues_.end()) it = callerQueues_.insert(key, CallerQueue{});
+  if (it->running) {
+    it->waiting.push_back([this, socket, request = std::move(request), key]() mutable {
+      startOnWorker(std::move(socket), std::move(request), key);
+    });
+    return;
+  }
+  startOnWorker(std::move(socket), std::move(request), key);
+}
+
+void LocalBackendServer::callerDone(const QByteArray &key) {
+  auto it = callerQueues_.find(key);
+  if (it == callerQueues_.end()) return;
+  if (it->waiting.empty()) {
+    callerQueues_.erase(it);
+    return;
+  }
+  const std::function<void()> next = std::move(it->waiting.front());
+  it->waiting.pop_front();
+  it->running = false;
+  next();
+}
+
+void LocalBackendServer::startOnWorker(QPointer<QTcpSocket> socket, HttpRequest request, const QByteArray &key) {
+  if (!socket) {
+    callerDone(key);
+    return;
+  }
+  callerQueues_[key].running = true;
+  workers_.start([this, socket, request = std::move(request), key]() {
     HttpReply reply;
     if (request.path.startsWith(QLatin1String("/_test/"))) {
       // Controls change what every request sees: none runs meanwhile.
@@ -253,11 +287,13 @@ void LocalBackendServer::runOnWorker(QPointer<QTcpSocket> socket, HttpRequest re
     }
     QMetaObject::invokeMethod(
         this,
-        [this, socket, request, reply = std::move(reply)]() {
+        [this, socket, request, key, reply = std::move(reply)]() {
           // The client may have gone meanwhile.
-          if (!socket) return;
-          respond(socket, request, reply);
-          answered(socket);
+          if (socket) {
+            respond(socket, request, reply);
+            answered(socket);
+          }
+          callerDone(key);
         },
         Qt::QueuedConnection);
   });

@@ -67,8 +67,12 @@ class LocalBackendServer : public QAbstractHttpServer {
   void enqueue(QTcpSocket *socket, std::function<void()> start);
   // The answer went out: the connection's next request starts.
   void answered(QTcpSocket *socket);
-  // Runs the request on a worker; its answer comes back to this thread.
+  // Runs the request on a worker, after the same client's requests before
+  // it; its answer comes back to this thread.
   void runOnWorker(QPointer<QTcpSocket> socket, HttpRequest request);
+  void startOnWorker(QPointer<QTcpSocket> socket, HttpRequest request, const QByteArray &key);
+  // The client's request finished: its next one starts.
+  void callerDone(const QByteArray &key);
   void acceptWebSockets();
 
   Database &db_;
@@ -87,6 +91,11 @@ class LocalBackendServer : public QAbstractHttpServer {
     std::deque<std::function<void()>> waiting;
   };
   QHash<QTcpSocket *, SocketQueue> socketQueues_;
+  struct CallerQueue {
+    bool running = false;
+    std::deque<std::function<void()>> waiting;
+  };
+  QHash<QByteArray, CallerQueue> callerQueues_;
   QThreadPool workers_;
 };
 

@@ -106,8 +106,9 @@ TEST_F(Concurrency, ASlowRequestHoldsUpNoOtherClient) {
   gone->abort();
   gone->deleteLater();
 
-  // Reads, a sign-in and health answer at once while the slow one runs.
-  RawHttp quick(token);
+  // Another client's reads, writes, sign-in and health answer at once while the slow one runs.
+  const QString other = userWithParish(QStringLiteral("quick@example.org"), QStringLiteral("pa"));
+  RawHttp quick(other);
   struct Case {
     QByteArray method;
     QString path;
@@ -118,7 +119,7 @@ TEST_F(Concurrency, ASlowRequestHoldsUpNoOtherClient) {
       {"GET", QStringLiteral("/rest/v1/baptisms?select=id"), nullptr, 200},
       {"POST", QStringLiteral("/rest/v1/baptisms"), Json{{"id", "q1"}, {"parish_id", "pa"}}, 201},
       {"POST", QStringLiteral("/auth/v1/token?grant_type=password"),
-       Json{{"email", "slow@example.org"}, {"password", "secret-pass"}}, 200},
+       Json{{"email", "quick@example.org"}, {"password", "secret-pass"}}, 200},
       {"GET", QStringLiteral("/api/health"), nullptr, 200},
   };
   for (const Case &c : cases) {
@@ -135,6 +136,22 @@ TEST_F(Concurrency, ASlowRequestHoldsUpNoOtherClient) {
   EXPECT_GE(clock.elapsed(), 3900);
   // The server outlived the answer that had nowhere to go.
   EXPECT_EQ(quick.get(QStringLiteral("/api/health")).status, 200);
+}
+
+TEST_F(Concurrency, OneClientsRequestsRunInTheOrderTheyCame) {
+  const QString token = userWithParish(QStringLiteral("order@example.org"), QStringLiteral("pa"));
+  // Two connections of one client: the slow request first, then a write.
+  ConcClient first(token), second(token);
+  first.add({"POST", QStringLiteral("/rest/v1/rpc/concurrency_test_sleep"), R"({"seconds":1})"});
+  second.add({"POST", QStringLiteral("/rest/v1/baptisms"), R"({"id":"after","parish_id":"pa"})"});
+  QElapsedTimer clock;
+  clock.start();
+  first.start();
+  ASSERT_TRUE(processEventsUntil([] { return sleeping(); }, 3000));
+  second.start();
+  ASSERT_TRUE(processEventsUntil([&] { return second.done(); }, 10000));
+  EXPECT_EQ(second.statuses, std::vector<int>{201});
+  EXPECT_GE(clock.elapsed(), 950) << "the later request overtook the earlier one";
 }
 
 TEST_F(Concurrency, TestControlsWaitForTheRequestsInFlight) {
@@ -192,7 +209,9 @@ TEST_F(Concurrency, ManyWritersAndReadersAtOnceStayConsistent) {
   constexpr int kRows = 50;
   std::vector<std::unique_ptr<ConcClient>> writers;
   for (int w = 0; w < kWriters; ++w) {
-    auto c = std::make_unique<ConcClient>(token);
+    // Each writer a client of its own: one client's requests run in order.
+    auto c = std::make_unique<ConcClient>(
+        userWithParish(QStringLiteral("writer%1@example.org").arg(w), QStringLiteral("pa")));
     for (int k = 0; k < kRows; ++k) {
       const std::string id = "w" + std::to_string(w) + "-" + std::to_string(k);
       c->add({"POST", QStringLiteral("/rest/v1/baptisms"), json::dumpUtf8(Json{{"id", id}, {"parish_id", "pa"}})});
@@ -204,7 +223,8 @@ TEST_F(Concurrency, ManyWritersAndReadersAtOnceStayConsistent) {
   // Readers count the rows meanwhile: a count never goes down.
   std::vector<std::unique_ptr<ConcClient>> readers;
   for (int r = 0; r < 3; ++r) {
-    auto c = std::make_unique<ConcClient>(token);
+    auto c = std::make_unique<ConcClient>(
+        userWithParish(QStringLiteral("reader%1@example.org").arg(r), QStringLiteral("pa")));
     for (int k = 0; k < 40; ++k) c->add({"GET", QStringLiteral("/rest/v1/baptisms?select=id"), {}});
     readers.push_back(std::move(c));
   }
