@@ -139,6 +139,7 @@ std::optional<HttpReply> AuthService::passwordRefusal(const QString &password) {
 
 bool AuthService::throttled(const QStringList &keys) {
   const qint64 now = nowSeconds();
+  std::lock_guard lock(failuresMutex_);
   for (const QString &key : keys) {
     auto it = failures_.find(key);
     if (it == failures_.end()) continue;
@@ -151,6 +152,7 @@ bool AuthService::throttled(const QStringList &keys) {
 }
 
 void AuthService::recordFailure(const QStringList &keys) {
+  std::lock_guard lock(failuresMutex_);
   for (const QString &key : keys) failures_[key].append(nowSeconds());
 }
 
@@ -250,7 +252,10 @@ HttpReply AuthService::token(const HttpRequest &request) {
       recordFailure(keys);
       return authError(400, QStringLiteral("invalid_credentials"), QStringLiteral("Invalid login credentials"));
     }
-    failures_.remove(keys[0]);
+    {
+      std::lock_guard lock(failuresMutex_);
+      failures_.remove(keys[0]);
+    }
     if (!email.isEmpty() && rows[0]["email_confirmed_at"].is_null())
       return authError(400, QStringLiteral("email_not_confirmed"), QStringLiteral("Email not confirmed"));
     const Json s = db_.connection().query(QStringLiteral("INSERT INTO auth.sessions (user_id) VALUES ($1::uuid) RETURNING id::text AS id"),

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QStringList>
 #include <functional>
+#include <mutex>
 #include <optional>
 
 #include "database.h"
@@ -42,7 +43,10 @@ class AuthService {
   // Told which sessions ended (sign-out, a replayed refresh token, a password change).
   void setSessionsEndedListener(std::function<void(const QStringList &)> listener) { sessionsEnded_ = std::move(listener); }
   // Forgets the failed sign-ins (the test control "clear").
-  void clearThrottle() { failures_.clear(); }
+  void clearThrottle() {
+    std::lock_guard lock(failuresMutex_);
+    failures_.clear();
+  }
 
   // Whether the password follows the rules that the sign-up page states; the
   // refusal otherwise.
@@ -72,6 +76,9 @@ class AuthService {
   AuthSettings settings_;
   QHash<QString, QString> oauthIdentities_;
   std::function<void(const QStringList &)> sessionsEnded_;
+  // Requests run on several threads; the settings above change only while
+  // none runs (the test controls), the failures with every sign-in.
+  std::mutex failuresMutex_;
   QHash<QString, QList<qint64>> failures_;
 };
 

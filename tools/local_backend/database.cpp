@@ -15,20 +15,108 @@ QByteArray readFile(const QString &path) {
 }
 }  // namespace
 
-Database::Database(const QString &conninfo) : db_(conninfo) {}
+struct Database::Slot {
+  Database *owner = nullptr;
+  std::unique_ptr<PgConnection> conn;
+  bool inTransaction = false;
+  bool noCapture = false;  // the visibility checks capture nothing
+  bool capturing = false;  // the open transaction captures its row changes
+};
+
+namespace {
+// The pooled connection that the current thread holds, if any.
+thread_local Database::Slot *databaseLeased = nullptr;
+}  // namespace
+
+Database::Database(const QString &conninfo, int poolSize) : own_(std::make_unique<Slot>()) {
+  own_->owner = this;
+  own_->conn = std::make_unique<PgConnection>(conninfo);
+  if (!own_->conn->isOpen()) return;
+  for (int i = 0; i < std::max(1, poolSize); ++i) {
+    auto slot = std::make_unique<Slot>();
+    slot->owner = this;
+    slot->conn = std::make_unique<PgConnection>(conninfo);
+    free_.push_back(slot.get());
+    pool_.push_back(std::move(slot));
+  }
+}
+
+Database::~Database() = default;
+
+bool Database::isOpen() const {
+  if (!own_->conn->isOpen()) return false;
+  for (const auto &slot : pool_)
+    if (!slot->conn->isOpen()) return false;
+  return true;
+}
+
+QString Database::lastError() const {
+  if (!own_->conn->isOpen()) return own_->conn->lastError();
+  for (const auto &slot : pool_)
+    if (!slot->conn->isOpen()) return slot->conn->lastError();
+  return {};
+}
+
+Database::Slot &Database::current() {
+  if (databaseLeased && databaseLeased->owner == this) return *databaseLeased;
+  return *own_;
+}
+
+PgConnection &Database::connection() { return *current().conn; }
+
+Database::Lease::Lease(Database &db) : db_(db) {
+  std::unique_lock lock(db_.poolMutex_);
+  db_.poolChanged_.wait(lock, [this] { return !db_.exclusiveHeld_ && db_.exclusiveWanted_ == 0 && !db_.free_.empty(); });
+  slot_ = db_.free_.back();
+  db_.free_.pop_back();
+  databaseLeased = slot_;
+}
+
+Database::Lease::~Lease() {
+  databaseLeased = nullptr;
+  {
+    std::lock_guard lock(db_.poolMutex_);
+    db_.free_.push_back(slot_);
+  }
+  db_.poolChanged_.notify_all();
+}
+
+Database::ExclusiveLease::ExclusiveLease(Database &db) : db_(db) {
+  std::unique_lock lock(db_.poolMutex_);
+  ++db_.exclusiveWanted_;
+  db_.poolChanged_.wait(lock, [this] { return !db_.exclusiveHeld_ && db_.free_.size() == db_.pool_.size(); });
+  --db_.exclusiveWanted_;
+  db_.exclusiveHeld_ = true;
+  databaseLeased = db_.pool_.front().get();
+}
+
+Database::ExclusiveLease::~ExclusiveLease() {
+  databaseLeased = nullptr;
+  {
+    std::lock_guard lock(db_.poolMutex_);
+    db_.exclusiveHeld_ = false;
+  }
+  db_.poolChanged_.notify_all();
+}
+
+void Database::setChangeListener(std::function<void(const std::vector<RowChange> &)> listener) {
+  std::lock_guard lock(commitMutex_);
+  listener_ = std::move(listener);
+}
 
 void Database::migrate(const QString &bootstrapDir, const QString &migrationsDir) {
-  db_.execScript(readFile(bootstrapDir + QStringLiteral("/bootstrap.sql")));
+  PgConnection &db = connection();
+  db.execScript(readFile(bootstrapDir + QStringLiteral("/bootstrap.sql")));
   QDir dir(migrationsDir);
   const QStringList files = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
   for (const QString &file : files) {
-    const Json done = db_.query(QStringLiteral("SELECT 1 FROM _local_backend.migrations WHERE name = $1"),
+    const Json done = db.query(QStringLiteral("SELECT 1 FROM _local_backend.migrations WHERE name = $1"),
                                 {file.toUtf8()});
     if (!done.empty()) continue;
-    db_.execScript("BEGIN;\n" + readFile(dir.filePath(file)) + "\n;COMMIT;");
-    db_.exec(QStringLiteral("INSERT INTO _local_backend.migrations (name) VALUES ($1)"), {file.toUtf8()});
+    db.execScript("BEGIN;\n" + readFile(dir.filePath(file)) + "\n;COMMIT;");
+    db.exec(QStringLiteral("INSERT INTO _local_backend.migrations (name) VALUES ($1)"), {file.toUtf8()});
   }
-  db_.execScript(R"SQL(
+  db.execScript(R"SQL(
 DO $$
 DECLARE t text;
 BEGIN
@@ -44,54 +132,69 @@ BEGIN
   END LOOP;
 END
 $$;)SQL");
-  schema_.load(db_);
+  schema_.load(db);
 }
 
 void Database::begin(const Caller &caller) {
-  if (inTransaction_) rollback();
-  db_.exec(QStringLiteral("BEGIN"));
-  inTransaction_ = true;
+  Slot &slot = current();
+  if (slot.inTransaction) rollback();
+  PgConnection &db = *slot.conn;
+  db.exec(QStringLiteral("BEGIN"));
+  slot.inTransaction = true;
+  const bool capture = capture_.load() && !slot.noCapture;
+  slot.capturing = capture;
   // Every request has a time limit, as the hosted roles have.
   const int timeoutMs = caller.role == QLatin1String("service_role")    ? limits::kServiceStatementMs
                         : caller.role == QLatin1String("authenticated") ? limits::kAuthenticatedStatementMs
                                                                         : limits::kAnonStatementMs;
-  db_.exec(QStringLiteral("SELECT set_config('role', $1, true), set_config('request.jwt.claims', $2, true), "
+  db.exec(QStringLiteral("SELECT set_config('role', $1, true), set_config('request.jwt.claims', $2, true), "
                           "set_config('request.jwt.claim.sub', $3, true), set_config('realtime.capture', $4, true), "
                           "set_config('statement_timeout', $5, true)"),
            {caller.role.toUtf8(), json::dumpUtf8(caller.claims), caller.userId().toUtf8(),
-            QByteArray(capture_ ? "on" : "off"), QByteArray::number(timeoutMs)});
+            QByteArray(capture ? "on" : "off"), QByteArray::number(timeoutMs)});
 }
 
 void Database::commit() {
+  Slot &slot = current();
+  PgConnection &db = *slot.conn;
   std::vector<RowChange> changes;
-  if (capture_) {
-    db_.exec(QStringLiteral("RESET ROLE"));
-    const Json rows = db_.queryJson(QStringLiteral(
+  // Whether it captured was decided when it began, whatever the flag is now.
+  if (slot.capturing) {
+    db.exec(QStringLiteral("RESET ROLE"));
+    const Json rows = db.queryJson(QStringLiteral(
         "WITH d AS (DELETE FROM _realtime.changes WHERE txid = txid_current() RETURNING *) "
         "SELECT coalesce(json_agg(d ORDER BY seq), '[]')::text FROM d"));
     for (const auto &r : rows)
       changes.push_back({QString::fromStdString(r["table_name"].get<std::string>()),
                          QString::fromStdString(r["op"].get<std::string>()), r["new_row"], r["old_row"]});
   }
-  db_.exec(QStringLiteral("COMMIT"));
-  inTransaction_ = false;
-  if (!changes.empty() && listener_) listener_(changes);
+  if (changes.empty()) {
+    db.exec(QStringLiteral("COMMIT"));
+    slot.inTransaction = false;
+    return;
+  }
+  std::lock_guard lock(commitMutex_);
+  db.exec(QStringLiteral("COMMIT"));
+  slot.inTransaction = false;
+  if (listener_) listener_(changes);
 }
 
 void Database::rollback() {
+  Slot &slot = current();
   try {
-    db_.exec(QStringLiteral("ROLLBACK"));
+    slot.conn->exec(QStringLiteral("ROLLBACK"));
   } catch (const PgError &) {
   }
-  inTransaction_ = false;
+  slot.inTransaction = false;
 }
 
 bool Database::canRead(const Caller &caller, const QString &table, const Json &row) {
   if (caller.role == QLatin1String("service_role")) return true;
   const TableInfo *info = schema_.table(table);
   if (!info || info->readPolicy.isEmpty() || caller.role != QLatin1String("authenticated")) return false;
-  const bool wasCapturing = capture_;
-  capture_ = false;
+  Slot &slot = current();
+  const bool wasCapturing = slot.noCapture;
+  slot.noCapture = true;
   bool visible = false;
   try {
     visible = asCaller(caller, [&](PgConnection &db) {
@@ -103,7 +206,7 @@ bool Database::canRead(const Caller &caller, const QString &table, const Json &r
   } catch (const PgError &) {
     visible = false;
   }
-  capture_ = wasCapturing;
+  slot.noCapture = wasCapturing;
   return visible;
 }
 

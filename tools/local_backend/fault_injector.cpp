@@ -3,6 +3,7 @@
 namespace sarvel::local_backend {
 
 void FaultInjector::failNext(const QString &prefix, int status, const Json &body, int count) {
+  std::lock_guard lock(mutex_);
   Rule r;
   r.kind = Kind::Fail;
   r.prefix = prefix;
@@ -13,6 +14,7 @@ void FaultInjector::failNext(const QString &prefix, int status, const Json &body
 }
 
 void FaultInjector::delayNext(const QString &prefix, int ms, int count) {
+  std::lock_guard lock(mutex_);
   Rule r;
   r.kind = Kind::Delay;
   r.prefix = prefix;
@@ -22,6 +24,7 @@ void FaultInjector::delayNext(const QString &prefix, int ms, int count) {
 }
 
 void FaultInjector::dropNext(const QString &prefix, int count) {
+  std::lock_guard lock(mutex_);
   Rule r;
   r.kind = Kind::Drop;
   r.prefix = prefix;
@@ -30,6 +33,7 @@ void FaultInjector::dropNext(const QString &prefix, int count) {
 }
 
 void FaultInjector::failNth(const QString &prefix, int n, int status) {
+  std::lock_guard lock(mutex_);
   Rule r;
   r.kind = Kind::FailNth;
   r.prefix = prefix;
@@ -38,7 +42,13 @@ void FaultInjector::failNth(const QString &prefix, int n, int status) {
   rules_.append(r);
 }
 
+void FaultInjector::clear() {
+  std::lock_guard lock(mutex_);
+  rules_.clear();
+}
+
 FaultDecision FaultInjector::decide(const QString &path) {
+  std::lock_guard lock(mutex_);
   FaultDecision d;
   for (int i = 0; i < rules_.size();) {
     Rule &r = rules_[i];

@@ -1,10 +1,12 @@
 #pragma once
 
 // Faults that tests ask for: answer with a status, delay, drop the
-// connection, or fail the n-th request under a path prefix.
+// connection, or fail the n-th request under a path prefix. Safe to use from
+// several threads.
 
 #include <QList>
 #include <QString>
+#include <mutex>
 #include <optional>
 
 #include "http_types.h"
@@ -23,7 +25,7 @@ class FaultInjector {
   void delayNext(const QString &prefix, int ms, int count);
   void dropNext(const QString &prefix, int count);
   void failNth(const QString &prefix, int n, int status);
-  void clear() { rules_.clear(); }
+  void clear();
 
   // Consumes the rules that match this path.
   FaultDecision decide(const QString &path);
@@ -40,6 +42,7 @@ class FaultInjector {
     int nth = 0;
     int seen = 0;
   };
+  std::mutex mutex_;
   QList<Rule> rules_;
 };
 

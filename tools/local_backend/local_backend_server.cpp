@@ -118,7 +118,11 @@ LocalBackendServer::LocalBackendServer(Database &db, ServerSettings settings, QO
   realtime_ = std::make_unique<RealtimeHub>(db_, [this](const QByteArray &token, QString *error) {
     return callerFor(token, error);
   });
-  auth_->setSessionsEndedListener([this](const QStringList &ids) { realtime_->endSessions(ids); });
+  // Told on a worker; the channels live on this thread.
+  auth_->setSessionsEndedListener([this](const QStringList &ids) {
+    RealtimeHub *hub = realtime_.get();
+    QMetaObject::invokeMethod(hub, [hub, ids] { hub->endSessions(ids); }, Qt::QueuedConnection);
+  });
   storage_ = std::make_unique<StorageService>(db_, settings_.storageDir, settings_.jwtSecret);
   functions_ = std::make_unique<FunctionsService>(db_, *rest_);
   connect(this, &QAbstractHttpServer::newWebSocketConnection, this, &LocalBackendServer::acceptWebSockets);
@@ -127,9 +131,12 @@ LocalBackendServer::LocalBackendServer(Database &db, ServerSettings settings, QO
     while (webSockets_->hasPendingConnections())
       realtime_->accept(std::unique_ptr<QWebSocket>(webSockets_->nextPendingConnection()));
   });
+  // One worker per pooled connection: more would only wait for a lease.
+  workers_.setMaxThreadCount(db_.poolSize());
+  workers_.setExpiryTimeout(-1);
 }
 
-LocalBackendServer::~LocalBackendServer() = default;
+LocalBackendServer::~LocalBackendServer() { workers_.waitForDone(); }
 
 std::optional<Caller> LocalBackendServer::callerFor(const QByteArray &token, QString *error) const {
   const auto v = jwt::verify(token, settings_.jwtSecret, QDateTime::currentSecsSinceEpoch());
@@ -188,24 +195,117 @@ bool LocalBackendServer::handleRequest(const QHttpServerRequest &qtRequest, QTcp
     Q_EMIT socket->readyRead();
     return true;
   }
-  const FaultDecision fault = request.path.startsWith(QLatin1String("/_test/")) ? FaultDecision{} : faults_.decide(request.path);
   QPointer<QTcpSocket> guard(socket);
-  auto finish = [this, guard, request, fault]() {
+  enqueue(socket, [this, guard, request = std::move(request)]() {
     if (!guard) return;
-    if (fault.drop) {
-      // Headers promising a body that never comes, then the connection goes:
-      // HTTP clients resend a request whose connection closed before any
-      // byte arrived, which would hide the fault. The close waits for the
-      // headers to go out; a reset could overtake them.
-      guard->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 1048576\r\n\r\n");
-      guard->disconnectFromHost();
-      return;
-    }
-    respond(guard, request, fault.reply ? *fault.reply : safeDispatch(request));
-  };
-  if (fault.delayMs > 0) QTimer::singleShot(fault.delayMs, this, finish);
-  else finish();
+    const FaultDecision fault =
+        request.path.startsWith(QLatin1String("/_test/")) ? FaultDecision{} : faults_.decide(request.path);
+    auto finish = [this, guard, request, fault]() {
+      if (!guard) return;
+      if (fault.drop) {
+        // Headers promising a body that never comes, then the connection goes:
+        // HTTP clients resend a request whose connection closed before any
+        // byte arrived, which would hide the fault. The close waits for the
+        // headers to go out; a reset could overtake them.
+        guard->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 1048576\r\n\r\n");
+        guard->disconnectFromHost();
+        answered(guard);
+        return;
+      }
+      if (fault.reply) {
+        respond(guard, request, *fault.reply);
+        answered(guard);
+        return;
+      }
+      runOnWorker(guard, request);
+    };
+    if (fault.delayMs > 0) QTimer::singleShot(fault.delayMs, this, finish);
+    else finish();
+  });
   return true;
+}
+
+void LocalBackendServer::enqueue(QTcpSocket *socket, std::function<void()> start) {
+  auto it = socketQueues_.find(socket);
+  if (it == socketQueues_.end()) {
+    it = socketQueues_.insert(socket, SocketQueue{});
+    connect(socket, &QObject::destroyed, this, [this, socket] { socketQueues_.remove(socket); });
+  }
+  it->waiting.push_back(std::move(start));
+  if (!it->busy) answered(socket);
+}
+
+void LocalBackendServer::answered(QTcpSocket *socket) {
+  auto it = socketQueues_.find(socket);
+  if (it == socketQueues_.end()) return;
+  if (it->waiting.empty()) {
+    it->busy = false;
+    return;
+  }
+  it->busy = true;
+  const std::function<void()> next = std::move(it->waiting.front());
+  it->waiting.pop_front();
+  next();
+}
+
+void LocalBackendServer::runOnWorker(QPointer<QTcpSocket> socket, HttpRequest request) {
+  // One client's requests run one after the other, in the order they came:
+  // the client is known by its token (each session has its own).
+  const QByteArray authz = request.header("authorization");
+  const QByteArray key = authz.isEmpty() ? request.header("apikey") : authz;
+  auto it = callerQueues_.find(key);
+  if (it == callerQueues_.end()) it = callerQueues_.insert(key, CallerQueue{});
+  if (it->running) {
+    it->waiting.push_back([this, socket, request = std::move(request), key]() mutable {
+      startOnWorker(std::move(socket), std::move(request), key);
+    });
+    return;
+  }
+  startOnWorker(std::move(socket), std::move(request), key);
+}
+
+void LocalBackendServer::callerDone(const QByteArray &key) {
+  auto it = callerQueues_.find(key);
+  if (it == callerQueues_.end()) return;
+  if (it->waiting.empty()) {
+    callerQueues_.erase(it);
+    return;
+  }
+  const std::function<void()> next = std::move(it->waiting.front());
+  it->waiting.pop_front();
+  it->running = false;
+  next();
+}
+
+void LocalBackendServer::startOnWorker(QPointer<QTcpSocket> socket, HttpRequest request, const QByteArray &key) {
+  if (!socket) {
+    callerDone(key);
+    return;
+  }
+  callerQueues_[key].running = true;
+  workers_.start([this, socket, request = std::move(request), key]() {
+    HttpReply reply;
+    if (request.path.startsWith(QLatin1String("/_test/"))) {
+      // Controls change what every request sees: none runs meanwhile.
+      Database::ExclusiveLease lease(db_);
+      reply = safeDispatch(request);
+    } else {
+      Database::Lease lease(db_);
+      const auto schemaLock = db_.schema().readLock();
+      reply = safeDispatch(request);
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, socket, request, key, reply = std::move(reply)]() {
+          // The client may have gone meanwhile.
+          if (socket) {
+            respond(socket, request, reply);
+            answered(socket);
+          }
+          callerDone(key);
+        },
+        Qt::QueuedConnection);
+  });
 }
 
 void LocalBackendServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) {

@@ -3,10 +3,17 @@
 // The HTTP front of the local back end on 127.0.0.1: routes "/rest/v1",
 // "/auth/v1", "/realtime/v1/websocket", "/storage/v1", "/functions/v1",
 // "/api/health" and, when enabled, the fault controls under "/_test".
+// Requests are read and answered on the server's thread and run on workers,
+// each with a database connection of the pool, so that a slow request never
+// holds up the others; the answers of one connection keep their order.
 
 #include <QAbstractHttpServer>
 #include <QByteArray>
+#include <QHash>
 #include <QPointer>
+#include <QThreadPool>
+#include <deque>
+#include <functional>
 #include <memory>
 
 #include "auth_service.h"
@@ -56,6 +63,16 @@ class LocalBackendServer : public QAbstractHttpServer {
  private:
   HttpReply testControl(const HttpRequest &request, const QString &path);
   void respond(QTcpSocket *socket, const HttpRequest &request, const HttpReply &reply);
+  // Starts the request now, or after those before it on the same connection.
+  void enqueue(QTcpSocket *socket, std::function<void()> start);
+  // The answer went out: the connection's next request starts.
+  void answered(QTcpSocket *socket);
+  // Runs the request on a worker, after the same client's requests before
+  // it; its answer comes back to this thread.
+  void runOnWorker(QPointer<QTcpSocket> socket, HttpRequest request);
+  void startOnWorker(QPointer<QTcpSocket> socket, HttpRequest request, const QByteArray &key);
+  // The client's request finished: its next one starts.
+  void callerDone(const QByteArray &key);
   void acceptWebSockets();
 
   Database &db_;
@@ -69,6 +86,17 @@ class LocalBackendServer : public QAbstractHttpServer {
   std::unique_ptr<FunctionsService> functions_;
   FaultInjector faults_;
   QWebSocketServer *webSockets_ = nullptr;
+  struct SocketQueue {
+    bool busy = false;
+    std::deque<std::function<void()>> waiting;
+  };
+  QHash<QTcpSocket *, SocketQueue> socketQueues_;
+  struct CallerQueue {
+    bool running = false;
+    std::deque<std::function<void()>> waiting;
+  };
+  QHash<QByteArray, CallerQueue> callerQueues_;
+  QThreadPool workers_;
 };
 
 }  // namespace sarvel::local_backend

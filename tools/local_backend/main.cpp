@@ -65,8 +65,10 @@ int main(int argc, char **argv) {
                                 QStringLiteral("email"));
   QCommandLineOption requireConfirmation(QStringLiteral("require-email-confirmation"),
                                          QStringLiteral("Sign-up by e-mail returns no session until the address is confirmed."));
+  QCommandLineOption poolSize(QStringLiteral("db-pool-size"), QStringLiteral("Database connections that serve requests at once."),
+                              QStringLiteral("count"), QStringLiteral("4"));
   parser.addOptions({port, dataDir, db, secretEnv, expiry, testControl, bcryptCost, exitWithStdin, keysFile, noFsync, migrations, createUser,
-                     requireConfirmation});
+                     requireConfirmation, poolSize});
   parser.process(app);
 
   const QByteArray secret = qgetenv(parser.value(secretEnv).toLocal8Bit().constData());
@@ -104,7 +106,7 @@ int main(int argc, char **argv) {
   }
   int status = 0;
   {
-    Database database(conninfo);
+    Database database(conninfo, std::clamp(parser.value(poolSize).toInt(), 1, 32));
     if (!database.isOpen()) {
       cluster.reset();
       fail(QStringLiteral("cannot connect to PostgreSQL: ") + database.lastError());

@@ -51,7 +51,11 @@ bool rtParishTopic(const QString &topic) {
 
 RealtimeHub::RealtimeHub(Database &db, Verifier verifier, QObject *parent)
     : QObject(parent), db_(db), verifier_(std::move(verifier)) {
-  db_.setChangeListener([this](const std::vector<RowChange> &changes) { onChanges(changes); });
+  // Committed on a request worker: the changes come over to this thread
+  // queued, so they arrive in commit order.
+  db_.setChangeListener([this](const std::vector<RowChange> &changes) {
+    QMetaObject::invokeMethod(this, [this, changes] { onChanges(changes); }, Qt::QueuedConnection);
+  });
 }
 
 RealtimeHub::~RealtimeHub() {
@@ -343,7 +347,12 @@ void RealtimeHub::join(Client *client, const Json &m) {
     binding.event = rtText(b, "event", QStringLiteral("*")).toUpper();
     binding.table = rtText(b, "table");
     binding.filter = rtText(b, "filter");
-    if (!db_.schema().table(binding.table)) {
+    bool knownTable = false;
+    {
+      const auto schemaLock = db_.schema().readLock();
+      knownTable = db_.schema().table(binding.table) != nullptr;
+    }
+    if (!knownTable) {
       reply(client, m, QStringLiteral("error"),
             Json{{"reason", ("Unable to subscribe to changes with given parameters. Table " + binding.table.toStdString() + " does not exist")}});
       return;
@@ -436,6 +445,8 @@ bool RealtimeHub::matchesFilter(const QString &filter, const Json &row) {
 }
 
 void RealtimeHub::onChanges(const std::vector<RowChange> &changes) {
+  // A reload of the schema waits until these changes went out.
+  const auto schemaLock = db_.schema().readLock();
   const QString commitTime = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
   // Deliveries are collected first: the visibility checks run transactions of their own.
   struct Delivery {

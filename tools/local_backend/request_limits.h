@@ -1,7 +1,7 @@
 #pragma once
 
 // What one request may cost the local back end: body sizes, JSON nesting and
-// time. The server is one thread in front of one database connection, so an
+// time. A few database connections serve every client at once, so an
 // oversized or deeply nested request is refused before any work is done.
 
 #include <QByteArray>

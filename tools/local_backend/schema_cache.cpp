@@ -11,9 +11,16 @@ QString quoteIdent(const QString &name) {
 }
 
 void SchemaCache::load(PgConnection &db) {
-  tables_.clear();
-  procedures_.clear();
-  foreignKeys_.clear();
+  // Read into a new cache first; readers wait only for the swap.
+  SchemaCache next;
+  next.fill(db);
+  std::unique_lock lock(mutex_);
+  tables_ = std::move(next.tables_);
+  procedures_ = std::move(next.procedures_);
+  foreignKeys_ = std::move(next.foreignKeys_);
+}
+
+void SchemaCache::fill(PgConnection &db) {
   const Json cols = db.query(QStringLiteral(
       "SELECT c.relname AS t, a.attname AS col, format_type(a.atttypid, a.atttypmod) AS typ, "
       "c.relrowsecurity AS rls FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "

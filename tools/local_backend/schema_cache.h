@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <shared_mutex>
 
 namespace sarvel::local_backend {
 
@@ -39,18 +40,24 @@ struct ProcedureInfo {
   bool returnsVoid = false;
 };
 
+// Read from several threads: a reader holds readLock() while it uses what
+// table() and procedure() return; load() replaces everything under the write lock.
 class SchemaCache {
  public:
   void load(PgConnection &db);
+  std::shared_lock<std::shared_mutex> readLock() const { return std::shared_lock(mutex_); }
   const TableInfo *table(const QString &name) const;
   const ProcedureInfo *procedure(const QString &name) const;
   std::optional<ForeignKey> foreignKey(const QString &child, const QString &parent) const;
   QStringList tableNames() const { return tables_.keys(); }
 
  private:
+  void fill(PgConnection &db);
+
   QHash<QString, TableInfo> tables_;
   QHash<QString, ProcedureInfo> procedures_;
   QList<ForeignKey> foreignKeys_;
+  mutable std::shared_mutex mutex_;
 };
 
 // "name" with inner quotes doubled; only for names already checked above.

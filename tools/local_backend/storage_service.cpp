@@ -1,5 +1,7 @@
 #include "storage_service.h"
 
+#include <cstdio>
+
 #include <cmath>
 
 #include <QDateTime>
@@ -30,8 +32,8 @@ bool writeFile(const QString &path, const QByteArray &data) {
   QFile f(path + QStringLiteral(".part"));
   if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size()) return false;
   f.close();
-  QFile::remove(path);
-  return QFile::rename(path + QStringLiteral(".part"), path);
+  // Replaced in one step: a download at the same time reads the old bytes or the new.
+  return std::rename(QFile::encodeName(path + QStringLiteral(".part")).constData(), QFile::encodeName(path).constData()) == 0;
 }
 
 // The file part of a multipart/form-data body, or the body itself.
