@@ -30,6 +30,8 @@ bool waitForOutput(QProcess &p, QByteArray &seen, const QByteArray &text, int ti
     seen += p.readAllStandardOutput();
     seen += p.readAllStandardError();
     if (seen.contains(text)) return true;
+    // A build without settings never gets ready: no need to wait it out.
+    if (seen.contains("Supabase credentials not configured")) return false;
     if (p.state() == QProcess::NotRunning) return seen.contains(text);
   }
   return false;
