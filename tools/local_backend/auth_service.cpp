@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QUrl>
 #include <QUrlQuery>
@@ -9,7 +10,10 @@
 
 #include "jwt.h"
 
+#include <qrencode.h>
+
 #include <algorithm>
+#include <cstring>
 
 namespace sarvel::local_backend {
 
@@ -42,7 +46,97 @@ constexpr int kAuthAccountFailures = 5;
 constexpr int kAuthAddressFailures = 60;
 constexpr qint64 kAuthFailureWindowSeconds = 300;
 
+// Second factors, as the service's defaults have them.
+constexpr qint64 kAuthTotpStepSeconds = 30;
+constexpr qint64 kAuthChallengeSeconds = 300;
+constexpr int kAuthMaxFactors = 10;
+const char kAuthBase32[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ234567";
+
+QString authSessionAal(const Caller &caller) { return json::stringOr(caller.claims, "aal"); }
+
+bool authIsUuid(const QString &text) { return !QUuid::fromString(text).isNull(); }
+
+// The provisioning address as an SVG picture (a data URL), as the service sends it.
+QString authQrSvg(const QString &text) {
+  QRcode *code = QRcode_encodeString(text.toUtf8().constData(), 0, QR_ECLEVEL_M, QR_MODE_8, 1);
+  if (!code) return {};
+  const int n = code->width;
+  QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 %1 %1\" "
+                               "shape-rendering=\"crispEdges\"><rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>"
+                               "<path fill=\"#000\" d=\"")
+                    .arg(n + 8);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x)
+      if (code->data[y * n + x] & 1) svg += QStringLiteral("M%1 %2h1v1h-1z").arg(x + 4).arg(y + 4);
+  svg += QStringLiteral("\"/></svg>");
+  QRcode_free(code);
+  return QStringLiteral("data:image/svg+xml;utf-8,") + svg;
+}
+
 }  // namespace
+
+QString AuthService::base32Encode(const QByteArray &bytes) {
+  QString out;
+  quint32 buffer = 0;
+  int bits = 0;
+  for (const char c : bytes) {
+    buffer = (buffer << 8) | static_cast<unsigned char>(c);
+    bits += 8;
+    while (bits >= 5) {
+      bits -= 5;
+      out.append(QLatin1Char(kAuthBase32[(buffer >> bits) & 31]));
+    }
+  }
+  if (bits > 0) out.append(QLatin1Char(kAuthBase32[(buffer << (5 - bits)) & 31]));
+  return out;
+}
+
+std::optional<QByteArray> AuthService::base32Decode(const QString &text) {
+  QByteArray out;
+  quint32 buffer = 0;
+  int bits = 0;
+  for (const QChar ch : text.toUpper()) {
+    if (ch == u'=') break;
+    const char *pos = ch.unicode() > 0 && ch.unicode() < 128 ? std::strchr(kAuthBase32, ch.toLatin1()) : nullptr;
+    if (!pos) return std::nullopt;
+    buffer = (buffer << 5) | static_cast<quint32>(pos - kAuthBase32);
+    bits += 5;
+    if (bits >= 8) {
+      bits -= 8;
+      out.append(static_cast<char>((buffer >> bits) & 0xff));
+    }
+  }
+  if (out.isEmpty()) return std::nullopt;
+  return out;
+}
+
+QString AuthService::totpCode(const QByteArray &key, qint64 step) {
+  QByteArray message(8, '\0');
+  for (int i = 7; i >= 0; --i) message[i] = static_cast<char>((static_cast<quint64>(step) >> (8 * (7 - i))) & 0xff);
+  const QByteArray mac = QMessageAuthenticationCode::hash(message, key, QCryptographicHash::Sha1);
+  const int offset = mac[19] & 0x0f;
+  const quint32 binary = ((static_cast<quint32>(static_cast<unsigned char>(mac[offset])) & 0x7f) << 24) |
+                         (static_cast<quint32>(static_cast<unsigned char>(mac[offset + 1])) << 16) |
+                         (static_cast<quint32>(static_cast<unsigned char>(mac[offset + 2])) << 8) |
+                         static_cast<quint32>(static_cast<unsigned char>(mac[offset + 3]));
+  return QStringLiteral("%1").arg(binary % 1000000, 6, 10, QLatin1Char('0'));
+}
+
+QByteArray AuthService::factorKey() const {
+  return QMessageAuthenticationCode::hash("sarvel-local-backend/mfa-factor-secret", settings_.jwtSecret,
+                                          QCryptographicHash::Sha256)
+      .toHex();
+}
+
+Json AuthService::factorsOf(const QString &userId) const {
+  const Json rows = db_.connection().query(
+      QStringLiteral("SELECT id::text AS id, coalesce(friendly_name, '') AS friendly_name, factor_type, status, "
+                     "created_at, updated_at FROM auth.mfa_factors WHERE user_id = $1::uuid ORDER BY created_at, id"),
+      {userId.toUtf8()});
+  Json out = Json::array();
+  for (const auto &row : rows) out.push_back(row);
+  return out;
+}
 
 QString AuthService::createUser(const QString &email, const QString &password, const Json &metadata,
                                 const QString &phone) {
@@ -68,6 +162,8 @@ HttpReply AuthService::handle(const HttpRequest &request, const QString &path, c
       return logout(caller, scope.isEmpty() ? QStringLiteral("global") : scope);
     }
     if (path == QLatin1String("reauthenticate") && request.method == "GET") return reauthenticate(caller);
+    if (path == QLatin1String("factors") || path.startsWith(QLatin1String("factors/")))
+      return factors(request, path.mid(7), caller);
     if (path == QLatin1String("user") && (request.method == "GET" || request.method == "PUT")) return user(request, caller);
     if (path == QLatin1String("recover") && request.method == "POST") return recover(request);
     if (path == QLatin1String("authorize") && request.method == "GET") return authorize(request);
@@ -100,6 +196,11 @@ Json AuthService::userJson(const Json &row) const {
   u["created_at"] = row["created_at"];
   u["updated_at"] = row["updated_at"];
   u["is_anonymous"] = false;
+  // As the service: listed only when the user has any.
+  if (row.contains("id") && row["id"].is_string()) {
+    const Json factors = factorsOf(QString::fromStdString(row["id"].get<std::string>()));
+    if (!factors.empty()) u["factors"] = factors;
+  }
   return u;
 }
 
@@ -178,7 +279,20 @@ Json AuthService::newSession(const Json &userRow, const QString &sessionId, cons
   claims["app_metadata"] = userRow["app_metadata"];
   claims["user_metadata"] = userRow["user_metadata"];
   claims["role"] = "authenticated";
-  claims["aal"] = "aal1";
+  // The level and methods are the session's: a refresh keeps what a verified factor gave it.
+  const Json level = db_.connection().query(
+      QStringLiteral("SELECT aal, amr, extract(epoch FROM created_at)::bigint AS created FROM auth.sessions WHERE id = $1::uuid"),
+      {sessionId.toUtf8()});
+  Json amr = Json::array();
+  QString aal = QStringLiteral("aal1");
+  if (!level.empty()) {
+    aal = json::stringOr(level[0], "aal");
+    if (level[0]["amr"].is_array())
+      for (const auto &entry : level[0]["amr"]) amr.push_back(entry);
+    amr.push_back(Json{{"method", "password"}, {"timestamp", level[0].value("created", now)}});
+  }
+  claims["aal"] = aal.toStdString();
+  claims["amr"] = amr;
   claims["session_id"] = sessionId;
   claims["is_anonymous"] = false;
   const QByteArray refresh = jwt::randomToken(24);
@@ -427,6 +541,169 @@ HttpReply AuthService::user(const HttpRequest &request, const Caller &caller) {
       QStringLiteral("SELECT %1 FROM auth.users WHERE id = $1::uuid").arg(QLatin1String(kUserColumns)), {caller.userId().toUtf8()});
   if (rows.empty()) return authError(404, QStringLiteral("user_not_found"), QStringLiteral("User not found"));
   return HttpReply::json(200, userJson(rows[0]));
+}
+
+HttpReply AuthService::factors(const HttpRequest &request, const QString &rest, const Caller &caller) {
+  if (caller.role != QLatin1String("authenticated"))
+    return authError(401, QStringLiteral("no_authorization"), QStringLiteral("This endpoint requires a valid Bearer token"));
+  const QStringList parts = rest.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+  if (parts.isEmpty() && request.method == "POST") return enrollFactor(request, caller);
+  if (parts.isEmpty() || parts.size() > 2) return authError(404, QStringLiteral("not_found"), QStringLiteral("Not found"));
+  if (!authIsUuid(parts[0])) return authError(404, QStringLiteral("mfa_factor_not_found"), QStringLiteral("Factor not found"));
+  if (parts.size() == 1 && request.method == "DELETE") return unenrollFactor(parts[0], caller);
+  if (parts.size() == 2 && parts[1] == QLatin1String("challenge") && request.method == "POST")
+    return challengeFactor(parts[0], caller);
+  if (parts.size() == 2 && parts[1] == QLatin1String("verify") && request.method == "POST")
+    return verifyFactor(request, parts[0], caller);
+  return authError(404, QStringLiteral("not_found"), QStringLiteral("Not found"));
+}
+
+HttpReply AuthService::enrollFactor(const HttpRequest &request, const Caller &caller) {
+  const Json body = json::parse(request.body.isEmpty() ? QByteArray("{}") : request.body);
+  if (!body.is_object()) return authError(400, QStringLiteral("bad_json"), QStringLiteral("Could not parse request body as JSON"));
+  if (json::stringOr(body, "factor_type") != QLatin1String("totp"))
+    return authError(422, QStringLiteral("validation_failed"), QStringLiteral("Factor type must be totp"));
+  const QString friendlyName = json::stringOr(body, "friendly_name").trimmed();
+  QString issuer = json::stringOr(body, "issuer").trimmed();
+  if (issuer.isEmpty()) issuer = QStringLiteral("localhost");
+  const QString userId = caller.userId();
+  const Json existing = db_.connection().query(
+      QStringLiteral("SELECT status, coalesce(friendly_name, '') AS friendly_name FROM auth.mfa_factors WHERE user_id = $1::uuid"),
+      {userId.toUtf8()});
+  bool verified = false;
+  for (const auto &f : existing) {
+    if (json::stringOr(f, "status") == QLatin1String("verified")) verified = true;
+    if (!friendlyName.isEmpty() && json::stringOr(f, "friendly_name") == friendlyName)
+      return authError(422, QStringLiteral("mfa_factor_name_conflict"),
+                       QStringLiteral("A factor with the friendly name \"%1\" for this user already exists").arg(friendlyName));
+  }
+  // A second factor of an account that has one is added from a session that passed it.
+  if (verified && authSessionAal(caller) != QLatin1String("aal2"))
+    return authError(403, QStringLiteral("insufficient_aal"), QStringLiteral("AAL2 required to enroll a new factor"));
+  if (static_cast<int>(existing.size()) >= kAuthMaxFactors)
+    return authError(422, QStringLiteral("too_many_enrolled_mfa_factors"),
+                     QStringLiteral("Maximum number of enrolled factors reached, unenroll to continue"));
+  QByteArray raw(20, '\0');
+  QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(raw.data()), raw.size() / 4);
+  const QString secret = base32Encode(raw);
+  const Json row = db_.connection().query(
+      QStringLiteral("INSERT INTO auth.mfa_factors (user_id, friendly_name, secret) VALUES ($1::uuid, nullif($2, ''), "
+                     "encode(pgp_sym_encrypt($3, $4), 'base64')) RETURNING id::text AS id"),
+      {userId.toUtf8(), friendlyName.toUtf8(), secret.toUtf8(), factorKey()})[0];
+  QString account = json::stringOr(caller.claims, "email");
+  if (account.isEmpty()) account = json::stringOr(caller.claims, "phone");
+  const QString label = QString::fromLatin1(QUrl::toPercentEncoding(issuer)) + QLatin1Char(':') +
+                        QString::fromLatin1(QUrl::toPercentEncoding(account, "@"));
+  const QString uri = QStringLiteral("otpauth://totp/") + label + QStringLiteral("?algorithm=SHA1&digits=6&issuer=") +
+                      QString::fromLatin1(QUrl::toPercentEncoding(issuer)) + QStringLiteral("&period=30&secret=") + secret;
+  Json answer = Json::object();
+  answer["id"] = row["id"];
+  answer["type"] = "totp";
+  answer["friendly_name"] = friendlyName.toStdString();
+  answer["totp"] = Json{{"qr_code", authQrSvg(uri).toStdString()}, {"secret", secret.toStdString()}, {"uri", uri.toStdString()}};
+  return HttpReply::json(200, answer);
+}
+
+HttpReply AuthService::challengeFactor(const QString &factorId, const Caller &caller) {
+  const Json factor = db_.connection().query(
+      QStringLiteral("SELECT 1 FROM auth.mfa_factors WHERE id = $1::uuid AND user_id = $2::uuid"),
+      {factorId.toUtf8(), caller.userId().toUtf8()});
+  if (factor.empty()) return authError(404, QStringLiteral("mfa_factor_not_found"), QStringLiteral("Factor not found"));
+  db_.connection().exec(QStringLiteral("DELETE FROM auth.mfa_challenges WHERE factor_id = $1::uuid AND created_at < now() - "
+                                       "make_interval(secs => $2::int)"),
+                        {factorId.toUtf8(), QByteArray::number(kAuthChallengeSeconds)});
+  const Json row = db_.connection().query(
+      QStringLiteral("INSERT INTO auth.mfa_challenges (factor_id) VALUES ($1::uuid) "
+                     "RETURNING id::text AS id, extract(epoch FROM created_at)::bigint AS created"),
+      {factorId.toUtf8()})[0];
+  return HttpReply::json(200, Json{{"id", row["id"]}, {"type", "totp"},
+                                   {"expires_at", row["created"].get<qint64>() + kAuthChallengeSeconds}});
+}
+
+HttpReply AuthService::verifyFactor(const HttpRequest &request, const QString &factorId, const Caller &caller) {
+  const Json body = json::parse(request.body.isEmpty() ? QByteArray("{}") : request.body);
+  if (!body.is_object()) return authError(400, QStringLiteral("bad_json"), QStringLiteral("Could not parse request body as JSON"));
+  const QString challengeId = json::stringOr(body, "challenge_id");
+  const QString code = json::stringOr(body, "code").trimmed();
+  if (!authIsUuid(challengeId))
+    return authError(422, QStringLiteral("validation_failed"), QStringLiteral("challenge_id must be a valid challenge"));
+  const QString userId = caller.userId();
+  const QString sessionId = json::stringOr(caller.claims, "session_id");
+  if (!authIsUuid(sessionId))
+    return authError(403, QStringLiteral("session_not_found"), QStringLiteral("Session from session_id claim in JWT does not exist"));
+  const QStringList keys = {QStringLiteral("mfa:") + userId};
+  if (throttled(keys)) return authError(429, QStringLiteral("over_request_rate_limit"), QStringLiteral("Request rate limit reached"));
+  const Json factor = db_.connection().query(
+      QStringLiteral("SELECT pgp_sym_decrypt(decode(secret, 'base64'), $3) AS secret FROM auth.mfa_factors "
+                     "WHERE id = $1::uuid AND user_id = $2::uuid"),
+      {factorId.toUtf8(), userId.toUtf8(), factorKey()});
+  if (factor.empty()) return authError(404, QStringLiteral("mfa_factor_not_found"), QStringLiteral("Factor not found"));
+  const Json challenge = db_.connection().query(
+      QStringLiteral("DELETE FROM auth.mfa_challenges WHERE id = $1::uuid AND factor_id = $2::uuid "
+                     "RETURNING created_at > now() - make_interval(secs => $3::int) AS live"),
+      {challengeId.toUtf8(), factorId.toUtf8(), QByteArray::number(kAuthChallengeSeconds)});
+  if (challenge.empty())
+    return authError(404, QStringLiteral("mfa_challenge_not_found"), QStringLiteral("Challenge not found"));
+  if (!challenge[0].value("live", false))
+    return authError(422, QStringLiteral("mfa_challenge_expired"),
+                     QStringLiteral("MFA challenge %1 has expired, verify against another challenge or create a new challenge.")
+                         .arg(challengeId));
+  const auto key = base32Decode(json::stringOr(factor[0], "secret"));
+  std::optional<qint64> step;
+  const qint64 now = nowSeconds() / kAuthTotpStepSeconds;
+  if (key && code.size() == 6) {
+    for (const qint64 candidate : {now, now - 1, now + 1}) {
+      const QByteArray expected = totpCode(*key, candidate).toLatin1();
+      // Compared in full, whatever the first difference.
+      int diff = 0;
+      for (int i = 0; i < 6; ++i) diff |= expected[i] ^ code.toLatin1()[i];
+      if (diff == 0 && !step) step = candidate;
+    }
+  }
+  // A code is taken once: its step must be later than the last accepted one.
+  const Json taken = step ? db_.connection().query(
+                                QStringLiteral("UPDATE auth.mfa_factors f SET last_used_step = $2::bigint, status = 'verified', "
+                                               "updated_at = now() FROM (SELECT id, status AS was FROM auth.mfa_factors "
+                                               "WHERE id = $1::uuid FOR UPDATE) p WHERE f.id = p.id AND "
+                                               "(f.last_used_step IS NULL OR f.last_used_step < $2::bigint) RETURNING p.was"),
+                                {factorId.toUtf8(), QByteArray::number(*step)})
+                          : Json::array();
+  if (taken.empty()) {
+    recordFailure(keys);
+    return authError(422, QStringLiteral("mfa_verification_failed"), QStringLiteral("Invalid TOTP code entered"));
+  }
+  {
+    std::lock_guard lock(failuresMutex_);
+    failures_.remove(keys[0]);
+  }
+  db_.connection().exec(
+      QStringLiteral("UPDATE auth.sessions SET aal = 'aal2', factor_id = $2::uuid, amr = jsonb_build_array(jsonb_build_object("
+                     "'method', 'totp', 'timestamp', extract(epoch FROM now())::bigint)) WHERE id = $1::uuid"),
+      {sessionId.toUtf8(), factorId.toUtf8()});
+  // The tokens of the session's lower level are spent; a new pair carries aal2.
+  db_.connection().exec(QStringLiteral("UPDATE auth.refresh_tokens SET revoked = true WHERE session_id = $1::uuid"),
+                        {sessionId.toUtf8()});
+  // A factor verified for the first time ends the user's other sessions.
+  if (json::stringOr(taken[0], "was") == QLatin1String("unverified"))
+    endSessions(QStringLiteral("user_id = $1::uuid AND id <> $2::uuid"), {userId.toUtf8(), sessionId.toUtf8()});
+  const Json rows = db_.connection().query(
+      QStringLiteral("SELECT %1 FROM auth.users WHERE id = $1::uuid").arg(QLatin1String(kUserColumns)), {userId.toUtf8()});
+  if (rows.empty()) return authError(404, QStringLiteral("user_not_found"), QStringLiteral("User not found"));
+  return HttpReply::json(200, newSession(rows[0], sessionId));
+}
+
+HttpReply AuthService::unenrollFactor(const QString &factorId, const Caller &caller) {
+  const Json factor = db_.connection().query(
+      QStringLiteral("SELECT status FROM auth.mfa_factors WHERE id = $1::uuid AND user_id = $2::uuid"),
+      {factorId.toUtf8(), caller.userId().toUtf8()});
+  if (factor.empty()) return authError(404, QStringLiteral("mfa_factor_not_found"), QStringLiteral("Factor not found"));
+  if (json::stringOr(factor[0], "status") == QLatin1String("verified") && authSessionAal(caller) != QLatin1String("aal2"))
+    return authError(403, QStringLiteral("insufficient_aal"), QStringLiteral("AAL2 required to unenroll verified factor"));
+  db_.connection().exec(QStringLiteral("DELETE FROM auth.mfa_factors WHERE id = $1::uuid"), {factorId.toUtf8()});
+  db_.connection().exec(QStringLiteral("UPDATE auth.sessions SET aal = 'aal1', factor_id = NULL, amr = '[]'::jsonb "
+                                       "WHERE factor_id = $1::uuid"),
+                        {factorId.toUtf8()});
+  return HttpReply::json(200, Json{{"id", factorId.toStdString()}});
 }
 
 bool AuthService::confirmEmail(const QString &email) {

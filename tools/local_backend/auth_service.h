@@ -1,8 +1,10 @@
 #pragma once
 
 // "/auth/v1": sign-up, password and refresh-token grants (refresh tokens
-// rotate), sign-out, the current user and recorded recovery requests.
-// Passwords are kept as bcrypt hashes made by pgcrypto.
+// rotate), sign-out, the current user, recorded recovery requests and TOTP
+// second factors (enroll, challenge, verify, unenroll; a verified code lifts
+// the session to aal2). Passwords are kept as bcrypt hashes made by pgcrypto,
+// factor secrets encrypted under a key derived from the JWT secret.
 
 #include <QByteArray>
 #include <QHash>
@@ -52,6 +54,11 @@ class AuthService {
   // refusal otherwise.
   static std::optional<HttpReply> passwordRefusal(const QString &password);
 
+  // RFC 6238 with the defaults of the otpauth format (SHA-1, 6 digits, 30 s).
+  static QString totpCode(const QByteArray &key, qint64 step);
+  static QString base32Encode(const QByteArray &bytes);
+  static std::optional<QByteArray> base32Decode(const QString &text);
+
  private:
   HttpReply signUp(const HttpRequest &request);
   HttpReply token(const HttpRequest &request);
@@ -62,7 +69,16 @@ class AuthService {
   HttpReply pkceGrant(const Json &body);
 
   HttpReply reauthenticate(const Caller &caller);
+  HttpReply factors(const HttpRequest &request, const QString &rest, const Caller &caller);
+  HttpReply enrollFactor(const HttpRequest &request, const Caller &caller);
+  HttpReply challengeFactor(const QString &factorId, const Caller &caller);
+  HttpReply verifyFactor(const HttpRequest &request, const QString &factorId, const Caller &caller);
+  HttpReply unenrollFactor(const QString &factorId, const Caller &caller);
+  // The user's factors as the user object lists them (empty: none).
+  Json factorsOf(const QString &userId) const;
+  QByteArray factorKey() const;
 
+  // The user object; with its factors when it has any.
   Json userJson(const Json &row) const;
   Json newSession(const Json &userRow, const QString &sessionId, const QByteArray &parentHash = {});
   void endSessions(const QString &where, const std::vector<PgParam> &params);

@@ -14,7 +14,7 @@ HttpReply FunctionsService::handle(const HttpRequest &request, const QString &na
   if (request.method != "POST") return functionError(405, QStringLiteral("Method not allowed"));
   static const QStringList known = {QStringLiteral("acquireLock"), QStringLiteral("refreshLock"), QStringLiteral("releaseLock"),
                                     QStringLiteral("applyPatch"), QStringLiteral("provision_user_db"),
-                                    QStringLiteral("sendIntentionConfirmation")};
+                                    QStringLiteral("sendIntentionConfirmation"), QStringLiteral("mfaRecover")};
   if (!known.contains(name)) return functionError(404, QStringLiteral("Function not found"));
   if (caller.role == QLatin1String("anon")) return functionError(401, QStringLiteral("Missing authorization header"));
   const auto parsed = json::tryParse(request.body.isEmpty() ? QByteArray("{}") : request.body);
@@ -36,7 +36,34 @@ HttpReply FunctionsService::handle(const HttpRequest &request, const QString &na
                          QStringLiteral("SELECT public.send_intention_confirmation($1, $2, $3, $4)::text"),
                          {json::stringOr(body, "parishId").toUtf8(), json::stringOr(body, "to").toUtf8(),
                           json::stringOr(body, "subject").toUtf8(), json::stringOr(body, "body").toUtf8()});
+  if (name == QLatin1String("mfaRecover")) return mfaRecover(caller, body);
   return applyPatch(caller, body);
+}
+
+// A recovery code of the second factor: checked with the service's rights,
+// and when it matches the user's factors go, as the hosted function does
+// through the auth service's admin routes. The user sets the factor up again.
+HttpReply FunctionsService::mfaRecover(const Caller &caller, const Json &body) {
+  if (caller.role != QLatin1String("authenticated") || caller.userId().isEmpty())
+    return functionError(401, QStringLiteral("Missing authorization header"));
+  const QByteArray userId = caller.userId().toUtf8();
+  Caller service;
+  service.role = QStringLiteral("service_role");
+  try {
+    const Json matched = db_.asCaller(service, [&](PgConnection &db) {
+      return db.queryJson(QStringLiteral("SELECT public.consume_mfa_recovery_code($1::uuid, $2)::text"),
+                          {userId, json::stringOr(body, "code").toUtf8()});
+    });
+    if (matched != Json(true)) return HttpReply::json(200, Json{{"recovered", false}});
+    db_.connection().exec(QStringLiteral("DELETE FROM auth.mfa_factors WHERE user_id = $1::uuid"), {userId});
+    db_.connection().exec(QStringLiteral("UPDATE auth.sessions SET aal = 'aal1', factor_id = NULL, amr = '[]'::jsonb "
+                                         "WHERE user_id = $1::uuid"),
+                          {userId});
+    return HttpReply::json(200, Json{{"recovered", true}});
+  } catch (const PgError &e) {
+    if (e.code == QLatin1String("54000")) return functionError(429, e.message);
+    return functionError(400, e.message);
+  }
 }
 
 HttpReply FunctionsService::callProcedure(const Caller &caller, const QString &sql, const std::vector<PgParam> &params) {

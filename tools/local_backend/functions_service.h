@@ -18,6 +18,7 @@ class FunctionsService {
  private:
   HttpReply callProcedure(const Caller &caller, const QString &sql, const std::vector<PgParam> &params);
   HttpReply applyPatch(const Caller &caller, const Json &body);
+  HttpReply mfaRecover(const Caller &caller, const Json &body);
 
   Database &db_;
   RestService &rest_;

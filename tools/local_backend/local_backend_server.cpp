@@ -101,6 +101,32 @@ HttpReply unauthorized(const QString &message) {
   return reply;
 }
 
+// The routes of the auth service that act for the bearer's user.
+bool authUserRoute(const QString &path) {
+  for (const char *route : {"/auth/v1/user", "/auth/v1/logout", "/auth/v1/factors", "/auth/v1/reauthenticate"})
+    if (path == QLatin1String(route) || path.startsWith(QLatin1String(route) + QLatin1Char('/')) ||
+        path.startsWith(QLatin1String(route) + QLatin1Char('?')))
+      return true;
+  return false;
+}
+
+// As the auth service answers a token it cannot take: 403 with its error
+// code, "bad_jwt" for an expired or broken token.
+HttpReply authTokenRefusal(const QString &error) {
+  Json body = Json::object();
+  body["code"] = 403;
+  if (error.startsWith(QLatin1String("Session from session_id"))) {
+    body["error_code"] = "session_not_found";
+    body["msg"] = error.toStdString();
+  } else {
+    body["error_code"] = "bad_jwt";
+    body["msg"] = error == QLatin1String("JWT expired")
+                      ? "invalid JWT: unable to parse or verify signature, token has invalid claims: token is expired"
+                      : "invalid JWT: unable to parse or verify signature, token signature is invalid";
+  }
+  return HttpReply::json(403, body);
+}
+
 }  // namespace
 
 LocalBackendServer::LocalBackendServer(Database &db, ServerSettings settings, QObject *parent)
@@ -386,8 +412,10 @@ HttpReply LocalBackendServer::dispatch(const HttpRequest &request) {
   if (!token.isEmpty()) {
     auto c = callerFor(token, &error);
     if (!c && !signedUrl && !publicObject) {
-      if (path.startsWith(QLatin1String("/auth/v1/")) && !path.startsWith(QLatin1String("/auth/v1/user")) &&
-          !path.startsWith(QLatin1String("/auth/v1/logout"))) {
+      if (authUserRoute(path)) {
+        // The auth service's own answer, not the REST one.
+        return authTokenRefusal(error);
+      } else if (path.startsWith(QLatin1String("/auth/v1/"))) {
         // Sign-in and refresh take the API key only; an old bearer does not matter there.
         auto k = callerFor(apikey, &error);
         if (k) caller = *k;

@@ -45,13 +45,16 @@ TEST_F(Auth, SignUpSignInRefreshRotationAndSignOut) {
   EXPECT_EQ(r.json()["error_code"], "refresh_token_already_used");
 
   // The replay ended that session; sign-out is tried on a new one.
-  EXPECT_EQ(RawHttp(QString::fromStdString(signedIn["access_token"].get<std::string>())).get(QStringLiteral("/auth/v1/user")).status, 401);
+  EXPECT_EQ(RawHttp(QString::fromStdString(signedIn["access_token"].get<std::string>())).get(QStringLiteral("/auth/v1/user")).json()["error_code"],
+            "session_not_found");
   const Json again = signIn(QStringLiteral("new@example.org"), QStringLiteral("Secret-pass-1"));
   const QString access = QString::fromStdString(again["access_token"].get<std::string>());
   RawHttp user(access);
   EXPECT_EQ(user.get(QStringLiteral("/auth/v1/user")).json()["email"], "new@example.org");
   EXPECT_EQ(user.post(QStringLiteral("/auth/v1/logout"), Json::object()).status, 204);
-  EXPECT_EQ(user.get(QStringLiteral("/auth/v1/user")).status, 401);
+  r = user.get(QStringLiteral("/auth/v1/user"));
+  EXPECT_EQ(r.status, 403);
+  EXPECT_EQ(r.json()["error_code"], "session_not_found");
   r = http.post(QStringLiteral("/auth/v1/token?grant_type=refresh_token"),
                 Json{{"refresh_token", again["refresh_token"]}});
   EXPECT_EQ(r.status, 400);
@@ -86,6 +89,15 @@ TEST_F(Auth, BadAndExpiredTokensAreRefused) {
   EXPECT_EQ(r.json()["message"], "JWT expired");
   EXPECT_TRUE(r.json()["details"].is_null());
   EXPECT_EQ(r.header("www-authenticate"), R"(Bearer error="invalid_token", error_description="JWT expired")");
+  // The auth service answers in its own shape, on every route that acts for the bearer.
+  for (const char *path : {"/auth/v1/user", "/auth/v1/factors", "/auth/v1/logout"}) {
+    r = RawHttp(QString::fromLatin1(expired)).send(path == std::string("/auth/v1/user") ? "GET" : "POST", QString::fromLatin1(path), "{}");
+    EXPECT_EQ(r.status, 403) << path;
+    EXPECT_EQ(r.json()["code"], 403) << path;
+    EXPECT_EQ(r.json()["error_code"], "bad_jwt") << path;
+    EXPECT_TRUE(QString::fromStdString(r.json().value("msg", "")).contains(QStringLiteral("token is expired"))) << path;
+    EXPECT_FALSE(r.json().contains("message")) << path;
+  }
   const QByteArray forged = local_backend::jwt::sign(
       Json{{"sub", id.toStdString()}, {"role", "service_role"}, {"exp", now + 60}}, "not-the-secret-of-this-server-at-all");
   EXPECT_EQ(RawHttp(QString::fromLatin1(forged)).get(QStringLiteral("/rest/v1/parishes")).status, 401);

@@ -81,6 +81,36 @@ CREATE TABLE IF NOT EXISTS auth.recovery_requests (
   requested_at timestamptz NOT NULL DEFAULT now()
 );
 
+-- Second factors, as the service keeps them: a session's assurance level and
+-- methods, the TOTP factors of a user and their challenges. The TOTP secret is
+-- stored encrypted (pgcrypto, under a key derived from the JWT secret), as the
+-- service does with its database-encryption setting; it is never logged.
+ALTER TABLE auth.sessions ADD COLUMN IF NOT EXISTS aal text NOT NULL DEFAULT 'aal1';
+ALTER TABLE auth.sessions ADD COLUMN IF NOT EXISTS factor_id uuid;
+ALTER TABLE auth.sessions ADD COLUMN IF NOT EXISTS amr jsonb NOT NULL DEFAULT '[]'::jsonb;
+
+CREATE TABLE IF NOT EXISTS auth.mfa_factors (
+  id uuid PRIMARY KEY DEFAULT gen_random_uuid(),
+  user_id uuid NOT NULL REFERENCES auth.users (id) ON DELETE CASCADE,
+  friendly_name text,
+  factor_type text NOT NULL DEFAULT 'totp',
+  status text NOT NULL DEFAULT 'unverified' CHECK (status IN ('unverified', 'verified')),
+  secret text NOT NULL,
+  -- The 30-second step of the last accepted code: no code of it or before counts again.
+  last_used_step bigint,
+  created_at timestamptz NOT NULL DEFAULT now(),
+  updated_at timestamptz NOT NULL DEFAULT now()
+);
+CREATE UNIQUE INDEX IF NOT EXISTS mfa_factors_user_friendly_name_idx
+  ON auth.mfa_factors (user_id, friendly_name) WHERE friendly_name IS NOT NULL AND friendly_name <> '';
+
+CREATE TABLE IF NOT EXISTS auth.mfa_challenges (
+  id uuid PRIMARY KEY DEFAULT gen_random_uuid(),
+  factor_id uuid NOT NULL REFERENCES auth.mfa_factors (id) ON DELETE CASCADE,
+  created_at timestamptz NOT NULL DEFAULT now(),
+  verified_at timestamptz
+);
+
 CREATE OR REPLACE FUNCTION auth.jwt() RETURNS jsonb
 LANGUAGE sql STABLE AS $$
   SELECT coalesce(nullif(current_setting('request.jwt.claims', true), ''), '{}')::jsonb
