@@ -233,12 +233,90 @@ QCoro::Task<Session> AuthClient::runRefresh(QString refreshToken) {
   co_return *session;
 }
 
-QCoro::Task<AuthUser> AuthClient::getUser() {
+QCoro::Task<Json> AuthClient::callAsUser(QByteArray method, QString path, Json body) {
+  QPointer<AuthClient> self(this);
   if (!session_) throw AuthError(QStringLiteral("Auth session missing!"));
-  HttpRequest r = request("GET", QStringLiteral("/user"));
-  r.setHeader("Authorization", "Bearer " + session_->accessToken.toUtf8());
-  const Json answer = co_await call(std::move(r));
+  if (session_->isExpired(system::nowUtc(), 10)) co_await refreshSession();
+  for (int attempt = 0;; ++attempt) {
+    if (!self || !self->session_) throw AuthError(QStringLiteral("Auth session missing!"));
+    HttpRequest r = self->request(method, path, body);
+    r.setHeader("Authorization", "Bearer " + self->session_->accessToken.toUtf8());
+    std::optional<AuthError> refused;
+    try {
+      Json answer = co_await self->call(std::move(r));
+      co_return answer;
+    } catch (const AuthError &e) {
+      refused = e;
+    }
+    if (!self) throw *refused;
+    // As the service answers a token it cannot take: an expired one is
+    // refreshed once, an ended session is gone.
+    if (refused->code() == QLatin1String("session_not_found")) {
+      co_await self->drop(true);
+      throw *refused;
+    }
+    const bool badToken = refused->code() == QLatin1String("bad_jwt") || refused->status() == 401;
+    if (!badToken || attempt > 0) throw *refused;
+    co_await self->refreshSession();
+  }
+}
+
+QCoro::Task<AuthUser> AuthClient::getUser() {
+  const Json answer = co_await callAsUser("GET", QStringLiteral("/user"), Json());
   co_return AuthUser::fromJson(answer);
+}
+
+QCoro::Task<MfaEnrollment> AuthClient::mfaEnroll(QString friendlyName, QString issuer) {
+  Json body = {{"factor_type", "totp"}, {"friendly_name", friendlyName.toStdString()}};
+  if (!issuer.isEmpty()) body["issuer"] = issuer.toStdString();
+  const Json answer = co_await callAsUser("POST", QStringLiteral("/factors"), body);
+  MfaEnrollment enrollment;
+  enrollment.id = json::stringOr(answer, "id");
+  if (answer.contains("totp") && answer["totp"].is_object()) {
+    enrollment.secret = json::stringOr(answer["totp"], "secret");
+    enrollment.uri = json::stringOr(answer["totp"], "uri");
+  }
+  if (enrollment.id.isEmpty() || enrollment.secret.isEmpty())
+    throw AuthError(QStringLiteral("Auth service answered without a factor"), 200);
+  co_return enrollment;
+}
+
+QCoro::Task<Session> AuthClient::mfaChallengeAndVerify(QString factorId, QString code) {
+  QPointer<AuthClient> self(this);
+  const QString base = QStringLiteral("/factors/") + QString::fromLatin1(QUrl::toPercentEncoding(factorId));
+  const Json challenge = co_await callAsUser("POST", base + QStringLiteral("/challenge"), Json::object());
+  if (!self) throw AuthError(QStringLiteral("Auth session missing!"));
+  Json body = {{"challenge_id", json::stringOr(challenge, "id").toStdString()}, {"code", code.toStdString()}};
+  const Json answer = co_await self->callAsUser("POST", base + QStringLiteral("/verify"), body);
+  auto session = Session::fromJson(answer, system::nowUtc());
+  if (!session) throw AuthError(QStringLiteral("Auth service answered without a session"), 200);
+  if (self) co_await self->adopt(*session, AuthChangeEvent::TokenRefreshed);
+  co_return *session;
+}
+
+QCoro::Task<> AuthClient::mfaUnenroll(QString factorId) {
+  co_await callAsUser("DELETE", QStringLiteral("/factors/") + QString::fromLatin1(QUrl::toPercentEncoding(factorId)), Json());
+}
+
+QCoro::Task<QList<MfaFactor>> AuthClient::mfaListFactors() {
+  const Json answer = co_await callAsUser("GET", QStringLiteral("/user"), Json());
+  QList<MfaFactor> factors;
+  if (answer.contains("factors") && answer["factors"].is_array()) {
+    for (const auto &f : answer["factors"]) {
+      if (!f.is_object()) continue;
+      factors.append(MfaFactor{json::stringOr(f, "id"), json::stringOr(f, "friendly_name"), json::stringOr(f, "factor_type"),
+                               json::stringOr(f, "status")});
+    }
+  }
+  co_return factors;
+}
+
+QString AuthClient::currentAal() const {
+  if (!session_) return {};
+  const QList<QByteArray> parts = session_->accessToken.toLatin1().split('.');
+  if (parts.size() != 3) return {};
+  const auto claims = json::tryParse(QByteArray::fromBase64(parts[1], QByteArray::Base64UrlEncoding));
+  return claims && claims->is_object() ? json::stringOr(*claims, "aal") : QString();
 }
 
 QCoro::Task<> AuthClient::resetPasswordForEmail(const QString &email, const QString &redirectTo) {

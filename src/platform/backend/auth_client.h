@@ -26,6 +26,22 @@ struct SignUpResult {
   std::optional<Session> session;  // none while the address awaits confirmation
 };
 
+// A second factor of the signed-in user, as the auth service lists it.
+struct MfaFactor {
+  QString id;
+  QString friendlyName;
+  QString type;
+  QString status;  // "verified" or "unverified"
+  bool verified() const { return status == QLatin1String("verified"); }
+};
+
+// A new, unverified TOTP factor: its secret is shown once, to the user's app.
+struct MfaEnrollment {
+  QString id;
+  QString secret;
+  QString uri;
+};
+
 // One refresh in flight; later callers wait for its outcome.
 class RefreshFlight : public QObject {
   Q_OBJECT
@@ -63,6 +79,16 @@ class AuthClient : public QObject {
   QCoro::Task<AuthUser> getUser();
   QCoro::Task<> resetPasswordForEmail(const QString &email, const QString &redirectTo = {});
   QUrl getOAuthSignInUrl(const QString &provider, const QString &redirectTo = {}) const;
+
+  // Second factor (TOTP). A verified code gives the session a new token pair
+  // at aal2, adopted as a refresh. Each call acts for the current session;
+  // an expired token is refreshed first, and a refused one ends the session.
+  QCoro::Task<MfaEnrollment> mfaEnroll(QString friendlyName, QString issuer = {});
+  QCoro::Task<Session> mfaChallengeAndVerify(QString factorId, QString code);
+  QCoro::Task<> mfaUnenroll(QString factorId);
+  QCoro::Task<QList<MfaFactor>> mfaListFactors();
+  // The assurance level of the current access token ("aal1", "aal2"; empty without a session).
+  QString currentAal() const;
   // The code grant of a PKCE flow (the code of the redirect and the verifier
   // whose challenge the sign-in address carried); adopts the session.
   QCoro::Task<Session> exchangeCodeForSession(const QString &authCode, const QString &codeVerifier);
@@ -79,6 +105,8 @@ class AuthClient : public QObject {
  private:
   HttpRequest request(const QByteArray &method, const QString &path, const Json &body = Json()) const;
   QCoro::Task<Json> call(HttpRequest request);
+  // A request for the signed-in user, with the session's token.
+  QCoro::Task<Json> callAsUser(QByteArray method, QString path, Json body);
   QCoro::Task<Session> tokenGrant(const QString &grant, Json body);
   QCoro::Task<Session> runRefresh(QString refreshToken);
   QCoro::Task<> adopt(Session session, AuthChangeEvent event);

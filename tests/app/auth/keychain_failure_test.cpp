@@ -3,6 +3,7 @@
 #include "core/utils/product_info.h"
 #include "features/security/data/two_factor_auth_service.h"
 #include "features/security/data/two_factor_backend_flag.h"
+#include "platform/system/time_source.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -15,9 +16,10 @@ class KeychainFailureTest : public AuthTest {
     AuthTest::TearDown();
   }
   TwoFactorState flag() { return container->read(is2FAEnabledProvider); }
-  void recordBackendFlag(const QString &userId, bool enabled) {
-    backend().sql(QString("insert into public.two_factor_auth (user_id, is_enabled) values ('%1', %2)")
-                      .arg(userId, enabled ? "true" : "false"));
+  // A verified factor of the user in the auth service.
+  void recordBackendFactor(const QString &userId) {
+    backend().sql(QString("insert into auth.mfa_factors (user_id, friendly_name, status, secret) "
+                          "values ('%1', 'Sarvel', 'verified', 'x')").arg(userId));
   }
 };
 }  // namespace
@@ -59,7 +61,7 @@ TEST_F(KeychainFailureTest, AnUnreadableSecondFactorFlagNeverCountsAsOff) {
   const QString offEmail = uniqueEmail("bez-2fa");
   const QString onId = backend().createUser(onEmail, "haslo-123");
   backend().createUser(offEmail, "haslo-123");
-  recordBackendFlag(onId, true);
+  recordBackendFactor(onId);
   keychainInUse = std::make_shared<platform::storage::FailingSecureStorage>(true, false);
   makeContainer();
   startNotifier();
@@ -72,7 +74,7 @@ TEST_F(KeychainFailureTest, AnUnreadableSecondFactorFlagNeverCountsAsOff) {
 
   // Neither the keychain nor the back end answers: locked, then asked again.
   LogCapture log;
-  backend().failNext("/rest/v1/two_factor_auth", 503);
+  backend().failNext("/auth/v1/user", 503);
   await(notifier().signIn(offEmail, "haslo-123"));
   ASSERT_TRUE(settleUntil([&] { return log.contains("Second-factor state unknown, checking again"); }));
   EXPECT_EQ(flag(), TwoFactorState::unknown);
@@ -80,20 +82,30 @@ TEST_F(KeychainFailureTest, AnUnreadableSecondFactorFlagNeverCountsAsOff) {
   EXPECT_EQ(flag(), TwoFactorState::off) << "the back end has no second factor for this user";
 }
 
-TEST_F(KeychainFailureTest, SettingUpAndRemovingASecondFactorRecordsItOnTheBackEnd) {
+TEST_F(KeychainFailureTest, AFactorEnrolledAndVerifiedOnTheBackEndCountsThereUntilRemoved) {
   const QString email = uniqueEmail("zapis-2fa");
-  const QString id = backend().createUser(email, "haslo-123");
+  const QString id = backend().createUser(email, "Haslo-123");
   makeContainer();
   startNotifier();
-  await(notifier().signIn(email, "haslo-123"));
+  await(notifier().signIn(email, "Haslo-123"));
   ASSERT_TRUE(settleUntil([&] { return user().has_value(); }));
-  const QString select = QString("select is_enabled from public.two_factor_auth where user_id = '%1'").arg(id);
 
-  TwoFactorAuthService service(keychain);
-  await(service.saveSecret(id, "JBSWY3DPEHPK3PXP"));
-  EXPECT_EQ(backend().sql(select), Json::parse(R"([{"is_enabled":true}])"));
+  const auto enrolled = await(enrollBackendFactor(client));
+  EXPECT_EQ(enrolled.secret.size(), 32);
+  EXPECT_FALSE(await(readBackendTwoFactorFlag(client, id))) << "not verified yet";
+  // An abandoned set-up leaves nothing behind: the next one replaces it.
+  const auto again = await(enrollBackendFactor(client));
+  EXPECT_EQ(backend().sql("select count(*)::int as n from auth.mfa_factors")[0]["n"], 1);
+  const QString code = TwoFactorAuthService::generateTOTP(again.secret, platform::system::nowUtc().toMSecsSinceEpoch());
+  const QString wrong = code == "000000" ? "111111" : "000000";
+  EXPECT_FALSE(await(verifyBackendFactor(client, again.factorId, wrong)));
+  EXPECT_EQ(client->auth().currentAal(), "aal1");
+  EXPECT_TRUE(await(verifyBackendFactor(client, again.factorId, code)));
+  EXPECT_EQ(client->auth().currentAal(), "aal2");
   EXPECT_TRUE(await(readBackendTwoFactorFlag(client, id)));
-  await(service.deleteSecret(id));
-  EXPECT_EQ(backend().sql(select), Json::parse(R"([{"is_enabled":false}])"));
+  await(storeBackendRecoveryCodes(client, {"ABCD1234", "EFGH5678"}));
+  EXPECT_EQ(backend().sql("select count(*)::int as n from sarvel_private.mfa_recovery_codes")[0]["n"], 2);
+
+  await(unenrollBackendFactors(client));
   EXPECT_FALSE(await(readBackendTwoFactorFlag(client, id)));
 }

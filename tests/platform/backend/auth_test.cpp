@@ -158,3 +158,39 @@ TEST_F(AuthTest, ExpiredTokenIsRefusedUntilRefreshed) {
   q.select("id");
   EXPECT_EQ(await(q.execute()).data.size(), 1u);
 }
+
+
+TEST_F(AuthTest, AnExpiredBearerAtTheUserRouteCountsAsAnExpiredSessionAndAnEndedOneSignsOut) {
+  backend().createUser("wygasla@example.org", kPassword);
+  auto storage = std::make_shared<InMemorySessionStorage>();
+  QString userId;
+  {
+    auto client = newClient(storage);
+    await(client->initialize());
+    userId = await(client->auth().signInWithPassword("wygasla@example.org", kPassword)).user.id;
+  }
+  // The stored session says it is good for an hour, but its access token expired.
+  Json stored = json::parse(await(storage->read("sarvel.auth.session"))->toUtf8());
+  const QString expired = signToken(userId, -60);
+  stored["access_token"] = expired.toStdString();
+  await(storage->write("sarvel.auth.session", json::dump(stored)));
+  auto restarted = newClient(storage);
+  await(restarted->initialize());
+  EXPECT_EQ(await(restarted->auth().getUser()).id, userId);
+  ASSERT_TRUE(restarted->auth().currentSession().has_value());
+  EXPECT_NE(restarted->auth().currentSession()->accessToken, expired) << "refreshed on the auth service's answer";
+
+  // A session that ended on the server ends here too.
+  QList<AuthChangeEvent> events;
+  recordEvents(*restarted, events);
+  backend().sql("DELETE FROM auth.sessions");
+  try {
+    await(restarted->auth().getUser());
+    ADD_FAILURE() << "an ended session answered";
+  } catch (const AuthError &e) {
+    EXPECT_EQ(e.code(), "session_not_found");
+  }
+  EXPECT_FALSE(restarted->auth().currentSession().has_value());
+  EXPECT_EQ(events, QList<AuthChangeEvent>{AuthChangeEvent::SignedOut});
+}
+

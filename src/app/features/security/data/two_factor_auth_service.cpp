@@ -3,9 +3,7 @@
 #include <QUrl>
 #include <cstring>
 
-#include "core/providers/supabase_provider.h"
 #include "core/services/platform/platform_providers.h"
-#include "features/security/data/two_factor_backend_flag.h"
 #include "platform/crypto/crypto.h"
 #include "platform/crypto/kdf.h"
 #include "platform/storage/secure_storage.h"
@@ -132,16 +130,6 @@ std::optional<qint64> TwoFactorAuthService::matchingStep(const QString &secret, 
   return std::nullopt;
 }
 
-QCoro::Task<> TwoFactorAuthService::recordOnBackend(const QString &userId, bool enabled) {
-  const QString id = userId;
-  try {
-    auto write = writeBackendTwoFactorFlag(currentSupabaseClient(), id, enabled);
-    co_await write;
-  } catch (const std::exception &e) {
-    platform::system::printLine(QStringLiteral("[2FA] Back-end flag not recorded: ") + QString::fromUtf8(e.what()));
-  }
-}
-
 QCoro::Task<> TwoFactorAuthService::saveSecret(QString userId, QString secret) {
   if (userId.isEmpty() || userId == QLatin1String(kFallbackUserId))
     throw std::invalid_argument("second-factor set-up needs a signed-in account");
@@ -150,8 +138,6 @@ QCoro::Task<> TwoFactorAuthService::saveSecret(QString userId, QString secret) {
     co_await storage_->write(QLatin1String(kSecretPrefix) + userId, secret);
     lastUsedStep_.remove(userId);
   }
-  auto record = recordOnBackend(userId, true);
-  co_await record;
 }
 
 QCoro::Task<std::optional<QString>> TwoFactorAuthService::getSecret(QString userId) {
@@ -169,8 +155,6 @@ QCoro::Task<> TwoFactorAuthService::deleteSecret(QString userId) {
     co_await storage_->remove(QLatin1String(kSecretPrefix) + userId);
     co_await storage_->remove(QLatin1String(kBackupPrefix) + userId);
   }
-  auto record = recordOnBackend(userId, false);
-  co_await record;
 }
 
 QCoro::Task<TwoFactorAuthService::BackupSet> TwoFactorAuthService::readBackupSet(const QString &userId) {

@@ -4,8 +4,8 @@
 // backup codes per user, in the system keychain only (the codes as salted
 // PBKDF2 hashes). Attempts are limited per user, a one-time code is accepted
 // once within its window, and one user's keychain entries are changed one call
-// at a time so that a backup code can be used only once. The back end keeps
-// only whether the user has a second factor.
+// at a time so that a backup code can be used only once. The back end holds
+// the same factor (two_factor_backend_flag.h); this copy serves offline starts.
 
 #include <QHash>
 #include <QString>
@@ -91,7 +91,6 @@ class TwoFactorAuthService {
   // The 30-second step that code matches (current, previous or next), if any.
   std::optional<qint64> matchingStep(const QString &secret, const QString &code) const;
   void recordResult(const QString &userId, bool accepted);
-  QCoro::Task<> recordOnBackend(const QString &userId, bool enabled);
 
   std::shared_ptr<platform::storage::SecureStorage> storage_;
   QHash<QString, std::shared_ptr<platform::system::AsyncMutex>> mutexes_;

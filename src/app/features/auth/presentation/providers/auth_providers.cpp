@@ -338,25 +338,37 @@ void AuthNotifier::loadTwoFactorFlag(const QString &userId, quint64 generation) 
       return !life.expired() && self->d_->generation == generation &&
              UserScopeController::instance().userId() == userId;
     };
-    std::optional<bool> enabled;
+    std::optional<bool> local;
     try {
       TwoFactorAuthService service(c->read(secureStorageProvider));
       auto pending = service.is2FAEnabled(userId);
-      enabled = co_await pending;
+      local = co_await pending;
     } catch (const std::exception &e) {
       printLine(QStringLiteral("[AuthNotifier] Second-factor check failed: ") + QString::fromUtf8(e.what()));
     }
-    if (!enabled) {
-      // An unreadable keychain proves nothing: the back end's record decides.
-      if (!stillCurrent()) co_return;
+    if (!stillCurrent()) co_return;
+    // The back end's factor counts on every device: the user's authenticator
+    // app holds the secret even where this keychain does not.
+    std::optional<bool> remote;
+    auto client = clientOf(*c);
+    if (hasBackendSession(client, userId)) {
       try {
-        auto remote = readBackendTwoFactorFlag(clientOf(*c), userId);
-        enabled = co_await remote;
+        auto read = readBackendTwoFactorFlag(client, userId);
+        remote = co_await read;
       } catch (const std::exception &e) {
         printLine(QStringLiteral("[AuthNotifier] Second-factor state unknown, checking again: ") +
                   QString::fromUtf8(e.what()));
       }
+    } else if (!local) {
+      printLine(QStringLiteral("[AuthNotifier] Second-factor state unknown, checking again: no back-end session"));
     }
+    std::optional<bool> enabled;
+    if (local.value_or(false) || remote.value_or(false))
+      enabled = true;
+    else if (remote)
+      enabled = false;  // an unreadable keychain proves nothing: the back end's record decides
+    else
+      enabled = local;  // offline: this device's record
     if (!stillCurrent()) co_return;
     if (!enabled) {
       // Neither answered: the session stays locked and the check runs again.

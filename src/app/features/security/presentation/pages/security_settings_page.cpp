@@ -13,6 +13,7 @@
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/services/platform/platform_providers.h"
+#include "core/providers/supabase_provider.h"
 #include "core/startup/error_handlers.h"
 #include "core/ui/router/app_router.h"
 #include "core/widgets/sarvel_toast.h"
@@ -24,10 +25,12 @@
 #include "features/security/data/biometric_auth_service.h"
 #include "features/security/data/passkey_service.h"
 #include "features/security/data/two_factor_auth_service.h"
+#include "features/security/data/two_factor_backend_flag.h"
 #include "features/security/presentation/providers/session_timeout_providers.h"
 #include "features/security/presentation/widgets/biometric_account_setup_dialog.h"
 #include "features/security/presentation/widgets/security_page_frame.h"
 #include "platform/storage/secure_storage.h"
+#include "platform/system/log.h"
 #include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
@@ -427,8 +430,19 @@ QCoro::Task<> SecuritySettingsPage::check2FAStatus() {
   if (!user) co_return;
   platform::state::ProviderContainer *c = &container_;
   auto service = c->read(twoFactorAuthServiceProvider);
-  auto read = service->is2FAEnabled(user->id);
-  const bool enabled = co_await read;
+  const QString id = user->id;
+  auto read = service->is2FAEnabled(id);
+  bool enabled = co_await read;
+  // The back end's factor is on too where this keychain holds no copy.
+  const auto client = currentSupabaseClient();
+  if (!enabled && hasBackendSession(client, id)) {
+    try {
+      auto remote = readBackendTwoFactorFlag(client, id);
+      enabled = co_await remote;
+    } catch (const std::exception &e) {
+      platform::system::printLine(QStringLiteral("[Security] Back-end second factor not read: ") + QString::fromUtf8(e.what()));
+    }
+  }
   if (!self) co_return;
   c->notifier(is2FAEnabledProvider).set(enabled ? TwoFactorState::on : TwoFactorState::off);
 }
@@ -467,12 +481,37 @@ QCoro::Task<bool> SecuritySettingsPage::confirmSecondFactorChange(QString title,
   platform::state::ProviderContainer *c = &container_;
   auto service = c->read(twoFactorAuthServiceProvider);
   bool accepted = false;
+  const QString id = userId();
+  const auto client = currentSupabaseClient();
+  QString cleaned = code->trimmed();
+  cleaned.remove(u' ');
+  bool onBackend = false;
+  if (hasBackendSession(client, id)) {
+    try {
+      auto remote = readBackendTwoFactorFlag(client, id);
+      onBackend = co_await remote;
+    } catch (const std::exception &e) {
+      platform::system::printLine(QStringLiteral("[Security] Back-end second factor not read: ") + QString::fromUtf8(e.what()));
+    }
+  }
+  QString failure;
   try {
-    auto check = service->verifyCodeForUser(userId(), *code);
-    accepted = co_await check;
+    if (onBackend && cleaned.size() == m::kTotpLength) {
+      // The back end's check also renews this session's aal2, which changing the factor needs.
+      auto check = verifyBackendFactor(client, QString(), cleaned);
+      accepted = co_await check;
+    } else if (!onBackend) {
+      auto check = service->verifyCodeForUser(id, *code);
+      accepted = co_await check;
+    }
   } catch (const TwoFactorThrottledError &e) {
-    if (self)
-      SarvelToast::error(self, tr4("Zbyt wiele nieudanych prób. Spróbuj ponownie za %1 s.", "Too many failed attempts. Try again in %1 s.", "Trop de tentatives échouées. Réessayez dans %1 s.", "Troppi tentativi falliti. Riprova tra %1 s.").arg(e.secondsLeft()));
+    failure = tr4("Zbyt wiele nieudanych prób. Spróbuj ponownie za %1 s.", "Too many failed attempts. Try again in %1 s.", "Trop de tentatives échouées. Réessayez dans %1 s.", "Troppi tentativi falliti. Riprova tra %1 s.").arg(e.secondsLeft());
+  } catch (const std::exception &e) {
+    failure = tr4("Błąd podczas weryfikacji: ", "Verification error: ", "Erreur de vérification : ", "Errore durante la verifica: ") +
+              QString::fromUtf8(e.what());
+  }
+  if (!failure.isEmpty()) {
+    if (self) SarvelToast::error(self, failure);
     co_return false;
   }
   if (!self) co_return false;
@@ -490,7 +529,14 @@ QCoro::Task<> SecuritySettingsPage::disable2FA() {
   if (!co_await confirmed || !self) co_return;
   platform::state::ProviderContainer *c = &container_;
   auto service = c->read(twoFactorAuthServiceProvider);
-  auto remove = service->deleteSecret(userId());
+  const QString id = userId();
+  const auto client = currentSupabaseClient();
+  // The back end's factor goes first: a failure there leaves the second factor on.
+  if (hasBackendSession(client, id)) {
+    auto unenroll = unenrollBackendFactors(client);
+    co_await unenroll;
+  }
+  auto remove = service->deleteSecret(id);
   co_await remove;
   c->notifier(is2FAEnabledProvider).set(TwoFactorState::off);
   c->notifier(is2FAVerifiedInSessionProvider).set(false);
@@ -508,6 +554,22 @@ QCoro::Task<> SecuritySettingsPage::regenerateBackupCodes() {
   platform::state::ProviderContainer *c = &container_;
   auto service = c->read(twoFactorAuthServiceProvider);
   const QStringList codes = TwoFactorAuthService::generateBackupCodes();
+  const auto client = currentSupabaseClient();
+  if (hasBackendSession(client, userId())) {
+    bool onBackend = false;
+    try {
+      auto remote = readBackendTwoFactorFlag(client, userId());
+      onBackend = co_await remote;
+    } catch (const std::exception &e) {
+      platform::system::printLine(QStringLiteral("[Security] Back-end second factor not read: ") + QString::fromUtf8(e.what()));
+    }
+    if (!self) co_return;
+    if (onBackend) {
+      auto storeRemote = storeBackendRecoveryCodes(client, codes);
+      co_await storeRemote;
+    }
+  }
+  if (!self) co_return;
   auto save = service->saveBackupCodes(userId(), codes);
   co_await save;
   if (!self) co_return;

@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "core/providers/supabase_provider.h"
 #include "core/startup/error_handlers.h"
 #include "core/ui/router/app_router.h"
 #include "core/widgets/sarvel_toast.h"
@@ -17,10 +18,13 @@
 #include "features/auth/presentation/widgets/auth_button.h"
 #include "features/auth/presentation/widgets/auth_metrics.h"
 #include "features/auth/presentation/widgets/auth_ui.h"
+#include "features/auth/presentation/widgets/progress_ring.h"
 #include "features/security/data/two_factor_auth_service.h"
+#include "features/security/data/two_factor_backend_flag.h"
 #include "features/security/presentation/widgets/qr_code_view.h"
 #include "features/security/presentation/widgets/security_page_frame.h"
 #include "l10n/generated/app_localizations.h"
+#include "platform/system/log.h"
 
 namespace sarvel {
 namespace m = auth_metrics;
@@ -56,10 +60,13 @@ Setup2FAPage::Setup2FAPage(platform::state::ProviderContainer &container, QWidge
 
   const auto user = signedInUser(container.read(authNotifierProvider));
   userId_ = user ? user->id : QString::fromLatin1(TwoFactorAuthService::kFallbackUserId);
-  const QString account = user && !user->email.isEmpty() ? user->email : kProvisioningPlaceholderAccount;
+  account_ = user && !user->email.isEmpty() ? user->email : kProvisioningPlaceholderAccount;
   // Nothing is stored until a code from the new secret has been checked.
-  secret_ = TwoFactorAuthService::generateSecret();
-  uri_ = TwoFactorAuthService::generateQRCodeUrl(secret_, account);
+  const bool onBackend = hasBackendSession(currentSupabaseClient(), userId_);
+  if (!onBackend) {
+    secret_ = TwoFactorAuthService::generateSecret();
+    uri_ = TwoFactorAuthService::generateQRCodeUrl(secret_, account_);
+  }
   codes_ = TwoFactorAuthService::generateBackupCodes();
 
   auto *frame = new SecurityPageFrame(container, tr4("Konfiguracja 2FA", "2FA setup", "Configuration 2FA", "Configurazione 2FA"), QStringLiteral("setup2fa"), this);
@@ -82,9 +89,14 @@ Setup2FAPage::Setup2FAPage(platform::state::ProviderContainer &container, QWidge
                             .arg(cssColor(m::kQrBackground)));
   auto *qrCol = new QVBoxLayout(qrCard);
   qrCol->setContentsMargins(12, 12, 12, 12);
-  auto *qr = new QrCodeView(uri_, m::kQrSize, qrCard);
-  qr->setObjectName(QStringLiteral("setup2faQr"));
-  qrCol->addWidget(qr, 0, Qt::AlignCenter);
+  qr_ = new QrCodeView(uri_, m::kQrSize, qrCard);
+  qr_->setObjectName(QStringLiteral("setup2faQr"));
+  qrCol->addWidget(qr_, 0, Qt::AlignCenter);
+  qrWaiting_ = new ProgressRing(m::kButtonRing, 2, t.scheme.primary, qrCard);
+  qrWaiting_->setObjectName(QStringLiteral("setup2faQrWaiting"));
+  qrCol->addWidget(qrWaiting_, 0, Qt::AlignCenter);
+  qr_->setVisible(!uri_.isEmpty());
+  qrWaiting_->setVisible(uri_.isEmpty());
   scanCol->addWidget(qrCard, 0, Qt::AlignHCenter);
   auto *hint = makeText(tr4("Użyj aplikacji Google Authenticator lub podobnej", "Use Google Authenticator or a similar app", "Utilisez Google Authenticator ou une application similaire", "Usa Google Authenticator o un'app simile"), t.bodySmall,
                         t.scheme.onSurfaceVariant, scan, QStringLiteral("setup2faScanHint"));
@@ -139,6 +151,38 @@ Setup2FAPage::Setup2FAPage(platform::state::ProviderContainer &container, QWidge
   saveCol->addWidget(copy, 0, Qt::AlignLeft);
   body->addWidget(save);
   body->addStretch(1);
+  if (onBackend) ErrorHandlers::runDetached(enrollOnBackend());
+}
+
+void Setup2FAPage::showSecret(const QString &secret) {
+  secret_ = secret;
+  uri_ = TwoFactorAuthService::generateQRCodeUrl(secret_, account_);
+  qr_->setText(uri_);
+  qr_->show();
+  qrWaiting_->hide();
+}
+
+QCoro::Task<> Setup2FAPage::enrollOnBackend() {
+  QPointer<Setup2FAPage> self(this);
+  std::optional<BackendTwoFactorEnrollment> enrolled;
+  QString failure;
+  try {
+    auto enroll = enrollBackendFactor(currentSupabaseClient());
+    enrolled = co_await enroll;
+  } catch (const std::exception &e) {
+    failure = QString::fromUtf8(e.what());
+  }
+  if (!self) co_return;
+  if (!enrolled) {
+    // Without the back end's factor the server would not ask for it: no set-up.
+    platform::system::printLine(QStringLiteral("[2FA] Set-up could not reach the back end: ") + failure);
+    SarvelToast::error(this, tr4("Nie udało się przygotować 2FA na serwerze: ", "Could not prepare 2FA on the server: ",
+                                 "Impossible de préparer la 2FA sur le serveur : ", "Impossibile preparare la 2FA sul server: ") +
+                                 failure);
+    co_return;
+  }
+  factorId_ = enrolled->factorId;
+  showSecret(enrolled->secret);
 }
 
 void Setup2FAPage::setChecking(bool checking) {
@@ -155,7 +199,29 @@ QCoro::Task<> Setup2FAPage::verifyAndEnable() {
   }
   auto service = container_.read(twoFactorAuthServiceProvider);
   setChecking(true);
-  const bool accepted = service->verifyTOTP(secret_, code);
+  bool accepted = service->verifyTOTP(secret_, code);
+  const QString factorId = factorId_;
+  const auto client = currentSupabaseClient();
+  if (accepted && !factorId.isEmpty()) {
+    // The back end's check makes the factor count there and lifts this session.
+    std::optional<bool> verified;
+    QString failure;
+    try {
+      auto verify = verifyBackendFactor(client, factorId, code);
+      verified = co_await verify;
+    } catch (const std::exception &e) {
+      failure = QString::fromUtf8(e.what());
+    }
+    if (!self) co_return;
+    if (!verified) {
+      setChecking(false);
+      SarvelToast::error(this, tr4("Błąd podczas weryfikacji: ", "Verification error: ", "Erreur de vérification : ",
+                                   "Errore durante la verifica: ") +
+                                   failure);
+      co_return;
+    }
+    accepted = *verified;
+  }
   setChecking(false);
   if (!accepted) {
     SarvelToast::error(this, tr4("Nieprawidłowy kod. Spróbuj ponownie.", "Invalid code. Try again.", "Code invalide. Réessayez.", "Codice non valido. Riprova."));
@@ -165,6 +231,15 @@ QCoro::Task<> Setup2FAPage::verifyAndEnable() {
   const QString secret = secret_;
   const QStringList codes = codes_;
   platform::state::ProviderContainer *container = &container_;
+  if (!factorId.isEmpty() && !codes.isEmpty()) {
+    // Recovery on any device; without them the keychain's copies still work here.
+    try {
+      auto store = storeBackendRecoveryCodes(client, codes);
+      co_await store;
+    } catch (const std::exception &e) {
+      platform::system::printLine(QStringLiteral("[2FA] Backup codes not stored on the back end: ") + QString::fromUtf8(e.what()));
+    }
+  }
   // A keychain error ends here, without a message; the general handler reports it.
   auto storeSecret = service->saveSecret(userId, secret);
   co_await storeSecret;

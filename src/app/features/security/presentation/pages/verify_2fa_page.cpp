@@ -9,7 +9,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "core/providers/supabase_provider.h"
 #include "core/startup/error_handlers.h"
+#include "core/widgets/sarvel_toast.h"
 #include "core/theme/theme_providers.h"
 #include "core/ui/router/app_router.h"
 #include "features/auth/presentation/providers/auth_providers.h"
@@ -17,12 +19,16 @@
 #include "features/auth/presentation/widgets/auth_metrics.h"
 #include "features/auth/presentation/widgets/auth_ui.h"
 #include "features/security/data/two_factor_auth_service.h"
+#include "features/security/data/two_factor_backend_flag.h"
 #include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 namespace m = auth_metrics;
 
 namespace {
+
+// Backup codes are 8 characters; a shorter entry is never sent as one.
+constexpr int kVerify2faBackupCodeLength = 8;
 
 }  // namespace
 
@@ -179,17 +185,57 @@ QCoro::Task<> Verify2FAPage::submit() {
   platform::state::ProviderContainer *container = &container_;
   auto service = container->read(twoFactorAuthServiceProvider);
   const bool backup = backupMode_;
+  const QString userId = userId_;
   bool accepted = false;
+  bool recovered = false;
   QString failure;
+  // A factor on the back end is checked there: the session becomes aal2. A
+  // recovery code removes that factor, and the user sets it up again.
+  const auto client = currentSupabaseClient();
+  std::optional<bool> onBackend;
+  if (hasBackendSession(client, userId)) {
+    try {
+      auto read = readBackendTwoFactorFlag(client, userId);
+      onBackend = co_await read;
+    } catch (const std::exception &) {
+      onBackend.reset();  // unreachable: this device's copy decides
+    }
+  }
   try {
-    auto check = service->verifyCodeForUser(userId_, code);
-    accepted = co_await check;
+    if (onBackend.value_or(false)) {
+      if (code.size() == m::kTotpLength) {
+        auto check = verifyBackendFactor(client, QString(), code);
+        accepted = co_await check;
+      }
+      if (!accepted && code.size() >= kVerify2faBackupCodeLength) {
+        auto recover = recoverWithBackendCode(client, code);
+        recovered = co_await recover;
+      }
+      if (recovered) {
+        auto forget = service->deleteSecret(userId);
+        co_await forget;
+      }
+    } else {
+      auto check = service->verifyCodeForUser(userId, code);
+      accepted = co_await check;
+    }
   } catch (const TwoFactorThrottledError &e) {
     failure = tr4("Zbyt wiele nieudanych prób. Spróbuj ponownie za %1 s.", "Too many failed attempts. Try again in %1 s.", "Trop de tentatives échouées. Réessayez dans %1 s.", "Troppi tentativi falliti. Riprova tra %1 s.").arg(e.secondsLeft());
   } catch (const std::exception &e) {
     failure = QString::fromUtf8(e.what());
   }
   if (!self) co_return;
+  if (recovered) {
+    setChecking(false);
+    container->notifier(is2FAEnabledProvider).set(TwoFactorState::off);
+    container->notifier(is2FAVerifiedInSessionProvider).set(false);
+    SarvelToast::info(self, tr4("Kod zapasowy przyjęty. Weryfikacja dwuetapowa została wyłączona – włącz ją ponownie w ustawieniach bezpieczeństwa.",
+                                  "Backup code accepted. Two-step verification has been turned off – turn it on again in the security settings.",
+                                  "Code de secours accepté. La validation en deux étapes a été désactivée – réactivez-la dans les paramètres de sécurité.",
+                                  "Codice di riserva accettato. La verifica in due passaggi è stata disattivata – riattivala nelle impostazioni di sicurezza."));
+    container->read(routerProvider)->go(QStringLiteral("/"));
+    co_return;
+  }
   if (!failure.isEmpty()) {
     setChecking(false);
     showError(tr4("Błąd podczas weryfikacji: ", "Verification error: ", "Erreur de vérification : ", "Errore durante la verifica: ") + failure);

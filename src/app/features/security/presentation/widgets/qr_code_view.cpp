@@ -8,8 +8,17 @@
 namespace sarvel {
 namespace m = auth_metrics;
 
-QrCodeView::QrCodeView(const QString &text, int size, QWidget *parent) : QWidget(parent), text_(text) {
+QrCodeView::QrCodeView(const QString &text, int size, QWidget *parent) : QWidget(parent) {
   setFixedSize(size, size);
+  setText(text);
+}
+
+void QrCodeView::setText(const QString &text) {
+  text_ = text;
+  width_ = 0;
+  modules_.clear();
+  update();
+  if (text.isEmpty()) return;
   const QByteArray utf8 = text.toUtf8();
   if (QRcode *code = QRcode_encodeString(utf8.constData(), 0, QR_ECLEVEL_M, QR_MODE_8, 1)) {
     width_ = code->width;

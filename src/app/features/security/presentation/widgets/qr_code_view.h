@@ -14,6 +14,8 @@ class QrCodeView : public QWidget {
  public:
   QrCodeView(const QString &text, int size, QWidget *parent = nullptr);
   QString text() const { return text_; }
+  // Empty: nothing is drawn yet.
+  void setText(const QString &text);
   // Modules per side; 0 when the text could not be encoded.
   int moduleCount() const { return width_; }
   bool isDark(int x, int y) const;
