@@ -4,7 +4,7 @@
 // why both are right.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { randomUUID } from 'node:crypto';
+import { createHmac, randomUUID } from 'node:crypto';
 import WebSocket from 'ws';
 import { createClient } from '@supabase/supabase-js';
 import { backend, control, officialClient, parishOwner, rest, sleep, startBackend, stopBackend, waitFor } from './harness.mjs';
@@ -13,6 +13,74 @@ before(startBackend, { timeout: 180000 });
 after(stopBackend);
 
 const ids = (rows) => rows.map((r) => r.id);
+
+// RFC 6238 with the otpauth defaults, for the authenticator app the test plays.
+function totp(base32, stepOffset = 0) {
+  const alphabet = 'ABCDEFGHIJKLMNOPQRSTUVWXYZ234567';
+  let bits = '';
+  for (const c of base32.replace(/=+$/, '').toUpperCase()) bits += alphabet.indexOf(c).toString(2).padStart(5, '0');
+  const key = Buffer.from(bits.match(/.{8}/g).map((b) => parseInt(b, 2)));
+  const counter = Buffer.alloc(8);
+  counter.writeBigUInt64BE(BigInt(Math.floor(Date.now() / 30000) + stepOffset));
+  const mac = createHmac('sha1', key).update(counter).digest();
+  const offset = mac[19] & 0x0f;
+  return String((mac.readUInt32BE(offset) & 0x7fffffff) % 1000000).padStart(6, '0');
+}
+
+describe('second factor', () => {
+  test('enroll, challenge and verify a TOTP factor; the level follows; unenrolling needs aal2', async () => {
+    const owner = await parishOwner('mfa');
+    const { client } = owner;
+    const enrolled = await client.auth.mfa.enroll({ factorType: 'totp', friendlyName: 'Sarvel' });
+    assert.equal(enrolled.error, null);
+    assert.equal(enrolled.data.type, 'totp');
+    assert.match(enrolled.data.totp.uri, /^otpauth:\/\/totp\//);
+    assert.match(enrolled.data.totp.qr_code, /^data:image\/svg\+xml/);
+    const factorId = enrolled.data.id;
+    const wrong = await client.auth.mfa.challengeAndVerify({ factorId, code: totp(enrolled.data.totp.secret, 5) });
+    assert.equal(wrong.error.code, 'mfa_verification_failed');
+    const verified = await client.auth.mfa.challengeAndVerify({ factorId, code: totp(enrolled.data.totp.secret) });
+    assert.equal(verified.error, null);
+    const level = await client.auth.mfa.getAuthenticatorAssuranceLevel();
+    assert.equal(level.data.currentLevel, 'aal2');
+    assert.equal(level.data.nextLevel, 'aal2');
+    assert.ok(level.data.currentAuthenticationMethods.some((m) => m.method === 'totp'));
+    const listed = await client.auth.mfa.listFactors();
+    assert.deepEqual(listed.data.totp.map((f) => f.id), [factorId]);
+    assert.equal((await client.from('parishes').select('id')).data.length, 1);
+
+    // A second device signs in with the password alone: aal1, owing aal2, and no parish rows.
+    const other = officialClient();
+    assert.equal((await other.auth.signInWithPassword({ email: owner.email, password: 'Haslo-123' })).error, null);
+    const owing = await other.auth.mfa.getAuthenticatorAssuranceLevel();
+    assert.equal(owing.data.currentLevel, 'aal1');
+    assert.equal(owing.data.nextLevel, 'aal2');
+    assert.deepEqual((await other.from('parishes').select('id')).data, []);
+    const early = await other.auth.mfa.unenroll({ factorId });
+    assert.equal(early.error.code, 'insufficient_aal');
+    // The code already used counts no more; the next step's does.
+    const reused = await other.auth.mfa.challengeAndVerify({ factorId, code: totp(enrolled.data.totp.secret) });
+    assert.equal(reused.error.code, 'mfa_verification_failed');
+    const next = await other.auth.mfa.challengeAndVerify({ factorId, code: totp(enrolled.data.totp.secret, 1) });
+    assert.equal(next.error, null);
+    assert.equal((await other.from('parishes').select('id')).data.length, 1);
+    const refreshed = await other.auth.refreshSession();
+    assert.equal(refreshed.error, null);
+    assert.equal((await other.auth.mfa.getAuthenticatorAssuranceLevel()).data.currentLevel, 'aal2');
+    assert.equal((await other.auth.mfa.unenroll({ factorId })).error, null);
+    assert.equal((await other.auth.mfa.listFactors()).data.all.length, 0);
+  });
+
+  test('a broken bearer at the user route gets the auth service\'s answer, not the REST one', async () => {
+    const r = await fetch(`${backend.url}/auth/v1/user`, {
+      headers: { apikey: backend.anonKey, Authorization: `Bearer ${backend.anonKey.split('.')[0]}.e30.x` },
+    });
+    assert.equal(r.status, 403);
+    const body = await r.json();
+    assert.equal(body.error_code, 'bad_jwt');
+    assert.equal(body.code, 403);
+  });
+});
 
 describe('auth', () => {
   test('sign-up, sign-in, refresh and sign-out', async () => {

@@ -101,6 +101,7 @@ CREATE TABLE IF NOT EXISTS auth.mfa_factors (
   created_at timestamptz NOT NULL DEFAULT now(),
   updated_at timestamptz NOT NULL DEFAULT now()
 );
+CREATE INDEX IF NOT EXISTS mfa_factors_user_id_idx ON auth.mfa_factors (user_id);
 CREATE UNIQUE INDEX IF NOT EXISTS mfa_factors_user_friendly_name_idx
   ON auth.mfa_factors (user_id, friendly_name) WHERE friendly_name IS NOT NULL AND friendly_name <> '';
 
