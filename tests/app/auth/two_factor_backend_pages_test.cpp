@@ -1,7 +1,9 @@
 #include "app/auth_pages/auth_pages_fixture.h"
 #include "auth_fixture.h"
 #include "features/security/data/two_factor_auth_service.h"
+#include "features/auth/presentation/widgets/toggle_switch.h"
 #include "features/security/data/two_factor_backend_flag.h"
+#include "features/security/presentation/pages/security_settings_page.h"
 #include "features/security/presentation/pages/setup_2fa_page.h"
 #include "features/security/presentation/pages/verify_2fa_page.h"
 #include "features/security/presentation/widgets/qr_code_view.h"
@@ -148,6 +150,37 @@ TEST_F(TwoFactorBackendPages, ADeviceWithoutTheSecretIsGatedAndABackupCodeRemove
   EXPECT_EQ(backend().sql("select count(*)::int as n from auth.mfa_factors")[0]["n"], 0);
   // Without a factor the password session reaches the parish again.
   EXPECT_EQ(baptismsSeen(), 1u);
+}
+
+TEST_F(TwoFactorBackendPages, TurningTheSecondFactorOffUnenrollsItOnTheBackEnd) {
+  start();
+  signInOwner("wylacza");
+  const auto enrolled = await(enrollBackendFactor(client));
+  ASSERT_TRUE(await(verifyBackendFactor(client, enrolled.factorId,
+                                        TwoFactorAuthService::generateTOTP(enrolled.secret, tfbNowMs()))));
+  keychain->entries()["2fa_secret_" + id] = enrolled.secret;  // as the set-up leaves this device
+  container->notifier(is2FAVerifiedInSessionProvider).set(true);
+  ASSERT_TRUE(go("/security/settings"));
+
+  SecuritySettingsPage page(*container);
+  ToggleSwitch *twoFactor = nullptr;
+  ASSERT_TRUE(settleUntil([&] {
+    twoFactor = page.findChild<ToggleSwitch *>("twoFactorSwitch");
+    return twoFactor && twoFactor->isOn();
+  }));
+  twoFactor->click();
+  QWidget *confirm = openDialog("confirmDialog");
+  ASSERT_NE(confirm, nullptr);
+  click(confirm, "confirmDialogConfirm");
+  QWidget *current = openDialog("currentCodeDialog");
+  ASSERT_NE(current, nullptr);
+  // The code of the set-up's step counted already; the next one renews aal2.
+  type(current, "currentCodeInput", TwoFactorAuthService::generateTOTP(enrolled.secret, tfbNowMs() + 30000));
+  click(current, "currentCodeConfirm");
+  EXPECT_TRUE(waitForToast("Weryfikacja dwuetapowa została wyłączona", 10000));
+  EXPECT_EQ(backend().sql("select count(*)::int as n from auth.mfa_factors")[0]["n"], 0);
+  EXPECT_FALSE(keychain->entries().contains("2fa_secret_" + id));
+  EXPECT_EQ(flag(), TwoFactorState::off);
 }
 
 }  // namespace
