@@ -17,6 +17,7 @@
 #include "core/presentation/widgets/modal_route.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/pdf_preview_page.h"
+#include "core/printouts/pdf_system_print.h"
 #include "core/printouts/print_parish.h"
 #include "core/printouts/sacrament_print_definition.h"
 #include "core/printouts/sacrament_print_menu_button.h"
@@ -206,14 +207,14 @@ TEST_F(PrintActionsTest, ThePreviewShowsTheStateSavesAndPrintsIt) {
   QDir().mkpath(QFileInfo(out).path());
   EXPECT_TRUE(page->grab().save(out));
 
-  int printed = 0;
-  PdfPreviewPage::setPrintHandler([&](QPdfDocument &doc, const QString &title) {
-    printed = doc.pageCount();
-    EXPECT_EQ(title, QStringLiteral("Kancelaryjna karta chrztu świętego"));
+  QStringList printed;
+  setPdfSystemPrintHandler([&](const QByteArray &bytes, const QString &job) {
+    EXPECT_EQ(bytes, pdf().pdfBytes);
+    printed << job;
   });
   page->findChild<QAbstractButton *>("pdfPreviewPrint")->click();
-  PdfPreviewPage::setPrintHandler({});
-  EXPECT_EQ(printed, 1);
+  setPdfSystemPrintHandler({});
+  EXPECT_EQ(printed, QStringList{QStringLiteral("Kancelaryjna karta chrztu świętego")});
 
   st::TempDir dir;
   PrintSaveDialogs dialogs;
