@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include "core/presentation/widgets/modal_route.h"
+#include "core/printouts/generate_sacrament_list_use_case.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/pdf_preview_page.h"
 #include "core/printouts/pdf_system_print.h"
@@ -190,6 +191,36 @@ TEST_F(PrintActionsTest, TheMenuListsTheDocumentsUnderItsTitleAndIsDisabledWitho
   p.definitions.clear();
   SacramentPrintMenuButton empty(p, &window);
   EXPECT_FALSE(empty.isEnabled());
+}
+
+TEST_F(PrintActionsTest, APrintedListReachesThePdfStateAndOpensThePreviewOnlyWhileItsPageIsShown) {
+  st::await(printSacramentListRows(&window, container.get(), {{"1/2024", "Józef Łęcki"}}, {"Numer aktu", "Imię"},
+                                   QStringLiteral("Księga Chrztów"), QStringLiteral("Zaznaczone wpisy: 1")));
+  EXPECT_EQ(previews, 1);
+  EXPECT_EQ(pdf().title, QStringLiteral("Księga Chrztów"));
+  EXPECT_EQ(pdf().subtitle, QStringLiteral("Zaznaczone wpisy: 1"));
+  EXPECT_TRUE(pdfText().contains(QStringLiteral("Józef Łęcki"))) << pdfText().toStdString();
+
+  window.hide();
+  st::await(printSacramentListRows(&window, container.get(), {{"2/2024", "Anna Nowak"}}, {"Numer aktu", "Imię"},
+                                   QStringLiteral("Księga Chrztów"), std::nullopt));
+  EXPECT_EQ(previews, 1) << "a page no longer shown opens no preview";
+  EXPECT_EQ(pdf().subtitle, QStringLiteral("Lista 1 wpisów"));
+
+  // A failed drawing leaves its error in the state and opens nothing.
+  struct FailingPrintouts : PrintoutsRepository {
+    QCoro::Task<QByteArray> generateSacramentList(GenerateSacramentListParams) override {
+      throw std::runtime_error("brak czcionki");
+      co_return QByteArray();
+    }
+  };
+  ProviderContainer failing({printoutsRepositoryProvider.overrideWithValue(
+      std::static_pointer_cast<PrintoutsRepository>(std::make_shared<FailingPrintouts>()))});
+  window.show();
+  st::await(printSacramentListRows(&window, &failing, {{"3/2024", "Ewa Lis"}}, {"Numer aktu", "Imię"},
+                                   QStringLiteral("Księga Chrztów"), std::nullopt));
+  EXPECT_EQ(previews, 1);
+  EXPECT_EQ(failing.read(pdfGeneratorNotifierProvider).status, PdfGenerationStatus::error);
 }
 
 TEST_F(PrintActionsTest, ThePreviewShowsTheStateSavesAndPrintsIt) {

@@ -2,9 +2,9 @@
 
 // The printing that the registers on the shared list page print the same way:
 // the print menu (the register's list printout first, then its documents of
-// one entry, chosen from the rows the list holds), the refusal of a list
-// printout with nothing loaded, and a printed list handed to the PDF state and
-// shown in the preview.
+// one entry, chosen from the rows the list holds) and the refusal of a list
+// printout with nothing loaded. Printed lists go through
+// `printSacramentListRows`.
 //
 // A page's Traits type derives from `RegisterListPrint<Traits>` and gives
 // `notifierProvider()`, `printable(entry)`, `documentActions(records)` (the
@@ -22,11 +22,6 @@
 #include "platform/state/provider_container.h"
 
 namespace sarvel {
-
-// The rows as a printed list in the PDF state, then the preview while the
-// context is still shown; a failed generation leaves its error in the state.
-QCoro::Task<> printRegisterListRows(QWidget *context, platform::state::ProviderContainer *container,
-                                    std::vector<QStringList> rows, QStringList headers, QString title, QString subtitle);
 
 template <typename Traits>
 struct RegisterListPrint {

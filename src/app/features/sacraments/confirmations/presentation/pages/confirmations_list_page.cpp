@@ -180,8 +180,8 @@ QCoro::Task<> ConfirmationPageTraits::printSelected(QWidget *page, platform::sta
   std::vector<QStringList> printed;
   for (const Confirmation &e : rows) printed.push_back(printedRow(e, QString()));
   const QString subtitle = QStringLiteral("Zaznaczone wpisy: ") + QString::number(printed.size());
-  auto printing = printRegisterListRows(page, &c, std::move(printed), printHeaders(),
-                                        QStringLiteral("Księga Bierzmowań"), subtitle);
+  auto printing = printSacramentListRows(page, &c, std::move(printed), printHeaders(),
+                                         QStringLiteral("Księga Bierzmowań"), subtitle);
   co_await printing;
 }
 

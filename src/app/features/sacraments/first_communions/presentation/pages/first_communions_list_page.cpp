@@ -152,9 +152,9 @@ namespace {
 
 QCoro::Task<> firstCommunionPagePrint(QWidget *context, platform::state::ProviderContainer *container,
                                       std::vector<FirstCommunion> entries, QString subtitle) {
-  auto printing = printRegisterListRows(context, container, FirstCommunionPageTraits::printedRows(entries),
-                                        FirstCommunionPageTraits::printHeaders(),
-                                        QStringLiteral("Księga I Komunii Świętej"), subtitle);
+  auto printing = printSacramentListRows(context, container, FirstCommunionPageTraits::printedRows(entries),
+                                         FirstCommunionPageTraits::printHeaders(),
+                                         QStringLiteral("Księga I Komunii Świętej"), subtitle);
   co_await printing;
 }
 
