@@ -17,6 +17,7 @@
 
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/pdf_preview_page.h"
+#include "core/printouts/pdf_system_print.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/ui/shell_hooks.h"
 #include "core/utils/test_environment.h"
@@ -68,6 +69,7 @@ class PdfPreviewTest : public ::testing::Test {
   }
   void TearDown() override {
     PdfPreviewPage::setShareHandler({});
+    setPdfSystemPrintHandler({});
     delete page;
     resetShellHooks();
   }
@@ -144,6 +146,36 @@ TEST_F(PdfPreviewTest, ShareHandsOverTheDocumentAndAFailureSaysSo) {
   share->click();
   EXPECT_EQ(toasts, QStringList{QStringLiteral("Błąd udostępniania: brak aplikacji")});
   EXPECT_FALSE(toggle()->isVisibleTo(page)) << "not a sacrament document";
+}
+
+TEST_F(PdfPreviewTest, PrintHandsTheDocumentToThePrinterUnderItsTitleAndAFailureSaysSo) {
+  setCertificate(false, false);
+  std::vector<std::pair<QByteArray, QString>> jobs;
+  setPdfSystemPrintHandler([&](const QByteArray &bytes, const QString &job) { jobs.emplace_back(bytes, job); });
+  auto *print = page->findChild<QAbstractButton *>("pdfPreviewPrint");
+  ASSERT_NE(print, nullptr);
+  print->click();
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0].first, container.read(pdfGeneratorNotifierProvider).pdfBytes);
+  EXPECT_EQ(jobs[0].second, QStringLiteral("Świadectwo chrztu"));
+
+  // Without a title the job is named as the download would be.
+  pdf().setPdfBytes(previewTestPdf("Bez tytułu"), QStringLiteral("Jan Kowalski"), QString());
+  st::processEventsUntil([&] { return previewTestText(*page) == QStringLiteral("Bez tytułu"); });
+  print->click();
+  ASSERT_EQ(jobs.size(), 2u);
+  EXPECT_TRUE(jobs[1].second.startsWith("jan_kowalski_parafia_w_jana_")) << jobs[1].second.toStdString();
+  EXPECT_TRUE(toasts.isEmpty()) << toasts.join('|').toStdString();
+
+  setPdfSystemPrintHandler([](const QByteArray &, const QString &) { throw std::runtime_error("drukarka zajęta"); });
+  print->click();
+  EXPECT_EQ(toasts, QStringList{QStringLiteral("Błąd drukowania: drukarka zajęta")});
+
+  // A test that sets no handler gets a refusal, never the system's modal dialog.
+  setPdfSystemPrintHandler({});
+  print->click();
+  ASSERT_EQ(toasts.size(), 2);
+  EXPECT_EQ(toasts[1], QStringLiteral("Błąd drukowania: Brak drukarki w przebiegu testów"));
 }
 
 TEST_F(PdfPreviewTest, TheLanguageSwitchLaysTheDocumentOutAgainAndAFailureKeepsThePrevious) {

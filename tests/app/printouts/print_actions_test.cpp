@@ -15,8 +15,10 @@
 #include <QWidget>
 
 #include "core/presentation/widgets/modal_route.h"
+#include "core/printouts/generate_sacrament_list_use_case.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/pdf_preview_page.h"
+#include "core/printouts/pdf_system_print.h"
 #include "core/printouts/print_parish.h"
 #include "core/printouts/sacrament_print_definition.h"
 #include "core/printouts/sacrament_print_menu_button.h"
@@ -191,6 +193,36 @@ TEST_F(PrintActionsTest, TheMenuListsTheDocumentsUnderItsTitleAndIsDisabledWitho
   EXPECT_FALSE(empty.isEnabled());
 }
 
+TEST_F(PrintActionsTest, APrintedListReachesThePdfStateAndOpensThePreviewOnlyWhileItsPageIsShown) {
+  st::await(printSacramentListRows(&window, container.get(), {{"1/2024", "Józef Łęcki"}}, {"Numer aktu", "Imię"},
+                                   QStringLiteral("Księga Chrztów"), QStringLiteral("Zaznaczone wpisy: 1")));
+  EXPECT_EQ(previews, 1);
+  EXPECT_EQ(pdf().title, QStringLiteral("Księga Chrztów"));
+  EXPECT_EQ(pdf().subtitle, QStringLiteral("Zaznaczone wpisy: 1"));
+  EXPECT_TRUE(pdfText().contains(QStringLiteral("Józef Łęcki"))) << pdfText().toStdString();
+
+  window.hide();
+  st::await(printSacramentListRows(&window, container.get(), {{"2/2024", "Anna Nowak"}}, {"Numer aktu", "Imię"},
+                                   QStringLiteral("Księga Chrztów"), std::nullopt));
+  EXPECT_EQ(previews, 1) << "a page no longer shown opens no preview";
+  EXPECT_EQ(pdf().subtitle, QStringLiteral("Lista 1 wpisów"));
+
+  // A failed drawing leaves its error in the state and opens nothing.
+  struct FailingPrintouts : PrintoutsRepository {
+    QCoro::Task<QByteArray> generateSacramentList(GenerateSacramentListParams) override {
+      throw std::runtime_error("brak czcionki");
+      co_return QByteArray();
+    }
+  };
+  ProviderContainer failing({printoutsRepositoryProvider.overrideWithValue(
+      std::static_pointer_cast<PrintoutsRepository>(std::make_shared<FailingPrintouts>()))});
+  window.show();
+  st::await(printSacramentListRows(&window, &failing, {{"3/2024", "Ewa Lis"}}, {"Numer aktu", "Imię"},
+                                   QStringLiteral("Księga Chrztów"), std::nullopt));
+  EXPECT_EQ(previews, 1);
+  EXPECT_EQ(failing.read(pdfGeneratorNotifierProvider).status, PdfGenerationStatus::error);
+}
+
 TEST_F(PrintActionsTest, ThePreviewShowsTheStateSavesAndPrintsIt) {
   const auto d = SacramentPrintActions::baptisms({})[1];
   st::await(d.handler(&window, *container, feedback, printTestRecord("a", "Józef Łęcki")));
@@ -206,14 +238,14 @@ TEST_F(PrintActionsTest, ThePreviewShowsTheStateSavesAndPrintsIt) {
   QDir().mkpath(QFileInfo(out).path());
   EXPECT_TRUE(page->grab().save(out));
 
-  int printed = 0;
-  PdfPreviewPage::setPrintHandler([&](QPdfDocument &doc, const QString &title) {
-    printed = doc.pageCount();
-    EXPECT_EQ(title, QStringLiteral("Kancelaryjna karta chrztu świętego"));
+  QStringList printed;
+  setPdfSystemPrintHandler([&](const QByteArray &bytes, const QString &job) {
+    EXPECT_EQ(bytes, pdf().pdfBytes);
+    printed << job;
   });
   page->findChild<QAbstractButton *>("pdfPreviewPrint")->click();
-  PdfPreviewPage::setPrintHandler({});
-  EXPECT_EQ(printed, 1);
+  setPdfSystemPrintHandler({});
+  EXPECT_EQ(printed, QStringList{QStringLiteral("Kancelaryjna karta chrztu świętego")});
 
   st::TempDir dir;
   PrintSaveDialogs dialogs;

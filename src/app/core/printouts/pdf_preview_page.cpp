@@ -8,12 +8,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMimeData>
-#include <QPainter>
 #include <QPdfDocument>
 #include <QPdfView>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStackedLayout>
@@ -24,6 +21,7 @@
 
 #include "core/presentation/widgets/liquid_hover_expand_button.h"
 #include "core/printouts/pdf_generator_notifier.h"
+#include "core/printouts/pdf_system_print.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/ui/app_icons.h"
 #include "core/ui/feedback.h"
@@ -37,11 +35,6 @@
 namespace sarvel {
 
 namespace {
-
-PdfPreviewPage::PrintHandler &pdfPreviewPrintHandler() {
-  static PdfPreviewPage::PrintHandler handler;
-  return handler;
-}
 
 PdfPreviewPage::ShareHandler &pdfPreviewShareHandler() {
   static PdfPreviewPage::ShareHandler handler;
@@ -61,27 +54,6 @@ constexpr PdfPreviewLanguage kPdfPreviewLanguages[] = {
     {"fr", "FR", "Version française (Sous-titre canonique en latin)"},
     {"la", "LA", "Versio Latina (Testimonium canonicum)"},
 };
-
-// The system's print dialog, then every page drawn at the printer's resolution.
-void pdfPreviewSystemPrint(QWidget *parent, QPdfDocument &document, const QString &title) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(title);
-  QPrintDialog dialog(&printer, parent);
-  dialog.setMinMax(1, document.pageCount());
-  if (dialog.exec() != QDialog::Accepted) return;
-  QPainter painter;
-  if (!painter.begin(&printer)) throw std::runtime_error("printer not ready");
-  const int first = printer.fromPage() > 0 ? printer.fromPage() - 1 : 0;
-  const int last = printer.toPage() > 0 ? printer.toPage() - 1 : document.pageCount() - 1;
-  for (int page = first; page <= last; ++page) {
-    if (page > first) printer.newPage();
-    const QRect target = painter.viewport();
-    const QSizeF points = document.pagePointSize(page);
-    const QSize size = points.scaled(target.size(), Qt::KeepAspectRatio).toSize();
-    painter.drawImage(QRect(target.topLeft(), size), document.render(page, size));
-  }
-  painter.end();
-}
 
 // A desktop has no share sheet: the file goes to a folder of its own, the
 // clipboard holds the file with the subject and text, and the folder opens
@@ -122,7 +94,6 @@ QWidget *pdfPreviewDivider(QWidget *parent) {
 
 }  // namespace
 
-void PdfPreviewPage::setPrintHandler(PrintHandler handler) { pdfPreviewPrintHandler() = std::move(handler); }
 void PdfPreviewPage::setShareHandler(ShareHandler handler) { pdfPreviewShareHandler() = std::move(handler); }
 
 QString PdfPreviewPage::suggestedFileName(const QString &subtitle, const std::optional<QString> &parishName,
@@ -352,10 +323,8 @@ void PdfPreviewPage::download() {
 void PdfPreviewPage::print() {
   const PdfGeneratorState s = ref_.read(pdfGeneratorNotifierProvider);
   if (s.pdfBytes.isEmpty() || document_->status() != QPdfDocument::Status::Ready) return;
-  const QString name = suggestedName(s);
   try {
-    if (pdfPreviewPrintHandler()) pdfPreviewPrintHandler()(*document_, s.title.isEmpty() ? name : s.title);
-    else pdfPreviewSystemPrint(this, *document_, name);
+    printPdfBytes(this, s.pdfBytes, s.title.isEmpty() ? suggestedName(s) : s.title);
   } catch (const std::exception &e) {
     showInfoError(this, tr4("Błąd drukowania: ", "Print error: ", "Erreur d'impression: ", "Errore di stampa: ") +
                             QString::fromUtf8(e.what()));

@@ -45,9 +45,6 @@ class PdfPreviewPage : public QWidget {
 
   QPdfDocument *document() const { return document_; }
   int pageCount() const;
-  // Where printing goes instead of the system's dialog (tests); empty restores it.
-  using PrintHandler = std::function<void(QPdfDocument &document, const QString &title)>;
-  static void setPrintHandler(PrintHandler handler);
   // Where sharing goes instead of the desktop's share (tests); throws on failure.
   using ShareHandler = std::function<void(const PdfShareRequest &request)>;
   static void setShareHandler(ShareHandler handler);

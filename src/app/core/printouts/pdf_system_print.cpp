@@ -7,6 +7,8 @@
 #include <QPrinter>
 #include <stdexcept>
 
+#include "platform/system/test_run.h"
+
 namespace sarvel {
 
 namespace {
@@ -32,6 +34,8 @@ void printPdfBytes(QWidget *parent, const QByteArray &bytes, const QString &jobN
     handler(bytes, jobName);
     return;
   }
+  // A modal dialog would hold a test run until its time-out.
+  if (platform::system::isTestRun()) throw std::runtime_error("Brak drukarki w przebiegu testów");
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(jobName);
   QPrintDialog dialog(&printer, parent);

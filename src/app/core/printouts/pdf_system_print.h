@@ -16,7 +16,8 @@ namespace sarvel {
 using PdfSystemPrintHandler = std::function<void(const QByteArray &bytes, const QString &jobName)>;
 void setPdfSystemPrintHandler(PdfSystemPrintHandler handler);
 
-// Throws std::runtime_error when the bytes are no readable PDF.
+// Throws std::runtime_error when the bytes are no readable PDF, and in a test
+// run that set no handler.
 void printPdfBytes(QWidget *parent, const QByteArray &bytes, const QString &jobName);
 
 }  // namespace sarvel

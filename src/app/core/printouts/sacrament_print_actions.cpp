@@ -148,6 +148,20 @@ void openPdfPreview(QWidget *context, platform::state::ProviderContainer &contai
   if (const auto &open = pdfPreviewOpener()) open(context, container);
 }
 
+QCoro::Task<> printSacramentListRows(QWidget *context, platform::state::ProviderContainer *container,
+                                     std::vector<QStringList> rows, QStringList headers, QString title,
+                                     std::optional<QString> subtitle) {
+  QPointer<QWidget> guard(context);
+  try {
+    auto generating = container->notifier(pdfGeneratorNotifierProvider)
+                          .generateSacramentListPdfGeneric(std::move(rows), std::move(headers), title, subtitle);
+    co_await generating;
+  } catch (...) {
+    co_return;  // the PDF state holds the error; no preview
+  }
+  if (guard && guard->isVisible()) openPdfPreview(guard, *container);
+}
+
 QString SacramentPrintActions::missingConfigurationText() {
   return QStringLiteral("Brak konfiguracji parafii. Uzupełnij dane w ustawieniach.");
 }

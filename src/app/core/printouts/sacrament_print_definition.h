@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <qcoro/qcorotask.h>
@@ -60,6 +61,12 @@ struct PrintColours {
 using PdfPreviewOpener = std::function<void(QWidget *context, platform::state::ProviderContainer &container)>;
 PdfPreviewOpener &pdfPreviewOpener();
 void openPdfPreview(QWidget *context, platform::state::ProviderContainer &container);
+// The rows as a printed register list in the PDF state, then its preview over
+// the context while that is still shown; a failed generation leaves its error
+// in the state and opens nothing.
+QCoro::Task<> printSacramentListRows(QWidget *context, platform::state::ProviderContainer *container,
+                                     std::vector<QStringList> rows, QStringList headers, QString title,
+                                     std::optional<QString> subtitle);
 
 class SacramentPrintActions {
  public:

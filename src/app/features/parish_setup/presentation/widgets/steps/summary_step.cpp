@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "core/config/environment.h"
 #include "data/local/app_database.h"
 #include "data/local/app_database_provider.h"
 #include "data/local/tables/mass_schedules_table.h"
@@ -26,8 +27,6 @@
 namespace sarvel {
 
 namespace {
-
-const QString kSummaryProductSite = QStringLiteral("https://sarvel.app");
 
 QString summaryOr(const std::optional<QString> &v) { return v && !v->isEmpty() ? *v : QStringLiteral("-"); }
 
@@ -243,17 +242,18 @@ void SummaryStep::rebuild() {
       inner, QStringLiteral("summaryHint"));
   hint->setAlignment(Qt::AlignCenter);
   body_->addWidget(hint);
-  auto *link = new QPushButton(QStringLiteral("Więcej informacji o wdrożeniach i ofercie na ") +
-                                   QUrl(kSummaryProductSite).host() + QStringLiteral(" ↗"),
+  // The product's public site is the application address setting, as on the printouts.
+  const QUrl site(Environment::appUrl());
+  auto *link = new QPushButton(QStringLiteral("Więcej informacji o wdrożeniach i ofercie na ") + site.host() +
+                                   QStringLiteral(" ↗"),
                                inner);
   link->setObjectName(QStringLiteral("summaryLink"));
   link->setFlat(true);
   // Drawn as a link, not as the application's filled buttons.
   link->setStyleSheet(QStringLiteral("QPushButton#summaryLink { background: transparent; border: none; padding: 4px; "
                                      "text-decoration: underline; color: palette(link); }"));
-  connect(link, &QPushButton::clicked, link, [] {
-    const QUrl url(kSummaryProductSite);
-    if (url.isValid()) QDesktopServices::openUrl(url);
+  connect(link, &QPushButton::clicked, link, [site] {
+    if (site.isValid()) QDesktopServices::openUrl(site);
   });
   body_->addWidget(link, 0, Qt::AlignHCenter);
   body_->addStretch(1);

@@ -777,17 +777,9 @@ QCoro::Task<> BaptismsListPage::fastPrint() {
 }
 
 QCoro::Task<> BaptismsListPage::runListPrintout(std::vector<QStringList> rows, std::optional<QString> subtitle) {
-  QPointer<BaptismsListPage> self(this);
-  platform::state::ProviderContainer *container = container_;
-  try {
-    auto generating = container->notifier(pdfGeneratorNotifierProvider)
-                          .generateSacramentListPdfGeneric(std::move(rows), printHeaders(),
-                                                           QStringLiteral("Księga Chrztów"), subtitle);
-    co_await generating;
-  } catch (...) {
-    co_return;  // the PDF state holds the error; no preview
-  }
-  if (self && self->isVisible()) openPdfPreview(self, *container);
+  auto printing = printSacramentListRows(this, container_, std::move(rows), printHeaders(),
+                                         QStringLiteral("Księga Chrztów"), std::move(subtitle));
+  co_await printing;
 }
 
 QCoro::Task<> BaptismsListPage::printList() {

@@ -84,26 +84,12 @@ RegisterEmptyView ConfirmationPageTraits::emptyView(UiLang lang, bool searching,
   return v;
 }
 
-std::vector<SacramentPrintDefinition> ConfirmationPageTraits::rowPrintActions(platform::state::ProviderContainer &c) {
-  platform::state::ProviderContainer *container = &c;
-  return SacramentPrintActions::confirmations([container] {
-    std::vector<PrintableRecord> out;
-    for (const Confirmation &e : container->read(confirmationNotifierProvider).rows()) out.push_back(printable(e));
-    return out;
-  });
-}
-
-std::vector<SacramentPrintDefinition> ConfirmationPageTraits::printActions(platform::state::ProviderContainer &c) {
+SacramentPrintDefinition ConfirmationPageTraits::listPrintout() {
   SacramentPrintDefinition list;
   list.id = QStringLiteral("confirmations_list_pdf");
   list.title = QStringLiteral("Lista bierzmowań (PDF)");
   list.description = QStringLiteral("Zestawienie całej kartoteki (A4)");
-  list.icon = WidgetIcon::table;
-  list.handler = [](QWidget *context, platform::state::ProviderContainer &container, PrintFeedback feedback,
-                    std::optional<PrintableRecord>) { return generateListPdf(context, container, std::move(feedback)); };
-  std::vector<SacramentPrintDefinition> out{list};
-  for (auto &d : rowPrintActions(c)) out.push_back(std::move(d));
-  return out;
+  return list;
 }
 
 PrintableRecord ConfirmationPageTraits::printable(const Confirmation &e) {
@@ -166,14 +152,8 @@ QCoro::Task<> ConfirmationPageTraits::generateListPdf(QWidget *context, platform
                                                      PrintFeedback feedback) {
   QPointer<QWidget> guard(context);
   platform::state::ProviderContainer *container = &c;
+  if (!listIsPrintable(c, feedback)) co_return;
   const auto state = c.read(confirmationNotifierProvider);
-  if (state.status != RegisterListStatus::loaded || state.rows().empty()) {
-    if (feedback)
-      feedback(tr4(byLocalizationClass(languageCodeOf(QLocale())), "Brak rekordów do wydruku.", "No records to print.",
-                   "Nessun record da stampare.", "Aucun enregistrement à imprimer."),
-               PrintColours::orange());
-    co_return;
-  }
   const std::optional<ParishConfiguration> config = c.read(parishConfigurationProvider);
   GenerateSacramentListParams params;
   params.title = QStringLiteral("Lista bierzmowań");
@@ -197,20 +177,12 @@ QCoro::Task<> ConfirmationPageTraits::generateListPdf(QWidget *context, platform
 
 QCoro::Task<> ConfirmationPageTraits::printSelected(QWidget *page, platform::state::ProviderContainer &c,
                                                    std::vector<Confirmation> rows) {
-  QPointer<QWidget> guard(page);
-  platform::state::ProviderContainer *container = &c;
   std::vector<QStringList> printed;
   for (const Confirmation &e : rows) printed.push_back(printedRow(e, QString()));
   const QString subtitle = QStringLiteral("Zaznaczone wpisy: ") + QString::number(printed.size());
-  try {
-    auto generating = c.notifier(pdfGeneratorNotifierProvider)
-                          .generateSacramentListPdfGeneric(std::move(printed), printHeaders(),
-                                                           QStringLiteral("Księga Bierzmowań"), subtitle);
-    co_await generating;
-  } catch (...) {
-    co_return;  // the PDF state holds the error; no preview
-  }
-  if (guard && guard->isVisible()) openPdfPreview(guard, *container);
+  auto printing = printSacramentListRows(page, &c, std::move(printed), printHeaders(),
+                                         QStringLiteral("Księga Bierzmowań"), subtitle);
+  co_await printing;
 }
 
 QCoro::Task<std::optional<int>> ConfirmationPageTraits::storeScanned(platform::state::ProviderContainer &c,

@@ -4,12 +4,13 @@
 
 #include "features/sacraments/confirmations/presentation/providers/confirmation_list_providers.h"
 #include "features/sacraments/presentation/register_list/register_list_page.h"
+#include "features/sacraments/presentation/register_list/register_list_print.h"
 
 namespace sarvel {
 
 class ParishConfiguration;
 
-struct ConfirmationPageTraits {
+struct ConfirmationPageTraits : RegisterListPrint<ConfirmationPageTraits> {
   using Entity = Confirmation;
   using Notifier = ConfirmationNotifier;
   static constexpr bool pages = true;
@@ -53,8 +54,10 @@ struct ConfirmationPageTraits {
     return QStringLiteral("Wybierz dokument do wygenerowania dla wybranej kartoteki bierzmowań.");
   }
   // The print menu: the list printout, then the certificates.
-  static std::vector<SacramentPrintDefinition> printActions(platform::state::ProviderContainer &c);
-  static std::vector<SacramentPrintDefinition> rowPrintActions(platform::state::ProviderContainer &c);
+  static SacramentPrintDefinition listPrintout();
+  static std::vector<SacramentPrintDefinition> documentActions(PrintableRecordsSource records) {
+    return SacramentPrintActions::confirmations(std::move(records));
+  }
   static QString rowPrintTitle() { return QStringLiteral("Wybierz wydruk bierzmowania"); }
   static PrintableRecord printable(const Confirmation &e);
   static std::optional<QString> printRefusal(const ConfirmationNotifier::State &s);

@@ -97,26 +97,12 @@ RegisterEmptyView FirstCommunionPageTraits::emptyView(UiLang lang, bool searchin
   return v;
 }
 
-std::vector<SacramentPrintDefinition> FirstCommunionPageTraits::rowPrintActions(platform::state::ProviderContainer &c) {
-  platform::state::ProviderContainer *container = &c;
-  return SacramentPrintActions::firstCommunions([container] {
-    std::vector<PrintableRecord> out;
-    for (const FirstCommunion &e : container->read(firstCommunionNotifierProvider).rows()) out.push_back(printable(e));
-    return out;
-  });
-}
-
-std::vector<SacramentPrintDefinition> FirstCommunionPageTraits::printActions(platform::state::ProviderContainer &c) {
+SacramentPrintDefinition FirstCommunionPageTraits::listPrintout() {
   SacramentPrintDefinition list;
   list.id = QStringLiteral("first_communions_list_pdf");
   list.title = QStringLiteral("Księga I Komunii (PDF)");
   list.description = QStringLiteral("Zestawienie całej kartoteki I Komunii (A4)");
-  list.icon = WidgetIcon::table;
-  list.handler = [](QWidget *context, platform::state::ProviderContainer &container, PrintFeedback feedback,
-                    std::optional<PrintableRecord>) { return generateListPdf(context, container, std::move(feedback)); };
-  std::vector<SacramentPrintDefinition> out{list};
-  for (auto &d : rowPrintActions(c)) out.push_back(std::move(d));
-  return out;
+  return list;
 }
 
 PrintableRecord FirstCommunionPageTraits::printable(const FirstCommunion &e) {
@@ -166,31 +152,18 @@ namespace {
 
 QCoro::Task<> firstCommunionPagePrint(QWidget *context, platform::state::ProviderContainer *container,
                                       std::vector<FirstCommunion> entries, QString subtitle) {
-  QPointer<QWidget> guard(context);
-  try {
-    auto generating = container->notifier(pdfGeneratorNotifierProvider)
-                          .generateSacramentListPdfGeneric(FirstCommunionPageTraits::printedRows(entries),
-                                                           FirstCommunionPageTraits::printHeaders(),
-                                                           QStringLiteral("Księga I Komunii Świętej"), subtitle);
-    co_await generating;
-  } catch (...) {
-    co_return;  // the PDF state holds the error; no preview
-  }
-  if (guard && guard->isVisible()) openPdfPreview(guard, *container);
+  auto printing = printSacramentListRows(context, container, FirstCommunionPageTraits::printedRows(entries),
+                                         FirstCommunionPageTraits::printHeaders(),
+                                         QStringLiteral("Księga I Komunii Świętej"), subtitle);
+  co_await printing;
 }
 
 }  // namespace
 
 QCoro::Task<> FirstCommunionPageTraits::generateListPdf(QWidget *context, platform::state::ProviderContainer &c,
                                                        PrintFeedback feedback) {
+  if (!listIsPrintable(c, feedback)) co_return;
   const auto state = c.read(firstCommunionNotifierProvider);
-  if (state.status != RegisterListStatus::loaded || state.rows().empty()) {
-    if (feedback)
-      feedback(tr4(byLocalizationClass(languageCodeOf(QLocale())), "Brak rekordów do wydruku.", "No records to print.",
-                   "Nessun record da stampare.", "Aucun enregistrement à imprimer."),
-               PrintColours::orange());
-    co_return;
-  }
   const QString subtitle = QStringLiteral("Łączna liczba wpisów: ") + QString::number(state.rows().size());
   auto printing = firstCommunionPagePrint(context, &c, state.rows(), subtitle);
   co_await printing;

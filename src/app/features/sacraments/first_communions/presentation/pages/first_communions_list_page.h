@@ -4,10 +4,11 @@
 
 #include "features/sacraments/first_communions/presentation/providers/first_communion_list_providers.h"
 #include "features/sacraments/presentation/register_list/register_list_page.h"
+#include "features/sacraments/presentation/register_list/register_list_print.h"
 
 namespace sarvel {
 
-struct FirstCommunionPageTraits {
+struct FirstCommunionPageTraits : RegisterListPrint<FirstCommunionPageTraits> {
   using Entity = FirstCommunion;
   using Notifier = FirstCommunionNotifier;
   static constexpr bool pages = false;
@@ -51,8 +52,10 @@ struct FirstCommunionPageTraits {
     return QStringLiteral("Wybierz dokument do wygenerowania dla wybranej kartoteki I Komunii.");
   }
   // The print menu: the list book, then the memento and the consent.
-  static std::vector<SacramentPrintDefinition> printActions(platform::state::ProviderContainer &c);
-  static std::vector<SacramentPrintDefinition> rowPrintActions(platform::state::ProviderContainer &c);
+  static SacramentPrintDefinition listPrintout();
+  static std::vector<SacramentPrintDefinition> documentActions(PrintableRecordsSource records) {
+    return SacramentPrintActions::firstCommunions(std::move(records));
+  }
   static QString rowPrintTitle() { return QStringLiteral("Wybierz wydruk I Komunii"); }
   static PrintableRecord printable(const FirstCommunion &e);
   static std::optional<QString> printRefusal(const FirstCommunionNotifier::State &s);
