@@ -1,6 +1,7 @@
 // What every register shares, run over each register kind on the register
 // kit: the live act number, the row, audit and outbox entry of a write, the
-// revision, bulk deletion, restore, received copies and import counts.
+// revision, the mark of a finished send, bulk deletion, restore, received
+// copies and import counts.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "app/funeral_data/funeral_test_data.h"
 #include "app/marriage_data/marriage_fixture.h"
 #include "support/db_rows.h"
+#include "features/intentions/data/datasources/intention_local_datasource.h"
 #include "features/intentions/data/datasources/intention_register.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_register.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_register.h"
@@ -28,9 +30,30 @@ namespace {
 
 QString kitUuid(const QString &name) { return QUuid::createUuidV5(QUuid(), name).toString(QUuid::WithoutBraces); }
 
+// How a kind deletes and marks records synchronised: through the kit's
+// store, unless the register has a data source of its own for them.
+struct KitWrites {
+  template <typename Store>
+  static QCoro::Task<bool> remove(const LocalDatabase &, const Store &store, QString id) {
+    return store.softDelete(std::move(id));
+  }
+  template <typename Store>
+  static QCoro::Task<int> mark(const LocalDatabase &, const Store &store, std::vector<registers::SyncedMark> marks) {
+    return store.markSynced(std::move(marks));
+  }
+  // Copies received from the back end; the ids they are stored under.
+  template <typename Store, typename Entity>
+  static QCoro::Task<std::vector<QString>> receive(const LocalDatabase &, std::shared_ptr<Store> store,
+                                                   std::vector<Entity> copies) {
+    auto storing = store->import(std::move(copies), ImportMode::Received);
+    const auto outcome = co_await storing;
+    co_return outcome.storedIds;
+  }
+};
+
 // One register kind: its traits and a record of it; what the kind has of
 // the shared mechanics (act numbers, audit entries, the kit's import).
-struct BaptismKind {
+struct BaptismKind : KitWrites {
   using Traits = BaptismRegister;
   static constexpr bool actNumbers = true, audited = true, kitImport = true;
   static void prepare(const LocalDatabase &) {}
@@ -41,7 +64,7 @@ struct BaptismKind {
   static Baptism withNotes(Baptism b, const QString &notes) { return b.copyWith({.notes = notes}); }
 };
 
-struct MarriageKind {
+struct MarriageKind : KitWrites {
   using Traits = MarriageRegister;
   static constexpr bool actNumbers = true, audited = true, kitImport = true;
   static void prepare(const LocalDatabase &) {}
@@ -58,7 +81,7 @@ struct MarriageKind {
   }
 };
 
-struct FuneralKind {
+struct FuneralKind : KitWrites {
   using Traits = FuneralRegister;
   static constexpr bool actNumbers = true, audited = true, kitImport = true;
   static void prepare(const LocalDatabase &) {}
@@ -101,9 +124,25 @@ struct IntentionKind {
     i.notes = notes;
     return i;
   }
+  template <typename Store>
+  static QCoro::Task<> remove(const LocalDatabase &local, const Store &, QString id) {
+    return IntentionLocalDatasource(local.db).softDelete(std::move(id));
+  }
+  template <typename Store>
+  static QCoro::Task<int> mark(const LocalDatabase &local, const Store &, std::vector<registers::SyncedMark> marks) {
+    return IntentionLocalDatasource(local.db).markSynced(std::move(marks));
+  }
+  // The live mirror of the parish "p1"; it tells no stored ids.
+  template <typename Store>
+  static QCoro::Task<std::vector<QString>> receive(const LocalDatabase &local, std::shared_ptr<Store>,
+                                                   std::vector<Intention> copies) {
+    auto storing = IntentionLocalDatasource(local.db).storeReceived(std::move(copies), QStringLiteral("p1"));
+    co_await storing;
+    co_return std::vector<QString>{};
+  }
 };
 
-struct ConfirmationKind {
+struct ConfirmationKind : KitWrites {
   using Traits = ConfirmationRegister;
   static constexpr bool actNumbers = true, audited = true, kitImport = true;
   static void prepare(const LocalDatabase &) {}
@@ -120,7 +159,7 @@ struct ConfirmationKind {
   }
 };
 
-struct FirstCommunionKind {
+struct FirstCommunionKind : KitWrites {
   using Traits = FirstCommunionRegister;
   static constexpr bool actNumbers = true, audited = true, kitImport = true;
   static void prepare(const LocalDatabase &) {}
@@ -197,6 +236,29 @@ TYPED_TEST(RegisterKitTest, AddWritesRowAuditAndOutboxAndUpdateRaisesTheRevision
   EXPECT_EQ(this->local.count("sync_outbox", "record_id = '" + id + "'"), 1) << "the pending entry is refreshed";
 }
 
+TYPED_TEST(RegisterKitTest, MarkingSynchronisedFlipsOnlyTheFlagOfRowsNobodyChangedSinceTheSend) {
+  const QString kept = kitUuid("kept"), edited = kitUuid("edited"), deleted = kitUuid("deleted");
+  for (const auto &[id, number] : std::vector<std::pair<QString, QString>>{{kept, "1"}, {edited, "2"}, {deleted, "3"}})
+    await(this->store->add(TypeParam::make(id, "p1", number)));
+  const auto marks = await(this->store->syncMarks({kept, edited, deleted, kitUuid("never-stored")}));
+  ASSERT_EQ(marks.size(), 3u);
+  // Changed while the records were on their way to the back end.
+  await(this->store->update(TypeParam::withNotes(TypeParam::make(edited, "p1", "2"), "w trakcie")));
+  await(TypeParam::remove(this->local, *this->store, deleted));
+  const QString before = this->of(kept, "revision || '|' || updated_at");
+  const int audits = this->local.count("audit_logs");
+  const int queued = this->local.count("sync_outbox");
+
+  EXPECT_EQ(await(TypeParam::mark(this->local, *this->store, marks)), 1);
+  EXPECT_EQ(this->of(kept, "is_synced"), "1");
+  EXPECT_EQ(this->of(kept, "revision || '|' || updated_at"), before) << "the flag only";
+  EXPECT_EQ(this->of(edited, "is_synced"), "0");
+  EXPECT_EQ(this->of(deleted, "is_deleted || is_synced"), "10") << "a deletion after the read stays to be sent";
+  EXPECT_EQ(this->local.count("audit_logs"), audits);
+  EXPECT_EQ(this->local.count("sync_outbox"), queued);
+  EXPECT_EQ(await(TypeParam::mark(this->local, *this->store, marks)), 0) << "a second mark changes nothing";
+}
+
 TYPED_TEST(RegisterKitTest, BulkDeleteMarksEveryRowAndRestoreBringsThemBack) {
   if (!TypeParam::actNumbers) GTEST_SKIP() << "intentions are deleted one by one, by their own rule";
   const QString a = kitUuid("a"), b = kitUuid("b"), c = kitUuid("c");
@@ -213,7 +275,6 @@ TYPED_TEST(RegisterKitTest, BulkDeleteMarksEveryRowAndRestoreBringsThemBack) {
 }
 
 TYPED_TEST(RegisterKitTest, ReceivedCopiesAreStoredWithoutAuditOrOutboxAndNeverOverAnUnsentChange) {
-  if (!TypeParam::kitImport) GTEST_SKIP() << "the intentions' mirror has its own suite";
   const QString unsent = kitUuid("unsent"), sent = kitUuid("sent");
   await(this->store->add(TypeParam::withNotes(TypeParam::make(unsent, "p1", "1/2024"), "lokalnie")));
   await(this->store->add(TypeParam::make(sent, "p1", "2/2024")));
@@ -222,15 +283,21 @@ TYPED_TEST(RegisterKitTest, ReceivedCopiesAreStoredWithoutAuditOrOutboxAndNeverO
   const int queued = this->local.count("sync_outbox");
 
   const QString fresh = kitUuid("fresh");
-  const auto outcome = await(this->store->import(
-      {TypeParam::synced(TypeParam::withNotes(TypeParam::make(unsent, "p1", "1/2024"), "z serwera")),
-       TypeParam::synced(TypeParam::withNotes(TypeParam::make(kitUuid("other"), "p1", "2/2024"), "z serwera")),
-       TypeParam::synced(TypeParam::make(fresh, "p9", "7/2024"))},
-      ImportMode::Received));
+  // With act numbers a copy meets its record by number too; the kit mirrors a
+  // copy's parish, while the intentions' mirror serves one parish.
+  const QString copyOfSent = TypeParam::actNumbers ? kitUuid("other") : sent;
+  const QString freshParish = TypeParam::kitImport ? QStringLiteral("p9") : QStringLiteral("p1");
+  const auto storedIds = await(TypeParam::receive(
+      this->local, this->store,
+      std::vector{TypeParam::synced(TypeParam::withNotes(TypeParam::make(unsent, "p1", "1/2024"), "z serwera")),
+                  TypeParam::synced(TypeParam::withNotes(TypeParam::make(copyOfSent, "p1", "2/2024"), "z serwera")),
+                  TypeParam::synced(TypeParam::make(fresh, freshParish, "7/2024"))}));
 
-  EXPECT_EQ(outcome.storedIds, (std::vector<QString>{QString(), sent, fresh}));
+  if (TypeParam::kitImport) {
+    EXPECT_EQ(storedIds, (std::vector<QString>{QString(), sent, fresh}));
+  }
   EXPECT_EQ(this->of(unsent, "notes || is_synced"), "lokalnie0");
-  EXPECT_EQ(this->of(sent, "notes || is_synced"), "z serwera1") << "matched by act number, kept under its id";
+  EXPECT_EQ(this->of(sent, "notes || is_synced"), "z serwera1") << "met by its id or act number, kept under its id";
   EXPECT_EQ(this->of(fresh, "is_synced"), "1");
   EXPECT_EQ(this->local.count("audit_logs"), audits);
   EXPECT_EQ(this->local.count("sync_outbox"), queued);

@@ -178,8 +178,24 @@ struct WriteThenSend {
   std::function<Failure(const std::exception_ptr &)> failure;
   std::function<QCoro::Task<>()> send;
   std::function<void(const std::exception_ptr &)> sendFailed;
+  // The send runs on its own: the result is given as soon as the write is done.
+  bool sendInBackground = false;
 };
 QCoro::Task<Result<Unit>> writeThenSend(WriteThenSend steps);
+
+// A send bounded by timeoutMs, then the mark of the rows in marks (read
+// right after the local write) that nobody changed since: the flag only. A
+// failure or a time-out leaves them unsynchronised for the outbox; an answer
+// after the bound does not count.
+template <typename Local>
+QCoro::Task<> sendWithinThenMark(std::shared_ptr<Local> local, std::vector<SyncedMark> marks, QCoro::Task<> sending,
+                                 qint64 timeoutMs) {
+  auto bounded = platform::state::attempt(platform::state::withTimeout(std::move(sending), timeoutMs));
+  const auto sent = co_await bounded;
+  if (!sent.ok() || !sent.value()) co_return;
+  auto marking = local->markSynced(std::move(marks));
+  co_await marking;
+}
 
 template <typename T>
 using ResultValue = std::conditional_t<std::is_void_v<T>, Unit, T>;

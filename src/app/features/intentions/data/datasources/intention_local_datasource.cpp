@@ -18,13 +18,6 @@ namespace {
 
 using IntentionRow = data::local::Intention;
 
-QDateTime intentionDayStart(const QDateTime &moment) {
-  return QDateTime(moment.toLocalTime().date(), QTime(0, 0), Qt::LocalTime);
-}
-QDateTime intentionDayEnd(const QDateTime &moment) {
-  return QDateTime(moment.toLocalTime().date(), QTime(23, 59, 59), Qt::LocalTime);
-}
-
 // The parish's rows and those without a parish; every row without one.
 sql::Where intentionParishScope(const data::local::IntentionsTable &t, const QString &parishId) {
   if (parishId.isEmpty()) return sql::Where();
@@ -240,8 +233,9 @@ QCoro::Task<ImportStats> IntentionLocalDatasource::importWithStats(std::vector<I
       try {
         std::optional<IntentionRow> duplicate;
         if (file.time && !file.time->isEmpty()) {
-          const sql::Where where = t.parishId().eq(parishId) && t.intentionDate().ge(intentionDayStart(file.intentionDate)) &&
-                                   t.intentionDate().le(intentionDayEnd(file.intentionDate)) &&
+          const sql::Where where = t.parishId().eq(parishId) &&
+                                   t.intentionDate().ge(IntentionRegister::dayStart(file.intentionDate)) &&
+                                   t.intentionDate().le(IntentionRegister::dayEnd(file.intentionDate)) &&
                                    t.time().eq(*file.time) && t.description().eq(file.description) &&
                                    t.isDeleted().eq(false);
           auto finding = tx.selectOne(t, sql::SelectQuery{where, {}, {}, {}});

@@ -27,6 +27,14 @@ struct IntentionRegister {
   static QString auditValues(const Intention &) { return {}; }
   static QString auditValues(const Table::Row &) { return {}; }
   static Intention withId(const Intention &intention, const QString &id) { return intention.copyWith({.id = id}); }
+
+  // The local day of a moment: from midnight to 23:59:59, both inclusive.
+  static QDateTime dayStart(const QDateTime &moment) {
+    return QDateTime(moment.toLocalTime().date(), QTime(0, 0), Qt::LocalTime);
+  }
+  static QDateTime dayEnd(const QDateTime &moment) {
+    return QDateTime(moment.toLocalTime().date(), QTime(23, 59, 59), Qt::LocalTime);
+  }
 };
 
 using IntentionLocalStore = registers::RegisterLocalStore<IntentionRegister>;

@@ -1,11 +1,11 @@
 #include "features/intentions/data/repositories/intention_repository_impl.h"
 
-#include "core/data/live_subscription_slot.h"
 #include "core/error/exceptions.h"
-#include "core/error/result_of.h"
+#include "core/registers/register_repository.h"
 #include "core/utils/test_environment.h"
 #include "data/local/app_database.h"
 #include "features/intentions/data/datasources/intention_local_datasource.h"
+#include "features/intentions/data/datasources/intention_register.h"
 #include "features/intentions/data/datasources/intention_remote_datasource.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
@@ -15,41 +15,39 @@ namespace sarvel {
 using data::local::AppDatabase;
 using platform::state::attempt;
 using platform::state::detach;
-using platform::state::withTimeout;
 using registers::SyncedMark;
 using IntentionList = IntentionRepository::IntentionList;
 
 namespace {
 
-QDateTime intentionsLocalMidnight(const QDateTime &moment) {
-  return QDateTime(moment.toLocalTime().date(), QTime(0, 0), Qt::LocalTime);
-}
-QDateTime intentionsEndOfLocalDay(const QDateTime &moment) {
-  return QDateTime(moment.toLocalTime().date(), QTime(23, 59, 59), Qt::LocalTime);
-}
+// The one realtime mirror of the process follows one parish into one
+// database: every repository of that database scope shares it.
+using IntentionFeed = registers::RegisterLiveFeed<AppDatabase, IntentionRemoteDatasource, Intention>;
 
-// The one realtime mirror of the process, the parish it serves and the
-// database it writes to.
-using IntentionMirror = LiveSubscriptionSlot<AppDatabase, Intention>;
-
-QCoro::Task<> intentionsMirrorRows(std::shared_ptr<AppDatabase> database, IntentionList intentions, QString parishId) {
+QCoro::Task<> intentionsMirrorRows(std::weak_ptr<AppDatabase> target, IntentionList intentions, QString parishId) {
+  auto database = target.lock();
+  if (!database) co_return;
   auto local = std::make_shared<IntentionLocalDatasource>(std::move(database));
-  // A failing event is dropped; the next one carries the whole list again.
-  auto storing = attempt(local->storeReceived(std::move(intentions), parishId));
+  auto storing = local->storeReceived(std::move(intentions), parishId);
   co_await storing;
 }
 
-// The background send of one write. The marks were read right after the
-// local write, so a newer edit (or an undone deletion) since then keeps its
-// row unsynchronised; only the flag ever changes here.
-QCoro::Task<> intentionsSendJob(std::shared_ptr<IntentionLocalDatasource> local, QCoro::Task<> sending,
-                                std::vector<SyncedMark> marks) {
-  auto bounded = attempt(withTimeout(std::move(sending), IntentionRepositoryImpl::remoteTimeoutMs()));
-  const auto sent = co_await bounded;
-  // A failure or time-out leaves the row unsynced; the outbox delivers it.
-  if (!sent.ok() || !sent.value()) co_return;
-  auto marking = attempt(local->markSynced(std::move(marks)));
-  co_await marking;
+// No diagnostic lines: a failing event is dropped (the next one carries the
+// whole list again) and stream errors leave the subscription open.
+IntentionFeed::Hooks intentionsFeedHooks(const std::shared_ptr<AppDatabase> &database, const QString &parishId) {
+  IntentionFeed::Hooks hooks;
+  hooks.watch = [](IntentionRemoteDatasource &remote, QString parish) { return remote.watchIntentions(parish); };
+  std::weak_ptr<AppDatabase> target = database;
+  hooks.store = [target, parishId](AppDatabase &, IntentionList intentions) {
+    return intentionsMirrorRows(target, std::move(intentions), parishId);
+  };
+  return hooks;
+}
+
+std::function<Failure(const std::exception_ptr &)> intentionsFailure(QString prefix) {
+  return [prefix](const std::exception_ptr &error) -> Failure {
+    return DatabaseFailure(prefix + describeError(error));
+  };
 }
 
 }  // namespace
@@ -94,8 +92,8 @@ struct IntentionRepositoryImpl::Core {
   static QCoro::Task<IntentionList> upcoming(std::shared_ptr<Core> core, int limit) {
     auto resolving = currentParishId(core);
     const auto parishId = co_await resolving;
-    auto listing =
-        core->local->upcoming(parishId.value_or(QString()), intentionsLocalMidnight(platform::system::nowUtc()), limit);
+    const QDateTime today = IntentionRegister::dayStart(platform::system::nowUtc());
+    auto listing = core->local->upcoming(parishId.value_or(QString()), today, limit);
     co_return co_await listing;
   }
 
@@ -116,7 +114,10 @@ struct IntentionRepositoryImpl::Core {
       co_return;
     }
     const QString parishId = resolved.value().value_or(QString());
-    if (!parishId.isEmpty()) ensureRemoteStreamListening(core, parishId);
+    if (!parishId.isEmpty() && !isTestEnvironment()) {
+      const auto &database = core->local->database();
+      IntentionFeed::follow(intentionsFeedHooks(database, parishId), database, core->remote, parishId);
+    }
     const QDate first(year, month, 1);
     listening->subscription =
         core->local
@@ -125,48 +126,46 @@ struct IntentionRepositoryImpl::Core {
             .listen([onData](const IntentionList &rows) { onData(Result<IntentionList>(rows)); }, onError);
   }
 
-  static void ensureRemoteStreamListening(const std::shared_ptr<Core> &core, const QString &parishId) {
-    if (isTestEnvironment()) return;
-    // A mirror left writing into a database that was since replaced (another
-    // user scope) would drop every event, so it is replaced too.
-    auto remote = core->remote;
-    IntentionMirror::processWide().follow(
-        parishId, core->local->database(), [remote, parishId] { return remote->watchIntentions(parishId); },
-        [parishId](const std::shared_ptr<AppDatabase> &database, const IntentionList &intentions) {
-          detach(intentionsMirrorRows(database, intentions, parishId));
-        },
-        [](std::exception_ptr) {
-          // Stream errors are ignored; the subscription stays open.
-        });
+  // The local write and its outbox entry decide the result; the back end
+  // gets the record in the background. The marks are read right after the
+  // local write, so a newer edit (or an undone deletion) since then keeps
+  // its row unsynchronised.
+  static QCoro::Task<Result<Unit>> change(std::shared_ptr<IntentionLocalDatasource> local, QString id,
+                                          std::function<QCoro::Task<>()> write, std::function<QCoro::Task<>()> send,
+                                          QString failureText) {
+    auto marks = std::make_shared<std::vector<SyncedMark>>();
+    registers::WriteThenSend steps;
+    steps.write = [local, id, write, marks]() { return writeAndReadMarks(local, id, write, marks); };
+    steps.failure = intentionsFailure(failureText);
+    steps.send = [local, send, marks]() {
+      return registers::sendWithinThenMark(local, *marks, send(), IntentionRepositoryImpl::remoteTimeoutMs());
+    };
+    steps.sendInBackground = true;
+    auto running = registers::writeThenSend(std::move(steps));
+    co_return co_await running;
   }
 
-  static QCoro::Task<> writeLocally(std::shared_ptr<Core> core, Intention intention, bool adding) {
-    auto local = core->local;
-    auto writing = adding ? local->add(intention) : local->update(intention);
+  static QCoro::Task<> writeAndReadMarks(std::shared_ptr<IntentionLocalDatasource> local, QString id,
+                                         std::function<QCoro::Task<>()> write,
+                                         std::shared_ptr<std::vector<SyncedMark>> marks) {
+    auto writing = write();
     co_await writing;
-    auto reading = local->syncMarks({intention.id});
-    auto marks = co_await reading;
-    detach(intentionsSendJob(local, core->remote->upsertIntention(intention), std::move(marks)));
-  }
-
-  static QCoro::Task<Result<Unit>> write(std::shared_ptr<Core> core, Intention intention, bool adding) {
-    auto writing = attempt(writeLocally(core, std::move(intention), adding));
-    const auto written = co_await writing;
-    if (!written.ok()) {
-      co_return DatabaseFailure((adding ? QStringLiteral("Failed to add intention: ")
-                                        : QStringLiteral("Failed to update intention: ")) +
-                                describeError(written.error()));
-    }
-    co_return Unit{};
-  }
-
-  static QCoro::Task<> deleteLocally(std::shared_ptr<Core> core, QString id) {
-    auto local = core->local;
-    auto deleting = local->softDelete(id);
-    co_await deleting;
     auto reading = local->syncMarks({id});
-    auto marks = co_await reading;
-    detach(intentionsSendJob(local, core->remote->deleteIntention(id), std::move(marks)));
+    *marks = co_await reading;
+  }
+
+  static QCoro::Task<Result<Unit>> save(std::shared_ptr<Core> core, Intention intention, bool adding) {
+    auto local = core->local;
+    auto remote = core->remote;
+    const QString id = intention.id;
+    std::function<QCoro::Task<>()> write = [local, intention, adding] {
+      return adding ? local->add(intention) : local->update(intention);
+    };
+    std::function<QCoro::Task<>()> send = [remote, intention] { return remote->upsertIntention(intention); };
+    auto running = change(local, id, write, send,
+                          adding ? QStringLiteral("Failed to add intention: ")
+                                 : QStringLiteral("Failed to update intention: "));
+    co_return co_await running;
   }
 };
 
@@ -184,36 +183,38 @@ void IntentionRepositoryImpl::clearCachedParishId() {
   ++core_->generation;
 }
 
-void IntentionRepositoryImpl::stopRemoteStream() { IntentionMirror::processWide().close(); }
+void IntentionRepositoryImpl::stopRemoteStream() { IntentionFeed::close(); }
 
 Json IntentionRepositoryImpl::intentionToPayload(const Intention &i) { return IntentionLocalDatasource::outboxPayload(i); }
 
 QCoro::Task<Result<IntentionList>> IntentionRepositoryImpl::getAllIntentions() {
-  return resultOf<DatabaseFailure>([core = core_] { return Core::parishRows(core, std::nullopt); },
-                                   QStringLiteral("Failed to get all intentions: "));
+  return registers::resultOrFailure([core = core_] { return Core::parishRows(core, std::nullopt); },
+                                    intentionsFailure(QStringLiteral("Failed to get all intentions: ")));
 }
 
 QCoro::Task<Result<std::optional<Intention>>> IntentionRepositoryImpl::getIntention(QString id) {
-  return resultOf<DatabaseFailure>([local = core_->local, id] { return local->find(id); },
-                                   QStringLiteral("Failed to get intention: "));
+  return registers::resultOrFailure([local = core_->local, id] { return local->find(id); },
+                                    intentionsFailure(QStringLiteral("Failed to get intention: ")));
 }
 
 QCoro::Task<Result<IntentionList>> IntentionRepositoryImpl::getIntentionsForDate(QDateTime date) {
-  return resultOf<DatabaseFailure>(
+  return registers::resultOrFailure(
       [core = core_, date] {
-        return Core::parishRows(core, std::make_pair(intentionsLocalMidnight(date), intentionsEndOfLocalDay(date)));
+        const auto day = std::make_pair(IntentionRegister::dayStart(date), IntentionRegister::dayEnd(date));
+        return Core::parishRows(core, day);
       },
-      QStringLiteral("Failed to get intentions for date: "));
+      intentionsFailure(QStringLiteral("Failed to get intentions for date: ")));
 }
 
 QCoro::Task<Result<IntentionList>> IntentionRepositoryImpl::getIntentionsInRange(QDateTime start, QDateTime end) {
-  return resultOf<DatabaseFailure>([core = core_, start, end] { return Core::parishRows(core, std::make_pair(start, end)); },
-                                   QStringLiteral("Failed to get intentions in range: "));
+  return registers::resultOrFailure(
+      [core = core_, start, end] { return Core::parishRows(core, std::make_pair(start, end)); },
+      intentionsFailure(QStringLiteral("Failed to get intentions in range: ")));
 }
 
 QCoro::Task<Result<IntentionList>> IntentionRepositoryImpl::getUpcomingIntentions(int limit) {
-  return resultOf<DatabaseFailure>([core = core_, limit] { return Core::upcoming(core, limit); },
-                                   QStringLiteral("Failed to get upcoming intentions: "));
+  return registers::resultOrFailure([core = core_, limit] { return Core::upcoming(core, limit); },
+                                    intentionsFailure(QStringLiteral("Failed to get upcoming intentions: ")));
 }
 
 platform::state::Stream<Result<IntentionList>> IntentionRepositoryImpl::watchMonthlyIntentions(int year, int month) {
@@ -230,26 +231,25 @@ platform::state::Stream<Result<IntentionList>> IntentionRepositoryImpl::watchMon
 }
 
 QCoro::Task<Result<Unit>> IntentionRepositoryImpl::addIntention(Intention intention) {
-  return Core::write(core_, std::move(intention), true);
+  return Core::save(core_, std::move(intention), true);
 }
 
 QCoro::Task<Result<Unit>> IntentionRepositoryImpl::updateIntention(Intention intention) {
-  return Core::write(core_, std::move(intention), false);
+  return Core::save(core_, std::move(intention), false);
 }
 
 QCoro::Task<Result<Unit>> IntentionRepositoryImpl::deleteIntention(QString id) {
-  auto core = core_;
-  auto deleting = attempt(Core::deleteLocally(core, id));
-  const auto deleted = co_await deleting;
-  if (!deleted.ok())
-    co_return DatabaseFailure(QStringLiteral("Failed to delete intention: ") + describeError(deleted.error()));
-  co_return Unit{};
+  auto local = core_->local;
+  auto remote = core_->remote;
+  std::function<QCoro::Task<>()> write = [local, id] { return local->softDelete(id); };
+  std::function<QCoro::Task<>()> send = [remote, id] { return remote->deleteIntention(id); };
+  return Core::change(local, id, write, send, QStringLiteral("Failed to delete intention: "));
 }
 
 QCoro::Task<Result<Unit>> IntentionRepositoryImpl::createCustomSeries(IntentionList intentions) {
   auto core = core_;
   for (const auto &intention : intentions) {
-    auto adding = Core::write(core, intention, true);
+    auto adding = Core::save(core, intention, true);
     const auto result = co_await adding;
     if (result.isFailure())
       co_return DatabaseFailure(QStringLiteral("Błąd tworzenia serii intencji: ") + result.failure().message());

@@ -23,14 +23,6 @@ Intention Intention::copyWith(const IntentionChanges &c) const {
   return out;
 }
 
-bool operator==(const Intention &a, const Intention &b) {
-  return a.id == b.id && a.parishId == b.parishId && a.intentionTypeId == b.intentionTypeId &&
-         a.priestId == b.priestId && a.intentionDate == b.intentionDate && a.time == b.time &&
-         a.description == b.description && a.orderedBy == b.orderedBy && a.amount == b.amount &&
-         a.isPaid == b.isPaid && a.isRecorded == b.isRecorded && a.notes == b.notes && a.createdAt == b.createdAt &&
-         a.updatedAt == b.updatedAt && a.isSynced == b.isSynced && a.isDeleted == b.isDeleted;
-}
-
 std::size_t qHash(const Intention &i, std::size_t seed) {
   const auto opt = [](const std::optional<QString> &v) { return v ? qHash(*v) : std::size_t(0x9e3779b9); };
   return qHashMulti(seed, i.id, i.parishId, opt(i.intentionTypeId), opt(i.priestId),

@@ -49,7 +49,7 @@ struct Intention {
   // notes and isDeleted are always carried over.
   Intention copyWith(const IntentionChanges &changes) const;
 
-  friend bool operator==(const Intention &a, const Intention &b);
+  friend bool operator==(const Intention &, const Intention &) = default;
 };
 
 std::size_t qHash(const Intention &intention, std::size_t seed = 0);
