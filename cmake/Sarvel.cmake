@@ -3,7 +3,10 @@
 # unity builds grouped by folder.
 
 option(SARVEL_UNITY_BUILD "Compile sources in unity groups by folder" ON)
-set(SARVEL_UNITY_GROUP_SIZE 16 CACHE STRING "Most source files in one unity group")
+# (Named anew when its default went from 8 to 16: build folders kept the old
+# value in their cache, grouped differently from everyone else and so never
+# hit the shared compiler cache.)
+set(SARVEL_UNITY_GROUP_FILES 16 CACHE STRING "Most source files in one unity group")
 option(SARVEL_PCH "Use the shared precompiled header" ON)
 
 # What every library and test target compiles against, so that all of them can
@@ -45,7 +48,7 @@ endfunction()
 # features/sacraments/<name> count as areas of their own) are compiled together. Files whose folder
 # (relative to <dir>) matches LEAF_DIRS form an area of the part that the
 # regex's first group matches (the whole folder when it has no group). An
-# area of more than SARVEL_UNITY_GROUP_SIZE files is split into a power of two
+# area of more than SARVEL_UNITY_GROUP_FILES files is split into a power of two
 # of groups by a hash of each file's path, so adding or removing a file moves
 # no other file between groups (only doubling the count of an area does), and
 # an edit rebuilds only its group. SKIP files (relative to <dir>) are compiled
@@ -106,7 +109,7 @@ function(sarvel_unity target)
     list(LENGTH files_${id} count)
     set(buckets 1)
     while(buckets LESS 64)
-      math(EXPR capacity "${buckets} * ${SARVEL_UNITY_GROUP_SIZE}")
+      math(EXPR capacity "${buckets} * ${SARVEL_UNITY_GROUP_FILES}")
       if(NOT count GREATER capacity)
         break()
       endif()
