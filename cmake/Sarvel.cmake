@@ -3,7 +3,10 @@
 # unity builds grouped by folder.
 
 option(SARVEL_UNITY_BUILD "Compile sources in unity groups by folder" ON)
-set(SARVEL_UNITY_GROUP_SIZE 16 CACHE STRING "Most source files in one unity group")
+# (Named anew when its default went from 8 to 16: build folders kept the old
+# value in their cache, grouped differently from everyone else and so never
+# hit the shared compiler cache.)
+set(SARVEL_UNITY_GROUP_FILES 16 CACHE STRING "Most source files in one unity group")
 option(SARVEL_PCH "Use the shared precompiled header" ON)
 
 # What every library and test target compiles against, so that all of them can
@@ -14,11 +17,21 @@ target_link_libraries(sarvel_build_base INTERFACE
   Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network QCoro6::Core QCoro6::Network nlohmann_json::nlohmann_json)
 target_include_directories(sarvel_build_base INTERFACE ${PROJECT_SOURCE_DIR}/src)
 
+# Qt's test module defines the test target's source and build folders for
+# QFINDTESTDATA, which no test uses; those absolute paths in every test
+# compile's command line kept a clone in another folder from hitting the
+# compiler cache.
+get_target_property(sarvel_qt_test_definitions Qt6::Test INTERFACE_COMPILE_DEFINITIONS)
+list(FILTER sarvel_qt_test_definitions EXCLUDE REGEX "^QT_TESTCASE_")
+set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${sarvel_qt_test_definitions}")
+
 # The owner of the libraries' precompiled header (compiled with -fPIC).
 add_library(sarvel_pch STATIC ${PROJECT_SOURCE_DIR}/src/pch/pch_owner.cpp)
 target_link_libraries(sarvel_pch PUBLIC sarvel_build_base)
 if(SARVEL_PCH)
-  target_precompile_headers(sarvel_pch PRIVATE ${PROJECT_SOURCE_DIR}/src/pch/sarvel_pch.h)
+  # Named through the include path, not by its absolute path, so that the
+  # generated wrapper is the same in every clone (see sarvel_unity).
+  target_precompile_headers(sarvel_pch PRIVATE [["pch/sarvel_pch.h"]])
 endif()
 
 # sarvel_use_pch(<target>): the library target reuses the shared header.
@@ -35,24 +48,35 @@ endfunction()
 # features/sacraments/<name> count as areas of their own) are compiled together. Files whose folder
 # (relative to <dir>) matches LEAF_DIRS form an area of the part that the
 # regex's first group matches (the whole folder when it has no group). An
-# area of more than SARVEL_UNITY_GROUP_SIZE files is split into a power of two
+# area of more than SARVEL_UNITY_GROUP_FILES files is split into a power of two
 # of groups by a hash of each file's path, so adding or removing a file moves
 # no other file between groups (only doubling the count of an area does), and
 # an edit rebuilds only its group. SKIP files (relative to <dir>) are compiled
 # on their own.
+# The group files are written here rather than by CMake's UNITY_BUILD, whose
+# files include each source by its absolute path: that path is part of every
+# group's preprocessed text, so a clone in another folder never hit the
+# compiler cache. These include each source by its path relative to the group
+# file, which is the same in every clone.
 function(sarvel_unity target)
   cmake_parse_arguments(ARG "" "BASE;LEAF_DIRS" "SKIP" ${ARGN})
   if(NOT SARVEL_UNITY_BUILD)
     return()
   endif()
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
   get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  get_target_property(binary_dir ${target} BINARY_DIR)
+  # Group names must be the same in every clone: name the base by its place in the tree.
+  file(RELATIVE_PATH base_rel "${PROJECT_SOURCE_DIR}" "${ARG_BASE}")
+  string(MD5 base_digest "${base_rel}")
+  string(SUBSTRING "${base_digest}" 0 4 base_digest)
+  set(unity_dir "${binary_dir}/${target}_unity")
   set(keys "")
   foreach(src IN LISTS sources)
     if(NOT src MATCHES "\\.cpp$")
       continue()
     endif()
-    get_filename_component(abs "${src}" ABSOLUTE)
+    get_filename_component(abs "${src}" ABSOLUTE BASE_DIR "${source_dir}")
     file(RELATIVE_PATH rel "${ARG_BASE}" "${abs}")
     if(rel MATCHES "^\\.\\./" OR rel IN_LIST ARG_SKIP)
       continue()
@@ -80,11 +104,12 @@ function(sarvel_unity target)
     endif()
     list(APPEND files_${id} "${abs}")
   endforeach()
+  set(groups "")
   foreach(id IN LISTS keys)
     list(LENGTH files_${id} count)
     set(buckets 1)
     while(buckets LESS 64)
-      math(EXPR capacity "${buckets} * ${SARVEL_UNITY_GROUP_SIZE}")
+      math(EXPR capacity "${buckets} * ${SARVEL_UNITY_GROUP_FILES}")
       if(NOT count GREATER capacity)
         break()
       endif()
@@ -95,9 +120,34 @@ function(sarvel_unity target)
       string(MD5 digest "${rel}")
       string(SUBSTRING "${digest}" 0 6 digest)
       math(EXPR bucket "0x${digest} % ${buckets}")
-      set_source_files_properties("${file}" PROPERTIES UNITY_GROUP "${target}_${id}_${bucket}")
+      set(group "${id}_${bucket}_${base_digest}")
+      if(NOT group IN_LIST groups)
+        list(APPEND groups ${group})
+        set(members_${group} "")
+      endif()
+      list(APPEND members_${group} "${file}")
     endforeach()
   endforeach()
+  set(unity_sources "")
+  foreach(group IN LISTS groups)
+    list(LENGTH members_${group} count)
+    if(count LESS 2)
+      continue()  # a lone file compiles as itself
+    endif()
+    set(content "// Generated by sarvel_unity; compiles these sources as one.\n")
+    foreach(file IN LISTS members_${group})
+      file(RELATIVE_PATH included "${unity_dir}" "${file}")
+      string(APPEND content "#include \"${included}\"\n")
+    endforeach()
+    set(out "${unity_dir}/${group}.cpp")
+    # Rewritten only when its list changes, so a configure rebuilds nothing.
+    file(WRITE "${out}.new" "${content}")
+    file(COPY_FILE "${out}.new" "${out}" ONLY_IF_DIFFERENT)
+    file(REMOVE "${out}.new")
+    list(APPEND unity_sources "${out}")
+    set_source_files_properties(${members_${group}} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
+  endforeach()
+  target_sources(${target} PRIVATE ${unity_sources})
 endfunction()
 
 # sarvel_platform_layer(<name> DEPS <targets...>)
@@ -116,6 +166,10 @@ endfunction()
 # sarvel_test(<name> SOURCES_DIR <dir> LIBS <targets...> [BACKEND] [UNITY_SKIP <files...>])
 # One GoogleTest executable from every .cpp under <dir>, with the shared main.
 # BACKEND: its cases use the local back end that the run's fixture starts.
+# CTest runs the executable as one entry, one process for all its cases: a
+# process start and the fixtures it builds cost more than most cases do. An
+# executable named in SARVEL_TESTS_PER_CASE runs each case in a process of its
+# own instead (listed when CTest runs), for cases that cannot share one yet.
 function(sarvel_test name)
   cmake_parse_arguments(ARG "BACKEND" "SOURCES_DIR" "LIBS;UNITY_SKIP" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_SOURCES_DIR}/*.cpp ${ARG_SOURCES_DIR}/*.h)
@@ -125,8 +179,7 @@ function(sarvel_test name)
     target_precompile_headers(${name} REUSE_FROM sarvel_test_pch)
   endif()
   sarvel_unity(${name} BASE ${ARG_SOURCES_DIR} SKIP ${ARG_UNITY_SKIP})
-  # The shared main sets QT_QPA_PLATFORM and marks the test run itself; one
-  # variable here, since gtest_discover_tests splits a list into properties.
+  # The shared main sets QT_QPA_PLATFORM and marks the test run itself.
   set(environment "QT_QPA_PLATFORM=offscreen")
   set(fixture "")
   if(ARG_BACKEND)
@@ -134,12 +187,18 @@ function(sarvel_test name)
     set(environment "SARVEL_TEST_BACKEND_FILE=${SARVEL_TEST_BACKEND_FILE}")
     set(fixture FIXTURES_REQUIRED local_backend)
   endif()
-  # Listing the cases when CTest runs keeps the build from running every
-  # test executable.
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300 ${fixture})
+  if(name IN_LIST SARVEL_TESTS_PER_CASE)
+    # Listing the cases when CTest runs keeps the build from running the
+    # executable; one variable only, since this splits a list into properties.
+    gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300 ${fixture})
+    return()
+  endif()
+  # Only failing cases print their results, and the summary names each of them.
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600 ${fixture})
 endfunction()
 
 # sarvel_moc_without_pch(<dirs...>)
