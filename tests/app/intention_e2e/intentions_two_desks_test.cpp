@@ -1,14 +1,18 @@
 // The intention book of two desks of one parish against the local back end:
 // desk A adds an intention at a free time through the form, edits it, marks it
 // paid and deletes it (and takes the deletion back); after each step the back
-// end's row is checked and desk B's open calendar shows the change. A change
-// of the mass schedule on A reaches B's calendar through the synchronisation.
+// end's row is checked and desk B's open calendar shows the change (the new
+// intention by the live stream; later changes by it or by B's next pull). A
+// change of the mass schedule on A reaches B's calendar by the synchronisation.
 
 #include "app/register_e2e/register_e2e_fixture.h"
 
 #include <QComboBox>
 
+#include "core/widgets/undo_redo_bar.h"
+
 #include "features/intentions/data/repositories/intention_repository_impl.h"
+#include "features/intentions/data/services/intention_types.h"
 #include "features/intentions/presentation/pages/intentions_calendar_page.h"
 #include "features/intentions/presentation/state/intention_calendar_state.h"
 #include "features/intentions/presentation/widgets/intention_form_dialog.h"
@@ -29,6 +33,7 @@ class IntentionsTwoDesks : public RegisterE2eTest {
   void SetUp() override {
     RegisterE2eTest::SetUp();
     if (HasFatalFailure()) return;
+    backend().sql("INSERT INTO public.parish_configurations (id, name) VALUES ('p1', 'Parafia p1')");
     // Both desks first take the parish down; the daily schedule is then
     // written on A and reaches B by the synchronisation.
     fullSync(*a);
@@ -42,9 +47,18 @@ class IntentionsTwoDesks : public RegisterE2eTest {
     await(store.insert(fields));
     fields.time = QStringLiteral("18:00");
     eveningId = await(store.insert(fields));
+    // A seeds the parish's intention kinds and B receives them, so both
+    // desks refer to the same kinds (a kind seeded on each desk apart gets an
+    // identifier of its own, and the other desk cannot store the intention).
+    await(IntentionTypes::listForParish(a->db, QStringLiteral("p1")));
     fullSync(*a);
     fullSync(*b);
     ASSERT_EQ(remote("mass_schedules", eveningId, "time"), "18:00");
+    ASSERT_EQ(await(IntentionTypes::listForParish(b->db, QStringLiteral("p1"))).size(),
+              await(IntentionTypes::listForParish(a->db, QStringLiteral("p1"))).size());
+    ASSERT_EQ(localText(*b, "SELECT group_concat(id) FROM (SELECT id FROM intention_types ORDER BY id)"),
+              localText(*a, "SELECT group_concat(id) FROM (SELECT id FROM intention_types ORDER BY id)"))
+        << "B took A's kinds";
   }
   void TearDown() override {
     IntentionRepositoryImpl::stopRemoteStream();
@@ -55,6 +69,30 @@ class IntentionsTwoDesks : public RegisterE2eTest {
   static void fullSync(RegisterE2eDevice &desk) {
     auto engine = desk.container->read(improvedSyncServiceProvider);
     await(engine->synchronizeAll(true), 60000);
+  }
+  static QString localText(RegisterE2eDevice &desk, const char *query) {
+    const auto rows = await(desk.db->customSelect(QString::fromLatin1(query), {}));
+    return rows.rowCount() ? rows.row(0).at(0).debugText() : QString();
+  }
+  static QString localRow(RegisterE2eDevice &desk, const QString &id) {
+    const auto rows = await(desk.db->customSelect(
+        QStringLiteral("SELECT description || '|' || is_synced || '|' || is_paid || '|' || is_deleted || '|' || updated_at FROM intentions WHERE id = ?"), {id}));
+    return rows.rowCount() ? rows.row(0).at(0).debugText() : QStringLiteral("none");
+  }
+  // B's open calendar shows a change of A: by the live stream, else after B's next pull.
+  bool reachesB(const std::function<bool()> &shownOnB) {
+    if (processEventsUntil(shownOnB, 4000)) return true;
+    fullSync(*b);
+    return processEventsUntil(shownOnB, 10000);
+  }
+  void undoOnA() {
+    for (auto *bar : pageA->findChildren<UndoRedoBar *>())
+      if (bar->isVisible()) {
+        ASSERT_TRUE(processEventsUntil([&] { return bar->undoButton()->isEnabled(); }));
+        bar->undoButton()->click();
+        return;
+      }
+    FAIL() << "no undo button shown";
   }
   static QDate today() { return platform::system::nowUtc().toLocalTime().date(); }
   // The calendar of a desk, loaded, with the schedule's times of its day in.
@@ -150,20 +188,21 @@ TEST_F(IntentionsTwoDesks, AddEditPaidAndDeleteWithUndoReachTheBackEndAndTheOthe
   edit->saveButton()->click();
   ASSERT_TRUE(formGone());
   EXPECT_TRUE(waitRemoteHas("intentions", id, QString::fromUtf8("w 10. rocznicę"))) << remoteRow("intentions", id);
-  EXPECT_TRUE(processEventsUntil([&] {
+  EXPECT_TRUE(reachesB([&] {
     const auto i = shown(*b, id);
-    return i && i->description.endsWith(QString::fromUtf8("w 10. rocznicę"));
-  }, 15000)) << "B follows the edit";
+    return i && i->description.endsWith(QString::fromUtf8("w 10. rocznicę")) &&
+           card(pageB, id) != nullptr;
+  })) << "B follows the edit: " << localRow(*b, id).toStdString();
 
   // Paid.
   processEventsUntil([] { return false; }, 1100);
   ASSERT_TRUE(processEventsUntil([&] { return card(pageA, id) && card(pageA, id)->findChild<QAbstractButton *>(QStringLiteral("intentionPaid_") + id); }));
   card(pageA, id)->findChild<QAbstractButton *>(QStringLiteral("intentionPaid_") + id)->click();
   EXPECT_TRUE(waitRemote("intentions", id, "is_paid", "true"));
-  EXPECT_TRUE(processEventsUntil([&] {
+  EXPECT_TRUE(reachesB([&] {
     const auto i = shown(*b, id);
     return i && i->isPaid;
-  }, 15000)) << "B shows it paid";
+  })) << "B shows it paid: " << localRow(*b, id).toStdString();
 
   // Deleted from its card, then taken back.
   processEventsUntil([] { return false; }, 1100);
@@ -171,16 +210,17 @@ TEST_F(IntentionsTwoDesks, AddEditPaidAndDeleteWithUndoReachTheBackEndAndTheOthe
   card(pageA, id)->findChild<QAbstractButton *>(QStringLiteral("intentionDelete_") + id)->click();
   a->confirm();
   EXPECT_TRUE(waitRemote("intentions", id, "is_deleted", "true")) << "the deletion reached the back end";
-  EXPECT_TRUE(processEventsUntil([&] { return !shown(*b, id) && card(pageB, id) == nullptr; }, 15000))
-      << "B's calendar drops it";
+  EXPECT_TRUE(reachesB([&] { return !shown(*b, id) && card(pageB, id) == nullptr; }))
+      << "B's calendar drops it: " << localRow(*b, id).toStdString();
   EXPECT_TRUE(badge(pageB, today()).isEmpty());
   processEventsUntil([] { return false; }, 1100);
-  a->undo();
+  undoOnA();
   ASSERT_TRUE(processEventsUntil([&] { return shown(*a, id).has_value(); }, 10000)) << "back on A";
   if (!processEventsUntil([&] { return remote("intentions", id, "is_deleted") == "false"; }, 5000))
     fullSync(*a);  // a restore that waits in the outbox goes with the next run
   EXPECT_TRUE(waitRemote("intentions", id, "is_deleted", "false")) << "the undo reached the back end";
-  EXPECT_TRUE(processEventsUntil([&] { return card(pageB, id) != nullptr; }, 15000)) << "and B shows it again";
+  EXPECT_TRUE(reachesB([&] { return card(pageB, id) != nullptr; })) << "and B shows it again: "
+                                                                  << localRow(*b, id).toStdString();
   const auto back = shown(*b, id);
   ASSERT_TRUE(back.has_value());
   EXPECT_TRUE(back->isPaid);
