@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -107,6 +110,12 @@ class PrintTools : public ::testing::Test {
     EXPECT_TRUE(render.ran && render.exitCode == 0) << render.err.toStdString();
     const QString png = prefix + QStringLiteral(".png");
     EXPECT_TRUE(QFile::exists(png));
+    // Kept beside the other renderings to be looked at.
+    const QString kept = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/png/intention_print_tools"))
+                             .filePath(QFileInfo(pdfPath).completeBaseName() + QStringLiteral(".png"));
+    QDir().mkpath(QFileInfo(kept).path());
+    QFile::remove(kept);
+    QFile::copy(png, kept);
     const PrintToolRun read = printToolRun(tool("zbarimg"), {QStringLiteral("--quiet"), QStringLiteral("--raw"),
                                                              QStringLiteral("-Sdisable"), QStringLiteral("-Sqrcode.enable"), png});
     EXPECT_TRUE(read.ran) << read.err.toStdString();
