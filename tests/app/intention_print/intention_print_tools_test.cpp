@@ -72,7 +72,7 @@ ParishConfiguration printToolParish() {
   return ParishConfiguration(std::move(f));
 }
 
-class PrintTools : public ::testing::Test {
+class IntentionPrintTools : public ::testing::Test {
  protected:
   VirtualTime time;
   TempDir dir;
@@ -128,7 +128,7 @@ class PrintTools : public ::testing::Test {
     if (tool(name).isEmpty()) GTEST_SKIP() << name " is not installed"; \
   } while (0)
 
-TEST_F(PrintTools, TheSacristySheetHasItsHeaderAndPageNumberOnEveryPage) {
+TEST_F(IntentionPrintTools, TheSacristySheetHasItsHeaderAndPageNumberOnEveryPage) {
   PRINT_TOOLS_REQUIRE("pdftotext");
   std::vector<Intention> input;
   input.push_back(printToolIntention("w1", printToolDay(2024, 3, 6), QStringLiteral("18:00"),
@@ -154,7 +154,7 @@ TEST_F(PrintTools, TheSacristySheetHasItsHeaderAndPageNumberOnEveryPage) {
     EXPECT_TRUE(all.contains(expected)) << expected.toStdString() << " in " << all.toStdString();
 }
 
-TEST_F(PrintTools, TheSmallReceiptsTextAndItsQrCodeInBothFormats) {
+TEST_F(IntentionPrintTools, TheSmallReceiptsTextAndItsQrCodeInBothFormats) {
   PRINT_TOOLS_REQUIRE("pdftotext");
   PRINT_TOOLS_REQUIRE("pdftoppm");
   PRINT_TOOLS_REQUIRE("zbarimg");
@@ -187,7 +187,7 @@ TEST_F(PrintTools, TheSmallReceiptsTextAndItsQrCodeInBothFormats) {
   }
 }
 
-TEST_F(PrintTools, TheSeriesConfirmationReadsWithItsPolishTexts) {
+TEST_F(IntentionPrintTools, TheSeriesConfirmationReadsWithItsPolishTexts) {
   PRINT_TOOLS_REQUIRE("pdftotext");
   printouts::IntentionReceiptData data;
   data.seriesType = IntentionSeriesType::gregorian;
