@@ -140,6 +140,18 @@ void BM_RealtimeEventOn10000Intentions(benchmark::State &state) {
     worst = std::max(worst, stall);
   }
   state.counters["ui_stall_ms"] = worst;
+  // The same loop with nothing to do: the pauses the machine itself causes
+  // (a loaded machine takes the thread away for a scheduler slice or two).
+  QElapsedTimer idle, gap;
+  idle.start();
+  gap.start();
+  double idleWorst = 0;
+  while (idle.elapsed() < 2000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    idleWorst = std::max(idleWorst, gap.nsecsElapsed() / 1e6);
+    gap.restart();
+  }
+  state.counters["idle_stall_ms"] = idleWorst;
 }
 BENCHMARK(BM_RealtimeEventOn10000Intentions)->Unit(benchmark::kMillisecond)->Iterations(3);
 

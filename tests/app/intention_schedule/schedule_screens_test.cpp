@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QMenu>
+#include <QPointer>
 #include <QToolButton>
 
 #include "core/presentation/widgets/app_dialog.h"
@@ -152,6 +153,25 @@ TEST_F(ScheduleScreensTest, TheListShowsActiveRowsAndItsMenuWrites) {
   EXPECT_EQ(column("SELECT is_deleted || is_synced FROM mass_schedules WHERE id = 's2'"), QStringList{"10"});
   EXPECT_NE(waitFor<QWidget>("massesEmpty"), nullptr);
   EXPECT_TRUE(waitFor<QAbstractButton>("massesAddButton")->isEnabled());
+  delete page;
+}
+
+TEST_F(ScheduleScreensTest, TheListOpensTheManagementDialogWhereASwitchedOffRowComesBack) {
+  schedule("s1", "07:00", "[0,2,4]");
+  schedule("s3", "12:00", "[5]", false);
+  auto *page = new MassesListPage(*container, &window);
+  page->resize(window.size());
+  page->show();
+  ASSERT_TRUE(processEventsUntil([&] { return page->shownRows().size() == 1; }));
+  click("massesManageButton");
+  auto *dialog = waitFor<MassesManagementDialog>("massesManagementDialog");
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(processEventsUntil([&] { return dialog->shownRows().size() == 2; })) << "suspended rows too";
+  waitFor<QCheckBox>("massCardEnabled", waitFor<QWidget>("massCard_s3"))->click();
+  ASSERT_TRUE(processEventsUntil([&] { return page->shownRows().size() == 2; })) << "the list under it follows";
+  QPointer<MassesManagementDialog> open(dialog);
+  click("massesManagementClose");
+  ASSERT_TRUE(processEventsUntil([&] { return !open || !open->isVisible(); }));
   delete page;
 }
 

@@ -364,7 +364,8 @@ TEST_F(IntentionInput, TheSearchFieldAndThePaidPresets) {
   settleEvents();
   EXPECT_EQ(container->read(paidFilterProvider), PaidFilter::unpaid);
   EXPECT_EQ(badge(today()), "1") << "the paid one is left out";
-  EXPECT_EQ(in<QComboBox>(page, "intentionsPaidFilter")->currentIndex(), 2) << "the menu follows";
+  EXPECT_EQ(in<QAbstractButton>(page, "intentionsPaidFilter")->text(), "Tylko nieopłacone") << "the menu follows";
+  EXPECT_TRUE(in<QAction>(page, "paidFilterUnpaid")->isChecked());
   presets = in<SavedViewsFilterBar>(page, "intentionsPresets");
   presets->chip("paid")->click();
   settleEvents();
@@ -372,10 +373,7 @@ TEST_F(IntentionInput, TheSearchFieldAndThePaidPresets) {
   EXPECT_EQ(badge(today()), "1");
   EXPECT_TRUE(badge(otherDay()).isEmpty());
   // The filter menu moves the bar too.
-  auto *filter = in<QComboBox>(page, "intentionsPaidFilter");
-  filter->setCurrentIndex(0);
-  emit filter->activated(0);
-  settleEvents();
+  choosePaidFilter("paidFilterAll");
   EXPECT_EQ(in<SavedViewsFilterBar>(page, "intentionsPresets")->selectedPresetId(), "all");
   // Narrow windows name the presets as the filter menu does.
   window.resize(500, 1000);

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -201,6 +202,20 @@ class IntentionsPageTest : public IntentionDatabase {
   QString badge(const QDate &day) {
     auto *label = page->findChild<QLabel *>(QStringLiteral("calendarBadge_") + day.toString(Qt::ISODate));
     return label ? label->text() : QString();
+  }
+  // The paid filter as a user picks it: the pill opens its menu, one item is chosen.
+  void choosePaidFilter(const char *item) {
+    auto *pill = page->findChild<QAbstractButton *>(QStringLiteral("intentionsPaidFilter"));
+    ASSERT_NE(pill, nullptr);
+    pill->click();
+    auto *menu = page->findChild<QMenu *>(QStringLiteral("intentionsPaidFilterMenu"));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(processEventsUntil([&] { return menu->isVisible(); }));
+    auto *action = menu->findChild<QAction *>(QString::fromLatin1(item));
+    ASSERT_NE(action, nullptr) << item;
+    action->trigger();
+    menu->hide();
+    settleEvents();
   }
   QWidget *dayView() { return page->findChild<QWidget *>(QStringLiteral("intentionDayView")); }
   void render(QWidget *w, const QString &name) {

@@ -10,6 +10,9 @@
 #include <QTabWidget>
 
 #include "core/error/failures.h"
+#include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/presentation/widgets/saved_views_filter_bar.h"
+#include "l10n/generated/app_localizations.h"
 #include "features/intentions/presentation/state/intention_form_state.h"
 #include "features/intentions/presentation/widgets/intention_day_view.h"
 
@@ -51,13 +54,9 @@ TEST_F(IntentionsPage, TheMonthShowsGeneratedMassesCountBadgesAndTheDaysSlots) {
   EXPECT_EQ(order->text(), QStringLiteral("Zamówiona przez: Rodzina · 100.00 PLN"));
 
   // The unpaid filter counts only unpaid intentions; the search looks into the time too.
-  auto *filter = in<QComboBox>(page, "intentionsPaidFilter");
-  filter->setCurrentIndex(2);
-  emit filter->activated(2);
-  settleEvents();
+  choosePaidFilter("paidFilterUnpaid");
   EXPECT_EQ(badge(today()), "1");
-  filter->setCurrentIndex(0);
-  emit filter->activated(0);
+  choosePaidFilter("paidFilterAll");
   typeText(in<QLineEdit>(page, "intentionsSearchField"), "18:00");
   settleEvents();
   EXPECT_EQ(badge(today()), "1");
@@ -399,6 +398,124 @@ TEST_F(IntentionsPage, AFailedLoadShowsItsTextAndAMonthChangeLeavesIt) {
   in<QAbstractButton>(page, "intentionsNextMonth")->click();
   ASSERT_TRUE(processEventsUntil([&] { return container->read(intentionCalendarStateProvider).isLoaded(); }));
   EXPECT_FALSE(in<QLabel>(page, "intentionsError")->isVisible());
+}
+
+TEST_F(IntentionsPage, ThePaidFilterIsAMenuOnAPillThatNamesTheChoice) {
+  auto *pill = in<LiquidHoverExpandButton>(page, "intentionsPaidFilter");
+  ASSERT_NE(pill, nullptr);
+  EXPECT_EQ(pill->text(), "Filtruj");
+  EXPECT_EQ(pill->subtitle(), std::optional<QString>("Status ofiary"));
+  EXPECT_EQ(pill->toolTip(), "Filtruj intencje");
+  auto *menu = in<QMenu>(page, "intentionsPaidFilterMenu");
+  EXPECT_EQ(menu->toolTip(), "Filtruj intencje");
+  QStringList items;
+  for (QAction *a : menu->actions()) items << a->text();
+  EXPECT_EQ(items, (QStringList{"Wszystkie", "Tylko opłacone", "Tylko nieopłacone"}));
+
+  choosePaidFilter("paidFilterPaid");
+  EXPECT_EQ(container->read(paidFilterProvider), PaidFilter::paid);
+  EXPECT_EQ(pill->text(), "Tylko opłacone");
+  EXPECT_EQ(badge(today()), "1");
+  EXPECT_TRUE(badge(otherDay()).isEmpty()) << "the other day's only intention is unpaid";
+  EXPECT_EQ(in<SavedViewsFilterBar>(page, "intentionsPresets")->selectedPresetId(), "paid");
+  render(page, "intentions/paid_filter_1280.png");
+  choosePaidFilter("paidFilterAll");
+  EXPECT_EQ(pill->text(), "Filtruj") << "no filter: the menu's own name again";
+  EXPECT_EQ(badge(otherDay()), "1");
+}
+
+TEST(IntentionsPaidFilterTexts, TheFourLanguages) {
+  struct Case {
+    const char *lang;
+    QLocale::Language locale;
+    QStringList names;  // all, paid, unpaid
+    QString label, subtitle;
+  };
+  const Case cases[] = {
+      {"pl", QLocale::Polish, {"Wszystkie", "Tylko opłacone", "Tylko nieopłacone"}, "Filtruj", "Status ofiary"},
+      {"en", QLocale::English, {"All", "Paid only", "Unpaid only"}, "Filter", "Stipend status"},
+      {"it", QLocale::Italian, {"Tutti", "Solo pagati", "Solo non pagati"}, "Filtra", "Stato offerta"},
+      {"fr", QLocale::French, {"Tous", "Offrandes acquittées uniquement", "En attente d'offrande"}, "Filtrer",
+       "Statut de l'offrande"},
+  };
+  for (const auto &c : cases) {
+    AppLocalizations::install(lookupAppLocalizations(QString::fromLatin1(c.lang)));
+    QLocale::setDefault(QLocale(c.locale));
+    const QStringList names{IntentionsCalendarPage::paidFilterName(PaidFilter::all),
+                            IntentionsCalendarPage::paidFilterName(PaidFilter::paid),
+                            IntentionsCalendarPage::paidFilterName(PaidFilter::unpaid)};
+    EXPECT_EQ(names, c.names) << c.lang;
+    EXPECT_EQ(IntentionsCalendarPage::paidFilterLabel(PaidFilter::all), c.label) << c.lang;
+    EXPECT_EQ(IntentionsCalendarPage::paidFilterLabel(PaidFilter::unpaid), c.names[2]) << c.lang;
+    EXPECT_EQ(IntentionsCalendarPage::paidFilterSubtitle(), c.subtitle) << c.lang;
+  }
+  AppLocalizations::install(nullptr);
+  QLocale::setDefault(QLocale(QLocale::Polish));
+}
+
+TEST_F(IntentionsPage, NarrowWindowsGetTheirOwnHeaderRows) {
+  window.resize(600, 1000);
+  page->resize(window.size());
+  settleEvents();
+  EXPECT_TRUE(in<QWidget>(page, "intentionsHeader")->isVisible()) << "exactly 600 is still the desktop layout";
+  EXPECT_FALSE(in<QWidget>(page, "intentionsMobileHeader")->isVisible());
+  window.resize(420, 1000);
+  page->resize(window.size());
+  settleEvents();
+  ASSERT_TRUE(in<QWidget>(page, "intentionsMobileHeader")->isVisible());
+  EXPECT_FALSE(in<QWidget>(page, "intentionsHeader")->isVisible());
+  EXPECT_TRUE(in<QWidget>(page, "intentionsPresets")->isVisible());
+  EXPECT_EQ(in<QAbstractButton>(page, "intentionsMobileToday")->text(), "Dzisiaj");
+  EXPECT_FALSE(in<QLabel>(page, "intentionsMobileClock")->text().isEmpty());
+  auto *title = in<QWidget>(page, "intentionsMobileTitle");
+  EXPECT_LE(title->geometry().right(), in<QWidget>(page, "intentionsMobileClock")->geometry().left())
+      << "the title gives way to the clock";
+
+  // The more menu holds every other action, grouped.
+  QStringList items;
+  for (QAction *a : in<QMenu>(page, "intentionsMoreMenu")->actions()) items << (a->isSeparator() ? "—" : a->text());
+  EXPECT_EQ(items, (QStringList{"Wczytaj ze zdjęcia lub skanu", "—", "Grafik intencji (PDF)", "Potwierdzenie intencji",
+                                "—", "Importuj z CSV", "Eksportuj do CSV", "Pobierz szablon CSV", "—",
+                                "Powiadomienia i przypomnienia"}));
+  EXPECT_EQ(in<QWidget>(page, "intentionsMoreButton")->toolTip(), "Więcej opcji (Import/Eksport/Wydruki)");
+
+  // The search across the row filters as the desktop one does, and both show the text.
+  auto *search = in<QLineEdit>(page, "intentionsMobileSearchField");
+  typeText(search, "18:00");
+  settleEvents();
+  EXPECT_EQ(container->read(intentionsSearchQueryProvider), "18:00");
+  EXPECT_EQ(badge(today()), "1");
+  EXPECT_TRUE(badge(otherDay()).isEmpty());
+  EXPECT_EQ(in<QLineEdit>(page, "intentionsSearchField")->text(), "18:00");
+  render(page, "intentions/header_420.png");
+  search->clear();
+  settleEvents();
+  EXPECT_EQ(badge(otherDay()), "1");
+
+  // Month navigation of the narrow rows.
+  const QString month = in<QLabel>(page, "intentionsMobileMonthTitle")->text();
+  in<QAbstractButton>(page, "intentionsMobileNextMonth")->click();
+  ASSERT_TRUE(processEventsUntil([&] {
+    return container->read(intentionCalendarStateProvider).isLoaded() &&
+           in<QLabel>(page, "intentionsMobileMonthTitle")->text() != month;
+  }));
+  in<QAbstractButton>(page, "intentionsMobileToday")->click();
+  ASSERT_TRUE(processEventsUntil([&] {
+    return container->read(intentionCalendarStateProvider).isLoaded() &&
+           in<QLabel>(page, "intentionsMobileMonthTitle")->text() == month;
+  }));
+
+  // The filled add button opens the form for the selected day.
+  in<QAbstractButton>(page, "intentionsMobileAddButton")->click();
+  auto *form = waitForForm();
+  ASSERT_NE(form, nullptr);
+  form->cancelButton()->click();
+  ASSERT_TRUE(formClosed());
+  window.resize(1280, 900);
+  page->resize(window.size());
+  settleEvents();
+  EXPECT_TRUE(in<QWidget>(page, "intentionsHeader")->isVisible());
+  EXPECT_FALSE(in<QWidget>(page, "intentionsMobileHeader")->isVisible());
 }
 
 TEST_F(IntentionsPage, RendersThePageTheDayViewAndTheForm) {

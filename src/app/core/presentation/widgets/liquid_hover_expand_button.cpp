@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 #include "core/presentation/widgets/paint_helpers.h"
@@ -15,6 +16,7 @@ namespace m = widget_metrics;
 namespace {
 
 QFont labelFont() { return appFont(m::kPillLabel, 600); }
+QFont pillSubtitleFont() { return appFont(m::kPillLabel - 3, 400); }
 
 }  // namespace
 
@@ -70,7 +72,19 @@ LiquidHoverExpandButton::Look LiquidHoverExpandButton::look(bool hovered) const 
   return l;
 }
 
-int LiquidHoverExpandButton::labelWidth() const { return QFontMetrics(labelFont()).horizontalAdvance(text()); }
+int LiquidHoverExpandButton::labelWidth() const {
+  const int label = QFontMetrics(labelFont()).horizontalAdvance(text());
+  if (!options_.subtitle) return label;
+  return std::max(label, QFontMetrics(pillSubtitleFont()).horizontalAdvance(*options_.subtitle));
+}
+
+void LiquidHoverExpandButton::setLabel(const QString &label) {
+  if (label == text()) return;
+  setText(label);
+  setAccessibleName(label);
+  if (!options_.tooltip) setToolTip(label);
+  relayout();
+}
 
 QSize LiquidHoverExpandButton::sizeHint() const {
   const double t = expand_.value();
@@ -141,7 +155,20 @@ void LiquidHoverExpandButton::paintEvent(QPaintEvent *) {
     c.setAlphaF(c.alphaF() * float(std::clamp(t, 0.0, 1.0)));
     p.setPen(c);
     p.setFont(labelFont());
-    p.drawText(QRectF(x, pill.top(), labelWidth() + 2, pill.height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+    if (options_.subtitle) {
+      const double labelHeight = QFontMetricsF(labelFont()).height();
+      const double subtitleHeight = QFontMetricsF(pillSubtitleFont()).height();
+      const double top = pill.center().y() - (labelHeight + subtitleHeight) / 2;
+      p.drawText(QRectF(x, top, labelWidth() + 2, labelHeight), Qt::AlignVCenter | Qt::AlignLeft, text());
+      QColor sub = c;
+      sub.setAlphaF(sub.alphaF() * 0.75f);
+      p.setPen(sub);
+      p.setFont(pillSubtitleFont());
+      p.drawText(QRectF(x, top + labelHeight, labelWidth() + 2, subtitleHeight), Qt::AlignVCenter | Qt::AlignLeft,
+                 *options_.subtitle);
+    } else {
+      p.drawText(QRectF(x, pill.top(), labelWidth() + 2, pill.height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+    }
     p.restore();
   }
 }

@@ -22,6 +22,8 @@ class LiquidHoverExpandButton : public QAbstractButton {
     std::optional<QColor> backgroundColor;
     bool isPrimary = false;
     bool alwaysExpanded = false;
+    // A smaller second line under the label (a menu's subject, say).
+    std::optional<QString> subtitle;
   };
 
   // Without `onPressed` the button keeps its look but is disabled.
@@ -31,6 +33,9 @@ class LiquidHoverExpandButton : public QAbstractButton {
                           QWidget *parent = nullptr);
 
   const UiIcon &symbol() const { return icon_; }
+  // A new label; the pill takes its new width.
+  void setLabel(const QString &label);
+  std::optional<QString> subtitle() const { return options_.subtitle; }
   bool isHovered() const { return hovered_; }
   // How far the label is shown, 0..1.
   double labelProgress() const { return expand_.value(); }

@@ -1,12 +1,13 @@
 #include "features/intentions/presentation/pages/intentions_calendar_page.h"
 
-#include <QComboBox>
+#include <QActionGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStackedWidget>
@@ -17,6 +18,7 @@
 #include "core/commands/undo_redo_service.h"
 #include "core/error/exceptions.h"
 #include "core/presentation/widgets/app_dialog.h"
+#include "core/presentation/widgets/liquid_hover_expand_button.h"
 #include "core/presentation/widgets/liquid_search_field.h"
 #include "core/presentation/widgets/list_states.h"
 #include "core/presentation/widgets/saved_views_filter_bar.h"
@@ -46,6 +48,7 @@
 #include "features/masses/data/services/mass_times_for_date.h"
 #include "features/parish_setup/presentation/providers/parish_hydration_provider.h"
 #include "features/sacraments/data/parish_record_mapper.h"
+#include "features/sacraments/presentation/utils/zizovoruz_i18n.h"
 #include "features/intentions/printouts/print_intention_receipt_dialog.h"
 #include "features/intentions/printouts/print_intentions_dialog.h"
 #include "import_handler_data_env.h"
@@ -74,6 +77,28 @@ QToolButton *calendarPageButton(const QString &text, const QString &tooltip, con
 QString calendarPageCapitalise(const QString &text) { return text.isEmpty() ? text : text.left(1).toUpper() + text.mid(1); }
 
 const QStringList kIntentionsExpectedHeaders = IntentionCsv::headers();
+
+QString calendarPageTitle() {
+  return tr4("Intencje Mszalne", "Mass Intentions", "Intentions de Messe", "Intenzioni delle Sante Messe");
+}
+
+// One line, cut with an ellipsis when the row is narrower than the text.
+class CalendarPageElidedLabel : public QLabel {
+ public:
+  CalendarPageElidedLabel(const QString &text, QWidget *parent) : QLabel(text, parent) {
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  }
+  QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+ protected:
+  void paintEvent(QPaintEvent *) override {
+    QPainter p(this);
+    p.setPen(palette().color(foregroundRole()));
+    p.setFont(font());
+    p.drawText(contentsRect(), Qt::AlignVCenter | Qt::AlignLeft,
+               fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width()));
+  }
+};
 
 }  // namespace
 
@@ -145,8 +170,10 @@ IntentionsCalendarPage::IntentionsCalendarPage(platform::state::ProviderContaine
                 });
               });
   clock_.startPeriodic(1000, [self] {
-    if (self && self->clockLabel_)
-      self->clockLabel_->setText(QStringLiteral("") + platform::system::nowUtc().toLocalTime().toString(QStringLiteral("HH:mm:ss")));
+    if (!self) return;
+    const QString now = platform::system::nowUtc().toLocalTime().toString(QStringLiteral("HH:mm:ss"));
+    if (self->clockLabel_) self->clockLabel_->setText(now);
+    if (self->mobileClock_) self->mobileClock_->setText(now);
   });
   rebuild();
 }
@@ -154,14 +181,56 @@ IntentionsCalendarPage::IntentionsCalendarPage(platform::state::ProviderContaine
 IntentionsCalendarPage::~IntentionsCalendarPage() { ref_.unwatchAll(); }
 
 QWidget *IntentionsCalendarPage::buildHeader() {
-  const auto tokens = SarvelTokens::light();
   auto *header = new QWidget(this);
+  header->setObjectName(QStringLiteral("intentionsHeaderFrame"));
+  auto *v = new QVBoxLayout(header);
+  v->setContentsMargins(0, 0, 0, 0);
+  desktopHeader_ = buildDesktopHeader(header);
+  mobileHeader_ = buildMobileHeader(header);
+  mobileHeader_->hide();
+  v->addWidget(desktopHeader_);
+  v->addWidget(mobileHeader_);
+  presets_ = new SavedViewsFilterBar(
+      QStringLiteral("all"), paidPresets(false),
+      [this](const SavedViewPreset &p) {
+        const PaidFilter f = p.id == QLatin1String("paid")     ? PaidFilter::paid
+                             : p.id == QLatin1String("unpaid") ? PaidFilter::unpaid
+                                                               : PaidFilter::all;
+        container().notifier(paidFilterProvider).set(f);
+      },
+      header);
+  presets_->setObjectName(QStringLiteral("intentionsPresets"));
+  v->addWidget(presets_);
+  return header;
+}
+
+QString IntentionsCalendarPage::paidFilterName(PaidFilter filter) {
+  switch (filter) {
+    case PaidFilter::paid:
+      return tr4("Tylko opłacone", "Paid only", "Offrandes acquittées uniquement", "Solo pagati");
+    case PaidFilter::unpaid:
+      return tr4("Tylko nieopłacone", "Unpaid only", "En attente d'offrande", "Solo non pagati");
+    case PaidFilter::all:
+      break;
+  }
+  return ZizovoruzI18n::presetAll(QLocale());
+}
+
+QString IntentionsCalendarPage::paidFilterLabel(PaidFilter filter) {
+  return filter == PaidFilter::all ? ZizovoruzI18n::filterLabel(QLocale()) : paidFilterName(filter);
+}
+
+QString IntentionsCalendarPage::paidFilterSubtitle() {
+  return tr4("Status ofiary", "Stipend status", "Statut de l'offrande", "Stato offerta");
+}
+
+QWidget *IntentionsCalendarPage::buildDesktopHeader(QWidget *parent) {
+  const auto tokens = SarvelTokens::light();
+  auto *header = new QWidget(parent);
   header->setObjectName(QStringLiteral("intentionsHeader"));
   auto *v = new QVBoxLayout(header);
   v->setContentsMargins(0, 0, 0, 0);
-  auto *title = new QLabel(tr4("Intencje Mszalne", "Mass Intentions", "Intentions de Messe",
-                               "Intenzioni delle Sante Messe"),
-                           header);
+  auto *title = new QLabel(calendarPageTitle(), header);
   title->setObjectName(QStringLiteral("intentionsTitle"));
   title->setAlignment(Qt::AlignCenter);
   title->setStyleSheet(QStringLiteral("font-size: 24px; font-weight: 700; color: %1;").arg(cssColor(tokens.navy)));
@@ -181,17 +250,33 @@ QWidget *IntentionsCalendarPage::buildHeader() {
   search_->setMaximumExpandedWidth(200);
   search_->input()->setText(container().read(intentionsSearchQueryProvider));
   row->addWidget(search_);
-  filter_ = new QComboBox(header);
+
+  // The paid filter: a menu on a pill that names the chosen filter.
+  filterMenu_ = new QMenu(header);
+  filterMenu_->setObjectName(QStringLiteral("intentionsPaidFilterMenu"));
+  filterMenu_->setToolTip(QStringLiteral("Filtruj intencje"));
+  filterMenu_->setToolTipsVisible(true);
+  auto *filterGroup = new QActionGroup(filterMenu_);
+  const std::pair<PaidFilter, const char *> filterItems[] = {
+      {PaidFilter::all, "paidFilterAll"}, {PaidFilter::paid, "paidFilterPaid"}, {PaidFilter::unpaid, "paidFilterUnpaid"}};
+  for (const auto &[value, name] : filterItems) {
+    QAction *action = filterMenu_->addAction(paidFilterName(value));
+    action->setObjectName(QString::fromLatin1(name));
+    action->setCheckable(true);
+    action->setActionGroup(filterGroup);
+    const PaidFilter chosen = value;
+    connect(action, &QAction::triggered, this, [this, chosen] { container().notifier(paidFilterProvider).set(chosen); });
+  }
+  const PaidFilter current = container().read(paidFilterProvider);
+  filter_ = new LiquidHoverExpandButton(
+      WidgetIcon::list, paidFilterLabel(current),
+      [this] { filterMenu_->popup(filter_->mapToGlobal(QPoint(0, filter_->height()))); },
+      LiquidHoverExpandButton::Options{
+          .tooltip = QStringLiteral("Filtruj intencje"),
+          .alwaysExpanded = true,
+          .subtitle = paidFilterSubtitle()},
+      header);
   filter_->setObjectName(QStringLiteral("intentionsPaidFilter"));
-  filter_->setToolTip(QStringLiteral("Filtruj intencje"));
-  filter_->addItem(tr4("Wszystkie", "All", "Tous", "Tutti"), int(PaidFilter::all));
-  filter_->addItem(tr4("Tylko opłacone", "Paid only", "Offrandes acquittées uniquement", "Solo pagati"),
-                   int(PaidFilter::paid));
-  filter_->addItem(tr4("Tylko nieopłacone", "Unpaid only", "En attente d'offrande", "Solo non pagati"),
-                   int(PaidFilter::unpaid));
-  connect(filter_, &QComboBox::activated, this, [this](int index) {
-    container().notifier(paidFilterProvider).set(PaidFilter(filter_->itemData(index).toInt()));
-  });
   row->addWidget(filter_);
 
   auto *print = calendarPageButton(QStringLiteral("Wydruki"), QStringLiteral("Wydruki intencji"),
@@ -246,20 +331,15 @@ QWidget *IntentionsCalendarPage::buildHeader() {
   add->setToolTip(QStringLiteral("Dodaj nową intencję mszalną"));
   add->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; padding: 6px 12px; }")
                          .arg(cssColor(tokens.navy)));
-  connect(add, &QPushButton::clicked, this, [this] {
-    const auto s = container().read(intentionCalendarStateProvider);
-    openForm(s.isLoaded() ? s.selectedDay : platform::system::nowUtc().toLocalTime(), QString());
-  });
+  connect(add, &QPushButton::clicked, this, [this] { addAction(); });
   row->addWidget(add);
   row->addStretch();
   v->addLayout(row);
-  // Narrow windows keep the search, the filter, the data menu and the add button.
-  wideOnly_ = {print, reminders, dictate};
 
   auto *nav = new QHBoxLayout();
   clockLabel_ = new QLabel(header);
   clockLabel_->setObjectName(QStringLiteral("intentionsClock"));
-  clockLabel_->setText(QStringLiteral("") + platform::system::nowUtc().toLocalTime().toString(QStringLiteral("HH:mm:ss")));
+  clockLabel_->setText(platform::system::nowUtc().toLocalTime().toString(QStringLiteral("HH:mm:ss")));
   nav->addWidget(clockLabel_);
   nav->addStretch();
 
@@ -271,43 +351,141 @@ QWidget *IntentionsCalendarPage::buildHeader() {
   auto *next = calendarPageButton(QStringLiteral("›"), QStringLiteral("Następny miesiąc"),
                                   QStringLiteral("intentionsNextMonth"), header);
   auto *today = calendarPageButton(QStringLiteral("Dziś"), QString(), QStringLiteral("intentionsToday"), header);
-  const auto step = [this](int months) {
-    const auto s = container().read(intentionCalendarStateProvider);
-    if (!s.isLoaded() && s.kind != Kind::error) return;
-    const QDate base = (s.isLoaded() ? s.focusedDay : platform::system::nowUtc().toLocalTime()).toLocalTime().date();
-    const QDate first = QDate(base.year(), base.month(), 1).addMonths(months);
-    container().notifier(intentionCalendarStateProvider).onPageChanged(QDateTime(first, QTime(0, 0), Qt::LocalTime));
-  };
-  connect(prev, &QToolButton::clicked, this, [step] { step(-1); });
-  connect(next, &QToolButton::clicked, this, [step] { step(1); });
-  connect(today, &QToolButton::clicked, this, [this] {
-    container().notifier(intentionCalendarStateProvider).onPageChanged(platform::system::nowUtc().toLocalTime());
-  });
+  connect(prev, &QToolButton::clicked, this, [this] { stepMonth(-1); });
+  connect(next, &QToolButton::clicked, this, [this] { stepMonth(1); });
+  connect(today, &QToolButton::clicked, this, [this] { goToToday(); });
   nav->addWidget(prev);
   nav->addWidget(monthTitle_);
   nav->addWidget(next);
   nav->addWidget(today);
-  nav->addWidget(new UndoRedoBar(
-      container(),
-      [self] {
-        if (!self) return;
-        if (self->container().read(intentionCalendarStateProvider).isLoaded())
-          detach(self->container().notifier(intentionCalendarStateProvider).refreshData());
-      },
-      header));
+  nav->addWidget(new UndoRedoBar(container(), [self] { if (self) self->refreshAfterUndo(); }, header));
   v->addLayout(nav);
-  presets_ = new SavedViewsFilterBar(
-      QStringLiteral("all"), paidPresets(false),
-      [this](const SavedViewPreset &p) {
-        const PaidFilter f = p.id == QLatin1String("paid")     ? PaidFilter::paid
-                             : p.id == QLatin1String("unpaid") ? PaidFilter::unpaid
-                                                               : PaidFilter::all;
-        container().notifier(paidFilterProvider).set(f);
-      },
-      header);
-  presets_->setObjectName(QStringLiteral("intentionsPresets"));
-  v->addWidget(presets_);
   return header;
+}
+
+QWidget *IntentionsCalendarPage::buildMobileHeader(QWidget *parent) {
+  const auto tokens = SarvelTokens::light();
+  auto *header = new QWidget(parent);
+  header->setObjectName(QStringLiteral("intentionsMobileHeader"));
+  auto *v = new QVBoxLayout(header);
+  v->setContentsMargins(0, 0, 0, 0);
+  v->setSpacing(6);
+  QPointer<IntentionsCalendarPage> self(this);
+
+  // Title (one line, cut to fit), compact clock, undo and redo.
+  auto *top = new QHBoxLayout();
+  auto *title = new CalendarPageElidedLabel(calendarPageTitle(), header);
+  title->setObjectName(QStringLiteral("intentionsMobileTitle"));
+  title->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 700; color: %1;").arg(cssColor(tokens.navy)));
+  top->addWidget(title, 1);
+  mobileClock_ = new QLabel(header);
+  mobileClock_->setObjectName(QStringLiteral("intentionsMobileClock"));
+  mobileClock_->setStyleSheet(QStringLiteral("font-size: 11px;"));
+  mobileClock_->setText(platform::system::nowUtc().toLocalTime().toString(QStringLiteral("HH:mm:ss")));
+  top->addWidget(mobileClock_);
+  top->addWidget(new UndoRedoBar(container(), [self] { if (self) self->refreshAfterUndo(); }, header));
+  v->addLayout(top);
+
+  // Month navigation.
+  auto *nav = new QHBoxLayout();
+  auto *prev = calendarPageButton(QStringLiteral("‹"), QStringLiteral("Poprzedni miesiąc"),
+                                  QStringLiteral("intentionsMobilePreviousMonth"), header);
+  mobileMonthTitle_ = new QLabel(header);
+  mobileMonthTitle_->setObjectName(QStringLiteral("intentionsMobileMonthTitle"));
+  mobileMonthTitle_->setAlignment(Qt::AlignCenter);
+  mobileMonthTitle_->setStyleSheet(QStringLiteral("font-weight: 700; font-size: 15px;"));
+  auto *next = calendarPageButton(QStringLiteral("›"), QStringLiteral("Następny miesiąc"),
+                                  QStringLiteral("intentionsMobileNextMonth"), header);
+  auto *today = calendarPageButton(tr4("Dzisiaj", "Today", "Aujourd'hui", "Oggi"), QString(),
+                                   QStringLiteral("intentionsMobileToday"), header);
+  connect(prev, &QToolButton::clicked, this, [this] { stepMonth(-1); });
+  connect(next, &QToolButton::clicked, this, [this] { stepMonth(1); });
+  connect(today, &QToolButton::clicked, this, [this] { goToToday(); });
+  nav->addWidget(prev);
+  nav->addWidget(mobileMonthTitle_, 1);
+  nav->addWidget(next);
+  nav->addWidget(today);
+  v->addLayout(nav);
+
+  // Search across the width, the menu of everything else, the add button.
+  auto *actions = new QHBoxLayout();
+  mobileSearch_ = new QLineEdit(header);
+  mobileSearch_->setObjectName(QStringLiteral("intentionsMobileSearchField"));
+  mobileSearch_->setPlaceholderText(QStringLiteral("Szukaj intencji..."));
+  mobileSearch_->setClearButtonEnabled(true);
+  mobileSearch_->setText(container().read(intentionsSearchQueryProvider));
+  connect(mobileSearch_, &QLineEdit::textChanged, this,
+          [this](const QString &t) { container().notifier(intentionsSearchQueryProvider).set(t); });
+  actions->addWidget(mobileSearch_, 1);
+  auto *more = new QToolButton(header);
+  more->setObjectName(QStringLiteral("intentionsMoreButton"));
+  more->setToolTip(QStringLiteral("Więcej opcji (Import/Eksport/Wydruki)"));
+  more->setIcon(UiIcon(WidgetIcon::upload).icon(20, tokens.navy));
+  more->setCursor(Qt::PointingHandCursor);
+  auto *menu = new QMenu(more);
+  menu->setObjectName(QStringLiteral("intentionsMoreMenu"));
+  const auto item = [this, menu](const QString &text, const char *name, std::function<void()> run) {
+    QAction *a = menu->addAction(text);
+    a->setObjectName(QString::fromLatin1(name));
+    connect(a, &QAction::triggered, this, std::move(run));
+  };
+  item(QStringLiteral("Wczytaj ze zdjęcia lub skanu"), "intentionsMoreScan",
+       [this] { onSharedServiceRequested(QStringLiteral("scan")); });
+  menu->addSeparator();
+  item(QStringLiteral("Grafik intencji (PDF)"), "intentionsMorePrintList",
+       [this] { onSharedServiceRequested(QStringLiteral("printIntentions")); });
+  item(QStringLiteral("Potwierdzenie intencji"), "intentionsMoreReceipt",
+       [this] { onSharedServiceRequested(QStringLiteral("printReceipt")); });
+  menu->addSeparator();
+  item(QStringLiteral("Importuj z CSV"), "intentionsMoreImport", [self] {
+    if (self) detach(self->importCsv());
+  });
+  item(QStringLiteral("Eksportuj do CSV"), "intentionsMoreExport", [self] {
+    if (self) detach(self->exportCsv());
+  });
+  item(QStringLiteral("Pobierz szablon CSV"), "intentionsMoreTemplate", [self] {
+    if (self) detach(self->downloadTemplate());
+  });
+  menu->addSeparator();
+  item(QStringLiteral("Powiadomienia i przypomnienia"), "intentionsMoreReminders",
+       [this] { onSharedServiceRequested(QStringLiteral("reminders")); });
+  more->setMenu(menu);
+  more->setPopupMode(QToolButton::InstantPopup);
+  actions->addWidget(more);
+  auto *add = new QToolButton(header);
+  add->setObjectName(QStringLiteral("intentionsMobileAddButton"));
+  add->setText(QStringLiteral("＋"));
+  add->setToolTip(QStringLiteral("Dodaj intencję"));
+  add->setCursor(Qt::PointingHandCursor);
+  add->setStyleSheet(QStringLiteral("QToolButton { background: %1; color: white; border-radius: 8px; padding: 4px 10px; "
+                                    "font-size: 16px; font-weight: 700; }")
+                         .arg(cssColor(tokens.navy)));
+  connect(add, &QToolButton::clicked, this, [this] { addAction(); });
+  actions->addWidget(add);
+  v->addLayout(actions);
+  return header;
+}
+
+void IntentionsCalendarPage::stepMonth(int months) {
+  const auto s = container().read(intentionCalendarStateProvider);
+  if (!s.isLoaded() && s.kind != Kind::error) return;
+  const QDate base = (s.isLoaded() ? s.focusedDay : platform::system::nowUtc().toLocalTime()).toLocalTime().date();
+  const QDate first = QDate(base.year(), base.month(), 1).addMonths(months);
+  container().notifier(intentionCalendarStateProvider).onPageChanged(QDateTime(first, QTime(0, 0), Qt::LocalTime));
+}
+
+void IntentionsCalendarPage::goToToday() {
+  container().notifier(intentionCalendarStateProvider).onPageChanged(platform::system::nowUtc().toLocalTime());
+}
+
+void IntentionsCalendarPage::addAction() {
+  const auto s = container().read(intentionCalendarStateProvider);
+  openForm(s.isLoaded() ? s.selectedDay : platform::system::nowUtc().toLocalTime(), QString());
+}
+
+void IntentionsCalendarPage::refreshAfterUndo() {
+  if (container().read(intentionCalendarStateProvider).isLoaded())
+    detach(container().notifier(intentionCalendarStateProvider).refreshData());
 }
 
 std::vector<SavedViewPreset> IntentionsCalendarPage::paidPresets(bool mobile) {
@@ -346,7 +524,8 @@ void IntentionsCalendarPage::resizeEvent(QResizeEvent *event) {
   if (mobile != mobile_) {
     mobile_ = mobile;
     placeForWidth();
-    for (QWidget *w : wideOnly_) w->setVisible(!mobile);
+    desktopHeader_->setVisible(!mobile);
+    mobileHeader_->setVisible(mobile);
     rebuild();
   }
 }
@@ -371,8 +550,14 @@ void IntentionsCalendarPage::rebuild() {
   // The month's own name ("Marzec"), not its form after a day ("marca").
   monthTitle_->setText(calendarPageCapitalise(QLocale().standaloneMonthName(month.month(), QLocale::LongFormat)) +
                        QLatin1Char(' ') + QString::number(month.year()));
+  mobileMonthTitle_->setText(monthTitle_->text());
   const PaidFilter paidFilter = container().read(paidFilterProvider);
-  filter_->setCurrentIndex(int(paidFilter));
+  filter_->setLabel(paidFilterLabel(paidFilter));
+  if (QAction *chosen = filterMenu_->actions().value(int(paidFilter))) chosen->setChecked(true);
+  // The two search fields show the same text; only a different one is written back.
+  const QString query = container().read(intentionsSearchQueryProvider);
+  if (search_->input()->text() != query) search_->input()->setText(query);
+  if (mobileSearch_->text() != query) mobileSearch_->setText(query);
   const QString presetId = paidFilter == PaidFilter::paid     ? QStringLiteral("paid")
                            : paidFilter == PaidFilter::unpaid ? QStringLiteral("unpaid")
                                                               : QStringLiteral("all");

@@ -18,7 +18,7 @@
 #include "platform/state/widget_ref.h"
 #include "platform/system/time_source.h"
 
-class QComboBox;
+class QMenu;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -28,6 +28,8 @@ class QToolButton;
 
 namespace sarvel {
 
+enum class PaidFilter;
+class LiquidHoverExpandButton;
 class LiquidSearchField;
 class SavedViewsFilterBar;
 struct SavedViewPreset;
@@ -57,6 +59,10 @@ class IntentionsCalendarPage : public QWidget {
   QString monthTitle() const;
   // The presets of the saved-views bar: "all", "paid", "unpaid", named for the layout.
   static std::vector<SavedViewPreset> paidPresets(bool mobile);
+  // The filter menu's item names, and the pill's label: "Filtruj" while nothing is filtered.
+  static QString paidFilterName(PaidFilter filter);
+  static QString paidFilterLabel(PaidFilter filter);
+  static QString paidFilterSubtitle();
   // A card swiped to the left: the confirmation, then the deletion with undo.
   QCoro::Task<bool> deleteBySwipe(Intention intention);
 
@@ -73,6 +79,12 @@ class IntentionsCalendarPage : public QWidget {
   static QCoro::Task<> storeScanned(QPointer<IntentionsCalendarPage> self, platform::state::ProviderContainer *container,
                                     std::weak_ptr<bool> alive, QString parishId, std::vector<ParishRecordDto> records);
   QWidget *buildHeader();
+  QWidget *buildDesktopHeader(QWidget *parent);
+  QWidget *buildMobileHeader(QWidget *parent);
+  void stepMonth(int months);
+  void goToToday();
+  void addAction();
+  void refreshAfterUndo();
 
   platform::state::WidgetRef ref_;
   platform::system::Timer clock_;
@@ -84,7 +96,13 @@ class IntentionsCalendarPage : public QWidget {
   QLabel *testMessage_ = nullptr;
   LiquidSearchField *search_ = nullptr;
   SavedViewsFilterBar *presets_ = nullptr;
-  QComboBox *filter_ = nullptr;
+  LiquidHoverExpandButton *filter_ = nullptr;
+  QMenu *filterMenu_ = nullptr;
+  QWidget *desktopHeader_ = nullptr;
+  QWidget *mobileHeader_ = nullptr;
+  QLabel *mobileClock_ = nullptr;
+  QLabel *mobileMonthTitle_ = nullptr;
+  QLineEdit *mobileSearch_ = nullptr;
   QStackedWidget *body_ = nullptr;
   QWidget *loading_ = nullptr;
   QLabel *error_ = nullptr;
@@ -104,7 +122,6 @@ class IntentionsCalendarPage : public QWidget {
   std::optional<QStringList> scheduleTimes_;
   bool scheduleLoading_ = false;
   bool mobile_ = false;
-  std::vector<QWidget *> wideOnly_;
 };
 
 }  // namespace sarvel

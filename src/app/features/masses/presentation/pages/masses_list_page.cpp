@@ -20,6 +20,7 @@
 #include "data/local/app_database_provider.h"
 #include "features/masses/data/services/mass_schedule_store.h"
 #include "features/masses/presentation/dialogs/mass_form_dialog.h"
+#include "features/masses/presentation/dialogs/masses_management_dialog.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/parish_setup/presentation/providers/parish_hydration_provider.h"
 #include "l10n/generated/app_localizations.h"
@@ -68,6 +69,14 @@ MassesListPage::MassesListPage(platform::state::ProviderContainer &container, QW
                                        .isPrimary = true,
                                        .alwaysExpanded = true});
   add_->setObjectName(QStringLiteral("massesAddButton"));
+  // The whole schedule, suspended rows included: the only way to reactivate a switched-off mass.
+  auto *manage = new LiquidHoverExpandButton(
+      WidgetIcon::timer, tr4("Zarządzaj grafikiem", "Manage schedule", "Gérer les horaires", "Gestisci orari"),
+      [this] { platform::state::detach(showMassesManagementDialog(this, container_)); },
+      LiquidHoverExpandButton::Options{.tooltip = QStringLiteral("Godziny i grafik Mszy Świętych"),
+                                       .alwaysExpanded = true});
+  manage->setObjectName(QStringLiteral("massesManageButton"));
+  bar->addWidget(manage);
   bar->addWidget(add_);
   outer->addLayout(bar);
 
