@@ -951,7 +951,7 @@ TEST_F(FuneralsPageTest, AnImportListsTheRowsItSkippedInItsSummary) {
 TEST_F(FuneralsPageTest, RendersTheListAtDesktopAndNarrowWidths) {
   render(page, "funerals/list_1280.png");
   // A reload keeps the rows on screen with a small indicator until its result.
-  platform::state::detach(container->notifier(funeralNotifierProvider).getFunerals("p1"));
+  platform::state::detach(container->notifier(funeralNotifierProvider).reload("p1"));
   auto *refreshing = page->findChild<QWidget *>("funeralRefreshing");
   ASSERT_NE(refreshing, nullptr);
   EXPECT_TRUE(refreshing->isVisible());

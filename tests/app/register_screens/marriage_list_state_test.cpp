@@ -47,12 +47,12 @@ TEST(MarriageListState, TheNoParishErrorClearsItselfAfterFiveSecondsWhileTheStat
   st::VirtualTime time;
   auto repo = std::make_shared<st::FakeMarriageRepository>();
   auto container = marriageStateContainer(repo, QString(), false);
-  EXPECT_EQ(container->read(marriageNotifierProvider).status, MarriageStatus::initial) << "no fetch for an empty parish";
-  st::await(container->notifier(marriageNotifierProvider).getMarriages());
+  EXPECT_EQ(container->read(marriageNotifierProvider).status, RegisterListStatus::initial) << "no fetch for an empty parish";
+  st::await(container->notifier(marriageNotifierProvider).reload());
   MarriageState state = container->read(marriageNotifierProvider);
-  EXPECT_EQ(state.status, MarriageStatus::error);
-  EXPECT_EQ(state.error, MarriageNotifier::noParishText());
-  EXPECT_EQ(state.errorMessage, MarriageNotifier::noParishText());
+  EXPECT_EQ(state.status, RegisterListStatus::error);
+  EXPECT_EQ(state.error, MarriageListTraits::noParishText());
+  EXPECT_EQ(state.errorMessage, MarriageListTraits::noParishText());
   time.advance(4999);
   st::settleEvents();
   EXPECT_TRUE(container->read(marriageNotifierProvider).error.has_value());
@@ -60,8 +60,8 @@ TEST(MarriageListState, TheNoParishErrorClearsItselfAfterFiveSecondsWhileTheStat
   st::settleEvents();
   state = container->read(marriageNotifierProvider);
   EXPECT_FALSE(state.error.has_value());
-  EXPECT_EQ(state.status, MarriageStatus::error);
-  EXPECT_EQ(state.errorMessage, MarriageNotifier::noParishText());
+  EXPECT_EQ(state.status, RegisterListStatus::error);
+  EXPECT_EQ(state.errorMessage, MarriageListTraits::noParishText());
 }
 
 TEST(MarriageListState, TheSameRowsKeepTheListAnd500RowsSetMore) {
@@ -77,7 +77,7 @@ TEST(MarriageListState, TheSameRowsKeepTheListAnd500RowsSetMore) {
   EXPECT_EQ(first.rows().front().marriage.certificateNumber, "499/2024") << "act-number order, newest first";
   repo->emitChange();
   st::settleEvents();
-  EXPECT_EQ(container->read(marriageNotifierProvider).marriages, first.marriages) << "the same rows: the same list";
+  EXPECT_EQ(container->read(marriageNotifierProvider).entries, first.entries) << "the same rows: the same list";
   repo->put(st::screenMarriage("m499", "p1", "500/2024"));
   repo->emitChange();
   ASSERT_TRUE(st::processEventsUntil([&] { return container->read(marriageNotifierProvider).rows().size() == 500; }));

@@ -6,9 +6,24 @@
 // notifier holds one subscription to the repository's live list, narrows,
 // orders and fingerprints each delivery, and runs the undoable deletions and
 // the import command through the command history.
+//
+// Optional traits, each absent by default (the registers without them stay as
+// they are): `waitsForParish` (constexpr bool, no first fetch for an empty
+// parish), `noParishIsError` (constexpr bool, the no-parish text is also the
+// passing error), `testModeParish()` (the parish read in the test mode when
+// none is given), `failureText(Failure)` (how the list words a failure),
+// `searchAsTyped` (constexpr bool, the search is lower-cased, not trimmed) and
+// `importUndoFailedText()` (the text of a failed import undo),
+// `noParishShowsEmpty` (constexpr bool, no parish is an empty loaded list),
+// `offThread` (constexpr bool, each delivery is narrowed and ordered on a
+// worker; a result overtaken by a newer one is dropped and counted) and
+// `redoRewritesImport` (constexpr bool, an import's redo also writes the
+// file's values again over the entries it had overwritten).
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
+#include <QThreadPool>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -60,6 +75,37 @@ inline QString registerListFailureText(const Failure &f) {
   }
 }
 
+template <typename T>
+constexpr bool registerListWaitsForParish() {
+  if constexpr (requires { T::waitsForParish; }) return T::waitsForParish;
+  else return false;
+}
+template <typename T>
+constexpr bool registerListNoParishIsError() {
+  if constexpr (requires { T::noParishIsError; }) return T::noParishIsError;
+  else return false;
+}
+template <typename T>
+constexpr bool registerListNoParishShowsEmpty() {
+  if constexpr (requires { T::noParishShowsEmpty; }) return T::noParishShowsEmpty;
+  else return false;
+}
+template <typename T>
+constexpr bool registerListOffThread() {
+  if constexpr (requires { T::offThread; }) return T::offThread;
+  else return false;
+}
+template <typename T>
+constexpr bool registerListRedoRewritesImport() {
+  if constexpr (requires { T::redoRewritesImport; }) return T::redoRewritesImport;
+  else return false;
+}
+template <typename T>
+constexpr bool registerListSearchAsTyped() {
+  if constexpr (requires { T::searchAsTyped; }) return T::searchAsTyped;
+  else return false;
+}
+
 template <typename Traits>
 class RegisterListNotifier : public platform::state::Notifier<RegisterListState<typename Traits::Entity>>,
                              public std::enable_shared_from_this<RegisterListNotifier<Traits>> {
@@ -88,15 +134,17 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
         }
       });
     }
-    const auto onChange = [weak, parishId](const auto &, const auto &) {
+    // The watched parish is the one fetched, whatever the test mode reads by default.
+    const bool fetches = parishId && (!registerListWaitsForParish<Traits>() || !parishId->isEmpty());
+    const auto onChange = [weak, fetches, parishId](const auto &, const auto &) {
       auto self = weak.lock();
-      if (self && parishId) self->scheduleFetch();
+      if (self && fetches) self->scheduleFetch(*parishId);
     };
     this->ref().listen(Traits::filterProvider(), onChange);
     this->ref().listen(Traits::searchProvider(), onChange);
-    if (parishId) {
-      this->ref().defer([weak] {
-        if (auto self = weak.lock()) platform::state::detach(self->reload());
+    if (fetches) {
+      this->ref().defer([weak, parishId] {
+        if (auto self = weak.lock()) platform::state::detach(self->reload(parishId));
       });
     }
     return State{};
@@ -110,13 +158,30 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
     if (next.status == RegisterListStatus::loaded) next.isRefreshing = true;
     else next.status = RegisterListStatus::loading;
     this->setState(next);
+    if constexpr (requires { Traits::testModeParish(); })
+      if (!parishId && testMode()) parishId = Traits::testModeParish();
     if (!parishId) parishId = this->ref().container().read(activeParishIdProvider);
     if (!parishId || parishId->isEmpty()) {
-      State failed = this->state();
-      failed.status = RegisterListStatus::error;
-      failed.errorMessage = Traits::noParishText();
-      failed.isRefreshing = false;
-      this->setState(std::move(failed));
+      if constexpr (registerListNoParishShowsEmpty<Traits>()) {
+        subscription_.reset();
+        ++generation_;
+        State empty = this->state();
+        empty.status = RegisterListStatus::loaded;
+        empty.entries = std::make_shared<const Entities>();
+        empty.isRefreshing = false;
+        this->setState(std::move(empty));
+      } else if constexpr (registerListNoParishIsError<Traits>()) {
+        State failed = this->state();
+        failed.isRefreshing = false;
+        this->setState(std::move(failed));
+        writeFailedText(Traits::noParishText());
+      } else {
+        State failed = this->state();
+        failed.status = RegisterListStatus::error;
+        failed.errorMessage = Traits::noParishText();
+        failed.isRefreshing = false;
+        this->setState(std::move(failed));
+      }
       co_return;
     }
     const auto filter = this->ref().container().read(Traits::filterProvider());
@@ -130,10 +195,10 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
           auto s = weak.lock();
           if (!s || !s->mounted() || generation != s->generation_) return;
           if (event.isFailure()) {
-            s->setLoadError(registerListFailureText(event.failure()));
+            s->setLoadError(failureText(event.failure()));
             return;
           }
-          s->applyRows(event.value(), filter, search);
+          s->deliver(event.value(), filter, search, generation);
         },
         [weak, generation](std::exception_ptr error) {
           auto s = weak.lock();
@@ -145,7 +210,10 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
   // Appends the next page of older entries that are not shown yet.
   QCoro::Task<> loadMore() {
     auto self = this->shared_from_this();
-    const auto parishId = this->ref().container().read(activeParishIdProvider);
+    std::optional<QString> parishId;
+    if constexpr (requires { Traits::testModeParish(); })
+      if (testMode()) parishId = Traits::testModeParish();
+    if (!parishId) parishId = this->ref().container().read(activeParishIdProvider);
     if (!parishId || parishId->isEmpty()) co_return;
     if (this->state().status != RegisterListStatus::loaded || this->state().rows().empty()) co_return;
     const QDateTime cursor = Traits::description().date(this->state().rows().back());
@@ -153,9 +221,9 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
     const Entities page = co_await fetching;
     if (!this->mounted() || page.empty()) co_return;
     const auto filter = this->ref().container().read(Traits::filterProvider());
-    const QString search = this->ref().container().read(Traits::searchProvider());
-    const auto narrowed =
-        registers::RegisterListQuery::narrow(Traits::description(), page, Traits::filterPredicate(filter), search);
+    QString search = this->ref().container().read(Traits::searchProvider());
+    const auto pass = shownBy(filter, search);
+    const auto narrowed = registers::RegisterListQuery::narrow(Traits::description(), page, pass, search);
     State next = this->state();
     auto rows = std::make_shared<Entities>(next.rows());
     QSet<QString> shown;
@@ -273,7 +341,7 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
       const Result<Unit> result = co_await deleting;
       if (result.isFailure()) {
         if (auto s = weak.lock()) s->writeFailed(result.failure());
-        throw AppError(registerListFailureText(result.failure()));
+        throw AppError(failureText(result.failure()));
       }
     };
     typename BulkDeleteCommand<Entity>::Restore onRestore = [weak, &container](const Entities &records) -> QCoro::Task<> {
@@ -321,12 +389,18 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
         auto reloading = s->reload();
         co_await reloading;
       }
-      if (failed) throw AppError(Traits::undoFailedText());
+      if (failed) throw AppError(importUndoFailedText());
     };
-    AsyncAction redo = [weak, inserted, &container]() -> QCoro::Task<> {
+    AsyncAction redo = [weak, inserted, overwritten, records, repo, &container]() -> QCoro::Task<> {
       // The inserted rows are stored, marked deleted: they come back with their values.
       auto restoring = Traits::restore(container, inserted);
       co_await restoring;
+      if constexpr (registerListRedoRewritesImport<Traits>()) {
+        if (!overwritten.empty()) {
+          auto storing = Traits::addMany(*repo, records);
+          co_await storing;
+        }
+      }
       if (auto s = weak.lock()) {
         auto reloading = s->reload();
         co_await reloading;
@@ -391,7 +465,7 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
     auto storing = Traits::addManyWithStats(*repo, std::move(records), overwriteDuplicates);
     Result<ImportStats> result = co_await storing;
     if (result.isFailure()) {
-      const QString message = registerListFailureText(result.failure());
+      const QString message = failureText(result.failure());
       if (this->mounted()) writeFailedText(message);
       throw AppError(message);
     }
@@ -399,6 +473,9 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
     importOverwritten_.insert(importOverwritten_.end(), overwritten.begin(), overwritten.end());
     co_return result.value();
   }
+
+  // Worker runs whose result was dropped because a newer one had started.
+  int discardedRuns() const { return discarded_; }
 
   // Entries stored outside an import (a scan) are no part of the next import's undo.
   void discardImportTracking() {
@@ -416,20 +493,47 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
     return Traits::filterPredicate(f);
   }
 
+  static QString failureText(const Failure &f) {
+    if constexpr (requires { Traits::failureText(f); }) return Traits::failureText(f);
+    else return registerListFailureText(f);
+  }
+
  private:
   std::shared_ptr<typename Traits::Repository> repository() const { return Traits::repository(this->ref().container()); }
 
   bool testMode() const { return isTestEnvironment() || this->ref().container().read(testModeProvider); }
 
-  void scheduleFetch() {
+  static QString importUndoFailedText() {
+    if constexpr (requires { Traits::importUndoFailedText(); }) return Traits::importUndoFailedText();
+    else return Traits::undoFailedText();
+  }
+
+  // The filter's predicate; a register that searches the text as typed gets
+  // the search folded into it (and `search` emptied for the shared query).
+  static std::function<bool(const Entity &)> shownBy(const std::optional<Filter> &filter, QString &search) {
+    auto pass = Traits::filterPredicate(filter);
+    if constexpr (registerListSearchAsTyped<Traits>()) {
+      const QString typed = std::exchange(search, QString()).toLower();
+      if (typed.isEmpty()) return pass;
+      return [pass, typed](const Entity &e) {
+        if (pass && !pass(e)) return false;
+        for (const auto &text : Traits::description().searchTexts(e))
+          if (text.toLower().contains(typed)) return true;
+        return false;
+      };
+    }
+    return pass;
+  }
+
+  void scheduleFetch(const QString &parishId) {
     if (testMode()) {
-      platform::state::detach(reload());
+      platform::state::detach(reload(parishId));
       return;
     }
     std::weak_ptr<RegisterListNotifier> weak = this->weak_from_this();
     fetchTimer_ = std::make_unique<platform::system::Timer>();
-    fetchTimer_->startSingleShot(kDebounceMs, [weak] {
-      if (auto self = weak.lock()) platform::state::detach(self->reload());
+    fetchTimer_->startSingleShot(kDebounceMs, [weak, parishId] {
+      if (auto self = weak.lock()) platform::state::detach(self->reload(parishId));
     });
   }
 
@@ -448,7 +552,7 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
     this->setState(std::move(next));
   }
 
-  void writeFailed(const Failure &failure) { writeFailedText(registerListFailureText(failure)); }
+  void writeFailed(const Failure &failure) { writeFailedText(failureText(failure)); }
 
   void writeFailedText(const QString &message) {
     State next = this->state();
@@ -470,8 +574,42 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
     errorTimer_->startSingleShot(kErrorLifetimeMs, check);
   }
 
-  void applyRows(const Entities &rows, const std::optional<Filter> &filter, const QString &search) {
-    auto shown = registers::RegisterListQuery::apply(Traits::description(), rows, Traits::filterPredicate(filter), search);
+  using Shown = registers::RegisterListQuery::Shown<Entity>;
+
+  static Shown narrowAndOrder(const Entities &rows, const std::optional<Filter> &filter, QString search) {
+    const auto pass = shownBy(filter, search);
+    return registers::RegisterListQuery::apply(Traits::description(), rows, pass, search);
+  }
+
+  void deliver(const Entities &rows, const std::optional<Filter> &filter, const QString &search, quint64 generation) {
+    if constexpr (registerListOffThread<Traits>()) {
+      const quint64 run = ++run_;
+      std::weak_ptr<RegisterListNotifier> weak = this->weak_from_this();
+      auto task = std::make_shared<std::tuple<Entities, std::optional<Filter>, QString>>(rows, filter, search);
+      // The worker works on its own copy and hands a new list back to the interface thread.
+      QThreadPool::globalInstance()->start([weak, task, generation, run] {
+        auto shown = std::make_shared<Shown>(
+            narrowAndOrder(std::get<0>(*task), std::get<1>(*task), std::get<2>(*task)));
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [weak, shown, generation, run] {
+              auto s = weak.lock();
+              if (!s || !s->mounted()) return;
+              // A result of an older delivery or subscription never replaces a newer one.
+              if (generation != s->generation_ || run != s->run_) {
+                ++s->discarded_;
+                return;
+              }
+              s->applyShown(std::move(*shown));
+            },
+            Qt::QueuedConnection);
+      });
+    } else {
+      applyShown(narrowAndOrder(rows, filter, search));
+    }
+  }
+
+  void applyShown(Shown shown) {
     State next = this->state();
     const bool more = int(shown.rows.size()) >= kPageSize && Traits::pages;
     if (next.status == RegisterListStatus::loaded && next.dataHash == shown.fingerprint) {
@@ -494,6 +632,8 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
   bool disposalRegistered_ = false;
   bool lastDeleteFailed_ = false;
   quint64 generation_ = 0;
+  quint64 run_ = 0;
+  int discarded_ = 0;
   QStringList importInserted_;
   Entities importOverwritten_;
 };

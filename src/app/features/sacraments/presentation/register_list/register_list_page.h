@@ -10,6 +10,19 @@
 // that describes its printouts (`RegisterPrinting`) and its scans
 // (`RegisterScanning`) has them run by the shared services, others keep the
 // plain menu and the hook's record of the request.
+//
+// Optional traits, absent by default: `emptyParishShowsFrame` (constexpr bool,
+// only a missing parish shows the placeholder), `narrowingClearsSelection`
+// (constexpr bool, a search or filter change empties the selection),
+// `countsExports` (constexpr bool, export messages count the entries),
+// `notLoadedText()` and `noRecordsText()` (the register's export refusals),
+// `reportsPdfOutcome` (constexpr bool, every PDF made while the page lives
+// reports its outcome), `printDirect(...)` (a row prints this document
+// without a choice), `testMessageProvider()` with `testImportMessage()` (the
+// test mode's message line and the import that reads no file there),
+// `keepsWidgetNames` (constexpr bool, the bulk bar and the empty view keep
+// their own object names) and `awaitsListPrint` (constexpr bool, the data
+// menu's list printout finishes before the menu's action does).
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -32,6 +45,7 @@
 #include "core/presentation/widgets/parish_placeholder.h"
 #include "core/presentation/widgets/records_selection_widgets.h"
 #include "core/presentation/widgets/saved_views_filter_bar.h"
+#include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/sacrament_print_actions_select.h"
 #include "core/printouts/sacrament_print_menu_button.h"
 #include "core/scan/record_scan_service.h"
@@ -104,6 +118,38 @@ concept RegisterScanning = requires(platform::state::ProviderContainer &c, QStri
   { P::scannedText(0) } -> std::convertible_to<QString>;
   { P::showDictatedAdd(w, c, parish) } -> std::same_as<QCoro::Task<std::optional<bool>>>;
 };
+
+template <typename P>
+constexpr bool registerPageEmptyParishShowsFrame() {
+  if constexpr (requires { P::emptyParishShowsFrame; }) return P::emptyParishShowsFrame;
+  else return false;
+}
+template <typename P>
+constexpr bool registerPageNarrowingClearsSelection() {
+  if constexpr (requires { P::narrowingClearsSelection; }) return P::narrowingClearsSelection;
+  else return false;
+}
+template <typename P>
+constexpr bool registerPageCountsExports() {
+  if constexpr (requires { P::countsExports; }) return P::countsExports;
+  else return false;
+}
+template <typename P>
+constexpr bool registerPageReportsPdfOutcome() {
+  if constexpr (requires { P::reportsPdfOutcome; }) return P::reportsPdfOutcome;
+  else return false;
+}
+
+template <typename P>
+constexpr bool registerPageKeepsWidgetNames() {
+  if constexpr (requires { P::keepsWidgetNames; }) return P::keepsWidgetNames;
+  else return false;
+}
+template <typename P>
+constexpr bool registerPageAwaitsListPrint() {
+  if constexpr (requires { P::awaitsListPrint; }) return P::awaitsListPrint;
+  else return false;
+}
 
 template <typename P>
 class RegisterListPage : public QWidget {
@@ -186,7 +232,7 @@ class RegisterListPage : public QWidget {
     });
     add->setObjectName(prefix + QStringLiteral("AddButton"));
     presets_ = new SavedViewsFilterBar(activePreset_, {}, [this](const SavedViewPreset &p) { setPreset(p.id); });
-    presets_->setObjectName(prefix + QStringLiteral("Presets"));
+    if (!registerPageKeepsWidgetNames<P>()) presets_->setObjectName(prefix + QStringLiteral("Presets"));
 
     SacramentListPageTemplate::Sections parts;
     parts.title = ZizovoruzI18n::title(locale, P::pageType());
@@ -203,6 +249,20 @@ class RegisterListPage : public QWidget {
     feedbackLabel_ = new QLabel(this);
     feedbackLabel_->setObjectName(QStringLiteral("feedbackLine"));
     feedbackLabel_->hide();
+    if constexpr (registerPageReportsPdfOutcome<P>()) {
+      ref_.listen(pdfGeneratorNotifierProvider,
+                  [self](const std::optional<PdfGeneratorState> &before, const PdfGeneratorState &now) {
+                    if (!self || (before && before->status == now.status)) return;
+                    if (now.status == PdfGenerationStatus::error) {
+                      const QString message = now.errorMessage.value_or(QString()).trimmed();
+                      if (!message.isEmpty())
+                        self->printMessageHandler(QStringLiteral("Błąd generowania: ") + message, red());
+                    } else if (now.status == PdfGenerationStatus::success) {
+                      self->printMessageHandler(QStringLiteral("PDF został wygenerowany pomyślnie"),
+                                                QColor::fromRgba(0xFF4CAF50));
+                    }
+                  });
+    }
     rebuild();
   }
 
@@ -244,6 +304,8 @@ class RegisterListPage : public QWidget {
   }
 
   void onSearchChanged(const QString &text) {
+    if constexpr (registerPageNarrowingClearsSelection<P>())
+      if (!selection_.isEmpty()) clearSelection();
     const QString value = P::searchText(text);
     if (testMode() || P::searchDebounceMs() == 0) {
       searchTimer_.reset();
@@ -263,6 +325,8 @@ class RegisterListPage : public QWidget {
     auto showing = P::showFilter(this, current);
     const auto chosen = co_await showing;
     if (!self || !chosen) co_return;
+    if constexpr (registerPageNarrowingClearsSelection<P>())
+      if (!selection_.isEmpty()) clearSelection();
     container_->notifier(P::filterProvider()).set(*chosen);
   }
 
@@ -377,6 +441,7 @@ class RegisterListPage : public QWidget {
     if (parish) label = parish->name;
     QString path;
     QString error;
+    const int exported = int(records.size());
     try {
       auto exporting = P::exportCsv(std::move(records), label);
       path = co_await exporting;
@@ -387,9 +452,13 @@ class RegisterListPage : public QWidget {
     // A register that names its empty export reports one entry as it reports many.
     constexpr bool oneWord = requires { P::nothingToExportText(); };
     const bool counted = single && !oneWord;
-    const QString word = counted ? P::singularWord() : P::pluralWord();
-    const auto message = error.isEmpty() ? exportSuccessMessage(word, path, counted ? std::optional<int>(1) : std::nullopt)
-                                         : exportErrorMessage(word, error);
+    QString word = counted ? P::singularWord() : P::pluralWord();
+    std::optional<int> count = counted ? std::optional<int>(1) : std::nullopt;
+    if constexpr (registerPageCountsExports<P>()) {
+      word = single ? P::singularWord() : P::pluralWord();
+      count = exported;
+    }
+    const auto message = error.isEmpty() ? exportSuccessMessage(word, path, count) : exportErrorMessage(word, error);
     if (!message) co_return;
     showFeedback(message->text, message->kind == ToastKind::success ? green()
                                 : message->kind == ToastKind::error ? red()
@@ -417,15 +486,19 @@ class RegisterListPage : public QWidget {
     const auto state = container_->read(P::notifierProvider());
     const UiLang lang = pageLang();
     if (state.status != RegisterListStatus::loaded) {
-      showFeedback(tr4(lang, "Dane nie są jeszcze załadowane.", "Data is not yet loaded.",
-                       "I dati non sono ancora caricati.", "Les données ne sont pas encore chargées."),
-                   orange());
+      if constexpr (requires { P::notLoadedText(); }) showFeedback(P::notLoadedText(), orange());
+      else
+        showFeedback(tr4(lang, "Dane nie są jeszcze załadowane.", "Data is not yet loaded.",
+                         "I dati non sono ancora caricati.", "Les données ne sont pas encore chargées."),
+                     orange());
       co_return;
     }
     if (state.rows().empty()) {
-      showFeedback(tr4(lang, "Brak rekordów do wyeksportowania.", "No records to export.", "Nessun record da esportare.",
-                       "Aucun enregistrement à exporter."),
-                   orange());
+      if constexpr (requires { P::noRecordsText(); }) showFeedback(P::noRecordsText(), orange());
+      else
+        showFeedback(tr4(lang, "Brak rekordów do wyeksportowania.", "No records to export.",
+                         "Nessun record da esportare.", "Aucun enregistrement à exporter."),
+                     orange());
       co_return;
     }
     auto exporting = exportRecords(state.rows(), false);
@@ -465,7 +538,15 @@ class RegisterListPage : public QWidget {
       auto saving = self->downloadTemplate();
       co_await saving;
     });
-    std::function<QCoro::Task<Entities>()> load = [parish]() -> QCoro::Task<Entities> {
+    const bool test = testMode();
+    std::function<QCoro::Task<Entities>()> load = [parish, container, test]() -> QCoro::Task<Entities> {
+      // The test mode reads no file: its message line says so.
+      if constexpr (requires { P::testImportMessage(); }) {
+        if (test) {
+          container->notifier(P::testMessageProvider()).set(P::testImportMessage());
+          co_return Entities{};
+        }
+      }
       QStringList extensions;
       extensions << QStringLiteral("csv") << QStringLiteral("txt");
       auto picking = FileDialogs::instance().pickOpenFile(extensions);
@@ -499,7 +580,15 @@ class RegisterListPage : public QWidget {
 
   QCoro::Task<> onDataMenu(RecordsDataMenuAction action) {
     switch (action) {
-      case RecordsDataMenuAction::printList: captureHook(QStringLiteral("print:list"), {}); break;
+      case RecordsDataMenuAction::printList:
+        if constexpr (RegisterPrinting<P> && registerPageAwaitsListPrint<P>()) {
+          lastCapture_ = QStringLiteral("print:list");
+          auto printing = printList();
+          co_await printing;
+        } else {
+          captureHook(QStringLiteral("print:list"), {});
+        }
+        break;
       case RecordsDataMenuAction::exportCsv: {
         auto exporting = exportRegister();
         co_await exporting;
@@ -557,19 +646,16 @@ class RegisterListPage : public QWidget {
   // the page's feedback line), else a toast by the colour, while shown.
   void printMessageHandler(const QString &message, std::optional<QColor> colour) {
     if (testMode()) {
+      if constexpr (requires { P::testMessageProvider(); }) {
+        container_->notifier(P::testMessageProvider()).set(message);
+        return;
+      }
       platform::system::printLine(P::logTag() + QLatin1Char(' ') + message);
       showFeedback(message, colour);
       return;
     }
     if (!isVisible()) return;
     showFeedback(message, colour);
-  }
-
-  PrintFeedback printFeedback() {
-    QPointer<RegisterListPage> self(this);
-    return [self](const QString &m, std::optional<QColor> c) {
-      if (self) self->printMessageHandler(m, c);
-    };
   }
 
   // A definition of the print menu, for the whole register (no entry given).
@@ -611,7 +697,10 @@ class RegisterListPage : public QWidget {
 
   // The row's print: the register's documents to choose from, for this entry.
   QCoro::Task<> printRow(Entity record) {
-    if constexpr (RegisterPrinting<P>) {
+    if constexpr (requires { P::printDirect(this, *container_, record); }) {
+      auto printing = P::printDirect(this, *container_, record);
+      co_await printing;
+    } else if constexpr (RegisterPrinting<P>) {
       QPointer<RegisterListPage> self(this);
       auto choosing = SacramentPrintActionsSelect::selectDefinition(this, P::rowPrintActions(*container_),
                                                                     P::rowPrintTitle());
@@ -668,6 +757,15 @@ class RegisterListPage : public QWidget {
   static QColor green() { return QColor::fromRgba(0xFF10B981); }
 
  protected:
+  platform::state::ProviderContainer &container() const { return *container_; }
+
+  PrintFeedback printFeedback() {
+    QPointer<RegisterListPage> self(this);
+    return [self](const QString &m, std::optional<QColor> c) {
+      if (self) self->printMessageHandler(m, c);
+    };
+  }
+
   void resizeEvent(QResizeEvent *event) override {
     QWidget::resizeEvent(event);
     const bool compact = isMobile(screenWidth(this));
@@ -720,12 +818,16 @@ class RegisterListPage : public QWidget {
 
   void rebuild() {
     const std::optional<QString> active = ref_.watch(activeParishIdProvider);
-    if (!testMode() && (!active || active->isEmpty())) {
+    if (!testMode() && (!active || (!registerPageEmptyParishShowsFrame<P>() && active->isEmpty()))) {
       stack_->setCurrentWidget(placeholder_);
       return;
     }
     stack_->setCurrentWidget(frame_);
     const auto state = ref_.watch(P::notifierProvider());
+    if constexpr (requires { P::testMessageProvider(); }) {
+      if (testMode())
+        if (const std::optional<QString> message = ref_.watch(P::testMessageProvider())) showFeedback(*message);
+    }
     ref_.watch(isZizovoruzHydratingProvider);
     const bool loaded = state.status == RegisterListStatus::loaded;
     presets_->setPresets(activePreset_, SacramentPresetFiltersFactory::buildPresets<Entity>(
@@ -765,7 +867,7 @@ class RegisterListPage : public QWidget {
           auto exporting = self->exportRecords(records, false);
           co_await exporting;
         });
-    bar->setObjectName(P::prefix() + QStringLiteral("BulkBar"));
+    if (!registerPageKeepsWidgetNames<P>()) bar->setObjectName(P::prefix() + QStringLiteral("BulkBar"));
     frame_->setBulkActionsBar(bar);
   }
 
@@ -832,7 +934,7 @@ class RegisterListPage : public QWidget {
           else self->setPreset(QStringLiteral("all"));
         };
       next = new EmptyStateView(P::emptyIcon(), empty.title, empty.message, empty.actionLabel, action);
-      next->setObjectName(prefix + QStringLiteral("Empty"));
+      if (!registerPageKeepsWidgetNames<P>()) next->setObjectName(prefix + QStringLiteral("Empty"));
     }
     if (next->objectName().isEmpty()) next->setObjectName(prefix + QStringLiteral("Body"));
     body_ = next;

@@ -208,7 +208,7 @@ QString FuneralsListPage::parishId() const {
 }
 
 void FuneralsListPage::reload() {
-  platform::state::detach(container_->notifier(funeralNotifierProvider).getFunerals(parishId()));
+  platform::state::detach(container_->notifier(funeralNotifierProvider).reload(parishId()));
 }
 
 void FuneralsListPage::resizeEvent(QResizeEvent *event) {
@@ -516,7 +516,7 @@ QCoro::Task<> FuneralsListPage::addEntry(bool dictate) {
   search_->input()->clear();
   searchTimer_.reset();
   container_->notifier(funeralSearchQueryProvider).set(QString());
-  auto reloading = container_->notifier(funeralNotifierProvider).getFunerals(parish);
+  auto reloading = container_->notifier(funeralNotifierProvider).reload(parish);
   co_await reloading;
 }
 
@@ -530,7 +530,7 @@ QCoro::Task<> FuneralsListPage::editEntry(Funeral entry) {
   auto showing = FuneralFormDialog::show(this, *container_, input);
   const std::optional<bool> saved = co_await showing;
   if (!self || !saved || !*saved || parish.isEmpty()) co_return;
-  auto reloading = container_->notifier(funeralNotifierProvider).getFunerals(parish);
+  auto reloading = container_->notifier(funeralNotifierProvider).reload(parish);
   co_await reloading;
 }
 
@@ -558,7 +558,7 @@ QCoro::Task<> FuneralsListPage::deleteRow(Funeral entry) {
   auto &notifier = container_->notifier(funeralNotifierProvider);
   notifier.optimisticallyRemove({entry.id});
   selection_.removeAll(entry.id);
-  auto deleting = notifier.undoableDeleteFuneral(entry.id);
+  auto deleting = notifier.undoableDelete(entry.id);
   co_await deleting;
   if (!self) co_return;
   feedback_ = tr4(lang, "Wpis został usunięty.", "Record has been deleted.", "L'atto è stato eliminato.",
@@ -588,7 +588,7 @@ QCoro::Task<> FuneralsListPage::bulkDeleteSelected() {
   selection_.clear();
   auto &notifier = container_->notifier(funeralNotifierProvider);
   notifier.optimisticallyRemove(ids);
-  auto deleting = notifier.undoableBulkDeleteFuneral(ids);
+  auto deleting = notifier.undoableBulkDelete(ids);
   co_await deleting;
   if (!self) co_return;
   feedback_ = lang == UiLang::Pl   ? QStringLiteral("Usunięto ") + count + QStringLiteral(" rekordów.")
@@ -747,8 +747,8 @@ QCoro::Task<> FuneralsListPage::importCsv() {
   };
   std::function<void(const std::vector<Funeral> &)> after = [container, parish](const std::vector<Funeral> &entries) {
     auto &notifier = container->notifier(funeralNotifierProvider);
-    notifier.registerUndoableImportFunerals(entries);
-    if (!parish.isEmpty()) platform::state::detach(notifier.getFunerals(parish));
+    notifier.registerUndoableImport(entries);
+    if (!parish.isEmpty()) platform::state::detach(notifier.reload(parish));
   };
   auto importing =
       UniversalImportHandler::importData<Funeral>(env, QStringLiteral("wpisów pogrzebów"), load, assign, batch, after);

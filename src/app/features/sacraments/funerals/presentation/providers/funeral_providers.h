@@ -13,30 +13,15 @@
 #include <vector>
 
 #include "core/domain/import_record.h"
-#include "core/registers/ui/register_list_query.h"
 #include "features/sacraments/funerals/domain/entities/funeral.h"
 #include "features/sacraments/funerals/domain/repositories/funeral_repository.h"
 #include "features/sacraments/funerals/presentation/providers/funeral_filter_params.h"
+#include "features/sacraments/presentation/register_list/register_list_notifier.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/stream.h"
 #include "platform/system/time_source.h"
 
 namespace sarvel {
-
-enum class FuneralStatus { initial, loading, loaded, error };
-
-// Shown and compared by object: every change is a new state.
-struct FuneralState {
-  FuneralStatus status = FuneralStatus::initial;
-  std::shared_ptr<const std::vector<Funeral>> funerals = std::make_shared<const std::vector<Funeral>>();
-  std::optional<QString> errorMessage;
-  std::optional<QString> error;
-  bool hasMore = false;
-  bool isRefreshing = false;
-  std::optional<QString> dataHash;
-
-  const std::vector<Funeral> &rows() const { return *funerals; }
-};
 
 // Brings soft-deleted entries back with their saved values (revision raised,
 // audit and outbox written); gives how many came back.
@@ -55,30 +40,62 @@ extern const platform::state::StateProvider<QString> funeralSearchQueryProvider;
 // Every live funeral of the current parish, newest funeral first (the funerals book).
 extern const platform::state::FutureProvider<std::vector<Funeral>> allFuneralsProvider;
 
-class FuneralNotifier : public platform::state::Notifier<FuneralState>,
-                        public std::enable_shared_from_this<FuneralNotifier> {
+// The funeral register's rules for the shared list state.
+struct FuneralListTraits {
+  using Entity = Funeral;
+  using Filter = FuneralFilterParams;
+  using Repository = FuneralRepository;
+  static constexpr bool pages = true;
+  static constexpr bool waitsForParish = true;
+  static constexpr bool noParishShowsEmpty = true;
+  static constexpr bool offThread = true;
+  static constexpr bool redoRewritesImport = true;
+
+  static const registers::RegisterListDescription<Funeral> &description();
+  static std::function<bool(const Funeral &)> filterPredicate(const std::optional<FuneralFilterParams> &f);
+  static const auto &filterProvider() { return funeralFilterProvider; }
+  static const auto &searchProvider() { return funeralSearchQueryProvider; }
+  static std::shared_ptr<FuneralRepository> repository(platform::state::ProviderContainer &c);
+  static QString parishOf(const Funeral &e) { return e.parishId; }
+  static QString testModeParish() { return QStringLiteral("test_parish"); }
+  // The repository's own message, as the register shows it.
+  static QString failureText(const Failure &f) { return f.message(); }
+
+  static platform::state::Stream<Result<std::vector<Funeral>>> watch(FuneralRepository &r, QString parish) {
+    return r.watchFunerals(parish);
+  }
+  static QCoro::Task<Result<std::vector<Funeral>>> listAll(FuneralRepository &r, QString parish);
+  static QCoro::Task<Result<Funeral>> get(FuneralRepository &r, QString id);
+  static QCoro::Task<Result<Unit>> add(FuneralRepository &r, Funeral e) { return r.addFuneral(std::move(e)); }
+  static QCoro::Task<Result<Unit>> update(FuneralRepository &r, Funeral e) { return r.updateFuneral(std::move(e)); }
+  static QCoro::Task<Result<Unit>> remove(FuneralRepository &r, QString id) { return r.deleteFuneral(id); }
+  static QCoro::Task<Result<Unit>> removeMany(FuneralRepository &r, QStringList ids) {
+    return r.deleteMultipleFunerals(ids);
+  }
+  static QCoro::Task<Result<Unit>> addMany(FuneralRepository &r, std::vector<Funeral> e) {
+    return r.addMultipleFunerals(std::move(e));
+  }
+  static QCoro::Task<Result<ImportStats>> addManyWithStats(FuneralRepository &r, std::vector<Funeral> e, bool overwrite) {
+    return r.addMultipleFuneralsWithStats(std::move(e), overwrite);
+  }
+  static QCoro::Task<std::vector<Funeral>> fetchBefore(platform::state::ProviderContainer &c, QString parish,
+                                                       QDateTime before, int limit);
+  static QCoro::Task<int> restore(platform::state::ProviderContainer &c, QStringList ids);
+
+  static QString deletedLabel() { return QStringLiteral("Usunięto pogrzeb"); }
+  static QString undoFailedText() { return QStringLiteral("Nie udało się przywrócić usuniętych wpisów pogrzebów."); }
+  static QString importUndoFailedText() { return QStringLiteral("Nie udało się cofnąć importu pogrzebów."); }
+  static QString importLabel(int n) {
+    return QStringLiteral("Cofnij import pogrzebów (") + QString::number(n) + QStringLiteral(" rekordów)");
+  }
+};
+
+using FuneralStatus = RegisterListStatus;
+using FuneralState = RegisterListState<Funeral>;
+
+class FuneralNotifier : public RegisterListNotifier<FuneralListTraits> {
  public:
-  static constexpr int kPageSize = 500;
-  static constexpr qint64 kDebounceMs = 300;
-  static constexpr qint64 kErrorClearMs = 5000;
-
-  FuneralState build() override;
-
-  QCoro::Task<> getFunerals(std::optional<QString> parishId = std::nullopt);
-  QCoro::Task<> loadMore();
-  QCoro::Task<> addFuneral(Funeral funeral);
-  QCoro::Task<> updateFuneral(Funeral funeral);
-  QCoro::Task<> deleteFuneral(QString id);
-  void optimisticallyRemove(const QStringList &ids);
-  QCoro::Task<> undoableDeleteFuneral(QString id);
-  QCoro::Task<> undoableBulkDeleteFuneral(QStringList ids);
-  // Records a finished import as one command; its undo removes what the
-  // import inserted and writes back what it overwrote.
-  void registerUndoableImportFunerals(const std::vector<Funeral> &entries);
-  QCoro::Task<ImportStats> addMultipleWithStats(std::vector<Funeral> entries, bool overwriteDuplicates);
-  QCoro::Task<> addMultiple(std::vector<Funeral> entries);
-
-  // What the background worker does with one emission: search, filter, order.
+  // What the background worker does with one delivery: search, filter, order.
   struct FilterTask {
     std::vector<Funeral> list;
     QString search;  // trimmed, lower-cased
@@ -86,30 +103,6 @@ class FuneralNotifier : public platform::state::Notifier<FuneralState>,
   };
   static std::vector<Funeral> filterFunerals(const FilterTask &task);
   static bool matchesFilter(const Funeral &f, const FuneralFilterParams &filter);
-  static QString computeFuneralsHash(const std::vector<Funeral> &rows);
-  static const registers::RegisterListDescription<Funeral> &description();
-  // Worker runs whose result was dropped because a newer one was started.
-  int discardedRuns() const { return discarded_; }
-
- private:
-  std::shared_ptr<FuneralRepository> repository() const;
-  QString resolveParishId(const std::optional<QString> &given) const;
-  void scheduleFetch(const QString &parishId);
-  void startFilter(std::vector<Funeral> list, QString search, std::optional<FuneralFilterParams> filter,
-                   quint64 generation);
-  void applyResult(std::vector<Funeral> rows, quint64 generation, quint64 run);
-  void setError(const QString &message, bool transient);
-
-  std::unique_ptr<platform::system::Timer> timer_;
-  std::unique_ptr<platform::system::Timer> errorTimer_;
-  std::optional<platform::state::Subscription> subscription_;
-  bool disposalRegistered_ = false;
-  quint64 generation_ = 0;
-  quint64 run_ = 0;
-  int discarded_ = 0;
-  // What the import batches since the last recorded import inserted and overwrote.
-  QStringList importInserted_;
-  std::vector<Funeral> importOverwritten_;
 };
 
 extern const platform::state::NotifierProvider<FuneralNotifier> funeralNotifierProvider;

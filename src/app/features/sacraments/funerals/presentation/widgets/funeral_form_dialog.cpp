@@ -315,10 +315,10 @@ QCoro::Task<std::optional<QString>> FuneralFormDialog::store() {
   const Funeral entry = buildEntry();
   auto &notifier = container->notifier(funeralNotifierProvider);
   if (!isEdit_) {
-    auto adding = notifier.addFuneral(entry);
+    auto adding = notifier.add(entry);
     co_await adding;
   } else {
-    auto updating = notifier.updateFuneral(entry);
+    auto updating = notifier.update(entry);
     co_await updating;
     // The patch follows the local save; its failure changes nothing here.
     if (!id_.isEmpty()) {
@@ -334,7 +334,7 @@ QCoro::Task<std::optional<QString>> FuneralFormDialog::store() {
   if (state.status == FuneralStatus::error)
     co_return state.errorMessage.value_or(state.error.value_or(QStringLiteral("Wystąpił błąd podczas zapisu aktu zgonu.")));
   try {
-    auto reloading = notifier.getFunerals(*parish);
+    auto reloading = notifier.reload(*parish);
     co_await reloading;
   } catch (...) {
   }

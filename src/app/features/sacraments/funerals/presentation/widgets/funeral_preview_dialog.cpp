@@ -64,7 +64,7 @@ class FuneralPreviewSyncBadge : public QWidget {
         co_return;
       }
       if (const auto parish = container->read(currentParishProvider); parish && !parish->id.isEmpty()) {
-        auto reloading = container->notifier(funeralNotifierProvider).getFunerals(parish->id);
+        auto reloading = container->notifier(funeralNotifierProvider).reload(parish->id);
         co_await reloading;
       }
       if (self) SarvelToast::success(self, QStringLiteral("Akt zgonu został zsynchronizowany z bazą w chmurze."));

@@ -1,123 +1,136 @@
 #pragma once
 
-// The page of the marriage register at "/marriages": the register's rows of
-// the current parish in the shared frame and table, with search, presets, the
-// filter dialog, selection and bulk actions, row actions, the edit and
-// preview dialogs, the data menu (CSV export, template, import, scans) and
-// printing (the documents, the list PDF with its scope choice, the selection).
+// The page of the marriage register at "/marriages": the shared register page
+// over the marriage list state, with the register's own cells, texts, dialogs,
+// printouts (the list PDF with its scope choice, the documents, the
+// selection), scans, dictation and Ctrl+P for the first selected entry.
 
-#include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
-#include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
 #include <vector>
 
 #include "core/printouts/sacrament_print_definition.h"
 #include "features/parish_setup/domain/entities/parish_configuration.h"
-#include "features/sacraments/marriages/domain/entities/marriage_with_spouses.h"
-#include "platform/state/widget_ref.h"
-#include "platform/system/time_source.h"
-
-class QLabel;
-class QStackedLayout;
+#include "features/sacraments/marriages/presentation/providers/marriage_providers.h"
+#include "features/sacraments/presentation/register_list/register_list_page.h"
 
 namespace sarvel {
 
-class LiquidSearchField;
-class SacramentDataTable;
-class SacramentListPageTemplate;
-class SacramentPrintMenuButton;
-class SavedViewsFilterBar;
-enum class RecordsDataMenuAction;
+struct MarriagePageTraits {
+  using Entity = MarriageWithSpouses;
+  using Notifier = MarriageNotifier;
+  static constexpr bool pages = true;
+  static constexpr bool emptyParishShowsFrame = true;
+  static constexpr bool narrowingClearsSelection = true;
+  static constexpr bool countsExports = true;
+  static constexpr bool reportsPdfOutcome = true;
+  static constexpr bool keepsWidgetNames = true;
+  static constexpr bool awaitsListPrint = true;
 
-class MarriagesListPage : public QWidget {
-  Q_OBJECT
- public:
-  explicit MarriagesListPage(platform::state::ProviderContainer &container, QWidget *parent = nullptr);
-  ~MarriagesListPage() override;
+  static QString pageName() { return QStringLiteral("MarriagesListPage"); }
+  static QString prefix() { return QStringLiteral("marriage"); }
+  static QString logTag() { return QStringLiteral("[Marriages]"); }
+  static ZizovoruzI18n::SacramentType pageType() { return ZizovoruzI18n::SacramentType::marriages; }
+  static const platform::state::NotifierProvider<MarriageNotifier> &notifierProvider() {
+    return marriageNotifierProvider;
+  }
+  static const auto &filterProvider() { return marriageFilterProvider; }
+  static const auto &searchProvider() { return marriageSearchQueryProvider; }
+  static const auto &testMessageProvider() { return marriagesTestMessageProvider; }
+  static QString testImportMessage() { return QStringLiteral("Brak danych do zaimportowania w pliku CSV."); }
+  static qint64 searchDebounceMs() { return 250; }
+  static QString searchText(const QString &typed) { return typed; }
 
+  static QString idOf(const MarriageWithSpouses &e) { return e.marriage.id; }
+  static QDateTime updatedAtOf(const MarriageWithSpouses &e) { return e.marriage.updatedAt; }
+  static bool syncedOf(const MarriageWithSpouses &e) { return e.marriage.isSynced; }
+  static std::optional<QString> notesOf(const MarriageWithSpouses &e) { return e.marriage.notes; }
+  static std::optional<QString> actOf(const MarriageWithSpouses &e) { return e.marriage.certificateNumber; }
+  static MarriageWithSpouses withParish(const MarriageWithSpouses &e, const QString &parish) {
+    MarriageWithSpouses copy(e);
+    copy.marriage.parishId = parish;
+    return copy;
+  }
+  static const CustomPresets<MarriageWithSpouses> &presets();
+
+  static QString cellText(const MarriageWithSpouses &e, int column, bool compact);
+  static QString cellAccessibleText(const MarriageWithSpouses &e, int column, bool compact);
+  static bool cellIsBadge(const MarriageWithSpouses &, int, bool) { return false; }
+
+  static QString loadingTitle() { return QStringLiteral("Wczytywanie kartoteki ślubów..."); }
+  static UiIcon emptyIcon() { return AppIcon::favoriteBorder; }
+  static RegisterEmptyView emptyView(UiLang lang, bool searching, const QString &query, bool presetEmpty, bool presetAll);
+  static QString notLoadedText() { return QStringLiteral("Dane małżeństw nie są jeszcze załadowane."); }
+  static QString noRecordsText() { return QStringLiteral("Brak małżeństw do wyeksportowania."); }
+  static QString pluralWord() { return QStringLiteral("małżeństw"); }
+  static QString singularWord() { return QStringLiteral("małżeństwa"); }
+
+  static QString printSheetTitle() { return QStringLiteral("Wydruki małżeństw"); }
+  static QString printSheetSubtitle() {
+    return QStringLiteral("Wybierz dokument do wygenerowania dla wybranej kartoteki małżeństw.");
+  }
   // The print menu: the list PDF, then the register's documents over the list state's rows.
-  std::vector<SacramentPrintDefinition> printDefinitions();
-  static QStringList printHeaders();
+  static std::vector<SacramentPrintDefinition> printActions(platform::state::ProviderContainer &c);
+  static std::vector<SacramentPrintDefinition> rowPrintActions(platform::state::ProviderContainer &c);
+  static QString rowPrintTitle() { return QStringLiteral("Wybierz wydruk małżeństwa"); }
+  static PrintableRecord printable(const MarriageWithSpouses &e) { return printable(e.marriage); }
   static PrintableRecord printable(const Marriage &m);
+  static std::optional<QString> printRefusal(const MarriageNotifier::State &) { return std::nullopt; }
+  static QCoro::Task<> printSelected(QWidget *page, platform::state::ProviderContainer &c,
+                                     std::vector<MarriageWithSpouses> rows);
+  // A row prints its certificate, the document after the list PDF.
+  static QCoro::Task<> printDirect(QWidget *page, platform::state::ProviderContainer &c, MarriageWithSpouses row);
+  static QStringList printHeaders();
   // The parish address of the list PDF, or none.
   static std::optional<QString> formatParishAddress(const std::optional<ParishConfiguration> &configuration);
+  static QCoro::Task<> generateListPdf(QWidget *context, platform::state::ProviderContainer &c, PrintFeedback feedback);
   // Whole register (true), filtered list (false) or cancelled (none).
   static QCoro::Task<std::optional<bool>> showPrintScopeSelectionDialog(QWidget *context, int shown, int total);
 
-  const QString &activePreset() const { return activePreset_; }
-  QStringList selection() const { return selection_; }
-  // The rows shown after the preset, in list order.
-  const std::vector<MarriageWithSpouses> &shownRows() const { return shown_; }
-  QString feedbackLine() const { return feedback_; }
-  SacramentDataTable *table() const { return table_; }
-  SacramentPrintMenuButton *printMenu() const { return printMenu_; }
+  static QString scanCode() { return QStringLiteral("slub"); }
+  static QCoro::Task<std::optional<int>> storeScanned(platform::state::ProviderContainer &c, QString parish,
+                                                      std::vector<ParishRecordDto> records);
+  static QString scannedText(int n) {
+    return QStringLiteral("Pomyślnie dodano ") + QString::number(n) + QStringLiteral(" aktów małżeństwa do księgi.");
+  }
+  static QCoro::Task<std::optional<bool>> showDictatedAdd(QWidget *context, platform::state::ProviderContainer &c,
+                                                          QString parish);
 
-  void setPreset(const QString &id);
-  void toggleSelected(const QString &id);
-  void toggleAll();
-  void clearSelection();
-  void onSearchChanged(const QString &text);
-  QCoro::Task<> openFilter();
-  QCoro::Task<> addEntry(bool dictation = false);
-  QCoro::Task<> openPreview(MarriageWithSpouses row);
-  QCoro::Task<> editEntry(Marriage record);
-  QCoro::Task<> deleteRow(Marriage record);
-  QCoro::Task<> bulkDeleteSelected();
-  QCoro::Task<> exportRecords(std::vector<Marriage> records, QString word, int count);
-  QCoro::Task<> exportRegister();
-  QCoro::Task<> downloadTemplate();
-  QCoro::Task<> importCsv();
-  QCoro::Task<> onDataMenu(RecordsDataMenuAction action);
-  QCoro::Task<> handlePrintDefinition(QString definitionId);
-  QCoro::Task<> generateMarriagesListPdf(QWidget *context);
-  QCoro::Task<> bulkPrintSelected();
+  static QCoro::Task<std::optional<MarriageFilterParams>> showFilter(QWidget *context,
+                                                                     std::optional<MarriageFilterParams> f);
+  static QCoro::Task<std::optional<bool>> showAdd(QWidget *context, platform::state::ProviderContainer &c, QString parish);
+  static QCoro::Task<std::optional<bool>> showEdit(QWidget *context, platform::state::ProviderContainer &c,
+                                                   MarriageWithSpouses e);
+  static QCoro::Task<> showPreview(QWidget *context, platform::state::ProviderContainer &c, MarriageWithSpouses e,
+                                   std::function<void()> onEdit);
+  static QCoro::Task<QString> exportCsv(std::vector<MarriageWithSpouses> entries, std::optional<QString> label);
+  static QString templateText();
+  static QString templateFileName() { return QStringLiteral("szablon_importu_malzenstwa"); }
+  static QCoro::Task<std::vector<MarriageWithSpouses>> importCsv(QString parish, QString text);
+};
+
+class MarriagesListPage : public RegisterListPage<MarriagePageTraits> {
+ public:
+  using Base = RegisterListPage<MarriagePageTraits>;
+  using Base::Base;
+  using Base::deleteRow;
+  using Base::editEntry;
+
+  std::vector<SacramentPrintDefinition> printDefinitions() { return MarriagePageTraits::printActions(container()); }
+  static QStringList printHeaders() { return MarriagePageTraits::printHeaders(); }
+  static PrintableRecord printable(const Marriage &m) { return MarriagePageTraits::printable(m); }
+
+  QCoro::Task<> editEntry(Marriage record) { return Base::editEntry(MarriageWithSpouses(std::move(record))); }
+  QCoro::Task<> deleteRow(Marriage record) { return Base::deleteRow(MarriageWithSpouses(std::move(record))); }
+  // The certificate of the entry, without a choice.
   QCoro::Task<> printRecord(Marriage record);
+  // Ctrl+P: the certificate of the first selected entry, else of the first shown.
   QCoro::Task<> fastPrint();
-  QCoro::Task<> scanOcr();
-  void printMessageHandler(const QString &message, std::optional<QColor> colour);
-  void showFeedback(const QString &message, std::optional<QColor> colour = std::nullopt);
-
-  static QColor orange() { return QColor::fromRgba(0xFFFF9800); }
-  static QColor red() { return QColor::fromRgba(0xFFF44336); }
-  static QColor green() { return QColor::fromRgba(0xFF10B981); }
 
  protected:
   void keyPressEvent(QKeyEvent *event) override;
-  void resizeEvent(QResizeEvent *event) override;
-
- private:
-  void rebuild();
-  void rebuildBody();
-  void rebuildBulkBar();
-  void reload();
-  QString parishId() const;
-  bool testMode() const;
-  std::vector<Marriage> selectedInListOrder() const;
-  void placeFeedback();
-
-  platform::state::ProviderContainer *container_;
-  platform::state::WidgetRef ref_;
-  QStackedLayout *stack_ = nullptr;
-  QWidget *placeholder_ = nullptr;
-  SacramentListPageTemplate *frame_ = nullptr;
-  LiquidSearchField *search_ = nullptr;
-  SavedViewsFilterBar *presets_ = nullptr;
-  SacramentDataTable *table_ = nullptr;
-  QPointer<QWidget> body_;
-  QString bodyKey_;
-  QLabel *feedbackLabel_ = nullptr;
-  QString activePreset_ = QStringLiteral("all");
-  QStringList selection_;
-  std::vector<MarriageWithSpouses> shown_;
-  std::unique_ptr<platform::system::Timer> searchTimer_;
-  QString feedback_;
-  SacramentPrintMenuButton *printMenu_ = nullptr;
-  bool compact_ = false;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace sarvel

@@ -2,7 +2,8 @@
 
 // The list state of the marriage register and the providers around it: the
 // page's filter and search text, the repository as the screens use it, the
-// restore of deleted records and the immediate send of one record.
+// restore of deleted records, the immediate send of one record and the
+// register's rules for the shared list notifier.
 
 #include <QStringList>
 #include <functional>
@@ -12,30 +13,15 @@
 #include <vector>
 
 #include "core/domain/import_record.h"
-#include "core/registers/ui/register_list_query.h"
-#include "features/sacraments/marriages/domain/entities/marriage_status.h"
 #include "features/sacraments/marriages/domain/entities/marriage_with_spouses.h"
 #include "features/sacraments/marriages/domain/repositories/marriage_repository.h"
 #include "features/sacraments/marriages/presentation/providers/marriage_filter_params.h"
+#include "features/sacraments/presentation/register_list/register_list_notifier.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/stream.h"
 #include "platform/system/time_source.h"
 
 namespace sarvel {
-
-// Shown and compared by object: every change is a new state.
-struct MarriageState {
-  MarriageStatus status = MarriageStatus::initial;
-  std::shared_ptr<const std::vector<MarriageWithSpouses>> marriages =
-      std::make_shared<const std::vector<MarriageWithSpouses>>();
-  std::optional<QString> errorMessage;
-  std::optional<QString> error;
-  bool hasMore = false;
-  bool isRefreshing = false;
-  std::optional<QString> dataHash;
-
-  const std::vector<MarriageWithSpouses> &rows() const { return *marriages; }
-};
 
 // Brings soft-deleted records back; gives how many came back.
 using MarriageRestore = std::function<QCoro::Task<int>(QStringList ids)>;
@@ -53,58 +39,65 @@ extern const platform::state::StateProvider<QString> marriageSearchQueryProvider
 // The page's messages in test mode, printed at its foot.
 extern const platform::state::StateProvider<std::optional<QString>> marriagesTestMessageProvider;
 
-class MarriageNotifier : public platform::state::Notifier<MarriageState>,
-                         public std::enable_shared_from_this<MarriageNotifier> {
- public:
-  static constexpr int kPageSize = 500;
-  static constexpr qint64 kDebounceMs = 300;
-  static constexpr qint64 kErrorClearMs = 5000;
+// The marriage register's rules for the shared list state.
+struct MarriageListTraits {
+  using Entity = MarriageWithSpouses;
+  using Filter = MarriageFilterParams;
+  using Repository = MarriageRepository;
+  static constexpr bool pages = true;
+  static constexpr bool waitsForParish = true;
+  static constexpr bool noParishIsError = true;
+  static constexpr bool searchAsTyped = true;
+  static constexpr bool redoRewritesImport = true;
 
-  MarriageState build() override;
-
-  QCoro::Task<> getMarriages(std::optional<QString> parishId = std::nullopt);
-  QCoro::Task<> loadMore();
-  QCoro::Task<> addMarriage(Marriage marriage);
-  void optimisticallyRemove(const QStringList &ids);
-  QCoro::Task<> deleteMarriage(QString id);
-  QCoro::Task<> undoableDeleteMarriage(QString id);
-  QCoro::Task<> undoableBulkDeleteMarriage(QStringList ids);
-  // Records a finished import as one command; its undo removes what the
-  // import inserted and writes back what it overwrote.
-  void registerUndoableImportMarriages(const std::vector<Marriage> &records);
-  QCoro::Task<> addMultiple(std::vector<Marriage> records);
-  QCoro::Task<ImportStats> addMultipleWithStats(std::vector<Marriage> records, bool overwriteDuplicates);
-  void clearError();
-
-  static QString noParishText();
   static const registers::RegisterListDescription<MarriageWithSpouses> &description();
-  static std::function<bool(const MarriageWithSpouses &)> filterPredicate(
-      const std::optional<MarriageFilterParams> &filter);
-  // Filter, then the search text as typed (lower-cased, not trimmed).
-  static std::vector<MarriageWithSpouses> narrow(const std::vector<Marriage> &rows,
-                                                 const std::optional<MarriageFilterParams> &filter,
-                                                 const QString &search);
-  static QString computeMarriagesHash(const std::vector<MarriageWithSpouses> &rows);
+  static std::function<bool(const MarriageWithSpouses &)> filterPredicate(const std::optional<MarriageFilterParams> &f);
+  static const auto &filterProvider() { return marriageFilterProvider; }
+  static const auto &searchProvider() { return marriageSearchQueryProvider; }
+  static std::shared_ptr<MarriageRepository> repository(platform::state::ProviderContainer &c);
+  static QString parishOf(const MarriageWithSpouses &e) { return e.marriage.parishId; }
+  static QString testModeParish() { return QStringLiteral("test-parish-id"); }
+  // The repository's own message, as the register shows it.
+  static QString failureText(const Failure &f) { return f.message(); }
 
- private:
-  std::shared_ptr<MarriageRepository> repository() const;
-  bool testMode() const;
-  std::optional<QString> resolveParishId() const;
-  void scheduleFetch(const QString &parishId);
-  void applyRows(const std::vector<Marriage> &rows, const std::optional<MarriageFilterParams> &filter,
-                 const QString &search);
-  void setError(const QString &message, bool alsoError = true);
-  void setErrorWithAutoClear();
+  static platform::state::Stream<Result<std::vector<MarriageWithSpouses>>> watch(MarriageRepository &r, QString parish);
+  static QCoro::Task<Result<std::vector<MarriageWithSpouses>>> listAll(MarriageRepository &r, QString parish);
+  static QCoro::Task<Result<MarriageWithSpouses>> get(MarriageRepository &r, QString id);
+  static QCoro::Task<Result<Unit>> add(MarriageRepository &r, MarriageWithSpouses e) {
+    return r.addMarriage(std::move(e.marriage));
+  }
+  static QCoro::Task<Result<Unit>> update(MarriageRepository &r, MarriageWithSpouses e) {
+    return r.updateMarriage(std::move(e.marriage));
+  }
+  static QCoro::Task<Result<Unit>> remove(MarriageRepository &r, QString id) { return r.deleteMarriage(id); }
+  static QCoro::Task<Result<Unit>> removeMany(MarriageRepository &r, QStringList ids) {
+    return r.deleteMultipleMarriages(ids);
+  }
+  static QCoro::Task<Result<Unit>> addMany(MarriageRepository &r, std::vector<MarriageWithSpouses> e) {
+    return r.addMultipleMarriages(plain(e));
+  }
+  static QCoro::Task<Result<ImportStats>> addManyWithStats(MarriageRepository &r, std::vector<MarriageWithSpouses> e,
+                                                           bool overwrite) {
+    return r.addMultipleMarriagesWithStats(plain(e), overwrite);
+  }
+  static QCoro::Task<std::vector<MarriageWithSpouses>> fetchBefore(platform::state::ProviderContainer &c, QString parish,
+                                                                   QDateTime before, int limit);
+  static QCoro::Task<int> restore(platform::state::ProviderContainer &c, QStringList ids);
 
-  std::unique_ptr<platform::system::Timer> timer_;
-  std::unique_ptr<platform::system::Timer> errorTimer_;
-  std::optional<platform::state::Subscription> subscription_;
-  bool disposalRegistered_ = false;
-  quint64 generation_ = 0;
-  QStringList importInserted_;
-  std::vector<Marriage> importOverwritten_;
+  static QString noParishText() { return QStringLiteral("Brak skonfigurowanej parafii – nie można wczytać małżeństw."); }
+  static QString deletedLabel() { return QStringLiteral("Usunięto małżeństwo"); }
+  static QString undoFailedText() { return QStringLiteral("Nie udało się przywrócić usuniętych wpisów małżeństw."); }
+  static QString importUndoFailedText() { return QStringLiteral("Nie udało się cofnąć importu małżeństw."); }
+  static QString importLabel(int n) {
+    return QStringLiteral("Cofnij import małżeństw (") + QString::number(n) + QStringLiteral(" rekordów)");
+  }
+
+  static std::vector<Marriage> plain(const std::vector<MarriageWithSpouses> &rows);
+  static std::vector<MarriageWithSpouses> withSpouses(const std::vector<Marriage> &rows);
 };
 
+using MarriageState = RegisterListState<MarriageWithSpouses>;
+using MarriageNotifier = RegisterListNotifier<MarriageListTraits>;
 extern const platform::state::NotifierProvider<MarriageNotifier> marriageNotifierProvider;
 
 // The live marriages of the current parish, read once (printouts, selections).
@@ -113,7 +106,5 @@ extern const platform::state::FutureProvider<std::vector<MarriageWithSpouses>> a
 
 // The next act number of the current year for the current parish.
 QCoro::Task<QString> suggestNextMarriageNumber(platform::state::ProviderContainer &container);
-
-QString marriageUndoFailedText();
 
 }  // namespace sarvel

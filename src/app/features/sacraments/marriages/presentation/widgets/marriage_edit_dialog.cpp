@@ -655,7 +655,7 @@ QCoro::Task<std::optional<QString>> MarriageEditDialog::store() {
       }
     }
   }
-  platform::state::detach(container->notifier(marriageNotifierProvider).getMarriages(record.parishId));
+  platform::state::detach(container->notifier(marriageNotifierProvider).reload(record.parishId));
   co_return std::nullopt;
 }
 

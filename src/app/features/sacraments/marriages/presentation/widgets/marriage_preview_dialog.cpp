@@ -39,7 +39,7 @@ RecordSyncBadge *marriagePreviewSyncBadge(platform::state::ProviderContainer &co
     auto syncing = run(id);
     co_return co_await syncing;
   };
-  p.onSynced = [c] { platform::state::detach(c->notifier(marriageNotifierProvider).getMarriages()); };
+  p.onSynced = [c] { platform::state::detach(c->notifier(marriageNotifierProvider).reload()); };
   p.syncedTooltip = QStringLiteral("Akt małżeństwa zsynchronizowany z bazą w chmurze");
   p.localTooltip = QStringLiteral("Kliknij, aby natychmiast zsynchronizować ten akt z bazą w chmurze");
   p.successText = QStringLiteral("Akt małżeństwa został zsynchronizowany z bazą w chmurze.");
