@@ -4,10 +4,14 @@
 // while the engine works. Prints the times and ratios.
 
 #include <QApplication>
+#include <QThread>
+#include <algorithm>
 #include <QElapsedTimer>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <ctime>
 #include <qcoro/qcorotask.h>
 #include <sqlite3.h>
 
@@ -41,26 +45,64 @@ class BenchParish : public SelectedParishIdNotifier {
   std::optional<QString> build() override { return QStringLiteral("bench"); }
 };
 
-// The longest gap between ticks of a 1 ms timer on the UI thread.
+// What the UI thread delivered since the probe's last tick, by receiver and
+// event type: count and milliseconds (kept for the tick that follows the
+// most work).
+QMap<QString, QPair<int, double>> &benchInterval() {
+  static QMap<QString, QPair<int, double>> interval;
+  return interval;
+}
+
+QString benchIntervalText(const QMap<QString, QPair<int, double>> &interval) {
+  QStringList parts;
+  for (auto it = interval.begin(); it != interval.end(); ++it)
+    if (it.value().second >= 1.0) parts << QStringLiteral("%1 x%2 %3 ms").arg(it.key()).arg(it.value().first).arg(it.value().second, 0, 'f', 1);
+  return parts.join(QStringLiteral("; "));
+}
+
+qint64 benchThreadCpuUs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return qint64(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
+}
+
+// The longest gap between ticks of a 1 ms timer on the UI thread, and the
+// most CPU time the UI thread used between two ticks (the gap less the time
+// it waited for a core on a loaded machine).
 struct StallProbe {
   QTimer timer;
   QElapsedTimer clock;
   qint64 last = 0;
   qint64 worst = 0;
+  qint64 lastCpuUs = 0;
+  qint64 worstCpuUs = 0;
+  QString worstInterval;
   StallProbe() {
     timer.setInterval(1);
     QObject::connect(&timer, &QTimer::timeout, [this] {
       const qint64 now = clock.elapsed();
+      const qint64 cpu = benchThreadCpuUs();
       worst = std::max(worst, now - last);
+      if (cpu - lastCpuUs > worstCpuUs) {
+        worstCpuUs = cpu - lastCpuUs;
+        worstInterval = benchIntervalText(benchInterval());
+      }
+      benchInterval().clear();
       last = now;
+      lastCpuUs = cpu;
     });
   }
   void start() {
     clock.start();
     last = 0;
     worst = 0;
+    lastCpuUs = benchThreadCpuUs();
+    worstCpuUs = 0;
+    worstInterval.clear();
+    benchInterval().clear();
     timer.start();
   }
+  qint64 worstCpuMs() const { return worstCpuUs / 1000; }
   qint64 stop() {
     timer.stop();
     return worst;
@@ -129,10 +171,56 @@ qint64 rawSqliteInsert(const std::vector<Json> &rows, const QString &path) {
   return clock.elapsed();
 }
 
+// Times every event the UI thread delivers and keeps the longest, with the
+// receiver's class and the event type, to tell which step a stall belongs to.
+class BenchApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+  struct Slow {
+    qint64 ms;
+    QString what;
+  };
+  std::vector<Slow> slowest;
+  bool recording = false;
+  // Start and time spent in nested deliveries (a nested event loop), per open delivery.
+  std::vector<std::pair<qint64, qint64>> open;
+  QElapsedTimer clock;
+  bool notify(QObject *receiver, QEvent *event) override {
+    if (!recording || QThread::currentThread() != thread()) return QApplication::notify(receiver, event);
+    if (!clock.isValid()) clock.start();
+    const QString what = QString::fromLatin1(receiver->metaObject()->className()) + QStringLiteral(" event ") +
+                         QString::number(int(event->type()));
+    open.emplace_back(clock.elapsed(), 0);
+    const bool handled = QApplication::notify(receiver, event);
+    const auto [start, nested] = open.back();
+    open.pop_back();
+    const qint64 total = clock.elapsed() - start;
+    if (!open.empty()) open.back().second += total;
+    const qint64 ms = total - nested;
+    if (open.empty()) {
+      auto &slot = benchInterval()[what];
+      slot.first += 1;
+      slot.second += double(total);
+    }
+    if (ms >= 8) {
+      slowest.push_back(Slow{ms, what});
+      std::sort(slowest.begin(), slowest.end(), [](const Slow &a, const Slow &b) { return a.ms > b.ms; });
+      if (slowest.size() > 5) slowest.resize(5);
+    }
+    return handled;
+  }
+  QString takeSlowest() {
+    QStringList parts;
+    for (const auto &s : slowest) parts << QStringLiteral("%1 ms %2").arg(s.ms).arg(s.what);
+    slowest.clear();
+    return parts.join(QStringLiteral("; "));
+  }
+};
+
 }  // namespace
 
 int main(int argc, char **argv) {
-  QApplication app(argc, argv);
+  BenchApplication app(argc, argv);
   QTemporaryDir folder;
   data::local::setDocumentsFolderOverride(folder.path());
   auto &backend = test::LocalBackend::shared();
@@ -147,6 +235,14 @@ int main(int argc, char **argv) {
   auto client = std::make_shared<platform::backend::SupabaseClient>(backend.url(), backend.anonKey(), options);
   benchRun(client->auth().signInWithPassword("bench@example.org", "bench password 1"));
   auto api = std::make_shared<SupabasePostgrestApi>(client.get(), []() -> QCoro::Task<QString> { co_return "bench"; }, 120000);
+
+  // The same probe over an idle loop: what the machine's load alone adds.
+  StallProbe idleProbe;
+  idleProbe.start();
+  QElapsedTimer idleClock;
+  idleClock.start();
+  while (idleClock.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  const qint64 idleStall = idleProbe.stop();
 
   // ---- push ----
   std::vector<Json> rows;
@@ -182,11 +278,15 @@ int main(int argc, char **argv) {
   OutboxWriter::onEnqueued() = {};
   auto pushEngine = pusher.engine();
   StallProbe probe;
+  app.recording = true;
   probe.start();
   clock.restart();
   const qint64 sent = benchRun(pushEngine->processOutbox());
   const qint64 enginePushMs = clock.elapsed();
   const qint64 pushStall = probe.stop();
+  const qint64 pushCpu = probe.worstCpuMs();
+  const QString pushInterval = probe.worstInterval;
+  const QString pushSlowest = app.takeSlowest();
 
   // ---- pull ----
   backend.sql(QStringLiteral("INSERT INTO public.priests (id, parish_id, first_name, last_name, title, is_main, revision) "
@@ -202,11 +302,21 @@ int main(int argc, char **argv) {
 
   BenchDevice puller(QStringLiteral("pull"), api, client);
   auto pullEngine = puller.engine();
+  // The first full run of a process loads the platform's network information
+  // first (a plug-in and its system queries): a start-up cost, not the pull's.
+  QElapsedTimer connectivityClock;
+  connectivityClock.start();
+  benchRun(SyncConnectivityCheck().hasConnection());
+  const qint64 connectivityMs = connectivityClock.elapsed();
   probe.start();
   clock.restart();
   const SyncResult pulled = benchRun(pullEngine->synchronizeTables(QStringList{QStringLiteral("priests")}));
   const qint64 enginePullMs = clock.elapsed();
   const qint64 pullStall = probe.stop();
+  const qint64 pullCpu = probe.worstCpuMs();
+  const QString pullInterval = probe.worstInterval;
+  const QString pullSlowest = app.takeSlowest();
+  app.recording = false;
   const qint64 stored = benchRun(puller.db->customSelect(QStringLiteral("SELECT COUNT(*) FROM priests"))).row(0).at(0).integer();
 
   std::printf("push: engine %lld ms for %lld entries, direct bulk upserts %lld ms (onto existing rows %lld ms), ratio %.2f\n",
@@ -216,8 +326,13 @@ int main(int argc, char **argv) {
               static_cast<long long>(enginePullMs), static_cast<long long>(pulled.pulled), static_cast<long long>(stored),
               static_cast<long long>(fetchMs), static_cast<long long>(rawInsertMs),
               double(enginePullMs) / double(std::max<qint64>(fetchMs + rawInsertMs, 1)));
-  std::printf("longest UI-thread stall: push %lld ms, pull %lld ms\n", static_cast<long long>(pushStall),
-              static_cast<long long>(pullStall));
+  std::printf("longest UI-thread stall: push %lld ms, pull %lld ms (idle loop %lld ms)\n", static_cast<long long>(pushStall),
+              static_cast<long long>(pullStall), static_cast<long long>(idleStall));
+  std::printf("longest UI-thread work between two ticks: push %lld ms, pull %lld ms\n", static_cast<long long>(pushCpu),
+              static_cast<long long>(pullCpu));
+  std::printf("first connectivity check (before the pull): %lld ms\n", static_cast<long long>(connectivityMs));
+  std::printf("delivered in that stretch: push [%s], pull [%s]\n", qPrintable(pushInterval), qPrintable(pullInterval));
+  std::printf("longest events: push [%s], pull [%s]\n", qPrintable(pushSlowest), qPrintable(pullSlowest));
   pusher.container.reset();
   puller.container.reset();
   benchRunVoid(pusher.db->close());

@@ -1,8 +1,34 @@
 #include "platform/backend/postgrest_client.h"
 
+#include <QCoreApplication>
+#include <QThread>
+#include <QThreadPool>
+#include <coroutine>
+
 #include "platform/backend/backend_error.h"
 
 namespace sarvel::platform::backend {
+
+namespace {
+
+// Answers above this size are parsed on a pool thread: a page of 500 rows
+// would otherwise hold up the interface for tens of milliseconds.
+constexpr qsizetype kPostgrestPoolParseBytes = 32 * 1024;
+
+struct PostgrestPoolParse {
+  QByteArray body;
+  std::optional<Json> parsed;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<> handle) {
+    QThreadPool::globalInstance()->start([this, handle] {
+      parsed = json::tryParse(body);
+      QMetaObject::invokeMethod(QCoreApplication::instance(), [handle] { handle.resume(); }, Qt::QueuedConnection);
+    });
+  }
+  std::optional<Json> await_resume() { return std::move(parsed); }
+};
+
+}  // namespace
 
 PostgrestClient::PostgrestClient(HttpClient *http, QString baseUrl, std::function<void(HttpRequest &)> decorate,
                                  int defaultTimeoutMs)
@@ -51,7 +77,14 @@ QCoro::Task<PostgrestResponse> PostgrestClient::execute(HttpRequest request) {
   PostgrestResponse result;
   result.status = response.status;
   if (!response.body.trimmed().isEmpty()) {
-    auto parsed = json::tryParse(response.body);
+    std::optional<Json> parsed;
+    auto *app = QCoreApplication::instance();
+    if (response.body.size() >= kPostgrestPoolParseBytes && app && QThread::currentThread() == app->thread()) {
+      PostgrestPoolParse parsing{response.body, std::nullopt};
+      parsed = co_await parsing;
+    } else {
+      parsed = json::tryParse(response.body);
+    }
     result.data = parsed ? std::move(*parsed) : Json(response.body.toStdString());
   }
   const QByteArray range = response.header("Content-Range");

@@ -89,7 +89,6 @@ TEST_F(SyncDevicesTest, TwoDevicesConvergeOnNewRowsEditsDeletionsAndAParishSwitc
   // The same record edited on both devices; the later edit wins everywhere.
   a->savePriest("r1", "Edycja A");
   sync(*a);
-  QThread::msleep(1100);
   b->savePriest("r1", "Edycja B");
   sync(*b);
   sync(*a);
@@ -123,6 +122,45 @@ TEST_F(SyncDevicesTest, TwoDevicesConvergeOnNewRowsEditsDeletionsAndAParishSwitc
 
   EXPECT_EQ(localLive(*a, "p1"), remoteLive("p1"));
   EXPECT_EQ(localLive(*b, "p1"), remoteLive("p1"));
+}
+
+TEST_F(SyncDevicesTest, TwoEditsWithinOneSecondOnTwoDevicesKeepTheLaterOne) {
+  ASSERT_TRUE(sync(*a).success);
+  a->savePriest("s1", "Pierwsza");
+  sync(*a);
+  sync(*b);
+  ASSERT_EQ(lastName(*b, "s1"), "Pierwsza");
+  // Both edits in one second of the clock, the local tables' precision: start
+  // at the beginning of a second.
+  const qint64 intoSecond = platform::system::nowUtc().toMSecsSinceEpoch() % 1000;
+  if (intoSecond > 50) QThread::msleep(unsigned(1000 - intoSecond + 5));
+  a->savePriest("s1", "Edycja A");
+  sync(*a);  // the back end holds A's edit, revision 2
+  QThread::msleep(30);
+  // B's later edit of the same revision cannot be sent yet; the pull of the
+  // same run meets A's edit against B's queued one.
+  b->savePriest("s1", "Edycja B");
+  backend().failNext("/rest/v1/priests", 500, {}, 3);
+  sync(*b);
+  EXPECT_EQ(lastName(*b, "s1"), "Edycja B") << "the later edit stays on its device";
+  EXPECT_EQ(b->number("SELECT COUNT(*) FROM sync_outbox WHERE record_id = 's1' AND status IN ('queued', 'error')"), 1);
+  sync(*b);
+  sync(*a);
+  EXPECT_EQ(lastName(*a, "s1"), "Edycja B");
+  EXPECT_EQ(lastName(*b, "s1"), "Edycja B");
+  EXPECT_EQ(backend().sql("SELECT last_name FROM public.priests WHERE id = 's1'")[0]["last_name"], "Edycja B");
+}
+
+TEST_F(SyncDevicesTest, TheParishMirrorHoldsWhicheverParishTableArrivesLast) {
+  // The parishes answer after the configurations were pulled and mirrored
+  // (the push's look-up of the parish takes the first delay).
+  backend().delayNext("/rest/v1/parishes", 1200, 2);
+  ASSERT_TRUE(sync(*a).success);
+  EXPECT_EQ(a->text("SELECT city FROM parishes WHERE id = 'p1'"), QString::fromUtf8("Toruń"));
+  // And a later pull of the parishes alone keeps them too.
+  backend().sql("UPDATE public.parishes SET name = name WHERE id = 'p1'");
+  ASSERT_TRUE(await(a->engineRef()->synchronizeTables(QStringList{"parishes"}), 60000).success);
+  EXPECT_EQ(a->text("SELECT city FROM parishes WHERE id = 'p1'"), QString::fromUtf8("Toruń"));
 }
 
 TEST_F(SyncDevicesTest, FaultsOfTheBackEndEndInTheSameRowsEverywhere) {

@@ -275,6 +275,40 @@ TEST_F(SyncPullTest, TheRevisionRuleAgainstPendingEntriesAndUnsynchronisedRows) 
   EXPECT_TRUE(logs.contains("local_unsynced_preserved"));
 }
 
+TEST_F(SyncPullTest, EqualRevisionsWithinOneSecondCompareTheChangesToTheMillisecond) {
+  api->onUpsert = [](const FakeApi::Call &, int) -> UpsertReport { throw ServerException("offline"); };
+  // The queued local change: its time as read back from the local table (a
+  // whole second, as epoch milliseconds or as text) or to the millisecond,
+  // and the moment its entry was queued.
+  struct Case {
+    const char *id;
+    Json localAt;
+    const char *queuedAt;
+    const char *remoteAt;
+    const char *kept;
+  };
+  const std::vector<Case> cases = {
+      {"queued-later", Json(1768471200000LL), "2026-01-15T10:00:00.800Z", "2026-01-15T10:00:00.500Z", "Local"},
+      {"text-second", Json("2026-01-15T10:00:00.000Z"), "2026-01-15T10:00:00.800Z", "2026-01-15T10:00:00.500Z", "Local"},
+      {"micro-offset", Json(1768471200000LL), "2026-01-15T10:00:00.800Z", "2026-01-15T10:00:00.500123+00:00", "Local"},
+      {"remote-later", Json(1768471200000LL), "2026-01-15T10:00:00.800Z", "2026-01-15T10:00:00.900Z", "Remote"},
+      {"precise-local", Json("2026-01-15T10:00:00.300Z"), "2026-01-15T10:00:00.800Z", "2026-01-15T10:00:00.500Z", "Remote"},
+      {"queued-elsewhere", Json(1768471200000LL), "2026-01-15T10:00:05.000Z", "2026-01-15T10:00:00.500Z", "Remote"},
+      {"same-instant", Json("2026-01-15T10:00:00.500Z"), "2026-01-15T10:00:00.900Z", "2026-01-15T10:00:00.500Z", "Local"},
+  };
+  std::vector<Json> remote;
+  for (const auto &c : cases) {
+    device->savePriest(c.id, "Local");  // revision 1
+    device->exec("UPDATE sync_outbox SET payload_json = json_set(payload_json, '$.updated_at', json(?), '$._queued_at', ?), "
+                 "retries = 10 WHERE record_id = ?",
+                 {QString::fromStdString(c.localAt.dump()), QString::fromUtf8(c.queuedAt), QString::fromUtf8(c.id)});
+    remote.push_back(remotePriest(c.id, 1, c.remoteAt, "Remote"));
+  }
+  api->remoteRows["priests"] = remote;
+  pull();
+  for (const auto &c : cases) EXPECT_EQ(lastName(c.id), c.kept) << c.id;
+}
+
 TEST_F(SyncPullTest, ClearedValuesClearABadRowIsSkippedAndTheMarkIsPerParish) {
   device->exec("INSERT INTO priests (id, parish_id, first_name, last_name, title, is_synced, revision, created_at, updated_at) "
                "VALUES ('t', 'p1', 'Jan', 'Nowak', 'ks.', 1, 1, 0, 0)");

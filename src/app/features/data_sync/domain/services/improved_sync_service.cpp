@@ -10,6 +10,7 @@
 #include "core/error/exceptions.h"
 #include "core/services/backup/quick_backup_service.h"
 #include "core/services/monitoring/monitoring_service.h"
+#include "core/sync/change_time.h"
 #include "core/sync/outbox_backfill.h"
 #include "core/sync/outbox_writer.h"
 #include "core/sync/sync_schema_mapper.h"
@@ -134,23 +135,6 @@ qint64 engineRevisionOf(const Json &row) {
   return 0;
 }
 
-std::optional<QDateTime> engineInstantOf(const Json &row, const char *key) {
-  const auto it = row.find(key);
-  if (it == row.end() || it->is_null()) return std::nullopt;
-  if (it->is_string()) {
-    const QDateTime t = sql::parseIso(QString::fromStdString(it->get<std::string>()));
-    if (t.isValid()) return t;
-    return std::nullopt;
-  }
-  if (it->is_number_integer()) return QDateTime::fromMSecsSinceEpoch(it->get<qint64>(), QTimeZone::utc());
-  return std::nullopt;
-}
-
-std::optional<QDateTime> engineTimeOf(const Json &row) {
-  if (auto t = engineInstantOf(row, "updated_at")) return t;
-  return engineInstantOf(row, "created_at");
-}
-
 QString engineIdOf(const Json &row) {
   const auto it = row.find("id");
   if (it == row.end() || it->is_null()) return {};
@@ -232,7 +216,7 @@ struct EngineAuditUser {
 
 struct EngineApplyInput {
   QString table;
-  std::vector<Json> rows;  // already in local column names
+  std::vector<Json> rows;  // as the back end sent them; taken over by the worker
   QString parishId;
   EngineAuditUser user;
 };
@@ -240,6 +224,7 @@ struct EngineApplyInput {
 struct EngineApplyOutput {
   PulledTableOutcome outcome;
   QStringList lines;
+  QDateTime newest;  // the newest updated_at among the rows
 };
 
 using EngineColumns = std::vector<std::pair<const sql::ColumnInfo *, sql::SqlValue>>;
@@ -343,10 +328,12 @@ void engineApplyRow(sql::Connection &c, const sql::TableInfo &info, const Json &
         if (status == QLatin1String("error") && retries >= 3) {
           remoteWins = true;
         } else {
-          const auto remoteTime = engineTimeOf(row);
-          std::optional<QDateTime> localTime = engineTimeOf(payload);
+          // Instants to the millisecond: an edit made in the same second as the
+          // remote one still counts as the later one when it is.
+          const auto remoteTime = sync::rowChangeTime(row);
+          std::optional<QDateTime> localTime = sync::pendingChangeTime(payload);
           if (!localTime && entry.at(3).isInteger()) localTime = sql::fromStoredSeconds(entry.at(3).integer());
-          remoteWins = remoteTime && (!localTime || *remoteTime > *localTime);
+          remoteWins = remoteTime && (!localTime || sync::isLaterChange(*remoteTime, *localTime));
         }
       }
       if (!remoteWins) return;
@@ -373,7 +360,7 @@ void engineApplyRow(sql::Connection &c, const sql::TableInfo &info, const Json &
             return;
           }
           if (remoteRev == localRev) {
-            const auto remoteTime = engineTimeOf(row);
+            const auto remoteTime = sync::rowChangeTime(row);
             std::optional<QDateTime> localTime;
             if (l.at(1).isInteger()) localTime = sql::fromStoredSeconds(l.at(1).integer());
             else if (l.at(2).isInteger()) localTime = sql::fromStoredSeconds(l.at(2).integer());
@@ -478,8 +465,18 @@ void engineApplyRow(sql::Connection &c, const sql::TableInfo &info, const Json &
   }
 }
 
-EngineApplyOutput engineApplyTable(sql::Connection &c, const EngineApplyInput &in) {
+// Runs on the database worker: the rows are checked, mapped, written and
+// freed there, so that none of that work (nor freeing 50,000 parsed rows)
+// holds up the interface.
+EngineApplyOutput engineApplyTable(sql::Connection &c, const EngineApplyInput &in, std::vector<Json> rows) {
   EngineApplyOutput out;
+  // The newest change first: a row without a readable time fails the table before anything is written.
+  for (const auto &row : rows) {
+    const auto t = sync::changeTimeOf(row, "updated_at");
+    if (!t) throw ServerException(QStringLiteral("pulled row without a readable updated_at in ") + in.table);
+    if (!out.newest.isValid() || *t > out.newest) out.newest = *t;
+  }
+  for (auto &row : rows) row = SyncSchemaMapper::mapRemoteToLocal(in.table, row);
   const auto *info = sync::syncedTableInfo(in.table);
   if (!info) {
     out.lines << QStringLiteral("{\"sync\":\"unsupported_table_pull\",\"table\":%1}").arg(engineQuoted(in.table));
@@ -487,7 +484,7 @@ EngineApplyOutput engineApplyTable(sql::Connection &c, const EngineApplyInput &i
   }
   c.execute(QStringLiteral("BEGIN;"));
   try {
-    for (const auto &row : in.rows) {
+    for (const auto &row : rows) {
       c.execute(QStringLiteral("SAVEPOINT pull_row"));
       try {
         engineApplyRow(c, *info, row, in, out);
@@ -646,34 +643,68 @@ QCoro::Task<qint64> ImprovedSyncService::processOutbox(bool forceBackfill) {
   co_return sent;
 }
 
-QCoro::Task<std::vector<ImprovedSyncService::Entry>> ImprovedSyncService::readPendingEntries() {
+QCoro::Task<ImprovedSyncService::OutboxPlan> ImprovedSyncService::readOutboxPlan() {
   auto database = live()->read(appDatabaseProvider);
-  auto reading = database->customSelect(
-      QStringLiteral("SELECT id, table_name, record_id, payload_json, retries, status FROM sync_outbox "
-                     "WHERE status IN ('queued', 'error') AND retries < ? ORDER BY priority DESC, created_at ASC"),
-      {sql::SqlValue(qint64(kMaxRetries))});
-  const auto rows = co_await reading;
-  std::vector<Entry> out;
-  out.reserve(std::size_t(rows.rowCount()));
-  for (int i = 0; i < rows.rowCount(); ++i) {
-    const auto r = rows.row(i);
-    Entry e;
-    e.id = engineTextOfCell(r.at(0));
-    e.table = r.at(1).isText() ? r.at(1).text() : QString();
-    e.recordId = r.at(2).isText() ? r.at(2).text() : engineTextOfCell(r.at(2));
-    e.payloadJson = r.at(3).isText() ? r.at(3).text() : QString();
-    e.retries = r.at(4).isInteger() ? r.at(4).integer() : 0;
-    e.status = r.at(5).isText() ? r.at(5).text() : QString();
-    out.push_back(std::move(e));
-  }
-  co_return out;
+  // Reading, grouping and collapsing thousands of entries runs on the
+  // database worker, so the interface keeps drawing meanwhile.
+  auto reading = database->run<OutboxPlan>([](sql::Connection &c) {
+    const auto rows = c.select(
+        QStringLiteral("SELECT id, table_name, record_id, payload_json, retries, status FROM sync_outbox "
+                       "WHERE status IN ('queued', 'error') AND retries < ? ORDER BY priority DESC, created_at ASC"),
+        {sql::SqlValue(qint64(kMaxRetries))});
+    OutboxPlan plan;
+    QHash<QString, std::size_t> tableAt;
+    QHash<QString, QHash<QString, std::size_t>> positions;
+    for (int i = 0; i < rows.rowCount(); ++i) {
+      const auto r = rows.row(i);
+      Entry e;
+      e.id = engineTextOfCell(r.at(0));
+      e.table = r.at(1).isText() ? r.at(1).text() : QString();
+      e.recordId = r.at(2).isText() ? r.at(2).text() : engineTextOfCell(r.at(2));
+      e.payloadJson = r.at(3).isText() ? r.at(3).text() : QString();
+      e.retries = r.at(4).isInteger() ? r.at(4).integer() : 0;
+      e.status = r.at(5).isText() ? r.at(5).text() : QString();
+      (e.status == QLatin1String("error") ? plan.errors : plan.queued) += 1;
+      auto at = tableAt.find(e.table);
+      if (at == tableAt.end()) {
+        at = tableAt.insert(e.table, plan.tables.size());
+        plan.tables.push_back(OutboxTable{e.table, {}, {}});
+      }
+      OutboxTable &t = plan.tables[*at];
+      auto &position = positions[e.table];
+      const auto seen = position.find(e.recordId);
+      if (seen == position.end()) {
+        position.insert(e.recordId, t.collapsed.size());
+        t.collapsed.push_back(e);
+      } else {
+        t.collapsed[*seen] = e;
+      }
+      t.byRecord[e.recordId].push_back(std::move(e));
+    }
+    const auto &order = sync::pushTableOrder();
+    std::stable_sort(plan.tables.begin(), plan.tables.end(), [&order](const OutboxTable &a, const OutboxTable &b) {
+      const qsizetype ia = order.indexOf(a.table), ib = order.indexOf(b.table);
+      return (ia < 0 ? 999 : ia) < (ib < 0 ? 999 : ib);
+    });
+    return plan;
+  });
+  OutboxPlan plan = co_await reading;
+  co_return plan;
 }
 
 QCoro::Task<> ImprovedSyncService::snapshotPending() {
-  auto reading = readPendingEntries();
-  const auto entries = co_await reading;
+  auto database = live()->read(appDatabaseProvider);
+  auto counting = database->customSelect(
+      QStringLiteral("SELECT status, COUNT(*) FROM sync_outbox WHERE status IN ('queued', 'error') AND retries < ? "
+                     "GROUP BY status"),
+      {sql::SqlValue(qint64(kMaxRetries))});
+  const auto rows = co_await counting;
   qint64 queued = 0, errors = 0;
-  for (const auto &e : entries) (e.status == QLatin1String("error") ? errors : queued) += 1;
+  for (int i = 0; i < rows.rowCount(); ++i) {
+    const auto r = rows.row(i);
+    const qint64 n = r.at(1).isInteger() ? r.at(1).integer() : 0;
+    (r.at(0).isText() && r.at(0).text() == QLatin1String("error") ? errors : queued) += n;
+  }
   live()->notifier(syncStatusProvider).recordOutboxSnapshot(queued, errors);
 }
 
@@ -705,46 +736,22 @@ QCoro::Task<qint64> ImprovedSyncService::runOutbox(bool forceBackfill) {
     co_await clearing;
   } catch (...) {
   }
-  auto reading = readPendingEntries();
-  const std::vector<Entry> entries = co_await reading;
+  auto reading = readOutboxPlan();
+  const OutboxPlan plan = co_await reading;
   const auto status = [this]() -> SyncStatusNotifier & { return live()->notifier(syncStatusProvider); };
-  if (entries.empty()) {
+  if (plan.tables.empty()) {
     status().recordOutboxSnapshot(0, 0);
     co_return 0;
   }
-  qint64 queued = 0, errors = 0;
-  for (const auto &e : entries) (e.status == QLatin1String("error") ? errors : queued) += 1;
-  status().recordOutboxSnapshot(queued, errors);
-
-  QStringList tables;
-  QHash<QString, std::vector<Entry>> byTable;
-  for (const auto &e : entries) {
-    if (!byTable.contains(e.table)) tables << e.table;
-    byTable[e.table].push_back(e);
-  }
-  const auto &order = sync::pushTableOrder();
-  std::stable_sort(tables.begin(), tables.end(), [&order](const QString &a, const QString &b) {
-    const qsizetype ia = order.indexOf(a), ib = order.indexOf(b);
-    return (ia < 0 ? 999 : ia) < (ib < 0 ? 999 : ib);
-  });
+  status().recordOutboxSnapshot(plan.queued, plan.errors);
   auto resolving = getCurrentParishId();
   const QString parishId = (co_await resolving).value_or(QString());
 
   qint64 sent = 0;
-  for (const auto &table : tables) {
+  for (const auto &pending : plan.tables) {
+    const QString &table = pending.table;
     if (table == QLatin1String("parishes")) continue;
-    const auto &all = byTable[table];
-    std::vector<Entry> collapsed;
-    QHash<QString, std::size_t> position;
-    for (const auto &e : all) {
-      const auto it = position.find(e.recordId);
-      if (it == position.end()) {
-        position.insert(e.recordId, collapsed.size());
-        collapsed.push_back(e);
-      } else {
-        collapsed[*it] = e;
-      }
-    }
+    const auto &collapsed = pending.collapsed;
     // Two chunks of a table are out at once: the next one is prepared and
     // sent while the back end stores the last one and its entries are marked.
     // Their records differ, and the next table waits for both.
@@ -753,11 +760,11 @@ QCoro::Task<qint64> ImprovedSyncService::runOutbox(bool forceBackfill) {
     for (std::size_t start = 0; start < collapsed.size() && !chunkFailure; start += kChunkSize) {
       const std::size_t end = std::min(collapsed.size(), start + std::size_t(kChunkSize));
       std::vector<Entry> chunk(collapsed.begin() + qsizetype(start), collapsed.begin() + qsizetype(end));
-      QSet<QString> ids;
-      for (const auto &e : chunk) ids.insert(e.recordId);
       std::vector<Entry> marked;
-      for (const auto &e : all)
-        if (ids.contains(e.recordId)) marked.push_back(e);
+      for (const auto &e : chunk) {
+        const auto own = pending.byRecord.constFind(e.recordId);
+        if (own != pending.byRecord.cend()) marked.insert(marked.end(), own->begin(), own->end());
+      }
       auto sending = sendChunk(table, std::move(chunk), std::move(marked), parishId);
       if (inFlight) {
         try {
@@ -1375,18 +1382,11 @@ QCoro::Task<qint64> ImprovedSyncService::pullTableLocked(QString table, qint64 s
       finish();
       co_return 0;
     }
-    // The newest change first: a row without a readable time fails the table before anything is written.
-    std::optional<QDateTime> newest;
-    for (const auto &row : fetched) {
-      const auto t = engineInstantOf(row, "updated_at");
-      if (!t) throw ServerException(QStringLiteral("pulled row without a readable updated_at in ") + table);
-      if (!newest || *t > *newest) newest = t;
-    }
     auto input = std::make_shared<EngineApplyInput>();
     input->table = table;
     input->parishId = parishId;
     const qint64 fetchedCount = qint64(fetched.size());
-    // Mapping and writing run on the database worker, so the interface never waits for them.
+    // Checking, mapping and writing run on the database worker, so the interface never waits for them.
     input->rows = std::move(fetched);
     try {
       auto client = live()->read(sync::supabaseProvider);
@@ -1398,8 +1398,9 @@ QCoro::Task<qint64> ImprovedSyncService::pullTableLocked(QString table, qint64 s
     }
     auto database = live()->read(appDatabaseProvider);
     auto applying = database->run<EngineApplyOutput>([input](sql::Connection &c) {
-      for (auto &row : input->rows) row = SyncSchemaMapper::mapRemoteToLocal(input->table, row);
-      return engineApplyTable(c, *input);
+      std::vector<Json> rows;
+      rows.swap(input->rows);
+      return engineApplyTable(c, *input, std::move(rows));
     });
     const EngineApplyOutput applied = co_await applying;
     for (const auto &line : applied.lines) logSync(line);
@@ -1407,12 +1408,14 @@ QCoro::Task<qint64> ImprovedSyncService::pullTableLocked(QString table, qint64 s
       logSync(QStringLiteral("{\"sync\":\"pull_row_skipped\",\"table\":\"%1\",\"message\":%2}").arg(table, engineQuoted(skipped)));
       reportError(skipped, QStringLiteral("Pull row skipped for ") + table);
     }
-    if (table == QLatin1String("parish_configurations")) {
+    // The two parish tables are pulled side by side: the mirror follows the
+    // pull of either, so the configurations' values hold whichever ends last.
+    if (table == QLatin1String("parish_configurations") || table == QLatin1String("parishes")) {
       auto mirroring = mirrorParishesFromConfigs();
       co_await mirroring;
     }
     // The mark is the newest change the back end reported, whatever the rule kept.
-    auto saving = saveLastSyncTimestamp(table, parishId, newest->toUTC());
+    auto saving = saveLastSyncTimestamp(table, parishId, applied.newest.toUTC());
     co_await saving;
     count = fetchedCount;
     try {

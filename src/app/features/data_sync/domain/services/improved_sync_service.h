@@ -109,10 +109,21 @@ class ImprovedSyncService : public std::enable_shared_from_this<ImprovedSyncServ
     QString status;
   };
   struct Waiter;
+  // The pending entries of one table, grouped on the database worker.
+  struct OutboxTable {
+    QString table;
+    std::vector<Entry> collapsed;                   // the newest entry of each record, in queue order
+    QHash<QString, std::vector<Entry>> byRecord;    // every pending entry of a record, in queue order
+  };
+  struct OutboxPlan {
+    qint64 queued = 0;
+    qint64 errors = 0;
+    std::vector<OutboxTable> tables;  // in push order
+  };
 
   void debounceProcessOutbox();
   QCoro::Task<qint64> runOutbox(bool forceBackfill);
-  QCoro::Task<std::vector<Entry>> readPendingEntries();
+  QCoro::Task<OutboxPlan> readOutboxPlan();
   QCoro::Task<> snapshotPending();
   QCoro::Task<qint64> sendChunk(QString table, std::vector<Entry> chunk, std::vector<Entry> marked,
                                 QString parishId);

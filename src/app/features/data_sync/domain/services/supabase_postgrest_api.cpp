@@ -139,13 +139,15 @@ QCoro::Task<std::vector<Json>> selectInternal(Context ctx, QString table, Select
         .order(QStringLiteral("id"), OrderOptions{true, false})
         .limit(SupabasePostgrestApi::kPageSize)
         .timeout(ctx.timeoutMs);
-    const auto response = co_await query.execute();
+    auto response = co_await query.execute();
     if (!response.data.is_array() || response.data.empty()) break;
-    for (const auto &r : response.data) result.push_back(r);
-    if (response.data.size() < size_t(SupabasePostgrestApi::kPageSize)) break;
+    const bool lastPage = response.data.size() < size_t(SupabasePostgrestApi::kPageSize);
     const Json &last = response.data.back();
     lastUpdatedAt = last.value("updated_at", Json());
     lastId = rowId(last);
+    // Moved, not copied: a first pull joins tens of thousands of rows.
+    for (auto &r : response.data) result.push_back(std::move(r));
+    if (lastPage) break;
   }
   co_return result;
 }

@@ -1,0 +1,65 @@
+#pragma once
+
+// Times of changes as the synchronisation compares them: instants at
+// millisecond precision in UTC, as the back end keeps them (it stores
+// microseconds), never texts or whole seconds. The local tables keep whole
+// seconds only, so a local change time read back from them is refined by the
+// moment its outbox entry was queued, when that moment lies within the same
+// second.
+
+#include <QDateTime>
+#include <QString>
+#include <QTimeZone>
+#include <optional>
+
+#include "platform/json/json.h"
+
+namespace sarvel::sync {
+
+// ISO 8601 text (any fraction, "Z", an offset, or no zone for local time) or
+// epoch milliseconds; none when absent, null or unreadable.
+inline std::optional<QDateTime> changeTimeOf(const Json &value) {
+  if (value.is_string()) {
+    const QString text = QString::fromStdString(value.get<std::string>());
+    if (text.isEmpty() || text.trimmed() != text) return std::nullopt;
+    const QDateTime t = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!t.isValid()) return std::nullopt;
+    return t.toUTC();
+  }
+  if (value.is_number_integer()) return QDateTime::fromMSecsSinceEpoch(value.get<qint64>(), QTimeZone::utc());
+  return std::nullopt;
+}
+
+inline std::optional<QDateTime> changeTimeOf(const Json &row, const char *key) {
+  if (!row.is_object()) return std::nullopt;
+  const auto it = row.find(key);
+  if (it == row.end()) return std::nullopt;
+  return changeTimeOf(*it);
+}
+
+// The change time of a row: its updated_at, else its created_at.
+inline std::optional<QDateTime> rowChangeTime(const Json &row) {
+  if (auto t = changeTimeOf(row, "updated_at")) return t;
+  return changeTimeOf(row, "created_at");
+}
+
+// The change time of a queued payload. A whole-second time was read back
+// from a local table: the edit happened somewhere in that second, and the
+// entry's queue time ("_queued_at", milliseconds, taken right after the
+// write) tells where, when it falls within it.
+inline std::optional<QDateTime> pendingChangeTime(const Json &payload) {
+  auto t = rowChangeTime(payload);
+  if (!t || t->toMSecsSinceEpoch() % 1000 != 0) return t;
+  const auto queued = changeTimeOf(payload, "_queued_at");
+  if (queued && queued->toMSecsSinceEpoch() >= t->toMSecsSinceEpoch() &&
+      queued->toMSecsSinceEpoch() < t->toMSecsSinceEpoch() + 1000)
+    return queued;
+  return t;
+}
+
+// Whether change a is strictly later than change b.
+inline bool isLaterChange(const QDateTime &a, const QDateTime &b) {
+  return a.toMSecsSinceEpoch() > b.toMSecsSinceEpoch();
+}
+
+}  // namespace sarvel::sync
