@@ -28,6 +28,23 @@ TEST_F(IntentionTypesTest, TheBuiltInKindsAreAddedOnceInTheirOrder) {
   EXPECT_TRUE(await(IntentionTypes::listForParish(db, "")).empty()) << "no parish, no kinds";
 }
 
+TEST_F(IntentionTypesTest, EveryDeskSeedsTheBuiltInKindsOfAParishUnderTheSameIds) {
+  const auto builtInIds = [&](const QString &parish) {
+    const QStringList names = IntentionTypes::builtInNames();
+    return column("SELECT id FROM intention_types WHERE parish_id = ? AND name IN (?, ?, ?) ORDER BY name",
+                  {parish, names[0], names[1], names[2]});
+  };
+  await(IntentionTypes::listForParish(db, "p1"));
+  const QStringList firstDesk = builtInIds("p1");
+  ASSERT_EQ(firstDesk.size(), 3);
+  // Another desk starts with no kinds and seeds them itself.
+  sql("DELETE FROM intention_types");
+  await(IntentionTypes::listForParish(db, "p1"));
+  EXPECT_EQ(builtInIds("p1"), firstDesk);
+  await(IntentionTypes::listForParish(db, "p2"));
+  for (const QString &id : builtInIds("p2")) EXPECT_FALSE(firstDesk.contains(id)) << "another parish, other ids";
+}
+
 TEST_F(IntentionTypesTest, AStoredNameWithBlanksCountsAndACustomKindIsFoundAgain) {
   insertRow(*db, "intention_types", {{"id", "d"}, {"parish_id", "p1"}, {"name", "  Dziękczynna "}});
   const auto kinds = await(IntentionTypes::listForParish(db, "p1"));

@@ -47,10 +47,10 @@ class IntentionsTwoDesks : public RegisterE2eTest {
     await(store.insert(fields));
     fields.time = QStringLiteral("18:00");
     eveningId = await(store.insert(fields));
-    // A seeds the parish's intention kinds and B receives them, so both
-    // desks refer to the same kinds (a kind seeded on each desk apart gets an
-    // identifier of its own, and the other desk cannot store the intention).
+    // Each desk seeds the parish's intention kinds itself: an intention
+    // written on A must name a kind that B holds too.
     await(IntentionTypes::listForParish(a->db, QStringLiteral("p1")));
+    await(IntentionTypes::listForParish(b->db, QStringLiteral("p1")));
     fullSync(*a);
     fullSync(*b);
     ASSERT_EQ(remote("mass_schedules", eveningId, "time"), "18:00");
@@ -58,7 +58,7 @@ class IntentionsTwoDesks : public RegisterE2eTest {
               await(IntentionTypes::listForParish(a->db, QStringLiteral("p1"))).size());
     ASSERT_EQ(localText(*b, "SELECT group_concat(id) FROM (SELECT id FROM intention_types ORDER BY id)"),
               localText(*a, "SELECT group_concat(id) FROM (SELECT id FROM intention_types ORDER BY id)"))
-        << "B took A's kinds";
+        << "both desks hold the same kinds";
   }
   void TearDown() override {
     IntentionRepositoryImpl::stopRemoteStream();

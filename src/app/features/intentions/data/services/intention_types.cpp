@@ -20,6 +20,14 @@ QCoro::Task<std::vector<IntentionType>> intentionTypesRead(std::shared_ptr<data:
   co_return co_await reading;
 }
 
+// A built-in kind has the same id on every desk of a parish: each desk seeds
+// the kinds itself, and an intention written on one desk must name a kind
+// that the other desk holds too.
+QString intentionTypesBuiltInId(const QString &parishId, const QString &name) {
+  static const QUuid space(QStringLiteral("6f1d2c9e-3b7a-4e58-9a41-2c0d8e5b7f13"));
+  return QUuid::createUuidV5(space, parishId + QLatin1Char('\n') + name).toString(QUuid::WithoutBraces);
+}
+
 }  // namespace
 
 const QStringList &IntentionTypes::builtInNames() {
@@ -43,7 +51,9 @@ QCoro::Task<std::vector<IntentionType>> IntentionTypes::listForParish(std::share
   const auto &t = database->intentionTypes();
   const std::function<QCoro::Task<>(sql::Transaction &)> body = [&t, missing, parishId](sql::Transaction &tx) -> QCoro::Task<> {
     for (const QString &name : missing) {
-      auto inserting = tx.insert(t, IntentionTypesCompanion::insert(parishId, name));
+      IntentionTypesCompanion row = IntentionTypesCompanion::insert(parishId, name);
+      row.id = intentionTypesBuiltInId(parishId, name);
+      auto inserting = tx.insert(t, row);
       co_await inserting;
     }
   };
