@@ -54,6 +54,11 @@ TEST_F(RegisterImportTest, ARecordThatFailsIsCountedAsAnErrorAndTheOthersAreStor
   EXPECT_EQ(local.count("baptisms", "baptism_number = '700/2024'"), 0);
   EXPECT_EQ(local.count("audit_logs", "action = 'create'"), 1199);
   EXPECT_EQ(local.count("sync_outbox", "table_name = 'baptisms'"), 1199);
+  // Each stored record is queued once, under its own id, across the parts the queuing works in.
+  EXPECT_EQ(local.column("SELECT record_id FROM sync_outbox WHERE table_name = 'baptisms' ORDER BY record_id"),
+            local.column("SELECT id FROM baptisms ORDER BY id"));
+  EXPECT_EQ(local.column("SELECT DISTINCT json_extract(payload_json, '$.id') = record_id FROM sync_outbox"),
+            QStringList{QStringLiteral("1")});
   EXPECT_TRUE(outcome.storedIds[699].isEmpty());
   EXPECT_EQ(outcome.storedIds[700], importTestUuid(701));
 }
