@@ -122,9 +122,59 @@ void smartImport(const std::shared_ptr<local::AppDatabase> &db, const std::vecto
   if (stats.inserted != int(records.size())) throw AppError(QStringLiteral("smart import stored %1 rows").arg(stats.inserted));
 }
 
+// What the import writes beside each row, by hand: an audit row in the same
+// transaction, then an outbox row with a payload of the import's size (about
+// 1 kB of JSON) in its own transaction.
+void rawBindText(sqlite3_stmt *st, int i, const QString &v) {
+  const QByteArray u = v.toUtf8();
+  sqlite3_bind_text(st, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+}
+
+void rawAudit(sqlite3 *db, const std::vector<Row> &rows, qint64 now) {
+  sqlite3_stmt *audit = nullptr;
+  sqlite3_prepare_v2(db,
+                     "INSERT INTO audit_logs(id, parish_id, user_id, action, affected_table, record_id, new_values,"
+                     " created_at) VALUES (?, ?, 'unknown', 'create', 'baptisms', ?, ?, ?)",
+                     -1, &audit, nullptr);
+  const auto bind = rawBindText;
+  for (const auto &r : rows) {
+    bind(audit, 1, QUuid::createUuid().toString(QUuid::WithoutBraces));
+    bind(audit, 2, r.parish);
+    bind(audit, 3, r.id);
+    bind(audit, 4, QStringLiteral("{\"actNumber\":\"") + r.act + QStringLiteral("\"}"));
+    sqlite3_bind_int64(audit, 5, now);
+    sqlite3_step(audit);
+    sqlite3_reset(audit);
+  }
+  sqlite3_finalize(audit);
+}
+
+void rawOutbox(sqlite3 *db, const std::vector<Row> &rows, qint64 now) {
+  sqlite3_stmt *outbox = nullptr;
+  sqlite3_prepare_v2(db,
+                     "INSERT INTO sync_outbox(id, table_name, record_id, payload_json, request_id, status, created_at)"
+                     " VALUES (?, 'baptisms', ?, ?, ?, 'queued', ?)",
+                     -1, &outbox, nullptr);
+  const auto bind = rawBindText;
+  const QString filler = QStringLiteral("\"column_name\":\"value_text\",").repeated(38);
+  sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+  for (const auto &r : rows) {
+    const QString request = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    bind(outbox, 1, request);
+    bind(outbox, 2, r.id);
+    bind(outbox, 3, QStringLiteral("{\"id\":\"") + r.id + QStringLiteral("\",") + filler + r.notes + QLatin1Char('}'));
+    bind(outbox, 4, request);
+    sqlite3_bind_int64(outbox, 5, now);
+    sqlite3_step(outbox);
+    sqlite3_reset(outbox);
+  }
+  sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_finalize(outbox);
+}
+
 // The same rows with sqlite3 by hand: one prepared insert, one transaction,
 // the parish row first for the foreign key; the connection settings of AppDatabase.
-void rawInsert(const QString &path, const std::vector<Row> &rows) {
+void rawInsert(const QString &path, const std::vector<Row> &rows, bool withAuditAndOutbox = false) {
   sqlite3 *db = nullptr;
   sqlite3_open(path.toUtf8().constData(), &db);
   for (const char *p : {"PRAGMA journal_mode = WAL;", "PRAGMA busy_timeout = 15000;", "PRAGMA synchronous = NORMAL;",
@@ -163,8 +213,10 @@ void rawInsert(const QString &path, const std::vector<Row> &rows) {
     if (sqlite3_step(st) != SQLITE_DONE) throw AppError(QString::fromUtf8(sqlite3_errmsg(db)));
     sqlite3_reset(st);
   }
+  if (withAuditAndOutbox) rawAudit(db, rows, now);
   sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_finalize(st);
+  if (withAuditAndOutbox) rawOutbox(db, rows, now);
   sqlite3_close(db);
 }
 
@@ -220,11 +272,29 @@ void BM_RawSqliteInsert(benchmark::State &state) {
   }
 }
 
-BENCHMARK(BM_ReadAndMapCsv)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawReadCsv)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SmartImport)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KitImport)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawSqliteInsert)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond);
+// CPU is the whole process's (the database worker's thread included): on a
+// shared, loaded machine the wall time mostly measures the neighbours.
+// The raw inserts of the same rows with their audit and outbox rows: how far
+// the import's three tables alone put it from the row inserts.
+void BM_RawSqliteInsertWithAuditAndOutbox(benchmark::State &state) {
+  auto rows = rawRead();
+  rows.resize(std::min<std::size_t>(rows.size(), state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto db = freshDatabase();
+    const QString path = local::databaseFilePath(db->scope());
+    QCoro::waitFor(db->close());
+    state.ResumeTiming();
+    rawInsert(path, rows, true);
+  }
+}
+
+BENCHMARK(BM_ReadAndMapCsv)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_RawReadCsv)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_SmartImport)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_KitImport)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_RawSqliteInsert)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_RawSqliteInsertWithAuditAndOutbox)->Arg(kRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace
 
@@ -232,6 +302,8 @@ int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
   // The import's per-record diagnostic lines are not part of what is measured.
   platform::system::setLogSink([](const QString &) {});
+  // The file is written before anything is timed.
+  csvPath();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   return 0;
