@@ -1,6 +1,7 @@
-// Reading and mapping a 10,000-row CSV, and the smart import of it into the
-// baptisms table of AppDatabase (audit rows, parish mirror and outbox
-// included), each against reading the same file by hand and inserting the
+// Reading and mapping a 10,000-row CSV into baptism records the way the
+// baptism page does, and the import of those records into the baptisms table
+// of AppDatabase (audit rows, parish mirror and outbox included, through the
+// register kit and through the older smart import), each against reading the same file by hand and inserting the
 // same rows with the raw sqlite3 API in one transaction, on the same settings.
 
 #include <benchmark/benchmark.h>
@@ -12,14 +13,12 @@
 
 #include "app/toolkit/baptism_import_config.h"
 #include "core/data/mixins/local_data_source_mixins.h"
-#include "core/utils/csv_codec.h"
-#include "core/utils/csv_dynamic_mapper.h"
-#include "core/utils/csv_parser_utils.h"
 #include "core/utils/universal_file_reader.h"
 #include "data/local/app_database.h"
 #include "data/local/database_folders.h"
 #include "data/local/tables/baptisms_table.h"
 #include "core/sync/outbox_writer.h"
+#include "features/sacraments/baptisms/data/datasources/baptism_csv_datasource.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_register.h"
 #include "platform/sql/database.h"
 #include "platform/system/log.h"
@@ -31,8 +30,6 @@ namespace sql = sarvel::platform::sql;
 namespace {
 
 constexpr int kRows = 10000;
-const QStringList kTemplate = {"ID", "ID Parafii", "Numer Chrztu", "Imię Ochrzczonego", "Nazwisko Ochrzczonego",
-                               "Data Chrztu", "Miejsce Urodzenia", "Notatki"};
 
 QTemporaryDir &dir() {
   static QTemporaryDir d;
@@ -68,20 +65,12 @@ struct Row {
   QString id, parish, act, first, last, date, place, notes;
 };
 
-std::vector<Row> readAndMap() {
+// What the baptism page does with a chosen file: decode it, map its columns
+// onto the register's template and read every row into a record.
+std::vector<Baptism> readAndMap() {
   const QString text = UniversalFileReader::decodeText(fileBytes());
-  const auto rows =
-      CsvParserUtils::rowsOf(CsvDynamicMapper::mapRows(text, kTemplate, {"Notatki", "Miejsce Urodzenia"}));
-  std::vector<Row> out;
-  out.reserve(rows.size());
-  // The column names as a register's reader holds them: made once.
-  const QStringList &k = kTemplate;
-  for (const auto &r : rows) {
-    auto s = [&](int column) { return CsvParserUtils::extractString(r, k[column]).value_or(QString()); };
-    out.push_back({s(0), s(1), s(2), s(3), s(4), CsvParserUtils::parseDate(s(5))->date().toString(Qt::ISODate), s(6),
-                   s(7)});
-  }
-  return out;
+  auto reading = BaptismCsvDataSource::importBaptismsFromCsv(QStringLiteral("parish-1"), text);
+  return QCoro::waitFor(std::move(reading));
 }
 
 // By hand: decode UTF-8, split lines and fields at the separator, pick the columns by position.
@@ -101,7 +90,7 @@ std::vector<Row> rawRead() {
 local::BaptismsCompanion toBaptism(const Row &r) {
   const QString none;
   auto c = local::BaptismsCompanion::insert(r.parish, r.act, r.first, r.last,
-                                            QDateTime(QDate::fromString(r.date, Qt::ISODate), QTime(0, 0), Qt::UTC),
+                                            QDateTime(QDate::fromString(r.date, QStringLiteral("dd.MM.yyyy")), QTime(0, 0), Qt::UTC),
                                             none, r.place, none, none, none, none, none, none, none, none, none, none,
                                             none, none, none, none, none, none, none, none, none);
   c.id = r.id;
@@ -109,8 +98,8 @@ local::BaptismsCompanion toBaptism(const Row &r) {
   return c;
 }
 
-std::vector<local::BaptismsCompanion> readAndMapRecords() {
-  const auto rows = readAndMap();
+std::vector<local::BaptismsCompanion> rawRecords() {
+  const auto rows = rawRead();
   std::vector<local::BaptismsCompanion> out;
   out.reserve(rows.size());
   for (const auto &r : rows) out.push_back(toBaptism(r));
@@ -133,9 +122,59 @@ void smartImport(const std::shared_ptr<local::AppDatabase> &db, const std::vecto
   if (stats.inserted != int(records.size())) throw AppError(QStringLiteral("smart import stored %1 rows").arg(stats.inserted));
 }
 
+// What the import writes beside each row, by hand: an audit row in the same
+// transaction, then an outbox row with a payload of the import's size (about
+// 1 kB of JSON) in its own transaction.
+void rawBindText(sqlite3_stmt *st, int i, const QString &v) {
+  const QByteArray u = v.toUtf8();
+  sqlite3_bind_text(st, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+}
+
+void rawAudit(sqlite3 *db, const std::vector<Row> &rows, qint64 now) {
+  sqlite3_stmt *audit = nullptr;
+  sqlite3_prepare_v2(db,
+                     "INSERT INTO audit_logs(id, parish_id, user_id, action, affected_table, record_id, new_values,"
+                     " created_at) VALUES (?, ?, 'unknown', 'create', 'baptisms', ?, ?, ?)",
+                     -1, &audit, nullptr);
+  const auto bind = rawBindText;
+  for (const auto &r : rows) {
+    bind(audit, 1, QUuid::createUuid().toString(QUuid::WithoutBraces));
+    bind(audit, 2, r.parish);
+    bind(audit, 3, r.id);
+    bind(audit, 4, QStringLiteral("{\"actNumber\":\"") + r.act + QStringLiteral("\"}"));
+    sqlite3_bind_int64(audit, 5, now);
+    sqlite3_step(audit);
+    sqlite3_reset(audit);
+  }
+  sqlite3_finalize(audit);
+}
+
+void rawOutbox(sqlite3 *db, const std::vector<Row> &rows, qint64 now) {
+  sqlite3_stmt *outbox = nullptr;
+  sqlite3_prepare_v2(db,
+                     "INSERT INTO sync_outbox(id, table_name, record_id, payload_json, request_id, status, created_at)"
+                     " VALUES (?, 'baptisms', ?, ?, ?, 'queued', ?)",
+                     -1, &outbox, nullptr);
+  const auto bind = rawBindText;
+  const QString filler = QStringLiteral("\"column_name\":\"value_text\",").repeated(38);
+  sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+  for (const auto &r : rows) {
+    const QString request = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    bind(outbox, 1, request);
+    bind(outbox, 2, r.id);
+    bind(outbox, 3, QStringLiteral("{\"id\":\"") + r.id + QStringLiteral("\",") + filler + r.notes + QLatin1Char('}'));
+    bind(outbox, 4, request);
+    sqlite3_bind_int64(outbox, 5, now);
+    sqlite3_step(outbox);
+    sqlite3_reset(outbox);
+  }
+  sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_finalize(outbox);
+}
+
 // The same rows with sqlite3 by hand: one prepared insert, one transaction,
 // the parish row first for the foreign key; the connection settings of AppDatabase.
-void rawInsert(const QString &path, const std::vector<Row> &rows) {
+void rawInsert(const QString &path, const std::vector<Row> &rows, bool withAuditAndOutbox = false) {
   sqlite3 *db = nullptr;
   sqlite3_open(path.toUtf8().constData(), &db);
   for (const char *p : {"PRAGMA journal_mode = WAL;", "PRAGMA busy_timeout = 15000;", "PRAGMA synchronous = NORMAL;",
@@ -174,34 +213,18 @@ void rawInsert(const QString &path, const std::vector<Row> &rows) {
     if (sqlite3_step(st) != SQLITE_DONE) throw AppError(QString::fromUtf8(sqlite3_errmsg(db)));
     sqlite3_reset(st);
   }
+  if (withAuditAndOutbox) rawAudit(db, rows, now);
   sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_finalize(st);
+  if (withAuditAndOutbox) rawOutbox(db, rows, now);
   sqlite3_close(db);
 }
 
-// The same records through the register kit: the baptism register's import
-// (per batch one look-up by id and one by act number, one transaction).
-std::vector<Baptism> readAndMapBaptisms() {
-  const auto rows = readAndMap();
-  std::vector<Baptism> out;
-  out.reserve(rows.size());
-  for (const auto &r : rows) {
-    BaptismFields f;
-    f.id = r.id;
-    f.parishId = r.parish;
-    f.baptismNumber = r.act;
-    f.baptizedFirstName = r.first;
-    f.baptizedLastName = r.last;
-    f.baptismDate = QDateTime(QDate::fromString(r.date, Qt::ISODate), QTime(0, 0), Qt::UTC);
-    f.birthPlace = r.place;
-    f.notes = r.notes;
-    out.push_back(Baptism(std::move(f)));
-  }
-  return out;
-}
-
+// The records of the file as the page reads them, through the register kit:
+// the baptism register's import (per batch one look-up by id and one by act
+// number, one transaction, the outbox entries after it).
 void BM_KitImport(benchmark::State &state) {
-  auto records = readAndMapBaptisms();
+  auto records = readAndMap();
   if (records.size() > std::size_t(state.range(0))) records.erase(records.begin() + state.range(0), records.end());
   for (auto _ : state) {
     state.PauseTiming();
@@ -224,7 +247,7 @@ void BM_RawReadCsv(benchmark::State &state) {
   for (auto _ : state) benchmark::DoNotOptimize(rawRead().size());
 }
 void BM_SmartImport(benchmark::State &state) {
-  auto records = readAndMapRecords();
+  auto records = rawRecords();
   records.resize(std::min<std::size_t>(records.size(), state.range(0)));
   for (auto _ : state) {
     state.PauseTiming();
@@ -249,11 +272,29 @@ void BM_RawSqliteInsert(benchmark::State &state) {
   }
 }
 
-BENCHMARK(BM_ReadAndMapCsv)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawReadCsv)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SmartImport)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KitImport)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawSqliteInsert)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond);
+// CPU is the whole process's (the database worker's thread included): on a
+// shared, loaded machine the wall time mostly measures the neighbours.
+// The raw inserts of the same rows with their audit and outbox rows: how far
+// the import's three tables alone put it from the row inserts.
+void BM_RawSqliteInsertWithAuditAndOutbox(benchmark::State &state) {
+  auto rows = rawRead();
+  rows.resize(std::min<std::size_t>(rows.size(), state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto db = freshDatabase();
+    const QString path = local::databaseFilePath(db->scope());
+    QCoro::waitFor(db->close());
+    state.ResumeTiming();
+    rawInsert(path, rows, true);
+  }
+}
+
+BENCHMARK(BM_ReadAndMapCsv)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_RawReadCsv)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_SmartImport)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_KitImport)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_RawSqliteInsert)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_RawSqliteInsertWithAuditAndOutbox)->Arg(kRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace
 
@@ -261,6 +302,8 @@ int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
   // The import's per-record diagnostic lines are not part of what is measured.
   platform::system::setLogSink([](const QString &) {});
+  // The file is written before anything is timed.
+  csvPath();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   return 0;

@@ -91,8 +91,17 @@ void Connection::throwError(int rc, const QString &sql) {
 }
 
 Connection::Cached &Connection::prepare(const QString &sql) {
+  // The same characters (kept alive by the copy held here) are the same text.
+  for (const auto &r : recent_)
+    if (r.entry && sql.constData() == r.sql.constData() && sql.size() == r.sql.size()) return *r.entry;
   auto it = cache_.find(sql);
-  if (it != cache_.end()) return it.value();
+  if (it != cache_.end()) {
+    recent_[nextRecent_] = Recent{sql, &it.value()};
+    nextRecent_ = (nextRecent_ + 1) % 4;
+    return it.value();
+  }
+  // Inserting may move the entries.
+  for (auto &r : recent_) r = Recent{};
   if (cache_.size() >= kStatementCacheLimit) {
     for (auto &c : cache_) sqlite3_finalize(c.stmt);
     cache_.clear();

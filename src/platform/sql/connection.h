@@ -67,6 +67,15 @@ class Connection {
   sqlite3 *db_;
   QString path_;
   QHash<QString, Cached> cache_;
+  // The texts of the statements used last and their entries: rows written
+  // in a run share a few statement texts, whose characters need no hashing
+  // then. Emptied whenever the cache changes.
+  struct Recent {
+    QString sql;
+    Cached *entry = nullptr;
+  };
+  Recent recent_[4];
+  int nextRecent_ = 0;
   std::vector<std::string> pending_;
   std::vector<std::string> *ddlSink_ = nullptr;
   bool dropping_ = false;  // the statement being prepared drops a table

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "toolkit_test_util.h"
+#include "app/sacraments_common/local_time_zone.h"
 #include "core/error/exceptions.h"
 #include "core/utils/csv_codec.h"
 #include "core/utils/csv_parser_utils.h"
@@ -73,15 +74,22 @@ TEST(CsvParserUtils, ParseDateCases) {
       {"31.04.2024", QDate(2024, 5, 1)},   {"31.02.2023", QDate(2023, 3, 3)},  {"0.0.2020", QDate(2020, 1, 1)},
       {"abc", std::nullopt},               {" 7.3.2024 ", QDate(2024, 3, 7)},
   };
-  for (const auto &c : cases) {
-    const auto got = CsvParserUtils::parseDate(QString::fromUtf8(c.cell));
-    if (!c.expected) {
-      EXPECT_FALSE(got.has_value()) << c.cell;
-    } else {
-      ASSERT_TRUE(got.has_value()) << c.cell;
-      EXPECT_EQ(got->date(), *c.expected) << c.cell;
-      EXPECT_EQ(got->time(), QTime(0, 0)) << c.cell;
-    }
+  // Alone, and while a file is read (each day's midnight worked out once), twice over.
+  for (const bool inFile : {false, true}) {
+    std::optional<CsvParserUtils::FileScope> file;
+    if (inFile) file.emplace();
+    for (int pass = 0; pass < 2; ++pass)
+      for (const auto &c : cases) {
+        const auto got = CsvParserUtils::parseDate(QString::fromUtf8(c.cell));
+        if (!c.expected) {
+          EXPECT_FALSE(got.has_value()) << c.cell;
+        } else {
+          ASSERT_TRUE(got.has_value()) << c.cell;
+          EXPECT_EQ(got->date(), *c.expected) << c.cell;
+          EXPECT_EQ(got->time(), QTime(0, 0)) << c.cell;
+          EXPECT_EQ(got->timeSpec(), Qt::LocalTime) << c.cell;
+        }
+      }
   }
   const auto utc = CsvParserUtils::parseDate("2024-05-15T10:30:00Z");
   ASSERT_TRUE(utc);
@@ -92,6 +100,23 @@ TEST(CsvParserUtils, ParseDateCases) {
   EXPECT_EQ(local->time(), QTime(10, 30));
 }
 
+TEST(CsvParserUtils, EachFileIsReadInItsOwnLocalTime) {
+  // A local time is read in the zone of the moment, so each is taken to UTC in its own.
+  QDateTime first, second;
+  {
+    test::LocalTimeZone zone("Europe/Warsaw");
+    const CsvParserUtils::FileScope file;
+    first = CsvParserUtils::parseDate("15.05.2023")->toUTC();
+  }
+  {
+    test::LocalTimeZone zone("America/New_York");
+    const CsvParserUtils::FileScope file;
+    second = CsvParserUtils::parseDate("15.05.2023")->toUTC();
+  }
+  EXPECT_EQ(first, QDateTime(QDate(2023, 5, 14), QTime(22, 0), Qt::UTC));
+  EXPECT_EQ(second, QDateTime(QDate(2023, 5, 15), QTime(4, 0), Qt::UTC));
+}
+
 TEST(CsvParserUtils, LooseHeadersAliasesAndBooleans) {
   EXPECT_EQ(CsvParserUtils::normalizeHeader("Data Chrztu"), CsvParserUtils::normalizeHeader("DATA-CHRZTU"));
   EXPECT_EQ(CsvParserUtils::normalizeHeader("data_chrztu"), "datachrztu");
@@ -100,12 +125,24 @@ TEST(CsvParserUtils, LooseHeadersAliasesAndBooleans) {
   const auto rows = CsvParserUtils::rowsOf(
       CsvCodec::parse(QString::fromUtf8("data chrztu;Data Chrztu;Alias;Flaga\n;12.01.2020;  x  ;TAK\n01.02.2021")));
   ASSERT_EQ(rows.size(), 2);
-  EXPECT_EQ(CsvParserUtils::extractString(rows[0], "Data Chrztu"), "12.01.2020");
-  EXPECT_EQ(CsvParserUtils::extractString(rows[1], "Data Chrztu"), "01.02.2021")
-      << "the exact header is empty (short row); the loose one is found";
-  EXPECT_EQ(CsvParserUtils::extractString(rows[0], "Brak", {"alias"}), "x");
-  EXPECT_EQ(CsvParserUtils::extractString(rows[1], "Brak", {"alias"}), std::nullopt);
-  EXPECT_EQ(CsvParserUtils::optionalDate(rows[0], "Alias"), std::nullopt);
+  // The same answers alone and while the file's headers are known to the reader.
+  for (const bool inFile : {false, true}) {
+    std::optional<CsvParserUtils::FileScope> file;
+    if (inFile) file.emplace(QStringList{rows[0][0].first, rows[0][1].first, rows[0][2].first, rows[0][3].first});
+    for (int pass = 0; pass < 2; ++pass) {
+      EXPECT_EQ(CsvParserUtils::extractString(rows[0], "Data Chrztu"), "12.01.2020") << inFile;
+      EXPECT_EQ(CsvParserUtils::extractString(rows[1], "Data Chrztu"), "01.02.2021")
+          << "the exact header is empty (short row); the loose one is found";
+      EXPECT_EQ(CsvParserUtils::extractString(rows[0], "data chrztu"), "12.01.2020")
+          << "the exact header is empty; the next loose one is found";
+      EXPECT_EQ(CsvParserUtils::extractString(rows[0], "Brak", {"alias"}), "x");
+      EXPECT_EQ(CsvParserUtils::extractString(rows[1], "Brak", {"alias"}), std::nullopt);
+      EXPECT_EQ(CsvParserUtils::extractString(rows[1], "Flaga"), std::nullopt);
+      EXPECT_EQ(CsvParserUtils::optionalDate(rows[0], "Alias"), std::nullopt);
+      EXPECT_EQ(CsvParserUtils::extractString({{"Data Chrztu", "3.3.2003"}}, "Data Chrztu"), "3.3.2003")
+          << "a row with other headers";
+    }
+  }
 
   const CsvRow flags = {{"a", "TAK"}, {"b", "Prawda"}, {"c", ""}, {"d", "nie"}, {"e", "0"}, {"f", "y"}};
   EXPECT_TRUE(CsvParserUtils::extractBool(flags, "a"));

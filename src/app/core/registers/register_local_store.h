@@ -218,12 +218,19 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
     auto importing = store->importRows(std::move(rows), mode);
     ImportOutcome outcome = co_await importing;
     if (mode != ImportMode::Received) {
-      std::vector<Json> payloads;
-      for (std::size_t i = 0; i < records.size() && i < outcome.storedIds.size(); ++i)
-        if (!outcome.storedIds[i].isEmpty())
-          payloads.push_back(importPayload(Traits::withId(records[i], outcome.storedIds[i])));
-      auto queuing = store->queueAfterImport(std::move(payloads));
-      co_await queuing;
+      // Built and queued a part at a time: the memory of one part's payloads
+      // is reused by the next instead of holding every payload at once.
+      const std::size_t count = std::min(records.size(), outcome.storedIds.size());
+      for (std::size_t start = 0; start < count; start += kImportQueuePart) {
+        const std::size_t end = std::min(count, start + kImportQueuePart);
+        std::vector<Json> payloads;
+        payloads.reserve(end - start);
+        for (std::size_t i = start; i < end; ++i)
+          if (!outcome.storedIds[i].isEmpty())
+            payloads.push_back(importPayload(Traits::withId(records[i], outcome.storedIds[i])));
+        auto queuing = store->queueAfterImport(std::move(payloads));
+        co_await queuing;
+      }
     }
     co_return outcome;
   }

@@ -96,6 +96,9 @@ class ImportJob {
 
   void run(sql::Connection &c, std::vector<RecordRow> &rows, ImportOutcome &out) {
     out.storedIds.assign(rows.size(), QString());
+    // Every record of the call is remembered: no regrowth of the look-ups on the way.
+    byId_.reserve(qsizetype(rows.size()));
+    byAct_.reserve(qsizetype(rows.size()));
     for (std::size_t start = 0; start < rows.size(); start += kImportBatch) {
       const std::size_t end = std::min(rows.size(), start + kImportBatch);
       lookUpIds(c, rows, start, end);

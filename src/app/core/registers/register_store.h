@@ -68,6 +68,9 @@ struct ImportOutcome {
   std::vector<QString> storedIds;
 };
 
+// Outbox payloads of an import are built and queued this many records at a time.
+inline constexpr std::size_t kImportQueuePart = 500;
+
 // Held by shared_ptr: every operation keeps the store alive across its waits.
 class RegisterStore : public std::enable_shared_from_this<RegisterStore> {
  public:

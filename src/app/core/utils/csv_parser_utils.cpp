@@ -1,15 +1,72 @@
 #include "core/utils/csv_parser_utils.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QTimeZone>
 #include <algorithm>
+#include <vector>
 
 #include "core/error/exceptions.h"
 
 namespace sarvel {
+
+struct CsvParserUtils::FileScope::State {
+  // Where a looked-up key is among the headers: the first equal one, and
+  // every one with the same loose key, in file order.
+  struct Place {
+    QString key;
+    qsizetype exact = -1;
+    std::vector<qsizetype> loose;
+  };
+  QStringList headers;
+  QStringList headerKeys;
+  // Keyed by the key's characters: a register reads with the same literal
+  // keys row after row; the text is compared before a place is used.
+  QHash<const QChar *, Place> places;
+  QHash<qint64, QDateTime> midnights;
+
+  bool describes(const CsvRow &row) const {
+    if (headers.isEmpty() || row.size() != headers.size()) return false;
+    for (qsizetype i = 0; i < row.size(); ++i)
+      if (row[i].first.constData() != headers[i].constData() && row[i].first != headers[i]) return false;
+    return true;
+  }
+
+  const Place &placeOf(const QString &key) {
+    auto it = places.find(key.constData());
+    if (it != places.end() && it->key == key) return *it;
+    // Keys made afresh for every row would only fill the table.
+    if (places.size() > 1024) places.clear();
+    Place p;
+    p.key = key;
+    const QString wanted = CsvParserUtils::normalizeHeader(key);
+    for (qsizetype i = 0; i < headers.size(); ++i) {
+      if (p.exact < 0 && headers[i] == key) p.exact = i;
+      if (headerKeys[i] == wanted) p.loose.push_back(i);
+    }
+    return *places.insert(key.constData(), std::move(p));
+  }
+};
+
 namespace {
 
+thread_local CsvParserUtils::FileScope::State *csvFileState = nullptr;
+
+std::optional<QString> csvNonEmpty(const QString &cell) {
+  QString t = cell.trimmed();
+  if (t.isEmpty()) return std::nullopt;
+  return t;
+}
+
 std::optional<QString> lookup(const CsvRow &row, const QString &key) {
+  if (csvFileState && csvFileState->describes(row)) {
+    const auto &place = csvFileState->placeOf(key);
+    if (place.exact >= 0)
+      if (auto v = csvNonEmpty(row[place.exact].second)) return v;
+    for (const qsizetype i : place.loose)
+      if (auto v = csvNonEmpty(row[i].second)) return v;
+    return std::nullopt;
+  }
   for (const auto &[header, cell] : row) {
     if (header == key) {
       const QString t = cell.trimmed();
@@ -26,7 +83,7 @@ std::optional<QString> lookup(const CsvRow &row, const QString &key) {
   return std::nullopt;
 }
 
-std::optional<int> wholeNumber(const QString &text) {
+std::optional<int> wholeNumber(QStringView text) {
   // An optional sign and digits only; toInt then refuses anything but ASCII
   // digits and numbers out of range.
   qsizetype at = text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('-')) ? 1 : 0;
@@ -40,11 +97,21 @@ std::optional<int> wholeNumber(const QString &text) {
   return ok ? std::optional<int>(v) : std::nullopt;
 }
 
+QDateTime localMidnight(QDate date) {
+  if (!csvFileState || !date.isValid()) return QDateTime(date, QTime(0, 0), Qt::LocalTime);
+  auto &known = csvFileState->midnights;
+  const qint64 day = date.toJulianDay();
+  auto it = known.constFind(day);
+  if (it != known.constEnd()) return *it;
+  if (known.size() > 100000) known.clear();
+  return *known.insert(day, QDateTime(date, QTime(0, 0), Qt::LocalTime));
+}
+
 // Month clamped to 1..12, day to 1..31, extra days carried into the next month.
 QDateTime safeCreateDate(int year, int month, int day) {
   month = std::clamp(month, 1, 12);
   day = std::clamp(day, 1, 31);
-  return QDateTime(QDate(year, month, 1).addDays(day - 1), QTime(0, 0), Qt::LocalTime);
+  return localMidnight(QDate(year, month, 1).addDays(day - 1));
 }
 
 std::optional<QDateTime> parseIso(const QString &text) {
@@ -66,6 +133,7 @@ std::optional<QDateTime> parseIso(const QString &text) {
   const QTime time(m.hasCaptured(5) ? m.captured(5).toInt() : 0, m.hasCaptured(6) ? m.captured(6).toInt() : 0,
                    m.hasCaptured(7) ? m.captured(7).toInt() : 0, std::min(ms, 999));
   if (!time.isValid()) return std::nullopt;
+  if (!m.hasCaptured(5)) return localMidnight(date);
   if (m.hasCaptured(9)) return QDateTime(date, time, Qt::UTC);
   if (m.hasCaptured(10)) {
     const int sign = m.captured(10) == QLatin1String("-") ? -1 : 1;
@@ -135,7 +203,7 @@ std::optional<QDateTime> CsvParserUtils::parseDate(const QString &input) {
 
   for (const QChar sep : {QLatin1Char('.'), QLatin1Char('/'), QLatin1Char('-')}) {
     if (!text.contains(sep)) continue;
-    const QStringList parts = text.split(sep);
+    const QList<QStringView> parts = QStringView(text).split(sep);
     if (parts.size() != 3) continue;
     const auto a = wholeNumber(parts[0]), b = wholeNumber(parts[1]), c = wholeNumber(parts[2]);
     if (!a || !b || !c) continue;
@@ -146,16 +214,27 @@ std::optional<QDateTime> CsvParserUtils::parseDate(const QString &input) {
   static const QRegularExpression fourDigits(QStringLiteral("^\\d{4}$"));
   if (fourDigits.match(text).hasMatch()) {
     const int year = text.toInt();
-    if (year >= 1800 && year <= 2100) return QDateTime(QDate(year, 1, 1), QTime(0, 0), Qt::LocalTime);
+    if (year >= 1800 && year <= 2100) return localMidnight(QDate(year, 1, 1));
   }
 
   bool ok = false;
   const double serial = text.toDouble(&ok);
   if (ok && serial > 1000 && serial < 100000) {
     // A spreadsheet's serial day number.
-    return QDateTime(QDate(1899, 12, 30).addDays(static_cast<qint64>(serial)), QTime(0, 0), Qt::LocalTime);
+    return localMidnight(QDate(1899, 12, 30).addDays(static_cast<qint64>(serial)));
   }
   return std::nullopt;
+}
+
+CsvParserUtils::FileScope::FileScope(const QStringList &headers) : state_(new State), outer_(csvFileState) {
+  state_->headers = headers;
+  for (const auto &h : headers) state_->headerKeys << normalizeHeader(h);
+  csvFileState = state_;
+}
+
+CsvParserUtils::FileScope::~FileScope() {
+  csvFileState = outer_;
+  delete state_;
 }
 
 std::optional<QDateTime> CsvParserUtils::optionalDate(const CsvRow &row, const QString &key,

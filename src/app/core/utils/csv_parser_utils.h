@@ -35,6 +35,27 @@ class CsvParserUtils {
   static bool extractBool(const CsvRow &row, const QString &key, const QStringList &aliasHeaders = {});
   // Dates as local midnight; ISO date-times as the moment they denote.
   static std::optional<QDateTime> parseDate(const QString &text);
+
+  // One file being read on this thread, while it lives: the loose keys of
+  // its headers, where each looked-up key sits among them, and each day's
+  // local midnight are worked out once for the whole file instead of once
+  // per row (asking the time-zone database is the slow part of a date). A
+  // file is read in one time zone. Scopes nest; the innermost one counts.
+  class FileScope {
+   public:
+    // `headers` are the ones the file's rows are built with (rowsOf, the
+    // register codec); rows with other headers are read the slow way.
+    explicit FileScope(const QStringList &headers = {});
+    ~FileScope();
+    FileScope(const FileScope &) = delete;
+    FileScope &operator=(const FileScope &) = delete;
+
+    struct State;
+
+   private:
+    State *state_;
+    State *outer_;
+  };
 };
 
 }  // namespace sarvel

@@ -79,13 +79,22 @@ class RegisterCsvCodec {
     text.remove(QChar(0xFEFF));
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const CsvRows parsed = CsvCodec::parse(text);
+    return parseRows<T>(CsvCodec::parse(text), required, texts, convert, rowErrors);
+  }
+
+  // The same from rows already parsed (header row first), as the column
+  // mapper gives them: the file is not written out and parsed again.
+  template <typename T>
+  static std::vector<T> parseRows(const CsvRows &parsed, const QStringList &required, const Texts &texts,
+                                  const std::function<T(const CsvRow &)> &convert, QStringList *rowErrors = nullptr) {
     if (parsed.size() < 2) throw FormatException(texts.empty);
     QStringList fileHeaders;
     for (const auto &h : parsed.front()) fileHeaders << h.trimmed();
     const QStringList missing = missingHeaders(fileHeaders, required);
     if (!missing.isEmpty()) throw FormatException(texts.missingPrefix + missing.join(QStringLiteral(", ")));
+    const CsvParserUtils::FileScope file(fileHeaders);
     std::vector<T> out;
+    out.reserve(std::size_t(parsed.size() - 1));
     for (qsizetype i = 1; i < parsed.size(); ++i) {
       const QStringList &cells = parsed[i];
       bool blank = true;
@@ -96,6 +105,7 @@ class RegisterCsvCodec {
         }
       if (blank) continue;
       CsvRow row;
+      row.reserve(fileHeaders.size());
       for (qsizetype h = 0; h < fileHeaders.size(); ++h) row.append({fileHeaders[h], cells.value(h)});
       try {
         out.push_back(convert(row));

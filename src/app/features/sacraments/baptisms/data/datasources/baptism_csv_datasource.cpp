@@ -64,9 +64,8 @@ ParentsConnectionType baptismCsvUnion(const QString &cell) {
   return ParentsConnectionType::married;
 }
 
-Baptism baptismCsvFromRow(const CsvRow &row, const QString &parishId) {
+Baptism baptismCsvFromRow(const CsvRow &row, const QString &parishId, const QDateTime &now) {
   const QString religion = QStringLiteral("Rzymskokatolicka");
-  const QDateTime now = platform::system::nowUtc().toLocalTime();
   BaptismFields f;
   f.id = baptismCsvCell(row, QStringLiteral("ID"));
   if (f.id.isEmpty()) f.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -149,19 +148,36 @@ QCoro::Task<std::vector<Baptism>> BaptismCsvDataSource::importBaptismsFromCsv(QS
   QSet<QString> optional;
   for (const auto &h : headers())
     if (!requiredHeaders().contains(h)) optional.insert(h);
-  const QString mapped = CsvDynamicMapper::mapIfNeeded(text, headers(), optional);
-  if (mapped.isEmpty()) co_return std::vector<Baptism>{};
-  co_return parseCsvString(mapped, parishId);
+  // The mapped rows go to the reader as they are, not through a second CSV text.
+  text.remove(QChar(0xFEFF));
+  const CsvRows mapped = CsvDynamicMapper::mapRows(text, headers(), optional);
+  co_return parseRows(mapped, parishId);
 }
 
+namespace {
+
+const RegisterCsvCodec::Texts &baptismCsvTexts() {
+  static const RegisterCsvCodec::Texts texts{QStringLiteral("Plik CSV jest pusty lub nieprawidłowy"),
+                                             QStringLiteral("Brakujące wymagane nagłówki w pliku CSV: "),
+                                             QStringLiteral("Błąd parsowania wiersza chrztu ")};
+  return texts;
+}
+
+// One time for the whole file: every record read from it is created at once.
+// Kept in UTC: a local time asks the time-zone database at every use.
+std::function<Baptism(const CsvRow &)> baptismCsvReader(const QString &parishId) {
+  const QDateTime now = platform::system::nowUtc().toUTC();
+  return [parishId, now](const CsvRow &row) { return baptismCsvFromRow(row, parishId, now); };
+}
+
+}  // namespace
+
 std::vector<Baptism> BaptismCsvDataSource::parseCsvString(const QString &text, const QString &parishId) {
-  const RegisterCsvCodec::Texts texts{QStringLiteral("Plik CSV jest pusty lub nieprawidłowy"),
-                                      QStringLiteral("Brakujące wymagane nagłówki w pliku CSV: "),
-                                      QStringLiteral("Błąd parsowania wiersza chrztu ")};
-  const std::function<Baptism(const CsvRow &)> convert = [parishId](const CsvRow &row) {
-    return baptismCsvFromRow(row, parishId);
-  };
-  return RegisterCsvCodec::parse<Baptism>(text, requiredHeaders(), texts, convert);
+  return RegisterCsvCodec::parse<Baptism>(text, requiredHeaders(), baptismCsvTexts(), baptismCsvReader(parishId));
+}
+
+std::vector<Baptism> BaptismCsvDataSource::parseRows(const CsvRows &rows, const QString &parishId) {
+  return RegisterCsvCodec::parseRows<Baptism>(rows, requiredHeaders(), baptismCsvTexts(), baptismCsvReader(parishId));
 }
 
 }  // namespace sarvel

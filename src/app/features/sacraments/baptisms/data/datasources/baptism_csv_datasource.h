@@ -27,6 +27,8 @@ class BaptismCsvDataSource {
   // cannot be found is an error.
   static QCoro::Task<std::vector<Baptism>> importBaptismsFromCsv(QString parishId, QString text);
   static std::vector<Baptism> parseCsvString(const QString &text, const QString &parishId);
+  // The same from a file's rows, header row first.
+  static std::vector<Baptism> parseRows(const QList<QStringList> &rows, const QString &parishId);
 };
 
 }  // namespace sarvel

@@ -88,6 +88,9 @@ Baptism baptismFromRow(const local::Baptism &r) {
 
 Json baptismToOutboxPayload(const Baptism &b) {
   Json j = Json::object();
+  // Room for every key and the outbox's three stamps: each regrowth of the
+  // ordered object would move all of its entries again.
+  j.get_ref<Json::object_t &>().reserve(41);
   j["id"] = b.id();
   j["parish_id"] = b.parishId();
   j["baptism_number"] = b.baptismNumber();

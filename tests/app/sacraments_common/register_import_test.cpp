@@ -1,0 +1,86 @@
+// The kit's import over many batches: a record that fails on its own is one
+// error row, a failure of the whole transaction leaves every table as it was,
+// and the outbox hears only of what was committed.
+
+#include <gtest/gtest.h>
+
+#include <QUuid>
+
+#include "app/baptism_data/baptism_fixtures.h"
+#include "app/baptism_data/local_database_fixture.h"
+#include "features/sacraments/baptisms/data/datasources/baptism_register.h"
+
+using namespace sarvel;
+using namespace sarvel::test;
+using registers::ImportMode;
+
+namespace {
+
+QString importTestUuid(int i) {
+  return QUuid::createUuidV5(QUuid(), QString::number(i)).toString(QUuid::WithoutBraces);
+}
+
+class RegisterImportTest : public ::testing::Test {
+ protected:
+  VirtualTime time;
+  LocalDatabase local;
+  std::shared_ptr<registers::RegisterLocalStore<BaptismRegister>> store =
+      std::make_shared<registers::RegisterLocalStore<BaptismRegister>>(local.db);
+
+  // 1,200 records: more than two of the import's batches.
+  static std::vector<Baptism> file() {
+    std::vector<Baptism> out;
+    for (int i = 1; i <= 1200; ++i)
+      out.push_back(baptism(importTestUuid(i), QStringLiteral("p1"), QString::number(i) + QStringLiteral("/2024")));
+    return out;
+  }
+  // The record with this act number cannot be written.
+  void refuseNumber(const QString &number) const {
+    local.exec(QStringLiteral("CREATE TRIGGER refuse_one BEFORE INSERT ON baptisms WHEN NEW.baptism_number = '") +
+               number + QStringLiteral("' BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+  }
+  QString snapshot() const {
+    return local.column("SELECT id || '|' || baptism_number || '|' || baptized_last_name || '|' || revision FROM "
+                        "baptisms ORDER BY id")
+        .join(',');
+  }
+};
+
+TEST_F(RegisterImportTest, ARecordThatFailsIsCountedAsAnErrorAndTheOthersAreStoredAndQueued) {
+  refuseNumber(QStringLiteral("700/2024"));
+  const auto outcome = await(store->import(file(), ImportMode::CountSkipDuplicates));
+  EXPECT_EQ(outcome.stats, (ImportStats{1199, 0, 1, 0}));
+  EXPECT_EQ(local.count("baptisms"), 1199);
+  EXPECT_EQ(local.count("baptisms", "baptism_number = '700/2024'"), 0);
+  EXPECT_EQ(local.count("audit_logs", "action = 'create'"), 1199);
+  EXPECT_EQ(local.count("sync_outbox", "table_name = 'baptisms'"), 1199);
+  // Each stored record is queued once, under its own id, across the parts the queuing works in.
+  EXPECT_EQ(local.column("SELECT record_id FROM sync_outbox WHERE table_name = 'baptisms' ORDER BY record_id"),
+            local.column("SELECT id FROM baptisms ORDER BY id"));
+  EXPECT_EQ(local.column("SELECT DISTINCT json_extract(payload_json, '$.id') = record_id FROM sync_outbox"),
+            QStringList{QStringLiteral("1")});
+  EXPECT_TRUE(outcome.storedIds[699].isEmpty());
+  EXPECT_EQ(outcome.storedIds[700], importTestUuid(701));
+}
+
+TEST_F(RegisterImportTest, AFailureInTheMiddleOfAnImportLeavesStoredDataAsItWas) {
+  await(store->add(baptism(importTestUuid(5), QStringLiteral("p1"), QStringLiteral("5/2024"))));
+  const QString before = snapshot();
+  const int audits = local.count("audit_logs");
+  const int queued = local.count("sync_outbox");
+  refuseNumber(QStringLiteral("900/2024"));
+
+  // An overwriting import stops at the first failure: the transaction is rolled back whole.
+  EXPECT_ANY_THROW(await(store->import(file(), ImportMode::Overwrite)));
+  EXPECT_EQ(snapshot(), before);
+  EXPECT_EQ(local.count("audit_logs"), audits);
+  EXPECT_EQ(local.count("sync_outbox"), queued);
+
+  // Afterwards the same import goes through once the record can be written.
+  local.exec(QStringLiteral("DROP TRIGGER refuse_one"));
+  await(store->import(file(), ImportMode::Overwrite));
+  EXPECT_EQ(local.count("baptisms"), 1200);
+  EXPECT_EQ(local.count("sync_outbox"), queued + 1200);
+}
+
+}  // namespace
