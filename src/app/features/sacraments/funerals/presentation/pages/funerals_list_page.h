@@ -60,7 +60,7 @@ struct FuneralPageTraits {
   }
   static UiIcon emptyIcon() { return AppIcon::church; }
   static RegisterEmptyView emptyView(UiLang lang, bool searching, const QString &query, bool presetEmpty, bool presetAll);
-  // Held rows export while a reload runs; only an empty list refuses.
+  // A reload keeps the list loaded, so only a list not yet read or failed refuses, with the empty list's words.
   static QString noRecordsText() { return QStringLiteral("Brak pogrzebów do wyeksportowania."); }
   static QString notLoadedText() { return noRecordsText(); }
   static QString pluralWord() { return QStringLiteral("pogrzebów"); }
