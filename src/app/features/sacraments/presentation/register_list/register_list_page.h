@@ -22,13 +22,22 @@
 // test mode's message line and the import that reads no file there),
 // `keepsWidgetNames` (constexpr bool, the bulk bar and the empty view keep
 // their own object names) and `awaitsListPrint` (constexpr bool, the data
-// menu's list printout finishes before the menu's action does).
+// menu's list printout finishes before the menu's action does),
+// `allPresetClearsSearch` (constexpr bool, the preset "all" also empties the
+// search), `showsRefreshing` (constexpr bool, a small bar over the table while
+// a reload runs), `loadingViewName()` and `emptyViewName(searching, preset)`
+// (the bodies' object names), `templateWord()` (the template's save reported
+// as an export), `importWord()` (the import's label), `importCsv(parish, text,
+// rowErrors)` (the reading lists the rows it skipped, shown in the summary)
+// and `printList(page, container)` (the data menu's list printout, when it is
+// not the first definition of the print menu).
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QToolButton>
@@ -63,6 +72,7 @@
 #include "core/utils/test_environment.h"
 #include "core/utils/universal_file_reader.h"
 #include "core/utils/universal_import_handler.h"
+#include "core/widgets/import_summary_dialog.h"
 #include "core/widgets/records_data_menu_button.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
@@ -148,6 +158,17 @@ constexpr bool registerPageKeepsWidgetNames() {
 template <typename P>
 constexpr bool registerPageAwaitsListPrint() {
   if constexpr (requires { P::awaitsListPrint; }) return P::awaitsListPrint;
+  else return false;
+}
+
+template <typename P>
+constexpr bool registerPageAllPresetClearsSearch() {
+  if constexpr (requires { P::allPresetClearsSearch; }) return P::allPresetClearsSearch;
+  else return false;
+}
+template <typename P>
+constexpr bool registerPageShowsRefreshing() {
+  if constexpr (requires { P::showsRefreshing; }) return P::showsRefreshing;
   else return false;
 }
 
@@ -281,6 +302,14 @@ class RegisterListPage : public QWidget {
   void setPreset(const QString &id) {
     activePreset_ = id;
     selection_.clear();
+    if constexpr (registerPageAllPresetClearsSearch<P>()) {
+      if (id == QLatin1String("all") && !search_->input()->text().isEmpty()) {
+        searchTimer_.reset();
+        search_->input()->clear();
+        searchTimer_.reset();
+        container_->notifier(P::searchProvider()).set(QString());
+      }
+    }
     rebuild();
   }
 
@@ -516,6 +545,15 @@ class RegisterListPage : public QWidget {
       error = describeError(std::current_exception());
     }
     if (!self) co_return;
+    if constexpr (requires { P::templateWord(); }) {
+      const auto message = error.isEmpty() ? exportSuccessMessage(P::templateWord(), path.value_or(QString()))
+                                           : exportErrorMessage(P::templateWord(), error);
+      if (message)
+        showFeedback(message->text, message->kind == ToastKind::success ? green()
+                                    : message->kind == ToastKind::error ? red()
+                                                                        : std::optional<QColor>());
+      co_return;
+    }
     if (!error.isEmpty()) {
       showFeedback(QStringLiteral("Błąd eksportu szablonu ") + P::pluralWord() + QStringLiteral(": ") + error, red());
       co_return;
@@ -532,14 +570,34 @@ class RegisterListPage : public QWidget {
     const QString parish = parishId();
     ImportHandlerEnv env;
     env.mounted = [alive] { return *alive; };
+    QString label = P::pluralWord();
+    if constexpr (requires { P::importWord(); }) label = P::importWord();
     env = withImportHandlerData(env, *container);
-    env = withImportHandlerUi(env, this, *container, P::pluralWord(), [self]() -> QCoro::Task<> {
+    env = withImportHandlerUi(env, this, *container, label, [self]() -> QCoro::Task<> {
       if (!self) co_return;
       auto saving = self->downloadTemplate();
       co_await saving;
     });
+    // The rows the reading skipped reach the summary with their reasons, not only the log.
+    auto rowErrors = std::make_shared<QStringList>();
+    constexpr bool listsRowErrors = requires { P::importCsv(parish, QString(), rowErrors); };
+    if constexpr (listsRowErrors) {
+      QPointer<QWidget> summaryContext(this);
+      env.showSummary = [summaryContext, rowErrors](QString what, ImportStats stats) -> QCoro::Task<ImportSummaryAction> {
+        stats.errors += int(rowErrors->size());
+        auto showing = ImportSummaryDialog::show(summaryContext, what, stats, *rowErrors);
+        co_return co_await showing;
+      };
+      if (env.showShortSummary) {
+        const auto shortSummary = env.showShortSummary;
+        env.showShortSummary = [shortSummary, rowErrors](QString what, ImportStats stats) {
+          stats.errors += int(rowErrors->size());
+          shortSummary(what, stats);
+        };
+      }
+    }
     const bool test = testMode();
-    std::function<QCoro::Task<Entities>()> load = [parish, container, test]() -> QCoro::Task<Entities> {
+    std::function<QCoro::Task<Entities>()> load = [parish, container, test, rowErrors]() -> QCoro::Task<Entities> {
       // The test mode reads no file: its message line says so.
       if constexpr (requires { P::testImportMessage(); }) {
         if (test) {
@@ -558,8 +616,19 @@ class RegisterListPage : public QWidget {
         throw FormatException(QStringLiteral("Wybrany plik nie jest plikiem tekstowym CSV."));
       const QString text = UniversalFileReader::decodeText(bytes);
       if (text.trimmed().isEmpty()) co_return Entities{};
-      auto parsing = P::importCsv(parish, text);
-      co_return co_await parsing;
+      if constexpr (listsRowErrors) {
+        rowErrors->clear();
+        auto parsing = P::importCsv(parish, text, rowErrors);
+        Entities records = co_await parsing;
+        // Not one row read: say why instead of ending without a word.
+        if (records.empty() && !rowErrors->isEmpty())
+          throw FormatException(QStringLiteral("Nie wczytano żadnego wiersza pliku.\n") +
+                                rowErrors->join(QLatin1Char('\n')));
+        co_return records;
+      } else {
+        auto parsing = P::importCsv(parish, text);
+        co_return co_await parsing;
+      }
     };
     std::function<Entity(const Entity &, const QString &)> assign = [](const Entity &e, const QString &p) {
       return P::withParish(e, p);
@@ -574,7 +643,7 @@ class RegisterListPage : public QWidget {
       notifier.registerUndoableImport(records);
       platform::state::detach(notifier.reload());
     };
-    auto importing = UniversalImportHandler::importData<Entity>(env, P::pluralWord(), load, assign, batch, after);
+    auto importing = UniversalImportHandler::importData<Entity>(env, label, load, assign, batch, after);
     co_await importing;
   }
 
@@ -677,7 +746,10 @@ class RegisterListPage : public QWidget {
 
   // The list printout of the data menu: the first definition of the menu.
   QCoro::Task<> printList() {
-    if constexpr (RegisterPrinting<P>) {
+    if constexpr (requires { P::printList(this, *container_); }) {
+      auto printing = P::printList(this, *container_);
+      co_await printing;
+    } else if constexpr (RegisterPrinting<P>) {
       const auto definitions = P::printActions(*container_);
       if (definitions.empty()) co_return;
       auto running = definitions.front().handler(this, *container_, printFeedback(), std::nullopt);
@@ -896,6 +968,7 @@ class RegisterListPage : public QWidget {
     const bool allSelected = !shown_.empty() && selection_.size() == qsizetype(shown_.size());
     if (key == bodyKey_ && body_) {
       if (table_) table_->setState(state.hasMore, selected, allSelected);
+      showRefreshing(state);
       return;
     }
     bodyKey_ = key;
@@ -905,6 +978,7 @@ class RegisterListPage : public QWidget {
     if (key == QLatin1String("loading")) {
       next = new ZizovoruzLoadingView(P::loadingTitle(),
                                       QStringLiteral("Prosimy o chwilę cierpliwości, wczytujemy teraz Twoje dane..."));
+      if constexpr (requires { P::loadingViewName(); }) next->setObjectName(P::loadingViewName());
     } else if (key.startsWith(QLatin1String("error_"))) {
       auto *box = new QWidget;
       auto *col = new QVBoxLayout(box);
@@ -934,11 +1008,36 @@ class RegisterListPage : public QWidget {
           else self->setPreset(QStringLiteral("all"));
         };
       next = new EmptyStateView(P::emptyIcon(), empty.title, empty.message, empty.actionLabel, action);
-      if (!registerPageKeepsWidgetNames<P>()) next->setObjectName(prefix + QStringLiteral("Empty"));
+      if constexpr (requires { P::emptyViewName(searching, activePreset_); })
+        next->setObjectName(P::emptyViewName(searching, activePreset_));
+      else if (!registerPageKeepsWidgetNames<P>())
+        next->setObjectName(prefix + QStringLiteral("Empty"));
     }
     if (next->objectName().isEmpty()) next->setObjectName(prefix + QStringLiteral("Body"));
     body_ = next;
     frame_->setBody(next);
+    showRefreshing(state);
+  }
+
+  // Over the table's top right corner while a reload runs, the rows kept on screen.
+  void showRefreshing(const typename Notifier::State &state) {
+    if constexpr (registerPageShowsRefreshing<P>()) {
+      if (!table_) return;
+      if (!refreshing_ || refreshing_->parent() != table_) {
+        auto *bar = new QProgressBar(table_);
+        bar->setObjectName(P::prefix() + QStringLiteral("Refreshing"));
+        bar->setRange(0, 0);
+        bar->setTextVisible(false);
+        bar->setFixedSize(48, 4);
+        bar->setAttribute(Qt::WA_TransparentForMouseEvents);
+        refreshing_ = bar;
+      }
+      refreshing_->move(std::max(0, table_->width() - refreshing_->width() - 8), 6);
+      refreshing_->setVisible(state.isRefreshing);
+      refreshing_->raise();
+    } else {
+      (void)state;
+    }
   }
 
   QWidget *buildTable(const typename Notifier::State &state, const QSet<QString> &selected, bool allSelected) {
@@ -1002,6 +1101,7 @@ class RegisterListPage : public QWidget {
   SacramentDataTable *table_ = nullptr;
   SacramentPrintMenuButton *printMenu_ = nullptr;
   QPointer<QWidget> body_;
+  QPointer<QWidget> refreshing_;
   QString bodyKey_;
   QLabel *feedbackLabel_ = nullptr;
   QString activePreset_ = QStringLiteral("all");

@@ -1,128 +1,134 @@
 #pragma once
 
-// The page of the funeral register at "/funerals": the register's entries of
-// the current parish in the shared frame and table, with search, presets, the
-// filter dialog, selection and bulk actions, row actions, the form and
-// preview dialogs, the data menu (CSV export, template, import, scans), the
-// print menu, the list printouts and Ctrl+P.
+// The page of the funeral register at "/funerals": the shared register page
+// over the funeral list state, with the register's own cells, texts, dialogs,
+// printouts (the funeral documents, the list and the selection), scans,
+// dictation, the import's skipped rows and Ctrl+P.
 
 #include <QColor>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
 #include <vector>
 
 #include "core/printouts/sacrament_print_definition.h"
-#include "features/sacraments/funerals/domain/entities/funeral.h"
-#include "platform/state/widget_ref.h"
-#include "platform/system/time_source.h"
-
-class QLabel;
-class QStackedLayout;
+#include "features/sacraments/funerals/presentation/providers/funeral_providers.h"
+#include "features/sacraments/presentation/register_list/register_list_page.h"
 
 namespace sarvel {
 
-class LiquidSearchField;
-class SacramentDataTable;
-class SacramentListPageTemplate;
-class SavedViewsFilterBar;
-class SacramentPrintMenuButton;
-enum class RecordsDataMenuAction;
+struct FuneralPageTraits {
+  using Entity = Funeral;
+  using Notifier = FuneralNotifier;
+  static constexpr bool pages = true;
+  static constexpr bool narrowingClearsSelection = true;
+  static constexpr bool countsExports = true;
+  static constexpr bool keepsWidgetNames = true;
+  static constexpr bool awaitsListPrint = true;
+  static constexpr bool allPresetClearsSearch = true;
+  static constexpr bool showsRefreshing = true;
 
-class FuneralsListPage : public QWidget {
-  Q_OBJECT
- public:
-  explicit FuneralsListPage(platform::state::ProviderContainer &container, QWidget *parent = nullptr);
-  ~FuneralsListPage() override;
+  static QString pageName() { return QStringLiteral("FuneralsListPage"); }
+  static QString prefix() { return QStringLiteral("funeral"); }
+  static QString logTag() { return QStringLiteral("[Funerals]"); }
+  static ZizovoruzI18n::SacramentType pageType() { return ZizovoruzI18n::SacramentType::funerals; }
+  static const platform::state::NotifierProvider<FuneralNotifier> &notifierProvider() { return funeralNotifierProvider; }
+  static const auto &filterProvider() { return funeralFilterProvider; }
+  static const auto &searchProvider() { return funeralSearchQueryProvider; }
+  static qint64 searchDebounceMs() { return 250; }
+  static QString searchText(const QString &typed) { return typed; }
 
-  // The funeral documents of the print menu, the certificate first; without
-  // an entry they let the user choose one of the list state's entries.
-  std::vector<SacramentPrintDefinition> printDefinitions() const;
-  // How one entry reads in the documents.
+  static QString idOf(const Funeral &f) { return f.id; }
+  static QDateTime updatedAtOf(const Funeral &f) { return f.updatedAt; }
+  static bool syncedOf(const Funeral &f) { return f.isSynced; }
+  static std::optional<QString> notesOf(const Funeral &f) { return f.notes; }
+  static std::optional<QString> actOf(const Funeral &f) { return f.funeralActNumber; }
+  static Funeral withParish(const Funeral &f, const QString &parish) { return f.copyWith({.parishId = parish}); }
+  static const CustomPresets<Funeral> &presets();
+
+  static QString cellText(const Funeral &f, int column, bool compact);
+  static QString cellAccessibleText(const Funeral &f, int column, bool compact);
+  static bool cellIsBadge(const Funeral &f, int column, bool compact);
+
+  static QString loadingTitle() { return QStringLiteral("Wczytywanie kartoteki pogrzebów..."); }
+  static QString loadingViewName() { return QStringLiteral("funerals_loading"); }
+  static QString emptyViewName(bool searching, const QString &preset) {
+    return QStringLiteral("empty_") + (searching ? QStringLiteral("false") : QStringLiteral("true")) +
+           QLatin1Char('_') + preset;
+  }
+  static UiIcon emptyIcon() { return AppIcon::church; }
+  static RegisterEmptyView emptyView(UiLang lang, bool searching, const QString &query, bool presetEmpty, bool presetAll);
+  // A reload keeps the list loaded, so only a list not yet read or failed refuses, with the empty list's words.
+  static QString noRecordsText() { return QStringLiteral("Brak pogrzebów do wyeksportowania."); }
+  static QString notLoadedText() { return noRecordsText(); }
+  static QString pluralWord() { return QStringLiteral("pogrzebów"); }
+  static QString singularWord() { return QStringLiteral("pogrzebu"); }
+  static QString templateWord() { return QStringLiteral("szablonu pogrzebów"); }
+  static QString importWord() { return QStringLiteral("wpisów pogrzebów"); }
+
+  static QString printSheetTitle() { return QStringLiteral("Wydruki pogrzebów"); }
+  static QString printSheetSubtitle() {
+    return QStringLiteral("Wybierz dokument do wygenerowania dla wybranej kartoteki pogrzebów.");
+  }
+  // The funeral documents, the certificate first; without an entry they let
+  // the user choose one of the list state's entries.
+  static std::vector<SacramentPrintDefinition> printActions(platform::state::ProviderContainer &c);
+  static std::vector<SacramentPrintDefinition> rowPrintActions(platform::state::ProviderContainer &c) {
+    return printActions(c);
+  }
+  static QString rowPrintTitle() { return QStringLiteral("Wybierz wydruk pogrzebu"); }
   static PrintableRecord printable(const Funeral &f);
-  // The columns of the list printouts.
+  static std::optional<QString> printRefusal(const FuneralNotifier::State &s);
   static QStringList printHeaders();
-
-  const QString &activePreset() const { return activePreset_; }
-  QStringList selection() const { return selection_; }
-  // The entries shown after the preset, in list order.
-  const std::vector<Funeral> &shownRows() const { return shown_; }
-  QString feedbackLine() const { return feedback_; }
-  SacramentDataTable *table() const { return table_; }
-  SacramentPrintMenuButton *printMenu() const { return printMenu_; }
-
-  // Page operations (also what the controls run).
-  void setPreset(const QString &id);
-  void toggleSelected(const QString &id);
-  void toggleAll();
-  void clearSelection();
-  void onSearchChanged(const QString &text);
-  QCoro::Task<> openFilter();
-  QCoro::Task<> addEntry(bool dictate = false);
-  QCoro::Task<> openPreview(Funeral entry);
-  QCoro::Task<> editEntry(Funeral entry);
-  QCoro::Task<> deleteRow(Funeral entry);
-  QCoro::Task<> bulkDeleteSelected();
-  QCoro::Task<> exportRecords(std::vector<Funeral> entries, QString word, bool single);
-  QCoro::Task<> exportRegister();
-  QCoro::Task<> bulkExportSelected();
-  QCoro::Task<> downloadTemplate();
-  QCoro::Task<> importCsv();
-  QCoro::Task<> handlePrintDefinition(QString definitionId);
-  QCoro::Task<> printRow(Funeral entry);
-  QCoro::Task<> printList(bool selectionOnly);
-  QCoro::Task<> fastPrint();
-  QCoro::Task<> scanImport();
-  QCoro::Task<> onDataMenu(RecordsDataMenuAction action);
-  void showFeedback(const QString &message, std::optional<QColor> colour = std::nullopt);
-  void printMessageHandler(const QString &message, std::optional<QColor> colour);
-
+  // A row of the list printouts.
   static QStringList pdfRow(const Funeral &f);
-  static QColor orange() { return QColor::fromRgba(0xFFFF9800); }
-  static QColor red() { return QColor::fromRgba(0xFFF44336); }
-  static QColor green() { return QColor::fromRgba(0xFF10B981); }
-  static QColor blueGrey() { return QColor::fromRgba(0xFF607D8B); }
+  // The list printout of the searched list (no rows before it is loaded).
+  static QCoro::Task<> printList(QWidget *page, platform::state::ProviderContainer &c);
+  static QCoro::Task<> printSelected(QWidget *page, platform::state::ProviderContainer &c, std::vector<Funeral> rows);
+  // A row prints its certificate.
+  static QCoro::Task<> printDirect(QWidget *page, platform::state::ProviderContainer &c, Funeral row);
+
+  static QString scanCode() { return QStringLiteral("zgon"); }
+  static QCoro::Task<std::optional<int>> storeScanned(platform::state::ProviderContainer &c, QString parish,
+                                                      std::vector<ParishRecordDto> records);
+  static QString scannedText(int n) {
+    return QStringLiteral("Pomyślnie dodano ") + QString::number(n) + QStringLiteral(" aktów zgonu do księgi.");
+  }
+  static QCoro::Task<std::optional<bool>> showDictatedAdd(QWidget *context, platform::state::ProviderContainer &c,
+                                                          QString parish);
+
+  static QCoro::Task<std::optional<FuneralFilterParams>> showFilter(QWidget *context,
+                                                                    std::optional<FuneralFilterParams> f);
+  static QCoro::Task<std::optional<bool>> showAdd(QWidget *context, platform::state::ProviderContainer &c, QString parish);
+  static QCoro::Task<std::optional<bool>> showEdit(QWidget *context, platform::state::ProviderContainer &c, Funeral f);
+  static QCoro::Task<> showPreview(QWidget *context, platform::state::ProviderContainer &c, Funeral f,
+                                   std::function<void()> onEdit);
+  static QCoro::Task<QString> exportCsv(std::vector<Funeral> entries, std::optional<QString> label);
+  static QString templateText();
+  static QString templateFileName() { return QStringLiteral("szablon_importu_pogrzeby"); }
+  static QCoro::Task<std::vector<Funeral>> importCsv(QString parish, QString text,
+                                                     std::shared_ptr<QStringList> rowErrors);
+};
+
+class FuneralsListPage : public RegisterListPage<FuneralPageTraits> {
+ public:
+  using Base = RegisterListPage<FuneralPageTraits>;
+  using Base::Base;
+
+  std::vector<SacramentPrintDefinition> printDefinitions() { return FuneralPageTraits::printActions(container()); }
+  static PrintableRecord printable(const Funeral &f) { return FuneralPageTraits::printable(f); }
+  static QStringList printHeaders() { return FuneralPageTraits::printHeaders(); }
+  static QStringList pdfRow(const Funeral &f) { return FuneralPageTraits::pdfRow(f); }
+
+  // The list printout: the selected entries in list order, or the searched list.
+  QCoro::Task<> printList(bool selectionOnly);
+  // Ctrl+P: the certificate of the first selected entry in list order, else of the first entry.
+  QCoro::Task<> fastPrint();
 
  protected:
   void keyPressEvent(QKeyEvent *event) override;
-  void resizeEvent(QResizeEvent *event) override;
-
- private:
-  void rebuild();
-  void rebuildBody();
-  void rebuildBulkBar();
-  void reload();
-  QString parishId() const;
-  bool testMode() const;
-  std::vector<Funeral> selectedInListOrder() const;
-  QCoro::Task<> runListPrintout(std::vector<QStringList> rows, std::optional<QString> subtitle);
-
-  platform::state::ProviderContainer *container_;
-  platform::state::WidgetRef ref_;
-  QStackedLayout *stack_ = nullptr;
-  QWidget *placeholder_ = nullptr;
-  SacramentListPageTemplate *frame_ = nullptr;
-  LiquidSearchField *search_ = nullptr;
-  SavedViewsFilterBar *presets_ = nullptr;
-  SacramentPrintMenuButton *printMenu_ = nullptr;
-  SacramentDataTable *table_ = nullptr;
-  QPointer<QWidget> body_;
-  // Over the table's top right corner while a reload runs.
-  QPointer<QWidget> refreshing_;
-  QString bodyKey_;
-  QLabel *feedbackLabel_ = nullptr;
-  QString activePreset_ = QStringLiteral("all");
-  QStringList selection_;
-  std::vector<Funeral> shown_;
-  std::unique_ptr<platform::system::Timer> searchTimer_;
-  QString feedback_;
-  bool compact_ = false;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace sarvel
