@@ -345,7 +345,8 @@ void FuneralsListPage::rebuildBody() {
     const auto held = [self](int r) { return self && r >= 0 && r < int(self->shown_.size()); };
     p.source.fingerprint = [self](int r) {
       const Funeral &f = self->shown_[std::size_t(r)];
-      return QString::number(f.updatedAt.toMSecsSinceEpoch()) + (f.isSynced ? QLatin1Char('s') : QLatin1Char('l'));
+      return QString::number(f.updatedAt.toMSecsSinceEpoch()) + (f.isSynced ? QLatin1Char('s') : QLatin1Char('l')) +
+             QString::number(f.revision);
     };
     p.source.text = [self, compact, held](int r, int c) -> QString {
       if (!held(r)) return {};
