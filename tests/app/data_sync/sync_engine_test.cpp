@@ -310,6 +310,8 @@ TEST_F(SyncPullTest, EqualRevisionsWithinOneSecondCompareTheChangesToTheMillisec
 }
 
 TEST_F(SyncPullTest, AnUnsentRowWithoutAnEntryKeepsItsChangeAgainstARemoteEditInTheSameSecond) {
+  api->onUpsert = [](const FakeApi::Call &, int) -> UpsertReport { throw ServerException("offline"); };
+  pull();  // runs the outbox back-fill, so the rows below stay without an entry
   // The local row keeps whole seconds: 1768471200 is 2026-01-15T10:00:00Z.
   struct Case {
     const char *id;
@@ -337,6 +339,7 @@ TEST_F(SyncPullTest, AnUnsentRowWithoutAnEntryKeepsItsChangeAgainstARemoteEditIn
   ASSERT_EQ(device->number("SELECT COUNT(*) FROM sync_outbox WHERE table_name = 'priests'"), 0);
   api->remoteRows["priests"] = remote;
   pull();
+  EXPECT_FALSE(logs.contains("conflict_remote_wins")) << "no entry took part";
   for (const auto &c : cases) EXPECT_EQ(lastName(c.id), c.kept) << c.id;
   EXPECT_TRUE(logs.contains("\"sync\":\"local_unsynced_fresher_preserved\",\"table\":\"priests\",\"id\":\"same-second\""));
 }
