@@ -106,6 +106,28 @@ TEST_F(ConfirmationsPageTest, ListIsOrderedByActNumberAndShowsTheMissingMinister
   render(page, "confirmations/list_480.png");
 }
 
+TEST_F(ConfirmationsPageTest, ChangesStoredWithinTheShownSecondRefreshTheListAndTheRow) {
+  // The stored update time keeps whole seconds: a received change in the same
+  // second as the shown one moves only the revision (and the sync flag).
+  const QString at = stored("a", "updated_at");
+  local.exec("UPDATE confirmations SET is_synced = 1 WHERE id = 'a'");
+  ASSERT_TRUE(st::processEventsUntil([&] {
+    for (const auto &e : page->shownRows())
+      if (e.id == "a") return e.isSynced;
+    return false;
+  }));
+  local.exec("UPDATE confirmations SET last_name = 'Adamczyk', revision = revision + 1 WHERE id = 'a'");
+  ASSERT_TRUE(st::processEventsUntil([&] { return shownNames().contains("Adamczyk"); }, 3000))
+      << "the open list follows a second change within one second";
+  local.exec("UPDATE confirmations SET last_name = 'Adamiak', revision = revision + 1 WHERE id = 'a'");
+  ASSERT_TRUE(st::processEventsUntil([&] { return shownNames().contains("Adamiak"); }, 3000));
+  EXPECT_EQ(stored("a", "updated_at"), at) << "all within the shown second";
+  const auto *model = page->table()->model();
+  QStringList cells;
+  for (int c = 0; c < model->columnCount(); ++c) cells << model->data(model->index(0, c), Qt::DisplayRole).toString();
+  EXPECT_TRUE(cells.join('|').contains("Adamiak")) << "the row repaints: " << cells.join('|').toStdString();
+}
+
 TEST_F(ConfirmationsPageTest, AddValidatesItsFieldsAndStoresTheEntry) {
   auto *form = openAdd();
   ASSERT_NE(form, nullptr);

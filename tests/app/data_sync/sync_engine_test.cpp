@@ -309,6 +309,41 @@ TEST_F(SyncPullTest, EqualRevisionsWithinOneSecondCompareTheChangesToTheMillisec
   for (const auto &c : cases) EXPECT_EQ(lastName(c.id), c.kept) << c.id;
 }
 
+TEST_F(SyncPullTest, AnUnsentRowWithoutAnEntryKeepsItsChangeAgainstARemoteEditInTheSameSecond) {
+  api->onUpsert = [](const FakeApi::Call &, int) -> UpsertReport { throw ServerException("offline"); };
+  pull();  // runs the outbox back-fill, so the rows below stay without an entry
+  // The local row keeps whole seconds: 1768471200 is 2026-01-15T10:00:00Z.
+  struct Case {
+    const char *id;
+    int localRev;
+    qint64 localAt;
+    int remoteRev;
+    const char *remoteAt;
+    const char *kept;
+  };
+  const std::vector<Case> cases = {
+      {"same-second", 2, 1768471200, 2, "2026-01-15T10:00:00.500Z", "Local"},
+      {"same-second-start", 2, 1768471200, 2, "2026-01-15T10:00:00.000Z", "Local"},
+      {"remote-next-second", 2, 1768471200, 2, "2026-01-15T10:00:01.200Z", "Remote"},
+      {"remote-earlier-second", 2, 1768471201, 2, "2026-01-15T10:00:00.900Z", "Local"},
+      {"remote-higher-revision", 2, 1768471200, 3, "2026-01-15T10:00:00.500Z", "Remote"},
+      {"remote-lower-revision", 2, 1768471200, 1, "2026-01-15T10:00:05.000Z", "Local"},
+  };
+  std::vector<Json> remote;
+  for (const auto &c : cases) {
+    device->exec("INSERT INTO priests (id, parish_id, first_name, last_name, is_synced, revision, created_at, updated_at) "
+                 "VALUES (?, 'p1', 'Jan', 'Local', 0, ?, 0, ?)",
+                 {QString::fromUtf8(c.id), qint64(c.localRev), c.localAt});
+    remote.push_back(remotePriest(c.id, c.remoteRev, c.remoteAt, "Remote"));
+  }
+  ASSERT_EQ(device->number("SELECT COUNT(*) FROM sync_outbox WHERE table_name = 'priests'"), 0);
+  api->remoteRows["priests"] = remote;
+  pull();
+  EXPECT_FALSE(logs.contains("conflict_remote_wins")) << "no entry took part";
+  for (const auto &c : cases) EXPECT_EQ(lastName(c.id), c.kept) << c.id;
+  EXPECT_TRUE(logs.contains("\"sync\":\"local_unsynced_fresher_preserved\",\"table\":\"priests\",\"id\":\"same-second\""));
+}
+
 TEST_F(SyncPullTest, ClearedValuesClearABadRowIsSkippedAndTheMarkIsPerParish) {
   device->exec("INSERT INTO priests (id, parish_id, first_name, last_name, title, is_synced, revision, created_at, updated_at) "
                "VALUES ('t', 'p1', 'Jan', 'Nowak', 'ks.', 1, 1, 0, 0)");

@@ -357,10 +357,8 @@ TYPED_TEST(RegisterPageE2eTest, AddEditAndBulkDeleteWithUndoReachTheBackEndAndTh
   EXPECT_EQ(there->shownRows().size(), 1u);
   b.render(QStringLiteral("register_e2e/%1_desk_b.png").arg(QString::fromLatin1(R::slug)));
 
-  // A later change on the first desk reaches the open page through its live stream
-  // (a second on: the stores keep the time of a change to the second, and the
-  // same second is no newer).
-  processEventsUntil([] { return false; }, 1100);
+  // A later change on the first desk reaches the open page through its live
+  // stream, also within the second of the shown change.
   const Entity later = R::changeNotes(*a.container, kept.id, registerE2eText(R::laterNotes));
   EXPECT_TRUE(processEventsUntil([&] {
     const auto now = this->shown(there, R::kept);

@@ -90,12 +90,19 @@ TEST(RegisterListQuery, FilterBoundsAreInclusiveAndOfficiantLooksInMinisterNames
   EXPECT_EQ(RegisterListQuery::narrow(d, list, BaptismNotifier::filterPredicate(none), {}).size(), 2u);
 }
 
-TEST(RegisterListQuery, FingerprintChangesWithTheSyncFlagOnly) {
+TEST(RegisterListQuery, FingerprintChangesWithTheSyncFlagAndTheRevisionWithinOneSecond) {
   auto list = rows({{"1/2024", "A", "2024-03-10T10:00:00"}});
   const QString before = BaptismNotifier::computeBaptismsHash(list);
-  EXPECT_EQ(before, QStringLiteral("id0:false:") + QString::number(list[0].updatedAt().toMSecsSinceEpoch()));
+  EXPECT_EQ(before, QStringLiteral("id0:false:") + QString::number(list[0].updatedAt().toMSecsSinceEpoch()) + ":0");
   list[0] = list[0].copyWith({.isSynced = true});
-  EXPECT_NE(BaptismNotifier::computeBaptismsHash(list), before);
+  const QString synced = BaptismNotifier::computeBaptismsHash(list);
+  EXPECT_NE(synced, before);
+  // A received change stored within the same second: only the revision moves.
+  BaptismFields f = list[0].fields();
+  f.revision = 1;
+  list[0] = Baptism(f);
+  EXPECT_NE(BaptismNotifier::computeBaptismsHash(list), synced);
+  EXPECT_EQ(list[0].copyWith({}).revision(), 1) << "a copy keeps the revision";
   EXPECT_EQ(BaptismNotifier::computeBaptismsHash({}), QString());
 }
 

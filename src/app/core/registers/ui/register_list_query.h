@@ -31,9 +31,12 @@ struct RegisterListDescription {
   std::function<bool(const T &, const QString &normalised)> matches;
   // Optional, for entries that keep them precomputed: the row's list key
   // (ActNumberSortUtils::listKey of its act number and date) and its part of
-  // the fingerprint (id ":" synced ":" update milliseconds).
+  // the fingerprint (id ":" synced ":" update milliseconds ":" revision).
   std::function<const ActNumberSortUtils::Key &(const T &)> listKey;
   std::function<const QString &(const T &)> fingerprintPart;
+  // The stored revision: the stored update time keeps whole seconds, so two
+  // changes within one second differ by it alone.
+  std::function<qint64(const T &)> revision;
 };
 
 class RegisterListQuery {
@@ -79,7 +82,8 @@ class RegisterListQuery {
     return ActNumberSortUtils::sortList(rows, d.actNumber, d.date);
   }
 
-  // id ":" synced ":" update time in epoch milliseconds, rows joined by "|".
+  // id ":" synced ":" update time in epoch milliseconds ":" revision, rows
+  // joined by "|".
   template <typename T>
   static void appendFingerprintPart(QString &out, const RegisterListDescription<T> &d, const T &row) {
     if (d.fingerprintPart) {
@@ -91,6 +95,11 @@ class RegisterListQuery {
     out += d.isSynced(row) ? QLatin1String(":true:") : QLatin1String(":false:");
     const auto written = std::to_chars(digits, digits + sizeof digits, d.updatedAt(row).toMSecsSinceEpoch());
     out += QLatin1String(digits, written.ptr - digits);
+    if (d.revision) {
+      const auto rev = std::to_chars(digits, digits + sizeof digits, d.revision(row));
+      out += QLatin1Char(':');
+      out += QLatin1String(digits, rev.ptr - digits);
+    }
   }
   template <typename T>
   static QString fingerprint(const RegisterListDescription<T> &d, const std::vector<T> &rows) {

@@ -364,8 +364,10 @@ void engineApplyRow(sql::Connection &c, const sql::TableInfo &info, const Json &
             std::optional<QDateTime> localTime;
             if (l.at(1).isInteger()) localTime = sql::fromStoredSeconds(l.at(1).integer());
             else if (l.at(2).isInteger()) localTime = sql::fromStoredSeconds(l.at(2).integer());
-            // Local times keep whole seconds: compare at that precision.
-            if (remoteTime && localTime && localTime->toSecsSinceEpoch() > remoteTime->toSecsSinceEpoch()) {
+            // Local times keep whole seconds, so a remote edit within the local
+            // edit's second may be the earlier one: the unsent change is kept
+            // unless the remote one lies in a later second.
+            if (remoteTime && localTime && localTime->toSecsSinceEpoch() >= remoteTime->toSecsSinceEpoch()) {
               out.lines << QStringLiteral("{\"sync\":\"local_unsynced_fresher_preserved\",\"table\":\"%1\",\"id\":%2}")
                                .arg(table, engineQuoted(id));
               return;

@@ -1051,7 +1051,8 @@ class RegisterListPage : public QWidget {
     p.source.fingerprint = [self, held](int r) {
       if (!held(r)) return QString();
       const Entity &e = self->shown_[std::size_t(r)];
-      return QString::number(P::updatedAtOf(e).toMSecsSinceEpoch()) + (P::syncedOf(e) ? QLatin1Char('s') : QLatin1Char('l'));
+      return QString::number(P::updatedAtOf(e).toMSecsSinceEpoch()) + (P::syncedOf(e) ? QLatin1Char('s') : QLatin1Char('l')) +
+             QString::number(P::revisionOf(e));
     };
     p.source.text = [self, compact, held](int r, int c) -> QString {
       return held(r) ? P::cellText(self->shown_[std::size_t(r)], c, compact) : QString();

@@ -83,6 +83,7 @@ Baptism baptismFromRow(const local::Baptism &r) {
   f.createdAt = r.createdAt.toLocalTime();
   f.updatedAt = r.updatedAt.toLocalTime();
   f.isMotherAddressSameAsFather = r.motherAddress == r.fatherAddress;
+  f.revision = r.revision;
   return Baptism(std::move(f));
 }
 

@@ -34,10 +34,11 @@ Baptism::Baptism(const BaptismFields &f, People people)
                                            std::move(people.priest), std::move(people.father), std::move(people.mother),
                                            f.parentsConnection, f.parentsConnectionOther, std::move(people.godfather),
                                            std::move(people.godmother), f.priestEntries, f.notes, f.isSynced,
-                                           f.isDeleted, f.createdAt, f.updatedAt, f.isMotherAddressSameAsFather,
+                                           f.isDeleted, f.createdAt, f.updatedAt, f.isMotherAddressSameAsFather, f.revision,
                                            ActNumberSortUtils::listKey(f.baptismNumber, f.baptismDate),
                                            f.id + (f.isSynced ? QLatin1String(":true:") : QLatin1String(":false:")) +
-                                               QString::number(f.updatedAt.toMSecsSinceEpoch()),
+                                               QString::number(f.updatedAt.toMSecsSinceEpoch()) + QLatin1Char(':') +
+                                               QString::number(f.revision),
                                            (f.baptizedFirstName + QLatin1Char('\n') + f.baptizedLastName + QLatin1Char('\n') +
                                             f.baptismNumber + QLatin1Char('\n') + f.birthCertificateNumber)
                                                .toLower(),
@@ -69,6 +70,7 @@ BaptismFields Baptism::fields() const {
   f.createdAt = d_->createdAt;
   f.updatedAt = d_->updatedAt;
   f.isMotherAddressSameAsFather = d_->isMotherAddressSameAsFather;
+  f.revision = d_->revision;
   return f;
 }
 

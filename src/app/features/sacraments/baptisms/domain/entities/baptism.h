@@ -45,6 +45,8 @@ struct BaptismFields {
   QDateTime createdAt;
   QDateTime updatedAt;
   bool isMotherAddressSameAsFather = false;
+  // Raised by every stored change; the list tells changes within one second apart by it.
+  qint64 revision = 0;
 };
 
 class Baptism {
@@ -80,9 +82,10 @@ class Baptism {
   bool isMotherAddressSameAsFather() const { return d_->isMotherAddressSameAsFather; }
 
   // The list's order key of the act number and date, and the entry's part of
-  // the list fingerprint (id ":" synced ":" update milliseconds).
+  // the list fingerprint (id ":" synced ":" update milliseconds ":" revision).
   const ActNumberSortUtils::Key &listKey() const { return d_->listKey; }
   const QString &listFingerprint() const { return d_->listFingerprint; }
+  qint64 revision() const { return d_->revision; }
   // First name, last name, act number and birth certificate number, lower-cased, one per line.
   const QString &listSearchText() const { return d_->listSearchText; }
   // The minister's first and last name, lower-cased, one per line.
@@ -159,6 +162,7 @@ class Baptism {
     QDateTime createdAt;
     QDateTime updatedAt;
     bool isMotherAddressSameAsFather;
+    qint64 revision;
     // What the register list reads of every entry on every change, made once.
     ActNumberSortUtils::Key listKey;
     QString listFingerprint;

@@ -97,6 +97,7 @@ Confirmation ConfirmationMapper::fromLocalRow(const data::local::Confirmation &r
   e.updatedAt = r.updatedAt;
   e.isSynced = r.isSynced;
   e.isDeleted = r.isDeleted;
+  e.revision = r.revision;
   return e;
 }
 

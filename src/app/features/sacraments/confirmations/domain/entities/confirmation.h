@@ -36,6 +36,8 @@ struct Confirmation {
   QDateTime updatedAt;
   bool isSynced = false;
   bool isDeleted = false;
+  // Raised by every stored change; the lists tell changes within one second apart by it.
+  qint64 revision = 0;
 
   // A copy with the given fields replaced.
   Confirmation copyWith(const ConfirmationChanges &changes) const;

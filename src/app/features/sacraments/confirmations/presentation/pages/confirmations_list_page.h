@@ -30,6 +30,7 @@ struct ConfirmationPageTraits : RegisterListPrint<ConfirmationPageTraits> {
   static QString idOf(const Confirmation &e) { return e.id; }
   static QDateTime updatedAtOf(const Confirmation &e) { return e.updatedAt; }
   static bool syncedOf(const Confirmation &e) { return e.isSynced; }
+  static qint64 revisionOf(const Confirmation &e) { return e.revision; }
   static std::optional<QString> notesOf(const Confirmation &e) { return e.notes; }
   static std::optional<QString> actOf(const Confirmation &e) { return e.certificateNumber; }
   static Confirmation withParish(const Confirmation &e, const QString &parish) {

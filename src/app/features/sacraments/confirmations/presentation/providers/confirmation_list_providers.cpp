@@ -41,6 +41,10 @@ const registers::RegisterListDescription<Confirmation> &ConfirmationListTraits::
         if (e.givenBy) texts << *e.givenBy;
         return texts;
       },
+      {},
+      {},
+      {},
+      [](const Confirmation &e) { return e.revision; },
   };
   return d;
 }

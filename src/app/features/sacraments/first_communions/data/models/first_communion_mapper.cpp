@@ -148,6 +148,7 @@ FirstCommunion FirstCommunionMapper::fromLocalRow(const data::local::FirstCommun
   e.updatedAt = r.updatedAt;
   e.isSynced = r.isSynced;
   e.isDeleted = r.isDeleted;
+  e.revision = r.revision;
   return e;
 }
 

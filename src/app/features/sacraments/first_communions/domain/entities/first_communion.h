@@ -36,6 +36,8 @@ struct FirstCommunion {
   QDateTime updatedAt;
   bool isSynced = false;
   bool isDeleted = false;
+  // Raised by every stored change; the lists tell changes within one second apart by it.
+  qint64 revision = 0;
 
   QString fullName() const { return (firstName + QLatin1Char(' ') + lastName).trimmed(); }
 

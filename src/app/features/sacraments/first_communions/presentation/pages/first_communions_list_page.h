@@ -28,6 +28,7 @@ struct FirstCommunionPageTraits : RegisterListPrint<FirstCommunionPageTraits> {
   static QString idOf(const FirstCommunion &e) { return e.id; }
   static QDateTime updatedAtOf(const FirstCommunion &e) { return e.updatedAt; }
   static bool syncedOf(const FirstCommunion &e) { return e.isSynced; }
+  static qint64 revisionOf(const FirstCommunion &e) { return e.revision; }
   static std::optional<QString> notesOf(const FirstCommunion &e) { return e.notes; }
   static std::optional<QString> actOf(const FirstCommunion &e) { return e.certificateNumber; }
   static FirstCommunion withParish(const FirstCommunion &e, const QString &parish) {

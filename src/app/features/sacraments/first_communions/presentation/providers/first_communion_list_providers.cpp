@@ -38,6 +38,10 @@ const registers::RegisterListDescription<FirstCommunion> &FirstCommunionListTrai
           if (*o) texts << **o;
         return texts;
       },
+      {},
+      {},
+      {},
+      [](const FirstCommunion &e) { return e.revision; },
   };
   return d;
 }

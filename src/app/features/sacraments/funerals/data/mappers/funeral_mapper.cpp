@@ -32,6 +32,7 @@ Funeral FuneralMapper::toDomain(const data::local::FuneralRow &row) {
   f.updatedAt = row.updatedAt;
   f.isSynced = row.isSynced;
   f.isDeleted = row.isDeleted;
+  f.revision = row.revision;
   return f;
 }
 

@@ -43,6 +43,8 @@ struct Funeral {
   QDateTime updatedAt;
   bool isSynced = false;
   bool isDeleted = false;
+  // Raised by every stored change; the lists tell changes within one second apart by it.
+  qint64 revision = 0;
 
   // The fields copyWith may replace; an absent one keeps the old value.
   struct Changes {

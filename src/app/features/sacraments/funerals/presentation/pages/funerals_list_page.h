@@ -43,6 +43,7 @@ struct FuneralPageTraits {
   static QString idOf(const Funeral &f) { return f.id; }
   static QDateTime updatedAtOf(const Funeral &f) { return f.updatedAt; }
   static bool syncedOf(const Funeral &f) { return f.isSynced; }
+  static qint64 revisionOf(const Funeral &f) { return f.revision; }
   static std::optional<QString> notesOf(const Funeral &f) { return f.notes; }
   static std::optional<QString> actOf(const Funeral &f) { return f.funeralActNumber; }
   static Funeral withParish(const Funeral &f, const QString &parish) { return f.copyWith({.parishId = parish}); }

@@ -83,6 +83,10 @@ const registers::RegisterListDescription<Funeral> &FuneralListTraits::descriptio
         if (f.priestPerforming) texts << *f.priestPerforming;
         return texts;
       },
+      {},
+      {},
+      {},
+      [](const Funeral &f) { return f.revision; },
   };
   return d;
 }

@@ -55,6 +55,7 @@ Marriage toEntity(const data::local::Marriage &row) {
   m.updatedAt = row.updatedAt;
   m.isSynced = row.isSynced;
   m.isDeleted = row.isDeleted;
+  m.revision = row.revision;
   return m;
 }
 

@@ -70,6 +70,8 @@ class Marriage {
   QDateTime updatedAt;
   bool isSynced = false;
   bool isDeleted = false;
+  // Raised by every stored change; the lists tell changes within one second apart by it.
+  qint64 revision = 0;
 
   // Always a plain Marriage; id, createdAt, the banns and isDeleted stay.
   Marriage copyWith(const MarriageChanges &changes) const;

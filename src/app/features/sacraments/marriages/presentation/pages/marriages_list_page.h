@@ -46,6 +46,7 @@ struct MarriagePageTraits {
   static QString idOf(const MarriageWithSpouses &e) { return e.marriage.id; }
   static QDateTime updatedAtOf(const MarriageWithSpouses &e) { return e.marriage.updatedAt; }
   static bool syncedOf(const MarriageWithSpouses &e) { return e.marriage.isSynced; }
+  static qint64 revisionOf(const MarriageWithSpouses &e) { return e.marriage.revision; }
   static std::optional<QString> notesOf(const MarriageWithSpouses &e) { return e.marriage.notes; }
   static std::optional<QString> actOf(const MarriageWithSpouses &e) { return e.marriage.certificateNumber; }
   static MarriageWithSpouses withParish(const MarriageWithSpouses &e, const QString &parish) {

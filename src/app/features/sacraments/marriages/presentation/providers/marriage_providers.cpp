@@ -122,6 +122,10 @@ const registers::RegisterListDescription<MarriageWithSpouses> &MarriageListTrait
         if (r.marriagePlace) texts << *r.marriagePlace;
         return texts;
       },
+      {},
+      {},
+      {},
+      [](const MarriageWithSpouses &m) { return m.marriage.revision; },
   };
   return d;
 }
