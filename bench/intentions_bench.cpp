@@ -1,7 +1,12 @@
 // The intention book at size: loading a month (20 schedules, 2,000
 // intentions) the way the calendar does, and one realtime event carrying a
-// parish of 10,000 intentions stored while the UI thread keeps ticking; the
-// longest pause of the UI thread is reported as "ui_stall_ms" (target: 16).
+// parish of 10,000 intentions stored while the UI thread keeps ticking, alone
+// and with the calendar page showing it; the longest pause of the UI thread is
+// reported as "ui_stall_ms" (target: 16).
+
+// First: the parish records' hash helpers look qHash up unqualified, which
+// the register entities' own qHash overloads would hide.
+#include "features/parish_setup/presentation/providers/priest_list_notifier.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,15 +15,22 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "core/providers/repository_providers.h"
+#include "core/services/parish/current_parish_provider.h"
 #include "data/local/app_database.h"
+#include "data/local/app_database_provider.h"
 #include "data/local/database_folders.h"
 #include "features/intentions/data/datasources/intention_local_datasource.h"
 #include "features/intentions/data/repositories/intention_repository_impl.h"
 #include "features/intentions/data/datasources/intention_remote_datasource.h"
+#include "features/intentions/presentation/pages/intentions_calendar_page.h"
 #include "features/intentions/presentation/state/intention_calendar_state.h"
+#include "features/masses/data/repositories/mass_repository_impl.h"
+#include "features/parish_setup/presentation/providers/parish_hydration_provider.h"
 #include "features/masses/domain/usecases/get_masses.h"
 #include "platform/sql/database.h"
 #include "platform/state/tasks.h"
+#include "platform/system/time_source.h"
 
 using namespace sarvel;
 
@@ -154,6 +166,83 @@ void BM_RealtimeEventOn10000Intentions(benchmark::State &state) {
   state.counters["idle_stall_ms"] = idleWorst;
 }
 BENCHMARK(BM_RealtimeEventOn10000Intentions)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same event as the user sees it: a parish of 10,000 intentions over
+// three years, the calendar page open on this month; timed until the page's
+// state holds the change and the page has been rebuilt.
+void BM_RealtimeEventShownOnCalendarPage(benchmark::State &state) {
+  IntentionsBenchDb bench;
+  const QDate today = platform::system::nowUtc().toLocalTime().date();
+  const QDate first = QDate(today.year(), today.month(), 1).addMonths(-18);
+  for (const char *time : {"08:00", "18:00"})
+    bench.exec(QStringLiteral("INSERT INTO mass_schedules (id, parish_id, time, days_of_week, valid_from, is_enabled, created_at, "
+                              "updated_at) VALUES ('%1', 'p1', '%1', '[0,1,2,3,4,5,6]', 0, 1, 0, 0)")
+                   .arg(QString::fromLatin1(time))
+                   .toUtf8()
+                   .constData());
+  auto local = std::make_shared<IntentionLocalDatasource>(bench.db);
+  std::vector<Intention> rows;
+  for (int i = 0; i < 10000; ++i) {
+    Intention x = intentionsBenchIntention(i, first);
+    x.intentionDate = QDateTime(first.addDays(i / 9), QTime(0, 0), Qt::LocalTime);
+    rows.push_back(x);
+  }
+  intentionsBenchRun(local->storeReceived(rows, QStringLiteral("p1")));
+  const int changed = int(first.daysTo(today)) * 9;
+  auto repository = std::make_shared<IntentionRepositoryImpl>(bench.db, std::make_shared<IntentionsBenchRemote>());
+  platform::state::ProviderContainer container(std::vector<platform::state::Override>{
+      appDatabaseProvider.overrideWithValue(bench.db),
+      intentionScreenRepositoryProvider.overrideWithValue(std::static_pointer_cast<IntentionRepository>(repository)),
+      massRepositoryProvider.overrideWithValue(std::make_shared<MassRepositoryImpl>(bench.db, randomUuidGenerator())),
+      currentParishProvider.overrideWithValue(
+          std::optional<CurrentParishInfo>(CurrentParishInfo{"p1", "P", std::nullopt, std::nullopt})),
+      isZizovoruzHydratingProvider.overrideWithValue(false),
+      activePriestsProvider.overrideWithValue(std::vector<Priest>{}),
+  });
+  platform::state::ProviderContainer::setGlobal(&container);
+  QWidget window;
+  window.resize(1280, 900);
+  auto *page = new IntentionsCalendarPage(container, &window);
+  page->resize(window.size());
+  window.show();
+  const auto shown = [&] {
+    const auto s = container.read(intentionCalendarStateProvider);
+    for (const auto &i : s.intentions)
+      if (i.id == rows[changed].id) return i.orderedBy;
+    return QString();
+  };
+  QElapsedTimer opening;
+  opening.start();
+  while (shown().isEmpty() && opening.elapsed() < 30000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  const std::size_t monthRows = container.read(intentionCalendarStateProvider).intentions.size();
+  double worst = 0;
+  int round = 0;
+  for (auto _ : state) {
+    rows[changed].orderedBy = QStringLiteral("Zmiana %1").arg(++round);
+    double stall = 0;
+    intentionsBenchRun(local->storeReceived(rows, QStringLiteral("p1")), &stall);
+    worst = std::max(worst, stall);
+    QElapsedTimer gap, limit;
+    gap.start();
+    limit.start();
+    while (shown() != rows[changed].orderedBy && limit.elapsed() < 30000) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+      worst = std::max(worst, gap.nsecsElapsed() / 1e6);
+      gap.restart();
+    }
+    if (shown() != rows[changed].orderedBy) state.SkipWithError("the change was not shown");
+  }
+  state.counters["ui_stall_ms"] = worst;
+  state.counters["month_rows"] = double(monthRows);
+  delete page;
+  for (int i = 0; i < 10; ++i) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  platform::state::ProviderContainer::setGlobal(nullptr);
+  IntentionRepositoryImpl::stopRemoteStream();
+}
+BENCHMARK(BM_RealtimeEventShownOnCalendarPage)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "data/local/app_database.h"
 #include "features/intentions/data/datasources/intention_register.h"
 #include "features/intentions/data/services/intention_types.h"
+#include "platform/sql/connection.h"
 #include "platform/sql/database.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
@@ -104,9 +105,16 @@ platform::state::Stream<std::vector<Intention>> IntentionLocalDatasource::watchB
     const auto &t = store->table();
     const sql::Where where = intentionAnd(
         t.isDeleted().eq(false) && t.intentionDate().ge(from) && t.intentionDate().le(to), intentionParishScope(t, parishId));
-    auto watching = std::make_shared<sql::WatchSubscription>(store->engine().database()->watchSelect(
-        t, sql::SelectQuery{where, {}, {}, {}},
-        [onData](const std::vector<IntentionRow> &rows) { onData(IntentionLocalStore::entitiesOf(rows)); },
+    using TableType = std::decay_t<decltype(t)>;
+    // The rows become intentions on the worker: a large month mapped on the
+    // interface thread held it up at every change.
+    const QString selecting = t.selectSql(sql::SelectQuery{where, {}, {}, {}});
+    auto watching = std::make_shared<sql::WatchSubscription>(store->engine().database()->watch<std::vector<Intention>>(
+        {t.actualTableName()},
+        [selecting, args = where.args, info = &t.info()](sql::Connection &c) {
+          return IntentionLocalStore::entitiesOf(TableType::mapAll(c.select(selecting, args), *info));
+        },
+        [onData](const std::vector<Intention> &intentions) { onData(intentions); },
         [onError](std::exception_ptr error) {
           if (onError) onError(error);
         }));
@@ -190,19 +198,27 @@ QCoro::Task<> IntentionLocalDatasource::storeReceived(std::vector<Intention> rec
     intentions.push_back(std::move(remote));
   }
   if (intentions.empty()) co_return;
+  // The whole event is one worker job: a parish sends thousands of rows, and a
+  // round trip to the interface thread per row took seconds.
+  auto rows = std::make_shared<const std::vector<Intention>>(std::move(intentions));
   auto database = store->engine().database();
-  const std::function<QCoro::Task<>(sql::Transaction &)> body = [store, intentions](sql::Transaction &tx) -> QCoro::Task<> {
-    const auto &t = store->table();
-    for (const auto &remote : intentions) {
-      auto finding = tx.selectOne(t, sql::SelectQuery{t.id().eq(remote.id), {}, {}, {}});
-      const std::optional<IntentionRow> stored = co_await finding;
+  const std::function<QCoro::Task<>(sql::Transaction &)> body = [store, rows](sql::Transaction &tx) -> QCoro::Task<> {
+    auto writing = tx.runVoid([store, rows](sql::Connection &c) {
+      const auto &t = store->table();
       // An unsent local change stays until it reaches the back end.
-      if (stored && !stored->isSynced) continue;
-      auto companion = IntentionRegister::companion(remote);
-      companion.isSynced = true;
-      auto writing = tx.insertOnConflictUpdate(t, companion);
-      co_await writing;
-    }
+      QSet<QString> unsent;
+      const auto pending = c.select(QStringLiteral("SELECT id FROM intentions WHERE is_synced = 0"));
+      for (int i = 0; i < pending.rowCount(); ++i) unsent.insert(pending.row(i).at(0).text());
+      for (const auto &remote : *rows) {
+        if (unsent.contains(remote.id)) continue;
+        auto companion = IntentionRegister::companion(remote);
+        companion.isSynced = true;
+        const auto columns = t.checkedForInsert(companion.toColumns(), [&] { return companion.toString(); });
+        const sql::Statement statement = t.upsertStatement(t.withClientDefaults(columns), std::nullopt);
+        c.execute(statement.sql, statement.args);
+      }
+    });
+    co_await writing;
   };
   auto writing = database->transaction(body);
   co_await writing;
