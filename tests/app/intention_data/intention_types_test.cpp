@@ -41,6 +41,7 @@ TEST_F(IntentionTypesTest, EveryDeskSeedsTheBuiltInKindsOfAParishUnderTheSameIds
   sql("DELETE FROM intention_types");
   await(IntentionTypes::listForParish(db, "p1"));
   EXPECT_EQ(builtInIds("p1"), firstDesk);
+  addParish("p2");
   await(IntentionTypes::listForParish(db, "p2"));
   for (const QString &id : builtInIds("p2")) EXPECT_FALSE(firstDesk.contains(id)) << "another parish, other ids";
 }

@@ -357,8 +357,10 @@ TYPED_TEST(RegisterPageE2eTest, AddEditAndBulkDeleteWithUndoReachTheBackEndAndTh
   EXPECT_EQ(there->shownRows().size(), 1u);
   b.render(QStringLiteral("register_e2e/%1_desk_b.png").arg(QString::fromLatin1(R::slug)));
 
-  // A later change on the first desk reaches the open page through its live
-  // stream, also within the second of the shown change.
+  // A later change on the first desk reaches the open page through its live stream
+  // (a second on: the receiving stores keep the time of a change to the second,
+  // and a received row of the same second is no newer).
+  processEventsUntil([] { return false; }, 1100);
   const Entity later = R::changeNotes(*a.container, kept.id, registerE2eText(R::laterNotes));
   EXPECT_TRUE(processEventsUntil([&] {
     const auto now = this->shown(there, R::kept);
