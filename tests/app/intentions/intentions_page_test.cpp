@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTabWidget>
 
+#include "features/intentions/notices/daily_reminders_batch_dialog.h"
+#include "platform/system/time_source.h"
 #include "core/error/failures.h"
 #include "core/presentation/widgets/liquid_hover_expand_button.h"
 #include "core/presentation/widgets/saved_views_filter_bar.h"
@@ -267,11 +269,13 @@ TEST_F(IntentionsPage, SeriesOfSevenAndThirtyWithTheirNumberedTexts) {
             QStringList{"30"});
 }
 
-TEST_F(IntentionsPage, TheRemindersButtonOpensTheDaysReminders) {
+TEST_F(IntentionsPage, TheRemindersButtonOpensTomorrowsReminders) {
   auto *button = waitFor<QAbstractButton>(QStringLiteral("intentionsRemindersButton"));
   ASSERT_NE(button, nullptr);
   button->click();
-  EXPECT_NE(waitFor<QWidget>(QStringLiteral("dailyRemindersBatchDialog")), nullptr);
+  auto *dialog = qobject_cast<DailyRemindersBatchDialog *>(waitFor<QWidget>(QStringLiteral("dailyRemindersBatchDialog")));
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->selectedDate().date(), platform::system::nowUtc().toLocalTime().date().addDays(1));
 }
 
 TEST_F(IntentionsPage, EditPaidToggleAndDeleteWithUndo) {

@@ -508,9 +508,9 @@ void IntentionsCalendarPage::onSharedServiceRequested(const QString &service) {
   lastServiceRequest_ = service;
   if (service == QStringLiteral("scan")) detach(scanIntentionsOcr());
   if (service == QStringLiteral("reminders")) {
-    const auto s = container().read(intentionCalendarStateProvider);
-    const QDateTime day = s.isLoaded() ? s.selectedDay : platform::system::nowUtc().toLocalTime();
-    detach(showDailyRemindersBatchDialog(this, container(), day));
+    // The reminders go out the day before: the batch is tomorrow's, by calendar day.
+    const QDate tomorrow = platform::system::nowUtc().toLocalTime().date().addDays(1);
+    detach(showDailyRemindersBatchDialog(this, container(), QDateTime(tomorrow, QTime(0, 0))));
   } else if (service == QStringLiteral("printIntentions")) {
     detach(showPrintIntentionsDialog(this, container()));
   } else if (service == QStringLiteral("printReceipt")) {
