@@ -259,7 +259,7 @@ void BM_SmartImport(benchmark::State &state) {
     state.ResumeTiming();
   }
 }
-void BM_RawSqliteInsert(benchmark::State &state) {
+void rawSqliteInsertRuns(benchmark::State &state, bool withAuditAndOutbox) {
   auto rows = rawRead();
   rows.resize(std::min<std::size_t>(rows.size(), state.range(0)));
   for (auto _ : state) {
@@ -268,26 +268,16 @@ void BM_RawSqliteInsert(benchmark::State &state) {
     const QString path = local::databaseFilePath(db->scope());
     QCoro::waitFor(db->close());
     state.ResumeTiming();
-    rawInsert(path, rows);
+    rawInsert(path, rows, withAuditAndOutbox);
   }
 }
+void BM_RawSqliteInsert(benchmark::State &state) { rawSqliteInsertRuns(state, false); }
 
 // CPU is the whole process's (the database worker's thread included): on a
 // shared, loaded machine the wall time mostly measures the neighbours.
 // The raw inserts of the same rows with their audit and outbox rows: how far
 // the import's three tables alone put it from the row inserts.
-void BM_RawSqliteInsertWithAuditAndOutbox(benchmark::State &state) {
-  auto rows = rawRead();
-  rows.resize(std::min<std::size_t>(rows.size(), state.range(0)));
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto db = freshDatabase();
-    const QString path = local::databaseFilePath(db->scope());
-    QCoro::waitFor(db->close());
-    state.ResumeTiming();
-    rawInsert(path, rows, true);
-  }
-}
+void BM_RawSqliteInsertWithAuditAndOutbox(benchmark::State &state) { rawSqliteInsertRuns(state, true); }
 
 BENCHMARK(BM_ReadAndMapCsv)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_RawReadCsv)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
