@@ -41,7 +41,7 @@ void WrapLayout::setGeometry(const QRect &rect) {
 }
 
 int WrapLayout::arrange(const QRect &rect, bool apply) const {
-  // Split into rows first, then place each row flush with the end.
+  // Split into rows first, then place each row flush with the end (or the start).
   QList<QList<QLayoutItem *>> rows(1);
   int lineWidth = 0;
   for (auto *item : items_) {
@@ -62,7 +62,7 @@ int WrapLayout::arrange(const QRect &rect, bool apply) const {
       rowWidth += item->sizeHint().width() + (rowWidth ? hGap_ : 0);
       rowHeight = std::max(rowHeight, item->sizeHint().height());
     }
-    int x = rect.right() + 1 - rowWidth;
+    int x = atStart_ ? rect.x() : rect.right() + 1 - rowWidth;
     for (auto *item : row) {
       const QSize s = item->sizeHint();
       if (apply) item->setGeometry(QRect(QPoint(std::max(rect.x(), x), y + (rowHeight - s.height()) / 2), s));

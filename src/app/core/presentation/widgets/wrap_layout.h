@@ -1,7 +1,7 @@
 #pragma once
 
 // A layout that lines its items up in rows, wrapping to a new row when the
-// width runs out; rows align to the end.
+// width runs out; rows align to the end unless told to start at the left.
 
 #include <QLayout>
 #include <QList>
@@ -22,11 +22,14 @@ class WrapLayout : public QLayout {
   QSize sizeHint() const override;
   QSize minimumSize() const override;
   void setGeometry(const QRect &rect) override;
+  // Rows flush with the start instead of the end.
+  void setRowsAtStart(bool atStart) { atStart_ = atStart; invalidate(); }
 
  private:
   int arrange(const QRect &rect, bool apply) const;
   QList<QLayoutItem *> items_;
   int hGap_, vGap_;
+  bool atStart_ = false;
 };
 
 }  // namespace sarvel

@@ -22,6 +22,7 @@
 #include "core/presentation/widgets/liquid_search_field.h"
 #include "core/presentation/widgets/list_states.h"
 #include "core/presentation/widgets/saved_views_filter_bar.h"
+#include "core/presentation/widgets/wrap_layout.h"
 #include "core/scan/record_scan_service.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/theme/sarvel_tokens.h"
@@ -97,6 +98,19 @@ class CalendarPageElidedLabel : public QLabel {
     p.setFont(font());
     p.drawText(contentsRect(), Qt::AlignVCenter | Qt::AlignLeft,
                fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width()));
+  }
+};
+
+// A day of the month grid; its count badge keeps to the bottom right corner at any cell size.
+class CalendarPageDayCell : public QToolButton {
+ public:
+  using QToolButton::QToolButton;
+  QLabel *badge = nullptr;
+
+ protected:
+  void resizeEvent(QResizeEvent *event) override {
+    QToolButton::resizeEvent(event);
+    if (badge) badge->setGeometry(width() - 22, height() - 20, 18, 16);
   }
 };
 
@@ -241,7 +255,14 @@ QWidget *IntentionsCalendarPage::buildDesktopHeader(QWidget *parent) {
   v->addWidget(title);
   v->addWidget(subtitle);
 
+  // One row: the actions wrap on the left, the clock in the middle, the month on the right.
   auto *row = new QHBoxLayout();
+  // Tight enough that the whole row fits a 600 wide window with the actions on two columns' width.
+  row->setSpacing(4);
+  auto *actionsBox = new QWidget(header);
+  actionsBox->setObjectName(QStringLiteral("intentionsHeaderActions"));
+  auto *actions = new WrapLayout(8, 6, actionsBox);
+  actions->setRowsAtStart(true);
   search_ = new LiquidSearchField(
       [this](const QString &t) { container().notifier(intentionsSearchQueryProvider).set(t); },
       QStringLiteral("Szukaj intencji..."), nullptr, header);
@@ -249,7 +270,7 @@ QWidget *IntentionsCalendarPage::buildDesktopHeader(QWidget *parent) {
   search_->input()->setObjectName(QStringLiteral("intentionsSearchField"));
   search_->setMaximumExpandedWidth(200);
   search_->input()->setText(container().read(intentionsSearchQueryProvider));
-  row->addWidget(search_);
+  actions->addWidget(search_);
 
   // The paid filter: a menu on a pill that names the chosen filter.
   filterMenu_ = new QMenu(header);
@@ -277,7 +298,7 @@ QWidget *IntentionsCalendarPage::buildDesktopHeader(QWidget *parent) {
           .subtitle = paidFilterSubtitle()},
       header);
   filter_->setObjectName(QStringLiteral("intentionsPaidFilter"));
-  row->addWidget(filter_);
+  actions->addWidget(filter_);
 
   auto *print = calendarPageButton(QStringLiteral("Wydruki"), QStringLiteral("Wydruki intencji"),
                                    QStringLiteral("intentionsPrintButton"), header);
@@ -290,7 +311,7 @@ QWidget *IntentionsCalendarPage::buildDesktopHeader(QWidget *parent) {
                        [this] { onSharedServiceRequested(QStringLiteral("printReceipt")); });
   print->setMenu(printMenu);
   print->setPopupMode(QToolButton::InstantPopup);
-  row->addWidget(print);
+  actions->addWidget(print);
 
   auto *data = calendarPageButton(QStringLiteral("⇅ Import"), QStringLiteral("Wczytaj ze zdjęcia lub pliku"),
                                   QStringLiteral("intentionsDataMenuButton"), header);
@@ -311,13 +332,13 @@ QWidget *IntentionsCalendarPage::buildDesktopHeader(QWidget *parent) {
   });
   data->setMenu(dataMenu);
   data->setPopupMode(QToolButton::InstantPopup);
-  row->addWidget(data);
+  actions->addWidget(data);
 
   auto *reminders = calendarPageButton(QStringLiteral("Przypomnienia"),
                                        QStringLiteral("Powiadomienia i przypomnienia na dzień"),
                                        QStringLiteral("intentionsRemindersButton"), header);
   connect(reminders, &QToolButton::clicked, this, [this] { onSharedServiceRequested(QStringLiteral("reminders")); });
-  row->addWidget(reminders);
+  actions->addWidget(reminders);
   auto *dictate = calendarPageButton(QStringLiteral("Dyktuj intencję"),
                                      QStringLiteral("Podyktuj głosowo treść nowej intencji"),
                                      QStringLiteral("intentionsDictateButton"), header);
@@ -325,41 +346,52 @@ QWidget *IntentionsCalendarPage::buildDesktopHeader(QWidget *parent) {
     const auto s = container().read(intentionCalendarStateProvider);
     openForm(s.isLoaded() ? s.selectedDay : platform::system::nowUtc().toLocalTime(), QString(), std::nullopt, true);
   });
-  row->addWidget(dictate);
+  actions->addWidget(dictate);
   auto *add = new QPushButton(QStringLiteral("＋ Nowa intencja"), header);
   add->setObjectName(QStringLiteral("intentionsAddButton"));
   add->setToolTip(QStringLiteral("Dodaj nową intencję mszalną"));
   add->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; padding: 6px 12px; }")
                          .arg(cssColor(tokens.navy)));
   connect(add, &QPushButton::clicked, this, [this] { addAction(); });
-  row->addWidget(add);
-  row->addStretch();
-  v->addLayout(row);
-
-  auto *nav = new QHBoxLayout();
-  clockLabel_ = new QLabel(header);
+  actions->addWidget(add);
+  row->addWidget(actionsBox, 0);
+  row->addStretch(1);
+  auto *clockBox = new QWidget(header);
+  auto *clockRow = new QHBoxLayout(clockBox);
+  clockRow->setContentsMargins(0, 0, 0, 0);
+  clockRow->setSpacing(4);
+  auto *clockIcon = new QLabel(clockBox);
+  clockIcon->setObjectName(QStringLiteral("intentionsClockIcon"));
+  clockIcon->setPixmap(UiIcon(WidgetIcon::timer).pixmap(18, tokens.navy, devicePixelRatioF()));
+  clockRow->addWidget(clockIcon);
+  clockLabel_ = new QLabel(clockBox);
   clockLabel_->setObjectName(QStringLiteral("intentionsClock"));
   clockLabel_->setText(platform::system::nowUtc().toLocalTime().toString(QStringLiteral("HH:mm:ss")));
-  nav->addWidget(clockLabel_);
-  nav->addStretch();
+  // The figures of the bundled sans face are of equal width: the seconds do not shake the row.
+  clockLabel_->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 600; color: %1;").arg(cssColor(tokens.navy)));
+  clockRow->addWidget(clockLabel_);
+  row->addWidget(clockBox, 0, Qt::AlignVCenter);
+  row->addStretch(1);
+  // The month controls, centred on the row however many lines the actions take.
+  const auto nav = [row](QWidget *w) { row->addWidget(w, 0, Qt::AlignVCenter); };
 
   auto *prev = calendarPageButton(QStringLiteral("‹"), QStringLiteral("Poprzedni miesiąc"),
                                   QStringLiteral("intentionsPreviousMonth"), header);
   monthTitle_ = new QLabel(header);
   monthTitle_->setObjectName(QStringLiteral("intentionsMonthTitle"));
-  monthTitle_->setStyleSheet(QStringLiteral("font-weight: 700; font-size: 16px;"));
+  monthTitle_->setStyleSheet(QStringLiteral("font-weight: 700; font-size: 15px;"));
   auto *next = calendarPageButton(QStringLiteral("›"), QStringLiteral("Następny miesiąc"),
                                   QStringLiteral("intentionsNextMonth"), header);
   auto *today = calendarPageButton(QStringLiteral("Dziś"), QString(), QStringLiteral("intentionsToday"), header);
   connect(prev, &QToolButton::clicked, this, [this] { stepMonth(-1); });
   connect(next, &QToolButton::clicked, this, [this] { stepMonth(1); });
   connect(today, &QToolButton::clicked, this, [this] { goToToday(); });
-  nav->addWidget(prev);
-  nav->addWidget(monthTitle_);
-  nav->addWidget(next);
-  nav->addWidget(today);
-  nav->addWidget(new UndoRedoBar(container(), [self] { if (self) self->refreshAfterUndo(); }, header));
-  v->addLayout(nav);
+  nav(prev);
+  nav(monthTitle_);
+  nav(next);
+  nav(today);
+  nav(new UndoRedoBar(container(), [self] { if (self) self->refreshAfterUndo(); }, header));
+  v->addLayout(row);
   return header;
 }
 
@@ -535,9 +567,12 @@ void IntentionsCalendarPage::placeForWidth() {
   auto *row = qobject_cast<QBoxLayout *>(loaded_->layout());
   auto *column = qobject_cast<QBoxLayout *>(calendarTab_->layout());
   if (mobile_) {
-    column->addWidget(grid_, 0, Qt::AlignHCenter);
+    grid_->setMinimumWidth(0);
+    grid_->setMaximumWidth(QWIDGETSIZE_MAX);
+    column->addWidget(grid_);
     column->addWidget(dayHolder_, 1);
   } else {
+    grid_->setFixedWidth(400);
     row->insertWidget(0, grid_, 0, Qt::AlignTop);
     row->addWidget(dayHolder_, 1);
   }
@@ -592,6 +627,16 @@ void IntentionsCalendarPage::rebuildGrid() {
   const auto s = container().read(intentionCalendarStateProvider);
   const auto shown = filteredIntentions(container().read(paidFilterProvider), s.intentions,
                                         container().read(intentionsSearchQueryProvider));
+  const QDate focus = s.focusedDay.toLocalTime().date();
+  const QDate first(focus.year(), focus.month(), 1);
+  const QDate today = platform::system::nowUtc().toLocalTime().date();
+  const QDate selected = s.selectedDay.toLocalTime().date();
+  QHash<QDate, int> counts;
+  for (const auto &i : shown) counts[i.intentionDate.toLocalTime().date()]++;
+  GridShown key{first, selected, today, counts, mobile_};
+  // Most changes (a reload, another month's row, a paid mark elsewhere) leave the 42 cells as they are.
+  if (gridShown_ == key) return;
+  gridShown_ = std::move(key);
   // A cell may be the sender of the click that got here: it goes later.
   while (QLayoutItem *item = gridLayout_->takeAt(0)) {
     if (QWidget *w = item->widget()) {
@@ -604,25 +649,27 @@ void IntentionsCalendarPage::rebuildGrid() {
   for (int d = 1; d <= 7; ++d) {
     auto *label = new QLabel(QLocale().dayName(d, QLocale::ShortFormat), grid_);
     label->setAlignment(Qt::AlignCenter);
-    label->setFixedHeight(38);
+    label->setFixedHeight(mobile_ ? 32 : 38);
+    label->setMinimumWidth(0);
     gridLayout_->addWidget(label, 0, d - 1);
   }
-  const QDate focus = s.focusedDay.toLocalTime().date();
-  const QDate first(focus.year(), focus.month(), 1);
   const QDate start = first.addDays(-(first.dayOfWeek() - 1));
-  const QDate today = platform::system::nowUtc().toLocalTime().date();
-  const QDate selected = s.selectedDay.toLocalTime().date();
-  QHash<QDate, int> counts;
-  for (const auto &i : shown) counts[i.intentionDate.toLocalTime().date()]++;
   const int weeks = (first.daysTo(first.addMonths(1).addDays(-1)) + first.dayOfWeek() - 1) / 7 + 1;
   for (int w = 0; w < weeks; ++w) {
     for (int d = 0; d < 7; ++d) {
       const QDate day = start.addDays(w * 7 + d);
       const QString key = day.toString(Qt::ISODate);
-      auto *cell = new QToolButton(grid_);
+      auto *cell = new CalendarPageDayCell(grid_);
       cell->setObjectName(QStringLiteral("calendarDay_") + key);
       cell->setText(QString::number(day.day()));
-      cell->setFixedSize(52, 64);
+      // Narrow windows share the width among the seven days; wide ones keep the grid at 400.
+      if (mobile_) {
+        cell->setMinimumWidth(0);
+        cell->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        cell->setFixedHeight(54);
+      } else {
+        cell->setFixedSize(52, 64);
+      }
       cell->setCursor(Qt::PointingHandCursor);
       const bool inMonth = day.month() == focus.month();
       QString style = QStringLiteral("QToolButton { border-radius: 10px; color: %1; ").arg(
@@ -636,7 +683,8 @@ void IntentionsCalendarPage::rebuildGrid() {
         badge->setAlignment(Qt::AlignCenter);
         badge->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: 8px; font-size: 10px;")
                                  .arg(cssColor(tokens.burgundy)));
-        badge->setGeometry(30, 44, 18, 16);
+        cell->badge = badge;
+        badge->setGeometry(cell->width() - 22, cell->height() - 20, 18, 16);
       }
       const QDate firstDay = first;
       connect(cell, &QToolButton::clicked, this, [this, day, firstDay] {
@@ -667,6 +715,16 @@ void IntentionsCalendarPage::rebuildDay() {
   input.intentions = filteredIntentions(container().read(paidFilterProvider), s.intentions,
                                         container().read(intentionsSearchQueryProvider));
   input.masses = s.masses;
+  {
+    // The day's own rows, whole: a card's actions carry its row, so any changed field redraws it.
+    DayShown key{day, {}, {}, scheduleTimes_, scheduleLoading_, container().read(lastSavedIntentionIdProvider), mobile_};
+    for (const auto &i : input.intentions)
+      if (i.intentionDate.toLocalTime().date() == day) key.intentions.push_back(i);
+    for (const auto &m : input.masses)
+      if (m.massDate.toLocalTime().date() == day) key.masses.append({m.massDate, m.massTime});
+    if (dayShown_ == key && dayView_) return;
+    dayShown_ = std::move(key);
+  }
   input.scheduleTimes = scheduleTimes_;
   input.scheduleLoading = scheduleLoading_;
   input.highlightedId = container().read(lastSavedIntentionIdProvider);

@@ -5,6 +5,7 @@
 // with per-day intention counts; the day view of the selected day.
 
 #include <QDateTime>
+#include <QHash>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -117,6 +118,26 @@ class IntentionsCalendarPage : public QWidget {
   QWidget *listHolder_ = nullptr;
   QWidget *dayList_ = nullptr;
   void placeForWidth();
+  // What the grid and the day view were last drawn from: an unchanged one is not drawn again.
+  struct GridShown {
+    QDate month, selected, today;
+    QHash<QDate, int> counts;
+    bool mobile = false;
+    bool operator==(const GridShown &) const = default;
+  };
+  struct DayShown {
+    QDate day;
+    std::vector<Intention> intentions;
+    // Generated masses get new ids on each load: a slot is its date and time.
+    QList<QPair<QDateTime, QString>> masses;
+    std::optional<QStringList> scheduleTimes;
+    bool scheduleLoading = false;
+    std::optional<QString> highlightedId;
+    bool mobile = false;
+    bool operator==(const DayShown &) const = default;
+  };
+  std::optional<GridShown> gridShown_;
+  std::optional<DayShown> dayShown_;
   // The schedule's times of the selected day, for the day shown.
   QDate scheduleDay_;
   std::optional<QStringList> scheduleTimes_;

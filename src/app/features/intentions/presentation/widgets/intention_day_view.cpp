@@ -14,6 +14,7 @@
 
 #include "core/theme/sarvel_tokens.h"
 #include "core/presentation/widgets/wrap_layout.h"
+#include "core/widgets/elided_label.h"
 
 namespace sarvel {
 
@@ -78,14 +79,16 @@ IntentionCard::IntentionCard(const Intention &intention, bool highlighted, bool 
   });
   row->addWidget(paid, 0, Qt::AlignTop);
   auto *texts = new QVBoxLayout();
-  auto *description = new QLabel(intention.description, face_);
+  // Both texts wrap or cut to the card's width, so a long one never widens the card.
+  auto *description = new ElidedLabel(intention.description, mobile ? 6 : 8, face_);
   description->setObjectName(QStringLiteral("intentionDescription"));
-  description->setWordWrap(true);
-  description->setMaximumHeight(description->fontMetrics().lineSpacing() * (mobile ? 6 : 8) + 4);
-  description->setStyleSheet(QStringLiteral("font-weight: 600; color: %1;").arg(cssColor(tokens.navy)));
-  auto *order = new QLabel(orderLine(intention), face_);
+  QFont strong = description->font();
+  strong.setWeight(QFont::DemiBold);
+  description->setFont(strong);
+  description->setTextColour(tokens.navy);
+  auto *order = new ElidedLabel(orderLine(intention), 1, face_);
   order->setObjectName(QStringLiteral("intentionOrderLine"));
-  order->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(withOpacity(tokens.slate, 0.85))));
+  order->setTextColour(withOpacity(tokens.slate, 0.85));
   texts->addWidget(description);
   texts->addWidget(order);
   row->addLayout(texts, 1);
@@ -220,9 +223,10 @@ IntentionDayView::IntentionDayView(Input input, IntentionCardActions actions,
     buildList(outer, dayIntentions, dayMasses);
     return;
   }
-  auto *heading = new QLabel(intentionDayHeading(input_.selectedDay), this);
+  auto *heading = new ElidedLabel(intentionDayHeading(input_.selectedDay), 1, this);
   heading->setObjectName(QStringLiteral("dayViewHeading"));
-  heading->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 700; color: %1;").arg(cssColor(tokens.navy)));
+  heading->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 700;"));
+  heading->setTextColour(tokens.navy);
   outer->addWidget(heading);
   auto *line = new QFrame(this);
   line->setFrameShape(QFrame::HLine);
@@ -242,6 +246,7 @@ IntentionDayView::IntentionDayView(Input input, IntentionCardActions actions,
     auto *empty = new QLabel(QStringLiteral("Brak mszy i intencji na ten dzień."), body);
     empty->setObjectName(QStringLiteral("dayViewEmpty"));
     empty->setAlignment(Qt::AlignCenter);
+    empty->setWordWrap(true);
     list->addStretch();
     list->addWidget(empty);
     if (input_.scheduleTimes && !input_.scheduleTimes->isEmpty())
@@ -285,6 +290,7 @@ void IntentionDayView::buildList(QVBoxLayout *outer, const std::vector<Intention
     auto *empty = new QLabel(QStringLiteral("Brak mszy i intencji na ten dzień."), this);
     empty->setObjectName(QStringLiteral("dayViewEmpty"));
     empty->setAlignment(Qt::AlignCenter);
+    empty->setWordWrap(true);
     outer->addWidget(empty);
     auto *add = new QPushButton(QStringLiteral("＋ Dodaj intencję"), this);
     add->setObjectName(QStringLiteral("dayListAddButton"));
@@ -296,7 +302,7 @@ void IntentionDayView::buildList(QVBoxLayout *outer, const std::vector<Intention
     return;
   }
   auto *head = new QHBoxLayout();
-  auto *heading = new QLabel(intentionDayHeading(input_.selectedDay, false), this);
+  auto *heading = new ElidedLabel(intentionDayHeading(input_.selectedDay, false), 1, this);
   heading->setObjectName(QStringLiteral("dayViewHeading"));
   heading->setStyleSheet(QStringLiteral("font-weight: 700;"));
   head->addWidget(heading, 1);
@@ -370,15 +376,18 @@ QWidget *IntentionDayView::chips(const QString &caption, const QStringList &time
   box->setObjectName(name);
   auto *v = new QVBoxLayout(box);
   v->setContentsMargins(0, 6, 0, 0);
-  v->addWidget(new QLabel(caption, box));
-  auto *row = new QHBoxLayout();
+  auto *label = new QLabel(caption, box);
+  label->setWordWrap(true);
+  v->addWidget(label);
+  // Many times wrap to further lines instead of widening the view.
+  auto *row = new WrapLayout(6, 6);
+  row->setRowsAtStart(true);
   for (const QString &t : times) {
     auto *chip = new QLabel(QStringLiteral("") + t, box);
     chip->setObjectName(QStringLiteral("timeChip"));
     chip->setStyleSheet(QStringLiteral("border: 1px solid #c9c2b2; border-radius: 10px; padding: 2px 8px;"));
     row->addWidget(chip);
   }
-  row->addStretch();
   v->addLayout(row);
   return box;
 }

@@ -1,0 +1,216 @@
+// The intentions page's geometry and redraws: the desktop header's one row
+// (actions, clock, month navigation) from narrow to wide, the cards of a
+// narrow window inside its width, and the grid and the day view kept when
+// nothing they show has changed.
+
+#include "intentions_page_fixture.h"
+
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+
+#include "core/widgets/elided_label.h"
+#include "features/intentions/presentation/widgets/intention_day_view.h"
+
+using namespace sarvel;
+using namespace sarvel::test;
+
+namespace {
+
+class IntentionsPageLayout : public IntentionsPageTest {
+ public:
+  void resizeTo(int width, int height = 900) {
+    window.resize(width, height);
+    page->resize(window.size());
+    settleEvents();
+  }
+  QRect inPage(QWidget *w) { return QRect(w->mapTo(page, QPoint(0, 0)), w->size()); }
+  QWidget *cell(const QDate &day) {
+    return page->findChild<QWidget *>(QStringLiteral("calendarDay_") + day.toString(Qt::ISODate));
+  }
+  // Every change of the calendar's state, counted.
+  int stateChanges = 0;
+  platform::state::ProviderSubscription counting;
+  void countStateChanges() {
+    counting = container->listen(intentionCalendarStateProvider,
+                                 [this](const std::optional<IntentionCalendarState> &, const IntentionCalendarState &) {
+                                   ++stateChanges;
+                                 });
+  }
+};
+
+const char *const kLayoutHeaderActions[] = {"intentionsSearch",          "intentionsPaidFilter",
+                                            "intentionsPrintButton",     "intentionsDataMenuButton",
+                                            "intentionsRemindersButton", "intentionsDictateButton",
+                                            "intentionsAddButton"};
+const char *const kLayoutHeaderRight[] = {"intentionsPreviousMonth", "intentionsMonthTitle", "intentionsNextMonth",
+                                          "intentionsToday", "undoRedoBar"};
+
+TEST_F(IntentionsPageLayout, TheDesktopHeaderIsOneRowOfActionsClockAndMonthAtEveryWidth) {
+  for (const int width : {1400, 1000, 800, 700, 600}) {
+    SCOPED_TRACE(width);
+    resizeTo(width);
+    ASSERT_TRUE(in<QWidget>(page, "intentionsHeader")->isVisible());
+    EXPECT_LE(page->minimumSizeHint().width(), width) << "the page asks for no more than the window";
+    // The clock with its icon.
+    const QRect clock = inPage(in<QWidget>(page, "intentionsClock")) | inPage(in<QWidget>(page, "intentionsClockIcon"));
+    const QRect actions = inPage(in<QWidget>(page, "intentionsHeaderActions"));
+    QList<QRect> placed{clock};
+    for (const char *name : kLayoutHeaderActions) {
+      auto *w = in<QWidget>(page, name);
+      if (!w) continue;
+      ASSERT_TRUE(w->isVisible()) << name;
+      const QRect r = inPage(w);
+      EXPECT_TRUE(actions.contains(r)) << name << " stays inside the wrapping group";
+      EXPECT_LT(r.right(), clock.left()) << name << " left of the clock";
+      placed << r;
+    }
+    int last = clock.right();
+    for (const char *name : kLayoutHeaderRight) {
+      auto *w = in<QWidget>(page, name);
+      if (!w) continue;
+      const QRect r = inPage(w);
+      EXPECT_GT(r.left(), last) << name << " follows on the right";
+      EXPECT_TRUE(r.top() <= clock.bottom() && r.bottom() >= clock.top()) << name << " on the clock's row";
+      EXPECT_LE(r.right(), page->width()) << name << " is not cut";
+      last = r.right();
+      placed << r;
+    }
+    EXPECT_TRUE(clock.top() <= actions.bottom() && clock.bottom() >= actions.top()) << "the clock sits beside the actions";
+    for (int a = 0; a < placed.size(); ++a)
+      for (int b = a + 1; b < placed.size(); ++b)
+        EXPECT_FALSE(placed[a].intersects(placed[b])) << "items " << a << " and " << b << " overlap";
+    // The row sits above the presets, not on them.
+    EXPECT_LT(actions.bottom(), inPage(in<QWidget>(page, "intentionsPresets")).top());
+    if (width == 1400) {
+      int rowTop = INT_MAX, rowBottom = 0;
+      for (const char *name : kLayoutHeaderActions) {
+        rowTop = std::min(rowTop, inPage(in<QWidget>(page, name)).top());
+        rowBottom = std::max(rowBottom, inPage(in<QWidget>(page, name)).bottom());
+      }
+      EXPECT_LT(rowBottom - rowTop, 60) << "wide: the actions take one line";
+      const int gapLeft = clock.left() - actions.right(), gapRight = inPage(in<QWidget>(page, "intentionsPreviousMonth")).left() - clock.right();
+      EXPECT_LE(std::abs(gapLeft - gapRight), 30) << "the clock in the middle between the groups";
+    }
+    render(page, QStringLiteral("intentions/header_%1.png").arg(width));
+  }
+}
+
+TEST_F(IntentionsPageLayout, NarrowWindowsKeepEveryCardInsideTheirWidth) {
+  Intention longOne = intention("long-one", QDateTime(today(), QTime(0, 0), Qt::LocalTime), "08:00");
+  longOne.description = QStringLiteral("Za śp. ") + QString(QStringLiteral("Władysława, Stanisławę i Bronisławę z rodu ")).repeated(12) +
+                        QStringLiteral("Nieprzerwanywyrazbezspacjiktórysięniemieścinawetwjednejlinii");
+  longOne.orderedBy = QStringLiteral("Rodzina Wiśniewskich-Grzegorzewskich z Nowego Miasta nad Pilicą");
+  longOne.amount = 150;
+  ASSERT_TRUE(await(repository->addIntention(longOne)).isSuccess());
+  ASSERT_TRUE(processEventsUntil([&] { return dayView() && dayView()->findChild<QWidget *>("intentionCard_long-one"); }));
+  resizeTo(420, 1100);
+  ASSERT_TRUE(in<QWidget>(page, "intentionsMobileHeader")->isVisible());
+  EXPECT_LE(page->minimumSizeHint().width(), 420);
+  auto *tabs = in<QTabWidget>(page, "intentionsMobileTabs");
+  for (const int tab : {0, 1}) {
+    SCOPED_TRACE(tab);
+    tabs->setCurrentIndex(tab);
+    settleEvents();
+    QWidget *root = in<QWidget>(page, tab == 0 ? "intentionDayView" : "intentionDayList");
+    ASSERT_NE(root, nullptr);
+    auto *scroll = root->findChild<QScrollArea *>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << "nothing to scroll sideways";
+    const QRect viewport(scroll->viewport()->mapTo(page, QPoint(0, 0)), scroll->viewport()->size());
+    EXPECT_LE(viewport.right(), page->width());
+    QList<QWidget *> cards;
+    for (QWidget *w : root->findChildren<QWidget *>())
+      if (w->objectName().startsWith(QLatin1String("intentionCard_"))) cards << w;
+    ASSERT_EQ(cards.size(), 3);
+    for (QWidget *card : cards) {
+      EXPECT_LE(inPage(card).right(), viewport.right()) << card->objectName().toStdString();
+      for (QWidget *child : card->findChildren<QWidget *>()) {
+        if (!child->isVisible()) continue;
+        EXPECT_LE(inPage(child).right(), viewport.right())
+            << card->objectName().toStdString() << " " << child->objectName().toStdString();
+      }
+    }
+    auto *card = in<QWidget>(root, "intentionCard_long-one");
+    auto *description = dynamic_cast<ElidedLabel *>(card->findChild<QLabel *>("intentionDescription"));
+    ASSERT_NE(description, nullptr);
+    EXPECT_EQ(description->visibleLines().size(), 6) << "at most six lines on a narrow window";
+    EXPECT_TRUE(description->isElided());
+    auto *order = dynamic_cast<ElidedLabel *>(card->findChild<QLabel *>("intentionOrderLine"));
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->visibleLines().size(), 1);
+    EXPECT_TRUE(order->isElided());
+    render(page, QStringLiteral("intentions/cards_420_tab%1.png").arg(tab));
+  }
+  tabs->setCurrentIndex(0);
+  resizeTo(1280);
+  auto *description = dynamic_cast<ElidedLabel *>(in<QWidget>(dayView(), "intentionCard_long-one")->findChild<QLabel *>("intentionDescription"));
+  ASSERT_NE(description, nullptr);
+  EXPECT_EQ(description->maxLines(), 8) << "eight lines on a wide window";
+}
+
+TEST_F(IntentionsPageLayout, TheGridAndTheDayAreRedrawnOnlyWhenWhatTheyShowChanges) {
+  countStateChanges();
+  QPointer<QWidget> todayCell = cell(today());
+  QPointer<QWidget> otherCell = cell(otherDay());
+  QPointer<QWidget> day = dayView();
+  ASSERT_TRUE(todayCell && otherCell && day);
+
+  // A reload that finds the same rows, and a test message: new states, the same widgets.
+  await(container->notifier(intentionCalendarStateProvider).refreshData());
+  container->notifier(intentionsTestMessageProvider).set(QStringLiteral("x"));
+  settleEvents();
+  EXPECT_GE(stateChanges, 1);
+  EXPECT_EQ(cell(today()), todayCell.data());
+  EXPECT_EQ(dayView(), day.data());
+
+  // A row of another month changes nothing on the page.
+  const int before = stateChanges;
+  const QDate elsewhere = today().addMonths(3);
+  ASSERT_TRUE(await(repository->addIntention(intention("elsewhere", QDateTime(elsewhere, QTime(0, 0), Qt::LocalTime), "08:00")))
+                  .isSuccess());
+  await(container->notifier(intentionCalendarStateProvider).refreshData());
+  settleEvents();
+  EXPECT_GT(stateChanges, before);
+  EXPECT_EQ(cell(today()), todayCell.data());
+  EXPECT_EQ(dayView(), day.data());
+
+  // Another day of the shown month: the grid shows its new count, the selected day stays.
+  ASSERT_TRUE(await(repository->addIntention(intention("second-other", QDateTime(otherDay(), QTime(0, 0), Qt::LocalTime), "18:00")))
+                  .isSuccess());
+  ASSERT_TRUE(processEventsUntil([&] { return badge(otherDay()) == "2"; }));
+  settleEvents();
+  EXPECT_TRUE(todayCell.isNull()) << "the grid was drawn anew";
+  EXPECT_EQ(dayView(), day.data()) << "the selected day did not change";
+
+  // The selected day gains an intention: its view shows it.
+  ASSERT_TRUE(await(repository->addIntention(intention("today-morning", QDateTime(today(), QTime(0, 0), Qt::LocalTime), "08:00")))
+                  .isSuccess());
+  ASSERT_TRUE(processEventsUntil([&] { return dayView() && dayView()->findChild<QWidget *>("intentionCard_today-morning"); }));
+  settleEvents();
+  EXPECT_TRUE(day.isNull());
+  // A changed field of a shown intention is a change too (the card's actions carry the row).
+  QPointer<QWidget> now = dayView();
+  Intention paid = container->read(intentionCalendarStateProvider).intentions.front();
+  for (const auto &i : container->read(intentionCalendarStateProvider).intentions)
+    if (i.id == QLatin1String("seed-paid")) paid = i;
+  paid.notes = QStringLiteral("nowa notatka");
+  ASSERT_TRUE(await(repository->updateIntention(paid)).isSuccess());
+  ASSERT_TRUE(processEventsUntil([&] {
+    auto *card = dayView() ? dayView()->findChild<IntentionCard *>("intentionCard_seed-paid") : nullptr;
+    return card && card->intention().notes == QStringLiteral("nowa notatka");
+  }));
+  EXPECT_TRUE(now.isNull());
+
+  // The selection moves: both are drawn for it.
+  QPointer<QWidget> grid = cell(today());
+  in<QAbstractButton>(page, QStringLiteral("calendarDay_") + otherDay().toString(Qt::ISODate))->click();
+  ASSERT_TRUE(processEventsUntil([&] {
+    return dayView() && dayView()->findChild<QWidget *>("intentionCard_second-other");
+  }));
+  settleEvents();
+  EXPECT_TRUE(grid.isNull());
+}
+
+}  // namespace
