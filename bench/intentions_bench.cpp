@@ -215,7 +215,7 @@ void BM_RealtimeEventShownOnCalendarPage(benchmark::State &state) {
   opening.start();
   while (shown().isEmpty() && opening.elapsed() < 30000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   const std::size_t monthRows = container.read(intentionCalendarStateProvider).intentions.size();
-  double worst = 0;
+  double worst = 0, pageWorst = 0;
   int round = 0;
   for (auto _ : state) {
     rows[changed].orderedBy = QStringLiteral("Zmiana %1").arg(++round);
@@ -227,12 +227,18 @@ void BM_RealtimeEventShownOnCalendarPage(benchmark::State &state) {
     limit.start();
     while (shown() != rows[changed].orderedBy && limit.elapsed() < 30000) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-      worst = std::max(worst, gap.nsecsElapsed() / 1e6);
+      pageWorst = std::max(pageWorst, gap.nsecsElapsed() / 1e6);
       gap.restart();
     }
+    // The page's redraw runs once the state holds the change: one more pass of the loop takes it in.
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    pageWorst = std::max(pageWorst, gap.nsecsElapsed() / 1e6);
+    worst = std::max(worst, pageWorst);
     if (shown() != rows[changed].orderedBy) state.SkipWithError("the change was not shown");
   }
   state.counters["ui_stall_ms"] = worst;
+  // The longest pause after the event was stored: the month's reload and the page's redraw.
+  state.counters["page_stall_ms"] = pageWorst;
   state.counters["month_rows"] = double(monthRows);
   delete page;
   for (int i = 0; i < 10; ++i) {

@@ -190,8 +190,11 @@ TEST_F(IntentionsPageLayout, TheGridAndTheDayAreRedrawnOnlyWhenWhatTheyShowChang
   ASSERT_TRUE(processEventsUntil([&] { return dayView() && dayView()->findChild<QWidget *>("intentionCard_today-morning"); }));
   settleEvents();
   EXPECT_TRUE(day.isNull());
-  // A changed field of a shown intention is a change too (the card's actions carry the row).
+  // A changed field of a shown intention is a change too (the card's actions carry the row):
+  // that card alone is replaced.
   QPointer<QWidget> now = dayView();
+  QPointer<QWidget> changedCard = now->findChild<QWidget *>("intentionCard_seed-paid");
+  QPointer<QWidget> keptCard = now->findChild<QWidget *>("intentionCard_seed-untimed");
   Intention paid = container->read(intentionCalendarStateProvider).intentions.front();
   for (const auto &i : container->read(intentionCalendarStateProvider).intentions)
     if (i.id == QLatin1String("seed-paid")) paid = i;
@@ -201,7 +204,19 @@ TEST_F(IntentionsPageLayout, TheGridAndTheDayAreRedrawnOnlyWhenWhatTheyShowChang
     auto *card = dayView() ? dayView()->findChild<IntentionCard *>("intentionCard_seed-paid") : nullptr;
     return card && card->intention().notes == QStringLiteral("nowa notatka");
   }));
-  EXPECT_TRUE(now.isNull());
+  settleEvents();
+  EXPECT_EQ(dayView(), now.data());
+  EXPECT_TRUE(changedCard.isNull());
+  EXPECT_EQ(now->findChild<QWidget *>("intentionCard_seed-untimed"), keptCard.data());
+  EXPECT_EQ(now->findChildren<QWidget *>("intentionCard_seed-paid").size(), 1);
+
+  // The paid mark from the card itself: the new card shows it, still under its mass.
+  in<QAbstractButton>(now, "intentionPaid_seed-paid")->click();
+  ASSERT_TRUE(processEventsUntil([&] {
+    auto *card = dayView() ? dayView()->findChild<IntentionCard *>("intentionCard_seed-paid") : nullptr;
+    return card && !card->intention().isPaid;
+  }));
+  EXPECT_NE(in<QWidget>(dayView(), "massSlot_18:00")->findChild<QWidget *>("intentionCard_seed-paid"), nullptr);
 
   // The selection moves: both are drawn for it.
   QPointer<QWidget> grid = cell(today());

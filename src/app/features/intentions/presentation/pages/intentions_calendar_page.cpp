@@ -755,6 +755,23 @@ void IntentionsCalendarPage::rebuildDay() {
     self->onSharedServiceRequested(QStringLiteral("notices"));
     detach(showIntentionNotificationDialog(self, self->container(), i));
   };
+  IntentionDayView::Input list;
+  if (mobile_) {
+    list.selectedDay = s.selectedDay;
+    list.intentions = input.intentions;
+    list.masses = s.masses;
+    list.highlightedId = input.highlightedId;
+    list.mobile = true;
+    list.listMode = true;
+    const QDateTime shownDay = s.selectedDay;
+    list.addAction = [self, shownDay] {
+      if (self) self->openForm(shownDay, QString());
+    };
+  }
+  // The same day laid out the same way: only the changed cards are replaced.
+  if (dayView_ && dayView_->updateCards(input) &&
+      (!mobile_ || (dayList_ && dayList_->updateCards(list))))
+    return;
   auto *view = new IntentionDayView(std::move(input), actions,
                                     [self](QDateTime date, QString time) {
                                       if (self) self->openForm(date, time);
@@ -776,18 +793,6 @@ void IntentionsCalendarPage::rebuildDay() {
     dayList_ = nullptr;
   }
   if (mobile_) {
-    IntentionDayView::Input list;
-    list.selectedDay = s.selectedDay;
-    list.intentions = filteredIntentions(container().read(paidFilterProvider), s.intentions,
-                                         container().read(intentionsSearchQueryProvider));
-    list.masses = s.masses;
-    list.highlightedId = container().read(lastSavedIntentionIdProvider);
-    list.mobile = true;
-    list.listMode = true;
-    const QDateTime day = s.selectedDay;
-    list.addAction = [self, day] {
-      if (self) self->openForm(day, QString());
-    };
     dayList_ = new IntentionDayView(std::move(list), actions,
                                     [self](QDateTime date, QString time) {
                                       if (self) self->openForm(date, time);

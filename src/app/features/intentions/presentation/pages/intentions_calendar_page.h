@@ -30,6 +30,7 @@ class QToolButton;
 namespace sarvel {
 
 enum class PaidFilter;
+class IntentionDayView;
 class LiquidHoverExpandButton;
 class LiquidSearchField;
 class SavedViewsFilterBar;
@@ -111,12 +112,12 @@ class IntentionsCalendarPage : public QWidget {
   QWidget *grid_ = nullptr;
   QGridLayout *gridLayout_ = nullptr;
   QWidget *dayHolder_ = nullptr;
-  QWidget *dayView_ = nullptr;
+  IntentionDayView *dayView_ = nullptr;
   // Narrow windows: the tabs "Kalendarz" (grid and day) and "Lista" (the day as a list).
   QTabWidget *mobileTabs_ = nullptr;
   QWidget *calendarTab_ = nullptr;
   QWidget *listHolder_ = nullptr;
-  QWidget *dayList_ = nullptr;
+  IntentionDayView *dayList_ = nullptr;
   void placeForWidth();
   // What the grid and the day view were last drawn from: an unchanged one is not drawn again.
   struct GridShown {

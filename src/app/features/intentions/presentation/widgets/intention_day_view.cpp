@@ -195,6 +195,65 @@ void IntentionCard::mouseReleaseEvent(QMouseEvent *event) {
   });
 }
 
+IntentionCard *IntentionDayView::card(const Intention &intention, QWidget *parent) {
+  auto *c = new IntentionCard(intention, input_.highlightedId == intention.id, input_.mobile || input_.listMode, actions_,
+                              parent);
+  cards_.push_back(c);
+  return c;
+}
+
+QStringList IntentionDayView::shapeOf(const Input &input) {
+  const QDate day = input.selectedDay.toLocalTime().date();
+  std::vector<Intention> dayIntentions;
+  for (const auto &i : input.intentions)
+    if (i.intentionDate.toLocalTime().date() == day) dayIntentions.push_back(i);
+  std::vector<Mass> dayMasses;
+  for (const auto &m : input.masses)
+    if (m.massDate.toLocalTime().date() == day) dayMasses.push_back(m);
+  QStringList shape{day.toString(Qt::ISODate), QString::number(int(input.mobile) * 2 + int(input.listMode)),
+                    input.scheduleTimes ? input.scheduleTimes->join(QLatin1Char(',')) : QStringLiteral("-"),
+                    QString::number(int(input.scheduleLoading))};
+  for (const auto &m : dayMasses) {
+    QString slot = QStringLiteral("M ") + m.massDate.toString(Qt::ISODate) + QLatin1Char(' ') + m.massTime + QLatin1Char(':');
+    for (const auto &i : dayIntentions)
+      if (dayViewNormalised(i.time) == m.massTime.trimmed()) slot += QLatin1Char(' ') + i.id;
+    shape << slot;
+  }
+  QString rest = QStringLiteral("U:");
+  for (const auto &i : dayMasses.empty() ? dayIntentions : unmatched(dayIntentions, dayMasses)) rest += QLatin1Char(' ') + i.id;
+  shape << rest;
+  return shape;
+}
+
+bool IntentionDayView::updateCards(Input next) {
+  if (shapeOf(next) != shape_) return false;
+  QHash<QString, const Intention *> rows;
+  for (const auto &i : next.intentions) rows.insert(i.id, &i);
+  std::vector<IntentionCard *> cards;
+  std::vector<std::pair<IntentionCard *, const Intention *>> stale;
+  for (IntentionCard *c : cards_) {
+    const Intention *row = rows.value(c->intention().id);
+    if (!row) return false;
+    const bool lit = next.highlightedId == row->id;
+    if (*row == c->intention() && lit == c->property("highlighted").toBool()) cards.push_back(c);
+    else stale.push_back({c, row});
+  }
+  input_ = std::move(next);
+  for (const auto &[old, row] : stale) {
+    QWidget *parent = old->parentWidget();
+    IntentionCard *fresh = card(*row, parent);
+    cards_.pop_back();
+    cards.push_back(fresh);
+    delete parent->layout()->replaceWidget(old, fresh);
+    old->hide();
+    old->setParent(nullptr);
+    old->deleteLater();
+    fresh->show();
+  }
+  cards_ = std::move(cards);
+  return true;
+}
+
 std::vector<Intention> IntentionDayView::unmatched(const std::vector<Intention> &day, const std::vector<Mass> &masses) {
   QSet<QString> times;
   for (const auto &m : masses) times.insert(m.massTime.trimmed());
@@ -208,6 +267,7 @@ IntentionDayView::IntentionDayView(Input input, IntentionCardActions actions,
                                    std::function<void(QDateTime, QString)> addAt, QWidget *parent)
     : QFrame(parent), input_(std::move(input)), actions_(std::move(actions)), addAt_(std::move(addAt)) {
   setObjectName(input_.listMode ? QStringLiteral("intentionDayList") : QStringLiteral("intentionDayView"));
+  shape_ = shapeOf(input_);
   const auto tokens = SarvelTokens::light();
   const QDate day = input_.selectedDay.toLocalTime().date();
   std::vector<Intention> dayIntentions;
@@ -269,12 +329,12 @@ IntentionDayView::IntentionDayView(Input input, IntentionCardActions actions,
       h->setStyleSheet(QStringLiteral("font-weight: 700; margin-top: 8px;"));
       list->addWidget(h);
       for (const auto &i : rest)
-        list->addWidget(new IntentionCard(i, input_.highlightedId == i.id, input_.mobile, actions_, body));
+        list->addWidget(card(i, body));
     }
     list->addStretch();
   } else {
     for (const auto &i : dayIntentions)
-      list->addWidget(new IntentionCard(i, input_.highlightedId == i.id, input_.mobile, actions_, body));
+      list->addWidget(card(i, body));
     list->addStretch();
   }
   if (input_.scheduleTimes && !input_.scheduleTimes->isEmpty())
@@ -333,7 +393,7 @@ void IntentionDayView::buildList(QVBoxLayout *outer, const std::vector<Intention
     h->setObjectName(QStringLiteral("dayViewUnmatchedHeading"));
     h->setStyleSheet(QStringLiteral("font-weight: 700; margin-top: 8px;"));
     list->addWidget(h);
-    for (const auto &i : rest) list->addWidget(new IntentionCard(i, input_.highlightedId == i.id, true, actions_, body));
+    for (const auto &i : rest) list->addWidget(card(i, body));
   }
   list->addStretch();
 }
@@ -367,7 +427,7 @@ QWidget *IntentionDayView::massSlot(const Mass &mass, const std::vector<Intentio
     none->setStyleSheet(QStringLiteral("font-style: italic; color: %1;").arg(cssColor(withOpacity(tokens.slate, 0.7))));
     v->addWidget(none);
   }
-  for (const auto &i : booked) v->addWidget(new IntentionCard(i, input_.highlightedId == i.id, input_.mobile, actions_, slot));
+  for (const auto &i : booked) v->addWidget(card(i, slot));
   return slot;
 }
 

@@ -84,11 +84,21 @@ class IntentionDayView : public QFrame {
   // The day's intentions grouped by trimmed time; those matching no mass time.
   static std::vector<Intention> unmatched(const std::vector<Intention> &day, const std::vector<Mass> &masses);
 
+  // A new input that places the same intentions under the same masses only
+  // replaces the cards whose row or highlight changed; false (and nothing
+  // touched) when the day would be laid out otherwise.
+  bool updateCards(Input next);
+
  private:
+  // Where everything of a day goes: the slots, which intentions sit in each, the hour chips.
+  static QStringList shapeOf(const Input &input);
+  IntentionCard *card(const Intention &intention, QWidget *parent);
   QWidget *massSlot(const Mass &mass, const std::vector<Intention> &booked);
   void buildList(QVBoxLayout *outer, const std::vector<Intention> &dayIntentions, const std::vector<Mass> &dayMasses);
   QWidget *chips(const QString &caption, const QStringList &times, const QString &name);
   Input input_;
+  QStringList shape_;
+  std::vector<IntentionCard *> cards_;
   IntentionCardActions actions_;
   std::function<void(QDateTime, QString)> addAt_;
 };
