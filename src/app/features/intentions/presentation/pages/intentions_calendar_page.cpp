@@ -633,7 +633,7 @@ void IntentionsCalendarPage::rebuildGrid() {
   const QDate selected = s.selectedDay.toLocalTime().date();
   QHash<QDate, int> counts;
   for (const auto &i : shown) counts[i.intentionDate.toLocalTime().date()]++;
-  GridShown key{first, selected, today, counts, mobile_};
+  GridShown key{first, selected, today, counts, mobile_, QLocale().name()};
   // Most changes (a reload, another month's row, a paid mark elsewhere) leave the 42 cells as they are.
   if (gridShown_ == key) return;
   gridShown_ = std::move(key);
@@ -717,7 +717,8 @@ void IntentionsCalendarPage::rebuildDay() {
   input.masses = s.masses;
   {
     // The day's own rows, whole: a card's actions carry its row, so any changed field redraws it.
-    DayShown key{day, {}, {}, scheduleTimes_, scheduleLoading_, container().read(lastSavedIntentionIdProvider), mobile_};
+    DayShown key{day, {}, {}, scheduleTimes_, scheduleLoading_, container().read(lastSavedIntentionIdProvider), mobile_,
+                 QLocale().name()};
     for (const auto &i : input.intentions)
       if (i.intentionDate.toLocalTime().date() == day) key.intentions.push_back(i);
     for (const auto &m : input.masses)

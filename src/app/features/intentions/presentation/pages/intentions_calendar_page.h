@@ -124,6 +124,7 @@ class IntentionsCalendarPage : public QWidget {
     QDate month, selected, today;
     QHash<QDate, int> counts;
     bool mobile = false;
+    QString locale;  // the weekday names
     bool operator==(const GridShown &) const = default;
   };
   struct DayShown {
@@ -135,6 +136,7 @@ class IntentionsCalendarPage : public QWidget {
     bool scheduleLoading = false;
     std::optional<QString> highlightedId;
     bool mobile = false;
+    QString locale;  // the day's heading
     bool operator==(const DayShown &) const = default;
   };
   std::optional<GridShown> gridShown_;

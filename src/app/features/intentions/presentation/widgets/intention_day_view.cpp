@@ -212,7 +212,7 @@ QStringList IntentionDayView::shapeOf(const Input &input) {
     if (m.massDate.toLocalTime().date() == day) dayMasses.push_back(m);
   QStringList shape{day.toString(Qt::ISODate), QString::number(int(input.mobile) * 2 + int(input.listMode)),
                     input.scheduleTimes ? input.scheduleTimes->join(QLatin1Char(',')) : QStringLiteral("-"),
-                    QString::number(int(input.scheduleLoading))};
+                    QString::number(int(input.scheduleLoading)), QLocale().name()};
   for (const auto &m : dayMasses) {
     QString slot = QStringLiteral("M ") + m.massDate.toString(Qt::ISODate) + QLatin1Char(' ') + m.massTime + QLatin1Char(':');
     for (const auto &i : dayIntentions)
