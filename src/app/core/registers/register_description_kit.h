@@ -27,6 +27,19 @@ inline RegisterTexts sacramentTexts(const QString &one, const QString &many, con
   return t;
 }
 
+// A description with its identity: the table, the log tag, the act-number
+// column, the date its lists are ordered by, and its texts.
+inline RegisterDescription describedRegister(const char *table, const char *logTag, const char *actNumberColumn,
+                                             const char *dateColumn, RegisterTexts texts) {
+  RegisterDescription r;
+  r.table = QString::fromLatin1(table);
+  r.logTag = QString::fromLatin1(logTag);
+  r.actNumberColumn = QString::fromLatin1(actNumberColumn);
+  r.dateColumn = QString::fromLatin1(dateColumn);
+  r.texts = std::move(texts);
+  return r;
+}
+
 // Columns named alike in the entity, the local table and the back end, in
 // every payload; the audited ones in the audit values too, and those the
 // back end does not keep left out of its row (storing its copy keeps them).

@@ -9,13 +9,10 @@ using registers::RegisterColumn;
 
 const registers::RegisterDescription &BaptismRegister::description() {
   static const registers::RegisterDescription d = [] {
-    registers::RegisterDescription r;
-    r.table = QStringLiteral("baptisms");
-    r.logTag = QStringLiteral("[Baptisms]");
-    r.actNumberColumn = QStringLiteral("baptism_number");
-    r.dateColumn = QStringLiteral("baptism_date");
-    r.texts = registers::sacramentTexts(QStringLiteral("chrztu"), QStringLiteral("chrztów"),
-                                        QStringLiteral("Numer aktu chrztu"));
+    registers::RegisterDescription r = registers::describedRegister(
+        "baptisms", "[Baptisms]", "baptism_number", "baptism_date",
+        registers::sacramentTexts(QStringLiteral("chrztu"), QStringLiteral("chrztów"),
+                                  QStringLiteral("Numer aktu chrztu")));
     // The back end names every column as the local table does.
     registers::addColumnsNamedAlike(
         r.columns,

@@ -7,13 +7,10 @@ namespace sarvel {
 
 const registers::RegisterDescription &ConfirmationRegister::description() {
   static const registers::RegisterDescription d = [] {
-    registers::RegisterDescription r;
-    r.table = QStringLiteral("confirmations");
-    r.logTag = QStringLiteral("[Confirmations]");
-    r.actNumberColumn = QStringLiteral("certificate_number");
-    r.dateColumn = QStringLiteral("date_of_confirmation");
-    r.texts = registers::sacramentTexts(QStringLiteral("bierzmowania"), QStringLiteral("bierzmowań"),
-                                        QStringLiteral("Numer świadectwa bierzmowania"));
+    registers::RegisterDescription r = registers::describedRegister(
+        "confirmations", "[Confirmations]", "certificate_number", "date_of_confirmation",
+        registers::sacramentTexts(QStringLiteral("bierzmowania"), QStringLiteral("bierzmowań"),
+                                  QStringLiteral("Numer świadectwa bierzmowania")));
     registers::addColumnsNamedAlike(r.columns,
                                     {"parish_id", "first_name", "last_name", "confirmation_name",
                                      "date_of_confirmation", "birth_date", "birth_place", "place_of_confirmation",

@@ -31,7 +31,8 @@ ConfirmationRemoteDatasourceImpl::ConfirmationRemoteDatasourceImpl(std::shared_p
     : remote_(std::move(api), client, std::move(deviceIds)) {}
 
 QCoro::Task<std::vector<Confirmation>> ConfirmationRemoteDatasourceImpl::fetchConfirmations(QString parishId) {
-  return ConfirmationRemoteCalls::fetch(remote_, std::move(parishId), QStringLiteral("Błąd pobierania bierzmowań z serwera: "));
+  return ConfirmationRemoteCalls::fetch(remote_, std::move(parishId),
+                                        QStringLiteral("Błąd pobierania bierzmowań z serwera: "));
 }
 
 platform::state::Stream<std::vector<Confirmation>> ConfirmationRemoteDatasourceImpl::watchConfirmations(
@@ -61,15 +62,19 @@ QCoro::Task<> ConfirmationRemoteDatasourceImpl::upsertConfirmation(Confirmation 
 QCoro::Task<QStringList> ConfirmationRemoteDatasourceImpl::addMultipleConfirmations(std::vector<Confirmation> entries) {
   return ConfirmationRemoteCalls::upsertMany(remote_, std::move(entries),
                                              QStringLiteral("Błąd synchronizacji bierzmowań z serwerem: "),
-                                             [](const Confirmation &e) { return confirmationUpsertLine("remote_batch_upsert", e); });
+                                             [](const Confirmation &e) {
+                                               return confirmationUpsertLine("remote_batch_upsert", e);
+                                             });
 }
 
 QCoro::Task<> ConfirmationRemoteDatasourceImpl::deleteConfirmation(QString id) {
-  return ConfirmationRemoteCalls::deleteOne(remote_, std::move(id), QStringLiteral("Błąd usuwania bierzmowania z serwerem: "));
+  return ConfirmationRemoteCalls::deleteOne(remote_, std::move(id),
+                                            QStringLiteral("Błąd usuwania bierzmowania z serwerem: "));
 }
 
 QCoro::Task<> ConfirmationRemoteDatasourceImpl::deleteMultipleConfirmations(QStringList ids) {
-  return ConfirmationRemoteCalls::deleteMany(remote_, std::move(ids), QStringLiteral("Błąd masowego usuwania bierzmowań z serwera: "));
+  return ConfirmationRemoteCalls::deleteMany(remote_, std::move(ids),
+                                             QStringLiteral("Błąd masowego usuwania bierzmowań z serwera: "));
 }
 
 }  // namespace sarvel

@@ -7,13 +7,10 @@ namespace sarvel {
 
 const registers::RegisterDescription &FirstCommunionRegister::description() {
   static const registers::RegisterDescription d = [] {
-    registers::RegisterDescription r;
-    r.table = QStringLiteral("first_communions");
-    r.logTag = QStringLiteral("[FirstCommunions]");
-    r.actNumberColumn = QStringLiteral("certificate_number");
-    r.dateColumn = QStringLiteral("communion_date");
-    r.texts = registers::sacramentTexts(QStringLiteral("wpisu I Komunii"), QStringLiteral("wpisów I Komunii"),
-                                        QStringLiteral("Numer zaświadczenia / aktu I Komunii"));
+    registers::RegisterDescription r = registers::describedRegister(
+        "first_communions", "[FirstCommunions]", "certificate_number", "communion_date",
+        registers::sacramentTexts(QStringLiteral("wpisu I Komunii"), QStringLiteral("wpisów I Komunii"),
+                                  QStringLiteral("Numer zaświadczenia / aktu I Komunii")));
     registers::addColumnsNamedAlike(
         r.columns,
         {"parish_id", "first_name", "last_name", "birth_date", "birth_place", "communion_date", "place_of_communion",

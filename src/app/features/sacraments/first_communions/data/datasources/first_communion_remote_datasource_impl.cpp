@@ -38,7 +38,8 @@ FirstCommunionRemoteDatasourceImpl::FirstCommunionRemoteDatasourceImpl(std::shar
     : remote_(std::move(api), client, std::move(deviceIds)) {}
 
 QCoro::Task<std::vector<FirstCommunion>> FirstCommunionRemoteDatasourceImpl::fetchFirstCommunions(QString parishId) {
-  return FirstCommunionRemoteCalls::fetch(remote_, std::move(parishId), QStringLiteral("Błąd pobierania wpisów I Komunii z serwera: "));
+  return FirstCommunionRemoteCalls::fetch(remote_, std::move(parishId),
+                                          QStringLiteral("Błąd pobierania wpisów I Komunii z serwera: "));
 }
 
 platform::state::Stream<std::vector<FirstCommunion>> FirstCommunionRemoteDatasourceImpl::watchFirstCommunions(
@@ -64,11 +65,13 @@ QCoro::Task<QStringList> FirstCommunionRemoteDatasourceImpl::addMultipleFirstCom
 }
 
 QCoro::Task<> FirstCommunionRemoteDatasourceImpl::deleteFirstCommunion(QString id) {
-  return FirstCommunionRemoteCalls::deleteOne(remote_, std::move(id), QStringLiteral("Błąd usuwania wpisu I Komunii na serwerze: "));
+  return FirstCommunionRemoteCalls::deleteOne(remote_, std::move(id),
+                                              QStringLiteral("Błąd usuwania wpisu I Komunii na serwerze: "));
 }
 
 QCoro::Task<> FirstCommunionRemoteDatasourceImpl::deleteMultipleFirstCommunions(QStringList ids) {
-  return FirstCommunionRemoteCalls::deleteMany(remote_, std::move(ids), QStringLiteral("Błąd masowego usuwania wpisów I Komunii na serwerze: "));
+  return FirstCommunionRemoteCalls::deleteMany(remote_, std::move(ids),
+                                               QStringLiteral("Błąd masowego usuwania wpisów I Komunii na serwerze: "));
 }
 
 }  // namespace sarvel

@@ -51,7 +51,8 @@ const FirstCommunionKit::Calls &firstCommunionCalls() {
                   .add = firstCommunionLocalFailure(QStringLiteral("Failed to add first communion: ")),
                   .update = firstCommunionLocalFailure(QStringLiteral("Failed to update first communion: ")),
                   .remove = firstCommunionLocalFailure(QStringLiteral("Failed to delete first communion: ")),
-                  .removeMany = firstCommunionLocalFailure(QStringLiteral("Failed to delete multiple first communions: ")),
+                  .removeMany =
+                      firstCommunionLocalFailure(QStringLiteral("Failed to delete multiple first communions: ")),
                   .addMany = [](const std::exception_ptr &error) {
                     return importFailure(error, QStringLiteral("Failed to add multiple first communions: "));
                   },
@@ -66,9 +67,11 @@ const FirstCommunionKit::Calls &firstCommunionCalls() {
                   .notFound = [] { return Failure(DatabaseFailure(QStringLiteral("First communion not found"))); }};
     c.sendFailed = {
         .add = registers::loggedAs(QStringLiteral("[FirstCommunions] Błąd synchronizacji dodawania z serwerem: ")),
-        .update = registers::loggedAs(QStringLiteral("[FirstCommunions] Błąd synchronizacji aktualizacji z serwerem: ")),
+        .update =
+            registers::loggedAs(QStringLiteral("[FirstCommunions] Błąd synchronizacji aktualizacji z serwerem: ")),
         .remove = registers::loggedAs(QStringLiteral("[FirstCommunions] Błąd synchronizacji usuwania z serwerem: ")),
-        .removeMany = registers::loggedAs(QStringLiteral("[FirstCommunions] Błąd synchronizacji masowego usuwania z serwerem: ")),
+        .removeMany = registers::loggedAs(
+            QStringLiteral("[FirstCommunions] Błąd synchronizacji masowego usuwania z serwerem: ")),
         .addMany = {}};
     return c;
   }();

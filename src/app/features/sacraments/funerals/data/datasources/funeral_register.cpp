@@ -9,13 +9,10 @@ namespace sarvel {
 
 const registers::RegisterDescription &FuneralRegister::description() {
   static const registers::RegisterDescription d = [] {
-    registers::RegisterDescription r;
-    r.table = QStringLiteral("funerals");
-    r.logTag = QStringLiteral("[Funerals]");
-    r.actNumberColumn = QStringLiteral("funeral_act_number");
-    r.dateColumn = QStringLiteral("funeral_date");
-    r.texts = registers::sacramentTexts(QStringLiteral("pogrzebu"), QStringLiteral("pogrzebów"),
-                                        QStringLiteral("Numer aktu zgonu / pogrzebu"));
+    registers::RegisterDescription r = registers::describedRegister(
+        "funerals", "[Funerals]", "funeral_act_number", "funeral_date",
+        registers::sacramentTexts(QStringLiteral("pogrzebu"), QStringLiteral("pogrzebów"),
+                                  QStringLiteral("Numer aktu zgonu / pogrzebu")));
     r.texts.deleteFailed = QStringLiteral("Błąd aktualizacji pogrzebu");
     // The REST layer renames a few of these on the way up and the remote
     // source reads them back, so locally every column keeps one name.

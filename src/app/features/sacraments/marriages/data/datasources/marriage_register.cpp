@@ -12,13 +12,10 @@ using registers::RegisterColumn;
 
 const registers::RegisterDescription &MarriageRegister::description() {
   static const registers::RegisterDescription d = [] {
-    registers::RegisterDescription r;
-    r.table = QStringLiteral("marriages");
-    r.logTag = QStringLiteral("[MarriageLocalDebug]");
-    r.actNumberColumn = QStringLiteral("certificate_number");
-    r.dateColumn = QStringLiteral("date_of_marriage");
-    r.texts = registers::sacramentTexts(QStringLiteral("małżeństwa"), QStringLiteral("małżeństw"),
-                                        QStringLiteral("Numer aktu małżeństwa"));
+    registers::RegisterDescription r = registers::describedRegister(
+        "marriages", "[MarriageLocalDebug]", "certificate_number", "date_of_marriage",
+        registers::sacramentTexts(QStringLiteral("małżeństwa"), QStringLiteral("małżeństw"),
+                                  QStringLiteral("Numer aktu małżeństwa")));
     registers::addColumnsNamedAlike(
         r.columns,
         {"parish_id", "date_of_marriage", "place_of_marriage", "given_by", "husband_witness_name", "wife_witness_name",
