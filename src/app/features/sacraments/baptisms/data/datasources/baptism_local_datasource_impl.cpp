@@ -1,16 +1,12 @@
 #include "features/sacraments/baptisms/data/datasources/baptism_local_datasource_impl.h"
 
-#include "core/error/exceptions.h"
+#include "core/registers/register_local_calls.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_register.h"
-#include "platform/state/tasks.h"
 
 namespace sarvel {
 
-using platform::state::attempt;
 using platform::state::Stream;
-using registers::ImportMode;
-using registers::registerErrorText;
-using registers::rethrowAsRegisterCacheError;
+using registers::LocalErrors;
 
 BaptismLocalDatasourceImpl::BaptismLocalDatasourceImpl(std::shared_ptr<data::local::AppDatabase> database,
                                                        std::shared_ptr<data::local::DatabaseRequestQueue> queue,
@@ -33,77 +29,37 @@ QCoro::Task<std::vector<Baptism>> BaptismLocalDatasourceImpl::fetchBaptismsBefor
 }
 
 QCoro::Task<std::optional<Baptism>> BaptismLocalDatasourceImpl::getBaptismById(QString id) {
-  auto store = store_;
-  std::optional<Baptism> out;
-  auto reading = attempt(store->find(id));
-  auto outcome = co_await reading;
-  const std::exception_ptr failure = outcome.error();
-  if (outcome.ok()) out = std::move(outcome).value();
-  if (failure) throw CacheException(store->description().texts.readFailed + QStringLiteral(": ") + registerErrorText(failure));
-  co_return out;
+  return registers::findOrThrow(store_, std::move(id));
 }
 
 QCoro::Task<> BaptismLocalDatasourceImpl::addBaptism(Baptism b) {
-  auto store = store_;
-  auto adding = attempt(store->add(b));
-  auto outcome = co_await adding;
-  const std::exception_ptr failure = outcome.error();
-  if (failure) rethrowAsRegisterCacheError(failure, store->description().texts.addFailed);
+  return registers::addOrThrow(store_, std::move(b));
 }
 
 QCoro::Task<> BaptismLocalDatasourceImpl::updateBaptism(Baptism b) {
-  auto store = store_;
-  auto updating = attempt(store->update(b));
-  auto outcome = co_await updating;
-  const std::exception_ptr failure = outcome.error();
-  if (failure) rethrowAsRegisterCacheError(failure, store->description().texts.updateFailed);
+  return registers::updateOrThrow(store_, std::move(b));
 }
 
 QCoro::Task<> BaptismLocalDatasourceImpl::deleteBaptism(QString id) {
-  auto store = store_;
-  auto deleting = attempt(store->softDelete(id));
-  auto outcome = co_await deleting;
-  const std::exception_ptr failure = outcome.error();
-  if (failure)
-    throw CacheException(store->description().texts.deleteFailed + QStringLiteral(": ") + registerErrorText(failure));
+  return registers::softDeleteOrThrow(store_, std::move(id));
 }
 
 QCoro::Task<> BaptismLocalDatasourceImpl::deleteMultipleBaptisms(QStringList ids) {
-  auto store = store_;
-  auto deleting = attempt(store->bulkDelete(ids));
-  auto outcome = co_await deleting;
-  const std::exception_ptr failure = outcome.error();
-  if (failure)
-    throw CacheException(store->description().texts.bulkDeleteFailed + QStringLiteral(": ") +
-                         registerErrorText(failure));
+  return registers::bulkDeleteOrThrow(store_, std::move(ids), LocalErrors::Prefixed);
 }
 
 QCoro::Task<> BaptismLocalDatasourceImpl::addMultipleBaptisms(std::vector<Baptism> baptisms) {
-  auto store = store_;
-  auto importing = attempt(store->import(std::move(baptisms), ImportMode::Overwrite));
-  auto outcome = co_await importing;
-  const std::exception_ptr failure = outcome.error();
-  if (failure)
-    throw CacheException(store->description().texts.importFailed + QStringLiteral(": ") + registerErrorText(failure));
+  return registers::importOrThrow(store_, std::move(baptisms), LocalErrors::Prefixed);
 }
 
 QCoro::Task<ImportStats> BaptismLocalDatasourceImpl::addMultipleBaptismsWithStats(std::vector<Baptism> baptisms,
                                                                                  bool overwriteDuplicates) {
-  auto store = store_;
-  auto importing = store->import(std::move(baptisms), overwriteDuplicates ? ImportMode::CountOverwriteDuplicates
-                                                                          : ImportMode::CountSkipDuplicates);
-  const registers::ImportOutcome outcome = co_await importing;
-  co_return outcome.stats;
+  return registers::importCounted(store_, std::move(baptisms), overwriteDuplicates);
 }
 
 QCoro::Task<> BaptismLocalDatasourceImpl::storeRemoteBaptisms(std::vector<Baptism> baptisms) {
-  auto store = store_;
   // A received record is a copy of the back end, not a local change.
-  auto storing = attempt(store->import(std::move(baptisms), ImportMode::Received));
-  const auto stored = co_await storing;
-  if (!stored.ok())
-    throw CacheException(store->description().texts.importFailed + QStringLiteral(": ") +
-                         registerErrorText(stored.error()));
+  return registers::receiveOrThrow(store_, std::move(baptisms), LocalErrors::Prefixed);
 }
 
 QCoro::Task<QStringList> BaptismLocalDatasourceImpl::getAllActNumbers(QString parishId) {

@@ -5,22 +5,14 @@
 
 #include <memory>
 
+#include "core/registers/register_fwd.h"
 #include "core/utils/uuid_generator.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_local_datasource.h"
-
-namespace sarvel::data::local {
-class AppDatabase;
-class DatabaseRequestQueue;
-}  // namespace sarvel::data::local
 
 namespace sarvel {
 
 class OutboxWriter;
 struct BaptismRegister;
-namespace registers {
-template <typename Traits>
-class RegisterLocalStore;
-}
 
 class BaptismLocalDatasourceImpl : public BaptismLocalDatasource {
  public:

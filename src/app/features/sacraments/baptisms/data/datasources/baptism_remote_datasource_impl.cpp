@@ -1,13 +1,14 @@
 #include "features/sacraments/baptisms/data/datasources/baptism_remote_datasource_impl.h"
 
 #include "core/error/exceptions.h"
+#include "core/registers/register_remote_calls.h"
 #include "core/utils/iso8601_text.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_row_mapping.h"
 #include "platform/system/time_source.h"
 
 namespace sarvel {
 
-using platform::state::attempt;
+using registers::serverErrorAs;
 using platform::state::Stream;
 
 namespace {
@@ -144,51 +145,28 @@ Json BaptismRemoteRegister::remoteRow(const Baptism &baptism, const QString &) {
   return BaptismRemoteDatasourceImpl::bulkRow(baptism);
 }
 
-namespace {
-
-// The remote step's error as the register's ServerException.
-template <typename T>
-T baptismRemoteValue(platform::state::Attempt<T> outcome, const QString &prefix) {
-  if (!outcome.ok()) registers::throwServerError(prefix, outcome.error());
-  if constexpr (!std::is_void_v<T>) return std::move(outcome).value();
-}
-
-}  // namespace
-
 QCoro::Task<std::vector<Baptism>> BaptismRemoteDatasourceImpl::fetchBaptisms(QString parishId) {
-  auto fetching = attempt(remote_.fetch(parishId));
-  auto outcome = co_await fetching;
-  co_return baptismRemoteValue(std::move(outcome), QStringLiteral("Błąd pobierania chrztów z serwera: "));
+  return serverErrorAs(remote_.fetch(parishId), QStringLiteral("Błąd pobierania chrztów z serwera: "));
 }
 
 Stream<std::vector<Baptism>> BaptismRemoteDatasourceImpl::watchBaptisms(QString parishId) {
-  auto rows = remote_.watch(parishId);
-  using Out = Stream<std::vector<Baptism>>;
-  return Out([rows](Out::DataFn onData, Out::ErrorFn onError) {
-    return rows.listen(onData, [onError](std::exception_ptr error) {
-      if (onError) onError(std::make_exception_ptr(ServerException(registers::remoteErrorText(error))));
-    });
-  });
+  return registers::serverErrorStream(remote_.watch(parishId));
 }
 
 QCoro::Task<> BaptismRemoteDatasourceImpl::deleteBaptism(QString id) {
-  auto marking = attempt(remote_.markDeleted(QStringList{id}));
-  auto outcome = co_await marking;
-  baptismRemoteValue(std::move(outcome), QStringLiteral("Błąd usuwania chrztu z serwera: "));
+  return serverErrorAs(remote_.markDeleted(QStringList{id}), QStringLiteral("Błąd usuwania chrztu z serwera: "));
 }
 
 QCoro::Task<> BaptismRemoteDatasourceImpl::deleteMultipleBaptisms(QStringList ids) {
   if (ids.isEmpty()) co_return;
-  auto marking = attempt(remote_.markDeleted(ids));
-  auto outcome = co_await marking;
-  baptismRemoteValue(std::move(outcome), QStringLiteral("Błąd masowego usuwania chrztów z serwera: "));
+  auto marking = serverErrorAs(remote_.markDeleted(ids), QStringLiteral("Błąd masowego usuwania chrztów z serwera: "));
+  co_await marking;
 }
 
 QCoro::Task<> BaptismRemoteDatasourceImpl::addMultipleBaptisms(std::vector<Baptism> baptisms) {
-  auto sending = attempt(remote_.upsert(std::move(baptisms)));
-  auto outcome = co_await sending;
-  const QStringList notTaken =
-      baptismRemoteValue(std::move(outcome), QStringLiteral("Błąd synchronizacji chrztów z serwerem: "));
+  auto sending =
+      serverErrorAs(remote_.upsert(std::move(baptisms)), QStringLiteral("Błąd synchronizacji chrztów z serwerem: "));
+  const QStringList notTaken = co_await sending;
   // Rows that did not arrive whole must not be marked synchronised.
   if (!notTaken.isEmpty())
     throw ServerException(QStringLiteral("Błąd synchronizacji chrztów z serwerem: rows not stored on the server: ") +

@@ -1,7 +1,7 @@
 #include "features/sacraments/baptisms/data/repositories/baptism_repository_impl.h"
 
 #include "core/error/exceptions.h"
-#include "core/registers/register_repository.h"
+#include "core/registers/register_repository_kit.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_local_datasource.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_register.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_remote_datasource.h"
@@ -10,73 +10,77 @@
 
 namespace sarvel {
 
-using platform::state::attempt;
 using platform::state::Stream;
 using platform::system::printLine;
 
 namespace {
 
 using Baptisms = std::vector<Baptism>;
-using BaptismFeed = registers::RegisterLiveFeed<BaptismLocalDatasource, BaptismRemoteDatasource, Baptism>;
-
-BaptismFeed::Hooks baptismFeedHooks() {
-  BaptismFeed::Hooks hooks;
-  hooks.tag = QStringLiteral("[Baptisms]");
-  hooks.noun = QStringLiteral("baptisms");
-  hooks.fetch = [](BaptismRemoteDatasource &remote, QString parishId) { return remote.fetchBaptisms(parishId); };
-  hooks.watch = [](BaptismRemoteDatasource &remote, QString parishId) { return remote.watchBaptisms(parishId); };
-  hooks.store = [](BaptismLocalDatasource &local, Baptisms records) {
-    for (auto &r : records) r = r.copyWith({.isSynced = true});
-    return local.storeRemoteBaptisms(std::move(records));
-  };
-  return hooks;
-}
+using BaptismKit = registers::RegisterRepositoryKit<BaptismLocalDatasource, BaptismRemoteDatasource, Baptism>;
 
 Failure baptismUnknownFailure(const std::exception_ptr &error) { return UnknownFailure(baptismErrorText(error)); }
 
 Failure baptismServerFailure(const std::exception_ptr &error) { return ServerFailure(baptismErrorText(error)); }
 
-// A local write as a result: its error becomes an UnknownFailure.
-QCoro::Task<Result<Unit>> baptismLocalWrite(QCoro::Task<> task) {
-  return registers::resultOrFailure(std::move(task), baptismUnknownFailure);
+// What is stored goes up as one batch, whatever the step.
+QCoro::Task<QStringList> baptismSend(std::shared_ptr<BaptismRemoteDatasource> remote, Baptisms stored,
+                                     registers::SendKind) {
+  return registers::allTaken(remote->addMultipleBaptisms(std::move(stored)));
 }
 
-// The local deletion decides the result; the back end follows at once, its
-// failure only logged.
-QCoro::Task<Result<Unit>> baptismDeleteThenMirror(std::function<QCoro::Task<>()> local,
-                                                  std::function<QCoro::Task<>()> remote, QString failureLine) {
-  registers::WriteThenSend steps;
-  steps.write = std::move(local);
-  steps.failure = baptismUnknownFailure;
-  steps.send = std::move(remote);
-  steps.sendFailed = [failureLine](const std::exception_ptr &error) {
-    printLine(failureLine + baptismErrorText(error));
-  };
-  auto running = registers::writeThenSend(std::move(steps));
-  co_return co_await running;
-}
-
-// What is sent is what is stored, as it is stored, and only records stored
-// under their own identifier.
-QCoro::Task<> baptismUploadStored(std::shared_ptr<BaptismLocalDatasource> local,
-                                  std::shared_ptr<BaptismRemoteDatasource> remote, Baptisms baptisms) {
-  std::function<QCoro::Task<std::optional<Baptism>>(QString)> find = [local](QString id) {
-    return local->getBaptismById(id);
-  };
-  std::function<registers::RecordRow(const Baptism &)> keys = BaptismRegister::keys;
-  auto reading = registers::storedUnderOwnIds(std::move(baptisms), find, keys);
-  Baptisms found = co_await reading;
-  auto stored = std::make_shared<Baptisms>(std::move(found));
-  if (stored->empty()) co_return;
-  QStringList ids;
-  for (const auto &b : *stored) ids << b.id();
-  std::function<QCoro::Task<QStringList>()> send = [remote, stored]() -> QCoro::Task<QStringList> {
-    auto uploading = remote->addMultipleBaptisms(*stored);
-    co_await uploading;
-    co_return QStringList();
-  };
-  auto sending = registers::sendAndMark(local, ids, send);
-  co_await sending;
+const BaptismKit::Calls &baptismCalls() {
+  static const BaptismKit::Calls calls = [] {
+    BaptismKit::Calls c;
+    c.description = &BaptismRegister::description;
+    c.keys = &BaptismRegister::keys;
+    c.feed = BaptismKit::feedHooks(QStringLiteral("[Baptisms]"), QStringLiteral("baptisms"),
+                                   &BaptismRemoteDatasource::fetchBaptisms, &BaptismRemoteDatasource::watchBaptisms,
+                                   &BaptismLocalDatasource::storeRemoteBaptisms);
+    c.find = &BaptismLocalDatasource::getBaptismById;
+    c.watch = &BaptismLocalDatasource::watchBaptisms;
+    c.add = &BaptismLocalDatasource::addBaptism;
+    c.update = &BaptismLocalDatasource::updateBaptism;
+    c.remove = &BaptismLocalDatasource::deleteBaptism;
+    c.removeMany = &BaptismLocalDatasource::deleteMultipleBaptisms;
+    c.addMany = &BaptismLocalDatasource::addMultipleBaptisms;
+    c.importCounted = &BaptismLocalDatasource::addMultipleBaptismsWithStats;
+    c.actNumbers = &BaptismLocalDatasource::getAllActNumbers;
+    c.importsUnsynced = false;
+    c.send = &baptismSend;
+    c.removeRemote = &BaptismRemoteDatasource::deleteBaptism;
+    c.removeManyRemote = &BaptismRemoteDatasource::deleteMultipleBaptisms;
+    c.failures = {.get = baptismServerFailure,
+                  .add = baptismUnknownFailure,
+                  .update = baptismUnknownFailure,
+                  .remove = baptismUnknownFailure,
+                  .removeMany = baptismUnknownFailure,
+                  .addMany = baptismUnknownFailure,
+                  .import = [](const std::exception_ptr &error) -> Failure {
+                    try {
+                      std::rethrow_exception(error);
+                    } catch (const ServerException &e) {
+                      return ServerFailure(e.message());
+                    } catch (...) {
+                      return UnknownFailure(baptismErrorText(error));
+                    }
+                  },
+                  .actNumbers = [](const std::exception_ptr &error) -> Failure {
+                    return LocalFailure(QStringLiteral("Failed to get baptism act numbers: ") + baptismErrorText(error));
+                  },
+                  .watchPrefix = {},
+                  .notFound = [] { return Failure(ServerFailure(QStringLiteral("Baptism not found"))); }};
+    c.sendFailed = {.add = {},
+                    .update = {},
+                    .remove = registers::loggedAs(
+                        QStringLiteral("[BaptismRepository] Remote delete failed (non-blocking): "), baptismErrorText),
+                    .removeMany = registers::loggedAs(
+                        QStringLiteral("[BaptismRepository] Remote bulk delete failed (non-blocking): "),
+                        baptismErrorText),
+                    .addMany = registers::loggedAs(
+                        QStringLiteral("[BaptismRepository] Remote sync failed during bulk add: "), baptismErrorText)};
+    return c;
+  }();
+  return calls;
 }
 
 }  // namespace
@@ -85,12 +89,12 @@ BaptismRepositoryImpl::BaptismRepositoryImpl(std::shared_ptr<BaptismLocalDatasou
                                              std::shared_ptr<BaptismRemoteDatasource> remote)
     : local_(std::move(local)), remote_(std::move(remote)) {}
 
-QString BaptismRepositoryImpl::liveParishId() { return BaptismFeed::followedParishId(); }
+QString BaptismRepositoryImpl::liveParishId() { return BaptismKit::Feed::followedParishId(); }
 
-void BaptismRepositoryImpl::closeLiveSubscription() { BaptismFeed::close(); }
+void BaptismRepositoryImpl::closeLiveSubscription() { BaptismKit::Feed::close(); }
 
 void BaptismRepositoryImpl::refreshFromRemote(const QString &parishId) {
-  BaptismFeed::refresh(baptismFeedHooks(), local_, remote_, parishId);
+  BaptismKit(baptismCalls(), local_, remote_).refresh(parishId);
 }
 
 Stream<Result<Baptisms>> BaptismRepositoryImpl::watchBaptisms(QString parishId) {
@@ -129,73 +133,36 @@ QCoro::Task<Result<Baptisms>> BaptismRepositoryImpl::getBaptisms(QString parishI
 }
 
 QCoro::Task<Result<Baptism>> BaptismRepositoryImpl::getBaptism(QString id) {
-  auto reading = attempt(local_->getBaptismById(id));
-  const auto record = co_await reading;
-  if (!record.ok()) co_return ServerFailure(baptismErrorText(record.error()));
-  if (!record.value()) co_return ServerFailure(QStringLiteral("Baptism not found"));
-  co_return Baptism(*record.value());
+  return BaptismKit(baptismCalls(), local_, remote_).get(std::move(id));
 }
 
 QCoro::Task<Result<Unit>> BaptismRepositoryImpl::addBaptism(Baptism baptism) {
-  return baptismLocalWrite(local_->addBaptism(baptism.copyWith({.isSynced = false})));
+  return BaptismKit(baptismCalls(), local_, remote_).write(std::move(baptism), false);
 }
 
 QCoro::Task<Result<Unit>> BaptismRepositoryImpl::updateBaptism(Baptism baptism) {
-  return baptismLocalWrite(local_->updateBaptism(baptism.copyWith({.isSynced = false})));
+  return BaptismKit(baptismCalls(), local_, remote_).write(std::move(baptism), true);
 }
 
 QCoro::Task<Result<Unit>> BaptismRepositoryImpl::deleteBaptism(QString id) {
-  auto local = local_;
-  auto remote = remote_;
-  return baptismDeleteThenMirror([local, id] { return local->deleteBaptism(id); },
-                                 [remote, id] { return remote->deleteBaptism(id); },
-                                 QStringLiteral("[BaptismRepository] Remote delete failed (non-blocking): "));
+  return BaptismKit(baptismCalls(), local_, remote_).remove(std::move(id));
 }
 
 QCoro::Task<Result<Unit>> BaptismRepositoryImpl::deleteMultipleBaptisms(QStringList ids) {
-  if (ids.isEmpty()) co_return Unit{};
-  auto local = local_;
-  auto remote = remote_;
-  auto deleting = baptismDeleteThenMirror(
-      [local, ids] { return local->deleteMultipleBaptisms(ids); },
-      [remote, ids] { return remote->deleteMultipleBaptisms(ids); },
-      QStringLiteral("[BaptismRepository] Remote bulk delete failed (non-blocking): "));
-  co_return co_await deleting;
+  return BaptismKit(baptismCalls(), local_, remote_).removeMany(std::move(ids));
 }
 
 QCoro::Task<Result<Unit>> BaptismRepositoryImpl::addMultipleBaptisms(Baptisms baptisms) {
-  auto local = local_;
-  auto remote = remote_;
-  registers::WriteThenSend steps;
-  steps.write = [local, baptisms] { return local->addMultipleBaptisms(baptisms); };
-  steps.failure = baptismUnknownFailure;
-  steps.send = [local, remote, baptisms] { return baptismUploadStored(local, remote, baptisms); };
-  steps.sendFailed = [](const std::exception_ptr &error) {
-    printLine(QStringLiteral("[BaptismRepository] Remote sync failed during bulk add: ") + baptismErrorText(error));
-  };
-  auto running = registers::writeThenSend(std::move(steps));
-  co_return co_await running;
+  return BaptismKit(baptismCalls(), local_, remote_).addMany(std::move(baptisms));
 }
 
 QCoro::Task<Result<ImportStats>> BaptismRepositoryImpl::addMultipleBaptismsWithStats(Baptisms baptisms,
                                                                                     bool overwriteDuplicates) {
-  return registers::resultOrFailure(
-      local_->addMultipleBaptismsWithStats(std::move(baptisms), overwriteDuplicates),
-      [](const std::exception_ptr &error) -> Failure {
-        try {
-          std::rethrow_exception(error);
-        } catch (const ServerException &e) {
-          return ServerFailure(e.message());
-        } catch (...) {
-          return UnknownFailure(baptismErrorText(error));
-        }
-      });
+  return BaptismKit(baptismCalls(), local_, remote_).import(std::move(baptisms), overwriteDuplicates);
 }
 
 QCoro::Task<Result<QStringList>> BaptismRepositoryImpl::getAllActNumbers(QString parishId) {
-  return registers::resultOrFailure(local_->getAllActNumbers(parishId), [](const std::exception_ptr &error) -> Failure {
-    return LocalFailure(QStringLiteral("Failed to get baptism act numbers: ") + baptismErrorText(error));
-  });
+  return BaptismKit(baptismCalls(), local_, remote_).actNumbers(std::move(parishId));
 }
 
 }  // namespace sarvel

@@ -6,20 +6,12 @@
 
 #include <memory>
 
+#include "core/registers/register_fwd.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_local_datasource.h"
-
-namespace sarvel::data::local {
-class AppDatabase;
-class DatabaseRequestQueue;
-}  // namespace sarvel::data::local
 
 namespace sarvel {
 
 struct ConfirmationRegister;
-namespace registers {
-template <typename Traits>
-class RegisterLocalStore;
-}
 
 class ConfirmationLocalDatasourceImpl : public ConfirmationLocalDatasource {
  public:

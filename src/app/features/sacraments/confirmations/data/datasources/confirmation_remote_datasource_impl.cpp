@@ -1,32 +1,18 @@
 #include "features/sacraments/confirmations/data/datasources/confirmation_remote_datasource_impl.h"
 
-#include "core/error/exceptions.h"
+#include "core/registers/register_remote_calls.h"
 #include "features/sacraments/confirmations/data/models/confirmation_mapper.h"
-#include "platform/system/log.h"
 
 namespace sarvel {
 
-using platform::state::attempt;
-
 namespace {
+
+using ConfirmationRemoteCalls = registers::RemoteCalls<ConfirmationRemoteRegister>;
 
 const QString kConfirmationRemoteTag = QStringLiteral("[ConfirmationRemoteDebug] ");
 
-void confirmationRemoteLine(Json line) { platform::system::printLine(json::dump(line)); }
-
 Json confirmationUpsertLine(const char *kind, const Confirmation &e) {
-  Json line = Json::object();
-  line[kind] = ConfirmationRemoteRegister::table().toStdString();
-  line["id"] = e.id.toStdString();
-  line["parishId"] = e.parishId.toStdString();
-  line["certificateNumber"] = e.certificateNumber.toStdString();
-  return line;
-}
-
-template <typename T>
-T confirmationRemoteValue(platform::state::Attempt<T> outcome, const char *prefix) {
-  if (!outcome.ok()) registers::throwServerError(QString::fromUtf8(prefix), outcome.error());
-  if constexpr (!std::is_void_v<T>) return std::move(outcome).value();
+  return ConfirmationRemoteCalls::recordLine(kind, e.id, e.parishId, e.certificateNumber);
 }
 
 }  // namespace
@@ -45,73 +31,50 @@ ConfirmationRemoteDatasourceImpl::ConfirmationRemoteDatasourceImpl(std::shared_p
     : remote_(std::move(api), client, std::move(deviceIds)) {}
 
 QCoro::Task<std::vector<Confirmation>> ConfirmationRemoteDatasourceImpl::fetchConfirmations(QString parishId) {
-  auto fetching = attempt(remote_.fetch(parishId));
-  auto fetched = co_await fetching;
-  co_return confirmationRemoteValue(std::move(fetched), "Błąd pobierania bierzmowań z serwera: ");
+  return ConfirmationRemoteCalls::fetch(remote_, std::move(parishId),
+                                        QStringLiteral("Błąd pobierania bierzmowań z serwera: "));
 }
 
 platform::state::Stream<std::vector<Confirmation>> ConfirmationRemoteDatasourceImpl::watchConfirmations(
     QString parishId) {
-  using Stream = platform::state::Stream<std::vector<Confirmation>>;
-  auto rows = remote_.watch(parishId);
-  return Stream([rows, parishId](Stream::DataFn onData, Stream::ErrorFn onError) {
+  const auto listening = [parishId] {
     platform::system::printLine(kConfirmationRemoteTag +
                                 QStringLiteral("watchConfirmations: Streaming confirmations for parish ID: ") +
                                 parishId);
-    return rows.listen(onData, [onError](std::exception_ptr error) {
-      const QString text = registers::remoteErrorText(error);
-      platform::system::printLine(kConfirmationRemoteTag + QStringLiteral("watchConfirmations: Error in stream: ") +
-                                  text);
-      if (onError) onError(std::make_exception_ptr(ServerException(text)));
-    });
-  });
+  };
+  const auto errorLine = [](const QString &text) {
+    platform::system::printLine(kConfirmationRemoteTag + QStringLiteral("watchConfirmations: Error in stream: ") + text);
+  };
+  return registers::serverErrorStream(remote_.watch(parishId), listening, errorLine);
 }
 
 QCoro::Task<> ConfirmationRemoteDatasourceImpl::addConfirmation(Confirmation entry) {
-  auto upserting = upsertConfirmation(std::move(entry));
-  co_await upserting;
+  return upsertConfirmation(std::move(entry));
 }
 
 QCoro::Task<> ConfirmationRemoteDatasourceImpl::upsertConfirmation(Confirmation entry) {
-  auto sending = attempt(remote_.upsert({entry}));
-  auto sent = co_await sending;
-  const QStringList notTaken = confirmationRemoteValue(std::move(sent), "Błąd synchronizacji bierzmowania z serwerem: ");
-  // A row the back end refused, or stored without some of its columns, is
-  // not on the server as it is here.
-  if (!notTaken.isEmpty())
-    throw ServerException(QStringLiteral("Błąd synchronizacji bierzmowania z serwerem: the back end did not store "
-                                         "the row whole"));
-  confirmationRemoteLine(confirmationUpsertLine("remote_upsert", entry));
+  Json line = confirmationUpsertLine("remote_upsert", entry);
+  return ConfirmationRemoteCalls::upsertWhole(remote_, std::move(entry),
+                                              QStringLiteral("Błąd synchronizacji bierzmowania z serwerem: "),
+                                              std::move(line));
 }
 
 QCoro::Task<QStringList> ConfirmationRemoteDatasourceImpl::addMultipleConfirmations(std::vector<Confirmation> entries) {
-  if (entries.empty()) co_return QStringList();
-  auto sending = attempt(remote_.upsert(entries));
-  auto sent = co_await sending;
-  const QStringList notTaken = confirmationRemoteValue(std::move(sent), "Błąd synchronizacji bierzmowań z serwerem: ");
-  for (const auto &e : entries) confirmationRemoteLine(confirmationUpsertLine("remote_batch_upsert", e));
-  co_return notTaken;
+  return ConfirmationRemoteCalls::upsertMany(remote_, std::move(entries),
+                                             QStringLiteral("Błąd synchronizacji bierzmowań z serwerem: "),
+                                             [](const Confirmation &e) {
+                                               return confirmationUpsertLine("remote_batch_upsert", e);
+                                             });
 }
 
 QCoro::Task<> ConfirmationRemoteDatasourceImpl::deleteConfirmation(QString id) {
-  auto deleting = attempt(remote_.deleteByIds(QStringList{id}));
-  auto deleted = co_await deleting;
-  confirmationRemoteValue(std::move(deleted), "Błąd usuwania bierzmowania z serwerem: ");
-  Json line = Json::object();
-  line["remote_delete"] = ConfirmationRemoteRegister::table().toStdString();
-  line["id"] = id.toStdString();
-  confirmationRemoteLine(std::move(line));
+  return ConfirmationRemoteCalls::deleteOne(remote_, std::move(id),
+                                            QStringLiteral("Błąd usuwania bierzmowania z serwerem: "));
 }
 
 QCoro::Task<> ConfirmationRemoteDatasourceImpl::deleteMultipleConfirmations(QStringList ids) {
-  if (ids.isEmpty()) co_return;
-  auto deleting = attempt(remote_.deleteByIds(ids));
-  auto deleted = co_await deleting;
-  confirmationRemoteValue(std::move(deleted), "Błąd masowego usuwania bierzmowań z serwera: ");
-  Json line = Json::object();
-  line["remote_bulk_delete"] = ConfirmationRemoteRegister::table().toStdString();
-  line["count"] = ids.size();
-  confirmationRemoteLine(std::move(line));
+  return ConfirmationRemoteCalls::deleteMany(remote_, std::move(ids),
+                                             QStringLiteral("Błąd masowego usuwania bierzmowań z serwera: "));
 }
 
 }  // namespace sarvel

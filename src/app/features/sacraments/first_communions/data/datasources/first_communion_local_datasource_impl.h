@@ -6,20 +6,12 @@
 
 #include <memory>
 
+#include "core/registers/register_fwd.h"
 #include "features/sacraments/first_communions/data/datasources/first_communion_local_datasource.h"
-
-namespace sarvel::data::local {
-class AppDatabase;
-class DatabaseRequestQueue;
-}  // namespace sarvel::data::local
 
 namespace sarvel {
 
 struct FirstCommunionRegister;
-namespace registers {
-template <typename Traits>
-class RegisterLocalStore;
-}
 
 class FirstCommunionLocalDatasourceImpl : public FirstCommunionLocalDatasource {
  public:

@@ -1,30 +1,16 @@
 #include "features/sacraments/first_communions/data/datasources/first_communion_remote_datasource_impl.h"
 
-#include "core/error/exceptions.h"
+#include "core/registers/register_remote_calls.h"
 #include "features/sacraments/first_communions/data/models/first_communion_mapper.h"
-#include "platform/system/log.h"
 
 namespace sarvel {
 
-using platform::state::attempt;
-
 namespace {
 
-void firstCommunionRemoteLine(Json line) { platform::system::printLine(json::dump(line)); }
+using FirstCommunionRemoteCalls = registers::RemoteCalls<FirstCommunionRemoteRegister>;
 
 Json firstCommunionUpsertLine(const char *kind, const FirstCommunion &e) {
-  Json line = Json::object();
-  line[kind] = FirstCommunionRemoteRegister::table().toStdString();
-  line["id"] = e.id.toStdString();
-  line["parishId"] = e.parishId.toStdString();
-  line["certificateNumber"] = e.certificateNumber.toStdString();
-  return line;
-}
-
-template <typename T>
-T firstCommunionRemoteValue(platform::state::Attempt<T> outcome, const char *prefix) {
-  if (!outcome.ok()) registers::throwServerError(QString::fromUtf8(prefix), outcome.error());
-  if constexpr (!std::is_void_v<T>) return std::move(outcome).value();
+  return FirstCommunionRemoteCalls::recordLine(kind, e.id, e.parishId, e.certificateNumber);
 }
 
 }  // namespace
@@ -37,7 +23,7 @@ std::optional<FirstCommunion> FirstCommunionRemoteRegister::readRemote(const Jso
     line["remote_row_skipped"] = table().toStdString();
     line["id"] = row.is_object() && row.contains("id") && row["id"].is_string() ? row["id"] : Json(nullptr);
     line["error"] = e.what();
-    firstCommunionRemoteLine(std::move(line));
+    registers::printJsonLine(line);
     return std::nullopt;
   }
 }
@@ -52,67 +38,40 @@ FirstCommunionRemoteDatasourceImpl::FirstCommunionRemoteDatasourceImpl(std::shar
     : remote_(std::move(api), client, std::move(deviceIds)) {}
 
 QCoro::Task<std::vector<FirstCommunion>> FirstCommunionRemoteDatasourceImpl::fetchFirstCommunions(QString parishId) {
-  auto fetching = attempt(remote_.fetch(parishId));
-  auto fetched = co_await fetching;
-  co_return firstCommunionRemoteValue(std::move(fetched), "Błąd pobierania wpisów I Komunii z serwera: ");
+  return FirstCommunionRemoteCalls::fetch(remote_, std::move(parishId),
+                                          QStringLiteral("Błąd pobierania wpisów I Komunii z serwera: "));
 }
 
 platform::state::Stream<std::vector<FirstCommunion>> FirstCommunionRemoteDatasourceImpl::watchFirstCommunions(
     QString parishId) {
-  using Stream = platform::state::Stream<std::vector<FirstCommunion>>;
-  auto rows = remote_.watch(parishId);
-  return Stream([rows](Stream::DataFn onData, Stream::ErrorFn onError) {
-    return rows.listen(onData, [onError](std::exception_ptr error) {
-      if (onError) onError(std::make_exception_ptr(ServerException(registers::remoteErrorText(error))));
-    });
-  });
+  return registers::serverErrorStream(remote_.watch(parishId));
 }
 
 QCoro::Task<> FirstCommunionRemoteDatasourceImpl::addFirstCommunion(FirstCommunion entry) {
-  auto upserting = upsertFirstCommunion(std::move(entry));
-  co_await upserting;
+  return upsertFirstCommunion(std::move(entry));
 }
 
 QCoro::Task<> FirstCommunionRemoteDatasourceImpl::upsertFirstCommunion(FirstCommunion entry) {
-  auto sending = attempt(remote_.upsert({entry}));
-  auto sent = co_await sending;
-  const QStringList notTaken =
-      firstCommunionRemoteValue(std::move(sent), "Błąd synchronizacji wpisu I Komunii z serwerem: ");
-  // A row the back end refused, or stored without some of its columns, is
-  // not on the server as it is here.
-  if (!notTaken.isEmpty())
-    throw ServerException(QStringLiteral("Błąd synchronizacji wpisu I Komunii z serwerem: the back end did not "
-                                         "store the row whole"));
-  firstCommunionRemoteLine(firstCommunionUpsertLine("remote_upsert", entry));
+  Json line = firstCommunionUpsertLine("remote_upsert", entry);
+  return FirstCommunionRemoteCalls::upsertWhole(remote_, std::move(entry),
+                                                QStringLiteral("Błąd synchronizacji wpisu I Komunii z serwerem: "),
+                                                std::move(line));
 }
 
 QCoro::Task<QStringList> FirstCommunionRemoteDatasourceImpl::addMultipleFirstCommunions(
     std::vector<FirstCommunion> entries) {
-  if (entries.empty()) co_return QStringList();
-  auto sending = attempt(remote_.upsert(entries));
-  auto sent = co_await sending;
-  co_return firstCommunionRemoteValue(std::move(sent), "Błąd masowej synchronizacji I Komunii z serwerem: ");
+  return FirstCommunionRemoteCalls::upsertMany(remote_, std::move(entries),
+                                               QStringLiteral("Błąd masowej synchronizacji I Komunii z serwerem: "));
 }
 
 QCoro::Task<> FirstCommunionRemoteDatasourceImpl::deleteFirstCommunion(QString id) {
-  auto deleting = attempt(remote_.deleteByIds(QStringList{id}));
-  auto deleted = co_await deleting;
-  firstCommunionRemoteValue(std::move(deleted), "Błąd usuwania wpisu I Komunii na serwerze: ");
-  Json line = Json::object();
-  line["remote_delete"] = FirstCommunionRemoteRegister::table().toStdString();
-  line["id"] = id.toStdString();
-  firstCommunionRemoteLine(std::move(line));
+  return FirstCommunionRemoteCalls::deleteOne(remote_, std::move(id),
+                                              QStringLiteral("Błąd usuwania wpisu I Komunii na serwerze: "));
 }
 
 QCoro::Task<> FirstCommunionRemoteDatasourceImpl::deleteMultipleFirstCommunions(QStringList ids) {
-  if (ids.isEmpty()) co_return;
-  auto deleting = attempt(remote_.deleteByIds(ids));
-  auto deleted = co_await deleting;
-  firstCommunionRemoteValue(std::move(deleted), "Błąd masowego usuwania wpisów I Komunii na serwerze: ");
-  Json line = Json::object();
-  line["remote_bulk_delete"] = FirstCommunionRemoteRegister::table().toStdString();
-  line["count"] = ids.size();
-  firstCommunionRemoteLine(std::move(line));
+  return FirstCommunionRemoteCalls::deleteMany(remote_, std::move(ids),
+                                               QStringLiteral("Błąd masowego usuwania wpisów I Komunii na serwerze: "));
 }
 
 }  // namespace sarvel

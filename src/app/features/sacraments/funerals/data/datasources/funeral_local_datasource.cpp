@@ -2,6 +2,7 @@
 
 #include "core/data/mixins/local_data_source_mixins.h"
 #include "core/error/exceptions.h"
+#include "core/registers/register_local_calls.h"
 #include "core/sync/outbox_writer.h"
 #include "features/sacraments/funerals/data/datasources/funeral_register.h"
 #include "platform/state/tasks.h"
@@ -39,17 +40,11 @@ QCoro::Task<QStringList> FuneralLocalDatasourceImpl::getAllActNumbers(QString pa
 }
 
 QCoro::Task<> FuneralLocalDatasourceImpl::addFuneral(Funeral funeral) {
-  auto store = store_;
-  auto adding = attempt(store->add(funeral));
-  const auto added = co_await adding;
-  if (!added.ok()) rethrowAsRegisterCacheError(added.error(), store->description().texts.addFailed);
+  return registers::addOrThrow(store_, std::move(funeral));
 }
 
 QCoro::Task<> FuneralLocalDatasourceImpl::updateFuneral(Funeral funeral) {
-  auto store = store_;
-  auto updating = attempt(store->update(funeral));
-  const auto updated = co_await updating;
-  if (!updated.ok()) rethrowAsRegisterCacheError(updated.error(), store->description().texts.updateFailed);
+  return registers::updateOrThrow(store_, std::move(funeral));
 }
 
 // The register's own deletion: the entry is written once more as deleted
@@ -77,10 +72,7 @@ QCoro::Task<> FuneralLocalDatasourceImpl::deleteFuneral(QString id) {
 }
 
 QCoro::Task<> FuneralLocalDatasourceImpl::deleteMultipleFunerals(QStringList ids) {
-  auto store = store_;
-  auto deleting = attempt(store->bulkDelete(ids));
-  const auto deleted = co_await deleting;
-  if (!deleted.ok()) rethrowAsRegisterCacheError(deleted.error(), store->description().texts.bulkDeleteFailed);
+  return registers::bulkDeleteOrThrow(store_, std::move(ids), registers::LocalErrors::Friendly);
 }
 
 QCoro::Task<> FuneralLocalDatasourceImpl::addMultipleFunerals(std::vector<Funeral> funerals) {
@@ -91,11 +83,7 @@ QCoro::Task<> FuneralLocalDatasourceImpl::addMultipleFunerals(std::vector<Funera
 
 QCoro::Task<ImportStats> FuneralLocalDatasourceImpl::addMultipleFuneralsWithStats(std::vector<Funeral> funerals,
                                                                                   bool overwriteDuplicates) {
-  auto store = store_;
-  auto importing = store->import(std::move(funerals), overwriteDuplicates ? ImportMode::CountOverwriteDuplicates
-                                                                          : ImportMode::CountSkipDuplicates);
-  const registers::ImportOutcome outcome = co_await importing;
-  co_return outcome.stats;
+  return registers::importCounted(store_, std::move(funerals), overwriteDuplicates);
 }
 
 QCoro::Task<> FuneralLocalDatasourceImpl::storeRemoteFunerals(std::vector<Funeral> funerals) {

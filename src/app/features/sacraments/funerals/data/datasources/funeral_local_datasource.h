@@ -15,22 +15,14 @@
 #include <vector>
 
 #include "core/domain/import_record.h"
+#include "core/registers/register_fwd.h"
 #include "core/registers/register_store.h"
 #include "features/sacraments/funerals/domain/entities/funeral.h"
 #include "platform/state/stream.h"
 
-namespace sarvel::data::local {
-class AppDatabase;
-class DatabaseRequestQueue;
-}  // namespace sarvel::data::local
-
 namespace sarvel {
 
 struct FuneralRegister;
-namespace registers {
-template <typename Traits>
-class RegisterLocalStore;
-}
 
 class FuneralLocalDatasource {
  public:

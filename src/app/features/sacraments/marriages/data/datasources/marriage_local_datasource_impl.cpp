@@ -1,6 +1,7 @@
 #include "features/sacraments/marriages/data/datasources/marriage_local_datasource_impl.h"
 
 #include "core/error/exceptions.h"
+#include "core/registers/register_local_calls.h"
 #include "core/utils/iso8601_text.h"
 #include "features/sacraments/marriages/data/datasources/marriage_register.h"
 #include "features/sacraments/marriages/domain/entities/marriage_json.h"
@@ -105,13 +106,7 @@ QCoro::Task<> MarriageLocalDatasourceImpl::deleteMultipleMarriages(QStringList i
 }
 
 QCoro::Task<std::optional<Marriage>> MarriageLocalDatasourceImpl::getMarriageById(QString id) {
-  auto store = store_;
-  auto reading = attempt(store->find(id));
-  auto found = co_await reading;
-  if (!found.ok())
-    throw CacheException(store->description().texts.readFailed + QStringLiteral(": ") +
-                         registerErrorText(found.error()));
-  co_return std::move(found).value();
+  return registers::findOrThrow(store_, std::move(id));
 }
 
 QCoro::Task<std::vector<Marriage>> MarriageLocalDatasourceImpl::getMarriages(QString parishId) {
@@ -150,20 +145,13 @@ QCoro::Task<> MarriageLocalDatasourceImpl::addMultipleMarriages(std::vector<Marr
 
 QCoro::Task<ImportStats> MarriageLocalDatasourceImpl::addMultipleMarriagesWithStats(std::vector<Marriage> marriages,
                                                                                    bool overwriteDuplicates) {
-  auto store = store_;
-  auto importing = store->import(std::move(marriages), overwriteDuplicates ? ImportMode::CountOverwriteDuplicates
-                                                                          : ImportMode::CountSkipDuplicates);
-  const registers::ImportOutcome outcome = co_await importing;
-  co_return outcome.stats;
+  return registers::importCounted(store_, std::move(marriages), overwriteDuplicates);
 }
 
 QCoro::Task<> MarriageLocalDatasourceImpl::storeRemoteMarriages(std::vector<Marriage> marriages) {
-  auto store = store_;
   // A copy of the back end is no local change: no audit and no outbox
   // entry, never over an unsent local change, the local banns kept.
-  auto storing = attempt(store->import(std::move(marriages), ImportMode::Received));
-  const auto stored = co_await storing;
-  if (!stored.ok()) registers::rethrowAsRegisterCacheError(stored.error(), store->description().texts.importFailed);
+  return registers::receiveOrThrow(store_, std::move(marriages), registers::LocalErrors::Friendly);
 }
 
 QCoro::Task<std::vector<registers::SyncedMark>> MarriageLocalDatasourceImpl::syncMarks(QStringList ids) {

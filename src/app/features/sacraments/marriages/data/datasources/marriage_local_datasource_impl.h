@@ -6,21 +6,13 @@
 
 #include <memory>
 
+#include "core/registers/register_fwd.h"
 #include "core/utils/uuid_generator.h"
 #include "features/sacraments/marriages/data/datasources/marriage_local_datasource.h"
-
-namespace sarvel::data::local {
-class AppDatabase;
-class DatabaseRequestQueue;
-}  // namespace sarvel::data::local
 
 namespace sarvel {
 
 struct MarriageRegister;
-namespace registers {
-template <typename Traits>
-class RegisterLocalStore;
-}
 
 class MarriageLocalDatasourceImpl : public MarriageLocalDatasource {
  public:

@@ -1,6 +1,7 @@
 #include "features/sacraments/marriages/data/datasources/marriage_remote_datasource_impl.h"
 
 #include "core/error/exceptions.h"
+#include "core/registers/register_remote_calls.h"
 #include "features/sacraments/marriages/data/models/marriage_model.h"
 #include "platform/system/log.h"
 
@@ -99,15 +100,10 @@ QCoro::Task<std::vector<Marriage>> MarriageRemoteDatasourceImpl::fetchMarriages(
 
 platform::state::Stream<std::vector<Marriage>> MarriageRemoteDatasourceImpl::watchMarriages(QString parishId) {
   printLine(kMarriageRemoteTag + QStringLiteral("watchMarriages: Streaming marriages for parish ID: ") + parishId);
-  auto rows = remote_.watch(parishId);
-  using Stream = platform::state::Stream<std::vector<Marriage>>;
-  return Stream([rows](Stream::DataFn onData, Stream::ErrorFn onError) {
-    return rows.listen(onData, [onError](std::exception_ptr error) {
-      const QString message = remoteErrorText(error);
-      printLine(kMarriageRemoteTag + QStringLiteral("watchMarriages: Error in stream: ") + message);
-      if (onError) onError(std::make_exception_ptr(ServerException(message)));
-    });
-  });
+  const auto errorLine = [](const QString &message) {
+    printLine(kMarriageRemoteTag + QStringLiteral("watchMarriages: Error in stream: ") + message);
+  };
+  return registers::serverErrorStream(remote_.watch(parishId), {}, errorLine);
 }
 
 QCoro::Task<> MarriageRemoteDatasourceImpl::addMarriage(Marriage marriage) {

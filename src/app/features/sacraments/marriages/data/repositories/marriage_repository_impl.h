@@ -36,9 +36,6 @@ class MarriageRepositoryImpl : public MarriageRepository {
   static void cancelLiveSubscription();
 
  private:
-  // Copies what it needs before its first wait, so the repository may go meanwhile.
-  QCoro::Task<Result<Unit>> writeAndSend(Marriage marriage, bool update);
-
   std::shared_ptr<MarriageLocalDatasource> local_;
   std::shared_ptr<MarriageRemoteDatasource> remote_;
 };

@@ -1,0 +1,57 @@
+#pragma once
+
+// Shorthands for writing a register's description: the failure texts every
+// sacrament register words alike, and columns that keep one name locally
+// and on the back end.
+
+#include <initializer_list>
+
+#include "core/registers/register_description.h"
+
+namespace sarvel::registers {
+
+// The texts of a register whose record is called `one` and `many` (in the
+// genitive, "chrztu" / "chrztów"); numberName leads the refusal of a number
+// in use ("Numer aktu chrztu").
+inline RegisterTexts sacramentTexts(const QString &one, const QString &many, const QString &numberName) {
+  RegisterTexts t;
+  t.readFailed = QStringLiteral("Błąd pobierania ") + one;
+  t.addFailed = QStringLiteral("Błąd dodawania ") + one;
+  t.updateFailed = QStringLiteral("Błąd aktualizacji ") + one;
+  t.deleteFailed = QStringLiteral("Błąd usuwania ") + one;
+  t.bulkDeleteFailed = QStringLiteral("Błąd masowego usuwania ") + many;
+  t.importFailed = QStringLiteral("Błąd dodawania wielu ") + many;
+  t.duplicateNumberBefore = numberName + QStringLiteral(" \"");
+  t.duplicateNumberAfter =
+      QStringLiteral("\" już istnieje w tej kartotece parafialnej. Każdy numer aktu w parafii musi być unikalny.");
+  return t;
+}
+
+// A description with its identity: the table, the log tag, the act-number
+// column, the date its lists are ordered by, and its texts.
+inline RegisterDescription describedRegister(const char *table, const char *logTag, const char *actNumberColumn,
+                                             const char *dateColumn, RegisterTexts texts) {
+  RegisterDescription r;
+  r.table = QString::fromLatin1(table);
+  r.logTag = QString::fromLatin1(logTag);
+  r.actNumberColumn = QString::fromLatin1(actNumberColumn);
+  r.dateColumn = QString::fromLatin1(dateColumn);
+  r.texts = std::move(texts);
+  return r;
+}
+
+// Columns named alike in the entity, the local table and the back end, in
+// every payload; the audited ones in the audit values too, and those the
+// back end does not keep left out of its row (storing its copy keeps them).
+inline void addColumnsNamedAlike(std::vector<RegisterColumn> &columns, std::initializer_list<const char *> names,
+                                 const QStringList &audited = {}, const QStringList &notFromBackend = {}) {
+  for (const char *name : names) {
+    const QString column = QString::fromLatin1(name);
+    unsigned carries = InEverything;
+    if (notFromBackend.contains(column)) carries &= ~unsigned(InBackendRow);
+    if (audited.contains(column)) carries |= InAudit;
+    columns.push_back(RegisterColumn{column, column, column, {}, carries});
+  }
+}
+
+}  // namespace sarvel::registers

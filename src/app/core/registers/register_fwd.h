@@ -1,0 +1,14 @@
+#pragma once
+
+// What a register's data-source header names without including: the open
+// database, its request queue and the kit's typed store.
+
+namespace sarvel::data::local {
+class AppDatabase;
+class DatabaseRequestQueue;
+}  // namespace sarvel::data::local
+
+namespace sarvel::registers {
+template <typename Traits>
+class RegisterLocalStore;
+}  // namespace sarvel::registers

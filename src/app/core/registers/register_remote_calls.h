@@ -1,0 +1,112 @@
+#pragma once
+
+// The calls of a register's back-end data source over RegisterRemote, each
+// failing as a ServerException of the register's text and the error's, with
+// the JSON log lines of what reached the back end.
+
+#include <functional>
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+#include "core/error/exceptions.h"
+#include "core/registers/register_remote.h"
+#include "platform/system/log.h"
+
+namespace sarvel::registers {
+
+// The step's error as ServerException(prefix + its text).
+template <typename T>
+QCoro::Task<T> serverErrorAs(QCoro::Task<T> task, QString prefix) {
+  auto running = platform::state::attempt(std::move(task));
+  auto outcome = co_await running;
+  if (!outcome.ok()) throwServerError(prefix, outcome.error());
+  if constexpr (!std::is_void_v<T>) co_return std::move(outcome).value();
+}
+
+inline void printJsonLine(const Json &line) { platform::system::printLine(json::dump(line)); }
+
+// A stream whose errors reach the listener as ServerExceptions of their
+// text; onListen runs as a listener starts, errorLine sees each error's text.
+template <typename Entities>
+platform::state::Stream<Entities> serverErrorStream(platform::state::Stream<Entities> rows,
+                                                    std::function<void()> onListen = {},
+                                                    std::function<void(const QString &)> errorLine = {}) {
+  using Out = platform::state::Stream<Entities>;
+  return Out([rows, onListen, errorLine](typename Out::DataFn onData, typename Out::ErrorFn onError) {
+    if (onListen) onListen();
+    return rows.listen(onData, [onError, errorLine](std::exception_ptr error) {
+      const QString text = remoteErrorText(error);
+      if (errorLine) errorLine(text);
+      if (onError) onError(std::make_exception_ptr(ServerException(text)));
+    });
+  });
+}
+
+// A register whose every back-end step is a ServerException of its own text.
+template <typename Traits>
+struct RemoteCalls {
+  using Entity = typename Traits::Entity;
+  using Entities = std::vector<Entity>;
+  using Remote = RegisterRemote<Traits>;
+
+  // The log line of a record that reached the back end.
+  static Json recordLine(const char *kind, const QString &id, const QString &parishId, const QString &actNumber) {
+    Json line = Json::object();
+    line[kind] = Traits::table().toStdString();
+    line["id"] = id.toStdString();
+    line["parishId"] = parishId.toStdString();
+    line["certificateNumber"] = actNumber.toStdString();
+    return line;
+  }
+
+  static QCoro::Task<Entities> fetch(const Remote &remote, QString parishId, QString prefix) {
+    return serverErrorAs(remote.fetch(std::move(parishId)), std::move(prefix));
+  }
+
+  // One record, which must reach the back end whole; line is logged after.
+  static QCoro::Task<> upsertWhole(Remote remote, Entity record, QString prefix, Json line) {
+    Entities one;
+    one.push_back(std::move(record));
+    auto sending = serverErrorAs(remote.upsert(std::move(one)), prefix);
+    const QStringList notTaken = co_await sending;
+    // A row the back end refused, or stored without some of its columns, is
+    // not on the server as it is here.
+    if (!notTaken.isEmpty()) throw ServerException(prefix + QStringLiteral("the back end did not store the row whole"));
+    printJsonLine(line);
+  }
+
+  // Many records; the ids not taken whole. line (when given) is logged per record.
+  static QCoro::Task<QStringList> upsertMany(Remote remote, Entities records, QString prefix,
+                                             std::function<Json(const Entity &)> line = {}) {
+    if (records.empty()) co_return QStringList();
+    auto sending = serverErrorAs(remote.upsert(records), prefix);
+    const QStringList notTaken = co_await sending;
+    if (line)
+      for (const auto &r : records) printJsonLine(line(r));
+    co_return notTaken;
+  }
+
+  // The rows deleted on the back end, then {"remote_delete": table, "id": id}.
+  static QCoro::Task<> deleteOne(Remote remote, QString id, QString prefix) {
+    auto deleting = serverErrorAs(remote.deleteByIds(QStringList{id}), prefix);
+    co_await deleting;
+    Json line = Json::object();
+    line["remote_delete"] = Traits::table().toStdString();
+    line["id"] = id.toStdString();
+    printJsonLine(line);
+  }
+
+  // Then {"remote_bulk_delete": table, "count": n}; none for no ids.
+  static QCoro::Task<> deleteMany(Remote remote, QStringList ids, QString prefix) {
+    if (ids.isEmpty()) co_return;
+    auto deleting = serverErrorAs(remote.deleteByIds(ids), prefix);
+    co_await deleting;
+    Json line = Json::object();
+    line["remote_bulk_delete"] = Traits::table().toStdString();
+    line["count"] = ids.size();
+    printJsonLine(line);
+  }
+};
+
+}  // namespace sarvel::registers
