@@ -408,6 +408,35 @@ TEST_F(BaptismsPageTest, SingleDeleteFromTheRowMenuIsUndoableAndAFailedUndoSaysS
   EXPECT_THROW(st::await(container->notifier(commandHistoryProvider).undo()), AppError);
 }
 
+TEST_F(BaptismsPageTest, ARefusedDeleteIsNeitherAnnouncedNorUndoableAndItsErrorStays) {
+  repo->failDeletes = true;
+  platform::state::detach(page->deleteRow(page->shownRows()[1]));
+  confirm();
+  ASSERT_TRUE(st::processEventsUntil([&] { return container->read(baptismNotifierProvider).error.has_value(); }));
+  st::settleEvents();
+  EXPECT_NE(page->feedbackLine(), QStringLiteral("Wpis został usunięty."));
+  EXPECT_FALSE(container->read(commandHistoryProvider).canUndo());
+  EXPECT_EQ(container->read(baptismNotifierProvider).error, QStringLiteral("Usuwanie odrzucone")) << "kept, not timed out";
+
+  page->toggleSelected("a");
+  page->toggleSelected("c");
+  platform::state::detach(page->bulkDeleteSelected());
+  confirm();
+  ASSERT_TRUE(st::processEventsUntil([&] { return repo->log.contains("deleteMany a,c"); }));
+  st::settleEvents();
+  EXPECT_NE(page->feedbackLine(), QStringLiteral("Usunięto 2 rekordów."));
+  EXPECT_FALSE(container->read(commandHistoryProvider).canUndo());
+  EXPECT_TRUE(repo->isLive("a") && repo->isLive("c"));
+}
+
+TEST_F(BaptismsPageTest, AnEmptyParishIdentifierIsLoadedAsGivenNotRefused) {
+  st::await(container->notifier(baptismNotifierProvider).getBaptisms(QString()));
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().empty(); }));
+  const BaptismState state = container->read(baptismNotifierProvider);
+  EXPECT_EQ(state.status, BaptismStatus::loaded);
+  EXPECT_EQ(repo->watchedParish, QString());
+}
+
 TEST_F(BaptismsPageTest, CsvExportTemplateAndImportWithSummaryAndUndo) {
   dialogs.savePath = dir.path() + "/out.csv";
   st::await(page->onDataMenu(RecordsDataMenuAction::exportCsv));

@@ -59,6 +59,7 @@ class FakeBaptismRepository : public BaptismRepository {
   platform::state::StreamController<Result<std::vector<Baptism>>> events;
   QStringList log;
   bool failAdds = false;
+  bool failDeletes = false;
   int clock = 0;
 
   void put(const BaptismFields &f) {
@@ -117,6 +118,7 @@ class FakeBaptismRepository : public BaptismRepository {
   }
   QCoro::Task<Result<Unit>> deleteBaptism(QString id) override {
     log << "delete " + id;
+    if (failDeletes) co_return Result<Unit>(UnknownFailure(QStringLiteral("Usuwanie odrzucone")));
     if (rows.count(id)) rows[id].deleted = true;
     emitChange();
     co_return Unit{};
@@ -159,6 +161,7 @@ class FakeBaptismRepository : public BaptismRepository {
   }
   QCoro::Task<Result<Unit>> deleteMultipleBaptisms(QStringList ids) override {
     log << "deleteMany " + ids.join(",");
+    if (failDeletes) co_return Result<Unit>(UnknownFailure(QStringLiteral("Usuwanie odrzucone")));
     for (const auto &id : ids)
       if (rows.count(id)) rows[id].deleted = true;
     emitChange();
