@@ -412,8 +412,18 @@ TEST_F(BaptismsPageTest, ARefusedDeleteIsNeitherAnnouncedNorUndoableAndItsErrorS
   repo->failDeletes = true;
   platform::state::detach(page->deleteRow(page->shownRows()[1]));
   confirm();
-  ASSERT_TRUE(st::processEventsUntil([&] { return container->read(baptismNotifierProvider).error.has_value(); }));
-  st::settleEvents();
+  {
+    // The time after the refusal is virtual, so a lifetime of the error text would run out.
+    struct VirtualClock {
+      platform::system::VirtualTimeSource source;
+      VirtualClock() { platform::system::setTimeSource(&source); }
+      ~VirtualClock() { platform::system::setTimeSource(nullptr); }
+    } clock;
+    ASSERT_TRUE(st::processEventsUntil([&] { return container->read(baptismNotifierProvider).error.has_value(); }));
+    st::settleEvents();
+    clock.source.advance(60000);
+    st::settleEvents();
+  }
   EXPECT_NE(page->feedbackLine(), QStringLiteral("Wpis został usunięty."));
   EXPECT_FALSE(container->read(commandHistoryProvider).canUndo());
   EXPECT_EQ(container->read(baptismNotifierProvider).error, QStringLiteral("Usuwanie odrzucone")) << "kept, not timed out";
