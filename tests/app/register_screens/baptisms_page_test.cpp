@@ -439,6 +439,48 @@ TEST_F(BaptismsPageTest, ARefusedDeleteIsNeitherAnnouncedNorUndoableAndItsErrorS
   EXPECT_TRUE(repo->isLive("a") && repo->isLive("c"));
 }
 
+TEST_F(BaptismsPageTest, ScansFromTheDataMenuAreStoredAndAFailedStoreIsNotAnnounced) {
+  ParishRecordDto one;
+  one.actNumber = "20/2024";
+  one.firstName = "Zuzanna";
+  one.lastName = "Rurovu";
+  one.dateOfSacrament = "2024-06-02";
+  const QString file = dir.file("strona.png");
+  QFile scan(file);
+  ASSERT_TRUE(scan.open(QIODevice::WriteOnly));
+  scan.write("png");
+  scan.close();
+  dialogs.openPath = file;
+  const auto scanAndSave = [&] {
+    st::processEventsUntil([&] {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      return window.findChild<QWidget *>("scanReviewSave") == nullptr;
+    });
+    platform::state::detach(page->onDataMenu(RecordsDataMenuAction::scanOcr));
+    auto *save = waitFor<QAbstractButton>("scanReviewSave");
+    ASSERT_NE(save, nullptr);
+    save->click();
+  };
+  scans->records = {one};
+  scanAndSave();
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 4; }));
+  EXPECT_EQ(scans->seen, QStringList({file + "|chrzest"}));
+  EXPECT_EQ(page->feedbackLine(), QStringLiteral("Pomyślnie dodano 1 aktów chrztu do księgi."));
+  EXPECT_TRUE(repo->isLive(page->shownRows().front().id()));
+
+  one.actNumber = "21/2024";
+  ParishRecordDto two = one;
+  two.actNumber = "22/2024";
+  scans->records = {one, two};
+  repo->failAdds = true;
+  scanAndSave();
+  ASSERT_TRUE(st::processEventsUntil([&] { return container->read(baptismNotifierProvider).status == BaptismStatus::error; }));
+  st::settleEvents();
+  EXPECT_NE(page->feedbackLine(), QStringLiteral("Pomyślnie dodano 2 aktów chrztu do księgi."));
+  EXPECT_EQ(container->read(baptismNotifierProvider).error, QStringLiteral("Zapis odrzucony"));
+  EXPECT_EQ(repo->rows.size(), 4u);
+}
+
 TEST_F(BaptismsPageTest, AnEmptyParishIdentifierIsLoadedAsGivenNotRefused) {
   st::await(container->notifier(baptismNotifierProvider).getBaptisms(QString()));
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().empty(); }));

@@ -124,6 +124,7 @@ class FakeBaptismRepository : public BaptismRepository {
     co_return Unit{};
   }
   QCoro::Task<Result<Unit>> addMultipleBaptisms(std::vector<Baptism> list) override {
+    if (failAdds) co_return Result<Unit>(UnknownFailure(QStringLiteral("Zapis odrzucony")));
     for (const auto &b : list) {
       BaptismFields f = b.fields();
       touch(f);
