@@ -481,6 +481,21 @@ TEST_F(BaptismsPageTest, ScansFromTheDataMenuAreStoredAndAFailedStoreIsNotAnnoun
   EXPECT_EQ(repo->rows.size(), 4u);
 }
 
+TEST_F(BaptismsPageTest, FeedbackPicksTheToastByColourAndTheOrangeMessagesAreInfo) {
+  const std::vector<std::pair<std::optional<QRgb>, SarvelToastType>> cases = {
+      {0xFFF44336, SarvelToastType::error},   {0xFFEF5350, SarvelToastType::error},
+      {0xFFE53935, SarvelToastType::error},   {0xFF10B981, SarvelToastType::success},
+      {0xFF4CAF50, SarvelToastType::success}, {0xFFFF9800, SarvelToastType::info},
+      {0xFFFFC107, SarvelToastType::info},    {std::nullopt, SarvelToastType::info}};
+  for (const auto &[colour, type] : cases) {
+    SarvelToast::dismiss();
+    page->showFeedback(QStringLiteral("Komunikat"), colour ? std::optional<QColor>(QColor::fromRgba(*colour)) : std::nullopt);
+    ASSERT_TRUE(SarvelToast::activeNotification().value().has_value());
+    EXPECT_EQ(SarvelToast::activeNotification().value()->type, type) << (colour ? *colour : 0u);
+  }
+  SarvelToast::dismiss();
+}
+
 TEST_F(BaptismsPageTest, AnEmptyParishIdentifierIsLoadedAsGivenNotRefused) {
   st::await(container->notifier(baptismNotifierProvider).getBaptisms(QString()));
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().empty(); }));
