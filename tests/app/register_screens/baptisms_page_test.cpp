@@ -408,6 +408,102 @@ TEST_F(BaptismsPageTest, SingleDeleteFromTheRowMenuIsUndoableAndAFailedUndoSaysS
   EXPECT_THROW(st::await(container->notifier(commandHistoryProvider).undo()), AppError);
 }
 
+TEST_F(BaptismsPageTest, ARefusedDeleteIsNeitherAnnouncedNorUndoableAndItsErrorStays) {
+  repo->failDeletes = true;
+  platform::state::detach(page->deleteRow(page->shownRows()[1]));
+  confirm();
+  {
+    // The time after the refusal is virtual, so a lifetime of the error text would run out.
+    struct VirtualClock {
+      platform::system::VirtualTimeSource source;
+      VirtualClock() { platform::system::setTimeSource(&source); }
+      ~VirtualClock() { platform::system::setTimeSource(nullptr); }
+    } clock;
+    ASSERT_TRUE(st::processEventsUntil([&] { return container->read(baptismNotifierProvider).error.has_value(); }));
+    st::settleEvents();
+    clock.source.advance(60000);
+    st::settleEvents();
+  }
+  EXPECT_NE(page->feedbackLine(), QStringLiteral("Wpis został usunięty."));
+  EXPECT_FALSE(container->read(commandHistoryProvider).canUndo());
+  EXPECT_EQ(container->read(baptismNotifierProvider).error, QStringLiteral("Usuwanie odrzucone")) << "kept, not timed out";
+
+  page->toggleSelected("a");
+  page->toggleSelected("c");
+  platform::state::detach(page->bulkDeleteSelected());
+  confirm();
+  ASSERT_TRUE(st::processEventsUntil([&] { return repo->log.contains("deleteMany a,c"); }));
+  st::settleEvents();
+  EXPECT_NE(page->feedbackLine(), QStringLiteral("Usunięto 2 rekordów."));
+  EXPECT_FALSE(container->read(commandHistoryProvider).canUndo());
+  EXPECT_TRUE(repo->isLive("a") && repo->isLive("c"));
+}
+
+TEST_F(BaptismsPageTest, ScansFromTheDataMenuAreStoredAndAFailedStoreIsNotAnnounced) {
+  ParishRecordDto one;
+  one.actNumber = "20/2024";
+  one.firstName = "Zuzanna";
+  one.lastName = "Rurovu";
+  one.dateOfSacrament = "2024-06-02";
+  const QString file = dir.file("strona.png");
+  QFile scan(file);
+  ASSERT_TRUE(scan.open(QIODevice::WriteOnly));
+  scan.write("png");
+  scan.close();
+  dialogs.openPath = file;
+  const auto scanAndSave = [&] {
+    st::processEventsUntil([&] {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      return window.findChild<QWidget *>("scanReviewSave") == nullptr;
+    });
+    platform::state::detach(page->onDataMenu(RecordsDataMenuAction::scanOcr));
+    auto *save = waitFor<QAbstractButton>("scanReviewSave");
+    ASSERT_NE(save, nullptr);
+    save->click();
+  };
+  scans->records = {one};
+  scanAndSave();
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 4; }));
+  EXPECT_EQ(scans->seen, QStringList({file + "|chrzest"}));
+  EXPECT_EQ(page->feedbackLine(), QStringLiteral("Pomyślnie dodano 1 aktów chrztu do księgi."));
+  EXPECT_TRUE(repo->isLive(page->shownRows().front().id()));
+
+  one.actNumber = "21/2024";
+  ParishRecordDto two = one;
+  two.actNumber = "22/2024";
+  scans->records = {one, two};
+  repo->failAdds = true;
+  scanAndSave();
+  ASSERT_TRUE(st::processEventsUntil([&] { return container->read(baptismNotifierProvider).status == BaptismStatus::error; }));
+  st::settleEvents();
+  EXPECT_NE(page->feedbackLine(), QStringLiteral("Pomyślnie dodano 2 aktów chrztu do księgi."));
+  EXPECT_EQ(container->read(baptismNotifierProvider).error, QStringLiteral("Zapis odrzucony"));
+  EXPECT_EQ(repo->rows.size(), 4u);
+}
+
+TEST_F(BaptismsPageTest, FeedbackPicksTheToastByColourAndTheOrangeMessagesAreInfo) {
+  const std::vector<std::pair<std::optional<QRgb>, SarvelToastType>> cases = {
+      {0xFFF44336, SarvelToastType::error},   {0xFFEF5350, SarvelToastType::error},
+      {0xFFE53935, SarvelToastType::error},   {0xFF10B981, SarvelToastType::success},
+      {0xFF4CAF50, SarvelToastType::success}, {0xFFFF9800, SarvelToastType::info},
+      {0xFFFFC107, SarvelToastType::info},    {std::nullopt, SarvelToastType::info}};
+  for (const auto &[colour, type] : cases) {
+    SarvelToast::dismiss();
+    page->showFeedback(QStringLiteral("Komunikat"), colour ? std::optional<QColor>(QColor::fromRgba(*colour)) : std::nullopt);
+    ASSERT_TRUE(SarvelToast::activeNotification().value().has_value());
+    EXPECT_EQ(SarvelToast::activeNotification().value()->type, type) << (colour ? *colour : 0u);
+  }
+  SarvelToast::dismiss();
+}
+
+TEST_F(BaptismsPageTest, AnEmptyParishIdentifierIsLoadedAsGivenNotRefused) {
+  st::await(container->notifier(baptismNotifierProvider).getBaptisms(QString()));
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().empty(); }));
+  const BaptismState state = container->read(baptismNotifierProvider);
+  EXPECT_EQ(state.status, BaptismStatus::loaded);
+  EXPECT_EQ(repo->watchedParish, QString());
+}
+
 TEST_F(BaptismsPageTest, CsvExportTemplateAndImportWithSummaryAndUndo) {
   dialogs.savePath = dir.path() + "/out.csv";
   st::await(page->onDataMenu(RecordsDataMenuAction::exportCsv));

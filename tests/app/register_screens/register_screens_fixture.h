@@ -59,6 +59,7 @@ class FakeBaptismRepository : public BaptismRepository {
   platform::state::StreamController<Result<std::vector<Baptism>>> events;
   QStringList log;
   bool failAdds = false;
+  bool failDeletes = false;
   int clock = 0;
 
   void put(const BaptismFields &f) {
@@ -117,11 +118,13 @@ class FakeBaptismRepository : public BaptismRepository {
   }
   QCoro::Task<Result<Unit>> deleteBaptism(QString id) override {
     log << "delete " + id;
+    if (failDeletes) co_return Result<Unit>(UnknownFailure(QStringLiteral("Usuwanie odrzucone")));
     if (rows.count(id)) rows[id].deleted = true;
     emitChange();
     co_return Unit{};
   }
   QCoro::Task<Result<Unit>> addMultipleBaptisms(std::vector<Baptism> list) override {
+    if (failAdds) co_return Result<Unit>(UnknownFailure(QStringLiteral("Zapis odrzucony")));
     for (const auto &b : list) {
       BaptismFields f = b.fields();
       touch(f);
@@ -159,6 +162,7 @@ class FakeBaptismRepository : public BaptismRepository {
   }
   QCoro::Task<Result<Unit>> deleteMultipleBaptisms(QStringList ids) override {
     log << "deleteMany " + ids.join(",");
+    if (failDeletes) co_return Result<Unit>(UnknownFailure(QStringLiteral("Usuwanie odrzucone")));
     for (const auto &id : ids)
       if (rows.count(id)) rows[id].deleted = true;
     emitChange();

@@ -18,7 +18,15 @@
 // `offThread` (constexpr bool, each delivery is narrowed and ordered on a
 // worker; a result overtaken by a newer one is dropped and counted) and
 // `redoRewritesImport` (constexpr bool, an import's redo also writes the
-// file's values again over the entries it had overwritten).
+// file's values again over the entries it had overwritten), `State` with
+// `rowsField` (the register's own state type and the member holding its rows;
+// the state has the fields of `RegisterListState` and a `rows()`),
+// `pageSize` and `debounceMs` (constexpr numbers), `emptyParishLoads`
+// (constexpr bool, only a missing parish is refused, an empty one is loaded
+// as given), `keepsErrors` (constexpr bool, a write's error text stays until
+// the next one), `quietBatchSave` (constexpr bool, a batch save neither marks
+// the list loading nor reloads it) and `pageParish(container)` (the parish
+// whose older page is read).
 
 #include <QCoreApplication>
 #include <QHash>
@@ -106,16 +114,53 @@ constexpr bool registerListSearchAsTyped() {
   else return false;
 }
 
+template <typename T>
+constexpr bool registerListEmptyParishLoads() {
+  if constexpr (requires { T::emptyParishLoads; }) return T::emptyParishLoads;
+  else return false;
+}
+template <typename T>
+constexpr bool registerListKeepsErrors() {
+  if constexpr (requires { T::keepsErrors; }) return T::keepsErrors;
+  else return false;
+}
+template <typename T>
+constexpr bool registerListQuietBatchSave() {
+  if constexpr (requires { T::quietBatchSave; }) return T::quietBatchSave;
+  else return false;
+}
+template <typename T>
+constexpr int registerListPageSize() {
+  if constexpr (requires { T::pageSize; }) return T::pageSize;
+  else return 500;
+}
+template <typename T>
+constexpr qint64 registerListDebounceMs() {
+  if constexpr (requires { T::debounceMs; }) return T::debounceMs;
+  else return 300;
+}
+
+template <typename T>
+struct RegisterListStateOf {
+  using type = RegisterListState<typename T::Entity>;
+};
+template <typename T>
+  requires requires { typename T::State; }
+struct RegisterListStateOf<T> {
+  using type = typename T::State;
+};
+
 template <typename Traits>
-class RegisterListNotifier : public platform::state::Notifier<RegisterListState<typename Traits::Entity>>,
+class RegisterListNotifier : public platform::state::Notifier<typename RegisterListStateOf<Traits>::type>,
                              public std::enable_shared_from_this<RegisterListNotifier<Traits>> {
  public:
   using Entity = typename Traits::Entity;
   using Filter = typename Traits::Filter;
-  using State = RegisterListState<Entity>;
+  using State = typename RegisterListStateOf<Traits>::type;
+  using Status = decltype(State::status);
   using Entities = std::vector<Entity>;
-  static constexpr int kPageSize = 500;
-  static constexpr qint64 kDebounceMs = 300;
+  static constexpr int kPageSize = registerListPageSize<Traits>();
+  static constexpr qint64 kDebounceMs = registerListDebounceMs<Traits>();
   static constexpr qint64 kErrorLifetimeMs = 5000;
 
   State build() override {
@@ -155,19 +200,19 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
     auto self = this->shared_from_this();
     if (!this->mounted()) co_return;
     State next = this->state();
-    if (next.status == RegisterListStatus::loaded) next.isRefreshing = true;
-    else next.status = RegisterListStatus::loading;
+    if (next.status == Status::loaded) next.isRefreshing = true;
+    else next.status = Status::loading;
     this->setState(next);
     if constexpr (requires { Traits::testModeParish(); })
       if (!parishId && testMode()) parishId = Traits::testModeParish();
     if (!parishId) parishId = this->ref().container().read(activeParishIdProvider);
-    if (!parishId || parishId->isEmpty()) {
+    if (!parishId || (!registerListEmptyParishLoads<Traits>() && parishId->isEmpty())) {
       if constexpr (registerListNoParishShowsEmpty<Traits>()) {
         subscription_.reset();
         ++generation_;
         State empty = this->state();
-        empty.status = RegisterListStatus::loaded;
-        empty.entries = std::make_shared<const Entities>();
+        empty.status = Status::loaded;
+        rowsOf(empty) = std::make_shared<const Entities>();
         empty.isRefreshing = false;
         this->setState(std::move(empty));
       } else if constexpr (registerListNoParishIsError<Traits>()) {
@@ -177,7 +222,7 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
         writeFailedText(Traits::noParishText());
       } else {
         State failed = this->state();
-        failed.status = RegisterListStatus::error;
+        failed.status = Status::error;
         failed.errorMessage = Traits::noParishText();
         failed.isRefreshing = false;
         this->setState(std::move(failed));
@@ -211,11 +256,15 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
   QCoro::Task<> loadMore() {
     auto self = this->shared_from_this();
     std::optional<QString> parishId;
-    if constexpr (requires { Traits::testModeParish(); })
-      if (testMode()) parishId = Traits::testModeParish();
-    if (!parishId) parishId = this->ref().container().read(activeParishIdProvider);
+    if constexpr (requires { Traits::pageParish(this->ref().container()); }) {
+      parishId = Traits::pageParish(this->ref().container());
+    } else {
+      if constexpr (requires { Traits::testModeParish(); })
+        if (testMode()) parishId = Traits::testModeParish();
+      if (!parishId) parishId = this->ref().container().read(activeParishIdProvider);
+    }
     if (!parishId || parishId->isEmpty()) co_return;
-    if (this->state().status != RegisterListStatus::loaded || this->state().rows().empty()) co_return;
+    if (this->state().status != Status::loaded || this->state().rows().empty()) co_return;
     const QDateTime cursor = Traits::description().date(this->state().rows().back());
     auto fetching = Traits::fetchBefore(this->ref().container(), *parishId, cursor, kPageSize);
     const Entities page = co_await fetching;
@@ -231,15 +280,15 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
     // The live list already holds every entry; paging only adds what is not shown.
     for (const auto &e : narrowed)
       if (!shown.contains(Traits::description().id(e))) rows->push_back(e);
-    next.entries = rows;
-    next.status = RegisterListStatus::loaded;
+    rowsOf(next) = rows;
+    next.status = Status::loaded;
     next.hasMore = int(page.size()) == kPageSize;
     this->setState(std::move(next));
   }
 
   QCoro::Task<> add(Entity entry) {
     auto self = this->shared_from_this();
-    setStatus(RegisterListStatus::loading);
+    setStatus(Status::loading);
     auto adding = Traits::add(*repository(), std::move(entry));
     const Result<Unit> result = co_await adding;
     if (this->mounted() && result.isFailure()) writeFailed(result.failure());
@@ -247,7 +296,7 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
 
   QCoro::Task<> update(Entity entry) {
     auto self = this->shared_from_this();
-    setStatus(RegisterListStatus::loading);
+    setStatus(Status::loading);
     auto updating = Traits::update(*repository(), std::move(entry));
     const Result<Unit> result = co_await updating;
     if (this->mounted() && result.isFailure()) writeFailed(result.failure());
@@ -270,7 +319,7 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
     for (const auto &e : this->state().rows())
       if (!gone.contains(Traits::description().id(e))) rows->push_back(e);
     State next = this->state();
-    next.entries = rows;
+    rowsOf(next) = rows;
     this->setState(std::move(next));
   }
 
@@ -412,7 +461,7 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
 
   QCoro::Task<> addMultiple(Entities records) {
     auto self = this->shared_from_this();
-    setStatus(RegisterListStatus::loading);
+    if constexpr (!registerListQuietBatchSave<Traits>()) setStatus(Status::loading);
     auto storing = Traits::addMany(*repository(), std::move(records));
     const Result<Unit> result = co_await storing;
     if (!this->mounted()) co_return;
@@ -420,6 +469,7 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
       writeFailed(result.failure());
       co_return;
     }
+    if constexpr (registerListQuietBatchSave<Traits>()) co_return;
     auto reloading = reload();
     co_await reloading;
   }
@@ -501,6 +551,11 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
  private:
   std::shared_ptr<typename Traits::Repository> repository() const { return Traits::repository(this->ref().container()); }
 
+  static auto &rowsOf(State &s) {
+    if constexpr (requires { Traits::rowsField; }) return s.*(Traits::rowsField);
+    else return s.entries;
+  }
+
   bool testMode() const { return isTestEnvironment() || this->ref().container().read(testModeProvider); }
 
   static QString importUndoFailedText() {
@@ -537,7 +592,7 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
     });
   }
 
-  void setStatus(RegisterListStatus status) {
+  void setStatus(Status status) {
     State next = this->state();
     next.status = status;
     this->setState(std::move(next));
@@ -545,7 +600,7 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
 
   void setLoadError(const QString &message) {
     State next = this->state();
-    next.status = RegisterListStatus::error;
+    next.status = Status::error;
     next.errorMessage = message;
     next.error = message;
     next.isRefreshing = false;
@@ -557,9 +612,11 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
   void writeFailedText(const QString &message) {
     State next = this->state();
     next.error = message;
-    next.status = RegisterListStatus::error;
+    next.status = Status::error;
     next.errorMessage = message;
+    if constexpr (registerListKeepsErrors<Traits>()) next.isRefreshing = false;
     this->setState(std::move(next));
+    if constexpr (registerListKeepsErrors<Traits>()) return;
     std::weak_ptr<RegisterListNotifier> weak = this->weak_from_this();
     const auto check = [weak, message] {
       auto self = weak.lock();
@@ -612,14 +669,14 @@ class RegisterListNotifier : public platform::state::Notifier<RegisterListState<
   void applyShown(Shown shown) {
     State next = this->state();
     const bool more = int(shown.rows.size()) >= kPageSize && Traits::pages;
-    if (next.status == RegisterListStatus::loaded && next.dataHash == shown.fingerprint) {
+    if (next.status == Status::loaded && next.dataHash == shown.fingerprint) {
       next.isRefreshing = false;
       next.hasMore = more;
       this->setState(std::move(next));
       return;
     }
-    next.status = RegisterListStatus::loaded;
-    next.entries = std::make_shared<const Entities>(std::move(shown.rows));
+    next.status = Status::loaded;
+    rowsOf(next) = std::make_shared<const Entities>(std::move(shown.rows));
     next.hasMore = more;
     next.isRefreshing = false;
     next.dataHash = std::move(shown.fingerprint);

@@ -30,7 +30,14 @@
 // as an export), `importWord()` (the import's label), `importCsv(parish, text,
 // rowErrors)` (the reading lists the rows it skipped, shown in the summary)
 // and `printList(page, container)` (the data menu's list printout, when it is
-// not the first definition of the print menu).
+// not the first definition of the print menu), `fingerprintOf(entry)` (the
+// row's own fingerprint, made once per entry), `orangeIsInfo` (constexpr
+// bool, orange messages are info toasts), `retryParish(container)` (the
+// parish the error view's retry reloads; none does nothing), `testAddReloads`
+// (constexpr bool, the test mode's add opens no form and only reloads),
+// `testImportReadsNothing` (constexpr bool, the test mode's import reads no
+// file) and `printsOnCtrlP` (constexpr bool, Ctrl+P prints the first selected
+// entry in list order, else the first entry, as a row's print does).
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -173,10 +180,32 @@ constexpr bool registerPageShowsRefreshing() {
 }
 
 template <typename P>
+constexpr bool registerPageOrangeIsInfo() {
+  if constexpr (requires { P::orangeIsInfo; }) return P::orangeIsInfo;
+  else return false;
+}
+template <typename P>
+constexpr bool registerPageTestAddReloads() {
+  if constexpr (requires { P::testAddReloads; }) return P::testAddReloads;
+  else return false;
+}
+template <typename P>
+constexpr bool registerPageTestImportReadsNothing() {
+  if constexpr (requires { P::testImportReadsNothing; }) return P::testImportReadsNothing;
+  else return false;
+}
+template <typename P>
+constexpr bool registerPagePrintsOnCtrlP() {
+  if constexpr (requires { P::printsOnCtrlP; }) return P::printsOnCtrlP;
+  else return false;
+}
+
+template <typename P>
 class RegisterListPage : public QWidget {
  public:
   using Entity = typename P::Entity;
   using Notifier = typename P::Notifier;
+  using Status = typename Notifier::Status;
   using Entities = std::vector<Entity>;
 
   explicit RegisterListPage(platform::state::ProviderContainer &container, QWidget *parent = nullptr)
@@ -361,6 +390,12 @@ class RegisterListPage : public QWidget {
 
   QCoro::Task<> addEntry() {
     QPointer<RegisterListPage> self(this);
+    if constexpr (registerPageTestAddReloads<P>()) {
+      if (testMode()) {
+        reload();
+        co_return;
+      }
+    }
     const QString parish = parishId();
     if (parish.isEmpty()) {
       showFeedback(QStringLiteral("Wybierz lub skonfiguruj parafię przed dodaniem wpisu."), orange());
@@ -498,7 +533,7 @@ class RegisterListPage : public QWidget {
     if constexpr (requires { P::nothingToExportText(); }) {
       // A list still loading is loaded first; what it then shows is exported.
       QPointer<RegisterListPage> self(this);
-      if (container_->read(P::notifierProvider()).status != RegisterListStatus::loaded) {
+      if (container_->read(P::notifierProvider()).status != Status::loaded) {
         auto reloading = container_->notifier(P::notifierProvider()).reload(parishId());
         co_await reloading;
         if (!self) co_return;
@@ -514,7 +549,7 @@ class RegisterListPage : public QWidget {
     }
     const auto state = container_->read(P::notifierProvider());
     const UiLang lang = pageLang();
-    if (state.status != RegisterListStatus::loaded) {
+    if (state.status != Status::loaded) {
       if constexpr (requires { P::notLoadedText(); }) showFeedback(P::notLoadedText(), orange());
       else
         showFeedback(tr4(lang, "Dane nie są jeszcze załadowane.", "Data is not yet loaded.",
@@ -598,6 +633,8 @@ class RegisterListPage : public QWidget {
     }
     const bool test = testMode();
     std::function<QCoro::Task<Entities>()> load = [parish, container, test, rowErrors]() -> QCoro::Task<Entities> {
+      if constexpr (registerPageTestImportReadsNothing<P>())
+        if (test) co_return Entities{};
       // The test mode reads no file: its message line says so.
       if constexpr (requires { P::testImportMessage(); }) {
         if (test) {
@@ -759,7 +796,7 @@ class RegisterListPage : public QWidget {
 
   QCoro::Task<> printSelected() {
     if constexpr (RegisterPrinting<P>) {
-      if (container_->read(P::notifierProvider()).status != RegisterListStatus::loaded) co_return;
+      if (container_->read(P::notifierProvider()).status != Status::loaded) co_return;
       auto rows = selectedInListOrder();
       if (rows.empty()) co_return;
       auto printing = P::printSelected(this, *container_, std::move(rows));
@@ -780,6 +817,21 @@ class RegisterListPage : public QWidget {
       if (!self || !chosen || !isVisible()) co_return;
       auto running = chosen->handler(this, *container_, printFeedback(), P::printable(record));
       co_await running;
+    }
+  }
+
+  // Ctrl+P: the first selected entry in list order, else the first entry, printed as its row prints.
+  QCoro::Task<> fastPrint() {
+    if constexpr (RegisterPrinting<P>) {
+      const auto state = container_->read(P::notifierProvider());
+      if (state.status != Status::loaded) co_return;
+      const Entities selected = selectedInListOrder();
+      std::optional<Entity> target;
+      if (!selected.empty()) target = selected.front();
+      else if (!state.rows().empty()) target = state.rows().front();
+      if (!target) co_return;
+      auto printing = printRow(*target);
+      co_await printing;
     }
   }
 
@@ -820,7 +872,7 @@ class RegisterListPage : public QWidget {
     // The printouts' colours: the reds, the greens and orange or amber.
     if (c == red().rgba() || c == 0xFFEF5350 || c == 0xFFE53935) SarvelToast::error(this, message);
     else if (c == green().rgba() || c == 0xFF4CAF50) SarvelToast::success(this, message);
-    else if (c == orange().rgba() || c == 0xFFFFC107) SarvelToast::warning(this, message);
+    else if (!registerPageOrangeIsInfo<P>() && (c == orange().rgba() || c == 0xFFFFC107)) SarvelToast::warning(this, message);
     else SarvelToast::info(this, message);
   }
 
@@ -836,6 +888,16 @@ class RegisterListPage : public QWidget {
     return [self](const QString &m, std::optional<QColor> c) {
       if (self) self->printMessageHandler(m, c);
     };
+  }
+
+  void keyPressEvent(QKeyEvent *event) override {
+    if constexpr (registerPagePrintsOnCtrlP<P>()) {
+      if (event->key() == Qt::Key_P && (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
+        platform::state::detach(fastPrint());
+        return;
+      }
+    }
+    QWidget::keyPressEvent(event);
   }
 
   void resizeEvent(QResizeEvent *event) override {
@@ -901,7 +963,7 @@ class RegisterListPage : public QWidget {
         if (const std::optional<QString> message = ref_.watch(P::testMessageProvider())) showFeedback(*message);
     }
     ref_.watch(isZizovoruzHydratingProvider);
-    const bool loaded = state.status == RegisterListStatus::loaded;
+    const bool loaded = state.status == Status::loaded;
     presets_->setPresets(activePreset_, SacramentPresetFiltersFactory::buildPresets<Entity>(
                                             ZizovoruzI18n::langOf(QLocale()), {}, loaded, state.rows(), P::notesOf,
                                             P::actOf, P::presets()));
@@ -933,7 +995,7 @@ class RegisterListPage : public QWidget {
           co_await deleting;
         },
         [self]() -> QCoro::Task<> {
-          if (!self || self->container_->read(P::notifierProvider()).status != RegisterListStatus::loaded) co_return;
+          if (!self || self->container_->read(P::notifierProvider()).status != Status::loaded) co_return;
           auto records = self->selectedInListOrder();
           if (records.empty()) co_return;
           auto exporting = self->exportRecords(records, false);
@@ -951,9 +1013,9 @@ class RegisterListPage : public QWidget {
     const QString query = container_->read(P::searchProvider());
     QString key;
     QPointer<RegisterListPage> self(this);
-    const bool startingUp = state.status == RegisterListStatus::initial || state.status == RegisterListStatus::loading;
+    const bool startingUp = state.status == Status::initial || state.status == Status::loading;
     if (startingUp && state.rows().empty()) key = QStringLiteral("loading");
-    else if (state.status == RegisterListStatus::error && state.rows().empty())
+    else if (state.status == Status::error && state.rows().empty())
       key = QStringLiteral("error_") + state.errorMessage.value_or(QString());
     else if (!shown_.empty())
       key = QStringLiteral("loaded_") + QString::number(shown_.size()) + QLatin1Char('_') + activePreset_ +
@@ -989,7 +1051,14 @@ class RegisterListPage : public QWidget {
       col->addWidget(text);
       auto *retry = new QPushButton(tr4(pageLang(), "Spróbuj ponownie", "Try again", "Riprova", "Réessayer"), box);
       retry->setObjectName(prefix + QStringLiteral("Retry"));
-      QObject::connect(retry, &QPushButton::clicked, this, [this] { reload(); });
+      QObject::connect(retry, &QPushButton::clicked, this, [this] {
+        if constexpr (requires { P::retryParish(*container_); }) {
+          const std::optional<QString> parish = P::retryParish(*container_);
+          if (parish) platform::state::detach(container_->notifier(P::notifierProvider()).reload(*parish));
+        } else {
+          reload();
+        }
+      });
       col->addWidget(retry, 0, Qt::AlignCenter);
       col->addStretch(1);
       next = box;
@@ -1051,7 +1120,8 @@ class RegisterListPage : public QWidget {
     p.source.fingerprint = [self, held](int r) {
       if (!held(r)) return QString();
       const Entity &e = self->shown_[std::size_t(r)];
-      return QString::number(P::updatedAtOf(e).toMSecsSinceEpoch()) + (P::syncedOf(e) ? QLatin1Char('s') : QLatin1Char('l')) +
+      if constexpr (requires { P::fingerprintOf(e); }) return QString(P::fingerprintOf(e));
+      else return QString::number(P::updatedAtOf(e).toMSecsSinceEpoch()) + (P::syncedOf(e) ? QLatin1Char('s') : QLatin1Char('l')) +
              QString::number(P::revisionOf(e));
     };
     p.source.text = [self, compact, held](int r, int c) -> QString {

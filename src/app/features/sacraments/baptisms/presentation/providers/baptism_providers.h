@@ -4,7 +4,6 @@
 // page's filter and search text, the repository as its interface, the
 // restore of deleted records and the proposal of the next act number.
 
-#include <QSet>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -14,6 +13,7 @@
 
 #include "core/domain/import_record.h"
 #include "core/registers/ui/register_list_query.h"
+#include "features/sacraments/presentation/register_list/register_list_notifier.h"
 #include "features/sacraments/baptisms/domain/entities/baptism.h"
 #include "features/sacraments/baptisms/domain/repositories/baptism_repository.h"
 #include "features/sacraments/baptisms/presentation/providers/baptism_filter_params.h"
@@ -49,45 +49,80 @@ extern const platform::state::Provider<BaptismSyncNow> baptismSyncNowProvider;
 extern const platform::state::StateProvider<std::optional<BaptismFilterParams>> baptismFilterProvider;
 extern const platform::state::StateProvider<QString> searchQueryProvider;
 
-class BaptismNotifier : public platform::state::Notifier<BaptismState>,
-                        public std::enable_shared_from_this<BaptismNotifier> {
- public:
-  static constexpr int kPageSize = 1000;
-  static constexpr qint64 kDebounceMs = 250;
-
-  BaptismState build() override;
-
-  QCoro::Task<> getBaptisms(std::optional<QString> parishId = std::nullopt);
-  QCoro::Task<> loadMore();
-  void optimisticallyRemove(const QStringList &ids);
-  QCoro::Task<> deleteBaptism(QString id);
-  QCoro::Task<> undoableDeleteBaptism(QString id);
-  QCoro::Task<> undoableBulkDeleteBaptism(QStringList ids);
-  // Records a finished import as one command; its undo removes what the
-  // import inserted and writes back what it overwrote.
-  void registerUndoableImportBaptisms(const std::vector<Baptism> &records);
-  QCoro::Task<> addMultiple(std::vector<Baptism> records);
-  QCoro::Task<ImportStats> addMultipleWithStats(std::vector<Baptism> records, bool overwriteDuplicates);
+// The baptism register's rules for the shared list state: a load never
+// offers a next page (only a full older page does), an empty parish
+// identifier is loaded as given, errors stay until the next one, and a batch
+// save leaves the reload to the live stream.
+struct BaptismListTraits {
+  using Entity = Baptism;
+  using Filter = BaptismFilterParams;
+  using Repository = BaptismRepository;
+  using State = BaptismState;
+  static constexpr auto rowsField = &BaptismState::baptisms;
+  static constexpr bool pages = false;
+  static constexpr int pageSize = 1000;
+  static constexpr qint64 debounceMs = 250;
+  static constexpr bool emptyParishLoads = true;
+  static constexpr bool keepsErrors = true;
+  static constexpr bool quietBatchSave = true;
+  static constexpr bool redoRewritesImport = true;
 
   static const registers::RegisterListDescription<Baptism> &description();
   static std::function<bool(const Baptism &)> filterPredicate(const std::optional<BaptismFilterParams> &filter);
+  static const auto &filterProvider() { return baptismFilterProvider; }
+  static const auto &searchProvider() { return searchQueryProvider; }
+  static std::shared_ptr<BaptismRepository> repository(platform::state::ProviderContainer &c);
+  static QString parishOf(const Baptism &b) { return b.parishId(); }
+  static QString noParishText() { return QStringLiteral("Brak ID parafii do pobrania chrztów."); }
+  // The repository's own message, as the register shows it.
+  static QString failureText(const Failure &f) { return f.message(); }
+  // The older pages are those of the current parish.
+  static std::optional<QString> pageParish(platform::state::ProviderContainer &c);
+
+  static platform::state::Stream<Result<std::vector<Baptism>>> watch(BaptismRepository &r, QString parish) {
+    return r.watchBaptisms(std::move(parish));
+  }
+  static QCoro::Task<Result<std::vector<Baptism>>> listAll(BaptismRepository &r, QString parish) {
+    return r.getBaptisms(std::move(parish));
+  }
+  static QCoro::Task<Result<Baptism>> get(BaptismRepository &r, QString id) { return r.getBaptism(std::move(id)); }
+  static QCoro::Task<Result<Unit>> add(BaptismRepository &r, Baptism b) { return r.addBaptism(std::move(b)); }
+  static QCoro::Task<Result<Unit>> update(BaptismRepository &r, Baptism b) { return r.updateBaptism(std::move(b)); }
+  static QCoro::Task<Result<Unit>> remove(BaptismRepository &r, QString id) { return r.deleteBaptism(std::move(id)); }
+  static QCoro::Task<Result<Unit>> removeMany(BaptismRepository &r, QStringList ids) {
+    return r.deleteMultipleBaptisms(std::move(ids));
+  }
+  static QCoro::Task<Result<Unit>> addMany(BaptismRepository &r, std::vector<Baptism> b) {
+    return r.addMultipleBaptisms(std::move(b));
+  }
+  static QCoro::Task<Result<ImportStats>> addManyWithStats(BaptismRepository &r, std::vector<Baptism> b, bool overwrite) {
+    return r.addMultipleBaptismsWithStats(std::move(b), overwrite);
+  }
+  static QCoro::Task<std::vector<Baptism>> fetchBefore(platform::state::ProviderContainer &c, QString parish,
+                                                       QDateTime before, int limit);
+  static QCoro::Task<int> restore(platform::state::ProviderContainer &c, QStringList ids);
+
+  static QString deletedLabel() { return QStringLiteral("Usunięto chrzest"); }
+  static QString undoFailedText();
+  static QString importUndoFailedText() { return QStringLiteral("Nie udało się cofnąć importu chrztów."); }
+  static QString importLabel(int n) {
+    return QStringLiteral("Cofnij import chrztów (") + QString::number(n) + QStringLiteral(" rekordów)");
+  }
+};
+
+class BaptismNotifier : public RegisterListNotifier<BaptismListTraits> {
+ public:
+  QCoro::Task<> getBaptisms(std::optional<QString> parishId = std::nullopt) { return reload(std::move(parishId)); }
+  QCoro::Task<> deleteBaptism(QString id) { return remove(std::move(id)); }
+  // True when the record was deleted.
+  QCoro::Task<bool> undoableDeleteBaptism(QString id) { return undoableDelete(std::move(id)); }
+  QCoro::Task<bool> undoableBulkDeleteBaptism(QStringList ids) { return undoableBulkDelete(std::move(ids)); }
+  // Records a finished import as one command; its undo removes what the
+  // import inserted and writes back what it overwrote.
+  void registerUndoableImportBaptisms(const std::vector<Baptism> &records) { registerUndoableImport(records); }
+
+  static const registers::RegisterListDescription<Baptism> &description() { return BaptismListTraits::description(); }
   static QString computeBaptismsHash(const std::vector<Baptism> &rows);
-
- private:
-  std::shared_ptr<BaptismRepository> repository() const;
-  std::optional<QString> resolveParishId(bool watch) const;
-  void scheduleFetch(const QString &parishId);
-  void applyRows(const std::vector<Baptism> &rows, const std::optional<BaptismFilterParams> &filter,
-                 const QString &search);
-  void setError(const QString &message);
-
-  std::unique_ptr<platform::system::Timer> timer_;
-  std::optional<platform::state::Subscription> subscription_;
-  bool disposalRegistered_ = false;
-  quint64 generation_ = 0;
-  // What the import batches since the last recorded import inserted and overwrote.
-  QStringList importInserted_;
-  std::vector<Baptism> importOverwritten_;
 };
 
 extern const platform::state::NotifierProvider<BaptismNotifier> baptismNotifierProvider;

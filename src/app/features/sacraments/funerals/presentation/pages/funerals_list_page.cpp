@@ -1,7 +1,5 @@
 #include "features/sacraments/funerals/presentation/pages/funerals_list_page.h"
 
-#include <QKeyEvent>
-
 #include "core/printouts/pdf_generator_notifier.h"
 #include "features/sacraments/data/parish_record_mapper.h"
 #include "features/sacraments/funerals/data/datasources/funeral_csv_datasource.h"
@@ -245,30 +243,6 @@ QCoro::Task<> FuneralsListPage::printList(bool selectionOnly) {
   }
   auto printing = FuneralPageTraits::printList(this, container());
   co_await printing;
-}
-
-QCoro::Task<> FuneralsListPage::fastPrint() {
-  const FuneralState state = container().read(funeralNotifierProvider);
-  if (state.status != RegisterListStatus::loaded) co_return;
-  const QStringList selected = selection();
-  std::optional<Funeral> target;
-  for (const auto &f : state.rows())
-    if (selected.contains(f.id)) {
-      target = f;
-      break;
-    }
-  if (!target && !state.rows().empty()) target = state.rows().front();
-  if (!target) co_return;
-  auto printing = printRow(*target);
-  co_await printing;
-}
-
-void FuneralsListPage::keyPressEvent(QKeyEvent *event) {
-  if (event->key() == Qt::Key_P && (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
-    platform::state::detach(fastPrint());
-    return;
-  }
-  Base::keyPressEvent(event);
 }
 
 }  // namespace sarvel

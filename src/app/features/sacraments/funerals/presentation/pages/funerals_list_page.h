@@ -29,6 +29,7 @@ struct FuneralPageTraits {
   static constexpr bool awaitsListPrint = true;
   static constexpr bool allPresetClearsSearch = true;
   static constexpr bool showsRefreshing = true;
+  static constexpr bool printsOnCtrlP = true;
 
   static QString pageName() { return QStringLiteral("FuneralsListPage"); }
   static QString prefix() { return QStringLiteral("funeral"); }
@@ -125,11 +126,6 @@ class FuneralsListPage : public RegisterListPage<FuneralPageTraits> {
 
   // The list printout: the selected entries in list order, or the searched list.
   QCoro::Task<> printList(bool selectionOnly);
-  // Ctrl+P: the certificate of the first selected entry in list order, else of the first entry.
-  QCoro::Task<> fastPrint();
-
- protected:
-  void keyPressEvent(QKeyEvent *event) override;
 };
 
 }  // namespace sarvel
