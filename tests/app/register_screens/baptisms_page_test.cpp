@@ -580,6 +580,16 @@ TEST_F(BaptismsPageTest, PrintMenuListsTheSixDocumentsAndRefusesBeforeTheListIsL
 
 TEST_F(BaptismsPageTest, RendersTheListPageAndTheFormAtDesktopAndNarrowWidths) {
   render(page, "baptisms/list_1280.png");
+  // A reload keeps the rows on screen with the refresh ring over the table until its result.
+  const auto shown = page->shownRows().size();
+  platform::state::detach(container->notifier(baptismNotifierProvider).getBaptisms());
+  auto *refreshing = page->findChild<QWidget *>("baptismRefreshing");
+  ASSERT_NE(refreshing, nullptr);
+  EXPECT_TRUE(refreshing->isVisible());
+  EXPECT_EQ(refreshing->size(), QSize(20, 20));
+  EXPECT_TRUE(refreshing->testAttribute(Qt::WA_TransparentForMouseEvents));
+  EXPECT_EQ(page->shownRows().size(), shown);
+  ASSERT_TRUE(st::processEventsUntil([&] { return !refreshing->isVisible(); }));
   auto *form = openAdd();
   ASSERT_NE(form, nullptr);
   render(window.findChild<QWidget *>("baptismFormFrame"), "baptisms/form_1280.png");

@@ -24,7 +24,7 @@
 // their own object names) and `awaitsListPrint` (constexpr bool, the data
 // menu's list printout finishes before the menu's action does),
 // `allPresetClearsSearch` (constexpr bool, the preset "all" also empties the
-// search), `showsRefreshing` (constexpr bool, a small bar over the table while
+// search), `showsRefreshing` (constexpr bool, a small ring over the table while
 // a reload runs), `loadingViewName()` and `emptyViewName(searching, preset)`
 // (the bodies' object names), `templateWord()` (the template's save reported
 // as an export), `importWord()` (the import's label), `importCsv(parish, text,
@@ -44,7 +44,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QToolButton>
@@ -70,6 +69,7 @@
 #include "core/registers/ui/sacrament_data_table.h"
 #include "core/registers/ui/sacrament_list_page_template.h"
 #include "core/services/parish/current_parish_provider.h"
+#include "core/theme/app_theme.h"
 #include "core/ui/app_icons.h"
 #include "core/ui/feedback.h"
 #include "core/ui/responsive.h"
@@ -80,6 +80,7 @@
 #include "core/utils/universal_file_reader.h"
 #include "core/utils/universal_import_handler.h"
 #include "core/widgets/import_summary_dialog.h"
+#include "features/auth/presentation/widgets/progress_ring.h"
 #include "core/widgets/records_data_menu_button.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
@@ -1093,13 +1094,10 @@ class RegisterListPage : public QWidget {
     if constexpr (registerPageShowsRefreshing<P>()) {
       if (!table_) return;
       if (!refreshing_ || refreshing_->parent() != table_) {
-        auto *bar = new QProgressBar(table_);
-        bar->setObjectName(P::prefix() + QStringLiteral("Refreshing"));
-        bar->setRange(0, 0);
-        bar->setTextVisible(false);
-        bar->setFixedSize(48, 4);
-        bar->setAttribute(Qt::WA_TransparentForMouseEvents);
-        refreshing_ = bar;
+        auto *ring = new ProgressRing(20, 2, currentTheme().scheme.primary, table_);
+        ring->setObjectName(P::prefix() + QStringLiteral("Refreshing"));
+        ring->setAttribute(Qt::WA_TransparentForMouseEvents);
+        refreshing_ = ring;
       }
       refreshing_->move(std::max(0, table_->width() - refreshing_->width() - 8), 6);
       refreshing_->setVisible(state.isRefreshing);

@@ -30,6 +30,7 @@ struct BaptismPageTraits {
   static constexpr bool testAddReloads = true;
   static constexpr bool testImportReadsNothing = true;
   static constexpr bool printsOnCtrlP = true;
+  static constexpr bool showsRefreshing = true;
 
   static QString pageName() { return QStringLiteral("BaptismsListPage"); }
   static QString prefix() { return QStringLiteral("baptism"); }
