@@ -74,8 +74,10 @@ void Timer::startPeriodic(qint64 ms, std::function<void()> callback) {
 }
 
 void Timer::stop() {
-  // A test may have swapped the source since; only cancel in the one that owns the id.
-  if (id_ != 0 && source_ == &timeSource()) source_->cancel(id_);
+  // A test may have swapped the source since; cancel only in the one that
+  // owns the id. The real source never goes, and a real timer left running
+  // would call into its dead owner.
+  if (id_ != 0 && (source_ == &timeSource() || source_ == &realSource())) source_->cancel(id_);
   id_ = 0;
   source_ = nullptr;
 }

@@ -270,3 +270,26 @@ TEST_F(ParishGuardLogicTest, ResumeAndDisposal) {
   run(2000);
   EXPECT_EQ(wizards, 0);
 }
+
+// The provisioning waits a turn of the loop; a guard gone by then (its
+// container with it, in the application) starts nothing.
+TEST_F(ParishGuardLogicTest, AGuardGoneBeforeProvisioningStartsNothing) {
+  int userReads = 0;
+  ParishGuardEnvironment env;
+  env.signedInUserId = [&] {
+    ++userReads;
+    return user;
+  };
+  env.setupValue = [this] { return setup; };
+  env.navigatorReady = [] { return false; };
+  env.provision = [this](QString id) {
+    provisioned << id;
+    return guardTestDone(true);
+  };
+  guard = std::make_unique<ParishGuardLogic>(std::move(env));
+  deliver(guardData(guardConfig(QString())));
+  guard.reset();
+  run(200);
+  EXPECT_EQ(userReads, 0);
+  EXPECT_TRUE(provisioned.isEmpty());
+}

@@ -14,6 +14,7 @@
 #include "core/ui/router/app_router.h"
 #include "core/ui/shell_hooks.h"
 #include "features/auth/presentation/providers/auth_providers.h"
+#include "features/parish_setup/parish_setup_feature.h"
 #include "platform/router/router.h"
 #include "support/test_support.h"
 
@@ -72,7 +73,10 @@ struct ShellOptions {
 class ShellHarness {
  public:
   explicit ShellHarness(ShellOptions o = {}) : options_(std::move(o)) {
+    // The stand-ins and what the features install when they are composed:
+    // that happens once a process, so an earlier case's reset would lose it.
     resetShellHooks();
+    installParishSetupShellHooks();
     auto &h = shellHooks();
     h.showSpotlight = [this](QWidget *) { calls << QStringLiteral("spotlight"); };
     h.showAgentSheet = [this](QWidget *) { calls << QStringLiteral("agentSheet"); };

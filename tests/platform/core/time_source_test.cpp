@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <qcoro/qcorotask.h>
+#include <memory>
 
 #include "support/test_support.h"
 
@@ -35,6 +38,22 @@ TEST(VirtualTime, TimerStoppedWhenOwnerGoes) {
   time.advance(100);
   EXPECT_EQ(count, 0);
   EXPECT_EQ(time.source().pendingTimers(), 0);
+}
+
+// An owner that goes while another source is installed still stops the timer
+// it started: a real timer left running would call into freed memory.
+TEST(VirtualTime, TimerStoppedInItsOwnSourceAfterTheSourceChanged) {
+  int realCount = 0;
+  auto real = std::make_unique<Timer>();
+  real->startPeriodic(5, [&] { ++realCount; });
+  {
+    test::VirtualTime time;
+    real.reset();
+  }
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < 60) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  EXPECT_EQ(realCount, 0);
 }
 
 TEST(VirtualTime, ClockFollowsAdvanceAndJumps) {

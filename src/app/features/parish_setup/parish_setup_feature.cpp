@@ -63,6 +63,10 @@ void registerParishSetupFeature(FeatureRegistry &registry) {
   registry.add(std::move(parish));
   setParishRealtimeInitializer(&parishRealtimeInitializerProvider);
   ParishGuard::setWizardPresenter(parishSetupShowWizard);
+  installParishSetupShellHooks();
+}
+
+void installParishSetupShellHooks() {
   // The side menu's parish chip opens the switch dialog.
   shellHooks().showParishSwitchDialog = [](QWidget *context) {
     if (auto *container = ProviderContainer::global()) ParishSwitchDialog::open(*container, context);

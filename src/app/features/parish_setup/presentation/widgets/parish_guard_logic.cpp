@@ -24,9 +24,11 @@ bool guardLogicFlag(const std::shared_ptr<platform::storage::Preferences> &prefs
 }
 
 // The waits below run detached from the guard, with their own copies of what they call.
-QCoro::Task<> guardLogicProvision(std::function<std::optional<QString>()> signedInUserId,
+// Both stop when the guard went meanwhile: what they call reads its container.
+QCoro::Task<> guardLogicProvision(std::weak_ptr<bool> alive, std::function<std::optional<QString>()> signedInUserId,
                                   std::function<QCoro::Task<>(QString)> provision) {
   co_await platform::system::delay(0);
+  if (alive.expired()) co_return;
   try {
     const auto userId = signedInUserId ? signedInUserId() : std::nullopt;
     if (!userId || !provision) co_return;
@@ -37,8 +39,10 @@ QCoro::Task<> guardLogicProvision(std::function<std::optional<QString>()> signed
   }
 }
 
-QCoro::Task<> guardLogicStore(std::function<QCoro::Task<>(ParishConfiguration)> store, ParishConfiguration repaired) {
+QCoro::Task<> guardLogicStore(std::weak_ptr<bool> alive, std::function<QCoro::Task<>(ParishConfiguration)> store,
+                              ParishConfiguration repaired) {
   co_await platform::system::delay(0);
+  if (alive.expired()) co_return;
   try {
     if (!store) co_return;
     auto running = store(std::move(repaired));
@@ -78,7 +82,7 @@ void ParishGuardLogic::handleParishState(const platform::state::AsyncValue<Paris
     ensureWizardScheduled();
     if (!provisioningStarted_) {
       provisioningStarted_ = true;
-      platform::state::detach(guardLogicProvision(env_.signedInUserId, env_.provision));
+      platform::state::detach(guardLogicProvision(alive_, env_.signedInUserId, env_.provision));
     }
   }
   if (!bootstrapStarted_ && state && state->parishConfiguration) {
@@ -249,7 +253,7 @@ void ParishGuardLogic::runHealthCheck() {
   ParishConfiguration::Changes changes;
   changes.userId = std::optional<QString>(c.userId() ? *c.userId() : *userId);
   changes.modulesEnabled = std::optional<ParishConfiguration::Modules>(c.modulesEnabled() ? *c.modulesEnabled() : modules);
-  platform::state::detach(guardLogicStore(env_.storeConfiguration, c.copyWith(changes)));
+  platform::state::detach(guardLogicStore(alive_, env_.storeConfiguration, c.copyWith(changes)));
 }
 
 }  // namespace sarvel
