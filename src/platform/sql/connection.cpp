@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <QStringEncoder>
 #include <cstring>
+#include <vector>
 
 #include "platform/sql/sql_error.h"
 
@@ -124,21 +126,47 @@ Connection::Cached &Connection::prepare(const QString &sql) {
   return cache_.insert(sql, std::move(entry)).value();
 }
 
+namespace {
+// The UTF-8 form of a statement's texts, bound without a copy: one buffer
+// per thread, reused by every statement, that holds all texts of one
+// statement until it has run (the statement is reset before the next use).
+std::vector<char> &connectionTextScratch() {
+  thread_local std::vector<char> scratch;
+  return scratch;
+}
+}  // namespace
+
 void Connection::bind(sqlite3_stmt *stmt, const std::vector<SqlValue> &args, const QString &sql) {
   const int expected = sqlite3_bind_parameter_count(stmt);
   if (expected != int(args.size()))
     throw SqlError(SQLITE_RANGE,
                    QStringLiteral("Statement takes %1 parameters but %2 were given").arg(expected).arg(args.size()),
                    sql);
+  // Room for every text first: the buffer must not move once a text is bound.
+  std::size_t room = 0;
+  for (const auto &v : args)
+    if (v.isText()) room += std::size_t(v.text().size()) * 3 + 1;
+  std::vector<char> &scratch = connectionTextScratch();
+  // A very long text once does not keep its room for good.
+  if (scratch.size() > (std::size_t(16) << 20) && room < scratch.size() / 4) scratch = std::vector<char>();
+  if (scratch.size() < room) scratch.resize(room);
+  char *next = scratch.data();
   for (int i = 0; i < int(args.size()); ++i) {
     const SqlValue &v = args[i];
     int rc = SQLITE_OK;
     if (v.isNull()) rc = sqlite3_bind_null(stmt, i + 1);
     else if (v.isInteger()) rc = sqlite3_bind_int64(stmt, i + 1, v.integer());
     else if (v.isReal()) rc = sqlite3_bind_double(stmt, i + 1, v.real());
-    else if (v.isText()) {
-      const QByteArray utf8 = v.text().toUtf8();
-      rc = sqlite3_bind_text(stmt, i + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    else if (v.isText() && !v.text().isEmpty() && v.text().back().isHighSurrogate()) {
+      // A text cut in the middle of a pair: as the plain conversion writes it.
+      const QByteArray bytes = v.text().toUtf8();
+      rc = sqlite3_bind_text(stmt, i + 1, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+    } else if (v.isText()) {
+      // A fresh encoder for each text: no state carried from one to the next.
+      QStringEncoder utf8(QStringEncoder::Utf8);
+      char *end = utf8.appendToBuffer(next, v.text());
+      rc = sqlite3_bind_text(stmt, i + 1, next, int(end - next), SQLITE_STATIC);
+      next = end + 1;
     } else if (v.isBlob()) {
       rc = sqlite3_bind_blob(stmt, i + 1, v.blob().constData(), int(v.blob().size()), SQLITE_TRANSIENT);
     } else {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "baptism_fixtures.h"
 #include "features/sacraments/baptisms/data/models/baptism_model.h"
 
@@ -99,4 +101,43 @@ TEST(BaptismRecord, PatchJsonHasEveryKeyInOrderWithNullsForAbsentValues) {
   EXPECT_EQ(j["baptism_date"], "2024-05-12T00:00:00.000");
   EXPECT_EQ(j["created_at"], "2024-05-12T10:30:05.007Z");
   EXPECT_EQ(j["is_synced"], false);
+}
+
+// What the register list reads of an entry, made on first use: the same for
+// a plain record and a model, for copies, and when many threads ask at once.
+TEST(BaptismRecord, ListFieldsAreMadeOnceFromTheFieldsForEveryCopyAndThread) {
+  auto f = test::baptismFields("B-1", "p1", "7/2024");
+  f.baptizedFirstName = QString::fromUtf8("Łucja");
+  f.baptizedLastName = QStringLiteral("NOWAK");
+  f.birthCertificateNumber = QStringLiteral("AB-9");
+  f.priest = baptisms::Priest(QStringLiteral("ks."), QStringLiteral("Jan"), QString::fromUtf8("ŻAK"));
+  f.isSynced = true;
+  f.updatedAt = QDateTime::fromMSecsSinceEpoch(1718000000123, Qt::UTC);
+  f.revision = 4;
+  const QString fingerprint = QStringLiteral("B-1:true:1718000000123:4");
+  const QString search = QString::fromUtf8("łucja\nnowak\n7/2024\nab-9");
+  const QString minister = QString::fromUtf8("jan\nżak");
+
+  const Baptism plain(f);
+  const BaptismModel model(f);
+  for (const Baptism *b : {static_cast<const Baptism *>(&plain), static_cast<const Baptism *>(&model)}) {
+    EXPECT_EQ(b->listFingerprint(), fingerprint);
+    EXPECT_EQ(b->listSearchText(), search);
+    EXPECT_EQ(b->listMinisterText(), minister);
+    EXPECT_EQ(b->listKey().year, 2024);
+    EXPECT_EQ(b->listKey().number, 7);
+    EXPECT_EQ(b->listKey().act, QStringLiteral("7/2024"));
+  }
+  const Baptism renamed = plain.copyWith({.id = QStringLiteral("B-2")});
+  EXPECT_EQ(renamed.listFingerprint(), QStringLiteral("B-2:true:1718000000123:4")) << "a copy with changes has its own";
+
+  // Fresh entries, each asked by several threads at once.
+  for (int round = 0; round < 50; ++round) {
+    const Baptism shared(f);
+    std::vector<QString> seen(8);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) threads.emplace_back([&seen, t, copy = shared] { seen[std::size_t(t)] = copy.listFingerprint() + copy.listSearchText(); });
+    for (auto &t : threads) t.join();
+    for (const auto &s : seen) ASSERT_EQ(s, fingerprint + search) << "round " << round;
+  }
 }

@@ -83,4 +83,54 @@ TEST_F(RegisterImportTest, AFailureInTheMiddleOfAnImportLeavesStoredDataAsItWas)
   EXPECT_EQ(local.count("sync_outbox"), queued + 1200);
 }
 
+TEST_F(RegisterImportTest, EachRecordIsWrittenWithItsOwnColumnsUnderTheIdItIsStoredUnder) {
+  // A record of another parish and one of the importing parish, stored before.
+  const QString foreignId = importTestUuid(9001);
+  await(store->add(baptism(foreignId, QStringLiteral("p2"), QStringLiteral("1/2023"))));
+  const QString ownId = importTestUuid(9002);
+  await(store->add(baptism(ownId, QStringLiteral("p1"), QStringLiteral("550/2024"))));
+  time.advance(5000);
+
+  // 600 records over two batches, each with its own last name.
+  std::vector<Baptism> records;
+  for (int i = 0; i < 600; ++i) {
+    QString id = importTestUuid(i);
+    if (i == 0) id = foreignId;                // another parish's id: a fresh one
+    if (i == 1) id = QStringLiteral("nie-uuid");  // not a UUID: a fresh one
+    records.push_back(baptism(id, QStringLiteral("p1"), QString::number(i) + QStringLiteral("/2024"))
+                          .copyWith({.baptizedLastName = QStringLiteral("Nazwisko-") + QString::number(i)}));
+  }
+  const auto outcome = await(store->import(records, ImportMode::CountOverwriteDuplicates));
+  EXPECT_EQ(outcome.stats, (ImportStats{599, 1, 0, 0}));
+
+  for (const int i : {0, 1, 2, 499, 500, 550, 599}) {
+    const QString number = QString::number(i) + QStringLiteral("/2024");
+    const QString id = local.value("SELECT id FROM baptisms WHERE parish_id = 'p1' AND baptism_number = ?", {number});
+    EXPECT_EQ(outcome.storedIds[std::size_t(i)], id) << i;
+    EXPECT_EQ(local.value("SELECT baptized_last_name FROM baptisms WHERE id = ?", {id}),
+              QStringLiteral("Nazwisko-") + QString::number(i))
+        << i;
+    if (i == 550) continue;  // queued twice: by its add and by the import
+    EXPECT_EQ(local.value("SELECT json_extract(payload_json, '$.baptized_last_name') FROM sync_outbox WHERE record_id = ?",
+                          {id}),
+              QStringLiteral("Nazwisko-") + QString::number(i))
+        << i;
+  }
+  EXPECT_NE(outcome.storedIds[0], foreignId);
+  EXPECT_FALSE(QUuid::fromString(outcome.storedIds[0]).isNull());
+  EXPECT_FALSE(QUuid::fromString(outcome.storedIds[1]).isNull());
+  EXPECT_EQ(local.value("SELECT parish_id || '|' || baptized_last_name FROM baptisms WHERE id = ?", {foreignId}),
+            QStringLiteral("p2|Kowalski"))
+      << "the other parish's record is untouched";
+  // The number met in the file overwrites the stored record under its own id.
+  EXPECT_EQ(outcome.storedIds[550], ownId);
+  EXPECT_EQ(local.value("SELECT revision FROM baptisms WHERE id = ?", {ownId}), QStringLiteral("1"));
+  // New rows get the import's time, not the file's.
+  const QString now = QString::number(platform::system::nowUtc().toSecsSinceEpoch());
+  EXPECT_EQ(local.column("SELECT DISTINCT created_at || '|' || updated_at || '|' || is_synced FROM baptisms WHERE "
+                         "parish_id = 'p1' AND id != ?",
+                         {ownId}),
+            QStringList{now + QLatin1Char('|') + now + QStringLiteral("|0")});
+}
+
 }  // namespace

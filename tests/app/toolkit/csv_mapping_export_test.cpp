@@ -165,12 +165,26 @@ TEST(CsvMapping, RowsAreWhatParsingTheMappedTextGives) {
       "Nr aktu,Data,imie,Parish_ID,uuid\n12/2024,03.02.2024,Anna,p1,u1\n13/2024,\"04.02.2024\"\n",
       "Numer Chrztu;ID;ID Parafii;Imię Ochrzczonego;Data Chrztu;Notatki\n1;a;p;Jan;2024-01-01;\"uwaga, \"\"ważne\"\"\"\n",
       "uuid;nr;imie;data;uwagi;parish_id\n\"a\"\"b\";\"1\n2\";;x;\"q;r\";p\n",
+      // A row whose only text is in a column the template has not, a short
+      // row and a row longer than the header row.
+      "Nr aktu;Kolor;imie;data;uuid;parish_id\n;czerwony;;;;\n1/2024\n2/2024;x;Ewa;01.01.2024;u;p;nadmiar\n",
+      "ID,ID Parafii,Numer Chrztu,Imię Ochrzczonego,Data Chrztu,Notatki\n,,,,,,dalej\n1\n,,,,,\n",
   };
   for (const char *file : files) {
     const QString csv = QString(QChar(0xFEFF)) + QString::fromUtf8(file);
-    EXPECT_EQ(CsvDynamicMapper::mapRows(csv, kBaptism, {"Notatki"}),
-              CsvCodec::parse(CsvDynamicMapper::mapIfNeeded(csv, kBaptism, {"Notatki"})))
-        << file;
+    const CsvRows rows = CsvDynamicMapper::mapRows(csv, kBaptism, {"Notatki"});
+    EXPECT_EQ(rows, CsvCodec::parse(CsvDynamicMapper::mapIfNeeded(csv, kBaptism, {"Notatki"}))) << file;
+    // The rows read in place: every cell and every blank row as in the mapped copy.
+    const auto mapped = CsvDynamicMapper::mapRowsInPlace(csv, kBaptism, {"Notatki"});
+    ASSERT_EQ(mapped.size(), rows.size()) << file;
+    EXPECT_EQ(mapped.headers, rows.front()) << file;
+    for (qsizetype r = 1; r < rows.size(); ++r) {
+      bool blank = true;
+      for (const auto &c : rows[r]) blank = blank && c.trimmed().isEmpty();
+      EXPECT_EQ(mapped.blank(r), blank) << file << " row " << r;
+      for (qsizetype h = 0; h < rows.front().size(); ++h)
+        EXPECT_EQ(mapped.cell(r, h), rows[r].value(h)) << file << " row " << r << " column " << h;
+    }
   }
   EXPECT_THROW(CsvDynamicMapper::mapRows("ID,Numer Chrztu\n", kBaptism), AppError);
   EXPECT_THROW(CsvDynamicMapper::mapRows("ID,Kolor\n1,2\n", kBaptism), AppError);

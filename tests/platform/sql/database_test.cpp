@@ -359,3 +359,34 @@ TEST(SqlCodec, DateTimesAreWholeSecondsTowardZero) {
             QDateTime(QDate(2024, 5, 5), QTime(10, 30), Qt::UTC));
   EXPECT_FALSE(sql::parseIso(QString("yesterday")).isValid());
 }
+
+TEST(ConnectionBinding, TextsAreStoredAsTheirUtf8WhateverTheirMixInAStatement) {
+  sarvel::test::TempDir dir;
+  auto c = sql::Connection::open(dir.file(QString("bind.sqlite")));
+  c->execute(QString("CREATE TABLE t (a, b, c)"));
+  const QString cut = QString::fromUtf8("koniec ") + QChar(0xD83D);  // half of a pair at the end
+  const QString big(6 * 1024 * 1024, QChar(u'ł'));
+  struct Case {
+    const char *name;
+    std::vector<sql::SqlValue> values;
+  };
+  const std::vector<Case> cases = {
+      {"plain and Polish", {QString("abc"), QString::fromUtf8("zażółć gęślą jaźń"), qint64(7)}},
+      {"empty and null texts stay texts", {QString(""), QString(), sql::SqlValue()}},
+      {"pairs and a cut pair", {QString::fromUtf8("😀 uśmiech"), cut, QString::fromUtf8("€")}},
+      {"a very long text beside short ones", {QString("x"), big, QString("y")}},
+      {"short texts after the long one", {QString("po"), QString::fromUtf8("długim"), QString("tekście")}},
+  };
+  for (const auto &k : cases) {
+    c->execute(QString("DELETE FROM t"));
+    c->execute(QString("INSERT INTO t (a, b, c) VALUES (?, ?, ?)"), k.values);
+    const auto r = c->select(QString("SELECT typeof(a), hex(a), typeof(b), hex(b), typeof(c), hex(c) FROM t"));
+    ASSERT_EQ(r.rowCount(), 1) << k.name;
+    for (int i = 0; i < 3; ++i) {
+      const sql::SqlValue &v = k.values[std::size_t(i)];
+      if (!v.isText()) continue;
+      EXPECT_EQ(r.row(0).at(2 * i).text(), QString("text")) << k.name << " value " << i;
+      EXPECT_EQ(r.row(0).at(2 * i + 1).text().toLatin1(), v.text().toUtf8().toHex().toUpper()) << k.name << " value " << i;
+    }
+  }
+}

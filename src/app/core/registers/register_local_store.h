@@ -205,29 +205,33 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
   QCoro::Task<ImportOutcome> import(std::vector<Entity> records, ImportMode mode) const {
     auto self = this->shared_from_this();
     auto store = store_;
+    // The columns of each record are made on the worker as it is written.
+    auto given = std::make_shared<const std::vector<Entity>>(std::move(records));
     std::vector<RecordRow> rows;
-    rows.reserve(records.size());
-    for (const auto &r : records) {
-      RecordRow row = Traits::keys(r);
+    rows.reserve(given->size());
+    for (const auto &r : *given) rows.push_back(Traits::keys(r));
+    RegisterStore::ColumnsOf columnsOf = [given](std::size_t i) {
+      const Entity &r = (*given)[i];
       if constexpr (requires { Traits::importColumns(r); })
-        row.columns = Traits::importColumns(r);
+        return Traits::importColumns(r);
       else
-        row.columns = Traits::columns(r);
-      rows.push_back(std::move(row));
-    }
-    auto importing = store->importRows(std::move(rows), mode);
+        return Traits::columns(r);
+    };
+    auto importing = store->importRows(std::move(rows), mode, columnsOf);
     ImportOutcome outcome = co_await importing;
     if (mode != ImportMode::Received) {
       // Built and queued a part at a time: the memory of one part's payloads
       // is reused by the next instead of holding every payload at once.
+      const std::vector<Entity> &records = *given;
       const std::size_t count = std::min(records.size(), outcome.storedIds.size());
       for (std::size_t start = 0; start < count; start += kImportQueuePart) {
         const std::size_t end = std::min(count, start + kImportQueuePart);
         std::vector<Json> payloads;
         payloads.reserve(end - start);
         for (std::size_t i = start; i < end; ++i)
-          if (!outcome.storedIds[i].isEmpty())
-            payloads.push_back(importPayload(Traits::withId(records[i], outcome.storedIds[i])));
+          if (const QString &id = outcome.storedIds[i]; !id.isEmpty())
+            payloads.push_back(importPayload(id == Traits::keys(records[i]).id ? records[i]
+                                                                              : Traits::withId(records[i], id)));
         auto queuing = store->queueAfterImport(std::move(payloads));
         co_await queuing;
       }

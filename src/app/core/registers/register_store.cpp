@@ -84,8 +84,8 @@ AuditUser currentAuditUser() {
 class ImportJob {
  public:
   ImportJob(const RegisterDescription &d, const sql::Table &table, const sql::Table &audit, ImportMode mode,
-            AuditUser user)
-      : d_(d), table_(table), audit_(audit), mode_(mode), user_(std::move(user)) {
+            AuditUser user, RegisterStore::ColumnsOf columnsOf)
+      : d_(d), table_(table), audit_(audit), mode_(mode), user_(std::move(user)), columnsOf_(std::move(columnsOf)) {
     const QString act = d_.actNumberColumn;
     keysSql_ = QStringLiteral("SELECT id, parish_id, %1, is_deleted, is_synced FROM %2 ").arg(act, d_.table);
     QStringList cols = d_.localColumns(mode == ImportMode::Received ? InBackendRow : InImport);
@@ -104,6 +104,8 @@ class ImportJob {
       lookUpIds(c, rows, start, end);
       for (std::size_t i = start; i < end; ++i) ownId(rows[i]);
       lookUpActNumbers(c, rows, start, end);
+      // One time for the rows and audit entries of a batch.
+      now_ = sql::SqlValue(platform::system::nowUtc().toUTC());
       for (std::size_t i = start; i < end; ++i) {
         if (counting()) {
           try {
@@ -116,6 +118,8 @@ class ImportJob {
         } else {
           handle(c, rows[i], out, i);
         }
+        // Columns made here are not kept once written.
+        if (columnsOf_) rows[i].columns = sql::ColumnMap();
       }
     }
   }
@@ -181,7 +185,49 @@ class ImportJob {
       if (it == byId_.end() || it->parishId == row.parishId) return;
     }
     row.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    row.columns.set(QStringLiteral("id"), row.id);
+    if (!row.columns.empty()) row.columns.set(QStringLiteral("id"), row.id);
+  }
+
+  // The record's columns, made now when the caller left them to the job.
+  const RecordRow &withColumns(RecordRow &row, std::size_t i) {
+    if (row.columns.empty() && columnsOf_) {
+      row.columns = columnsOf_(i);
+      row.columns.set(QStringLiteral("id"), row.id);
+    }
+    return row;
+  }
+
+  // One insert of a map whose names repeat row after row: its text is made
+  // once per set of names, its values moved into the reused argument list.
+  struct CachedInsert {
+    QStringList names;
+    QString sql;
+    std::vector<sql::SqlValue> args;
+  };
+  static void executeInsert(sql::Connection &c, const sql::Table &table, sql::ColumnMap columns, CachedInsert &cache) {
+    bool same = qsizetype(columns.size()) == cache.names.size() && !cache.sql.isEmpty();
+    if (same) {
+      qsizetype k = 0;
+      for (const auto &[name, value] : columns)
+        if (value.isExpression() || name != cache.names[k++]) {
+          same = false;
+          break;
+        }
+    }
+    if (!same) {
+      const auto s = table.insertStatement(columns, 0);
+      cache.names.clear();
+      for (const auto &[name, value] : columns) cache.names << name;
+      // Statements with expressions are not reused.
+      bool plain = true;
+      for (const auto &[name, value] : columns) plain = plain && !value.isExpression();
+      cache.sql = plain ? s.sql : QString();
+      c.execute(s.sql, s.args);
+      return;
+    }
+    cache.args.clear();
+    for (const auto &[name, value] : columns) cache.args.push_back(value);
+    c.execute(cache.sql, cache.args);
   }
 
   std::optional<StoredKeys> existing(const RecordRow &row) const {
@@ -205,7 +251,7 @@ class ImportJob {
 
   void insert(sql::Connection &c, const RecordRow &row) {
     sql::ColumnMap cols;
-    cols.reserve(row.columns.size() + 2);
+    cols.reserve(row.columns.size() + 3);
     for (const auto &[name, value] : row.columns) {
       // Times, revision and the deletion fields of an imported row take the
       // table's defaults; a received copy keeps its own.
@@ -218,9 +264,14 @@ class ImportJob {
     }
     // A file's "synchronised" flag never counts: only the back end's copy is synchronised.
     cols.append(QStringLiteral("is_synced"), received());
-    const auto s = table_.insertStatement(
-        table_.withClientDefaults(table_.checkedForInsert(std::move(cols), [&] { return row.id; })), 0);
-    c.execute(s.sql, s.args);
+    if (!received()) {
+      // The table's own times for a new row: the batch's moment.
+      for (const auto &column : table_.info().columns())
+        if (column.clientDefault == sql::ClientDefault::NowUtc && !cols.contains(column.sqlName))
+          cols.append(column.sqlName, now_);
+    }
+    executeInsert(c, table_, table_.withClientDefaults(table_.checkedForInsert(std::move(cols), [&] { return row.id; })),
+                  rowInsert_);
     remember(StoredKeys{row.id, row.parishId, row.actNumber, row.isDeleted && received(), received()});
   }
 
@@ -253,14 +304,13 @@ class ImportJob {
                 std::optional<QString> oldValues, std::optional<QString> newValues) {
     if (received()) return;
     auto value = data::local::AuditLogsCompanion::insert(QUuid::createUuid().toString(QUuid::WithoutBraces), parishId,
-                                                         user_.id, action, d_.table, platform::system::nowUtc());
+                                                         user_.id, action, d_.table, auditTime());
     value.userEmail = user_.email;
     value.recordId = std::optional<QString>(recordId);
     value.oldValues = oldValues;
     value.newValues = newValues;
     try {
-      const auto s = audit_.insertStatement(value.toColumns(), 0);
-      c.execute(s.sql, s.args);
+      executeInsert(c, audit_, value.toColumns(), auditInsert_);
     } catch (...) {
       // Auditing never stops an import.
     }
@@ -295,17 +345,20 @@ class ImportJob {
              actNumberAuditJson(oldNumber), actNumberAuditJson(row.actNumber));
   }
 
-  void handle(sql::Connection &c, const RecordRow &row, ImportOutcome &out, std::size_t i) {
+  QDateTime auditTime() const { return platform::system::nowUtc(); }
+
+  void handle(sql::Connection &c, RecordRow &given, ImportOutcome &out, std::size_t i) {
+    const RecordRow &row = given;
     const auto stored = existing(row);
     // An incoming live record never revives a deleted local one.
     if (stored && stored->isDeleted && !row.isDeleted) return;
     if (stored) {
-      meet(c, row, *stored, out, i, false);
+      meet(c, withColumns(given, i), *stored, out, i, false);
       return;
     }
     if (row.isDeleted) return;
     try {
-      insert(c, row);
+      insert(c, withColumns(given, i));
     } catch (const sql::SqlError &e) {
       if (!e.isConstraint()) throw;
       const auto now = refind(c, row);
@@ -324,6 +377,10 @@ class ImportJob {
   const sql::Table &audit_;
   ImportMode mode_;
   AuditUser user_;
+  RegisterStore::ColumnsOf columnsOf_;
+  sql::SqlValue now_;
+  CachedInsert rowInsert_;
+  CachedInsert auditInsert_;
   QString keysSql_;
   QSet<QString> overwritten_;
   QHash<QString, StoredKeys> byId_;
@@ -556,7 +613,8 @@ QCoro::Task<int> RegisterStore::markSynced(std::vector<SyncedMark> marks) const 
   co_return int(*count);
 }
 
-QCoro::Task<ImportOutcome> RegisterStore::importRows(std::vector<RecordRow> rows, ImportMode mode) const {
+QCoro::Task<ImportOutcome> RegisterStore::importRows(std::vector<RecordRow> rows, ImportMode mode,
+                                                     ColumnsOf columnsOf) const {
   auto self = shared_from_this();
   auto outcome = std::make_shared<ImportOutcome>();
   if (rows.empty()) co_return ImportOutcome(*outcome);
@@ -566,7 +624,8 @@ QCoro::Task<ImportOutcome> RegisterStore::importRows(std::vector<RecordRow> rows
   co_await ensuring;
 
   auto job = std::make_shared<ImportJob>(description_, *table_, database_->auditLogs(), mode,
-                                         mode == ImportMode::Received ? AuditUser{} : currentAuditUser());
+                                         mode == ImportMode::Received ? AuditUser{} : currentAuditUser(),
+                                         std::move(columnsOf));
   auto given = std::make_shared<std::vector<RecordRow>>(std::move(rows));
   const std::size_t count = given->size();
   std::function<void(sql::Connection &)> work = [job, given, outcome](sql::Connection &c) {

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
@@ -109,7 +110,11 @@ class RegisterStore : public std::enable_shared_from_this<RegisterStore> {
   // Many records in one transaction on the worker: per batch one look-up by
   // id and one by act number; audit rows in the transaction; nothing is
   // queued here (the caller queues the stored ids after the commit).
-  QCoro::Task<ImportOutcome> importRows(std::vector<RecordRow> rows, ImportMode mode) const;
+  // A row given without columns has them made by `columnsOf` (its index)
+  // on the worker right before its write, so that the columns of a whole
+  // file are never held at once.
+  using ColumnsOf = std::function<platform::sql::ColumnMap(std::size_t)>;
+  QCoro::Task<ImportOutcome> importRows(std::vector<RecordRow> rows, ImportMode mode, ColumnsOf columnsOf = {}) const;
   // Queues one payload per stored record; failures are logged, never thrown.
   QCoro::Task<> queueAfterImport(std::vector<Json> payloads) const;
 

@@ -296,6 +296,33 @@ QString CsvDynamicMapper::mapIfNeeded(const QString &csvText, const QStringList 
   return CsvCodec::encode(csvMapperTranslated(rows, expectedHeaders, *source), QLatin1Char(','));
 }
 
+CsvDynamicMapper::MappedRows CsvDynamicMapper::mapRowsInPlace(const QString &csvText,
+                                                               const QStringList &expectedHeaders,
+                                                               const QSet<QString> &optionalHeaders) {
+  MappedRows out;
+  out.file = CsvCodec::parse(csvMapperWithoutMark(csvText));
+  auto source = csvMapperSources(out.file, expectedHeaders, optionalHeaders);
+  if (source) {
+    out.headers = expectedHeaders;
+    out.source = std::move(*source);
+  } else {
+    out.headers = out.file.first();
+  }
+  return out;
+}
+
+bool CsvDynamicMapper::MappedRows::blank(qsizetype row) const {
+  const QStringList &cells = file[row];
+  if (source.empty()) {
+    for (const auto &c : cells)
+      if (!c.trimmed().isEmpty()) return false;
+    return true;
+  }
+  for (const qsizetype at : source)
+    if (at >= 0 && at < cells.size() && !cells[at].trimmed().isEmpty()) return false;
+  return true;
+}
+
 CsvRows CsvDynamicMapper::mapRows(const QString &csvText, const QStringList &expectedHeaders,
                                   const QSet<QString> &optionalHeaders) {
   CsvRows rows = CsvCodec::parse(csvMapperWithoutMark(csvText));

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace sarvel {
 
@@ -22,6 +23,30 @@ class CsvDynamicMapper {
   // columns were translated), without writing and reading the file again.
   static QList<QStringList> mapRows(const QString &csvText, const QStringList &expectedHeaders,
                                     const QSet<QString> &optionalHeaders = {});
+
+  // The rows of mapRows without their copy: the file's rows as parsed, with
+  // the template's columns laid over them.
+  struct MappedRows {
+    QList<QStringList> file;
+    // The header row the parser sees: the file's own, or the template's.
+    QStringList headers;
+    // Per header, its column in the file (-1: none); empty when the file
+    // already follows the template.
+    std::vector<qsizetype> source;
+
+    qsizetype size() const { return file.size(); }
+    // The cell that row `row` of mapRows holds at `column`.
+    QString cell(qsizetype row, qsizetype column) const {
+      const QStringList &cells = file[row];
+      if (source.empty()) return cells.value(column);
+      const qsizetype at = column < qsizetype(source.size()) ? source[std::size_t(column)] : -1;
+      return at >= 0 && at < cells.size() ? cells[at] : QString();
+    }
+    // Whether every cell of row `row` of mapRows is blank.
+    bool blank(qsizetype row) const;
+  };
+  static MappedRows mapRowsInPlace(const QString &csvText, const QStringList &expectedHeaders,
+                                   const QSet<QString> &optionalHeaders = {});
 
   // The comparison key of a header (byte-order marks dropped, trimmed, loose key).
   static QString headerKey(const QString &header);

@@ -14,6 +14,7 @@
 
 #include "core/error/exceptions.h"
 #include "core/utils/csv_codec.h"
+#include "core/utils/csv_dynamic_mapper.h"
 #include "core/utils/csv_parser_utils.h"
 #include "core/utils/csv_sanitizer.h"
 
@@ -88,34 +89,25 @@ class RegisterCsvCodec {
   static std::vector<T> parseRows(const CsvRows &parsed, const QStringList &required, const Texts &texts,
                                   const std::function<T(const CsvRow &)> &convert, QStringList *rowErrors = nullptr) {
     if (parsed.size() < 2) throw FormatException(texts.empty);
-    QStringList fileHeaders;
-    for (const auto &h : parsed.front()) fileHeaders << h.trimmed();
-    const QStringList missing = missingHeaders(fileHeaders, required);
-    if (!missing.isEmpty()) throw FormatException(texts.missingPrefix + missing.join(QStringLiteral(", ")));
-    const CsvParserUtils::FileScope file(fileHeaders);
-    std::vector<T> out;
-    out.reserve(std::size_t(parsed.size() - 1));
-    for (qsizetype i = 1; i < parsed.size(); ++i) {
-      const QStringList &cells = parsed[i];
-      bool blank = true;
-      for (const auto &c : cells)
-        if (!c.trimmed().isEmpty()) {
-          blank = false;
-          break;
-        }
-      if (blank) continue;
-      CsvRow row;
-      row.reserve(fileHeaders.size());
-      for (qsizetype h = 0; h < fileHeaders.size(); ++h) row.append({fileHeaders[h], cells.value(h)});
-      try {
-        out.push_back(convert(row));
-      } catch (const FormatException &e) {
-        skipRow(texts, i + 1, QString::fromUtf8(e.what()), e.message(), rowErrors);
-      } catch (const std::exception &e) {
-        skipRow(texts, i + 1, QString::fromUtf8(e.what()), QString::fromUtf8(e.what()), rowErrors);
-      }
-    }
-    return out;
+    const auto blank = [&parsed](qsizetype i) {
+      for (const auto &c : parsed[i])
+        if (!c.trimmed().isEmpty()) return false;
+      return true;
+    };
+    const auto cell = [&parsed](qsizetype i, qsizetype h) { return parsed[i].value(h); };
+    return readRows<T>(parsed.front(), parsed.size(), blank, cell, required, texts, convert, rowErrors);
+  }
+
+  // The same from the mapper's rows, through its column layout: the rows
+  // are not copied into the template's layout first.
+  template <typename T>
+  static std::vector<T> parseRows(const CsvDynamicMapper::MappedRows &mapped, const QStringList &required,
+                                  const Texts &texts, const std::function<T(const CsvRow &)> &convert,
+                                  QStringList *rowErrors = nullptr) {
+    if (mapped.size() < 2) throw FormatException(texts.empty);
+    const auto blank = [&mapped](qsizetype i) { return mapped.blank(i); };
+    const auto cell = [&mapped](qsizetype i, qsizetype h) { return mapped.cell(i, h); };
+    return readRows<T>(mapped.headers, mapped.size(), blank, cell, required, texts, convert, rowErrors);
   }
 
   // The debug line of a skipped row and, when wanted, its line for the user.
@@ -135,6 +127,36 @@ class RegisterCsvCodec {
       if (c < 0x20 && c != '\n' && c != '\r' && c != '\t') ++control;
     }
     return n > 0 && control * 20 > n;
+  }
+ private:
+  // Rows 1..count-1 read one by one into a single row of pairs, whose
+  // headers stay and whose cells are replaced: no list is made per row.
+  template <typename T, typename Blank, typename Cell>
+  static std::vector<T> readRows(const QStringList &headerRow, qsizetype count, const Blank &blank, const Cell &cell,
+                                 const QStringList &required, const Texts &texts,
+                                 const std::function<T(const CsvRow &)> &convert, QStringList *rowErrors) {
+    QStringList fileHeaders;
+    for (const auto &h : headerRow) fileHeaders << h.trimmed();
+    const QStringList missing = missingHeaders(fileHeaders, required);
+    if (!missing.isEmpty()) throw FormatException(texts.missingPrefix + missing.join(QStringLiteral(", ")));
+    const CsvParserUtils::FileScope file(fileHeaders);
+    std::vector<T> out;
+    out.reserve(std::size_t(count - 1));
+    CsvRow row;
+    row.reserve(fileHeaders.size());
+    for (const auto &h : fileHeaders) row.append({h, QString()});
+    for (qsizetype i = 1; i < count; ++i) {
+      if (blank(i)) continue;
+      for (qsizetype h = 0; h < fileHeaders.size(); ++h) row[h].second = cell(i, h);
+      try {
+        out.push_back(convert(row));
+      } catch (const FormatException &e) {
+        skipRow(texts, i + 1, QString::fromUtf8(e.what()), e.message(), rowErrors);
+      } catch (const std::exception &e) {
+        skipRow(texts, i + 1, QString::fromUtf8(e.what()), QString::fromUtf8(e.what()), rowErrors);
+      }
+    }
+    return out;
   }
 };
 

@@ -144,16 +144,6 @@ QCoro::Task<QString> BaptismCsvDataSource::exportBaptismsToCsv(std::vector<Bapti
   co_return path.value_or(QString());
 }
 
-QCoro::Task<std::vector<Baptism>> BaptismCsvDataSource::importBaptismsFromCsv(QString parishId, QString text) {
-  QSet<QString> optional;
-  for (const auto &h : headers())
-    if (!requiredHeaders().contains(h)) optional.insert(h);
-  // The mapped rows go to the reader as they are, not through a second CSV text.
-  text.remove(QChar(0xFEFF));
-  const CsvRows mapped = CsvDynamicMapper::mapRows(text, headers(), optional);
-  co_return parseRows(mapped, parishId);
-}
-
 namespace {
 
 const RegisterCsvCodec::Texts &baptismCsvTexts() {
@@ -171,6 +161,17 @@ std::function<Baptism(const CsvRow &)> baptismCsvReader(const QString &parishId)
 }
 
 }  // namespace
+
+QCoro::Task<std::vector<Baptism>> BaptismCsvDataSource::importBaptismsFromCsv(QString parishId, QString text) {
+  QSet<QString> optional;
+  for (const auto &h : headers())
+    if (!requiredHeaders().contains(h)) optional.insert(h);
+  // The mapped rows go to the reader as they are, not through a second CSV text.
+  text.remove(QChar(0xFEFF));
+  const auto mapped = CsvDynamicMapper::mapRowsInPlace(text, headers(), optional);
+  co_return RegisterCsvCodec::parseRows<Baptism>(mapped, requiredHeaders(), baptismCsvTexts(),
+                                                 baptismCsvReader(parishId));
+}
 
 std::vector<Baptism> BaptismCsvDataSource::parseCsvString(const QString &text, const QString &parishId) {
   return RegisterCsvCodec::parse<Baptism>(text, requiredHeaders(), baptismCsvTexts(), baptismCsvReader(parishId));

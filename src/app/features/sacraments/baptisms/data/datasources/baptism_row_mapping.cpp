@@ -22,6 +22,12 @@ Json orNull(const std::optional<T> &value) {
   return value ? Json(*value) : Json(nullptr);
 }
 
+// A key the object does not hold yet, at its end: a plain assignment would
+// first compare it with every key before it.
+void baptismPut(Json &j, const char *key, Json value) {
+  j.get_ref<Json::object_t &>().emplace_back(key, std::move(value));
+}
+
 }  // namespace
 
 QString baptismNowIsoUtc() { return toIso8601Text(platform::system::nowUtc().toUTC()); }
@@ -92,49 +98,50 @@ Json baptismToOutboxPayload(const Baptism &b) {
   // Room for every key and the outbox's three stamps: each regrowth of the
   // ordered object would move all of its entries again.
   j.get_ref<Json::object_t &>().reserve(41);
-  j["id"] = b.id();
-  j["parish_id"] = b.parishId();
-  j["baptism_number"] = b.baptismNumber();
-  j["baptized_first_name"] = b.baptizedFirstName();
-  j["baptized_last_name"] = b.baptizedLastName();
-  j["baptism_date"] = toIso8601Text(b.baptismDate());
-  j["birth_date"] = b.birthDate() ? Json(toIso8601Text(*b.birthDate())) : Json(nullptr);
-  j["birth_certificate_number"] = b.birthCertificateNumber();
-  j["birth_place"] = b.birthPlace();
-  j["priest_title"] = orNull(b.priest().title());
-  j["priest_first_name"] = b.priest().firstName();
-  j["priest_last_name"] = b.priest().lastName();
+  baptismPut(j, "id", b.id());
+  baptismPut(j, "parish_id", b.parishId());
+  baptismPut(j, "baptism_number", b.baptismNumber());
+  baptismPut(j, "baptized_first_name", b.baptizedFirstName());
+  baptismPut(j, "baptized_last_name", b.baptizedLastName());
+  baptismPut(j, "baptism_date", toIso8601Text(b.baptismDate()));
+  baptismPut(j, "birth_date", b.birthDate() ? Json(toIso8601Text(*b.birthDate())) : Json(nullptr));
+  baptismPut(j, "birth_certificate_number", b.birthCertificateNumber());
+  baptismPut(j, "birth_place", b.birthPlace());
+  baptismPut(j, "priest_title", orNull(b.priest().title()));
+  baptismPut(j, "priest_first_name", b.priest().firstName());
+  baptismPut(j, "priest_last_name", b.priest().lastName());
   writeBaptismFamilyColumns(j, b);
-  j["is_deleted"] = b.isDeleted();
-  j["updated_at"] = baptismNowIsoUtc();
+  baptismPut(j, "is_deleted", b.isDeleted());
+  baptismPut(j, "updated_at", baptismNowIsoUtc());
   return j;
 }
 
+// Appended without a search for the key: neither caller's row holds them yet.
 void writeBaptismFamilyColumns(Json &j, const Baptism &b) {
-  j["father_first_name"] = b.father().firstName();
-  j["father_last_name"] = b.father().lastName();
-  j["father_age"] = orNull(b.father().age());
-  j["father_religion"] = b.father().religion();
-  j["father_address"] = b.father().address();
-  j["mother_first_name"] = b.mother().firstName();
-  j["mother_last_name"] = b.mother().lastName();
-  j["mother_maiden_name"] = orNull(b.mother().maidenName());
-  j["mother_age"] = orNull(b.mother().age());
-  j["mother_religion"] = b.mother().religion();
-  j["mother_address"] = b.mother().address();
-  j["parents_connection_type"] = parentsConnectionTypeName(b.parentsConnection());
-  j["godfather_first_name"] = b.godfather().firstName();
-  j["godfather_last_name"] = b.godfather().lastName();
-  j["godfather_age"] = orNull(b.godfather().age());
-  j["godfather_religion"] = b.godfather().religion();
-  j["godfather_address"] = b.godfather().address();
-  j["godmother_first_name"] = b.godmother().firstName();
-  j["godmother_last_name"] = b.godmother().lastName();
-  j["godmother_age"] = orNull(b.godmother().age());
-  j["godmother_religion"] = b.godmother().religion();
-  j["godmother_address"] = b.godmother().address();
-  j["priest_entries"] = orNull(b.priestEntries());
-  j["notes"] = orNull(b.notes());
+  baptismPut(j, "father_first_name", b.father().firstName());
+  baptismPut(j, "father_last_name", b.father().lastName());
+  baptismPut(j, "father_age", orNull(b.father().age()));
+  baptismPut(j, "father_religion", b.father().religion());
+  baptismPut(j, "father_address", b.father().address());
+  baptismPut(j, "mother_first_name", b.mother().firstName());
+  baptismPut(j, "mother_last_name", b.mother().lastName());
+  baptismPut(j, "mother_maiden_name", orNull(b.mother().maidenName()));
+  baptismPut(j, "mother_age", orNull(b.mother().age()));
+  baptismPut(j, "mother_religion", b.mother().religion());
+  baptismPut(j, "mother_address", b.mother().address());
+  baptismPut(j, "parents_connection_type", parentsConnectionTypeName(b.parentsConnection()));
+  baptismPut(j, "godfather_first_name", b.godfather().firstName());
+  baptismPut(j, "godfather_last_name", b.godfather().lastName());
+  baptismPut(j, "godfather_age", orNull(b.godfather().age()));
+  baptismPut(j, "godfather_religion", b.godfather().religion());
+  baptismPut(j, "godfather_address", b.godfather().address());
+  baptismPut(j, "godmother_first_name", b.godmother().firstName());
+  baptismPut(j, "godmother_last_name", b.godmother().lastName());
+  baptismPut(j, "godmother_age", orNull(b.godmother().age()));
+  baptismPut(j, "godmother_religion", b.godmother().religion());
+  baptismPut(j, "godmother_address", b.godmother().address());
+  baptismPut(j, "priest_entries", orNull(b.priestEntries()));
+  baptismPut(j, "notes", orNull(b.notes()));
 }
 
 QString baptismAuditValues(const QString &number, const QString &firstName, const QString &lastName,

@@ -23,26 +23,90 @@ size_t qHash(const Godparent &g, size_t seed) {
   return qHashMulti(seed, g.firstName(), g.lastName(), g.age().value_or(-1), g.religion(), g.address());
 }
 
-Baptism::Baptism(BaptismFields f)
-    : Baptism(f, People{std::make_shared<const baptisms::Priest>(f.priest), std::make_shared<const Parent>(f.father),
-                        std::make_shared<const Parent>(f.mother), std::make_shared<const Godparent>(f.godfather),
-                        std::make_shared<const Godparent>(f.godmother)}) {}
+Baptism::Data::Data(BaptismFields &f)
+    : id(std::move(f.id)),
+      parishId(std::move(f.parishId)),
+      baptismNumber(std::move(f.baptismNumber)),
+      baptizedFirstName(std::move(f.baptizedFirstName)),
+      baptizedLastName(std::move(f.baptizedLastName)),
+      baptismDate(std::move(f.baptismDate)),
+      birthDate(std::move(f.birthDate)),
+      birthPlace(std::move(f.birthPlace)),
+      birthCertificateNumber(std::move(f.birthCertificateNumber)),
+      parentsConnection(f.parentsConnection),
+      parentsConnectionOther(std::move(f.parentsConnectionOther)),
+      priestEntries(std::move(f.priestEntries)),
+      notes(std::move(f.notes)),
+      isSynced(f.isSynced),
+      isDeleted(f.isDeleted),
+      createdAt(std::move(f.createdAt)),
+      updatedAt(std::move(f.updatedAt)),
+      isMotherAddressSameAsFather(f.isMotherAddressSameAsFather),
+      revision(f.revision) {}
 
-Baptism::Baptism(const BaptismFields &f, People people)
-    : d_(std::make_shared<const Data>(Data{f.id, f.parishId, f.baptismNumber, f.baptizedFirstName, f.baptizedLastName,
-                                           f.baptismDate, f.birthDate, f.birthPlace, f.birthCertificateNumber,
-                                           std::move(people.priest), std::move(people.father), std::move(people.mother),
-                                           f.parentsConnection, f.parentsConnectionOther, std::move(people.godfather),
-                                           std::move(people.godmother), f.priestEntries, f.notes, f.isSynced,
-                                           f.isDeleted, f.createdAt, f.updatedAt, f.isMotherAddressSameAsFather, f.revision,
-                                           ActNumberSortUtils::listKey(f.baptismNumber, f.baptismDate),
-                                           f.id + (f.isSynced ? QLatin1String(":true:") : QLatin1String(":false:")) +
-                                               QString::number(f.updatedAt.toMSecsSinceEpoch()) + QLatin1Char(':') +
-                                               QString::number(f.revision),
-                                           (f.baptizedFirstName + QLatin1Char('\n') + f.baptizedLastName + QLatin1Char('\n') +
-                                            f.baptismNumber + QLatin1Char('\n') + f.birthCertificateNumber)
-                                               .toLower(),
-                                           (f.priest.firstName() + QLatin1Char('\n') + f.priest.lastName()).toLower()})) {}
+namespace {
+
+// The five people of a plain record in one allocation beside the record's
+// own: each stays under the allocator's small sizes (a block of a kilobyte
+// or more makes every allocation sort the allocator's free lists).
+struct BaptismPlainPeople {
+  explicit BaptismPlainPeople(BaptismFields &f)
+      : priest(std::move(f.priest)),
+        father(std::move(f.father)),
+        mother(std::move(f.mother)),
+        godfather(std::move(f.godfather)),
+        godmother(std::move(f.godmother)) {}
+  const baptisms::Priest priest;
+  const Parent father;
+  const Parent mother;
+  const Godparent godfather;
+  const Godparent godmother;
+};
+
+}  // namespace
+
+Baptism::Baptism(BaptismFields f) {
+  auto people = std::make_shared<const BaptismPlainPeople>(f);
+  auto d = std::make_shared<Data>(f);
+  d->owned = People{std::shared_ptr<const baptisms::Priest>(people, &people->priest),
+                    std::shared_ptr<const Parent>(people, &people->father),
+                    std::shared_ptr<const Parent>(people, &people->mother),
+                    std::shared_ptr<const Godparent>(people, &people->godfather),
+                    std::shared_ptr<const Godparent>(people, &people->godmother)};
+  d->priest = &people->priest;
+  d->father = &people->father;
+  d->mother = &people->mother;
+  d->godfather = &people->godfather;
+  d->godmother = &people->godmother;
+  d_ = std::move(d);
+}
+
+Baptism::Baptism(const BaptismFields &fields, People people) {
+  BaptismFields f = fields;
+  auto d = std::make_shared<Data>(f);
+  d->owned = std::move(people);
+  d->priest = d->owned.priest.get();
+  d->father = d->owned.father.get();
+  d->mother = d->owned.mother.get();
+  d->godfather = d->owned.godfather.get();
+  d->godmother = d->owned.godmother.get();
+  d_ = std::move(d);
+}
+
+const Baptism::ListFields &Baptism::listFields() const {
+  const Data &d = *d_;
+  std::call_once(d.listOnce, [&d] {
+    ListFields &l = d.list;
+    l.key = ActNumberSortUtils::listKey(d.baptismNumber, d.baptismDate);
+    l.fingerprint = d.id + (d.isSynced ? QLatin1String(":true:") : QLatin1String(":false:")) +
+                    QString::number(d.updatedAt.toMSecsSinceEpoch()) + QLatin1Char(':') + QString::number(d.revision);
+    l.searchText = (d.baptizedFirstName + QLatin1Char('\n') + d.baptizedLastName + QLatin1Char('\n') +
+                    d.baptismNumber + QLatin1Char('\n') + d.birthCertificateNumber)
+                       .toLower();
+    l.ministerText = (d.priest->firstName() + QLatin1Char('\n') + d.priest->lastName()).toLower();
+  });
+  return d.list;
+}
 
 BaptismFields Baptism::fields() const {
   BaptismFields f;

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include "core/utils/act_number_sort_utils.h"
@@ -83,13 +84,15 @@ class Baptism {
 
   // The list's order key of the act number and date, and the entry's part of
   // the list fingerprint (id ":" synced ":" update milliseconds ":" revision).
-  const ActNumberSortUtils::Key &listKey() const { return d_->listKey; }
-  const QString &listFingerprint() const { return d_->listFingerprint; }
+  // Worked out on first use: a record read from a file or for a printout
+  // never needs them.
+  const ActNumberSortUtils::Key &listKey() const { return listFields().key; }
+  const QString &listFingerprint() const { return listFields().fingerprint; }
   qint64 revision() const { return d_->revision; }
   // First name, last name, act number and birth certificate number, lower-cased, one per line.
-  const QString &listSearchText() const { return d_->listSearchText; }
+  const QString &listSearchText() const { return listFields().searchText; }
   // The minister's first and last name, lower-cased, one per line.
-  const QString &listMinisterText() const { return d_->listMinisterText; }
+  const QString &listMinisterText() const { return listFields().ministerText; }
 
   // A snapshot of the fields (the people as plain values).
   BaptismFields fields() const;
@@ -136,9 +139,18 @@ class Baptism {
   bool sameFields(const Baptism &o) const;
 
  private:
+  // What the register list reads of every entry on every change.
+  struct ListFields {
+    ActNumberSortUtils::Key key;
+    QString fingerprint;
+    // Lower-cased, one per line: the searched texts and the minister's names.
+    QString searchText;
+    QString ministerText;
+  };
   // Shared by every copy: a list of many thousand entries is copied, narrowed
   // and sorted at the cost of one pointer per entry.
   struct Data {
+    explicit Data(BaptismFields &f);
     QString id;
     QString parishId;
     QString baptismNumber;
@@ -148,13 +160,15 @@ class Baptism {
     std::optional<QDateTime> birthDate;
     QString birthPlace;
     QString birthCertificateNumber;
-    std::shared_ptr<const baptisms::Priest> priest;
-    std::shared_ptr<const Parent> father;
-    std::shared_ptr<const Parent> mother;
+    // Into the same allocation for a plain record, into `owned` for a model's.
+    const baptisms::Priest *priest = nullptr;
+    const Parent *father = nullptr;
+    const Parent *mother = nullptr;
     ParentsConnectionType parentsConnection;
     std::optional<QString> parentsConnectionOther;
-    std::shared_ptr<const Godparent> godfather;
-    std::shared_ptr<const Godparent> godmother;
+    const Godparent *godfather = nullptr;
+    const Godparent *godmother = nullptr;
+    People owned;
     std::optional<QString> priestEntries;
     std::optional<QString> notes;
     bool isSynced;
@@ -163,13 +177,11 @@ class Baptism {
     QDateTime updatedAt;
     bool isMotherAddressSameAsFather;
     qint64 revision;
-    // What the register list reads of every entry on every change, made once.
-    ActNumberSortUtils::Key listKey;
-    QString listFingerprint;
-    // Lower-cased, one per line: the searched texts and the minister's names.
-    QString listSearchText;
-    QString listMinisterText;
+    mutable std::once_flag listOnce;
+    mutable ListFields list;
   };
+  struct PlainData;
+  const ListFields &listFields() const;
   std::shared_ptr<const Data> d_;
 };
 
