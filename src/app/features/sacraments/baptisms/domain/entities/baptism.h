@@ -160,7 +160,7 @@ class Baptism {
     std::optional<QDateTime> birthDate;
     QString birthPlace;
     QString birthCertificateNumber;
-    // Into the same allocation for a plain record, into `owned` for a model's.
+    // Point into `owned`: one block of the five people for a plain record, a model's own people otherwise.
     const baptisms::Priest *priest = nullptr;
     const Parent *father = nullptr;
     const Parent *mother = nullptr;
@@ -180,7 +180,6 @@ class Baptism {
     mutable std::once_flag listOnce;
     mutable ListFields list;
   };
-  struct PlainData;
   const ListFields &listFields() const;
   std::shared_ptr<const Data> d_;
 };
