@@ -154,3 +154,28 @@ TEST_F(ConfigurationLocalTest, UnreadableRowGivesNoneAndWriteFailureNamesTheCaus
   EXPECT_GT(error.size(), 45);
   real_.db = data::local::openAppDatabase("guest");
 }
+
+// Marking a version synchronised checks the stored row and writes in one
+// step: an edit started right after it (through another data source over the
+// same database) lands afterwards and stays, unsynchronised.
+TEST_F(ConfigurationLocalTest, MarkingSynchronisedNeverOverwritesAnEditMadeMeanwhile) {
+  save(configuration("p1", "Pierwsza"));
+  const auto stored = await(source().getParishConfiguration(QString("p1")));
+  ASSERT_TRUE(stored);
+  auto marker = source();
+  auto editor = source();
+  auto marking = marker.saveSyncedUnlessChanged(*stored, *stored);
+  auto editing = editor.saveParishConfiguration(configuration("p1", "Poprawiona"));
+  EXPECT_TRUE(await(std::move(marking)));
+  await(std::move(editing));
+  EXPECT_EQ(cell("name", "p1"), "Poprawiona");
+  EXPECT_EQ(cell("is_synced", "p1"), "0");
+
+  // The row is no longer the version started from: nothing is stored.
+  EXPECT_FALSE(await(marker.saveSyncedUnlessChanged(*stored, *stored)));
+  EXPECT_EQ(cell("name", "p1"), "Poprawiona");
+  EXPECT_EQ(cell("is_synced", "p1"), "0");
+  const auto edited = await(source().getParishConfiguration(QString("p1")));
+  EXPECT_TRUE(await(marker.saveSyncedUnlessChanged(*edited, *edited)));
+  EXPECT_EQ(cell("is_synced", "p1"), "1");
+}

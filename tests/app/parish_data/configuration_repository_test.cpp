@@ -137,7 +137,9 @@ TEST_F(ConfigurationRepositoryTest, ASaveAnsweredAfterANewerEditLeavesTheEditUns
   auto repo = repository();
   backend().delayNext("/rest/v1/parish_configurations", 500);
   auto saving = repo->updateParishConfiguration(mine("p1", "Pierwsza", false));
-  processEventsUntil([] { return false; }, 150);
+  // The edit comes as soon as the first save's row is there, while that save
+  // still reads it back and waits for the back end.
+  ASSERT_TRUE(processEventsUntil([&] { return local("name", "p1") == "Pierwsza"; }));
   putLocal(mine("p1", "Poprawiona", false));
   await(std::move(saving));
   EXPECT_EQ(local("name", "p1"), "Poprawiona");

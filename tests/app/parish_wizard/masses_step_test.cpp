@@ -58,11 +58,13 @@ TEST_F(MassesStepTest, TimesAreListedByTimeEnabledFirstAndWritesReachTheOutbox) 
   ASSERT_TRUE(processEventsUntil([&] { return row("b").row(0).value("is_enabled")->integer() == 1; }, 5000));
   EXPECT_EQ(row("b").row(0).value("is_synced")->integer(), 0);
   EXPECT_EQ(row("b").row(0).value("revision")->integer(), before + 1);
-  EXPECT_EQ(outboxCount("b"), 1);
+  // The outbox entry is written after the row.
+  EXPECT_TRUE(processEventsUntil([&] { return outboxCount("b") == 1; }, 5000));
 
   step.findChild<MassScheduleTile *>("massTile_c")->remove();
   ASSERT_TRUE(processEventsUntil([&] { return step.rowCount() == 2; }, 5000)) << "a deleted time leaves the list at once";
-  EXPECT_EQ(row("c").row(0).value("is_deleted")->integer(), 1) << "kept as a deletion that travels";
-  EXPECT_EQ(outboxCount("c"), 1);
+  ASSERT_TRUE(processEventsUntil([&] { return row("c").row(0).value("is_deleted")->integer() == 1; }, 5000))
+      << "kept as a deletion that travels";
+  EXPECT_TRUE(processEventsUntil([&] { return outboxCount("c") == 1; }, 5000));
   step.grab().save("/tmp/parish_wizard_masses_step.png");
 }

@@ -248,7 +248,8 @@ TEST_F(WizardFlowTest, NewAccountGoesFromWelcomeToAConfiguredParish) {
   // Priests: the parish priest from the three fields, another priest from the form.
   press("wizardNext");
   EXPECT_EQ(wizard()->currentStep(), 5);
-  EXPECT_TRUE(shown("priestsNoOthers"));
+  // The list shows "…" until the priests are read.
+  EXPECT_TRUE(processEventsUntil([&] { return shown("priestsNoOthers"); }, 6000));
   type("mainPriestFirstName", "Jan");
   type("mainPriestLastName", "Kowalski");
   press("priestsSaveMain");

@@ -10,7 +10,10 @@
 #include "data/local/tables/parish_configurations_table.h"
 #include "platform/backend/supabase_client.h"
 #include "platform/sql/database.h"
+#include "platform/system/async_mutex.h"
 #include "platform/system/log.h"
+
+#include <QHash>
 
 namespace sarvel {
 
@@ -38,11 +41,23 @@ bool isDataUrl(const std::optional<QString> &reference) {
   return reference && reference->startsWith(QLatin1String("data:"));
 }
 
+// One write lock per open database, alive while a data source over it is.
+std::shared_ptr<platform::system::AsyncMutex> pcLocalWriteLockOf(const local::AppDatabase *database) {
+  static QHash<const local::AppDatabase *, std::weak_ptr<platform::system::AsyncMutex>> locks;
+  auto &slot = locks[database];
+  auto lock = slot.lock();
+  if (!lock) {
+    lock = std::make_shared<platform::system::AsyncMutex>();
+    slot = lock;
+  }
+  return lock;
+}
+
 }  // namespace
 
 ParishConfigurationLocalDataSourceImpl::ParishConfigurationLocalDataSourceImpl(
     std::shared_ptr<local::AppDatabase> database, std::shared_ptr<platform::backend::SupabaseClient> client)
-    : database_(database), client_(std::move(client)), outbox_(database) {}
+    : database_(database), client_(std::move(client)), outbox_(database), writes_(pcLocalWriteLockOf(database.get())) {}
 
 std::optional<QString> ParishConfigurationLocalDataSourceImpl::signedInUserId() const {
   const auto client = client_ ? client_ : currentSupabaseClient();
@@ -154,6 +169,36 @@ QCoro::Task<std::optional<ParishConfiguration>> ParishConfigurationLocalDataSour
 }
 
 QCoro::Task<> ParishConfigurationLocalDataSourceImpl::saveParishConfiguration(ParishConfiguration configuration) {
+  const auto writes = writes_;
+  auto lock = co_await writes->lock();
+  auto saving = saveLocked(std::move(configuration));
+  co_await saving;
+}
+
+QCoro::Task<std::optional<ParishConfiguration>> ParishConfigurationLocalDataSourceImpl::saveAndReadBack(
+    ParishConfiguration configuration) {
+  const auto writes = writes_;
+  auto lock = co_await writes->lock();
+  const QString id = configuration.id();
+  auto saving = saveLocked(std::move(configuration));
+  co_await saving;
+  auto reading = getParishConfiguration(id);
+  co_return co_await reading;
+}
+
+QCoro::Task<bool> ParishConfigurationLocalDataSourceImpl::saveSyncedUnlessChanged(ParishConfiguration startedFrom,
+                                                                                  ParishConfiguration record) {
+  const auto writes = writes_;
+  auto lock = co_await writes->lock();
+  auto reading = getParishConfiguration(startedFrom.id());
+  const auto now = co_await reading;
+  if (!now || !(*now == startedFrom)) co_return false;
+  auto saving = saveLocked(record.copyWith({.isSynced = true}));
+  co_await saving;
+  co_return true;
+}
+
+QCoro::Task<> ParishConfigurationLocalDataSourceImpl::saveLocked(ParishConfiguration configuration) {
   auto database = database_;
   const OutboxWriter outbox = outbox_;
   std::exception_ptr failure;

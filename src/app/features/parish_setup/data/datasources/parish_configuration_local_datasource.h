@@ -22,6 +22,9 @@ struct ParishConfigurationsCompanion;
 namespace platform::backend {
 class SupabaseClient;
 }
+namespace platform::system {
+class AsyncMutex;
+}
 
 class ParishConfigurationLocalDataSource {
  public:
@@ -32,6 +35,14 @@ class ParishConfigurationLocalDataSource {
       std::optional<QString> parishId = std::nullopt) = 0;
   // Throws AppError "Błąd zapisu konfiguracji do bazy danych: ..." on failure.
   virtual QCoro::Task<> saveParishConfiguration(ParishConfiguration configuration) = 0;
+  // Writes the configuration and gives it back as the table now holds it,
+  // with no other write of the table's data source in between. Throws as the
+  // save does.
+  virtual QCoro::Task<std::optional<ParishConfiguration>> saveAndReadBack(ParishConfiguration configuration) = 0;
+  // Stores record as synchronised only while the stored row of its id still
+  // equals startedFrom, checked and written with no other write in between:
+  // an edit made meanwhile is newer and stays. True when it was stored.
+  virtual QCoro::Task<bool> saveSyncedUnlessChanged(ParishConfiguration startedFrom, ParishConfiguration record) = 0;
   virtual QCoro::Task<std::optional<QString>> getLogoPath() = 0;
   virtual QCoro::Task<std::optional<QString>> getSignaturePath() = 0;
 };
@@ -46,6 +57,8 @@ class ParishConfigurationLocalDataSourceImpl : public ParishConfigurationLocalDa
   QCoro::Task<std::optional<ParishConfiguration>> getParishConfiguration(
       std::optional<QString> parishId = std::nullopt) override;
   QCoro::Task<> saveParishConfiguration(ParishConfiguration configuration) override;
+  QCoro::Task<std::optional<ParishConfiguration>> saveAndReadBack(ParishConfiguration configuration) override;
+  QCoro::Task<bool> saveSyncedUnlessChanged(ParishConfiguration startedFrom, ParishConfiguration record) override;
   QCoro::Task<std::optional<QString>> getLogoPath() override;
   QCoro::Task<std::optional<QString>> getSignaturePath() override;
 
@@ -76,10 +89,15 @@ class ParishConfigurationLocalDataSourceImpl : public ParishConfigurationLocalDa
                                                      QString errorKind);
 
   QCoro::Task<> storeImage(bool logo, std::optional<QString> path);
+  // The save without the write lock, for callers that hold it.
+  QCoro::Task<> saveLocked(ParishConfiguration configuration);
 
   std::shared_ptr<data::local::AppDatabase> database_;
   std::shared_ptr<platform::backend::SupabaseClient> client_;
   OutboxWriter outbox_;
+  // Shared by every data source of the same database, so that a check and
+  // the write it decides are never split by another write of the table.
+  std::shared_ptr<platform::system::AsyncMutex> writes_;
 };
 
 }  // namespace sarvel

@@ -22,10 +22,7 @@ QCoro::Task<> storeSynced(Local local, ParishConfiguration configuration) {
 // Stores the record as synchronised only while the local row is still the
 // version the caller started from: a change made meanwhile is newer and wins.
 QCoro::Task<> storeSyncedUnlessChanged(Local local, ParishConfiguration startedFrom, ParishConfiguration record) {
-  auto reading = local->getParishConfiguration(startedFrom.id());
-  const auto now = co_await reading;
-  if (!now || !(*now == startedFrom)) co_return;
-  auto storing = storeSynced(local, std::move(record));
+  auto storing = local->saveSyncedUnlessChanged(std::move(startedFrom), std::move(record));
   co_await storing;
 }
 
@@ -92,18 +89,18 @@ QCoro::Task<> reconcile(Local local, Remote remote, ParishConfiguration l) {
 
 QCoro::Task<> writeThenTryRemote(Local local, Remote remote, ParishConfiguration configuration, QString failurePrefix) {
   std::exception_ptr failure;
+  std::optional<ParishConfiguration> written;
   try {
-    auto writing = local->saveParishConfiguration(configuration.copyWith({.isSynced = false}));
-    co_await writing;
+    // The stored version as the local table gives it back, read before any
+    // other write: an edit made while the back end answers is newer and must
+    // stay unsynchronised.
+    auto writing = local->saveAndReadBack(configuration.copyWith({.isSynced = false}));
+    written = co_await writing;
   } catch (...) {
     failure = std::current_exception();
   }
   if (failure) throw AppError(failurePrefix + describeError(failure));
   try {
-    // The stored version as the local table gives it back: an edit made
-    // while the back end answers is newer and must stay unsynchronised.
-    auto reading = local->getParishConfiguration(configuration.id());
-    const auto written = co_await reading;
     auto sending = remote->upsertParishConfiguration(configuration);
     co_await sending;
     if (!written) co_return;
