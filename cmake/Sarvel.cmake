@@ -7,6 +7,13 @@ option(SARVEL_UNITY_BUILD "Compile sources in unity groups by folder" ON)
 # value in their cache, grouped differently from everyone else and so never
 # hit the shared compiler cache.)
 set(SARVEL_UNITY_GROUP_FILES 16 CACHE STRING "Most source files in one unity group")
+# Test folders change less often than application code and an edit there
+# rebuilds one executable only: fewer, larger groups.
+set(SARVEL_TEST_UNITY_GROUP_FILES 32 CACHE STRING "Most source files in one unity group of a test executable")
+# Areas of at most this many files (other than LEAF_DIRS areas) share groups
+# with the other small areas of their target: each translation unit costs
+# seconds before it compiles a line of its own.
+set(SARVEL_UNITY_POOL_FILES 5 CACHE STRING "Areas of at most this many files share their target's pooled groups")
 option(SARVEL_PCH "Use the shared precompiled header" ON)
 
 # What every library and test target compiles against, so that all of them can
@@ -42,7 +49,7 @@ function(sarvel_use_pch target)
   endif()
 endfunction()
 
-# sarvel_unity(<target> BASE <dir> [LEAF_DIRS <regex>] [SKIP <files...>])
+# sarvel_unity(<target> BASE <dir> [LEAF_DIRS <regex>] [GROUP_FILES <n>] [SKIP <files...>])
 # Puts the target's .cpp files under <dir> into unity groups: the files of one
 # area (first folder under <dir>; core/<name>, data/<name>, features/<name> and
 # features/sacraments/<name> count as areas of their own) are compiled together. Files whose folder
@@ -52,16 +59,23 @@ endfunction()
 # of groups by a hash of each file's path, so adding or removing a file moves
 # no other file between groups (only doubling the count of an area does), and
 # an edit rebuilds only its group. SKIP files (relative to <dir>) are compiled
-# on their own.
+# on their own. Areas of at most SARVEL_UNITY_POOL_FILES files that are not
+# LEAF_DIRS areas are pooled into one area of the target (split by hash like
+# any other). The target's AUTOMOC file (mocs_compilation.cpp) is compiled as
+# the first file of its smallest group rather than as a translation unit of
+# its own. GROUP_FILES overrides SARVEL_UNITY_GROUP_FILES.
 # The group files are written here rather than by CMake's UNITY_BUILD, whose
 # files include each source by its absolute path: that path is part of every
 # group's preprocessed text, so a clone in another folder never hit the
 # compiler cache. These include each source by its path relative to the group
 # file, which is the same in every clone.
 function(sarvel_unity target)
-  cmake_parse_arguments(ARG "" "BASE;LEAF_DIRS" "SKIP" ${ARGN})
+  cmake_parse_arguments(ARG "" "BASE;LEAF_DIRS;GROUP_FILES" "SKIP" ${ARGN})
   if(NOT SARVEL_UNITY_BUILD)
     return()
+  endif()
+  if(NOT ARG_GROUP_FILES)
+    set(ARG_GROUP_FILES ${SARVEL_UNITY_GROUP_FILES})
   endif()
   get_target_property(sources ${target} SOURCES)
   get_target_property(source_dir ${target} SOURCE_DIR)
@@ -72,6 +86,8 @@ function(sarvel_unity target)
   string(SUBSTRING "${base_digest}" 0 4 base_digest)
   set(unity_dir "${binary_dir}/${target}_unity")
   set(keys "")
+  set(leaf_keys "")
+  set(leaf_groups "")
   foreach(src IN LISTS sources)
     if(NOT src MATCHES "\\.cpp$")
       continue()
@@ -82,7 +98,9 @@ function(sarvel_unity target)
       continue()
     endif()
     get_filename_component(dir "${rel}" DIRECTORY)
+    set(leaf OFF)
     if(ARG_LEAF_DIRS AND dir MATCHES "${ARG_LEAF_DIRS}")
+      set(leaf ON)
       if(CMAKE_MATCH_1)
         set(key "${CMAKE_MATCH_1}")
       else()
@@ -103,13 +121,33 @@ function(sarvel_unity target)
       set(files_${id} "")
     endif()
     list(APPEND files_${id} "${abs}")
+    if(leaf)
+      list(APPEND leaf_keys ${id})
+    endif()
   endforeach()
+  # Small areas share the pool, when there are at least two of them.
+  set(small "")
+  foreach(id IN LISTS keys)
+    list(LENGTH files_${id} count)
+    if(NOT id IN_LIST leaf_keys AND NOT count GREATER SARVEL_UNITY_POOL_FILES)
+      list(APPEND small ${id})
+    endif()
+  endforeach()
+  list(LENGTH small small_count)
+  if(small_count GREATER 1)
+    set(files_pool "")
+    foreach(id IN LISTS small)
+      list(APPEND files_pool ${files_${id}})
+    endforeach()
+    list(REMOVE_ITEM keys ${small})
+    list(APPEND keys pool)
+  endif()
   set(groups "")
   foreach(id IN LISTS keys)
     list(LENGTH files_${id} count)
     set(buckets 1)
     while(buckets LESS 64)
-      math(EXPR capacity "${buckets} * ${SARVEL_UNITY_GROUP_FILES}")
+      math(EXPR capacity "${buckets} * ${ARG_GROUP_FILES}")
       if(NOT count GREATER capacity)
         break()
       endif()
@@ -124,10 +162,40 @@ function(sarvel_unity target)
       if(NOT group IN_LIST groups)
         list(APPEND groups ${group})
         set(members_${group} "")
+        if(id IN_LIST leaf_keys)
+          list(APPEND leaf_groups ${group})
+        endif()
       endif()
       list(APPEND members_${group} "${file}")
     endforeach()
   endforeach()
+  # The smallest group of two or more files also compiles the AUTOMOC file
+  # (once per target, first, before any source's own using-directives).
+  # A group of a LEAF_DIRS area (a register's data layer) only when there is
+  # no other, so that a header's meta-object change leaves those alone.
+  set(moc_group "")
+  get_target_property(automoc ${target} AUTOMOC)
+  get_target_property(moc_done ${target} SARVEL_MOCS_IN_UNITY)
+  if(automoc AND NOT moc_done)
+    set(smallest 0)
+    foreach(pass shared leaf)
+      foreach(group IN LISTS groups)
+        list(LENGTH members_${group} count)
+        if(group IN_LIST leaf_groups)
+          set(kind leaf)
+        else()
+          set(kind shared)
+        endif()
+        if(kind STREQUAL pass AND count GREATER 1 AND (smallest EQUAL 0 OR count LESS smallest))
+          set(smallest ${count})
+          set(moc_group ${group})
+        endif()
+      endforeach()
+      if(moc_group)
+        break()
+      endif()
+    endforeach()
+  endif()
   set(unity_sources "")
   foreach(group IN LISTS groups)
     list(LENGTH members_${group} count)
@@ -135,6 +203,13 @@ function(sarvel_unity target)
       continue()  # a lone file compiles as itself
     endif()
     set(content "// Generated by sarvel_unity; compiles these sources as one.\n")
+    if(group STREQUAL moc_group)
+      set(mocs "${binary_dir}/${target}_autogen/mocs_compilation.cpp")
+      file(RELATIVE_PATH included "${unity_dir}" "${mocs}")
+      string(APPEND content "#include \"${included}\"\n")
+      set_source_files_properties("${mocs}" TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
+      set_target_properties(${target} PROPERTIES SARVEL_MOCS_IN_UNITY ON)
+    endif()
     foreach(file IN LISTS members_${group})
       file(RELATIVE_PATH included "${unity_dir}" "${file}")
       string(APPEND content "#include \"${included}\"\n")
@@ -178,7 +253,7 @@ function(sarvel_test name)
   if(SARVEL_PCH)
     target_precompile_headers(${name} REUSE_FROM sarvel_test_pch)
   endif()
-  sarvel_unity(${name} BASE ${ARG_SOURCES_DIR} SKIP ${ARG_UNITY_SKIP})
+  sarvel_unity(${name} BASE ${ARG_SOURCES_DIR} GROUP_FILES ${SARVEL_TEST_UNITY_GROUP_FILES} SKIP ${ARG_UNITY_SKIP})
   # The shared main sets QT_QPA_PLATFORM and marks the test run itself.
   set(environment "QT_QPA_PLATFORM=offscreen")
   set(fixture "")

@@ -16,6 +16,7 @@
 #include "jwt.h"
 #include "local_backend_server.h"
 #include "request_limits.h"
+#include "source_paths.h"
 #include "pg_cluster.h"
 #include "platform/system/log.h"
 
@@ -59,7 +60,7 @@ int main(int argc, char **argv) {
   QCommandLineOption keysFile(QStringLiteral("keys-file"), QStringLiteral("Write the anon and service keys to this file (mode 0600)."), QStringLiteral("path"));
   QCommandLineOption noFsync(QStringLiteral("no-fsync"), QStringLiteral("Run PostgreSQL without fsync (throw-away data of tests)."));
   QCommandLineOption migrations(QStringLiteral("migrations"), QStringLiteral("Folder of the schema migrations."), QStringLiteral("dir"),
-                                QStringLiteral(SARVEL_LOCAL_BACKEND_MIGRATIONS));
+                                QString::fromUtf8(sarvel::local_backend::migrationsDir()));
   QCommandLineOption createUser(QStringLiteral("create-user"),
                                 QStringLiteral("Create this confirmed account at start (password from SARVEL_LOCAL_BACKEND_USER_PASSWORD)."),
                                 QStringLiteral("email"));
@@ -112,7 +113,7 @@ int main(int argc, char **argv) {
       fail(QStringLiteral("cannot connect to PostgreSQL: ") + database.lastError());
     }
     try {
-      database.migrate(QStringLiteral(SARVEL_LOCAL_BACKEND_SQL), parser.value(migrations));
+      database.migrate(QString::fromUtf8(sarvel::local_backend::sqlDir()), parser.value(migrations));
     } catch (const PgError &e) {
       cluster.reset();
       fail(QStringLiteral("schema migration failed: %1 %2 %3").arg(e.code, e.message, e.detail));

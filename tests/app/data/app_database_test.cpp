@@ -9,6 +9,7 @@
 #include "data/local/tables/parishes_table.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/sql_error.h"
+#include "golden_dir.h"
 #include "support/test_support.h"
 
 namespace local = sarvel::data::local;
@@ -34,7 +35,7 @@ int userVersion(local::AppDatabase &db) {
 }
 
 QString readGolden() {
-  QFile f(QString(SARVEL_TEST_GOLDEN_DIR "/schema_v60.sql"));
+  QFile f(QString::fromUtf8(sarvel::test::goldenDir()) + QString("/schema_v60.sql"));
   EXPECT_TRUE(f.open(QIODevice::ReadOnly));
   return QString::fromUtf8(f.readAll());
 }

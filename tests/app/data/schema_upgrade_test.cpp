@@ -9,6 +9,7 @@
 #include "data/local/tables/all_tables.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/sql_error.h"
+#include "golden_dir.h"
 #include "schema_fixtures.h"
 #include "support/test_support.h"
 
@@ -45,7 +46,7 @@ QStringList column(const sql::QueryResult &r) {
 }
 
 QString golden(int version) {
-  QFile f(QString(SARVEL_TEST_GOLDEN_DIR "/upgrade_from_v%1.log").arg(version));
+  QFile f(QString::fromUtf8(sarvel::test::goldenDir()) + QString("/upgrade_from_v%1.log").arg(version));
   if (!f.open(QIODevice::ReadOnly)) return QString("(missing golden file)");
   return QString::fromUtf8(f.readAll());
 }

@@ -21,8 +21,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "fixture_paths.h"
 #include "jwt.h"
 #include "pg_connection.h"
+#include "source_paths.h"
 
 namespace sarvel::test {
 
@@ -54,7 +56,7 @@ bool startServer(QProcess &process, const QString &dataDir, const QStringList &e
   args << extraArgs;
   process.setProcessEnvironment(env);
   process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  process.start(QStringLiteral(SARVEL_LOCAL_BACKEND_EXE), args);
+  process.start(QString::fromUtf8(localBackendExe()), args);
   if (!process.waitForStarted(10000)) {
     *error = QStringLiteral("cannot start sarvel-local-backend");
     return false;
@@ -89,8 +91,8 @@ void stopServer(QProcess &process) {
 // What a fresh data folder depends on: the server and the schema it applies.
 QString templateKey() {
   QCryptographicHash hash(QCryptographicHash::Sha256);
-  QStringList files = {QStringLiteral(SARVEL_LOCAL_BACKEND_EXE)};
-  for (const char *dir : {SARVEL_LOCAL_BACKEND_SQL, SARVEL_LOCAL_BACKEND_MIGRATIONS}) {
+  QStringList files = {QString::fromUtf8(localBackendExe())};
+  for (const char *dir : {local_backend::sqlDir(), local_backend::migrationsDir()}) {
     QDirIterator it(QString::fromUtf8(dir), {QStringLiteral("*.sql")}, QDir::Files, QDirIterator::Subdirectories);
     QStringList found;
     while (it.hasNext()) found << it.next();
@@ -119,7 +121,7 @@ bool copyTree(const QString &from, const QString &to) {
 // fraction of one. Empty when none can be made; the caller starts from an
 // empty folder then.
 QString freshDataTemplate(const QProcessEnvironment &env) {
-  const QString base = QStringLiteral(SARVEL_TEST_BACKEND_TEMPLATE_DIR);
+  const QString base = QString::fromUtf8(testBackendTemplateDir());
   if (!QDir().mkpath(base)) return {};
   ::chmod(QFile::encodeName(base).constData(), 0711);
   const QString key = templateKey();
