@@ -143,8 +143,29 @@ TEST_F(IntentionsPageLayout, NarrowWindowsKeepEveryCardInsideTheirWidth) {
     EXPECT_TRUE(order->isElided());
     render(page, QStringLiteral("intentions/cards_420_tab%1.png").arg(tab));
   }
+  // The calendar tab: the grid, then a bar with the selected day and an add button, then the day view.
   tabs->setCurrentIndex(0);
+  settleEvents();
+  auto *bar = in<QWidget>(page, "intentionsMobileDayBar");
+  ASSERT_TRUE(bar->isVisible());
+  EXPECT_GE(inPage(bar).top(), inPage(in<QWidget>(page, "intentionsMonthGrid")).bottom());
+  EXPECT_LE(inPage(bar).bottom(), inPage(in<QWidget>(page, "intentionDayView")).top());
+  EXPECT_LE(inPage(bar).right(), page->width());
+  auto *dayTitleLabel = dynamic_cast<ElidedLabel *>(in<QLabel>(bar, "intentionsMobileDayTitle"));
+  ASSERT_NE(dayTitleLabel, nullptr);
+  const QString dayTitle = dayTitleLabel->fullText();
+  EXPECT_EQ(dayTitleLabel->visibleLines(), QStringList{dayTitle}) << "shown whole on one line";
+  EXPECT_EQ(dayTitle, intentionDayHeading(QDateTime(today(), QTime(0, 0), Qt::LocalTime)));
+  EXPECT_TRUE(dayTitle.at(0).isUpper()) << dayTitle.toStdString();
+  auto *dayAdd = in<QAbstractButton>(bar, "intentionsMobileDayAdd");
+  EXPECT_EQ(dayAdd->toolTip(), QStringLiteral("Dodaj intencję"));
+  dayAdd->click();
+  auto *form = waitForForm();
+  ASSERT_NE(form, nullptr);
+  form->cancelButton()->click();
+  ASSERT_TRUE(formClosed());
   resizeTo(1280);
+  EXPECT_FALSE(bar->isVisible()) << "the bar belongs to the narrow calendar tab";
   auto *description = dynamic_cast<ElidedLabel *>(in<QWidget>(dayView(), "intentionCard_long-one")->findChild<QLabel *>("intentionDescription"));
   ASSERT_NE(description, nullptr);
   EXPECT_EQ(description->maxLines(), 8) << "eight lines on a wide window";

@@ -42,6 +42,7 @@
 #include "features/intentions/data/services/intention_csv.h"
 #include "features/intentions/domain/repositories/intention_repository.h"
 #include "features/intentions/presentation/state/intention_calendar_state.h"
+#include "core/widgets/elided_label.h"
 #include "features/intentions/presentation/widgets/intention_day_view.h"
 #include "features/intentions/presentation/widgets/intention_form_dialog.h"
 #include "features/intentions/notices/daily_reminders_batch_dialog.h"
@@ -152,6 +153,24 @@ IntentionsCalendarPage::IntentionsCalendarPage(platform::state::ProviderContaine
   calendarTab_ = new QWidget(mobileTabs_);
   auto *calendarColumn = new QVBoxLayout(calendarTab_);
   calendarColumn->setContentsMargins(0, 0, 0, 0);
+  mobileDayBar_ = new QWidget(calendarTab_);
+  mobileDayBar_->setObjectName(QStringLiteral("intentionsMobileDayBar"));
+  {
+    auto *bar = new QHBoxLayout(mobileDayBar_);
+    bar->setContentsMargins(16, 8, 12, 4);
+    mobileDayTitle_ = new ElidedLabel(QString(), 1, mobileDayBar_);
+    mobileDayTitle_->setObjectName(QStringLiteral("intentionsMobileDayTitle"));
+    mobileDayTitle_->setStyleSheet(QStringLiteral("font-weight: 700;"));
+    bar->addWidget(mobileDayTitle_, 1);
+    auto *dayAdd = new QToolButton(mobileDayBar_);
+    dayAdd->setObjectName(QStringLiteral("intentionsMobileDayAdd"));
+    dayAdd->setText(QStringLiteral("＋"));
+    dayAdd->setToolTip(QStringLiteral("Dodaj intencję"));
+    dayAdd->setCursor(Qt::PointingHandCursor);
+    dayAdd->setAutoRaise(true);
+    connect(dayAdd, &QToolButton::clicked, this, [this] { addAction(); });
+    bar->addWidget(dayAdd);
+  }
   listHolder_ = new QWidget(mobileTabs_);
   auto *listColumn = new QVBoxLayout(listHolder_);
   listColumn->setContentsMargins(0, 0, 0, 0);
@@ -570,6 +589,7 @@ void IntentionsCalendarPage::placeForWidth() {
     grid_->setMinimumWidth(0);
     grid_->setMaximumWidth(QWIDGETSIZE_MAX);
     column->addWidget(grid_);
+    column->addWidget(mobileDayBar_);
     column->addWidget(dayHolder_, 1);
   } else {
     grid_->setFixedWidth(400);
@@ -618,6 +638,7 @@ void IntentionsCalendarPage::rebuild() {
     return;
   }
   body_->setCurrentWidget(mobile_ ? static_cast<QWidget *>(mobileTabs_) : loaded_);
+  mobileDayTitle_->setFullText(intentionDayHeading(s.selectedDay));
   rebuildGrid();
   rebuildDay();
 }

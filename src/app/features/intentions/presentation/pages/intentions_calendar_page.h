@@ -30,6 +30,7 @@ class QToolButton;
 namespace sarvel {
 
 enum class PaidFilter;
+class ElidedLabel;
 class IntentionDayView;
 class LiquidHoverExpandButton;
 class LiquidSearchField;
@@ -116,6 +117,9 @@ class IntentionsCalendarPage : public QWidget {
   // Narrow windows: the tabs "Kalendarz" (grid and day) and "Lista" (the day as a list).
   QTabWidget *mobileTabs_ = nullptr;
   QWidget *calendarTab_ = nullptr;
+  // The "Kalendarz" tab's bar between the grid and the day view: the selected day and an add button.
+  QWidget *mobileDayBar_ = nullptr;
+  ElidedLabel *mobileDayTitle_ = nullptr;
   QWidget *listHolder_ = nullptr;
   IntentionDayView *dayList_ = nullptr;
   void placeForWidth();
