@@ -179,3 +179,17 @@ TEST_F(ConfigurationLocalTest, MarkingSynchronisedNeverOverwritesAnEditMadeMeanw
   EXPECT_TRUE(await(marker.saveSyncedUnlessChanged(*edited, *edited)));
   EXPECT_EQ(cell("is_synced", "p1"), "1");
 }
+
+TEST_F(ConfigurationLocalTest, AStoredImageNeverOverwritesAnEditMadeMeanwhile) {
+  save(configuration("p1", "Pierwsza"));
+  auto imager = source();
+  auto editor = source();
+  // The image's store reads the record first; the edit lands between that read and its write.
+  auto storing = imager.saveSignaturePath(QStringLiteral("/tmp/podpis.png"));
+  auto editing = editor.saveParishConfiguration(configuration("p1", "Poprawiona"));
+  await(std::move(storing));
+  await(std::move(editing));
+  EXPECT_EQ(cell("name", "p1"), "Poprawiona");
+  EXPECT_EQ(cell("signature_path", "p1"), "/tmp/podpis.png");
+  EXPECT_EQ(cell("signature_mime", "p1"), "image/png");
+}

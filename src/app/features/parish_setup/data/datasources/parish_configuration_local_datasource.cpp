@@ -375,15 +375,22 @@ QCoro::Task<ParishConfiguration> ParishConfigurationLocalDataSourceImpl::ensureC
 
 QCoro::Task<> ParishConfigurationLocalDataSourceImpl::storeImage(bool logo, std::optional<QString> path) {
   auto database = database_;
+  const auto writes = writes_;
   auto ensuring = ensureConfigExists();
-  const ParishConfiguration config = co_await ensuring;
+  const ParishConfiguration ensured = co_await ensuring;
+  // Read again and write under the write lock, so a save in between is never
+  // overwritten with the older record.
+  auto lock = co_await writes->lock();
+  auto rereading = getParishConfiguration(ensured.id());
+  const std::optional<ParishConfiguration> current = co_await rereading;
+  const ParishConfiguration config = current ? *current : ensured;
   const QDateTime now = platform::system::nowUtc();
   ParishConfiguration::Changes changes{.updatedAt = now, .isSynced = false};
   if (logo)
     changes.logoPath = path;
   else
     changes.signaturePath = path;
-  auto saving = saveParishConfiguration(config.copyWith(changes));
+  auto saving = saveLocked(config.copyWith(changes));
   co_await saving;
   try {
     const QString column = logo ? QStringLiteral("logo") : QStringLiteral("signature");
