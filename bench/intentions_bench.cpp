@@ -215,6 +215,22 @@ void BM_RealtimeEventShownOnCalendarPage(benchmark::State &state) {
   opening.start();
   while (shown().isEmpty() && opening.elapsed() < 30000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   const std::size_t monthRows = container.read(intentionCalendarStateProvider).intentions.size();
+  {
+    // The open page with nothing to do, once its first paint is done: the
+    // longest pause its own timers cause (the clock's second).
+    QElapsedTimer idle, gap;
+    idle.start();
+    while (idle.elapsed() < 1000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    idle.restart();
+    gap.start();
+    double idleWorst = 0;
+    while (idle.elapsed() < 3000) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+      idleWorst = std::max(idleWorst, gap.nsecsElapsed() / 1e6);
+      gap.restart();
+    }
+    state.counters["page_idle_ms"] = idleWorst;
+  }
   double worst = 0, pageWorst = 0;
   int round = 0;
   for (auto _ : state) {

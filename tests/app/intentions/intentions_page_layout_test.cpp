@@ -250,3 +250,35 @@ TEST_F(IntentionsPageLayout, TheGridAndTheDayAreRedrawnOnlyWhenWhatTheyShowChang
 }
 
 }  // namespace
+
+namespace {
+
+// Counts the layout requests that reach a widget.
+class LayoutLayoutRequests : public QObject {
+ public:
+  int count = 0;
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() == QEvent::LayoutRequest) ++count;
+    return false;
+  }
+};
+
+}  // namespace
+
+TEST_F(IntentionsPageLayout, TheClocksSecondRepaintsItWithoutLayingOutTheHeaderAgain) {
+  for (const int width : {1280, 420}) {
+    SCOPED_TRACE(width);
+    resizeTo(width);
+    auto *clock = in<QLabel>(page, width < 600 ? "intentionsMobileClock" : "intentionsClock");
+    ASSERT_TRUE(clock->isVisible());
+    LayoutLayoutRequests requests;
+    for (QWidget *w = clock->parentWidget(); w && w != page; w = w->parentWidget()) w->installEventFilter(&requests);
+    page->installEventFilter(&requests);
+    const QString before = clock->text();
+    ASSERT_TRUE(processEventsUntil([&] { return clock->text() != before; }, 2500)) << "the clock ticks";
+    settleEvents();
+    EXPECT_EQ(requests.count, 0) << "a new second laid out the header again";
+    // The widest time still fits.
+    EXPECT_GE(clock->width(), clock->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")));
+  }
+}

@@ -76,6 +76,20 @@ QToolButton *calendarPageButton(const QString &text, const QString &tooltip, con
   return b;
 }
 
+// The clock's size fixed to its widest time: a new second then repaints the
+// label alone instead of laying out the whole header again.
+void calendarPageFixClockSize(QLabel *clock) {
+  clock->ensurePolished();
+  const QString shown = clock->text();
+  QSize size = clock->sizeHint();
+  for (const QChar digit : QStringLiteral("0123456789")) {
+    clock->setText(QString(8, digit).replace(2, 1, QLatin1Char(':')).replace(5, 1, QLatin1Char(':')));
+    size = size.expandedTo(clock->sizeHint());
+  }
+  clock->setText(shown);
+  clock->setFixedSize(size);
+}
+
 QString calendarPageCapitalise(const QString &text) { return text.isEmpty() ? text : text.left(1).toUpper() + text.mid(1); }
 
 const QStringList kIntentionsExpectedHeaders = IntentionCsv::headers();
@@ -388,6 +402,7 @@ QWidget *IntentionsCalendarPage::buildDesktopHeader(QWidget *parent) {
   clockLabel_->setText(platform::system::nowUtc().toLocalTime().toString(QStringLiteral("HH:mm:ss")));
   // The figures of the bundled sans face are of equal width: the seconds do not shake the row.
   clockLabel_->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 600; color: %1;").arg(cssColor(tokens.navy)));
+  calendarPageFixClockSize(clockLabel_);
   clockRow->addWidget(clockLabel_);
   row->addWidget(clockBox, 0, Qt::AlignVCenter);
   row->addStretch(1);
@@ -433,6 +448,7 @@ QWidget *IntentionsCalendarPage::buildMobileHeader(QWidget *parent) {
   mobileClock_->setObjectName(QStringLiteral("intentionsMobileClock"));
   mobileClock_->setStyleSheet(QStringLiteral("font-size: 11px;"));
   mobileClock_->setText(platform::system::nowUtc().toLocalTime().toString(QStringLiteral("HH:mm:ss")));
+  calendarPageFixClockSize(mobileClock_);
   top->addWidget(mobileClock_);
   top->addWidget(new UndoRedoBar(container(), [self] { if (self) self->refreshAfterUndo(); }, header));
   v->addLayout(top);
