@@ -45,6 +45,9 @@ struct LiveFeedHooks {
   std::function<platform::state::Stream<std::vector<Entity>>(Remote &, QString)> watch;
   // Stores copies received from the back end (synchronised, no audit, no outbox).
   std::function<QCoro::Task<>(Local &, std::vector<Entity>)> store;
+  // Where set, stores in place of store: a register whose copies need the
+  // parish they were fetched for, into the store as it is held.
+  std::function<QCoro::Task<>(std::shared_ptr<Local>, std::vector<Entity>, QString)> storeForParish;
 };
 
 template <typename Local, typename Remote, typename Entity>
@@ -79,8 +82,8 @@ class RegisterLiveFeed {
             line(QStringLiteral("Starting remote real-time stream for parish ") + parishId + QStringLiteral("..."));
             return hooks.watch(*remote, parishId);
           },
-          [hooks](const std::shared_ptr<Local> &target, const Entities &records) {
-            platform::state::detach(storeDelivery(hooks, target, records));
+          [hooks, parishId](const std::shared_ptr<Local> &target, const Entities &records) {
+            platform::state::detach(storeDelivery(hooks, target, records, parishId));
           },
           [line](std::exception_ptr error) { line(QStringLiteral("Remote stream error: ") + registerErrorText(error)); });
     } catch (...) {
@@ -96,7 +99,7 @@ class RegisterLiveFeed {
       Entities records = co_await fetching;
       const int count = int(records.size());
       if (auto local = store.lock()) {
-        auto storing = hooks.store(*local, std::move(records));
+        auto storing = stored(hooks, std::move(local), std::move(records), parishId);
         co_await storing;
       }
       co_return count;
@@ -113,10 +116,16 @@ class RegisterLiveFeed {
   }
 
  private:
-  static QCoro::Task<> storeDelivery(Hooks hooks, std::shared_ptr<Local> local, Entities records) {
+  static QCoro::Task<> stored(const Hooks &hooks, std::shared_ptr<Local> local, Entities records,
+                              const QString &parishId) {
+    if (hooks.storeForParish) return hooks.storeForParish(std::move(local), std::move(records), parishId);
+    return hooks.store(*local, std::move(records));
+  }
+
+  static QCoro::Task<> storeDelivery(Hooks hooks, std::shared_ptr<Local> local, Entities records, QString parishId) {
     const qint64 started = platform::system::timeSource().monotonicMs();
     const int count = int(records.size());
-    auto storing = platform::state::attempt(hooks.store(*local, std::move(records)));
+    auto storing = platform::state::attempt(stored(hooks, std::move(local), std::move(records), parishId));
     const auto outcome = co_await storing;
     if (hooks.tag.isEmpty()) co_return;
     if (outcome.ok())
@@ -193,6 +202,21 @@ QCoro::Task<> sendWithinThenMark(std::shared_ptr<Local> local, std::vector<Synce
   auto bounded = platform::state::attempt(platform::state::withTimeout(std::move(sending), timeoutMs));
   const auto sent = co_await bounded;
   if (!sent.ok() || !sent.value()) co_return;
+  auto marking = local->markSynced(std::move(marks));
+  co_await marking;
+}
+
+// The same for a send that gives the ids not taken: their rows stay unsynchronised.
+template <typename Local>
+QCoro::Task<> sendWithinThenMark(std::shared_ptr<Local> local, std::vector<SyncedMark> marks,
+                                 QCoro::Task<QStringList> sending, qint64 timeoutMs) {
+  auto bounded = platform::state::attempt(platform::state::withTimeout(std::move(sending), timeoutMs));
+  const auto sent = co_await bounded;
+  if (!sent.ok() || !sent.value()) co_return;
+  const QStringList &notTaken = *sent.value();
+  marks.erase(std::remove_if(marks.begin(), marks.end(),
+                             [&notTaken](const SyncedMark &m) { return notTaken.contains(m.id); }),
+              marks.end());
   auto marking = local->markSynced(std::move(marks));
   co_await marking;
 }

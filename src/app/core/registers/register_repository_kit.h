@@ -4,7 +4,9 @@
 // calls of its two data sources and its texts (RepositoryCalls) and keeps
 // only what is its own. Sending follows the description: a single add or
 // update goes up when the policy sends after a write, every other step when
-// the back end is in use at all.
+// the back end is in use at all. A register whose writes answer before the
+// back end does (intentions) sends its single writes and deletions on their
+// own, within a bound.
 
 #include <functional>
 #include <memory>
@@ -45,15 +47,24 @@ inline QCoro::Task<QStringList> allTaken(QCoro::Task<> sending) {
   co_return QStringList();
 }
 
+// A failure of one kind: prefix and the error's text.
+template <typename FailureType>
+FailureOf failingWith(QString prefix) {
+  return [prefix](const std::exception_ptr &error) -> Failure { return FailureType(prefix + describeError(error)); };
+}
+
 // A log line of prefix and the error's text.
 inline ErrorLine loggedAs(QString prefix, QString (*text)(const std::exception_ptr &) = describeError) {
   return [prefix, text](const std::exception_ptr &error) { platform::system::printLine(prefix + text(error)); };
 }
 
-template <typename Local, typename Remote, typename Entity>
+// Scope is what the live feed follows a parish into: the local data source,
+// or (where a repository makes its own data source) the database that
+// Local::database() gives.
+template <typename Local, typename Remote, typename Entity, typename Scope = Local>
 struct RepositoryCalls {
   using Entities = std::vector<Entity>;
-  using Feed = RegisterLiveFeed<Local, Remote, Entity>;
+  using Feed = RegisterLiveFeed<Scope, Remote, Entity>;
 
   const RegisterDescription &(*description)() = nullptr;
   RecordRow (*keys)(const Entity &) = nullptr;
@@ -72,12 +83,23 @@ struct RepositoryCalls {
   // A file's records are stored unsynchronised (the store clears the row's
   // flag either way; this clears the records' own, which their payloads carry).
   bool importsUnsynced = true;
+  // The same for a single add or update; without it the record goes to both
+  // data sources as the caller gave it.
+  bool writesUnsynced = true;
 
   // The back end: the upload of stored records, giving the ids not taken,
   // and the deletions.
   QCoro::Task<QStringList> (*send)(std::shared_ptr<Remote>, Entities, SendKind) = nullptr;
   QCoro::Task<> (Remote::*removeRemote)(QString) = nullptr;
   QCoro::Task<> (Remote::*removeManyRemote)(QStringList) = nullptr;
+  // Where given, a single add, update or deletion goes up on its own after
+  // the local step, bounded by this many milliseconds (read as it starts);
+  // the result is the local step's. What is marked synchronised is the row
+  // as the local step left it: a newer edit or an undone deletion stays
+  // unsynchronised, and so does everything after a failure or the bound.
+  int (*sendAloneWithinMs)() = nullptr;
+  // The live feed stays closed while the process is a test run; writes still go up.
+  bool feedOffUnderTests = false;
 
   // The results of failed steps.
   struct {
@@ -91,12 +113,12 @@ struct RepositoryCalls {
   } sendFailed;
 };
 
-template <typename Local, typename Remote, typename Entity>
+template <typename Local, typename Remote, typename Entity, typename Scope = Local>
 class RegisterRepositoryKit {
  public:
-  using Calls = RepositoryCalls<Local, Remote, Entity>;
+  using Calls = RepositoryCalls<Local, Remote, Entity, Scope>;
   using Entities = std::vector<Entity>;
-  using Feed = RegisterLiveFeed<Local, Remote, Entity>;
+  using Feed = RegisterLiveFeed<Scope, Remote, Entity>;
 
   // calls lives as long as the process (a function's static).
   RegisterRepositoryKit(const Calls &calls, std::shared_ptr<Local> local, std::shared_ptr<Remote> remote)
@@ -120,8 +142,20 @@ class RegisterRepositoryKit {
 
   bool usesBackend() const { return backendInUse(calls_->description()); }
   bool sendsWrites() const { return calls_->description().policy.sendAfterWrite && usesBackend(); }
+  bool feedInUse() const {
+    return usesBackend() && !(calls_->feedOffUnderTests && isTestEnvironment());
+  }
 
-  void refresh(QString parishId) const { Feed::refresh(calls_->feed, local_, remote_, std::move(parishId)); }
+  std::shared_ptr<Scope> scope() const {
+    if constexpr (std::is_same_v<Scope, Local>)
+      return local_;
+    else
+      return local_->database();
+  }
+
+  void refresh(QString parishId) const { Feed::refresh(calls_->feed, scope(), remote_, std::move(parishId)); }
+  // The realtime subscription alone, without the first fetch.
+  void follow(QString parishId) const { Feed::follow(calls_->feed, scope(), remote_, std::move(parishId)); }
 
   // The parish's local records, the feed refreshed first where the back end
   // is in use; a watch that cannot start is one failure.
@@ -129,7 +163,7 @@ class RegisterRepositoryKit {
     using Stream = platform::state::Stream<Result<Entities>>;
     const RegisterRepositoryKit kit = *this;
     return Stream([kit, parishId](typename Stream::DataFn onData, typename Stream::ErrorFn onError) {
-      if (kit.usesBackend()) kit.refresh(parishId);
+      if (kit.feedInUse()) kit.refresh(parishId);
       std::exception_ptr failure;
       try {
         auto rows = ((*kit.local_).*(kit.calls_->watch))(parishId);
@@ -143,6 +177,24 @@ class RegisterRepositoryKit {
     });
   }
 
+  // What rowsOf(parish) streams once parishOf() has told the parish, the
+  // feed following a known parish first where it is in use (no first
+  // fetch). Errors, the parish's own included, go to the stream's error.
+  platform::state::Stream<Result<Entities>> watchResolved(
+      std::function<QCoro::Task<std::optional<QString>>()> parishOf,
+      std::function<platform::state::Stream<Entities>(QString)> rowsOf) const {
+    using Stream = platform::state::Stream<Result<Entities>>;
+    const RegisterRepositoryKit kit = *this;
+    return Stream([kit, parishOf, rowsOf](typename Stream::DataFn onData, typename Stream::ErrorFn onError) {
+      auto listening = std::make_shared<Listening>();
+      platform::state::detach(listenResolved(kit, listening, parishOf, rowsOf, onData, onError));
+      return platform::state::Subscription([listening] {
+        listening->cancelled = true;
+        listening->subscription.cancel();
+      });
+    });
+  }
+
   QCoro::Task<Result<Entity>> get(QString id) const { return found(calls_, local_, std::move(id)); }
 
   // The local add or update, unsynchronised, then the send where writes are sent.
@@ -150,7 +202,19 @@ class RegisterRepositoryKit {
     const Calls *calls = calls_;
     auto local = local_;
     auto remote = remote_;
-    const Entity unsynced = withSynced(std::move(record), false);
+    const Entity unsynced = calls->writesUnsynced ? withSynced(std::move(record), false) : std::move(record);
+    if (calls->sendAloneWithinMs) {
+      std::function<QCoro::Task<QStringList>()> send;
+      if (sendsWrites())
+        send = [calls, remote, unsynced, update] {
+          return calls->send(remote, Entities{unsynced}, update ? SendKind::Update : SendKind::Add);
+        };
+      return changeThenSendAlone(
+          calls, local, calls->keys(unsynced).id,
+          [calls, local, unsynced, update] { return ((*local).*(update ? calls->update : calls->add))(unsynced); },
+          update ? calls->failures.update : calls->failures.add, std::move(send),
+          update ? calls->sendFailed.update : calls->sendFailed.add);
+    }
     WriteThenSend steps;
     steps.write = [calls, local, unsynced, update] {
       return ((*local).*(update ? calls->update : calls->add))(unsynced);
@@ -168,6 +232,13 @@ class RegisterRepositoryKit {
     const Calls *calls = calls_;
     auto local = local_;
     auto remote = remote_;
+    if (calls->sendAloneWithinMs) {
+      std::function<QCoro::Task<QStringList>()> send;
+      if (usesBackend()) send = [calls, remote, id] { return allTaken(((*remote).*(calls->removeRemote))(id)); };
+      return changeThenSendAlone(
+          calls, local, id, [calls, local, id] { return ((*local).*(calls->remove))(id); }, calls->failures.remove,
+          std::move(send), calls->sendFailed.remove);
+    }
     std::function<QCoro::Task<>()> send;
     if (usesBackend()) send = [calls, remote, id] { return ((*remote).*(calls->removeRemote))(id); };
     return mirror([calls, local, id] { return ((*local).*(calls->remove))(id); }, calls->failures.remove,
@@ -257,6 +328,57 @@ class RegisterRepositoryKit {
 
  private:
   static QCoro::Task<Result<Unit>> done() { co_return Unit{}; }
+
+  struct Listening {
+    bool cancelled = false;
+    platform::state::Subscription subscription;
+  };
+
+  static QCoro::Task<> listenResolved(RegisterRepositoryKit kit, std::shared_ptr<Listening> listening,
+                                      std::function<QCoro::Task<std::optional<QString>>()> parishOf,
+                                      std::function<platform::state::Stream<Entities>(QString)> rowsOf,
+                                      typename platform::state::Stream<Result<Entities>>::DataFn onData,
+                                      typename platform::state::Stream<Result<Entities>>::ErrorFn onError) {
+    auto resolving = platform::state::attempt(parishOf());
+    const auto resolved = co_await resolving;
+    if (listening->cancelled) co_return;
+    if (!resolved.ok()) {
+      onError(resolved.error());
+      co_return;
+    }
+    const QString parishId = resolved.value().value_or(QString());
+    if (!parishId.isEmpty() && kit.feedInUse()) kit.follow(parishId);
+    listening->subscription = rowsOf(parishId).listen(
+        [onData](const Entities &records) { onData(Result<Entities>(records)); }, onError);
+  }
+
+  // The local step decides the result; the marks of the row it left are
+  // read right after it, and the send and the mark run on their own.
+  static QCoro::Task<Result<Unit>> changeThenSendAlone(const Calls *calls, std::shared_ptr<Local> local, QString id,
+                                                       std::function<QCoro::Task<>()> write, FailureOf failure,
+                                                       std::function<QCoro::Task<QStringList>()> send,
+                                                       ErrorLine sendFailed) {
+    auto marks = std::make_shared<std::vector<SyncedMark>>();
+    WriteThenSend steps;
+    steps.write = [local, id, write, marks] { return writeAndReadMarks(local, id, write, marks); };
+    steps.failure = std::move(failure);
+    if (send)
+      steps.send = [calls, local, send, marks] {
+        return sendWithinThenMark(local, *marks, send(), calls->sendAloneWithinMs());
+      };
+    steps.sendFailed = std::move(sendFailed);
+    steps.sendInBackground = true;
+    return writeThenSend(std::move(steps));
+  }
+
+  static QCoro::Task<> writeAndReadMarks(std::shared_ptr<Local> local, QString id,
+                                         std::function<QCoro::Task<>()> write,
+                                         std::shared_ptr<std::vector<SyncedMark>> marks) {
+    auto writing = write();
+    co_await writing;
+    auto reading = local->syncMarks(QStringList{id});
+    *marks = co_await reading;
+  }
 
   static QCoro::Task<Result<Entity>> found(const Calls *calls, std::shared_ptr<Local> local, QString id) {
     const auto read = [calls, local, id] { return ((*local).*(calls->find))(id); };

@@ -130,23 +130,19 @@ QCoro::Task<Intention> IntentionLocalDatasource::withKind(Intention intention) c
   co_return intention;
 }
 
-QCoro::Task<> IntentionLocalDatasource::add(Intention intention) const {
+QCoro::Task<> IntentionLocalDatasource::add(Intention intention) { return write(std::move(intention), false); }
+
+QCoro::Task<> IntentionLocalDatasource::update(Intention intention) { return write(std::move(intention), true); }
+
+QCoro::Task<> IntentionLocalDatasource::write(Intention intention, bool update) const {
   auto store = store_;
   auto resolving = withKind(std::move(intention));
   Intention stored = co_await resolving;
-  auto writing = store->add(std::move(stored));
+  auto writing = update ? store->update(std::move(stored)) : store->add(std::move(stored));
   co_await writing;
 }
 
-QCoro::Task<> IntentionLocalDatasource::update(Intention intention) const {
-  auto store = store_;
-  auto resolving = withKind(std::move(intention));
-  Intention stored = co_await resolving;
-  auto writing = store->update(std::move(stored));
-  co_await writing;
-}
-
-QCoro::Task<> IntentionLocalDatasource::softDelete(QString id) const {
+QCoro::Task<> IntentionLocalDatasource::softDelete(QString id) {
   auto store = store_;
   const auto &t = store->table();
   IntentionsCompanion deleted;

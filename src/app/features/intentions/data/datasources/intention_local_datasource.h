@@ -56,10 +56,10 @@ class IntentionLocalDatasource {
 
   // The row (not synchronised) and its outbox entry. An add of a stored id
   // overwrites it; an update of an id without a row writes nothing but queues.
-  QCoro::Task<> add(Intention intention) const;
-  QCoro::Task<> update(Intention intention) const;
+  QCoro::Task<> add(Intention intention);
+  QCoro::Task<> update(Intention intention);
   // Marks the row deleted and not synchronised (nothing else changes) and queues the deletion.
-  QCoro::Task<> softDelete(QString id) const;
+  QCoro::Task<> softDelete(QString id);
 
   QCoro::Task<std::vector<registers::SyncedMark>> syncMarks(QStringList ids) const;
   QCoro::Task<int> markSynced(std::vector<registers::SyncedMark> marks) const;
@@ -84,6 +84,9 @@ class IntentionLocalDatasource {
   static Json outboxPayload(const Intention &intention);
 
  private:
+  // The intention with its kind, added or updated.
+  QCoro::Task<> write(Intention intention, bool update) const;
+
   std::shared_ptr<registers::RegisterLocalStore<IntentionRegister>> store_;
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/error/exceptions.h"
+#include "core/registers/current_parish.h"
 #include "data/local/app_database.h"
 #include "platform/sql/codec.h"
 #include "platform/sql/database.h"
@@ -120,30 +121,18 @@ QString textOrEmpty(const sql::SqlValue &v) { return v.isText() ? v.text() : QSt
 }  // namespace
 
 struct SacramentRepositoryImpl::State {
+  explicit State(std::shared_ptr<data::local::AppDatabase> db)
+      : database(std::move(db)), parish([database = this->database] { return loadCurrentParishId(database); }) {}
+
   std::shared_ptr<data::local::AppDatabase> database;
-  std::optional<QString> cachedParishId;
-  // The one lookup of the parish that concurrent queries share.
-  platform::state::SharedLoad<std::optional<QString>> parishLoad;
-  // Raised by every clearing, so that a lookup that started before it is not remembered.
-  quint64 clearings = 0;
+  registers::CurrentParish parish;
 };
 
 namespace {
 
 using State = SacramentRepositoryImpl::State;
 
-QCoro::Task<std::optional<QString>> currentParishId(std::shared_ptr<State> state) {
-  if (state->cachedParishId && !state->cachedParishId->isEmpty())
-    co_return std::optional<QString>(*state->cachedParishId);
-  const quint64 clearings = state->clearings;
-  auto database = state->database;
-  std::function<QCoro::Task<std::optional<QString>>()> load = [database] { return loadCurrentParishId(database); };
-  auto loading = state->parishLoad.run(load);
-  const std::optional<QString> parishId = co_await loading;
-  // A lookup that a clearing overtook answers its callers but is not kept.
-  if (parishId && !parishId->isEmpty() && state->clearings == clearings) state->cachedParishId = parishId;
-  co_return parishId;
-}
+QCoro::Task<std::optional<QString>> currentParishId(std::shared_ptr<State> state) { return state->parish.get(); }
 
 QCoro::Task<int> monthlyCount(std::shared_ptr<State> state, SacramentType type, int year, int month) {
   const Period period = monthPeriod(year, month);
@@ -158,18 +147,11 @@ QCoro::Task<int> monthlyCount(std::shared_ptr<State> state, SacramentType type, 
 }  // namespace
 
 SacramentRepositoryImpl::SacramentRepositoryImpl(std::shared_ptr<data::local::AppDatabase> database)
-    : state_(std::make_shared<State>()) {
-  state_->database = std::move(database);
-}
+    : state_(std::make_shared<State>(std::move(database))) {}
 
 SacramentRepositoryImpl::~SacramentRepositoryImpl() = default;
 
-void SacramentRepositoryImpl::clearCachedParishId() {
-  state_->cachedParishId.reset();
-  // A lookup still running may have read the parish before the change.
-  state_->parishLoad.forget();
-  ++state_->clearings;
-}
+void SacramentRepositoryImpl::clearCachedParishId() { state_->parish.clear(); }
 
 QCoro::Task<Result<SacramentCounts>> SacramentRepositoryImpl::getYearlySacramentCounts(int year) {
   auto state = state_;
