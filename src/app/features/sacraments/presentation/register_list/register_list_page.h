@@ -134,15 +134,19 @@ concept RegisterPrinting = requires(platform::state::ProviderContainer &c, const
 };
 
 // A register whose scans become entries: the recogniser's register code, the
-// store of the recognised records (the count stored, none on a failure) and
-// the success text.
+// success text, and either the entry made of a recognised record (`fromScan`;
+// the entries are added together, none counted when the add fails) or the
+// register's own store of the records (the count stored, none on a failure).
 template <typename P>
-concept RegisterScanning = requires(platform::state::ProviderContainer &c, QString parish,
-                                    std::vector<ParishRecordDto> records) {
-  { P::scanCode() } -> std::convertible_to<QString>;
-  { P::storeScanned(c, parish, records) } -> std::same_as<QCoro::Task<std::optional<int>>>;
-  { P::scannedText(0) } -> std::convertible_to<QString>;
-};
+concept RegisterScanning =
+    requires {
+      { P::scanCode() } -> std::convertible_to<QString>;
+      { P::scannedText(0) } -> std::convertible_to<QString>;
+    } && (requires(platform::state::ProviderContainer &c, QString parish, std::vector<ParishRecordDto> records) {
+      { P::storeScanned(c, parish, records) } -> std::same_as<QCoro::Task<std::optional<int>>>;
+    } || requires(const ParishRecordDto &record, const QString &parish) {
+      { P::fromScan(record, parish) } -> std::convertible_to<typename P::Entity>;
+    });
 
 template <typename P>
 constexpr bool registerPageEmptyParishShowsFrame() {
@@ -969,11 +973,28 @@ class RegisterListPage : public QWidget {
   static QCoro::Task<> storeScans(QPointer<RegisterListPage> self, platform::state::ProviderContainer *container,
                                   QString parish, std::vector<ParishRecordDto> records) {
     if constexpr (RegisterScanning<P>) {
-      auto storing = P::storeScanned(*container, parish, std::move(records));
+      auto storing = storeScanned(container, parish, std::move(records));
       const std::optional<int> stored = co_await storing;
       // A scan is no import: the next import's undo leaves these entries alone.
       if (self) container->notifier(P::notifierProvider()).discardImportTracking();
       if (self && stored && self->isVisible()) self->showFeedback(P::scannedText(*stored), green());
+    }
+  }
+
+  static QCoro::Task<std::optional<int>> storeScanned(platform::state::ProviderContainer *container, QString parish,
+                                                      std::vector<ParishRecordDto> records) {
+    if constexpr (requires { P::storeScanned(*container, parish, records); }) {
+      auto storing = P::storeScanned(*container, parish, std::move(records));
+      co_return co_await storing;
+    } else {
+      Entities entries;
+      for (const auto &r : records) entries.push_back(P::fromScan(r, parish));
+      const int count = int(entries.size());
+      auto storing = container->notifier(P::notifierProvider()).addMultiple(std::move(entries));
+      co_await storing;
+      // A failed add leaves the list state in error and shows no success.
+      if (container->read(P::notifierProvider()).status == Status::error) co_return std::nullopt;
+      co_return count;
     }
   }
 

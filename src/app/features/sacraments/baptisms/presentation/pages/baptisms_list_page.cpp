@@ -1,7 +1,5 @@
 #include "features/sacraments/baptisms/presentation/pages/baptisms_list_page.h"
 
-#include "features/sacraments/baptisms/data/datasources/baptism_csv_datasource.h"
-#include "features/sacraments/data/parish_record_mapper.h"
 
 namespace sarvel {
 
@@ -117,29 +115,6 @@ PrintableRecord BaptismPageTraits::printable(const Baptism &b) {
     r.fields.emplace_back(QStringLiteral("Adnotacje"), b.priestEntries()->trimmed());
   r.notes = b.notes().value_or(QString());
   return r;
-}
-
-QCoro::Task<std::optional<int>> BaptismPageTraits::storeScanned(platform::state::ProviderContainer &c, QString parish,
-                                                                std::vector<ParishRecordDto> records) {
-  std::vector<Baptism> baptisms;
-  for (const auto &r : records) baptisms.push_back(ParishRecordMapper::toBaptism(r, parish));
-  const int count = int(baptisms.size());
-  platform::state::ProviderContainer *container = &c;
-  auto storing = container->notifier(baptismNotifierProvider).addMultiple(std::move(baptisms));
-  co_await storing;
-  // A failed add leaves the list state in error and shows no success.
-  if (container->read(baptismNotifierProvider).status == BaptismStatus::error) co_return std::nullopt;
-  co_return count;
-}
-
-QCoro::Task<QString> BaptismPageTraits::exportCsv(std::vector<Baptism> entries, std::optional<QString> label) {
-  return BaptismCsvDataSource::exportBaptismsToCsv(std::move(entries), std::move(label));
-}
-
-QString BaptismPageTraits::templateText() { return BaptismCsvDataSource::generateEmptyTemplate(); }
-
-QCoro::Task<std::vector<Baptism>> BaptismPageTraits::importCsv(QString parish, QString text) {
-  return BaptismCsvDataSource::importBaptismsFromCsv(std::move(parish), std::move(text));
 }
 
 }  // namespace sarvel

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "core/printouts/sacrament_print_definition.h"
+#include "features/sacraments/baptisms/data/datasources/baptism_csv_datasource.h"
+#include "features/sacraments/data/parish_record_mapper.h"
 #include "features/sacraments/baptisms/presentation/providers/baptism_providers.h"
 #include "features/sacraments/baptisms/presentation/widgets/baptism_filter_dialog.h"
 #include "features/sacraments/baptisms/presentation/widgets/baptism_form_dialog.h"
@@ -90,16 +92,15 @@ struct BaptismPageTraits : RegisterListPrint<BaptismPageTraits> {
   static QStringList printedRow(const Baptism &b);
 
   static QString scanCode() { return QStringLiteral("chrzest"); }
-  static QCoro::Task<std::optional<int>> storeScanned(platform::state::ProviderContainer &c, QString parish,
-                                                      std::vector<ParishRecordDto> records);
+  static constexpr auto fromScan = &ParishRecordMapper::toBaptism;
   static QString scannedText(int n) {
     return QStringLiteral("Pomyślnie dodano ") + QString::number(n) + QStringLiteral(" aktów chrztu do księgi.");
   }
 
-  static QCoro::Task<QString> exportCsv(std::vector<Baptism> entries, std::optional<QString> label);
-  static QString templateText();
+  static constexpr auto exportCsv = &BaptismCsvDataSource::exportBaptismsToCsv;
+  static constexpr auto templateText = &BaptismCsvDataSource::generateEmptyTemplate;
   static QString templateFileName() { return QStringLiteral("szablon_importu_chrzty"); }
-  static QCoro::Task<std::vector<Baptism>> importCsv(QString parish, QString text);
+  static constexpr auto importCsv = &BaptismCsvDataSource::importBaptismsFromCsv;
 };
 
 class BaptismsListPage : public RegisterListPage<BaptismPageTraits> {

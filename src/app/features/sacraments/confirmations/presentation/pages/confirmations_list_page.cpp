@@ -5,8 +5,6 @@
 #include "core/printouts/generate_sacrament_list_use_case.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
-#include "features/sacraments/confirmations/data/datasources/confirmation_csv_datasource.h"
-#include "features/sacraments/data/parish_record_mapper.h"
 
 namespace sarvel {
 
@@ -162,29 +160,6 @@ QCoro::Task<> ConfirmationPageTraits::generateListPdf(QWidget *context, platform
   container->notifier(pdfGeneratorNotifierProvider)
       .setPdfBytes(result.value(), QStringLiteral("Zizovoruz bierzmowań"), QStringLiteral("Lista bierzmowań"));
   if (guard && guard->isVisible()) openPdfPreview(guard, *container);
-}
-
-QCoro::Task<std::optional<int>> ConfirmationPageTraits::storeScanned(platform::state::ProviderContainer &c,
-                                                                    QString parish,
-                                                                    std::vector<ParishRecordDto> records) {
-  std::vector<Confirmation> entries;
-  for (const auto &r : records) entries.push_back(ParishRecordMapper::toConfirmation(r, parish));
-  const int count = int(entries.size());
-  auto &notifier = c.notifier(confirmationNotifierProvider);
-  auto storing = notifier.addMultiple(std::move(entries));
-  co_await storing;
-  if (c.read(confirmationNotifierProvider).status == RegisterListStatus::error) co_return std::nullopt;
-  co_return count;
-}
-
-QCoro::Task<QString> ConfirmationPageTraits::exportCsv(std::vector<Confirmation> entries, std::optional<QString> label) {
-  return ConfirmationCsvDataSource::exportConfirmationsToCsv(std::move(entries), std::move(label));
-}
-
-QString ConfirmationPageTraits::templateText() { return ConfirmationCsvDataSource::generateEmptyTemplate(); }
-
-QCoro::Task<std::vector<Confirmation>> ConfirmationPageTraits::importCsv(QString parish, QString text) {
-  return ConfirmationCsvDataSource::importConfirmationsFromCsv(std::move(parish), std::move(text));
 }
 
 }  // namespace sarvel

@@ -2,6 +2,8 @@
 
 // The page of the confirmation register at "/confirmations".
 
+#include "features/sacraments/confirmations/data/datasources/confirmation_csv_datasource.h"
+#include "features/sacraments/data/parish_record_mapper.h"
 #include "features/sacraments/confirmations/presentation/providers/confirmation_list_providers.h"
 #include "features/sacraments/confirmations/presentation/widgets/confirmation_filter_dialog.h"
 #include "features/sacraments/confirmations/presentation/widgets/confirmation_form_dialog.h"
@@ -80,16 +82,15 @@ struct ConfirmationPageTraits : RegisterListPrint<ConfirmationPageTraits> {
   static QCoro::Task<> generateListPdf(QWidget *context, platform::state::ProviderContainer &c, PrintFeedback feedback);
 
   static QString scanCode() { return QStringLiteral("bierzmowanie"); }
-  static QCoro::Task<std::optional<int>> storeScanned(platform::state::ProviderContainer &c, QString parish,
-                                                      std::vector<ParishRecordDto> records);
+  static constexpr auto fromScan = &ParishRecordMapper::toConfirmation;
   static QString scannedText(int n) {
     return QStringLiteral("Pomyślnie dodano ") + QString::number(n) + QStringLiteral(" aktów bierzmowania do księgi.");
   }
 
-  static QCoro::Task<QString> exportCsv(std::vector<Confirmation> entries, std::optional<QString> label);
-  static QString templateText();
+  static constexpr auto exportCsv = &ConfirmationCsvDataSource::exportConfirmationsToCsv;
+  static constexpr auto templateText = &ConfirmationCsvDataSource::generateEmptyTemplate;
   static QString templateFileName() { return QStringLiteral("szablon_importu_bierzmowania"); }
-  static QCoro::Task<std::vector<Confirmation>> importCsv(QString parish, QString text);
+  static constexpr auto importCsv = &ConfirmationCsvDataSource::importConfirmationsFromCsv;
 };
 
 class ConfirmationsListPage : public RegisterListPage<ConfirmationPageTraits> {

@@ -2,7 +2,6 @@
 
 #include "core/printouts/pdf_generator_notifier.h"
 #include "features/sacraments/data/parish_record_mapper.h"
-#include "features/sacraments/first_communions/data/datasources/first_communion_csv_datasource.h"
 
 namespace sarvel {
 
@@ -161,17 +160,6 @@ QCoro::Task<std::optional<int>> FirstCommunionPageTraits::storeScanned(platform:
   auto reloading = c.notifier(firstCommunionNotifierProvider).reload(parish);
   co_await reloading;
   co_return count;
-}
-
-QCoro::Task<QString> FirstCommunionPageTraits::exportCsv(std::vector<FirstCommunion> entries,
-                                                       std::optional<QString> label) {
-  return FirstCommunionCsvDataSource::exportFirstCommunions(std::move(entries), std::move(label));
-}
-
-QString FirstCommunionPageTraits::templateText() { return FirstCommunionCsvDataSource::generateEmptyTemplate(); }
-
-QCoro::Task<std::vector<FirstCommunion>> FirstCommunionPageTraits::importCsv(QString parish, QString text) {
-  return FirstCommunionCsvDataSource::importFirstCommunionsFromCsv(std::move(parish), std::move(text));
 }
 
 }  // namespace sarvel

@@ -2,6 +2,7 @@
 
 // The page of the first communion register at "/first-communions".
 
+#include "features/sacraments/first_communions/data/datasources/first_communion_csv_datasource.h"
 #include "features/sacraments/first_communions/presentation/providers/first_communion_list_providers.h"
 #include "features/sacraments/first_communions/presentation/widgets/first_communion_filter_dialog.h"
 #include "features/sacraments/first_communions/presentation/widgets/first_communion_form_dialog.h"
@@ -82,10 +83,10 @@ struct FirstCommunionPageTraits : RegisterListPrint<FirstCommunionPageTraits> {
     return QStringLiteral("Pomyślnie dodano ") + QString::number(n) + QStringLiteral(" osób ze zdjęcia.");
   }
 
-  static QCoro::Task<QString> exportCsv(std::vector<FirstCommunion> entries, std::optional<QString> label);
-  static QString templateText();
+  static constexpr auto exportCsv = &FirstCommunionCsvDataSource::exportFirstCommunions;
+  static constexpr auto templateText = &FirstCommunionCsvDataSource::generateEmptyTemplate;
   static QString templateFileName() { return QStringLiteral("szablon_importu_pierwsza_komunia"); }
-  static QCoro::Task<std::vector<FirstCommunion>> importCsv(QString parish, QString text);
+  static constexpr auto importCsv = &FirstCommunionCsvDataSource::importFirstCommunionsFromCsv;
 };
 
 class FirstCommunionsListPage : public RegisterListPage<FirstCommunionPageTraits> {

@@ -1,8 +1,5 @@
 #include "features/sacraments/funerals/presentation/pages/funerals_list_page.h"
 
-#include "features/sacraments/data/parish_record_mapper.h"
-#include "features/sacraments/funerals/data/datasources/funeral_csv_datasource.h"
-
 namespace sarvel {
 
 namespace {
@@ -114,34 +111,10 @@ std::optional<QString> FuneralPageTraits::printRefusal(const FuneralNotifier::St
   return std::nullopt;
 }
 
-QCoro::Task<std::optional<int>> FuneralPageTraits::storeScanned(platform::state::ProviderContainer &c, QString parish,
-                                                                std::vector<ParishRecordDto> records) {
-  std::vector<Funeral> entries;
-  for (const auto &r : records) entries.push_back(ParishRecordMapper::toFuneral(r, parish));
-  const int count = int(entries.size());
-  platform::state::ProviderContainer *container = &c;
-  auto storing = container->notifier(funeralNotifierProvider).addMultiple(std::move(entries));
-  co_await storing;
-  // A failed add leaves the list state in error and shows no success.
-  if (container->read(funeralNotifierProvider).status == RegisterListStatus::error) co_return std::nullopt;
-  co_return count;
-}
-
 QString FuneralPageTraits::editParish(platform::state::ProviderContainer &c, const Funeral &f) {
   QString parish = isTestEnvironment() || c.read(testModeProvider) ? QStringLiteral("test_parish") : f.parishId;
   if (parish.isEmpty()) parish = c.read(activeParishIdProvider).value_or(QString());
   return parish;
-}
-
-QCoro::Task<QString> FuneralPageTraits::exportCsv(std::vector<Funeral> entries, std::optional<QString> label) {
-  return FuneralCsvDataSource::exportFuneralsToCsv(std::move(entries), std::move(label));
-}
-
-QString FuneralPageTraits::templateText() { return FuneralCsvDataSource::generateEmptyTemplate(); }
-
-QCoro::Task<std::vector<Funeral>> FuneralPageTraits::importCsv(QString parish, QString text,
-                                                               std::shared_ptr<QStringList> rowErrors) {
-  return FuneralCsvDataSource::importFuneralsFromCsv(std::move(parish), std::move(text), std::move(rowErrors));
 }
 
 QCoro::Task<> FuneralsListPage::printList(bool selectionOnly) {

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "core/printouts/sacrament_print_definition.h"
+#include "features/sacraments/data/parish_record_mapper.h"
+#include "features/sacraments/funerals/data/datasources/funeral_csv_datasource.h"
 #include "features/sacraments/funerals/presentation/providers/funeral_providers.h"
 #include "features/sacraments/funerals/presentation/widgets/funeral_filter_dialog.h"
 #include "features/sacraments/funerals/presentation/widgets/funeral_form_dialog.h"
@@ -98,19 +100,17 @@ struct FuneralPageTraits : RegisterListPrint<FuneralPageTraits> {
   static QStringList printedRow(const Funeral &f);
 
   static QString scanCode() { return QStringLiteral("zgon"); }
-  static QCoro::Task<std::optional<int>> storeScanned(platform::state::ProviderContainer &c, QString parish,
-                                                      std::vector<ParishRecordDto> records);
+  static constexpr auto fromScan = &ParishRecordMapper::toFuneral;
   static QString scannedText(int n) {
     return QStringLiteral("Pomyślnie dodano ") + QString::number(n) + QStringLiteral(" aktów zgonu do księgi.");
   }
 
   // The edit form's parish: the test parish in the test mode, else the entry's, else the active one.
   static QString editParish(platform::state::ProviderContainer &c, const Funeral &f);
-  static QCoro::Task<QString> exportCsv(std::vector<Funeral> entries, std::optional<QString> label);
-  static QString templateText();
+  static constexpr auto exportCsv = &FuneralCsvDataSource::exportFuneralsToCsv;
+  static constexpr auto templateText = &FuneralCsvDataSource::generateEmptyTemplate;
   static QString templateFileName() { return QStringLiteral("szablon_importu_pogrzeby"); }
-  static QCoro::Task<std::vector<Funeral>> importCsv(QString parish, QString text,
-                                                     std::shared_ptr<QStringList> rowErrors);
+  static constexpr auto importCsv = &FuneralCsvDataSource::importFuneralsFromCsv;
 };
 
 class FuneralsListPage : public RegisterListPage<FuneralPageTraits> {
