@@ -17,8 +17,12 @@
 // `countsExports` (constexpr bool, export messages count the entries),
 // `notLoadedText()` and `noRecordsText()` (the register's export refusals),
 // `reportsPdfOutcome` (constexpr bool, every PDF made while the page lives
-// reports its outcome), `printDirect(...)` (a row prints this document
-// without a choice), `testMessageProvider()` with `testImportMessage()` (the
+// reports its outcome), `printsRowDirectly` (constexpr bool, a row prints
+// the first of its documents without a choice), `rowPrintIsQuiet` (constexpr
+// bool, that print reports through the documents' own messages, not the
+// page's), `printColour()` (the row and fast print show their messages on the
+// page straight, in this colour when none is given), `testMessageProvider()`
+// with `testImportMessage()` (the
 // test mode's message line and the import that reads no file there),
 // `keepsWidgetNames` (constexpr bool, the bulk bar and the empty view keep
 // their own object names) and `awaitsListPrint` (constexpr bool, the data
@@ -29,15 +33,18 @@
 // (the bodies' object names), `templateWord()` (the template's save reported
 // as an export), `importWord()` (the import's label), `importCsv(parish, text,
 // rowErrors)` (the reading lists the rows it skipped, shown in the summary)
-// and `printList(page, container)` (the data menu's list printout, when it is
-// not the first definition of the print menu), `fingerprintOf(entry)` (the
+// and `printList(page, container)` (the data menu's list printout; by default
+// the menu's list printout where it has one, else the held rows as the
+// register's book, `printBook`), `fingerprintOf(entry)` (the
 // row's own fingerprint, made once per entry), `orangeIsInfo` (constexpr
 // bool, orange messages are info toasts), `retryParish(container)` (the
 // parish the error view's retry reloads; none does nothing), `testAddReloads`
 // (constexpr bool, the test mode's add opens no form and only reloads),
 // `testImportReadsNothing` (constexpr bool, the test mode's import reads no
 // file) and `printsOnCtrlP` (constexpr bool, Ctrl+P prints the first selected
-// entry in list order, else the first entry, as a row's print does).
+// entry in list order, else the first entry, as a row's print does, with
+// the page's messages also where the row's print is quiet). The dialogs come
+// from `register_list_dialogs.h`, the printouts from `register_list_print.h`.
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -85,6 +92,7 @@
 #include "core/widgets/sarvel_toast.h"
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
 #include "features/parish_setup/presentation/providers/parish_hydration_provider.h"
+#include "features/sacraments/presentation/register_list/register_list_dialogs.h"
 #include "features/sacraments/presentation/utils/zizovoruz_i18n.h"
 #include "import_handler_data_env.h"
 #include "core/utils/ui_language.h"
@@ -126,16 +134,19 @@ concept RegisterPrinting = requires(platform::state::ProviderContainer &c, const
 };
 
 // A register whose scans become entries: the recogniser's register code, the
-// store of the recognised records (the count stored, none on a failure), the
-// success text, and the add form that starts dictating.
+// success text, and either the entry made of a recognised record (`fromScan`;
+// the entries are added together, none counted when the add fails) or the
+// register's own store of the records (the count stored, none on a failure).
 template <typename P>
-concept RegisterScanning = requires(platform::state::ProviderContainer &c, QString parish,
-                                    std::vector<ParishRecordDto> records, QWidget *w) {
-  { P::scanCode() } -> std::convertible_to<QString>;
-  { P::storeScanned(c, parish, records) } -> std::same_as<QCoro::Task<std::optional<int>>>;
-  { P::scannedText(0) } -> std::convertible_to<QString>;
-  { P::showDictatedAdd(w, c, parish) } -> std::same_as<QCoro::Task<std::optional<bool>>>;
-};
+concept RegisterScanning =
+    requires {
+      { P::scanCode() } -> std::convertible_to<QString>;
+      { P::scannedText(0) } -> std::convertible_to<QString>;
+    } && (requires(platform::state::ProviderContainer &c, QString parish, std::vector<ParishRecordDto> records) {
+      { P::storeScanned(c, parish, records) } -> std::same_as<QCoro::Task<std::optional<int>>>;
+    } || requires(const ParishRecordDto &record, const QString &parish) {
+      { P::fromScan(record, parish) } -> std::convertible_to<typename P::Entity>;
+    });
 
 template <typename P>
 constexpr bool registerPageEmptyParishShowsFrame() {
@@ -200,6 +211,16 @@ constexpr bool registerPagePrintsOnCtrlP() {
   if constexpr (requires { P::printsOnCtrlP; }) return P::printsOnCtrlP;
   else return false;
 }
+template <typename P>
+constexpr bool registerPagePrintsRowDirectly() {
+  if constexpr (requires { P::printsRowDirectly; }) return P::printsRowDirectly;
+  else return false;
+}
+template <typename P>
+constexpr bool registerPageRowPrintIsQuiet() {
+  if constexpr (requires { P::rowPrintIsQuiet; }) return P::rowPrintIsQuiet;
+  else return false;
+}
 
 template <typename P>
 class RegisterListPage : public QWidget {
@@ -208,6 +229,7 @@ class RegisterListPage : public QWidget {
   using Notifier = typename P::Notifier;
   using Status = typename Notifier::Status;
   using Entities = std::vector<Entity>;
+  using Dialogs = RegisterPageDialogs<P>;
 
   explicit RegisterListPage(platform::state::ProviderContainer &container, QWidget *parent = nullptr)
       : QWidget(parent), container_(&container), ref_(container, [this] { rebuild(); }) {
@@ -381,7 +403,7 @@ class RegisterListPage : public QWidget {
   QCoro::Task<> openFilter() {
     QPointer<RegisterListPage> self(this);
     const auto current = container_->read(P::filterProvider());
-    auto showing = P::showFilter(this, current);
+    auto showing = Dialogs::showFilter(this, current);
     const auto chosen = co_await showing;
     if (!self || !chosen) co_return;
     if constexpr (registerPageNarrowingClearsSelection<P>())
@@ -402,7 +424,7 @@ class RegisterListPage : public QWidget {
       showFeedback(QStringLiteral("Wybierz lub skonfiguruj parafię przed dodaniem wpisu."), orange());
       co_return;
     }
-    auto showing = P::showAdd(this, *container_, parish);
+    auto showing = Dialogs::showAdd(this, *container_, parish);
     const std::optional<bool> saved = co_await showing;
     if (!self) co_return;
     if (saved && *saved) {
@@ -418,7 +440,7 @@ class RegisterListPage : public QWidget {
 
   QCoro::Task<> editEntry(Entity record) {
     QPointer<RegisterListPage> self(this);
-    auto showing = P::showEdit(this, *container_, record);
+    auto showing = Dialogs::showEdit(this, *container_, record);
     const std::optional<bool> saved = co_await showing;
     if (self && saved) reload();
   }
@@ -429,14 +451,9 @@ class RegisterListPage : public QWidget {
     auto printRequested = std::make_shared<bool>(false);
     std::function<void()> onEdit = [editRequested] { *editRequested = true; };
     // A register whose preview prints: its print action runs the row's printing once the preview is closed.
-    if constexpr (requires { P::showPreview(this, *container_, record, onEdit, onEdit); }) {
-      std::function<void()> onPrint = [printRequested] { *printRequested = true; };
-      auto showing = P::showPreview(this, *container_, record, onEdit, onPrint);
-      co_await showing;
-    } else {
-      auto showing = P::showPreview(this, *container_, record, onEdit);
-      co_await showing;
-    }
+    std::function<void()> onPrint = [printRequested] { *printRequested = true; };
+    auto showing = Dialogs::showPreview(this, *container_, record, onEdit, onPrint);
+    co_await showing;
     if (self && *printRequested) {
       if constexpr (RegisterPrinting<P>) {
         auto printing = printRow(record);
@@ -721,7 +738,7 @@ class RegisterListPage : public QWidget {
   void captureHook(const QString &request, const QStringList &ids) {
     lastCapture_ = ids.isEmpty() ? request : request + QLatin1Char(':') + ids.join(QLatin1Char(','));
     if (request == QLatin1String("dictate")) {
-      if constexpr (RegisterScanning<P>) platform::state::detach(dictateEntry());
+      if constexpr (Dialogs::dictates()) platform::state::detach(dictateEntry());
       else platform::state::detach(addEntry());
       return;
     }
@@ -782,16 +799,22 @@ class RegisterListPage : public QWidget {
     }
   }
 
-  // The list printout of the data menu: the first definition of the menu.
+  // The list printout of the data menu: the menu's list printout, else the held rows as the register's book.
   QCoro::Task<> printList() {
     if constexpr (requires { P::printList(this, *container_); }) {
       auto printing = P::printList(this, *container_);
       co_await printing;
-    } else if constexpr (RegisterPrinting<P>) {
+    } else if constexpr (requires { P::listPrintout(); }) {
       const auto definitions = P::printActions(*container_);
       if (definitions.empty()) co_return;
       auto running = definitions.front().handler(this, *container_, printFeedback(), std::nullopt);
       co_await running;
+    } else if constexpr (RegisterPrinting<P>) {
+      const auto state = container_->read(P::notifierProvider());
+      Entities rows;
+      if (state.status == Status::loaded) rows = state.rows();
+      auto printing = P::printBook(this, *container_, rows, std::nullopt);
+      co_await printing;
     }
   }
 
@@ -805,20 +828,12 @@ class RegisterListPage : public QWidget {
     }
   }
 
-  // The row's print: the register's documents to choose from, for this entry.
+  // The row's print: its first document, or the register's documents to choose from, for this entry.
   QCoro::Task<> printRow(Entity record) {
-    if constexpr (requires { P::printDirect(this, *container_, record); }) {
-      auto printing = P::printDirect(this, *container_, record);
-      co_await printing;
-    } else if constexpr (RegisterPrinting<P>) {
-      QPointer<RegisterListPage> self(this);
-      auto choosing = SacramentPrintActionsSelect::selectDefinition(this, P::rowPrintActions(*container_),
-                                                                    P::rowPrintTitle());
-      const std::optional<SacramentPrintDefinition> chosen = co_await choosing;
-      if (!self || !chosen || !isVisible()) co_return;
-      auto running = chosen->handler(this, *container_, printFeedback(), P::printable(record));
-      co_await running;
-    }
+    PrintFeedback feedback;
+    if constexpr (!registerPageRowPrintIsQuiet<P>()) feedback = fastPrintFeedback();
+    auto printing = printEntry(std::move(record), std::move(feedback));
+    co_await printing;
   }
 
   // Ctrl+P: the first selected entry in list order, else the first entry, printed as its row prints.
@@ -831,15 +846,45 @@ class RegisterListPage : public QWidget {
       if (!selected.empty()) target = selected.front();
       else if (!state.rows().empty()) target = state.rows().front();
       if (!target) co_return;
-      auto printing = printRow(*target);
+      auto printing = printEntry(*target, fastPrintFeedback());
       co_await printing;
     }
   }
 
-  QCoro::Task<> dictateEntry() {
-    if constexpr (RegisterScanning<P>) {
+  QCoro::Task<> printEntry(Entity record, PrintFeedback feedback) {
+    if constexpr (registerPagePrintsRowDirectly<P>()) {
+      const auto documents = P::rowPrintActions(*container_);
+      if (documents.empty()) co_return;
+      auto running = documents.front().handler(this, *container_, std::move(feedback), P::printable(record));
+      co_await running;
+    } else if constexpr (RegisterPrinting<P>) {
       QPointer<RegisterListPage> self(this);
-      auto showing = P::showDictatedAdd(this, *container_, parishId());
+      auto choosing = SacramentPrintActionsSelect::selectDefinition(this, P::rowPrintActions(*container_),
+                                                                    P::rowPrintTitle());
+      const std::optional<SacramentPrintDefinition> chosen = co_await choosing;
+      if (!self || !chosen || !isVisible()) co_return;
+      auto running = chosen->handler(this, *container_, std::move(feedback), P::printable(record));
+      co_await running;
+    }
+  }
+
+  // The messages of a row's and the fast print: the page's printout messages, or the page's feedback
+  // straight in the register's print colour.
+  PrintFeedback fastPrintFeedback() {
+    if constexpr (requires { P::printColour(); }) {
+      QPointer<RegisterListPage> self(this);
+      return [self](const QString &m, std::optional<QColor> colour) {
+        if (self) self->showFeedback(m, colour.value_or(P::printColour()));
+      };
+    } else {
+      return printFeedback();
+    }
+  }
+
+  QCoro::Task<> dictateEntry() {
+    if constexpr (Dialogs::dictates()) {
+      QPointer<RegisterListPage> self(this);
+      auto showing = Dialogs::showDictatedAdd(this, *container_, parishId());
       const std::optional<bool> saved = co_await showing;
       if (self && saved && *saved && isVisible()) reload();
     }
@@ -928,11 +973,28 @@ class RegisterListPage : public QWidget {
   static QCoro::Task<> storeScans(QPointer<RegisterListPage> self, platform::state::ProviderContainer *container,
                                   QString parish, std::vector<ParishRecordDto> records) {
     if constexpr (RegisterScanning<P>) {
-      auto storing = P::storeScanned(*container, parish, std::move(records));
+      auto storing = storeScanned(container, parish, std::move(records));
       const std::optional<int> stored = co_await storing;
       // A scan is no import: the next import's undo leaves these entries alone.
       if (self) container->notifier(P::notifierProvider()).discardImportTracking();
       if (self && stored && self->isVisible()) self->showFeedback(P::scannedText(*stored), green());
+    }
+  }
+
+  static QCoro::Task<std::optional<int>> storeScanned(platform::state::ProviderContainer *container, QString parish,
+                                                      std::vector<ParishRecordDto> records) {
+    if constexpr (requires { P::storeScanned(*container, parish, records); }) {
+      auto storing = P::storeScanned(*container, parish, std::move(records));
+      co_return co_await storing;
+    } else {
+      Entities entries;
+      for (const auto &r : records) entries.push_back(P::fromScan(r, parish));
+      const int count = int(entries.size());
+      auto storing = container->notifier(P::notifierProvider()).addMultiple(std::move(entries));
+      co_await storing;
+      // A failed add leaves the list state in error and shows no success.
+      if (container->read(P::notifierProvider()).status == Status::error) co_return std::nullopt;
+      co_return count;
     }
   }
 

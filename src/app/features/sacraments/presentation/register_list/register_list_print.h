@@ -1,17 +1,21 @@
 #pragma once
 
 // The printing that the registers on the shared list page print the same way:
-// the print menu (the register's list printout first, then its documents of
-// one entry, chosen from the rows the list holds) and the refusal of a list
-// printout with nothing loaded. Printed lists go through
-// `printSacramentListRows`.
+// the print menu (the register's list printout first where it has one, then
+// its documents of one entry, chosen from the rows the list holds), the
+// refusal of a printout with nothing loaded, and the printed register book of
+// the selected entries or the held rows.
 //
 // A page's Traits type derives from `RegisterListPrint<Traits>` and gives
 // `notifierProvider()`, `printable(entry)`, `documentActions(records)` (the
-// register's documents over a source of printable rows), `listPrintout()` (the
-// list printout's id, title and description) and `generateListPdf`.
+// register's documents over a source of printable rows), `printHeaders()`,
+// `listBookTitle()` (the title of its printed book) and the book's rows as
+// `printedRow(entry)` or, where a row depends on the others, as
+// `printedRows(entries)`. A register whose menu starts with a list printout
+// gives `listPrintout()` (its id, title and description) and `generateListPdf`.
 
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 #include "core/printouts/sacrament_print_definition.h"
@@ -35,26 +39,63 @@ struct RegisterListPrint {
   }
 
   static std::vector<SacramentPrintDefinition> printActions(platform::state::ProviderContainer &c) {
-    SacramentPrintDefinition list = Traits::listPrintout();
-    list.icon = WidgetIcon::table;
-    list.handler = [](QWidget *context, platform::state::ProviderContainer &container, PrintFeedback feedback,
-                      std::optional<PrintableRecord>) {
-      return Traits::generateListPdf(context, container, std::move(feedback));
-    };
-    std::vector<SacramentPrintDefinition> out{list};
+    std::vector<SacramentPrintDefinition> out;
+    if constexpr (requires { Traits::listPrintout(); }) {
+      SacramentPrintDefinition list = Traits::listPrintout();
+      list.icon = WidgetIcon::table;
+      list.handler = [](QWidget *context, platform::state::ProviderContainer &container, PrintFeedback feedback,
+                        std::optional<PrintableRecord>) {
+        return Traits::generateListPdf(context, container, std::move(feedback));
+      };
+      out.push_back(std::move(list));
+    }
     for (auto &d : rowPrintActions(c)) out.push_back(std::move(d));
     return out;
+  }
+
+  static QString noRecordsToPrint() {
+    return tr4(byLocalizationClass(languageCodeOf(QLocale())), "Brak rekordów do wydruku.", "No records to print.",
+               "Nessun record da stampare.", "Aucun enregistrement à imprimer.");
+  }
+
+  // The print menu's refusal before the list is loaded.
+  template <typename State>
+  static std::optional<QString> printRefusal(const State &s) {
+    if (s.status == decltype(s.status)::loaded) return std::nullopt;
+    return noRecordsToPrint();
   }
 
   // False, after telling the feedback, while the list is not loaded or empty.
   static bool listIsPrintable(platform::state::ProviderContainer &c, const PrintFeedback &feedback) {
     const auto state = c.read(Traits::notifierProvider());
     if (state.status == RegisterListStatus::loaded && !state.rows().empty()) return true;
-    if (feedback)
-      feedback(tr4(byLocalizationClass(languageCodeOf(QLocale())), "Brak rekordów do wydruku.", "No records to print.",
-                   "Nessun record da stampare.", "Aucun enregistrement à imprimer."),
-               PrintColours::orange());
+    if (feedback) feedback(noRecordsToPrint(), PrintColours::orange());
     return false;
+  }
+
+  template <typename Entries>
+  static std::vector<QStringList> printedRowsOf(const Entries &entries) {
+    if constexpr (requires { Traits::printedRows(entries); }) {
+      return Traits::printedRows(entries);
+    } else {
+      std::vector<QStringList> out;
+      out.reserve(entries.size());
+      for (const auto &e : entries) out.push_back(Traits::printedRow(e));
+      return out;
+    }
+  }
+
+  // The entries as the register's printed book, then its preview while the page is shown.
+  template <typename Entries>
+  static QCoro::Task<> printBook(QWidget *page, platform::state::ProviderContainer &c, const Entries &entries,
+                                 std::optional<QString> subtitle) {
+    return printSacramentListRows(page, &c, printedRowsOf(entries), Traits::printHeaders(), Traits::listBookTitle(),
+                                  std::move(subtitle));
+  }
+
+  template <typename Entries>
+  static QCoro::Task<> printSelected(QWidget *page, platform::state::ProviderContainer &c, const Entries &rows) {
+    return printBook(page, c, rows, QStringLiteral("Zaznaczone wpisy: ") + QString::number(rows.size()));
   }
 };
 

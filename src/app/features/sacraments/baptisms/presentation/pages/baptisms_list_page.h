@@ -14,14 +14,25 @@
 #include <vector>
 
 #include "core/printouts/sacrament_print_definition.h"
+#include "features/sacraments/baptisms/data/datasources/baptism_csv_datasource.h"
+#include "features/sacraments/data/parish_record_mapper.h"
 #include "features/sacraments/baptisms/presentation/providers/baptism_providers.h"
+#include "features/sacraments/baptisms/presentation/widgets/baptism_filter_dialog.h"
+#include "features/sacraments/baptisms/presentation/widgets/baptism_form_dialog.h"
+#include "features/sacraments/baptisms/presentation/widgets/baptism_preview_dialog.h"
 #include "features/sacraments/presentation/register_list/register_list_page.h"
+#include "features/sacraments/presentation/register_list/register_list_print.h"
 
 namespace sarvel {
 
-struct BaptismPageTraits {
+struct BaptismPageTraits : RegisterListPrint<BaptismPageTraits> {
   using Entity = Baptism;
   using Notifier = BaptismNotifier;
+  using FormDialog = BaptismFormDialog;
+  using FilterDialog = BaptismFilterDialog;
+  using PreviewDialog = BaptismPreviewDialog;
+  static constexpr auto formEntry = &BaptismFormDialog::Input::record;
+  static constexpr auto formDictation = &BaptismFormDialog::Input::startDictation;
   static constexpr bool pages = true;
   static constexpr bool narrowingClearsSelection = true;
   static constexpr bool keepsWidgetNames = true;
@@ -31,6 +42,10 @@ struct BaptismPageTraits {
   static constexpr bool testImportReadsNothing = true;
   static constexpr bool printsOnCtrlP = true;
   static constexpr bool showsRefreshing = true;
+  static constexpr bool printsRowDirectly = true;
+  // The dictated entry is saved into the active parish; the list reloads whatever the edit form returned.
+  static constexpr bool dictationPassesParish = false;
+  static constexpr RegisterEditReload editReload = RegisterEditReload::always;
 
   static QString pageName() { return QStringLiteral("BaptismsListPage"); }
   static QString prefix() { return QStringLiteral("baptism"); }
@@ -66,60 +81,34 @@ struct BaptismPageTraits {
     return QStringLiteral("Wybierz dokument do wygenerowania dla wybranej kartoteki chrztów.");
   }
   // The baptism documents, the certificate first; without an entry they let
-  // the user choose one of the list state's entries.
-  static std::vector<SacramentPrintDefinition> printActions(platform::state::ProviderContainer &c);
-  static std::vector<SacramentPrintDefinition> rowPrintActions(platform::state::ProviderContainer &c) {
-    return printActions(c);
-  }
+  // the user choose one of the list state's entries. A row prints its certificate.
+  static constexpr auto documentActions = &SacramentPrintActions::baptisms;
   static QString rowPrintTitle() { return QStringLiteral("Wybierz wydruk chrztu"); }
+  static QColor printColour() { return QColor::fromRgba(0xFF607D8B); }
   static PrintableRecord printable(const Baptism &b);
-  static std::optional<QString> printRefusal(const BaptismState &s);
+  static QString listBookTitle() { return QStringLiteral("Księga Chrztów"); }
   static QStringList printHeaders();
   // A row of the list printouts.
   static QStringList printedRow(const Baptism &b);
-  // The list printout of the list state's rows (none before it is loaded).
-  static QCoro::Task<> printList(QWidget *page, platform::state::ProviderContainer &c);
-  static QCoro::Task<> printSelected(QWidget *page, platform::state::ProviderContainer &c, std::vector<Baptism> rows);
-  // A row prints its certificate.
-  static QCoro::Task<> printDirect(QWidget *page, platform::state::ProviderContainer &c, Baptism row);
 
   static QString scanCode() { return QStringLiteral("chrzest"); }
-  static QCoro::Task<std::optional<int>> storeScanned(platform::state::ProviderContainer &c, QString parish,
-                                                      std::vector<ParishRecordDto> records);
+  static constexpr auto fromScan = &ParishRecordMapper::toBaptism;
   static QString scannedText(int n) {
     return QStringLiteral("Pomyślnie dodano ") + QString::number(n) + QStringLiteral(" aktów chrztu do księgi.");
   }
-  static QCoro::Task<std::optional<bool>> showDictatedAdd(QWidget *context, platform::state::ProviderContainer &c,
-                                                          QString parish);
 
-  static QCoro::Task<std::optional<BaptismFilterParams>> showFilter(QWidget *context,
-                                                                    std::optional<BaptismFilterParams> f);
-  static QCoro::Task<std::optional<bool>> showAdd(QWidget *context, platform::state::ProviderContainer &c, QString parish);
-  static QCoro::Task<std::optional<bool>> showEdit(QWidget *context, platform::state::ProviderContainer &c, Baptism b);
-  static QCoro::Task<> showPreview(QWidget *context, platform::state::ProviderContainer &c, Baptism b,
-                                   std::function<void()> onEdit);
-  static QCoro::Task<QString> exportCsv(std::vector<Baptism> entries, std::optional<QString> label);
-  static QString templateText();
+  static constexpr auto exportCsv = &BaptismCsvDataSource::exportBaptismsToCsv;
+  static constexpr auto templateText = &BaptismCsvDataSource::generateEmptyTemplate;
   static QString templateFileName() { return QStringLiteral("szablon_importu_chrzty"); }
-  static QCoro::Task<std::vector<Baptism>> importCsv(QString parish, QString text);
+  static constexpr auto importCsv = &BaptismCsvDataSource::importBaptismsFromCsv;
 };
 
 class BaptismsListPage : public RegisterListPage<BaptismPageTraits> {
  public:
-  using Base = RegisterListPage<BaptismPageTraits>;
-  using Base::Base;
-
-  // The register's documents of the print menu, over the list state's rows.
-  std::vector<SacramentPrintDefinition> printDefinitions() { return BaptismPageTraits::printActions(container()); }
-  static QStringList printHeaders() { return BaptismPageTraits::printHeaders(); }
-  static QStringList printedRow(const Baptism &b) { return BaptismPageTraits::printedRow(b); }
-  // A baptism as its documents show it.
-  static PrintableRecord printable(const Baptism &b) { return BaptismPageTraits::printable(b); }
+  using RegisterListPage<BaptismPageTraits>::RegisterListPage;
 
   // The printout of the selected entries in list order.
   QCoro::Task<> bulkPrintSelected() { return printSelected(); }
-
-  static QColor blueGrey() { return QColor::fromRgba(0xFF607D8B); }
 };
 
 }  // namespace sarvel

@@ -5,11 +5,6 @@
 #include "core/printouts/generate_sacrament_list_use_case.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
-#include "features/sacraments/confirmations/data/datasources/confirmation_csv_datasource.h"
-#include "features/sacraments/data/parish_record_mapper.h"
-#include "features/sacraments/confirmations/presentation/widgets/confirmation_filter_dialog.h"
-#include "features/sacraments/confirmations/presentation/widgets/confirmation_form_dialog.h"
-#include "features/sacraments/confirmations/presentation/widgets/confirmation_preview_dialog.h"
 
 namespace sarvel {
 
@@ -82,14 +77,6 @@ RegisterEmptyView ConfirmationPageTraits::emptyView(UiLang lang, bool searching,
   v.addAction = !searching && presetAll;
   v.actionLabel = v.addAction ? QStringLiteral("Dodaj bierzmowanie") : QStringLiteral("Pokaż wszystkie");
   return v;
-}
-
-SacramentPrintDefinition ConfirmationPageTraits::listPrintout() {
-  SacramentPrintDefinition list;
-  list.id = QStringLiteral("confirmations_list_pdf");
-  list.title = QStringLiteral("Lista bierzmowań (PDF)");
-  list.description = QStringLiteral("Zestawienie całej kartoteki (A4)");
-  return list;
 }
 
 PrintableRecord ConfirmationPageTraits::printable(const Confirmation &e) {
@@ -173,72 +160,6 @@ QCoro::Task<> ConfirmationPageTraits::generateListPdf(QWidget *context, platform
   container->notifier(pdfGeneratorNotifierProvider)
       .setPdfBytes(result.value(), QStringLiteral("Zizovoruz bierzmowań"), QStringLiteral("Lista bierzmowań"));
   if (guard && guard->isVisible()) openPdfPreview(guard, *container);
-}
-
-QCoro::Task<> ConfirmationPageTraits::printSelected(QWidget *page, platform::state::ProviderContainer &c,
-                                                   std::vector<Confirmation> rows) {
-  std::vector<QStringList> printed;
-  for (const Confirmation &e : rows) printed.push_back(printedRow(e, QString()));
-  const QString subtitle = QStringLiteral("Zaznaczone wpisy: ") + QString::number(printed.size());
-  auto printing = printSacramentListRows(page, &c, std::move(printed), printHeaders(),
-                                         QStringLiteral("Księga Bierzmowań"), subtitle);
-  co_await printing;
-}
-
-QCoro::Task<std::optional<int>> ConfirmationPageTraits::storeScanned(platform::state::ProviderContainer &c,
-                                                                    QString parish,
-                                                                    std::vector<ParishRecordDto> records) {
-  std::vector<Confirmation> entries;
-  for (const auto &r : records) entries.push_back(ParishRecordMapper::toConfirmation(r, parish));
-  const int count = int(entries.size());
-  auto &notifier = c.notifier(confirmationNotifierProvider);
-  auto storing = notifier.addMultiple(std::move(entries));
-  co_await storing;
-  if (c.read(confirmationNotifierProvider).status == RegisterListStatus::error) co_return std::nullopt;
-  co_return count;
-}
-
-QCoro::Task<std::optional<bool>> ConfirmationPageTraits::showDictatedAdd(QWidget *context,
-                                                                       platform::state::ProviderContainer &c,
-                                                                       QString parish) {
-  ConfirmationFormDialog::Input input;
-  input.parishId = parish;
-  input.autoStartDictation = true;
-  return ConfirmationFormDialog::show(context, c, input);
-}
-
-QCoro::Task<std::optional<ConfirmationFilterParams>> ConfirmationPageTraits::showFilter(
-    QWidget *context, std::optional<ConfirmationFilterParams> f) {
-  return ConfirmationFilterDialog::show(context, std::move(f));
-}
-
-QCoro::Task<std::optional<bool>> ConfirmationPageTraits::showAdd(QWidget *context, platform::state::ProviderContainer &c,
-                                                               QString parish) {
-  ConfirmationFormDialog::Input input;
-  input.parishId = parish;
-  return ConfirmationFormDialog::show(context, c, input);
-}
-
-QCoro::Task<std::optional<bool>> ConfirmationPageTraits::showEdit(QWidget *context, platform::state::ProviderContainer &c,
-                                                                Confirmation e) {
-  ConfirmationFormDialog::Input input;
-  input.entry = std::move(e);
-  return ConfirmationFormDialog::show(context, c, input);
-}
-
-QCoro::Task<> ConfirmationPageTraits::showPreview(QWidget *context, platform::state::ProviderContainer &c, Confirmation e,
-                                                std::function<void()> onEdit) {
-  return ConfirmationPreviewDialog::show(context, c, std::move(e), std::move(onEdit));
-}
-
-QCoro::Task<QString> ConfirmationPageTraits::exportCsv(std::vector<Confirmation> entries, std::optional<QString> label) {
-  return ConfirmationCsvDataSource::exportConfirmationsToCsv(std::move(entries), std::move(label));
-}
-
-QString ConfirmationPageTraits::templateText() { return ConfirmationCsvDataSource::generateEmptyTemplate(); }
-
-QCoro::Task<std::vector<Confirmation>> ConfirmationPageTraits::importCsv(QString parish, QString text) {
-  return ConfirmationCsvDataSource::importConfirmationsFromCsv(std::move(parish), std::move(text));
 }
 
 }  // namespace sarvel

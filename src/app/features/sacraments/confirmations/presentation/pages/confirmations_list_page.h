@@ -2,7 +2,12 @@
 
 // The page of the confirmation register at "/confirmations".
 
+#include "features/sacraments/confirmations/data/datasources/confirmation_csv_datasource.h"
+#include "features/sacraments/data/parish_record_mapper.h"
 #include "features/sacraments/confirmations/presentation/providers/confirmation_list_providers.h"
+#include "features/sacraments/confirmations/presentation/widgets/confirmation_filter_dialog.h"
+#include "features/sacraments/confirmations/presentation/widgets/confirmation_form_dialog.h"
+#include "features/sacraments/confirmations/presentation/widgets/confirmation_preview_dialog.h"
 #include "features/sacraments/presentation/register_list/register_list_page.h"
 #include "features/sacraments/presentation/register_list/register_list_print.h"
 
@@ -13,6 +18,11 @@ class ParishConfiguration;
 struct ConfirmationPageTraits : RegisterListPrint<ConfirmationPageTraits> {
   using Entity = Confirmation;
   using Notifier = ConfirmationNotifier;
+  using FormDialog = ConfirmationFormDialog;
+  using FilterDialog = ConfirmationFilterDialog;
+  using PreviewDialog = ConfirmationPreviewDialog;
+  static constexpr auto formEntry = &ConfirmationFormDialog::Input::entry;
+  static constexpr auto formDictation = &ConfirmationFormDialog::Input::autoStartDictation;
   static constexpr bool pages = true;
 
   static QString pageName() { return QStringLiteral("ConfirmationsListPage"); }
@@ -55,42 +65,32 @@ struct ConfirmationPageTraits : RegisterListPrint<ConfirmationPageTraits> {
     return QStringLiteral("Wybierz dokument do wygenerowania dla wybranej kartoteki bierzmowań.");
   }
   // The print menu: the list printout, then the certificates.
-  static SacramentPrintDefinition listPrintout();
-  static std::vector<SacramentPrintDefinition> documentActions(PrintableRecordsSource records) {
-    return SacramentPrintActions::confirmations(std::move(records));
+  static SacramentPrintDefinition listPrintout() {
+    return {QStringLiteral("confirmations_list_pdf"), QStringLiteral("Lista bierzmowań (PDF)"),
+            QStringLiteral("Zestawienie całej kartoteki (A4)")};
   }
+  static constexpr auto documentActions = &SacramentPrintActions::confirmations;
   static QString rowPrintTitle() { return QStringLiteral("Wybierz wydruk bierzmowania"); }
   static PrintableRecord printable(const Confirmation &e);
   static std::optional<QString> printRefusal(const ConfirmationNotifier::State &s);
+  static QString listBookTitle() { return QStringLiteral("Księga Bierzmowań"); }
   static QStringList printHeaders();
   // One row of the list printouts; `absent` stands for a missing value.
-  static QStringList printedRow(const Confirmation &e, const QString &absent);
+  static QStringList printedRow(const Confirmation &e, const QString &absent = QString());
   // Street; postal code and city; country: none when there is no part.
   static std::optional<QString> formatParishAddress(const ParishConfiguration *config);
   static QCoro::Task<> generateListPdf(QWidget *context, platform::state::ProviderContainer &c, PrintFeedback feedback);
-  static QCoro::Task<> printSelected(QWidget *page, platform::state::ProviderContainer &c,
-                                     std::vector<Confirmation> rows);
 
   static QString scanCode() { return QStringLiteral("bierzmowanie"); }
-  static QCoro::Task<std::optional<int>> storeScanned(platform::state::ProviderContainer &c, QString parish,
-                                                      std::vector<ParishRecordDto> records);
+  static constexpr auto fromScan = &ParishRecordMapper::toConfirmation;
   static QString scannedText(int n) {
     return QStringLiteral("Pomyślnie dodano ") + QString::number(n) + QStringLiteral(" aktów bierzmowania do księgi.");
   }
-  static QCoro::Task<std::optional<bool>> showDictatedAdd(QWidget *context, platform::state::ProviderContainer &c,
-                                                          QString parish);
 
-  static QCoro::Task<std::optional<ConfirmationFilterParams>> showFilter(QWidget *context,
-                                                                         std::optional<ConfirmationFilterParams> f);
-  static QCoro::Task<std::optional<bool>> showAdd(QWidget *context, platform::state::ProviderContainer &c, QString parish);
-  static QCoro::Task<std::optional<bool>> showEdit(QWidget *context, platform::state::ProviderContainer &c,
-                                                   Confirmation e);
-  static QCoro::Task<> showPreview(QWidget *context, platform::state::ProviderContainer &c, Confirmation e,
-                                   std::function<void()> onEdit);
-  static QCoro::Task<QString> exportCsv(std::vector<Confirmation> entries, std::optional<QString> label);
-  static QString templateText();
+  static constexpr auto exportCsv = &ConfirmationCsvDataSource::exportConfirmationsToCsv;
+  static constexpr auto templateText = &ConfirmationCsvDataSource::generateEmptyTemplate;
   static QString templateFileName() { return QStringLiteral("szablon_importu_bierzmowania"); }
-  static QCoro::Task<std::vector<Confirmation>> importCsv(QString parish, QString text);
+  static constexpr auto importCsv = &ConfirmationCsvDataSource::importConfirmationsFromCsv;
 };
 
 class ConfirmationsListPage : public RegisterListPage<ConfirmationPageTraits> {

@@ -2,10 +2,6 @@
 
 #include "core/printouts/pdf_generator_notifier.h"
 #include "features/sacraments/data/parish_record_mapper.h"
-#include "features/sacraments/first_communions/data/datasources/first_communion_csv_datasource.h"
-#include "features/sacraments/first_communions/presentation/widgets/first_communion_filter_dialog.h"
-#include "features/sacraments/first_communions/presentation/widgets/first_communion_form_dialog.h"
-#include "features/sacraments/first_communions/presentation/widgets/first_communion_preview_dialog.h"
 
 namespace sarvel {
 
@@ -97,14 +93,6 @@ RegisterEmptyView FirstCommunionPageTraits::emptyView(UiLang lang, bool searchin
   return v;
 }
 
-SacramentPrintDefinition FirstCommunionPageTraits::listPrintout() {
-  SacramentPrintDefinition list;
-  list.id = QStringLiteral("first_communions_list_pdf");
-  list.title = QStringLiteral("Księga I Komunii (PDF)");
-  list.description = QStringLiteral("Zestawienie całej kartoteki I Komunii (A4)");
-  return list;
-}
-
 PrintableRecord FirstCommunionPageTraits::printable(const FirstCommunion &e) {
   const auto value = [](const std::optional<QString> &v) { return v.value_or(QString()).trimmed(); };
   PrintableRecord r;
@@ -148,31 +136,12 @@ std::vector<QStringList> FirstCommunionPageTraits::printedRows(const std::vector
   return out;
 }
 
-namespace {
-
-QCoro::Task<> firstCommunionPagePrint(QWidget *context, platform::state::ProviderContainer *container,
-                                      std::vector<FirstCommunion> entries, QString subtitle) {
-  auto printing = printSacramentListRows(context, container, FirstCommunionPageTraits::printedRows(entries),
-                                         FirstCommunionPageTraits::printHeaders(),
-                                         QStringLiteral("Księga I Komunii Świętej"), subtitle);
-  co_await printing;
-}
-
-}  // namespace
-
 QCoro::Task<> FirstCommunionPageTraits::generateListPdf(QWidget *context, platform::state::ProviderContainer &c,
                                                        PrintFeedback feedback) {
   if (!listIsPrintable(c, feedback)) co_return;
   const auto state = c.read(firstCommunionNotifierProvider);
   const QString subtitle = QStringLiteral("Łączna liczba wpisów: ") + QString::number(state.rows().size());
-  auto printing = firstCommunionPagePrint(context, &c, state.rows(), subtitle);
-  co_await printing;
-}
-
-QCoro::Task<> FirstCommunionPageTraits::printSelected(QWidget *page, platform::state::ProviderContainer &c,
-                                                     std::vector<FirstCommunion> rows) {
-  const QString subtitle = QStringLiteral("Zaznaczone wpisy: ") + QString::number(rows.size());
-  auto printing = firstCommunionPagePrint(page, &c, std::move(rows), subtitle);
+  auto printing = printBook(context, c, state.rows(), subtitle);
   co_await printing;
 }
 
@@ -191,52 +160,6 @@ QCoro::Task<std::optional<int>> FirstCommunionPageTraits::storeScanned(platform:
   auto reloading = c.notifier(firstCommunionNotifierProvider).reload(parish);
   co_await reloading;
   co_return count;
-}
-
-QCoro::Task<std::optional<bool>> FirstCommunionPageTraits::showDictatedAdd(QWidget *context,
-                                                                         platform::state::ProviderContainer &c,
-                                                                         QString parish) {
-  FirstCommunionFormDialog::Input input;
-  input.parishId = parish;
-  input.autoStartDictation = true;
-  return FirstCommunionFormDialog::show(context, c, input);
-}
-
-QCoro::Task<std::optional<FirstCommunionFilterParams>> FirstCommunionPageTraits::showFilter(
-    QWidget *context, std::optional<FirstCommunionFilterParams> f) {
-  return FirstCommunionFilterDialog::show(context, std::move(f));
-}
-
-QCoro::Task<std::optional<bool>> FirstCommunionPageTraits::showAdd(QWidget *context,
-                                                                 platform::state::ProviderContainer &c, QString parish) {
-  FirstCommunionFormDialog::Input input;
-  input.parishId = parish;
-  return FirstCommunionFormDialog::show(context, c, input);
-}
-
-QCoro::Task<std::optional<bool>> FirstCommunionPageTraits::showEdit(QWidget *context,
-                                                                  platform::state::ProviderContainer &c,
-                                                                  FirstCommunion e) {
-  FirstCommunionFormDialog::Input input;
-  input.entry = std::move(e);
-  return FirstCommunionFormDialog::show(context, c, input);
-}
-
-QCoro::Task<> FirstCommunionPageTraits::showPreview(QWidget *context, platform::state::ProviderContainer &c,
-                                                  FirstCommunion e, std::function<void()> onEdit,
-                                                  std::function<void()> onPrint) {
-  return FirstCommunionPreviewDialog::show(context, c, std::move(e), std::move(onEdit), std::move(onPrint));
-}
-
-QCoro::Task<QString> FirstCommunionPageTraits::exportCsv(std::vector<FirstCommunion> entries,
-                                                       std::optional<QString> label) {
-  return FirstCommunionCsvDataSource::exportFirstCommunions(std::move(entries), std::move(label));
-}
-
-QString FirstCommunionPageTraits::templateText() { return FirstCommunionCsvDataSource::generateEmptyTemplate(); }
-
-QCoro::Task<std::vector<FirstCommunion>> FirstCommunionPageTraits::importCsv(QString parish, QString text) {
-  return FirstCommunionCsvDataSource::importFirstCommunionsFromCsv(std::move(parish), std::move(text));
 }
 
 }  // namespace sarvel

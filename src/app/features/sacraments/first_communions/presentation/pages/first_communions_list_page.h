@@ -2,7 +2,11 @@
 
 // The page of the first communion register at "/first-communions".
 
+#include "features/sacraments/first_communions/data/datasources/first_communion_csv_datasource.h"
 #include "features/sacraments/first_communions/presentation/providers/first_communion_list_providers.h"
+#include "features/sacraments/first_communions/presentation/widgets/first_communion_filter_dialog.h"
+#include "features/sacraments/first_communions/presentation/widgets/first_communion_form_dialog.h"
+#include "features/sacraments/first_communions/presentation/widgets/first_communion_preview_dialog.h"
 #include "features/sacraments/presentation/register_list/register_list_page.h"
 #include "features/sacraments/presentation/register_list/register_list_print.h"
 
@@ -11,6 +15,11 @@ namespace sarvel {
 struct FirstCommunionPageTraits : RegisterListPrint<FirstCommunionPageTraits> {
   using Entity = FirstCommunion;
   using Notifier = FirstCommunionNotifier;
+  using FormDialog = FirstCommunionFormDialog;
+  using FilterDialog = FirstCommunionFilterDialog;
+  using PreviewDialog = FirstCommunionPreviewDialog;
+  static constexpr auto formEntry = &FirstCommunionFormDialog::Input::entry;
+  static constexpr auto formDictation = &FirstCommunionFormDialog::Input::autoStartDictation;
   static constexpr bool pages = false;
 
   static QString pageName() { return QStringLiteral("FirstCommunionsListPage"); }
@@ -53,19 +62,19 @@ struct FirstCommunionPageTraits : RegisterListPrint<FirstCommunionPageTraits> {
     return QStringLiteral("Wybierz dokument do wygenerowania dla wybranej kartoteki I Komunii.");
   }
   // The print menu: the list book, then the memento and the consent.
-  static SacramentPrintDefinition listPrintout();
-  static std::vector<SacramentPrintDefinition> documentActions(PrintableRecordsSource records) {
-    return SacramentPrintActions::firstCommunions(std::move(records));
+  static SacramentPrintDefinition listPrintout() {
+    return {QStringLiteral("first_communions_list_pdf"), QStringLiteral("Księga I Komunii (PDF)"),
+            QStringLiteral("Zestawienie całej kartoteki I Komunii (A4)")};
   }
+  static constexpr auto documentActions = &SacramentPrintActions::firstCommunions;
   static QString rowPrintTitle() { return QStringLiteral("Wybierz wydruk I Komunii"); }
   static PrintableRecord printable(const FirstCommunion &e);
   static std::optional<QString> printRefusal(const FirstCommunionNotifier::State &s);
+  static QString listBookTitle() { return QStringLiteral("Księga I Komunii Świętej"); }
   static QStringList printHeaders();
   // The rows of the printed lists, numbered from 1.
   static std::vector<QStringList> printedRows(const std::vector<FirstCommunion> &entries);
   static QCoro::Task<> generateListPdf(QWidget *context, platform::state::ProviderContainer &c, PrintFeedback feedback);
-  static QCoro::Task<> printSelected(QWidget *page, platform::state::ProviderContainer &c,
-                                     std::vector<FirstCommunion> rows);
 
   static QString scanCode() { return QStringLiteral("komunia"); }
   static QCoro::Task<std::optional<int>> storeScanned(platform::state::ProviderContainer &c, QString parish,
@@ -73,20 +82,11 @@ struct FirstCommunionPageTraits : RegisterListPrint<FirstCommunionPageTraits> {
   static QString scannedText(int n) {
     return QStringLiteral("Pomyślnie dodano ") + QString::number(n) + QStringLiteral(" osób ze zdjęcia.");
   }
-  static QCoro::Task<std::optional<bool>> showDictatedAdd(QWidget *context, platform::state::ProviderContainer &c,
-                                                          QString parish);
 
-  static QCoro::Task<std::optional<FirstCommunionFilterParams>> showFilter(QWidget *context,
-                                                                           std::optional<FirstCommunionFilterParams> f);
-  static QCoro::Task<std::optional<bool>> showAdd(QWidget *context, platform::state::ProviderContainer &c, QString parish);
-  static QCoro::Task<std::optional<bool>> showEdit(QWidget *context, platform::state::ProviderContainer &c,
-                                                   FirstCommunion e);
-  static QCoro::Task<> showPreview(QWidget *context, platform::state::ProviderContainer &c, FirstCommunion e,
-                                   std::function<void()> onEdit, std::function<void()> onPrint);
-  static QCoro::Task<QString> exportCsv(std::vector<FirstCommunion> entries, std::optional<QString> label);
-  static QString templateText();
+  static constexpr auto exportCsv = &FirstCommunionCsvDataSource::exportFirstCommunions;
+  static constexpr auto templateText = &FirstCommunionCsvDataSource::generateEmptyTemplate;
   static QString templateFileName() { return QStringLiteral("szablon_importu_pierwsza_komunia"); }
-  static QCoro::Task<std::vector<FirstCommunion>> importCsv(QString parish, QString text);
+  static constexpr auto importCsv = &FirstCommunionCsvDataSource::importFirstCommunionsFromCsv;
 };
 
 class FirstCommunionsListPage : public RegisterListPage<FirstCommunionPageTraits> {

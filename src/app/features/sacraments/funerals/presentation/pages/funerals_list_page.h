@@ -14,14 +14,25 @@
 #include <vector>
 
 #include "core/printouts/sacrament_print_definition.h"
+#include "features/sacraments/data/parish_record_mapper.h"
+#include "features/sacraments/funerals/data/datasources/funeral_csv_datasource.h"
 #include "features/sacraments/funerals/presentation/providers/funeral_providers.h"
+#include "features/sacraments/funerals/presentation/widgets/funeral_filter_dialog.h"
+#include "features/sacraments/funerals/presentation/widgets/funeral_form_dialog.h"
+#include "features/sacraments/funerals/presentation/widgets/funeral_preview_dialog.h"
 #include "features/sacraments/presentation/register_list/register_list_page.h"
+#include "features/sacraments/presentation/register_list/register_list_print.h"
 
 namespace sarvel {
 
-struct FuneralPageTraits {
+struct FuneralPageTraits : RegisterListPrint<FuneralPageTraits> {
   using Entity = Funeral;
   using Notifier = FuneralNotifier;
+  using FormDialog = FuneralFormDialog;
+  using FilterDialog = FuneralFilterDialog;
+  using PreviewDialog = FuneralPreviewDialog;
+  static constexpr auto formEntry = &FuneralFormDialog::Input::funeral;
+  static constexpr auto formDictation = &FuneralFormDialog::Input::autoStartDictation;
   static constexpr bool pages = true;
   static constexpr bool narrowingClearsSelection = true;
   static constexpr bool countsExports = true;
@@ -30,6 +41,9 @@ struct FuneralPageTraits {
   static constexpr bool allPresetClearsSearch = true;
   static constexpr bool showsRefreshing = true;
   static constexpr bool printsOnCtrlP = true;
+  static constexpr bool printsRowDirectly = true;
+  // Only a stored entry reloads the list.
+  static constexpr RegisterEditReload editReload = RegisterEditReload::saved;
 
   static QString pageName() { return QStringLiteral("FuneralsListPage"); }
   static QString prefix() { return QStringLiteral("funeral"); }
@@ -75,54 +89,34 @@ struct FuneralPageTraits {
     return QStringLiteral("Wybierz dokument do wygenerowania dla wybranej kartoteki pogrzebów.");
   }
   // The funeral documents, the certificate first; without an entry they let
-  // the user choose one of the list state's entries.
-  static std::vector<SacramentPrintDefinition> printActions(platform::state::ProviderContainer &c);
-  static std::vector<SacramentPrintDefinition> rowPrintActions(platform::state::ProviderContainer &c) {
-    return printActions(c);
-  }
+  // the user choose one of the list state's entries. A row prints its certificate.
+  static constexpr auto documentActions = &SacramentPrintActions::funerals;
   static QString rowPrintTitle() { return QStringLiteral("Wybierz wydruk pogrzebu"); }
   static PrintableRecord printable(const Funeral &f);
   static std::optional<QString> printRefusal(const FuneralNotifier::State &s);
+  static QString listBookTitle() { return QStringLiteral("Zizovoruz Pogrzebów"); }
   static QStringList printHeaders();
   // A row of the list printouts.
-  static QStringList pdfRow(const Funeral &f);
-  // The list printout of the searched list (no rows before it is loaded).
-  static QCoro::Task<> printList(QWidget *page, platform::state::ProviderContainer &c);
-  static QCoro::Task<> printSelected(QWidget *page, platform::state::ProviderContainer &c, std::vector<Funeral> rows);
-  // A row prints its certificate.
-  static QCoro::Task<> printDirect(QWidget *page, platform::state::ProviderContainer &c, Funeral row);
+  static QStringList printedRow(const Funeral &f);
 
   static QString scanCode() { return QStringLiteral("zgon"); }
-  static QCoro::Task<std::optional<int>> storeScanned(platform::state::ProviderContainer &c, QString parish,
-                                                      std::vector<ParishRecordDto> records);
+  static constexpr auto fromScan = &ParishRecordMapper::toFuneral;
   static QString scannedText(int n) {
     return QStringLiteral("Pomyślnie dodano ") + QString::number(n) + QStringLiteral(" aktów zgonu do księgi.");
   }
-  static QCoro::Task<std::optional<bool>> showDictatedAdd(QWidget *context, platform::state::ProviderContainer &c,
-                                                          QString parish);
 
-  static QCoro::Task<std::optional<FuneralFilterParams>> showFilter(QWidget *context,
-                                                                    std::optional<FuneralFilterParams> f);
-  static QCoro::Task<std::optional<bool>> showAdd(QWidget *context, platform::state::ProviderContainer &c, QString parish);
-  static QCoro::Task<std::optional<bool>> showEdit(QWidget *context, platform::state::ProviderContainer &c, Funeral f);
-  static QCoro::Task<> showPreview(QWidget *context, platform::state::ProviderContainer &c, Funeral f,
-                                   std::function<void()> onEdit);
-  static QCoro::Task<QString> exportCsv(std::vector<Funeral> entries, std::optional<QString> label);
-  static QString templateText();
+  // The edit form's parish: the test parish in the test mode, else the entry's, else the active one.
+  static QString editParish(platform::state::ProviderContainer &c, const Funeral &f);
+  static constexpr auto exportCsv = &FuneralCsvDataSource::exportFuneralsToCsv;
+  static constexpr auto templateText = &FuneralCsvDataSource::generateEmptyTemplate;
   static QString templateFileName() { return QStringLiteral("szablon_importu_pogrzeby"); }
-  static QCoro::Task<std::vector<Funeral>> importCsv(QString parish, QString text,
-                                                     std::shared_ptr<QStringList> rowErrors);
+  static constexpr auto importCsv = &FuneralCsvDataSource::importFuneralsFromCsv;
 };
 
 class FuneralsListPage : public RegisterListPage<FuneralPageTraits> {
  public:
   using Base = RegisterListPage<FuneralPageTraits>;
   using Base::Base;
-
-  std::vector<SacramentPrintDefinition> printDefinitions() { return FuneralPageTraits::printActions(container()); }
-  static PrintableRecord printable(const Funeral &f) { return FuneralPageTraits::printable(f); }
-  static QStringList printHeaders() { return FuneralPageTraits::printHeaders(); }
-  static QStringList pdfRow(const Funeral &f) { return FuneralPageTraits::pdfRow(f); }
 
   // The list printout: the selected entries in list order, or the searched list.
   QCoro::Task<> printList(bool selectionOnly);

@@ -1,7 +1,6 @@
 #include "features/sacraments/marriages/presentation/pages/marriages_list_page.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -12,9 +11,6 @@
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/sacraments/data/parish_record_mapper.h"
 #include "features/sacraments/marriages/data/datasources/marriage_csv_datasource.h"
-#include "features/sacraments/marriages/presentation/widgets/marriage_edit_dialog.h"
-#include "features/sacraments/marriages/presentation/widgets/marriage_filter_dialog.h"
-#include "features/sacraments/marriages/presentation/widgets/marriage_preview_dialog.h"
 
 namespace sarvel {
 
@@ -26,17 +22,6 @@ QString marriagesPageName(const QString &first, const QString &last) { return (f
 
 bool marriagesPageTestMode(platform::state::ProviderContainer &c) {
   return isTestEnvironment() || c.read(testModeProvider);
-}
-
-// A printed row of the list PDFs; `dash` stands in for an empty name, place or priest.
-QStringList marriagesPageListRow(const Marriage &m, const QString &dash) {
-  const auto orDash = [&dash](const QString &t) { return t.isEmpty() ? dash : t; };
-  return {m.certificateNumber,
-          orDash(marriagesPageName(m.husbandFirstName, m.husbandLastName)),
-          orDash(marriagesPageName(m.wifeFirstName, m.wifeLastName)),
-          marriagesPageDate(m.marriageDate),
-          m.marriagePlace ? *m.marriagePlace : dash,
-          m.priestPerforming ? *m.priestPerforming : dash};
 }
 
 // One tappable choice of the scope dialog: icon, bold title, grey line, chevron.
@@ -132,34 +117,19 @@ RegisterEmptyView MarriagePageTraits::emptyView(UiLang, bool searching, const QS
   return v;
 }
 
-std::vector<SacramentPrintDefinition> MarriagePageTraits::printActions(platform::state::ProviderContainer &c) {
-  SacramentPrintDefinition list;
-  list.id = QStringLiteral("marriages_list_pdf");
-  list.title = QStringLiteral("Lista małżeństw (PDF)");
-  list.description = QStringLiteral("Zestawienie całej kartoteki (A4)");
-  list.icon = WidgetIcon::table;
-  list.handler = [](QWidget *context, platform::state::ProviderContainer &container, PrintFeedback feedback,
-                    std::optional<PrintableRecord>) -> QCoro::Task<> {
-    auto printing = generateListPdf(context, container, std::move(feedback));
-    co_await printing;
-  };
-  std::vector<SacramentPrintDefinition> out{list};
-  for (auto &d : rowPrintActions(c)) out.push_back(std::move(d));
-  return out;
-}
-
-std::vector<SacramentPrintDefinition> MarriagePageTraits::rowPrintActions(platform::state::ProviderContainer &c) {
-  platform::state::ProviderContainer *container = &c;
-  return SacramentPrintActions::marriages([container] {
-    std::vector<PrintableRecord> records;
-    for (const auto &m : container->read(marriageNotifierProvider).rows()) records.push_back(printable(m.marriage));
-    return records;
-  });
-}
-
 QStringList MarriagePageTraits::printHeaders() {
   return {QStringLiteral("Numer Aktu"), QStringLiteral("Mąż"),    QStringLiteral("Żona"),
           QStringLiteral("Data Ślubu"), QStringLiteral("Miejsce"), QStringLiteral("Kapłan")};
+}
+
+QStringList MarriagePageTraits::printedRow(const Marriage &m, const QString &absent) {
+  const auto orAbsent = [&absent](const QString &t) { return t.isEmpty() ? absent : t; };
+  return {m.certificateNumber,
+          orAbsent(marriagesPageName(m.husbandFirstName, m.husbandLastName)),
+          orAbsent(marriagesPageName(m.wifeFirstName, m.wifeLastName)),
+          marriagesPageDate(m.marriageDate),
+          m.marriagePlace ? *m.marriagePlace : absent,
+          m.priestPerforming ? *m.priestPerforming : absent};
 }
 
 PrintableRecord MarriagePageTraits::printable(const Marriage &m) {
@@ -290,7 +260,7 @@ QCoro::Task<> MarriagePageTraits::generateListPdf(QWidget *context, platform::st
   GenerateSacramentListParams params;
   params.title = QStringLiteral("Lista małżeństw");
   params.subtitle = QStringLiteral("Zizovoruz małżeństw (") + QString::number(records.size()) + QStringLiteral(" wpisów)");
-  for (const Marriage &m : records) params.rows.push_back(marriagesPageListRow(m, QStringLiteral("-")));
+  for (const Marriage &m : records) params.rows.push_back(printedRow(m, QStringLiteral("-")));
   params.columnHeaders = printHeaders();
   if (configuration && !configuration->name().trimmed().isEmpty()) params.parishName = configuration->name().trimmed();
   params.parishAddress = formatParishAddress(configuration);
@@ -316,29 +286,6 @@ QCoro::Task<> MarriagePageTraits::generateListPdf(QWidget *context, platform::st
   if (shownContext) openPdfPreview(shownContext, *container);
 }
 
-QCoro::Task<> MarriagePageTraits::printSelected(QWidget *page, platform::state::ProviderContainer &c,
-                                                std::vector<MarriageWithSpouses> selected) {
-  QPointer<QWidget> self(page);
-  std::vector<QStringList> rows;
-  for (const auto &m : selected) rows.push_back(marriagesPageListRow(m.marriage, QString()));
-  const QString subtitle = QStringLiteral("Zaznaczone wpisy: ") + QString::number(rows.size());
-  try {
-    auto generating = c.notifier(pdfGeneratorNotifierProvider)
-                          .generateSacramentListPdfGeneric(std::move(rows), printHeaders(),
-                                                           QStringLiteral("Księga Małżeństw"), subtitle);
-    co_await generating;
-  } catch (...) {
-    co_return;  // the PDF state holds the error and its listener reports it
-  }
-  if (self) openPdfPreview(self, c);
-}
-
-QCoro::Task<> MarriagePageTraits::printDirect(QWidget *page, platform::state::ProviderContainer &c,
-                                              MarriageWithSpouses row) {
-  auto running = rowPrintActions(c).at(0).handler(page, c, PrintFeedback(), printable(row.marriage));
-  co_await running;
-}
-
 QCoro::Task<std::optional<int>> MarriagePageTraits::storeScanned(platform::state::ProviderContainer &c, QString parish,
                                                                  std::vector<ParishRecordDto> records) {
   std::vector<MarriageWithSpouses> marriages;
@@ -348,43 +295,6 @@ QCoro::Task<std::optional<int>> MarriagePageTraits::storeScanned(platform::state
   auto storing = c.notifier(marriageNotifierProvider).addMultiple(std::move(marriages));
   co_await storing;
   co_return count;
-}
-
-QCoro::Task<std::optional<bool>> MarriagePageTraits::showDictatedAdd(QWidget *context,
-                                                                     platform::state::ProviderContainer &c,
-                                                                     QString parish) {
-  MarriageEditDialog::Input input;
-  input.parishId = parish;
-  input.startDictation = true;
-  auto showing = MarriageEditDialog::show(context, c, input);
-  co_return co_await showing;
-}
-
-QCoro::Task<std::optional<MarriageFilterParams>> MarriagePageTraits::showFilter(QWidget *context,
-                                                                                std::optional<MarriageFilterParams> f) {
-  return MarriageFilterDialog::show(context, std::move(f));
-}
-
-QCoro::Task<std::optional<bool>> MarriagePageTraits::showAdd(QWidget *context, platform::state::ProviderContainer &c,
-                                                             QString parish) {
-  MarriageEditDialog::Input input;
-  input.parishId = parish;
-  auto showing = MarriageEditDialog::show(context, c, input);
-  co_return co_await showing;
-}
-
-QCoro::Task<std::optional<bool>> MarriagePageTraits::showEdit(QWidget *context, platform::state::ProviderContainer &c,
-                                                              MarriageWithSpouses e) {
-  MarriageEditDialog::Input input;
-  input.parishId = e.marriage.parishId;
-  input.record = std::move(e.marriage);
-  auto showing = MarriageEditDialog::show(context, c, input);
-  co_return co_await showing;
-}
-
-QCoro::Task<> MarriagePageTraits::showPreview(QWidget *context, platform::state::ProviderContainer &c,
-                                              MarriageWithSpouses e, std::function<void()> onEdit) {
-  return MarriagePreviewDialog::withSpouses(context, c, std::move(e), std::move(onEdit));
 }
 
 QCoro::Task<QString> MarriagePageTraits::exportCsv(std::vector<MarriageWithSpouses> entries,
@@ -398,37 +308,6 @@ QCoro::Task<std::vector<MarriageWithSpouses>> MarriagePageTraits::importCsv(QStr
   auto parsing = MarriageCsvDataSource::importMarriagesFromCsv(std::move(parish), std::move(text));
   const std::vector<Marriage> read = co_await parsing;
   co_return MarriageListTraits::withSpouses(read);
-}
-
-QCoro::Task<> MarriagesListPage::printRecord(Marriage record) {
-  auto printing = MarriagePageTraits::printDirect(this, container(), MarriageWithSpouses(std::move(record)));
-  co_await printing;
-}
-
-QCoro::Task<> MarriagesListPage::fastPrint() {
-  QPointer<MarriagesListPage> self(this);
-  const MarriageNotifier::State state = container().read(marriageNotifierProvider);
-  if (state.status != RegisterListStatus::loaded) co_return;
-  const QStringList selected = selection();
-  std::optional<Marriage> target;
-  for (const auto &m : state.rows())
-    if (selected.contains(m.marriage.id)) {
-      target = m.marriage;
-      break;
-    }
-  if (!target && !state.rows().empty()) target = state.rows().front().marriage;
-  if (!target) co_return;
-  auto running = MarriagePageTraits::rowPrintActions(container()).at(0).handler(this, container(), printFeedback(),
-                                                                               printable(*target));
-  co_await running;
-}
-
-void MarriagesListPage::keyPressEvent(QKeyEvent *event) {
-  if (event->key() == Qt::Key_P && (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
-    platform::state::detach(fastPrint());
-    return;
-  }
-  Base::keyPressEvent(event);
 }
 
 }  // namespace sarvel

@@ -14,13 +14,22 @@
 #include "core/printouts/sacrament_print_definition.h"
 #include "features/parish_setup/domain/entities/parish_configuration.h"
 #include "features/sacraments/marriages/presentation/providers/marriage_providers.h"
+#include "features/sacraments/marriages/presentation/widgets/marriage_edit_dialog.h"
+#include "features/sacraments/marriages/presentation/widgets/marriage_filter_dialog.h"
+#include "features/sacraments/marriages/presentation/widgets/marriage_preview_dialog.h"
 #include "features/sacraments/presentation/register_list/register_list_page.h"
+#include "features/sacraments/presentation/register_list/register_list_print.h"
 
 namespace sarvel {
 
-struct MarriagePageTraits {
+struct MarriagePageTraits : RegisterListPrint<MarriagePageTraits> {
   using Entity = MarriageWithSpouses;
   using Notifier = MarriageNotifier;
+  using FormDialog = MarriageEditDialog;
+  using FilterDialog = MarriageFilterDialog;
+  using PreviewDialog = MarriagePreviewDialog;
+  static constexpr auto formEntry = &MarriageEditDialog::Input::record;
+  static constexpr auto formDictation = &MarriageEditDialog::Input::startDictation;
   static constexpr bool pages = true;
   static constexpr bool emptyParishShowsFrame = true;
   static constexpr bool narrowingClearsSelection = true;
@@ -28,6 +37,10 @@ struct MarriagePageTraits {
   static constexpr bool reportsPdfOutcome = true;
   static constexpr bool keepsWidgetNames = true;
   static constexpr bool awaitsListPrint = true;
+  static constexpr bool printsOnCtrlP = true;
+  // A row prints its certificate and leaves the messages to the document's own; Ctrl+P reports on the page.
+  static constexpr bool printsRowDirectly = true;
+  static constexpr bool rowPrintIsQuiet = true;
 
   static QString pageName() { return QStringLiteral("MarriagesListPage"); }
   static QString prefix() { return QStringLiteral("marriage"); }
@@ -49,6 +62,10 @@ struct MarriagePageTraits {
   static qint64 revisionOf(const MarriageWithSpouses &e) { return e.marriage.revision; }
   static std::optional<QString> notesOf(const MarriageWithSpouses &e) { return e.marriage.notes; }
   static std::optional<QString> actOf(const MarriageWithSpouses &e) { return e.marriage.certificateNumber; }
+  static const Marriage &recordOf(const MarriageWithSpouses &e) { return e.marriage; }
+  static QString editParish(platform::state::ProviderContainer &, const MarriageWithSpouses &e) {
+    return e.marriage.parishId;
+  }
   static MarriageWithSpouses withParish(const MarriageWithSpouses &e, const QString &parish) {
     MarriageWithSpouses copy(e);
     copy.marriage.parishId = parish;
@@ -73,17 +90,20 @@ struct MarriagePageTraits {
     return QStringLiteral("Wybierz dokument do wygenerowania dla wybranej kartoteki małżeństw.");
   }
   // The print menu: the list PDF, then the register's documents over the list state's rows.
-  static std::vector<SacramentPrintDefinition> printActions(platform::state::ProviderContainer &c);
-  static std::vector<SacramentPrintDefinition> rowPrintActions(platform::state::ProviderContainer &c);
+  static SacramentPrintDefinition listPrintout() {
+    return {QStringLiteral("marriages_list_pdf"), QStringLiteral("Lista małżeństw (PDF)"),
+            QStringLiteral("Zestawienie całej kartoteki (A4)")};
+  }
+  static constexpr auto documentActions = &SacramentPrintActions::marriages;
   static QString rowPrintTitle() { return QStringLiteral("Wybierz wydruk małżeństwa"); }
   static PrintableRecord printable(const MarriageWithSpouses &e) { return printable(e.marriage); }
   static PrintableRecord printable(const Marriage &m);
   static std::optional<QString> printRefusal(const MarriageNotifier::State &) { return std::nullopt; }
-  static QCoro::Task<> printSelected(QWidget *page, platform::state::ProviderContainer &c,
-                                     std::vector<MarriageWithSpouses> rows);
-  // A row prints its certificate, the document after the list PDF.
-  static QCoro::Task<> printDirect(QWidget *page, platform::state::ProviderContainer &c, MarriageWithSpouses row);
+  static QString listBookTitle() { return QStringLiteral("Księga Małżeństw"); }
   static QStringList printHeaders();
+  // A printed row of the list PDFs; `absent` stands in for an empty name, place or priest.
+  static QStringList printedRow(const Marriage &m, const QString &absent);
+  static QStringList printedRow(const MarriageWithSpouses &e) { return printedRow(e.marriage, QString()); }
   // The parish address of the list PDF, or none.
   static std::optional<QString> formatParishAddress(const std::optional<ParishConfiguration> &configuration);
   static QCoro::Task<> generateListPdf(QWidget *context, platform::state::ProviderContainer &c, PrintFeedback feedback);
@@ -96,16 +116,7 @@ struct MarriagePageTraits {
   static QString scannedText(int n) {
     return QStringLiteral("Pomyślnie dodano ") + QString::number(n) + QStringLiteral(" aktów małżeństwa do księgi.");
   }
-  static QCoro::Task<std::optional<bool>> showDictatedAdd(QWidget *context, platform::state::ProviderContainer &c,
-                                                          QString parish);
 
-  static QCoro::Task<std::optional<MarriageFilterParams>> showFilter(QWidget *context,
-                                                                     std::optional<MarriageFilterParams> f);
-  static QCoro::Task<std::optional<bool>> showAdd(QWidget *context, platform::state::ProviderContainer &c, QString parish);
-  static QCoro::Task<std::optional<bool>> showEdit(QWidget *context, platform::state::ProviderContainer &c,
-                                                   MarriageWithSpouses e);
-  static QCoro::Task<> showPreview(QWidget *context, platform::state::ProviderContainer &c, MarriageWithSpouses e,
-                                   std::function<void()> onEdit);
   static QCoro::Task<QString> exportCsv(std::vector<MarriageWithSpouses> entries, std::optional<QString> label);
   static QString templateText();
   static QString templateFileName() { return QStringLiteral("szablon_importu_malzenstwa"); }
@@ -119,19 +130,10 @@ class MarriagesListPage : public RegisterListPage<MarriagePageTraits> {
   using Base::deleteRow;
   using Base::editEntry;
 
-  std::vector<SacramentPrintDefinition> printDefinitions() { return MarriagePageTraits::printActions(container()); }
-  static QStringList printHeaders() { return MarriagePageTraits::printHeaders(); }
-  static PrintableRecord printable(const Marriage &m) { return MarriagePageTraits::printable(m); }
-
   QCoro::Task<> editEntry(Marriage record) { return Base::editEntry(MarriageWithSpouses(std::move(record))); }
   QCoro::Task<> deleteRow(Marriage record) { return Base::deleteRow(MarriageWithSpouses(std::move(record))); }
   // The certificate of the entry, without a choice.
-  QCoro::Task<> printRecord(Marriage record);
-  // Ctrl+P: the certificate of the first selected entry, else of the first shown.
-  QCoro::Task<> fastPrint();
-
- protected:
-  void keyPressEvent(QKeyEvent *event) override;
+  QCoro::Task<> printRecord(Marriage record) { return printRow(MarriageWithSpouses(std::move(record))); }
 };
 
 }  // namespace sarvel
