@@ -257,7 +257,9 @@ TEST_F(ConfirmationsPageTest, SearchFilterAndPresetsNarrowTheList) {
   page->toggleSelected("a");
   auto *bar = st::find<SavedViewsFilterBar>(page, "confirmationPresets");
   ASSERT_NE(bar, nullptr);
-  EXPECT_EQ(bar->chip("hasWitness")->text(), QStringLiteral("Ze świadkiem  2"));
+  // The counts follow the list's loaded state, which a reload in flight can hold back for a moment.
+  EXPECT_TRUE(st::processEventsUntil([&] { return bar->chip("hasWitness")->text() == QStringLiteral("Ze świadkiem  2"); }))
+      << bar->chip("hasWitness")->text().toStdString();
   bar->chip("hasWitness")->click();
   EXPECT_TRUE(page->selection().isEmpty()) << "a preset empties the selection";
   EXPECT_EQ(shownNames(), QStringList({"Adamska", "Cieślak"}));
