@@ -114,6 +114,40 @@ QDateTime safeCreateDate(int year, int month, int day) {
   return localMidnight(QDate(year, month, 1).addDays(day - 1));
 }
 
+struct CsvDayMonthYear {
+  int day, month, year;
+};
+
+// "D.M.YYYY" with one or two digits for the day, up to four for the month
+// and ASCII digits only, "/" or "-" in place of both dots: the common case
+// of the separator rule below, read without splitting the text. Anything
+// else (ISO text included) takes the general rules.
+std::optional<CsvDayMonthYear> csvDayMonthYear(QStringView text) {
+  const qsizetype n = text.size();
+  qsizetype i = 0;
+  int parts[3] = {0, 0, 0};
+  const qsizetype widest[3] = {2, 4, 4};
+  char16_t sep = 0;
+  for (int p = 0; p < 3; ++p) {
+    const qsizetype start = i;
+    while (i < n && text[i].unicode() >= u'0' && text[i].unicode() <= u'9') {
+      parts[p] = parts[p] * 10 + (text[i].unicode() - u'0');
+      ++i;
+    }
+    const qsizetype width = i - start;
+    if (width == 0 || width > widest[p] || (p == 2 && width != 4)) return std::nullopt;
+    if (p == 2) break;
+    if (i >= n) return std::nullopt;
+    const char16_t c = text[i].unicode();
+    if (c != u'.' && c != u'/' && c != u'-') return std::nullopt;
+    if (p == 1 && c != sep) return std::nullopt;
+    sep = c;
+    ++i;
+  }
+  if (i != n) return std::nullopt;
+  return CsvDayMonthYear{parts[0], parts[1], parts[2]};
+}
+
 std::optional<QDateTime> parseIso(const QString &text) {
   // Only text that starts with a four-digit year can be one; most dates in
   // files are not, and the expression below costs far more than this look.
@@ -199,6 +233,7 @@ std::optional<QDateTime> CsvParserUtils::parseDate(const QString &input) {
   if (text.contains(QLatin1Char(' ')) && !text.contains(QLatin1Char('T')))
     text = text.left(text.indexOf(QLatin1Char(' '))).trimmed();
 
+  if (const auto day = csvDayMonthYear(text)) return safeCreateDate(day->year, day->month, day->day);
   if (auto iso = parseIso(text)) return iso;
 
   for (const QChar sep : {QLatin1Char('.'), QLatin1Char('/'), QLatin1Char('-')}) {
