@@ -24,8 +24,10 @@ struct CsvParserUtils::FileScope::State {
   // keys row after row; the text is compared before a place is used.
   QHash<const QChar *, Place> places;
   QHash<qint64, QDateTime> midnights;
+  const CsvRow *kept = nullptr;
 
   bool describes(const CsvRow &row) const {
+    if (&row == kept) return true;
     if (headers.isEmpty() || row.size() != headers.size()) return false;
     for (qsizetype i = 0; i < row.size(); ++i)
       if (row[i].first.constData() != headers[i].constData() && row[i].first != headers[i]) return false;
@@ -34,7 +36,10 @@ struct CsvParserUtils::FileScope::State {
 
   const Place &placeOf(const QString &key) {
     auto it = places.find(key.constData());
-    if (it != places.end() && it->key == key) return *it;
+    // The same literal again: the same characters, no need to compare them.
+    if (it != places.end() && it->key.size() == key.size() &&
+        (it->key.constData() == key.constData() || it->key == key))
+      return *it;
     // Keys made afresh for every row would only fill the table.
     if (places.size() > 1024) places.clear();
     Place p;
@@ -53,6 +58,8 @@ namespace {
 thread_local CsvParserUtils::FileScope::State *csvFileState = nullptr;
 
 std::optional<QString> csvNonEmpty(const QString &cell) {
+  // Most cells have nothing to trim.
+  if (!cell.isEmpty() && !cell.front().isSpace() && !cell.back().isSpace()) return cell;
   QString t = cell.trimmed();
   if (t.isEmpty()) return std::nullopt;
   return t;
@@ -265,6 +272,10 @@ CsvParserUtils::FileScope::FileScope(const QStringList &headers) : state_(new St
   state_->headers = headers;
   for (const auto &h : headers) state_->headerKeys << normalizeHeader(h);
   csvFileState = state_;
+}
+
+void CsvParserUtils::FileScope::keepsHeaders(const CsvRow &row) {
+  if (state_->headers.size() == row.size()) state_->kept = &row;
 }
 
 CsvParserUtils::FileScope::~FileScope() {
