@@ -235,3 +235,35 @@ TEST(OutboxWriterDb, BatchOfOddIdsAndTheSweepOfSentEntries) {
   EXPECT_EQ(real.column("SELECT id FROM sync_outbox WHERE table_name = 'baptisms' ORDER BY id"),
             (QStringList{"error-older", "queued-older", "sent-week"}));
 }
+
+TEST(OutboxWriterDb, ABatchIsQueuedWholeOrNotAtAll) {
+  VirtualTime time;
+  RealDatabase real;
+  WakeUpSlot slot;
+  OutboxWriter writer(real.db);
+  // A payload that cannot be encoded after the first part of 250: the parts before it are not kept either.
+  std::vector<Json> payloads;
+  for (int i = 0; i < 600; ++i) payloads.push_back(Json{{"id", ("r" + QString::number(i)).toStdString()}});
+  payloads[400]["weight"] = std::numeric_limits<double>::infinity();
+  EXPECT_THROW(await(writer.enqueueOutboxBatch(payloads, "baptisms")), AppError);
+  EXPECT_EQ(real.count("sync_outbox"), 0);
+  EXPECT_EQ(slot.calls, 0);
+
+  // Texts are queued as given and closed with the three keys; a table whose
+  // payloads lose their payment keys takes objects only.
+  OutboxUpsertOf texts = [](std::size_t i, OutboxUpsert &out) {
+    out.recordId = QStringLiteral("t") + QString::number(i);
+    out.text = i == 0 ? QStringLiteral("{") : QStringLiteral("{\"id\":\"t1\"");
+  };
+  await(writer.enqueueOutboxUpserts(2, texts, "baptisms"));
+  const auto rows = await(real.db->customSelect(
+      "SELECT record_id, payload_json, request_id FROM sync_outbox ORDER BY record_id"));
+  ASSERT_EQ(rows.rowCount(), 2);
+  const QString stamps = "\"_op\":\"upsert\",\"_req_id\":\"%1\",\"_queued_at\":\"" +
+                         OutboxWriter::correctedNowUtc().toString(Qt::ISODateWithMs) + "\"}";
+  EXPECT_EQ(rows.row(0).at(1).text(), "{" + stamps.arg(rows.row(0).at(2).text()));
+  EXPECT_EQ(rows.row(1).at(1).text(), "{\"id\":\"t1\"," + stamps.arg(rows.row(1).at(2).text()));
+  EXPECT_EQ(slot.calls, 1);
+  EXPECT_THROW(await(writer.enqueueOutboxUpserts(2, texts, "parish_configurations")), AppError);
+  EXPECT_EQ(real.count("sync_outbox"), 2);
+}

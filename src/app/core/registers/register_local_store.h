@@ -220,21 +220,22 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
     auto importing = store->importRows(std::move(rows), mode, columnsOf);
     ImportOutcome outcome = co_await importing;
     if (mode != ImportMode::Received) {
-      // Built and queued a part at a time: the memory of one part's payloads
-      // is reused by the next instead of holding every payload at once.
-      const std::vector<Entity> &records = *given;
-      const std::size_t count = std::min(records.size(), outcome.storedIds.size());
-      for (std::size_t start = 0; start < count; start += kImportQueuePart) {
-        const std::size_t end = std::min(count, start + kImportQueuePart);
-        std::vector<Json> payloads;
-        payloads.reserve(end - start);
-        for (std::size_t i = start; i < end; ++i)
-          if (const QString &id = outcome.storedIds[i]; !id.isEmpty())
-            payloads.push_back(importPayload(id == Traits::keys(records[i]).id ? records[i]
-                                                                              : Traits::withId(records[i], id)));
-        auto queuing = store->queueAfterImport(std::move(payloads));
-        co_await queuing;
-      }
+      // The stored ones, under the ids they are stored under; each payload is
+      // made on the worker as it is written, so none of them is held for long.
+      auto stored = std::make_shared<std::vector<std::pair<std::size_t, QString>>>();
+      const std::size_t count = std::min(given->size(), outcome.storedIds.size());
+      for (std::size_t i = 0; i < count; ++i)
+        if (!outcome.storedIds[i].isEmpty()) stored->emplace_back(i, outcome.storedIds[i]);
+      OutboxUpsertOf upsertOf = [given, stored](std::size_t k, OutboxUpsert &out) {
+        const auto &[i, id] = (*stored)[k];
+        const Entity &r = (*given)[i];
+        if (id == Traits::keys(r).id)
+          importUpsert(r, id, out);
+        else
+          importUpsert(Traits::withId(r, id), id, out);
+      };
+      auto queuing = store->queueAfterImport(stored->size(), std::move(upsertOf));
+      co_await queuing;
     }
     co_return outcome;
   }
@@ -247,6 +248,18 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
       return Traits::importPayload(entity);
     else
       return Traits::outboxPayload(entity);
+  }
+  // The same as an outbox entry: written as text where the register writes
+  // its outbox payload that way (outboxPayloadText), the same bytes.
+  static void importUpsert(const Entity &entity, const QString &id, OutboxUpsert &out) {
+    out.recordId = id;
+    if constexpr (!requires { Traits::importPayload(entity); } &&
+                  requires(QString &text) { Traits::outboxPayloadText(entity, text); }) {
+      out.text.reserve(2048);
+      Traits::outboxPayloadText(entity, out.text);
+    } else {
+      out.payload = importPayload(entity);
+    }
   }
 
   // Every local change leaves the record unsynchronised.

@@ -663,11 +663,11 @@ QCoro::Task<ImportOutcome> RegisterStore::importRows(std::vector<RecordRow> rows
   co_return ImportOutcome(*outcome);
 }
 
-QCoro::Task<> RegisterStore::queueAfterImport(std::vector<Json> payloads) const {
+QCoro::Task<> RegisterStore::queueAfterImport(std::size_t count, OutboxUpsertOf upsertOf) const {
   auto self = shared_from_this();
-  if (payloads.empty()) co_return;
+  if (count == 0) co_return;
   try {
-    auto queuing = outbox_->enqueueOutboxBatch(std::move(payloads), description_.table);
+    auto queuing = outbox_->enqueueOutboxUpserts(count, std::move(upsertOf), description_.table);
     co_await queuing;
   } catch (...) {
     printLine(QStringLiteral("Błąd kolejkowania importu do outbox: ") + describeError(std::current_exception()));

@@ -16,6 +16,7 @@
 
 #include "core/domain/import_record.h"
 #include "core/registers/register_description.h"
+#include "core/sync/outbox_writer.h"
 #include "platform/json/json.h"
 #include "platform/sql/sql_value.h"
 
@@ -29,7 +30,6 @@ class DatabaseRequestQueue;
 }  // namespace sarvel::data::local
 
 namespace sarvel {
-class OutboxWriter;
 class LocalDataSourceMixins;
 }  // namespace sarvel
 
@@ -68,9 +68,6 @@ struct ImportOutcome {
   // Per given record, the id it is stored under; empty when it was not written.
   std::vector<QString> storedIds;
 };
-
-// Outbox payloads of an import are built and queued this many records at a time.
-inline constexpr std::size_t kImportQueuePart = 500;
 
 // Held by shared_ptr: every operation keeps the store alive across its waits.
 class RegisterStore : public std::enable_shared_from_this<RegisterStore> {
@@ -115,8 +112,9 @@ class RegisterStore : public std::enable_shared_from_this<RegisterStore> {
   // file are never held at once.
   using ColumnsOf = std::function<platform::sql::ColumnMap(std::size_t)>;
   QCoro::Task<ImportOutcome> importRows(std::vector<RecordRow> rows, ImportMode mode, ColumnsOf columnsOf = {}) const;
-  // Queues one payload per stored record; failures are logged, never thrown.
-  QCoro::Task<> queueAfterImport(std::vector<Json> payloads) const;
+  // Queues one upsert per stored record in one transaction, each payload
+  // made by `upsertOf` as it is written; failures are logged, never thrown.
+  QCoro::Task<> queueAfterImport(std::size_t count, OutboxUpsertOf upsertOf) const;
 
   // The statement that looks up `count` act numbers of one parish (its
   // arguments: parish, numbers, parish, numbers).

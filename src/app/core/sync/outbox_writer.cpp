@@ -6,8 +6,10 @@
 #include "core/error/exceptions.h"
 #include "core/services/network/ntp_drift_guard.h"
 #include "core/sync/outbox_table.h"
+#include "core/utils/iso8601_text.h"
 #include "data/local/app_database.h"
 #include "data/local/tables/sync_outbox_table.h"
+#include "platform/sql/connection.h"
 #include "platform/sql/database.h"
 #include "platform/system/time_source.h"
 
@@ -49,6 +51,27 @@ QString encodePayload(Json payload, const QString &operation, const QString &req
   } catch (const std::exception &e) {
     throw AppError(QStringLiteral("payload cannot be encoded as JSON: ") + QString::fromUtf8(e.what()));
   }
+}
+
+// A payload written as text up to its last member, closed with the
+// bookkeeping keys as encodePayload appends them.
+QString outboxClosedText(QString openText, const QString &operation, const QString &requestId,
+                         const QDateTime &queuedAt) {
+  // The three keys as the JSON library appends them to an object without them.
+  if (openText.size() > 1) openText += QLatin1Char(',');
+  openText += QLatin1String("\"_op\":\"");
+  openText += operation;
+  openText += QLatin1String("\",\"_req_id\":\"");
+  openText += requestId;
+  openText += QLatin1String("\",\"_queued_at\":\"");
+  const QDateTime utc = queuedAt.toUTC();
+  // The ISO form with milliseconds; by hand within four-digit years.
+  if (const int year = utc.date().year(); year >= 1 && year <= 9999)
+    appendIso8601Text(openText, utc);
+  else
+    openText += utc.toString(Qt::ISODateWithMs);
+  openText += QLatin1String("\"}");
+  return openText;
 }
 
 QString newUuid() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
@@ -124,37 +147,76 @@ QCoro::Task<> OutboxWriter::enqueueOutbox(Json payload, QString recordId, QStrin
 
 QCoro::Task<> OutboxWriter::enqueueOutboxBatch(std::vector<Json> payloads, QString tableName) const {
   if (payloads.empty()) co_return;
+  const std::size_t count = payloads.size();
+  auto given = std::make_shared<std::vector<Json>>(std::move(payloads));
+  // Each payload is read once: moved into its entry rather than copied.
+  OutboxUpsertOf upsertOf = [given](std::size_t i, OutboxUpsert &out) {
+    out.payload = std::move((*given)[i]);
+  };
+  auto queuing = enqueueOutboxUpserts(count, std::move(upsertOf), std::move(tableName));
+  co_await queuing;
+}
+
+QCoro::Task<> OutboxWriter::enqueueOutboxUpserts(std::size_t count, OutboxUpsertOf upsertOf, QString tableName) const {
+  if (count == 0) co_return;
+  // A payload's text is stored as given: the payment-key filter works on objects.
+  const bool textAllowed = tableName != QLatin1String("parish_configurations");
   auto database = database_;
-  const auto &outbox = database->syncOutbox();
+  const auto *outbox = &database->syncOutbox();
   const qint64 priority = OutboxTable::priorityOf(tableName);
-  for (std::size_t start = 0; start < payloads.size(); start += batchChunkSize) {
-    const std::size_t end = std::min(payloads.size(), start + batchChunkSize);
+  std::function<void(platform::sql::Connection &)> work = [count, upsertOf, tableName, priority, outbox,
+                                                           textAllowed](platform::sql::Connection &c) {
+    OutboxUpsert made;
     std::vector<data::local::SyncOutboxCompanion> rows;
+    rows.reserve(std::size_t(batchChunkSize));
     std::vector<platform::sql::SqlValue> ids;
-    for (std::size_t i = start; i < end; ++i) {
-      const QString recordId = recordIdOf(payloads[i]);
-      if (recordId.isEmpty()) continue;
-      const QDateTime now = correctedNowUtc();
-      const QString requestId = newUuid();
-      // Each payload is read once: moved into its text rather than copied.
-      const QString payloadJson =
-          encodePayload(std::move(payloads[i]), QStringLiteral("upsert"), requestId, now, tableName);
-      auto row = data::local::SyncOutboxCompanion::insert(requestId, tableName, recordId, payloadJson, requestId, now);
-      row.status = kQueued;
-      row.priority = priority;
-      rows.push_back(std::move(row));
-      ids.emplace_back(recordId);
+    for (std::size_t start = 0; start < count; start += batchChunkSize) {
+      const std::size_t end = std::min(count, start + std::size_t(batchChunkSize));
+      rows.clear();
+      ids.clear();
+      for (std::size_t i = start; i < end; ++i) {
+        made.recordId.clear();
+        made.text.clear();
+        made.payload = Json();
+        upsertOf(i, made);
+        if (made.recordId.isEmpty() && made.text.isEmpty()) made.recordId = recordIdOf(made.payload);
+        if (made.recordId.isEmpty()) continue;
+        if (!made.text.isEmpty() && !textAllowed)
+          throw AppError(QStringLiteral("payload cannot be encoded as JSON: text given for ") + tableName);
+        const QDateTime now = correctedNowUtc();
+        const QString requestId = newUuid();
+        const QString payloadJson =
+            made.text.isEmpty()
+                ? encodePayload(std::move(made.payload), QStringLiteral("upsert"), requestId, now, tableName)
+                : outboxClosedText(std::move(made.text), QStringLiteral("upsert"), requestId, now);
+        auto row =
+            data::local::SyncOutboxCompanion::insert(requestId, tableName, made.recordId, payloadJson, requestId, now);
+        row.status = kQueued;
+        row.priority = priority;
+        rows.push_back(std::move(row));
+        ids.emplace_back(made.recordId);
+      }
+      if (rows.empty()) continue;
+      // The chunk's "sent" entries go first.
+      const auto sent =
+          outbox->tableNameColumn().eq(tableName) && outbox->recordId().isIn(ids) && outbox->status().eq(kSent);
+      const auto removing = outbox->deleteStatement(sent);
+      c.execute(removing.sql, removing.args);
+      for (const auto &row : rows) {
+        const auto s = outbox->insertStatement(
+            outbox->withClientDefaults(outbox->checkedForInsert(row.toColumns(), [&] { return row.toString(); })),
+            int(platform::sql::InsertMode::InsertOrReplace));
+        c.execute(s.sql, s.args);
+      }
     }
-    if (rows.empty()) continue;
-    const auto sent = outbox.tableNameColumn().eq(tableName) && outbox.recordId().isIn(ids) &&
-                      outbox.status().eq(kSent);
-    const std::function<void(platform::sql::Batch &)> build = [&](platform::sql::Batch &b) {
-      b.deleteWhere(outbox, sent);
-      for (const auto &row : rows) b.insert(outbox, row, platform::sql::InsertMode::InsertOrReplace);
-    };
-    auto writing = database->batch(build);
-    co_await writing;
-  }
+  };
+  // One transaction for the whole call: each commit of a part would write
+  // the pages its random keys touched in the outbox's indexes again.
+  std::function<QCoro::Task<>(platform::sql::Transaction &)> body = [work](platform::sql::Transaction &tx) {
+    return tx.runVoid(work);
+  };
+  auto writing = database->transaction(body);
+  co_await writing;
   wakeEngine();
 }
 

@@ -19,6 +19,18 @@ class AppDatabase;
 
 namespace sarvel {
 
+// One upsert of a batch, made by its producer on the database worker.
+struct OutboxUpsert {
+  // The record's id; when empty, the payload's "id". Nothing is queued without one.
+  QString recordId;
+  // The payload as an object, used when `text` is empty.
+  Json payload;
+  // Or its JSON text from the "{" to its last member, without the closing
+  // brace, written as the JSON library writes it (compact, the same escapes).
+  QString text;
+};
+using OutboxUpsertOf = std::function<void(std::size_t index, OutboxUpsert &out)>;
+
 class OutboxWriter {
  public:
   static constexpr int batchChunkSize = 250;
@@ -32,10 +44,13 @@ class OutboxWriter {
   QCoro::Task<> enqueueOutbox(Json payload, QString recordId, QString tableName,
                               QString operation = QStringLiteral("upsert")) const;
 
-  // Queues one upsert per payload with a non-empty "id", in chunks of 250,
-  // each chunk one batch write; "sent" entries of those records go first.
+  // Queues one upsert per payload with a non-empty "id", all in one
+  // transaction, 250 at a time; "sent" entries of those records go first.
   // Pending entries are not looked up: a record may end with two.
   QCoro::Task<> enqueueOutboxBatch(std::vector<Json> payloads, QString tableName) const;
+  // The same for `count` upserts, each made by `upsertOf` on the worker right
+  // before its write: the payloads of a whole import are never held at once.
+  QCoro::Task<> enqueueOutboxUpserts(std::size_t count, OutboxUpsertOf upsertOf, QString tableName) const;
 
   // Deletes "sent" entries queued more than 7 days ago (by the device's own
   // clock); returns how many went.

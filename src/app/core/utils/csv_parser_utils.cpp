@@ -24,8 +24,10 @@ struct CsvParserUtils::FileScope::State {
   // keys row after row; the text is compared before a place is used.
   QHash<const QChar *, Place> places;
   QHash<qint64, QDateTime> midnights;
+  const CsvRow *kept = nullptr;
 
   bool describes(const CsvRow &row) const {
+    if (&row == kept) return true;
     if (headers.isEmpty() || row.size() != headers.size()) return false;
     for (qsizetype i = 0; i < row.size(); ++i)
       if (row[i].first.constData() != headers[i].constData() && row[i].first != headers[i]) return false;
@@ -34,7 +36,10 @@ struct CsvParserUtils::FileScope::State {
 
   const Place &placeOf(const QString &key) {
     auto it = places.find(key.constData());
-    if (it != places.end() && it->key == key) return *it;
+    // The same literal again: the same characters, no need to compare them.
+    if (it != places.end() && it->key.size() == key.size() &&
+        (it->key.constData() == key.constData() || it->key == key))
+      return *it;
     // Keys made afresh for every row would only fill the table.
     if (places.size() > 1024) places.clear();
     Place p;
@@ -53,6 +58,8 @@ namespace {
 thread_local CsvParserUtils::FileScope::State *csvFileState = nullptr;
 
 std::optional<QString> csvNonEmpty(const QString &cell) {
+  // Most cells have nothing to trim.
+  if (!cell.isEmpty() && !cell.front().isSpace() && !cell.back().isSpace()) return cell;
   QString t = cell.trimmed();
   if (t.isEmpty()) return std::nullopt;
   return t;
@@ -112,6 +119,40 @@ QDateTime safeCreateDate(int year, int month, int day) {
   month = std::clamp(month, 1, 12);
   day = std::clamp(day, 1, 31);
   return localMidnight(QDate(year, month, 1).addDays(day - 1));
+}
+
+struct CsvDayMonthYear {
+  int day, month, year;
+};
+
+// "D.M.YYYY" with one or two digits for the day, up to four for the month
+// and ASCII digits only, "/" or "-" in place of both dots: the common case
+// of the separator rule below, read without splitting the text. Anything
+// else (ISO text included) takes the general rules.
+std::optional<CsvDayMonthYear> csvDayMonthYear(QStringView text) {
+  const qsizetype n = text.size();
+  qsizetype i = 0;
+  int parts[3] = {0, 0, 0};
+  const qsizetype widest[3] = {2, 4, 4};
+  char16_t sep = 0;
+  for (int p = 0; p < 3; ++p) {
+    const qsizetype start = i;
+    while (i < n && text[i].unicode() >= u'0' && text[i].unicode() <= u'9') {
+      parts[p] = parts[p] * 10 + (text[i].unicode() - u'0');
+      ++i;
+    }
+    const qsizetype width = i - start;
+    if (width == 0 || width > widest[p] || (p == 2 && width != 4)) return std::nullopt;
+    if (p == 2) break;
+    if (i >= n) return std::nullopt;
+    const char16_t c = text[i].unicode();
+    if (c != u'.' && c != u'/' && c != u'-') return std::nullopt;
+    if (p == 1 && c != sep) return std::nullopt;
+    sep = c;
+    ++i;
+  }
+  if (i != n) return std::nullopt;
+  return CsvDayMonthYear{parts[0], parts[1], parts[2]};
 }
 
 std::optional<QDateTime> parseIso(const QString &text) {
@@ -199,6 +240,7 @@ std::optional<QDateTime> CsvParserUtils::parseDate(const QString &input) {
   if (text.contains(QLatin1Char(' ')) && !text.contains(QLatin1Char('T')))
     text = text.left(text.indexOf(QLatin1Char(' '))).trimmed();
 
+  if (const auto day = csvDayMonthYear(text)) return safeCreateDate(day->year, day->month, day->day);
   if (auto iso = parseIso(text)) return iso;
 
   for (const QChar sep : {QLatin1Char('.'), QLatin1Char('/'), QLatin1Char('-')}) {
@@ -230,6 +272,10 @@ CsvParserUtils::FileScope::FileScope(const QStringList &headers) : state_(new St
   state_->headers = headers;
   for (const auto &h : headers) state_->headerKeys << normalizeHeader(h);
   csvFileState = state_;
+}
+
+void CsvParserUtils::FileScope::keepsHeaders(const CsvRow &row) {
+  if (state_->headers.size() == row.size()) state_->kept = &row;
 }
 
 CsvParserUtils::FileScope::~FileScope() {

@@ -50,6 +50,10 @@ class CsvParserUtils {
     FileScope(const FileScope &) = delete;
     FileScope &operator=(const FileScope &) = delete;
 
+    // `row` keeps the scope's headers, in order, while the scope lives (only
+    // its cells change): its look-ups skip comparing its headers again.
+    void keepsHeaders(const CsvRow &row);
+
     struct State;
 
    private:

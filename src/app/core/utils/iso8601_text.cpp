@@ -5,10 +5,51 @@
 
 namespace sarvel {
 
+namespace {
+
+void iso8601AppendDigits(QString &out, int value, int width) {
+  char16_t digits[4];
+  for (int i = width - 1; i >= 0; --i) {
+    digits[i] = char16_t(u'0' + value % 10);
+    value /= 10;
+  }
+  out.append(QStringView(digits, width));
+}
+
+}  // namespace
+
+void appendIso8601Text(QString &out, const QDateTime &value) {
+  if (!value.isValid()) return;
+  const QDate date = value.date();
+  const int year = date.year();
+  if (year < 1 || year > 9999) {
+    // Outside four digits the format's own rules apply.
+    out += value.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+  } else {
+    // Written by hand: the format string is parsed again at every call, and
+    // an import writes two of these per record.
+    const QTime time = value.time();
+    iso8601AppendDigits(out, year, 4);
+    out += QLatin1Char('-');
+    iso8601AppendDigits(out, date.month(), 2);
+    out += QLatin1Char('-');
+    iso8601AppendDigits(out, date.day(), 2);
+    out += QLatin1Char('T');
+    iso8601AppendDigits(out, time.hour(), 2);
+    out += QLatin1Char(':');
+    iso8601AppendDigits(out, time.minute(), 2);
+    out += QLatin1Char(':');
+    iso8601AppendDigits(out, time.second(), 2);
+    out += QLatin1Char('.');
+    iso8601AppendDigits(out, time.msec(), 3);
+  }
+  if (value.timeSpec() == Qt::UTC) out += QLatin1Char('Z');
+}
+
 QString toIso8601Text(const QDateTime &value) {
-  if (!value.isValid()) return {};
-  const QString text = value.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
-  return value.timeSpec() == Qt::UTC ? text + QLatin1Char('Z') : text;
+  QString out;
+  appendIso8601Text(out, value);
+  return out;
 }
 
 std::optional<QDateTime> parseIso8601Text(const QString &input) {

@@ -12,6 +12,8 @@
 namespace sarvel {
 
 QString toIso8601Text(const QDateTime &value);
+// The same text appended to `out` (nothing for an invalid value).
+void appendIso8601Text(QString &out, const QDateTime &value);
 // None for an empty or unreadable text. Accepts a date alone, a blank in
 // place of the "T", any number of fraction digits and "Z" or "+hh:mm".
 std::optional<QDateTime> parseIso8601Text(const QString &text);

@@ -1,13 +1,23 @@
 #include "core/utils/json_line.h"
 
 namespace sarvel {
-namespace {
 
-void jsonLineAppendText(QString &out, QStringView text) {
+void appendJsonText(QString &out, QStringView text) {
   static constexpr char kHex[] = "0123456789abcdef";
   out += QLatin1Char('"');
-  for (const QChar c : text) {
-    const char16_t u = c.unicode();
+  const QChar *p = text.data();
+  const qsizetype n = text.size();
+  qsizetype run = 0;  // start of the characters not yet written
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t u = p[i].unicode();
+    if (u >= 0x20 && u != u'"' && u != u'\\' && !QChar::isSurrogate(u)) continue;
+    if (QChar::isHighSurrogate(u) && i + 1 < n && p[i + 1].isLowSurrogate()) {
+      ++i;
+      continue;
+    }
+    // Runs of plain characters are written at once.
+    out.append(p + run, i - run);
+    run = i + 1;
     switch (u) {
       case u'"': out += QLatin1String("\\\""); break;
       case u'\\': out += QLatin1String("\\\\"); break;
@@ -17,24 +27,38 @@ void jsonLineAppendText(QString &out, QStringView text) {
       case u'\r': out += QLatin1String("\\r"); break;
       case u'\t': out += QLatin1String("\\t"); break;
       default:
-        if (u < 0x20) {
-          out += QLatin1String("\\u00");
-          out += QLatin1Char(kHex[u >> 4]);
-          out += QLatin1Char(kHex[u & 0xf]);
-        } else {
-          out += c;
+        // Half of a pair: '?', as the UTF-8 form of the text (toUtf8) writes it.
+        if (QChar::isSurrogate(u)) {
+          out += QLatin1Char('?');
+          break;
         }
+        out += QLatin1String("\\u00");
+        out += QLatin1Char(kHex[u >> 4]);
+        out += QLatin1Char(kHex[u & 0xf]);
     }
   }
+  out.append(p + run, n - run);
   out += QLatin1Char('"');
 }
+
+namespace {
 
 void jsonLineAppendMember(QString &out, bool &first, const std::pair<const char *, QString> &member) {
   if (!first) out += QLatin1Char(',');
   first = false;
-  jsonLineAppendText(out, QString::fromUtf8(member.first));
+  // Keys are the program's ASCII names: written as they are unless one needs an escape.
+  const QLatin1String key(member.first);
+  bool plain = true;
+  for (const char c : key) plain = plain && c >= 0x20 && c != '"' && c != '\\' && static_cast<unsigned char>(c) < 0x80;
+  if (plain) {
+    out += QLatin1Char('"');
+    out += key;
+    out += QLatin1Char('"');
+  } else {
+    appendJsonText(out, QString::fromUtf8(member.first));
+  }
   out += QLatin1Char(':');
-  jsonLineAppendText(out, member.second);
+  appendJsonText(out, member.second);
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 
 namespace sarvel {
 
+// Appends `text` as a JSON string, quotes included, with the JSON library's escapes.
+void appendJsonText(QString &out, QStringView text);
+
 QString flatJsonLine(std::initializer_list<std::pair<const char *, QString>> members);
 // The first member, then the rest.
 QString flatJsonLine(const std::pair<const char *, QString> &first,

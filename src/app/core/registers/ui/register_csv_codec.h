@@ -139,12 +139,14 @@ class RegisterCsvCodec {
     for (const auto &h : headerRow) fileHeaders << h.trimmed();
     const QStringList missing = missingHeaders(fileHeaders, required);
     if (!missing.isEmpty()) throw FormatException(texts.missingPrefix + missing.join(QStringLiteral(", ")));
-    const CsvParserUtils::FileScope file(fileHeaders);
+    CsvParserUtils::FileScope file(fileHeaders);
     std::vector<T> out;
     out.reserve(std::size_t(count - 1));
     CsvRow row;
     row.reserve(fileHeaders.size());
     for (const auto &h : fileHeaders) row.append({h, QString()});
+    // Only the cells of `row` change below.
+    file.keepsHeaders(row);
     for (qsizetype i = 1; i < count; ++i) {
       if (blank(i)) continue;
       for (qsizetype h = 0; h < fileHeaders.size(); ++h) row[h].second = cell(i, h);

@@ -43,6 +43,8 @@ registers::RecordRow BaptismRegister::keys(const Baptism &b) {
 
 Json BaptismRegister::outboxPayload(const Baptism &b) { return baptismToOutboxPayload(b); }
 
+void BaptismRegister::outboxPayloadText(const Baptism &b, QString &out) { appendBaptismOutboxPayloadText(b, out); }
+
 QString BaptismRegister::auditValues(const Baptism &b) { return baptismAuditValues(b); }
 
 QString BaptismRegister::auditValues(const Table::Row &s) {

@@ -19,6 +19,7 @@ struct BaptismRegister {
   static Baptism fromRow(const Table::Row &row);
   static registers::RecordRow keys(const Baptism &baptism);
   static Json outboxPayload(const Baptism &baptism);
+  static void outboxPayloadText(const Baptism &baptism, QString &out);
   static QString auditValues(const Baptism &baptism);
   static QString auditValues(const Table::Row &row);
   static Baptism withId(const Baptism &baptism, const QString &id) { return baptism.copyWith({.id = id}); }

@@ -3,6 +3,7 @@
 #include "core/error/exceptions.h"
 #include "core/registers/register_store.h"
 #include "core/utils/iso8601_text.h"
+#include "core/utils/json_line.h"
 #include "platform/system/time_source.h"
 
 namespace sarvel {
@@ -142,6 +143,90 @@ void writeBaptismFamilyColumns(Json &j, const Baptism &b) {
   baptismPut(j, "godmother_address", b.godmother().address());
   baptismPut(j, "priest_entries", orNull(b.priestEntries()));
   baptismPut(j, "notes", orNull(b.notes()));
+}
+
+namespace {
+
+// The members of the payload's text, as the JSON library writes them.
+struct BaptismPayloadText {
+  QString &out;
+  void key(QLatin1String name) {
+    if (out.size() > 1) out += QLatin1Char(',');
+    out += QLatin1Char('"');
+    out += name;
+    out += QLatin1String("\":");
+  }
+  void text(QLatin1String name, const QString &value) {
+    key(name);
+    appendJsonText(out, value);
+  }
+  void text(QLatin1String name, const std::optional<QString> &value) {
+    if (value) return text(name, *value);
+    key(name);
+    out += QLatin1String("null");
+  }
+  void number(QLatin1String name, const std::optional<int> &value) {
+    key(name);
+    if (value) out += QString::number(*value);
+    else out += QLatin1String("null");
+  }
+  void time(QLatin1String name, const QDateTime &value) {
+    key(name);
+    out += QLatin1Char('"');
+    appendIso8601Text(out, value);
+    out += QLatin1Char('"');
+  }
+};
+
+}  // namespace
+
+void appendBaptismOutboxPayloadText(const Baptism &b, QString &out) {
+  BaptismPayloadText w{out};
+  out += QLatin1Char('{');
+  w.text(QLatin1String("id"), b.id());
+  w.text(QLatin1String("parish_id"), b.parishId());
+  w.text(QLatin1String("baptism_number"), b.baptismNumber());
+  w.text(QLatin1String("baptized_first_name"), b.baptizedFirstName());
+  w.text(QLatin1String("baptized_last_name"), b.baptizedLastName());
+  w.time(QLatin1String("baptism_date"), b.baptismDate());
+  if (b.birthDate()) {
+    w.time(QLatin1String("birth_date"), *b.birthDate());
+  } else {
+    w.key(QLatin1String("birth_date"));
+    out += QLatin1String("null");
+  }
+  w.text(QLatin1String("birth_certificate_number"), b.birthCertificateNumber());
+  w.text(QLatin1String("birth_place"), b.birthPlace());
+  w.text(QLatin1String("priest_title"), b.priest().title());
+  w.text(QLatin1String("priest_first_name"), b.priest().firstName());
+  w.text(QLatin1String("priest_last_name"), b.priest().lastName());
+  w.text(QLatin1String("father_first_name"), b.father().firstName());
+  w.text(QLatin1String("father_last_name"), b.father().lastName());
+  w.number(QLatin1String("father_age"), b.father().age());
+  w.text(QLatin1String("father_religion"), b.father().religion());
+  w.text(QLatin1String("father_address"), b.father().address());
+  w.text(QLatin1String("mother_first_name"), b.mother().firstName());
+  w.text(QLatin1String("mother_last_name"), b.mother().lastName());
+  w.text(QLatin1String("mother_maiden_name"), b.mother().maidenName());
+  w.number(QLatin1String("mother_age"), b.mother().age());
+  w.text(QLatin1String("mother_religion"), b.mother().religion());
+  w.text(QLatin1String("mother_address"), b.mother().address());
+  w.text(QLatin1String("parents_connection_type"), parentsConnectionTypeName(b.parentsConnection()));
+  w.text(QLatin1String("godfather_first_name"), b.godfather().firstName());
+  w.text(QLatin1String("godfather_last_name"), b.godfather().lastName());
+  w.number(QLatin1String("godfather_age"), b.godfather().age());
+  w.text(QLatin1String("godfather_religion"), b.godfather().religion());
+  w.text(QLatin1String("godfather_address"), b.godfather().address());
+  w.text(QLatin1String("godmother_first_name"), b.godmother().firstName());
+  w.text(QLatin1String("godmother_last_name"), b.godmother().lastName());
+  w.number(QLatin1String("godmother_age"), b.godmother().age());
+  w.text(QLatin1String("godmother_religion"), b.godmother().religion());
+  w.text(QLatin1String("godmother_address"), b.godmother().address());
+  w.text(QLatin1String("priest_entries"), b.priestEntries());
+  w.text(QLatin1String("notes"), b.notes());
+  w.key(QLatin1String("is_deleted"));
+  out += b.isDeleted() ? QLatin1String("true") : QLatin1String("false");
+  w.time(QLatin1String("updated_at"), platform::system::nowUtc().toUTC());
 }
 
 QString baptismAuditValues(const QString &number, const QString &firstName, const QString &lastName,

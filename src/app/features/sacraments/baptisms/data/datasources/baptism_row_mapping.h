@@ -20,6 +20,10 @@ Baptism baptismFromRow(const data::local::Baptism &row);
 // The 38 members queued for the back-end table, "updated_at" the time of queuing.
 Json baptismToOutboxPayload(const Baptism &baptism);
 
+// The same payload as JSON text from its "{" to its last member, without the
+// closing brace: the bytes the JSON library writes for it.
+void appendBaptismOutboxPayloadText(const Baptism &baptism, QString &out);
+
 // The columns from "father_first_name" to "notes", as the outbox payload
 // and the back end's bulk row both write them.
 void writeBaptismFamilyColumns(Json &row, const Baptism &baptism);
