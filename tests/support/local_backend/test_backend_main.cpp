@@ -5,6 +5,9 @@
 //                         then lists their slot files, each with one back
 //                         end's address and keys (what LocalBackend attaches to)
 //   stop <file>           stops them and removes the files
+//   template              prints the folder of a fresh back end's data (made
+//                         once per server build and schema) for another
+//                         starter to copy
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -178,6 +181,15 @@ int main(int argc, char **argv) {
   }
   if (args.size() == 3 && args[1] == QLatin1String("serve")) return serve(args[2]);
   if (args.size() == 3 && args[1] == QLatin1String("stop")) return stop(args[2]);
-  std::fprintf(stderr, "usage: sarvel-test-backend start <file> [count] | stop <file>\n");
+  if (args.size() == 2 && args[1] == QLatin1String("template")) {
+    const QString dir = sarvel::test::LocalBackend::freshDataTemplate();
+    if (dir.isEmpty()) {
+      std::fprintf(stderr, "sarvel-test-backend: no data template could be made\n");
+      return 1;
+    }
+    std::printf("%s\n", qPrintable(dir));
+    return 0;
+  }
+  std::fprintf(stderr, "usage: sarvel-test-backend start <file> [count] | stop <file> | template\n");
   return 2;
 }
