@@ -1,7 +1,7 @@
 // Starts one local back end for the suite and hands out clients of the
 // service's official JavaScript library pointed at it.
-import { spawn } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { execFileSync, spawn } from 'node:child_process';
+import { chmodSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { randomBytes, randomUUID } from 'node:crypto';
@@ -15,9 +15,13 @@ export async function startBackend() {
   const exe = process.env.SARVEL_LOCAL_BACKEND_EXE;
   if (!exe) throw new Error('SARVEL_LOCAL_BACKEND_EXE names the server to test');
   const dir = mkdtempSync(join(tmpdir(), 'sarvel-conformance-'));
+  // The database server may run as another user; it must be able to pass through.
+  chmodSync(dir, 0o711);
   const keysFile = join(dir, 'keys.json');
+  const dataDir = join(dir, 'data');
+  copyFreshData(dataDir);
   const secret = randomBytes(36).toString('base64url');
-  const child = spawn(exe, ['--data-dir', join(dir, 'data'), '--enable-test-control', '--keys-file', keysFile,
+  const child = spawn(exe, ['--data-dir', dataDir, '--enable-test-control', '--keys-file', keysFile,
     '--exit-with-stdin', '--no-fsync', '--bcrypt-cost', '4'], {
     env: { ...process.env, SARVEL_LOCAL_BACKEND_JWT_SECRET: secret },
     stdio: ['pipe', 'pipe', 'inherit'],
@@ -38,6 +42,29 @@ export async function startBackend() {
   });
   const keys = JSON.parse(readFileSync(keysFile, 'utf8'));
   Object.assign(backend, { url: ready.url, anonKey: keys.anon_key, serviceKey: keys.service_key, child, dir });
+}
+
+// A fresh back end's data made once for the build (sarvel-test-backend
+// template): a copy starts in about a second where initdb and the schema take
+// several. Without the tool the server starts from an empty folder.
+function copyFreshData(dataDir) {
+  const tool = process.env.SARVEL_TEST_BACKEND_TOOL;
+  if (!tool) return;
+  let template = '';
+  try {
+    template = execFileSync(tool, ['template'], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'inherit'] }).trim();
+  } catch {
+    return;
+  }
+  if (!template) return;
+  mkdirSync(dataDir, { recursive: true, mode: 0o711 });
+  try {
+    // cp keeps the owners and modes that PostgreSQL insists on.
+    execFileSync('cp', ['-a', `${template}/.`, dataDir], { stdio: 'inherit' });
+  } catch {
+    // A half copy is no cluster: start from an empty folder instead.
+    rmSync(dataDir, { recursive: true, force: true });
+  }
 }
 
 export async function stopBackend() {

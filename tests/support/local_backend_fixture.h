@@ -46,6 +46,9 @@ class LocalBackend {
   // names, and writing this back end's address and keys to a slot file.
   static QString sharedFile();
   bool writeSharedFile(const QString &path) const;
+  // The data folder of a fresh back end (made once per server build and
+  // schema) for another starter to copy; empty when none can be made.
+  static QString freshDataTemplate();
 
  private:
   LocalBackend();

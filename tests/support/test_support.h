@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -63,15 +64,33 @@ class LogCapture {
   QStringList lines_;
 };
 
-// Processes events until the predicate holds or the time runs out.
+// Processes events until the predicate holds or the time runs out. Between
+// events the thread sleeps: a wait that spun would take a core from the
+// threads, databases and back ends it waits for (on a two-core run, from the
+// other test beside it). A short timer wakes it to check a predicate that no
+// event announces (another thread's or process's state).
 inline bool processEventsUntil(const std::function<bool()> &done, int timeoutMs = 5000) {
   QElapsedTimer clock;
   clock.start();
+  QTimer wake;
+  wake.setInterval(5);
+  wake.start();
   while (!done()) {
     if (clock.elapsed() > timeoutMs) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    // Then all that it set off, up to 20 ms, before the predicate is asked again.
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   }
   return true;
+}
+
+// Processes events until the clock (the time source's) is in a later whole
+// second than when called: the stores keep a change's time to the second, so
+// a change made afterwards is newer than every change made before. Half a
+// second on average, where a fixed wait had to take more than one.
+inline bool waitForNextSecond(int timeoutMs = 2000) {
+  const qint64 second = platform::system::nowUtc().toSecsSinceEpoch();
+  return processEventsUntil([second] { return platform::system::nowUtc().toSecsSinceEpoch() > second; }, timeoutMs);
 }
 
 // Runs a task on the event loop until it finishes (at most timeoutMs) and

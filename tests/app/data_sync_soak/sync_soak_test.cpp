@@ -19,8 +19,9 @@ namespace sql = sarvel::platform::sql;
 namespace {
 
 // Each request's time limit: a delay fault lasts past it. Short, so that the
-// time-outs the soak injects cost little of its budget.
-constexpr int kSoakRequestLimitMs = 1000;
+// time-outs the soak injects cost little of its budget (about one sync in
+// four meets one), yet many times what a request takes on a loaded machine.
+constexpr int kSoakRequestLimitMs = 500;
 
 const QStringList kSoakOwnColumns = {"id", "parish_id", "is_synced", "is_deleted", "revision", "created_at",
                                      "updated_at", "deleted_at", "updated_by"};

@@ -178,7 +178,7 @@ TEST_F(IntentionsTwoDesks, AddEditPaidAndDeleteWithUndoReachTheBackEndAndTheOthe
       << "under its mass";
 
   // An edit of the text.
-  processEventsUntil([] { return false; }, 1100);  // the stores keep a change's time to the second
+  waitForNextSecond();  // the stores keep a change's time to the second
   ASSERT_TRUE(processEventsUntil([&] { return card(pageA, id) != nullptr; }));
   card(pageA, id)->findChild<QAbstractButton *>(QStringLiteral("intentionEdit_") + id)->click();
   auto *edit = form();
@@ -195,7 +195,7 @@ TEST_F(IntentionsTwoDesks, AddEditPaidAndDeleteWithUndoReachTheBackEndAndTheOthe
   })) << "B follows the edit: " << localRow(*b, id).toStdString();
 
   // Paid.
-  processEventsUntil([] { return false; }, 1100);
+  waitForNextSecond();
   ASSERT_TRUE(processEventsUntil([&] { return card(pageA, id) && card(pageA, id)->findChild<QAbstractButton *>(QStringLiteral("intentionPaid_") + id); }));
   card(pageA, id)->findChild<QAbstractButton *>(QStringLiteral("intentionPaid_") + id)->click();
   EXPECT_TRUE(waitRemote("intentions", id, "is_paid", "true"));
@@ -205,7 +205,7 @@ TEST_F(IntentionsTwoDesks, AddEditPaidAndDeleteWithUndoReachTheBackEndAndTheOthe
   })) << "B shows it paid: " << localRow(*b, id).toStdString();
 
   // Deleted from its card, then taken back.
-  processEventsUntil([] { return false; }, 1100);
+  waitForNextSecond();
   ASSERT_TRUE(processEventsUntil([&] { return card(pageA, id) && card(pageA, id)->findChild<QAbstractButton *>(QStringLiteral("intentionDelete_") + id); }));
   card(pageA, id)->findChild<QAbstractButton *>(QStringLiteral("intentionDelete_") + id)->click();
   a->confirm();
@@ -213,7 +213,7 @@ TEST_F(IntentionsTwoDesks, AddEditPaidAndDeleteWithUndoReachTheBackEndAndTheOthe
   EXPECT_TRUE(reachesB([&] { return !shown(*b, id) && card(pageB, id) == nullptr; }))
       << "B's calendar drops it: " << localRow(*b, id).toStdString();
   EXPECT_TRUE(badge(pageB, today()).isEmpty());
-  processEventsUntil([] { return false; }, 1100);
+  waitForNextSecond();
   undoOnA();
   ASSERT_TRUE(processEventsUntil([&] { return shown(*a, id).has_value(); }, 10000)) << "back on A";
   if (!processEventsUntil([&] { return remote("intentions", id, "is_deleted") == "false"; }, 5000))

@@ -358,9 +358,9 @@ TYPED_TEST(RegisterPageE2eTest, AddEditAndBulkDeleteWithUndoReachTheBackEndAndTh
   b.render(QStringLiteral("register_e2e/%1_desk_b.png").arg(QString::fromLatin1(R::slug)));
 
   // A later change on the first desk reaches the open page through its live stream
-  // (a second on: the receiving stores keep the time of a change to the second,
-  // and a received row of the same second is no newer).
-  processEventsUntil([] { return false; }, 1100);
+  // (in a later second: the receiving stores keep the time of a change to the
+  // second, and a received row of the same second is no newer).
+  waitForNextSecond();
   const Entity later = R::changeNotes(*a.container, kept.id, registerE2eText(R::laterNotes));
   EXPECT_TRUE(processEventsUntil([&] {
     const auto now = this->shown(there, R::kept);

@@ -971,6 +971,12 @@ TEST_F(MarriagesPageTest, DictatedMapsFollowTheMergeCorrectionRules) {
       {"an empty first value fills nothing", {}, {{{"certificate_number", ""}, {"act_number", "9/2024"}}},
        {{"certificateNumber", QStringLiteral("4/%1").arg(marriageYear())}}, {}, {}},
   };
+  // The merges are what the table checks: its eighteen dialogs open and close
+  // without the blurred backdrop and the animation (the other cases draw them).
+  struct ReducedMotion {
+    ReducedMotion() { motion::setReduceMotion(true); }
+    ~ReducedMotion() { motion::setReduceMotion(std::nullopt); }
+  } reducedMotion;
   for (const Case &c : cases) {
     auto *form = openAdd();
     ASSERT_NE(form, nullptr) << c.what;

@@ -120,7 +120,7 @@ bool copyTree(const QString &from, const QString &to) {
 // each test process: initdb and the migrations take seconds, a copy a
 // fraction of one. Empty when none can be made; the caller starts from an
 // empty folder then.
-QString freshDataTemplate(const QProcessEnvironment &env) {
+QString makeFreshDataTemplate(const QProcessEnvironment &env) {
   const QString base = QString::fromUtf8(testBackendTemplateDir());
   if (!QDir().mkpath(base)) return {};
   ::chmod(QFile::encodeName(base).constData(), 0711);
@@ -272,6 +272,13 @@ bool LocalBackend::writeSharedFile(const QString &path) const {
   return QFile::rename(partial, path);
 }
 
+QString LocalBackend::freshDataTemplate() {
+  // The template's server only applies the schema; its secret is thrown away.
+  auto env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("SARVEL_LOCAL_BACKEND_JWT_SECRET"), QString::fromLatin1(local_backend::jwt::randomToken(32)));
+  return makeFreshDataTemplate(env);
+}
+
 LocalBackend::LocalBackend() : state_(new State) {
   if (attachShared()) return;
   state_->dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/sarvel-backend-XXXXXX"));
@@ -291,7 +298,7 @@ LocalBackend::LocalBackend() : state_(new State) {
   env.insert(QStringLiteral("SARVEL_LOCAL_BACKEND_JWT_SECRET"), QString::fromLatin1(state_->secret));
   // Each process gets its own copy of a fresh data folder, so tests stay
   // independent across processes as well.
-  const QString fresh = freshDataTemplate(env);
+  const QString fresh = makeFreshDataTemplate(env);
   if (!fresh.isEmpty() && !copyTree(fresh, state_->dir->path())) {
     // A half copy is no cluster: start from an empty folder instead.
     QDir(state_->dir->path()).removeRecursively();
@@ -387,15 +394,52 @@ void LocalBackend::confirmEmail(const QString &email) {
   control(QStringLiteral("confirm_email"), Json{{"email", email.toStdString()}});
 }
 
+namespace {
+
+// Empties what a TRUNCATE ... RESTART IDENTITY CASCADE of the public tables,
+// the users, the recovery requests, the captured changes and the stored
+// objects would, in one round trip. TRUNCATE gives every table and index new
+// files, about 50 to 150 ms a case; deleting the few tables a case wrote (a
+// table never written has no pages) takes a few. The locks wait for requests
+// still in flight, as TRUNCATE's do; a table grown large is truncated after all.
+constexpr char kFixtureResetScript[] = R"sql(
+DO $reset$
+DECLARE
+  tables regclass[];
+  statements text;
+BEGIN
+  -- Neither foreign keys nor the change capture act on these deletions, as on a TRUNCATE.
+  PERFORM set_config('session_replication_role', 'replica', true);
+  WITH RECURSIVE closure(rel) AS (
+      SELECT c.oid FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace
+       WHERE n.nspname = 'public' AND c.relkind IN ('r', 'p')
+      UNION SELECT unnest(ARRAY['auth.users', 'auth.recovery_requests', '_realtime.changes', 'storage.objects']::regclass[])
+      UNION SELECT con.conrelid FROM pg_constraint con JOIN closure ON con.confrelid = closure.rel WHERE con.contype = 'f')
+    SELECT array_agg(rel::regclass) INTO tables FROM closure;
+  EXECUTE 'LOCK TABLE ' || array_to_string(tables, ', ') || ' IN ACCESS EXCLUSIVE MODE';
+  IF EXISTS (SELECT 1 FROM unnest(tables) t WHERE pg_relation_size(t) > 4194304) THEN
+    EXECUTE 'TRUNCATE ' || array_to_string(tables, ', ') || ' RESTART IDENTITY';
+    RETURN;
+  END IF;
+  SELECT string_agg(format('DELETE FROM %s', t), '; ') INTO statements FROM unnest(tables) t WHERE pg_relation_size(t) > 0;
+  IF statements IS NOT NULL THEN
+    EXECUTE statements;
+  END IF;
+  -- RESTART IDENTITY: the sequences owned by a column of these tables.
+  PERFORM setval(d.objid::regclass, s.seqstart, false)
+     FROM pg_depend d JOIN pg_sequence s ON s.seqrelid = d.objid
+    WHERE d.classid = 'pg_class'::regclass AND d.refclassid = 'pg_class'::regclass AND d.deptype IN ('a', 'i')
+      AND d.refobjid = ANY (tables);
+END
+$reset$
+)sql";
+
+}  // namespace
+
 void LocalBackend::resetData() {
   clearFaults();
   setEmailConfirmationRequired(false);
-  const Json tables = state_->db->query(QStringLiteral("SELECT tablename AS t FROM pg_tables WHERE schemaname = 'public'"));
-  QStringList names;
-  for (const auto &t : tables) names.append(QStringLiteral("public.\"%1\"").arg(QString::fromStdString(t["t"].get<std::string>())));
-  names << QStringLiteral("auth.users") << QStringLiteral("auth.recovery_requests") << QStringLiteral("_realtime.changes")
-        << QStringLiteral("storage.objects");
-  state_->db->execScript(("TRUNCATE " + names.join(QStringLiteral(", ")) + " RESTART IDENTITY CASCADE").toUtf8());
+  state_->db->execScript(QByteArray(kFixtureResetScript));
   QDir storage(state_->dataDir + QStringLiteral("/storage"));
   for (const QString &bucket : storage.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
     QDir(storage.filePath(bucket) + QStringLiteral("/objects")).removeRecursively();

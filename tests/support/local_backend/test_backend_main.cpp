@@ -5,6 +5,9 @@
 //                         then lists their slot files, each with one back
 //                         end's address and keys (what LocalBackend attaches to)
 //   stop <file>           stops them and removes the files
+//   template              prints the folder of a fresh back end's data (made
+//                         once per server build and schema) for another
+//                         starter to copy
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -28,7 +31,16 @@ namespace {
 // clean-up does not leave it behind for good.
 constexpr qint64 kMaxLifetimeMs = 3LL * 3600 * 1000;
 
-bool alive(qint64 pid) { return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM); }
+// A process that has ended but is not reaped yet counts as gone: the servers
+// are started detached, so whoever adopted them reaps them, maybe seconds later.
+bool alive(qint64 pid) {
+  if (pid <= 0 || (::kill(pid_t(pid), 0) != 0 && errno != EPERM)) return false;
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return true;
+  const QByteArray line = stat.readAll();
+  const qsizetype end = line.lastIndexOf(')');  // the state follows the command name
+  return end < 0 || end + 2 >= line.size() || line.at(end + 2) != 'Z';
+}
 
 qint64 pidIn(const QString &path) {
   QFile file(path);
@@ -52,7 +64,7 @@ int serve(const QString &path) {
   }
   QElapsedTimer clock;
   clock.start();
-  while (QFileInfo::exists(path) && clock.elapsed() < kMaxLifetimeMs) QThread::msleep(200);
+  while (QFileInfo::exists(path) && clock.elapsed() < kMaxLifetimeMs) QThread::msleep(50);
   QFile::remove(path);
   return 0;  // the post routine stops the server
 }
@@ -178,6 +190,15 @@ int main(int argc, char **argv) {
   }
   if (args.size() == 3 && args[1] == QLatin1String("serve")) return serve(args[2]);
   if (args.size() == 3 && args[1] == QLatin1String("stop")) return stop(args[2]);
-  std::fprintf(stderr, "usage: sarvel-test-backend start <file> [count] | stop <file>\n");
+  if (args.size() == 2 && args[1] == QLatin1String("template")) {
+    const QString dir = sarvel::test::LocalBackend::freshDataTemplate();
+    if (dir.isEmpty()) {
+      std::fprintf(stderr, "sarvel-test-backend: no data template could be made\n");
+      return 1;
+    }
+    std::printf("%s\n", qPrintable(dir));
+    return 0;
+  }
+  std::fprintf(stderr, "usage: sarvel-test-backend start <file> [count] | stop <file> | template\n");
   return 2;
 }
