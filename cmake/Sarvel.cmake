@@ -32,8 +32,18 @@ get_target_property(sarvel_qt_test_definitions Qt6::Test INTERFACE_COMPILE_DEFIN
 list(FILTER sarvel_qt_test_definitions EXCLUDE REGEX "^QT_TESTCASE_")
 set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${sarvel_qt_test_definitions}")
 
+# sarvel_pch_owner(<target>): the target compiles a precompiled header. Its
+# compiles remove their output first: with an older .gch beside the header,
+# the compiler cache's preprocessing pass loads that one instead of the
+# headers, and a changed header was answered with the stale one.
+function(sarvel_pch_owner target)
+  set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER
+    "sh;${PROJECT_SOURCE_DIR}/cmake/fresh_output.sh;${CMAKE_CXX_COMPILER_LAUNCHER}")
+endfunction()
+
 # The owner of the libraries' precompiled header (compiled with -fPIC).
 add_library(sarvel_pch STATIC ${PROJECT_SOURCE_DIR}/src/pch/pch_owner.cpp)
+sarvel_pch_owner(sarvel_pch)
 target_link_libraries(sarvel_pch PUBLIC sarvel_build_base)
 if(SARVEL_PCH)
   # Named through the include path, not by its absolute path, so that the

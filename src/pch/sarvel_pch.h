@@ -55,10 +55,12 @@
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
 
-#include <nlohmann/json.hpp>
 #include <qcoro/qcorotask.h>
 
+// The JSON library only through json.h, which keeps its literals from
+// instantiating the parser in every translation unit.
 #include "platform/json/json.h"
+
 #include "platform/sql/database.h"
 #include "platform/state/provider_container.h"
 #include "platform/system/log.h"

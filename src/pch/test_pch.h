@@ -1,9 +1,9 @@
 // The precompiled header of the test executables: the shared one and GoogleTest.
+// Not QtTest or GoogleMock: no test uses a matcher, and the few folders that
+// drive widgets include <QTest> or <QSignalSpy> themselves. Each header here
+// costs every test translation unit the templates its inline functions use.
 #pragma once
 
 #include "pch/sarvel_pch.h"
 
-#include <QtTest/QSignalSpy>
-#include <QtTest/QTest>
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -28,3 +28,25 @@ QString stringOr(const Json &object, const char *key, const QString &fallback) {
 }
 
 }  // namespace sarvel::json
+
+namespace nlohmann {
+
+void adl_serializer<QString>::to_json(ordered_json &j, const QString &s) { j = s.toStdString(); }
+void adl_serializer<QString>::to_json(json &j, const QString &s) { j = s.toStdString(); }
+void adl_serializer<QString>::from_json(const ordered_json &j, QString &s) {
+  s = QString::fromStdString(j.get<std::string>());
+}
+void adl_serializer<QString>::from_json(const json &j, QString &s) {
+  s = QString::fromStdString(j.get<std::string>());
+}
+
+void adl_serializer<QStringList>::to_json(ordered_json &j, const QStringList &list) {
+  j = ordered_json::array();
+  for (const auto &s : list) j.push_back(s.toStdString());
+}
+void adl_serializer<QStringList>::from_json(const ordered_json &j, QStringList &list) {
+  list.clear();
+  for (const auto &item : j) list.append(QString::fromStdString(item.get<std::string>()));
+}
+
+}  // namespace nlohmann
