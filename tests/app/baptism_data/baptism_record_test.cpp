@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
+#include <vector>
 
 #include "baptism_fixtures.h"
 #include "features/sacraments/baptisms/data/models/baptism_model.h"
@@ -140,4 +142,47 @@ TEST(BaptismRecord, ListFieldsAreMadeOnceFromTheFieldsForEveryCopyAndThread) {
     for (auto &t : threads) t.join();
     for (const auto &s : seen) ASSERT_EQ(s, fingerprint + search) << "round " << round;
   }
+}
+
+// Records made one after another may share equal people; each must still
+// hold exactly the people it was given, whichever field tells two apart.
+TEST(BaptismRecord, EachRecordKeepsItsOwnPeopleWhenEqualOnesAreShared) {
+  using Change = std::function<void(BaptismFields &)>;
+  const std::vector<std::pair<const char *, Change>> changes = {
+      {"minister title", [](BaptismFields &f) { f.priest = baptisms::Priest(std::nullopt, "Piotr", "Nowak"); }},
+      {"minister name", [](BaptismFields &f) { f.priest = baptisms::Priest(QStringLiteral("ks."), "Paweł", "Nowak"); }},
+      {"father age", [](BaptismFields &f) { f.father = Parent("Adam", "Kowalski", std::nullopt, 35, "Rzymskokatolickie", "ul. Długa 1, Kraków"); }},
+      {"father maiden name", [](BaptismFields &f) { f.father = Parent("Adam", "Kowalski", QStringLiteral(""), 34, "Rzymskokatolickie", "ul. Długa 1, Kraków"); }},
+      {"mother address", [](BaptismFields &f) { f.mother = Parent("Ewa", "Kowalska", QStringLiteral("Zając"), 31, "Rzymskokatolickie", "ul. Długa 2, Kraków"); }},
+      {"godfather religion", [](BaptismFields &f) { f.godfather = Godparent("Tomasz", "Wiśniewski", 40, "Prawosławne", "ul. Krótka 2, Kraków"); }},
+      {"godmother age", [](BaptismFields &f) { f.godmother = Godparent("Anna", "Zielińska", 0, "Rzymskokatolickie", "ul. Krótka 3, Kraków"); }},
+      {"nobody", [](BaptismFields &) {}},
+  };
+  // The same people first, then one changed, then the first ones again, over
+  // more records than a thread keeps in mind.
+  std::vector<BaptismFields> given;
+  for (int round = 0; round < 3; ++round)
+    for (const auto &[name, change] : changes) {
+      given.push_back(test::baptismFields(QString::number(given.size()), "p", "1/2024"));
+      change(given.back());
+      given.push_back(test::baptismFields(QString::number(given.size()), "p", "2/2024"));
+    }
+  std::vector<Baptism> made;
+  for (const auto &f : given) made.emplace_back(f);
+  for (std::size_t i = 0; i < given.size(); ++i) {
+    const auto &b = made[i];
+    const auto &f = given[i];
+    const char *name = changes[(i / 2) % changes.size()].first;
+    EXPECT_EQ(b.priest(), f.priest) << i << " " << name;
+    EXPECT_EQ(b.father(), f.father) << i << " " << name;
+    EXPECT_EQ(b.mother(), f.mother) << i << " " << name;
+    EXPECT_EQ(b.godfather(), f.godfather) << i << " " << name;
+    EXPECT_EQ(b.godmother(), f.godmother) << i << " " << name;
+    EXPECT_EQ(b.fields().father.age(), f.father.age()) << i << " " << name;
+  }
+  // A copy with new people has them; the record it was made from keeps its own.
+  const Baptism changed = made[0].copyWith({.father = Parent("Jan", "Nowy", std::nullopt, 20, "Brak", "")});
+  EXPECT_EQ(changed.father().firstName(), "Jan");
+  EXPECT_EQ(made[0].father(), given[0].father);
+  EXPECT_EQ(made[1].father(), given[1].father);
 }

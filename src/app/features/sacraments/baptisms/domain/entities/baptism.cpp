@@ -1,6 +1,7 @@
 #include "features/sacraments/baptisms/domain/entities/baptism.h"
 
 #include <QHashFunctions>
+#include <array>
 #include <typeinfo>
 
 namespace sarvel {
@@ -33,51 +34,45 @@ Baptism::Data::Data(BaptismFields &f)
       birthDate(std::move(f.birthDate)),
       birthPlace(std::move(f.birthPlace)),
       birthCertificateNumber(std::move(f.birthCertificateNumber)),
-      parentsConnection(f.parentsConnection),
       parentsConnectionOther(std::move(f.parentsConnectionOther)),
       priestEntries(std::move(f.priestEntries)),
       notes(std::move(f.notes)),
-      isSynced(f.isSynced),
-      isDeleted(f.isDeleted),
       createdAt(std::move(f.createdAt)),
       updatedAt(std::move(f.updatedAt)),
-      isMotherAddressSameAsFather(f.isMotherAddressSameAsFather),
-      revision(f.revision) {}
+      revision(f.revision),
+      parentsConnection(f.parentsConnection),
+      isSynced(f.isSynced),
+      isDeleted(f.isDeleted),
+      isMotherAddressSameAsFather(f.isMotherAddressSameAsFather) {}
 
 namespace {
 
-// The five people of a plain record in one allocation beside the record's
-// own: each stays under the allocator's small sizes (a block of a kilobyte
-// or more makes every allocation sort the allocator's free lists).
-struct BaptismPlainPeople {
-  explicit BaptismPlainPeople(BaptismFields &f)
-      : priest(std::move(f.priest)),
-        father(std::move(f.father)),
-        mother(std::move(f.mother)),
-        godfather(std::move(f.godfather)),
-        godmother(std::move(f.godmother)) {}
-  const baptisms::Priest priest;
-  const Parent father;
-  const Parent mother;
-  const Godparent godfather;
-  const Godparent godmother;
-};
+// Records made one after another (a file being read, a page of the list)
+// often name equal people: the same minister, godparents left empty, parents
+// with only the default religion. A person equal to one of the last few made
+// on this thread is shared rather than stored again: they are immutable, and
+// a file of thousands of records then touches far less fresh memory.
+template <typename P>
+std::shared_ptr<const P> baptismSharedPerson(P &person) {
+  struct Recent {
+    std::array<std::shared_ptr<const P>, 4> people;
+    std::size_t next = 0;
+  };
+  thread_local Recent recent;
+  for (const auto &known : recent.people)
+    if (known && known->sameFields(person)) return known;
+  auto made = std::make_shared<const P>(std::move(person));
+  recent.people[recent.next] = made;
+  recent.next = (recent.next + 1) % recent.people.size();
+  return made;
+}
 
 }  // namespace
 
 Baptism::Baptism(BaptismFields f) {
-  auto people = std::make_shared<const BaptismPlainPeople>(f);
   auto d = std::make_shared<Data>(f);
-  d->owned = People{std::shared_ptr<const baptisms::Priest>(people, &people->priest),
-                    std::shared_ptr<const Parent>(people, &people->father),
-                    std::shared_ptr<const Parent>(people, &people->mother),
-                    std::shared_ptr<const Godparent>(people, &people->godfather),
-                    std::shared_ptr<const Godparent>(people, &people->godmother)};
-  d->priest = &people->priest;
-  d->father = &people->father;
-  d->mother = &people->mother;
-  d->godfather = &people->godfather;
-  d->godmother = &people->godmother;
+  d->owned = People{baptismSharedPerson(f.priest), baptismSharedPerson(f.father), baptismSharedPerson(f.mother),
+                    baptismSharedPerson(f.godfather), baptismSharedPerson(f.godmother)};
   d_ = std::move(d);
 }
 
@@ -85,27 +80,24 @@ Baptism::Baptism(const BaptismFields &fields, People people) {
   BaptismFields f = fields;
   auto d = std::make_shared<Data>(f);
   d->owned = std::move(people);
-  d->priest = d->owned.priest.get();
-  d->father = d->owned.father.get();
-  d->mother = d->owned.mother.get();
-  d->godfather = d->owned.godfather.get();
-  d->godmother = d->owned.godmother.get();
   d_ = std::move(d);
 }
 
 const Baptism::ListFields &Baptism::listFields() const {
   const Data &d = *d_;
   std::call_once(d.listOnce, [&d] {
-    ListFields &l = d.list;
+    auto made = std::make_unique<ListFields>();
+    ListFields &l = *made;
     l.key = ActNumberSortUtils::listKey(d.baptismNumber, d.baptismDate);
     l.fingerprint = d.id + (d.isSynced ? QLatin1String(":true:") : QLatin1String(":false:")) +
                     QString::number(d.updatedAt.toMSecsSinceEpoch()) + QLatin1Char(':') + QString::number(d.revision);
     l.searchText = (d.baptizedFirstName + QLatin1Char('\n') + d.baptizedLastName + QLatin1Char('\n') +
                     d.baptismNumber + QLatin1Char('\n') + d.birthCertificateNumber)
                        .toLower();
-    l.ministerText = (d.priest->firstName() + QLatin1Char('\n') + d.priest->lastName()).toLower();
+    l.ministerText = (d.owned.priest->firstName() + QLatin1Char('\n') + d.owned.priest->lastName()).toLower();
+    d.list = std::move(made);
   });
-  return d.list;
+  return *d.list;
 }
 
 BaptismFields Baptism::fields() const {
@@ -120,13 +112,13 @@ BaptismFields Baptism::fields() const {
   f.birthPlace = d_->birthPlace;
   f.birthCertificateNumber = d_->birthCertificateNumber;
   // Copies of the people in their plain classes.
-  f.priest = *d_->priest;
-  f.father = *d_->father;
-  f.mother = *d_->mother;
+  f.priest = priest();
+  f.father = father();
+  f.mother = mother();
   f.parentsConnection = d_->parentsConnection;
   f.parentsConnectionOther = d_->parentsConnectionOther;
-  f.godfather = *d_->godfather;
-  f.godmother = *d_->godmother;
+  f.godfather = godfather();
+  f.godmother = godmother();
   f.priestEntries = d_->priestEntries;
   f.notes = d_->notes;
   f.isSynced = d_->isSynced;
@@ -151,10 +143,10 @@ bool Baptism::sameFields(const Baptism &o) const {
   return a.id == b.id && a.parishId == b.parishId && a.baptismNumber == b.baptismNumber &&
          a.baptizedFirstName == b.baptizedFirstName && a.baptizedLastName == b.baptizedLastName &&
          a.baptismDate == b.baptismDate && a.birthDate == b.birthDate && a.birthPlace == b.birthPlace &&
-         a.birthCertificateNumber == b.birthCertificateNumber && *a.priest == *b.priest && *a.father == *b.father &&
-         *a.mother == *b.mother && a.parentsConnection == b.parentsConnection &&
-         a.parentsConnectionOther == b.parentsConnectionOther && *a.godfather == *b.godfather &&
-         *a.godmother == *b.godmother && a.priestEntries == b.priestEntries && a.notes == b.notes &&
+         a.birthCertificateNumber == b.birthCertificateNumber && *a.owned.priest == *b.owned.priest && *a.owned.father == *b.owned.father &&
+         *a.owned.mother == *b.owned.mother && a.parentsConnection == b.parentsConnection &&
+         a.parentsConnectionOther == b.parentsConnectionOther && *a.owned.godfather == *b.owned.godfather &&
+         *a.owned.godmother == *b.owned.godmother && a.priestEntries == b.priestEntries && a.notes == b.notes &&
          a.isSynced == b.isSynced && a.isDeleted == b.isDeleted && a.createdAt == b.createdAt &&
          a.updatedAt == b.updatedAt && a.isMotherAddressSameAsFather == b.isMotherAddressSameAsFather;
 }

@@ -67,13 +67,13 @@ class Baptism {
   const std::optional<QDateTime> &birthDate() const { return d_->birthDate; }
   const QString &birthPlace() const { return d_->birthPlace; }
   const QString &birthCertificateNumber() const { return d_->birthCertificateNumber; }
-  const baptisms::Priest &priest() const { return *d_->priest; }
-  const Parent &father() const { return *d_->father; }
-  const Parent &mother() const { return *d_->mother; }
+  const baptisms::Priest &priest() const { return *d_->owned.priest; }
+  const Parent &father() const { return *d_->owned.father; }
+  const Parent &mother() const { return *d_->owned.mother; }
   ParentsConnectionType parentsConnection() const { return d_->parentsConnection; }
   const std::optional<QString> &parentsConnectionOther() const { return d_->parentsConnectionOther; }
-  const Godparent &godfather() const { return *d_->godfather; }
-  const Godparent &godmother() const { return *d_->godmother; }
+  const Godparent &godfather() const { return *d_->owned.godfather; }
+  const Godparent &godmother() const { return *d_->owned.godmother; }
   const std::optional<QString> &priestEntries() const { return d_->priestEntries; }
   const std::optional<QString> &notes() const { return d_->notes; }
   bool isSynced() const { return d_->isSynced; }
@@ -148,7 +148,9 @@ class Baptism {
     QString ministerText;
   };
   // Shared by every copy: a list of many thousand entries is copied, narrowed
-  // and sorted at the cost of one pointer per entry.
+  // and sorted at the cost of one pointer per entry. Kept small: a file of
+  // many thousand records is read into them at once, and every page of fresh
+  // memory costs a fault.
   struct Data {
     explicit Data(BaptismFields &f);
     QString id;
@@ -160,25 +162,21 @@ class Baptism {
     std::optional<QDateTime> birthDate;
     QString birthPlace;
     QString birthCertificateNumber;
-    // Point into `owned`: one block of the five people for a plain record, a model's own people otherwise.
-    const baptisms::Priest *priest = nullptr;
-    const Parent *father = nullptr;
-    const Parent *mother = nullptr;
-    ParentsConnectionType parentsConnection;
-    std::optional<QString> parentsConnectionOther;
-    const Godparent *godfather = nullptr;
-    const Godparent *godmother = nullptr;
+    // A plain record's people may be shared with other records of equal people, a model's are its own.
     People owned;
+    std::optional<QString> parentsConnectionOther;
     std::optional<QString> priestEntries;
     std::optional<QString> notes;
-    bool isSynced;
-    bool isDeleted;
     QDateTime createdAt;
     QDateTime updatedAt;
-    bool isMotherAddressSameAsFather;
     qint64 revision;
+    ParentsConnectionType parentsConnection;
+    bool isSynced;
+    bool isDeleted;
+    bool isMotherAddressSameAsFather;
     mutable std::once_flag listOnce;
-    mutable ListFields list;
+    // Made on first use only: records read from a file or for a printout never need them.
+    mutable std::unique_ptr<const ListFields> list;
   };
   const ListFields &listFields() const;
   std::shared_ptr<const Data> d_;
