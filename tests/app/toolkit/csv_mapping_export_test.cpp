@@ -185,7 +185,22 @@ TEST(CsvMapping, RowsAreWhatParsingTheMappedTextGives) {
       for (qsizetype h = 0; h < rows.front().size(); ++h)
         EXPECT_EQ(mapped.cell(r, h), rows[r].value(h)) << file << " row " << r << " column " << h;
     }
+    // And read one row at a time into one reused list: the same rows, cells and blanks.
+    CsvDynamicMapper::RowReader reader(csv, kBaptism, {"Notatki"});
+    EXPECT_EQ(reader.headers(), rows.front()) << file;
+    EXPECT_GE(reader.rowsAtMost(), rows.size() - 1) << file;
+    QStringList cells;
+    qsizetype r = 0;
+    while (reader.next(cells)) {
+      ASSERT_LT(++r, rows.size()) << file;
+      EXPECT_EQ(reader.blank(cells), mapped.blank(r)) << file << " row " << r;
+      for (qsizetype h = 0; h < rows.front().size(); ++h)
+        EXPECT_EQ(reader.cell(cells, h), rows[r].value(h)) << file << " row " << r << " column " << h;
+    }
+    EXPECT_EQ(r, rows.size() - 1) << file;
   }
   EXPECT_THROW(CsvDynamicMapper::mapRows("ID,Numer Chrztu\n", kBaptism), AppError);
   EXPECT_THROW(CsvDynamicMapper::mapRows("ID,Kolor\n1,2\n", kBaptism), AppError);
+  EXPECT_THROW(CsvDynamicMapper::RowReader("ID,Numer Chrztu\n", kBaptism), AppError);
+  EXPECT_THROW(CsvDynamicMapper::RowReader("ID,Kolor\n1,2\n", kBaptism), AppError);
 }

@@ -14,34 +14,39 @@ CsvRows CsvCodec::parse(const QString &text) { return parse(text, detectSeparato
 
 CsvRows CsvCodec::parse(const QString &text, QChar separator) {
   CsvRows rows;
+  Reader reader(text, separator);
   QStringList row;
+  while (reader.next(row)) {
+    rows.append(std::move(row));
+    row = QStringList();
+  }
+  return rows;
+}
+
+CsvCodec::Reader::Reader(const QString &text, QChar separator)
+    : text_(text),
+      p_(reinterpret_cast<const char16_t *>(text_.constData())),
+      n_(text_.size()),
+      separator_(separator.unicode()) {}
+
+bool CsvCodec::Reader::next(QStringList &row) {
+  row.clear();
+  if (done_) return false;
+  row.reserve(width_);
   QString field;
   bool inQuotes = false;
   bool fieldStarted = false;  // anything seen on this line, quotes included
   const char16_t quote = u'"';
-  const char16_t sep = separator.unicode();
-  const char16_t *p = reinterpret_cast<const char16_t *>(text.constData());
-  const qsizetype n = text.size();
-  // Rows of a file have the same width, so each row's list is made that big at once.
-  qsizetype width = 0;
+  const char16_t sep = separator_;
+  const char16_t *p = p_;
+  const qsizetype n = n_;
 
   auto endField = [&] {
     row.append(std::move(field));
     field = QString();
   };
-  auto endRow = [&] {
-    if (fieldStarted || !row.isEmpty()) {
-      endField();
-      width = std::max(width, row.size());
-      rows.append(std::move(row));
-    }
-    row = QStringList();
-    row.reserve(width);
-    field = QString();
-    fieldStarted = false;
-  };
 
-  for (qsizetype i = 0; i < n; ++i) {
+  for (qsizetype i = at_; i < n; ++i) {
     const char16_t c = p[i];
     // CR LF and lone CR are line ends like LF.
     const bool lineEnd = c == u'\n' || c == u'\r';
@@ -66,7 +71,15 @@ CsvRows CsvCodec::parse(const QString &text, QChar separator) {
       continue;
     }
     if (lineEnd) {
-      endRow();
+      if (fieldStarted || !row.isEmpty()) {
+        endField();
+        width_ = std::max(width_, row.size());
+        at_ = i + 1;
+        return true;
+      }
+      // A line without characters is no row.
+      field = QString();
+      fieldStarted = false;
     } else if (c == sep) {
       fieldStarted = true;
       endField();
@@ -88,8 +101,14 @@ CsvRows CsvCodec::parse(const QString &text, QChar separator) {
       i = j - 1;
     }
   }
-  endRow();
-  return rows;
+  done_ = true;
+  at_ = n;
+  if (fieldStarted || !row.isEmpty()) {
+    endField();
+    width_ = std::max(width_, row.size());
+    return true;
+  }
+  return false;
 }
 
 QString CsvCodec::encodeCell(const QString &cell, QChar separator) {

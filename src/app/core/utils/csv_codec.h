@@ -24,6 +24,25 @@ class CsvCodec {
   static CsvRows parse(const QString &text);
   static CsvRows parse(const QString &text, QChar separator);
 
+  // The rows of parse() one at a time, into a list the caller reuses: a
+  // large file is then never held as rows all at once.
+  class Reader {
+   public:
+    Reader(const QString &text, QChar separator);
+    // The next row into `row` (its cells replaced); false after the last.
+    bool next(QStringList &row);
+
+   private:
+    QString text_;
+    const char16_t *p_;
+    qsizetype n_;
+    qsizetype at_ = 0;
+    char16_t separator_;
+    // Rows of a file have the same width, so each row is made that big at once.
+    qsizetype width_ = 0;
+    bool done_ = false;
+  };
+
   // One cell, enclosed in double quotes (inner ones doubled) when it holds
   // the separator, a double quote or a line break.
   static QString encodeCell(const QString &cell, QChar separator);

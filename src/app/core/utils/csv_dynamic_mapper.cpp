@@ -221,13 +221,16 @@ namespace {
 
 // Where each expected column is in the file (-1: nowhere), or none when the
 // file's header row already is the template.
-std::optional<std::vector<qsizetype>> csvMapperSources(const CsvRows &rows, const QStringList &expectedHeaders,
-                                                      const QSet<QString> &optionalHeaders) {
-  if (rows.size() < 2) throw AppError(QStringLiteral("Plik CSV jest pusty lub nie zawiera wierszy z danymi"));
+[[noreturn]] void csvMapperNoDataRows() {
+  throw AppError(QStringLiteral("Plik CSV jest pusty lub nie zawiera wierszy z danymi"));
+}
 
+std::optional<std::vector<qsizetype>> csvMapperSourcesOf(const QStringList &headerRow,
+                                                        const QStringList &expectedHeaders,
+                                                        const QSet<QString> &optionalHeaders) {
   QStringList fileHeaders;
   QStringList fileKeys;
-  for (const auto &h : rows.first()) {
+  for (const auto &h : headerRow) {
     fileHeaders << h.trimmed();
     fileKeys << CsvDynamicMapper::headerKey(h);
   }
@@ -265,6 +268,30 @@ std::optional<std::vector<qsizetype>> csvMapperSources(const CsvRows &rows, cons
                    QStringLiteral(")."));
   }
   return source;
+}
+
+std::optional<std::vector<qsizetype>> csvMapperSources(const CsvRows &rows, const QStringList &expectedHeaders,
+                                                      const QSet<QString> &optionalHeaders) {
+  if (rows.size() < 2) csvMapperNoDataRows();
+  return csvMapperSourcesOf(rows.first(), expectedHeaders, optionalHeaders);
+}
+
+// The cell at a parser's column of a file row laid out by `source` (empty: as it is).
+QString csvMapperCell(const QStringList &cells, const std::vector<qsizetype> &source, qsizetype column) {
+  if (source.empty()) return cells.value(column);
+  const qsizetype at = column < qsizetype(source.size()) ? source[std::size_t(column)] : -1;
+  return at >= 0 && at < cells.size() ? cells[at] : QString();
+}
+
+bool csvMapperBlank(const QStringList &cells, const std::vector<qsizetype> &source) {
+  if (source.empty()) {
+    for (const auto &c : cells)
+      if (!c.trimmed().isEmpty()) return false;
+    return true;
+  }
+  for (const qsizetype at : source)
+    if (at >= 0 && at < cells.size() && !cells[at].trimmed().isEmpty()) return false;
+  return true;
 }
 
 CsvRows csvMapperTranslated(const CsvRows &rows, const QStringList &expectedHeaders,
@@ -311,17 +338,50 @@ CsvDynamicMapper::MappedRows CsvDynamicMapper::mapRowsInPlace(const QString &csv
   return out;
 }
 
-bool CsvDynamicMapper::MappedRows::blank(qsizetype row) const {
-  const QStringList &cells = file[row];
-  if (source.empty()) {
-    for (const auto &c : cells)
-      if (!c.trimmed().isEmpty()) return false;
+bool CsvDynamicMapper::MappedRows::blank(qsizetype row) const { return csvMapperBlank(file[row], source); }
+
+namespace {
+CsvCodec::Reader csvMapperReader(const QString &csvText) {
+  const QString text = csvMapperWithoutMark(csvText);
+  return CsvCodec::Reader(text, CsvCodec::detectSeparator(text));
+}
+
+qsizetype csvMapperLineEnds(const QString &text) {
+  const qsizetype feeds = text.count(QLatin1Char('\n'));
+  return feeds > 0 ? feeds : text.count(QLatin1Char('\r'));
+}
+}  // namespace
+
+CsvDynamicMapper::RowReader::RowReader(const QString &csvText, const QStringList &expectedHeaders,
+                                       const QSet<QString> &optionalHeaders)
+    : reader_(csvMapperReader(csvText)) {
+  QStringList headerRow;
+  if (!reader_.next(headerRow) || !reader_.next(first_)) csvMapperNoDataRows();
+  auto source = csvMapperSourcesOf(headerRow, expectedHeaders, optionalHeaders);
+  if (source) {
+    headers_ = expectedHeaders;
+    source_ = std::move(*source);
+  } else {
+    headers_ = std::move(headerRow);
+  }
+  rowsAtMost_ = csvMapperLineEnds(csvText) + 1;
+}
+
+bool CsvDynamicMapper::RowReader::next(QStringList &cells) {
+  if (!firstTaken_) {
+    firstTaken_ = true;
+    cells = std::move(first_);
+    first_ = QStringList();
     return true;
   }
-  for (const qsizetype at : source)
-    if (at >= 0 && at < cells.size() && !cells[at].trimmed().isEmpty()) return false;
-  return true;
+  return reader_.next(cells);
 }
+
+QString CsvDynamicMapper::RowReader::cell(const QStringList &cells, qsizetype column) const {
+  return csvMapperCell(cells, source_, column);
+}
+
+bool CsvDynamicMapper::RowReader::blank(const QStringList &cells) const { return csvMapperBlank(cells, source_); }
 
 CsvRows CsvDynamicMapper::mapRows(const QString &csvText, const QStringList &expectedHeaders,
                                   const QSet<QString> &optionalHeaders) {

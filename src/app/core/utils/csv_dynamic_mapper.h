@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "core/utils/csv_codec.h"
+
 namespace sarvel {
 
 class CsvDynamicMapper {
@@ -47,6 +49,32 @@ class CsvDynamicMapper {
   };
   static MappedRows mapRowsInPlace(const QString &csvText, const QStringList &expectedHeaders,
                                    const QSet<QString> &optionalHeaders = {});
+
+  // The rows of mapRowsInPlace read one at a time: the file's header row and
+  // first data row are read (and checked, with the same errors) at once,
+  // every further row when asked, into a list the caller reuses.
+  class RowReader {
+   public:
+    RowReader(const QString &csvText, const QStringList &expectedHeaders, const QSet<QString> &optionalHeaders = {});
+    // The header row the parser sees: the file's own, or the template's.
+    const QStringList &headers() const { return headers_; }
+    // The next data row as the file has it; false after the last.
+    bool next(QStringList &cells);
+    // The cell of a row given by next() at the parser's `column`.
+    QString cell(const QStringList &cells, qsizetype column) const;
+    bool blank(const QStringList &cells) const;
+    // No fewer than the data rows left (the line ends counted), for reserving room.
+    qsizetype rowsAtMost() const { return rowsAtMost_; }
+
+   private:
+    CsvCodec::Reader reader_;
+    QStringList headers_;
+    QStringList first_;
+    bool firstTaken_ = false;
+    // As MappedRows::source.
+    std::vector<qsizetype> source_;
+    qsizetype rowsAtMost_ = 0;
+  };
 
   // The comparison key of a header (byte-order marks dropped, trimmed, loose key).
   static QString headerKey(const QString &header);

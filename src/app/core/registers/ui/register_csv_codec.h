@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -95,7 +96,8 @@ class RegisterCsvCodec {
       return true;
     };
     const auto cell = [&parsed](qsizetype i, qsizetype h) { return parsed[i].value(h); };
-    return readRows<T>(parsed.front(), parsed.size(), blank, cell, required, texts, convert, rowErrors);
+    return readRows<T>(parsed.front(), parsed.size() - 1, byIndex(parsed.size(), blank, cell), required, texts,
+                       convert, rowErrors);
   }
 
   // The same from the mapper's rows, through its column layout: the rows
@@ -107,7 +109,24 @@ class RegisterCsvCodec {
     if (mapped.size() < 2) throw FormatException(texts.empty);
     const auto blank = [&mapped](qsizetype i) { return mapped.blank(i); };
     const auto cell = [&mapped](qsizetype i, qsizetype h) { return mapped.cell(i, h); };
-    return readRows<T>(mapped.headers, mapped.size(), blank, cell, required, texts, convert, rowErrors);
+    return readRows<T>(mapped.headers, mapped.size() - 1, byIndex(mapped.size(), blank, cell), required, texts,
+                       convert, rowErrors);
+  }
+
+  // The same from the mapper's rows read one at a time: no row of the file
+  // is kept once its record is made.
+  template <typename T>
+  static std::vector<T> parseRows(CsvDynamicMapper::RowReader &reader, const QStringList &required,
+                                  const Texts &texts, const std::function<T(const CsvRow &)> &convert,
+                                  QStringList *rowErrors = nullptr) {
+    QStringList cells;
+    const auto next = [&reader, &cells](CsvRow &row) -> std::optional<bool> {
+      if (!reader.next(cells)) return std::nullopt;
+      if (reader.blank(cells)) return false;
+      for (qsizetype h = 0; h < row.size(); ++h) row[h].second = reader.cell(cells, h);
+      return true;
+    };
+    return readRows<T>(reader.headers(), reader.rowsAtMost(), next, required, texts, convert, rowErrors);
   }
 
   // The debug line of a skipped row and, when wanted, its line for the user.
@@ -129,10 +148,24 @@ class RegisterCsvCodec {
     return n > 0 && control * 20 > n;
   }
  private:
-  // Rows 1..count-1 read one by one into a single row of pairs, whose
-  // headers stay and whose cells are replaced: no list is made per row.
-  template <typename T, typename Blank, typename Cell>
-  static std::vector<T> readRows(const QStringList &headerRow, qsizetype count, const Blank &blank, const Cell &cell,
+  // Rows 1..count-1 of rows held by index: the next one's cells into `row`,
+  // false for a blank one, none after the last.
+  template <typename Blank, typename Cell>
+  static auto byIndex(qsizetype count, const Blank &blank, const Cell &cell) {
+    return [count, &blank, &cell, i = qsizetype(0)](CsvRow &row) mutable -> std::optional<bool> {
+      if (++i >= count) return std::nullopt;
+      if (blank(i)) return false;
+      for (qsizetype h = 0; h < row.size(); ++h) row[h].second = cell(i, h);
+      return true;
+    };
+  }
+
+  // The data rows read one by one into a single row of pairs, whose headers
+  // stay and whose cells are replaced: no list is made per row. `next` fills
+  // the row (false: a blank one, none: no more rows); `expected` is room to
+  // reserve for the records.
+  template <typename T, typename Next>
+  static std::vector<T> readRows(const QStringList &headerRow, qsizetype expected, Next next,
                                  const QStringList &required, const Texts &texts,
                                  const std::function<T(const CsvRow &)> &convert, QStringList *rowErrors) {
     QStringList fileHeaders;
@@ -141,15 +174,19 @@ class RegisterCsvCodec {
     if (!missing.isEmpty()) throw FormatException(texts.missingPrefix + missing.join(QStringLiteral(", ")));
     CsvParserUtils::FileScope file(fileHeaders);
     std::vector<T> out;
-    out.reserve(std::size_t(count - 1));
+    out.reserve(std::size_t(std::max<qsizetype>(expected, 0)));
     CsvRow row;
     row.reserve(fileHeaders.size());
     for (const auto &h : fileHeaders) row.append({h, QString()});
     // Only the cells of `row` change below.
     file.keepsHeaders(row);
-    for (qsizetype i = 1; i < count; ++i) {
-      if (blank(i)) continue;
-      for (qsizetype h = 0; h < fileHeaders.size(); ++h) row[h].second = cell(i, h);
+    // The position of the row among the file's rows, the header row being 0.
+    qsizetype i = 0;
+    for (;;) {
+      const std::optional<bool> filled = next(row);
+      if (!filled) break;
+      ++i;
+      if (!*filled) continue;
       try {
         out.push_back(convert(row));
       } catch (const FormatException &e) {

@@ -166,10 +166,11 @@ QCoro::Task<std::vector<Baptism>> BaptismCsvDataSource::importBaptismsFromCsv(QS
   QSet<QString> optional;
   for (const auto &h : headers())
     if (!requiredHeaders().contains(h)) optional.insert(h);
-  // The mapped rows go to the reader as they are, not through a second CSV text.
+  // The mapped rows go to the reader as they are, not through a second CSV
+  // text, one at a time: no row is kept once its record is made.
   text.remove(QChar(0xFEFF));
-  const auto mapped = CsvDynamicMapper::mapRowsInPlace(text, headers(), optional);
-  co_return RegisterCsvCodec::parseRows<Baptism>(mapped, requiredHeaders(), baptismCsvTexts(),
+  CsvDynamicMapper::RowReader rows(text, headers(), optional);
+  co_return RegisterCsvCodec::parseRows<Baptism>(rows, requiredHeaders(), baptismCsvTexts(),
                                                  baptismCsvReader(parishId));
 }
 
