@@ -177,9 +177,11 @@ void rawOutbox(sqlite3 *db, const std::vector<Row> &rows, qint64 now) {
 void rawInsert(const QString &path, const std::vector<Row> &rows, bool withAuditAndOutbox = false) {
   sqlite3 *db = nullptr;
   sqlite3_open(path.toUtf8().constData(), &db);
-  for (const char *p : {"PRAGMA journal_mode = WAL;", "PRAGMA busy_timeout = 15000;", "PRAGMA synchronous = NORMAL;",
-                        "PRAGMA foreign_keys = ON;", "PRAGMA cache_size = -64000;", "PRAGMA temp_store = MEMORY;"})
-    sqlite3_exec(db, p, nullptr, nullptr, nullptr);
+  // Every setting the application's connection makes when it opens (cache,
+  // memory map, threads, checkpoints included), taken from its own list.
+  for (const QString &statement : local::AppDatabase::openTimeStatements())
+    if (statement.startsWith(QLatin1String("PRAGMA")))
+      sqlite3_exec(db, statement.toUtf8().constData(), nullptr, nullptr, nullptr);
   sqlite3_stmt *st = nullptr;
   sqlite3_prepare_v2(db,
                      "INSERT INTO baptisms(id, parish_id, created_at, updated_at, baptism_number, baptized_first_name,"
