@@ -111,10 +111,10 @@ struct Raw {
   Raw() {
     const QString path = local::databaseFilePath(QStringLiteral("guest"));
     sqlite3_open(path.toUtf8().constData(), &db);
-    for (const char *p : {"PRAGMA journal_mode = WAL;", "PRAGMA busy_timeout = 15000;", "PRAGMA synchronous = NORMAL;",
-                          "PRAGMA foreign_keys = ON;", "PRAGMA cache_size = -64000;", "PRAGMA temp_store = MEMORY;",
-                          "PRAGMA mmap_size = 268435456;"})
-      sqlite3_exec(db, p, nullptr, nullptr, nullptr);
+    // Every setting the application's connection makes when it opens, from its own list.
+    for (const QString &statement : local::AppDatabase::openTimeStatements())
+      if (statement.startsWith(QLatin1String("PRAGMA")))
+        sqlite3_exec(db, statement.toUtf8().constData(), nullptr, nullptr, nullptr);
     const auto columns = local::BaptismsTable::schema().columnNames();
     QString names, marks;
     for (const auto &c : columns) {

@@ -80,7 +80,7 @@ const QStringList &AppDatabase::openTimeStatements() {
       QStringLiteral("PRAGMA busy_timeout = 15000;"),
       QStringLiteral("PRAGMA synchronous = NORMAL;"),
       QStringLiteral("PRAGMA wal_autocheckpoint = 1000;"),
-      QStringLiteral("PRAGMA cache_size = -64000;"),
+      QStringLiteral("PRAGMA cache_size = -8000;"),
       QStringLiteral("PRAGMA temp_store = MEMORY;"),
       QStringLiteral("PRAGMA mmap_size = 268435456;"),
       QStringLiteral("PRAGMA threads = 4;"),
