@@ -343,7 +343,9 @@ TEST_F(BaptismsPageTest, SearchPresetsAndFilterNarrowTheTableAndEmptyTheSelectio
   auto *bar = st::find<SavedViewsFilterBar>(page, "savedViewsFilterBar");
   ASSERT_NE(bar, nullptr);
   ASSERT_TRUE(bar->showsChips());
-  EXPECT_EQ(bar->chip("noBirthPlace")->text(), QStringLiteral("Brak miejsca ur.  1"));
+  // The counts follow the list's loaded state, which a reload in flight can hold back for a moment.
+  EXPECT_TRUE(st::processEventsUntil([&] { return bar->chip("noBirthPlace")->text() == QStringLiteral("Brak miejsca ur.  1"); }))
+      << bar->chip("noBirthPlace")->text().toStdString();
   bar->chip("noNotes")->click();
   EXPECT_EQ(shownLastNames(), QStringList({"Borowski"}));
   bar->chip("missingActNo")->click();
