@@ -19,17 +19,15 @@ namespace {
 template <typename T>
 struct RealtimeChannelWait {
   bool settled = false;
-  bool channelGone = false;
-  std::optional<T> value;
+  std::optional<T> value;  // none when the channel went away
   std::coroutine_handle<> waiter;
   QMetaObject::Connection signal;
   QMetaObject::Connection destroyed;
 
-  static void settle(const std::shared_ptr<RealtimeChannelWait> &wait, std::optional<T> outcome, bool gone = false) {
+  static void settle(const std::shared_ptr<RealtimeChannelWait> &wait, std::optional<T> outcome) {
     if (wait->settled) return;
     wait->settled = true;
     wait->value = std::move(outcome);
-    wait->channelGone = gone;
     QObject::disconnect(wait->signal);
     QObject::disconnect(wait->destroyed);
     if (!wait->waiter) return;
@@ -45,7 +43,7 @@ struct RealtimeChannelWait {
   void watchRemoval(RealtimeChannel *channel, const std::shared_ptr<RealtimeChannelWait> &self) {
     std::weak_ptr<RealtimeChannelWait> weak = self;
     destroyed = QObject::connect(channel, &QObject::destroyed, [weak] {
-      if (auto w = weak.lock()) settle(w, std::nullopt, true);
+      if (auto w = weak.lock()) settle(w, std::nullopt);
     });
   }
 };
@@ -185,8 +183,10 @@ QCoro::Task<Json> RealtimeChannel::pushAndWait(const QString &event, Json payloa
                                   [weak, ref](const QString &gotRef, const QString &status, const Json &response) {
                                     auto w = weak.lock();
                                     if (!w) return;
-                                    if (gotRef == ref) Wait::settle(w, Reply{Reply::Kind::Answer, status, response});
-                                    else if (gotRef == QLatin1String("-")) Wait::settle(w, Reply{Reply::Kind::Lost, status, Json()});
+                                    if (gotRef == ref)
+                                      Wait::settle(w, Reply{Reply::Kind::Answer, status, response});
+                                    else if (gotRef == QLatin1String("-"))
+                                      Wait::settle(w, Reply{Reply::Kind::Lost, status, Json()});
                                   });
   wait->watchRemoval(this, wait);
   system::Timer timer;
