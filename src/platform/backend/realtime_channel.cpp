@@ -1,11 +1,73 @@
 #include "platform/backend/realtime_channel.h"
 
-#include <qcoro/qcorosignal.h>
+#include <QCoreApplication>
+#include <coroutine>
 
 #include "platform/backend/backend_error.h"
 #include "platform/system/log.h"
 
 namespace sarvel::platform::backend {
+
+namespace {
+
+// One awaited outcome of a channel, taken from the first signal that settles
+// it. A signal awaited through a queued connection hands each emission to the
+// event loop: two emissions before it runs (a join's late reply and the
+// leave's, read from one packet) resumed the waiter twice, the second time
+// through an awaiter already gone. Here the first emission settles the wait,
+// later ones are ignored, and the waiter is resumed once, from the event loop.
+template <typename T>
+struct RealtimeChannelWait {
+  bool settled = false;
+  std::optional<T> value;  // none when the channel went away
+  std::coroutine_handle<> waiter;
+  QMetaObject::Connection signal;
+  QMetaObject::Connection destroyed;
+
+  static void settle(const std::shared_ptr<RealtimeChannelWait> &wait, std::optional<T> outcome) {
+    if (wait->settled) return;
+    wait->settled = true;
+    wait->value = std::move(outcome);
+    QObject::disconnect(wait->signal);
+    QObject::disconnect(wait->destroyed);
+    if (!wait->waiter) return;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [wait] {
+          if (auto h = std::exchange(wait->waiter, {})) h.resume();
+        },
+        Qt::QueuedConnection);
+  }
+
+  // The channel's removal settles the wait too, so its waiter is not left hanging.
+  void watchRemoval(RealtimeChannel *channel, const std::shared_ptr<RealtimeChannelWait> &self) {
+    std::weak_ptr<RealtimeChannelWait> weak = self;
+    destroyed = QObject::connect(channel, &QObject::destroyed, [weak] {
+      if (auto w = weak.lock()) settle(w, std::nullopt);
+    });
+  }
+};
+
+template <typename T>
+struct RealtimeChannelWaiting {
+  std::shared_ptr<RealtimeChannelWait<T>> wait;
+  bool await_ready() const noexcept { return wait->settled; }
+  void await_suspend(std::coroutine_handle<> h) noexcept { wait->waiter = h; }
+  void await_resume() const noexcept {}
+};
+
+struct RealtimeChannelReply {
+  enum class Kind { Answer, Lost, TimedOut } kind = Kind::Answer;
+  QString status;
+  Json response;
+};
+
+struct RealtimeChannelStatus {
+  RealtimeSubscribeStatus status = RealtimeSubscribeStatus::Closed;
+  QString error;
+};
+
+}  // namespace
 
 RealtimeChannel::RealtimeChannel(RealtimeClient *client, QString name, RealtimeChannelOptions options)
     : QObject(client), client_(client), name_(std::move(name)), options_(std::move(options)) {}
@@ -47,13 +109,22 @@ void RealtimeChannel::subscribe(StatusCallback callback) {
 QCoro::Task<> RealtimeChannel::subscribeAsync() {
   QPointer<RealtimeChannel> self(this);
   if (state_ == State::Joined) co_return;
+  using Wait = RealtimeChannelWait<RealtimeChannelStatus>;
+  auto wait = std::make_shared<Wait>();
+  std::weak_ptr<Wait> weak = wait;
+  wait->signal = QObject::connect(this, &RealtimeChannel::statusChanged,
+                                  [weak](RealtimeSubscribeStatus status, const QString &error) {
+                                    if (auto w = weak.lock()) Wait::settle(w, RealtimeChannelStatus{status, error});
+                                  });
+  wait->watchRemoval(this, wait);
   subscribe();
-  while (self && self->state_ != State::Joined) {
-    const auto [status, error] = co_await qCoro(this, &RealtimeChannel::statusChanged);
-    if (status == RealtimeSubscribeStatus::Subscribed) co_return;
-    throw RealtimeError(realtimeStatusName(status) + (error.isEmpty() ? QString() : QStringLiteral(": ") + error));
-  }
-  if (!self) throw RealtimeError(QStringLiteral("channel removed"));
+  RealtimeChannelWaiting<RealtimeChannelStatus> waiting{wait};
+  co_await waiting;
+  if (!self || !wait->value) throw RealtimeError(QStringLiteral("channel removed"));
+  const RealtimeChannelStatus outcome = *wait->value;
+  if (outcome.status == RealtimeSubscribeStatus::Subscribed) co_return;
+  throw RealtimeError(realtimeStatusName(outcome.status) +
+                      (outcome.error.isEmpty() ? QString() : QStringLiteral(": ") + outcome.error));
 }
 
 QCoro::Task<> RealtimeChannel::unsubscribe() {
@@ -102,22 +173,35 @@ QCoro::Task<> RealtimeChannel::untrack() {
 QCoro::Task<Json> RealtimeChannel::pushAndWait(const QString &event, Json payload) {
   QPointer<RealtimeChannel> self(this);
   if (!client_ || !client_->isConnected()) throw RealtimeError(QStringLiteral("realtime is not connected"));
+  using Reply = RealtimeChannelReply;
+  using Wait = RealtimeChannelWait<Reply>;
+  auto wait = std::make_shared<Wait>();
+  std::weak_ptr<Wait> weak = wait;
   const QString ref = client_->push(topic(), event, payload, joinRef_);
-  bool timedOut = false;
+  // Replies of other pushes pass by; the connection's loss ends every wait.
+  wait->signal = QObject::connect(this, &RealtimeChannel::replyReceived,
+                                  [weak, ref](const QString &gotRef, const QString &status, const Json &response) {
+                                    auto w = weak.lock();
+                                    if (!w) return;
+                                    if (gotRef == ref)
+                                      Wait::settle(w, Reply{Reply::Kind::Answer, status, response});
+                                    else if (gotRef == QLatin1String("-"))
+                                      Wait::settle(w, Reply{Reply::Kind::Lost, status, Json()});
+                                  });
+  wait->watchRemoval(this, wait);
   system::Timer timer;
-  timer.startSingleShot(client_->timeoutMs(), [self, &timedOut] {
-    timedOut = true;
-    if (self) emit self->replyReceived(QString(), QStringLiteral("timeout"), Json());
+  timer.startSingleShot(client_->timeoutMs(), [weak] {
+    if (auto w = weak.lock()) Wait::settle(w, Reply{Reply::Kind::TimedOut, QString(), Json()});
   });
-  while (true) {
-    const auto [gotRef, status, response] = co_await qCoro(this, &RealtimeChannel::replyReceived);
-    if (!self) throw RealtimeError(QStringLiteral("channel removed"));
-    if (timedOut) throw TimeoutError(QStringLiteral("realtime push timed out: ") + event);
-    if (gotRef != ref) continue;
-    if (status != QLatin1String("ok"))
-      throw RealtimeError(QStringLiteral("%1 refused: %2").arg(event, json::dump(response)));
-    co_return response;
-  }
+  RealtimeChannelWaiting<Reply> waiting{wait};
+  co_await waiting;
+  if (!self || !wait->value) throw RealtimeError(QStringLiteral("channel removed"));
+  const Reply reply = *wait->value;
+  if (reply.kind == Reply::Kind::TimedOut) throw TimeoutError(QStringLiteral("realtime push timed out: ") + event);
+  if (reply.kind == Reply::Kind::Lost) throw RealtimeError(QStringLiteral("realtime connection lost: ") + event);
+  if (reply.status != QLatin1String("ok"))
+    throw RealtimeError(QStringLiteral("%1 refused: %2").arg(event, json::dump(reply.response)));
+  co_return Json(reply.response);
 }
 
 void RealtimeChannel::sendJoin() {

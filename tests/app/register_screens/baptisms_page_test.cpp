@@ -343,7 +343,9 @@ TEST_F(BaptismsPageTest, SearchPresetsAndFilterNarrowTheTableAndEmptyTheSelectio
   auto *bar = st::find<SavedViewsFilterBar>(page, "savedViewsFilterBar");
   ASSERT_NE(bar, nullptr);
   ASSERT_TRUE(bar->showsChips());
-  EXPECT_EQ(bar->chip("noBirthPlace")->text(), QStringLiteral("Brak miejsca ur.  1"));
+  // The counts follow the list's loaded state, which a reload in flight can hold back for a moment.
+  EXPECT_TRUE(st::processEventsUntil([&] { return bar->chip("noBirthPlace")->text() == QStringLiteral("Brak miejsca ur.  1"); }))
+      << bar->chip("noBirthPlace")->text().toStdString();
   bar->chip("noNotes")->click();
   EXPECT_EQ(shownLastNames(), QStringList({"Borowski"}));
   bar->chip("missingActNo")->click();
@@ -385,7 +387,9 @@ TEST_F(BaptismsPageTest, BulkDeleteAsksWithTheCountAndItsUndoBringsTheRecordsBac
   EXPECT_EQ(body->text(), QStringLiteral("Czy na pewno chcesz usunąć 2 rekordów?"));
   confirm();
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 1; }));
-  EXPECT_EQ(page->feedbackLine(), QStringLiteral("Usunięto 2 rekordów."));
+  // The message follows the store, which the rows can show before it answers.
+  EXPECT_TRUE(st::processEventsUntil([&] { return page->feedbackLine() == QStringLiteral("Usunięto 2 rekordów."); }))
+      << page->feedbackLine().toStdString();
   EXPECT_EQ(container->read(commandHistoryProvider).undoLabel(), QStringLiteral("Usunięto 2 rekordów"));
   st::settleEvents();
   EXPECT_EQ(page->findChild<QWidget *>("recordsBulkActionsBar"), nullptr);
@@ -465,7 +469,9 @@ TEST_F(BaptismsPageTest, ScansFromTheDataMenuAreStoredAndAFailedStoreIsNotAnnoun
   scanAndSave();
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 4; }));
   EXPECT_EQ(scans->seen, QStringList({file + "|chrzest"}));
-  EXPECT_EQ(page->feedbackLine(), QStringLiteral("Pomyślnie dodano 1 aktów chrztu do księgi."));
+  // The message follows the store, which the rows can show before it answers.
+  EXPECT_TRUE(st::processEventsUntil([&] { return page->feedbackLine() == QStringLiteral("Pomyślnie dodano 1 aktów chrztu do księgi."); }))
+      << page->feedbackLine().toStdString();
   EXPECT_TRUE(repo->isLive(page->shownRows().front().id()));
 
   one.actNumber = "21/2024";

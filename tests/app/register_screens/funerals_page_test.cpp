@@ -554,7 +554,9 @@ TEST_F(FuneralsPageTest, BulkDeleteAsksWithTheCountAndItsUndoBringsTheEntriesBac
   EXPECT_EQ(waitFor<QLabel>("confirmDialogBody")->text(), QString::fromUtf8("Czy na pewno chcesz usunąć 2 rekordów?"));
   confirm();
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 1; }));
-  EXPECT_EQ(page->feedbackLine(), QString::fromUtf8("Usunięto 2 rekordów."));
+  // The message follows the store, which the rows can show before it answers.
+  EXPECT_TRUE(st::processEventsUntil([&] { return page->feedbackLine() == QString::fromUtf8("Usunięto 2 rekordów."); }))
+      << page->feedbackLine().toStdString();
   EXPECT_TRUE(repo->log.contains("deleteMany c,a"));
   st::await(container->notifier(commandHistoryProvider).undo());
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 3; }));
@@ -898,7 +900,9 @@ TEST_F(FuneralsPageTest, ScansFromTheDataMenuBecomeNewEntriesOfTheParish) {
   save->click();
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 5; }));
   EXPECT_EQ(scans->seen, QStringList({file + "|zgon"}));
-  EXPECT_EQ(page->feedbackLine(), QString::fromUtf8("Pomyślnie dodano 2 aktów zgonu do księgi."));
+  // The message follows the store, which the rows can show before it answers.
+  EXPECT_TRUE(st::processEventsUntil([&] { return page->feedbackLine() == QString::fromUtf8("Pomyślnie dodano 2 aktów zgonu do księgi."); }))
+      << page->feedbackLine().toStdString();
   std::optional<Funeral> zedor, rurovu;
   for (const auto &f : page->shownRows()) {
     if (f.deceasedLastName == "Zedor") zedor = f;

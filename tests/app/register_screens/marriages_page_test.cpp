@@ -501,7 +501,9 @@ TEST_F(MarriagesPageTest, BulkDeleteAsksWithTheCountAndItsUndoBringsTheRecordsBa
   EXPECT_EQ(body->text(), QStringLiteral("Czy na pewno chcesz usunąć 2 rekordów?"));
   confirm();
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 1; }));
-  EXPECT_EQ(page->feedbackLine(), QStringLiteral("Usunięto 2 rekordów."));
+  // The message follows the store, which the rows can show before it answers.
+  EXPECT_TRUE(st::processEventsUntil([&] { return page->feedbackLine() == QStringLiteral("Usunięto 2 rekordów."); }))
+      << page->feedbackLine().toStdString();
   EXPECT_EQ(container->read(commandHistoryProvider).undoLabel(), QStringLiteral("Usunięto 2 rekordów"));
   st::settleEvents();
   EXPECT_EQ(page->findChild<QWidget *>("recordsBulkActionsBar"), nullptr);
