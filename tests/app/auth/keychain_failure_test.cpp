@@ -63,7 +63,9 @@ TEST_F(KeychainFailureTest, AnUnreadableSecondFactorFlagNeverCountsAsOff) {
   backend().createUser(offEmail, "haslo-123");
   recordBackendFactor(onId);
   keychainInUse = std::make_shared<platform::storage::FailingSecureStorage>(true, false);
-  makeContainer();
+  // The check is asked again after this notifier's own wait (5 s in the application).
+  const auto quickRetry = [] { return std::make_shared<AuthNotifier>(AuthNotifierOptions{.twoFactorRetryMs = 300}); };
+  makeContainer({authNotifierProvider.overrideWith(quickRetry)});
   startNotifier();
 
   await(notifier().signIn(onEmail, "haslo-123"));

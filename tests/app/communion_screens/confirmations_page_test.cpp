@@ -478,9 +478,9 @@ TEST_F(ConfirmationsPageTest, ScannedPagesBecomeEntriesThatTheNextImportsUndoLea
   save->click();
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 5; }));
   EXPECT_EQ(scans->seen, QStringList({dir.file("skan.jpg") + "|bierzmowanie"}));
-  // The message follows the store, which the rows can show before it answers.
-  EXPECT_TRUE(st::processEventsUntil([&] { return page->feedbackLine() == QStringLiteral("Pomyślnie dodano 2 aktów bierzmowania do księgi."); }))
-      << page->feedbackLine().toStdString();
+  // The rows can show before the save's message does.
+  st::processEventsUntil([&] { return !page->feedbackLine().isEmpty(); });
+  EXPECT_EQ(page->feedbackLine(), QStringLiteral("Pomyślnie dodano 2 aktów bierzmowania do księgi."));
   EXPECT_EQ(local.value("SELECT first_name || '|' || birth_place || '|' || place_of_confirmation || '|' || "
                         "confirmation_name || '|' || witness_name || '|' || notes FROM confirmations WHERE last_name = 'Lis'"),
             QStringLiteral("Zofia|Katedra|Katedra|Franciszek|Maria Lis|patron: Franciszek (Wczytano ze zdjęcia)"));

@@ -326,9 +326,9 @@ TEST_F(FirstCommunionsPageTest, AScanImportOfThreeRecordsAddsThreeEntriesWithout
   save->click();
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 6; }));
   EXPECT_EQ(scans->seen, QStringList({dir.file("skan.pdf") + "|komunia"}));
-  // The message follows the store, which the rows can show before it answers.
-  EXPECT_TRUE(st::processEventsUntil([&] { return page->feedbackLine() == QStringLiteral("Pomyślnie dodano 3 osób ze zdjęcia."); }))
-      << page->feedbackLine().toStdString();
+  // The rows can show before the save's message does.
+  st::processEventsUntil([&] { return !page->feedbackLine().isEmpty(); });
+  EXPECT_EQ(page->feedbackLine(), QStringLiteral("Pomyślnie dodano 3 osób ze zdjęcia."));
   EXPECT_EQ(local.count("first_communions", "school_name = 'SP 3' AND notes = 'Wczytano ze zdjęcia'"), 3)
       << "records without act numbers are no duplicates of one another";
   EXPECT_FALSE(container->read(commandHistoryProvider).canUndo());

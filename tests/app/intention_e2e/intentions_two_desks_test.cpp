@@ -80,8 +80,10 @@ class IntentionsTwoDesks : public RegisterE2eTest {
     return rows.rowCount() ? rows.row(0).at(0).debugText() : QStringLiteral("none");
   }
   // B's open calendar shows a change of A: by the live stream, else after B's next pull.
+  // The stream answers within tens of milliseconds; a deletion leaves its filter, so
+  // only the pull brings that one, and a long wait for the stream only delays it.
   bool reachesB(const std::function<bool()> &shownOnB) {
-    if (processEventsUntil(shownOnB, 4000)) return true;
+    if (processEventsUntil(shownOnB, 1000)) return true;
     fullSync(*b);
     return processEventsUntil(shownOnB, 10000);
   }

@@ -47,10 +47,11 @@ class PriestRepositoryTest : public BackendClientTest {
     await(ParishConfigurationLocalDataSourceImpl(real_.db, anna_).saveParishConfiguration(configuration("p1")));
     local_ = std::make_shared<PriestsLocalDataSourceImpl>(real_.db);
   }
-  std::shared_ptr<PriestRepositoryImpl> repository(Client client = {}) {
+  std::shared_ptr<PriestRepositoryImpl> repository(Client client = {}, std::optional<int> limitMs = std::nullopt) {
     if (!client) client = anna_;
     clients_.push_back(client);
-    return std::make_shared<PriestRepositoryImpl>(local_, std::make_shared<PriestsRemoteDataSourceImpl>(restOver(client.get())));
+    return std::make_shared<PriestRepositoryImpl>(
+        local_, std::make_shared<PriestsRemoteDataSourceImpl>(restOver(client.get())), limitMs);
   }
   QString local(const QString &column, const QString &id) {
     return real_.column(QStringLiteral("SELECT coalesce(%1, 'null') FROM priests WHERE id = ?").arg(column), {id}).value(0);
@@ -131,9 +132,9 @@ TEST_F(PriestRepositoryTest, AddReturnsAtOnceAndTheBackgroundMarksItSynchronised
 }
 
 TEST_F(PriestRepositoryTest, AnAnswerAfterTheLimitOrAfterANewerChangeMarksNothing) {
-  // The back end answers after 1.5 s, beyond the limit of the test run.
-  backend().delayNext("/rest/v1/priests", 1500);
-  await(repository()->addPriest(priest("k1", "p1")));
+  // The back end answers after twice the repository's limit.
+  backend().delayNext("/rest/v1/priests", 600);
+  await(repository({}, 300)->addPriest(priest("k1", "p1")));
   ASSERT_TRUE(processEventsUntil([&] { return !remote("k1").is_null(); }, 5000));
   settle(500);
   EXPECT_EQ(local("is_synced", "k1"), "0");

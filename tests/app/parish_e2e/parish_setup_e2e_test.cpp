@@ -30,6 +30,8 @@ using namespace sarvel::test;
 namespace {
 
 int e2eWizardOpened = 0;
+// The guard's wait before the wizard here (its default is the logic tests').
+constexpr qint64 kParishSetupE2eWizardDelayMs = 200;
 
 QCoro::Task<> e2eCountingPresenter(platform::state::ProviderContainer &container, QWidget *window) {
   ++e2eWizardOpened;
@@ -107,7 +109,7 @@ TEST_F(ParishSetupE2eTest, NewAccountSetsUpItsParishAndASecondDeskOfTheAccountSe
   window.resize(1280, 800);
   auto *layout = new QVBoxLayout(&window);
   auto *page = new QLabel(QStringLiteral("Pulpit"));
-  auto *guard = new ParishGuard(*container, page, &window);
+  auto *guard = new ParishGuard(*container, page, &window, kParishSetupE2eWizardDelayMs);
   layout->addWidget(guard);
   window.show();
 
@@ -204,7 +206,8 @@ TEST_F(ParishSetupE2eTest, NewAccountSetsUpItsParishAndASecondDeskOfTheAccountSe
   }, 10000));
   EXPECT_TRUE(prefs->getBool(QStringLiteral("parish_setup_completed_") + user.id).value_or(false));
   ASSERT_TRUE(processEventsUntil([&] { return !guard->logic().wizardOpen(); }, 6000));
-  settle(1800);
+  // Long enough for a second offer to have opened.
+  settle(int(2 * kParishSetupE2eWizardDelayMs + ParishGuardLogic::kNavigatorRetryMs));
   EXPECT_EQ(e2eWizardOpened, 1) << "the wizard opens once";
   EXPECT_TRUE(page->isVisible());
   window.close();

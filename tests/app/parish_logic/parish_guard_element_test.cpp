@@ -15,6 +15,10 @@ using namespace sarvel::test;
 namespace {
 
 const User kGuardOwner{"guard-owner", "kancelaria@parafia.example", ""};
+// The element's own wait before the wizard (the logic's tests hold the default's 1.5 s).
+constexpr qint64 kGuardElementDelayMs = 200;
+// Long enough for a second offer to have opened: the delay, the checks and one navigator retry.
+constexpr qint64 kGuardElementNoSecondOfferMs = 2 * kGuardElementDelayMs + ParishGuardLogic::kNavigatorRetryMs;
 
 int guardElementWizards = 0;
 QWidget *guardElementWindow = nullptr;
@@ -54,7 +58,7 @@ TEST_F(ParishGuardElementTest, ShowsItsChildAndOffersTheWizardOnceToANewAccount)
     auto *layout = new QVBoxLayout(&window);
     auto *child = new QLabel(QStringLiteral("Strona główna"));
     child->setObjectName(QStringLiteral("guardChild"));
-    layout->addWidget(new ParishGuard(*container, child, &window));
+    layout->addWidget(new ParishGuard(*container, child, &window, kGuardElementDelayMs));
     window.show();
 
     auto *guard = window.findChild<ParishGuard *>(QStringLiteral("parishGuard"));
@@ -63,17 +67,21 @@ TEST_F(ParishGuardElementTest, ShowsItsChildAndOffersTheWizardOnceToANewAccount)
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->isVisible());
 
+    ASSERT_EQ(guard->logic().wizardDelayMs(), kGuardElementDelayMs);
     ASSERT_TRUE(processEventsUntil([] { return guardElementWizards == 1; }, 6000));
-    EXPECT_GE(clock.elapsed(), 1400);
+    EXPECT_GE(clock.elapsed(), kGuardElementDelayMs);
     EXPECT_EQ(guardElementWindow, &window);
     // Closed while the parish still has no name: settled, not offered again.
     ASSERT_TRUE(processEventsUntil([&] { return guard->logic().setupSettled() && !guard->logic().wizardOpen(); }, 2000));
     EXPECT_FALSE(prefs->getBool(QStringLiteral("parish_setup_completed_guard-owner")).value_or(false));
     EXPECT_TRUE(guard->logic().bootstrapStarted());
     container->notifier(parishSetupNotifierProvider).setStep(2);
-    processEventsUntil([] { return false; }, 1800);
+    processEventsUntil([] { return false; }, kGuardElementNoSecondOfferMs);
     EXPECT_EQ(guardElementWizards, 1);
 
     window.grab().save(QStringLiteral("/tmp/parish_guard_element.png"));
   }
+  // The shell's guard names no delay: the wizard waits its 1.5 s.
+  const ParishGuard plain(*container, nullptr);
+  EXPECT_EQ(const_cast<ParishGuard &>(plain).logic().wizardDelayMs(), 1500);
 }

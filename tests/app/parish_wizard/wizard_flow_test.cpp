@@ -29,6 +29,8 @@ namespace {
 
 platform::state::ProviderContainer *wizardFlowContainer = nullptr;
 int wizardFlowOpened = 0;
+// The guard's wait before the wizard here (its default is the logic tests').
+constexpr qint64 kWizardFlowDelayMs = 200;
 
 QCoro::Task<> wizardFlowPresent(platform::state::ProviderContainer &container, QWidget *window) {
   ++wizardFlowOpened;
@@ -104,7 +106,7 @@ TEST_F(WizardFlowTest, NewAccountGoesFromWelcomeToAConfiguredParish) {
   auto *layout = new QVBoxLayout(&window);
   auto *page = new QLabel(QStringLiteral("Pulpit"));
   page->setObjectName(QStringLiteral("shellPage"));
-  auto *guard = new ParishGuard(*container, page, &window);
+  auto *guard = new ParishGuard(*container, page, &window, kWizardFlowDelayMs);
   layout->addWidget(guard);
   window.show();
 
@@ -316,7 +318,8 @@ TEST_F(WizardFlowTest, NewAccountGoesFromWelcomeToAConfiguredParish) {
   // The guard now lets the pages through and does not offer the wizard again.
   ASSERT_TRUE(processEventsUntil([&] { return !guard->logic().wizardOpen(); }, 6000));
   EXPECT_FALSE(guard->logic().needsParishSetup(state()));
-  settle(1800);
+  // Long enough for a second offer to have opened.
+  settle(int(2 * kWizardFlowDelayMs + ParishGuardLogic::kNavigatorRetryMs));
   EXPECT_EQ(wizardFlowOpened, 1);
   EXPECT_TRUE(page->isVisible());
 }

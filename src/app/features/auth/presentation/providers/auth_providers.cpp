@@ -49,8 +49,6 @@ constexpr char kBiometricPasswordKey[] = "biometric_password";
 constexpr qint64 kFirstValueTimeoutMs = 4000;
 constexpr qint64 kFirstSyncDelayMs = 500;
 constexpr qint64 kDashboardPrewarmMs = 4000;
-// While neither the keychain nor the back end says whether a second factor is on.
-constexpr qint64 kTwoFactorRetryMs = 5000;
 
 // The user whose second-factor flag is in is2FAEnabledProvider.
 const platform::state::StateProvider<QString> twoFactorFlagOwnerProvider("twoFactorFlagOwnerProvider", QString());
@@ -187,6 +185,7 @@ AuthState errorState(const Failure &failure) {
 }  // namespace
 
 struct AuthNotifier::Impl {
+  AuthNotifierOptions options;
   std::shared_ptr<SignIn> signIn;
   std::shared_ptr<SignUp> signUp;
   std::shared_ptr<SignOut> signOut;
@@ -205,7 +204,7 @@ struct AuthNotifier::Impl {
   quint64 generation = 0;
 };
 
-AuthNotifier::AuthNotifier() : d_(new Impl) {}
+AuthNotifier::AuthNotifier(AuthNotifierOptions options) : d_(new Impl) { d_->options = options; }
 AuthNotifier::~AuthNotifier() { delete d_; }
 
 void AuthNotifier::publish(std::optional<User> user) {
@@ -372,7 +371,7 @@ void AuthNotifier::loadTwoFactorFlag(const QString &userId, quint64 generation) 
     if (!stillCurrent()) co_return;
     if (!enabled) {
       // Neither answered: the session stays locked and the check runs again.
-      auto wait = platform::system::delay(kTwoFactorRetryMs);
+      auto wait = platform::system::delay(self->d_->options.twoFactorRetryMs);
       co_await wait;
       if (stillCurrent()) self->loadTwoFactorFlag(userId, generation);
       co_return;

@@ -21,9 +21,15 @@ class SignUp;
 class SignOut;
 class GetCurrentUser;
 
+struct AuthNotifierOptions {
+  // The wait before asking again while neither the keychain nor the back end
+  // says whether the user's second factor is on (the session stays locked).
+  qint64 twoFactorRetryMs = 5000;
+};
+
 class AuthNotifier : public platform::state::AsyncNotifier<std::optional<User>> {
  public:
-  AuthNotifier();
+  explicit AuthNotifier(AuthNotifierOptions options = {});
   ~AuthNotifier() override;
 
   // Follows the user stream of the repository; loading until it speaks

@@ -16,10 +16,11 @@ namespace {
 
 // The remote call, then (only when it answered within the limit) the
 // completion. Every error is dropped.
-QCoro::Task<> runPriestCallLimited(std::function<QCoro::Task<>()> remoteCall, std::function<QCoro::Task<>()> completion) {
+QCoro::Task<> runPriestCallLimited(int limitMs, std::function<QCoro::Task<>()> remoteCall,
+                                   std::function<QCoro::Task<>()> completion) {
   auto expired = std::make_shared<bool>(false);
   platform::system::Timer limit;
-  limit.startSingleShot(PriestRepositoryImpl::remoteLimitMs(), [expired] { *expired = true; });
+  limit.startSingleShot(limitMs, [expired] { *expired = true; });
   try {
     auto calling = remoteCall();
     co_await calling;
@@ -31,9 +32,10 @@ QCoro::Task<> runPriestCallLimited(std::function<QCoro::Task<>()> remoteCall, st
   }
 }
 
-void inPriestBackground(std::function<QCoro::Task<>()> remoteCall, std::function<QCoro::Task<>()> completion = {}) {
-  backgroundRun([remoteCall = std::move(remoteCall), completion = std::move(completion)]() {
-    return runPriestCallLimited(remoteCall, completion);
+void inPriestBackground(int limitMs, std::function<QCoro::Task<>()> remoteCall,
+                        std::function<QCoro::Task<>()> completion = {}) {
+  backgroundRun([limitMs, remoteCall = std::move(remoteCall), completion = std::move(completion)]() {
+    return runPriestCallLimited(limitMs, remoteCall, completion);
   });
 }
 
@@ -63,8 +65,8 @@ QCoro::Task<> markUpdatedSynced(PriestsLocal local, Priest priest) {
 
 int PriestRepositoryImpl::remoteLimitMs() { return isTestEnvironment() ? 1000 : 10000; }
 
-PriestRepositoryImpl::PriestRepositoryImpl(PriestsLocal local, PriestsRemote remote)
-    : local_(std::move(local)), remote_(std::move(remote)) {}
+PriestRepositoryImpl::PriestRepositoryImpl(PriestsLocal local, PriestsRemote remote, std::optional<int> remoteLimitMs)
+    : local_(std::move(local)), remote_(std::move(remote)), limitMs_(remoteLimitMs.value_or(PriestRepositoryImpl::remoteLimitMs())) {}
 
 QCoro::Task<std::vector<Priest>> PriestRepositoryImpl::listPriests(QString parishId) {
   auto local = local_;
@@ -93,28 +95,31 @@ QCoro::Task<std::vector<Priest>> PriestRepositoryImpl::listPriests(QString paris
 QCoro::Task<> PriestRepositoryImpl::addPriest(Priest priest) {
   auto local = local_;
   auto remote = remote_;
+  const int limitMs = limitMs_;
   const Priest written = priest.copyWith({.isSynced = false});
   auto writing = local->addPriest(written);
   co_await writing;
-  inPriestBackground([remote, priest]() { return remote->addPriest(priest); },
+  inPriestBackground(limitMs, [remote, priest]() { return remote->addPriest(priest); },
                [local, written, priest]() { return markAddedSynced(local, written, priest); });
 }
 
 QCoro::Task<> PriestRepositoryImpl::updatePriest(Priest priest) {
   auto local = local_;
   auto remote = remote_;
+  const int limitMs = limitMs_;
   auto writing = local->updatePriest(priest.copyWith({.isSynced = false}));
   co_await writing;
-  inPriestBackground([remote, priest]() { return remote->updatePriest(priest); },
+  inPriestBackground(limitMs, [remote, priest]() { return remote->updatePriest(priest); },
                [local, priest]() { return markUpdatedSynced(local, priest); });
 }
 
 QCoro::Task<> PriestRepositoryImpl::deletePriest(QString id) {
   auto local = local_;
   auto remote = remote_;
+  const int limitMs = limitMs_;
   auto deleting = local->deletePriest(id);
   co_await deleting;
-  inPriestBackground([remote, id]() { return remote->deletePriest(id); });
+  inPriestBackground(limitMs, [remote, id]() { return remote->deletePriest(id); });
 }
 
 }  // namespace sarvel

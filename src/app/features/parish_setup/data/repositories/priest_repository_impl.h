@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "features/parish_setup/domain/repositories/priest_repository.h"
 
@@ -14,7 +15,9 @@ class PriestRepositoryImpl : public PriestRepository {
   // How long a background remote write may take: 10 s, 1 s under the test runner.
   static int remoteLimitMs();
 
-  PriestRepositoryImpl(std::shared_ptr<PriestsLocalDataSource> local, std::shared_ptr<PriestsRemoteDataSource> remote);
+  // remoteLimitMs: the limit of this repository's background writes (remoteLimitMs() unless given).
+  PriestRepositoryImpl(std::shared_ptr<PriestsLocalDataSource> local, std::shared_ptr<PriestsRemoteDataSource> remote,
+                       std::optional<int> remoteLimitMs = std::nullopt);
 
   // Refreshes the local table from the back end (failures ignored), then
   // answers from the local table.
@@ -26,6 +29,7 @@ class PriestRepositoryImpl : public PriestRepository {
  private:
   std::shared_ptr<PriestsLocalDataSource> local_;
   std::shared_ptr<PriestsRemoteDataSource> remote_;
+  int limitMs_;
 };
 
 }  // namespace sarvel

@@ -131,7 +131,8 @@ ParishGuardEnvironment ParishGuard::environmentFor(platform::state::ProviderCont
   return env;
 }
 
-ParishGuard::ParishGuard(platform::state::ProviderContainer &container, QWidget *child, QWidget *parent)
+ParishGuard::ParishGuard(platform::state::ProviderContainer &container, QWidget *child, QWidget *parent,
+                         std::optional<qint64> wizardDelayMs)
     : QWidget(parent), ref_(container, {}) {
   setObjectName(QStringLiteral("parishGuard"));
   auto *layout = new QVBoxLayout(this);
@@ -148,9 +149,11 @@ ParishGuard::ParishGuard(platform::state::ProviderContainer &container, QWidget 
   ref_.watch(backgroundTasksInitializerProvider);
 
   QPointer<QWidget> self(this);
-  logic_ = std::make_unique<ParishGuardLogic>(environmentFor(container, [self]() -> QWidget * {
+  ParishGuardEnvironment environment = environmentFor(container, [self]() -> QWidget * {
     return self ? self->window() : nullptr;
-  }));
+  });
+  if (wizardDelayMs) environment.wizardDelayMs = *wizardDelayMs;
+  logic_ = std::make_unique<ParishGuardLogic>(std::move(environment));
   auto *logic = logic_.get();
   ref_.listen(parishSetupNotifierProvider,
               [logic](const auto &, const platform::state::AsyncValue<ParishSetupState> &next) {

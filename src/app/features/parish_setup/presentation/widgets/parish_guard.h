@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <qcoro/qcorotask.h>
 
 #include "platform/state/widget_ref.h"
@@ -24,7 +25,10 @@ class ParishGuard : public QWidget {
   // and resolves when it closes.
   using WizardPresenter = std::function<QCoro::Task<>(platform::state::ProviderContainer &container, QWidget *window)>;
 
-  ParishGuard(platform::state::ProviderContainer &container, QWidget *child, QWidget *parent = nullptr);
+  // wizardDelayMs: the wait before the setup wizard opens (by default
+  // kParishGuardWizardDelayMs of parish_guard_logic.h).
+  ParishGuard(platform::state::ProviderContainer &container, QWidget *child, QWidget *parent = nullptr,
+              std::optional<qint64> wizardDelayMs = std::nullopt);
   ~ParishGuard() override;
 
   // The wizard the guard opens; until one is set the guard never opens it.

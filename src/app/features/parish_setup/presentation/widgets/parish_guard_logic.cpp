@@ -104,7 +104,7 @@ void ParishGuardLogic::ensureWizardScheduled() {
   if (wizardOpen_ || wizardScheduled_ || setupSettled_ || !alive_) return;
   wizardScheduled_ = true;
   std::weak_ptr<bool> alive = alive_;
-  wizardTimer_.startSingleShot(kWizardDelayMs, [this, alive] {
+  wizardTimer_.startSingleShot(env_.wizardDelayMs, [this, alive] {
     if (alive.expired()) return;
     platform::state::detach(runWizardCheck(this, alive));
   });

@@ -1,7 +1,7 @@
 #pragma once
 
 // The parish guard's decisions for a signed-in user: whether the parish still
-// needs setting up (and then the setup wizard, once, 1.5 s later, unless a
+// needs setting up (and then the setup wizard, once, 1.5 s later by default, unless a
 // cheaper test finds the parish set up after all), provisioning of the
 // account's resources, and the start-up bootstrap (a full synchronisation,
 // then a one-time repair of a configuration stored without owner or modules).
@@ -23,9 +23,13 @@ namespace platform::storage {
 class Preferences;
 }
 
+// How long after a parish state that needs the setup the wizard opens.
+inline constexpr qint64 kParishGuardWizardDelayMs = 1500;
+
 // What the guard reads and starts. Each task-returning hook must not depend
 // on the hook object staying alive once it has returned its task.
 struct ParishGuardEnvironment {
+  qint64 wizardDelayMs = kParishGuardWizardDelayMs;
   std::function<bool()> isParishioner;
   std::function<bool()> isOperator;
   std::function<std::optional<ParishConfiguration>()> currentParish;
@@ -51,7 +55,7 @@ struct ParishGuardEnvironment {
 
 class ParishGuardLogic {
  public:
-  static constexpr qint64 kWizardDelayMs = 1500;
+  static constexpr qint64 kWizardDelayMs = kParishGuardWizardDelayMs;
   static constexpr qint64 kNavigatorRetryMs = 500;
 
   explicit ParishGuardLogic(ParishGuardEnvironment environment);
@@ -63,6 +67,7 @@ class ParishGuardLogic {
   void applicationResumed();
   bool needsParishSetup(const std::optional<ParishSetupState> &state) const;
 
+  qint64 wizardDelayMs() const { return env_.wizardDelayMs; }
   bool wizardScheduled() const { return wizardScheduled_; }
   bool wizardOpen() const { return wizardOpen_; }
   bool setupSettled() const { return setupSettled_; }
