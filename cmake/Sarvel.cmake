@@ -348,8 +348,13 @@ endfunction()
 # the end of the top-level CMakeLists.txt, like sarvel_moc_without_pch.
 function(sarvel_moc_without_compiler_includes)
   get_target_property(real_moc Qt6::moc LOCATION)
+  # A folder that holds Qt's headers stays, whatever the compiler says.
+  get_target_property(qt_dirs Qt6::Core INTERFACE_INCLUDE_DIRECTORIES)
   set(dropped "")
   foreach(dir IN LISTS CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES)
+    if(dir IN_LIST qt_dirs)
+      continue()
+    endif()
     if(dropped)
       string(APPEND dropped " | ")
     endif()
