@@ -3,13 +3,14 @@
 # unity builds grouped by folder.
 
 option(SARVEL_UNITY_BUILD "Compile sources in unity groups by folder" ON)
-# (Named anew when its default went from 8 to 16: build folders kept the old
-# value in their cache, grouped differently from everyone else and so never
-# hit the shared compiler cache.)
-set(SARVEL_UNITY_GROUP_FILES 16 CACHE STRING "Most source files in one unity group")
+# (Named anew whenever its default changes, 8 to 16 to 32: build folders keep
+# the old value in their cache, group differently from everyone else and so
+# never hit the shared compiler cache.) An area's groups instantiate the same
+# templates each: one group of 36 files cost 18% less than its four groups.
+set(SARVEL_UNITY_AREA_FILES 32 CACHE STRING "Most source files in one unity group")
 # Test folders change less often than application code and an edit there
 # rebuilds one executable only: fewer, larger groups.
-set(SARVEL_TEST_UNITY_GROUP_FILES 32 CACHE STRING "Most source files in one unity group of a test executable")
+set(SARVEL_TEST_UNITY_AREA_FILES 64 CACHE STRING "Most source files in one unity group of a test executable")
 # Areas of at most this many files (other than LEAF_DIRS areas) share groups
 # with the other small areas of their target: each translation unit costs
 # seconds before it compiles a line of its own.
@@ -65,7 +66,7 @@ endfunction()
 # features/sacraments/<name> count as areas of their own) are compiled together. Files whose folder
 # (relative to <dir>) matches LEAF_DIRS form an area of the part that the
 # regex's first group matches (the whole folder when it has no group). An
-# area of more than SARVEL_UNITY_GROUP_FILES files is split into a power of two
+# area of more than SARVEL_UNITY_AREA_FILES files is split into a power of two
 # of groups by a hash of each file's path, so adding or removing a file moves
 # no other file between groups (only doubling the count of an area does), and
 # an edit rebuilds only its group. SKIP files (relative to <dir>) are compiled
@@ -73,7 +74,7 @@ endfunction()
 # LEAF_DIRS areas are pooled into one area of the target (split by hash like
 # any other). The target's AUTOMOC file (mocs_compilation.cpp) is compiled as
 # the first file of its smallest group rather than as a translation unit of
-# its own. GROUP_FILES overrides SARVEL_UNITY_GROUP_FILES.
+# its own. GROUP_FILES overrides SARVEL_UNITY_AREA_FILES.
 # The group files are written here rather than by CMake's UNITY_BUILD, whose
 # files include each source by its absolute path: that path is part of every
 # group's preprocessed text, so a clone in another folder never hit the
@@ -85,7 +86,7 @@ function(sarvel_unity target)
     return()
   endif()
   if(NOT ARG_GROUP_FILES)
-    set(ARG_GROUP_FILES ${SARVEL_UNITY_GROUP_FILES})
+    set(ARG_GROUP_FILES ${SARVEL_UNITY_AREA_FILES})
   endif()
   get_target_property(sources ${target} SOURCES)
   get_target_property(source_dir ${target} SOURCE_DIR)
@@ -263,7 +264,7 @@ function(sarvel_test name)
   if(SARVEL_PCH)
     target_precompile_headers(${name} REUSE_FROM sarvel_test_pch)
   endif()
-  sarvel_unity(${name} BASE ${ARG_SOURCES_DIR} GROUP_FILES ${SARVEL_TEST_UNITY_GROUP_FILES} SKIP ${ARG_UNITY_SKIP})
+  sarvel_unity(${name} BASE ${ARG_SOURCES_DIR} GROUP_FILES ${SARVEL_TEST_UNITY_AREA_FILES} SKIP ${ARG_UNITY_SKIP})
   # The shared main sets QT_QPA_PLATFORM and marks the test run itself.
   set(environment "QT_QPA_PLATFORM=offscreen")
   set(fixture "")
@@ -334,6 +335,53 @@ function(sarvel_moc_without_pch)
         get_target_property(binary_dir ${target} BINARY_DIR)
         set_source_files_properties("${binary_dir}/${target}_autogen/mocs_compilation.cpp"
           TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+      endif()
+    endforeach()
+  endwhile()
+endfunction()
+
+# sarvel_moc_without_compiler_includes(<dirs...>)
+# Every AUTOMOC target under the given folders runs moc through a wrapper
+# (cmake/moc_own_includes.sh.in) that leaves out the compiler's implicit
+# include folders: moc read the whole standard library through them for each
+# header, most of the AUTOMOC steps' CPU, for the same output. Called once at
+# the end of the top-level CMakeLists.txt, like sarvel_moc_without_pch.
+function(sarvel_moc_without_compiler_includes)
+  get_target_property(real_moc Qt6::moc LOCATION)
+  # A folder that holds Qt's headers stays, whatever the compiler says.
+  get_target_property(qt_dirs Qt6::Core INTERFACE_INCLUDE_DIRECTORIES)
+  set(dropped "")
+  foreach(dir IN LISTS CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES)
+    if(dir IN_LIST qt_dirs)
+      continue()
+    endif()
+    if(dropped)
+      string(APPEND dropped " | ")
+    endif()
+    string(APPEND dropped "-I\"${dir}\"")
+  endforeach()
+  if(NOT real_moc OR NOT dropped)
+    return()
+  endif()
+  set(SARVEL_MOC_REAL "${real_moc}")
+  set(SARVEL_MOC_DROPPED "    ${dropped}")
+  set(wrapper "${PROJECT_BINARY_DIR}/sarvel_moc")
+  configure_file("${PROJECT_SOURCE_DIR}/cmake/moc_own_includes.sh.in" "${wrapper}" @ONLY
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  set(dirs ${ARGN})
+  while(dirs)
+    list(POP_FRONT dirs dir)
+    get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+    list(APPEND dirs ${subdirs})
+    get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
+        continue()
+      endif()
+      get_target_property(automoc ${target} AUTOMOC)
+      if(automoc)
+        set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE "${wrapper}")
       endif()
     endforeach()
   endwhile()
