@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/state/provider_container.h"
+#include "platform/state/value_notifier.h"
 
 using namespace sarvel::platform::state;
 
@@ -89,4 +90,20 @@ TEST(ProviderListeners, NotifierStateBeforeItsBuildIsAnError) {
   EXPECT_THROW(loose.state(), std::logic_error);
   loose.set(3);  // unbound: nothing to store into, nothing breaks
   EXPECT_THROW(loose.state(), std::logic_error);
+}
+
+TEST(ProviderListeners, ValueNotifierTellsChangesToTheListenersStillThere) {
+  ValueNotifier<QString> name(QStringLiteral("Jan"));
+  QStringList heard;
+  int second = 0;
+  name.addListener([&] {
+    heard << QStringLiteral("first ") + name.value();
+    name.removeListener(second);
+  });
+  second = name.addListener([&] { heard << QStringLiteral("second ") + name.value(); });
+  EXPECT_EQ(name.listenerCount(), 2);
+  name.setValue(QStringLiteral("Jan"));  // same value: nobody is told
+  name.setValue(QStringLiteral("Anna"));
+  EXPECT_EQ(heard, QStringList{"first Anna"});
+  EXPECT_EQ(name.listenerCount(), 1);
 }
