@@ -4,6 +4,7 @@
 #include <QMetaObject>
 #include <algorithm>
 #include <unordered_set>
+#include <utility>
 
 namespace sarvel::platform::state {
 
@@ -19,6 +20,13 @@ QString describeException(const std::exception_ptr &error) {
     return QStringLiteral("unknown error");
   }
 }
+
+// --- ProviderBase ----------------------------------------------------------
+
+ProviderBase::ProviderBase(std::string name, bool autoDispose, CreateFn create)
+    : name_(std::move(name)), autoDispose_(autoDispose), create_(create) {}
+
+ProviderBase::~ProviderBase() = default;
 
 // --- Ref -------------------------------------------------------------------
 
@@ -39,6 +47,18 @@ void Ref::invalidateSelf() const {
 ProviderContainer &Ref::container() const { return checked()->container(); }
 
 void Ref::defer(std::function<void()> call) const { checked()->container().defer(std::move(call)); }
+
+ElementBase &Ref::watchElement(const ProviderBase &provider) const {
+  ElementBase *self = checked();
+  ElementBase &target = self->container().elementFor(provider);
+  self->addDependency(&target);
+  return target;
+}
+
+// The caller has checked that the build is still current.
+void Ref::keepSubscription(ProviderSubscription subscription) const {
+  element_->buildSubscriptions_.push_back(std::move(subscription));
+}
 
 // --- ElementBase -----------------------------------------------------------
 
@@ -76,8 +96,61 @@ void ElementBase::rebuild() {
   building_ = false;
   const bool first = !builtOnce_;
   builtOnce_ = true;
-  const bool changed = consumeBuildChanged();
+  const bool changed = std::exchange(buildChanged_, false);
   if (!first && changed) notifyChanged();
+}
+
+void ElementBase::ensureReadable() {
+  ensureBuilt();
+  if (error_) std::rethrow_exception(error_);
+  if (!hasValue_) throw std::logic_error("provider " + provider_.name() + " has no value");
+}
+
+void ElementBase::valueStored(bool changed) {
+  changed = changed || error_;
+  hasValue_ = true;
+  error_ = nullptr;
+  if (!changed) return;
+  if (building_) {
+    buildChanged_ = true;
+  } else if (builtOnce_) {
+    notifyChanged();
+  }
+}
+
+void ElementBase::setError(std::exception_ptr error) {
+  error_ = std::move(error);
+  if (building_) buildChanged_ = true;
+  else if (builtOnce_) notifyChanged();
+}
+
+int ElementBase::addErasedListener(ErasedListener listener, bool fireImmediately) {
+  const int id = nextListenerId_++;
+  listeners_.emplace_back(id, std::move(listener));
+  addListenerCount(1);
+  if (fireImmediately && hasValue_) {
+    // Listeners are called through copies, as when firing.
+    ErasedListener once = listeners_.back().second;
+    once(true);
+  }
+  return id;
+}
+
+void ElementBase::removeListener(int id) {
+  const auto before = listeners_.size();
+  std::erase_if(listeners_, [id](const auto &l) { return l.first == id; });
+  if (listeners_.size() != before) addListenerCount(-1);
+}
+
+void ElementBase::fireListeners() {
+  if (!hasValue_) return;
+  // Listeners may add or remove listeners; those removed meanwhile are skipped.
+  auto copy = listeners_;
+  for (auto &[id, fn] : copy) {
+    bool still = false;
+    for (auto &l : listeners_) still = still || l.first == id;
+    if (still && hasValue_) fn(false);
+  }
 }
 
 void ElementBase::notifyChanged() {
@@ -166,6 +239,24 @@ void ElementBase::dispose() {
   dependents_.clear();
 }
 
+// --- Notifiers -------------------------------------------------------------
+
+NotifierBase::~NotifierBase() = default;
+
+void NotifierBase::throwStateBeforeBuild() { throw std::logic_error("notifier state read before build"); }
+
+NotifierSlot::NotifierSlot(Factory factory) : factory_(std::move(factory)) {}
+
+NotifierSlot::~NotifierSlot() {
+  if (notifier_) notifier_->detach();
+}
+
+const std::shared_ptr<NotifierBase> &NotifierSlot::bind(ElementBase *element, const Ref &ref) {
+  if (!notifier_) notifier_ = factory_();
+  notifier_->attach(element, ref);
+  return notifier_;
+}
+
 // --- ProviderContainer -----------------------------------------------------
 
 namespace {
@@ -205,6 +296,22 @@ ElementBase &ProviderContainer::elementFor(const ProviderBase &provider) {
   elements_.emplace(&provider, std::move(element));
   if (provider.isAutoDispose()) scheduleDisposeCheck(provider);
   return ref;
+}
+
+ElementBase &ProviderContainer::builtElement(const ProviderBase &provider) {
+  ElementBase &element = elementFor(provider);
+  element.ensureBuilt();
+  return element;
+}
+
+ProviderSubscription ProviderContainer::listenerSubscription(const ProviderBase &provider, int id) {
+  std::weak_ptr<bool> alive = alive_;
+  const ProviderBase *key = &provider;
+  return ProviderSubscription([this, alive, key, id] {
+    if (alive.expired() || destroying_) return;
+    auto it = elements_.find(key);
+    if (it != elements_.end()) it->second->removeListener(id);
+  });
 }
 
 void ProviderContainer::invalidate(const ProviderBase &provider) {

@@ -7,6 +7,13 @@
 // watcher). `watch` inside a build subscribes: when the watched value changes
 // the watcher is rebuilt (its dispose actions run first). `read` does not
 // subscribe; `listen` calls back on every later change without rebuilding.
+//
+// Every translation unit that declares or reads a provider instantiates these
+// templates for its value types, so they hold only what needs the type (the
+// value, its comparison, the typed calls); the graph, listeners, errors and
+// disposal live in the non-template bases in provider_container.cpp.
+// Providers are not polymorphic: a provider type hands its element maker to
+// the base as a plain function, so no provider type has a vtable or typeinfo.
 
 #include <QString>
 #include <concepts>
@@ -33,18 +40,23 @@ class Element;
 
 class ProviderBase {
  public:
-  ProviderBase(std::string name, bool autoDispose) : name_(std::move(name)), autoDispose_(autoDispose) {}
-  virtual ~ProviderBase() = default;
+  using CreateFn = std::unique_ptr<ElementBase> (*)(ProviderContainer &, const ProviderBase &);
+  ProviderBase(std::string name, bool autoDispose, CreateFn create);
   ProviderBase(const ProviderBase &) = delete;
   ProviderBase &operator=(const ProviderBase &) = delete;
 
   const std::string &name() const { return name_; }
   bool isAutoDispose() const { return autoDispose_; }
-  virtual std::unique_ptr<ElementBase> createElement(ProviderContainer &container) const = 0;
+  std::unique_ptr<ElementBase> createElement(ProviderContainer &container) const { return create_(container, *this); }
+
+ protected:
+  // Providers are owned by their own type, never deleted through this base.
+  ~ProviderBase();
 
  private:
   std::string name_;
   bool autoDispose_;
+  CreateFn create_;
 };
 
 template <typename T>
@@ -94,12 +106,17 @@ class Ref {
   };
   Ref(ElementBase *element, std::shared_ptr<BuildState> build) : element_(element), build_(std::move(build)) {}
   ElementBase *checked() const;
+  // The watch of one provider's element by the element of this build.
+  ElementBase &watchElement(const ProviderBase &provider) const;
+  void keepSubscription(ProviderSubscription subscription) const;
 
   ElementBase *element_ = nullptr;
   std::shared_ptr<BuildState> build_;
 };
 
-// Type-erased node of the dependency graph. Not used directly by features.
+// Type-erased node of the dependency graph, with everything of a provider's
+// state that does not depend on the value type: the last error, whether the
+// value changed in a build, the listeners. Not used directly by features.
 class ElementBase {
  public:
   ElementBase(ProviderContainer &container, const ProviderBase &provider);
@@ -113,25 +130,36 @@ class ElementBase {
   void ensureBuilt();
   bool hasListeners() const { return listenerCount_ > 0; }
 
+  // Stores the error of a build; outside a build, tells dependents and listeners.
+  void setError(std::exception_ptr error);
+  void removeListener(int id);
+
  protected:
   // Runs the provider's build; the subclass stores the result.
   virtual void performBuild(const Ref &ref) = 0;
-  // Called by the subclass when its value changed outside or after a build.
+  // Called when the value changed outside or after a build.
   void notifyChanged();
   bool isBuilding() const { return building_; }
   bool hasBuiltOnce() const { return builtOnce_; }
   const Ref &currentRef() const { return ref_; }
   void addListenerCount(int delta);
-  // Fired to the typed listeners after a change.
-  virtual void fireListeners() = 0;
-  // Whether the build just run produced a value different from the last one.
-  virtual bool consumeBuildChanged() = 0;
+
+  // For the typed element. Brings the value up to date; throws the error of
+  // the last build, or when there is no value.
+  void ensureReadable();
+  // The typed value was just replaced; `changed` whether it differs from the last one.
+  void valueStored(bool changed);
+  // A typed listener: called with true for the present value (fire
+  // immediately), with false after each change.
+  using ErasedListener = std::function<void(bool initial)>;
+  int addErasedListener(ErasedListener listener, bool fireImmediately);
 
  private:
   friend class Ref;
   friend class ProviderContainer;
 
   void rebuild();
+  void fireListeners();
   void markDirty();
   void markMayNeedUpdate();
   void runDisposers();
@@ -147,13 +175,18 @@ class ElementBase {
   std::vector<ElementBase *> dependents_;
   std::vector<std::function<void()>> disposers_;
   std::vector<ProviderSubscription> buildSubscriptions_;
+  std::vector<std::pair<int, ErasedListener>> listeners_;
+  std::exception_ptr error_;
   Ref ref_;
+  int listenerCount_ = 0;
+  int nextListenerId_ = 1;
   bool dirty_ = true;
   bool mayNeedUpdate_ = false;
   bool building_ = false;
   bool builtOnce_ = false;
   bool disposed_ = false;
-  int listenerCount_ = 0;
+  bool hasValue_ = false;
+  bool buildChanged_ = false;
 };
 
 class ProviderContainer {
@@ -201,6 +234,9 @@ class ProviderContainer {
  private:
   friend class ElementBase;
   void disposeElement(const ProviderBase &provider);
+  // Builds the element when needed; the subscription removes listener `id` again.
+  ElementBase &builtElement(const ProviderBase &provider);
+  ProviderSubscription listenerSubscription(const ProviderBase &provider, int id);
 
   std::unordered_map<const ProviderBase *, std::function<std::unique_ptr<ElementBase>(ProviderContainer &)>>
       overrides_;
@@ -212,7 +248,7 @@ class ProviderContainer {
 };
 
 // ---------------------------------------------------------------------------
-// Typed element: holds the value or the error of the last build.
+// Typed element: holds the value of the last build.
 
 template <typename T>
 class Element : public ElementBase {
@@ -221,54 +257,26 @@ class Element : public ElementBase {
   using ElementBase::ElementBase;
 
   T get() {
-    ensureBuilt();
-    if (error_) std::rethrow_exception(error_);
-    if (!value_) throw std::logic_error("provider " + provider().name() + " has no value");
+    ensureReadable();
     return *value_;
   }
   const std::optional<T> &peek() const { return value_; }
 
   // Stores a new value; outside a build, tells dependents and listeners when it changed.
   void setValue(T value) {
-    const bool changed = !value_.has_value() || !sameValue(*value_, value) || error_;
+    const bool changed = !value_.has_value() || !sameValue(*value_, value);
     previous_ = std::move(value_);
     value_ = std::move(value);
-    error_ = nullptr;
-    if (!changed) return;
-    if (isBuilding()) {
-      buildChanged_ = true;
-    } else if (hasBuiltOnce()) {
-      notifyChanged();
-    }
-  }
-  void setError(std::exception_ptr error) {
-    error_ = std::move(error);
-    if (isBuilding()) buildChanged_ = true;
-    else if (hasBuiltOnce()) notifyChanged();
+    valueStored(changed);
   }
 
-  int addListener(ListenFn fn) {
-    const int id = nextListenerId_++;
-    listeners_.push_back({id, std::move(fn)});
-    addListenerCount(1);
-    return id;
-  }
-  void removeListener(int id) {
-    const auto before = listeners_.size();
-    std::erase_if(listeners_, [id](const auto &l) { return l.first == id; });
-    if (listeners_.size() != before) addListenerCount(-1);
-  }
-
- protected:
-  bool consumeBuildChanged() override { return std::exchange(buildChanged_, false); }
-  void fireListeners() override {
-    if (!value_) return;
-    auto copy = listeners_;
-    for (auto &[id, fn] : copy) {
-      bool still = false;
-      for (auto &l : listeners_) still = still || l.first == id;
-      if (still && value_) fn(previous_, *value_);
-    }
+  int addListener(ListenFn fn, bool fireImmediately = false) {
+    return addErasedListener(
+        [this, fn = std::move(fn)](bool initial) {
+          if (initial) fn(std::nullopt, *value_);
+          else fn(previous_, *value_);
+        },
+        fireImmediately);
   }
 
  private:
@@ -281,10 +289,6 @@ class Element : public ElementBase {
   }
   std::optional<T> value_;
   std::optional<T> previous_;
-  std::exception_ptr error_;
-  bool buildChanged_ = false;
-  std::vector<std::pair<int, ListenFn>> listeners_;
-  int nextListenerId_ = 1;
 };
 
 // ---------------------------------------------------------------------------
@@ -307,7 +311,7 @@ class FunctionElement : public Element<T> {
   }
 
  private:
-  std::function<T(const Ref &)> build_;
+  Builder build_;
 };
 
 // A provider built by a function; E is its element type, which names the
@@ -317,10 +321,7 @@ class BuilderProvider : public ProviderOf<V> {
  public:
   using Builder = typename E::Builder;
   BuilderProvider(std::string name, Builder build, bool autoDispose = false)
-      : ProviderOf<V>(std::move(name), autoDispose), build_(std::move(build)) {}
-  std::unique_ptr<ElementBase> createElement(ProviderContainer &c) const override {
-    return std::make_unique<E>(c, *this, build_);
-  }
+      : ProviderOf<V>(std::move(name), autoDispose, &BuilderProvider::create), build_(std::move(build)) {}
   Override overrideWith(Builder build) const {
     return {this, [this, build](ProviderContainer &c) -> std::unique_ptr<ElementBase> {
               return std::make_unique<E>(c, *this, build);
@@ -328,6 +329,10 @@ class BuilderProvider : public ProviderOf<V> {
   }
 
  private:
+  static std::unique_ptr<ElementBase> create(ProviderContainer &c, const ProviderBase &p) {
+    const auto &self = static_cast<const BuilderProvider &>(p);
+    return std::make_unique<E>(c, self, self.build_);
+  }
   Builder build_;
 };
 
@@ -343,83 +348,92 @@ class Provider : public BuilderProvider<T, FunctionElement<T>> {
 // ---------------------------------------------------------------------------
 // Notifiers: objects that hold a state and change it through methods.
 
-// Shared by Notifier and AsyncNotifier: the state lives in the element.
-template <typename St>
-class NotifierCore {
+// What every notifier shares: the state lives in the element it is bound to.
+class NotifierBase {
  public:
-  using State = St;
-  virtual ~NotifierCore() = default;
+  NotifierBase() = default;
+  NotifierBase(const NotifierBase &) = default;
+  NotifierBase &operator=(const NotifierBase &) = default;
+  virtual ~NotifierBase();
 
-  const St &state() const {
-    if (!element_ || !element_->peek()) throw std::logic_error("notifier state read before build");
-    return *element_->peek();
-  }
-  void setState(St value) {
-    if (element_) element_->setValue(std::move(value));
-  }
   const Ref &ref() const { return ref_; }
   bool mounted() const { return element_ != nullptr && ref_.mounted(); }
 
   // Internal: binds the notifier to its element for one build.
-  void attach(Element<St> *element, const Ref &ref) {
+  void attach(ElementBase *element, const Ref &ref) {
     element_ = element;
     ref_ = ref;
   }
   void detach() { element_ = nullptr; }
 
+ protected:
+  template <typename St>
+  const St &stateAs() const {
+    auto *element = static_cast<Element<St> *>(element_);
+    if (!element || !element->peek()) throwStateBeforeBuild();
+    return *element->peek();
+  }
+  template <typename St>
+  void setStateAs(St value) {
+    if (element_) static_cast<Element<St> *>(element_)->setValue(std::move(value));
+  }
+
  private:
-  Element<St> *element_ = nullptr;
+  [[noreturn]] static void throwStateBeforeBuild();
+  ElementBase *element_ = nullptr;
   Ref ref_{};
 };
 
 template <typename S>
-class Notifier : public NotifierCore<S> {
+class Notifier : public NotifierBase {
  public:
+  using State = S;
   virtual S build() = 0;
+  const S &state() const { return this->template stateAs<S>(); }
+  void setState(S value) { this->template setStateAs<S>(std::move(value)); }
 };
 
-// The element of a notifier provider: makes the notifier once, binds it to
-// each build. N is Notifier<S> or AsyncNotifier<S>; Base the element type.
-template <typename N, typename Base>
-class NotifierElementOf : public Base {
+// The notifier of one element: made on first build, bound to each build,
+// unbound when the element goes (a load may keep the notifier longer).
+class NotifierSlot {
  public:
-  using Factory = std::function<std::shared_ptr<N>()>;
-  NotifierElementOf(ProviderContainer &c, const ProviderBase &p, Factory factory)
-      : Base(c, p), factory_(std::move(factory)) {}
-  ~NotifierElementOf() override {
-    if (notifier_) notifier_->detach();
-  }
-  N &notifierObject() {
-    this->ensureBuilt();
-    return *notifier_;
-  }
+  using Factory = std::function<std::shared_ptr<NotifierBase>()>;
+  explicit NotifierSlot(Factory factory);
+  ~NotifierSlot();
+  NotifierSlot(const NotifierSlot &) = delete;
+  NotifierSlot &operator=(const NotifierSlot &) = delete;
 
- protected:
-  std::shared_ptr<N> &bind(const Ref &ref) {
-    if (!notifier_) notifier_ = factory_();
-    notifier_->attach(this, ref);
-    return notifier_;
-  }
+  const std::shared_ptr<NotifierBase> &bind(ElementBase *element, const Ref &ref);
+  NotifierBase &object() const { return *notifier_; }
 
  private:
   Factory factory_;
-  std::shared_ptr<N> notifier_;
+  std::shared_ptr<NotifierBase> notifier_;
 };
 
 template <typename S>
-class NotifierElement : public NotifierElementOf<Notifier<S>, Element<S>> {
+class NotifierElement : public Element<S> {
  public:
-  using NotifierElementOf<Notifier<S>, Element<S>>::NotifierElementOf;
+  using Factory = NotifierSlot::Factory;
+  NotifierElement(ProviderContainer &c, const ProviderBase &p, Factory factory)
+      : Element<S>(c, p), slot_(std::move(factory)) {}
+  NotifierBase &notifierObject() {
+    this->ensureBuilt();
+    return slot_.object();
+  }
 
  protected:
   void performBuild(const Ref &ref) override {
-    auto &notifier = this->bind(ref);
+    auto &notifier = static_cast<Notifier<S> &>(*slot_.bind(this, ref));
     try {
-      this->setValue(notifier->build());
+      this->setValue(notifier.build());
     } catch (...) {
       this->setError(std::current_exception());
     }
   }
+
+ private:
+  NotifierSlot slot_;
 };
 
 // Provider of a notifier N whose elements are E.
@@ -428,8 +442,8 @@ class NotifierProviderOf : public ProviderOf<typename N::State> {
  public:
   using Factory = std::function<std::shared_ptr<N>()>;
   NotifierProviderOf(std::string name, Factory factory, bool autoDispose)
-      : ProviderOf<typename N::State>(std::move(name), autoDispose), factory_(std::move(factory)) {}
-  std::unique_ptr<ElementBase> createElement(ProviderContainer &c) const override { return make(c, factory_); }
+      : ProviderOf<typename N::State>(std::move(name), autoDispose, &NotifierProviderOf::create),
+        factory_(std::move(factory)) {}
   Override overrideWith(Factory factory) const {
     return {this, [this, factory](ProviderContainer &c) { return make(c, factory); }};
   }
@@ -438,9 +452,12 @@ class NotifierProviderOf : public ProviderOf<typename N::State> {
   }
 
  private:
+  static std::unique_ptr<ElementBase> create(ProviderContainer &c, const ProviderBase &p) {
+    const auto &self = static_cast<const NotifierProviderOf &>(p);
+    return self.make(c, self.factory_);
+  }
   std::unique_ptr<ElementBase> make(ProviderContainer &c, const Factory &f) const {
-    using Erased = typename E::Factory::result_type::element_type;
-    return std::make_unique<E>(c, *this, [f]() -> std::shared_ptr<Erased> { return f(); });
+    return std::make_unique<E>(c, *this, [f]() -> std::shared_ptr<NotifierBase> { return f(); });
   }
   Factory factory_;
 };
@@ -496,59 +513,43 @@ QCoro::Task<> runAsync(QCoro::Task<T> task, std::function<void(T)> onData,
   if (error) onError(error);
   else onData(std::move(*result));
 }
+
+// Marks the value as loading and starts the work; its results reach the
+// value only while this build is current.
+template <typename T, typename Start>
+void loadAsync(Element<AsyncValue<T>> &element, const Ref &ref, const Start &start) {
+  const auto &prev = element.peek();
+  element.setValue(prev ? prev->asLoading() : AsyncValue<T>::loading());
+  Element<AsyncValue<T>> *target = &element;
+  const std::function<void(T)> onData = [target, ref](T value) {
+    if (ref.mounted()) target->setValue(AsyncValue<T>::data(std::move(value)));
+  };
+  const std::function<void(std::exception_ptr)> onError = [target, ref](std::exception_ptr e) {
+    if (!ref.mounted()) return;
+    const auto &last = target->peek();
+    auto next = AsyncValue<T>::error(e);
+    target->setValue(last ? next.withPrevious(*last) : next);
+  };
+  try {
+    start(onData, onError);
+  } catch (...) {
+    onError(std::current_exception());
+  }
+}
 }  // namespace detail
 
 template <typename T>
-class AsyncElementBase : public Element<AsyncValue<T>> {
- public:
-  using Element<AsyncValue<T>>::Element;
-
- protected:
-  void startLoading() {
-    const auto &prev = this->peek();
-    this->setValue(prev ? prev->asLoading() : AsyncValue<T>::loading());
-  }
-  using OnData = std::function<void(T)>;
-  using OnError = std::function<void(std::exception_ptr)>;
-  // Marks the value as loading and starts the work; its results reach the
-  // value only while this build is current.
-  void load(const Ref &ref, const std::function<void(const OnData &, const OnError &)> &start) {
-    startLoading();
-    const OnData onData = dataHandler(ref);
-    const OnError onError = errorHandler(ref);
-    try {
-      start(onData, onError);
-    } catch (...) {
-      onError(std::current_exception());
-    }
-  }
-
- private:
-  std::function<void(T)> dataHandler(const Ref &ref) {
-    return [this, ref](T value) {
-      if (ref.mounted()) this->setValue(AsyncValue<T>::data(std::move(value)));
-    };
-  }
-  std::function<void(std::exception_ptr)> errorHandler(const Ref &ref) {
-    return [this, ref](std::exception_ptr e) {
-      if (!ref.mounted()) return;
-      const auto &prev = this->peek();
-      auto next = AsyncValue<T>::error(e);
-      this->setValue(prev ? next.withPrevious(*prev) : next);
-    };
-  }
-};
-
-template <typename T>
-class FutureElement : public AsyncElementBase<T> {
+class FutureElement : public Element<AsyncValue<T>> {
  public:
   using Builder = std::function<QCoro::Task<T>(Ref)>;
   FutureElement(ProviderContainer &c, const ProviderBase &p, Builder build)
-      : AsyncElementBase<T>(c, p), build_(std::move(build)) {}
+      : Element<AsyncValue<T>>(c, p), build_(std::move(build)) {}
 
  protected:
   void performBuild(const Ref &ref) override {
-    this->load(ref, [&](const auto &onData, const auto &onError) { detail::runAsync<T>(build_(ref), onData, onError); });
+    detail::loadAsync<T>(*this, ref, [&](const auto &onData, const auto &onError) {
+      detail::runAsync<T>(build_(ref), onData, onError);
+    });
   }
 
  private:
@@ -562,15 +563,15 @@ class FutureProvider : public BuilderProvider<AsyncValue<T>, FutureElement<T>> {
 };
 
 template <typename T>
-class StreamElement : public AsyncElementBase<T> {
+class StreamElement : public Element<AsyncValue<T>> {
  public:
   using Builder = std::function<Stream<T>(const Ref &)>;
   StreamElement(ProviderContainer &c, const ProviderBase &p, Builder build)
-      : AsyncElementBase<T>(c, p), build_(std::move(build)) {}
+      : Element<AsyncValue<T>>(c, p), build_(std::move(build)) {}
 
  protected:
   void performBuild(const Ref &ref) override {
-    this->load(ref, [&](const auto &onData, const auto &onError) {
+    detail::loadAsync<T>(*this, ref, [&](const auto &onData, const auto &onError) {
       auto sub = std::make_shared<Subscription>(
           build_(ref).listen([onData](const T &v) { onData(v); }, [onError](std::exception_ptr e) { onError(e); }));
       ref.onDispose([sub] { sub->cancel(); });
@@ -589,27 +590,40 @@ class StreamProvider : public BuilderProvider<AsyncValue<T>, StreamElement<T>> {
 
 // An asynchronous notifier: build() loads the first state; methods set new ones.
 template <typename S>
-class AsyncNotifier : public NotifierCore<AsyncValue<S>> {
+class AsyncNotifier : public NotifierBase {
  public:
+  using State = AsyncValue<S>;
   using Value = S;
   virtual QCoro::Task<S> build() = 0;
+  const AsyncValue<S> &state() const { return this->template stateAs<AsyncValue<S>>(); }
+  void setState(AsyncValue<S> value) { this->template setStateAs<AsyncValue<S>>(std::move(value)); }
   void setData(S value) { this->setState(AsyncValue<S>::data(std::move(value))); }
 };
 
 template <typename S>
-class AsyncNotifierElement : public NotifierElementOf<AsyncNotifier<S>, AsyncElementBase<S>> {
+class AsyncNotifierElement : public Element<AsyncValue<S>> {
  public:
-  using NotifierElementOf<AsyncNotifier<S>, AsyncElementBase<S>>::NotifierElementOf;
+  using Factory = NotifierSlot::Factory;
+  AsyncNotifierElement(ProviderContainer &c, const ProviderBase &p, Factory factory)
+      : Element<AsyncValue<S>>(c, p), slot_(std::move(factory)) {}
+  NotifierBase &notifierObject() {
+    this->ensureBuilt();
+    return slot_.object();
+  }
 
  protected:
   void performBuild(const Ref &ref) override {
-    auto keep = this->bind(ref);
     // The notifier stays alive until its load completes.
-    this->load(ref, [&](const auto &onData, const auto &onError) {
-      detail::runAsync<S>(keep->build(), [keep, onData](S v) { onData(std::move(v)); },
+    std::shared_ptr<NotifierBase> keep = slot_.bind(this, ref);
+    auto *notifier = static_cast<AsyncNotifier<S> *>(keep.get());
+    detail::loadAsync<S>(*this, ref, [&](const auto &onData, const auto &onError) {
+      detail::runAsync<S>(notifier->build(), [keep, onData](S v) { onData(std::move(v)); },
                           [keep, onError](std::exception_ptr e) { onError(e); });
     });
   }
+
+ private:
+  NotifierSlot slot_;
 };
 
 template <typename N>
@@ -678,26 +692,14 @@ ProviderSubscription ProviderContainer::listen(
     const P &provider,
     std::function<void(const std::optional<typename P::Value> &, const typename P::Value &)> onChange,
     bool fireImmediately) {
-  using T = typename P::Value;
-  auto &element = typedElement(provider);
-  element.ensureBuilt();
-  const int id = element.addListener(onChange);
-  if (fireImmediately && element.peek()) onChange(std::nullopt, *element.peek());
-  std::weak_ptr<bool> alive = alive_;
-  const ProviderBase *key = &provider;
-  return ProviderSubscription([this, alive, key, id] {
-    if (alive.expired() || destroying_) return;
-    auto it = elements_.find(key);
-    if (it != elements_.end()) static_cast<Element<T> &>(*it->second).removeListener(id);
-  });
+  auto &element = static_cast<Element<typename P::Value> &>(builtElement(provider));
+  const int id = element.addListener(std::move(onChange), fireImmediately);
+  return listenerSubscription(provider, id);
 }
 
 template <typename P>
 typename P::Value Ref::watch(const P &provider) const {
-  ElementBase *self = checked();
-  auto &target = self->container().typedElement(provider);
-  self->addDependency(&target);
-  return target.get();
+  return static_cast<Element<typename P::Value> &>(watchElement(provider)).get();
 }
 
 template <typename P>
@@ -715,7 +717,7 @@ void Ref::listen(const P &provider,
                  std::function<void(const std::optional<typename P::Value> &, const typename P::Value &)> onChange,
                  bool fireImmediately) const {
   ElementBase *self = checked();
-  self->buildSubscriptions_.push_back(self->container().listen(provider, std::move(onChange), fireImmediately));
+  keepSubscription(self->container().listen(provider, std::move(onChange), fireImmediately));
 }
 
 }  // namespace sarvel::platform::state
