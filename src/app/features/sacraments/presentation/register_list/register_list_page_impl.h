@@ -1,9 +1,9 @@
 #pragma once
 
-// The members of `RegisterListPage`, out of the class body so that each register's page is
-// compiled once: they are not inline, and a register's header declares its
-// instantiation `extern template class RegisterListPage<XPageTraits>;`. Only the
-// file that defines that instantiation includes this header.
+// The members of `RegisterListPage`, out of the class body and not inline, so
+// that each register's page is compiled once: a register's header declares
+// its instantiation (`extern template class RegisterListPage<XPageTraits>;`),
+// and only the file that defines it includes this header.
 
 #include "features/sacraments/presentation/register_list/register_list_page.h"
 
