@@ -27,6 +27,10 @@
 // the next one), `quietBatchSave` (constexpr bool, a batch save neither marks
 // the list loading nor reloads it) and `pageParish(container)` (the parish
 // whose older page is read).
+//
+// The members are defined in `register_list_notifier_impl.h`; each register
+// declares its notifier `extern template` beside its traits and instantiates
+// it in its providers file.
 
 #include <QCoreApplication>
 #include <QHash>
@@ -163,366 +167,35 @@ class RegisterListNotifier : public platform::state::Notifier<typename RegisterL
   static constexpr qint64 kDebounceMs = registerListDebounceMs<Traits>();
   static constexpr qint64 kErrorLifetimeMs = 5000;
 
-  State build() override {
-    ++generation_;
-    subscription_.reset();
-    const std::optional<QString> parishId = this->ref().watch(activeParishIdProvider);
-    std::weak_ptr<RegisterListNotifier> weak = this->weak_from_this();
-    if (!disposalRegistered_) {
-      disposalRegistered_ = true;
-      this->ref().onDispose([weak] {
-        if (auto self = weak.lock()) {
-          self->fetchTimer_.reset();
-          self->errorTimer_.reset();
-          self->subscription_.reset();
-          self->disposalRegistered_ = false;
-        }
-      });
-    }
-    // The watched parish is the one fetched, whatever the test mode reads by default.
-    const bool fetches = parishId && (!registerListWaitsForParish<Traits>() || !parishId->isEmpty());
-    const auto onChange = [weak, fetches, parishId](const auto &, const auto &) {
-      auto self = weak.lock();
-      if (self && fetches) self->scheduleFetch(*parishId);
-    };
-    this->ref().listen(Traits::filterProvider(), onChange);
-    this->ref().listen(Traits::searchProvider(), onChange);
-    if (fetches) {
-      this->ref().defer([weak, parishId] {
-        if (auto self = weak.lock()) platform::state::detach(self->reload(parishId));
-      });
-    }
-    return State{};
-  }
+  State build() override;
 
   // (Re)subscribes to the repository's live list of the parish.
-  QCoro::Task<> reload(std::optional<QString> parishId = std::nullopt) {
-    auto self = this->shared_from_this();
-    if (!this->mounted()) co_return;
-    State next = this->state();
-    if (next.status == Status::loaded) next.isRefreshing = true;
-    else next.status = Status::loading;
-    this->setState(next);
-    if constexpr (requires { Traits::testModeParish(); })
-      if (!parishId && testMode()) parishId = Traits::testModeParish();
-    if (!parishId) parishId = this->ref().container().read(activeParishIdProvider);
-    if (!parishId || (!registerListEmptyParishLoads<Traits>() && parishId->isEmpty())) {
-      if constexpr (registerListNoParishShowsEmpty<Traits>()) {
-        subscription_.reset();
-        ++generation_;
-        State empty = this->state();
-        empty.status = Status::loaded;
-        rowsOf(empty) = std::make_shared<const Entities>();
-        empty.isRefreshing = false;
-        this->setState(std::move(empty));
-      } else if constexpr (registerListNoParishIsError<Traits>()) {
-        State failed = this->state();
-        failed.isRefreshing = false;
-        this->setState(std::move(failed));
-        writeFailedText(Traits::noParishText());
-      } else {
-        State failed = this->state();
-        failed.status = Status::error;
-        failed.errorMessage = Traits::noParishText();
-        failed.isRefreshing = false;
-        this->setState(std::move(failed));
-      }
-      co_return;
-    }
-    const auto filter = this->ref().container().read(Traits::filterProvider());
-    const QString search = this->ref().container().read(Traits::searchProvider());
-    subscription_.reset();
-    const quint64 generation = ++generation_;
-    std::weak_ptr<RegisterListNotifier> weak = this->weak_from_this();
-    auto stream = Traits::watch(*repository(), *parishId);
-    subscription_ = stream.listen(
-        [weak, generation, filter, search](const Result<Entities> &event) {
-          auto s = weak.lock();
-          if (!s || !s->mounted() || generation != s->generation_) return;
-          if (event.isFailure()) {
-            s->setLoadError(failureText(event.failure()));
-            return;
-          }
-          s->deliver(event.value(), filter, search, generation);
-        },
-        [weak, generation](std::exception_ptr error) {
-          auto s = weak.lock();
-          if (!s || !s->mounted() || generation != s->generation_) return;
-          s->setLoadError(describeError(error));
-        });
-  }
+  QCoro::Task<> reload(std::optional<QString> parishId = std::nullopt);
 
   // Appends the next page of older entries that are not shown yet.
-  QCoro::Task<> loadMore() {
-    auto self = this->shared_from_this();
-    std::optional<QString> parishId;
-    if constexpr (requires { Traits::pageParish(this->ref().container()); }) {
-      parishId = Traits::pageParish(this->ref().container());
-    } else {
-      if constexpr (requires { Traits::testModeParish(); })
-        if (testMode()) parishId = Traits::testModeParish();
-      if (!parishId) parishId = this->ref().container().read(activeParishIdProvider);
-    }
-    if (!parishId || parishId->isEmpty()) co_return;
-    if (this->state().status != Status::loaded || this->state().rows().empty()) co_return;
-    const QDateTime cursor = Traits::description().date(this->state().rows().back());
-    auto fetching = Traits::fetchBefore(this->ref().container(), *parishId, cursor, kPageSize);
-    const Entities page = co_await fetching;
-    if (!this->mounted() || page.empty()) co_return;
-    const auto filter = this->ref().container().read(Traits::filterProvider());
-    QString search = this->ref().container().read(Traits::searchProvider());
-    const auto pass = shownBy(filter, search);
-    const auto narrowed = registers::RegisterListQuery::narrow(Traits::description(), page, pass, search);
-    State next = this->state();
-    auto rows = std::make_shared<Entities>(next.rows());
-    QSet<QString> shown;
-    for (const auto &e : *rows) shown.insert(Traits::description().id(e));
-    // The live list already holds every entry; paging only adds what is not shown.
-    for (const auto &e : narrowed)
-      if (!shown.contains(Traits::description().id(e))) rows->push_back(e);
-    rowsOf(next) = rows;
-    next.status = Status::loaded;
-    next.hasMore = int(page.size()) == kPageSize;
-    this->setState(std::move(next));
-  }
+  QCoro::Task<> loadMore();
 
-  QCoro::Task<> add(Entity entry) {
-    auto self = this->shared_from_this();
-    setStatus(Status::loading);
-    auto adding = Traits::add(*repository(), std::move(entry));
-    const Result<Unit> result = co_await adding;
-    if (this->mounted() && result.isFailure()) writeFailed(result.failure());
-  }
+  QCoro::Task<> add(Entity entry);
 
-  QCoro::Task<> update(Entity entry) {
-    auto self = this->shared_from_this();
-    setStatus(Status::loading);
-    auto updating = Traits::update(*repository(), std::move(entry));
-    const Result<Unit> result = co_await updating;
-    if (this->mounted() && result.isFailure()) writeFailed(result.failure());
-  }
+  QCoro::Task<> update(Entity entry);
 
-  QCoro::Task<> remove(QString id) {
-    auto self = this->shared_from_this();
-    optimisticallyRemove({id});
-    auto deleting = Traits::remove(*repository(), id);
-    const Result<Unit> result = co_await deleting;
-    lastDeleteFailed_ = result.isFailure();
-    if (this->mounted() && result.isFailure()) writeFailed(result.failure());
-  }
+  QCoro::Task<> remove(QString id);
 
-  void optimisticallyRemove(const QStringList &ids) {
-    if (ids.isEmpty()) return;
-    const QSet<QString> gone(ids.begin(), ids.end());
-    auto rows = std::make_shared<Entities>();
-    rows->reserve(this->state().rows().size());
-    for (const auto &e : this->state().rows())
-      if (!gone.contains(Traits::description().id(e))) rows->push_back(e);
-    State next = this->state();
-    rowsOf(next) = rows;
-    this->setState(std::move(next));
-  }
+  void optimisticallyRemove(const QStringList &ids);
 
   // True when the entry was deleted; only then is there something to undo or to announce.
-  QCoro::Task<bool> undoableDelete(QString id) {
-    auto self = this->shared_from_this();
-    auto repo = repository();
-    auto reading = Traits::get(*repo, id);
-    const Result<Entity> record = co_await reading;
-    if (!this->mounted()) co_return false;
-    if (record.isFailure()) {
-      auto deleting = remove(id);
-      co_await deleting;
-      co_return !lastDeleteFailed_;
-    }
-    std::weak_ptr<RegisterListNotifier> weak = this->weak_from_this();
-    auto &container = this->ref().container();
-    AsyncAction run = [weak, id]() -> QCoro::Task<> {
-      if (auto s = weak.lock()) {
-        auto deleting = s->remove(id);
-        co_await deleting;
-        // A refused delete is not recorded as a command.
-        if (s->lastDeleteFailed_) throw AppError(s->state().error.value_or(QString()));
-      }
-    };
-    AsyncAction undo = [weak, id, &container]() -> QCoro::Task<> {
-      // The row is still stored, marked deleted: bring it back as it was.
-      auto restoring = Traits::restore(container, QStringList{id});
-      const int revived = co_await restoring;
-      if (auto s = weak.lock()) {
-        auto reloading = s->reload();
-        co_await reloading;
-      }
-      if (revived < 1) throw AppError(Traits::undoFailedText());
-    };
-    auto command = std::make_shared<DeleteCommand<Entity>>(Traits::deletedLabel(), run, undo);
-    auto history = container.notifier(commandHistoryProvider).shared_from_this();
-    auto executing = platform::state::attempt(history->execute(command));
-    const auto executed = co_await executing;
-    co_return executed.ok();
-  }
+  QCoro::Task<bool> undoableDelete(QString id);
 
-  QCoro::Task<bool> undoableBulkDelete(QStringList ids) {
-    auto self = this->shared_from_this();
-    if (ids.isEmpty()) co_return false;
-    auto repo = repository();
-    Entities gathered;
-    for (const auto &id : ids) {
-      bool found = false;
-      for (const auto &e : this->state().rows())
-        if (Traits::description().id(e) == id) {
-          gathered.push_back(e);
-          found = true;
-          break;
-        }
-      if (found) continue;
-      auto reading = Traits::get(*repo, id);
-      const Result<Entity> record = co_await reading;
-      if (!this->mounted()) co_return false;
-      if (record.isSuccess()) gathered.push_back(record.value());
-    }
-    optimisticallyRemove(ids);
-    std::weak_ptr<RegisterListNotifier> weak = this->weak_from_this();
-    auto &container = this->ref().container();
-    typename BulkDeleteCommand<Entity>::DeleteIds onDelete = [weak, repo](const QStringList &which) -> QCoro::Task<> {
-      if (auto s = weak.lock()) s->optimisticallyRemove(which);
-      auto deleting = Traits::removeMany(*repo, which);
-      const Result<Unit> result = co_await deleting;
-      if (result.isFailure()) {
-        if (auto s = weak.lock()) s->writeFailed(result.failure());
-        throw AppError(failureText(result.failure()));
-      }
-    };
-    typename BulkDeleteCommand<Entity>::Restore onRestore = [weak, &container](const Entities &records) -> QCoro::Task<> {
-      QStringList which;
-      for (const auto &e : records) which << Traits::description().id(e);
-      auto restoring = Traits::restore(container, which);
-      const int revived = co_await restoring;
-      if (auto s = weak.lock()) {
-        auto reloading = s->reload();
-        co_await reloading;
-      }
-      if (revived < int(which.size())) throw AppError(Traits::undoFailedText());
-    };
-    auto command = std::make_shared<BulkDeleteCommand<Entity>>(gathered, Traits::description().id, onDelete, onRestore);
-    auto history = container.notifier(commandHistoryProvider).shared_from_this();
-    auto executing = platform::state::attempt(history->execute(command));
-    const auto executed = co_await executing;
-    co_return executed.ok();
-  }
+  QCoro::Task<bool> undoableBulkDelete(QStringList ids);
 
   // Records a finished import as one command: its undo deletes only what the
   // import inserted and writes back what it overwrote; its redo stores the
   // inserted entries again.
-  void registerUndoableImport(const Entities &records) {
-    if (records.empty()) return;
-    const QStringList inserted = std::exchange(importInserted_, {});
-    const Entities overwritten = std::exchange(importOverwritten_, {});
-    std::weak_ptr<RegisterListNotifier> weak = this->weak_from_this();
-    auto &container = this->ref().container();
-    auto repo = repository();
-    AsyncAction undo = [weak, repo, inserted, overwritten]() -> QCoro::Task<> {
-      if (auto s = weak.lock()) s->optimisticallyRemove(inserted);
-      bool failed = false;
-      if (!inserted.isEmpty()) {
-        auto deleting = Traits::removeMany(*repo, inserted);
-        const Result<Unit> removed = co_await deleting;
-        failed = removed.isFailure();
-      }
-      for (const auto &old : overwritten) {
-        auto writing = Traits::update(*repo, old);
-        const Result<Unit> written = co_await writing;
-        if (written.isFailure()) failed = true;
-      }
-      if (auto s = weak.lock()) {
-        auto reloading = s->reload();
-        co_await reloading;
-      }
-      if (failed) throw AppError(importUndoFailedText());
-    };
-    AsyncAction redo = [weak, inserted, overwritten, records, repo, &container]() -> QCoro::Task<> {
-      // The inserted rows are stored, marked deleted: they come back with their values.
-      auto restoring = Traits::restore(container, inserted);
-      co_await restoring;
-      if constexpr (registerListRedoRewritesImport<Traits>()) {
-        if (!overwritten.empty()) {
-          auto storing = Traits::addMany(*repo, records);
-          co_await storing;
-        }
-      }
-      if (auto s = weak.lock()) {
-        auto reloading = s->reload();
-        co_await reloading;
-      }
-    };
-    auto command = std::make_shared<CallbackCommand>(Traits::importLabel(int(records.size())), redo, undo);
-    container.notifier(commandHistoryProvider).push(command);
-  }
+  void registerUndoableImport(const Entities &records);
 
-  QCoro::Task<> addMultiple(Entities records) {
-    auto self = this->shared_from_this();
-    if constexpr (!registerListQuietBatchSave<Traits>()) setStatus(Status::loading);
-    auto storing = Traits::addMany(*repository(), std::move(records));
-    const Result<Unit> result = co_await storing;
-    if (!this->mounted()) co_return;
-    if (result.isFailure()) {
-      writeFailed(result.failure());
-      co_return;
-    }
-    if constexpr (registerListQuietBatchSave<Traits>()) co_return;
-    auto reloading = reload();
-    co_await reloading;
-  }
+  QCoro::Task<> addMultiple(Entities records);
 
-  QCoro::Task<ImportStats> addMultipleWithStats(Entities records, bool overwriteDuplicates) {
-    auto self = this->shared_from_this();
-    auto repo = repository();
-    // What the batch will insert and overwrite, known before it runs.
-    QHash<QString, Entity> byId;
-    QHash<QString, Entity> byAct;
-    QSet<QString> parishes;
-    for (const auto &r : records) parishes.insert(Traits::parishOf(r));
-    for (const auto &parish : parishes) {
-      auto reading = Traits::listAll(*repo, parish);
-      const Result<Entities> stored = co_await reading;
-      if (stored.isFailure()) continue;
-      for (const auto &e : stored.value()) {
-        byId.insert(Traits::description().id(e), e);
-        const QString act = Traits::description().actNumber(e);
-        if (!act.trimmed().isEmpty()) byAct.insert(Traits::parishOf(e) + QLatin1Char('\n') + act, e);
-      }
-    }
-    QStringList inserted;
-    Entities overwritten;
-    for (const auto &r : records) {
-      const QString id = Traits::description().id(r);
-      const QString act = Traits::description().actNumber(r);
-      std::optional<Entity> match;
-      if (auto it = byId.constFind(id); it != byId.constEnd()) match = it.value();
-      else if (auto at = byAct.constFind(Traits::parishOf(r) + QLatin1Char('\n') + act);
-               !act.isEmpty() && at != byAct.constEnd())
-        match = at.value();
-      if (!match) {
-        inserted << id;
-        continue;
-      }
-      if (!overwriteDuplicates || importInserted_.contains(Traits::description().id(*match))) continue;
-      bool known = false;
-      for (const auto &o : importOverwritten_) known = known || Traits::description().id(o) == Traits::description().id(*match);
-      for (const auto &o : overwritten) known = known || Traits::description().id(o) == Traits::description().id(*match);
-      if (!known) overwritten.push_back(*match);
-    }
-    auto storing = Traits::addManyWithStats(*repo, std::move(records), overwriteDuplicates);
-    Result<ImportStats> result = co_await storing;
-    if (result.isFailure()) {
-      const QString message = failureText(result.failure());
-      if (this->mounted()) writeFailedText(message);
-      throw AppError(message);
-    }
-    importInserted_ << inserted;
-    importOverwritten_.insert(importOverwritten_.end(), overwritten.begin(), overwritten.end());
-    co_return result.value();
-  }
+  QCoro::Task<ImportStats> addMultipleWithStats(Entities records, bool overwriteDuplicates);
 
   // Worker runs whose result was dropped because a newer one had started.
   int discardedRuns() const { return discarded_; }
@@ -543,10 +216,7 @@ class RegisterListNotifier : public platform::state::Notifier<typename RegisterL
     return Traits::filterPredicate(f);
   }
 
-  static QString failureText(const Failure &f) {
-    if constexpr (requires { Traits::failureText(f); }) return Traits::failureText(f);
-    else return registerListFailureText(f);
-  }
+  static QString failureText(const Failure &f);
 
  private:
   std::shared_ptr<typename Traits::Repository> repository() const { return Traits::repository(this->ref().container()); }
@@ -558,39 +228,13 @@ class RegisterListNotifier : public platform::state::Notifier<typename RegisterL
 
   bool testMode() const { return isTestEnvironment() || this->ref().container().read(testModeProvider); }
 
-  static QString importUndoFailedText() {
-    if constexpr (requires { Traits::importUndoFailedText(); }) return Traits::importUndoFailedText();
-    else return Traits::undoFailedText();
-  }
+  static QString importUndoFailedText();
 
   // The filter's predicate; a register that searches the text as typed gets
   // the search folded into it (and `search` emptied for the shared query).
-  static std::function<bool(const Entity &)> shownBy(const std::optional<Filter> &filter, QString &search) {
-    auto pass = Traits::filterPredicate(filter);
-    if constexpr (registerListSearchAsTyped<Traits>()) {
-      const QString typed = std::exchange(search, QString()).toLower();
-      if (typed.isEmpty()) return pass;
-      return [pass, typed](const Entity &e) {
-        if (pass && !pass(e)) return false;
-        for (const auto &text : Traits::description().searchTexts(e))
-          if (text.toLower().contains(typed)) return true;
-        return false;
-      };
-    }
-    return pass;
-  }
+  static std::function<bool(const Entity &)> shownBy(const std::optional<Filter> &filter, QString &search);
 
-  void scheduleFetch(const QString &parishId) {
-    if (testMode()) {
-      platform::state::detach(reload(parishId));
-      return;
-    }
-    std::weak_ptr<RegisterListNotifier> weak = this->weak_from_this();
-    fetchTimer_ = std::make_unique<platform::system::Timer>();
-    fetchTimer_->startSingleShot(kDebounceMs, [weak, parishId] {
-      if (auto self = weak.lock()) platform::state::detach(self->reload(parishId));
-    });
-  }
+  void scheduleFetch(const QString &parishId);
 
   void setStatus(Status status) {
     State next = this->state();
@@ -598,90 +242,19 @@ class RegisterListNotifier : public platform::state::Notifier<typename RegisterL
     this->setState(std::move(next));
   }
 
-  void setLoadError(const QString &message) {
-    State next = this->state();
-    next.status = Status::error;
-    next.errorMessage = message;
-    next.error = message;
-    next.isRefreshing = false;
-    this->setState(std::move(next));
-  }
+  void setLoadError(const QString &message);
 
   void writeFailed(const Failure &failure) { writeFailedText(failureText(failure)); }
 
-  void writeFailedText(const QString &message) {
-    State next = this->state();
-    next.error = message;
-    next.status = Status::error;
-    next.errorMessage = message;
-    if constexpr (registerListKeepsErrors<Traits>()) next.isRefreshing = false;
-    this->setState(std::move(next));
-    if constexpr (registerListKeepsErrors<Traits>()) return;
-    std::weak_ptr<RegisterListNotifier> weak = this->weak_from_this();
-    const auto check = [weak, message] {
-      auto self = weak.lock();
-      if (self && self->mounted() && self->state().error == message) self->clearError();
-    };
-    errorTimer_.reset();
-    if (testMode()) {
-      this->ref().defer(check);
-      return;
-    }
-    errorTimer_ = std::make_unique<platform::system::Timer>();
-    errorTimer_->startSingleShot(kErrorLifetimeMs, check);
-  }
+  void writeFailedText(const QString &message);
 
   using Shown = registers::RegisterListQuery::Shown<Entity>;
 
-  static Shown narrowAndOrder(const Entities &rows, const std::optional<Filter> &filter, QString search) {
-    const auto pass = shownBy(filter, search);
-    return registers::RegisterListQuery::apply(Traits::description(), rows, pass, search);
-  }
+  static Shown narrowAndOrder(const Entities &rows, const std::optional<Filter> &filter, QString search);
 
-  void deliver(const Entities &rows, const std::optional<Filter> &filter, const QString &search, quint64 generation) {
-    if constexpr (registerListOffThread<Traits>()) {
-      const quint64 run = ++run_;
-      std::weak_ptr<RegisterListNotifier> weak = this->weak_from_this();
-      auto task = std::make_shared<std::tuple<Entities, std::optional<Filter>, QString>>(rows, filter, search);
-      // The worker works on its own copy and hands a new list back to the interface thread.
-      QThreadPool::globalInstance()->start([weak, task, generation, run] {
-        auto shown = std::make_shared<Shown>(
-            narrowAndOrder(std::get<0>(*task), std::get<1>(*task), std::get<2>(*task)));
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [weak, shown, generation, run] {
-              auto s = weak.lock();
-              if (!s || !s->mounted()) return;
-              // A result of an older delivery or subscription never replaces a newer one.
-              if (generation != s->generation_ || run != s->run_) {
-                ++s->discarded_;
-                return;
-              }
-              s->applyShown(std::move(*shown));
-            },
-            Qt::QueuedConnection);
-      });
-    } else {
-      applyShown(narrowAndOrder(rows, filter, search));
-    }
-  }
+  void deliver(const Entities &rows, const std::optional<Filter> &filter, const QString &search, quint64 generation);
 
-  void applyShown(Shown shown) {
-    State next = this->state();
-    const bool more = int(shown.rows.size()) >= kPageSize && Traits::pages;
-    if (next.status == Status::loaded && next.dataHash == shown.fingerprint) {
-      next.isRefreshing = false;
-      next.hasMore = more;
-      this->setState(std::move(next));
-      return;
-    }
-    next.status = Status::loaded;
-    rowsOf(next) = std::make_shared<const Entities>(std::move(shown.rows));
-    next.hasMore = more;
-    next.isRefreshing = false;
-    next.dataHash = std::move(shown.fingerprint);
-    this->setState(std::move(next));
-  }
+  void applyShown(Shown shown);
 
   std::unique_ptr<platform::system::Timer> fetchTimer_;
   std::unique_ptr<platform::system::Timer> errorTimer_;

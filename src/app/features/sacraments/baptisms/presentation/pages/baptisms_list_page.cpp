@@ -1,4 +1,5 @@
 #include "features/sacraments/baptisms/presentation/pages/baptisms_list_page.h"
+#include "features/sacraments/presentation/register_list/register_list_page_impl.h"
 
 
 namespace sarvel {
@@ -116,5 +117,7 @@ PrintableRecord BaptismPageTraits::printable(const Baptism &b) {
   r.notes = b.notes().value_or(QString());
   return r;
 }
+
+template class RegisterListPage<BaptismPageTraits>;
 
 }  // namespace sarvel

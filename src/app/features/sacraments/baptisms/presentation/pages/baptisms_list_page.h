@@ -103,6 +103,9 @@ struct BaptismPageTraits : RegisterListPrint<BaptismPageTraits> {
   static constexpr auto importCsv = &BaptismCsvDataSource::importBaptismsFromCsv;
 };
 
+// Compiled once, in baptisms_list_page.cpp.
+extern template class RegisterListPage<BaptismPageTraits>;
+
 class BaptismsListPage : public RegisterListPage<BaptismPageTraits> {
  public:
   using RegisterListPage<BaptismPageTraits>::RegisterListPage;

@@ -1,4 +1,5 @@
 #include "features/sacraments/baptisms/presentation/providers/baptism_providers.h"
+#include "features/sacraments/presentation/register_list/register_list_notifier_impl.h"
 
 
 #include "core/providers/repository_providers.h"
@@ -131,5 +132,7 @@ QCoro::Task<QString> suggestNextBaptismNumber(platform::state::ProviderContainer
   const Result<QStringList> numbers = co_await reading;
   co_return SacramentNumberUtils::suggestNextNumber(numbers.isSuccess() ? numbers.value() : QStringList());
 }
+
+template class RegisterListNotifier<BaptismListTraits>;
 
 }  // namespace sarvel

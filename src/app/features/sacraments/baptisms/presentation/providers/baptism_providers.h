@@ -110,6 +110,9 @@ struct BaptismListTraits {
   }
 };
 
+// Compiled once, in baptism_providers.cpp.
+extern template class RegisterListNotifier<BaptismListTraits>;
+
 class BaptismNotifier : public RegisterListNotifier<BaptismListTraits> {
  public:
   QCoro::Task<> getBaptisms(std::optional<QString> parishId = std::nullopt) { return reload(std::move(parishId)); }

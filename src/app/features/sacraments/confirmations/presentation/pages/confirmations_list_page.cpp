@@ -1,4 +1,5 @@
 #include "features/sacraments/confirmations/presentation/pages/confirmations_list_page.h"
+#include "features/sacraments/presentation/register_list/register_list_page_impl.h"
 
 #include <QRegularExpression>
 
@@ -161,5 +162,7 @@ QCoro::Task<> ConfirmationPageTraits::generateListPdf(QWidget *context, platform
       .setPdfBytes(result.value(), QStringLiteral("Zizovoruz bierzmowań"), QStringLiteral("Lista bierzmowań"));
   if (guard && guard->isVisible()) openPdfPreview(guard, *container);
 }
+
+template class RegisterListPage<ConfirmationPageTraits>;
 
 }  // namespace sarvel

@@ -93,6 +93,9 @@ struct ConfirmationPageTraits : RegisterListPrint<ConfirmationPageTraits> {
   static constexpr auto importCsv = &ConfirmationCsvDataSource::importConfirmationsFromCsv;
 };
 
+// Compiled once, in confirmations_list_page.cpp.
+extern template class RegisterListPage<ConfirmationPageTraits>;
+
 class ConfirmationsListPage : public RegisterListPage<ConfirmationPageTraits> {
  public:
   using RegisterListPage<ConfirmationPageTraits>::RegisterListPage;

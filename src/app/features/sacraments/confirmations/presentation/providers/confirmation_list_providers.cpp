@@ -1,4 +1,5 @@
 #include "features/sacraments/confirmations/presentation/providers/confirmation_list_providers.h"
+#include "features/sacraments/presentation/register_list/register_list_notifier_impl.h"
 
 #include "core/providers/repository_providers.h"
 #include "core/services/parish/current_parish_provider.h"
@@ -108,5 +109,7 @@ QCoro::Task<QString> suggestNextConfirmationNumber(platform::state::ProviderCont
   const Result<QStringList> numbers = co_await reading;
   co_return SacramentNumberUtils::suggestNextNumber(numbers.isSuccess() ? numbers.value() : QStringList());
 }
+
+template class RegisterListNotifier<ConfirmationListTraits>;
 
 }  // namespace sarvel

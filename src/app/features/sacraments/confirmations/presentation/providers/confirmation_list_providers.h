@@ -78,6 +78,9 @@ struct ConfirmationListTraits {
   }
 };
 
+// Compiled once, in confirmation_list_providers.cpp.
+extern template class RegisterListNotifier<ConfirmationListTraits>;
+
 using ConfirmationNotifier = RegisterListNotifier<ConfirmationListTraits>;
 extern const platform::state::NotifierProvider<ConfirmationNotifier> confirmationNotifierProvider;
 

@@ -1,4 +1,5 @@
 #include "features/sacraments/first_communions/presentation/pages/first_communions_list_page.h"
+#include "features/sacraments/presentation/register_list/register_list_page_impl.h"
 
 #include "core/printouts/pdf_generator_notifier.h"
 #include "features/sacraments/data/parish_record_mapper.h"
@@ -161,5 +162,7 @@ QCoro::Task<std::optional<int>> FirstCommunionPageTraits::storeScanned(platform:
   co_await reloading;
   co_return count;
 }
+
+template class RegisterListPage<FirstCommunionPageTraits>;
 
 }  // namespace sarvel

@@ -1,4 +1,5 @@
 #include "features/sacraments/first_communions/presentation/providers/first_communion_list_providers.h"
+#include "features/sacraments/presentation/register_list/register_list_notifier_impl.h"
 
 #include "core/providers/repository_providers.h"
 #include "core/services/parish/current_parish_provider.h"
@@ -111,5 +112,7 @@ QCoro::Task<QString> suggestNextFirstCommunionNumber(platform::state::ProviderCo
   const Result<QStringList> numbers = co_await reading;
   co_return SacramentNumberUtils::suggestNextNumber(numbers.isSuccess() ? numbers.value() : QStringList());
 }
+
+template class RegisterListNotifier<FirstCommunionListTraits>;
 
 }  // namespace sarvel

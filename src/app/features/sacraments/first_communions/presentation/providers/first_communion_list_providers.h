@@ -82,6 +82,9 @@ struct FirstCommunionListTraits {
   }
 };
 
+// Compiled once, in first_communion_list_providers.cpp.
+extern template class RegisterListNotifier<FirstCommunionListTraits>;
+
 using FirstCommunionNotifier = RegisterListNotifier<FirstCommunionListTraits>;
 extern const platform::state::NotifierProvider<FirstCommunionNotifier> firstCommunionNotifierProvider;
 

@@ -1,4 +1,5 @@
 #include "features/sacraments/funerals/presentation/pages/funerals_list_page.h"
+#include "features/sacraments/presentation/register_list/register_list_page_impl.h"
 
 namespace sarvel {
 
@@ -126,5 +127,7 @@ QCoro::Task<> FuneralsListPage::printList(bool selectionOnly) {
   auto printing = Base::printList();
   co_await printing;
 }
+
+template class RegisterListPage<FuneralPageTraits>;
 
 }  // namespace sarvel

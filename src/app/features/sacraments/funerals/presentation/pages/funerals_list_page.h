@@ -113,6 +113,9 @@ struct FuneralPageTraits : RegisterListPrint<FuneralPageTraits> {
   static constexpr auto importCsv = &FuneralCsvDataSource::importFuneralsFromCsv;
 };
 
+// Compiled once, in funerals_list_page.cpp.
+extern template class RegisterListPage<FuneralPageTraits>;
+
 class FuneralsListPage : public RegisterListPage<FuneralPageTraits> {
  public:
   using Base = RegisterListPage<FuneralPageTraits>;

@@ -1,4 +1,5 @@
 #include "features/sacraments/funerals/presentation/providers/funeral_providers.h"
+#include "features/sacraments/presentation/register_list/register_list_notifier_impl.h"
 
 
 #include "core/providers/repository_providers.h"
@@ -151,5 +152,7 @@ QCoro::Task<QString> suggestNextFuneralNumber(platform::state::ProviderContainer
   const Result<QStringList> numbers = co_await reading;
   co_return SacramentNumberUtils::suggestNextNumber(numbers.isSuccess() ? numbers.value() : QStringList());
 }
+
+template class RegisterListNotifier<FuneralListTraits>;
 
 }  // namespace sarvel

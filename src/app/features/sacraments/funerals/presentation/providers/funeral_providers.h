@@ -90,6 +90,9 @@ struct FuneralListTraits {
   }
 };
 
+// Compiled once, in funeral_providers.cpp.
+extern template class RegisterListNotifier<FuneralListTraits>;
+
 using FuneralStatus = RegisterListStatus;
 using FuneralState = RegisterListState<Funeral>;
 

@@ -1,4 +1,5 @@
 #include "features/sacraments/marriages/presentation/pages/marriages_list_page.h"
+#include "features/sacraments/presentation/register_list/register_list_page_impl.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -309,5 +310,7 @@ QCoro::Task<std::vector<MarriageWithSpouses>> MarriagePageTraits::importCsv(QStr
   const std::vector<Marriage> read = co_await parsing;
   co_return MarriageListTraits::withSpouses(read);
 }
+
+template class RegisterListPage<MarriagePageTraits>;
 
 }  // namespace sarvel

@@ -123,6 +123,9 @@ struct MarriagePageTraits : RegisterListPrint<MarriagePageTraits> {
   static QCoro::Task<std::vector<MarriageWithSpouses>> importCsv(QString parish, QString text);
 };
 
+// Compiled once, in marriages_list_page.cpp.
+extern template class RegisterListPage<MarriagePageTraits>;
+
 class MarriagesListPage : public RegisterListPage<MarriagePageTraits> {
  public:
   using Base = RegisterListPage<MarriagePageTraits>;

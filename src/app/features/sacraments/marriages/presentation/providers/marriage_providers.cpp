@@ -1,4 +1,5 @@
 #include "features/sacraments/marriages/presentation/providers/marriage_providers.h"
+#include "features/sacraments/presentation/register_list/register_list_notifier_impl.h"
 
 #include "core/providers/repository_providers.h"
 #include "core/providers/test_mode_provider.h"
@@ -211,5 +212,7 @@ QCoro::Task<QString> suggestNextMarriageNumber(platform::state::ProviderContaine
   const Result<QStringList> numbers = co_await reading;
   co_return SacramentNumberUtils::suggestNextNumber(numbers.isSuccess() ? numbers.value() : QStringList());
 }
+
+template class RegisterListNotifier<MarriageListTraits>;
 
 }  // namespace sarvel

@@ -96,6 +96,9 @@ struct MarriageListTraits {
   static std::vector<MarriageWithSpouses> withSpouses(const std::vector<Marriage> &rows);
 };
 
+// Compiled once, in marriage_providers.cpp.
+extern template class RegisterListNotifier<MarriageListTraits>;
+
 using MarriageState = RegisterListState<MarriageWithSpouses>;
 using MarriageNotifier = RegisterListNotifier<MarriageListTraits>;
 extern const platform::state::NotifierProvider<MarriageNotifier> marriageNotifierProvider;
