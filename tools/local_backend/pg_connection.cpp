@@ -2,6 +2,8 @@
 
 #include <libpq-fe.h>
 
+#include <cstring>
+
 namespace sarvel::local_backend {
 
 struct PgConnection::Result {
@@ -83,7 +85,7 @@ Json PgConnection::queryJson(const QString &sql, const std::vector<PgParam> &par
   Result r = run(sql, params);
   if (PQntuples(r.res) < 1 || PQgetisnull(r.res, 0, 0)) return nullptr;
   const char *v = PQgetvalue(r.res, 0, 0);
-  return Json::parse(v, v + PQgetlength(r.res, 0, 0));
+  return json::parse(v, v + PQgetlength(r.res, 0, 0));
 }
 
 long PgConnection::exec(const QString &sql, const std::vector<PgParam> &params) {
@@ -126,7 +128,7 @@ Json PgConnection::execRows(const QByteArray &script) {
           case 16: row[name] = v[0] == 't'; break;
           case 20: case 21: case 23: row[name] = std::stoll(v); break;
           case 700: case 701: case 1700: row[name] = std::stod(v); break;
-          case 114: case 3802: row[name] = Json::parse(v); break;
+          case 114: case 3802: row[name] = json::parse(v, v + std::strlen(v)); break;
           default: row[name] = std::string(v); break;
         }
       }

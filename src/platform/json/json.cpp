@@ -12,6 +12,8 @@ std::optional<Json> tryParse(const QString &text) { return tryParse(text.toUtf8(
 
 Json parse(const QByteArray &utf8) { return Json::parse(utf8.constBegin(), utf8.constEnd()); }
 
+Json parse(const char *begin, const char *end) { return Json::parse(begin, end); }
+
 QByteArray dumpUtf8(const Json &value, int indent) {
   const std::string text = value.dump(indent, ' ', false, Json::error_handler_t::replace);
   return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
@@ -50,3 +52,28 @@ void adl_serializer<QStringList>::from_json(const ordered_json &j, QStringList &
 }
 
 }  // namespace nlohmann
+
+namespace nlohmann::detail {
+template class serializer<ordered_json>;
+template class iter_impl<const ordered_json>;
+template class json_ref<ordered_json>;
+template class lexer<ordered_json, iterator_input_adapter<const char *>>;
+template class parser<ordered_json, iterator_input_adapter<const char *>>;
+template class lexer<ordered_json, iterator_input_adapter<std::string::const_iterator>>;
+template class parser<ordered_json, iterator_input_adapter<std::string::const_iterator>>;
+template class json_sax_dom_parser<ordered_json>;
+template class json_sax_dom_callback_parser<ordered_json>;
+template type_error type_error::create<const ordered_json *, 0>(int, const std::string &, const ordered_json *);
+template type_error type_error::create<ordered_json *, 0>(int, const std::string &, ordered_json *);
+template type_error type_error::create<std::nullptr_t, 0>(int, const std::string &, std::nullptr_t);
+template invalid_iterator invalid_iterator::create<const ordered_json *, 0>(int, const std::string &, const ordered_json *);
+template invalid_iterator invalid_iterator::create<ordered_json *, 0>(int, const std::string &, ordered_json *);
+template out_of_range out_of_range::create<const ordered_json *, 0>(int, const std::string &, const ordered_json *);
+template out_of_range out_of_range::create<ordered_json *, 0>(int, const std::string &, ordered_json *);
+template out_of_range out_of_range::create<std::nullptr_t, 0>(int, const std::string &, std::nullptr_t);
+template other_error other_error::create<std::nullptr_t, 0>(int, const std::string &, std::nullptr_t);
+template parse_error parse_error::create<std::nullptr_t, 0>(int, const position_t &, const std::string &, std::nullptr_t);
+}  // namespace nlohmann::detail
+template struct nlohmann::ordered_map<std::string, nlohmann::ordered_json>;
+template class nlohmann::basic_json<nlohmann::ordered_map>;
+template class std::vector<nlohmann::ordered_json>;

@@ -39,8 +39,10 @@ namespace json {
 // Parses UTF-8 text; nullopt when it is not JSON.
 std::optional<Json> tryParse(const QByteArray &utf8);
 std::optional<Json> tryParse(const QString &text);
-// Parses or throws Json::parse_error.
+// Parses or throws Json::parse_error. Call these rather than Json::parse:
+// the library's parser is instantiated here once, not in every caller.
 Json parse(const QByteArray &utf8);
+Json parse(const char *begin, const char *end);
 
 QByteArray dumpUtf8(const Json &value, int indent = -1);
 QString dump(const Json &value, int indent = -1);
@@ -68,3 +70,35 @@ struct adl_serializer<QStringList> {
   static void from_json(const ordered_json &j, QStringList &list);
 };
 }  // namespace nlohmann
+
+// The library's class templates for our one JSON type are instantiated once,
+// in json.cpp. Without this every translation unit that used a member emitted
+// its own copy of it (the destructor, copies, dump, the errors' texts...).
+// GCC still reads the bodies to inline them, so the parser and the dump cost
+// each caller that names them: prefer json::parse and json::dump. The non-const
+// iterator cannot be instantiated whole (its conversion from the const one
+// does not compile), so it stays implicit.
+namespace nlohmann::detail {
+extern template class serializer<ordered_json>;
+extern template class iter_impl<const ordered_json>;
+extern template class json_ref<ordered_json>;
+extern template class lexer<ordered_json, iterator_input_adapter<const char *>>;
+extern template class parser<ordered_json, iterator_input_adapter<const char *>>;
+extern template class lexer<ordered_json, iterator_input_adapter<std::string::const_iterator>>;
+extern template class parser<ordered_json, iterator_input_adapter<std::string::const_iterator>>;
+extern template class json_sax_dom_parser<ordered_json>;
+extern template class json_sax_dom_callback_parser<ordered_json>;
+extern template type_error type_error::create<const ordered_json *, 0>(int, const std::string &, const ordered_json *);
+extern template type_error type_error::create<ordered_json *, 0>(int, const std::string &, ordered_json *);
+extern template type_error type_error::create<std::nullptr_t, 0>(int, const std::string &, std::nullptr_t);
+extern template invalid_iterator invalid_iterator::create<const ordered_json *, 0>(int, const std::string &, const ordered_json *);
+extern template invalid_iterator invalid_iterator::create<ordered_json *, 0>(int, const std::string &, ordered_json *);
+extern template out_of_range out_of_range::create<const ordered_json *, 0>(int, const std::string &, const ordered_json *);
+extern template out_of_range out_of_range::create<ordered_json *, 0>(int, const std::string &, ordered_json *);
+extern template out_of_range out_of_range::create<std::nullptr_t, 0>(int, const std::string &, std::nullptr_t);
+extern template other_error other_error::create<std::nullptr_t, 0>(int, const std::string &, std::nullptr_t);
+extern template parse_error parse_error::create<std::nullptr_t, 0>(int, const position_t &, const std::string &, std::nullptr_t);
+}  // namespace nlohmann::detail
+extern template struct nlohmann::ordered_map<std::string, nlohmann::ordered_json>;
+extern template class nlohmann::basic_json<nlohmann::ordered_map>;
+extern template class std::vector<nlohmann::ordered_json>;

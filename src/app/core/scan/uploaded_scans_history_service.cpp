@@ -71,7 +71,7 @@ QString UploadedScanRecord::toJsonText() const {
 
 std::optional<UploadedScanRecord> UploadedScanRecord::fromJsonText(const QString &text) {
   try {
-    const Json j = Json::parse(text.toStdString());
+    const Json j = json::parse(text.toUtf8());
     if (!j.is_object()) return std::nullopt;
     const auto str = [&j](const char *key) -> std::optional<QString> {
       if (!j.contains(key) || j[key].is_null()) return std::nullopt;

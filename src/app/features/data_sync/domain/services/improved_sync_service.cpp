@@ -114,7 +114,7 @@ Json engineAuthUid(const QString &userId) { return userId.isEmpty() ? Json() : J
 std::optional<Json> engineParseObject(const QString &text) {
   if (text.isEmpty()) return std::nullopt;
   try {
-    Json j = Json::parse(text.toStdString());
+    Json j = json::parse(text.toUtf8());
     if (!j.is_object()) return std::nullopt;
     return j;
   } catch (...) {

@@ -264,7 +264,7 @@ QString ParishPolishDirectory::normalize(const QString &text) {
 }
 
 std::vector<PolishParishDirectoryEntry> ParishPolishDirectory::decode(const QByteArray &bytes) {
-  const Json root = Json::parse(bytes.constData(), bytes.constData() + bytes.size());
+  const Json root = json::parse(bytes);
   std::vector<PolishParishDirectoryEntry> entries;
   if (!root.is_array()) return entries;
   entries.reserve(root.size());
