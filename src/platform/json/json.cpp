@@ -74,6 +74,6 @@ template out_of_range out_of_range::create<std::nullptr_t, 0>(int, const std::st
 template other_error other_error::create<std::nullptr_t, 0>(int, const std::string &, std::nullptr_t);
 template parse_error parse_error::create<std::nullptr_t, 0>(int, const position_t &, const std::string &, std::nullptr_t);
 }  // namespace nlohmann::detail
-template struct nlohmann::ordered_map<std::string, nlohmann::ordered_json>;
+template struct nlohmann::ordered_map<std::string, nlohmann::ordered_json, std::less<>>;
 template class nlohmann::basic_json<nlohmann::ordered_map>;
 template class std::vector<nlohmann::ordered_json>;

@@ -99,6 +99,10 @@ extern template out_of_range out_of_range::create<std::nullptr_t, 0>(int, const 
 extern template other_error other_error::create<std::nullptr_t, 0>(int, const std::string &, std::nullptr_t);
 extern template parse_error parse_error::create<std::nullptr_t, 0>(int, const position_t &, const std::string &, std::nullptr_t);
 }  // namespace nlohmann::detail
-extern template struct nlohmann::ordered_map<std::string, nlohmann::ordered_json>;
+// The object map exactly as the value type names it (its comparator is the
+// transparent one, not the map's default), or the line names another type.
+static_assert(std::is_same_v<nlohmann::ordered_json::object_t,
+                             nlohmann::ordered_map<std::string, nlohmann::ordered_json, std::less<>>>);
+extern template struct nlohmann::ordered_map<std::string, nlohmann::ordered_json, std::less<>>;
 extern template class nlohmann::basic_json<nlohmann::ordered_map>;
 extern template class std::vector<nlohmann::ordered_json>;
