@@ -22,6 +22,7 @@ struct Database::Slot {
   bool inTransaction = false;
   bool noCapture = false;  // the visibility checks capture nothing
   bool capturing = false;  // the open transaction captures its row changes
+  bool uncounted = false;  // the open transaction counts among those that began without capture
 };
 
 namespace {
@@ -174,8 +175,15 @@ void Database::begin(const Caller &caller) {
   PgConnection &db = *slot.conn;
   db.exec(QStringLiteral("BEGIN"));
   slot.inTransaction = true;
+  // Counted before the flag is read: turning capture on then waits for it.
+  if (!slot.noCapture) {
+    std::lock_guard lock(uncapturedMutex_);
+    ++uncaptured_;
+    slot.uncounted = true;
+  }
   const bool capture = capture_.load() && !slot.noCapture;
   slot.capturing = capture;
+  if (capture) endUncaptured(slot);
   // Every request has a time limit, as the hosted roles have.
   const int timeoutMs = caller.role == QLatin1String("service_role")    ? limits::kServiceStatementMs
                         : caller.role == QLatin1String("authenticated") ? limits::kAuthenticatedStatementMs
@@ -204,6 +212,7 @@ void Database::commit() {
   if (changes.empty()) {
     db.exec(QStringLiteral("COMMIT"));
     slot.inTransaction = false;
+    endUncaptured(slot);
     return;
   }
   std::lock_guard lock(commitMutex_);
@@ -219,6 +228,26 @@ void Database::rollback() {
   } catch (const PgError &) {
   }
   slot.inTransaction = false;
+  endUncaptured(slot);
+}
+
+void Database::endUncaptured(Slot &slot) {
+  if (!slot.uncounted) return;
+  slot.uncounted = false;
+  {
+    std::lock_guard lock(uncapturedMutex_);
+    --uncaptured_;
+  }
+  uncapturedEnded_.notify_all();
+}
+
+void Database::setCaptureChanges(bool on) {
+  const bool was = capture_.exchange(on);
+  if (!on || was) return;
+  // Bounded by the statement time of a signed-in request.
+  std::unique_lock lock(uncapturedMutex_);
+  uncapturedEnded_.wait_for(lock, std::chrono::milliseconds(limits::kAuthenticatedStatementMs),
+                            [this] { return uncaptured_ == 0; });
 }
 
 bool Database::canRead(const Caller &caller, const QString &table, const Json &row) {

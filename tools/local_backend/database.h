@@ -100,7 +100,10 @@ class Database {
   // on the committing thread and under the commit lock: it must only hand
   // them on (queue them), never wait.
   void setChangeListener(std::function<void(const std::vector<RowChange> &)> listener);
-  void setCaptureChanges(bool on) { capture_.store(on); }
+  // Turning capture on waits until the transactions that began without it
+  // have ended, so a subscription confirmed afterwards misses none of their
+  // changes: either they capture or a read made after the confirmation sees them.
+  void setCaptureChanges(bool on);
 
   // Whether the caller may read the row (its JSON form) of the table.
   bool canRead(const Caller &caller, const QString &table, const Json &row);
@@ -110,6 +113,7 @@ class Database {
   void begin(const Caller &caller);
   void commit();
   void rollback();
+  void endUncaptured(Slot &slot);
 
   std::unique_ptr<Slot> own_;
   std::vector<std::unique_ptr<Slot>> pool_;
@@ -126,6 +130,9 @@ class Database {
   std::mutex commitMutex_;
   std::function<void(const std::vector<RowChange> &)> listener_;
   std::atomic<bool> capture_ = false;
+  std::mutex uncapturedMutex_;
+  std::condition_variable uncapturedEnded_;
+  int uncaptured_ = 0;  // open transactions that began without capture
 };
 
 }  // namespace sarvel::local_backend

@@ -366,6 +366,9 @@ void RealtimeHub::join(Client *client, const Json &m) {
   }
   const bool hasChanges = !ch.bindings.empty();
   client->channels.insert(topic, ch);
+  // Capture is on before the join is confirmed, so the joiner's next read
+  // and the changes it is sent leave nothing out between them.
+  updateCapture();
   reply(client, m, QStringLiteral("ok"), Json{{"postgres_changes", bound}});
   if (hasChanges)
     send(client, topic, QStringLiteral("system"),
@@ -382,7 +385,6 @@ void RealtimeHub::join(Client *client, const Json &m) {
     entry["metas"].push_back(*oc->presenceMeta);
   }
   if (ch.presenceEnabled) send(client, topic, QStringLiteral("presence_state"), state, nullptr);
-  updateCapture();
 }
 
 void RealtimeHub::leave(Client *client, const QString &topic, bool notifySelf) {
