@@ -1,6 +1,5 @@
 #include "database.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 
@@ -106,8 +105,19 @@ void Database::setChangeListener(std::function<void(const std::vector<RowChange>
   listener_ = std::move(listener);
 }
 
-namespace {
-constexpr char kDatabaseCaptureScript[] = R"SQL(
+void Database::migrate(const QString &bootstrapDir, const QString &migrationsDir) {
+  PgConnection &db = connection();
+  db.execScript(readFile(bootstrapDir + QStringLiteral("/bootstrap.sql")));
+  QDir dir(migrationsDir);
+  const QStringList files = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+  for (const QString &file : files) {
+    const Json done = db.query(QStringLiteral("SELECT 1 FROM _local_backend.migrations WHERE name = $1"),
+                                {file.toUtf8()});
+    if (!done.empty()) continue;
+    db.execScript("BEGIN;\n" + readFile(dir.filePath(file)) + "\n;COMMIT;");
+    db.exec(QStringLiteral("INSERT INTO _local_backend.migrations (name) VALUES ($1)"), {file.toUtf8()});
+  }
+  db.execScript(R"SQL(
 DO $$
 DECLARE t text;
 BEGIN
@@ -122,50 +132,7 @@ BEGIN
     END IF;
   END LOOP;
 END
-$$;)SQL";
-
-// What the schema applied at start depends on: the bootstrap, every migration
-// and the capture script, names and contents.
-QByteArray databaseSchemaStamp(const QByteArray &bootstrap, const QDir &migrations, const QStringList &files) {
-  QCryptographicHash hash(QCryptographicHash::Sha256);
-  hash.addData(bootstrap);
-  for (const QString &file : files) {
-    hash.addData(QByteArrayLiteral("\n-- migration ") + file.toUtf8() + '\n');
-    hash.addData(readFile(migrations.filePath(file)));
-  }
-  hash.addData(QByteArrayLiteral("\n-- capture\n") + kDatabaseCaptureScript);
-  return hash.result().toHex();
-}
-}  // namespace
-
-void Database::migrate(const QString &bootstrapDir, const QString &migrationsDir) {
-  PgConnection &db = connection();
-  const QByteArray bootstrap = readFile(bootstrapDir + QStringLiteral("/bootstrap.sql"));
-  QDir dir(migrationsDir);
-  const QStringList files = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
-  const QByteArray stamp = databaseSchemaStamp(bootstrap, dir, files);
-  // A cluster that already holds exactly this schema (a copy of a fresh one, or
-  // a restart) skips the scripts: they would only apply the same again.
-  const Json stamped = db.query(QStringLiteral("SELECT to_regclass('_local_backend.schema_stamp') IS NOT NULL AS present"));
-  const Json applied = !stamped.empty() && stamped[0].value("present", false)
-                           ? db.query(QStringLiteral("SELECT stamp FROM _local_backend.schema_stamp"))
-                           : Json::array();
-  if (applied.size() == 1 && applied[0].value("stamp", std::string()) == stamp.toStdString()) {
-    schema_.load(db);
-    return;
-  }
-  db.execScript(bootstrap);
-  for (const QString &file : files) {
-    const Json done = db.query(QStringLiteral("SELECT 1 FROM _local_backend.migrations WHERE name = $1"),
-                                {file.toUtf8()});
-    if (!done.empty()) continue;
-    db.execScript("BEGIN;\n" + readFile(dir.filePath(file)) + "\n;COMMIT;");
-    db.exec(QStringLiteral("INSERT INTO _local_backend.migrations (name) VALUES ($1)"), {file.toUtf8()});
-  }
-  db.execScript(kDatabaseCaptureScript);
-  db.execScript(QByteArrayLiteral("CREATE TABLE IF NOT EXISTS _local_backend.schema_stamp (stamp text NOT NULL);\n"
-                                  "DELETE FROM _local_backend.schema_stamp;"));
-  db.exec(QStringLiteral("INSERT INTO _local_backend.schema_stamp (stamp) VALUES ($1)"), {stamp});
+$$;)SQL");
   schema_.load(db);
 }
 

@@ -73,8 +73,7 @@ class Database {
   };
 
   // Applies the platform bootstrap and every migration not applied yet, then
-  // installs the change capture on every table and reloads the schema. A
-  // database stamped with the same scripts (names and contents) only reloads.
+  // installs the change capture on every table and reloads the schema.
   void migrate(const QString &bootstrapDir, const QString &migrationsDir);
 
   // Runs fn in one transaction as the caller. Throws PgError; rolls back on any error.
