@@ -334,6 +334,8 @@ class RegisterListPage : public QWidget {
   void resizeEvent(QResizeEvent *event) override;
 
  private:
+  // Empties the search field and the search state at once, without the typing delay.
+  void clearSearchNow();
   static UiLang pageLang() { return byLocalizationClass(languageCodeOf(QLocale())); }
   static QString deleteTitle(UiLang lang);
   static QString oneEntryQuestion(UiLang lang);

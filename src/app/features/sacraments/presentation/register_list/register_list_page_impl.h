@@ -122,15 +122,21 @@ template <typename P>
 RegisterListPage<P>::~RegisterListPage() { *alive_ = false; }
 
 template <typename P>
+void RegisterListPage<P>::clearSearchNow() {
+  // Clearing the field types into it: the timer it starts is dropped as well.
+  searchTimer_.reset();
+  search_->input()->clear();
+  searchTimer_.reset();
+  container_->notifier(P::searchProvider()).set(QString());
+}
+
+template <typename P>
 void RegisterListPage<P>::setPreset(const QString &id) {
   activePreset_ = id;
   selection_.clear();
   if constexpr (registerPageAllPresetClearsSearch<P>()) {
     if (id == QLatin1String("all") && !search_->input()->text().isEmpty()) {
-      searchTimer_.reset();
-      search_->input()->clear();
-      searchTimer_.reset();
-      container_->notifier(P::searchProvider()).set(QString());
+      clearSearchNow();
     }
   }
   rebuild();
@@ -201,10 +207,7 @@ QCoro::Task<> RegisterListPage<P>::addEntry() {
   if (saved && *saved) {
     activePreset_ = QStringLiteral("all");
     selection_.clear();
-    searchTimer_.reset();
-    search_->input()->clear();
-    searchTimer_.reset();
-    container_->notifier(P::searchProvider()).set(QString());
+    clearSearchNow();
   }
   reload();
 }
