@@ -122,9 +122,9 @@ void smartImport(const std::shared_ptr<local::AppDatabase> &db, const std::vecto
   if (stats.inserted != int(records.size())) throw AppError(QStringLiteral("smart import stored %1 rows").arg(stats.inserted));
 }
 
-// What the import writes beside each row, by hand: an audit row in the same
-// transaction, then an outbox row with a payload of the import's size (about
-// 1 kB of JSON) in its own transaction.
+// What the import writes beside each row, by hand: an audit row and an outbox
+// row with a payload of the import's size (about 1 kB of JSON), in the same
+// transaction as the rows.
 void rawBindText(sqlite3_stmt *st, int i, const QString &v) {
   const QByteArray u = v.toUtf8();
   sqlite3_bind_text(st, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
@@ -157,7 +157,6 @@ void rawOutbox(sqlite3 *db, const std::vector<Row> &rows, qint64 now) {
                      -1, &outbox, nullptr);
   const auto bind = rawBindText;
   const QString filler = QStringLiteral("\"column_name\":\"value_text\",").repeated(38);
-  sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
   for (const auto &r : rows) {
     const QString request = QUuid::createUuid().toString(QUuid::WithoutBraces);
     bind(outbox, 1, request);
@@ -168,7 +167,6 @@ void rawOutbox(sqlite3 *db, const std::vector<Row> &rows, qint64 now) {
     sqlite3_step(outbox);
     sqlite3_reset(outbox);
   }
-  sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_finalize(outbox);
 }
 
@@ -215,10 +213,12 @@ void rawInsert(const QString &path, const std::vector<Row> &rows, bool withAudit
     if (sqlite3_step(st) != SQLITE_DONE) throw AppError(QString::fromUtf8(sqlite3_errmsg(db)));
     sqlite3_reset(st);
   }
-  if (withAuditAndOutbox) rawAudit(db, rows, now);
+  if (withAuditAndOutbox) {
+    rawAudit(db, rows, now);
+    rawOutbox(db, rows, now);
+  }
   sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_finalize(st);
-  if (withAuditAndOutbox) rawOutbox(db, rows, now);
   sqlite3_close(db);
 }
 
@@ -277,8 +277,9 @@ void BM_RawSqliteInsert(benchmark::State &state) { rawSqliteInsertRuns(state, fa
 
 // CPU is the whole process's (the database worker's thread included): on a
 // shared, loaded machine the wall time mostly measures the neighbours.
-// The raw inserts of the same rows with their audit and outbox rows: how far
-// the import's three tables alone put it from the row inserts.
+// Every row the import stores (the record, its audit row and its outbox row)
+// inserted by hand in one transaction: the import's own baseline. The row
+// inserts alone above show what the audit and outbox rows cost by themselves.
 void BM_RawSqliteInsertWithAuditAndOutbox(benchmark::State &state) { rawSqliteInsertRuns(state, true); }
 
 BENCHMARK(BM_ReadAndMapCsv)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
@@ -286,7 +287,7 @@ BENCHMARK(BM_RawReadCsv)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()
 BENCHMARK(BM_SmartImport)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_KitImport)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_RawSqliteInsert)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK(BM_RawSqliteInsertWithAuditAndOutbox)->Arg(kRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_RawSqliteInsertWithAuditAndOutbox)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace
 

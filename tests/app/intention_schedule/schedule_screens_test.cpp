@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QToolButton>
 
 #include "core/presentation/widgets/app_dialog.h"

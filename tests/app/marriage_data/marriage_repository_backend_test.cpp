@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPushButton>
 
 #include "app/toolkit/baptism_import_fixture.h"
 #include "core/presentation/widgets/text_editing_controller.h"

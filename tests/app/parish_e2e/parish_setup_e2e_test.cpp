@@ -4,6 +4,7 @@
 // that a second desk of the same account starts with the parish set up.
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>

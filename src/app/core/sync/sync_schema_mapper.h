@@ -4,6 +4,7 @@
 // end's tables, both ways. Rows are JSON objects; nothing here touches a
 // database.
 
+#include <QDateTime>
 #include <QString>
 
 #include "platform/json/json.h"
