@@ -39,7 +39,9 @@ describe('second factor', () => {
     const factorId = enrolled.data.id;
     const wrong = await client.auth.mfa.challengeAndVerify({ factorId, code: totp(enrolled.data.totp.secret, 5) });
     assert.equal(wrong.error.code, 'mfa_verification_failed');
-    const verified = await client.auth.mfa.challengeAndVerify({ factorId, code: totp(enrolled.data.totp.secret) });
+    // The same code again below: computed once, so that a step boundary between the two cannot turn it into a new one.
+    const firstCode = totp(enrolled.data.totp.secret);
+    const verified = await client.auth.mfa.challengeAndVerify({ factorId, code: firstCode });
     assert.equal(verified.error, null);
     const level = await client.auth.mfa.getAuthenticatorAssuranceLevel();
     assert.equal(level.data.currentLevel, 'aal2');
@@ -59,7 +61,7 @@ describe('second factor', () => {
     const early = await other.auth.mfa.unenroll({ factorId });
     assert.equal(early.error.code, 'insufficient_aal');
     // The code already used counts no more; the next step's does.
-    const reused = await other.auth.mfa.challengeAndVerify({ factorId, code: totp(enrolled.data.totp.secret) });
+    const reused = await other.auth.mfa.challengeAndVerify({ factorId, code: firstCode });
     assert.equal(reused.error.code, 'mfa_verification_failed');
     const next = await other.auth.mfa.challengeAndVerify({ factorId, code: totp(enrolled.data.totp.secret, 1) });
     assert.equal(next.error, null);
