@@ -79,11 +79,12 @@ TEST_F(StorageFunctionsTest, ServerFunctionsAnswerOrFailWithTheirStatus) {
 TEST_F(StorageFunctionsTest, InjectedFaultsReachTheCallerAsTheirKind) {
   makeParish("p1");
   auto a = member("anna", "p1");
-  auto select = [&] {
-    PostgrestQuery q = a.client->from("priests");
+  auto selectFrom = [&](const char *table) {
+    PostgrestQuery q = a.client->from(table);
     q.select("id");
     return q.execute();
   };
+  auto select = [&] { return selectFrom("priests"); };
   backend().failNext("/rest/v1/priests", 503, Json{{"code", "XX503"}, {"message", "maintenance"}});
   try {
     await(select());
@@ -101,10 +102,13 @@ TEST_F(StorageFunctionsTest, InjectedFaultsReachTheCallerAsTheirKind) {
   EXPECT_THROW(await(select()), NetworkError);
   backend().clearFaults();
 
-  backend().failNth("/rest/v1/priests", 2, 500);
-  await(select());
-  EXPECT_THROW(await(select()), PostgrestError);
-  await(select());
+  // Counted on another table: a resend of the dropped request that the HTTP
+  // stack still had under way would count as one of these.
+  auto selectParishes = [&] { return selectFrom("parishes"); };
+  backend().failNth("/rest/v1/parishes", 2, 500);
+  await(selectParishes());
+  EXPECT_THROW(await(selectParishes()), PostgrestError);
+  await(selectParishes());
 
   backend().failNext("/auth/v1/token", 500, Json{{"msg", "down"}});
   EXPECT_THROW(await(a.client->auth().refreshSession()), AuthError);
