@@ -9,7 +9,7 @@ option(SARVEL_UNITY_BUILD "Compile sources in unity groups by folder" ON)
 # templates each: one group of 36 files cost 18% less than its four groups, and
 # the three areas of 33 to 64 files cost 92 s of CPU as one group each against
 # 124 s as two.
-set(SARVEL_UNITY_GROUP_FILES 64 CACHE STRING "Most source files in one unity group")
+set(SARVEL_UNITY_GROUP_LIMIT 64 CACHE STRING "Most source files in one unity group")
 # Test folders change less often than application code and an edit there
 # rebuilds one executable only: fewer, larger groups.
 set(SARVEL_TEST_UNITY_AREA_FILES 64 CACHE STRING "Most source files in one unity group of a test executable")
@@ -68,7 +68,7 @@ endfunction()
 # features/sacraments/<name> count as areas of their own) are compiled together. Files whose folder
 # (relative to <dir>) matches LEAF_DIRS form an area of the part that the
 # regex's first group matches (the whole folder when it has no group). An
-# area of more than SARVEL_UNITY_GROUP_FILES files is split into a power of two
+# area of more than SARVEL_UNITY_GROUP_LIMIT files is split into a power of two
 # of groups by a hash of each file's path, so adding or removing a file moves
 # no other file between groups (only doubling the count of an area does), and
 # an edit rebuilds only its group. SKIP files (relative to <dir>) are compiled
@@ -76,7 +76,7 @@ endfunction()
 # LEAF_DIRS areas are pooled into one area of the target (split by hash like
 # any other). The target's AUTOMOC file (mocs_compilation.cpp) is compiled as
 # the first file of its smallest group rather than as a translation unit of
-# its own. GROUP_FILES overrides SARVEL_UNITY_GROUP_FILES.
+# its own. GROUP_FILES overrides SARVEL_UNITY_GROUP_LIMIT.
 # The group files are written here rather than by CMake's UNITY_BUILD, whose
 # files include each source by its absolute path: that path is part of every
 # group's preprocessed text, so a clone in another folder never hit the
@@ -88,7 +88,7 @@ function(sarvel_unity target)
     return()
   endif()
   if(NOT ARG_GROUP_FILES)
-    set(ARG_GROUP_FILES ${SARVEL_UNITY_GROUP_FILES})
+    set(ARG_GROUP_FILES ${SARVEL_UNITY_GROUP_LIMIT})
   endif()
   get_target_property(sources ${target} SOURCES)
   get_target_property(source_dir ${target} SOURCE_DIR)
