@@ -2,6 +2,8 @@
 
 #include <QMetaObject>
 #include <QPointer>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -10,6 +12,7 @@
 
 #include "platform/sql/codec.h"
 #include "platform/sql/connection.h"
+#include "platform/sql/inline_wait.h"
 #include "platform/sql/sql_error.h"
 #include "platform/system/log.h"
 #include "platform/system/time_source.h"
@@ -18,13 +21,55 @@ namespace sarvel::platform::sql {
 
 namespace detail {
 
+// A caller that waits a moment on its own thread for its statement instead of
+// through its event loop. A statement of a few microseconds otherwise costs
+// two thread wake-ups (the worker's and the caller's event loop), several
+// times the statement itself when a transaction awaits one row after another.
+struct InlineWait {
+  enum : int { Waiting, Done, Abandoned };
+  InlineWait() = default;
+  // The awaiter holding it may be copied before it is awaited, never after.
+  InlineWait(const InlineWait &) {}
+  InlineWait &operator=(const InlineWait &) = delete;
+  std::atomic<int> state{Waiting};
+  // Written by the worker before it sets Done.
+  std::exception_ptr error;
+  QSet<QString> touched;
+};
+
 struct Job {
   enum class Kind { Normal, Begin, End, Close };
   std::function<void(Connection &)> work;
   std::function<void(std::exception_ptr)> done;  // on the caller's thread
   quint64 token = 0;
   Kind kind = Kind::Normal;
+  InlineWait *inlineWait = nullptr;  // the caller is waiting on its thread
 };
+
+namespace {
+
+// Real time, never the program's time source: a frozen virtual clock must not
+// turn a bounded wait into an endless one.
+qint64 monotonicNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+void cpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#endif
+}
+
+// How long a caller waits on its thread, how long the worker looks for the
+// next statement of such a caller before it sleeps, and how long a chain of
+// statements may keep the caller's event loop from running.
+constexpr qint64 kInlineWaitNs = 50'000;
+std::atomic<qint64> inlineWaitNs{kInlineWaitNs};
+constexpr qint64 kWorkerLookNs = 50'000;
+constexpr qint64 kLoopBudgetNs = 4'000'000;
+
+}  // namespace
 
 struct WatchState {
   QSet<QString> tables;
@@ -80,6 +125,31 @@ class ExecutorCore : public std::enable_shared_from_this<ExecutorCore> {
   quint64 newToken() { return ++lastToken_; }
   bool closed() const { return closed_; }
 
+  // Caller's thread only. Runs the job and, where it is the only one in
+  // flight, waits a moment for it here; true when it finished meanwhile, its
+  // outcome in wait (done is then never called).
+  bool submitAndWaitBriefly(Job job, InlineWait &wait) {
+    if (!mayWaitInline(job)) {
+      submit(std::move(job));
+      return false;
+    }
+    job.inlineWait = &wait;
+    dispatch(std::move(job));
+    const qint64 deadline = monotonicNs() + inlineWaitNs.load(std::memory_order_relaxed);
+    while (wait.state.load(std::memory_order_acquire) == InlineWait::Waiting) {
+      if (monotonicNs() > deadline) {
+        int expected = InlineWait::Waiting;
+        if (wait.state.compare_exchange_strong(expected, InlineWait::Abandoned, std::memory_order_acq_rel))
+          return false;
+        break;  // it finished meanwhile
+      }
+      cpuRelax();
+    }
+    --undelivered_;
+    notifyWatchers(wait.touched);
+    return true;
+  }
+
   // Caller's thread only.
   void submit(Job job) {
     // The transaction in progress when the close came finishes first: the
@@ -104,9 +174,34 @@ class ExecutorCore : public std::enable_shared_from_this<ExecutorCore> {
   }
 
  private:
-  void fail(Job job, std::exception_ptr error) {
+  // Only a statement alone in flight may finish on the caller's thread: an
+  // earlier completion must reach its caller first, through the event loop,
+  // and that loop must have run within the budget.
+  bool mayWaitInline(const Job &job) const {
+    if (job.kind == Job::Kind::Close || closed_ || undelivered_ != 0 || !thread_.joinable()) return false;
+    if (activeTx_ != 0 ? job.token != activeTx_ : job.token != 0 && job.kind != Job::Kind::Begin) return false;
+    return monotonicNs() - lastLoopPassNs_ < kLoopBudgetNs;
+  }
+
+  // A completion delivered through the caller's event loop.
+  void delivered() {
+    --undelivered_;
+    lastLoopPassNs_ = monotonicNs();
+  }
+
+  // counted: the job was dispatched already (the worker failing what is
+  // queued behind a close).
+  void fail(Job job, std::exception_ptr error, bool counted = false) {
+    if (!counted) ++undelivered_;
     auto done = std::move(job.done);
-    QMetaObject::invokeMethod(notifier_, [done, error] { if (done) done(error); }, Qt::QueuedConnection);
+    ExecutorCore *self = this;
+    QMetaObject::invokeMethod(
+        notifier_,
+        [self, done, error] {
+          self->delivered();
+          if (done) done(error);
+        },
+        Qt::QueuedConnection);
   }
 
   void dispatch(Job job) {
@@ -125,8 +220,10 @@ class ExecutorCore : public std::enable_shared_from_this<ExecutorCore> {
         return;
       }
       queue_.push_back(std::move(job));
+      queued_.fetch_add(1, std::memory_order_release);
       if (!thread_.joinable()) thread_ = std::thread([this] { workerLoop(); });
     }
+    ++undelivered_;
     cv_.notify_one();
     if (kind == Job::Kind::End) {
       while (activeTx_ == 0 && !held_.empty()) {
@@ -185,7 +282,14 @@ class ExecutorCore : public std::enable_shared_from_this<ExecutorCore> {
   // --- worker thread ---
 
   void workerLoop() {
+    bool callerChains = false;
     while (true) {
+      if (callerChains) {
+        // A caller waiting on its thread usually sends its next statement
+        // within microseconds: look for it before going to sleep.
+        const qint64 deadline = monotonicNs() + kWorkerLookNs;
+        while (queued_.load(std::memory_order_acquire) == 0 && monotonicNs() < deadline) cpuRelax();
+      }
       Job job;
       {
         std::unique_lock lock(mutex_);
@@ -193,6 +297,7 @@ class ExecutorCore : public std::enable_shared_from_this<ExecutorCore> {
         if (queue_.empty()) return;
         job = std::move(queue_.front());
         queue_.pop_front();
+        queued_.fetch_sub(1, std::memory_order_relaxed);
       }
       std::exception_ptr error;
       QSet<QString> touched;
@@ -215,11 +320,23 @@ class ExecutorCore : public std::enable_shared_from_this<ExecutorCore> {
         for (const auto &t : touched) lowered.insert(t.toLower());
         touched = std::move(lowered);
       }
+      callerChains = false;
+      if (InlineWait *wait = job.inlineWait; wait && !closing) {
+        wait->error = error;
+        wait->touched = touched;
+        int expected = InlineWait::Waiting;
+        if (wait->state.compare_exchange_strong(expected, InlineWait::Done, std::memory_order_acq_rel)) {
+          callerChains = true;
+          continue;
+        }
+        // The caller stopped waiting: its completion goes through its loop.
+      }
       auto done = std::move(job.done);
       ExecutorCore *self = this;
       QMetaObject::invokeMethod(
           notifier_,
           [self, done, error, touched] {
+            self->delivered();
             self->notifyWatchers(touched);
             if (done) done(error);
           },
@@ -232,7 +349,7 @@ class ExecutorCore : public std::enable_shared_from_this<ExecutorCore> {
           rest.swap(queue_);
         }
         for (auto &j : rest)
-          fail(std::move(j), std::make_exception_ptr(DatabaseError(QStringLiteral("The database is closed"))));
+          fail(std::move(j), std::make_exception_ptr(DatabaseError(QStringLiteral("The database is closed"))), true);
         return;
       }
     }
@@ -275,6 +392,8 @@ class ExecutorCore : public std::enable_shared_from_this<ExecutorCore> {
   quint64 lastToken_ = 0;
   quint64 activeTx_ = 0;
   bool closed_ = false;
+  int undelivered_ = 0;         // dispatched or failed, completion not yet delivered
+  qint64 lastLoopPassNs_ = 0;   // the last completion delivered through the event loop
   std::deque<Job> held_;
   std::vector<std::weak_ptr<WatchState>> watches_;
 
@@ -282,6 +401,7 @@ class ExecutorCore : public std::enable_shared_from_this<ExecutorCore> {
   std::mutex mutex_;
   std::condition_variable cv_;
   std::deque<Job> queue_;
+  std::atomic<int> queued_{0};  // queue_'s size, for the worker's look without the lock
   bool stop_ = false;
   std::thread thread_;
 
@@ -300,14 +420,19 @@ struct JobAwaiter {
   std::shared_ptr<ExecutorCore> core;
   Job job;
   std::exception_ptr error;
+  InlineWait wait;
 
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<> handle) {
+  bool await_suspend(std::coroutine_handle<> handle) {
     job.done = [this, handle](std::exception_ptr e) {
       error = e;
       handle.resume();
     };
-    core->submit(std::move(job));
+    if (core->submitAndWaitBriefly(std::move(job), wait)) {
+      error = wait.error;
+      return false;
+    }
+    return true;
   }
   void await_resume() {
     if (error) std::rethrow_exception(error);
@@ -323,6 +448,10 @@ void finishAllWorkers() {
   std::lock_guard lock(live.mutex);
   live.finished = true;
   for (detail::ExecutorCore *core : live.cores) core->stopWorker();
+}
+
+void setInlineWaitNs(qint64 nanoseconds) {
+  detail::inlineWaitNs.store(nanoseconds > 0 ? nanoseconds : detail::kInlineWaitNs, std::memory_order_relaxed);
 }
 
 using detail::ExecutorCore;
@@ -438,10 +567,11 @@ QCoro::Task<void> Session::batch(const std::function<void(Batch &)> &build) {
   build(b);
   if (b.statements().empty()) co_return;
   const bool own = !insideTransaction();
-  std::function<void(Connection &)> job = [statements = b.statements(), own](Connection &c) {
+  // Moved, not copied: a large batch holds every row's values.
+  std::function<void(Connection &)> job = [b = std::move(b), own](Connection &c) {
     if (own) c.execute(QStringLiteral("BEGIN IMMEDIATE"));
     try {
-      for (const auto &s : statements) c.execute(s.sql, s.args);
+      for (const auto &s : b.statements()) c.execute(s.sql, s.args);
       if (own) c.execute(QStringLiteral("COMMIT"));
     } catch (...) {
       if (own && c.inTransaction()) c.execute(QStringLiteral("ROLLBACK"));

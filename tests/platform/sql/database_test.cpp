@@ -1,9 +1,12 @@
 #include <QFile>
+#include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "platform/sql/codec.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/database.h"
+#include "platform/sql/inline_wait.h"
 #include "platform/sql/sql_error.h"
 #include "support/test_support.h"
 
@@ -343,6 +346,51 @@ TEST_F(Fixture, WatchesEmitNowAndAfterEveryCommittedWrite) {
   await(db->insert(notes, vals(QString("body"), "after")));
   sarvel::test::processEventsUntil([] { return false; }, 100);
   EXPECT_EQ(counts.size(), 5u);
+}
+
+// A caller awaiting one statement after another may have each answer on its
+// own thread, but never ahead of an answer that was due earlier, and never
+// for so long that its event loop stops running.
+TEST_F(Fixture, AwaitedStatementsKeepTheOrderOfAnswersAndLetTheLoopRun) {
+  // A wait long enough for every statement here, so that each may be answered on this thread.
+  sql::setInlineWaitNs(2'000'000'000);
+  struct Restore {
+    ~Restore() { sql::setInlineWaitNs(0); }
+  } restore;
+  auto db = makeDb();
+  const sql::Table notes(notesInfo(), db.get());
+  await(db->insert(notes, vals(QString("body"), "first")));
+
+  // The watch's first query is queued before the insert: its answer comes first.
+  std::vector<int> counts;
+  auto sub = db->watch<int>(
+      {QString("owners")},
+      [](sql::Connection &c) { return int(c.select(QString("SELECT COUNT(*) FROM notes")).row(0).at(0).integer()); },
+      [&](const int &n) { counts.push_back(n); });
+  await(db->insert(notes, vals(QString("body"), "second")));
+  ASSERT_EQ(counts.size(), 1u);
+  EXPECT_EQ(counts.front(), 1);
+
+  // A long chain of quick statements still lets timers fire while it runs.
+  int inserted = 0;
+  std::vector<int> insertedAtTicks;
+  QTimer ticker;
+  ticker.setInterval(0);
+  QObject::connect(&ticker, &QTimer::timeout, [&] { insertedAtTicks.push_back(inserted); });
+  constexpr int kChain = 5000;
+  auto chain = db->transaction([&](sql::Transaction &tx) -> QCoro::Task<void> {
+    ticker.start();
+    for (int i = 0; i < kChain; ++i) {
+      co_await tx.insert(notes, vals(QString("body"), "chain"));
+      ++inserted;
+    }
+  });
+  await(std::move(chain));
+  ticker.stop();
+  const auto during = std::count_if(insertedAtTicks.begin(), insertedAtTicks.end(),
+                                    [](int n) { return n > 0 && n < kChain; });
+  EXPECT_GE(during, 2) << "timer ticks: " << insertedAtTicks.size();
+  EXPECT_EQ(count(*db, QString("notes")), kChain + 2);
 }
 
 TEST(SqlCodec, DateTimesAreWholeSecondsTowardZero) {
