@@ -5,6 +5,7 @@
 
 #include "app/intentions/intentions_page_fixture.h"
 
+#include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -450,6 +451,8 @@ TEST_F(PrintDialogs, AFailedSaveOfTheListIsAnErrorAndTheDialogStaysUsable) {
   // Outside the preview mode the list is also saved to the downloads; a folder in its place makes that fail.
   container->notifier(pdfGeneratorNotifierProvider).setPreviewMode(false);
   const QString blocker = QDir(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)).filePath("intencje.pdf");
+  // A list saved there by an earlier case or run would stand in the folder's way.
+  QFile::remove(blocker);
   ASSERT_TRUE(QDir().mkpath(blocker));
   auto *dialog = openList();
   ASSERT_NE(dialog, nullptr);
