@@ -174,12 +174,16 @@ class ExecutorCore : public std::enable_shared_from_this<ExecutorCore> {
   }
 
  private:
-  // Only a statement alone in flight may finish on the caller's thread: an
-  // earlier completion must reach its caller first, through the event loop,
-  // and that loop must have run within the budget.
+  // Only a statement of the open transaction may finish on the caller's
+  // thread, never the transaction's begin nor a statement of its own: whoever
+  // starts a task gets control back at its first statement, as the code that
+  // starts several tasks side by side expects, and outside statements cannot
+  // run within a transaction anyway. It must be alone in flight (an earlier
+  // completion reaches its caller first, through the event loop), and that
+  // loop must have run within the budget.
   bool mayWaitInline(const Job &job) const {
-    if (job.kind == Job::Kind::Close || closed_ || undelivered_ != 0 || !thread_.joinable()) return false;
-    if (activeTx_ != 0 ? job.token != activeTx_ : job.token != 0 && job.kind != Job::Kind::Begin) return false;
+    if (activeTx_ == 0 || job.token != activeTx_ || job.kind == Job::Kind::Close || closed_) return false;
+    if (undelivered_ != 0 || !thread_.joinable()) return false;
     return monotonicNs() - lastLoopPassNs_ < kLoopBudgetNs;
   }
 

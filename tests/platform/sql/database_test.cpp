@@ -348,9 +348,10 @@ TEST_F(Fixture, WatchesEmitNowAndAfterEveryCommittedWrite) {
   EXPECT_EQ(counts.size(), 5u);
 }
 
-// A caller awaiting one statement after another may have each answer on its
-// own thread, but never ahead of an answer that was due earlier, and never
-// for so long that its event loop stops running.
+// A transaction awaiting one statement after another may have each answer on
+// its own thread, but whoever starts a task gets control back before its
+// first statement is answered, answers keep their order, and a long chain
+// still lets the caller's event loop run.
 TEST_F(Fixture, AwaitedStatementsKeepTheOrderOfAnswersAndLetTheLoopRun) {
   // A wait long enough for every statement here, so that each may be answered on this thread.
   sql::setInlineWaitNs(2'000'000'000);
@@ -371,20 +372,22 @@ TEST_F(Fixture, AwaitedStatementsKeepTheOrderOfAnswersAndLetTheLoopRun) {
   ASSERT_EQ(counts.size(), 1u);
   EXPECT_EQ(counts.front(), 1);
 
-  // A long chain of quick statements still lets timers fire while it runs.
   int inserted = 0;
+  bool bodyStarted = false;
   std::vector<int> insertedAtTicks;
   QTimer ticker;
   ticker.setInterval(0);
   QObject::connect(&ticker, &QTimer::timeout, [&] { insertedAtTicks.push_back(inserted); });
   constexpr int kChain = 5000;
   auto chain = db->transaction([&](sql::Transaction &tx) -> QCoro::Task<void> {
+    bodyStarted = true;
     ticker.start();
     for (int i = 0; i < kChain; ++i) {
       co_await tx.insert(notes, vals(QString("body"), "chain"));
       ++inserted;
     }
   });
+  EXPECT_FALSE(bodyStarted) << "the transaction ran ahead of its caller";
   await(std::move(chain));
   ticker.stop();
   const auto during = std::count_if(insertedAtTicks.begin(), insertedAtTicks.end(),
