@@ -174,13 +174,13 @@ class ExecutorCore : public std::enable_shared_from_this<ExecutorCore> {
   }
 
  private:
-  // Only a statement of the open transaction may finish on the caller's
-  // thread, never the transaction's begin nor a statement of its own: whoever
-  // starts a task gets control back at its first statement, as the code that
-  // starts several tasks side by side expects, and outside statements cannot
-  // run within a transaction anyway. It must be alone in flight (an earlier
-  // completion reaches its caller first, through the event loop), and that
-  // loop must have run within the budget.
+  // Only a statement of the open transaction, after its begin, may finish on
+  // the caller's thread. A begin and every statement outside a transaction go
+  // through the event loop, so whoever starts a task gets control back at its
+  // first statement, as code that starts several tasks side by side expects;
+  // statements from outside are held while a transaction runs anyway. It must
+  // be alone in flight (an earlier completion reaches its caller first,
+  // through the event loop), and that loop must have run within the budget.
   bool mayWaitInline(const Job &job) const {
     if (activeTx_ == 0 || job.token != activeTx_ || job.kind == Job::Kind::Close || closed_) return false;
     if (undelivered_ != 0 || !thread_.joinable()) return false;
