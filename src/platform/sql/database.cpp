@@ -182,7 +182,7 @@ class ExecutorCore : public std::enable_shared_from_this<ExecutorCore> {
   // be alone in flight (an earlier completion reaches its caller first,
   // through the event loop), and that loop must have run within the budget.
   bool mayWaitInline(const Job &job) const {
-    if (activeTx_ == 0 || job.token != activeTx_ || job.kind == Job::Kind::Close || closed_) return false;
+    if (activeTx_ == 0 || job.token != activeTx_ || closed_) return false;
     if (undelivered_ != 0 || !thread_.joinable()) return false;
     return monotonicNs() - lastLoopPassNs_ < kLoopBudgetNs;
   }
@@ -325,7 +325,7 @@ class ExecutorCore : public std::enable_shared_from_this<ExecutorCore> {
         touched = std::move(lowered);
       }
       callerChains = false;
-      if (InlineWait *wait = job.inlineWait; wait && !closing) {
+      if (InlineWait *wait = job.inlineWait) {
         wait->error = error;
         wait->touched = touched;
         int expected = InlineWait::Waiting;
