@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
+#include <time.h>
+
 #include <chrono>
 #include <functional>
 #include <iostream>
@@ -54,21 +55,28 @@ class FuzzText {
   QStringList fragments_;
 };
 
+// This thread's CPU time: a busy machine stretches the wall clock, not this.
+qint64 threadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
 // Runs the target on every input; reports how many were tried and the slowest.
 void fuzzRun(const char *target, FuzzText &gen, const std::function<void(const QString &)> &run) {
   qint64 slowest = 0;
   QString slowestInput;
-  QElapsedTimer clock;
   for (int i = 0; i < kFuzzInputs; ++i) {
     const QString input = gen.next();
-    clock.restart();
+    const qint64 started = threadCpuMs();
     run(input);
-    if (clock.elapsed() > slowest) {
-      slowest = clock.elapsed();
+    const qint64 spent = threadCpuMs() - started;
+    if (spent > slowest) {
+      slowest = spent;
       slowestInput = input.left(120);
     }
   }
-  std::cout << "fuzz " << target << ": " << kFuzzInputs << " inputs, slowest " << slowest << " ms\n";
+  std::cout << "fuzz " << target << ": " << kFuzzInputs << " inputs, slowest " << slowest << " ms of CPU\n";
   EXPECT_LT(slowest, kFuzzSlowestMs) << target << " slow on: " << slowestInput.toStdString();
 }
 
