@@ -5,6 +5,7 @@
 // the print menu's hook; and PNGs of the page and its dialogs.
 
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QMenu>
 #include <QToolButton>
@@ -368,7 +369,8 @@ TEST_F(ConfirmationsPageTest, TheListPrintoutHoldsTheShownListWhateverThePresetA
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 1; }));
   const PdfGeneratorState s = container->read(pdfGeneratorNotifierProvider);
   EXPECT_EQ(s.title, QStringLiteral("Lista bierzmowań"));
-  EXPECT_EQ(s.subtitle, QStringLiteral("Zizovoruz bierzmowań"));
+  EXPECT_TRUE(QRegularExpression(QString::fromUtf8("^Lista bierzmowań \\(\\d+ wpis(y|ów)?\\)$")).match(s.subtitle).hasMatch())
+      << s.subtitle.toStdString();
   const QString text = st::communionPdfText(*container).simplified();
   for (const char *t : {"Numer Aktu", "Bierzmowany", "Wybrane imię", "Biskup udzielający", "Anna Borowska",
                         "Anna Cieślak", "bp Piotr Wójcik", "15.06.2024", "Parafia św. Anny", "ul. Długa 1, 30-001 Kraków"})

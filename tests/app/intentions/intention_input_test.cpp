@@ -298,7 +298,7 @@ TEST_F(IntentionInput, TheSentenceAssistantAndTheLiturgicalFormula) {
   settleEvents();
   EXPECT_NE(window.findChild<QWidget *>("aiParserDialog"), nullptr) << "blanks leave the dialog open";
   in<QAbstractButton>(&window, "aiParserExampleDeceased")->click();
-  EXPECT_EQ(field->toPlainText(), QStringLiteral("W niedzielę o 11:30 za śp. Jana Vuzuvazuego od rodziny, ofiara 100 zł"));
+  EXPECT_EQ(field->toPlainText(), QStringLiteral("W niedzielę o 11:30 za śp. Jana Kowalskiego od rodziny, ofiara 100 zł"));
   in<QAbstractButton>(&window, "aiParserApply")->click();
   ASSERT_TRUE(processEventsUntil([&] { return state().massTime == "11:30"; }));
   EXPECT_TRUE(processEventsUntil([&] {
@@ -309,7 +309,7 @@ TEST_F(IntentionInput, TheSentenceAssistantAndTheLiturgicalFormula) {
   EXPECT_EQ(in<QLineEdit>(form, "amountField")->text(), "100");
   EXPECT_TRUE(s.isPaid);
   EXPECT_EQ(s.intentionDate.date().dayOfWeek(), Qt::Sunday);
-  EXPECT_TRUE(in<QLineEdit>(form, "descriptionField")->text().contains(QStringLiteral("Jana Vuzuvazuego")));
+  EXPECT_TRUE(in<QLineEdit>(form, "descriptionField")->text().contains(QStringLiteral("Jana Kowalskiego")));
   EXPECT_TRUE(form->dictatedKeys().isEmpty()) << "the sentence assistant marks nothing";
   EXPECT_FALSE(form->hasDictationSnapshot());
   ASSERT_TRUE(SarvelToast::activeNotification().value().has_value());

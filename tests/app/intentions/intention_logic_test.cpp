@@ -201,7 +201,7 @@ TEST(IntentionCsv, ExportGuardsFormulaCellsAndReadsBack) {
   const auto tmpl = CsvCodec::parse(IntentionCsv::generateEmptyTemplate(), QLatin1Char(','));
   ASSERT_EQ(tmpl.size(), 3);
   EXPECT_EQ(tmpl[1].mid(9, 2), (QStringList{"1", "1"}));
-  EXPECT_EQ(tmpl[2][6], QStringLiteral("O zdrowie i błogosławieństwo Boże dla rodziny Rizar"));
+  EXPECT_EQ(tmpl[2][6], QStringLiteral("O zdrowie i błogosławieństwo Boże dla rodziny Nowaków"));
 }
 
 TEST(IntentionCsv, ImportReadsAlternativesSeparatorsAndLooseCells) {

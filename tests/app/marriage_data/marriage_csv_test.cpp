@@ -49,7 +49,7 @@ TEST(MarriageCsv, TheTemplateIsNeverGuardedAndImportsBack) {
   const QString text = MarriageCsvDataSource::generateEmptyTemplate();
   const CsvRows rows = CsvCodec::parse(text);
   ASSERT_EQ(rows.size(), 3);
-  EXPECT_EQ(rows[1][2], "Vod");
+  EXPECT_EQ(rows[1][2], "Jan");
   EXPECT_EQ(rows[1][14], "MRG-001/2024");
   EXPECT_TRUE(text.contains("\"Ślub konkordatowy, protokół przedślubny kompletny\""));
   const auto read = marriageCsvImport(text);

@@ -722,7 +722,7 @@ TEST_F(FuneralsPageTest, TheListPrintoutsHoldTheSearchedListOrTheSelectionInList
   ASSERT_EQ(preview.opened, 1);
   PdfGeneratorState s = container->read(pdfGeneratorNotifierProvider);
   EXPECT_EQ(s.status, PdfGenerationStatus::success);
-  EXPECT_EQ(s.title, QString::fromUtf8("Zizovoruz Pogrzebów"));
+  EXPECT_EQ(s.title, QString::fromUtf8("Księga pogrzebów"));
   EXPECT_EQ(s.subtitle, QString::fromUtf8("Lista 3 wpisów"));
   QString text = funeralPdfText(*container);
   for (const char *t : {"Numer Aktu", "Zmarły", "Data pogrzebu", "Miejsce pogrzebu", "Kapłan", "Vod Kowalski",

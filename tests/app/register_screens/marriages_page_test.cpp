@@ -651,7 +651,7 @@ TEST_F(MarriagesPageTest, TheListPdfReachesThePreviewNewestFirstWithTheParishAnd
   EXPECT_EQ(window.findChild<QWidget *>("printScopeDialog"), nullptr) << "no filter, no scope question";
   const PdfGeneratorState s = container->read(pdfGeneratorNotifierProvider);
   EXPECT_EQ(s.title, QStringLiteral("Lista małżeństw"));
-  EXPECT_EQ(s.subtitle, QStringLiteral("Zizovoruz małżeństw (4 wpisów)"));
+  EXPECT_EQ(s.subtitle, QStringLiteral("Lista małżeństw (4 wpisy)"));
   EXPECT_FALSE(s.isSacramentDocument);
   const QString text = marriagePdfText(*container);
   for (const char *t : {"Numer Aktu", "Mąż", "Żona", "Data Ślubu", "Miejsce", "Kapłan", "Jan Dąbrowski", "Jan Cieślak",
@@ -692,14 +692,14 @@ TEST_F(MarriagesPageTest, TheScopeDialogOpensOnlyWhenFiltersHideRecordsAndItsCho
   waitFor<QAbstractButton>("printScopeFiltered")->click();
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 1; }, 15000));
   ASSERT_TRUE(dialogGoneNamed("printScopeDialog"));
-  EXPECT_EQ(subtitle(), QStringLiteral("Zizovoruz małżeństw (1 wpisów)"));
+  EXPECT_EQ(subtitle(), QStringLiteral("Lista małżeństw (1 wpis)"));
   EXPECT_FALSE(marriagePdfText(*container).contains(QStringLiteral("Jan Cieślak")));
 
   printWithSearch(QStringLiteral("Adamski"));
   waitFor<QAbstractButton>("printScopeAll")->click();
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 2; }, 15000));
   ASSERT_TRUE(dialogGoneNamed("printScopeDialog"));
-  EXPECT_EQ(subtitle(), QStringLiteral("Zizovoruz małżeństw (3 wpisów)"));
+  EXPECT_EQ(subtitle(), QStringLiteral("Lista małżeństw (3 wpisy)"));
 
   printWithSearch(QStringLiteral("Adamski"));
   waitFor<QAbstractButton>("printScopeCancel")->click();
@@ -710,7 +710,7 @@ TEST_F(MarriagesPageTest, TheScopeDialogOpensOnlyWhenFiltersHideRecordsAndItsCho
   // Filters active but no row held: the whole register without asking.
   printWithSearch(QStringLiteral("zzz"));
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 3; }, 15000));
-  EXPECT_EQ(subtitle(), QStringLiteral("Zizovoruz małżeństw (3 wpisów)"));
+  EXPECT_EQ(subtitle(), QStringLiteral("Lista małżeństw (3 wpisy)"));
   // An empty filter counts as active, but with every record held nothing is asked.
   container->notifier(marriageSearchQueryProvider).set(QString());
   ASSERT_TRUE(st::processEventsUntil([&] { return container->read(marriageNotifierProvider).rows().size() == 3; }));

@@ -56,7 +56,7 @@ class BroadcastTest : public ::testing::Test {
   }
   static Json from(const QString &device, const QString &table, Json extra = {}) {
     Json a = {{"type", "broadcast"}, {"event", "data_updated"}, {"table", table.toStdString()},
-              {"records_count", 1}, {"source_device_id", device.toStdString()}, {"source_device_name", "LINUX Daruzavare"},
+              {"records_count", 1}, {"source_device_id", device.toStdString()}, {"source_device_name", "LINUX Kancelaria"},
               {"title", "Tytuł z zewnątrz"}, {"message", "Treść z zewnątrz"}};
     if (!extra.is_null()) a.update(extra);
     return a;
@@ -107,7 +107,7 @@ TEST_F(BroadcastTest, PushesOfOneTableWithinTheWindowGiveOneAnnouncementWithTheL
   EXPECT_EQ(sent["title"], "Księga Chrztów");
   EXPECT_EQ(sent["message"], "Zaktualizowano 2 rekordów w: Księga Chrztów");
   EXPECT_TRUE(QString::fromStdString(sent["timestamp"].get<std::string>()).endsWith('Z'));
-  EXPECT_TRUE(QString::fromStdString(sent["source_device_name"].get<std::string>()).endsWith(" Daruzavare"));
+  EXPECT_TRUE(QString::fromStdString(sent["source_device_name"].get<std::string>()).endsWith(" Kancelaria"));
   EXPECT_FALSE(sent.contains("extra"));
 }
 
@@ -169,7 +169,7 @@ TEST_F(BroadcastTest, TwoAnnouncementsThreeSecondsApartGiveTwoPullsAndOneNotific
   ASSERT_EQ(notifications.size(), 1);
   // The texts are built here, never taken from the announcement.
   EXPECT_EQ(notifications[0].title, "Księga Chrztów");
-  EXPECT_EQ(notifications[0].body, "Zaktualizowano wpis (stacja: LINUX Daruzavare)");
+  EXPECT_EQ(notifications[0].body, "Zaktualizowano wpis (stacja: LINUX Kancelaria)");
   EXPECT_EQ(notifications[0].payload, "baptisms");
   advance(7000);
   receive(from("device-B", "families"));

@@ -6,6 +6,7 @@
 #include "toolkit_test_util.h"
 #include "core/utils/test_environment.h"
 #include "core/widgets/import_dialog_i18n.h"
+#include "l10n/office_texts.h"
 #include "support/test_support.h"
 
 using namespace sarvel;
@@ -36,9 +37,21 @@ TEST(ImportDialogI18n, RegisterNames) {
   EXPECT_EQ(I::localizeEntityLang("en", "bapt confirm"), "Baptisms") << "the first register that matches wins";
   EXPECT_EQ(I::localizeEntityLang("it", "Intencji"), "Intencji") << "unknown names stay as they came";
   EXPECT_EQ(I::importProgressTitle("en", "intencji"), "Importing intencji");
-  EXPECT_EQ(I::registerLabel("pl", QString::fromUtf8("chrztów")), QString::fromUtf8("Zizovoruz: chrztów"));
+  EXPECT_EQ(I::registerLabel("pl", QString::fromUtf8("chrztów")), QString::fromUtf8("Rejestr: chrztów"));
   EXPECT_EQ(I::successAll("pl", 0), QString::fromUtf8("Operacja importu zakończona."));
   EXPECT_TRUE(I::successAll("pl", 1).startsWith("Wszystkie pozycje"));
+}
+
+TEST(OfficeTexts, EntriesTakeThePolishFormOfTheirCount) {
+  const struct {
+    int count;
+    const char *word;
+  } cases[] = {{0, "wpisów"}, {1, "wpis"},  {2, "wpisy"},   {4, "wpisy"},   {5, "wpisów"},  {11, "wpisów"},
+               {12, "wpisów"}, {14, "wpisów"}, {21, "wpisów"}, {22, "wpisy"}, {104, "wpisy"}, {112, "wpisów"}};
+  for (const auto &c : cases) EXPECT_EQ(office_texts::entriesWord(c.count), QString::fromUtf8(c.word)) << c.count;
+  EXPECT_EQ(office_texts::listSubtitle(QString::fromUtf8("Lista małżeństw"), 3), QString::fromUtf8("Lista małżeństw (3 wpisy)"));
+  EXPECT_EQ(office_texts::chancery("pl"), "Kancelaria");
+  EXPECT_EQ(office_texts::chancery("it"), "Cancelleria");
 }
 
 TEST(TestEnvironment, OnlyTheHarnessMarkTurnsItOn) {
@@ -83,6 +96,6 @@ TEST(ImportDialogModel, PhasesPercentagesAndSummaryHead) {
   EXPECT_FALSE(ImportSummaryView::dismissibleOutside({0, 0, 0, 5}));
   const auto e = DatabaseErrorHandler::parse(QString("Connection refused"));
   EXPECT_EQ(importDiagnosticLog(QString::fromUtf8("chrztów"), e),
-            QString::fromUtf8("Sarvel Import Assistant Diagnostic Log\nZizovoruz: chrztów\nBłąd: Praca w trybie lokalnym "
+            QString::fromUtf8("Sarvel Import Assistant Diagnostic Log\nRejestr: chrztów\nBłąd: Praca w trybie lokalnym "
                               "(offline)\nKomunikat: ") + e.message + "\nSzczegóły: Connection refused");
 }

@@ -201,7 +201,7 @@ TEST_F(ImportDialogTest, ErrorDialogSuggestionsDetailsAndCopiedFlag) {
   EXPECT_EQ(copy->text(), "Kopiuj log");
   copy->click();
   EXPECT_EQ(QGuiApplication::clipboard()->text(),
-            "Sarvel Import Assistant Diagnostic Log\nZizovoruz: chrztów\nBłąd: Nieprawidłowy plik\n"
+            "Sarvel Import Assistant Diagnostic Log\nRejestr: chrztów\nBłąd: Nieprawidłowy plik\n"
             "Komunikat: Plik nie ma kolumn.\nSzczegóły: FormatException: no header");
   EXPECT_EQ(copy->text(), "Skopiowano");
   time.advance(2000);

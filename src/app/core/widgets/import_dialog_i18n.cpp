@@ -59,7 +59,7 @@ QString ImportDialogI18n::summaryTitle(const QString &l) {
               "Zusammenfassung des Imports");
 }
 QString ImportDialogI18n::registerLabel(const QString &l, const QString &entity) {
-  return pick(l, "Zizovoruz: ", "Register: ", "Registro: ", "Registre: ", "Kartei: ") + localizeEntityLang(l, entity);
+  return pick(l, "Rejestr: ", "Register: ", "Registro: ", "Registre: ", "Register: ") + localizeEntityLang(l, entity);
 }
 QString ImportDialogI18n::importedLabel(const QString &l) {
   return pick(l, "Zaimportowano", "Imported", "Importati", "Importés", "Importiert");

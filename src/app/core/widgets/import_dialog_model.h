@@ -38,7 +38,7 @@ struct ImportSummaryView {
 
 // The five lines the error dialog copies for the technical support.
 inline QString importDiagnosticLog(const QString &registerName, const UserFriendlyDatabaseError &e) {
-  return QStringLiteral("Sarvel Import Assistant Diagnostic Log\nZizovoruz: ") + registerName +
+  return QStringLiteral("Sarvel Import Assistant Diagnostic Log\nRejestr: ") + registerName +
          QStringLiteral("\nBłąd: ") + e.title + QStringLiteral("\nKomunikat: ") + e.message +
          QStringLiteral("\nSzczegóły: ") + e.technicalDetails;
 }

@@ -30,7 +30,7 @@ class RegisterFilterDialog : public QWidget {
     QString subtitle;
     QString heading;    // "Zakres dat chrztu:"
     QString textLabel;  // "Szafarz"
-    QString textHint;   // "np. ks. Vod Vuzuvazu"
+    QString textHint;   // "np. ks. Jan Kowalski"
     // Further text criteria after the first (label, hint), in this order.
     std::vector<std::pair<QString, QString>> moreFields;
     UiIcon icon = AppIcon::waterDrop;

@@ -1,6 +1,7 @@
 #include "features/data_sync/application/app_health.h"
 
 #include "core/services/network/network_resilience_service.h"
+#include "l10n/office_texts.h"
 
 namespace sarvel {
 
@@ -20,7 +21,7 @@ const std::vector<HealthModuleDef> &healthModules() {
       {"intentions", QString::fromUtf8("Intencje mszalne"), "edit_calendar_outlined",
        {QStringLiteral("intentions"), QStringLiteral("masses"), QStringLiteral("mass_schedules"),
         QStringLiteral("intention_types")}},
-      {"families", QString::fromUtf8("Zizovoruz rodzin"), "family_restroom_outlined",
+      {"families", office_texts::familiesFile(), "family_restroom_outlined",
        {QStringLiteral("families"), QStringLiteral("family_card_people"), QStringLiteral("family_card_couples"),
         QStringLiteral("family_card_children"), QStringLiteral("family_card_other_residents")}},
       {"baptisms", QString::fromUtf8("Chrzty"), "water_drop_outlined", {QStringLiteral("baptisms")}},

@@ -5,6 +5,7 @@
 
 #include "core/sync/outbox_table.h"
 #include "features/data_sync/application/sync_engine_port.h"
+#include "l10n/office_texts.h"
 #include "platform/backend/backend_error.h"
 #include "platform/state/tasks.h"
 #include "platform/system/log.h"
@@ -52,8 +53,8 @@ std::optional<QString> CrossDeviceSyncBroadcastService::tableLabel(const QString
       {QStringLiteral("intentions"), QStringLiteral("Intencje Mszalne")},
       {QStringLiteral("masses"), QStringLiteral("Msze Święte")},
       {QStringLiteral("mass_schedules"), QStringLiteral("Grafik Mszy")},
-      {QStringLiteral("offerings"), QStringLiteral("Zizovoruz Ofiar")},
-      {QStringLiteral("families"), QStringLiteral("Zizovoruz Rodzin")},
+      {QStringLiteral("offerings"), office_texts::offeringsBook()},
+      {QStringLiteral("families"), office_texts::familiesFile()},
       {QStringLiteral("family_members"), QStringLiteral("Parafianie")},
       {QStringLiteral("priests"), QStringLiteral("Księża i Duszpasterze")},
       {QStringLiteral("parish_configurations"), QStringLiteral("Ustawienia Parafii")},
@@ -71,7 +72,7 @@ QString CrossDeviceSyncBroadcastService::deviceName() {
 #else
   const QString os = QStringLiteral("Linux");
 #endif
-  return os.toUpper() + QStringLiteral(" Daruzavare");
+  return os.toUpper() + QLatin1Char(' ') + office_texts::chancery(QStringLiteral("pl"));
 }
 
 void CrossDeviceSyncBroadcastService::startForParish(const QString &parishId) {

@@ -337,7 +337,7 @@ void SideMenu::addEntries(QVBoxLayout *list) {
     list->addWidget(row);
     return;
   }
-  addCategory(list, t4("Chancery", "CHANCELLERIE", "Cancelleria", "Daruzavare"));
+  addCategory(list, t4("Chancery", "CHANCELLERIE", "Cancelleria", "Kancelaria"));
   addItem(list, {"dashboard", t4("Dashboard", "Tableau de bord", "Cruscotto", "Pulpit"), hint, AppIcon::dashboard, false,
                  "dashboard", "/", false});
   addItem(list, {"intentions", t4("Intentions", "Intentions de Messe", "Intenzioni", "Intencje"), "", AppIcon::editCalendar,

@@ -225,7 +225,7 @@ QWidget *GregorianSeriesWizardDialog::buildStep1Form() {
     QObject::connect(edit, &QLineEdit::textChanged, error, [error] { error->hide(); });
     names->addLayout(box, 1);
   };
-  field(QStringLiteral("Imię i nazwisko zmarłego *"), QStringLiteral("np. śp. Vod Vuzuvazu"),
+  field(QStringLiteral("Imię i nazwisko zmarłego *"), QStringLiteral("np. śp. Jan Kowalski"),
         QStringLiteral("gregorianDeceased"), deceased_, deceasedError_);
   field(QStringLiteral("Zamawiający intencję *"), QStringLiteral("np. Żona z dziećmi"), QStringLiteral("gregorianOrderedBy"),
         orderedBy_, orderedByError_);

@@ -225,7 +225,7 @@ PrintIntentionReceiptDialog::PrintIntentionReceiptDialog(platform::state::Provid
   column->addWidget(seriesDialogLabel(QStringLiteral("Treść intencji mszalnej")));
   content_ = new QPlainTextEdit;
   content_->setObjectName(QStringLiteral("receiptContent"));
-  content_->setPlaceholderText(QStringLiteral("np. O pokój wieczny i dar nieba dla śp. Wincentego Vuzuvazuego"));
+  content_->setPlaceholderText(QStringLiteral("np. O pokój wieczny i dar nieba dla śp. Wincentego Kowalskiego"));
   content_->setFixedHeight(content_->fontMetrics().lineSpacing() * 2 + 16);
   column->addWidget(content_);
   connect(content_, &QPlainTextEdit::textChanged, this, [this] {

@@ -108,7 +108,7 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
   panelCol->setContentsMargins(14, 12, 14, 12);
   auto *head = new QHBoxLayout;
   head->addWidget(makeIconLabel(WidgetIcon::sparkle, m::kIconMedium, t.scheme.primary, panel));
-  head->addWidget(makeText(tr4("Inteligentny Zazidedu Vazadoveze (10 240+ parafii)", "Inteligentny Zazidedu Vazadoveze (10,240+ parishes)", "Inteligentny Zazidedu Vazadoveze (10 240+ paroisses)", "Inteligentny Zazidedu Vazadoveze (oltre 10.240 parrocchie)"), t.titleSmall,
+  head->addWidget(makeText(tr4("Inteligentna wyszukiwarka parafii (ponad 10 240 parafii)", "Smart parish finder (10,240+ parishes)", "Recherche intelligente de paroisses (plus de 10 240 paroisses)", "Ricerca intelligente delle parrocchie (oltre 10.240 parrocchie)"), t.titleSmall,
                            t.scheme.primary, panel, QStringLiteral("signUpDirectoryHeading"), 700),
                   1);
   panelCol->addLayout(head);

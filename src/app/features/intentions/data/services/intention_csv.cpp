@@ -75,12 +75,12 @@ QString IntentionCsv::generateEmptyTemplate() {
   const QStringList four = {QString(), QString(), QString(), QString()};
   QList<QStringList> rows{headers()};
   rows << four + QStringList{QStringLiteral("2025-12-06T09:00:00.000Z"), QStringLiteral("09:00"),
-                             QStringLiteral("Za śp. Jana Vuzuvazuego w 1. rocznicę śmierci"),
-                             QStringLiteral("Rodzina Vuzuvazuch"), QStringLiteral("100.00"), QStringLiteral("1"),
+                             QStringLiteral("Za śp. Jana Kowalskiego w 1. rocznicę śmierci"),
+                             QStringLiteral("Rodzina Kowalskich"), QStringLiteral("100.00"), QStringLiteral("1"),
                              QStringLiteral("1"), QStringLiteral("Odprawiona w kościele parafialnym"), QStringLiteral("1")};
   rows << four + QStringList{QStringLiteral("2025-12-06T18:00:00.000Z"), QStringLiteral("18:00"),
-                             QStringLiteral("O zdrowie i błogosławieństwo Boże dla rodziny Rizar"),
-                             QStringLiteral("Vavu Veruv"), QStringLiteral("150.00"), QStringLiteral("1"),
+                             QStringLiteral("O zdrowie i błogosławieństwo Boże dla rodziny Nowaków"),
+                             QStringLiteral("Anna Nowak"), QStringLiteral("150.00"), QStringLiteral("1"),
                              QStringLiteral("1"), QStringLiteral("Wystawienie Najświętszego Sakramentu"),
                              QStringLiteral("1")};
   return csvLines(rows);

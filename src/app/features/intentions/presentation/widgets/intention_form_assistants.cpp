@@ -119,7 +119,7 @@ QCoro::Task<> showAiIntentionAssistant(QWidget *context, QString text, std::func
     v->addWidget(field);
     auto *chips = new QHBoxLayout();
     auto *format = formAssistantChip(QStringLiteral("Formatuj liturgicznie"), QStringLiteral("liturgicalFormat"), content);
-    auto *example = formAssistantChip(QStringLiteral("Za śp. Jana Vuzuvazuego"), QStringLiteral("liturgicalExample"), content);
+    auto *example = formAssistantChip(QStringLiteral("Za śp. Jana Kowalskiego"), QStringLiteral("liturgicalExample"), content);
     chips->addWidget(format);
     chips->addWidget(example);
     chips->addStretch();
@@ -128,7 +128,7 @@ QCoro::Task<> showAiIntentionAssistant(QWidget *context, QString text, std::func
       field->setPlainText(generateLiturgicalForm(field->toPlainText(), kind->currentData().toString()));
     });
     QObject::connect(example, &QPushButton::clicked, field, [field] {
-      field->setPlainText(QStringLiteral("Za śp. Jana Vuzuvazuego z prośbą o łaskę nieba i życie wieczne"));
+      field->setPlainText(QStringLiteral("Za śp. Jana Kowalskiego z prośbą o łaskę nieba i życie wieczne"));
     });
     // Choosing a kind rewrites the text in it at once.
     QObject::connect(kind, &QComboBox::activated, field, [field, kind](int) {
@@ -172,7 +172,7 @@ QCoro::Task<std::optional<QString>> showAiParserSentenceDialog(QWidget *context)
     v->addWidget(intro);
     auto *field = formAssistantThreeLines(
         QStringLiteral("aiParserField"),
-        QStringLiteral("np. W niedzielę o 11:30 za śp. Józefa Vuzuvazuego od syna z rodziną, ofiara 100 zł"), content);
+        QStringLiteral("np. W niedzielę o 11:30 za śp. Józefa Kowalskiego od syna z rodziną, ofiara 100 zł"), content);
     v->addWidget(field);
     auto *chips = new QHBoxLayout();
     auto *deceased = formAssistantChip(QStringLiteral("Za śp. zmarłego"), QStringLiteral("aiParserExampleDeceased"), content);
@@ -182,7 +182,7 @@ QCoro::Task<std::optional<QString>> showAiParserSentenceDialog(QWidget *context)
     chips->addStretch();
     v->addLayout(chips);
     QObject::connect(deceased, &QPushButton::clicked, field, [field] {
-      field->setPlainText(QStringLiteral("W niedzielę o 11:30 za śp. Jana Vuzuvazuego od rodziny, ofiara 100 zł"));
+      field->setPlainText(QStringLiteral("W niedzielę o 11:30 za śp. Jana Kowalskiego od rodziny, ofiara 100 zł"));
     });
     QObject::connect(thanks, &QPushButton::clicked, field, [field] {
       field->setPlainText(

@@ -149,7 +149,7 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   auto *descBox = new QWidget(body_);
   auto *descRow = new QHBoxLayout(descBox);
   descRow->setContentsMargins(0, 0, 0, 0);
-  description_ = formLine(QStringLiteral("descriptionField"), QStringLiteral("np. Za śp. Jana Vuzuvazuego..."), body_);
+  description_ = formLine(QStringLiteral("descriptionField"), QStringLiteral("np. Za śp. Jana Kowalskiego..."), body_);
   connect(description_, &QLineEdit::textChanged, this, [this](const QString &t) {
     if (!filling_) container().notifier(intentionFormStateNotifierProvider).updateDescription(t);
   });

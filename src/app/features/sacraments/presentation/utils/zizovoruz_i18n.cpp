@@ -68,7 +68,7 @@ QString ZizovoruzI18n::subtitle(const QLocale &l, SacramentType t) {
                  "Libro delle Prime Comunioni • Registro dei comunicandi",
                  "Livre des Premières Communions • Registre des communiants");
     case ZizoType::families:
-      return tr4(g, "Zizovoruz parafian i rodzin", "Parishioners and Family Directory",
+      return tr4(g, "Kartoteka parafian i rodzin", "Parishioners and Family Directory",
                  "Anagrafe dei parrocchiani e delle famiglie", "Annuaire des paroissiens et des familles");
   }
   return {};

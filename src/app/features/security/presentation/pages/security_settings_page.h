@@ -19,7 +19,7 @@ class SecuritySettingsPage : public QWidget {
   explicit SecuritySettingsPage(platform::state::ProviderContainer &container, QWidget *parent = nullptr);
   ~SecuritySettingsPage() override;
 
-  static inline const QString kFallbackParishName = QStringLiteral("Daruzavare Parafialna");
+  static inline const QString kFallbackParishName = QStringLiteral("Kancelaria Parafialna");
 
  private:
   void scheduleRebuild();

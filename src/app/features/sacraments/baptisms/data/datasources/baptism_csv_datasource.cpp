@@ -117,19 +117,19 @@ QString BaptismCsvDataSource::buildCsvString(const std::vector<Baptism> &records
 
 QString BaptismCsvDataSource::generateEmptyTemplate() {
   const QList<QStringList> rows = {
-      {QString(), QString(), QStringLiteral("2024/001"), QStringLiteral("Vod"), QStringLiteral("Vuzuvazu"),
+      {QString(), QString(), QStringLiteral("2024/001"), QStringLiteral("Jan"), QStringLiteral("Kowalski"),
        QStringLiteral("2024-01-15T10:00:00.000Z"), QStringLiteral("Warszawa"), QStringLiteral("ABC-123/2024"),
-       QStringLiteral("Duva"), QStringLiteral("Rizar"), QStringLiteral("ks."), QStringLiteral("Zedor"),
-       QStringLiteral("Vuzuvazu"), QStringLiteral("Voze"), QStringLiteral("Kowalska"), QStringLiteral("Rizar"),
-       QStringLiteral("catholicMarriage"), QStringLiteral("Marek"), QStringLiteral("Vuzadidedu"), QStringLiteral("Ewa"),
-       QStringLiteral("Vizazureve"), QStringLiteral("Wpisano do księgi chrztów"),
+       QStringLiteral("Adam"), QStringLiteral("Nowak"), QStringLiteral("ks."), QStringLiteral("Piotr"),
+       QStringLiteral("Kowalski"), QStringLiteral("Maria"), QStringLiteral("Kowalska"), QStringLiteral("Nowak"),
+       QStringLiteral("catholicMarriage"), QStringLiteral("Marek"), QStringLiteral("Zieliński"), QStringLiteral("Ewa"),
+       QStringLiteral("Szymańska"), QStringLiteral("Wpisano do księgi chrztów"),
        QStringLiteral("Dziecko ochrzczone zgodnie z obrządkiem rzymskokatolickim"), QStringLiteral("1")},
-      {QString(), QString(), QStringLiteral("2024/002"), QStringLiteral("Zuzanna"), QStringLiteral("Rurovu"),
+      {QString(), QString(), QStringLiteral("2024/002"), QStringLiteral("Zuzanna"), QStringLiteral("Wiśniewska"),
        QStringLiteral("2024-02-10T12:00:00.000Z"), QStringLiteral("Kraków"), QStringLiteral("KR-456/2024"),
-       QStringLiteral("Paweł"), QStringLiteral("Krawczyk"), QStringLiteral("ks."), QStringLiteral("Verivo"),
-       QStringLiteral("Rurovu"), QStringLiteral("Zarizadav"), QStringLiteral("Rurovu"), QStringLiteral("Zielińska"),
-       QStringLiteral("catholicMarriage"), QStringLiteral("Zoduzi"), QStringLiteral("Dazivodir"),
-       QStringLiteral("Devuzevuz"), QStringLiteral("Vedevozuder"), QStringLiteral("Wpisano do księgi chrztów"),
+       QStringLiteral("Paweł"), QStringLiteral("Krawczyk"), QStringLiteral("ks."), QStringLiteral("Tomasz"),
+       QStringLiteral("Wiśniewski"), QStringLiteral("Katarzyna"), QStringLiteral("Wiśniewska"), QStringLiteral("Zielińska"),
+       QStringLiteral("catholicMarriage"), QStringLiteral("Michał"), QStringLiteral("Lewandowski"),
+       QStringLiteral("Agnieszka"), QStringLiteral("Wójcik"), QStringLiteral("Wpisano do księgi chrztów"),
        QStringLiteral("Chrzest w obecności rodziców i chrzestnych"), QStringLiteral("1")},
   };
   return RegisterCsvCodec::templateText(headers(), rows);

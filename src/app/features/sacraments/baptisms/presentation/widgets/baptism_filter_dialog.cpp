@@ -9,7 +9,7 @@ QCoro::Task<std::optional<BaptismFilterParams>> BaptismFilterDialog::show(QWidge
   RegisterFilterDialog::Texts texts{QStringLiteral("Filtruj wpisy Chrztu"),
                                     QStringLiteral("Kryteria wyszukiwania księgi ochrzczonych"),
                                     QStringLiteral("Zakres dat chrztu:"), QStringLiteral("Szafarz"),
-                                    QStringLiteral("np. ks. Vod Vuzuvazu")};
+                                    QStringLiteral("np. ks. Jan Kowalski")};
   RegisterFilterDialog::Criteria initial;
   if (current) {
     if (current->dateFrom) initial.from = current->dateFrom->date();

@@ -101,16 +101,16 @@ QString ConfirmationCsvDataSource::buildCsv(const std::vector<Confirmation> &ent
 
 QString ConfirmationCsvDataSource::generateEmptyTemplate() {
   const QList<QStringList> rows = {
-      {QString(), QString(), QStringLiteral("Vod"), QStringLiteral("Vuzuvazu"), QStringLiteral("Stanisław"),
+      {QString(), QString(), QStringLiteral("Jan"), QStringLiteral("Kowalski"), QStringLiteral("Stanisław"),
        QStringLiteral("2008-05-14"), QStringLiteral("Warszawa"), QStringLiteral("2024-06-15"),
        QStringLiteral("Warszawa"), QStringLiteral("1/2024"), QStringLiteral("I"), QStringLiteral("12"),
-       QStringLiteral("1"), QStringLiteral("ks. bp Duva Rizar"), QStringLiteral("Zedor Vuzuvazu"),
+       QStringLiteral("1"), QStringLiteral("ks. bp Adam Nowak"), QStringLiteral("Piotr Kowalski"),
        QStringLiteral("Parafia św. Jana, Warszawa"), QStringLiteral("Świadek posiada stosowne zaświadczenie"),
        QStringLiteral("1")},
-      {QString(), QString(), QStringLiteral("Zuzanna"), QStringLiteral("Rurovu"), QStringLiteral("Ridiz"),
+      {QString(), QString(), QStringLiteral("Zuzanna"), QStringLiteral("Wiśniewska"), QStringLiteral("Anna"),
        QStringLiteral("2008-11-20"), QStringLiteral("Kraków"), QStringLiteral("2024-06-15"), QStringLiteral("Kraków"),
        QStringLiteral("2/2024"), QStringLiteral("I"), QStringLiteral("12"), QStringLiteral("2"),
-       QStringLiteral("ks. bp Verivo Zarizadav"), QStringLiteral("Devuzevuz Vedevozuder"),
+       QStringLiteral("ks. bp Tomasz Kamiński"), QStringLiteral("Agnieszka Wójcik"),
        QStringLiteral("Parafia MB Częstochowskiej, Kraków"), QStringLiteral("Brak uwag"), QStringLiteral("1")},
   };
   return RegisterCsvCodec::templateText(headers(), rows);

@@ -6,6 +6,7 @@
 #include "core/printouts/generate_sacrament_list_use_case.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "l10n/office_texts.h"
 
 namespace sarvel {
 
@@ -145,7 +146,8 @@ QCoro::Task<> ConfirmationPageTraits::generateListPdf(QWidget *context, platform
   const std::optional<ParishConfiguration> config = c.read(parishConfigurationProvider);
   GenerateSacramentListParams params;
   params.title = QStringLiteral("Lista bierzmowań");
-  params.subtitle = QStringLiteral("Zizovoruz bierzmowań");
+  const QString subtitle = office_texts::listSubtitle(QStringLiteral("Lista bierzmowań"), int(state.rows().size()));
+  params.subtitle = subtitle;
   for (const Confirmation &e : state.rows()) params.rows.push_back(printedRow(e, QStringLiteral("-")));
   params.columnHeaders = printHeaders();
   if (config && !config->name().trimmed().isEmpty()) params.parishName = config->name().trimmed();
@@ -159,7 +161,7 @@ QCoro::Task<> ConfirmationPageTraits::generateListPdf(QWidget *context, platform
     co_return;
   }
   container->notifier(pdfGeneratorNotifierProvider)
-      .setPdfBytes(result.value(), QStringLiteral("Zizovoruz bierzmowań"), QStringLiteral("Lista bierzmowań"));
+      .setPdfBytes(result.value(), subtitle, QStringLiteral("Lista bierzmowań"));
   if (guard && guard->isVisible()) openPdfPreview(guard, *container);
 }
 

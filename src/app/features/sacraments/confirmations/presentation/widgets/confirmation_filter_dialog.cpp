@@ -9,7 +9,7 @@ QCoro::Task<std::optional<ConfirmationFilterParams>> ConfirmationFilterDialog::s
   RegisterFilterDialog::Texts texts{QStringLiteral("Filtruj wpisy Bierzmowania"),
                                     QStringLiteral("Kryteria wyszukiwania księgi bierzmowanych"),
                                     QStringLiteral("Zakres dat bierzmowania:"), QStringLiteral("Biskup / Szafarz"),
-                                    QStringLiteral("np. bp Vod Vuzuvazu")};
+                                    QStringLiteral("np. bp Jan Kowalski")};
   texts.icon = AppIcon::church;
   RegisterFilterDialog::Criteria initial;
   if (current) {

@@ -54,7 +54,7 @@ std::vector<ConfirmationFormSection> confirmationAddSections() {
           QStringLiteral("np. 123"), QStringLiteral("entryNumber")}}}},
       {QStringLiteral("Biskup udzielający"),
        {{{QStringLiteral("bishopPerforming"), QStringLiteral("Biskup udzielający"), R::name,
-          QStringLiteral("np. Ks. Bp Vod Vuzuvazu")}}}},
+          QStringLiteral("np. Ks. Bp Jan Kowalski")}}}},
       {QStringLiteral("Świadek"),
        {{{QStringLiteral("witnessName"), QStringLiteral("Imię i nazwisko świadka"), R::name}},
         {{QStringLiteral("witnessOriginParish"), QStringLiteral("Parafia pochodzenia świadka"), R::none,

@@ -124,17 +124,17 @@ QString FirstCommunionCsvDataSource::buildCsv(const std::vector<FirstCommunion> 
 
 QString FirstCommunionCsvDataSource::generateEmptyTemplate() {
   const QList<QStringList> rows = {
-      {QString(), QString(), QStringLiteral("Vod"), QStringLiteral("Vuzuvazu"), QStringLiteral("2015-06-19"),
+      {QString(), QString(), QStringLiteral("Jan"), QStringLiteral("Kowalski"), QStringLiteral("2015-06-19"),
        QStringLiteral("Kraków"), QStringLiteral("2024-05-12"), QStringLiteral("Kościół parafialny"),
-       QStringLiteral("ks. Duva Rizar"), QStringLiteral("2024/K/1"), QStringLiteral("K-2024"), QStringLiteral("29"),
-       QStringLiteral("124"), QStringLiteral("Zedor Vuzuvazu"), QStringLiteral("Voze Vuzuvazu"),
+       QStringLiteral("ks. Adam Nowak"), QStringLiteral("2024/K/1"), QStringLiteral("K-2024"), QStringLiteral("29"),
+       QStringLiteral("124"), QStringLiteral("Piotr Kowalski"), QStringLiteral("Maria Kowalska"),
        QStringLiteral("Kowalska"), QStringLiteral("2015-08-15"), QStringLiteral("Parafia św. Jana"),
        QStringLiteral("2015/13"), QStringLiteral("Szkoła Podstawowa nr 14"), QStringLiteral("III C"),
        QStringLiteral("Ukończono roczne przygotowanie katechetyczne"), QStringLiteral("1")},
-      {QString(), QString(), QStringLiteral("Zuzanna"), QStringLiteral("Rurovu"), QStringLiteral("2015-03-22"),
+      {QString(), QString(), QStringLiteral("Zuzanna"), QStringLiteral("Wiśniewska"), QStringLiteral("2015-03-22"),
        QStringLiteral("Warszawa"), QStringLiteral("2024-05-12"), QStringLiteral("Kościół parafialny"),
-       QStringLiteral("ks. Duva Rizar"), QStringLiteral("2024/K/2"), QStringLiteral("K-2024"), QStringLiteral("29"),
-       QStringLiteral("125"), QStringLiteral("Verivo Rurovu"), QStringLiteral("Zarizadav Rurovu"),
+       QStringLiteral("ks. Adam Nowak"), QStringLiteral("2024/K/2"), QStringLiteral("K-2024"), QStringLiteral("29"),
+       QStringLiteral("125"), QStringLiteral("Tomasz Wiśniewski"), QStringLiteral("Katarzyna Wiśniewska"),
        QStringLiteral("Zielińska"), QStringLiteral("2015-05-10"), QStringLiteral("Parafia MB Królowej Polski"),
        QStringLiteral("2015/45"), QStringLiteral("Szkoła Podstawowa nr 14"), QStringLiteral("III C"),
        QStringLiteral("Świadectwo chrztu w dokumentacji"), QStringLiteral("1")},

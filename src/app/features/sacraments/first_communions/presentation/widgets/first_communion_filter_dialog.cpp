@@ -11,7 +11,7 @@ QCoro::Task<std::optional<FirstCommunionFilterParams>> FirstCommunionFilterDialo
                                     QStringLiteral("Zakres dat I Komunii:"), QStringLiteral("Szkoła"),
                                     QStringLiteral("np. Szkoła Podstawowa nr 1"),
                                     {{QStringLiteral("Klasa"), QStringLiteral("np. 3A")},
-                                     {QStringLiteral("Szafarz / Celebrans"), QStringLiteral("np. ks. Vod Vuzuvazu")}}};
+                                     {QStringLiteral("Szafarz / Celebrans"), QStringLiteral("np. ks. Jan Kowalski")}}};
   texts.icon = AppIcon::ihs;
   RegisterFilterDialog::Criteria initial;
   if (current) {

@@ -41,7 +41,7 @@ std::vector<std::pair<QString, std::vector<FirstCommunionFormLine>>> firstCommun
         {{{QStringLiteral("placeOfCommunion"), QStringLiteral("Miejsce uroczystości"), R::none,
            QStringLiteral("np. Kościół parafialny")}}},
         {{{QStringLiteral("celebrantName"), QStringLiteral("Szafarz / Celebrans"), R::none,
-           QStringLiteral("np. ks. Vod Vuzuvazu, Proboszcz")}}}}},
+           QStringLiteral("np. ks. Jan Kowalski, Proboszcz")}}}}},
       {QStringLiteral("Dane w księdze"),
        {{{{QStringLiteral("certificateNumber"), QStringLiteral("zaświadczenia"), R::requiredActNumber}}},
         {{{QStringLiteral("bookNumber"), QStringLiteral("Numer księgi"), R::none, QStringLiteral("np. 1")},

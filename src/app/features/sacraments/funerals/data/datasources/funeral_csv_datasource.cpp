@@ -98,19 +98,19 @@ QString FuneralCsvDataSource::buildCsvString(const std::vector<Funeral> &entries
 
 QString FuneralCsvDataSource::generateEmptyTemplate() {
   const QList<QStringList> rows = {
-      {QString(), QString(), QStringLiteral("2024/F/1"), QStringLiteral("Vod"), QStringLiteral("Vuzuvazu"),
+      {QString(), QString(), QStringLiteral("2024/F/1"), QStringLiteral("Jan"), QStringLiteral("Kowalski"),
        QStringLiteral("1950-03-10"), QStringLiteral("Warszawa"), QStringLiteral("Szpital Kliniczny w Warszawie"),
        QStringLiteral("Niewydolność serca"), QStringLiteral("ks."), QStringLiteral("Warszawska"),
        QStringLiteral("2024-09-01"), QStringLiteral("2024-09-05"), QStringLiteral("Cmentarz Bródnowski"),
        QStringLiteral("Cmentarz Bródnowski"), QStringLiteral("Kwatera 45N, rząd 1, grób 12"), QStringLiteral("18:00"),
-       QStringLiteral("10:00"), QStringLiteral("ks. Duva Rizar"), QStringLiteral("Zaopatrzony sakramentami świętymi"),
+       QStringLiteral("10:00"), QStringLiteral("ks. Adam Nowak"), QStringLiteral("Zaopatrzony sakramentami świętymi"),
        QStringLiteral("1")},
-      {QString(), QString(), QStringLiteral("2024/F/2"), QStringLiteral("Zuzanna"), QStringLiteral("Rurovu"),
+      {QString(), QString(), QStringLiteral("2024/F/2"), QStringLiteral("Zuzanna"), QStringLiteral("Wiśniewska"),
        QStringLiteral("1960-07-20"), QStringLiteral("Poznań"), QStringLiteral("Dom Opieki w Poznaniu"),
        QStringLiteral("Choroba nowotworowa"), QStringLiteral("ks."), QStringLiteral("Poznańska"),
        QStringLiteral("2024-09-02"), QStringLiteral("2024-09-06"), QStringLiteral("Cmentarz Junikowo"),
        QStringLiteral("Cmentarz Junikowo"), QStringLiteral("Kwatera 12, rząd 8, grób 24"), QStringLiteral("18:30"),
-       QStringLiteral("11:00"), QStringLiteral("ks. Zedor Vizazureve"), QStringLiteral("Różaniec przed mszą w kościele"),
+       QStringLiteral("11:00"), QStringLiteral("ks. Piotr Wiśniewski"), QStringLiteral("Różaniec przed mszą w kościele"),
        QStringLiteral("1")},
   };
   return RegisterCsvCodec::templateText(headers(), rows);

@@ -94,7 +94,7 @@ struct FuneralPageTraits : RegisterListPrint<FuneralPageTraits> {
   static QString rowPrintTitle() { return QStringLiteral("Wybierz wydruk pogrzebu"); }
   static PrintableRecord printable(const Funeral &f);
   static std::optional<QString> printRefusal(const FuneralNotifier::State &s);
-  static QString listBookTitle() { return QStringLiteral("Zizovoruz Pogrzebów"); }
+  static QString listBookTitle() { return QStringLiteral("Księga pogrzebów"); }
   static QStringList printHeaders();
   // A row of the list printouts.
   static QStringList printedRow(const Funeral &f);

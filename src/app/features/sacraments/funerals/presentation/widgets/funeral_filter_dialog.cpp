@@ -20,7 +20,7 @@ QCoro::Task<std::optional<FuneralFilterParams>> FuneralFilterDialog::show(QWidge
   RegisterFilterDialog::Texts texts{QStringLiteral("Filtruj wpisy Pogrzebów"),
                                     QStringLiteral("Kryteria wyszukiwania księgi zmarłych"),
                                     QStringLiteral("Zakres dat pogrzebu:"), QStringLiteral("Szafarz / Kapłan"),
-                                    QStringLiteral("np. ks. Vod Vuzuvazu")};
+                                    QStringLiteral("np. ks. Jan Kowalski")};
   texts.icon = AppIcon::church;
   RegisterFilterDialog::Criteria initial;
   if (current) {

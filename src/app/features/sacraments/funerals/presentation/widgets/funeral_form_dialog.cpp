@@ -133,7 +133,7 @@ FuneralFormDialog::FuneralFormDialog(platform::state::ProviderContainer &contain
   QVBoxLayout *s2 = addSection(QStringLiteral("Liturgia pogrzebowa"));
   ValidatedTextField::Options priest;
   priest.validator = FormValidators::required(QStringLiteral("Kapłan"));
-  priest.hintText = QStringLiteral("np. ks. Proboszcz Vod Vuzuvazu");
+  priest.hintText = QStringLiteral("np. ks. Proboszcz Jan Kowalski");
   pair(s2, date("funeralDate", "Data i godzina pogrzebu"),
        wrapHighlight(QStringLiteral("priestPerforming"),
                      new ValidatedTextField(QStringLiteral("priestPerforming"),

@@ -118,17 +118,17 @@ QString MarriageCsvDataSource::buildCsvString(const std::vector<Marriage> &marri
 
 QString MarriageCsvDataSource::generateEmptyTemplate() {
   const QList<QStringList> rows = {
-      {QString(), QString(), QStringLiteral("Vod"), QStringLiteral("Vuzuvazu"), QStringLiteral("rzymskokatolickie"),
-       QStringLiteral("1992-04-12"), QStringLiteral("Warszawa"), QStringLiteral("Ridiz"), QStringLiteral("Rizar"),
+      {QString(), QString(), QStringLiteral("Jan"), QStringLiteral("Kowalski"), QStringLiteral("rzymskokatolickie"),
+       QStringLiteral("1992-04-12"), QStringLiteral("Warszawa"), QStringLiteral("Anna"), QStringLiteral("Nowak"),
        QStringLiteral("rzymskokatolickie"), QStringLiteral("1994-08-25"), QStringLiteral("Kraków"),
        QStringLiteral("2024-07-20"), QStringLiteral("Kościół pw. Ducha Świętego"), QStringLiteral("MRG-001/2024"),
-       QStringLiteral("vu. Roro Verev"), QStringLiteral("River Azarozozar"), QStringLiteral("Davu Dazaredazi"),
+       QStringLiteral("ks. Marek Zieliński"), QStringLiteral("Tomasz Lewandowski"), QStringLiteral("Ewa Szymańska"),
        QStringLiteral("Ślub konkordatowy, protokół przedślubny kompletny"), QStringLiteral("1")},
-      {QString(), QString(), QStringLiteral("Verivo"), QStringLiteral("Dazivodir"), QStringLiteral("rzymskokatolickie"),
-       QStringLiteral("1990-11-03"), QStringLiteral("Gdańsk"), QStringLiteral("Zarizadav"), QStringLiteral("Rurovu"),
+      {QString(), QString(), QStringLiteral("Michał"), QStringLiteral("Wójcik"), QStringLiteral("rzymskokatolickie"),
+       QStringLiteral("1990-11-03"), QStringLiteral("Gdańsk"), QStringLiteral("Katarzyna"), QStringLiteral("Wiśniewska"),
        QStringLiteral("rzymskokatolickie"), QStringLiteral("1993-02-18"), QStringLiteral("Gdynia"),
        QStringLiteral("2024-08-17"), QStringLiteral("Kościół pw. Ducha Świętego"), QStringLiteral("MRG-002/2024"),
-       QStringLiteral("vu. Zedo Rarivu"), QStringLiteral("Vozaru Riraveder"), QStringLiteral("Zedazadev Orazurozivu"),
+       QStringLiteral("ks. Piotr Kamiński"), QStringLiteral("Andrzej Dąbrowski"), QStringLiteral("Magdalena Kozłowska"),
        QStringLiteral("Zapowiedzi wygłoszone bez przeszkód"), QStringLiteral("1")},
   };
   return RegisterCsvCodec::templateText(headers(), rows);

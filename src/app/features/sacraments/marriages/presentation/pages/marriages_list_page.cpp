@@ -12,6 +12,7 @@
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/sacraments/data/parish_record_mapper.h"
 #include "features/sacraments/marriages/data/datasources/marriage_csv_datasource.h"
+#include "l10n/office_texts.h"
 
 namespace sarvel {
 
@@ -260,7 +261,7 @@ QCoro::Task<> MarriagePageTraits::generateListPdf(QWidget *context, platform::st
 
   GenerateSacramentListParams params;
   params.title = QStringLiteral("Lista małżeństw");
-  params.subtitle = QStringLiteral("Zizovoruz małżeństw (") + QString::number(records.size()) + QStringLiteral(" wpisów)");
+  params.subtitle = office_texts::listSubtitle(QStringLiteral("Lista małżeństw"), int(records.size()));
   for (const Marriage &m : records) params.rows.push_back(printedRow(m, QStringLiteral("-")));
   params.columnHeaders = printHeaders();
   if (configuration && !configuration->name().trimmed().isEmpty()) params.parishName = configuration->name().trimmed();

@@ -10,7 +10,7 @@ QCoro::Task<std::optional<MarriageFilterParams>> MarriageFilterDialog::show(QWid
                                     QStringLiteral("Kryteria wyszukiwania księgi zaślubionych"),
                                     QStringLiteral("Zakres dat ślubu:"),
                                     QStringLiteral("Nazwisko małżonka"),
-                                    QStringLiteral("np. Vuzuvazu"),
+                                    QStringLiteral("np. Kowalski"),
                                     {{QStringLiteral("Numer aktu"), QStringLiteral("np. 12/2026")}}};
   texts.icon = AppIcon::favoriteBorder;
   RegisterFilterDialog::Criteria initial;

@@ -1,0 +1,31 @@
+#pragma once
+
+// Fixed words of the office that several screens, notices and printouts share:
+// one table, so that a word reads the same everywhere and has its
+// translations beside it.
+
+#include <QString>
+
+namespace sarvel::office_texts {
+
+// Each word by the interface's language code ("pl", "en", "fr", "it"; any
+// other code gives Polish).
+// The menu heading ("Kancelaria").
+QString chancery(const QString &lang);
+// "Rejestr", before the register's name in the import dialog.
+QString registerWord(const QString &lang);
+
+// Titles of registers as a notice or a tile names them (Polish, as the
+// notices are).
+QString offeringsBook();   // "Księga ofiar"
+QString familiesFile();    // "Kartoteka rodzin"
+// "Kancelaria Parafialna": the office's name where no parish name is known.
+QString parishOffice();
+
+// "Lista małżeństw (3 wpisy)": the printed list's subtitle with the count in
+// the right Polish form.
+QString listSubtitle(const QString &listOf, int count);
+// "wpis", "wpisy" or "wpisów" for a count.
+QString entriesWord(int count);
+
+}  // namespace sarvel::office_texts
