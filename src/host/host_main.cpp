@@ -1,13 +1,12 @@
-// The host executable: creates the Qt application, names it, and hands over to
+// The host executable: creates the (guarded) Qt application, names it, and hands over to
 // the application library's entry.
 
-#include <QApplication>
-
+#include "core/startup/guarded_application.h"
 #include "main.h"
 #include "platform/sql/database.h"
 
 int main(int argc, char **argv) {
-  QApplication app(argc, argv);
+  sarvel::GuardedApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Sarvel"));
   QApplication::setOrganizationName(QStringLiteral("Sarvel"));
   QApplication::setOrganizationDomain(QStringLiteral("sarvel.app"));

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
 
 #include "core/services/monitoring/monitoring_service.h"
 #include "core/startup/error_handlers.h"
+#include "core/startup/guarded_application.h"
+#include "platform/router/navigator_view.h"
 #include "support/test_support.h"
 
 using namespace sarvel;
@@ -50,6 +54,71 @@ TEST(ErrorHandlers, FailedPartShowsErrorPanelRestKeepsWorking) {
   EXPECT_EQ(shown.split('\n').size(), 11);
   EXPECT_TRUE(shown.endsWith(QStringLiteral("…")));
   delete traced;
+}
+
+namespace {
+class ThrowingWidget : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void mousePressEvent(QMouseEvent *) override { throw std::runtime_error("press handler broke"); }
+};
+
+// A press and release delivered as the guarded application delivers them.
+void clickGuarded(QWidget *w) {
+  const QPointF at(5, 5);
+  QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  EXPECT_TRUE(GuardedApplication::deliverGuarded(w, [&] { return QCoreApplication::sendEvent(w, &press); }));
+  EXPECT_TRUE(GuardedApplication::deliverGuarded(w, [&] { return QCoreApplication::sendEvent(w, &release); }));
+}
+}  // namespace
+
+TEST(ErrorHandlers, AnExceptionFromAnEventHandlerOrSlotShowsThePanelOverItsPageOnly) {
+  MonitoringService::instance().resetForTests();
+  st::LogCapture log;
+  platform::router::NavigatorView navigator;
+  navigator.resize(480, 320);
+  auto *covered = new QWidget;
+  auto *page = new QWidget;
+  auto *thrower = new ThrowingWidget(page);
+  thrower->setGeometry(10, 10, 50, 30);
+  auto *button = new QPushButton(QStringLiteral("Zapisz"), covered);
+  int clicks = 0;
+  QObject::connect(button, &QPushButton::clicked, button, [&] {
+    if (++clicks == 2) throw std::runtime_error("slot broke");
+  });
+  navigator.setPages({covered, page}, platform::router::NavigatorView::Motion::None);
+  navigator.show();
+
+  clickGuarded(thrower);
+  EXPECT_TRUE(log.contains("[ERROR] Caught error in zone"));
+  EXPECT_TRUE(log.contains("[ERROR_DETAILS] press handler broke"));
+  EXPECT_TRUE(log.contains("[ERROR] Monitoring capture")) << "reported as a toolkit error";
+  QWidget *panel = ErrorHandlers::eventErrorPanel(page);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->findChild<QLabel *>("errorViewTitle")->text(), "Wystąpił krytyczny błąd aplikacji");
+  EXPECT_EQ(panel->findChild<QLabel *>("errorViewMessage")->text(), "press handler broke");
+  EXPECT_EQ(panel->geometry(), page->rect());
+  navigator.resize(600, 400);
+  EXPECT_EQ(panel->geometry(), page->rect()) << "the panel follows its page";
+  EXPECT_EQ(ErrorHandlers::eventErrorPanel(covered), nullptr) << "the other page is untouched";
+
+  // The other page keeps working; a slot that throws breaks only its own page.
+  log.clear();
+  clickGuarded(button);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(ErrorHandlers::eventErrorPanel(covered), nullptr);
+  clickGuarded(button);
+  EXPECT_EQ(clicks, 2);
+  EXPECT_TRUE(log.contains("[ERROR_DETAILS] slot broke"));
+  ASSERT_NE(ErrorHandlers::eventErrorPanel(covered), nullptr);
+  EXPECT_EQ(ErrorHandlers::eventErrorPanel(covered)->findChild<QLabel *>("errorViewMessage")->text(), "slot broke");
+
+  // A second failure on a broken page updates its one panel.
+  clickGuarded(thrower);
+  EXPECT_EQ(page->findChildren<QWidget *>("errorView", Qt::FindDirectChildrenOnly).size(), 1);
 }
 
 TEST(Monitoring, DsnParsingAndRedactedBreadcrumbs) {

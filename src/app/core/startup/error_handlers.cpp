@@ -11,6 +11,7 @@
 #include "core/services/monitoring/monitoring_service.h"
 #include "core/services/security/secure_logger.h"
 #include "core/startup/startup_message_panel.h"
+#include "platform/router/navigator_view.h"
 #include "platform/state/tasks.h"
 #include "platform/system/log.h"
 
@@ -38,6 +39,30 @@ QCoro::Task<> guardZone(QCoro::Task<> task) {
 }
 
 void reportEscapedError(const std::exception_ptr &error) { ErrorHandlers::handlePlatformError(error); }
+
+constexpr const char *kEventErrorPanel = "eventErrorView";
+
+// The page of a navigator, or the window, that holds `w`.
+QWidget *pageOf(QWidget *w) {
+  for (QWidget *at = w; at; at = at->parentWidget()) {
+    if (qobject_cast<platform::router::NavigatorView *>(at->parentWidget())) return at;
+    if (at->isWindow()) return at;
+  }
+  return nullptr;
+}
+
+// Keeps the panel over the whole of its page as the page is resized.
+class CoverPage : public QObject {
+ public:
+  CoverPage(QWidget *panel, QWidget *page) : QObject(panel), panel_(panel) { page->installEventFilter(this); }
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::Resize) panel_->setGeometry(static_cast<QWidget *>(watched)->rect());
+    return false;
+  }
+
+ private:
+  QWidget *panel_;
+};
 
 }  // namespace
 
@@ -117,6 +142,9 @@ QWidget *ErrorHandlers::buildErrorView(const QString &error, const QString &stac
   stack->setFont(stackFont);
   stack->setStyleSheet(QStringLiteral("color: #9e9e9e;"));
   stack->setWordWrap(true);
+  // A frame's symbol has no break in it: it may be cut at the edge, but never
+  // widens the panel past its page (which would cut the title instead).
+  stack->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   column->addWidget(stack);
   column->addStretch();
   scroll->setWidget(panel);
@@ -139,6 +167,37 @@ QWidget *ErrorHandlers::failedPageView(const QString &location, const std::excep
   logError(QStringLiteral("Page build failed: ") + location, {}, text, stack);
   MonitoringService::instance().captureException(text, QStringLiteral("QtFrameworkError"), stack);
   return buildErrorView(text, stack);
+}
+
+void ErrorHandlers::handleEventError(QObject *receiver, const std::exception_ptr &error) {
+  const QString text = errorText(error);
+  const QString stack = currentStackTrace();
+  logError(QStringLiteral("Caught error in zone"), {}, text, stack);
+  MonitoringService::instance().captureException(text, QStringLiteral("QtFrameworkError"), stack);
+  QWidget *receiverWidget = nullptr;
+  for (QObject *at = receiver; at && !receiverWidget; at = at->parent()) receiverWidget = qobject_cast<QWidget *>(at);
+  QWidget *page = receiverWidget ? pageOf(receiverWidget) : nullptr;
+  if (!page) return;
+  // One panel a page: a second error on a broken page only updates its text.
+  if (QWidget *shown = eventErrorPanel(page)) {
+    if (auto *message = shown->findChild<QLabel *>(QStringLiteral("errorViewMessage"))) message->setText(text);
+    shown->raise();
+    return;
+  }
+  QWidget *panel = buildErrorView(text, stack, page);
+  panel->setProperty(kEventErrorPanel, true);
+  new CoverPage(panel, page);
+  panel->setGeometry(page->rect());
+  panel->raise();
+  panel->show();
+}
+
+QWidget *ErrorHandlers::eventErrorPanel(QWidget *page) {
+  if (!page) return nullptr;
+  for (QWidget *child : page->findChildren<QWidget *>(QStringLiteral("errorView"), Qt::FindDirectChildrenOnly)) {
+    if (child->property(kEventErrorPanel).toBool()) return child;
+  }
+  return nullptr;
 }
 
 QString ErrorHandlers::currentStackTrace() {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <qcoro/qcorotask.h>
 
+class QObject;
 class QWidget;
 
 namespace sarvel {
@@ -38,6 +39,12 @@ class ErrorHandlers {
   static QWidget *buildGuarded(const std::function<QWidget *()> &build, QWidget *parent = nullptr);
   // A page whose building threw: reported like a toolkit error, shown as the panel.
   static QWidget *failedPageView(const QString &location, const std::exception_ptr &error);
+  // An exception that escaped the delivery of an event to `receiver`: logged
+  // as the zone's error, reported, and shown as the panel over the page (or
+  // dialog) that holds the receiver, whose other pages keep working.
+  static void handleEventError(QObject *receiver, const std::exception_ptr &error);
+  // The panel shown over `page` by handleEventError, if any.
+  static QWidget *eventErrorPanel(QWidget *page);
   // The calling thread's stack, one frame a line.
   static QString currentStackTrace();
 };
