@@ -147,6 +147,8 @@ HttpReply StorageService::handle(const HttpRequest &request, const QString &path
     return storageError(400, QStringLiteral("InvalidRequest"), QStringLiteral("Invalid request body"));
   } catch (const std::exception &e) {
     return storageError(500, QStringLiteral("internal"), QString::fromUtf8(e.what()));
+  } catch (...) {
+    return storageError(500, QStringLiteral("internal"), QStringLiteral("internal error"));
   }
 }
 

@@ -182,6 +182,8 @@ TEST_F(ProbeMatrix, EveryTableStorageObjectChannelAndFunction) {
   // Storage: Alice's logo, named by her configuration and by Bob's.
   const QString object = QStringLiteral("/storage/v1/object/parish-assets/logos/pa/probe.png");
   ASSERT_EQ(alice.send("POST", object, "png", {{"Content-Type", "image/png"}}).status, 200);
+  backend.sql(QStringLiteral("INSERT INTO parish_configurations (id, parish_id, name) VALUES ('pb', 'pb', 'Parafia pb') "
+                             "ON CONFLICT (id) DO UPDATE SET parish_id = 'pb'"));
   backend.sql(QStringLiteral("UPDATE parish_configurations SET logo_path = 'parish-assets/logos/pa/probe.png', "
                              "signature_path = 'logos/pa/probe.png' WHERE id IN ('pa', 'pb')"));
   for (ProbeWho w : {ProbeWho::Alice, ProbeWho::Vera, ProbeWho::Bob, ProbeWho::Anon}) {
