@@ -77,9 +77,8 @@ const Json *memberOf(const std::optional<Json> &body, const char *key) {
 // data. Everything else (HTML, SVG, XML, scripts) is handed over as a file.
 bool shownInline(const QByteArray &contentType) {
   const QByteArray type = contentType.split(';').first().trimmed().toLower();
-  static const QSet<QByteArray> inlineTypes = {"image/png",  "image/jpeg", "image/gif",  "image/webp", "image/bmp",
-                                               "image/avif", "text/plain", "text/csv",  "application/json",
-                                               "application/pdf", "application/octet-stream"};
+  static const QSet<QByteArray> inlineTypes = {"image/png",  "image/jpeg", "image/gif", "image/webp",      "image/bmp",
+                                               "image/avif", "text/plain", "text/csv",  "application/json", "application/octet-stream"};
   return inlineTypes.contains(type);
 }
 
