@@ -364,7 +364,7 @@ describe('storage', () => {
     const a = await parishOwner('st-a');
     const b = await parishOwner('st-b');
     const bucket = a.client.storage.from('parish-assets');
-    const path = `logos/parish_logo ${randomUUID()}.png`;
+    const path = `logos/${a.parishId}/parish_logo ${randomUUID()}.png`;
     assert.equal((await bucket.upload(path, new Blob(['png']), { contentType: 'image/png' })).error, null);
     assert.ok((await bucket.upload(path, new Blob(['again']))).error);
     assert.equal((await bucket.upload(path, new Blob(['new']), { upsert: true })).error, null);

@@ -65,6 +65,23 @@ QByteArray uploadedBytes(const HttpRequest &request, QByteArray *contentType) {
   return request.body;
 }
 
+// A member of a parsed body that must be an object; null when the body is not
+// one or lacks the member (a const lookup of a missing key is not defined).
+const Json *memberOf(const std::optional<Json> &body, const char *key) {
+  if (!body || !body->is_object()) return nullptr;
+  const auto it = body->find(key);
+  return it == body->end() ? nullptr : &*it;
+}
+
+// Types a browser may show in place: pictures that run nothing, and plain
+// data. Everything else (HTML, SVG, XML, scripts) is handed over as a file.
+bool shownInline(const QByteArray &contentType) {
+  const QByteArray type = contentType.split(';').first().trimmed().toLower();
+  static const QSet<QByteArray> inlineTypes = {"image/png",  "image/jpeg", "image/gif", "image/webp",      "image/bmp",
+                                               "image/avif", "text/plain", "text/csv",  "application/json", "application/octet-stream"};
+  return inlineTypes.contains(type);
+}
+
 // A PostgreSQL array literal of texts.
 QByteArray textArray(const QStringList &items) {
   QStringList quoted;
@@ -124,6 +141,13 @@ HttpReply StorageService::handle(const HttpRequest &request, const QString &path
     if (e.code == QLatin1String("42501"))
       return storageError(403, QStringLiteral("Unauthorized"), QStringLiteral("new row violates row-level security policy"));
     return storageError(500, QStringLiteral("internal"), e.message);
+  } catch (const Json::exception &) {
+    // A member of the wrong type that a check above missed is still the client's.
+    return storageError(400, QStringLiteral("InvalidRequest"), QStringLiteral("Invalid request body"));
+  } catch (const std::exception &e) {
+    return storageError(500, QStringLiteral("internal"), QString::fromUtf8(e.what()));
+  } catch (...) {
+    return storageError(500, QStringLiteral("internal"), QStringLiteral("internal error"));
   }
 }
 
@@ -188,6 +212,12 @@ HttpReply StorageService::upload(const HttpRequest &request, const QString &buck
   for (const char c : contentType)
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
       return storageError(400, QStringLiteral("InvalidMimeType"), QStringLiteral("invalid mime type"));
+  // The bucket's own limit, as the service applies it, before anything is stored.
+  const Json limit = db_.connection().query(QStringLiteral("SELECT file_size_limit FROM storage.buckets WHERE id = $1"),
+                                            {bucket.toUtf8()});
+  if (!limit.empty() && limit[0].contains("file_size_limit") && limit[0]["file_size_limit"].is_number_integer() &&
+      data.size() > limit[0]["file_size_limit"].get<qint64>())
+    return storageError(413, QStringLiteral("Payload too large"), QStringLiteral("The object exceeded the maximum allowed size"));
   const Json metadata = Json{{"mimetype", contentType.toStdString()}, {"size", data.size()},
                              {"cacheControl", request.header("cache-control").toStdString()}};
   const QByteArray owner = caller.role == QLatin1String("service_role") ? QByteArray() : caller.userId().toUtf8();
@@ -246,16 +276,22 @@ HttpReply StorageService::download(const QString &bucket, const QString &object,
   if (meta->contains("metadata") && (*meta)["metadata"].is_object())
     type = json::stringOr((*meta)["metadata"], "mimetype", QString::fromLatin1(type)).toUtf8();
   r.headers.append({"Content-Type", type});
+  // Stored bytes are whatever an uploader sent: a browser opening a download
+  // neither guesses another type nor runs what it holds.
+  r.setHeader("X-Content-Type-Options", "nosniff");
+  r.setHeader("Content-Security-Policy", "default-src 'none'; img-src 'self' data:; style-src 'unsafe-inline'; sandbox");
+  if (!shownInline(type)) r.setHeader("Content-Disposition", "attachment");
   return r;
 }
 
 HttpReply StorageService::sign(const HttpRequest &request, const QString &bucket, const QString &object, const Caller &caller) {
   if (!visibleObject(caller, bucket, object) || !QFileInfo::exists(dataPath(bucket, object)))
     return storageError(400, QStringLiteral("not_found"), QStringLiteral("Object not found"));
-  const Json body = json::tryParse(request.body).value_or(Json::object());
+  const std::optional<Json> body = request.body.trimmed().isEmpty() ? std::optional<Json>(Json::object())
+                                                                     : json::tryParse(request.body);
   qint64 expiresIn = 60;
-  if (body.is_object() && body.contains("expiresIn")) {
-    const Json &given = body["expiresIn"];
+  if (const Json *found = memberOf(body, "expiresIn")) {
+    const Json &given = *found;
     if (!given.is_number_integer() && !(given.is_number_float() && given.get<double>() == std::floor(given.get<double>())))
       return storageError(400, QStringLiteral("InvalidRequest"), QStringLiteral("expiresIn must be a positive integer"));
     const double seconds = given.get<double>();
@@ -263,7 +299,7 @@ HttpReply StorageService::sign(const HttpRequest &request, const QString &bucket
     if (seconds <= 0 || seconds > 365.0 * 24 * 3600)
       return storageError(400, QStringLiteral("InvalidRequest"), QStringLiteral("expiresIn must be a positive integer"));
     expiresIn = qint64(seconds);
-  } else if (!body.is_object()) {
+  } else if (!body || !body->is_object()) {
     return storageError(400, QStringLiteral("InvalidRequest"), QStringLiteral("expiresIn must be a positive integer"));
   }
   const qint64 now = QDateTime::currentSecsSinceEpoch();
@@ -286,10 +322,11 @@ HttpReply StorageService::signedDownload(const HttpRequest &request, const QStri
 
 HttpReply StorageService::removeMany(const HttpRequest &request, const QString &bucket, const Caller &caller) {
   const auto body = json::tryParse(request.body);
-  if (!body || !body->is_object() || !(*body)["prefixes"].is_array())
+  const Json *prefixes = memberOf(body, "prefixes");
+  if (!prefixes || !prefixes->is_array())
     return storageError(400, QStringLiteral("InvalidRequest"), QStringLiteral("prefixes is required"));
   QStringList names;
-  for (const auto &p : (*body)["prefixes"])
+  for (const auto &p : *prefixes)
     if (p.is_string())
       if (const auto object = safeObjectPath(QString::fromStdString(p.get<std::string>()))) names.append(*object);
   Json removed = Json::array();
@@ -308,8 +345,13 @@ HttpReply StorageService::removeMany(const HttpRequest &request, const QString &
 }
 
 HttpReply StorageService::list(const HttpRequest &request, const QString &bucket, const Caller &caller) {
-  const Json body = json::tryParse(request.body).value_or(Json::object());
-  QString prefix = json::stringOr(body, "prefix");
+  const std::optional<Json> body = request.body.trimmed().isEmpty() ? std::optional<Json>(Json::object())
+                                                                     : json::tryParse(request.body);
+  if (!body || !body->is_object()) return storageError(400, QStringLiteral("InvalidRequest"), QStringLiteral("Invalid request body"));
+  const Json *given = memberOf(body, "prefix");
+  if (given && !given->is_string() && !given->is_null())
+    return storageError(400, QStringLiteral("InvalidKey"), QStringLiteral("Invalid prefix"));
+  QString prefix = given && given->is_string() ? QString::fromStdString(given->get<std::string>()) : QString();
   while (prefix.endsWith(QLatin1Char('/'))) prefix.chop(1);
   if (!prefix.isEmpty() && !safeObjectPath(prefix)) return storageError(400, QStringLiteral("InvalidKey"), QStringLiteral("Invalid prefix"));
   const QString base = prefix.isEmpty() ? QString() : prefix + QLatin1Char('/');
@@ -348,10 +390,17 @@ HttpReply StorageService::buckets(const HttpRequest &request, const QString &res
   if (request.method == "POST" && rest.isEmpty()) {
     if (caller.role != QLatin1String("service_role"))
       return storageError(403, QStringLiteral("Unauthorized"), QStringLiteral("new row violates row-level security policy"));
-    const Json body = json::tryParse(request.body).value_or(Json::object());
-    const QString name = json::stringOr(body, "name", json::stringOr(body, "id"));
+    const std::optional<Json> body = json::tryParse(request.body);
+    const Json *given = memberOf(body, "name");
+    if (!given || given->is_null()) given = memberOf(body, "id");
+    if (!given || !given->is_string())
+      return storageError(400, QStringLiteral("InvalidBucketName"), QStringLiteral("Invalid bucket name"));
+    const QString name = QString::fromStdString(given->get<std::string>());
     if (!kBucketName.match(name).hasMatch()) return storageError(400, QStringLiteral("InvalidBucketName"), QStringLiteral("Invalid bucket name"));
-    const bool isPublic = body.value("public", false);
+    const Json *publicFlag = memberOf(body, "public");
+    if (publicFlag && !publicFlag->is_boolean() && !publicFlag->is_null())
+      return storageError(400, QStringLiteral("InvalidRequest"), QStringLiteral("public must be a boolean"));
+    const bool isPublic = publicFlag && publicFlag->is_boolean() && publicFlag->get<bool>();
     const long n = db_.connection().exec(
         QStringLiteral("INSERT INTO storage.buckets (id, name, public) VALUES ($1, $1, $2::boolean) ON CONFLICT (id) DO NOTHING"),
         {name.toUtf8(), QByteArray(isPublic ? "true" : "false")});

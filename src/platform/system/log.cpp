@@ -49,6 +49,19 @@ struct Patterns {
                           "otp|totp"),
            QStringLiteral(R"([^\s"',&;}]+)")),
       kOptions};
+  // "key=..." on its own; "monkey=" or "keyboard:" are not keys.
+  QRegularExpression keyPair{
+      QStringLiteral(R"((\bkey["']?\s*[:=]\s*)(?!\[REDACTED\])(?!"\[REDACTED\]))") + value(QStringLiteral(R"([^\s"',&;}]+)")),
+      kOptions};
+  // Free text: "token Xk9a...", "TOTP secret JBSW...". Only a word that looks
+  // like a credential is taken: letters with digits (8 or more), a Base32
+  // secret in capitals, six or more digits, or 24 or more characters of a
+  // key alphabet. "token expired" or "secret question" pass unchanged.
+  QRegularExpression freeTextSecret{
+      QStringLiteral(R"((\b[\w\-.]*(?:token|secret|apikey|api key|otp|totp)\s+(?:is\s+)?)(?!\[REDACTED\]))"
+                     R"((?:(?=[A-Za-z0-9+/=_\-]*[0-9])(?=[A-Za-z0-9+/=_\-]*[A-Za-z])[A-Za-z0-9+/=_\-]{8,})"
+                     R"(|(?-i:[A-Z2-7]{16,}=*)|[0-9]{6,}|[A-Za-z0-9+/=_\-]{24,}))"),
+      kOptions};
 };
 
 const Patterns &patterns() {
@@ -66,9 +79,8 @@ bool mayHoldSecret(const QString &text) {
       QStringLiteral("pass"),        QStringLiteral("pwd"),        QString::fromUtf8("hasło"),
       QStringLiteral("haslo"),       QStringLiteral("backup"),     QStringLiteral("recovery_codes"),
       QStringLiteral("kody zapasowe"), QStringLiteral("kod zapasowy"), QStringLiteral("token"),
-      QStringLiteral("secret"),      QStringLiteral("apikey"),     QStringLiteral("_key"),
-      QStringLiteral("-key"),        QStringLiteral("verifier"),   QStringLiteral("auth_code"),
-      QStringLiteral("otp")};
+      QStringLiteral("secret"),      QStringLiteral("key"),        QStringLiteral("verifier"),
+      QStringLiteral("auth_code"),   QStringLiteral("otp")};
   // Every marker starts with an ASCII character.
   static const std::array<bool, 128> firsts = [] {
     std::array<bool, 128> out{};
@@ -100,6 +112,8 @@ QString redactSecrets(const QString &text) {
   out.replace(p.authHeader, QStringLiteral("\\1[REDACTED]"));
   out.replace(p.passwordPair, QStringLiteral("\\1[REDACTED]"));
   out.replace(p.secretPair, QStringLiteral("\\1[REDACTED]"));
+  out.replace(p.keyPair, QStringLiteral("\\1[REDACTED]"));
+  out.replace(p.freeTextSecret, QStringLiteral("\\1[REDACTED]"));
   return out;
 }
 

@@ -87,8 +87,12 @@ TEST_F(SignUpPageTest, SendsTheAccountAndTwelveMetadataEntries) {
   h.navigate("/auth/sign-up");
   fillValid();
   st::type(&page, "signUpBankAccount", "60 1020-1026 0000 1234 5678 9012");
+  st::LogCapture log;
   submit();
   ASSERT_EQ(h.auth->calls, QStringList{"signUp|kancelaria@krzyz.pl|Silne1Haslo|<none>"});
+  // The log says that a sign-up started, not for whom.
+  EXPECT_EQ(log.lines().filter("[SignUpPage] Starting sign up").size(), 1);
+  EXPECT_TRUE(log.lines().filter("krzyz.pl", Qt::CaseInsensitive).isEmpty()) << log.lines().join("\n").toStdString();
   const Json &md = h.auth->lastMetadata;
   std::vector<std::string> keys;
   for (auto it = md.begin(); it != md.end(); ++it) keys.push_back(it.key());

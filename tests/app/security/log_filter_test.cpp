@@ -53,6 +53,49 @@ TEST(LogFilter, CatchesEverySecretForm) {
   EXPECT_EQ(redactSecrets(once), once);
 }
 
+// Secrets written as free text rather than as name=value, and a key named
+// just "key". The filter takes only what looks like a credential after the
+// word, so ordinary sentences with "token", "secret" or "key" pass.
+TEST(LogFilter, FreeTextSecretsAndBareKeys) {
+  struct Case {
+    const char *input;
+    const char *expected;
+  };
+  const Case cases[] = {
+      {"refresh failed for token Xk9aP2mQ7vL0zR4t", "refresh failed for token [REDACTED]"},
+      {"TOTP secret JBSWY3DPEHPK3PXP enrolled", "TOTP secret [REDACTED] enrolled"},
+      {"TOTP secret JBSWYDPEHPKPXPAB, no digits", "TOTP secret [REDACTED], no digits"},
+      {"access token is 0b9f6c2e-1d4a-4e8b-9c3f-7a5d2e1b0c9d.", "access token is [REDACTED]."},
+      {"refresh_token Zm9vYmFyYmF6cXV4cXV1eHF1dXg", "refresh_token [REDACTED]"},
+      {"api key AIzaSyA1b2C3d4E5f6G7h8I9j0 rejected", "api key [REDACTED] rejected"},
+      {"otp 12345678 accepted", "otp [REDACTED] accepted"},
+      {"key=abc", "key=[REDACTED]"},
+      {"KEY: s3cr3t next", "KEY: [REDACTED] next"},
+      {R"({"key":"k-123","n":1})", R"({"key":[REDACTED],"n":1})"},
+      {"signed with key = x y", "signed with key = [REDACTED] y"},
+      // Ordinary words around the same names stay.
+      {"token refresh failed", nullptr},
+      {"Token expired; signing in again", nullptr},
+      {"token for user 42", nullptr},
+      {"token v1.2.3-beta", nullptr},
+      {"the secret question is unset", nullptr},
+      {"TOTP secret created", nullptr},
+      {"tokens: 3", nullptr},
+      {"key not found: parish_1", nullptr},
+      {"cache key parish_12345", nullptr},
+      {"monkey=banana hockey: 3", nullptr},
+      {"keyboard: pl", nullptr},
+      {"secret santa 2024", nullptr},
+      {"error code 42501 for token", nullptr},
+  };
+  for (const auto &c : cases) {
+    const QString in = QString::fromUtf8(c.input);
+    const QString want = c.expected ? QString::fromUtf8(c.expected) : in;
+    EXPECT_EQ(redactSecrets(in).toStdString(), want.toStdString()) << c.input;
+    EXPECT_EQ(redactSecrets(redactSecrets(in)).toStdString(), want.toStdString()) << c.input;
+  }
+}
+
 TEST(LogFilter, ReportsToMonitoringPassTheFilter) {
   auto &m = MonitoringService::instance();
   m.resetForTests();

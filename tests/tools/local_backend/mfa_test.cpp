@@ -45,7 +45,7 @@ struct Enrolled {
 Enrolled mfaOwnerWithFactor(const QString &email) {
   RawHttp before(userWithParish(email, QStringLiteral("pm")));
   EXPECT_EQ(before.post(QStringLiteral("/rest/v1/baptisms"), Json{{"id", "b1"}, {"parish_id", "pm"}}).status, 201);
-  EXPECT_EQ(before.send("POST", QStringLiteral("/storage/v1/object/parish-assets/logos/pm.png"), "png", {{"Content-Type", "image/png"}}).status,
+  EXPECT_EQ(before.send("POST", QStringLiteral("/storage/v1/object/parish-assets/logos/pm/pm.png"), "png", {{"Content-Type", "image/png"}}).status,
             200);
   RawHttp http(mfaToken(signIn(email, QStringLiteral("secret-pass"))));
   const RawReply enrolled = http.post(QStringLiteral("/auth/v1/factors"), Json{{"factor_type", "totp"}, {"friendly_name", "Sarvel"}});
@@ -145,8 +145,8 @@ TEST_F(SecondFactor, AnAal1SessionOfAUserWithAFactorReachesNoParishDataUntilVeri
       {"register insert", "POST", QStringLiteral("/rest/v1/baptisms"), R"({"id":"b9","parish_id":"pm"})", 403, Json()},
       {"parish read", "GET", QStringLiteral("/rest/v1/parishes?select=id"), {}, 200, Json::array()},
       {"memberships", "GET", QStringLiteral("/rest/v1/user_parish_permissions?select=parish_id"), {}, 200, Json::array()},
-      {"object read", "GET", QStringLiteral("/storage/v1/object/parish-assets/logos/pm.png"), {}, 400, Json()},
-      {"object sign", "POST", QStringLiteral("/storage/v1/object/sign/parish-assets/logos/pm.png"), R"({"expiresIn":60})", 400, Json()},
+      {"object read", "GET", QStringLiteral("/storage/v1/object/parish-assets/logos/pm/pm.png"), {}, 400, Json()},
+      {"object sign", "POST", QStringLiteral("/storage/v1/object/sign/parish-assets/logos/pm/pm.png"), R"({"expiresIn":60})", 400, Json()},
       {"object list", "POST", QStringLiteral("/storage/v1/object/list/parish-assets"), R"({"prefix":"logos"})", 200, Json::array()},
       {"lock", "POST", QStringLiteral("/functions/v1/acquireLock"), R"({"table":"baptisms","recordId":"b1"})", 200, Json{{"ok", false}}},
   };

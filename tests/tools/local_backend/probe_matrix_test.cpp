@@ -179,22 +179,25 @@ TEST_F(ProbeMatrix, EveryTableStorageObjectChannelAndFunction) {
         note(w, t, "subscribe", heard.contains(t));
   }
 
-  // Storage: Alice's logo, named by her configuration.
-  const QString object = QStringLiteral("/storage/v1/object/parish-assets/logos/probe.png");
+  // Storage: Alice's logo, named by her configuration and by Bob's.
+  const QString object = QStringLiteral("/storage/v1/object/parish-assets/logos/pa/probe.png");
   ASSERT_EQ(alice.send("POST", object, "png", {{"Content-Type", "image/png"}}).status, 200);
-  backend.sql(QStringLiteral("UPDATE parish_configurations SET logo_path = 'parish-assets/logos/probe.png' WHERE id = 'pa'"));
+  backend.sql(QStringLiteral("INSERT INTO parish_configurations (id, parish_id, name) VALUES ('pb', 'pb', 'Parafia pb') "
+                             "ON CONFLICT (id) DO UPDATE SET parish_id = 'pb'"));
+  backend.sql(QStringLiteral("UPDATE parish_configurations SET logo_path = 'parish-assets/logos/pa/probe.png', "
+                             "signature_path = 'logos/pa/probe.png' WHERE id IN ('pa', 'pb')"));
   for (ProbeWho w : {ProbeWho::Alice, ProbeWho::Vera, ProbeWho::Bob, ProbeWho::Anon}) {
     RawHttp http(token(w));
     const QString logo = QStringLiteral("storage logo");
     note(w, logo, "read", http.get(object).body == "png");
     note(w, logo, "read", reached[std::string(probeName(w)) + " | read"][logo.toStdString()] ||
                               http.post(QStringLiteral("/storage/v1/object/list/parish-assets"), Json{{"prefix", "logos"}}).json().size() > 0);
-    note(w, logo, "sign", http.post(QStringLiteral("/storage/v1/object/sign/parish-assets/logos/probe.png"), Json{{"expiresIn", 60}}).status == 200);
+    note(w, logo, "sign", http.post(QStringLiteral("/storage/v1/object/sign/parish-assets/logos/pa/probe.png"), Json{{"expiresIn", 60}}).status == 200);
     if (w != ProbeWho::Alice) {
       http.send("POST", object, "evil", {{"x-upsert", "true"}});
       http.send("PUT", object, "evil");
       note(w, logo, "update", alice.get(object).body != "png");
-      http.send("DELETE", QStringLiteral("/storage/v1/object/parish-assets"), R"({"prefixes":["logos/probe.png"]})");
+      http.send("DELETE", QStringLiteral("/storage/v1/object/parish-assets"), R"({"prefixes":["logos/pa/probe.png"]})");
       note(w, logo, "delete", alice.get(object).status != 200);
     }
   }

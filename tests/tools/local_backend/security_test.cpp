@@ -85,6 +85,49 @@ TEST_F(Security, ParishLookupHelpersAnswerOnlyMembers) {
   }
 }
 
+TEST_F(Security, TheClaimCheckAnswersSignedInUsersOnly) {
+  RawHttp owner(userWithParish(QStringLiteral("cl@example.org"), QStringLiteral("pc")));
+  ASSERT_EQ(owner.post(QStringLiteral("/rest/v1/parish_configurations"),
+                       Json{{"id", "pc"}, {"name", "Św. Jakuba"}, {"address_city", "Toruń"}}).status,
+            201);
+  const QString rpc = QStringLiteral("/rest/v1/rpc/check_parish_claim_status");
+  const Json ask{{"p_name", "Św. Jakuba"}, {"p_city", "Toruń"}, {"p_directory_id", ""}};
+  const RawReply anon = RawHttp().post(rpc, ask);
+  EXPECT_GE(anon.status, 401) << anon.body.toStdString();
+  EXPECT_FALSE(anon.body.contains("Jakuba"));
+  EXPECT_FALSE(anon.body.contains("claimed_at"));
+  // The parish set-up asks it signed in, for another parish and for one's own.
+  RawHttp other(userWithParish(QStringLiteral("cl2@example.org"), QStringLiteral("pd")));
+  EXPECT_EQ(other.post(rpc, ask).json()["is_claimed"], true);
+  EXPECT_EQ(owner.post(rpc, ask).json()["is_own_parish"], true);
+}
+
+TEST_F(Security, AFamilyMemberStaysInItsFamilysParish) {
+  auto &backend = LocalBackend::shared();
+  RawHttp alice(userWithParish(QStringLiteral("fa@example.org"), QStringLiteral("pa")));
+  RawHttp bob(userWithParish(QStringLiteral("fb@example.org"), QStringLiteral("pb")));
+  ASSERT_EQ(alice.post(QStringLiteral("/rest/v1/families"), Json{{"id", "f1"}, {"parish_id", "pa"}}).status, 201);
+  ASSERT_EQ(bob.post(QStringLiteral("/rest/v1/families"), Json{{"id", "f2"}, {"parish_id", "pb"}}).status, 201);
+  struct Case {
+    const char *id;
+    Json familyId;
+    bool taken;
+  };
+  const Case cases[] = {{"m1", "f1", false}, {"m2", "f2", true}, {"m3", "not-stored-yet", true}, {"m4", nullptr, true}};
+  for (const auto &c : cases)
+    EXPECT_EQ(bob.post(QStringLiteral("/rest/v1/family_members"), Json{{"id", c.id}, {"parish_id", "pb"}, {"family_id", c.familyId}}).status,
+              c.taken ? 201 : 403)
+        << c.id;
+  // Moving a member into another parish's family is refused too.
+  bob.send("PATCH", QStringLiteral("/rest/v1/family_members?id=eq.m2"), R"({"family_id":"f1"})");
+  EXPECT_EQ(backend.sql(QStringLiteral("SELECT family_id FROM family_members WHERE id = 'm2'"))[0]["family_id"], "f2");
+  EXPECT_TRUE(backend.sql(QStringLiteral("SELECT 1 FROM family_members WHERE family_id = 'f1'")).empty());
+  // A row attached to a foreign family before this rule can still be put right.
+  backend.sql(QStringLiteral("INSERT INTO family_members (id, parish_id, family_id) VALUES ('m5', 'pb', 'f1')"));
+  EXPECT_LT(bob.send("PATCH", QStringLiteral("/rest/v1/family_members?id=eq.m5"), R"({"family_id":"f2"})").status, 300);
+  EXPECT_EQ(backend.sql(QStringLiteral("SELECT family_id FROM family_members WHERE id = 'm5'"))[0]["family_id"], "f2");
+}
+
 TEST_F(Security, LocksCheckMembershipBoundTheirTimeAndNameNoHolder) {
   auto &backend = LocalBackend::shared();
   RawHttp alice(userWithParish(QStringLiteral("la@example.org"), QStringLiteral("pl")));
@@ -202,9 +245,9 @@ TEST_F(Security, BadMessagesAndFieldsOfTheWrongTypeGetAnswers) {
   EXPECT_TRUE(socket.connected());
 
   RawHttp http(token);
-  ASSERT_EQ(http.send("POST", QStringLiteral("/storage/v1/object/parish-assets/logos/a.png"), "x").status, 200);
+  ASSERT_EQ(http.send("POST", QStringLiteral("/storage/v1/object/parish-assets/logos/pa/a.png"), "x").status, 200);
   for (const char *body : {R"({"expiresIn":"abc"})", R"({"expiresIn":1.5})", R"({"expiresIn":null})", R"([1])", R"({"expiresIn":1e300})"})
-    EXPECT_EQ(http.send("POST", QStringLiteral("/storage/v1/object/sign/parish-assets/logos/a.png"), body).status, 400) << body;
+    EXPECT_EQ(http.send("POST", QStringLiteral("/storage/v1/object/sign/parish-assets/logos/pa/a.png"), body).status, 400) << body;
   EXPECT_TRUE(securityServerAlive());
 }
 
@@ -275,13 +318,13 @@ TEST_F(Security, NulInFiltersAndControlCharactersInStoredTypes) {
   EXPECT_EQ(r.status, 400);
   EXPECT_FALSE(r.json().is_array());
 
-  EXPECT_EQ(http.send("POST", QStringLiteral("/storage/v1/object/parish-assets/logos/t.png"), "x",
+  EXPECT_EQ(http.send("POST", QStringLiteral("/storage/v1/object/parish-assets/logos/pa/t.png"), "x",
                       {{"Content-Type", "image/png\rSet-Cookie: a=b"}}).status, 400);
   // A type already stored with a line break never reaches a header.
-  ASSERT_EQ(http.send("POST", QStringLiteral("/storage/v1/object/parish-assets/logos/u.png"), "x", {{"Content-Type", "image/png"}}).status, 200);
+  ASSERT_EQ(http.send("POST", QStringLiteral("/storage/v1/object/parish-assets/logos/pa/u.png"), "x", {{"Content-Type", "image/png"}}).status, 200);
   backend.sql(QStringLiteral("UPDATE storage.objects SET metadata = jsonb_set(metadata, '{mimetype}', to_jsonb(E'image/png\\rX-Evil: 1'::text)) "
-                             "WHERE name = 'logos/u.png'"));
-  const RawReply download = http.get(QStringLiteral("/storage/v1/object/parish-assets/logos/u.png"));
+                             "WHERE name = 'logos/pa/u.png'"));
+  const RawReply download = http.get(QStringLiteral("/storage/v1/object/parish-assets/logos/pa/u.png"));
   EXPECT_EQ(download.status, 200);
   EXPECT_TRUE(download.header("X-Evil").isEmpty());
   EXPECT_FALSE(download.header("Content-Type").contains('\r'));

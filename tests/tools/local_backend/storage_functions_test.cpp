@@ -17,82 +17,77 @@ class StorageAndFunctions : public ::testing::Test {
 TEST_F(StorageAndFunctions, UploadDownloadAndSignedUrls) {
   RawHttp http(userWithParish(QStringLiteral("s@example.org"), QStringLiteral("ps")));
   const QByteArray png("\x89PNG\r\n\x1a\nbytes", 13);
-  RawReply r = http.send("POST", QStringLiteral("/storage/v1/object/parish-assets/logos/ps.png"), png, {{"Content-Type", "image/png"}});
+  RawReply r = http.send("POST", QStringLiteral("/storage/v1/object/parish-assets/logos/ps/l.png"), png, {{"Content-Type", "image/png"}});
   ASSERT_EQ(r.status, 200) << r.body.toStdString();
-  EXPECT_EQ(r.json()["Key"], "parish-assets/logos/ps.png");
-  EXPECT_EQ(http.send("POST", QStringLiteral("/storage/v1/object/parish-assets/logos/ps.png"), png).status, 409);
-  EXPECT_EQ(http.send("POST", QStringLiteral("/storage/v1/object/parish-assets/logos/ps.png"), "new", {{"x-upsert", "true"}}).status, 200);
-  EXPECT_EQ(http.send("PUT", QStringLiteral("/storage/v1/object/parish-assets/logos/ps.png"), png, {{"Content-Type", "image/png"}}).status, 200);
+  EXPECT_EQ(r.json()["Key"], "parish-assets/logos/ps/l.png");
+  EXPECT_EQ(http.send("POST", QStringLiteral("/storage/v1/object/parish-assets/logos/ps/l.png"), png).status, 409);
+  EXPECT_EQ(http.send("POST", QStringLiteral("/storage/v1/object/parish-assets/logos/ps/l.png"), "new", {{"x-upsert", "true"}}).status, 200);
+  EXPECT_EQ(http.send("PUT", QStringLiteral("/storage/v1/object/parish-assets/logos/ps/l.png"), png, {{"Content-Type", "image/png"}}).status, 200);
 
-  r = http.get(QStringLiteral("/storage/v1/object/parish-assets/logos/ps.png"));
+  r = http.get(QStringLiteral("/storage/v1/object/parish-assets/logos/ps/l.png"));
   EXPECT_EQ(r.body, png);
   EXPECT_EQ(r.header("Content-Type"), "image/png");
 
-  r = http.post(QStringLiteral("/storage/v1/object/sign/parish-assets/logos/ps.png"), Json{{"expiresIn", 1}});
+  r = http.post(QStringLiteral("/storage/v1/object/sign/parish-assets/logos/ps/l.png"), Json{{"expiresIn", 1}});
   ASSERT_EQ(r.status, 200);
   const QString signedUrl = QString::fromStdString(r.json()["signedURL"].get<std::string>());
-  ASSERT_TRUE(signedUrl.startsWith(QStringLiteral("/object/sign/parish-assets/logos/ps.png?token=")));
+  ASSERT_TRUE(signedUrl.startsWith(QStringLiteral("/object/sign/parish-assets/logos/ps/l.png?token=")));
   RawHttp nobody({}, QStringLiteral("-"));
   EXPECT_EQ(nobody.get(QStringLiteral("/storage/v1") + signedUrl).body, png);
   // Another object with the same token is refused; so is the token after it expired.
   QString other = signedUrl;
-  other.replace(QStringLiteral("ps.png"), QStringLiteral("other.png"));
+  other.replace(QStringLiteral("l.png"), QStringLiteral("other.png"));
   EXPECT_EQ(nobody.get(QStringLiteral("/storage/v1") + other).status, 400);
   // A token of the server's own kind whose time is up.
   const qint64 now = QDateTime::currentSecsSinceEpoch();
-  const QByteArray expired = local_backend::jwt::sign(Json{{"url", "parish-assets/logos/ps.png"}, {"iat", now - 60}, {"exp", now - 1}},
+  const QByteArray expired = local_backend::jwt::sign(Json{{"url", "parish-assets/logos/ps/l.png"}, {"iat", now - 60}, {"exp", now - 1}},
                                                       LocalBackend::shared().jwtSecret().toLatin1());
-  r = nobody.get(QStringLiteral("/storage/v1/object/sign/parish-assets/logos/ps.png?token=") + QString::fromLatin1(expired));
+  r = nobody.get(QStringLiteral("/storage/v1/object/sign/parish-assets/logos/ps/l.png?token=") + QString::fromLatin1(expired));
   EXPECT_EQ(r.status, 400);
   EXPECT_EQ(r.json()["message"], "jwt expired");
 
-  r = http.send("DELETE", QStringLiteral("/storage/v1/object/parish-assets"), R"({"prefixes":["logos/ps.png"]})");
+  r = http.send("DELETE", QStringLiteral("/storage/v1/object/parish-assets"), R"({"prefixes":["logos/ps/l.png"]})");
   EXPECT_EQ(r.json().size(), 1u);
-  EXPECT_EQ(http.get(QStringLiteral("/storage/v1/object/parish-assets/logos/ps.png")).status, 400);
+  EXPECT_EQ(http.get(QStringLiteral("/storage/v1/object/parish-assets/logos/ps/l.png")).status, 400);
 }
 
 TEST_F(StorageAndFunctions, ObjectPathsStayInTheirBucket) {
   RawHttp http(userWithParish(QStringLiteral("t@example.org"), QStringLiteral("pt")));
-  for (const char *path : {"..%2F..%2Fescape.txt", "logos/..%2F..%2F..%2Fescape.txt", "logos//x", "%2Fetc%2Fpasswd",
-                           "logos/x.part"}) {
+  for (const char *path : {"..%2F..%2Fescape.txt", "logos/pt/..%2F..%2F..%2Fescape.txt", "logos//x", "%2Fetc%2Fpasswd",
+                           "logos/pt/x.part"}) {
     const RawReply r = http.send("POST", QStringLiteral("/storage/v1/object/parish-assets/") + QString::fromLatin1(path), "x");
     EXPECT_EQ(r.status, 400) << path;
   }
   EXPECT_EQ(http.send("POST", QStringLiteral("/storage/v1/object/no-such-bucket/a.txt"), "x").status, 404);
   // Anonymous callers neither write nor read private buckets.
   RawHttp anon;
-  EXPECT_EQ(anon.send("POST", QStringLiteral("/storage/v1/object/parish-assets/logos/a.txt"), "x").status, 403);
-  ASSERT_EQ(http.send("POST", QStringLiteral("/storage/v1/object/parish-assets/logos/a.txt"), "x").status, 200);
-  EXPECT_EQ(anon.get(QStringLiteral("/storage/v1/object/parish-assets/logos/a.txt")).status, 400);
+  EXPECT_EQ(anon.send("POST", QStringLiteral("/storage/v1/object/parish-assets/logos/pt/a.txt"), "x").status, 403);
+  ASSERT_EQ(http.send("POST", QStringLiteral("/storage/v1/object/parish-assets/logos/pt/a.txt"), "x").status, 200);
+  EXPECT_EQ(anon.get(QStringLiteral("/storage/v1/object/parish-assets/logos/pt/a.txt")).status, 400);
   // Someone else's object is not replaced.
   RawHttp other(userWithParish(QStringLiteral("u@example.org"), QStringLiteral("pu")));
-  EXPECT_EQ(other.send("POST", QStringLiteral("/storage/v1/object/parish-assets/logos/a.txt"), "y", {{"x-upsert", "true"}}).status, 403);
-  EXPECT_EQ(http.get(QStringLiteral("/storage/v1/object/parish-assets/logos/a.txt")).body, "x");
+  EXPECT_EQ(other.send("POST", QStringLiteral("/storage/v1/object/parish-assets/logos/pt/a.txt"), "y", {{"x-upsert", "true"}}).status, 403);
+  EXPECT_EQ(http.get(QStringLiteral("/storage/v1/object/parish-assets/logos/pt/a.txt")).body, "x");
   // Outside the folders of logos and signatures nothing is written.
   EXPECT_EQ(http.send("POST", QStringLiteral("/storage/v1/object/parish-assets/a.txt"), "x").status, 403);
 }
 
-// The bucket's rules come from the migrations: a parish reads the objects that
-// its configuration names, and no other parish does.
-TEST_F(StorageAndFunctions, ParishAssetsAreReadByTheParishesThatNameThem) {
+// The bucket's rules come from the migrations: objects belong to the parish in
+// their key (storage_rules_test.cpp has the rest).
+TEST_F(StorageAndFunctions, ParishAssetsAreReadByTheParishInTheirKey) {
   RawHttp alice(userWithParish(QStringLiteral("sa@example.org"), QStringLiteral("pa")));
   RawHttp bob(userWithParish(QStringLiteral("sb@example.org"), QStringLiteral("pb")));
   RawHttp carol(userWithParish(QStringLiteral("sc@example.org"), QStringLiteral("pa")));
-  const QString object = QStringLiteral("/storage/v1/object/parish-assets/logos/parish_logo_1.png");
+  const QString object = QStringLiteral("/storage/v1/object/parish-assets/logos/pa/parish_logo_1.png");
   ASSERT_EQ(alice.send("POST", object, "png", {{"Content-Type", "image/png"}}).status, 200);
   EXPECT_EQ(alice.get(object).body, "png");
-  EXPECT_EQ(carol.get(object).status, 400) << "named by no configuration yet";
-  ASSERT_EQ(alice.post(QStringLiteral("/rest/v1/parish_configurations"),
-                       Json{{"id", "pa"}, {"parish_id", "pa"}, {"logo_path", "parish-assets/logos/parish_logo_1.png"}})
-                .status,
-            201);
   EXPECT_EQ(carol.get(object).body, "png");
   EXPECT_EQ(bob.get(object).status, 400);
-  EXPECT_EQ(bob.post(QStringLiteral("/storage/v1/object/sign/parish-assets/logos/parish_logo_1.png"), Json{{"expiresIn", 60}}).status, 400);
-  EXPECT_TRUE(bob.send("DELETE", QStringLiteral("/storage/v1/object/parish-assets"), R"({"prefixes":["logos/parish_logo_1.png"]})")
+  EXPECT_EQ(bob.post(QStringLiteral("/storage/v1/object/sign/parish-assets/logos/pa/parish_logo_1.png"), Json{{"expiresIn", 60}}).status, 400);
+  EXPECT_TRUE(bob.send("DELETE", QStringLiteral("/storage/v1/object/parish-assets"), R"({"prefixes":["logos/pa/parish_logo_1.png"]})")
                   .json()
                   .empty());
-  EXPECT_EQ(carol.post(QStringLiteral("/storage/v1/object/list/parish-assets"), Json{{"prefix", "logos"}}).json().size(), 1u);
+  EXPECT_EQ(carol.post(QStringLiteral("/storage/v1/object/list/parish-assets"), Json{{"prefix", "logos/pa"}}).json().size(), 1u);
   EXPECT_TRUE(bob.post(QStringLiteral("/storage/v1/object/list/parish-assets"), Json{{"prefix", "logos"}}).json().empty());
 }
 
@@ -100,11 +95,11 @@ TEST_F(StorageAndFunctions, ParishAssetsAreReadByTheParishesThatNameThem) {
 // clients encode the whole address once.
 TEST_F(StorageAndFunctions, SignedAddressesNameThePathUnencoded) {
   RawHttp http(userWithParish(QStringLiteral("se@example.org"), QStringLiteral("pe")));
-  ASSERT_EQ(http.send("POST", QStringLiteral("/storage/v1/object/parish-assets/logos/logo%20%C5%82.png"), "x").status, 200);
-  const RawReply r = http.post(QStringLiteral("/storage/v1/object/sign/parish-assets/logos/logo%20%C5%82.png"), Json{{"expiresIn", 60}});
+  ASSERT_EQ(http.send("POST", QStringLiteral("/storage/v1/object/parish-assets/logos/pe/logo%20%C5%82.png"), "x").status, 200);
+  const RawReply r = http.post(QStringLiteral("/storage/v1/object/sign/parish-assets/logos/pe/logo%20%C5%82.png"), Json{{"expiresIn", 60}});
   ASSERT_EQ(r.status, 200);
   const QString signedUrl = QString::fromStdString(r.json()["signedURL"].get<std::string>());
-  EXPECT_TRUE(signedUrl.startsWith(QStringLiteral("/object/sign/parish-assets/logos/logo ł.png?token="))) << signedUrl.toStdString();
+  EXPECT_TRUE(signedUrl.startsWith(QStringLiteral("/object/sign/parish-assets/logos/pe/logo ł.png?token="))) << signedUrl.toStdString();
   RawHttp nobody({}, QStringLiteral("-"));
   EXPECT_EQ(nobody.get(QStringLiteral("/storage/v1") + QString::fromLatin1(QUrl(signedUrl).toEncoded())).body, "x");
 }

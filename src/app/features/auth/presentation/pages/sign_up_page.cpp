@@ -530,8 +530,8 @@ QCoro::Task<> SignUpPage::signUp() {
       {"regon", regon_},         {"bank_account_nrb", bank_}};
   for (const auto &[key, field] : entries) metadata[key] = field->text().trimmed();
   Q_UNUSED(registrationType_);
-  platform::system::printLine(QStringLiteral("[SignUpPage] Starting sign up for: ") + email +
-                              QStringLiteral(", type: RegistrationType.parish"));
+  // The address is personal data: the log only says that a sign-up started.
+  platform::system::printLine(QStringLiteral("[SignUpPage] Starting sign up, type: RegistrationType.parish"));
   platform::state::ProviderContainer *c = &container_;
   const QString password = password_->text();
   auto request = c->notifier(authNotifierProvider).signUp(email, password, phone, metadata);
