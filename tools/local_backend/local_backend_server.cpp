@@ -373,6 +373,8 @@ HttpReply LocalBackendServer::safeDispatch(const HttpRequest &request) {
     return RestService::errorReply(e.code == QLatin1String("57014") ? 504 : 500, e.code, e.message);
   } catch (const std::exception &e) {
     return RestService::errorReply(500, QStringLiteral("500"), QString::fromUtf8(e.what()));
+  } catch (...) {
+    return RestService::errorReply(500, QStringLiteral("500"), QStringLiteral("Internal server error"));
   }
 }
 

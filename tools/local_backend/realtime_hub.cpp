@@ -68,8 +68,13 @@ void RealtimeHub::accept(std::unique_ptr<QWebSocket> socket) {
   const QUrlQuery query(url);
   QString error;
   std::optional<Caller> caller;
-  if (url.path() == QLatin1String("/realtime/v1/websocket"))
-    caller = verifier_(query.queryItemValue(QStringLiteral("apikey"), QUrl::FullyDecoded).toUtf8(), &error);
+  // The key is outside input: whatever trips its reading refuses the socket.
+  try {
+    if (url.path() == QLatin1String("/realtime/v1/websocket"))
+      caller = verifier_(query.queryItemValue(QStringLiteral("apikey"), QUrl::FullyDecoded).toUtf8(), &error);
+  } catch (...) {
+    caller.reset();
+  }
   const QString vsn = query.queryItemValue(QStringLiteral("vsn"));
   if (!vsn.isEmpty() && vsn != QLatin1String("1.0.0") && vsn != QLatin1String("2.0.0")) {
     caller.reset();
@@ -150,6 +155,14 @@ void RealtimeHub::sendBroadcast(Client *client, const QString &topic, const Json
 }
 
 void RealtimeHub::onBinary(Client *client, const QByteArray &frame) {
+  try {
+    readBinary(client, frame);
+  } catch (...) {
+    // Nothing a client sends ends the server.
+  }
+}
+
+void RealtimeHub::readBinary(Client *client, const QByteArray &frame) {
   // Kind 3, a user broadcast push: the sizes of join_ref, ref, topic, event and
   // metadata, the payload encoding, then the texts and the payload.
   if (frame.size() < 7 || frame[0] != char(3)) return;
@@ -195,6 +208,14 @@ void RealtimeHub::reply(Client *client, const Json &message, const QString &stat
 }
 
 void RealtimeHub::onMessage(Client *client, const QString &text) {
+  try {
+    readMessage(client, text);
+  } catch (...) {
+    // Nothing a client sends ends the server.
+  }
+}
+
+void RealtimeHub::readMessage(Client *client, const QString &text) {
   const QByteArray utf8 = text.toUtf8();
   if (!limits::jsonDepthWithin(utf8)) return;
   auto parsed = json::tryParse(utf8);
@@ -213,9 +234,12 @@ void RealtimeHub::onMessage(Client *client, const QString &text) {
 void RealtimeHub::safeHandle(Client *client, const Json &message) {
   try {
     handle(client, message);
-  } catch (const std::exception &) {
+  } catch (...) {
     // A message that still trips a handler is refused, not fatal.
-    if (client->socket) reply(client, message, QStringLiteral("error"), Json{{"reason", "malformed message"}});
+    try {
+      if (client->socket) reply(client, message, QStringLiteral("error"), Json{{"reason", "malformed message"}});
+    } catch (...) {
+    }
   }
 }
 
@@ -447,6 +471,15 @@ bool RealtimeHub::matchesFilter(const QString &filter, const Json &row) {
 }
 
 void RealtimeHub::onChanges(const std::vector<RowChange> &changes) {
+  try {
+    deliverChanges(changes);
+  } catch (...) {
+    // A change that cannot be delivered is lost to the subscribers, as a
+    // dropped socket would lose it; the server goes on.
+  }
+}
+
+void RealtimeHub::deliverChanges(const std::vector<RowChange> &changes) {
   // A reload of the schema waits until these changes went out.
   const auto schemaLock = db_.schema().readLock();
   const QString commitTime = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);

@@ -58,8 +58,11 @@ class RealtimeHub : public QObject {
     QHash<QString, Channel> channels;
   };
 
+  // Entry points of the socket's signals: nothing escapes them.
   void onMessage(Client *client, const QString &text);
   void onBinary(Client *client, const QByteArray &frame);
+  void readMessage(Client *client, const QString &text);
+  void readBinary(Client *client, const QByteArray &frame);
   void handle(Client *client, const Json &message);
   void safeHandle(Client *client, const Json &message);
   bool mayJoin(const Caller &caller, const QString &topic);
@@ -72,6 +75,7 @@ class RealtimeHub : public QObject {
   void leave(Client *client, const QString &topic, bool notifySelf);
   void presenceDiff(const QString &topic, const Json &joins, const Json &leaves);
   void onChanges(const std::vector<RowChange> &changes);
+  void deliverChanges(const std::vector<RowChange> &changes);
   void updateCapture();
   static bool matchesFilter(const QString &filter, const Json &row);
 
