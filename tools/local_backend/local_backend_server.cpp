@@ -276,9 +276,17 @@ void LocalBackendServer::answered(QTcpSocket *socket) {
 
 void LocalBackendServer::runOnWorker(QPointer<QTcpSocket> socket, HttpRequest request) {
   // One client's requests run one after the other, in the order they came:
-  // the client is known by its token (each session has its own).
+  // a signed-in client is known by its session's token. A key that every
+  // client holds (the anon key, the service key) names no one: those
+  // requests keep only the order of their own connection, so that nobody's
+  // anonymous requests wait for anybody else's.
   const QByteArray authz = request.header("authorization");
-  const QByteArray key = authz.isEmpty() ? request.header("apikey") : authz;
+  QByteArray key = authz.toLower().startsWith("bearer ") ? authz.mid(7).trimmed() : QByteArray();
+  if (key == anonKey_ || key == serviceKey_ || key == request.header("apikey")) key.clear();
+  if (key.isEmpty()) {
+    startOnWorker(std::move(socket), std::move(request), key);
+    return;
+  }
   auto it = callerQueues_.find(key);
   if (it == callerQueues_.end()) it = callerQueues_.insert(key, CallerQueue{});
   if (it->running) {
@@ -291,6 +299,7 @@ void LocalBackendServer::runOnWorker(QPointer<QTcpSocket> socket, HttpRequest re
 }
 
 void LocalBackendServer::callerDone(const QByteArray &key) {
+  if (key.isEmpty()) return;
   auto it = callerQueues_.find(key);
   if (it == callerQueues_.end()) return;
   if (it->waiting.empty()) {
@@ -308,7 +317,7 @@ void LocalBackendServer::startOnWorker(QPointer<QTcpSocket> socket, HttpRequest 
     callerDone(key);
     return;
   }
-  callerQueues_[key].running = true;
+  if (!key.isEmpty()) callerQueues_[key].running = true;
   workers_.start([this, socket, request = std::move(request), key]() {
     HttpReply reply;
     if (request.path.startsWith(QLatin1String("/_test/"))) {
@@ -456,8 +465,10 @@ HttpReply LocalBackendServer::testControl(const HttpRequest &request, const QStr
   } else if (path == QLatin1String("clear")) {
     faults_.clear();
     auth_->clearThrottle();
+    auth_->setBcryptCost(settings_.bcryptCost);
   } else if (path == QLatin1String("auth_settings")) {
     if (body.contains("mailer_autoconfirm")) auth_->setMailerAutoconfirm(body.value("mailer_autoconfirm", true));
+    if (body.contains("bcrypt_cost")) auth_->setBcryptCost(std::clamp(body.value("bcrypt_cost", 4), 4, 14));
   } else if (path == QLatin1String("oauth_identity")) {
     auth_->setOAuthIdentity(json::stringOr(body, "provider"), json::stringOr(body, "email"));
   } else if (path == QLatin1String("confirm_email")) {

@@ -371,10 +371,11 @@ TEST_F(Security, SessionsEndAsTheAuthServiceDocumentsIt) {
     return http.post(QStringLiteral("/auth/v1/token?grant_type=refresh_token"), Json{{"refresh_token", token}});
   };
 
-  // A replayed spent refresh token ends its whole family.
+  // A spent refresh token replayed after the reuse interval ends its whole family.
   const Json first = signIn(QStringLiteral("se@example.org"), QStringLiteral("Right-pass-1"));
   const RawReply rotated = refresh(first["refresh_token"]);
   ASSERT_EQ(rotated.status, 200);
+  backend.sql(QStringLiteral("UPDATE auth.refresh_tokens SET revoked_at = revoked_at - interval '11 seconds' WHERE revoked_at IS NOT NULL"));
   EXPECT_EQ(refresh(first["refresh_token"]).json()["error_code"], "refresh_token_already_used");
   EXPECT_EQ(refresh(rotated.json()["refresh_token"]).status, 400);
   EXPECT_EQ(RawHttp(QString::fromStdString(rotated.json()["access_token"].get<std::string>())).get(QStringLiteral("/rest/v1/baptisms")).status, 401);

@@ -53,6 +53,9 @@ CREATE TABLE IF NOT EXISTS auth.refresh_tokens (
 );
 
 ALTER TABLE auth.refresh_tokens ADD COLUMN IF NOT EXISTS parent_hash text;
+-- When a rotation spent the token: a replay within the reuse interval gets
+-- the session's active token back.
+ALTER TABLE auth.refresh_tokens ADD COLUMN IF NOT EXISTS revoked_at timestamptz;
 
 -- Reauthentication before a password change: the nonce stands for the
 -- message the service would send; nothing is mailed here.
