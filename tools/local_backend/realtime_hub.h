@@ -48,6 +48,7 @@ class RealtimeHub : public QObject {
     QString presenceKey;
     bool presenceEnabled = true;  // receives presence_state and presence_diff
     bool privateChannel = false;  // joined with config.private
+    bool mayWrite = true;         // broadcasts: a private channel's rules decide
     std::vector<Binding> bindings;
     std::optional<Json> presenceMeta;
   };
@@ -65,7 +66,12 @@ class RealtimeHub : public QObject {
   void readBinary(Client *client, const QByteArray &frame);
   void handle(Client *client, const Json &message);
   void safeHandle(Client *client, const Json &message);
-  bool mayJoin(const Caller &caller, const QString &topic);
+  struct ChannelRights {
+    bool read = false;
+    bool write = false;
+  };
+  // What the caller may do on a private channel's topic (without "realtime:").
+  ChannelRights channelRights(const Caller &caller, const QString &topic);
   void sendBroadcast(Client *client, const QString &topic, const Json &broadcast);
   void onClosed(Client *client);
   void send(Client *client, const QString &topic, const QString &event, const Json &payload, const Json &ref,
