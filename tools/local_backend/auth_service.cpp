@@ -287,13 +287,22 @@ qint64 AuthService::throttled(const QStringList &keys) {
 }
 
 void AuthService::recordFailure(const QStringList &keys) {
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
   std::lock_guard lock(failuresMutex_);
-  for (const QString &key : keys) failures_[key].append(QDateTime::currentMSecsSinceEpoch());
+  // Made-up accounts must not grow the table without end: what lies outside
+  // the window goes once the table is large.
+  if (failures_.size() > 10000)
+    for (auto it = failures_.begin(); it != failures_.end();)
+      it = it->isEmpty() || it->last() <= now - kAuthFailureWindowMs ? failures_.erase(it) : std::next(it);
+  for (const QString &key : keys) failures_[key].append(now);
 }
 
 bool AuthService::signUpAllowed(const QString &address) {
   const qint64 now = QDateTime::currentMSecsSinceEpoch();
   std::lock_guard lock(failuresMutex_);
+  if (signUpBuckets_.size() > 10000)
+    for (auto b = signUpBuckets_.begin(); b != signUpBuckets_.end();)
+      b = b->tokens + double(now - b->at) * kAuthSignUpRefillPerMs >= kAuthSignUpBurst ? signUpBuckets_.erase(b) : std::next(b);
   auto it = signUpBuckets_.find(address);
   if (it == signUpBuckets_.end()) it = signUpBuckets_.insert(address, {kAuthSignUpBurst, now});
   it->tokens = std::min(kAuthSignUpBurst, it->tokens + double(now - it->at) * kAuthSignUpRefillPerMs);

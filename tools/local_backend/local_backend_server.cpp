@@ -451,24 +451,34 @@ HttpReply LocalBackendServer::dispatch(const HttpRequest &request) {
 }
 
 HttpReply LocalBackendServer::testControl(const HttpRequest &request, const QString &path) {
-  const Json body = json::tryParse(request.body).value_or(Json::object());
+  Json body = json::tryParse(request.body).value_or(Json::object());
+  if (!body.is_object()) body = Json::object();
+  // Read by type like every other body: a member of another type is absent.
+  const auto number = [&body](const char *key, int fallback) {
+    const auto it = body.find(key);
+    return it != body.end() && it->is_number_integer() ? int(std::clamp<qint64>(it->get<qint64>(), -1000000, 1000000)) : fallback;
+  };
+  const auto flag = [&body](const char *key, bool fallback) {
+    const auto it = body.find(key);
+    return it != body.end() && it->is_boolean() ? it->get<bool>() : fallback;
+  };
   const QString prefix = json::stringOr(body, "path_prefix");
-  const int count = body.value("count", 1);
+  const int count = number("count", 1);
   if (path == QLatin1String("fail")) {
-    faults_.failNext(prefix, body.value("status", 500), body.value("body", Json::object()), count);
+    faults_.failNext(prefix, number("status", 500), body.value("body", Json::object()), count);
   } else if (path == QLatin1String("delay")) {
-    faults_.delayNext(prefix, body.value("ms", 0), count);
+    faults_.delayNext(prefix, number("ms", 0), count);
   } else if (path == QLatin1String("drop")) {
     faults_.dropNext(prefix, count);
   } else if (path == QLatin1String("fail_nth")) {
-    faults_.failNth(prefix, body.value("n", 1), body.value("status", 500));
+    faults_.failNth(prefix, number("n", 1), number("status", 500));
   } else if (path == QLatin1String("clear")) {
     faults_.clear();
     auth_->clearThrottle();
     auth_->setBcryptCost(settings_.bcryptCost);
   } else if (path == QLatin1String("auth_settings")) {
-    if (body.contains("mailer_autoconfirm")) auth_->setMailerAutoconfirm(body.value("mailer_autoconfirm", true));
-    if (body.contains("bcrypt_cost")) auth_->setBcryptCost(std::clamp(body.value("bcrypt_cost", 4), 4, 14));
+    if (body.contains("mailer_autoconfirm")) auth_->setMailerAutoconfirm(flag("mailer_autoconfirm", true));
+    if (body.contains("bcrypt_cost")) auth_->setBcryptCost(std::clamp(number("bcrypt_cost", settings_.bcryptCost), 4, 14));
   } else if (path == QLatin1String("oauth_identity")) {
     auth_->setOAuthIdentity(json::stringOr(body, "provider"), json::stringOr(body, "email"));
   } else if (path == QLatin1String("confirm_email")) {

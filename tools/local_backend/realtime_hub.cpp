@@ -343,8 +343,8 @@ void RealtimeHub::join(Client *client, const Json &m) {
     caller = *c;
   }
   const Json config = rtObject(payload, "config");
-  // Private channels, and the parish's broadcast and presence channels in any
-  // case, are joined only by the members the channel rules name.
+  // Private channels, and the parish's channels in any case, are joined only
+  // by those the channel rules name.
   const QString bare = topic.startsWith(QLatin1String("realtime:")) ? topic.mid(9) : topic;
   ChannelRights rights{true, true};
   if (rtBool(config, "private", false) || rtParishTopic(bare)) {
