@@ -104,6 +104,28 @@ describe('auth', () => {
     assert.equal((await client.auth.signOut()).error, null);
   });
 
+  test('a refresh token replayed within the reuse interval gets the active token; the session goes on', async () => {
+    // Two tabs of one session: the first rotates the token, the second still holds the old one.
+    const first = officialClient();
+    const email = `reuse-${randomUUID()}@example.org`;
+    const signedUp = await first.auth.signUp({ email, password: 'Haslo-123' });
+    assert.equal(signedUp.error, null);
+    const second = officialClient();
+    const { session } = signedUp.data;
+    assert.equal((await second.auth.setSession({ access_token: session.access_token, refresh_token: session.refresh_token })).error, null);
+    const rotated = await first.auth.refreshSession();
+    assert.equal(rotated.error, null);
+    const replayed = await second.auth.refreshSession();
+    assert.equal(replayed.error, null);
+    assert.equal(replayed.data.session.refresh_token, rotated.data.session.refresh_token);
+    assert.equal((await first.auth.getUser()).data.user.email, email);
+    assert.equal((await second.auth.getUser()).data.user.email, email);
+    // The active token rotates on as usual.
+    const next = await first.auth.refreshSession();
+    assert.equal(next.error, null);
+    assert.notEqual(next.data.session.refresh_token, rotated.data.session.refresh_token);
+  });
+
   test('sign-up with confirmation required returns no session until the address is confirmed', async () => {
     await control('auth_settings', { mailer_autoconfirm: false });
     try {

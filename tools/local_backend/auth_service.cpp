@@ -40,11 +40,22 @@ const char *kUserColumns =
 
 qint64 nowSeconds() { return QDateTime::currentSecsSinceEpoch(); }
 
-// Failed sign-ins tolerated within the window: per account, and per address
-// (one address trying many accounts).
+// Failed sign-ins tolerated within the window before the guesser waits: per
+// account from one address, and per address (one address trying many
+// accounts). Each further failure doubles the wait, up to the window. The
+// account itself is never locked: its owner signs in from another address.
 constexpr int kAuthAccountFailures = 5;
 constexpr int kAuthAddressFailures = 60;
-constexpr qint64 kAuthFailureWindowSeconds = 300;
+constexpr qint64 kAuthFailureWindowMs = 300 * 1000;
+constexpr qint64 kAuthFirstWaitMs = 2000;
+// Sign-ups per address, as the service's bucket of sign-ups and sign-ins:
+// thirty at once, then one every ten seconds.
+constexpr double kAuthSignUpBurst = 30;
+constexpr double kAuthSignUpRefillPerMs = 30.0 / (300 * 1000);
+// A replayed refresh token within this time after its rotation gets the
+// session's active token back (two tabs or a retry racing the rotation);
+// later it ends the session.
+constexpr qint64 kAuthRefreshReuseMs = 10 * 1000;
 
 // Second factors, as the service's defaults have them.
 constexpr qint64 kAuthTotpStepSeconds = 30;
@@ -55,6 +66,20 @@ const char kAuthBase32[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ234567";
 QString authSessionAal(const Caller &caller) { return json::stringOr(caller.claims, "aal"); }
 
 bool authIsUuid(const QString &text) { return !QUuid::fromString(text).isNull(); }
+
+// Whether any key or text of the value holds a NUL (the body's nesting is
+// bounded before it gets here).
+bool authHasNul(const Json &value) {
+  if (value.is_string()) return value.get_ref<const std::string &>().find('\0') != std::string::npos;
+  if (value.is_object()) {
+    for (auto it = value.begin(); it != value.end(); ++it)
+      if (it.key().find('\0') != std::string::npos || authHasNul(it.value())) return true;
+  } else if (value.is_array()) {
+    for (const auto &item : value)
+      if (authHasNul(item)) return true;
+  }
+  return false;
+}
 
 // The provisioning address as an SVG picture (a data URL), as the service sends it.
 QString authQrSvg(const QString &text) {
@@ -153,6 +178,11 @@ QString AuthService::createUser(const QString &email, const QString &password, c
 
 HttpReply AuthService::handle(const HttpRequest &request, const QString &path, const Caller &caller) {
   try {
+    // The database takes no NUL in text: refused here as a bad request.
+    bool nul = false;
+    for (const auto &kv : request.query) nul = nul || kv.first.contains(QChar(0)) || kv.second.contains(QChar(0));
+    if (const auto body = json::tryParse(request.body)) nul = nul || authHasNul(*body);
+    if (nul) return authError(400, QStringLiteral("validation_failed"), QStringLiteral("Request fields must not contain NUL characters"));
     if (path == QLatin1String("signup") && request.method == "POST") return signUp(request);
     if (path == QLatin1String("token") && request.method == "POST") return token(request);
     if (path == QLatin1String("logout") && request.method == "POST") {
@@ -238,23 +268,89 @@ std::optional<HttpReply> AuthService::passwordRefusal(const QString &password) {
   return r;
 }
 
-bool AuthService::throttled(const QStringList &keys) {
-  const qint64 now = nowSeconds();
+qint64 AuthService::throttled(const QStringList &keys) {
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
   std::lock_guard lock(failuresMutex_);
+  qint64 wait = 0;
   for (const QString &key : keys) {
     auto it = failures_.find(key);
     if (it == failures_.end()) continue;
-    it->erase(std::remove_if(it->begin(), it->end(), [now](qint64 t) { return t <= now - kAuthFailureWindowSeconds; }),
+    it->erase(std::remove_if(it->begin(), it->end(), [now](qint64 t) { return t <= now - kAuthFailureWindowMs; }),
               it->end());
     const int allowed = key.startsWith(QLatin1String("ip:")) ? kAuthAddressFailures : kAuthAccountFailures;
-    if (it->size() >= allowed) return true;
+    if (it->isEmpty() || it->size() < allowed) continue;
+    const int over = std::min<int>(int(it->size()) - allowed, 16);
+    const qint64 delay = std::min(kAuthFailureWindowMs, kAuthFirstWaitMs << over);
+    wait = std::max(wait, it->last() + delay - now);
   }
-  return false;
+  return std::max<qint64>(wait, 0);
 }
 
 void AuthService::recordFailure(const QStringList &keys) {
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
   std::lock_guard lock(failuresMutex_);
-  for (const QString &key : keys) failures_[key].append(nowSeconds());
+  // Made-up accounts must not grow the table without end: what lies outside
+  // the window goes once the table is large.
+  if (failures_.size() > 10000)
+    for (auto it = failures_.begin(); it != failures_.end();)
+      it = it->isEmpty() || it->last() <= now - kAuthFailureWindowMs ? failures_.erase(it) : std::next(it);
+  for (const QString &key : keys) failures_[key].append(now);
+}
+
+bool AuthService::signUpAllowed(const QString &address) {
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  std::lock_guard lock(failuresMutex_);
+  if (signUpBuckets_.size() > 10000)
+    for (auto b = signUpBuckets_.begin(); b != signUpBuckets_.end();)
+      b = b->tokens + double(now - b->at) * kAuthSignUpRefillPerMs >= kAuthSignUpBurst ? signUpBuckets_.erase(b) : std::next(b);
+  auto it = signUpBuckets_.find(address);
+  if (it == signUpBuckets_.end()) it = signUpBuckets_.insert(address, {kAuthSignUpBurst, now});
+  it->tokens = std::min(kAuthSignUpBurst, it->tokens + double(now - it->at) * kAuthSignUpRefillPerMs);
+  it->at = now;
+  if (it->tokens < 1) return false;
+  it->tokens -= 1;
+  return true;
+}
+
+QByteArray AuthService::dummyHash() {
+  std::lock_guard lock(failuresMutex_);
+  if (dummyHashCost_ != settings_.bcryptCost || dummyHash_.isEmpty()) {
+    dummyHash_ = QByteArray::fromStdString(
+        db_.connection()
+            .query(QStringLiteral("SELECT crypt(gen_random_uuid()::text, gen_salt('bf', %1)) AS h").arg(settings_.bcryptCost))[0]["h"]
+            .get<std::string>());
+    dummyHashCost_ = settings_.bcryptCost;
+  }
+  return dummyHash_;
+}
+
+void AuthService::rememberChild(const QByteArray &parentHash, const QByteArray &child) {
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  std::lock_guard lock(failuresMutex_);
+  for (auto it = children_.begin(); it != children_.end();)
+    it = it->at <= now - kAuthRefreshReuseMs ? children_.erase(it) : std::next(it);
+  children_.insert(parentHash, {child, now});
+}
+
+QByteArray AuthService::activeChild(const QByteArray &parentHash) {
+  QByteArray child;
+  {
+    std::lock_guard lock(failuresMutex_);
+    const auto it = children_.constFind(parentHash);
+    if (it != children_.constEnd() && it->at > QDateTime::currentMSecsSinceEpoch() - kAuthRefreshReuseMs) child = it->token;
+  }
+  if (child.isEmpty()) return {};
+  const bool live = !db_.connection()
+                         .query(QStringLiteral("SELECT 1 FROM auth.refresh_tokens WHERE token_hash = $1 AND NOT revoked"),
+                                {jwt::sha256Hex(child)})
+                         .empty();
+  return live ? child : QByteArray();
+}
+
+HttpReply AuthService::rateLimited(qint64 waitMs) {
+  HttpReply reply = authError(429, QStringLiteral("over_request_rate_limit"), QStringLiteral("Request rate limit reached"));
+  if (waitMs > 0) reply.setHeader("Retry-After", QByteArray::number((waitMs + 999) / 1000));
+  return reply;
 }
 
 void AuthService::endSessions(const QString &where, const std::vector<PgParam> &params) {
@@ -265,7 +361,8 @@ void AuthService::endSessions(const QString &where, const std::vector<PgParam> &
   if (!ids.isEmpty() && sessionsEnded_) sessionsEnded_(ids);
 }
 
-Json AuthService::newSession(const Json &userRow, const QString &sessionId, const QByteArray &parentHash) {
+Json AuthService::newSession(const Json &userRow, const QString &sessionId, const QByteArray &parentHash,
+                             const QByteArray &activeRefresh) {
   const qint64 now = nowSeconds();
   const qint64 exp = now + settings_.jwtExpirySeconds;
   Json claims = Json::object();
@@ -295,10 +392,14 @@ Json AuthService::newSession(const Json &userRow, const QString &sessionId, cons
   claims["amr"] = amr;
   claims["session_id"] = sessionId;
   claims["is_anonymous"] = false;
-  const QByteArray refresh = jwt::randomToken(24);
-  db_.connection().exec(QStringLiteral("INSERT INTO auth.refresh_tokens (token_hash, session_id, parent_hash) "
-                                       "VALUES ($1, $2::uuid, nullif($3, ''))"),
-                        {jwt::sha256Hex(refresh), sessionId.toUtf8(), parentHash});
+  QByteArray refresh = activeRefresh;
+  if (refresh.isEmpty()) {
+    refresh = jwt::randomToken(24);
+    db_.connection().exec(QStringLiteral("INSERT INTO auth.refresh_tokens (token_hash, session_id, parent_hash) "
+                                         "VALUES ($1, $2::uuid, nullif($3, ''))"),
+                          {jwt::sha256Hex(refresh), sessionId.toUtf8(), parentHash});
+    if (!parentHash.isEmpty()) rememberChild(parentHash, refresh);
+  }
   Json session = Json::object();
   session["access_token"] = QString::fromLatin1(jwt::sign(claims, settings_.jwtSecret));
   session["token_type"] = "bearer";
@@ -310,6 +411,7 @@ Json AuthService::newSession(const Json &userRow, const QString &sessionId, cons
 }
 
 HttpReply AuthService::signUp(const HttpRequest &request) {
+  if (!signUpAllowed(request.remoteAddress)) return rateLimited(0);
   const Json body = json::parse(request.body);
   const QString email = json::stringOr(body, "email").trimmed().toLower();
   const QString phone = json::stringOr(body, "phone").trimmed();
@@ -351,17 +453,28 @@ HttpReply AuthService::token(const HttpRequest &request) {
     const QString password = json::stringOr(body, "password");
     if ((email.isEmpty() && phone.isEmpty()) || password.isEmpty())
       return authError(400, QStringLiteral("validation_failed"), QStringLiteral("missing email or phone"));
-    const QStringList keys = {QStringLiteral("a:") + (email.isEmpty() ? phone : email),
+    // The guesser is throttled, not the account: the keys name the account
+    // as tried from this address, and the address.
+    const QStringList keys = {QStringLiteral("a:") + (email.isEmpty() ? phone : email) + QLatin1Char('|') + request.remoteAddress,
                               QStringLiteral("ip:") + request.remoteAddress};
-    // While throttled even the right password is refused: guessing must not go on.
-    if (throttled(keys))
-      return authError(429, QStringLiteral("over_request_rate_limit"), QStringLiteral("Request rate limit reached"));
-    const Json rows = db_.connection().query(
-        QStringLiteral("UPDATE auth.users SET last_sign_in_at = now() WHERE "
-                       "((nullif($1, '') IS NOT NULL AND email = $1) OR (nullif($2, '') IS NOT NULL AND phone = $2)) "
-                       "AND encrypted_password = crypt($3, encrypted_password) RETURNING %1")
-            .arg(QLatin1String(kUserColumns)),
-        {email.toUtf8(), phone.toUtf8(), password.toUtf8()});
+    // While throttled even the right password is refused from this address:
+    // guessing must not go on.
+    if (const qint64 wait = throttled(keys)) return rateLimited(wait);
+    // An unknown account costs one hash as well, against a dummy of the same
+    // cost: the time of the answer does not tell whether the account exists.
+    const Json checked = db_.connection().query(
+        QStringLiteral("SELECT u.id::text AS id, coalesce(crypt($3, coalesce(u.encrypted_password, $4)) = u.encrypted_password, "
+                       "false) AS ok FROM (SELECT 1) AS one LEFT JOIN LATERAL (SELECT id, encrypted_password "
+                       "FROM auth.users WHERE (nullif($1, '') IS NOT NULL AND email = $1) OR "
+                       "(nullif($2, '') IS NOT NULL AND phone = $2) ORDER BY id LIMIT 1) AS u ON true"),
+        {email.toUtf8(), phone.toUtf8(), password.toUtf8(), dummyHash()});
+    const bool matched = !checked.empty() && checked[0]["ok"].is_boolean() && checked[0]["ok"].get<bool>() &&
+                         checked[0]["id"].is_string();
+    const Json rows = matched ? db_.connection().query(
+                                    QStringLiteral("UPDATE auth.users SET last_sign_in_at = now() WHERE id = $1::uuid RETURNING %1")
+                                        .arg(QLatin1String(kUserColumns)),
+                                    {QByteArray::fromStdString(checked[0]["id"].get<std::string>())})
+                              : Json::array();
     if (rows.empty()) {
       recordFailure(keys);
       return authError(400, QStringLiteral("invalid_credentials"), QStringLiteral("Invalid login credentials"));
@@ -380,27 +493,37 @@ HttpReply AuthService::token(const HttpRequest &request) {
     const QString refresh = json::stringOr(body, "refresh_token");
     if (refresh.isEmpty())
       return authError(400, QStringLiteral("refresh_token_not_found"), QStringLiteral("Invalid Refresh Token: Refresh Token Not Found"));
-    // Rotation: the presented token is spent. A spent token presented again
-    // means it was copied: the whole session (its family of tokens) ends.
+    // Rotation: the presented token is spent (claimed at once, so two
+    // requests cannot both rotate it). A spent token presented again within
+    // the reuse interval gets the session's active token back; later it
+    // means the token was copied, and the whole session ends.
+    const QByteArray hash = jwt::sha256Hex(refresh.toUtf8());
+    const bool rotated = db_.connection().exec(QStringLiteral("UPDATE auth.refresh_tokens SET revoked = true, revoked_at = now() "
+                                                              "WHERE token_hash = $1 AND NOT revoked"),
+                                               {hash}) > 0;
     const Json found = db_.connection().query(
-        QStringLiteral("SELECT t.revoked, t.session_id::text AS session_id FROM auth.refresh_tokens t WHERE t.token_hash = $1"),
-        {jwt::sha256Hex(refresh.toUtf8())});
-    if (found.empty())
+        QStringLiteral("SELECT session_id::text AS session_id, "
+                       "coalesce(revoked_at > now() - make_interval(secs => $2::double precision), false) AS reusable "
+                       "FROM auth.refresh_tokens WHERE token_hash = $1"),
+        {hash, QByteArray::number(double(kAuthRefreshReuseMs) / 1000)});
+    if (found.empty() || !found[0]["session_id"].is_string())
       return authError(400, QStringLiteral("refresh_token_not_found"), QStringLiteral("Invalid Refresh Token: Refresh Token Not Found"));
     const QString sessionId = QString::fromStdString(found[0]["session_id"].get<std::string>());
-    if (found[0]["revoked"].get<bool>()) {
-      endSessions(QStringLiteral("id = $1::uuid"), {sessionId.toUtf8()});
-      return authError(400, QStringLiteral("refresh_token_already_used"), QStringLiteral("Invalid Refresh Token: Already Used"));
+    QByteArray active;
+    if (!rotated) {
+      if (!found[0].value("reusable", false)) {
+        endSessions(QStringLiteral("id = $1::uuid"), {sessionId.toUtf8()});
+        return authError(400, QStringLiteral("refresh_token_already_used"), QStringLiteral("Invalid Refresh Token: Already Used"));
+      }
+      active = activeChild(hash);
     }
-    db_.connection().exec(QStringLiteral("UPDATE auth.refresh_tokens SET revoked = true WHERE token_hash = $1"),
-                          {jwt::sha256Hex(refresh.toUtf8())});
     const Json rows = db_.connection().query(
         QStringLiteral("SELECT %1 FROM auth.users WHERE id = (SELECT user_id FROM auth.sessions WHERE id = $1::uuid)")
             .arg(QLatin1String(kUserColumns)),
         {sessionId.toUtf8()});
     if (rows.empty())
       return authError(400, QStringLiteral("refresh_token_not_found"), QStringLiteral("Invalid Refresh Token: Refresh Token Not Found"));
-    return HttpReply::json(200, newSession(rows[0], sessionId, jwt::sha256Hex(refresh.toUtf8())));
+    return HttpReply::json(200, newSession(rows[0], sessionId, hash, active));
   }
   if (grant == QLatin1String("pkce")) return pkceGrant(body);
   return authError(400, QStringLiteral("unsupported_grant_type"), QStringLiteral("unsupported_grant_type"));
@@ -480,6 +603,17 @@ HttpReply AuthService::logout(const Caller &caller, const QString &scope) {
   if (caller.role != QLatin1String("authenticated"))
     return authError(401, QStringLiteral("no_authorization"), QStringLiteral("This endpoint requires a valid Bearer token"));
   const QByteArray session = json::stringOr(caller.claims, "session_id").toUtf8();
+  // Ending the user's other sessions is the verified sessions' right: a
+  // session that has not passed the second factor ends only itself.
+  if (scope != QLatin1String("local") && authSessionAal(caller) != QLatin1String("aal2") &&
+      !db_.connection()
+           .query(QStringLiteral("SELECT 1 FROM auth.mfa_factors WHERE user_id = $1::uuid AND status = 'verified'"),
+                  {caller.userId().toUtf8()})
+           .empty()) {
+    endSessions(QStringLiteral("id = nullif($1, '')::uuid"), {session});
+    return authError(403, QStringLiteral("insufficient_aal"),
+                     QStringLiteral("AAL2 required to sign out other sessions; this session has ended"));
+  }
   if (scope == QLatin1String("local"))
     endSessions(QStringLiteral("id = nullif($1, '')::uuid"), {session});
   else if (scope == QLatin1String("others"))
@@ -632,7 +766,7 @@ HttpReply AuthService::verifyFactor(const HttpRequest &request, const QString &f
   if (!authIsUuid(sessionId))
     return authError(403, QStringLiteral("session_not_found"), QStringLiteral("Session from session_id claim in JWT does not exist"));
   const QStringList keys = {QStringLiteral("mfa:") + userId};
-  if (throttled(keys)) return authError(429, QStringLiteral("over_request_rate_limit"), QStringLiteral("Request rate limit reached"));
+  if (const qint64 wait = throttled(keys)) return rateLimited(wait);
   const Json factor = db_.connection().query(
       QStringLiteral("SELECT pgp_sym_decrypt(decode(secret, 'base64'), $3) AS secret FROM auth.mfa_factors "
                      "WHERE id = $1::uuid AND user_id = $2::uuid"),

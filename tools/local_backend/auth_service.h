@@ -48,7 +48,9 @@ class AuthService {
   void clearThrottle() {
     std::lock_guard lock(failuresMutex_);
     failures_.clear();
+    signUpBuckets_.clear();
   }
+  void setBcryptCost(int cost) { settings_.bcryptCost = cost; }
 
   // Whether the password follows the rules that the sign-up page states; the
   // refusal otherwise.
@@ -80,13 +82,26 @@ class AuthService {
 
   // The user object; with its factors when it has any.
   Json userJson(const Json &row) const;
-  Json newSession(const Json &userRow, const QString &sessionId, const QByteArray &parentHash = {});
+  // activeRefresh: a refresh token of the session handed back again (the
+  // reuse interval); otherwise a new one is made, the child of parentHash.
+  Json newSession(const Json &userRow, const QString &sessionId, const QByteArray &parentHash = {},
+                  const QByteArray &activeRefresh = {});
+  // The children handed out for rotated tokens, kept for the reuse interval
+  // only (in memory: the tokens are stored as hashes).
+  void rememberChild(const QByteArray &parentHash, const QByteArray &child);
+  QByteArray activeChild(const QByteArray &parentHash);
   void endSessions(const QString &where, const std::vector<PgParam> &params);
 
-  // Failed password sign-ins per account ("a:<email>") and per address
-  // ("ip:<address>"), as times in seconds within the window.
-  bool throttled(const QStringList &keys);
+  // Failed attempts per account and address ("a:<email>|<address>"), per
+  // address ("ip:<address>") and per user's factor ("mfa:<user>"), as times
+  // in milliseconds within the window. throttled: how long the caller still
+  // waits (0: not throttled).
+  qint64 throttled(const QStringList &keys);
   void recordFailure(const QStringList &keys);
+  bool signUpAllowed(const QString &address);
+  static HttpReply rateLimited(qint64 waitMs);
+  // A bcrypt hash of the configured cost that no password matches.
+  QByteArray dummyHash();
 
   Database &db_;
   AuthSettings settings_;
@@ -96,6 +111,18 @@ class AuthService {
   // none runs (the test controls), the failures with every sign-in.
   std::mutex failuresMutex_;
   QHash<QString, QList<qint64>> failures_;
+  struct Bucket {
+    double tokens = 0;
+    qint64 at = 0;
+  };
+  QHash<QString, Bucket> signUpBuckets_;
+  QByteArray dummyHash_;
+  int dummyHashCost_ = 0;
+  struct HandedChild {
+    QByteArray token;
+    qint64 at = 0;
+  };
+  QHash<QByteArray, HandedChild> children_;
 };
 
 }  // namespace sarvel::local_backend

@@ -43,7 +43,11 @@ Verified verify(const QByteArray &token, const QByteArray &secret, qint64 nowSec
   const QList<QByteArray> parts = token.split('.');
   if (parts.size() != 3) return v;
   const auto header = json::tryParse(QByteArray::fromBase64(parts[0], QByteArray::Base64UrlEncoding));
-  if (!header || !header->is_object() || header->value("alg", "") != "HS256") return v;
+  // Every member is read by its type: a header is outside input until the
+  // signature is checked, and a number, null or list is simply not HS256.
+  if (!header || !header->is_object()) return v;
+  const auto alg = header->find("alg");
+  if (alg == header->end() || !alg->is_string() || alg->get<std::string>() != "HS256") return v;
   const auto claims = json::tryParse(QByteArray::fromBase64(parts[1], QByteArray::Base64UrlEncoding));
   if (!claims || !claims->is_object()) return v;
   const QByteArray expected = hmacSha256(secret, parts[0] + '.' + parts[1]);
@@ -54,8 +58,8 @@ Verified verify(const QByteArray &token, const QByteArray &secret, qint64 nowSec
     return v;
   }
   v.claims = *claims;
-  if (claims->contains("exp") && (*claims)["exp"].is_number() &&
-      (*claims)["exp"].get<double>() <= double(nowSeconds)) {
+  const auto exp = claims->find("exp");
+  if (exp != claims->end() && exp->is_number() && exp->get<double>() <= double(nowSeconds)) {
     v.check = Check::Expired;
     return v;
   }

@@ -276,9 +276,17 @@ void LocalBackendServer::answered(QTcpSocket *socket) {
 
 void LocalBackendServer::runOnWorker(QPointer<QTcpSocket> socket, HttpRequest request) {
   // One client's requests run one after the other, in the order they came:
-  // the client is known by its token (each session has its own).
+  // a signed-in client is known by its session's token. A key that every
+  // client holds (the anon key, the service key) names no one: those
+  // requests keep only the order of their own connection, so that nobody's
+  // anonymous requests wait for anybody else's.
   const QByteArray authz = request.header("authorization");
-  const QByteArray key = authz.isEmpty() ? request.header("apikey") : authz;
+  QByteArray key = authz.toLower().startsWith("bearer ") ? authz.mid(7).trimmed() : QByteArray();
+  if (key == anonKey_ || key == serviceKey_ || key == request.header("apikey")) key.clear();
+  if (key.isEmpty()) {
+    startOnWorker(std::move(socket), std::move(request), key);
+    return;
+  }
   auto it = callerQueues_.find(key);
   if (it == callerQueues_.end()) it = callerQueues_.insert(key, CallerQueue{});
   if (it->running) {
@@ -291,6 +299,7 @@ void LocalBackendServer::runOnWorker(QPointer<QTcpSocket> socket, HttpRequest re
 }
 
 void LocalBackendServer::callerDone(const QByteArray &key) {
+  if (key.isEmpty()) return;
   auto it = callerQueues_.find(key);
   if (it == callerQueues_.end()) return;
   if (it->waiting.empty()) {
@@ -308,7 +317,7 @@ void LocalBackendServer::startOnWorker(QPointer<QTcpSocket> socket, HttpRequest 
     callerDone(key);
     return;
   }
-  callerQueues_[key].running = true;
+  if (!key.isEmpty()) callerQueues_[key].running = true;
   workers_.start([this, socket, request = std::move(request), key]() {
     HttpReply reply;
     if (request.path.startsWith(QLatin1String("/_test/"))) {
@@ -373,6 +382,8 @@ HttpReply LocalBackendServer::safeDispatch(const HttpRequest &request) {
     return RestService::errorReply(e.code == QLatin1String("57014") ? 504 : 500, e.code, e.message);
   } catch (const std::exception &e) {
     return RestService::errorReply(500, QStringLiteral("500"), QString::fromUtf8(e.what()));
+  } catch (...) {
+    return RestService::errorReply(500, QStringLiteral("500"), QStringLiteral("Internal server error"));
   }
 }
 
@@ -440,22 +451,34 @@ HttpReply LocalBackendServer::dispatch(const HttpRequest &request) {
 }
 
 HttpReply LocalBackendServer::testControl(const HttpRequest &request, const QString &path) {
-  const Json body = json::tryParse(request.body).value_or(Json::object());
+  Json body = json::tryParse(request.body).value_or(Json::object());
+  if (!body.is_object()) body = Json::object();
+  // Read by type like every other body: a member of another type is absent.
+  const auto number = [&body](const char *key, int fallback) {
+    const auto it = body.find(key);
+    return it != body.end() && it->is_number_integer() ? int(std::clamp<qint64>(it->get<qint64>(), -1000000, 1000000)) : fallback;
+  };
+  const auto flag = [&body](const char *key, bool fallback) {
+    const auto it = body.find(key);
+    return it != body.end() && it->is_boolean() ? it->get<bool>() : fallback;
+  };
   const QString prefix = json::stringOr(body, "path_prefix");
-  const int count = body.value("count", 1);
+  const int count = number("count", 1);
   if (path == QLatin1String("fail")) {
-    faults_.failNext(prefix, body.value("status", 500), body.value("body", Json::object()), count);
+    faults_.failNext(prefix, number("status", 500), body.value("body", Json::object()), count);
   } else if (path == QLatin1String("delay")) {
-    faults_.delayNext(prefix, body.value("ms", 0), count);
+    faults_.delayNext(prefix, number("ms", 0), count);
   } else if (path == QLatin1String("drop")) {
     faults_.dropNext(prefix, count);
   } else if (path == QLatin1String("fail_nth")) {
-    faults_.failNth(prefix, body.value("n", 1), body.value("status", 500));
+    faults_.failNth(prefix, number("n", 1), number("status", 500));
   } else if (path == QLatin1String("clear")) {
     faults_.clear();
     auth_->clearThrottle();
+    auth_->setBcryptCost(settings_.bcryptCost);
   } else if (path == QLatin1String("auth_settings")) {
-    if (body.contains("mailer_autoconfirm")) auth_->setMailerAutoconfirm(body.value("mailer_autoconfirm", true));
+    if (body.contains("mailer_autoconfirm")) auth_->setMailerAutoconfirm(flag("mailer_autoconfirm", true));
+    if (body.contains("bcrypt_cost")) auth_->setBcryptCost(std::clamp(number("bcrypt_cost", settings_.bcryptCost), 4, 14));
   } else if (path == QLatin1String("oauth_identity")) {
     auth_->setOAuthIdentity(json::stringOr(body, "provider"), json::stringOr(body, "email"));
   } else if (path == QLatin1String("confirm_email")) {

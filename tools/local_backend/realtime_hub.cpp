@@ -41,11 +41,10 @@ QString rtText(const Json &object, const char *key, const QString &fallback = {}
   return v.is_string() ? QString::fromStdString(v.get<std::string>()) : fallback;
 }
 
-// Topics of the private channels of a parish (the "realtime:" prefix of the
-// wire name removed).
+// Topics of the channels of a parish (the "realtime:" prefix of the wire
+// name removed): checked as private channels, whether or not the join says so.
 bool rtParishTopic(const QString &topic) {
-  return (topic.startsWith(QLatin1String("parish_")) && topic.endsWith(QLatin1String("_sync_broadcast"))) ||
-         topic.startsWith(QLatin1String("doc:"));
+  return topic.startsWith(QLatin1String("parish_")) || topic.startsWith(QLatin1String("doc:"));
 }
 }  // namespace
 
@@ -68,8 +67,13 @@ void RealtimeHub::accept(std::unique_ptr<QWebSocket> socket) {
   const QUrlQuery query(url);
   QString error;
   std::optional<Caller> caller;
-  if (url.path() == QLatin1String("/realtime/v1/websocket"))
-    caller = verifier_(query.queryItemValue(QStringLiteral("apikey"), QUrl::FullyDecoded).toUtf8(), &error);
+  // The key is outside input: whatever trips its reading refuses the socket.
+  try {
+    if (url.path() == QLatin1String("/realtime/v1/websocket"))
+      caller = verifier_(query.queryItemValue(QStringLiteral("apikey"), QUrl::FullyDecoded).toUtf8(), &error);
+  } catch (...) {
+    caller.reset();
+  }
   const QString vsn = query.queryItemValue(QStringLiteral("vsn"));
   if (!vsn.isEmpty() && vsn != QLatin1String("1.0.0") && vsn != QLatin1String("2.0.0")) {
     caller.reset();
@@ -150,6 +154,14 @@ void RealtimeHub::sendBroadcast(Client *client, const QString &topic, const Json
 }
 
 void RealtimeHub::onBinary(Client *client, const QByteArray &frame) {
+  try {
+    readBinary(client, frame);
+  } catch (...) {
+    // Nothing a client sends ends the server.
+  }
+}
+
+void RealtimeHub::readBinary(Client *client, const QByteArray &frame) {
   // Kind 3, a user broadcast push: the sizes of join_ref, ref, topic, event and
   // metadata, the payload encoding, then the texts and the payload.
   if (frame.size() < 7 || frame[0] != char(3)) return;
@@ -195,6 +207,14 @@ void RealtimeHub::reply(Client *client, const Json &message, const QString &stat
 }
 
 void RealtimeHub::onMessage(Client *client, const QString &text) {
+  try {
+    readMessage(client, text);
+  } catch (...) {
+    // Nothing a client sends ends the server.
+  }
+}
+
+void RealtimeHub::readMessage(Client *client, const QString &text) {
   const QByteArray utf8 = text.toUtf8();
   if (!limits::jsonDepthWithin(utf8)) return;
   auto parsed = json::tryParse(utf8);
@@ -213,9 +233,12 @@ void RealtimeHub::onMessage(Client *client, const QString &text) {
 void RealtimeHub::safeHandle(Client *client, const Json &message) {
   try {
     handle(client, message);
-  } catch (const std::exception &) {
+  } catch (...) {
     // A message that still trips a handler is refused, not fatal.
-    if (client->socket) reply(client, message, QStringLiteral("error"), Json{{"reason", "malformed message"}});
+    try {
+      if (client->socket) reply(client, message, QStringLiteral("error"), Json{{"reason", "malformed message"}});
+    } catch (...) {
+    }
   }
 }
 
@@ -246,7 +269,10 @@ void RealtimeHub::handle(Client *client, const Json &m) {
     for (auto &ch : client->channels) {
       ch.caller = *caller;
       const QString bare = ch.topic.startsWith(QLatin1String("realtime:")) ? ch.topic.mid(9) : ch.topic;
-      if ((ch.privateChannel || rtParishTopic(bare)) && !mayJoin(*caller, bare)) refused.append(ch.topic);
+      if (!(ch.privateChannel || rtParishTopic(bare))) continue;
+      const ChannelRights rights = channelRights(*caller, bare);
+      ch.mayWrite = rights.write;
+      if (!rights.read) refused.append(ch.topic);
     }
     for (const QString &closed : refused) leave(client, closed, true);
     return;
@@ -263,6 +289,11 @@ void RealtimeHub::handle(Client *client, const Json &m) {
     return;
   }
   if (event == QLatin1String("broadcast")) {
+    if (!ch.mayWrite) {
+      reply(client, m, QStringLiteral("error"),
+            Json{{"reason", "Unauthorized: You do not have permissions to write to this Channel topic: " + ch.topic.mid(9).toStdString()}});
+      return;
+    }
     Json event = rtField(payload, "event");
     if (!event.is_string()) event = "";
     Json body = rtField(payload, "payload");
@@ -312,11 +343,13 @@ void RealtimeHub::join(Client *client, const Json &m) {
     caller = *c;
   }
   const Json config = rtObject(payload, "config");
-  // Private channels, and the parish's broadcast and presence channels in any
-  // case, are joined only by the members the channel rules name.
+  // Private channels, and the parish's channels in any case, are joined only
+  // by those the channel rules name.
   const QString bare = topic.startsWith(QLatin1String("realtime:")) ? topic.mid(9) : topic;
+  ChannelRights rights{true, true};
   if (rtBool(config, "private", false) || rtParishTopic(bare)) {
-    if (!mayJoin(caller, bare)) {
+    rights = channelRights(caller, bare);
+    if (!rights.read) {
       reply(client, m, QStringLiteral("error"),
             Json{{"reason", ("Unauthorized: You do not have permissions to read from this Channel topic: " + bare.toStdString())}});
       return;
@@ -332,6 +365,7 @@ void RealtimeHub::join(Client *client, const Json &m) {
   ch.joinRef = s(rtField(m, "join_ref").is_null() ? rtField(m, "ref") : rtField(m, "join_ref"));
   ch.caller = caller;
   ch.privateChannel = rtBool(config, "private", false);
+  ch.mayWrite = rights.write;
   const Json broadcast = rtObject(config, "broadcast");
   ch.selfBroadcast = rtBool(broadcast, "self", false);
   ch.ack = rtBool(broadcast, "ack", false);
@@ -447,6 +481,15 @@ bool RealtimeHub::matchesFilter(const QString &filter, const Json &row) {
 }
 
 void RealtimeHub::onChanges(const std::vector<RowChange> &changes) {
+  try {
+    deliverChanges(changes);
+  } catch (...) {
+    // A change that cannot be delivered is lost to the subscribers, as a
+    // dropped socket would lose it; the server goes on.
+  }
+}
+
+void RealtimeHub::deliverChanges(const std::vector<RowChange> &changes) {
   // A reload of the schema waits until these changes went out.
   const auto schemaLock = db_.schema().readLock();
   const QString commitTime = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
@@ -517,16 +560,41 @@ void RealtimeHub::onChanges(const std::vector<RowChange> &changes) {
 
 namespace sarvel::local_backend {
 
-bool RealtimeHub::mayJoin(const Caller &caller, const QString &topic) {
-  if (caller.role == QLatin1String("service_role")) return true;
-  if (caller.role != QLatin1String("authenticated")) return false;
+// As the service authorises a private channel: a message of the topic is
+// put in the platform's message table, then read back and written under the
+// caller's role and claims, so that the table's policies decide; nothing of
+// it stays.
+RealtimeHub::ChannelRights RealtimeHub::channelRights(const Caller &caller, const QString &topic) {
+  if (caller.role == QLatin1String("service_role")) return {true, true};
   try {
     return db_.asCaller(caller, [&](PgConnection &db) {
-      const Json r = db.query(QStringLiteral("SELECT public.may_join_channel($1) AS ok"), {topic.toUtf8()});
-      return !r.empty() && r[0]["ok"].is_boolean() && r[0]["ok"].get<bool>();
+      const QByteArray role = caller.role.toUtf8();
+      db.exec(QStringLiteral("SELECT set_config('realtime.topic', $1, true)"), {topic.toUtf8()});
+      db.exec(QStringLiteral("RESET ROLE"));
+      const Json probe = db.query(QStringLiteral("INSERT INTO realtime.messages (topic, extension, private) "
+                                                 "VALUES ($1, 'broadcast', true) RETURNING id::text AS id"),
+                                  {topic.toUtf8()});
+      db.exec(QStringLiteral("SELECT set_config('role', $1, true)"), {role});
+      ChannelRights rights;
+      rights.read = !db.query(QStringLiteral("SELECT 1 AS ok FROM realtime.messages WHERE id = $1::bigint"),
+                              {QByteArray::fromStdString(probe[0]["id"].get<std::string>())})
+                         .empty();
+      db.exec(QStringLiteral("SAVEPOINT realtime_write"));
+      try {
+        db.exec(QStringLiteral("INSERT INTO realtime.messages (topic, extension, private) VALUES ($1, 'broadcast', true)"),
+                {topic.toUtf8()});
+        rights.write = true;
+      } catch (const PgError &) {
+        rights.write = false;
+      }
+      db.exec(QStringLiteral("ROLLBACK TO SAVEPOINT realtime_write"));
+      db.exec(QStringLiteral("RESET ROLE"));
+      db.exec(QStringLiteral("DELETE FROM realtime.messages WHERE id = $1::bigint"),
+              {QByteArray::fromStdString(probe[0]["id"].get<std::string>())});
+      return rights;
     });
   } catch (const PgError &) {
-    return false;
+    return {};
   }
 }
 

@@ -48,6 +48,7 @@ class RealtimeHub : public QObject {
     QString presenceKey;
     bool presenceEnabled = true;  // receives presence_state and presence_diff
     bool privateChannel = false;  // joined with config.private
+    bool mayWrite = true;         // broadcasts: a private channel's rules decide
     std::vector<Binding> bindings;
     std::optional<Json> presenceMeta;
   };
@@ -58,11 +59,19 @@ class RealtimeHub : public QObject {
     QHash<QString, Channel> channels;
   };
 
+  // Entry points of the socket's signals: nothing escapes them.
   void onMessage(Client *client, const QString &text);
   void onBinary(Client *client, const QByteArray &frame);
+  void readMessage(Client *client, const QString &text);
+  void readBinary(Client *client, const QByteArray &frame);
   void handle(Client *client, const Json &message);
   void safeHandle(Client *client, const Json &message);
-  bool mayJoin(const Caller &caller, const QString &topic);
+  struct ChannelRights {
+    bool read = false;
+    bool write = false;
+  };
+  // What the caller may do on a private channel's topic (without "realtime:").
+  ChannelRights channelRights(const Caller &caller, const QString &topic);
   void sendBroadcast(Client *client, const QString &topic, const Json &broadcast);
   void onClosed(Client *client);
   void send(Client *client, const QString &topic, const QString &event, const Json &payload, const Json &ref,
@@ -72,6 +81,7 @@ class RealtimeHub : public QObject {
   void leave(Client *client, const QString &topic, bool notifySelf);
   void presenceDiff(const QString &topic, const Json &joins, const Json &leaves);
   void onChanges(const std::vector<RowChange> &changes);
+  void deliverChanges(const std::vector<RowChange> &changes);
   void updateCapture();
   static bool matchesFilter(const QString &filter, const Json &row);
 

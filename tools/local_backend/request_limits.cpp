@@ -64,24 +64,6 @@ bool jsonDepthWithin(const QByteArray &text, int maxDepth) {
   return true;
 }
 
-int parenDepth(const QString &text) {
-  int depth = 0;
-  int deepest = 0;
-  bool inQuotes = false;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text[i];
-    if (inQuotes) {
-      if (c == QLatin1Char('\\')) ++i;
-      else if (c == QLatin1Char('"')) inQuotes = false;
-      continue;
-    }
-    if (c == QLatin1Char('"')) inQuotes = true;
-    else if (c == QLatin1Char('(')) deepest = std::max(deepest, ++depth);
-    else if (c == QLatin1Char(')') && depth > 0) --depth;
-  }
-  return deepest;
-}
-
 void GuardedTcpServer::requestAnswered(QTcpSocket *socket) {
   socket->setProperty(kLimitsPending, qint64(0));
   socket->setProperty(kLimitsLimit, QVariant());

@@ -34,9 +34,6 @@ qint64 bodyLimitFor(const QByteArray &path);
 // (brackets inside strings do not count). Malformed text is left to the parser.
 bool jsonDepthWithin(const QByteArray &text, int maxDepth = kMaxJsonDepth);
 
-// Deepest parenthesis nesting outside double quotes.
-int parenDepth(const QString &text);
-
 // A listening socket that refuses a request body over the limit while it is
 // still arriving, before the HTTP layer buffers it.
 class GuardedTcpServer : public QTcpServer {

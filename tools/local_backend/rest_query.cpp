@@ -94,17 +94,18 @@ QString SqlBuilder::filter(const QString &key, const QString &value) {
       key == QLatin1String("not.and")) {
     const bool negate = key.startsWith(QLatin1String("not."));
     const QString op = negate ? key.mid(4) : key;
-    if (limits::parenDepth(value) > limits::kMaxQueryNesting)
-      throw RestError(400, QStringLiteral("PGRST100"), QStringLiteral("\"failed to parse logic tree: nested too deeply\""));
     if (!value.startsWith(QLatin1Char('(')) || !value.endsWith(QLatin1Char(')')))
       throw RestError(400, QStringLiteral("PGRST100"),
                       QStringLiteral("\"failed to parse logic tree (%1)\"").arg(value));
-    return logicTree(op, value.mid(1, value.size() - 2), negate);
+    return logicTree(op, value.mid(1, value.size() - 2), negate, 1);
   }
   return condition(key, value, false);
 }
 
-QString SqlBuilder::logicTree(const QString &op, const QString &inner, bool negate) {
+QString SqlBuilder::logicTree(const QString &op, const QString &inner, bool negate, int depth) {
+  // Counted on the trees as they are read: quotes cannot hide a level.
+  if (depth > limits::kMaxQueryNesting)
+    throw RestError(400, QStringLiteral("PGRST100"), QStringLiteral("\"failed to parse logic tree: nested too deeply\""));
   QStringList parts;
   for (const QString &item : splitTopLevel(inner)) {
     QString t = item.trimmed();
@@ -115,7 +116,7 @@ QString SqlBuilder::logicTree(const QString &op, const QString &inner, bool nega
     }
     if ((t.startsWith(QLatin1String("and(")) || t.startsWith(QLatin1String("or("))) && t.endsWith(QLatin1Char(')'))) {
       const int open = t.indexOf(QLatin1Char('('));
-      parts.append(logicTree(t.left(open), t.mid(open + 1, t.size() - open - 2), notPrefix));
+      parts.append(logicTree(t.left(open), t.mid(open + 1, t.size() - open - 2), notPrefix, depth + 1));
       continue;
     }
     const int dot = t.indexOf(QLatin1Char('.'));
@@ -179,44 +180,164 @@ QString SqlBuilder::condition(const QString &columnName, const QString &opValue,
   return negate ? QStringLiteral("NOT (") + sql + QLatin1Char(')') : sql;
 }
 
+// One item of a select list, as parsed: a column (with an optional cast), "*",
+// or an embedded relation with its own items.
+struct SelectItem {
+  QString alias;
+  QString name;
+  QString cast;
+  bool star = false;
+  bool embedded = false;
+  std::vector<SelectItem> children;
+};
+
+namespace {
+
+RestError selectParseError(const QString &why) {
+  return RestError(400, QStringLiteral("PGRST100"), QStringLiteral("\"failed to parse select parameter (%1)\"").arg(why));
+}
+
+// Reads a select list in one pass. Names may be double-quoted (backslash
+// escapes a character); the nesting is counted on the items it builds, so no
+// quoting can hide a level, and reading stops at the limit before it recurses
+// further.
+class SelectParser {
+ public:
+  explicit SelectParser(const QString &text) : text_(text) {}
+
+  std::vector<SelectItem> parse() {
+    std::vector<SelectItem> items = list(0);
+    if (pos_ < text_.size()) throw selectParseError(QStringLiteral("unexpected \"%1\"").arg(text_.mid(pos_, 20)));
+    return items;
+  }
+
+ private:
+  void skipSpaces() {
+    while (pos_ < text_.size() && text_[pos_].isSpace()) ++pos_;
+  }
+  bool at(QLatin1Char c) const { return pos_ < text_.size() && text_[pos_] == c; }
+  bool atText(QLatin1StringView t) const { return QStringView(text_).mid(pos_).startsWith(t); }
+
+  // A bare or quoted name; empty when none is there.
+  QString name() {
+    skipSpaces();
+    QString out;
+    if (at(QLatin1Char('"'))) {
+      ++pos_;
+      while (pos_ < text_.size() && text_[pos_] != QLatin1Char('"')) {
+        if (text_[pos_] == QLatin1Char('\\') && pos_ + 1 < text_.size()) ++pos_;
+        out += text_[pos_++];
+      }
+      if (!at(QLatin1Char('"'))) throw selectParseError(QStringLiteral("unclosed quote"));
+      ++pos_;
+    } else {
+      while (pos_ < text_.size()) {
+        const QChar c = text_[pos_];
+        if (c == QLatin1Char(',') || c == QLatin1Char('(') || c == QLatin1Char(')') || c == QLatin1Char('"') ||
+            c == QLatin1Char('!') || c == QLatin1Char(':'))
+          break;
+        out += c;
+        ++pos_;
+      }
+      out = out.trimmed();
+    }
+    skipSpaces();
+    return out;
+  }
+
+  std::vector<SelectItem> list(int depth) {
+    if (depth > limits::kMaxQueryNesting)
+      throw RestError(400, QStringLiteral("PGRST100"), QStringLiteral("\"failed to parse select: nested too deeply\""));
+    std::vector<SelectItem> items;
+    while (true) {
+      skipSpaces();
+      if (pos_ >= text_.size() || at(QLatin1Char(')'))) break;
+      if (at(QLatin1Char(','))) {
+        ++pos_;
+        continue;
+      }
+      items.push_back(item(depth));
+      skipSpaces();
+      if (at(QLatin1Char(','))) ++pos_;
+      else break;
+    }
+    return items;
+  }
+
+  SelectItem item(int depth) {
+    SelectItem it;
+    skipSpaces();
+    if (at(QLatin1Char('*'))) {
+      ++pos_;
+      it.star = true;
+      return it;
+    }
+    it.name = name();
+    if (at(QLatin1Char(':')) && !atText(QLatin1StringView("::"))) {
+      ++pos_;
+      it.alias = it.name;
+      it.name = name();
+    }
+    if (it.name.isEmpty()) throw selectParseError(QStringLiteral("a name is missing at %1").arg(pos_));
+    // A hint names the foreign key or the join kind; one key per pair of
+    // tables here, so it changes nothing.
+    while (at(QLatin1Char('!'))) {
+      ++pos_;
+      name();
+    }
+    if (at(QLatin1Char('('))) {
+      ++pos_;
+      it.embedded = true;
+      it.children = list(depth + 1);
+      skipSpaces();
+      if (!at(QLatin1Char(')'))) throw selectParseError(QStringLiteral("unclosed parenthesis"));
+      ++pos_;
+      return it;
+    }
+    if (atText(QLatin1StringView("::"))) {
+      pos_ += 2;
+      it.cast = name();
+    }
+    return it;
+  }
+
+  const QString &text_;
+  qsizetype pos_ = 0;
+};
+
+}  // namespace
+
 QString SqlBuilder::projection(const QString &select) {
   if (select.trimmed().isEmpty()) return quoteIdent(table_.name) + QStringLiteral(".*");
-  if (limits::parenDepth(select) > limits::kMaxQueryNesting)
-    throw RestError(400, QStringLiteral("PGRST100"), QStringLiteral("\"failed to parse select: nested too deeply\""));
+  return projection(SelectParser(select).parse());
+}
+
+QString SqlBuilder::projection(const std::vector<SelectItem> &items) {
   QStringList out;
-  for (const QString &raw : splitTopLevel(select)) {
-    QString item = raw.trimmed();
-    if (item.isEmpty()) continue;
-    if (item == QLatin1String("*")) {
+  for (const SelectItem &item : items) {
+    if (item.star) {
       out.append(quoteIdent(table_.name) + QStringLiteral(".*"));
       continue;
     }
-    QString alias;
-    const int colon = item.indexOf(QLatin1Char(':'));
-    const int paren = item.indexOf(QLatin1Char('('));
-    if (colon > 0 && (paren < 0 || colon < paren) && item.mid(colon, 2) != QLatin1String("::")) {
-      alias = item.left(colon);
-      item = item.mid(colon + 1);
-    }
-    if (paren > 0 && item.endsWith(QLatin1Char(')'))) {
-      // One level of embedding along a foreign key, in either direction.
-      const QString rel = item.left(item.indexOf(QLatin1Char('('))).remove(QLatin1Char('!'));
+    if (item.embedded) {
+      // Embedding along a foreign key, in either direction.
+      const QString &rel = item.name;
       const TableInfo *other = schema_.table(rel);
       if (!other)
         throw RestError(400, QStringLiteral("PGRST200"),
                         QStringLiteral("Could not find a relationship between '%1' and '%2' in the schema cache")
                             .arg(table_.name, rel));
       SqlBuilder inner(schema_, *other);
-      const QString innerSelect = item.mid(item.indexOf(QLatin1Char('(')) + 1).chopped(1);
-      QString innerProj = inner.projection(innerSelect.isEmpty() ? QStringLiteral("*") : innerSelect);
+      const QString innerProj = item.children.empty() ? quoteIdent(rel) + QStringLiteral(".*") : inner.projection(item.children);
+      const QString as = quoteIdent(item.alias.isEmpty() ? rel : item.alias);
       if (auto fk = schema_.foreignKey(rel, table_.name)) {
         out.append(QStringLiteral("(SELECT coalesce(json_agg(_e), '[]') FROM (SELECT %1 FROM public.%2 WHERE %2.%3 = %4.%5) _e) AS %6")
                        .arg(innerProj, quoteIdent(rel), quoteIdent(fk->childColumn), quoteIdent(table_.name),
-                            quoteIdent(fk->parentColumn), quoteIdent(alias.isEmpty() ? rel : alias)));
+                            quoteIdent(fk->parentColumn), as));
       } else if (auto back = schema_.foreignKey(table_.name, rel)) {
         out.append(QStringLiteral("(SELECT to_json(_e) FROM (SELECT %1 FROM public.%2 WHERE %2.%3 = %4.%5) _e) AS %6")
                        .arg(innerProj, quoteIdent(rel), quoteIdent(back->parentColumn), quoteIdent(table_.name),
-                            quoteIdent(back->childColumn), quoteIdent(alias.isEmpty() ? rel : alias)));
+                            quoteIdent(back->childColumn), as));
       } else {
         throw RestError(400, QStringLiteral("PGRST200"),
                         QStringLiteral("Could not find a relationship between '%1' and '%2' in the schema cache")
@@ -225,19 +346,16 @@ QString SqlBuilder::projection(const QString &select) {
       // Parameters of the inner builder are not used: embedding takes no filters.
       continue;
     }
-    QString cast;
-    const int dc = item.indexOf(QStringLiteral("::"));
-    if (dc > 0) {
-      cast = item.mid(dc + 2);
-      item = item.left(dc);
+    if (!item.cast.isEmpty()) {
       static const QStringList allowed = {QStringLiteral("text"), QStringLiteral("integer"), QStringLiteral("bigint"),
                                           QStringLiteral("numeric"), QStringLiteral("boolean"), QStringLiteral("json"),
                                           QStringLiteral("jsonb")};
-      if (!allowed.contains(cast)) throw RestError(400, QStringLiteral("PGRST100"), QStringLiteral("unsupported cast ") + cast);
+      if (!allowed.contains(item.cast))
+        throw RestError(400, QStringLiteral("PGRST100"), QStringLiteral("unsupported cast ") + item.cast);
     }
-    QString expr = qualified(item);
-    if (!cast.isEmpty()) expr += QStringLiteral("::") + cast;
-    out.append(expr + QStringLiteral(" AS ") + quoteIdent(alias.isEmpty() ? item : alias));
+    QString expr = qualified(item.name);
+    if (!item.cast.isEmpty()) expr += QStringLiteral("::") + item.cast;
+    out.append(expr + QStringLiteral(" AS ") + quoteIdent(item.alias.isEmpty() ? item.name : item.alias));
   }
   return out.join(QStringLiteral(", "));
 }

@@ -26,6 +26,8 @@ struct RestError : std::runtime_error {
   QString hint;
 };
 
+struct SelectItem;
+
 class SqlBuilder {
  public:
   SqlBuilder(const SchemaCache &schema, const TableInfo &table) : schema_(schema), table_(table) {}
@@ -42,10 +44,12 @@ class SqlBuilder {
 
   // One filter "col=op.value" or a logic tree "or=(...)", "and=(...)".
   QString filter(const QString &key, const QString &value);
-  QString logicTree(const QString &op, const QString &inner, bool negate);
+  QString logicTree(const QString &op, const QString &inner, bool negate, int depth);
 
-  // select=a,b,rel(*); the projection SQL for the table.
+  // select=a,b,rel(*); the projection SQL for the table. Embedding deeper
+  // than the query nesting limit is refused (PGRST100).
   QString projection(const QString &select);
+  QString projection(const std::vector<SelectItem> &items);
   // order=a.desc.nullslast,b
   QString orderBy(const QString &order);
 

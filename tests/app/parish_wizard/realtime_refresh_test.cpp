@@ -7,6 +7,7 @@
 #include "features/data_sync/application/sync_engine_port.h"
 #include "features/parish_setup/application/parish_realtime_service.h"
 #include "features/parish_setup/presentation/providers/parish_setup_provider.h"
+#include "features/parish_setup/presentation/providers/selected_parish_provider.h"
 #include "features/settings/presentation/providers/logo_notifier.h"
 
 using namespace sarvel;
@@ -35,10 +36,17 @@ TEST(ParishRealtimeService, EveryChangePullsTheTableThenReloadsTheThreeStates) {
   hooks.reloadSetup = [&reloads] { reloads << "setup"; };
   hooks.reloadLogo = [&reloads] { reloads << "logo"; };
   hooks.reloadSignature = [&reloads] { reloads << "signature"; };
+  // Without a parish there is no channel to join.
+  auto idle = std::make_shared<ParishRealtimeService>(gateway, engine, hooks);
+  idle->start();
+  EXPECT_FALSE(idle->hasChannel());
+  // The parish's own private channel: the anon key cannot join or write to it.
+  hooks.parishId = [] { return std::optional<QString>(QStringLiteral("p1")); };
   auto service = std::make_shared<ParishRealtimeService>(gateway, engine, hooks);
   service->start();
-  auto channel = gateway->last("parish_config_changes");
+  auto channel = gateway->last("parish_p1_config_changes");
   ASSERT_TRUE(channel);
+  EXPECT_TRUE(channel->options.isPrivate);
   EXPECT_EQ(channel->tables, QStringList{"parish_configurations"});
   EXPECT_TRUE(engine->active) << "reported before the subscription answers";
 
@@ -69,9 +77,10 @@ TEST(ParishRealtimeService, ThisDevicesOwnEchoIsNotPulledAgain) {
   hooks.reloadSetup = [&reloads] { reloads << "setup"; };
   std::optional<QString> own;
   hooks.ownDeviceId = [&own] { return own; };
+  hooks.parishId = [] { return std::optional<QString>(QStringLiteral("p1")); };
   auto service = std::make_shared<ParishRealtimeService>(gateway, engine, hooks);
   service->start();
-  auto channel = gateway->last("parish_config_changes");
+  auto channel = gateway->last("parish_p1_config_changes");
   ASSERT_TRUE(channel);
   const auto change = [](const char *device) {
     return Json{{"eventType", "UPDATE"}, {"new", Json{{"id", "cfg"}, {"updated_by", device}}}};
@@ -102,7 +111,7 @@ TEST_F(ParishRealtimeRefreshTest, AChangedConfigurationFromAnotherDeviceReachesT
     return v && v->parishConfiguration && v->parishConfiguration->id() == "p-rt";
   }, 3000));
   container->read(parishRealtimeInitializerProvider);
-  auto channel = gateway->last("parish_config_changes");
+  auto channel = gateway->last("parish_p-rt_config_changes");
   ASSERT_TRUE(channel);
 
   engine->onPull = [this] {
@@ -122,5 +131,11 @@ TEST_F(ParishRealtimeRefreshTest, AChangedConfigurationFromAnotherDeviceReachesT
   // The watchdog's restart opens a new channel; disposing closes it.
   container->invalidate(parishRealtimeInitializerProvider);
   container->read(parishRealtimeInitializerProvider);
-  EXPECT_EQ(gateway->countOpened("parish_config_changes"), 2);
+  EXPECT_EQ(gateway->countOpened("parish_p-rt_config_changes"), 2);
+
+  // Another parish chosen: its own channel opens in place of the first one's.
+  seedConfiguration("p-two", "Parafia św. Józefa", kWizardUser.id, 3000);
+  container->notifier(selectedParishIdProvider).set(QStringLiteral("p-two"));
+  EXPECT_TRUE(processEventsUntil([&] { return gateway->last("parish_p-two_config_changes") != nullptr; }, 3000));
+  EXPECT_EQ(gateway->countOpened("parish_p-rt_config_changes"), 2);
 }

@@ -128,7 +128,9 @@ TEST_F(AuthTest, TwoRefreshesAskedAtOnceRunOnce) {
   EXPECT_EQ(a.refreshToken, b.refreshToken);
   EXPECT_NE(a.refreshToken, first.refreshToken);
   EXPECT_EQ(refreshed, 1);
-  // The rotated-out token is refused from now on.
+  // The rotated-out token is refused once the server's reuse interval
+  // (ten seconds, for a client that raced the rotation) has passed.
+  backend().sql("UPDATE auth.refresh_tokens SET revoked_at = revoked_at - interval '11 seconds' WHERE revoked_at IS NOT NULL");
   HttpClient raw;
   HttpRequest r;
   r.method = "POST";

@@ -39,7 +39,9 @@ TEST_F(Auth, SignUpSignInRefreshRotationAndSignOut) {
   r = http.post(QStringLiteral("/auth/v1/token?grant_type=refresh_token"), refreshBody);
   ASSERT_EQ(r.status, 200);
   EXPECT_NE(r.json()["refresh_token"], signedIn["refresh_token"]);
-  // The spent token is refused.
+  // The spent token is refused once the reuse interval has passed.
+  LocalBackend::shared().sql(QStringLiteral("UPDATE auth.refresh_tokens SET revoked_at = revoked_at - interval '11 seconds' "
+                                            "WHERE revoked_at IS NOT NULL"));
   r = http.post(QStringLiteral("/auth/v1/token?grant_type=refresh_token"), refreshBody);
   EXPECT_EQ(r.status, 400);
   EXPECT_EQ(r.json()["error_code"], "refresh_token_already_used");

@@ -154,6 +154,28 @@ TEST_F(Concurrency, OneClientsRequestsRunInTheOrderTheyCame) {
   EXPECT_GE(clock.elapsed(), 950) << "the later request overtook the earlier one";
 }
 
+TEST_F(Concurrency, AnonymousRequestsWaitOnlyForTheirOwnConnection) {
+  // Everyone holds the anon key: it names no client, so a slow anonymous
+  // request holds up no other anonymous one.
+  ConcClient slow(LocalBackend::shared().anonKey());
+  slow.add({"POST", QStringLiteral("/rest/v1/rpc/concurrency_test_sleep"), R"({"seconds":2})"});
+  slow.start();
+  ASSERT_TRUE(processEventsUntil([] { return sleeping(); }, 3000));
+  LocalBackend::shared().createUser(QStringLiteral("anon-quick@example.org"), QStringLiteral("secret-pass"));
+  for (const QString &key : {QString(), LocalBackend::shared().anonKey()}) {
+    RawHttp other(key);
+    QElapsedTimer clock;
+    clock.start();
+    const RawReply r = other.post(QStringLiteral("/auth/v1/token?grant_type=password"),
+                                  Json{{"email", "anon-quick@example.org"}, {"password", "secret-pass"}});
+    EXPECT_EQ(r.status, 200) << r.body.toStdString();
+    EXPECT_LT(clock.elapsed(), 1500) << "bearer " << (key.isEmpty() ? "none" : "anon key");
+  }
+  EXPECT_FALSE(slow.done()) << "the other requests waited for the slow one";
+  ASSERT_TRUE(processEventsUntil([&] { return slow.done(); }, 15000));
+  EXPECT_EQ(slow.statuses, std::vector<int>{200});
+}
+
 TEST_F(Concurrency, TestControlsWaitForTheRequestsInFlight) {
   const QString token = userWithParish(QStringLiteral("ctl@example.org"), QStringLiteral("pa"));
   ConcClient slow(token);

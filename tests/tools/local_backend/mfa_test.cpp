@@ -247,3 +247,29 @@ TEST_F(SecondFactor, WrongRecoveryCodesAreLimited) {
 
 }  // namespace
 }  // namespace sarvel::test
+
+namespace sarvel::test {
+namespace {
+
+TEST_F(SecondFactor, APasswordOnlySessionEndsOnlyItselfWhenTheUserHasAFactor) {
+  const Enrolled e = mfaOwnerWithFactor(QStringLiteral("go@example.org"));
+  RawHttp verified(mfaToken(e.aal2Session));
+  for (const char *scope : {"global", "others"}) {
+    const QString aal1 = mfaToken(signIn(QStringLiteral("go@example.org"), QStringLiteral("secret-pass")));
+    ASSERT_EQ(mfaClaims(aal1)["aal"], "aal1");
+    RawHttp weak(aal1);
+    const RawReply refused = weak.post(QStringLiteral("/auth/v1/logout?scope=") + QLatin1String(scope), Json::object());
+    EXPECT_EQ(refused.status, 403) << scope << " " << refused.body.toStdString();
+    EXPECT_EQ(refused.json()["error_code"], "insufficient_aal") << scope;
+    // The verified session goes on; the password-only one has ended.
+    EXPECT_EQ(verified.get(QStringLiteral("/auth/v1/user")).status, 200) << scope;
+    EXPECT_EQ(weak.get(QStringLiteral("/auth/v1/user")).status, 403) << scope;
+  }
+  // A verified session signs everyone out.
+  const QString other = mfaToken(signIn(QStringLiteral("go@example.org"), QStringLiteral("secret-pass")));
+  EXPECT_EQ(verified.post(QStringLiteral("/auth/v1/logout?scope=global"), Json::object()).status, 204);
+  EXPECT_EQ(RawHttp(other).get(QStringLiteral("/auth/v1/user")).status, 403);
+}
+
+}  // namespace
+}  // namespace sarvel::test

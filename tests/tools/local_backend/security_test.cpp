@@ -183,6 +183,52 @@ TEST_F(Security, ParishChannelsAdmitOnlyMembers) {
             "error");
 }
 
+TEST_F(Security, TheConfigurationChannelIsPrivateToItsParish) {
+  const QString alice = userWithParish(QStringLiteral("cfa@example.org"), QStringLiteral("pa"));
+  const QString bob = userWithParish(QStringLiteral("cfb@example.org"), QStringLiteral("pb"));
+  const QString topic = QStringLiteral("realtime:parish_pa_config_changes");
+  const Json changes = Json{{"private", true},
+                            {"postgres_changes", Json::array({Json{{"event", "*"}, {"schema", "public"}, {"table", "parish_configurations"}}})}};
+  for (const QString &token : {bob, QString()}) {
+    Socket stranger;
+    EXPECT_EQ((*stranger.tryJoin(topic, changes, token))["payload"]["status"], "error");
+    // Not by leaving the private flag out either.
+    EXPECT_EQ((*stranger.tryJoin(topic, Json{{"broadcast", {{"self", true}}}}, token))["payload"]["status"], "error");
+  }
+  Socket office;
+  office.join(topic, changes, alice);
+  Socket desk;
+  desk.join(topic, Json{{"private", true}}, alice);
+  ASSERT_EQ(RawHttp(alice).post(QStringLiteral("/rest/v1/parish_configurations"), Json{{"id", "pa"}, {"name", "Parafia"}}).status, 201);
+  const auto change = office.next(QStringLiteral("postgres_changes"));
+  ASSERT_TRUE(change);
+  EXPECT_EQ((*change)["payload"]["data"]["record"]["id"], "pa");
+  // Members broadcast to each other.
+  office.send(topic, QStringLiteral("broadcast"), Json{{"event", "note"}, {"payload", {{"n", 1}}}});
+  EXPECT_TRUE(desk.next(QStringLiteral("broadcast")));
+
+  // The rules are the policies on realtime.messages: without the write rule
+  // a member still reads the channel but no longer writes to it.
+  auto &backend = LocalBackend::shared();
+  backend.sql(QStringLiteral("DROP POLICY sarvel_parish_channels_write ON realtime.messages"));
+  struct Restore {
+    ~Restore() {
+      LocalBackend::shared().sql(QStringLiteral(
+          "CREATE POLICY sarvel_parish_channels_write ON realtime.messages FOR INSERT TO authenticated "
+          "WITH CHECK (public.may_join_channel(realtime.topic()))"));
+    }
+  } restore;
+  Socket reader;
+  reader.join(topic, Json{{"private", true}}, alice);
+  reader.send(topic, QStringLiteral("broadcast"), Json{{"event", "note"}, {"payload", {{"n", 2}}}});
+  const auto refused = reader.next(QStringLiteral("phx_reply"));
+  ASSERT_TRUE(refused);
+  EXPECT_EQ((*refused)["payload"]["status"], "error");
+  EXPECT_FALSE(desk.next(QStringLiteral("broadcast"), 300));
+  // Nothing of the checks stays in the table.
+  EXPECT_TRUE(backend.sql(QStringLiteral("SELECT 1 FROM realtime.messages")).empty());
+}
+
 TEST_F(Security, CrossParishWritesThroughSideDoorsAreRefused) {
   auto &backend = LocalBackend::shared();
   RawHttp alice(userWithParish(QStringLiteral("sa@example.org"), QStringLiteral("pa")));
@@ -414,10 +460,11 @@ TEST_F(Security, SessionsEndAsTheAuthServiceDocumentsIt) {
     return http.post(QStringLiteral("/auth/v1/token?grant_type=refresh_token"), Json{{"refresh_token", token}});
   };
 
-  // A replayed spent refresh token ends its whole family.
+  // A spent refresh token replayed after the reuse interval ends its whole family.
   const Json first = signIn(QStringLiteral("se@example.org"), QStringLiteral("Right-pass-1"));
   const RawReply rotated = refresh(first["refresh_token"]);
   ASSERT_EQ(rotated.status, 200);
+  backend.sql(QStringLiteral("UPDATE auth.refresh_tokens SET revoked_at = revoked_at - interval '11 seconds' WHERE revoked_at IS NOT NULL"));
   EXPECT_EQ(refresh(first["refresh_token"]).json()["error_code"], "refresh_token_already_used");
   EXPECT_EQ(refresh(rotated.json()["refresh_token"]).status, 400);
   EXPECT_EQ(RawHttp(QString::fromStdString(rotated.json()["access_token"].get<std::string>())).get(QStringLiteral("/rest/v1/baptisms")).status, 401);

@@ -53,6 +53,9 @@ CREATE TABLE IF NOT EXISTS auth.refresh_tokens (
 );
 
 ALTER TABLE auth.refresh_tokens ADD COLUMN IF NOT EXISTS parent_hash text;
+-- When a rotation spent the token: a replay within the reuse interval gets
+-- the session's active token back.
+ALTER TABLE auth.refresh_tokens ADD COLUMN IF NOT EXISTS revoked_at timestamptz;
 
 -- Reauthentication before a password change: the nonce stands for the
 -- message the service would send; nothing is mailed here.
@@ -225,3 +228,28 @@ LANGUAGE sql IMMUTABLE AS $$
 $$;
 GRANT EXECUTE ON FUNCTION storage.foldername(text), storage.filename(text), storage.extension(text)
   TO anon, authenticated, service_role;
+
+-- Realtime authorisation: the platform's message table. Who may read from and
+-- write to a private channel is what its row security says for a message of
+-- that topic (realtime.topic() names the channel being checked), as the
+-- service checks it at the join; the migrations create the policies.
+CREATE SCHEMA IF NOT EXISTS realtime;
+GRANT USAGE ON SCHEMA realtime TO anon, authenticated, service_role;
+CREATE TABLE IF NOT EXISTS realtime.messages (
+  id bigserial PRIMARY KEY,
+  topic text NOT NULL,
+  extension text NOT NULL,
+  payload jsonb,
+  event text,
+  private boolean DEFAULT false,
+  inserted_at timestamptz NOT NULL DEFAULT now(),
+  updated_at timestamptz NOT NULL DEFAULT now()
+);
+ALTER TABLE realtime.messages ENABLE ROW LEVEL SECURITY;
+GRANT SELECT, INSERT ON realtime.messages TO anon, authenticated, service_role;
+GRANT USAGE ON SEQUENCE realtime.messages_id_seq TO anon, authenticated, service_role;
+CREATE OR REPLACE FUNCTION realtime.topic() RETURNS text
+LANGUAGE sql STABLE AS $$
+  SELECT nullif(current_setting('realtime.topic', true), '')::text
+$$;
+GRANT EXECUTE ON FUNCTION realtime.topic() TO anon, authenticated, service_role;

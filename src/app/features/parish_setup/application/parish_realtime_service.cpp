@@ -1,5 +1,6 @@
 #include "features/parish_setup/application/parish_realtime_service.h"
 
+#include "core/services/parish/current_parish_provider.h"
 #include "core/services/security/device_id_service.h"
 #include "core/services/security/security_providers.h"
 #include "features/data_sync/application/realtime_gateway.h"
@@ -34,8 +35,12 @@ void ParishRealtimeService::reportActive(bool active) {
 
 void ParishRealtimeService::start() {
   if (channel_ || !gateway_) return;
+  const std::optional<QString> parish = hooks_.parishId ? hooks_.parishId() : std::nullopt;
+  if (!parish || parish->isEmpty()) return;
   try {
-    channel_ = gateway_->channel(kChannel, {});
+    platform::backend::RealtimeChannelOptions options;
+    options.isPrivate = true;
+    channel_ = gateway_->channel(channelName(*parish), options);
   } catch (const std::exception &e) {
     platform::system::printLine(QStringLiteral("[ParishRealtime] channel failed: ") + QString::fromUtf8(e.what()));
     return;
@@ -133,6 +138,23 @@ const platform::state::Provider<bool> parishRealtimeInitializerProvider(
         }
       }(ref.read(deviceIdServiceProvider), ownId));
       hooks.ownDeviceId = [ownId] { return *ownId; };
+      // The current parish's channel; another parish chosen opens its own.
+      const auto parish = ref.read(currentParishProvider);
+      const QString parishId = parish ? parish->id : QString();
+      hooks.parishId = [parishId]() -> std::optional<QString> {
+        if (parishId.isEmpty()) return std::nullopt;
+        return parishId;
+      };
+      ref.listen(currentParishProvider,
+                 [container, life, parishId](const std::optional<std::optional<CurrentParishInfo>> &,
+                                             const std::optional<CurrentParishInfo> &next) {
+                   if ((next ? next->id : QString()) == parishId || life.expired()) return;
+                   container->defer([container, life] {
+                     if (life.expired()) return;
+                     container->invalidate(parishRealtimeInitializerProvider);
+                     container->read(parishRealtimeInitializerProvider);
+                   });
+                 });
       auto service = std::make_shared<ParishRealtimeService>(ref.read(realtimeGatewayProvider),
                                                              ref.read(syncEnginePortProvider), std::move(hooks));
       service->start();

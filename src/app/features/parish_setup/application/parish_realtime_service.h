@@ -2,9 +2,11 @@
 
 #include <optional>
 
-// Keeps the parish configuration in step with other devices: a realtime
-// channel on the back end's parish_configurations table; each change pulls
-// that one table and then reloads the setup state, the logo and the signature.
+// Keeps the parish configuration in step with other devices: a private
+// realtime channel of the current parish ("parish_<id>_config_changes", joined
+// by its members only) on the back end's parish_configurations table; each
+// change pulls that one table and then reloads the setup state, the logo and
+// the signature.
 
 #include <QString>
 #include <functional>
@@ -22,7 +24,9 @@ class SyncEnginePort;
 
 class ParishRealtimeService : public std::enable_shared_from_this<ParishRealtimeService> {
  public:
-  static inline const QString kChannel = QStringLiteral("parish_config_changes");
+  static QString channelName(const QString &parishId) {
+    return QStringLiteral("parish_") + parishId + QStringLiteral("_config_changes");
+  }
   static inline const QString kTable = QStringLiteral("parish_configurations");
 
   struct Hooks {
@@ -36,6 +40,8 @@ class ParishRealtimeService : public std::enable_shared_from_this<ParishRealtime
     // its own echo and is not pulled again (the pull and reload would write
     // the configuration back and echo without end).
     std::function<std::optional<QString>()> ownDeviceId;
+    // The parish whose channel opens; none: no channel.
+    std::function<std::optional<QString>()> parishId;
   };
 
   ParishRealtimeService(std::shared_ptr<RealtimeGateway> gateway, std::shared_ptr<SyncEnginePort> engine, Hooks hooks);
