@@ -6,6 +6,8 @@
 // dialogs, so the widget dialog is the one the application opened.
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPointer>
@@ -31,8 +33,9 @@ inline QFileDialog *openFileDialog() {
   return nullptr;
 }
 
-// An empty path presses Escape instead.
-inline AnsweredFileDialog answerFileDialog(const QString &path, int timeoutMs = 5000) {
+// An empty path presses Escape instead. With a png path, the dialog as it
+// opened is saved there first, to be looked at.
+inline AnsweredFileDialog answerFileDialog(const QString &path, int timeoutMs = 5000, const QString &png = {}) {
   AnsweredFileDialog out;
   QPointer<QFileDialog> dialog;
   processEventsUntil([&] { return (dialog = openFileDialog()) != nullptr; }, timeoutMs);
@@ -43,6 +46,10 @@ inline AnsweredFileDialog answerFileDialog(const QString &path, int timeoutMs = 
   auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
   if (!name) return out;
   out.suggestedName = name->text();
+  if (!png.isEmpty()) {
+    QDir().mkpath(QFileInfo(png).absolutePath());
+    dialog->grab().save(png);
+  }
   if (path.isEmpty()) {
     QTest::keyClick(name, Qt::Key_Escape);
   } else {

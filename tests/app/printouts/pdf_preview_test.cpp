@@ -254,7 +254,8 @@ TEST_F(PdfPreviewTest, DownloadSavesTheGeneratedDocumentThroughTheSaveDialog) {
   st::TempDir dir;
   const QString target = QDir(dir.path()).filePath(QStringLiteral("świadectwo wójcik.pdf"));
   page->findChild<QAbstractButton *>("pdfPreviewDownload")->click();
-  const st::AnsweredFileDialog answered = st::answerFileDialog(target);
+  const st::AnsweredFileDialog answered = st::answerFileDialog(
+      target, 5000, QCoreApplication::applicationDirPath() + QStringLiteral("/png/printouts/pdf_save_dialog.png"));
   ASSERT_TRUE(answered.shown);
   EXPECT_EQ(answered.mode, QFileDialog::AcceptSave);
   EXPECT_EQ(answered.nameFilters, QStringList{QStringLiteral("PDF (*.pdf)")});

@@ -1,8 +1,10 @@
 #include "core/utils/file_dialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QPointer>
+#include <QStandardPaths>
 #include <coroutine>
 #include <qcoro/qcorotask.h>
 #include <utility>
@@ -86,6 +88,9 @@ class NativeFileDialogs : public FileDialogs {
                                      extensions));
       dialog->setDefaultSuffix(extensions.first());
     }
+    // Where an office keeps its files, not the folder the program was started in.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir(documents).exists()) dialog->setDirectory(documents);
     dialog->selectFile(suggestedName);
     co_return co_await runDialog(dialog);
   }
