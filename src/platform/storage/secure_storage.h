@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
@@ -26,17 +27,51 @@ class SecureStorage {
   virtual QCoro::Task<> remove(QString key) = 0;
 };
 
+// What one keychain call asks and what the keychain answered.
+struct KeychainRequest {
+  enum class Kind { read, write, remove };
+  Kind kind = Kind::read;
+  QString service;
+  QString key;
+  QString value;
+};
+struct KeychainAnswer {
+  // unavailable: refused, locked, no keychain or no answer; failed: this entry only.
+  enum class Outcome { done, notFound, unavailable, failed };
+  Outcome outcome = Outcome::done;
+  QString text;   // the value read
+  QString error;  // why it failed
+};
+// Runs one request to its end on the keychain's own thread; it may block.
+using KeychainBackend = std::function<KeychainAnswer(const KeychainRequest &)>;
+
 // The platform keychain (Secret Service on Linux, Keychain on macOS) through
 // QtKeychain, under one service name. Never falls back to plain files.
+//
+// Every call runs on a thread of its own: the first may start a session bus
+// (D-Bus autolaunch) or wait behind a keyring's password prompt, and the
+// caller waits for it at most kAnswerMs. A keychain that refused, was locked
+// or did not answer in time is unavailable for the rest of the process: no
+// later call asks it again (one prompt, not one per entry) and each fails at once.
 class KeychainSecureStorage : public SecureStorage {
  public:
+  static constexpr qint64 kAnswerMs = 2000;
+
   // service: the application's keychain service name.
   explicit KeychainSecureStorage(QString service);
   QCoro::Task<std::optional<QString>> read(QString key) override;
   QCoro::Task<> write(QString key, QString value) override;
   QCoro::Task<> remove(QString key) override;
 
+  // Why the keychain counts as unavailable in this process; empty while it is usable.
+  static QString unavailableReason();
+  // Tests: the keychain a request reaches (empty restores QtKeychain), and a fresh
+  // start of the availability.
+  static void setBackendForTests(KeychainBackend backend);
+  static void resetAvailabilityForTests();
+
  private:
+  QCoro::Task<KeychainAnswer> ask(KeychainRequest request);
   QString service_;
 };
 

@@ -8,10 +8,13 @@
 #include <QAbstractButton>
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QToolButton>
 #include <stdexcept>
 
@@ -22,6 +25,7 @@
 #include "core/ui/shell_hooks.h"
 #include "core/utils/test_environment.h"
 #include "platform/system/time_source.h"
+#include "support/file_dialog_driver.h"
 #include "support/test_support.h"
 
 using namespace sarvel;
@@ -102,10 +106,11 @@ TEST(PdfPreviewNames, SuggestedFileNameAndShareTexts) {
     QString expected;
   };
   const std::vector<Case> cases = {
-      {QStringLiteral("Seria: 12"), QStringLiteral("Parafia św. Jana"), "seria_12_parafia_w_jana_20240305-1407.pdf"},
+      {QStringLiteral("Seria: 12"), QStringLiteral("Parafia św. Jana"), "seria_12_parafia_sw_jana_20240305-1407.pdf"},
       {QString(), std::nullopt, "dokument_20240305-1407.pdf"},
-      {QString(), QStringLiteral("ąę"), "dokument_20240305-1407.pdf"},
-      {QStringLiteral("ŻÓŁĆ!"), std::nullopt, "_20240305-1407.pdf"},
+      {QString(), QStringLiteral("ąę"), "dokument_ae_20240305-1407.pdf"},
+      {QStringLiteral("ŻÓŁĆ!"), std::nullopt, "zolc_20240305-1407.pdf"},
+      {QStringLiteral("Anna Wójcik"), std::nullopt, "anna_wojcik_20240305-1407.pdf"},
   };
   for (const auto &c : cases)
     EXPECT_EQ(PdfPreviewPage::suggestedFileName(c.subtitle, c.parish, at), c.expected) << c.expected.toStdString();
@@ -136,7 +141,7 @@ TEST_F(PdfPreviewTest, ShareHandsOverTheDocumentAndAFailureSaysSo) {
   share->click();
   ASSERT_EQ(shared.size(), 1u);
   EXPECT_EQ(shared[0].bytes, container.read(pdfGeneratorNotifierProvider).pdfBytes);
-  EXPECT_TRUE(shared[0].fileName.startsWith("jan_kowalski_parafia_w_jana_")) << shared[0].fileName.toStdString();
+  EXPECT_TRUE(shared[0].fileName.startsWith("jan_kowalski_parafia_sw_jana_")) << shared[0].fileName.toStdString();
   EXPECT_TRUE(shared[0].fileName.endsWith(".pdf"));
   EXPECT_EQ(shared[0].subject, QStringLiteral("Świadectwo chrztu"));
   ASSERT_TRUE(shared[0].anchor.has_value());
@@ -164,7 +169,7 @@ TEST_F(PdfPreviewTest, PrintHandsTheDocumentToThePrinterUnderItsTitleAndAFailure
   st::processEventsUntil([&] { return previewTestText(*page) == QStringLiteral("Bez tytułu"); });
   print->click();
   ASSERT_EQ(jobs.size(), 2u);
-  EXPECT_TRUE(jobs[1].second.startsWith("jan_kowalski_parafia_w_jana_")) << jobs[1].second.toStdString();
+  EXPECT_TRUE(jobs[1].second.startsWith("jan_kowalski_parafia_sw_jana_")) << jobs[1].second.toStdString();
   EXPECT_TRUE(toasts.isEmpty()) << toasts.join('|').toStdString();
 
   setPdfSystemPrintHandler([](const QByteArray &, const QString &) { throw std::runtime_error("drukarka zajęta"); });
@@ -239,4 +244,77 @@ TEST_F(PdfPreviewTest, NoToggleWithoutACallbackAndTheEmptyViewWithoutBytes) {
   PdfPreviewPage::setShareHandler([&](const PdfShareRequest &) { ++shared; });
   page->share();
   EXPECT_EQ(shared, 0) << "no bytes: nothing happens";
+}
+
+// Through the application's own save dialog, answered by typing a path.
+TEST_F(PdfPreviewTest, DownloadSavesTheGeneratedDocumentThroughTheSaveDialog) {
+  setCertificate(false, false);
+  pdf().setPdfBytes(previewTestPdf("Akt"), QStringLiteral("Anna Wójcik"), QStringLiteral("Świadectwo"));
+  st::processEventsUntil([&] { return previewTestText(*page) == QStringLiteral("Akt"); });
+  st::TempDir dir;
+  const QString target = QDir(dir.path()).filePath(QStringLiteral("świadectwo wójcik.pdf"));
+  page->findChild<QAbstractButton *>("pdfPreviewDownload")->click();
+  const st::AnsweredFileDialog answered = st::answerFileDialog(
+      target, 5000, QCoreApplication::applicationDirPath() + QStringLiteral("/png/printouts/pdf_save_dialog.png"));
+  ASSERT_TRUE(answered.shown);
+  EXPECT_EQ(answered.mode, QFileDialog::AcceptSave);
+  EXPECT_EQ(answered.nameFilters, QStringList{QStringLiteral("PDF (*.pdf)")});
+  EXPECT_TRUE(answered.suggestedName.startsWith("anna_wojcik_parafia_sw_jana_")) << answered.suggestedName.toStdString();
+  EXPECT_TRUE(answered.closed);
+  ASSERT_TRUE(st::processEventsUntil([&] { return QFileInfo::exists(target); }, 3000)) << "no file was written";
+  QFile saved(target);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(saved.readAll() == container.read(pdfGeneratorNotifierProvider).pdfBytes) << "not the generated PDF itself";
+  ASSERT_TRUE(st::processEventsUntil([&] { return !toasts.isEmpty(); }, 2000));
+  EXPECT_EQ(toasts.back(), QStringLiteral("Zapisano: ") + target);
+
+  // Escape saves nothing and says nothing.
+  toasts.clear();
+  page->findChild<QAbstractButton *>("pdfPreviewDownload")->click();
+  ASSERT_TRUE(st::answerFileDialog(QString()).shown);
+  previewSettle();
+  EXPECT_TRUE(toasts.isEmpty()) << toasts.join('|').toStdString();
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+// "Print to file" as PDF writes the generated document, text and all; only a
+// part of its pages is drawn page by page.
+TEST(PdfSystemPrint, APdfFilePrinterGetsTheDocumentItself) {
+  QByteArray bytes;
+  {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    QPainter painter(&writer);
+    painter.drawText(QRect(0, 0, writer.width(), writer.height() / 4), Qt::AlignCenter, QStringLiteral("Strona pierwsza"));
+    writer.newPage();
+    painter.drawText(QRect(0, 0, writer.width(), writer.height() / 4), Qt::AlignCenter, QStringLiteral("Strona druga"));
+  }
+  st::TempDir dir;
+  const QString whole = QDir(dir.path()).filePath(QStringLiteral("wydruk.pdf"));
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(whole);
+  printPdfOn(printer, bytes, 2);
+  QFile file(whole);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray written = file.readAll();
+  EXPECT_TRUE(written == bytes) << "a picture of each page instead of the document";
+  QPdfDocument read;
+  QBuffer readBuffer;
+  readBuffer.setData(written);
+  readBuffer.open(QIODevice::ReadOnly);
+  read.load(&readBuffer);
+  ASSERT_EQ(read.pageCount(), 2);
+  EXPECT_EQ(read.getAllText(1).text().trimmed(), QStringLiteral("Strona druga"));
+
+  // The second page alone.
+  const QString part = QDir(dir.path()).filePath(QStringLiteral("strona2.pdf"));
+  printer.setOutputFileName(part);
+  printer.setPrintRange(QPrinter::PageRange);
+  printer.setFromTo(2, 2);
+  printPdfOn(printer, bytes, 2);
+  QPdfDocument partDoc;
+  ASSERT_EQ(partDoc.load(part), QPdfDocument::Error::None);
+  EXPECT_EQ(partDoc.pageCount(), 1);
 }

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <iostream>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -53,6 +54,7 @@
 #include "platform/system/speech_capture.h"
 #include "platform/system/time_source.h"
 #include "register_screens_fixture.h"
+#include "support/file_dialog_driver.h"
 
 using namespace sarvel;
 namespace st = sarvel::test;
@@ -552,6 +554,85 @@ TEST_F(BaptismsPageTest, CsvExportTemplateAndImportWithSummaryAndUndo) {
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 3; })) << repo->log.join(" | ").toStdString();
   EXPECT_EQ(repo->rows["a"].fields.baptizedLastName, "Adamski") << "the overwritten record written back";
   EXPECT_TRUE(repo->isLive("a")) << "a record that existed before the import stays";
+}
+
+// The same steps through the application's own file dialogs, answered by
+// typing a path and pressing Return: the files are written and read on disk.
+TEST_F(BaptismsPageTest, ExportTemplateAndImportGoThroughTheRealFileDialogs) {
+  FileDialogs::setInstance(nullptr);
+  const QString exported = dir.path() + "/eksport chrztów.csv";
+  platform::state::detach(page->onDataMenu(RecordsDataMenuAction::exportCsv));
+  st::AnsweredFileDialog answered = st::answerFileDialog(exported);
+  ASSERT_TRUE(answered.shown);
+  EXPECT_EQ(answered.mode, QFileDialog::AcceptSave);
+  EXPECT_EQ(answered.nameFilters, QStringList{QStringLiteral("CSV (*.csv)")});
+  EXPECT_TRUE(answered.suggestedName.startsWith("chrzty_parafia_sw_anny_")) << answered.suggestedName.toStdString();
+  ASSERT_TRUE(st::processEventsUntil([&] { return QFileInfo::exists(exported); }, 3000)) << "no export written";
+  QFile out(exported);
+  ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+  const QByteArray bytes = out.readAll();
+  EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+  EXPECT_EQ(bytes.count("\r\n"), 3);
+  EXPECT_TRUE(bytes.contains(QStringLiteral("Cieślak").toUtf8()));
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->feedbackLine().contains(exported); }, 2000))
+      << page->feedbackLine().toStdString();
+
+  const QString templ = dir.path() + "/szablon.csv";
+  platform::state::detach(page->onDataMenu(RecordsDataMenuAction::downloadTemplate));
+  answered = st::answerFileDialog(templ);
+  ASSERT_TRUE(answered.shown);
+  EXPECT_EQ(answered.suggestedName, QStringLiteral("szablon_importu_chrzty"));
+  ASSERT_TRUE(st::processEventsUntil([&] { return QFileInfo::exists(templ); }, 3000)) << "no template written";
+  EXPECT_TRUE(st::processEventsUntil(
+      [&] { return page->feedbackLine() == QStringLiteral("Wyeksportowano szablon chrztów do: ") + templ; }, 2000))
+      << page->feedbackLine().toStdString();
+
+  // A spreadsheet's file saved on Windows: ";", CRLF, day-first dates; in
+  // Windows-1250, then in UTF-8 with a byte-order mark.
+  const int year = currentYear();
+  const QByteArray head = "Numer Chrztu;Imi\xEA Ochrzczonego;Nazwisko Ochrzczonego;Data Chrztu\r\n";
+  const QByteArray windows = head + QStringLiteral("21/%1;").arg(year).toLatin1() + "\xA3ucja;W\xF3jcik;" +
+                             QStringLiteral("14.02.%1\r\n").arg(year).toLatin1();
+  const QByteArray utf8 = "\xEF\xBB\xBF" + QStringLiteral("Numer Chrztu;Imię Ochrzczonego;Nazwisko Ochrzczonego;"
+                                                           "Data Chrztu\r\n22/%1;Żaneta;Gęś;15.03.%1\r\n")
+                                                .arg(year)
+                                                .toUtf8();
+  struct Case {
+    const char *file;
+    QByteArray bytes;
+    QString act, first, last;
+    QDate date;
+  };
+  const std::vector<Case> cases = {
+      {"windows.csv", windows, QStringLiteral("21/%1").arg(year), "Łucja", "Wójcik", QDate(year, 2, 14)},
+      {"bom.csv", utf8, QStringLiteral("22/%1").arg(year), "Żaneta", "Gęś", QDate(year, 3, 15)},
+  };
+  std::size_t expected = page->shownRows().size();
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.file);
+    const QString file = dir.path() + "/" + c.file;
+    QFile in(file);
+    ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+    in.write(c.bytes);
+    in.close();
+    platform::state::detach(page->onDataMenu(RecordsDataMenuAction::importCsv));
+    answered = st::answerFileDialog(file);
+    ASSERT_TRUE(answered.shown);
+    EXPECT_EQ(answered.mode, QFileDialog::AcceptOpen);
+    ++expected;
+    ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == expected; }))
+        << "nothing imported; " << page->feedbackLine().toStdString();
+    bool found = false;
+    for (const auto &b : page->shownRows()) {
+      if (b.baptismNumber() != c.act) continue;
+      found = true;
+      EXPECT_EQ(b.baptizedFirstName(), c.first);
+      EXPECT_EQ(b.baptizedLastName(), c.last);
+      EXPECT_EQ(b.baptismDate().toLocalTime().date(), c.date);
+    }
+    EXPECT_TRUE(found) << c.act.toStdString();
+    st::settleEvents();
+  }
 }
 
 TEST_F(BaptismsPageTest, AFileThatIsNotTextIsRefusedAndNothingIsStored) {

@@ -531,7 +531,7 @@ TEST_F(MarriagesPageTest, CsvExportTemplateAndImportWithSummaryAndUndo) {
   const QByteArray bytes = out.readAll();
   EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
   EXPECT_EQ(bytes.count("\r\n"), 3) << "header and three rows";
-  EXPECT_TRUE(dialogs.saved.back().startsWith("malzenstwa_parafia_w_anny_")) << dialogs.saved.back().toStdString();
+  EXPECT_TRUE(dialogs.saved.back().startsWith("malzenstwa_parafia_sw_anny_")) << dialogs.saved.back().toStdString();
   EXPECT_EQ(page->feedbackLine(), QStringLiteral("Pomyślnie wyeksportowano 3 małżeństw do: ") + dialogs.savePath);
   out.close();
 

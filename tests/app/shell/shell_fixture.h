@@ -14,6 +14,7 @@
 #include "core/ui/router/app_router.h"
 #include "core/ui/shell_hooks.h"
 #include "features/auth/presentation/providers/auth_providers.h"
+#include "features/data_sync/application/app_health.h"
 #include "features/parish_setup/parish_setup_feature.h"
 #include "platform/router/router.h"
 #include "support/test_support.h"
@@ -68,6 +69,8 @@ struct ShellOptions {
   std::optional<QString> storedLanguage = QStringLiteral("pl");
   // The account metadata of the signed-in user (its "role" picks the portal).
   Json metadata = Json::object();
+  // The synchronisation health the menu shows; the live one when none.
+  std::optional<AppHealth> health;
 };
 
 class ShellHarness {
@@ -90,7 +93,7 @@ class ShellHarness {
     const auto parish = options_.parish;
     const Json metadata = options_.metadata;
     auto store = store_;
-    container_ = std::make_unique<ProviderContainer>(std::vector<platform::state::Override>{
+    std::vector<platform::state::Override> overrides{
         authNotifierProvider.overrideWith([this, user, loading] {
           auto n = std::make_shared<FakeAuthNotifier>(user, loading);
           auth_ = n.get();
@@ -102,7 +105,9 @@ class ShellHarness {
         currentParishProvider.overrideWithValue(parish),
         accountMetadataProvider.overrideWithValue(metadata),
         localeStoreProvider.overrideWithValue(store),
-    });
+    };
+    if (options_.health) overrides.push_back(appHealthProvider.overrideWithValue(*options_.health));
+    container_ = std::make_unique<ProviderContainer>(std::move(overrides));
     ProviderContainer::setGlobal(container_.get());
   }
   ~ShellHarness() {

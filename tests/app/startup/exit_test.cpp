@@ -40,12 +40,14 @@ bool waitForOutput(QProcess &p, QByteArray &seen, const QByteArray &text, int ti
 class RealBinary : public ::testing::Test {
  protected:
   void SetUp() override {
-    binary_ = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../src/host/Sarvel"));
+    // The shipped executable with test settings bundled (tests/CMakeLists.txt).
+    binary_ = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("sarvel_exit_test_host"));
     xvfb_ = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     python_ = QStandardPaths::findExecutable(QStringLiteral("python3"));
-    closer_ = QFileInfo(QString::fromUtf8(__FILE__)).absoluteDir().filePath(QStringLiteral("close_x_window.py"));
-    if (!QFileInfo(binary_).isExecutable()) GTEST_SKIP() << "Sarvel is not built";
+    closer_ = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("close_x_window.py"));
+    if (!QFileInfo(binary_).isExecutable()) GTEST_SKIP() << "sarvel_exit_test_host is not built";
     if (xvfb_.isEmpty() || python_.isEmpty()) GTEST_SKIP() << "needs Xvfb and python3";
+    ASSERT_TRUE(QFileInfo::exists(closer_)) << closer_.toStdString();
 
     display_ = QStringLiteral(":%1").arg(200 + QCoreApplication::applicationPid() % 500);
     server_.setProgram(xvfb_);
@@ -59,6 +61,15 @@ class RealBinary : public ::testing::Test {
     QDir home(home_.path());
     home.mkpath(QStringLiteral("run"));
     QFile::setPermissions(home.filePath(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // A keychain that never answers: where D-Bus starts a session bus of its
+    // own (autolaunch), the secret service's activation hangs as a keyring
+    // waiting behind its prompt does. The start must not wait on it.
+    const QString services = home.filePath(QStringLiteral("data/dbus-1/services"));
+    home.mkpath(services);
+    QFile service(QDir(services).filePath(QStringLiteral("org.freedesktop.secrets.service")));
+    ASSERT_TRUE(service.open(QIODevice::WriteOnly));
+    service.write("[D-BUS Service]\nName=org.freedesktop.secrets\nExec=/bin/sleep 40\n");
+    service.close();
     env_ = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"SARVEL_TEST_RUN", "DBUS_SESSION_BUS_ADDRESS", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
       env_.remove(QString::fromLatin1(name));
@@ -110,7 +121,8 @@ TEST_F(RealBinary, SecondStartHandsOverAndClosingEndsCleanlyThreeTimes) {
     QProcess app;
     startApp(app);
     QByteArray output;
-    const bool ready = waitForOutput(app, output, kReadyLine, 60000);
+    // A start that waits on the keychain takes 25 s a call; one that does not, a few.
+    const bool ready = waitForOutput(app, output, kReadyLine, 20000);
     if (!ready && output.contains("Supabase credentials not configured")) {
       app.kill();
       app.waitForFinished();

@@ -12,6 +12,7 @@
 #include "core/startup/startup.h"
 #include "core/startup/startup_message_panel.h"
 #include "core/theme/theme_providers.h"
+#include "core/ui/shell_hooks.h"
 #include "core/window/app_window.h"
 #include "platform/state/provider_container.h"
 #include "platform/storage/preferences.h"
@@ -285,4 +286,39 @@ TEST(StartupScreens, RenderEachErrorScreen) {
     EXPECT_TRUE(colored) << s.file;
     if (!dir.isEmpty()) image.save(dir + "/" + s.file);
   }
+}
+
+// A keychain that refuses: the run goes on with a key for this session and
+// says so once, when the first page is up; a usable keychain says nothing.
+TEST_F(StartupTest, WithoutAKeychainTheSessionKeyIsAnnouncedOnce) {
+  struct Shown {
+    ToastKind kind;
+    QString text;
+  };
+  std::vector<Shown> shown;
+  for (const bool keychainRefuses : {true, false}) {
+    SCOPED_TRACE(keychainRefuses);
+    shown.clear();
+    shellHooks().showToast = [&](ToastKind kind, const QString &text, int) { shown.push_back({kind, text}); };
+    if (keychainRefuses)
+      deps.secureStorage = [] { return std::make_shared<platform::storage::FailingSecureStorage>(); };
+    else
+      deps.secureStorage = [] { return std::make_shared<platform::storage::InMemorySecureStorage>(); };
+    {
+      st::VirtualTime time;
+      EXPECT_EQ(run(), StartupOutcome::running);
+      EXPECT_EQ(Startup::current()->encryption()->isPersistent(), !keychainRefuses);
+      EXPECT_TRUE(shown.empty()) << "before the first page is up";
+      time.advance(60000);
+    }
+    if (keychainRefuses) {
+      ASSERT_EQ(shown.size(), 1u);
+      EXPECT_EQ(shown[0].kind, ToastKind::warning);
+      EXPECT_TRUE(shown[0].text.startsWith(QStringLiteral("Pęk kluczy systemu jest niedostępny."))) << shown[0].text.toStdString();
+    } else {
+      EXPECT_TRUE(shown.empty());
+    }
+    Startup::resetForTests();
+  }
+  resetShellHooks();
 }

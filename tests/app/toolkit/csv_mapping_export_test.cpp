@@ -98,11 +98,12 @@ TEST(CsvExport, FormulaGuardOnTextCellsOnly) {
 }
 
 TEST(CsvExport, FileNames) {
-  EXPECT_EQ(FileNameUtils::safeSlug(QString::fromUtf8("  Św. Józef  ")), "w_jzef");
+  EXPECT_EQ(FileNameUtils::safeSlug(QString::fromUtf8("  Św. Józef  ")), "sw_jozef");
+  EXPECT_EQ(FileNameUtils::safeSlug(QString::fromUtf8("Wójcik Łucja ŻÓŁĆ")), "wojcik_lucja_zolc");
   EXPECT_EQ(FileNameUtils::safeSlug(QString()), "");
   EXPECT_EQ(FileNameUtils::csvSuggestedName("chrzty", QString::fromUtf8("Parafia św. Anny"),
                                             QDateTime(QDate(2025, 3, 7), QTime(9, 5))),
-            "chrzty_parafia_w_anny_20250307-0905.csv");
+            "chrzty_parafia_sw_anny_20250307-0905.csv");
   EXPECT_EQ(FileNameUtils::csvSuggestedName("rodziny", "", QDateTime(QDate(2025, 12, 31), QTime(23, 59))),
             "rodziny_20251231-2359.csv");
   EXPECT_EQ(CrossPlatformFileSaver::sanitizeFileName("raport..2025/03"), "raport.2025_03");
@@ -116,12 +117,14 @@ class AnsweringDialogs : public FileDialogs {
   std::optional<QString> answer;
   QString suggested, label;
   QStringList extensions;
-  QCoro::Task<std::optional<QString>> pickOpenFile(QStringList) override { co_return answer; }
+  QCoro::Task<std::optional<QString>> pickOpenFile(QStringList) override {
+    co_return std::optional<QString>(answer);
+  }
   QCoro::Task<std::optional<QString>> pickSavePath(QString s, QString l, QStringList e) override {
     suggested = s;
     label = l;
     extensions = e;
-    co_return answer;
+    co_return std::optional<QString>(answer);
   }
 };
 struct InstallDialogs {
@@ -152,7 +155,12 @@ TEST(CsvExport, SaveCsvWritesTheByteOrderMarkAndCancelGivesNone) {
   dialogs.answer = dir.file("r.pdf");
   EXPECT_EQ(test::await(CrossPlatformFileSaver::saveBytes("%PDF", "raport.pdf", {"pdf"}, "application/pdf")),
             dir.file("r.pdf"));
-  EXPECT_EQ(dialogs.label, "raport.pdf");
+  EXPECT_EQ(dialogs.label, "PDF") << "the type list names the kind of file, not the file";
+  // No extensions given: the suggested name's own.
+  EXPECT_EQ(test::await(CrossPlatformFileSaver::saveBytes("%PDF", "akt wójcik.pdf", {}, "application/pdf")),
+            dir.file("r.pdf"));
+  EXPECT_EQ(dialogs.label, "PDF");
+  EXPECT_EQ(dialogs.extensions, QStringList{"pdf"});
 
   dialogs.answer = dir.file("no/such/folder/x.csv");
   EXPECT_TRUE(test::awaitError(CrossPlatformFileSaver::saveCsv("x", "x.csv")).startsWith(QString::fromUtf8("Nie udało się zapisać pliku")))

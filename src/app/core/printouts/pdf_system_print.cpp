@@ -1,6 +1,11 @@
 #include "core/printouts/pdf_system_print.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPrintDialog>
@@ -41,15 +46,68 @@ void printPdfBytes(QWidget *parent, const QByteArray &bytes, const QString &jobN
   QPrintDialog dialog(&printer, parent);
   dialog.setMinMax(1, document.pageCount());
   if (dialog.exec() != QDialog::Accepted) return;
+  printPdfOn(printer, bytes, document.pageCount());
+}
+
+namespace {
+
+bool pdfPrintCoversAll(const QPrinter &printer, int pageCount) {
+  if (printer.printRange() == QPrinter::AllPages) return true;
+  if (printer.printRange() != QPrinter::PageRange) return false;
+  return printer.fromPage() <= 1 && (printer.toPage() <= 0 || printer.toPage() >= pageCount);
+}
+
+// The document's own pages to the print system, which prints a PDF as it
+// stands (text and lines stay vectors). False where no such spooler exists.
+bool pdfSpoolToPrinter(const QPrinter &printer, const QByteArray &bytes, int pageCount) {
+  const QString lp = QStandardPaths::findExecutable(QStringLiteral("lp"));
+  if (lp.isEmpty() || printer.printerName().isEmpty()) return false;
+  QTemporaryFile file(QDir::temp().filePath(QStringLiteral("sarvel-print-XXXXXX.pdf")));
+  if (!file.open() || file.write(bytes) != bytes.size() || !file.flush()) return false;
+  QStringList args{QStringLiteral("-d"), printer.printerName(), QStringLiteral("-t"), printer.docName(),
+                   QStringLiteral("-n"), QString::number(qMax(1, printer.copyCount()))};
+  if (!pdfPrintCoversAll(printer, pageCount))
+    args << QStringLiteral("-P") << QStringLiteral("%1-%2").arg(qMax(1, printer.fromPage())).arg(printer.toPage());
+  if (printer.duplex() == QPrinter::DuplexLongSide)
+    args << QStringLiteral("-o") << QStringLiteral("sides=two-sided-long-edge");
+  else if (printer.duplex() == QPrinter::DuplexShortSide)
+    args << QStringLiteral("-o") << QStringLiteral("sides=two-sided-short-edge");
+  args << QStringLiteral("--") << file.fileName();
+  QProcess spool;
+  spool.start(lp, args);
+  // lp copies the file into the spool before it answers.
+  return spool.waitForFinished(15000) && spool.exitStatus() == QProcess::NormalExit && spool.exitCode() == 0;
+}
+
+}  // namespace
+
+void printPdfOn(QPrinter &printer, const QByteArray &bytes, int pageCount) {
+  // "Print to file" as PDF: the generated document itself, not a picture of each page.
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty() &&
+      pdfPrintCoversAll(printer, pageCount)) {
+    QSaveFile out(printer.outputFileName());
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+      throw std::runtime_error("Nie udało się zapisać pliku: " + out.errorString().toStdString());
+    return;
+  }
+  if (printer.outputFormat() == QPrinter::NativeFormat && pdfSpoolToPrinter(printer, bytes, pageCount)) return;
+  // A part of the pages to a file, or a system without a PDF spooler: each page drawn at the printer's resolution.
+  QByteArray data = bytes;
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  QPdfDocument document;
+  document.load(&buffer);
   QPainter painter;
   if (!painter.begin(&printer)) throw std::runtime_error("Drukarka nie przyjęła dokumentu");
   const int first = printer.fromPage() > 0 ? printer.fromPage() - 1 : 0;
-  const int last = printer.toPage() > 0 ? printer.toPage() - 1 : document.pageCount() - 1;
+  const int last = printer.toPage() > 0 ? qMin(printer.toPage(), document.pageCount()) - 1 : document.pageCount() - 1;
   for (int page = first; page <= last; ++page) {
     if (page > first) printer.newPage();
     const QRect target = painter.viewport();
     const QSize size = document.pagePointSize(page).scaled(target.size(), Qt::KeepAspectRatio).toSize();
-    painter.drawImage(QRect(target.topLeft(), size), document.render(page, size));
+    // 300 dpi is sharp on paper; the printer's own 1200 made images of half a gigabyte.
+    const qreal scale = qMin<qreal>(1.0, 300.0 / qMax(1, printer.resolution()));
+    painter.drawImage(QRect(target.topLeft(), size), document.render(page, (QSizeF(size) * scale).toSize()));
   }
   painter.end();
 }

@@ -18,6 +18,7 @@
 #include "core/providers/supabase_provider.h"
 #include "core/startup/error_handlers.h"
 #include "core/startup/startup_message_panel.h"
+#include "core/ui/shell_hooks.h"
 #include "core/window/app_window.h"
 #include "firebase_options.h"
 #include "l10n/generated/app_localizations.h"
@@ -26,6 +27,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/storage/secure_storage.h"
 #include "platform/system/log.h"
+#include "platform/system/time_source.h"
 
 namespace sarvel {
 namespace {
@@ -70,6 +72,20 @@ QCoro::Task<BackendStart> initializeSupabase(QString url, QString anonKey) {
   BackendStart start;
   if (const auto user = client->auth().currentUser()) start.restoredUserId = user->id;
   co_return start;
+}
+
+constexpr qint64 kSessionOnlyNoticeDelayMs = 1500;
+
+QString sessionOnlyKeyNotice() {
+  return tr4("Pęk kluczy systemu jest niedostępny. Sarvel działa z kluczem tylko na tę sesję: zalogowanie "
+             "obowiązuje do zamknięcia aplikacji i nic nie jest zapisywane tym kluczem.",
+             "The system keychain is unavailable. Sarvel runs with a key for this session only: a sign-in lasts "
+             "until the application closes and nothing is stored with this key.",
+             "Le trousseau du système est indisponible. Sarvel fonctionne avec une clé pour cette session "
+             "seulement : une connexion dure jusqu'à la fermeture de l'application et rien n'est enregistré avec "
+             "cette clé.",
+             "Il portachiavi di sistema non è disponibile. Sarvel funziona con una chiave solo per questa sessione: "
+             "l'accesso dura fino alla chiusura dell'applicazione e nulla viene salvato con questa chiave.");
 }
 
 QCoro::Task<> noPushMessaging() {
@@ -214,6 +230,12 @@ QCoro::Task<StartupOutcome> Startup::run(StartupDependencies deps) {
   platform::state::ProviderContainer::setGlobal(self->container_.get());
   deps.runApp(*self->container_, *self->window_);
   self->outcome_ = StartupOutcome::running;
+  // Without a keychain the key, and with it a sign-in, lasts for this run only:
+  // said once, when the first page is up.
+  if (!self->encryption_->isPersistent())
+    platform::system::timeSource().start(kSessionOnlyNoticeDelayMs, false, [] {
+      if (const auto &show = shellHooks().showToast) show(ToastKind::warning, sessionOnlyKeyNotice(), 12000);
+    });
   co_return self->outcome_;
 }
 

@@ -1,5 +1,6 @@
 #include "core/utils/cross_platform_file_saver.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -47,7 +48,13 @@ QCoro::Task<std::optional<QString>> CrossPlatformFileSaver::saveCsv(QString csvT
 QCoro::Task<std::optional<QString>> CrossPlatformFileSaver::saveBytes(QByteArray bytes, QString suggestedName,
                                                                       QStringList extensions, QString mimeType) {
   const QString safeName = sanitizeFileName(suggestedName);
-  auto path = co_await FileDialogs::instance().pickSavePath(safeName, safeName, extensions);
+  // The dialog's type list names the kind of file, never the file itself.
+  if (extensions.isEmpty() && !QFileInfo(safeName).suffix().isEmpty())
+    extensions << QFileInfo(safeName).suffix().toLower();
+  const QString label = mimeType == QLatin1String("application/pdf") ? QStringLiteral("PDF")
+                        : !extensions.isEmpty()                     ? extensions.constFirst().toUpper()
+                                                                    : QString();
+  auto path = co_await FileDialogs::instance().pickSavePath(safeName, label, extensions);
   if (!path || path->isEmpty()) co_return std::nullopt;
   writeFile(*path, bytes);
   co_return path;

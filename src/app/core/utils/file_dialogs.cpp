@@ -1,9 +1,13 @@
 #include "core/utils/file_dialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QPointer>
-#include <qcoro/qcorosignal.h>
+#include <QStandardPaths>
+#include <coroutine>
+#include <qcoro/qcorotask.h>
+#include <utility>
 
 namespace sarvel {
 namespace {
@@ -14,13 +18,56 @@ QString filterOf(const QString &label, const QStringList &extensions) {
   return label + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
+// The dialog's answer, taken while the dialog still exists. A dialog deleted
+// on close is gone before any resumption queued to it runs, so the answer is
+// read in the dialog's own signal and the wait resumes from the event loop.
+class DialogAnswer {
+ public:
+  explicit DialogAnswer(QFileDialog *dialog) : dialog_(dialog) {}
+  // Moved only before the wait starts, while nothing is connected yet.
+  DialogAnswer(DialogAnswer &&) = default;
+  DialogAnswer(const DialogAnswer &) = delete;
+  DialogAnswer &operator=(const DialogAnswer &) = delete;
+  ~DialogAnswer() {
+    QObject::disconnect(finished_);
+    QObject::disconnect(destroyed_);
+  }
+
+  bool await_ready() const noexcept { return dialog_.isNull(); }
+  void await_suspend(std::coroutine_handle<> waiting) {
+    waiting_ = waiting;
+    finished_ = QObject::connect(dialog_.data(), &QDialog::finished, [this](int code) {
+      if (code == QDialog::Accepted && dialog_ && !dialog_->selectedFiles().isEmpty())
+        answer_ = dialog_->selectedFiles().constFirst();
+      if (dialog_) dialog_->deleteLater();
+      resumeLater();
+    });
+    // Closed with its window, unanswered.
+    destroyed_ = QObject::connect(dialog_.data(), &QObject::destroyed, [this] { resumeLater(); });
+  }
+  std::optional<QString> await_resume() { return std::move(answer_); }
+
+ private:
+  void resumeLater() {
+    QObject::disconnect(finished_);
+    QObject::disconnect(destroyed_);
+    if (!waiting_) return;
+    const std::coroutine_handle<> waiting = std::exchange(waiting_, nullptr);
+    QMetaObject::invokeMethod(qApp, [waiting] { waiting.resume(); }, Qt::QueuedConnection);
+  }
+
+  QPointer<QFileDialog> dialog_;
+  std::optional<QString> answer_;
+  std::coroutine_handle<> waiting_;
+  QMetaObject::Connection finished_;
+  QMetaObject::Connection destroyed_;
+};
+
 // Opens the dialog window-modal without a nested event loop and waits for its answer.
 QCoro::Task<std::optional<QString>> runDialog(QPointer<QFileDialog> dialog) {
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  if (!dialog) co_return std::nullopt;
   dialog->open();
-  const int code = co_await qCoro(dialog.data(), &QDialog::finished);
-  if (!dialog || code != QDialog::Accepted || dialog->selectedFiles().isEmpty()) co_return std::nullopt;
-  co_return dialog->selectedFiles().first();
+  co_return co_await DialogAnswer(dialog.data());
 }
 
 class NativeFileDialogs : public FileDialogs {
@@ -36,8 +83,14 @@ class NativeFileDialogs : public FileDialogs {
                                                    QStringList extensions) override {
     QPointer<QFileDialog> dialog = new QFileDialog(QApplication::activeWindow());
     dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setNameFilter(filterOf(filterLabel, extensions));
-    if (!extensions.isEmpty()) dialog->setDefaultSuffix(extensions.first());
+    if (!extensions.isEmpty()) {
+      dialog->setNameFilter(filterOf(filterLabel.isEmpty() ? extensions.join(QStringLiteral(", ")).toUpper() : filterLabel,
+                                     extensions));
+      dialog->setDefaultSuffix(extensions.first());
+    }
+    // Where an office keeps its files, not the folder the program was started in.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir(documents).exists()) dialog->setDirectory(documents);
     dialog->selectFile(suggestedName);
     co_return co_await runDialog(dialog);
   }

@@ -9,10 +9,15 @@ namespace sarvel {
 QString FileNameUtils::safeSlug(const QString &text) {
   const QString lower = text.trimmed().toLower();
   if (lower.isEmpty()) return {};
+  // Letters with marks keep their base letter ("Wójcik" is "wojcik", not "wjcik");
+  // "ł" has no decomposition of its own.
+  const QString decomposed = lower.normalized(QString::NormalizationForm_KD);
   QString kept;
-  for (const QChar c : lower) {
+  for (const QChar c : decomposed) {
     const auto u = c.unicode();
     if ((u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || c.isSpace() || u == '_' || u == '-') kept += c;
+    else if (u == u'ł') kept += QLatin1Char('l');
+    else if (u == u'ß') kept += QStringLiteral("ss");
   }
   static const QRegularExpression spaces(QStringLiteral("\\s+"));
   kept.replace(spaces, QStringLiteral("_"));

@@ -21,6 +21,7 @@
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/settings/presentation/providers/logo_notifier.h"
 #include "features/home/presentation/side_menu_item.h"
+#include "features/home/presentation/sync_status_indicator.h"
 #include "features/parish_setup/presentation/widgets/liquid_parish_selector.h"
 #include "features/superadmin/presentation/providers/superadmin_providers.h"
 #include "l10n/generated/app_localizations.h"
@@ -68,6 +69,22 @@ QPixmap roundedPixmap(const QPixmap &src, int size, int radius, qreal dpr) {
 }
 
 }  // namespace
+
+SideMenuNameLines sideMenuNameLines(const QFontMetrics &fm, const QString &name, int width) {
+  // Whole words per line; the second line takes the rest, cut with an ellipsis.
+  const QStringList words = name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  QString first;
+  int used = 0;
+  for (; used < words.size(); ++used) {
+    const QString candidate = first.isEmpty() ? words[used] : first + QLatin1Char(' ') + words[used];
+    if (!first.isEmpty() && fm.horizontalAdvance(candidate) > width) break;
+    first = candidate;
+  }
+  first = fm.elidedText(first, Qt::ElideRight, width);
+  if (used >= words.size()) return {first, 1};
+  const QString rest = fm.elidedText(words.mid(used).join(QLatin1Char(' ')), Qt::ElideRight, width);
+  return {first + QLatin1Char('\n') + rest, 2};
+}
 
 SideMenu::SideMenu(platform::state::ProviderContainer &container, QWidget *parent)
     : QFrame(parent), container_(container), ref_(container, [this] { scheduleRebuild(); }) {
@@ -228,26 +245,14 @@ QWidget *SideMenu::buildHeader() {
   auto *name = new QLabel(tile);
   name->setObjectName(QStringLiteral("sideMenuParishName"));
   name->setProperty("role", QStringLiteral("parishName"));
-  name->setWordWrap(true);
   name->setToolTip(info.fullName);
   const QFont nameFont = appFont(t.titleSmall.size, 700);
   name->setFont(nameFont);
-  // At most two lines, cut with an ellipsis.
-  const QFontMetrics fm(nameFont);
-  QString shown = info.displayName;
-  const int lineWidth = m::kSideMenuWidth - m::kParishLogoSize - 2 * m::kHeaderSide - 70;
-  if (fm.horizontalAdvance(shown) > 2 * lineWidth) shown = fm.elidedText(shown, Qt::ElideRight, 2 * lineWidth);
-  name->setText(shown);
-  name->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-  // A wrapped label still paints a word that does not fit on one line over
-  // its neighbour (the badge), so it is never narrower than its longest word.
-  int longestWord = fm.horizontalAdvance(QStringLiteral("MMMMMM"));
-  for (const QString &word : shown.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-    longestWord = qMax(longestWord, fm.horizontalAdvance(word));
   // The room of the texts beside the logo in the fixed-width menu.
   const int textSpace = m::kSideMenuWidth - 2 * m::kHeaderSide - 2 * int(k.space4) - m::kParishLogoSize -
                         int(k.space12);
-  name->setMinimumWidth(qMin(longestWord, textSpace));
+  const QFontMetrics fm(nameFont);
+  name->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   nameRow->addWidget(name, 1);
   auto *badge = new QLabel(info.badge, tile);
   badge->setObjectName(QStringLiteral("sideMenuRoleBadge"));
@@ -264,7 +269,16 @@ QWidget *SideMenu::buildHeader() {
   badge->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   texts->addLayout(nameRow);
   badge->ensurePolished();  // its padding comes from the style sheet
-  if (longestWord + badge->sizeHint().width() + int(k.space6) <= textSpace) {
+  // The badge stays beside a name that fits on one line with it; a longer
+  // name takes the whole width and the badge goes under it.
+  const int besideBadge = textSpace - badge->sizeHint().width() - int(k.space6);
+  const bool badgeBeside = fm.horizontalAdvance(info.displayName) <= besideBadge;
+  const SideMenuNameLines lines = sideMenuNameLines(fm, info.displayName, badgeBeside ? besideBadge : textSpace);
+  name->setText(lines.text);
+  // Laid out here, not by the label's own wrapping: inside the nested rows of
+  // the tile a wrapped label got one line's height and its second line was cut.
+  name->setFixedHeight(lines.count * fm.lineSpacing() + 2);
+  if (badgeBeside) {
     nameRow->addWidget(badge, 0, Qt::AlignTop);
   } else {
     // No room beside a long word: the badge goes under the name.
@@ -280,6 +294,7 @@ QWidget *SideMenu::buildHeader() {
   tileRow->addLayout(texts, 1);
   col->addWidget(tile);
   col->addWidget(new LiquidParishSelector(container_, header));
+  col->addWidget(new SyncStatusIndicator(container_, header));
   return header;
 }
 

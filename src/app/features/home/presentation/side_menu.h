@@ -13,9 +13,19 @@
 class QVBoxLayout;
 class QPushButton;
 
+class QFontMetrics;
+
 namespace sarvel {
 
 class SideMenuItem;
+
+// The parish name of the menu's tile in at most two lines of whole words
+// (the last cut with an ellipsis), as laid out in `width`.
+struct SideMenuNameLines {
+  QString text;
+  int count = 1;
+};
+SideMenuNameLines sideMenuNameLines(const QFontMetrics &fm, const QString &name, int width);
 
 class SideMenu : public QFrame {
   Q_OBJECT

@@ -33,8 +33,21 @@ LiquidParishSelector::LiquidParishSelector(platform::state::ProviderContainer &c
 void LiquidParishSelector::refresh() {
   ref_.watch(appliedAppearanceProvider);
   const auto parish = ref_.watch(currentParishProvider);
-  setText(chipText(parish ? parish->shortName : std::nullopt, parish ? parish->name : QString(), parish.has_value()));
+  full_ = chipText(parish ? parish->shortName : std::nullopt, parish ? parish->name : QString(), parish.has_value());
+  setToolTip(full_);
   setIcon(QIcon(iconPixmap(AppIcon::church, 16, currentTheme().scheme.primary, devicePixelRatioF())));
+  showFitted();
+}
+
+void LiquidParishSelector::resizeEvent(QResizeEvent *event) {
+  QPushButton::resizeEvent(event);
+  showFitted();
+}
+
+void LiquidParishSelector::showFitted() {
+  // The room of the text: the chip less its icon, the gap and the style's padding.
+  const int room = width() - iconSize().width() - 36;
+  setText(room > 0 ? fontMetrics().elidedText(full_, Qt::ElideRight, room) : full_);
 }
 
 }  // namespace sarvel

@@ -16,9 +16,15 @@ class LiquidParishSelector : public QPushButton {
   // The chip's text for a parish's short name and name.
   static QString chipText(const std::optional<QString> &shortName, const QString &name, bool hasParish);
 
+ protected:
+  void resizeEvent(QResizeEvent *event) override;
+
  private:
   void refresh();
+  // A name wider than the chip ends in an ellipsis (the whole name is the tooltip).
+  void showFitted();
   platform::state::WidgetRef ref_;
+  QString full_;
 };
 
 }  // namespace sarvel

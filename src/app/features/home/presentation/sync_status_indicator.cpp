@@ -1,0 +1,101 @@
+#include "features/home/presentation/sync_status_indicator.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "core/theme/app_theme.h"
+#include "core/theme/sarvel_tokens.h"
+#include "core/ui/router/app_router.h"
+#include "features/data_sync/application/app_health.h"
+#include "l10n/generated/app_localizations.h"
+
+namespace sarvel {
+
+namespace {
+
+QColor syncIndicatorColour(const AppHealth &health) {
+  if (health.level == HealthLevel::error || health.outboxErrors > 0) return QColor(0xC6, 0x28, 0x28);
+  if (!health.isOnline) return QColor(0xB4, 0x53, 0x09);
+  if (health.level == HealthLevel::syncing) return QColor(0x25, 0x63, 0xEB);
+  return QColor(0xB4, 0x53, 0x09);
+}
+
+QString syncIndicatorWaiting(qint64 count) {
+  const QString n = QString::number(count);
+  return pickText(QStringLiteral("Zmiany do wysłania: ") + n, QStringLiteral("Changes waiting to be sent: ") + n,
+                  QStringLiteral("Modifications à envoyer : ") + n, QStringLiteral("Modifiche da inviare: ") + n);
+}
+
+}  // namespace
+
+QString SyncStatusIndicator::textFor(const AppHealth &health) {
+  if (health.outboxErrors > 0) {
+    const QString n = QString::number(health.outboxErrors);
+    return pickText(QStringLiteral("Nie wysłano zmian: ") + n, QStringLiteral("Changes not sent: ") + n,
+                    QStringLiteral("Modifications non envoyées : ") + n, QStringLiteral("Modifiche non inviate: ") + n);
+  }
+  if (!health.isOnline) {
+    const QString offline = pickText(QStringLiteral("Offline"), QStringLiteral("Offline"), QStringLiteral("Hors ligne"),
+                                     QStringLiteral("Offline"));
+    if (health.outboxQueued > 0) {
+      const QString n = QString::number(health.outboxQueued);
+      return offline + QStringLiteral(" · ") +
+             pickText(QStringLiteral("do wysłania: ") + n, QStringLiteral("to send: ") + n,
+                      QStringLiteral("à envoyer : ") + n, QStringLiteral("da inviare: ") + n);
+    }
+    return offline + QStringLiteral(" · ") +
+           pickText(QStringLiteral("zmiany zapisywane lokalnie"), QStringLiteral("changes are saved locally"),
+                    QStringLiteral("modifications enregistrées localement"), QStringLiteral("modifiche salvate in locale"));
+  }
+  if (health.level == HealthLevel::error)
+    return pickText(QStringLiteral("Błąd synchronizacji"), QStringLiteral("Synchronisation error"),
+                    QStringLiteral("Erreur de synchronisation"), QStringLiteral("Errore di sincronizzazione"));
+  if (health.level == HealthLevel::syncing)
+    return pickText(QStringLiteral("Synchronizacja…"), QStringLiteral("Synchronising…"), QStringLiteral("Synchronisation…"),
+                    QStringLiteral("Sincronizzazione…"));
+  if (health.outboxQueued > 0) return syncIndicatorWaiting(health.outboxQueued);
+  return {};
+}
+
+SyncStatusIndicator::SyncStatusIndicator(platform::state::ProviderContainer &container, QWidget *parent)
+    : QFrame(parent), ref_(container, [this] { refresh(); }) {
+  setObjectName(QStringLiteral("syncStatusIndicator"));
+  setAttribute(Qt::WA_StyledBackground, true);
+  setCursor(Qt::PointingHandCursor);
+  auto *row = new QHBoxLayout(this);
+  row->setContentsMargins(10, 5, 10, 5);
+  row->setSpacing(8);
+  dot_ = new QLabel(this);
+  dot_->setObjectName(QStringLiteral("syncStatusDot"));
+  dot_->setFixedSize(8, 8);
+  text_ = new QLabel(this);
+  text_->setObjectName(QStringLiteral("syncStatusText"));
+  text_->setWordWrap(true);
+  text_->setFont(appFont(12, 600));
+  row->addWidget(dot_, 0, Qt::AlignVCenter);
+  row->addWidget(text_, 1);
+  refresh();
+}
+
+void SyncStatusIndicator::refresh() {
+  const AppHealth health = ref_.watch(appHealthProvider);
+  const QString text = textFor(health);
+  setVisible(!text.isEmpty());
+  if (text.isEmpty()) return;
+  const QColor colour = syncIndicatorColour(health);
+  text_->setText(text);
+  setToolTip(health.title + QStringLiteral("\n") + health.description);
+  text_->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(colour)));
+  dot_->setStyleSheet(QStringLiteral("background: %1; border-radius: 4px;").arg(cssColor(colour)));
+  setStyleSheet(QStringLiteral("#syncStatusIndicator { background: %1; border: 1px solid %2; border-radius: 8px; }")
+                    .arg(cssColor(withOpacity(colour, 0.10)), cssColor(withOpacity(colour, 0.35))));
+}
+
+void SyncStatusIndicator::mouseReleaseEvent(QMouseEvent *event) {
+  QFrame::mouseReleaseEvent(event);
+  if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) return;
+  if (const auto router = ref_.read(routerProvider)) router->go(QStringLiteral("/full-sync"));
+}
+
+}  // namespace sarvel
