@@ -441,6 +441,7 @@ QCoro::Task<> BaptismFormDialog::complete() {
     }
   }
   completed_ = true;
+  markPristine();
   if (isEdit_ && !input_.record->id().isEmpty()) {
     collaboration_ = std::make_unique<RecordCollaborationSession>(container->read(recordCollaborationProvider),
                                                                   QStringLiteral("baptisms"), input_.record->id());

@@ -333,6 +333,7 @@ QCoro::Task<> ConfirmationFormDialog::complete() {
   QPointer<ConfirmationFormDialog> self(this);
   auto &c = container();
   if (isEdit()) {
+    markPristine();
     if (input_.entry->id.isEmpty()) co_return;
     collaboration_ = std::make_unique<RecordCollaborationSession>(c.read(recordCollaborationProvider),
                                                                   QStringLiteral("confirmations"), input_.entry->id);
@@ -354,6 +355,7 @@ QCoro::Task<> ConfirmationFormDialog::complete() {
   // A number typed before the proposal arrived stays.
   if (fields_.controller(QStringLiteral("certificateNumber"))->text().isEmpty() && !proposal.isEmpty())
     fields_.setText(QStringLiteral("certificateNumber"), proposal);
+  markPristine();
 }
 
 QString ConfirmationFormDialog::parishForSave() const {
