@@ -248,6 +248,13 @@ TEST_F(ConfirmationsPageTest, SearchFilterAndPresetsNarrowTheList) {
   st::typeInto(search, QStringLiteral("WÓJCIK"));
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 1; })) << "the minister is searched";
   EXPECT_EQ(shownNames(), QStringList({"Cieślak"}));
+  // Accents and case folded; every word must match, in any field.
+  st::eraseField(search);
+  st::typeInto(search, QStringLiteral("wojcik cieslak"));
+  ASSERT_TRUE(st::processEventsUntil([&] { return shownNames() == QStringList({"Cieślak"}); }));
+  st::eraseField(search);
+  st::typeInto(search, QStringLiteral("wojcik adamska"));
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->findChild<QWidget *>("confirmationEmpty") != nullptr; }));
   st::eraseField(search);
   st::typeInto(search, QStringLiteral("zzz"));
   ASSERT_TRUE(st::processEventsUntil([&] { return page->findChild<QWidget *>("confirmationEmpty") != nullptr; }));

@@ -372,6 +372,57 @@ TEST_F(BaptismsPageTest, SearchPresetsAndFilterNarrowTheTableAndEmptyTheSelectio
   EXPECT_EQ(container->read(baptismFilterProvider), std::optional<BaptismFilterParams>(BaptismFilterParams{}));
 }
 
+TEST_F(BaptismsPageTest, SearchFoldsPolishLettersAndCaseAndEveryWordMustMatch) {
+  BaptismFields w = st::screenBaptismFields("w", "p1", QStringLiteral("7/%1").arg(currentYear()));
+  w.baptizedFirstName = QStringLiteral("Natalia");
+  w.baptizedLastName = QStringLiteral("Żurek");
+  BaptismFields v = st::screenBaptismFields("v", "p1", QStringLiteral("8/%1").arg(currentYear()));
+  v.baptizedFirstName = QStringLiteral("Łucja");
+  v.baptizedLastName = QStringLiteral("Wójcik");
+  repo->put(w);
+  repo->put(v);
+  repo->emitChange();
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 5; }));
+  QLineEdit *search = st::find<LiquidSearchField>(page, "baptismSearch")->input();
+  struct Case {
+    QString typed;
+    QStringList found;
+  };
+  const Case cases[] = {
+      {"wojcik", {"Wójcik"}},           {"WÓJCIK", {"Wójcik"}},          {"Wójcik", {"Wójcik"}},
+      {"lucja", {"Wójcik"}},            {"Natalia Żurek", {"Żurek"}},    {"  zurek   natalia ", {"Żurek"}},
+      {"Natalia Wójcik", {}},           {"ŻUREK", {"Żurek"}},
+  };
+  for (const auto &c : cases) {
+    st::eraseField(search);
+    st::typeInto(search, c.typed);
+    EXPECT_TRUE(st::processEventsUntil([&] { return shownLastNames() == c.found; }, 2000))
+        << c.typed.toStdString() << " -> " << shownLastNames().join(",").toStdString();
+  }
+  st::eraseField(search);
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 5; }));
+
+  // Ctrl+F puts the cursor in the search box from anywhere on the page, its text selected.
+  st::typeInto(search, QStringLiteral("Wój"));
+  page->setFocus();
+  QTest::keyClick(page, Qt::Key_F, Qt::ControlModifier);
+  EXPECT_TRUE(search->hasFocus());
+  EXPECT_EQ(search->selectedText(), QStringLiteral("Wój"));
+  st::eraseField(search);
+  // Ctrl+E exports the register.
+  page->setFocus();
+  QTest::keyClick(page, Qt::Key_E, Qt::ControlModifier);
+  EXPECT_TRUE(st::processEventsUntil([&] { return !dialogs.saved.isEmpty(); })) << "the export asks where to save";
+  // Keys no screen names do nothing.
+  const int before = int(dialogs.saved.size());
+  page->setFocus();
+  QTest::keyClick(page, Qt::Key_N, Qt::ControlModifier);
+  QTest::keyClick(page, Qt::Key_F1);
+  st::settleEvents();
+  EXPECT_EQ(window.findChild<BaptismFormDialog *>("baptismFormDialog"), nullptr);
+  EXPECT_EQ(int(dialogs.saved.size()), before);
+}
+
 TEST_F(BaptismsPageTest, BulkDeleteAsksWithTheCountAndItsUndoBringsTheRecordsBack) {
   page->toggleAll();
   EXPECT_EQ(page->selection().size(), 3);

@@ -65,7 +65,7 @@ const registers::RegisterListDescription<Baptism> &BaptismListTraits::descriptio
         return QStringList{b.baptizedFirstName(), b.baptizedLastName(), b.baptismNumber(), b.birthCertificateNumber()};
       },
       // The query is one trimmed line, so it never spans two of the texts.
-      [](const Baptism &b, const QString &q) { return !q.contains(QLatin1Char('\n')) && b.listSearchText().contains(q); },
+      [](const Baptism &b, const QString &q) { return registers::RegisterListQuery::containsAllWords(b.listSearchText(), q); },
       [](const Baptism &b) -> const ActNumberSortUtils::Key & { return b.listKey(); },
       [](const Baptism &b) -> const QString & { return b.listFingerprint(); },
   };
