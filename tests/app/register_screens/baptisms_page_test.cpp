@@ -344,7 +344,7 @@ TEST_F(BaptismsPageTest, SearchPresetsAndFilterNarrowTheTableAndEmptyTheSelectio
   ASSERT_NE(bar, nullptr);
   ASSERT_TRUE(bar->showsChips());
   // The counts follow the list's loaded state, which a reload in flight can hold back for a moment.
-  EXPECT_TRUE(st::processEventsUntil([&] { return bar->chip("noBirthPlace")->text() == QStringLiteral("Brak miejsca ur.  1"); }))
+  EXPECT_TRUE(st::processEventsUntil([&] { return bar->chip("noBirthPlace")->text() == QStringLiteral("Bez miejsca chrztu  1"); }))
       << bar->chip("noBirthPlace")->text().toStdString();
   bar->chip("noNotes")->click();
   EXPECT_EQ(shownLastNames(), QStringList({"Borowski"}));
@@ -421,6 +421,36 @@ TEST_F(BaptismsPageTest, SearchFoldsPolishLettersAndCaseAndEveryWordMustMatch) {
   st::settleEvents();
   EXPECT_EQ(window.findChild<BaptismFormDialog *>("baptismFormDialog"), nullptr);
   EXPECT_EQ(int(dialogs.saved.size()), before);
+}
+
+TEST_F(BaptismsPageTest, ThePlaceColumnAndItsPresetNameThePlaceOfBaptismInTheInterfaceLanguage) {
+  struct Case {
+    QLocale::Language language;
+    QString column;
+    QString preset;
+  };
+  // English first: a label made once in another language must not stay in the next one.
+  for (const Case &c : {Case{QLocale::English, "Place of Baptism", "No place of baptism"},
+                        Case{QLocale::Polish, "Miejsce chrztu", "Bez miejsca chrztu"},
+                        Case{QLocale::Italian, "Luogo del Battesimo", "Senza luogo del battesimo"}}) {
+    QLocale::setDefault(QLocale(c.language));
+    auto *shown = new BaptismsListPage(*container, &window);
+    shown->resize(window.size());
+    shown->show();
+    ASSERT_TRUE(st::processEventsUntil([&] { return shown->shownRows().size() == 3 && shown->table(); }));
+    const auto *model = shown->table()->model();
+    QStringList headers;
+    for (int col = 0; col < model->columnCount(); ++col) headers << model->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
+    EXPECT_TRUE(headers.contains(c.column)) << headers.join(" | ").toStdString();
+    auto *bar = st::find<SavedViewsFilterBar>(shown, "savedViewsFilterBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(st::processEventsUntil([&] { return bar->chip("noBirthPlace")->text().startsWith(c.preset); }))
+        << bar->chip("noBirthPlace")->text().toStdString();
+    if (c.language == QLocale::English) render(shown, "baptisms/list_1280_en.png");
+    delete shown;
+    st::settleEvents();
+  }
+  QLocale::setDefault(QLocale(QLocale::Polish));
 }
 
 TEST_F(BaptismsPageTest, BulkDeleteAsksWithTheCountAndItsUndoBringsTheRecordsBack) {
