@@ -453,6 +453,64 @@ TEST_F(BaptismsPageTest, ThePlaceColumnAndItsPresetNameThePlaceOfBaptismInTheInt
   QLocale::setDefault(QLocale(QLocale::Polish));
 }
 
+TEST_F(BaptismsPageTest, WithoutPriestsOrAParishConfigurationTheEditAsksForNothingTheAddDidNot) {
+  // A parish still being set up: no configuration (no current parish, no parish text) and no priests.
+  auto r = repo;
+  RegisterFormContextLoader bare = []() -> QCoro::Task<registers::RegisterFormContext> {
+    co_return registers::RegisterFormContext{};
+  };
+  ProviderContainer early(std::vector<platform::state::Override>{
+      baptismScreenRepositoryProvider.overrideWithValue(std::static_pointer_cast<BaptismRepository>(r)),
+      activeParishIdProvider.overrideWithValue(std::optional<QString>(QStringLiteral("p1"))),
+      currentParishProvider.overrideWithValue(std::optional<CurrentParishInfo>()),
+      registerFormContextProvider.overrideWithValue(bare),
+      recordCollaborationProvider.overrideWithValue(std::static_pointer_cast<RecordCollaboration>(collab)),
+      isZizovoruzHydratingProvider.overrideWithValue(false),
+      testModeProvider.overrideWithValue(false),
+  });
+  ProviderContainer::setGlobal(&early);
+  BaptismFormDialog::Input input;
+  input.parishId = QStringLiteral("p1");
+  auto adding = BaptismFormDialog::show(page, early, input);
+  auto *form = waitFor<BaptismFormDialog>("baptismFormDialog");
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(st::processEventsUntil([&] { return form->isCompleted(); }));
+  EXPECT_EQ(form->controller("baptismNumber")->text(), QStringLiteral("4/%1").arg(currentYear()))
+      << "the active parish's numbers, before its configuration exists";
+  fillRequired(form);
+  form->saveButton()->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return window.findChild<BaptismFormDialog *>("baptismFormDialog") == nullptr; }));
+  const QString id = BaptismFormNotifier::nameBasedId("p1", QStringLiteral("4/%1").arg(currentYear()));
+  ASSERT_TRUE(repo->rows.count(id));
+  EXPECT_TRUE(repo->rows[id].fields.priest.fullName().trimmed().isEmpty()) << "no minister asked for: " << repo->rows[id].fields.priest.fullName().toStdString();
+  EXPECT_TRUE(repo->rows[id].fields.birthPlace.isEmpty());
+
+  // Its edit opens as the add left it and saves without asking for a minister or a place.
+  BaptismFormDialog::Input editing;
+  editing.record = Baptism(repo->rows[id].fields);
+  auto showing = BaptismFormDialog::show(page, early, editing);
+  auto *edit = waitFor<BaptismFormDialog>("baptismFormDialog");
+  ASSERT_NE(edit, nullptr);
+  ASSERT_TRUE(st::processEventsUntil([&] { return edit->isCompleted(); }));
+  EXPECT_EQ(edit->placeMode()->currentData().toString(), BaptismFormDialog::kParishPlace);
+  EXPECT_FALSE(edit->isOtherPriest());
+  EXPECT_FALSE(edit->findChild<QWidget *>("priestFullNameField")->isVisibleTo(edit));
+  type(edit, "baptizedFirstName", "Zuzanna");
+  edit->saveButton()->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return window.findChild<BaptismFormDialog *>("baptismFormDialog") == nullptr; }));
+  EXPECT_EQ(repo->rows[id].fields.baptizedFirstName, "Zuzanna");
+
+  // No parish at all: the first number of the year.
+  ProviderContainer none(std::vector<platform::state::Override>{
+      baptismScreenRepositoryProvider.overrideWithValue(std::static_pointer_cast<BaptismRepository>(r)),
+      activeParishIdProvider.overrideWithValue(std::optional<QString>()),
+      currentParishProvider.overrideWithValue(std::optional<CurrentParishInfo>()),
+      testModeProvider.overrideWithValue(false),
+  });
+  EXPECT_EQ(st::await(suggestNextBaptismNumber(none)), QStringLiteral("1/%1").arg(currentYear()));
+  ProviderContainer::setGlobal(container.get());
+}
+
 TEST_F(BaptismsPageTest, BulkDeleteAsksWithTheCountAndItsUndoBringsTheRecordsBack) {
   page->toggleAll();
   EXPECT_EQ(page->selection().size(), 3);

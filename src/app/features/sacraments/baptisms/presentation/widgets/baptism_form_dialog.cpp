@@ -395,29 +395,33 @@ QCoro::Task<> BaptismFormDialog::complete() {
     }
   } else {
     const QString stored = input_.record->birthPlace().trimmed();
-    if (!parishText_.isEmpty() && !stored.isEmpty() && stored != parishText_) {
+    if (!stored.isEmpty() && stored != parishText_) {
       placeModeValue_ = kOtherPlace;
-    } else if (!parishText_.isEmpty()) {
-      placeModeValue_ = kParishPlace;
-      controller(QStringLiteral("birthPlace"))->setText(parishText_);
-      if (stored.isEmpty()) form.updateBirthPlace(parishText_);
     } else {
-      placeModeValue_ = kOtherPlace;
+      // An entry stored with the parish as its place, or with none as a new one
+      // is without a parish text, opens as the add left it: the parish, nothing asked for.
+      placeModeValue_ = kParishPlace;
+      if (!parishText_.isEmpty()) {
+        controller(QStringLiteral("birthPlace"))->setText(parishText_);
+        if (stored.isEmpty()) form.updateBirthPlace(parishText_);
+      }
     }
   }
   // Minister.
   const auto &minister = form.state().priest;
+  // An edit stored without a minister asks for none, as the add did not.
+  const bool namedMinister = !minister.firstName().trimmed().isEmpty() || !minister.lastName().trimmed().isEmpty();
   if (!priests_.empty()) {
     if (const auto match = MinisterChoice::matchPriest(priests_, minister.firstName(), minister.lastName(), minister.title())) {
       selectedPriestId_ = match->id;
       isOtherPriest_ = false;
     } else if (!isEdit_) {
       takePriest(*MinisterChoice::defaultPriest(priests_));
-    } else {
+    } else if (namedMinister) {
       selectedPriestId_ = MinisterChoice::kOther;
       isOtherPriest_ = true;
     }
-  } else if (isEdit_) {
+  } else if (isEdit_ && namedMinister) {
     selectedPriestId_ = MinisterChoice::kOther;
     isOtherPriest_ = true;
   }
