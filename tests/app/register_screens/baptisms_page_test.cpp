@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QToolButton>
 
@@ -755,6 +757,52 @@ TEST_F(BaptismsPageTest, RendersTheListPageAndTheFormAtDesktopAndNarrowWidths) {
   ASSERT_NE(page->table(), nullptr);
   EXPECT_EQ(page->table()->model()->columnCount(), 4) << "the compact set";
   render(page, "baptisms/list_500.png");
+}
+
+TEST_F(BaptismsPageTest, AtOfficeScreenSizesTheFormMarksItsRequiredFieldsAndShowsTheFirstError) {
+  const std::pair<QSize, QLocale::Language> looks[] = {{QSize(1366, 768), QLocale::Polish},
+                                                        {QSize(1366, 768), QLocale::English},
+                                                        {QSize(1440, 900), QLocale::Polish},
+                                                        {QSize(1440, 900), QLocale::English}};
+  for (const auto &[size, language] : looks) {
+    const QString look = QStringLiteral("%1x%2_%3").arg(size.width()).arg(size.height())
+                             .arg(language == QLocale::Polish ? "pl" : "en");
+    SCOPED_TRACE(look.toStdString());
+    QLocale::setDefault(QLocale(language));
+    window.resize(size);
+    page->resize(size);
+    st::settleEvents();
+    auto *form = openAdd();
+    ASSERT_NE(form, nullptr);
+    const auto label = [&](const char *field) {
+      return form->findChild<QWidget *>(QString::fromLatin1(field) + "Field")->findChild<QLabel *>("fieldLabel")->text();
+    };
+    EXPECT_EQ(label("baptizedFirstName"), QStringLiteral("Imię Ochrzczonego *"));
+    EXPECT_EQ(label("godmotherAddress"), QStringLiteral("Adres Matki Chrzestnej *"));
+    EXPECT_EQ(label("fatherAge"), QStringLiteral("Wiek Ojca")) << "an optional field has no mark";
+    EXPECT_EQ(label("motherMaidenName"), QStringLiteral("Nazwisko Panieńskie Matki"));
+    render(window.findChild<QWidget *>("baptismFormFrame"), "baptisms/form_add_" + look + ".png");
+    // "Dodaj" with the one error far below the view scrolls to it and puts the cursor there.
+    fillRequired(form);
+    st::eraseField(form->findChild<QPlainTextEdit *>("godmotherAddress"));
+    form->scrollArea()->verticalScrollBar()->setValue(0);
+    form->saveButton()->click();
+    st::settleEvents();
+    auto *address = form->findChild<QPlainTextEdit *>("godmotherAddress");
+    EXPECT_TRUE(address->hasFocus());
+    EXPECT_GT(form->scrollArea()->verticalScrollBar()->value(), 0);
+    const QRect inView(address->mapTo(form->scrollArea()->viewport(), QPoint(0, 0)), address->size());
+    EXPECT_TRUE(form->scrollArea()->viewport()->rect().contains(inView)) << "the field with the error is in view";
+    render(window.findChild<QWidget *>("baptismFormFrame"), "baptisms/form_error_" + look + ".png");
+    EXPECT_TRUE(repo->log.isEmpty());
+    form->cancelButton()->click();
+    confirm();
+    ASSERT_TRUE(st::processEventsUntil([&] {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      return window.findChild<BaptismFormDialog *>("baptismFormDialog") == nullptr;
+    }));
+  }
+  QLocale::setDefault(QLocale(QLocale::Polish));
 }
 
 namespace {

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <QBuffer>
 #include <QDir>
@@ -415,6 +417,37 @@ TEST_F(FuneralsPageTest, AddOpensWithTheParishDefaultsAndSavesTheDateTimeFields)
   EXPECT_EQ(added.parishId, "p1");
   EXPECT_TRUE(added.allowOnlineIntentions && added.isPublishedOnWeb);
   EXPECT_TRUE(collab->calls.isEmpty()) << "a new entry neither joins nor locks";
+}
+
+TEST_F(FuneralsPageTest, AtOfficeScreenSizesTheFormShowsItsFieldsAndScrollsToTheFirstError) {
+  const std::pair<QSize, QLocale::Language> looks[] = {{QSize(1366, 768), QLocale::Polish},
+                                                        {QSize(1366, 768), QLocale::English},
+                                                        {QSize(1440, 900), QLocale::Polish},
+                                                        {QSize(1440, 900), QLocale::English}};
+  for (const auto &[size, language] : looks) {
+    const QString look = QStringLiteral("%1x%2_%3").arg(size.width()).arg(size.height())
+                             .arg(language == QLocale::Polish ? "pl" : "en");
+    SCOPED_TRACE(look.toStdString());
+    QLocale::setDefault(QLocale(language));
+    window.resize(size);
+    page->resize(size);
+    st::settleEvents();
+    auto *form = openAdd();
+    ASSERT_NE(form, nullptr);
+    render(window.findChild<QWidget *>("funeralFormFrame"), "funerals/form_add_" + look + ".png");
+    // From the foot of the form, "Dodaj" brings the empty name into view with the cursor in it.
+    form->scrollArea()->verticalScrollBar()->setValue(form->scrollArea()->verticalScrollBar()->maximum());
+    form->saveButton()->click();
+    st::settleEvents();
+    auto *first = form->findChild<QLineEdit *>("deceasedFirstName");
+    EXPECT_TRUE(first->hasFocus());
+    const QRect inView(first->mapTo(form->scrollArea()->viewport(), QPoint(0, 0)), first->size());
+    EXPECT_TRUE(form->scrollArea()->viewport()->rect().contains(inView));
+    render(window.findChild<QWidget *>("funeralFormFrame"), "funerals/form_error_" + look + ".png");
+    form->cancelButton()->click();
+    ASSERT_TRUE(formGone());
+  }
+  QLocale::setDefault(QLocale(QLocale::Polish));
 }
 
 TEST_F(FuneralsPageTest, TabFollowsTheFieldsAsShownAndAChangedFormAsksBeforeItCloses) {

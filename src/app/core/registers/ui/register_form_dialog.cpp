@@ -153,6 +153,13 @@ bool RegisterFormDialog::eventFilter(QObject *watched, QEvent *event) {
   return QWidget::eventFilter(watched, event);
 }
 
+QSize RegisterFormDialog::sizeHint() const {
+  QSize hint = QWidget::sizeHint();
+  if (QWidget *body = scroll_->widget())
+    hint.setHeight(hint.height() - scroll_->sizeHint().height() + body->sizeHint().height() + 2 * scroll_->frameWidth());
+  return hint;
+}
+
 void RegisterFormDialog::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
   settleInputs();

@@ -63,6 +63,8 @@ class RegisterFormDialog : public QWidget {
 
   bool eventFilter(QObject *watched, QEvent *event) override;
   void showEvent(QShowEvent *event) override;
+  // As tall as the fields (the frame caps it to the window), not the scroll area's small default.
+  QSize sizeHint() const override;
 
   // The register's checks after the field rules; a text stops the save as the general error.
   virtual std::optional<QString> checkBeforeSave() { return std::nullopt; }
