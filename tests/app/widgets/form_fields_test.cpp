@@ -15,6 +15,8 @@
 #include "core/presentation/widgets/validated_dropdown_field.h"
 #include "core/presentation/widgets/validated_religion_select_field.h"
 #include "core/presentation/widgets/validated_text_field.h"
+#include "features/masses/presentation/widgets/mass_time_picker.h"
+#include "platform/state/tasks.h"
 #include "widgets_test_util.h"
 
 namespace sarvel {
@@ -165,6 +167,43 @@ TEST_F(FormFieldsTest, DateFieldOpensOnItsOwnDateTakesTypingAndKeepsATime) {
   field->applyDate(QDate(2024, 5, 21));
   EXPECT_EQ(date.text(), "21.05.2024 12:30");
   EXPECT_EQ(ValidatedDateField::readDay("21.05.2024 12:30"), QDate(2024, 5, 21));
+}
+
+TEST_F(FormFieldsTest, TheTimePickerTakesTypedDigitsAndStartsEmptyOrAtTheGivenTime) {
+  QWidget window;
+  window.resize(900, 700);
+  window.show();
+  std::optional<std::optional<QTime>> result;
+  const auto pick = [&](QTime initial) {
+    result.reset();
+    platform::state::detach([](QWidget *w, QTime t, std::optional<std::optional<QTime>> *out) -> QCoro::Task<> {
+      auto picking = massTimePicker()(w, t);
+      *out = co_await picking;
+    }(&window, initial, &result));
+  };
+  pick(QTime());
+  QLineEdit *edit = nullptr;
+  ASSERT_TRUE(test::processEventsUntil([&] { return (edit = window.findChild<QLineEdit *>("massTimePickerEdit")); }));
+  EXPECT_EQ(edit->text(), ":") << "empty, not the time of day";
+  edit->setFocus();
+  QTest::keyClicks(edit, "18");
+  QTest::mouseClick(window.findChild<QPushButton *>("massTimePickerOk"), Qt::LeftButton);
+  EXPECT_TRUE(window.findChild<QLabel *>("massTimePickerInvalid")->isVisibleTo(&window)) << "18:__ is no time";
+  EXPECT_FALSE(result.has_value());
+  QTest::keyClicks(edit, "30");
+  QTest::keyClick(edit, Qt::Key_Return);
+  ASSERT_TRUE(test::processEventsUntil([&] { return result.has_value(); }));
+  EXPECT_EQ(*result, QTime(18, 30));
+  settleAll();
+  pick(QTime(9, 15));
+  ASSERT_TRUE(test::processEventsUntil([&] {
+    for (auto *e : window.findChildren<QLineEdit *>("massTimePickerEdit"))
+      if (e != edit && e->text() == "09:15") return true;
+    return false;
+  })) << "the mass's own time";
+  for (auto *b : window.findChildren<QPushButton *>("massTimePickerCancel")) b->click();
+  ASSERT_TRUE(test::processEventsUntil([&] { return result.has_value(); }));
+  EXPECT_FALSE(result->has_value());
 }
 
 TEST_F(FormFieldsTest, ReligionFieldSettlesItsInitialChoice) {
