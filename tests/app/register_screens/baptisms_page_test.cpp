@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QTableView>
 #include <QToolButton>
 
@@ -782,6 +783,18 @@ TEST_F(BaptismsPageTest, AtOfficeScreenSizesTheFormMarksItsRequiredFieldsAndShow
     EXPECT_EQ(label("fatherAge"), QStringLiteral("Wiek Ojca")) << "an optional field has no mark";
     EXPECT_EQ(label("motherMaidenName"), QStringLiteral("Nazwisko Panieńskie Matki"));
     render(window.findChild<QWidget *>("baptismFormFrame"), "baptisms/form_add_" + look + ".png");
+    // The wheel over a choice scrolls the form and leaves the choice as it was.
+    auto *minister = form->ministerList();
+    form->scrollArea()->ensureWidgetVisible(minister, 0, 200);
+    st::settleEvents();
+    const int chosen = minister->currentIndex();
+    const int scrolled = form->scrollArea()->verticalScrollBar()->value();
+    const QPointF at(minister->width() / 2.0, minister->height() / 2.0);
+    QWheelEvent wheel(at, minister->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(minister, &wheel);
+    EXPECT_EQ(minister->currentIndex(), chosen);
+    EXPECT_GT(form->scrollArea()->verticalScrollBar()->value(), scrolled);
     // "Dodaj" with the one error far below the view scrolls to it and puts the cursor there.
     fillRequired(form);
     st::eraseField(form->findChild<QPlainTextEdit *>("godmotherAddress"));
