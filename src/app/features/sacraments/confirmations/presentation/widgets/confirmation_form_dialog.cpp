@@ -13,6 +13,7 @@
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 
 #include "core/presentation/widgets/app_dialog.h"
+#include "core/presentation/widgets/field_styles.h"
 #include "core/registers/ui/record_collaboration.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/sync/sync_schema_mapper.h"
@@ -102,13 +103,11 @@ ConfirmationFormDialog::ConfirmationFormDialog(platform::state::ProviderContaine
     auto *place = new QWidget(this);
     auto *column = new QVBoxLayout(place);
     column->setContentsMargins(0, 0, 0, 0);
-    auto *label = new QLabel(QStringLiteral("Miejsce bierzmowania"), place);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    column->addWidget(label);
+    column->setSpacing(field_styles::labelGap());
+    column->addWidget(field_styles::floatingLabel(QStringLiteral("Miejsce bierzmowania"), place));
     placeOption_ = new QComboBox(place);
     placeOption_->setObjectName(QStringLiteral("placeOption"));
+    field_styles::applyOutlined(placeOption_);
     placeOption_->addItem(QStringLiteral("Bieżąca parafia"), kConfirmationParishPlace);
     placeOption_->addItem(QStringLiteral("Inne"), kConfirmationOtherPlace);
     column->addWidget(placeOption_);
