@@ -3,6 +3,7 @@
 // What a register form takes from the current parish when it opens: the
 // parish text (name and address) and its active priests.
 
+#include <QStringList>
 #include <functional>
 #include <qcoro/qcorotask.h>
 
