@@ -117,7 +117,8 @@ TEST(BaptismRecord, ListFieldsAreMadeOnceFromTheFieldsForEveryCopyAndThread) {
   f.updatedAt = QDateTime::fromMSecsSinceEpoch(1718000000123, Qt::UTC);
   f.revision = 4;
   const QString fingerprint = QStringLiteral("B-1:true:1718000000123:4");
-  const QString search = QString::fromUtf8("łucja\nnowak\n7/2024\nab-9");
+  // Folded for the search: lower case, no accents.
+  const QString search = QString::fromUtf8("lucja\nnowak\n7/2024\nab-9");
   const QString minister = QString::fromUtf8("jan\nżak");
 
   const Baptism plain(f);

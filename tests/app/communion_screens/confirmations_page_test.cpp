@@ -193,6 +193,40 @@ TEST_F(ConfirmationsPageTest, AddValidatesItsFieldsAndStoresTheEntry) {
   again->cancelButton()->click();
 }
 
+TEST_F(ConfirmationsPageTest, BookPageAndEntryNumbersAreStoredAndShownAgainInTheEditForm) {
+  auto *form = openAdd();
+  ASSERT_NE(form, nullptr);
+  type(form, "firstName", QStringLiteral("Łucja"));
+  type(form, "lastName", QStringLiteral("Żak"));
+  type(form, "bishopPerforming", QStringLiteral("bp Marek Nowak"));
+  type(form, "witnessName", QStringLiteral("Ewa Kowalska"));
+  type(form, "confirmationDate", "15.06.2024");
+  type(form, "certificateNumber", "5/2024");
+  type(form, "bookNumber", "III");
+  type(form, "pageNumber", "45");
+  type(form, "entryNumberInBook", "12");
+  form->saveButton()->click();
+  ASSERT_TRUE(waitGone("confirmationFormDialog"));
+  const QString id = local.value("SELECT id FROM confirmations WHERE certificate_number = '5/2024'");
+  ASSERT_FALSE(id.isEmpty());
+  EXPECT_EQ(stored(id, "ifnull(book_number, 'null') || '|' || ifnull(page_number, 'null') || '|' || "
+                       "ifnull(entry_number_in_book, 'null')"),
+            "III|45|12");
+  Confirmation entry;
+  ASSERT_TRUE(st::processEventsUntil([&] {
+    for (const auto &e : page->shownRows())
+      if (e.id == id) entry = e;
+    return !entry.id.isEmpty();
+  }));
+  platform::state::detach(page->editEntry(entry));
+  auto *edit = waitFor<ConfirmationFormDialog>("confirmationEditDialog");
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->fields().text("bookNumber"), "III");
+  EXPECT_EQ(edit->fields().text("pageNumber"), "45");
+  EXPECT_EQ(edit->fields().text("entryNumberInBook"), "12");
+  edit->cancelButton()->click();
+}
+
 TEST_F(ConfirmationsPageTest, EditTakesTheLockPatchesAfterTheLocalSaveAndKeepsTheEntrysParish) {
   platform::state::detach(page->editEntry(page->shownRows().front()));
   auto *form = waitFor<ConfirmationFormDialog>("confirmationEditDialog");
@@ -203,10 +237,16 @@ TEST_F(ConfirmationsPageTest, EditTakesTheLockPatchesAfterTheLocalSaveAndKeepsTh
   EXPECT_EQ(form->fields().text("confirmationDate"), "15.06.2024");
   render(form, "confirmations/edit_dialog_1280.png");
   type(form, "lastName", QStringLiteral("Adamska-Nowak"));
+  // The edit asks for what the add asks for.
   type(form, "witnessName", QString());
   form->saveButton()->click();
+  st::settleEvents();
+  EXPECT_TRUE(fieldErrors(form).contains(QStringLiteral("Imię i nazwisko świadka jest wymagane")));
+  type(form, "witnessName", QStringLiteral("Ewa Zając"));
+  type(form, "witnessOriginParish", QString());
+  form->saveButton()->click();
   ASSERT_TRUE(waitGone("confirmationEditDialog"));
-  EXPECT_EQ(stored("a", "last_name || '|' || ifnull(witness_name, 'null') || '|' || revision"),
+  EXPECT_EQ(stored("a", "last_name || '|' || ifnull(witness_origin_parish, 'null') || '|' || revision"),
             QStringLiteral("Adamska-Nowak|null|1"));
   ASSERT_TRUE(collab->calls.contains("applyPatch confirmations a"));
   const Json patch = collab->payloads.back();
@@ -249,6 +289,13 @@ TEST_F(ConfirmationsPageTest, SearchFilterAndPresetsNarrowTheList) {
   st::typeInto(search, QStringLiteral("WÓJCIK"));
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 1; })) << "the minister is searched";
   EXPECT_EQ(shownNames(), QStringList({"Cieślak"}));
+  // Accents and case folded; every word must match, in any field.
+  st::eraseField(search);
+  st::typeInto(search, QStringLiteral("wojcik cieslak"));
+  ASSERT_TRUE(st::processEventsUntil([&] { return shownNames() == QStringList({"Cieślak"}); }));
+  st::eraseField(search);
+  st::typeInto(search, QStringLiteral("wojcik adamska"));
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->findChild<QWidget *>("confirmationEmpty") != nullptr; }));
   st::eraseField(search);
   st::typeInto(search, QStringLiteral("zzz"));
   ASSERT_TRUE(st::processEventsUntil([&] { return page->findChild<QWidget *>("confirmationEmpty") != nullptr; }));

@@ -63,9 +63,18 @@ TEST_F(ConfirmationEndToEndTest, WritesGoThroughAndOtherDevicesRowsArriveByTheSt
   auto local = std::make_shared<ConfirmationLocalDatasourceImpl>(database_);
   ConfirmationRepositoryImpl repository(local, remoteOf(anna_, "device-A"));
 
-  ASSERT_TRUE(await(repository.addConfirmation(sampleConfirmation("a1", "1/2024"))).isSuccess());
+  Confirmation first = sampleConfirmation("a1", "1/2024");
+  first.bookNumber = QStringLiteral("III");
+  first.pageNumber = QStringLiteral("45");
+  first.entryNumberInBook = QStringLiteral("12");
+  ASSERT_TRUE(await(repository.addConfirmation(first)).isSuccess());
   EXPECT_TRUE(await(local->getConfirmationById("a1"))->isSynced);
   EXPECT_EQ(backend().sql("SELECT updated_by FROM public.confirmations WHERE id = 'a1'")[0]["updated_by"], "device-A");
+  // The book places reach the back end, whose table has them.
+  const Json places = backend().sql(
+      "SELECT book_number || '|' || page_number || '|' || entry_number_in_book AS places FROM public.confirmations "
+      "WHERE id = 'a1'")[0]["places"];
+  EXPECT_EQ(places, "III|45|12");
 
   std::vector<Confirmation> shown;
   auto watching = repository.watchConfirmations("p1").listen([&](const Result<std::vector<Confirmation>> &r) {

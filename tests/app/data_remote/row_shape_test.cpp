@@ -58,7 +58,7 @@ const Travel kTravel[] = {
     {"newsletter_campaigns", {"is_synced"}},
     {"baptisms", {"is_synced"}},
     {"marriages", {"is_synced"}},
-    {"confirmations", {"is_synced", "book_number", "page_number", "entry_number_in_book"}},
+    {"confirmations", {"is_synced"}},
     {"first_communions", {"is_synced"}},
     {"funerals", {"is_synced", "priest_title"}},
     {"families", {"is_synced", "family_name", "priest_id"}},

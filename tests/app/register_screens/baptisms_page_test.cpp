@@ -17,6 +17,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QTableView>
 #include <QToolButton>
 
@@ -346,7 +349,7 @@ TEST_F(BaptismsPageTest, SearchPresetsAndFilterNarrowTheTableAndEmptyTheSelectio
   ASSERT_NE(bar, nullptr);
   ASSERT_TRUE(bar->showsChips());
   // The counts follow the list's loaded state, which a reload in flight can hold back for a moment.
-  EXPECT_TRUE(st::processEventsUntil([&] { return bar->chip("noBirthPlace")->text() == QStringLiteral("Brak miejsca ur.  1"); }))
+  EXPECT_TRUE(st::processEventsUntil([&] { return bar->chip("noBirthPlace")->text() == QStringLiteral("Bez miejsca chrztu  1"); }))
       << bar->chip("noBirthPlace")->text().toStdString();
   bar->chip("noNotes")->click();
   EXPECT_EQ(shownLastNames(), QStringList({"Borowski"}));
@@ -372,6 +375,145 @@ TEST_F(BaptismsPageTest, SearchPresetsAndFilterNarrowTheTableAndEmptyTheSelectio
   waitFor<QPushButton>("filterClearAll")->click();
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 3; }));
   EXPECT_EQ(container->read(baptismFilterProvider), std::optional<BaptismFilterParams>(BaptismFilterParams{}));
+}
+
+TEST_F(BaptismsPageTest, SearchFoldsPolishLettersAndCaseAndEveryWordMustMatch) {
+  BaptismFields w = st::screenBaptismFields("w", "p1", QStringLiteral("7/%1").arg(currentYear()));
+  w.baptizedFirstName = QStringLiteral("Natalia");
+  w.baptizedLastName = QStringLiteral("Żurek");
+  BaptismFields v = st::screenBaptismFields("v", "p1", QStringLiteral("8/%1").arg(currentYear()));
+  v.baptizedFirstName = QStringLiteral("Łucja");
+  v.baptizedLastName = QStringLiteral("Wójcik");
+  repo->put(w);
+  repo->put(v);
+  repo->emitChange();
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 5; }));
+  QLineEdit *search = st::find<LiquidSearchField>(page, "baptismSearch")->input();
+  struct Case {
+    QString typed;
+    QStringList found;
+  };
+  const Case cases[] = {
+      {"wojcik", {"Wójcik"}},           {"WÓJCIK", {"Wójcik"}},          {"Wójcik", {"Wójcik"}},
+      {"lucja", {"Wójcik"}},            {"Natalia Żurek", {"Żurek"}},    {"  zurek   natalia ", {"Żurek"}},
+      {"Natalia Wójcik", {}},           {"ŻUREK", {"Żurek"}},
+  };
+  for (const auto &c : cases) {
+    st::eraseField(search);
+    st::typeInto(search, c.typed);
+    EXPECT_TRUE(st::processEventsUntil([&] { return shownLastNames() == c.found; }, 2000))
+        << c.typed.toStdString() << " -> " << shownLastNames().join(",").toStdString();
+  }
+  st::eraseField(search);
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 5; }));
+
+  // Ctrl+F puts the cursor in the search box from anywhere on the page, its text selected.
+  st::typeInto(search, QStringLiteral("Wój"));
+  page->setFocus();
+  QTest::keyClick(page, Qt::Key_F, Qt::ControlModifier);
+  EXPECT_TRUE(search->hasFocus());
+  EXPECT_EQ(search->selectedText(), QStringLiteral("Wój"));
+  st::eraseField(search);
+  // Ctrl+E exports the register.
+  page->setFocus();
+  QTest::keyClick(page, Qt::Key_E, Qt::ControlModifier);
+  EXPECT_TRUE(st::processEventsUntil([&] { return !dialogs.saved.isEmpty(); })) << "the export asks where to save";
+  // Keys no screen names do nothing.
+  const int before = int(dialogs.saved.size());
+  page->setFocus();
+  QTest::keyClick(page, Qt::Key_N, Qt::ControlModifier);
+  QTest::keyClick(page, Qt::Key_F1);
+  st::settleEvents();
+  EXPECT_EQ(window.findChild<BaptismFormDialog *>("baptismFormDialog"), nullptr);
+  EXPECT_EQ(int(dialogs.saved.size()), before);
+}
+
+TEST_F(BaptismsPageTest, ThePlaceColumnAndItsPresetNameThePlaceOfBaptismInTheInterfaceLanguage) {
+  struct Case {
+    QLocale::Language language;
+    QString column;
+    QString preset;
+  };
+  // English first: a label made once in another language must not stay in the next one.
+  for (const Case &c : {Case{QLocale::English, "Place of Baptism", "No place of baptism"},
+                        Case{QLocale::Polish, "Miejsce chrztu", "Bez miejsca chrztu"},
+                        Case{QLocale::Italian, "Luogo del Battesimo", "Senza luogo del battesimo"}}) {
+    QLocale::setDefault(QLocale(c.language));
+    auto *shown = new BaptismsListPage(*container, &window);
+    shown->resize(window.size());
+    shown->show();
+    ASSERT_TRUE(st::processEventsUntil([&] { return shown->shownRows().size() == 3 && shown->table(); }));
+    const auto *model = shown->table()->model();
+    QStringList headers;
+    for (int col = 0; col < model->columnCount(); ++col) headers << model->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
+    EXPECT_TRUE(headers.contains(c.column)) << headers.join(" | ").toStdString();
+    auto *bar = st::find<SavedViewsFilterBar>(shown, "savedViewsFilterBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(st::processEventsUntil([&] { return bar->chip("noBirthPlace")->text().startsWith(c.preset); }))
+        << bar->chip("noBirthPlace")->text().toStdString();
+    if (c.language == QLocale::English) render(shown, "baptisms/list_1280_en.png");
+    delete shown;
+    st::settleEvents();
+  }
+  QLocale::setDefault(QLocale(QLocale::Polish));
+}
+
+TEST_F(BaptismsPageTest, WithoutPriestsOrAParishConfigurationTheEditAsksForNothingTheAddDidNot) {
+  // A parish still being set up: no configuration (no current parish, no parish text) and no priests.
+  auto r = repo;
+  RegisterFormContextLoader bare = []() -> QCoro::Task<registers::RegisterFormContext> {
+    co_return registers::RegisterFormContext{};
+  };
+  ProviderContainer early(std::vector<platform::state::Override>{
+      baptismScreenRepositoryProvider.overrideWithValue(std::static_pointer_cast<BaptismRepository>(r)),
+      activeParishIdProvider.overrideWithValue(std::optional<QString>(QStringLiteral("p1"))),
+      currentParishProvider.overrideWithValue(std::optional<CurrentParishInfo>()),
+      registerFormContextProvider.overrideWithValue(bare),
+      recordCollaborationProvider.overrideWithValue(std::static_pointer_cast<RecordCollaboration>(collab)),
+      isZizovoruzHydratingProvider.overrideWithValue(false),
+      testModeProvider.overrideWithValue(false),
+  });
+  ProviderContainer::setGlobal(&early);
+  BaptismFormDialog::Input input;
+  input.parishId = QStringLiteral("p1");
+  auto adding = BaptismFormDialog::show(page, early, input);
+  auto *form = waitFor<BaptismFormDialog>("baptismFormDialog");
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(st::processEventsUntil([&] { return form->isCompleted(); }));
+  EXPECT_EQ(form->controller("baptismNumber")->text(), QStringLiteral("4/%1").arg(currentYear()))
+      << "the active parish's numbers, before its configuration exists";
+  fillRequired(form);
+  form->saveButton()->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return window.findChild<BaptismFormDialog *>("baptismFormDialog") == nullptr; }));
+  const QString id = BaptismFormNotifier::nameBasedId("p1", QStringLiteral("4/%1").arg(currentYear()));
+  ASSERT_TRUE(repo->rows.count(id));
+  EXPECT_TRUE(repo->rows[id].fields.priest.fullName().trimmed().isEmpty()) << "no minister asked for: " << repo->rows[id].fields.priest.fullName().toStdString();
+  EXPECT_TRUE(repo->rows[id].fields.birthPlace.isEmpty());
+
+  // Its edit opens as the add left it and saves without asking for a minister or a place.
+  BaptismFormDialog::Input editing;
+  editing.record = Baptism(repo->rows[id].fields);
+  auto showing = BaptismFormDialog::show(page, early, editing);
+  auto *edit = waitFor<BaptismFormDialog>("baptismFormDialog");
+  ASSERT_NE(edit, nullptr);
+  ASSERT_TRUE(st::processEventsUntil([&] { return edit->isCompleted(); }));
+  EXPECT_EQ(edit->placeMode()->currentData().toString(), BaptismFormDialog::kParishPlace);
+  EXPECT_FALSE(edit->isOtherPriest());
+  EXPECT_FALSE(edit->findChild<QWidget *>("priestFullNameField")->isVisibleTo(edit));
+  type(edit, "baptizedFirstName", "Zuzanna");
+  edit->saveButton()->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return window.findChild<BaptismFormDialog *>("baptismFormDialog") == nullptr; }));
+  EXPECT_EQ(repo->rows[id].fields.baptizedFirstName, "Zuzanna");
+
+  // No parish at all: the first number of the year.
+  ProviderContainer none(std::vector<platform::state::Override>{
+      baptismScreenRepositoryProvider.overrideWithValue(std::static_pointer_cast<BaptismRepository>(r)),
+      activeParishIdProvider.overrideWithValue(std::optional<QString>()),
+      currentParishProvider.overrideWithValue(std::optional<CurrentParishInfo>()),
+      testModeProvider.overrideWithValue(false),
+  });
+  EXPECT_EQ(st::await(suggestNextBaptismNumber(none)), QStringLiteral("1/%1").arg(currentYear()));
+  ProviderContainer::setGlobal(container.get());
 }
 
 TEST_F(BaptismsPageTest, BulkDeleteAsksWithTheCountAndItsUndoBringsTheRecordsBack) {
@@ -697,6 +839,64 @@ TEST_F(BaptismsPageTest, RendersTheListPageAndTheFormAtDesktopAndNarrowWidths) {
   ASSERT_NE(page->table(), nullptr);
   EXPECT_EQ(page->table()->model()->columnCount(), 4) << "the compact set";
   render(page, "baptisms/list_500.png");
+}
+
+TEST_F(BaptismsPageTest, AtOfficeScreenSizesTheFormMarksItsRequiredFieldsAndShowsTheFirstError) {
+  const std::pair<QSize, QLocale::Language> looks[] = {{QSize(1366, 768), QLocale::Polish},
+                                                        {QSize(1366, 768), QLocale::English},
+                                                        {QSize(1440, 900), QLocale::Polish},
+                                                        {QSize(1440, 900), QLocale::English}};
+  for (const auto &[size, language] : looks) {
+    const QString look = QStringLiteral("%1x%2_%3").arg(size.width()).arg(size.height())
+                             .arg(language == QLocale::Polish ? "pl" : "en");
+    SCOPED_TRACE(look.toStdString());
+    QLocale::setDefault(QLocale(language));
+    window.resize(size);
+    page->resize(size);
+    st::settleEvents();
+    auto *form = openAdd();
+    ASSERT_NE(form, nullptr);
+    const auto label = [&](const char *field) {
+      return form->findChild<QWidget *>(QString::fromLatin1(field) + "Field")->findChild<QLabel *>("fieldLabel")->text();
+    };
+    EXPECT_EQ(label("baptizedFirstName"), QStringLiteral("Imię Ochrzczonego *"));
+    EXPECT_EQ(label("godmotherAddress"), QStringLiteral("Adres Matki Chrzestnej *"));
+    EXPECT_EQ(label("fatherAge"), QStringLiteral("Wiek Ojca")) << "an optional field has no mark";
+    EXPECT_EQ(label("motherMaidenName"), QStringLiteral("Nazwisko Panieńskie Matki"));
+    render(window.findChild<QWidget *>("baptismFormFrame"), "baptisms/form_add_" + look + ".png");
+    // The wheel over a choice scrolls the form and leaves the choice as it was.
+    auto *minister = form->ministerList();
+    form->scrollArea()->ensureWidgetVisible(minister, 0, 200);
+    st::settleEvents();
+    const int chosen = minister->currentIndex();
+    const int scrolled = form->scrollArea()->verticalScrollBar()->value();
+    const QPointF at(minister->width() / 2.0, minister->height() / 2.0);
+    QWheelEvent wheel(at, minister->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(minister, &wheel);
+    EXPECT_EQ(minister->currentIndex(), chosen);
+    EXPECT_GT(form->scrollArea()->verticalScrollBar()->value(), scrolled);
+    // "Dodaj" with the one error far below the view scrolls to it and puts the cursor there.
+    fillRequired(form);
+    st::eraseField(form->findChild<QPlainTextEdit *>("godmotherAddress"));
+    form->scrollArea()->verticalScrollBar()->setValue(0);
+    form->saveButton()->click();
+    st::settleEvents();
+    auto *address = form->findChild<QPlainTextEdit *>("godmotherAddress");
+    EXPECT_TRUE(address->hasFocus());
+    EXPECT_GT(form->scrollArea()->verticalScrollBar()->value(), 0);
+    const QRect inView(address->mapTo(form->scrollArea()->viewport(), QPoint(0, 0)), address->size());
+    EXPECT_TRUE(form->scrollArea()->viewport()->rect().contains(inView)) << "the field with the error is in view";
+    render(window.findChild<QWidget *>("baptismFormFrame"), "baptisms/form_error_" + look + ".png");
+    EXPECT_TRUE(repo->log.isEmpty());
+    form->cancelButton()->click();
+    confirm();
+    ASSERT_TRUE(st::processEventsUntil([&] {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      return window.findChild<BaptismFormDialog *>("baptismFormDialog") == nullptr;
+    }));
+  }
+  QLocale::setDefault(QLocale(QLocale::Polish));
 }
 
 namespace {

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -387,9 +391,9 @@ TEST_F(FuneralsPageTest, AddOpensWithTheParishDefaultsAndSavesTheDateTimeFields)
   type(form, "deceasedLastName", "Rizar");
   type(form, "rosaryDateTime", "17.05.2024 17:30");
   type(form, "churchCeremonyDateTime", "kiedyś");
-  // The calendar writes the day alone: the funeral is then at midnight.
+  // The calendar changes the day and keeps the hour.
   platform::state::detach(form->findChild<ValidatedDateField *>("funeralDateField")->pickDate());
-  ASSERT_TRUE(st::processEventsUntil([&] { return form->controller("funeralDate")->text() == "20.05.2024"; }));
+  ASSERT_TRUE(st::processEventsUntil([&] { return form->controller("funeralDate")->text() == "20.05.2024 12:00"; }));
 
   // The first save fails: the dialog stays with its fields; the retry keeps the entry's id.
   repo->failAdds = 1;
@@ -405,7 +409,7 @@ TEST_F(FuneralsPageTest, AddOpensWithTheParishDefaultsAndSavesTheDateTimeFields)
   EXPECT_EQ(repo->log, QStringList({"add " + id, "add " + id}));
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 4; }));
   const Funeral &added = repo->rows[id].f;
-  EXPECT_EQ(added.funeralDate, QDateTime(QDate(2024, 5, 20), QTime(0, 0), Qt::LocalTime));
+  EXPECT_EQ(added.funeralDate, QDateTime(QDate(2024, 5, 20), QTime(12, 0), Qt::LocalTime));
   EXPECT_EQ(added.rosaryDateTime, QDateTime(QDate(2024, 5, 17), QTime(17, 30), Qt::LocalTime));
   EXPECT_FALSE(added.churchCeremonyDateTime.has_value()) << "an unreadable time is saved as none";
   EXPECT_EQ(added.diocese, QString::fromUtf8("Pelplińska"));
@@ -413,6 +417,96 @@ TEST_F(FuneralsPageTest, AddOpensWithTheParishDefaultsAndSavesTheDateTimeFields)
   EXPECT_EQ(added.parishId, "p1");
   EXPECT_TRUE(added.allowOnlineIntentions && added.isPublishedOnWeb);
   EXPECT_TRUE(collab->calls.isEmpty()) << "a new entry neither joins nor locks";
+}
+
+TEST_F(FuneralsPageTest, AtOfficeScreenSizesTheFormShowsItsFieldsAndScrollsToTheFirstError) {
+  const std::pair<QSize, QLocale::Language> looks[] = {{QSize(1366, 768), QLocale::Polish},
+                                                        {QSize(1366, 768), QLocale::English},
+                                                        {QSize(1440, 900), QLocale::Polish},
+                                                        {QSize(1440, 900), QLocale::English}};
+  for (const auto &[size, language] : looks) {
+    const QString look = QStringLiteral("%1x%2_%3").arg(size.width()).arg(size.height())
+                             .arg(language == QLocale::Polish ? "pl" : "en");
+    SCOPED_TRACE(look.toStdString());
+    QLocale::setDefault(QLocale(language));
+    window.resize(size);
+    page->resize(size);
+    st::settleEvents();
+    auto *form = openAdd();
+    ASSERT_NE(form, nullptr);
+    render(window.findChild<QWidget *>("funeralFormFrame"), "funerals/form_add_" + look + ".png");
+    // From the foot of the form, "Dodaj" brings the empty name into view with the cursor in it.
+    form->scrollArea()->verticalScrollBar()->setValue(form->scrollArea()->verticalScrollBar()->maximum());
+    form->saveButton()->click();
+    st::settleEvents();
+    auto *first = form->findChild<QLineEdit *>("deceasedFirstName");
+    EXPECT_TRUE(first->hasFocus());
+    const QRect inView(first->mapTo(form->scrollArea()->viewport(), QPoint(0, 0)), first->size());
+    EXPECT_TRUE(form->scrollArea()->viewport()->rect().contains(inView));
+    render(window.findChild<QWidget *>("funeralFormFrame"), "funerals/form_error_" + look + ".png");
+    form->cancelButton()->click();
+    ASSERT_TRUE(formGone());
+  }
+  QLocale::setDefault(QLocale(QLocale::Polish));
+}
+
+TEST_F(FuneralsPageTest, TabFollowsTheFieldsAsShownAndAChangedFormAsksBeforeItCloses) {
+  auto *form = openAdd();
+  ASSERT_NE(form, nullptr);
+  st::processEventsUntil([&] { return ModalRoute::of(form)->progress() >= 1.0; }, 3000);
+  auto *number = form->findChild<QLineEdit *>("funeralActNumber");
+  number->setFocus(Qt::TabFocusReason);
+  QStringList order;
+  for (int i = 0; i < 40; ++i) {
+    QWidget *at = QApplication::focusWidget();
+    if (!at || order.contains(at->objectName())) break;
+    order << at->objectName();
+    if (at->objectName() == "formSave") break;
+    QTest::keyClick(at, Qt::Key_Tab);
+  }
+  // Left before right in every row, rows top to bottom, then the actions.
+  const QStringList fields = {"funeralActNumber", "deceasedFirstName", "deceasedLastName", "birthDate", "birthPlace",
+                              "deathDate", "deathPlace", "causeOfDeath", "funeralDate", "priestPerforming",
+                              "churchCeremonyDateTime", "rosaryDateTime", "burialPlace", "cemeteryName",
+                              "cemeteryPlot", "notes"};
+  QStringList shownFields;
+  for (const auto &name : order)
+    if (fields.contains(name)) shownFields << name;
+  EXPECT_EQ(shownFields, fields) << order.join(", ").toStdString();
+  ASSERT_GE(order.size(), 2);
+  EXPECT_EQ(order.mid(order.size() - 2), QStringList({"formCancel", "formSave"})) << order.join(", ").toStdString();
+
+  // Typed values land in the boxes the Tab reached.
+  number->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  st::typeInto(QApplication::focusWidget(), QString::fromUtf8("Józef"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  st::typeInto(QApplication::focusWidget(), "Rizar");
+  EXPECT_EQ(form->controller("deceasedFirstName")->text(), QString::fromUtf8("Józef"));
+  EXPECT_EQ(form->controller("deceasedLastName")->text(), "Rizar");
+
+  // Space on the frame's close button, Escape and "Anuluj" ask first; keeping the form keeps the text.
+  auto *closeButton = window.findChild<QAbstractButton *>("appDialogClose");
+  ASSERT_NE(closeButton, nullptr);
+  closeButton->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(closeButton, Qt::Key_Space);
+  auto *keep = waitFor<QAbstractButton>("confirmDialogCancel");
+  ASSERT_NE(keep, nullptr);
+  keep->click();
+  st::settleEvents();
+  EXPECT_NE(window.findChild<FuneralFormDialog *>("funeralFormDialog"), nullptr) << "kept open";
+  EXPECT_EQ(form->controller("deceasedLastName")->text(), "Rizar");
+  EXPECT_TRUE(repo->log.isEmpty());
+  form->cancelButton()->click();
+  confirm();
+  ASSERT_TRUE(formGone());
+  EXPECT_TRUE(repo->log.isEmpty()) << "discarding stores nothing";
+
+  // An untouched form closes at once.
+  auto *again = openAdd();
+  ASSERT_NE(again, nullptr);
+  again->cancelButton()->click();
+  ASSERT_TRUE(formGone());
 }
 
 TEST_F(FuneralsPageTest, EditShowsThePriestWithHisTitleLocksAndPatchesAfterTheSave) {

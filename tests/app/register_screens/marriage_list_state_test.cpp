@@ -82,8 +82,11 @@ TEST(MarriageListState, TheSameRowsKeepTheListAnd500RowsSetMore) {
   repo->emitChange();
   ASSERT_TRUE(st::processEventsUntil([&] { return container->read(marriageNotifierProvider).rows().size() == 500; }));
   EXPECT_TRUE(container->read(marriageNotifierProvider).hasMore);
-  // A search with a leading blank is not trimmed.
-  container->notifier(marriageSearchQueryProvider).set(QStringLiteral(" nowak"));
+  // The search looks for each word, whatever the blanks around them.
+  container->notifier(marriageSearchQueryProvider).set(QStringLiteral(" anna  NOWAK"));
+  st::settleEvents();
+  EXPECT_EQ(container->read(marriageNotifierProvider).rows().size(), 500u);
+  container->notifier(marriageSearchQueryProvider).set(QStringLiteral(" anna zzz"));
   ASSERT_TRUE(st::processEventsUntil([&] { return container->read(marriageNotifierProvider).rows().empty(); }, 3000));
 }
 

@@ -401,7 +401,16 @@ TEST_F(MarriagesPageTest, EditMatchesTheStoredPriestAndThePlaceOfTheParish) {
   EXPECT_EQ(form->controller("priest")->text(), "ks. Jan Kowalski");
   emit form->placeMode()->activated(1);
   EXPECT_TRUE(form->controller("placeOfMarriage")->text().isEmpty());
+  // A changed form asks before it closes: keeping it leaves everything as it was.
   form->cancelButton()->click();
+  auto *keep = waitFor<QAbstractButton>("confirmDialogCancel");
+  ASSERT_NE(keep, nullptr);
+  keep->click();
+  st::settleEvents();
+  EXPECT_NE(window.findChild<MarriageEditDialog *>("marriageEditDialog"), nullptr);
+  EXPECT_TRUE(form->controller("placeOfMarriage")->text().isEmpty());
+  form->cancelButton()->click();
+  confirm();
   ASSERT_TRUE(dialogGone());
   EXPECT_EQ(repo->log, QStringList()) << "cancel stores nothing";
 }
@@ -993,6 +1002,13 @@ TEST_F(MarriagesPageTest, DictatedMapsFollowTheMergeCorrectionRules) {
       EXPECT_EQ(form->selectedPriestId(), c.priest) << c.what;
     }
     form->cancelButton()->click();
+    // A merge that changed the form asks before it closes.
+    QAbstractButton *discard = nullptr;
+    st::processEventsUntil([&] {
+      discard = window.findChild<QAbstractButton *>("confirmDialogConfirm");
+      return discard || !window.findChild<MarriageEditDialog *>("marriageEditDialog");
+    });
+    if (discard) discard->click();
     ASSERT_TRUE(dialogGone()) << c.what;
   }
 }

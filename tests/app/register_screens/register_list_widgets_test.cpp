@@ -62,13 +62,15 @@ TEST(RegisterListQuery, SortsByYearThenNumberWhateverTheActNumberLooksLike) {
   EXPECT_EQ(acts(sorted), QStringList({"2024/11", "10/2024", "2/2024", "99999999999999999999999/2024", "3/2023", ""}));
 }
 
-TEST(RegisterListQuery, SearchIsATrimmedCaseFoldedSubstringWithoutDiacriticFolding) {
+TEST(RegisterListQuery, SearchFoldsCaseAndAccentsAndNeedsEveryWord) {
   const auto list = rows({{"12/2024", "ŁUKASIK", "2024-01-01T10:00:00"}, {"13/2024", "Lukasik", "2024-01-02T10:00:00"}});
   const auto &d = BaptismNotifier::description();
   struct Case {
     const char *search;
     int count;
-  } cases[] = {{"  ", 2}, {"łukasik", 1}, {"lukasik", 1}, {"13/2024", 1}, {"12/2024", 2}, {"USC/12", 2}, {"/2024", 2}, {"zzz", 0}};
+  } cases[] = {{"  ", 2},          {"łukasik", 2},      {"lukasik", 2},      {"ŁUKASIK", 2},  {"13/2024", 1},
+               {"12/2024", 2},     {"USC/12", 2},       {"/2024", 2},        {"zzz", 0},      {" lukasik 13/2024 ", 1},
+               {"lukasik zzz", 0}};
   for (const auto &c : cases)
     EXPECT_EQ(int(RegisterListQuery::narrow(d, list, {}, QString::fromUtf8(c.search)).size()), c.count) << c.search;
 }

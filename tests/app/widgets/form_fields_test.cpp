@@ -15,6 +15,8 @@
 #include "core/presentation/widgets/validated_dropdown_field.h"
 #include "core/presentation/widgets/validated_religion_select_field.h"
 #include "core/presentation/widgets/validated_text_field.h"
+#include "features/masses/presentation/widgets/mass_time_picker.h"
+#include "platform/state/tasks.h"
 #include "widgets_test_util.h"
 
 namespace sarvel {
@@ -27,6 +29,9 @@ class FormFieldsTest : public ::testing::Test {
   FormErrorNotifier &errors() { return container_.notifier(formErrorProvider); }
   // Lets the posted first-frame corrections run.
   static void settle() { QCoreApplication::processEvents(); }
+  static void settleAll() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  }
 
   platform::state::ProviderContainer container_;
 };
@@ -86,7 +91,15 @@ TEST_F(FormFieldsTest, SubmitValidatesEveryField) {
   EXPECT_EQ(message("age"), QStringLiteral("Wiek musi być między 0 a 150"));
   EXPECT_EQ(message("address"), QStringLiteral("Adres musi mieć co najmniej 5 znaków"));
   EXPECT_TRUE(message("birthCertificateNumber").startsWith("Numer aktu urodzenia może"));
-  EXPECT_EQ(test::child<QLabel>(form.findChild<QWidget *>("baptismNumberField"), "fieldLabel")->text(), "Numer chrztu");
+  EXPECT_EQ(test::child<QLabel>(form.findChild<QWidget *>("baptismNumberField"), "fieldLabel")->text(), "Numer chrztu *");
+  EXPECT_EQ(test::child<QLabel>(form.findChild<QWidget *>("certificateNumberField"), "fieldLabel")->text(),
+            QStringLiteral("Numer świadectwa")) << "an optional field has no mark";
+  EXPECT_EQ(test::child<QLabel>(form.findChild<QWidget *>("ageField"), "fieldLabel")->text(), "Wiek");
+  // A corrected field loses its message at once, before the next save.
+  QTest::keyClicks(test::child<QLineEdit>(&form, "age"), "5");
+  EXPECT_FALSE(test::child<QLabel>(&form, "ageValidationError")->isVisible());
+  EXPECT_TRUE(test::child<QLabel>(&form, "addressValidationError")->isVisible()) << "the others keep theirs";
+  age.setText("151");
   name.setText("Jan");
   number.setText(" 12/2024 ");
   age.setText("");
@@ -96,7 +109,7 @@ TEST_F(FormFieldsTest, SubmitValidatesEveryField) {
   EXPECT_FALSE(test::child<QLabel>(&form, "firstNameValidationError")->isVisible());
 }
 
-TEST_F(FormFieldsTest, DateFieldWritesThePickedDateAndOpensAtToday) {
+TEST_F(FormFieldsTest, DateFieldOpensOnItsOwnDateTakesTypingAndKeepsATime) {
   test::VirtualTime time;
   time.source().setNow(QDateTime(QDate(2026, 5, 20), QTime(12, 0), Qt::UTC));
   QWidget window;
@@ -107,11 +120,13 @@ TEST_F(FormFieldsTest, DateFieldWritesThePickedDateAndOpensAtToday) {
   auto *field = new ValidatedDateField("baptismDate", "Data chrztu", &date, FormValidators::required("Data chrztu"),
                                        [&](const QDate &d) { selected = d; }, &window);
   window.show();
+  EXPECT_EQ(test::child<QLabel>(field, "fieldLabel")->text(), "Data chrztu *") << "a required field says so";
+  EXPECT_FALSE(field->input()->isReadOnly());
   errors().setFieldError("baptismDate", "Zła data");
-  QTest::mouseClick(field->input(), Qt::LeftButton);
+  field->calendarAction()->trigger();
   auto *calendar = window.findChild<QCalendarWidget *>("datePickerCalendar");
   ASSERT_NE(calendar, nullptr);
-  EXPECT_EQ(calendar->selectedDate(), QDate(2026, 5, 20));
+  EXPECT_EQ(calendar->selectedDate(), QDate(1999, 1, 1)) << "the field's own date, not today";
   EXPECT_EQ(calendar->minimumDate(), QDate(1900, 1, 1));
   EXPECT_EQ(calendar->maximumDate(), QDate(2100, 1, 1));
   calendar->setSelectedDate(QDate(2024, 3, 5));
@@ -120,8 +135,75 @@ TEST_F(FormFieldsTest, DateFieldWritesThePickedDateAndOpensAtToday) {
   EXPECT_EQ(date.text(), "05.03.2024");
   EXPECT_EQ(field->input()->text(), "05.03.2024");
   EXPECT_FALSE(container_.read(formErrorProvider).getFieldError("baptismDate"));
+
+  // An empty field opens the calendar at today (the closed one goes once its animation ends).
   date.clear();
   EXPECT_EQ(field->validate(), QString("Data chrztu jest wymagane"));
+  QTest::keyClick(field->input(), Qt::Key_Down, Qt::AltModifier);
+  ASSERT_TRUE(test::processEventsUntil([&] { return window.findChildren<QCalendarWidget *>().size() == 2; }));
+  QCalendarWidget *second = nullptr;
+  for (auto *c : window.findChildren<QCalendarWidget *>())
+    if (c != calendar) second = c;
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->selectedDate(), QDate(2026, 5, 20));
+  QTest::mouseClick(window.findChildren<QPushButton *>("datePickerCancel").back(), Qt::LeftButton);
+  settleAll();
+
+  // Typing: the error of the empty field goes with the first key; a typed day is taken.
+  auto *message = test::child<QLabel>(&window, "baptismDateValidationError");
+  EXPECT_TRUE(message->isVisible());
+  selected.reset();
+  QTest::keyClicks(field->input(), "7.11.2023");
+  EXPECT_FALSE(message->isVisible());
+  EXPECT_EQ(date.text(), "7.11.2023");
+  EXPECT_EQ(selected, QDate(2023, 11, 7));
+  EXPECT_EQ(field->validate(), std::nullopt);
+  field->input()->clear();
+  QTest::keyClicks(field->input(), "wiosna 2024");
+  EXPECT_EQ(field->validate(), QString("Nieprawidłowa data (dd.mm.rrrr)")) << "a text that names no day";
+
+  // A date with a time keeps the time when another day is chosen.
+  date.setText("20.05.2024 12:30");
+  field->applyDate(QDate(2024, 5, 21));
+  EXPECT_EQ(date.text(), "21.05.2024 12:30");
+  EXPECT_EQ(ValidatedDateField::readDay("21.05.2024 12:30"), QDate(2024, 5, 21));
+}
+
+TEST_F(FormFieldsTest, TheTimePickerTakesTypedDigitsAndStartsEmptyOrAtTheGivenTime) {
+  QWidget window;
+  window.resize(900, 700);
+  window.show();
+  std::optional<std::optional<QTime>> result;
+  const auto pick = [&](QTime initial) {
+    result.reset();
+    platform::state::detach([](QWidget *w, QTime t, std::optional<std::optional<QTime>> *out) -> QCoro::Task<> {
+      auto picking = massTimePicker()(w, t);
+      *out = co_await picking;
+    }(&window, initial, &result));
+  };
+  pick(QTime());
+  QLineEdit *edit = nullptr;
+  ASSERT_TRUE(test::processEventsUntil([&] { return (edit = window.findChild<QLineEdit *>("massTimePickerEdit")); }));
+  EXPECT_EQ(edit->text(), ":") << "empty, not the time of day";
+  edit->setFocus();
+  QTest::keyClicks(edit, "18");
+  QTest::mouseClick(window.findChild<QPushButton *>("massTimePickerOk"), Qt::LeftButton);
+  EXPECT_TRUE(window.findChild<QLabel *>("massTimePickerInvalid")->isVisibleTo(&window)) << "18:__ is no time";
+  EXPECT_FALSE(result.has_value());
+  QTest::keyClicks(edit, "30");
+  QTest::keyClick(edit, Qt::Key_Return);
+  ASSERT_TRUE(test::processEventsUntil([&] { return result.has_value(); }));
+  EXPECT_EQ(*result, QTime(18, 30));
+  settleAll();
+  pick(QTime(9, 15));
+  ASSERT_TRUE(test::processEventsUntil([&] {
+    for (auto *e : window.findChildren<QLineEdit *>("massTimePickerEdit"))
+      if (e != edit && e->text() == "09:15") return true;
+    return false;
+  })) << "the mass's own time";
+  for (auto *b : window.findChildren<QPushButton *>("massTimePickerCancel")) b->click();
+  ASSERT_TRUE(test::processEventsUntil([&] { return result.has_value(); }));
+  EXPECT_FALSE(result->has_value());
 }
 
 TEST_F(FormFieldsTest, ReligionFieldSettlesItsInitialChoice) {

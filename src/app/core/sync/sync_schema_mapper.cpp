@@ -193,8 +193,8 @@ void localToRemoteConfirmations(Json &r) {
   keepElseTextOf(r, "document_number", {"certificate_number"});
   keepElseTextOf(r, "witness1", {"witness_name", "witness"});
   if (!kept(r, "witness2")) r["witness2"] = "";
-  removeKeys(r, {"certificate_number", "book_number", "page_number", "entry_number_in_book", "bishop_performing",
-                 "given_by", "witness_name", "witness", "confirmation_place"});
+  // The book, page and entry numbers travel under their own names: the back end keeps them too.
+  removeKeys(r, {"certificate_number", "bishop_performing", "given_by", "witness_name", "witness", "confirmation_place"});
 }
 
 void localToRemoteIntentions(Json &r) {

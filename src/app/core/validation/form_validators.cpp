@@ -9,6 +9,9 @@ bool isBlank(const std::optional<QString> &v) { return !v || v->trimmed().isEmpt
 
 bool matchesWhole(const QString &text, const QRegularExpression &re) { return re.match(text).hasMatch(); }
 
+// "Letters" are every alphabet's, with combining marks for decomposed accents ("ń" typed as n + U+0301).
+#define SARVEL_FORM_LETTERS "\\p{L}\\p{M}"
+
 }  // namespace
 
 Validator FormValidators::required(const QString &label) {
@@ -21,7 +24,7 @@ Validator FormValidators::required(const QString &label) {
 Validator FormValidators::name(const QString &label) {
   return [label](const std::optional<QString> &v) -> std::optional<QString> {
     if (isBlank(v)) return label + QStringLiteral(" jest wymagane");
-    static const QRegularExpression letters(QStringLiteral("^[a-zA-ZąćęłńóśźżĄĆĘŁŃÓŚŹŻ\\s\\-.]+$"));
+    static const QRegularExpression letters(QStringLiteral("^[" SARVEL_FORM_LETTERS "\\s\\-.]+$"));
     if (!matchesWhole(*v, letters)) return label + QStringLiteral(" może zawierać tylko litery, spacje, myślniki i kropki");
     if (v->trimmed().size() < 2) return label + QStringLiteral(" musi mieć co najmniej 2 znaki");
     return std::nullopt;
@@ -47,7 +50,7 @@ Validator FormValidators::address(const QString &label) {
 Validator FormValidators::sacramentNumber(const QString &label) {
   return [label](const std::optional<QString> &v) -> std::optional<QString> {
     if (isBlank(v)) return QStringLiteral("Numer ") + label + QStringLiteral(" jest wymagany");
-    static const QRegularExpression allowed(QStringLiteral("^[0-9a-zA-Z/\\-]+$"));
+    static const QRegularExpression allowed(QStringLiteral("^[0-9" SARVEL_FORM_LETTERS "/\\-]+$"));
     if (!matchesWhole(v->trimmed(), allowed))
       return QStringLiteral("Numer ") + label + QStringLiteral(" może zawierać tylko cyfry, litery, myślniki i ukośniki");
     return std::nullopt;
@@ -56,7 +59,7 @@ Validator FormValidators::sacramentNumber(const QString &label) {
 
 std::optional<QString> FormValidators::documentNumber(const std::optional<QString> &v) {
   if (isBlank(v)) return QStringLiteral("Numer aktu urodzenia jest wymagany");
-  static const QRegularExpression allowed(QStringLiteral("^[a-zA-Z0-9\\s\\-./]+$"));
+  static const QRegularExpression allowed(QStringLiteral("^[" SARVEL_FORM_LETTERS "0-9\\s\\-./]+$"));
   if (!matchesWhole(*v, allowed))
     return QStringLiteral(
         "Numer aktu urodzenia może zawierać tylko litery, cyfry, spacje, myślniki, kropki i ukośniki");
@@ -79,3 +82,5 @@ std::optional<QString> FormValidators::age(const std::optional<QString> &v) {
 }
 
 }  // namespace sarvel
+
+#undef SARVEL_FORM_LETTERS

@@ -92,7 +92,7 @@ AppDialog::AppDialog(Params params, QWidget *parent) : QFrame(parent), params_(s
   close->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; padding: %1px; }")
                            .arg(int(k.space6)));
   connect(close, &QToolButton::clicked, this, [this] {
-    if (auto *route = ModalRoute::of(this)) route->pop();
+    if (auto *route = ModalRoute::of(this)) route->requestDismiss();
   });
   header->addWidget(close, 0, Qt::AlignTop);
   column->addLayout(header);

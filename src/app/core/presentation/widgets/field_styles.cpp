@@ -55,6 +55,15 @@ FieldColumn fieldColumn(const QString &label, QWidget *owner) {
   return {field, column};
 }
 
+void markRequiredWhen(QWidget *field,
+                      const std::function<std::optional<QString>(const std::optional<QString> &)> &rule) {
+  if (!rule || !rule(QString())) return;
+  auto *label = field->findChild<QLabel *>(QStringLiteral("fieldLabel"), Qt::FindDirectChildrenOnly);
+  if (!label || label->text().endsWith(QLatin1String(" *"))) return;
+  label->setText(label->text() + QStringLiteral(" *"));
+  field->setProperty("required", true);
+}
+
 QLabel *validationLabel(const QString &fieldKey, QWidget *parent) {
   auto *label = new QLabel(parent);
   label->setObjectName(fieldKey + QStringLiteral("ValidationError"));

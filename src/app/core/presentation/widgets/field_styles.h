@@ -4,6 +4,7 @@
 // dense outlined (or filled) input, from the theme's field colours.
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -25,6 +26,8 @@ struct FieldColumn {
   QVBoxLayout *column;
 };
 FieldColumn fieldColumn(const QString &label, QWidget *owner);
+// Marks the field's label as required (" *") when its rule refuses an empty text.
+void markRequiredWhen(QWidget *field, const std::function<std::optional<QString>(const std::optional<QString> &)> &rule);
 // The validator's message under a field, hidden until the form validates.
 QLabel *validationLabel(const QString &fieldKey, QWidget *parent);
 void showValidation(QLabel *label, const std::optional<QString> &message);

@@ -160,15 +160,18 @@ void LiquidSearchField::leaveEvent(QEvent *event) {
   refresh();
 }
 
+void LiquidSearchField::focusInput(Qt::FocusReason reason) {
+  // Expand first so the field is visible when it takes focus.
+  focused_ = true;
+  refresh();
+  input_->setVisible(true);
+  input_->setFocus(reason);
+  if (reason != Qt::MouseFocusReason) input_->selectAll();
+}
+
 void LiquidSearchField::mousePressEvent(QMouseEvent *event) {
   QWidget::mousePressEvent(event);
-  if (!input_->hasFocus()) {
-    // Expand first so the field is visible when it takes focus.
-    focused_ = true;
-    refresh();
-    input_->setVisible(true);
-    input_->setFocus(Qt::MouseFocusReason);
-  }
+  if (!input_->hasFocus()) focusInput(Qt::MouseFocusReason);
 }
 
 void LiquidSearchField::paintEvent(QPaintEvent *) {

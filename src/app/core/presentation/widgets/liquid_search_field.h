@@ -32,6 +32,8 @@ class LiquidSearchField : public QWidget {
   void setMaximumExpandedWidth(int width);
   TextEditingController *controller() const;
   QLineEdit *input() const { return input_; }
+  // Opens the field and puts the cursor in it, its text selected (Ctrl+F, a click on the magnifier).
+  void focusInput(Qt::FocusReason reason = Qt::ShortcutFocusReason);
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;

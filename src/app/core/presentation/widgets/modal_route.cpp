@@ -134,6 +134,12 @@ void ModalRoute::pop(std::any value) {
   });
 }
 
+void ModalRoute::requestDismiss() {
+  if (closing_) return;
+  if (dismissHandler_) dismissHandler_();
+  else pop();
+}
+
 void ModalRoute::applyProgress() {
   const double t = progress_.value();
   if (effect_) {
@@ -167,7 +173,7 @@ void ModalRoute::resizeEvent(QResizeEvent *event) {
 
 void ModalRoute::keyPressEvent(QKeyEvent *event) {
   if (event->key() == Qt::Key_Escape) {
-    if (style_.barrierDismissible) pop();
+    if (style_.barrierDismissible) requestDismiss();
     event->accept();
     return;
   }
@@ -179,7 +185,7 @@ void ModalRoute::mousePressEvent(QMouseEvent *event) {
   // Presses inside the dialog that it does not take itself bubble up here.
   if (dialog_ && dialog_->geometry().contains(event->position().toPoint())) return;
   event->accept();
-  if (style_.barrierDismissible) pop();
+  if (style_.barrierDismissible) requestDismiss();
 }
 
 void ModalRoute::paintEvent(QPaintEvent *) {

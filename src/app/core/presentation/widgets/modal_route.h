@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <any>
 #include <coroutine>
+#include <functional>
 #include <memory>
 
 #include "core/presentation/widgets/motion.h"
@@ -54,6 +55,10 @@ class ModalRoute : public QWidget {
   QWidget *dialog() const { return dialog_; }
   // Closes the route; an empty value is a dismissal.
   void pop(std::any value = {});
+  // What the user's dismissal (a tap outside, Escape, the frame's close button)
+  // does: pop(), unless a dialog that must ask first has set a handler.
+  void requestDismiss();
+  void setDismissHandler(std::function<void()> handler) { dismissHandler_ = std::move(handler); }
   // The route around a widget, if it is inside one.
   static ModalRoute *of(const QWidget *widget);
 
@@ -95,6 +100,7 @@ class ModalRoute : public QWidget {
   Tween progress_;
   bool closing_ = false;
   std::shared_ptr<RouteOutcome> outcome_ = std::make_shared<RouteOutcome>();
+  std::function<void()> dismissHandler_;
 };
 
 }  // namespace sarvel

@@ -2,8 +2,10 @@
 
 // Ready-made views of a register list: named filters with their counts.
 
+#include <QLocale>
 #include <QString>
 #include <functional>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -33,6 +35,17 @@ struct CustomPresetSpec {
 template <typename T>
 using CustomPresets = std::vector<std::pair<QString, CustomPresetSpec<T>>>;
 
+// A register's presets with their labels in the interface language: made once
+// per language (the language can change while the application runs).
+template <typename T, typename Make>
+const CustomPresets<T> &customPresetsFor(const QLocale &locale, Make make) {
+  static std::map<QString, CustomPresets<T>> made;
+  const QString key = locale.name();
+  auto it = made.find(key);
+  if (it == made.end()) it = made.emplace(key, make(locale)).first;
+  return it->second;
+}
+
 // Labels of the saved-view presets, chosen by the language code ("en", "it", "fr", else Polish).
 struct PresetLabels {
   static QString all(const QString &code) { return tr4(byLanguageCode(code), "Wszystkie", "All", "Tutti", "Tous"); }
@@ -46,8 +59,9 @@ struct PresetLabels {
     return tr4(byLanguageCode(code), "Bez notatek", "Without notes", "Senza note", "Sans notes");
   }
   static QString noBirthPlace(const QString &code) {
-    return tr4(byLanguageCode(code), "Brak miejsca ur.", "No birth place", "Luogo nascita mancante",
-               "Lieu naissance manquant");
+    // The register keeps the place of baptism under this name.
+    return tr4(byLanguageCode(code), "Bez miejsca chrztu", "No place of baptism", "Senza luogo del battesimo",
+               "Sans lieu du baptême");
   }
   static QString hasPatronName(const QString &code) {
     return tr4(byLanguageCode(code), "Z imieniem patrona", "With patron name", "Con nome patrono", "Avec nom de saint");

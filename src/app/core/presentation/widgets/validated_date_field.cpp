@@ -5,9 +5,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
+#include <QKeyEvent>
+#include <QStyle>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include "core/presentation/widgets/app_dialog.h"
@@ -15,6 +17,7 @@
 #include "core/presentation/widgets/form_error_display.h"
 #include "core/presentation/widgets/text_editing_controller.h"
 #include "core/presentation/widgets/ui_icon.h"
+#include "core/registers/ui/register_form_support.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/widget_metrics.h"
 #include "l10n/generated/app_localizations.h"
@@ -76,16 +79,23 @@ ValidatedDateField::ValidatedDateField(const QString &fieldKey, const QString &l
   auto [field, column] = field_styles::fieldColumn(label, this);
   line_ = new QLineEdit(controller_ ? controller_->text() : QString(), field);
   line_->setObjectName(fieldKey);
-  line_->setReadOnly(true);
-  line_->setCursor(Qt::PointingHandCursor);
   line_->setAccessibleName(label);
-  line_->addAction(QIcon(UiIcon(WidgetIcon::calendar).pixmap(18, currentTheme().scheme.primary, devicePixelRatioF())),
-                   QLineEdit::TrailingPosition);
+  line_->setPlaceholderText(pickText(QStringLiteral("dd.mm.rrrr"), QStringLiteral("dd.mm.yyyy"),
+                                     QStringLiteral("jj.mm.aaaa"), QStringLiteral("gg.mm.aaaa")));
+  calendarAction_ = line_->addAction(
+      QIcon(UiIcon(WidgetIcon::calendar).pixmap(18, currentTheme().scheme.primary, devicePixelRatioF())),
+      QLineEdit::TrailingPosition);
+  calendarAction_->setObjectName(fieldKey + QStringLiteral("Calendar"));
+  calendarAction_->setToolTip(pickText(QStringLiteral("Wybierz datę"), QStringLiteral("Select date"),
+                                       QStringLiteral("Choisir une date"), QStringLiteral("Seleziona data")));
+  connect(calendarAction_, &QAction::triggered, this, [this] { pickDate(); });
+  connect(line_, &QLineEdit::textEdited, this, &ValidatedDateField::typed);
   line_->installEventFilter(this);
   field_styles::applyOutlined(line_);
   column->addWidget(line_);
   validation_ = field_styles::validationLabel(fieldKey, field);
   column->addWidget(validation_);
+  field_styles::markRequiredWhen(field, validator_);
   if (controller_) {
     connect(controller_, &TextEditingController::textChanged, this, [this](const QString &t) {
       if (line_->text() != t) line_->setText(t);
@@ -95,39 +105,77 @@ ValidatedDateField::ValidatedDateField(const QString &fieldKey, const QString &l
 }
 
 bool ValidatedDateField::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == line_ && event->type() == QEvent::MouseButtonRelease &&
-      static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-    pickDate();
-    return true;
+  if (watched == line_ && event->type() == QEvent::KeyPress) {
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() == Qt::Key_F4 || (key->key() == Qt::Key_Down && key->modifiers() & Qt::AltModifier)) {
+      pickDate();
+      return true;
+    }
   }
   return ValidatingField::eventFilter(watched, event);
+}
+
+namespace {
+
+// A time typed or stored after the day ("12.05.2024 11:30"): kept when another day is chosen.
+QString dateFieldTimeSuffix(const QString &text) {
+  static const QRegularExpression time(QStringLiteral("\\s+\\d{1,2}[:.]\\d{2}$"));
+  const auto m = time.match(text.trimmed());
+  return m.hasMatch() ? m.captured(0) : QString();
+}
+
+}  // namespace
+
+std::optional<QDate> ValidatedDateField::readDay(const QString &text) {
+  QString day = text.trimmed();
+  day.chop(dateFieldTimeSuffix(day).size());
+  const auto read = registers::RegisterFormSupport::parseFlexibleDate(day);
+  if (!read.date || !read.date->isValid()) return std::nullopt;
+  return read.date->date();
+}
+
+void ValidatedDateField::typed(const QString &text) {
+  if (controller_) controller_->setText(text);
+  field_styles::showValidation(validation_, std::nullopt);
+  clearSharedFieldError(fieldKey_);
+  if (const auto day = readDay(text); day && onDateSelected_) onDateSelected_(*day);
 }
 
 QCoro::Task<> ValidatedDateField::pickDate() {
   if (picking_) co_return;
   picking_ = true;
   QPointer<ValidatedDateField> self(this);
-  // The picker always opens at today, whatever the field holds.
-  const QDate today = platform::system::nowUtc().toLocalTime().date();
-  auto picking = picker()(this, today, kFirstDate, kLastDate);
+  // The calendar shows the field's day; an empty or unreadable field opens at today.
+  const QDate initial = readDay(line_->text()).value_or(platform::system::nowUtc().toLocalTime().date());
+  auto picking = picker()(this, qBound(kFirstDate, initial, kLastDate), kFirstDate, kLastDate);
   const std::optional<QDate> chosen = co_await picking;
   if (!self) co_return;
   self->picking_ = false;
   if (chosen && chosen->isValid()) self->applyDate(*chosen);
+  self->line_->setFocus(Qt::OtherFocusReason);
 }
 
 void ValidatedDateField::applyDate(const QDate &date) {
-  const QString text = date.toString(QStringLiteral("dd.MM.yyyy"));
+  const QString text = date.toString(QStringLiteral("dd.MM.yyyy")) + dateFieldTimeSuffix(line_->text());
   line_->setText(text);
   if (controller_) controller_->setText(text);
   if (onDateSelected_) onDateSelected_(date);
+  field_styles::showValidation(validation_, std::nullopt);
   clearSharedFieldError(fieldKey_);
 }
 
 std::optional<QString> ValidatedDateField::validate() {
+  const QString text = controller_ ? controller_->text() : line_->text();
   std::optional<QString> message;
-  if (validator_) message = validator_(controller_ ? controller_->text() : line_->text());
+  if (validator_) message = validator_(text);
+  // A typed text that names no day is never stored as some other date.
+  if (!message && !text.trimmed().isEmpty() && !readDay(text))
+    message = pickText(QStringLiteral("Nieprawidłowa data (dd.mm.rrrr)"), QStringLiteral("Invalid date (dd.mm.yyyy)"),
+                       QStringLiteral("Date invalide (jj.mm.aaaa)"), QStringLiteral("Data non valida (gg.mm.aaaa)"));
   field_styles::showValidation(validation_, message);
+  line_->setProperty("invalid", message.has_value());
+  line_->style()->unpolish(line_);
+  line_->style()->polish(line_);
   return message;
 }
 

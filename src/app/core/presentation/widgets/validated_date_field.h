@@ -1,7 +1,8 @@
 #pragma once
 
-// A read-only date field that opens the date picker on a tap and writes the
-// chosen date as dd.MM.yyyy.
+// A date field: the date is typed as dd.mm.yyyy or chosen in the calendar that
+// its trailing icon (or Alt+Down, F4) opens on the field's own date. A chosen
+// day replaces only the day: a time after it ("dd.MM.yyyy HH:mm") stays.
 
 #include <QDate>
 #include <functional>
@@ -24,8 +25,11 @@ class ValidatedDateField : public ValidatingField {
 
   std::optional<QString> validate() override;
   QLineEdit *input() const { return line_; }
-  // Opens the picker at today and applies the choice (also what a tap does).
+  QAction *calendarAction() const { return calendarAction_; }
+  // Opens the picker at the field's date (today when it holds none) and applies the choice.
   QCoro::Task<> pickDate();
+  // The day the text names (d.m.yyyy, yyyy-m-d, d/m/yyyy, d-m-yyyy, a time may follow), or none.
+  static std::optional<QDate> readDay(const QString &text);
   // Writes a chosen date as if the user had picked it.
   void applyDate(const QDate &date);
 
@@ -41,7 +45,10 @@ class ValidatedDateField : public ValidatingField {
   TextEditingController *controller_;
   Validator validator_;
   std::function<void(const QDate &)> onDateSelected_;
+  void typed(const QString &text);
+
   QLineEdit *line_;
+  QAction *calendarAction_;
   QLabel *validation_;
   bool picking_ = false;
 };

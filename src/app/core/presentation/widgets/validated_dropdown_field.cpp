@@ -35,6 +35,7 @@ ValidatedDropdownBase::ValidatedDropdownBase(const QString &fieldKey, const QStr
   field_styles::placeInErrorDisplay(this, fieldKey, field);
   connect(combo_, &QComboBox::activated, this, [this](int index) {
     if (chosen_) chosen_(index);
+    field_styles::showValidation(validation_, std::nullopt);
     clearSharedFieldError(fieldKey_);
   });
 }

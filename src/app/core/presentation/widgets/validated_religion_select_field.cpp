@@ -58,6 +58,7 @@ ValidatedReligionSelectField::ValidatedReligionSelectField(const QString &fieldK
   connect(combo_, &QComboBox::activated, this, [this](int index) { pick(combo_->itemData(index).toString()); });
   connect(other_, &QLineEdit::textEdited, this, [this](const QString &t) {
     if (controller_) controller_->setText(t);
+    validation_->hide();
     clearSharedFieldError(fieldKey_);
     if (onChanged_) onChanged_(t);
   });

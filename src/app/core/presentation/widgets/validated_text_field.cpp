@@ -60,6 +60,7 @@ ValidatedTextField::ValidatedTextField(const QString &fieldKey, const QString &l
   input()->setAccessibleName(label);
   validation_ = field_styles::validationLabel(fieldKey, field);
   column->addWidget(validation_);
+  field_styles::markRequiredWhen(field, options_.validator);
   if (controller_) {
     connect(controller_, &TextEditingController::textChanged, this, [this](const QString &t) {
       if (line_ && line_->text() != t) line_->setText(t);
@@ -73,6 +74,8 @@ QWidget *ValidatedTextField::input() const { return line_ ? static_cast<QWidget 
 
 void ValidatedTextField::edited(const QString &text) {
   if (controller_) controller_->setText(text);
+  // The rule's message belongs to the text it was given; the next save checks the new one.
+  showValidation(std::nullopt);
   clearSharedFieldError(fieldKey_);
   if (options_.onChanged) options_.onChanged(text);
 }

@@ -5,7 +5,9 @@
 // row, Ctrl+S, and the save pipeline (validate every shown field, the
 // register's own checks, write the form into its state, store under the
 // shared form handler, close with true). The save buttons are disabled while
-// a save runs.
+// a save runs. A save stopped by a field scrolls to the first one wrong and
+// focuses it; Tab follows the fields as they are shown; the mouse wheel over
+// a choice scrolls the form; closing a changed form without saving asks first.
 
 #include <QPointer>
 #include <QString>
@@ -15,6 +17,7 @@
 #include <qcoro/qcorotask.h>
 
 class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace sarvel::platform::state {
@@ -24,6 +27,7 @@ class ProviderContainer;
 namespace sarvel {
 
 class ModalRoute;
+class ValidatingField;
 
 class RegisterFormDialog : public QWidget {
   Q_OBJECT
@@ -36,6 +40,13 @@ class RegisterFormDialog : public QWidget {
   bool isSaving() const { return saving_; }
   QPushButton *saveButton() const { return saveButton_; }
   QPushButton *cancelButton() const { return cancelButton_; }
+  QScrollArea *scrollArea() const { return scroll_; }
+  // True when a field differs from what the form showed once opened.
+  bool hasChanges() const;
+  // Closing as "Anuluj", the frame's close button, Escape and a tap outside do: a changed form asks first.
+  QCoro::Task<> requestClose();
+  // The form's focusable inputs and buttons in the order they are shown.
+  QList<QWidget *> inputsInVisualOrder() const;
 
  protected:
   // A heading and a column for the section's fields.
@@ -45,6 +56,15 @@ class RegisterFormDialog : public QWidget {
   void finishActions(const QString &saveLabel, QWidget *extraAction = nullptr);
   // Called with the dialog's result when it closes.
   void close(std::optional<bool> result);
+  // What the form shows now counts as unchanged; call when the opening's defaults are in.
+  void markPristine();
+  // Tab order and the wheel over choices, for fields added after the actions.
+  void settleInputs();
+
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+  // As tall as the fields (the frame caps it to the window), not the scroll area's small default.
+  QSize sizeHint() const override;
 
   // The register's checks after the field rules; a text stops the save as the general error.
   virtual std::optional<QString> checkBeforeSave() { return std::nullopt; }
@@ -58,9 +78,15 @@ class RegisterFormDialog : public QWidget {
   std::shared_ptr<bool> alive() const { return alive_; }
 
  private:
+  QStringList formValues() const;
+  void revealFirstError(const QList<ValidatingField *> &failed);
+
   platform::state::ProviderContainer *container_;
   ModalRoute *route_;
+  QScrollArea *scroll_;
   QVBoxLayout *column_;
+  std::optional<QStringList> pristine_;
+  bool asking_ = false;
   QPushButton *saveButton_ = nullptr;
   QPushButton *cancelButton_ = nullptr;
   bool saving_ = false;

@@ -50,17 +50,47 @@ class RegisterListQuery {
   }
   static bool sameKind(const QDateTime &a, const QDateTime &b) { return a.timeSpec() == b.timeSpec() && a.timeSpec() != Qt::OffsetFromUTC; }
 
-  // The search text as the list compares it: trimmed, lower-cased.
-  static QString normalisedSearch(const QString &text) { return text.trimmed().toLower(); }
+  // A text as the search compares it: lower-cased, accents dropped ("Wójcik"
+  // and "WOJCIK" are both "wojcik"; "ł" is "l").
+  static QString fold(const QString &text) {
+    bool plain = true;
+    for (const QChar c : text)
+      if (c.unicode() >= 0x80 || (c >= u'A' && c <= u'Z')) {
+        plain = false;
+        break;
+      }
+    if (plain) return text;
+    const QString decomposed = text.toLower().normalized(QString::NormalizationForm_D);
+    QString out;
+    out.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+      const auto category = c.category();
+      if (category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
+          category == QChar::Mark_Enclosing)
+        continue;
+      out += c == u'\u0142' ? QChar(u'l') : c;
+    }
+    return out;
+  }
+  // The search text as the list compares it: folded, its words one space apart.
+  static QString normalisedSearch(const QString &text) { return fold(text.simplified()); }
+  // Every word of the normalised search occurs in the folded text (in any field, any order).
+  static bool containsAllWords(QStringView folded, QStringView normalised) {
+    qsizetype start = 0;
+    while (start < normalised.size()) {
+      qsizetype end = normalised.indexOf(u' ', start);
+      if (end < 0) end = normalised.size();
+      if (!folded.contains(normalised.mid(start, end - start))) return false;
+      start = end + 1;
+    }
+    return true;
+  }
 
-  // A plain substring test after full lower-casing; diacritics are not folded.
   template <typename T>
   static bool matchesSearch(const RegisterListDescription<T> &d, const T &row, const QString &normalised) {
     if (normalised.isEmpty()) return true;
     if (d.matches) return d.matches(row, normalised);
-    for (const auto &text : d.searchTexts(row))
-      if (text.contains(normalised, Qt::CaseInsensitive)) return true;
-    return false;
+    return containsAllWords(fold(d.searchTexts(row).join(QLatin1Char('\n'))), normalised);
   }
 
   template <typename T>

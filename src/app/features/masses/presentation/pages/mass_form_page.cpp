@@ -152,7 +152,8 @@ QCoro::Task<> MassFormPage::loadForEdit() {
 
 QCoro::Task<> MassFormPage::pickTime() {
   QPointer<MassFormPage> self(this);
-  auto picking = massTimePicker()(this, QTime::currentTime());
+  // The mass's own time, else an empty field: never the time of day it is now.
+  auto picking = massTimePicker()(this, time_ ? massTimeInitial(*time_) : QTime());
   const auto chosen = co_await picking;
   if (!self || !chosen) co_return;
   time_ = massTimeText(*chosen);

@@ -1,11 +1,13 @@
 #include "features/masses/presentation/widgets/mass_time_picker.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
-#include <QTimeEdit>
 #include <QVBoxLayout>
 
 #include "core/presentation/widgets/app_dialog.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 
@@ -15,18 +17,41 @@ QCoro::Task<std::optional<QTime>> massTimeDialogPicker(QWidget *context, QTime i
   std::function<QWidget *(ModalRoute *)> builder = [initial](ModalRoute *route) -> QWidget * {
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
-    auto *edit = new QTimeEdit(initial.isValid() ? initial : QTime(7, 0), content);
+    // Typed as four digits ("1830" is 18:30); empty unless the caller knows the time.
+    auto *edit = new QLineEdit(content);
     edit->setObjectName(QStringLiteral("massTimePickerEdit"));
-    edit->setDisplayFormat(QStringLiteral("HH:mm"));
+    edit->setInputMask(QStringLiteral("99:99;_"));
+    edit->setText(initial.isValid() ? massTimeText(initial) : QString());
+    edit->setCursorPosition(0);
     column->addWidget(edit);
-    auto *cancel = new QPushButton(QStringLiteral("Anuluj"));
+    auto *invalid = new QLabel(pickText(QStringLiteral("Podaj godzinę jako GG:MM"), QStringLiteral("Enter the time as HH:MM"),
+                                        QStringLiteral("Indiquez l'heure au format HH:MM"),
+                                        QStringLiteral("Inserisci l'ora come HH:MM")),
+                               content);
+    invalid->setObjectName(QStringLiteral("massTimePickerInvalid"));
+    invalid->hide();
+    column->addWidget(invalid);
+    auto *cancel = new QPushButton(pickText(QStringLiteral("Anuluj"), QStringLiteral("Cancel"), QStringLiteral("Annuler"),
+                                            QStringLiteral("Annulla")));
     cancel->setObjectName(QStringLiteral("massTimePickerCancel"));
     auto *ok = new QPushButton(QStringLiteral("OK"));
     ok->setObjectName(QStringLiteral("massTimePickerOk"));
     QObject::connect(cancel, &QPushButton::clicked, route, [route] { route->pop(); });
-    QObject::connect(ok, &QPushButton::clicked, route, [route, edit] { route->pop(std::any(edit->time())); });
+    const auto confirm = [route, edit, invalid] {
+      const QTime time = QTime::fromString(edit->text(), QStringLiteral("HH:mm"));
+      if (!time.isValid()) {
+        invalid->show();
+        edit->setFocus();
+        return;
+      }
+      route->pop(std::any(time));
+    };
+    QObject::connect(ok, &QPushButton::clicked, route, confirm);
+    QObject::connect(edit, &QLineEdit::returnPressed, route, confirm);
+    QObject::connect(edit, &QLineEdit::textEdited, invalid, &QWidget::hide);
     AppDialog::Params params;
-    params.title = QStringLiteral("Wybierz godzinę");
+    params.title = pickText(QStringLiteral("Wybierz godzinę"), QStringLiteral("Choose the time"),
+                            QStringLiteral("Choisir l'heure"), QStringLiteral("Scegli l'ora"));
     params.icon = WidgetIcon::timer;
     params.content = content;
     params.actions = std::vector<QWidget *>{cancel, ok};

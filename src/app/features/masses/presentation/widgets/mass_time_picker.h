@@ -13,7 +13,7 @@ class QWidget;
 
 namespace sarvel {
 
-// The confirmed time, or none when cancelled. Tests and hosts may replace it.
+// The confirmed time, or none when cancelled; an invalid initial time starts empty. Tests and hosts may replace it.
 using MassTimePicker = std::function<QCoro::Task<std::optional<QTime>>(QWidget *context, QTime initial)>;
 MassTimePicker &massTimePicker();
 

@@ -1,7 +1,11 @@
 #include "features/sacraments/presentation/providers/register_form_context_provider.h"
 
 #include "core/providers/repository_providers.h"
+#include "core/providers/test_mode_provider.h"
 #include "core/services/parish/current_parish_provider.h"
+#include "core/utils/sacrament_number_utils.h"
+#include "core/utils/test_environment.h"
+#include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
 #include "features/parish_setup/data/repositories/parish_configuration_repository_impl.h"
 #include "features/parish_setup/data/repositories/priest_repository_impl.h"
 
@@ -38,5 +42,19 @@ const platform::state::Provider<RegisterFormContextLoader> registerFormContextPr
         co_return out;
       };
     });
+
+QCoro::Task<QString> proposeRegisterActNumber(platform::state::ProviderContainer &container, RegisterActNumbers read) {
+  if (isTestEnvironment() || container.read(testModeProvider)) co_return QString();
+  QString parishId;
+  if (const auto parish = container.read(currentParishProvider)) parishId = parish->id;
+  if (parishId.isEmpty()) parishId = container.read(activeParishIdProvider).value_or(QString());
+  QStringList numbers;
+  if (!parishId.isEmpty()) {
+    auto reading = read(parishId);
+    const Result<QStringList> stored = co_await reading;
+    if (stored.isSuccess()) numbers = stored.value();
+  }
+  co_return SacramentNumberUtils::suggestNextNumber(numbers);
+}
 
 }  // namespace sarvel

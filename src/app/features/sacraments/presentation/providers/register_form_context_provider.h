@@ -3,9 +3,11 @@
 // What a register form takes from the current parish when it opens: the
 // parish text (name and address) and its active priests.
 
+#include <QStringList>
 #include <functional>
 #include <qcoro/qcorotask.h>
 
+#include "core/error/result.h"
 #include "core/registers/ui/minister_choice.h"
 #include "platform/state/provider_container.h"
 
@@ -13,5 +15,12 @@ namespace sarvel {
 
 using RegisterFormContextLoader = std::function<QCoro::Task<registers::RegisterFormContext>()>;
 extern const platform::state::Provider<RegisterFormContextLoader> registerFormContextProvider;
+
+// The act number a new entry is offered: the next free number of this year in
+// the parish (the current one, else the active one while its configuration is
+// still missing), "1/<year>" when no parish is known or its numbers cannot be
+// read. Empty under the test harness and in test mode.
+using RegisterActNumbers = std::function<QCoro::Task<Result<QStringList>>(QString parishId)>;
+QCoro::Task<QString> proposeRegisterActNumber(platform::state::ProviderContainer &container, RegisterActNumbers read);
 
 }  // namespace sarvel

@@ -394,13 +394,12 @@ auto RegisterListNotifier<Traits>::shownBy(const std::optional<Filter> &filter, 
     -> std::function<bool(const Entity &)> {
   auto pass = Traits::filterPredicate(filter);
   if constexpr (registerListSearchAsTyped<Traits>()) {
-    const QString typed = std::exchange(search, QString()).toLower();
+    const QString typed = registers::RegisterListQuery::normalisedSearch(std::exchange(search, QString()));
     if (typed.isEmpty()) return pass;
     return [pass, typed](const Entity &e) {
       if (pass && !pass(e)) return false;
-      for (const auto &text : Traits::description().searchTexts(e))
-        if (text.toLower().contains(typed)) return true;
-      return false;
+      return registers::RegisterListQuery::containsAllWords(
+          registers::RegisterListQuery::fold(Traits::description().searchTexts(e).join(QLatin1Char('\n'))), typed);
     };
   }
   return pass;

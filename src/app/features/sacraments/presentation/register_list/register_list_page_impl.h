@@ -715,6 +715,16 @@ PrintFeedback RegisterListPage<P>::printFeedback() {
 
 template <typename P>
 void RegisterListPage<P>::keyPressEvent(QKeyEvent *event) {
+  const bool command = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
+  // Search in the register, and its export to CSV.
+  if (command && event->key() == Qt::Key_F && !(event->modifiers() & Qt::ShiftModifier)) {
+    search_->focusInput();
+    return;
+  }
+  if (command && event->key() == Qt::Key_E && !(event->modifiers() & Qt::ShiftModifier)) {
+    platform::state::detach(exportRegister());
+    return;
+  }
   if constexpr (registerPagePrintsOnCtrlP<P>()) {
     if (event->key() == Qt::Key_P && (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
       platform::state::detach(fastPrint());

@@ -162,10 +162,11 @@ QStringList ZizovoruzI18n::tableHeaders(const QLocale &l, SacramentType t, bool 
   }
   switch (t) {
     case ZizoType::baptisms:
-      return zizoList(g, {"Numer Aktu", "Ochrzczony", "Data chrztu", "Miejsce urodzenia", "Szafarz", "Akcje"},
-                      {"Act Number", "Baptized", "Date of Baptism", "Place of Birth", "Minister", "Actions"},
-                      {"Numero Atto", "Battezzato", "Data del Battesimo", "Luogo di Nascita", "Ministro", "Azioni"},
-                      zizoUtf8({"Numéro d'acte", "Baptisé", "Date du baptême", "Lieu de naissance", "Célébrant", "Actions"}));
+      // The place column is the place of baptism (the form's "Miejsce chrztu").
+      return zizoList(g, {"Numer Aktu", "Ochrzczony", "Data chrztu", "Miejsce chrztu", "Szafarz", "Akcje"},
+                      {"Act Number", "Baptized", "Date of Baptism", "Place of Baptism", "Minister", "Actions"},
+                      {"Numero Atto", "Battezzato", "Data del Battesimo", "Luogo del Battesimo", "Ministro", "Azioni"},
+                      zizoUtf8({"Numéro d'acte", "Baptisé", "Date du baptême", "Lieu du baptême", "Célébrant", "Actions"}));
     case ZizoType::confirmations:
       return zizoList(g, zizoUtf8({"Numer Aktu", "Bierzmowany", "Data bierzmowania", "Święty Patron", "Szafarz", "Akcje"}),
                       {"Act Number", "Candidate", "Confirmation Date", "Patron Saint", "Bishop / Minister", "Actions"},

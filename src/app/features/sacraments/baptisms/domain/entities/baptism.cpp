@@ -1,5 +1,7 @@
 #include "features/sacraments/baptisms/domain/entities/baptism.h"
 
+#include "core/registers/ui/register_list_query.h"
+
 #include <QHashFunctions>
 #include <array>
 #include <typeinfo>
@@ -91,9 +93,9 @@ const Baptism::ListFields &Baptism::listFields() const {
     l.key = ActNumberSortUtils::listKey(d.baptismNumber, d.baptismDate);
     l.fingerprint = d.id + (d.isSynced ? QLatin1String(":true:") : QLatin1String(":false:")) +
                     QString::number(d.updatedAt.toMSecsSinceEpoch()) + QLatin1Char(':') + QString::number(d.revision);
-    l.searchText = (d.baptizedFirstName + QLatin1Char('\n') + d.baptizedLastName + QLatin1Char('\n') +
-                    d.baptismNumber + QLatin1Char('\n') + d.birthCertificateNumber)
-                       .toLower();
+    l.searchText = registers::RegisterListQuery::fold(d.baptizedFirstName + QLatin1Char('\n') + d.baptizedLastName +
+                                                      QLatin1Char('\n') + d.baptismNumber + QLatin1Char('\n') +
+                                                      d.birthCertificateNumber);
     l.ministerText = (d.owned.priest->firstName() + QLatin1Char('\n') + d.owned.priest->lastName()).toLower();
     d.list = std::move(made);
   });

@@ -22,10 +22,11 @@ bool baptismPageTestMode(platform::state::ProviderContainer &c) { return isTestE
 }  // namespace
 
 const CustomPresets<Baptism> &BaptismPageTraits::presets() {
-  static const CustomPresets<Baptism> presets = {
-      {QStringLiteral("noBirthPlace"),
-       {ZizovoruzI18n::presetNoBirthPlace(QLocale()), QString(), [](const Baptism &b) { return baptismPageNoPlace(b); }}}};
-  return presets;
+  return customPresetsFor<Baptism>(QLocale(), [](const QLocale &locale) {
+    return CustomPresets<Baptism>{
+        {QStringLiteral("noBirthPlace"),
+         {ZizovoruzI18n::presetNoBirthPlace(locale), QString(), [](const Baptism &b) { return baptismPageNoPlace(b); }}}};
+  });
 }
 
 QString BaptismPageTraits::cellText(const Baptism &b, int column, bool compact) {

@@ -1,4 +1,5 @@
 #include "features/sacraments/baptisms/presentation/providers/baptism_providers.h"
+#include "features/sacraments/presentation/providers/register_form_context_provider.h"
 #include "features/sacraments/presentation/register_list/register_list_notifier_impl.h"
 
 
@@ -65,7 +66,7 @@ const registers::RegisterListDescription<Baptism> &BaptismListTraits::descriptio
         return QStringList{b.baptizedFirstName(), b.baptizedLastName(), b.baptismNumber(), b.birthCertificateNumber()};
       },
       // The query is one trimmed line, so it never spans two of the texts.
-      [](const Baptism &b, const QString &q) { return !q.contains(QLatin1Char('\n')) && b.listSearchText().contains(q); },
+      [](const Baptism &b, const QString &q) { return registers::RegisterListQuery::containsAllWords(b.listSearchText(), q); },
       [](const Baptism &b) -> const ActNumberSortUtils::Key & { return b.listKey(); },
       [](const Baptism &b) -> const QString & { return b.listFingerprint(); },
   };
@@ -124,13 +125,10 @@ QCoro::Task<int> BaptismListTraits::restore(platform::state::ProviderContainer &
 }
 
 QCoro::Task<QString> suggestNextBaptismNumber(platform::state::ProviderContainer &container) {
-  if (isTestEnvironment() || container.read(testModeProvider)) co_return QString();
-  const auto parish = container.read(currentParishProvider);
-  if (!parish || parish->id.isEmpty()) co_return QString();
   auto repo = container.read(baptismScreenRepositoryProvider);
-  auto reading = repo->getAllActNumbers(parish->id);
-  const Result<QStringList> numbers = co_await reading;
-  co_return SacramentNumberUtils::suggestNextNumber(numbers.isSuccess() ? numbers.value() : QStringList());
+  RegisterActNumbers read = [repo](QString parishId) { return repo->getAllActNumbers(parishId); };
+  auto proposing = proposeRegisterActNumber(container, read);
+  co_return co_await proposing;
 }
 
 template class RegisterListNotifier<BaptismListTraits>;

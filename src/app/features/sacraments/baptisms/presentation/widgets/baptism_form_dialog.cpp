@@ -14,6 +14,7 @@
 #include "core/dictation/inline_dictation_button.h"
 #include "core/error/form_error_state.h"
 #include "core/presentation/widgets/app_dialog.h"
+#include "core/presentation/widgets/field_styles.h"
 #include "core/presentation/widgets/modal_route.h"
 #include "core/presentation/widgets/text_editing_controller.h"
 #include "core/presentation/widgets/validated_date_field.h"
@@ -161,9 +162,10 @@ BaptismFormDialog::BaptismFormDialog(platform::state::ProviderContainer &contain
 
   // Szafarz i miejsce chrztu
   QVBoxLayout *s2 = addSection(QStringLiteral("Szafarz i miejsce chrztu"));
-  s2->addWidget(new QLabel(QStringLiteral("Kapłan (parafia)"), this));
+  s2->addWidget(field_styles::floatingLabel(QStringLiteral("Kapłan (parafia)"), this));
   ministerList_ = new QComboBox(this);
   ministerList_->setObjectName(QStringLiteral("ministerList"));
+  field_styles::applyOutlined(ministerList_);
   s2->addWidget(ministerList_);
   ministerHint_ = new QLabel(this);
   ministerHint_->setObjectName(QStringLiteral("ministerHint"));
@@ -178,9 +180,10 @@ BaptismFormDialog::BaptismFormDialog(platform::state::ProviderContainer &contain
        QStringLiteral("priestFullName"));
   connect(ministerList_, QOverload<int>::of(&QComboBox::activated), this,
           [this](int index) { choosePriest(ministerList_->itemData(index).toString()); });
-  s2->addWidget(new QLabel(QStringLiteral("Miejsce chrztu"), this));
+  s2->addWidget(field_styles::floatingLabel(QStringLiteral("Miejsce chrztu"), this));
   placeMode_ = new QComboBox(this);
   placeMode_->setObjectName(QStringLiteral("placeMode"));
+  field_styles::applyOutlined(placeMode_);
   placeMode_->addItem(QStringLiteral("Bieżąca parafia"), kParishPlace);
   placeMode_->addItem(QStringLiteral("Inne"), kOtherPlace);
   s2->addWidget(placeMode_);
@@ -237,9 +240,10 @@ BaptismFormDialog::BaptismFormDialog(platform::state::ProviderContainer &contain
   QVBoxLayout *s3 = addSection(QStringLiteral("Rodzice dziecka"));
   person(s3, {"father", "Imię Ojca", "Nazwisko Ojca", "Wiek Ojca", "Wyznanie Ojca", "Adres Ojca"}, false);
   person(s3, {"mother", "Imię Matki", "Nazwisko Matki", "Wiek Matki", "Wyznanie Matki", "Adres Matki"}, true);
-  s3->addWidget(new QLabel(QStringLiteral("Małżeństwo rodziców"), this));
+  s3->addWidget(field_styles::floatingLabel(QStringLiteral("Małżeństwo rodziców"), this));
   union_ = new QComboBox(this);
   union_->setObjectName(QStringLiteral("parentsConnection"));
+  field_styles::applyOutlined(union_);
   for (auto v : baptismFormUnionOrder()) union_->addItem(parentsConnectionToString(v), int(v));
   s3->addWidget(union_);
   connect(union_, QOverload<int>::of(&QComboBox::activated), this, [this, formState](int index) {
@@ -395,29 +399,33 @@ QCoro::Task<> BaptismFormDialog::complete() {
     }
   } else {
     const QString stored = input_.record->birthPlace().trimmed();
-    if (!parishText_.isEmpty() && !stored.isEmpty() && stored != parishText_) {
+    if (!stored.isEmpty() && stored != parishText_) {
       placeModeValue_ = kOtherPlace;
-    } else if (!parishText_.isEmpty()) {
-      placeModeValue_ = kParishPlace;
-      controller(QStringLiteral("birthPlace"))->setText(parishText_);
-      if (stored.isEmpty()) form.updateBirthPlace(parishText_);
     } else {
-      placeModeValue_ = kOtherPlace;
+      // An entry stored with the parish as its place, or with none as a new one
+      // is without a parish text, opens as the add left it: the parish, nothing asked for.
+      placeModeValue_ = kParishPlace;
+      if (!parishText_.isEmpty()) {
+        controller(QStringLiteral("birthPlace"))->setText(parishText_);
+        if (stored.isEmpty()) form.updateBirthPlace(parishText_);
+      }
     }
   }
   // Minister.
   const auto &minister = form.state().priest;
+  // An edit stored without a minister asks for none, as the add did not.
+  const bool namedMinister = !minister.firstName().trimmed().isEmpty() || !minister.lastName().trimmed().isEmpty();
   if (!priests_.empty()) {
     if (const auto match = MinisterChoice::matchPriest(priests_, minister.firstName(), minister.lastName(), minister.title())) {
       selectedPriestId_ = match->id;
       isOtherPriest_ = false;
     } else if (!isEdit_) {
       takePriest(*MinisterChoice::defaultPriest(priests_));
-    } else {
+    } else if (namedMinister) {
       selectedPriestId_ = MinisterChoice::kOther;
       isOtherPriest_ = true;
     }
-  } else if (isEdit_) {
+  } else if (isEdit_ && namedMinister) {
     selectedPriestId_ = MinisterChoice::kOther;
     isOtherPriest_ = true;
   }
@@ -441,6 +449,7 @@ QCoro::Task<> BaptismFormDialog::complete() {
     }
   }
   completed_ = true;
+  markPristine();
   if (isEdit_ && !input_.record->id().isEmpty()) {
     collaboration_ = std::make_unique<RecordCollaborationSession>(container->read(recordCollaborationProvider),
                                                                   QStringLiteral("baptisms"), input_.record->id());

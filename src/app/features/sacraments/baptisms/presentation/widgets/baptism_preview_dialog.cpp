@@ -119,7 +119,7 @@ QCoro::Task<> BaptismPreviewDialog::show(QWidget *context, platform::state::Prov
        field(QStringLiteral("Data chrztu"), previewDate(b.baptismDate())),
        field(QStringLiteral("Data urodzenia"),
              b.birthDate() ? std::optional<QString>(previewDate(*b.birthDate())) : std::nullopt),
-       field(QStringLiteral("Miejsce urodzenia"), b.birthPlace()),
+       field(QStringLiteral("Miejsce chrztu"), b.birthPlace()),
        field(QStringLiteral("Akt urodzenia (USC)"), b.birthCertificateNumber(), true),
        field(QStringLiteral("Szafarz sakramentu"), ministerText(b)),
        field(QStringLiteral("Związek rodziców"), formatParentsConnection(b.parentsConnection(), b.parentsConnectionOther()))}));

@@ -16,7 +16,8 @@ const registers::RegisterDescription &ConfirmationRegister::description() {
                                      "date_of_confirmation", "birth_date", "birth_place", "place_of_confirmation",
                                      "certificate_number", "given_by", "witness", "witness_origin_parish", "notes"},
                                     {QStringLiteral("certificate_number")});
-    // The back end keeps no book places: its copy says nothing about them.
+    // The book places are sent, but rows sent before the back end took them hold
+    // none there: a received copy keeps the numbers stored on the device.
     const QStringList bookPlaces = {QStringLiteral("book_number"), QStringLiteral("page_number"),
                                     QStringLiteral("entry_number_in_book")};
     registers::addColumnsNamedAlike(r.columns, {"book_number", "page_number", "entry_number_in_book"}, bookPlaces,

@@ -1,4 +1,5 @@
 #include "features/sacraments/confirmations/presentation/providers/confirmation_list_providers.h"
+#include "features/sacraments/presentation/providers/register_form_context_provider.h"
 #include "features/sacraments/presentation/register_list/register_list_notifier_impl.h"
 
 #include "core/providers/repository_providers.h"
@@ -101,13 +102,10 @@ const platform::state::FutureProvider<std::vector<Confirmation>> allConfirmation
     });
 
 QCoro::Task<QString> suggestNextConfirmationNumber(platform::state::ProviderContainer &container) {
-  if (isTestEnvironment() || container.read(testModeProvider)) co_return QString();
-  const auto parish = container.read(currentParishProvider);
-  if (!parish || parish->id.isEmpty()) co_return QString();
   auto repo = container.read(confirmationScreenRepositoryProvider);
-  auto reading = repo->getAllActNumbers(parish->id);
-  const Result<QStringList> numbers = co_await reading;
-  co_return SacramentNumberUtils::suggestNextNumber(numbers.isSuccess() ? numbers.value() : QStringList());
+  RegisterActNumbers read = [repo](QString parishId) { return repo->getAllActNumbers(parishId); };
+  auto proposing = proposeRegisterActNumber(container, read);
+  co_return co_await proposing;
 }
 
 template class RegisterListNotifier<ConfirmationListTraits>;

@@ -13,6 +13,7 @@
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 
 #include "core/presentation/widgets/app_dialog.h"
+#include "core/presentation/widgets/field_styles.h"
 #include "core/registers/ui/record_collaboration.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/sync/sync_schema_mapper.h"
@@ -33,60 +34,33 @@ using ConfirmationFormSection = std::pair<QString, std::vector<ConfirmationFormL
 const QString kConfirmationParishPlace = QStringLiteral("__parish__");
 const QString kConfirmationOtherPlace = QStringLiteral("__other_place__");
 
-std::vector<ConfirmationFormSection> confirmationAddSections() {
+// The one layout of the add and the edit: the same sections, fields, rules and keys.
+// The place of the confirmation follows its section's lines (the choice and the text).
+std::vector<ConfirmationFormSection> confirmationSections() {
   using R = EntryFieldRule;
   return {
       {QStringLiteral("Kandydat"),
        {{{QStringLiteral("firstName"), QStringLiteral("Imię"), R::name}},
         {{QStringLiteral("lastName"), QStringLiteral("Nazwisko"), R::name}},
         {{QStringLiteral("confirmationName"), QStringLiteral("Imię z bierzmowania (Patron)")}},
-        {{QStringLiteral("birthDate"), QStringLiteral("Data urodzenia"), R::date}},
-        {{QStringLiteral("birthPlace"), QStringLiteral("Miejsce urodzenia"), R::none, QStringLiteral("np. Zakopane")}}}},
+        {{QStringLiteral("birthDate"), QStringLiteral("Data urodzenia"), R::date},
+         {QStringLiteral("birthPlace"), QStringLiteral("Miejsce urodzenia"), R::none, QStringLiteral("np. Zakopane")}}}},
+      // The date is what the entry is filed by: a blank one is a field error, never today.
       {QStringLiteral("Bierzmowanie"),
-       {{{QStringLiteral("confirmationDate"), QStringLiteral("Data bierzmowania"), R::requiredDate}},
-        {{QStringLiteral("confirmationPlace"), QStringLiteral("Miejsce bierzmowania"), R::none,
-          QStringLiteral("np. Katedra Wawelska")}}}},
+       {{{QStringLiteral("confirmationDate"), QStringLiteral("Data bierzmowania"), R::requiredDate}}}},
       {QStringLiteral("Dane w księdze"),
        {{{QStringLiteral("certificateNumber"), QStringLiteral("świadectwa"), R::actNumber}},
-        {{QStringLiteral("bookNumber"), QStringLiteral("Numer księgi"), R::none, QStringLiteral("np. 15")}},
-        {{QStringLiteral("pageNumber"), QStringLiteral("Numer strony"), R::none, QStringLiteral("np. 45")}},
-        {{QStringLiteral("entryNumberInBook"), QStringLiteral("Numer wpisu w księdze"), R::none,
+        {{QStringLiteral("bookNumber"), QStringLiteral("Numer księgi"), R::none, QStringLiteral("np. 15")},
+         {QStringLiteral("pageNumber"), QStringLiteral("Numer strony"), R::none, QStringLiteral("np. 45")},
+         {QStringLiteral("entryNumberInBook"), QStringLiteral("Numer wpisu w księdze"), R::none,
           QStringLiteral("np. 123"), QStringLiteral("entryNumber")}}}},
       {QStringLiteral("Biskup udzielający"),
        {{{QStringLiteral("bishopPerforming"), QStringLiteral("Biskup udzielający"), R::name,
-          QStringLiteral("np. Ks. Bp Jan Kowalski")}}}},
+          QStringLiteral("np. bp Jan Kowalski")}}}},
       {QStringLiteral("Świadek"),
        {{{QStringLiteral("witnessName"), QStringLiteral("Imię i nazwisko świadka"), R::name}},
         {{QStringLiteral("witnessOriginParish"), QStringLiteral("Parafia pochodzenia świadka"), R::none,
           QStringLiteral("np. Parafia Św. Marii"), QStringLiteral("witnessParish")}}}},
-      {QStringLiteral("Uwagi"), {{{QStringLiteral("notes"), QStringLiteral("Uwagi"), R::notes}}}},
-  };
-}
-
-// The edit's sections; its place stands apart (the choice and the text field).
-std::vector<ConfirmationFormSection> confirmationEditSections() {
-  using R = EntryFieldRule;
-  return {
-      {QStringLiteral("Dane w księdze"),
-       {{{QStringLiteral("certificateNumber"), QStringLiteral("Numer aktu / świadectwa")}},
-        {{QStringLiteral("bookNumber"), QStringLiteral("Numer księgi")},
-         {QStringLiteral("pageNumber"), QStringLiteral("Numer strony")},
-         {QStringLiteral("entryNumberInBook"), QStringLiteral("Numer wpisu w księdze"), R::none, std::nullopt,
-          QStringLiteral("entryNumber")}}}},
-      {QStringLiteral("Bierzmowany"),
-       {{{QStringLiteral("firstName"), QStringLiteral("Imię bierzmowanego"), R::name}},
-        {{QStringLiteral("lastName"), QStringLiteral("Nazwisko bierzmowanego"), R::name}},
-        {{QStringLiteral("confirmationName"), QStringLiteral("Imię z bierzmowania (Patron)")}},
-        {{QStringLiteral("birthDate"), QStringLiteral("Data urodzenia"), R::date},
-         {QStringLiteral("birthPlace"), QStringLiteral("Miejsce urodzenia")}}}},
-      // The date is what the entry is filed by: a blank one is a field error, never today.
-      {QStringLiteral("Uroczystość"),
-       {{{QStringLiteral("confirmationDate"), QStringLiteral("Data bierzmowania"), R::requiredDate}}}},
-      {QStringLiteral("Świadek"),
-       {{{QStringLiteral("witnessName"), QStringLiteral("Świadek bierzmowania"), R::none, std::nullopt,
-          QStringLiteral("witness")}},
-        {{QStringLiteral("witnessOriginParish"), QStringLiteral("Parafia pochodzenia świadka"), R::none, std::nullopt,
-          QStringLiteral("witnessParish")}}}},
       {QStringLiteral("Uwagi"), {{{QStringLiteral("notes"), QStringLiteral("Uwagi"), R::notes}}}},
   };
 }
@@ -121,31 +95,30 @@ ConfirmationFormDialog::ConfirmationFormDialog(platform::state::ProviderContaine
   dictation_ = new InlineDictationButton(dictation, this);
   dictation_->setObjectName(QStringLiteral("formDictate"));
   formColumn()->addWidget(dictation_);
-  for (const auto &[title, lines] : isEdit() ? confirmationEditSections() : confirmationAddSections()) {
+  for (const auto &[title, lines] : confirmationSections()) {
     QVBoxLayout *section = addSection(title);
     confirmationFormAddLines(fields_, section, lines);
-    if (!isEdit() || title != QStringLiteral("Uroczystość")) continue;
+    if (title != QStringLiteral("Bierzmowanie")) continue;
     // The place: the current parish or another place typed below the choice.
     auto *place = new QWidget(this);
     auto *column = new QVBoxLayout(place);
     column->setContentsMargins(0, 0, 0, 0);
-    auto *label = new QLabel(QStringLiteral("Miejsce bierzmowania"), place);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    column->addWidget(label);
+    column->setSpacing(field_styles::labelGap());
+    column->addWidget(field_styles::floatingLabel(QStringLiteral("Miejsce bierzmowania"), place));
     placeOption_ = new QComboBox(place);
     placeOption_->setObjectName(QStringLiteral("placeOption"));
+    field_styles::applyOutlined(placeOption_);
     placeOption_->addItem(QStringLiteral("Bieżąca parafia"), kConfirmationParishPlace);
     placeOption_->addItem(QStringLiteral("Inne"), kConfirmationOtherPlace);
     column->addWidget(placeOption_);
     placeText_ = fields_.addBare({QStringLiteral("confirmationPlace"), QStringLiteral("Miejsce bierzmowania"),
-                                  EntryFieldRule::none, QStringLiteral("nazwa, adres")});
+                                  EntryFieldRule::none, QStringLiteral("np. Katedra Wawelska")});
     column->addWidget(placeText_);
     section->addWidget(fields_.wrap(place, QStringLiteral("place")));
-    fields_.add(section, {QStringLiteral("bishopPerforming"), QStringLiteral("Biskup / Szafarz udzielający"),
-                          EntryFieldRule::none, std::nullopt, QStringLiteral("givenBy")});
   }
+  connect(placeOption_, &QComboBox::activated, this, [self](int index) {
+    if (self) self->choosePlaceOption(self->placeOption_->itemData(index).toString());
+  });
   formColumn()->addStretch(1);
   auto *scan = new LiquidHoverExpandButton(
       WidgetIcon::scanner, QStringLiteral("Wczytaj ze skanu"),
@@ -172,24 +145,32 @@ ConfirmationFormDialog::ConfirmationFormDialog(platform::state::ProviderContaine
     fields_.setOptional(QStringLiteral("witnessName"), e->witness);
     fields_.setOptional(QStringLiteral("witnessOriginParish"), e->witnessOriginParish);
     fields_.setOptional(QStringLiteral("notes"), e->notes);
-    // The parish's own name is "Bieżąca parafia"; any other place is "Inne".
+    // The parish's own place is "Bieżąca parafia"; any other place is "Inne".
     const QString parishName = parishPlaceName();
     const QString place = fields_.text(QStringLiteral("confirmationPlace"));
     const bool other = parishName.isEmpty() || (!place.isEmpty() && place != parishName);
     if (!other && place.isEmpty()) fields_.setText(QStringLiteral("confirmationPlace"), parishName);
     placeOption_->setCurrentIndex(other ? 1 : 0);
     setOtherPlace(other);
-    connect(placeOption_, &QComboBox::activated, this, [self](int index) {
-      if (self) self->choosePlaceOption(self->placeOption_->itemData(index).toString());
-    });
+  } else {
+    // A new entry takes the parish as its place; without one the place is typed.
+    const QString parishName = parishPlaceName();
+    fields_.setText(QStringLiteral("confirmationPlace"), parishName);
+    placeOption_->setCurrentIndex(parishName.isEmpty() ? 1 : 0);
+    setOtherPlace(parishName.isEmpty());
   }
   platform::state::detach(complete());
 }
 
 QString ConfirmationFormDialog::parishPlaceName() const {
-  if (const auto config = container().read(parishConfigurationProvider)) return config->name().trimmed();
-  if (const auto parish = container().read(currentParishProvider)) return parish->name.trimmed();
-  return {};
+  // One text for the add and the edit, so that an entry stored with it opens again as the parish.
+  QString name;
+  if (const auto parish = container().read(currentParishProvider)) name = parish->name.trimmed();
+  if (name.isEmpty())
+    if (const auto config = container().read(parishConfigurationProvider)) name = config->name().trimmed();
+  if (name.isEmpty()) return {};
+  const QString city = container().read(confirmationParishCityProvider).trimmed();
+  return city.isEmpty() ? name : name + QStringLiteral(", ") + city;
 }
 
 void ConfirmationFormDialog::setOtherPlace(bool on) {
@@ -235,7 +216,6 @@ void ConfirmationFormDialog::applyDictatedFields(const QVariantMap &map) {
     }
     snapshot_ = snap;
   }
-  const bool edit = isEdit();
   auto binder = DictationFormBinder::fromMap(dictated_, map);
   const auto c = [this](const char *key) { return fields_.controller(QString::fromLatin1(key)); };
   const auto list = [](std::initializer_list<const char *> keys) {
@@ -261,38 +241,31 @@ void ConfirmationFormDialog::applyDictatedFields(const QVariantMap &map) {
   bindDictatedNames(binder, map, c("firstName"), c("lastName"), names);
   binder.bindText(c("confirmationName"), QStringLiteral("patron_name"), QStringLiteral("confirmationName"),
                   list({"confirmation_name", "patron"}));
-  binder.bindText(c("witnessName"), QStringLiteral("witness_name"),
-                  edit ? QStringLiteral("witness") : QStringLiteral("witnessName"), list({"witness"}));
+  binder.bindText(c("witnessName"), QStringLiteral("witness_name"), QStringLiteral("witnessName"), list({"witness"}));
   binder.bindText(c("witnessOriginParish"), QStringLiteral("witness_origin_parish"), QStringLiteral("witnessParish"),
                   list({"witness_parish"}));
-  binder.bindText(c("bishopPerforming"), QStringLiteral("bishop_performing"),
-                  edit ? QStringLiteral("givenBy") : QStringLiteral("bishopPerforming"),
+  binder.bindText(c("bishopPerforming"), QStringLiteral("bishop_performing"), QStringLiteral("bishopPerforming"),
                   list({"bishop", "given_by", "priest", "celebrant", "szafarz"}));
   const QStringList placeAlternatives = list({"place_of_confirmation", "place"});
-  if (edit) {
-    // A dictated place is another place: the choice turns to "Inne" and the text field shows.
-    const auto place = binder.extractValue(QStringLiteral("confirmation_place"), placeAlternatives);
-    if (place && !place->trimmed().isEmpty()) {
-      QPointer<ConfirmationFormDialog> self(this);
-      binder.bindCustom(
-          placeAlternatives, QStringLiteral("confirmation_place"),
-          [self](const QString &v) {
-            if (!self) return;
-            self->fields_.setText(QStringLiteral("confirmationPlace"), v);
-            self->placeOption_->setCurrentIndex(1);
-            self->setOtherPlace(true);
-          },
-          fields_.text(QStringLiteral("confirmationPlace")).isEmpty(), std::nullopt, QStringLiteral("place"));
-    }
+  // A dictated place is another place: the choice turns to "Inne" and the text field shows.
+  const auto place = binder.extractValue(QStringLiteral("confirmation_place"), placeAlternatives);
+  if (place && !place->trimmed().isEmpty()) {
+    QPointer<ConfirmationFormDialog> self(this);
+    binder.bindCustom(
+        placeAlternatives, QStringLiteral("confirmation_place"),
+        [self](const QString &v) {
+          if (!self) return;
+          self->fields_.setText(QStringLiteral("confirmationPlace"), v);
+          self->placeOption_->setCurrentIndex(1);
+          self->setOtherPlace(true);
+        },
+        fields_.text(QStringLiteral("confirmationPlace")).isEmpty(), std::nullopt, QStringLiteral("place"));
   }
   binder.bindDate(list({"confirmation_date", "event_date", "date"}), c("confirmationDate"),
                   QStringLiteral("date_of_confirmation"), QStringLiteral("confirmationDate"));
   binder.bindDate(list({"dob", "date_of_birth"}), c("birthDate"), QStringLiteral("birth_date"),
                   QStringLiteral("birthDate"));
   binder.bindText(c("birthPlace"), QStringLiteral("birth_place"), QStringLiteral("birthPlace"), list({"place_of_birth"}));
-  if (!edit)
-    binder.bindText(c("confirmationPlace"), QStringLiteral("confirmation_place"), QStringLiteral("confirmationPlace"),
-                    placeAlternatives);
   binder.bindNotes(list({"comments", "uwagi", "adnotacje"}), c("notes"));
   fields_.showHighlights(dictated_);
   const FieldMergeReport report = binder.finish();
@@ -333,6 +306,7 @@ QCoro::Task<> ConfirmationFormDialog::complete() {
   QPointer<ConfirmationFormDialog> self(this);
   auto &c = container();
   if (isEdit()) {
+    markPristine();
     if (input_.entry->id.isEmpty()) co_return;
     collaboration_ = std::make_unique<RecordCollaborationSession>(c.read(recordCollaborationProvider),
                                                                   QStringLiteral("confirmations"), input_.entry->id);
@@ -340,20 +314,13 @@ QCoro::Task<> ConfirmationFormDialog::complete() {
     co_await starting;
     co_return;
   }
-  if (const auto parish = c.read(currentParishProvider)) {
-    if (fields_.text(QStringLiteral("confirmationPlace")).isEmpty()) {
-      QString place = parish->name;
-      const QString city = c.read(confirmationParishCityProvider);
-      if (!city.isEmpty()) place += QStringLiteral(", ") + city;
-      fields_.setText(QStringLiteral("confirmationPlace"), place);
-    }
-  }
   auto proposing = suggestNextConfirmationNumber(c);
   const QString proposal = co_await proposing;
   if (!self) co_return;
   // A number typed before the proposal arrived stays.
   if (fields_.controller(QStringLiteral("certificateNumber"))->text().isEmpty() && !proposal.isEmpty())
     fields_.setText(QStringLiteral("certificateNumber"), proposal);
+  markPristine();
 }
 
 QString ConfirmationFormDialog::parishForSave() const {

@@ -22,17 +22,18 @@ QString firstCommunionPageDash(const QString &text) { return text.trimmed().isEm
 }  // namespace
 
 const CustomPresets<FirstCommunion> &FirstCommunionPageTraits::presets() {
-  static const CustomPresets<FirstCommunion> p = {
-      {QStringLiteral("thisYear"),
-       {ZizovoruzI18n::presetThisYear(QLocale()), QString(),
-        [](const FirstCommunion &e) {
-          return e.communionDate.date().year() == platform::system::nowUtc().toLocalTime().date().year();
-        }}},
-      {QStringLiteral("hasSchool"),
-       {ZizovoruzI18n::presetHasSchool(QLocale()), QString(),
-        [](const FirstCommunion &e) { return !e.schoolName.value_or(QString()).trimmed().isEmpty(); }}},
-  };
-  return p;
+  return customPresetsFor<FirstCommunion>(QLocale(), [](const QLocale &locale) {
+    return CustomPresets<FirstCommunion>{
+        {QStringLiteral("thisYear"),
+         {ZizovoruzI18n::presetThisYear(locale), QString(),
+          [](const FirstCommunion &e) {
+            return e.communionDate.date().year() == platform::system::nowUtc().toLocalTime().date().year();
+          }}},
+        {QStringLiteral("hasSchool"),
+         {ZizovoruzI18n::presetHasSchool(locale), QString(),
+          [](const FirstCommunion &e) { return !e.schoolName.value_or(QString()).trimmed().isEmpty(); }}},
+    };
+  });
 }
 
 QString FirstCommunionPageTraits::cellText(const FirstCommunion &e, int column, bool compact) {

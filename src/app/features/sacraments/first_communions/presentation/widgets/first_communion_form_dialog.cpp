@@ -140,6 +140,7 @@ QCoro::Task<> FirstCommunionFormDialog::complete() {
   if (!self) co_return;
   if (fields_.controller(QStringLiteral("certificateNumber"))->text().isEmpty() && !proposal.isEmpty())
     fields_.setText(QStringLiteral("certificateNumber"), proposal);
+  markPristine();
 }
 
 std::optional<QString> FirstCommunionFormDialog::checkBeforeSave() {

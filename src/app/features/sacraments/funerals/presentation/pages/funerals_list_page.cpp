@@ -19,10 +19,11 @@ bool funeralPageNoPlace(const Funeral &f) { return f.burialPlace.value_or(QStrin
 }  // namespace
 
 const CustomPresets<Funeral> &FuneralPageTraits::presets() {
-  static const CustomPresets<Funeral> presets = {
-      {QStringLiteral("noBurialPlace"),
-       {ZizovoruzI18n::presetNoBurialPlace(QLocale()), QString(), [](const Funeral &f) { return funeralPageNoPlace(f); }}}};
-  return presets;
+  return customPresetsFor<Funeral>(QLocale(), [](const QLocale &locale) {
+    return CustomPresets<Funeral>{
+        {QStringLiteral("noBurialPlace"),
+         {ZizovoruzI18n::presetNoBurialPlace(locale), QString(), [](const Funeral &f) { return funeralPageNoPlace(f); }}}};
+  });
 }
 
 QString FuneralPageTraits::cellText(const Funeral &f, int column, bool compact) {

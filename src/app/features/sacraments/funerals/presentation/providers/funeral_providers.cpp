@@ -1,4 +1,5 @@
 #include "features/sacraments/funerals/presentation/providers/funeral_providers.h"
+#include "features/sacraments/presentation/providers/register_form_context_provider.h"
 #include "features/sacraments/presentation/register_list/register_list_notifier_impl.h"
 
 
@@ -145,12 +146,10 @@ QCoro::Task<int> FuneralListTraits::restore(platform::state::ProviderContainer &
 }
 
 QCoro::Task<QString> suggestNextFuneralNumber(platform::state::ProviderContainer &container) {
-  const auto parish = container.read(currentParishProvider);
-  if (!parish || parish->id.isEmpty()) co_return QString();
   auto repo = container.read(funeralScreenRepositoryProvider);
-  auto reading = repo->getAllActNumbers(parish->id);
-  const Result<QStringList> numbers = co_await reading;
-  co_return SacramentNumberUtils::suggestNextNumber(numbers.isSuccess() ? numbers.value() : QStringList());
+  RegisterActNumbers read = [repo](QString parishId) { return repo->getAllActNumbers(parishId); };
+  auto proposing = proposeRegisterActNumber(container, read);
+  co_return co_await proposing;
 }
 
 template class RegisterListNotifier<FuneralListTraits>;

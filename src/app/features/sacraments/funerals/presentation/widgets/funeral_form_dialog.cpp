@@ -233,6 +233,7 @@ QCoro::Task<> FuneralFormDialog::complete() {
       controller(QStringLiteral("funeralActNumber"))->setText(suggestion);
   }
   completed_ = true;
+  markPristine();
   if (isEdit_ && !id_.isEmpty()) {
     collaboration_ = std::make_unique<RecordCollaborationSession>(container->read(recordCollaborationProvider),
                                                                   QStringLiteral("funerals"), id_, false);

@@ -372,6 +372,7 @@ QCoro::Task<> MarriageEditDialog::complete() {
       controller(QStringLiteral("certificateNumber"))->setText(suggestion);
   }
   completed_ = true;
+  markPristine();
   if (isEdit_ && !input_.record->id.isEmpty()) {
     collaboration_ = std::make_unique<RecordCollaborationSession>(container->read(recordCollaborationProvider),
                                                                   QStringLiteral("marriages"), input_.record->id, false);
