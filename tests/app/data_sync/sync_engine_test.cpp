@@ -77,10 +77,17 @@ TEST_F(SyncEngineTest, TwoChunksOfATableAreOutAtOnceNeverThree) {
 }
 
 TEST_F(SyncEngineTest, ARecordWithSeveralEntriesIsSentOnceWithTheLastPayloadAndAllAreMarked) {
+  // The writer keeps one pending entry per record; a database written by an
+  // older version may hold several.
   device->savePriest("a", "Nowak");
-  std::vector<Json> batch{device->priestPayload("a"), device->priestPayload("a")};
-  batch[1]["last_name"] = "Kowalski";
-  await(OutboxWriter(device->db).enqueueOutboxBatch(batch, "priests"));
+  const auto copyEntry = [&](const char *id, const char *lastName, qint64 ageSeconds) {
+    device->exec("INSERT INTO sync_outbox (id, table_name, record_id, payload_json, request_id, status, retries, "
+                 "priority, created_at) SELECT ?, table_name, record_id, json_set(payload_json, '$.last_name', ?), ?, "
+                 "status, retries, priority, created_at + ? FROM sync_outbox WHERE record_id = 'a' LIMIT 1",
+                 {QString::fromUtf8(id), QString::fromUtf8(lastName), QString::fromUtf8(id), ageSeconds});
+  };
+  copyEntry("older-copy", "Nowak", 1);
+  copyEntry("newest-copy", "Kowalski", 2);
   EXPECT_EQ(device->number("SELECT COUNT(*) FROM sync_outbox WHERE status = 'queued'"), 3);
   EXPECT_EQ(run(), 1);
   ASSERT_EQ(api->upserts.size(), 1u);
@@ -389,6 +396,93 @@ TEST_F(SyncPullTest, ARemoteDeletionRemovesTheRowOrSoftDeletesItWhenOthersReferT
   awaitVirtual(time, device->engine().synchronizeTables(QStringList{"parish_configurations"}));
   EXPECT_EQ(device->number("SELECT is_deleted FROM parish_configurations WHERE id = 'p2'"), 1);
   EXPECT_TRUE(logs.contains("remote_delete_kept_soft"));
+}
+
+// A change stored and queued as the data sources do: the row's revision
+// raised, a payload of the record's values without revision or time.
+class SyncQueuedChangeTest : public SyncPullTest {
+ protected:
+  void storeAndQueue(const QString &id, const QString &lastName, bool deleted = false) {
+    device->exec("INSERT INTO priests (id, parish_id, first_name, last_name, is_synced, is_deleted, revision, created_at, "
+                 "updated_at) VALUES (?, 'p1', 'Jan', ?, 0, ?, 1, 0, 0) ON CONFLICT (id) DO UPDATE SET "
+                 "last_name = excluded.last_name, is_deleted = excluded.is_deleted, is_synced = 0, revision = revision + 1",
+                 {id, lastName, deleted});
+    await(OutboxWriter(device->db).enqueueOutbox(Json{{"id", id.toStdString()}, {"parish_id", "p1"}, {"first_name", "Jan"},
+                                                      {"last_name", lastName.toStdString()}, {"is_deleted", deleted}},
+                                                 id, "priests", deleted ? "delete" : "upsert"));
+  }
+  QString later(int seconds) { return sync::isoUtcText(platform::system::nowUtc().addSecs(seconds)); }
+};
+
+TEST_F(SyncQueuedChangeTest, AQueuedEditOrDeletionOutranksAnOlderCopyOfTheBackEnd) {
+  api->onUpsert = [](const FakeApi::Call &, int) -> UpsertReport { throw ServerException("offline"); };
+  api->onDelete = [](const QString &, const QStringList &) { throw ServerException("offline"); };
+  storeAndQueue("edited", "Local");
+  storeAndQueue("edited", "Local");  // revision 2
+  storeAndQueue("deleted", "Local");
+  storeAndQueue("deleted", "Local", true);
+  device->exec("UPDATE sync_outbox SET retries = 10");  // kept pending, not sent by the push
+  // The back end's copies: revision 1, written there after the local changes were queued.
+  api->remoteRows["priests"] = {remotePriest("edited", 1, later(30), "Old"), remotePriest("deleted", 1, later(30), "Old")};
+  pull();
+  EXPECT_EQ(lastName("edited"), "Local");
+  EXPECT_EQ(device->number("SELECT is_deleted FROM priests WHERE id = 'deleted'"), 1);
+  EXPECT_FALSE(logs.contains("conflict_remote_wins"));
+  EXPECT_EQ(device->number("SELECT COUNT(*) FROM sync_outbox WHERE status IN ('queued', 'error')"), 2);
+}
+
+TEST_F(SyncQueuedChangeTest, AnImportDuringAnUploadStaysUnsentAndTheUploadsEchoDoesNotRevertIt) {
+  storeAndQueue("a", "Nowak");
+  api->upsertDelayMs = 200;
+  SyncDevice *d = device.get();
+  api->whileInFlight = [d] {
+    // The import writes the record again while its first version is out.
+    d->exec("UPDATE priests SET last_name = 'Import', revision = revision + 1, is_synced = 0 WHERE id = 'a'");
+    await(OutboxWriter(d->db).enqueueOutboxBatch({Json{{"id", "a"}, {"parish_id", "p1"}, {"first_name", "Jan"},
+                                                       {"last_name", "Import"}, {"is_deleted", false}}},
+                                                 "priests"));
+  };
+  run();
+  EXPECT_EQ(synced("a"), 0) << "the row changed since it was sent";
+  EXPECT_EQ(device->number("SELECT COUNT(*) FROM sync_outbox WHERE record_id = 'a' AND status IN ('queued', 'error')"), 1);
+  // The first upload comes back: revision 1, stamped by the back end after the import.
+  api->upsertDelayMs = 0;
+  api->onUpsert = [](const FakeApi::Call &, int) -> UpsertReport { throw ServerException("offline"); };
+  device->exec("UPDATE sync_outbox SET retries = 10");
+  api->remoteRows["priests"] = {remotePriest("a", 1, later(5), "Nowak")};
+  pull();
+  EXPECT_EQ(lastName("a"), "Import");
+  api->onUpsert = {};
+  device->exec("UPDATE sync_outbox SET retries = 0");
+  run();
+  EXPECT_EQ(api->upserts.back().rows[0]["last_name"], "Import");
+  EXPECT_EQ(api->upserts.back().rows[0]["revision"], 2);
+  EXPECT_EQ(synced("a"), 1);
+}
+
+TEST_F(SyncQueuedChangeTest, APendingChangeWithoutItsOwnTimeIsPlacedByItsQueueTimeToTheMillisecond) {
+  api->onUpsert = [](const FakeApi::Call &, int) -> UpsertReport { throw ServerException("offline"); };
+  struct Case {
+    const char *id;
+    const char *queuedAt;
+    const char *remoteAt;
+    const char *kept;
+  };
+  const std::vector<Case> cases = {
+      {"queued-later", "2026-01-15T10:00:00.800Z", "2026-01-15T10:00:00.500Z", "Local"},
+      {"remote-later", "2026-01-15T10:00:00.300Z", "2026-01-15T10:00:00.500Z", "Remote"},
+  };
+  std::vector<Json> remote;
+  for (const auto &c : cases) {
+    storeAndQueue(c.id, "Local");  // revision 1, as the remote copy
+    device->exec("UPDATE sync_outbox SET payload_json = json_set(payload_json, '$._queued_at', ?), retries = 10, "
+                 "created_at = ? WHERE record_id = ?",
+                 {QString::fromUtf8(c.queuedAt), qint64(1768471200), QString::fromUtf8(c.id)});
+    remote.push_back(remotePriest(c.id, 1, c.remoteAt, "Remote"));
+  }
+  api->remoteRows["priests"] = remote;
+  pull();
+  for (const auto &c : cases) EXPECT_EQ(lastName(c.id), c.kept) << c.id;
 }
 
 TEST_F(SyncPullTest, AChildPulledBeforeItsParentIsStoredInTheSameRunAndTheMarkWaitsForIt) {

@@ -356,6 +356,10 @@ void engineApplyRow(sql::Connection &c, const sql::TableInfo &info, const Json &
           // remote one still counts as the later one when it is.
           const auto remoteTime = sync::rowChangeTime(row);
           std::optional<QDateTime> localTime = sync::pendingChangeTime(payload);
+          // A payload without a time of its own (a priest's) is placed by the
+          // moment it was queued, to the millisecond; the entry's created_at
+          // keeps whole seconds only.
+          if (!localTime) localTime = sync::changeTimeOf(payload, "_queued_at");
           if (!localTime && entry.at(3).isInteger()) localTime = sql::fromStoredSeconds(entry.at(3).integer());
           remoteWins = remoteTime && (!localTime || sync::isLaterChange(*remoteTime, *localTime));
         }
@@ -841,16 +845,23 @@ QCoro::Task<qint64> ImprovedSyncService::markDelivered(QString table, std::vecto
                                                        QString parishId) {
   auto database = live()->read(appDatabaseProvider);
   const auto *info = sync::syncedTableInfo(table);
-  // The payload that went out per record: the revision it carried guards the local mark.
+  // The payload that went out per record: the revision and deletion state it
+  // carried guard the local mark (a deletion made meanwhile keeps the row's
+  // revision and must not be marked delivered).
   QHash<QString, std::optional<qint64>> sentRevision;
+  QHash<QString, std::optional<bool>> sentDeleted;
   for (const auto &e : marked) {
     const auto payload = engineParseObject(e.payloadJson);
     std::optional<qint64> rev;
     if (payload && payload->contains("revision") && (*payload)["revision"].is_number_integer())
       rev = (*payload)["revision"].get<qint64>();
+    std::optional<bool> gone;
+    if (payload && payload->contains("is_deleted")) gone = engineTruthy((*payload)["is_deleted"]);
     sentRevision[e.recordId] = rev;  // the last entry of a record is the one sent
+    sentDeleted[e.recordId] = gone;
   }
-  auto job = database->run<qint64>([table, marked, delivered, refused, parishId, info, sentRevision](sql::Connection &c) {
+  auto job = database->run<qint64>([table, marked, delivered, refused, parishId, info, sentRevision,
+                                    sentDeleted](sql::Connection &c) {
     qint64 localMarked = 0;
     c.execute(QStringLiteral("BEGIN;"));
     try {
@@ -886,6 +897,11 @@ QCoro::Task<qint64> ImprovedSyncService::markDelivered(QString table, std::vecto
           if (rev && info->column(QStringLiteral("revision"))) {
             statement += QStringLiteral(" AND revision = ?");
             args.emplace_back(*rev);
+          }
+          const auto gone = sentDeleted.value(id);
+          if (gone && info->column(QStringLiteral("is_deleted"))) {
+            statement += QStringLiteral(" AND is_deleted = ?");
+            args.emplace_back(*gone);
           }
           localMarked += c.execute(statement, args);
         }
