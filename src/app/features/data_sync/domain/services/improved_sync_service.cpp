@@ -605,6 +605,18 @@ void ImprovedSyncService::installWakeUp() {
   OutboxWriter::onEnqueued() = [weak] {
     if (auto self = weak.lock()) self->debounceProcessOutbox();
   };
+  OutboxWriter::onFetchRequested() = [weak](const QStringList &tables) {
+    auto self = weak.lock();
+    if (!self || self->ended()) return;
+    platform::state::detach([](std::shared_ptr<ImprovedSyncService> engine, QStringList names) -> QCoro::Task<> {
+      try {
+        auto syncing = engine->synchronizeTables(names);
+        co_await syncing;
+      } catch (...) {
+        // The next run fetches them.
+      }
+    }(self, tables));
+  };
 }
 
 void ImprovedSyncService::logSync(const QString &line) {
