@@ -5,6 +5,7 @@
 
 #include "app/data_sync/sync_fixture.h"
 #include "features/data_sync/domain/services/supabase_postgrest_api.h"
+#include "features/data_sync/domain/services/sync_tables.h"
 #include "platform/backend/client_fixture.h"
 #include "platform/backend/session_storage.h"
 
@@ -190,6 +191,66 @@ TEST_F(SyncDevicesTest, FaultsOfTheBackEndEndInTheSameRowsEverywhere) {
   // Every failed attempt waited as the back-off says, only not in real time.
   ASSERT_FALSE(waits.asked.empty());
   for (const qint64 ms : waits.asked) EXPECT_TRUE((ms >= 500 && ms < 625) || (ms >= 2000 && ms < 2500)) << ms;
+}
+
+TEST_F(SyncDevicesTest, AFuneralReachesTheOtherDeviceThoughTheBackEndKeepsNoPriestTitle) {
+  ASSERT_TRUE(sync(*a).success);
+  ASSERT_TRUE(sync(*b).success);
+  a->exec("INSERT INTO funerals (id, parish_id, funeral_act_number, deceased_first_name, deceased_last_name, birth_date, "
+          "birth_place, death_place, cause_of_death, priest_title, diocese, death_date, funeral_date, is_synced, revision, "
+          "created_at, updated_at) VALUES ('fu1', 'p1', 'F/1/2026', 'Jan', 'Nowak', 0, 'Toruń', 'Toruń', '', 'ks. kan.', "
+          "'toruńska', 1768000000, 1768100000, 0, 1, 1768100000, 1768100000)");
+  // The funeral register's payload: the title is among its keys, the REST layer leaves it out.
+  await(OutboxWriter(a->db).enqueueOutbox(
+      Json{{"id", "fu1"}, {"parish_id", "p1"}, {"funeral_act_number", "F/1/2026"}, {"deceased_first_name", "Jan"},
+           {"deceased_last_name", "Nowak"}, {"birth_date", "1970-01-01T00:00:00.000Z"}, {"birth_place", "Toruń"},
+           {"death_place", "Toruń"}, {"cause_of_death", ""}, {"priest_title", "ks. kan."}, {"diocese", "toruńska"},
+           {"death_date", "2026-01-09T23:06:40.000Z"}, {"funeral_date", "2026-01-11T02:53:20.000Z"},
+           {"is_deleted", false}},
+      "fu1", "funerals"));
+  ASSERT_TRUE(sync(*a).success);
+  ASSERT_EQ(a->number("SELECT is_synced FROM funerals WHERE id = 'fu1'"), 1);
+  LogCapture logs;
+  ASSERT_TRUE(sync(*b).success);
+  EXPECT_FALSE(logs.contains("pull_row_skipped"));
+  EXPECT_EQ(b->text("SELECT deceased_first_name || '|' || funeral_act_number || '|' || priest_title || '|' || revision "
+                    "FROM funerals WHERE id = 'fu1'"),
+            "Jan|F/1/2026||1");
+}
+
+TEST_F(SyncDevicesTest, ADeletionSentWithFullRowsInOneChunkKeepsTheServersValues) {
+  ASSERT_TRUE(sync(*a).success);
+  backend().sql("INSERT INTO public.priests (id, parish_id, first_name, last_name, title) VALUES "
+                "('gone', 'p1', 'Adam', 'Stary', 'ks.')");
+  backend().sql("INSERT INTO public.marriages (id, parish_id, husband_first_name, wife_first_name, notes, marriage_date) "
+                "VALUES ('mg', 'p1', 'Jan', 'Anna', 'uwagi', '2020-06-20T12:00:00Z')");
+  a->savePriest("kept", "Nowy");
+  // The registers' deletion payload: the record's id and parish and the mark.
+  const OutboxWriter outbox(a->db);
+  for (const char *table : {"priests", "marriages"}) {
+    const char *id = QString::fromLatin1(table) == "priests" ? "gone" : "mg";
+    await(outbox.enqueueOutbox(Json{{"id", id}, {"parish_id", "p1"}, {"is_deleted", true},
+                                    {"updated_at", sync::isoUtcText(platform::system::nowUtc()).toStdString()}},
+                               id, table, "delete"));
+  }
+  await(outbox.enqueueOutbox(Json{{"id", "mk"}, {"parish_id", "p1"}, {"husband_first_name", "Piotr"},
+                                  {"wife_first_name", "Ewa"}, {"is_deleted", false}},
+                             "mk", "marriages"));
+  ASSERT_TRUE(sync(*a).success);
+  const Json gone = backend().sql("SELECT is_deleted, first_name, last_name, title FROM public.priests WHERE id = 'gone'")[0];
+  EXPECT_EQ(gone["is_deleted"], true);
+  EXPECT_EQ(gone["first_name"], "Adam");
+  EXPECT_EQ(gone["last_name"], "Stary");
+  EXPECT_EQ(gone["title"], "ks.");
+  EXPECT_EQ(backend().sql("SELECT last_name FROM public.priests WHERE id = 'kept'")[0]["last_name"], "Nowy");
+  const Json mg = backend().sql("SELECT is_deleted, notes, husband_first_name, "
+                                "to_char(marriage_date AT TIME ZONE 'UTC', 'YYYY-MM-DD') AS d FROM public.marriages "
+                                "WHERE id = 'mg'")[0];
+  EXPECT_EQ(mg["is_deleted"], true);
+  EXPECT_EQ(mg["notes"], "uwagi");
+  EXPECT_EQ(mg["husband_first_name"], "Jan");
+  EXPECT_EQ(mg["d"], "2020-06-20") << "the date of marriage is not the time of deletion";
+  EXPECT_EQ(backend().sql("SELECT husband_first_name FROM public.marriages WHERE id = 'mk'")[0]["husband_first_name"], "Piotr");
 }
 
 TEST_F(SyncDevicesTest, AnExpiredAccessTokenDuringASyncIsRefreshedAndTheRunGoesOn) {
