@@ -153,8 +153,8 @@ TEST_F(ConfirmationLocalStoreTest, BulkDeleteQueuesEveryIdWithoutAudit) {
   await(store_->addConfirmation(sampleConfirmation("c3", "3/2024")));
   const auto auditsBefore = audits().size();
 
-  await(store_->deleteMultipleConfirmations({}));
-  await(store_->deleteMultipleConfirmations({"c1", "c3", "ghost"}));
+  await(store_->deleteMultipleConfirmations("p1", {}));
+  await(store_->deleteMultipleConfirmations("p1", {"c1", "c3", "ghost"}));
 
   EXPECT_EQ(rows("SELECT id FROM confirmations WHERE is_deleted = 1 ORDER BY id"),
             (std::vector<QStringList>{{"c1"}, {"c3"}}));
@@ -219,7 +219,7 @@ TEST_F(ConfirmationLocalStoreTest, ReadsFailWithTheirMessagesOnAClosedDatabase) 
     EXPECT_TRUE(e.message().startsWith("Błąd usuwania bierzmowania: "));
   }
   try {
-    await(store_->deleteMultipleConfirmations({"c1"}));
+    await(store_->deleteMultipleConfirmations("p1", {"c1"}));
     FAIL() << "bulk delete succeeded";
   } catch (const CacheException &e) {
     EXPECT_TRUE(e.message().startsWith("Błąd masowego usuwania bierzmowań: "));

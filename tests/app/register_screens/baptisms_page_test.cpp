@@ -118,7 +118,7 @@ class BaptismsPageTest : public ::testing::Test {
     };
     container = std::make_unique<ProviderContainer>(std::vector<platform::state::Override>{
         baptismScreenRepositoryProvider.overrideWithValue(std::static_pointer_cast<BaptismRepository>(r)),
-        baptismRestoreProvider.overrideWithValue(BaptismRestore([r](QStringList ids) { return r->restore(ids); })),
+        baptismRestoreProvider.overrideWithValue(BaptismRestore([r](QString, QStringList ids) { return r->restore(ids); })),
         activeParishIdProvider.overrideWithValue(std::optional<QString>(QStringLiteral("p1"))),
         currentParishProvider.overrideWithValue(
             std::optional<CurrentParishInfo>(CurrentParishInfo{"p1", "Parafia św. Anny", std::nullopt, std::nullopt})),

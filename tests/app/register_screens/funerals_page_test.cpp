@@ -165,7 +165,7 @@ class FakeFuneralRepository : public FuneralRepository {
     emitChange();
     co_return Unit{};
   }
-  QCoro::Task<Result<Unit>> deleteMultipleFunerals(QStringList ids) override {
+  QCoro::Task<Result<Unit>> deleteMultipleFunerals(QString, QStringList ids) override {
     log << "deleteMany " + ids.join(",");
     for (const auto &id : ids)
       if (rows.count(id)) rows[id].deleted = true;
@@ -265,7 +265,7 @@ class FuneralsPageTest : public ::testing::Test {
     std::function<QString()> nextId = [this] { return QStringLiteral("00000000-0000-4000-8000-%1").arg(++uuids, 12, 10, QLatin1Char('0')); };
     container = std::make_unique<ProviderContainer>(std::vector<platform::state::Override>{
         funeralScreenRepositoryProvider.overrideWithValue(std::static_pointer_cast<FuneralRepository>(r)),
-        funeralRestoreProvider.overrideWithValue(FuneralRestore([r](QStringList ids) { return r->restore(ids); })),
+        funeralRestoreProvider.overrideWithValue(FuneralRestore([r](QString, QStringList ids) { return r->restore(ids); })),
         funeralPageBeforeProvider.overrideWithValue(FuneralPageBefore(
             [](QString, QDateTime) -> QCoro::Task<std::vector<Funeral>> { co_return std::vector<Funeral>{}; })),
         activeParishIdProvider.overrideWithValue(std::optional<QString>(QStringLiteral("p1"))),

@@ -122,7 +122,7 @@ class MarriagesPageTest : public ::testing::Test {
     };
     container = std::make_unique<ProviderContainer>(std::vector<platform::state::Override>{
         marriageScreenRepositoryProvider.overrideWithValue(std::static_pointer_cast<MarriageRepository>(r)),
-        marriageRestoreProvider.overrideWithValue(MarriageRestore([r](QStringList ids) { return r->restore(ids); })),
+        marriageRestoreProvider.overrideWithValue(MarriageRestore([r](QString, QStringList ids) { return r->restore(ids); })),
         marriagesBeforeProvider.overrideWithValue(
             MarriagesBefore([r](QString p, QDateTime at, int limit) { return r->before(p, at, limit); })),
         activeParishIdProvider.overrideWithValue(std::optional<QString>(QStringLiteral("p1"))),
