@@ -510,7 +510,7 @@ TEST_F(BaptismsPageTest, AnEmptyParishIdentifierIsLoadedAsGivenNotRefused) {
   EXPECT_EQ(repo->watchedParish, QString());
 }
 
-TEST_F(BaptismsPageTest, CsvExportAndTemplate) {
+TEST_F(BaptismsPageTest, CsvExportTemplateAndImportWithSummary) {
   dialogs.savePath = dir.path() + "/out.csv";
   st::await(page->onDataMenu(RecordsDataMenuAction::exportCsv));
   QFile out(dialogs.savePath);
@@ -527,7 +527,28 @@ TEST_F(BaptismsPageTest, CsvExportAndTemplate) {
   EXPECT_EQ(dialogs.saved.back(), "szablon_importu_chrzty");
   EXPECT_EQ(page->feedbackLine(), QStringLiteral("Wyeksportowano szablon chrztów do: ") + dialogs.savePath);
 
-  // The import, its summary and its undo run over the real store: register_import_pages_test.cpp.
+  // A spreadsheet's file: one new entry and one that matches "3/<year>" by number.
+  const QString file = dir.path() + "/import.csv";
+  QFile in(file);
+  ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+  in.write(QByteArray("\xEF\xBB\xBF") +
+           QStringLiteral("Numer Chrztu;Imię Ochrzczonego;Nazwisko Ochrzczonego;Data Chrztu;Zesynchronizowane\r\n"
+                          "9/%1;Łucja;Żak;01.02.%1;1\r\n3/%1;Nowe;Imię;01.03.%1;1\r\n")
+               .arg(currentYear())
+               .toUtf8());
+  in.close();
+  dialogs.openPath = file;
+  platform::state::detach(page->onDataMenu(RecordsDataMenuAction::importCsv));
+  // The summary offers to overwrite the duplicate.
+  auto *overwrite = waitFor<QAbstractButton>("importOverwrite");
+  ASSERT_NE(overwrite, nullptr) << "the import summary";
+  overwrite->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 4; }));
+  ASSERT_TRUE(st::processEventsUntil([&] { return repo->rows["a"].fields.baptizedLastName == "Imię"; }));
+  EXPECT_EQ(container->read(commandHistoryProvider).undoLabel(), QStringLiteral("Cofnij import chrztów (2 rekordów)"));
+  for (const auto &b : page->shownRows()) EXPECT_FALSE(b.isSynced()) << "the file's synchronised column is ignored";
+
+  // Its undo and redo run over the real store: register_import_pages_test.cpp.
 }
 
 TEST_F(BaptismsPageTest, AFileThatIsNotTextIsRefusedAndNothingIsStored) {

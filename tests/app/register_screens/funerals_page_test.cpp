@@ -576,7 +576,7 @@ TEST_F(FuneralsPageTest, BulkDeleteAsksWithTheCountAndItsUndoBringsTheEntriesBac
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 3; }));
 }
 
-TEST_F(FuneralsPageTest, CsvExportAndImportRoundTripWithSummaryAndUndo) {
+TEST_F(FuneralsPageTest, CsvExportAndImportRoundTripWithSummary) {
   // A preset narrows the table, not the export.
   page->setPreset("noBurialPlace");
   dialogs.savePath = dir.path() + "/out.csv";
@@ -614,16 +614,7 @@ TEST_F(FuneralsPageTest, CsvExportAndImportRoundTripWithSummaryAndUndo) {
   }, 8000));
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 4; }, 5000)) << repo->log.join(" | ").toStdString();
   EXPECT_EQ(container->read(commandHistoryProvider).undoLabel(), QString::fromUtf8("Cofnij import pogrzebów (3 rekordów)"));
-  QString newId;
-  for (const auto &f : page->shownRows())
-    if (f.deceasedLastName == "Nowak") newId = f.id;
-  ASSERT_FALSE(newId.isEmpty());
-  st::await(container->notifier(commandHistoryProvider).undo());
-  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 3; }));
-  EXPECT_FALSE(repo->isLive(newId)) << "the entry the import added is removed";
-  EXPECT_TRUE(repo->isLive("a") && repo->isLive("b") && repo->isLive("c")) << "what existed before stays";
-  st::await(container->notifier(commandHistoryProvider).redo());
-  ASSERT_TRUE(st::processEventsUntil([&] { return repo->isLive(newId); })) << "the redo brings it back";
+  // Its undo and redo run over the real store: register_import_pages_test.cpp.
 }
 
 namespace {

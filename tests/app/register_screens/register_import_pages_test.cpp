@@ -29,10 +29,22 @@
 #include "features/sacraments/baptisms/data/repositories/baptism_repository_impl.h"
 #include "features/sacraments/baptisms/presentation/pages/baptisms_list_page.h"
 #include "features/sacraments/baptisms/presentation/providers/baptism_providers.h"
+#include "features/sacraments/funerals/data/datasources/funeral_local_datasource.h"
+#include "features/sacraments/funerals/data/datasources/funeral_remote_datasource.h"
+#include "features/sacraments/funerals/data/repositories/funeral_repository_impl.h"
+#include "features/sacraments/funerals/presentation/pages/funerals_list_page.h"
+#include "features/sacraments/funerals/presentation/providers/funeral_providers.h"
+#include "features/sacraments/marriages/data/datasources/marriage_local_datasource_impl.h"
+#include "features/sacraments/marriages/data/datasources/marriage_remote_datasource.h"
+#include "features/sacraments/marriages/data/repositories/marriage_repository_impl.h"
+#include "features/sacraments/marriages/presentation/pages/marriages_list_page.h"
+#include "features/sacraments/marriages/presentation/providers/marriage_providers.h"
 #include "features/sacraments/presentation/providers/register_form_context_provider.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
 #include "register_screens_fixture.h"
+#include "app/funeral_data/funeral_test_data.h"
+#include "app/marriage_data/marriage_fixture.h"
 
 using namespace sarvel;
 namespace st = sarvel::test;
@@ -55,45 +67,147 @@ class ImportPageDialogs : public FileDialogs {
   QCoro::Task<std::optional<QString>> pickSavePath(QString, QString, QStringList) override { co_return std::nullopt; }
 };
 
-// A back end that takes everything and keeps the deletions it was sent.
-class RecordingBaptismRemote : public BaptismRemoteDatasource {
+// A back end that takes everything and keeps the bulk deletions it was sent.
+template <typename Base, typename Entity>
+class RecordingRemote : public Base {
  public:
   QStringList deleted;
-  platform::state::StreamController<std::vector<Baptism>> stream;
-  QCoro::Task<std::vector<Baptism>> fetchBaptisms(QString) override { co_return std::vector<Baptism>{}; }
-  platform::state::Stream<std::vector<Baptism>> watchBaptisms(QString) override { return stream.stream(); }
-  QCoro::Task<> deleteBaptism(QString id) override {
-    deleted << id;
-    co_return;
-  }
-  QCoro::Task<> deleteMultipleBaptisms(QStringList ids) override {
+  platform::state::StreamController<std::vector<Entity>> stream;
+  QCoro::Task<std::vector<Entity>> fetchAll() { co_return std::vector<Entity>{}; }
+  QCoro::Task<> none() { co_return; }
+  QCoro::Task<> deleteMany(QStringList ids) {
     deleted << ids;
     co_return;
   }
-  QCoro::Task<> addMultipleBaptisms(std::vector<Baptism>) override { co_return; }
 };
 
-class BaptismImportPageTest : public ::testing::Test {
+class BaptismRemote : public RecordingRemote<BaptismRemoteDatasource, Baptism> {
+ public:
+  QCoro::Task<std::vector<Baptism>> fetchBaptisms(QString) override { return fetchAll(); }
+  platform::state::Stream<std::vector<Baptism>> watchBaptisms(QString) override { return stream.stream(); }
+  QCoro::Task<> deleteBaptism(QString) override { return none(); }
+  QCoro::Task<> deleteMultipleBaptisms(QStringList ids) override { return deleteMany(std::move(ids)); }
+  QCoro::Task<> addMultipleBaptisms(std::vector<Baptism>) override { return none(); }
+};
+
+class FuneralRemote : public RecordingRemote<FuneralRemoteDatasource, Funeral> {
+ public:
+  QCoro::Task<std::vector<Funeral>> fetchFunerals(QString) override { return fetchAll(); }
+  platform::state::Stream<std::vector<Funeral>> watchFunerals(QString) override { return stream.stream(); }
+  QCoro::Task<> upsertFuneral(Funeral) override { return none(); }
+  QCoro::Task<> deleteFuneral(QString, QString) override { return none(); }
+  QCoro::Task<> addMultipleFunerals(std::vector<Funeral>) override { return none(); }
+  QCoro::Task<> deleteMultipleFunerals(QStringList ids) override { return deleteMany(std::move(ids)); }
+};
+
+class MarriageRemote : public RecordingRemote<MarriageRemoteDatasource, Marriage> {
+ public:
+  QCoro::Task<std::vector<Marriage>> fetchMarriages(QString) override { return fetchAll(); }
+  platform::state::Stream<std::vector<Marriage>> watchMarriages(QString) override { return stream.stream(); }
+  QCoro::Task<> addMarriage(Marriage) override { return none(); }
+  QCoro::Task<> updateMarriage(Marriage) override { return none(); }
+  QCoro::Task<> deleteMarriage(QString, QString) override { return none(); }
+  QCoro::Task<> addMultipleMarriages(std::vector<Marriage>) override { return none(); }
+  QCoro::Task<> deleteMultipleMarriages(QStringList ids) override { return deleteMany(std::move(ids)); }
+};
+
+// One register on the list template: its page and data layer, a record of it
+// and the file rows of the shared scenario in its own columns.
+struct BaptismImportKind {
+  using Page = BaptismsListPage;
+  using Local = BaptismLocalDatasourceImpl;
+  using Remote = BaptismRemote;
+  using Repository = BaptismRepositoryImpl;
+  static constexpr const char *table = "baptisms", *name = "baptized_last_name";
+  static void seed(Local &local, const QString &id, const QString &parish, const QString &number, const QString &last) {
+    BaptismFields f = st::screenBaptismFields(id, parish, number);
+    f.baptizedLastName = last;
+    st::await(local.addBaptism(Baptism(f)));
+  }
+  static QCoro::Task<> remove(Local &local, QString id) { return local.deleteBaptism(std::move(id)); }
+  // Each row: id, parish, act number, last name; the date is fixed.
+  static QString file(const QList<QStringList> &rows, int y) {
+    QString out = QStringLiteral("ID;ID Parafii;Numer Chrztu;Imię Ochrzczonego;Nazwisko Ochrzczonego;Data Chrztu\r\n");
+    for (const auto &r : rows) out += QStringLiteral("%1;%2;%3;Anna;%4;01.02.%5\r\n").arg(r[0], r[1], r[2], r[3]).arg(y);
+    return out;
+  }
+  static platform::state::Override repositoryOverride(const std::shared_ptr<Repository> &r) {
+    return baptismScreenRepositoryProvider.overrideWithValue(std::static_pointer_cast<BaptismRepository>(r));
+  }
+  static void closeFeed() { BaptismRepositoryImpl::closeLiveSubscription(); }
+  static QString importLabel(int n) { return BaptismListTraits::importLabel(n); }
+};
+
+struct FuneralImportKind {
+  using Page = FuneralsListPage;
+  using Local = FuneralLocalDatasourceImpl;
+  using Remote = FuneralRemote;
+  using Repository = FuneralRepositoryImpl;
+  static constexpr const char *table = "funerals", *name = "deceased_last_name";
+  static void seed(Local &local, const QString &id, const QString &parish, const QString &number, const QString &last) {
+    Funeral f = st::sampleFuneral(id, parish, number);
+    f.deceasedLastName = last;
+    st::await(local.addFuneral(f));
+  }
+  static QCoro::Task<> remove(Local &local, QString id) { return local.deleteFuneral(std::move(id)); }
+  static QString file(const QList<QStringList> &rows, int y) {
+    QString out = QStringLiteral("ID;ID Parafii;Numer Aktu;Imię Zmarłego;Nazwisko Zmarłego;Data Śmierci;Data Pogrzebu\r\n");
+    for (const auto &r : rows)
+      out += QStringLiteral("%1;%2;%3;Anna;%4;01.02.%5;05.02.%5\r\n").arg(r[0], r[1], r[2], r[3]).arg(y);
+    return out;
+  }
+  static platform::state::Override repositoryOverride(const std::shared_ptr<Repository> &r) {
+    return funeralScreenRepositoryProvider.overrideWithValue(std::static_pointer_cast<FuneralRepository>(r));
+  }
+  static void closeFeed() { FuneralRepositoryImpl::closeRealtimeSubscription(); }
+  static QString importLabel(int n) { return FuneralListTraits::importLabel(n); }
+};
+
+struct MarriageImportKind {
+  using Page = MarriagesListPage;
+  using Local = MarriageLocalDatasourceImpl;
+  using Remote = MarriageRemote;
+  using Repository = MarriageRepositoryImpl;
+  static constexpr const char *table = "marriages", *name = "husband_last_name";
+  static void seed(Local &local, const QString &id, const QString &parish, const QString &number, const QString &last) {
+    Marriage m = st::fullMarriage(id, parish, number);
+    m.husbandLastName = last;
+    st::await(local.addMarriage(m));
+  }
+  static QCoro::Task<> remove(Local &local, QString id) { return local.deleteMarriage(std::move(id)); }
+  static QString file(const QList<QStringList> &rows, int y) {
+    QString out = QStringLiteral("ID;ID Parafii;Imię Męża;Nazwisko Męża;Imię Żony;Nazwisko Żony;Data Ślubu;Numer Aktu\r\n");
+    for (const auto &r : rows)
+      out += QStringLiteral("%1;%2;Jan;%4;Anna;Kot;01.02.%5;%3\r\n").arg(r[0], r[1], r[2], r[3]).arg(y);
+    return out;
+  }
+  static platform::state::Override repositoryOverride(const std::shared_ptr<Repository> &r) {
+    return marriageScreenRepositoryProvider.overrideWithValue(std::static_pointer_cast<MarriageRepository>(r));
+  }
+  static void closeFeed() { MarriageRepositoryImpl::cancelLiveSubscription(); }
+  static QString importLabel(int n) { return MarriageListTraits::importLabel(n); }
+};
+
+template <typename Kind>
+class ImportPageTest : public ::testing::Test {
  protected:
   ScopedTestEnvironmentOverride realPage{false};
   st::LocalDatabase local;
-  std::shared_ptr<BaptismLocalDatasourceImpl> source = std::make_shared<BaptismLocalDatasourceImpl>(local.db);
-  std::shared_ptr<RecordingBaptismRemote> remote = std::make_shared<RecordingBaptismRemote>();
-  std::shared_ptr<BaptismRepositoryImpl> repository = std::make_shared<BaptismRepositoryImpl>(source, remote);
+  std::shared_ptr<typename Kind::Local> source = std::make_shared<typename Kind::Local>(local.db);
+  std::shared_ptr<typename Kind::Remote> remote = std::make_shared<typename Kind::Remote>();
+  std::shared_ptr<typename Kind::Repository> repository = std::make_shared<typename Kind::Repository>(source, remote);
   ImportPageDialogs dialogs;
   st::TempDir dir;
   std::unique_ptr<ProviderContainer> container;
   QWidget window;
-  BaptismsListPage *page = nullptr;
+  typename Kind::Page *page = nullptr;
 
   void seed(const QString &id, const QString &parish, const QString &number, const QString &lastName) {
-    BaptismFields f = st::screenBaptismFields(id, parish, number);
-    f.baptizedLastName = lastName;
-    st::await(source->addBaptism(Baptism(f)));
+    Kind::seed(*source, id, parish, number, lastName);
   }
 
   void SetUp() override {
-    BaptismRepositoryImpl::closeLiveSubscription();
+    Kind::closeFeed();
     QLocale::setDefault(QLocale(QLocale::Polish));
     FileDialogs::setInstance(&dialogs);
     const int y = importPageYear();
@@ -105,7 +219,7 @@ class BaptismImportPageTest : public ::testing::Test {
     };
     container = std::make_unique<ProviderContainer>(std::vector<platform::state::Override>{
         appDatabaseProvider.overrideWithValue(local.db),
-        baptismScreenRepositoryProvider.overrideWithValue(std::static_pointer_cast<BaptismRepository>(repository)),
+        Kind::repositoryOverride(repository),
         activeParishIdProvider.overrideWithValue(std::optional<QString>(QStringLiteral("p1"))),
         currentParishProvider.overrideWithValue(
             std::optional<CurrentParishInfo>(CurrentParishInfo{"p1", "Parafia św. Anny", std::nullopt, std::nullopt})),
@@ -120,7 +234,7 @@ class BaptismImportPageTest : public ::testing::Test {
     });
     ProviderContainer::setGlobal(container.get());
     window.resize(1280, 860);
-    page = new BaptismsListPage(*container, &window);
+    page = new typename Kind::Page(*container, &window);
     page->resize(window.size());
     window.show();
     QCoreApplication::processEvents();
@@ -129,16 +243,19 @@ class BaptismImportPageTest : public ::testing::Test {
   void TearDown() override {
     delete page;
     st::settleEvents();
-    BaptismRepositoryImpl::closeLiveSubscription();
+    Kind::closeFeed();
     ProviderContainer::setGlobal(nullptr);
     FileDialogs::setInstance(nullptr);
     SarvelToast::dismiss();
   }
 
   QString of(const QString &id, const QString &columns) const {
-    return local.value("SELECT " + columns + " FROM baptisms WHERE id = ?", {id});
+    return local.value(QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + Kind::table +
+                           QStringLiteral(" WHERE id = ?"),
+                       {id});
   }
-  int liveInP1() const { return local.count("baptisms", "parish_id = 'p1' AND is_deleted = 0"); }
+  QString nameOf(const QString &id) const { return of(id, QString::fromLatin1(Kind::name)); }
+  int rowsWhere(const QString &where) const { return local.count(QString::fromLatin1(Kind::table), where); }
   template <typename W = QWidget>
   W *waitFor(const QString &name) {
     W *found = nullptr;
@@ -152,72 +269,73 @@ class BaptismImportPageTest : public ::testing::Test {
   }
 };
 
+using ImportPageKinds = ::testing::Types<BaptismImportKind, FuneralImportKind, MarriageImportKind>;
+TYPED_TEST_SUITE(ImportPageTest, ImportPageKinds);
+
 }  // namespace
 
-TEST_F(BaptismImportPageTest, ImportUndoAndRedoActOnWhatTheStoreStoredInThisParishOnly) {
+TYPED_TEST(ImportPageTest, ImportUndoAndRedoActOnWhatTheStoreStoredInThisParishOnly) {
   const int y = importPageYear();
   // A record of another parish on this device, and one of this parish deleted before the import.
   const QString elsewhere = importPageUuid("parish-A-original"), removed = importPageUuid("removed");
-  seed(elsewhere, "pA", QStringLiteral("9/%1").arg(y), QStringLiteral("Zawadzki"));
-  seed(removed, "p1", QStringLiteral("7/%1").arg(y), QStringLiteral("Usunięty"));
-  st::await(source->deleteBaptism(removed));
-  const QString elsewhereBefore = of(elsewhere, "parish_id || '|' || is_deleted || '|' || baptized_last_name || '|' || revision");
+  this->seed(elsewhere, "pA", QStringLiteral("9/%1").arg(y), QStringLiteral("Zawadzki"));
+  this->seed(removed, "p1", QStringLiteral("7/%1").arg(y), QStringLiteral("Usunięty"));
+  st::await(TypeParam::remove(*this->source, removed));
+  const QString facts = QStringLiteral("parish_id || '|' || is_deleted || '|' || %1 || '|' || revision")
+                            .arg(QString::fromLatin1(TypeParam::name));
+  const QString elsewhereBefore = this->of(elsewhere, facts);
 
   // Parish A's export, an id of another program without an act number, the
   // number of "a", and the id of the deleted record.
-  const QString file = dir.file("import.csv");
+  const QString file = this->dir.file("import.csv");
   QFile out(file);
   ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-  out.write(QStringLiteral("ID;ID Parafii;Numer Chrztu;Imię Ochrzczonego;Nazwisko Ochrzczonego;Data Chrztu\r\n"
-                           "%2;pA;9/%1;Łucja;Zawadzka;01.02.%1\r\n"
-                           "12;;;Jan;Bez Numeru;02.02.%1\r\n"
-                           ";;3/%1;Nowe;Imię;01.03.%1\r\n"
-                           "%3;;8/%1;Ewa;Wraca;03.02.%1\r\n")
-                .arg(y)
-                .arg(elsewhere, removed)
+  out.write(TypeParam::file({{elsewhere, "pA", QStringLiteral("9/%1").arg(y), "Zawadzka"},
+                             {"12", "", "", "Bez Numeru"},
+                             {"", "", QStringLiteral("3/%1").arg(y), "Imię"},
+                             {removed, "", QStringLiteral("8/%1").arg(y), "Wraca"}},
+                            y)
                 .toUtf8());
   out.close();
-  dialogs.openPath = file;
-  platform::state::detach(page->onDataMenu(RecordsDataMenuAction::importCsv));
+  this->dialogs.openPath = file;
+  platform::state::detach(this->page->onDataMenu(RecordsDataMenuAction::importCsv));
 
   // The summary: two new, one duplicate, one skipped with its reason.
-  auto *overwrite = waitFor<QAbstractButton>("importOverwrite");
+  auto *overwrite = this->template waitFor<QAbstractButton>("importOverwrite");
   ASSERT_NE(overwrite, nullptr) << "the import summary";
   if (ModalRoute *route = ModalRoute::of(overwrite)) st::processEventsUntil([&] { return route->progress() >= 1.0; });
-  auto *skipped = window.findChild<QLabel *>("statSkippedValue");
+  auto *skipped = this->window.template findChild<QLabel *>("statSkippedValue");
   ASSERT_NE(skipped, nullptr);
   EXPECT_EQ(skipped->text(), "1");
-  EXPECT_EQ(window.findChild<QLabel *>("statImportedValue")->text(), "2");
-  auto *reasons = window.findChild<QLabel *>("importErrorRowsText");
+  EXPECT_EQ(this->window.template findChild<QLabel *>("statImportedValue")->text(), "2");
+  auto *reasons = this->window.template findChild<QLabel *>("importErrorRowsText");
   ASSERT_NE(reasons, nullptr);
   EXPECT_EQ(reasons->text(), QStringLiteral("Akt 8/%1: odpowiada usuniętemu wpisowi (ten sam identyfikator)").arg(y));
-  look("baptism_import_summary_skipped.png");
+  this->look(QStringLiteral("%1_import_summary_skipped.png").arg(QString::fromLatin1(TypeParam::table)));
   overwrite->click();
 
-  ASSERT_TRUE(st::processEventsUntil([&] { return of("a", "baptized_last_name") == "Imię"; }, 5000));
-  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 5; }));
-  EXPECT_EQ(liveInP1(), 5);
-  EXPECT_EQ(local.count("baptisms", "baptized_last_name = 'Bez Numeru'"), 1) << "the overwrite stores no row twice";
-  EXPECT_EQ(local.count("baptisms", "id = '12'"), 0);
-  EXPECT_EQ(of(removed, "is_deleted"), "1") << "a deleted record is not brought back";
-  EXPECT_EQ(of(elsewhere, "parish_id || '|' || is_deleted || '|' || baptized_last_name || '|' || revision"),
-            elsewhereBefore);
-  EXPECT_EQ(container->read(commandHistoryProvider).undoLabel(), QStringLiteral("Cofnij import chrztów (4 rekordów)"));
+  ASSERT_TRUE(st::processEventsUntil([&] { return this->nameOf("a") == "Imię"; }, 5000));
+  ASSERT_TRUE(st::processEventsUntil([&] { return this->page->shownRows().size() == 5; }));
+  EXPECT_EQ(this->rowsWhere("parish_id = 'p1' AND is_deleted = 0"), 5);
+  EXPECT_EQ(this->rowsWhere(QStringLiteral("%1 = 'Bez Numeru'").arg(QString::fromLatin1(TypeParam::name))), 1)
+      << "the overwrite stores no row twice";
+  EXPECT_EQ(this->rowsWhere("id = '12'"), 0);
+  EXPECT_EQ(this->of(removed, "is_deleted"), "1") << "a deleted record is not brought back";
+  EXPECT_EQ(this->of(elsewhere, facts), elsewhereBefore);
+  EXPECT_EQ(this->container->read(commandHistoryProvider).undoLabel(), TypeParam::importLabel(4));
 
-  st::await(container->notifier(commandHistoryProvider).undo());
-  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 3; }));
-  EXPECT_EQ(liveInP1(), 3);
-  EXPECT_EQ(of("a", "baptized_last_name || is_deleted"), "Adamski0") << "the overwritten record written back";
-  EXPECT_EQ(of(elsewhere, "parish_id || '|' || is_deleted || '|' || baptized_last_name || '|' || revision"),
-            elsewhereBefore)
-      << "parish A's original is not touched";
-  EXPECT_FALSE(remote->deleted.contains(elsewhere)) << "nor on the back end";
-  EXPECT_EQ(remote->deleted.size(), 2) << remote->deleted.join(',').toStdString();
-  for (const auto &id : remote->deleted) EXPECT_EQ(of(id, "parish_id || is_deleted"), "p11");
+  st::await(this->container->notifier(commandHistoryProvider).undo());
+  ASSERT_TRUE(st::processEventsUntil([&] { return this->page->shownRows().size() == 3; }));
+  EXPECT_EQ(this->rowsWhere("parish_id = 'p1' AND is_deleted = 0"), 3);
+  EXPECT_EQ(this->nameOf("a"), "Adamski") << "the overwritten record written back";
+  EXPECT_EQ(this->of(elsewhere, facts), elsewhereBefore) << "parish A's original is not touched";
+  EXPECT_FALSE(this->remote->deleted.contains(elsewhere)) << "nor on the back end";
+  EXPECT_EQ(this->remote->deleted.size(), 2) << this->remote->deleted.join(',').toStdString();
+  for (const auto &id : this->remote->deleted) EXPECT_EQ(this->of(id, "parish_id || is_deleted"), "p11");
 
-  st::await(container->notifier(commandHistoryProvider).redo());
-  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 5; }));
-  EXPECT_EQ(of("a", "baptized_last_name"), "Imię");
-  EXPECT_EQ(of(removed, "is_deleted"), "1") << "the redo does not bring back what the user deleted before";
-  EXPECT_EQ(of(elsewhere, "is_deleted"), "0");
+  st::await(this->container->notifier(commandHistoryProvider).redo());
+  ASSERT_TRUE(st::processEventsUntil([&] { return this->page->shownRows().size() == 5; }));
+  EXPECT_EQ(this->nameOf("a"), "Imię");
+  EXPECT_EQ(this->of(removed, "is_deleted"), "1") << "the redo does not bring back what the user deleted before";
+  EXPECT_EQ(this->of(elsewhere, "is_deleted"), "0");
 }
