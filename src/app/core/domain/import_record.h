@@ -50,10 +50,18 @@ struct ImportStats {
   // Where the store tells it: each given record's outcome, in the order given.
   std::vector<ImportedRecord> records;
 
+  ImportStats &operator+=(const ImportStats &o) {
+    inserted += o.inserted;
+    updated += o.updated;
+    errors += o.errors;
+    duplicates += o.duplicates;
+    skipped += o.skipped;
+    records.insert(records.end(), o.records.begin(), o.records.end());
+    return *this;
+  }
   ImportStats operator+(const ImportStats &o) const {
-    ImportStats sum{inserted + o.inserted, updated + o.updated, errors + o.errors, duplicates + o.duplicates,
-                    skipped + o.skipped, records};
-    sum.records.insert(sum.records.end(), o.records.begin(), o.records.end());
+    ImportStats sum = *this;
+    sum += o;
     return sum;
   }
   // The counts alone, as a summary shows them.

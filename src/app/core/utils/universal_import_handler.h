@@ -143,7 +143,7 @@ class UniversalImportHandler {
           // A store that does not tell each record's outcome: the whole batch again.
           for (int i = start; i < start + int(batch.size()); ++i) duplicateItems.push_back(i);
         }
-        totals = totals + batchStats;
+        totals += batchStats;
         stored.insert(stored.end(), batch.begin(), batch.end());
         saved += static_cast<int>(batch.size());
         const int percent = static_cast<int>(std::floor(saved * 100.0 / n + 0.5));
