@@ -260,7 +260,7 @@ TEST_F(FuneralLocalStoreTest, ImportMatchesByIdOrNumberAndCounts) {
   Funeral revive = entry("gone", "2/2024");
 
   ImportStats stats = await(store.addMultipleFuneralsWithStats({sameNumber, revive, entry("n", "3/2024")}, false));
-  EXPECT_EQ(stats.counts(), (ImportStats{1, 0, 0, 1}));
+  EXPECT_EQ(stats.counts(), (ImportStats{1, 0, 0, 1, 1})) << "the copy of a deleted entry is counted as skipped";
   EXPECT_EQ(byId("a")->deceasedFirstName, "Stanisław");
   EXPECT_TRUE(byId("gone")->isDeleted);
 
