@@ -575,8 +575,9 @@ QCoro::Task<QStringList> RegisterStore::bulkDelete(QString parishId, QStringList
   auto marked = std::make_shared<QStringList>();
   std::function<void(sql::Connection &)> job = [ids, parishId, now, tableName, timeColumn, marked](sql::Connection &c) {
     const QString find = QStringLiteral("SELECT id FROM %1 WHERE parish_id = ? AND id IN (").arg(tableName);
-    const QString head = QStringLiteral("UPDATE %1 SET is_synced = 0, is_deleted = 1, %2 = ? WHERE parish_id = ? AND id IN (")
-                             .arg(tableName, timeColumn);
+    const QString head =
+        QStringLiteral("UPDATE %1 SET is_synced = 0, is_deleted = 1, %2 = ? WHERE parish_id = ? AND id IN (")
+            .arg(tableName, timeColumn);
     for (qsizetype start = 0; start < ids.size(); start += qsizetype(kImportBatch)) {
       const QStringList part = ids.mid(start, qsizetype(kImportBatch));
       std::vector<sql::SqlValue> keys{parishId};

@@ -80,7 +80,8 @@ QString ImportDialogI18n::skippedReason(const QString &l, const ImportedRecord &
     case O::skippedDeletedId:
       why = pick(l, "odpowiada usuniętemu wpisowi (ten sam identyfikator)", "matches a deleted record (same id)",
                  "corrisponde a un atto eliminato (stesso identificativo)",
-                 "correspond à un acte supprimé (même identifiant)", "entspricht einem gelöschten Eintrag (gleiche ID)");
+                 "correspond à un acte supprimé (même identifiant)",
+                 "entspricht einem gelöschten Eintrag (gleiche ID)");
       break;
     case O::skippedDeletedNumber:
       why = pick(l, "odpowiada usuniętemu wpisowi (ten sam numer aktu)", "matches a deleted record (same act number)",

@@ -248,7 +248,8 @@ QCoro::Task<bool> RegisterListNotifier<Traits>::undoableBulkDelete(QStringList i
   auto &container = this->ref().container();
   // Only the records of the parish on screen are deleted and restored.
   const QString parish = currentParish();
-  typename BulkDeleteCommand<Entity>::DeleteIds onDelete = [weak, repo, parish](const QStringList &which) -> QCoro::Task<> {
+  typename BulkDeleteCommand<Entity>::DeleteIds onDelete = [weak, repo,
+                                                            parish](const QStringList &which) -> QCoro::Task<> {
     if (auto s = weak.lock()) s->optimisticallyRemove(which);
     auto deleting = Traits::removeMany(*repo, parish, which);
     const Result<Unit> result = co_await deleting;
@@ -257,7 +258,8 @@ QCoro::Task<bool> RegisterListNotifier<Traits>::undoableBulkDelete(QStringList i
       throw AppError(failureText(result.failure()));
     }
   };
-  typename BulkDeleteCommand<Entity>::Restore onRestore = [weak, parish, &container](const Entities &records) -> QCoro::Task<> {
+  typename BulkDeleteCommand<Entity>::Restore onRestore = [weak, parish,
+                                                           &container](const Entities &records) -> QCoro::Task<> {
     QStringList which;
     for (const auto &e : records) which << Traits::description().id(e);
     auto restoring = Traits::restore(container, parish, which);

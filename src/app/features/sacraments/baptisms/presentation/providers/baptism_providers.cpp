@@ -29,7 +29,9 @@ const platform::state::Provider<BaptismRestore> baptismRestoreProvider(
     "baptismRestoreProvider", [](const Ref &ref) -> BaptismRestore {
       auto store = std::make_shared<registers::RegisterLocalStore<BaptismRegister>>(
           ref.watch(appDatabaseProvider), ref.watch(databaseRequestQueueProvider));
-      return [store](QString parishId, QStringList ids) { return store->restore(std::move(parishId), std::move(ids)); };
+      return [store](QString parishId, QStringList ids) {
+        return store->restore(std::move(parishId), std::move(ids));
+      };
     });
 
 const platform::state::Provider<BaptismSyncNow> baptismSyncNowProvider(

@@ -44,7 +44,8 @@ QCoro::Task<> ConfirmationLocalDatasourceImpl::deleteConfirmation(QString id) {
   return registers::softDeleteOrThrow(store_, std::move(id));
 }
 
-QCoro::Task<QStringList> ConfirmationLocalDatasourceImpl::deleteMultipleConfirmations(QString parishId, QStringList ids) {
+QCoro::Task<QStringList> ConfirmationLocalDatasourceImpl::deleteMultipleConfirmations(QString parishId,
+                                                                                      QStringList ids) {
   return registers::bulkDeleteOrThrow(store_, std::move(parishId), std::move(ids), LocalErrors::Prefixed);
 }
 

@@ -44,7 +44,8 @@ QCoro::Task<> FirstCommunionLocalDatasourceImpl::deleteFirstCommunion(QString id
   return registers::softDeleteOrThrow(store_, std::move(id));
 }
 
-QCoro::Task<QStringList> FirstCommunionLocalDatasourceImpl::deleteMultipleFirstCommunions(QString parishId, QStringList ids) {
+QCoro::Task<QStringList> FirstCommunionLocalDatasourceImpl::deleteMultipleFirstCommunions(QString parishId,
+                                                                                          QStringList ids) {
   return registers::bulkDeleteOrThrow(store_, std::move(parishId), std::move(ids), LocalErrors::Prefixed);
 }
 

@@ -117,7 +117,8 @@ QCoro::Task<Result<ImportStats>> FirstCommunionRepositoryImpl::addMultipleFirstC
   return FirstCommunionKit(firstCommunionCalls(), local_, remote_).import(std::move(entries), overwriteDuplicates);
 }
 
-QCoro::Task<Result<Unit>> FirstCommunionRepositoryImpl::deleteMultipleFirstCommunions(QString parishId, QStringList ids) {
+QCoro::Task<Result<Unit>> FirstCommunionRepositoryImpl::deleteMultipleFirstCommunions(QString parishId,
+                                                                                      QStringList ids) {
   return FirstCommunionKit(firstCommunionCalls(), local_, remote_).removeMany(std::move(parishId), std::move(ids));
 }
 

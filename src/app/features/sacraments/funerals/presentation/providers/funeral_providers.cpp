@@ -28,7 +28,9 @@ const platform::state::Provider<FuneralRestore> funeralRestoreProvider(
     "funeralRestoreProvider", [](const Ref &ref) -> FuneralRestore {
       auto store = std::make_shared<registers::RegisterLocalStore<FuneralRegister>>(
           ref.watch(appDatabaseProvider), ref.watch(databaseRequestQueueProvider));
-      return [store](QString parishId, QStringList ids) { return store->restore(std::move(parishId), std::move(ids)); };
+      return [store](QString parishId, QStringList ids) {
+        return store->restore(std::move(parishId), std::move(ids));
+      };
     });
 
 const platform::state::Provider<FuneralSyncNow> funeralSyncNowProvider(

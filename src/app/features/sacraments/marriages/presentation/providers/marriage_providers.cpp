@@ -27,7 +27,9 @@ const platform::state::Provider<MarriageRestore> marriageRestoreProvider(
     "marriageRestoreProvider", [](const Ref &ref) -> MarriageRestore {
       auto store = std::make_shared<registers::RegisterLocalStore<MarriageRegister>>(
           ref.watch(appDatabaseProvider), ref.watch(databaseRequestQueueProvider));
-      return [store](QString parishId, QStringList ids) { return store->restore(std::move(parishId), std::move(ids)); };
+      return [store](QString parishId, QStringList ids) {
+        return store->restore(std::move(parishId), std::move(ids));
+      };
     });
 
 const platform::state::Provider<MarriageSyncNow> marriageSyncNowProvider(
