@@ -339,3 +339,25 @@ TYPED_TEST(ImportPageTest, ImportUndoAndRedoActOnWhatTheStoreStoredInThisParishO
   EXPECT_EQ(this->of(removed, "is_deleted"), "1") << "the redo does not bring back what the user deleted before";
   EXPECT_EQ(this->of(elsewhere, "is_deleted"), "0");
 }
+
+// A spreadsheet's "Unicode text": UTF-16 with its mark, cells apart by tabs.
+TYPED_TEST(ImportPageTest, ASpreadsheetsUnicodeTextFileIsReadWithItsPolishLetters) {
+  const int y = importPageYear();
+  const QString text = TypeParam::file({{"", "", QStringLiteral("5/%1").arg(y), "Wąsik-Źródło"}}, y)
+                           .replace(QLatin1Char(';'), QLatin1Char('\t'));
+  QByteArray bytes("\xFF\xFE", 2);
+  for (const QChar c : text) bytes.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+  const QString file = this->dir.file("unicode.txt");
+  QFile out(file);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write(bytes);
+  out.close();
+  this->dialogs.openPath = file;
+  platform::state::detach(this->page->onDataMenu(RecordsDataMenuAction::importCsv));
+  auto *close = this->template waitFor<QAbstractButton>("importSummaryClose");
+  ASSERT_NE(close, nullptr) << "the import summary";
+  close->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return this->page->shownRows().size() == 4; }));
+  const QString name = QString::fromLatin1(TypeParam::name);
+  EXPECT_EQ(this->rowsWhere(QStringLiteral("%1 = 'Wąsik-Źródło' AND parish_id = 'p1'").arg(name)), 1);
+}
