@@ -159,8 +159,8 @@ TEST_F(BaptismLocalTest, BulkDeletionMarksEveryRowAndQueuesEachWithoutParishOrAu
   for (const auto &[id, act] : std::vector<std::pair<QString, QString>>{{a, "1"}, {b, "2"}, {c, "3"}})
     await(source.addBaptism(baptism(id, "p1", act)));
   const int audits = local.count("audit_logs");
-  await(source.deleteMultipleBaptisms({}));
-  await(source.deleteMultipleBaptisms({a, b}));
+  await(source.deleteMultipleBaptisms("p1", {}));
+  await(source.deleteMultipleBaptisms("p1", {a, b}));
 
   EXPECT_EQ(local.column("SELECT is_deleted FROM baptisms ORDER BY baptism_number"), (QStringList{"1", "1", "0"}));
   EXPECT_EQ(local.count("baptisms", "deleted_at = " + QString::number(nowSecs())), 2);
@@ -271,10 +271,10 @@ TEST_F(BaptismLocalTest, ImportWithStatsCountsDuplicatesAndOverwritesOnRequest) 
   const std::vector<Baptism> file = {baptism(uuid("x"), "p1", "1/2024").copyWith({.notes = QStringLiteral("nowe")}),
                                      baptism(uuid("y"), "p1", "2/2024")};
   const ImportStats first = await(source.addMultipleBaptismsWithStats(file, false));
-  EXPECT_EQ(first, (ImportStats{1, 0, 0, 1}));
+  EXPECT_EQ(first.counts(), (ImportStats{1, 0, 0, 1}));
   EXPECT_EQ(local.value("SELECT notes FROM baptisms WHERE id = ?", {uuid("a")}), "Chrzest w czasie Mszy \"o 12\"");
   const ImportStats second = await(source.addMultipleBaptismsWithStats(file, true));
-  EXPECT_EQ(second, (ImportStats{0, 2, 0, 0}));
+  EXPECT_EQ(second.counts(), (ImportStats{0, 2, 0, 0}));
   EXPECT_EQ(local.value("SELECT notes FROM baptisms WHERE id = ?", {uuid("a")}), "nowe");
 }
 

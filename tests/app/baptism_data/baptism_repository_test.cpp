@@ -97,7 +97,7 @@ TEST_F(BaptismRepositoryTest, FailuresCarryTheKindAndMessageOfEachOperation) {
   EXPECT_TRUE(deleted.value().isDeleted());
 
   AddMultipleBaptismsWithStats importing(repository);
-  EXPECT_EQ(await(importing.call({baptism(uuid("c"), "p1", "1/2024")})).value(), (ImportStats{1, 0, 0, 0}));
+  EXPECT_EQ(await(importing.call({baptism(uuid("c"), "p1", "1/2024")})).value().counts(), (ImportStats{1, 0, 0, 0}));
 
   await(local.db->close());
   const Failure numbers = failureOf(await(repository->getAllActNumbers("p1")));
@@ -116,14 +116,14 @@ TEST_F(BaptismRepositoryTest, DeletionsSucceedWhileTheBackEndIsUnreachable) {
   remote->failing = true;
   EXPECT_TRUE(await(repository->deleteBaptism(uuid("a"))).isSuccess());
   EXPECT_TRUE(log.contains("[BaptismRepository] Remote delete failed (non-blocking): Błąd usuwania chrztu z serwera: offline"));
-  EXPECT_TRUE(await(repository->deleteMultipleBaptisms({uuid("b")})).isSuccess());
+  EXPECT_TRUE(await(repository->deleteMultipleBaptisms("p1", {uuid("b")})).isSuccess());
   EXPECT_TRUE(log.contains("[BaptismRepository] Remote bulk delete failed (non-blocking): "));
   EXPECT_EQ(local.count("baptisms", "is_deleted = 1"), 2);
   EXPECT_EQ(local.count("sync_outbox", "payload_json LIKE '%\"_op\":\"delete\"%'"), 2) << "the outbox carries them";
 
   remote->failing = false;
   await(local.db->close());
-  EXPECT_TRUE(await(repository->deleteMultipleBaptisms({})).isSuccess()) << "an empty list touches neither store";
+  EXPECT_TRUE(await(repository->deleteMultipleBaptisms("p1", {})).isSuccess()) << "an empty list touches neither store";
   EXPECT_TRUE(remote->deleted.isEmpty());
 }
 

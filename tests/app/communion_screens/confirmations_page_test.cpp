@@ -689,7 +689,7 @@ class RefusingDeletes : public ConfirmationRepositoryImpl {
   QCoro::Task<Result<Unit>> deleteConfirmation(QString) override {
     co_return Result<Unit>(DatabaseFailure(QStringLiteral("dysk pełny")));
   }
-  QCoro::Task<Result<Unit>> deleteMultipleConfirmations(QStringList) override {
+  QCoro::Task<Result<Unit>> deleteMultipleConfirmations(QString, QStringList) override {
     co_return Result<Unit>(DatabaseFailure(QStringLiteral("dysk pełny")));
   }
   QCoro::Task<Result<Unit>> addMultipleConfirmations(std::vector<Confirmation>) override {

@@ -41,12 +41,12 @@ TEST_F(ConfirmationImportTest, WithStatsCountsAndSkipsDeletedEntries) {
   const auto skip = await(store_->addMultipleConfirmationsWithStats(
       {sampleConfirmation(kUuid1, "1/2024"), sampleConfirmation(kUuid2, "2/2024"), sampleConfirmation(kUuid3, "3/2024")},
       false));
-  EXPECT_EQ(skip, (ImportStats{1, 0, 0, 1}));
+  EXPECT_EQ(skip.counts(), (ImportStats{1, 0, 0, 1, 1})) << "the deleted entry's copy is counted as skipped";
   EXPECT_TRUE(await(store_->getConfirmationById(kUuid2))->isDeleted);
 
   const auto overwrite = await(store_->addMultipleConfirmationsWithStats(
       {sampleConfirmation(kUuid1, "1/2024").copyWith({.lastName = QString("Nowak")})}, true));
-  EXPECT_EQ(overwrite, (ImportStats{0, 1, 0, 0}));
+  EXPECT_EQ(overwrite.counts(), (ImportStats{0, 1, 0, 0}));
   EXPECT_EQ(await(store_->getConfirmationById(kUuid1))->lastName, "Nowak");
 }
 

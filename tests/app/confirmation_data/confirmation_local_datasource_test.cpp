@@ -148,22 +148,23 @@ TEST_F(ConfirmationLocalStoreTest, DeleteMarksRowsAndQueuesDeletions) {
   EXPECT_EQ(outbox().size(), queuedBefore);
 }
 
-TEST_F(ConfirmationLocalStoreTest, BulkDeleteQueuesEveryIdWithoutAudit) {
+TEST_F(ConfirmationLocalStoreTest, BulkDeleteQueuesEveryIdOfTheParishWithoutAudit) {
   await(store_->addConfirmation(sampleConfirmation("c1", "1/2024")));
   await(store_->addConfirmation(sampleConfirmation("c2", "2/2024")));
   await(store_->addConfirmation(sampleConfirmation("c3", "3/2024")));
   const auto auditsBefore = audits().size();
 
-  await(store_->deleteMultipleConfirmations({}));
-  await(store_->deleteMultipleConfirmations({"c1", "c3", "ghost"}));
+  await(store_->deleteMultipleConfirmations("p1", {}));
+  await(store_->deleteMultipleConfirmations("p1", {"c1", "c3", "ghost"}));
 
   EXPECT_EQ(rows("SELECT id FROM confirmations WHERE is_deleted = 1 ORDER BY id"),
             (std::vector<QStringList>{{"c1"}, {"c3"}}));
   EXPECT_EQ(audits().size(), auditsBefore);
   const auto queued = rows("SELECT record_id, payload_json FROM sync_outbox WHERE payload_json LIKE '%\"delete\"%' "
                            "ORDER BY rowid");
-  ASSERT_EQ(queued.size(), 3u);
-  EXPECT_EQ(queued[2][0], "ghost");
+  // An id with no row of the parish is neither marked nor queued.
+  ASSERT_EQ(queued.size(), 2u);
+  EXPECT_EQ(queued[1][0], "c3");
   const Json payload = *json::tryParse(queued[0][1]);
   EXPECT_FALSE(payload.contains("parish_id"));
   EXPECT_EQ(payload["is_deleted"], true);
@@ -220,7 +221,7 @@ TEST_F(ConfirmationLocalStoreTest, ReadsFailWithTheirMessagesOnAClosedDatabase) 
     EXPECT_TRUE(e.message().startsWith("Błąd usuwania bierzmowania: "));
   }
   try {
-    await(store_->deleteMultipleConfirmations({"c1"}));
+    await(store_->deleteMultipleConfirmations("p1", {"c1"}));
     FAIL() << "bulk delete succeeded";
   } catch (const CacheException &e) {
     EXPECT_TRUE(e.message().startsWith("Błąd masowego usuwania bierzmowań: "));

@@ -137,7 +137,7 @@ TEST_F(ConfirmationRepositoryTest, WriteThroughMarksSynchronisedOnlyWhenTheBackE
   EXPECT_FALSE(await(store_->getConfirmationById("c2"))->isSynced);
 
   remote_->failWrites = true;
-  ASSERT_TRUE(await(repository_->deleteMultipleConfirmations({"c1"})).isSuccess());
+  ASSERT_TRUE(await(repository_->deleteMultipleConfirmations("p1", {"c1"})).isSuccess());
   EXPECT_TRUE(log.contains("[Confirmations] Remote bulk delete failed (non-blocking): "));
 }
 
@@ -160,7 +160,7 @@ TEST_F(ConfirmationRepositoryTest, ReadsAndBulkOperations) {
 
   EXPECT_TRUE(await(repository_->getConfirmation("8f14e45f-ceea-467f-a0e6-1b2c3d4e5f60")).value().isDeleted);
   EXPECT_EQ(await(repository_->getConfirmation("ghost")).failure(), DatabaseFailure("Confirmation not found"));
-  EXPECT_TRUE(await(repository_->deleteMultipleConfirmations({})).isSuccess());
+  EXPECT_TRUE(await(repository_->deleteMultipleConfirmations("p1", {})).isSuccess());
   EXPECT_TRUE(remote_->deleted.isEmpty());
 
   // The import passes over the deleted entry, which is neither sent nor brought back by the mark, while an
@@ -186,7 +186,7 @@ TEST_F(ConfirmationRepositoryTest, ReadsAndBulkOperations) {
   AddMultipleConfirmationsWithStats withStats(repository_);
   remote_->sent.clear();
   const auto stats = await(withStats.call({sampleConfirmation("aa14e45f-ceea-467f-a0e6-1b2c3d4e5f62", "3/2024")}));
-  EXPECT_EQ(stats.value(), (ImportStats{1, 0, 0, 0}));
+  EXPECT_EQ(stats.value().counts(), (ImportStats{1, 0, 0, 0}));
   EXPECT_TRUE(remote_->sent.isEmpty());
 
   QStringList numbers = await(repository_->getAllActNumbers("p1")).value();
@@ -248,7 +248,9 @@ class FailingLocal : public ConfirmationLocalDatasource {
   QCoro::Task<> deleteConfirmation(QString) override { std::rethrow_exception(error_); }
   QCoro::Task<> addMultipleConfirmations(Entries) override { std::rethrow_exception(error_); }
   QCoro::Task<ImportStats> addMultipleConfirmationsWithStats(Entries, bool) override { std::rethrow_exception(error_); }
-  QCoro::Task<> deleteMultipleConfirmations(QStringList) override { std::rethrow_exception(error_); }
+  QCoro::Task<QStringList> deleteMultipleConfirmations(QString, QStringList) override {
+    std::rethrow_exception(error_);
+  }
   QCoro::Task<> storeRemoteConfirmations(Entries) override { std::rethrow_exception(error_); }
   QCoro::Task<std::vector<registers::SyncedMark>> syncMarks(QStringList) override { std::rethrow_exception(error_); }
   QCoro::Task<int> markSynced(std::vector<registers::SyncedMark>) override { std::rethrow_exception(error_); }
@@ -294,7 +296,7 @@ TEST(ConfirmationRepositoryFailureTest, LocalErrorsBecomeTheirFailures) {
     if (op == "add") got = await(repository.addConfirmation(sampleConfirmation("c1"))).failure();
     if (op == "update") got = await(repository.updateConfirmation(sampleConfirmation("c1"))).failure();
     if (op == "delete") got = await(repository.deleteConfirmation("c1")).failure();
-    if (op == "deleteMany") got = await(repository.deleteMultipleConfirmations({"c1"})).failure();
+    if (op == "deleteMany") got = await(repository.deleteMultipleConfirmations("p1", {"c1"})).failure();
     if (op == "get") got = await(repository.getConfirmation("c1")).failure();
     if (op == "addMany") got = await(repository.addMultipleConfirmations({sampleConfirmation("c1")})).failure();
     if (op == "addManyStats")

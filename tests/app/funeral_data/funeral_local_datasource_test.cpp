@@ -196,7 +196,7 @@ TEST_F(FuneralLocalStoreTest, BulkDeleteMarksRowsRaisingTheRevisionWithoutAudit)
   add(entry("b", "2/2024"));
   add(entry("c", "3/2024"));
   const int audited = real.count("audit_logs");
-  await(store.deleteMultipleFunerals({funeralId("a"), funeralId("b"), funeralId("missing")}));
+  await(store.deleteMultipleFunerals("p1", {funeralId("a"), funeralId("b"), funeralId("missing")}));
   EXPECT_EQ(real.column("SELECT is_deleted || is_synced || revision FROM funerals ORDER BY funeral_act_number"),
             (QStringList{"101", "101", "000"}));
   EXPECT_EQ(real.count("audit_logs"), audited);
@@ -204,8 +204,8 @@ TEST_F(FuneralLocalStoreTest, BulkDeleteMarksRowsRaisingTheRevisionWithoutAudit)
   ASSERT_EQ(queued.size(), 1u);
   EXPECT_EQ(queued[0]["_op"], "delete");
   EXPECT_FALSE(queued[0].contains("parish_id"));
-  EXPECT_EQ(outbox("missing").size(), 1u);
-  EXPECT_EQ(awaitError(store.deleteMultipleFunerals({})), QString());
+  EXPECT_TRUE(outbox("missing").empty()) << "an id with no row of the parish is not queued";
+  EXPECT_EQ(awaitError(store.deleteMultipleFunerals("p1", {})), QString());
 }
 
 TEST_F(FuneralLocalStoreTest, ReadsOfTheParishLiveEntries) {
@@ -261,12 +261,12 @@ TEST_F(FuneralLocalStoreTest, ImportMatchesByIdOrNumberAndCounts) {
   Funeral revive = entry("gone", "2/2024");
 
   ImportStats stats = await(store.addMultipleFuneralsWithStats({sameNumber, revive, entry("n", "3/2024")}, false));
-  EXPECT_EQ(stats, (ImportStats{1, 0, 0, 1}));
+  EXPECT_EQ(stats.counts(), (ImportStats{1, 0, 0, 1, 1})) << "the copy of a deleted entry is counted as skipped";
   EXPECT_EQ(byId("a")->deceasedFirstName, "Stanisław");
   EXPECT_TRUE(byId("gone")->isDeleted);
 
   stats = await(store.addMultipleFuneralsWithStats({sameNumber}, true));
-  EXPECT_EQ(stats, (ImportStats{0, 1, 0, 0}));
+  EXPECT_EQ(stats.counts(), (ImportStats{0, 1, 0, 0}));
   EXPECT_EQ(byId("a")->deceasedFirstName, "Zmieniony");
   EXPECT_FALSE(byId("other-id"));
 

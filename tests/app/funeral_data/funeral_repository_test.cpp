@@ -79,7 +79,7 @@ class FailingLocal : public FuneralLocalDatasource {
   QCoro::Task<ImportStats> addMultipleFuneralsWithStats(std::vector<Funeral>, bool) override {
     std::rethrow_exception(error_);
   }
-  QCoro::Task<> deleteMultipleFunerals(QStringList) override { std::rethrow_exception(error_); }
+  QCoro::Task<QStringList> deleteMultipleFunerals(QString, QStringList) override { std::rethrow_exception(error_); }
   QCoro::Task<> storeRemoteFunerals(std::vector<Funeral>) override { std::rethrow_exception(error_); }
   QCoro::Task<std::vector<registers::SyncedMark>> syncMarks(QStringList) override { std::rethrow_exception(error_); }
   QCoro::Task<int> markSynced(std::vector<registers::SyncedMark>) override { std::rethrow_exception(error_); }
@@ -132,7 +132,7 @@ TEST_F(FuneralRepositoryTest, InTheTestEnvironmentWritesStayLocal) {
   EXPECT_EQ(auditsOf("a"), QStringList{"create"});
   EXPECT_EQ(queuedOf("a"), 1);
   EXPECT_TRUE(await(repository->deleteFuneral(funeralId("a"))).isSuccess());
-  EXPECT_TRUE(await(repository->deleteMultipleFunerals({funeralId("a")})).isSuccess());
+  EXPECT_TRUE(await(repository->deleteMultipleFunerals("p1", {funeralId("a")})).isSuccess());
   EXPECT_TRUE(remote->calls.isEmpty());
 }
 
@@ -170,7 +170,7 @@ TEST_F(FuneralRepositoryTest, AFailedBackEndWriteLeavesTheEntrySavedLocally) {
   remote->failWrites = error<ServerException>("nie dotarło");
   ASSERT_TRUE(await(repository->deleteFuneral(funeralId("a"))).isSuccess());
   EXPECT_TRUE(byId("a")->isDeleted);
-  ASSERT_TRUE(await(repository->deleteMultipleFunerals({funeralId("a")})).isSuccess());
+  ASSERT_TRUE(await(repository->deleteMultipleFunerals("p1", {funeralId("a")})).isSuccess());
   EXPECT_TRUE(logs.contains("[FuneralRepository] Remote bulk delete failed (non-blocking): Instance of 'ServerException'"));
 
   const int before = remote->calls.size();
@@ -205,7 +205,7 @@ TEST_F(FuneralRepositoryTest, LocalErrorsBecomeFailures) {
     EXPECT_EQ(await(failing.updateFuneral(entry("a", ""))).failure(), c.write);
     EXPECT_EQ(await(failing.addMultipleFunerals({entry("a", "")})).failure(), c.write);
     EXPECT_EQ(await(failing.addMultipleFuneralsWithStats({entry("a", "")}, false)).failure(), c.write);
-    EXPECT_EQ(await(failing.deleteMultipleFunerals({"x"})).failure(), c.write);
+    EXPECT_EQ(await(failing.deleteMultipleFunerals("p1", {"x"})).failure(), c.write);
     EXPECT_EQ(await(failing.getFuneral("x")).failure(), c.read);
     EXPECT_EQ(await(failing.getAllActNumbers("p1")).failure(), c.numbers);
   }
@@ -247,7 +247,7 @@ TEST_F(FuneralRepositoryTest, BulkAddSendsAndMarksOnlyWhatItStoredUnderTheFileId
   // The import with counts never calls the back end.
   AddMultipleFuneralsWithStats withStats(repository);
   const auto stats = await(withStats.call({entry("new", "2/2024"), entry("third", "3/2024")}));
-  EXPECT_EQ(stats.value(), (ImportStats{1, 0, 0, 1}));
+  EXPECT_EQ(stats.value().counts(), (ImportStats{1, 0, 0, 1}));
   EXPECT_EQ(remote->calls.size(), 1);
   EXPECT_FALSE(byId("third")->isSynced);
 }

@@ -164,8 +164,8 @@ TEST_F(MarriageLocalTest, DeletionMarksTheRowAndQueuesADeletion) {
   await(local.addMarriage(fullMarriage("b1", "p1", "")));
   await(local.addMarriage(fullMarriage("b2", "p1", "")));
   const int audited = audit().size();
-  await(local.deleteMultipleMarriages({}));
-  await(local.deleteMultipleMarriages({"b1", "b2"}));
+  await(local.deleteMultipleMarriages("p1", {}));
+  await(local.deleteMultipleMarriages("p1", {"b1", "b2"}));
   EXPECT_EQ(real.column("SELECT is_deleted FROM marriages WHERE id IN ('b1', 'b2')"), (QStringList{"1", "1"}));
   EXPECT_EQ(audit().size(), audited);
   Json bulk = payloads("b2").at(0);
@@ -243,10 +243,10 @@ TEST_F(MarriageLocalTest, ImportsAreAuditedAndQueuedButBackEndCopiesAreNot) {
 
   // The counting import: an existing number is a duplicate unless overwriting.
   const ImportStats kept = await(local.addMultipleMarriagesWithStats({fullMarriage(uuidFor("n1"), "p1", "11/2024")}, false));
-  EXPECT_EQ(kept, (ImportStats{0, 0, 0, 1}));
+  EXPECT_EQ(kept.counts(), (ImportStats{0, 0, 0, 1}));
   const ImportStats written = await(local.addMultipleMarriagesWithStats(
       {fullMarriage(uuidFor("n1"), "p1", "11/2024"), fullMarriage(uuidFor("n2"), "p3", "1/2025")}, true));
-  EXPECT_EQ(written, (ImportStats{1, 1, 0, 0}));
+  EXPECT_EQ(written.counts(), (ImportStats{1, 1, 0, 0}));
   EXPECT_EQ(one("SELECT name FROM parishes WHERE id = 'p3'"), "Parafia") << "a new parish is mirrored for the insert";
 }
 

@@ -152,7 +152,7 @@ TEST_F(MarriageRepositoryBackendTest, AFailingBackEndLeavesTheLocalChangeAndItsO
   AddMultipleMarriagesWithStats import(repository_);
   const auto stats = await(import.call({fullMarriage(uuidFor("x1"), "p1", "8/2024"), fullMarriage(uuidFor("x2"), "p1", "9/2024")}));
   ASSERT_TRUE(stats.isSuccess());
-  EXPECT_EQ(stats.value(), (ImportStats{1, 0, 0, 1}));
+  EXPECT_EQ(stats.value().counts(), (ImportStats{1, 0, 0, 1}));
   EXPECT_TRUE(remoteRow(uuidFor("x2")).is_null());
 }
 
@@ -181,7 +181,7 @@ TEST_F(MarriageRepositoryBackendTest, DeletionsReachTheBackEndOnlyForStoredRecor
   EXPECT_TRUE(await(repository_->deleteMarriage("nobody")).isSuccess());
   EXPECT_FALSE(log.contains("[MarriageRemoteDebug] deleteMarriage")) << "the back end is not asked";
 
-  EXPECT_TRUE(await(repository_->deleteMultipleMarriages({"m2", "m3"})).isSuccess());
+  EXPECT_TRUE(await(repository_->deleteMultipleMarriages("p1", {"m2", "m3"})).isSuccess());
   EXPECT_EQ(remoteRow("m3")["is_deleted"], true);
   EXPECT_EQ(real_->column("SELECT is_deleted FROM marriages WHERE id IN ('m2', 'm3')"), (QStringList{"1", "1"}));
 

@@ -27,7 +27,7 @@ TEST(BaptismRestore, UndoOfADeleteBringsTheStoredRowBackAndQueuesIt) {
   platform::state::ProviderContainer container(
       {appDatabaseProvider.overrideWithValue(local.db)});
   BaptismRestore restore = container.read(baptismRestoreProvider);
-  EXPECT_EQ(st::await(restore(QStringList{"r1", "r2"})), 1) << "only the deleted row comes back";
+  EXPECT_EQ(st::await(restore("p1", QStringList{"r1", "r2"})), 1) << "only the deleted row comes back";
   EXPECT_EQ(local.value("SELECT is_deleted || '|' || IFNULL(deleted_at, 'null') || '|' || is_synced FROM baptisms WHERE id = 'r1'"),
             "0|null|0");
   EXPECT_EQ(local.value("SELECT revision FROM baptisms WHERE id = 'r1'").toInt(), revision.toInt() + 1);

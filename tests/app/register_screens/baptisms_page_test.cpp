@@ -123,7 +123,7 @@ class BaptismsPageTest : public ::testing::Test {
     };
     container = std::make_unique<ProviderContainer>(std::vector<platform::state::Override>{
         baptismScreenRepositoryProvider.overrideWithValue(std::static_pointer_cast<BaptismRepository>(r)),
-        baptismRestoreProvider.overrideWithValue(BaptismRestore([r](QStringList ids) { return r->restore(ids); })),
+        baptismRestoreProvider.overrideWithValue(BaptismRestore([r](QString, QStringList ids) { return r->restore(ids); })),
         activeParishIdProvider.overrideWithValue(std::optional<QString>(QStringLiteral("p1"))),
         currentParishProvider.overrideWithValue(
             std::optional<CurrentParishInfo>(CurrentParishInfo{"p1", "Parafia św. Anny", std::nullopt, std::nullopt})),
@@ -654,7 +654,7 @@ TEST_F(BaptismsPageTest, AnEmptyParishIdentifierIsLoadedAsGivenNotRefused) {
   EXPECT_EQ(repo->watchedParish, QString());
 }
 
-TEST_F(BaptismsPageTest, CsvExportTemplateAndImportWithSummaryAndUndo) {
+TEST_F(BaptismsPageTest, CsvExportTemplateAndImportWithSummary) {
   dialogs.savePath = dir.path() + "/out.csv";
   st::await(page->onDataMenu(RecordsDataMenuAction::exportCsv));
   QFile out(dialogs.savePath);
@@ -692,10 +692,7 @@ TEST_F(BaptismsPageTest, CsvExportTemplateAndImportWithSummaryAndUndo) {
   EXPECT_EQ(container->read(commandHistoryProvider).undoLabel(), QStringLiteral("Cofnij import chrztów (2 rekordów)"));
   for (const auto &b : page->shownRows()) EXPECT_FALSE(b.isSynced()) << "the file's synchronised column is ignored";
 
-  st::await(container->notifier(commandHistoryProvider).undo());
-  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 3; })) << repo->log.join(" | ").toStdString();
-  EXPECT_EQ(repo->rows["a"].fields.baptizedLastName, "Adamski") << "the overwritten record written back";
-  EXPECT_TRUE(repo->isLive("a")) << "a record that existed before the import stays";
+  // Its undo and redo run over the real store: register_import_pages_test.cpp.
 }
 
 // The same steps through the application's own file dialogs, answered by

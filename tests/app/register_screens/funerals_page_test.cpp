@@ -169,7 +169,7 @@ class FakeFuneralRepository : public FuneralRepository {
     emitChange();
     co_return Unit{};
   }
-  QCoro::Task<Result<Unit>> deleteMultipleFunerals(QStringList ids) override {
+  QCoro::Task<Result<Unit>> deleteMultipleFunerals(QString, QStringList ids) override {
     log << "deleteMany " + ids.join(",");
     for (const auto &id : ids)
       if (rows.count(id)) rows[id].deleted = true;
@@ -269,7 +269,7 @@ class FuneralsPageTest : public ::testing::Test {
     std::function<QString()> nextId = [this] { return QStringLiteral("00000000-0000-4000-8000-%1").arg(++uuids, 12, 10, QLatin1Char('0')); };
     container = std::make_unique<ProviderContainer>(std::vector<platform::state::Override>{
         funeralScreenRepositoryProvider.overrideWithValue(std::static_pointer_cast<FuneralRepository>(r)),
-        funeralRestoreProvider.overrideWithValue(FuneralRestore([r](QStringList ids) { return r->restore(ids); })),
+        funeralRestoreProvider.overrideWithValue(FuneralRestore([r](QString, QStringList ids) { return r->restore(ids); })),
         funeralPageBeforeProvider.overrideWithValue(FuneralPageBefore(
             [](QString, QDateTime) -> QCoro::Task<std::vector<Funeral>> { co_return std::vector<Funeral>{}; })),
         activeParishIdProvider.overrideWithValue(std::optional<QString>(QStringLiteral("p1"))),
@@ -670,7 +670,7 @@ TEST_F(FuneralsPageTest, BulkDeleteAsksWithTheCountAndItsUndoBringsTheEntriesBac
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 3; }));
 }
 
-TEST_F(FuneralsPageTest, CsvExportAndImportRoundTripWithSummaryAndUndo) {
+TEST_F(FuneralsPageTest, CsvExportAndImportRoundTripWithSummary) {
   // A preset narrows the table, not the export.
   page->setPreset("noBurialPlace");
   dialogs.savePath = dir.path() + "/out.csv";
@@ -708,16 +708,7 @@ TEST_F(FuneralsPageTest, CsvExportAndImportRoundTripWithSummaryAndUndo) {
   }, 8000));
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 4; }, 5000)) << repo->log.join(" | ").toStdString();
   EXPECT_EQ(container->read(commandHistoryProvider).undoLabel(), QString::fromUtf8("Cofnij import pogrzebów (3 rekordów)"));
-  QString newId;
-  for (const auto &f : page->shownRows())
-    if (f.deceasedLastName == "Nowak") newId = f.id;
-  ASSERT_FALSE(newId.isEmpty());
-  st::await(container->notifier(commandHistoryProvider).undo());
-  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 3; }));
-  EXPECT_FALSE(repo->isLive(newId)) << "the entry the import added is removed";
-  EXPECT_TRUE(repo->isLive("a") && repo->isLive("b") && repo->isLive("c")) << "what existed before stays";
-  st::await(container->notifier(commandHistoryProvider).redo());
-  ASSERT_TRUE(st::processEventsUntil([&] { return repo->isLive(newId); })) << "the redo brings it back";
+  // Its undo and redo run over the real store: register_import_pages_test.cpp.
 }
 
 namespace {

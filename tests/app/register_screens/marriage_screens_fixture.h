@@ -135,7 +135,7 @@ class FakeMarriageRepository : public MarriageRepository {
     emitChange();
     co_return stats;
   }
-  QCoro::Task<Result<Unit>> deleteMultipleMarriages(QStringList ids) override {
+  QCoro::Task<Result<Unit>> deleteMultipleMarriages(QString, QStringList ids) override {
     log << "deleteMany " + ids.join(",");
     for (const auto &id : ids)
       if (rows.count(id)) rows[id].deleted = true;

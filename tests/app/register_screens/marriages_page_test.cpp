@@ -122,7 +122,7 @@ class MarriagesPageTest : public ::testing::Test {
     };
     container = std::make_unique<ProviderContainer>(std::vector<platform::state::Override>{
         marriageScreenRepositoryProvider.overrideWithValue(std::static_pointer_cast<MarriageRepository>(r)),
-        marriageRestoreProvider.overrideWithValue(MarriageRestore([r](QStringList ids) { return r->restore(ids); })),
+        marriageRestoreProvider.overrideWithValue(MarriageRestore([r](QString, QStringList ids) { return r->restore(ids); })),
         marriagesBeforeProvider.overrideWithValue(
             MarriagesBefore([r](QString p, QDateTime at, int limit) { return r->before(p, at, limit); })),
         activeParishIdProvider.overrideWithValue(std::optional<QString>(QStringLiteral("p1"))),
@@ -532,7 +532,7 @@ TEST_F(MarriagesPageTest, BulkDeleteAsksWithTheCountAndItsUndoBringsTheRecordsBa
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 3; }));
 }
 
-TEST_F(MarriagesPageTest, CsvExportTemplateAndImportWithSummaryAndUndo) {
+TEST_F(MarriagesPageTest, CsvExportTemplateAndImportWithSummary) {
   dialogs.savePath = dir.path() + "/out.csv";
   st::await(page->onDataMenu(RecordsDataMenuAction::exportCsv));
   QFile out(dialogs.savePath);
@@ -577,11 +577,7 @@ TEST_F(MarriagesPageTest, CsvExportTemplateAndImportWithSummaryAndUndo) {
       EXPECT_EQ(m.marriage.husbandWitnessName, QString("Piotr Żak"));
     }
   EXPECT_TRUE(found);
-
-  st::await(container->notifier(commandHistoryProvider).undo());
-  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 3; }));
-  EXPECT_EQ(stored("a").husbandLastName, "Adamski") << "the overwritten record written back";
-  EXPECT_TRUE(repo->isLive("a")) << "a record that existed before the import stays";
+  // Its undo and redo run over the real store: register_import_pages_test.cpp.
 }
 
 TEST_F(MarriagesPageTest, LoadMoreAppendsOnlyRowsNotAlreadyShown) {

@@ -160,7 +160,7 @@ class FakeBaptismRepository : public BaptismRepository {
     emitChange();
     co_return stats;
   }
-  QCoro::Task<Result<Unit>> deleteMultipleBaptisms(QStringList ids) override {
+  QCoro::Task<Result<Unit>> deleteMultipleBaptisms(QString, QStringList ids) override {
     log << "deleteMany " + ids.join(",");
     if (failDeletes) co_return Result<Unit>(UnknownFailure(QStringLiteral("Usuwanie odrzucone")));
     for (const auto &id : ids)

@@ -49,7 +49,7 @@ class RegisterImportTest : public ::testing::Test {
 TEST_F(RegisterImportTest, ARecordThatFailsIsCountedAsAnErrorAndTheOthersAreStoredAndQueued) {
   refuseNumber(QStringLiteral("700/2024"));
   const auto outcome = await(store->import(file(), ImportMode::CountSkipDuplicates));
-  EXPECT_EQ(outcome.stats, (ImportStats{1199, 0, 1, 0}));
+  EXPECT_EQ(outcome.stats.counts(), (ImportStats{1199, 0, 1, 0}));
   EXPECT_EQ(local.count("baptisms"), 1199);
   EXPECT_EQ(local.count("baptisms", "baptism_number = '700/2024'"), 0);
   EXPECT_EQ(local.count("audit_logs", "action = 'create'"), 1199);
@@ -101,7 +101,7 @@ TEST_F(RegisterImportTest, EachRecordIsWrittenWithItsOwnColumnsUnderTheIdItIsSto
                           .copyWith({.baptizedLastName = QStringLiteral("Nazwisko-") + QString::number(i)}));
   }
   const auto outcome = await(store->import(records, ImportMode::CountOverwriteDuplicates));
-  EXPECT_EQ(outcome.stats, (ImportStats{599, 1, 0, 0}));
+  EXPECT_EQ(outcome.stats.counts(), (ImportStats{599, 1, 0, 0}));
 
   for (const int i : {0, 1, 2, 499, 500, 550, 599}) {
     const QString number = QString::number(i) + QStringLiteral("/2024");

@@ -267,7 +267,7 @@ TYPED_TEST(RegisterKitTest, BulkDeleteMarksEveryRowAndRestoreBringsThemBack) {
   const QString a = kitUuid("a"), b = kitUuid("b"), c = kitUuid("c");
   for (const auto &[id, number] : std::vector<std::pair<QString, QString>>{{a, "1"}, {b, "2"}, {c, "3"}})
     await(this->store->add(TypeParam::make(id, "p1", number)));
-  await(this->store->bulkDelete({a, b}));
+  await(this->store->bulkDelete("p1", {a, b}));
   EXPECT_EQ(this->rows("is_deleted = 1"), 2);
   // A deletion is a change: it raises the revision, which its payload carries.
   EXPECT_EQ(this->of(a, "revision"), "1");
@@ -275,10 +275,71 @@ TYPED_TEST(RegisterKitTest, BulkDeleteMarksEveryRowAndRestoreBringsThemBack) {
             "1");
   EXPECT_EQ(this->local.count("sync_outbox", "status = 'queued' AND payload_json LIKE '%\"_op\":\"delete\"%'"), 2);
 
-  EXPECT_EQ(await(this->store->restore({a, c})), 1) << "only a deleted record is restored";
+  EXPECT_EQ(await(this->store->restore("p1", {a, c})), 1) << "only a deleted record is restored";
   EXPECT_EQ(this->of(a, "is_deleted || ',' || is_synced || ',' || ifnull(deleted_at, 'null')"), "0,0,null");
   EXPECT_EQ(this->rows("is_deleted = 1"), 1);
   EXPECT_EQ(this->local.count("sync_outbox", "record_id = '" + a + "' AND payload_json LIKE '%\"_op\":\"upsert\"%'"), 1);
+}
+
+TYPED_TEST(RegisterKitTest, BulkDeleteAndRestoreTouchOnlyTheRecordsOfTheGivenParish) {
+  if (!TypeParam::actNumbers) GTEST_SKIP() << "intentions are deleted one by one, by their own rule";
+  const QString own = kitUuid("own"), other = kitUuid("other");
+  await(this->store->add(TypeParam::make(own, "p1", "1/2024")));
+  await(this->store->add(TypeParam::make(other, "p2", "1/2024")));
+  this->local.exec("DELETE FROM sync_outbox");
+
+  EXPECT_EQ(await(this->store->bulkDelete("p1", {own, other, kitUuid("nobody")})), QStringList{own});
+  EXPECT_EQ(this->of(own, "is_deleted"), "1");
+  EXPECT_EQ(this->of(other, "is_deleted || is_synced"), "00") << "another parish's record is left alone";
+  EXPECT_EQ(this->local.column("SELECT record_id FROM sync_outbox"), QStringList{own}) << "and never queued";
+
+  await(this->store->bulkDelete("p2", {other}));
+  EXPECT_EQ(await(this->store->restore("p1", {own, other})), 1);
+  EXPECT_EQ(this->of(own, "is_deleted"), "0");
+  EXPECT_EQ(this->of(other, "is_deleted"), "1") << "a restore does not bring back another parish's record";
+}
+
+TYPED_TEST(RegisterKitTest, ImportReportsTheIdsItStoredAndCountsRecordsThatMeetADeletedOneAsSkipped) {
+  if (!TypeParam::kitImport) GTEST_SKIP() << "the intentions' import has its own duplicate rule";
+  using O = ImportedRecord::Outcome;
+  const QString live = kitUuid("live"), gone = kitUuid("gone"), goneNumber = kitUuid("gone-number"),
+                foreign = kitUuid("foreign");
+  await(this->store->add(TypeParam::make(live, "p1", "1/2024")));
+  await(this->store->add(TypeParam::make(gone, "p1", "4/2024")));
+  await(this->store->add(TypeParam::make(goneNumber, "p1", "5/2024")));
+  await(this->store->softDelete(gone));
+  await(this->store->softDelete(goneNumber));
+  await(this->store->add(TypeParam::make(foreign, "p2", "7/2024")));
+
+  // A file exported elsewhere: ids that are no UUID or belong to another parish's records.
+  const std::vector file{TypeParam::make(kitUuid("x"), "p1", "1/2024"), TypeParam::make("12", "p1", "2/2024"),
+                         TypeParam::make(foreign, "p1", "3/2024"), TypeParam::make(gone, "p1", "9/2024"),
+                         TypeParam::make(kitUuid("z"), "p1", "5/2024")};
+  const auto first = await(this->store->import(file, ImportMode::CountSkipDuplicates));
+  EXPECT_EQ(first.stats.counts(), (ImportStats{2, 0, 0, 1, 2}));
+  std::vector<O> outcomes;
+  for (const auto &r : first.stats.records) outcomes.push_back(r.outcome);
+  EXPECT_EQ(outcomes, (std::vector<O>{O::duplicate, O::inserted, O::inserted, O::skippedDeletedId,
+                                      O::skippedDeletedNumber}));
+  ASSERT_EQ(first.stats.records.size(), 5u);
+  EXPECT_EQ(first.stats.records[0].id, live);
+  EXPECT_EQ(first.stats.records[3].id, gone);
+  EXPECT_EQ(first.stats.records[4].id, goneNumber);
+  EXPECT_EQ(first.stats.records[4].actNumber, "5/2024");
+
+  // The ids reported are the ones stored, each a new record of the parish.
+  const QStringList inserted = first.stats.idsOf(O::inserted);
+  ASSERT_EQ(inserted.size(), 2);
+  EXPECT_FALSE(inserted.contains("12"));
+  EXPECT_FALSE(inserted.contains(foreign));
+  for (const auto &id : inserted) EXPECT_EQ(this->of(id, "parish_id || is_deleted"), "p10") << id.toStdString();
+  EXPECT_EQ(this->of(foreign, "parish_id || " + this->act()), "p27/2024");
+  EXPECT_EQ(this->of(gone, "is_deleted"), "1") << "a deleted record is not brought back";
+  EXPECT_EQ(this->of(goneNumber, "is_deleted"), "1");
+
+  const auto second = await(this->store->import({file[0]}, ImportMode::CountOverwriteDuplicates));
+  EXPECT_EQ(second.stats.idsOf(O::updated), QStringList{live});
+  EXPECT_EQ(this->rows(), 6);
 }
 
 TYPED_TEST(RegisterKitTest, ReceivedCopiesAreStoredWithoutAuditOrOutboxAndNeverOverAnUnsentChange) {
@@ -321,10 +382,10 @@ TYPED_TEST(RegisterKitTest, ImportCountsInsertsDuplicatesAndOverwrites) {
   const std::vector file{TypeParam::make(kitUuid("x"), "p1", "1/2024"), TypeParam::make(kitUuid("y"), "p1", "2/2024"),
                          TypeParam::make(QStringLiteral("not-a-uuid"), "p1", "3/2024")};
   const auto first = await(this->store->import(file, ImportMode::CountSkipDuplicates));
-  EXPECT_EQ(first.stats, (ImportStats{2, 0, 0, 1}));
+  EXPECT_EQ(first.stats.counts(), (ImportStats{2, 0, 0, 1}));
   EXPECT_EQ(this->rows("id = 'not-a-uuid'"), 0) << "an id not in UUID form gets a fresh one";
   const auto second = await(this->store->import(file, ImportMode::CountOverwriteDuplicates));
-  EXPECT_EQ(second.stats, (ImportStats{0, 3, 0, 0}));
+  EXPECT_EQ(second.stats.counts(), (ImportStats{0, 3, 0, 0}));
   EXPECT_EQ(this->rows(), 3);
   EXPECT_EQ(this->rows("is_synced = 1"), 0);
 }

@@ -3,6 +3,7 @@
 #include "toolkit_test_util.h"
 #include "app/sacraments_common/local_time_zone.h"
 #include "core/error/exceptions.h"
+#include "core/registers/ui/register_csv_codec.h"
 #include "core/utils/csv_codec.h"
 #include "core/utils/csv_parser_utils.h"
 #include "core/utils/universal_file_reader.h"
@@ -29,6 +30,53 @@ TEST(CsvDecoding, Windows1250TableEdges) {
   EXPECT_EQ(text[1], QChar(0x20AC));
   for (int i : {2, 3, 4, 5, 6}) EXPECT_EQ(text[i], QChar(0xFFFD)) << i;
   EXPECT_EQ(text.mid(7), QString::fromUtf8("Ąą˙"));
+}
+
+// The files a spreadsheet writes, each read to the same two rows.
+TEST(CsvDecoding, SpreadsheetFilesInEveryEncodingAndLayoutReadTheSameRows) {
+  const QString header = QString::fromUtf8("Nazwisko;Miejsce");
+  const QString row = QString::fromUtf8("Wąsik Świątek;Źródła Łąka");
+  const auto utf16 = [](const QString &text, bool little) {
+    QByteArray out = little ? QByteArray("\xFF\xFE", 2) : QByteArray("\xFE\xFF", 2);
+    for (const QChar c : text) {
+      const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xFF);
+      out.append(little ? lo : hi).append(little ? hi : lo);
+    }
+    return out;
+  };
+  const auto tabbed = [](QString text) { return text.replace(QLatin1Char(';'), QLatin1Char('\t')); };
+  // "ą ś ź" and their capitals sit on other bytes in ISO-8859-2 than in Windows-1250.
+  const QByteArray iso = QByteArray("Nazwisko;Miejsce\r\nW\xB1sik \xA6wi\xB1tek;\xACr\xF3""d\xB3""a \xA3\xB1ka\r\n");
+  const QByteArray windows = QByteArray("Nazwisko;Miejsce\r\nW\xB9sik \x8Cwi\xB9tek;\x8Fr\xF3""d\xB3""a \xA3\xB9ka\r\n");
+  const struct {
+    const char *name;
+    QByteArray bytes;
+  } cases[] = {
+      {"UTF-16 LE with mark, tabs", utf16(tabbed(header + "\r\n" + row + "\r\n"), true)},
+      {"UTF-16 BE with mark, tabs", utf16(tabbed(header + "\n" + row + "\n"), false)},
+      {"ISO-8859-2", iso},
+      {"Windows-1250", windows},
+      {"sep=; then UTF-8", ("sep=;\r\n" + header + "\r\n" + row + "\r\n").toUtf8()},
+      {"sep=, then UTF-8 with mark", "\xEF\xBB\xBF" + ("sep=,\n" + QString(header).replace(';', ',') + "\n" +
+                                                         QString(row).replace(';', ',')).toUtf8()},
+      {"sep=TAB in Windows-1250", "sep=\t\r\n" + QByteArray(windows).replace(';', '\t')},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(registers::RegisterCsvCodec::looksBinary(c.bytes));
+    const QString text = UniversalFileReader::decodeText(c.bytes);
+    const CsvRows rows = CsvCodec::parse(text);
+    ASSERT_EQ(rows.size(), 2) << text.toStdString();
+    EXPECT_EQ(rows[0], (QStringList{"Nazwisko", "Miejsce"}));
+    EXPECT_EQ(rows[1], row.split(QLatin1Char(';')));
+    // The reader that the column mapper uses one row at a time agrees.
+    CsvCodec::Reader reader(text, CsvCodec::detectSeparator(text));
+    QStringList first;
+    ASSERT_TRUE(reader.next(first));
+    EXPECT_EQ(first, rows[0]);
+  }
+  // A binary file with a UTF-16 mark is still refused.
+  EXPECT_TRUE(registers::RegisterCsvCodec::looksBinary(QByteArray("\xFF\xFE" "a\0\0\0b\0", 8)));
 }
 
 TEST(CsvDecoding, ReadBytesPrefersBytesThenPathThenFails) {

@@ -48,7 +48,13 @@ class ImportHandlerTest : public ::testing::Test {
           }
           batches.push_back(ns);
           overwriteFlags.push_back(overwrite);
-          co_return ImportStats{static_cast<int>(batch.size()) - duplicatesPerBatch, 0, 0, duplicatesPerBatch};
+          // The last records of each batch are the duplicates.
+          ImportStats stats{static_cast<int>(batch.size()) - duplicatesPerBatch, 0, 0, duplicatesPerBatch};
+          for (std::size_t k = 0; k < batch.size(); ++k)
+            stats.records.push_back({overwrite || int(k) < stats.inserted ? ImportedRecord::Outcome::inserted
+                                                                           : ImportedRecord::Outcome::duplicate,
+                                     QString::number(batch[k].n), QString()});
+          co_return stats;
         },
         [this](const std::vector<Rec> &stored) { imported = stored; });
     for (int i = 0; i < 2000 && !task.isReady(); ++i) time.advance(5);
@@ -136,8 +142,10 @@ TEST_F(ImportHandlerTest, ProgressSummaryAndOverwriteRerun) {
                                  "ok:Successfully updated 3 existing records.:4000"}));
   EXPECT_EQ(progress, (QStringList{"Saved 5 of 12 records (42%)...", "Saved 10 of 12 records (83%)...",
                                    "All records successfully processed (100%).", "Synchronizing in background..."}));
-  ASSERT_EQ(batches.size(), 6u) << "every record is stored again with overwriting";
-  EXPECT_EQ(overwriteFlags, (std::vector<bool>{false, false, false, true, true, true}));
+  // Only the duplicates are written again: a record stored by the first pass is never stored twice.
+  ASSERT_EQ(batches.size(), 4u);
+  EXPECT_EQ(batches[3], (std::vector<int>{4, 9, 11}));
+  EXPECT_EQ(overwriteFlags, (std::vector<bool>{false, false, false, true}));
   EXPECT_EQ(parishes.first(), "parish-1");
   ASSERT_TRUE(imported);
   EXPECT_EQ(imported->size(), 12u) << "the first pass's records";

@@ -60,8 +60,10 @@ QCoro::Task<> softDeleteOrThrow(LocalStorePtr<Traits> store, QString id) {
 }
 
 template <typename Traits>
-QCoro::Task<> bulkDeleteOrThrow(const LocalStorePtr<Traits> &store, QStringList ids, LocalErrors errors) {
-  return failingAs(store->bulkDelete(std::move(ids)), store->description().texts.bulkDeleteFailed, errors);
+QCoro::Task<QStringList> bulkDeleteOrThrow(const LocalStorePtr<Traits> &store, QString parishId, QStringList ids,
+                                           LocalErrors errors) {
+  return failingAs(store->bulkDelete(std::move(parishId), std::move(ids)), store->description().texts.bulkDeleteFailed,
+                   errors);
 }
 
 // A file's records over the stored ones, uncounted.

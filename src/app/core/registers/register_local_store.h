@@ -166,16 +166,19 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
   }
 
   QCoro::Task<bool> softDelete(QString id) const { return store_->softDelete(std::move(id)); }
-  QCoro::Task<> bulkDelete(QStringList ids) const { return store_->bulkDelete(std::move(ids)); }
+  QCoro::Task<QStringList> bulkDelete(QString parishId, QStringList ids) const {
+    return store_->bulkDelete(std::move(parishId), std::move(ids));
+  }
   QCoro::Task<QStringList> actNumbers(QString parishId) const { return store_->actNumbers(std::move(parishId)); }
 
-  // Brings deleted records back and queues them as they are stored now.
-  QCoro::Task<int> restore(QStringList ids) const {
+  // Brings the parish's deleted records back and queues them as they are stored now.
+  QCoro::Task<int> restore(QString parishId, QStringList ids) const {
     auto self = this->shared_from_this();
     auto store = store_;
-    auto reviving = store->restore(ids);
-    const int revived = co_await reviving;
-    for (const auto &id : ids) {
+    auto reviving = store->restore(std::move(parishId), std::move(ids));
+    const QStringList revivedIds = co_await reviving;
+    const int revived = int(revivedIds.size());
+    for (const auto &id : revivedIds) {
       auto finding = find(id);
       const auto record = co_await finding;
       if (record && !Traits::keys(*record).isDeleted) {

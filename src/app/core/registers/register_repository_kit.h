@@ -76,7 +76,8 @@ struct RepositoryCalls {
   QCoro::Task<> (Local::*add)(Entity) = nullptr;
   QCoro::Task<> (Local::*update)(Entity) = nullptr;
   QCoro::Task<> (Local::*remove)(QString) = nullptr;
-  QCoro::Task<> (Local::*removeMany)(QStringList) = nullptr;
+  // The parish's records among the ids; gives the ids it marked deleted.
+  QCoro::Task<QStringList> (Local::*removeMany)(QString, QStringList) = nullptr;
   QCoro::Task<> (Local::*addMany)(Entities) = nullptr;
   QCoro::Task<ImportStats> (Local::*importCounted)(Entities, bool) = nullptr;
   QCoro::Task<QStringList> (Local::*actNumbers)(QString) = nullptr;
@@ -245,15 +246,19 @@ class RegisterRepositoryKit {
                   std::move(send), calls->sendFailed.remove);
   }
 
-  QCoro::Task<Result<Unit>> removeMany(QStringList ids) const {
+  // Only the parish's records: the back end hears of the ids the local step marked.
+  QCoro::Task<Result<Unit>> removeMany(QString parishId, QStringList ids) const {
     if (ids.isEmpty()) return done();
     const Calls *calls = calls_;
     auto local = local_;
     auto remote = remote_;
+    auto marked = std::make_shared<QStringList>();
     std::function<QCoro::Task<>()> send;
-    if (usesBackend()) send = [calls, remote, ids] { return ((*remote).*(calls->removeManyRemote))(ids); };
-    return mirror([calls, local, ids] { return ((*local).*(calls->removeMany))(ids); }, calls->failures.removeMany,
-                  std::move(send), calls->sendFailed.removeMany);
+    if (usesBackend()) send = [calls, remote, marked] { return sendMarked(calls, remote, marked); };
+    std::function<QCoro::Task<>()> write = [calls, local, parishId, ids, marked] {
+      return markMany(calls, local, parishId, ids, marked);
+    };
+    return mirror(std::move(write), calls->failures.removeMany, std::move(send), calls->sendFailed.removeMany);
   }
 
   // Only what the import stored under the file's own ids goes up directly;
@@ -328,6 +333,18 @@ class RegisterRepositoryKit {
 
  private:
   static QCoro::Task<Result<Unit>> done() { co_return Unit{}; }
+
+  static QCoro::Task<> markMany(const Calls *calls, std::shared_ptr<Local> local, QString parishId, QStringList ids,
+                                std::shared_ptr<QStringList> marked) {
+    auto marking = ((*local).*(calls->removeMany))(std::move(parishId), std::move(ids));
+    *marked = co_await marking;
+  }
+  static QCoro::Task<> sendMarked(const Calls *calls, std::shared_ptr<Remote> remote,
+                                  std::shared_ptr<QStringList> marked) {
+    if (marked->isEmpty()) co_return;
+    auto sending = ((*remote).*(calls->removeManyRemote))(*marked);
+    co_await sending;
+  }
 
   struct Listening {
     bool cancelled = false;

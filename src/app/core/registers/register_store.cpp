@@ -96,6 +96,8 @@ class ImportJob {
 
   void run(sql::Connection &c, std::vector<RecordRow> &rows, ImportOutcome &out) {
     out.storedIds.assign(rows.size(), QString());
+    // A counted import tells what became of each record; every one is set below.
+    if (counting()) out.stats.records.assign(rows.size(), ImportedRecord{});
     // Every record of the call is remembered: no regrowth of the look-ups on the way.
     byId_.reserve(qsizetype(rows.size()));
     byAct_.reserve(qsizetype(rows.size()));
@@ -114,6 +116,8 @@ class ImportJob {
             lines.push_back(QStringLiteral("smartImportBatchWithStats item error: ") +
                             describeError(std::current_exception()));
             ++out.stats.errors;
+            out.storedIds[i].clear();
+            out.stats.records[i] = ImportedRecord{ImportedRecord::Outcome::failed, QString(), rows[i].actNumber};
           }
         } else {
           handle(c, rows[i], out, i);
@@ -328,11 +332,17 @@ class ImportJob {
                                   row.actNumber));
   }
 
+  void outcome(ImportOutcome &out, std::size_t i, ImportedRecord::Outcome kind, const QString &id,
+               const RecordRow &row) const {
+    if (counting()) out.stats.records[i] = ImportedRecord{kind, id, row.actNumber};
+  }
+
   // The stored record met by an incoming one.
   void meet(sql::Connection &c, const RecordRow &row, const StoredKeys &stored, ImportOutcome &out, std::size_t i,
             bool afterConflict) {
     if (!overwrites()) {
       ++out.stats.duplicates;
+      outcome(out, i, ImportedRecord::Outcome::duplicate, stored.id, row);
       skipped(row, stored);
       return;
     }
@@ -341,6 +351,7 @@ class ImportJob {
     const QString oldNumber = stored.actNumber;
     overwrite(c, row, stored);
     out.storedIds[i] = stored.id;
+    outcome(out, i, ImportedRecord::Outcome::updated, stored.id, row);
     handled(row, stored);
     if (counting()) ++out.stats.updated;
     if (afterConflict) return;
@@ -353,13 +364,32 @@ class ImportJob {
   void handle(sql::Connection &c, RecordRow &given, ImportOutcome &out, std::size_t i) {
     const RecordRow &row = given;
     const auto stored = existing(row);
-    // An incoming live record never revives a deleted local one.
-    if (stored && stored->isDeleted && !row.isDeleted) return;
+    // An incoming live record never revives a deleted local one; a file's
+    // record is counted as skipped, with the reason.
+    if (stored && stored->isDeleted && !row.isDeleted) {
+      if (counting()) {
+        ++out.stats.skipped;
+        outcome(out, i,
+                stored->id == row.id ? ImportedRecord::Outcome::skippedDeletedId
+                                     : ImportedRecord::Outcome::skippedDeletedNumber,
+                stored->id, row);
+        lines.push_back(importLogLine("deleted_skipped", d_.table, QStringLiteral("existingId"), stored->id,
+                                      row.parishId, row.actNumber));
+      }
+      return;
+    }
     if (stored) {
       meet(c, withColumns(given, i), *stored, out, i, false);
       return;
     }
-    if (row.isDeleted) return;
+    if (row.isDeleted) {
+      // A record the file itself marks deleted is not stored either.
+      if (counting()) {
+        ++out.stats.skipped;
+        outcome(out, i, ImportedRecord::Outcome::skippedMarkedDeleted, QString(), row);
+      }
+      return;
+    }
     try {
       insert(c, withColumns(given, i));
     } catch (const sql::SqlError &e) {
@@ -377,6 +407,7 @@ class ImportJob {
       return;
     }
     out.storedIds[i] = row.id;
+    outcome(out, i, ImportedRecord::Outcome::inserted, row.id, row);
     if (counting()) ++out.stats.inserted;
     lines.push_back(importLogLine("local_insert", d_.table, QStringLiteral("id"), row.id, row.parishId, row.actNumber));
     auditRow(c, QStringLiteral("create"), row.parishId, row.id, std::nullopt, actNumberAuditJson(row.actNumber));
@@ -544,20 +575,27 @@ QCoro::Task<bool> RegisterStore::softDelete(QString id) const {
   co_return changed > 0;
 }
 
-QCoro::Task<> RegisterStore::bulkDelete(QStringList ids) const {
+QCoro::Task<QStringList> RegisterStore::bulkDelete(QString parishId, QStringList ids) const {
   auto self = shared_from_this();
-  if (ids.isEmpty()) co_return;
+  if (ids.isEmpty()) co_return QStringList();
   const QString tableName = description_.table;
   const QDateTime now = platform::system::nowUtc().toUTC();
   const QString timeColumn = description_.policy.deletionTimeColumn;
-  std::function<void(sql::Connection &)> job = [ids, now, tableName, timeColumn](sql::Connection &c) {
+  // Only the parish's rows: an id of another parish's record is left alone.
+  auto marked = std::make_shared<QStringList>();
+  std::function<void(sql::Connection &)> job = [ids, parishId, now, tableName, timeColumn, marked](sql::Connection &c) {
+    const QString find = QStringLiteral("SELECT id FROM %1 WHERE parish_id = ? AND id IN (").arg(tableName);
     const QString head =
-        QStringLiteral("UPDATE %1 SET is_synced = 0, is_deleted = 1, revision = revision + 1, %2 = ? WHERE id IN (")
+        QStringLiteral("UPDATE %1 SET is_synced = 0, is_deleted = 1, revision = revision + 1, %2 = ? WHERE parish_id = ? AND id IN (")
             .arg(tableName, timeColumn);
     for (qsizetype start = 0; start < ids.size(); start += qsizetype(kImportBatch)) {
       const QStringList part = ids.mid(start, qsizetype(kImportBatch));
+      std::vector<sql::SqlValue> keys{parishId};
+      for (const auto &id : part) keys.emplace_back(id);
+      const auto found = c.select(find + placeholders(std::size_t(part.size())) + QLatin1Char(')'), keys);
+      for (int r = 0; r < found.rowCount(); ++r) *marked << found.row(r).at(0).text();
       std::vector<sql::SqlValue> args{sql::SqlValue(now)};
-      for (const auto &id : part) args.emplace_back(id);
+      args.insert(args.end(), keys.begin(), keys.end());
       c.execute(head + placeholders(std::size_t(part.size())) + QLatin1Char(')'), args);
     }
   };
@@ -565,13 +603,13 @@ QCoro::Task<> RegisterStore::bulkDelete(QStringList ids) const {
   auto marking = database_->transaction(body);
   co_await marking;
   if (description_.policy.bulkDeleteAudit == BulkDeleteAudit::OneEntryPerRecord) {
-    for (const auto &id : ids) {
-      auto auditing = mixins_->logAudit(*database_, QStringLiteral("delete"), QString(), id);
+    for (const auto &id : *marked) {
+      auto auditing = mixins_->logAudit(*database_, QStringLiteral("delete"), parishId, id);
       co_await auditing;
     }
   }
   // The outbox entries after the transaction: the writer's statements would wait for it.
-  for (const auto &id : ids) {
+  for (const auto &id : *marked) {
     try {
       auto queuing = outbox_->enqueueOutbox(deletePayload(id, std::nullopt), id, tableName, QStringLiteral("delete"));
       co_await queuing;
@@ -579,26 +617,42 @@ QCoro::Task<> RegisterStore::bulkDelete(QStringList ids) const {
       // The next one is queued all the same.
     }
   }
+  co_return QStringList(*marked);
 }
 
-QCoro::Task<int> RegisterStore::restore(QStringList ids) const {
+QCoro::Task<QStringList> RegisterStore::restore(QString parishId, QStringList ids) const {
   auto self = shared_from_this();
-  if (ids.isEmpty()) co_return 0;
+  if (ids.isEmpty()) co_return QStringList();
   const QString tableName = description_.table;
-  std::vector<sql::SqlValue> args{sql::SqlValue(platform::system::nowUtc().toUTC())};
-  for (const auto &id : ids) args.emplace_back(id);
-  const QString sqlText =
-      QStringLiteral("UPDATE %1 SET is_deleted = 0, deleted_at = NULL, is_synced = 0, revision = revision + 1, "
-                     "updated_at = ? WHERE is_deleted = 1 AND id IN (")
-          .arg(tableName) +
-      placeholders(std::size_t(ids.size())) + QLatin1Char(')');
-  auto reviving = database_->customStatement(sqlText, args);
-  const qint64 revived = co_await reviving;
-  for (const auto &id : ids) {
-    auto auditing = mixins_->logAudit(*database_, QStringLiteral("restore"), QString(), id);
+  const QDateTime now = platform::system::nowUtc().toUTC();
+  // Only the parish's deleted rows come back.
+  auto revived = std::make_shared<QStringList>();
+  std::function<void(sql::Connection &)> job = [ids, parishId, now, tableName, revived](sql::Connection &c) {
+    const QString find =
+        QStringLiteral("SELECT id FROM %1 WHERE is_deleted = 1 AND parish_id = ? AND id IN (").arg(tableName);
+    const QString head =
+        QStringLiteral("UPDATE %1 SET is_deleted = 0, deleted_at = NULL, is_synced = 0, revision = revision + 1, "
+                       "updated_at = ? WHERE is_deleted = 1 AND parish_id = ? AND id IN (")
+            .arg(tableName);
+    for (qsizetype start = 0; start < ids.size(); start += qsizetype(kImportBatch)) {
+      const QStringList part = ids.mid(start, qsizetype(kImportBatch));
+      std::vector<sql::SqlValue> keys{parishId};
+      for (const auto &id : part) keys.emplace_back(id);
+      const auto found = c.select(find + placeholders(std::size_t(part.size())) + QLatin1Char(')'), keys);
+      for (int r = 0; r < found.rowCount(); ++r) *revived << found.row(r).at(0).text();
+      std::vector<sql::SqlValue> args{sql::SqlValue(now)};
+      args.insert(args.end(), keys.begin(), keys.end());
+      c.execute(head + placeholders(std::size_t(part.size())) + QLatin1Char(')'), args);
+    }
+  };
+  std::function<QCoro::Task<>(sql::Transaction &)> body = [job](sql::Transaction &tx) { return tx.runVoid(job); };
+  auto reviving = database_->transaction(body);
+  co_await reviving;
+  for (const auto &id : *revived) {
+    auto auditing = mixins_->logAudit(*database_, QStringLiteral("restore"), parishId, id);
     co_await auditing;
   }
-  co_return int(revived);
+  co_return QStringList(*revived);
 }
 
 QCoro::Task<> RegisterStore::queueChange(Json payload, QString id) const {
@@ -668,6 +722,7 @@ QCoro::Task<ImportOutcome> RegisterStore::importRows(std::vector<RecordRow> rows
     ImportOutcome failed;
     failed.stats.errors = int(count);
     failed.storedIds.assign(count, QString());
+    failed.stats.records.assign(count, ImportedRecord{});
     co_return failed;
   }
   for (const auto &line : job->lines) printLine(line);

@@ -96,11 +96,13 @@ class RegisterStore : public std::enable_shared_from_this<RegisterStore> {
   // a change: it outranks an older copy of the record); audits and queues the
   // deletion (best effort: the mark stands). False when no row has the id.
   QCoro::Task<bool> softDelete(QString id) const;
-  // The marks in one transaction; the outbox entries after it.
-  QCoro::Task<> bulkDelete(QStringList ids) const;
-  // Brings deleted rows back, unsynchronised, and audits each; the caller
-  // queues them as they are stored now.
-  QCoro::Task<int> restore(QStringList ids) const;
+  // The marks of the parish's rows among the ids in one transaction; the
+  // outbox entries after it; gives the ids marked. An id of another
+  // parish's row is left alone.
+  QCoro::Task<QStringList> bulkDelete(QString parishId, QStringList ids) const;
+  // Brings the parish's deleted rows among the ids back, unsynchronised, and
+  // audits each; gives their ids. The caller queues them as stored now.
+  QCoro::Task<QStringList> restore(QString parishId, QStringList ids) const;
   QCoro::Task<> queueChange(Json payload, QString id) const;
   // Flips is_synced on the rows that still have the revision sent; nothing else.
   QCoro::Task<int> markSynced(std::vector<SyncedMark> marks) const;

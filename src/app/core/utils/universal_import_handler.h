@@ -127,12 +127,23 @@ class UniversalImportHandler {
 
     ImportStats totals;
     std::vector<T> stored;
+    // The records kept as duplicates: the only ones an overwrite writes again.
+    std::vector<int> duplicateItems;
     int saved = 0;
     try {
       for (int start = 0; start < n; start += s) {
         std::vector<T> batch;
         for (int i = start; i < std::min(n, start + s); ++i) batch.push_back(assignParish(items[i], *parishId));
-        totals = totals + co_await importBatch(batch, false);
+        const ImportStats batchStats = co_await importBatch(batch, false);
+        if (batchStats.records.size() == batch.size()) {
+          for (std::size_t k = 0; k < batch.size(); ++k)
+            if (batchStats.records[k].outcome == ImportedRecord::Outcome::duplicate)
+              duplicateItems.push_back(start + int(k));
+        } else if (batchStats.duplicates > 0) {
+          // A store that does not tell each record's outcome: the whole batch again.
+          for (int i = start; i < start + int(batch.size()); ++i) duplicateItems.push_back(i);
+        }
+        totals += batchStats;
         stored.insert(stored.end(), batch.begin(), batch.end());
         saved += static_cast<int>(batch.size());
         const int percent = static_cast<int>(std::floor(saved * 100.0 / n + 0.5));
@@ -170,9 +181,11 @@ class UniversalImportHandler {
 
     if (choice == ImportSummaryAction::overwriteDuplicates && totals.duplicates > 0) {
       bool ok = true;
-      for (int start = 0; start < n && ok; start += s) {
+      const int again = int(duplicateItems.size());
+      for (int start = 0; start < again && ok; start += s) {
         std::vector<T> batch;
-        for (int i = start; i < std::min(n, start + s); ++i) batch.push_back(assignParish(items[i], *parishId));
+        for (int k = start; k < std::min(again, start + s); ++k)
+          batch.push_back(assignParish(items[duplicateItems[k]], *parishId));
         std::exception_ptr rerunError;
         try {
           co_await importBatch(batch, true);

@@ -70,6 +70,37 @@ QString ImportDialogI18n::duplicatesLabel(const QString &l) {
 QString ImportDialogI18n::errorsLabel(const QString &l) {
   return pick(l, "Błędy", "Errors", "Errori", "Erreurs", "Fehler");
 }
+QString ImportDialogI18n::skippedLabel(const QString &l) {
+  return pick(l, "Pominięte", "Skipped", "Saltati", "Ignorés", "Übersprungen");
+}
+QString ImportDialogI18n::skippedReason(const QString &l, const ImportedRecord &r) {
+  using O = ImportedRecord::Outcome;
+  QString why;
+  switch (r.outcome) {
+    case O::skippedDeletedId:
+      why = pick(l, "odpowiada usuniętemu wpisowi (ten sam identyfikator)", "matches a deleted record (same id)",
+                 "corrisponde a un atto eliminato (stesso identificativo)",
+                 "correspond à un acte supprimé (même identifiant)",
+                 "entspricht einem gelöschten Eintrag (gleiche ID)");
+      break;
+    case O::skippedDeletedNumber:
+      why = pick(l, "odpowiada usuniętemu wpisowi (ten sam numer aktu)", "matches a deleted record (same act number)",
+                 "corrisponde a un atto eliminato (stesso numero)", "correspond à un acte supprimé (même numéro)",
+                 "entspricht einem gelöschten Eintrag (gleiche Aktennummer)");
+      break;
+    case O::skippedMarkedDeleted:
+      why = pick(l, "oznaczony w pliku jako usunięty", "marked deleted in the file",
+                 "contrassegnato come eliminato nel file", "marqué comme supprimé dans le fichier",
+                 "in der Datei als gelöscht markiert");
+      break;
+    default: return {};
+  }
+  const QString which = r.actNumber.trimmed().isEmpty()
+                            ? pick(l, "Wpis bez numeru aktu", "A record without an act number",
+                                   "Un atto senza numero", "Un acte sans numéro", "Ein Eintrag ohne Aktennummer")
+                            : pick(l, "Akt ", "Act ", "Atto ", "Acte ", "Akt ") + r.actNumber.trimmed();
+  return which + QStringLiteral(": ") + why;
+}
 QString ImportDialogI18n::errorRowsTitle(const QString &l) {
   return pick(l, "Pominięte wiersze pliku:", "Skipped file rows:", "Righe del file saltate:", "Lignes du fichier ignorées :",
               "Übersprungene Dateizeilen:");

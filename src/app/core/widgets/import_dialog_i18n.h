@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QString>
 
+#include "core/domain/import_record.h"
+
 namespace sarvel {
 
 class ImportDialogI18n {
@@ -22,6 +24,9 @@ class ImportDialogI18n {
   static QString importedLabel(const QString &lang);
   static QString duplicatesLabel(const QString &lang);
   static QString errorsLabel(const QString &lang);
+  static QString skippedLabel(const QString &lang);
+  // Why a record of the file was not stored; none for a record that was.
+  static QString skippedReason(const QString &lang, const ImportedRecord &record);
   static QString errorRowsTitle(const QString &lang);
   static QString moreErrorRows(const QString &lang, int count);
   static QString duplicatesDetected(const QString &lang, int duplicates);

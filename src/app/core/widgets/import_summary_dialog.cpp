@@ -97,9 +97,17 @@ ImportSummaryDialog::ImportSummaryDialog(const QString &registerName, const Impo
                              QString::number(s.errors), s.errors >= 1 ? m::kImportRed : m::kImportMuted,
                              WidgetIcon::errorOutline, card),
                    1);
+  if (s.skipped >= 1)
+    stats->addWidget(statBadge(QStringLiteral("statSkipped"), ImportDialogI18n::skippedLabel(lang),
+                               QString::number(s.skipped), m::kImportAmber, WidgetIcon::info, card),
+                     1);
   col->addLayout(stats);
 
-  if (!errorRows.isEmpty()) {
+  // The file's rows that were not read, then its records that were not stored, each with its reason.
+  QStringList notStored = errorRows;
+  for (const auto &r : s.records)
+    if (const QString why = ImportDialogI18n::skippedReason(lang, r); !why.isEmpty()) notStored << why;
+  if (!notStored.isEmpty()) {
     // The rows of the file that were not read, each with its reason; a long list ends with the rest's count.
     constexpr int shownRows = 8;
     QFrame *rows = tintedBox(QStringLiteral("importErrorRows"), m::kImportRed, card);
@@ -107,8 +115,8 @@ ImportSummaryDialog::ImportSummaryDialog(const QString &registerName, const Impo
     list->setContentsMargins(int(k.space12), int(k.space12), int(k.space12), int(k.space12));
     list->setSpacing(int(k.space4));
     list->addWidget(textLabel(ImportDialogI18n::errorRowsTitle(lang), k.fontBody, 700, t.scheme.onSurface, rows));
-    QStringList lines = errorRows.mid(0, shownRows);
-    if (errorRows.size() > shownRows) lines << ImportDialogI18n::moreErrorRows(lang, int(errorRows.size()) - shownRows);
+    QStringList lines = notStored.mid(0, shownRows);
+    if (notStored.size() > shownRows) lines << ImportDialogI18n::moreErrorRows(lang, int(notStored.size()) - shownRows);
     QLabel *text = textLabel(lines.join(QLatin1Char('\n')), k.fontSmall, 400, t.scheme.onSurface, rows);
     text->setObjectName(QStringLiteral("importErrorRowsText"));
     text->setWordWrap(true);

@@ -189,8 +189,8 @@ class RegisterListNotifier : public platform::state::Notifier<typename RegisterL
   QCoro::Task<bool> undoableBulkDelete(QStringList ids);
 
   // Records a finished import as one command: its undo deletes only what the
-  // import inserted and writes back what it overwrote; its redo stores the
-  // inserted entries again.
+  // import inserted and writes back what it overwrote, by the ids the store
+  // reported; its redo brings the inserted entries back.
   void registerUndoableImport(const Entities &records);
 
   QCoro::Task<> addMultiple(Entities records);
@@ -204,6 +204,7 @@ class RegisterListNotifier : public platform::state::Notifier<typename RegisterL
   void discardImportTracking() {
     importInserted_.clear();
     importOverwritten_.clear();
+    importRewritten_.clear();
   }
 
   void clearError() {
@@ -227,6 +228,9 @@ class RegisterListNotifier : public platform::state::Notifier<typename RegisterL
   }
 
   bool testMode() const { return isTestEnvironment() || this->ref().container().read(testModeProvider); }
+
+  // The parish the list shows, as a reload reads it.
+  QString currentParish();
 
   static QString importUndoFailedText();
 
@@ -264,8 +268,11 @@ class RegisterListNotifier : public platform::state::Notifier<typename RegisterL
   quint64 generation_ = 0;
   quint64 run_ = 0;
   int discarded_ = 0;
+  // What the import under way stored, by the ids the store gave: the
+  // inserted ids, the overwritten records as they were and as they became.
   QStringList importInserted_;
   Entities importOverwritten_;
+  Entities importRewritten_;
 };
 
 }  // namespace sarvel

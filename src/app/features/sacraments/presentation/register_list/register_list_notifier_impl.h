@@ -100,6 +100,15 @@ QCoro::Task<> RegisterListNotifier<Traits>::reload(std::optional<QString> parish
 }
 
 template <typename Traits>
+QString RegisterListNotifier<Traits>::currentParish() {
+  std::optional<QString> parishId;
+  if constexpr (requires { Traits::testModeParish(); })
+    if (testMode()) parishId = Traits::testModeParish();
+  if (!parishId) parishId = this->ref().container().read(activeParishIdProvider);
+  return parishId.value_or(QString());
+}
+
+template <typename Traits>
 QCoro::Task<> RegisterListNotifier<Traits>::loadMore() {
   auto self = this->shared_from_this();
   std::optional<QString> parishId;
@@ -196,9 +205,10 @@ QCoro::Task<bool> RegisterListNotifier<Traits>::undoableDelete(QString id) {
       if (s->lastDeleteFailed_) throw AppError(s->state().error.value_or(QString()));
     }
   };
-  AsyncAction undo = [weak, id, &container]() -> QCoro::Task<> {
+  const QString parish = Traits::parishOf(record.value());
+  AsyncAction undo = [weak, id, parish, &container]() -> QCoro::Task<> {
     // The row is still stored, marked deleted: bring it back as it was.
-    auto restoring = Traits::restore(container, QStringList{id});
+    auto restoring = Traits::restore(container, parish, QStringList{id});
     const int revived = co_await restoring;
     if (auto s = weak.lock()) {
       auto reloading = s->reload();
@@ -236,19 +246,23 @@ QCoro::Task<bool> RegisterListNotifier<Traits>::undoableBulkDelete(QStringList i
   optimisticallyRemove(ids);
   std::weak_ptr<RegisterListNotifier> weak = this->weak_from_this();
   auto &container = this->ref().container();
-  typename BulkDeleteCommand<Entity>::DeleteIds onDelete = [weak, repo](const QStringList &which) -> QCoro::Task<> {
+  // Only the records of the parish on screen are deleted and restored.
+  const QString parish = currentParish();
+  typename BulkDeleteCommand<Entity>::DeleteIds onDelete = [weak, repo,
+                                                            parish](const QStringList &which) -> QCoro::Task<> {
     if (auto s = weak.lock()) s->optimisticallyRemove(which);
-    auto deleting = Traits::removeMany(*repo, which);
+    auto deleting = Traits::removeMany(*repo, parish, which);
     const Result<Unit> result = co_await deleting;
     if (result.isFailure()) {
       if (auto s = weak.lock()) s->writeFailed(result.failure());
       throw AppError(failureText(result.failure()));
     }
   };
-  typename BulkDeleteCommand<Entity>::Restore onRestore = [weak, &container](const Entities &records) -> QCoro::Task<> {
+  typename BulkDeleteCommand<Entity>::Restore onRestore = [weak, parish,
+                                                           &container](const Entities &records) -> QCoro::Task<> {
     QStringList which;
     for (const auto &e : records) which << Traits::description().id(e);
-    auto restoring = Traits::restore(container, which);
+    auto restoring = Traits::restore(container, parish, which);
     const int revived = co_await restoring;
     if (auto s = weak.lock()) {
       auto reloading = s->reload();
@@ -266,16 +280,21 @@ QCoro::Task<bool> RegisterListNotifier<Traits>::undoableBulkDelete(QStringList i
 template <typename Traits>
 void RegisterListNotifier<Traits>::registerUndoableImport(const Entities &records) {
   if (records.empty()) return;
+  // Exactly what the store says it stored: the ids it inserted under (a
+  // file's id may have been replaced) and the records it overwrote.
   const QStringList inserted = std::exchange(importInserted_, {});
   const Entities overwritten = std::exchange(importOverwritten_, {});
+  const Entities rewritten = std::exchange(importRewritten_, {});
+  // The parish the file was imported into: nothing of another parish is touched.
+  const QString parish = Traits::parishOf(records.front());
   std::weak_ptr<RegisterListNotifier> weak = this->weak_from_this();
   auto &container = this->ref().container();
   auto repo = repository();
-  AsyncAction undo = [weak, repo, inserted, overwritten]() -> QCoro::Task<> {
+  AsyncAction undo = [weak, repo, parish, inserted, overwritten]() -> QCoro::Task<> {
     if (auto s = weak.lock()) s->optimisticallyRemove(inserted);
     bool failed = false;
     if (!inserted.isEmpty()) {
-      auto deleting = Traits::removeMany(*repo, inserted);
+      auto deleting = Traits::removeMany(*repo, parish, inserted);
       const Result<Unit> removed = co_await deleting;
       failed = removed.isFailure();
     }
@@ -290,14 +309,15 @@ void RegisterListNotifier<Traits>::registerUndoableImport(const Entities &record
     }
     if (failed) throw AppError(importUndoFailedText());
   };
-  AsyncAction redo = [weak, inserted, overwritten, records, repo, &container]() -> QCoro::Task<> {
+  AsyncAction redo = [weak, parish, inserted, rewritten, repo, &container]() -> QCoro::Task<> {
     // The inserted rows are stored, marked deleted: they come back with their values.
-    auto restoring = Traits::restore(container, inserted);
+    auto restoring = Traits::restore(container, parish, inserted);
     co_await restoring;
     if constexpr (registerListRedoRewritesImport<Traits>()) {
-      if (!overwritten.empty()) {
-        auto storing = Traits::addMany(*repo, records);
-        co_await storing;
+      // The overwritten records get the values the import gave them, under their own ids.
+      for (const auto &after : rewritten) {
+        auto writing = Traits::update(*repo, after);
+        co_await writing;
       }
     }
     if (auto s = weak.lock()) {
@@ -330,40 +350,17 @@ QCoro::Task<ImportStats> RegisterListNotifier<Traits>::addMultipleWithStats(Enti
                                                                              bool overwriteDuplicates) {
   auto self = this->shared_from_this();
   auto repo = repository();
-  // What the batch will insert and overwrite, known before it runs.
-  QHash<QString, Entity> byId;
-  QHash<QString, Entity> byAct;
-  QSet<QString> parishes;
-  for (const auto &r : records) parishes.insert(Traits::parishOf(r));
-  for (const auto &parish : parishes) {
-    auto reading = Traits::listAll(*repo, parish);
-    const Result<Entities> stored = co_await reading;
-    if (stored.isFailure()) continue;
-    for (const auto &e : stored.value()) {
-      byId.insert(Traits::description().id(e), e);
-      const QString act = Traits::description().actNumber(e);
-      if (!act.trimmed().isEmpty()) byAct.insert(Traits::parishOf(e) + QLatin1Char('\n') + act, e);
+  // The stored values an overwrite may change, read before it runs: its undo writes them back.
+  QHash<QString, Entity> before;
+  if (overwriteDuplicates) {
+    QSet<QString> parishes;
+    for (const auto &r : records) parishes.insert(Traits::parishOf(r));
+    for (const auto &parish : parishes) {
+      auto reading = Traits::listAll(*repo, parish);
+      const Result<Entities> stored = co_await reading;
+      if (stored.isFailure()) continue;
+      for (const auto &e : stored.value()) before.insert(Traits::description().id(e), e);
     }
-  }
-  QStringList inserted;
-  Entities overwritten;
-  for (const auto &r : records) {
-    const QString id = Traits::description().id(r);
-    const QString act = Traits::description().actNumber(r);
-    std::optional<Entity> match;
-    if (auto it = byId.constFind(id); it != byId.constEnd()) match = it.value();
-    else if (auto at = byAct.constFind(Traits::parishOf(r) + QLatin1Char('\n') + act);
-             !act.isEmpty() && at != byAct.constEnd())
-      match = at.value();
-    if (!match) {
-      inserted << id;
-      continue;
-    }
-    if (!overwriteDuplicates || importInserted_.contains(Traits::description().id(*match))) continue;
-    bool known = false;
-    for (const auto &o : importOverwritten_) known = known || Traits::description().id(o) == Traits::description().id(*match);
-    for (const auto &o : overwritten) known = known || Traits::description().id(o) == Traits::description().id(*match);
-    if (!known) overwritten.push_back(*match);
   }
   auto storing = Traits::addManyWithStats(*repo, std::move(records), overwriteDuplicates);
   Result<ImportStats> result = co_await storing;
@@ -372,9 +369,22 @@ QCoro::Task<ImportStats> RegisterListNotifier<Traits>::addMultipleWithStats(Enti
     if (this->mounted()) writeFailedText(message);
     throw AppError(message);
   }
-  importInserted_ << inserted;
-  importOverwritten_.insert(importOverwritten_.end(), overwritten.begin(), overwritten.end());
-  co_return result.value();
+  const ImportStats &stats = result.value();
+  importInserted_ << stats.idsOf(ImportedRecord::Outcome::inserted);
+  QSet<QString> known(importInserted_.begin(), importInserted_.end());
+  for (const auto &o : importOverwritten_) known.insert(Traits::description().id(o));
+  for (const auto &id : stats.idsOf(ImportedRecord::Outcome::updated)) {
+    // A record this import inserted is undone by its deletion; one overwritten twice keeps its first values.
+    if (known.contains(id)) continue;
+    known.insert(id);
+    if (auto it = before.constFind(id); it != before.constEnd()) importOverwritten_.push_back(it.value());
+    if constexpr (registerListRedoRewritesImport<Traits>()) {
+      auto reading = Traits::get(*repo, id);
+      const Result<Entity> after = co_await reading;
+      if (after.isSuccess()) importRewritten_.push_back(after.value());
+    }
+  }
+  co_return stats;
 }
 
 template <typename Traits>

@@ -28,7 +28,7 @@ class BaptismLocalDatasource {
   virtual QCoro::Task<> addBaptism(Baptism baptism) = 0;
   virtual QCoro::Task<> updateBaptism(Baptism baptism) = 0;
   virtual QCoro::Task<> deleteBaptism(QString id) = 0;
-  virtual QCoro::Task<> deleteMultipleBaptisms(QStringList ids) = 0;
+  virtual QCoro::Task<QStringList> deleteMultipleBaptisms(QString parishId, QStringList ids) = 0;
   virtual QCoro::Task<> addMultipleBaptisms(std::vector<Baptism> baptisms) = 0;
   virtual QCoro::Task<ImportStats> addMultipleBaptismsWithStats(std::vector<Baptism> baptisms,
                                                                 bool overwriteDuplicates) = 0;

@@ -44,8 +44,8 @@ QCoro::Task<> BaptismLocalDatasourceImpl::deleteBaptism(QString id) {
   return registers::softDeleteOrThrow(store_, std::move(id));
 }
 
-QCoro::Task<> BaptismLocalDatasourceImpl::deleteMultipleBaptisms(QStringList ids) {
-  return registers::bulkDeleteOrThrow(store_, std::move(ids), LocalErrors::Prefixed);
+QCoro::Task<QStringList> BaptismLocalDatasourceImpl::deleteMultipleBaptisms(QString parishId, QStringList ids) {
+  return registers::bulkDeleteOrThrow(store_, std::move(parishId), std::move(ids), LocalErrors::Prefixed);
 }
 
 QCoro::Task<> BaptismLocalDatasourceImpl::addMultipleBaptisms(std::vector<Baptism> baptisms) {

@@ -30,7 +30,7 @@ class BaptismLocalDatasourceImpl : public BaptismLocalDatasource {
   QCoro::Task<> addBaptism(Baptism baptism) override;
   QCoro::Task<> updateBaptism(Baptism baptism) override;
   QCoro::Task<> deleteBaptism(QString id) override;
-  QCoro::Task<> deleteMultipleBaptisms(QStringList ids) override;
+  QCoro::Task<QStringList> deleteMultipleBaptisms(QString parishId, QStringList ids) override;
   QCoro::Task<> addMultipleBaptisms(std::vector<Baptism> baptisms) override;
   QCoro::Task<ImportStats> addMultipleBaptismsWithStats(std::vector<Baptism> baptisms,
                                                         bool overwriteDuplicates) override;

@@ -148,8 +148,8 @@ QCoro::Task<Result<Unit>> BaptismRepositoryImpl::deleteBaptism(QString id) {
   return BaptismKit(baptismCalls(), local_, remote_).remove(std::move(id));
 }
 
-QCoro::Task<Result<Unit>> BaptismRepositoryImpl::deleteMultipleBaptisms(QStringList ids) {
-  return BaptismKit(baptismCalls(), local_, remote_).removeMany(std::move(ids));
+QCoro::Task<Result<Unit>> BaptismRepositoryImpl::deleteMultipleBaptisms(QString parishId, QStringList ids) {
+  return BaptismKit(baptismCalls(), local_, remote_).removeMany(std::move(parishId), std::move(ids));
 }
 
 QCoro::Task<Result<Unit>> BaptismRepositoryImpl::addMultipleBaptisms(Baptisms baptisms) {

@@ -26,7 +26,7 @@ class BaptismRepositoryImpl : public BaptismRepository {
   QCoro::Task<Result<Unit>> addMultipleBaptisms(std::vector<Baptism> baptisms) override;
   QCoro::Task<Result<ImportStats>> addMultipleBaptismsWithStats(std::vector<Baptism> baptisms,
                                                                 bool overwriteDuplicates) override;
-  QCoro::Task<Result<Unit>> deleteMultipleBaptisms(QStringList ids) override;
+  QCoro::Task<Result<Unit>> deleteMultipleBaptisms(QString parishId, QStringList ids) override;
   QCoro::Task<Result<QStringList>> getAllActNumbers(QString parishId) override;
 
   // The process-wide live subscription to the back end's baptisms: the

@@ -27,7 +27,7 @@ class BaptismRepository {
   virtual QCoro::Task<Result<Unit>> addMultipleBaptisms(std::vector<Baptism> baptisms) = 0;
   virtual QCoro::Task<Result<ImportStats>> addMultipleBaptismsWithStats(std::vector<Baptism> baptisms,
                                                                         bool overwriteDuplicates) = 0;
-  virtual QCoro::Task<Result<Unit>> deleteMultipleBaptisms(QStringList ids) = 0;
+  virtual QCoro::Task<Result<Unit>> deleteMultipleBaptisms(QString parishId, QStringList ids) = 0;
   virtual QCoro::Task<Result<QStringList>> getAllActNumbers(QString parishId) = 0;
 };
 

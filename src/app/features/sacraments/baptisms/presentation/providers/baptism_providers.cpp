@@ -30,7 +30,9 @@ const platform::state::Provider<BaptismRestore> baptismRestoreProvider(
     "baptismRestoreProvider", [](const Ref &ref) -> BaptismRestore {
       auto store = std::make_shared<registers::RegisterLocalStore<BaptismRegister>>(
           ref.watch(appDatabaseProvider), ref.watch(databaseRequestQueueProvider));
-      return [store](QStringList ids) { return store->restore(std::move(ids)); };
+      return [store](QString parishId, QStringList ids) {
+        return store->restore(std::move(parishId), std::move(ids));
+      };
     });
 
 const platform::state::Provider<BaptismSyncNow> baptismSyncNowProvider(
@@ -118,9 +120,9 @@ QCoro::Task<std::vector<Baptism>> BaptismListTraits::fetchBefore(platform::state
   co_return co_await reading;
 }
 
-QCoro::Task<int> BaptismListTraits::restore(platform::state::ProviderContainer &c, QStringList ids) {
+QCoro::Task<int> BaptismListTraits::restore(platform::state::ProviderContainer &c, QString parish, QStringList ids) {
   BaptismRestore restoring = c.read(baptismRestoreProvider);
-  auto running = restoring(std::move(ids));
+  auto running = restoring(std::move(parish), std::move(ids));
   co_return co_await running;
 }
 

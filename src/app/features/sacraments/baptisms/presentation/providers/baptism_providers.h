@@ -38,7 +38,7 @@ struct BaptismState {
 
 // Brings soft-deleted records back (is_deleted and deleted_at cleared, revision
 // raised, audit and outbox written); gives how many came back.
-using BaptismRestore = std::function<QCoro::Task<int>(QStringList ids)>;
+using BaptismRestore = std::function<QCoro::Task<int>(QString parishId, QStringList ids)>;
 
 // The repository the screens use (tests replace it).
 extern const platform::state::Provider<std::shared_ptr<BaptismRepository>> baptismScreenRepositoryProvider;
@@ -89,8 +89,8 @@ struct BaptismListTraits {
   static QCoro::Task<Result<Unit>> add(BaptismRepository &r, Baptism b) { return r.addBaptism(std::move(b)); }
   static QCoro::Task<Result<Unit>> update(BaptismRepository &r, Baptism b) { return r.updateBaptism(std::move(b)); }
   static QCoro::Task<Result<Unit>> remove(BaptismRepository &r, QString id) { return r.deleteBaptism(std::move(id)); }
-  static QCoro::Task<Result<Unit>> removeMany(BaptismRepository &r, QStringList ids) {
-    return r.deleteMultipleBaptisms(std::move(ids));
+  static QCoro::Task<Result<Unit>> removeMany(BaptismRepository &r, QString parish, QStringList ids) {
+    return r.deleteMultipleBaptisms(std::move(parish), std::move(ids));
   }
   static QCoro::Task<Result<Unit>> addMany(BaptismRepository &r, std::vector<Baptism> b) {
     return r.addMultipleBaptisms(std::move(b));
@@ -100,7 +100,7 @@ struct BaptismListTraits {
   }
   static QCoro::Task<std::vector<Baptism>> fetchBefore(platform::state::ProviderContainer &c, QString parish,
                                                        QDateTime before, int limit);
-  static QCoro::Task<int> restore(platform::state::ProviderContainer &c, QStringList ids);
+  static QCoro::Task<int> restore(platform::state::ProviderContainer &c, QString parish, QStringList ids);
 
   static QString deletedLabel() { return QStringLiteral("Usunięto chrzest"); }
   static QString undoFailedText();

@@ -35,7 +35,7 @@ class ConfirmationLocalDatasource {
   virtual QCoro::Task<> addMultipleConfirmations(std::vector<Confirmation> entries) = 0;
   virtual QCoro::Task<ImportStats> addMultipleConfirmationsWithStats(std::vector<Confirmation> entries,
                                                                      bool overwriteDuplicates) = 0;
-  virtual QCoro::Task<> deleteMultipleConfirmations(QStringList ids) = 0;
+  virtual QCoro::Task<QStringList> deleteMultipleConfirmations(QString parishId, QStringList ids) = 0;
 
   // Entries as the back end holds them, stored without going back to the
   // outbox; a local entry with unsent changes, or deleted here, is kept as it is.

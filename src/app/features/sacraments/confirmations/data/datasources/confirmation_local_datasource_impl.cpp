@@ -44,8 +44,9 @@ QCoro::Task<> ConfirmationLocalDatasourceImpl::deleteConfirmation(QString id) {
   return registers::softDeleteOrThrow(store_, std::move(id));
 }
 
-QCoro::Task<> ConfirmationLocalDatasourceImpl::deleteMultipleConfirmations(QStringList ids) {
-  return registers::bulkDeleteOrThrow(store_, std::move(ids), LocalErrors::Prefixed);
+QCoro::Task<QStringList> ConfirmationLocalDatasourceImpl::deleteMultipleConfirmations(QString parishId,
+                                                                                      QStringList ids) {
+  return registers::bulkDeleteOrThrow(store_, std::move(parishId), std::move(ids), LocalErrors::Prefixed);
 }
 
 QCoro::Task<> ConfirmationLocalDatasourceImpl::addMultipleConfirmations(std::vector<Confirmation> entries) {

@@ -33,7 +33,7 @@ class ConfirmationLocalDatasourceImpl : public ConfirmationLocalDatasource {
   QCoro::Task<> addMultipleConfirmations(std::vector<Confirmation> entries) override;
   QCoro::Task<ImportStats> addMultipleConfirmationsWithStats(std::vector<Confirmation> entries,
                                                              bool overwriteDuplicates) override;
-  QCoro::Task<> deleteMultipleConfirmations(QStringList ids) override;
+  QCoro::Task<QStringList> deleteMultipleConfirmations(QString parishId, QStringList ids) override;
   QCoro::Task<> storeRemoteConfirmations(std::vector<Confirmation> entries) override;
   QCoro::Task<std::vector<registers::SyncedMark>> syncMarks(QStringList ids) override;
   QCoro::Task<int> markSynced(std::vector<registers::SyncedMark> marks) override;

@@ -113,8 +113,8 @@ QCoro::Task<Result<ImportStats>> ConfirmationRepositoryImpl::addMultipleConfirma
   return ConfirmationKit(confirmationCalls(), local_, remote_).import(std::move(entries), overwriteDuplicates);
 }
 
-QCoro::Task<Result<Unit>> ConfirmationRepositoryImpl::deleteMultipleConfirmations(QStringList ids) {
-  return ConfirmationKit(confirmationCalls(), local_, remote_).removeMany(std::move(ids));
+QCoro::Task<Result<Unit>> ConfirmationRepositoryImpl::deleteMultipleConfirmations(QString parishId, QStringList ids) {
+  return ConfirmationKit(confirmationCalls(), local_, remote_).removeMany(std::move(parishId), std::move(ids));
 }
 
 QCoro::Task<Result<QStringList>> ConfirmationRepositoryImpl::getAllActNumbers(QString parishId) {

@@ -25,7 +25,7 @@ class ConfirmationRepositoryImpl : public ConfirmationRepository {
   QCoro::Task<Result<Unit>> addMultipleConfirmations(std::vector<Confirmation> entries) override;
   QCoro::Task<Result<ImportStats>> addMultipleConfirmationsWithStats(std::vector<Confirmation> entries,
                                                                      bool overwriteDuplicates) override;
-  QCoro::Task<Result<Unit>> deleteMultipleConfirmations(QStringList ids) override;
+  QCoro::Task<Result<Unit>> deleteMultipleConfirmations(QString parishId, QStringList ids) override;
   QCoro::Task<Result<QStringList>> getAllActNumbers(QString parishId) override;
 
   // The parish served by the one realtime stream of the process; empty when none is open.

@@ -27,7 +27,7 @@ class ConfirmationRepository {
   virtual QCoro::Task<Result<Unit>> addMultipleConfirmations(std::vector<Confirmation> entries) = 0;
   virtual QCoro::Task<Result<ImportStats>> addMultipleConfirmationsWithStats(std::vector<Confirmation> entries,
                                                                              bool overwriteDuplicates) = 0;
-  virtual QCoro::Task<Result<Unit>> deleteMultipleConfirmations(QStringList ids) = 0;
+  virtual QCoro::Task<Result<Unit>> deleteMultipleConfirmations(QString parishId, QStringList ids) = 0;
   virtual QCoro::Task<Result<QStringList>> getAllActNumbers(QString parishId) = 0;
 };
 

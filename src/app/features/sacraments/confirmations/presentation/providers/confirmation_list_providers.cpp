@@ -81,9 +81,10 @@ QCoro::Task<std::vector<Confirmation>> ConfirmationListTraits::fetchBefore(platf
   co_return co_await fetching;
 }
 
-QCoro::Task<int> ConfirmationListTraits::restore(platform::state::ProviderContainer &c, QStringList ids) {
+QCoro::Task<int> ConfirmationListTraits::restore(platform::state::ProviderContainer &c, QString parish,
+                                                 QStringList ids) {
   auto store = std::make_shared<ConfirmationLocalStore>(c.read(appDatabaseProvider), c.read(databaseRequestQueueProvider));
-  auto restoring = store->restore(std::move(ids));
+  auto restoring = store->restore(std::move(parish), std::move(ids));
   co_return co_await restoring;
 }
 

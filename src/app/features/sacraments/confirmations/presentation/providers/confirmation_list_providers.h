@@ -56,8 +56,8 @@ struct ConfirmationListTraits {
     return r.updateConfirmation(e);
   }
   static QCoro::Task<Result<Unit>> remove(ConfirmationRepository &r, QString id) { return r.deleteConfirmation(id); }
-  static QCoro::Task<Result<Unit>> removeMany(ConfirmationRepository &r, QStringList ids) {
-    return r.deleteMultipleConfirmations(ids);
+  static QCoro::Task<Result<Unit>> removeMany(ConfirmationRepository &r, QString parish, QStringList ids) {
+    return r.deleteMultipleConfirmations(std::move(parish), std::move(ids));
   }
   static QCoro::Task<Result<Unit>> addMany(ConfirmationRepository &r, std::vector<Confirmation> e) {
     return r.addMultipleConfirmations(std::move(e));
@@ -68,7 +68,7 @@ struct ConfirmationListTraits {
   }
   static QCoro::Task<std::vector<Confirmation>> fetchBefore(platform::state::ProviderContainer &c, QString parish,
                                                             QDateTime before, int limit);
-  static QCoro::Task<int> restore(platform::state::ProviderContainer &c, QStringList ids);
+  static QCoro::Task<int> restore(platform::state::ProviderContainer &c, QString parish, QStringList ids);
 
   static QString noParishText() { return QStringLiteral("Brak ID parafii do pobrania bierzmowań."); }
   static QString deletedLabel() { return QStringLiteral("Usunięto bierzmowanie"); }

@@ -35,7 +35,7 @@ class FirstCommunionLocalDatasource {
   virtual QCoro::Task<> addMultipleFirstCommunions(std::vector<FirstCommunion> entries) = 0;
   virtual QCoro::Task<ImportStats> addMultipleFirstCommunionsWithStats(std::vector<FirstCommunion> entries,
                                                                      bool overwriteDuplicates) = 0;
-  virtual QCoro::Task<> deleteMultipleFirstCommunions(QStringList ids) = 0;
+  virtual QCoro::Task<QStringList> deleteMultipleFirstCommunions(QString parishId, QStringList ids) = 0;
 
   // Entries as the back end holds them, stored without going back to the
   // outbox; a local entry with unsent changes, or deleted here, is kept as it is.

@@ -44,8 +44,9 @@ QCoro::Task<> FirstCommunionLocalDatasourceImpl::deleteFirstCommunion(QString id
   return registers::softDeleteOrThrow(store_, std::move(id));
 }
 
-QCoro::Task<> FirstCommunionLocalDatasourceImpl::deleteMultipleFirstCommunions(QStringList ids) {
-  return registers::bulkDeleteOrThrow(store_, std::move(ids), LocalErrors::Prefixed);
+QCoro::Task<QStringList> FirstCommunionLocalDatasourceImpl::deleteMultipleFirstCommunions(QString parishId,
+                                                                                          QStringList ids) {
+  return registers::bulkDeleteOrThrow(store_, std::move(parishId), std::move(ids), LocalErrors::Prefixed);
 }
 
 QCoro::Task<> FirstCommunionLocalDatasourceImpl::addMultipleFirstCommunions(std::vector<FirstCommunion> entries) {

@@ -33,7 +33,7 @@ class FirstCommunionLocalDatasourceImpl : public FirstCommunionLocalDatasource {
   QCoro::Task<> addMultipleFirstCommunions(std::vector<FirstCommunion> entries) override;
   QCoro::Task<ImportStats> addMultipleFirstCommunionsWithStats(std::vector<FirstCommunion> entries,
                                                              bool overwriteDuplicates) override;
-  QCoro::Task<> deleteMultipleFirstCommunions(QStringList ids) override;
+  QCoro::Task<QStringList> deleteMultipleFirstCommunions(QString parishId, QStringList ids) override;
   QCoro::Task<> storeRemoteFirstCommunions(std::vector<FirstCommunion> entries) override;
   QCoro::Task<std::vector<registers::SyncedMark>> syncMarks(QStringList ids) override;
   QCoro::Task<int> markSynced(std::vector<registers::SyncedMark> marks) override;

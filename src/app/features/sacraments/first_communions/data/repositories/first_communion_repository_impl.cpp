@@ -117,8 +117,9 @@ QCoro::Task<Result<ImportStats>> FirstCommunionRepositoryImpl::addMultipleFirstC
   return FirstCommunionKit(firstCommunionCalls(), local_, remote_).import(std::move(entries), overwriteDuplicates);
 }
 
-QCoro::Task<Result<Unit>> FirstCommunionRepositoryImpl::deleteMultipleFirstCommunions(QStringList ids) {
-  return FirstCommunionKit(firstCommunionCalls(), local_, remote_).removeMany(std::move(ids));
+QCoro::Task<Result<Unit>> FirstCommunionRepositoryImpl::deleteMultipleFirstCommunions(QString parishId,
+                                                                                      QStringList ids) {
+  return FirstCommunionKit(firstCommunionCalls(), local_, remote_).removeMany(std::move(parishId), std::move(ids));
 }
 
 QCoro::Task<Result<QStringList>> FirstCommunionRepositoryImpl::getAllActNumbers(QString parishId) {

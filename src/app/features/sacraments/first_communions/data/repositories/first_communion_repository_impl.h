@@ -25,7 +25,7 @@ class FirstCommunionRepositoryImpl : public FirstCommunionRepository {
   QCoro::Task<Result<Unit>> addMultipleFirstCommunions(std::vector<FirstCommunion> entries) override;
   QCoro::Task<Result<ImportStats>> addMultipleFirstCommunionsWithStats(std::vector<FirstCommunion> entries,
                                                                      bool overwriteDuplicates) override;
-  QCoro::Task<Result<Unit>> deleteMultipleFirstCommunions(QStringList ids) override;
+  QCoro::Task<Result<Unit>> deleteMultipleFirstCommunions(QString parishId, QStringList ids) override;
   QCoro::Task<Result<QStringList>> getAllActNumbers(QString parishId) override;
 
   // The parish served by the one realtime stream of the process; empty when none is open.

@@ -27,7 +27,7 @@ class FirstCommunionRepository {
   virtual QCoro::Task<Result<Unit>> addMultipleFirstCommunions(std::vector<FirstCommunion> entries) = 0;
   virtual QCoro::Task<Result<ImportStats>> addMultipleFirstCommunionsWithStats(std::vector<FirstCommunion> entries,
                                                                              bool overwriteDuplicates) = 0;
-  virtual QCoro::Task<Result<Unit>> deleteMultipleFirstCommunions(QStringList ids) = 0;
+  virtual QCoro::Task<Result<Unit>> deleteMultipleFirstCommunions(QString parishId, QStringList ids) = 0;
   virtual QCoro::Task<Result<QStringList>> getAllActNumbers(QString parishId) = 0;
 };
 

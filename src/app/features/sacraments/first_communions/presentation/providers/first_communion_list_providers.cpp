@@ -83,10 +83,11 @@ QCoro::Task<std::vector<FirstCommunion>> FirstCommunionListTraits::fetchBefore(p
   co_return co_await fetching;
 }
 
-QCoro::Task<int> FirstCommunionListTraits::restore(platform::state::ProviderContainer &c, QStringList ids) {
+QCoro::Task<int> FirstCommunionListTraits::restore(platform::state::ProviderContainer &c, QString parish,
+                                                   QStringList ids) {
   auto store =
       std::make_shared<FirstCommunionLocalStore>(c.read(appDatabaseProvider), c.read(databaseRequestQueueProvider));
-  auto restoring = store->restore(std::move(ids));
+  auto restoring = store->restore(std::move(parish), std::move(ids));
   co_return co_await restoring;
 }
 

@@ -60,8 +60,8 @@ struct FirstCommunionListTraits {
     return r.updateFirstCommunion(e);
   }
   static QCoro::Task<Result<Unit>> remove(FirstCommunionRepository &r, QString id) { return r.deleteFirstCommunion(id); }
-  static QCoro::Task<Result<Unit>> removeMany(FirstCommunionRepository &r, QStringList ids) {
-    return r.deleteMultipleFirstCommunions(ids);
+  static QCoro::Task<Result<Unit>> removeMany(FirstCommunionRepository &r, QString parish, QStringList ids) {
+    return r.deleteMultipleFirstCommunions(std::move(parish), std::move(ids));
   }
   static QCoro::Task<Result<Unit>> addMany(FirstCommunionRepository &r, std::vector<FirstCommunion> e) {
     return r.addMultipleFirstCommunions(std::move(e));
@@ -72,7 +72,7 @@ struct FirstCommunionListTraits {
   }
   static QCoro::Task<std::vector<FirstCommunion>> fetchBefore(platform::state::ProviderContainer &c, QString parish,
                                                             QDateTime before, int limit);
-  static QCoro::Task<int> restore(platform::state::ProviderContainer &c, QStringList ids);
+  static QCoro::Task<int> restore(platform::state::ProviderContainer &c, QString parish, QStringList ids);
 
   static QString noParishText() { return QStringLiteral("Brak ID parafii do pobrania wpisów I Komunii."); }
   static QString deletedLabel() { return QStringLiteral("Usunięto wpis I Komunii"); }

@@ -71,8 +71,8 @@ QCoro::Task<> FuneralLocalDatasourceImpl::deleteFuneral(QString id) {
   if (!queued.ok()) rethrowAsRegisterCacheError(queued.error(), store->description().texts.deleteFailed);
 }
 
-QCoro::Task<> FuneralLocalDatasourceImpl::deleteMultipleFunerals(QStringList ids) {
-  return registers::bulkDeleteOrThrow(store_, std::move(ids), registers::LocalErrors::Friendly);
+QCoro::Task<QStringList> FuneralLocalDatasourceImpl::deleteMultipleFunerals(QString parishId, QStringList ids) {
+  return registers::bulkDeleteOrThrow(store_, std::move(parishId), std::move(ids), registers::LocalErrors::Friendly);
 }
 
 QCoro::Task<> FuneralLocalDatasourceImpl::addMultipleFunerals(std::vector<Funeral> funerals) {

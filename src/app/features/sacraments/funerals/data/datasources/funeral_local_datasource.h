@@ -41,7 +41,7 @@ class FuneralLocalDatasource {
   virtual QCoro::Task<> addMultipleFunerals(std::vector<Funeral> funerals) = 0;
   virtual QCoro::Task<ImportStats> addMultipleFuneralsWithStats(std::vector<Funeral> funerals,
                                                                 bool overwriteDuplicates) = 0;
-  virtual QCoro::Task<> deleteMultipleFunerals(QStringList ids) = 0;
+  virtual QCoro::Task<QStringList> deleteMultipleFunerals(QString parishId, QStringList ids) = 0;
   // Entries read from the back end: matched as an import, but neither queued
   // for sending again nor audited, and never over an unsent local change.
   virtual QCoro::Task<> storeRemoteFunerals(std::vector<Funeral> funerals) = 0;
@@ -73,7 +73,7 @@ class FuneralLocalDatasourceImpl : public FuneralLocalDatasource {
   QCoro::Task<> addMultipleFunerals(std::vector<Funeral> funerals) override;
   QCoro::Task<ImportStats> addMultipleFuneralsWithStats(std::vector<Funeral> funerals,
                                                         bool overwriteDuplicates) override;
-  QCoro::Task<> deleteMultipleFunerals(QStringList ids) override;
+  QCoro::Task<QStringList> deleteMultipleFunerals(QString parishId, QStringList ids) override;
   QCoro::Task<> storeRemoteFunerals(std::vector<Funeral> funerals) override;
   QCoro::Task<std::vector<registers::SyncedMark>> syncMarks(QStringList ids) override;
   QCoro::Task<int> markSynced(std::vector<registers::SyncedMark> marks) override;

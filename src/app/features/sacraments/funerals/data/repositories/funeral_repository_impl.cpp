@@ -153,8 +153,8 @@ QCoro::Task<Result<Unit>> FuneralRepositoryImpl::addMultipleFunerals(FuneralEntr
   return FuneralKit(funeralCalls(), local_, remote_).addMany(std::move(funerals));
 }
 
-QCoro::Task<Result<Unit>> FuneralRepositoryImpl::deleteMultipleFunerals(QStringList ids) {
-  return FuneralKit(funeralCalls(), local_, remote_).removeMany(std::move(ids));
+QCoro::Task<Result<Unit>> FuneralRepositoryImpl::deleteMultipleFunerals(QString parishId, QStringList ids) {
+  return FuneralKit(funeralCalls(), local_, remote_).removeMany(std::move(parishId), std::move(ids));
 }
 
 QCoro::Task<Result<ImportStats>> FuneralRepositoryImpl::addMultipleFuneralsWithStats(FuneralEntries funerals,

@@ -26,7 +26,7 @@ class FuneralRepositoryImpl : public FuneralRepository {
   QCoro::Task<Result<Unit>> updateFuneral(Funeral funeral) override;
   QCoro::Task<Result<Unit>> deleteFuneral(QString id) override;
   QCoro::Task<Result<Unit>> addMultipleFunerals(std::vector<Funeral> funerals) override;
-  QCoro::Task<Result<Unit>> deleteMultipleFunerals(QStringList ids) override;
+  QCoro::Task<Result<Unit>> deleteMultipleFunerals(QString parishId, QStringList ids) override;
   QCoro::Task<Result<ImportStats>> addMultipleFuneralsWithStats(std::vector<Funeral> funerals,
                                                                 bool overwriteDuplicates) override;
 

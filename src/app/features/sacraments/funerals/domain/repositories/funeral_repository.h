@@ -26,7 +26,7 @@ class FuneralRepository {
   virtual QCoro::Task<Result<Unit>> updateFuneral(Funeral funeral) = 0;
   virtual QCoro::Task<Result<Unit>> deleteFuneral(QString id) = 0;
   virtual QCoro::Task<Result<Unit>> addMultipleFunerals(std::vector<Funeral> funerals) = 0;
-  virtual QCoro::Task<Result<Unit>> deleteMultipleFunerals(QStringList ids) = 0;
+  virtual QCoro::Task<Result<Unit>> deleteMultipleFunerals(QString parishId, QStringList ids) = 0;
   virtual QCoro::Task<Result<ImportStats>> addMultipleFuneralsWithStats(std::vector<Funeral> funerals,
                                                                         bool overwriteDuplicates) = 0;
 };

@@ -29,7 +29,9 @@ const platform::state::Provider<FuneralRestore> funeralRestoreProvider(
     "funeralRestoreProvider", [](const Ref &ref) -> FuneralRestore {
       auto store = std::make_shared<registers::RegisterLocalStore<FuneralRegister>>(
           ref.watch(appDatabaseProvider), ref.watch(databaseRequestQueueProvider));
-      return [store](QStringList ids) { return store->restore(std::move(ids)); };
+      return [store](QString parishId, QStringList ids) {
+        return store->restore(std::move(parishId), std::move(ids));
+      };
     });
 
 const platform::state::Provider<FuneralSyncNow> funeralSyncNowProvider(
@@ -139,9 +141,9 @@ QCoro::Task<std::vector<Funeral>> FuneralListTraits::fetchBefore(platform::state
   co_return co_await reading;
 }
 
-QCoro::Task<int> FuneralListTraits::restore(platform::state::ProviderContainer &c, QStringList ids) {
+QCoro::Task<int> FuneralListTraits::restore(platform::state::ProviderContainer &c, QString parish, QStringList ids) {
   FuneralRestore restoring = c.read(funeralRestoreProvider);
-  auto running = restoring(std::move(ids));
+  auto running = restoring(std::move(parish), std::move(ids));
   co_return co_await running;
 }
 

@@ -25,7 +25,7 @@ namespace sarvel {
 
 // Brings soft-deleted entries back with their saved values (revision raised,
 // audit and outbox written); gives how many came back.
-using FuneralRestore = std::function<QCoro::Task<int>(QStringList ids)>;
+using FuneralRestore = std::function<QCoro::Task<int>(QString parishId, QStringList ids)>;
 // Sends one entry to the back end now; true when it is stored there and marked synchronised.
 using FuneralSyncNow = std::function<QCoro::Task<bool>(QString id)>;
 // The older page of the local table: live entries before the time, latest first.
@@ -69,8 +69,8 @@ struct FuneralListTraits {
   static QCoro::Task<Result<Unit>> add(FuneralRepository &r, Funeral e) { return r.addFuneral(std::move(e)); }
   static QCoro::Task<Result<Unit>> update(FuneralRepository &r, Funeral e) { return r.updateFuneral(std::move(e)); }
   static QCoro::Task<Result<Unit>> remove(FuneralRepository &r, QString id) { return r.deleteFuneral(id); }
-  static QCoro::Task<Result<Unit>> removeMany(FuneralRepository &r, QStringList ids) {
-    return r.deleteMultipleFunerals(ids);
+  static QCoro::Task<Result<Unit>> removeMany(FuneralRepository &r, QString parish, QStringList ids) {
+    return r.deleteMultipleFunerals(std::move(parish), std::move(ids));
   }
   static QCoro::Task<Result<Unit>> addMany(FuneralRepository &r, std::vector<Funeral> e) {
     return r.addMultipleFunerals(std::move(e));
@@ -80,7 +80,7 @@ struct FuneralListTraits {
   }
   static QCoro::Task<std::vector<Funeral>> fetchBefore(platform::state::ProviderContainer &c, QString parish,
                                                        QDateTime before, int limit);
-  static QCoro::Task<int> restore(platform::state::ProviderContainer &c, QStringList ids);
+  static QCoro::Task<int> restore(platform::state::ProviderContainer &c, QString parish, QStringList ids);
 
   static QString deletedLabel() { return QStringLiteral("Usunięto pogrzeb"); }
   static QString undoFailedText() { return QStringLiteral("Nie udało się przywrócić usuniętych wpisów pogrzebów."); }

@@ -24,7 +24,7 @@ class MarriageLocalDatasource {
   virtual QCoro::Task<> addMarriage(Marriage marriage) = 0;
   virtual QCoro::Task<> updateMarriage(Marriage marriage) = 0;
   virtual QCoro::Task<> deleteMarriage(QString id) = 0;
-  virtual QCoro::Task<> deleteMultipleMarriages(QStringList ids) = 0;
+  virtual QCoro::Task<QStringList> deleteMultipleMarriages(QString parishId, QStringList ids) = 0;
   // Deleted or not; none when there is no row.
   virtual QCoro::Task<std::optional<Marriage>> getMarriageById(QString id) = 0;
   virtual QCoro::Task<std::vector<Marriage>> getMarriages(QString parishId) = 0;

@@ -21,7 +21,8 @@ namespace {
 const QString kMarriageLocalTag = QStringLiteral("[MarriageLocalDebug] ");
 
 // A failed step as the register's CacheException: prefix, ": ", the error's text.
-void marriageLocalFailed(const platform::state::Attempt<void> &outcome, const QString &prefix) {
+template <typename T>
+void marriageLocalFailed(const platform::state::Attempt<T> &outcome, const QString &prefix) {
   if (outcome.ok()) return;
   printLine(kMarriageLocalTag + QStringLiteral("Error: ") + registerErrorText(outcome.error()));
   throw CacheException(prefix + QStringLiteral(": ") + registerErrorText(outcome.error()));
@@ -98,11 +99,12 @@ QCoro::Task<> MarriageLocalDatasourceImpl::deleteMarriage(QString id) {
                          registerErrorText(deleted.error()));
 }
 
-QCoro::Task<> MarriageLocalDatasourceImpl::deleteMultipleMarriages(QStringList ids) {
+QCoro::Task<QStringList> MarriageLocalDatasourceImpl::deleteMultipleMarriages(QString parishId, QStringList ids) {
   auto store = store_;
-  auto deleting = attempt(store->bulkDelete(ids));
-  const auto deleted = co_await deleting;
+  auto deleting = attempt(store->bulkDelete(std::move(parishId), std::move(ids)));
+  auto deleted = co_await deleting;
   marriageLocalFailed(deleted, store->description().texts.bulkDeleteFailed);
+  co_return std::move(deleted).value();
 }
 
 QCoro::Task<std::optional<Marriage>> MarriageLocalDatasourceImpl::getMarriageById(QString id) {

@@ -27,7 +27,7 @@ class MarriageLocalDatasourceImpl : public MarriageLocalDatasource {
   QCoro::Task<> addMarriage(Marriage marriage) override;
   QCoro::Task<> updateMarriage(Marriage marriage) override;
   QCoro::Task<> deleteMarriage(QString id) override;
-  QCoro::Task<> deleteMultipleMarriages(QStringList ids) override;
+  QCoro::Task<QStringList> deleteMultipleMarriages(QString parishId, QStringList ids) override;
   QCoro::Task<std::optional<Marriage>> getMarriageById(QString id) override;
   QCoro::Task<std::vector<Marriage>> getMarriages(QString parishId) override;
   platform::state::Stream<std::vector<Marriage>> watchMarriages(QString parishId) override;

@@ -140,8 +140,8 @@ QCoro::Task<Result<Unit>> MarriageRepositoryImpl::deleteMarriage(QString id) {
   co_return Unit{};
 }
 
-QCoro::Task<Result<Unit>> MarriageRepositoryImpl::deleteMultipleMarriages(QStringList ids) {
-  return MarriageKit(marriageCalls(), local_, remote_).removeMany(std::move(ids));
+QCoro::Task<Result<Unit>> MarriageRepositoryImpl::deleteMultipleMarriages(QString parishId, QStringList ids) {
+  return MarriageKit(marriageCalls(), local_, remote_).removeMany(std::move(parishId), std::move(ids));
 }
 
 QCoro::Task<Result<Unit>> MarriageRepositoryImpl::addMultipleMarriages(Marriages marriages) {

@@ -27,7 +27,7 @@ class MarriageRepositoryImpl : public MarriageRepository {
   QCoro::Task<Result<Unit>> addMultipleMarriages(std::vector<Marriage> marriages) override;
   QCoro::Task<Result<ImportStats>> addMultipleMarriagesWithStats(std::vector<Marriage> marriages,
                                                                  bool overwriteDuplicates) override;
-  QCoro::Task<Result<Unit>> deleteMultipleMarriages(QStringList ids) override;
+  QCoro::Task<Result<Unit>> deleteMultipleMarriages(QString parishId, QStringList ids) override;
   QCoro::Task<Result<QStringList>> getAllActNumbers(QString parishId) override;
 
   // The parish the process-wide live subscription follows; empty when none is held.

@@ -28,7 +28,7 @@ class MarriageRepository {
   virtual QCoro::Task<Result<Unit>> addMultipleMarriages(std::vector<Marriage> marriages) = 0;
   virtual QCoro::Task<Result<ImportStats>> addMultipleMarriagesWithStats(std::vector<Marriage> marriages,
                                                                          bool overwriteDuplicates) = 0;
-  virtual QCoro::Task<Result<Unit>> deleteMultipleMarriages(QStringList ids) = 0;
+  virtual QCoro::Task<Result<Unit>> deleteMultipleMarriages(QString parishId, QStringList ids) = 0;
   // Act numbers of the parish's live local marriages, for the next-number proposal.
   virtual QCoro::Task<Result<QStringList>> getAllActNumbers(QString parishId) = 0;
 };

@@ -28,7 +28,9 @@ const platform::state::Provider<MarriageRestore> marriageRestoreProvider(
     "marriageRestoreProvider", [](const Ref &ref) -> MarriageRestore {
       auto store = std::make_shared<registers::RegisterLocalStore<MarriageRegister>>(
           ref.watch(appDatabaseProvider), ref.watch(databaseRequestQueueProvider));
-      return [store](QStringList ids) { return store->restore(std::move(ids)); };
+      return [store](QString parishId, QStringList ids) {
+        return store->restore(std::move(parishId), std::move(ids));
+      };
     });
 
 const platform::state::Provider<MarriageSyncNow> marriageSyncNowProvider(
@@ -198,9 +200,9 @@ QCoro::Task<std::vector<MarriageWithSpouses>> MarriageListTraits::fetchBefore(pl
   co_return withSpouses(page);
 }
 
-QCoro::Task<int> MarriageListTraits::restore(platform::state::ProviderContainer &c, QStringList ids) {
+QCoro::Task<int> MarriageListTraits::restore(platform::state::ProviderContainer &c, QString parish, QStringList ids) {
   MarriageRestore restoring = c.read(marriageRestoreProvider);
-  auto running = restoring(std::move(ids));
+  auto running = restoring(std::move(parish), std::move(ids));
   co_return co_await running;
 }
 

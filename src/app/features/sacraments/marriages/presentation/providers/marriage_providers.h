@@ -24,7 +24,7 @@
 namespace sarvel {
 
 // Brings soft-deleted records back; gives how many came back.
-using MarriageRestore = std::function<QCoro::Task<int>(QStringList ids)>;
+using MarriageRestore = std::function<QCoro::Task<int>(QString parishId, QStringList ids)>;
 // Sends one record to the back end now; true when it is stored there and marked synchronised.
 using MarriageSyncNow = std::function<QCoro::Task<bool>(QString id)>;
 // The live local marriages of the parish older than the given date, newest first.
@@ -70,8 +70,8 @@ struct MarriageListTraits {
     return r.updateMarriage(std::move(e.marriage));
   }
   static QCoro::Task<Result<Unit>> remove(MarriageRepository &r, QString id) { return r.deleteMarriage(id); }
-  static QCoro::Task<Result<Unit>> removeMany(MarriageRepository &r, QStringList ids) {
-    return r.deleteMultipleMarriages(ids);
+  static QCoro::Task<Result<Unit>> removeMany(MarriageRepository &r, QString parish, QStringList ids) {
+    return r.deleteMultipleMarriages(std::move(parish), std::move(ids));
   }
   static QCoro::Task<Result<Unit>> addMany(MarriageRepository &r, std::vector<MarriageWithSpouses> e) {
     return r.addMultipleMarriages(plain(e));
@@ -82,7 +82,7 @@ struct MarriageListTraits {
   }
   static QCoro::Task<std::vector<MarriageWithSpouses>> fetchBefore(platform::state::ProviderContainer &c, QString parish,
                                                                    QDateTime before, int limit);
-  static QCoro::Task<int> restore(platform::state::ProviderContainer &c, QStringList ids);
+  static QCoro::Task<int> restore(platform::state::ProviderContainer &c, QString parish, QStringList ids);
 
   static QString noParishText() { return QStringLiteral("Brak skonfigurowanej parafii – nie można wczytać małżeństw."); }
   static QString deletedLabel() { return QStringLiteral("Usunięto małżeństwo"); }

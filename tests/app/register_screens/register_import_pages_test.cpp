@@ -1,0 +1,363 @@
+// A register page's CSV import over the real local store, driven as a user
+// would: the summary counts what was skipped and why, "Nadpisz powtórzenia"
+// writes only the duplicates again, and "Cofnij import" and its redo act on
+// exactly what the store stored in this parish, never on a file's own ids.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QUuid>
+
+#include "core/commands/command_history.h"
+#include "core/presentation/widgets/modal_route.h"
+#include "core/presentation/widgets/validated_date_field.h"
+#include "core/printouts/print_parish.h"
+#include "core/providers/test_mode_provider.h"
+#include "core/services/parish/current_parish_provider.h"
+#include "core/utils/file_dialogs.h"
+#include "core/utils/test_environment.h"
+#include "core/widgets/records_data_menu_button.h"
+#include "core/widgets/sarvel_toast.h"
+#include "data/local/app_database_provider.h"
+#include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
+#include "features/parish_setup/presentation/providers/parish_hydration_provider.h"
+#include "features/sacraments/baptisms/data/datasources/baptism_local_datasource_impl.h"
+#include "features/sacraments/baptisms/data/datasources/baptism_remote_datasource.h"
+#include "features/sacraments/baptisms/data/repositories/baptism_repository_impl.h"
+#include "features/sacraments/baptisms/presentation/pages/baptisms_list_page.h"
+#include "features/sacraments/baptisms/presentation/providers/baptism_providers.h"
+#include "features/sacraments/funerals/data/datasources/funeral_local_datasource.h"
+#include "features/sacraments/funerals/data/datasources/funeral_remote_datasource.h"
+#include "features/sacraments/funerals/data/repositories/funeral_repository_impl.h"
+#include "features/sacraments/funerals/presentation/pages/funerals_list_page.h"
+#include "features/sacraments/funerals/presentation/providers/funeral_providers.h"
+#include "features/sacraments/marriages/data/datasources/marriage_local_datasource_impl.h"
+#include "features/sacraments/marriages/data/datasources/marriage_remote_datasource.h"
+#include "features/sacraments/marriages/data/repositories/marriage_repository_impl.h"
+#include "features/sacraments/marriages/presentation/pages/marriages_list_page.h"
+#include "features/sacraments/marriages/presentation/providers/marriage_providers.h"
+#include "features/sacraments/presentation/providers/register_form_context_provider.h"
+#include "platform/state/tasks.h"
+#include "platform/system/time_source.h"
+#include "register_screens_fixture.h"
+#include "app/funeral_data/funeral_test_data.h"
+#include "app/marriage_data/marriage_fixture.h"
+
+using namespace sarvel;
+namespace st = sarvel::test;
+using platform::state::ProviderContainer;
+
+namespace {
+
+QString importPageUuid(const QString &name) {
+  return QUuid::createUuidV5(QUuid(), name).toString(QUuid::WithoutBraces);
+}
+int importPageYear() { return platform::system::nowUtc().toLocalTime().date().year(); }
+
+class ImportPageDialogs : public FileDialogs {
+ public:
+  QString openPath;
+  QCoro::Task<std::optional<QString>> pickOpenFile(QStringList) override {
+    if (openPath.isEmpty()) co_return std::nullopt;
+    co_return QString(openPath);
+  }
+  QCoro::Task<std::optional<QString>> pickSavePath(QString, QString, QStringList) override { co_return std::nullopt; }
+};
+
+// A back end that takes everything and keeps the bulk deletions it was sent.
+template <typename Base, typename Entity>
+class RecordingRemote : public Base {
+ public:
+  QStringList deleted;
+  platform::state::StreamController<std::vector<Entity>> stream;
+  QCoro::Task<std::vector<Entity>> fetchAll() { co_return std::vector<Entity>{}; }
+  QCoro::Task<> none() { co_return; }
+  QCoro::Task<> deleteMany(QStringList ids) {
+    deleted << ids;
+    co_return;
+  }
+};
+
+class BaptismRemote : public RecordingRemote<BaptismRemoteDatasource, Baptism> {
+ public:
+  QCoro::Task<std::vector<Baptism>> fetchBaptisms(QString) override { return fetchAll(); }
+  platform::state::Stream<std::vector<Baptism>> watchBaptisms(QString) override { return stream.stream(); }
+  QCoro::Task<> deleteBaptism(QString) override { return none(); }
+  QCoro::Task<> deleteMultipleBaptisms(QStringList ids) override { return deleteMany(std::move(ids)); }
+  QCoro::Task<> addMultipleBaptisms(std::vector<Baptism>) override { return none(); }
+};
+
+class FuneralRemote : public RecordingRemote<FuneralRemoteDatasource, Funeral> {
+ public:
+  QCoro::Task<std::vector<Funeral>> fetchFunerals(QString) override { return fetchAll(); }
+  platform::state::Stream<std::vector<Funeral>> watchFunerals(QString) override { return stream.stream(); }
+  QCoro::Task<> upsertFuneral(Funeral) override { return none(); }
+  QCoro::Task<> deleteFuneral(QString, QString) override { return none(); }
+  QCoro::Task<> addMultipleFunerals(std::vector<Funeral>) override { return none(); }
+  QCoro::Task<> deleteMultipleFunerals(QStringList ids) override { return deleteMany(std::move(ids)); }
+};
+
+class MarriageRemote : public RecordingRemote<MarriageRemoteDatasource, Marriage> {
+ public:
+  QCoro::Task<std::vector<Marriage>> fetchMarriages(QString) override { return fetchAll(); }
+  platform::state::Stream<std::vector<Marriage>> watchMarriages(QString) override { return stream.stream(); }
+  QCoro::Task<> addMarriage(Marriage) override { return none(); }
+  QCoro::Task<> updateMarriage(Marriage) override { return none(); }
+  QCoro::Task<> deleteMarriage(QString, QString) override { return none(); }
+  QCoro::Task<> addMultipleMarriages(std::vector<Marriage>) override { return none(); }
+  QCoro::Task<> deleteMultipleMarriages(QStringList ids) override { return deleteMany(std::move(ids)); }
+};
+
+// One register on the list template: its page and data layer, a record of it
+// and the file rows of the shared scenario in its own columns.
+struct BaptismImportKind {
+  using Page = BaptismsListPage;
+  using Local = BaptismLocalDatasourceImpl;
+  using Remote = BaptismRemote;
+  using Repository = BaptismRepositoryImpl;
+  static constexpr const char *table = "baptisms", *name = "baptized_last_name";
+  static void seed(Local &local, const QString &id, const QString &parish, const QString &number, const QString &last) {
+    BaptismFields f = st::screenBaptismFields(id, parish, number);
+    f.baptizedLastName = last;
+    st::await(local.addBaptism(Baptism(f)));
+  }
+  static QCoro::Task<> remove(Local &local, QString id) { return local.deleteBaptism(std::move(id)); }
+  // Each row: id, parish, act number, last name; the date is fixed.
+  static QString file(const QList<QStringList> &rows, int y) {
+    QString out = QStringLiteral("ID;ID Parafii;Numer Chrztu;Imię Ochrzczonego;Nazwisko Ochrzczonego;Data Chrztu\r\n");
+    for (const auto &r : rows) out += QStringLiteral("%1;%2;%3;Anna;%4;01.02.%5\r\n").arg(r[0], r[1], r[2], r[3]).arg(y);
+    return out;
+  }
+  static platform::state::Override repositoryOverride(const std::shared_ptr<Repository> &r) {
+    return baptismScreenRepositoryProvider.overrideWithValue(std::static_pointer_cast<BaptismRepository>(r));
+  }
+  static void closeFeed() { BaptismRepositoryImpl::closeLiveSubscription(); }
+  static QString importLabel(int n) { return BaptismListTraits::importLabel(n); }
+};
+
+struct FuneralImportKind {
+  using Page = FuneralsListPage;
+  using Local = FuneralLocalDatasourceImpl;
+  using Remote = FuneralRemote;
+  using Repository = FuneralRepositoryImpl;
+  static constexpr const char *table = "funerals", *name = "deceased_last_name";
+  static void seed(Local &local, const QString &id, const QString &parish, const QString &number, const QString &last) {
+    Funeral f = st::sampleFuneral(id, parish, number);
+    f.deceasedLastName = last;
+    st::await(local.addFuneral(f));
+  }
+  static QCoro::Task<> remove(Local &local, QString id) { return local.deleteFuneral(std::move(id)); }
+  static QString file(const QList<QStringList> &rows, int y) {
+    QString out = QStringLiteral("ID;ID Parafii;Numer Aktu;Imię Zmarłego;Nazwisko Zmarłego;Data Śmierci;Data Pogrzebu\r\n");
+    for (const auto &r : rows)
+      out += QStringLiteral("%1;%2;%3;Anna;%4;01.02.%5;05.02.%5\r\n").arg(r[0], r[1], r[2], r[3]).arg(y);
+    return out;
+  }
+  static platform::state::Override repositoryOverride(const std::shared_ptr<Repository> &r) {
+    return funeralScreenRepositoryProvider.overrideWithValue(std::static_pointer_cast<FuneralRepository>(r));
+  }
+  static void closeFeed() { FuneralRepositoryImpl::closeRealtimeSubscription(); }
+  static QString importLabel(int n) { return FuneralListTraits::importLabel(n); }
+};
+
+struct MarriageImportKind {
+  using Page = MarriagesListPage;
+  using Local = MarriageLocalDatasourceImpl;
+  using Remote = MarriageRemote;
+  using Repository = MarriageRepositoryImpl;
+  static constexpr const char *table = "marriages", *name = "husband_last_name";
+  static void seed(Local &local, const QString &id, const QString &parish, const QString &number, const QString &last) {
+    Marriage m = st::fullMarriage(id, parish, number);
+    m.husbandLastName = last;
+    st::await(local.addMarriage(m));
+  }
+  static QCoro::Task<> remove(Local &local, QString id) { return local.deleteMarriage(std::move(id)); }
+  static QString file(const QList<QStringList> &rows, int y) {
+    QString out = QStringLiteral("ID;ID Parafii;Imię Męża;Nazwisko Męża;Imię Żony;Nazwisko Żony;Data Ślubu;Numer Aktu\r\n");
+    for (const auto &r : rows)
+      out += QStringLiteral("%1;%2;Jan;%4;Anna;Kot;01.02.%5;%3\r\n").arg(r[0], r[1], r[2], r[3]).arg(y);
+    return out;
+  }
+  static platform::state::Override repositoryOverride(const std::shared_ptr<Repository> &r) {
+    return marriageScreenRepositoryProvider.overrideWithValue(std::static_pointer_cast<MarriageRepository>(r));
+  }
+  static void closeFeed() { MarriageRepositoryImpl::cancelLiveSubscription(); }
+  static QString importLabel(int n) { return MarriageListTraits::importLabel(n); }
+};
+
+template <typename Kind>
+class ImportPageTest : public ::testing::Test {
+ protected:
+  ScopedTestEnvironmentOverride realPage{false};
+  st::LocalDatabase local;
+  std::shared_ptr<typename Kind::Local> source = std::make_shared<typename Kind::Local>(local.db);
+  std::shared_ptr<typename Kind::Remote> remote = std::make_shared<typename Kind::Remote>();
+  std::shared_ptr<typename Kind::Repository> repository = std::make_shared<typename Kind::Repository>(source, remote);
+  ImportPageDialogs dialogs;
+  st::TempDir dir;
+  std::unique_ptr<ProviderContainer> container;
+  QWidget window;
+  typename Kind::Page *page = nullptr;
+
+  void seed(const QString &id, const QString &parish, const QString &number, const QString &lastName) {
+    Kind::seed(*source, id, parish, number, lastName);
+  }
+
+  void SetUp() override {
+    Kind::closeFeed();
+    QLocale::setDefault(QLocale(QLocale::Polish));
+    FileDialogs::setInstance(&dialogs);
+    const int y = importPageYear();
+    seed("a", "p1", QStringLiteral("3/%1").arg(y), QStringLiteral("Adamski"));
+    seed("b", "p1", QStringLiteral("2/%1").arg(y), QStringLiteral("Borowski"));
+    seed("c", "p1", QStringLiteral("1/%1").arg(y), QStringLiteral("Cieślak"));
+    RegisterFormContextLoader loader = []() -> QCoro::Task<registers::RegisterFormContext> {
+      co_return registers::RegisterFormContext{};
+    };
+    container = std::make_unique<ProviderContainer>(std::vector<platform::state::Override>{
+        appDatabaseProvider.overrideWithValue(local.db),
+        Kind::repositoryOverride(repository),
+        activeParishIdProvider.overrideWithValue(std::optional<QString>(QStringLiteral("p1"))),
+        currentParishProvider.overrideWithValue(
+            std::optional<CurrentParishInfo>(CurrentParishInfo{"p1", "Parafia św. Anny", std::nullopt, std::nullopt})),
+        registerFormContextProvider.overrideWithValue(loader),
+        recordCollaborationProvider.overrideWithValue(
+            std::static_pointer_cast<RecordCollaboration>(std::make_shared<st::RecordingCollaboration>())),
+        isZizovoruzHydratingProvider.overrideWithValue(false),
+        testModeProvider.overrideWithValue(false),
+        printParishProvider.overrideWithValue(PrintParishLoader([]() -> QCoro::Task<std::optional<PrintParish>> {
+          co_return std::nullopt;
+        })),
+    });
+    ProviderContainer::setGlobal(container.get());
+    window.resize(1280, 860);
+    page = new typename Kind::Page(*container, &window);
+    page->resize(window.size());
+    window.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 3; }));
+  }
+  void TearDown() override {
+    delete page;
+    st::settleEvents();
+    Kind::closeFeed();
+    ProviderContainer::setGlobal(nullptr);
+    FileDialogs::setInstance(nullptr);
+    SarvelToast::dismiss();
+  }
+
+  QString of(const QString &id, const QString &columns) const {
+    return local.value(QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + Kind::table +
+                           QStringLiteral(" WHERE id = ?"),
+                       {id});
+  }
+  QString nameOf(const QString &id) const { return of(id, QString::fromLatin1(Kind::name)); }
+  int rowsWhere(const QString &where) const { return local.count(QString::fromLatin1(Kind::table), where); }
+  template <typename W = QWidget>
+  W *waitFor(const QString &name) {
+    W *found = nullptr;
+    st::processEventsUntil([&] { return (found = window.findChild<W *>(name)) != nullptr; }, 5000);
+    return found;
+  }
+  void look(const QString &name) {
+    const QString out = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/png")).filePath(name);
+    QDir().mkpath(QFileInfo(out).path());
+    EXPECT_TRUE(window.grab().save(out)) << out.toStdString();
+  }
+};
+
+using ImportPageKinds = ::testing::Types<BaptismImportKind, FuneralImportKind, MarriageImportKind>;
+TYPED_TEST_SUITE(ImportPageTest, ImportPageKinds);
+
+}  // namespace
+
+TYPED_TEST(ImportPageTest, ImportUndoAndRedoActOnWhatTheStoreStoredInThisParishOnly) {
+  const int y = importPageYear();
+  // A record of another parish on this device, and one of this parish deleted before the import.
+  const QString elsewhere = importPageUuid("parish-A-original"), removed = importPageUuid("removed");
+  this->seed(elsewhere, "pA", QStringLiteral("9/%1").arg(y), QStringLiteral("Zawadzki"));
+  this->seed(removed, "p1", QStringLiteral("7/%1").arg(y), QStringLiteral("Usunięty"));
+  st::await(TypeParam::remove(*this->source, removed));
+  const QString facts = QStringLiteral("parish_id || '|' || is_deleted || '|' || %1 || '|' || revision")
+                            .arg(QString::fromLatin1(TypeParam::name));
+  const QString elsewhereBefore = this->of(elsewhere, facts);
+
+  // Parish A's export, an id of another program without an act number, the
+  // number of "a", and the id of the deleted record.
+  const QString file = this->dir.file("import.csv");
+  QFile out(file);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write(TypeParam::file({{elsewhere, "pA", QStringLiteral("9/%1").arg(y), "Zawadzka"},
+                             {"12", "", "", "Bez Numeru"},
+                             {"", "", QStringLiteral("3/%1").arg(y), "Imię"},
+                             {removed, "", QStringLiteral("8/%1").arg(y), "Wraca"}},
+                            y)
+                .toUtf8());
+  out.close();
+  this->dialogs.openPath = file;
+  platform::state::detach(this->page->onDataMenu(RecordsDataMenuAction::importCsv));
+
+  // The summary: two new, one duplicate, one skipped with its reason.
+  auto *overwrite = this->template waitFor<QAbstractButton>("importOverwrite");
+  ASSERT_NE(overwrite, nullptr) << "the import summary";
+  if (ModalRoute *route = ModalRoute::of(overwrite)) st::processEventsUntil([&] { return route->progress() >= 1.0; });
+  auto *skipped = this->window.template findChild<QLabel *>("statSkippedValue");
+  ASSERT_NE(skipped, nullptr);
+  EXPECT_EQ(skipped->text(), "1");
+  EXPECT_EQ(this->window.template findChild<QLabel *>("statImportedValue")->text(), "2");
+  auto *reasons = this->window.template findChild<QLabel *>("importErrorRowsText");
+  ASSERT_NE(reasons, nullptr);
+  EXPECT_EQ(reasons->text(), QStringLiteral("Akt 8/%1: odpowiada usuniętemu wpisowi (ten sam identyfikator)").arg(y));
+  this->look(QStringLiteral("%1_import_summary_skipped.png").arg(QString::fromLatin1(TypeParam::table)));
+  overwrite->click();
+
+  ASSERT_TRUE(st::processEventsUntil([&] { return this->nameOf("a") == "Imię"; }, 5000));
+  ASSERT_TRUE(st::processEventsUntil([&] { return this->page->shownRows().size() == 5; }));
+  EXPECT_EQ(this->rowsWhere("parish_id = 'p1' AND is_deleted = 0"), 5);
+  EXPECT_EQ(this->rowsWhere(QStringLiteral("%1 = 'Bez Numeru'").arg(QString::fromLatin1(TypeParam::name))), 1)
+      << "the overwrite stores no row twice";
+  EXPECT_EQ(this->rowsWhere("id = '12'"), 0);
+  EXPECT_EQ(this->of(removed, "is_deleted"), "1") << "a deleted record is not brought back";
+  EXPECT_EQ(this->of(elsewhere, facts), elsewhereBefore);
+  EXPECT_EQ(this->container->read(commandHistoryProvider).undoLabel(), TypeParam::importLabel(4));
+
+  st::await(this->container->notifier(commandHistoryProvider).undo());
+  ASSERT_TRUE(st::processEventsUntil([&] { return this->page->shownRows().size() == 3; }));
+  EXPECT_EQ(this->rowsWhere("parish_id = 'p1' AND is_deleted = 0"), 3);
+  EXPECT_EQ(this->nameOf("a"), "Adamski") << "the overwritten record written back";
+  EXPECT_EQ(this->of(elsewhere, facts), elsewhereBefore) << "parish A's original is not touched";
+  EXPECT_FALSE(this->remote->deleted.contains(elsewhere)) << "nor on the back end";
+  EXPECT_EQ(this->remote->deleted.size(), 2) << this->remote->deleted.join(',').toStdString();
+  for (const auto &id : this->remote->deleted) EXPECT_EQ(this->of(id, "parish_id || is_deleted"), "p11");
+
+  st::await(this->container->notifier(commandHistoryProvider).redo());
+  ASSERT_TRUE(st::processEventsUntil([&] { return this->page->shownRows().size() == 5; }));
+  EXPECT_EQ(this->nameOf("a"), "Imię");
+  EXPECT_EQ(this->of(removed, "is_deleted"), "1") << "the redo does not bring back what the user deleted before";
+  EXPECT_EQ(this->of(elsewhere, "is_deleted"), "0");
+}
+
+// A spreadsheet's "Unicode text": UTF-16 with its mark, cells apart by tabs.
+TYPED_TEST(ImportPageTest, ASpreadsheetsUnicodeTextFileIsReadWithItsPolishLetters) {
+  const int y = importPageYear();
+  const QString text = TypeParam::file({{"", "", QStringLiteral("5/%1").arg(y), "Wąsik-Źródło"}}, y)
+                           .replace(QLatin1Char(';'), QLatin1Char('\t'));
+  QByteArray bytes("\xFF\xFE", 2);
+  for (const QChar c : text) bytes.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+  const QString file = this->dir.file("unicode.txt");
+  QFile out(file);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write(bytes);
+  out.close();
+  this->dialogs.openPath = file;
+  platform::state::detach(this->page->onDataMenu(RecordsDataMenuAction::importCsv));
+  auto *close = this->template waitFor<QAbstractButton>("importSummaryClose");
+  ASSERT_NE(close, nullptr) << "the import summary";
+  close->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return this->page->shownRows().size() == 4; }));
+  const QString name = QString::fromLatin1(TypeParam::name);
+  EXPECT_EQ(this->rowsWhere(QStringLiteral("%1 = 'Wąsik-Źródło' AND parish_id = 'p1'").arg(name)), 1);
+}
