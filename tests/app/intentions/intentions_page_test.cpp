@@ -577,3 +577,28 @@ TEST_F(IntentionsPage, MonthsWithAChangeOfSummerTimeHaveTheirMassesOnEveryDay) {
 }
 
 }  // namespace
+
+// A changed schedule shows in the open month at once, and the next change of
+// the month's intentions keeps it instead of the masses the month opened with.
+TEST_F(IntentionsPage, AScheduleChangeShowsAtOnceAndOutlastsTheNextIntentionChange) {
+  const auto hasMassAt = [&](const char *time) {
+    const auto state = container->read(intentionCalendarStateProvider);
+    return std::any_of(state.masses.begin(), state.masses.end(),
+                       [&](const Mass &m) { return m.massTime == QLatin1String(time) && m.massDate.date() == today(); });
+  };
+  ASSERT_FALSE(hasMassAt("19:30"));
+  insertRow(*db, "mass_schedules", {{"id", "s3"}, {"parish_id", "p1"}, {"time", "19:30"}, {"days_of_week", "[0,1,2,3,4,5,6]"},
+                                    {"valid_from", QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::LocalTime)}});
+  ASSERT_TRUE(processEventsUntil([&] { return hasMassAt("19:30"); })) << "the new schedule's mass is shown";
+
+  ASSERT_TRUE(await(repository->addIntention(intention("later", QDateTime(today(), QTime(0, 0), Qt::LocalTime), "08:00")))
+                  .isSuccess());
+  ASSERT_TRUE(processEventsUntil([&] {
+    const auto state = container->read(intentionCalendarStateProvider);
+    return std::any_of(state.intentions.begin(), state.intentions.end(), [](const Intention &i) { return i.id == "later"; });
+  }));
+  EXPECT_TRUE(hasMassAt("19:30")) << "the intention change keeps the current masses";
+
+  await(db->customStatement("UPDATE mass_schedules SET is_enabled = 0 WHERE id = 's3'"));
+  EXPECT_TRUE(processEventsUntil([&] { return !hasMassAt("19:30"); })) << "a disabled schedule's masses go";
+}
