@@ -353,13 +353,10 @@ QCoro::Task<ParishConfiguration> ParishConfigurationLocalDataSourceImpl::ensureC
     } catch (...) {
       failure = std::current_exception();
     }
-    if (failure) {
+    if (failure)
       platform::system::printLine(QStringLiteral("{\"parish_config\":\"ensure_fetch_error\",\"message\":\"") +
                                   describeError(failure) +
                                   QStringLiteral("\",\"stack\":\"ParishConfigurationLocalDataSourceImpl.ensureConfigExists\"}"));
-      // An empty record queued now would overwrite the one the back end may hold.
-      std::rethrow_exception(failure);
-    }
   }
   const QDateTime now = platform::system::nowUtc();
   const ParishConfiguration fresh({.id = ParishUtils::generateParishId(userId.value_or(QString())),
