@@ -12,6 +12,7 @@
 
 #include "core/widgets/elided_label.h"
 #include "features/intentions/presentation/widgets/intention_day_view.h"
+#include "l10n/generated/app_localizations.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -281,4 +282,58 @@ TEST_F(IntentionsPageLayout, TheClocksSecondRepaintsItWithoutLayingOutTheHeaderA
     // The widest time still fits.
     EXPECT_GE(clock->width(), clock->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")));
   }
+}
+
+namespace {
+
+// The new-intention form in the window sizes of an office screen, in Polish
+// and in English: every field keeps a readable height and the form scrolls
+// instead of squeezing them.
+TEST_F(IntentionsPageLayout, TheNewIntentionFormFitsOfficeScreensInBothLanguages) {
+  struct Size {
+    int width, height;
+  };
+  for (const char *lang : {"pl", "en"}) {
+    AppLocalizations::install(lookupAppLocalizations(QString::fromLatin1(lang)));
+    QLocale::setDefault(QLocale(QString::fromLatin1(lang) == "en" ? QLocale::English : QLocale::Polish));
+    for (const Size size : {Size{1366, 768}, Size{1440, 900}, Size{1366, 740}}) {
+      SCOPED_TRACE(QStringLiteral("%1 %2x%3").arg(lang).arg(size.width).arg(size.height).toStdString());
+      resizeTo(size.width, size.height);
+      auto *add = dayView()->findChild<QAbstractButton *>(QStringLiteral("massSlotAdd_08:00"));
+      ASSERT_NE(add, nullptr);
+      add->click();
+      auto *form = waitForForm();
+      ASSERT_NE(form, nullptr);
+      auto *frame = window.findChild<QWidget *>("intentionFormFrame");
+      ASSERT_NE(frame, nullptr);
+      if (ModalRoute *route = ModalRoute::of(frame)) processEventsUntil([&] { return route->progress() >= 1.0; }, 3000);
+      settleEvents();
+      EXPECT_LE(frame->height(), size.height) << "the form fits the window";
+      for (const char *name : {"descriptionField", "orderedByField"}) {
+        auto *field = form->findChild<QWidget *>(QString::fromLatin1(name));
+        ASSERT_NE(field, nullptr) << name;
+        EXPECT_GE(field->height(), field->sizeHint().height()) << name << " keeps its height";
+      }
+      for (auto *label : form->findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->text().isEmpty() || label->wordWrap()) continue;
+        EXPECT_GE(label->width(), label->sizeHint().width())
+            << "cut: " << label->objectName().toStdString() << " \"" << label->text().toStdString() << "\"";
+        EXPECT_GE(label->height(), label->minimumSizeHint().height())
+            << "squeezed: " << label->objectName().toStdString() << " \"" << label->text().toStdString() << "\"";
+      }
+      render(frame, QStringLiteral("intentions/form_%1_%2x%3.png").arg(lang).arg(size.width).arg(size.height));
+      form->cancelButton()->click();
+      ASSERT_TRUE(formClosed());
+    }
+  }
+  AppLocalizations::install(nullptr);
+  QLocale::setDefault(QLocale(QLocale::Polish));
+}
+
+}  // namespace
+
+TEST(IntentionFormTitle, AFormWithoutAnHourNamesNone) {
+  const QDateTime day(QDate(2026, 12, 16), QTime(0, 0), Qt::LocalTime);
+  EXPECT_EQ(IntentionFormDialog::subtitleFor(day, ""), QStringLiteral("środa, 16 grudnia 2026 r."));
+  EXPECT_EQ(IntentionFormDialog::subtitleFor(day, " 07:00 "), QStringLiteral("środa, 16 grudnia 2026 r., godz. 07:00"));
 }

@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QUuid>
@@ -71,11 +72,40 @@ QLineEdit *formLine(const QString &name, const QString &hint, QWidget *parent) {
   return e;
 }
 
+// The form's scrolling part: as tall as its content where the window allows,
+// its width the content's, scrolling only vertically.
+class IntentionFormScroll : public QScrollArea {
+ public:
+  explicit IntentionFormScroll(QWidget *parent) : QScrollArea(parent) {
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  }
+  QSize sizeHint() const override {
+    const QSize content = widget() ? widget()->sizeHint() : QSize();
+    return content + QSize(2 * frameWidth() + verticalScrollBar()->sizeHint().width(), 2 * frameWidth());
+  }
+  QSize minimumSizeHint() const override {
+    const QSize content = widget() ? widget()->minimumSizeHint() : QSize();
+    return {content.width() + verticalScrollBar()->sizeHint().width(), 120};
+  }
+  void watchContent() { widget()->installEventFilter(this); }
+
+ protected:
+  // The dialog follows the content as it grows (the body shows after the first frame).
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+    return QScrollArea::eventFilter(watched, event);
+  }
+};
+
 }  // namespace
 
 QString IntentionFormDialog::subtitleFor(const QDateTime &day, const QString &time) {
   const QLocale pl(QLocale::Polish);
-  return pl.toString(day.toLocalTime().date(), QStringLiteral("dddd, d MMMM yyyy")) + QStringLiteral(" r., godz. ") + time;
+  const QString date = pl.toString(day.toLocalTime().date(), QStringLiteral("dddd, d MMMM yyyy")) + QStringLiteral(" r.");
+  // A form opened without an hour names none.
+  return time.trimmed().isEmpty() ? date : date + QStringLiteral(", godz. ") + time.trimmed();
 }
 
 IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &providers, ModalRoute *route, Input input,
@@ -83,8 +113,22 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
     : QWidget(parent), ref_(providers, [this] { refresh(); }), route_(route), input_(std::move(input)) {
   setObjectName(QStringLiteral("intentionFormDialog"));
   const bool edit = isEditMode();
-  auto *outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
+  auto *frame = new QVBoxLayout(this);
+  frame->setContentsMargins(0, 0, 0, 0);
+  // Everything but the actions scrolls: a low window gets a scroll bar, never
+  // squeezed fields or cut texts.
+  auto *scroll = new IntentionFormScroll(this);
+  scroll->setObjectName(QStringLiteral("intentionFormScroll"));
+  auto *content = new QWidget(scroll);
+  auto *outer = new QVBoxLayout(content);
+  outer->setContentsMargins(0, 0, 6, 0);
+  outer->setSizeConstraint(QLayout::SetMinAndMaxSize);
+  scroll->setWidget(content);
+  scroll->watchContent();
+  scroll->viewport()->setAutoFillBackground(false);
+  content->setAutoFillBackground(false);
+  scroll->setStyleSheet(QStringLiteral("QScrollArea#intentionFormScroll { background: transparent; }"));
+  frame->addWidget(scroll, 1);
 
   if (!edit) {
     auto *tools = new QHBoxLayout();
@@ -144,6 +188,9 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   banner_ = new QFrame(body_);
   banner_->setObjectName(QStringLiteral("collisionBanner"));
   bannerLayout_ = new QVBoxLayout(banner_);
+  // Room for the one-line answer from the start: the check's answer arriving
+  // must not move the fields under the pointer.
+  banner_->setMinimumHeight(fontMetrics().height() + 2 * bannerLayout_->contentsMargins().top() + 4);
   v->addWidget(banner_);
 
   auto *descBox = new QWidget(body_);
@@ -334,7 +381,8 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   actions->addStretch();
   actions->addWidget(cancel_);
   actions->addWidget(save_);
-  outer->addLayout(actions);
+  outer->addStretch(1);
+  frame->addLayout(actions);
 
   body_->hide();
   ref_.watch(intentionFormStateNotifierProvider);
@@ -604,8 +652,14 @@ void IntentionFormDialog::rebuildPriests() {
 void IntentionFormDialog::refreshCollision() {
   const auto s = container().read(intentionFormStateNotifierProvider);
   const QString time = (s.massTime.isEmpty() ? input_.initialTime : s.massTime).trimmed();
-  if (time.isEmpty() || !combined_) {
+  if (time.isEmpty()) {
     banner_->hide();
+    collisionFor_.clear();
+    return;
+  }
+  // Still reading what is booked: the banner keeps its room until the answer.
+  banner_->show();
+  if (!combined_) {
     collisionFor_.clear();
     return;
   }
