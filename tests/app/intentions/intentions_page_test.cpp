@@ -17,6 +17,7 @@
 #include "l10n/generated/app_localizations.h"
 #include "features/intentions/presentation/state/intention_form_state.h"
 #include "features/intentions/presentation/widgets/intention_day_view.h"
+#include "features/intentions/presentation/widgets/intention_day_view.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -601,4 +602,30 @@ TEST_F(IntentionsPage, AScheduleChangeShowsAtOnceAndOutlastsTheNextIntentionChan
 
   await(db->customStatement("UPDATE mass_schedules SET is_enabled = 0 WHERE id = 's3'"));
   EXPECT_TRUE(processEventsUntil([&] { return !hasMassAt("19:30"); })) << "a disabled schedule's masses go";
+}
+
+// An hour chip of the day opens the new-intention form at its hour; a day
+// without masses lists its hours once.
+TEST_F(IntentionsPage, AnHourChipOpensTheFormAtItsHourAndAnEmptyDayListsTheHoursOnce) {
+  auto *hours = dayView()->findChild<QWidget *>("dayViewScheduleTimes");
+  ASSERT_NE(hours, nullptr);
+  QAbstractButton *evening = nullptr;
+  for (auto *chip : hours->findChildren<QAbstractButton *>("timeChip"))
+    if (chip->property("time").toString() == "18:00") evening = chip;
+  ASSERT_NE(evening, nullptr);
+  evening->click();
+  auto *form = waitForForm();
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(in<QComboBox>(form, "massTimeField")->currentText(), "18:00");
+  form->cancelButton()->click();
+  ASSERT_TRUE(formClosed());
+
+  // A day without masses or intentions: its hours once, under the empty notice.
+  IntentionDayView::Input empty;
+  empty.selectedDay = QDateTime(today(), QTime(0, 0), Qt::LocalTime);
+  empty.scheduleTimes = QStringList{"08:00", "18:00"};
+  IntentionDayView view(empty, IntentionCardActions{}, [](QDateTime, QString) {});
+  EXPECT_NE(view.findChild<QWidget *>("dayViewAvailableTimes"), nullptr);
+  EXPECT_EQ(view.findChild<QWidget *>("dayViewScheduleTimes"), nullptr) << "the hours are listed once";
+  EXPECT_EQ(view.findChildren<QAbstractButton *>("timeChip").size(), 2);
 }
