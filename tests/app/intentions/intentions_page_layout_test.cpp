@@ -5,6 +5,7 @@
 
 #include "intentions_page_fixture.h"
 
+#include <QFontDatabase>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -336,4 +337,89 @@ TEST(IntentionFormTitle, AFormWithoutAnHourNamesNone) {
   const QDateTime day(QDate(2026, 12, 16), QTime(0, 0), Qt::LocalTime);
   EXPECT_EQ(IntentionFormDialog::subtitleFor(day, ""), QStringLiteral("środa, 16 grudnia 2026 r."));
   EXPECT_EQ(IntentionFormDialog::subtitleFor(day, " 07:00 "), QStringLiteral("środa, 16 grudnia 2026 r., godz. 07:00"));
+}
+
+// A Gregorian series at 07:00 from a Friday where 07:00 is said Monday to
+// Saturday: its Sundays are named before the series is saved, with what
+// becomes of them, and Christmas on a weekday is named as a feast.
+TEST(IntentionSeriesMassNote, NamesTheDaysWithoutAMassAtTheHourAndTheFeasts) {
+  const QDateTime friday(QDate(2026, 12, 18), QTime(0, 0), Qt::LocalTime);
+  const auto dates = calculateSeriesDates(friday, FormSeriesType::gregorian, FormFrequency::daily);
+  ASSERT_EQ(dates.size(), 30);
+  std::vector<Mass> masses;
+  for (const auto &d : dates)
+    if (d.date().dayOfWeek() != Qt::Sunday) {
+      Mass m;
+      m.parishId = "p1";
+      m.massDate = d;
+      m.massTime = "07:00";
+      masses.push_back(m);
+    }
+  const QString note = IntentionFormDialog::seriesMassNote(dates, "07:00", masses);
+  EXPECT_TRUE(note.contains(QStringLiteral("Bez Mszy o 07:00 w porządku nabożeństw (4 dni): 20.12.2026 (niedziela), "
+                                           "27.12.2026 (niedziela), 03.01.2027 (niedziela), 10.01.2027 (niedziela).")))
+      << note.toStdString();
+  EXPECT_TRUE(note.contains(QStringLiteral("zostaną zapisane na 07:00 i pokażą się wśród intencji bez dopasowanej mszy")));
+  EXPECT_TRUE(note.contains(QStringLiteral("25.12.2026 (piątek) – Boże Narodzenie")));
+  EXPECT_TRUE(note.contains(QStringLiteral("06.01.2027 (środa) – Objawienie Pańskie")));
+  EXPECT_TRUE(note.contains(QStringLiteral("01.01.2027 (piątek) – Świętej Bożej Rodzicielki")));
+
+  // Every day with its mass and no feast: nothing to say.
+  const QDateTime march(QDate(2026, 3, 2), QTime(0, 0), Qt::LocalTime);
+  const auto weekdays = calculateSeriesDates(march, FormSeriesType::supplicatory, FormFrequency::weekdays);
+  std::vector<Mass> all;
+  for (const auto &d : weekdays) {
+    Mass m;
+    m.massDate = d;
+    m.massTime = "18:00";
+    all.push_back(m);
+  }
+  EXPECT_TRUE(IntentionFormDialog::seriesMassNote(weekdays, "18:00", all).isEmpty());
+}
+
+namespace {
+
+// The characters of a text that no installed font can draw (shown as boxes).
+QString intentionLayoutMissingGlyphs(const QWidget *w, const QString &text) {
+  static QHash<char32_t, bool> drawable;
+  QString missing;
+  const QFontMetrics own(w->font());
+  for (const char32_t c : text.toUcs4()) {
+    if (QChar::isSpace(c) || own.inFontUcs4(c)) continue;
+    auto it = drawable.find(c);
+    if (it == drawable.end()) {
+      bool any = false;
+      for (const QString &family : QFontDatabase::families())
+        if ((any = QFontMetrics(QFont(family)).inFontUcs4(c))) break;
+      it = drawable.insert(c, any);
+    }
+    if (!*it) missing += QString::fromUcs4(&c, 1);
+  }
+  return missing;
+}
+
+void expectEveryGlyphDrawable(QWidget *root) {
+  for (auto *b : root->findChildren<QAbstractButton *>()) {
+    if (!b->isVisible()) continue;
+    EXPECT_EQ(intentionLayoutMissingGlyphs(b, b->text()), QString()) << b->objectName().toStdString();
+  }
+  for (auto *l : root->findChildren<QLabel *>()) {
+    if (!l->isVisible()) continue;
+    EXPECT_EQ(intentionLayoutMissingGlyphs(l, l->text()), QString()) << l->objectName().toStdString();
+  }
+}
+
+}  // namespace
+
+TEST_F(IntentionsPageLayout, ThePageAndTheFormDrawEveryCharacterTheyShow) {
+  resizeTo(1440, 900);
+  expectEveryGlyphDrawable(page);
+  auto *add = dayView()->findChild<QAbstractButton *>(QStringLiteral("massSlotAdd_08:00"));
+  ASSERT_NE(add, nullptr);
+  add->click();
+  auto *form = waitForForm();
+  ASSERT_NE(form, nullptr);
+  expectEveryGlyphDrawable(form);
+  form->cancelButton()->click();
+  ASSERT_TRUE(formClosed());
 }

@@ -629,3 +629,21 @@ TEST_F(IntentionsPage, AnHourChipOpensTheFormAtItsHourAndAnEmptyDayListsTheHours
   EXPECT_EQ(view.findChild<QWidget *>("dayViewScheduleTimes"), nullptr) << "the hours are listed once";
   EXPECT_EQ(view.findChildren<QAbstractButton *>("timeChip").size(), 2);
 }
+
+// Before a series is saved, its confirmation names the days with no mass at its hour.
+TEST_F(IntentionsPage, ASeriesAtAnHourWithoutMassesSaysSoBeforeSaving) {
+  auto *form = openAt(*this, dayView(), "08:00");
+  ASSERT_NE(form, nullptr);
+  fill(form, QStringLiteral("Za śp. Piotra"), QStringLiteral("Córka"));
+  container->notifier(intentionFormStateNotifierProvider).updateMassTime(QStringLiteral("07:00"));
+  in<QAbstractButton>(form, "seriesSupplicatory")->click();
+  form->saveButton()->click();
+  auto *body = waitFor<QLabel>(QStringLiteral("confirmDialogBody"));
+  ASSERT_NE(body, nullptr);
+  EXPECT_TRUE(body->text().contains(QStringLiteral("Bez Mszy o 07:00 w porządku nabożeństw (7 dni): ")))
+      << body->text().toStdString();
+  render(window.findChild<QWidget *>("confirmDialogBody")->window(), "intentions/series_without_masses.png");
+  in<QAbstractButton>(&window, "confirmDialogCancel")->click();
+  settleEvents();
+  EXPECT_EQ(column("SELECT COUNT(*) FROM intentions WHERE description LIKE 'Za śp. Piotra%'"), QStringList{"0"});
+}

@@ -354,7 +354,7 @@ void IntentionDayView::buildList(QVBoxLayout *outer, const std::vector<Intention
     empty->setAlignment(Qt::AlignCenter);
     empty->setWordWrap(true);
     outer->addWidget(empty);
-    auto *add = new QPushButton(QStringLiteral("＋ Dodaj intencję"), this);
+    auto *add = new QPushButton(QStringLiteral("+ Dodaj intencję"), this);
     add->setObjectName(QStringLiteral("dayListAddButton"));
     QObject::connect(add, &QPushButton::clicked, this, [addAction] {
       if (addAction) addAction();
@@ -368,7 +368,7 @@ void IntentionDayView::buildList(QVBoxLayout *outer, const std::vector<Intention
   heading->setObjectName(QStringLiteral("dayViewHeading"));
   heading->setStyleSheet(QStringLiteral("font-weight: 700;"));
   head->addWidget(heading, 1);
-  auto *add = dayViewButton(QStringLiteral("＋"), QStringLiteral("Dodaj intencję"), QStringLiteral("dayListAdd"), this);
+  auto *add = dayViewButton(QStringLiteral("+"), QStringLiteral("Dodaj intencję"), QStringLiteral("dayListAdd"), this);
   QObject::connect(add, &QToolButton::clicked, this, [addAction] {
     if (addAction) addAction();
   });
@@ -413,7 +413,7 @@ QWidget *IntentionDayView::massSlot(const Mass &mass, const std::vector<Intentio
   title->setObjectName(QStringLiteral("massSlotTitle"));
   title->setStyleSheet(QStringLiteral("font-weight: 700; color: %1;").arg(cssColor(tokens.navy)));
   head->addWidget(title, 1);
-  auto *add = dayViewButton(QStringLiteral("＋"), QStringLiteral("Dodaj intencję do tej mszy"),
+  auto *add = dayViewButton(QStringLiteral("+"), QStringLiteral("Dodaj intencję do tej mszy"),
                             QStringLiteral("massSlotAdd_") + mass.massTime.trimmed(), slot);
   auto addAt = addAt_;
   const QDateTime date = mass.massDate;
@@ -444,7 +444,7 @@ QWidget *IntentionDayView::chips(const QString &caption, const QStringList &time
   // Many times wrap to further lines instead of widening the view.
   auto *row = new WrapLayout(6, 6);
   row->setRowsAtStart(true);
-  // A chip adds an intention at its hour, as the mass slot's "＋" does.
+  // A chip adds an intention at its hour, as the mass slot's "+" does.
   auto addAt = addAt_;
   const QDateTime day = input_.selectedDay;
   for (const QString &t : times) {
