@@ -156,6 +156,9 @@ QString SqlBuilder::condition(const QString &columnName, const QString &opValue,
     sql = QStringLiteral("%1::text %2 %3").arg(col, op == QLatin1String("like") ? QStringLiteral("LIKE")
                                                                                 : QStringLiteral("ILIKE"),
                                              bind(pattern));
+  } else if (op == QLatin1String("match") || op == QLatin1String("imatch")) {
+    sql = QStringLiteral("%1::text %2 %3").arg(col, op == QLatin1String("match") ? QStringLiteral("~") : QStringLiteral("~*"),
+                                             bind(nested ? unquote(value) : value));
   } else if (op == QLatin1String("in")) {
     if (!value.startsWith(QLatin1Char('(')) || !value.endsWith(QLatin1Char(')')))
       throw RestError(400, QStringLiteral("PGRST100"),

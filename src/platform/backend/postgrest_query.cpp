@@ -64,8 +64,23 @@ QString PostgrestQuery::escapeLike(const QString &text) {
   QString out;
   out.reserve(text.size());
   for (QChar c : text) {
-    if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('*'))
-      out += QLatin1Char('\\');
+    // An escaped "*" would reach the database as "\%", a literal percent sign.
+    if (c == QLatin1Char('*')) {
+      out += QLatin1Char('_');
+      continue;
+    }
+    if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_')) out += QLatin1Char('\\');
+    out += c;
+  }
+  return out;
+}
+
+QString PostgrestQuery::escapeRegex(const QString &text) {
+  static const QString special = QStringLiteral("\\.^$*+?()[]{}|");
+  QString out;
+  out.reserve(text.size() * 2);
+  for (QChar c : text) {
+    if (special.contains(c)) out += QLatin1Char('\\');
     out += c;
   }
   return out;
@@ -95,6 +110,10 @@ Condition Condition::like(const QString &c, const QString &p) {
 }
 Condition Condition::ilike(const QString &c, const QString &p) {
   return Condition(PostgrestQuery::checkIdentifier(c) + ".ilike." +
+                   PostgrestQuery::nestedValue(Json(p.toStdString())));
+}
+Condition Condition::imatch(const QString &c, const QString &p) {
+  return Condition(PostgrestQuery::checkIdentifier(c) + ".imatch." +
                    PostgrestQuery::nestedValue(Json(p.toStdString())));
 }
 Condition Condition::in(const QString &c, const Json &values) {
@@ -220,6 +239,12 @@ PostgrestQuery &PostgrestQuery::like(const QString &c, const QString &p) {
 }
 PostgrestQuery &PostgrestQuery::ilike(const QString &c, const QString &p) {
   return addFilter(c, QStringLiteral("ilike.") + p);
+}
+PostgrestQuery &PostgrestQuery::match(const QString &c, const QString &p) {
+  return addFilter(c, QStringLiteral("match.") + p);
+}
+PostgrestQuery &PostgrestQuery::imatch(const QString &c, const QString &p) {
+  return addFilter(c, QStringLiteral("imatch.") + p);
 }
 PostgrestQuery &PostgrestQuery::in(const QString &c, const Json &values) {
   return addFilter(c, QStringLiteral("in.") + listText(values));

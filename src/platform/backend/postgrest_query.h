@@ -56,6 +56,8 @@ class Condition {
   static Condition lte(const QString &column, const Json &value);
   static Condition like(const QString &column, const QString &pattern);
   static Condition ilike(const QString &column, const QString &pattern);
+  // POSIX regular expression, case-insensitive (the service's "imatch").
+  static Condition imatch(const QString &column, const QString &pattern);
   static Condition in(const QString &column, const Json &values);
   static Condition is(const QString &column, IsValue value);
   static Condition allOf(const QList<Condition> &conditions);
@@ -92,6 +94,9 @@ class PostgrestQuery {
   // Patterns use "*" as the wildcard; pass literal parts through escapeLike.
   PostgrestQuery &like(const QString &column, const QString &pattern);
   PostgrestQuery &ilike(const QString &column, const QString &pattern);
+  // POSIX regular expressions ("~" and "~*"); literal text goes through escapeRegex.
+  PostgrestQuery &match(const QString &column, const QString &pattern);
+  PostgrestQuery &imatch(const QString &column, const QString &pattern);
   PostgrestQuery &in(const QString &column, const Json &values);
   PostgrestQuery &in(const QString &column, const QStringList &values);
   PostgrestQuery &is(const QString &column, IsValue value);
@@ -114,8 +119,13 @@ class PostgrestQuery {
   // A value inside a list or a logic group: plain, or "text" with backslash
   // and double quote escaped when it holds a reserved character.
   static QString nestedValue(const Json &value);
-  // Makes text match itself inside a like pattern (wildcards escaped).
+  // Makes "%", "_" and "\\" match themselves inside a like pattern. The
+  // service reads every "*" of a like pattern as "%", escaped or not, so a
+  // "*" cannot stand for itself there: it becomes "_" (one character). Text
+  // that must match exactly, "*" included, goes through escapeRegex and match.
   static QString escapeLike(const QString &text);
+  // Makes text match itself inside a regular expression (metacharacters escaped).
+  static QString escapeRegex(const QString &text);
   // Throws std::invalid_argument for a name that is not a plain identifier.
   static const QString &checkIdentifier(const QString &name);
 

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "support/real_database.h"
+#include "core/utils/iso8601_text.h"
 #include "core/utils/test_environment.h"
 #include "features/data_sync/domain/services/supabase_postgrest_api.h"
 #include "features/sacraments/funerals/data/datasources/funeral_local_datasource.h"
 #include "features/sacraments/funerals/data/datasources/funeral_remote_datasource.h"
 #include "features/sacraments/funerals/data/repositories/funeral_repository_impl.h"
+#include "features/sacraments/funerals/presentation/widgets/funeral_form_dialog.h"
 #include "funeral_test_data.h"
 #include "platform/backend/client_fixture.h"
 
@@ -91,4 +93,35 @@ TEST_F(FuneralTwoDevicesTest, AnEntryAndItsEditReachTheOtherDeviceAndTheTitleSta
   ASSERT_TRUE(processEventsUntil([&] { return logs.contains("[Funerals] Initial REST fetch ok: 1 funerals"); }, 10000));
   EXPECT_EQ(a.stored(f.id)->priestTitle, "ks.");
   watchA.cancel();
+}
+
+// The edit form's patch as the back end's apply_patch takes it: the table's
+// own column names, so the server applies it instead of refusing it.
+TEST_F(FuneralTwoDevicesTest, TheEditFormsPatchIsAppliedByTheBackEnd) {
+  ScopedTestEnvironmentOverride outside(false);
+  makeParish("p1");
+  auto anna = member("anna", "p1");
+  FuneralDevice a(std::move(anna.client), "device-A");
+  Funeral f = sampleFuneral(funeralId("patch"), "p1", "8/2024");
+  ASSERT_TRUE(await(a.repository->addFuneral(f)).isSuccess());
+
+  Funeral edited = f;
+  edited.deceasedLastName = QStringLiteral("Adamczykowa");
+  edited.cemeteryPlot = std::nullopt;
+  edited.funeralDate = QDateTime(QDate(2024, 3, 18), QTime(11, 0), Qt::LocalTime);
+  const Json body{{"table", "funerals"}, {"recordId", f.id.toStdString()},
+                  {"patch", FuneralFormDialog::patchOf(edited)}};
+  const auto answer = await(a.client->functions().invoke(QStringLiteral("applyPatch"), body));
+  EXPECT_EQ(answer.data.value("ok", false), true);
+  const auto rows = backend().sql("SELECT deceased_last_name, deceased_name, cemetery_plot, parish_id, is_deleted, "
+                                  "funeral_date = '" +
+                                  toIso8601Text(edited.funeralDate.toUTC()) + "'::timestamptz AS same_day "
+                                  "FROM public.funerals WHERE id = '" + f.id + "'");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0]["deceased_last_name"], "Adamczykowa");
+  EXPECT_EQ(rows[0]["deceased_name"], "Stanisław Adamczykowa") << "the columns the push fills too";
+  EXPECT_TRUE(rows[0]["cemetery_plot"].is_null());
+  EXPECT_EQ(rows[0]["parish_id"], "p1");
+  EXPECT_EQ(rows[0]["is_deleted"], false);
+  EXPECT_EQ(rows[0]["same_day"], true);
 }

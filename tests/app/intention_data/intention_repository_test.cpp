@@ -5,8 +5,11 @@
 #include "features/intentions/data/repositories/intention_repository_impl.h"
 #include "intention_fixture.h"
 
+#include "core/providers/repository_providers.h"
+#include "core/services/parish/current_parish_provider.h"
 #include "core/sync/outbox_writer.h"
 #include "core/utils/test_environment.h"
+#include "data/local/app_database_provider.h"
 #include "features/intentions/data/datasources/intention_local_datasource.h"
 #include "features/intentions/domain/usecases/delete_intention.h"
 #include "features/intentions/domain/usecases/get_intentions.h"
@@ -549,3 +552,30 @@ TEST_F(IntentionRepositoryTest, TheLiveMirrorKeepsUnsentChangesAndTheRecordedFla
 }
 
 }  // namespace
+
+// The screens' repository works in the parish chosen in the frame: for a user
+// of two parishes the configuration edited last is not the one shown.
+TEST_F(IntentionRepositoryTest, TheScreensRepositoryFollowsTheCurrentParishNotTheNewestConfiguration) {
+  addParish("p2");
+  addConfiguration("p2", 200);
+  ASSERT_TRUE(await(repo->addIntention(intention("a", day(2026, 2, 1), "18:00", "p1"))).isSuccess());
+  ASSERT_TRUE(await(repo->addIntention(intention("b", day(2026, 2, 1), "18:00", "p2"))).isSuccess());
+  const auto parishInfo = [](const QString &id) {
+    return std::optional<CurrentParishInfo>(CurrentParishInfo{id, id, std::nullopt, std::nullopt});
+  };
+  const platform::state::StateProvider<std::optional<CurrentParishInfo>> chosen("chosenParish", parishInfo("p1"));
+  platform::state::ProviderContainer container({
+      appDatabaseProvider.overrideWithValue(db),
+      currentParishProvider.overrideWith([&chosen](const platform::state::Ref &ref) { return ref.watch(chosen); }),
+  });
+  auto screens = container.read(intentionRepositoryProvider);
+  EXPECT_EQ(ids(await(screens->getAllIntentions())), QStringList{"a"});
+  const auto stats = await(screens->addMultipleIntentionsWithStats({intention("c", day(2026, 2, 2), "08:00", "")}));
+  EXPECT_EQ(stats.inserted, 1);
+  EXPECT_EQ(column("SELECT parish_id FROM intentions WHERE id = 'c'"), QStringList{"p1"});
+
+  container.notifier(chosen).set(parishInfo("p2"));
+  EXPECT_EQ(ids(await(screens->getAllIntentions())), QStringList{"b"});
+  container.notifier(chosen).set(std::nullopt);
+  EXPECT_EQ(ids(await(screens->getAllIntentions())), QStringList{});
+}

@@ -325,6 +325,7 @@ TEST_F(PrintDialogs, TheSeriesReceiptValidatesThenPreviewsWithALatinRedraw) {
   EXPECT_EQ(data.dates[1].date(), QDate(2024, 3, 11)) << "the Sunday skipped";
   EXPECT_EQ(data.dates.back().date(), QDate(2024, 3, 16));
   render(dialog, QStringLiteral("print_receipt_dialog.png"));
+  render(&window, QStringLiteral("print_receipt_dialog_window.png"));
 
   generate->click();
   ASSERT_TRUE(processEventsUntil([&] { return preview != nullptr; }, 8000)) << toast().toStdString();

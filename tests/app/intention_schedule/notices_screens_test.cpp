@@ -8,6 +8,8 @@
 #include "features/intentions/notices/daily_reminders_batch_dialog.h"
 #include "features/intentions/notices/intention_confirmation_sender.h"
 #include "features/intentions/notices/intention_notification_dialog.h"
+#include "core/ui/shell_hooks.h"
+#include "core/utils/test_environment.h"
 #include "platform/state/tasks.h"
 #include "schedule_screens_fixture.h"
 
@@ -24,6 +26,7 @@ class NoticesScreensTest : public sarvel::test::ScheduleScreens {
   bool accept = false;
   std::vector<Json> cloudCalls;
   bool cloudFails = false;
+  Json cloudAnswer = Json{{"ok", true}, {"id", "7f1c"}};
 
   void SetUp() override {
     ScheduleScreens::SetUp();
@@ -39,7 +42,7 @@ class NoticesScreensTest : public sarvel::test::ScheduleScreens {
       body["_fn"] = name.toStdString();
       cloudCalls.push_back(body);
       if (cloudFails) throw std::runtime_error("too many messages, try again later");
-      co_return Json{{"ok", true}};
+      co_return cloudAnswer;
     };
     container = std::make_unique<platform::state::ProviderContainer>(std::vector<platform::state::Override>{
         appDatabaseProvider.overrideWithValue(db),
@@ -113,12 +116,31 @@ TEST_F(NoticesScreensTest, CloudSendNeedsAnAddressAndClosesOnceSent) {
   EXPECT_TRUE(toastText().startsWith("Nie udało się wysłać potwierdzenia: "));
   EXPECT_NE(window.findChild<QWidget *>("intentionNotificationDialog"), nullptr);
   cloudFails = false;
+  // The success notices as the office sees them (tests silence them otherwise).
+  ScopedTestEnvironmentOverride outside(false);
+  QStringList notices;
+  shellHooks().showToast = [&notices](ToastKind, const QString &message, int) { notices << message; };
   click("noticeCloudSend");
   ASSERT_TRUE(processEventsUntil([&] { return cloudCalls.size() == 2; }));
   EXPECT_EQ(cloudCalls[1]["_fn"], "sendIntentionConfirmation");
   EXPECT_EQ(cloudCalls[1]["to"], "anna@example.org");
   EXPECT_EQ(cloudCalls[1]["parishId"], "p1");
   EXPECT_TRUE(gone("intentionNotificationDialog"));
+  // Taken into the back end's queue is not sent, and the office is told so.
+  EXPECT_EQ(notices, QStringList{QStringLiteral(
+                         "Potwierdzenie intencji czeka w Chmurze Sarvel na wysłanie na adres anna@example.org.")});
+
+  // Only an answer that says it was sent is reported as sent.
+  notices.clear();
+  cloudAnswer = Json{{"ok", true}, {"status", "sent"}};
+  platform::state::detach(showIntentionNotificationDialog(&window, *container, booked()));
+  ASSERT_NE(waitFor<IntentionNotificationDialog>("intentionNotificationDialog"), nullptr);
+  type("noticeEmail", "anna@example.org");
+  click("noticeCloudSend");
+  ASSERT_TRUE(gone("intentionNotificationDialog"));
+  EXPECT_EQ(notices, QStringList{QStringLiteral(
+                         "Potwierdzenie intencji zostało pomyślnie wysłane przez Chmurę Sarvel na adres anna@example.org.")});
+  shellHooks().showToast = {};
 }
 
 TEST_F(NoticesScreensTest, TheBatchListsTheDayAndSendsToTheFoundNumber) {

@@ -5,6 +5,7 @@
 
 #include "intentions_page_fixture.h"
 
+#include <QFontDatabase>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -12,6 +13,7 @@
 
 #include "core/widgets/elided_label.h"
 #include "features/intentions/presentation/widgets/intention_day_view.h"
+#include "l10n/generated/app_localizations.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -281,4 +283,143 @@ TEST_F(IntentionsPageLayout, TheClocksSecondRepaintsItWithoutLayingOutTheHeaderA
     // The widest time still fits.
     EXPECT_GE(clock->width(), clock->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")));
   }
+}
+
+namespace {
+
+// The new-intention form in the window sizes of an office screen, in Polish
+// and in English: every field keeps a readable height and the form scrolls
+// instead of squeezing them.
+TEST_F(IntentionsPageLayout, TheNewIntentionFormFitsOfficeScreensInBothLanguages) {
+  struct Size {
+    int width, height;
+  };
+  for (const char *lang : {"pl", "en"}) {
+    AppLocalizations::install(lookupAppLocalizations(QString::fromLatin1(lang)));
+    QLocale::setDefault(QLocale(QString::fromLatin1(lang) == "en" ? QLocale::English : QLocale::Polish));
+    for (const Size size : {Size{1366, 768}, Size{1440, 900}, Size{1366, 740}}) {
+      SCOPED_TRACE(QStringLiteral("%1 %2x%3").arg(lang).arg(size.width).arg(size.height).toStdString());
+      resizeTo(size.width, size.height);
+      auto *add = dayView()->findChild<QAbstractButton *>(QStringLiteral("massSlotAdd_08:00"));
+      ASSERT_NE(add, nullptr);
+      add->click();
+      auto *form = waitForForm();
+      ASSERT_NE(form, nullptr);
+      auto *frame = window.findChild<QWidget *>("intentionFormFrame");
+      ASSERT_NE(frame, nullptr);
+      if (ModalRoute *route = ModalRoute::of(frame)) processEventsUntil([&] { return route->progress() >= 1.0; }, 3000);
+      settleEvents();
+      EXPECT_LE(frame->height(), size.height) << "the form fits the window";
+      for (const char *name : {"descriptionField", "orderedByField"}) {
+        auto *field = form->findChild<QWidget *>(QString::fromLatin1(name));
+        ASSERT_NE(field, nullptr) << name;
+        EXPECT_GE(field->height(), field->sizeHint().height()) << name << " keeps its height";
+      }
+      for (auto *label : form->findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->text().isEmpty() || label->wordWrap()) continue;
+        EXPECT_GE(label->width(), label->sizeHint().width())
+            << "cut: " << label->objectName().toStdString() << " \"" << label->text().toStdString() << "\"";
+        EXPECT_GE(label->height(), label->minimumSizeHint().height())
+            << "squeezed: " << label->objectName().toStdString() << " \"" << label->text().toStdString() << "\"";
+      }
+      render(frame, QStringLiteral("intentions/form_%1_%2x%3.png").arg(lang).arg(size.width).arg(size.height));
+      form->cancelButton()->click();
+      ASSERT_TRUE(formClosed());
+    }
+  }
+  AppLocalizations::install(nullptr);
+  QLocale::setDefault(QLocale(QLocale::Polish));
+}
+
+}  // namespace
+
+TEST(IntentionFormTitle, AFormWithoutAnHourNamesNone) {
+  const QDateTime day(QDate(2026, 12, 16), QTime(0, 0), Qt::LocalTime);
+  EXPECT_EQ(IntentionFormDialog::subtitleFor(day, ""), QStringLiteral("środa, 16 grudnia 2026 r."));
+  EXPECT_EQ(IntentionFormDialog::subtitleFor(day, " 07:00 "), QStringLiteral("środa, 16 grudnia 2026 r., godz. 07:00"));
+}
+
+// A Gregorian series at 07:00 from a Friday where 07:00 is said Monday to
+// Saturday: its Sundays are named before the series is saved, with what
+// becomes of them, and Christmas on a weekday is named as a feast.
+TEST(IntentionSeriesMassNote, NamesTheDaysWithoutAMassAtTheHourAndTheFeasts) {
+  const QDateTime friday(QDate(2026, 12, 18), QTime(0, 0), Qt::LocalTime);
+  const auto dates = calculateSeriesDates(friday, FormSeriesType::gregorian, FormFrequency::daily);
+  ASSERT_EQ(dates.size(), 30);
+  std::vector<Mass> masses;
+  for (const auto &d : dates)
+    if (d.date().dayOfWeek() != Qt::Sunday) {
+      Mass m;
+      m.parishId = "p1";
+      m.massDate = d;
+      m.massTime = "07:00";
+      masses.push_back(m);
+    }
+  const QString note = IntentionFormDialog::seriesMassNote(dates, "07:00", masses);
+  EXPECT_TRUE(note.contains(QStringLiteral("Bez Mszy o 07:00 w porządku nabożeństw (4 dni): 20.12.2026 (niedziela), "
+                                           "27.12.2026 (niedziela), 03.01.2027 (niedziela), 10.01.2027 (niedziela).")))
+      << note.toStdString();
+  EXPECT_TRUE(note.contains(QStringLiteral("zostaną zapisane na 07:00 i pokażą się wśród intencji bez dopasowanej mszy")));
+  EXPECT_TRUE(note.contains(QStringLiteral("25.12.2026 (piątek) – Boże Narodzenie")));
+  EXPECT_TRUE(note.contains(QStringLiteral("06.01.2027 (środa) – Objawienie Pańskie")));
+  EXPECT_TRUE(note.contains(QStringLiteral("01.01.2027 (piątek) – Świętej Bożej Rodzicielki")));
+
+  // Every day with its mass and no feast: nothing to say.
+  const QDateTime march(QDate(2026, 3, 2), QTime(0, 0), Qt::LocalTime);
+  const auto weekdays = calculateSeriesDates(march, FormSeriesType::supplicatory, FormFrequency::weekdays);
+  std::vector<Mass> all;
+  for (const auto &d : weekdays) {
+    Mass m;
+    m.massDate = d;
+    m.massTime = "18:00";
+    all.push_back(m);
+  }
+  EXPECT_TRUE(IntentionFormDialog::seriesMassNote(weekdays, "18:00", all).isEmpty());
+}
+
+namespace {
+
+// The characters of a text that no installed font can draw (shown as boxes).
+QString intentionLayoutMissingGlyphs(const QWidget *w, const QString &text) {
+  static QHash<char32_t, bool> drawable;
+  QString missing;
+  const QFontMetrics own(w->font());
+  for (const char32_t c : text.toUcs4()) {
+    if (QChar::isSpace(c) || own.inFontUcs4(c)) continue;
+    auto it = drawable.find(c);
+    if (it == drawable.end()) {
+      bool any = false;
+      for (const QString &family : QFontDatabase::families())
+        if ((any = QFontMetrics(QFont(family)).inFontUcs4(c))) break;
+      it = drawable.insert(c, any);
+    }
+    if (!*it) missing += QString::fromUcs4(&c, 1);
+  }
+  return missing;
+}
+
+void expectEveryGlyphDrawable(QWidget *root) {
+  for (auto *b : root->findChildren<QAbstractButton *>()) {
+    if (!b->isVisible()) continue;
+    EXPECT_EQ(intentionLayoutMissingGlyphs(b, b->text()), QString()) << b->objectName().toStdString();
+  }
+  for (auto *l : root->findChildren<QLabel *>()) {
+    if (!l->isVisible()) continue;
+    EXPECT_EQ(intentionLayoutMissingGlyphs(l, l->text()), QString()) << l->objectName().toStdString();
+  }
+}
+
+}  // namespace
+
+TEST_F(IntentionsPageLayout, ThePageAndTheFormDrawEveryCharacterTheyShow) {
+  resizeTo(1440, 900);
+  expectEveryGlyphDrawable(page);
+  auto *add = dayView()->findChild<QAbstractButton *>(QStringLiteral("massSlotAdd_08:00"));
+  ASSERT_NE(add, nullptr);
+  add->click();
+  auto *form = waitForForm();
+  ASSERT_NE(form, nullptr);
+  expectEveryGlyphDrawable(form);
+  form->cancelButton()->click();
+  ASSERT_TRUE(formClosed());
 }

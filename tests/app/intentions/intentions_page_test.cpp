@@ -17,6 +17,7 @@
 #include "l10n/generated/app_localizations.h"
 #include "features/intentions/presentation/state/intention_form_state.h"
 #include "features/intentions/presentation/widgets/intention_day_view.h"
+#include "features/intentions/presentation/widgets/intention_day_view.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -577,3 +578,72 @@ TEST_F(IntentionsPage, MonthsWithAChangeOfSummerTimeHaveTheirMassesOnEveryDay) {
 }
 
 }  // namespace
+
+// A changed schedule shows in the open month at once, and the next change of
+// the month's intentions keeps it instead of the masses the month opened with.
+TEST_F(IntentionsPage, AScheduleChangeShowsAtOnceAndOutlastsTheNextIntentionChange) {
+  const auto hasMassAt = [&](const char *time) {
+    const auto state = container->read(intentionCalendarStateProvider);
+    return std::any_of(state.masses.begin(), state.masses.end(),
+                       [&](const Mass &m) { return m.massTime == QLatin1String(time) && m.massDate.date() == today(); });
+  };
+  ASSERT_FALSE(hasMassAt("19:30"));
+  insertRow(*db, "mass_schedules", {{"id", "s3"}, {"parish_id", "p1"}, {"time", "19:30"}, {"days_of_week", "[0,1,2,3,4,5,6]"},
+                                    {"valid_from", QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::LocalTime)}});
+  ASSERT_TRUE(processEventsUntil([&] { return hasMassAt("19:30"); })) << "the new schedule's mass is shown";
+
+  ASSERT_TRUE(await(repository->addIntention(intention("later", QDateTime(today(), QTime(0, 0), Qt::LocalTime), "08:00")))
+                  .isSuccess());
+  ASSERT_TRUE(processEventsUntil([&] {
+    const auto state = container->read(intentionCalendarStateProvider);
+    return std::any_of(state.intentions.begin(), state.intentions.end(), [](const Intention &i) { return i.id == "later"; });
+  }));
+  EXPECT_TRUE(hasMassAt("19:30")) << "the intention change keeps the current masses";
+
+  await(db->customStatement("UPDATE mass_schedules SET is_enabled = 0 WHERE id = 's3'"));
+  EXPECT_TRUE(processEventsUntil([&] { return !hasMassAt("19:30"); })) << "a disabled schedule's masses go";
+}
+
+// An hour chip of the day opens the new-intention form at its hour; a day
+// without masses lists its hours once.
+TEST_F(IntentionsPage, AnHourChipOpensTheFormAtItsHourAndAnEmptyDayListsTheHoursOnce) {
+  auto *hours = dayView()->findChild<QWidget *>("dayViewScheduleTimes");
+  ASSERT_NE(hours, nullptr);
+  QAbstractButton *evening = nullptr;
+  for (auto *chip : hours->findChildren<QAbstractButton *>("timeChip"))
+    if (chip->property("time").toString() == "18:00") evening = chip;
+  ASSERT_NE(evening, nullptr);
+  evening->click();
+  auto *form = waitForForm();
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(in<QComboBox>(form, "massTimeField")->currentText(), "18:00");
+  form->cancelButton()->click();
+  ASSERT_TRUE(formClosed());
+
+  // A day without masses or intentions: its hours once, under the empty notice.
+  IntentionDayView::Input empty;
+  empty.selectedDay = QDateTime(today(), QTime(0, 0), Qt::LocalTime);
+  empty.scheduleTimes = QStringList{"08:00", "18:00"};
+  IntentionDayView view(empty, IntentionCardActions{}, [](QDateTime, QString) {});
+  EXPECT_NE(view.findChild<QWidget *>("dayViewAvailableTimes"), nullptr);
+  EXPECT_EQ(view.findChild<QWidget *>("dayViewScheduleTimes"), nullptr) << "the hours are listed once";
+  EXPECT_EQ(view.findChildren<QAbstractButton *>("timeChip").size(), 2);
+}
+
+// Before a series is saved, its confirmation names the days with no mass at its hour.
+TEST_F(IntentionsPage, ASeriesAtAnHourWithoutMassesSaysSoBeforeSaving) {
+  auto *form = openAt(*this, dayView(), "08:00");
+  ASSERT_NE(form, nullptr);
+  fill(form, QStringLiteral("Za śp. Piotra"), QStringLiteral("Córka"));
+  container->notifier(intentionFormStateNotifierProvider).updateMassTime(QStringLiteral("07:00"));
+  in<QAbstractButton>(form, "seriesSupplicatory")->click();
+  form->saveButton()->click();
+  auto *body = waitFor<QLabel>(QStringLiteral("confirmDialogBody"));
+  ASSERT_NE(body, nullptr);
+  EXPECT_TRUE(body->text().contains(QStringLiteral("Bez Mszy o 07:00 w porządku nabożeństw (7 dni): ")))
+      << body->text().toStdString();
+  render(window.findChild<QWidget *>("confirmDialogBody")->window(), "intentions/series_without_masses.png");
+  in<QAbstractButton>(&window, "confirmDialogCancel")->click();
+  settleEvents();
+  EXPECT_EQ(column("SELECT COUNT(*) FROM intentions WHERE description LIKE 'Za śp. Piotra%'"), QStringList{"0"});
+}

@@ -2,6 +2,7 @@
 // the local back end: its claim function, and the look-up that stands in
 // when the function fails.
 
+#include "features/parish_setup/data/datasources/parish_directory_remote_datasource.h"
 #include "features/parish_setup/data/services/parish_claim_service.h"
 #include "parish_data_fixture.h"
 #include "platform/backend/client_fixture.h"
@@ -66,6 +67,13 @@ TEST_F(ClaimCheckTest, FailingFunctionFallsBackToALiteralLookUp) {
   EXPECT_EQ(await(asOwner.checkClaimStatus("Parafia_Testowa", QString::fromUtf8("Gdańsk"), "")), ParishClaimStatus::available());
   backend().failNext(kClaimRpc, 500, Json{{"message", "boom"}});
   EXPECT_EQ(await(asOwner.checkClaimStatus("Parafia%", QString::fromUtf8("Gdańsk"), "")), ParishClaimStatus::available());
+  // A typed "*" too, though the service reads a like pattern's "*" as "%".
+  registerParish(owner, "claimed-3", "Parafia%Gwiazda", "Gdańsk");
+  registerParish(owner, "claimed-4", "Parafia*Krzyż", "Gdańsk");
+  backend().failNext(kClaimRpc, 500, Json{{"message", "boom"}});
+  EXPECT_EQ(await(asOwner.checkClaimStatus("Parafia*Gwiazda", QString::fromUtf8("Gdańsk"), "")), ParishClaimStatus::available());
+  backend().failNext(kClaimRpc, 500, Json{{"message", "boom"}});
+  EXPECT_TRUE(await(asOwner.checkClaimStatus(QString::fromUtf8("parafia*krzyż"), QString::fromUtf8("Gdańsk"), "")).isOwnParish);
 
   // Function and look-up both out of reach: the parish can be taken.
   backend().failNext(kClaimRpc, 500, Json{{"message", "boom"}});
@@ -83,4 +91,22 @@ TEST(ClaimStatusJson, ReadsOnlyExactTruthsAndReadableDates) {
   EXPECT_EQ(s.claimedAt, std::nullopt);
   EXPECT_TRUE(ParishClaimStatus::claimed(QString("Gdańsk"), QString("P")).blocks());
   EXPECT_FALSE((ParishClaimStatus{.isClaimed = true, .isOwnParish = true}).blocks());
+}
+
+// The directory search takes the typed text literally, "*" included: the
+// service reads a like pattern's "*" as "%", so "a*b" found "a%b".
+TEST_F(ClaimCheckTest, TheDirectorySearchMatchesATypedStarLiterally) {
+  makeParish("reader-parish");
+  auto reader = member("reader", "reader-parish");  // the directory is read by members of a parish
+  backend().sql(QStringLiteral("INSERT INTO public.parishes_directory (id, name, diocese, city) VALUES "
+                               "('d1', 'Parafia a%b', 'gdańska', 'Gdańsk'), ('d2', 'Parafia A*B (Oliwa)', 'gdańska', 'Gdańsk')"));
+  ParishDirectoryRemoteDatasource directory(shared(reader));
+  const auto names = [&](const QString &typed) {
+    QStringList out;
+    for (const auto &e : await(directory.searchParishes(std::nullopt, 0, typed))) out << e.name;
+    return out;
+  };
+  EXPECT_EQ(names("a%b"), QStringList{"Parafia a%b"});
+  EXPECT_EQ(names("a*b"), QStringList{"Parafia A*B (Oliwa)"});
+  EXPECT_EQ(names("b (oliwa)"), QStringList{"Parafia A*B (Oliwa)"}) << "the filter's own characters are quoted";
 }

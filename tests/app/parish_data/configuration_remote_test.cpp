@@ -172,6 +172,22 @@ TEST_F(ConfigurationRemoteTest, ReadFindsTheUsersLatestDirectlyOrThroughTheFallb
   EXPECT_TRUE(log.lines().isEmpty());
 }
 
+// A read that did not reach the rows raises: the caller must not take the
+// user for one without a configuration.
+TEST_F(ConfigurationRemoteTest, AReadThatFailsRaisesInsteadOfAnsweringNone) {
+  auto anna = remote();
+  await(anna->upsertParishConfiguration(configuration("p1", "Parafia")));
+  backend().failNext("/rest/v1/user_parish_permissions", 503, Json{{"message", "unavailable"}});
+  EXPECT_FALSE(awaitError(anna->getParishConfiguration()).isEmpty());
+
+  // The direct query fails and the fallback, which hides its own failure, finds nothing.
+  makeParish("without-configuration");
+  auto carol = member("carol", "without-configuration");
+  auto carolRemote = remote(std::shared_ptr<platform::backend::SupabaseClient>(std::move(carol.client)));
+  backend().failNext("/rest/v1/parish_configurations", 500, Json{{"message", "boom"}});
+  EXPECT_FALSE(awaitError(carolRemote->getParishConfiguration()).isEmpty());
+}
+
 TEST_F(ConfigurationRemoteTest, RefusalsAndSkippedUpserts) {
   makeParish("taken");
   auto bartek = member("bartek", "taken");

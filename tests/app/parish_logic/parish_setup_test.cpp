@@ -1,6 +1,8 @@
 #include "app/parish_data/parish_data_fixture.h"
 #include "app/parish_logic/parish_logic_fixture.h"
+#include "core/providers/repository_providers.h"
 #include "core/providers/supabase_provider.h"
+#include "features/parish_setup/data/datasources/parish_configuration_remote_datasource.h"
 #include "features/parish_setup/domain/utils/parish_utils.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/parish_setup/presentation/providers/parish_setup_provider.h"
@@ -14,6 +16,14 @@ namespace {
 
 const User kOwner{"owner-1", "kancelaria@parafia.example", ""};
 
+// A back end that answers and holds no configuration for the user.
+class ParishEmptyBackEnd : public ParishConfigurationRemoteDataSourceImpl {
+ public:
+  ParishEmptyBackEnd() : ParishConfigurationRemoteDataSourceImpl(nullptr, nullptr) {}
+  QCoro::Task<std::optional<ParishConfiguration>> getParishConfiguration() override { co_return std::nullopt; }
+  QCoro::Task<> upsertParishConfiguration(ParishConfiguration) override { co_return; }
+};
+
 struct ParishSetupTest : ParishLogicFixture {
   void SetUp() override {
     ParishLogicFixture::SetUp();
@@ -24,6 +34,11 @@ struct ParishSetupTest : ParishLogicFixture {
   void TearDown() override {
     ParishLogicFixture::TearDown();
     setSupabaseClient(nullptr);
+  }
+  // Signed in to a back end that answers but holds nothing of the user's.
+  void startOverEmptyBackEnd() {
+    start(kOwner, {parishConfigurationRemoteDataSourceProvider.overrideWithValue(
+                      std::shared_ptr<ParishConfigurationRemoteDataSourceImpl>(std::make_shared<ParishEmptyBackEnd>()))});
   }
   ParishSetupNotifier &setup() { return container->notifier(parishSetupNotifierProvider); }
   std::optional<ParishSetupState> value() { return container->read(parishSetupNotifierProvider).valueOrNull(); }
@@ -42,7 +57,7 @@ struct ParishSetupTest : ParishLogicFixture {
 }  // namespace
 
 TEST_F(ParishSetupTest, ANewAccountGetsASavedMirroredDefaultAtStepZero) {
-  start(kOwner);
+  startOverEmptyBackEnd();
   loaded();
   const auto state = *value();
   ASSERT_TRUE(state.parishConfiguration);
@@ -55,6 +70,21 @@ TEST_F(ParishSetupTest, ANewAccountGetsASavedMirroredDefaultAtStepZero) {
   EXPECT_EQ(column("SELECT count(*) FROM parish_configurations WHERE id = '" + c.id() + "'"), "1");
   EXPECT_EQ(column("SELECT city || ',' || postal_code || ',' || name FROM parishes WHERE id = '" + c.id() + "'"),
             "-,-,Parafia");
+}
+
+// The first load cannot read the back end: the parish may well have a
+// configuration there, so the placeholder is shown with the error and neither
+// stored nor queued, where it would overwrite the real one.
+TEST_F(ParishSetupTest, AnUnreachableBackEndIsNotTakenForAnEmptyOne) {
+  start(kOwner);
+  loaded();
+  const auto state = *value();
+  ASSERT_TRUE(state.parishConfiguration);
+  EXPECT_EQ(state.parishConfiguration->id(), ParishUtils::generateParishId(kOwner.id));
+  EXPECT_TRUE(state.error && !state.error->isEmpty());
+  EXPECT_EQ(state.currentStep, 0);
+  EXPECT_EQ(column("SELECT count(*) FROM parish_configurations"), "0");
+  EXPECT_EQ(column("SELECT count(*) FROM sync_outbox WHERE table_name = 'parish_configurations'"), "0");
 }
 
 TEST_F(ParishSetupTest, TheStartingStepFollowsTheNameAndReloadsKeepTheStep) {
@@ -130,7 +160,7 @@ TEST_F(ParishSetupTest, SavingSignedOutEndsInTheErrorState) {
 }
 
 TEST_F(ParishSetupTest, LogoChangesWithin400MsLeadToOneSave) {
-  start(kOwner);
+  startOverEmptyBackEnd();
   loaded();
   setup().updateParishConfiguration(value()->parishConfiguration->copyWith({.name = QString("Parafia Logo")}));
   const QString id = value()->parishConfiguration->id();

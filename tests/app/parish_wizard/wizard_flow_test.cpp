@@ -12,6 +12,7 @@
 
 #include "app/parish_wizard/parish_wizard_fixture.h"
 #include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/sarvel_toast.h"
 #include "features/parish_setup/domain/services/parish_polish_directory.h"
 #include "features/parish_setup/presentation/providers/parish_setup_provider.h"
 #include "features/parish_setup/presentation/providers/priest_list_notifier.h"
@@ -156,6 +157,32 @@ TEST_F(WizardFlowTest, NewAccountGoesFromWelcomeToAConfiguredParish) {
   EXPECT_EQ(wizard()->currentStep(), 1);
   EXPECT_EQ(in<QLabel>("detailsNameError")->text(), "Ta parafia jest już zarejestrowana w Sarvel.");
   lookBoth("1_details_claimed");
+
+  // The claim's contact dialog passes nothing on while no mail program takes the request.
+  QStringList mailed;
+  bool mailOpens = false;
+  ParishDetailsStep::setMailLauncher([&](const QUrl &url) {
+    mailed << url.toString();
+    return mailOpens;
+  });
+  press("detailsClaimReport");
+  ASSERT_TRUE(processEventsUntil([&] { return shown("verificationSend"); }));
+  press("verificationSend");
+  ASSERT_EQ(mailed.size(), 1);
+  EXPECT_TRUE(mailed[0].startsWith("mailto:"));
+  EXPECT_TRUE(shown("parishVerificationDialog")) << "the dialog stays";
+  EXPECT_TRUE(shown("verificationMailFailed"));
+  EXPECT_TRUE(in<QLabel>("verificationMailFailed")->text().contains("nie zostało wysłane"));
+  EXPECT_FALSE(SarvelToast::activeNotification().value().has_value()) << "no word of a request passed on";
+  look(in("parishVerificationDialog"), "1_details_claim_no_mail_program");
+  mailOpens = true;
+  press("verificationSend");
+  EXPECT_TRUE(processEventsUntil([&] { return !shown("parishVerificationDialog"); }));
+  ASSERT_TRUE(SarvelToast::activeNotification().value().has_value());
+  EXPECT_EQ(SarvelToast::activeNotification().value()->message,
+            QStringLiteral("Zgłoszenie weryfikacji zostało przekazane do Superadmina."));
+  ParishDetailsStep::setMailLauncher({});
+  SarvelToast::dismiss();
   press("detailsClaimChange");
   EXPECT_FALSE(shown("detailsClaimWarning"));
 

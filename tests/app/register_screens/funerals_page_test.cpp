@@ -526,14 +526,31 @@ TEST_F(FuneralsPageTest, EditShowsThePriestWithHisTitleLocksAndPatchesAfterTheSa
   EXPECT_EQ(repo->log.front(), "update a");
   ASSERT_TRUE(collab->calls.contains("applyPatch funerals a"));
   const Json &patch = collab->payloads.back();
-  EXPECT_EQ(patch["deceasedLastName"], "Adamczykowa");
-  EXPECT_EQ(patch["funeralDate"], "2024-03-18 11:00");
-  EXPECT_EQ(patch["birthDate"], "1950-03-15");
-  EXPECT_EQ(patch.size(), 20u);
+  // In the back end's column names, which its apply_patch checks.
+  EXPECT_EQ(patch["deceased_last_name"], "Adamczykowa");
+  EXPECT_EQ(patch["funeral_date"],
+            FuneralFormDialog::patchOf(repo->rows["a"].f)["funeral_date"]) << "the stored day and time";
+  EXPECT_FALSE(patch.contains("deceasedLastName"));
+  EXPECT_FALSE(patch.contains("id") || patch.contains("parish_id") || patch.contains("is_deleted"));
   EXPECT_TRUE(collab->calls.contains("releaseLock funerals a"));
   EXPECT_TRUE(collab->calls.contains("leave doc:funerals:a"));
   EXPECT_EQ(repo->rows["a"].f.priestTitle, "ks.") << "the stored title is kept";
   EXPECT_FALSE(repo->rows["a"].f.isPublishedOnWeb) << "the hidden flag is kept";
+}
+
+// A patch the back end refuses leaves the local save as it is and is written to the log.
+TEST_F(FuneralsPageTest, ARefusedPatchKeepsTheSaveAndIsLogged) {
+  collab->patchRefusal = QStringLiteral("Could not find the 'notes' column of 'funerals'");
+  st::LogCapture log;
+  auto *form = openEdit(repo->rows["a"].f);
+  ASSERT_NE(form, nullptr);
+  type(form, "deceasedLastName", "Adamczykowa");
+  form->saveButton()->click();
+  ASSERT_TRUE(formGone());
+  st::settleEvents();
+  EXPECT_EQ(repo->log.front(), "update a");
+  EXPECT_TRUE(log.contains("[Funerals] applyPatch of a refused: Could not find the 'notes' column of 'funerals'"))
+      << log.lines().join('\n').toStdString();
 }
 
 TEST_F(FuneralsPageTest, DictationOverwritesTheFormAndItsUndoRestoresTheTexts) {

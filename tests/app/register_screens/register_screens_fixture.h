@@ -212,9 +212,12 @@ class RecordingCollaboration : public RecordCollaboration {
     calls << "releaseLock " + table + " " + id;
     co_return;
   }
+  // Set: the back end refuses every patch.
+  std::optional<QString> patchRefusal;
   QCoro::Task<> applyPatch(QString table, QString id, Json patch) override {
     calls << "applyPatch " + table + " " + id;
     payloads.push_back(patch);
+    if (patchRefusal) throw std::runtime_error(patchRefusal->toStdString());
     co_return;
   }
   QString currentUserId() const override { return QStringLiteral("user-1"); }

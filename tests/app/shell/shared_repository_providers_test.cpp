@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/services/parish/current_parish_provider.h"
 #include "core/providers/repository_providers.h"
 #include "core/services/security/user_scope_controller.h"
 #include "data/local/app_database.h"
@@ -125,8 +126,14 @@ TEST_F(SharedProvidersTest, UserSwitchRebuildsOverTheNewDatabase) {
   EXPECT_EQ(numbers.value(), QStringList{"7/2024"});
 }
 
-TEST_F(SharedProvidersTest, IntentionsFollowTheSetUpParishWithoutRebuilding) {
-  ProviderContainer container({parishSetupNotifierProvider.overrideWith([] { return std::make_shared<HandSetup>(); })});
+// The intentions work in the parish chosen in the frame, as the registers do.
+TEST_F(SharedProvidersTest, IntentionsFollowTheCurrentParishWithoutRebuilding) {
+  const platform::state::StateProvider<std::optional<CurrentParishInfo>> chosen(
+      "sharedProvidersChosenParish", std::optional<CurrentParishInfo>(CurrentParishInfo{"parish-a", "parish-a", {}, {}}));
+  ProviderContainer container({parishSetupNotifierProvider.overrideWith([] { return std::make_shared<HandSetup>(); }),
+                               currentParishProvider.overrideWith([&chosen](const platform::state::Ref &ref) {
+                                 return ref.watch(chosen);
+                               })});
   auto db = container.read(appDatabaseProvider);
   seedParish(db, "parish-a", 0, 100);
   st::insertRow(*db, "intention_types", {{"id", "t"}, {"parish_id", "parish-a"}, {"name", "Za zmarłych"}});
@@ -141,8 +148,8 @@ TEST_F(SharedProvidersTest, IntentionsFollowTheSetUpParishWithoutRebuilding) {
   seedParish(db, "parish-b", 0, 200);
   intention("i2", "parish-b");
   intention("i3", "parish-b");
-  EXPECT_EQ(intentionsSeen(repository), 1) << "the parish is remembered";
-  dynamic_cast<HandSetup &>(container.notifier(parishSetupNotifierProvider)).holdParish("parish-b");
+  EXPECT_EQ(intentionsSeen(repository), 1) << "a newer configuration is not the current parish";
+  container.notifier(chosen).set(CurrentParishInfo{"parish-b", "parish-b", {}, {}});
   EXPECT_EQ(container.read(intentionRepositoryProvider), repository);
   EXPECT_EQ(intentionsSeen(repository), 2);
 }

@@ -123,7 +123,10 @@ TEST(PostgrestQuery, ListAndGroupValuesAreQuotedOnlyWithReservedCharacters) {
 }
 
 TEST(PostgrestQuery, LikeEscapingMatchesLiteralText) {
-  EXPECT_EQ(PostgrestQuery::escapeLike(QStringLiteral("100%_a*b\\c")), QStringLiteral("100\\%\\_a\\*b\\\\c"));
+  // The service reads every "*" of a like pattern as "%": it cannot be escaped there.
+  EXPECT_EQ(PostgrestQuery::escapeLike(QStringLiteral("100%_a*b\\c")), QStringLiteral("100\\%\\_a_b\\\\c"));
+  EXPECT_EQ(PostgrestQuery::escapeRegex(QStringLiteral("a*b.c(1)[x]^$|+?{2}\\ż")),
+            QStringLiteral("a\\*b\\.c\\(1\\)\\[x\\]\\^\\$\\|\\+\\?\\{2\\}\\\\ż"));
   PostgrestQuery q(nullptr, QStringLiteral("t"));
   q.select().ilike(QStringLiteral("name"), QStringLiteral("*") + PostgrestQuery::escapeLike("50%") + "*");
   EXPECT_EQ(itemValue(q.buildRequest(kBase), "name"), QStringLiteral("ilike.*50\\%*"));

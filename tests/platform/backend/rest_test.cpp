@@ -52,6 +52,21 @@ TEST_F(RestTest, FiltersOrderingRangesAndCounts) {
             }).data),
             QStringList{"r3"});
   EXPECT_TRUE(select([](PostgrestQuery &q) { q.like("last_name", PostgrestQuery::escapeLike("1%")); }).data.empty());
+  // A "*" is matched literally only by a regular expression: a like pattern's
+  // "*" is the service's "%", escaped or not.
+  await(a.client->from("priests").upsert(Json::array({priest("r5", "p1", "a%b"), priest("r6", "p1", "A*b")})).execute());
+  EXPECT_EQ(ids(select([](PostgrestQuery &q) { q.imatch("last_name", PostgrestQuery::escapeRegex("a*b")); }).data),
+            QStringList{"r6"});
+  EXPECT_EQ(ids(select([](PostgrestQuery &q) {
+              q.orWhere({Condition::imatch("last_name", PostgrestQuery::escapeRegex("(1)")),
+                         Condition::imatch("last_name", "^" + PostgrestQuery::escapeRegex("a*B") + "$")})
+                  .order("id");
+            }).data),
+            (QStringList{"r2", "r6"}));
+  EXPECT_EQ(ids(select([](PostgrestQuery &q) { q.like("last_name", PostgrestQuery::escapeLike("a*b")).order("id"); }).data),
+            QStringList{"r5"}) << "the like pattern widens \"*\" to one character, never to a literal percent sign";
+  await(a.client->from("priests").remove().eq("id", "r5").execute());
+  await(a.client->from("priests").remove().eq("id", "r6").execute());
   EXPECT_EQ(ids(select([](PostgrestQuery &q) { q.ilike("last_name", "*NOWAK*"); }).data), QStringList{"r1"});
   EXPECT_EQ(ids(select([](PostgrestQuery &q) {
               q.orWhere({Condition::eq("id", "r4"), Condition::allOf({Condition::eq("title", "ks."),

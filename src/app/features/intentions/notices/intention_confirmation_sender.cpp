@@ -5,7 +5,7 @@
 
 namespace sarvel {
 
-QCoro::Task<> IntentionConfirmationSender::send(QString parishId, QString recipient, QString subject, QString body) {
+QCoro::Task<IntentionConfirmationSender::Delivery> IntentionConfirmationSender::send(QString parishId, QString recipient, QString subject, QString body) {
   auto call = call_;
   const Json payload{{"parishId", parishId.toStdString()},
                      {"to", recipient.trimmed().toStdString()},
@@ -15,6 +15,8 @@ QCoro::Task<> IntentionConfirmationSender::send(QString parishId, QString recipi
   const Json answer = co_await calling;
   if (!answer.is_object() || answer.value("ok", false) != true)
     throw std::runtime_error("the confirmation was not accepted for sending");
+  // Taken is not delivered: only a sender's confirmation makes it sent.
+  co_return answer.value("status", std::string()) == "sent" ? Delivery::sent : Delivery::queued;
 }
 
 const platform::state::Provider<std::shared_ptr<IntentionConfirmationSender>> intentionConfirmationSenderProvider(

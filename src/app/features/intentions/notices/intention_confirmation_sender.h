@@ -14,9 +14,13 @@ namespace sarvel {
 
 class IntentionConfirmationSender {
  public:
+  // What the back end did with the message: queued for its mail worker, or
+  // sent (only when the answer says so).
+  enum class Delivery { queued, sent };
+
   explicit IntentionConfirmationSender(ServerFunctionCall call) : call_(std::move(call)) {}
-  // Completes once the message is queued for sending; throws otherwise.
-  QCoro::Task<> send(QString parishId, QString recipient, QString subject, QString body);
+  // Completes once the back end has taken the message; throws otherwise.
+  QCoro::Task<Delivery> send(QString parishId, QString recipient, QString subject, QString body);
 
  private:
   ServerFunctionCall call_;

@@ -254,10 +254,11 @@ QCoro::Task<> IntentionNotificationDialog::sendThroughCloud() {
   }
   sending_ = true;
   std::optional<QString> failure;
+  auto delivery = IntentionConfirmationSender::Delivery::queued;
   try {
     auto sender = container_.read(intentionConfirmationSenderProvider);
     auto sending = sender->send(parish_->id(), to, email_.subject, email_.body);
-    co_await sending;
+    delivery = co_await sending;
   } catch (...) {
     failure = platform::state::describeEscapedError(std::current_exception());
   }
@@ -267,8 +268,12 @@ QCoro::Task<> IntentionNotificationDialog::sendThroughCloud() {
     SarvelToast::error(this, QStringLiteral("Nie udało się wysłać potwierdzenia: ") + *failure);
     co_return;
   }
-  toast(QStringLiteral("Potwierdzenie intencji zostało pomyślnie wysłane przez Chmurę Sarvel na adres ") + to +
-        QStringLiteral("."));
+  if (delivery == IntentionConfirmationSender::Delivery::sent)
+    toast(QStringLiteral("Potwierdzenie intencji zostało pomyślnie wysłane przez Chmurę Sarvel na adres ") + to +
+          QStringLiteral("."));
+  else
+    toast(QStringLiteral("Potwierdzenie intencji czeka w Chmurze Sarvel na wysłanie na adres ") + to +
+          QStringLiteral("."));
   close();
 }
 

@@ -71,10 +71,17 @@ struct IntentionRepositoryImpl::Core {
   UuidGenerator uuid;
   registers::CurrentParish parish;
 
-  Core(std::shared_ptr<AppDatabase> db, std::shared_ptr<IntentionRemoteDatasource> r, UuidGenerator u)
+  Core(std::shared_ptr<AppDatabase> db, std::shared_ptr<IntentionRemoteDatasource> r, UuidGenerator u,
+       ParishSource source)
       : kit(intentionCalls(), std::make_shared<IntentionLocalDatasource>(std::move(db)), std::move(r)),
         uuid(std::move(u)),
-        parish([local = kit.local()] { return local->loadCurrentParishId(); }) {}
+        parish(parishLoad(kit.local(), std::move(source))) {}
+
+  static registers::CurrentParish::Load parishLoad(std::shared_ptr<IntentionLocalDatasource> local,
+                                                   ParishSource source) {
+    if (!source) return [local] { return local->loadCurrentParishId(); };
+    return [source = std::move(source)]() -> QCoro::Task<std::optional<QString>> { co_return source(); };
+  }
 
   const std::shared_ptr<IntentionLocalDatasource> &local() const { return kit.local(); }
 
@@ -103,8 +110,9 @@ struct IntentionRepositoryImpl::Core {
 };
 
 IntentionRepositoryImpl::IntentionRepositoryImpl(std::shared_ptr<AppDatabase> database,
-                                                 std::shared_ptr<IntentionRemoteDatasource> remote, UuidGenerator uuid)
-    : core_(std::make_shared<Core>(std::move(database), std::move(remote), std::move(uuid))) {}
+                                                 std::shared_ptr<IntentionRemoteDatasource> remote, UuidGenerator uuid,
+                                                 ParishSource parish)
+    : core_(std::make_shared<Core>(std::move(database), std::move(remote), std::move(uuid), std::move(parish))) {}
 
 IntentionRepositoryImpl::~IntentionRepositoryImpl() = default;
 

@@ -4,7 +4,9 @@
 // outbox, with a background direct write to the back end and, while a month
 // is watched, one process-wide realtime mirror of the current parish.
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/utils/uuid_generator.h"
 #include "platform/json/json.h"
@@ -18,9 +20,14 @@ class IntentionRemoteDatasource;
 
 class IntentionRepositoryImpl : public IntentionRepository {
  public:
+  // The parish the screens work in; none while there is no current parish.
+  using ParishSource = std::function<std::optional<QString>()>;
+
+  // Without a parish source (a repository of its own, outside the screens),
+  // the parish is the newest local configuration's.
   IntentionRepositoryImpl(std::shared_ptr<data::local::AppDatabase> database,
                           std::shared_ptr<IntentionRemoteDatasource> remote,
-                          UuidGenerator uuid = randomUuidGenerator());
+                          UuidGenerator uuid = randomUuidGenerator(), ParishSource parish = {});
   ~IntentionRepositoryImpl() override;
 
   QCoro::Task<Result<IntentionList>> getAllIntentions() override;

@@ -178,7 +178,7 @@ IntentionsCalendarPage::IntentionsCalendarPage(platform::state::ProviderContaine
     bar->addWidget(mobileDayTitle_, 1);
     auto *dayAdd = new QToolButton(mobileDayBar_);
     dayAdd->setObjectName(QStringLiteral("intentionsMobileDayAdd"));
-    dayAdd->setText(QStringLiteral("＋"));
+    dayAdd->setText(QStringLiteral("+"));
     dayAdd->setToolTip(QStringLiteral("Dodaj intencję"));
     dayAdd->setCursor(Qt::PointingHandCursor);
     dayAdd->setAutoRaise(true);
@@ -380,7 +380,7 @@ QWidget *IntentionsCalendarPage::buildDesktopHeader(QWidget *parent) {
     openForm(s.isLoaded() ? s.selectedDay : platform::system::nowUtc().toLocalTime(), QString(), std::nullopt, true);
   });
   actions->addWidget(dictate);
-  auto *add = new QPushButton(QStringLiteral("＋ Nowa intencja"), header);
+  auto *add = new QPushButton(QStringLiteral("+ Nowa intencja"), header);
   add->setObjectName(QStringLiteral("intentionsAddButton"));
   add->setToolTip(QStringLiteral("Dodaj nową intencję mszalną"));
   add->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; padding: 6px 12px; }")
@@ -521,7 +521,7 @@ QWidget *IntentionsCalendarPage::buildMobileHeader(QWidget *parent) {
   actions->addWidget(more);
   auto *add = new QToolButton(header);
   add->setObjectName(QStringLiteral("intentionsMobileAddButton"));
-  add->setText(QStringLiteral("＋"));
+  add->setText(QStringLiteral("+"));
   add->setToolTip(QStringLiteral("Dodaj intencję"));
   add->setCursor(Qt::PointingHandCursor);
   add->setStyleSheet(QStringLiteral("QToolButton { background: %1; color: white; border-radius: 8px; padding: 4px 10px; "

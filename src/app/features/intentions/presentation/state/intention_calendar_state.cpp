@@ -113,20 +113,66 @@ struct IntentionCalendarStateNotifier::Shared {
   std::optional<QDateTime> selectedDay;
   std::optional<QDateTime> focusedDay;
   platform::state::Subscription month;
+  // Runs again after every change of the stored masses and the schedules.
+  platform::sql::WatchSubscription schedules;
   int watchedYear = 0;
   int watchedMonth = 0;
   std::vector<Intention> lastIntentions;
+  // The masses of the watched month as last read: every delivery of the
+  // month's intentions shows these, not those of the load that opened it.
+  std::vector<Mass> masses;
   quint64 fetches = 0;
+  quint64 massReads = 0;
+
+  void stopWatching() {
+    month.cancel();
+    schedules.cancel();
+    watchedYear = watchedMonth = 0;
+  }
 };
+
+namespace {
+
+// The month's stored masses of the parish (all without one) merged with its schedules' expansion.
+QCoro::Task<std::vector<Mass>> calendarMassesOf(std::shared_ptr<data::local::AppDatabase> database,
+                                                std::shared_ptr<MassRepository> masses,
+                                                std::optional<QString> parishId, QDate month) {
+  const QDate first(month.year(), month.month(), 1);
+  const QDateTime start(first, QTime(0, 0), Qt::LocalTime);
+  const QDateTime end(first.addMonths(1).addDays(-1), QTime(0, 0), Qt::LocalTime);
+  GetMasses getMasses(std::move(masses));
+  auto readingStored = getMasses.call();
+  const auto storedResult = co_await readingStored;
+  std::vector<Mass> stored;
+  if (storedResult.isSuccess())
+    for (const auto &m : storedResult.value())
+      if (!parishId || m.parishId == *parishId) stored.push_back(m);
+  // Only the current parish's schedules are expanded; without a parish there are none to read.
+  std::vector<Mass> generated;
+  if (parishId) {
+    auto generating = GetMasses::generateMassesFromSchedules(database, *parishId, start, end);
+    generated = co_await generating;
+  }
+  co_return IntentionCalendarStateNotifier::mergeMasses(stored, generated);
+}
+
+}  // namespace
 
 IntentionCalendarStateNotifier::~IntentionCalendarStateNotifier() = default;
 
 IntentionCalendarState IntentionCalendarStateNotifier::build() {
   if (!shared_) shared_ = std::make_shared<Shared>();
   auto shared = shared_;
-  ref().onDispose([shared] {
-    shared->month.cancel();
-    shared->watchedYear = shared->watchedMonth = 0;
+  ref().onDispose([shared] { shared->stopWatching(); });
+  std::weak_ptr<IntentionCalendarStateNotifier> me = weak_from_this();
+  // Another parish chosen: its month is watched instead.
+  ref().listen(currentParishProvider, [me, shared](const auto &previous, const auto &next) {
+    const QString before = previous && *previous ? (*previous)->id : QString();
+    if (before == (next ? next->id : QString())) return;
+    auto self = me.lock();
+    if (!self || !self->mounted() || self->state().kind == Kind::initial) return;
+    shared->stopWatching();
+    platform::state::detach(self->refreshData());
   });
   if (!initialLoadScheduled_) {
     initialLoadScheduled_ = true;
@@ -171,28 +217,18 @@ QCoro::Task<> IntentionCalendarStateNotifier::fetchMassesAndIntentions(QDateTime
   std::exception_ptr failure;
   std::vector<Mass> masses;
   std::shared_ptr<IntentionRepository> repository;
+  std::shared_ptr<data::local::AppDatabase> database;
+  std::shared_ptr<MassRepository> massRepository;
+  std::optional<QString> parishId;
+  const quint64 massRead = ++shared->massReads;
   try {
     const auto parish = ref().read(currentParishProvider);
-    const std::optional<QString> parishId = parish ? std::optional<QString>(parish->id) : std::nullopt;
-    const QDate first(d.year(), d.month(), 1);
-    const QDateTime start(first, QTime(0, 0), Qt::LocalTime);
-    const QDateTime end(first.addMonths(1).addDays(-1), QTime(0, 0), Qt::LocalTime);
-    auto database = ref().read(appDatabaseProvider);
-    GetMasses getMasses(ref().read(massRepositoryProvider));
+    if (parish) parishId = parish->id;
+    database = ref().read(appDatabaseProvider);
+    massRepository = ref().read(massRepositoryProvider);
     repository = ref().read(intentionScreenRepositoryProvider);
-    auto readingStored = getMasses.call();
-    const auto storedResult = co_await readingStored;
-    std::vector<Mass> stored;
-    if (storedResult.isSuccess())
-      for (const auto &m : storedResult.value())
-        if (!parishId || m.parishId == *parishId) stored.push_back(m);
-    // Only the current parish's schedules are expanded; without a parish there are none to read.
-    std::vector<Mass> generated;
-    if (parishId) {
-      auto generating = GetMasses::generateMassesFromSchedules(database, *parishId, start, end);
-      generated = co_await generating;
-    }
-    masses = mergeMasses(stored, generated);
+    auto reading = calendarMassesOf(database, massRepository, parishId, d);
+    masses = co_await reading;
   } catch (...) {
     failure = std::current_exception();
   }
@@ -207,21 +243,31 @@ QCoro::Task<> IntentionCalendarStateNotifier::fetchMassesAndIntentions(QDateTime
     setState(error);
     co_return;
   }
+  // A mass read started after this one has the newer masses.
+  if (shared->massReads == massRead) shared->masses = masses;
   const QDateTime selected = rememberedSelected.value_or(day);
   const QDateTime focused = rememberedFocused.value_or(day);
-  const auto make = [shared, masses, selected, focused](std::vector<Intention> intentions) {
+  const auto make = [shared, selected, focused](std::vector<Intention> intentions) {
     IntentionCalendarState s;
     s.kind = Kind::loaded;
     s.intentions = std::move(intentions);
-    s.masses = masses;
+    s.masses = shared->masses;
     s.focusedDay = shared->focusedDay.value_or(focused);
     s.selectedDay = shared->selectedDay.value_or(selected);
     return s;
   };
   if (!shared->month.active() || newMonth) {
-    shared->month.cancel();
+    shared->stopWatching();
     shared->watchedYear = d.year();
     shared->watchedMonth = d.month();
+    // A changed schedule or mass shows at once and stays through the next intention change.
+    auto first = std::make_shared<bool>(true);
+    shared->schedules = database->watch<int>(
+        {QStringLiteral("mass_schedules"), QStringLiteral("masses")}, [](platform::sql::Connection &) { return 0; },
+        [weak, first, d](const int &) {
+          if (std::exchange(*first, false)) return;
+          if (auto me = weak.lock(); me && me->mounted()) platform::state::detach(me->reloadMasses(d));
+        });
     const auto deliver = [weak, shared, make, fetch](std::vector<Intention> intentions) {
       auto me = weak.lock();
       if (!me || !me->mounted()) return;
@@ -236,6 +282,31 @@ QCoro::Task<> IntentionCalendarStateNotifier::fetchMassesAndIntentions(QDateTime
                             [deliver](std::exception_ptr) { deliver({}); });
   } else {
     setState(make(remembered));
+  }
+}
+
+QCoro::Task<> IntentionCalendarStateNotifier::reloadMasses(QDate month) {
+  if (!mounted()) co_return;
+  std::weak_ptr<IntentionCalendarStateNotifier> weak = weak_from_this();
+  auto shared = shared_;
+  const quint64 massRead = ++shared->massReads;
+  const auto parish = ref().read(currentParishProvider);
+  const std::optional<QString> parishId = parish ? std::optional<QString>(parish->id) : std::nullopt;
+  std::vector<Mass> masses;
+  try {
+    auto reading = calendarMassesOf(ref().read(appDatabaseProvider), ref().read(massRepositoryProvider), parishId, month);
+    masses = co_await reading;
+  } catch (...) {
+    co_return;  // The masses shown stay; the next change or refresh reads again.
+  }
+  auto self = weak.lock();
+  if (!self || !self->mounted() || shared->massReads != massRead) co_return;
+  if (shared->watchedYear != month.year() || shared->watchedMonth != month.month()) co_return;
+  shared->masses = std::move(masses);
+  if (const auto &s = state(); s.isLoaded()) {
+    IntentionCalendarState next = s;
+    next.masses = shared->masses;
+    setState(next);
   }
 }
 

@@ -57,6 +57,9 @@ class IntentionCalendarStateNotifier : public platform::state::Notifier<Intentio
   static std::vector<Mass> mergeMasses(const std::vector<Mass> &stored, const std::vector<Mass> &generated);
 
  private:
+  // The watched month's masses read again, shown with the intentions as they are.
+  QCoro::Task<> reloadMasses(QDate month);
+
   struct Shared;
   std::shared_ptr<Shared> shared_;
   bool initialLoadScheduled_ = false;

@@ -337,7 +337,9 @@ IntentionDayView::IntentionDayView(Input input, IntentionCardActions actions,
       list->addWidget(card(i, body));
     list->addStretch();
   }
-  if (input_.scheduleTimes && !input_.scheduleTimes->isEmpty())
+  // An empty day lists its hours above already.
+  const bool listedAbove = dayMasses.empty() && dayIntentions.empty();
+  if (input_.scheduleTimes && !input_.scheduleTimes->isEmpty() && !listedAbove)
     outer->addWidget(chips(QStringLiteral("Godziny z harmonogramu (dla wybranego dnia):"), *input_.scheduleTimes,
                            QStringLiteral("dayViewScheduleTimes")));
 }
@@ -352,7 +354,7 @@ void IntentionDayView::buildList(QVBoxLayout *outer, const std::vector<Intention
     empty->setAlignment(Qt::AlignCenter);
     empty->setWordWrap(true);
     outer->addWidget(empty);
-    auto *add = new QPushButton(QStringLiteral("＋ Dodaj intencję"), this);
+    auto *add = new QPushButton(QStringLiteral("+ Dodaj intencję"), this);
     add->setObjectName(QStringLiteral("dayListAddButton"));
     QObject::connect(add, &QPushButton::clicked, this, [addAction] {
       if (addAction) addAction();
@@ -366,7 +368,7 @@ void IntentionDayView::buildList(QVBoxLayout *outer, const std::vector<Intention
   heading->setObjectName(QStringLiteral("dayViewHeading"));
   heading->setStyleSheet(QStringLiteral("font-weight: 700;"));
   head->addWidget(heading, 1);
-  auto *add = dayViewButton(QStringLiteral("＋"), QStringLiteral("Dodaj intencję"), QStringLiteral("dayListAdd"), this);
+  auto *add = dayViewButton(QStringLiteral("+"), QStringLiteral("Dodaj intencję"), QStringLiteral("dayListAdd"), this);
   QObject::connect(add, &QToolButton::clicked, this, [addAction] {
     if (addAction) addAction();
   });
@@ -411,7 +413,7 @@ QWidget *IntentionDayView::massSlot(const Mass &mass, const std::vector<Intentio
   title->setObjectName(QStringLiteral("massSlotTitle"));
   title->setStyleSheet(QStringLiteral("font-weight: 700; color: %1;").arg(cssColor(tokens.navy)));
   head->addWidget(title, 1);
-  auto *add = dayViewButton(QStringLiteral("＋"), QStringLiteral("Dodaj intencję do tej mszy"),
+  auto *add = dayViewButton(QStringLiteral("+"), QStringLiteral("Dodaj intencję do tej mszy"),
                             QStringLiteral("massSlotAdd_") + mass.massTime.trimmed(), slot);
   auto addAt = addAt_;
   const QDateTime date = mass.massDate;
@@ -442,10 +444,20 @@ QWidget *IntentionDayView::chips(const QString &caption, const QStringList &time
   // Many times wrap to further lines instead of widening the view.
   auto *row = new WrapLayout(6, 6);
   row->setRowsAtStart(true);
+  // A chip adds an intention at its hour, as the mass slot's "+" does.
+  auto addAt = addAt_;
+  const QDateTime day = input_.selectedDay;
   for (const QString &t : times) {
-    auto *chip = new QLabel(QStringLiteral("") + t, box);
+    auto *chip = new QPushButton(t, box);
     chip->setObjectName(QStringLiteral("timeChip"));
-    chip->setStyleSheet(QStringLiteral("border: 1px solid #c9c2b2; border-radius: 10px; padding: 2px 8px;"));
+    chip->setProperty("time", t);
+    chip->setCursor(Qt::PointingHandCursor);
+    chip->setToolTip(QStringLiteral("Dodaj intencję na ") + t);
+    chip->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #c9c2b2; border-radius: 10px; padding: 2px 8px; "
+                                       "background: transparent; } QPushButton:hover { background: #f3efe6; }"));
+    QObject::connect(chip, &QPushButton::clicked, box, [addAt, day, t] {
+      if (addAt) addAt(QDateTime(day.toLocalTime().date(), QTime(0, 0), Qt::LocalTime), t);
+    });
     row->addWidget(chip);
   }
   v->addLayout(row);

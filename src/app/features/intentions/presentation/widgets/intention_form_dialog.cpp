@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QUuid>
@@ -40,6 +41,9 @@
 #include "features/intentions/presentation/state/intention_form_state.h"
 #include "features/masses/presentation/dialogs/mass_form_dialog.h"
 #include "features/masses/data/services/mass_times_for_date.h"
+#include "features/masses/data/repositories/mass_repository_impl.h"
+#include "features/masses/domain/usecases/get_masses.h"
+#include "core/providers/repository_providers.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
 
@@ -71,11 +75,99 @@ QLineEdit *formLine(const QString &name, const QString &hint, QWidget *parent) {
   return e;
 }
 
+// The form's scrolling part: as tall as its content where the window allows,
+// its width the content's, scrolling only vertically.
+class IntentionFormScroll : public QScrollArea {
+ public:
+  explicit IntentionFormScroll(QWidget *parent) : QScrollArea(parent) {
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  }
+  QSize sizeHint() const override {
+    const QSize content = widget() ? widget()->sizeHint() : QSize();
+    return content + QSize(2 * frameWidth() + verticalScrollBar()->sizeHint().width(), 2 * frameWidth());
+  }
+  QSize minimumSizeHint() const override {
+    const QSize content = widget() ? widget()->minimumSizeHint() : QSize();
+    return {content.width() + verticalScrollBar()->sizeHint().width(), 120};
+  }
+  void watchContent() { widget()->installEventFilter(this); }
+
+ protected:
+  // The dialog follows the content as it grows (the body shows after the first frame).
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+    return QScrollArea::eventFilter(watched, event);
+  }
+};
+
 }  // namespace
+
+namespace {
+
+// Easter Sunday of a year (the Gregorian computus).
+QDate intentionFormEaster(int year) {
+  const int a = year % 19, b = year / 100, c = year % 100, d = b / 4, e = b % 4, f = (b + 8) / 25, g = (b - f + 1) / 3;
+  const int h = (19 * a + b - d - g + 15) % 30, i = c / 4, k = c % 4, l = (32 + 2 * e + 2 * i - h - k) % 7;
+  const int m = (a + 11 * h + 22 * l) / 451;
+  const int month = (h + l - 7 * m + 114) / 31, day = (h + l - 7 * m + 114) % 31 + 1;
+  return QDate(year, month, day);
+}
+
+// The feasts on a weekday when a parish keeps a holiday order of masses.
+QString intentionFormFeast(const QDate &day) {
+  struct Fixed {
+    int month, day;
+    const char *name;
+  };
+  static const Fixed fixed[] = {{1, 1, "Świętej Bożej Rodzicielki"}, {1, 6, "Objawienie Pańskie"},
+                                {8, 15, "Wniebowzięcie NMP"},       {11, 1, "Wszystkich Świętych"},
+                                {12, 25, "Boże Narodzenie"},        {12, 26, "drugi dzień Bożego Narodzenia"}};
+  for (const auto &f : fixed)
+    if (day.month() == f.month && day.day() == f.day) return QString::fromUtf8(f.name);
+  const QDate easter = intentionFormEaster(day.year());
+  if (day == easter.addDays(1)) return QStringLiteral("Poniedziałek Wielkanocny");
+  if (day == easter.addDays(60)) return QStringLiteral("Boże Ciało");
+  return {};
+}
+
+}  // namespace
+
+QString IntentionFormDialog::seriesMassNote(const QList<QDateTime> &dates, const QString &time,
+                                            const std::vector<Mass> &masses) {
+  const QString hour = time.trimmed();
+  if (hour.isEmpty()) return {};
+  const QLocale pl(QLocale::Polish);
+  QStringList missing, feasts;
+  for (const QDateTime &d : dates) {
+    const QDate day = d.toLocalTime().date();
+    const bool held = std::any_of(masses.begin(), masses.end(), [&](const Mass &m) {
+      return m.massDate.toLocalTime().date() == day && m.massTime.trimmed() == hour;
+    });
+    const QString shown = day.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" (") +
+                          pl.toString(day, QStringLiteral("dddd")) + QLatin1Char(')');
+    if (!held) missing << shown;
+    if (const QString feast = intentionFormFeast(day); !feast.isEmpty() && day.dayOfWeek() != Qt::Sunday)
+      feasts << shown + QStringLiteral(" – ") + feast;
+  }
+  QString note;
+  if (!missing.isEmpty())
+    note += QStringLiteral("\n\nBez Mszy o ") + hour + QStringLiteral(" w porządku nabożeństw (") +
+            QString::number(missing.size()) + QStringLiteral(" dni): ") + missing.join(QStringLiteral(", ")) +
+            QStringLiteral(". Te intencje zostaną zapisane na ") + hour +
+            QStringLiteral(" i pokażą się wśród intencji bez dopasowanej mszy; można je potem przenieść na inną godzinę.");
+  if (!feasts.isEmpty())
+    note += QStringLiteral("\n\nŚwięta w tej serii, w które porządek Mszy może być inny niż w grafiku: ") +
+            feasts.join(QStringLiteral(", ")) + QLatin1Char('.');
+  return note;
+}
 
 QString IntentionFormDialog::subtitleFor(const QDateTime &day, const QString &time) {
   const QLocale pl(QLocale::Polish);
-  return pl.toString(day.toLocalTime().date(), QStringLiteral("dddd, d MMMM yyyy")) + QStringLiteral(" r., godz. ") + time;
+  const QString date = pl.toString(day.toLocalTime().date(), QStringLiteral("dddd, d MMMM yyyy")) + QStringLiteral(" r.");
+  // A form opened without an hour names none.
+  return time.trimmed().isEmpty() ? date : date + QStringLiteral(", godz. ") + time.trimmed();
 }
 
 IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &providers, ModalRoute *route, Input input,
@@ -83,8 +175,22 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
     : QWidget(parent), ref_(providers, [this] { refresh(); }), route_(route), input_(std::move(input)) {
   setObjectName(QStringLiteral("intentionFormDialog"));
   const bool edit = isEditMode();
-  auto *outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
+  auto *frame = new QVBoxLayout(this);
+  frame->setContentsMargins(0, 0, 0, 0);
+  // Everything but the actions scrolls: a low window gets a scroll bar, never
+  // squeezed fields or cut texts.
+  auto *scroll = new IntentionFormScroll(this);
+  scroll->setObjectName(QStringLiteral("intentionFormScroll"));
+  auto *content = new QWidget(scroll);
+  auto *outer = new QVBoxLayout(content);
+  outer->setContentsMargins(0, 0, 6, 0);
+  outer->setSizeConstraint(QLayout::SetMinAndMaxSize);
+  scroll->setWidget(content);
+  scroll->watchContent();
+  scroll->viewport()->setAutoFillBackground(false);
+  content->setAutoFillBackground(false);
+  scroll->setStyleSheet(QStringLiteral("QScrollArea#intentionFormScroll { background: transparent; }"));
+  frame->addWidget(scroll, 1);
 
   if (!edit) {
     auto *tools = new QHBoxLayout();
@@ -144,6 +250,9 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   banner_ = new QFrame(body_);
   banner_->setObjectName(QStringLiteral("collisionBanner"));
   bannerLayout_ = new QVBoxLayout(banner_);
+  // Room for the one-line answer from the start: the check's answer arriving
+  // must not move the fields under the pointer.
+  banner_->setMinimumHeight(fontMetrics().height() + 2 * bannerLayout_->contentsMargins().top() + 4);
   v->addWidget(banner_);
 
   auto *descBox = new QWidget(body_);
@@ -288,7 +397,7 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   customError_ = new QLabel(customType_);
   customError_->setObjectName(QStringLiteral("customTypeError"));
   customError_->setStyleSheet(QStringLiteral("color: #a12a2a;"));
-  auto *saveType = new QPushButton(QStringLiteral("＋ Zapisz rodzaj"), customType_);
+  auto *saveType = new QPushButton(QStringLiteral("+ Zapisz rodzaj"), customType_);
   saveType->setObjectName(QStringLiteral("saveCustomTypeButton"));
   connect(saveType, &QPushButton::clicked, this, [this] { detach(saveCustomType()); });
   cv->addWidget(formCaption(QStringLiteral("Wpisz rodzaj intencji"), customType_));
@@ -334,7 +443,8 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   actions->addStretch();
   actions->addWidget(cancel_);
   actions->addWidget(save_);
-  outer->addLayout(actions);
+  outer->addStretch(1);
+  frame->addLayout(actions);
 
   body_->hide();
   ref_.watch(intentionFormStateNotifierProvider);
@@ -604,8 +714,14 @@ void IntentionFormDialog::rebuildPriests() {
 void IntentionFormDialog::refreshCollision() {
   const auto s = container().read(intentionFormStateNotifierProvider);
   const QString time = (s.massTime.isEmpty() ? input_.initialTime : s.massTime).trimmed();
-  if (time.isEmpty() || !combined_) {
+  if (time.isEmpty()) {
     banner_->hide();
+    collisionFor_.clear();
+    return;
+  }
+  // Still reading what is booked: the banner keeps its room until the answer.
+  banner_->show();
+  if (!combined_) {
     collisionFor_.clear();
     return;
   }
@@ -704,9 +820,27 @@ QCoro::Task<> IntentionFormDialog::onSave() {
     const QString n = QString::number(dates.size());
     ConfirmDialogOptions options;
     options.isDestructive = false;
+    // The days of the series without a mass at its hour are named before anything is saved.
+    const QString chosen = container().read(intentionFormStateNotifierProvider).massTime;
+    const QString hour = chosen.isEmpty() ? input_.initialTime : chosen;
+    std::vector<Mass> masses;
+    if (const auto parish = container().read(currentParishProvider); parish && !parish->id.isEmpty()) {
+      auto generating = platform::state::attempt(GetMasses::generateMassesFromSchedules(
+          container().read(appDatabaseProvider), parish->id, dates.front(), dates.back()));
+      auto generated = co_await generating;
+      if (!self) co_return;
+      if (generated.ok()) masses = generated.value();
+      auto reading = GetMasses(container().read(massRepositoryProvider)).call();
+      const auto stored = co_await reading;
+      if (!self) co_return;
+      if (stored.isSuccess())
+        for (const auto &m : stored.value())
+          if (m.parishId == parish->id) masses.push_back(m);
+    }
     options.content = QStringLiteral("Czy na pewno chcesz utworzyć cykl ") + n +
                       QStringLiteral(" intencji mszalnych w kalendarzu od ") + formDate(dates.front()) +
-                      QStringLiteral(" do ") + formDate(dates.back()) + QStringLiteral("?");
+                      QStringLiteral(" do ") + formDate(dates.back()) + QStringLiteral("?") +
+                      seriesMassNote(dates, hour, masses);
     options.confirmText = QStringLiteral("Utwórz ") + n + QStringLiteral(" Mszy");
     const QString title =
         QStringLiteral("Utwórz cykl mszy: ") + (seriesType_ == FormSeriesType::gregorian

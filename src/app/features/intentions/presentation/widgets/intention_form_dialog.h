@@ -19,6 +19,7 @@
 #include "features/intentions/data/services/intention_collision_detector.h"
 #include "features/intentions/domain/entities/intention.h"
 #include "features/intentions/domain/services/intention_series.h"
+#include "features/masses/domain/entities/mass.h"
 #include "platform/state/widget_ref.h"
 
 class QAbstractButton;
@@ -78,6 +79,12 @@ class IntentionFormDialog : public QWidget {
   QCoro::Task<> openLiturgicalAssistant();
 
   static QString subtitleFor(const QDateTime &day, const QString &time);
+  // What the series' confirmation says of its days that have no mass at its
+  // hour (stored or from the schedules: the masses given), and of the feast
+  // days among them, whose order of masses may differ from the schedule's;
+  // empty when there are none. Such an intention is saved at its hour all the
+  // same and shows among those without a matching mass.
+  static QString seriesMassNote(const QList<QDateTime> &dates, const QString &time, const std::vector<Mass> &masses);
 
  private:
   platform::state::ProviderContainer &container() const { return ref_.container(); }

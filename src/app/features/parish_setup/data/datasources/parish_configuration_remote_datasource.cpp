@@ -204,7 +204,8 @@ QCoro::Task<std::optional<ParishConfiguration>> ParishConfigurationRemoteDataSou
     if (membershipFailure) {
       platform::system::printLine(QStringLiteral("[ParishConfigRemoteDS] Membership query failed: ") +
                                   describeError(membershipFailure));
-      co_return std::nullopt;
+      // Unread is not empty: the caller must not take the parish for one without a configuration.
+      std::rethrow_exception(membershipFailure);
     }
   }
   if (memberOf.isEmpty()) co_return std::nullopt;
@@ -238,6 +239,9 @@ QCoro::Task<std::optional<ParishConfiguration>> ParishConfigurationRemoteDataSou
     if (r.contains("is_deleted") && r["is_deleted"].is_boolean() && r["is_deleted"].get<bool>()) continue;
     own.push_back(std::move(r));
   }
+  // The fallback answers an empty list when it fails too, so after a failed
+  // direct query nothing found means nothing read.
+  if (own.empty() && failure) std::rethrow_exception(failure);
   if (own.empty()) co_return std::nullopt;
   std::stable_sort(own.begin(), own.end(),
                    [](const Json &a, const Json &b) { return updatedAtKey(a) > updatedAtKey(b); });

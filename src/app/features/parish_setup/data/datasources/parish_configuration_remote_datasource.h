@@ -20,7 +20,8 @@ class PostgrestApi;
 class ParishConfigurationRemoteDataSource {
  public:
   virtual ~ParishConfigurationRemoteDataSource() = default;
-  // None when nobody is signed in or nothing is found.
+  // None when nobody is signed in or nothing is found; raises when the back
+  // end could not be read.
   virtual QCoro::Task<std::optional<ParishConfiguration>> getParishConfiguration() = 0;
   // Sent with the signed-in user as owner; skipped (no error) without one.
   virtual QCoro::Task<> upsertParishConfiguration(ParishConfiguration configuration) = 0;

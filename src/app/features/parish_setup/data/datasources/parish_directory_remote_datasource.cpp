@@ -35,14 +35,17 @@ QCoro::Task<std::vector<PolishParishDirectoryEntry>> ParishDirectoryRemoteDataso
     if (!client) throw AppError(QStringLiteral("brak klienta"));
     namespace backend = platform::backend;
     auto request = client->from(QStringLiteral("parishes_directory"));
-    request.select();
+    // The columns users may read: the registrant's e-mail is not one of them,
+    // and asking for every column is refused as a whole.
+    request.select(QStringLiteral("id,name,short_name,diocese,deanery,city,postal_code,street,phone,email,website,"
+                                  "is_sarvel_active,registered_parish_id,parish_code"));
     if (diocese && !diocese->isEmpty()) request.eq(QStringLiteral("diocese"), diocese->toStdString());
     if (!q.isEmpty()) {
-      // The typed text is a literal: its wildcards and the filter's own characters are quoted.
-      const QString pattern = u'*' + backend::PostgrestQuery::escapeLike(q) + u'*';
+      // The typed text is a literal, "*" included (a like pattern reads it as a wildcard).
+      const QString pattern = backend::PostgrestQuery::escapeRegex(q);
       QList<backend::Condition> any;
       for (const char *column : {"name", "short_name", "city", "street", "postal_code"})
-        any.append(backend::Condition::ilike(QString::fromLatin1(column), pattern));
+        any.append(backend::Condition::imatch(QString::fromLatin1(column), pattern));
       request.orWhere(any);
     }
     request.order(QStringLiteral("name")).range(offset, offset + kPageSize - 1);

@@ -118,6 +118,16 @@ ParishConfigurationRepositoryImpl::ParishConfigurationRepositoryImpl(Local local
 
 QCoro::Task<std::optional<ParishConfiguration>> ParishConfigurationRepositoryImpl::getParishConfiguration(
     std::optional<QString> parishId) {
+  return read(std::move(parishId), false);
+}
+
+QCoro::Task<std::optional<ParishConfiguration>> ParishConfigurationRepositoryImpl::findParishConfiguration(
+    std::optional<QString> parishId) {
+  return read(std::move(parishId), true);
+}
+
+QCoro::Task<std::optional<ParishConfiguration>> ParishConfigurationRepositoryImpl::read(std::optional<QString> parishId,
+                                                                                       bool unreadRaises) {
   auto local = local_;
   auto remote = remote_;
   std::optional<ParishConfiguration> found;
@@ -133,11 +143,14 @@ QCoro::Task<std::optional<ParishConfiguration>> ParishConfigurationRepositoryImp
   }
 
   std::optional<ParishConfiguration> r;
+  std::exception_ptr unread;
   try {
     auto fetching = remote->getParishConfiguration();
     r = co_await fetching;
   } catch (...) {
+    unread = std::current_exception();
   }
+  if (unread && unreadRaises) std::rethrow_exception(unread);
   if (!r) co_return std::nullopt;
   try {
     // A pending local change of that parish is not replaced by the fetched copy.

@@ -58,13 +58,17 @@ QCoro::Task<ParishClaimStatus> ParishClaimService::checkClaimStatus(QString name
                                 describeError(failure));
 
   if (n.isEmpty() || c.isEmpty()) co_return ParishClaimStatus::available();
+  // The whole text, in any case, and nothing else ("*" and "%" included).
+  const auto exactly = [](const QString &text) {
+    return QLatin1Char('^') + platform::backend::PostgrestQuery::escapeRegex(text) + QLatin1Char('$');
+  };
   try {
     // Only what the answer needs; the typed texts match only themselves.
     auto query = client->from(QStringLiteral("parish_configurations"));
     query.select(QStringLiteral("name,address_city,user_id"))
         .eq(QStringLiteral("is_deleted"), false)
-        .ilike(QStringLiteral("name"), platform::backend::PostgrestQuery::escapeLike(n))
-        .ilike(QStringLiteral("address_city"), platform::backend::PostgrestQuery::escapeLike(c))
+        .imatch(QStringLiteral("name"), exactly(n))
+        .imatch(QStringLiteral("address_city"), exactly(c))
         .limit(1);
     auto reading = query.execute();
     const auto response = co_await reading;

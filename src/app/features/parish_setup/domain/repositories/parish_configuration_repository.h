@@ -16,6 +16,10 @@ class ParishConfigurationRepository {
   virtual ~ParishConfigurationRepository() = default;
   virtual QCoro::Task<std::optional<ParishConfiguration>> getParishConfiguration(
       std::optional<QString> parishId = std::nullopt) = 0;
+  // The same, but raises when there is no local record and the back end could
+  // not be read: for callers that would otherwise take the parish for new.
+  virtual QCoro::Task<std::optional<ParishConfiguration>> findParishConfiguration(
+      std::optional<QString> parishId = std::nullopt) = 0;
   virtual QCoro::Task<> createParishConfiguration(ParishConfiguration configuration) = 0;
   virtual QCoro::Task<> updateParishConfiguration(ParishConfiguration configuration) = 0;
   // True when an unsynchronised configuration was sent; never fails.

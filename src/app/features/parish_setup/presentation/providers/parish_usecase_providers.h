@@ -16,12 +16,13 @@
 
 namespace sarvel {
 
-// The configuration of the current parish, or none; errors pass through.
+// The configuration of the current parish, or none; errors pass through, a
+// back end that could not be read among them (it is not an empty one).
 class GetParishConfiguration {
  public:
   explicit GetParishConfiguration(std::shared_ptr<ParishConfigurationRepository> repository)
       : repository_(std::move(repository)) {}
-  QCoro::Task<std::optional<ParishConfiguration>> call() const { return repository_->getParishConfiguration(); }
+  QCoro::Task<std::optional<ParishConfiguration>> call() const { return repository_->findParishConfiguration(); }
 
  private:
   std::shared_ptr<ParishConfigurationRepository> repository_;

@@ -451,6 +451,15 @@ bool ParishDetailsStep::validate() {
   return ok;
 }
 
+namespace {
+ParishDetailsStep::MailLauncher &parishDetailsMailLauncher() {
+  static ParishDetailsStep::MailLauncher launcher;
+  return launcher;
+}
+}  // namespace
+
+void ParishDetailsStep::setMailLauncher(MailLauncher launcher) { parishDetailsMailLauncher() = std::move(launcher); }
+
 void ParishDetailsStep::openContactDialog() {
   const QString name = fields_[ParishDetailsForm::Name]->text();
   const QString city = fields_[ParishDetailsForm::City]->text();
@@ -469,6 +478,11 @@ void ParishDetailsStep::openContactDialog() {
                                               "odblokuje rejestrację konta parafii na Twój adres e-mail."),
                                dialog));
   v->addWidget(setup_ui::infoBox(QString() + contactAddress, dialog, QStringLiteral("verificationAddress")));
+  auto *mailFailed = setup_ui::label(QString(), dialog, QStringLiteral("verificationMailFailed"),
+                                     QStringLiteral("color: #8c1d18;"));
+  mailFailed->setWordWrap(true);
+  mailFailed->hide();
+  v->addWidget(mailFailed);
   auto *buttons = new QHBoxLayout;
   buttons->addStretch(1);
   auto *close = new QPushButton(QStringLiteral("Zamknij"), dialog);
@@ -479,7 +493,7 @@ void ParishDetailsStep::openContactDialog() {
   send->setObjectName(QStringLiteral("verificationSend"));
   send->setDefault(true);
   QPointer<QWidget> context(this);
-  connect(send, &QPushButton::clicked, dialog, [dialog, context, name, city, contactAddress] {
+  connect(send, &QPushButton::clicked, dialog, [dialog, context, name, city, contactAddress, mailFailed] {
     QString account;
     if (auto client = currentSupabaseClient())
       if (auto user = client->auth().currentUser()) account = user->email;
@@ -490,7 +504,16 @@ void ParishDetailsStep::openContactDialog() {
     query.addQueryItem(QStringLiteral("body"), QStringLiteral("Parafia: ") + name + QStringLiteral(", ") + city +
                                                    QStringLiteral("\nKonto: ") + account);
     mail.setQuery(query);
-    QDesktopServices::openUrl(mail);
+    const auto &launcher = parishDetailsMailLauncher();
+    // Nothing is passed on while no mail program took the message: the
+    // dialog stays, with the address to write to.
+    if (!(launcher ? launcher(mail) : QDesktopServices::openUrl(mail))) {
+      mailFailed->setText(QStringLiteral("Nie udało się otworzyć programu pocztowego, więc zgłoszenie nie zostało "
+                                         "wysłane. Napisz na adres ") +
+                          contactAddress + QStringLiteral(", podając nazwę parafii, miejscowość i adres konta."));
+      mailFailed->show();
+      return;
+    }
     dialog->accept();
     if (context)
       SarvelToast::success(context, QStringLiteral("Zgłoszenie weryfikacji zostało przekazane do Superadmina."),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 // The parish details step: twelve fields written into the setup state as
 // they are typed, suggestions from the parish directory, the claim check of
 // a chosen parish and a bar of how complete the data is.
@@ -17,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QUrl;
 class QVBoxLayout;
 
 namespace sarvel {
@@ -35,6 +38,11 @@ class ParishDetailsStep : public QWidget {
   static int completenessCount(const ParishConfiguration &configuration);
   // The postal code field's rule applied to an edit.
   static QString postalCodeEdit(const QString &typed);
+
+  // Hands a mailto address to the system's mail program; false when none took it.
+  using MailLauncher = std::function<bool(const QUrl &)>;
+  // Replaces the system's launcher (empty: the system's again).
+  static void setMailLauncher(MailLauncher launcher);
 
   const std::optional<ParishClaimStatus> &claimStatus() const { return claim_; }
   bool claimRunning() const { return claimRunning_; }

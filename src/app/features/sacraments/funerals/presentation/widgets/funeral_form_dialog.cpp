@@ -9,6 +9,7 @@
 
 #include "core/dictation/ai_field_highlight.h"
 #include "core/dictation/inline_dictation_button.h"
+#include "core/error/exceptions.h"
 #include "core/error/form_error_state.h"
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/presentation/widgets/liquid_hover_expand_button.h"
@@ -18,11 +19,14 @@
 #include "core/presentation/widgets/validated_text_field.h"
 #include "core/registers/ui/record_collaboration.h"
 #include "core/scan/record_scan_service.h"
+#include "core/sync/sync_schema_mapper.h"
 #include "core/ui/app_icons.h"
 #include "core/utils/iso8601_text.h"
 #include "core/validation/form_validators.h"
 #include "core/widgets/sarvel_toast.h"
+#include "features/data_sync/domain/services/sync_tables.h"
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
+#include "features/sacraments/funerals/data/datasources/funeral_register.h"
 #include "features/sacraments/funerals/presentation/providers/funeral_providers.h"
 #include "features/sacraments/funerals/presentation/widgets/funeral_form_input.h"
 #include "features/sacraments/presentation/providers/register_form_context_provider.h"
@@ -44,7 +48,6 @@ QString funeralFormDayTime(const QDateTime &d) { return d.toString(QStringLitera
 std::optional<QString> funeralFormOptional(const QString &text) {
   return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
 }
-Json funeralFormText(const std::optional<QString> &v) { return v ? Json(*v) : Json(nullptr); }
 
 }  // namespace
 
@@ -283,28 +286,12 @@ Funeral FuneralFormDialog::buildEntry() const {
 }
 
 Json FuneralFormDialog::patchOf(const Funeral &f) {
-  const auto optionalDate = [](const std::optional<QDateTime> &d) { return d ? Json(toIso8601Text(*d)) : Json(nullptr); };
-  Json patch = Json::object();
-  patch["funeralActNumber"] = f.funeralActNumber;
-  patch["deceasedFirstName"] = f.deceasedFirstName;
-  patch["deceasedLastName"] = f.deceasedLastName;
-  patch["birthDate"] = f.birthDate.toString(QStringLiteral("yyyy-MM-dd"));
-  patch["birthPlace"] = f.birthPlace;
-  patch["deathDate"] = f.deathDate.toString(QStringLiteral("yyyy-MM-dd"));
-  patch["deathPlace"] = f.deathPlace;
-  patch["causeOfDeath"] = f.causeOfDeath;
-  patch["diocese"] = f.diocese;
-  patch["priestTitle"] = f.priestTitle;
-  patch["funeralDate"] = f.funeralDate.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-  patch["burialPlace"] = funeralFormText(f.burialPlace);
-  patch["cemeteryName"] = funeralFormText(f.cemeteryName);
-  patch["cemeteryPlot"] = funeralFormText(f.cemeteryPlot);
-  patch["rosaryDateTime"] = optionalDate(f.rosaryDateTime);
-  patch["churchCeremonyDateTime"] = optionalDate(f.churchCeremonyDateTime);
-  patch["allowOnlineIntentions"] = f.allowOnlineIntentions;
-  patch["isPublishedOnWeb"] = f.isPublishedOnWeb;
-  patch["priestPerforming"] = funeralFormText(f.priestPerforming);
-  patch["notes"] = funeralFormText(f.notes);
+  // The back end's own column names and value forms, as the push sends the
+  // row; what identifies or owns the row, and its deletion, are not the edit's.
+  const QString table = QStringLiteral("funerals");
+  Json patch = SyncSchemaMapper::mapLocalToRemote(
+      table, sync::preparePayloadForSupabase(FuneralRegister::outboxPayload(f), table));
+  for (const char *key : {"id", "parish_id", "is_deleted", "revision"}) patch.erase(key);
   return patch;
 }
 
@@ -328,6 +315,8 @@ QCoro::Task<std::optional<QString>> FuneralFormDialog::store() {
                                                                                  patchOf(entry));
         co_await patching;
       } catch (...) {
+        platform::system::printLine(QStringLiteral("[Funerals] applyPatch of ") + id_ + QStringLiteral(" refused: ") +
+                                    describeError(std::current_exception()));
       }
     }
   }
