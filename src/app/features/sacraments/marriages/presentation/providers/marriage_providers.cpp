@@ -23,6 +23,20 @@ const platform::state::Provider<std::shared_ptr<MarriageRepository>> marriageScr
     "marriageScreenRepositoryProvider",
     [](const Ref &ref) -> std::shared_ptr<MarriageRepository> { return ref.watch(marriageRepositoryProvider); });
 
+const platform::state::Provider<std::shared_ptr<AddMarriage>> addMarriageProvider(
+    "addMarriageProvider",
+    [](const Ref &ref) { return std::make_shared<AddMarriage>(ref.watch(marriageScreenRepositoryProvider)); });
+const platform::state::Provider<std::shared_ptr<UpdateMarriage>> updateMarriageProvider(
+    "updateMarriageProvider",
+    [](const Ref &ref) { return std::make_shared<UpdateMarriage>(ref.watch(marriageScreenRepositoryProvider)); });
+const platform::state::Provider<std::shared_ptr<AddMultipleMarriages>> addMultipleMarriagesProvider(
+    "addMultipleMarriagesProvider",
+    [](const Ref &ref) { return std::make_shared<AddMultipleMarriages>(ref.watch(marriageScreenRepositoryProvider)); });
+const platform::state::Provider<std::shared_ptr<AddMultipleMarriagesWithStats>> addMultipleMarriagesWithStatsProvider(
+    "addMultipleMarriagesWithStatsProvider", [](const Ref &ref) {
+      return std::make_shared<AddMultipleMarriagesWithStats>(ref.watch(marriageScreenRepositoryProvider));
+    });
+
 const platform::state::Provider<MarriageRestore> marriageRestoreProvider(
     "marriageRestoreProvider", [](const Ref &ref) -> MarriageRestore {
       auto store = std::make_shared<registers::RegisterLocalStore<MarriageRegister>>(
