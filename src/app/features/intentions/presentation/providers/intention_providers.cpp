@@ -1,6 +1,7 @@
 #include "features/intentions/presentation/providers/intention_providers.h"
 
 #include "core/providers/repository_providers.h"
+#include "core/services/parish/current_parish_provider.h"
 #include "data/local/app_database_provider.h"
 #include "features/intentions/data/repositories/intention_repository_impl.h"
 #include "features/intentions/data/services/intention_collision_detector.h"
@@ -10,6 +11,7 @@
 #include "features/intentions/presentation/state/intention_calendar_state.h"
 #include "features/intentions/domain/usecases/watch_monthly_intentions.h"
 #include "features/masses/data/repositories/mass_repository_impl.h"
+#include "features/masses/data/services/mass_times_for_date.h"
 #include "features/masses/domain/usecases/get_masses.h"
 
 namespace sarvel {
@@ -39,5 +41,68 @@ const platform::state::Provider<std::shared_ptr<GetMasses>> getMassesProvider(
 const platform::state::Provider<std::shared_ptr<IntentionCollisionDetector>> intentionCollisionDetectorProvider(
     "intentionCollisionDetectorProvider",
     [](const Ref &ref) { return std::make_shared<IntentionCollisionDetector>(ref.watch(appDatabaseProvider)); });
+
+namespace {
+
+std::optional<QString> currentParishIdOf(const Ref &ref) {
+  const auto parish = ref.watch(currentParishProvider);
+  return parish ? std::optional<QString>(parish->id) : std::nullopt;
+}
+
+using DayReader = QCoro::Task<QStringList> (*)(std::shared_ptr<data::local::AppDatabase>, std::optional<QString>,
+                                               QDateTime);
+
+MassTimesFamily massTimesFamily(std::string name, DayReader reader) {
+  return platform::state::futureProviderFamily<QStringList, QDateTime>(
+      std::move(name),
+      [reader](Ref ref, QDateTime date) -> QCoro::Task<QStringList> {
+        auto database = ref.watch(appDatabaseProvider);
+        const auto parish = currentParishIdOf(ref);
+        auto reading = reader(database, parish, date);
+        co_return co_await reading;
+      },
+      true);
+}
+
+}  // namespace
+
+const MassTimesFamily massTimesForDateProvider = massTimesFamily("massTimesForDateProvider", &massTimesForDate);
+const MassTimesFamily storedMassTimesForDateProvider =
+    massTimesFamily("storedMassTimesForDateProvider", &storedMassTimesForDate);
+const MassTimesFamily combinedMassTimesForDateProvider =
+    massTimesFamily("combinedMassTimesForDateProvider", &combinedMassTimesForDate);
+const platform::state::Family<platform::state::FutureProvider<QSet<QString>>, QDateTime>
+    occupiedMassTimesForDateProvider = platform::state::futureProviderFamily<QSet<QString>, QDateTime>(
+        "occupiedMassTimesForDateProvider",
+        [](Ref ref, QDateTime date) -> QCoro::Task<QSet<QString>> {
+          auto database = ref.watch(appDatabaseProvider);
+          const auto parish = currentParishIdOf(ref);
+          auto reading = occupiedMassTimesForDate(database, parish, date);
+          co_return co_await reading;
+        },
+        true);
+
+IntentionCollisionCheckFamily::IntentionCollisionCheckFamily()
+    : members_(platform::state::futureProviderFamily<IntentionCollisionResult, std::pair<QDate, QString>>(
+          "intentionCollisionCheckProvider",
+          [](Ref ref, std::pair<QDate, QString> key) -> QCoro::Task<IntentionCollisionResult> {
+            auto detector = ref.watch(intentionCollisionDetectorProvider);
+            auto database = ref.watch(appDatabaseProvider);
+            const QString parish = currentParishIdOf(ref).value_or(QString());
+            if (parish.isEmpty() || key.second.trimmed().isEmpty()) co_return IntentionCollisionResult::clear();
+            const QDateTime day(key.first, QTime(0, 0), Qt::LocalTime);
+            auto times = combinedMassTimesForDate(database, parish, day);
+            const QStringList scheduled = co_await times;
+            auto checking = detector->checkCollision(day, parish, scheduled, key.second);
+            co_return co_await checking;
+          },
+          true)) {}
+
+const IntentionCollisionCheckFamily::Member &IntentionCollisionCheckFamily::operator()(
+    const CollisionCheckParams &params) const {
+  return members_({params.date.date(), params.time});
+}
+
+const IntentionCollisionCheckFamily intentionCollisionCheckProvider;
 
 }  // namespace sarvel

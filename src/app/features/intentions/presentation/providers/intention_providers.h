@@ -3,8 +3,14 @@
 // The intention register's use cases, the mass use case the calendar reads
 // and the collision detector, each over the shared repository or database.
 
+#include <QDate>
+#include <QDateTime>
+#include <QSet>
+#include <QStringList>
 #include <memory>
+#include <utility>
 
+#include "features/intentions/data/services/intention_collision_detector.h"
 #include "platform/state/provider_container.h"
 
 namespace sarvel {
@@ -14,7 +20,6 @@ class DeleteIntention;
 class GetIntentions;
 class GetMasses;
 class GetMonthlyIntentions;
-class IntentionCollisionDetector;
 class UpdateIntention;
 class WatchMonthlyIntentions;
 
@@ -28,5 +33,28 @@ extern const platform::state::Provider<std::shared_ptr<CreateIntention>> createI
 extern const platform::state::Provider<std::shared_ptr<UpdateIntention>> updateIntentionProvider;
 extern const platform::state::Provider<std::shared_ptr<GetMasses>> getMassesProvider;
 extern const platform::state::Provider<std::shared_ptr<IntentionCollisionDetector>> intentionCollisionDetectorProvider;
+
+// What one day offers for booking, for the current parish, keyed by the
+// moment given (the schedule's validity is compared with it as it is).
+// They watch the database and the parish, not the tables: a new row shows
+// once the member is invalidated or rebuilt.
+using MassTimesFamily = platform::state::Family<platform::state::FutureProvider<QStringList>, QDateTime>;
+extern const MassTimesFamily massTimesForDateProvider;
+extern const MassTimesFamily storedMassTimesForDateProvider;
+extern const MassTimesFamily combinedMassTimesForDateProvider;
+extern const platform::state::Family<platform::state::FutureProvider<QSet<QString>>, QDateTime>
+    occupiedMassTimesForDateProvider;
+
+// One cached collision check per day and typed time.
+class IntentionCollisionCheckFamily {
+ public:
+  using Member = platform::state::FutureProvider<IntentionCollisionResult>;
+  IntentionCollisionCheckFamily();
+  const Member &operator()(const CollisionCheckParams &params) const;
+
+ private:
+  platform::state::Family<Member, std::pair<QDate, QString>> members_;
+};
+extern const IntentionCollisionCheckFamily intentionCollisionCheckProvider;
 
 }  // namespace sarvel
