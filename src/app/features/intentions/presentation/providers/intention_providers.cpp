@@ -5,6 +5,7 @@
 #include "data/local/app_database_provider.h"
 #include "features/intentions/data/repositories/intention_repository_impl.h"
 #include "features/intentions/data/services/intention_collision_detector.h"
+#include "features/intentions/data/services/intention_types.h"
 #include "features/intentions/domain/usecases/delete_intention.h"
 #include "features/intentions/domain/usecases/get_intentions.h"
 #include "features/intentions/domain/usecases/get_monthly_intentions.h"
@@ -104,5 +105,31 @@ const IntentionCollisionCheckFamily::Member &IntentionCollisionCheckFamily::oper
 }
 
 const IntentionCollisionCheckFamily intentionCollisionCheckProvider;
+
+const platform::state::FutureProvider<std::vector<data::local::IntentionType>> intentionTypesListProvider(
+    "intentionTypesListProvider",
+    [](Ref ref) -> QCoro::Task<std::vector<data::local::IntentionType>> {
+      auto database = ref.watch(appDatabaseProvider);
+      const auto parish = currentParishIdOf(ref);
+      if (!parish) co_return std::vector<data::local::IntentionType>{};
+      auto listing = IntentionTypes::listForParish(database, *parish);
+      co_return co_await listing;
+    },
+    true);
+
+const platform::state::Family<platform::state::FutureProvider<QString>, QString> createCustomIntentionTypeProvider =
+    platform::state::futureProviderFamily<QString, QString>(
+        "createCustomIntentionTypeProvider",
+        [](Ref ref, QString name) -> QCoro::Task<QString> {
+          auto database = ref.watch(appDatabaseProvider);
+          const auto parish = currentParishIdOf(ref);
+          if (!parish || name.trimmed().isEmpty()) co_return QString();
+          auto creating = IntentionTypes::createCustom(database, *parish, name);
+          const QString id = co_await creating;
+          // Every open list shows the new kind.
+          if (!id.isEmpty() && ref.mounted()) ref.invalidate(intentionTypesListProvider);
+          co_return id;
+        },
+        true);
 
 }  // namespace sarvel

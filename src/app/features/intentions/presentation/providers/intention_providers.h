@@ -10,6 +10,7 @@
 #include <memory>
 #include <utility>
 
+#include "data/local/tables/intention_types_table.h"
 #include "features/intentions/data/services/intention_collision_detector.h"
 #include "platform/state/provider_container.h"
 
@@ -56,5 +57,13 @@ class IntentionCollisionCheckFamily {
   platform::state::Family<Member, std::pair<QDate, QString>> members_;
 };
 extern const IntentionCollisionCheckFamily intentionCollisionCheckProvider;
+
+// The current parish's kinds of intention in table order, the built-in ones
+// added first when missing; empty without a parish.
+extern const platform::state::FutureProvider<std::vector<data::local::IntentionType>> intentionTypesListProvider;
+// The identifier of the parish's kind of that name, added (and the list
+// refreshed) when missing; empty for a blank name or without a parish.
+extern const platform::state::Family<platform::state::FutureProvider<QString>, QString>
+    createCustomIntentionTypeProvider;
 
 }  // namespace sarvel
