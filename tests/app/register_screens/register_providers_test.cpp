@@ -8,6 +8,8 @@
 #include "core/services/parish/current_parish_provider.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/sacraments/baptisms/presentation/providers/baptism_providers.h"
+#include "features/sacraments/marriages/presentation/providers/marriage_providers.h"
+#include "marriage_screens_fixture.h"
 #include "register_screens_fixture.h"
 
 using namespace sarvel;
@@ -82,4 +84,27 @@ TEST(RegisterProviders, TheBaptismUseCasesWriteThroughTheScreensRepository) {
                   .isSuccess());
   EXPECT_EQ(repo->log, QStringList({"add 1/2024", "update a", "add 1/2024"}));
   EXPECT_TRUE(repo->isLive("c"));
+}
+
+TEST(RegisterProviders, AllMarriagesFallBackToTheConfiguredParish) {
+  auto repo = std::make_shared<st::FakeMarriageRepository>();
+  repo->put(st::screenMarriage("a", "p1", "1/2024"));
+  repo->put(st::screenMarriage("b", "p2", "2/2024"));
+  const auto idsFor = [&](std::optional<CurrentParishInfo> current, std::optional<QString> configured) {
+    ProviderContainer c(std::vector<platform::state::Override>{
+        marriageScreenRepositoryProvider.overrideWithValue(std::static_pointer_cast<MarriageRepository>(repo)),
+        currentParishProvider.overrideWithValue(current),
+        parishConfigurationProvider.overrideWithValue(
+            configured ? std::optional<ParishConfiguration>(configurationOf(*configured))
+                       : std::optional<ParishConfiguration>{}),
+    });
+    EXPECT_TRUE(st::processEventsUntil([&] { return c.read(allMarriagesProvider).isData(); }, 3000));
+    const std::vector<Marriage> all = c.read(allMarriagesProvider).requireValue();
+    QStringList out;
+    for (const auto &m : all) out << m.id;
+    return out;
+  };
+  EXPECT_EQ(idsFor(CurrentParishInfo{"p1", "Parafia", std::nullopt, std::nullopt}, "p2"), QStringList({"a"}));
+  EXPECT_EQ(idsFor(std::nullopt, "p2"), QStringList({"b"}));
+  EXPECT_TRUE(idsFor(std::nullopt, std::nullopt).isEmpty());
 }

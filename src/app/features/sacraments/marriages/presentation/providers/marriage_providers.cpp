@@ -10,6 +10,7 @@
 #include "data/local/app_database_provider.h"
 #include "data/local/database_request_queue_provider.h"
 #include "features/data_sync/domain/services/sync_entry_points.h"
+#include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/sacraments/marriages/data/datasources/marriage_local_datasource_impl.h"
 #include "features/sacraments/marriages/data/datasources/marriage_register.h"
 #include "features/sacraments/marriages/data/repositories/marriage_repository_impl.h"
@@ -76,9 +77,12 @@ const platform::state::NotifierProvider<MarriageNotifier> marriageNotifierProvid
 
 namespace {
 
+// The current parish, else the one configured on this desk.
 QString marriageCurrentParish(const Ref &ref) {
   const auto parish = ref.watch(currentParishProvider);
-  return parish ? parish->id : QString();
+  if (parish && !parish->id.isEmpty()) return parish->id;
+  const auto config = ref.watch(parishConfigurationProvider);
+  return config ? config->id() : QString();
 }
 
 QCoro::Task<std::vector<Marriage>> marriageReadAll(std::shared_ptr<MarriageRepository> repo, QString parish) {
