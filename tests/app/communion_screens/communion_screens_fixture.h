@@ -145,7 +145,7 @@ class CommunionScreenTest : public ::testing::Test {
     ValidatedDateField::picker() = [](QWidget *, QDate initial, QDate, QDate) -> QCoro::Task<std::optional<QDate>> {
       co_return initial;
     };
-    container = std::make_unique<platform::state::ProviderContainer>(std::vector<platform::state::Override>{
+    std::vector<platform::state::Override> overrides{
         appDatabaseProvider.overrideWithValue(local.db),
         activeParishIdProvider.overrideWithValue(std::optional<QString>(QStringLiteral("test_parish"))),
         currentParishProvider.overrideWithValue(std::optional<CurrentParishInfo>(
@@ -160,10 +160,14 @@ class CommunionScreenTest : public ::testing::Test {
                                 std::nullopt, std::nullopt};
         })),
         recordRecognitionServiceProvider.overrideWithValue(std::static_pointer_cast<RecordRecognitionService>(scans)),
-    });
+    };
+    for (auto &o : extraOverrides()) overrides.push_back(std::move(o));
+    container = std::make_unique<platform::state::ProviderContainer>(std::move(overrides));
     platform::state::ProviderContainer::setGlobal(container.get());
     window.resize(1280, 860);
   }
+  // A test's own replacements, added to the fixture's.
+  virtual std::vector<platform::state::Override> extraOverrides() { return {}; }
   static ParishConfiguration parishConfiguration() {
     ParishConfiguration::Fields f;
     f.id = QStringLiteral("test_parish");

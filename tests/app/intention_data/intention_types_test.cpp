@@ -1,7 +1,10 @@
 // The kinds of intention of a parish: the built-in kinds are added once,
 // a stored name with blanks counts, a typed kind is added once and found again.
 
+#include "core/services/parish/current_parish_provider.h"
+#include "data/local/app_database_provider.h"
 #include "features/intentions/data/services/intention_types.h"
+#include "features/intentions/presentation/providers/intention_providers.h"
 #include "intention_fixture.h"
 
 using namespace sarvel;
@@ -60,3 +63,37 @@ TEST_F(IntentionTypesTest, AStoredNameWithBlanksCountsAndACustomKindIsFoundAgain
 }
 
 }  // namespace
+
+TEST_F(IntentionTypesTest, TheProvidersListTheCurrentParishsKindsAndAnAddedKindRefreshesTheList) {
+  using platform::state::ProviderContainer;
+  const auto containerFor = [&](std::optional<QString> parish) {
+    return std::make_unique<ProviderContainer>(std::vector<platform::state::Override>{
+        appDatabaseProvider.overrideWithValue(db),
+        currentParishProvider.overrideWithValue(
+            parish ? std::optional<CurrentParishInfo>(CurrentParishInfo{*parish, "Parafia", std::nullopt, std::nullopt})
+                   : std::optional<CurrentParishInfo>{}),
+    });
+  };
+  // The members go when nobody listens; the read listens while it waits.
+  const auto readIn = [](ProviderContainer &c, const auto &provider) {
+    auto held = c.listen(provider, [](const auto &, const auto &) {});
+    EXPECT_TRUE(sarvel::test::processEventsUntil([&] { return c.read(provider).isData(); }, 3000));
+    return c.read(provider).requireValue();
+  };
+  auto c = containerFor(QStringLiteral("p1"));
+  auto list = c->listen(intentionTypesListProvider, [](const auto &, const auto &) {});
+  const QStringList before = intentionTypeNames(readIn(*c, intentionTypesListProvider));
+  EXPECT_EQ(before.mid(before.size() - 3), IntentionTypes::builtInNames()) << "the built-in kinds follow the stored ones";
+  const QString id = readIn(*c, createCustomIntentionTypeProvider(QStringLiteral("  Za parafian ")));
+  EXPECT_FALSE(id.isEmpty());
+  ASSERT_TRUE(sarvel::test::processEventsUntil(
+      [&] { return c->read(intentionTypesListProvider).isData() && c->read(intentionTypesListProvider).requireValue().size() == std::size_t(before.size() + 1); },
+      3000))
+      << "the open list shows the new kind";
+  EXPECT_EQ(c->read(intentionTypesListProvider).requireValue().back().name, "Za parafian");
+  EXPECT_EQ(readIn(*c, createCustomIntentionTypeProvider(QStringLiteral("   "))), QString());
+
+  auto none = containerFor(std::nullopt);
+  EXPECT_TRUE(readIn(*none, intentionTypesListProvider).empty());
+  EXPECT_EQ(readIn(*none, createCustomIntentionTypeProvider(QStringLiteral("Za parafian"))), QString());
+}

@@ -8,6 +8,9 @@
 #include "features/masses/data/services/mass_times_for_date.h"
 #include "features/masses/domain/usecases/get_masses.h"
 #include "intention_fixture.h"
+#include "core/services/parish/current_parish_provider.h"
+#include "data/local/app_database_provider.h"
+#include "features/intentions/presentation/providers/intention_providers.h"
 
 using namespace sarvel;
 using sarvel::test::await;
@@ -189,3 +192,42 @@ TEST_F(MassesTest, GetMassesListsUndeletedMassesOrFailsWithServerFailure) {
 }
 
 }  // namespace
+
+TEST_F(MassesTest, TheDayProvidersAndTheCollisionCheckReadTheCurrentParishsDay) {
+  using platform::state::ProviderContainer;
+  const QDateTime monday = day(2026, 3, 2, 12);
+  addSchedule("18:00", "[0]", day(2026, 1, 1));
+  addSchedule("9:00", "[0]", day(2026, 1, 1));
+  addMass("m1", day(2026, 3, 2, 0), "20:00");
+  insertRow(*db, "intentions",
+            {{"id", "i1"}, {"parish_id", "p1"}, {"intention_type_id", "t1"}, {"intention_date", day(2026, 3, 2, 0)},
+             {"time", "18:00"}, {"description", "Za + Jana"}, {"amount", 0.0}, {"is_deleted", false}});
+  // The members go when nobody listens; the read listens while it waits.
+  const auto readIn = [&](ProviderContainer &c, const auto &provider) {
+    auto held = c.listen(provider, [](const auto &, const auto &) {});
+    EXPECT_TRUE(sarvel::test::processEventsUntil([&] { return c.read(provider).isData(); }, 3000));
+    return c.read(provider).requireValue();
+  };
+  ProviderContainer c(std::vector<platform::state::Override>{
+      appDatabaseProvider.overrideWithValue(db),
+      currentParishProvider.overrideWithValue(
+          std::optional<CurrentParishInfo>(CurrentParishInfo{"p1", "Parafia", std::nullopt, std::nullopt})),
+  });
+  EXPECT_EQ(readIn(c, massTimesForDateProvider(monday)), (QStringList{"18:00", "9:00"}));
+  EXPECT_EQ(readIn(c, storedMassTimesForDateProvider(monday)), QStringList{"20:00"});
+  EXPECT_EQ(readIn(c, combinedMassTimesForDateProvider(monday)), (QStringList{"18:00", "20:00", "9:00"}));
+  EXPECT_EQ(readIn(c, occupiedMassTimesForDateProvider(monday)), QSet<QString>{"18:00"});
+  const IntentionCollisionResult taken = readIn(c, intentionCollisionCheckProvider({day(2026, 3, 2, 7), "18:00"}));
+  EXPECT_TRUE(taken.hasCollision);
+  EXPECT_FALSE(taken.isOutsideSchedule);
+  EXPECT_EQ(taken.freeScheduleTimes, (QStringList{"20:00", "9:00"}));
+  EXPECT_TRUE(readIn(c, intentionCollisionCheckProvider({monday, "07:15"})).isOutsideSchedule);
+  EXPECT_EQ(readIn(c, intentionCollisionCheckProvider({monday, "  "})), IntentionCollisionResult::clear());
+
+  ProviderContainer noParish(std::vector<platform::state::Override>{
+      appDatabaseProvider.overrideWithValue(db),
+      currentParishProvider.overrideWithValue(std::optional<CurrentParishInfo>{}),
+  });
+  EXPECT_TRUE(readIn(noParish, combinedMassTimesForDateProvider(monday)).isEmpty());
+  EXPECT_EQ(readIn(noParish, intentionCollisionCheckProvider({monday, "18:00"})), IntentionCollisionResult::clear());
+}

@@ -8,11 +8,13 @@
 
 namespace sarvel {
 
-// The repository's :vector<Baptism>:addMultipleBaptisms, its result unchanged.
-class AddMultipleBaptisms : public UseCase<Unit, std> {
+// The repository's addMultipleBaptisms, its result unchanged.
+class AddMultipleBaptisms : public UseCase<Unit, std::vector<Baptism>> {
  public:
   explicit AddMultipleBaptisms(std::shared_ptr<BaptismRepository> repository) : repository_(std::move(repository)) {}
-  QCoro::Task<Result<Unit>> call(std params) override { return repository_->:vector<Baptism>:addMultipleBaptisms(std::move(params)); }
+  QCoro::Task<Result<Unit>> call(std::vector<Baptism> params) override {
+    return repository_->addMultipleBaptisms(std::move(params));
+  }
 
  private:
   std::shared_ptr<BaptismRepository> repository_;

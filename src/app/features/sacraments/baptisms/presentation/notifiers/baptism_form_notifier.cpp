@@ -13,7 +13,8 @@ namespace sarvel {
 const platform::state::NotifierProvider<BaptismFormNotifier> baptismFormNotifierProvider("baptismFormNotifierProvider");
 
 BaptismFields BaptismFormNotifier::build() {
-  ref().watch(baptismScreenRepositoryProvider);
+  ref().watch(addBaptismProvider);
+  ref().watch(updateBaptismProvider);
   return newForm();
 }
 
@@ -55,7 +56,8 @@ QCoro::Task<Result<Unit>> BaptismFormNotifier::saveBaptism(std::optional<QString
   const BaptismFields current = state();
   auto repo = ref().container().read(baptismScreenRepositoryProvider);
   if (!current.id.isEmpty()) {
-    auto updating = repo->updateBaptism(BaptismModel(current));
+    auto update = ref().container().read(updateBaptismProvider);
+    auto updating = update->call(BaptismModel(current));
     co_return co_await updating;
   }
   if (!parishId) {
@@ -79,7 +81,8 @@ QCoro::Task<Result<Unit>> BaptismFormNotifier::saveBaptism(std::optional<QString
   BaptismFields toStore = current;
   toStore.id = id;
   toStore.parishId = *parishId;
-  auto adding = repo->addBaptism(BaptismModel(toStore));
+  auto add = ref().container().read(addBaptismProvider);
+  auto adding = add->call(BaptismModel(toStore));
   co_return co_await adding;
 }
 

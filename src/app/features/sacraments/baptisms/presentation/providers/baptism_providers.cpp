@@ -7,12 +7,14 @@
 #include "core/providers/test_mode_provider.h"
 #include "core/registers/register_local_store.h"
 #include "core/services/parish/current_parish_provider.h"
+#include "core/utils/act_number_sort_utils.h"
 #include "core/utils/sacrament_number_utils.h"
 #include "core/utils/test_environment.h"
 #include "data/local/app_database_provider.h"
 #include "features/data_sync/domain/services/sync_entry_points.h"
 #include "data/local/database_request_queue_provider.h"
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
+#include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_local_datasource_impl.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_register.h"
 #include "features/sacraments/baptisms/data/repositories/baptism_repository_impl.h"
@@ -33,6 +35,20 @@ const platform::state::Provider<BaptismRestore> baptismRestoreProvider(
       return [store](QString parishId, QStringList ids) {
         return store->restore(std::move(parishId), std::move(ids));
       };
+    });
+
+const platform::state::Provider<std::shared_ptr<AddBaptism>> addBaptismProvider(
+    "addBaptismProvider",
+    [](const Ref &ref) { return std::make_shared<AddBaptism>(ref.watch(baptismScreenRepositoryProvider)); });
+const platform::state::Provider<std::shared_ptr<UpdateBaptism>> updateBaptismProvider(
+    "updateBaptismProvider",
+    [](const Ref &ref) { return std::make_shared<UpdateBaptism>(ref.watch(baptismScreenRepositoryProvider)); });
+const platform::state::Provider<std::shared_ptr<AddMultipleBaptisms>> addMultipleBaptismsProvider(
+    "addMultipleBaptismsProvider",
+    [](const Ref &ref) { return std::make_shared<AddMultipleBaptisms>(ref.watch(baptismScreenRepositoryProvider)); });
+const platform::state::Provider<std::shared_ptr<AddMultipleBaptismsWithStats>> addMultipleBaptismsWithStatsProvider(
+    "addMultipleBaptismsWithStatsProvider", [](const Ref &ref) {
+      return std::make_shared<AddMultipleBaptismsWithStats>(ref.watch(baptismScreenRepositoryProvider));
     });
 
 const platform::state::Provider<BaptismSyncNow> baptismSyncNowProvider(
@@ -125,6 +141,22 @@ QCoro::Task<int> BaptismListTraits::restore(platform::state::ProviderContainer &
   auto running = restoring(std::move(parish), std::move(ids));
   co_return co_await running;
 }
+
+const platform::state::FutureProvider<std::vector<Baptism>> allBaptismsProvider(
+    "allBaptismsProvider", [](Ref ref) -> QCoro::Task<std::vector<Baptism>> {
+      QString parish;
+      if (const auto current = ref.watch(currentParishProvider)) parish = current->id;
+      if (parish.isEmpty())
+        if (const auto config = ref.watch(parishConfigurationProvider)) parish = config->id();
+      if (parish.isEmpty()) co_return std::vector<Baptism>{};
+      auto repo = ref.watch(baptismScreenRepositoryProvider);
+      auto reading = repo->getBaptisms(parish);
+      const Result<std::vector<Baptism>> all = co_await reading;
+      if (all.isFailure()) co_return std::vector<Baptism>{};
+      co_return ActNumberSortUtils::sortList(
+          all.value(), [](const Baptism &b) { return b.baptismNumber(); },
+          [](const Baptism &b) { return b.baptismDate(); });
+    });
 
 QCoro::Task<QString> suggestNextBaptismNumber(platform::state::ProviderContainer &container) {
   auto repo = container.read(baptismScreenRepositoryProvider);

@@ -16,6 +16,10 @@
 #include "features/sacraments/presentation/register_list/register_list_notifier.h"
 #include "features/sacraments/baptisms/domain/entities/baptism.h"
 #include "features/sacraments/baptisms/domain/repositories/baptism_repository.h"
+#include "features/sacraments/baptisms/domain/usecases/add_baptism.h"
+#include "features/sacraments/baptisms/domain/usecases/add_multiple_baptisms.h"
+#include "features/sacraments/baptisms/domain/usecases/add_multiple_baptisms_with_stats.h"
+#include "features/sacraments/baptisms/domain/usecases/update_baptism.h"
 #include "features/sacraments/baptisms/presentation/providers/baptism_filter_params.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/stream.h"
@@ -42,6 +46,11 @@ using BaptismRestore = std::function<QCoro::Task<int>(QString parishId, QStringL
 
 // The repository the screens use (tests replace it).
 extern const platform::state::Provider<std::shared_ptr<BaptismRepository>> baptismScreenRepositoryProvider;
+// The register's use cases over the screens' repository.
+extern const platform::state::Provider<std::shared_ptr<AddBaptism>> addBaptismProvider;
+extern const platform::state::Provider<std::shared_ptr<UpdateBaptism>> updateBaptismProvider;
+extern const platform::state::Provider<std::shared_ptr<AddMultipleBaptisms>> addMultipleBaptismsProvider;
+extern const platform::state::Provider<std::shared_ptr<AddMultipleBaptismsWithStats>> addMultipleBaptismsWithStatsProvider;
 extern const platform::state::Provider<BaptismRestore> baptismRestoreProvider;
 // Sends one record to the back end now; true when it is stored there and marked synchronised.
 using BaptismSyncNow = std::function<QCoro::Task<bool>(QString id)>;
@@ -129,6 +138,9 @@ class BaptismNotifier : public RegisterListNotifier<BaptismListTraits> {
 };
 
 extern const platform::state::NotifierProvider<BaptismNotifier> baptismNotifierProvider;
+
+// All live baptisms of the current parish, unfiltered, in act-number order: the printouts' snapshot.
+extern const platform::state::FutureProvider<std::vector<Baptism>> allBaptismsProvider;
 
 // The next act number of the current year for the current parish, read anew
 // from the stored act numbers each time (a second new entry never gets a used one).

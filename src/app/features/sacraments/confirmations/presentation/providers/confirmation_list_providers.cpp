@@ -7,6 +7,7 @@
 #include "core/utils/sacrament_number_utils.h"
 #include "data/local/app_database_provider.h"
 #include "data/local/database_request_queue_provider.h"
+#include "features/data_sync/domain/services/improved_sync_service.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_local_datasource_impl.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_register.h"
@@ -23,10 +24,23 @@ const platform::state::StateProvider<QString> confirmationSearchQueryProvider("c
 const platform::state::Provider<std::shared_ptr<ConfirmationRepository>> confirmationScreenRepositoryProvider(
     "confirmationScreenRepositoryProvider",
     [](const Ref &ref) -> std::shared_ptr<ConfirmationRepository> { return ref.watch(confirmationRepositoryProvider); });
+const platform::state::Provider<std::shared_ptr<AddMultipleConfirmations>> addMultipleConfirmationsProvider(
+    "addMultipleConfirmationsProvider", [](const Ref &ref) {
+      return std::make_shared<AddMultipleConfirmations>(ref.watch(confirmationScreenRepositoryProvider));
+    });
+const platform::state::Provider<std::shared_ptr<AddMultipleConfirmationsWithStats>>
+    addMultipleConfirmationsWithStatsProvider("addMultipleConfirmationsWithStatsProvider", [](const Ref &ref) {
+      return std::make_shared<AddMultipleConfirmationsWithStats>(ref.watch(confirmationScreenRepositoryProvider));
+    });
 const platform::state::Provider<QString> confirmationParishCityProvider(
     "confirmationParishCityProvider", [](const Ref &ref) -> QString {
       const auto config = ref.watch(parishConfigurationProvider);
       return config && config->addressCity() ? config->addressCity()->trimmed() : QString();
+    });
+const platform::state::Provider<ConfirmationSyncNow> confirmationSyncNowProvider(
+    "confirmationSyncNowProvider", [](const Ref &ref) -> ConfirmationSyncNow {
+      auto sync = ref.watch(improvedSyncServiceProvider);
+      return [sync](QString id) { return sync->syncSingleRecord(id, QStringLiteral("confirmations")); };
     });
 const platform::state::NotifierProvider<ConfirmationNotifier> confirmationNotifierProvider(
     "confirmationNotifierProvider");

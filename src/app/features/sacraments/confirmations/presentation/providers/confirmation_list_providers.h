@@ -11,6 +11,8 @@
 
 #include "features/sacraments/confirmations/domain/entities/confirmation.h"
 #include "features/sacraments/confirmations/domain/repositories/confirmation_repository.h"
+#include "features/sacraments/confirmations/domain/usecases/add_multiple_confirmations.h"
+#include "features/sacraments/confirmations/domain/usecases/add_multiple_confirmations_with_stats.h"
 #include "features/sacraments/presentation/register_list/register_list_notifier.h"
 
 namespace sarvel {
@@ -30,6 +32,10 @@ extern const platform::state::StateProvider<std::optional<ConfirmationFilterPara
 extern const platform::state::StateProvider<QString> confirmationSearchQueryProvider;
 // The repository the screens use (tests replace it).
 extern const platform::state::Provider<std::shared_ptr<ConfirmationRepository>> confirmationScreenRepositoryProvider;
+// The register's bulk use cases over the screens' repository.
+extern const platform::state::Provider<std::shared_ptr<AddMultipleConfirmations>> addMultipleConfirmationsProvider;
+extern const platform::state::Provider<std::shared_ptr<AddMultipleConfirmationsWithStats>>
+    addMultipleConfirmationsWithStatsProvider;
 
 struct ConfirmationListTraits {
   using Entity = Confirmation;
@@ -86,6 +92,10 @@ extern const platform::state::NotifierProvider<ConfirmationNotifier> confirmatio
 
 // The city of the parish as set up, empty when unknown (the add form's default place).
 extern const platform::state::Provider<QString> confirmationParishCityProvider;
+
+// Sends one entry to the back end at once; true when it went and is marked synchronised.
+using ConfirmationSyncNow = std::function<QCoro::Task<bool>(QString id)>;
+extern const platform::state::Provider<ConfirmationSyncNow> confirmationSyncNowProvider;
 
 // All live confirmations of the current parish, unfiltered, as the store delivers them: the printouts' snapshot.
 extern const platform::state::FutureProvider<std::vector<Confirmation>> allConfirmationsProvider;

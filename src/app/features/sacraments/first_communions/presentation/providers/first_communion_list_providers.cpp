@@ -7,6 +7,7 @@
 #include "core/utils/sacrament_number_utils.h"
 #include "data/local/app_database_provider.h"
 #include "data/local/database_request_queue_provider.h"
+#include "features/data_sync/domain/services/improved_sync_service.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/sacraments/first_communions/data/datasources/first_communion_local_datasource_impl.h"
 #include "features/sacraments/first_communions/data/datasources/first_communion_register.h"
@@ -23,6 +24,15 @@ const platform::state::StateProvider<QString> firstCommunionSearchQueryProvider(
 const platform::state::Provider<std::shared_ptr<FirstCommunionRepository>> firstCommunionScreenRepositoryProvider(
     "firstCommunionScreenRepositoryProvider", [](const Ref &ref) -> std::shared_ptr<FirstCommunionRepository> {
       return ref.watch(firstCommunionRepositoryProvider);
+    });
+const platform::state::Provider<std::shared_ptr<AddMultipleFirstCommunionsWithStats>>
+    addMultipleFirstCommunionsWithStatsProvider("addMultipleFirstCommunionsWithStatsProvider", [](const Ref &ref) {
+      return std::make_shared<AddMultipleFirstCommunionsWithStats>(ref.watch(firstCommunionScreenRepositoryProvider));
+    });
+const platform::state::Provider<FirstCommunionSyncNow> firstCommunionSyncNowProvider(
+    "firstCommunionSyncNowProvider", [](const Ref &ref) -> FirstCommunionSyncNow {
+      auto sync = ref.watch(improvedSyncServiceProvider);
+      return [sync](QString id) { return sync->syncSingleRecord(id, QStringLiteral("first_communions")); };
     });
 const platform::state::NotifierProvider<FirstCommunionNotifier> firstCommunionNotifierProvider(
     "firstCommunionNotifierProvider");

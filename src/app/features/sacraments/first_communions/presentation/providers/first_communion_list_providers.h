@@ -11,6 +11,7 @@
 
 #include "features/sacraments/first_communions/domain/entities/first_communion.h"
 #include "features/sacraments/first_communions/domain/repositories/first_communion_repository.h"
+#include "features/sacraments/first_communions/domain/usecases/add_multiple_first_communions_with_stats.h"
 #include "features/sacraments/presentation/register_list/register_list_notifier.h"
 
 namespace sarvel {
@@ -32,6 +33,9 @@ extern const platform::state::StateProvider<std::optional<FirstCommunionFilterPa
 extern const platform::state::StateProvider<QString> firstCommunionSearchQueryProvider;
 // The repository the screens use (tests replace it).
 extern const platform::state::Provider<std::shared_ptr<FirstCommunionRepository>> firstCommunionScreenRepositoryProvider;
+// The register's import use case over the screens' repository.
+extern const platform::state::Provider<std::shared_ptr<AddMultipleFirstCommunionsWithStats>>
+    addMultipleFirstCommunionsWithStatsProvider;
 
 struct FirstCommunionListTraits {
   using Entity = FirstCommunion;
@@ -87,6 +91,10 @@ extern template class RegisterListNotifier<FirstCommunionListTraits>;
 
 using FirstCommunionNotifier = RegisterListNotifier<FirstCommunionListTraits>;
 extern const platform::state::NotifierProvider<FirstCommunionNotifier> firstCommunionNotifierProvider;
+
+// Sends one entry to the back end at once; true when it went and is marked synchronised.
+using FirstCommunionSyncNow = std::function<QCoro::Task<bool>(QString id)>;
+extern const platform::state::Provider<FirstCommunionSyncNow> firstCommunionSyncNowProvider;
 
 // All live first communions of the current parish, unfiltered, in act-number order: the printouts' snapshot.
 extern const platform::state::FutureProvider<std::vector<FirstCommunion>> allFirstCommunionsProvider;

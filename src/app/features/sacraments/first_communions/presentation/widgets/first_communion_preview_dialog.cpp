@@ -2,63 +2,133 @@
 
 #include <QPointer>
 
+#include "core/presentation/widgets/ihs_icon.h"
 #include "core/presentation/widgets/modal_route.h"
+#include "core/registers/ui/record_sync_badge.h"
+#include "core/theme/toolkit_metrics.h"
 #include "core/ui/app_icons.h"
 #include "core/widgets/record_preview_modal.h"
 #include "core/widgets/record_preview_section.h"
 #include "core/widgets/toolkit_dialog_kit.h"
+#include "features/sacraments/first_communions/presentation/providers/first_communion_list_providers.h"
+#include "platform/state/tasks.h"
 
 namespace sarvel {
 
 namespace {
 
-QString firstCommunionPreviewDate(const std::optional<QDateTime> &d) {
-  return d && d->isValid() ? d->toString(QStringLiteral("dd.MM.yyyy")) : QString();
+QString firstCommunionPreviewDate(const QDateTime &d) {
+  return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+}
+
+std::optional<QString> firstCommunionPreviewDate(const std::optional<QDateTime> &d) {
+  if (!d) return std::nullopt;
+  return firstCommunionPreviewDate(*d);
+}
+
+QString firstCommunionTrimmed(const std::optional<QString> &s) { return s ? s->trimmed() : QString(); }
+
+RecordSyncBadge *firstCommunionPreviewSyncBadge(platform::state::ProviderContainer &container, const FirstCommunion &e) {
+  RecordSyncBadge::Params p;
+  const QString id = e.id;
+  p.ownSynced = e.isSynced;
+  p.listSynced = [id](platform::state::WidgetRef &ref) -> std::optional<bool> {
+    const FirstCommunionState state = ref.watch(firstCommunionNotifierProvider);
+    for (const auto &row : state.rows())
+      if (row.id == id) return row.isSynced;
+    return std::nullopt;
+  };
+  auto *c = &container;
+  // The sending function stays alive in this coroutine's frame while it runs.
+  p.syncNow = [c, id]() -> QCoro::Task<bool> {
+    FirstCommunionSyncNow run = c->read(firstCommunionSyncNowProvider);
+    auto syncing = run(id);
+    co_return co_await syncing;
+  };
+  p.onSynced = [c] { platform::state::detach(c->notifier(firstCommunionNotifierProvider).reload()); };
+  p.syncedTooltip = QStringLiteral("Akt I Komunii Świętej zsynchronizowany z bazą w chmurze");
+  p.localTooltip = QStringLiteral("Kliknij, aby natychmiast zsynchronizować ten akt z bazą w chmurze");
+  p.successText = QStringLiteral("Akt I Komunii Świętej został zsynchronizowany z bazą w chmurze.");
+  p.failureText = QStringLiteral("Nie udało się zsynchronizować aktu I Komunii. Sprawdź połączenie z siecią.");
+  p.errorText = QStringLiteral("Wystąpił błąd podczas synchronizacji aktu I Komunii.");
+  return new RecordSyncBadge(container, std::move(p));
 }
 
 }  // namespace
 
-QCoro::Task<> FirstCommunionPreviewDialog::show(QWidget *context, platform::state::ProviderContainer &,
+QString FirstCommunionPreviewDialog::title(const FirstCommunion &e) {
+  const QString name = e.fullName();
+  return name.isEmpty() ? QStringLiteral("Akt I Komunii Świętej") : name;
+}
+
+QString FirstCommunionPreviewDialog::subtitle(const FirstCommunion &e) {
+  return QStringLiteral("Zaświadczenie I Komunii Świętej nr ") + e.certificateNumber + QStringLiteral(" • Data: ") +
+         firstCommunionPreviewDate(e.communionDate);
+}
+
+QString FirstCommunionPreviewDialog::schoolBadge(const FirstCommunion &e) {
+  const QString school = firstCommunionTrimmed(e.schoolName);
+  if (school.isEmpty()) return {};
+  const QString cls = firstCommunionTrimmed(e.className);
+  return cls.isEmpty() ? school : school + QStringLiteral(" (kl. ") + cls + QLatin1Char(')');
+}
+
+QString FirstCommunionPreviewDialog::schoolAndClass(const FirstCommunion &e) {
+  const QString school = firstCommunionTrimmed(e.schoolName);
+  if (school.isEmpty()) return {};
+  const QString cls = firstCommunionTrimmed(e.className);
+  return cls.isEmpty() ? school : school + QStringLiteral(", kl. ") + cls;
+}
+
+QCoro::Task<> FirstCommunionPreviewDialog::show(QWidget *context, platform::state::ProviderContainer &container,
                                                 FirstCommunion e, std::function<void()> onEdit,
                                                 std::function<void()> onPrint) {
   const QColor accent = recordPreviewAccent();
+  const QString date = firstCommunionPreviewDate(e.communionDate);
   RecordPreviewModal::Params p;
-  p.title = e.fullName();
-  p.subtitle = QStringLiteral("I Komunia Święta");
-  p.icon = AppIcon::ihs;
+  p.title = title(e);
+  p.subtitle = subtitle(e);
+  p.leading = new IhsIcon(toolkit_metrics::kPreviewIcon, toolkit_metrics::kParchmentGold);
   p.accent = accent;
-  p.badges.push_back(new RecordBadgePill({QStringLiteral("Akt nr: ") + e.certificateNumber, WidgetIcon::label, accent}));
-  p.badges.push_back(new RecordBadgePill(
-      {QStringLiteral("I Komunia: ") + firstCommunionPreviewDate(e.communionDate), WidgetIcon::calendar, accent}));
-  const auto field = [](const QString &label, const std::optional<QString> &value, bool copy = false) -> QWidget * {
-    return new RecordPreviewField(label, value, WidgetIcon::label, copy, false);
+  p.badges.push_back(
+      new RecordBadgePill({QStringLiteral("Zaświadczenie nr: ") + e.certificateNumber, WidgetIcon::label, accent}));
+  p.badges.push_back(new RecordBadgePill({QStringLiteral("I Komunia: ") + date, WidgetIcon::calendar, accent}));
+  if (const QString school = schoolBadge(e); !school.isEmpty())
+    p.badges.push_back(new RecordBadgePill({school, AppIcon::menuBook, accent}));
+  p.badges.push_back(firstCommunionPreviewSyncBadge(container, e));
+  const auto field = [](const QString &label, const std::optional<QString> &value, UiIcon icon, bool copy = false,
+                        bool bold = false) -> QWidget * {
+    return new RecordPreviewField(label, value, icon, copy, bold);
   };
   p.sections.push_back(new RecordPreviewSection(
-      QStringLiteral("Dziecko"), AppIcon::people, accent,
-      {field(QStringLiteral("Imię i nazwisko"), e.fullName(), true),
-       field(QStringLiteral("Data urodzenia"), firstCommunionPreviewDate(e.birthDate)),
-       field(QStringLiteral("Miejsce urodzenia"), e.birthPlace), field(QStringLiteral("Szkoła"), e.schoolName),
-       field(QStringLiteral("Klasa"), e.className)}));
+      QStringLiteral("Dane dziecka"), AppIcon::people, accent,
+      {field(QStringLiteral("Imię i nazwisko"), e.fullName(), WidgetIcon::account, true, true),
+       field(QStringLiteral("Data I Komunii Świętej"), date, WidgetIcon::calendar),
+       field(QStringLiteral("Miejsce uroczystości"), e.placeOfCommunion, AppIcon::church),
+       field(QStringLiteral("Data urodzenia"), firstCommunionPreviewDate(e.birthDate), WidgetIcon::calendar),
+       field(QStringLiteral("Miejsce urodzenia"), e.birthPlace, AppIcon::church),
+       field(QStringLiteral("Szkoła i klasa"), schoolAndClass(e), AppIcon::menuBook),
+       field(QStringLiteral("Szafarz / Celebrans"), e.celebrantName, WidgetIcon::account)}));
   p.sections.push_back(new RecordPreviewSection(
-      QStringLiteral("I Komunia Święta"), AppIcon::church, accent,
-      {field(QStringLiteral("Data I Komunii"), firstCommunionPreviewDate(e.communionDate)),
-       field(QStringLiteral("Miejsce uroczystości"), e.placeOfCommunion),
-       field(QStringLiteral("Szafarz / Celebrans"), e.celebrantName)}));
+      QStringLiteral("Rodzice dziecka"), AppIcon::familyRestroom, accent,
+      {field(QStringLiteral("Ojciec"), e.fatherName, WidgetIcon::account, true),
+       field(QStringLiteral("Matka"), e.motherName, WidgetIcon::account, true),
+       field(QStringLiteral("Nazwisko panieńskie matki"), e.motherMaidenName, WidgetIcon::account)}));
   p.sections.push_back(new RecordPreviewSection(
-      QStringLiteral("Rodzice i chrzest"), AppIcon::familyRestroom, accent,
-      {field(QStringLiteral("Ojciec"), e.fatherName), field(QStringLiteral("Matka"), e.motherName),
-       field(QStringLiteral("Nazwisko panieńskie matki"), e.motherMaidenName),
-       field(QStringLiteral("Data chrztu"), firstCommunionPreviewDate(e.baptismDate)),
-       field(QStringLiteral("Parafia chrztu"), e.baptismParish),
-       field(QStringLiteral("Nr aktu chrztu"), e.baptismActNumber, true)}));
+      QStringLiteral("Weryfikacja Chrztu Świętego"), AppIcon::waterDrop, accent,
+      {field(QStringLiteral("Data Chrztu"), firstCommunionPreviewDate(e.baptismDate), WidgetIcon::calendar),
+       field(QStringLiteral("Parafia Chrztu"), e.baptismParish, AppIcon::church, true),
+       field(QStringLiteral("Numer aktu chrztu"), e.baptismActNumber, WidgetIcon::label)}));
   p.sections.push_back(new RecordPreviewSection(
-      QStringLiteral("Dane w księdze"), AppIcon::menuBook, accent,
-      {field(QStringLiteral("Numer zaświadczenia"), e.certificateNumber, true),
-       field(QStringLiteral("Numer księgi"), e.bookNumber), field(QStringLiteral("Numer strony"), e.pageNumber),
-       field(QStringLiteral("Numer wpisu"), e.entryNumberInBook)}));
-  p.sections.push_back(new RecordPreviewSection(
-      QStringLiteral("Uwagi"), AppIcon::menuBook, accent,
-      {new RecordPreviewNotes(e.notes, QStringLiteral("Uwagi / adnotacje kanoniczne"), WidgetIcon::document)}, 1));
+      QStringLiteral("Rejestracja w księdze metrykalnej"), AppIcon::menuBook, accent,
+      {field(QStringLiteral("Numer księgi"), e.bookNumber, AppIcon::menuBook),
+       field(QStringLiteral("Strona w księdze"), e.pageNumber, WidgetIcon::document),
+       field(QStringLiteral("Pozycja / Nr wpisu"), e.entryNumberInBook, WidgetIcon::label)}));
+  // Blank notes leave the section out altogether.
+  if (!firstCommunionTrimmed(e.notes).isEmpty())
+    p.sections.push_back(new RecordPreviewSection(
+        QStringLiteral("Uwagi i adnotacje"), WidgetIcon::document, accent,
+        {new RecordPreviewNotes(e.notes, QStringLiteral("Adnotacje metrykalne i uwagi"), WidgetIcon::document)}, 1));
   p.primaryLabel = QStringLiteral("Edytuj wpis");
   p.primaryIcon = WidgetIcon::edit;
   auto route = std::make_shared<QPointer<ModalRoute>>();

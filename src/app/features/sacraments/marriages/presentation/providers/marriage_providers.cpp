@@ -11,6 +11,7 @@
 #include "data/local/app_database_provider.h"
 #include "data/local/database_request_queue_provider.h"
 #include "features/data_sync/domain/services/sync_entry_points.h"
+#include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/sacraments/marriages/data/datasources/marriage_local_datasource_impl.h"
 #include "features/sacraments/marriages/data/datasources/marriage_register.h"
 #include "features/sacraments/marriages/data/repositories/marriage_repository_impl.h"
@@ -23,6 +24,20 @@ using platform::state::Ref;
 const platform::state::Provider<std::shared_ptr<MarriageRepository>> marriageScreenRepositoryProvider(
     "marriageScreenRepositoryProvider",
     [](const Ref &ref) -> std::shared_ptr<MarriageRepository> { return ref.watch(marriageRepositoryProvider); });
+
+const platform::state::Provider<std::shared_ptr<AddMarriage>> addMarriageProvider(
+    "addMarriageProvider",
+    [](const Ref &ref) { return std::make_shared<AddMarriage>(ref.watch(marriageScreenRepositoryProvider)); });
+const platform::state::Provider<std::shared_ptr<UpdateMarriage>> updateMarriageProvider(
+    "updateMarriageProvider",
+    [](const Ref &ref) { return std::make_shared<UpdateMarriage>(ref.watch(marriageScreenRepositoryProvider)); });
+const platform::state::Provider<std::shared_ptr<AddMultipleMarriages>> addMultipleMarriagesProvider(
+    "addMultipleMarriagesProvider",
+    [](const Ref &ref) { return std::make_shared<AddMultipleMarriages>(ref.watch(marriageScreenRepositoryProvider)); });
+const platform::state::Provider<std::shared_ptr<AddMultipleMarriagesWithStats>> addMultipleMarriagesWithStatsProvider(
+    "addMultipleMarriagesWithStatsProvider", [](const Ref &ref) {
+      return std::make_shared<AddMultipleMarriagesWithStats>(ref.watch(marriageScreenRepositoryProvider));
+    });
 
 const platform::state::Provider<MarriageRestore> marriageRestoreProvider(
     "marriageRestoreProvider", [](const Ref &ref) -> MarriageRestore {
@@ -65,9 +80,12 @@ const platform::state::NotifierProvider<MarriageNotifier> marriageNotifierProvid
 
 namespace {
 
+// The current parish, else the one configured on this desk.
 QString marriageCurrentParish(const Ref &ref) {
   const auto parish = ref.watch(currentParishProvider);
-  return parish ? parish->id : QString();
+  if (parish && !parish->id.isEmpty()) return parish->id;
+  const auto config = ref.watch(parishConfigurationProvider);
+  return config ? config->id() : QString();
 }
 
 QCoro::Task<std::vector<Marriage>> marriageReadAll(std::shared_ptr<MarriageRepository> repo, QString parish) {

@@ -15,6 +15,10 @@
 #include "core/domain/import_record.h"
 #include "features/sacraments/marriages/domain/entities/marriage_with_spouses.h"
 #include "features/sacraments/marriages/domain/repositories/marriage_repository.h"
+#include "features/sacraments/marriages/domain/usecases/add_marriage.h"
+#include "features/sacraments/marriages/domain/usecases/add_multiple_marriages.h"
+#include "features/sacraments/marriages/domain/usecases/add_multiple_marriages_with_stats.h"
+#include "features/sacraments/marriages/domain/usecases/update_marriage.h"
 #include "features/sacraments/marriages/presentation/providers/marriage_filter_params.h"
 #include "features/sacraments/presentation/register_list/register_list_notifier.h"
 #include "platform/state/provider_container.h"
@@ -31,6 +35,11 @@ using MarriageSyncNow = std::function<QCoro::Task<bool>(QString id)>;
 using MarriagesBefore = std::function<QCoro::Task<std::vector<Marriage>>(QString parishId, QDateTime before, int limit)>;
 
 extern const platform::state::Provider<std::shared_ptr<MarriageRepository>> marriageScreenRepositoryProvider;
+// The register's use cases over the screens' repository.
+extern const platform::state::Provider<std::shared_ptr<AddMarriage>> addMarriageProvider;
+extern const platform::state::Provider<std::shared_ptr<UpdateMarriage>> updateMarriageProvider;
+extern const platform::state::Provider<std::shared_ptr<AddMultipleMarriages>> addMultipleMarriagesProvider;
+extern const platform::state::Provider<std::shared_ptr<AddMultipleMarriagesWithStats>> addMultipleMarriagesWithStatsProvider;
 extern const platform::state::Provider<MarriageRestore> marriageRestoreProvider;
 extern const platform::state::Provider<MarriageSyncNow> marriageSyncNowProvider;
 extern const platform::state::Provider<MarriagesBefore> marriagesBeforeProvider;
