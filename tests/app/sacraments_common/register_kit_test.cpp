@@ -14,6 +14,7 @@
 #include "app/funeral_data/funeral_test_data.h"
 #include "app/marriage_data/marriage_fixture.h"
 #include "support/db_rows.h"
+#include "core/sync/local_record_marks.h"
 #include "features/intentions/data/datasources/intention_local_datasource.h"
 #include "features/intentions/data/datasources/intention_register.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_register.h"
@@ -33,6 +34,8 @@ QString kitUuid(const QString &name) { return QUuid::createUuidV5(QUuid(), name)
 // How a kind deletes and marks records synchronised: through the kit's
 // store, unless the register has a data source of its own for them.
 struct KitWrites {
+  // A copy carries the revision of its record.
+  static constexpr bool revisions = true;
   template <typename Store>
   static QCoro::Task<bool> remove(const LocalDatabase &, const Store &store, QString id) {
     return store.softDelete(std::move(id));
@@ -102,6 +105,8 @@ struct FuneralKind : KitWrites {
 // their own duplicate rule; an unknown parish or type fails a write.
 struct IntentionKind {
   using Traits = IntentionRegister;
+  // A copy carries no revision: its change time decides.
+  static constexpr bool revisions = false;
   static constexpr bool actNumbers = false, audited = false, kitImport = false;
   static void prepare(const LocalDatabase &local) {
     for (const char *parish : {"p1", "p2", "p9"})
@@ -301,6 +306,35 @@ TYPED_TEST(RegisterKitTest, ReceivedCopiesAreStoredWithoutAuditOrOutboxAndNeverO
   EXPECT_EQ(this->of(fresh, "is_synced"), "1");
   EXPECT_EQ(this->local.count("audit_logs"), audits);
   EXPECT_EQ(this->local.count("sync_outbox"), queued);
+}
+
+TYPED_TEST(RegisterKitTest, AReceivedCopyNeverReplacesALaterLocalChangeNorBringsBackARemovedRecord) {
+  // Synchronised rows the copies meet: one edited here since (a higher
+  // revision), one changed in a later second, one older than its copy.
+  const QString edited = kitUuid("edited"), later = kitUuid("later"), older = kitUuid("older");
+  for (const auto &[id, number] : std::vector<std::pair<QString, QString>>{{edited, "1"}, {later, "2"}, {older, "3"}})
+    await(this->store->add(TypeParam::withNotes(TypeParam::make(id, "p1", number), "lokalnie")));
+  this->local.exec("UPDATE " + this->table() + " SET is_synced = 1");
+  this->local.exec("UPDATE " + this->table() + " SET revision = revision + 2 WHERE id = '" + edited + "'");
+  this->local.exec("UPDATE " + this->table() + " SET updated_at = updated_at + 3600 WHERE id = '" + later + "'");
+  this->local.exec("UPDATE " + this->table() + " SET updated_at = updated_at - 3600 WHERE id = '" + older + "'");
+  // Removed here by a pull after the copies were read; another one never stored here.
+  const QString removed = kitUuid("removed"), fresh = kitUuid("fresh");
+  sync::noteRowRemoved(this->table(), removed);
+
+  std::vector<typename TypeParam::Traits::Entity> copies;
+  for (const auto &[id, number] : std::vector<std::pair<QString, QString>>{
+           {edited, "1"}, {later, "2"}, {older, "3"}, {removed, "4"}, {fresh, "5"}})
+    copies.push_back(TypeParam::synced(TypeParam::withNotes(TypeParam::make(id, "p1", number), "z serwera")));
+  await(TypeParam::receive(this->local, this->store, copies));
+
+  if (TypeParam::revisions) {
+    EXPECT_EQ(this->of(edited, "notes"), "lokalnie") << "an older revision";
+  }
+  EXPECT_EQ(this->of(later, "notes"), "lokalnie") << "an earlier change time";
+  EXPECT_EQ(this->of(older, "notes || is_synced"), "z serwera1");
+  EXPECT_EQ(this->rows("id = '" + removed + "'"), 0) << "a removal after the copy was read";
+  EXPECT_EQ(this->of(fresh, "notes || is_synced"), "z serwera1");
 }
 
 TYPED_TEST(RegisterKitTest, ImportCountsInsertsDuplicatesAndOverwrites) {

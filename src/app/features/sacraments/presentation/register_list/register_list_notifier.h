@@ -50,6 +50,7 @@
 #include "core/error/result.h"
 #include "core/providers/test_mode_provider.h"
 #include "core/registers/ui/register_list_query.h"
+#include "core/sync/local_record_marks.h"
 #include "core/utils/test_environment.h"
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
 #include "platform/state/provider_container.h"
