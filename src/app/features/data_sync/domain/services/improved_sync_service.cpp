@@ -1193,8 +1193,12 @@ QCoro::Task<PushResult> ImprovedSyncService::pushAllLocalChanges(bool forceBackf
             c.execute(QStringLiteral("BEGIN;"));
             try {
               for (const auto &id : ids) {
-                // A deletion the command history can still undo stays, marked deleted.
-                if (sync::isDeletionHeld(table, id)) continue;
+                // A deletion the command history can still undo stays, marked deleted and sent.
+                if (sync::isDeletionHeld(table, id)) {
+                  c.execute(QStringLiteral("UPDATE ") + quoted + QStringLiteral(" SET is_synced = 1 WHERE id = ? AND is_deleted = 1"),
+                            {sql::SqlValue(id)});
+                  continue;
+                }
                 try {
                   c.execute(QStringLiteral("SAVEPOINT push_delete"));
                   const qint64 n = c.execute(QStringLiteral("DELETE FROM ") + quoted + QStringLiteral(" WHERE id = ? AND is_deleted = 1"),

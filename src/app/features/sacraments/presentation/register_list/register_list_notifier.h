@@ -219,6 +219,9 @@ class RegisterListNotifier : public platform::state::Notifier<typename RegisterL
 
   static QString failureText(const Failure &f);
 
+  // How the page names one entry to the user.
+  static QString actNumberOf(const Entity &e) { return Traits::description().actNumber(e); }
+
  private:
   std::shared_ptr<typename Traits::Repository> repository() const { return Traits::repository(this->ref().container()); }
 
