@@ -5,6 +5,7 @@
 
 #include "main.h"
 #include "platform/sql/database.h"
+#include "platform/system/termination_signals.h"
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
@@ -12,6 +13,8 @@ int main(int argc, char **argv) {
   QApplication::setOrganizationName(QStringLiteral("Sarvel"));
   QApplication::setOrganizationDomain(QStringLiteral("sarvel.app"));
   QApplication::setApplicationVersion(QStringLiteral(SARVEL_VERSION));
+  // A termination signal ends the run as closing the window does.
+  sarvel::platform::system::quitOnTerminationSignals();
   sarvel::main();
   const int status = QApplication::exec();
   // Queued writes reach the file before the process ends.
