@@ -530,6 +530,14 @@ bool RealtimeHub::mayJoin(const Caller &caller, const QString &topic) {
   }
 }
 
+void RealtimeHub::abortAll() {
+  std::vector<QWebSocket *> open;
+  for (auto &client : clients_)
+    if (client->socket) open.push_back(client->socket);
+  // On each socket's own thread: the control request may be answered on another.
+  for (QWebSocket *socket : open) QMetaObject::invokeMethod(socket, [socket] { socket->abort(); }, Qt::QueuedConnection);
+}
+
 void RealtimeHub::endSessions(const QStringList &sessionIds) {
   for (auto &client : clients_) {
     QStringList ended;
