@@ -14,6 +14,7 @@
 #include "app/funeral_data/funeral_test_data.h"
 #include "app/marriage_data/marriage_fixture.h"
 #include "support/db_rows.h"
+#include "core/registers/register_repository.h"
 #include "core/sync/local_record_marks.h"
 #include "features/intentions/data/datasources/intention_local_datasource.h"
 #include "features/intentions/data/datasources/intention_register.h"
@@ -349,4 +350,53 @@ TYPED_TEST(RegisterKitTest, ImportCountsInsertsDuplicatesAndOverwrites) {
   EXPECT_EQ(second.stats, (ImportStats{0, 3, 0, 0}));
   EXPECT_EQ(this->rows(), 3);
   EXPECT_EQ(this->rows("is_synced = 1"), 0);
+}
+
+namespace {
+
+// A live feed over a stream the test drives, into a store that keeps what it is given.
+struct FeedStore {
+  std::vector<std::vector<Confirmation>> stored;
+};
+struct FeedRemote {
+  platform::state::Stream<std::vector<Confirmation>>::DataFn deliver;
+};
+
+}  // namespace
+
+TEST(RegisterLiveFeedTest, ADeliveryStoresOnlyTheRecordsWhoseCopyChangedSinceTheLastOne) {
+  using Feed = registers::RegisterLiveFeed<FeedStore, FeedRemote, Confirmation>;
+  auto local = std::make_shared<FeedStore>();
+  auto remote = std::make_shared<FeedRemote>();
+  Feed::Hooks hooks;
+  hooks.watch = [](FeedRemote &r, QString) {
+    using Rows = platform::state::Stream<std::vector<Confirmation>>;
+    return Rows([&r](Rows::DataFn onData, Rows::ErrorFn) {
+      r.deliver = std::move(onData);
+      return platform::state::Subscription([] {});
+    });
+  };
+  hooks.store = [](FeedStore &s, std::vector<Confirmation> copies) -> QCoro::Task<> {
+    s.stored.push_back(std::move(copies));
+    co_return;
+  };
+  Feed::follow(hooks, local, remote, QStringLiteral("p1"));
+  ASSERT_TRUE(remote->deliver);
+  std::vector<Confirmation> list;
+  for (int i = 0; i < 1000; ++i) list.push_back(sampleConfirmation(kitUuid(QString::number(i)), QString::number(i), "p1"));
+  remote->deliver(list);
+  ASSERT_TRUE(processEventsUntil([&] { return local->stored.size() == 1u; }));
+  EXPECT_EQ(local->stored[0].size(), 1000u) << "the first delivery is the whole list";
+
+  // A change of one row delivers the whole list again; a copy read before a
+  // pull removed a row here is in it too, unchanged, and must not be written back.
+  list[7].notes = QStringLiteral("zmiana");
+  remote->deliver(list);
+  remote->deliver(list);
+  ASSERT_TRUE(processEventsUntil([&] { return local->stored.size() >= 2u; }));
+  processEventsUntil([] { return false; }, 100);
+  ASSERT_EQ(local->stored.size(), 2u) << "a delivery without a change stores nothing";
+  ASSERT_EQ(local->stored[1].size(), 1u);
+  EXPECT_EQ(local->stored[1][0].id, list[7].id);
+  Feed::close();
 }
