@@ -31,6 +31,9 @@
 #include "core/utils/test_environment.h"
 #include "core/sync/local_record_marks.h"
 #include "features/data_sync/domain/services/supabase_postgrest_api.h"
+#include "features/intentions/data/datasources/intention_local_datasource.h"
+#include "features/intentions/data/datasources/intention_register.h"
+#include "features/intentions/data/datasources/intention_remote_datasource.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_register.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_remote_datasource_impl.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_register.h"
@@ -93,6 +96,40 @@ struct SoakFunerals {
   static Funeral withNotes(Funeral f, const QString &notes) {
     f.notes = notes;
     return f;
+  }
+};
+
+// Intentions have no act number, are deleted by their own data source and
+// stored from the live list through their own mirror of one parish.
+struct SoakIntentions {
+  using Traits = IntentionRegister;
+  using Remote = IntentionRemoteRegister;
+  static Intention make(const QString &id, const QString &number) {
+    Intention i;
+    i.id = id;
+    i.parishId = QStringLiteral("p1");
+    i.intentionTypeId = QStringLiteral("soak-type");
+    i.intentionDate = QDateTime(QDate(2026, 3, 1).addDays(number.size()), QTime(18, 0), Qt::LocalTime);
+    i.description = QStringLiteral("Za śp. ") + number;
+    i.orderedBy = QStringLiteral("Rodzina");
+    i.createdAt = i.updatedAt = platform::system::nowUtc();
+    return i;
+  }
+  static Intention withNotes(Intention i, const QString &notes) {
+    i.notes = notes;
+    i.updatedAt = platform::system::nowUtc();
+    return i;
+  }
+  static QCoro::Task<bool> remove(const std::shared_ptr<data::local::AppDatabase> &db, QString id) {
+    IntentionLocalDatasource local(db);
+    auto deleting = local.softDelete(std::move(id));
+    co_await deleting;
+    co_return true;
+  }
+  static QCoro::Task<> receive(const std::shared_ptr<data::local::AppDatabase> &db, std::vector<Intention> copies) {
+    IntentionLocalDatasource local(db);
+    auto storing = local.storeReceived(std::move(copies), QStringLiteral("p1"));
+    co_await storing;
   }
 };
 
@@ -168,11 +205,16 @@ struct SoakTable {
 
   static QString table() { return R::Traits::description().table; }
 
+  std::shared_ptr<data::local::AppDatabase> dbs[2];
+
   void openStores(SyncDevice &a, SyncDevice &b) {
-    stores[0] = std::make_shared<Store>(a.db);
-    stores[1] = std::make_shared<Store>(b.db);
+    reopen(0, a);
+    reopen(1, b);
   }
-  void reopen(int device, SyncDevice &d) { stores[device] = std::make_shared<Store>(d.db); }
+  void reopen(int device, SyncDevice &d) {
+    stores[device] = std::make_shared<Store>(d.db);
+    dbs[device] = d.db;
+  }
 
   // Device A's page list of the register: the first fetch, then the live stream into its store.
   void openLiveList(SyncDevice &a, platform::backend::SupabaseClient *client) {
@@ -180,9 +222,15 @@ struct SoakTable {
     typename Feed::Hooks hooks;
     hooks.fetch = [](Remote &remote, QString parish) { return remote.fetch(parish); };
     hooks.watch = [](Remote &remote, QString parish) { return remote.watch(parish); };
-    hooks.store = [](Store &store, std::vector<Entity> copies) -> QCoro::Task<> {
-      auto storing = store.import(registers::withSynced(std::move(copies), true), registers::ImportMode::Received);
-      co_await storing;
+    auto db = dbs[0];
+    hooks.store = [db](Store &store, std::vector<Entity> copies) -> QCoro::Task<> {
+      if constexpr (requires { R::receive(db, copies); }) {
+        auto storing = R::receive(db, registers::withSynced(std::move(copies), true));
+        co_await storing;
+      } else {
+        auto storing = store.import(registers::withSynced(std::move(copies), true), registers::ImportMode::Received);
+        co_await storing;
+      }
     };
     Feed::refresh(hooks, stores[0], liveRemote, QStringLiteral("p1"));
   }
@@ -212,7 +260,12 @@ struct SoakTable {
     } else if (action < 85 || deleted.empty()) {
       const QString id = live[random.bounded(int(live.size()))];
       auto hold = sync::holdDeletedRows(table(), {id});
-      if (!await(store.softDelete(id))) return false;
+      bool removed = false;
+      if constexpr (requires { R::remove(dbs[device], id); })
+        removed = await(platform::state::attempt(R::remove(dbs[device], id))).ok();
+      else
+        removed = await(store.softDelete(id));
+      if (!removed) return false;
       records[id].deleted = true;
       records[id].hold = hold;
     } else {
@@ -309,10 +362,12 @@ struct SoakTable {
     EXPECT_EQ(differing, 0) << "rows that differ between the devices";
     const QString act = R::Traits::description().actNumberColumn;
     for (SyncDevice *d : {&a, &b}) {
-      EXPECT_EQ(d->number("SELECT COUNT(*) FROM (SELECT " + act + " FROM " + table() + " WHERE is_deleted = 0 AND " + act +
+      if (!act.isEmpty()) {
+        EXPECT_EQ(d->number("SELECT COUNT(*) FROM (SELECT " + act + " FROM " + table() + " WHERE is_deleted = 0 AND " + act +
                           " != '' GROUP BY parish_id, " + act + " HAVING COUNT(*) > 1)"),
                 0)
           << "an act number stored twice on " << d->scope.toStdString();
+      }
       EXPECT_EQ(d->number("SELECT COUNT(*) FROM sync_outbox WHERE status IN ('queued', 'error') AND table_name = ?",
                           {table()}),
                 0)
@@ -354,6 +409,7 @@ TEST_F(RegisterSoak, EveryRegisterOnTwoDevicesUnderFaultsKillsAndRestartsEndsThe
   SkippedRetryWaits waits;
   makeParish("p1");
   backend().sql("INSERT INTO public.parish_configurations (id, name) VALUES ('p1', 'Parafia p1')");
+  backend().sql("INSERT INTO public.intention_types (id, parish_id, name) VALUES ('soak-type', 'p1', 'Za zmarłych')");
   auto anna = member("anna", "p1");
   std::shared_ptr<platform::backend::SupabaseClient> clientA(std::move(anna.client));
   std::shared_ptr<platform::backend::SupabaseClient> clientB(newClient());
@@ -364,7 +420,7 @@ TEST_F(RegisterSoak, EveryRegisterOnTwoDevicesUnderFaultsKillsAndRestartsEndsThe
   syncAll(*a);
   syncAll(*b);
 
-  SoakTables<SoakBaptisms, SoakMarriages, SoakConfirmations, SoakFirstCommunions, SoakFunerals> registers;
+  SoakTables<SoakBaptisms, SoakMarriages, SoakConfirmations, SoakFirstCommunions, SoakFunerals, SoakIntentions> registers;
   registers.each([&](auto &t) {
     t.openStores(*a, *b);
     t.openLiveList(*a, clientA.get());
@@ -375,7 +431,7 @@ TEST_F(RegisterSoak, EveryRegisterOnTwoDevicesUnderFaultsKillsAndRestartsEndsThe
   const int maxRounds = minutes > 0 ? 1 << 30 : 10;
   auto *random = QRandomGenerator::global();
   QStringList log;
-  int faults = 0, stops = 0, aborts = 0, kills = 0, rounds = 0;
+  int faults = 0, stops = 0, aborts = 0, killsInPush = 0, killsInPull = 0, rounds = 0;
   InterfaceStallMeter stalls;
   QElapsedTimer clock;
   clock.start();
@@ -412,9 +468,17 @@ TEST_F(RegisterSoak, EveryRegisterOnTwoDevicesUnderFaultsKillsAndRestartsEndsThe
       backend().clearFaults();
     }
     if (rounds % 3 == 2) {
-      // Device B is killed while its run is in flight (a push, or a pull when
-      // the outbox is empty), then started again on its files.
-      registers.each([&](auto &t) { t.step(1, *random, log); });
+      // Device B is killed while its run is in flight, then started again on
+      // its files: in a push (its own changes queued), or in a pull (its
+      // outbox sent, A's changes waiting on the back end).
+      const bool inPush = (rounds / 3) % 2 == 0;
+      if (inPush) {
+        registers.each([&](auto &t) { t.step(1, *random, log); });
+      } else {
+        syncAll(*b);
+        registers.each([&](auto &t) { t.step(0, *random, log); });
+        syncAll(*a);
+      }
       backend().delayNext("/rest/v1/", 300, 2);
       platform::state::detach(soakRunDropped(b->engineRef()));
       processEventsUntil([] { return false; }, 100 + random->bounded(200));
@@ -423,7 +487,7 @@ TEST_F(RegisterSoak, EveryRegisterOnTwoDevicesUnderFaultsKillsAndRestartsEndsThe
       backend().clearFaults();
       b = open("soakRegB", clientB);
       registers.each([&](auto &t) { t.reopen(1, *b); });
-      ++kills;
+      ++(inPush ? killsInPush : killsInPull);
     }
   }
 
@@ -446,7 +510,7 @@ TEST_F(RegisterSoak, EveryRegisterOnTwoDevicesUnderFaultsKillsAndRestartsEndsThe
   EXPECT_TRUE(log.isEmpty()) << log.join("\n").toStdString();
   EXPECT_LT(longestStall, 100.0) << "the interface thread worked without a break for " << longestStall << " ms";
   std::printf("[register soak] %d rounds, %d acknowledged operations (%d undos), %d request faults, %d back-end stops, "
-              "%d realtime aborts, %d kills, longest interface work %.1f ms, %lld ms\n",
-              rounds, acknowledged, undone, faults, stops, aborts, kills, longestStall,
+              "%d realtime aborts, %d kills in a push and %d in a pull, longest interface work %.1f ms, %lld ms\n",
+              rounds, acknowledged, undone, faults, stops, aborts, killsInPush, killsInPull, longestStall,
               static_cast<long long>(clock.elapsed()));
 }
