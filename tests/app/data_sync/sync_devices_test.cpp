@@ -5,6 +5,7 @@
 
 #include "app/data_sync/sync_fixture.h"
 #include "features/data_sync/domain/services/supabase_postgrest_api.h"
+#include "features/data_sync/domain/services/sync_tables.h"
 #include "platform/backend/client_fixture.h"
 #include "platform/backend/session_storage.h"
 
@@ -190,6 +191,41 @@ TEST_F(SyncDevicesTest, FaultsOfTheBackEndEndInTheSameRowsEverywhere) {
   // Every failed attempt waited as the back-off says, only not in real time.
   ASSERT_FALSE(waits.asked.empty());
   for (const qint64 ms : waits.asked) EXPECT_TRUE((ms >= 500 && ms < 625) || (ms >= 2000 && ms < 2500)) << ms;
+}
+
+TEST_F(SyncDevicesTest, ADeletionSentWithFullRowsInOneChunkKeepsTheServersValues) {
+  ASSERT_TRUE(sync(*a).success);
+  backend().sql("INSERT INTO public.priests (id, parish_id, first_name, last_name, title) VALUES "
+                "('gone', 'p1', 'Adam', 'Stary', 'ks.')");
+  backend().sql("INSERT INTO public.marriages (id, parish_id, husband_first_name, wife_first_name, notes, marriage_date) "
+                "VALUES ('mg', 'p1', 'Jan', 'Anna', 'uwagi', '2020-06-20T12:00:00Z')");
+  a->savePriest("kept", "Nowy");
+  // The registers' deletion payload: the record's id and parish and the mark.
+  const OutboxWriter outbox(a->db);
+  for (const char *table : {"priests", "marriages"}) {
+    const char *id = QString::fromLatin1(table) == "priests" ? "gone" : "mg";
+    await(outbox.enqueueOutbox(Json{{"id", id}, {"parish_id", "p1"}, {"is_deleted", true},
+                                    {"updated_at", sync::isoUtcText(platform::system::nowUtc()).toStdString()}},
+                               id, table, "delete"));
+  }
+  await(outbox.enqueueOutbox(Json{{"id", "mk"}, {"parish_id", "p1"}, {"husband_first_name", "Piotr"},
+                                  {"wife_first_name", "Ewa"}, {"is_deleted", false}},
+                             "mk", "marriages"));
+  ASSERT_TRUE(sync(*a).success);
+  const Json gone = backend().sql("SELECT is_deleted, first_name, last_name, title FROM public.priests WHERE id = 'gone'")[0];
+  EXPECT_EQ(gone["is_deleted"], true);
+  EXPECT_EQ(gone["first_name"], "Adam");
+  EXPECT_EQ(gone["last_name"], "Stary");
+  EXPECT_EQ(gone["title"], "ks.");
+  EXPECT_EQ(backend().sql("SELECT last_name FROM public.priests WHERE id = 'kept'")[0]["last_name"], "Nowy");
+  const Json mg = backend().sql("SELECT is_deleted, notes, husband_first_name, "
+                                "to_char(marriage_date AT TIME ZONE 'UTC', 'YYYY-MM-DD') AS d FROM public.marriages "
+                                "WHERE id = 'mg'")[0];
+  EXPECT_EQ(mg["is_deleted"], true);
+  EXPECT_EQ(mg["notes"], "uwagi");
+  EXPECT_EQ(mg["husband_first_name"], "Jan");
+  EXPECT_EQ(mg["d"], "2020-06-20") << "the date of marriage is not the time of deletion";
+  EXPECT_EQ(backend().sql("SELECT husband_first_name FROM public.marriages WHERE id = 'mk'")[0]["husband_first_name"], "Piotr");
 }
 
 TEST_F(SyncDevicesTest, AnExpiredAccessTokenDuringASyncIsRefreshedAndTheRunGoesOn) {

@@ -84,10 +84,17 @@ TEST_F(SyncEngineTest, TwoChunksOfATableAreOutAtOnceNeverThree) {
 }
 
 TEST_F(SyncEngineTest, ARecordWithSeveralEntriesIsSentOnceWithTheLastPayloadAndAllAreMarked) {
+  // The writer keeps one pending entry per record; a database written by an
+  // older version may hold several.
   device->savePriest("a", "Nowak");
-  std::vector<Json> batch{device->priestPayload("a"), device->priestPayload("a")};
-  batch[1]["last_name"] = "Kowalski";
-  await(OutboxWriter(device->db).enqueueOutboxBatch(batch, "priests"));
+  const auto copyEntry = [&](const char *id, const char *lastName, qint64 ageSeconds) {
+    device->exec("INSERT INTO sync_outbox (id, table_name, record_id, payload_json, request_id, status, retries, "
+                 "priority, created_at) SELECT ?, table_name, record_id, json_set(payload_json, '$.last_name', ?), ?, "
+                 "status, retries, priority, created_at + ? FROM sync_outbox WHERE record_id = 'a' LIMIT 1",
+                 {QString::fromUtf8(id), QString::fromUtf8(lastName), QString::fromUtf8(id), ageSeconds});
+  };
+  copyEntry("older-copy", "Nowak", 1);
+  copyEntry("newest-copy", "Kowalski", 2);
   EXPECT_EQ(device->number("SELECT COUNT(*) FROM sync_outbox WHERE status = 'queued'"), 3);
   EXPECT_EQ(run(), 1);
   ASSERT_EQ(api->upserts.size(), 1u);
@@ -364,7 +371,14 @@ TEST_F(SyncPullTest, ClearedValuesClearABadRowIsSkippedAndTheMarkIsPerParish) {
   EXPECT_EQ(lastName("g"), "Dobry");
   EXPECT_EQ(lastName("bad"), "null");
   EXPECT_TRUE(logs.contains("\"sync\":\"pull_row_skipped\",\"table\":\"priests\""));
-  // The mark: the newest server updated_at, per table and parish, whole seconds in UTC.
+  // The mark: per table and parish, whole seconds in UTC; never past the row
+  // that was not stored, so that the next pull fetches it again.
+  EXPECT_EQ(device->number("SELECT last_sync FROM sync_timestamps WHERE table_name = 'priests@p1'"),
+            QDateTime(QDate(2026, 1, 15), QTime(10, 0, 0), Qt::UTC).toSecsSinceEpoch());
+  bad["created_at"] = "2026-01-01T00:00:00.000Z";
+  api->remoteRows["priests"] = {bad, good};
+  pull();
+  EXPECT_EQ(lastName("bad"), QString::fromUtf8("Zły"));
   EXPECT_EQ(device->number("SELECT last_sync FROM sync_timestamps WHERE table_name = 'priests@p1'"),
             QDateTime(QDate(2026, 1, 15), QTime(10, 0, 2), Qt::UTC).toSecsSinceEpoch());
   const QDateTime other = await(device->engine().getLastSyncTimestamp("priests", "p2"));
@@ -389,6 +403,163 @@ TEST_F(SyncPullTest, ARemoteDeletionRemovesTheRowOrSoftDeletesItWhenOthersReferT
   awaitVirtual(time, device->engine().synchronizeTables(QStringList{"parish_configurations"}));
   EXPECT_EQ(device->number("SELECT is_deleted FROM parish_configurations WHERE id = 'p2'"), 1);
   EXPECT_TRUE(logs.contains("remote_delete_kept_soft"));
+}
+
+// A change stored and queued as the data sources do: the row's revision
+// raised, a payload of the record's values without revision or time.
+class SyncQueuedChangeTest : public SyncPullTest {
+ protected:
+  void storeAndQueue(const QString &id, const QString &lastName, bool deleted = false) {
+    device->exec("INSERT INTO priests (id, parish_id, first_name, last_name, is_synced, is_deleted, revision, created_at, "
+                 "updated_at) VALUES (?, 'p1', 'Jan', ?, 0, ?, 1, 0, 0) ON CONFLICT (id) DO UPDATE SET "
+                 "last_name = excluded.last_name, is_deleted = excluded.is_deleted, is_synced = 0, revision = revision + 1",
+                 {id, lastName, deleted});
+    await(OutboxWriter(device->db).enqueueOutbox(Json{{"id", id.toStdString()}, {"parish_id", "p1"}, {"first_name", "Jan"},
+                                                      {"last_name", lastName.toStdString()}, {"is_deleted", deleted}},
+                                                 id, "priests", deleted ? "delete" : "upsert"));
+  }
+  QString later(int seconds) { return sync::isoUtcText(platform::system::nowUtc().addSecs(seconds)); }
+};
+
+TEST_F(SyncQueuedChangeTest, AQueuedEditOrDeletionOutranksAnOlderCopyOfTheBackEnd) {
+  api->onUpsert = [](const FakeApi::Call &, int) -> UpsertReport { throw ServerException("offline"); };
+  api->onDelete = [](const QString &, const QStringList &) { throw ServerException("offline"); };
+  storeAndQueue("edited", "Local");
+  storeAndQueue("edited", "Local");  // revision 2
+  storeAndQueue("deleted", "Local");
+  storeAndQueue("deleted", "Local", true);
+  device->exec("UPDATE sync_outbox SET retries = 10");  // kept pending, not sent by the push
+  // The back end's copies: revision 1, written there after the local changes were queued.
+  api->remoteRows["priests"] = {remotePriest("edited", 1, later(30), "Old"), remotePriest("deleted", 1, later(30), "Old")};
+  pull();
+  EXPECT_EQ(lastName("edited"), "Local");
+  EXPECT_EQ(device->number("SELECT is_deleted FROM priests WHERE id = 'deleted'"), 1);
+  EXPECT_FALSE(logs.contains("conflict_remote_wins"));
+  EXPECT_EQ(device->number("SELECT COUNT(*) FROM sync_outbox WHERE status IN ('queued', 'error')"), 2);
+}
+
+TEST_F(SyncQueuedChangeTest, AnImportDuringAnUploadStaysUnsentAndTheUploadsEchoDoesNotRevertIt) {
+  storeAndQueue("a", "Nowak");
+  api->upsertDelayMs = 200;
+  SyncDevice *d = device.get();
+  api->whileInFlight = [d] {
+    // The import writes the record again while its first version is out.
+    d->exec("UPDATE priests SET last_name = 'Import', revision = revision + 1, is_synced = 0 WHERE id = 'a'");
+    await(OutboxWriter(d->db).enqueueOutboxBatch({Json{{"id", "a"}, {"parish_id", "p1"}, {"first_name", "Jan"},
+                                                       {"last_name", "Import"}, {"is_deleted", false}}},
+                                                 "priests"));
+  };
+  run();
+  EXPECT_EQ(synced("a"), 0) << "the row changed since it was sent";
+  EXPECT_EQ(device->number("SELECT COUNT(*) FROM sync_outbox WHERE record_id = 'a' AND status IN ('queued', 'error')"), 1);
+  // The first upload comes back: revision 1, stamped by the back end after the import.
+  api->upsertDelayMs = 0;
+  api->onUpsert = [](const FakeApi::Call &, int) -> UpsertReport { throw ServerException("offline"); };
+  device->exec("UPDATE sync_outbox SET retries = 10");
+  api->remoteRows["priests"] = {remotePriest("a", 1, later(5), "Nowak")};
+  pull();
+  EXPECT_EQ(lastName("a"), "Import");
+  api->onUpsert = {};
+  device->exec("UPDATE sync_outbox SET retries = 0");
+  run();
+  EXPECT_EQ(api->upserts.back().rows[0]["last_name"], "Import");
+  EXPECT_EQ(api->upserts.back().rows[0]["revision"], 2);
+  EXPECT_EQ(synced("a"), 1);
+}
+
+TEST_F(SyncQueuedChangeTest, APendingChangeWithoutItsOwnTimeIsPlacedByItsQueueTimeToTheMillisecond) {
+  api->onUpsert = [](const FakeApi::Call &, int) -> UpsertReport { throw ServerException("offline"); };
+  struct Case {
+    const char *id;
+    const char *queuedAt;
+    const char *remoteAt;
+    const char *kept;
+  };
+  const std::vector<Case> cases = {
+      {"queued-later", "2026-01-15T10:00:00.800Z", "2026-01-15T10:00:00.500Z", "Local"},
+      {"remote-later", "2026-01-15T10:00:00.300Z", "2026-01-15T10:00:00.500Z", "Remote"},
+  };
+  std::vector<Json> remote;
+  for (const auto &c : cases) {
+    storeAndQueue(c.id, "Local");  // revision 1, as the remote copy
+    device->exec("UPDATE sync_outbox SET payload_json = json_set(payload_json, '$._queued_at', ?), retries = 10, "
+                 "created_at = ? WHERE record_id = ?",
+                 {QString::fromUtf8(c.queuedAt), qint64(1768471200), QString::fromUtf8(c.id)});
+    remote.push_back(remotePriest(c.id, 1, c.remoteAt, "Remote"));
+  }
+  api->remoteRows["priests"] = remote;
+  pull();
+  for (const auto &c : cases) EXPECT_EQ(lastName(c.id), c.kept) << c.id;
+}
+
+TEST_F(SyncPullTest, AChildPulledBeforeItsParentIsStoredInTheSameRunAndTheMarkWaitsForIt) {
+  device->exec("INSERT INTO parishes (id, name, city, postal_code, created_at, updated_at) VALUES ('p1', 'P', '', '', 0, 0)");
+  const QString at = "2026-01-15T10:00:00.000Z";
+  api->remoteRows["families"] = {Json{{"id", "f1"}, {"parish_id", "p1"}, {"updated_at", at}, {"created_at", at}}};
+  api->remoteRows["family_members"] = {Json{{"id", "m1"}, {"parish_id", "p1"}, {"family_id", "f1"}, {"first_name", "Anna"},
+                                            {"last_name", "Nowak"}, {"function", "matka"}, {"updated_at", at},
+                                            {"created_at", at}}};
+  // The parent's table answers last, so the child's rows are applied first.
+  api->selectDelayOf["families"] = 300;
+  const SyncResult r = awaitVirtual(time, device->engine().synchronizeTables(QStringList{"families", "family_members"}));
+  EXPECT_TRUE(r.success);
+  EXPECT_TRUE(logs.contains("\"sync\":\"pull_row_skipped\",\"table\":\"family_members\""));
+  EXPECT_EQ(device->text("SELECT first_name FROM family_members WHERE id = 'm1'"), "Anna");
+  EXPECT_EQ(api->selects.count("family_members"), 2);
+  EXPECT_EQ(device->number("SELECT last_sync FROM sync_timestamps WHERE table_name = 'family_members@p1'"),
+            QDateTime(QDate(2026, 1, 15), QTime(10, 0, 0), Qt::UTC).toSecsSinceEpoch());
+
+  // A row that cannot be stored at all: the mark stays before it, however
+  // many later rows of the table were stored.
+  api->selectDelayOf.clear();
+  api->remoteRows["families"] = {};
+  api->remoteRows["family_members"] = {
+      Json{{"id", "orphan"}, {"parish_id", "p1"}, {"family_id", "nobody"}, {"first_name", "X"}, {"last_name", "Y"},
+           {"function", "syn"}, {"updated_at", "2026-01-15T11:00:00.000Z"}, {"created_at", at}},
+      Json{{"id", "m2"}, {"parish_id", "p1"}, {"family_id", "f1"}, {"first_name", "Ewa"}, {"last_name", "Nowak"},
+           {"function", "córka"}, {"updated_at", "2026-01-15T12:00:00.000Z"}, {"created_at", at}}};
+  awaitVirtual(time, device->engine().synchronizeTables(QStringList{"family_members"}));
+  EXPECT_EQ(device->text("SELECT first_name FROM family_members WHERE id = 'm2'"), "Ewa");
+  EXPECT_EQ(device->number("SELECT last_sync FROM sync_timestamps WHERE table_name = 'family_members@p1'"),
+            QDateTime(QDate(2026, 1, 15), QTime(10, 59, 59), Qt::UTC).toSecsSinceEpoch());
+}
+
+TEST_F(SyncPullTest, AColumnTheBackEndDoesNotCarryTakesItsLocalDefaultInANewRowOnly) {
+  device->exec("INSERT INTO parishes (id, name, city, postal_code, created_at, updated_at) VALUES ('p1', 'P', '', '', 0, 0)");
+  const auto funeral = [](const char *id, const char *firstName) {
+    // As the back end keeps a funeral: no priest title.
+    return Json{{"id", id}, {"parish_id", "p1"}, {"document_number", "F/1"}, {"deceased_first_name", firstName},
+                {"deceased_last_name", "Nowak"}, {"birth_date", "1940-01-01T00:00:00.000Z"}, {"birth_place", "Toruń"},
+                {"death_place", "Toruń"}, {"cause_of_death", ""}, {"diocese", "toruńska"},
+                {"death_date", "2026-01-10T00:00:00.000Z"}, {"funeral_date", "2026-01-14T00:00:00.000Z"},
+                {"revision", 1}, {"updated_at", "2026-01-15T10:00:00.000Z"}, {"created_at", "2026-01-15T10:00:00.000Z"}};
+  };
+  api->remoteRows["funerals"] = {funeral("fu1", "Jan")};
+  awaitVirtual(time, device->engine().synchronizeTables(QStringList{"funerals"}));
+  EXPECT_FALSE(logs.contains("pull_row_skipped"));
+  EXPECT_EQ(device->text("SELECT deceased_first_name || '|' || priest_title FROM funerals WHERE id = 'fu1'"), "Jan|");
+  device->exec("UPDATE funerals SET priest_title = 'ks. kan.' WHERE id = 'fu1'");
+  Json edited = funeral("fu1", "Józef");
+  edited["revision"] = 2;
+  edited["updated_at"] = "2026-01-15T11:00:00.000Z";
+  api->remoteRows["funerals"] = {edited};
+  awaitVirtual(time, device->engine().synchronizeTables(QStringList{"funerals"}));
+  EXPECT_EQ(device->text("SELECT deceased_first_name || '|' || priest_title FROM funerals WHERE id = 'fu1'"),
+            QString::fromUtf8("Józef|ks. kan."));
+}
+
+TEST_F(SyncPullTest, ARemoteDeletionKeptSoftIsNeverSentBack) {
+  device->addConfiguration("p2");
+  device->exec("INSERT INTO priests (id, parish_id, first_name, last_name, is_synced, revision, created_at, updated_at) "
+               "VALUES ('k', 'p2', 'Jan', 'Nowak', 1, 1, 0, 0)");
+  api->remoteRows["parish_configurations"] = {Json{{"id", "p2"}, {"name", "Druga"}, {"is_deleted", true}, {"revision", 3},
+                                                   {"updated_at", "2026-01-15T11:00:00.000Z"}}};
+  awaitVirtual(time, device->engine().synchronizeTables(QStringList{"parish_configurations"}));
+  ASSERT_EQ(device->number("SELECT is_deleted FROM parish_configurations WHERE id = 'p2'"), 1);
+  awaitVirtual(time, device->engine().synchronizeTables(QStringList{"parish_configurations"}));
+  awaitVirtual(time, device->engine().synchronizeTables(QStringList{"parish_configurations"}));
+  EXPECT_TRUE(api->deletes.empty());
+  EXPECT_EQ(api->upsertsOf("parish_configurations"), 0);
 }
 
 TEST_F(SyncEngineTest, PaymentKeysNeverEnterAnOutboxPayload) {
@@ -426,12 +597,13 @@ QStringList sortedIds(QStringList ids) {
 }
 
 TEST_F(SyncEngineTest, SoftDeletedRowsArePushedThenRemovedUnlessReferredToOrDeletedMeanwhile) {
+  run();  // the engine's first back-fill: the rows below have no outbox entry
   device->addConfiguration("p2");
   device->exec("INSERT INTO priests (id, parish_id, first_name, last_name, is_synced, is_deleted, revision, created_at, "
-               "updated_at) VALUES ('d1', 'p1', 'Jan', 'A', 1, 1, 2, 0, 0), ('d2', 'p1', 'Jan', 'B', 1, 1, 2, 0, 0), "
+               "updated_at) VALUES ('d1', 'p1', 'Jan', 'A', 0, 1, 2, 0, 0), ('d2', 'p1', 'Jan', 'B', 0, 1, 2, 0, 0), "
                "('live', 'p1', 'Jan', 'C', 1, 0, 1, 0, 0), ('late', 'p1', 'Jan', 'D', 1, 0, 1, 0, 0), "
                "('k', 'p2', 'Jan', 'E', 1, 0, 1, 0, 0)");
-  device->exec("UPDATE parish_configurations SET is_deleted = 1 WHERE id = 'p2'");
+  device->exec("UPDATE parish_configurations SET is_deleted = 1, is_synced = 0 WHERE id = 'p2'");
   const auto count = [&](const QString &where) { return device->number("SELECT COUNT(*) FROM priests WHERE " + where); };
 
   // Only the named tables' deletions go; a row others still refer to stays soft-deleted.
@@ -441,10 +613,17 @@ TEST_F(SyncEngineTest, SoftDeletedRowsArePushedThenRemovedUnlessReferredToOrDele
   EXPECT_EQ(api->deletes[0], (std::pair<QString, QStringList>{"parish_configurations", {"p2"}}));
   EXPECT_EQ(device->number("SELECT is_deleted FROM parish_configurations WHERE id = 'p2'"), 1);
   EXPECT_EQ(count("id IN ('d1', 'd2')"), 2);
+  // Its deletion was delivered: the next runs do not send it again.
+  r = awaitVirtual(time, device->engine().synchronizeTables(QStringList{"parish_configurations"}));
+  EXPECT_TRUE(r.success);
+  EXPECT_EQ(api->deletes.size(), 1u);
+  EXPECT_EQ(device->number("SELECT is_synced FROM parish_configurations WHERE id = 'p2'"), 1);
 
   // A row soft-deleted while the call is out is not among the sent ids: it stays for the next push.
   SyncDevice *d = device.get();
-  api->onDelete = [d](const QString &, const QStringList &) { d->exec("UPDATE priests SET is_deleted = 1 WHERE id = 'late'"); };
+  api->onDelete = [d](const QString &, const QStringList &) {
+    d->exec("UPDATE priests SET is_deleted = 1, is_synced = 0 WHERE id = 'late'");
+  };
   r = awaitVirtual(time, device->engine().synchronizeTables(QStringList{"priests"}));
   EXPECT_TRUE(r.success);
   EXPECT_EQ(r.pushed, 2);
@@ -456,7 +635,7 @@ TEST_F(SyncEngineTest, SoftDeletedRowsArePushedThenRemovedUnlessReferredToOrDele
   EXPECT_TRUE(logs.contains("\"sync\":\"push_delete\",\"table\":\"priests\",\"count\":2"));
 
   // A failed call leaves the rows soft-deleted, the run succeeds, the next push sends them.
-  device->exec("UPDATE priests SET is_deleted = 1 WHERE id = 'live'");
+  device->exec("UPDATE priests SET is_deleted = 1, is_synced = 0 WHERE id = 'live'");
   api->onDelete = [](const QString &, const QStringList &) { throw ServerException("HTTP 503"); };
   r = awaitVirtual(time, device->engine().synchronizeTables(QStringList{"priests"}));
   EXPECT_TRUE(r.success);

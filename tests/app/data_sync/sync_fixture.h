@@ -47,9 +47,12 @@ class FakeApi : public PostgrestApi {
   std::function<void()> whileInFlight;
   qint64 selectDelayMs = 0;
 
+  QHash<QString, qint64> selectDelayOf;  // per table, on top of selectDelayMs
+
   QCoro::Task<std::vector<Json>> select(QString table, SelectOptions) override {
     selects << table;
-    if (selectDelayMs > 0) co_await platform::system::delay(selectDelayMs);
+    const qint64 delayMs = selectDelayMs + selectDelayOf.value(table);
+    if (delayMs > 0) co_await platform::system::delay(delayMs);
     if (onSelect) onSelect(table);
     co_return remoteRows.value(table);
   }

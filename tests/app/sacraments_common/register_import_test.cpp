@@ -80,7 +80,7 @@ TEST_F(RegisterImportTest, AFailureInTheMiddleOfAnImportLeavesStoredDataAsItWas)
   local.exec(QStringLiteral("DROP TRIGGER refuse_one"));
   await(store->import(file(), ImportMode::Overwrite));
   EXPECT_EQ(local.count("baptisms"), 1200);
-  EXPECT_EQ(local.count("sync_outbox"), queued + 1200);
+  EXPECT_EQ(local.count("sync_outbox"), queued + 1199) << "the record added before keeps its one pending entry";
 }
 
 TEST_F(RegisterImportTest, EachRecordIsWrittenWithItsOwnColumnsUnderTheIdItIsStoredUnder) {

@@ -235,6 +235,9 @@ TYPED_TEST(RegisterKitTest, AddWritesRowAuditAndOutboxAndUpdateRaisesTheRevision
   await(this->store->update(TypeParam::make(id, "p1", "2/2024")));
   await(this->store->update(TypeParam::make(id, "p1", "3/2024")));
   EXPECT_EQ(this->of(id, "revision || ',' || is_synced"), "2,0");
+  // Every queued payload carries the row's revision.
+  EXPECT_EQ(this->local.value("SELECT json_extract(payload_json, '$.revision') FROM sync_outbox WHERE record_id = ?", {id}),
+            "2");
   if (TypeParam::actNumbers) {
     EXPECT_EQ(this->of(id, this->act()), "3/2024");
   }
@@ -272,6 +275,10 @@ TYPED_TEST(RegisterKitTest, BulkDeleteMarksEveryRowAndRestoreBringsThemBack) {
     await(this->store->add(TypeParam::make(id, "p1", number)));
   await(this->store->bulkDelete({a, b}));
   EXPECT_EQ(this->rows("is_deleted = 1"), 2);
+  // A deletion is a change: it raises the revision, which its payload carries.
+  EXPECT_EQ(this->of(a, "revision"), "1");
+  EXPECT_EQ(this->local.value("SELECT json_extract(payload_json, '$.revision') FROM sync_outbox WHERE record_id = ?", {a}),
+            "1");
   EXPECT_EQ(this->local.count("sync_outbox", "status = 'queued' AND payload_json LIKE '%\"_op\":\"delete\"%'"), 2);
 
   EXPECT_EQ(await(this->store->restore({a, c})), 1) << "only a deleted record is restored";
@@ -289,22 +296,27 @@ TYPED_TEST(RegisterKitTest, ReceivedCopiesAreStoredWithoutAuditOrOutboxAndNeverO
   const int queued = this->local.count("sync_outbox");
 
   const QString fresh = kitUuid("fresh");
-  // With act numbers a copy meets its record by number too; the kit mirrors a
-  // copy's parish, while the intentions' mirror serves one parish.
-  const QString copyOfSent = TypeParam::actNumbers ? kitUuid("other") : sent;
+  // The kit mirrors a copy's parish, while the intentions' mirror serves one parish.
   const QString freshParish = TypeParam::kitImport ? QStringLiteral("p9") : QStringLiteral("p1");
-  const auto storedIds = await(TypeParam::receive(
-      this->local, this->store,
-      std::vector{TypeParam::synced(TypeParam::withNotes(TypeParam::make(unsent, "p1", "1/2024"), "z serwera")),
-                  TypeParam::synced(TypeParam::withNotes(TypeParam::make(copyOfSent, "p1", "2/2024"), "z serwera")),
-                  TypeParam::synced(TypeParam::make(fresh, freshParish, "7/2024"))}));
+  std::vector copies{TypeParam::synced(TypeParam::withNotes(TypeParam::make(unsent, "p1", "1/2024"), "z serwera")),
+                     TypeParam::synced(TypeParam::withNotes(TypeParam::make(sent, "p1", "2/2024"), "z serwera")),
+                     TypeParam::synced(TypeParam::make(fresh, freshParish, "7/2024"))};
+  // Another device's record with the number of a stored one: matched by id
+  // only, so it never overwrites the stored record.
+  const QString other = kitUuid("other");
+  if (TypeParam::actNumbers)
+    copies.push_back(TypeParam::synced(TypeParam::withNotes(TypeParam::make(other, "p1", "1/2024"), "obcy")));
+  LogCapture logs;
+  const auto storedIds = await(TypeParam::receive(this->local, this->store, copies));
 
   if (TypeParam::kitImport) {
-    EXPECT_EQ(storedIds, (std::vector<QString>{QString(), sent, fresh}));
+    EXPECT_EQ(storedIds, (std::vector<QString>{QString(), sent, fresh, QString()}));
+    EXPECT_TRUE(logs.contains("\"received_act_number_clash\":\"" + this->table() + "\",\"id\":\"" + other + "\""));
   }
   EXPECT_EQ(this->of(unsent, "notes || is_synced"), "lokalnie0");
-  EXPECT_EQ(this->of(sent, "notes || is_synced"), "z serwera1") << "met by its id or act number, kept under its id";
+  EXPECT_EQ(this->of(sent, "notes || is_synced"), "z serwera1") << "met by its id, kept under its id";
   EXPECT_EQ(this->of(fresh, "is_synced"), "1");
+  EXPECT_EQ(this->rows("id = '" + other + "'"), 0);
   EXPECT_EQ(this->local.count("audit_logs"), audits);
   EXPECT_EQ(this->local.count("sync_outbox"), queued);
 }

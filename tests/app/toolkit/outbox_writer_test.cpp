@@ -73,8 +73,11 @@ TEST(OutboxWriterDb, BatchQueuesOneEntryPerIdInChunksAndWakesTheEngineOnce) {
             (QStringList{"old-queued", "other-table"}))
       << "pending entries and other tables stay";
   EXPECT_EQ(real.column("SELECT COUNT(*) FROM sync_outbox WHERE table_name = 'baptisms' AND status = 'queued' "
-                        "AND priority = 2 AND id = request_id AND retries = 0 AND id != 'old-queued'"),
-            QStringList{"600"});
+                        "AND priority = 2 AND id = request_id AND retries = 0"),
+            QStringList{"600"})
+      << "one entry per record: r2's pending entry was refreshed, not doubled";
+  EXPECT_EQ(real.column("SELECT json_extract(payload_json, '$.baptism_number') FROM sync_outbox WHERE id = 'old-queued'"),
+            QStringList{"2/2024"});
 
   const auto rows = await(real.db->customSelect(
       "SELECT request_id, payload_json, created_at FROM sync_outbox WHERE record_id = 'r599' AND table_name = 'baptisms'"));
@@ -187,6 +190,68 @@ TEST(OutboxWriterDb, PriorityComesFromTheTableList) {
   EXPECT_EQ(OutboxTable::values().size(), 26u);
   EXPECT_EQ(OutboxTable::fromDbName("family_roles")->toString(), "OutboxTable.familyRoles");
   EXPECT_FALSE(OutboxTable::fromDbName("Family_roles"));
+}
+
+TEST(OutboxWriterDb, EveryPayloadCarriesTheStoredRevisionAndABatchRefreshesThePendingEntry) {
+  VirtualTime time;
+  RealDatabase real;
+  WakeUpSlot slot;
+  OutboxWriter writer(real.db);
+  await(real.db->customStatement("INSERT INTO parish_configurations (id, name, revision, created_at, updated_at) "
+                                 "VALUES ('p1', 'P', 7, 0, 0)"));
+  await(real.db->customStatement("INSERT INTO priests (id, parish_id, first_name, last_name, revision, created_at, "
+                                 "updated_at) VALUES ('pr1', 'p1', 'Jan', 'Nowak', 4, 0, 0), "
+                                 "('pr2', 'p1', 'Adam', 'Nowak', 9, 0, 0)"));
+  const auto revisionOf = [&](const QString &table, const QString &record) {
+    return real.column("SELECT json_extract(payload_json, '$.revision') || ':' || COUNT(*) FROM sync_outbox WHERE "
+                       "table_name = ? AND record_id = ? AND status IN ('queued', 'error')",
+                       {table, record})
+        .value(0);
+  };
+  // A single change: the row's revision replaces the caller's, or is added.
+  await(writer.enqueueOutbox(Json{{"id", "pr1"}, {"revision", 1}, {"last_name", "Nowak"}}, "pr1", "priests"));
+  EXPECT_EQ(revisionOf("priests", "pr1"), "4:1");
+  await(writer.enqueueOutbox(Json{{"id", "p1"}, {"name", "P"}}, "p1", "parish_configurations", "delete"));
+  EXPECT_EQ(revisionOf("parish_configurations", "p1"), "7:1");
+  // A record without a stored row keeps what the caller gave.
+  await(writer.enqueueOutbox(Json{{"id", "gone"}, {"revision", 2}}, "gone", "priests"));
+  EXPECT_EQ(revisionOf("priests", "gone"), "2:1");
+
+  // A batch (objects and texts) refreshes the pending entry of pr1 in place
+  // and stamps revisions the same way, at the table's priority.
+  const QString pendingId = real.column("SELECT id FROM sync_outbox WHERE record_id = 'pr1'").value(0);
+  await(real.db->customStatement("UPDATE priests SET revision = 5 WHERE id = 'pr1'"));
+  await(real.db->customStatement("UPDATE sync_outbox SET status = 'error', retries = 4 WHERE record_id = 'pr1'"));
+  OutboxUpsertOf made = [](std::size_t i, OutboxUpsert &out) {
+    out.recordId = i == 0 ? QStringLiteral("pr1") : QStringLiteral("pr2");
+    if (i == 0) out.payload = Json{{"id", "pr1"}, {"last_name", "Kowalski"}};
+    else out.text = QStringLiteral("{\"id\":\"pr2\"");
+  };
+  await(writer.enqueueOutboxUpserts(2, made, "priests"));
+  EXPECT_EQ(revisionOf("priests", "pr1"), "5:1");
+  EXPECT_EQ(revisionOf("priests", "pr2"), "9:1");
+  EXPECT_EQ(real.column("SELECT id || ':' || status || ':' || retries || ':' || json_extract(payload_json, '$.last_name') "
+                        "FROM sync_outbox WHERE record_id = 'pr1'"),
+            QStringList{pendingId + ":queued:0:Kowalski"});
+  EXPECT_EQ(real.column("SELECT DISTINCT priority FROM sync_outbox WHERE table_name = 'priests'"), QStringList{"1"});
+  await(writer.enqueueOutboxBatch({Json{{"id", "t1"}}}, "intention_types"));
+  EXPECT_EQ(real.column("SELECT priority FROM sync_outbox WHERE table_name = 'intention_types'"), QStringList{"0"});
+}
+
+TEST(OutboxWriterDb, TwoChangesOfOneRecordQueuedAtOnceLeaveOnePendingEntry) {
+  RealDatabase real;
+  OutboxWriter writer(real.db);
+  for (int round = 0; round < 3; ++round) {
+    auto first = writer.enqueueOutbox(Json{{"id", "b1"}, {"n", 1}}, "b1", "baptisms");
+    auto second = writer.enqueueOutbox(Json{{"id", "b1"}, {"n", 2}}, "b1", "baptisms");
+    await(std::move(first));
+    await(std::move(second));
+    EXPECT_EQ(real.column("SELECT COUNT(*) || ':' || MAX(json_extract(payload_json, '$.n')) FROM sync_outbox "
+                          "WHERE record_id = 'b1' AND status = 'queued'"),
+              QStringList{"1:2"});
+    await(real.db->customStatement("UPDATE sync_outbox SET status = 'sent'"));
+  }
+  EXPECT_EQ(real.count("sync_outbox"), 1) << "the sent entries gave way";
 }
 
 TEST(OutboxWriterDb, FailuresOfTheWrite) {

@@ -264,16 +264,19 @@ class ImportJob {
     c.execute(cache.sql, cache.args);
   }
 
+  // A file's record meets a stored one by id, else by act number; a copy
+  // received from the back end by id only: another device's record of the
+  // same number is another record, never an overwrite of this one.
   std::optional<StoredKeys> existing(const RecordRow &row) const {
     if (auto it = byId_.find(row.id); it != byId_.end()) return *it;
-    if (row.actNumber.isEmpty()) return std::nullopt;
+    if (row.actNumber.isEmpty() || received()) return std::nullopt;
     if (auto it = byAct_.find(actKey(row.parishId, row.actNumber)); it != byAct_.end()) return *it;
     return std::nullopt;
   }
 
   std::optional<StoredKeys> refind(sql::Connection &c, const RecordRow &row) {
     auto found = c.select(keysSql_ + QStringLiteral("WHERE id = ? LIMIT 1"), {row.id});
-    if (found.empty() && !row.actNumber.isEmpty())
+    if (found.empty() && !row.actNumber.isEmpty() && !received())
       found = c.select(keysSql_ + QStringLiteral("WHERE parish_id = ? AND %1 = ? ORDER BY is_deleted LIMIT 1")
                                       .arg(d_.actNumberColumn),
                        {row.parishId, row.actNumber});
@@ -397,6 +400,13 @@ class ImportJob {
     } catch (const sql::SqlError &e) {
       if (!e.isConstraint()) throw;
       const auto now = refind(c, row);
+      if (!now && received()) {
+        // Another live record of the parish holds the number: the copy is
+        // not stored (the local index refuses it) and the clash is told.
+        lines.push_back(importLogLine("received_act_number_clash", d_.table, QStringLiteral("id"), row.id, row.parishId,
+                                      row.actNumber));
+        return;
+      }
       if (!now) throw;
       meet(c, row, *now, out, i, true);
       return;
@@ -561,7 +571,7 @@ QCoro::Task<bool> RegisterStore::softDelete(QString id) const {
   auto self = shared_from_this();
   const QString tableName = description_.table;
   auto marking = database_->customStatement(
-      QStringLiteral("UPDATE %1 SET is_synced = 0, is_deleted = 1, %2 = ? WHERE id = ?")
+      QStringLiteral("UPDATE %1 SET is_synced = 0, is_deleted = 1, revision = revision + 1, %2 = ? WHERE id = ?")
           .arg(tableName, description_.policy.deletionTimeColumn),
       {sql::SqlValue(platform::system::nowUtc().toUTC()), id});
   const qint64 changed = co_await marking;
@@ -590,7 +600,8 @@ QCoro::Task<> RegisterStore::bulkDelete(QStringList ids) const {
   const QString timeColumn = description_.policy.deletionTimeColumn;
   std::function<void(sql::Connection &)> job = [ids, now, tableName, timeColumn](sql::Connection &c) {
     const QString head =
-        QStringLiteral("UPDATE %1 SET is_synced = 0, is_deleted = 1, %2 = ? WHERE id IN (").arg(tableName, timeColumn);
+        QStringLiteral("UPDATE %1 SET is_synced = 0, is_deleted = 1, revision = revision + 1, %2 = ? WHERE id IN (")
+            .arg(tableName, timeColumn);
     for (qsizetype start = 0; start < ids.size(); start += qsizetype(kImportBatch)) {
       const QStringList part = ids.mid(start, qsizetype(kImportBatch));
       std::vector<sql::SqlValue> args{sql::SqlValue(now)};
@@ -647,7 +658,7 @@ QCoro::Task<> RegisterStore::queueChange(Json payload, QString id) const {
 QCoro::Task<int> RegisterStore::markSynced(std::vector<SyncedMark> marks) const {
   auto self = shared_from_this();
   if (marks.empty()) co_return 0;
-  // A deletion does not raise the revision, so the deletion state is compared too.
+  // Not every deletion raises the revision (other stores' own), so the deletion state is compared too.
   const QString sqlText =
       QStringLiteral("UPDATE %1 SET is_synced = 1 WHERE id = ? AND revision = ? AND is_deleted = ? AND is_synced = 0")
           .arg(description_.table);

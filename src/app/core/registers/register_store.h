@@ -106,8 +106,9 @@ class RegisterStore : public std::enable_shared_from_this<RegisterStore> {
   QCoro::Task<> recordChange(QString action, const char *lineKind, QString id, QString parishId, Json payload,
                              std::optional<QString> oldValues, std::optional<QString> newValues) const;
 
-  // Marks the row deleted, unsynchronised; audits and queues the deletion
-  // (best effort: the mark stands). False when no row has the id.
+  // Marks the row deleted, unsynchronised, its revision raised (a deletion is
+  // a change: it outranks an older copy of the record); audits and queues the
+  // deletion (best effort: the mark stands). False when no row has the id.
   QCoro::Task<bool> softDelete(QString id) const;
   // The marks in one transaction; the outbox entries after it.
   QCoro::Task<> bulkDelete(QStringList ids) const;

@@ -1,5 +1,7 @@
 #include "core/sync/outbox_writer.h"
 
+#include <QHash>
+#include <QSet>
 #include <QUuid>
 #include <cmath>
 
@@ -76,6 +78,90 @@ QString outboxClosedText(QString openText, const QString &operation, const QStri
 
 QString newUuid() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
+// The local table of a queued record when it keeps a revision: every payload
+// carries the row's revision as stored when it is queued, so that the pull
+// compares a pending change by its revision and the engine marks the row
+// synchronised only while it still has the revision sent.
+const platform::sql::TableInfo *outboxRevisionTable(const QString &tableName) {
+  for (const auto *info : data::local::AppDatabase::schemas())
+    if (info->sqlName() == tableName)
+      return info->column(QStringLiteral("revision")) && info->column(QStringLiteral("id")) ? info : nullptr;
+  return nullptr;
+}
+
+// The stored revisions of the given records (none for a table without one).
+QHash<QString, qint64> outboxStoredRevisions(platform::sql::Connection &c, const platform::sql::TableInfo *info,
+                                             const std::vector<platform::sql::SqlValue> &ids) {
+  QHash<QString, qint64> out;
+  if (!info || ids.empty()) return out;
+  QString marks;
+  for (std::size_t i = 0; i < ids.size(); ++i) marks += i ? QStringLiteral(", ?") : QStringLiteral("?");
+  const auto rows = c.select(QStringLiteral("SELECT id, revision FROM ") + platform::sql::quoteIdentifier(info->sqlName()) +
+                                 QStringLiteral(" WHERE id IN (") + marks + QLatin1Char(')'),
+                             ids);
+  for (int i = 0; i < rows.rowCount(); ++i) {
+    const auto r = rows.row(i);
+    if (r.at(0).isText() && r.at(1).isInteger()) out.insert(r.at(0).text(), r.at(1).integer());
+  }
+  return out;
+}
+
+// The pending ("queued" or "error") entry of each given record, by record id.
+QHash<QString, QString> outboxPendingEntries(platform::sql::Connection &c, const QString &tableName,
+                                             const std::vector<platform::sql::SqlValue> &ids) {
+  QHash<QString, QString> out;
+  if (ids.empty()) return out;
+  QString marks;
+  for (std::size_t i = 0; i < ids.size(); ++i) marks += i ? QStringLiteral(", ?") : QStringLiteral("?");
+  std::vector<platform::sql::SqlValue> args{platform::sql::SqlValue(tableName)};
+  args.insert(args.end(), ids.begin(), ids.end());
+  const auto rows = c.select(QStringLiteral("SELECT record_id, id FROM sync_outbox WHERE table_name = ? AND status IN "
+                                            "('queued', 'error') AND record_id IN (") +
+                                 marks + QLatin1Char(')'),
+                             args);
+  for (int i = 0; i < rows.rowCount(); ++i) {
+    const auto r = rows.row(i);
+    if (r.at(0).isText() && r.at(1).isText()) out.insert(r.at(0).text(), r.at(1).text());
+  }
+  return out;
+}
+
+// A payload's text up to its last member, with the revision appended unless
+// the text names one already.
+void outboxTextWithRevision(QString &openText, qint64 revision) {
+  if (openText.contains(QLatin1String("\"revision\":"))) return;
+  if (openText.size() > 1) openText += QLatin1Char(',');
+  openText += QLatin1String("\"revision\":");
+  openText += QString::number(revision);
+}
+
+// Writes one entry of a record: the pending entry refreshed in place, or a
+// new queued entry after the record's "sent" ones are deleted.
+void outboxWriteEntry(platform::sql::Connection &c, const data::local::SyncOutboxTable &outbox, const QString &tableName,
+                      const QString &recordId, const QString &payloadJson, const QString &requestId,
+                      const QDateTime &now, qint64 priority, const std::optional<QString> &pendingId) {
+  if (pendingId) {
+    data::local::SyncOutboxCompanion refresh;
+    refresh.payloadJson = payloadJson;
+    refresh.retries = qint64(0);
+    refresh.status = kQueued;
+    refresh.priority = priority;
+    refresh.createdAt = now;
+    const auto s = outbox.updateStatement(outbox.checkedForUpdate(refresh.toColumns(), [&] { return refresh.toString(); }),
+                                          platform::sql::Where::raw(QStringLiteral("id = ?"), {*pendingId}));
+    c.execute(s.sql, s.args);
+    return;
+  }
+  auto row = data::local::SyncOutboxCompanion::insert(requestId, tableName, recordId, payloadJson, requestId, now);
+  row.status = kQueued;
+  row.retries = qint64(0);
+  row.priority = priority;
+  const auto s = outbox.insertStatement(
+      outbox.withClientDefaults(outbox.checkedForInsert(row.toColumns(), [&] { return row.toString(); })),
+      int(platform::sql::InsertMode::InsertOrReplace));
+  c.execute(s.sql, s.args);
+}
+
 void wakeEngine() {
   if (auto callback = OutboxWriter::onEnqueued()) {
     try {
@@ -110,38 +196,37 @@ QDateTime OutboxWriter::correctedNowUtc() { return NtpDriftGuard::instance().now
 
 QCoro::Task<> OutboxWriter::enqueueOutbox(Json payload, QString recordId, QString tableName, QString operation) const {
   auto database = database_;
-  const auto &outbox = database->syncOutbox();
+  const auto *outbox = &database->syncOutbox();
   const QString requestId = newUuid();
   const QDateTime now = correctedNowUtc();
-  const QString payloadJson = encodePayload(std::move(payload), operation, requestId, now, tableName);
   const qint64 priority = OutboxTable::priorityOf(tableName);
-
-  const auto ofRecord = [&] { return outbox.tableNameColumn().eq(tableName) && outbox.recordId().eq(recordId); };
-  platform::sql::SelectQuery lookup;
-  const std::vector<platform::sql::SqlValue> pendingStatuses{kQueued, kError};
-  lookup.where = ofRecord() && outbox.status().isIn(pendingStatuses);
-  auto finding = database->selectOne(outbox, std::move(lookup));
-  const std::optional<data::local::SyncOutboxRow> pending = co_await finding;
-
-  if (!pending) {
-    auto clearing = database->deleteWhere(outbox, ofRecord() && outbox.status().eq(kSent));
-    co_await clearing;
-    auto row = data::local::SyncOutboxCompanion::insert(requestId, tableName, recordId, payloadJson, requestId, now);
-    row.status = kQueued;
-    row.retries = qint64(0);
-    row.priority = priority;
-    auto inserting = database->insert(outbox, row);
-    co_await inserting;
-  } else {
-    data::local::SyncOutboxCompanion refresh;
-    refresh.payloadJson = payloadJson;
-    refresh.retries = qint64(0);
-    refresh.status = kQueued;
-    refresh.priority = priority;
-    refresh.createdAt = now;
-    auto updating = database->update(outbox, refresh, outbox.id().eq(pending->id));
-    co_await updating;
-  }
+  const auto *revisions = outboxRevisionTable(tableName);
+  auto given = std::make_shared<Json>(std::move(payload));
+  // The look-up, the deletion of sent entries and the write in one
+  // transaction: two changes of one record never leave two pending entries.
+  std::function<void(platform::sql::Connection &)> work = [given, recordId, tableName, operation, requestId, now,
+                                                           priority, revisions, outbox](platform::sql::Connection &c) {
+    const std::vector<platform::sql::SqlValue> ids{platform::sql::SqlValue(recordId)};
+    if (given->is_object()) {
+      const auto stored = outboxStoredRevisions(c, revisions, ids);
+      if (const auto it = stored.constFind(recordId); it != stored.cend()) (*given)["revision"] = *it;
+    }
+    const QString payloadJson = encodePayload(std::move(*given), operation, requestId, now, tableName);
+    const auto pending = outboxPendingEntries(c, tableName, ids);
+    std::optional<QString> pendingId;
+    if (const auto it = pending.constFind(recordId); it != pending.cend()) pendingId = *it;
+    if (!pendingId) {
+      const auto clearing = outbox->deleteStatement(outbox->tableNameColumn().eq(tableName) &&
+                                                    outbox->recordId().eq(recordId) && outbox->status().eq(kSent));
+      c.execute(clearing.sql, clearing.args);
+    }
+    outboxWriteEntry(c, *outbox, tableName, recordId, payloadJson, requestId, now, priority, pendingId);
+  };
+  std::function<QCoro::Task<>(platform::sql::Transaction &)> body = [work](platform::sql::Transaction &tx) {
+    return tx.runVoid(work);
+  };
+  auto writing = database->transaction(body);
+  co_await writing;
   wakeEngine();
 }
 
@@ -164,49 +249,57 @@ QCoro::Task<> OutboxWriter::enqueueOutboxUpserts(std::size_t count, OutboxUpsert
   auto database = database_;
   const auto *outbox = &database->syncOutbox();
   const qint64 priority = OutboxTable::priorityOf(tableName);
-  std::function<void(platform::sql::Connection &)> work = [count, upsertOf, tableName, priority, outbox,
+  const auto *revisions = outboxRevisionTable(tableName);
+  std::function<void(platform::sql::Connection &)> work = [count, upsertOf, tableName, priority, outbox, revisions,
                                                            textAllowed](platform::sql::Connection &c) {
-    OutboxUpsert made;
-    std::vector<data::local::SyncOutboxCompanion> rows;
-    rows.reserve(std::size_t(batchChunkSize));
+    std::vector<OutboxUpsert> made;
+    made.reserve(std::size_t(batchChunkSize));
     std::vector<platform::sql::SqlValue> ids;
     for (std::size_t start = 0; start < count; start += batchChunkSize) {
       const std::size_t end = std::min(count, start + std::size_t(batchChunkSize));
-      rows.clear();
+      made.clear();
       ids.clear();
+      QSet<QString> seen;
       for (std::size_t i = start; i < end; ++i) {
-        made.recordId.clear();
-        made.text.clear();
-        made.payload = Json();
-        upsertOf(i, made);
-        if (made.recordId.isEmpty() && made.text.isEmpty()) made.recordId = recordIdOf(made.payload);
-        if (made.recordId.isEmpty()) continue;
-        if (!made.text.isEmpty() && !textAllowed)
+        OutboxUpsert one;
+        upsertOf(i, one);
+        if (one.recordId.isEmpty() && one.text.isEmpty()) one.recordId = recordIdOf(one.payload);
+        if (one.recordId.isEmpty()) continue;
+        if (!one.text.isEmpty() && !textAllowed)
           throw AppError(QStringLiteral("payload cannot be encoded as JSON: text given for ") + tableName);
-        const QDateTime now = correctedNowUtc();
-        const QString requestId = newUuid();
-        const QString payloadJson =
-            made.text.isEmpty()
-                ? encodePayload(std::move(made.payload), QStringLiteral("upsert"), requestId, now, tableName)
-                : outboxClosedText(std::move(made.text), QStringLiteral("upsert"), requestId, now);
-        auto row =
-            data::local::SyncOutboxCompanion::insert(requestId, tableName, made.recordId, payloadJson, requestId, now);
-        row.status = kQueued;
-        row.priority = priority;
-        rows.push_back(std::move(row));
-        ids.emplace_back(made.recordId);
+        if (!seen.contains(one.recordId)) {
+          seen.insert(one.recordId);
+          ids.emplace_back(one.recordId);
+        }
+        made.push_back(std::move(one));
       }
-      if (rows.empty()) continue;
+      if (made.empty()) continue;
+      const auto stored = outboxStoredRevisions(c, revisions, ids);
+      // A record's pending entry is refreshed, as a single change does: an
+      // import while an upload is out never leaves a second pending entry.
+      auto pending = outboxPendingEntries(c, tableName, ids);
       // The chunk's "sent" entries go first.
       const auto sent =
           outbox->tableNameColumn().eq(tableName) && outbox->recordId().isIn(ids) && outbox->status().eq(kSent);
       const auto removing = outbox->deleteStatement(sent);
       c.execute(removing.sql, removing.args);
-      for (const auto &row : rows) {
-        const auto s = outbox->insertStatement(
-            outbox->withClientDefaults(outbox->checkedForInsert(row.toColumns(), [&] { return row.toString(); })),
-            int(platform::sql::InsertMode::InsertOrReplace));
-        c.execute(s.sql, s.args);
+      for (auto &one : made) {
+        const QDateTime now = correctedNowUtc();
+        const QString requestId = newUuid();
+        const auto revision = stored.constFind(one.recordId);
+        QString payloadJson;
+        if (one.text.isEmpty()) {
+          if (revision != stored.cend() && one.payload.is_object()) one.payload["revision"] = *revision;
+          payloadJson = encodePayload(std::move(one.payload), QStringLiteral("upsert"), requestId, now, tableName);
+        } else {
+          if (revision != stored.cend()) outboxTextWithRevision(one.text, *revision);
+          payloadJson = outboxClosedText(std::move(one.text), QStringLiteral("upsert"), requestId, now);
+        }
+        std::optional<QString> pendingId;
+        if (const auto it = pending.constFind(one.recordId); it != pending.cend()) pendingId = *it;
+        outboxWriteEntry(c, *outbox, tableName, one.recordId, payloadJson, requestId, now, priority, pendingId);
+        // A record given twice in a chunk: its second payload refreshes the first's entry.
+        if (!pendingId) pending.insert(one.recordId, requestId);
       }
     }
   };

@@ -27,6 +27,7 @@ struct OutboxUpsert {
   Json payload;
   // Or its JSON text from the "{" to its last member, without the closing
   // brace, written as the JSON library writes it (compact, the same escapes).
+  // The writer appends the row's revision when the text names none.
   QString text;
 };
 using OutboxUpsertOf = std::function<void(std::size_t index, OutboxUpsert &out)>;
@@ -40,13 +41,17 @@ class OutboxWriter {
 
   // Queues one change of one record: a pending ("queued" or "error") entry of
   // the record is refreshed in place, else its "sent" entries give way to a
-  // new queued entry. Database errors reach the caller; the wake-up's do not.
+  // new queued entry; look-up and write in one transaction. The payload
+  // carries the row's revision as stored now (in place of the caller's),
+  // for a table that keeps one. Database errors reach the caller; the
+  // wake-up's do not.
   QCoro::Task<> enqueueOutbox(Json payload, QString recordId, QString tableName,
                               QString operation = QStringLiteral("upsert")) const;
 
   // Queues one upsert per payload with a non-empty "id", all in one
-  // transaction, 250 at a time; "sent" entries of those records go first.
-  // Pending entries are not looked up: a record may end with two.
+  // transaction, 250 at a time, with the table's priority and each row's
+  // revision as above; a pending entry of a record is refreshed in place,
+  // and "sent" entries of those records go first.
   QCoro::Task<> enqueueOutboxBatch(std::vector<Json> payloads, QString tableName) const;
   // The same for `count` upserts, each made by `upsertOf` on the worker right
   // before its write: the payloads of a whole import are never held at once.

@@ -227,6 +227,11 @@ struct EngineApplyOutput {
   PulledTableOutcome outcome;
   QStringList lines;
   QDateTime newest;  // the newest updated_at among the rows
+  // The oldest updated_at among the rows that could not be stored: the
+  // table's mark stays before it, so that the next pull fetches them again.
+  std::optional<QDateTime> oldestSkipped;
+  // Skipped for a foreign key: a parent not stored yet, worth a retry in the same run.
+  bool skippedForReference = false;
 };
 
 using EngineColumns = std::vector<std::pair<const sql::ColumnInfo *, sql::SqlValue>>;
@@ -255,6 +260,25 @@ bool engineHasColumn(const EngineColumns &values, const QString &name) {
   for (const auto &v : values)
     if (v.first->sqlName == name) return true;
   return false;
+}
+
+// The value a new local row gets for a required column the received row
+// lacks: the empty value of its kind. None for a date-time, which has no
+// sensible empty value: such a row stays unstored and is fetched again.
+std::optional<sql::SqlValue> engineLocalDefault(const sql::ColumnInfo &column) {
+  switch (column.kind) {
+    case sql::ColumnKind::Text:
+      return sql::SqlValue(QString());
+    case sql::ColumnKind::Integer:
+      return sql::SqlValue(qint64(0));
+    case sql::ColumnKind::Real:
+      return sql::SqlValue(0.0);
+    case sql::ColumnKind::Boolean:
+      return sql::SqlValue(false);
+    case sql::ColumnKind::DateTime:
+      break;
+  }
+  return std::nullopt;
 }
 
 void engineParishDefaults(const sql::TableInfo &info, EngineColumns &values, const QString &parishId) {
@@ -334,6 +358,10 @@ void engineApplyRow(sql::Connection &c, const sql::TableInfo &info, const Json &
           // remote one still counts as the later one when it is.
           const auto remoteTime = sync::rowChangeTime(row);
           std::optional<QDateTime> localTime = sync::pendingChangeTime(payload);
+          // A payload without a time of its own (a priest's) is placed by the
+          // moment it was queued, to the millisecond; the entry's created_at
+          // keeps whole seconds only.
+          if (!localTime) localTime = sync::changeTimeOf(payload, "_queued_at");
           if (!localTime && entry.at(3).isInteger()) localTime = sql::fromStoredSeconds(entry.at(3).integer());
           remoteWins = remoteTime && (!localTime || sync::isLaterChange(*remoteTime, *localTime));
         }
@@ -432,6 +460,16 @@ void engineApplyRow(sql::Connection &c, const sql::TableInfo &info, const Json &
     updates << sql::quoteIdentifier(column->sqlName) + QStringLiteral(" = excluded.") + sql::quoteIdentifier(column->sqlName);
     args.push_back(value);
   }
+  // A column the back end does not carry (a funeral's priest title) takes its
+  // local default in a new row; a stored row keeps its own value.
+  for (const auto &column : info.columns()) {
+    if (!column.requiredOnInsert() || engineHasColumn(values, column.sqlName)) continue;
+    const auto fallback = engineLocalDefault(column);
+    if (!fallback) continue;
+    names << sql::quoteIdentifier(column.sqlName);
+    marks << QStringLiteral("?");
+    args.push_back(*fallback);
+  }
   QStringList key;
   for (const auto &k : info.primaryKey()) key << sql::quoteIdentifier(k);
   const QString statement = QStringLiteral("INSERT INTO ") + quoted + QStringLiteral(" (") + names.join(QStringLiteral(", ")) +
@@ -482,10 +520,13 @@ void engineApplyRow(sql::Connection &c, const sql::TableInfo &info, const Json &
 EngineApplyOutput engineApplyTable(sql::Connection &c, const EngineApplyInput &in, std::vector<Json> rows) {
   EngineApplyOutput out;
   // The newest change first: a row without a readable time fails the table before anything is written.
+  std::vector<QDateTime> changedAt;
+  changedAt.reserve(rows.size());
   for (const auto &row : rows) {
     const auto t = sync::changeTimeOf(row, "updated_at");
     if (!t) throw ServerException(QStringLiteral("pulled row without a readable updated_at in ") + in.table);
     if (!out.newest.isValid() || *t > out.newest) out.newest = *t;
+    changedAt.push_back(*t);
   }
   for (auto &row : rows) row = SyncSchemaMapper::mapRemoteToLocal(in.table, row);
   const auto *info = sync::syncedTableInfo(in.table);
@@ -495,16 +536,21 @@ EngineApplyOutput engineApplyTable(sql::Connection &c, const EngineApplyInput &i
   }
   c.execute(QStringLiteral("BEGIN;"));
   try {
-    for (const auto &row : rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const Json &row = rows[i];
       c.execute(QStringLiteral("SAVEPOINT pull_row"));
       try {
         engineApplyRow(c, *info, row, in, out);
         c.execute(QStringLiteral("RELEASE pull_row"));
       } catch (const std::exception &e) {
-        // One bad row is skipped and reported; the rest of the table goes on.
+        // One bad row is skipped and reported; the rest of the table goes on,
+        // and the mark stays before the row so that it is fetched again.
         c.execute(QStringLiteral("ROLLBACK TO pull_row"));
         c.execute(QStringLiteral("RELEASE pull_row"));
-        out.outcome.skipped << engineIdOf(row) + QStringLiteral(": ") + QString::fromUtf8(e.what());
+        const QString reason = QString::fromUtf8(e.what());
+        out.outcome.skipped << engineIdOf(row) + QStringLiteral(": ") + reason;
+        if (!out.oldestSkipped || changedAt[i] < *out.oldestSkipped) out.oldestSkipped = changedAt[i];
+        if (reason.contains(QLatin1String("FOREIGN KEY"), Qt::CaseInsensitive)) out.skippedForReference = true;
       }
     }
     c.execute(QStringLiteral("COMMIT;"));
@@ -808,16 +854,23 @@ QCoro::Task<qint64> ImprovedSyncService::markDelivered(QString table, std::vecto
                                                        QString parishId) {
   auto database = live()->read(appDatabaseProvider);
   const auto *info = sync::syncedTableInfo(table);
-  // The payload that went out per record: the revision it carried guards the local mark.
+  // The payload that went out per record: the revision and deletion state it
+  // carried guard the local mark (a deletion made meanwhile keeps the row's
+  // revision and must not be marked delivered).
   QHash<QString, std::optional<qint64>> sentRevision;
+  QHash<QString, std::optional<bool>> sentDeleted;
   for (const auto &e : marked) {
     const auto payload = engineParseObject(e.payloadJson);
     std::optional<qint64> rev;
     if (payload && payload->contains("revision") && (*payload)["revision"].is_number_integer())
       rev = (*payload)["revision"].get<qint64>();
+    std::optional<bool> gone;
+    if (payload && payload->contains("is_deleted")) gone = engineTruthy((*payload)["is_deleted"]);
     sentRevision[e.recordId] = rev;  // the last entry of a record is the one sent
+    sentDeleted[e.recordId] = gone;
   }
-  auto job = database->run<qint64>([table, marked, delivered, refused, parishId, info, sentRevision](sql::Connection &c) {
+  auto job = database->run<qint64>([table, marked, delivered, refused, parishId, info, sentRevision,
+                                    sentDeleted](sql::Connection &c) {
     qint64 localMarked = 0;
     c.execute(QStringLiteral("BEGIN;"));
     try {
@@ -853,6 +906,11 @@ QCoro::Task<qint64> ImprovedSyncService::markDelivered(QString table, std::vecto
           if (rev && info->column(QStringLiteral("revision"))) {
             statement += QStringLiteral(" AND revision = ?");
             args.emplace_back(*rev);
+          }
+          const auto gone = sentDeleted.value(id);
+          if (gone && info->column(QStringLiteral("is_deleted"))) {
+            statement += QStringLiteral(" AND is_deleted = ?");
+            args.emplace_back(*gone);
           }
           localMarked += c.execute(statement, args);
         }
@@ -1180,45 +1238,34 @@ QCoro::Task<PushResult> ImprovedSyncService::pushAllLocalChanges(bool forceBackf
     const auto *info = sync::syncedTableInfo(table);
     const QString quoted = sql::quoteIdentifier(info ? info->sqlName() : table);
     try {
-      auto reading = database->customSelect(QStringLiteral("SELECT id FROM ") + quoted + QStringLiteral(" WHERE is_deleted = 1"));
+      auto reading = database->customSelect(QStringLiteral("SELECT id, is_synced FROM ") + quoted +
+                                            QStringLiteral(" WHERE is_deleted = 1"));
       const auto rows = co_await reading;
-      QStringList ids;
-      for (int i = 0; i < rows.rowCount(); ++i) ids << engineTextOfCell(rows.row(i).at(0));
+      // Only deletions the back end has not taken yet are sent: a synchronised
+      // one was delivered (by the outbox, or it came from the back end), and
+      // sending it again would move its updated_at on every device. A row
+      // kept soft-deleted because others refer to it is marked synchronised
+      // once sent, so it is not sent at every run.
+      QStringList ids, delivered;
+      for (int i = 0; i < rows.rowCount(); ++i) {
+        const QString id = engineTextOfCell(rows.row(i).at(0));
+        const auto &synced = rows.row(i).at(1);
+        (synced.isInteger() && synced.integer() != 0 ? delivered : ids) << id;
+      }
+      if (!delivered.isEmpty()) {
+        try {
+          auto removing = removeSentDeletions(table, delivered);
+          co_await removing;
+        } catch (...) {
+          logSync(QStringLiteral("{\"sync\":\"push_delete_error\",\"table\":\"%1\",\"message\":%2}")
+                      .arg(table, engineQuoted(engineErrorText(std::current_exception()))));
+        }
+      }
       if (!ids.isEmpty()) {
         try {
           auto deleting = api->deleteByIds(table, ids);
           co_await deleting;
-          auto removing = database->run<qint64>([quoted, ids, table](sql::Connection &c) {
-            qint64 removed = 0;
-            c.execute(QStringLiteral("BEGIN;"));
-            try {
-              for (const auto &id : ids) {
-                // A deletion the command history can still undo stays, marked deleted and sent.
-                if (sync::isDeletionHeld(table, id)) {
-                  c.execute(QStringLiteral("UPDATE ") + quoted + QStringLiteral(" SET is_synced = 1 WHERE id = ? AND is_deleted = 1"),
-                            {sql::SqlValue(id)});
-                  continue;
-                }
-                try {
-                  c.execute(QStringLiteral("SAVEPOINT push_delete"));
-                  const qint64 n = c.execute(QStringLiteral("DELETE FROM ") + quoted + QStringLiteral(" WHERE id = ? AND is_deleted = 1"),
-                                             {sql::SqlValue(id)});
-                  c.execute(QStringLiteral("RELEASE push_delete"));
-                  if (n > 0) sync::noteRowRemoved(table, id);
-                  removed += n;
-                } catch (const sql::SqlError &) {
-                  // Still referenced: it stays soft-deleted.
-                  c.execute(QStringLiteral("ROLLBACK TO push_delete"));
-                  c.execute(QStringLiteral("RELEASE push_delete"));
-                }
-              }
-              c.execute(QStringLiteral("COMMIT;"));
-            } catch (...) {
-              if (c.inTransaction()) c.execute(QStringLiteral("ROLLBACK;"));
-              throw;
-            }
-            return removed;
-          });
+          auto removing = removeSentDeletions(table, ids);
           co_await removing;
           count += ids.size();
           logSync(QStringLiteral("{\"sync\":\"push_delete\",\"table\":\"%1\",\"count\":%2}").arg(table).arg(ids.size()));
@@ -1240,6 +1287,49 @@ QCoro::Task<PushResult> ImprovedSyncService::pushAllLocalChanges(bool forceBackf
     }
   }
   co_return PushResult{count};
+}
+
+QCoro::Task<qint64> ImprovedSyncService::removeSentDeletions(QString table, QStringList ids) {
+  auto database = live()->read(appDatabaseProvider);
+  const auto *info = sync::syncedTableInfo(table);
+  if (!info) co_return 0;
+  const QString quoted = sql::quoteIdentifier(info->sqlName());
+  auto removing = database->run<qint64>([quoted, ids, table](sql::Connection &c) {
+    qint64 removed = 0;
+    c.execute(QStringLiteral("BEGIN;"));
+    try {
+      for (const auto &id : ids) {
+        // A deletion the command history can still undo stays, marked deleted and delivered.
+        if (sync::isDeletionHeld(table, id)) {
+          c.execute(QStringLiteral("UPDATE ") + quoted + QStringLiteral(" SET is_synced = 1 WHERE id = ? AND is_deleted = 1"),
+                    {sql::SqlValue(id)});
+          continue;
+        }
+        // A row revived meanwhile is no longer deleted and stays as it is.
+        try {
+          c.execute(QStringLiteral("SAVEPOINT push_delete"));
+          const qint64 n = c.execute(QStringLiteral("DELETE FROM ") + quoted + QStringLiteral(" WHERE id = ? AND is_deleted = 1"),
+                                     {sql::SqlValue(id)});
+          c.execute(QStringLiteral("RELEASE push_delete"));
+          if (n > 0) sync::noteRowRemoved(table, id);
+          removed += n;
+        } catch (const sql::SqlError &) {
+          // Still referenced: it stays soft-deleted, its deletion delivered.
+          c.execute(QStringLiteral("ROLLBACK TO push_delete"));
+          c.execute(QStringLiteral("RELEASE push_delete"));
+          c.execute(QStringLiteral("UPDATE ") + quoted + QStringLiteral(" SET is_synced = 1 WHERE id = ? AND is_deleted = 1"),
+                    {sql::SqlValue(id)});
+        }
+      }
+      c.execute(QStringLiteral("COMMIT;"));
+    } catch (...) {
+      if (c.inTransaction()) c.execute(QStringLiteral("ROLLBACK;"));
+      throw;
+    }
+    return removed;
+  });
+  const qint64 removed = co_await removing;
+  co_return removed;
 }
 
 QCoro::Task<> ImprovedSyncService::ensureRemoteParishExists() {
@@ -1329,6 +1419,17 @@ QCoro::Task<PullResult> ImprovedSyncService::pullAllRemoteChanges(std::optional<
   for (auto &task : launched) {
     const qint64 n = co_await task;
     total += n;
+  }
+  // The tables pull side by side, so a child row can arrive before its
+  // parent's table is stored: those tables are fetched once more, from their
+  // marks that stayed before the skipped rows, once every parent is in.
+  QStringList again;
+  for (const auto &table : sync::syncedTablesInSchemaOrder())
+    if (pullAgain_.contains(table)) again << table;
+  pullAgain_.clear();
+  for (const auto &table : again) {
+    auto pulling = pullSingleTable(std::nullopt, table, engineMonoMs());
+    co_await pulling;
   }
   co_return PullResult{total};
 }
@@ -1433,9 +1534,20 @@ QCoro::Task<qint64> ImprovedSyncService::pullTableLocked(QString table, qint64 s
       auto mirroring = mirrorParishesFromConfigs();
       co_await mirroring;
     }
-    // The mark is the newest change the back end reported, whatever the rule kept.
-    auto saving = saveLastSyncTimestamp(table, parishId, applied.newest.toUTC());
-    co_await saving;
+    // The mark is the newest change the back end reported, whatever the rule
+    // kept, but never past a row that could not be stored: the mark keeps
+    // whole seconds and the next pull asks for changes after it, so it goes
+    // back to a second before the oldest such row.
+    QDateTime mark = applied.newest.toUTC();
+    if (applied.oldestSkipped) {
+      const QDateTime before = QDateTime::fromSecsSinceEpoch(applied.oldestSkipped->toSecsSinceEpoch() - 1, QTimeZone::utc());
+      if (before < mark) mark = before;
+    }
+    if (mark > since) {
+      auto saving = saveLastSyncTimestamp(table, parishId, mark);
+      co_await saving;
+    }
+    if (applied.skippedForReference) pullAgain_.insert(table);
     count = fetchedCount;
     try {
       status().recordPullTable(table, count);

@@ -136,6 +136,11 @@ class ImprovedSyncService : public std::enable_shared_from_this<ImprovedSyncServ
   QCoro::Task<SyncResult> runFullOnce(std::optional<QStringList> tables, bool forceBackfill);
   QCoro::Task<PushResult> pushAllLocalChanges(bool forceBackfill, std::optional<QSet<QString>> tables);
   QCoro::Task<> ensureRemoteParishExists();
+  // After the back end took the deletions of `ids`: removes those rows that
+  // are still soft-deleted from the local table; a row others still refer to
+  // stays soft-deleted and is marked synchronised. The one place where the
+  // engine hard-deletes local rows of a deletion it sent.
+  QCoro::Task<qint64> removeSentDeletions(QString table, QStringList ids);
 
   QCoro::Task<PullResult> pullAllRemoteChanges(std::optional<QSet<QString>> tables);
   QCoro::Task<qint64> pullSingleTable(std::optional<QSet<QString>> tables, QString table, qint64 startedMs);
@@ -164,6 +169,8 @@ class ImprovedSyncService : public std::enable_shared_from_this<ImprovedSyncServ
   platform::state::SharedLoad<qint64> outboxRun_;
   platform::system::Timer debounceTimer_;
   std::optional<QDateTime> lastBackfillAt_;
+  // Tables whose pull skipped rows for a missing parent: pulled once more at the end of the run.
+  QSet<QString> pullAgain_;
   // The pull of a table queued last, per table.
   QHash<QString, std::shared_ptr<Waiter>> tableLocks_;
 };

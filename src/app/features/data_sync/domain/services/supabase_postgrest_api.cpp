@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <exception>
 
 #include "core/sync/sync_schema_mapper.h"
@@ -201,15 +202,39 @@ bool retryLine(const std::exception_ptr &failure) {
   }
 }
 
+// The rows of a chunk by their keys, in order of first appearance. A request
+// names the columns of its rows and the back end writes each named column
+// of every row, so a row without one of them (a deletion among full rows)
+// would have it cleared: each shape goes in a request of its own.
+std::vector<Json> rowsByShape(const std::vector<Json> &rows) {
+  std::vector<Json> groups;
+  std::vector<std::vector<std::string>> shapes;
+  for (const auto &row : rows) {
+    std::vector<std::string> keys;
+    for (auto it = row.begin(); it != row.end(); ++it) keys.push_back(it.key());
+    std::sort(keys.begin(), keys.end());
+    std::size_t at = 0;
+    while (at < shapes.size() && shapes[at] != keys) ++at;
+    if (at == shapes.size()) {
+      shapes.push_back(std::move(keys));
+      groups.push_back(Json::array());
+    }
+    groups[at].push_back(row);
+  }
+  return groups;
+}
+
 QCoro::Task<UpsertReport> upsertInternal(Context ctx, QString table, std::vector<Json> rows, QString onConflict) {
   UpsertReport report;
+  std::vector<Json> requests;
   for (size_t start = 0; start < rows.size(); start += SupabasePostgrestApi::kChunkSize) {
     const size_t end = std::min(rows.size(), start + SupabasePostgrestApi::kChunkSize);
     const QString deviceId = co_await ctx.deviceId();
-    Json chunk = Json::array();
-    for (size_t i = start; i < end; ++i) {
-      chunk.push_back(chunkRow(table, rows[i], deviceId));
-    }
+    std::vector<Json> prepared;
+    for (size_t i = start; i < end; ++i) prepared.push_back(chunkRow(table, rows[i], deviceId));
+    for (auto &group : rowsByShape(prepared)) requests.push_back(std::move(group));
+  }
+  for (auto &chunk : requests) {
     upsertLine(ctx, table, chunk);
 
     for (int attempt = 1;; ++attempt) {
@@ -332,6 +357,17 @@ Json SupabasePostgrestApi::prepareRowForUpsert(const QString &table, const Json 
                            !out["created_at"].get_ref<const std::string &>().empty();
       out["marriage_date"] = created ? out["created_at"] : Json(SyncSchemaMapper::nowIsoUtc().toStdString());
     }
+  }
+  // A deletion sends the deletion's columns only: the back end keeps the
+  // record's values as they were, and no default filled in on the way
+  // (a marriage date, an empty place) overwrites them.
+  if (table != QLatin1String("parishes") && out.contains("is_deleted") &&
+      (out["is_deleted"] == true || out["is_deleted"] == 1 || out["is_deleted"] == "true")) {
+    Json narrowed = Json::object();
+    for (const char *k : {"id", "parish_id", "is_deleted", "deleted_at", "updated_at", "updated_by", "revision"})
+      if (out.contains(k)) narrowed[k] = out[k];
+    narrowed["is_deleted"] = true;
+    return narrowed;
   }
   if (table == QLatin1String("parishes")) {
     Json rebuilt = Json::object();
