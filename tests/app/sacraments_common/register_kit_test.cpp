@@ -343,8 +343,9 @@ TYPED_TEST(RegisterKitTest, AReceivedCopyNeverReplacesALaterLocalChangeNorBrings
 
   if (TypeParam::revisions) {
     EXPECT_EQ(this->of(edited, "notes"), "lokalnie") << "an older revision";
+  } else {
+    EXPECT_EQ(this->of(later, "notes"), "lokalnie") << "an earlier change time, where no revision is carried";
   }
-  EXPECT_EQ(this->of(later, "notes"), "lokalnie") << "an earlier change time";
   EXPECT_EQ(this->of(older, "notes || is_synced"), "z serwera1");
   EXPECT_EQ(this->rows("id = '" + removed + "'"), 0) << "a removal after the copy was read";
   EXPECT_EQ(this->of(fresh, "notes || is_synced"), "z serwera1");

@@ -178,7 +178,8 @@ class ImportJob {
   bool staleCopy(const RecordRow &row, const std::optional<StoredKeys> &stored) const {
     const auto *revisionCell = row.columns.find(QStringLiteral("revision"));
     const auto *timeCell = row.columns.find(QStringLiteral("updated_at"));
-    const qint64 copyRevision = revisionCell && revisionCell->isInteger() ? revisionCell->integer() : 0;
+    const std::optional<qint64> copyRevision =
+        revisionCell && revisionCell->isInteger() ? std::optional<qint64>(revisionCell->integer()) : std::nullopt;
     const std::optional<qint64> copyTime =
         timeCell && timeCell->isInteger() ? std::optional<qint64>(timeCell->integer()) : std::nullopt;
     std::optional<StoredVersion> version;
@@ -437,14 +438,15 @@ class ImportJob {
 
 using namespace register_store_detail;
 
-bool staleReceivedCopy(const QString &table, const QString &id, qint64 copyRevision, std::optional<qint64> copyTime,
-                       const std::optional<StoredVersion> &stored) {
+bool staleReceivedCopy(const QString &table, const QString &id, std::optional<qint64> copyRevision,
+                       std::optional<qint64> copyTime, const std::optional<StoredVersion> &stored) {
   if (!stored) {
     // Removed here after the back end deleted it: a copy of an older change stays out.
     const auto removed = sync::rowRemovedAt(table, id);
     return removed && (!copyTime || *copyTime <= sql::toStoredSeconds(*removed));
   }
-  if (copyRevision != stored->revision) return copyRevision < stored->revision;
+  // Every local change raises the revision: it decides where the copy carries one.
+  if (copyRevision) return *copyRevision < stored->revision;
   // The stored times keep whole seconds: only a later second is a later change.
   return copyTime && *copyTime < stored->updatedAt;
 }

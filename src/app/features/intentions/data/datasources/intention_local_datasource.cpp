@@ -225,8 +225,7 @@ QCoro::Task<> IntentionLocalDatasource::storeReceived(std::vector<Intention> rec
         const std::optional<qint64> copyTime =
             remote.updatedAt.isValid() ? std::optional<qint64>(sql::toStoredSeconds(remote.updatedAt)) : std::nullopt;
         // An intention carries no revision: its change time decides.
-        if (registers::staleReceivedCopy(QStringLiteral("intentions"), remote.id, version ? version->revision : 0,
-                                         copyTime, version))
+        if (registers::staleReceivedCopy(QStringLiteral("intentions"), remote.id, std::nullopt, copyTime, version))
           continue;
         auto companion = IntentionRegister::companion(remote);
         companion.isSynced = true;
