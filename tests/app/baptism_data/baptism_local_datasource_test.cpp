@@ -84,9 +84,10 @@ TEST_F(BaptismLocalTest, AddStoresTheRowWithAuditEntryParishMirrorAndOutboxPaylo
   EXPECT_TRUE(p["_req_id"].is_string());
   Json own = p;
   for (const char *k : {"_op", "_req_id", "_queued_at"}) own.erase(k);
-  EXPECT_EQ(own.size(), 38u);
+  EXPECT_EQ(own.size(), 39u);
   EXPECT_EQ(own.begin().key(), "id");
-  EXPECT_EQ((--own.end()).key(), "updated_at");
+  EXPECT_EQ((--own.end()).key(), "revision") << "the row's revision, added by the writer";
+  EXPECT_EQ(own["revision"], 0);
   EXPECT_TRUE(own["birth_date"].is_null());
   EXPECT_EQ(own["updated_at"], nowIso().toStdString()) << "the time of queuing, not the record's";
   EXPECT_EQ(own["notes"], "Chrzest w czasie Mszy \"o 12\"");
@@ -94,7 +95,7 @@ TEST_F(BaptismLocalTest, AddStoresTheRowWithAuditEntryParishMirrorAndOutboxPaylo
   EXPECT_EQ(own["father_age"], 34);
   EXPECT_TRUE(own["godmother_age"].is_null());
   EXPECT_EQ(own["is_deleted"], false);
-  for (const char *k : {"is_synced", "created_at", "revision", "updated_by", "deleted_at"}) EXPECT_FALSE(own.contains(k)) << k;
+  for (const char *k : {"is_synced", "created_at", "updated_by", "deleted_at"}) EXPECT_FALSE(own.contains(k)) << k;
 }
 
 TEST_F(BaptismLocalTest, UpdateRaisesRevisionStampsTimeAndAuditsOldValues) {
@@ -128,7 +129,8 @@ TEST_F(BaptismLocalTest, DeletionMarksTheRowAndQueuesItsDeletePayload) {
   time.advance(5000);
   await(source.deleteBaptism(id));
 
-  EXPECT_EQ(local.value("SELECT is_synced || is_deleted || ',' || revision FROM baptisms"), "01,0");
+  EXPECT_EQ(local.value("SELECT is_synced || is_deleted || ',' || revision FROM baptisms"), "01,1")
+      << "a deletion raises the revision";
   EXPECT_EQ(local.value("SELECT deleted_at FROM baptisms").toLongLong(), nowSecs());
   EXPECT_EQ(local.value("SELECT updated_at FROM baptisms"), updatedBefore);
   EXPECT_EQ(local.value("SELECT action || '|' || parish_id FROM audit_logs ORDER BY rowid DESC LIMIT 1"), "delete|p1");
@@ -137,7 +139,8 @@ TEST_F(BaptismLocalTest, DeletionMarksTheRowAndQueuesItsDeletePayload) {
   EXPECT_EQ(p["parish_id"], "p1");
   EXPECT_EQ(p["is_deleted"], true);
   EXPECT_EQ(p["updated_at"], nowIso().toStdString());
-  EXPECT_EQ(p.size(), 7u);
+  EXPECT_EQ(p["revision"], 1);
+  EXPECT_EQ(p.size(), 8u);
 
   // Not stored: an audit entry with an empty parish, nothing queued.
   const QString ghost = uuid("ghost");
@@ -241,7 +244,8 @@ TEST_F(BaptismLocalTest, RemoteCopiesAreStoredAsSynchronisedWithoutAuditOrOutbox
   local.exec("DELETE FROM audit_logs");
   local.exec("UPDATE baptisms SET is_synced = 1");
 
-  // A new record, and one that matches the stored record by act number.
+  // A new record, and another device's record with the stored record's act
+  // number: matched by id only, it never overwrites the stored one.
   auto fresh = baptism(uuid("fresh"), "p2", "7/2024").copyWith({.isSynced = true});
   auto sameAct = baptism(uuid("remote-id"), "p1", "1/2024").copyWith({.notes = QStringLiteral("z serwera"), .isSynced = true});
   await(source.storeRemoteBaptisms({fresh, sameAct}));
@@ -251,7 +255,7 @@ TEST_F(BaptismLocalTest, RemoteCopiesAreStoredAsSynchronisedWithoutAuditOrOutbox
   EXPECT_EQ(local.value("SELECT is_synced FROM baptisms WHERE id = ?", {uuid("fresh")}), "1");
   EXPECT_EQ(local.value("SELECT name FROM parishes WHERE id = 'p2'"), "Parafia");
   EXPECT_EQ(local.count("baptisms", "id = '" + uuid("remote-id") + "'"), 0) << "the stored identifier stays";
-  EXPECT_EQ(local.value("SELECT notes FROM baptisms WHERE id = ?", {stored}), "z serwera");
+  EXPECT_NE(local.value("SELECT notes FROM baptisms WHERE id = ?", {stored}), "z serwera");
 
   // Through the import: audited and queued under the stored identifier.
   auto again = baptism(uuid("other-id"), "p1", "1/2024").copyWith({.notes = QStringLiteral("import")});
@@ -333,7 +337,7 @@ TEST_F(BaptismLocalTest, MarkingSynchronisedFlipsOnlyTheFlagOfUnchangedRecords) 
 
   EXPECT_EQ(await(source.markSynced(marks)), 1);
   EXPECT_EQ(local.column("SELECT is_synced || revision || is_deleted FROM baptisms ORDER BY baptism_number"),
-            (QStringList{"100", "010", "001"}));
+            (QStringList{"100", "010", "011"}));  // a deletion raises the revision
   EXPECT_EQ(local.count("audit_logs"), audits);
   EXPECT_EQ(local.count("sync_outbox"), queued);
 }

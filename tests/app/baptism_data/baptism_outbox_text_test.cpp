@@ -90,6 +90,7 @@ TEST(BaptismOutboxText, AnImportQueuesTheBytesTheJsonPathQueues) {
     ASSERT_NE(it, records.end()) << id.toStdString();
     // What the writer stores for the JSON form of the same record.
     Json expected = baptismToOutboxPayload(*it);
+    expected["revision"] = 0;  // the stored row's, added by the writer to either form
     expected["_op"] = "upsert";
     expected["_req_id"] = rows.row(r).at(1).text().toStdString();
     expected["_queued_at"] = OutboxWriter::correctedNowUtc().toString(Qt::ISODateWithMs).toStdString();

@@ -133,7 +133,8 @@ TEST_F(ConfirmationLocalStoreTest, DeleteMarksRowsAndQueuesDeletions) {
   await(store_->deleteConfirmation("c1"));
 
   EXPECT_EQ(rows("SELECT is_deleted, is_synced, revision, deleted_at FROM confirmations WHERE id = 'c1'").at(0),
-            (QStringList{"1", "0", "1", "<null>"}));
+            (QStringList{"1", "0", "2", "<null>"}))
+      << "a deletion raises the revision";
   EXPECT_EQ(audits().back().mid(0, 3), (QStringList{"delete", "p1", "c1"}));
   const Json payload = *json::tryParse(outbox().back()[2]);
   EXPECT_EQ(payload["_op"], "delete");

@@ -82,7 +82,8 @@ TEST_F(RowShapeTest, RoundTripKeepsEveryColumnThatTravels) {
       if (table.name == std::string(t.table)) travel = &t;
     ASSERT_NE(travel, nullptr);
 
-    const Json local = sampleRow(table);
+    Json local = sampleRow(table);
+    if (local.contains("is_deleted")) local["is_deleted"] = false;  // a deletion travels narrowed, below
     const Json remote = SupabasePostgrestApi::prepareRowForUpsert(table.name, local, QStringLiteral("device-1"));
     const Json back = SyncSchemaMapper::mapRemoteToLocal(table.name, remote);
 
@@ -103,6 +104,28 @@ TEST_F(RowShapeTest, RoundTripKeepsEveryColumnThatTravels) {
       EXPECT_EQ(remote.value("revision", Json()), Json(7));
     }
   }
+}
+
+TEST_F(RowShapeTest, ADeletionCarriesTheDeletionsColumnsOnly) {
+  for (const auto &table : sarvel::test::localTables()) {
+    if (table.name == std::string("parishes")) continue;
+    SCOPED_TRACE(table.name);
+    Json local = sampleRow(table);
+    local["is_deleted"] = true;
+    const Json remote = SupabasePostgrestApi::prepareRowForUpsert(table.name, local, QStringLiteral("device-1"));
+    std::set<std::string> keys;
+    for (auto it = remote.begin(); it != remote.end(); ++it) keys.insert(it.key());
+    std::set<std::string> expected = {"id", "is_deleted", "updated_by"};
+    for (const char *k : {"parish_id", "deleted_at", "updated_at", "revision"})
+      if (local.contains(k)) expected.insert(k);
+    EXPECT_EQ(keys, expected);
+  }
+  // A register's deletion payload gets no default on the way (no marriage date).
+  const Json marriage = SupabasePostgrestApi::prepareRowForUpsert(
+      "marriages", Json{{"id", "m1"}, {"parish_id", "p1"}, {"is_deleted", true}, {"updated_at", "2026-01-01T00:00:00.000Z"}},
+      "dev");
+  EXPECT_FALSE(marriage.contains("marriage_date"));
+  EXPECT_FALSE(marriage.contains("date_of_marriage"));
 }
 
 TEST_F(RowShapeTest, OutboxKeysNeverLeaveAndAuthorIsFilled) {

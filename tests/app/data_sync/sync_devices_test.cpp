@@ -193,6 +193,31 @@ TEST_F(SyncDevicesTest, FaultsOfTheBackEndEndInTheSameRowsEverywhere) {
   for (const qint64 ms : waits.asked) EXPECT_TRUE((ms >= 500 && ms < 625) || (ms >= 2000 && ms < 2500)) << ms;
 }
 
+TEST_F(SyncDevicesTest, AFuneralReachesTheOtherDeviceThoughTheBackEndKeepsNoPriestTitle) {
+  ASSERT_TRUE(sync(*a).success);
+  ASSERT_TRUE(sync(*b).success);
+  a->exec("INSERT INTO funerals (id, parish_id, funeral_act_number, deceased_first_name, deceased_last_name, birth_date, "
+          "birth_place, death_place, cause_of_death, priest_title, diocese, death_date, funeral_date, is_synced, revision, "
+          "created_at, updated_at) VALUES ('fu1', 'p1', 'F/1/2026', 'Jan', 'Nowak', 0, 'Toruń', 'Toruń', '', 'ks. kan.', "
+          "'toruńska', 1768000000, 1768100000, 0, 1, 1768100000, 1768100000)");
+  // The funeral register's payload: the title is among its keys, the REST layer leaves it out.
+  await(OutboxWriter(a->db).enqueueOutbox(
+      Json{{"id", "fu1"}, {"parish_id", "p1"}, {"funeral_act_number", "F/1/2026"}, {"deceased_first_name", "Jan"},
+           {"deceased_last_name", "Nowak"}, {"birth_date", "1970-01-01T00:00:00.000Z"}, {"birth_place", "Toruń"},
+           {"death_place", "Toruń"}, {"cause_of_death", ""}, {"priest_title", "ks. kan."}, {"diocese", "toruńska"},
+           {"death_date", "2026-01-09T23:06:40.000Z"}, {"funeral_date", "2026-01-11T02:53:20.000Z"},
+           {"is_deleted", false}},
+      "fu1", "funerals"));
+  ASSERT_TRUE(sync(*a).success);
+  ASSERT_EQ(a->number("SELECT is_synced FROM funerals WHERE id = 'fu1'"), 1);
+  LogCapture logs;
+  ASSERT_TRUE(sync(*b).success);
+  EXPECT_FALSE(logs.contains("pull_row_skipped"));
+  EXPECT_EQ(b->text("SELECT deceased_first_name || '|' || funeral_act_number || '|' || priest_title || '|' || revision "
+                    "FROM funerals WHERE id = 'fu1'"),
+            "Jan|F/1/2026||1");
+}
+
 TEST_F(SyncDevicesTest, ADeletionSentWithFullRowsInOneChunkKeepsTheServersValues) {
   ASSERT_TRUE(sync(*a).success);
   backend().sql("INSERT INTO public.priests (id, parish_id, first_name, last_name, title) VALUES "

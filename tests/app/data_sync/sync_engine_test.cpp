@@ -41,6 +41,7 @@ class SyncEngineTest : public ::testing::Test {
   }
   void TearDown() override {
     OutboxWriter::onEnqueued() = {};
+    OutboxWriter::onFetchRequested() = {};
     device.reset();
   }
   qint64 run(bool force = false) { return awaitVirtual(time, device->engine().processOutbox(force)); }
@@ -214,6 +215,13 @@ TEST_F(SyncEngineTest, EveryChangeRestartsThe350MsDebounce) {
   EXPECT_EQ(api->upserts[0].rows.size(), 2u);
 }
 
+TEST_F(SyncEngineTest, AFetchAskedForByAStoreOfReceivedCopiesPullsTheNamedTables) {
+  auto engine = device->engineRef();
+  OutboxWriter::requestFetch({"intention_types", "intentions"});
+  processEventsUntil([&] { return api->selects.size() >= 2 && !engine->isSyncing(); }, 3000);
+  EXPECT_EQ(api->selects, (QStringList{"intention_types", "intentions"}));
+}
+
 TEST_F(SyncEngineTest, TwoOutboxCallsShareOneRun) {
   device->savePriest("a", "Nowak");
   api->upsertDelayMs = 100;
@@ -251,6 +259,14 @@ class SyncPullTest : public SyncEngineTest {
                 {"last_name", lastName.toStdString()}, {"revision", revision}, {"is_deleted", false},
                 {"title", nullptr}, {"updated_at", updatedAt.toStdString()}, {"created_at", "2026-01-01T00:00:00.000Z"},
                 {"is_synced", false}};
+  }
+  // As the back end keeps a funeral: no priest title.
+  static Json remoteFuneral(const char *id, const char *firstName, const char *number) {
+    return Json{{"id", id}, {"parish_id", "p1"}, {"document_number", number}, {"deceased_first_name", firstName},
+                {"deceased_last_name", "Nowak"}, {"birth_date", "1940-01-01T00:00:00.000Z"}, {"birth_place", "Toruń"},
+                {"death_place", "Toruń"}, {"cause_of_death", ""}, {"diocese", "toruńska"},
+                {"death_date", "2026-01-10T00:00:00.000Z"}, {"funeral_date", "2026-01-14T00:00:00.000Z"},
+                {"revision", 1}, {"updated_at", "2026-01-15T10:00:00.000Z"}, {"created_at", "2026-01-15T10:00:00.000Z"}};
   }
   qint64 pull() { return awaitVirtual(time, device->engine().synchronizeTables(QStringList{"priests"})).pulled; }
   QString lastName(const QString &id) { return device->text("SELECT last_name FROM priests WHERE id = ?", {id}); }
@@ -526,14 +542,7 @@ TEST_F(SyncPullTest, AChildPulledBeforeItsParentIsStoredInTheSameRunAndTheMarkWa
 
 TEST_F(SyncPullTest, AColumnTheBackEndDoesNotCarryTakesItsLocalDefaultInANewRowOnly) {
   device->exec("INSERT INTO parishes (id, name, city, postal_code, created_at, updated_at) VALUES ('p1', 'P', '', '', 0, 0)");
-  const auto funeral = [](const char *id, const char *firstName) {
-    // As the back end keeps a funeral: no priest title.
-    return Json{{"id", id}, {"parish_id", "p1"}, {"document_number", "F/1"}, {"deceased_first_name", firstName},
-                {"deceased_last_name", "Nowak"}, {"birth_date", "1940-01-01T00:00:00.000Z"}, {"birth_place", "Toruń"},
-                {"death_place", "Toruń"}, {"cause_of_death", ""}, {"diocese", "toruńska"},
-                {"death_date", "2026-01-10T00:00:00.000Z"}, {"funeral_date", "2026-01-14T00:00:00.000Z"},
-                {"revision", 1}, {"updated_at", "2026-01-15T10:00:00.000Z"}, {"created_at", "2026-01-15T10:00:00.000Z"}};
-  };
+  const auto funeral = [](const char *id, const char *firstName) { return remoteFuneral(id, firstName, "F/1"); };
   api->remoteRows["funerals"] = {funeral("fu1", "Jan")};
   awaitVirtual(time, device->engine().synchronizeTables(QStringList{"funerals"}));
   EXPECT_FALSE(logs.contains("pull_row_skipped"));
@@ -546,6 +555,23 @@ TEST_F(SyncPullTest, AColumnTheBackEndDoesNotCarryTakesItsLocalDefaultInANewRowO
   awaitVirtual(time, device->engine().synchronizeTables(QStringList{"funerals"}));
   EXPECT_EQ(device->text("SELECT deceased_first_name || '|' || priest_title FROM funerals WHERE id = 'fu1'"),
             QString::fromUtf8("Józef|ks. kan."));
+}
+
+TEST_F(SyncPullTest, AnotherDevicesRecordOfTheSameActNumberNeverOverwritesTheLocalOne) {
+  device->exec("INSERT INTO parishes (id, name, city, postal_code, created_at, updated_at) VALUES ('p1', 'P', '', '', 0, 0)");
+  api->remoteRows["funerals"] = {remoteFuneral("mine", "Jan", "F/7")};
+  awaitVirtual(time, device->engine().synchronizeTables(QStringList{"funerals"}));
+  ASSERT_EQ(device->text("SELECT deceased_first_name FROM funerals WHERE id = 'mine'"), "Jan");
+  Json theirs = remoteFuneral("theirs", "Józef", "F/7");
+  theirs["updated_at"] = "2026-01-15T12:00:00.000Z";
+  api->remoteRows["funerals"] = {theirs};
+  awaitVirtual(time, device->engine().synchronizeTables(QStringList{"funerals"}));
+  EXPECT_EQ(device->text("SELECT deceased_first_name FROM funerals WHERE id = 'mine'"), "Jan");
+  EXPECT_EQ(device->number("SELECT COUNT(*) FROM funerals WHERE id = 'theirs'"), 0);
+  EXPECT_TRUE(logs.contains(R"({"sync":"pull_act_number_clash","table":"funerals","id":"theirs"})"));
+  EXPECT_EQ(device->number("SELECT last_sync FROM sync_timestamps WHERE table_name = 'funerals@p1'"),
+            QDateTime(QDate(2026, 1, 15), QTime(11, 59, 59), Qt::UTC).toSecsSinceEpoch())
+      << "fetched again until the office settles the number";
 }
 
 TEST_F(SyncPullTest, ARemoteDeletionKeptSoftIsNeverSentBack) {

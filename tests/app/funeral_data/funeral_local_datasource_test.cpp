@@ -83,8 +83,9 @@ TEST_F(FuneralLocalStoreTest, AddWritesRowAuditOutboxAndLine) {
   EXPECT_EQ(p["funeral_date"], "2024-09-05T10:00:00.000Z");
   EXPECT_EQ(p["burial_place"], "Cmentarz Stary");
   EXPECT_EQ(p["is_deleted"], false);
-  for (const char *absent : {"created_at", "revision", "updated_by", "is_synced"}) EXPECT_FALSE(p.contains(absent)) << absent;
-  EXPECT_EQ(p.size(), 24u + 3u);  // the writer adds _op, _req_id and _queued_at
+  for (const char *absent : {"created_at", "updated_by", "is_synced"}) EXPECT_FALSE(p.contains(absent)) << absent;
+  EXPECT_EQ(p["revision"], 0);  // the row's revision, added by the writer
+  EXPECT_EQ(p.size(), 25u + 3u);  // the writer adds the revision, _op, _req_id and _queued_at
   EXPECT_TRUE(logs.contains(QStringLiteral(R"({"local_insert":"funerals","id":"%1","parishId":"p1"})").arg(f.id)));
 
   // Adding an existing id again overwrites the content and keeps the revision.
@@ -182,7 +183,7 @@ TEST_F(FuneralLocalStoreTest, SingleDeleteGoesThroughTheUpdateAndLeavesOneDelete
   EXPECT_EQ(queued[0]["_op"], "delete");
   EXPECT_EQ(queued[0]["parish_id"], "p1");
   EXPECT_EQ(queued[0]["is_deleted"], true);
-  EXPECT_EQ(queued[0].size(), 4u + 3u);
+  EXPECT_EQ(queued[0].size(), 5u + 3u);  // with the row's revision
 
   // An id without a row: nothing at all.
   const int before = real.count("audit_logs");
@@ -190,14 +191,14 @@ TEST_F(FuneralLocalStoreTest, SingleDeleteGoesThroughTheUpdateAndLeavesOneDelete
   EXPECT_EQ(real.count("audit_logs"), before);
 }
 
-TEST_F(FuneralLocalStoreTest, BulkDeleteMarksRowsWithoutRevisionOrAudit) {
+TEST_F(FuneralLocalStoreTest, BulkDeleteMarksRowsRaisingTheRevisionWithoutAudit) {
   add(entry("a", "1/2024"));
   add(entry("b", "2/2024"));
   add(entry("c", "3/2024"));
   const int audited = real.count("audit_logs");
   await(store.deleteMultipleFunerals({funeralId("a"), funeralId("b"), funeralId("missing")}));
   EXPECT_EQ(real.column("SELECT is_deleted || is_synced || revision FROM funerals ORDER BY funeral_act_number"),
-            (QStringList{"100", "100", "000"}));
+            (QStringList{"101", "101", "000"}));
   EXPECT_EQ(real.count("audit_logs"), audited);
   const auto queued = outbox("a");
   ASSERT_EQ(queued.size(), 1u);
@@ -278,7 +279,7 @@ TEST_F(FuneralLocalStoreTest, ImportMatchesByIdOrNumberAndCounts) {
   const auto queued = outbox("m");
   ASSERT_FALSE(queued.empty());
   // The payload of a single write: an imported entry reaches the back end whole.
-  EXPECT_EQ(queued.back().size(), 24u + 3u);
+  EXPECT_EQ(queued.back().size(), 25u + 3u);
   EXPECT_EQ(queued.back()["cause_of_death"], "Niewydolność serca");
   EXPECT_EQ(rowsWhere("funerals", "is_synced = 1"), 0);
 }

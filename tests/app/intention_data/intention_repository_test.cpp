@@ -5,7 +5,9 @@
 #include "features/intentions/data/repositories/intention_repository_impl.h"
 #include "intention_fixture.h"
 
+#include "core/sync/outbox_writer.h"
 #include "core/utils/test_environment.h"
+#include "features/intentions/data/datasources/intention_local_datasource.h"
 #include "features/intentions/domain/usecases/delete_intention.h"
 #include "features/intentions/domain/usecases/get_intentions.h"
 
@@ -350,6 +352,20 @@ TEST_F(IntentionRepositoryTest, OneRealtimeMirrorPerProcessFollowsTheWatchedPari
   subs.clear();
   IntentionRepositoryImpl::stopRemoteStream();
   await(second->close());
+}
+
+TEST_F(IntentionRepositoryTest, ACopyWhoseKindHasNotArrivedIsLeftOutAndTheKindsAreFetched) {
+  QStringList asked;
+  OutboxWriter::onFetchRequested() = [&](const QStringList &tables) { asked = tables; };
+  Intention orphan = intention("o", day(2026, 2, 4));
+  orphan.intentionTypeId = QStringLiteral("typed-elsewhere");
+  sarvel::test::LogCapture logs;
+  await(IntentionLocalDatasource(db).storeReceived({intention("a", day(2026, 2, 3)), orphan, intention("b", day(2026, 2, 5))},
+                                                   QStringLiteral("p1")));
+  OutboxWriter::onFetchRequested() = {};
+  EXPECT_EQ(column("SELECT id || ':' || is_synced FROM intentions ORDER BY id"), (QStringList{"a:1", "b:1"}));
+  EXPECT_EQ(asked, (QStringList{"intention_types", "intentions"}));
+  EXPECT_TRUE(logs.contains(R"({"received_without_parent":"intentions","ids":"o"})"));
 }
 
 TEST_F(IntentionRepositoryTest, UnderTheTestRunnerNoRealtimeMirrorOpens) {

@@ -69,7 +69,7 @@ TEST_F(MarriageLocalTest, AddStoresTheRowWithItsAuditEntryAndOutboxPayload) {
                                     "husband_first_name", "husband_last_name", "husband_religion", "husband_birth_date",
                                     "husband_birth_place", "wife_first_name", "wife_last_name", "wife_religion",
                                     "wife_birth_date", "wife_birth_place", "banns_published_dates", "is_deleted",
-                                    "updated_at"}));
+                                    "updated_at", "revision"}));
   EXPECT_EQ(p["date_of_marriage"], "2024-06-15T14:30:00.000");
   EXPECT_TRUE(p["husband_witness_name"].is_null());
   EXPECT_EQ(p["banns_published_dates"], Json::array()) << "as the row keeps it";
@@ -147,12 +147,12 @@ TEST_F(MarriageLocalTest, DeletionMarksTheRowAndQueuesADeletion) {
   await(local.deleteMarriage("m1"));
   EXPECT_EQ(one("SELECT is_deleted || '|' || is_synced || '|' || coalesce(deleted_at, 'null') || '|' || revision || "
                 "'|' || updated_at FROM marriages WHERE id = 'm1'"),
-            "1|0|null|0|" + nowSeconds());
+            "1|0|null|1|" + nowSeconds()) << "a deletion raises the revision";
   EXPECT_EQ(audit().last(), "delete|p1|m1|null|null");
   Json p = payloads("m1").at(0);
   EXPECT_EQ(p["_op"], "delete");
   for (const char *k : {"_op", "_req_id", "_queued_at"}) p.erase(k);
-  EXPECT_EQ(keysOf(p), (QStringList{"id", "parish_id", "is_deleted", "updated_at"}));
+  EXPECT_EQ(keysOf(p), (QStringList{"id", "parish_id", "is_deleted", "updated_at", "revision"}));
   EXPECT_TRUE(await(local.getMarriages("p1")).empty());
   EXPECT_TRUE(await(local.getMarriageById("m1"))->isDeleted) << "found deleted or not";
 
@@ -170,7 +170,7 @@ TEST_F(MarriageLocalTest, DeletionMarksTheRowAndQueuesADeletion) {
   EXPECT_EQ(audit().size(), audited);
   Json bulk = payloads("b2").at(0);
   for (const char *k : {"_op", "_req_id", "_queued_at"}) bulk.erase(k);
-  EXPECT_EQ(keysOf(bulk), (QStringList{"id", "is_deleted", "updated_at"}));
+  EXPECT_EQ(keysOf(bulk), (QStringList{"id", "is_deleted", "updated_at", "revision"}));
 }
 
 TEST_F(MarriageLocalTest, AddingADeletedRecordUnderItsOwnIdMakesItLiveAgain) {
@@ -178,7 +178,7 @@ TEST_F(MarriageLocalTest, AddingADeletedRecordUnderItsOwnIdMakesItLiveAgain) {
   await(local.addMarriage(m));
   await(local.deleteMarriage("m1"));
   await(local.addMarriage(m));
-  EXPECT_EQ(one("SELECT is_deleted || '|' || revision FROM marriages WHERE id = 'm1'"), "0|1");
+  EXPECT_EQ(one("SELECT is_deleted || '|' || revision FROM marriages WHERE id = 'm1'"), "0|2");
   EXPECT_EQ(await(local.getMarriages("p1")).size(), 1u);
   // A live record under that id is still refused.
   EXPECT_THROW(await(local.addMarriage(fullMarriage("m1", "p1", ""))), CacheException);
@@ -222,8 +222,9 @@ TEST_F(MarriageLocalTest, ImportsAreAuditedAndQueuedButBackEndCopiesAreNot) {
   EXPECT_EQ(payloads(id1).size(), 1u);
   EXPECT_EQ(payloads(id1)[0]["is_synced"], false);
 
-  // A copy of a back-end row: matched by act number onto the stored id, the
-  // changed columns written, nothing audited or queued.
+  // A copy of a back-end row under another id with a stored number: another
+  // device's record, matched by id only, so it never overwrites the stored
+  // one (the local index keeps it out); nothing audited or queued.
   Marriage received = fullMarriage(id3, "p1", "10/2024");
   received.notes = QStringLiteral("z serwera");
   received.isSynced = true;
@@ -235,7 +236,8 @@ TEST_F(MarriageLocalTest, ImportsAreAuditedAndQueuedButBackEndCopiesAreNot) {
   await(local.storeRemoteMarriages({received, fresh}));
   EXPECT_EQ(audit().size(), audited);
   EXPECT_EQ(real.count("sync_outbox"), queued);
-  EXPECT_EQ(one("SELECT notes FROM marriages WHERE id = '" + id1 + "'"), "z serwera");
+  EXPECT_NE(one("SELECT notes FROM marriages WHERE id = '" + id1 + "'"), "z serwera");
+  EXPECT_EQ(real.count("marriages WHERE id = '" + id3 + "'"), 0);
   EXPECT_EQ(one("SELECT is_synced FROM marriages WHERE id = '" + uuidFor("r2") + "'"), "1");
   EXPECT_EQ(real.count("marriages"), 3);
 
@@ -260,7 +262,7 @@ TEST_F(MarriageLocalTest, AnImportMatchedByActNumberUpdatesTheStoredRowUnderItsO
       << "an overwrite is a local change: its revision rises";
   EXPECT_TRUE(payloads(uuidFor("incoming")).empty());
   const auto queued = payloads(stored);
-  ASSERT_EQ(queued.size(), 2u) << "each import queues its own entry";
+  ASSERT_EQ(queued.size(), 1u) << "the second import refreshes the pending entry";
   Json p = queued.back();
   EXPECT_EQ(p["id"], stored.toStdString());
   for (const char *k : {"_op", "_req_id", "_queued_at"}) p.erase(k);
@@ -268,7 +270,7 @@ TEST_F(MarriageLocalTest, AnImportMatchedByActNumberUpdatesTheStoredRowUnderItsO
                                     "given_by", "husband_first_name", "husband_last_name", "husband_religion",
                                     "husband_birth_date", "husband_birth_place", "wife_first_name", "wife_last_name",
                                     "wife_religion", "wife_birth_date", "wife_birth_place", "husband_witness_name",
-                                    "wife_witness_name", "notes", "is_deleted", "is_synced"}));
+                                    "wife_witness_name", "notes", "is_deleted", "is_synced", "revision"}));
   EXPECT_EQ(audit().last(), "duplicate|p1|" + stored + "|{\"actNumber\":\"20/2024\"}|{\"actNumber\":\"20/2024\"}");
 }
 

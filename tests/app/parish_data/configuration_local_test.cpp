@@ -88,7 +88,7 @@ TEST_F(ConfigurationLocalTest, MissingCountryAndModulesAndTheOutboxPayload) {
                                     "address_postal_code", "address_country", "phone_number", "email", "website",
                                     "account_number", "modules_enabled_json", "pdf_style_preference", "parish_code",
                                     "logo_path", "signature_path", "logo_data", "signature_data", "logo_mime",
-                                    "signature_mime", "created_at", "updated_at", "is_deleted"}));
+                                    "signature_mime", "created_at", "updated_at", "is_deleted", "revision"}));
   EXPECT_TRUE(p["address_country"].is_null());
   EXPECT_EQ(p["modules_enabled_json"], Json::object());
   EXPECT_EQ(p["created_at"], "2025-03-01T08:00:00.000Z");

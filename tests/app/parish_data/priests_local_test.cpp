@@ -52,7 +52,8 @@ TEST_F(PriestsLocalTest, AddInsertsOrUpdatesAndQueuesTheRow) {
   EXPECT_EQ(outbox[0].recordId, "k1");
   EXPECT_EQ(outbox[0].payload["_op"], "upsert");
   EXPECT_EQ(keysOf(outbox[0].payload),
-            (QStringList{"id", "parish_id", "first_name", "last_name", "title", "is_main", "is_deleted", "is_synced"}));
+            (QStringList{"id", "parish_id", "first_name", "last_name", "title", "is_main", "is_deleted", "is_synced",
+                         "revision"}));
   EXPECT_EQ(outbox[0].payload["last_name"], "Kowalski");
   EXPECT_TRUE(outbox[0].payload["title"].is_null());
 
@@ -102,7 +103,7 @@ TEST_F(PriestsLocalTest, DeleteMarksTheRowAndListingLeavesItOut) {
   for (const auto &entry : outboxOf(real_, "priests"))
     if (entry.recordId == "k1") {
       EXPECT_EQ(entry.payload["_op"], "delete");
-      EXPECT_EQ(keysOf(entry.payload), (QStringList{"id", "is_deleted", "is_synced"}));
+      EXPECT_EQ(keysOf(entry.payload), (QStringList{"id", "is_deleted", "is_synced", "revision"}));
       EXPECT_EQ(entry.payload["is_deleted"], true);
     }
 }

@@ -92,8 +92,8 @@ TEST_F(SmartImportDbTest, MatrixWithCountsOnTheBaptismsTable) {
             QStringList{"baptisms/p/local-user"})
       << "no back-end client in this process";
 
-  EXPECT_EQ(queued(), (QStringList{"baptisms/" + n, "baptisms/" + a, "baptisms/" + a, "baptisms/" + y}))
-      << "only inserted and overwritten records are queued, under the id they are stored under";
+  EXPECT_EQ(queued(), (QStringList{"baptisms/" + n, "baptisms/" + a, "baptisms/" + y}))
+      << "only inserted and overwritten records are queued, under the id they are stored under, one pending entry each";
   EXPECT_TRUE(logs.contains("{\"local_insert\":\"baptisms\",\"id\":\"" + n + "\",\"parishId\":\"p\",\"actNumber\":\"9/2024\"}"));
   EXPECT_TRUE(logs.contains("{\"duplicate_skipped\":\"baptisms\",\"existingId\":\"" + a + "\""));
   EXPECT_EQ(real.column("SELECT name || '|' || city || '|' || postal_code FROM parishes"), QStringList{"Parafia|-|-"})

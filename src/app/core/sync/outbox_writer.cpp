@@ -192,6 +192,21 @@ std::function<void()> &OutboxWriter::onEnqueued() {
   static std::function<void()> callback;
   return callback;
 }
+std::function<void(const QStringList &)> &OutboxWriter::onFetchRequested() {
+  static std::function<void(const QStringList &)> callback;
+  return callback;
+}
+
+void OutboxWriter::requestFetch(const QStringList &tables) {
+  if (auto callback = onFetchRequested()) {
+    try {
+      callback(tables);
+    } catch (...) {
+      // The sync side's trouble is not the store's.
+    }
+  }
+}
+
 QDateTime OutboxWriter::correctedNowUtc() { return NtpDriftGuard::instance().nowUtc().toUTC(); }
 
 QCoro::Task<> OutboxWriter::enqueueOutbox(Json payload, QString recordId, QString tableName, QString operation) const {

@@ -64,6 +64,11 @@ class OutboxWriter {
   // The process-wide wake-up slot: the sync engine installs its callback
   // here (a later engine replaces it); until then writes wait in the table.
   static std::function<void()> &onEnqueued();
+  // The second slot of the engine: a store of received copies that could not
+  // keep some of them (a parent not arrived yet) asks for a fetch of these
+  // tables. Empty until the engine installs it; a request then goes nowhere.
+  static std::function<void(const QStringList &tables)> &onFetchRequested();
+  static void requestFetch(const QStringList &tables);
   // The time queued changes carry: the device clock corrected by the
   // process-wide estimate of the back end's clock (NtpDriftGuard).
   static QDateTime correctedNowUtc();

@@ -1,13 +1,43 @@
 #include "core/utils/csv_codec.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace sarvel {
 
-QChar CsvCodec::detectSeparator(const QString &text) {
+namespace {
+
+// The first line of the text, without its line end.
+QStringView csvFirstLine(const QString &text) {
   qsizetype end = 0;
   while (end < text.size() && text[end] != QLatin1Char('\n') && text[end] != QLatin1Char('\r')) ++end;
-  return QStringView(text).left(end).contains(QLatin1Char(';')) ? QLatin1Char(';') : QLatin1Char(',');
+  return QStringView(text).left(end);
+}
+
+// The separator a spreadsheet names on a first line "sep=;"; none without one.
+std::optional<QChar> csvDeclaredSeparator(QStringView line) {
+  if (line.size() != 5 || !line.startsWith(QLatin1String("sep="), Qt::CaseInsensitive)) return std::nullopt;
+  return line[4];
+}
+
+}  // namespace
+
+QChar CsvCodec::detectSeparator(const QString &text) {
+  const QStringView line = csvFirstLine(text);
+  if (const auto declared = csvDeclaredSeparator(line)) return *declared;
+  if (line.contains(QLatin1Char(';'))) return QLatin1Char(';');
+  // A spreadsheet's "Unicode text" separates its cells by tabs.
+  if (line.contains(QLatin1Char('\t'))) return QLatin1Char('\t');
+  return QLatin1Char(',');
+}
+
+qsizetype CsvCodec::dataStart(const QString &text) {
+  const QStringView line = csvFirstLine(text);
+  if (!csvDeclaredSeparator(line)) return 0;
+  qsizetype at = line.size();
+  if (at < text.size() && text[at] == QLatin1Char('\r')) ++at;
+  if (at < text.size() && text[at] == QLatin1Char('\n')) ++at;
+  return at;
 }
 
 CsvRows CsvCodec::parse(const QString &text) { return parse(text, detectSeparator(text)); }
@@ -27,6 +57,7 @@ CsvCodec::Reader::Reader(const QString &text, QChar separator)
     : text_(text),
       p_(reinterpret_cast<const char16_t *>(text_.constData())),
       n_(text_.size()),
+      at_(dataStart(text_)),
       separator_(separator.unicode()) {}
 
 bool CsvCodec::Reader::next(QStringList &row) {

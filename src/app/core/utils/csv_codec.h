@@ -2,8 +2,10 @@
 
 // Our own CSV reader and writer.
 //
-// Reading: CR LF and CR become LF; the separator is ";" when the first line
-// contains one, else ","; fields may be double-quoted with "" for a quote;
+// Reading: CR LF and CR become LF; a first line "sep=X" (a spreadsheet's
+// hint) names the separator and is no row; else the separator is ";" when
+// the first line contains one, else a tab when it holds one, else ",";
+// fields may be double-quoted with "" for a quote;
 // badly quoted fields are taken as they come; cells stay text. Lines with no
 // characters at all are not rows.
 
@@ -18,8 +20,11 @@ using CsvRows = QList<QStringList>;
 
 class CsvCodec {
  public:
-  // ";" when the first line of the text contains one, else ",".
+  // The one a first line "sep=X" names, else ";" when the first line of the
+  // text contains one, else a tab when it contains one, else ",".
   static QChar detectSeparator(const QString &text);
+  // Where the rows begin: after a first line "sep=X", else at 0.
+  static qsizetype dataStart(const QString &text);
   // Parses with the detected separator.
   static CsvRows parse(const QString &text);
   static CsvRows parse(const QString &text, QChar separator);

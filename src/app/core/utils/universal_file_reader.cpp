@@ -29,7 +29,48 @@ constexpr char16_t kCp1250High[128] = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,  // F8
 };
 
+// ISO-8859-2 from 0xA0 to 0xBF; from 0xC0 up it agrees with Windows-1250,
+// and 0x80 to 0x9F are control codes.
+constexpr char16_t kIso88592A0[32] = {
+    0x00A0, 0x0104, 0x02D8, 0x0141, 0x00A4, 0x013D, 0x015A, 0x00A7,  // A0
+    0x00A8, 0x0160, 0x015E, 0x0164, 0x0179, 0x00AD, 0x017D, 0x017B,  // A8
+    0x00B0, 0x0105, 0x02DB, 0x0142, 0x00B4, 0x013E, 0x015B, 0x02C7,  // B0
+    0x00B8, 0x0161, 0x015F, 0x0165, 0x017A, 0x02DD, 0x017E, 0x017C,  // B8
+};
+
+// Polish text in one of the two code pages: the bytes of "Ą Ś Ź ą ś ź" differ
+// between them, and Windows-1250 text may use 0x80 to 0x9F, which are
+// control codes in ISO-8859-2. The page whose Polish letters the bytes
+// spell more often wins; a tie is Windows-1250.
+bool looksIso88592(const QByteArray &bytes) {
+  int iso = 0, windows = 0;
+  for (const char ch : bytes) {
+    switch (static_cast<unsigned char>(ch)) {
+      case 0xA1: case 0xA6: case 0xAC: case 0xB1: case 0xB6: case 0xBC: ++iso; break;
+      case 0xA5: case 0x8C: case 0x8F: case 0xB9: case 0x9C: case 0x9F: ++windows; break;
+      default:
+        if (static_cast<unsigned char>(ch) >= 0x80 && static_cast<unsigned char>(ch) <= 0x9F) return false;
+    }
+  }
+  return iso > windows;
+}
+
+QString decodeUtf16(QByteArrayView bytes, QStringDecoder::Encoding encoding) {
+  QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
+  return decoder(bytes);
+}
+
 }  // namespace
+
+QString UniversalFileReader::decodeIso88592(const QByteArray &bytes) {
+  QString out(bytes.size(), Qt::Uninitialized);
+  QChar *dst = out.data();
+  for (qsizetype i = 0; i < bytes.size(); ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    dst[i] = b < 0xA0 ? QChar(b) : b < 0xC0 ? QChar(kIso88592A0[b - 0xA0]) : QChar(kCp1250High[b - 0x80]);
+  }
+  return out;
+}
 
 QString UniversalFileReader::decodeWindows1250(const QByteArray &bytes) {
   QString out(bytes.size(), Qt::Uninitialized);
@@ -49,10 +90,17 @@ QString UniversalFileReader::decodeText(const QByteArray &bytes) {
     // Marked as UTF-8: malformed sequences become U+FFFD.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     text = decoder(QByteArrayView(bytes).sliced(3));
+  } else if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+             static_cast<unsigned char>(bytes[1]) == 0xFE) {
+    // A spreadsheet's "Unicode text".
+    text = decodeUtf16(QByteArrayView(bytes).sliced(2), QStringDecoder::Utf16LE);
+  } else if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFE &&
+             static_cast<unsigned char>(bytes[1]) == 0xFF) {
+    text = decodeUtf16(QByteArrayView(bytes).sliced(2), QStringDecoder::Utf16BE);
   } else {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     text = decoder(bytes);
-    if (decoder.hasError()) text = decodeWindows1250(bytes);
+    if (decoder.hasError()) text = looksIso88592(bytes) ? decodeIso88592(bytes) : decodeWindows1250(bytes);
   }
   text.remove(QChar(0xFEFF));
   return text;

@@ -1,7 +1,8 @@
 #pragma once
 
 // Picks a CSV file and turns its bytes into text whatever the encoding:
-// UTF-8 with or without byte-order mark, else Windows-1250 by our own table.
+// UTF-8 with or without byte-order mark, UTF-16 with one, else Windows-1250
+// or ISO-8859-2 (told apart by their bytes) by our own tables.
 
 #include <QByteArray>
 #include <QString>
@@ -25,6 +26,7 @@ class UniversalFileReader {
   static QByteArray readBytes(const PickedFile &file);
   static QString decodeText(const QByteArray &bytes);
   static QString decodeWindows1250(const QByteArray &bytes);
+  static QString decodeIso88592(const QByteArray &bytes);
 };
 
 }  // namespace sarvel

@@ -136,13 +136,21 @@ class RegisterCsvCodec {
     if (rowErrors) *rowErrors << QStringLiteral("Wiersz ") + QString::number(line) + QStringLiteral(": ") + reason;
   }
 
-  // A file that is not text: NUL bytes or many control characters.
+  // A file that is not text: NUL characters or many control characters,
+  // counted in 16-bit units after a UTF-16 byte-order mark.
   static bool looksBinary(const QByteArray &bytes) {
-    if (bytes.contains('\0')) return true;
+    const auto byte = [&bytes](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
+    const bool utf16 = bytes.size() >= 2 && ((byte(0) == 0xFF && byte(1) == 0xFE) || (byte(0) == 0xFE && byte(1) == 0xFF));
+    if (!utf16 && bytes.contains('\0')) return true;
+    const bool littleEndian = utf16 && byte(0) == 0xFF;
+    const qsizetype width = utf16 ? 2 : 1;
+    const qsizetype count = utf16 ? (bytes.size() - 2) / 2 : bytes.size();
     int control = 0;
-    const int n = int(std::min<qsizetype>(bytes.size(), 4096));
+    const int n = int(std::min<qsizetype>(count, 4096));
     for (int i = 0; i < n; ++i) {
-      const auto c = static_cast<unsigned char>(bytes[i]);
+      const qsizetype at = (utf16 ? 2 : 0) + i * width;
+      const unsigned c = !utf16 ? byte(at) : littleEndian ? byte(at) | (byte(at + 1) << 8) : (byte(at) << 8) | byte(at + 1);
+      if (c == 0) return true;
       if (c < 0x20 && c != '\n' && c != '\r' && c != '\t') ++control;
     }
     return n > 0 && control * 20 > n;

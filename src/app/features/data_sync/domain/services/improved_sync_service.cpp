@@ -551,6 +551,12 @@ EngineApplyOutput engineApplyTable(sql::Connection &c, const EngineApplyInput &i
         out.outcome.skipped << engineIdOf(row) + QStringLiteral(": ") + reason;
         if (!out.oldestSkipped || changedAt[i] < *out.oldestSkipped) out.oldestSkipped = changedAt[i];
         if (reason.contains(QLatin1String("FOREIGN KEY"), Qt::CaseInsensitive)) out.skippedForReference = true;
+        // Another live local record holds the act number: the copy is another
+        // record (rows are matched by id only), not stored while the local
+        // index refuses it, and told, never dropped without a word.
+        if (reason.contains(QLatin1String("UNIQUE"), Qt::CaseInsensitive) && engineAudited(in.table))
+          out.lines << QStringLiteral("{\"sync\":\"pull_act_number_clash\",\"table\":\"%1\",\"id\":%2}")
+                           .arg(in.table, engineQuoted(engineIdOf(row)));
       }
     }
     c.execute(QStringLiteral("COMMIT;"));
@@ -613,6 +619,18 @@ void ImprovedSyncService::installWakeUp() {
   std::weak_ptr<ImprovedSyncService> weak = weak_from_this();
   OutboxWriter::onEnqueued() = [weak] {
     if (auto self = weak.lock()) self->debounceProcessOutbox();
+  };
+  OutboxWriter::onFetchRequested() = [weak](const QStringList &tables) {
+    auto self = weak.lock();
+    if (!self || self->ended()) return;
+    platform::state::detach([](std::shared_ptr<ImprovedSyncService> engine, QStringList names) -> QCoro::Task<> {
+      try {
+        auto syncing = engine->synchronizeTables(names);
+        co_await syncing;
+      } catch (...) {
+        // The next run fetches them.
+      }
+    }(self, tables));
   };
 }
 

@@ -8,7 +8,9 @@
 #include "platform/sql/codec.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/database.h"
+#include "platform/sql/sql_error.h"
 #include "platform/state/tasks.h"
+#include "platform/system/log.h"
 #include "platform/system/time_source.h"
 
 namespace sarvel {
@@ -200,8 +202,12 @@ QCoro::Task<> IntentionLocalDatasource::storeReceived(std::vector<Intention> rec
   // round trip to the interface thread per row took seconds.
   auto rows = std::make_shared<const std::vector<Intention>>(std::move(intentions));
   auto database = store->engine().database();
-  const std::function<QCoro::Task<>(sql::Transaction &)> body = [store, rows](sql::Transaction &tx) -> QCoro::Task<> {
-    auto writing = tx.runVoid([store, rows](sql::Connection &c) {
+  // Copies the local references refuse (a kind typed on another desk that has
+  // not arrived yet): the others are stored, and the parents are fetched.
+  auto orphans = std::make_shared<QStringList>();
+  const std::function<QCoro::Task<>(sql::Transaction &)> body = [store, rows,
+                                                                 orphans](sql::Transaction &tx) -> QCoro::Task<> {
+    auto writing = tx.runVoid([store, rows, orphans](sql::Connection &c) {
       const auto &t = store->table();
       // An unsent local change stays until it reaches the back end; a
       // deleted record is not revived by a copy, nor a newer one replaced.
@@ -231,13 +237,26 @@ QCoro::Task<> IntentionLocalDatasource::storeReceived(std::vector<Intention> rec
         companion.isSynced = true;
         const auto columns = t.checkedForInsert(companion.toColumns(), [&] { return companion.toString(); });
         const sql::Statement statement = t.upsertStatement(t.withClientDefaults(columns), std::nullopt);
-        c.execute(statement.sql, statement.args);
+        c.execute(QStringLiteral("SAVEPOINT received_intention"));
+        try {
+          c.execute(statement.sql, statement.args);
+          c.execute(QStringLiteral("RELEASE received_intention"));
+        } catch (const sql::SqlError &e) {
+          c.execute(QStringLiteral("ROLLBACK TO received_intention"));
+          c.execute(QStringLiteral("RELEASE received_intention"));
+          if (!e.isConstraint()) throw;
+          *orphans << remote.id;
+        }
       }
     });
     co_await writing;
   };
   auto writing = database->transaction(body);
   co_await writing;
+  if (orphans->isEmpty()) co_return;
+  platform::system::printLine(QStringLiteral("{\"received_without_parent\":\"intentions\",\"ids\":\"") +
+                              orphans->join(QLatin1Char(',')) + QStringLiteral("\"}"));
+  OutboxWriter::requestFetch({QStringLiteral("intention_types"), QStringLiteral("intentions")});
 }
 
 QCoro::Task<ImportStats> IntentionLocalDatasource::importWithStats(std::vector<Intention> intentions, QString parishId,
