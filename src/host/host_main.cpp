@@ -4,6 +4,7 @@
 #include "core/startup/guarded_application.h"
 #include "main.h"
 #include "platform/sql/database.h"
+#include "platform/system/termination_signals.h"
 
 int main(int argc, char **argv) {
   sarvel::GuardedApplication app(argc, argv);
@@ -11,6 +12,8 @@ int main(int argc, char **argv) {
   QApplication::setOrganizationName(QStringLiteral("Sarvel"));
   QApplication::setOrganizationDomain(QStringLiteral("sarvel.app"));
   QApplication::setApplicationVersion(QStringLiteral(SARVEL_VERSION));
+  // A termination signal ends the run as closing the window does.
+  sarvel::platform::system::quitOnTerminationSignals();
   sarvel::main();
   const int status = QApplication::exec();
   // Queued writes reach the file before the process ends.

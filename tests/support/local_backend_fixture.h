@@ -33,6 +33,8 @@ class LocalBackend {
   // the request silently; the body never comes)
   void failNth(const QString &pathPrefix, int n, int status);
   void clearFaults();
+  // Cuts every realtime socket at once; the clients rejoin as after a lost network.
+  void abortRealtime();
   void resetData();  // empties data tables, users and stored objects between tests; confirmation off
   // On: e-mail sign-up returns no session until confirmEmail (the mailed link).
   void setEmailConfirmationRequired(bool on);

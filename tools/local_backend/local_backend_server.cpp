@@ -484,6 +484,8 @@ HttpReply LocalBackendServer::testControl(const HttpRequest &request, const QStr
   } else if (path == QLatin1String("confirm_email")) {
     if (!auth_->confirmEmail(json::stringOr(body, "email")))
       return HttpReply::json(404, Json{{"message", "no user has that address"}});
+  } else if (path == QLatin1String("abort_realtime")) {
+    realtime_->abortAll();
   } else if (path == QLatin1String("reload_schema")) {
     db_.schema().load(db_.connection());
   } else {

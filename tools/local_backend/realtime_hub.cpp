@@ -598,6 +598,14 @@ RealtimeHub::ChannelRights RealtimeHub::channelRights(const Caller &caller, cons
   }
 }
 
+void RealtimeHub::abortAll() {
+  std::vector<QWebSocket *> open;
+  for (auto &client : clients_)
+    if (client->socket) open.push_back(client->socket);
+  // On each socket's own thread: the control request may be answered on another.
+  for (QWebSocket *socket : open) QMetaObject::invokeMethod(socket, [socket] { socket->abort(); }, Qt::QueuedConnection);
+}
+
 void RealtimeHub::endSessions(const QStringList &sessionIds) {
   for (auto &client : clients_) {
     QStringList ended;

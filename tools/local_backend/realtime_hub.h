@@ -31,6 +31,8 @@ class RealtimeHub : public QObject {
   void accept(std::unique_ptr<QWebSocket> socket);
   // Sign-out or a password change ended these sessions: their channels close.
   void endSessions(const QStringList &sessionIds);
+  // Tests: every realtime socket is cut without a goodbye, as a lost network does.
+  void abortAll();
 
  private:
   struct Binding {

@@ -47,9 +47,11 @@ class RealTimeSource : public TimeSource {
   std::unordered_map<TimerId, QTimer *> timers_;
 };
 
+// Never destroyed: timers of work still in flight at exit are cancelled, and
+// other threads read the time, after the static objects have gone.
 RealTimeSource &realSource() {
-  static RealTimeSource source;
-  return source;
+  static auto *source = new RealTimeSource;
+  return *source;
 }
 
 TimeSource *installed = nullptr;

@@ -351,8 +351,11 @@ TEST_F(ConfirmationsPageTest, BulkDeleteAsksWithTheCountAndItsUndoRestoresTheEnt
   EXPECT_EQ(local.count("confirmations"), 3) << "restored, not inserted again";
 
   ASSERT_TRUE(waitGone("confirmDialogBody"));
-  platform::state::detach(page->deleteRow(page->shownRows()[1]));
-  EXPECT_EQ(waitFor<QLabel>("confirmDialogBody")->text(), QStringLiteral("Czy na pewno chcesz usunąć ten wpis?"));
+  const Confirmation chosen = page->shownRows()[1];
+  ASSERT_FALSE(chosen.certificateNumber.isEmpty());
+  platform::state::detach(page->deleteRow(chosen));
+  EXPECT_EQ(waitFor<QLabel>("confirmDialogBody")->text(),
+            QStringLiteral("Czy na pewno chcesz usunąć wpis nr „") + chosen.certificateNumber + QStringLiteral("”?"));
   confirm();
   ASSERT_TRUE(st::processEventsUntil([&] { return page->feedbackLine() == QStringLiteral("Wpis został usunięty."); }));
   EXPECT_EQ(page->shownRows().size(), 2u);

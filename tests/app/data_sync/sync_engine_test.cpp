@@ -4,6 +4,13 @@
 // revision rule with the row skips and the per-parish mark.
 
 #include "app/data_sync/sync_fixture.h"
+
+#include <QUuid>
+
+#include "app/baptism_data/baptism_fixtures.h"
+#include "core/registers/register_local_store.h"
+#include "core/sync/local_record_marks.h"
+#include "features/sacraments/baptisms/data/datasources/baptism_register.h"
 #include "core/composition/feature_registry.h"
 #include "core/config/settings.h"
 #include "core/error/exceptions.h"
@@ -878,3 +885,45 @@ TEST(SyncSignOutTest, UserAThenUserBLeavesNothingOfAInTheSyncState) {
 }
 
 }  // namespace
+
+namespace {
+
+QString heldUuid(const char *name) { return QUuid::createUuidV5(QUuid(), QString::fromLatin1(name)).toString(QUuid::WithoutBraces); }
+
+}  // namespace
+
+TEST_F(SyncPullTest, ADeletionTheHistoryCanUndoKeepsItsRowThroughPushAndPullAndItsRestoreQueuesTheRow) {
+  auto store = std::make_shared<registers::RegisterLocalStore<BaptismRegister>>(device->db);
+  const QString held = heldUuid("held"), pushed = heldUuid("pushed"), pulled = heldUuid("pulled"),
+                heldPulled = heldUuid("held-pulled");
+  int n = 0;
+  for (const QString &id : {held, pushed, pulled, heldPulled})
+    await(store->add(baptism(id, "p1", QString::number(++n) + "/2026")));
+  device->exec("UPDATE baptisms SET is_synced = 1");
+  await(store->softDelete(held));
+  await(store->softDelete(pushed));
+  const auto hold = sync::holdDeletedRows("baptisms", {held, heldPulled});
+  // Deleted on another device: the pull brings the deletions.
+  const auto remoteDeletion = [](const QString &id) {
+    return Json{{"id", id.toStdString()}, {"parish_id", "p1"}, {"is_deleted", true}, {"revision", 0},
+                {"updated_at", sync::isoUtcText(platform::system::nowUtc().addSecs(60)).toStdString()}};
+  };
+  api->remoteRows["baptisms"] = {remoteDeletion(pulled), remoteDeletion(heldPulled)};
+
+  awaitVirtual(time, device->engine().synchronizeTables(QStringList{"baptisms"}));
+  EXPECT_EQ(device->number("SELECT COUNT(*) FROM baptisms WHERE id IN (?, ?)", {pushed, pulled}), 0);
+  EXPECT_EQ(device->number("SELECT COUNT(*) FROM baptisms WHERE is_deleted = 1 AND id IN (?, ?)", {held, heldPulled}), 2)
+      << "kept for the undo";
+  EXPECT_TRUE(sync::rowRemovedAt("baptisms", pushed).has_value());
+  EXPECT_TRUE(sync::rowRemovedAt("baptisms", pulled).has_value());
+  EXPECT_FALSE(sync::rowRemovedAt("baptisms", held).has_value());
+
+  // The undo after the sync: the row is back, with a higher revision, and queued whole.
+  const qint64 revision = device->number("SELECT revision FROM baptisms WHERE id = ?", {held});
+  EXPECT_EQ(await(store->restore({held})), 1);
+  EXPECT_EQ(device->number("SELECT revision FROM baptisms WHERE id = ? AND is_deleted = 0", {held}), revision + 1);
+  EXPECT_EQ(device->text("SELECT json_extract(payload_json, '$.baptism_number') FROM sync_outbox WHERE record_id = ? "
+                         "AND status = 'queued' AND payload_json LIKE '%\"_op\":\"upsert\"%'",
+                         {held}),
+            "1/2026");
+}

@@ -72,7 +72,7 @@ TEST_F(MarriageLocalTest, AddStoresTheRowWithItsAuditEntryAndOutboxPayload) {
                                     "updated_at", "revision"}));
   EXPECT_EQ(p["date_of_marriage"], "2024-06-15T14:30:00.000");
   EXPECT_TRUE(p["husband_witness_name"].is_null());
-  EXPECT_TRUE(p["banns_published_dates"].is_null());
+  EXPECT_EQ(p["banns_published_dates"], Json::array()) << "as the row keeps it";
   EXPECT_EQ(p["updated_at"], toIso8601Text(time.source().now().toUTC()).toStdString());
 
   // Read back: the empty witness stays a text, the banns an empty list.

@@ -23,7 +23,10 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include <QAbstractButton>
+
 #include "core/commands/command_history.h"
+#include "core/widgets/sarvel_toast.h"
 #include "core/error/exceptions.h"
 #include "platform/state/tasks.h"
 #include <QMenu>
@@ -546,14 +549,30 @@ TEST_F(BaptismsPageTest, BulkDeleteAsksWithTheCountAndItsUndoBringsTheRecordsBac
 }
 
 TEST_F(BaptismsPageTest, SingleDeleteFromTheRowMenuIsUndoableAndAFailedUndoSaysSo) {
-  platform::state::detach(page->deleteRow(page->shownRows()[1]));
-  EXPECT_EQ(waitFor<QLabel>("confirmDialogBody")->text(), QStringLiteral("Czy na pewno chcesz usunąć ten wpis?"));
+  const Baptism chosen = page->shownRows()[1];
+  ASSERT_FALSE(chosen.baptismNumber().isEmpty());
+  platform::state::detach(page->deleteRow(chosen));
+  // The question names the record.
+  EXPECT_EQ(waitFor<QLabel>("confirmDialogBody")->text(),
+            QStringLiteral("Czy na pewno chcesz usunąć wpis nr „") + chosen.baptismNumber() + QStringLiteral("”?"));
   confirm();
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 2; }));
   EXPECT_EQ(page->feedbackLine(), QStringLiteral("Wpis został usunięty."));
   // The record was purged meanwhile: the undo cannot bring it back and reports it.
   repo->rows.erase("b");
   EXPECT_THROW(st::await(container->notifier(commandHistoryProvider).undo()), AppError);
+  // The page's undo arrow, long after the banner: the failure is on screen.
+  SarvelToast::dismiss();
+  auto *arrow = page->findChild<QAbstractButton *>("undoButton");
+  ASSERT_NE(arrow, nullptr);
+  ASSERT_TRUE(arrow->isEnabled()) << "the history still holds the command";
+  arrow->click();
+  ASSERT_TRUE(st::processEventsUntil([] {
+    const auto shown = SarvelToast::activeNotification().value();
+    return shown && shown->type == SarvelToastType::error;
+  }));
+  EXPECT_EQ(SarvelToast::activeNotification().value()->message, baptismUndoFailedText());
+  SarvelToast::dismiss();
 }
 
 TEST_F(BaptismsPageTest, ARefusedDeleteIsNeitherAnnouncedNorUndoableAndItsErrorStays) {

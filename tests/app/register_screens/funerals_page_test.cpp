@@ -678,8 +678,10 @@ TEST_F(FuneralsPageTest, BulkDeleteAsksWithTheCountAndItsUndoBringsTheEntriesBac
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return window.findChild<QWidget *>("confirmDialogBody") == nullptr;
   }));
+  ASSERT_FALSE(repo->rows["b"].f.funeralActNumber.isEmpty());
   platform::state::detach(page->deleteRow(repo->rows["b"].f));
-  EXPECT_EQ(waitFor<QLabel>("confirmDialogBody")->text(), QString::fromUtf8("Czy na pewno chcesz usunąć ten wpis?"));
+  EXPECT_EQ(waitFor<QLabel>("confirmDialogBody")->text(),
+            QStringLiteral("Czy na pewno chcesz usunąć wpis nr „") + repo->rows["b"].f.funeralActNumber + QStringLiteral("”?"));
   confirm();
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 2; }));
   EXPECT_EQ(container->read(commandHistoryProvider).undoLabel(), QString::fromUtf8("Usunięto pogrzeb"));

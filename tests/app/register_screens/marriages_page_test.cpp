@@ -523,8 +523,10 @@ TEST_F(MarriagesPageTest, BulkDeleteAsksWithTheCountAndItsUndoBringsTheRecordsBa
   EXPECT_EQ(stored("a").bannsPublishedDates->size(), 2) << "restored with its values";
 
   // A single delete from the row is undoable too.
+  ASSERT_FALSE(stored("b").certificateNumber.isEmpty());
   platform::state::detach(page->deleteRow(stored("b")));
-  EXPECT_EQ(waitFor<QLabel>("confirmDialogBody")->text(), QStringLiteral("Czy na pewno chcesz usunąć ten wpis?"));
+  EXPECT_EQ(waitFor<QLabel>("confirmDialogBody")->text(),
+            QStringLiteral("Czy na pewno chcesz usunąć wpis nr „") + stored("b").certificateNumber + QStringLiteral("”?"));
   confirm();
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 2; }));
   EXPECT_EQ(page->feedbackLine(), QStringLiteral("Wpis został usunięty."));

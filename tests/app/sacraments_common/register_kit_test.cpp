@@ -14,6 +14,8 @@
 #include "app/funeral_data/funeral_test_data.h"
 #include "app/marriage_data/marriage_fixture.h"
 #include "support/db_rows.h"
+#include "core/registers/register_repository.h"
+#include "core/sync/local_record_marks.h"
 #include "features/intentions/data/datasources/intention_local_datasource.h"
 #include "features/intentions/data/datasources/intention_register.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_register.h"
@@ -33,6 +35,8 @@ QString kitUuid(const QString &name) { return QUuid::createUuidV5(QUuid(), name)
 // How a kind deletes and marks records synchronised: through the kit's
 // store, unless the register has a data source of its own for them.
 struct KitWrites {
+  // A copy carries the revision of its record.
+  static constexpr bool revisions = true;
   template <typename Store>
   static QCoro::Task<bool> remove(const LocalDatabase &, const Store &store, QString id) {
     return store.softDelete(std::move(id));
@@ -102,6 +106,8 @@ struct FuneralKind : KitWrites {
 // their own duplicate rule; an unknown parish or type fails a write.
 struct IntentionKind {
   using Traits = IntentionRegister;
+  // A copy carries no revision: its change time decides.
+  static constexpr bool revisions = false;
   static constexpr bool actNumbers = false, audited = false, kitImport = false;
   static void prepare(const LocalDatabase &local) {
     for (const char *parish : {"p1", "p2", "p9"})
@@ -376,6 +382,36 @@ TYPED_TEST(RegisterKitTest, ReceivedCopiesAreStoredWithoutAuditOrOutboxAndNeverO
   EXPECT_EQ(this->local.count("sync_outbox"), queued);
 }
 
+TYPED_TEST(RegisterKitTest, AReceivedCopyNeverReplacesALaterLocalChangeNorBringsBackARemovedRecord) {
+  // Synchronised rows the copies meet: one edited here since (a higher
+  // revision), one changed in a later second, one older than its copy.
+  const QString edited = kitUuid("edited"), later = kitUuid("later"), older = kitUuid("older");
+  for (const auto &[id, number] : std::vector<std::pair<QString, QString>>{{edited, "1"}, {later, "2"}, {older, "3"}})
+    await(this->store->add(TypeParam::withNotes(TypeParam::make(id, "p1", number), "lokalnie")));
+  this->local.exec("UPDATE " + this->table() + " SET is_synced = 1");
+  this->local.exec("UPDATE " + this->table() + " SET revision = revision + 2 WHERE id = '" + edited + "'");
+  this->local.exec("UPDATE " + this->table() + " SET updated_at = updated_at + 3600 WHERE id = '" + later + "'");
+  this->local.exec("UPDATE " + this->table() + " SET updated_at = updated_at - 3600 WHERE id = '" + older + "'");
+  // Removed here by a pull after the copies were read; another one never stored here.
+  const QString removed = kitUuid("removed"), fresh = kitUuid("fresh");
+  sync::noteRowRemoved(this->table(), removed);
+
+  std::vector<typename TypeParam::Traits::Entity> copies;
+  for (const auto &[id, number] : std::vector<std::pair<QString, QString>>{
+           {edited, "1"}, {later, "2"}, {older, "3"}, {removed, "4"}, {fresh, "5"}})
+    copies.push_back(TypeParam::synced(TypeParam::withNotes(TypeParam::make(id, "p1", number), "z serwera")));
+  await(TypeParam::receive(this->local, this->store, copies));
+
+  if (TypeParam::revisions) {
+    EXPECT_EQ(this->of(edited, "notes"), "lokalnie") << "an older revision";
+  } else {
+    EXPECT_EQ(this->of(later, "notes"), "lokalnie") << "an earlier change time, where no revision is carried";
+  }
+  EXPECT_EQ(this->of(older, "notes || is_synced"), "z serwera1");
+  EXPECT_EQ(this->rows("id = '" + removed + "'"), 0) << "a removal after the copy was read";
+  EXPECT_EQ(this->of(fresh, "notes || is_synced"), "z serwera1");
+}
+
 TYPED_TEST(RegisterKitTest, ImportCountsInsertsDuplicatesAndOverwrites) {
   if (!TypeParam::kitImport) GTEST_SKIP() << "the intentions' import has its own duplicate rule";
   await(this->store->add(TypeParam::make(kitUuid("a"), "p1", "1/2024")));
@@ -388,4 +424,53 @@ TYPED_TEST(RegisterKitTest, ImportCountsInsertsDuplicatesAndOverwrites) {
   EXPECT_EQ(second.stats.counts(), (ImportStats{0, 3, 0, 0}));
   EXPECT_EQ(this->rows(), 3);
   EXPECT_EQ(this->rows("is_synced = 1"), 0);
+}
+
+namespace {
+
+// A live feed over a stream the test drives, into a store that keeps what it is given.
+struct FeedStore {
+  std::vector<std::vector<Confirmation>> stored;
+};
+struct FeedRemote {
+  platform::state::Stream<std::vector<Confirmation>>::DataFn deliver;
+};
+
+}  // namespace
+
+TEST(RegisterLiveFeedTest, ADeliveryStoresOnlyTheRecordsWhoseCopyChangedSinceTheLastOne) {
+  using Feed = registers::RegisterLiveFeed<FeedStore, FeedRemote, Confirmation>;
+  auto local = std::make_shared<FeedStore>();
+  auto remote = std::make_shared<FeedRemote>();
+  Feed::Hooks hooks;
+  hooks.watch = [](FeedRemote &r, QString) {
+    using Rows = platform::state::Stream<std::vector<Confirmation>>;
+    return Rows([&r](Rows::DataFn onData, Rows::ErrorFn) {
+      r.deliver = std::move(onData);
+      return platform::state::Subscription([] {});
+    });
+  };
+  hooks.store = [](FeedStore &s, std::vector<Confirmation> copies) -> QCoro::Task<> {
+    s.stored.push_back(std::move(copies));
+    co_return;
+  };
+  Feed::follow(hooks, local, remote, QStringLiteral("p1"));
+  ASSERT_TRUE(remote->deliver);
+  std::vector<Confirmation> list;
+  for (int i = 0; i < 1000; ++i) list.push_back(sampleConfirmation(kitUuid(QString::number(i)), QString::number(i), "p1"));
+  remote->deliver(list);
+  ASSERT_TRUE(processEventsUntil([&] { return local->stored.size() == 1u; }));
+  EXPECT_EQ(local->stored[0].size(), 1000u) << "the first delivery is the whole list";
+
+  // A change of one row delivers the whole list again; a copy read before a
+  // pull removed a row here is in it too, unchanged, and must not be written back.
+  list[7].notes = QStringLiteral("zmiana");
+  remote->deliver(list);
+  remote->deliver(list);
+  ASSERT_TRUE(processEventsUntil([&] { return local->stored.size() >= 2u; }));
+  processEventsUntil([] { return false; }, 100);
+  ASSERT_EQ(local->stored.size(), 2u) << "a delivery without a change stores nothing";
+  ASSERT_EQ(local->stored[1].size(), 1u);
+  EXPECT_EQ(local->stored[1][0].id, list[7].id);
+  Feed::close();
 }

@@ -152,3 +152,21 @@ TEST_F(RealBinary, SecondStartHandsOverAndClosingEndsCleanlyThreeTimes) {
     EXPECT_FALSE(output.contains("invalid QRegularExpression")) << output.toStdString();
   }
 }
+
+TEST_F(RealBinary, ATerminationSignalEndsTheRunAsClosingTheWindowDoes) {
+  QProcess app;
+  startApp(app);
+  QByteArray output;
+  // Signed out, or at the missing-configuration screen of a build without settings: either way running.
+  const bool ready = waitForOutput(app, output, kReadyLine, 60000);
+  ASSERT_TRUE(ready || output.contains("Supabase credentials not configured")) << output.toStdString();
+  QThread::msleep(500);
+  ASSERT_EQ(app.state(), QProcess::Running);
+  app.terminate();  // SIGTERM
+  ASSERT_TRUE(app.waitForFinished(20000)) << "the application did not end on SIGTERM";
+  output += app.readAllStandardOutput();
+  output += app.readAllStandardError();
+  EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << output.toStdString();
+  EXPECT_EQ(app.exitCode(), 0) << output.toStdString();
+  EXPECT_FALSE(output.contains("pure virtual")) << output.toStdString();
+}

@@ -385,6 +385,7 @@ void LocalBackend::failNth(const QString &pathPrefix, int n, int status) {
   control(QStringLiteral("fail_nth"), Json{{"path_prefix", pathPrefix.toStdString()}, {"n", n}, {"status", status}});
 }
 void LocalBackend::clearFaults() { control(QStringLiteral("clear"), Json::object()); }
+void LocalBackend::abortRealtime() { control(QStringLiteral("abort_realtime"), Json::object()); }
 
 void LocalBackend::setEmailConfirmationRequired(bool on) {
   control(QStringLiteral("auth_settings"), Json{{"mailer_autoconfirm", !on}});

@@ -1,7 +1,12 @@
 #include "core/commands/undo_redo_service.h"
 
+#include <QPointer>
+#include <QWidget>
+
 #include "core/commands/command_history.h"
+#include "core/error/exceptions.h"
 #include "core/widgets/sarvel_toast.h"
+#include "platform/state/tasks.h"
 #include "platform/system/log.h"
 
 namespace sarvel {
@@ -10,14 +15,27 @@ const platform::state::Provider<std::shared_ptr<UndoRedoService>> undoRedoServic
     "undoRedoServiceProvider",
     [](const platform::state::Ref &ref) { return std::make_shared<UndoRedoService>(ref.container()); });
 
-namespace {
-// The toast's action does not wait; a failing undo is reported, not lost silently.
-QCoro::Task<> undoDetached(std::shared_ptr<CommandHistoryNotifier> history) {
+QCoro::Task<> runShowingFailure(QWidget *context, QCoro::Task<> step) {
+  QPointer<QWidget> shown(context);
+  QString message;
   try {
-    co_await history->undo();
+    co_await step;
+    co_return;
+  } catch (const AppError &e) {
+    message = e.message();
   } catch (const std::exception &e) {
-    platform::system::printLine(QStringLiteral("[Undo] ") + QString::fromUtf8(e.what()));
+    message = QString::fromUtf8(e.what());
+  } catch (...) {
+    message = QStringLiteral("Nieznany błąd");
   }
+  platform::system::printLine(QStringLiteral("[Undo] ") + message);
+  if (shown) SarvelToast::error(shown, message);
+}
+
+namespace {
+// The toast's action does not wait; a failing undo is shown, not lost silently.
+QCoro::Task<> undoDetached(QPointer<QWidget> context, std::shared_ptr<CommandHistoryNotifier> history) {
+  co_await runShowingFailure(context, history->undo());
 }
 }  // namespace
 
@@ -26,9 +44,10 @@ QCoro::Task<> UndoRedoService::undo() { co_await container_->notifier(commandHis
 void UndoRedoService::showUndoSnackBar(QWidget *context, const QString &message) {
   std::weak_ptr<bool> alive = container_->lifetime();
   auto *container = container_;
-  SarvelToast::undo(context, message, [alive, container] {
+  QPointer<QWidget> shown(context);
+  SarvelToast::undo(context, message, [alive, container, shown] {
     if (alive.expired()) return;
-    undoDetached(container->notifier(commandHistoryProvider).shared_from_this());
+    platform::state::detach(undoDetached(shown, container->notifier(commandHistoryProvider).shared_from_this()));
   });
 }
 

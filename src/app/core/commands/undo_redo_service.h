@@ -24,4 +24,8 @@ class UndoRedoService {
 
 extern const platform::state::Provider<std::shared_ptr<UndoRedoService>> undoRedoServiceProvider;
 
+// Runs an undo or a redo of the history; a failure is logged and shown on
+// screen over context (while it lives), never lost silently.
+QCoro::Task<> runShowingFailure(QWidget *context, QCoro::Task<> step);
+
 }  // namespace sarvel

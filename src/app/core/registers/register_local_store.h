@@ -213,12 +213,22 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
     std::vector<RecordRow> rows;
     rows.reserve(given->size());
     for (const auto &r : *given) rows.push_back(Traits::keys(r));
-    RegisterStore::ColumnsOf columnsOf = [given](std::size_t i) {
+    const bool received = mode == ImportMode::Received;
+    RegisterStore::ColumnsOf columnsOf = [given, received](std::size_t i) {
       const Entity &r = (*given)[i];
+      platform::sql::ColumnMap columns;
       if constexpr (requires { Traits::importColumns(r); })
-        return Traits::importColumns(r);
+        columns = Traits::importColumns(r);
       else
-        return Traits::columns(r);
+        columns = Traits::columns(r);
+      // A copy carries the back end's revision: it decides against a later local change.
+      if (received) {
+        if constexpr (requires { r.revision(); })
+          columns.set(QStringLiteral("revision"), r.revision());
+        else if constexpr (requires { qint64(r.revision); })
+          columns.set(QStringLiteral("revision"), qint64(r.revision));
+      }
+      return columns;
     };
     auto importing = store->importRows(std::move(rows), mode, columnsOf);
     ImportOutcome outcome = co_await importing;

@@ -9,6 +9,8 @@
 //   id(entity).
 
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/registers/register_remote_source.h"
@@ -42,16 +44,20 @@ class RegisterRemote {
     co_return entitiesOf(rows, parishId);
   }
 
-  // A list that does not read is the stream's error.
+  // A list that does not read is the stream's error. Every delivery holds
+  // the whole list; a row whose back-end copy is unchanged since the last
+  // delivery keeps the record read from it then, so a change maps only the
+  // rows it touches.
   platform::state::Stream<Entities> watch(QString parishId) const {
     auto rows = source_.watchRows(parishId);
     using Out = platform::state::Stream<Entities>;
     return Out([rows, parishId](typename Out::DataFn onData, typename Out::ErrorFn onError) {
+      auto read = std::make_shared<ReadRows>();
       return rows.listen(
-          [onData, onError, parishId](const std::vector<Json> &delivered) {
+          [onData, onError, parishId, read](const std::vector<Json> &delivered) {
             std::optional<Entities> records;
             try {
-              records.emplace(entitiesOf(delivered, parishId));
+              records.emplace(read->entitiesOf(delivered, parishId));
             } catch (...) {
               if (onError) onError(std::current_exception());
               return;
@@ -84,6 +90,41 @@ class RegisterRemote {
   QCoro::Task<> markDeleted(QStringList ids) const { return source_.markDeleted(std::move(ids)); }
 
  private:
+  // The rows of the last delivery and the records read from them, by id.
+  struct ReadRows {
+    struct Read {
+      Json row;
+      std::optional<Entity> record;
+    };
+    std::unordered_map<std::string, Read> byId;
+
+    Entities entitiesOf(const std::vector<Json> &rows, const QString &parishId) {
+      std::unordered_map<std::string, Read> next;
+      next.reserve(rows.size());
+      Entities out;
+      out.reserve(rows.size());
+      for (const auto &row : rows) {
+        const auto key = row.is_object() ? row.find("id") : row.end();
+        if (key == row.end() || !key->is_string()) {
+          if (auto e = Traits::readRemote(row, parishId)) out.push_back(std::move(*e));
+          continue;
+        }
+        const std::string id = key->template get<std::string>();
+        auto it = byId.find(id);
+        if (it == byId.end() || it->second.row != row) {
+          Read fresh{row, Traits::readRemote(row, parishId)};
+          if (fresh.record) out.push_back(*fresh.record);
+          next.emplace(id, std::move(fresh));
+        } else {
+          if (it->second.record) out.push_back(*it->second.record);
+          next.emplace(id, std::move(it->second));
+        }
+      }
+      byId = std::move(next);
+      return out;
+    }
+  };
+
   RegisterRemoteSource source_;
 };
 

@@ -6,6 +6,7 @@
 // the road of a write (local first, then the back end, then the mark), and
 // results made from failed tasks.
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -82,8 +83,11 @@ class RegisterLiveFeed {
             line(QStringLiteral("Starting remote real-time stream for parish ") + parishId + QStringLiteral("..."));
             return hooks.watch(*remote, parishId);
           },
-          [hooks, parishId](const std::shared_ptr<Local> &target, const Entities &records) {
-            platform::state::detach(storeDelivery(hooks, target, records, parishId));
+          [hooks, parishId, last = std::make_shared<LastDelivered>()](const std::shared_ptr<Local> &target,
+                                                                      const Entities &records) {
+            Entities changed = last->changedIn(records);
+            if (changed.empty()) return;
+            platform::state::detach(storeDelivery(hooks, target, std::move(changed), parishId));
           },
           [line](std::exception_ptr error) { line(QStringLiteral("Remote stream error: ") + registerErrorText(error)); });
     } catch (...) {
@@ -116,6 +120,35 @@ class RegisterLiveFeed {
   }
 
  private:
+  // What the subscription delivered last, by id. A delivery holds the whole
+  // list as the stream knows it, some of it seconds old: only the records
+  // whose copy changed since are stored again, so a copy that a pull or a
+  // local change has overtaken meanwhile is not written back over it.
+  struct LastDelivered {
+    QHash<QString, Entity> byId;
+
+    static QString idOf(const Entity &e) {
+      if constexpr (requires { e.id(); })
+        return e.id();
+      else
+        return e.id;
+    }
+
+    Entities changedIn(const Entities &records) {
+      Entities changed;
+      QHash<QString, Entity> next;
+      next.reserve(qsizetype(records.size()));
+      for (const auto &r : records) {
+        const QString id = idOf(r);
+        const auto it = byId.constFind(id);
+        if (it == byId.constEnd() || !(it.value() == r)) changed.push_back(r);
+        next.insert(id, r);
+      }
+      byId = std::move(next);
+      return changed;
+    }
+  };
+
   static QCoro::Task<> stored(const Hooks &hooks, std::shared_ptr<Local> local, Entities records,
                               const QString &parishId) {
     if (hooks.storeForParish) return hooks.storeForParish(std::move(local), std::move(records), parishId);

@@ -12,7 +12,9 @@
 #include "data/local/app_database.h"
 #include "data/local/database_request_queue.h"
 #include "data/local/tables/audit_logs_table.h"
+#include "core/sync/local_record_marks.h"
 #include "core/sync/outbox_writer.h"
+#include "platform/sql/codec.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/database.h"
 #include "platform/sql/sql_error.h"
@@ -104,6 +106,7 @@ class ImportJob {
     for (std::size_t start = 0; start < rows.size(); start += kImportBatch) {
       const std::size_t end = std::min(rows.size(), start + kImportBatch);
       lookUpIds(c, rows, start, end);
+      if (received()) lookUpVersions(c, rows, start, end);
       for (std::size_t i = start; i < end; ++i) ownId(rows[i]);
       lookUpActNumbers(c, rows, start, end);
       // One time for the rows and audit entries of a batch.
@@ -159,6 +162,38 @@ class ImportJob {
     const auto found =
         c.select(keysSql_ + QStringLiteral("WHERE id IN (") + placeholders(args.size()) + QLatin1Char(')'), args);
     for (int r = 0; r < found.rowCount(); ++r) remember(keysOf(found.row(r)));
+  }
+
+  // The revision and change time of the stored rows that copies meet by id.
+  void lookUpVersions(sql::Connection &c, const std::vector<RecordRow> &rows, std::size_t start, std::size_t end) {
+    std::vector<sql::SqlValue> args;
+    for (std::size_t i = start; i < end; ++i) args.emplace_back(rows[i].id);
+    if (args.empty()) return;
+    const auto found = c.select(QStringLiteral("SELECT id, revision, updated_at FROM %1 WHERE id IN (").arg(d_.table) +
+                                    placeholders(args.size()) + QLatin1Char(')'),
+                                args);
+    for (int r = 0; r < found.rowCount(); ++r) {
+      const auto row = found.row(r);
+      versions_.insert(row.at(0).text(), StoredVersion{row.at(1).isInteger() ? row.at(1).integer() : 0,
+                                                       row.at(2).isInteger() ? row.at(2).integer() : qint64(0)});
+    }
+  }
+
+  bool staleCopy(const RecordRow &row, const std::optional<StoredKeys> &stored) const {
+    const auto *revisionCell = row.columns.find(QStringLiteral("revision"));
+    const auto *timeCell = row.columns.find(QStringLiteral("updated_at"));
+    const std::optional<qint64> copyRevision =
+        revisionCell && revisionCell->isInteger() ? std::optional<qint64>(revisionCell->integer()) : std::nullopt;
+    const std::optional<qint64> copyTime =
+        timeCell && timeCell->isInteger() ? std::optional<qint64>(timeCell->integer()) : std::nullopt;
+    std::optional<StoredVersion> version;
+    if (stored) {
+      const auto it = versions_.constFind(stored->id);
+      // Met by its act number under another id: the other rules decide.
+      if (it == versions_.constEnd()) return false;
+      version = it.value();
+    }
+    return staleReceivedCopy(d_.table, row.id, copyRevision, copyTime, version);
   }
 
   void lookUpActNumbers(sql::Connection &c, const std::vector<RecordRow> &rows, std::size_t start, std::size_t end) {
@@ -288,7 +323,7 @@ class ImportJob {
     for (const auto &[name, value] : row.columns)
       if (overwritten_.contains(name)) cols.append(name, value);
     if (received()) {
-      for (const char *name : {"is_deleted", "deleted_at", "updated_at"})
+      for (const char *name : {"is_deleted", "deleted_at", "updated_at", "revision"})
         if (const auto *v = row.columns.find(QLatin1String(name))) cols.set(QLatin1String(name), *v);
       cols.set(QStringLiteral("is_synced"), true);
     } else {
@@ -378,6 +413,7 @@ class ImportJob {
       }
       return;
     }
+    if (received() && staleCopy(withColumns(given, i), stored)) return;
     if (stored) {
       meet(c, withColumns(given, i), *stored, out, i, false);
       return;
@@ -426,11 +462,25 @@ class ImportJob {
   QSet<QString> overwritten_;
   QHash<QString, StoredKeys> byId_;
   QHash<QString, StoredKeys> byAct_;
+  QHash<QString, StoredVersion> versions_;
 };
 
 }  // namespace register_store_detail
 
 using namespace register_store_detail;
+
+bool staleReceivedCopy(const QString &table, const QString &id, std::optional<qint64> copyRevision,
+                       std::optional<qint64> copyTime, const std::optional<StoredVersion> &stored) {
+  if (!stored) {
+    // Removed here after the back end deleted it: a copy of an older change stays out.
+    const auto removed = sync::rowRemovedAt(table, id);
+    return removed && (!copyTime || *copyTime <= sql::toStoredSeconds(*removed));
+  }
+  // Every local change raises the revision: it decides where the copy carries one.
+  if (copyRevision) return *copyRevision < stored->revision;
+  // The stored times keep whole seconds: only a later second is a later change.
+  return copyTime && *copyTime < stored->updatedAt;
+}
 
 QString registerErrorText(const std::exception_ptr &error) {
   try {

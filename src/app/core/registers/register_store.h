@@ -52,6 +52,20 @@ struct SyncedMark {
   bool isDeleted = false;
 };
 
+// The version a stored row has: its revision and change time (whole seconds).
+struct StoredVersion {
+  qint64 revision = 0;
+  qint64 updatedAt = 0;
+};
+
+// True for a copy of the back end read before a local change of its record
+// (stored is the row as it is now) or before the engine removed the record
+// here (no row): storing it would bring back what that change replaced.
+// Decided by the revision the copy carries (every local change raises it),
+// or by its change time (seconds) where it carries none; never by its arrival.
+bool staleReceivedCopy(const QString &table, const QString &id, std::optional<qint64> copyRevision,
+                       std::optional<qint64> copyTime, const std::optional<StoredVersion> &stored);
+
 enum class ImportMode {
   // A file's records: existing ones are overwritten, no counts.
   Overwrite,

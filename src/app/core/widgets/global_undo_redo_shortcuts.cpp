@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/commands/command_history.h"
+#include "core/commands/undo_redo_service.h"
 #include "core/startup/error_handlers.h"
 
 namespace sarvel {
@@ -62,12 +63,12 @@ GlobalUndoRedoShortcuts::GlobalUndoRedoShortcuts(platform::state::ProviderContai
 
 void GlobalUndoRedoShortcuts::invoke(UndoIntent) {
   if (textFieldHandles(true)) return;
-  ErrorHandlers::runDetached(container_.notifier(commandHistoryProvider).undo());
+  ErrorHandlers::runDetached(runShowingFailure(window(), container_.notifier(commandHistoryProvider).undo()));
 }
 
 void GlobalUndoRedoShortcuts::invoke(RedoIntent) {
   if (textFieldHandles(false)) return;
-  ErrorHandlers::runDetached(container_.notifier(commandHistoryProvider).redo());
+  ErrorHandlers::runDetached(runShowingFailure(window(), container_.notifier(commandHistoryProvider).redo()));
 }
 
 }  // namespace sarvel

@@ -6,6 +6,7 @@
 #include <QToolTip>
 
 #include "core/commands/command_history.h"
+#include "core/commands/undo_redo_service.h"
 #include "core/presentation/widgets/paint_helpers.h"
 #include "core/theme/widget_metrics.h"
 #include "core/startup/error_handlers.h"
@@ -150,13 +151,13 @@ UndoRedoBar::UndoRedoBar(platform::state::ProviderContainer &container, std::fun
   auto after = [self]() {
     if (self && self->onAfterAction_) self->onAfterAction_();
   };
-  undo_->setAction([c, after]() -> QCoro::Task<> {
-    auto running = c->notifier(commandHistoryProvider).undo();
+  undo_->setAction([c, after, self]() -> QCoro::Task<> {
+    auto running = runShowingFailure(self.data(), c->notifier(commandHistoryProvider).undo());
     co_await running;
     after();
   });
-  redo_->setAction([c, after]() -> QCoro::Task<> {
-    auto running = c->notifier(commandHistoryProvider).redo();
+  redo_->setAction([c, after, self]() -> QCoro::Task<> {
+    auto running = runShowingFailure(self.data(), c->notifier(commandHistoryProvider).redo());
     co_await running;
     after();
   });

@@ -1,5 +1,7 @@
 #include "features/data_sync/domain/services/improved_sync_service.h"
 
+#include "core/sync/local_record_marks.h"
+
 #include <QNetworkInformation>
 #include <QRandomGenerator>
 #include <QUuid>
@@ -411,16 +413,23 @@ void engineApplyRow(sql::Connection &c, const sql::TableInfo &info, const Json &
   const auto deleted = row.find("is_deleted");
   if (deleted != row.end() && engineTruthy(*deleted)) {
     if (id.isEmpty()) return;
-    try {
-      c.execute(QStringLiteral("SAVEPOINT pull_delete"));
-      const qint64 n = c.execute(QStringLiteral("DELETE FROM ") + quoted + QStringLiteral(" WHERE id = ?"), {sql::SqlValue(id)});
-      c.execute(QStringLiteral("RELEASE pull_delete"));
-      out.outcome.deleted += n;
-    } catch (const std::exception &e) {
-      c.execute(QStringLiteral("ROLLBACK TO pull_delete"));
-      c.execute(QStringLiteral("RELEASE pull_delete"));
-      if (!engineIsConstraintFailure(e)) return;
-      // Rows of other tables still point at it: keep it, marked deleted.
+    // A deletion the command history can still undo keeps its row, marked deleted.
+    if (!sync::isDeletionHeld(table, id)) {
+      try {
+        c.execute(QStringLiteral("SAVEPOINT pull_delete"));
+        const qint64 n = c.execute(QStringLiteral("DELETE FROM ") + quoted + QStringLiteral(" WHERE id = ?"), {sql::SqlValue(id)});
+        c.execute(QStringLiteral("RELEASE pull_delete"));
+        if (n > 0) sync::noteRowRemoved(table, id);
+        out.outcome.deleted += n;
+        return;
+      } catch (const std::exception &e) {
+        c.execute(QStringLiteral("ROLLBACK TO pull_delete"));
+        c.execute(QStringLiteral("RELEASE pull_delete"));
+        if (!engineIsConstraintFailure(e)) return;
+      }
+    }
+    {
+      // Held for an undo, or rows of other tables still point at it: keep it, marked deleted.
       QString soft = QStringLiteral("UPDATE ") + quoted + QStringLiteral(" SET is_deleted = 1, is_synced = 1");
       std::vector<sql::SqlValue> args;
       if (info.column(QStringLiteral("deleted_at"))) {
@@ -1303,17 +1312,25 @@ QCoro::Task<qint64> ImprovedSyncService::removeSentDeletions(QString table, QStr
   const auto *info = sync::syncedTableInfo(table);
   if (!info) co_return 0;
   const QString quoted = sql::quoteIdentifier(info->sqlName());
-  auto removing = database->run<qint64>([quoted, ids](sql::Connection &c) {
+  auto removing = database->run<qint64>([quoted, ids, table](sql::Connection &c) {
     qint64 removed = 0;
     c.execute(QStringLiteral("BEGIN;"));
     try {
       for (const auto &id : ids) {
+        // A deletion the command history can still undo stays, marked deleted and delivered.
+        if (sync::isDeletionHeld(table, id)) {
+          c.execute(QStringLiteral("UPDATE ") + quoted + QStringLiteral(" SET is_synced = 1 WHERE id = ? AND is_deleted = 1"),
+                    {sql::SqlValue(id)});
+          continue;
+        }
         // A row revived meanwhile is no longer deleted and stays as it is.
         try {
           c.execute(QStringLiteral("SAVEPOINT push_delete"));
-          removed += c.execute(QStringLiteral("DELETE FROM ") + quoted + QStringLiteral(" WHERE id = ? AND is_deleted = 1"),
-                               {sql::SqlValue(id)});
+          const qint64 n = c.execute(QStringLiteral("DELETE FROM ") + quoted + QStringLiteral(" WHERE id = ? AND is_deleted = 1"),
+                                     {sql::SqlValue(id)});
           c.execute(QStringLiteral("RELEASE push_delete"));
+          if (n > 0) sync::noteRowRemoved(table, id);
+          removed += n;
         } catch (const sql::SqlError &) {
           // Still referenced: it stays soft-deleted, its deletion delivered.
           c.execute(QStringLiteral("ROLLBACK TO push_delete"));

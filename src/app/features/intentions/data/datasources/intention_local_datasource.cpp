@@ -1,9 +1,11 @@
 #include "features/intentions/data/datasources/intention_local_datasource.h"
 
+#include "core/registers/register_store.h"
 #include "core/sync/outbox_writer.h"
 #include "data/local/app_database.h"
 #include "features/intentions/data/datasources/intention_register.h"
 #include "features/intentions/data/services/intention_types.h"
+#include "platform/sql/codec.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/database.h"
 #include "platform/sql/sql_error.h"
@@ -207,12 +209,30 @@ QCoro::Task<> IntentionLocalDatasource::storeReceived(std::vector<Intention> rec
                                                                  orphans](sql::Transaction &tx) -> QCoro::Task<> {
     auto writing = tx.runVoid([store, rows, orphans](sql::Connection &c) {
       const auto &t = store->table();
-      // An unsent local change stays until it reaches the back end.
-      QSet<QString> unsent;
-      const auto pending = c.select(QStringLiteral("SELECT id FROM intentions WHERE is_synced = 0"));
-      for (int i = 0; i < pending.rowCount(); ++i) unsent.insert(pending.row(i).at(0).text());
+      // An unsent local change stays until it reaches the back end; a
+      // deleted record is not revived by a copy, nor a newer one replaced.
+      QSet<QString> kept;
+      QHash<QString, registers::StoredVersion> stored;
+      const auto local = c.select(QStringLiteral("SELECT id, is_synced, is_deleted, revision, updated_at FROM intentions "
+                                                 "WHERE parish_id = ?"),
+                                  {rows->front().parishId});
+      for (int i = 0; i < local.rowCount(); ++i) {
+        const auto r = local.row(i);
+        const QString id = r.at(0).text();
+        if (r.at(1).integer() == 0 || r.at(2).integer() != 0) kept.insert(id);
+        stored.insert(id, registers::StoredVersion{r.at(3).isInteger() ? r.at(3).integer() : 0,
+                                                   r.at(4).isInteger() ? r.at(4).integer() : qint64(0)});
+      }
       for (const auto &remote : *rows) {
-        if (unsent.contains(remote.id)) continue;
+        if (kept.contains(remote.id)) continue;
+        const auto found = stored.constFind(remote.id);
+        std::optional<registers::StoredVersion> version;
+        if (found != stored.constEnd()) version = found.value();
+        const std::optional<qint64> copyTime =
+            remote.updatedAt.isValid() ? std::optional<qint64>(sql::toStoredSeconds(remote.updatedAt)) : std::nullopt;
+        // An intention carries no revision: its change time decides.
+        if (registers::staleReceivedCopy(QStringLiteral("intentions"), remote.id, std::nullopt, copyTime, version))
+          continue;
         auto companion = IntentionRegister::companion(remote);
         companion.isSynced = true;
         const auto columns = t.checkedForInsert(companion.toColumns(), [&] { return companion.toString(); });

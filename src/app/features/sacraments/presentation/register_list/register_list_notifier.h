@@ -50,6 +50,7 @@
 #include "core/error/result.h"
 #include "core/providers/test_mode_provider.h"
 #include "core/registers/ui/register_list_query.h"
+#include "core/sync/local_record_marks.h"
 #include "core/utils/test_environment.h"
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
 #include "platform/state/provider_container.h"
@@ -218,6 +219,9 @@ class RegisterListNotifier : public platform::state::Notifier<typename RegisterL
   }
 
   static QString failureText(const Failure &f);
+
+  // How the page names one entry to the user.
+  static QString actNumberOf(const Entity &e) { return Traits::description().actNumber(e); }
 
  private:
   std::shared_ptr<typename Traits::Repository> repository() const { return Traits::repository(this->ref().container()); }

@@ -206,7 +206,10 @@ QCoro::Task<bool> RegisterListNotifier<Traits>::undoableDelete(QString id) {
     }
   };
   const QString parish = Traits::parishOf(record.value());
-  AsyncAction undo = [weak, id, parish, &container]() -> QCoro::Task<> {
+  // While the command can be undone its row stays stored, marked deleted,
+  // whatever the synchronisation sends and receives meanwhile.
+  auto held = sync::holdDeletedRows(QString::fromLatin1(Traits::table), QStringList{id});
+  AsyncAction undo = [weak, id, parish, &container, held]() -> QCoro::Task<> {
     // The row is still stored, marked deleted: bring it back as it was.
     auto restoring = Traits::restore(container, parish, QStringList{id});
     const int revived = co_await restoring;
@@ -258,8 +261,9 @@ QCoro::Task<bool> RegisterListNotifier<Traits>::undoableBulkDelete(QStringList i
       throw AppError(failureText(result.failure()));
     }
   };
-  typename BulkDeleteCommand<Entity>::Restore onRestore = [weak, parish,
-                                                           &container](const Entities &records) -> QCoro::Task<> {
+  auto held = sync::holdDeletedRows(QString::fromLatin1(Traits::table), ids);
+  typename BulkDeleteCommand<Entity>::Restore onRestore = [weak, parish, &container,
+                                                           held](const Entities &records) -> QCoro::Task<> {
     QStringList which;
     for (const auto &e : records) which << Traits::description().id(e);
     auto restoring = Traits::restore(container, parish, which);
@@ -309,7 +313,9 @@ void RegisterListNotifier<Traits>::registerUndoableImport(const Entities &record
     }
     if (failed) throw AppError(importUndoFailedText());
   };
-  AsyncAction redo = [weak, parish, inserted, rewritten, repo, &container]() -> QCoro::Task<> {
+  // What the undo deletes stays stored, marked deleted, for the redo.
+  auto held = sync::holdDeletedRows(QString::fromLatin1(Traits::table), inserted);
+  AsyncAction redo = [weak, parish, inserted, rewritten, repo, &container, held]() -> QCoro::Task<> {
     // The inserted rows are stored, marked deleted: they come back with their values.
     auto restoring = Traits::restore(container, parish, inserted);
     co_await restoring;

@@ -338,7 +338,7 @@ class RegisterListPage : public QWidget {
   void clearSearchNow();
   static UiLang pageLang() { return byLocalizationClass(languageCodeOf(QLocale())); }
   static QString deleteTitle(UiLang lang);
-  static QString oneEntryQuestion(UiLang lang);
+  static QString oneEntryQuestion(UiLang lang, const QString &actNumber = QString());
 
   bool testMode() const { return isTestEnvironment() || container_->read(testModeProvider); }
 

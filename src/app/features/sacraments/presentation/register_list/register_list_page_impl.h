@@ -247,7 +247,7 @@ QCoro::Task<> RegisterListPage<P>::deleteRow(Entity record) {
   QPointer<RegisterListPage> self(this);
   const UiLang lang = pageLang();
   ConfirmDialogOptions options;
-  options.message = oneEntryQuestion(lang);
+  options.message = oneEntryQuestion(lang, Notifier::actNumberOf(record));
   auto asking = showCustomConfirmDialog(this, deleteTitle(lang), options);
   const std::optional<bool> confirmed = co_await asking;
   if (!self || !confirmed || !*confirmed) co_return;
@@ -753,9 +753,15 @@ QString RegisterListPage<P>::deleteTitle(UiLang lang) {
 }
 
 template <typename P>
-QString RegisterListPage<P>::oneEntryQuestion(UiLang lang) {
-  return tr4(lang, "Czy na pewno chcesz usunąć ten wpis?", "Are you sure you want to delete this record?",
-             "Sei sicuro di voler eliminare questo atto?", "Êtes-vous sûr de vouloir supprimer cet acte ?");
+QString RegisterListPage<P>::oneEntryQuestion(UiLang lang, const QString &actNumber) {
+  const QString number = actNumber.trimmed();
+  if (number.isEmpty())
+    return tr4(lang, "Czy na pewno chcesz usunąć ten wpis?", "Are you sure you want to delete this record?",
+               "Sei sicuro di voler eliminare questo atto?", "Êtes-vous sûr de vouloir supprimer cet acte ?");
+  // The record by its act number, so that the choice is the one meant.
+  return tr4(lang, "Czy na pewno chcesz usunąć wpis nr „%1”?", "Are you sure you want to delete record no. “%1”?",
+             "Sei sicuro di voler eliminare l'atto n. «%1»?", "Êtes-vous sûr de vouloir supprimer l'acte n° « %1 » ?")
+      .arg(number);
 }
 
 template <typename P>

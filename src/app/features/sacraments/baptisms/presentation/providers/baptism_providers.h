@@ -111,6 +111,8 @@ struct BaptismListTraits {
                                                        QDateTime before, int limit);
   static QCoro::Task<int> restore(platform::state::ProviderContainer &c, QString parish, QStringList ids);
 
+  // The local table: its deleted rows stay while an undo can bring them back.
+  static constexpr const char *table = "baptisms";
   static QString deletedLabel() { return QStringLiteral("Usunięto chrzest"); }
   static QString undoFailedText();
   static QString importUndoFailedText() { return QStringLiteral("Nie udało się cofnąć importu chrztów."); }

@@ -77,6 +77,8 @@ struct ConfirmationListTraits {
   static QCoro::Task<int> restore(platform::state::ProviderContainer &c, QString parish, QStringList ids);
 
   static QString noParishText() { return QStringLiteral("Brak ID parafii do pobrania bierzmowań."); }
+  // The local table: its deleted rows stay while an undo can bring them back.
+  static constexpr const char *table = "confirmations";
   static QString deletedLabel() { return QStringLiteral("Usunięto bierzmowanie"); }
   static QString undoFailedText() { return QStringLiteral("Nie udało się cofnąć zmiany w kartotece bierzmowań."); }
   static QString importLabel(int n) {

@@ -79,6 +79,8 @@ struct FirstCommunionListTraits {
   static QCoro::Task<int> restore(platform::state::ProviderContainer &c, QString parish, QStringList ids);
 
   static QString noParishText() { return QStringLiteral("Brak ID parafii do pobrania wpisów I Komunii."); }
+  // The local table: its deleted rows stay while an undo can bring them back.
+  static constexpr const char *table = "first_communions";
   static QString deletedLabel() { return QStringLiteral("Usunięto wpis I Komunii"); }
   static QString undoFailedText() { return QStringLiteral("Nie udało się cofnąć zmiany w kartotece I Komunii."); }
   static QString importLabel(int n) {

@@ -82,6 +82,8 @@ struct FuneralListTraits {
                                                        QDateTime before, int limit);
   static QCoro::Task<int> restore(platform::state::ProviderContainer &c, QString parish, QStringList ids);
 
+  // The local table: its deleted rows stay while an undo can bring them back.
+  static constexpr const char *table = "funerals";
   static QString deletedLabel() { return QStringLiteral("Usunięto pogrzeb"); }
   static QString undoFailedText() { return QStringLiteral("Nie udało się przywrócić usuniętych wpisów pogrzebów."); }
   static QString importUndoFailedText() { return QStringLiteral("Nie udało się cofnąć importu pogrzebów."); }

@@ -59,7 +59,9 @@ Json MarriageLocalDatasourceImpl::outboxPayload(const Marriage &m) {
   j["wife_religion"] = text(m.wifeReligion);
   j["wife_birth_date"] = date(m.wifeBirthDate);
   j["wife_birth_place"] = text(m.wifeBirthPlace);
-  j["banns_published_dates"] = marriageDatesJson(m.bannsPublishedDates);
+  // As the row keeps it (an empty list for none), so that the back end's copy
+  // brings the other devices the same value.
+  j["banns_published_dates"] = marriageDatesJson(m.bannsPublishedDates.value_or(QList<QDateTime>()));
   j["is_deleted"] = m.isDeleted;
   j["updated_at"] = toIso8601Text(platform::system::nowUtc().toUTC()).toStdString();
   return j;

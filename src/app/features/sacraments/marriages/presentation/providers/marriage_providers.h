@@ -94,6 +94,8 @@ struct MarriageListTraits {
   static QCoro::Task<int> restore(platform::state::ProviderContainer &c, QString parish, QStringList ids);
 
   static QString noParishText() { return QStringLiteral("Brak skonfigurowanej parafii – nie można wczytać małżeństw."); }
+  // The local table: its deleted rows stay while an undo can bring them back.
+  static constexpr const char *table = "marriages";
   static QString deletedLabel() { return QStringLiteral("Usunięto małżeństwo"); }
   static QString undoFailedText() { return QStringLiteral("Nie udało się przywrócić usuniętych wpisów małżeństw."); }
   static QString importUndoFailedText() { return QStringLiteral("Nie udało się cofnąć importu małżeństw."); }
