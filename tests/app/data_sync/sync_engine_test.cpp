@@ -920,7 +920,7 @@ TEST_F(SyncPullTest, ADeletionTheHistoryCanUndoKeepsItsRowThroughPushAndPullAndI
 
   // The undo after the sync: the row is back, with a higher revision, and queued whole.
   const qint64 revision = device->number("SELECT revision FROM baptisms WHERE id = ?", {held});
-  EXPECT_EQ(await(store->restore({held})), 1);
+  EXPECT_EQ(await(store->restore(QStringLiteral("p1"), {held})), 1);
   EXPECT_EQ(device->number("SELECT revision FROM baptisms WHERE id = ? AND is_deleted = 0", {held}), revision + 1);
   EXPECT_EQ(device->text("SELECT json_extract(payload_json, '$.baptism_number') FROM sync_outbox WHERE record_id = ? "
                          "AND status = 'queued' AND payload_json LIKE '%\"_op\":\"upsert\"%'",
