@@ -4,6 +4,7 @@
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <algorithm>
+#include <limits>
 
 #include "raw_http.h"
 #include "support/test_support.h"
@@ -104,21 +105,23 @@ TEST_F(AuthAbuse, AnUnknownAddressCostsAsMuchTimeAsAWrongPassword) {
   ASSERT_EQ(service.post(QStringLiteral("/_test/auth_settings"), Json{{"bcrypt_cost", 11}}).status, 200);
   ASSERT_EQ(RawHttp().post(QStringLiteral("/auth/v1/signup"), Json{{"email", "known@example.org"}, {"password", "Good-Pass-42"}}).status,
             200);
-  const auto median = [](const char *email) {
-    std::vector<qint64> times;
-    for (int i = 0; i < 3; ++i) {
-      QElapsedTimer clock;
-      clock.start();
-      EXPECT_EQ(abuseSignIn(QStringLiteral("127.0.0.6"), email, "Wrong-pass-1").status, 400) << email;
-      times.push_back(clock.elapsed());
-    }
-    std::sort(times.begin(), times.end());
-    return times[1];
+  // Known and unknown tried by turns, the quickest of each kept: a busy
+  // machine stretches single answers, never below the hash they must compute.
+  const auto once = [](const char *email) {
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(abuseSignIn(QStringLiteral("127.0.0.6"), email, "Wrong-pass-1").status, 400) << email;
+    return clock.elapsed();
   };
-  const qint64 known = median("known@example.org");
-  const qint64 unknown = median("nobody-here@example.org");
+  qint64 known = std::numeric_limits<qint64>::max();
+  qint64 unknown = known;
+  for (int i = 0; i < 4; ++i) {
+    known = std::min(known, once("known@example.org"));
+    unknown = std::min(unknown, once("nobody-here@example.org"));
+  }
   EXPECT_GT(known, 20);
-  EXPECT_GE(unknown * 2, known) << "known " << known << " ms, unknown " << unknown << " ms";
+  // Without the dummy hash an unknown address answered in about 1 ms against 57.
+  EXPECT_GE(unknown * 3, known) << "known " << known << " ms, unknown " << unknown << " ms";
 }
 
 TEST_F(AuthAbuse, ANulInAnAuthFieldIsABadRequest) {
