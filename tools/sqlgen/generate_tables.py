@@ -45,6 +45,8 @@ class Column:
         self.constraint = constraint
         self.conv = conv
         self.never_imported = never_imported
+        # What the record kind's description says of the column (after ";").
+        self.kind_opts = {}
 
     @property
     def required(self):
@@ -73,6 +75,9 @@ class Table:
         self.copywith = "copywith" in flags
         self.pk = opts.get("pk", "id")
         self.columns = []
+        # The record kind described over this table (generate_kinds.py).
+        self.kind = None
+        self.annotations = {}
 
 
 def syncable(form):
@@ -94,6 +99,14 @@ def syncable(form):
     ]
 
 
+def options(tokens):
+    out = {}
+    for t in tokens:
+        k, eq, v = t.partition("=")
+        out[k] = v if eq else True
+    return out
+
+
 def parse(path):
     tables = []
     current = None
@@ -103,6 +116,11 @@ def parse(path):
             if not line or line.startswith("#"):
                 continue
             tokens = shlex.split(line)
+            kind_opts = {}
+            if ";" in tokens:
+                at = tokens.index(";")
+                kind_opts = options(tokens[at + 1:])
+                tokens = tokens[:at]
             if tokens[0] == "table":
                 opts, flags = {}, set()
                 for t in tokens[2:]:
@@ -116,6 +134,12 @@ def parse(path):
                 continue
             if current is None:
                 raise SystemExit(f"{path}:{lineno}: column outside a table")
+            if tokens[0] == "kind":
+                current.kind = (tokens[1], options(tokens[2:]), lineno)
+                continue
+            if tokens[0].startswith(":"):
+                current.annotations[tokens[0][1:]] = kind_opts
+                continue
             if tokens[0].startswith("syncable="):
                 current.columns.extend(syncable(tokens[0].split("=", 1)[1]))
                 continue
@@ -141,6 +165,7 @@ def parse(path):
                     col.never_imported = True
                 else:
                     raise SystemExit(f"{path}:{lineno}: unknown option {k}")
+            col.kind_opts = kind_opts
             current.columns.append(col)
     for t in tables:
         for c in t.columns:

@@ -10,7 +10,7 @@
 #include "data/local/tables/funerals_table.h"
 #include "features/sacraments/funerals/data/datasources/funeral_register.h"
 #include "features/sacraments/funerals/data/datasources/funeral_local_datasource.h"
-#include "features/sacraments/funerals/data/mappers/funeral_mapper.h"
+#include "features/sacraments/funerals/domain/entities/funeral_kind.h"
 #include "funeral_test_data.h"
 
 using namespace sarvel;
@@ -242,7 +242,7 @@ TEST_F(FuneralLocalStoreTest, MapperCarriesTheEntryAndLeavesStoreColumnsAlone) {
   Funeral f = entry("a", "1/2024");
   f.burialPlace.reset();
   f.rosaryDateTime.reset();
-  const auto companion = FuneralMapper::toCompanion(f);
+  const auto companion = FuneralKind::companion(f);
   EXPECT_FALSE(companion.revision.present());
   EXPECT_FALSE(companion.updatedBy.present());
   EXPECT_FALSE(companion.deletedAt.present());

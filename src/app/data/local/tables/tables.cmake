@@ -28,3 +28,21 @@ add_custom_command(
 
 target_sources(sarvel_app_core PRIVATE ${sarvel_tables_outputs})
 target_include_directories(sarvel_app_core PUBLIC ${sarvel_tables_out})
+
+# Each record kind's entity, traits and field table, from its "kind" line.
+set(sarvel_kinds_generator ${PROJECT_SOURCE_DIR}/tools/sqlgen/generate_kinds.py)
+file(STRINGS ${sarvel_tables_schema} sarvel_kind_lines REGEX "^  kind ")
+set(sarvel_kinds_outputs "")
+set(sarvel_kinds_sources "")
+foreach(line IN LISTS sarvel_kind_lines)
+  string(REGEX REPLACE ".* path=([^ ]+).*" "\\1" path "${line}")
+  list(APPEND sarvel_kinds_outputs ${sarvel_tables_out}/${path}.h ${sarvel_tables_out}/${path}_kind.h
+       ${sarvel_tables_out}/${path}_kind.cpp)
+  list(APPEND sarvel_kinds_sources ${sarvel_tables_out}/${path}_kind.cpp)
+endforeach()
+add_custom_command(
+  OUTPUT ${sarvel_kinds_outputs}
+  COMMAND Python3::Interpreter ${sarvel_kinds_generator} ${sarvel_tables_schema} ${sarvel_tables_out}
+  DEPENDS ${sarvel_tables_schema} ${sarvel_kinds_generator} ${sarvel_tables_generator}
+  COMMENT "Generating the record kinds"
+  VERBATIM)

@@ -1,0 +1,55 @@
+#pragma once
+
+// The readers and writers that the generated JSON forms of a record kind
+// call, one per field type. A kind's description may name a reader of its
+// own for a field; these are the defaults.
+
+#include <QDateTime>
+#include <QString>
+#include <initializer_list>
+#include <optional>
+
+#include "platform/json/json.h"
+
+namespace sarvel::registers::kindjson {
+
+// A text member: absent and null give none; any other kind of value fails the
+// reading with a FormatException naming the kind and the key.
+std::optional<QString> text(const Json &map, const char *key, const char *kind);
+inline QString textOr(const Json &map, const char *key, const char *kind) {
+  return text(map, key, kind).value_or(QString());
+}
+
+// A date-time in any ISO 8601 spelling (basic or extended form, hours only, a
+// blank before the zone); none for one that does not read.
+std::optional<QDateTime> readIsoDateTime(const QString &text);
+
+// A required date-time: the key, else the first fallback that holds one,
+// else now (local). Every fallback is read so that a wrongly typed one fails
+// the row whichever is used.
+QDateTime requiredDateTime(const Json &map, const char *key, std::initializer_list<const char *> fallbacks,
+                           const char *kind);
+// Any kind of value is taken through its text form.
+std::optional<QDateTime> optionalDateTime(const Json &map, const char *key);
+
+// true/false, numbers and the texts "true"/"1"/"false"/"0"; else the fallback.
+bool boolean(const Json &map, const char *key, bool fallback);
+std::optional<qint64> integer(const Json &map, const char *key);
+
+// ISO 8601; years beyond 0 to 9999 take a sign and six digits.
+QString isoText(const QDateTime &value);
+
+inline Json put(const QString &v) { return Json(v.toStdString()); }
+inline Json put(const std::optional<QString> &v) { return v ? Json(v->toStdString()) : Json(nullptr); }
+inline Json put(const QDateTime &v) { return Json(isoText(v).toStdString()); }
+inline Json put(const std::optional<QDateTime> &v) { return v ? put(*v) : Json(nullptr); }
+inline Json put(bool v) { return Json(v); }
+inline Json put(qint64 v) { return Json(v); }
+inline Json put(const std::optional<qint64> &v) { return v ? Json(*v) : Json(nullptr); }
+inline Json put(double v) { return Json(v); }
+inline Json put(const std::optional<double> &v) { return v ? Json(*v) : Json(nullptr); }
+
+// The members of `all` named by keys, in the order given.
+Json picking(const Json &all, std::initializer_list<const char *> keys);
+
+}  // namespace sarvel::registers::kindjson

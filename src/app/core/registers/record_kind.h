@@ -1,0 +1,107 @@
+#pragma once
+
+// A record kind's fields as data: one entry per field of the entity, bound to
+// its member, with its keys in every payload and what the screens show of it.
+// The entity, its JSON forms and its row mapping are generated from the same
+// description (tables.schema); the kit and the screens read this table.
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace sarvel::registers {
+
+enum class FieldType { Text, DateTime, Boolean, Integer, Real };
+
+// A field's value, whatever its type; monostate for an empty optional.
+using FieldValue = std::variant<std::monostate, QString, QDateTime, bool, qint64, double>;
+
+template <typename E>
+using MemberRef = std::variant<QString E::*, std::optional<QString> E::*, QDateTime E::*, std::optional<QDateTime> E::*,
+                               bool E::*, qint64 E::*, std::optional<qint64> E::*, double E::*,
+                               std::optional<double> E::*>;
+
+// What a form, a list, a CSV file and a printout show of a field.
+struct FieldPresentation {
+  QString label;
+  QString csvHeader;
+  // Other headers a CSV file may give the field.
+  QStringList csvAliases;
+  QString section;
+  // The form's check: "required", "name", "actNumber", ... (empty: none).
+  QString validator;
+  QString dictationKey;
+  // The list page's column header (empty: not a column).
+  QString listHeader;
+  bool inPreview = false;
+};
+
+template <typename E>
+struct FieldInfo {
+  const char *name;    // the entity member
+  const char *key;     // the JSON key
+  const char *column;  // the local column ("" when the field has none)
+  FieldType type;
+  bool optional;
+  unsigned carries;  // registers::Carries
+  MemberRef<E> member;
+  FieldPresentation presentation;
+
+  FieldValue get(const E &e) const {
+    return std::visit(
+        [&e](auto ptr) -> FieldValue {
+          const auto &v = e.*ptr;
+          if constexpr (requires { v.has_value(); }) {
+            if (!v) return std::monostate{};
+            return FieldValue(*v);
+          } else {
+            return FieldValue(v);
+          }
+        },
+        member);
+  }
+
+  // Sets the member from a value of its type; an empty value clears an
+  // optional and gives a required member its type's empty value.
+  void set(E &e, const FieldValue &value) const {
+    std::visit(
+        [&e, &value](auto ptr) {
+          auto &v = e.*ptr;
+          using M = std::remove_reference_t<decltype(v)>;
+          if constexpr (requires { v.has_value(); }) {
+            using T = typename M::value_type;
+            if (const T *given = std::get_if<T>(&value))
+              v = *given;
+            else
+              v.reset();
+          } else {
+            if (const M *given = std::get_if<M>(&value))
+              v = *given;
+            else
+              v = M{};
+          }
+        },
+        member);
+  }
+};
+
+template <typename E>
+struct FieldTable {
+  std::vector<FieldInfo<E>> fields;
+
+  const FieldInfo<E> *find(QStringView name) const {
+    for (const auto &f : fields)
+      if (name == QLatin1String(f.name)) return &f;
+    return nullptr;
+  }
+  const FieldInfo<E> *byKey(QStringView key) const {
+    for (const auto &f : fields)
+      if (key == QLatin1String(f.key)) return &f;
+    return nullptr;
+  }
+};
+
+}  // namespace sarvel::registers
