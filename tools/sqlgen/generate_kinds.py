@@ -19,7 +19,8 @@ Per column, after ";":
   read=<function(const Json&, const char*)> skip
   label= csv= csv_aliases=<a|b> section= validator= dictation= list=<header>
   preview
-":<syncable column> ; options" annotates one of the eight common columns.
+":<column> ; options" adds options to a column: to one of the eight common
+columns, or apart from the column line (the screens' options of a kind).
 """
 
 import os
@@ -106,7 +107,7 @@ class Kind:
                 continue
             if c.conv:
                 raise SystemExit(f"kind {self.name}: converted column {c.sql} is not supported")
-            self.fields.append(Field(c, {}, True))
+            self.fields.append(Field(c, table.annotations.get(c.sql, {}), True))
         for sql in tail:
             self.fields.append(Field(by_sql[sql], table.annotations.get(sql, {}), False))
         self.act = self.o.get("act")
