@@ -18,7 +18,8 @@ Per column, after ";":
   -bulk,-import,+audit  fallback=<keys> (required date-times) initial=<C++>
   read=<function(const Json&, const char*)> skip
   label= csv= csv_aliases=<a|b> section= validator= dictation= list=<header>
-  preview
+  preview; the form: form=<place> form_label= hint= widget= lines= row=
+  dictated=<keys of a dictated or scanned map, first found wins>
 ":<column> ; options" adds options to a column: to one of the eight common
 columns, or apart from the column line (the screens' options of a kind).
 """
@@ -378,10 +379,14 @@ def gen_source(k):
     for f in k.fields:
         o = f.o
         aliases = ", ".join(qlit(x) for x in filter(None, str(o.get("csv_aliases", "")).split("|")))
+        dictated = ", ".join(qlit(x) for x in filter(None, str(o.get("dictated", "")).split(",")))
         pres = (f"{{{qlit(str(o.get('label', '')))}, {qlit(str(o.get('csv', '')))}, {{{aliases}}}, "
                 f"{qlit(str(o.get('section', '')))}, {qlit(str(o.get('validator', '')))}, "
                 f"{qlit(str(o.get('dictation', '')))}, {qlit(str(o.get('list', '')))}, "
-                f"{'true' if o.get('preview') else 'false'}}}")
+                f"{'true' if o.get('preview') else 'false'}, {int(o.get('form', 0))}, "
+                f"{qlit(str(o.get('form_label', '')))}, {qlit(str(o.get('hint', '')))}, "
+                f"{qlit(str(o.get('widget', '')))}, {int(o.get('lines', 1))}, {qlit(str(o.get('row', '')))}, "
+                f"{{{dictated}}}}}")
         w(f"      {{{lit(f.member)}, {lit(f.key)}, {lit(f.col.sql)}, registers::FieldType::{TYPES[f.col.kind]}, "
           f"{'true' if f.optional else 'false'}, {f.carries()}, &{n}::{f.member},")
         w(f"       {pres}}},")
