@@ -10,13 +10,13 @@ namespace sarvel {
 
 
 const QStringList &FuneralFormInput::snapshotKeys() {
-  static const QStringList keys = {
-      QStringLiteral("funeralActNumber"), QStringLiteral("deceasedFirstName"), QStringLiteral("deceasedLastName"),
-      QStringLiteral("birthDate"),        QStringLiteral("birthPlace"),        QStringLiteral("deathDate"),
-      QStringLiteral("deathPlace"),       QStringLiteral("funeralDate"),       QStringLiteral("burialPlace"),
-      QStringLiteral("cemeteryName"),     QStringLiteral("cemeteryPlot"),      QStringLiteral("rosaryDateTime"),
-      QStringLiteral("churchCeremonyDateTime"), QStringLiteral("causeOfDeath"), QStringLiteral("priest"),
-      QStringLiteral("priestTitle"),      QStringLiteral("diocese"),           QStringLiteral("notes")};
+  // Every field of the form; the dictation knows the priest as "priest".
+  static const QStringList keys = [] {
+    QStringList out;
+    for (const auto &spec : registers::formSpecs(FuneralKind::fields()))
+      out << (spec.key == QLatin1String("priestPerforming") ? QStringLiteral("priest") : spec.key);
+    return out;
+  }();
   return keys;
 }
 
