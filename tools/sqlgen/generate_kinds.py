@@ -11,12 +11,14 @@ register's columns and the field table). Unchanged files are left alone.
 
 The kind line:
   kind <Entity> path=<include path without .h> [act=<column>]
-       [changes=keep|clearable] [equality=instant|all] [json=no]
+       [changes=keep|clearable] [equality=instant|all] [json=no] [revision=no]
+       [changes_alias=<name of Changes outside the entity>]
        [after_read=<function>] [extra=<header>] [tail=<columns>]
 Per column, after ";":
   json=<key> remote=<back-end key> older=<a,b> carries=-backend,-outbox,
   -bulk,-import,+audit  fallback=<keys> (required date-times) initial=<C++>
-  read=<function(const Json&, const char*)> skip
+  read=<function(const Json&, const char*)> skip entity_optional (the entity may
+  lack what the column always holds) empty_null (an empty text is stored as NULL)
   label= csv= csv_aliases=<a|b> section= validator= dictation= list=<header>
   preview; the form: form=<place> form_label= hint= widget= lines= row=
   dictated=<keys of a dictated or scanned map, first found wins>
@@ -60,16 +62,17 @@ class Field:
 
     @property
     def cpp(self):
-        return self.col.cpp_type
+        return f"std::optional<{self.base}>" if self.optional else self.base
 
     @property
     def optional(self):
-        return self.col.nullable
+        # entity_optional: the entity may lack a value the column always holds (written as its empty value).
+        return self.col.nullable or bool(self.o.get("entity_optional"))
 
     def initial(self):
         if "initial" in self.o:
             return " = " + self.o["initial"]
-        if self.col.nullable:
+        if self.optional:
             return ""
         if self.col.kind == "bool":
             return " = true" if (self.col.default or "0").strip("'") == "1" else " = false"
@@ -115,6 +118,7 @@ class Kind:
         self.clearable = self.o.get("changes", "keep") == "clearable"
         self.instant = self.o.get("equality", "instant") == "instant"
         self.json = self.o.get("json", "yes") != "no"
+        self.revision = self.o.get("revision", "yes") != "no"
 
     def field(self, sql):
         for f in self.fields:
@@ -148,8 +152,9 @@ def gen_entity(k):
     w(f"struct {k.name} {{")
     for f in k.fields:
         w(f"  {f.cpp} {f.member}{f.initial()};")
-    w("  // Raised by every stored change; the lists tell changes within one second apart by it.")
-    w("  qint64 revision = 0;")
+    if k.revision:
+        w("  // Raised by every stored change; the lists tell changes within one second apart by it.")
+        w("  qint64 revision = 0;")
     w("")
     w("  // The fields copyWith may replace; an absent one keeps the old value.")
     w("  struct Changes {")
@@ -177,6 +182,9 @@ def gen_entity(k):
     w("")
     w(f"inline size_t qHash(const {k.name} &value, size_t seed = 0) {{ return value.hashCode() ^ seed; }}")
     w("")
+    if "changes_alias" in k.o:
+        w(f"using {k.o['changes_alias']} = {k.name}::Changes;")
+        w("")
     w("}  // namespace sarvel")
     if "extra" in k.o:
         w("")
@@ -215,8 +223,9 @@ def gen_traits_header(k):
     w(f"  static data::local::{t.companion} companion(const {k.name} &entity);")
     w(f"  static {k.name} fromRow(const Table::Row &row);")
     w(f"  static registers::RecordRow keys(const {k.name} &entity);")
-    w("  // The keys the outbox carries, \"updated_at\" the time of building.")
-    w(f"  static Json outboxPayload(const {k.name} &entity);")
+    if k.json:
+        w("  // The keys the outbox carries, \"updated_at\" the time of building.")
+        w(f"  static Json outboxPayload(const {k.name} &entity);")
     w(f"  static {k.name} withId(const {k.name} &entity, const QString &id) {{")
     w(f"    {k.name} copy = entity;")
     w("    copy.id = id;")
@@ -326,7 +335,7 @@ def gen_source(k):
     w("  std::size_t h = 17;")
     for f in k.fields:
         w(f"  h = h * 31 + platform::sql::hashOf({f.member});")
-    if not k.instant:
+    if not k.instant and k.revision:
         w("  h = h * 31 + platform::sql::hashOf(revision);")
     w("  return h;")
     w("}")
@@ -335,7 +344,13 @@ def gen_source(k):
     w(f"data::local::{t.companion} {n}Kind::companion(const {n} &e) {{")
     w(f"  data::local::{t.companion} c;")
     for f in k.fields:
-        w(f"  c.{row_fields[f.col.sql]} = e.{f.member};")
+        target = f"c.{row_fields[f.col.sql]}"
+        if f.o.get("entity_optional") and not f.col.nullable:
+            w(f"  {target} = e.{f.member}.value_or({f.base}());")
+        elif f.o.get("empty_null"):
+            w(f"  {target} = e.{f.member} && !e.{f.member}->isEmpty() ? e.{f.member} : std::nullopt;")
+        else:
+            w(f"  {target} = e.{f.member};")
     w("  return c;")
     w("}")
     w("")
@@ -345,23 +360,22 @@ def gen_source(k):
     w(f"  {n} e;")
     for f in k.fields:
         w(f"  e.{f.member} = row.{row_fields[f.col.sql]};")
-    w("  e.revision = row.revision;")
+    if k.revision:
+        w("  e.revision = row.revision;")
     w("  return e;")
     w("}")
     w("")
     act = f"e.{k.field(k.act).member}" if k.act else "QString()"
     w(f"registers::RecordRow {n}Kind::keys(const {n} &e) {{ return {{{{}}, e.id, e.parishId, {act}, e.isDeleted}}; }}")
     w("")
-    w(f"Json {n}Kind::outboxPayload(const {n} &e) {{")
-    keys = ["id"] + [f.key for f in k.fields if (f.body or f.col.sql == "parish_id") and f.carries_outbox()] + ["is_deleted"]
     if k.json:
+        w(f"Json {n}Kind::outboxPayload(const {n} &e) {{")
+        keys = ["id"] + [f.key for f in k.fields if (f.body or f.col.sql == "parish_id") and f.carries_outbox()] + ["is_deleted"]
         w("  Json j = e.toJsonPicking({" + ", ".join(lit(x) for x in keys) + "});")
-    else:
-        raise SystemExit(f"kind {n}: an outbox payload needs the JSON form")
-    w("  j[\"updated_at\"] = toIso8601Text(platform::system::nowUtc().toUTC());")
-    w("  return j;")
-    w("}")
-    w("")
+        w("  j[\"updated_at\"] = toIso8601Text(platform::system::nowUtc().toUTC());")
+        w("  return j;")
+        w("}")
+        w("")
     w(f"std::vector<registers::RegisterColumn> {n}Kind::registerColumns() {{")
     w("  std::vector<registers::RegisterColumn> out;")
     for f in k.fields:
