@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QWidget>
 
 #include "core/widgets/sarvel_toast.h"
@@ -248,6 +249,8 @@ TEST(SyncNotificationPresenterTest, ReachesTheUserInTheApplicationWindow) {
   ASSERT_TRUE(shown);
   EXPECT_EQ(shown->message, QString::fromUtf8("Chrzty: Zsynchronizowano 3 nowych wpisów (stacja: Biuro)"));
   EXPECT_EQ(shown->type, SarvelToastType::info);
+  test::processEventsUntil([] { return false; }, 400);  // the bar slides in
+  window.grab().save(QDir::temp().filePath("sarvel_sync_notification.png"));
   SarvelToast::dismiss();
   SarvelToast::hideCurrentBar();
 }
