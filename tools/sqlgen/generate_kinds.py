@@ -12,13 +12,27 @@ register's columns and the field table). Unchanged files are left alone.
 The kind line:
   kind <Entity> path=<include path without .h> [act=<column>]
        [changes=keep|clearable] [equality=instant|all] [json=no] [revision=no]
-       [changes_alias=<name of Changes outside the entity>]
+       [outbox=no] (the register writes its own outbox payload)
        [after_read=<function>] [extra=<header>] [tail=<columns>]
+       [order=<columns>] [keys=members] [polymorphic] [changes_alias=<name>]
+       [from_json=no] [model=<class> model_path=<include path without .h>]
+  order: the kind's own columns in the entity's order (default: the table's).
+  keys=members: the JSON keys default to the member names.
+  polymorphic: a class with a virtual destructor and toJson, equal only to a
+  value of the same dynamic type (a subclass such as a model never equals it).
+  model: a subclass declared by hand at model_path whose toJson (the row's
+  JSON, keys model= else the column) is generated here.
 Per column, after ";":
   json=<key> remote=<back-end key> older=<a,b> carries=-backend,-outbox,
   -bulk,-import,+audit  fallback=<keys> (required date-times) initial=<C++>
-  read=<function(const Json&, const char*)> skip entity_optional (the entity may
-  lack what the column always holds) empty_null (an empty text is stored as NULL)
+  read=<function(const Json&, const char*)> skip empty_null (an empty text is
+  stored as NULL)
+  member=<name> model=<key in the model's JSON> copy=no (not in Changes)
+  null=empty (the entity's member is optional; a null is stored as the empty
+  value) outbox=<n> (its place in the outbox payload) outbox_stored (the
+  outbox carries the value as stored) import=<n> (its place in the kind's own
+  import payload; a kind whose columns name none queues the outbox payload)
+Converted columns: conv=datelist (a list of date-times).
   label= csv= csv_aliases=<a|b> section= validator= dictation= list=<header>
   preview; the form: form=<place> form_label= hint= widget= lines= row=
   dictated=<keys of a dictated or scanned map, first found wins>
@@ -62,12 +76,43 @@ class Field:
 
     @property
     def cpp(self):
-        return f"std::optional<{self.base}>" if self.optional else self.base
+        if self.null_empty and not self.col.nullable:
+            return f"std::optional<{self.base}>"
+        return self.col.cpp_type
 
     @property
     def optional(self):
-        # entity_optional: the entity may lack a value the column always holds (written as its empty value).
-        return self.col.nullable or bool(self.o.get("entity_optional"))
+        return self.col.nullable or self.null_empty
+
+    @property
+    def null_empty(self):
+        return self.o.get("null") == "empty"
+
+    @property
+    def in_changes(self):
+        return self.o.get("copy") != "no"
+
+    def stored(self, expr):
+        """The value the row keeps for the member's value expr."""
+        if self.o.get("empty_null"):
+            return f"{expr} && !{expr}->isEmpty() ? {expr} : std::nullopt"
+        if not self.null_empty:
+            return expr
+        if self.col.nullable:
+            return f"std::optional<{self.base}>({expr}.value_or({self.base}()))"
+        return f"{expr}.value_or({self.base}())"
+
+    def same(self, a, b):
+        if self.col.conv:
+            return f"data::local::{gt.CONVERTERS[self.col.conv][0]}::same({a}, {b})"
+        if self.col.kind == "datetime":
+            return f"platform::sql::same({a}, {b})"
+        return f"{a} == {b}"
+
+    def hash(self, expr):
+        if self.col.conv:
+            return f"data::local::{gt.CONVERTERS[self.col.conv][0]}::hash({expr})"
+        return f"platform::sql::hashOf({expr})"
 
     def initial(self):
         if "initial" in self.o:
@@ -106,12 +151,19 @@ class Kind:
         self.fields = []
         for sql in HEAD:
             self.fields.append(Field(by_sql[sql], table.annotations.get(sql, {}), False))
+        body = []
         for c in table.columns:
             if c.sql in common or c.kind_opts.get("skip"):
                 continue
-            if c.conv:
+            if c.conv and c.conv != "datelist":
                 raise SystemExit(f"kind {self.name}: converted column {c.sql} is not supported")
-            self.fields.append(Field(c, table.annotations.get(c.sql, {}), True))
+            body.append(Field(c, table.annotations.get(c.sql, {}), True))
+        if "order" in self.o:
+            order = self.o["order"].split(",")
+            if sorted(order) != sorted(f.col.sql for f in body):
+                raise SystemExit(f"kind {self.name}: order= must name each of its own columns once")
+            body.sort(key=lambda f: order.index(f.col.sql))
+        self.fields.extend(body)
         for sql in tail:
             self.fields.append(Field(by_sql[sql], table.annotations.get(sql, {}), False))
         self.act = self.o.get("act")
@@ -119,6 +171,21 @@ class Kind:
         self.instant = self.o.get("equality", "instant") == "instant"
         self.json = self.o.get("json", "yes") != "no"
         self.revision = self.o.get("revision", "yes") != "no"
+        self.outbox = self.o.get("outbox", "yes") != "no"
+        self.polymorphic = bool(self.o.get("polymorphic"))
+        self.from_json = self.json and self.o.get("from_json", "yes") != "no"
+        if self.o.get("keys") == "members":
+            for f in self.fields:
+                if "json" not in f.o:
+                    f.key = f.member
+        self.conv = any(f.col.conv for f in self.fields)
+
+    def import_fields(self):
+        return self.placed("import", [f for f in self.fields if f.body and "import" in f.o])
+
+    def placed(self, option, fields):
+        """fields in the order their option's places give, unplaced ones after."""
+        return sorted(fields, key=lambda f: (int(f.o[option]) if option in f.o else 10000))
 
     def field(self, sql):
         for f in self.fields:
@@ -139,6 +206,8 @@ def gen_entity(k):
     w("// Generated from tables.schema by tools/sqlgen/generate_kinds.py; do not edit.")
     w("")
     w("#include <QDateTime>")
+    if k.conv:
+        w("#include <QList>")
     w("#include <QString>")
     w("#include <cstddef>")
     w("#include <initializer_list>")
@@ -149,7 +218,18 @@ def gen_entity(k):
         w("")
     w("namespace sarvel {")
     w("")
-    w(f"struct {k.name} {{")
+    if k.polymorphic:
+        w(f"class {k.name} {{")
+        w(" public:")
+        w(f"  {k.name}() = default;")
+        w(f"  {k.name}(const {k.name} &) = default;")
+        w(f"  {k.name}({k.name} &&) = default;")
+        w(f"  {k.name} &operator=(const {k.name} &) = default;")
+        w(f"  {k.name} &operator=({k.name} &&) = default;")
+        w(f"  virtual ~{k.name}() = default;")
+        w("")
+    else:
+        w(f"struct {k.name} {{")
     for f in k.fields:
         w(f"  {f.cpp} {f.member}{f.initial()};")
     if k.revision:
@@ -159,6 +239,8 @@ def gen_entity(k):
     w("  // The fields copyWith may replace; an absent one keeps the old value.")
     w("  struct Changes {")
     for f in k.fields:
+        if not f.in_changes:
+            continue
         t = f.cpp if (k.clearable and f.optional) else f.base
         w(f"    std::optional<{t}> {f.member};")
     w("  };")
@@ -166,25 +248,35 @@ def gen_entity(k):
     w("")
     if k.json:
         w("  // Every field but the revision, in field order; absent optionals as null.")
-        w("  Json toJson() const;")
+        w(f"  {'virtual ' if k.polymorphic else ''}Json toJson() const;")
         w("  // The members of toJson named by keys, in the order given.")
         w("  Json toJsonPicking(std::initializer_list<const char *> keys) const;")
-        w("  // Reads a back-end row; throws FormatException when a text key holds another kind of value.")
-        w(f"  static {k.name} fromJson(const Json &map);")
+        if k.from_json:
+            w("  // Reads a back-end row; throws FormatException when a text key holds another kind of value.")
+            w(f"  static {k.name} fromJson(const Json &map);")
         w("")
-    if k.instant:
+    if k.polymorphic:
+        w("  // The same dynamic type and the same fields; date-times as the same instant of the same kind.")
+        w(f"  friend bool operator==(const {k.name} &a, const {k.name} &b);")
+        w("  std::size_t hashCode() const;")
+        w("")
+        w(" protected:")
+        w(f"  bool sameFields(const {k.name} &other) const;")
+        w("};")
+    elif k.instant:
         w("  // Date-times are equal only as the same instant of the same kind; the revision is not compared.")
         w(f"  bool operator==(const {k.name} &other) const;")
     else:
         w(f"  friend bool operator==(const {k.name} &, const {k.name} &) = default;")
-    w("  std::size_t hashCode() const;")
-    w("};")
-    w("")
-    w(f"inline size_t qHash(const {k.name} &value, size_t seed = 0) {{ return value.hashCode() ^ seed; }}")
+    if not k.polymorphic:
+        w("  std::size_t hashCode() const;")
+        w("};")
     w("")
     if "changes_alias" in k.o:
         w(f"using {k.o['changes_alias']} = {k.name}::Changes;")
         w("")
+    w(f"inline size_t qHash(const {k.name} &value, size_t seed = 0) {{ return value.hashCode() ^ seed; }}")
+    w("")
     w("}  // namespace sarvel")
     if "extra" in k.o:
         w("")
@@ -223,9 +315,12 @@ def gen_traits_header(k):
     w(f"  static data::local::{t.companion} companion(const {k.name} &entity);")
     w(f"  static {k.name} fromRow(const Table::Row &row);")
     w(f"  static registers::RecordRow keys(const {k.name} &entity);")
-    if k.json:
+    if k.outbox:
         w("  // The keys the outbox carries, \"updated_at\" the time of building.")
         w(f"  static Json outboxPayload(const {k.name} &entity);")
+    if k.import_fields():
+        w("  // What an import queues: its own keys, not synchronised, without the change time.")
+        w(f"  static Json importPayload(const {k.name} &entity);")
     w(f"  static {k.name} withId(const {k.name} &entity, const QString &id) {{")
     w(f"    {k.name} copy = entity;")
     w("    copy.id = id;")
@@ -262,6 +357,28 @@ def json_read(k, f):
     raise SystemExit(f"kind {k.name}: no JSON reader for {f.col.sql}")
 
 
+def gen_outbox(k, w):
+    n = k.name
+    w(f"Json {n}Kind::outboxPayload(const {n} &e) {{")
+    keys = ["id"] + [f.key for f in k.fields if (f.body or f.col.sql == "parish_id") and f.carries_outbox()] + ["is_deleted"]
+    outbox = [f for f in k.fields if f.body and f.carries_outbox()]
+    if k.o.get("keys") == "members" or any("outbox" in f.o for f in outbox):
+        # Keyed by the local columns, in the places the description gives.
+        w("  namespace kindjson = registers::kindjson;")
+        w("  Json j = Json::object();")
+        for f in [k.field("id"), k.field("parish_id")] + k.placed("outbox", outbox) + [k.field("is_deleted")]:
+            value = f.stored("e." + f.member) if f.o.get("outbox_stored") else "e." + f.member
+            w(f"  j[{lit(f.col.sql)}] = kindjson::put({value});")
+    elif k.json:
+        w("  Json j = e.toJsonPicking({" + ", ".join(lit(x) for x in keys) + "});")
+    else:
+        raise SystemExit(f"kind {n}: an outbox payload needs the JSON form")
+    w("  j[\"updated_at\"] = toIso8601Text(platform::system::nowUtc().toUTC());")
+    w("  return j;")
+    w("}")
+    w("")
+
+
 def gen_source(k):
     t = k.table
     n = k.name
@@ -271,11 +388,16 @@ def gen_source(k):
     w("")
     w(f'#include "{k.path}_kind.h"')
     w("")
+    if k.polymorphic:
+        w("#include <typeinfo>")
+        w("")
     w('#include "core/error/exceptions.h"')
     w('#include "core/registers/kind_json.h"')
     w('#include "core/utils/iso8601_text.h"')
     w('#include "platform/sql/codec.h"')
     w('#include "platform/system/time_source.h"')
+    if "model_path" in k.o:
+        w(f'#include "{k.o["model_path"]}.h"')
     w("")
     w("namespace sarvel {")
     w("")
@@ -292,7 +414,8 @@ def gen_source(k):
     w(f"{n} {n}::copyWith(const Changes &c) const {{")
     w(f"  {n} e = *this;")
     for f in k.fields:
-        w(f"  if (c.{f.member}) e.{f.member} = *c.{f.member};")
+        if f.in_changes:
+            w(f"  if (c.{f.member}) e.{f.member} = *c.{f.member};")
     w("  return e;")
     w("}")
     w("")
@@ -309,6 +432,7 @@ def gen_source(k):
         w("  return registers::kindjson::picking(toJson(), keys);")
         w("}")
         w("")
+    if k.from_json:
         w(f"{n} {n}::fromJson(const Json &map) {{")
         w("  namespace kindjson = registers::kindjson;")
         w(f"  if (!map.is_object()) throw FormatException(QStringLiteral(\"A {n} row is not a map\"));")
@@ -320,21 +444,19 @@ def gen_source(k):
         w("  return e;")
         w("}")
         w("")
-    if k.instant:
-        w(f"bool {n}::operator==(const {n} &o) const {{")
-        terms = []
-        for f in k.fields:
-            if f.col.kind == "datetime":
-                terms.append(f"platform::sql::same({f.member}, o.{f.member})")
-            else:
-                terms.append(f"{f.member} == o.{f.member}")
+    if k.polymorphic:
+        w(f"bool operator==(const {n} &a, const {n} &b) {{ return typeid(a) == typeid(b) && a.sameFields(b); }}")
+        w("")
+    if k.instant or k.polymorphic:
+        w(f"bool {n}::{'sameFields' if k.polymorphic else 'operator=='}(const {n} &o) const {{")
+        terms = [f.same(f.member, "o." + f.member) for f in k.fields]
         w("  return " + " &&\n         ".join(terms) + ";")
         w("}")
         w("")
     w(f"std::size_t {n}::hashCode() const {{")
     w("  std::size_t h = 17;")
     for f in k.fields:
-        w(f"  h = h * 31 + platform::sql::hashOf({f.member});")
+        w(f"  h = h * 31 + {f.hash(f.member)};")
     if not k.instant and k.revision:
         w("  h = h * 31 + platform::sql::hashOf(revision);")
     w("  return h;")
@@ -344,13 +466,7 @@ def gen_source(k):
     w(f"data::local::{t.companion} {n}Kind::companion(const {n} &e) {{")
     w(f"  data::local::{t.companion} c;")
     for f in k.fields:
-        target = f"c.{row_fields[f.col.sql]}"
-        if f.o.get("entity_optional") and not f.col.nullable:
-            w(f"  {target} = e.{f.member}.value_or({f.base}());")
-        elif f.o.get("empty_null"):
-            w(f"  {target} = e.{f.member} && !e.{f.member}->isEmpty() ? e.{f.member} : std::nullopt;")
-        else:
-            w(f"  {target} = e.{f.member};")
+        w(f"  c.{row_fields[f.col.sql]} = {f.stored('e.' + f.member)};")
     w("  return c;")
     w("}")
     w("")
@@ -368,11 +484,25 @@ def gen_source(k):
     act = f"e.{k.field(k.act).member}" if k.act else "QString()"
     w(f"registers::RecordRow {n}Kind::keys(const {n} &e) {{ return {{{{}}, e.id, e.parishId, {act}, e.isDeleted}}; }}")
     w("")
-    if k.json:
-        w(f"Json {n}Kind::outboxPayload(const {n} &e) {{")
-        keys = ["id"] + [f.key for f in k.fields if (f.body or f.col.sql == "parish_id") and f.carries_outbox()] + ["is_deleted"]
-        w("  Json j = e.toJsonPicking({" + ", ".join(lit(x) for x in keys) + "});")
-        w("  j[\"updated_at\"] = toIso8601Text(platform::system::nowUtc().toUTC());")
+    if k.outbox:
+        gen_outbox(k, w)
+    if k.import_fields():
+        w(f"Json {n}Kind::importPayload(const {n} &e) {{")
+        w("  namespace kindjson = registers::kindjson;")
+        w("  Json j = Json::object();")
+        for f in [k.field("id"), k.field("parish_id")] + k.import_fields() + [k.field("is_deleted")]:
+            w(f"  j[{lit(f.col.sql)}] = kindjson::put(e.{f.member});")
+        w("  j[\"is_synced\"] = false;")
+        w("  return j;")
+        w("}")
+        w("")
+    if "model" in k.o:
+        m = k.o["model"]
+        w(f"Json {m}::toJson() const {{")
+        w("  namespace kindjson = registers::kindjson;")
+        w("  Json j = Json::object();")
+        for f in k.fields:
+            w(f"  j[{lit(f.o.get('model', f.col.sql))}] = kindjson::put({f.member});")
         w("  return j;")
         w("}")
         w("")
@@ -391,6 +521,8 @@ def gen_source(k):
     w(f"const registers::FieldTable<{n}> &{n}Kind::fields() {{")
     w(f"  static const registers::FieldTable<{n}> table{{{{")
     for f in k.fields:
+        if f.col.conv:
+            continue  # no member binding for a converted type yet
         o = f.o
         aliases = ", ".join(qlit(x) for x in filter(None, str(o.get("csv_aliases", "")).split("|")))
         dictated = ", ".join(qlit(x) for x in filter(None, str(o.get("dictated", "")).split(",")))
