@@ -4,10 +4,10 @@
 // nothing they show has changed.
 
 #include "intentions_page_fixture.h"
+#include "support/contrast.h"
 
 #include <QFontDatabase>
 #include <QPointer>
-#include <cmath>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -516,29 +516,6 @@ TEST_F(IntentionsPageLayout, ThePageSpeaksTheInterfaceLanguage) {
 
 namespace {
 
-double intentionLayoutLuminance(QRgb c) {
-  const auto channel = [](int v) {
-    const double x = v / 255.0;
-    return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
-}
-
-// The contrast of the lightest and darkest pixels inside a widget's frame
-// (its border left out), as the page draws it: text that vanishes into its
-// background gives a ratio near 1.
-double intentionLayoutContrast(const QImage &page, const QRect &r) {
-  double lo = 1, hi = 0;
-  const QRect inner = r.adjusted(3, 3, -3, -3) & page.rect();
-  for (int y = inner.top(); y <= inner.bottom(); ++y)
-    for (int x = inner.left(); x <= inner.right(); ++x) {
-      const double l = intentionLayoutLuminance(page.pixel(x, y));
-      lo = std::min(lo, l);
-      hi = std::max(hi, l);
-    }
-  return (hi + 0.05) / (lo + 0.05);
-}
-
 void intentionLayoutApplyTheme(const AppTheme &theme, bool withSheet) {
   setCurrentTheme(theme);
   qApp->setPalette(paletteFor(theme));
@@ -573,7 +550,7 @@ TEST_F(IntentionsPageLayout, BothThemesDrawTheToolbarTheCalendarAndTheChipsReada
     for (QWidget *w : checked) {
       ASSERT_NE(w, nullptr);
       const QRect r(w->mapTo(page, QPoint(0, 0)), w->size());
-      EXPECT_GE(intentionLayoutContrast(shot, r), 3.0) << w->objectName().toStdString() << " is unreadable";
+      EXPECT_GE(contrastInside(shot, r), 3.0) << w->objectName().toStdString() << " is unreadable";
     }
     render(page, QStringLiteral("intentions/page_theme_%1.png").arg(dark ? "dark" : "light"));
   }

@@ -26,6 +26,7 @@
 #include "core/scan/record_scan_service.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/theme/app_theme.h"
+#include "core/theme/outlined_tool_button.h"
 #include "core/theme/sarvel_tokens.h"
 #include "core/utils/cross_platform_file_saver.h"
 #include "core/utils/csv_dynamic_mapper.h"
@@ -84,14 +85,7 @@ QToolButton *calendarPageButton(const QString &text, const QString &tooltip, con
   b->setObjectName(name);
   b->setCursor(Qt::PointingHandCursor);
   b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  // Drawn in the page's ink, not the palette's button colours, which the dark
-  // theme leaves light on light.
-  const QColor ink = brandInk();
-  b->setStyleSheet(QStringLiteral("QToolButton { color: %1; background: transparent; border: 1px solid %2;"
-                                  " border-radius: 6px; padding: 2px 4px; }"
-                                  " QToolButton:hover { background: %3; }"
-                                  " QToolButton::menu-indicator { subcontrol-position: right bottom; }")
-                       .arg(cssColor(ink), cssColor(withOpacity(ink, 0.35)), cssColor(withOpacity(ink, 0.10))));
+  b->setStyleSheet(outlinedToolButtonSheet());
   return b;
 }
 
