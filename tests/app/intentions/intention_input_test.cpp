@@ -436,7 +436,10 @@ TEST_F(IntentionInput, CardSwipesTogglePaymentAndAskBeforeDeleting) {
   EXPECT_EQ(leftPanel, QStringLiteral("Usuń intencję 🗑"));
   auto *no = waitFor<QAbstractButton>(QStringLiteral("confirmDialogCancel"));
   ASSERT_NE(no, nullptr);
-  EXPECT_EQ(in<QLabel>(&window, "confirmDialogBody")->text(), QStringLiteral("Czy na pewno chcesz usunąć tę intencję?"));
+  // The question names the intention: its text, day and hour.
+  EXPECT_EQ(in<QLabel>(&window, "confirmDialogBody")->text(),
+            QStringLiteral("Czy na pewno chcesz usunąć tę intencję?\n\n„Za śp. Jana Kowalskiego” (") +
+                today().toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(", 18:00)"));
   no->click();
   ASSERT_TRUE(processEventsUntil([&] { return paid->swipeOffset() == 0; }));
   closeDialogs();

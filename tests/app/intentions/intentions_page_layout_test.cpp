@@ -4,15 +4,18 @@
 // nothing they show has changed.
 
 #include "intentions_page_fixture.h"
+#include "support/contrast.h"
 
 #include <QFontDatabase>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 
 #include "core/widgets/elided_label.h"
 #include "features/intentions/presentation/widgets/intention_day_view.h"
+#include "core/theme/app_theme.h"
 #include "l10n/generated/app_localizations.h"
 
 using namespace sarvel;
@@ -339,6 +342,26 @@ TEST(IntentionFormTitle, AFormWithoutAnHourNamesNone) {
   EXPECT_EQ(IntentionFormDialog::subtitleFor(day, " 07:00 "), QStringLiteral("środa, 16 grudnia 2026 r., godz. 07:00"));
 }
 
+// The delete question names what it deletes; a long text by its beginning,
+// an intention without an hour or text by what it has.
+TEST(IntentionDeletionQuestion, NamesTheIntentionByItsTextDayAndHour) {
+  Intention i;
+  i.intentionDate = QDateTime(QDate(2026, 12, 25), QTime(0, 0), Qt::LocalTime);
+  i.description = QStringLiteral("  Za śp. Jana\nKowalskiego ");
+  i.time = QStringLiteral(" 07:00 ");
+  EXPECT_EQ(IntentionsCalendarPage::deletionQuestion(i, false),
+            QStringLiteral("Czy na pewno chcesz usunąć tę intencję?\n\n„Za śp. Jana Kowalskiego” (25.12.2026, 07:00)"));
+  EXPECT_TRUE(IntentionsCalendarPage::deletionQuestion(i, true).startsWith(
+      QStringLiteral("Czy na pewno chcesz usunąć tę intencję? Tego nie można cofnąć.\n\n")));
+  i.time.reset();
+  EXPECT_TRUE(IntentionsCalendarPage::deletionQuestion(i, false).endsWith(QStringLiteral("” (25.12.2026)")));
+  i.description = QString(300, QLatin1Char('a'));
+  const QString longOne = IntentionsCalendarPage::deletionQuestion(i, false);
+  EXPECT_TRUE(longOne.contains(QString(119, QLatin1Char('a')) + QStringLiteral("…” (25.12.2026)"))) << longOne.toStdString();
+  i.description.clear();
+  EXPECT_TRUE(IntentionsCalendarPage::deletionQuestion(i, false).endsWith(QStringLiteral("?\n\n25.12.2026")));
+}
+
 // A Gregorian series at 07:00 from a Friday where 07:00 is said Monday to
 // Saturday: its Sundays are named before the series is saved, with what
 // becomes of them, and Christmas on a weekday is named as a feast.
@@ -422,4 +445,114 @@ TEST_F(IntentionsPageLayout, ThePageAndTheFormDrawEveryCharacterTheyShow) {
   expectEveryGlyphDrawable(form);
   form->cancelButton()->click();
   ASSERT_TRUE(formClosed());
+}
+
+namespace {
+
+// Fixed texts of the page that are still Polish in another interface
+// language: a Polish letter or one of the page's Polish words.
+bool intentionLayoutLooksPolish(const QString &text) {
+  static const QRegularExpression polish(QStringLiteral(
+      "[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]|\\b(Intencj\\w*|Dodaj|Msza|Mszy|Wydruki|Przypomnienia|Dyktuj|Nowa|Szukaj|Filtruj|"
+      "Brak|Godziny|Kalendarz|Lista|Dziś|Usuń|Edytuj|Zamówiona|Stypendium|Wszystkie|Opłacone|Nieopłacone|"
+      "Poprzedni|Następny|Grafik|Potwierdzenie|Importuj|Eksportuj|Pobierz|Wczytaj|Harmonogram)\\b"));
+  return polish.match(text).hasMatch();
+}
+
+// Every fixed text the user reads on a page: labels, buttons, tooltips,
+// placeholders and menu entries that are shown; the seeded records' own
+// words (names, descriptions) are not fixed texts, and the undo pair's
+// tooltips are Polish in every language.
+QStringList intentionLayoutPolishTexts(QWidget *root, const QStringList &recordWords) {
+  QStringList found;
+  const auto check = [&](const QString &where, const QString &text) {
+    if (text.isEmpty()) return;
+    for (const QString &word : recordWords)
+      if (text.contains(word)) return;
+    if (intentionLayoutLooksPolish(text)) found << where + QStringLiteral(": ") + text;
+  };
+  for (auto *w : root->findChildren<QWidget *>()) {
+    if (!w->isVisibleTo(root) || (w->parentWidget() && w->parentWidget()->objectName() == "undoRedoBar")) continue;
+    const QString name = w->objectName();
+    check(name + QStringLiteral(" tooltip"), w->toolTip());
+    if (auto *l = qobject_cast<QLabel *>(w)) check(name, l->text());
+    if (auto *b = qobject_cast<QAbstractButton *>(w)) check(name, b->text());
+    if (auto *e = qobject_cast<QLineEdit *>(w)) check(name, e->placeholderText());
+    if (auto *t = qobject_cast<QTabWidget *>(w))
+      for (int i = 0; i < t->count(); ++i) check(name, t->tabText(i));
+  }
+  for (auto *menu : root->findChildren<QMenu *>())
+    for (auto *a : menu->actions()) check(menu->objectName(), a->text());
+  return found;
+}
+
+}  // namespace
+
+// The page follows the interface language: in English nothing of its
+// header, calendar, day view or cards is left in Polish (the records' own
+// words aside), wide and narrow.
+TEST_F(IntentionsPageLayout, ThePageSpeaksTheInterfaceLanguage) {
+  const QStringList recordWords{QStringLiteral("Kowalski"), QStringLiteral("Marii"), QStringLiteral("Parafia św. Anny")};
+  for (const char *lang : {"en", "pl"}) {
+    AppLocalizations::install(lookupAppLocalizations(QString::fromLatin1(lang)));
+    QLocale::setDefault(QLocale(QString::fromLatin1(lang) == "en" ? QLocale::English : QLocale::Polish));
+    delete page;
+    page = new IntentionsCalendarPage(*container, &window);
+    for (const auto size : {QSize(1366, 768), QSize(420, 900)}) {
+      SCOPED_TRACE(QStringLiteral("%1 %2x%3").arg(lang).arg(size.width()).arg(size.height()).toStdString());
+      resizeTo(size.width(), size.height());
+      page->show();
+      ASSERT_TRUE(processEventsUntil([&] { return dayView() && dayView()->findChild<QWidget *>("dayViewScheduleTimes"); }));
+      settleEvents();
+      const QStringList polish = intentionLayoutPolishTexts(page, recordWords);
+      if (QString::fromLatin1(lang) == "en") EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
+      else EXPECT_FALSE(polish.isEmpty()) << "the Polish page keeps its Polish texts";
+      render(page, QStringLiteral("intentions/page_%1_%2x%3.png").arg(lang).arg(size.width()).arg(size.height()));
+    }
+  }
+  AppLocalizations::install(nullptr);
+  QLocale::setDefault(QLocale(QLocale::Polish));
+}
+
+namespace {
+
+void intentionLayoutApplyTheme(const AppTheme &theme, bool withSheet) {
+  setCurrentTheme(theme);
+  qApp->setPalette(paletteFor(theme));
+  qApp->setStyleSheet(withSheet ? styleSheetFor(theme) : QString());
+}
+
+}  // namespace
+
+// In both themes, with the application's own look, the page's buttons, hour
+// chips, headings and calendar days are drawn readable: none of them is
+// text in its background's colour (the dark theme's navy once swallowed
+// the navy ink and left the buttons light on light).
+TEST_F(IntentionsPageLayout, BothThemesDrawTheToolbarTheCalendarAndTheChipsReadably) {
+  for (const bool dark : {false, true}) {
+    SCOPED_TRACE(dark ? "dark" : "light");
+    intentionLayoutApplyTheme(dark ? darkTheme() : lightTheme(), true);
+    delete page;
+    page = new IntentionsCalendarPage(*container, &window);
+    resizeTo(1366, 768);
+    page->show();
+    ASSERT_TRUE(processEventsUntil([&] { return dayView() && dayView()->findChild<QWidget *>("dayViewScheduleTimes"); }));
+    settleEvents();
+    const QImage shot = page->grab().toImage();
+    QList<QWidget *> checked;
+    for (const char *name : {"intentionsTitle", "intentionsPrintButton", "intentionsDataMenuButton",
+                             "intentionsRemindersButton", "intentionsDictateButton", "intentionsAddButton",
+                             "intentionsPreviousMonth", "intentionsNextMonth", "intentionsToday", "intentionsClock",
+                             "intentionsMonthTitle", "dayViewHeading", "massSlotTitle"})
+      checked << in<QWidget>(page, name);
+    checked << page->findChild<QWidget *>(QStringLiteral("calendarDay_") + otherDay().addDays(7).toString(Qt::ISODate));
+    for (auto *chip : dayView()->findChildren<QPushButton *>(QStringLiteral("timeChip"))) checked << chip;
+    for (QWidget *w : checked) {
+      ASSERT_NE(w, nullptr);
+      const QRect r(w->mapTo(page, QPoint(0, 0)), w->size());
+      EXPECT_GE(contrastInside(shot, r), 3.0) << w->objectName().toStdString() << " is unreadable";
+    }
+    render(page, QStringLiteral("intentions/page_theme_%1.png").arg(dark ? "dark" : "light"));
+  }
+  intentionLayoutApplyTheme(lightTheme(), false);
 }

@@ -202,6 +202,10 @@ TEST_F(IntentionsPageFailingSave, AFailedSaveShowsItsErrorKeepsTheDialogAndRecor
 
   // A deletion the repository refused is reported as such, with no undo entry.
   in<QAbstractButton>(dayView(), "intentionDelete_seed-paid")->click();
+  EXPECT_TRUE(waitFor<QLabel>(QStringLiteral("confirmDialogBody"))->text().endsWith(
+      QStringLiteral("„Za śp. Jana Kowalskiego” (") + today().toString(QStringLiteral("dd.MM.yyyy")) +
+      QStringLiteral(", 18:00)")))
+      << "the question names the intention";
   confirm();
   ASSERT_TRUE(processEventsUntil([&] { return page->feedbackLine().startsWith(QStringLiteral("Błąd usuwania: ")); }));
   EXPECT_EQ(page->feedbackLine(), QStringLiteral("Błąd usuwania: Failed to delete intention: disk full"));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QBuffer>
 #include <QFile>
@@ -22,8 +23,10 @@
 #include "core/printouts/print_parish.h"
 #include "core/printouts/sacrament_print_definition.h"
 #include "core/printouts/sacrament_print_menu_button.h"
+#include "core/theme/app_theme.h"
 #include "core/utils/file_dialogs.h"
 #include "platform/state/tasks.h"
+#include "support/contrast.h"
 #include "support/test_support.h"
 
 using namespace sarvel;
@@ -191,6 +194,38 @@ TEST_F(PrintActionsTest, TheMenuListsTheDocumentsUnderItsTitleAndIsDisabledWitho
   p.definitions.clear();
   SacramentPrintMenuButton empty(p, &window);
   EXPECT_FALSE(empty.isEnabled());
+}
+
+// With the application's look the button's label reads on a page in both
+// themes: a plain tool button took the palette's navy fill under the dark
+// text colour of the style sheet.
+TEST_F(PrintActionsTest, TheMenuButtonIsReadableInBothThemes) {
+  for (const bool dark : {false, true}) {
+    SCOPED_TRACE(dark ? "dark" : "light");
+    const AppTheme theme = dark ? darkTheme() : lightTheme();
+    setCurrentTheme(theme);
+    qApp->setPalette(paletteFor(theme));
+    qApp->setStyleSheet(styleSheetFor(theme));
+    QWidget page;
+    page.setAutoFillBackground(true);
+    page.resize(300, 80);
+    SacramentPrintMenuButton::Params p;
+    p.definitions = SacramentPrintActions::marriages({});
+    p.label = "Drukuj";
+    auto *button = new SacramentPrintMenuButton(p, &page);
+    button->move(20, 20);
+    button->resize(button->sizeHint());
+    page.show();
+    QCoreApplication::processEvents();
+    const QImage shot = page.grab().toImage();
+    // The label alone: right of the icon, left of the menu arrow.
+    const QRect label = button->geometry().adjusted(button->iconSize().width() + 8, 0, -14, 0);
+    EXPECT_GE(st::contrastInside(shot, label), 3.0);
+  }
+  const AppTheme light = lightTheme();
+  setCurrentTheme(light);
+  qApp->setPalette(paletteFor(light));
+  qApp->setStyleSheet(QString());
 }
 
 TEST_F(PrintActionsTest, APrintedListReachesThePdfStateAndOpensThePreviewOnlyWhileItsPageIsShown) {

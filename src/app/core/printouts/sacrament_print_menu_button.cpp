@@ -5,6 +5,8 @@
 #include <QVBoxLayout>
 #include <QWidgetAction>
 
+#include "core/theme/app_theme.h"
+#include "core/theme/outlined_tool_button.h"
 #include "core/ui/app_icons.h"
 
 namespace sarvel {
@@ -14,7 +16,8 @@ SacramentPrintMenuButton::SacramentPrintMenuButton(Params params, QWidget *paren
   setObjectName(QStringLiteral("sacramentPrintMenuButton"));
   setText(params_.label);
   setToolTip(params_.tooltip);
-  setIcon(UiIcon(AppIcon::print).icon(18, palette().color(QPalette::ButtonText)));
+  setStyleSheet(outlinedToolButtonSheet());
+  setIcon(UiIcon(AppIcon::print).icon(18, brandInk()));
   setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   setPopupMode(QToolButton::InstantPopup);
   menu_->setObjectName(QStringLiteral("printMenuList"));

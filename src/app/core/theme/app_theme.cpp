@@ -159,6 +159,11 @@ SarvelTokens tokensOf(const AppTheme &theme) {
 }
 
 const AppTheme &currentTheme() { return *themeSlot(); }
+
+QColor brandInk() {
+  const AppTheme &theme = currentTheme();
+  return theme.isDark() ? theme.scheme.onSurface : tokensOf(theme).navy;
+}
 void setCurrentTheme(const AppTheme &theme) { *themeSlot() = theme; }
 
 QString appFontFamily() {

@@ -70,6 +70,10 @@ const AppTheme &currentTheme();
 void setCurrentTheme(const AppTheme &theme);
 // The tokens of the current theme.
 inline SarvelTokens tokens() { return tokensOf(currentTheme()); }
+// Text and lines drawn straight on a page's background in the brand's navy:
+// navy on the light theme; the dark theme's background is navy itself, so
+// its text colour there.
+QColor brandInk();
 
 // The font family the themes use, registered from the assets on first call.
 QString appFontFamily();

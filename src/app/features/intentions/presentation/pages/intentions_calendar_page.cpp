@@ -25,6 +25,8 @@
 #include "core/presentation/widgets/wrap_layout.h"
 #include "core/scan/record_scan_service.h"
 #include "core/services/parish/current_parish_provider.h"
+#include "core/theme/app_theme.h"
+#include "core/theme/outlined_tool_button.h"
 #include "core/theme/sarvel_tokens.h"
 #include "core/utils/cross_platform_file_saver.h"
 #include "core/utils/csv_dynamic_mapper.h"
@@ -66,6 +68,16 @@ using Kind = IntentionCalendarState::Kind;
 
 namespace {
 
+// The filled add buttons: navy with white text, the scheme's primary on the dark theme.
+QString calendarPageFilledStyle(const char *widget, const char *padding) {
+  const AppTheme &theme = currentTheme();
+  const QColor fill = theme.isDark() ? theme.scheme.primary : tokens().navy;
+  const QColor text = theme.isDark() ? theme.scheme.onPrimary : QColor(Qt::white);
+  return QStringLiteral("%1 { background: %2; color: %3; border: none; border-radius: 8px; font-size: 13px;"
+                        " font-weight: 400; padding: %4; }")
+      .arg(QString::fromLatin1(widget), cssColor(fill), cssColor(text), QString::fromLatin1(padding));
+}
+
 QToolButton *calendarPageButton(const QString &text, const QString &tooltip, const QString &name, QWidget *parent) {
   auto *b = new QToolButton(parent);
   b->setText(text);
@@ -73,6 +85,7 @@ QToolButton *calendarPageButton(const QString &text, const QString &tooltip, con
   b->setObjectName(name);
   b->setCursor(Qt::PointingHandCursor);
   b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  b->setStyleSheet(outlinedToolButtonSheet());
   return b;
 }
 
@@ -138,8 +151,14 @@ IntentionsCalendarPage::IntentionsCalendarPage(platform::state::ProviderContaine
   outer->setContentsMargins(16, 12, 16, 12);
   outer->addWidget(buildHeader());
   body_ = new QStackedWidget(this);
-  loading_ = new ZizovoruzLoadingView(QStringLiteral("Wczytywanie intencji mszalnych..."),
-                                      QStringLiteral("Prosimy o chwilę cierpliwości, wczytujemy teraz Twoje dane..."),
+  loading_ = new ZizovoruzLoadingView(tr4("Wczytywanie intencji mszalnych...",
+                                          "Loading mass intentions...",
+                                          "Chargement des intentions de messe...",
+                                          "Caricamento delle intenzioni delle messe..."),
+                                      tr4("Prosimy o chwilę cierpliwości, wczytujemy teraz Twoje dane...",
+                                          "Please wait a moment, your data is being loaded...",
+                                          "Merci de patienter, vos données sont en cours de chargement...",
+                                          "Attendi un momento, stiamo caricando i tuoi dati..."),
                                       body_);
   loading_->setObjectName(QStringLiteral("intentionsLoading"));
   error_ = new QLabel(body_);
@@ -179,7 +198,7 @@ IntentionsCalendarPage::IntentionsCalendarPage(platform::state::ProviderContaine
     auto *dayAdd = new QToolButton(mobileDayBar_);
     dayAdd->setObjectName(QStringLiteral("intentionsMobileDayAdd"));
     dayAdd->setText(QStringLiteral("+"));
-    dayAdd->setToolTip(QStringLiteral("Dodaj intencję"));
+    dayAdd->setToolTip(tr4("Dodaj intencję", "Add intention", "Ajouter une intention", "Aggiungi intenzione"));
     dayAdd->setCursor(Qt::PointingHandCursor);
     dayAdd->setAutoRaise(true);
     connect(dayAdd, &QToolButton::clicked, this, [this] { addAction(); });
@@ -188,8 +207,8 @@ IntentionsCalendarPage::IntentionsCalendarPage(platform::state::ProviderContaine
   listHolder_ = new QWidget(mobileTabs_);
   auto *listColumn = new QVBoxLayout(listHolder_);
   listColumn->setContentsMargins(0, 0, 0, 0);
-  mobileTabs_->addTab(calendarTab_, QStringLiteral("Kalendarz"));
-  mobileTabs_->addTab(listHolder_, QStringLiteral("Lista"));
+  mobileTabs_->addTab(calendarTab_, tr4("Kalendarz", "Calendar", "Calendrier", "Calendario"));
+  mobileTabs_->addTab(listHolder_, tr4("Lista", "List", "Liste", "Elenco"));
   body_->addWidget(loading_);
   body_->addWidget(error_);
   body_->addWidget(loaded_);
@@ -211,7 +230,8 @@ IntentionsCalendarPage::IntentionsCalendarPage(platform::state::ProviderContaine
   ref_.listen(lastSavedIntentionIdProvider,
               [self](const std::optional<std::optional<QString>> &, const std::optional<QString> &now) {
                 if (!self || !now) return;
-                self->showFeedback(QStringLiteral("Intencja została zapisana."));
+                self->showFeedback(tr4("Intencja została zapisana.", "The intention has been saved.",
+                                       "L'intention a été enregistrée.", "L'intenzione è stata salvata."));
                 self->highlightEnd_.startSingleShot(1600, [self] {
                   if (self) self->container().notifier(lastSavedIntentionIdProvider).set(std::nullopt);
                 });
@@ -272,7 +292,6 @@ QString IntentionsCalendarPage::paidFilterSubtitle() {
 }
 
 QWidget *IntentionsCalendarPage::buildDesktopHeader(QWidget *parent) {
-  const auto tokens = SarvelTokens::light();
   auto *header = new QWidget(parent);
   header->setObjectName(QStringLiteral("intentionsHeader"));
   auto *v = new QVBoxLayout(header);
@@ -280,9 +299,12 @@ QWidget *IntentionsCalendarPage::buildDesktopHeader(QWidget *parent) {
   auto *title = new QLabel(calendarPageTitle(), header);
   title->setObjectName(QStringLiteral("intentionsTitle"));
   title->setAlignment(Qt::AlignCenter);
-  title->setStyleSheet(QStringLiteral("font-size: 24px; font-weight: 700; color: %1;").arg(cssColor(tokens.navy)));
+  title->setStyleSheet(QStringLiteral("font-size: 24px; font-weight: 700; color: %1;").arg(cssColor(brandInk())));
   title->setMinimumWidth(0);
-  auto *subtitle = new QLabel(QStringLiteral("Harmonogram i rezerwacja intencji mszalnych"), header);
+  auto *subtitle = new QLabel(tr4("Harmonogram i rezerwacja intencji mszalnych",
+                                  "Schedule and booking of mass intentions",
+                                  "Planning et réservation des intentions de messe",
+                                  "Calendario e prenotazione delle intenzioni delle messe"), header);
   subtitle->setObjectName(QStringLiteral("intentionsSubtitle"));
   subtitle->setAlignment(Qt::AlignCenter);
   v->addWidget(title);
@@ -298,7 +320,8 @@ QWidget *IntentionsCalendarPage::buildDesktopHeader(QWidget *parent) {
   actions->setRowsAtStart(true);
   search_ = new LiquidSearchField(
       [this](const QString &t) { container().notifier(intentionsSearchQueryProvider).set(t); },
-      QStringLiteral("Szukaj intencji..."), nullptr, header);
+      tr4("Szukaj intencji...", "Search intentions...",
+          "Rechercher des intentions...", "Cerca intenzioni..."), nullptr, header);
   search_->setObjectName(QStringLiteral("intentionsSearch"));
   search_->input()->setObjectName(QStringLiteral("intentionsSearchField"));
   search_->setMaximumExpandedWidth(200);
@@ -308,7 +331,7 @@ QWidget *IntentionsCalendarPage::buildDesktopHeader(QWidget *parent) {
   // The paid filter: a menu on a pill that names the chosen filter.
   filterMenu_ = new QMenu(header);
   filterMenu_->setObjectName(QStringLiteral("intentionsPaidFilterMenu"));
-  filterMenu_->setToolTip(QStringLiteral("Filtruj intencje"));
+  filterMenu_->setToolTip(tr4("Filtruj intencje", "Filter intentions", "Filtrer les intentions", "Filtra intenzioni"));
   filterMenu_->setToolTipsVisible(true);
   auto *filterGroup = new QActionGroup(filterMenu_);
   const std::pair<PaidFilter, const char *> filterItems[] = {
@@ -326,65 +349,91 @@ QWidget *IntentionsCalendarPage::buildDesktopHeader(QWidget *parent) {
       WidgetIcon::list, paidFilterLabel(current),
       [this] { filterMenu_->popup(filter_->mapToGlobal(QPoint(0, filter_->height()))); },
       LiquidHoverExpandButton::Options{
-          .tooltip = QStringLiteral("Filtruj intencje"),
+          .tooltip = tr4("Filtruj intencje", "Filter intentions", "Filtrer les intentions", "Filtra intenzioni"),
           .alwaysExpanded = true,
           .subtitle = paidFilterSubtitle()},
       header);
   filter_->setObjectName(QStringLiteral("intentionsPaidFilter"));
   actions->addWidget(filter_);
 
-  auto *print = calendarPageButton(QStringLiteral("Wydruki"), QStringLiteral("Wydruki intencji"),
+  auto *print = calendarPageButton(tr4("Wydruki",
+                                       "Printouts",
+                                       "Impressions",
+                                       "Stampe"), tr4("Wydruki intencji", "Intention printouts",
+                                                      "Impressions des intentions", "Stampe delle intenzioni"),
                                    QStringLiteral("intentionsPrintButton"), header);
   auto *printMenu = new QMenu(print);
   printMenu->setObjectName(QStringLiteral("intentionsPrintMenu"));
-  printMenu->setToolTip(QStringLiteral("Wydruki intencji mszalnych"));
-  printMenu->addAction(QStringLiteral("Grafik intencji (PDF)"), this,
+  printMenu->setToolTip(tr4("Wydruki intencji mszalnych", "Mass intention printouts",
+                            "Impressions des intentions de messe", "Stampe delle intenzioni delle messe"));
+  printMenu->addAction(tr4("Grafik intencji (PDF)", "Intention schedule (PDF)",
+                           "Planning des intentions (PDF)", "Calendario delle intenzioni (PDF)"), this,
                        [this] { onSharedServiceRequested(QStringLiteral("printIntentions")); });
-  printMenu->addAction(QStringLiteral("Potwierdzenie intencji (Gregoriańskie / Suplikacyjne)"), this,
+  printMenu->addAction(tr4("Potwierdzenie intencji (Gregoriańskie / Suplikacyjne)",
+                           "Intention confirmation (Gregorian / supplicatory)",
+                           "Confirmation d'intention (grégoriennes / supplicatoires)",
+                           "Conferma dell'intenzione (gregoriane / supplicatorie)"), this,
                        [this] { onSharedServiceRequested(QStringLiteral("printReceipt")); });
   print->setMenu(printMenu);
   print->setPopupMode(QToolButton::InstantPopup);
   actions->addWidget(print);
 
-  auto *data = calendarPageButton(QStringLiteral("⇅ Import"), QStringLiteral("Wczytaj ze zdjęcia lub pliku"),
+  auto *data = calendarPageButton(tr4("⇅ Import",
+                                      "⇅ Import",
+                                      "⇅ Importer",
+                                      "⇅ Importa"), tr4("Wczytaj ze zdjęcia lub pliku",
+                                                        "Load from a photo or a file",
+                                                        "Charger depuis une photo ou un fichier",
+                                                        "Carica da una foto o da un file"),
                                   QStringLiteral("intentionsDataMenuButton"), header);
   auto *dataMenu = new QMenu(data);
   dataMenu->setObjectName(QStringLiteral("intentionsDataMenu"));
   QPointer<IntentionsCalendarPage> self(this);
-  dataMenu->addAction(QStringLiteral("Wczytaj ze zdjęcia lub skanu"), this,
+  dataMenu->addAction(tr4("Wczytaj ze zdjęcia lub skanu", "Load from a photo or a scan",
+                          "Charger depuis une photo ou un scan", "Carica da una foto o da una scansione"), this,
                       [this] { onSharedServiceRequested(QStringLiteral("scan")); });
   dataMenu->addSeparator();
-  dataMenu->addAction(QStringLiteral("Importuj z CSV"), this, [self] {
+  dataMenu->addAction(tr4("Importuj z CSV", "Import from CSV",
+                          "Importer depuis un CSV", "Importa da CSV"), this, [self] {
     if (self) detach(self->importCsv());
   });
-  dataMenu->addAction(QStringLiteral("Eksportuj do CSV"), this, [self] {
+  dataMenu->addAction(tr4("Eksportuj do CSV", "Export to CSV", "Exporter en CSV", "Esporta in CSV"), this, [self] {
     if (self) detach(self->exportCsv());
   });
-  dataMenu->addAction(QStringLiteral("Pobierz szablon CSV"), this, [self] {
+  dataMenu->addAction(tr4("Pobierz szablon CSV", "Download CSV template",
+                          "Télécharger le modèle CSV", "Scarica il modello CSV"), this, [self] {
     if (self) detach(self->downloadTemplate());
   });
   data->setMenu(dataMenu);
   data->setPopupMode(QToolButton::InstantPopup);
   actions->addWidget(data);
 
-  auto *reminders = calendarPageButton(QStringLiteral("Przypomnienia"),
-                                       QStringLiteral("Powiadomienia i przypomnienia na dzień"),
+  auto *reminders = calendarPageButton(tr4("Przypomnienia", "Reminders", "Rappels", "Promemoria"),
+                                       tr4("Powiadomienia i przypomnienia na dzień",
+                                           "Notices and reminders for the day",
+                                           "Avis et rappels du jour",
+                                           "Avvisi e promemoria del giorno"),
                                        QStringLiteral("intentionsRemindersButton"), header);
   connect(reminders, &QToolButton::clicked, this, [this] { onSharedServiceRequested(QStringLiteral("reminders")); });
   actions->addWidget(reminders);
-  auto *dictate = calendarPageButton(QStringLiteral("Dyktuj intencję"),
-                                     QStringLiteral("Podyktuj głosowo treść nowej intencji"),
+  auto *dictate = calendarPageButton(tr4("Dyktuj intencję", "Dictate intention",
+                                         "Dicter une intention", "Detta intenzione"),
+                                     tr4("Podyktuj głosowo treść nowej intencji",
+                                         "Dictate the text of a new intention",
+                                         "Dictez le texte d'une nouvelle intention",
+                                         "Detta a voce il testo di una nuova intenzione"),
                                      QStringLiteral("intentionsDictateButton"), header);
   connect(dictate, &QToolButton::clicked, this, [this] {
     const auto s = container().read(intentionCalendarStateProvider);
     openForm(s.isLoaded() ? s.selectedDay : platform::system::nowUtc().toLocalTime(), QString(), std::nullopt, true);
   });
   actions->addWidget(dictate);
-  auto *add = new QPushButton(QStringLiteral("+ Nowa intencja"), header);
+  auto *add = new QPushButton(tr4("+ Nowa intencja", "+ New intention",
+                                  "+ Nouvelle intention", "+ Nuova intenzione"), header);
   add->setObjectName(QStringLiteral("intentionsAddButton"));
-  add->setToolTip(QStringLiteral("Dodaj nową intencję mszalną"));
-  add->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 8px; padding: 6px 12px; }")
-                         .arg(cssColor(tokens.navy)));
+  add->setToolTip(tr4("Dodaj nową intencję mszalną", "Add a new mass intention",
+                      "Ajouter une nouvelle intention de messe", "Aggiungi una nuova intenzione della messa"));
+  add->setStyleSheet(calendarPageFilledStyle("QPushButton", "6px 12px"));
   connect(add, &QPushButton::clicked, this, [this] { addAction(); });
   actions->addWidget(add);
   row->addWidget(actionsBox, 0);
@@ -395,13 +444,14 @@ QWidget *IntentionsCalendarPage::buildDesktopHeader(QWidget *parent) {
   clockRow->setSpacing(4);
   auto *clockIcon = new QLabel(clockBox);
   clockIcon->setObjectName(QStringLiteral("intentionsClockIcon"));
-  clockIcon->setPixmap(UiIcon(WidgetIcon::timer).pixmap(18, tokens.navy, devicePixelRatioF()));
+  clockIcon->setPixmap(UiIcon(WidgetIcon::timer).pixmap(18, brandInk(), devicePixelRatioF()));
   clockRow->addWidget(clockIcon);
   clockLabel_ = new QLabel(clockBox);
   clockLabel_->setObjectName(QStringLiteral("intentionsClock"));
   clockLabel_->setText(platform::system::nowUtc().toLocalTime().toString(QStringLiteral("HH:mm:ss")));
   // The figures of the bundled sans face are of equal width: the seconds do not shake the row.
-  clockLabel_->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 600; color: %1;").arg(cssColor(tokens.navy)));
+  clockLabel_->setStyleSheet(
+      QStringLiteral("font-size: 18px; font-weight: 600; color: %1;").arg(cssColor(brandInk())));
   calendarPageFixClockSize(clockLabel_);
   clockRow->addWidget(clockLabel_);
   row->addWidget(clockBox, 0, Qt::AlignVCenter);
@@ -409,14 +459,17 @@ QWidget *IntentionsCalendarPage::buildDesktopHeader(QWidget *parent) {
   // The month controls, centred on the row however many lines the actions take.
   const auto nav = [row](QWidget *w) { row->addWidget(w, 0, Qt::AlignVCenter); };
 
-  auto *prev = calendarPageButton(QStringLiteral("‹"), QStringLiteral("Poprzedni miesiąc"),
+  auto *prev = calendarPageButton(QStringLiteral("‹"), tr4("Poprzedni miesiąc", "Previous month",
+                                                           "Mois précédent", "Mese precedente"),
                                   QStringLiteral("intentionsPreviousMonth"), header);
   monthTitle_ = new QLabel(header);
   monthTitle_->setObjectName(QStringLiteral("intentionsMonthTitle"));
   monthTitle_->setStyleSheet(QStringLiteral("font-weight: 700; font-size: 15px;"));
-  auto *next = calendarPageButton(QStringLiteral("›"), QStringLiteral("Następny miesiąc"),
+  auto *next = calendarPageButton(QStringLiteral("›"), tr4("Następny miesiąc", "Next month",
+                                                           "Mois suivant", "Mese successivo"),
                                   QStringLiteral("intentionsNextMonth"), header);
-  auto *today = calendarPageButton(QStringLiteral("Dziś"), QString(), QStringLiteral("intentionsToday"), header);
+  auto *today = calendarPageButton(tr4("Dziś", "Today",
+                                       "Aujourd'hui", "Oggi"), QString(), QStringLiteral("intentionsToday"), header);
   connect(prev, &QToolButton::clicked, this, [this] { stepMonth(-1); });
   connect(next, &QToolButton::clicked, this, [this] { stepMonth(1); });
   connect(today, &QToolButton::clicked, this, [this] { goToToday(); });
@@ -430,7 +483,6 @@ QWidget *IntentionsCalendarPage::buildDesktopHeader(QWidget *parent) {
 }
 
 QWidget *IntentionsCalendarPage::buildMobileHeader(QWidget *parent) {
-  const auto tokens = SarvelTokens::light();
   auto *header = new QWidget(parent);
   header->setObjectName(QStringLiteral("intentionsMobileHeader"));
   auto *v = new QVBoxLayout(header);
@@ -442,7 +494,7 @@ QWidget *IntentionsCalendarPage::buildMobileHeader(QWidget *parent) {
   auto *top = new QHBoxLayout();
   auto *title = new CalendarPageElidedLabel(calendarPageTitle(), header);
   title->setObjectName(QStringLiteral("intentionsMobileTitle"));
-  title->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 700; color: %1;").arg(cssColor(tokens.navy)));
+  title->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 700; color: %1;").arg(cssColor(brandInk())));
   top->addWidget(title, 1);
   mobileClock_ = new QLabel(header);
   mobileClock_->setObjectName(QStringLiteral("intentionsMobileClock"));
@@ -455,13 +507,15 @@ QWidget *IntentionsCalendarPage::buildMobileHeader(QWidget *parent) {
 
   // Month navigation.
   auto *nav = new QHBoxLayout();
-  auto *prev = calendarPageButton(QStringLiteral("‹"), QStringLiteral("Poprzedni miesiąc"),
+  auto *prev = calendarPageButton(QStringLiteral("‹"), tr4("Poprzedni miesiąc", "Previous month",
+                                                           "Mois précédent", "Mese precedente"),
                                   QStringLiteral("intentionsMobilePreviousMonth"), header);
   mobileMonthTitle_ = new QLabel(header);
   mobileMonthTitle_->setObjectName(QStringLiteral("intentionsMobileMonthTitle"));
   mobileMonthTitle_->setAlignment(Qt::AlignCenter);
   mobileMonthTitle_->setStyleSheet(QStringLiteral("font-weight: 700; font-size: 15px;"));
-  auto *next = calendarPageButton(QStringLiteral("›"), QStringLiteral("Następny miesiąc"),
+  auto *next = calendarPageButton(QStringLiteral("›"), tr4("Następny miesiąc", "Next month",
+                                                           "Mois suivant", "Mese successivo"),
                                   QStringLiteral("intentionsMobileNextMonth"), header);
   auto *today = calendarPageButton(tr4("Dzisiaj", "Today", "Aujourd'hui", "Oggi"), QString(),
                                    QStringLiteral("intentionsMobileToday"), header);
@@ -478,7 +532,8 @@ QWidget *IntentionsCalendarPage::buildMobileHeader(QWidget *parent) {
   auto *actions = new QHBoxLayout();
   mobileSearch_ = new QLineEdit(header);
   mobileSearch_->setObjectName(QStringLiteral("intentionsMobileSearchField"));
-  mobileSearch_->setPlaceholderText(QStringLiteral("Szukaj intencji..."));
+  mobileSearch_->setPlaceholderText(tr4("Szukaj intencji...", "Search intentions...",
+                                        "Rechercher des intentions...", "Cerca intenzioni..."));
   mobileSearch_->setClearButtonEnabled(true);
   mobileSearch_->setText(container().read(intentionsSearchQueryProvider));
   connect(mobileSearch_, &QLineEdit::textChanged, this,
@@ -486,8 +541,9 @@ QWidget *IntentionsCalendarPage::buildMobileHeader(QWidget *parent) {
   actions->addWidget(mobileSearch_, 1);
   auto *more = new QToolButton(header);
   more->setObjectName(QStringLiteral("intentionsMoreButton"));
-  more->setToolTip(QStringLiteral("Więcej opcji (Import/Eksport/Wydruki)"));
-  more->setIcon(UiIcon(WidgetIcon::upload).icon(20, tokens.navy));
+  more->setToolTip(tr4("Więcej opcji (Import/Eksport/Wydruki)", "More options (import/export/printouts)",
+                       "Plus d'options (import/export/impressions)", "Altre opzioni (importa/esporta/stampe)"));
+  more->setIcon(UiIcon(WidgetIcon::upload).icon(20, brandInk()));
   more->setCursor(Qt::PointingHandCursor);
   auto *menu = new QMenu(more);
   menu->setObjectName(QStringLiteral("intentionsMoreMenu"));
@@ -496,25 +552,31 @@ QWidget *IntentionsCalendarPage::buildMobileHeader(QWidget *parent) {
     a->setObjectName(QString::fromLatin1(name));
     connect(a, &QAction::triggered, this, std::move(run));
   };
-  item(QStringLiteral("Wczytaj ze zdjęcia lub skanu"), "intentionsMoreScan",
+  item(tr4("Wczytaj ze zdjęcia lub skanu", "Load from a photo or a scan",
+           "Charger depuis une photo ou un scan", "Carica da una foto o da una scansione"), "intentionsMoreScan",
        [this] { onSharedServiceRequested(QStringLiteral("scan")); });
   menu->addSeparator();
-  item(QStringLiteral("Grafik intencji (PDF)"), "intentionsMorePrintList",
+  item(tr4("Grafik intencji (PDF)", "Intention schedule (PDF)",
+           "Planning des intentions (PDF)", "Calendario delle intenzioni (PDF)"), "intentionsMorePrintList",
        [this] { onSharedServiceRequested(QStringLiteral("printIntentions")); });
-  item(QStringLiteral("Potwierdzenie intencji"), "intentionsMoreReceipt",
+  item(tr4("Potwierdzenie intencji", "Intention confirmation",
+           "Confirmation d'intention", "Conferma dell'intenzione"), "intentionsMoreReceipt",
        [this] { onSharedServiceRequested(QStringLiteral("printReceipt")); });
   menu->addSeparator();
-  item(QStringLiteral("Importuj z CSV"), "intentionsMoreImport", [self] {
+  item(tr4("Importuj z CSV", "Import from CSV",
+           "Importer depuis un CSV", "Importa da CSV"), "intentionsMoreImport", [self] {
     if (self) detach(self->importCsv());
   });
-  item(QStringLiteral("Eksportuj do CSV"), "intentionsMoreExport", [self] {
+  item(tr4("Eksportuj do CSV", "Export to CSV", "Exporter en CSV", "Esporta in CSV"), "intentionsMoreExport", [self] {
     if (self) detach(self->exportCsv());
   });
-  item(QStringLiteral("Pobierz szablon CSV"), "intentionsMoreTemplate", [self] {
+  item(tr4("Pobierz szablon CSV", "Download CSV template",
+           "Télécharger le modèle CSV", "Scarica il modello CSV"), "intentionsMoreTemplate", [self] {
     if (self) detach(self->downloadTemplate());
   });
   menu->addSeparator();
-  item(QStringLiteral("Powiadomienia i przypomnienia"), "intentionsMoreReminders",
+  item(tr4("Powiadomienia i przypomnienia", "Notices and reminders",
+           "Avis et rappels", "Avvisi e promemoria"), "intentionsMoreReminders",
        [this] { onSharedServiceRequested(QStringLiteral("reminders")); });
   more->setMenu(menu);
   more->setPopupMode(QToolButton::InstantPopup);
@@ -522,11 +584,9 @@ QWidget *IntentionsCalendarPage::buildMobileHeader(QWidget *parent) {
   auto *add = new QToolButton(header);
   add->setObjectName(QStringLiteral("intentionsMobileAddButton"));
   add->setText(QStringLiteral("+"));
-  add->setToolTip(QStringLiteral("Dodaj intencję"));
+  add->setToolTip(tr4("Dodaj intencję", "Add intention", "Ajouter une intention", "Aggiungi intenzione"));
   add->setCursor(Qt::PointingHandCursor);
-  add->setStyleSheet(QStringLiteral("QToolButton { background: %1; color: white; border-radius: 8px; padding: 4px 10px; "
-                                    "font-size: 16px; font-weight: 700; }")
-                         .arg(cssColor(tokens.navy)));
+  add->setStyleSheet(calendarPageFilledStyle("QToolButton", "4px 10px; font-size: 16px; font-weight: 700"));
   connect(add, &QToolButton::clicked, this, [this] { addAction(); });
   actions->addWidget(add);
   v->addLayout(actions);
@@ -557,9 +617,10 @@ void IntentionsCalendarPage::refreshAfterUndo() {
 
 std::vector<SavedViewPreset> IntentionsCalendarPage::paidPresets(bool mobile) {
   if (!mobile)
-    return {SavedViewPreset{QStringLiteral("all"), QStringLiteral("Wszystkie"), {}, std::nullopt},
-            SavedViewPreset{QStringLiteral("paid"), QStringLiteral("Opłacone"), {}, std::nullopt},
-            SavedViewPreset{QStringLiteral("unpaid"), QStringLiteral("Nieopłacone"), {}, std::nullopt}};
+    return {SavedViewPreset{QStringLiteral("all"), tr4("Wszystkie", "All", "Tous", "Tutti"), {}, std::nullopt},
+            SavedViewPreset{QStringLiteral("paid"), tr4("Opłacone", "Paid", "Acquittées", "Pagate"), {}, std::nullopt},
+            SavedViewPreset{QStringLiteral("unpaid"), tr4("Nieopłacone", "Unpaid",
+                                                          "Non acquittées", "Non pagate"), {}, std::nullopt}};
   return {SavedViewPreset{QStringLiteral("all"), tr4("Wszystkie", "All", "Tous", "Tutti"), {}, std::nullopt},
           SavedViewPreset{QStringLiteral("paid"),
                           tr4("Tylko opłacone", "Paid only", "Offrandes acquittées uniquement", "Solo pagati"), {},
@@ -661,6 +722,7 @@ void IntentionsCalendarPage::rebuild() {
 
 void IntentionsCalendarPage::rebuildGrid() {
   const auto tokens = SarvelTokens::light();
+  const QColor ink = brandInk();
   const auto s = container().read(intentionCalendarStateProvider);
   const auto shown = filteredIntentions(container().read(paidFilterProvider), s.intentions,
                                         container().read(intentionsSearchQueryProvider));
@@ -710,9 +772,9 @@ void IntentionsCalendarPage::rebuildGrid() {
       cell->setCursor(Qt::PointingHandCursor);
       const bool inMonth = day.month() == focus.month();
       QString style = QStringLiteral("QToolButton { border-radius: 10px; color: %1; ").arg(
-          inMonth ? cssColor(tokens.navy) : cssColor(withOpacity(tokens.slate, 0.4)));
+          inMonth ? cssColor(ink) : cssColor(withOpacity(ink, 0.4)));
       if (day == selected) style += QStringLiteral("background: %1; color: white; ").arg(cssColor(tokens.gold));
-      if (day == today) style += QStringLiteral("border: 2px solid %1; ").arg(cssColor(tokens.navy));
+      if (day == today) style += QStringLiteral("border: 2px solid %1; ").arg(cssColor(ink));
       cell->setStyleSheet(style + QStringLiteral("}"));
       if (const int n = counts.value(day)) {
         auto *badge = new QLabel(QString::number(n), cell);
@@ -896,17 +958,39 @@ QCoro::Task<> IntentionsCalendarPage::togglePaid(Intention intention) {
   auto refreshing = calendarPtr->refreshData();
   co_await refreshing;
   if (!self) co_return;
-  showFeedback(paid ? QStringLiteral("Stypendium oznaczone jako OPŁACONE.")
-                    : QStringLiteral("Stypendium oznaczone jako NIEOPŁACONE."));
+  showFeedback(paid ? tr4("Stypendium oznaczone jako OPŁACONE.", "Stipend marked as PAID.",
+                          "Offrande marquée comme ACQUITTÉE.", "Offerta segnata come PAGATA.")
+                    : tr4("Stypendium oznaczone jako NIEOPŁACONE.", "Stipend marked as UNPAID.",
+                          "Offrande marquée comme NON ACQUITTÉE.", "Offerta segnata come NON PAGATA."));
+}
+
+QString IntentionsCalendarPage::deletionQuestion(const Intention &intention, bool fromButton) {
+  QString question = fromButton
+                         ? tr4("Czy na pewno chcesz usunąć tę intencję? Tego nie można cofnąć.",
+                               "Are you sure you want to delete this intention? This cannot be undone.",
+                               "Voulez-vous vraiment supprimer cette intention ? Cette action est irréversible.",
+                               "Vuoi davvero eliminare questa intenzione? L'operazione non può essere annullata.")
+                         : tr4("Czy na pewno chcesz usunąć tę intencję?", "Are you sure you want to delete this intention?",
+                               "Voulez-vous vraiment supprimer cette intention ?", "Vuoi davvero eliminare questa intenzione?");
+  QString when = intention.intentionDate.toLocalTime().date().toString(QStringLiteral("dd.MM.yyyy"));
+  const QString time = intention.time.value_or(QString()).trimmed();
+  if (!time.isEmpty()) when += QStringLiteral(", ") + time;
+  const QString text = intention.description.simplified();
+  // A long text is named by its beginning; the day and hour tell it apart.
+  const QString named = text.size() > 120 ? text.left(119).trimmed() + QStringLiteral("…") : text;
+  const QString which =
+      named.isEmpty() ? when : QStringLiteral("„") + named + QStringLiteral("” (") + when + QLatin1Char(')');
+  return question + QStringLiteral("\n\n") + which;
 }
 
 QCoro::Task<> IntentionsCalendarPage::deleteIntention(Intention intention) {
   QPointer<IntentionsCalendarPage> self(this);
   ConfirmDialogOptions options;
-  options.content = QStringLiteral("Czy na pewno chcesz usunąć tę intencję? Tego nie można cofnąć.");
-  options.confirmText = QStringLiteral("Usuń");
+  options.content = deletionQuestion(intention, true);
+  options.confirmText = tr4("Usuń", "Delete", "Supprimer", "Elimina");
   options.isDestructive = true;
-  auto asking = showCustomConfirmDialog(this, QStringLiteral("Usuń intencję"), options);
+  auto asking = showCustomConfirmDialog(this, tr4("Usuń intencję", "Delete intention",
+                                                  "Supprimer l'intention", "Elimina intenzione"), options);
   const auto answer = co_await asking;
   if (!self || answer != std::optional<bool>(true)) co_return;
   if (!isTestEnvironment()) {
@@ -925,22 +1009,26 @@ QCoro::Task<> IntentionsCalendarPage::deleteIntention(Intention intention) {
   const auto deleted = co_await deleting;
   if (!self) co_return;
   if (!deleted.ok()) {
-    showFeedback(QStringLiteral("Błąd usuwania: ") + describeError(deleted.error()), false, true);
+    showFeedback(tr4("Błąd usuwania: ",
+                     "Deletion failed: ",
+                     "Échec de la suppression : ",
+                     "Eliminazione non riuscita: ") + describeError(deleted.error()), false, true);
     co_return;
   }
   auto refreshing = calendarPtr->refreshData();
   co_await refreshing;
   if (!self) co_return;
-  showFeedback(QStringLiteral("Intencja usunięta."), true);
+  showFeedback(tr4("Intencja usunięta.", "Intention deleted.", "Intention supprimée.", "Intenzione eliminata."), true);
 }
 
 QCoro::Task<bool> IntentionsCalendarPage::deleteBySwipe(Intention intention) {
   QPointer<IntentionsCalendarPage> self(this);
   ConfirmDialogOptions options;
-  options.content = QStringLiteral("Czy na pewno chcesz usunąć tę intencję?");
-  options.confirmText = QStringLiteral("Usuń");
+  options.content = deletionQuestion(intention, false);
+  options.confirmText = tr4("Usuń", "Delete", "Supprimer", "Elimina");
   options.isDestructive = true;
-  auto asking = showCustomConfirmDialog(this, QStringLiteral("Usuń intencję"), options);
+  auto asking = showCustomConfirmDialog(this, tr4("Usuń intencję", "Delete intention",
+                                                  "Supprimer l'intention", "Elimina intenzione"), options);
   const auto answer = co_await asking;
   if (!self || answer != std::optional<bool>(true)) co_return false;
   auto calendarPtr = container().notifier(intentionCalendarStateProvider).shared_from_this();
@@ -949,12 +1037,16 @@ QCoro::Task<bool> IntentionsCalendarPage::deleteBySwipe(Intention intention) {
   if (!self) co_return deleted.ok();
   // A refused deletion is said, not passed over: the card comes back.
   if (!deleted.ok()) {
-    showFeedback(QStringLiteral("Błąd usuwania: ") + describeError(deleted.error()), false, true);
+    showFeedback(tr4("Błąd usuwania: ",
+                     "Deletion failed: ",
+                     "Échec de la suppression : ",
+                     "Eliminazione non riuscita: ") + describeError(deleted.error()), false, true);
     co_return false;
   }
   auto refreshing = calendarPtr->refreshData();
   co_await refreshing;
-  if (self) showFeedback(QStringLiteral("Intencja usunięta."), true);
+  if (self) showFeedback(tr4("Intencja usunięta.", "Intention deleted.",
+                             "Intention supprimée.", "Intenzione eliminata."), true);
   co_return true;
 }
 
@@ -962,7 +1054,8 @@ QCoro::Task<> IntentionsCalendarPage::exportCsv() {
   QPointer<IntentionsCalendarPage> self(this);
   const auto s = container().read(intentionCalendarStateProvider);
   if (!s.isLoaded() || s.intentions.empty()) {
-    showFeedback(QStringLiteral("Brak intencji do wyeksportowania."));
+    showFeedback(tr4("Brak intencji do wyeksportowania.", "No intentions to export.",
+                     "Aucune intention à exporter.", "Nessuna intenzione da esportare."));
     co_return;
   }
   const auto parish = container().read(currentParishProvider);

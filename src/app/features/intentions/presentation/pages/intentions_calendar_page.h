@@ -66,6 +66,9 @@ class IntentionsCalendarPage : public QWidget {
   static QString paidFilterName(PaidFilter filter);
   static QString paidFilterLabel(PaidFilter filter);
   static QString paidFilterSubtitle();
+  // The delete question with the intention it deletes: its text, day and hour
+  // (the delete button's question also says it cannot be taken back).
+  static QString deletionQuestion(const Intention &intention, bool fromButton);
   // A card swiped to the left: the confirmation, then the deletion with undo.
   QCoro::Task<bool> deleteBySwipe(Intention intention);
 

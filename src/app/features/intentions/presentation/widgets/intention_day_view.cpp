@@ -12,9 +12,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/theme/app_theme.h"
 #include "core/theme/sarvel_tokens.h"
 #include "core/presentation/widgets/wrap_layout.h"
 #include "core/widgets/elided_label.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 
@@ -41,7 +43,11 @@ QString intentionDayHeading(const QDateTime &day, bool capitalise) {
 }
 
 QString IntentionCard::orderLine(const Intention &i) {
-  QString line = QStringLiteral("Zamówiona przez: ") + (i.orderedBy.isEmpty() ? QStringLiteral("Parafianin") : i.orderedBy);
+  QString line = tr4("Zamówiona przez: ",
+                     "Ordered by: ",
+                     "Demandée par : ",
+                     "Richiesta da: ") + (i.orderedBy.isEmpty() ? tr4("Parafianin", "Parishioner",
+                                                                      "Paroissien", "Parrocchiano") : i.orderedBy);
   if (i.amount > 0) line += QStringLiteral(" · ") + QString::number(i.amount, 'f', 2) + QStringLiteral(" PLN");
   return line;
 }
@@ -60,15 +66,24 @@ IntentionCard::IntentionCard(const Intention &intention, bool highlighted, bool 
   swipePanel_->hide();
   face_ = new QFrame(this);
   face_->setObjectName(QStringLiteral("intentionCardFace"));
-  face_->setStyleSheet(QStringLiteral("QFrame#intentionCardFace { background: %1; border: 1px solid %2; border-radius: 10px; }")
+  // The card is white in both themes: its buttons take the card's ink, not the palette's.
+  face_->setStyleSheet(QStringLiteral("QFrame#intentionCardFace { background: %1; border: 1px solid %2; border-radius: 10px; }"
+                                      " QFrame#intentionCardFace QToolButton { color: %3; }")
                            .arg(highlighted ? cssColor(tokens.goldTint) : QStringLiteral("white"),
-                                highlighted ? cssColor(tokens.gold) : cssColor(withOpacity(tokens.slate, 0.25))));
+                                highlighted ? cssColor(tokens.gold) : cssColor(withOpacity(tokens.slate, 0.25)),
+                                cssColor(tokens.navy)));
   holder->addWidget(face_);
   auto *row = new QHBoxLayout(face_);
   row->setContentsMargins(10, 8, 6, 8);
   auto *paid = dayViewButton(intention.isPaid ? QStringLiteral("✔") : QStringLiteral("○"),
-                             intention.isPaid ? QStringLiteral("Stypendium opłacone (Przeciągnij w prawo, aby zmienić)")
-                                              : QStringLiteral("Stypendium nieopłacone (Przeciągnij w prawo, aby opłacić)"),
+                             intention.isPaid ? tr4("Stypendium opłacone (Przeciągnij w prawo, aby zmienić)",
+                                                    "Stipend paid (swipe right to change)",
+                                                    "Offrande acquittée (glissez vers la droite pour changer)",
+                                                    "Offerta pagata (scorri a destra per cambiare)")
+                                              : tr4("Stypendium nieopłacone (Przeciągnij w prawo, aby opłacić)",
+                                                    "Stipend unpaid (swipe right to mark it paid)",
+                                                    "Offrande non acquittée (glissez vers la droite pour l'acquitter)",
+                                                    "Offerta non pagata (scorri a destra per segnarla pagata)"),
                              QStringLiteral("intentionPaid_") + intention.id, face_);
   paid->setStyleSheet(QStringLiteral("color: %1; font-size: 16px;")
                           .arg(intention.isPaid ? cssColor(tokens.forest) : cssColor(withOpacity(tokens.slate, 0.6))));
@@ -93,15 +108,20 @@ IntentionCard::IntentionCard(const Intention &intention, bool highlighted, bool 
   texts->addWidget(order);
   row->addLayout(texts, 1);
   struct Act {
-    const char *text, *tooltip, *name;
+    const char *text;
+    QString tooltip;
+    const char *name;
     std::function<void(const Intention &)> fn;
   };
-  const Act acts[] = {{"✉", "Powiadomienia i Potwierdzenie (SMS / E-mail / Bilet)", "intentionNotices_", actions_.notices},
-                      {"✎", "Edytuj", "intentionEdit_", actions_.edit},
-                      {"✕", "Usuń", "intentionDelete_", actions_.remove}};
+  const Act acts[] = {{"✉",
+                       tr4("Powiadomienia i Potwierdzenie (SMS / E-mail / Bilet)",
+                           "Notices and confirmation (SMS / e-mail / ticket)", "Avis et confirmation (SMS / e-mail / billet)",
+                           "Avvisi e conferma (SMS / e-mail / biglietto)"),
+                       "intentionNotices_", actions_.notices},
+                      {"✎", tr4("Edytuj", "Edit", "Modifier", "Modifica"), "intentionEdit_", actions_.edit},
+                      {"✕", tr4("Usuń", "Delete", "Supprimer", "Elimina"), "intentionDelete_", actions_.remove}};
   for (const auto &a : acts) {
-    auto *b = dayViewButton(QString::fromUtf8(a.text), QString::fromUtf8(a.tooltip),
-                            QString::fromLatin1(a.name) + intention.id, face_);
+    auto *b = dayViewButton(QString::fromUtf8(a.text), a.tooltip, QString::fromLatin1(a.name) + intention.id, face_);
     auto fn = a.fn;
     QObject::connect(b, &QToolButton::clicked, this, [fn, copy] {
       if (fn) fn(copy);
@@ -120,9 +140,12 @@ void IntentionCard::setSwipeOffset(int offset) {
     return;
   }
   const bool right = offset_ > 0;
-  swipePanel_->setText(right ? (intention_.isPaid ? QStringLiteral("  ✔ Oznacz jako nieopłacone")
-                                                  : QStringLiteral("  ✔ Oznacz jako opłacone"))
-                             : QStringLiteral("Usuń intencję 🗑  "));
+  swipePanel_->setText(right ? (intention_.isPaid ? tr4("  ✔ Oznacz jako nieopłacone", "  ✔ Mark as unpaid",
+                                                        "  ✔ Marquer comme non acquittée", "  ✔ Segna come non pagata")
+                                                  : tr4("  ✔ Oznacz jako opłacone", "  ✔ Mark as paid",
+                                                        "  ✔ Marquer comme acquittée", "  ✔ Segna come pagata"))
+                             : tr4("Usuń intencję 🗑  ", "Delete intention 🗑  ",
+                                   "Supprimer l'intention 🗑  ", "Elimina intenzione 🗑  "));
   swipePanel_->setAlignment(Qt::AlignVCenter | (right ? Qt::AlignLeft : Qt::AlignRight));
   swipePanel_->setStyleSheet(QStringLiteral("QLabel { background: %1; color: white; font-weight: 700; border-radius: 10px; }")
                                  .arg(right ? QStringLiteral("#10B981") : QStringLiteral("#DC2626")));
@@ -268,7 +291,6 @@ IntentionDayView::IntentionDayView(Input input, IntentionCardActions actions,
     : QFrame(parent), input_(std::move(input)), actions_(std::move(actions)), addAt_(std::move(addAt)) {
   setObjectName(input_.listMode ? QStringLiteral("intentionDayList") : QStringLiteral("intentionDayView"));
   shape_ = shapeOf(input_);
-  const auto tokens = SarvelTokens::light();
   const QDate day = input_.selectedDay.toLocalTime().date();
   std::vector<Intention> dayIntentions;
   for (const auto &i : input_.intentions)
@@ -286,7 +308,7 @@ IntentionDayView::IntentionDayView(Input input, IntentionCardActions actions,
   auto *heading = new ElidedLabel(intentionDayHeading(input_.selectedDay), 1, this);
   heading->setObjectName(QStringLiteral("dayViewHeading"));
   heading->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 700;"));
-  heading->setTextColour(tokens.navy);
+  heading->setTextColour(brandInk());
   outer->addWidget(heading);
   auto *line = new QFrame(this);
   line->setFrameShape(QFrame::HLine);
@@ -303,14 +325,20 @@ IntentionDayView::IntentionDayView(Input input, IntentionCardActions actions,
   outer->addWidget(scroll, 1);
 
   if (dayMasses.empty() && dayIntentions.empty()) {
-    auto *empty = new QLabel(QStringLiteral("Brak mszy i intencji na ten dzień."), body);
+    auto *empty = new QLabel(tr4("Brak mszy i intencji na ten dzień.",
+                                 "No masses or intentions on this day.",
+                                 "Aucune messe ni intention ce jour-là.",
+                                 "Nessuna messa né intenzione in questo giorno."), body);
     empty->setObjectName(QStringLiteral("dayViewEmpty"));
     empty->setAlignment(Qt::AlignCenter);
     empty->setWordWrap(true);
     list->addStretch();
     list->addWidget(empty);
     if (input_.scheduleTimes && !input_.scheduleTimes->isEmpty())
-      list->addWidget(chips(QStringLiteral("Dostępne godziny z harmonogramu:"), *input_.scheduleTimes,
+      list->addWidget(chips(tr4("Dostępne godziny z harmonogramu:",
+                                "Available times from the schedule:",
+                                "Horaires disponibles du planning :",
+                                "Orari disponibili dal calendario:"), *input_.scheduleTimes,
                             QStringLiteral("dayViewAvailableTimes")));
     else if (input_.scheduleLoading)
       list->addWidget(new QLabel(QStringLiteral("…"), body));
@@ -324,7 +352,10 @@ IntentionDayView::IntentionDayView(Input input, IntentionCardActions actions,
     }
     const auto rest = unmatched(dayIntentions, dayMasses);
     if (!rest.empty()) {
-      auto *h = new QLabel(QStringLiteral("☰ Intencje bez dopasowanej mszy"), body);
+      auto *h = new QLabel(tr4("☰ Intencje bez dopasowanej mszy",
+                               "☰ Intentions without a matching mass",
+                               "☰ Intentions sans messe correspondante",
+                               "☰ Intenzioni senza una messa corrispondente"), body);
       h->setObjectName(QStringLiteral("dayViewUnmatchedHeading"));
       h->setStyleSheet(QStringLiteral("font-weight: 700; margin-top: 8px;"));
       list->addWidget(h);
@@ -340,7 +371,10 @@ IntentionDayView::IntentionDayView(Input input, IntentionCardActions actions,
   // An empty day lists its hours above already.
   const bool listedAbove = dayMasses.empty() && dayIntentions.empty();
   if (input_.scheduleTimes && !input_.scheduleTimes->isEmpty() && !listedAbove)
-    outer->addWidget(chips(QStringLiteral("Godziny z harmonogramu (dla wybranego dnia):"), *input_.scheduleTimes,
+    outer->addWidget(chips(tr4("Godziny z harmonogramu (dla wybranego dnia):",
+                               "Times from the schedule (for the selected day):",
+                               "Horaires du planning (pour le jour choisi) :",
+                               "Orari dal calendario (per il giorno scelto):"), *input_.scheduleTimes,
                            QStringLiteral("dayViewScheduleTimes")));
 }
 
@@ -349,7 +383,10 @@ void IntentionDayView::buildList(QVBoxLayout *outer, const std::vector<Intention
   auto addAction = input_.addAction;
   if (dayIntentions.empty() && dayMasses.empty()) {
     outer->addStretch();
-    auto *empty = new QLabel(QStringLiteral("Brak mszy i intencji na ten dzień."), this);
+    auto *empty = new QLabel(tr4("Brak mszy i intencji na ten dzień.",
+                                 "No masses or intentions on this day.",
+                                 "Aucune messe ni intention ce jour-là.",
+                                 "Nessuna messa né intenzione in questo giorno."), this);
     empty->setObjectName(QStringLiteral("dayViewEmpty"));
     empty->setAlignment(Qt::AlignCenter);
     empty->setWordWrap(true);
@@ -368,7 +405,10 @@ void IntentionDayView::buildList(QVBoxLayout *outer, const std::vector<Intention
   heading->setObjectName(QStringLiteral("dayViewHeading"));
   heading->setStyleSheet(QStringLiteral("font-weight: 700;"));
   head->addWidget(heading, 1);
-  auto *add = dayViewButton(QStringLiteral("+"), QStringLiteral("Dodaj intencję"), QStringLiteral("dayListAdd"), this);
+  auto *add = dayViewButton(QStringLiteral("+"), tr4("Dodaj intencję",
+                                                     "Add intention",
+                                                     "Ajouter une intention",
+                                                     "Aggiungi intenzione"), QStringLiteral("dayListAdd"), this);
   QObject::connect(add, &QToolButton::clicked, this, [addAction] {
     if (addAction) addAction();
   });
@@ -391,7 +431,8 @@ void IntentionDayView::buildList(QVBoxLayout *outer, const std::vector<Intention
   }
   const auto rest = unmatched(dayIntentions, dayMasses);
   if (!rest.empty()) {
-    auto *h = new QLabel(QStringLiteral("Intencje bez mszy"), body);
+    auto *h = new QLabel(tr4("Intencje bez mszy", "Intentions without a mass",
+                             "Intentions sans messe", "Intenzioni senza messa"), body);
     h->setObjectName(QStringLiteral("dayViewUnmatchedHeading"));
     h->setStyleSheet(QStringLiteral("font-weight: 700; margin-top: 8px;"));
     list->addWidget(h);
@@ -404,16 +445,23 @@ QWidget *IntentionDayView::massSlot(const Mass &mass, const std::vector<Intentio
   const auto tokens = SarvelTokens::light();
   auto *slot = new QFrame(this);
   slot->setObjectName(QStringLiteral("massSlot_") + mass.massTime.trimmed());
-  slot->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border-radius: 12px; }")
-                          .arg(slot->objectName(), cssColor(withOpacity(tokens.cream, 0.9))));
+  // By the name as a value: a time's ":" would read as a state in a #name selector.
+  const AppTheme &theme = currentTheme();
+  const QColor ink = brandInk();
+  slot->setStyleSheet(QStringLiteral("QFrame[objectName=\"%1\"] { background: %2; border-radius: 12px; }")
+                          .arg(slot->objectName(), cssColor(theme.isDark() ? theme.scheme.surfaceContainerHighest
+                                                                           : withOpacity(tokens.cream, 0.9))));
   auto *v = new QVBoxLayout(slot);
   v->setSpacing(6);
   auto *head = new QHBoxLayout();
-  auto *title = new QLabel(QStringLiteral("Msza o ") + mass.massTime, slot);
+  auto *title = new QLabel(tr4("Msza o ", "Mass at ", "Messe à ", "Messa alle ") + mass.massTime, slot);
   title->setObjectName(QStringLiteral("massSlotTitle"));
-  title->setStyleSheet(QStringLiteral("font-weight: 700; color: %1;").arg(cssColor(tokens.navy)));
+  title->setStyleSheet(QStringLiteral("font-weight: 700; color: %1;").arg(cssColor(ink)));
   head->addWidget(title, 1);
-  auto *add = dayViewButton(QStringLiteral("+"), QStringLiteral("Dodaj intencję do tej mszy"),
+  auto *add = dayViewButton(QStringLiteral("+"), tr4("Dodaj intencję do tej mszy",
+                                                     "Add an intention to this mass",
+                                                     "Ajouter une intention à cette messe",
+                                                     "Aggiungi un'intenzione a questa messa"),
                             QStringLiteral("massSlotAdd_") + mass.massTime.trimmed(), slot);
   auto addAt = addAt_;
   const QDateTime date = mass.massDate;
@@ -424,9 +472,10 @@ QWidget *IntentionDayView::massSlot(const Mass &mass, const std::vector<Intentio
   head->addWidget(add);
   v->addLayout(head);
   if (booked.empty()) {
-    auto *none = new QLabel(QStringLiteral("Brak intencji dla tej mszy."), slot);
+    auto *none = new QLabel(tr4("Brak intencji dla tej mszy.", "No intentions for this mass.",
+                                "Aucune intention pour cette messe.", "Nessuna intenzione per questa messa."), slot);
     none->setObjectName(QStringLiteral("massSlotEmpty"));
-    none->setStyleSheet(QStringLiteral("font-style: italic; color: %1;").arg(cssColor(withOpacity(tokens.slate, 0.7))));
+    none->setStyleSheet(QStringLiteral("font-style: italic; color: %1;").arg(cssColor(withOpacity(ink, 0.7))));
     v->addWidget(none);
   }
   for (const auto &i : booked) v->addWidget(card(i, slot));
@@ -434,6 +483,7 @@ QWidget *IntentionDayView::massSlot(const Mass &mass, const std::vector<Intentio
 }
 
 QWidget *IntentionDayView::chips(const QString &caption, const QStringList &times, const QString &name) {
+  const QColor ink = brandInk();
   auto *box = new QWidget(this);
   box->setObjectName(name);
   auto *v = new QVBoxLayout(box);
@@ -452,9 +502,11 @@ QWidget *IntentionDayView::chips(const QString &caption, const QStringList &time
     chip->setObjectName(QStringLiteral("timeChip"));
     chip->setProperty("time", t);
     chip->setCursor(Qt::PointingHandCursor);
-    chip->setToolTip(QStringLiteral("Dodaj intencję na ") + t);
-    chip->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #c9c2b2; border-radius: 10px; padding: 2px 8px; "
-                                       "background: transparent; } QPushButton:hover { background: #f3efe6; }"));
+    chip->setToolTip(tr4("Dodaj intencję na ", "Add an intention at ",
+                         "Ajouter une intention à ", "Aggiungi un'intenzione alle ") + t);
+    chip->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1px solid %2; border-radius: 10px; padding: 2px 8px; "
+                                       "background: transparent; font-size: 13px; font-weight: 400; } QPushButton:hover { background: %3; }")
+                            .arg(cssColor(ink), cssColor(withOpacity(ink, 0.35)), cssColor(withOpacity(ink, 0.10))));
     QObject::connect(chip, &QPushButton::clicked, box, [addAt, day, t] {
       if (addAt) addAt(QDateTime(day.toLocalTime().date(), QTime(0, 0), Qt::LocalTime), t);
     });
