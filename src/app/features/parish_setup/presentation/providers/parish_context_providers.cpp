@@ -141,14 +141,6 @@ const platform::state::NotifierProvider<CurrentParishNotifier> currentParishNoti
 const platform::state::Provider<std::optional<ParishConfiguration>> parishConfigurationProvider(
     "parishConfigurationProvider", [](const Ref &ref) { return ref.watch(currentParishNotifierProvider); });
 
-// What the frame and the core widgets read of the current parish.
-const platform::state::Provider<std::optional<CurrentParishInfo>> currentParishProvider(
-    "currentParishProvider", [](const Ref &ref) -> std::optional<CurrentParishInfo> {
-      const auto c = ref.watch(currentParishNotifierProvider);
-      if (!c) return std::nullopt;
-      return CurrentParishInfo{c->id(), c->name(), c->shortName(), c->logoPath()};
-    });
-
 const platform::state::StreamProvider<std::optional<ParishConfiguration>> parishConfigStreamProvider(
     "parishConfigStreamProvider", [](const Ref &ref) -> Stream<std::optional<ParishConfiguration>> {
       auto database = ref.watch(appDatabaseProvider);
