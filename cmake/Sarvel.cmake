@@ -10,6 +10,10 @@ option(SARVEL_UNITY_BUILD "Compile sources in unity groups by folder" ON)
 # the three areas of 33 to 64 files cost 92 s of CPU as one group each against
 # 124 s as two.
 set(SARVEL_UNITY_GROUP_LIMIT 64 CACHE STRING "Most source files in one unity group")
+# The application's own areas are edited most: smaller groups there, so that a
+# one-line edit recompiles a few files, not a whole feature (see docs/BUILD.md
+# for the measured sizes). Named anew whenever its default changes.
+set(SARVEL_APP_UNITY_GROUP_FILES 16 CACHE STRING "Most source files in one unity group of the application's libraries")
 # Test folders change less often than application code and an edit there
 # rebuilds one executable only: fewer, larger groups.
 set(SARVEL_TEST_UNITY_AREA_FILES 64 CACHE STRING "Most source files in one unity group of a test executable")

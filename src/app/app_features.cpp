@@ -1,6 +1,8 @@
 // The composition of the application: every feature, in the order its
 // contributions apply (the sign-out reset runs and invalidates in this order).
 
+#include "app.h"
+#include "app_routes.h"
 #include "core/composition/core_state.h"
 #include "core/composition/feature_registry.h"
 #include "core/printouts/printouts_contribution.h"
@@ -44,14 +46,14 @@ FeatureRegistry composeFeatures() {
   // pages (superadmin) and the assistant (agent) hand in nothing yet: their
   // pages and providers are reached through the route table and the shared
   // providers directly.
+  registry.hooks().router = makeAppRouter;
+  registry.hooks().runApp = runSarvelApp;
   return registry;
 }
+
+// At load, so that appFeatures() is composed whoever calls it first.
+const bool appCompositionInstalled = (setAppComposition(composeFeatures), true);
 
 }  // namespace
-
-const FeatureRegistry &appFeatures() {
-  static const FeatureRegistry registry = composeFeatures();
-  return registry;
-}
 
 }  // namespace sarvel

@@ -154,33 +154,32 @@ std::vector<TopRoute> appRoutes(ProviderContainer &c) {
   return routes;
 }
 
-const platform::state::Provider<std::shared_ptr<platform::router::Router>> routerProvider(
-    "routerProvider", [](const Ref &ref) {
-      ProviderContainer *container = &ref.container();
-      platform::router::RouterConfig cfg;
-      cfg.routes = appRoutes(*container);
-      cfg.initialLocation = kSplashRoute;
-      cfg.redirectLimit = 5;
-      cfg.observers = {std::make_shared<RouteSnackBarDismissObserver>(), std::make_shared<SarvelTelemetryObserver>()};
-      cfg.redirect = [container](const platform::router::Location &l) { return redirectLogic(*container, l); };
-      // Pages pushed as ordinary pages take the transition of the theme shown at the time.
-      cfg.pageTransitions = [] { return currentTheme().pageTransitions; };
-      cfg.buildFailurePage = [](const QString &location, std::exception_ptr error) {
-        return ErrorHandlers::failedPageView(location, error);
-      };
-      auto router = std::make_shared<platform::router::Router>(std::move(cfg));
-      // The refresh signal: every change of the signed-in state or of the
-      // second-factor flags re-runs the guard for the current location.
-      std::weak_ptr<platform::router::Router> weak = router;
-      auto refresh = [weak, container] {
-        container->defer([weak] {
-          if (auto r = weak.lock()) r->refresh();
-        });
-      };
-      ref.listen(authNotifierProvider, [refresh](const auto &, const auto &) { refresh(); });
-      ref.listen(is2FAVerifiedInSessionProvider, [refresh](const auto &, const auto &) { refresh(); });
-      ref.listen(is2FAEnabledProvider, [refresh](const auto &, const auto &) { refresh(); });
-      return router;
+std::shared_ptr<platform::router::Router> makeAppRouter(const Ref &ref) {
+  ProviderContainer *container = &ref.container();
+  platform::router::RouterConfig cfg;
+  cfg.routes = appRoutes(*container);
+  cfg.initialLocation = kSplashRoute;
+  cfg.redirectLimit = 5;
+  cfg.observers = {std::make_shared<RouteSnackBarDismissObserver>(), std::make_shared<SarvelTelemetryObserver>()};
+  cfg.redirect = [container](const platform::router::Location &l) { return redirectLogic(*container, l); };
+  // Pages pushed as ordinary pages take the transition of the theme shown at the time.
+  cfg.pageTransitions = [] { return currentTheme().pageTransitions; };
+  cfg.buildFailurePage = [](const QString &location, std::exception_ptr error) {
+    return ErrorHandlers::failedPageView(location, error);
+  };
+  auto router = std::make_shared<platform::router::Router>(std::move(cfg));
+  // The refresh signal: every change of the signed-in state or of the
+  // second-factor flags re-runs the guard for the current location.
+  std::weak_ptr<platform::router::Router> weak = router;
+  auto refresh = [weak, container] {
+    container->defer([weak] {
+      if (auto r = weak.lock()) r->refresh();
     });
+  };
+  ref.listen(authNotifierProvider, [refresh](const auto &, const auto &) { refresh(); });
+  ref.listen(is2FAVerifiedInSessionProvider, [refresh](const auto &, const auto &) { refresh(); });
+  ref.listen(is2FAEnabledProvider, [refresh](const auto &, const auto &) { refresh(); });
+  return router;
+}
 
 }  // namespace sarvel

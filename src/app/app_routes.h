@@ -1,7 +1,7 @@
 #pragma once
 
 // The application's route table and its redirect guard; routerProvider
-// (core/ui/router/app_router.h) is built from them.
+// (core/ui/router/app_router.h) is built from them through makeAppRouter.
 
 #include <QString>
 #include <optional>
@@ -30,5 +30,9 @@ QCoro::Task<std::optional<QString>> redirectLogic(platform::state::ProviderConta
 
 // The route table: the shell route first, then the five routes outside it.
 std::vector<platform::router::TopRoute> appRoutes(platform::state::ProviderContainer &container);
+
+// The router over the route table, re-running the guard at every change of
+// the signed-in state (the composition's LayerHooks::router).
+std::shared_ptr<platform::router::Router> makeAppRouter(const platform::state::Ref &ref);
 
 }  // namespace sarvel

@@ -1,5 +1,7 @@
 #include "schema_cache.h"
 
+#include <mutex>
+
 #include "pg_connection.h"
 
 namespace sarvel::local_backend {

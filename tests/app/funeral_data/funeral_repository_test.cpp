@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "support/real_database.h"
+#include "core/error/exceptions.h"
+#include "core/error/failures.h"
 #include "core/utils/test_environment.h"
 #include "features/sacraments/funerals/data/datasources/funeral_local_datasource.h"
 #include "features/sacraments/funerals/data/datasources/funeral_remote_datasource.h"

@@ -12,6 +12,7 @@
 #include "features/data_sync/application/realtime_watchdog.h"
 #include "features/data_sync/presentation/realtime_activator.h"
 #include "core/services/network/network_resilience_service.h"
+#include "core/services/network/ntp_drift_guard.h"
 #include "support/test_support.h"
 #include "sync_live_fakes.h"
 

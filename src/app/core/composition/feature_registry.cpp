@@ -8,6 +8,19 @@ namespace sarvel {
 
 using platform::state::ProviderContainer;
 
+namespace {
+// A plain pointer, constant-initialised: the composition library sets it from
+// its own static initialisation, which may run before this file's.
+FeatureRegistry (*appComposer)() = nullptr;
+}  // namespace
+
+void setAppComposition(FeatureRegistry (*compose)()) { appComposer = compose; }
+
+const FeatureRegistry &appFeatures() {
+  static const FeatureRegistry registry = appComposer ? appComposer() : FeatureRegistry();
+  return registry;
+}
+
 void FeatureRegistry::add(Contribution contribution) { features_.push_back(std::move(contribution)); }
 
 QStringList FeatureRegistry::featureNames() const {

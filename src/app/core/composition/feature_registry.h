@@ -2,14 +2,16 @@
 
 // What each feature hands to the application: the pages of the route table,
 // the state bound to the signed-in user (reset at sign-out), the handlers of
-// deep links and the tables it synchronises. The application's composition
-// file fills one registry (appFeatures); core and the shell read it.
+// deep links and the tables it synchronises, and the calls the lower layers
+// make into it (LayerHooks). The application's composition file fills one
+// registry (appFeatures); core and the shell read it.
 
 #include <QString>
 #include <QUrl>
 #include <functional>
 #include <vector>
 
+#include "core/composition/layer_hooks.h"
 #include "platform/router/route_match.h"
 #include "platform/state/provider_container.h"
 
@@ -51,11 +53,19 @@ class FeatureRegistry {
   bool openDeepLink(platform::state::ProviderContainer &container, const QUrl &url) const;
   QStringList synchronisedTables() const;
 
+  LayerHooks &hooks() { return hooks_; }
+  const LayerHooks &hooks() const { return hooks_; }
+
  private:
   std::vector<Contribution> features_;
+  LayerHooks hooks_;
 };
 
-// The application's features, built on first use by its composition file.
+// The application's features, built on first use by the composer installed
+// with setAppComposition (empty when none was).
 const FeatureRegistry &appFeatures();
+// Installed by the composition library when it is loaded, before any use:
+// core lies below every feature and cannot name them itself.
+void setAppComposition(FeatureRegistry (*compose)());
 
 }  // namespace sarvel

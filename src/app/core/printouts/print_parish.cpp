@@ -1,5 +1,6 @@
 #include "core/printouts/print_parish.h"
 
+#include "core/composition/feature_registry.h"
 #include "core/services/parish/parish_asset_service.h"
 
 namespace sarvel {
@@ -16,5 +17,11 @@ QCoro::Task<PrintParishImages> loadPrintParishImages(PrintParish parish) {
   }
   co_return out;
 }
+
+const platform::state::Provider<PrintParishLoader> printParishProvider(
+    "printParishProvider", [](const platform::state::Ref &ref) -> PrintParishLoader {
+      if (const auto &hook = appFeatures().hooks().printParish) return hook(ref);
+      return []() -> QCoro::Task<std::optional<PrintParish>> { co_return std::nullopt; };
+    });
 
 }  // namespace sarvel

@@ -1,8 +1,8 @@
 #pragma once
 
 // What a printout takes from the current parish: its name and address for
-// the page header, and the local files of its logo and signature. Core
-// declares the loader; the parish set-up feature defines it.
+// the page header, and the local files of its logo and signature. The
+// parish set-up feature answers the loader (LayerHooks::printParish).
 
 #include <QByteArray>
 #include <QString>

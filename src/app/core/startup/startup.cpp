@@ -5,7 +5,10 @@
 #include <QLocale>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <stdexcept>
 
+#include "core/composition/feature_registry.h"
+#include "core/config/firebase_options.h"
 #include "core/utils/product_info.h"
 #include "core/error/failures.h"
 #include "core/services/monitoring/monitoring_service.h"
@@ -14,13 +17,11 @@
 #include "core/services/security/security_providers.h"
 #include "core/services/security/user_scope_controller.h"
 #include "core/services/updates/auto_update_service.h"
-#include "app.h"
 #include "core/providers/supabase_provider.h"
 #include "core/startup/error_handlers.h"
 #include "core/startup/startup_message_panel.h"
 #include "core/ui/shell_hooks.h"
 #include "core/window/app_window.h"
-#include "firebase_options.h"
 #include "l10n/generated/app_localizations.h"
 #include "core/theme/theme_providers.h"
 #include "platform/state/provider_container.h"
@@ -99,7 +100,12 @@ StartupDependencies Startup::defaults() {
   StartupDependencies deps;
   deps.secureStorage = [] { return std::make_shared<platform::storage::KeychainSecureStorage>(keychainServiceName()); };
   deps.initializeBackend = initializeSupabase;
-  deps.runApp = runSarvelApp;
+  // The application itself is the composition's, above core.
+  deps.runApp = [](platform::state::ProviderContainer &container, AppWindow &window) {
+    const auto &run = appFeatures().hooks().runApp;
+    if (!run) throw std::logic_error("no application to run: its composition is not loaded");
+    run(container, window);
+  };
   deps.initializePushMessaging = noPushMessaging;
   deps.initializeEncryption = [](DataEncryptionServiceImpl &service) { return service.init(); };
   deps.windowPreferences = [] { return std::make_shared<platform::storage::SettingsPreferences>(); };

@@ -2,6 +2,7 @@
 
 #include "core/composition/feature_registry.h"
 #include "features/settings/presentation/providers/logo_notifier.h"
+#include "features/settings/presentation/providers/signature_notifier.h"
 
 namespace sarvel {
 
@@ -10,6 +11,17 @@ void registerSettingsFeature(FeatureRegistry &registry) {
   settings.feature = QStringLiteral("settings");
   settings.userBoundProviders = {&logoNotifierProvider};
   registry.add(std::move(settings));
+  LayerHooks &hooks = registry.hooks();
+  // The logo reference kept in the settings: the logo widget's fallback.
+  hooks.storedLogoPath = [](const platform::state::Ref &ref) { return ref.watch(logoNotifierProvider).logoPath; };
+  hooks.reloadLogo = [](platform::state::ProviderContainer &c) -> QCoro::Task<> {
+    auto loading = c.notifier(logoNotifierProvider).loadLogo();
+    co_await loading;
+  };
+  hooks.reloadSignature = [](platform::state::ProviderContainer &c) -> QCoro::Task<> {
+    auto loading = c.notifier(signatureNotifierProvider).loadSignature();
+    co_await loading;
+  };
 }
 
 }  // namespace sarvel

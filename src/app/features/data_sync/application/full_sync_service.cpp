@@ -1,12 +1,9 @@
 #include "features/data_sync/application/full_sync_service.h"
 
-#include "core/providers/repository_providers.h"
+#include "core/composition/feature_registry.h"
+#include "data/local/parish_config_table_tick.h"
 #include "features/data_sync/domain/services/sync_entry_points.h"
 #include "features/data_sync/domain/services/sync_status.h"
-#include "features/parish_setup/data/datasources/parish_configuration_local_datasource.h"
-#include "features/parish_setup/data/repositories/parish_configuration_repository_impl.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
-#include "features/parish_setup/presentation/providers/parish_setup_provider.h"
 #include "platform/system/time_source.h"
 
 namespace sarvel {
@@ -26,16 +23,10 @@ QCoro::Task<> FullSyncService::runBlocking() {
     if (platform::system::timeSource().monotonicMs() >= deadline) break;
     co_await platform::system::delay(kPollMs);
   }
-  if (alive.expired()) co_return;
-  auto repository = c->read(parishConfigurationRepositoryProvider);
-  auto configuration = repository->getParishConfiguration();
-  co_await configuration;
-  if (alive.expired()) co_return;
-  auto local = c->read(parishConfigurationLocalDataSourceProvider);
-  auto logo = local->getLogoPath();
-  co_await logo;
-  auto signature = local->getSignaturePath();
-  co_await signature;
+  const auto &refresh = appFeatures().hooks().refreshParishConfiguration;
+  if (alive.expired() || !refresh) co_return;
+  auto refreshing = refresh(*c);
+  co_await refreshing;
 }
 
 const platform::state::Provider<std::shared_ptr<FullSyncService>> fullSyncServiceProvider(
@@ -50,18 +41,17 @@ QCoro::Task<bool> fullSyncInitialWait(platform::state::Ref ref) {
   try {
     // The setup state, 8 s at most.
     const qint64 deadline = platform::system::timeSource().monotonicMs() + 8000;
-    std::optional<ParishSetupState> setup;
+    const auto &progressOf = appFeatures().hooks().parishSetupProgress;
+    if (!progressOf) co_return true;
+    auto progress = ParishSetupProgress::loading;
     while (!alive.expired()) {
-      const auto value = c->read(parishSetupNotifierProvider);
-      if (value.hasError()) co_return true;
-      if (!value.isLoading() && value.hasValue()) {
-        setup = *value.valueOrNull();
-        break;
-      }
+      progress = progressOf(*c);
+      if (progress == ParishSetupProgress::failed) co_return true;
+      if (progress != ParishSetupProgress::loading) break;
       if (platform::system::timeSource().monotonicMs() >= deadline) co_return true;
       co_await platform::system::delay(50);
     }
-    if (!setup || !setup->parishConfiguration || setup->parishConfiguration->id().isEmpty()) co_return true;
+    if (progress != ParishSetupProgress::parishKnown) co_return true;
     for (int i = 0; i < 30 && !alive.expired(); ++i) {
       const auto status = c->read(syncStatusProvider);
       if (!status.isPushing && !status.isPulling) break;

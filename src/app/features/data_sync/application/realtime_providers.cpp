@@ -16,9 +16,7 @@
 #include "features/data_sync/application/realtime_sync_manager.h"
 #include "features/data_sync/application/realtime_watchdog.h"
 #include "features/data_sync/application/sync_engine_port.h"
-#include "features/parish_setup/presentation/providers/parish_setup_provider.h"
-#include "features/settings/presentation/providers/logo_notifier.h"
-#include "features/settings/presentation/providers/signature_notifier.h"
+#include "core/composition/feature_registry.h"
 #include "platform/state/tasks.h"
 #include "platform/system/log.h"
 
@@ -37,11 +35,23 @@ std::function<void(std::function<void()>)> realtimeDeferOf(platform::state::Prov
   };
 }
 
+// The settings' reload of an image, while the container lives.
+std::function<QCoro::Task<>()> realtimeReloadOf(platform::state::ProviderContainer *container,
+                                                LayerHooks::ContainerTask reload) {
+  std::weak_ptr<bool> life = container->lifetime();
+  return [container, life, reload]() -> QCoro::Task<> {
+    if (life.expired() || !reload) co_return;
+    auto loading = reload(*container);
+    co_await loading;
+  };
+}
+
 std::function<QCoro::Task<>()> realtimeReloadParishSetupOf(platform::state::ProviderContainer *container) {
   std::weak_ptr<bool> life = container->lifetime();
   return [container, life]() -> QCoro::Task<> {
-    if (life.expired()) co_return;
-    auto reloading = container->notifier(parishSetupNotifierProvider).reload();
+    const auto &reload = appFeatures().hooks().reloadParishSetup;
+    if (life.expired() || !reload) co_return;
+    auto reloading = reload(*container);
     co_await reloading;
   };
 }
@@ -165,16 +175,8 @@ const platform::state::Provider<std::shared_ptr<CrossDeviceSyncBroadcastService>
           hooks.showNotification = ref.watch(syncNotificationPresenterProvider);
           setParishAssetBroadcastHooks(hooks);
           hooks.reloadParishSetup = realtimeReloadParishSetupOf(container);
-          hooks.reloadLogo = [container, life]() -> QCoro::Task<> {
-            if (life.expired()) co_return;
-            auto loading = container->notifier(logoNotifierProvider).loadLogo();
-            co_await loading;
-          };
-          hooks.reloadSignature = [container, life]() -> QCoro::Task<> {
-            if (life.expired()) co_return;
-            auto loading = container->notifier(signatureNotifierProvider).loadSignature();
-            co_await loading;
-          };
+          hooks.reloadLogo = realtimeReloadOf(container, appFeatures().hooks().reloadLogo);
+          hooks.reloadSignature = realtimeReloadOf(container, appFeatures().hooks().reloadSignature);
           auto service = std::make_shared<CrossDeviceSyncBroadcastService>(
               ref.watch(realtimeGatewayProvider), ref.watch(syncEnginePortProvider), std::move(hooks));
           ref.onDispose([service] { service->stop(); });

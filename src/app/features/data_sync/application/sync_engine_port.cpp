@@ -1,11 +1,10 @@
 #include "features/data_sync/application/sync_engine_port.h"
 
-#include "core/providers/repository_providers.h"
+#include "core/composition/feature_registry.h"
 #include "features/data_sync/domain/services/sync_auditor_service.h"
 #include "features/data_sync/domain/services/sync_entry_points.h"
 #include "features/data_sync/domain/services/sync_status.h"
 #include "platform/state/tasks.h"
-#include "features/parish_setup/data/repositories/parish_configuration_repository_impl.h"
 #include "platform/system/log.h"
 
 #include <QSet>
@@ -104,9 +103,9 @@ class EntryPointSyncEngine : public SyncEnginePort {
         }(auditor));
   }
   QCoro::Task<> pushUnsyncedConfiguration() override {
-    if (alive_.expired()) co_return;
-    auto repository = container_->read(parishConfigurationRepositoryProvider);
-    auto pushing = repository->pushUnsyncedConfiguration();
+    const auto &push = appFeatures().hooks().pushUnsyncedParishConfiguration;
+    if (alive_.expired() || !push) co_return;
+    auto pushing = push(*container_);
     co_await pushing;
   }
 

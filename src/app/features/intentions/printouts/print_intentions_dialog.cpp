@@ -16,6 +16,7 @@
 #include "core/theme/app_theme.h"
 #include "core/ui/app_icons.h"
 #include "core/widgets/sarvel_toast.h"
+#include "features/intentions/domain/repositories/intention_repository.h"
 #include "features/intentions/presentation/state/intention_calendar_state.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "platform/state/tasks.h"

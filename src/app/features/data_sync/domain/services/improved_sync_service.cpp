@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <coroutine>
 
+#include "core/composition/feature_registry.h"
 #include "core/error/exceptions.h"
 #include "core/services/backup/quick_backup_service.h"
 #include "core/services/monitoring/monitoring_service.h"
@@ -21,7 +22,6 @@
 #include "data/remote/postgrest_api.h"
 #include "features/data_sync/domain/services/sync_tables.h"
 #include "features/data_sync/presentation/providers/sync_providers.h"
-#include "features/parish_setup/presentation/providers/selected_parish_provider.h"
 #include "platform/backend/backend_error.h"
 #include "platform/backend/supabase_client.h"
 #include "platform/sql/codec.h"
@@ -658,7 +658,8 @@ void ImprovedSyncService::callTablePushed(const QString &table, qint64 count) {
 std::optional<QString> ImprovedSyncService::selectedParish() const {
   if (ended()) return std::nullopt;
   try {
-    auto selected = live()->read(selectedParishIdProvider);
+    const auto &selectedOf = appFeatures().hooks().selectedParishId;
+    auto selected = selectedOf ? selectedOf(*live()) : std::nullopt;
     if (selected && !selected->isEmpty()) return selected;
   } catch (...) {
   }

@@ -1,11 +1,11 @@
 #include "features/data_sync/domain/services/sync_auditor_service.h"
 
+#include "core/composition/feature_registry.h"
 #include "core/services/monitoring/monitoring_service.h"
 #include "data/local/app_database_provider.h"
 #include "features/data_sync/domain/services/improved_sync_service.h"
 #include "features/data_sync/domain/services/sync_tables.h"
 #include "features/data_sync/presentation/providers/sync_providers.h"
-#include "features/parish_setup/presentation/providers/selected_parish_provider.h"
 #include "platform/backend/supabase_client.h"
 #include "platform/sql/table_info.h"
 #include "platform/state/tasks.h"
@@ -42,7 +42,8 @@ const QStringList &SyncAuditorService::auditedTables() {
 
 QCoro::Task<std::optional<QString>> SyncAuditorService::getCurrentParishId() {
   try {
-    auto selected = container_->read(selectedParishIdProvider);
+    const auto &selectedOf = appFeatures().hooks().selectedParishId;
+    auto selected = selectedOf ? selectedOf(*container_) : std::nullopt;
     if (selected && !selected->isEmpty()) co_return selected;
   } catch (...) {
   }

@@ -141,14 +141,6 @@ const platform::state::NotifierProvider<CurrentParishNotifier> currentParishNoti
 const platform::state::Provider<std::optional<ParishConfiguration>> parishConfigurationProvider(
     "parishConfigurationProvider", [](const Ref &ref) { return ref.watch(currentParishNotifierProvider); });
 
-// What the frame and the core widgets read of the current parish.
-const platform::state::Provider<std::optional<CurrentParishInfo>> currentParishProvider(
-    "currentParishProvider", [](const Ref &ref) -> std::optional<CurrentParishInfo> {
-      const auto c = ref.watch(currentParishNotifierProvider);
-      if (!c) return std::nullopt;
-      return CurrentParishInfo{c->id(), c->name(), c->shortName(), c->logoPath()};
-    });
-
 const platform::state::StreamProvider<std::optional<ParishConfiguration>> parishConfigStreamProvider(
     "parishConfigStreamProvider", [](const Ref &ref) -> Stream<std::optional<ParishConfiguration>> {
       auto database = ref.watch(appDatabaseProvider);
@@ -208,23 +200,6 @@ const platform::state::StreamProvider<std::vector<ParishConfiguration>> userAssi
                 [onError](std::exception_ptr e) { onError(e); }));
             return Subscription([watching] { watching->cancel(); });
           });
-    });
-
-const platform::state::StreamProvider<qint64> parishConfigTableTickProvider(
-    "parishConfigTableTickProvider", [](const Ref &ref) -> Stream<qint64> {
-      auto database = ref.watch(appDatabaseProvider);
-      return Stream<qint64>([database](auto onData, auto onError) -> Subscription {
-        auto first = std::make_shared<bool>(true);
-        auto watching = std::make_shared<platform::sql::WatchSubscription>(database->watch<int>(
-            {QStringLiteral("parish_configurations")}, [](platform::sql::Connection &) { return 0; },
-            [onData, first](const int &) {
-              // The watch also runs once at the start, which is no change.
-              if (std::exchange(*first, false)) return;
-              onData(platform::system::nowUtc().toMSecsSinceEpoch());
-            },
-            [onError](std::exception_ptr e) { onError(e); }));
-        return Subscription([watching] { watching->cancel(); });
-      });
     });
 
 }  // namespace sarvel

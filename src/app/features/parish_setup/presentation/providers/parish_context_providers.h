@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "data/local/parish_config_table_tick.h"
 #include "features/parish_setup/domain/entities/parish_configuration.h"
 #include "platform/state/provider_container.h"
 
@@ -38,7 +39,5 @@ extern const platform::state::Provider<std::optional<ParishConfiguration>> paris
 extern const platform::state::StreamProvider<std::optional<ParishConfiguration>> parishConfigStreamProvider;
 // The user's named configurations, oldest first.
 extern const platform::state::StreamProvider<std::vector<ParishConfiguration>> userAssignedParishesProvider;
-// A time stamp for every change of the local configuration table.
-extern const platform::state::StreamProvider<qint64> parishConfigTableTickProvider;
 
 }  // namespace sarvel

@@ -1,4 +1,4 @@
-#include "import_handler_data_env.h"
+#include "features/parish_setup/application/import_handler_data_env.h"
 
 #include "core/providers/test_mode_provider.h"
 #include "core/services/backup/quick_backup_service.h"

@@ -1,4 +1,4 @@
-#include "firebase_options.h"
+#include "core/config/firebase_options.h"
 
 #include "core/config/settings.h"
 
