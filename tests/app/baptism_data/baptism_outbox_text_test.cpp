@@ -67,6 +67,16 @@ TEST(BaptismOutboxText, IsTheBytesTheJsonLibraryWritesForTheSamePayload) {
           << "variant " << variant << ": " << text.toStdString();
     }
   }
+  // Years beyond 0 to 9999: both forms take the signed spelling of the codec.
+  BaptismFields far = baptismFields(QStringLiteral("far"), QStringLiteral("p1"), QStringLiteral("1/12024"));
+  far.baptismDate = QDateTime(QDate(12024, 5, 12), QTime(8, 0), Qt::UTC);
+  far.birthDate = QDateTime(QDate(-44, 3, 15), QTime(12, 0), Qt::UTC);
+  const Baptism b(std::move(far));
+  QString written;
+  BaptismRegister::outboxPayloadText(b, written);
+  written += QLatin1Char('}');
+  EXPECT_EQ(written.toUtf8(), QByteArray::fromStdString(BaptismRegister::outboxPayload(b).dump()));
+  EXPECT_TRUE(written.contains(QLatin1String("\"baptism_date\":\"+012024-"))) << written.toStdString();
 }
 
 TEST(BaptismOutboxText, AnImportQueuesTheBytesTheJsonPathQueues) {

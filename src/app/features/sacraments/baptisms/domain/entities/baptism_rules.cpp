@@ -15,6 +15,17 @@ std::optional<int> baptismAge32(const std::optional<qint64> &age) {
   return age ? std::optional<int>(int(*age)) : std::nullopt;
 }
 
+// The columns a parent and a godparent both have.
+template <typename Person>
+void baptismPersonColumns(const Person &p, QString &first, QString &last, std::optional<qint64> &age, QString &religion,
+                          QString &address) {
+  first = p.firstName();
+  last = p.lastName();
+  age = baptismAge64(p.age());
+  religion = p.religion();
+  address = p.address();
+}
+
 }  // namespace
 
 BaptismColumns baptismColumns(const Baptism &b) {
@@ -33,32 +44,14 @@ BaptismColumns baptismColumns(const Baptism &b) {
   c.priestFirstName = priest.firstName();
   c.priestLastName = priest.lastName();
   // The father's maiden name has no column.
-  const Parent &father = b.father();
-  c.fatherFirstName = father.firstName();
-  c.fatherLastName = father.lastName();
-  c.fatherAge = baptismAge64(father.age());
-  c.fatherReligion = father.religion();
-  c.fatherAddress = father.address();
-  const Parent &mother = b.mother();
-  c.motherFirstName = mother.firstName();
-  c.motherLastName = mother.lastName();
-  c.motherMaidenName = mother.maidenName();
-  c.motherAge = baptismAge64(mother.age());
-  c.motherReligion = mother.religion();
-  c.motherAddress = mother.address();
+  baptismPersonColumns(b.father(), c.fatherFirstName, c.fatherLastName, c.fatherAge, c.fatherReligion, c.fatherAddress);
+  baptismPersonColumns(b.mother(), c.motherFirstName, c.motherLastName, c.motherAge, c.motherReligion, c.motherAddress);
+  c.motherMaidenName = b.mother().maidenName();
   c.parentsConnectionType = parentsConnectionTypeName(b.parentsConnection());
-  const Godparent &godfather = b.godfather();
-  c.godfatherFirstName = godfather.firstName();
-  c.godfatherLastName = godfather.lastName();
-  c.godfatherAge = baptismAge64(godfather.age());
-  c.godfatherReligion = godfather.religion();
-  c.godfatherAddress = godfather.address();
-  const Godparent &godmother = b.godmother();
-  c.godmotherFirstName = godmother.firstName();
-  c.godmotherLastName = godmother.lastName();
-  c.godmotherAge = baptismAge64(godmother.age());
-  c.godmotherReligion = godmother.religion();
-  c.godmotherAddress = godmother.address();
+  baptismPersonColumns(b.godfather(), c.godfatherFirstName, c.godfatherLastName, c.godfatherAge, c.godfatherReligion,
+                       c.godfatherAddress);
+  baptismPersonColumns(b.godmother(), c.godmotherFirstName, c.godmotherLastName, c.godmotherAge, c.godmotherReligion,
+                       c.godmotherAddress);
   c.priestEntries = b.priestEntries();
   c.notes = b.notes();
   c.createdAt = b.createdAt();
