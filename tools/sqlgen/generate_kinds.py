@@ -11,7 +11,8 @@ register's columns and the field table). Unchanged files are left alone.
 
 The kind line:
   kind <Entity> path=<include path without .h> [act=<column>]
-       [changes=keep|clearable] [equality=instant|all] [json=no]
+       [changes=keep|clearable] [equality=instant|all] [json=no] [revision=no]
+       [outbox=no] (the register writes its own outbox payload)
        [after_read=<function>] [extra=<header>] [tail=<columns>]
        [plain] [payload_text]
        [entity=<Class> entity_header=<path> flatten=<fn> unflatten=<fn>]
@@ -23,12 +24,28 @@ The kind line:
   entity=: the register kit's entity is that class; <Class>Kind maps it
     through the hand-written flatten (class to struct) and unflatten (struct
     to class), declared by the generated header.
+       [order=<columns>] [keys=members] [polymorphic] [changes_alias=<name>]
+       [from_json=no] [model=<class> model_path=<include path without .h>]
+  order: the kind's own columns in the entity's order (default: the table's).
+  keys=members: the JSON keys default to the member names.
+  polymorphic: a class with a virtual destructor and toJson, equal only to a
+  value of the same dynamic type (a subclass such as a model never equals it).
+  model: a subclass declared by hand at model_path whose toJson (the row's
+  JSON, keys model= else the column) is generated here.
 Per column, after ";":
   json=<key> remote=<back-end key> older=<a,b> carries=-backend,-outbox,
   -bulk,-import,+audit  fallback=<keys> (required date-times) initial=<C++>
-  read=<function(const Json&, const char*)> skip
+  read=<function(const Json&, const char*)> skip empty_null (an empty text is
+  stored as NULL)
+  member=<name> model=<key in the model's JSON> copy=no (not in Changes)
+  null=empty (the entity's member is optional; a null is stored as the empty
+  value) outbox=<n> (its place in the outbox payload) outbox_stored (the
+  outbox carries the value as stored) import=<n> (its place in the kind's own
+  import payload; a kind whose columns name none queues the outbox payload)
+Converted columns: conv=datelist (a list of date-times).
   label= csv= csv_aliases=<a|b> section= validator= dictation= list=<header>
-  preview
+  preview; the form: form=<place> form_label= hint= widget= lines= row=
+  dictated=<keys of a dictated or scanned map, first found wins>
 ":<column> ; options" adds options to a column: to one of the eight common
 columns, or apart from the column line (the screens' options of a kind).
 """
@@ -69,16 +86,48 @@ class Field:
 
     @property
     def cpp(self):
+        if self.null_empty and not self.col.nullable:
+            return f"std::optional<{self.base}>"
         return self.col.cpp_type
 
     @property
     def optional(self):
-        return self.col.nullable
+        return self.col.nullable or self.null_empty
+
+    @property
+    def null_empty(self):
+        return self.o.get("null") == "empty"
+
+    @property
+    def in_changes(self):
+        return self.o.get("copy") != "no"
+
+    def stored(self, expr):
+        """The value the row keeps for the member's value expr."""
+        if self.o.get("empty_null"):
+            return f"{expr} && !{expr}->isEmpty() ? {expr} : std::nullopt"
+        if not self.null_empty:
+            return expr
+        if self.col.nullable:
+            return f"std::optional<{self.base}>({expr}.value_or({self.base}()))"
+        return f"{expr}.value_or({self.base}())"
+
+    def same(self, a, b):
+        if self.col.conv:
+            return f"data::local::{gt.CONVERTERS[self.col.conv][0]}::same({a}, {b})"
+        if self.col.kind == "datetime":
+            return f"platform::sql::same({a}, {b})"
+        return f"{a} == {b}"
+
+    def hash(self, expr):
+        if self.col.conv:
+            return f"data::local::{gt.CONVERTERS[self.col.conv][0]}::hash({expr})"
+        return f"platform::sql::hashOf({expr})"
 
     def initial(self):
         if "initial" in self.o:
             return " = " + self.o["initial"]
-        if self.col.nullable:
+        if self.optional:
             return ""
         if self.col.kind == "bool":
             return " = true" if (self.col.default or "0").strip("'") == "1" else " = false"
@@ -112,12 +161,19 @@ class Kind:
         self.fields = []
         for sql in HEAD:
             self.fields.append(Field(by_sql[sql], table.annotations.get(sql, {}), False))
+        body = []
         for c in table.columns:
             if c.sql in common or c.kind_opts.get("skip"):
                 continue
-            if c.conv:
+            if c.conv and c.conv != "datelist":
                 raise SystemExit(f"kind {self.name}: converted column {c.sql} is not supported")
-            self.fields.append(Field(c, table.annotations.get(c.sql, {}), True))
+            body.append(Field(c, table.annotations.get(c.sql, {}), True))
+        if "order" in self.o:
+            order = self.o["order"].split(",")
+            if sorted(order) != sorted(f.col.sql for f in body):
+                raise SystemExit(f"kind {self.name}: order= must name each of its own columns once")
+            body.sort(key=lambda f: order.index(f.col.sql))
+        self.fields.extend(body)
         for sql in tail:
             self.fields.append(Field(by_sql[sql], table.annotations.get(sql, {}), False))
         self.act = self.o.get("act")
@@ -127,6 +183,22 @@ class Kind:
         self.plain = bool(self.o.get("plain"))
         self.payload_text = bool(self.o.get("payload_text"))
         self.entity = self.o.get("entity")
+        self.revision = self.o.get("revision", "yes") != "no"
+        self.outbox = self.o.get("outbox", "yes") != "no"
+        self.polymorphic = bool(self.o.get("polymorphic"))
+        self.from_json = self.json and self.o.get("from_json", "yes") != "no"
+        if self.o.get("keys") == "members":
+            for f in self.fields:
+                if "json" not in f.o:
+                    f.key = f.member
+        self.conv = any(f.col.conv for f in self.fields)
+
+    def import_fields(self):
+        return self.placed("import", [f for f in self.fields if f.body and "import" in f.o])
+
+    def placed(self, option, fields):
+        """fields in the order their option's places give, unplaced ones after."""
+        return sorted(fields, key=lambda f: (int(f.o[option]) if option in f.o else 10000))
 
     def field(self, sql):
         for f in self.fields:
@@ -147,6 +219,8 @@ def gen_entity(k):
     w("// Generated from tables.schema by tools/sqlgen/generate_kinds.py; do not edit.")
     w("")
     w("#include <QDateTime>")
+    if k.conv:
+        w("#include <QList>")
     w("#include <QString>")
     w("#include <cstddef>")
     w("#include <initializer_list>")
@@ -157,17 +231,31 @@ def gen_entity(k):
         w("")
     w("namespace sarvel {")
     w("")
-    w(f"struct {k.name} {{")
+    if k.polymorphic:
+        w(f"class {k.name} {{")
+        w(" public:")
+        w(f"  {k.name}() = default;")
+        w(f"  {k.name}(const {k.name} &) = default;")
+        w(f"  {k.name}({k.name} &&) = default;")
+        w(f"  {k.name} &operator=(const {k.name} &) = default;")
+        w(f"  {k.name} &operator=({k.name} &&) = default;")
+        w(f"  virtual ~{k.name}() = default;")
+        w("")
+    else:
+        w(f"struct {k.name} {{")
     for f in k.fields:
         w(f"  {f.cpp} {f.member}{f.initial()};")
-    w("  // Raised by every stored change; the lists tell changes within one second apart by it.")
-    w("  qint64 revision = 0;")
+    if k.revision:
+        w("  // Raised by every stored change; the lists tell changes within one second apart by it.")
+        w("  qint64 revision = 0;")
     w("")
     if k.plain:
         return gen_plain_entity_tail(k, out)
     w("  // The fields copyWith may replace; an absent one keeps the old value.")
     w("  struct Changes {")
     for f in k.fields:
+        if not f.in_changes:
+            continue
         t = f.cpp if (k.clearable and f.optional) else f.base
         w(f"    std::optional<{t}> {f.member};")
     w("  };")
@@ -175,20 +263,33 @@ def gen_entity(k):
     w("")
     if k.json:
         w("  // Every field but the revision, in field order; absent optionals as null.")
-        w("  Json toJson() const;")
+        w(f"  {'virtual ' if k.polymorphic else ''}Json toJson() const;")
         w("  // The members of toJson named by keys, in the order given.")
         w("  Json toJsonPicking(std::initializer_list<const char *> keys) const;")
-        w("  // Reads a back-end row; throws FormatException when a text key holds another kind of value.")
-        w(f"  static {k.name} fromJson(const Json &map);")
+        if k.from_json:
+            w("  // Reads a back-end row; throws FormatException when a text key holds another kind of value.")
+            w(f"  static {k.name} fromJson(const Json &map);")
         w("")
-    if k.instant:
+    if k.polymorphic:
+        w("  // The same dynamic type and the same fields; date-times as the same instant of the same kind.")
+        w(f"  friend bool operator==(const {k.name} &a, const {k.name} &b);")
+        w("  std::size_t hashCode() const;")
+        w("")
+        w(" protected:")
+        w(f"  bool sameFields(const {k.name} &other) const;")
+        w("};")
+    elif k.instant:
         w("  // Date-times are equal only as the same instant of the same kind; the revision is not compared.")
         w(f"  bool operator==(const {k.name} &other) const;")
     else:
         w(f"  friend bool operator==(const {k.name} &, const {k.name} &) = default;")
-    w("  std::size_t hashCode() const;")
-    w("};")
+    if not k.polymorphic:
+        w("  std::size_t hashCode() const;")
+        w("};")
     w("")
+    if "changes_alias" in k.o:
+        w(f"using {k.o['changes_alias']} = {k.name}::Changes;")
+        w("")
     w(f"inline size_t qHash(const {k.name} &value, size_t seed = 0) {{ return value.hashCode() ^ seed; }}")
     w("")
     w("}  // namespace sarvel")
@@ -206,6 +307,7 @@ def gen_plain_entity_tail(k, out):
         w("  Json toJson() const;")
         w("  // The members of toJson named by keys, in the order given.")
         w("  Json toJsonPicking(std::initializer_list<const char *> keys) const;")
+    if k.from_json:
         w("  // Reads a back-end row; throws FormatException when a text key holds another kind of value.")
         w(f"  static {k.name} fromJson(const Json &map);")
     w("};")
@@ -327,12 +429,16 @@ def gen_traits_header(k):
     w(f"  static data::local::{t.companion} companion(const {k.name} &entity);")
     w(f"  static {k.name} fromRow(const Table::Row &row);")
     w(f"  static registers::RecordRow keys(const {k.name} &entity);")
-    w("  // The keys the outbox carries, \"updated_at\" the time of building.")
-    w(f"  static Json outboxPayload(const {k.name} &entity);")
-    if k.payload_text:
-        w("  // The same payload as JSON text, from its \"{\" to its last member, without")
-        w("  // the closing brace: the bytes the JSON library writes for it.")
-        w(f"  static void outboxPayloadText(const {k.name} &entity, QString &out);")
+    if k.outbox:
+        w("  // The keys the outbox carries, \"updated_at\" the time of building.")
+        w(f"  static Json outboxPayload(const {k.name} &entity);")
+        if k.payload_text:
+            w("  // The same payload as JSON text, from its \"{\" to its last member, without")
+            w("  // the closing brace: the bytes the JSON library writes for it.")
+            w(f"  static void outboxPayloadText(const {k.name} &entity, QString &out);")
+    if k.import_fields():
+        w("  // What an import queues: its own keys, not synchronised, without the change time.")
+        w(f"  static Json importPayload(const {k.name} &entity);")
     w(f"  static {k.name} withId(const {k.name} &entity, const QString &id) {{")
     w(f"    {k.name} copy = entity;")
     w("    copy.id = id;")
@@ -371,6 +477,28 @@ def json_read(k, f):
     raise SystemExit(f"kind {k.name}: no JSON reader for {f.col.sql}")
 
 
+def gen_outbox(k, w):
+    n = k.name
+    w(f"Json {n}Kind::outboxPayload(const {n} &e) {{")
+    keys = outbox_keys(k)
+    outbox = [f for f in k.fields if f.body and f.carries_outbox()]
+    if k.o.get("keys") == "members" or any("outbox" in f.o for f in outbox):
+        # Keyed by the local columns, in the places the description gives.
+        w("  namespace kindjson = registers::kindjson;")
+        w("  Json j = Json::object();")
+        for f in [k.field("id"), k.field("parish_id")] + k.placed("outbox", outbox) + [k.field("is_deleted")]:
+            value = f.stored("e." + f.member) if f.o.get("outbox_stored") else "e." + f.member
+            w(f"  j[{lit(f.col.sql)}] = kindjson::put({value});")
+    elif k.json:
+        w("  Json j = e.toJsonPicking({" + ", ".join(lit(x) for x in keys) + "});")
+    else:
+        raise SystemExit(f"kind {n}: an outbox payload needs the JSON form")
+    w("  j[\"updated_at\"] = toIso8601Text(platform::system::nowUtc().toUTC());")
+    w("  return j;")
+    w("}")
+    w("")
+
+
 def gen_source(k):
     t = k.table
     n = k.name
@@ -380,6 +508,9 @@ def gen_source(k):
     w("")
     w(f'#include "{k.path}_kind.h"')
     w("")
+    if k.polymorphic:
+        w("#include <typeinfo>")
+        w("")
     w('#include "core/error/exceptions.h"')
     w('#include "core/registers/kind_json.h"')
     if k.payload_text:
@@ -387,6 +518,8 @@ def gen_source(k):
     w('#include "core/utils/iso8601_text.h"')
     w('#include "platform/sql/codec.h"')
     w('#include "platform/system/time_source.h"')
+    if "model_path" in k.o:
+        w(f'#include "{k.o["model_path"]}.h"')
     w("")
     w("namespace sarvel {")
     w("")
@@ -404,7 +537,8 @@ def gen_source(k):
         w(f"{n} {n}::copyWith(const Changes &c) const {{")
         w(f"  {n} e = *this;")
         for f in k.fields:
-            w(f"  if (c.{f.member}) e.{f.member} = *c.{f.member};")
+            if f.in_changes:
+                w(f"  if (c.{f.member}) e.{f.member} = *c.{f.member};")
         w("  return e;")
         w("}")
         w("")
@@ -421,6 +555,7 @@ def gen_source(k):
         w("  return registers::kindjson::picking(toJson(), keys);")
         w("}")
         w("")
+    if k.from_json:
         w(f"{n} {n}::fromJson(const Json &map) {{")
         w("  namespace kindjson = registers::kindjson;")
         w(f"  if (!map.is_object()) throw FormatException(QStringLiteral(\"A {n} row is not a map\"));")
@@ -432,14 +567,12 @@ def gen_source(k):
         w("  return e;")
         w("}")
         w("")
-    if k.instant and not k.plain:
-        w(f"bool {n}::operator==(const {n} &o) const {{")
-        terms = []
-        for f in k.fields:
-            if f.col.kind == "datetime":
-                terms.append(f"platform::sql::same({f.member}, o.{f.member})")
-            else:
-                terms.append(f"{f.member} == o.{f.member}")
+    if k.polymorphic and not k.plain:
+        w(f"bool operator==(const {n} &a, const {n} &b) {{ return typeid(a) == typeid(b) && a.sameFields(b); }}")
+        w("")
+    if (k.instant or k.polymorphic) and not k.plain:
+        w(f"bool {n}::{'sameFields' if k.polymorphic else 'operator=='}(const {n} &o) const {{")
+        terms = [f.same(f.member, "o." + f.member) for f in k.fields]
         w("  return " + " &&\n         ".join(terms) + ";")
         w("}")
         w("")
@@ -447,8 +580,8 @@ def gen_source(k):
         w(f"std::size_t {n}::hashCode() const {{")
         w("  std::size_t h = 17;")
         for f in k.fields:
-            w(f"  h = h * 31 + platform::sql::hashOf({f.member});")
-        if not k.instant:
+            w(f"  h = h * 31 + {f.hash(f.member)};")
+        if not k.instant and k.revision:
             w("  h = h * 31 + platform::sql::hashOf(revision);")
         w("  return h;")
         w("}")
@@ -457,7 +590,7 @@ def gen_source(k):
     w(f"data::local::{t.companion} {n}Kind::companion(const {n} &e) {{")
     w(f"  data::local::{t.companion} c;")
     for f in k.fields:
-        w(f"  c.{row_fields[f.col.sql]} = e.{f.member};")
+        w(f"  c.{row_fields[f.col.sql]} = {f.stored('e.' + f.member)};")
     w("  return c;")
     w("}")
     w("")
@@ -467,25 +600,38 @@ def gen_source(k):
     w(f"  {n} e;")
     for f in k.fields:
         w(f"  e.{f.member} = row.{row_fields[f.col.sql]};")
-    w("  e.revision = row.revision;")
+    if k.revision:
+        w("  e.revision = row.revision;")
     w("  return e;")
     w("}")
     w("")
     act = f"e.{k.field(k.act).member}" if k.act else "QString()"
     w(f"registers::RecordRow {n}Kind::keys(const {n} &e) {{ return {{{{}}, e.id, e.parishId, {act}, e.isDeleted}}; }}")
     w("")
-    w(f"Json {n}Kind::outboxPayload(const {n} &e) {{")
-    keys = outbox_keys(k)
-    if k.json:
-        w("  Json j = e.toJsonPicking({" + ", ".join(lit(x) for x in keys) + "});")
-    else:
-        raise SystemExit(f"kind {n}: an outbox payload needs the JSON form")
-    w("  j[\"updated_at\"] = toIso8601Text(platform::system::nowUtc().toUTC());")
-    w("  return j;")
-    w("}")
-    w("")
-    if k.payload_text:
-        w(gen_payload_text(k))
+    if k.outbox:
+        gen_outbox(k, w)
+        if k.payload_text:
+            w(gen_payload_text(k))
+    if k.import_fields():
+        w(f"Json {n}Kind::importPayload(const {n} &e) {{")
+        w("  namespace kindjson = registers::kindjson;")
+        w("  Json j = Json::object();")
+        for f in [k.field("id"), k.field("parish_id")] + k.import_fields() + [k.field("is_deleted")]:
+            w(f"  j[{lit(f.col.sql)}] = kindjson::put(e.{f.member});")
+        w("  j[\"is_synced\"] = false;")
+        w("  return j;")
+        w("}")
+        w("")
+    if "model" in k.o:
+        m = k.o["model"]
+        w(f"Json {m}::toJson() const {{")
+        w("  namespace kindjson = registers::kindjson;")
+        w("  Json j = Json::object();")
+        for f in k.fields:
+            w(f"  j[{lit(f.o.get('model', f.col.sql))}] = kindjson::put({f.member});")
+        w("  return j;")
+        w("}")
+        w("")
     w(f"std::vector<registers::RegisterColumn> {n}Kind::registerColumns() {{")
     w("  std::vector<registers::RegisterColumn> out;")
     for f in k.fields:
@@ -501,12 +647,18 @@ def gen_source(k):
     w(f"const registers::FieldTable<{n}> &{n}Kind::fields() {{")
     w(f"  static const registers::FieldTable<{n}> table{{{{")
     for f in k.fields:
+        if f.col.conv:
+            continue  # no member binding for a converted type yet
         o = f.o
         aliases = ", ".join(qlit(x) for x in filter(None, str(o.get("csv_aliases", "")).split("|")))
+        dictated = ", ".join(qlit(x) for x in filter(None, str(o.get("dictated", "")).split(",")))
         pres = (f"{{{qlit(str(o.get('label', '')))}, {qlit(str(o.get('csv', '')))}, {{{aliases}}}, "
                 f"{qlit(str(o.get('section', '')))}, {qlit(str(o.get('validator', '')))}, "
                 f"{qlit(str(o.get('dictation', '')))}, {qlit(str(o.get('list', '')))}, "
-                f"{'true' if o.get('preview') else 'false'}}}")
+                f"{'true' if o.get('preview') else 'false'}, {int(o.get('form', 0))}, "
+                f"{qlit(str(o.get('form_label', '')))}, {qlit(str(o.get('hint', '')))}, "
+                f"{qlit(str(o.get('widget', '')))}, {int(o.get('lines', 1))}, {qlit(str(o.get('row', '')))}, "
+                f"{{{dictated}}}}}")
         w(f"      {{{lit(f.member)}, {lit(f.key)}, {lit(f.col.sql)}, registers::FieldType::{TYPES[f.col.kind]}, "
           f"{'true' if f.optional else 'false'}, {f.carries()}, &{n}::{f.member},")
         w(f"       {pres}}},")

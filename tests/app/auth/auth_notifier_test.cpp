@@ -9,6 +9,8 @@
 
 #include "features/auth/data/repositories/auth_repository_impl.h"
 #include "features/auth/presentation/providers/auth_repository_providers.h"
+#include "core/providers/repository_providers.h"
+#include "features/parish_setup/data/repositories/parish_configuration_repository_impl.h"
 #include "features/parish_setup/presentation/providers/selected_parish_provider.h"
 #include "features/security/data/biometric_auth_service.h"
 #include "features/settings/presentation/providers/logo_notifier.h"
@@ -144,6 +146,35 @@ TEST_F(AuthNotifierTest, ASecondFactorHoldsTheSessionUntilTheCodeIsVerified) {
   EXPECT_TRUE(log.contains("AppDatabase initializing for scope: user_" + id));
   EXPECT_TRUE(log.contains("[AuthInitializer] Sukces synchronizacji i konfiguracji parafii."));
   QObject::disconnect(watch);
+}
+
+namespace {
+// The configuration the parish files step reads, noted in the sync log.
+class NotedConfigurations : public ParishConfigurationRepositoryImpl {
+ public:
+  explicit NotedConfigurations(std::shared_ptr<SyncLog> log) : ParishConfigurationRepositoryImpl(nullptr, nullptr), log_(std::move(log)) {}
+  QCoro::Task<std::optional<ParishConfiguration>> getParishConfiguration(std::optional<QString>) override {
+    log_->calls << QStringLiteral("configuration");
+    const QDateTime now = platform::system::nowUtc();
+    co_return ParishConfiguration({.id = "p1", .name = "Parafia", .logoPath = QStringLiteral("logos/p1/logo.png"),
+                                   .createdAt = now, .updatedAt = now});
+  }
+
+ private:
+  std::shared_ptr<SyncLog> log_;
+};
+}  // namespace
+
+TEST_F(AuthNotifierTest, TheParishFilesFollowTheFirstSynchronisation) {
+  backend().createUser("pliki@parafia.test", "Haslo-123");
+  makeContainer({parishConfigurationRepositoryProvider.overrideWithValue(
+      std::static_pointer_cast<ParishConfigurationRepositoryImpl>(std::make_shared<NotedConfigurations>(syncLog)))});
+  startNotifier();
+  await(notifier().signIn("pliki@parafia.test", "Haslo-123"));
+  ASSERT_TRUE(settleUntil([&] { return syncLog->calls.contains("configuration"); })) << syncLog->calls.join(", ").toStdString();
+  const qsizetype first = syncLog->calls.indexOf("immediate:auth_login+backfill");
+  ASSERT_GE(first, 0);
+  EXPECT_GT(syncLog->calls.indexOf("configuration"), first) << syncLog->calls.join(", ").toStdString();
 }
 
 TEST_F(AuthNotifierTest, AUserSwitchClosesTheFirstDatabaseAndForgetsItsParish) {

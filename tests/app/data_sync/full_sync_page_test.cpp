@@ -19,6 +19,7 @@
 #include "features/data_sync/domain/services/sync_entry_points.h"
 #include "features/data_sync/presentation/pages/full_sync_page.h"
 #include "features/data_sync/presentation/widgets/sync_overlay.h"
+#include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/parish_setup/presentation/providers/parish_setup_provider.h"
 #include "platform/router/router.h"
 #include "support/test_support.h"
@@ -62,6 +63,16 @@ class SavingDialogs : public FileDialogs {
 class NoConfigurationSetup : public ParishSetupNotifier {
  public:
   QCoro::Task<ParishSetupState> build() override { co_return ParishSetupState{}; }
+};
+
+class ConfiguredSetup : public ParishSetupNotifier {
+ public:
+  QCoro::Task<ParishSetupState> build() override {
+    const QDateTime now = platform::system::nowUtc();
+    ParishSetupState state;
+    state.parishConfiguration = ParishConfiguration({.id = "p1", .name = "Parafia", .createdAt = now, .updatedAt = now});
+    co_return state;
+  }
 };
 
 class FullSyncPageTest : public ::testing::Test {
@@ -183,6 +194,29 @@ TEST_F(FullSyncPageTest, TheInitialWaitEndsAtOnceWithoutAConfigurationAndTheOver
   ASSERT_TRUE(value.hasValue());
   EXPECT_TRUE(*value.valueOrNull());
   overlay.grab().save(QDir::temp().filePath("sarvel_sync_overlay.png"));
+}
+
+// The wait follows the configurations table: a change computes it again.
+TEST(InitialSyncWaitTest, AChangeOfTheConfigurationsTableRunsTheWaitAgain) {
+  auto ticks = std::make_shared<platform::state::StreamController<qint64>>();
+  platform::state::ProviderContainer container(std::vector<platform::state::Override>{
+      parishSetupNotifierProvider.overrideWith([] { return std::make_shared<ConfiguredSetup>(); }),
+      parishConfigTableTickProvider.overrideWith([ticks](const platform::state::Ref &) { return ticks->stream(); })});
+  auto &status = container.notifier(syncStatusProvider);
+  status.beginPush();  // a run in progress: the wait polls until it ends
+  SyncOverlay overlay(container, new QLabel(QString::fromUtf8("Treść")));
+  processEventsUntil([] { return false; }, 300);
+  EXPECT_TRUE(container.read(initialSyncCompleteProvider).isLoading());
+  status.endPush();
+  ASSERT_TRUE(processEventsUntil([&] { return container.read(initialSyncCompleteProvider).isData(); }, 3000));
+
+  status.beginPush();
+  ticks->add(1);  // another configuration stored
+  ASSERT_TRUE(processEventsUntil([&] { return container.read(initialSyncCompleteProvider).isLoading(); }, 1000))
+      << "the change left the wait as it was";
+  status.endPush();
+  ASSERT_TRUE(processEventsUntil([&] { return container.read(initialSyncCompleteProvider).isData(); }, 3000));
+  EXPECT_TRUE(*container.read(initialSyncCompleteProvider).valueOrNull());
 }
 
 }  // namespace

@@ -164,6 +164,13 @@ TEST(MarriageRecord, EqualityCopyWithAndKind) {
   Marriage utc = m;
   utc.marriageDate = m.marriageDate.toUTC();  // same instant, other kind
   EXPECT_NE(utc, m);
+  Marriage banns = m;
+  banns.bannsPublishedDates = QList<QDateTime>{QDateTime(QDate(2024, 5, 1), QTime(10, 0), Qt::UTC)};
+  Marriage bannsLocal = banns;
+  bannsLocal.bannsPublishedDates->first() = banns.bannsPublishedDates->first().toLocalTime();
+  EXPECT_NE(banns, m) << "the banns are compared";
+  EXPECT_NE(bannsLocal, banns) << "each banns date as the same instant of the same kind";
+  EXPECT_EQ(qHash(model.toEntity()), qHash(m));
 
   MarriageChanges changes;
   changes.certificateNumber = QString("2/2024");

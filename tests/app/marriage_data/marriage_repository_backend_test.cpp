@@ -41,14 +41,28 @@ class FixedDeviceId : public DeviceIdService {
 };
 
 // Patches and locks are not this test's subject: they are accepted and forgotten.
+class MarriageQuietChannel : public RecordPresenceChannel {
+ public:
+  QCoro::Task<> subscribe() override { co_return; }
+  QCoro::Task<> trackPresence(Json) override { co_return; }
+  QCoro::Task<> untrackPresence() override { co_return; }
+  QCoro::Task<> unsubscribe() override { co_return; }
+  platform::state::Stream<Json> presence() const override { return streams_.stream(); }
+  platform::state::Stream<Json> events() const override { return streams_.stream(); }
+
+ private:
+  platform::state::StreamController<Json> streams_;
+};
+
 class MarriageQuietCollaboration : public RecordCollaboration {
  public:
-  QCoro::Task<> join(QString, QString, Json) override { co_return; }
-  QCoro::Task<> leave(QString, QString) override { co_return; }
-  QCoro::Task<> acquireLock(QString, QString) override { co_return; }
-  QCoro::Task<> refreshLock(QString, QString) override { co_return; }
-  QCoro::Task<> releaseLock(QString, QString) override { co_return; }
-  QCoro::Task<> applyPatch(QString, QString, Json) override { co_return; }
+  std::shared_ptr<RecordPresenceChannel> joinRecord(QString, QString) override {
+    return std::make_shared<MarriageQuietChannel>();
+  }
+  QCoro::Task<bool> acquireRecordLock(QString, QString) override { co_return true; }
+  QCoro::Task<> refreshRecordLock(QString, QString) override { co_return; }
+  QCoro::Task<> releaseRecordLock(QString, QString) override { co_return; }
+  QCoro::Task<Json> applyPatch(QString, QString, Json) override { co_return Json::object(); }
   QString currentUserId() const override { return {}; }
 };
 

@@ -7,7 +7,9 @@
 #include "app/parish_data/parish_data_fixture.h"
 #include "app/parish_logic/parish_logic_fixture.h"
 #include "core/providers/supabase_provider.h"
+#include "core/ui/shell_hooks.h"
 #include "features/parish_setup/presentation/dialogs/parish_switch_dialog.h"
+#include "features/parish_setup/presentation/widgets/liquid_parish_selector.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/parish_setup/presentation/providers/parish_setup_provider.h"
 
@@ -127,4 +129,32 @@ TEST(ParishSwitchLocation, StreetCityDioceseOrPolska) {
   EXPECT_EQ(ParishSwitchDialog::formatParishLocation(base.copyWith(
                 {.diocese = QString("Diecezja Testowa"), .addressStreet = QString(" "), .addressCity = QString("Opole")})),
             QString::fromUtf8("Opole • Diecezja Testowa"));
+}
+
+// The side menu's chip: the current parish's name, a swap once a second
+// assigned parish arrives, and the same chip following the list as it changes.
+TEST_F(ParishSwitchDialogTest, TheChipOffersASwapOnlyWithASecondAssignedParish) {
+  shellHooks().showParishSwitchDialog = [](QWidget *) {};
+  seed("p1", "Parafia Anny", "Kraków", 100);
+  ASSERT_TRUE(until([&] { return container->read(currentParishNotifierProvider).has_value(); }));
+  QWidget menu;
+  menu.resize(260, 60);
+  auto *chip = new LiquidParishSelector(*container, &menu);
+  chip->setGeometry(10, 10, 240, 40);
+  menu.show();
+  ASSERT_TRUE(until([&] { return container->read(userAssignedParishesProvider).hasValue(); }));
+  auto *trailing = chip->findChild<QLabel *>("parishChipTrailingIcon");
+  ASSERT_TRUE(trailing);
+  EXPECT_EQ(chip->toolTip(), "Parafia Anny");
+  EXPECT_FALSE(chip->offersSwap());
+  EXPECT_EQ(trailing->property("icon").toString(), "arrowDown");
+  EXPECT_FALSE(chip->text().isEmpty());
+  EXPECT_LT(trailing->geometry().left() + 1, chip->width());
+  menu.grab().save(QStringLiteral("/tmp/parish_chip_single.png"));
+
+  seed("p2", "Parafia Jana", "Gdańsk", 200);
+  ASSERT_TRUE(until([&] { return chip->offersSwap(); })) << "the chip follows the assigned parishes";
+  EXPECT_EQ(trailing->property("icon").toString(), "swap");
+  menu.grab().save(QStringLiteral("/tmp/parish_chip_swap.png"));
+  shellHooks().showParishSwitchDialog = nullptr;
 }

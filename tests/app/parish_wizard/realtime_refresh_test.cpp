@@ -62,7 +62,7 @@ TEST(ParishRealtimeService, EveryChangePullsTheTableThenReloadsTheThreeStates) {
   service->stop();
   EXPECT_FALSE(service->hasChannel());
   EXPECT_FALSE(engine->active);
-  channel->subscribe({});
+  // The status callback the service gave at its subscribe answers late.
   channel->deliverStatus(platform::backend::RealtimeSubscribeStatus::Subscribed);
   EXPECT_FALSE(engine->active) << "a late answer of a stopped channel reports nothing";
 }

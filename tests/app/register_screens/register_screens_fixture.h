@@ -187,38 +187,59 @@ class FakeBaptismRepository : public BaptismRepository {
   }
 };
 
+// Records the forms' calls: "join <channel>" when the presence is published,
+// "leave <channel>" when the channel is left, and the lock and patch calls.
 class RecordingCollaboration : public RecordCollaboration {
  public:
   QStringList calls;
   std::vector<Json> payloads;
-  QCoro::Task<> join(QString table, QString id, Json presence) override {
-    calls << "join " + channelName(table, id);
-    payloads.push_back(presence);
-    co_return;
+
+  class Channel : public RecordPresenceChannel {
+   public:
+    Channel(RecordingCollaboration *owner, QString name) : owner_(owner), name_(std::move(name)) {}
+    QCoro::Task<> subscribe() override { co_return; }
+    QCoro::Task<> trackPresence(Json state) override {
+      owner_->calls << "join " + name_;
+      owner_->payloads.push_back(state);
+      co_return;
+    }
+    QCoro::Task<> untrackPresence() override { co_return; }
+    QCoro::Task<> unsubscribe() override {
+      owner_->calls << "leave " + name_;
+      co_return;
+    }
+    platform::state::Stream<Json> presence() const override { return presence_.stream(); }
+    platform::state::Stream<Json> events() const override { return events_.stream(); }
+    platform::state::StreamController<Json> presence_, events_;
+
+   private:
+    RecordingCollaboration *owner_;
+    QString name_;
+  };
+
+  std::shared_ptr<RecordPresenceChannel> joinRecord(QString table, QString id) override {
+    return std::make_shared<Channel>(this, channelName(table, id));
   }
-  QCoro::Task<> leave(QString table, QString id) override {
-    calls << "leave " + channelName(table, id);
-    co_return;
-  }
-  QCoro::Task<> acquireLock(QString table, QString id) override {
+  QCoro::Task<bool> acquireRecordLock(QString table, QString id) override {
     calls << "acquireLock " + table + " " + id;
-    co_return;
+    co_return lockGranted;
   }
-  QCoro::Task<> refreshLock(QString table, QString id) override {
+  QCoro::Task<> refreshRecordLock(QString table, QString id) override {
     calls << "refreshLock " + table + " " + id;
     co_return;
   }
-  QCoro::Task<> releaseLock(QString table, QString id) override {
+  QCoro::Task<> releaseRecordLock(QString table, QString id) override {
     calls << "releaseLock " + table + " " + id;
     co_return;
   }
   // Set: the back end refuses every patch.
   std::optional<QString> patchRefusal;
-  QCoro::Task<> applyPatch(QString table, QString id, Json patch) override {
+  bool lockGranted = true;
+  QCoro::Task<Json> applyPatch(QString table, QString id, Json patch) override {
     calls << "applyPatch " + table + " " + id;
     payloads.push_back(patch);
     if (patchRefusal) throw std::runtime_error(patchRefusal->toStdString());
-    co_return;
+    co_return Json::object();
   }
   QString currentUserId() const override { return QStringLiteral("user-1"); }
 };

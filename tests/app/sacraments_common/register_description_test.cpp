@@ -76,7 +76,7 @@ const CarriedColumn kCarriedColumns[] = {
     {"funeral priest title", &FuneralRegister::description, "priest_title", false, false},
     {"funeral place", &FuneralRegister::description, "burial_place", true, false},
     {"marriage number", &MarriageRegister::description, "certificate_number", true, true},
-    {"marriage banns", &MarriageRegister::description, "bannsPublishedDates", true, false},
+    {"marriage banns", &MarriageRegister::description, "banns_published_dates", true, false},
     {"baptism date", &BaptismRegister::description, "baptism_date", true, true},
     {"baptism godmother", &BaptismRegister::description, "godmother_age", true, false},
 };

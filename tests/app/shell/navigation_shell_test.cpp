@@ -78,6 +78,13 @@ TEST(NavigationShell, SignedInPagesKeepTheSessionKeepAliveRunning) {
   EXPECT_TRUE(ScaffoldWithNavigation::current()->isAncestorOf(guard));
   EXPECT_TRUE(h.container().exists(sessionRecoveryManagerProvider));
   EXPECT_TRUE(h.container().exists(backgroundSyncControllerProvider));
+  // Inside the guard the sync overlay holds the page content and the activator,
+  // and keeps the initial synchronisation wait watched while the shell is shown.
+  auto *overlay = h.find<QWidget>("SyncOverlay");
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_TRUE(guard->isAncestorOf(overlay));
+  EXPECT_TRUE(overlay->isAncestorOf(h.find<QWidget>("realtimeActivator")));
+  EXPECT_TRUE(h.container().exists(initialSyncCompleteProvider));
 }
 
 TEST(NavigationShell, BottomBarSelectionAndNavigation) {

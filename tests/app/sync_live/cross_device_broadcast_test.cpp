@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QWidget>
+
+#include "core/widgets/sarvel_toast.h"
 #include "features/data_sync/application/cross_device_sync_broadcast_service.h"
+#include "features/data_sync/application/realtime_providers.h"
 #include "support/test_support.h"
 #include "sync_live_fakes.h"
 
@@ -224,4 +229,28 @@ TEST_F(BroadcastTest, LogoActionEmptiesCachesPreloadsAndReloads) {
   EXPECT_EQ(engine->calls, QStringList{"tables:parish_configurations"});
   EXPECT_TRUE(steps.contains("assets"));
   EXPECT_TRUE(steps.contains("setup"));
+}
+
+// The application's presenter shows the notification in its window, not only in the log.
+TEST(SyncNotificationPresenterTest, ReachesTheUserInTheApplicationWindow) {
+  platform::state::ProviderContainer container;
+  const auto present = container.read(syncNotificationPresenterProvider);
+  LogCapture log;
+  SarvelToast::dismiss();
+  present(QString::fromUtf8("Chrzty"), QStringLiteral("Zaktualizowano wpis (stacja: Biuro)"), "baptisms");
+  EXPECT_TRUE(log.contains("[Notification] Chrzty: Zaktualizowano wpis (stacja: Biuro)"));
+  EXPECT_FALSE(SarvelToast::activeNotification().value()) << "no window on screen: the log only";
+
+  QWidget window;
+  window.resize(800, 600);
+  window.show();
+  present(QString::fromUtf8("Chrzty"), QStringLiteral("Zsynchronizowano 3 nowych wpisów (stacja: Biuro)"), "baptisms");
+  const auto shown = SarvelToast::activeNotification().value();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->message, QString::fromUtf8("Chrzty: Zsynchronizowano 3 nowych wpisów (stacja: Biuro)"));
+  EXPECT_EQ(shown->type, SarvelToastType::info);
+  test::processEventsUntil([] { return false; }, 400);  // the bar slides in
+  window.grab().save(QDir::temp().filePath("sarvel_sync_notification.png"));
+  SarvelToast::dismiss();
+  SarvelToast::hideCurrentBar();
 }

@@ -31,10 +31,13 @@ class FakeChannel : public RealtimeChannelHandle {
   void onBroadcast(const QString &event, Callback callback) override { broadcasts.append({event, std::move(callback)}); }
   void onPresence(const QString &event, Callback callback) override { presence.append({event, std::move(callback)}); }
   void subscribe(StatusCallback callback) override {
+    // As the client's handle: a channel let go cannot be joined again.
+    if (removed) throw platform::backend::RealtimeError(QStringLiteral("channel removed: ") + name_);
     ++subscribeCalls;
     if (callback) statusCallbacks.append(std::move(callback));
   }
   QCoro::Task<> subscribeAndWait() override {
+    if (removed) throw platform::backend::RealtimeError(QStringLiteral("channel removed: ") + name_);
     ++subscribeCalls;
     joined = true;
     co_return;
@@ -42,6 +45,12 @@ class FakeChannel : public RealtimeChannelHandle {
   bool isJoined() const override { return joined; }
   QCoro::Task<> leave() override {
     ++leaveCalls;
+    joined = false;
+    removed = true;
+    co_return;
+  }
+  QCoro::Task<> unsubscribe() override {
+    ++unsubscribeCalls;
     joined = false;
     co_return;
   }
@@ -91,7 +100,9 @@ class FakeChannel : public RealtimeChannelHandle {
   int subscribeCalls = 0;
   int leaveCalls = 0;
   int untrackCalls = 0;
+  int unsubscribeCalls = 0;
   bool joined = false;
+  bool removed = false;
   bool failTrack = false;
 };
 

@@ -5,6 +5,7 @@
 // own for a field; these are the defaults.
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <initializer_list>
 #include <optional>
@@ -48,6 +49,13 @@ inline Json put(qint64 v) { return Json(v); }
 inline Json put(const std::optional<qint64> &v) { return v ? Json(*v) : Json(nullptr); }
 inline Json put(double v) { return Json(v); }
 inline Json put(const std::optional<double> &v) { return v ? Json(*v) : Json(nullptr); }
+// A list of date-times as a list of their texts.
+inline Json put(const QList<QDateTime> &v) {
+  Json list = Json::array();
+  for (const auto &d : v) list.push_back(put(d));
+  return list;
+}
+inline Json put(const std::optional<QList<QDateTime>> &v) { return v ? put(*v) : Json(nullptr); }
 
 // The members of `all` named by keys, in the order given.
 Json picking(const Json &all, std::initializer_list<const char *> keys);

@@ -37,6 +37,16 @@ struct FieldPresentation {
   // The list page's column header (empty: not a column).
   QString listHeader;
   bool inPreview = false;
+  // The form: its place (0: not on the form), label, hint, widget ("text",
+  // "name", "date", "datetime", "actNumber", "hidden"), text lines, the row it
+  // shares with its neighbour, and the keys a dictated or scanned map gives it.
+  int formOrder = 0;
+  QString formLabel;
+  QString hint;
+  QString widget;
+  int lines = 1;
+  QString row;
+  QStringList dictationKeys;
 };
 
 template <typename E>

@@ -1,137 +1,162 @@
 #include "core/registers/ui/record_collaboration.h"
 
-#include "platform/system/log.h"
-#include <QPointer>
-
 #include "core/error/exceptions.h"
-#include "core/providers/supabase_provider.h"
-#include "platform/backend/realtime_client.h"
-#include "platform/backend/supabase_client.h"
 #include "platform/state/tasks.h"
+#include "platform/system/log.h"
 #include "platform/system/time_source.h"
 
 namespace sarvel {
 
-class RecordCollaborationTimer {
- public:
-  platform::system::Timer timer;
+// Shared by the session and the steps still waiting, so a step that answers
+// after the form closed finds what it must give back.
+struct RecordCollaborationState {
+  std::shared_ptr<RecordCollaboration> service;
+  QString table;
+  QString id;
+  bool withUserId = true;
+  bool started = false;
+  bool ended = false;
+  bool joinPending = false;  // subscribe or presence still waiting
+  bool lockPending = false;  // "acquireLock" sent, no answer yet
+  std::shared_ptr<RecordPresenceChannel> channel;
+  platform::state::Subscription presenceListening;
+  platform::state::Subscription eventsListening;
+  int editors = 0;
+  platform::system::Timer refresh;
 };
 
 namespace {
 
-class BackendRecordCollaboration : public RecordCollaboration {
- public:
-  explicit BackendRecordCollaboration(std::shared_ptr<platform::backend::SupabaseClient> client)
-      : client_(std::move(client)) {}
+void collabLog(const QString &what, const std::exception_ptr &error) {
+  platform::system::printLine(QStringLiteral("[Collab] ") + what + QStringLiteral(": ") + describeError(error));
+}
 
-  QCoro::Task<> join(QString table, QString id, Json presence) override {
-    auto client = client_;
-    if (!client) co_return;
-    auto *channel = client->channel(channelName(table, id));
-    channel->subscribe();
-    try {
-      auto tracking = channel->track(presence);
-      co_await tracking;
-    } catch (...) {
-      platform::system::printLine(QStringLiteral("[Collab] presence failed: ") + describeError(std::current_exception()));
-    }
+// Withdraws the presence, then leaves; neither is waited for by the form.
+QCoro::Task<> leaveChannel(std::shared_ptr<RecordPresenceChannel> channel) {
+  if (!channel) co_return;
+  try {
+    auto untracking = channel->untrackPresence();
+    co_await untracking;
+  } catch (...) {
   }
-  QCoro::Task<> leave(QString table, QString id) override {
-    auto client = client_;
-    if (!client) co_return;
-    auto *channel = client->channel(channelName(table, id));
-    try {
-      auto untracking = channel->untrack();
-      co_await untracking;
-      auto removing = client->realtime().removeChannel(channel);
-      co_await removing;
-    } catch (...) {
-    }
+  try {
+    auto leaving = channel->unsubscribe();
+    co_await leaving;
+  } catch (...) {
+    collabLog(QStringLiteral("leave failed"), std::current_exception());
   }
-  QCoro::Task<> acquireLock(QString table, QString id) override { return call(QStringLiteral("acquireLock"), table, id); }
-  QCoro::Task<> refreshLock(QString table, QString id) override { return call(QStringLiteral("refreshLock"), table, id); }
-  QCoro::Task<> releaseLock(QString table, QString id) override { return call(QStringLiteral("releaseLock"), table, id); }
-  QCoro::Task<> applyPatch(QString table, QString id, Json patch) override {
-    Json body = Json::object();
-    body["table"] = table.toStdString();
-    body["recordId"] = id.toStdString();
-    body["patch"] = std::move(patch);
-    return invoke(QStringLiteral("applyPatch"), std::move(body));
-  }
-  QString currentUserId() const override {
-    if (!client_) return {};
-    const auto user = client_->auth().currentUser();
-    return user ? user->id : QString();
-  }
+}
 
- private:
-  QCoro::Task<> call(QString name, QString table, QString id) {
-    Json body = Json::object();
-    body["table"] = table.toStdString();
-    body["recordId"] = id.toStdString();
-    return invoke(std::move(name), std::move(body));
-  }
-  QCoro::Task<> invoke(QString name, Json body) {
-    auto client = client_;
-    if (!client) co_return;
-    try {
-      auto invoking = client->functions().invoke(name, body);
-      co_await invoking;
-    } catch (...) {
-      platform::system::printLine(QStringLiteral("[Collab] ") + name + QStringLiteral(" failed: ") +
-                                describeError(std::current_exception()));
-    }
-  }
-  std::shared_ptr<platform::backend::SupabaseClient> client_;
-};
+void releaseChannel(RecordCollaborationState &s) {
+  s.presenceListening.close();
+  s.eventsListening.close();
+  if (auto channel = std::exchange(s.channel, nullptr)) platform::state::detach(leaveChannel(channel));
+}
+
+void releaseLock(RecordCollaborationState &s) {
+  platform::state::detach(s.service->releaseRecordLock(s.table, s.id));
+}
+
+// Presence "sync" carries the whole state: one key per client on the channel.
+int editorsIn(const Json &event) {
+  const Json &payload = event.contains("payload") ? event["payload"] : Json();
+  return payload.is_object() ? int(payload.size()) : 0;
+}
 
 }  // namespace
 
-const platform::state::Provider<std::shared_ptr<RecordCollaboration>> recordCollaborationProvider(
-    "recordCollaborationProvider", [](const platform::state::Ref &ref) -> std::shared_ptr<RecordCollaboration> {
-      return std::make_shared<BackendRecordCollaboration>(ref.watch(supabaseProvider));
-    });
-
 RecordCollaborationSession::RecordCollaborationSession(std::shared_ptr<RecordCollaboration> service, QString table,
                                                        QString id, bool withUserId)
-    : service_(std::move(service)), table_(std::move(table)), id_(std::move(id)), withUserId_(withUserId),
-      timer_(std::make_unique<RecordCollaborationTimer>()) {}
+    : state_(std::make_shared<RecordCollaborationState>()) {
+  state_->service = std::move(service);
+  state_->table = std::move(table);
+  state_->id = std::move(id);
+  state_->withUserId = withUserId;
+}
 
 RecordCollaborationSession::~RecordCollaborationSession() { end(); }
 
+bool RecordCollaborationSession::ended() const { return state_->ended; }
+
+int RecordCollaborationSession::editorCount() const { return state_->editors; }
+
 QCoro::Task<> RecordCollaborationSession::start() {
-  auto service = service_;
-  auto ended = ended_;
-  auto joined = joined_;
-  const QString table = table_, id = id_;
-  if (!service || id.isEmpty() || *ended) co_return;
+  auto s = state_;
+  if (!s->service || s->id.isEmpty() || s->ended || s->started) co_return;
+  s->started = true;
+  const QString table = s->table, id = s->id;
+
   Json presence = Json::object();
-  if (withUserId_) {
-    const QString user = service->currentUserId();
+  if (s->withUserId) {
+    const QString user = s->service->currentUserId();
     presence["user_id"] = user.isEmpty() ? Json(nullptr) : Json(user.toStdString());
   }
   presence["record_id"] = id.toStdString();
   presence["editing"] = true;
-  *joined = true;
-  auto joining = service->join(table, id, presence);
-  co_await joining;
-  if (*ended) co_return;  // closed meanwhile: end() already left and released
-  auto locking = service->acquireLock(table, id);
-  co_await locking;
-  if (*ended) co_return;
-  timer_->timer.stop();
-  timer_->timer.startPeriodic(kRefreshMs, [service, ended, table, id] {
-    if (!*ended) platform::state::detach(service->refreshLock(table, id));
+
+  std::shared_ptr<RecordPresenceChannel> channel;
+  try {
+    channel = s->service->joinRecord(table, id);
+  } catch (...) {
+    collabLog(QStringLiteral("join failed"), std::current_exception());
+  }
+  if (channel) {
+    s->channel = channel;
+    std::weak_ptr<RecordCollaborationState> weak = s;
+    s->presenceListening = channel->presence().listen([weak](const Json &event) {
+      auto state = weak.lock();
+      if (state && !state->ended && event.value("type", std::string()) == "presence_sync")
+        state->editors = editorsIn(event);
+    });
+    s->eventsListening = channel->events().listen([](const Json &) {});
+    s->joinPending = true;
+    try {
+      auto subscribing = channel->subscribe();
+      co_await subscribing;
+      if (!s->ended) {
+        auto tracking = channel->trackPresence(presence);
+        co_await tracking;
+      }
+    } catch (...) {
+      collabLog(QStringLiteral("presence failed"), std::current_exception());
+    }
+    s->joinPending = false;
+    // Closed while joining: the leave waited for the join to answer.
+    if (s->ended) {
+      releaseChannel(*s);
+      co_return;
+    }
+  }
+
+  s->lockPending = true;
+  auto locking = s->service->acquireRecordLock(table, id);
+  co_await locking;  // the answer changes nothing: editing never waits for a lock
+  s->lockPending = false;
+  if (s->ended) {
+    // The release sent at closing may have reached the back end before this
+    // request; the lock it granted is given back now.
+    releaseLock(*s);
+    co_return;
+  }
+  std::weak_ptr<RecordCollaborationState> weak = s;
+  s->refresh.stop();
+  s->refresh.startPeriodic(kRefreshMs, [weak] {
+    auto state = weak.lock();
+    if (state && !state->ended) platform::state::detach(state->service->refreshRecordLock(state->table, state->id));
   });
 }
 
 void RecordCollaborationSession::end() {
-  if (*ended_) return;
-  *ended_ = true;
-  if (timer_) timer_->timer.stop();
-  if (!service_ || id_.isEmpty()) return;
-  if (*joined_) platform::state::detach(service_->leave(table_, id_));
-  platform::state::detach(service_->releaseLock(table_, id_));
+  auto &s = *state_;
+  if (s.ended) return;
+  s.ended = true;
+  s.refresh.stop();
+  if (!s.service || s.id.isEmpty()) return;
+  s.presenceListening.close();
+  s.eventsListening.close();
+  // A join or lock still waiting gives back what it obtains when it answers.
+  if (!s.joinPending) releaseChannel(s);
+  if (!s.lockPending) releaseLock(s);
 }
 
 }  // namespace sarvel

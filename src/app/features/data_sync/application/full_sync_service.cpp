@@ -5,6 +5,7 @@
 #include "features/data_sync/domain/services/sync_status.h"
 #include "features/parish_setup/data/datasources/parish_configuration_local_datasource.h"
 #include "features/parish_setup/data/repositories/parish_configuration_repository_impl.h"
+#include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/parish_setup/presentation/providers/parish_setup_provider.h"
 #include "platform/system/time_source.h"
 
@@ -76,6 +77,8 @@ QCoro::Task<bool> fullSyncInitialWait(platform::state::Ref ref) {
 
 const platform::state::FutureProvider<bool> initialSyncCompleteProvider(
     "initialSyncCompleteProvider", [](platform::state::Ref ref) -> QCoro::Task<bool> {
+      // A changed configuration (a parish that arrived, another one chosen) is waited for again.
+      ref.watch(parishConfigTableTickProvider);
       auto waiting = fullSyncInitialWait(ref);
       const bool done = co_await waiting;
       co_return done;

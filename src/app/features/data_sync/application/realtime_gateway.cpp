@@ -51,6 +51,12 @@ class SupabaseRealtimeChannelHandle : public RealtimeChannelHandle {
     auto removing = client->realtime().removeChannel(channel);
     co_await removing;
   }
+  QCoro::Task<> unsubscribe() override {
+    QPointer<RealtimeChannel> channel = channel_;
+    if (!channel) co_return;
+    auto leaving = channel->unsubscribe();
+    co_await leaving;
+  }
   QCoro::Task<> sendBroadcast(const QString &event, const Json &payload) override {
     if (!channel_) throw platform::backend::RealtimeError(QStringLiteral("channel removed: ") + name_);
     auto sending = channel_->sendBroadcast(event, payload);

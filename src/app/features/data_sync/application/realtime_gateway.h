@@ -38,6 +38,8 @@ class RealtimeChannelHandle {
   virtual bool isJoined() const = 0;
   // Leaves the channel and lets it go.
   virtual QCoro::Task<> leave() = 0;
+  // Leaves the channel but keeps it, so that subscribe joins it again.
+  virtual QCoro::Task<> unsubscribe() = 0;
   virtual QCoro::Task<> sendBroadcast(const QString &event, const Json &payload) = 0;
   virtual QCoro::Task<> track(const Json &state) = 0;
   virtual QCoro::Task<> untrack() = 0;

@@ -1,5 +1,10 @@
 #include "features/data_sync/application/realtime_providers.h"
 
+#include <QApplication>
+#include <QWidget>
+
+#include "core/widgets/sarvel_toast.h"
+
 #include "core/services/network/network_resilience_service.h"
 #include "core/services/parish/parish_asset_service.h"
 #include "core/services/parish/parish_asset_url_cache.h"
@@ -121,10 +126,27 @@ const platform::state::Provider<bool> realtimeSyncInitializerProvider(
       return true;
     });
 
+namespace {
+
+// The window the user works in: the active one, else the first main window on screen.
+QWidget *syncNotificationWindow() {
+  if (QWidget *active = QApplication::activeWindow()) return active;
+  for (QWidget *w : QApplication::topLevelWidgets()) {
+    const Qt::WindowType type = w->windowType();
+    if (w->isVisible() && (type == Qt::Window || type == Qt::Dialog)) return w;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 const platform::state::Provider<SyncNotificationPresenter> syncNotificationPresenterProvider(
     "syncNotificationPresenterProvider", [](const platform::state::Ref &) -> SyncNotificationPresenter {
       return [](const QString &title, const QString &body, const QString &) {
         platform::system::printLine(QStringLiteral("[Notification] ") + title + QStringLiteral(": ") + body);
+        // Shown in the application's own window; with none on screen the line above is all.
+        if (QWidget *window = syncNotificationWindow())
+          SarvelToast::info(window, title.isEmpty() ? body : title + QStringLiteral(": ") + body, SarvelToast::kLongMs);
       };
     });
 

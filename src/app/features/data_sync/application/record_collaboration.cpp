@@ -144,13 +144,18 @@ void CollabChannel::heartbeat() {
 QCoro::Task<> CollabChannel::resubscribeWithBackoff() {
   auto channel = channel_;
   auto backoff = backoff_;
+  // The same channel is joined again: leave() would let it go for good.
   try {
-    auto leaving = channel->leave();
+    auto leaving = channel->unsubscribe();
     co_await leaving;
   } catch (...) {
   }
   co_await platform::system::delay(backoff->next());
-  channel->subscribe();
+  try {
+    channel->subscribe();
+  } catch (...) {
+    printLine(QStringLiteral("[Collab] resubscribe failed: ") + collabErrorText(std::current_exception()));
+  }
 }
 
 QCoro::Task<> CollabChannel::trackPresence(Json state) {
@@ -191,6 +196,55 @@ std::shared_ptr<CollabChannel> CollabChannelsService::joinRecord(const QString &
   return std::make_shared<CollabChannel>(gateway_->channel(channelName(table, recordId), options));
 }
 
+namespace {
+
+// The forms' port over the three services, each read when the form asks.
+class ServicesRecordCollaboration : public RecordCollaboration {
+ public:
+  ServicesRecordCollaboration(std::shared_ptr<LockService> locks, std::shared_ptr<CollabChannelsService> channels,
+                              std::shared_ptr<ApplyPatchService> patches,
+                              std::shared_ptr<platform::backend::SupabaseClient> client)
+      : locks_(std::move(locks)), channels_(std::move(channels)), patches_(std::move(patches)),
+        client_(std::move(client)) {}
+
+  std::shared_ptr<RecordPresenceChannel> joinRecord(QString table, QString id) override {
+    return channels_->joinRecord(table, id);
+  }
+  QCoro::Task<bool> acquireRecordLock(QString table, QString id) override {
+    auto locks = locks_;
+    auto acquiring = locks->acquireRecordLock(table, id);
+    co_return co_await acquiring;
+  }
+  QCoro::Task<> refreshRecordLock(QString table, QString id) override {
+    auto locks = locks_;
+    auto refreshing = locks->refreshRecordLock(table, id);
+    co_await refreshing;
+  }
+  QCoro::Task<> releaseRecordLock(QString table, QString id) override {
+    auto locks = locks_;
+    auto releasing = locks->releaseRecordLock(table, id);
+    co_await releasing;
+  }
+  QCoro::Task<Json> applyPatch(QString table, QString id, Json patch) override {
+    auto patches = patches_;
+    auto patching = patches->applyPatch(table, id, std::move(patch));
+    co_return co_await patching;
+  }
+  QString currentUserId() const override {
+    if (!client_) return {};
+    const auto user = client_->auth().currentUser();
+    return user ? user->id : QString();
+  }
+
+ private:
+  std::shared_ptr<LockService> locks_;
+  std::shared_ptr<CollabChannelsService> channels_;
+  std::shared_ptr<ApplyPatchService> patches_;
+  std::shared_ptr<platform::backend::SupabaseClient> client_;
+};
+
+}  // namespace
+
 const platform::state::Provider<ServerFunctionCall> serverFunctionCallProvider(
     "serverFunctionCallProvider",
     [](const platform::state::Ref &ref) { return serverFunctionsOf(ref.watch(sync::supabaseProvider)); });
@@ -207,6 +261,13 @@ const platform::state::Provider<std::shared_ptr<CollabChannelsService>> collabCh
 const platform::state::Provider<std::shared_ptr<ApplyPatchService>> applyPatchServiceProvider(
     "applyPatchServiceProvider", [](const platform::state::Ref &ref) {
       return std::make_shared<ApplyPatchService>(ref.watch(serverFunctionCallProvider));
+    });
+
+const platform::state::Provider<std::shared_ptr<RecordCollaboration>> recordCollaborationProvider(
+    "recordCollaborationProvider", [](const platform::state::Ref &ref) -> std::shared_ptr<RecordCollaboration> {
+      return std::make_shared<ServicesRecordCollaboration>(ref.watch(lockServiceProvider), ref.watch(collabChannelsProvider),
+                                                           ref.watch(applyPatchServiceProvider),
+                                                           ref.watch(sync::supabaseProvider));
     });
 
 }  // namespace sarvel

@@ -8,6 +8,7 @@
 #include <memory>
 #include <qcoro/qcorotask.h>
 
+#include "core/registers/ui/record_collaboration.h"
 #include "features/data_sync/application/realtime_gateway.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/stream.h"
@@ -55,20 +56,20 @@ class Backoff {
 };
 
 // One record's presence channel for as long as one edit dialog is open.
-class CollabChannel {
+class CollabChannel : public RecordPresenceChannel {
  public:
   static constexpr qint64 kHeartbeatMs = 20 * 1000;
   explicit CollabChannel(std::shared_ptr<RealtimeChannelHandle> channel);
-  ~CollabChannel();
+  ~CollabChannel() override;
 
-  QCoro::Task<> subscribe();
-  QCoro::Task<> trackPresence(Json state);
-  QCoro::Task<> untrackPresence();
-  QCoro::Task<> unsubscribe();
+  QCoro::Task<> subscribe() override;
+  QCoro::Task<> trackPresence(Json state) override;
+  QCoro::Task<> untrackPresence() override;
+  QCoro::Task<> unsubscribe() override;
 
   // {"type": "presence_sync" | "presence_join" | "presence_leave", "payload": ...}
-  platform::state::Stream<Json> presence() const { return presence_->stream(); }
-  platform::state::Stream<Json> events() const { return events_->stream(); }
+  platform::state::Stream<Json> presence() const override { return presence_->stream(); }
+  platform::state::Stream<Json> events() const override { return events_->stream(); }
   const Backoff &backoff() const { return *backoff_; }
   bool heartbeatRunning() const { return heartbeatTimer_.isActive(); }
 

@@ -18,6 +18,7 @@
 #include "features/agent/presentation/widgets/agent_widgets.h"
 #include "features/home/presentation/side_menu.h"
 #include "features/data_sync/presentation/realtime_activator.h"
+#include "features/data_sync/presentation/widgets/sync_overlay.h"
 #include "features/parish_setup/presentation/widgets/parish_guard.h"
 #include "l10n/generated/app_localizations.h"
 
@@ -91,9 +92,12 @@ ScaffoldWithNavigation::ScaffoldWithNavigation(platform::state::ProviderContaine
   sideMenu_ = new SideMenu(container, body_);
   sideMenu_->setCloseDrawer([this] { closeDrawer(); });
   row_->addWidget(sideMenu_);
-  row_->addWidget(new ParishGuard(container, navigator_, body_), 1);
-  // Invisible: realtime and the outbox-count trigger run while the shell is shown.
-  new RealtimeActivator(container, body_);
+  // The guard keeps the signed-in services alive; inside it the overlay keeps
+  // the initial synchronisation wait watched, around the content and the
+  // invisible activator (realtime and the outbox-count trigger).
+  auto *overlay = new SyncOverlay(container, navigator_);
+  new RealtimeActivator(container, overlay);
+  row_->addWidget(new ParishGuard(container, overlay, body_), 1);
   col->addWidget(body_, 1);
 
   bottomBar_ = new QWidget(this);

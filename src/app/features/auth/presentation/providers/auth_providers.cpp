@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/error/failures.h"
+#include "core/providers/repository_providers.h"
 #include "core/providers/supabase_provider.h"
 #include "core/services/platform/platform_providers.h"
 #include "core/services/security/user_scope_controller.h"
@@ -23,7 +24,9 @@
 #include "features/dashboard/presentation/providers/dashboard_init_provider.h"
 #include "features/data_sync/domain/services/sync_entry_points.h"
 #include "features/parish_setup/presentation/providers/parish_setup_provider.h"
+#include "features/parish_setup/data/repositories/parish_configuration_repository_impl.h"
 #include "features/security/data/biometric_auth_service.h"
+#include "features/settings/presentation/providers/parish_image_store.h"
 #include "features/security/data/two_factor_auth_service.h"
 #include "features/security/data/two_factor_backend_flag.h"
 #include "platform/backend/supabase_client.h"
@@ -147,6 +150,29 @@ void warmUpDatabase(ProviderContainer &c) {
   });
 }
 
+// The parish's logo and signature, once the first synchronisation brought
+// its configuration; every error is ignored.
+QCoro::Task<> syncParishFiles(ProviderContainer *c, std::weak_ptr<bool> alive) {
+  std::optional<ParishConfiguration> config;
+  try {
+    auto repository = c->read(parishConfigurationRepositoryProvider);
+    auto reading = repository->getParishConfiguration();
+    config = co_await reading;
+  } catch (...) {
+    co_return;
+  }
+  if (!config || alive.expired()) co_return;
+  if (config->logoPath()) {
+    auto logo = syncLogoWithRemote(c, config->logoPath());
+    co_await logo;
+    if (alive.expired()) co_return;
+  }
+  if (config->signaturePath()) {
+    auto signature = syncSignatureWithRemote(c, config->signaturePath());
+    co_await signature;
+  }
+}
+
 QCoro::Task<> runFirstSync(ProviderContainer *c, std::weak_ptr<bool> alive, std::weak_ptr<bool> notifierLife,
                            QString userId) {
   co_await platform::system::delay(kFirstSyncDelayMs);
@@ -158,6 +184,9 @@ QCoro::Task<> runFirstSync(ProviderContainer *c, std::weak_ptr<bool> alive, std:
   } catch (const std::exception &e) {
     printLine(QStringLiteral("[AuthNotifier] First synchronisation failed: ") + QString::fromUtf8(e.what()));
   }
+  if (alive.expired() || notifierLife.expired()) co_return;
+  auto syncing = syncParishFiles(c, alive);
+  co_await syncing;
 }
 
 QCoro::Task<> runInitializerSync(ProviderContainer *c, std::weak_ptr<bool> alive, QString event) {

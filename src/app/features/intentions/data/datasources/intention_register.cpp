@@ -4,15 +4,7 @@
 
 namespace sarvel {
 
-using registers::InEverything;
-using registers::RegisterColumn;
-
 namespace {
-
-std::optional<QString> intentionNonEmpty(const std::optional<QString> &v) {
-  if (!v || v->isEmpty()) return std::nullopt;
-  return v;
-}
 
 Json intentionTextOrNull(const std::optional<QString> &v) { return v ? Json(v->toStdString()) : Json(nullptr); }
 
@@ -28,13 +20,7 @@ const registers::RegisterDescription &IntentionRegister::description() {
     r.texts.updateFailed = QStringLiteral("Failed to update intention: ");
     r.texts.deleteFailed = QStringLiteral("Failed to delete intention: ");
     r.texts.readFailed = QStringLiteral("Failed to get intention: ");
-    const char *const own[] = {"parish_id",   "intention_type_id", "priest_id", "intention_date", "time",
-                               "description", "ordered_by",        "amount",    "is_paid",        "is_recorded",
-                               "notes"};
-    for (const char *name : own) {
-      const QString column = QString::fromLatin1(name);
-      r.columns.push_back(RegisterColumn{column, column, column, {}, InEverything});
-    }
+    r.columns = registerColumns();
     // An add of a stored id overwrites it, a deleted one included; the back
     // end gets the intention in the background right after; an unknown
     // parish fails the write; nothing is audited.
@@ -46,56 +32,6 @@ const registers::RegisterDescription &IntentionRegister::description() {
     return r;
   }();
   return d;
-}
-
-data::local::IntentionsCompanion IntentionRegister::companion(const Intention &i) {
-  data::local::IntentionsCompanion c;
-  c.id = i.id;
-  c.parishId = i.parishId;
-  c.intentionTypeId = i.intentionTypeId.value_or(QString());
-  c.priestId = intentionNonEmpty(i.priestId);
-  c.intentionDate = i.intentionDate;
-  c.time = intentionNonEmpty(i.time);
-  c.description = i.description;
-  c.orderedBy = i.orderedBy;
-  c.amount = i.amount;
-  c.isPaid = i.isPaid;
-  c.isRecorded = i.isRecorded;
-  c.notes = intentionNonEmpty(i.notes);
-  c.createdAt = i.createdAt;
-  c.updatedAt = i.updatedAt;
-  c.isSynced = i.isSynced;
-  c.isDeleted = i.isDeleted;
-  return c;
-}
-
-Intention IntentionRegister::fromRow(const Table::Row &r) {
-  Intention i;
-  i.id = r.id;
-  i.parishId = r.parishId;
-  i.intentionTypeId = r.intentionTypeId;
-  i.priestId = r.priestId;
-  i.intentionDate = r.intentionDate;
-  i.time = r.time;
-  i.description = r.description;
-  i.orderedBy = r.orderedBy;
-  i.amount = r.amount;
-  i.isPaid = r.isPaid;
-  i.isRecorded = r.isRecorded;
-  i.notes = r.notes;
-  i.createdAt = r.createdAt;
-  i.updatedAt = r.updatedAt;
-  i.isSynced = r.isSynced;
-  i.isDeleted = r.isDeleted;
-  return i;
-}
-
-registers::RecordRow IntentionRegister::keys(const Intention &i) {
-  registers::RecordRow r;
-  r.id = i.id;
-  r.parishId = i.parishId;
-  r.isDeleted = i.isDeleted;
-  return r;
 }
 
 Json IntentionRegister::outboxPayload(const Intention &i) {

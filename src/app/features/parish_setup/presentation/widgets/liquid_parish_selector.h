@@ -5,6 +5,8 @@
 
 #include <QPushButton>
 
+class QLabel;
+
 #include "platform/state/widget_ref.h"
 
 namespace sarvel {
@@ -15,6 +17,8 @@ class LiquidParishSelector : public QPushButton {
   explicit LiquidParishSelector(platform::state::ProviderContainer &container, QWidget *parent = nullptr);
   // The chip's text for a parish's short name and name.
   static QString chipText(const std::optional<QString> &shortName, const QString &name, bool hasParish);
+  // Whether the chip offers a swap: the assigned parishes arrived and are two or more.
+  bool offersSwap() const { return offersSwap_; }
 
  protected:
   void resizeEvent(QResizeEvent *event) override;
@@ -25,6 +29,8 @@ class LiquidParishSelector : public QPushButton {
   void showFitted();
   platform::state::WidgetRef ref_;
   QString full_;
+  QLabel *trailing_ = nullptr;
+  bool offersSwap_ = false;
 };
 
 }  // namespace sarvel

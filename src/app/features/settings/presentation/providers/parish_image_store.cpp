@@ -131,4 +131,82 @@ QCoro::Task<std::optional<QString>> readParishImage(platform::state::ProviderCon
   co_return co_await reading;
 }
 
+namespace {
+
+constexpr int kInlineImageMinLength = 500;
+
+// Uploads a picked image that never reached the bucket; the storage path
+// replaces the local one. A failed upload leaves the reference as it was.
+QCoro::Task<> uploadKeptImage(platform::state::ProviderContainer *container, ParishImageKind kind,
+                              ParishConfiguration config, QString file) {
+  QFile in(file);
+  if (!in.open(QIODevice::ReadOnly)) co_return;
+  const QByteArray bytes = in.readAll();
+  if (bytes.isEmpty()) co_return;
+  auto client = currentSupabaseClient();
+  if (!client || !client->auth().currentUser()) co_return;
+  const QString objectPath = parishImageFolderName(kind) + u'/' + config.id() + u'/' + QFileInfo(file).fileName();
+  platform::backend::UploadOptions options;
+  options.contentType = parishImageMimeOf(file);
+  options.upsert = true;
+  auto uploading = client->storage().from(ParishAssetService::kBucket).upload(objectPath, bytes, options);
+  co_await uploading;
+  ParishAssetService::setMemoryCache(objectPath, bytes);
+  auto local = container->read(parishConfigurationLocalDataSourceProvider);
+  if (kind == ParishImageKind::logo) {
+    auto saving = local->saveLogoPath(objectPath);
+    co_await saving;
+  } else {
+    auto saving = local->saveSignaturePath(objectPath);
+    co_await saving;
+  }
+}
+
+}  // namespace
+
+QCoro::Task<> syncParishImageWithRemote(platform::state::ProviderContainer *container, ParishImageKind kind,
+                                        std::optional<QString> reference) {
+  try {
+    auto local = container->read(parishConfigurationLocalDataSourceProvider);
+    auto reading = local->getParishConfiguration();
+    const std::optional<ParishConfiguration> config = co_await reading;
+    if (!config) co_return;
+    if (!reference) reference = kind == ParishImageKind::logo ? config->logoPath() : config->signaturePath();
+    if (!reference) co_return;
+    const QString r = reference->trimmed();
+    // Inline images travel inside the configuration itself.
+    if (r.isEmpty() || r.startsWith(QLatin1String("data:")) || r.size() > kInlineImageMinLength) co_return;
+    // Only storage paths and files of the application's own folders: the
+    // reference is a synchronised value another device may have written.
+    switch (ParishAssetService::classify(r)) {
+      case ParishAssetService::ReferenceKind::storagePath: {
+        auto resolving = ParishAssetService::resolveAssetBytes(r);
+        co_await resolving;
+        break;
+      }
+      case ParishAssetService::ReferenceKind::localFile: {
+        auto uploading = uploadKeptImage(container, kind, *config, r);
+        co_await uploading;
+        break;
+      }
+      default:
+        break;
+    }
+  } catch (...) {
+    platform::system::printLine(QStringLiteral("[ParishImage] sync with the back end skipped: ") +
+                                describeError(std::current_exception()));
+  }
+}
+
+QCoro::Task<> syncLogoWithRemote(platform::state::ProviderContainer *container, std::optional<QString> reference) {
+  auto syncing = syncParishImageWithRemote(container, ParishImageKind::logo, std::move(reference));
+  co_await syncing;
+}
+
+QCoro::Task<> syncSignatureWithRemote(platform::state::ProviderContainer *container,
+                                      std::optional<QString> reference) {
+  auto syncing = syncParishImageWithRemote(container, ParishImageKind::signature, std::move(reference));
+  co_await syncing;
+}
+
 }  // namespace sarvel

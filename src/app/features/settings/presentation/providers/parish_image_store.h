@@ -43,4 +43,18 @@ QCoro::Task<> removeParishImage(platform::state::ProviderContainer *container, P
 QCoro::Task<std::optional<QString>> readParishImage(platform::state::ProviderContainer *container,
                                                     ParishImageKind kind);
 
+// Brings the parish's image in line with the back end after a sign-in: a
+// storage path is downloaded into this scope's image cache when missing, and
+// a picked image still kept only in the application's own folders is
+// uploaded and its storage path stored. Without a reference the stored one is
+// taken. Does nothing without a configuration, for inline images (data
+// addresses, more than 500 characters) and for any other reference; never
+// fails.
+QCoro::Task<> syncParishImageWithRemote(platform::state::ProviderContainer *container, ParishImageKind kind,
+                                        std::optional<QString> reference = std::nullopt);
+QCoro::Task<> syncLogoWithRemote(platform::state::ProviderContainer *container,
+                                 std::optional<QString> reference = std::nullopt);
+QCoro::Task<> syncSignatureWithRemote(platform::state::ProviderContainer *container,
+                                      std::optional<QString> reference = std::nullopt);
+
 }  // namespace sarvel

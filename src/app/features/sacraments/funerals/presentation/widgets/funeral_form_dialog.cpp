@@ -1,13 +1,11 @@
 #include "features/sacraments/funerals/presentation/widgets/funeral_form_dialog.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QUuid>
 #include <QVBoxLayout>
 
-#include "core/dictation/ai_field_highlight.h"
 #include "core/dictation/inline_dictation_button.h"
 #include "core/error/exceptions.h"
 #include "core/error/form_error_state.h"
@@ -15,14 +13,11 @@
 #include "core/presentation/widgets/liquid_hover_expand_button.h"
 #include "core/presentation/widgets/modal_route.h"
 #include "core/presentation/widgets/text_editing_controller.h"
-#include "core/presentation/widgets/validated_date_field.h"
-#include "core/presentation/widgets/validated_text_field.h"
 #include "core/registers/ui/record_collaboration.h"
 #include "core/scan/record_scan_service.h"
 #include "core/sync/sync_schema_mapper.h"
 #include "core/ui/app_icons.h"
 #include "core/utils/iso8601_text.h"
-#include "core/validation/form_validators.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/data_sync/domain/services/sync_tables.h"
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
@@ -41,40 +36,12 @@ const platform::state::Provider<std::function<QString()>> uuidProvider(
       return [] { return QUuid::createUuid().toString(QUuid::WithoutBraces); };
     });
 
-namespace {
-
-QString funeralFormDay(const QDateTime &d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
-QString funeralFormDayTime(const QDateTime &d) { return d.toString(QStringLiteral("dd.MM.yyyy HH:mm")); }
-std::optional<QString> funeralFormOptional(const QString &text) {
-  return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
-}
-
-}  // namespace
-
-TextEditingController *FuneralFormDialog::addController(const QString &key) {
-  auto *c = new TextEditingController(QString(), this);
-  c->setObjectName(key + QStringLiteral("Controller"));
-  controllers_.insert(key, c);
-  return c;
-}
-
-TextEditingController *FuneralFormDialog::controller(const QString &key) const { return controllers_.value(key); }
-
-QWidget *FuneralFormDialog::wrapHighlight(const QString &key, QWidget *field) {
-  auto *box = new AiFieldHighlight(field, AiFieldHighlight::kDefaultBadge, this);
-  box->setObjectName(key + QStringLiteral("Highlight"));
-  highlightBoxes_.insert(key, box);
-  return box;
-}
-
-void FuneralFormDialog::refreshHighlights() {
-  for (auto it = highlightBoxes_.cbegin(); it != highlightBoxes_.cend(); ++it)
-    it.value()->setLit(highlights_.contains(it.key()));
-}
-
 FuneralFormDialog::FuneralFormDialog(platform::state::ProviderContainer &container, ModalRoute *route, Input input,
                                      QWidget *parent)
-    : RegisterFormDialog(container, route, parent), input_(std::move(input)), isEdit_(input_.funeral.has_value()) {
+    : RegisterFormDialog(container, route, parent),
+      input_(std::move(input)),
+      isEdit_(input_.funeral.has_value()),
+      fields_(this, registers::formSpecs(FuneralKind::fields())) {
   setObjectName(QStringLiteral("funeralFormDialog"));
   // Made once: a retried save writes the same entry again, never a second one.
   id_ = isEdit_ ? input_.funeral->id : container.read(uuidProvider)();
@@ -100,63 +67,8 @@ FuneralFormDialog::FuneralFormDialog(platform::state::ProviderContainer &contain
   dictation_ = new InlineDictationButton(dictation, this);
   formColumn()->addWidget(dictation_);
 
-  const auto pair = [this](QVBoxLayout *section, QWidget *left, QWidget *right) {
-    auto *row = new QHBoxLayout;
-    row->setSpacing(12);
-    row->addWidget(left, 1);
-    if (right) row->addWidget(right, 1);
-    section->addLayout(row);
-  };
-  const auto name = [this](const char *key, const char *label) {
-    const QString k = QString::fromLatin1(key);
-    return wrapHighlight(k, new ValidatedNameField(k, QString::fromUtf8(label), addController(k)));
-  };
-  const auto date = [this](const char *key, const char *label) {
-    const QString k = QString::fromLatin1(key);
-    return wrapHighlight(k, new ValidatedDateField(k, QString::fromUtf8(label), addController(k)));
-  };
-  const auto text = [this](const char *key, const char *label, const char *hint, int lines = 1) {
-    const QString k = QString::fromLatin1(key);
-    ValidatedTextField::Options o;
-    o.maxLines = lines;
-    if (hint) o.hintText = QString::fromUtf8(hint);
-    return wrapHighlight(k, new ValidatedTextField(k, QString::fromUtf8(label), addController(k), o));
-  };
-
-  QVBoxLayout *s1 = addSection(QStringLiteral("Dane osoby zmarłej"));
-  s1->addWidget(wrapHighlight(QStringLiteral("funeralActNumber"),
-                              new ValidatedSacramentNumberField(QStringLiteral("funeralActNumber"),
-                                                                QStringLiteral("aktu zgonu"),
-                                                                addController(QStringLiteral("funeralActNumber")))));
-  pair(s1, name("deceasedFirstName", "Imię zmarłego"), name("deceasedLastName", "Nazwisko zmarłego"));
-  pair(s1, date("birthDate", "Data urodzenia"), text("birthPlace", "Miejsce urodzenia", "np. Warszawa"));
-  pair(s1, date("deathDate", "Data zgonu"), text("deathPlace", "Miejsce zgonu", "np. Szpital Miejski, Gdańsk"));
-  s1->addWidget(text("causeOfDeath", "Przyczyna zgonu (opcjonalnie)", "np. ze starości, niewydolność krążenia"));
-
-  QVBoxLayout *s2 = addSection(QStringLiteral("Liturgia pogrzebowa"));
-  ValidatedTextField::Options priest;
-  priest.validator = FormValidators::required(QStringLiteral("Kapłan"));
-  priest.hintText = QStringLiteral("np. ks. Proboszcz Jan Kowalski");
-  pair(s2, date("funeralDate", "Data i godzina pogrzebu"),
-       wrapHighlight(QStringLiteral("priestPerforming"),
-                     new ValidatedTextField(QStringLiteral("priestPerforming"),
-                                            QStringLiteral("Kapłan / Celebrans (z tytułem)"),
-                                            addController(QStringLiteral("priestPerforming")), priest)));
-  pair(s2, text("churchCeremonyDateTime", "Msza św. w kościele (data/godzina)", "np. 19.05.2024 11:00"),
-       text("rosaryDateTime", "Modlitwa różańcowa (data/godzina)", "np. 18.05.2024 17:30"));
-
-  QVBoxLayout *s3 = addSection(QStringLiteral("Cmentarz i miejsce pochówku"));
-  s3->addWidget(text("burialPlace", "Miejsce pochówku (ogólne)", "np. Cmentarz parafialny w Pucku"));
-  pair(s3, text("cemeteryName", "Nazwa cmentarza", "np. Cmentarz Komunalny"),
-       text("cemeteryPlot", "Kwatera / Rząd / Grób", "np. Kwatera B, rząd 2, grób 15"));
-
-  QVBoxLayout *s4 = addSection(QStringLiteral("Uwagi i adnotacje"));
-  s4->addWidget(text("notes", "Uwagi i informacje dodatkowe", "np. Wiek, sakramenty, pozostawiona rodzina", 3));
+  fields_.build([this](const QString &title) { return addSection(title); });
   formColumn()->addStretch(1);
-
-  // Hidden: never shown, carried into the entry.
-  addController(QStringLiteral("priestTitle"));
-  addController(QStringLiteral("diocese"));
 
   auto *scan = new LiquidHoverExpandButton(
       WidgetIcon::scanner, QStringLiteral("Wczytaj ze skanu"),
@@ -185,24 +97,9 @@ FuneralFormDialog::~FuneralFormDialog() {
 }
 
 void FuneralFormDialog::fillFrom(const Funeral &f) {
-  const auto set = [this](const char *key, const QString &value) { controller(QString::fromLatin1(key))->setText(value); };
-  set("funeralActNumber", f.funeralActNumber);
-  set("deceasedFirstName", f.deceasedFirstName);
-  set("deceasedLastName", f.deceasedLastName);
-  set("birthPlace", f.birthPlace);
-  set("deathPlace", f.deathPlace);
-  set("causeOfDeath", f.causeOfDeath);
-  set("diocese", f.diocese);
-  set("birthDate", funeralFormDay(f.birthDate));
-  set("deathDate", funeralFormDay(f.deathDate));
-  set("funeralDate", funeralFormDayTime(f.funeralDate));
-  set("burialPlace", f.burialPlace.value_or(QString()));
-  set("cemeteryName", f.cemeteryName.value_or(QString()));
-  set("cemeteryPlot", f.cemeteryPlot.value_or(QString()));
-  set("notes", f.notes.value_or(QString()));
-  if (f.rosaryDateTime) set("rosaryDateTime", funeralFormDayTime(*f.rosaryDateTime));
-  if (f.churchCeremonyDateTime) set("churchCeremonyDateTime", funeralFormDayTime(*f.churchCeremonyDateTime));
-  set("priestPerforming", FuneralFormInput::storedPriestText(f.priestTitle, f.priestPerforming));
+  registers::fillForm(fields_, FuneralKind::fields(), f);
+  controller(QStringLiteral("priestPerforming"))
+      ->setText(FuneralFormInput::storedPriestText(f.priestTitle, f.priestPerforming));
   allowOnline_ = f.allowOnlineIntentions;
   published_ = f.isPublishedOnWeb;
 }
@@ -253,29 +150,13 @@ std::optional<QString> FuneralFormDialog::resolveParish() const {
 
 Funeral FuneralFormDialog::buildEntry() const {
   const QDateTime now = platform::system::nowUtc().toLocalTime();
-  const auto t = [this](const char *key) { return controller(QString::fromLatin1(key))->text(); };
   Funeral f;
+  registers::readForm(fields_, FuneralKind::fields(), f, now);
   f.id = id_;
   f.parishId = resolveParish().value_or(QString());
-  f.funeralActNumber = t("funeralActNumber");
-  f.deceasedFirstName = t("deceasedFirstName");
-  f.deceasedLastName = t("deceasedLastName");
-  f.birthPlace = t("birthPlace");
-  f.deathPlace = t("deathPlace");
-  f.causeOfDeath = t("causeOfDeath");
-  f.burialPlace = funeralFormOptional(t("burialPlace"));
-  f.cemeteryName = funeralFormOptional(t("cemeteryName"));
-  f.cemeteryPlot = funeralFormOptional(t("cemeteryPlot"));
-  f.priestPerforming = funeralFormOptional(t("priestPerforming"));
-  f.notes = funeralFormOptional(t("notes"));
-  const QString title = t("priestTitle"), diocese = t("diocese");
-  f.priestTitle = !title.isEmpty() ? title : isEdit_ ? input_.funeral->priestTitle : QString();
-  f.diocese = !diocese.isEmpty() ? diocese : isEdit_ ? input_.funeral->diocese : QString();
-  f.birthDate = FuneralFormInput::readRequiredDate(t("birthDate"), now);
-  f.deathDate = FuneralFormInput::readRequiredDate(t("deathDate"), now);
-  f.funeralDate = FuneralFormInput::readRequiredDate(t("funeralDate"), now);
-  f.rosaryDateTime = FuneralFormInput::readDateTime(t("rosaryDateTime"));
-  f.churchCeremonyDateTime = FuneralFormInput::readDateTime(t("churchCeremonyDateTime"));
+  // The hidden texts keep the stored entry's when the form has none.
+  if (f.priestTitle.isEmpty() && isEdit_) f.priestTitle = input_.funeral->priestTitle;
+  if (f.diocese.isEmpty() && isEdit_) f.diocese = input_.funeral->diocese;
   f.allowOnlineIntentions = allowOnline_;
   f.isPublishedOnWeb = published_;
   f.createdAt = isEdit_ ? input_.funeral->createdAt : now;
@@ -340,29 +221,26 @@ QMap<QString, QString> FuneralFormDialog::formSnapshot() const {
 
 void FuneralFormDialog::applyDictatedFields(const QVariantMap &fields) {
   if (fields.isEmpty()) return;
-  if (!snapshot_) snapshot_ = formSnapshot();
-  QMap<QString, QString> current;
-  for (auto it = controllers_.cbegin(); it != controllers_.cend(); ++it) current.insert(it.key(), it.value()->text());
-  const FuneralFormInput::Merge merged = FuneralFormInput::merge(fields, current, priests_);
+  fields_.takeSnapshot(formSnapshot());
+  const FuneralFormInput::Merge merged = FuneralFormInput::merge(fields, fields_.texts(), priests_);
   auto &errors = container().notifier(formErrorProvider);
   for (auto it = merged.texts.cbegin(); it != merged.texts.cend(); ++it) {
     controller(it.key())->setText(it.value());
     errors.clearFieldError(it.key());
   }
-  highlights_.unite(merged.highlights);
+  fields_.highlights().unite(merged.highlights);
   if (merged.allowOnlineIntentions) allowOnline_ = *merged.allowOnlineIntentions;
   if (merged.isPublishedOnWeb) published_ = *merged.isPublishedOnWeb;
-  refreshHighlights();
+  fields_.refreshHighlights();
 }
 
 void FuneralFormDialog::undoDictation() {
-  if (!snapshot_) return;
-  const QMap<QString, QString> snap = *snapshot_;
-  snapshot_.reset();
+  const auto snap = fields_.releaseSnapshot();
+  if (!snap) return;
   for (const auto &key : FuneralFormInput::snapshotKeys())
-    controller(FuneralFormInput::fieldKeyOf(key))->setText(snap.value(key));
-  highlights_.clear();
-  refreshHighlights();
+    controller(FuneralFormInput::fieldKeyOf(key))->setText(snap->value(key));
+  fields_.highlights().clear();
+  fields_.refreshHighlights();
 }
 
 QCoro::Task<> FuneralFormDialog::openOcrSheet() {

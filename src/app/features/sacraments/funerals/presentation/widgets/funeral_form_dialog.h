@@ -1,7 +1,7 @@
 #pragma once
 
-// The dialog in which one funeral register entry is added or edited: four
-// sections of fields and two hidden texts (the priest's title, the diocese),
+// The dialog in which one funeral register entry is added or edited: the
+// described fields (four sections, two hidden texts: the priest's title, the diocese),
 // the parish's defaults (diocese, burial place, main priest, next act number),
 // the date-time fields read when saving, the merge of dictated or scanned
 // fields with its undo, and the record lock while editing.
@@ -18,12 +18,12 @@
 
 #include "core/registers/ui/minister_choice.h"
 #include "core/registers/ui/register_form_dialog.h"
+#include "core/registers/ui/register_form_fields.h"
 #include "features/sacraments/funerals/domain/entities/funeral.h"
 #include "platform/state/provider_container.h"
 
 namespace sarvel {
 
-class AiFieldHighlight;
 class InlineDictationButton;
 class TextEditingController;
 class RecordCollaborationSession;
@@ -55,13 +55,13 @@ class FuneralFormDialog : public RegisterFormDialog {
   void applyDictatedFields(const QVariantMap &fields);
   void undoDictation();
   QMap<QString, QString> formSnapshot() const;
-  const QSet<QString> &highlights() const { return highlights_; }
-  bool hasDictationSnapshot() const { return snapshot_.has_value(); }
+  const QSet<QString> &highlights() const { return fields_.highlights(); }
+  bool hasDictationSnapshot() const { return fields_.hasSnapshot(); }
   // One record read from a scanned page ("zgon") merged as a dictation.
   QCoro::Task<> openOcrSheet();
   InlineDictationButton *dictation() const { return dictation_; }
 
-  TextEditingController *controller(const QString &key) const;
+  TextEditingController *controller(const QString &key) const { return fields_.controller(key); }
   // The entry the form holds now, as the save builds it.
   Funeral buildEntry() const;
   // The identifier of this dialog's entry, made once when it opens.
@@ -75,20 +75,14 @@ class FuneralFormDialog : public RegisterFormDialog {
   QCoro::Task<std::optional<QString>> store() override;
 
  private:
-  TextEditingController *addController(const QString &key);
-  QWidget *wrapHighlight(const QString &key, QWidget *field);
-  void refreshHighlights();
   void fillFrom(const Funeral &f);
   std::optional<QString> resolveParish() const;
 
   Input input_;
   bool isEdit_;
   QString id_;
-  QMap<QString, TextEditingController *> controllers_;
-  QMap<QString, AiFieldHighlight *> highlightBoxes_;
+  registers::RegisterFormFields fields_;
   InlineDictationButton *dictation_ = nullptr;
-  QSet<QString> highlights_;
-  std::optional<QMap<QString, QString>> snapshot_;
   std::vector<registers::MinisterOption> priests_;
   bool allowOnline_ = true;
   bool published_ = true;

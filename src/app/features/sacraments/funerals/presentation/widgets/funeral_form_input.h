@@ -20,7 +20,7 @@ namespace sarvel {
 
 class FuneralFormInput {
  public:
-  // The eighteen texts of the form, by snapshot key, in snapshot order.
+  // The texts of the form, by snapshot key, in the form's order.
   static const QStringList &snapshotKeys();
   // The controller (field) key of a snapshot key ("priest" is the priest field).
   static QString fieldKeyOf(const QString &snapshotKey);

@@ -2,12 +2,9 @@
 
 #include "core/error/exceptions.h"
 #include "core/registers/register_local_calls.h"
-#include "core/utils/iso8601_text.h"
 #include "features/sacraments/marriages/data/datasources/marriage_register.h"
-#include "features/sacraments/marriages/domain/entities/marriage_json.h"
 #include "platform/state/tasks.h"
 #include "platform/system/log.h"
-#include "platform/system/time_source.h"
 
 namespace sarvel {
 
@@ -37,35 +34,7 @@ MarriageLocalDatasourceImpl::MarriageLocalDatasourceImpl(std::shared_ptr<data::l
 
 MarriageLocalDatasourceImpl::~MarriageLocalDatasourceImpl() = default;
 
-Json MarriageLocalDatasourceImpl::outboxPayload(const Marriage &m) {
-  using namespace marriage_json;
-  Json j = Json::object();
-  j["id"] = text(m.id);
-  j["parish_id"] = text(m.parishId);
-  j["date_of_marriage"] = date(m.marriageDate);
-  j["place_of_marriage"] = text(m.marriagePlace);
-  j["certificate_number"] = text(m.certificateNumber);
-  j["given_by"] = text(m.priestPerforming);
-  j["husband_witness_name"] = text(m.husbandWitnessName);
-  j["wife_witness_name"] = text(m.wifeWitnessName);
-  j["notes"] = text(m.notes);
-  j["husband_first_name"] = text(m.husbandFirstName);
-  j["husband_last_name"] = text(m.husbandLastName);
-  j["husband_religion"] = text(m.husbandReligion);
-  j["husband_birth_date"] = date(m.husbandBirthDate);
-  j["husband_birth_place"] = text(m.husbandBirthPlace);
-  j["wife_first_name"] = text(m.wifeFirstName);
-  j["wife_last_name"] = text(m.wifeLastName);
-  j["wife_religion"] = text(m.wifeReligion);
-  j["wife_birth_date"] = date(m.wifeBirthDate);
-  j["wife_birth_place"] = text(m.wifeBirthPlace);
-  // As the row keeps it (an empty list for none), so that the back end's copy
-  // brings the other devices the same value.
-  j["banns_published_dates"] = marriageDatesJson(m.bannsPublishedDates.value_or(QList<QDateTime>()));
-  j["is_deleted"] = m.isDeleted;
-  j["updated_at"] = toIso8601Text(platform::system::nowUtc().toUTC()).toStdString();
-  return j;
-}
+Json MarriageLocalDatasourceImpl::outboxPayload(const Marriage &m) { return MarriageRegister::outboxPayload(m); }
 
 QCoro::Task<> MarriageLocalDatasourceImpl::addMarriage(Marriage marriage) {
   auto store = store_;

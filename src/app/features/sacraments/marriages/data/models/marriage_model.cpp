@@ -3,12 +3,9 @@
 #include "core/error/exceptions.h"
 #include "core/sync/sync_schema_mapper.h"
 #include "core/utils/iso8601_text.h"
-#include "features/sacraments/marriages/domain/entities/marriage_json.h"
 #include "platform/system/time_source.h"
 
 namespace sarvel {
-
-using namespace marriage_json;
 
 namespace {
 
@@ -119,35 +116,6 @@ MarriageModel MarriageModel::fromJson(const Json &row) {
   m.isSynced = flag(row, "is_synced");
   m.isDeleted = flag(row, "is_deleted");
   return m;
-}
-
-Json MarriageModel::toJson() const {
-  Json j = Json::object();
-  j["id"] = text(id);
-  j["parish_id"] = text(parishId);
-  j["husband_first_name"] = text(husbandFirstName);
-  j["husband_last_name"] = text(husbandLastName);
-  j["husband_religion"] = text(husbandReligion);
-  j["husband_birth_date"] = date(husbandBirthDate);
-  j["husband_birth_place"] = text(husbandBirthPlace);
-  j["wife_first_name"] = text(wifeFirstName);
-  j["wife_last_name"] = text(wifeLastName);
-  j["wife_religion"] = text(wifeReligion);
-  j["wife_birth_date"] = date(wifeBirthDate);
-  j["wife_birth_place"] = text(wifeBirthPlace);
-  j["marriage_date"] = date(marriageDate);
-  j["marriage_place"] = text(marriagePlace);
-  j["certificate_number"] = text(certificateNumber);
-  j["priest_performing"] = text(priestPerforming);
-  j["husband_witness_name"] = text(husbandWitnessName);
-  j["wife_witness_name"] = text(wifeWitnessName);
-  j["banns_published_dates"] = marriageDatesJson(bannsPublishedDates);
-  j["notes"] = text(notes);
-  j["created_at"] = date(createdAt);
-  j["updated_at"] = date(updatedAt);
-  j["is_synced"] = isSynced;
-  j["is_deleted"] = isDeleted;
-  return j;
 }
 
 }  // namespace sarvel

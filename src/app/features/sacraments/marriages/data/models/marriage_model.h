@@ -17,7 +17,7 @@ class MarriageModel : public Marriage {
   // texts, or flags that are not booleans.
   static MarriageModel fromJson(const Json &row);
 
-  // The row with the model's snake-case names, 24 keys.
+  // The row with the model's snake-case names, 24 keys (generated with the kind).
   Json toJson() const override;
   Marriage toEntity() const { return Marriage(*this); }
 };

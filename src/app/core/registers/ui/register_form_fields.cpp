@@ -1,0 +1,185 @@
+#include "core/registers/ui/register_form_fields.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "core/dictation/ai_field_highlight.h"
+#include "core/presentation/widgets/text_editing_controller.h"
+#include "core/presentation/widgets/validated_date_field.h"
+#include "core/presentation/widgets/validated_text_field.h"
+#include "core/registers/ui/register_form_support.h"
+#include "core/validation/form_validators.h"
+
+namespace sarvel::registers {
+
+namespace {
+
+bool formShowsTime(const FormFieldSpec &spec) {
+  return spec.type == FieldType::DateTime && spec.widget != QLatin1String("date");
+}
+
+}  // namespace
+
+QString formTextOf(const FieldValue &value, const FormFieldSpec &spec) {
+  if (const auto *text = std::get_if<QString>(&value)) return *text;
+  if (const auto *moment = std::get_if<QDateTime>(&value))
+    return moment->toString(formShowsTime(spec) ? QStringLiteral("dd.MM.yyyy HH:mm") : QStringLiteral("dd.MM.yyyy"));
+  if (const auto *flag = std::get_if<bool>(&value)) return *flag ? QStringLiteral("true") : QStringLiteral("false");
+  if (const auto *number = std::get_if<qint64>(&value)) return QString::number(*number);
+  if (const auto *real = std::get_if<double>(&value)) return QString::number(*real);
+  return QString();
+}
+
+FieldValue formValueOf(const QString &text, const FormFieldSpec &spec, const QDateTime &now) {
+  switch (spec.type) {
+    case FieldType::Text:
+      if (spec.optional && text.isEmpty()) return std::monostate{};
+      return text;
+    case FieldType::DateTime: {
+      const auto moment = RegisterFormSupport::readDateTime(text);
+      if (moment) return *moment;
+      if (spec.optional) return std::monostate{};
+      return now;
+    }
+    case FieldType::Boolean:
+      return text == QLatin1String("true");
+    case FieldType::Integer: {
+      bool ok = false;
+      const qint64 v = text.trimmed().toLongLong(&ok);
+      if (ok) return v;
+      return spec.optional ? FieldValue(std::monostate{}) : FieldValue(qint64(0));
+    }
+    case FieldType::Real: {
+      bool ok = false;
+      const double v = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+      if (ok) return v;
+      return spec.optional ? FieldValue(std::monostate{}) : FieldValue(0.0);
+    }
+  }
+  return std::monostate{};
+}
+
+RegisterFormFields::RegisterFormFields(QWidget *owner, std::vector<FormFieldSpec> specs)
+    : owner_(owner), specs_(std::move(specs)) {
+  for (const auto &spec : specs_) {
+    auto *c = new TextEditingController(QString(), owner_);
+    c->setObjectName(spec.key + QStringLiteral("Controller"));
+    controllers_.insert(spec.key, c);
+  }
+}
+
+const FormFieldSpec *RegisterFormFields::spec(const QString &key) const {
+  for (const auto &s : specs_)
+    if (s.key == key) return &s;
+  return nullptr;
+}
+
+QWidget *RegisterFormFields::widgetFor(const FormFieldSpec &spec, TextEditingController *c) {
+  if (spec.widget == QLatin1String("actNumber")) return new ValidatedSacramentNumberField(spec.key, spec.label, c);
+  if (spec.widget == QLatin1String("name")) return new ValidatedNameField(spec.key, spec.label, c);
+  if (spec.widget == QLatin1String("date") || spec.widget == QLatin1String("datetime"))
+    return new ValidatedDateField(spec.key, spec.label, c);
+  ValidatedTextField::Options o;
+  o.maxLines = spec.lines;
+  if (!spec.hint.isEmpty()) o.hintText = spec.hint;
+  if (spec.validator.startsWith(QLatin1String("required:")))
+    o.validator = FormValidators::required(spec.validator.mid(int(qstrlen("required:"))));
+  return new ValidatedTextField(spec.key, spec.label, c, o);
+}
+
+void RegisterFormFields::build(const SectionAdder &addSection, const CustomWidget &custom) {
+  QString sectionTitle;
+  QVBoxLayout *section = nullptr;
+  QHBoxLayout *row = nullptr;
+  QString rowName;
+  for (const auto &spec : specs_) {
+    if (spec.widget == QLatin1String("hidden")) continue;
+    if (!section || spec.section != sectionTitle) {
+      sectionTitle = spec.section;
+      section = addSection(sectionTitle);
+      row = nullptr;
+    }
+    TextEditingController *c = controllers_.value(spec.key);
+    QWidget *field = custom ? custom(spec, c) : nullptr;
+    if (!field) field = widgetFor(spec, c);
+    auto *box = new AiFieldHighlight(field, AiFieldHighlight::kDefaultBadge, owner_);
+    box->setObjectName(spec.key + QStringLiteral("Highlight"));
+    highlightBoxes_.insert(spec.key, box);
+    if (!spec.row.isEmpty() && row && rowName == spec.row) {
+      row->addWidget(box, 1);
+      continue;
+    }
+    row = new QHBoxLayout;
+    row->setSpacing(12);
+    row->addWidget(box, 1);
+    section->addLayout(row);
+    rowName = spec.row;
+  }
+}
+
+QString RegisterFormFields::text(const QString &key) const {
+  const auto *c = controllers_.value(key);
+  return c ? c->text() : QString();
+}
+
+void RegisterFormFields::setText(const QString &key, const QString &value) {
+  if (auto *c = controllers_.value(key)) c->setText(value);
+}
+
+QMap<QString, QString> RegisterFormFields::texts() const {
+  QMap<QString, QString> out;
+  for (auto it = controllers_.cbegin(); it != controllers_.cend(); ++it) out.insert(it.key(), it.value()->text());
+  return out;
+}
+
+void RegisterFormFields::setTexts(const QMap<QString, QString> &texts) {
+  for (auto it = texts.cbegin(); it != texts.cend(); ++it) setText(it.key(), it.value());
+}
+
+DictationMerge RegisterFormFields::merge(const std::vector<FormFieldSpec> &specs, const QVariantMap &fields,
+                                         const QMap<QString, QString> &current) {
+  DictationMerge out;
+  if (fields.isEmpty()) return out;
+  for (const auto &spec : specs) {
+    std::optional<QVariant> found;
+    for (const auto &k : spec.dictationKeys) {
+      const auto it = fields.constFind(k);
+      if (it != fields.constEnd() && it->isValid() && !it->isNull()) {
+        found = *it;
+        break;
+      }
+    }
+    if (!found || RegisterFormSupport::dictatedText(*found).trimmed().isEmpty()) continue;
+    if (spec.type == FieldType::DateTime) {
+      out.put(spec.key, formShowsTime(spec) ? RegisterFormSupport::parseFlexibleDateTimeValue(*found).display
+                                            : RegisterFormSupport::parseFlexibleDateValue(*found).display);
+      continue;
+    }
+    const QString value = RegisterFormSupport::dictatedText(*found).trimmed();
+    if (spec.lines > 1) {
+      const QString present = current.value(spec.key).trimmed();
+      if (!present.contains(value, Qt::CaseInsensitive))
+        out.put(spec.key, present.isEmpty() ? value : present + QLatin1Char('\n') + value);
+      continue;
+    }
+    out.put(spec.key, value);
+  }
+  return out;
+}
+
+void RegisterFormFields::takeSnapshot(const QMap<QString, QString> &snapshot) {
+  if (!snapshot_) snapshot_ = snapshot;
+}
+
+std::optional<QMap<QString, QString>> RegisterFormFields::releaseSnapshot() {
+  auto out = std::move(snapshot_);
+  snapshot_.reset();
+  return out;
+}
+
+void RegisterFormFields::refreshHighlights() {
+  for (auto it = highlightBoxes_.cbegin(); it != highlightBoxes_.cend(); ++it)
+    it.value()->setLit(highlights_.contains(it.key()));
+}
+
+}  // namespace sarvel::registers

@@ -1,0 +1,155 @@
+#pragma once
+
+// The fields of a register form built from a run-time description: titled
+// sections in the described order, two fields to a row where they share one,
+// a text controller per field (hidden fields have a controller only), the
+// highlight of what a dictation or a scan filled, the snapshot and undo of a
+// dictation, and the merge of a dictated or recognised map by each field's
+// keys. A register adds only its own rules (names, ministers, cross-filled
+// places) on top.
+
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "core/registers/record_kind.h"
+
+class QVBoxLayout;
+class QWidget;
+
+namespace sarvel {
+
+class AiFieldHighlight;
+class TextEditingController;
+
+namespace registers {
+
+struct FormFieldSpec {
+  QString key;  // the controller key: the entity member
+  QString label;
+  QString hint;
+  QString section;
+  // "text", "name", "date", "datetime", "actNumber" (label: the act's genitive noun), "hidden".
+  QString widget = QStringLiteral("text");
+  int lines = 1;
+  // Fields of one section with the same non-empty row stand side by side.
+  QString row;
+  // "required:<field name>" makes a text field required.
+  QString validator;
+  QStringList dictationKeys;
+  FieldType type = FieldType::Text;
+  bool optional = false;
+};
+
+struct DictationMerge {
+  QMap<QString, QString> texts;
+  QSet<QString> highlights;
+  void put(const QString &key, const QString &value, bool highlight = true) {
+    texts.insert(key, value);
+    if (highlight) highlights.insert(key);
+  }
+};
+
+// The form's text of a value: dates as "dd.MM.yyyy", date-times of a
+// "datetime" or text widget as "dd.MM.yyyy HH:mm", an empty optional as "".
+QString formTextOf(const FieldValue &value, const FormFieldSpec &spec);
+// The value of a form text: a required date that does not read becomes now; an
+// empty optional none; texts as typed.
+FieldValue formValueOf(const QString &text, const FormFieldSpec &spec, const QDateTime &now);
+
+class RegisterFormFields {
+ public:
+  using SectionAdder = std::function<QVBoxLayout *(const QString &title)>;
+  // A register's own widget for a field, or nullptr for the described one.
+  using CustomWidget = std::function<QWidget *(const FormFieldSpec &, TextEditingController *)>;
+
+  RegisterFormFields(QWidget *owner, std::vector<FormFieldSpec> specs);
+
+  void build(const SectionAdder &addSection, const CustomWidget &custom = {});
+  const std::vector<FormFieldSpec> &specs() const { return specs_; }
+  const FormFieldSpec *spec(const QString &key) const;
+
+  TextEditingController *controller(const QString &key) const { return controllers_.value(key); }
+  QString text(const QString &key) const;
+  void setText(const QString &key, const QString &value);
+  QMap<QString, QString> texts() const;
+  void setTexts(const QMap<QString, QString> &texts);
+
+  // Every field with dictation keys takes the first non-null value of its
+  // keys: dates and date-times read flexibly, texts trimmed, empty values
+  // skipped; a text of several lines gets the value appended on a new line
+  // unless it holds it already (one dictation hands its map over twice).
+  DictationMerge merge(const QVariantMap &fields) const { return merge(specs_, fields, texts()); }
+  // The same over given texts (by field key).
+  static DictationMerge merge(const std::vector<FormFieldSpec> &specs, const QVariantMap &fields,
+                              const QMap<QString, QString> &current);
+
+  // The texts before a dictation; a second dictation keeps the first snapshot.
+  void takeSnapshot(const QMap<QString, QString> &snapshot);
+  bool hasSnapshot() const { return snapshot_.has_value(); }
+  std::optional<QMap<QString, QString>> releaseSnapshot();
+
+  QSet<QString> &highlights() { return highlights_; }
+  const QSet<QString> &highlights() const { return highlights_; }
+  void refreshHighlights();
+
+ private:
+  QWidget *widgetFor(const FormFieldSpec &spec, TextEditingController *controller);
+
+  QWidget *owner_;
+  std::vector<FormFieldSpec> specs_;
+  QMap<QString, TextEditingController *> controllers_;
+  QMap<QString, AiFieldHighlight *> highlightBoxes_;
+  QSet<QString> highlights_;
+  std::optional<QMap<QString, QString>> snapshot_;
+};
+
+// The form fields of a kind, in their described order.
+template <typename E>
+std::vector<FormFieldSpec> formSpecs(const FieldTable<E> &table) {
+  std::vector<std::pair<int, FormFieldSpec>> placed;
+  for (const auto &f : table.fields) {
+    const FieldPresentation &p = f.presentation;
+    if (p.formOrder <= 0) continue;
+    FormFieldSpec s;
+    s.key = QString::fromLatin1(f.name);
+    s.label = p.formLabel.isEmpty() ? p.label : p.formLabel;
+    s.hint = p.hint;
+    s.section = p.section;
+    if (!p.widget.isEmpty()) s.widget = p.widget;
+    s.lines = p.lines;
+    s.row = p.row;
+    s.validator = p.validator;
+    s.dictationKeys = p.dictationKeys;
+    s.type = f.type;
+    s.optional = f.optional;
+    placed.emplace_back(p.formOrder, std::move(s));
+  }
+  std::stable_sort(placed.begin(), placed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+  std::vector<FormFieldSpec> out;
+  out.reserve(placed.size());
+  for (auto &p : placed) out.push_back(std::move(p.second));
+  return out;
+}
+
+// The form texts of an entity's fields that are on the form.
+template <typename E>
+void fillForm(RegisterFormFields &form, const FieldTable<E> &table, const E &entity) {
+  for (const auto &spec : form.specs())
+    if (const FieldInfo<E> *f = table.find(spec.key)) form.setText(spec.key, formTextOf(f->get(entity), spec));
+}
+
+// Writes the form's fields into the entity; what the form does not hold stays.
+template <typename E>
+void readForm(const RegisterFormFields &form, const FieldTable<E> &table, E &entity, const QDateTime &now) {
+  for (const auto &spec : form.specs())
+    if (const FieldInfo<E> *f = table.find(spec.key)) f->set(entity, formValueOf(form.text(spec.key), spec, now));
+}
+
+}  // namespace registers
+}  // namespace sarvel

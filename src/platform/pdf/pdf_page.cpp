@@ -1,0 +1,487 @@
+#include "platform/pdf/pdf_page.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QTextLayout>
+#include <algorithm>
+#include <stdexcept>
+
+namespace sarvel::platform::pdf {
+
+namespace {
+
+BoxPtr fixedPageBox(Box::Kind kind, QString id) {
+  auto b = std::make_shared<Box>();
+  b->kind = kind;
+  b->id = std::move(id);
+  return b;
+}
+
+QFont fixedPageFont(const TextSpec &spec) {
+  QFont font;
+  QStringList families;
+  if (!spec.family.isEmpty()) families << spec.family;
+  if (!spec.fallbackFamily.isEmpty()) families << spec.fallbackFamily;
+  if (!families.isEmpty()) font.setFamilies(families);
+  font.setPointSizeF(spec.pointSize);
+  font.setBold(spec.bold);
+  font.setItalic(spec.italic);
+  if (spec.letterSpacing != 0) font.setLetterSpacing(QFont::AbsoluteSpacing, spec.letterSpacing);
+  return font;
+}
+
+struct LaidText {
+  std::unique_ptr<QTextLayout> layout;
+  qreal height = 0;
+  int lines = 0;
+  int dropped = 0;
+};
+
+LaidText layText(const Box &box, qreal width, QPaintDevice *device) {
+  LaidText out;
+  QString whole;
+  QList<QTextLayout::FormatRange> formats;
+  for (const auto &run : box.runs) {
+    QTextLayout::FormatRange range;
+    range.start = int(whole.size());
+    range.length = int(run.text.size());
+    if (run.bold) range.format.setFontWeight(*run.bold ? QFont::Bold : QFont::Normal);
+    if (run.italic) range.format.setFontItalic(*run.italic);
+    range.format.setForeground(run.colour.value_or(box.text.colour));
+    formats << range;
+    whole += run.text;
+  }
+  // Record texts are plain text: a line break is the only structure they carry.
+  whole.replace(QLatin1Char('\n'), QChar::LineSeparator);
+  out.layout = std::make_unique<QTextLayout>(whole, fixedPageFont(box.text), device);
+  QTextOption option;
+  option.setAlignment(box.text.align);
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  out.layout->setTextOption(option);
+  out.layout->setFormats(formats);
+  const qreal lineStep = QFontMetricsF(fixedPageFont(box.text), device).height() * box.text.lineHeight;
+  out.layout->beginLayout();
+  qreal y = 0;
+  while (true) {
+    QTextLine line = out.layout->createLine();
+    if (!line.isValid()) break;
+    line.setLineWidth(std::max<qreal>(width, 1));
+    if (box.text.maxLines > 0 && out.lines >= box.text.maxLines) {
+      ++out.dropped;
+      line.setPosition(QPointF(0, -100000));  // laid out only to count
+      continue;
+    }
+    line.setPosition(QPointF(0, y + (lineStep - line.height()) / 2));
+    y += lineStep;
+    ++out.lines;
+  }
+  out.layout->endLayout();
+  out.height = y;
+  return out;
+}
+
+struct FixedPageContext {
+  QPaintDevice *device = nullptr;
+  QPainter *painter = nullptr;
+  PageModel *model = nullptr;
+  int page = 0;
+};
+
+qreal naturalWidth(const Box &box, FixedPageContext &ctx);
+qreal measure(const Box &box, qreal width, FixedPageContext &ctx);
+void place(const Box &box, const QRectF &rect, FixedPageContext &ctx);
+
+std::vector<qreal> rowWidths(const Box &box, qreal width, FixedPageContext &ctx) {
+  const size_t n = box.children.size();
+  std::vector<qreal> widths(n, 0);
+  qreal used = box.gap * (n > 1 ? qreal(n - 1) : 0);
+  qreal weightSum = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const qreal w = i < box.weights.size() ? box.weights[i] : 0;
+    if (box.children[i]->width > 0) {
+      widths[i] = box.children[i]->width;
+      used += widths[i];
+    } else if (w > 0) {
+      weightSum += w;
+    } else {
+      widths[i] = naturalWidth(*box.children[i], ctx);
+      used += widths[i];
+    }
+  }
+  const qreal left = std::max<qreal>(0, width - used);
+  for (size_t i = 0; i < n; ++i) {
+    const qreal w = i < box.weights.size() ? box.weights[i] : 0;
+    if (box.children[i]->width <= 0 && w > 0) widths[i] = left * w / weightSum;
+  }
+  return widths;
+}
+
+qreal naturalWidth(const Box &box, FixedPageContext &ctx) {
+  if (box.width > 0) return box.width;
+  switch (box.kind) {
+    case Box::Kind::Text: {
+      qreal widest = 0;
+      QString whole;
+      for (const auto &r : box.runs) whole += r.text;
+      const QFontMetricsF metrics(fixedPageFont(box.text), ctx.device);
+      for (const auto &line : whole.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line) + box.text.letterSpacing * qreal(line.size()));
+      return std::ceil(widest) + 1;
+    }
+    case Box::Kind::Image:
+      if (box.image.isNull() || box.image.height() == 0) return 0;
+      return box.imageHeight * qreal(box.image.width()) / qreal(box.image.height());
+    case Box::Kind::Circle:
+      return box.height;
+    case Box::Kind::Frame:
+      return (box.children.empty() ? 0 : naturalWidth(*box.children.front(), ctx)) + 2 * (box.padding + box.borderWidth);
+    case Box::Kind::Row: {
+      qreal sum = box.gap * (box.children.size() > 1 ? qreal(box.children.size() - 1) : 0);
+      for (const auto &c : box.children) sum += naturalWidth(*c, ctx);
+      return sum;
+    }
+    case Box::Kind::Column:
+    case Box::Kind::Stack: {
+      qreal widest = 0;
+      for (const auto &c : box.children) widest = std::max(widest, naturalWidth(*c, ctx));
+      return widest;
+    }
+    case Box::Kind::Spacer:
+      return 0;
+  }
+  return 0;
+}
+
+qreal measure(const Box &box, qreal width, FixedPageContext &ctx) {
+  switch (box.kind) {
+    case Box::Kind::Text:
+      return layText(box, width, ctx.device).height;
+    case Box::Kind::Image:
+      if (box.imageHeight > 0) return box.imageHeight;
+      if (box.image.isNull() || box.image.width() == 0) return 0;
+      return width * qreal(box.image.height()) / qreal(box.image.width());
+    case Box::Kind::Spacer:
+      return box.height;
+    case Box::Kind::Circle:
+      return box.height;
+    case Box::Kind::Frame: {
+      const qreal inset = 2 * (box.padding + box.borderWidth);
+      const qreal inner = box.children.empty() ? 0 : measure(*box.children.front(), width - inset, ctx);
+      return std::max(box.height, inner + inset);
+    }
+    case Box::Kind::Row: {
+      const auto widths = rowWidths(box, width, ctx);
+      qreal tallest = 0;
+      for (size_t i = 0; i < box.children.size(); ++i)
+        tallest = std::max(tallest, measure(*box.children[i], widths[i], ctx));
+      return std::max(box.height, tallest);
+    }
+    case Box::Kind::Column: {
+      qreal sum = box.gap * (box.children.size() > 1 ? qreal(box.children.size() - 1) : 0);
+      for (const auto &c : box.children) sum += measure(*c, c->width > 0 ? std::min(c->width, width) : width, ctx);
+      return std::max(box.height, sum);
+    }
+    case Box::Kind::Stack: {
+      qreal tallest = 0;
+      for (const auto &c : box.children) tallest = std::max(tallest, measure(*c, width, ctx));
+      return std::max(box.height, tallest);
+    }
+  }
+  return 0;
+}
+
+void record(const Box &box, const QRectF &rect, FixedPageContext &ctx) {
+  if (!box.id.isEmpty() && ctx.model) ctx.model->placed.push_back(PlacedBox{box.id, ctx.page, rect});
+}
+
+QPen fixedPagePen(const Box &box) {
+  QPen pen(box.borderColour, box.borderWidth);
+  if (box.dashed) pen.setStyle(Qt::DashLine);
+  return pen;
+}
+
+void place(const Box &box, const QRectF &rect, FixedPageContext &ctx) {
+  record(box, rect, ctx);
+  QPainter *p = ctx.painter;
+  switch (box.kind) {
+    case Box::Kind::Text: {
+      LaidText laid = layText(box, rect.width(), ctx.device);
+      if (laid.dropped > 0 && ctx.model) ctx.model->dropped.push_back(DroppedText{box.id, ctx.page, laid.dropped});
+      if (p) {
+        p->setPen(box.text.colour);
+        for (int i = 0; i < laid.lines; ++i) laid.layout->lineAt(i).draw(p, rect.topLeft());
+      }
+      return;
+    }
+    case Box::Kind::Image: {
+      if (!p || box.image.isNull() || box.image.width() == 0 || box.image.height() == 0) return;
+      const qreal aspect = qreal(box.image.width()) / qreal(box.image.height());
+      QSizeF size(rect.width(), rect.width() / aspect);
+      if (size.height() > rect.height()) size = QSizeF(rect.height() * aspect, rect.height());
+      const QRectF target(rect.center().x() - size.width() / 2, rect.top() + (rect.height() - size.height()) / 2,
+                          size.width(), size.height());
+      p->drawImage(target, box.image);
+      return;
+    }
+    case Box::Kind::Spacer:
+      return;
+    case Box::Kind::Circle: {
+      const qreal d = box.height;
+      const QRectF circleRect(rect.center().x() - d / 2, rect.top(), d, d);
+      if (p) {
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(fixedPagePen(box));
+        p->setBrush(box.fill);
+        p->drawEllipse(circleRect.adjusted(box.borderWidth / 2, box.borderWidth / 2, -box.borderWidth / 2,
+                                           -box.borderWidth / 2));
+        p->restore();
+      }
+      if (!box.children.empty()) {
+        const Box &inside = *box.children.front();
+        const qreal w = std::min(d * 0.8, naturalWidth(inside, ctx));
+        const qreal h = measure(inside, w, ctx);
+        place(inside, QRectF(circleRect.center().x() - w / 2, circleRect.center().y() - h / 2, w, h), ctx);
+      }
+      return;
+    }
+    case Box::Kind::Frame: {
+      if (p) {
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        const qreal half = box.borderWidth / 2;
+        const QRectF edge = rect.adjusted(half, half, -half, -half);
+        if (box.fill.alpha() > 0) {
+          QPainterPath path;
+          path.addRoundedRect(edge, box.radius, box.radius);
+          p->fillPath(path, box.fill);
+        }
+        if (box.borderWidth > 0) {
+          p->setPen(fixedPagePen(box));
+          p->setBrush(Qt::NoBrush);
+          if (box.sides == 0) {
+            p->drawRoundedRect(edge, box.radius, box.radius);
+          } else {
+            if (box.sides & Qt::TopEdge) p->drawLine(edge.topLeft(), edge.topRight());
+            if (box.sides & Qt::BottomEdge) p->drawLine(edge.bottomLeft(), edge.bottomRight());
+            if (box.sides & Qt::LeftEdge) p->drawLine(edge.topLeft(), edge.bottomLeft());
+            if (box.sides & Qt::RightEdge) p->drawLine(edge.topRight(), edge.bottomRight());
+          }
+        }
+        p->restore();
+      }
+      if (!box.children.empty()) {
+        const qreal inset = box.padding + box.borderWidth;
+        const QRectF inner = rect.adjusted(inset, inset, -inset, -inset);
+        place(*box.children.front(), QRectF(inner.topLeft(), QSizeF(inner.width(),
+                                                                     measure(*box.children.front(), inner.width(), ctx))),
+              ctx);
+      }
+      return;
+    }
+    case Box::Kind::Row: {
+      const auto widths = rowWidths(box, rect.width(), ctx);
+      qreal used = 0;
+      for (qreal w : widths) used += w;
+      const size_t n = box.children.size();
+      qreal gap = box.gap;
+      qreal x = rect.left();
+      const qreal spare = rect.width() - used - gap * (n > 1 ? qreal(n - 1) : 0);
+      if (spare > 0) {
+        if (box.mainAxis == MainAxis::Center) x += spare / 2;
+        if (box.mainAxis == MainAxis::End) x += spare;
+        if (box.mainAxis == MainAxis::SpaceBetween && n > 1) gap += spare / qreal(n - 1);
+      }
+      for (size_t i = 0; i < n; ++i) {
+        const qreal h = measure(*box.children[i], widths[i], ctx);
+        place(*box.children[i], QRectF(x, rect.top(), widths[i], h), ctx);
+        x += widths[i] + gap;
+      }
+      return;
+    }
+    case Box::Kind::Column: {
+      qreal y = rect.top();
+      for (const auto &c : box.children) {
+        const qreal w = c->width > 0 ? std::min(c->width, rect.width()) : rect.width();
+        const qreal h = measure(*c, w, ctx);
+        place(*c, QRectF(rect.left(), y, w, h), ctx);
+        y += h + box.gap;
+      }
+      return;
+    }
+    case Box::Kind::Stack: {
+      for (size_t i = 0; i < box.children.size(); ++i) {
+        const qreal opacity = i < box.opacities.size() ? box.opacities[i] : 1.0;
+        if (p) {
+          p->save();
+          p->setOpacity(opacity);
+        }
+        const qreal h = measure(*box.children[i], rect.width(), ctx);
+        place(*box.children[i], QRectF(rect.left(), rect.top(), rect.width(), std::max(h, rect.height())), ctx);
+        if (p) p->restore();
+      }
+      return;
+    }
+  }
+}
+
+QPageLayout fixedPageLayout(PageFormat format) {
+  const bool a5 = format == PageFormat::A5Portrait || format == PageFormat::A5Landscape;
+  const bool landscape = format == PageFormat::A4Landscape || format == PageFormat::A5Landscape ||
+                         format == PageFormat::A5HalvesOnA4;
+  return QPageLayout(QPageSize(a5 ? QPageSize::A5 : QPageSize::A4),
+                     landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                     QPageLayout::Point);
+}
+
+// Lays out (and with a painter paints) one page of the document.
+void layPage(const FixedPage &page, FixedPageContext &ctx) {
+  const QSizeF sheet = sheetSize(page.format);
+  if (ctx.model) ctx.model->sheets.push_back(sheet);
+  std::vector<std::pair<BoxPtr, QRectF>> areas;
+  if (page.format == PageFormat::A5HalvesOnA4) {
+    const qreal half = sheet.width() / 2;
+    areas.emplace_back(page.content, QRectF(page.margin, page.margin, half - 2 * page.margin,
+                                            sheet.height() - 2 * page.margin));
+    areas.emplace_back(page.secondHalf, QRectF(half + page.margin, page.margin, half - 2 * page.margin,
+                                               sheet.height() - 2 * page.margin));
+  } else {
+    areas.emplace_back(page.content, QRectF(page.margin, page.margin, sheet.width() - 2 * page.margin,
+                                            sheet.height() - 2 * page.margin));
+  }
+  for (size_t i = 0; i < areas.size(); ++i) {
+    const auto &[content, area] = areas[i];
+    if (!content) continue;
+    const qreal h = measure(*content, area.width(), ctx);
+    if (h > area.height() + 0.01 && ctx.model)
+      ctx.model->overflows.push_back(PageOverflow{ctx.page, int(i), h - area.height()});
+    place(*content, QRectF(area.topLeft(), QSizeF(area.width(), h)), ctx);
+  }
+}
+
+}  // namespace
+
+BoxPtr text(const QString &content, TextSpec spec, QString id) { return runs({TextRun{content, {}, {}, {}}}, spec, id); }
+
+BoxPtr runs(std::vector<TextRun> pieces, TextSpec spec, QString id) {
+  auto b = fixedPageBox(Box::Kind::Text, std::move(id));
+  b->runs = std::move(pieces);
+  b->text = std::move(spec);
+  return b;
+}
+
+BoxPtr image(const QImage &picture, qreal height, QString id) {
+  auto b = fixedPageBox(Box::Kind::Image, std::move(id));
+  b->image = picture;
+  b->imageHeight = height;
+  return b;
+}
+
+BoxPtr spacer(qreal height) {
+  auto b = fixedPageBox(Box::Kind::Spacer, {});
+  b->height = height;
+  return b;
+}
+
+BoxPtr row(std::vector<BoxPtr> children, std::vector<qreal> weights, qreal gap, MainAxis axis, QString id) {
+  auto b = fixedPageBox(Box::Kind::Row, std::move(id));
+  b->children = std::move(children);
+  b->weights = std::move(weights);
+  b->gap = gap;
+  b->mainAxis = axis;
+  return b;
+}
+
+BoxPtr column(std::vector<BoxPtr> children, qreal gap, QString id) {
+  auto b = fixedPageBox(Box::Kind::Column, std::move(id));
+  b->children = std::move(children);
+  b->gap = gap;
+  return b;
+}
+
+BoxPtr stack(std::vector<BoxPtr> layers, std::vector<qreal> opacities, QString id) {
+  auto b = fixedPageBox(Box::Kind::Stack, std::move(id));
+  b->children = std::move(layers);
+  b->opacities = std::move(opacities);
+  return b;
+}
+
+BoxPtr frame(BoxPtr child, qreal padding, qreal borderWidth, QColor colour, qreal radius, int sides, QString id) {
+  auto b = fixedPageBox(Box::Kind::Frame, std::move(id));
+  if (child) b->children.push_back(std::move(child));
+  b->padding = padding;
+  b->borderWidth = borderWidth;
+  b->borderColour = colour;
+  b->radius = radius;
+  b->sides = sides;
+  return b;
+}
+
+BoxPtr circle(qreal diameter, QColor colour, bool dashed, BoxPtr inside, QString id) {
+  auto b = fixedPageBox(Box::Kind::Circle, std::move(id));
+  b->height = diameter;
+  b->borderWidth = 1;
+  b->borderColour = colour;
+  b->dashed = dashed;
+  if (inside) b->children.push_back(std::move(inside));
+  return b;
+}
+
+QSizeF sheetSize(PageFormat format) {
+  return fixedPageLayout(format).fullRect(QPageLayout::Point).size();
+}
+
+const PlacedBox *PageModel::find(const QString &id) const {
+  for (const auto &p : placed)
+    if (p.id == id) return &p;
+  return nullptr;
+}
+
+PageModel FixedPageDocument::layout() const {
+  PageModel model;
+  QBuffer sink;
+  sink.open(QIODevice::WriteOnly);
+  QPdfWriter metrics(&sink);
+  metrics.setResolution(72);
+  FixedPageContext ctx{&metrics, nullptr, &model, 0};
+  for (size_t i = 0; i < pages_.size(); ++i) {
+    ctx.page = int(i);
+    layPage(pages_[i], ctx);
+  }
+  return model;
+}
+
+QByteArray FixedPageDocument::render(PageModel *model) const {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly)) throw std::runtime_error("The PDF buffer cannot be opened");
+  QPdfWriter writer(&buffer);
+  writer.setResolution(72);
+  writer.setTitle(title_);
+  writer.setCreator(QStringLiteral("Sarvel"));
+  PageModel local;
+  PageModel &out = model ? *model : local;
+  out = PageModel{};
+  if (!pages_.empty()) writer.setPageLayout(fixedPageLayout(pages_.front().format));
+  QPainter painter;
+  if (!painter.begin(&writer)) throw std::runtime_error("The PDF cannot be written");
+  FixedPageContext ctx{&writer, &painter, &out, 0};
+  for (size_t i = 0; i < pages_.size(); ++i) {
+    if (i > 0) {
+      writer.setPageLayout(fixedPageLayout(pages_[i].format));
+      if (!writer.newPage()) throw std::runtime_error("A PDF page cannot be added");
+    }
+    ctx.page = int(i);
+    layPage(pages_[i], ctx);
+  }
+  painter.end();
+  return bytes;
+}
+
+}  // namespace sarvel::platform::pdf
