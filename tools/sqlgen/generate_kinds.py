@@ -14,6 +14,16 @@ The kind line:
        [changes=keep|clearable] [equality=instant|all] [json=no] [revision=no]
        [outbox=no] (the register writes its own outbox payload)
        [after_read=<function>] [extra=<header>] [tail=<columns>]
+       [plain] [payload_text]
+       [entity=<Class> entity_header=<path> flatten=<fn> unflatten=<fn>]
+  plain: the struct holds its fields and JSON forms only (no Changes,
+    copyWith, == or hash): the flat record of a kind whose entity is a class
+    of its own.
+  payload_text: the kind also writes its outbox payload as JSON text
+    (outboxPayloadText), the bytes the JSON library writes for outboxPayload.
+  entity=: the register kit's entity is that class; <Class>Kind maps it
+    through the hand-written flatten (class to struct) and unflatten (struct
+    to class), declared by the generated header.
        [order=<columns>] [keys=members] [polymorphic] [changes_alias=<name>]
        [from_json=no] [model=<class> model_path=<include path without .h>]
   order: the kind's own columns in the entity's order (default: the table's).
@@ -170,6 +180,9 @@ class Kind:
         self.clearable = self.o.get("changes", "keep") == "clearable"
         self.instant = self.o.get("equality", "instant") == "instant"
         self.json = self.o.get("json", "yes") != "no"
+        self.plain = bool(self.o.get("plain"))
+        self.payload_text = bool(self.o.get("payload_text"))
+        self.entity = self.o.get("entity")
         self.revision = self.o.get("revision", "yes") != "no"
         self.outbox = self.o.get("outbox", "yes") != "no"
         self.polymorphic = bool(self.o.get("polymorphic"))
@@ -236,6 +249,8 @@ def gen_entity(k):
         w("  // Raised by every stored change; the lists tell changes within one second apart by it.")
         w("  qint64 revision = 0;")
     w("")
+    if k.plain:
+        return gen_plain_entity_tail(k, out)
     w("  // The fields copyWith may replace; an absent one keeps the old value.")
     w("  struct Changes {")
     for f in k.fields:
@@ -285,6 +300,105 @@ def gen_entity(k):
     return "\n".join(out)
 
 
+def gen_plain_entity_tail(k, out):
+    w = out.append
+    if k.json:
+        w("  // Every field but the revision, in field order; absent optionals as null.")
+        w("  Json toJson() const;")
+        w("  // The members of toJson named by keys, in the order given.")
+        w("  Json toJsonPicking(std::initializer_list<const char *> keys) const;")
+    if k.from_json:
+        w("  // Reads a back-end row; throws FormatException when a text key holds another kind of value.")
+        w(f"  static {k.name} fromJson(const Json &map);")
+    w("};")
+    w("")
+    w("}  // namespace sarvel")
+    if "extra" in k.o:
+        w("")
+        w(f'#include "{k.o["extra"]}"')
+    w("")
+    return "\n".join(out)
+
+
+def outbox_keys(k):
+    return ["id"] + [f.key for f in k.fields if (f.body or f.col.sql == "parish_id") and f.carries_outbox()] + ["is_deleted"]
+
+
+def gen_entity_traits_header(k):
+    """The register kit's traits over the kind's own entity class."""
+    n, e = k.name, k.entity
+    out = []
+    w = out.append
+    w("")
+    w(f'#include "{k.o["entity_header"]}"')
+    w("")
+    w("namespace sarvel {")
+    w("")
+    w(f"// The entity's flat record and back (hand-written: the kind's own rules).")
+    w(f"{n} {k.o['flatten']}(const {e} &entity);")
+    w(f"{e} {k.o['unflatten']}({n} record);")
+    w("")
+    w(f"// {e} as the register kit sees it, through its flat record.")
+    w(f"struct {e}Kind : {n}Kind {{")
+    w(f"  using Entity = {e};")
+    w("")
+    w(f"  static platform::sql::ColumnMap columns(const {e} &entity);")
+    w(f"  static data::local::{k.table.companion} companion(const {e} &entity);")
+    w(f"  static {e} fromRow(const Table::Row &row);")
+    w(f"  static registers::RecordRow keys(const {e} &entity);")
+    w(f"  static Json outboxPayload(const {e} &entity);")
+    if k.payload_text:
+        w(f"  static void outboxPayloadText(const {e} &entity, QString &out);")
+    w(f"  static {e} withId(const {e} &entity, const QString &id);")
+    w("};")
+    w("")
+    w("}  // namespace sarvel")
+    w("")
+    return "\n".join(out)
+
+
+def gen_entity_traits_source(k):
+    n, e = k.name, k.entity
+    fl, un = k.o["flatten"], k.o["unflatten"]
+    out = []
+    w = out.append
+    w(f"platform::sql::ColumnMap {e}Kind::columns(const {e} &e) {{ return {n}Kind::columns({fl}(e)); }}")
+    w("")
+    w(f"data::local::{k.table.companion} {e}Kind::companion(const {e} &e) {{ return {n}Kind::companion({fl}(e)); }}")
+    w("")
+    w(f"{e} {e}Kind::fromRow(const Table::Row &row) {{ return {un}({n}Kind::fromRow(row)); }}")
+    w("")
+    w(f"registers::RecordRow {e}Kind::keys(const {e} &e) {{ return {n}Kind::keys({fl}(e)); }}")
+    w("")
+    w(f"Json {e}Kind::outboxPayload(const {e} &e) {{ return {n}Kind::outboxPayload({fl}(e)); }}")
+    w("")
+    if k.payload_text:
+        w(f"void {e}Kind::outboxPayloadText(const {e} &e, QString &out) {{ {n}Kind::outboxPayloadText({fl}(e), out); }}")
+        w("")
+    w(f"{e} {e}Kind::withId(const {e} &e, const QString &id) {{ return {un}({n}Kind::withId({fl}(e), id)); }}")
+    w("")
+    return "\n".join(out)
+
+
+def gen_payload_text(k):
+    n = k.name
+    by_key = {f.key: f for f in k.fields}
+    out = []
+    w = out.append
+    w(f"void {n}Kind::outboxPayloadText(const {n} &e, QString &out) {{")
+    w("  namespace kindjson = registers::kindjson;")
+    w("  out += QLatin1Char('{');")
+    for key in outbox_keys(k):
+        f = by_key[key]
+        if f.col.kind == "real":
+            raise SystemExit(f"kind {n}: no payload text for the real field {f.col.sql}")
+        w(f"  kindjson::appendMember(out, QLatin1String({lit(key)}), e.{f.member});")
+    w("  kindjson::appendMember(out, QLatin1String(\"updated_at\"), platform::system::nowUtc().toUTC());")
+    w("}")
+    w("")
+    return "\n".join(out)
+
+
 def gen_traits_header(k):
     t = k.table
     out = []
@@ -318,6 +432,10 @@ def gen_traits_header(k):
     if k.outbox:
         w("  // The keys the outbox carries, \"updated_at\" the time of building.")
         w(f"  static Json outboxPayload(const {k.name} &entity);")
+        if k.payload_text:
+            w("  // The same payload as JSON text, from its \"{\" to its last member, without")
+            w("  // the closing brace: the bytes the JSON library writes for it.")
+            w(f"  static void outboxPayloadText(const {k.name} &entity, QString &out);")
     if k.import_fields():
         w("  // What an import queues: its own keys, not synchronised, without the change time.")
         w(f"  static Json importPayload(const {k.name} &entity);")
@@ -333,6 +451,8 @@ def gen_traits_header(k):
     w("")
     w("}  // namespace sarvel")
     w("")
+    if k.entity:
+        return "\n".join(out) + gen_entity_traits_header(k)
     return "\n".join(out)
 
 
@@ -360,7 +480,7 @@ def json_read(k, f):
 def gen_outbox(k, w):
     n = k.name
     w(f"Json {n}Kind::outboxPayload(const {n} &e) {{")
-    keys = ["id"] + [f.key for f in k.fields if (f.body or f.col.sql == "parish_id") and f.carries_outbox()] + ["is_deleted"]
+    keys = outbox_keys(k)
     outbox = [f for f in k.fields if f.body and f.carries_outbox()]
     if k.o.get("keys") == "members" or any("outbox" in f.o for f in outbox):
         # Keyed by the local columns, in the places the description gives.
@@ -393,6 +513,8 @@ def gen_source(k):
         w("")
     w('#include "core/error/exceptions.h"')
     w('#include "core/registers/kind_json.h"')
+    if k.payload_text:
+        w('#include "core/registers/kind_json_text.h"')
     w('#include "core/utils/iso8601_text.h"')
     w('#include "platform/sql/codec.h"')
     w('#include "platform/system/time_source.h"')
@@ -411,14 +533,15 @@ def gen_source(k):
         w(f"{next(f.cpp for f in k.fields if f.o.get('read') == r)} {r}(const Json &map, const char *key);")
     if readers:
         w("")
-    w(f"{n} {n}::copyWith(const Changes &c) const {{")
-    w(f"  {n} e = *this;")
-    for f in k.fields:
-        if f.in_changes:
-            w(f"  if (c.{f.member}) e.{f.member} = *c.{f.member};")
-    w("  return e;")
-    w("}")
-    w("")
+    if not k.plain:
+        w(f"{n} {n}::copyWith(const Changes &c) const {{")
+        w(f"  {n} e = *this;")
+        for f in k.fields:
+            if f.in_changes:
+                w(f"  if (c.{f.member}) e.{f.member} = *c.{f.member};")
+        w("  return e;")
+        w("}")
+        w("")
     if k.json:
         w(f"Json {n}::toJson() const {{")
         w("  namespace kindjson = registers::kindjson;")
@@ -444,24 +567,25 @@ def gen_source(k):
         w("  return e;")
         w("}")
         w("")
-    if k.polymorphic:
+    if k.polymorphic and not k.plain:
         w(f"bool operator==(const {n} &a, const {n} &b) {{ return typeid(a) == typeid(b) && a.sameFields(b); }}")
         w("")
-    if k.instant or k.polymorphic:
+    if (k.instant or k.polymorphic) and not k.plain:
         w(f"bool {n}::{'sameFields' if k.polymorphic else 'operator=='}(const {n} &o) const {{")
         terms = [f.same(f.member, "o." + f.member) for f in k.fields]
         w("  return " + " &&\n         ".join(terms) + ";")
         w("}")
         w("")
-    w(f"std::size_t {n}::hashCode() const {{")
-    w("  std::size_t h = 17;")
-    for f in k.fields:
-        w(f"  h = h * 31 + {f.hash(f.member)};")
-    if not k.instant and k.revision:
-        w("  h = h * 31 + platform::sql::hashOf(revision);")
-    w("  return h;")
-    w("}")
-    w("")
+    if not k.plain:
+        w(f"std::size_t {n}::hashCode() const {{")
+        w("  std::size_t h = 17;")
+        for f in k.fields:
+            w(f"  h = h * 31 + {f.hash(f.member)};")
+        if not k.instant and k.revision:
+            w("  h = h * 31 + platform::sql::hashOf(revision);")
+        w("  return h;")
+        w("}")
+        w("")
     row_fields = {c.sql: c.field for c in t.columns}
     w(f"data::local::{t.companion} {n}Kind::companion(const {n} &e) {{")
     w(f"  data::local::{t.companion} c;")
@@ -486,6 +610,8 @@ def gen_source(k):
     w("")
     if k.outbox:
         gen_outbox(k, w)
+        if k.payload_text:
+            w(gen_payload_text(k))
     if k.import_fields():
         w(f"Json {n}Kind::importPayload(const {n} &e) {{")
         w("  namespace kindjson = registers::kindjson;")
@@ -540,6 +666,8 @@ def gen_source(k):
     w("  return table;")
     w("}")
     w("")
+    if k.entity:
+        w(gen_entity_traits_source(k))
     w("}  // namespace sarvel")
     w("")
     return "\n".join(out)

@@ -8,7 +8,6 @@
 #include "app/baptism_data/baptism_fixtures.h"
 #include "app/baptism_data/local_database_fixture.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_register.h"
-#include "features/sacraments/baptisms/data/datasources/baptism_row_mapping.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -62,12 +61,22 @@ TEST(BaptismOutboxText, IsTheBytesTheJsonLibraryWritesForTheSamePayload) {
     for (int k = 0; k < 4; ++k, ++variant) {
       const Baptism b = outboxTrickyBaptism(text, variant);
       QString written;
-      appendBaptismOutboxPayloadText(b, written);
+      BaptismRegister::outboxPayloadText(b, written);
       written += QLatin1Char('}');
-      EXPECT_EQ(written.toUtf8(), QByteArray::fromStdString(baptismToOutboxPayload(b).dump()))
+      EXPECT_EQ(written.toUtf8(), QByteArray::fromStdString(BaptismRegister::outboxPayload(b).dump()))
           << "variant " << variant << ": " << text.toStdString();
     }
   }
+  // Years beyond 0 to 9999: both forms take the signed spelling of the codec.
+  BaptismFields far = baptismFields(QStringLiteral("far"), QStringLiteral("p1"), QStringLiteral("1/12024"));
+  far.baptismDate = QDateTime(QDate(12024, 5, 12), QTime(8, 0), Qt::UTC);
+  far.birthDate = QDateTime(QDate(-44, 3, 15), QTime(12, 0), Qt::UTC);
+  const Baptism b(std::move(far));
+  QString written;
+  BaptismRegister::outboxPayloadText(b, written);
+  written += QLatin1Char('}');
+  EXPECT_EQ(written.toUtf8(), QByteArray::fromStdString(BaptismRegister::outboxPayload(b).dump()));
+  EXPECT_TRUE(written.contains(QLatin1String("\"baptism_date\":\"+012024-"))) << written.toStdString();
 }
 
 TEST(BaptismOutboxText, AnImportQueuesTheBytesTheJsonPathQueues) {
@@ -89,7 +98,7 @@ TEST(BaptismOutboxText, AnImportQueuesTheBytesTheJsonPathQueues) {
     const auto it = std::find_if(records.begin(), records.end(), [&](const Baptism &b) { return b.id() == id; });
     ASSERT_NE(it, records.end()) << id.toStdString();
     // What the writer stores for the JSON form of the same record.
-    Json expected = baptismToOutboxPayload(*it);
+    Json expected = BaptismRegister::outboxPayload(*it);
     expected["revision"] = 0;  // the stored row's, added by the writer to either form
     expected["_op"] = "upsert";
     expected["_req_id"] = rows.row(r).at(1).text().toStdString();

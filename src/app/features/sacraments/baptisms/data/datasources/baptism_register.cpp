@@ -1,11 +1,9 @@
 #include "features/sacraments/baptisms/data/datasources/baptism_register.h"
 
 #include "core/registers/register_description_kit.h"
-#include "features/sacraments/baptisms/data/datasources/baptism_row_mapping.h"
+#include "core/utils/iso8601_text.h"
 
 namespace sarvel {
-
-using registers::RegisterColumn;
 
 const registers::RegisterDescription &BaptismRegister::description() {
   static const registers::RegisterDescription d = [] {
@@ -13,42 +11,28 @@ const registers::RegisterDescription &BaptismRegister::description() {
         "baptisms", "[Baptisms]", "baptism_number", "baptism_date",
         registers::sacramentTexts(QStringLiteral("chrztu"), QStringLiteral("chrztów"),
                                   QStringLiteral("Numer aktu chrztu")));
-    // The back end names every column as the local table does.
-    registers::addColumnsNamedAlike(
-        r.columns,
-        {"parish_id", "baptism_number", "baptized_first_name", "baptized_last_name", "baptism_date", "birth_date",
-         "birth_certificate_number", "birth_place", "priest_title", "priest_first_name", "priest_last_name",
-         "father_first_name", "father_last_name", "father_age", "father_religion", "father_address",
-         "mother_first_name", "mother_last_name", "mother_maiden_name", "mother_age", "mother_religion",
-         "mother_address", "parents_connection_type", "godfather_first_name", "godfather_last_name", "godfather_age",
-         "godfather_religion", "godfather_address", "godmother_first_name", "godmother_last_name", "godmother_age",
-         "godmother_religion", "godmother_address", "priest_entries", "notes"},
-        {QStringLiteral("baptism_number"), QStringLiteral("baptized_first_name"), QStringLiteral("baptized_last_name"),
-         QStringLiteral("baptism_date")});
-    // Kept locally, never sent.
-    for (const char *name : {"father_occupation", "mother_occupation", "godfather_occupation", "godmother_occupation"})
-      r.columns.push_back(RegisterColumn{QString::fromLatin1(name), QString::fromLatin1(name), {}, {}, 0});
+    r.columns = registerColumns();
     return r;
   }();
   return d;
 }
 
-platform::sql::ColumnMap BaptismRegister::columns(const Baptism &b) { return baptismToCompanion(b).toColumns(); }
+namespace {
+QString baptismAuditJson(const QString &number, const QString &first, const QString &last, const QDateTime &date) {
+  Json j = Json::object();
+  j["baptismNumber"] = number;
+  j["baptized"] = first + QLatin1Char(' ') + last;
+  j["baptismDate"] = toIso8601Text(date);
+  return json::dump(j);
+}
+}  // namespace
 
-Baptism BaptismRegister::fromRow(const Table::Row &row) { return baptismFromRow(row); }
-
-registers::RecordRow BaptismRegister::keys(const Baptism &b) {
-  return {{}, b.id(), b.parishId(), b.baptismNumber(), b.isDeleted()};
+QString BaptismRegister::auditValues(const Baptism &b) {
+  return baptismAuditJson(b.baptismNumber(), b.baptizedFirstName(), b.baptizedLastName(), b.baptismDate());
 }
 
-Json BaptismRegister::outboxPayload(const Baptism &b) { return baptismToOutboxPayload(b); }
-
-void BaptismRegister::outboxPayloadText(const Baptism &b, QString &out) { appendBaptismOutboxPayloadText(b, out); }
-
-QString BaptismRegister::auditValues(const Baptism &b) { return baptismAuditValues(b); }
-
 QString BaptismRegister::auditValues(const Table::Row &s) {
-  return baptismAuditValues(s.baptismNumber, s.baptizedFirstName, s.baptizedLastName, s.baptismDate);
+  return baptismAuditJson(s.baptismNumber, s.baptizedFirstName, s.baptizedLastName, s.baptismDate);
 }
 
 }  // namespace sarvel

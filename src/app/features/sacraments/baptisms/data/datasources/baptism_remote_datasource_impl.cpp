@@ -3,7 +3,8 @@
 #include "core/error/exceptions.h"
 #include "core/registers/register_remote_calls.h"
 #include "core/utils/iso8601_text.h"
-#include "features/sacraments/baptisms/data/datasources/baptism_row_mapping.h"
+#include "features/sacraments/baptisms/data/datasources/baptism_register.h"
+#include "features/sacraments/baptisms/domain/entities/baptism_rules.h"
 #include "platform/system/time_source.h"
 
 namespace sarvel {
@@ -15,35 +16,10 @@ namespace {
 
 bool present(const Json &row, const char *key) { return row.contains(key) && !row[key].is_null(); }
 
-// The first key present and not null, else the next.
-const Json *firstOf(const Json &row, std::initializer_list<const char *> keys) {
-  for (const char *k : keys)
-    if (present(row, k)) return &row[k];
-  return nullptr;
-}
-
-QString text(const Json &row, std::initializer_list<const char *> keys) {
-  const Json *v = firstOf(row, keys);
-  if (!v) return {};
-  return v->is_string() ? QString::fromStdString(v->get<std::string>()) : QString::fromStdString(v->dump());
-}
-
-std::optional<QString> optionalText(const Json &row, std::initializer_list<const char *> keys) {
-  if (!firstOf(row, keys)) return std::nullopt;
-  return text(row, keys);
-}
-
 QString requiredText(const Json &row, const char *key) {
   if (!present(row, key) || !row[key].is_string())
     throw FormatException(QStringLiteral("missing \"%1\" in a baptism row").arg(QLatin1String(key)));
   return QString::fromStdString(row[key].get<std::string>());
-}
-
-std::optional<int> age(const Json &row, const char *key) {
-  if (!present(row, key)) return std::nullopt;
-  const Json &v = row[key];
-  if (!v.is_number_integer()) throw FormatException(QStringLiteral("\"%1\" is not a whole number").arg(QLatin1String(key)));
-  return int(v.get<qint64>());
 }
 
 QDateTime timeOrNow(const Json &row, const char *key) {
@@ -52,21 +28,56 @@ QDateTime timeOrNow(const Json &row, const char *key) {
   return platform::system::nowUtc().toLocalTime();
 }
 
-QDateTime requiredDate(const Json &row, const char *key) {
-  if (present(row, key) && row[key].is_string())
-    if (auto t = parseIso8601Text(QString::fromStdString(row[key].get<std::string>()))) return *t;
-  throw FormatException(QStringLiteral("\"%1\" is not a date").arg(QLatin1String(key)));
-}
+// One column of a back-end row: its key, else the first older name present.
+struct BaptismRemoteField {
+  const registers::FieldInfo<BaptismColumns> *field;
+  std::vector<std::string> keys;
 
-std::optional<QDateTime> optionalDate(const Json &row, const char *key) {
-  if (!present(row, key)) return std::nullopt;
-  if (row[key].is_string() && row[key].get_ref<const std::string &>().empty()) return std::nullopt;
-  return requiredDate(row, key);
-}
+  const Json *in(const Json &row) const {
+    for (const auto &k : keys) {
+      const auto it = row.find(k);
+      if (it != row.end() && !it->is_null()) return &*it;
+    }
+    return nullptr;
+  }
 
-template <typename T>
-Json orNull(const std::optional<T> &value) {
-  return value ? Json(*value) : Json(nullptr);
+  // Any text is taken as it stands and any other value by its JSON text; an
+  // age must be a whole number and a date read as one.
+  registers::FieldValue read(const Json &row) const {
+    const Json *v = in(row);
+    if (field->type == registers::FieldType::Integer) {
+      if (!v) return std::monostate{};
+      if (!v->is_number_integer())
+        throw FormatException(QStringLiteral("\"%1\" is not a whole number").arg(QLatin1String(field->key)));
+      return qint64(v->get<qint64>());
+    }
+    const QString text = !v ? QString()
+                         : v->is_string() ? QString::fromStdString(v->get<std::string>())
+                                          : QString::fromStdString(v->dump());
+    if (field->type == registers::FieldType::DateTime) {
+      if (field->optional && text.isEmpty() && (!v || v->is_string())) return std::monostate{};
+      const auto t = v && v->is_string() ? parseIso8601Text(text) : std::nullopt;
+      if (!t) throw FormatException(QStringLiteral("\"%1\" is not a date").arg(QLatin1String(field->key)));
+      return *t;
+    }
+    if (!v && field->optional) return std::monostate{};
+    return text;
+  }
+};
+
+// The columns a received copy writes, with the names the back end may give them.
+const std::vector<BaptismRemoteField> &baptismRemoteFields() {
+  static const std::vector<BaptismRemoteField> fields = [] {
+    std::vector<BaptismRemoteField> out;
+    for (const auto &column : BaptismRegister::description().columns) {
+      if (!(column.carries & registers::InBackendRow)) continue;
+      BaptismRemoteField f{BaptismColumnsKind::fields().byKey(column.local), {column.remote.toStdString()}};
+      for (const auto &older : column.olderRemoteNames) f.keys.push_back(older.toStdString());
+      out.push_back(std::move(f));
+    }
+    return out;
+  }();
+  return fields;
 }
 
 }  // namespace
@@ -79,61 +90,30 @@ BaptismRemoteDatasourceImpl::BaptismRemoteDatasourceImpl(std::shared_ptr<Postgre
 std::optional<Baptism> BaptismRemoteDatasourceImpl::readRow(const Json &row) {
   if (!row.is_object()) throw FormatException(QStringLiteral("a baptism row is not an object"));
   if (present(row, "is_deleted") && row["is_deleted"] == true) return std::nullopt;
-  BaptismFields f;
-  f.id = requiredText(row, "id");
-  f.parishId = requiredText(row, "parish_id");
-  // The back end keeps the act number and the place under the names the
-  // upload writes (document_number, place_of_baptism) as well.
-  f.baptismNumber = text(row, {"baptism_number", "document_number"});
-  f.baptizedFirstName = text(row, {"baptized_first_name"});
-  f.baptizedLastName = text(row, {"baptized_last_name"});
-  f.isDeleted = false;
-  f.createdAt = timeOrNow(row, "created_at");
-  f.updatedAt = timeOrNow(row, "updated_at");
-  f.baptismDate = requiredDate(row, "baptism_date");
-  f.birthDate = optionalDate(row, "birth_date");
-  f.birthPlace = text(row, {"birth_place", "place_of_baptism"});
-  f.birthCertificateNumber = text(row, {"birth_certificate_number"});
-  f.priest = baptisms::Priest(optionalText(row, {"priest_title", "minister_title"}),
-                              text(row, {"priest_first_name", "minister_first_name"}),
-                              text(row, {"priest_last_name", "minister_last_name"}));
-  f.father = Parent(text(row, {"father_first_name"}), text(row, {"father_last_name"}), std::nullopt,
-                    age(row, "father_age"), text(row, {"father_religion"}), text(row, {"father_address"}));
-  f.mother = Parent(text(row, {"mother_first_name"}), text(row, {"mother_last_name"}),
-                    optionalText(row, {"mother_maiden_name"}), age(row, "mother_age"), text(row, {"mother_religion"}),
-                    text(row, {"mother_address"}));
-  f.parentsConnection = present(row, "parents_connection_type") && row["parents_connection_type"].is_string()
-                            ? parseParentsConnectionType(text(row, {"parents_connection_type"}))
-                            : ParentsConnectionType::married;
-  f.godfather = Godparent(text(row, {"godfather_first_name"}), text(row, {"godfather_last_name"}),
-                          age(row, "godfather_age"), text(row, {"godfather_religion"}), text(row, {"godfather_address"}));
-  f.godmother = Godparent(text(row, {"godmother_first_name"}), text(row, {"godmother_last_name"}),
-                          age(row, "godmother_age"), text(row, {"godmother_religion"}), text(row, {"godmother_address"}));
-  f.priestEntries = optionalText(row, {"priest_entries", "minister_entries"});
-  f.notes = optionalText(row, {"notes"});
-  f.isSynced = false;
-  f.isMotherAddressSameAsFather = false;
-  return Baptism(std::move(f));
+  BaptismColumns c;
+  for (const auto &f : baptismRemoteFields()) f.field->set(c, f.read(row));
+  c.id = requiredText(row, "id");
+  c.parishId = requiredText(row, "parish_id");
+  c.createdAt = timeOrNow(row, "created_at");
+  c.updatedAt = timeOrNow(row, "updated_at");
+  // Not synchronised, not deleted, the mother's address flag false.
+  return Baptism(baptismFieldsFromColumns(c));
 }
 
 Json BaptismRemoteDatasourceImpl::bulkRow(const Baptism &b) {
-  Json j = Json::object();
-  j["id"] = b.id();
-  j["parish_id"] = b.parishId();
-  j["baptism_number"] = b.baptismNumber();
-  j["baptized_first_name"] = b.baptizedFirstName();
-  j["baptized_last_name"] = b.baptizedLastName();
-  j["is_deleted"] = b.isDeleted();
-  j["created_at"] = toIso8601Text(b.createdAt().toUTC());
-  j["updated_at"] = toIso8601Text(b.updatedAt().toUTC());
-  j["baptism_date"] = toIso8601Text(b.baptismDate());
-  j["birth_date"] = b.birthDate() ? Json(toIso8601Text(*b.birthDate())) : Json(nullptr);
-  j["birth_place"] = b.birthPlace();
-  j["birth_certificate_number"] = b.birthCertificateNumber();
-  j["priest_first_name"] = b.priest().firstName();
-  j["priest_last_name"] = b.priest().lastName();
-  j["priest_title"] = orNull(b.priest().title());
-  writeBaptismFamilyColumns(j, b);
+  BaptismColumns c = baptismColumns(b);
+  c.createdAt = c.createdAt.toUTC();
+  c.updatedAt = c.updatedAt.toUTC();
+  const Json all = c.toJson();
+  // The identity and both times first, the minister's title after the names;
+  // then every other column the upload carries, in the table's order.
+  Json j = c.toJsonPicking({"id", "parish_id", "baptism_number", "baptized_first_name", "baptized_last_name",
+                            "is_deleted", "created_at", "updated_at", "baptism_date", "birth_date", "birth_place",
+                            "birth_certificate_number", "priest_first_name", "priest_last_name", "priest_title"});
+  for (const auto &column : BaptismRegister::description().columns) {
+    const std::string key = column.remote.toStdString();
+    if ((column.carries & registers::InBulkUpload) && !j.contains(key)) j[key] = all.at(key);
+  }
   return j;
 }
 

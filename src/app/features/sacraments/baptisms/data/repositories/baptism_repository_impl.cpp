@@ -5,22 +5,22 @@
 #include "features/sacraments/baptisms/data/datasources/baptism_local_datasource.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_register.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_remote_datasource.h"
-#include "features/sacraments/baptisms/data/datasources/baptism_row_mapping.h"
 #include "platform/system/log.h"
 
 namespace sarvel {
 
 using platform::state::Stream;
 using platform::system::printLine;
+using registers::registerErrorText;
 
 namespace {
 
 using Baptisms = std::vector<Baptism>;
 using BaptismKit = registers::RegisterRepositoryKit<BaptismLocalDatasource, BaptismRemoteDatasource, Baptism>;
 
-Failure baptismUnknownFailure(const std::exception_ptr &error) { return UnknownFailure(baptismErrorText(error)); }
+Failure baptismUnknownFailure(const std::exception_ptr &error) { return UnknownFailure(registerErrorText(error)); }
 
-Failure baptismServerFailure(const std::exception_ptr &error) { return ServerFailure(baptismErrorText(error)); }
+Failure baptismServerFailure(const std::exception_ptr &error) { return ServerFailure(registerErrorText(error)); }
 
 // What is stored goes up as one batch, whatever the step.
 QCoro::Task<QStringList> baptismSend(std::shared_ptr<BaptismRemoteDatasource> remote, Baptisms stored,
@@ -61,23 +61,23 @@ const BaptismKit::Calls &baptismCalls() {
                     } catch (const ServerException &e) {
                       return ServerFailure(e.message());
                     } catch (...) {
-                      return UnknownFailure(baptismErrorText(error));
+                      return UnknownFailure(registerErrorText(error));
                     }
                   },
                   .actNumbers = [](const std::exception_ptr &error) -> Failure {
-                    return LocalFailure(QStringLiteral("Failed to get baptism act numbers: ") + baptismErrorText(error));
+                    return LocalFailure(QStringLiteral("Failed to get baptism act numbers: ") + registerErrorText(error));
                   },
                   .watchPrefix = {},
                   .notFound = [] { return Failure(ServerFailure(QStringLiteral("Baptism not found"))); }};
     c.sendFailed = {.add = {},
                     .update = {},
                     .remove = registers::loggedAs(
-                        QStringLiteral("[BaptismRepository] Remote delete failed (non-blocking): "), baptismErrorText),
+                        QStringLiteral("[BaptismRepository] Remote delete failed (non-blocking): "), registerErrorText),
                     .removeMany = registers::loggedAs(
                         QStringLiteral("[BaptismRepository] Remote bulk delete failed (non-blocking): "),
-                        baptismErrorText),
+                        registerErrorText),
                     .addMany = registers::loggedAs(
-                        QStringLiteral("[BaptismRepository] Remote sync failed during bulk add: "), baptismErrorText)};
+                        QStringLiteral("[BaptismRepository] Remote sync failed during bulk add: "), registerErrorText)};
     return c;
   }();
   return calls;
@@ -112,7 +112,7 @@ Stream<Result<Baptisms>> BaptismRepositoryImpl::watchBaptisms(QString parishId) 
           onData(Result<Baptisms>::success(records));
         },
         [onData](std::exception_ptr error) {
-          const QString text = baptismErrorText(error);
+          const QString text = registerErrorText(error);
           printLine(QStringLiteral("DEBUG: Error watching local baptisms: ") + text);
           onData(Result<Baptisms>::failure(UnknownFailure(text)));
         });

@@ -26,27 +26,6 @@ size_t qHash(const Godparent &g, size_t seed) {
   return qHashMulti(seed, g.firstName(), g.lastName(), g.age().value_or(-1), g.religion(), g.address());
 }
 
-Baptism::Data::Data(BaptismFields &f)
-    : id(std::move(f.id)),
-      parishId(std::move(f.parishId)),
-      baptismNumber(std::move(f.baptismNumber)),
-      baptizedFirstName(std::move(f.baptizedFirstName)),
-      baptizedLastName(std::move(f.baptizedLastName)),
-      baptismDate(std::move(f.baptismDate)),
-      birthDate(std::move(f.birthDate)),
-      birthPlace(std::move(f.birthPlace)),
-      birthCertificateNumber(std::move(f.birthCertificateNumber)),
-      parentsConnectionOther(std::move(f.parentsConnectionOther)),
-      priestEntries(std::move(f.priestEntries)),
-      notes(std::move(f.notes)),
-      createdAt(std::move(f.createdAt)),
-      updatedAt(std::move(f.updatedAt)),
-      revision(f.revision),
-      parentsConnection(f.parentsConnection),
-      isSynced(f.isSynced),
-      isDeleted(f.isDeleted),
-      isMotherAddressSameAsFather(f.isMotherAddressSameAsFather) {}
-
 namespace {
 
 // Records made one after another (a file being read, a page of the list)
@@ -72,30 +51,27 @@ std::shared_ptr<const P> baptismSharedPerson(P &person) {
 }  // namespace
 
 Baptism::Baptism(BaptismFields f) {
-  auto d = std::make_shared<Data>(f);
-  d->owned = People{baptismSharedPerson(f.priest), baptismSharedPerson(f.father), baptismSharedPerson(f.mother),
-                    baptismSharedPerson(f.godfather), baptismSharedPerson(f.godmother)};
-  d_ = std::move(d);
+  People people{baptismSharedPerson(f.priest), baptismSharedPerson(f.father), baptismSharedPerson(f.mother),
+                baptismSharedPerson(f.godfather), baptismSharedPerson(f.godmother)};
+  const qint64 revision = f.revision;
+  d_ = std::make_shared<Data>(std::move(f), revision, std::move(people));
 }
 
-Baptism::Baptism(const BaptismFields &fields, People people) {
-  BaptismFields f = fields;
-  auto d = std::make_shared<Data>(f);
-  d->owned = std::move(people);
-  d_ = std::move(d);
-}
+Baptism::Baptism(const BaptismFields &fields, People people)
+    : d_(std::make_shared<Data>(BaptismValues(fields), fields.revision, std::move(people))) {}
 
 const Baptism::ListFields &Baptism::listFields() const {
   const Data &d = *d_;
   std::call_once(d.listOnce, [&d] {
     auto made = std::make_unique<ListFields>();
     ListFields &l = *made;
-    l.key = ActNumberSortUtils::listKey(d.baptismNumber, d.baptismDate);
-    l.fingerprint = d.id + (d.isSynced ? QLatin1String(":true:") : QLatin1String(":false:")) +
-                    QString::number(d.updatedAt.toMSecsSinceEpoch()) + QLatin1Char(':') + QString::number(d.revision);
-    l.searchText = registers::RegisterListQuery::fold(d.baptizedFirstName + QLatin1Char('\n') + d.baptizedLastName +
-                                                      QLatin1Char('\n') + d.baptismNumber + QLatin1Char('\n') +
-                                                      d.birthCertificateNumber);
+    const BaptismValues &v = d.v;
+    l.key = ActNumberSortUtils::listKey(v.baptismNumber, v.baptismDate);
+    l.fingerprint = v.id + (v.isSynced ? QLatin1String(":true:") : QLatin1String(":false:")) +
+                    QString::number(v.updatedAt.toMSecsSinceEpoch()) + QLatin1Char(':') + QString::number(d.revision);
+    l.searchText = registers::RegisterListQuery::fold(v.baptizedFirstName + QLatin1Char('\n') + v.baptizedLastName +
+                                                      QLatin1Char('\n') + v.baptismNumber + QLatin1Char('\n') +
+                                                      v.birthCertificateNumber);
     l.ministerText = (d.owned.priest->firstName() + QLatin1Char('\n') + d.owned.priest->lastName()).toLower();
     d.list = std::move(made);
   });
@@ -104,30 +80,13 @@ const Baptism::ListFields &Baptism::listFields() const {
 
 BaptismFields Baptism::fields() const {
   BaptismFields f;
-  f.id = d_->id;
-  f.parishId = d_->parishId;
-  f.baptismNumber = d_->baptismNumber;
-  f.baptizedFirstName = d_->baptizedFirstName;
-  f.baptizedLastName = d_->baptizedLastName;
-  f.baptismDate = d_->baptismDate;
-  f.birthDate = d_->birthDate;
-  f.birthPlace = d_->birthPlace;
-  f.birthCertificateNumber = d_->birthCertificateNumber;
+  static_cast<BaptismValues &>(f) = d_->v;
   // Copies of the people in their plain classes.
   f.priest = priest();
   f.father = father();
   f.mother = mother();
-  f.parentsConnection = d_->parentsConnection;
-  f.parentsConnectionOther = d_->parentsConnectionOther;
   f.godfather = godfather();
   f.godmother = godmother();
-  f.priestEntries = d_->priestEntries;
-  f.notes = d_->notes;
-  f.isSynced = d_->isSynced;
-  f.isDeleted = d_->isDeleted;
-  f.createdAt = d_->createdAt;
-  f.updatedAt = d_->updatedAt;
-  f.isMotherAddressSameAsFather = d_->isMotherAddressSameAsFather;
   f.revision = d_->revision;
   return f;
 }
@@ -141,16 +100,9 @@ Baptism Baptism::copyWith(const Changes &c) const {
 
 bool Baptism::sameFields(const Baptism &o) const {
   if (d_ == o.d_) return true;
-  const Data &a = *d_, &b = *o.d_;
-  return a.id == b.id && a.parishId == b.parishId && a.baptismNumber == b.baptismNumber &&
-         a.baptizedFirstName == b.baptizedFirstName && a.baptizedLastName == b.baptizedLastName &&
-         a.baptismDate == b.baptismDate && a.birthDate == b.birthDate && a.birthPlace == b.birthPlace &&
-         a.birthCertificateNumber == b.birthCertificateNumber && *a.owned.priest == *b.owned.priest && *a.owned.father == *b.owned.father &&
-         *a.owned.mother == *b.owned.mother && a.parentsConnection == b.parentsConnection &&
-         a.parentsConnectionOther == b.parentsConnectionOther && *a.owned.godfather == *b.owned.godfather &&
-         *a.owned.godmother == *b.owned.godmother && a.priestEntries == b.priestEntries && a.notes == b.notes &&
-         a.isSynced == b.isSynced && a.isDeleted == b.isDeleted && a.createdAt == b.createdAt &&
-         a.updatedAt == b.updatedAt && a.isMotherAddressSameAsFather == b.isMotherAddressSameAsFather;
+  const People &a = d_->owned, &b = o.d_->owned;
+  return d_->v == o.d_->v && *a.priest == *b.priest && *a.father == *b.father && *a.mother == *b.mother &&
+         *a.godfather == *b.godfather && *a.godmother == *b.godmother;
 }
 
 bool operator==(const Baptism &a, const Baptism &b) { return typeid(a) == typeid(b) && a.sameFields(b); }

@@ -21,8 +21,8 @@ namespace sarvel {
 // The load status of the register list.
 enum class BaptismStatus { initial, loading, loaded, error };
 
-// Every field of a baptism, for building one with designated initializers.
-struct BaptismFields {
+// Every field of a baptism but its people and its revision; compared whole.
+struct BaptismValues {
   QString id;
   QString parishId;
   QString baptismNumber;
@@ -32,20 +32,25 @@ struct BaptismFields {
   std::optional<QDateTime> birthDate;
   QString birthPlace;
   QString birthCertificateNumber;
+  std::optional<QString> parentsConnectionOther;
+  std::optional<QString> priestEntries;
+  std::optional<QString> notes;
+  QDateTime createdAt;
+  QDateTime updatedAt;
+  ParentsConnectionType parentsConnection = ParentsConnectionType::married;
+  bool isSynced = false;
+  bool isDeleted = false;
+  bool isMotherAddressSameAsFather = false;
+  friend bool operator==(const BaptismValues &, const BaptismValues &) = default;
+};
+
+// Every field of a baptism, the people as plain values.
+struct BaptismFields : BaptismValues {
   baptisms::Priest priest;
   Parent father;
   Parent mother;
-  ParentsConnectionType parentsConnection = ParentsConnectionType::married;
-  std::optional<QString> parentsConnectionOther;
   Godparent godfather;
   Godparent godmother;
-  std::optional<QString> priestEntries;
-  std::optional<QString> notes;
-  bool isSynced = false;
-  bool isDeleted = false;
-  QDateTime createdAt;
-  QDateTime updatedAt;
-  bool isMotherAddressSameAsFather = false;
   // Raised by every stored change; the list tells changes within one second apart by it.
   qint64 revision = 0;
 };
@@ -58,29 +63,29 @@ class Baptism {
   Baptism &operator=(const Baptism &) = default;
   virtual ~Baptism() = default;
 
-  const QString &id() const { return d_->id; }
-  const QString &parishId() const { return d_->parishId; }
-  const QString &baptismNumber() const { return d_->baptismNumber; }
-  const QString &baptizedFirstName() const { return d_->baptizedFirstName; }
-  const QString &baptizedLastName() const { return d_->baptizedLastName; }
-  const QDateTime &baptismDate() const { return d_->baptismDate; }
-  const std::optional<QDateTime> &birthDate() const { return d_->birthDate; }
-  const QString &birthPlace() const { return d_->birthPlace; }
-  const QString &birthCertificateNumber() const { return d_->birthCertificateNumber; }
+  const QString &id() const { return d_->v.id; }
+  const QString &parishId() const { return d_->v.parishId; }
+  const QString &baptismNumber() const { return d_->v.baptismNumber; }
+  const QString &baptizedFirstName() const { return d_->v.baptizedFirstName; }
+  const QString &baptizedLastName() const { return d_->v.baptizedLastName; }
+  const QDateTime &baptismDate() const { return d_->v.baptismDate; }
+  const std::optional<QDateTime> &birthDate() const { return d_->v.birthDate; }
+  const QString &birthPlace() const { return d_->v.birthPlace; }
+  const QString &birthCertificateNumber() const { return d_->v.birthCertificateNumber; }
   const baptisms::Priest &priest() const { return *d_->owned.priest; }
   const Parent &father() const { return *d_->owned.father; }
   const Parent &mother() const { return *d_->owned.mother; }
-  ParentsConnectionType parentsConnection() const { return d_->parentsConnection; }
-  const std::optional<QString> &parentsConnectionOther() const { return d_->parentsConnectionOther; }
+  ParentsConnectionType parentsConnection() const { return d_->v.parentsConnection; }
+  const std::optional<QString> &parentsConnectionOther() const { return d_->v.parentsConnectionOther; }
   const Godparent &godfather() const { return *d_->owned.godfather; }
   const Godparent &godmother() const { return *d_->owned.godmother; }
-  const std::optional<QString> &priestEntries() const { return d_->priestEntries; }
-  const std::optional<QString> &notes() const { return d_->notes; }
-  bool isSynced() const { return d_->isSynced; }
-  bool isDeleted() const { return d_->isDeleted; }
-  const QDateTime &createdAt() const { return d_->createdAt; }
-  const QDateTime &updatedAt() const { return d_->updatedAt; }
-  bool isMotherAddressSameAsFather() const { return d_->isMotherAddressSameAsFather; }
+  const std::optional<QString> &priestEntries() const { return d_->v.priestEntries; }
+  const std::optional<QString> &notes() const { return d_->v.notes; }
+  bool isSynced() const { return d_->v.isSynced; }
+  bool isDeleted() const { return d_->v.isDeleted; }
+  const QDateTime &createdAt() const { return d_->v.createdAt; }
+  const QDateTime &updatedAt() const { return d_->v.updatedAt; }
+  bool isMotherAddressSameAsFather() const { return d_->v.isMotherAddressSameAsFather; }
 
   // The list's order key of the act number and date, and the entry's part of
   // the list fingerprint (id ":" synced ":" update milliseconds ":" revision).
@@ -152,28 +157,12 @@ class Baptism {
   // many thousand records is read into them at once, and every page of fresh
   // memory costs a fault.
   struct Data {
-    explicit Data(BaptismFields &f);
-    QString id;
-    QString parishId;
-    QString baptismNumber;
-    QString baptizedFirstName;
-    QString baptizedLastName;
-    QDateTime baptismDate;
-    std::optional<QDateTime> birthDate;
-    QString birthPlace;
-    QString birthCertificateNumber;
+    Data(BaptismValues &&values, qint64 revision, People people)
+        : v(std::move(values)), owned(std::move(people)), revision(revision) {}
+    BaptismValues v;
     // A plain record's people may be shared with other records of equal people, a model's are its own.
     People owned;
-    std::optional<QString> parentsConnectionOther;
-    std::optional<QString> priestEntries;
-    std::optional<QString> notes;
-    QDateTime createdAt;
-    QDateTime updatedAt;
     qint64 revision;
-    ParentsConnectionType parentsConnection;
-    bool isSynced;
-    bool isDeleted;
-    bool isMotherAddressSameAsFather;
     mutable std::once_flag listOnce;
     // Made on first use only: records read from a file or for a printout never need them.
     mutable std::unique_ptr<const ListFields> list;
