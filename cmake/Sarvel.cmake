@@ -13,7 +13,7 @@ set(SARVEL_UNITY_GROUP_LIMIT 64 CACHE STRING "Most source files in one unity gro
 # The application's own areas are edited most: smaller groups there, so that a
 # one-line edit recompiles a few files, not a whole feature (see docs/BUILD.md
 # for the measured sizes). Named anew whenever its default changes.
-set(SARVEL_APP_UNITY_GROUP_FILES 16 CACHE STRING "Most source files in one unity group of the application's libraries")
+set(SARVEL_APP_UNITY_GROUP_FILES 64 CACHE STRING "Most source files in one unity group of the application's libraries")
 # Test folders change less often than application code and an edit there
 # rebuilds one executable only: fewer, larger groups.
 set(SARVEL_TEST_UNITY_AREA_FILES 64 CACHE STRING "Most source files in one unity group of a test executable")
