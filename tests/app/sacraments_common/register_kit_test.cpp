@@ -428,6 +428,49 @@ TYPED_TEST(RegisterKitTest, ImportCountsInsertsDuplicatesAndOverwrites) {
 
 namespace {
 
+// A register's traits that count how many rows are mapped to records.
+template <typename Base>
+struct CountingRows : Base {
+  static inline int mapped = 0;
+  static typename Base::Entity fromRow(const typename Base::Table::Row &row) {
+    ++mapped;
+    return Base::fromRow(row);
+  }
+};
+
+}  // namespace
+
+TYPED_TEST(RegisterKitTest, TheLocalWatchMapsOnlyTheRowsThatChangedSinceItsLastDelivery) {
+  using Counting = CountingRows<typename TypeParam::Traits>;
+  auto store = std::make_shared<registers::RegisterLocalStore<Counting>>(this->local.db);
+  std::vector<QString> ids;
+  for (int i = 0; i < 40; ++i) {
+    ids.push_back(kitUuid("w" + QString::number(i)));
+    await(store->add(TypeParam::make(ids.back(), "p1", QString::number(i + 1) + "/2024")));
+  }
+  Counting::mapped = 0;
+  std::vector<std::size_t> delivered;
+  auto subscription = store->watch(QStringLiteral("p1")).listen(
+      [&](const std::vector<typename TypeParam::Traits::Entity> &records) { delivered.push_back(records.size()); });
+  ASSERT_TRUE(processEventsUntil([&] { return delivered.size() == 1u; }));
+  EXPECT_EQ(delivered[0], 40u);
+  EXPECT_EQ(Counting::mapped, 40);
+
+  await(store->update(TypeParam::withNotes(TypeParam::make(ids[3], "p1", "4/2024"), "zmiana")));
+  ASSERT_TRUE(processEventsUntil([&] { return delivered.size() == 2u; }));
+  EXPECT_EQ(delivered[1], 40u);
+  EXPECT_EQ(Counting::mapped, 41) << "only the changed row is mapped again";
+  EXPECT_EQ(this->of(ids[3], "notes"), "zmiana");
+
+  await(TypeParam::remove(this->local, *store, ids[5]));
+  ASSERT_TRUE(processEventsUntil([&] { return delivered.size() == 3u; }));
+  EXPECT_EQ(delivered[2], 39u);
+  EXPECT_EQ(Counting::mapped, 41) << "a removed row needs no mapping";
+  subscription.cancel();
+}
+
+namespace {
+
 // A live feed over a stream the test drives, into a store that keeps what it is given.
 struct FeedStore {
   std::vector<std::vector<Confirmation>> stored;

@@ -10,6 +10,7 @@
 //   where an import writes other columns than an add, importColumns(entity).
 
 #include <QDateTime>
+#include <QHash>
 #include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
@@ -66,8 +67,11 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
           platform::sql::SelectQuery query;
           query.where = table.parishId().eq(parishId) && table.isDeleted().eq(false);
           query.orderBy = table.columnNamed(store->description().dateColumn)->desc();
+          // Each change of the table delivers every row again: only the rows
+          // that differ from the last delivery are mapped anew.
+          auto mapped = std::make_shared<MappedRows>();
           auto watching = std::make_shared<platform::sql::WatchSubscription>(store->database()->watchSelect(
-              table, query, [onData](const std::vector<Row> &rows) { onData(entitiesOf(rows)); },
+              table, query, [onData, mapped](const std::vector<Row> &rows) { onData(mapped->entitiesOf(rows)); },
               [onError](std::exception_ptr error) {
                 if (onError) onError(error);
               }));
@@ -254,6 +258,34 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
   }
 
  private:
+  // The rows of a watch's last delivery with their records, by id.
+  struct MappedRows {
+    struct Mapped {
+      Row row;
+      Entity entity;
+    };
+    QHash<QString, Mapped> byId;
+
+    std::vector<Entity> entitiesOf(const std::vector<Row> &rows) {
+      std::vector<Entity> out;
+      out.reserve(rows.size());
+      QHash<QString, Mapped> next;
+      next.reserve(qsizetype(rows.size()));
+      for (const auto &r : rows) {
+        const auto it = byId.constFind(r.id);
+        if (it != byId.constEnd() && it->row == r) {
+          out.push_back(it->entity);
+          next.insert(r.id, *it);
+        } else {
+          out.push_back(Traits::fromRow(r));
+          next.insert(r.id, Mapped{r, out.back()});
+        }
+      }
+      byId = std::move(next);
+      return out;
+    }
+  };
+
   // The outbox payload of an imported record: the register's own import
   // payload where it has one, its outbox payload otherwise.
   static Json importPayload(const Entity &entity) {
