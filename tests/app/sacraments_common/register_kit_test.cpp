@@ -371,15 +371,46 @@ TYPED_TEST(RegisterKitTest, ReceivedCopiesAreStoredWithoutAuditOrOutboxAndNeverO
   const auto storedIds = await(TypeParam::receive(this->local, this->store, copies));
 
   if (TypeParam::kitImport) {
-    EXPECT_EQ(storedIds, (std::vector<QString>{QString(), sent, fresh, QString()}));
+    EXPECT_EQ(storedIds, (std::vector<QString>{QString(), sent, fresh, other}));
     EXPECT_TRUE(logs.contains("\"received_act_number_clash\":\"" + this->table() + "\",\"id\":\"" + other + "\""));
   }
   EXPECT_EQ(this->of(unsent, "notes || is_synced"), "lokalnie0");
   EXPECT_EQ(this->of(sent, "notes || is_synced"), "z serwera1") << "met by its id, kept under its id";
   EXPECT_EQ(this->of(fresh, "is_synced"), "1");
-  EXPECT_EQ(this->rows("id = '" + other + "'"), 0);
+  if (TypeParam::actNumbers) {
+    EXPECT_EQ(this->of(other, "notes"), "obcy") << "stored beside the local record of its number";
+    EXPECT_EQ(this->rows("act_number_clash = 1"), 1) << "one of the two is flagged";
+  }
   EXPECT_EQ(this->local.count("audit_logs"), audits);
   EXPECT_EQ(this->local.count("sync_outbox"), queued);
+}
+
+TYPED_TEST(RegisterKitTest, AReceivedCopySharingALiveActNumberIsStoredAndTheLaterOfTheTwoIsFlagged) {
+  if (!TypeParam::actNumbers) GTEST_SKIP() << "no act numbers";
+  // Local records made long before and long after their copies.
+  const QString before = kitUuid("before"), after = kitUuid("after");
+  await(this->store->add(TypeParam::make(before, "p1", "1/2024")));
+  await(this->store->add(TypeParam::make(after, "p1", "2/2024")));
+  this->local.exec("UPDATE " + this->table() + " SET created_at = 0 WHERE id = '" + before + "'");
+  this->local.exec("UPDATE " + this->table() + " SET created_at = 4102444800 WHERE id = '" + after + "'");
+  const QString revisionsBefore = this->of(after, "revision || is_synced || updated_at");
+  const QString laterCopy = kitUuid("later-copy"), earlierCopy = kitUuid("earlier-copy");
+  await(TypeParam::receive(this->local, this->store,
+                           std::vector{TypeParam::synced(TypeParam::make(laterCopy, "p1", "1/2024")),
+                                       TypeParam::synced(TypeParam::make(earlierCopy, "p1", "2/2024"))}));
+  const auto flagged = [this](const QString &id) { return this->of(id, "act_number_clash || is_deleted"); };
+  EXPECT_EQ(flagged(before), "00");
+  EXPECT_EQ(flagged(laterCopy), "10") << "the later one is flagged";
+  EXPECT_EQ(flagged(earlierCopy), "00");
+  EXPECT_EQ(flagged(after), "10") << "the local record is the later of its pair";
+  EXPECT_EQ(this->of(after, "revision || is_synced || updated_at"), revisionsBefore) << "the flag changes nothing else";
+
+  // The office's own writes keep the number check; a number of its own clears the flag.
+  EXPECT_EQ(cacheError(this->store->add(TypeParam::make(kitUuid("third"), "p1", "1/2024"))),
+            TypeParam::Traits::description().texts.duplicateNumber("1/2024"));
+  EXPECT_NE(cacheError(this->store->update(TypeParam::withNotes(TypeParam::make(laterCopy, "p1", "1/2024"), "x"))), "");
+  await(this->store->update(TypeParam::make(laterCopy, "p1", "3/2024")));
+  EXPECT_EQ(flagged(laterCopy), "00");
 }
 
 TYPED_TEST(RegisterKitTest, AReceivedCopyNeverReplacesALaterLocalChangeNorBringsBackARemovedRecord) {

@@ -18,6 +18,7 @@
 
 #include "core/error/exceptions.h"
 #include "core/registers/register_store.h"
+#include "core/sync/act_number_clash.h"
 #include "data/local/app_database.h"
 #include "platform/sql/database.h"
 #include "platform/state/stream.h"
@@ -162,6 +163,9 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
     ColumnsValue value{localChange(entity), keys.id};
     value.columns.set(QStringLiteral("revision"), stored ? stored->revision + 1 : qint64(1));
     value.columns.set(QStringLiteral("updated_at"), platform::sql::SqlValue(platform::system::nowUtc().toUTC()));
+    // Its number was checked above: a record flagged for a shared act number holds its own now.
+    if (!store->description().actNumberColumn.isEmpty() && table.info().column(QLatin1String(sync::kActNumberClashColumn)))
+      value.columns.set(QLatin1String(sync::kActNumberClashColumn), false);
     auto writing = store->database()->update(table, value, table.id().eq(keys.id));
     co_await writing;
     auto recording = store->recordChange(QStringLiteral("update"), "local_update", keys.id, keys.parishId,
