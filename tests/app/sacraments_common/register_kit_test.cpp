@@ -385,6 +385,28 @@ TYPED_TEST(RegisterKitTest, ReceivedCopiesAreStoredWithoutAuditOrOutboxAndNeverO
   EXPECT_EQ(this->local.count("sync_outbox"), queued);
 }
 
+TYPED_TEST(RegisterKitTest, AReceivedCopyKeepsTheBackEndsChangeTime) {
+  using Entity = typename TypeParam::Traits::Entity;
+  if (!TypeParam::kitImport) GTEST_SKIP() << "the intentions' mirror stores its copies by its own rule";
+  if constexpr (!requires(Entity e) { e.updatedAt = QDateTime(); }) {
+    GTEST_SKIP() << "a record whose change time is its own";
+  } else {
+  const QString stored = kitUuid("stored"), fresh = kitUuid("fresh");
+  await(this->store->add(TypeParam::make(stored, "p1", "1/2024")));
+  this->local.exec("UPDATE " + this->table() + " SET is_synced = 1, updated_at = 1000");
+  const QDateTime changed(QDate(2026, 1, 15), QTime(10, 0, 7), Qt::UTC);
+  const auto copyOf = [&](const QString &id, const QString &number) {
+    auto e = TypeParam::synced(TypeParam::withNotes(TypeParam::make(id, "p1", number), "z serwera"));
+    e.updatedAt = changed;
+    return e;
+  };
+  await(TypeParam::receive(this->local, this->store, std::vector{copyOf(stored, "1/2024"), copyOf(fresh, "2/2024")}));
+  const QString expected = QString::number(changed.toSecsSinceEpoch());
+  EXPECT_EQ(this->of(stored, "notes || '|' || updated_at"), "z serwera|" + expected) << "over a stored record";
+  EXPECT_EQ(this->of(fresh, "updated_at"), expected) << "a new record";
+  }
+}
+
 TYPED_TEST(RegisterKitTest, AReceivedCopySharingALiveActNumberIsStoredAndTheLaterOfTheTwoIsFlagged) {
   if (!TypeParam::actNumbers) GTEST_SKIP() << "no act numbers";
   // Local records made long before and long after their copies.

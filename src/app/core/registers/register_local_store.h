@@ -235,6 +235,13 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
           columns.set(QStringLiteral("revision"), r.revision());
         else if constexpr (requires { qint64(r.revision); })
           columns.set(QStringLiteral("revision"), qint64(r.revision));
+        // And the back end's change time, where a register's columns stamp the time of the write.
+        QDateTime changed;
+        if constexpr (requires { r.updatedAt(); })
+          changed = r.updatedAt();
+        else if constexpr (requires { r.updatedAt; })
+          changed = r.updatedAt;
+        if (changed.isValid()) columns.set(QStringLiteral("updated_at"), platform::sql::SqlValue(changed.toUTC()));
       }
       return columns;
     };
