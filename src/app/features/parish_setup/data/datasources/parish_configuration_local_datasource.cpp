@@ -353,16 +353,10 @@ QCoro::Task<ParishConfiguration> ParishConfigurationLocalDataSourceImpl::ensureC
     } catch (...) {
       failure = std::current_exception();
     }
-    if (failure) {
+    if (failure)
       platform::system::printLine(QStringLiteral("{\"parish_config\":\"ensure_fetch_error\",\"message\":\"") +
                                   describeError(failure) +
                                   QStringLiteral("\",\"stack\":\"ParishConfigurationLocalDataSourceImpl.ensureConfigExists\"}"));
-      // A back end out of reach is not an empty one: a new configuration
-      // under the user's parish id would be sent over the one it may hold,
-      // and would stand in for it here until then.
-      throw AppError(QStringLiteral("konfiguracji parafii nie ma jeszcze na tym komputerze, a serwer jest teraz "
-                                    "nieosiągalny. Spróbuj ponownie po połączeniu."));
-    }
   }
   const QDateTime now = platform::system::nowUtc();
   const ParishConfiguration fresh({.id = ParishUtils::generateParishId(userId.value_or(QString())),
