@@ -35,14 +35,14 @@ int userVersion(local::AppDatabase &db) {
 }
 
 QString readGolden() {
-  QFile f(QString::fromUtf8(sarvel::test::goldenDir()) + QString("/schema_v60.sql"));
+  QFile f(QString::fromUtf8(sarvel::test::goldenDir()) + QString("/schema_v61.sql"));
   EXPECT_TRUE(f.open(QIODevice::ReadOnly));
   return QString::fromUtf8(f.readAll());
 }
 
 }  // namespace
 
-TEST_F(AppDatabaseTest, NewFileHasTheSchemaOfVersion60) {
+TEST_F(AppDatabaseTest, NewFileHasTheSchemaOfVersion61) {
   auto db = local::openAppDatabase(QString("guest"));
   auto rows = await(db->customSelect(
       QString("SELECT type, name, sql FROM sqlite_master WHERE name NOT LIKE 'sqlite_%' ORDER BY rowid")));
@@ -55,14 +55,14 @@ TEST_F(AppDatabaseTest, NewFileHasTheSchemaOfVersion60) {
             QLatin1Char('\n');
   }
   EXPECT_EQ(tables, 30);
-  EXPECT_EQ(indexes, 29);  // 5 unique and 12 plain at creation, 13 at open, one of them shared
+  EXPECT_EQ(indexes, 34);  // 5 unique and 17 plain at creation, 13 at open, one of them shared
   const QString golden = readGolden();
-  EXPECT_TRUE(text == golden) << "schema differs; actual text in /tmp/schema_v60.actual.sql";
+  EXPECT_TRUE(text == golden) << "schema differs; actual text in /tmp/schema_v61.actual.sql";
   if (text != golden) {
-    QFile out(QString("/tmp/schema_v60.actual.sql"));
+    QFile out(QString("/tmp/schema_v61.actual.sql"));
     if (out.open(QIODevice::WriteOnly)) out.write(text.toUtf8());
   }
-  EXPECT_EQ(userVersion(*db), 60);
+  EXPECT_EQ(userVersion(*db), 61);
 }
 
 TEST_F(AppDatabaseTest, ScopeFoldersAndLazyOpen) {
@@ -107,7 +107,7 @@ TEST_F(AppDatabaseTest, OpenDispatchByVersion) {
   local::AppDatabase::setUpgradeStep([&](sql::Connection &, int from, int to) { upgrades.emplace_back(from, to); });
   {
     auto db = local::openAppDatabase(QString("guest"));
-    EXPECT_EQ(userVersion(*db), 60);
+    EXPECT_EQ(userVersion(*db), 61);
     // Damage by hand: drop an open-time index; set another version.
     await(db->customStatement(QString("DROP INDEX idx_masses_parish_active")));
     await(db->close());
@@ -119,16 +119,16 @@ TEST_F(AppDatabaseTest, OpenDispatchByVersion) {
     EXPECT_EQ(r.row(0).at(0).integer(), 1);  // the open-time steps made it again
     EXPECT_TRUE(upgrades.empty());
     await(db->run<int>([](sql::Connection &c) {
-      c.setUserVersion(61);
+      c.setUserVersion(62);
       return 0;
     }));
     await(db->close());
   }
   {
     auto db = local::openAppDatabase(QString("guest"));
-    EXPECT_EQ(userVersion(*db), 60);
+    EXPECT_EQ(userVersion(*db), 61);
     ASSERT_EQ(upgrades.size(), 1u);
-    EXPECT_EQ(upgrades[0], std::make_pair(61, 60));
+    EXPECT_EQ(upgrades[0], std::make_pair(62, 61));
     await(db->close());
   }
   // A failing upgrade keeps the old version and fails every statement.
@@ -151,8 +151,8 @@ TEST_F(AppDatabaseTest, OpenDispatchByVersion) {
   local::AppDatabase::setUpgradeStep({});
   sarvel::test::LogCapture log;
   auto db = local::openAppDatabase(QString("guest"));
-  EXPECT_EQ(userVersion(*db), 60);
-  EXPECT_EQ(log.lines().value(0), QString("DATABASE MIGRATION: Upgrading from v45 to v60"));
+  EXPECT_EQ(userVersion(*db), 61);
+  EXPECT_EQ(log.lines().value(0), QString("DATABASE MIGRATION: Upgrading from v45 to v61"));
 }
 
 TEST_F(AppDatabaseTest, TablesByNameAndOrder) {

@@ -47,6 +47,8 @@ const QHash<QString, int> kColumnSince = {
     {"family_members.father_member_id", 39}, {"family_members.mother_member_id", 39},
     {"family_members.spouse_member_id", 39}, {"family_members.date_of_birth", 39}, {"family_members.contact_info", 39},
     {"parishes.id", 18}, {"baptisms.parish_id", 11},
+    {"baptisms.act_number_clash", 61}, {"marriages.act_number_clash", 61}, {"confirmations.act_number_clash", 61},
+    {"first_communions.act_number_clash", 61}, {"funerals.act_number_clash", 61},
 };
 
 const QStringList kSyncColumns = {"is_synced", "is_deleted", "created_at", "updated_at", "revision"};
@@ -114,9 +116,39 @@ std::vector<OldTable> schemaAt(int version) {
   return out;
 }
 
+// The indexes the creation step made up to version 60, in its order.
+const QStringList &creationIndexesAt60() {
+  static const QStringList statements = {
+      QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS idx_baptisms_parish_number_unique ON baptisms (parish_id, baptism_number) WHERE baptism_number != '' AND is_deleted = 0"),
+      QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS idx_marriages_parish_certificate_number_unique ON marriages (parish_id, certificate_number) WHERE certificate_number != '' AND is_deleted = 0"),
+      QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS idx_confirmations_parish_certificate_number_unique ON confirmations (parish_id, certificate_number) WHERE certificate_number != '' AND is_deleted = 0"),
+      QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS idx_first_communions_parish_certificate_number_unique ON first_communions (parish_id, certificate_number) WHERE certificate_number != '' AND is_deleted = 0"),
+      QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS idx_funerals_parish_act_number_unique ON funerals (parish_id, funeral_act_number) WHERE funeral_act_number != '' AND is_deleted = 0"),
+      QStringLiteral("CREATE INDEX IF NOT EXISTS idx_first_communions_date ON first_communions (communion_date)"),
+      QStringLiteral("CREATE INDEX IF NOT EXISTS idx_confirmations_date ON confirmations (date_of_confirmation)"),
+      QStringLiteral("CREATE INDEX IF NOT EXISTS idx_marriages_date ON marriages (date_of_marriage)"),
+      QStringLiteral("CREATE INDEX IF NOT EXISTS idx_funerals_dates ON funerals (funeral_date, death_date)"),
+      QStringLiteral("CREATE INDEX IF NOT EXISTS idx_family_members_names ON family_members (last_name, first_name)"),
+      QStringLiteral("CREATE INDEX IF NOT EXISTS idx_baptisms_parish_names ON baptisms (parish_id, baptized_last_name, baptized_first_name)"),
+      QStringLiteral("CREATE INDEX IF NOT EXISTS idx_baptisms_parish_date ON baptisms (parish_id, baptism_date)"),
+      QStringLiteral("CREATE INDEX IF NOT EXISTS idx_marriages_parish_names ON marriages (parish_id, husband_last_name, wife_last_name)"),
+      QStringLiteral("CREATE INDEX IF NOT EXISTS idx_marriages_parish_date ON marriages (parish_id, date_of_marriage)"),
+      QStringLiteral("CREATE INDEX IF NOT EXISTS idx_funerals_parish_names ON funerals (parish_id, deceased_last_name, deceased_first_name)"),
+      QStringLiteral("CREATE INDEX IF NOT EXISTS idx_funerals_parish_date ON funerals (parish_id, funeral_date)"),
+      QStringLiteral("CREATE INDEX IF NOT EXISTS idx_intentions_parish_date ON intentions (parish_id, intention_date)"),
+  };
+  return statements;
+}
+
 QStringList indexesAt(int version) {
   QStringList out;
-  const auto &creation = data::local::AppDatabase::creationIndexStatements();
+  if (version >= 61) {
+    out = data::local::AppDatabase::creationIndexStatements();
+    out << "CREATE INDEX IF NOT EXISTS idx_family_roles_person_id ON family_roles (person_id)"
+        << "CREATE INDEX IF NOT EXISTS idx_family_audit_logs_family_id ON family_audit_logs (family_id)";
+    return out;
+  }
+  const auto &creation = creationIndexesAt60();
   if (version >= 58)
     for (int i = 10; i < 17; ++i) out.append(creation[i]);  // the composite indexes
   if (version >= 59) out << creation[3] << creation[5];

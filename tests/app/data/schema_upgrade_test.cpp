@@ -55,11 +55,11 @@ const QRegularExpression kUuidV4(QString("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-
 
 }  // namespace
 
-// Each older version opens at 60 with every row, a clean foreign-key check,
+// Each older version opens at 61 with every row, a clean foreign-key check,
 // the current columns in every table and the exact upgrade log.
 class FixtureUpgrade : public SchemaUpgradeTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(FixtureUpgrade, OpensAtVersion60WithEveryRow) {
+TEST_P(FixtureUpgrade, OpensAtVersion61WithEveryRow) {
   const int version = GetParam();
   sarvel::test::VirtualTime time;
   time.source().setNow(QDateTime(QDate(2025, 3, 1), QTime(12, 0), Qt::UTC));
@@ -70,7 +70,7 @@ TEST_P(FixtureUpgrade, OpensAtVersion60WithEveryRow) {
   auto db = local::openAppDatabase(QString("guest"));
   const auto fk = query(*db, QString("PRAGMA foreign_key_check"));
   EXPECT_EQ(fk.rowCount(), 0) << column(fk).join(", ").toStdString();
-  EXPECT_EQ(await(db->run<int>([](sql::Connection &c) { return c.userVersion(); })), 60);
+  EXPECT_EQ(await(db->run<int>([](sql::Connection &c) { return c.userVersion(); })), 61);
 
   // Every table of the file kept its two rows and their identifiers.
   for (const auto &t : before) {
@@ -119,19 +119,22 @@ TEST_P(FixtureUpgrade, OpensAtVersion60WithEveryRow) {
     EXPECT_EQ(marriages[1].husbandWitness, sarvel::test::fixtureText("husband_witness_name", 2));
   }
 
-  // The per-parish register numbers are enforced (one baptism index keeps
-  // the condition its older step gave it).
-  const auto uniques = query(*db, QString("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND name LIKE "
-                                          "'%unique' ORDER BY name"));
+  // The per-parish register numbers are enforced, all but the records
+  // flagged for a number another device gave too; the older unique indexes
+  // (one baptism index with the condition its older step gave it) are gone.
+  const auto uniques = query(*db, QString("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND (name LIKE "
+                                          "'%unique' OR name LIKE '%unflagged') ORDER BY name"));
   QStringList names;
-  for (int i = 0; i < uniques.rowCount(); ++i) names.append(uniques.row(i).at(0).text());
-  EXPECT_EQ(names, (QStringList{"idx_baptisms_parish_number_unique",
-                                "idx_confirmations_parish_certificate_number_unique",
-                                "idx_first_communions_parish_certificate_number_unique",
-                                "idx_funerals_parish_act_number_unique",
-                                "idx_marriages_parish_certificate_number_unique"}));
-  const QString baptismIndex = uniques.row(0).at(1).text();
-  EXPECT_EQ(baptismIndex.endsWith("WHERE baptism_number != '' AND is_deleted = 0"), version < 37);
+  for (int i = 0; i < uniques.rowCount(); ++i) {
+    names.append(uniques.row(i).at(0).text());
+    EXPECT_TRUE(uniques.row(i).at(1).text().endsWith("!= '' AND is_deleted = 0 AND act_number_clash = 0"))
+        << uniques.row(i).at(1).text().toStdString();
+  }
+  EXPECT_EQ(names, (QStringList{"idx_baptisms_parish_number_unflagged",
+                                "idx_confirmations_parish_certificate_number_unflagged",
+                                "idx_first_communions_parish_certificate_number_unflagged",
+                                "idx_funerals_parish_act_number_unflagged",
+                                "idx_marriages_parish_certificate_number_unflagged"}));
   // The composite indexes are there, also after a rebuild of marriages
   // (below 16 their step fails as a group on the baptisms of the time).
   if (version >= 16) {
@@ -172,20 +175,21 @@ TEST_F(SchemaUpgradeTest, StepsRunInTheirFixedOrderAndOnlyWhenTheyApply) {
       if (log.lines().contains(step.title)) versions.append(QString::number(step.version));
     return versions.join(" ");
   };
-  EXPECT_EQ(titlesFrom(59), QString("60"));
-  EXPECT_EQ(titlesFrom(58), QString("59 60"));
-  EXPECT_EQ(titlesFrom(46), QString("47 48 50 51 52 53 54 55 56 58 57 49 59 60"));
-  EXPECT_EQ(titlesFrom(41), QString("47 48 50 51 52 53 54 55 56 58 57 46 45 42 43 45 44 49 59 60"));
+  EXPECT_EQ(titlesFrom(60), QString("61"));
+  EXPECT_EQ(titlesFrom(59), QString("60 61"));
+  EXPECT_EQ(titlesFrom(58), QString("59 60 61"));
+  EXPECT_EQ(titlesFrom(46), QString("47 48 50 51 52 53 54 55 56 58 57 49 59 60 61"));
+  EXPECT_EQ(titlesFrom(41), QString("47 48 50 51 52 53 54 55 56 58 57 46 45 42 43 45 44 49 59 60 61"));
 
-  // Above 60: only the first line, and the version goes back to 60.
+  // Above 61: only the first line, and the version goes back to 61.
   log.clear();
-  sarvel::test::writeFixture(file(), 60);
-  { auto c = sql::Connection::open(file()); c->setUserVersion(61); }
+  sarvel::test::writeFixture(file(), 61);
+  { auto c = sql::Connection::open(file()); c->setUserVersion(62); }
   auto db = local::openAppDatabase(QString("guest"));
   query(*db, QString("SELECT 1"));
-  EXPECT_EQ(log.lines(), QStringList{QString("DATABASE MIGRATION: Upgrading from v61 to v60")});
+  EXPECT_EQ(log.lines(), QStringList{QString("DATABASE MIGRATION: Upgrading from v62 to v61")});
   await(db->close());
-  EXPECT_EQ(versionOf(file()), 60);
+  EXPECT_EQ(versionOf(file()), 61);
 }
 
 // One failing statement per kind of guard.
@@ -232,14 +236,14 @@ TEST_P(FaultInjection, EachGuardHandlesItsFailure) {
   if (*f.absent) {
     EXPECT_FALSE(log.contains(QString::fromUtf8(f.absent)));
   }
-  EXPECT_EQ(versionOf(file()), f.opens ? 60 : f.version);
+  EXPECT_EQ(versionOf(file()), f.opens ? 61 : f.version);
 
   // After the fault is gone the next open runs the upgrade again and succeeds.
   local::AppDatabase::setUpgradeStep({});
   auto db = local::openAppDatabase(QString("guest"));
   EXPECT_EQ(query(*db, QString("SELECT COUNT(*) FROM baptisms")).row(0).at(0).integer(), 2);
   EXPECT_EQ(query(*db, QString("PRAGMA foreign_key_check")).rowCount(), 0);
-  EXPECT_EQ(versionOf(file()), 60);
+  EXPECT_EQ(versionOf(file()), 61);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -272,9 +276,9 @@ TEST_F(SchemaUpgradeTest, GroupedFailureEndsOnlyItsGroup) {
   const auto tables = column(query(*db, QString("SELECT name FROM sqlite_master WHERE name IN ('first_communions', "
                                                 "'fundraising_campaigns', 'newsletter_campaigns') ORDER BY name")));
   EXPECT_EQ(tables, QStringList{QString("first_communions")});
-  // Step 60 still ran after the group.
+  // The later steps still ran after the group.
   EXPECT_EQ(query(*db, QString("SELECT name FROM sqlite_master WHERE name = "
-                               "'idx_first_communions_parish_certificate_number_unique'"))
+                               "'idx_first_communions_parish_certificate_number_unflagged'"))
                 .rowCount(),
             1);
 }

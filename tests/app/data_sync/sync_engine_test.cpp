@@ -557,21 +557,51 @@ TEST_F(SyncPullTest, AColumnTheBackEndDoesNotCarryTakesItsLocalDefaultInANewRowO
             QString::fromUtf8("Józef|ks. kan."));
 }
 
-TEST_F(SyncPullTest, AnotherDevicesRecordOfTheSameActNumberNeverOverwritesTheLocalOne) {
+TEST_F(SyncPullTest, AnotherDevicesRecordOfTheSameActNumberIsStoredBesideTheLocalOneAndTheLaterIsFlagged) {
   device->exec("INSERT INTO parishes (id, name, city, postal_code, created_at, updated_at) VALUES ('p1', 'P', '', '', 0, 0)");
   api->remoteRows["funerals"] = {remoteFuneral("mine", "Jan", "F/7")};
   awaitVirtual(time, device->engine().synchronizeTables(QStringList{"funerals"}));
   ASSERT_EQ(device->text("SELECT deceased_first_name FROM funerals WHERE id = 'mine'"), "Jan");
+  // Made later on another desk, with the same number.
   Json theirs = remoteFuneral("theirs", "Józef", "F/7");
-  theirs["updated_at"] = "2026-01-15T12:00:00.000Z";
-  api->remoteRows["funerals"] = {theirs};
+  theirs["created_at"] = theirs["updated_at"] = "2026-01-15T12:00:00.000Z";
+  // Made earlier than the local one: the local record is the later of that pair.
+  Json earlier = remoteFuneral("earlier", "Anna", "F/8");
+  earlier["created_at"] = "2026-01-15T09:00:00.000Z";
+  earlier["updated_at"] = "2026-01-15T12:00:00.000Z";
+  device->exec("INSERT INTO funerals (id, parish_id, funeral_act_number, deceased_first_name, deceased_last_name, "
+               "birth_date, birth_place, death_place, cause_of_death, priest_title, diocese, death_date, funeral_date, "
+               "is_synced, created_at, updated_at) VALUES ('local8', 'p1', 'F/8', 'Ewa', 'Nowak', 0, '', '', '', '', "
+               "'', 0, 0, 1, strftime('%s', '2026-01-15T10:00:00'), strftime('%s', '2026-01-15T10:00:00'))");
+  api->remoteRows["funerals"] = {theirs, earlier};
   awaitVirtual(time, device->engine().synchronizeTables(QStringList{"funerals"}));
-  EXPECT_EQ(device->text("SELECT deceased_first_name FROM funerals WHERE id = 'mine'"), "Jan");
-  EXPECT_EQ(device->number("SELECT COUNT(*) FROM funerals WHERE id = 'theirs'"), 0);
-  EXPECT_TRUE(logs.contains(R"({"sync":"pull_act_number_clash","table":"funerals","id":"theirs"})"));
+  const auto stored = [&](const char *id) {
+    return device->text("SELECT deceased_first_name || '|' || funeral_act_number || '|' || act_number_clash || '|' || "
+                        "is_deleted FROM funerals WHERE id = ?",
+                        {QString::fromLatin1(id)});
+  };
+  EXPECT_EQ(stored("mine"), "Jan|F/7|0|0");
+  EXPECT_EQ(stored("theirs"), QString::fromUtf8("Józef|F/7|1|0")) << "stored, the later one flagged";
+  EXPECT_EQ(stored("earlier"), "Anna|F/8|0|0");
+  EXPECT_EQ(stored("local8"), "Ewa|F/8|1|0") << "the local record is the later of its pair";
+  EXPECT_EQ(device->number("SELECT revision FROM funerals WHERE id = 'local8'"), 0) << "the flag is no change of the record";
+  EXPECT_TRUE(logs.contains(R"({"sync":"pull_act_number_clash_flagged","table":"funerals","id":"theirs","flagged":"copy"})"));
+  EXPECT_FALSE(logs.contains("pull_row_skipped"));
   EXPECT_EQ(device->number("SELECT last_sync FROM sync_timestamps WHERE table_name = 'funerals@p1'"),
-            QDateTime(QDate(2026, 1, 15), QTime(11, 59, 59), Qt::UTC).toSecsSinceEpoch())
-      << "fetched again until the office settles the number";
+            QDateTime(QDate(2026, 1, 15), QTime(12, 0, 0), Qt::UTC).toSecsSinceEpoch())
+      << "stored, so the mark moves past them";
+
+  // A later copy with a number of its own clears the flag; one still sharing it keeps it.
+  theirs["document_number"] = "F/9";
+  theirs["revision"] = 2;
+  theirs["updated_at"] = "2026-01-15T13:00:00.000Z";
+  earlier["notes"] = "uwagi";
+  earlier["updated_at"] = "2026-01-15T13:00:00.000Z";
+  api->remoteRows["funerals"] = {theirs, earlier};
+  awaitVirtual(time, device->engine().synchronizeTables(QStringList{"funerals"}));
+  EXPECT_EQ(stored("theirs"), QString::fromUtf8("Józef|F/9|0|0"));
+  EXPECT_EQ(stored("local8"), "Ewa|F/8|1|0");
+  EXPECT_EQ(stored("earlier"), "Anna|F/8|0|0");
 }
 
 TEST_F(SyncPullTest, ARemoteDeletionKeptSoftIsNeverSentBack) {

@@ -302,7 +302,7 @@ struct SoakTable {
     const auto info = d.query("SELECT name FROM pragma_table_info('" + table() + "')");
     for (int i = 0; i < info.rowCount(); ++i) {
       const QString name = info.row(i).at(0).text();
-      if (name != QLatin1String("is_synced") && name != QLatin1String("updated_at") && !kept.contains(name)) out << name;
+      if (name != QLatin1String("is_synced") && !kept.contains(name)) out << name;
     }
     return out;
   }
@@ -328,14 +328,18 @@ struct SoakTable {
     for (const auto &[id, row] : onA) liveA.insert(id);
     for (const auto &[id, row] : onB) liveB.insert(id);
     QHash<QString, QString> serverNotes;
+    // The back end's change times to the second, as the local tables keep them.
+    QHash<QString, qint64> serverChanged;
     const bool serverHasNotes =
         !server.sql("SELECT 1 FROM information_schema.columns WHERE table_schema = 'public' AND table_name = '" +
                     table() + "' AND column_name = 'notes'")
              .empty();
-    for (const auto &row : server.sql("SELECT id" + QString(serverHasNotes ? ", notes" : "") + " FROM public." +
-                                      table() + " WHERE NOT is_deleted AND parish_id = 'p1'")) {
+    for (const auto &row : server.sql("SELECT id, floor(extract(epoch FROM updated_at))::bigint AS changed" +
+                                      QString(serverHasNotes ? ", notes" : "") + " FROM public." + table() +
+                                      " WHERE NOT is_deleted AND parish_id = 'p1'")) {
       const QString id = QString::fromStdString(row["id"].get<std::string>());
       liveServer.insert(id);
+      if (row["changed"].is_number_integer()) serverChanged[id] = row["changed"].get<qint64>();
       if (serverHasNotes && row["notes"].is_string()) serverNotes[id] = QString::fromStdString(row["notes"].get<std::string>());
     }
     const auto listed = [](const QSet<QString> &ids) { return QStringList(ids.begin(), ids.end()).join(", ").toStdString(); };
@@ -360,17 +364,22 @@ struct SoakTable {
     }
     EXPECT_EQ(lostEdits, 0) << "acknowledged edits missing somewhere";
     EXPECT_EQ(differing, 0) << "rows that differ between the devices";
-    // The change time alone is still not always equal: a record that a device
-    // killed in its push sends again gets a new server stamp, which that
-    // device does not take back. Counted and printed, not yet required.
+    // The devices' change times are compared with the other columns above. A
+    // record whose time on both devices still differs from the back end's (a
+    // rare case left open) is counted and printed, not yet required.
     int changeTimes = 0;
     for (const auto &id : expectedLive) {
-      const QString sql = "SELECT updated_at FROM " + table() + " WHERE id = ?";
-      if (a.text(sql, {id}) != b.text(sql, {id})) ++changeTimes;
+      const qint64 onServer = serverChanged.value(id, -1);
+      const qint64 timeA = a.number("SELECT updated_at FROM " + table() + " WHERE id = ?", {id});
+      const qint64 timeB = b.number("SELECT updated_at FROM " + table() + " WHERE id = ?", {id});
+      if ((timeA != onServer || timeB != onServer) && changeTimes++ < 3)
+        std::printf("[register soak] %s %s changed at %lld on the back end, %lld on A, %lld on B\n", qPrintable(table()),
+                    qPrintable(id), static_cast<long long>(onServer), static_cast<long long>(timeA),
+                    static_cast<long long>(timeB));
     }
     if (changeTimes > 0)
-      std::printf("[register soak] %s: %d records whose change time differs between the devices\n",
-                  qPrintable(table()), changeTimes);
+      std::printf("[register soak] %s: %d records whose change time differs from the back end's\n", qPrintable(table()),
+                  changeTimes);
     const QString act = R::Traits::description().actNumberColumn;
     for (SyncDevice *d : {&a, &b}) {
       if (!act.isEmpty()) {

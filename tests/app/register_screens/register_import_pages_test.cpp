@@ -361,3 +361,28 @@ TYPED_TEST(ImportPageTest, ASpreadsheetsUnicodeTextFileIsReadWithItsPolishLetter
   const QString name = QString::fromLatin1(TypeParam::name);
   EXPECT_EQ(this->rowsWhere(QStringLiteral("%1 = 'Wąsik-Źródło' AND parish_id = 'p1'").arg(name)), 1);
 }
+
+TYPED_TEST(ImportPageTest, ARecordFlaggedForAnActNumberAnotherDeviceGaveTooIsMarkedInItsNumbersCell) {
+  const int y = importPageYear();
+  // The database in use, as every real page has it.
+  this->container->read(appDatabaseProvider);
+  this->local.exec(QStringLiteral("UPDATE %1 SET act_number_clash = 1 WHERE id = 'b'").arg(QString::fromLatin1(TypeParam::table)));
+  const auto cellsOf = [this](const QString &id) {
+    QStringList out;
+    auto *table = this->page->table();
+    if (!table) return out;
+    const int row = table->model()->rowOf(id);
+    if (row < 0) return out;
+    for (int c = 0; c < table->model()->dataColumnCount(); ++c)
+      out << table->model()->index(row, c + 1).data(Qt::DisplayRole).toString();
+    return out;
+  };
+  const QString marked = QStringLiteral("2/%1 · numer powtórzony").arg(y);
+  ASSERT_TRUE(st::processEventsUntil([&] { return cellsOf("b").contains(marked); }, 5000)) << cellsOf("b").join(" | ").toStdString();
+  EXPECT_FALSE(cellsOf("a").join(" ").contains("powtórzony"));
+  this->look(QStringLiteral("%1_act_number_clash.png").arg(QString::fromLatin1(TypeParam::table)));
+
+  // A number of its own clears the mark.
+  this->local.exec(QStringLiteral("UPDATE %1 SET act_number_clash = 0 WHERE id = 'b'").arg(QString::fromLatin1(TypeParam::table)));
+  ASSERT_TRUE(st::processEventsUntil([&] { return !cellsOf("b").isEmpty() && !cellsOf("b").join(" ").contains("powtórzony"); }, 5000));
+}

@@ -371,15 +371,68 @@ TYPED_TEST(RegisterKitTest, ReceivedCopiesAreStoredWithoutAuditOrOutboxAndNeverO
   const auto storedIds = await(TypeParam::receive(this->local, this->store, copies));
 
   if (TypeParam::kitImport) {
-    EXPECT_EQ(storedIds, (std::vector<QString>{QString(), sent, fresh, QString()}));
+    EXPECT_EQ(storedIds, (std::vector<QString>{QString(), sent, fresh, other}));
     EXPECT_TRUE(logs.contains("\"received_act_number_clash\":\"" + this->table() + "\",\"id\":\"" + other + "\""));
   }
   EXPECT_EQ(this->of(unsent, "notes || is_synced"), "lokalnie0");
   EXPECT_EQ(this->of(sent, "notes || is_synced"), "z serwera1") << "met by its id, kept under its id";
   EXPECT_EQ(this->of(fresh, "is_synced"), "1");
-  EXPECT_EQ(this->rows("id = '" + other + "'"), 0);
+  if (TypeParam::actNumbers) {
+    EXPECT_EQ(this->of(other, "notes"), "obcy") << "stored beside the local record of its number";
+    EXPECT_EQ(this->rows("act_number_clash = 1"), 1) << "one of the two is flagged";
+  }
   EXPECT_EQ(this->local.count("audit_logs"), audits);
   EXPECT_EQ(this->local.count("sync_outbox"), queued);
+}
+
+TYPED_TEST(RegisterKitTest, AReceivedCopyKeepsTheBackEndsChangeTime) {
+  using Entity = typename TypeParam::Traits::Entity;
+  if (!TypeParam::kitImport) GTEST_SKIP() << "the intentions' mirror stores its copies by its own rule";
+  if constexpr (!requires(Entity e) { e.updatedAt = QDateTime(); }) {
+    GTEST_SKIP() << "a record whose change time is its own";
+  } else {
+  const QString stored = kitUuid("stored"), fresh = kitUuid("fresh");
+  await(this->store->add(TypeParam::make(stored, "p1", "1/2024")));
+  this->local.exec("UPDATE " + this->table() + " SET is_synced = 1, updated_at = 1000");
+  const QDateTime changed(QDate(2026, 1, 15), QTime(10, 0, 7), Qt::UTC);
+  const auto copyOf = [&](const QString &id, const QString &number) {
+    auto e = TypeParam::synced(TypeParam::withNotes(TypeParam::make(id, "p1", number), "z serwera"));
+    e.updatedAt = changed;
+    return e;
+  };
+  await(TypeParam::receive(this->local, this->store, std::vector{copyOf(stored, "1/2024"), copyOf(fresh, "2/2024")}));
+  const QString expected = QString::number(changed.toSecsSinceEpoch());
+  EXPECT_EQ(this->of(stored, "notes || '|' || updated_at"), "z serwera|" + expected) << "over a stored record";
+  EXPECT_EQ(this->of(fresh, "updated_at"), expected) << "a new record";
+  }
+}
+
+TYPED_TEST(RegisterKitTest, AReceivedCopySharingALiveActNumberIsStoredAndTheLaterOfTheTwoIsFlagged) {
+  if (!TypeParam::actNumbers) GTEST_SKIP() << "no act numbers";
+  // Local records made long before and long after their copies.
+  const QString before = kitUuid("before"), after = kitUuid("after");
+  await(this->store->add(TypeParam::make(before, "p1", "1/2024")));
+  await(this->store->add(TypeParam::make(after, "p1", "2/2024")));
+  this->local.exec("UPDATE " + this->table() + " SET created_at = 0 WHERE id = '" + before + "'");
+  this->local.exec("UPDATE " + this->table() + " SET created_at = 4102444800 WHERE id = '" + after + "'");
+  const QString revisionsBefore = this->of(after, "revision || is_synced || updated_at");
+  const QString laterCopy = kitUuid("later-copy"), earlierCopy = kitUuid("earlier-copy");
+  await(TypeParam::receive(this->local, this->store,
+                           std::vector{TypeParam::synced(TypeParam::make(laterCopy, "p1", "1/2024")),
+                                       TypeParam::synced(TypeParam::make(earlierCopy, "p1", "2/2024"))}));
+  const auto flagged = [this](const QString &id) { return this->of(id, "act_number_clash || is_deleted"); };
+  EXPECT_EQ(flagged(before), "00");
+  EXPECT_EQ(flagged(laterCopy), "10") << "the later one is flagged";
+  EXPECT_EQ(flagged(earlierCopy), "00");
+  EXPECT_EQ(flagged(after), "10") << "the local record is the later of its pair";
+  EXPECT_EQ(this->of(after, "revision || is_synced || updated_at"), revisionsBefore) << "the flag changes nothing else";
+
+  // The office's own writes keep the number check; a number of its own clears the flag.
+  EXPECT_EQ(cacheError(this->store->add(TypeParam::make(kitUuid("third"), "p1", "1/2024"))),
+            TypeParam::Traits::description().texts.duplicateNumber("1/2024"));
+  EXPECT_NE(cacheError(this->store->update(TypeParam::withNotes(TypeParam::make(laterCopy, "p1", "1/2024"), "x"))), "");
+  await(this->store->update(TypeParam::make(laterCopy, "p1", "3/2024")));
+  EXPECT_EQ(flagged(laterCopy), "00");
 }
 
 TYPED_TEST(RegisterKitTest, AReceivedCopyNeverReplacesALaterLocalChangeNorBringsBackARemovedRecord) {
@@ -424,6 +477,49 @@ TYPED_TEST(RegisterKitTest, ImportCountsInsertsDuplicatesAndOverwrites) {
   EXPECT_EQ(second.stats.counts(), (ImportStats{0, 3, 0, 0}));
   EXPECT_EQ(this->rows(), 3);
   EXPECT_EQ(this->rows("is_synced = 1"), 0);
+}
+
+namespace {
+
+// A register's traits that count how many rows are mapped to records.
+template <typename Base>
+struct CountingRows : Base {
+  static inline int mapped = 0;
+  static typename Base::Entity fromRow(const typename Base::Table::Row &row) {
+    ++mapped;
+    return Base::fromRow(row);
+  }
+};
+
+}  // namespace
+
+TYPED_TEST(RegisterKitTest, TheLocalWatchMapsOnlyTheRowsThatChangedSinceItsLastDelivery) {
+  using Counting = CountingRows<typename TypeParam::Traits>;
+  auto store = std::make_shared<registers::RegisterLocalStore<Counting>>(this->local.db);
+  std::vector<QString> ids;
+  for (int i = 0; i < 40; ++i) {
+    ids.push_back(kitUuid("w" + QString::number(i)));
+    await(store->add(TypeParam::make(ids.back(), "p1", QString::number(i + 1) + "/2024")));
+  }
+  Counting::mapped = 0;
+  std::vector<std::size_t> delivered;
+  auto subscription = store->watch(QStringLiteral("p1")).listen(
+      [&](const std::vector<typename TypeParam::Traits::Entity> &records) { delivered.push_back(records.size()); });
+  ASSERT_TRUE(processEventsUntil([&] { return delivered.size() == 1u; }));
+  EXPECT_EQ(delivered[0], 40u);
+  EXPECT_EQ(Counting::mapped, 40);
+
+  await(store->update(TypeParam::withNotes(TypeParam::make(ids[3], "p1", "4/2024"), "zmiana")));
+  ASSERT_TRUE(processEventsUntil([&] { return delivered.size() == 2u; }));
+  EXPECT_EQ(delivered[1], 40u);
+  EXPECT_EQ(Counting::mapped, 41) << "only the changed row is mapped again";
+  EXPECT_EQ(this->of(ids[3], "notes"), "zmiana");
+
+  await(TypeParam::remove(this->local, *store, ids[5]));
+  ASSERT_TRUE(processEventsUntil([&] { return delivered.size() == 3u; }));
+  EXPECT_EQ(delivered[2], 39u);
+  EXPECT_EQ(Counting::mapped, 41) << "a removed row needs no mapping";
+  subscription.cancel();
 }
 
 namespace {

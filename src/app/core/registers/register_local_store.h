@@ -10,6 +10,7 @@
 //   where an import writes other columns than an add, importColumns(entity).
 
 #include <QDateTime>
+#include <QHash>
 #include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
@@ -17,6 +18,7 @@
 
 #include "core/error/exceptions.h"
 #include "core/registers/register_store.h"
+#include "core/sync/act_number_clash.h"
 #include "data/local/app_database.h"
 #include "platform/sql/database.h"
 #include "platform/state/stream.h"
@@ -66,8 +68,11 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
           platform::sql::SelectQuery query;
           query.where = table.parishId().eq(parishId) && table.isDeleted().eq(false);
           query.orderBy = table.columnNamed(store->description().dateColumn)->desc();
+          // Each change of the table delivers every row again: only the rows
+          // that differ from the last delivery are mapped anew.
+          auto mapped = std::make_shared<MappedRows>();
           auto watching = std::make_shared<platform::sql::WatchSubscription>(store->database()->watchSelect(
-              table, query, [onData](const std::vector<Row> &rows) { onData(entitiesOf(rows)); },
+              table, query, [onData, mapped](const std::vector<Row> &rows) { onData(mapped->entitiesOf(rows)); },
               [onError](std::exception_ptr error) {
                 if (onError) onError(error);
               }));
@@ -158,6 +163,9 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
     ColumnsValue value{localChange(entity), keys.id};
     value.columns.set(QStringLiteral("revision"), stored ? stored->revision + 1 : qint64(1));
     value.columns.set(QStringLiteral("updated_at"), platform::sql::SqlValue(platform::system::nowUtc().toUTC()));
+    // Its number was checked above: a record flagged for a shared act number holds its own now.
+    if (!store->description().actNumberColumn.isEmpty() && table.info().column(QLatin1String(sync::kActNumberClashColumn)))
+      value.columns.set(QLatin1String(sync::kActNumberClashColumn), false);
     auto writing = store->database()->update(table, value, table.id().eq(keys.id));
     co_await writing;
     auto recording = store->recordChange(QStringLiteral("update"), "local_update", keys.id, keys.parishId,
@@ -227,6 +235,13 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
           columns.set(QStringLiteral("revision"), r.revision());
         else if constexpr (requires { qint64(r.revision); })
           columns.set(QStringLiteral("revision"), qint64(r.revision));
+        // And the back end's change time, where a register's columns stamp the time of the write.
+        QDateTime changed;
+        if constexpr (requires { r.updatedAt(); })
+          changed = r.updatedAt();
+        else if constexpr (requires { r.updatedAt; })
+          changed = r.updatedAt;
+        if (changed.isValid()) columns.set(QStringLiteral("updated_at"), platform::sql::SqlValue(changed.toUTC()));
       }
       return columns;
     };
@@ -254,6 +269,34 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
   }
 
  private:
+  // The rows of a watch's last delivery with their records, by id.
+  struct MappedRows {
+    struct Mapped {
+      Row row;
+      Entity entity;
+    };
+    QHash<QString, Mapped> byId;
+
+    std::vector<Entity> entitiesOf(const std::vector<Row> &rows) {
+      std::vector<Entity> out;
+      out.reserve(rows.size());
+      QHash<QString, Mapped> next;
+      next.reserve(qsizetype(rows.size()));
+      for (const auto &r : rows) {
+        const auto it = byId.constFind(r.id);
+        if (it != byId.constEnd() && it->row == r) {
+          out.push_back(it->entity);
+          next.insert(r.id, *it);
+        } else {
+          out.push_back(Traits::fromRow(r));
+          next.insert(r.id, Mapped{r, out.back()});
+        }
+      }
+      byId = std::move(next);
+      return out;
+    }
+  };
+
   // The outbox payload of an imported record: the register's own import
   // payload where it has one, its outbox payload otherwise.
   static Json importPayload(const Entity &entity) {

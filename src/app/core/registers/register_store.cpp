@@ -12,6 +12,7 @@
 #include "data/local/app_database.h"
 #include "data/local/database_request_queue.h"
 #include "data/local/tables/audit_logs_table.h"
+#include "core/sync/act_number_clash.h"
 #include "core/sync/local_record_marks.h"
 #include "core/sync/outbox_writer.h"
 #include "platform/sql/codec.h"
@@ -94,6 +95,7 @@ class ImportJob {
     cols.removeAll(QStringLiteral("id"));
     cols.removeAll(QStringLiteral("parish_id"));
     overwritten_ = QSet<QString>(cols.begin(), cols.end());
+    flagsClashes_ = received() && !act.isEmpty() && table_.info().column(QLatin1String(sync::kActNumberClashColumn));
   }
 
   void run(sql::Connection &c, std::vector<RecordRow> &rows, ImportOutcome &out) {
@@ -312,8 +314,18 @@ class ImportJob {
         if (column.clientDefault == sql::ClientDefault::NowUtc && !cols.contains(column.sqlName))
           cols.append(column.sqlName, now_);
     }
-    executeInsert(c, table_, table_.withClientDefaults(table_.checkedForInsert(std::move(cols), [&] { return row.id; })),
-                  rowInsert_);
+    if (flagsClashes_) {
+      writeReceived(c, row, [&](bool flagged) {
+        sql::ColumnMap withFlag = cols;
+        withFlag.set(QLatin1String(sync::kActNumberClashColumn), flagged);
+        executeInsert(c, table_,
+                      table_.withClientDefaults(table_.checkedForInsert(std::move(withFlag), [&] { return row.id; })),
+                      rowInsert_);
+      });
+    } else {
+      executeInsert(c, table_, table_.withClientDefaults(table_.checkedForInsert(std::move(cols), [&] { return row.id; })),
+                    rowInsert_);
+    }
     remember(StoredKeys{row.id, row.parishId, row.actNumber, row.isDeleted && received(), received()});
   }
 
@@ -331,15 +343,49 @@ class ImportJob {
       cols.set(QStringLiteral("updated_at"), sql::SqlValue(platform::system::nowUtc().toUTC()));
       cols.set(QStringLiteral("revision"), sql::SqlValue::expression(QStringLiteral("\"revision\" + 1")));
     }
-    const auto s = table_.updateStatement(table_.checkedForUpdate(std::move(cols), [&] { return row.id; }),
-                                          sql::Where::raw(QStringLiteral("id = ?"), {stored.id}));
-    c.execute(s.sql, s.args);
+    if (flagsClashes_) {
+      writeReceived(c, row, [&](bool flagged) {
+        sql::ColumnMap withFlag = cols;
+        withFlag.set(QLatin1String(sync::kActNumberClashColumn), flagged);
+        const auto s = table_.updateStatement(table_.checkedForUpdate(std::move(withFlag), [&] { return row.id; }),
+                                              sql::Where::raw(QStringLiteral("id = ?"), {stored.id}));
+        c.execute(s.sql, s.args);
+      });
+    } else {
+      const auto s = table_.updateStatement(table_.checkedForUpdate(std::move(cols), [&] { return row.id; }),
+                                            sql::Where::raw(QStringLiteral("id = ?"), {stored.id}));
+      c.execute(s.sql, s.args);
+    }
     forget(stored);
     StoredKeys now = stored;
     now.actNumber = row.actNumber;
     now.isSynced = received();
     if (received()) now.isDeleted = row.isDeleted;
     remember(now);
+  }
+
+  // A copy is written unflagged; one that a live local record's act number
+  // refuses is written again once the clash is settled, the later of the
+  // two flagged (act_number_clash.h).
+  template <typename Write>
+  void writeReceived(sql::Connection &c, const RecordRow &row, const Write &write) {
+    try {
+      write(false);
+      return;
+    } catch (const sql::SqlError &e) {
+      if (!e.isConstraint()) throw;
+      const auto *created = row.columns.find(QStringLiteral("created_at"));
+      const auto settled = sync::settleActNumberClash(c, d_.table, row.parishId, row.actNumber, row.id,
+                                                      created ? *created : sql::SqlValue());
+      if (settled == sync::ActNumberClash::None) throw;
+      write(settled == sync::ActNumberClash::FlagIncoming);
+      lines.push_back(flatJsonLine({{"received_act_number_clash", d_.table},
+                                    {"id", row.id},
+                                    {"parishId", row.parishId},
+                                    {"actNumber", row.actNumber},
+                                    {"flagged", settled == sync::ActNumberClash::FlagIncoming ? QStringLiteral("copy")
+                                                                                               : QStringLiteral("stored")}}));
+    }
   }
 
   void auditRow(sql::Connection &c, const QString &action, const QString &parishId, const QString &recordId,
@@ -432,9 +478,9 @@ class ImportJob {
       if (!e.isConstraint()) throw;
       const auto now = refind(c, row);
       if (!now && received()) {
-        // Another live record of the parish holds the number: the copy is
-        // not stored (the local index refuses it) and the clash is told.
-        lines.push_back(importLogLine("received_act_number_clash", d_.table, QStringLiteral("id"), row.id, row.parishId,
+        // Refused by the local table for another reason than an act
+        // number (which is settled in the insert): told, not stored.
+        lines.push_back(importLogLine("received_copy_refused", d_.table, QStringLiteral("id"), row.id, row.parishId,
                                       row.actNumber));
         return;
       }
@@ -460,6 +506,7 @@ class ImportJob {
   CachedInsert auditInsert_;
   QString keysSql_;
   QSet<QString> overwritten_;
+  bool flagsClashes_ = false;
   QHash<QString, StoredKeys> byId_;
   QHash<QString, StoredKeys> byAct_;
   QHash<QString, StoredVersion> versions_;

@@ -283,7 +283,8 @@ Json SyncSchemaMapper::mapLocalToRemote(const QString &table, const Json &row) {
   Json r = row.is_object() ? row : Json::object();
   // Bookkeeping of the outbox and of the local row stays on the device; the
   // revision travels so that the pull's revision rule compares real values.
-  removeKeys(r, {"_op", "_req_id", "_queued_at", "_backfilled", "request_id", "is_synced", "isSynced", "rowid"});
+  removeKeys(r, {"_op", "_req_id", "_queued_at", "_backfilled", "request_id", "is_synced", "isSynced", "rowid",
+                 "act_number_clash"});
   if (!r.contains("parish_id") && r.contains("parishId")) r["parish_id"] = r["parishId"];
   if (table == QLatin1String("baptisms")) localToRemoteBaptisms(r);
   else if (table == QLatin1String("marriages")) localToRemoteMarriages(r);

@@ -53,11 +53,19 @@ void AppDatabase::setupConnection(sql::Connection &c) {
 
 const QStringList &AppDatabase::creationIndexStatements() {
   static const QStringList statements = {
-      QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS idx_baptisms_parish_number_unique ON baptisms (parish_id, baptism_number) WHERE baptism_number != '' AND is_deleted = 0"),
-      QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS idx_marriages_parish_certificate_number_unique ON marriages (parish_id, certificate_number) WHERE certificate_number != '' AND is_deleted = 0"),
-      QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS idx_confirmations_parish_certificate_number_unique ON confirmations (parish_id, certificate_number) WHERE certificate_number != '' AND is_deleted = 0"),
-      QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS idx_first_communions_parish_certificate_number_unique ON first_communions (parish_id, certificate_number) WHERE certificate_number != '' AND is_deleted = 0"),
-      QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS idx_funerals_parish_act_number_unique ON funerals (parish_id, funeral_act_number) WHERE funeral_act_number != '' AND is_deleted = 0"),
+      // A live act number is the parish's own, except a copy flagged for
+      // sharing it with another device's record (act_number_clash.h); the
+      // look-ups of live numbers use the plain index of each pair.
+      QStringLiteral("CREATE INDEX IF NOT EXISTS idx_baptisms_parish_number_live ON baptisms (parish_id, baptism_number) WHERE baptism_number != '' AND is_deleted = 0"),
+      QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS idx_baptisms_parish_number_unflagged ON baptisms (parish_id, baptism_number) WHERE baptism_number != '' AND is_deleted = 0 AND act_number_clash = 0"),
+      QStringLiteral("CREATE INDEX IF NOT EXISTS idx_marriages_parish_certificate_number_live ON marriages (parish_id, certificate_number) WHERE certificate_number != '' AND is_deleted = 0"),
+      QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS idx_marriages_parish_certificate_number_unflagged ON marriages (parish_id, certificate_number) WHERE certificate_number != '' AND is_deleted = 0 AND act_number_clash = 0"),
+      QStringLiteral("CREATE INDEX IF NOT EXISTS idx_confirmations_parish_certificate_number_live ON confirmations (parish_id, certificate_number) WHERE certificate_number != '' AND is_deleted = 0"),
+      QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS idx_confirmations_parish_certificate_number_unflagged ON confirmations (parish_id, certificate_number) WHERE certificate_number != '' AND is_deleted = 0 AND act_number_clash = 0"),
+      QStringLiteral("CREATE INDEX IF NOT EXISTS idx_first_communions_parish_certificate_number_live ON first_communions (parish_id, certificate_number) WHERE certificate_number != '' AND is_deleted = 0"),
+      QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS idx_first_communions_parish_certificate_number_unflagged ON first_communions (parish_id, certificate_number) WHERE certificate_number != '' AND is_deleted = 0 AND act_number_clash = 0"),
+      QStringLiteral("CREATE INDEX IF NOT EXISTS idx_funerals_parish_act_number_live ON funerals (parish_id, funeral_act_number) WHERE funeral_act_number != '' AND is_deleted = 0"),
+      QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS idx_funerals_parish_act_number_unflagged ON funerals (parish_id, funeral_act_number) WHERE funeral_act_number != '' AND is_deleted = 0 AND act_number_clash = 0"),
       QStringLiteral("CREATE INDEX IF NOT EXISTS idx_first_communions_date ON first_communions (communion_date)"),
       QStringLiteral("CREATE INDEX IF NOT EXISTS idx_confirmations_date ON confirmations (date_of_confirmation)"),
       QStringLiteral("CREATE INDEX IF NOT EXISTS idx_marriages_date ON marriages (date_of_marriage)"),

@@ -1,6 +1,6 @@
 #pragma once
 
-// The local database of one user scope: its 30 tables, schema version 60,
+// The local database of one user scope: its 30 tables, schema version 61,
 // the creation and open-time steps, and the connection settings of every open.
 
 #include <QString>
@@ -18,7 +18,7 @@ namespace sarvel::data::local {
 
 class AppDatabase : public AppDatabaseTables {
  public:
-  static constexpr int schemaVersion = 60;
+  static constexpr int schemaVersion = 61;
 
   // Nothing touches the disk until the first statement.
   explicit AppDatabase(const QString &scope);

@@ -75,6 +75,12 @@ UpgradeAction index(const QString &name) {
         QStringLiteral("CREATE INDEX IF NOT EXISTS idx_family_audit_logs_entity ON family_audit_logs (entity_type, entity_id)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS idx_family_audit_logs_timestamp ON family_audit_logs (timestamp)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS idx_family_audit_logs_family_id ON family_audit_logs (family_id)"),
+        // The unique live act numbers of steps 37 to 60, replaced in step 61.
+        QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS idx_baptisms_parish_number_unique ON baptisms (parish_id, baptism_number) WHERE baptism_number != '' AND is_deleted = 0"),
+        QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS idx_marriages_parish_certificate_number_unique ON marriages (parish_id, certificate_number) WHERE certificate_number != '' AND is_deleted = 0"),
+        QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS idx_confirmations_parish_certificate_number_unique ON confirmations (parish_id, certificate_number) WHERE certificate_number != '' AND is_deleted = 0"),
+        QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS idx_first_communions_parish_certificate_number_unique ON first_communions (parish_id, certificate_number) WHERE certificate_number != '' AND is_deleted = 0"),
+        QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS idx_funerals_parish_act_number_unique ON funerals (parish_id, funeral_act_number) WHERE funeral_act_number != '' AND is_deleted = 0"),
     };
     for (const auto &s : more) out.insert(indexNameOf(s), s);
     return out;
@@ -541,6 +547,24 @@ std::vector<UpgradeStep> buildSteps() {
                              "idx_first_communions_parish_certificate_number_unique"})
       units.push_back(skipped(index(QString::fromLatin1(name))));
     add(60, t + QStringLiteral("v60 - Enforce parish-scoped unique act numbers for all sacraments"), std::move(units));
+  }
+
+  {
+    std::vector<UpgradeUnit> units;
+    const std::vector<std::pair<const char *, const char *>> registers = {
+        {"baptisms", "idx_baptisms_parish_number"},
+        {"marriages", "idx_marriages_parish_certificate_number"},
+        {"confirmations", "idx_confirmations_parish_certificate_number"},
+        {"first_communions", "idx_first_communions_parish_certificate_number"},
+        {"funerals", "idx_funerals_parish_act_number"}};
+    for (const auto &[table, base] : registers) {
+      const QString name = QString::fromLatin1(table), index_ = QString::fromLatin1(base);
+      units.push_back(skipped(addColumn(name, QStringLiteral("act_number_clash"))));
+      units.push_back(logged(t + QStringLiteral("v61 – ") + name + QStringLiteral(" act number indexes error: "),
+                             {index(index_ + QStringLiteral("_live")), index(index_ + QStringLiteral("_unflagged")),
+                              sqlText(QStringLiteral("DROP INDEX IF EXISTS ") + index_ + QStringLiteral("_unique"))}));
+    }
+    add(61, t + QStringLiteral("v61 - Keep received copies that share a live act number, flagged"), std::move(units));
   }
   return steps;
 }

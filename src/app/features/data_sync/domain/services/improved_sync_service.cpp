@@ -1,6 +1,7 @@
 #include "features/data_sync/domain/services/improved_sync_service.h"
 
 #include "core/sync/local_record_marks.h"
+#include "core/sync/act_number_clash.h"
 
 #include <QNetworkInformation>
 #include <QRandomGenerator>
@@ -470,13 +471,44 @@ void engineApplyRow(sql::Connection &c, const sql::TableInfo &info, const Json &
     marks << QStringLiteral("?");
     args.push_back(*fallback);
   }
+  // A numbered register's copy is stored unflagged unless its act number
+  // clashes with another live local record (see act_number_clash.h).
+  std::optional<std::size_t> clashFlag;
+  const QString actColumn = sync::actNumberColumnOf(table);
+  if (!actColumn.isEmpty() && info.column(QLatin1String(sync::kActNumberClashColumn))) {
+    const QString flag = sql::quoteIdentifier(QLatin1String(sync::kActNumberClashColumn));
+    names << flag;
+    marks << QStringLiteral("?");
+    updates << flag + QStringLiteral(" = excluded.") + flag;
+    clashFlag = args.size();
+    args.emplace_back(false);
+  }
   QStringList key;
   for (const auto &k : info.primaryKey()) key << sql::quoteIdentifier(k);
   const QString statement = QStringLiteral("INSERT INTO ") + quoted + QStringLiteral(" (") + names.join(QStringLiteral(", ")) +
                             QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(") ON CONFLICT (") +
                             key.join(QStringLiteral(", ")) + QStringLiteral(") DO UPDATE SET ") +
                             updates.join(QStringLiteral(", "));
-  c.execute(statement, args);
+  try {
+    c.execute(statement, args);
+  } catch (const sql::SqlError &e) {
+    if (!clashFlag || !(e.isUnique() || QString::fromUtf8(e.what()).contains(QLatin1String("UNIQUE")))) throw;
+    const auto valueOf = [&values](const QString &name) {
+      for (const auto &[column, value] : values)
+        if (column->sqlName == name) return value;
+      return sql::SqlValue();
+    };
+    const sql::SqlValue parish = valueOf(QStringLiteral("parish_id")), number = valueOf(actColumn);
+    const auto settled = sync::settleActNumberClash(c, table, parish.isText() ? parish.text() : QString(),
+                                                    number.isText() ? number.text() : QString(), id,
+                                                    valueOf(QStringLiteral("created_at")));
+    if (settled == sync::ActNumberClash::None) throw;
+    if (settled == sync::ActNumberClash::FlagIncoming) args[*clashFlag] = sql::SqlValue(true);
+    c.execute(statement, args);
+    out.lines << QStringLiteral("{\"sync\":\"pull_act_number_clash_flagged\",\"table\":\"%1\",\"id\":%2,\"flagged\":\"%3\"}")
+                     .arg(table, engineQuoted(id),
+                          settled == sync::ActNumberClash::FlagIncoming ? QStringLiteral("copy") : QStringLiteral("stored"));
+  }
   ++out.outcome.written;
 
   if (!audited) return;

@@ -364,6 +364,9 @@ class RegisterListPage : public QWidget {
   void showRefreshing(const typename Notifier::State &state);
 
   QWidget *buildTable(const typename Notifier::State &state, const QSet<QString> &selected, bool allSelected);
+  // The records flagged for an act number another device gave too, marked in their number's cell.
+  void followActNumberClashes(const QString &parishId);
+  bool showsClash(const Entity &e, const QString &cell) const;
 
   platform::state::ProviderContainer *container_;
   platform::state::WidgetRef ref_;
@@ -386,6 +389,9 @@ class RegisterListPage : public QWidget {
   QString lastCapture_;
   bool compact_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  QSet<QString> clashing_;
+  QString clashParish_;
+  platform::sql::WatchSubscription clashWatch_;
 };
 
 }  // namespace sarvel

@@ -6,6 +6,7 @@
 // and only the file that defines it includes this header.
 
 #include "features/sacraments/presentation/register_list/register_list_page.h"
+#include "features/sacraments/presentation/register_list/register_act_number_clashes.h"
 
 namespace sarvel {
 
@@ -824,6 +825,7 @@ void RegisterListPage<P>::rebuild() {
     return;
   }
   stack_->setCurrentWidget(frame_);
+  if (active) followActNumberClashes(*active);
   const auto state = ref_.watch(P::notifierProvider());
   if constexpr (requires { P::testMessageProvider(); }) {
     if (testMode())
@@ -988,18 +990,28 @@ QWidget *RegisterListPage<P>::buildTable(const typename Notifier::State &state, 
   p.source.fingerprint = [self, held](int r) {
     if (!held(r)) return QString();
     const Entity &e = self->shown_[std::size_t(r)];
-    if constexpr (requires { P::fingerprintOf(e); }) return QString(P::fingerprintOf(e));
+    // A flag set or cleared changes no time or revision of the record.
+    const QString flag = self->clashing_.contains(P::idOf(e)) ? QStringLiteral("!") : QString();
+    if constexpr (requires { P::fingerprintOf(e); }) return QString(P::fingerprintOf(e)) + flag;
     else return QString::number(P::updatedAtOf(e).toMSecsSinceEpoch()) + (P::syncedOf(e) ? QLatin1Char('s') : QLatin1Char('l')) +
-           QString::number(P::revisionOf(e));
+           QString::number(P::revisionOf(e)) + flag;
   };
   p.source.text = [self, compact, held](int r, int c) -> QString {
-    return held(r) ? P::cellText(self->shown_[std::size_t(r)], c, compact) : QString();
+    if (!held(r)) return QString();
+    const Entity &e = self->shown_[std::size_t(r)];
+    const QString text = P::cellText(e, c, compact);
+    return self->showsClash(e, text) ? actNumberClashCellText(text) : text;
   };
   p.source.isBadge = [self, compact, held](int r, int c) {
-    return held(r) && P::cellIsBadge(self->shown_[std::size_t(r)], c, compact);
+    if (!held(r)) return false;
+    const Entity &e = self->shown_[std::size_t(r)];
+    return P::cellIsBadge(e, c, compact) || self->showsClash(e, P::cellText(e, c, compact));
   };
   p.source.accessibleText = [self, compact, held](int r, int c) -> QString {
-    return held(r) ? P::cellAccessibleText(self->shown_[std::size_t(r)], c, compact) : QString();
+    if (!held(r)) return QString();
+    const Entity &e = self->shown_[std::size_t(r)];
+    const QString spoken = P::cellAccessibleText(e, c, compact);
+    return self->showsClash(e, P::cellText(e, c, compact)) ? actNumberClashAccessibleText(spoken) : spoken;
   };
   p.hasMore = state.hasMore;
   if (P::pages)
@@ -1028,6 +1040,32 @@ QWidget *RegisterListPage<P>::buildTable(const typename Notifier::State &state, 
   table_->setObjectName(P::prefix() + QStringLiteral("Table"));
   table_->setState(state.hasMore, selected, allSelected);
   return table_;
+}
+
+template <typename P>
+void RegisterListPage<P>::followActNumberClashes(const QString &parishId) {
+  if (clashWatch_.active() && parishId == clashParish_) return;
+  clashParish_ = parishId;
+  clashing_.clear();
+  QPointer<RegisterListPage> self(this);
+  try {
+    clashWatch_ = watchActNumberClashes(*container_, P::pageType(), parishId, [self](const QSet<QString> &ids) {
+      if (!self || self->clashing_ == ids) return;
+      self->clashing_ = ids;
+      self->bodyKey_.clear();
+      self->rebuildBody();
+    });
+  } catch (...) {
+    // Without its database the list shows its records unmarked.
+    clashWatch_ = {};
+  }
+}
+
+template <typename P>
+bool RegisterListPage<P>::showsClash(const Entity &e, const QString &cell) const {
+  if (clashing_.isEmpty() || !clashing_.contains(P::idOf(e))) return false;
+  const std::optional<QString> number = P::actOf(e);
+  return number && !number->isEmpty() && cell == *number;
 }
 
 }  // namespace sarvel

@@ -1,0 +1,58 @@
+#include "features/sacraments/presentation/register_list/register_act_number_clashes.h"
+
+#include "core/sync/act_number_clash.h"
+#include "data/local/app_database.h"
+#include "data/local/app_database_provider.h"
+#include "platform/sql/connection.h"
+#include "platform/state/provider_container.h"
+
+namespace sarvel {
+
+namespace {
+
+QString clashTableOf(ZizovoruzI18n::SacramentType type) {
+  using T = ZizovoruzI18n::SacramentType;
+  switch (type) {
+    case T::baptisms: return QStringLiteral("baptisms");
+    case T::confirmations: return QStringLiteral("confirmations");
+    case T::marriages: return QStringLiteral("marriages");
+    case T::funerals: return QStringLiteral("funerals");
+    case T::firstCommunions: return QStringLiteral("first_communions");
+    case T::families: break;
+  }
+  return {};
+}
+
+}  // namespace
+
+platform::sql::WatchSubscription watchActNumberClashes(platform::state::ProviderContainer &container,
+                                                       ZizovoruzI18n::SacramentType type, const QString &parishId,
+                                                       std::function<void(const QSet<QString> &)> onIds) {
+  const QString table = clashTableOf(type);
+  if (table.isEmpty() || sync::actNumberColumnOf(table).isEmpty()) return {};
+  // Only a database the records come from: a list over other sources opens none.
+  if (!container.exists(appDatabaseProvider)) return {};
+  auto database = container.read(appDatabaseProvider);
+  if (!database) return {};
+  const QString sql = QStringLiteral("SELECT id FROM %1 WHERE parish_id = ? AND is_deleted = 0 AND %2 = 1")
+                          .arg(table, QLatin1String(sync::kActNumberClashColumn));
+  return database->watch<QSet<QString>>(
+      {table},
+      [sql, parishId](platform::sql::Connection &c) {
+        QSet<QString> ids;
+        const auto rows = c.select(sql, {platform::sql::SqlValue(parishId)});
+        for (int i = 0; i < rows.rowCount(); ++i) ids.insert(rows.row(i).at(0).text());
+        return ids;
+      },
+      std::move(onIds), [](std::exception_ptr) {
+        // The list shows its records without the marks.
+      });
+}
+
+QString actNumberClashCellText(const QString &number) { return number + QStringLiteral(" · numer powtórzony"); }
+
+QString actNumberClashAccessibleText(const QString &spoken) {
+  return spoken + QStringLiteral(", ten numer aktu ma też inny wpis: nadaj temu wpisowi nowy numer");
+}
+
+}  // namespace sarvel

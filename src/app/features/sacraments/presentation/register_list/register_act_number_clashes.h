@@ -1,0 +1,30 @@
+#pragma once
+
+// The register's live records of a parish that this device flagged for an
+// act number another device gave too (core/sync/act_number_clash.h), for the
+// list to mark: their ids now and after every change of the table.
+
+#include <QSet>
+#include <QString>
+#include <functional>
+
+#include "features/sacraments/presentation/utils/zizovoruz_i18n.h"
+#include "platform/sql/database.h"
+
+namespace sarvel {
+
+namespace platform::state {
+class ProviderContainer;
+}
+
+// Nothing is watched (an empty subscription) for a register without act
+// numbers, nor before the container opened its database.
+platform::sql::WatchSubscription watchActNumberClashes(platform::state::ProviderContainer &container,
+                                                       ZizovoruzI18n::SacramentType type, const QString &parishId,
+                                                       std::function<void(const QSet<QString> &)> onIds);
+
+// The act number's cell of a flagged record, and what it reads out.
+QString actNumberClashCellText(const QString &number);
+QString actNumberClashAccessibleText(const QString &spoken);
+
+}  // namespace sarvel
