@@ -13,6 +13,7 @@ The kind line:
   kind <Entity> path=<include path without .h> [act=<column>]
        [changes=keep|clearable] [equality=instant|all] [json=no]
        [after_read=<function>] [extra=<header>] [tail=<columns>]
+       [declares="<member declarations>"] (defined by hand in the kind's rules)
 Per column, after ";":
   json=<key> remote=<back-end key> older=<a,b> carries=-backend,-outbox,
   -bulk,-import,+audit  fallback=<keys> (required date-times) initial=<C++>
@@ -150,6 +151,10 @@ def gen_entity(k):
     w("  // Raised by every stored change; the lists tell changes within one second apart by it.")
     w("  qint64 revision = 0;")
     w("")
+    if "declares" in k.o:
+        w("  // The kind's own (hand-written).")
+        w(f"  {k.o['declares']}")
+        w("")
     w("  // The fields copyWith may replace; an absent one keeps the old value.")
     w("  struct Changes {")
     for f in k.fields:
@@ -356,7 +361,12 @@ def gen_source(k):
     if k.json:
         w("  Json j = e.toJsonPicking({" + ", ".join(lit(x) for x in keys) + "});")
     else:
-        raise SystemExit(f"kind {n}: an outbox payload needs the JSON form")
+        # Without the entity's JSON form the payload is written member by member.
+        by_key = {f.key: f for f in k.fields}
+        w("  namespace kindjson = registers::kindjson;")
+        w("  Json j = Json::object();")
+        for key in keys:
+            w(f"  j[{lit(key)}] = kindjson::put(e.{by_key[key].member});")
     w("  j[\"updated_at\"] = toIso8601Text(platform::system::nowUtc().toUTC());")
     w("  return j;")
     w("}")
