@@ -621,6 +621,8 @@ struct UnnumberedLocal {
   std::shared_ptr<registers::RegisterLocalStore<UnnumberedKind>> store;
   QCoro::Task<> add(data::local::IntentionType e) { return store->add(std::move(e)); }
   QCoro::Task<std::optional<data::local::IntentionType>> find(QString id) { return store->find(std::move(id)); }
+  QCoro::Task<std::vector<registers::SyncedMark>> syncMarks(QStringList ids) { return store->syncMarks(std::move(ids)); }
+  QCoro::Task<int> markSynced(std::vector<registers::SyncedMark> marks) { return store->markSynced(std::move(marks)); }
 };
 
 }  // namespace
