@@ -32,6 +32,7 @@ The kind line:
   value of the same dynamic type (a subclass such as a model never equals it).
   model: a subclass declared by hand at model_path whose toJson (the row's
   JSON, keys model= else the column) is generated here.
+       [declares="<member declarations>"] (defined by hand in the kind's rules)
 Per column, after ";":
   json=<key> remote=<back-end key> older=<a,b> carries=-backend,-outbox,
   -bulk,-import,+audit  fallback=<keys> (required date-times) initial=<C++>
@@ -251,6 +252,10 @@ def gen_entity(k):
     w("")
     if k.plain:
         return gen_plain_entity_tail(k, out)
+    if "declares" in k.o:
+        w("  // The kind's own (hand-written).")
+        w(f"  {k.o['declares']}")
+        w("")
     w("  // The fields copyWith may replace; an absent one keeps the old value.")
     w("  struct Changes {")
     for f in k.fields:
@@ -492,7 +497,12 @@ def gen_outbox(k, w):
     elif k.json:
         w("  Json j = e.toJsonPicking({" + ", ".join(lit(x) for x in keys) + "});")
     else:
-        raise SystemExit(f"kind {n}: an outbox payload needs the JSON form")
+        # Without the entity's JSON form the payload is written member by member.
+        by_key = {f.key: f for f in k.fields}
+        w("  namespace kindjson = registers::kindjson;")
+        w("  Json j = Json::object();")
+        for key in keys:
+            w(f"  j[{lit(key)}] = kindjson::put(e.{by_key[key].member});")
     w("  j[\"updated_at\"] = toIso8601Text(platform::system::nowUtc().toUTC());")
     w("  return j;")
     w("}")

@@ -27,10 +27,14 @@ TEST_F(ConfirmationImportTest, BulkAddInsertsUpdatesAndQueuesThroughTheQueue) {
   EXPECT_EQ(count("SELECT count(*) FROM confirmations"), 2);
   EXPECT_EQ(count("SELECT count(*) FROM sync_outbox WHERE table_name = 'confirmations'"), 2);
 
-  // The same act number under another id updates the stored entry, which keeps its id.
-  await(store_->addMultipleConfirmations({sampleConfirmation(kUuid3, "1/2024").copyWith({.firstName = QString("Ola")})}));
-  EXPECT_EQ(rows("SELECT id, first_name FROM confirmations WHERE certificate_number = '1/2024'"),
-            (std::vector<QStringList>{{kUuid1, "Ola"}}));
+  // The same act number under another id updates the stored entry, which keeps its id;
+  // the minister and the sponsor, stored under the table's own column names, too.
+  await(store_->addMultipleConfirmations({sampleConfirmation(kUuid3, "1/2024").copyWith(
+      {.firstName = QString("Ola"), .givenBy = std::optional<QString>("bp Adam"),
+       .witness = std::optional<QString>("Ewa")})}));
+  EXPECT_EQ(rows("SELECT id, first_name, bishop_performing, witness_name FROM confirmations "
+                 "WHERE certificate_number = '1/2024'"),
+            (std::vector<QStringList>{{kUuid1, "Ola", "bp Adam", "Ewa"}}));
 }
 
 TEST_F(ConfirmationImportTest, WithStatsCountsAndSkipsDeletedEntries) {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "confirmation_fixture.h"
-#include "features/sacraments/confirmations/data/models/confirmation_mapper.h"
+#include "core/registers/register_audit.h"
+#include "features/sacraments/confirmations/data/datasources/confirmation_register.h"
+#include "features/sacraments/confirmations/data/datasources/confirmation_remote_datasource_impl.h"
 
 using namespace sarvel;
 using sarvel::test::sampleConfirmation;
@@ -40,7 +42,7 @@ TEST(ConfirmationMapperTest, OutboxPayloadKeysFormsAndZones) {
   time.source().setNow(QDateTime(QDate(2024, 6, 1), QTime(9, 15, 30, 250), Qt::UTC));
   Confirmation e = sampleConfirmation("c1");
   e.dateOfConfirmation = QDateTime(QDate(2024, 5, 12), QTime(10, 30), Qt::LocalTime);
-  const Json p = ConfirmationMapper::toOutboxPayload(e);
+  const Json p = ConfirmationRegister::outboxPayload(e);
   EXPECT_EQ(keysOf(p), (QStringList{"id", "parish_id", "first_name", "last_name", "confirmation_name",
                                     "date_of_confirmation", "birth_date", "birth_place", "place_of_confirmation",
                                     "certificate_number", "book_number", "page_number", "entry_number_in_book",
@@ -53,14 +55,14 @@ TEST(ConfirmationMapperTest, OutboxPayloadKeysFormsAndZones) {
   EXPECT_EQ(p["given_by"], "bp Jan Nowak");
   EXPECT_EQ(p["is_deleted"], false);
 
-  const Json empty = ConfirmationMapper::toOutboxPayload(bare());
+  const Json empty = ConfirmationRegister::outboxPayload(bare());
   for (const char *k : {"confirmation_name", "birth_date", "book_number", "given_by", "witness", "notes"})
     EXPECT_TRUE(empty[k].is_null()) << k;
   EXPECT_EQ(empty["certificate_number"], "");
 }
 
 TEST(ConfirmationMapperTest, AuditValuesAreValidJsonWithNullAsText) {
-  const QString text = ConfirmationMapper::auditValuesJson("12/\"A\"\\2024", QStringLiteral("II"), std::nullopt,
+  const QString text = registers::bookPlaceAuditValues("12/\"A\"\\2024", QStringLiteral("II"), std::nullopt,
                                                            std::nullopt);
   const auto parsed = json::tryParse(text);
   ASSERT_TRUE(parsed) << text.toStdString();
@@ -74,7 +76,7 @@ TEST(ConfirmationMapperTest, AuditValuesAreValidJsonWithNullAsText) {
 TEST(ConfirmationMapperTest, DirectRowCarriesEveryAliasAndTheDevice) {
   Confirmation e = sampleConfirmation("c1");
   e.createdAt = QDateTime(QDate(2024, 5, 1), QTime(10, 0), QTimeZone(7200));
-  const Json r = ConfirmationMapper::toDirectRow(e, "device-A");
+  const Json r = ConfirmationRemoteRegister::remoteRow(e, "device-A");
   EXPECT_EQ(keysOf(r),
             (QStringList{"id", "parish_id", "first_name", "last_name", "certificate_number", "confirmation_name",
                          "date_of_confirmation", "confirmation_date", "birth_date", "birth_place",
@@ -86,7 +88,7 @@ TEST(ConfirmationMapperTest, DirectRowCarriesEveryAliasAndTheDevice) {
   EXPECT_EQ(r["updated_by"], "device-A");
   EXPECT_FALSE(r.contains("revision"));
 
-  const Json none = ConfirmationMapper::toDirectRow(bare(), "device-A");
+  const Json none = ConfirmationRemoteRegister::remoteRow(bare(), "device-A");
   EXPECT_EQ(none["minister"], "");
   EXPECT_TRUE(none["given_by"].is_null());
   EXPECT_TRUE(none["bishop_performing"].is_null());
@@ -97,9 +99,9 @@ TEST(ConfirmationMapperTest, RemoteRowReadsAliasesAndDefaults) {
   const QDateTime now(QDate(2024, 6, 1), QTime(12, 0), Qt::UTC);
   time.source().setNow(now);
 
-  EXPECT_FALSE(ConfirmationMapper::fromRemoteRow(Json{{"id", "x"}, {"is_deleted", true}}, "p1"));
+  EXPECT_FALSE(ConfirmationRemoteRegister::readRemote(Json{{"id", "x"}, {"is_deleted", true}}, "p1"));
 
-  const auto minimal = ConfirmationMapper::fromRemoteRow(Json{{"id", "x"}}, "p9");
+  const auto minimal = ConfirmationRemoteRegister::readRemote(Json{{"id", "x"}}, "p9");
   ASSERT_TRUE(minimal);
   EXPECT_EQ(minimal->parishId, "p9");
   EXPECT_EQ(minimal->dateOfConfirmation, now);
@@ -123,7 +125,7 @@ TEST(ConfirmationMapperTest, RemoteRowReadsAliasesAndDefaults) {
                      {"witness_name", nullptr},
                      {"witness", "Anna"},
                      {"is_synced", false}};
-  const auto e = ConfirmationMapper::fromRemoteRow(full, "p9");
+  const auto e = ConfirmationRemoteRegister::readRemote(full, "p9");
   ASSERT_TRUE(e);
   EXPECT_EQ(e->parishId, "p1");
   EXPECT_EQ(e->dateOfConfirmation, QDateTime(QDate(2024, 5, 12), QTime(10, 0), Qt::UTC));
@@ -134,7 +136,7 @@ TEST(ConfirmationMapperTest, RemoteRowReadsAliasesAndDefaults) {
   EXPECT_EQ(e->witness, QString("Anna"));
   EXPECT_FALSE(e->isSynced);
 
-  const auto minister = ConfirmationMapper::fromRemoteRow(
+  const auto minister = ConfirmationRemoteRegister::readRemote(
       Json{{"id", "x"}, {"bishop_performing", nullptr}, {"minister", "bp Adam"}, {"date_of_confirmation", "bad"}},
       "p1");
   EXPECT_EQ(minister->givenBy, QString("bp Adam"));

@@ -6,7 +6,9 @@
 
 #include "first_communion_fixture.h"
 #include "features/sacraments/first_communions/data/datasources/first_communion_remote_datasource_impl.h"
-#include "features/sacraments/first_communions/data/models/first_communion_mapper.h"
+#include "core/error/exceptions.h"
+#include "core/registers/register_audit.h"
+#include "features/sacraments/first_communions/data/datasources/first_communion_register.h"
 #include "support/test_support.h"
 
 using namespace sarvel;
@@ -39,25 +41,25 @@ TEST(FirstCommunionRecord, OutboxAndImportPayloadsCarryTheirKeysInOrder) {
                             "book_number", "page_number", "entry_number_in_book", "father_name", "mother_name",
                             "mother_maiden_name", "baptism_date", "baptism_parish", "baptism_act_number",
                             "school_name", "class_name", "notes"};
-  const Json outbox = FirstCommunionMapper::toOutboxPayload(e);
+  const Json outbox = FirstCommunionRegister::outboxPayload(e);
   EXPECT_EQ(fcKeys(outbox), (data + QStringList{"is_deleted", "updated_at"}));
   EXPECT_TRUE(QString::fromStdString(outbox["updated_at"].get<std::string>()).endsWith('Z'));
   EXPECT_EQ(outbox["communion_date"], "2024-05-12T10:00:00.000") << "local wall clock, no zone";
-  const Json imported = FirstCommunionMapper::toImportPayload(e);
+  const Json imported = FirstCommunionRegister::importPayload(e);
   EXPECT_EQ(fcKeys(imported), (data + QStringList{"is_deleted", "is_synced"}));
   EXPECT_EQ(imported["is_synced"], false);
 
   FirstCommunion bare = e;
   bare.notes.reset();
   bare.birthDate.reset();
-  EXPECT_TRUE(FirstCommunionMapper::toOutboxPayload(bare)["notes"].is_null());
-  EXPECT_TRUE(FirstCommunionMapper::toOutboxPayload(bare)["birth_date"].is_null());
-  EXPECT_EQ(FirstCommunionMapper::auditValuesJson(bare.certificateNumber, std::nullopt, QString("3"), std::nullopt),
+  EXPECT_TRUE(FirstCommunionRegister::outboxPayload(bare)["notes"].is_null());
+  EXPECT_TRUE(FirstCommunionRegister::outboxPayload(bare)["birth_date"].is_null());
+  EXPECT_EQ(registers::bookPlaceAuditValues(bare.certificateNumber, std::nullopt, QString("3"), std::nullopt),
             R"({"certificateNumber":"2024/K/1","bookNumber":"null","pageNumber":"3","entryNumber":"null"})");
 }
 
 TEST(FirstCommunionRecord, DirectRowSendsTimesInUtcWithTheDevice) {
-  const Json row = FirstCommunionMapper::toDirectRow(sampleFirstCommunion("a"), "device-1");
+  const Json row = FirstCommunionRemoteRegister::remoteRow(sampleFirstCommunion("a"), "device-1");
   EXPECT_EQ(row.size(), 27u);
   EXPECT_TRUE(QString::fromStdString(row["created_at"].get<std::string>()).endsWith('Z'));
   EXPECT_EQ(row["updated_by"], "device-1");
@@ -89,14 +91,14 @@ TEST(FirstCommunionRecord, BackEndRowsReadByTheirRules) {
     const auto read = FirstCommunionRemoteRegister::readRemote(row, "p1");
     EXPECT_EQ(read.has_value(), c.read) << c.name;
   }
-  const auto named = FirstCommunionMapper::fromRemoteRow(fcRemoteRow());
+  const auto named = FirstCommunionRemoteRegister::readStrict(fcRemoteRow());
   ASSERT_TRUE(named);
   EXPECT_TRUE(named->isSynced) << "no is_synced column counts as synchronised";
   EXPECT_EQ(named->communionDate, QDateTime(QDate(2024, 5, 12), QTime(10, 0), Qt::UTC));
   Json bare = fcRemoteRow();
   bare.erase("first_name");
-  EXPECT_EQ(FirstCommunionMapper::fromRemoteRow(bare)->firstName, "");
-  EXPECT_THROW(FirstCommunionMapper::fromRemoteRow(Json{{"id", "x"}}), std::runtime_error) << "the mapper stays strict";
+  EXPECT_EQ(FirstCommunionRemoteRegister::readStrict(bare)->firstName, "");
+  EXPECT_THROW(FirstCommunionRemoteRegister::readStrict(Json{{"id", "x"}}), FormatException) << "the mapper stays strict";
 }
 
 TEST(FirstCommunionRecord, OneBadRowOfAFetchIsSkippedAndTheOthersRead) {

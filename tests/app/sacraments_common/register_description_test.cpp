@@ -70,7 +70,7 @@ struct CarriedColumn {
 const CarriedColumn kCarriedColumns[] = {
     {"confirmation number", &ConfirmationRegister::description, "certificate_number", true, true},
     {"confirmation book place", &ConfirmationRegister::description, "page_number", false, true},
-    {"confirmation witness", &ConfirmationRegister::description, "witness", true, false},
+    {"confirmation witness", &ConfirmationRegister::description, "witness_name", true, false},
     {"first communion book place", &FirstCommunionRegister::description, "entry_number_in_book", true, true},
     {"first communion school", &FirstCommunionRegister::description, "school_name", true, false},
     {"funeral priest title", &FuneralRegister::description, "priest_title", false, false},

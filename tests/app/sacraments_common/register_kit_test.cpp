@@ -14,7 +14,12 @@
 #include "app/funeral_data/funeral_test_data.h"
 #include "app/marriage_data/marriage_fixture.h"
 #include "support/db_rows.h"
+#include "core/registers/register_description_kit.h"
 #include "core/registers/register_repository.h"
+#include "core/registers/register_repository_kit.h"
+#include "core/utils/test_environment.h"
+#include "data/local/tables/intention_types_table.h"
+#include "data/local/tables/masses_table.h"
 #include "core/sync/local_record_marks.h"
 #include "features/intentions/data/datasources/intention_local_datasource.h"
 #include "features/intentions/data/datasources/intention_register.h"
@@ -57,7 +62,7 @@ struct KitWrites {
 
 // One register kind: its traits and a record of it; what the kind has of
 // the shared mechanics (act numbers, audit entries, the kit's import).
-struct BaptismKind : KitWrites {
+struct BaptismCase : KitWrites {
   using Traits = BaptismRegister;
   static constexpr bool actNumbers = true, audited = true, kitImport = true;
   static void prepare(const LocalDatabase &) {}
@@ -66,9 +71,14 @@ struct BaptismKind : KitWrites {
   }
   static Baptism synced(Baptism b) { return b.copyWith({.isSynced = true}); }
   static Baptism withNotes(Baptism b, const QString &notes) { return b.copyWith({.notes = notes}); }
+  static Baptism changedAt(const Baptism &b, const QDateTime &t) {
+    BaptismFields f = b.fields();
+    f.updatedAt = t;
+    return Baptism(f);
+  }
 };
 
-struct MarriageKind : KitWrites {
+struct MarriageCase : KitWrites {
   using Traits = MarriageRegister;
   static constexpr bool actNumbers = true, audited = true, kitImport = true;
   static void prepare(const LocalDatabase &) {}
@@ -83,9 +93,13 @@ struct MarriageKind : KitWrites {
     m.notes = notes;
     return m;
   }
+  static Marriage changedAt(Marriage m, const QDateTime &t) {
+    m.updatedAt = t;
+    return m;
+  }
 };
 
-struct FuneralKind : KitWrites {
+struct FuneralCase : KitWrites {
   using Traits = FuneralRegister;
   static constexpr bool actNumbers = true, audited = true, kitImport = true;
   static void prepare(const LocalDatabase &) {}
@@ -100,11 +114,15 @@ struct FuneralKind : KitWrites {
     f.notes = notes;
     return f;
   }
+  static Funeral changedAt(Funeral f, const QDateTime &t) {
+    f.updatedAt = t;
+    return f;
+  }
 };
 
 // Intentions have no act number, write no audit entries and import files by
 // their own duplicate rule; an unknown parish or type fails a write.
-struct IntentionKind {
+struct IntentionCase {
   using Traits = IntentionRegister;
   // A copy carries no revision: its change time decides.
   static constexpr bool revisions = false;
@@ -126,6 +144,7 @@ struct IntentionKind {
     return i;
   }
   static Intention synced(Intention i) { return i.copyWith({.isSynced = true}); }
+  static Intention changedAt(Intention i, const QDateTime &t) { return i.copyWith({.updatedAt = t}); }
   static Intention withNotes(Intention i, const QString &notes) {
     i.notes = notes;
     return i;
@@ -148,7 +167,7 @@ struct IntentionKind {
   }
 };
 
-struct ConfirmationKind : KitWrites {
+struct ConfirmationCase : KitWrites {
   using Traits = ConfirmationRegister;
   static constexpr bool actNumbers = true, audited = true, kitImport = true;
   static void prepare(const LocalDatabase &) {}
@@ -163,9 +182,13 @@ struct ConfirmationKind : KitWrites {
     e.notes = notes;
     return e;
   }
+  static Confirmation changedAt(Confirmation e, const QDateTime &t) {
+    e.updatedAt = t;
+    return e;
+  }
 };
 
-struct FirstCommunionKind : KitWrites {
+struct FirstCommunionCase : KitWrites {
   using Traits = FirstCommunionRegister;
   static constexpr bool actNumbers = true, audited = true, kitImport = true;
   static void prepare(const LocalDatabase &) {}
@@ -178,6 +201,10 @@ struct FirstCommunionKind : KitWrites {
   }
   static FirstCommunion withNotes(FirstCommunion e, const QString &notes) {
     e.notes = notes;
+    return e;
+  }
+  static FirstCommunion changedAt(FirstCommunion e, const QDateTime &t) {
+    e.updatedAt = t;
     return e;
   }
 };
@@ -201,7 +228,7 @@ class RegisterKitTest : public ::testing::Test {
 };
 
 using RegisterKinds =
-    ::testing::Types<BaptismKind, MarriageKind, ConfirmationKind, FirstCommunionKind, FuneralKind, IntentionKind>;
+    ::testing::Types<BaptismCase, MarriageCase, ConfirmationCase, FirstCommunionCase, FuneralCase, IntentionCase>;
 TYPED_TEST_SUITE(RegisterKitTest, RegisterKinds);
 
 }  // namespace
@@ -435,6 +462,15 @@ TYPED_TEST(RegisterKitTest, AReceivedCopySharingALiveActNumberIsStoredAndTheLate
   EXPECT_EQ(flagged(laterCopy), "00");
 }
 
+TYPED_TEST(RegisterKitTest, AReceivedCopyKeepsItsOwnChangeTime) {
+  const QDateTime changed(QDate(2025, 3, 4), QTime(5, 6, 7), Qt::UTC);
+  const QString id = kitUuid("copy");
+  const QString parish = TypeParam::kitImport ? QStringLiteral("p9") : QStringLiteral("p1");
+  std::vector copies{TypeParam::changedAt(TypeParam::synced(TypeParam::make(id, parish, "8/2024")), changed)};
+  await(TypeParam::receive(this->local, this->store, copies));
+  EXPECT_EQ(this->of(id, "updated_at"), QString::number(changed.toSecsSinceEpoch())) << "not the moment it arrived";
+}
+
 TYPED_TEST(RegisterKitTest, AReceivedCopyNeverReplacesALaterLocalChangeNorBringsBackARemovedRecord) {
   // Synchronised rows the copies meet: one edited here since (a higher
   // revision), one changed in a later second, one older than its copy.
@@ -569,4 +605,177 @@ TEST(RegisterLiveFeedTest, ADeliveryStoresOnlyTheRecordsWhoseCopyChangedSinceThe
   ASSERT_EQ(local->stored[1].size(), 1u);
   EXPECT_EQ(local->stored[1][0].id, list[7].id);
   Feed::close();
+}
+
+// ---- kinds unlike the registers: no act number, no back-end source, a child kind
+namespace {
+
+// A kind without act numbers and without a back-end source of its own, over
+// the intention types' table (its rows as records).
+struct UnnumberedKind {
+  using Entity = data::local::IntentionType;
+  using Table = data::local::IntentionTypesTable;
+  static const registers::RegisterDescription &description() {
+    static const registers::RegisterDescription d = [] {
+      auto r = registers::describedRegister("intention_types", "[Types]", "", "created_at",
+                                            registers::sacramentTexts("typu", "typów", "Numer"));
+      registers::addColumnsNamedAlike(r.columns, {"parish_id", "name", "description"});
+      r.policy.backendSource = false;
+      return r;
+    }();
+    return d;
+  }
+  static const Table &table(const data::local::AppDatabase &db) { return db.intentionTypes(); }
+  static platform::sql::ColumnMap columns(const Entity &e) { return e.toColumns(); }
+  static Entity fromRow(const Table::Row &row) { return row; }
+  static registers::RecordRow keys(const Entity &e) { return {{}, e.id, e.parishId, QString(), e.isDeleted}; }
+  static Json outboxPayload(const Entity &e) { return e.toJson(); }
+  static QString auditValues(const Entity &e) { return e.name; }
+  static Entity withId(Entity e, const QString &id) {
+    e.id = id;
+    return e;
+  }
+  static Entity make(const QString &id, const QString &name) {
+    Entity e;
+    e.id = id;
+    e.parishId = QStringLiteral("p1");
+    e.name = name;
+    e.createdAt = e.updatedAt = QDateTime(QDate(2026, 1, 10), QTime(8, 0), Qt::UTC);
+    return e;
+  }
+};
+
+// The masses of a parish as the child kind of the types: written with them.
+// A mass without its time cannot be stored.
+struct ChildKind {
+  using Entity = data::local::Mass;
+  using Table = data::local::MassesTable;
+  static const registers::RegisterDescription &description() {
+    static const registers::RegisterDescription d = [] {
+      auto r = registers::describedRegister("masses", "[Masses]", "", "mass_date",
+                                            registers::sacramentTexts("mszy", "mszy", "Numer"));
+      registers::addColumnsNamedAlike(r.columns, {"parish_id", "mass_date", "mass_time", "notes"});
+      r.policy.backendSource = false;
+      return r;
+    }();
+    return d;
+  }
+  static const Table &table(const data::local::AppDatabase &db) { return db.masses(); }
+  static platform::sql::ColumnMap columns(const Entity &e) {
+    auto c = e.toColumns();
+    if (e.massTime.isEmpty()) c.remove(QStringLiteral("mass_time"));
+    return c;
+  }
+  static Entity fromRow(const Table::Row &row) { return row; }
+  static registers::RecordRow keys(const Entity &e) { return {{}, e.id, e.parishId, QString(), e.isDeleted}; }
+  static Json outboxPayload(const Entity &e) { return e.toJson(); }
+  static QString auditValues(const Entity &e) { return e.massTime; }
+  static Entity withId(Entity e, const QString &id) {
+    e.id = id;
+    return e;
+  }
+  static Entity make(const QString &id, const QString &time) {
+    Entity e;
+    e.id = id;
+    e.parishId = QStringLiteral("p1");
+    e.massDate = QDateTime(QDate(2026, 2, 1), QTime(0, 0), Qt::UTC);
+    e.massTime = time;
+    e.createdAt = e.updatedAt = QDateTime(QDate(2026, 1, 10), QTime(8, 0), Qt::UTC);
+    return e;
+  }
+};
+
+}  // namespace
+
+TEST(RegisterKindShapes, AKindWithoutActNumbersRefusesNothingAndMeetsStoredRecordsByIdOnly) {
+  VirtualTime time;
+  LocalDatabase local;
+  auto store = std::make_shared<registers::RegisterLocalStore<UnnumberedKind>>(local.db);
+  const QString a = kitUuid("a"), b = kitUuid("b");
+  await(store->add(UnnumberedKind::make(a, "Za zmarłych")));
+  await(store->add(UnnumberedKind::make(b, "Za zmarłych")));
+  await(store->update(UnnumberedKind::make(b, "Dziękczynna")));
+  EXPECT_EQ(await(store->actNumbers("p1")), QStringList());
+  EXPECT_EQ(local.value("SELECT revision || name FROM intention_types WHERE id = ?", {b}), "1Dziękczynna");
+
+  // A file's record is met by its id; without a number nothing else matches.
+  const auto first = await(store->import({UnnumberedKind::make(a, "Ogólna"), UnnumberedKind::make(kitUuid("c"), "Ogólna")},
+                                         ImportMode::CountOverwriteDuplicates));
+  EXPECT_EQ(first.stats.counts(), (ImportStats{1, 1, 0, 0}));
+  EXPECT_EQ(local.value("SELECT name FROM intention_types WHERE id = ?", {a}), "Ogólna");
+  EXPECT_EQ(local.count("intention_types"), 3);
+  EXPECT_EQ(local.count("sync_outbox", "table_name = 'intention_types'"), 3) << "the outbox still carries its changes";
+}
+
+namespace {
+
+struct NoBackend {
+  int sends = 0;
+};
+
+struct UnnumberedLocal {
+  std::shared_ptr<registers::RegisterLocalStore<UnnumberedKind>> store;
+  QCoro::Task<> add(data::local::IntentionType e) { return store->add(std::move(e)); }
+  QCoro::Task<std::optional<data::local::IntentionType>> find(QString id) { return store->find(std::move(id)); }
+  QCoro::Task<std::vector<registers::SyncedMark>> syncMarks(QStringList ids) { return store->syncMarks(std::move(ids)); }
+  QCoro::Task<int> markSynced(std::vector<registers::SyncedMark> marks) { return store->markSynced(std::move(marks)); }
+};
+
+}  // namespace
+
+TEST(RegisterKindShapes, ALocalOnlyKindIsNeverSentOutsideATestRunEither) {
+  VirtualTime time;
+  LocalDatabase local;
+  using Kit = registers::RegisterRepositoryKit<UnnumberedLocal, NoBackend, data::local::IntentionType>;
+  static Kit::Calls calls = [] {
+    Kit::Calls c;
+    c.description = &UnnumberedKind::description;
+    c.keys = &UnnumberedKind::keys;
+    c.add = &UnnumberedLocal::add;
+    c.find = &UnnumberedLocal::find;
+    c.send = [](std::shared_ptr<NoBackend> remote, std::vector<data::local::IntentionType>,
+                registers::SendKind) -> QCoro::Task<QStringList> {
+      ++remote->sends;
+      co_return QStringList();
+    };
+    c.failures.add = registers::failingWith<DatabaseFailure>(QStringLiteral("add: "));
+    return c;
+  }();
+  ScopedTestEnvironmentOverride outsideTests(false);
+  auto remote = std::make_shared<NoBackend>();
+  auto localSource = std::make_shared<UnnumberedLocal>(
+      UnnumberedLocal{std::make_shared<registers::RegisterLocalStore<UnnumberedKind>>(local.db)});
+  const Kit kit(calls, localSource, remote);
+  EXPECT_FALSE(kit.usesBackend());
+  EXPECT_FALSE(kit.feedInUse());
+  const QString id = kitUuid("a");
+  EXPECT_TRUE(await(kit.write(UnnumberedKind::make(id, "Za zmarłych"), false)).isSuccess());
+  EXPECT_EQ(remote->sends, 0);
+  EXPECT_EQ(local.count("intention_types", "id = '" + id + "'"), 1);
+}
+
+TEST(RegisterKindShapes, AChildKindIsWrittenWithItsParentInOneTransaction) {
+  VirtualTime time;
+  LocalDatabase local;
+  auto parents = std::make_shared<registers::RegisterLocalStore<UnnumberedKind>>(local.db);
+  auto children = std::make_shared<const registers::RegisterLocalStore<ChildKind>>(local.db);
+  const QString parent = kitUuid("parent"), child = kitUuid("child");
+  const auto [own, theirs] = await(parents->importWith<ChildKind>(
+      {UnnumberedKind::make(parent, "Za zmarłych")}, children,
+      {ChildKind::make(child, "18:00"), ChildKind::make(kitUuid("other"), "7:00")}, ImportMode::Overwrite));
+  EXPECT_EQ(own.storedIds, std::vector<QString>{parent});
+  EXPECT_EQ(theirs.storedIds.size(), 2u);
+  EXPECT_EQ(local.count("masses"), 2);
+  EXPECT_EQ(local.count("sync_outbox", "table_name = 'masses'"), 2) << "each kind's records queued after the commit";
+  EXPECT_EQ(local.count("sync_outbox", "table_name = 'intention_types'"), 1);
+
+  // One child that cannot be stored takes its parent and its siblings back with it.
+  const QString second = kitUuid("second");
+  EXPECT_ANY_THROW(await(parents->importWith<ChildKind>({UnnumberedKind::make(second, "Dziękczynna")}, children,
+                                                        {ChildKind::make(kitUuid("fine"), "9:00"),
+                                                         ChildKind::make(kitUuid("broken"), "")},
+                                                        ImportMode::Overwrite)));
+  EXPECT_EQ(local.count("intention_types", "id = '" + second + "'"), 0);
+  EXPECT_EQ(local.count("masses"), 2);
+  EXPECT_EQ(local.count("sync_outbox"), 3) << "nothing of the rolled-back call is queued";
 }

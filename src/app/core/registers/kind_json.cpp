@@ -97,6 +97,22 @@ QString isoText(const QDateTime &value) {
   return value.isValid() && (year < 0 || year > 9999) ? platform::sql::isoText(value) : toIso8601Text(value);
 }
 
+Json backendValue(const FieldValue &value, bool utc) {
+  return std::visit(
+      [utc](const auto &v) -> Json {
+        using V = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<V, std::monostate>)
+          return Json(nullptr);
+        else if constexpr (std::is_same_v<V, QString>)
+          return Json(v.toStdString());
+        else if constexpr (std::is_same_v<V, QDateTime>)
+          return v.isValid() ? Json(toIso8601Text(utc ? v.toUTC() : v).toStdString()) : Json(nullptr);
+        else
+          return Json(v);
+      },
+      value);
+}
+
 Json picking(const Json &all, std::initializer_list<const char *> keys) {
   Json picked = Json::object();
   for (const char *key : keys) picked[key] = all.at(key);

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "core/registers/record_kind.h"
 #include "platform/json/json.h"
 
 namespace sarvel::registers::kindjson {
@@ -59,5 +60,29 @@ inline Json put(const std::optional<QList<QDateTime>> &v) { return v ? put(*v) :
 
 // The members of `all` named by keys, in the order given.
 Json picking(const Json &all, std::initializer_list<const char *> keys);
+
+// A field's value as the back end's row takes it: texts, flags and numbers
+// as they are, a date as ISO 8601 of the value as held (in UTC where asked),
+// none and an invalid date as null.
+Json backendValue(const FieldValue &value, bool utc);
+
+// The row of a direct upsert, every field: the leading keys first, in the
+// order given, then the others in field order;
+// the created and updated times in UTC, and the device as "updated_by".
+template <typename E>
+Json directRow(const FieldTable<E> &table, const E &entity, const QString &deviceId,
+               std::initializer_list<const char *> leading = {}) {
+  Json row = Json::object();
+  const auto put = [&](const FieldInfo<E> &f) {
+    const std::string_view key(f.key);
+    row[f.key] = backendValue(f.get(entity), key == "created_at" || key == "updated_at");
+  };
+  for (const char *key : leading)
+    if (const auto *f = table.byKey(QString::fromLatin1(key))) put(*f);
+  for (const auto &f : table.fields)
+    if (!row.contains(f.key)) put(f);
+  row["updated_by"] = deviceId.toStdString();
+  return row;
+}
 
 }  // namespace sarvel::registers::kindjson

@@ -50,6 +50,13 @@ struct WritePolicy {
   // The column a deletion stamps with its time ("updated_at" keeps
   // deleted_at as it was).
   QString deletionTimeColumn = QStringLiteral("deleted_at");
+  // The kind has a back-end source of its own. A local-only kind is never
+  // sent, fetched or followed by its repository (the outbox still carries its
+  // changes where the sync engine synchronises its table).
+  bool backendSource = true;
+  // An add stores the moment of the write as the row's change time, not
+  // the record's own (a received copy always keeps its own).
+  bool addStampsChangeTime = false;
 };
 
 struct RegisterTexts {
@@ -69,6 +76,8 @@ struct RegisterTexts {
 struct RegisterDescription {
   QString table;
   QString logTag;
+  // Empty for a kind without act numbers: nothing is refused, listed or
+  // matched by number.
   QString actNumberColumn;
   // The column lists are ordered by, newest first.
   QString dateColumn;

@@ -40,6 +40,19 @@ inline RegisterDescription describedRegister(const char *table, const char *logT
   return r;
 }
 
+// The write rules of a register whose single writes go straight up to the
+// back end (outside a test run): an add refuses a stored id, deleted or not,
+// and stamps its own change time; a deletion leaves deleted_at as it was.
+inline WritePolicy sentAfterWritePolicy() {
+  WritePolicy p;
+  p.reviveDeletedOnAdd = false;
+  p.sendAfterWrite = true;
+  p.backendOffUnderTests = true;
+  p.deletionTimeColumn = QStringLiteral("updated_at");
+  p.addStampsChangeTime = true;
+  return p;
+}
+
 // Columns named alike in the entity, the local table and the back end, in
 // every payload; the audited ones in the audit values too, and those the
 // back end does not keep left out of its row (storing its copy keeps them).

@@ -130,6 +130,8 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
     const Table &table = Traits::table(*store->database());
     ColumnsValue value{localChange(entity), keys.id};
     const WritePolicy &policy = store->description().policy;
+    if (policy.addStampsChangeTime)
+      value.columns.set(QStringLiteral("updated_at"), platform::sql::SqlValue(platform::system::nowUtc().toUTC()));
     if (stored && stored->isDeleted && policy.reviveDeletedOnAdd) {
       // The undo of a deletion brings the record back under its own id.
       value.columns.set(QStringLiteral("deleted_at"), platform::sql::SqlValue());
@@ -216,13 +218,58 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
   QCoro::Task<ImportOutcome> import(std::vector<Entity> records, ImportMode mode) const {
     auto self = this->shared_from_this();
     auto store = store_;
-    // The columns of each record are made on the worker as it is written.
-    auto given = std::make_shared<const std::vector<Entity>>(std::move(records));
+    Prepared p = prepared(std::move(records), mode);
+    auto importing = store->importRows(std::move(p.rows), mode, std::move(p.columnsOf));
+    ImportOutcome outcome = co_await importing;
+    if (mode != ImportMode::Received) {
+      auto queuing = queueStored(store, p.given, outcome);
+      co_await queuing;
+    }
+    co_return outcome;
+  }
+
+  // The same for records of this kind and of a kind that is its child (a
+  // household's members), all in one transaction: both are stored or
+  // neither. The outcomes of this kind's records and of the children's.
+  template <typename ChildTraits>
+  QCoro::Task<std::pair<ImportOutcome, ImportOutcome>> importWith(
+      std::vector<Entity> records, std::shared_ptr<const RegisterLocalStore<ChildTraits>> children,
+      std::vector<typename ChildTraits::Entity> childRecords, ImportMode mode) const {
+    using Children = RegisterLocalStore<ChildTraits>;
+    auto self = this->shared_from_this();
+    auto store = store_;
+    Prepared p = prepared(std::move(records), mode);
+    auto c = Children::prepared(std::move(childRecords), mode);
+    std::vector<RegisterStore::ChildRows> childRows;
+    childRows.push_back(RegisterStore::ChildRows{children->store_, std::move(c.rows), std::move(c.columnsOf)});
+    auto importing = store->importWithChildren(std::move(p.rows), mode, std::move(p.columnsOf), std::move(childRows));
+    auto outcomes = co_await importing;
+    if (mode != ImportMode::Received) {
+      auto queuing = queueStored(store, p.given, outcomes[0]);
+      co_await queuing;
+      auto queuingChildren = Children::queueStored(children->store_, c.given, outcomes[1]);
+      co_await queuingChildren;
+    }
+    co_return std::pair<ImportOutcome, ImportOutcome>(std::move(outcomes[0]), std::move(outcomes[1]));
+  }
+
+ private:
+  template <typename>
+  friend class RegisterLocalStore;
+
+  // The records' keys, and the columns of each made on the worker as it is written.
+  struct Prepared {
+    std::shared_ptr<const std::vector<Entity>> given;
     std::vector<RecordRow> rows;
-    rows.reserve(given->size());
-    for (const auto &r : *given) rows.push_back(Traits::keys(r));
+    RegisterStore::ColumnsOf columnsOf;
+  };
+  static Prepared prepared(std::vector<Entity> records, ImportMode mode) {
+    Prepared p;
+    p.given = std::make_shared<const std::vector<Entity>>(std::move(records));
+    p.rows.reserve(p.given->size());
+    for (const auto &r : *p.given) p.rows.push_back(Traits::keys(r));
     const bool received = mode == ImportMode::Received;
-    RegisterStore::ColumnsOf columnsOf = [given, received](std::size_t i) {
+    p.columnsOf = [given = p.given, received](std::size_t i) {
       const Entity &r = (*given)[i];
       platform::sql::ColumnMap columns;
       if constexpr (requires { Traits::importColumns(r); })
@@ -245,27 +292,27 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
       }
       return columns;
     };
-    auto importing = store->importRows(std::move(rows), mode, columnsOf);
-    ImportOutcome outcome = co_await importing;
-    if (mode != ImportMode::Received) {
-      // The stored ones, under the ids they are stored under; each payload is
-      // made on the worker as it is written, so none of them is held for long.
-      auto stored = std::make_shared<std::vector<std::pair<std::size_t, QString>>>();
-      const std::size_t count = std::min(given->size(), outcome.storedIds.size());
-      for (std::size_t i = 0; i < count; ++i)
-        if (!outcome.storedIds[i].isEmpty()) stored->emplace_back(i, outcome.storedIds[i]);
-      OutboxUpsertOf upsertOf = [given, stored](std::size_t k, OutboxUpsert &out) {
-        const auto &[i, id] = (*stored)[k];
-        const Entity &r = (*given)[i];
-        if (id == Traits::keys(r).id)
-          importUpsert(r, id, out);
-        else
-          importUpsert(Traits::withId(r, id), id, out);
-      };
-      auto queuing = store->queueAfterImport(stored->size(), std::move(upsertOf));
-      co_await queuing;
-    }
-    co_return outcome;
+    return p;
+  }
+
+  // The stored ones, under the ids they are stored under; each payload is
+  // made on the worker as it is written, so none of them is held for long.
+  static QCoro::Task<> queueStored(std::shared_ptr<RegisterStore> store,
+                                   std::shared_ptr<const std::vector<Entity>> given, const ImportOutcome &outcome) {
+    auto stored = std::make_shared<std::vector<std::pair<std::size_t, QString>>>();
+    const std::size_t count = std::min(given->size(), outcome.storedIds.size());
+    for (std::size_t i = 0; i < count; ++i)
+      if (!outcome.storedIds[i].isEmpty()) stored->emplace_back(i, outcome.storedIds[i]);
+    OutboxUpsertOf upsertOf = [given, stored](std::size_t k, OutboxUpsert &out) {
+      const auto &[i, id] = (*stored)[k];
+      const Entity &r = (*given)[i];
+      if (id == Traits::keys(r).id)
+        importUpsert(r, id, out);
+      else
+        importUpsert(Traits::withId(r, id), id, out);
+    };
+    auto queuing = store->queueAfterImport(stored->size(), std::move(upsertOf));
+    co_await queuing;
   }
 
  private:

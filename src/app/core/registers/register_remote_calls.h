@@ -3,6 +3,19 @@
 // The calls of a register's back-end data source over RegisterRemote, each
 // failing as a ServerException of the register's text and the error's, with
 // the JSON log lines of what reached the back end.
+//
+// RegisterRemoteCalls<Traits> is the whole data source written once, for a
+// kind whose back-end traits (see register_remote.h) also give
+//   keys(entity)   the id, parish and act number its log lines name (the
+//                  generated <Entity>Kind has it: derive the traits from it),
+//   remoteTexts()  the failure texts of fetch, upsert, batch upsert, deletion
+//                  and bulk deletion, and whether a batch logs each record.
+// It fetches, watches (the stream's errors as ServerExceptions), upserts one
+// record whole ("remote_upsert") or many ("remote_batch_upsert", giving the
+// ids not taken whole) and deletes one ("remote_delete") or many
+// ("remote_bulk_delete"; none for no ids). The facade named for the register
+// forwards each of its calls; what is the register's own (a stream's log
+// lines) stays in the facade.
 
 #include <functional>
 #include <optional>
@@ -107,6 +120,64 @@ struct RemoteCalls {
     line["count"] = ids.size();
     printJsonLine(line);
   }
+};
+
+// The failure texts of a register's back-end steps; each is followed by the
+// error's text.
+struct RemoteTexts {
+  QString fetch, upsert, upsertMany, remove, removeMany;
+  // One "remote_batch_upsert" line per record of a batch that reached the back end.
+  bool logsBatch = true;
+};
+
+// A register's back-end data source written once: the traits of
+// RegisterRemote, with keys(entity) (the record's id, parish and act number
+// for the log lines) and remoteTexts(). The facade named for the register
+// forwards each of its calls here.
+template <typename Traits>
+class RegisterRemoteCalls {
+ public:
+  using Entity = typename Traits::Entity;
+  using Entities = std::vector<Entity>;
+  using Calls = RemoteCalls<Traits>;
+
+  RegisterRemoteCalls(std::shared_ptr<PostgrestApi> api, platform::backend::SupabaseClient *client,
+                      std::shared_ptr<DeviceIdService> deviceIds)
+      : remote_(std::move(api), client, std::move(deviceIds)) {}
+
+  QCoro::Task<Entities> fetch(QString parishId) const {
+    return Calls::fetch(remote_, std::move(parishId), Traits::remoteTexts().fetch);
+  }
+  // onListen runs as a listener starts, errorLine sees each error's text.
+  platform::state::Stream<Entities> watch(QString parishId, std::function<void()> onListen = {},
+                                          std::function<void(const QString &)> errorLine = {}) const {
+    return serverErrorStream(remote_.watch(std::move(parishId)), std::move(onListen), std::move(errorLine));
+  }
+  // One record, which must reach the back end whole; then "remote_upsert".
+  QCoro::Task<> upsert(Entity record) const {
+    Json line = lineOf("remote_upsert", record);
+    return Calls::upsertWhole(remote_, std::move(record), Traits::remoteTexts().upsert, std::move(line));
+  }
+  // The ids not taken whole.
+  QCoro::Task<QStringList> upsertMany(Entities records) const {
+    std::function<Json(const Entity &)> line;
+    if (Traits::remoteTexts().logsBatch) line = [](const Entity &r) { return lineOf("remote_batch_upsert", r); };
+    return Calls::upsertMany(remote_, std::move(records), Traits::remoteTexts().upsertMany, std::move(line));
+  }
+  QCoro::Task<> remove(QString id) const { return Calls::deleteOne(remote_, std::move(id), Traits::remoteTexts().remove); }
+  QCoro::Task<> removeMany(QStringList ids) const {
+    return Calls::deleteMany(remote_, std::move(ids), Traits::remoteTexts().removeMany);
+  }
+
+  const RegisterRemote<Traits> &remote() const { return remote_; }
+
+ private:
+  static Json lineOf(const char *kind, const Entity &record) {
+    const auto keys = Traits::keys(record);
+    return Calls::recordLine(kind, keys.id, keys.parishId, keys.actNumber);
+  }
+
+  RegisterRemote<Traits> remote_;
 };
 
 }  // namespace sarvel::registers

@@ -30,7 +30,7 @@ namespace sarvel::registers {
 
 // False while the register keeps the back end untouched under tests.
 inline bool backendInUse(const RegisterDescription &description) {
-  return !(description.policy.backendOffUnderTests && isTestEnvironment());
+  return description.policy.backendSource && !(description.policy.backendOffUnderTests && isTestEnvironment());
 }
 
 // ---- the live feed -------------------------------------------------------

@@ -7,6 +7,14 @@
 // the back end is in use at all. A register whose writes answer before the
 // back end does (intentions) sends its single writes and deletions on their
 // own, within a bound.
+//
+// For a new kind: RepositoryCalls names the data sources' calls; describe()
+// fills every failure and send line from a RepositoryTexts (local failures
+// keep a CacheException's message, else prefix and error; failed sends are
+// only logged); sendAloneOrBatched<Remote, Entity, &one, &many> is the upload
+// of a back end that takes a single write alone and an import as a batch. A
+// local-only kind (WritePolicy::backendSource false) is never sent, fetched
+// or followed, whatever the calls name.
 
 #include <functional>
 #include <memory>
@@ -15,6 +23,7 @@
 
 #include "core/domain/import_record.h"
 #include "core/error/exceptions.h"
+#include "core/error/failure_of.h"
 #include "core/registers/register_repository.h"
 
 namespace sarvel::registers {
@@ -47,6 +56,15 @@ inline QCoro::Task<QStringList> allTaken(QCoro::Task<> sending) {
   co_return QStringList();
 }
 
+// The upload of a repository whose back end takes a single write alone and
+// what an import stored as one batch.
+template <typename Remote, typename Entity, QCoro::Task<> (Remote::*one)(Entity),
+          QCoro::Task<QStringList> (Remote::*many)(std::vector<Entity>)>
+QCoro::Task<QStringList> sendAloneOrBatched(std::shared_ptr<Remote> remote, std::vector<Entity> stored, SendKind kind) {
+  if (kind == SendKind::Many) return ((*remote).*many)(std::move(stored));
+  return allTaken(((*remote).*one)(stored.front()));
+}
+
 // A failure of one kind: prefix and the error's text.
 template <typename FailureType>
 FailureOf failingWith(QString prefix) {
@@ -57,6 +75,15 @@ FailureOf failingWith(QString prefix) {
 inline ErrorLine loggedAs(QString prefix, QString (*text)(const std::exception_ptr &) = describeError) {
   return [prefix, text](const std::exception_ptr &error) { platform::system::printLine(prefix + text(error)); };
 }
+
+// The texts of a repository whose failed local steps keep a CacheException's
+// message (else prefix and the error's text), whose import failures keep a
+// ServerException's, and whose failed sends are only logged (prefix and the
+// error's text). An empty send text logs nothing.
+struct RepositoryTexts {
+  QString get, add, update, remove, removeMany, addMany, import, actNumbers, watch, notFound;
+  QString sendAdd, sendUpdate, sendRemove, sendRemoveMany, sendAddMany;
+};
 
 // Scope is what the live feed follows a parish into: the local data source,
 // or (where a repository makes its own data source) the database that
@@ -112,6 +139,29 @@ struct RepositoryCalls {
   struct {
     ErrorLine add, update, remove, removeMany, addMany;
   } sendFailed;
+
+  // The failures and send lines of the texts.
+  void describe(const RepositoryTexts &t) {
+    const auto local = [](QString prefix) -> FailureOf {
+      return [prefix](const std::exception_ptr &error) { return localWriteFailure(error, prefix); };
+    };
+    const auto imported = [](QString prefix) -> FailureOf {
+      return [prefix](const std::exception_ptr &error) { return importFailure(error, prefix); };
+    };
+    const auto logged = [](const QString &prefix) { return prefix.isEmpty() ? ErrorLine() : loggedAs(prefix); };
+    failures.get = local(t.get);
+    failures.add = local(t.add);
+    failures.update = local(t.update);
+    failures.remove = local(t.remove);
+    failures.removeMany = local(t.removeMany);
+    failures.addMany = imported(t.addMany);
+    failures.import = imported(t.import);
+    failures.actNumbers = failingWith<DatabaseFailure>(t.actNumbers);
+    failures.watchPrefix = t.watch;
+    failures.notFound = [text = t.notFound] { return Failure(DatabaseFailure(text)); };
+    sendFailed = {logged(t.sendAdd), logged(t.sendUpdate), logged(t.sendRemove), logged(t.sendRemoveMany),
+                  logged(t.sendAddMany)};
+  }
 };
 
 template <typename Local, typename Remote, typename Entity, typename Scope = Local>

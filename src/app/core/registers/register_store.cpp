@@ -89,7 +89,8 @@ class ImportJob {
   ImportJob(const RegisterDescription &d, const sql::Table &table, const sql::Table &audit, ImportMode mode,
             AuditUser user, RegisterStore::ColumnsOf columnsOf)
       : d_(d), table_(table), audit_(audit), mode_(mode), user_(std::move(user)), columnsOf_(std::move(columnsOf)) {
-    const QString act = d_.actNumberColumn;
+    // A kind without act numbers reads an empty one.
+    const QString act = d_.actNumberColumn.isEmpty() ? QStringLiteral("''") : d_.actNumberColumn;
     keysSql_ = QStringLiteral("SELECT id, parish_id, %1, is_deleted, is_synced FROM %2 ").arg(act, d_.table);
     QStringList cols = d_.localColumns(mode == ImportMode::Received ? InBackendRow : InImport);
     cols.removeAll(QStringLiteral("id"));
@@ -141,6 +142,8 @@ class ImportJob {
   }
   bool overwrites() const { return mode_ != ImportMode::CountSkipDuplicates; }
   bool received() const { return mode_ == ImportMode::Received; }
+  // A record met by its act number: only where the kind has them.
+  bool numbered(const RecordRow &row) const { return !row.actNumber.isEmpty() && !d_.actNumberColumn.isEmpty(); }
 
   void remember(const StoredKeys &k) {
     byId_[k.id] = k;
@@ -201,7 +204,7 @@ class ImportJob {
   void lookUpActNumbers(sql::Connection &c, const std::vector<RecordRow> &rows, std::size_t start, std::size_t end) {
     QHash<QString, QSet<QString>> byParish;
     for (std::size_t i = start; i < end; ++i)
-      if (!rows[i].actNumber.isEmpty() && !byAct_.contains(actKey(rows[i].parishId, rows[i].actNumber)))
+      if (numbered(rows[i]) && !byAct_.contains(actKey(rows[i].parishId, rows[i].actNumber)))
         byParish[rows[i].parishId].insert(rows[i].actNumber);
     for (auto it = byParish.cbegin(); it != byParish.cend(); ++it) {
       std::vector<sql::SqlValue> numbers;
@@ -276,14 +279,14 @@ class ImportJob {
   // same number is another record, never an overwrite of this one.
   std::optional<StoredKeys> existing(const RecordRow &row) const {
     if (auto it = byId_.find(row.id); it != byId_.end()) return *it;
-    if (row.actNumber.isEmpty() || received()) return std::nullopt;
+    if (!numbered(row) || received()) return std::nullopt;
     if (auto it = byAct_.find(actKey(row.parishId, row.actNumber)); it != byAct_.end()) return *it;
     return std::nullopt;
   }
 
   std::optional<StoredKeys> refind(sql::Connection &c, const RecordRow &row) {
     auto found = c.select(keysSql_ + QStringLiteral("WHERE id = ? LIMIT 1"), {row.id});
-    if (found.empty() && !row.actNumber.isEmpty() && !received())
+    if (found.empty() && numbered(row) && !received())
       found = c.select(keysSql_ + QStringLiteral("WHERE parish_id = ? AND %1 = ? ORDER BY is_deleted LIMIT 1")
                                       .arg(d_.actNumberColumn),
                        {row.parishId, row.actNumber});
@@ -577,7 +580,7 @@ QString RegisterStore::actNumberLookupSql(const RegisterDescription &d, std::siz
 QCoro::Task<> RegisterStore::checkActNumber(QString parishId, QString number, QString ownId) const {
   auto self = shared_from_this();
   const QString trimmed = number.trimmed();
-  if (trimmed.isEmpty()) co_return;
+  if (trimmed.isEmpty() || description_.actNumberColumn.isEmpty()) co_return;
   const QString act = description_.actNumberColumn;
   // The condition repeats the partial unique index, so the look-up uses it.
   auto reading = database_->customSelect(
@@ -591,6 +594,7 @@ QCoro::Task<> RegisterStore::checkActNumber(QString parishId, QString number, QS
 
 QCoro::Task<QStringList> RegisterStore::actNumbers(QString parishId) const {
   auto self = shared_from_this();
+  if (description_.actNumberColumn.isEmpty()) co_return QStringList();
   auto reading = database_->customSelect(
       QStringLiteral("SELECT %1 FROM %2 WHERE parish_id = ? AND is_deleted = 0")
           .arg(description_.actNumberColumn, description_.table),
@@ -777,23 +781,54 @@ QCoro::Task<int> RegisterStore::markSynced(std::vector<SyncedMark> marks) const 
 
 QCoro::Task<ImportOutcome> RegisterStore::importRows(std::vector<RecordRow> rows, ImportMode mode,
                                                      ColumnsOf columnsOf) const {
+  auto importing = importWithChildren(std::move(rows), mode, std::move(columnsOf), {});
+  auto outcomes = co_await importing;
+  co_return std::move(outcomes.front());
+}
+
+QCoro::Task<std::vector<ImportOutcome>> RegisterStore::importWithChildren(std::vector<RecordRow> rows, ImportMode mode,
+                                                                          ColumnsOf columnsOf,
+                                                                          std::vector<ChildRows> children) const {
   auto self = shared_from_this();
-  auto outcome = std::make_shared<ImportOutcome>();
-  if (rows.empty()) co_return ImportOutcome(*outcome);
+  // One part per store: the parent's first, then each child's.
+  struct Part {
+    std::shared_ptr<ImportJob> job;
+    std::vector<RecordRow> rows;
+    ImportOutcome outcome;
+  };
+  auto parts = std::make_shared<std::vector<Part>>();
+  const auto addPart = [&](const RegisterStore &store, std::vector<RecordRow> given, ColumnsOf of) {
+    parts->push_back(Part{std::make_shared<ImportJob>(store.description_, *store.table_, store.database_->auditLogs(),
+                                                      mode,
+                                                      mode == ImportMode::Received ? AuditUser{} : currentAuditUser(),
+                                                      std::move(of)),
+                          std::move(given), ImportOutcome{}});
+  };
   QStringList parishes;
   for (const auto &r : rows) parishes << r.parishId;
+  for (const auto &child : children)
+    for (const auto &r : child.rows) parishes << r.parishId;
+  std::size_t count = rows.size();
+  addPart(*this, std::move(rows), std::move(columnsOf));
+  for (auto &child : children) {
+    count += child.rows.size();
+    addPart(*child.store, std::move(child.rows), std::move(child.columnsOf));
+  }
+  const auto outcomes = [parts] {
+    std::vector<ImportOutcome> out;
+    for (auto &p : *parts) out.push_back(std::move(p.outcome));
+    return out;
+  };
+  if (count == 0) co_return outcomes();
   auto ensuring = ensureParishes(parishes);
   co_await ensuring;
 
-  auto job = std::make_shared<ImportJob>(description_, *table_, database_->auditLogs(), mode,
-                                         mode == ImportMode::Received ? AuditUser{} : currentAuditUser(),
-                                         std::move(columnsOf));
-  auto given = std::make_shared<std::vector<RecordRow>>(std::move(rows));
-  const std::size_t count = given->size();
-  std::function<void(sql::Connection &)> work = [job, given, outcome](sql::Connection &c) {
-    *outcome = ImportOutcome{};
-    job->lines.clear();
-    job->run(c, *given, *outcome);
+  std::function<void(sql::Connection &)> work = [parts](sql::Connection &c) {
+    for (auto &p : *parts) {
+      p.outcome = ImportOutcome{};
+      p.job->lines.clear();
+      p.job->run(c, p.rows, p.outcome);
+    }
   };
   std::function<QCoro::Task<>(sql::Transaction &)> body = [work](sql::Transaction &tx) { return tx.runVoid(work); };
   auto database = database_;
@@ -816,14 +851,19 @@ QCoro::Task<ImportOutcome> RegisterStore::importRows(std::vector<RecordRow> rows
       std::rethrow_exception(failure);
     // The rollback took every write of the batch with it.
     printLine(QStringLiteral("smartImportBatchWithStats transaction error: ") + describeError(failure));
-    ImportOutcome failed;
-    failed.stats.errors = int(count);
-    failed.storedIds.assign(count, QString());
-    failed.stats.records.assign(count, ImportedRecord{});
+    std::vector<ImportOutcome> failed;
+    for (const auto &p : *parts) {
+      ImportOutcome f;
+      f.stats.errors = int(p.rows.size());
+      f.storedIds.assign(p.rows.size(), QString());
+      f.stats.records.assign(p.rows.size(), ImportedRecord{});
+      failed.push_back(std::move(f));
+    }
     co_return failed;
   }
-  for (const auto &line : job->lines) printLine(line);
-  co_return ImportOutcome(*outcome);
+  for (const auto &p : *parts)
+    for (const auto &line : p.job->lines) printLine(line);
+  co_return outcomes();
 }
 
 QCoro::Task<> RegisterStore::queueAfterImport(std::size_t count, OutboxUpsertOf upsertOf) const {

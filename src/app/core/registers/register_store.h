@@ -4,6 +4,12 @@
 // type: it works on column maps and the register's description, and is
 // compiled once for every register. Typed facades (register_local_store.h)
 // put the records' own mapping on top.
+//
+// Kinds unlike the sacrament registers: a kind without act numbers leaves
+// RegisterDescription::actNumberColumn empty (nothing is refused, listed or
+// matched by number; records meet stored ones by id only); a kind that is
+// the child of another (a household's members) is imported with its parent
+// in one transaction (importWithChildren; RegisterLocalStore::importWith).
 
 #include <QDateTime>
 #include <QString>
@@ -129,6 +135,18 @@ class RegisterStore : public std::enable_shared_from_this<RegisterStore> {
   // file are never held at once.
   using ColumnsOf = std::function<platform::sql::ColumnMap(std::size_t)>;
   QCoro::Task<ImportOutcome> importRows(std::vector<RecordRow> rows, ImportMode mode, ColumnsOf columnsOf = {}) const;
+  // The records of a kind that is the child of this one (a household's
+  // members), written in the same transaction as this kind's.
+  struct ChildRows {
+    std::shared_ptr<const RegisterStore> store;
+    std::vector<RecordRow> rows;
+    ColumnsOf columnsOf;
+  };
+  // The same as importRows for this kind's rows and its children's, all in
+  // one transaction: they are stored, or rolled back, together. The outcomes
+  // in order: this kind's, then each child's.
+  QCoro::Task<std::vector<ImportOutcome>> importWithChildren(std::vector<RecordRow> rows, ImportMode mode,
+                                                             ColumnsOf columnsOf, std::vector<ChildRows> children) const;
   // Queues one upsert per stored record in one transaction, each payload
   // made by `upsertOf` as it is written; failures are logged, never thrown.
   QCoro::Task<> queueAfterImport(std::size_t count, OutboxUpsertOf upsertOf) const;

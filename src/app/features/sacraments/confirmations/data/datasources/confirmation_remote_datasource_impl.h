@@ -3,15 +3,16 @@
 #include <memory>
 #include <optional>
 
-#include "core/registers/register_remote.h"
+#include "core/registers/register_remote_calls.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_remote_datasource.h"
+#include "features/sacraments/confirmations/domain/entities/confirmation_kind.h"
 
 namespace sarvel {
 
 // The confirmation register's back-end mapping for the register kit.
-struct ConfirmationRemoteRegister {
-  using Entity = Confirmation;
+struct ConfirmationRemoteRegister : ConfirmationKind {
   static QString table() { return QStringLiteral("confirmations"); }
+  static const registers::RemoteTexts &remoteTexts();
   static std::optional<Confirmation> readRemote(const Json &row, const QString &parishId);
   static Json remoteRow(const Confirmation &entry, const QString &deviceId);
   static QString id(const Confirmation &entry) { return entry.id; }
@@ -37,7 +38,7 @@ class ConfirmationRemoteDatasourceImpl : public ConfirmationRemoteDatasource {
 
  private:
   // Coroutines hold a copy, never the data source itself.
-  registers::RegisterRemote<ConfirmationRemoteRegister> remote_;
+  registers::RegisterRemoteCalls<ConfirmationRemoteRegister> remote_;
 };
 
 }  // namespace sarvel

@@ -1,6 +1,5 @@
 #include "features/sacraments/confirmations/data/repositories/confirmation_repository_impl.h"
 
-#include "core/error/failure_of.h"
 #include "core/registers/register_repository_kit.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_local_datasource.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_register.h"
@@ -15,26 +14,14 @@ using ConfirmationLocal = ConfirmationLocalDatasource;
 using ConfirmationRemote = ConfirmationRemoteDatasource;
 using ConfirmationKit = registers::RegisterRepositoryKit<ConfirmationLocal, ConfirmationRemote, Confirmation>;
 
-registers::FailureOf confirmationLocalFailure(QString prefix) {
-  return [prefix](const std::exception_ptr &error) { return localWriteFailure(error, prefix); };
-}
-
-// A single write goes up alone; what an import stored goes up as one batch.
-QCoro::Task<QStringList> confirmationSend(std::shared_ptr<ConfirmationRemote> remote, Entries stored,
-                                          registers::SendKind kind) {
-  if (kind == registers::SendKind::Many) return remote->addMultipleConfirmations(std::move(stored));
-  return registers::allTaken(remote->addConfirmation(stored.front()));
-}
-
 const ConfirmationKit::Calls &confirmationCalls() {
   static const ConfirmationKit::Calls calls = [] {
     ConfirmationKit::Calls c;
     c.description = &ConfirmationRegister::description;
     c.keys = &ConfirmationRegister::keys;
     c.feed = ConfirmationKit::feedHooks(QStringLiteral("[Confirmations]"), QStringLiteral("confirmations"),
-                                        &ConfirmationRemote::fetchConfirmations,
-                                        &ConfirmationRemote::watchConfirmations,
-                                        &ConfirmationLocal::storeRemoteConfirmations);
+                                 &ConfirmationRemote::fetchConfirmations, &ConfirmationRemote::watchConfirmations,
+                                 &ConfirmationLocal::storeRemoteConfirmations);
     c.find = &ConfirmationLocal::getConfirmationById;
     c.watch = &ConfirmationLocal::watchConfirmations;
     c.add = &ConfirmationLocal::addConfirmation;
@@ -44,31 +31,24 @@ const ConfirmationKit::Calls &confirmationCalls() {
     c.addMany = &ConfirmationLocal::addMultipleConfirmations;
     c.importCounted = &ConfirmationLocal::addMultipleConfirmationsWithStats;
     c.actNumbers = &ConfirmationLocal::getAllActNumbers;
-    c.send = &confirmationSend;
+    c.send = &registers::sendAloneOrBatched<ConfirmationRemote, Confirmation, &ConfirmationRemote::addConfirmation,
+                                           &ConfirmationRemote::addMultipleConfirmations>;
     c.removeRemote = &ConfirmationRemote::deleteConfirmation;
     c.removeManyRemote = &ConfirmationRemote::deleteMultipleConfirmations;
-    const auto importFailed = [](const std::exception_ptr &error) {
-      return importFailure(error, QStringLiteral("Failed to add multiple confirmations: "));
-    };
-    c.failures = {.get = confirmationLocalFailure(QStringLiteral("Failed to get confirmation: ")),
-                  .add = confirmationLocalFailure(QStringLiteral("Failed to add confirmation: ")),
-                  .update = confirmationLocalFailure(QStringLiteral("Failed to update confirmation: ")),
-                  .remove = confirmationLocalFailure(QStringLiteral("Failed to delete confirmation: ")),
-                  .removeMany = confirmationLocalFailure(QStringLiteral("Failed to delete multiple confirmations: ")),
-                  .addMany = importFailed,
-                  .import = importFailed,
-                  .actNumbers = [](const std::exception_ptr &error) -> Failure {
-                    return DatabaseFailure(QStringLiteral("Failed to get confirmation act numbers: ") +
-                                           describeError(error));
-                  },
-                  .watchPrefix = QStringLiteral("Failed to watch confirmations: "),
-                  .notFound = [] { return Failure(DatabaseFailure(QStringLiteral("Confirmation not found"))); }};
-    c.sendFailed = {
-        .add = registers::loggedAs(QStringLiteral("[Confirmations] Błąd synchronizacji dodawania z serwerem: ")),
-        .update = registers::loggedAs(QStringLiteral("[Confirmations] Błąd synchronizacji aktualizacji z serwerem: ")),
-        .remove = registers::loggedAs(QStringLiteral("[Confirmations] Remote delete failed (non-blocking): ")),
-        .removeMany = registers::loggedAs(QStringLiteral("[Confirmations] Remote bulk delete failed (non-blocking): ")),
-        .addMany = {}};
+    c.describe({.get = QStringLiteral("Failed to get confirmation: "),
+                .add = QStringLiteral("Failed to add confirmation: "),
+                .update = QStringLiteral("Failed to update confirmation: "),
+                .remove = QStringLiteral("Failed to delete confirmation: "),
+                .removeMany = QStringLiteral("Failed to delete multiple confirmations: "),
+                .addMany = QStringLiteral("Failed to add multiple confirmations: "),
+                .import = QStringLiteral("Failed to add multiple confirmations: "),
+                .actNumbers = QStringLiteral("Failed to get confirmation act numbers: "),
+                .watch = QStringLiteral("Failed to watch confirmations: "),
+                .notFound = QStringLiteral("Confirmation not found"),
+                .sendAdd = QStringLiteral("[Confirmations] Błąd synchronizacji dodawania z serwerem: "),
+                .sendUpdate = QStringLiteral("[Confirmations] Błąd synchronizacji aktualizacji z serwerem: "),
+                .sendRemove = QStringLiteral("[Confirmations] Remote delete failed (non-blocking): "),
+                .sendRemoveMany = QStringLiteral("[Confirmations] Remote bulk delete failed (non-blocking): ")});
     return c;
   }();
   return calls;

@@ -1,32 +1,21 @@
 #pragma once
 
-// The first communion register as the register kit sees it.
+// The first communion register as the register kit sees it: the generated
+// mapping of the kind, its texts and write rules, its import payload and its
+// audit values.
 
 #include "core/registers/register_local_store.h"
-#include "data/local/tables/first_communions_table.h"
-#include "features/sacraments/first_communions/domain/entities/first_communion.h"
+#include "features/sacraments/first_communions/domain/entities/first_communion_kind.h"
 
 namespace sarvel {
 
-struct FirstCommunionRegister {
-  using Entity = FirstCommunion;
-  using Table = data::local::FirstCommunionsTable;
-
+struct FirstCommunionRegister : FirstCommunionKind {
   static const registers::RegisterDescription &description();
-  static const Table &table(const data::local::AppDatabase &db) { return db.firstCommunions(); }
-  static platform::sql::ColumnMap columns(const FirstCommunion &entry);
-  static FirstCommunion fromRow(const Table::Row &row);
-  static registers::RecordRow keys(const FirstCommunion &entry);
-  static Json outboxPayload(const FirstCommunion &entry);
   // An imported entry is queued with is_synced false and without a change time.
   static Json importPayload(const FirstCommunion &entry);
+  // The act number and the book places; an absent one is the text "null".
   static QString auditValues(const FirstCommunion &entry);
   static QString auditValues(const Table::Row &row);
-  static FirstCommunion withId(const FirstCommunion &entry, const QString &id) {
-    FirstCommunion copy(entry);
-    copy.id = id;
-    return copy;
-  }
 };
 
 using FirstCommunionLocalStore = registers::RegisterLocalStore<FirstCommunionRegister>;

@@ -1,35 +1,100 @@
 #include "features/sacraments/first_communions/data/datasources/first_communion_remote_datasource_impl.h"
 
-#include "core/registers/register_remote_calls.h"
-#include "features/sacraments/first_communions/data/models/first_communion_mapper.h"
+#include "core/error/exceptions.h"
+#include "core/registers/kind_json.h"
+#include "core/utils/iso8601_text.h"
+#include "features/sacraments/first_communions/domain/entities/first_communion_kind.h"
 
 namespace sarvel {
 
-namespace {
-
-using FirstCommunionRemoteCalls = registers::RemoteCalls<FirstCommunionRemoteRegister>;
-
-Json firstCommunionUpsertLine(const char *kind, const FirstCommunion &e) {
-  return FirstCommunionRemoteCalls::recordLine(kind, e.id, e.parishId, e.certificateNumber);
+const registers::RemoteTexts &FirstCommunionRemoteRegister::remoteTexts() {
+  static const registers::RemoteTexts texts{QStringLiteral("Błąd pobierania wpisów I Komunii z serwera: "),
+                                            QStringLiteral("Błąd synchronizacji wpisu I Komunii z serwerem: "),
+                                            QStringLiteral("Błąd masowej synchronizacji I Komunii z serwerem: "),
+                                            QStringLiteral("Błąd usuwania wpisu I Komunii na serwerze: "),
+                                            QStringLiteral("Błąd masowego usuwania wpisów I Komunii na serwerze: "),
+                                            false};
+  return texts;
 }
 
-}  // namespace
+std::optional<FirstCommunion> FirstCommunionRemoteRegister::readStrict(const Json &row) {
+  if (!row.is_object()) throw FormatException(QStringLiteral("first_communions row is not an object"));
+  const auto present = [&row](const char *key) { return row.contains(key) && !row[key].is_null(); };
+  const auto bad = [](const char *key, const char *what) {
+    return FormatException(QStringLiteral("first_communions row: %1 %2").arg(QLatin1String(key), QLatin1String(what)));
+  };
+  const auto text = [&](const char *key) -> std::optional<QString> {
+    if (!present(key)) return std::nullopt;
+    if (!row[key].is_string()) throw bad(key, "is not a text");
+    return QString::fromStdString(row[key].get<std::string>());
+  };
+  const auto required = [&](const char *key) {
+    if (!present(key)) throw bad(key, "is missing");
+    return *text(key);
+  };
+  const auto date = [&](const char *key) -> std::optional<QDateTime> {
+    const auto t = text(key);
+    if (!t) return std::nullopt;
+    const auto parsed = parseIso8601Text(*t);
+    if (!parsed) throw bad(key, "is not a date");
+    return parsed;
+  };
+  const auto requiredDate = [&](const char *key) {
+    if (!present(key)) throw bad(key, "is missing");
+    return *date(key);
+  };
+  const auto flag = [&](const char *key, bool fallback) {
+    if (!present(key)) return fallback;
+    if (!row[key].is_boolean()) throw bad(key, "is not a boolean");
+    return row[key].get<bool>();
+  };
+  if (flag("is_deleted", false)) return std::nullopt;
+  FirstCommunion e;
+  e.id = required("id");
+  e.parishId = required("parish_id");
+  e.firstName = text("first_name").value_or(QString());
+  e.lastName = text("last_name").value_or(QString());
+  e.birthDate = date("birth_date");
+  e.birthPlace = text("birth_place");
+  e.communionDate = requiredDate("communion_date");
+  e.placeOfCommunion = text("place_of_communion");
+  e.celebrantName = text("celebrant_name");
+  e.certificateNumber = text("certificate_number").value_or(QString());
+  e.bookNumber = text("book_number");
+  e.pageNumber = text("page_number");
+  e.entryNumberInBook = text("entry_number_in_book");
+  e.fatherName = text("father_name");
+  e.motherName = text("mother_name");
+  e.motherMaidenName = text("mother_maiden_name");
+  e.baptismDate = date("baptism_date");
+  e.baptismParish = text("baptism_parish");
+  e.baptismActNumber = text("baptism_act_number");
+  e.schoolName = text("school_name");
+  e.className = text("class_name");
+  e.notes = text("notes");
+  e.createdAt = requiredDate("created_at");
+  e.updatedAt = requiredDate("updated_at");
+  e.isSynced = flag("is_synced", true);
+  return e;
+}
 
 std::optional<FirstCommunion> FirstCommunionRemoteRegister::readRemote(const Json &row, const QString &) {
   try {
-    return FirstCommunionMapper::fromRemoteRow(row);
-  } catch (const std::exception &e) {
+    return readStrict(row);
+  } catch (...) {
     Json line = Json::object();
     line["remote_row_skipped"] = table().toStdString();
     line["id"] = row.is_object() && row.contains("id") && row["id"].is_string() ? row["id"] : Json(nullptr);
-    line["error"] = e.what();
+    line["error"] = registers::registerErrorText(std::current_exception()).toStdString();
     registers::printJsonLine(line);
     return std::nullopt;
   }
 }
 
 Json FirstCommunionRemoteRegister::remoteRow(const FirstCommunion &entry, const QString &deviceId) {
-  return FirstCommunionMapper::toDirectRow(entry, deviceId);
+  return registers::kindjson::directRow(FirstCommunionKind::fields(), entry, deviceId,
+                                        {"id", "parish_id", "first_name", "last_name", "certificate_number",
+                                         "communion_date"});
 }
 
 FirstCommunionRemoteDatasourceImpl::FirstCommunionRemoteDatasourceImpl(std::shared_ptr<PostgrestApi> api,
@@ -38,40 +103,33 @@ FirstCommunionRemoteDatasourceImpl::FirstCommunionRemoteDatasourceImpl(std::shar
     : remote_(std::move(api), client, std::move(deviceIds)) {}
 
 QCoro::Task<std::vector<FirstCommunion>> FirstCommunionRemoteDatasourceImpl::fetchFirstCommunions(QString parishId) {
-  return FirstCommunionRemoteCalls::fetch(remote_, std::move(parishId),
-                                          QStringLiteral("Błąd pobierania wpisów I Komunii z serwera: "));
+  return remote_.fetch(std::move(parishId));
 }
 
 platform::state::Stream<std::vector<FirstCommunion>> FirstCommunionRemoteDatasourceImpl::watchFirstCommunions(
     QString parishId) {
-  return registers::serverErrorStream(remote_.watch(parishId));
+  return remote_.watch(std::move(parishId));
 }
 
 QCoro::Task<> FirstCommunionRemoteDatasourceImpl::addFirstCommunion(FirstCommunion entry) {
-  return upsertFirstCommunion(std::move(entry));
+  return remote_.upsert(std::move(entry));
 }
 
 QCoro::Task<> FirstCommunionRemoteDatasourceImpl::upsertFirstCommunion(FirstCommunion entry) {
-  Json line = firstCommunionUpsertLine("remote_upsert", entry);
-  return FirstCommunionRemoteCalls::upsertWhole(remote_, std::move(entry),
-                                                QStringLiteral("Błąd synchronizacji wpisu I Komunii z serwerem: "),
-                                                std::move(line));
+  return remote_.upsert(std::move(entry));
 }
 
 QCoro::Task<QStringList> FirstCommunionRemoteDatasourceImpl::addMultipleFirstCommunions(
     std::vector<FirstCommunion> entries) {
-  return FirstCommunionRemoteCalls::upsertMany(remote_, std::move(entries),
-                                               QStringLiteral("Błąd masowej synchronizacji I Komunii z serwerem: "));
+  return remote_.upsertMany(std::move(entries));
 }
 
 QCoro::Task<> FirstCommunionRemoteDatasourceImpl::deleteFirstCommunion(QString id) {
-  return FirstCommunionRemoteCalls::deleteOne(remote_, std::move(id),
-                                              QStringLiteral("Błąd usuwania wpisu I Komunii na serwerze: "));
+  return remote_.remove(std::move(id));
 }
 
 QCoro::Task<> FirstCommunionRemoteDatasourceImpl::deleteMultipleFirstCommunions(QStringList ids) {
-  return FirstCommunionRemoteCalls::deleteMany(remote_, std::move(ids),
-                                               QStringLiteral("Błąd masowego usuwania wpisów I Komunii na serwerze: "));
+  return remote_.removeMany(std::move(ids));
 }
 
 }  // namespace sarvel

@@ -3,18 +3,22 @@
 #include <memory>
 #include <optional>
 
-#include "core/registers/register_remote.h"
+#include "core/registers/register_remote_calls.h"
 #include "features/sacraments/first_communions/data/datasources/first_communion_remote_datasource.h"
+#include "features/sacraments/first_communions/domain/entities/first_communion_kind.h"
 
 namespace sarvel {
 
 // The first communion register's back-end mapping for the register kit.
-struct FirstCommunionRemoteRegister {
-  using Entity = FirstCommunion;
+struct FirstCommunionRemoteRegister : FirstCommunionKind {
   static QString table() { return QStringLiteral("first_communions"); }
+  static const registers::RemoteTexts &remoteTexts();
   // A row that does not read is skipped with a log line: one bad row of the
   // back end must not keep the parish's other rows from the device.
   static std::optional<FirstCommunion> readRemote(const Json &row, const QString &parishId);
+  // None for a row marked deleted; throws FormatException for a row that
+  // does not read (a missing id, parish or required date, a wrong type).
+  static std::optional<FirstCommunion> readStrict(const Json &row);
   static Json remoteRow(const FirstCommunion &entry, const QString &deviceId);
   static QString id(const FirstCommunion &entry) { return entry.id; }
 };
@@ -34,7 +38,7 @@ class FirstCommunionRemoteDatasourceImpl : public FirstCommunionRemoteDatasource
 
  private:
   // Coroutines hold a copy, never the data source itself.
-  registers::RegisterRemote<FirstCommunionRemoteRegister> remote_;
+  registers::RegisterRemoteCalls<FirstCommunionRemoteRegister> remote_;
 };
 
 }  // namespace sarvel

@@ -1,6 +1,5 @@
 #include "features/sacraments/first_communions/data/repositories/first_communion_repository_impl.h"
 
-#include "core/error/failure_of.h"
 #include "core/registers/register_repository_kit.h"
 #include "features/sacraments/first_communions/data/datasources/first_communion_local_datasource.h"
 #include "features/sacraments/first_communions/data/datasources/first_communion_register.h"
@@ -15,26 +14,14 @@ using FirstCommunionLocal = FirstCommunionLocalDatasource;
 using FirstCommunionRemote = FirstCommunionRemoteDatasource;
 using FirstCommunionKit = registers::RegisterRepositoryKit<FirstCommunionLocal, FirstCommunionRemote, FirstCommunion>;
 
-registers::FailureOf firstCommunionLocalFailure(QString prefix) {
-  return [prefix](const std::exception_ptr &error) { return localWriteFailure(error, prefix); };
-}
-
-// A single write goes up alone; what an import stored goes up as one batch.
-QCoro::Task<QStringList> firstCommunionSend(std::shared_ptr<FirstCommunionRemote> remote, Entries stored,
-                                          registers::SendKind kind) {
-  if (kind == registers::SendKind::Many) return remote->addMultipleFirstCommunions(std::move(stored));
-  return registers::allTaken(remote->addFirstCommunion(stored.front()));
-}
-
 const FirstCommunionKit::Calls &firstCommunionCalls() {
   static const FirstCommunionKit::Calls calls = [] {
     FirstCommunionKit::Calls c;
     c.description = &FirstCommunionRegister::description;
     c.keys = &FirstCommunionRegister::keys;
     c.feed = FirstCommunionKit::feedHooks(QStringLiteral("[FirstCommunions]"), QStringLiteral("first communions"),
-                                        &FirstCommunionRemote::fetchFirstCommunions,
-                                        &FirstCommunionRemote::watchFirstCommunions,
-                                        &FirstCommunionLocal::storeRemoteFirstCommunions);
+                                 &FirstCommunionRemote::fetchFirstCommunions, &FirstCommunionRemote::watchFirstCommunions,
+                                 &FirstCommunionLocal::storeRemoteFirstCommunions);
     c.find = &FirstCommunionLocal::getFirstCommunionById;
     c.watch = &FirstCommunionLocal::watchFirstCommunions;
     c.add = &FirstCommunionLocal::addFirstCommunion;
@@ -44,35 +31,24 @@ const FirstCommunionKit::Calls &firstCommunionCalls() {
     c.addMany = &FirstCommunionLocal::addMultipleFirstCommunions;
     c.importCounted = &FirstCommunionLocal::addMultipleFirstCommunionsWithStats;
     c.actNumbers = &FirstCommunionLocal::getAllActNumbers;
-    c.send = &firstCommunionSend;
+    c.send = &registers::sendAloneOrBatched<FirstCommunionRemote, FirstCommunion, &FirstCommunionRemote::addFirstCommunion,
+                                           &FirstCommunionRemote::addMultipleFirstCommunions>;
     c.removeRemote = &FirstCommunionRemote::deleteFirstCommunion;
     c.removeManyRemote = &FirstCommunionRemote::deleteMultipleFirstCommunions;
-    c.failures = {.get = firstCommunionLocalFailure(QStringLiteral("Failed to get first communion: ")),
-                  .add = firstCommunionLocalFailure(QStringLiteral("Failed to add first communion: ")),
-                  .update = firstCommunionLocalFailure(QStringLiteral("Failed to update first communion: ")),
-                  .remove = firstCommunionLocalFailure(QStringLiteral("Failed to delete first communion: ")),
-                  .removeMany =
-                      firstCommunionLocalFailure(QStringLiteral("Failed to delete multiple first communions: ")),
-                  .addMany = [](const std::exception_ptr &error) {
-                    return importFailure(error, QStringLiteral("Failed to add multiple first communions: "));
-                  },
-                  .import = [](const std::exception_ptr &error) {
-                    return importFailure(error, QStringLiteral("Failed to add multiple with stats: "));
-                  },
-                  .actNumbers = [](const std::exception_ptr &error) -> Failure {
-                    return DatabaseFailure(QStringLiteral("Failed to get act numbers: ") +
-                                           describeError(error));
-                  },
-                  .watchPrefix = QStringLiteral("Failed to watch first communions: "),
-                  .notFound = [] { return Failure(DatabaseFailure(QStringLiteral("First communion not found"))); }};
-    c.sendFailed = {
-        .add = registers::loggedAs(QStringLiteral("[FirstCommunions] Błąd synchronizacji dodawania z serwerem: ")),
-        .update =
-            registers::loggedAs(QStringLiteral("[FirstCommunions] Błąd synchronizacji aktualizacji z serwerem: ")),
-        .remove = registers::loggedAs(QStringLiteral("[FirstCommunions] Błąd synchronizacji usuwania z serwerem: ")),
-        .removeMany = registers::loggedAs(
-            QStringLiteral("[FirstCommunions] Błąd synchronizacji masowego usuwania z serwerem: ")),
-        .addMany = {}};
+    c.describe({.get = QStringLiteral("Failed to get first communion: "),
+                .add = QStringLiteral("Failed to add first communion: "),
+                .update = QStringLiteral("Failed to update first communion: "),
+                .remove = QStringLiteral("Failed to delete first communion: "),
+                .removeMany = QStringLiteral("Failed to delete multiple first communions: "),
+                .addMany = QStringLiteral("Failed to add multiple first communions: "),
+                .import = QStringLiteral("Failed to add multiple with stats: "),
+                .actNumbers = QStringLiteral("Failed to get act numbers: "),
+                .watch = QStringLiteral("Failed to watch first communions: "),
+                .notFound = QStringLiteral("First communion not found"),
+                .sendAdd = QStringLiteral("[FirstCommunions] Błąd synchronizacji dodawania z serwerem: "),
+                .sendUpdate = QStringLiteral("[FirstCommunions] Błąd synchronizacji aktualizacji z serwerem: "),
+                .sendRemove = QStringLiteral("[FirstCommunions] Błąd synchronizacji usuwania z serwerem: "),
+                .sendRemoveMany = QStringLiteral("[FirstCommunions] Błąd synchronizacji masowego usuwania z serwerem: ")});
     return c;
   }();
   return calls;
