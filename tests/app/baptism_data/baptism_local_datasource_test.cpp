@@ -245,7 +245,8 @@ TEST_F(BaptismLocalTest, RemoteCopiesAreStoredAsSynchronisedWithoutAuditOrOutbox
   local.exec("UPDATE baptisms SET is_synced = 1");
 
   // A new record, and another device's record with the stored record's act
-  // number: matched by id only, it never overwrites the stored one.
+  // number: matched by id only, it never overwrites the stored one; it is
+  // stored beside it and the later of the two is flagged.
   auto fresh = baptism(uuid("fresh"), "p2", "7/2024").copyWith({.isSynced = true});
   auto sameAct = baptism(uuid("remote-id"), "p1", "1/2024").copyWith({.notes = QStringLiteral("z serwera"), .isSynced = true});
   await(source.storeRemoteBaptisms({fresh, sameAct}));
@@ -254,7 +255,8 @@ TEST_F(BaptismLocalTest, RemoteCopiesAreStoredAsSynchronisedWithoutAuditOrOutbox
   EXPECT_EQ(local.count("audit_logs"), 0);
   EXPECT_EQ(local.value("SELECT is_synced FROM baptisms WHERE id = ?", {uuid("fresh")}), "1");
   EXPECT_EQ(local.value("SELECT name FROM parishes WHERE id = 'p2'"), "Parafia");
-  EXPECT_EQ(local.count("baptisms", "id = '" + uuid("remote-id") + "'"), 0) << "the stored identifier stays";
+  EXPECT_EQ(local.count("baptisms", "id = '" + uuid("remote-id") + "'"), 1) << "stored beside the record";
+  EXPECT_EQ(local.count("baptisms", "baptism_number = '1/2024' AND act_number_clash = 1"), 1) << "one of the two flagged";
   EXPECT_NE(local.value("SELECT notes FROM baptisms WHERE id = ?", {stored}), "z serwera");
 
   // Through the import: audited and queued under the stored identifier.

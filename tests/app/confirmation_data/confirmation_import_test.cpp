@@ -74,7 +74,8 @@ TEST_F(ConfirmationImportTest, RemoteRowsAreStoredWithoutOutboxAndNeverOverUnsen
        fromServer("new", "4/2024"), fromServer("clash", "1/2024")}));
 
   EXPECT_EQ(rows("SELECT id, first_name, is_synced, book_number, is_deleted FROM confirmations ORDER BY id"),
-            (std::vector<QStringList>{{"gone", "Zofia", "0", "III", "1"},
+            (std::vector<QStringList>{{"clash", "Serwer", "1", "<null>", "0"},
+                                      {"gone", "Zofia", "0", "III", "1"},
                                       {"mine", "Zofia", "0", "III", "0"},
                                       {"new", "Serwer", "1", "<null>", "0"},
                                       {"sent", "Serwer", "1", "III", "0"}}));

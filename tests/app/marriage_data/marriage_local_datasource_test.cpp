@@ -224,7 +224,8 @@ TEST_F(MarriageLocalTest, ImportsAreAuditedAndQueuedButBackEndCopiesAreNot) {
 
   // A copy of a back-end row under another id with a stored number: another
   // device's record, matched by id only, so it never overwrites the stored
-  // one (the local index keeps it out); nothing audited or queued.
+  // one; it is stored beside it and the later of the two is flagged; nothing
+  // audited or queued.
   Marriage received = fullMarriage(id3, "p1", "10/2024");
   received.notes = QStringLiteral("z serwera");
   received.isSynced = true;
@@ -237,9 +238,10 @@ TEST_F(MarriageLocalTest, ImportsAreAuditedAndQueuedButBackEndCopiesAreNot) {
   EXPECT_EQ(audit().size(), audited);
   EXPECT_EQ(real.count("sync_outbox"), queued);
   EXPECT_NE(one("SELECT notes FROM marriages WHERE id = '" + id1 + "'"), "z serwera");
-  EXPECT_EQ(real.count("marriages WHERE id = '" + id3 + "'"), 0);
+  EXPECT_EQ(real.count("marriages WHERE id = '" + id3 + "'"), 1);
+  EXPECT_EQ(real.count("marriages WHERE certificate_number = '10/2024' AND act_number_clash = 1"), 1);
   EXPECT_EQ(one("SELECT is_synced FROM marriages WHERE id = '" + uuidFor("r2") + "'"), "1");
-  EXPECT_EQ(real.count("marriages"), 3);
+  EXPECT_EQ(real.count("marriages"), 4);
 
   // The counting import: an existing number is a duplicate unless overwriting.
   const ImportStats kept = await(local.addMultipleMarriagesWithStats({fullMarriage(uuidFor("n1"), "p1", "11/2024")}, false));
