@@ -23,16 +23,16 @@ BoxPtr fixedPageBox(Box::Kind kind, QString id) {
   return b;
 }
 
-QFont fixedPageFont(const TextSpec &spec) {
+QFont fixedPageFont(const TextLook &look) {
   QFont font;
   QStringList families;
-  if (!spec.family.isEmpty()) families << spec.family;
-  if (!spec.fallbackFamily.isEmpty()) families << spec.fallbackFamily;
+  if (!look.family.isEmpty()) families << look.family;
+  if (!look.fallbackFamily.isEmpty()) families << look.fallbackFamily;
   if (!families.isEmpty()) font.setFamilies(families);
-  font.setPointSizeF(spec.pointSize);
-  font.setBold(spec.bold);
-  font.setItalic(spec.italic);
-  if (spec.letterSpacing != 0) font.setLetterSpacing(QFont::AbsoluteSpacing, spec.letterSpacing);
+  font.setPointSizeF(look.pointSize);
+  font.setBold(look.bold);
+  font.setItalic(look.italic);
+  if (look.letterSpacing != 0) font.setLetterSpacing(QFont::AbsoluteSpacing, look.letterSpacing);
   return font;
 }
 
@@ -367,12 +367,12 @@ void layPage(const FixedPage &page, FixedPageContext &ctx) {
 
 }  // namespace
 
-BoxPtr text(const QString &content, TextSpec spec, QString id) { return runs({TextRun{content, {}, {}, {}}}, spec, id); }
+BoxPtr text(const QString &content, TextLook look, QString id) { return runs({TextRun{content, {}, {}, {}}}, look, id); }
 
-BoxPtr runs(std::vector<TextRun> pieces, TextSpec spec, QString id) {
+BoxPtr runs(std::vector<TextRun> pieces, TextLook look, QString id) {
   auto b = fixedPageBox(Box::Kind::Text, std::move(id));
   b->runs = std::move(pieces);
-  b->text = std::move(spec);
+  b->text = std::move(look);
   return b;
 }
 

@@ -21,7 +21,7 @@
 
 namespace sarvel::platform::pdf {
 
-struct TextSpec {
+struct TextLook {
   QString family;
   // Tried for glyphs the family lacks.
   QString fallbackFamily;
@@ -60,7 +60,7 @@ struct Box {
 
   // Text
   std::vector<TextRun> runs;
-  TextSpec text;
+  TextLook text;
   // Image: drawn inside width x height (a fixed height, or the image's
   // aspect over the width), scaled down, never up.
   QImage image;
@@ -87,8 +87,8 @@ struct Box {
 };
 
 // Shorthands for building trees.
-BoxPtr text(const QString &content, TextSpec spec = {}, QString id = {});
-BoxPtr runs(std::vector<TextRun> runs, TextSpec spec = {}, QString id = {});
+BoxPtr text(const QString &content, TextLook look = {}, QString id = {});
+BoxPtr runs(std::vector<TextRun> runs, TextLook look = {}, QString id = {});
 BoxPtr image(const QImage &image, qreal height, QString id = {});
 BoxPtr spacer(qreal height);
 BoxPtr row(std::vector<BoxPtr> children, std::vector<qreal> weights = {}, qreal gap = 0,

@@ -36,8 +36,8 @@ QSizeF fixedPageSize(const QByteArray &bytes, int page, int *count = nullptr) {
   return size;
 }
 
-pdf::TextSpec fixedPageSpec(qreal size = 11) {
-  pdf::TextSpec s;
+pdf::TextLook fixedPageLook(qreal size = 11) {
+  pdf::TextLook s;
   s.family = QStringLiteral("DejaVu Sans");
   s.pointSize = size;
   return s;
@@ -47,11 +47,11 @@ pdf::TextSpec fixedPageSpec(qreal size = 11) {
 
 TEST(FixedPage, EachPageHasItsOwnSizeAndTheTwoA5HalvesShareOneSheet) {
   pdf::FixedPageDocument doc;
-  doc.addPage({pdf::PageFormat::A4Portrait, 16, pdf::text(QStringLiteral("Strona A4"), fixedPageSpec(), "a4"), {}});
+  doc.addPage({pdf::PageFormat::A4Portrait, 16, pdf::text(QStringLiteral("Strona A4"), fixedPageLook(), "a4"), {}});
   doc.addPage({pdf::PageFormat::A5HalvesOnA4, 12,
-               pdf::text(QStringLiteral("Lewa połowa"), fixedPageSpec(), "left"),
-               pdf::text(QStringLiteral("Prawa połowa"), fixedPageSpec(), "right")});
-  doc.addPage({pdf::PageFormat::A5Portrait, 16, pdf::text(QStringLiteral("Strona A5"), fixedPageSpec()), {}});
+               pdf::text(QStringLiteral("Lewa połowa"), fixedPageLook(), "left"),
+               pdf::text(QStringLiteral("Prawa połowa"), fixedPageLook(), "right")});
+  doc.addPage({pdf::PageFormat::A5Portrait, 16, pdf::text(QStringLiteral("Strona A5"), fixedPageLook()), {}});
   pdf::PageModel model;
   const QByteArray bytes = doc.render(&model);
 
@@ -80,10 +80,10 @@ TEST(FixedPage, EachPageHasItsOwnSizeAndTheTwoA5HalvesShareOneSheet) {
 
 TEST(FixedPage, ContentTallerThanThePageIsReportedWithItsExcessNotCut) {
   std::vector<pdf::BoxPtr> lines;
-  for (int i = 0; i < 80; ++i) lines.push_back(pdf::text(QStringLiteral("Wiersz %1").arg(i), fixedPageSpec()));
+  for (int i = 0; i < 80; ++i) lines.push_back(pdf::text(QStringLiteral("Wiersz %1").arg(i), fixedPageLook()));
   pdf::FixedPageDocument doc;
   doc.addPage({pdf::PageFormat::A5Portrait, 16, pdf::column(lines, 2), {}});
-  doc.addPage({pdf::PageFormat::A5Portrait, 16, pdf::text(QStringLiteral("Krótko"), fixedPageSpec()), {}});
+  doc.addPage({pdf::PageFormat::A5Portrait, 16, pdf::text(QStringLiteral("Krótko"), fixedPageLook()), {}});
   const pdf::PageModel model = doc.layout();
   ASSERT_EQ(model.overflows.size(), 1u);
   EXPECT_EQ(model.overflows[0].page, 0);
@@ -92,11 +92,11 @@ TEST(FixedPage, ContentTallerThanThePageIsReportedWithItsExcessNotCut) {
 
 TEST(FixedPage, MaxLinesDropsTheRestAndSaysHowMany) {
   const QString longText = QString(QStringLiteral("Słowo ")).repeated(400);
-  pdf::TextSpec spec = fixedPageSpec(10);
-  spec.maxLines = 2;
-  spec.align = Qt::AlignJustify;
+  pdf::TextLook look = fixedPageLook(10);
+  look.maxLines = 2;
+  look.align = Qt::AlignJustify;
   pdf::FixedPageDocument doc;
-  doc.addPage({pdf::PageFormat::A4Portrait, 16, pdf::text(longText, spec, "notes"), {}});
+  doc.addPage({pdf::PageFormat::A4Portrait, 16, pdf::text(longText, look, "notes"), {}});
   pdf::PageModel model;
   doc.render(&model);
   ASSERT_EQ(model.dropped.size(), 1u);
@@ -109,11 +109,11 @@ TEST(FixedPage, MaxLinesDropsTheRestAndSaysHowMany) {
 }
 
 TEST(FixedPage, RowsShareTheWidthByWeightAndSpaceBetweenReachesBothEdges) {
-  auto a = pdf::text(QStringLiteral("A"), fixedPageSpec(), "a");
-  auto b = pdf::text(QStringLiteral("B"), fixedPageSpec(), "b");
-  auto c = pdf::text(QStringLiteral("C"), fixedPageSpec(), "c");
-  auto left = pdf::text(QStringLiteral("Data"), fixedPageSpec(), "left");
-  auto right = pdf::text(QStringLiteral("Podpis"), fixedPageSpec(), "right");
+  auto a = pdf::text(QStringLiteral("A"), fixedPageLook(), "a");
+  auto b = pdf::text(QStringLiteral("B"), fixedPageLook(), "b");
+  auto c = pdf::text(QStringLiteral("C"), fixedPageLook(), "c");
+  auto left = pdf::text(QStringLiteral("Data"), fixedPageLook(), "left");
+  auto right = pdf::text(QStringLiteral("Podpis"), fixedPageLook(), "right");
   pdf::FixedPageDocument doc;
   doc.addPage({pdf::PageFormat::A4Portrait, 20,
                pdf::column({pdf::row({a, b, c}, {1, 2, 1}, 10),
@@ -136,9 +136,9 @@ TEST(FixedPage, FramesStacksAndCirclesPlaceTheirContentInsideAndTextStaysPlain) 
   QImage watermark(40, 40, QImage::Format_ARGB32);
   watermark.fill(Qt::darkBlue);
   auto name = pdf::runs({{QStringLiteral("Imię: "), false, {}, {}}, {QStringLiteral("<img src=x> Jan"), true, {}, {}}},
-                        fixedPageSpec(), "name");
+                        fixedPageLook(), "name");
   auto framed = pdf::frame(pdf::column({name, pdf::spacer(20)}), 12, 2, Qt::darkRed, 6, 0, "frame");
-  auto seal = pdf::circle(60, Qt::gray, true, pdf::text(QStringLiteral("L.S."), fixedPageSpec(8)), "seal");
+  auto seal = pdf::circle(60, Qt::gray, true, pdf::text(QStringLiteral("L.S."), fixedPageLook(8)), "seal");
   pdf::FixedPageDocument doc;
   doc.addPage({pdf::PageFormat::A4Portrait, 16,
                pdf::stack({pdf::image(watermark, 300, "watermark"), pdf::column({framed, seal}, 10)}, {0.08, 1}), {}});

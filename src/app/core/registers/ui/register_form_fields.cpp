@@ -14,31 +14,31 @@ namespace sarvel::registers {
 
 namespace {
 
-bool formShowsTime(const FormFieldSpec &spec) {
-  return spec.type == FieldType::DateTime && spec.widget != QLatin1String("date");
+bool formShowsTime(const FormField &field) {
+  return field.type == FieldType::DateTime && field.widget != QLatin1String("date");
 }
 
 }  // namespace
 
-QString formTextOf(const FieldValue &value, const FormFieldSpec &spec) {
+QString formTextOf(const FieldValue &value, const FormField &field) {
   if (const auto *text = std::get_if<QString>(&value)) return *text;
   if (const auto *moment = std::get_if<QDateTime>(&value))
-    return moment->toString(formShowsTime(spec) ? QStringLiteral("dd.MM.yyyy HH:mm") : QStringLiteral("dd.MM.yyyy"));
+    return moment->toString(formShowsTime(field) ? QStringLiteral("dd.MM.yyyy HH:mm") : QStringLiteral("dd.MM.yyyy"));
   if (const auto *flag = std::get_if<bool>(&value)) return *flag ? QStringLiteral("true") : QStringLiteral("false");
   if (const auto *number = std::get_if<qint64>(&value)) return QString::number(*number);
   if (const auto *real = std::get_if<double>(&value)) return QString::number(*real);
   return QString();
 }
 
-FieldValue formValueOf(const QString &text, const FormFieldSpec &spec, const QDateTime &now) {
-  switch (spec.type) {
+FieldValue formValueOf(const QString &text, const FormField &field, const QDateTime &now) {
+  switch (field.type) {
     case FieldType::Text:
-      if (spec.optional && text.isEmpty()) return std::monostate{};
+      if (field.optional && text.isEmpty()) return std::monostate{};
       return text;
     case FieldType::DateTime: {
       const auto moment = RegisterFormSupport::readDateTime(text);
       if (moment) return *moment;
-      if (spec.optional) return std::monostate{};
+      if (field.optional) return std::monostate{};
       return now;
     }
     case FieldType::Boolean:
@@ -47,44 +47,44 @@ FieldValue formValueOf(const QString &text, const FormFieldSpec &spec, const QDa
       bool ok = false;
       const qint64 v = text.trimmed().toLongLong(&ok);
       if (ok) return v;
-      return spec.optional ? FieldValue(std::monostate{}) : FieldValue(qint64(0));
+      return field.optional ? FieldValue(std::monostate{}) : FieldValue(qint64(0));
     }
     case FieldType::Real: {
       bool ok = false;
       const double v = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
       if (ok) return v;
-      return spec.optional ? FieldValue(std::monostate{}) : FieldValue(0.0);
+      return field.optional ? FieldValue(std::monostate{}) : FieldValue(0.0);
     }
   }
   return std::monostate{};
 }
 
-RegisterFormFields::RegisterFormFields(QWidget *owner, std::vector<FormFieldSpec> specs)
-    : owner_(owner), specs_(std::move(specs)) {
-  for (const auto &spec : specs_) {
+RegisterFormFields::RegisterFormFields(QWidget *owner, std::vector<FormField> described)
+    : owner_(owner), described_(std::move(described)) {
+  for (const auto &field : described_) {
     auto *c = new TextEditingController(QString(), owner_);
-    c->setObjectName(spec.key + QStringLiteral("Controller"));
-    controllers_.insert(spec.key, c);
+    c->setObjectName(field.key + QStringLiteral("Controller"));
+    controllers_.insert(field.key, c);
   }
 }
 
-const FormFieldSpec *RegisterFormFields::spec(const QString &key) const {
-  for (const auto &s : specs_)
+const FormField *RegisterFormFields::find(const QString &key) const {
+  for (const auto &s : described_)
     if (s.key == key) return &s;
   return nullptr;
 }
 
-QWidget *RegisterFormFields::widgetFor(const FormFieldSpec &spec, TextEditingController *c) {
-  if (spec.widget == QLatin1String("actNumber")) return new ValidatedSacramentNumberField(spec.key, spec.label, c);
-  if (spec.widget == QLatin1String("name")) return new ValidatedNameField(spec.key, spec.label, c);
-  if (spec.widget == QLatin1String("date") || spec.widget == QLatin1String("datetime"))
-    return new ValidatedDateField(spec.key, spec.label, c);
+QWidget *RegisterFormFields::widgetFor(const FormField &field, TextEditingController *c) {
+  if (field.widget == QLatin1String("actNumber")) return new ValidatedSacramentNumberField(field.key, field.label, c);
+  if (field.widget == QLatin1String("name")) return new ValidatedNameField(field.key, field.label, c);
+  if (field.widget == QLatin1String("date") || field.widget == QLatin1String("datetime"))
+    return new ValidatedDateField(field.key, field.label, c);
   ValidatedTextField::Options o;
-  o.maxLines = spec.lines;
-  if (!spec.hint.isEmpty()) o.hintText = spec.hint;
-  if (spec.validator.startsWith(QLatin1String("required:")))
-    o.validator = FormValidators::required(spec.validator.mid(int(qstrlen("required:"))));
-  return new ValidatedTextField(spec.key, spec.label, c, o);
+  o.maxLines = field.lines;
+  if (!field.hint.isEmpty()) o.hintText = field.hint;
+  if (field.validator.startsWith(QLatin1String("required:")))
+    o.validator = FormValidators::required(field.validator.mid(int(qstrlen("required:"))));
+  return new ValidatedTextField(field.key, field.label, c, o);
 }
 
 void RegisterFormFields::build(const SectionAdder &addSection, const CustomWidget &custom) {
@@ -92,20 +92,20 @@ void RegisterFormFields::build(const SectionAdder &addSection, const CustomWidge
   QVBoxLayout *section = nullptr;
   QHBoxLayout *row = nullptr;
   QString rowName;
-  for (const auto &spec : specs_) {
-    if (spec.widget == QLatin1String("hidden")) continue;
-    if (!section || spec.section != sectionTitle) {
-      sectionTitle = spec.section;
+  for (const auto &field : described_) {
+    if (field.widget == QLatin1String("hidden")) continue;
+    if (!section || field.section != sectionTitle) {
+      sectionTitle = field.section;
       section = addSection(sectionTitle);
       row = nullptr;
     }
-    TextEditingController *c = controllers_.value(spec.key);
-    QWidget *field = custom ? custom(spec, c) : nullptr;
-    if (!field) field = widgetFor(spec, c);
-    auto *box = new AiFieldHighlight(field, AiFieldHighlight::kDefaultBadge, owner_);
-    box->setObjectName(spec.key + QStringLiteral("Highlight"));
-    highlightBoxes_.insert(spec.key, box);
-    if (!spec.row.isEmpty() && row && rowName == spec.row) {
+    TextEditingController *c = controllers_.value(field.key);
+    QWidget *input = custom ? custom(field, c) : nullptr;
+    if (!input) input = widgetFor(field, c);
+    auto *box = new AiFieldHighlight(input, AiFieldHighlight::kDefaultBadge, owner_);
+    box->setObjectName(field.key + QStringLiteral("Highlight"));
+    highlightBoxes_.insert(field.key, box);
+    if (!field.row.isEmpty() && row && rowName == field.row) {
       row->addWidget(box, 1);
       continue;
     }
@@ -113,7 +113,7 @@ void RegisterFormFields::build(const SectionAdder &addSection, const CustomWidge
     row->setSpacing(12);
     row->addWidget(box, 1);
     section->addLayout(row);
-    rowName = spec.row;
+    rowName = field.row;
   }
 }
 
@@ -136,13 +136,13 @@ void RegisterFormFields::setTexts(const QMap<QString, QString> &texts) {
   for (auto it = texts.cbegin(); it != texts.cend(); ++it) setText(it.key(), it.value());
 }
 
-DictationMerge RegisterFormFields::merge(const std::vector<FormFieldSpec> &specs, const QVariantMap &fields,
+DictationMerge RegisterFormFields::merge(const std::vector<FormField> &described, const QVariantMap &fields,
                                          const QMap<QString, QString> &current) {
   DictationMerge out;
   if (fields.isEmpty()) return out;
-  for (const auto &spec : specs) {
+  for (const auto &field : described) {
     std::optional<QVariant> found;
-    for (const auto &k : spec.dictationKeys) {
+    for (const auto &k : field.dictationKeys) {
       const auto it = fields.constFind(k);
       if (it != fields.constEnd() && it->isValid() && !it->isNull()) {
         found = *it;
@@ -150,19 +150,19 @@ DictationMerge RegisterFormFields::merge(const std::vector<FormFieldSpec> &specs
       }
     }
     if (!found || RegisterFormSupport::dictatedText(*found).trimmed().isEmpty()) continue;
-    if (spec.type == FieldType::DateTime) {
-      out.put(spec.key, formShowsTime(spec) ? RegisterFormSupport::parseFlexibleDateTimeValue(*found).display
+    if (field.type == FieldType::DateTime) {
+      out.put(field.key, formShowsTime(field) ? RegisterFormSupport::parseFlexibleDateTimeValue(*found).display
                                             : RegisterFormSupport::parseFlexibleDateValue(*found).display);
       continue;
     }
     const QString value = RegisterFormSupport::dictatedText(*found).trimmed();
-    if (spec.lines > 1) {
-      const QString present = current.value(spec.key).trimmed();
+    if (field.lines > 1) {
+      const QString present = current.value(field.key).trimmed();
       if (!present.contains(value, Qt::CaseInsensitive))
-        out.put(spec.key, present.isEmpty() ? value : present + QLatin1Char('\n') + value);
+        out.put(field.key, present.isEmpty() ? value : present + QLatin1Char('\n') + value);
       continue;
     }
-    out.put(spec.key, value);
+    out.put(field.key, value);
   }
   return out;
 }

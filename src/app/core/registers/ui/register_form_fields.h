@@ -29,7 +29,7 @@ class TextEditingController;
 
 namespace registers {
 
-struct FormFieldSpec {
+struct FormField {
   QString key;  // the controller key: the entity member
   QString label;
   QString hint;
@@ -57,22 +57,22 @@ struct DictationMerge {
 
 // The form's text of a value: dates as "dd.MM.yyyy", date-times of a
 // "datetime" or text widget as "dd.MM.yyyy HH:mm", an empty optional as "".
-QString formTextOf(const FieldValue &value, const FormFieldSpec &spec);
+QString formTextOf(const FieldValue &value, const FormField &field);
 // The value of a form text: a required date that does not read becomes now; an
 // empty optional none; texts as typed.
-FieldValue formValueOf(const QString &text, const FormFieldSpec &spec, const QDateTime &now);
+FieldValue formValueOf(const QString &text, const FormField &field, const QDateTime &now);
 
 class RegisterFormFields {
  public:
   using SectionAdder = std::function<QVBoxLayout *(const QString &title)>;
   // A register's own widget for a field, or nullptr for the described one.
-  using CustomWidget = std::function<QWidget *(const FormFieldSpec &, TextEditingController *)>;
+  using CustomWidget = std::function<QWidget *(const FormField &, TextEditingController *)>;
 
-  RegisterFormFields(QWidget *owner, std::vector<FormFieldSpec> specs);
+  RegisterFormFields(QWidget *owner, std::vector<FormField> described);
 
   void build(const SectionAdder &addSection, const CustomWidget &custom = {});
-  const std::vector<FormFieldSpec> &specs() const { return specs_; }
-  const FormFieldSpec *spec(const QString &key) const;
+  const std::vector<FormField> &described() const { return described_; }
+  const FormField *find(const QString &key) const;
 
   TextEditingController *controller(const QString &key) const { return controllers_.value(key); }
   QString text(const QString &key) const;
@@ -84,9 +84,9 @@ class RegisterFormFields {
   // keys: dates and date-times read flexibly, texts trimmed, empty values
   // skipped; a text of several lines gets the value appended on a new line
   // unless it holds it already (one dictation hands its map over twice).
-  DictationMerge merge(const QVariantMap &fields) const { return merge(specs_, fields, texts()); }
+  DictationMerge merge(const QVariantMap &fields) const { return merge(described_, fields, texts()); }
   // The same over given texts (by field key).
-  static DictationMerge merge(const std::vector<FormFieldSpec> &specs, const QVariantMap &fields,
+  static DictationMerge merge(const std::vector<FormField> &described, const QVariantMap &fields,
                               const QMap<QString, QString> &current);
 
   // The texts before a dictation; a second dictation keeps the first snapshot.
@@ -99,10 +99,10 @@ class RegisterFormFields {
   void refreshHighlights();
 
  private:
-  QWidget *widgetFor(const FormFieldSpec &spec, TextEditingController *controller);
+  QWidget *widgetFor(const FormField &field, TextEditingController *controller);
 
   QWidget *owner_;
-  std::vector<FormFieldSpec> specs_;
+  std::vector<FormField> described_;
   QMap<QString, TextEditingController *> controllers_;
   QMap<QString, AiFieldHighlight *> highlightBoxes_;
   QSet<QString> highlights_;
@@ -111,12 +111,12 @@ class RegisterFormFields {
 
 // The form fields of a kind, in their described order.
 template <typename E>
-std::vector<FormFieldSpec> formSpecs(const FieldTable<E> &table) {
-  std::vector<std::pair<int, FormFieldSpec>> placed;
+std::vector<FormField> formFields(const FieldTable<E> &table) {
+  std::vector<std::pair<int, FormField>> placed;
   for (const auto &f : table.fields) {
     const FieldPresentation &p = f.presentation;
     if (p.formOrder <= 0) continue;
-    FormFieldSpec s;
+    FormField s;
     s.key = QString::fromLatin1(f.name);
     s.label = p.formLabel.isEmpty() ? p.label : p.formLabel;
     s.hint = p.hint;
@@ -131,7 +131,7 @@ std::vector<FormFieldSpec> formSpecs(const FieldTable<E> &table) {
     placed.emplace_back(p.formOrder, std::move(s));
   }
   std::stable_sort(placed.begin(), placed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-  std::vector<FormFieldSpec> out;
+  std::vector<FormField> out;
   out.reserve(placed.size());
   for (auto &p : placed) out.push_back(std::move(p.second));
   return out;
@@ -140,15 +140,15 @@ std::vector<FormFieldSpec> formSpecs(const FieldTable<E> &table) {
 // The form texts of an entity's fields that are on the form.
 template <typename E>
 void fillForm(RegisterFormFields &form, const FieldTable<E> &table, const E &entity) {
-  for (const auto &spec : form.specs())
-    if (const FieldInfo<E> *f = table.find(spec.key)) form.setText(spec.key, formTextOf(f->get(entity), spec));
+  for (const auto &field : form.described())
+    if (const FieldInfo<E> *f = table.find(field.key)) form.setText(field.key, formTextOf(f->get(entity), field));
 }
 
 // Writes the form's fields into the entity; what the form does not hold stays.
 template <typename E>
 void readForm(const RegisterFormFields &form, const FieldTable<E> &table, E &entity, const QDateTime &now) {
-  for (const auto &spec : form.specs())
-    if (const FieldInfo<E> *f = table.find(spec.key)) f->set(entity, formValueOf(form.text(spec.key), spec, now));
+  for (const auto &field : form.described())
+    if (const FieldInfo<E> *f = table.find(field.key)) f->set(entity, formValueOf(form.text(field.key), field, now));
 }
 
 }  // namespace registers

@@ -41,7 +41,7 @@ FuneralFormDialog::FuneralFormDialog(platform::state::ProviderContainer &contain
     : RegisterFormDialog(container, route, parent),
       input_(std::move(input)),
       isEdit_(input_.funeral.has_value()),
-      fields_(this, registers::formSpecs(FuneralKind::fields())) {
+      fields_(this, registers::formFields(FuneralKind::fields())) {
   setObjectName(QStringLiteral("funeralFormDialog"));
   // Made once: a retried save writes the same entry again, never a second one.
   id_ = isEdit_ ? input_.funeral->id : container.read(uuidProvider)();

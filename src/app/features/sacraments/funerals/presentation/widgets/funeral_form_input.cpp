@@ -13,8 +13,8 @@ const QStringList &FuneralFormInput::snapshotKeys() {
   // Every field of the form; the dictation knows the priest as "priest".
   static const QStringList keys = [] {
     QStringList out;
-    for (const auto &spec : registers::formSpecs(FuneralKind::fields()))
-      out << (spec.key == QLatin1String("priestPerforming") ? QStringLiteral("priest") : spec.key);
+    for (const auto &field : registers::formFields(FuneralKind::fields()))
+      out << (field.key == QLatin1String("priestPerforming") ? QStringLiteral("priest") : field.key);
     return out;
   }();
   return keys;
@@ -111,7 +111,7 @@ FuneralFormInput::Merge FuneralFormInput::merge(const QVariantMap &fields, const
   };
   // What the description gives each field; then the funeral's own rules.
   const registers::DictationMerge described =
-      registers::RegisterFormFields::merge(registers::formSpecs(FuneralKind::fields()), fields, current);
+      registers::RegisterFormFields::merge(registers::formFields(FuneralKind::fields()), fields, current);
   out.texts = described.texts;
   out.highlights = described.highlights;
   const Names names = splitNames(textOf(first({"deceased_first_name", "first_name", "deceasedFirstName"})),
