@@ -68,12 +68,6 @@ RegisterFormFields::RegisterFormFields(QWidget *owner, std::vector<FormField> de
   }
 }
 
-const FormField *RegisterFormFields::find(const QString &key) const {
-  for (const auto &s : described_)
-    if (s.key == key) return &s;
-  return nullptr;
-}
-
 QWidget *RegisterFormFields::widgetFor(const FormField &field, TextEditingController *c) {
   if (field.widget == QLatin1String("actNumber")) return new ValidatedSacramentNumberField(field.key, field.label, c);
   if (field.widget == QLatin1String("name")) return new ValidatedNameField(field.key, field.label, c);
@@ -87,7 +81,7 @@ QWidget *RegisterFormFields::widgetFor(const FormField &field, TextEditingContro
   return new ValidatedTextField(field.key, field.label, c, o);
 }
 
-void RegisterFormFields::build(const SectionAdder &addSection, const CustomWidget &custom) {
+void RegisterFormFields::build(const SectionAdder &addSection) {
   QString sectionTitle;
   QVBoxLayout *section = nullptr;
   QHBoxLayout *row = nullptr;
@@ -100,8 +94,7 @@ void RegisterFormFields::build(const SectionAdder &addSection, const CustomWidge
       row = nullptr;
     }
     TextEditingController *c = controllers_.value(field.key);
-    QWidget *input = custom ? custom(field, c) : nullptr;
-    if (!input) input = widgetFor(field, c);
+    QWidget *input = widgetFor(field, c);
     auto *box = new AiFieldHighlight(input, AiFieldHighlight::kDefaultBadge, owner_);
     box->setObjectName(field.key + QStringLiteral("Highlight"));
     highlightBoxes_.insert(field.key, box);
@@ -130,10 +123,6 @@ QMap<QString, QString> RegisterFormFields::texts() const {
   QMap<QString, QString> out;
   for (auto it = controllers_.cbegin(); it != controllers_.cend(); ++it) out.insert(it.key(), it.value()->text());
   return out;
-}
-
-void RegisterFormFields::setTexts(const QMap<QString, QString> &texts) {
-  for (auto it = texts.cbegin(); it != texts.cend(); ++it) setText(it.key(), it.value());
 }
 
 DictationMerge RegisterFormFields::merge(const std::vector<FormField> &described, const QVariantMap &fields,

@@ -65,20 +65,16 @@ FieldValue formValueOf(const QString &text, const FormField &field, const QDateT
 class RegisterFormFields {
  public:
   using SectionAdder = std::function<QVBoxLayout *(const QString &title)>;
-  // A register's own widget for a field, or nullptr for the described one.
-  using CustomWidget = std::function<QWidget *(const FormField &, TextEditingController *)>;
 
   RegisterFormFields(QWidget *owner, std::vector<FormField> described);
 
-  void build(const SectionAdder &addSection, const CustomWidget &custom = {});
+  void build(const SectionAdder &addSection);
   const std::vector<FormField> &described() const { return described_; }
-  const FormField *find(const QString &key) const;
 
   TextEditingController *controller(const QString &key) const { return controllers_.value(key); }
   QString text(const QString &key) const;
   void setText(const QString &key, const QString &value);
   QMap<QString, QString> texts() const;
-  void setTexts(const QMap<QString, QString> &texts);
 
   // Every field with dictation keys takes the first non-null value of its
   // keys: dates and date-times read flexibly, texts trimmed, empty values
