@@ -142,7 +142,7 @@ QCoro::Task<std::optional<OfferingEntity>> OfferingLocalDatasourceImpl::getOffer
   co_return co_await finding;
 }
 
-QCoro::Task<std::optional<OfferingEntity>> OfferingLocalDatasourceImpl::findLive(QString id) const {
+QCoro::Task<std::optional<OfferingEntity>> OfferingLocalDatasourceImpl::findLive(QString id) {
   auto finding = getOfferingById(std::move(id));
   auto found = co_await finding;
   if (found && found->isDeleted) found.reset();

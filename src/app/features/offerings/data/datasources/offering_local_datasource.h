@@ -102,7 +102,7 @@ class OfferingLocalDatasourceImpl : public OfferingLocalDatasource {
   // Kit shapes.
   QCoro::Task<> add(OfferingEntity offering) { return upsertOffering(std::move(offering)); }
   QCoro::Task<> remove(QString id) { return deleteOffering(std::move(id)); }
-  QCoro::Task<std::optional<OfferingEntity>> findLive(QString id) const;
+  QCoro::Task<std::optional<OfferingEntity>> findLive(QString id);
 
  private:
   std::shared_ptr<registers::RegisterLocalStore<OfferingRegister>> store_;

@@ -152,7 +152,7 @@ struct OfferingRepositoryImpl::Core {
           platform::state::withTimeout(remote->upsertOffering(o), OfferingRepositoryImpl::remoteTimeoutMs()));
       const auto outcome = co_await sending;
       // The outbox entries of the import carry the rest.
-      if (!outcome.ok() || outcome.value().timedOut) co_return;
+      if (!outcome.ok() || !outcome.value()) co_return;
     }
   }
 };
