@@ -54,12 +54,12 @@ class OfferingBackendTest : public BackendClientTest {
   std::unique_ptr<OfferingRemoteDatasourceImpl> remote_;
 };
 
-const QDateTime kDay(QDate(2026, 1, 10), QTime(12, 0), Qt::UTC);
+const QDateTime kBackendDay(QDate(2026, 1, 10), QTime(12, 0), Qt::UTC);
 
 }  // namespace
 
 TEST_F(OfferingBackendTest, AGiftGoesUpAndAChangeMadeThereComesBackOnTheStream) {
-  auto gift = offering("0b0e1f9a-8d2c-4c33-9d61-0c1b0e3f0001", 40, kDay);
+  auto gift = offering("0b0e1f9a-8d2c-4c33-9d61-0c1b0e3f0001", 40, kBackendDay);
   gift.categoryId.reset();
   await(remote_->upsertOffering(gift));
   const auto stored = rows("SELECT amount, payment_method, updated_by FROM public.offerings");
@@ -71,7 +71,8 @@ TEST_F(OfferingBackendTest, AGiftGoesUpAndAChangeMadeThereComesBackOnTheStream) 
                                                            [](std::exception_ptr) {});
   ASSERT_TRUE(processEventsUntil([&] { return !lists.empty(); }));
   ASSERT_EQ(lists.back().size(), 1u);
-  rows("UPDATE public.offerings SET amount = 55, updated_at = now()");
+  // Another device of the parish changes it.
+  updateAsClient("offerings", gift.id, {{"amount", 55}, {"updated_at", "2026-01-11T10:00:00Z"}});
   ASSERT_TRUE(processEventsUntil([&] { return !lists.back().empty() && lists.back()[0].amount == 55; }));
 
   await(remote_->deleteOffering(gift.id));
@@ -80,7 +81,7 @@ TEST_F(OfferingBackendTest, AGiftGoesUpAndAChangeMadeThereComesBackOnTheStream) 
 }
 
 TEST_F(OfferingBackendTest, AnotherParishsGiftsAndCampaignRowsAreRefused) {
-  auto foreign = offering("0b0e1f9a-8d2c-4c33-9d61-0c1b0e3f0002", 40, kDay, "p2");
+  auto foreign = offering("0b0e1f9a-8d2c-4c33-9d61-0c1b0e3f0002", 40, kBackendDay, "p2");
   foreign.categoryId.reset();
   EXPECT_THROW(await(remote_->upsertOffering(foreign)), ServerException);
   EXPECT_TRUE(rows("SELECT id FROM public.offerings").empty());

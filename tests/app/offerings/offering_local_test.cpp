@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QUuid>
+
 #include "app/offerings/offering_test_support.h"
 #include "features/offerings/data/datasources/offering_local_datasource.h"
 #include "features/offerings/domain/entities/payment_method.h"
@@ -23,7 +25,7 @@ class OfferingLocalTest : public ::testing::Test {
   OfferingLocalDatasourceImpl source{local.db};
   OfferingLocalTest() { prepareOfferingParishes(local); }
   int audits(const QString &action) const {
-    return local.count("audit_logs", "table_name = 'offerings' AND action = '" + action + "'");
+    return local.count("audit_logs", "affected_table = 'offerings' AND action = '" + action + "'");
   }
 };
 
@@ -117,30 +119,32 @@ TEST_F(OfferingLocalTest, MarkingSynchronisedLeavesAChangeMadeAfterTheReadUnsync
 }
 
 TEST_F(OfferingLocalTest, ImportMatchesByPaymentReferenceAndMergesOnlyAmountTextsAndDate) {
-  auto withRef = offering("a", 10, kJanStart);
+  const auto uuid = [](const char *name) { return QUuid::createUuidV5(QUuid(), QString::fromLatin1(name)).toString(QUuid::WithoutBraces); };
+  auto withRef = offering(uuid("a"), 10, kJanStart);
   withRef.paymentReference = "REF-1";
   withRef.description = "Na organy";
-  auto noRef = offering("b", 20, kJanStart);
+  auto noRef = offering(uuid("b"), 20, kJanStart);
   const auto first = await(source.importOfferings({withRef, noRef}, false));
   EXPECT_EQ(first.stats.inserted, 2);
-  EXPECT_EQ(first.insertedIds, QStringList({"a", "b"}));
+  EXPECT_EQ(first.insertedIds, QStringList({uuid("a"), uuid("b")}));
   EXPECT_EQ(local.count("sync_outbox", "table_name = 'offerings'"), 2);
 
   // The same file again, with new ids as a file read afresh gives them.
-  auto again = offering("a2", 15, kJanStart.addDays(1));
+  auto again = offering(uuid("a2"), 15, kJanStart.addDays(1));
   again.paymentReference = "REF-1";
   again.paymentMethod = "blik";
   again.categoryId.reset();
-  auto noRefAgain = offering("b2", 20, kJanStart);
+  auto noRefAgain = offering(uuid("b2"), 20, kJanStart);
   const auto skipped = await(source.importOfferings({again, noRefAgain}, false));
   EXPECT_EQ(skipped.stats.inserted, 1);
   EXPECT_EQ(skipped.stats.duplicates, 1);
-  EXPECT_EQ(skipped.insertedIds, QStringList({"b2"}));
+  EXPECT_EQ(skipped.insertedIds, QStringList({uuid("b2")}));
 
   const auto merged = await(source.importOfferings({again}, true));
   EXPECT_EQ(merged.stats.updated, 1);
   EXPECT_TRUE(merged.insertedIds.isEmpty());
-  const auto stored = await(source.getOfferingById("a"));
+  const auto stored = await(source.getOfferingById(uuid("a")));
+  ASSERT_TRUE(stored);
   EXPECT_DOUBLE_EQ(stored->amount, 15);
   EXPECT_EQ(stored->offeringDate, kJanStart.addDays(1));
   EXPECT_FALSE(stored->description);
@@ -158,7 +162,7 @@ TEST_F(OfferingLocalTest, ReceivedCopiesKeepAnUnsentLocalChangeAndDropAnotherPar
   auto foreign = offering("f", 70, kJanStart, "p2");
   auto fresh = offering("n", 30, kJanStart);
   await(source.storeReceived({fromBackend, foreign, fresh}, "p1"));
-  EXPECT_EQ(local.value("SELECT amount FROM offerings WHERE id = 'a'"), "10.0");
+  EXPECT_EQ(local.value("SELECT CAST(amount AS TEXT) FROM offerings WHERE id = 'a'"), "10.0");
   EXPECT_EQ(local.count("offerings", "id = 'f'"), 0);
   EXPECT_EQ(local.value("SELECT is_synced FROM offerings WHERE id = 'n'"), "1");
 
@@ -166,7 +170,7 @@ TEST_F(OfferingLocalTest, ReceivedCopiesKeepAnUnsentLocalChangeAndDropAnotherPar
   local.exec("UPDATE offerings SET is_synced = 1 WHERE id = 'a'");
   fromBackend.revision = 5;
   await(source.storeReceived({fromBackend}, "p1"));
-  EXPECT_EQ(local.value("SELECT amount FROM offerings WHERE id = 'a'"), "500.0");
+  EXPECT_EQ(local.value("SELECT CAST(amount AS TEXT) FROM offerings WHERE id = 'a'"), "500.0");
 }
 
 TEST(PaymentMethods, NamesReadExactlyAndLabelsArePolish) {

@@ -81,7 +81,7 @@ TEST_F(OfferingProvidersTest, AnAddIsUndoneByDeletionAndRedoneUnderItsIdAndAFail
   auto changed = offering("a", 25, today());
   EXPECT_FALSE(await(undoableUpdateOffering(*container, changed)));
   await(history.undo());
-  EXPECT_EQ(local.value("SELECT amount FROM offerings WHERE id = 'a'"), "10.0");
+  EXPECT_EQ(local.value("SELECT CAST(amount AS TEXT) FROM offerings WHERE id = 'a'"), "10.0");
 
   // A gift that is not stored is written without an undo step.
   const auto steps = container->read(commandHistoryProvider).undoStack.size();

@@ -47,6 +47,8 @@ class OfferingsPageTest : public ::testing::Test {
     page = std::make_unique<OfferingsPage>(*container);
     page->resize(1280, 800);
     page->show();
+    // The system categories are in place before the form is opened.
+    processEventsUntil([this] { return find<QComboBox>("offeringsCategoryFilter")->count() > 5; });
   }
   ~OfferingsPageTest() override {
     page.reset();
@@ -101,7 +103,7 @@ TEST_F(OfferingsPageTest, AddedGiftsReachTheDashboardAndTheBookAndTheFiltersNarr
   addThroughForm("12,50", 0, "Jan Nowak");
   addThroughForm("40", 2, "Anna");
   ASSERT_TRUE(processEventsUntil([&] { return local.count("offerings") == 2; }));
-  EXPECT_EQ(local.value("SELECT amount FROM offerings WHERE donor_name = 'Jan Nowak'"), "12.5");
+  EXPECT_EQ(local.value("SELECT CAST(amount AS TEXT) FROM offerings WHERE donor_name = 'Jan Nowak'"), "12.5");
   ASSERT_TRUE(processEventsUntil([&] { return find<QLabel>("tileMonth")->text() == offeringMoney(52.5); }));
   ASSERT_TRUE(processEventsUntil([&] { return counter().startsWith("Wpisy: 2"); }));
   ASSERT_TRUE(processEventsUntil([&] { return page->findChild<QLabel *>("methodRow_blik") != nullptr; }));
@@ -127,7 +129,7 @@ TEST_F(OfferingsPageTest, AddedGiftsReachTheDashboardAndTheBookAndTheFiltersNarr
   EXPECT_EQ(find<QLabel>("offeringsEmptyTitle")->text(), "Brak wyników wyszukiwania");
   grab("offerings_book_filtered_desktop");
   find<QPushButton>("offeringsEmptyAction")->click();
-  EXPECT_TRUE(counter().startsWith("Wpisy: 2"));
+  EXPECT_TRUE(counter().startsWith("Wpisy: 2")) << counter().toStdString();
   page->resize(420, 800);
   grab("offerings_book_narrow");
 

@@ -40,7 +40,7 @@ class OfferingImportConfig : public SmartImportConfig<OfferingEntity, sql::Sessi
  public:
   explicit OfferingImportConfig(const data::local::OfferingsTable &table) : table_(table) {}
 
-  QStringList inserted;
+  std::vector<OfferingEntity> inserted;
 
   ImportRecord toImportRecord(const OfferingEntity &o) const override {
     return ImportRecord{o.id, o.parishId, o.paymentReference.value_or(QString()), false};
@@ -66,7 +66,7 @@ class OfferingImportConfig : public SmartImportConfig<OfferingEntity, sql::Sessi
     value.columns.set(QStringLiteral("is_synced"), false);
     auto writing = tx.insert(table_, value);
     co_await writing;
-    inserted << record.id;
+    inserted.push_back(record);
   }
 
   QCoro::Task<> updateExisting(sql::Session &tx, OfferingEntity record, ImportRecord existing) override {
@@ -174,7 +174,10 @@ QCoro::Task<OfferingImportResult> OfferingLocalDatasourceImpl::importOfferings(s
   OfferingImportResult result;
   result.stats = co_await importing;
   // A rolled-back transaction took every insert with it.
-  if (result.stats.inserted > 0) result.insertedIds = config.inserted;
+  if (result.stats.inserted > 0) {
+    result.inserted = std::move(config.inserted);
+    for (const auto &o : result.inserted) result.insertedIds << o.id;
+  }
   co_return result;
 }
 

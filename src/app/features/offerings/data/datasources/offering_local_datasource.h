@@ -38,10 +38,12 @@ class RegisterLocalStore;
 // Totals keyed by a name, in the order the statement gives them.
 using OfferingTotals = std::vector<std::pair<QString, double>>;
 
-// What an import did, and the gifts it stored as new rows under their own ids.
+// What an import did, and the gifts it stored as new rows, as stored (a
+// file's id that is no UUID gets a fresh one).
 struct OfferingImportResult {
   ImportStats stats;
   QStringList insertedIds;
+  std::vector<OfferingEntity> inserted;
 };
 
 class OfferingLocalDatasource {

@@ -23,7 +23,7 @@ class SupabaseClient;
 class PostgrestApi;
 class DeviceIdService;
 
-class OfferingRemoteDatasource {
+class OfferingRemoteDatasource : public std::enable_shared_from_this<OfferingRemoteDatasource> {
  public:
   virtual ~OfferingRemoteDatasource() = default;
   // Both throw ServerException.

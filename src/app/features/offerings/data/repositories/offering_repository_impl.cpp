@@ -61,8 +61,11 @@ const OfferingKit::Calls &offeringCalls() {
     c.description = &OfferingRegister::description;
     c.keys = &OfferingRegister::keys;
     c.feed.watch = [](OfferingRemoteDatasource &remote, QString parishId) {
-      std::function<platform::state::Stream<Offerings>()> open = [&remote, parishId] {
-        return remote.watchOfferings(parishId);
+      // A restart after the repository has gone opens nothing.
+      std::function<platform::state::Stream<Offerings>()> open = [weak = remote.weak_from_this(), parishId] {
+        if (auto live = weak.lock()) return live->watchOfferings(parishId);
+        using Quiet = platform::state::Stream<Offerings>;
+        return Quiet([](Quiet::DataFn, Quiet::ErrorFn) { return platform::state::Subscription(); });
       };
       return registers::restartingStream<Offerings>(open, QStringLiteral("[Offerings] Remote stream error: "));
     };
@@ -92,8 +95,11 @@ const CategoryKit::Calls &categoryCalls() {
     c.description = &OfferingCategoryRegister::description;
     c.keys = &OfferingCategoryRegister::keys;
     c.feed.watch = [](OfferingRemoteDatasource &remote, QString parishId) {
-      std::function<platform::state::Stream<Categories>()> open = [&remote, parishId] {
-        return remote.watchCategories(parishId);
+      // A restart after the repository has gone opens nothing.
+      std::function<platform::state::Stream<Categories>()> open = [weak = remote.weak_from_this(), parishId] {
+        if (auto live = weak.lock()) return live->watchCategories(parishId);
+        using Quiet = platform::state::Stream<Categories>;
+        return Quiet([](Quiet::DataFn, Quiet::ErrorFn) { return platform::state::Subscription(); });
       };
       return registers::restartingStream<Categories>(open, QStringLiteral("[Offerings] Remote stream error: "));
     };
@@ -144,10 +150,8 @@ struct OfferingRepositoryImpl::Core {
     categoryKit.follow(parishId);
   }
 
-  static QCoro::Task<> pushInserted(std::shared_ptr<OfferingRemoteDatasource> remote, Offerings offerings,
-                                    QStringList inserted) {
-    for (const auto &o : offerings) {
-      if (!inserted.contains(o.id)) continue;
+  static QCoro::Task<> pushInserted(std::shared_ptr<OfferingRemoteDatasource> remote, Offerings inserted) {
+    for (const auto &o : inserted) {
       auto sending = platform::state::attempt(
           platform::state::withTimeout(remote->upsertOffering(o), OfferingRepositoryImpl::remoteTimeoutMs()));
       const auto outcome = co_await sending;
@@ -217,12 +221,12 @@ QCoro::Task<Result<Unit>> OfferingRepositoryImpl::deleteOffering(QString id) { r
 QCoro::Task<ImportStats> OfferingRepositoryImpl::addMultipleOfferingsWithStats(Offerings offerings,
                                                                                bool overwriteDuplicates) {
   auto core = core_;
-  auto importing = core->local()->importOfferings(offerings, overwriteDuplicates);
+  auto importing = core->local()->importOfferings(std::move(offerings), overwriteDuplicates);
   OfferingImportResult result = co_await importing;
-  if (!result.insertedIds.isEmpty() && core->kit.remote() && core->kit.usesBackend()) {
+  if (!result.inserted.empty() && core->kit.remote() && core->kit.usesBackend()) {
     auto remote = core->kit.remote();
-    auto inserted = result.insertedIds;
-    backgroundRun([remote, offerings, inserted] { return Core::pushInserted(remote, offerings, inserted); });
+    auto inserted = std::move(result.inserted);
+    backgroundRun([remote, inserted] { return Core::pushInserted(remote, inserted); });
   }
   co_return result.stats;
 }

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -15,6 +16,7 @@
 
 #include "core/commands/command_history.h"
 #include "core/commands/undoable_command.h"
+#include "core/error/exceptions.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/utils/cross_platform_file_saver.h"
 #include "core/utils/file_dialogs.h"
@@ -207,7 +209,7 @@ OfferingsPage::OfferingsPage(ProviderContainer &container, QWidget *parent) : QW
   emptyAction_ = new QPushButton;
   emptyAction_->setObjectName(QStringLiteral("offeringsEmptyAction"));
   connect(emptyAction_, &QPushButton::clicked, this, [this] {
-    if (emptyAction_->text() == QLatin1String("Wyczyść filtry")) clearFilters();
+    if (emptyAction_->text() == QStringLiteral("Wyczyść filtry")) clearFilters();
     else openForm();
   });
   emptyLayout->addWidget(emptyTitle_, 0, Qt::AlignHCenter);

@@ -1,5 +1,7 @@
 #include "features/offerings/presentation/widgets/offering_form_dialog.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
