@@ -411,6 +411,7 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   v->addWidget(formCaption(QStringLiteral("Kapłan"), body_));
   priests_ = new QComboBox(body_);
   priests_->setObjectName(QStringLiteral("priestField"));
+  priests_->setPlaceholderText(QStringLiteral("Wybierz kapłana"));
   connect(priests_, &QComboBox::activated, this, [this](int index) {
     if (filling_ || index < 0) return;
     const QString id = priests_->itemData(index).toString();
