@@ -71,6 +71,18 @@ void pdfPreviewDesktopShare(const PdfShareRequest &request) {
   QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
+struct PdfPreviewStyle {
+  PdfStyleType type;
+  const char *description;
+};
+
+// The names are the presets' own; the descriptions are the selector's.
+constexpr PdfPreviewStyle kPdfPreviewStyles[] = {
+    {PdfStyleType::classic, "Tradycyjny styl z ozdobnymi elementami"},
+    {PdfStyleType::modern, "Czysty i elegancki design"},
+    {PdfStyleType::minimalist, "Maksymalna prostota i czytelność"},
+};
+
 QCoro::Task<> pdfPreviewSave(QPointer<QWidget> context, QByteArray bytes, QString name) {
   try {
     auto saving = CrossPlatformFileSaver::saveBytes(bytes, name, {}, QStringLiteral("application/pdf"));
@@ -178,6 +190,30 @@ PdfPreviewPage::PdfPreviewPage(platform::state::ProviderContainer &container, QW
   languageDivider_ = pdfPreviewDivider(header_);
   bar->addWidget(languageDivider_);
 
+  // The print style of a document that can be laid out again in another one.
+  styleBox_ = new QWidget(header_);
+  styleBox_->setObjectName(QStringLiteral("pdfStyleToggle"));
+  auto *styles = new QHBoxLayout(styleBox_);
+  styles->setContentsMargins(4, 4, 4, 4);
+  styles->setSpacing(2);
+  styleBox_->setStyleSheet(languageBox_->styleSheet().replace(QStringLiteral("#pdfLanguageToggle"),
+                                                              QStringLiteral("#pdfStyleToggle")));
+  for (const auto &style : kPdfPreviewStyles) {
+    auto *tab = new QToolButton(styleBox_);
+    const PdfStyleType type = style.type;
+    tab->setObjectName(QStringLiteral("pdfStyle_") + pdfStyleTypeName(type));
+    tab->setText(PdfStyle::ofType(type).name);
+    tab->setToolTip(QString::fromUtf8(style.description));
+    tab->setCheckable(true);
+    tab->setCursor(Qt::PointingHandCursor);
+    connect(tab, &QToolButton::clicked, this, [this, type] { chooseStyle(type); });
+    styles->addWidget(tab);
+    styleTabs_.push_back(tab);
+  }
+  bar->addWidget(styleBox_);
+  styleDivider_ = pdfPreviewDivider(header_);
+  bar->addWidget(styleDivider_);
+
   const QString printLabel = tr4("Drukuj", "Print", "Imprimer", "Stampa");
   const QString downloadLabel = tr4("Pobierz", "Download", "Télécharger", "Scarica");
   LiquidHoverExpandButton::Options primary;
@@ -280,9 +316,13 @@ void PdfPreviewPage::refresh() {
   const bool canSwitch = s.isSacramentDocument && static_cast<bool>(ref_.container().notifier(pdfGeneratorNotifierProvider).regenerateCallback());
   languageBox_->setVisible(canSwitch);
   languageDivider_->setVisible(canSwitch);
-  const QString held = s.language.toLower();
+  const QString held = s.documentLanguage.toLower();
   for (std::size_t i = 0; i < languageTabs_.size(); ++i)
     languageTabs_[i]->setChecked(held == QString::fromLatin1(kPdfPreviewLanguages[i].code));
+  const bool canRestyle = s.isSacramentDocument && ref_.container().notifier(pdfGeneratorNotifierProvider).canRestyle();
+  styleBox_->setVisible(canRestyle);
+  styleDivider_->setVisible(canRestyle);
+  for (std::size_t i = 0; i < styleTabs_.size(); ++i) styleTabs_[i]->setChecked(s.selectedStyle.type == kPdfPreviewStyles[i].type);
 
   if (s.status == PdfGenerationStatus::generating) {
     // A new layout is being made; the actions still act on the held bytes.
@@ -351,11 +391,24 @@ void PdfPreviewPage::close() {
 
 void PdfPreviewPage::chooseLanguage(const QString &code) {
   const PdfGeneratorState s = ref_.read(pdfGeneratorNotifierProvider);
-  if (s.language.toLower() == code) {
+  if (s.documentLanguage.toLower() == code) {
     refresh();  // a tap on the selected tab would untick it
     return;
   }
   platform::state::detach(ref_.container().notifier(pdfGeneratorNotifierProvider).setDocumentLanguage(code));
+}
+
+}  // namespace sarvel
+
+namespace sarvel {
+
+void PdfPreviewPage::chooseStyle(PdfStyleType type) {
+  const PdfGeneratorState s = ref_.read(pdfGeneratorNotifierProvider);
+  if (s.selectedStyle.type == type) {
+    refresh();  // a tap on the selected tab would untick it
+    return;
+  }
+  platform::state::detach(ref_.container().notifier(pdfGeneratorNotifierProvider).setDocumentStyle(PdfStyle::ofType(type)));
 }
 
 }  // namespace sarvel
