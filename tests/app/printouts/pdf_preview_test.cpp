@@ -15,6 +15,7 @@
 #include <QPdfDocument>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QAction>
 #include <QToolButton>
 #include <stdexcept>
 
@@ -352,16 +353,21 @@ TEST_F(PdfPreviewTest, TheLanguageAndStyleTabsLayTheRecordOutAgain) {
   auto *styleToggle = page->findChild<QWidget *>("pdfStyleToggle");
   ASSERT_NE(styleToggle, nullptr);
   EXPECT_TRUE(styleToggle->isVisibleTo(page));
-  auto *classic = page->findChild<QToolButton *>("pdfStyle_classic");
-  auto *modern = page->findChild<QToolButton *>("pdfStyle_modern");
+  auto *classic = page->findChild<QAction *>("pdfStyle_classic");
+  auto *modern = page->findChild<QAction *>("pdfStyle_modern");
   ASSERT_TRUE(classic && modern);
   EXPECT_TRUE(modern->isChecked());
   EXPECT_EQ(classic->toolTip(), QStringLiteral("Tradycyjny styl z ozdobnymi elementami"));
 
-  classic->click();
+  EXPECT_EQ(static_cast<QToolButton *>(styleToggle)->text(), QStringLiteral("Styl: Nowoczesny"));
+  modern->trigger();
+  st::processEventsUntil([] { return false; }, 50);
+  EXPECT_EQ(made.size(), 1) << "the style already chosen starts nothing";
+  classic->trigger();
   ASSERT_TRUE(st::processEventsUntil([&] { return previewTestText(*page).contains(QStringLiteral("Klasyczny")); }));
   EXPECT_TRUE(classic->isChecked());
   EXPECT_FALSE(modern->isChecked());
+  EXPECT_EQ(static_cast<QToolButton *>(styleToggle)->text(), QStringLiteral("Styl: Klasyczny"));
   EXPECT_TRUE(previewTestText(*page).contains(QStringLiteral("Język PL")) ||
               previewTestText(*page).contains(QStringLiteral("Język\nPL")))
       << previewTestText(*page).toStdString();

@@ -139,7 +139,20 @@ void PdfGeneratorNotifier::setPdfBytes(QByteArray bytes, QString subtitle, QStri
   PdfDocumentCallback callback;
   if (regenerate)
     callback = [regenerate](PrintDocumentContext context) { return regenerate(context.language); };
-  replaceCallback(std::move(callback), false);
+  present(std::move(bytes), std::move(subtitle), std::move(title), std::move(documentLanguage), isSacramentDocument,
+          std::move(callback), false);
+}
+
+void PdfGeneratorNotifier::setPdfDocument(QByteArray bytes, QString subtitle, QString title, QString documentLanguage,
+                                          PdfDocumentCallback regenerate) {
+  present(std::move(bytes), std::move(subtitle), std::move(title), std::move(documentLanguage), true,
+          std::move(regenerate), true);
+}
+
+void PdfGeneratorNotifier::present(QByteArray bytes, QString subtitle, QString title, QString documentLanguage,
+                                   bool isSacramentDocument, PdfDocumentCallback callback, bool restyles) {
+  // The callback first: the screens that redraw on the new state ask for it.
+  replaceCallback(std::move(callback), restyles);
   PdfGeneratorState next = state().copyWith({.status = PdfGenerationStatus::success,
                                              .pdfBytes = std::move(bytes),
                                              .title = std::move(title),
@@ -149,12 +162,6 @@ void PdfGeneratorNotifier::setPdfBytes(QByteArray bytes, QString subtitle, QStri
                                              .clearErrorMessage = true});
   next.revision = state().revision + 1;
   setState(std::move(next));
-}
-
-void PdfGeneratorNotifier::setPdfDocument(QByteArray bytes, QString subtitle, QString title, QString documentLanguage,
-                                          PdfDocumentCallback regenerate) {
-  setPdfBytes(std::move(bytes), std::move(subtitle), std::move(title), std::move(documentLanguage), true);
-  replaceCallback(std::move(regenerate), true);
 }
 
 PdfRegenerateCallback PdfGeneratorNotifier::regenerateCallback() const {
@@ -167,6 +174,25 @@ PdfRegenerateCallback PdfGeneratorNotifier::regenerateCallback() const {
     context.style = style;
     return callback(context);
   };
+}
+
+void PdfGeneratorNotifier::setGenerating(std::optional<double> progress, QString message) {
+  ++generation_;  // a switch of the previous document must not land on this one
+  PdfGeneratorState next = state();
+  next.status = PdfGenerationStatus::generating;
+  next.progress = progress;
+  next.progressMessage = std::move(message);
+  next.errorMessage.reset();
+  setState(std::move(next));
+}
+
+void PdfGeneratorNotifier::setError(QString message) {
+  PdfGeneratorState next = state();
+  next.status = PdfGenerationStatus::error;
+  next.progress.reset();
+  next.progressMessage.clear();
+  next.errorMessage = std::move(message);
+  setState(std::move(next));
 }
 
 void PdfGeneratorNotifier::enablePreviewMode() { setState(state().copyWith({.isPreviewMode = true})); }

@@ -156,6 +156,8 @@ class PdfGeneratorNotifier : public platform::state::Notifier<PdfGeneratorState>
  private:
   QCoro::Task<> regenerate(PrintDocumentContext context, bool languageSwitch);
   void replaceCallback(PdfDocumentCallback callback, bool restyles);
+  void present(QByteArray bytes, QString subtitle, QString title, QString documentLanguage, bool isSacramentDocument,
+               PdfDocumentCallback callback, bool restyles);
   PdfDocumentCallback regenerate_;
   bool restyles_ = false;
   // Every new document and every switch takes the next number; a result

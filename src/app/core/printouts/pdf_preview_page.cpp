@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QPdfDocument>
 #include <QPdfView>
@@ -190,26 +191,29 @@ PdfPreviewPage::PdfPreviewPage(platform::state::ProviderContainer &container, QW
   languageDivider_ = pdfPreviewDivider(header_);
   bar->addWidget(languageDivider_);
 
-  // The print style of a document that can be laid out again in another one.
-  styleBox_ = new QWidget(header_);
-  styleBox_->setObjectName(QStringLiteral("pdfStyleToggle"));
-  auto *styles = new QHBoxLayout(styleBox_);
-  styles->setContentsMargins(4, 4, 4, 4);
-  styles->setSpacing(2);
-  styleBox_->setStyleSheet(languageBox_->styleSheet().replace(QStringLiteral("#pdfLanguageToggle"),
-                                                              QStringLiteral("#pdfStyleToggle")));
+  // The print style of a document that can be laid out again in another one:
+  // a drop-down of the three presets, so that the bar keeps its room.
+  auto *styleButton = new QToolButton(header_);
+  styleButton->setObjectName(QStringLiteral("pdfStyleToggle"));
+  styleButton->setPopupMode(QToolButton::InstantPopup);
+  styleButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  styleButton->setToolTip(QStringLiteral("Zmień styl PDF"));
+  styleButton->setCursor(Qt::PointingHandCursor);
+  styleButton->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 14px; padding: 6px 12px;"
+                                            " background: rgba(0,0,0,12); font-size: 12pt; font-weight: 600; }"));
+  auto *styleMenu = new QMenu(styleButton);
+  styleMenu->setToolTipsVisible(true);
   for (const auto &style : kPdfPreviewStyles) {
-    auto *tab = new QToolButton(styleBox_);
     const PdfStyleType type = style.type;
-    tab->setObjectName(QStringLiteral("pdfStyle_") + pdfStyleTypeName(type));
-    tab->setText(PdfStyle::ofType(type).name);
-    tab->setToolTip(QString::fromUtf8(style.description));
-    tab->setCheckable(true);
-    tab->setCursor(Qt::PointingHandCursor);
-    connect(tab, &QToolButton::clicked, this, [this, type] { chooseStyle(type); });
-    styles->addWidget(tab);
-    styleTabs_.push_back(tab);
+    QAction *choice = styleMenu->addAction(PdfStyle::ofType(type).name);
+    choice->setObjectName(QStringLiteral("pdfStyle_") + pdfStyleTypeName(type));
+    choice->setToolTip(QString::fromUtf8(style.description));
+    choice->setCheckable(true);
+    connect(choice, &QAction::triggered, this, [this, type] { chooseStyle(type); });
+    styleTabs_.push_back(choice);
   }
+  styleButton->setMenu(styleMenu);
+  styleBox_ = styleButton;
   bar->addWidget(styleBox_);
   styleDivider_ = pdfPreviewDivider(header_);
   bar->addWidget(styleDivider_);
@@ -323,6 +327,7 @@ void PdfPreviewPage::refresh() {
   styleBox_->setVisible(canRestyle);
   styleDivider_->setVisible(canRestyle);
   for (std::size_t i = 0; i < styleTabs_.size(); ++i) styleTabs_[i]->setChecked(s.selectedStyle.type == kPdfPreviewStyles[i].type);
+  static_cast<QToolButton *>(styleBox_)->setText(QStringLiteral("Styl: ") + s.selectedStyle.name);
 
   if (s.status == PdfGenerationStatus::generating) {
     // A new layout is being made; the actions still act on the held bytes.

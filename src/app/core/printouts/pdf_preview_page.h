@@ -20,6 +20,7 @@ class QLabel;
 class QPdfDocument;
 class QPdfView;
 class QAbstractButton;
+class QAction;
 class QShortcut;
 class QStackedLayout;
 class QToolButton;
@@ -78,7 +79,7 @@ class PdfPreviewPage : public QWidget {
   std::vector<QToolButton *> languageTabs_;
   QWidget *styleBox_;
   QWidget *styleDivider_;
-  std::vector<QToolButton *> styleTabs_;
+  std::vector<QAction *> styleTabs_;
   QAbstractButton *download_;
   QAbstractButton *print_;
   QAbstractButton *share_;
