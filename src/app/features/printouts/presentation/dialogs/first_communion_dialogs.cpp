@@ -121,13 +121,29 @@ QHBoxLayout *communionDialogHeader(QWidget *dialog, const QString &title, const 
   return header;
 }
 
-void communionDialogFrame(QWidget *dialog, const QString &name, int width) {
+// The dialog's rounded frame and its scrolling body; the body's column.
+QVBoxLayout *communionDialogFrame(QWidget *dialog, const QString &name, int width, QWidget **body) {
   dialog->setObjectName(name);
   dialog->setAttribute(Qt::WA_StyledBackground);
   dialog->setFixedWidth(width);
   dialog->setStyleSheet(QStringLiteral("#%1 { background: %2; border-radius: 20px; border: 1px solid %3; }")
                             .arg(name, cssColor(currentTheme().scheme.surface),
                                  cssColor(withOpacity(currentTheme().scheme.outline, 0.3))));
+  auto *outer = new QVBoxLayout(dialog);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto *scroll = new QScrollArea(dialog);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+  *body = new QWidget(scroll);
+  (*body)->setObjectName(name + QStringLiteral("Body"));
+  (*body)->setStyleSheet(QStringLiteral("#%1Body { background: transparent; }").arg(name));
+  scroll->setWidget(*body);
+  outer->addWidget(scroll);
+  auto *column = new QVBoxLayout(*body);
+  column->setContentsMargins(24, 22, 24, 20);
+  column->setSpacing(12);
+  return column;
 }
 
 // The parish's baptisms as entries "first last (dd.MM.yyyy)"; `shown` keeps the records.
@@ -176,21 +192,8 @@ FirstCommunionConsentDialog::FirstCommunionConsentDialog(platform::state::Provid
                                                          QWidget *parent)
     : QWidget(parent), container_(container), done_(std::move(done)), language_(languageCodeOf(QLocale()).toLower()) {
   const UiLang l = byLanguageCode(language_);
-  communionDialogFrame(this, QStringLiteral("firstCommunionConsentDialog"), 640);
-  auto *outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  auto *scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-  auto *body = new QWidget(scroll);
-  body->setObjectName(QStringLiteral("firstCommunionConsentBody"));
-  body->setStyleSheet(QStringLiteral("#firstCommunionConsentBody { background: transparent; }"));
-  scroll->setWidget(body);
-  outer->addWidget(scroll);
-  auto *column = new QVBoxLayout(body);
-  column->setContentsMargins(24, 22, 24, 20);
-  column->setSpacing(12);
+  QWidget *body = nullptr;
+  QVBoxLayout *column = communionDialogFrame(this, QStringLiteral("firstCommunionConsentDialog"), 640, &body);
   QPointer<FirstCommunionConsentDialog> self(this);
   column->addLayout(communionDialogHeader(
       this,
@@ -473,21 +476,8 @@ FirstCommunionDialog::FirstCommunionDialog(platform::state::ProviderContainer &c
       language_(languageCodeOf(QLocale()).toLower()),
       communionDate_(platform::system::nowUtc().toLocalTime()) {
   const UiLang l = byLanguageCode(language_);
-  communionDialogFrame(this, QStringLiteral("firstCommunionDialog"), 580);
-  auto *outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  auto *scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-  auto *body = new QWidget(scroll);
-  body->setObjectName(QStringLiteral("firstCommunionBody"));
-  body->setStyleSheet(QStringLiteral("#firstCommunionBody { background: transparent; }"));
-  scroll->setWidget(body);
-  outer->addWidget(scroll);
-  auto *column = new QVBoxLayout(body);
-  column->setContentsMargins(24, 22, 24, 20);
-  column->setSpacing(12);
+  QWidget *body = nullptr;
+  QVBoxLayout *column = communionDialogFrame(this, QStringLiteral("firstCommunionDialog"), 580, &body);
   QPointer<FirstCommunionDialog> self(this);
   column->addLayout(communionDialogHeader(
       this,
