@@ -19,6 +19,7 @@
 #include "core/printouts/printouts_contribution.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/utils/file_dialogs.h"
+#include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
 #include "support/test_support.h"
 
