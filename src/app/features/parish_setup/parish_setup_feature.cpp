@@ -48,10 +48,7 @@ QString printParishAddress(const ParishConfiguration &c) {
 PrintParishLoader printParishLoader(const Ref &ref) {
   auto &container = ref.container();
   return [&container]() -> QCoro::Task<std::optional<PrintParish>> {
-    const auto parish = container.read(currentParishProvider);
-    if (!parish || parish->id.isEmpty()) co_return std::nullopt;
-    auto configurations = container.read(parishConfigurationRepositoryProvider);
-    auto reading = configurations->getParishConfiguration(parish->id);
+    auto reading = loadCurrentParishConfiguration(container);
     const std::optional<ParishConfiguration> config = co_await reading;
     if (!config) co_return std::nullopt;
     PrintParish out;
@@ -106,6 +103,16 @@ QCoro::Task<> pushUnsyncedParishConfiguration(ProviderContainer &c) {
 }
 
 }  // namespace
+
+QCoro::Task<std::optional<ParishConfiguration>> loadCurrentParishConfiguration(
+    platform::state::ProviderContainer &container) {
+  if (auto held = container.read(parishConfigurationProvider)) co_return held;
+  const auto parish = container.read(currentParishProvider);
+  if (!parish || parish->id.isEmpty()) co_return std::nullopt;
+  auto configurations = container.read(parishConfigurationRepositoryProvider);
+  auto reading = configurations->getParishConfiguration(parish->id);
+  co_return co_await reading;
+}
 
 void registerParishSetupFeature(FeatureRegistry &registry) {
   LayerHooks &hooks = registry.hooks();

@@ -166,6 +166,7 @@ pdf::BoxPtr declaration(const QString &heading, const QString &paragraph, QMargi
 
 }  // namespace printout
 
+using printout::label;
 using printout::look;
 
 std::pair<QString, QString> PrintoutHeaderStyles::titles(const QString &language, const QString &latinTitle,
