@@ -43,7 +43,20 @@ struct LaidText {
   int dropped = 0;
 };
 
+LaidText layTextAt(const Box &box, const TextLook &look, qreal width, QPaintDevice *device);
+
 LaidText layText(const Box &box, qreal width, QPaintDevice *device) {
+  LaidText out = layTextAt(box, box.text, width, device);
+  if (out.dropped == 0 || box.text.minPointSize <= 0) return out;
+  TextLook smaller = box.text;
+  while (out.dropped > 0 && smaller.pointSize - 0.5 >= box.text.minPointSize - 1e-6) {
+    smaller.pointSize -= 0.5;
+    out = layTextAt(box, smaller, width, device);
+  }
+  return out;
+}
+
+LaidText layTextAt(const Box &box, const TextLook &look, qreal width, QPaintDevice *device) {
   LaidText out;
   QString whole;
   QList<QTextLayout::FormatRange> formats;
@@ -53,26 +66,26 @@ LaidText layText(const Box &box, qreal width, QPaintDevice *device) {
     range.length = int(run.text.size());
     if (run.bold) range.format.setFontWeight(*run.bold ? QFont::Bold : QFont::Normal);
     if (run.italic) range.format.setFontItalic(*run.italic);
-    range.format.setForeground(run.colour.value_or(box.text.colour));
+    range.format.setForeground(run.colour.value_or(look.colour));
     formats << range;
     whole += run.text;
   }
   // Record texts are plain text: a line break is the only structure they carry.
   whole.replace(QLatin1Char('\n'), QChar::LineSeparator);
-  out.layout = std::make_unique<QTextLayout>(whole, fixedPageFont(box.text), device);
+  out.layout = std::make_unique<QTextLayout>(whole, fixedPageFont(look), device);
   QTextOption option;
-  option.setAlignment(box.text.align);
+  option.setAlignment(look.align);
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   out.layout->setTextOption(option);
   out.layout->setFormats(formats);
-  const qreal lineStep = QFontMetricsF(fixedPageFont(box.text), device).height() * box.text.lineHeight;
+  const qreal lineStep = QFontMetricsF(fixedPageFont(look), device).height() * look.lineHeight;
   out.layout->beginLayout();
   qreal y = 0;
   while (true) {
     QTextLine line = out.layout->createLine();
     if (!line.isValid()) break;
     line.setLineWidth(std::max<qreal>(width, 1));
-    if (box.text.maxLines > 0 && out.lines >= box.text.maxLines) {
+    if (look.maxLines > 0 && out.lines >= look.maxLines) {
       ++out.dropped;
       line.setPosition(QPointF(0, -100000));  // laid out only to count
       continue;

@@ -36,6 +36,8 @@ struct TextLook {
   qreal lineHeight = 1.2;
   // 0: as many lines as the text needs; else the lines beyond are dropped (and reported).
   int maxLines = 0;
+  // Above 0: a text longer than maxLines is set smaller, down to this size, before lines are dropped.
+  qreal minPointSize = 0;
   // Added between letters, in points.
   qreal letterSpacing = 0;
 };

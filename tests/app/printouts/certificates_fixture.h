@@ -156,7 +156,8 @@ struct CertificateReader {
 
 // Without any white space, so that letter-spaced titles and wrapped lines compare.
 inline QString certificateSqueezed(QString s) {
-  s.remove(QRegularExpression(QStringLiteral("\\s+")));
+  // The reader marks a word broken after its hyphen with U+FFFE.
+  s.remove(QRegularExpression(QStringLiteral("[\\s\\-\\x{FFFE}]+")));
   return s;
 }
 

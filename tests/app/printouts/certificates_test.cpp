@@ -32,6 +32,7 @@
 using namespace sarvel;
 using namespace sarvel::test;
 using Text = std::function<QString(const QString &)>;
+using platform::pdf::PlacedBox;
 
 namespace sarvel::test {
 
@@ -102,7 +103,7 @@ TEST(Certificates, EveryDocumentInEveryLanguageHoldsItsTitleItsRecordAndTheSigna
       ASSERT_EQ(reader.document.pageCount(), doc.pages);
       const QString text = certificateSqueezed(reader.text());
       const QString title = PrintoutHeaderStyles::titles(lang, doc.latinTitle, doc.polishTitle).first;
-      EXPECT_TRUE(text.contains(certificateSqueezed(title))) << title.toStdString();
+      EXPECT_TRUE(text.contains(certificateSqueezed(title))) << title.toStdString() << " in " << text.left(160).toStdString();
       EXPECT_TRUE(text.contains(certificateSqueezed(doc.recordText)));
       EXPECT_TRUE(text.contains(certificateSqueezed(certificateSignatureLine(lang))));
       EXPECT_TRUE(text.contains(certificateSqueezed(PrintoutI18n::getOfficialFooter(lang))));
@@ -208,6 +209,7 @@ TEST(Certificates, RecordTextsPrintAsPlainTextAndTheNotesAreCutAtFourLines) {
   f.notes = QStringLiteral("Linia\n").repeated(9);
   const GeneratedDocument out = BaptismCertificateGenerator::generate(Baptism(f), p, certificateContext("pl"));
   EXPECT_TRUE(CertificateReader(out.bytes).text().contains(QStringLiteral("<img src=x>")));
+
   ASSERT_EQ(out.model.dropped.size(), 1u);
   EXPECT_EQ(out.model.dropped[0].id, QStringLiteral("value:Uwagi z księgi parafialnej"));
   EXPECT_EQ(out.model.dropped[0].linesDropped, 5);
@@ -230,7 +232,9 @@ TEST(Certificates, EveryPrintedCharacterHasItsGlyphInTheBundledFonts) {
     QString missing;
     for (const QString &t : texts)
       for (const QChar ch : t)
-        if (!ch.isSpace() && !font.supportsCharacter(ch) && !missing.contains(ch)) missing += ch;
+        // The reader marks some glyph runs with non-characters of its own.
+        if (!ch.isSpace() && !ch.isNonCharacter() && !font.supportsCharacter(ch) && !missing.contains(ch))
+          missing += ch;
     EXPECT_TRUE(missing.isEmpty()) << face << ": " << missing.toStdString();
   }
 }
@@ -287,7 +291,7 @@ TEST(Certificates, ProducesThePagesToLookAt) {
   withMark.assets.watermark = PrintoutAssetsLoader::defaultLogo();
   ASSERT_FALSE(withMark.assets.watermark.isNull());
   for (const auto &doc : certificateCases())
-    for (const QString &lang : {QStringLiteral("pl"), QStringLiteral("la")}) {
+    for (const QString &lang : kCertificateLanguages) {
       DocumentContext c = withMark;
       c.language = lang;
       QFile out(dir + "/" + doc.name + "_" + lang + ".pdf");

@@ -27,7 +27,7 @@ GeneratedDocument BaptismOfficeCardGenerator::generate(const Baptism &b, const P
   const QString number = b.baptismNumber().trimmed();
   const QDateTime when = b.baptismDate();
   pdf::TextLook instructionLook = printout::look(7.5, false, printout::kSlate, Qt::AlignHCenter);
-  instructionLook.lineHeight = 1.25;
+  instructionLook.lineHeight = printout::kNoteSpacing;
   const QString instruction =
       latin ? QStringLiteral("Quaesumus ut ad ecclesiam 15 minutis ante Missam veniatis, vestem albam, cereum atque hanc "
                              "chartam afferentes.")

@@ -24,7 +24,7 @@ pdf::BoxPtr preparationHalf(const QString &firstName, const QString &lastName, c
                           QMarginsF(8, 3, 8, 3), 0, Qt::transparent, 3);
   badge->fill = printout::kSlate;
   pdf::TextLook attestation = printout::look(7.2, false, printout::kSlate, Qt::AlignJustify);
-  attestation.lineHeight = 1.25;
+  attestation.lineHeight = printout::kNoteSpacing;
   // The catechist signs, so the pastor's scanned signature is not printed.
   const QString signer = latin ? QStringLiteral("Catecheta / Parochus") : QStringLiteral("Podpis katechety / duszpasterza");
   return pdf::column({

@@ -60,7 +60,7 @@ pdf::BoxPtr godparentHalf(const Godparent &person, bool godmother, const ParishC
     return printout::smallField(label, sub, value, 8, 8.5, QMarginsF(6, 2.5, 6, 2.5));
   };
   pdf::TextLook attestation = printout::look(7.2, false, printout::kSlate, Qt::AlignJustify);
-  attestation.lineHeight = 1.25;
+  attestation.lineHeight = printout::kNoteSpacing;
   const QString parochus = QStringLiteral("Parochus");
   return pdf::column({
       PrintoutHeaderStyles::buildDocumentHeader(configuration, context, latinTitle, polishTitle, std::nullopt, 36),

@@ -33,7 +33,8 @@ pdf::TextLook look(qreal size, bool bold, QColor colour, Qt::Alignment align, qr
   l.align = align;
   l.letterSpacing = letterSpacing;
   l.maxLines = maxLines;
-  l.lineHeight = 1.15;
+  // One line of the font's own height; paragraphs set their spacing over it.
+  l.lineHeight = 1.0;
   return l;
 }
 
@@ -116,8 +117,9 @@ pdf::BoxPtr smallField(const QString &fieldLabel, const QString &subLabel, const
   auto top = pdf::row({label(fieldLabel, look(labelSize, true, kSlate)), label(subLabel, sub)}, {}, 6,
                       pdf::MainAxis::SpaceBetween);
   top->crossAxis = pdf::CrossAxis::Center;
-  auto box = pdf::frame(label(value, look(valueSize, false, Qt::black, Qt::AlignLeft, 0, wraps ? 0 : 1),
-                              QStringLiteral("value:") + fieldLabel),
+  pdf::TextLook valueLook = look(valueSize, false, Qt::black, Qt::AlignLeft, 0, wraps ? 0 : 1);
+  if (!wraps) valueLook.minPointSize = std::min(valueSize, kMinValueSize);
+  auto box = pdf::frame(label(value, valueLook, QStringLiteral("value:") + fieldLabel),
                         valuePadding, 0.5, kGreyBD, 3);
   box->height = minHeight;
   return pdf::column({top, pdf::spacer(labelGap), box}, 0, QStringLiteral("field:") + fieldLabel);
@@ -154,7 +156,7 @@ pdf::FixedPage halvesSheet(pdf::BoxPtr upper, pdf::BoxPtr lower) {
 pdf::BoxPtr declaration(const QString &heading, const QString &paragraph, QMarginsF padding, qreal border,
                         qreal radius, qreal size, bool boldText) {
   pdf::TextLook body = look(size, boldText, kSlate, Qt::AlignJustify);
-  body.lineHeight = 1.35;
+  body.lineHeight = kParagraphSpacing;
   std::vector<pdf::BoxPtr> parts;
   if (!heading.isEmpty()) {
     parts.push_back(label(heading, look(10, true, kSlate, Qt::AlignLeft, 0.5)));
@@ -243,8 +245,10 @@ pdf::BoxPtr PrintoutHeaderStyles::buildDocumentHeader(const ParishConfiguration 
 pdf::BoxPtr PrintoutFieldStyles::buildField(const QString &fieldLabel, const QString &subLabel, const QString &value,
                                             const QString &language, int maxLines) {
   const QString trimmed = value.trimmed();
-  auto box = pdf::frame(label(trimmed.isEmpty() ? QStringLiteral(" ") : trimmed,
-                              look(10.5, false, Qt::black, Qt::AlignLeft, 0, std::max(1, maxLines)),
+  pdf::TextLook valueLook = look(10.5, false, Qt::black, Qt::AlignLeft, 0, std::max(1, maxLines));
+  // A value a little too long is set smaller before anything is left out.
+  valueLook.minPointSize = printout::kMinValueSize;
+  auto box = pdf::frame(label(trimmed.isEmpty() ? QStringLiteral(" ") : trimmed, valueLook,
                               QStringLiteral("value:") + fieldLabel.trimmed()),
                         QMarginsF(8, 5.5, 8, 5.5), 0.5, printout::kGreyBD, 4);
   return pdf::column({label(PrintoutI18n::getFieldLabel(fieldLabel, language), look(9.5, true, printout::kInk)),
@@ -285,7 +289,6 @@ pdf::BoxPtr PrintoutSignatureStyles::buildSignatureSection(const ParishConfigura
                                  QStringLiteral("placeAndDate")),
                            pdf::spacer(4), placeCaption},
                           0, {}, pdf::CrossAxis::Start);
-  left->width = 165;
   pdf::BoxPtr picture;
   if (!signature.isNull()) {
     picture = pdf::image(signature, 52, QStringLiteral("signatureImage"));
@@ -298,8 +301,8 @@ pdf::BoxPtr PrintoutSignatureStyles::buildSignatureSection(const ParishConfigura
                                 QMarginsF(0, 2, 0, 2), 0.5, printout::kGrey75, 0, Qt::BottomEdge);
   roleCaption->width = 165;
   auto right = pdf::column({picture, roleCaption}, 0, {}, pdf::CrossAxis::End);
-  right->width = 165;
-  auto section = pdf::row({left, PrintoutStampStyles::lsStamp(), right}, {}, 0, pdf::MainAxis::SpaceBetween,
+  // The two sides share what the seal leaves, so that an A5 card keeps them on its page.
+  auto section = pdf::row({left, PrintoutStampStyles::lsStamp(), right}, {1, 0, 1}, 8, pdf::MainAxis::SpaceBetween,
                           QStringLiteral("signature"));
   section->crossAxis = pdf::CrossAxis::End;
   return section;

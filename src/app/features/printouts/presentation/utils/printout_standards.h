@@ -57,6 +57,11 @@ inline const QColor kGreyBD = QColor(0xBD, 0xBD, 0xBD);
 inline const QColor kPanelFill = QColor(0xF8, 0xFA, 0xFC);
 inline const QColor kPanelBorder = QColor(0xCB, 0xD5, 0xE1);
 inline const QColor kSlate33 = QColor(0x33, 0x41, 0x55);
+// A paragraph's line spacing of 1.35 and 1.25 times its size, over the font's own line height.
+inline constexpr qreal kParagraphSpacing = 1.16;
+inline constexpr qreal kNoteSpacing = 1.08;
+// The smallest size a one-line value is set in before its end is left out.
+inline constexpr qreal kMinValueSize = 7;
 
 // A text of the document family.
 platform::pdf::TextLook look(qreal size, bool bold = false, QColor colour = Qt::black,
