@@ -23,7 +23,6 @@
 #include "core/printouts/print_parish.h"
 #include "core/printouts/sacrament_print_definition.h"
 #include "core/printouts/sacrament_print_menu_button.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/printouts/presentation/utils/sacrament_print_actions.h"
 #include "core/theme/app_theme.h"
 #include "core/utils/file_dialogs.h"
@@ -90,10 +89,7 @@ class PrintActionsTest : public ::testing::Test {
                             std::nullopt, std::nullopt};
     };
     container = std::make_unique<ProviderContainer>(
-        std::vector<platform::state::Override>{
-            printParishProvider.overrideWithValue(parish),
-            parishConfigurationProvider.overrideWithValue(
-                std::optional<ParishConfiguration>(sarvel::test::certificateParish()))});
+        std::vector<platform::state::Override>{printParishProvider.overrideWithValue(parish)});
     pdfPreviewOpener() = [this](QWidget *, ProviderContainer &) { ++previews; };
     window.resize(1000, 800);
     window.show();

@@ -179,8 +179,9 @@ QCoro::Task<> printActionsRun(QWidget *context, platform::state::ProviderContain
     record = co_await choosing;
     if (!record || life.expired() || !guard) co_return;
   }
+  // A record without notes prints the register's "no notes" line without a question.
   bool includeNotes = true;
-  if (steps.asksForNotes) {
+  if (steps.asksForNotes && !record->notes.trimmed().isEmpty()) {
     auto asking = printActionsAskNotes(guard);
     // Closed without an answer: the notes are printed.
     includeNotes = (co_await asking).value_or(true);
@@ -191,7 +192,7 @@ QCoro::Task<> printActionsRun(QWidget *context, platform::state::ProviderContain
   QByteArray bytes;
   std::optional<QString> failure;
   try {
-    auto preparing = steps.maker(*c, *record, includeNotes);
+    auto preparing = steps.maker(*parish, *record, includeNotes);
     prepared = co_await preparing;
     auto laying = prepared.regenerate(language);
     bytes = co_await laying;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/presentation/widgets/ui_icon.h"
+#include "core/printouts/print_parish.h"
 
 class QWidget;
 
@@ -79,10 +80,10 @@ struct PreparedDocument {
   QString subtitle;
   std::function<QCoro::Task<QByteArray>(QString language)> regenerate;
 };
-// Prepares a register's document of the record (with or without its notes);
-// throws when it cannot.
-using RecordDocumentMaker = std::function<QCoro::Task<PreparedDocument>(
-    platform::state::ProviderContainer &container, PrintableRecord record, bool includeNotes)>;
+// Prepares a register's document of the record (with or without its notes)
+// for the parish the flow has read; throws when it cannot.
+using RecordDocumentMaker =
+    std::function<QCoro::Task<PreparedDocument>(PrintParish parish, PrintableRecord record, bool includeNotes)>;
 // The record a document's form gives (from the record, when there is one); none when closed.
 using RecordDocumentAsk =
     std::function<QCoro::Task<std::optional<PrintableRecord>>(QWidget *context, std::optional<PrintableRecord> record)>;

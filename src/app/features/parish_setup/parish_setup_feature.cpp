@@ -48,7 +48,10 @@ QString printParishAddress(const ParishConfiguration &c) {
 PrintParishLoader printParishLoader(const Ref &ref) {
   auto &container = ref.container();
   return [&container]() -> QCoro::Task<std::optional<PrintParish>> {
-    auto reading = loadCurrentParishConfiguration(container);
+    const auto parish = container.read(currentParishProvider);
+    if (!parish || parish->id.isEmpty()) co_return std::nullopt;
+    auto configurations = container.read(parishConfigurationRepositoryProvider);
+    auto reading = configurations->getParishConfiguration(parish->id);
     const std::optional<ParishConfiguration> config = co_await reading;
     if (!config) co_return std::nullopt;
     PrintParish out;
@@ -57,6 +60,13 @@ PrintParishLoader printParishLoader(const Ref &ref) {
     out.address = printParishAddress(*config);
     out.logoPath = config->logoPath();
     out.signaturePath = config->signaturePath();
+    out.street = config->addressStreet();
+    out.postalCode = config->addressPostalCode();
+    out.city = config->addressCity();
+    out.phone = config->phoneNumber();
+    out.email = config->email();
+    out.website = config->website();
+    out.stylePreference = config->pdfStylePreference();
     co_return out;
   };
 }
@@ -103,16 +113,6 @@ QCoro::Task<> pushUnsyncedParishConfiguration(ProviderContainer &c) {
 }
 
 }  // namespace
-
-QCoro::Task<std::optional<ParishConfiguration>> loadCurrentParishConfiguration(
-    platform::state::ProviderContainer &container) {
-  if (auto held = container.read(parishConfigurationProvider)) co_return held;
-  const auto parish = container.read(currentParishProvider);
-  if (!parish || parish->id.isEmpty()) co_return std::nullopt;
-  auto configurations = container.read(parishConfigurationRepositoryProvider);
-  auto reading = configurations->getParishConfiguration(parish->id);
-  co_return co_await reading;
-}
 
 void registerParishSetupFeature(FeatureRegistry &registry) {
   LayerHooks &hooks = registry.hooks();

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHash>
 #include <QImageReader>
+#include <exception>
 
 #include "core/services/parish/parish_asset_service.h"
 
@@ -64,10 +65,17 @@ void PrintoutAssetsLoader::clearCache() {
 
 QCoro::Task<QImage> PrintoutAssetsLoader::loadImage(QString reference) {
   if (reference.trimmed().isEmpty()) co_return QImage();
-  std::optional<QByteArray> bytes = ParishAssetService::getCachedBytes(reference);
-  if (!bytes || bytes->isEmpty()) {
-    auto resolving = ParishAssetService::resolveAssetBytes(reference);
-    bytes = co_await resolving;
+  std::optional<QByteArray> bytes;
+  // An image that cannot be had is absent; it never stops the document.
+  try {
+    bytes = ParishAssetService::getCachedBytes(reference);
+    if (!bytes || bytes->isEmpty()) {
+      auto resolving = ParishAssetService::resolveAssetBytes(reference);
+      bytes = co_await resolving;
+    }
+  } catch (const std::exception &e) {
+    qWarning().noquote() << "[PrintoutAssets] image not loaded:" << e.what();
+    bytes.reset();
   }
   if (!bytes || bytes->isEmpty()) co_return QImage();
   const QByteArray digest = QCryptographicHash::hash(*bytes, QCryptographicHash::Sha1);

@@ -224,9 +224,12 @@ pdf::BoxPtr PrintoutHeaderStyles::buildDocumentHeader(const ParishConfiguration 
                     0, {}, pdf::CrossAxis::Center);
     auto badge = pdf::frame(numberColumn, QMarginsF(6, 4, 6, 4), 0.5, printout::kGreyBD, 3, 0,
                             QStringLiteral("numberBadge"));
+    // As wide as the number needs, at least the logo's square, so that a long number never wraps.
     badgeContent = pdf::column({badge}, 0, {}, pdf::CrossAxis::End);
+    badgeContent->width = 0;
+  } else {
+    badgeContent->width = logoSize;
   }
-  badgeContent->width = logoSize;
   auto top = pdf::row({buildEmblemOrLogo(context.assets.logo, logoSize), pdf::column(std::move(parish)), badgeContent},
                       {0, 1, 0}, 12);
   top->crossAxis = pdf::CrossAxis::Center;

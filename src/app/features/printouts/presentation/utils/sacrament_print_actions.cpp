@@ -4,7 +4,6 @@
 
 #include "core/ui/app_icons.h"
 #include "features/parish_setup/domain/entities/parish_configuration.h"
-#include "features/parish_setup/parish_setup_feature.h"
 #include "features/printouts/domain/entities/first_communion_data.h"
 #include "features/printouts/presentation/services/baptism_ad_sacra_generator.h"
 #include "features/printouts/presentation/services/baptism_certificate_generator.h"
@@ -26,7 +25,6 @@
 #include "features/sacraments/first_communions/domain/entities/first_communion.h"
 #include "features/sacraments/funerals/domain/entities/funeral.h"
 #include "features/sacraments/marriages/domain/entities/marriage.h"
-#include "platform/state/provider_container.h"
 
 namespace sarvel {
 
@@ -49,19 +47,36 @@ QCoro::Task<QByteArray> printLayOut(PrintLayout lay, DocumentContext context, QS
   co_return lay(context).bytes;
 }
 
+// The configuration the documents read, from what the print flow read of the parish.
+ParishConfiguration printConfiguration(const PrintParish &p) {
+  ParishConfiguration::Fields f;
+  f.id = p.id;
+  f.name = p.name;
+  const bool structured = p.street || p.postalCode || p.city;
+  // A parish known only by its address line prints that line as its street.
+  f.addressStreet = structured ? p.street : std::optional<QString>(p.address);
+  f.addressPostalCode = p.postalCode;
+  f.addressCity = p.city;
+  f.phoneNumber = p.phone;
+  f.email = p.email;
+  f.website = p.website;
+  f.pdfStylePreference = p.stylePreference;
+  f.logoPath = p.logoPath;
+  f.signaturePath = p.signaturePath;
+  return ParishConfiguration(std::move(f));
+}
+
 template <typename Record>
-QCoro::Task<PreparedDocument> printPrepare(PrintDocumentSpec<Record> spec, platform::state::ProviderContainer *c,
-                                           PrintableRecord record, bool notes) {
-  auto reading = loadCurrentParishConfiguration(*c);
-  const std::optional<ParishConfiguration> configuration = co_await reading;
-  if (!configuration) throw std::runtime_error(RecordPrintFlow::missingConfigurationText().toStdString());
-  const Record chosen = spec.extract(record, *configuration);
-  const std::optional<QString> &preference = configuration->pdfStylePreference();
+QCoro::Task<PreparedDocument> printPrepare(PrintDocumentSpec<Record> spec, PrintParish parish, PrintableRecord record,
+                                           bool notes) {
+  const ParishConfiguration configuration = printConfiguration(parish);
+  const Record chosen = spec.extract(record, configuration);
+  const std::optional<QString> &preference = configuration.pdfStylePreference();
   const PdfStyle style = PdfStyle::forPreference(preference ? &*preference : nullptr);
-  auto loading = loadDocumentContext(*configuration, QStringLiteral("pl"), style);
+  auto loading = loadDocumentContext(configuration, QStringLiteral("pl"), style);
   const DocumentContext context = co_await loading;
-  PrintLayout lay = [generate = spec.generate, chosen, parish = *configuration, notes](const DocumentContext &ctx) {
-    return generate(chosen, parish, ctx, notes);
+  PrintLayout lay = [generate = spec.generate, chosen, configuration, notes](const DocumentContext &ctx) {
+    return generate(chosen, configuration, ctx, notes);
   };
   PreparedDocument out;
   out.title = spec.title;
@@ -72,8 +87,8 @@ QCoro::Task<PreparedDocument> printPrepare(PrintDocumentSpec<Record> spec, platf
 
 template <typename Record>
 RecordDocumentMaker printMaker(PrintDocumentSpec<Record> spec) {
-  return [spec](platform::state::ProviderContainer &c, PrintableRecord record, bool notes) {
-    return printPrepare<Record>(spec, &c, std::move(record), notes);
+  return [spec](PrintParish parish, PrintableRecord record, bool notes) {
+    return printPrepare<Record>(spec, std::move(parish), std::move(record), notes);
   };
 }
 
