@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "features/parish_setup/domain/entities/parish_configuration.h"
-#include "features/printouts/domain/entities/first_communion_data.h"
+#include "features/printouts/domain/first_communion_print_data.h"
 #include "features/printouts/presentation/utils/printout_standards.h"
 #include "features/sacraments/baptisms/domain/entities/baptism.h"
 #include "features/sacraments/confirmations/domain/entities/confirmation.h"
@@ -108,13 +108,13 @@ inline Funeral certificateFuneral(const std::function<QString(const QString &)> 
 inline FirstCommunionData certificateCommunion(const std::function<QString(const QString &)> &text = {}) {
   const auto t = [&text](const char *v) { return text ? text(QString::fromUtf8(v)) : QString::fromUtf8(v); };
   return {t("Maja Szczęsna"), certificateDay(2024, 5, 12), t("Parafia św. Józefa"), t("ks. Jan Wiśniewski"),
-          t("Parafia Bożego Ciała"), certificateDay(2016, 9, 4)};
+          t("Parafia Bożego Ciała"), QDate(2016, 9, 4)};
 }
 
 inline FirstCommunionConsentData certificateCommunionConsent(const std::function<QString(const QString &)> &text = {}) {
   const auto t = [&text](const char *v) { return text ? text(QString::fromUtf8(v)) : QString::fromUtf8(v); };
-  return {t("Maja Szczęsna"),         certificateDay(2016, 8, 1), t("Kraków"),  t("Jerzy Szczęsny"),
-          t("Alicja Szczęsna"),       t("ul. Wesoła 5, Kraków"),  certificateDay(2016, 9, 4),
+  return {t("Maja Szczęsna"),         QDate(2016, 8, 1),   t("Kraków"),  t("Jerzy Szczęsny"),
+          t("Alicja Szczęsna"),       t("ul. Wesoła 5, Kraków"),  QDate(2016, 9, 4),
           t("Parafia Bożego Ciała"), t("45/2016"),                 t("Parafia św. Anny w Gdańsku")};
 }
 

@@ -145,7 +145,7 @@ TEST_F(PrintActionsTest, ARecordDocumentReachesThePdfStateAndThePreview) {
   EXPECT_EQ(s.status, PdfGenerationStatus::success);
   EXPECT_EQ(s.title, QStringLiteral("AD SACRA Wyciąg z aktu chrztu"));
   EXPECT_EQ(s.subtitle, QStringLiteral("Józef Łęcki"));
-  EXPECT_EQ(s.language, QStringLiteral("pl"));
+  EXPECT_EQ(s.documentLanguage, QStringLiteral("pl"));
   EXPECT_TRUE(s.isSacramentDocument);
   const QString text = pdfText();
   EXPECT_TRUE(text.contains(QStringLiteral("Józef Łęcki")));

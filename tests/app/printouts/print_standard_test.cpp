@@ -22,16 +22,11 @@ TEST(PrintStandard, StylePresetsAreReadFromAnyCaseAndEverythingElseIsModern) {
   EXPECT_EQ(PdfStyle::fromString("minimalistyczny"), PdfStyle::minimalist());
   EXPECT_EQ(PdfStyle::fromString("classic "), PdfStyle::modern());
   EXPECT_EQ(PdfStyle::fromString(""), PdfStyle::modern());
-  EXPECT_EQ(PdfStyle::forPreference(nullptr), PdfStyle::modern());
   EXPECT_NE(PdfStyle::classic(), PdfStyle::modern());
   EXPECT_NE(PdfStyle::modern(), PdfStyle::minimalist());
   PdfStyle changed = PdfStyle::classic();
   changed.accentColor = "#DAC0A4";
   EXPECT_NE(changed, PdfStyle::classic());
-  EXPECT_EQ(toString(PdfStyleType::minimalist), "PdfStyleType.minimalist");
-  EXPECT_EQ(hexToColor("#102c57"), hexToColor("#102C57"));
-  EXPECT_EQ(hexToColor("#102C57"), QColor(0x10, 0x2C, 0x57));
-  EXPECT_EQ(hexToColor("#abc"), QColor(0, 0, 0));
 }
 
 TEST(PrintStandard, TitlesMatchWholeKeysLongestFirst) {

@@ -1,54 +1,51 @@
 #pragma once
 
-// The three looks a parish can choose for its printouts (margins, title
-// sizes, running header and footer, colours). The parish configuration keeps
-// the choice as a text; fromString reads it, whatever the user wrote.
+// The print style of a document: sizes, margins, ornaments and colours, in
+// three presets. A document is laid out in the style the user chose in the
+// preview, the parish's preference when none was chosen.
 
-#include <QColor>
 #include <QString>
-#include <cstddef>
+#include <QtGlobal>
 
 namespace sarvel {
 
 enum class PdfStyleType { classic, modern, minimalist };
 
-// "PdfStyleType." and the member name.
-QString toString(PdfStyleType type);
+// "classic", "modern", "minimalist".
+QString pdfStyleTypeName(PdfStyleType type);
+// "PdfStyleType." and the value's name.
+QString pdfStyleTypeText(PdfStyleType type);
 
 struct PdfStyle {
   PdfStyleType type = PdfStyleType::modern;
   QString name;
   QString description;
-  qreal bodyFontSize = 11;
-  qreal titleFontSize = 16;
-  qreal headerFontSize = 13;
-  qreal lineHeight = 1.4;
-  qreal marginTop = 15;
-  qreal marginBottom = 15;
-  qreal marginLeft = 20;
-  qreal marginRight = 20;
-  bool showHeaderDivider = false;
+  double bodyFontSize = 11;
+  double titleFontSize = 16;
+  double headingFontSize = 13;
+  double lineHeight = 1.4;
+  double marginTop = 15;
+  double marginBottom = 15;
+  double marginLeft = 20;
+  double marginRight = 20;
+  bool useDecorations = false;
   bool showHeader = true;
   bool showFooter = false;
   QString primaryColor;
   QString backgroundColor;
   QString accentColor;
 
-  friend bool operator==(const PdfStyle &, const PdfStyle &) = default;
+  bool operator==(const PdfStyle &) const = default;
 
   static PdfStyle classic();
   static PdfStyle modern();
   static PdfStyle minimalist();
+  static PdfStyle ofType(PdfStyleType type);
   // "classic"/"klasyczny", "modern"/"nowoczesny", "minimalist"/"minimalistyczny"
-  // in any case; anything else (also with blanks around) is modern.
+  // in any case; anything else is the modern preset.
   static PdfStyle fromString(const QString &text);
-  // The parish's stored preference; none or empty is modern.
-  static PdfStyle forPreference(const QString *preference);
 };
 
 size_t qHash(const PdfStyle &style, size_t seed = 0);
-
-// "#RRGGBB" (any case, every "#" removed) as a colour; any other length is black.
-QColor hexToColor(const QString &text);
 
 }  // namespace sarvel

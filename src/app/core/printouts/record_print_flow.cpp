@@ -12,6 +12,7 @@
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/sacrament_print_definition.h"
 #include "core/theme/theme_providers.h"
+#include "platform/system/time_source.h"
 #include "core/ui/app_icons.h"
 #include "core/ui/feedback.h"
 #include "core/ui/router/app_router.h"
@@ -187,14 +188,17 @@ QCoro::Task<> printActionsRun(QWidget *context, platform::state::ProviderContain
     includeNotes = (co_await asking).value_or(true);
     if (life.expired()) co_return;
   }
-  const QString language = RecordPrintFlow::documentLanguage(*c);
+  PrintDocumentContext document;
+  document.language = documentLanguageOrPolish(RecordPrintFlow::documentLanguage(*c));
+  document.style = c->read(pdfGeneratorNotifierProvider).selectedStyle;
+  document.issued = platform::system::nowUtc().toLocalTime().date();
   PreparedDocument prepared;
   QByteArray bytes;
   std::optional<QString> failure;
   try {
     auto preparing = steps.maker(*parish, *record, includeNotes);
     prepared = co_await preparing;
-    auto laying = prepared.regenerate(language);
+    auto laying = prepared.regenerate(document);
     bytes = co_await laying;
   } catch (const std::exception &e) {
     failure = QString::fromUtf8(e.what());
@@ -204,8 +208,15 @@ QCoro::Task<> printActionsRun(QWidget *context, platform::state::ProviderContain
     if (guard) report(RecordPrintFlow::generationErrorText(*failure), PrintColours::red());
     co_return;
   }
+  // Laid out again with the same record and parish, on the day of issue, in the chosen language and style.
+  const QDate issued = document.issued;
+  const auto layOut = prepared.regenerate;
+  PdfDocumentCallback regenerate = [layOut, issued](PrintDocumentContext again) {
+    again.issued = issued;
+    return layOut(std::move(again));
+  };
   c->notifier(pdfGeneratorNotifierProvider)
-      .setPdfBytes(bytes, prepared.subtitle, prepared.title, language, true, prepared.regenerate);
+      .setPdfDocument(bytes, prepared.subtitle, prepared.title, document.language, regenerate);
   if (guard) openPdfPreview(guard, *c);
 }
 

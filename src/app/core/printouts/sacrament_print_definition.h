@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/presentation/widgets/ui_icon.h"
+#include "core/printouts/print_document.h"
 #include "core/printouts/print_parish.h"
 
 class QWidget;
@@ -74,11 +75,12 @@ QCoro::Task<> printSacramentListRows(QWidget *context, platform::state::Provider
                                      std::optional<QString> subtitle);
 
 // A document made ready for one record: the preview's title and subtitle and
-// the layout in a language, kept by the PDF state for the language switch.
+// its layout in a document context, kept by the PDF state for the language and
+// style switches.
 struct PreparedDocument {
   QString title;
   QString subtitle;
-  std::function<QCoro::Task<QByteArray>(QString language)> regenerate;
+  std::function<QCoro::Task<QByteArray>(PrintDocumentContext context)> regenerate;
 };
 // Prepares a register's document of the record (with or without its notes)
 // for the parish the flow has read; throws when it cannot.

@@ -3,7 +3,7 @@
 #include <QLocale>
 
 #include "features/parish_setup/domain/entities/parish_configuration.h"
-#include "features/printouts/domain/entities/first_communion_data.h"
+#include "features/printouts/domain/first_communion_print_data.h"
 #include "features/printouts/presentation/utils/printout_i18n.h"
 
 namespace sarvel {
@@ -50,8 +50,8 @@ CommunionLines communionLines(const QString &lang, const QDate &day, const QStri
           QStringLiteral("do Pierwszej Komunii Świętej uroczyście przystąpił(a):")};
 }
 
-QString baptismNote(const std::optional<QDateTime> &date, const std::optional<QString> &parish, const QString &lang) {
-  const QString d = printout::formatDate(date, QStringLiteral("..."));
+QString baptismNote(const std::optional<QDate> &date, const std::optional<QString> &parish, const QString &lang) {
+  const QString d = date && date->isValid() ? date->toString(QStringLiteral("dd.MM.yyyy")) : QStringLiteral("...");
   const QString p = parish.value_or(QStringLiteral("..."));
   if (lang == QLatin1String("en")) return QStringLiteral("Baptized on ") + d + QStringLiteral(" in the parish of: ") + p;
   if (lang == QLatin1String("it"))
@@ -74,7 +74,7 @@ GeneratedDocument FirstCommunionCertificateGenerator::generate(const FirstCommun
   auto verse = pdf::frame(printout::label(lines.verse, verseLook, QStringLiteral("verse")), QMarginsF(20, 8, 20, 8), 0.6,
                           QColor(0xFD, 0xE6, 0x8A), 6);
   verse->fill = QColor(0xFE, 0xF3, 0xC7);
-  auto name = pdf::frame(printout::label(data.fullName, printout::look(22, true, printout::kSlate, Qt::AlignHCenter, 0.5),
+  auto name = pdf::frame(printout::label(data.childFullName, printout::look(22, true, printout::kSlate, Qt::AlignHCenter, 0.5),
                                          QStringLiteral("childName")),
                          QMarginsF(32, 8, 32, 8), 1.5, QColor(0xFF, 0x8F, 0x00), 0, Qt::BottomEdge);
   std::vector<pdf::BoxPtr> column{
@@ -94,13 +94,13 @@ GeneratedDocument FirstCommunionCertificateGenerator::generate(const FirstCommun
       pdf::column({name}, 0, {}, pdf::CrossAxis::Center),
       pdf::spacer(14),
   };
-  if (data.baptismParish || data.baptismDate)
-    column.push_back(printout::label(baptismNote(data.baptismDate, data.baptismParish, lang),
+  if (data.baptismPlace || data.baptismDate)
+    column.push_back(printout::label(baptismNote(data.baptismDate, data.baptismPlace, lang),
                                      printout::look(9.5, false, printout::kGrey61, Qt::AlignHCenter),
                                      QStringLiteral("baptismNote")));
   column.push_back(pdf::flexSpace());
   const QString parochus = QStringLiteral("Parochus");
-  const QString *role = lang == QLatin1String("la") ? &parochus : (data.celebrantName ? &*data.celebrantName : nullptr);
+  const QString *role = lang == QLatin1String("la") ? &parochus : (data.celebrant ? &*data.celebrant : nullptr);
   column.push_back(PrintoutSignatureStyles::buildSignatureSection(configuration, context, context.assets.signature, role));
   column.push_back(pdf::spacer(10));
   column.push_back(PrintoutFooterStyles::buildOfficialSarvelFooter(configuration, lang));

@@ -1,7 +1,7 @@
 #include "features/printouts/presentation/services/first_communion_consent_generator.h"
 
 #include "features/parish_setup/domain/entities/parish_configuration.h"
-#include "features/printouts/domain/entities/first_communion_data.h"
+#include "features/printouts/domain/first_communion_print_data.h"
 #include "features/printouts/presentation/utils/printout_i18n.h"
 
 namespace sarvel {
@@ -21,16 +21,16 @@ GeneratedDocument FirstCommunionConsentGenerator::generate(const FirstCommunionC
   const bool latin = lang == QLatin1String("la");
   const QString dash = DocumentDefaults::noName();
   QStringList birth;
-  if (data.birthDate) birth << printout::formatDate(*data.birthDate);
+  if (data.birthDate) birth << data.birthDate->toString(QStringLiteral("dd.MM.yyyy"));
   if (!consentText(data.birthPlace).isEmpty()) birth << QStringLiteral("w: ") + consentText(data.birthPlace);
   QStringList baptism;
-  if (data.baptismDate) baptism << printout::formatDate(*data.baptismDate);
+  if (data.baptismDate) baptism << data.baptismDate->toString(QStringLiteral("dd.MM.yyyy"));
   if (!consentText(data.baptismParish).isEmpty()) baptism << QStringLiteral("w: ") + consentText(data.baptismParish);
   if (!consentText(data.baptismActNumber).isEmpty())
     baptism << QStringLiteral("(akt nr: ") + consentText(data.baptismActNumber) + QLatin1Char(')');
-  const QString address = !consentText(data.address).isEmpty() ? consentText(data.address)
+  const QString address = !consentText(data.residenceAddress).isEmpty() ? consentText(data.residenceAddress)
                                                                 : PrintoutFormatter::formatParishAddress(configuration);
-  const QString target = !consentText(data.targetParish).isEmpty() ? consentText(data.targetParish)
+  const QString target = !consentText(data.destinationParish).isEmpty() ? consentText(data.destinationParish)
                                                                     : DocumentDefaults::writingLine(196);
   const auto field = [&lang, latin](const char *pl, const char *plSub, const char *la, const char *laSub,
                                     const QString &value) {
@@ -56,7 +56,7 @@ GeneratedDocument FirstCommunionConsentGenerator::generate(const FirstCommunionC
                             paragraph, QMarginsF(12, 12, 12, 12), 0.8, 6, 9.5),
       pdf::spacer(12),
       field("Imię i nazwisko dziecka", "Nomen et cognomen pueri", "Nomen et cognomen pueri", "Imię i nazwisko dziecka",
-            printout::valueOr(data.childName, dash)),
+            printout::valueOr(data.childFullName, dash)),
       pdf::spacer(9),
       field("Data i miejsce urodzenia", "Natus(a) et locus", "Natus(a) et locus", "Data i miejsce urodzenia",
             printout::valueOr(birth.join(QLatin1Char(' ')), dash)),

@@ -4,7 +4,7 @@
 
 #include "core/ui/app_icons.h"
 #include "features/parish_setup/domain/entities/parish_configuration.h"
-#include "features/printouts/domain/entities/first_communion_data.h"
+#include "features/printouts/domain/first_communion_print_data.h"
 #include "features/printouts/presentation/services/baptism_ad_sacra_generator.h"
 #include "features/printouts/presentation/services/baptism_certificate_generator.h"
 #include "features/printouts/presentation/services/baptism_consent_generator.h"
@@ -42,8 +42,10 @@ struct PrintDocumentSpec {
 
 using PrintLayout = std::function<GeneratedDocument(const DocumentContext &)>;
 
-QCoro::Task<QByteArray> printLayOut(PrintLayout lay, DocumentContext context, QString language) {
-  context.language = language;
+QCoro::Task<QByteArray> printLayOut(PrintLayout lay, DocumentContext context, PrintDocumentContext document) {
+  context.language = document.language;
+  context.style = document.style;
+  context.issued = document.issued;
   co_return lay(context).bytes;
 }
 
@@ -72,7 +74,7 @@ QCoro::Task<PreparedDocument> printPrepare(PrintDocumentSpec<Record> spec, Print
   const ParishConfiguration configuration = printConfiguration(parish);
   const Record chosen = spec.extract(record, configuration);
   const std::optional<QString> &preference = configuration.pdfStylePreference();
-  const PdfStyle style = PdfStyle::forPreference(preference ? &*preference : nullptr);
+  const PdfStyle style = preference ? PdfStyle::fromString(*preference) : PdfStyle::modern();
   auto loading = loadDocumentContext(configuration, QStringLiteral("pl"), style);
   const DocumentContext context = co_await loading;
   PrintLayout lay = [generate = spec.generate, chosen, configuration, notes](const DocumentContext &ctx) {
@@ -81,7 +83,9 @@ QCoro::Task<PreparedDocument> printPrepare(PrintDocumentSpec<Record> spec, Print
   PreparedDocument out;
   out.title = spec.title;
   out.subtitle = spec.subtitle(chosen);
-  out.regenerate = [lay, context](QString language) { return printLayOut(lay, context, std::move(language)); };
+  out.regenerate = [lay, context](PrintDocumentContext document) {
+    return printLayOut(lay, context, std::move(document));
+  };
   co_return out;
 }
 
@@ -126,6 +130,11 @@ std::optional<QString> printPresent(const QString &text) {
   return text.isEmpty() ? std::nullopt : std::optional(text);
 }
 
+std::optional<QDate> printDate(const QString &text) {
+  const QDate d = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
+  return d.isValid() ? std::optional(d) : std::nullopt;
+}
+
 std::optional<QDateTime> printDay(const QString &text) {
   const QDate d = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
   if (!d.isValid()) return std::nullopt;
@@ -161,7 +170,8 @@ const QStringList &communionConsentLabels() {
 
 FirstCommunionData communionCertificateData(const PrintableRecord &record, const ParishConfiguration &configuration) {
   if (const FirstCommunion *e = std::any_cast<FirstCommunion>(&record.source))
-    return {e->fullName(), e->communionDate, configuration.name(), e->celebrantName, e->baptismParish, e->baptismDate};
+    return {e->fullName(), e->communionDate, configuration.name(), e->celebrantName, e->baptismParish,
+            e->baptismDate ? std::optional(e->baptismDate->date()) : std::nullopt};
   const auto day = printDay(printField(record, QStringLiteral("Data I Komunii")));
   if (!day) throw std::runtime_error("Podaj datę I Komunii (dd.MM.rrrr).");
   return {printField(record, QStringLiteral("Imię i nazwisko")),
@@ -169,18 +179,18 @@ FirstCommunionData communionCertificateData(const PrintableRecord &record, const
           configuration.name(),
           printPresent(printField(record, QStringLiteral("Celebrans"))),
           printPresent(printField(record, QStringLiteral("Parafia chrztu"))),
-          printDay(printField(record, QStringLiteral("Data chrztu")))};
+          printDate(printField(record, QStringLiteral("Data chrztu")))};
 }
 
 FirstCommunionConsentData communionConsentData(const PrintableRecord &record, const ParishConfiguration &) {
   const auto f = [&record](const char *label) { return printPresent(printField(record, QString::fromUtf8(label))); };
   return {printField(record, QStringLiteral("Imię i nazwisko")),
-          printDay(printField(record, QStringLiteral("Data urodzenia"))),
+          printDate(printField(record, QStringLiteral("Data urodzenia"))),
           f("Miejsce urodzenia"),
           f("Ojciec"),
           f("Matka"),
           f("Adres zamieszkania"),
-          printDay(printField(record, QStringLiteral("Data chrztu"))),
+          printDate(printField(record, QStringLiteral("Data chrztu"))),
           f("Parafia chrztu"),
           f("Nr aktu chrztu"),
           f("Parafia docelowa")};
@@ -283,11 +293,11 @@ std::vector<SacramentPrintDefinition> SacramentPrintActions::funerals(PrintableR
 std::vector<SacramentPrintDefinition> SacramentPrintActions::firstCommunions(PrintableRecordsSource) {
   PrintDocumentSpec<FirstCommunionData> certificate{
       QStringLiteral("Pamiątka I Komunii Świętej"), communionCertificateData,
-      [](const FirstCommunionData &d) { return d.fullName; },
+      [](const FirstCommunionData &d) { return d.childFullName; },
       printWithoutNotes<FirstCommunionData, FirstCommunionCertificateGenerator>()};
   PrintDocumentSpec<FirstCommunionConsentData> consent{
       QStringLiteral("Zgoda na I Komunię poza parafią"), communionConsentData,
-      [](const FirstCommunionConsentData &d) { return QStringLiteral("Zgoda: ") + d.childName; },
+      [](const FirstCommunionConsentData &d) { return QStringLiteral("Zgoda: ") + d.childFullName; },
       printWithoutNotes<FirstCommunionConsentData, FirstCommunionConsentGenerator>()};
   const RecordDocumentAsk askCertificate = [](QWidget *context, std::optional<PrintableRecord> record) {
     return askPrintFields(context, QStringLiteral("Pamiątka I Komunii Świętej"), communionCertificateLabels(),
