@@ -217,6 +217,6 @@ TEST(FixedPage, AOneLineTextShrinksToItsFloorBeforeDroppingAndSaysSo) {
   ASSERT_EQ(model.dropped.size(), 1u);
   EXPECT_EQ(model.dropped[0].id, QStringLiteral("long"));
   // The word that fits once smaller keeps its one line at a smaller size.
-  EXPECT_LT(model.find("fits")->rect.height(), 11);
+  EXPECT_LT(model.find("fits")->rect.height(), 12) << "one line of 10.5 pt is 12.2 high";
   EXPECT_FALSE(bytes.isEmpty());
 }
