@@ -17,9 +17,11 @@
 
 #include "app/family_data/family_fixture.h"
 #include "core/commands/command_history.h"
+#include "core/presentation/widgets/app_dialog.h"
 #include "core/presentation/widgets/modal_route.h"
 #include "core/widgets/sarvel_toast.h"
 #include "data/local/app_database_provider.h"
+#include "features/families/data/repositories/family_repository_impl.h"
 #include "features/families/data/services/family_audit_service.h"
 #include "features/families/presentation/pages/families_list_body.h"
 #include "features/families/presentation/pages/families_list_page.h"
@@ -62,7 +64,10 @@ class FamilyScreens : public ::testing::Test {
   }
   void TearDown() override {
     for (auto *child : window.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) delete child;
-    settleEvents();
+    for (int i = 0; i < 10; ++i) {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QCoreApplication::processEvents();
+    }
     ProviderContainer::setGlobal(nullptr);
     SarvelToast::dismiss();
     container.reset();
@@ -181,7 +186,9 @@ TEST_F(FamilyScreens, SearchByAMembersNameWithAndWithoutPolishLettersThenBulkDel
   ASSERT_TRUE(processEventsUntil([&] { return page->shownFamilies().size() == 3; }));
 
   auto *search = page->findChild<QLineEdit *>("familiesSearch");
-  QTest::keyClicks(search, "Łucja");
+  // The test driver types ASCII only: the field's text, then the change the field reports.
+  search->setText("Łucja");
+  page->onSearchChanged(search->text());
   ASSERT_TRUE(processEventsUntil([&] { return page->shownFamilies().size() == 1; }));
   EXPECT_EQ(page->shownFamilies()[0].id, b.id);
   search->clear();
@@ -305,6 +312,18 @@ TEST_F(FamilyScreens, TheListBodyAndThePreviewFormatTheirTexts) {
   const auto sorted = FamiliesListBody::shown({household("zenon", "p1"), spaces, household("Adam", "p1")}, "all",
                                               FamiliesSort::surnameAsc);
   EXPECT_EQ(sorted.back().familyName, "Łukasz") << "a letter outside ASCII after Z";
+  Family shown = household("Rizar", "test_parish", "Długa", "5");
+  shown.attentionRequired = true;
+  shown.attentionNotes = "Choroba w rodzinie";
+  await(container->read(familyRepositoryProvider)->addFamily(shown));
+  await(container->read(familyRepositoryProvider)->addMember(person(shown.id, "Jan", "Rizar")));
+  auto *preview = new FamilyPreviewDialog(*container, shown, nullptr, &window);
+  preview->resize(780, 700);
+  preview->show();
+  ASSERT_TRUE(processEventsUntil([&] { return preview->findChild<QLabel *>("badgeMembers")->text() == "1 domowników"; }));
+  familyScreenShot(preview, "family_preview");
+  delete preview;
+
   const auto presets = FamiliesListBody::presets({spaces}, true);
   ASSERT_EQ(presets.size(), 5u);
   EXPECT_EQ(presets[4].count, 1);

@@ -48,7 +48,7 @@ RegisteredParishionerModel RegisteredParishionerModel::of(const Family &f, const
     ++m.memberCount;
     const QString full = (member.firstName + QLatin1Char(' ') + member.lastName).trimmed();
     if (!full.isEmpty()) names << full;
-    if (!member.function.isEmpty() && member.function != QLatin1String("Członek")) m.roles << member.function;
+    if (!member.function.isEmpty() && member.function != QStringLiteral("Członek")) m.roles << member.function;
     const QString contact = member.contactInfo.value_or(QString()).trimmed();
     if (contact.isEmpty()) continue;
     if (contact.contains(QLatin1Char('@')) && email.isEmpty())

@@ -57,13 +57,9 @@ FamilyEditDialog::FamilyEditDialog(platform::state::ProviderContainer &container
                                    ModalRoute *route, QWidget *parent)
     : QWidget(parent), container_(container), family_(std::move(family)), isNew_(isNew), route_(route) {
   setObjectName(QStringLiteral("familyEditDialog"));
-  auto *column = new QVBoxLayout(this);
-  auto *title = new QLabel(isNew_ ? QStringLiteral("Nowa Karta Rodziny") : QStringLiteral("Edycja Kartoteki Rodziny"), this);
-  title->setObjectName(QStringLiteral("dialogTitle"));
-  title->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 600;"));
-  auto *subtitle = new QLabel(QStringLiteral("Oficjalna Karta Parafialna / Zizovoruz Kolędowa"), this);
-  column->addWidget(title);
-  column->addWidget(subtitle);
+  auto *inner = new QWidget(this);
+  auto *column = new QVBoxLayout(inner);
+  column->setContentsMargins(0, 0, 0, 0);
 
   auto *scroll = new QScrollArea(this);
   scroll->setWidgetResizable(true);
@@ -131,16 +127,21 @@ FamilyEditDialog::FamilyEditDialog(platform::state::ProviderContainer &container
   error_->setWordWrap(true);
   error_->hide();
   column->addWidget(error_);
-  auto *actions = new QHBoxLayout;
-  actions->addStretch();
   auto *cancel = new QPushButton(QStringLiteral("Anuluj"), this);
   cancel->setObjectName(QStringLiteral("familyCancel"));
   save_ = new QPushButton(isNew_ ? QStringLiteral("Utwórz kartotekę") : QStringLiteral("Zapisz zmiany"), this);
   save_->setObjectName(QStringLiteral("familySave"));
   save_->setDefault(true);
-  actions->addWidget(cancel);
-  actions->addWidget(save_);
-  column->addLayout(actions);
+  AppDialog::Params frame;
+  frame.title = isNew_ ? QStringLiteral("Nowa Karta Rodziny") : QStringLiteral("Edycja Kartoteki Rodziny");
+  frame.subtitle = QStringLiteral("Oficjalna Karta Parafialna / Zizovoruz Kolędowa");
+  frame.icon = WidgetIcon::account;
+  frame.content = inner;
+  frame.actions = std::vector<QWidget *>{cancel, save_};
+  frame.width = 960;
+  auto *outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(new AppDialog(frame, this));
   connect(cancel, &QPushButton::clicked, this, [this] {
     if (route_) route_->pop();
   });
@@ -168,6 +169,7 @@ FamilyEditDialog::FamilyEditDialog(platform::state::ProviderContainer &container
   }
   if (isNew_) name_->setFocus();
   rebuildMembers();
+  scroll->setMinimumHeight(480);
   setMinimumWidth(560);
   setMaximumWidth(960);
 }

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/dictation/dictation_form_binder.h"
+#include "core/presentation/widgets/app_dialog.h"
 #include "core/presentation/widgets/modal_route.h"
 #include "core/presentation/widgets/text_editing_controller.h"
 #include "features/families/presentation/widgets/family_form_texts.h"
@@ -67,11 +68,9 @@ FamilyMemberEditDialog::FamilyMemberEditDialog(QString familyId, FamilyMember me
   setObjectName(QStringLiteral("familyMemberEditDialog"));
   role_ = member_.memberRole.value_or(QString());
   if (role_.isEmpty()) role_ = QStringLiteral("other");
-  auto *column = new QVBoxLayout(this);
-  auto *title = new QLabel(QStringLiteral("Edytuj członka rodziny"), this);
-  title->setObjectName(QStringLiteral("dialogTitle"));
-  title->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 600;"));
-  column->addWidget(title);
+  auto *inner = new QWidget(this);
+  auto *column = new QVBoxLayout(inner);
+  column->setContentsMargins(0, 0, 0, 0);
 
   auto *form = new QFormLayout;
   const auto line = [this](const char *name, const QString &text, const QString &hint = {}) {
@@ -149,16 +148,20 @@ FamilyMemberEditDialog::FamilyMemberEditDialog(QString familyId, FamilyMember me
   column->addWidget(roleLine_);
   updateRoleLine();
 
-  auto *actions = new QHBoxLayout;
-  actions->addStretch();
   auto *cancel = new QPushButton(QStringLiteral("Anuluj"), this);
   cancel->setObjectName(QStringLiteral("memberCancel"));
   auto *save = new QPushButton(QStringLiteral("Zapisz"), this);
   save->setObjectName(QStringLiteral("memberSave"));
   save->setDefault(true);
-  actions->addWidget(cancel);
-  actions->addWidget(save);
-  column->addLayout(actions);
+  AppDialog::Params frame;
+  frame.title = QStringLiteral("Edytuj członka rodziny");
+  frame.icon = WidgetIcon::account;
+  frame.content = inner;
+  frame.actions = std::vector<QWidget *>{cancel, save};
+  frame.width = 620;
+  auto *outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(new AppDialog(frame, this));
   first_ = memberControllerOf(firstName_);
   last_ = memberControllerOf(lastName_);
   functionText_ = memberControllerOf(function_);

@@ -60,14 +60,9 @@ FamilyPreviewDialog::FamilyPreviewDialog(platform::state::ProviderContainer &con
                                          QWidget *parent)
     : QWidget(parent), family_(std::move(family)), route_(route) {
   setObjectName(QStringLiteral("familyPreviewDialog"));
-  auto *column = new QVBoxLayout(this);
-  auto *heading = new QLabel(title(family_), this);
-  heading->setObjectName(QStringLiteral("previewTitle"));
-  heading->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 600;"));
-  column->addWidget(heading);
-  auto *subtitle = new QLabel(QStringLiteral("Adres: ") + formatAddress(family_), this);
-  subtitle->setObjectName(QStringLiteral("previewSubtitle"));
-  column->addWidget(subtitle);
+  auto *inner = new QWidget(this);
+  auto *column = new QVBoxLayout(inner);
+  column->setContentsMargins(0, 0, 0, 0);
 
   auto *badges = new QHBoxLayout;
   const auto badge = [this, badges](const char *name, const QString &text, const char *colour) {
@@ -121,18 +116,23 @@ FamilyPreviewDialog::FamilyPreviewDialog(platform::state::ProviderContainer &con
     body->addWidget(previewField(QStringLiteral("Adnotacje materialne / ofiary"), *family_.financialNotes, content));
   body->addStretch();
 
-  auto *actions = new QHBoxLayout;
-  actions->addStretch();
   auto *openCard = new QPushButton(QStringLiteral("Otwórz pełną kartotekę"), this);
   openCard->setObjectName(QStringLiteral("previewOpenCard"));
   auto *edit = new QPushButton(QStringLiteral("Edytuj dane rodziny"), this);
   edit->setObjectName(QStringLiteral("previewEdit"));
   auto *close = new QPushButton(QStringLiteral("Zamknij"), this);
   close->setObjectName(QStringLiteral("previewClose"));
-  actions->addWidget(close);
-  actions->addWidget(openCard);
-  actions->addWidget(edit);
-  column->addLayout(actions);
+  AppDialog::Params frame;
+  frame.title = title(family_);
+  frame.subtitle = QStringLiteral("Adres: ") + formatAddress(family_);
+  frame.icon = WidgetIcon::account;
+  frame.content = inner;
+  frame.actions = std::vector<QWidget *>{close, openCard, edit};
+  frame.width = 780;
+  auto *outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(new AppDialog(frame, this));
+  scroll->setMinimumHeight(420);
   connect(edit, &QPushButton::clicked, this, [this] {
     if (route_) route_->pop(Choice::edit);
   });
