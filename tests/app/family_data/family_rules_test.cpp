@@ -122,3 +122,119 @@ TEST(HouseholdRoles, OneRuleGroupsEveryHousehold) {
 }
 
 }  // namespace
+
+#include "features/families/data/services/koleda_storage_service.h"
+#include "features/families/domain/services/koleda_route_planner.h"
+#include "platform/storage/preferences.h"
+
+namespace {
+
+std::vector<KoledaStop> koledaStops(std::initializer_list<const char *> numbers) {
+  std::vector<KoledaStop> out;
+  for (const char *n : numbers) {
+    KoledaStop s;
+    s.familyId = QStringLiteral("f") + QString::fromLatin1(n);
+    s.familyLabel = QStringLiteral("Rodzina ") + QString::fromLatin1(n);
+    s.street = QStringLiteral("Polna");
+    s.houseNumber = QString::fromLatin1(n);
+    out.push_back(s);
+  }
+  return out;
+}
+
+QString koledaOrder(const std::vector<KoledaStop> &stops) {
+  QStringList out;
+  for (const auto &s : stops) out << s.houseNumber;
+  return out.join(',');
+}
+
+TEST(KoledaRoute, HousesAreVisitedInTheOrderOfTheirNumbers) {
+  struct Case {
+    KoledaStreetStrategy strategy;
+    std::initializer_list<const char *> given;
+    const char *visited;
+  };
+  const std::vector<Case> cases = {
+      {KoledaStreetStrategy::ascending, {"10/2", "2", "1a", "10", "1"}, "1,1a,2,10,10/2"},
+      {KoledaStreetStrategy::descending, {"10/2", "2", "1a", "10", "1"}, "10/2,10,2,1a,1"},
+      {KoledaStreetStrategy::ascending, {"B", "12a", "12"}, "12,12a,B"},
+      {KoledaStreetStrategy::descending, {"12", "B", "12a"}, "B,12a,12"},
+      {KoledaStreetStrategy::oddsThenEvens, {"4", "1", "6", "3", "2", "5"}, "1,3,5,2,4,6"},
+      {KoledaStreetStrategy::oddsThenEvens, {"2", "bez numeru", "1"}, "1,bez numeru,2"},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i)
+    EXPECT_EQ(koledaOrder(KoledaRoutePlannerService::optimizeRoute(koledaStops(cases[i].given), cases[i].strategy)),
+              QString::fromLatin1(cases[i].visited))
+        << "case " << i;
+  EXPECT_EQ(koledaStops({" 007 "})[0].numericHouseNumber(), 7);
+}
+
+TEST(KoledaRoute, TheDayPlanAnnouncesTheRouteAndExportsItSpreadsheetSafe) {
+  // Twelve houses of one street numbered 1 to 24.
+  std::vector<KoledaStop> twelve;
+  for (int n = 24; n >= 2; n -= 2) {
+    twelve.push_back(koledaStops({"0"})[0]);
+    twelve.back().houseNumber = QString::number(n % 4 == 0 ? n : n - 1);
+  }
+  const auto plan = KoledaRoutePlannerService::generateDayPlan(QDateTime(QDate(2026, 1, 7), QTime(0, 0)), 15,
+                                                               "ks. Duszpasterz", 16, 0, twelve,
+                                                               KoledaStreetStrategy::oddsThenEvens, "Polna");
+  EXPECT_EQ(plan.estimatedMinutes, 180);
+  EXPECT_EQ(plan.announcementText, "Środa (7.01) od godz. 16:00 do ok. 19:00: ul. Polna od nr 1 do nr 24 (ks. Duszpasterz).");
+  const auto empty = KoledaRoutePlannerService::generateDayPlan(QDateTime(QDate(2026, 3, 1), QTime(0, 0)), 20, "ks. X",
+                                                                23, 30, {}, KoledaStreetStrategy::ascending, "Polna");
+  EXPECT_EQ(empty.announcementText, "Niedziela (1.03) od godz. 23:30 do ok. 23:30: ul. Polna  (ks. X).");
+  std::vector<KoledaStop> late = koledaStops({"1", "2", "3"});
+  EXPECT_TRUE(KoledaRoutePlannerService::generateDayPlan(QDateTime(QDate(2026, 1, 7), QTime()), 30, "x", 23, 30, late,
+                                                         KoledaStreetStrategy::ascending, "Polna")
+                  .announcementText.contains("do ok. 01:00"))
+      << "past midnight shows the next day's clock";
+
+  auto stopsForCsv = koledaStops({"2", "1"});
+  stopsForCsv[0].familyLabel = "=HYPERLINK(\"x\")";
+  stopsForCsv[0].note = "dzwonić; po 17";
+  stopsForCsv[0].status = KoledaVisitStatus::accepted;
+  const auto csvPlan = KoledaRoutePlannerService::generateDayPlan(QDateTime(QDate(2026, 1, 7), QTime()), 15, "ks. X", 16,
+                                                                  0, stopsForCsv, KoledaStreetStrategy::ascending,
+                                                                  "Wszystkie ulice");
+  const QString text = KoledaRoutePlannerService::routeCsvText(csvPlan, "https://sarvel.pl");
+  const QStringList lines = text.split('\n');
+  ASSERT_GE(lines.size(), 11);
+  EXPECT_EQ(lines[0], "Plan Wizyty Duszpasterskiej (Kolęda) Sarvel");
+  EXPECT_EQ(lines[7], "");
+  EXPECT_EQ(lines[8], "Lp;Numer domu;Lokal;Rodzina;Status;Notatka duszpasterska;ID Kartoteki");
+  const auto rows = CsvCodec::parse(lines.mid(8).join('\n'), QLatin1Char(';'));
+  ASSERT_EQ(rows.size(), 3);
+  EXPECT_EQ(rows[2][3], "'=HYPERLINK(\"x\")") << "a formula is guarded";
+  EXPECT_EQ(rows[2][5], "dzwonić; po 17") << "the separator stays inside its cell";
+  EXPECT_EQ(rows[2][4], "Przyjęto kolędę");
+  EXPECT_EQ(KoledaRoutePlannerService::routeCsvFileName(csvPlan), "koleda_Wszystkie_ulice_20260107");
+}
+
+TEST(KoledaStorage, QuickSavesKeepEachOtherAndUnreadableEntriesLoadEmpty) {
+  auto store = std::make_shared<platform::storage::InMemoryPreferences>();
+  KoledaStorageService storage(store);
+  storage.saveStatus("p1", 2026, "f1", KoledaVisitStatus::accepted);
+  storage.saveStatus("p1", 2026, "f2", KoledaVisitStatus::declined);
+  storage.saveNote("p1", 2026, "f1", "  ciepło  ");
+  storage.saveNote("p1", 2026, "f2", "nieobecni");
+  storage.saveNote("p1", 2026, "f2", "   ");
+  const auto statuses = storage.loadStatuses("p1", 2026);
+  EXPECT_EQ(statuses.value("f1"), KoledaVisitStatus::accepted);
+  EXPECT_EQ(statuses.value("f2"), KoledaVisitStatus::declined);
+  EXPECT_EQ(storage.loadNotes("p1", 2026), (QHash<QString, QString>{{"f1", "ciepło"}}));
+  EXPECT_TRUE(storage.loadStatuses("p1", 2025).isEmpty()) << "each year on its own";
+  EXPECT_TRUE(storage.loadStatuses("p2", 2026).isEmpty()) << "each parish on its own";
+
+  store->setValue(KoledaStorageService::statusKey("p1", 2027), "{\"a\":\"accepted\",\"b\":\"nieznany\",\"c\":3}");
+  const auto mixed = storage.loadStatuses("p1", 2027);
+  EXPECT_EQ(mixed.value("a"), KoledaVisitStatus::accepted);
+  EXPECT_EQ(mixed.value("b"), KoledaVisitStatus::pending);
+  EXPECT_EQ(mixed.value("c"), KoledaVisitStatus::pending);
+  store->setValue(KoledaStorageService::notesKey("p1", 2027), "nie json");
+  EXPECT_TRUE(storage.loadNotes("p1", 2027).isEmpty());
+  storage.saveNote("p1", 2027, "x", "jedna");
+  EXPECT_EQ(storage.loadNotes("p1", 2027), (QHash<QString, QString>{{"x", "jedna"}}));
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/error/exceptions.h"
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/presentation/widgets/list_states.h"
 #include "core/presentation/widgets/parish_placeholder.h"

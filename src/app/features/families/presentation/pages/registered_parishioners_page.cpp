@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/ui/feedback.h"
+#include "core/utils/csv_sanitizer.h"
 #include "core/utils/product_info.h"
 #include "core/ui/router/app_router.h"
 #include "features/families/presentation/providers/family_providers.h"
@@ -90,15 +91,20 @@ QString RegisteredParishionerModel::exportText(const std::vector<RegisteredParis
   out += QStringLiteral("Data wygenerowania: ") + now.toString(QStringLiteral("yyyy-MM-dd HH:mm")) + QLatin1Char('\n');
   out += QStringLiteral("Portal: ") + portal + QLatin1Char('\n');
   out += QLatin1Char('\n');
-  out += QStringLiteral("Imię i nazwisko / Rodzina;Adres;Data rejestracji;Status weryfikacji;ID Kartoteki;Liczba domowników;Domownicy\n");
-  for (const auto &m : shown) {
-    out += QStringList{m.displayName, m.address, m.registeredAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd")),
-                       m.isVerified ? QStringLiteral("Zweryfikowany") : QStringLiteral("Oczekujący"), m.familyId,
-                       QString::number(m.memberCount), m.memberNames.value_or(QString())}
-               .join(QLatin1Char(';'));
-    out += QLatin1Char('\n');
-  }
-  return out;
+  // The table through the CSV writer: quoted where a cell holds ";", and
+  // guarded so that no household's text runs as a spreadsheet formula.
+  QList<QVariantList> rows;
+  rows << QVariantList{QStringLiteral("Imię i nazwisko / Rodzina"), QStringLiteral("Adres"),
+                       QStringLiteral("Data rejestracji"), QStringLiteral("Status weryfikacji"),
+                       QStringLiteral("ID Kartoteki"), QStringLiteral("Liczba domowników"), QStringLiteral("Domownicy")};
+  for (const auto &m : shown)
+    rows << QVariantList{m.displayName, m.address, m.registeredAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd")),
+                         m.isVerified ? QStringLiteral("Zweryfikowany") : QStringLiteral("Oczekujący"), m.familyId,
+                         QString::number(m.memberCount), m.memberNames.value_or(QString())};
+  QString table = CsvSanitizer::toCsv(rows, QLatin1Char(';'));
+  table.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  if (!table.endsWith(QLatin1Char('\n'))) table += QLatin1Char('\n');
+  return out + table;
 }
 
 RegisteredParishionersPage::RegisteredParishionersPage(platform::state::ProviderContainer &container, QWidget *parent)

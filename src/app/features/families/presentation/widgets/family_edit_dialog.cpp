@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/dictation/dictation_form_binder.h"
+#include "core/error/exceptions.h"
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/presentation/widgets/modal_route.h"
 #include "core/presentation/widgets/text_editing_controller.h"
