@@ -31,16 +31,6 @@ T familiesBenchRun(QCoro::Task<T> task) {
   while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
   return std::move(*out);
 }
-void familiesBenchRun(QCoro::Task<> task) {
-  bool done = false;
-  auto run = [](QCoro::Task<> t, bool *d) -> QCoro::Task<> {
-    co_await std::move(t);
-    *d = true;
-  };
-  platform::state::detach(run(std::move(task), &done));
-  while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-}
-
 struct FamiliesBenchDb {
   QTemporaryDir dir;
   std::shared_ptr<data::local::AppDatabase> db;

@@ -129,7 +129,7 @@ TEST(HouseholdRoles, OneRuleGroupsEveryHousehold) {
 
 namespace {
 
-std::vector<KoledaStop> koledaStops(std::initializer_list<const char *> numbers) {
+std::vector<KoledaStop> koledaStops(const std::vector<const char *> &numbers) {
   std::vector<KoledaStop> out;
   for (const char *n : numbers) {
     KoledaStop s;
@@ -151,7 +151,7 @@ QString koledaOrder(const std::vector<KoledaStop> &stops) {
 TEST(KoledaRoute, HousesAreVisitedInTheOrderOfTheirNumbers) {
   struct Case {
     KoledaStreetStrategy strategy;
-    std::initializer_list<const char *> given;
+    std::vector<const char *> given;
     const char *visited;
   };
   const std::vector<Case> cases = {

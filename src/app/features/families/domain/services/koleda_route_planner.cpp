@@ -69,27 +69,30 @@ KoledaVisitStatus KoledaVisitStatusTexts::fromValueName(const QString &name) {
 
 std::vector<KoledaStop> KoledaRoutePlannerService::optimizeRoute(std::vector<KoledaStop> stops,
                                                                  KoledaStreetStrategy strategy) {
-  switch (strategy) {
-    case KoledaStreetStrategy::ascending:
-      std::stable_sort(stops.begin(), stops.end(), [](const KoledaStop &a, const KoledaStop &b) {
-        const int x = a.numericHouseNumber(), y = b.numericHouseNumber();
-        return x != y ? x < y : a.houseNumber < b.houseNumber;
-      });
-      break;
-    case KoledaStreetStrategy::descending:
-      std::stable_sort(stops.begin(), stops.end(), [](const KoledaStop &a, const KoledaStop &b) {
-        const int x = a.numericHouseNumber(), y = b.numericHouseNumber();
-        return x != y ? x > y : a.houseNumber > b.houseNumber;
-      });
-      break;
-    case KoledaStreetStrategy::oddsThenEvens:
-      std::stable_sort(stops.begin(), stops.end(), [](const KoledaStop &a, const KoledaStop &b) {
-        if (a.isEven() != b.isEven()) return !a.isEven();
-        return a.numericHouseNumber() < b.numericHouseNumber();
-      });
-      break;
-  }
-  return stops;
+  // The positions are sorted, not the stops: each stop is copied once, into its place.
+  std::vector<int> numbers;
+  numbers.reserve(stops.size());
+  for (const auto &s : stops) numbers.push_back(s.numericHouseNumber());
+  std::vector<std::size_t> order(stops.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  const auto before = [&](std::size_t a, std::size_t b) {
+    const int x = numbers[a], y = numbers[b];
+    switch (strategy) {
+      case KoledaStreetStrategy::ascending:
+        return x != y ? x < y : stops[a].houseNumber < stops[b].houseNumber;
+      case KoledaStreetStrategy::descending:
+        return x != y ? x > y : stops[a].houseNumber > stops[b].houseNumber;
+      case KoledaStreetStrategy::oddsThenEvens:
+        if ((x % 2 == 0) != (y % 2 == 0)) return x % 2 != 0;
+        return x < y;
+    }
+    return false;
+  };
+  std::stable_sort(order.begin(), order.end(), before);
+  std::vector<KoledaStop> out;
+  out.reserve(stops.size());
+  for (const std::size_t i : order) out.push_back(stops[i]);
+  return out;
 }
 
 QString KoledaRoutePlannerService::weekdayName(const QDate &date) {

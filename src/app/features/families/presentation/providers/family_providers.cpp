@@ -125,6 +125,25 @@ void FamilyNotifier::scheduleFetch(const QString &parishId) {
   });
 }
 
+void FamilyNotifier::setError(const QString &message) {
+  FamilyState s = state();
+  s.status = FamilyStatus::error;
+  s.errorMessage = message;
+  setState(std::move(s));
+}
+
+QCoro::Task<bool> FamilyNotifier::reloadAfter(Result<Unit> result) {
+  auto self = shared_from_this();
+  if (!mounted()) co_return result.isSuccess();
+  if (result.isFailure()) {
+    setError(result.failure().message());
+    co_return false;
+  }
+  auto reloading = getFamilies();
+  co_await reloading;
+  co_return true;
+}
+
 void FamilyNotifier::apply(const std::vector<Family> &families) {
   FamilyState s = state();
   s.status = FamilyStatus::loaded;
@@ -161,10 +180,7 @@ QCoro::Task<> FamilyNotifier::getFamilies(std::optional<QString> parishId) {
     const auto result = co_await searching;
     if (!mounted() || shared != shared_) co_return;
     if (result.isFailure()) {
-      FamilyState s = state();
-      s.status = FamilyStatus::error;
-      s.errorMessage = result.failure().message();
-      setState(std::move(s));
+      setError(result.failure().message());
     } else {
       apply(result.value());
     }
@@ -175,10 +191,7 @@ QCoro::Task<> FamilyNotifier::getFamilies(std::optional<QString> parishId) {
     auto me = weak.lock();
     if (!me || !me->mounted()) return;
     if (result.isFailure()) {
-      FamilyState s = me->state();
-      s.status = FamilyStatus::error;
-      s.errorMessage = result.failure().message();
-      me->setState(std::move(s));
+      me->setError(result.failure().message());
     } else {
       me->apply(result.value());
     }
@@ -198,16 +211,8 @@ QCoro::Task<> FamilyNotifier::deleteFamily(QString id) {
   optimisticallyRemove({id});
   auto repository = repo();
   auto deleting = repository->deleteFamily(id);
-  const auto result = co_await deleting;
-  if (!mounted()) co_return;
-  if (result.isFailure()) {
-    FamilyState s = state();
-    s.status = FamilyStatus::error;
-    s.errorMessage = result.failure().message();
-    setState(std::move(s));
-    co_return;
-  }
-  auto reloading = getFamilies();
+  auto result = co_await deleting;
+  auto reloading = reloadAfter(std::move(result));
   co_await reloading;
 }
 
@@ -269,10 +274,7 @@ QCoro::Task<> FamilyNotifier::undoableBulkDeleteFamily(QStringList ids) {
     const auto result = co_await deleting;
     // A failed deletion is told, not passed over as done.
     if (result.isFailure() && me->mounted()) {
-      FamilyState s = me->state();
-      s.status = FamilyStatus::error;
-      s.errorMessage = result.failure().message();
-      me->setState(std::move(s));
+      me->setError(result.failure().message());
     }
   };
   BulkDeleteCommand<Family>::Restore back = [weak](const std::vector<Family> &items) -> QCoro::Task<> {
@@ -294,38 +296,18 @@ QCoro::Task<> FamilyNotifier::undoableBulkDeleteFamily(QStringList ids) {
 
 QCoro::Task<bool> FamilyNotifier::addFamily(Family family) {
   auto self = shared_from_this();
-  auto repository = repo();
-  auto writing = repository->addFamily(std::move(family));
-  const auto result = co_await writing;
-  if (!mounted()) co_return result.isSuccess();
-  if (result.isFailure()) {
-    FamilyState s = state();
-    s.status = FamilyStatus::error;
-    s.errorMessage = result.failure().message();
-    setState(std::move(s));
-    co_return false;
-  }
-  auto reloading = getFamilies();
-  co_await reloading;
-  co_return true;
+  auto writing = repo()->addFamily(std::move(family));
+  auto result = co_await writing;
+  auto reloading = reloadAfter(std::move(result));
+  co_return co_await reloading;
 }
 
 QCoro::Task<bool> FamilyNotifier::updateFamily(Family family) {
   auto self = shared_from_this();
-  auto repository = repo();
-  auto writing = repository->updateFamily(std::move(family));
-  const auto result = co_await writing;
-  if (!mounted()) co_return result.isSuccess();
-  if (result.isFailure()) {
-    FamilyState s = state();
-    s.status = FamilyStatus::error;
-    s.errorMessage = result.failure().message();
-    setState(std::move(s));
-    co_return false;
-  }
-  auto reloading = getFamilies();
-  co_await reloading;
-  co_return true;
+  auto writing = repo()->updateFamily(std::move(family));
+  auto result = co_await writing;
+  auto reloading = reloadAfter(std::move(result));
+  co_return co_await reloading;
 }
 
 QCoro::Task<std::optional<QString>> FamilyNotifier::addFamilyWithMembers(Family family,
@@ -336,12 +318,7 @@ QCoro::Task<std::optional<QString>> FamilyNotifier::addFamilyWithMembers(Family 
   const auto result = co_await writing;
   if (result.isFailure()) {
     const QString message = result.failure().message();
-    if (mounted()) {
-      FamilyState s = state();
-      s.status = FamilyStatus::error;
-      s.errorMessage = message;
-      setState(std::move(s));
-    }
+    if (mounted()) setError(message);
     co_return std::optional<QString>(message);
   }
   if (mounted()) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/domain/import_record.h"
+#include "core/error/result.h"
 #include "features/families/domain/entities/family.h"
 #include "features/families/domain/entities/family_member.h"
 #include "platform/state/provider_container.h"
@@ -61,6 +62,9 @@ class FamilyNotifier : public platform::state::Notifier<FamilyState>,
  private:
   void scheduleFetch(const QString &parishId);
   void apply(const std::vector<Family> &families);
+  void setError(const QString &message);
+  // The failure as the error state, else a reload; whether it succeeded.
+  QCoro::Task<bool> reloadAfter(Result<Unit> result);
   std::shared_ptr<FamilyRepository> repo() const;
 
   struct Shared;

@@ -32,15 +32,6 @@ namespace sarvel {
 
 namespace {
 
-TextEditingController *familyControllerOf(QLineEdit *field) {
-  auto *c = new TextEditingController(field->text(), field);
-  QObject::connect(c, &TextEditingController::textChanged, field, [field](const QString &t) {
-    if (field->text() != t) field->setText(t);
-  });
-  QObject::connect(field, &QLineEdit::textChanged, c, &TextEditingController::setText);
-  return c;
-}
-
 std::optional<QString> familyFieldValue(const QLineEdit *field) {
   const QString t = field->text().trimmed();
   return t.isEmpty() ? std::optional<QString>() : std::optional<QString>(t);
@@ -150,13 +141,13 @@ FamilyEditDialog::FamilyEditDialog(platform::state::ProviderContainer &container
     platform::state::detach([](QCoro::Task<bool> saving) -> QCoro::Task<> { co_await saving; }(save()));
   });
 
-  nameText_ = familyControllerOf(name_);
-  streetText_ = familyControllerOf(street_);
-  houseText_ = familyControllerOf(house_);
-  apartmentText_ = familyControllerOf(apartment_);
-  postalText_ = familyControllerOf(postal_);
-  cityText_ = familyControllerOf(city_);
-  notesText_ = familyControllerOf(notes_);
+  nameText_ = familyFieldController(name_);
+  streetText_ = familyFieldController(street_);
+  houseText_ = familyFieldController(house_);
+  apartmentText_ = familyFieldController(apartment_);
+  postalText_ = familyFieldController(postal_);
+  cityText_ = familyFieldController(city_);
+  notesText_ = familyFieldController(notes_);
 
   if (!isNew_) {
     // A stored household's members follow the store.

@@ -1,8 +1,20 @@
 #include "features/families/presentation/widgets/family_form_texts.h"
 
+#include <QLineEdit>
+
+#include "core/presentation/widgets/text_editing_controller.h"
 #include "core/utils/iso8601_text.h"
 
 namespace sarvel {
+
+TextEditingController *familyFieldController(QLineEdit *field) {
+  auto *c = new TextEditingController(field->text(), field);
+  QObject::connect(c, &TextEditingController::textChanged, field, [field](const QString &t) {
+    if (field->text() != t) field->setText(t);
+  });
+  QObject::connect(field, &QLineEdit::textChanged, c, &TextEditingController::setText);
+  return c;
+}
 
 QString familyDateText(const std::optional<QDateTime> &date, const QString &none) {
   if (!date || !date->isValid()) return none;

@@ -8,7 +8,15 @@
 #include <QString>
 #include <optional>
 
+class QLineEdit;
+
 namespace sarvel {
+
+class TextEditingController;
+
+// A controller the field follows, and that follows the field (the
+// dictation merge writes the controllers).
+TextEditingController *familyFieldController(QLineEdit *field);
 
 // "dd.MM.yyyy" in local time, or `none` for no date.
 QString familyDateText(const std::optional<QDateTime> &date, const QString &none = QStringLiteral("—"));

@@ -22,16 +22,6 @@ namespace {
 
 const char *const kMemberRoles[] = {"parent", "child", "grandparent", "other"};
 
-// The field follows its controller and the controller the field.
-TextEditingController *memberControllerOf(QLineEdit *field) {
-  auto *c = new TextEditingController(field->text(), field);
-  QObject::connect(c, &TextEditingController::textChanged, field, [field](const QString &t) {
-    if (field->text() != t) field->setText(t);
-  });
-  QObject::connect(field, &QLineEdit::textChanged, c, &TextEditingController::setText);
-  return c;
-}
-
 }  // namespace
 
 QString FamilyMemberEditDialog::roleLabel(const QString &role) {
@@ -162,14 +152,14 @@ FamilyMemberEditDialog::FamilyMemberEditDialog(QString familyId, FamilyMember me
   auto *outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   outer->addWidget(new AppDialog(frame, this));
-  first_ = memberControllerOf(firstName_);
-  last_ = memberControllerOf(lastName_);
-  functionText_ = memberControllerOf(function_);
-  birthText_ = memberControllerOf(birth_);
-  weddingText_ = memberControllerOf(wedding_);
-  place_ = memberControllerOf(placeOfBirth_);
-  contactText_ = memberControllerOf(contact_);
-  deathText_ = memberControllerOf(death_);
+  first_ = familyFieldController(firstName_);
+  last_ = familyFieldController(lastName_);
+  functionText_ = familyFieldController(function_);
+  birthText_ = familyFieldController(birth_);
+  weddingText_ = familyFieldController(wedding_);
+  place_ = familyFieldController(placeOfBirth_);
+  contactText_ = familyFieldController(contact_);
+  deathText_ = familyFieldController(death_);
   connect(cancel, &QPushButton::clicked, this, [this] {
     if (route_) route_->pop();
   });
