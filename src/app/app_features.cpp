@@ -12,6 +12,7 @@
 #include "features/families/families_feature.h"
 #include "features/intentions/intentions_feature.h"
 #include "features/masses/masses_feature.h"
+#include "features/offerings/offerings_feature.h"
 #include "features/parish_setup/parish_setup_feature.h"
 #include "features/sacraments/baptisms/baptisms_feature.h"
 #include "features/sacraments/confirmations/confirmations_feature.h"
@@ -37,6 +38,7 @@ FeatureRegistry composeFeatures() {
   registerSecurityFeature(registry);
   registerIntentionsFeature(registry);
   registerMassesFeature(registry);
+  registerOfferingsFeature(registry);
   registerBaptismsFeature(registry);
   registerConfirmationsFeature(registry);
   registerFirstCommunionsFeature(registry);
