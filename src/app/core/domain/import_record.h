@@ -1,22 +1,12 @@
 #pragma once
 
-// The matching key of one imported record, and the counts of one import.
+// What became of each record of one import, and its counts.
 
 #include <QString>
 #include <QStringList>
 #include <vector>
 
 namespace sarvel {
-
-struct ImportRecord {
-  QString id;
-  QString parishId;
-  // The register's business key (act, certificate or entry number); may be empty.
-  QString actNumber;
-  bool isDeleted = false;
-
-  friend bool operator==(const ImportRecord &, const ImportRecord &) = default;
-};
 
 // What became of one record of a file.
 struct ImportedRecord {
