@@ -51,13 +51,12 @@ struct FirstCommunionPageTraits : RegisterListPrint<FirstCommunionPageTraits> {
   static QString cellAccessibleText(const FirstCommunion &e, int column, bool compact);
   static bool cellIsBadge(const FirstCommunion &, int, bool) { return false; }
 
-  static QString loadingTitle() { return QStringLiteral("Wczytywanie kartoteki I Komunii..."); }
   static UiIcon emptyIcon() { return AppIcon::ihs; }
   static RegisterEmptyView emptyView(UiLang lang, bool searching, const QString &query, bool presetEmpty, bool presetAll);
   static QString nothingToExportText() { return QStringLiteral("Brak wpisów I Komunii do wyeksportowania."); }
   static QString pluralWord() { return QStringLiteral("I Komunii"); }
   static QString singularWord() { return QStringLiteral("wpisu I Komunii"); }
-  static QString printSheetTitle() { return QStringLiteral("Wydruki I Komunii"); }
+  static QString printSheetTitle() { return QStringLiteral("Wydruki I Komunii Świętej"); }
   static QString printSheetSubtitle() {
     return QStringLiteral("Wybierz dokument do wygenerowania dla wybranej kartoteki I Komunii.");
   }
