@@ -1,7 +1,7 @@
 // Reading and mapping a 10,000-row CSV into baptism records the way the
 // baptism page does, and the import of those records into the baptisms table
 // of AppDatabase (audit rows, parish mirror and outbox included, through the
-// register kit), against reading the same file by hand and inserting the
+// register kit and through the older smart import), each against reading the same file by hand and inserting the
 // same rows with the raw sqlite3 API in one transaction, on the same settings.
 
 #include <benchmark/benchmark.h>
@@ -11,7 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/toolkit/baptism_rows.h"
+#include "app/toolkit/baptism_import_config.h"
 #include "core/data/mixins/local_data_source_mixins.h"
 #include "core/utils/universal_file_reader.h"
 #include "data/local/app_database.h"
@@ -113,6 +113,13 @@ std::shared_ptr<local::AppDatabase> freshDatabase() {
   auto db = local::openAppDatabase(QStringLiteral("run_") + QString::number(++n));
   QCoro::waitFor(db->customSelect(QStringLiteral("SELECT 1")));  // open and create the schema
   return db;
+}
+
+void smartImport(const std::shared_ptr<local::AppDatabase> &db, const std::vector<local::BaptismsCompanion> &records) {
+  LocalDataSourceMixins mixins(db, QStringLiteral("baptisms"), std::make_shared<OutboxWriter>(db));
+  test::BaptismImportConfig config(mixins);
+  const auto stats = QCoro::waitFor(mixins.smartImportBatchWithStats(config, records, false));
+  if (stats.inserted != int(records.size())) throw AppError(QStringLiteral("smart import stored %1 rows").arg(stats.inserted));
 }
 
 // What the import writes beside each row, by hand: an audit row and an outbox
@@ -241,6 +248,19 @@ void BM_ReadAndMapCsv(benchmark::State &state) {
 void BM_RawReadCsv(benchmark::State &state) {
   for (auto _ : state) benchmark::DoNotOptimize(rawRead().size());
 }
+void BM_SmartImport(benchmark::State &state) {
+  auto records = rawRecords();
+  records.resize(std::min<std::size_t>(records.size(), state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto db = freshDatabase();
+    state.ResumeTiming();
+    smartImport(db, records);
+    state.PauseTiming();
+    QCoro::waitFor(db->close());
+    state.ResumeTiming();
+  }
+}
 void rawSqliteInsertRuns(benchmark::State &state, bool withAuditAndOutbox) {
   auto rows = rawRead();
   rows.resize(std::min<std::size_t>(rows.size(), state.range(0)));
@@ -264,6 +284,7 @@ void BM_RawSqliteInsertWithAuditAndOutbox(benchmark::State &state) { rawSqliteIn
 
 BENCHMARK(BM_ReadAndMapCsv)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_RawReadCsv)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_SmartImport)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_KitImport)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_RawSqliteInsert)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_RawSqliteInsertWithAuditAndOutbox)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();

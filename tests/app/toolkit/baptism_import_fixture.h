@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "baptism_rows.h"
+#include "baptism_import_config.h"
 #include "data/local/database_folders.h"
 #include "core/sync/outbox_writer.h"
 #include "support/real_database.h"

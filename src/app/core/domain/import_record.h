@@ -1,12 +1,22 @@
 #pragma once
 
-// What became of each record of one import, and its counts.
+// The matching key of one imported record, and the counts of one import.
 
 #include <QString>
 #include <QStringList>
 #include <vector>
 
 namespace sarvel {
+
+struct ImportRecord {
+  QString id;
+  QString parishId;
+  // The register's business key (act, certificate or entry number); may be empty.
+  QString actNumber;
+  bool isDeleted = false;
+
+  friend bool operator==(const ImportRecord &, const ImportRecord &) = default;
+};
 
 // What became of one record of a file.
 struct ImportedRecord {

@@ -559,7 +559,7 @@ RegisterStore::RegisterStore(const RegisterDescription &description, std::shared
                              std::shared_ptr<OutboxWriter> outbox)
     : description_(description), database_(std::move(database)), queue_(std::move(queue)), outbox_(std::move(outbox)) {
   if (!outbox_) outbox_ = std::make_shared<OutboxWriter>(database_);
-  mixins_ = std::make_shared<LocalDataSourceMixins>(database_, description_.table);
+  mixins_ = std::make_shared<LocalDataSourceMixins>(database_, description_.table, outbox_);
   for (const auto *t : database_->allTables())
     if (t->actualTableName() == description_.table) table_ = t;
   if (!table_) throw CacheException(QStringLiteral("Unknown register table: ") + description_.table);

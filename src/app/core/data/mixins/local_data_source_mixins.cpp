@@ -2,8 +2,10 @@
 
 #include "core/providers/supabase_provider.h"
 #include "data/local/app_database.h"
+#include "data/local/database_request_queue.h"
 #include "data/local/tables/audit_logs_table.h"
 #include "data/local/tables/parishes_table.h"
+#include "core/sync/outbox_writer.h"
 #include "platform/sql/database.h"
 
 namespace sarvel {
@@ -81,8 +83,10 @@ ParishMirror<sql::Session> makeParishMirror(std::shared_ptr<AppDatabase> databas
   return mirror;
 }
 
-LocalDataSourceMixins::LocalDataSourceMixins(std::shared_ptr<AppDatabase> database, QString auditTableName)
+LocalDataSourceMixins::LocalDataSourceMixins(std::shared_ptr<AppDatabase> database, QString auditTableName,
+                                             std::shared_ptr<OutboxWriter> outbox)
     : database_(database),
+      outbox_(std::move(outbox)),
       audit_(makeAuditLogWriter(database, std::move(auditTableName))),
       mirror_(makeParishMirror(database)) {}
 
@@ -96,6 +100,34 @@ QCoro::Task<> LocalDataSourceMixins::logAudit(sql::Session &session, QString act
 QCoro::Task<> LocalDataSourceMixins::ensureParishExists(sql::Session &session, QString parishId) const {
   auto ensuring = mirror_.ensureParishExists(session, parishId);
   co_await ensuring;
+}
+
+SmartImportEnv<sql::Session> LocalDataSourceMixins::smartImportEnv(data::local::DatabaseRequestQueue *queue) const {
+  SmartImportEnv<sql::Session> env;
+  env.auditTableName = audit_.tableName();
+  auto database = database_;
+  env.runTransaction = [database, queue](std::function<QCoro::Task<>(sql::Session &)> block) -> QCoro::Task<> {
+    std::function<QCoro::Task<>(sql::Transaction &)> body = [block](sql::Transaction &tx) { return block(tx); };
+    if (!queue) {
+      auto running = database->transaction(body);
+      co_await running;
+      co_return;
+    }
+    std::function<QCoro::Task<>()> job = [database, body]() { return database->transaction(body); };
+    auto queued = queue->enqueue<void>(job);
+    co_await queued;
+  };
+  auto audit = audit_;
+  env.logAudit = [audit](sql::Session &session, QString action, QString parishId, QString recordId,
+                         std::optional<QString> oldValues, std::optional<QString> newValues) {
+    return audit.logAudit(session, action, parishId, recordId, oldValues, newValues);
+  };
+  if (auto outbox = outbox_) {
+    env.enqueueOutboxBatch = [outbox](std::vector<Json> payloads, QString table) {
+      return outbox->enqueueOutboxBatch(std::move(payloads), table);
+    };
+  }
+  return env;
 }
 
 }  // namespace sarvel

@@ -2,29 +2,33 @@
 
 // What a register's local data source mixes in, bound to the open
 // AppDatabase: the audit trail (audit_logs), the parish mirror (parishes from
-// parish_configurations). Imports go through the register kit's store
-// (core/registers/register_store.h).
+// parish_configurations) and the smart import with its outbox hand-off.
 //
 // Everything takes the session it runs in: the database itself, or the
-// transaction of the caller, so audit and mirror rows written inside a
-// transaction vanish with it when it rolls back.
+// transaction of the caller, so audit and mirror rows written inside an
+// import's transaction vanish with it when it rolls back.
 
 #include <QString>
 #include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
+#include <vector>
 
 #include "core/data/mixins/audit_log_writer.h"
 #include "core/data/mixins/parish_mirror.h"
+#include "core/data/mixins/smart_import.h"
 
 namespace sarvel::platform::sql {
 class Session;
 }
 namespace sarvel::data::local {
 class AppDatabase;
+class DatabaseRequestQueue;
 }  // namespace sarvel::data::local
 
 namespace sarvel {
+
+class OutboxWriter;
 
 // The user of the back-end client's current session; none without a
 // session; throws ClientNotInitialized before start-up made the client.
@@ -36,7 +40,10 @@ ParishMirror<platform::sql::Session> makeParishMirror(std::shared_ptr<data::loca
 
 class LocalDataSourceMixins {
  public:
-  LocalDataSourceMixins(std::shared_ptr<data::local::AppDatabase> database, QString auditTableName);
+  // Without an outbox writer the imported records are not queued (the
+  // backfill sends them later).
+  LocalDataSourceMixins(std::shared_ptr<data::local::AppDatabase> database, QString auditTableName,
+                        std::shared_ptr<OutboxWriter> outbox = {});
 
   const std::shared_ptr<data::local::AppDatabase> &database() const { return database_; }
   const QString &auditTableName() const { return audit_.tableName(); }
@@ -46,8 +53,26 @@ class LocalDataSourceMixins {
                          std::optional<QString> newValuesJson = std::nullopt) const;
   QCoro::Task<> ensureParishExists(platform::sql::Session &session, QString parishId) const;
 
+  // One AppDatabase transaction per call; with a queue, the transaction is
+  // one job of that queue.
+  SmartImportEnv<platform::sql::Session> smartImportEnv(data::local::DatabaseRequestQueue *queue = nullptr) const;
+
+  template <typename T>
+  QCoro::Task<> smartImportBatch(SmartImportConfig<T, platform::sql::Session> &config, std::vector<T> records,
+                                 data::local::DatabaseRequestQueue *queue = nullptr) const {
+    auto running = sarvel::smartImportBatch(config, smartImportEnv(queue), std::move(records));
+    co_await running;
+  }
+  template <typename T>
+  QCoro::Task<ImportStats> smartImportBatchWithStats(SmartImportConfig<T, platform::sql::Session> &config,
+                                                     std::vector<T> records, bool overwriteDuplicates) const {
+    auto running = sarvel::smartImportBatchWithStats(config, smartImportEnv(), std::move(records), overwriteDuplicates);
+    co_return co_await running;
+  }
+
  private:
   std::shared_ptr<data::local::AppDatabase> database_;
+  std::shared_ptr<OutboxWriter> outbox_;
   AuditLogWriter<platform::sql::Session> audit_;
   ParishMirror<platform::sql::Session> mirror_;
 };
