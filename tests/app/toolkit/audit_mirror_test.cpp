@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "baptism_import_fixture.h"
-#include "core/data/mixins/local_data_source_mixins.h"
 #include "core/providers/supabase_provider.h"
 #include "data/local/tables/parish_configurations_table.h"
 #include "platform/backend/session.h"

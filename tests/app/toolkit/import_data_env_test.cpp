@@ -2,10 +2,7 @@
 
 #include <QDir>
 
-#include "app/baptism_data/baptism_fixtures.h"
 #include "baptism_import_fixture.h"
-#include "core/data/mixins/local_data_source_mixins.h"
-#include "features/sacraments/baptisms/data/datasources/baptism_register.h"
 #include "core/services/backup/quick_backup_service.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
@@ -40,17 +37,16 @@ class ImportDataEnvTest : public ::testing::Test {
   std::shared_ptr<CountingSync> sync = std::make_shared<CountingSync>();
   ProviderContainer container{{appDatabaseProvider.overrideWithValue(real.db),
                                improvedSyncServiceProvider.overrideWithValue(sync)}};
-  std::shared_ptr<registers::RegisterLocalStore<BaptismRegister>> store =
-      std::make_shared<registers::RegisterLocalStore<BaptismRegister>>(real.db);
+  LocalDataSourceMixins mixins{real.db, QStringLiteral("baptisms"), std::make_shared<OutboxWriter>(real.db)};
+  BaptismImportConfig config{mixins};
   QStringList errors;
   int batchCalls = 0;
   int failOnBatch = -1;
   std::optional<int> importedCount;
 
-  static std::vector<Baptism> records(int count) {
-    std::vector<Baptism> out;
-    for (int i = 0; i < count; ++i)
-      out.push_back(Baptism(baptismFields(uuidFor("b" + QString::number(i)), "", QString::number(i + 1) + "/2024")));
+  static std::vector<local::BaptismsCompanion> records(int count) {
+    std::vector<local::BaptismsCompanion> out;
+    for (int i = 0; i < count; ++i) out.push_back(baptism(uuidFor("b" + QString::number(i)), "", QString::number(i + 1) + "/2024"));
     return out;
   }
 
@@ -68,17 +64,20 @@ class ImportDataEnvTest : public ::testing::Test {
       errors << describeError(e);
       co_return;
     };
-    auto task = UniversalImportHandler::importData<Baptism>(
+    auto task = UniversalImportHandler::importData<local::BaptismsCompanion>(
         env, QString::fromUtf8("chrztów"),
-        [count]() -> QCoro::Task<std::vector<Baptism>> { co_return records(count); },
-        [](const Baptism &r, const QString &parish) { return r.copyWith({.parishId = parish}); },
-        [this](std::vector<Baptism> batch, bool overwrite) -> QCoro::Task<ImportStats> {
-          if (batchCalls++ == failOnBatch) throw AppError("database disk image is malformed");
-          auto storing = store->import(std::move(batch), overwrite ? registers::ImportMode::CountOverwriteDuplicates
-                                                                  : registers::ImportMode::CountSkipDuplicates);
-          co_return (co_await storing).stats;
+        [count]() -> QCoro::Task<std::vector<local::BaptismsCompanion>> { co_return records(count); },
+        [](const local::BaptismsCompanion &r, const QString &parish) {
+          auto copy = r;
+          copy.parishId = parish;
+          return copy;
         },
-        [this](const std::vector<Baptism> &stored) { importedCount = int(stored.size()); });
+        [this](std::vector<local::BaptismsCompanion> batch, bool overwrite) -> QCoro::Task<ImportStats> {
+          if (batchCalls++ == failOnBatch) throw AppError("database disk image is malformed");
+          auto storing = mixins.smartImportBatchWithStats(config, std::move(batch), overwrite);
+          co_return co_await storing;
+        },
+        [this](const std::vector<local::BaptismsCompanion> &stored) { importedCount = int(stored.size()); });
     ASSERT_TRUE(processEventsUntil([&] {
       time.advance(5);
       return task.isReady();
