@@ -162,7 +162,7 @@ class FakeFuneralRepository : public FuneralRepository {
   }
   QCoro::Task<Result<Unit>> addMultipleFunerals(std::vector<Funeral> list) override {
     for (auto f : list) {
-      if (rows.count(f.id) && rows[f.id].deleted) continue;  // the smart import leaves deleted ones
+      if (rows.count(f.id) && rows[f.id].deleted) continue;  // the import leaves deleted ones
       touch(f);
       put(f);
     }
