@@ -14,6 +14,7 @@
 #include "core/dictation/inline_dictation_button.h"
 #include "core/error/form_error_state.h"
 #include "core/presentation/widgets/app_dialog.h"
+#include "core/presentation/widgets/liquid_hover_expand_button.h"
 #include "core/presentation/widgets/field_styles.h"
 #include "core/presentation/widgets/modal_route.h"
 #include "core/presentation/widgets/text_editing_controller.h"
@@ -312,16 +313,16 @@ BaptismFormDialog::BaptismFormDialog(platform::state::ProviderContainer &contain
        QStringLiteral("notes"));
   formColumn()->addStretch(1);
 
-  auto *scan = new QPushButton(QStringLiteral("Wczytaj ze skanu"), this);
+  auto *scan = registerFormScanButton([self] {
+    if (self) self->openOcrSheet();
+  });
   scan->setObjectName(QStringLiteral("formScan"));
-  scan->setToolTip(QStringLiteral("Wczytaj dane z dokumentu lub skanu papierowego"));
-  connect(scan, &QPushButton::clicked, this, &BaptismFormDialog::openOcrSheet);
   for (const auto &keys : {QKeySequence(Qt::CTRL | Qt::Key_O), QKeySequence(Qt::META | Qt::Key_O)}) {
     auto *open = new QShortcut(keys, this);
     open->setContext(Qt::WidgetWithChildrenShortcut);
     connect(open, &QShortcut::activated, this, &BaptismFormDialog::openOcrSheet);
   }
-  finishActions(isEdit_ ? QStringLiteral("Zapisz") : QStringLiteral("Dodaj"), scan);
+  finishActions(registerFormSaveLabel(isEdit_), scan);
 
   // Opening, synchronous part.
   fillControls(BaptismModel(form.state()));

@@ -71,14 +71,11 @@ FuneralFormDialog::FuneralFormDialog(platform::state::ProviderContainer &contain
   fields_.build([this](const QString &title) { return addSection(title); });
   formColumn()->addStretch(1);
 
-  auto *scan = new LiquidHoverExpandButton(
-      WidgetIcon::scanner, QStringLiteral("Wczytaj ze skanu"),
-      [self] {
-        if (self) platform::state::detach(self->openOcrSheet());
-      },
-      LiquidHoverExpandButton::Options{QStringLiteral("Wczytaj dane z dokumentu lub skanu papierowego")});
+  auto *scan = registerFormScanButton([self] {
+    if (self) platform::state::detach(self->openOcrSheet());
+  });
   scan->setObjectName(QStringLiteral("funeralFormScan"));
-  finishActions(isEdit_ ? QStringLiteral("Zapisz") : QStringLiteral("Dodaj"), scan);
+  finishActions(registerFormSaveLabel(isEdit_), scan);
 
   if (isEdit_) {
     fillFrom(*input_.funeral);
