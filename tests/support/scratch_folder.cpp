@@ -41,4 +41,22 @@ ScratchFolder::~ScratchFolder() {
   qunsetenv("TMPDIR");
 }
 
+PrivateUserFolders::PrivateUserFolders() {
+  QByteArray base = qgetenv("TMPDIR");
+  if (base.isEmpty()) base = "/tmp";
+  QByteArray name = base + "/sarvel-user-XXXXXX";
+  if (!::mkdtemp(name.data())) return;
+  path_ = QFile::decodeName(name);
+  for (const char *kind : {"data", "config", "cache", "state"}) {
+    const QByteArray folder = name + '/' + kind;
+    ::mkdir(folder.constData(), 0700);
+    qputenv((QByteArray("XDG_") + QByteArray(kind).toUpper() + "_HOME").constData(), folder);
+  }
+}
+
+PrivateUserFolders::~PrivateUserFolders() {
+  if (path_.isEmpty()) return;
+  QDir(path_).removeRecursively();
+}
+
 }  // namespace sarvel::test

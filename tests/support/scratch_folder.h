@@ -28,4 +28,20 @@ class ScratchFolder {
   QString path_;
 };
 
+// Each test process gets its own user folders (data, settings, cache), so
+// executables that CTest runs side by side never share a user's database,
+// preferences or image cache. Made under the temporary folder, removed with it.
+class PrivateUserFolders {
+ public:
+  PrivateUserFolders();
+  ~PrivateUserFolders();
+  PrivateUserFolders(const PrivateUserFolders &) = delete;
+  PrivateUserFolders &operator=(const PrivateUserFolders &) = delete;
+
+  const QString &path() const { return path_; }
+
+ private:
+  QString path_;
+};
+
 }  // namespace sarvel::test

@@ -12,6 +12,7 @@ int main(int argc, char **argv) {
   sarvel::platform::system::markTestRun();
   // Before the application: it outlives the back ends that the post routines stop.
   const sarvel::test::ScratchFolder scratch;
+  const sarvel::test::PrivateUserFolders userFolders;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("sarvel-tests"));
   QApplication::setOrganizationName(QStringLiteral("sarvel-tests"));

@@ -3,6 +3,7 @@
 // add and edit, preview, the filter's school, class and celebrant, search,
 // presets, bulk delete with undo, CSV export, template and import; PNGs.
 
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QToolButton>
@@ -244,6 +245,9 @@ TEST_F(FirstCommunionsPageTest, TheListBookNumbersTheFilteredListAndReachesThePr
   for (QAction *a : print->documentActions()) ids << a->objectName();
   EXPECT_EQ(ids, QStringList({"print_first_communions_list_pdf", "print_first_communion_certificate",
                               "print_first_communion_consent"}));
+  auto *sheetTitle = print->findChild<QLabel *>(QStringLiteral("printMenuTitle"));
+  ASSERT_NE(sheetTitle, nullptr);
+  EXPECT_EQ(sheetTitle->text(), QStringLiteral("Wydruki I Komunii Świętej"));
   print->menu()->popup(page->mapToGlobal(QPoint(600, 80)));
   st::settleEvents();
   render(print->menu(), "first_communions/print_menu.png");

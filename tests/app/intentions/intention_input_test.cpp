@@ -15,6 +15,8 @@
 #include "core/dictation/inline_dictation_button.h"
 #include "core/presentation/widgets/liquid_search_field.h"
 #include "core/presentation/widgets/saved_views_filter_bar.h"
+#include "core/widgets/import_export_menu_button.h"
+#include "core/widgets/records_menu_popup.h"
 #include "features/intentions/presentation/providers/priests_list_provider.h"
 #include "features/intentions/presentation/state/intention_form_state.h"
 #include "features/intentions/presentation/widgets/intention_day_view.h"
@@ -274,7 +276,9 @@ TEST_F(IntentionInput, ScannedBookPagesAreAddedFromThePageAfterTheReview) {
   f.write("jpg");
   f.close();
   dialogs.openPath = path;
-  in<QMenu>(page, "intentionsDataMenu")->actions().front()->trigger();
+  auto *io = qobject_cast<ImportExportMenuButton *>(in<QWidget>(page, "intentionsDataMenuButton"));
+  ASSERT_NE(io, nullptr);
+  io->openMenu()->choose(QStringLiteral("scan_ocr"));
   auto *save = waitFor<QAbstractButton>(QStringLiteral("scanReviewSave"));
   ASSERT_NE(save, nullptr);
   EXPECT_EQ(recognition->codes, QStringList{"intencja"});

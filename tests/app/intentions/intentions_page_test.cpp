@@ -14,7 +14,12 @@
 #include "core/error/failures.h"
 #include "core/presentation/widgets/liquid_hover_expand_button.h"
 #include "core/presentation/widgets/saved_views_filter_bar.h"
+#include "core/widgets/import_export_menu_button.h"
+#include "core/widgets/records_menu_popup.h"
 #include "l10n/generated/app_localizations.h"
+#include "core/services/parish/current_parish_provider.h"
+#include "features/intentions/presentation/providers/intention_providers.h"
+#include "features/parish_setup/presentation/providers/parish_setup_provider.h"
 #include "features/intentions/presentation/state/intention_form_state.h"
 #include "features/intentions/presentation/widgets/intention_day_view.h"
 #include "features/intentions/presentation/widgets/intention_day_view.h"
@@ -105,8 +110,19 @@ TEST_F(IntentionsPage, AddAtAFreeTimeStoresItAndATakenTimeIsRefused) {
   fill(form, QStringLiteral("Za śp. Stanisława"), QStringLiteral("Żona"));
   typeText(in<QLineEdit>(form, "amountField"), "50,5");
   ASSERT_TRUE(form->saveButton()->isEnabled());
+  // A view of the day's taken hours held open reads the day again after the save.
+  const QDateTime day = container->read(intentionFormStateNotifierProvider).intentionDate;
+  const auto takenHours = [&] {
+    const auto v = container->read(occupiedMassTimesForDateProvider(day));
+    return v.isData() ? std::optional<QSet<QString>>(v.requireValue()) : std::nullopt;
+  };
+  auto held = container->listen(occupiedMassTimesForDateProvider(day), [](const auto &, const auto &) {});
+  ASSERT_TRUE(processEventsUntil([&] { return takenHours().has_value(); }));
+  EXPECT_FALSE(takenHours()->contains("08:00"));
   form->saveButton()->click();
   ASSERT_TRUE(formClosed());
+  ASSERT_TRUE(processEventsUntil([&] { return takenHours() && takenHours()->contains("08:00"); }));
+  held.cancel();
   EXPECT_EQ(column("SELECT description || '|' || ordered_by || '|' || amount || '|' || time FROM intentions WHERE "
                    "description LIKE 'Za śp. Stan%'"),
             QStringList{QStringLiteral("Za śp. Stanisława|Żona|50.5|08:00")});
@@ -274,6 +290,29 @@ TEST_F(IntentionsPage, SeriesOfSevenAndThirtyWithTheirNumberedTexts) {
             QStringList{"30"});
 }
 
+// A series the wizard saved is booked: the form it came from closes with it.
+TEST_F(IntentionsPage, AGregorianSeriesSavedInTheWizardClosesTheForm) {
+  auto *form = openAt(*this, dayView(), "08:00");
+  ASSERT_NE(form, nullptr);
+  in<QAbstractButton>(form, "seriesGregorian")->click();
+  in<QAbstractButton>(form, "gregorianWizardButton")->click();
+  ASSERT_NE(waitFor<QWidget>(QStringLiteral("gregorianWizardDialog")), nullptr);
+  typeText(waitFor<QLineEdit>(QStringLiteral("gregorianDeceased")), QStringLiteral("Jan Kowalski"));
+  typeText(waitFor<QLineEdit>(QStringLiteral("gregorianOrderedBy")), QStringLiteral("Żona"));
+  auto *forward = waitFor<QAbstractButton>(QStringLiteral("gregorianForward"));
+  forward->click();  // "Generuj 30 dni"
+  ASSERT_TRUE(processEventsUntil([&] { return waitFor<QWidget>(QStringLiteral("gregorianDays")) != nullptr; }));
+  ASSERT_TRUE(processEventsUntil([&] { return forward->isEnabled() && forward->isVisible(); }));
+  forward->click();  // "Zapisz serię"
+  ASSERT_TRUE(processEventsUntil([&] { return waitFor<QAbstractButton>(QStringLiteral("gregorianNewSeries")) &&
+                                              waitFor<QAbstractButton>(QStringLiteral("gregorianNewSeries"))->isVisible(); }));
+  EXPECT_NE(window.findChild<IntentionFormDialog *>(QStringLiteral("intentionFormDialog")), nullptr)
+      << "the form waits for the wizard to close";
+  waitFor<QAbstractButton>(QStringLiteral("gregorianClose"))->click();
+  ASSERT_TRUE(formClosed());
+  EXPECT_EQ(column("SELECT COUNT(*) FROM intentions WHERE notes LIKE 'Seria gregoria%'"), QStringList{"30"});
+}
+
 TEST_F(IntentionsPage, TheRemindersButtonOpensTomorrowsReminders) {
   auto *button = waitFor<QAbstractButton>(QStringLiteral("intentionsRemindersButton"));
   ASSERT_NE(button, nullptr);
@@ -337,8 +376,24 @@ TEST_F(IntentionsPage, AnEditIsComparedWithTheDayItKeeps) {
 }
 
 TEST_F(IntentionsPage, CsvExportAndImportRoundTripWithUndo) {
+  // The header's import and export menu is the register lists' shared one.
+  auto *io = qobject_cast<ImportExportMenuButton *>(in<QWidget>(page, "intentionsDataMenuButton"));
+  ASSERT_NE(io, nullptr);
+  EXPECT_EQ(io->text(), QStringLiteral("Import"));
+  EXPECT_EQ(io->toolTip(), QStringLiteral("Wczytaj ze zdjęcia lub pliku"));
+  const auto choose = [&](const char *key) {
+    RecordsMenuPopup *menu = io->openMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->layoutKeys(), (QStringList{"scan_ocr", "", "import_csv", "export_csv", "", "download_template"}));
+    menu->choose(QString::fromLatin1(key));
+  };
+  dialogs.savePath = files.path() + QStringLiteral("/szablon.csv");
+  choose("download_template");
+  ASSERT_TRUE(processEventsUntil([&] { return QFile::exists(dialogs.savePath); }));
+
   dialogs.savePath = files.path() + QStringLiteral("/intencje.csv");
-  await(page->exportCsv());
+  choose("export_csv");
+  ASSERT_TRUE(processEventsUntil([&] { return page->feedbackLine().contains(dialogs.savePath); }));
   QFile file(dialogs.savePath);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QString text = QString::fromUtf8(file.readAll());
@@ -350,11 +405,12 @@ TEST_F(IntentionsPage, CsvExportAndImportRoundTripWithUndo) {
   sql("DELETE FROM intentions");
   ASSERT_TRUE(processEventsUntil([&] { return badge(today()).isEmpty(); }));
   dialogs.openPath = dialogs.savePath;
-  await(page->importCsv());
+  choose("import_csv");
   ASSERT_TRUE(processEventsUntil([&] { return badge(today()) == "2" && badge(otherDay()) == "1"; }));
   EXPECT_EQ(column("SELECT id FROM intentions ORDER BY id"),
             (QStringList{"seed-other", "seed-paid", "seed-untimed"}));
-  ASSERT_TRUE(container->read(commandHistoryProvider).undoLabel().has_value());
+  // The menu only starts the import: its undo is recorded once it has ended.
+  ASSERT_TRUE(processEventsUntil([&] { return container->read(commandHistoryProvider).undoLabel().has_value(); }));
   EXPECT_EQ(*container->read(commandHistoryProvider).undoLabel(), QStringLiteral("Cofnij import intencji (3 rekordów)"));
 
   // The same file again: nothing new is stored and only what this import stored could be undone.
@@ -650,4 +706,42 @@ TEST_F(IntentionsPage, ASeriesAtAnHourWithoutMassesSaysSoBeforeSaving) {
   in<QAbstractButton>(&window, "confirmDialogCancel")->click();
   settleEvents();
   EXPECT_EQ(column("SELECT COUNT(*) FROM intentions WHERE description LIKE 'Za śp. Piotra%'"), QStringList{"0"});
+}
+
+namespace {
+
+class NoParishSetUp : public ParishSetupNotifier {
+ public:
+  QCoro::Task<ParishSetupState> build() override { co_return ParishSetupState{}; }
+};
+
+class SetUpParish : public ParishSetupNotifier {
+ public:
+  QCoro::Task<ParishSetupState> build() override {
+    const QDateTime now = platform::system::nowUtc();
+    ParishSetupState state;
+    state.parishConfiguration = ParishConfiguration({.id = "p9", .name = "Parafia", .createdAt = now, .updatedAt = now});
+    co_return state;
+  }
+};
+
+}  // namespace
+
+// Before a current parish is known the form books for the parish being set up.
+TEST(IntentionFormParish, TheCurrentParishElseTheOneBeingSetUpElseNone) {
+  const auto parishOfForm = [](std::optional<CurrentParishInfo> current, bool setUp) {
+    std::vector<platform::state::Override> overrides{
+        intentionScreenRepositoryProvider.overrideWithValue(std::shared_ptr<IntentionRepository>{}),
+        currentParishProvider.overrideWithValue(current),
+    };
+    if (setUp) overrides.push_back(parishSetupNotifierProvider.overrideWith([] { return std::make_shared<SetUpParish>(); }));
+    else overrides.push_back(parishSetupNotifierProvider.overrideWith([] { return std::make_shared<NoParishSetUp>(); }));
+    platform::state::ProviderContainer c(std::move(overrides));
+    EXPECT_TRUE(processEventsUntil([&] { return c.read(parishSetupNotifierProvider).hasValue(); }));
+    auto held = c.listen(intentionFormStateNotifierProvider, [](const auto &, const auto &) {});
+    return c.notifier(intentionFormStateNotifierProvider).parishId();
+  };
+  EXPECT_EQ(parishOfForm(CurrentParishInfo{"p1", "Parafia", std::nullopt, std::nullopt}, true), "p1");
+  EXPECT_EQ(parishOfForm(std::nullopt, true), "p9");
+  EXPECT_EQ(parishOfForm(std::nullopt, false), "");
 }

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <iostream>
 #include <QFile>
+#include <QPointer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -715,6 +716,36 @@ TEST_F(BaptismsPageTest, CsvExportTemplateAndImportWithSummary) {
   for (const auto &b : page->shownRows()) EXPECT_FALSE(b.isSynced()) << "the file's synchronised column is ignored";
 
   // Its undo and redo run over the real store: register_import_pages_test.cpp.
+}
+
+// The summary can still be answered after the page and its container are
+// gone (a parish switch, a closed window): the run's last steps touch neither.
+TEST_F(BaptismsPageTest, AnImportSummaryAnsweredAfterThePageAndContainerAreGoneEndsQuietly) {
+  const QString file = dir.path() + "/import.csv";
+  QFile in(file);
+  ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+  in.write(QStringLiteral("Numer Chrztu;Imię Ochrzczonego;Nazwisko Ochrzczonego;Data Chrztu\r\n"
+                          "3/%1;Nowe;Imię;01.03.%1\r\n")
+               .arg(currentYear())
+               .toUtf8());
+  in.close();
+  dialogs.openPath = file;
+  platform::state::detach(page->onDataMenu(RecordsDataMenuAction::importCsv));
+  QPointer<QAbstractButton> overwrite = waitFor<QAbstractButton>("importOverwrite");
+  ASSERT_NE(overwrite, nullptr) << "the import summary";
+  QPointer<ModalRoute> summary = ModalRoute::of(overwrite);
+  ASSERT_FALSE(summary.isNull());
+  const auto rowsBefore = repo->rows.size();
+  delete page;
+  page = nullptr;
+  ProviderContainer::setGlobal(nullptr);
+  container.reset();
+  const int readsBefore = repo->reads;
+  // Dismissed without an answer, as when the window that holds it goes.
+  delete summary.data();
+  st::settleEvents();
+  EXPECT_EQ(repo->reads, readsBefore) << "the import's last steps reached a container that is gone";
+  EXPECT_EQ(repo->rows.size(), rowsBefore);
 }
 
 // The same steps through the application's own file dialogs, answered by

@@ -62,6 +62,7 @@ class FakeBaptismRepository : public BaptismRepository {
   bool failAdds = false;
   bool failDeletes = false;
   int clock = 0;
+  int reads = 0;
 
   void put(const BaptismFields &f) {
     if (!rows.count(f.id)) order.push_back(f.id);
@@ -91,7 +92,10 @@ class FakeBaptismRepository : public BaptismRepository {
     QTimer::singleShot(0, [this] { emitChange(); });
     return stream;
   }
-  QCoro::Task<Result<std::vector<Baptism>>> getBaptisms(QString parishId) override { co_return live(parishId); }
+  QCoro::Task<Result<std::vector<Baptism>>> getBaptisms(QString parishId) override {
+    ++reads;
+    co_return live(parishId);
+  }
   QCoro::Task<Result<Baptism>> getBaptism(QString id) override {
     if (!rows.count(id) || rows[id].deleted) co_return Result<Baptism>(LocalFailure(QStringLiteral("Brak chrztu")));
     co_return Baptism(rows[id].fields);

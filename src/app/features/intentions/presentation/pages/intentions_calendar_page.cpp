@@ -36,6 +36,7 @@
 #include "core/utils/test_environment.h"
 #include "core/utils/universal_file_reader.h"
 #include "core/utils/universal_import_handler.h"
+#include "core/widgets/import_export_menu_button.h"
 #include "core/ui/feedback.h"
 #include "core/widgets/sarvel_toast.h"
 #include "core/widgets/undo_redo_bar.h"
@@ -101,6 +102,17 @@ void calendarPageFixClockSize(QLabel *clock) {
   }
   clock->setText(shown);
   clock->setFixedSize(size);
+}
+
+// The scan goes through the page's shared services, as from the mobile menu.
+QCoro::Task<> calendarPageScan(QPointer<IntentionsCalendarPage> page) {
+  if (page) page->onSharedServiceRequested(QStringLiteral("scan"));
+  co_return;
+}
+
+// One step of the page, run while the page lives.
+QCoro::Task<> calendarPageRunStep(QPointer<IntentionsCalendarPage> page, QCoro::Task<> (IntentionsCalendarPage::*run)()) {
+  if (page) co_await (page.data()->*run)();
 }
 
 QString calendarPageCapitalise(const QString &text) { return text.isEmpty() ? text : text.left(1).toUpper() + text.mid(1); }
@@ -378,34 +390,24 @@ QWidget *IntentionsCalendarPage::buildDesktopHeader(QWidget *parent) {
   print->setPopupMode(QToolButton::InstantPopup);
   actions->addWidget(print);
 
-  auto *data = calendarPageButton(tr4("⇅ Import",
-                                      "⇅ Import",
-                                      "⇅ Importer",
-                                      "⇅ Importa"), tr4("Wczytaj ze zdjęcia lub pliku",
-                                                        "Load from a photo or a file",
-                                                        "Charger depuis une photo ou un fichier",
-                                                        "Carica da una foto o da un file"),
-                                  QStringLiteral("intentionsDataMenuButton"), header);
-  auto *dataMenu = new QMenu(data);
-  dataMenu->setObjectName(QStringLiteral("intentionsDataMenu"));
+  // The register lists' import and export menu, without printing.
   QPointer<IntentionsCalendarPage> self(this);
-  dataMenu->addAction(tr4("Wczytaj ze zdjęcia lub skanu", "Load from a photo or a scan",
-                          "Charger depuis une photo ou un scan", "Carica da una foto o da una scansione"), this,
-                      [this] { onSharedServiceRequested(QStringLiteral("scan")); });
-  dataMenu->addSeparator();
-  dataMenu->addAction(tr4("Importuj z CSV", "Import from CSV",
-                          "Importer depuis un CSV", "Importa da CSV"), this, [self] {
-    if (self) detach(self->importCsv());
-  });
-  dataMenu->addAction(tr4("Eksportuj do CSV", "Export to CSV", "Exporter en CSV", "Esporta in CSV"), this, [self] {
-    if (self) detach(self->exportCsv());
-  });
-  dataMenu->addAction(tr4("Pobierz szablon CSV", "Download CSV template",
-                          "Télécharger le modèle CSV", "Scarica il modello CSV"), this, [self] {
-    if (self) detach(self->downloadTemplate());
-  });
-  data->setMenu(dataMenu);
-  data->setPopupMode(QToolButton::InstantPopup);
+  // The menu's callbacks only start the step: a coroutine's frame, not the
+  // callback's closure, must hold the page pointer while the step runs.
+  using PageStep = QCoro::Task<> (IntentionsCalendarPage::*)();
+  const auto step = [self](PageStep run) -> ImportExportMenuButton::Action {
+    return [self, run] { return calendarPageRunStep(self, run); };
+  };
+  ImportExportMenuButton::Callbacks dataActions{step(&IntentionsCalendarPage::importCsv),
+                                                step(&IntentionsCalendarPage::exportCsv),
+                                                step(&IntentionsCalendarPage::downloadTemplate),
+                                                [self] { return calendarPageScan(self); }};
+  auto *data = new ImportExportMenuButton(std::move(dataActions),
+                                          tr4("Wczytaj ze zdjęcia lub pliku", "Load from a photo or a file",
+                                              "Charger depuis une photo ou un fichier",
+                                              "Carica da una foto o da un file"),
+                                          header);
+  data->setObjectName(QStringLiteral("intentionsDataMenuButton"));
   actions->addWidget(data);
 
   auto *reminders = calendarPageButton(tr4("Przypomnienia", "Reminders", "Rappels", "Promemoria"),

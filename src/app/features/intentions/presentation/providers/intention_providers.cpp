@@ -19,24 +19,26 @@ namespace sarvel {
 
 using platform::state::Ref;
 
+// The use cases work on the screens' repository, which is the shared one
+// unless a test puts another in its place.
 const platform::state::Provider<std::shared_ptr<GetIntentions>> getIntentionsProvider(
     "getIntentionsProvider",
-    [](const Ref &ref) { return std::make_shared<GetIntentions>(ref.watch(intentionRepositoryProvider)); });
+    [](const Ref &ref) { return std::make_shared<GetIntentions>(ref.watch(intentionScreenRepositoryProvider)); });
 const platform::state::Provider<std::shared_ptr<GetMonthlyIntentions>> getMonthlyIntentionsProvider(
     "getMonthlyIntentionsProvider",
-    [](const Ref &ref) { return std::make_shared<GetMonthlyIntentions>(ref.watch(intentionRepositoryProvider)); });
+    [](const Ref &ref) { return std::make_shared<GetMonthlyIntentions>(ref.watch(intentionScreenRepositoryProvider)); });
 const platform::state::Provider<std::shared_ptr<WatchMonthlyIntentions>> watchMonthlyIntentionsProvider(
     "watchMonthlyIntentionsProvider",
-    [](const Ref &ref) { return std::make_shared<WatchMonthlyIntentions>(ref.watch(intentionRepositoryProvider)); });
+    [](const Ref &ref) { return std::make_shared<WatchMonthlyIntentions>(ref.watch(intentionScreenRepositoryProvider)); });
 const platform::state::Provider<std::shared_ptr<DeleteIntention>> deleteIntentionProvider(
     "deleteIntentionProvider",
-    [](const Ref &ref) { return std::make_shared<DeleteIntention>(ref.watch(intentionRepositoryProvider)); });
+    [](const Ref &ref) { return std::make_shared<DeleteIntention>(ref.watch(intentionScreenRepositoryProvider)); });
 const platform::state::Provider<std::shared_ptr<CreateIntention>> createIntentionProvider(
     "createIntentionProvider",
-    [](const Ref &ref) { return std::make_shared<CreateIntention>(ref.watch(intentionRepositoryProvider)); });
+    [](const Ref &ref) { return std::make_shared<CreateIntention>(ref.watch(intentionScreenRepositoryProvider)); });
 const platform::state::Provider<std::shared_ptr<UpdateIntention>> updateIntentionProvider(
     "updateIntentionProvider",
-    [](const Ref &ref) { return std::make_shared<UpdateIntention>(ref.watch(intentionRepositoryProvider)); });
+    [](const Ref &ref) { return std::make_shared<UpdateIntention>(ref.watch(intentionScreenRepositoryProvider)); });
 const platform::state::Provider<std::shared_ptr<GetMasses>> getMassesProvider(
     "getMassesProvider", [](const Ref &ref) { return std::make_shared<GetMasses>(ref.watch(massRepositoryProvider)); });
 const platform::state::Provider<std::shared_ptr<IntentionCollisionDetector>> intentionCollisionDetectorProvider(

@@ -11,6 +11,8 @@
 #include "features/intentions/data/repositories/intention_repository_impl.h"
 #include "features/intentions/domain/repositories/intention_repository.h"
 #include "features/masses/data/repositories/mass_repository_impl.h"
+#include "features/intentions/domain/usecases/watch_monthly_intentions.h"
+#include "features/intentions/presentation/providers/intention_providers.h"
 #include "features/masses/domain/usecases/get_masses.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
@@ -135,13 +137,12 @@ namespace {
 
 // The month's stored masses of the parish (all without one) merged with its schedules' expansion.
 QCoro::Task<std::vector<Mass>> calendarMassesOf(std::shared_ptr<data::local::AppDatabase> database,
-                                                std::shared_ptr<MassRepository> masses,
+                                                std::shared_ptr<GetMasses> getMasses,
                                                 std::optional<QString> parishId, QDate month) {
   const QDate first(month.year(), month.month(), 1);
   const QDateTime start(first, QTime(0, 0), Qt::LocalTime);
   const QDateTime end(first.addMonths(1).addDays(-1), QTime(0, 0), Qt::LocalTime);
-  GetMasses getMasses(std::move(masses));
-  auto readingStored = getMasses.call();
+  auto readingStored = getMasses->call();
   const auto storedResult = co_await readingStored;
   std::vector<Mass> stored;
   if (storedResult.isSuccess())
@@ -216,18 +217,18 @@ QCoro::Task<> IntentionCalendarStateNotifier::fetchMassesAndIntentions(QDateTime
   }
   std::exception_ptr failure;
   std::vector<Mass> masses;
-  std::shared_ptr<IntentionRepository> repository;
   std::shared_ptr<data::local::AppDatabase> database;
-  std::shared_ptr<MassRepository> massRepository;
+  std::shared_ptr<GetMasses> getMasses;
+  std::shared_ptr<WatchMonthlyIntentions> watchMonth;
   std::optional<QString> parishId;
   const quint64 massRead = ++shared->massReads;
   try {
     const auto parish = ref().read(currentParishProvider);
     if (parish) parishId = parish->id;
     database = ref().read(appDatabaseProvider);
-    massRepository = ref().read(massRepositoryProvider);
-    repository = ref().read(intentionScreenRepositoryProvider);
-    auto reading = calendarMassesOf(database, massRepository, parishId, d);
+    getMasses = ref().read(getMassesProvider);
+    watchMonth = ref().read(watchMonthlyIntentionsProvider);
+    auto reading = calendarMassesOf(database, getMasses, parishId, d);
     masses = co_await reading;
   } catch (...) {
     failure = std::current_exception();
@@ -274,7 +275,7 @@ QCoro::Task<> IntentionCalendarStateNotifier::fetchMassesAndIntentions(QDateTime
       shared->lastIntentions = intentions;
       me->setState(make(std::move(intentions)));
     };
-    shared->month = repository->watchMonthlyIntentions(d.year(), d.month())
+    shared->month = watchMonth->call(d.year(), d.month())
                         .listen(
                             [deliver](const Result<IntentionRepository::IntentionList> &event) {
                               deliver(event.isSuccess() ? event.value() : std::vector<Intention>{});
@@ -294,7 +295,7 @@ QCoro::Task<> IntentionCalendarStateNotifier::reloadMasses(QDate month) {
   const std::optional<QString> parishId = parish ? std::optional<QString>(parish->id) : std::nullopt;
   std::vector<Mass> masses;
   try {
-    auto reading = calendarMassesOf(ref().read(appDatabaseProvider), ref().read(massRepositoryProvider), parishId, month);
+    auto reading = calendarMassesOf(ref().read(appDatabaseProvider), ref().read(getMassesProvider), parishId, month);
     masses = co_await reading;
   } catch (...) {
     co_return;  // The masses shown stay; the next change or refresh reads again.
@@ -371,8 +372,9 @@ QCoro::Task<> IntentionCalendarStateNotifier::undoableDeleteIntention(QString id
     co_return;
   }
   const Intention intention = *found;
-  AsyncAction restore = [repository, intention]() -> QCoro::Task<> {
-    auto adding = CreateIntention(repository).call(intention);
+  auto create = ref().read(createIntentionProvider);
+  AsyncAction restore = [create, intention]() -> QCoro::Task<> {
+    auto adding = create->call(intention);
     co_await adding;
   };
   auto command = std::make_shared<DeleteCommand<Intention>>(QStringLiteral("Usunięto intencję"), remove, restore);

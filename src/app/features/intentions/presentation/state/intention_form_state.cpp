@@ -5,7 +5,9 @@
 #include "core/commands/command_history.h"
 #include "core/error/exceptions.h"
 #include "core/services/parish/current_parish_provider.h"
+#include "features/parish_setup/presentation/providers/parish_setup_provider.h"
 #include "features/intentions/domain/repositories/intention_repository.h"
+#include "features/intentions/presentation/providers/intention_providers.h"
 #include "features/intentions/presentation/state/intention_calendar_state.h"
 #include "platform/system/time_source.h"
 
@@ -53,8 +55,17 @@ Intention IntentionFormState::toEntity(const QString &parishId) const {
 }
 
 IntentionFormState IntentionFormStateNotifier::build() {
+  create_ = ref().watch(createIntentionProvider);
+  update_ = ref().watch(updateIntentionProvider);
+  repository_ = ref().watch(intentionScreenRepositoryProvider);
   const auto parish = ref().watch(currentParishProvider);
   parishId_ = parish ? parish->id : QString();
+  // Before a current parish is known, the parish being set up is the office's.
+  if (!parish) {
+    const auto setup = ref().container().read(parishSetupNotifierProvider);
+    if (setup.hasValue() && setup.valueOrNull() && setup.valueOrNull()->parishConfiguration)
+      parishId_ = setup.valueOrNull()->parishConfiguration->id();
+  }
   return IntentionFormState::initial();
 }
 
@@ -143,7 +154,9 @@ QCoro::Task<bool> IntentionFormStateNotifier::save(std::optional<Intention> open
   const IntentionFormState form = state();
   const QString parishId = parishId_;
   auto &container = ref().container();
-  auto repository = container.read(intentionScreenRepositoryProvider);
+  auto repository = repository_;
+  auto create = create_;
+  auto update = update_;
   auto historyPtr = container.notifier(commandHistoryProvider).shared_from_this();
   std::weak_ptr<bool> alive = container.lifetime();
   // An edit keeps its day, so it is compared with the intentions of that day.
@@ -167,8 +180,8 @@ QCoro::Task<bool> IntentionFormStateNotifier::save(std::optional<Intention> open
       added.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
       added.time = form.massTime;
       savedId = added.id;
-      AsyncAction act = [repository, added]() -> QCoro::Task<> {
-        auto adding = CreateIntention(repository).call(added);
+      AsyncAction act = [create, added]() -> QCoro::Task<> {
+        auto adding = create->call(added);
         co_await adding;
       };
       AsyncAction undo = [repository, id = added.id]() -> QCoro::Task<> {
@@ -192,8 +205,8 @@ QCoro::Task<bool> IntentionFormStateNotifier::save(std::optional<Intention> open
       next.intentionTypeId = form.intentionTypeId;
       next.priestId = form.priestId;
       savedId = next.id;
-      UpdateCommand<Intention>::Apply apply = [repository](const Intention &value) -> QCoro::Task<> {
-        auto updating = UpdateIntention(repository).call(value);
+      UpdateCommand<Intention>::Apply apply = [update](const Intention &value) -> QCoro::Task<> {
+        auto updating = update->call(value);
         co_await updating;
       };
       command = std::make_shared<UpdateCommand<Intention>>(QStringLiteral("Zaktualizowano intencję"), *opened, next, apply);
@@ -209,6 +222,11 @@ QCoro::Task<bool> IntentionFormStateNotifier::save(std::optional<Intention> open
   if (alive.expired()) co_return !failure;
   if (!failure) {
     container.notifier(lastSavedIntentionIdProvider).set(std::optional<QString>(savedId));
+    // The day's booking views read the tables once: they read them again now.
+    container.invalidate(getMonthlyIntentionsProvider);
+    container.invalidate(occupiedMassTimesForDateProvider(form.intentionDate));
+    container.invalidate(storedMassTimesForDateProvider(form.intentionDate));
+    container.invalidate(combinedMassTimesForDateProvider(form.intentionDate));
     container.notifier(intentionCalendarStateProvider).onDaySelected(day, day, true);
   }
   if (self && self->mounted()) {

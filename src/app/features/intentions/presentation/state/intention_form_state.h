@@ -13,7 +13,9 @@
 
 namespace sarvel {
 
+class CreateIntention;
 class IntentionRepository;
+class UpdateIntention;
 
 struct IntentionFormState {
   std::optional<QString> id;
@@ -62,6 +64,9 @@ class IntentionFormStateNotifier : public platform::state::Notifier<IntentionFor
  private:
   QCoro::Task<bool> save(std::optional<Intention> opened);
   QString parishId_;
+  std::shared_ptr<CreateIntention> create_;
+  std::shared_ptr<UpdateIntention> update_;
+  std::shared_ptr<IntentionRepository> repository_;
 };
 
 extern const platform::state::NotifierProvider<IntentionFormStateNotifier> intentionFormStateNotifierProvider;

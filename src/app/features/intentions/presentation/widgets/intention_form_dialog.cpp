@@ -38,12 +38,14 @@
 #include "features/intentions/presentation/widgets/intention_form_assistants.h"
 #include "features/intentions/presentation/state/intention_calendar_state.h"
 #include "features/intentions/gregorian/gregorian_series_wizard_dialog.h"
+#include "features/intentions/presentation/providers/intention_providers.h"
 #include "features/intentions/presentation/state/intention_form_state.h"
 #include "features/masses/presentation/dialogs/mass_form_dialog.h"
 #include "features/masses/data/services/mass_times_for_date.h"
 #include "features/masses/data/repositories/mass_repository_impl.h"
 #include "features/masses/domain/usecases/get_masses.h"
 #include "core/providers/repository_providers.h"
+#include "platform/state/provider_future.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
 
@@ -409,6 +411,7 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   v->addWidget(formCaption(QStringLiteral("Kapłan"), body_));
   priests_ = new QComboBox(body_);
   priests_->setObjectName(QStringLiteral("priestField"));
+  priests_->setPlaceholderText(QStringLiteral("Wybierz kapłana"));
   connect(priests_, &QComboBox::activated, this, [this](int index) {
     if (filling_ || index < 0) return;
     const QString id = priests_->itemData(index).toString();
@@ -473,7 +476,9 @@ void IntentionFormDialog::onSharedServiceRequested(const QString &service) {
     detach([](QPointer<IntentionFormDialog> self, platform::state::ProviderContainer *container,
               QDateTime day) -> QCoro::Task<> {
       auto opening = openGregorianSeriesWizard(self, *container, day);
-      co_await opening;
+      const bool saved = co_await opening;
+      // The wizard booked the series itself: the form has nothing left to save.
+      if (self && saved && self->route_) self->route_->pop();
     }(this, &container(), input_.selectedDay));
   } else if (service == QStringLiteral("massForm")) {
     detach([](QPointer<IntentionFormDialog> self, platform::state::ProviderContainer *container) -> QCoro::Task<> {
@@ -502,20 +507,21 @@ void IntentionFormDialog::initialise() {
 
 QCoro::Task<> IntentionFormDialog::loadDay() {
   QPointer<IntentionFormDialog> self(this);
-  auto database = container().read(appDatabaseProvider);
-  const auto parish = container().read(currentParishProvider);
-  const std::optional<QString> parishId = parish ? std::optional<QString>(parish->id) : std::nullopt;
+  platform::state::ProviderContainer &c = container();
+  std::weak_ptr<bool> alive = c.lifetime();
   const QDateTime day = input_.selectedDay;
   std::exception_ptr failure;
   QStringList combined, schedule;
   QSet<QString> occupied;
   try {
-    auto a = combinedMassTimesForDate(database, parishId, day);
+    auto a = platform::state::futureValue(c, combinedMassTimesForDateProvider(day));
     combined = co_await a;
-    auto b = massTimesForDate(database, parishId, day);
+    if (alive.expired()) co_return;
+    auto b = platform::state::futureValue(c, massTimesForDateProvider(day));
     schedule = co_await b;
-    auto c = occupiedMassTimesForDate(database, parishId, day);
-    occupied = co_await c;
+    if (alive.expired()) co_return;
+    auto o = platform::state::futureValue(c, occupiedMassTimesForDateProvider(day));
+    occupied = co_await o;
   } catch (...) {
     failure = std::current_exception();
   }
@@ -537,14 +543,7 @@ QCoro::Task<> IntentionFormDialog::loadDay() {
 
 QCoro::Task<> IntentionFormDialog::loadTypes() {
   QPointer<IntentionFormDialog> self(this);
-  auto database = container().read(appDatabaseProvider);
-  const auto parish = container().read(currentParishProvider);
-  if (!parish) {
-    types_ = std::vector<data::local::IntentionType>{};
-    refresh();
-    co_return;
-  }
-  auto listing = platform::state::attempt(IntentionTypes::listForParish(database, parish->id));
+  auto listing = platform::state::attempt(platform::state::futureValue(container(), intentionTypesListProvider));
   const auto listed = co_await listing;
   if (!self) co_return;
   if (listed.ok()) {
@@ -574,9 +573,8 @@ QCoro::Task<> IntentionFormDialog::saveCustomType() {
     }
   }
   customError_->clear();
-  auto database = container().read(appDatabaseProvider);
-  const auto parish = container().read(currentParishProvider);
-  auto creating = platform::state::attempt(IntentionTypes::createCustom(database, parish ? parish->id : QString(), name));
+  auto creating =
+      platform::state::attempt(platform::state::futureValue(container(), createCustomIntentionTypeProvider(name)));
   const auto created = co_await creating;
   if (!self) co_return;
   if (!created.ok() || created.value().isEmpty()) co_return;

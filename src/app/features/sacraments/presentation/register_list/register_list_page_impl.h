@@ -403,6 +403,9 @@ QCoro::Task<> RegisterListPage<P>::importCsv() {
   QPointer<RegisterListPage> self(this);
   auto *container = container_;
   const auto alive = alive_;
+  // The run outlives the page: its summary can be answered after the page
+  // and even its container are gone, so every later step checks the container.
+  const std::weak_ptr<bool> containerLife = container->lifetime();
   const QString parish = parishId();
   ImportHandlerEnv env;
   env.mounted = [alive] { return *alive; };
@@ -433,12 +436,14 @@ QCoro::Task<> RegisterListPage<P>::importCsv() {
     }
   }
   const bool test = testMode();
-  std::function<QCoro::Task<Entities>()> load = [parish, container, test, rowErrors]() -> QCoro::Task<Entities> {
+  std::function<QCoro::Task<Entities>()> load = [parish, container, containerLife, test,
+                                                 rowErrors]() -> QCoro::Task<Entities> {
     if constexpr (registerPageTestImportReadsNothing<P>())
       if (test) co_return Entities{};
     // The test mode reads no file: its message line says so.
     if constexpr (requires { P::testImportMessage(); }) {
       if (test) {
+        if (containerLife.expired()) co_return Entities{};
         container->notifier(P::testMessageProvider()).set(P::testImportMessage());
         co_return Entities{};
       }
@@ -471,12 +476,14 @@ QCoro::Task<> RegisterListPage<P>::importCsv() {
   std::function<Entity(const Entity &, const QString &)> assign = [](const Entity &e, const QString &p) {
     return P::withParish(e, p);
   };
-  std::function<QCoro::Task<ImportStats>(Entities, bool)> batch = [container](Entities records,
-                                                                              bool overwrite) -> QCoro::Task<ImportStats> {
+  std::function<QCoro::Task<ImportStats>(Entities, bool)> batch =
+      [container, containerLife](Entities records, bool overwrite) -> QCoro::Task<ImportStats> {
+    if (containerLife.expired()) co_return ImportStats{0, 0, int(records.size()), 0};
     auto storing = container->notifier(P::notifierProvider()).addMultipleWithStats(std::move(records), overwrite);
     co_return co_await storing;
   };
-  std::function<void(const Entities &)> after = [container](const Entities &records) {
+  std::function<void(const Entities &)> after = [container, containerLife](const Entities &records) {
+    if (containerLife.expired()) return;
     auto &notifier = container->notifier(P::notifierProvider());
     notifier.registerUndoableImport(records);
     platform::state::detach(notifier.reload());

@@ -57,7 +57,7 @@ struct FirstCommunionPageTraits : RegisterListPrint<FirstCommunionPageTraits> {
   static QString nothingToExportText() { return QStringLiteral("Brak wpisów I Komunii do wyeksportowania."); }
   static QString pluralWord() { return QStringLiteral("I Komunii"); }
   static QString singularWord() { return QStringLiteral("wpisu I Komunii"); }
-  static QString printSheetTitle() { return QStringLiteral("Wydruki I Komunii"); }
+  static QString printSheetTitle() { return QStringLiteral("Wydruki I Komunii Świętej"); }
   static QString printSheetSubtitle() {
     return QStringLiteral("Wybierz dokument do wygenerowania dla wybranej kartoteki I Komunii.");
   }
