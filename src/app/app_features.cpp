@@ -11,6 +11,7 @@
 #include "features/data_sync/data_sync_feature.h"
 #include "features/intentions/intentions_feature.h"
 #include "features/masses/masses_feature.h"
+#include "features/offerings/offerings_feature.h"
 #include "features/parish_setup/parish_setup_feature.h"
 #include "features/sacraments/baptisms/baptisms_feature.h"
 #include "features/sacraments/confirmations/confirmations_feature.h"
@@ -36,6 +37,7 @@ FeatureRegistry composeFeatures() {
   registerSecurityFeature(registry);
   registerIntentionsFeature(registry);
   registerMassesFeature(registry);
+  registerOfferingsFeature(registry);
   registerBaptismsFeature(registry);
   registerConfirmationsFeature(registry);
   registerFirstCommunionsFeature(registry);

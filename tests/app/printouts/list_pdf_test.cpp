@@ -166,7 +166,7 @@ TEST(PdfGeneratorState, GenericListGoesThroughGeneratingToSuccessOrError) {
   EXPECT_EQ(s.status, PdfGenerationStatus::success);
   EXPECT_EQ(s.subtitle, QStringLiteral("Lista 1 wpisów"));
   EXPECT_EQ(s.title, QStringLiteral("Księga Chrztów"));
-  EXPECT_EQ(s.language, "pl");
+  EXPECT_EQ(s.documentLanguage, "pl");
   ASSERT_FALSE(seen.empty());
   EXPECT_EQ(seen.front(), PdfGenerationStatus::generating);
   ListPdfReader pdf(s.pdfBytes);
@@ -191,7 +191,7 @@ TEST(PdfGeneratorState, GenericListGoesThroughGeneratingToSuccessOrError) {
   const PdfGeneratorState after = failing.read(pdfGeneratorNotifierProvider);
   EXPECT_EQ(after.status, PdfGenerationStatus::success);
   EXPECT_FALSE(after.errorMessage.has_value());
-  EXPECT_EQ(after.language, "en");
+  EXPECT_EQ(after.documentLanguage, "en");
   EXPECT_TRUE(after.isSacramentDocument);
 }
 

@@ -15,12 +15,15 @@
 #include <QPdfDocument>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QAction>
 #include <QToolButton>
 #include <stdexcept>
 
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/pdf_preview_page.h"
 #include "core/printouts/pdf_system_print.h"
+#include "core/printouts/print_parish.h"
+#include "core/printouts/sacrament_record_document.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/ui/shell_hooks.h"
 #include "core/utils/test_environment.h"
@@ -207,7 +210,7 @@ TEST_F(PdfPreviewTest, TheLanguageSwitchLaysTheDocumentOutAgainAndAFailureKeepsT
   EXPECT_TRUE(tab("en")->isChecked()) << "selected at once";
   ASSERT_TRUE(st::processEventsUntil([&] { return previewTestText(*page) == "Dokument EN"; }));
   EXPECT_EQ(regenerated, QStringList{"en"});
-  EXPECT_EQ(container.read(pdfGeneratorNotifierProvider).language, "en");
+  EXPECT_EQ(container.read(pdfGeneratorNotifierProvider).documentLanguage, "en");
 
   failRegeneration = true;
   const QByteArray before = container.read(pdfGeneratorNotifierProvider).pdfBytes;
@@ -216,7 +219,7 @@ TEST_F(PdfPreviewTest, TheLanguageSwitchLaysTheDocumentOutAgainAndAFailureKeepsT
       [&] { return container.read(pdfGeneratorNotifierProvider).status == PdfGenerationStatus::error; }));
   const PdfGeneratorState s = container.read(pdfGeneratorNotifierProvider);
   EXPECT_EQ(s.pdfBytes, before) << "the previous document stays";
-  EXPECT_EQ(s.language, "la");
+  EXPECT_EQ(s.documentLanguage, "la");
   EXPECT_EQ(s.errorMessage.value_or(""), QStringLiteral("Błąd zmiany języka dokumentu: brak czcionki"));
   previewSettle();
   EXPECT_EQ(page->findChild<QWidget *>("pdfPreviewView")->isVisible(), true) << "shown, with no message";
@@ -229,7 +232,7 @@ TEST_F(PdfPreviewTest, NoToggleWithoutACallbackAndTheEmptyViewWithoutBytes) {
   setCertificate(true, false);
   EXPECT_FALSE(toggle()->isVisibleTo(page)) << "a sacrament document without a callback";
   st::await(pdf().setDocumentLanguage("en"));
-  EXPECT_EQ(container.read(pdfGeneratorNotifierProvider).language, "pl") << "nothing changes without a callback";
+  EXPECT_EQ(container.read(pdfGeneratorNotifierProvider).documentLanguage, "pl") << "nothing changes without a callback";
   EXPECT_EQ(page->findChild<QLabel *>("pdfPreviewTitle")->text(), QStringLiteral("Świadectwo chrztu"));
   EXPECT_EQ(page->findChild<QLabel *>("pdfPreviewSubtitle")->text(), QStringLiteral("• Jan Kowalski"));
   EXPECT_TRUE(page->findChild<QLabel *>("pdfPreviewBadge")->text().startsWith(QStringLiteral("WYDRUK SYSTEMOWY • ")));
@@ -317,4 +320,70 @@ TEST(PdfSystemPrint, APdfFilePrinterGetsTheDocumentItself) {
   QPdfDocument partDoc;
   ASSERT_EQ(partDoc.load(part), QPdfDocument::Error::None);
   EXPECT_EQ(partDoc.pageCount(), 1);
+}
+
+// A record document behind the generator interface, laid out again from the
+// preview's tabs: the text read back names the language and style it was made in.
+TEST_F(PdfPreviewTest, TheLanguageAndStyleTabsLayTheRecordOutAgain) {
+  PrintableRecord record;
+  record.label = QStringLiteral("Jan Kowalski");
+  record.fields = {{QStringLiteral("Imię i nazwisko"), QStringLiteral("Jan Kowalski")}};
+  const PrintParish parish{"p1", QStringLiteral("Parafia św. Jana"), QStringLiteral("Kraków"), std::nullopt, std::nullopt};
+  const PrintDocumentGenerator<PrintableRecord> base = SacramentRecordDocument::generator(QStringLiteral("Świadectwo"), false);
+  QStringList made;
+  // The generic document prints no language of its own; this one adds it to the record's fields.
+  const PrintDocumentGenerator<PrintableRecord> generate = [&made, base](const PrintableRecord &r, const PrintParish &p,
+                                                                         const PrintParishImages &i,
+                                                                         const PrintDocumentContext &c) {
+    made << c.language + QLatin1Char('/') + c.style.name;
+    PrintableRecord withContext = r;
+    withContext.fields.emplace_back(QStringLiteral("Język"), c.language.toUpper());
+    withContext.fields.emplace_back(QStringLiteral("Styl"), c.style.name);
+    return base(withContext, p, i, c);
+  };
+  PrintDocumentContext first;
+  first.issued = QDate(2024, 3, 5);
+  const PdfDocumentCallback again = [generate, record, parish](PrintDocumentContext c) -> QCoro::Task<QByteArray> {
+    c.issued = QDate(2024, 3, 5);
+    co_return generate(record, parish, PrintParishImages{}, c).bytes;
+  };
+  pdf().setPdfDocument(generate(record, parish, PrintParishImages{}, first).bytes, record.label,
+                       QStringLiteral("Świadectwo"), "pl", again);
+  ASSERT_TRUE(st::processEventsUntil([&] { return previewTestText(*page).contains(QStringLiteral("Nowoczesny")); }));
+  auto *styleToggle = page->findChild<QWidget *>("pdfStyleToggle");
+  ASSERT_NE(styleToggle, nullptr);
+  EXPECT_TRUE(styleToggle->isVisibleTo(page));
+  auto *classic = page->findChild<QAction *>("pdfStyle_classic");
+  auto *modern = page->findChild<QAction *>("pdfStyle_modern");
+  ASSERT_TRUE(classic && modern);
+  EXPECT_TRUE(modern->isChecked());
+  EXPECT_EQ(classic->toolTip(), QStringLiteral("Tradycyjny styl z ozdobnymi elementami"));
+
+  EXPECT_EQ(static_cast<QToolButton *>(styleToggle)->text(), QStringLiteral("Styl: Nowoczesny"));
+  modern->trigger();
+  st::processEventsUntil([] { return false; }, 50);
+  EXPECT_EQ(made.size(), 1) << "the style already chosen starts nothing";
+  classic->trigger();
+  ASSERT_TRUE(st::processEventsUntil([&] { return previewTestText(*page).contains(QStringLiteral("Klasyczny")); }));
+  EXPECT_TRUE(classic->isChecked());
+  EXPECT_FALSE(modern->isChecked());
+  EXPECT_EQ(static_cast<QToolButton *>(styleToggle)->text(), QStringLiteral("Styl: Klasyczny"));
+  EXPECT_TRUE(previewTestText(*page).contains(QStringLiteral("Język PL")) ||
+              previewTestText(*page).contains(QStringLiteral("Język\nPL")))
+      << previewTestText(*page).toStdString();
+
+  tab("la")->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return previewTestText(*page).contains(QStringLiteral("LA")); }));
+  const QString text = previewTestText(*page);
+  EXPECT_TRUE(text.contains(QStringLiteral("Klasyczny"))) << "the language switch keeps the chosen style";
+  EXPECT_TRUE(text.contains(QStringLiteral("Jan Kowalski")));
+  EXPECT_EQ(made, QStringList({"pl/Nowoczesny", "pl/Klasyczny", "la/Klasyczny"}));
+  const QString out = QDir(QCoreApplication::applicationDirPath() + "/png").filePath("printouts/preview_style_la.png");
+  QDir().mkpath(QFileInfo(out).path());
+  st::processEventsUntil([] { return false; }, 400);
+  EXPECT_TRUE(page->grab().save(out));
+
+  // A document whose callback takes only a language shows no style switch.
+  setCertificate(true, true);
+  EXPECT_FALSE(styleToggle->isVisibleTo(page));
 }

@@ -23,6 +23,8 @@
 #include "core/sync/local_record_marks.h"
 #include "features/intentions/data/datasources/intention_local_datasource.h"
 #include "features/intentions/data/datasources/intention_register.h"
+#include "features/offerings/data/datasources/offering_local_datasource.h"
+#include "features/offerings/data/datasources/offering_register.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_register.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_register.h"
 #include "features/sacraments/first_communions/data/datasources/first_communion_register.h"
@@ -42,6 +44,11 @@ QString kitUuid(const QString &name) { return QUuid::createUuidV5(QUuid(), name)
 struct KitWrites {
   // A copy carries the revision of its record.
   static constexpr bool revisions = true;
+  // A single write queues its outbox entry, audited as "create".
+  static constexpr bool queued = true;
+  static constexpr const char *createAction = "create";
+  // The column that withNotes fills.
+  static constexpr const char *notesColumn = "notes";
   template <typename Store>
   static QCoro::Task<bool> remove(const LocalDatabase &, const Store &store, QString id) {
     return store.softDelete(std::move(id));
@@ -126,6 +133,9 @@ struct IntentionCase {
   using Traits = IntentionRegister;
   // A copy carries no revision: its change time decides.
   static constexpr bool revisions = false;
+  static constexpr bool queued = true;
+  static constexpr const char *createAction = "create";
+  static constexpr const char *notesColumn = "notes";
   static constexpr bool actNumbers = false, audited = false, kitImport = false;
   static void prepare(const LocalDatabase &local) {
     for (const char *parish : {"p1", "p2", "p9"})
@@ -162,6 +172,50 @@ struct IntentionCase {
   static QCoro::Task<std::vector<QString>> receive(const LocalDatabase &local, std::shared_ptr<Store>,
                                                    std::vector<Intention> copies) {
     auto storing = IntentionLocalDatasource(local.db).storeReceived(std::move(copies), QStringLiteral("p1"));
+    co_await storing;
+    co_return std::vector<QString>{};
+  }
+};
+
+// Gifts have no act number, are audited as "upsert" and reach the back end
+// by their repository's push or the backfill, never through the outbox; their
+// import matches by payment reference; the live mirror serves one parish.
+struct OfferingCase {
+  using Traits = OfferingRegister;
+  static constexpr bool revisions = true;
+  static constexpr bool actNumbers = false, audited = true, kitImport = false, queued = false;
+  static constexpr const char *createAction = "upsert";
+  static constexpr const char *notesColumn = "description";
+  static void prepare(const LocalDatabase &local) {
+    for (const char *parish : {"p1", "p2", "p9"})
+      insertRow(*local.db, "parishes", {{"id", QString::fromLatin1(parish)}});
+  }
+  static OfferingEntity make(const QString &id, const QString &parish, const QString &) {
+    OfferingEntity o;
+    o.id = id;
+    o.parishId = parish;
+    o.amount = 50;
+    o.currency = QStringLiteral("PLN");
+    o.paymentMethod = QStringLiteral("cash");
+    o.offeringDate = QDateTime(QDate(2026, 2, 3), QTime(11, 0), Qt::LocalTime);
+    o.createdAt = o.updatedAt = QDateTime(QDate(2026, 1, 10), QTime(8, 0), Qt::LocalTime);
+    return o;
+  }
+  static OfferingEntity synced(OfferingEntity o) { return o.copyWith({.isSynced = true}); }
+  static OfferingEntity changedAt(OfferingEntity o, const QDateTime &t) { return o.copyWith({.updatedAt = t}); }
+  static OfferingEntity withNotes(OfferingEntity o, const QString &notes) { return o.copyWith({.description = notes}); }
+  template <typename Store>
+  static QCoro::Task<> remove(const LocalDatabase &local, const Store &, QString id) {
+    return OfferingLocalDatasourceImpl(local.db).deleteOffering(std::move(id));
+  }
+  template <typename Store>
+  static QCoro::Task<int> mark(const LocalDatabase &local, const Store &, std::vector<registers::SyncedMark> marks) {
+    return OfferingLocalDatasourceImpl(local.db).markSynced(std::move(marks));
+  }
+  template <typename Store>
+  static QCoro::Task<std::vector<QString>> receive(const LocalDatabase &local, std::shared_ptr<Store>,
+                                                   std::vector<OfferingEntity> copies) {
+    auto storing = OfferingLocalDatasourceImpl(local.db).storeReceived(std::move(copies), QStringLiteral("p1"));
     co_await storing;
     co_return std::vector<QString>{};
   }
@@ -221,6 +275,7 @@ class RegisterKitTest : public ::testing::Test {
 
   QString table() const { return Kind::Traits::description().table; }
   QString act() const { return Kind::Traits::description().actNumberColumn; }
+  QString notes() const { return QString::fromLatin1(Kind::notesColumn); }
   int rows(const QString &where = QStringLiteral("1")) const { return local.count(table(), where); }
   QString of(const QString &id, const QString &columns) const {
     return local.value("SELECT " + columns + " FROM " + table() + " WHERE id = ?", {id});
@@ -228,7 +283,8 @@ class RegisterKitTest : public ::testing::Test {
 };
 
 using RegisterKinds =
-    ::testing::Types<BaptismCase, MarriageCase, ConfirmationCase, FirstCommunionCase, FuneralCase, IntentionCase>;
+    ::testing::Types<BaptismCase, MarriageCase, ConfirmationCase, FirstCommunionCase, FuneralCase, IntentionCase,
+                     OfferingCase>;
 TYPED_TEST_SUITE(RegisterKitTest, RegisterKinds);
 
 }  // namespace
@@ -254,22 +310,23 @@ TYPED_TEST(RegisterKitTest, AddWritesRowAuditAndOutboxAndUpdateRaisesTheRevision
   EXPECT_EQ(this->of(id, "is_synced || ',' || revision"), "0,0") << "a local change is never synchronised";
   if (TypeParam::audited) {
     EXPECT_EQ(this->local.value("SELECT action || '|' || affected_table FROM audit_logs WHERE record_id = ?", {id}),
-              "create|" + this->table());
+              QString::fromLatin1(TypeParam::createAction) + "|" + this->table());
   }
   EXPECT_EQ(this->local.value("SELECT table_name || '|' || status FROM sync_outbox WHERE record_id = ?", {id}),
-            this->table() + "|queued");
+            TypeParam::queued ? this->table() + "|queued" : QString());
 
   await(this->store->update(TypeParam::make(id, "p1", "2/2024")));
   await(this->store->update(TypeParam::make(id, "p1", "3/2024")));
   EXPECT_EQ(this->of(id, "revision || ',' || is_synced"), "2,0");
   // Every queued payload carries the row's revision.
   EXPECT_EQ(this->local.value("SELECT json_extract(payload_json, '$.revision') FROM sync_outbox WHERE record_id = ?", {id}),
-            "2");
+            TypeParam::queued ? QStringLiteral("2") : QString());
   if (TypeParam::actNumbers) {
     EXPECT_EQ(this->of(id, this->act()), "3/2024");
   }
   EXPECT_EQ(this->local.count("audit_logs", "record_id = '" + id + "'"), TypeParam::audited ? 3 : 0);
-  EXPECT_EQ(this->local.count("sync_outbox", "record_id = '" + id + "'"), 1) << "the pending entry is refreshed";
+  EXPECT_EQ(this->local.count("sync_outbox", "record_id = '" + id + "'"), TypeParam::queued ? 1 : 0)
+      << "the pending entry is refreshed";
 }
 
 TYPED_TEST(RegisterKitTest, MarkingSynchronisedFlipsOnlyTheFlagOfRowsNobodyChangedSinceTheSend) {
@@ -401,8 +458,8 @@ TYPED_TEST(RegisterKitTest, ReceivedCopiesAreStoredWithoutAuditOrOutboxAndNeverO
     EXPECT_EQ(storedIds, (std::vector<QString>{QString(), sent, fresh, other}));
     EXPECT_TRUE(logs.contains("\"received_act_number_clash\":\"" + this->table() + "\",\"id\":\"" + other + "\""));
   }
-  EXPECT_EQ(this->of(unsent, "notes || is_synced"), "lokalnie0");
-  EXPECT_EQ(this->of(sent, "notes || is_synced"), "z serwera1") << "met by its id, kept under its id";
+  EXPECT_EQ(this->of(unsent, this->notes() + " || is_synced"), "lokalnie0");
+  EXPECT_EQ(this->of(sent, this->notes() + " || is_synced"), "z serwera1") << "met by its id, kept under its id";
   EXPECT_EQ(this->of(fresh, "is_synced"), "1");
   if (TypeParam::actNumbers) {
     EXPECT_EQ(this->of(other, "notes"), "obcy") << "stored beside the local record of its number";
@@ -492,13 +549,13 @@ TYPED_TEST(RegisterKitTest, AReceivedCopyNeverReplacesALaterLocalChangeNorBrings
   await(TypeParam::receive(this->local, this->store, copies));
 
   if (TypeParam::revisions) {
-    EXPECT_EQ(this->of(edited, "notes"), "lokalnie") << "an older revision";
+    EXPECT_EQ(this->of(edited, this->notes()), "lokalnie") << "an older revision";
   } else {
-    EXPECT_EQ(this->of(later, "notes"), "lokalnie") << "an earlier change time, where no revision is carried";
+    EXPECT_EQ(this->of(later, this->notes()), "lokalnie") << "an earlier change time, where no revision is carried";
   }
-  EXPECT_EQ(this->of(older, "notes || is_synced"), "z serwera1");
+  EXPECT_EQ(this->of(older, this->notes() + " || is_synced"), "z serwera1");
   EXPECT_EQ(this->rows("id = '" + removed + "'"), 0) << "a removal after the copy was read";
-  EXPECT_EQ(this->of(fresh, "notes || is_synced"), "z serwera1");
+  EXPECT_EQ(this->of(fresh, this->notes() + " || is_synced"), "z serwera1");
 }
 
 TYPED_TEST(RegisterKitTest, ImportCountsInsertsDuplicatesAndOverwrites) {
@@ -549,7 +606,7 @@ TYPED_TEST(RegisterKitTest, TheLocalWatchMapsOnlyTheRowsThatChangedSinceItsLastD
   ASSERT_TRUE(processEventsUntil([&] { return delivered.size() == 2u; }));
   EXPECT_EQ(delivered[1], 40u);
   EXPECT_EQ(Counting::mapped, 41) << "only the changed row is mapped again";
-  EXPECT_EQ(this->of(ids[3], "notes"), "zmiana");
+  EXPECT_EQ(this->of(ids[3], this->notes()), "zmiana");
 
   await(TypeParam::remove(this->local, *store, ids[5]));
   ASSERT_TRUE(processEventsUntil([&] { return delivered.size() == 3u; }));

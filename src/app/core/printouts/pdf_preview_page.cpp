@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QPdfDocument>
 #include <QPdfView>
@@ -70,6 +71,18 @@ void pdfPreviewDesktopShare(const PdfShareRequest &request) {
   QApplication::clipboard()->setMimeData(mime);
   QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
+
+struct PdfPreviewStyle {
+  PdfStyleType type;
+  const char *description;
+};
+
+// The names are the presets' own; the descriptions are the selector's.
+constexpr PdfPreviewStyle kPdfPreviewStyles[] = {
+    {PdfStyleType::classic, "Tradycyjny styl z ozdobnymi elementami"},
+    {PdfStyleType::modern, "Czysty i elegancki design"},
+    {PdfStyleType::minimalist, "Maksymalna prostota i czytelność"},
+};
 
 QCoro::Task<> pdfPreviewSave(QPointer<QWidget> context, QByteArray bytes, QString name) {
   try {
@@ -178,6 +191,33 @@ PdfPreviewPage::PdfPreviewPage(platform::state::ProviderContainer &container, QW
   languageDivider_ = pdfPreviewDivider(header_);
   bar->addWidget(languageDivider_);
 
+  // The print style of a document that can be laid out again in another one:
+  // a drop-down of the three presets, so that the bar keeps its room.
+  auto *styleButton = new QToolButton(header_);
+  styleButton->setObjectName(QStringLiteral("pdfStyleToggle"));
+  styleButton->setPopupMode(QToolButton::InstantPopup);
+  styleButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  styleButton->setToolTip(QStringLiteral("Zmień styl PDF"));
+  styleButton->setCursor(Qt::PointingHandCursor);
+  styleButton->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 14px; padding: 6px 12px;"
+                                            " background: rgba(0,0,0,12); font-size: 12pt; font-weight: 600; }"));
+  auto *styleMenu = new QMenu(styleButton);
+  styleMenu->setToolTipsVisible(true);
+  for (const auto &style : kPdfPreviewStyles) {
+    const PdfStyleType type = style.type;
+    QAction *choice = styleMenu->addAction(PdfStyle::ofType(type).name);
+    choice->setObjectName(QStringLiteral("pdfStyle_") + pdfStyleTypeName(type));
+    choice->setToolTip(QString::fromUtf8(style.description));
+    choice->setCheckable(true);
+    connect(choice, &QAction::triggered, this, [this, type] { chooseStyle(type); });
+    styleTabs_.push_back(choice);
+  }
+  styleButton->setMenu(styleMenu);
+  styleBox_ = styleButton;
+  bar->addWidget(styleBox_);
+  styleDivider_ = pdfPreviewDivider(header_);
+  bar->addWidget(styleDivider_);
+
   const QString printLabel = tr4("Drukuj", "Print", "Imprimer", "Stampa");
   const QString downloadLabel = tr4("Pobierz", "Download", "Télécharger", "Scarica");
   LiquidHoverExpandButton::Options primary;
@@ -280,9 +320,14 @@ void PdfPreviewPage::refresh() {
   const bool canSwitch = s.isSacramentDocument && static_cast<bool>(ref_.container().notifier(pdfGeneratorNotifierProvider).regenerateCallback());
   languageBox_->setVisible(canSwitch);
   languageDivider_->setVisible(canSwitch);
-  const QString held = s.language.toLower();
+  const QString held = s.documentLanguage.toLower();
   for (std::size_t i = 0; i < languageTabs_.size(); ++i)
     languageTabs_[i]->setChecked(held == QString::fromLatin1(kPdfPreviewLanguages[i].code));
+  const bool canRestyle = s.isSacramentDocument && ref_.container().notifier(pdfGeneratorNotifierProvider).canRestyle();
+  styleBox_->setVisible(canRestyle);
+  styleDivider_->setVisible(canRestyle);
+  for (std::size_t i = 0; i < styleTabs_.size(); ++i) styleTabs_[i]->setChecked(s.selectedStyle.type == kPdfPreviewStyles[i].type);
+  static_cast<QToolButton *>(styleBox_)->setText(QStringLiteral("Styl: ") + s.selectedStyle.name);
 
   if (s.status == PdfGenerationStatus::generating) {
     // A new layout is being made; the actions still act on the held bytes.
@@ -351,11 +396,24 @@ void PdfPreviewPage::close() {
 
 void PdfPreviewPage::chooseLanguage(const QString &code) {
   const PdfGeneratorState s = ref_.read(pdfGeneratorNotifierProvider);
-  if (s.language.toLower() == code) {
+  if (s.documentLanguage.toLower() == code) {
     refresh();  // a tap on the selected tab would untick it
     return;
   }
   platform::state::detach(ref_.container().notifier(pdfGeneratorNotifierProvider).setDocumentLanguage(code));
+}
+
+}  // namespace sarvel
+
+namespace sarvel {
+
+void PdfPreviewPage::chooseStyle(PdfStyleType type) {
+  const PdfGeneratorState s = ref_.read(pdfGeneratorNotifierProvider);
+  if (s.selectedStyle.type == type) {
+    refresh();  // a tap on the selected tab would untick it
+    return;
+  }
+  platform::state::detach(ref_.container().notifier(pdfGeneratorNotifierProvider).setDocumentStyle(PdfStyle::ofType(type)));
 }
 
 }  // namespace sarvel

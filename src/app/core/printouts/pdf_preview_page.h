@@ -13,12 +13,14 @@
 #include <functional>
 #include <optional>
 
+#include "core/printouts/pdf_style.h"
 #include "platform/state/widget_ref.h"
 
 class QLabel;
 class QPdfDocument;
 class QPdfView;
 class QAbstractButton;
+class QAction;
 class QShortcut;
 class QStackedLayout;
 class QToolButton;
@@ -61,6 +63,8 @@ class PdfPreviewPage : public QWidget {
   void close();
   // The language toggle's tap.
   void chooseLanguage(const QString &code);
+  // The style toggle's tap: the document laid out again in that preset.
+  void chooseStyle(PdfStyleType type);
 
  private:
   void refresh();
@@ -73,6 +77,9 @@ class PdfPreviewPage : public QWidget {
   QWidget *languageBox_;
   QWidget *languageDivider_;
   std::vector<QToolButton *> languageTabs_;
+  QWidget *styleBox_;
+  QWidget *styleDivider_;
+  std::vector<QAction *> styleTabs_;
   QAbstractButton *download_;
   QAbstractButton *print_;
   QAbstractButton *share_;

@@ -57,9 +57,9 @@ QCoro::Task<std::optional<PrintableRecord>> printActionsChoose(QWidget *context,
   co_return records[std::size_t(*index)];
 }
 
-QCoro::Task<QByteArray> printActionsRegenerate(QString title, PrintableRecord record, PrintParish parish,
-                                               PrintParishImages images, bool notes, QDate issued) {
-  co_return SacramentRecordDocument::generate(title, record, parish, images, notes, issued);
+QCoro::Task<QByteArray> printActionsRegenerate(PrintDocumentGenerator<PrintableRecord> generate, PrintableRecord record,
+                                               PrintParish parish, PrintParishImages images, PrintDocumentContext context) {
+  co_return generate(record, parish, images, context).bytes;
 }
 
 QCoro::Task<> printActionsRun(QWidget *context, platform::state::ProviderContainer &container, PrintFeedback feedback,
@@ -116,21 +116,27 @@ QCoro::Task<> printActionsRun(QWidget *context, platform::state::ProviderContain
   auto readingImages = loadPrintParishImages(*parish);
   const PrintParishImages images = co_await readingImages;
   if (life.expired()) co_return;
-  const QString language = languageCodeOf(QLocale());
-  const QDate issued = platform::system::nowUtc().toLocalTime().date();
+  PrintDocumentContext document;
+  document.language = documentLanguageOrPolish(languageCodeOf(QLocale()));
+  document.style = c->read(pdfGeneratorNotifierProvider).selectedStyle;
+  document.issued = platform::system::nowUtc().toLocalTime().date();
+  const PrintDocumentGenerator<PrintableRecord> generate = SacramentRecordDocument::generator(title, includeNotes);
   QByteArray bytes;
   try {
-    bytes = SacramentRecordDocument::generate(title, *record, *parish, images, includeNotes, issued);
+    bytes = generate(*record, *parish, images, document).bytes;
   } catch (const std::exception &e) {
     report(QStringLiteral("Błąd generowania: ") + QString::fromUtf8(e.what()), PrintColours::red());
     co_return;
   }
   const PrintableRecord chosen = *record;
   const PrintParish from = *parish;
-  PdfRegenerateCallback regenerate = [title, chosen, from, images, includeNotes, issued](QString) {
-    return printActionsRegenerate(title, chosen, from, images, includeNotes, issued);
+  const QDate issued = document.issued;
+  // Laid out again with the same record, parish and notes, in the chosen language and style.
+  PdfDocumentCallback regenerate = [generate, chosen, from, images, issued](PrintDocumentContext again) {
+    again.issued = issued;
+    return printActionsRegenerate(generate, chosen, from, images, std::move(again));
   };
-  c->notifier(pdfGeneratorNotifierProvider).setPdfBytes(bytes, chosen.label, title, language, true, regenerate);
+  c->notifier(pdfGeneratorNotifierProvider).setPdfDocument(bytes, chosen.label, title, document.language, regenerate);
   if (guard) openPdfPreview(guard, *c);
 }
 

@@ -67,9 +67,10 @@ QCoro::Task<std::optional<PrintableRecord>> communionPrintAsk(QWidget *context, 
   co_return co_await showing;
 }
 
-QCoro::Task<QByteArray> communionPrintRegenerate(QString title, PrintableRecord record, PrintParish parish,
-                                                 PrintParishImages images, QDate issued) {
-  co_return SacramentRecordDocument::generate(title, record, parish, images, false, issued);
+QCoro::Task<QByteArray> communionPrintRegenerate(PrintDocumentGenerator<PrintableRecord> generate, PrintableRecord record,
+                                                 PrintParish parish, PrintParishImages images,
+                                                 PrintDocumentContext context) {
+  co_return generate(record, parish, images, context).bytes;
 }
 
 // `asks`: the fields of the dialog; the record's own fields are printed when
@@ -106,21 +107,26 @@ QCoro::Task<> communionPrintRun(QWidget *context, platform::state::ProviderConta
   auto readingImages = loadPrintParishImages(*parish);
   const PrintParishImages images = co_await readingImages;
   if (life.expired()) co_return;
-  const QDate issued = platform::system::nowUtc().toLocalTime().date();
+  PrintDocumentContext document;
+  document.language = documentLanguageOrPolish(languageCodeOf(QLocale()));
+  document.style = c->read(pdfGeneratorNotifierProvider).selectedStyle;
+  document.issued = platform::system::nowUtc().toLocalTime().date();
+  const PrintDocumentGenerator<PrintableRecord> generate = SacramentRecordDocument::generator(title, false);
   QByteArray bytes;
   try {
-    bytes = SacramentRecordDocument::generate(title, *record, *parish, images, false, issued);
+    bytes = generate(*record, *parish, images, document).bytes;
   } catch (const std::exception &e) {
     report(QStringLiteral("Błąd generowania: ") + QString::fromUtf8(e.what()), PrintColours::red());
     co_return;
   }
   const PrintableRecord chosen = *record;
   const PrintParish from = *parish;
-  PdfRegenerateCallback regenerate = [title, chosen, from, images, issued](QString) {
-    return communionPrintRegenerate(title, chosen, from, images, issued);
+  const QDate issued = document.issued;
+  PdfDocumentCallback regenerate = [generate, chosen, from, images, issued](PrintDocumentContext again) {
+    again.issued = issued;
+    return communionPrintRegenerate(generate, chosen, from, images, std::move(again));
   };
-  c->notifier(pdfGeneratorNotifierProvider)
-      .setPdfBytes(bytes, chosen.label, title, languageCodeOf(QLocale()), true, regenerate);
+  c->notifier(pdfGeneratorNotifierProvider).setPdfDocument(bytes, chosen.label, title, document.language, regenerate);
   if (guard) openPdfPreview(guard, *c);
 }
 

@@ -57,6 +57,11 @@ struct WritePolicy {
   // An add stores the moment of the write as the row's change time, not
   // the record's own (a received copy always keeps its own).
   bool addStampsChangeTime = false;
+  // The audit action of a single add and update; empty: "create" and "update".
+  QString singleWriteAuditAction;
+  // A single add or update queues its outbox entry; off where the kind
+  // reaches the back end by its own push and the backfill of unsynchronised rows.
+  bool queueSingleWrites = true;
 };
 
 struct RegisterTexts {

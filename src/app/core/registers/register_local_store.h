@@ -145,7 +145,7 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
       auto writing = store->database()->insert(table, value);
       co_await writing;
     }
-    auto recording = store->recordChange(QStringLiteral("create"), "local_insert", keys.id, keys.parishId,
+    auto recording = store->recordChange(auditAction(QStringLiteral("create")), "local_insert", keys.id, keys.parishId,
                                          Traits::outboxPayload(entity), std::nullopt, Traits::auditValues(entity));
     co_await recording;
   }
@@ -170,7 +170,7 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
       value.columns.set(QLatin1String(sync::kActNumberClashColumn), false);
     auto writing = store->database()->update(table, value, table.id().eq(keys.id));
     co_await writing;
-    auto recording = store->recordChange(QStringLiteral("update"), "local_update", keys.id, keys.parishId,
+    auto recording = store->recordChange(auditAction(QStringLiteral("update")), "local_update", keys.id, keys.parishId,
                                          Traits::outboxPayload(entity), oldValues, Traits::auditValues(entity));
     co_await recording;
   }
@@ -363,6 +363,12 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
     } else {
       out.payload = importPayload(entity);
     }
+  }
+
+  // The kind's own action of a single write, else the given one.
+  static QString auditAction(QString fallback) {
+    const QString &own = Traits::description().policy.singleWriteAuditAction;
+    return own.isEmpty() ? fallback : own;
   }
 
   // Every local change leaves the record unsynchronised.

@@ -633,8 +633,10 @@ QCoro::Task<> RegisterStore::recordChange(QString action, const char *lineKind, 
     auto auditing = mixins_->logAudit(*database_, action, parishId, id, oldValues, newValues);
     co_await auditing;
   }
-  auto queuing = outbox_->enqueueOutbox(std::move(payload), id, description_.table);
-  co_await queuing;
+  if (description_.policy.queueSingleWrites) {
+    auto queuing = outbox_->enqueueOutbox(std::move(payload), id, description_.table);
+    co_await queuing;
+  }
   Json line = Json::object();
   line[lineKind] = description_.table.toStdString();
   line["id"] = id.toStdString();

@@ -1,0 +1,78 @@
+#pragma once
+
+// "/offerings": the book of offerings of the current month with its
+// dashboard (running totals, payment channels, purposes) and its list
+// (search, source chips, purpose filter, counter, table), the form, undo
+// and redo, the CSV export, template and import.
+
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "features/offerings/domain/entities/offering.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QTabWidget;
+class QVBoxLayout;
+
+namespace sarvel {
+namespace platform::state {
+class ProviderContainer;
+class WidgetRef;
+}
+
+enum class OfferingSourceFilter { all, online, intentions, cash, synced };
+
+// Online: card or BLIK, or a transfer with a payment reference.
+bool offeringIsOnline(const OfferingEntity &offering);
+// Linked to an intention, or described as one.
+bool offeringIsIntention(const OfferingEntity &offering);
+// "1 234,56 PLN".
+QString offeringMoney(double amount);
+
+class OfferingsPage : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit OfferingsPage(platform::state::ProviderContainer &container, QWidget *parent = nullptr);
+  ~OfferingsPage() override;
+
+  // Opens the form for a new gift (or the given one); the figures are recomputed when it closes.
+  void openForm(std::optional<OfferingEntity> edited = std::nullopt);
+  void exportCsv();
+  void downloadTemplate();
+  void importCsv();
+  void clearFilters();
+
+ private:
+  void refresh();
+  void refreshDashboard();
+  void refreshList();
+  std::vector<OfferingEntity> filtered(const std::vector<OfferingEntity> &all) const;
+
+  platform::state::ProviderContainer &container_;
+  std::unique_ptr<platform::state::WidgetRef> ref_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+
+  QTabWidget *tabs_;
+  QLabel *tiles_[4];
+  QVBoxLayout *methodRows_;
+  QVBoxLayout *categoryRows_;
+  QLineEdit *search_;
+  std::vector<QPushButton *> chips_;
+  QComboBox *category_;
+  QLabel *counter_;
+  QTableWidget *table_;
+  QWidget *empty_;
+  QLabel *emptyTitle_;
+  QPushButton *emptyAction_;
+  OfferingSourceFilter source_ = OfferingSourceFilter::all;
+  std::vector<OfferingEntity> shown_;
+};
+
+}  // namespace sarvel

@@ -1,0 +1,175 @@
+#include "features/offerings/presentation/widgets/offering_form_dialog.h"
+
+#include <algorithm>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QUuid>
+#include <QVBoxLayout>
+
+#include "features/offerings/domain/entities/payment_method.h"
+#include "features/offerings/presentation/providers/offering_providers.h"
+#include "platform/state/tasks.h"
+#include "platform/system/time_source.h"
+
+namespace sarvel {
+
+namespace {
+
+QLabel *offeringFormError(const QString &name) {
+  auto *label = new QLabel;
+  label->setObjectName(name);
+  label->setStyleSheet(QStringLiteral("color: #c62828;"));
+  label->hide();
+  return label;
+}
+
+std::optional<QString> offeringTrimmedOrNone(const QString &text) {
+  const QString t = text.trimmed();
+  if (t.isEmpty()) return std::nullopt;
+  return t;
+}
+
+}  // namespace
+
+std::optional<double> OfferingFormDialog::amountOf(const QString &text) {
+  QString t = text.trimmed();
+  t.replace(QLatin1Char(','), QLatin1Char('.'));
+  bool ok = false;
+  const double v = t.toDouble(&ok);
+  if (!ok || !(v > 0)) return std::nullopt;
+  return v;
+}
+
+OfferingFormDialog::OfferingFormDialog(platform::state::ProviderContainer &container,
+                                       std::optional<OfferingEntity> edited,
+                                       std::vector<OfferingCategoryEntity> categories, QWidget *parent)
+    : QDialog(parent), container_(container), edited_(std::move(edited)) {
+  setObjectName(QStringLiteral("offeringFormDialog"));
+  setWindowTitle(edited_ ? QStringLiteral("Edytuj ofiarę") : QStringLiteral("Nowa ofiara"));
+  setMinimumWidth(520);
+  date_ = edited_ ? edited_->offeringDate : platform::system::nowUtc().toLocalTime();
+
+  auto *form = new QFormLayout;
+  category_ = new QComboBox;
+  category_->setObjectName(QStringLiteral("offeringCategory"));
+  category_->addItem(QStringLiteral("—"), QString());
+  for (const auto &c : categories)
+    if (c.isActive) category_->addItem(c.name, c.id);
+  if (edited_ && edited_->categoryId) category_->setCurrentIndex(std::max(0, category_->findData(*edited_->categoryId)));
+  categoryError_ = offeringFormError(QStringLiteral("offeringCategoryError"));
+  form->addRow(QStringLiteral("Kategoria"), category_);
+  form->addRow(QString(), categoryError_);
+
+  amount_ = new QLineEdit(edited_ ? QString::number(edited_->amount, 'f', 2) : QString());
+  amount_->setObjectName(QStringLiteral("offeringAmount"));
+  amountError_ = offeringFormError(QStringLiteral("offeringAmountError"));
+  form->addRow(QStringLiteral("Kwota (PLN)"), amount_);
+  form->addRow(QString(), amountError_);
+
+  method_ = new QComboBox;
+  method_->setObjectName(QStringLiteral("offeringMethod"));
+  for (PaymentMethod m : {PaymentMethod::cash, PaymentMethod::transfer, PaymentMethod::blik, PaymentMethod::stripe,
+                          PaymentMethod::other})
+    method_->addItem(PaymentMethods::label(m), PaymentMethods::name(m));
+  if (edited_) method_->setCurrentIndex(std::max(0, method_->findData(PaymentMethods::normalised(edited_->paymentMethod))));
+  form->addRow(QStringLiteral("Metoda płatności"), method_);
+
+  dateEdit_ = new QDateEdit(date_.date());
+  dateEdit_->setObjectName(QStringLiteral("offeringDate"));
+  dateEdit_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+  dateEdit_->setCalendarPopup(true);
+  dateEdit_->setMinimumDate(QDate(2020, 1, 1));
+  dateEdit_->setMaximumDate(platform::system::nowUtc().toLocalTime().date().addDays(1));
+  // A picked day is taken at midnight; an untouched one keeps the time of day.
+  connect(dateEdit_, &QDateEdit::dateChanged, this,
+          [this](QDate d) { date_ = QDateTime(d, QTime(0, 0), Qt::LocalTime); });
+  form->addRow(QStringLiteral("Data ofiary"), dateEdit_);
+
+  description_ = new QLineEdit(edited_ ? edited_->description.value_or(QString()) : QString());
+  description_->setObjectName(QStringLiteral("offeringDescription"));
+  form->addRow(QStringLiteral("Opis (opcjonalnie)"), description_);
+  donor_ = new QLineEdit(edited_ ? edited_->donorName.value_or(QString()) : QString());
+  donor_->setObjectName(QStringLiteral("offeringDonor"));
+  form->addRow(QStringLiteral("Ofiarodawca (opcjonalnie)"), donor_);
+
+  saveError_ = offeringFormError(QStringLiteral("offeringSaveError"));
+  auto *cancel = new QPushButton(QStringLiteral("Anuluj"));
+  cancel->setObjectName(QStringLiteral("offeringCancel"));
+  saveButton_ = new QPushButton(edited_ ? QStringLiteral("Zapisz") : QStringLiteral("Dodaj"));
+  saveButton_->setObjectName(QStringLiteral("offeringSave"));
+  saveButton_->setDefault(true);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(saveButton_, &QPushButton::clicked, this, &OfferingFormDialog::save);
+  auto *actions = new QHBoxLayout;
+  actions->addStretch();
+  actions->addWidget(cancel);
+  actions->addWidget(saveButton_);
+
+  auto *layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addWidget(saveError_);
+  layout->addLayout(actions);
+}
+
+void OfferingFormDialog::save() {
+  if (saving_) return;
+  bool valid = true;
+  const bool haveCategories = category_->count() > 1;
+  const QString categoryId = category_->currentData().toString();
+  categoryError_->setVisible(haveCategories && categoryId.isEmpty());
+  categoryError_->setText(QStringLiteral("Wybierz kategorię"));
+  valid = valid && !(haveCategories && categoryId.isEmpty());
+  const auto amount = amountOf(amount_->text());
+  amountError_->setText(amount_->text().trimmed().isEmpty() ? QStringLiteral("Podaj kwotę")
+                                                            : QStringLiteral("Kwota musi być > 0"));
+  amountError_->setVisible(!amount);
+  if (!valid || !amount) return;
+
+  const QDateTime now = platform::system::nowUtc().toUTC();
+  OfferingEntity o = edited_ ? *edited_ : OfferingEntity{};
+  if (!edited_) {
+    o.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    o.createdAt = now;
+    o.revision = 0;
+  }
+  if (!categoryId.isEmpty()) o.categoryId = categoryId;
+  else if (!edited_) o.categoryId.reset();
+  o.amount = *amount;
+  o.currency = QStringLiteral("PLN");
+  o.paymentMethod = method_->currentData().toString();
+  o.description = offeringTrimmedOrNone(description_->text());
+  o.donorName = offeringTrimmedOrNone(donor_->text());
+  o.offeringDate = date_;
+  o.updatedAt = now;
+  o.isSynced = false;
+  o.isDeleted = false;
+
+  saving_ = true;
+  saveButton_->setEnabled(false);
+  QPointer<OfferingFormDialog> self(this);
+  auto *container = &container_;
+  const bool update = edited_.has_value();
+  platform::state::detach([](QPointer<OfferingFormDialog> self, platform::state::ProviderContainer *container,
+                             OfferingEntity o, bool update) -> QCoro::Task<> {
+    auto saving = update ? undoableUpdateOffering(*container, o) : undoableAddOffering(*container, o);
+    const auto failure = co_await saving;
+    if (!self) co_return;
+    self->saving_ = false;
+    self->saveButton_->setEnabled(true);
+    if (failure) {
+      self->saveError_->setText(QStringLiteral("Błąd: ") + failure->message());
+      self->saveError_->show();
+      co_return;
+    }
+    self->accept();
+  }(self, container, o, update));
+}
+
+}  // namespace sarvel

@@ -1,0 +1,56 @@
+#pragma once
+
+// The dialog in which the office records one offering or corrects one:
+// category, amount, payment method, date, description and donor, saved
+// through the undoable commands of the book.
+
+#include <QDialog>
+#include <optional>
+#include <vector>
+
+#include "features/offerings/domain/entities/offering.h"
+#include "features/offerings/domain/entities/offering_category.h"
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace sarvel {
+namespace platform::state {
+class ProviderContainer;
+}
+
+class OfferingFormDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  OfferingFormDialog(platform::state::ProviderContainer &container, std::optional<OfferingEntity> edited,
+                     std::vector<OfferingCategoryEntity> categories, QWidget *parent = nullptr);
+
+  // The amount text as the form reads it ("12,50" is 12.5); none when empty or not above zero.
+  static std::optional<double> amountOf(const QString &text);
+
+  // Validates and saves; closes with accept() when the book took it.
+  void save();
+
+ private:
+  platform::state::ProviderContainer &container_;
+  std::optional<OfferingEntity> edited_;
+  QDateTime date_;
+  QComboBox *category_;
+  QLineEdit *amount_;
+  QComboBox *method_;
+  QDateEdit *dateEdit_;
+  QLineEdit *description_;
+  QLineEdit *donor_;
+  QLabel *categoryError_;
+  QLabel *amountError_;
+  QLabel *saveError_;
+  QPushButton *saveButton_;
+  bool saving_ = false;
+};
+
+}  // namespace sarvel

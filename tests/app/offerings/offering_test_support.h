@@ -1,0 +1,94 @@
+#pragma once
+
+// A local database with two parishes and a category, gifts made to order,
+// and a back end of gifts kept in memory whose answers a test controls.
+
+#include <QDateTime>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/baptism_data/local_database_fixture.h"
+#include "core/error/exceptions.h"
+#include "features/offerings/data/datasources/offering_remote_datasource.h"
+#include "features/offerings/domain/entities/offering.h"
+#include "support/db_rows.h"
+
+namespace sarvel::test {
+
+inline void prepareOfferingParishes(const LocalDatabase &local) {
+  for (const char *parish : {"p1", "p2"}) insertRow(*local.db, "parishes", {{"id", QString::fromLatin1(parish)}});
+  insertRow(*local.db, "offering_categories",
+            {{"id", "c1"}, {"parish_id", "p1"}, {"name", "Ofiara niedzielna"}, {"is_system", true}});
+}
+
+inline OfferingEntity offering(const QString &id, double amount, const QDateTime &date, const QString &parish = "p1") {
+  OfferingEntity o;
+  o.id = id;
+  o.parishId = parish;
+  o.categoryId = QStringLiteral("c1");
+  o.amount = amount;
+  o.currency = QStringLiteral("PLN");
+  o.paymentMethod = QStringLiteral("cash");
+  o.offeringDate = date;
+  o.createdAt = o.updatedAt = QDateTime(QDate(2026, 1, 2), QTime(8, 0), Qt::UTC);
+  return o;
+}
+
+// The back end in memory: upserts are kept (or refused, or held until let go),
+// the streams deliver what the test emits.
+class FakeOfferingRemote : public OfferingRemoteDatasource {
+ public:
+  std::vector<OfferingEntity> upserted;
+  QStringList deleted;
+  bool refuse = false;
+  // Upserts beyond this many are refused.
+  std::optional<std::size_t> acceptAtMost;
+  // While set, an upsert waits until release() is called.
+  bool hold = false;
+  int offeringStreamsOpened = 0;
+  std::function<void(const std::vector<OfferingEntity> &)> emitOfferings;
+  std::function<void(std::exception_ptr)> failOfferings;
+
+  void release() {
+    hold = false;
+    auto waiting = std::move(waiters_);
+    for (auto &w : waiting) w();
+  }
+
+  QCoro::Task<> upsertOffering(OfferingEntity o) override {
+    if (hold) {
+      auto done = std::make_shared<bool>(false);
+      waiters_.push_back([done] { *done = true; });
+      while (!*done) co_await platform::system::delay(5);
+    }
+    if (refuse || (acceptAtMost && upserted.size() >= *acceptAtMost))
+      throw ServerException(QStringLiteral("Error upserting offering: refused"));
+    upserted.push_back(std::move(o));
+  }
+  QCoro::Task<> deleteOffering(QString id) override {
+    if (refuse) throw ServerException(QStringLiteral("Error deleting offering: refused"));
+    deleted << id;
+    co_return;
+  }
+  platform::state::Stream<std::vector<OfferingEntity>> watchOfferings(QString) override {
+    using Out = platform::state::Stream<std::vector<OfferingEntity>>;
+    ++offeringStreamsOpened;
+    return Out([this](Out::DataFn onData, Out::ErrorFn onError) {
+      emitOfferings = onData;
+      failOfferings = onError;
+      return platform::state::Subscription([this] { emitOfferings = nullptr; });
+    });
+  }
+  platform::state::Stream<std::vector<OfferingCategoryEntity>> watchCategories(QString) override {
+    using Out = platform::state::Stream<std::vector<OfferingCategoryEntity>>;
+    return Out([](Out::DataFn, Out::ErrorFn) { return platform::state::Subscription(); });
+  }
+
+ private:
+  std::vector<std::function<void()>> waiters_;
+};
+
+}  // namespace sarvel::test

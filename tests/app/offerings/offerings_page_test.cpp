@@ -1,0 +1,141 @@
+// "/offerings" driven as the office uses it: the form adds a gift, the
+// dashboard and the book follow, the search, the source chips and the purpose
+// filter narrow the book, the empty states lead back; the page is rendered.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "app/offerings/offering_test_support.h"
+#include "core/commands/command_history.h"
+#include "core/services/parish/current_parish_provider.h"
+#include "data/local/app_database_provider.h"
+#include "features/offerings/data/repositories/offering_repository_impl.h"
+#include "features/offerings/presentation/pages/offerings_page.h"
+#include "features/offerings/presentation/providers/offering_providers.h"
+#include "features/offerings/presentation/widgets/offering_form_dialog.h"
+
+using namespace sarvel;
+using namespace sarvel::test;
+using platform::state::ProviderContainer;
+
+namespace {
+
+class OfferingsPageTest : public ::testing::Test {
+ protected:
+  LocalDatabase local;
+  std::shared_ptr<FakeOfferingRemote> remote = std::make_shared<FakeOfferingRemote>();
+  std::shared_ptr<OfferingRepositoryImpl> repository;
+  std::unique_ptr<ProviderContainer> container;
+  std::unique_ptr<OfferingsPage> page;
+
+  OfferingsPageTest() {
+    prepareOfferingParishes(local);
+    OfferingRepositoryImpl::Options options;
+    options.followBackend = false;
+    repository = std::make_shared<OfferingRepositoryImpl>(
+        local.db, remote, [] { return std::optional<QString>(QStringLiteral("p1")); }, options);
+    container = std::make_unique<ProviderContainer>(std::vector<platform::state::Override>{
+        appDatabaseProvider.overrideWithValue(local.db),
+        currentParishProvider.overrideWithValue(CurrentParishInfo{QStringLiteral("p1"), QStringLiteral("Parafia"), {}, {}}),
+        offeringRepositoryProvider.overrideWithValue(repository)});
+    page = std::make_unique<OfferingsPage>(*container);
+    page->resize(1280, 800);
+    page->show();
+    // The system categories are in place before the form is opened.
+    processEventsUntil([this] { return find<QComboBox>("offeringsCategoryFilter")->count() > 5; });
+  }
+  ~OfferingsPageTest() override {
+    page.reset();
+    container.reset();
+  }
+  template <typename T>
+  T *find(const char *name) const {
+    return page->findChild<T *>(QLatin1String(name));
+  }
+  QString counter() const { return find<QLabel>("offeringsCounter")->text(); }
+  OfferingFormDialog *openForm() {
+    QTest_click(find<QPushButton>("addOfferingButton"));
+    OfferingFormDialog *dialog = nullptr;
+    processEventsUntil([&] { return (dialog = page->findChild<OfferingFormDialog *>()) != nullptr; });
+    return dialog;
+  }
+  static void QTest_click(QPushButton *b) { b->click(); }
+  void addThroughForm(const QString &amount, int method, const QString &donor) {
+    auto *dialog = openForm();
+    ASSERT_TRUE(dialog);
+    auto *category = dialog->findChild<QComboBox *>("offeringCategory");
+    ASSERT_TRUE(processEventsUntil([&] { return category->count() > 1; }) || category->count() > 1);
+    category->setCurrentIndex(category->findText("Ofiara niedzielna"));
+    dialog->findChild<QLineEdit *>("offeringAmount")->setText(amount);
+    dialog->findChild<QComboBox *>("offeringMethod")->setCurrentIndex(method);
+    dialog->findChild<QLineEdit *>("offeringDonor")->setText(donor);
+    dialog->findChild<QPushButton *>("offeringSave")->click();
+    ASSERT_TRUE(processEventsUntil([&] { return page->findChild<OfferingFormDialog *>() == nullptr; }));
+  }
+  void grab(const QString &name) {
+    page->grab().save(QStringLiteral("/tmp/") + name + QStringLiteral(".png"));
+  }
+};
+
+TEST_F(OfferingsPageTest, TheFormValidatesTheAmount) {
+  const std::vector<std::pair<QString, std::optional<double>>> cases{
+      {"12,50", 12.5}, {" 7 ", 7.0}, {"0", std::nullopt}, {"-5", std::nullopt}, {"abc", std::nullopt}, {"", std::nullopt}};
+  for (const auto &[text, expected] : cases) EXPECT_EQ(OfferingFormDialog::amountOf(text), expected) << text.toStdString();
+  auto *dialog = openForm();
+  ASSERT_TRUE(dialog);
+  dialog->findChild<QPushButton *>("offeringSave")->click();
+  EXPECT_EQ(dialog->findChild<QLabel *>("offeringAmountError")->text(), "Podaj kwotę");
+  dialog->findChild<QLineEdit *>("offeringAmount")->setText("0");
+  dialog->save();
+  EXPECT_EQ(dialog->findChild<QLabel *>("offeringAmountError")->text(), "Kwota musi być > 0");
+  EXPECT_EQ(local.count("offerings"), 0);
+  dialog->reject();
+}
+
+TEST_F(OfferingsPageTest, AddedGiftsReachTheDashboardAndTheBookAndTheFiltersNarrowIt) {
+  ASSERT_TRUE(processEventsUntil([&] { return find<QLabel>("offeringsEmptyTitle")->text() == "Księga ofiar jest pusta"; }));
+  addThroughForm("12,50", 0, "Jan Nowak");
+  addThroughForm("40", 2, "Anna");
+  ASSERT_TRUE(processEventsUntil([&] { return local.count("offerings") == 2; }));
+  EXPECT_EQ(local.value("SELECT CAST(amount AS TEXT) FROM offerings WHERE donor_name = 'Jan Nowak'"), "12.5");
+  ASSERT_TRUE(processEventsUntil([&] { return find<QLabel>("tileMonth")->text() == offeringMoney(52.5); }));
+  ASSERT_TRUE(processEventsUntil([&] { return counter().startsWith("Wpisy: 2"); }));
+  ASSERT_TRUE(processEventsUntil([&] { return page->findChild<QLabel *>("methodRow_blik") != nullptr; }));
+  EXPECT_TRUE(page->findChild<QLabel *>("methodRow_blik")->text().contains("76.2% całego wolumenu"));
+  grab("offerings_dashboard_desktop");
+
+  find<QTabWidget>("offeringsTabs")->setCurrentIndex(1);
+  find<QLineEdit>("offeringsSearch")->setText("  nowak ");
+  EXPECT_EQ(counter(), "Wpisy: 1 · Razem: " + offeringMoney(12.5));
+  find<QLineEdit>("offeringsSearch")->setText("12.5");
+  EXPECT_TRUE(counter().startsWith("Wpisy: 1"));
+  find<QLineEdit>("offeringsSearch")->clear();
+  find<QPushButton>("offeringsChip1")->click();  // online: the BLIK gift
+  EXPECT_TRUE(counter().startsWith("Wpisy: 1"));
+  EXPECT_EQ(find<QTableWidget>("offeringsTable")->item(0, 2)->text(), "WWW (BLIK)");
+  // The back end took both: the synchronised chip shows them.
+  ASSERT_TRUE(processEventsUntil([&] { return local.count("offerings", "is_synced = 1") == 2; }));
+  find<QPushButton>("offeringsChip4")->click();
+  ASSERT_TRUE(processEventsUntil([&] { return counter().startsWith("Wpisy: 2"); }));
+  find<QPushButton>("offeringsChip3")->click();  // cash
+  find<QComboBox>("offeringsCategoryFilter")->setCurrentIndex(find<QComboBox>("offeringsCategoryFilter")->findText("Zbiórka celowa"));
+  EXPECT_EQ(counter(), "Wpisy: 0 · Razem: " + offeringMoney(0));
+  EXPECT_EQ(find<QLabel>("offeringsEmptyTitle")->text(), "Brak wyników wyszukiwania");
+  grab("offerings_book_filtered_desktop");
+  find<QPushButton>("offeringsEmptyAction")->click();
+  EXPECT_TRUE(counter().startsWith("Wpisy: 2")) << counter().toStdString();
+  page->resize(420, 800);
+  grab("offerings_book_narrow");
+
+  // Undo of the last add soft-deletes it; the book follows.
+  await(container->notifier(commandHistoryProvider).undo());
+  ASSERT_TRUE(processEventsUntil([&] { return counter().startsWith("Wpisy: 1"); }));
+}
+
+}  // namespace
