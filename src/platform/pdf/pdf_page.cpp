@@ -299,19 +299,31 @@ void place(const Box &box, const QRectF &rect, FixedPageContext &ctx) {
         if (box.mainAxis == MainAxis::SpaceBetween && n > 1) gap += spare / qreal(n - 1);
       }
       for (size_t i = 0; i < n; ++i) {
-        const qreal h = measure(*box.children[i], widths[i], ctx);
+        const qreal h = box.stretch ? rect.height() : measure(*box.children[i], widths[i], ctx);
         place(*box.children[i], QRectF(x, rect.top(), widths[i], h), ctx);
         x += widths[i] + gap;
       }
       return;
     }
     case Box::Kind::Column: {
+      const size_t n = box.children.size();
+      std::vector<qreal> heights(n, 0);
+      qreal used = box.gap * (n > 1 ? qreal(n - 1) : 0);
+      qreal weightSum = 0;
+      const auto childWidth = [&](const Box &c) { return c.width > 0 ? std::min(c.width, rect.width()) : rect.width(); };
+      for (size_t i = 0; i < n; ++i) {
+        heights[i] = measure(*box.children[i], childWidth(*box.children[i]), ctx);
+        used += heights[i];
+        if (i < box.weights.size() && box.weights[i] > 0) weightSum += box.weights[i];
+      }
+      const qreal spare = rect.height() - used;
+      if (spare > 0 && weightSum > 0)
+        for (size_t i = 0; i < n && i < box.weights.size(); ++i)
+          if (box.weights[i] > 0) heights[i] += spare * box.weights[i] / weightSum;
       qreal y = rect.top();
-      for (const auto &c : box.children) {
-        const qreal w = c->width > 0 ? std::min(c->width, rect.width()) : rect.width();
-        const qreal h = measure(*c, w, ctx);
-        place(*c, QRectF(rect.left(), y, w, h), ctx);
-        y += h + box.gap;
+      for (size_t i = 0; i < n; ++i) {
+        place(*box.children[i], QRectF(rect.left(), y, childWidth(*box.children[i]), heights[i]), ctx);
+        y += heights[i] + box.gap;
       }
       return;
     }

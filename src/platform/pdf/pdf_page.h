@@ -69,7 +69,11 @@ struct Box {
   qreal height = 0;
   qreal width = 0;
   // Row: the share of each child of the width left after fixed widths; 0 takes the child's own width.
+  // Column: the share of each child of the height left when the column is given a fixed height
+  // (a flexible space that pushes a footer down).
   std::vector<qreal> weights;
+  // Row: every child takes the row's full height (the cells of a table line).
+  bool stretch = false;
   qreal gap = 0;
   MainAxis mainAxis = MainAxis::Start;
   std::vector<BoxPtr> children;

@@ -132,6 +132,25 @@ TEST(FixedPage, RowsShareTheWidthByWeightAndSpaceBetweenReachesBothEdges) {
   EXPECT_GT(model.find("left")->rect.top(), ra.bottom());
 }
 
+TEST(FixedPage, AWeightedChildOfAFixedHeightColumnPushesTheRestDownAndStretchedCellsShareTheRowHeight) {
+  auto shortCell = pdf::frame(pdf::text(QStringLiteral("A"), fixedPageLook()), 4, 0.5, Qt::gray, 0, 0, "short");
+  auto tallCell = pdf::frame(pdf::text(QStringLiteral("B\nC\nD"), fixedPageLook()), 4, 0.5, Qt::gray, 0, 0, "tall");
+  auto line = pdf::row({shortCell, tallCell}, {1, 1});
+  line->stretch = true;
+  auto footer = pdf::text(QStringLiteral("Stopka"), fixedPageLook(), "footer");
+  auto page = pdf::column({line, pdf::spacer(0), footer});
+  page->weights = {0, 1, 0};
+  const qreal height = 841.89 - 40;
+  page->height = height;
+  pdf::FixedPageDocument doc;
+  doc.addPage({pdf::PageFormat::A4Portrait, 20, page, {}});
+  const pdf::PageModel model = doc.layout();
+  EXPECT_FALSE(model.overflowed());
+  EXPECT_NEAR(model.find("footer")->rect.bottom(), 20 + height, 0.5);
+  EXPECT_NEAR(model.find("short")->rect.height(), model.find("tall")->rect.height(), 0.01);
+  EXPECT_GT(model.find("short")->rect.height(), 40);
+}
+
 TEST(FixedPage, FramesStacksAndCirclesPlaceTheirContentInsideAndTextStaysPlain) {
   QImage watermark(40, 40, QImage::Format_ARGB32);
   watermark.fill(Qt::darkBlue);
