@@ -462,8 +462,8 @@ TEST_F(ConfirmationsPageTest, ARowPrintsTheChosenCertificateOfItsEntry) {
   st::find<QAbstractButton>(&window, "printDefinitionChoose")->click();
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 1; }));
   const PdfGeneratorState s = container->read(pdfGeneratorNotifierProvider);
-  EXPECT_EQ(s.title, QStringLiteral("Zaświadczenie dla świadka bierzmowania"));
-  EXPECT_EQ(s.subtitle, QStringLiteral("3/2024 · Anna Adamska"));
+  EXPECT_EQ(s.title, QStringLiteral("Świadectwo Świadka Kandydata do Bierzmowania"));
+  EXPECT_EQ(s.subtitle, QStringLiteral("Świadek: Ewa Zając"));
   EXPECT_TRUE(st::communionPdfText(*container).contains(QStringLiteral("Ewa Zając")));
 }
 

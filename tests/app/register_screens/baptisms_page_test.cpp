@@ -1023,7 +1023,7 @@ TEST_F(BaptismsPageTest, FastPrintMakesTheCertificateOfTheFirstSelectedRecordInL
   QTest::keyClick(page, Qt::Key_P, Qt::ControlModifier);
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 1; }));
   const PdfGeneratorState s = container->read(pdfGeneratorNotifierProvider);
-  EXPECT_EQ(s.title, QStringLiteral("Świadectwo chrztu"));
+  EXPECT_EQ(s.title, QStringLiteral("Świadectwo Chrztu"));
   EXPECT_TRUE(s.subtitle.endsWith(QStringLiteral("Jan Borowski"))) << s.subtitle.toStdString();
   EXPECT_TRUE(s.isSacramentDocument);
   // Back on the list (the preview takes the keys while it is shown), holding
@@ -1049,7 +1049,7 @@ TEST_F(BaptismsPageTest, APrintMenuDocumentLetsTheUserChooseTheRecord) {
   list->setCurrentRow(2);
   st::find<QAbstractButton>(&window, "printRecordChoose")->click();
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 1; }));
-  EXPECT_EQ(container->read(pdfGeneratorNotifierProvider).title, QStringLiteral("Ad sacra"));
+  EXPECT_EQ(container->read(pdfGeneratorNotifierProvider).title, QStringLiteral("AD SACRA Wyciąg z aktu chrztu"));
 }
 
 TEST_F(BaptismsPageTest, DictationFillsTheFormWithHighlightsAndOneUndoRestoresIt) {

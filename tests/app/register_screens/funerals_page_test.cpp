@@ -805,9 +805,9 @@ TEST_F(FuneralsPageTest, ThePrintMenuOffersTheFuneralDocumentsAndTheChosenOneRea
   st::find<QAbstractButton>(&window, "printRecordChoose")->click();
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 1; }));
   const PdfGeneratorState s = container->read(pdfGeneratorNotifierProvider);
-  EXPECT_EQ(s.title, QString::fromUtf8("Zgoda na pogrzeb poza parafią zamieszkania"));
+  EXPECT_EQ(s.title, QString::fromUtf8("Zgoda na pogrzeb poza parafią mieszkania"));
   EXPECT_TRUE(s.subtitle.endsWith(QString::fromUtf8("Vod Cieślak"))) << s.subtitle.toStdString();
-  EXPECT_TRUE(funeralPdfText(*container).contains(QString::fromUtf8("Cmentarz parafialny")));
+  EXPECT_TRUE(funeralPdfText(*container).contains(QString::fromUtf8("OŚWIADCZENIE I ZGODA NA POGRZEB")));
 
   // Before the list is loaded the menu refuses.
   container->invalidate(funeralNotifierProvider);
@@ -865,14 +865,13 @@ TEST_F(FuneralsPageTest, CtrlPPrintsTheCertificateOfTheFirstSelectedEntryInListO
   QTest::keyClick(page, Qt::Key_P, Qt::ControlModifier);
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 1; }));
   PdfGeneratorState s = container->read(pdfGeneratorNotifierProvider);
-  EXPECT_EQ(s.title, QString::fromUtf8("Akt zgonu (Świadectwo pogrzebu)"));
+  EXPECT_EQ(s.title, QString::fromUtf8("Świadectwo Pogrzebu"));
   EXPECT_TRUE(s.subtitle.endsWith(QStringLiteral("Vod Kowalski"))) << s.subtitle.toStdString();
   EXPECT_TRUE(s.isSacramentDocument);
-  // No selection: the first entry; its notes are offered first.
+  // No selection: the first entry; the certificate always prints the register's notes.
   page->clearSelection();
   page->setFocus();
   QTest::keyClick(page, Qt::Key_P, Qt::ControlModifier);
-  confirm();
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 2; }));
   s = container->read(pdfGeneratorNotifierProvider);
   EXPECT_TRUE(s.subtitle.endsWith(QStringLiteral("Vod Adamczyk"))) << s.subtitle.toStdString();
@@ -887,7 +886,6 @@ TEST_F(FuneralsPageTest, CtrlPPrintsTheCertificateOfTheFirstSelectedEntryInListO
   const QModelIndex actions = view->model()->index(2, view->model()->columnCount() - 1);
   const QPoint at = view->visualRect(actions).topLeft() + page->table()->actionRect(2, RegisterRowAction::print).center();
   QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-  confirm();
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 3; }));
   EXPECT_TRUE(container->read(pdfGeneratorNotifierProvider).subtitle.endsWith(QString::fromUtf8("Vod Cieślak")));
 }

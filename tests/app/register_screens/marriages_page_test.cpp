@@ -765,7 +765,7 @@ TEST_F(MarriagesPageTest, SelectedRowsPrintInHeldOrderAndCtrlPPrintsTheCertifica
   QTest::keyClick(page, Qt::Key_P, Qt::ControlModifier);
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 2; }, 15000));
   s = container->read(pdfGeneratorNotifierProvider);
-  EXPECT_EQ(s.title, QStringLiteral("Świadectwo ślubu"));
+  EXPECT_EQ(s.title, QStringLiteral("Świadectwo Ślubu"));
   EXPECT_TRUE(s.subtitle.endsWith(QStringLiteral("Jan Borowski i Anna Wrona"))) << s.subtitle.toStdString();
   EXPECT_TRUE(s.isSacramentDocument);
   // Nothing selected: the first held row, whose notes are asked about first.

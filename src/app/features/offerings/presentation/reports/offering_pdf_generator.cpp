@@ -60,10 +60,9 @@ pdf::BoxPtr dataCell(const QString &content, qreal size = 10, qreal width = 0) {
   return reportCell(content, reportLook(size), width, false);
 }
 
+// Rows stretch their cells to the row's height, so a wrapped cell keeps the lines straight.
 pdf::BoxPtr reportLine(std::vector<pdf::BoxPtr> cells, std::vector<qreal> weights) {
-  auto line = pdf::row(std::move(cells), std::move(weights));
-  line->stretch = true;
-  return line;
+  return pdf::row(std::move(cells), std::move(weights));
 }
 
 pdf::BoxPtr reportTable(std::vector<pdf::BoxPtr> lines, const QString &id) {
@@ -77,17 +76,11 @@ pdf::BoxPtr reportFooter(const QString &left, const QString &right, const QStrin
                                {}, 0, pdf::MainAxis::SpaceBetween)});
 }
 
-// The page's column fills the sheet; the weighted spacer pushes the footer down.
+// The page's column fills the sheet; the flexible space pushes the footer down.
 pdf::FixedPage reportPage(std::vector<pdf::BoxPtr> body, pdf::BoxPtr footer) {
-  std::vector<qreal> weights(body.size(), 0);
-  body.push_back(pdf::spacer(0));
-  weights.push_back(1);
+  body.push_back(pdf::flexSpace());
   body.push_back(std::move(footer));
-  weights.push_back(0);
-  auto content = pdf::column(std::move(body));
-  content->weights = std::move(weights);
-  content->height = pdf::sheetSize(pdf::PageFormat::A4Portrait).height() - 2 * kReportMargin;
-  return pdf::FixedPage{pdf::PageFormat::A4Portrait, kReportMargin, content, {}};
+  return pdf::FixedPage{pdf::PageFormat::A4Portrait, kReportMargin, pdf::column(std::move(body)), {}};
 }
 
 pdf::FixedPage summaryPage(const OfferingReport &report) {
@@ -98,11 +91,12 @@ pdf::FixedPage summaryPage(const OfferingReport &report) {
   body.push_back(pdf::text(QStringLiteral("Okres: ") + reportDate(report.start) + QStringLiteral(" – ") + reportDate(report.end),
                            reportLook(11, false, Qt::black, Qt::AlignHCenter)));
   body.push_back(reportDivider(30, 2));
-  auto panel = pdf::frame(pdf::row({pdf::text(QStringLiteral("ŁĄCZNY PRZYCHÓD:"), reportLook(14, true)),
-                                    pdf::text(OfferingPdfGenerator::money(report.total), reportLook(18, true, kReportAccent),
-                                              QStringLiteral("total"))},
-                                   {}, 0, pdf::MainAxis::SpaceBetween),
-                          16, 0, Qt::transparent, 8);
+  auto totalRow = pdf::row({pdf::text(QStringLiteral("ŁĄCZNY PRZYCHÓD:"), reportLook(14, true)),
+                            pdf::text(OfferingPdfGenerator::money(report.total), reportLook(18, true, kReportAccent),
+                                      QStringLiteral("total"))},
+                           {}, 0, pdf::MainAxis::SpaceBetween);
+  totalRow->crossAxis = pdf::CrossAxis::Center;
+  auto panel = pdf::frame(totalRow, 16, 0, Qt::transparent, 8);
   panel->fill = kReportPanel;
   body.push_back(panel);
   body.push_back(pdf::spacer(24));

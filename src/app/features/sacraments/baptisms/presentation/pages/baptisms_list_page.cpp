@@ -95,6 +95,7 @@ PrintableRecord BaptismPageTraits::printable(const Baptism &b) {
   const auto person = [](const QString &first, const QString &last) { return (first + QLatin1Char(' ') + last).trimmed(); };
   PrintableRecord r;
   r.id = b.id();
+  r.source = b;
   r.label = (b.baptismNumber().trimmed().isEmpty() ? QString() : b.baptismNumber().trimmed() + QStringLiteral(" · ")) +
             baptismPageName(b);
   QString mother = person(b.mother().firstName(), b.mother().lastName());

@@ -22,6 +22,7 @@
 #include "features/sacraments/baptisms/presentation/widgets/baptism_preview_dialog.h"
 #include "features/sacraments/presentation/register_list/register_list_page.h"
 #include "features/sacraments/presentation/register_list/register_list_print.h"
+#include "features/printouts/presentation/utils/sacrament_print_actions.h"
 
 namespace sarvel {
 

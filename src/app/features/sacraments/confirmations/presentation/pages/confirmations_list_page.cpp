@@ -85,6 +85,7 @@ PrintableRecord ConfirmationPageTraits::printable(const Confirmation &e) {
   const auto value = [](const std::optional<QString> &v) { return v.value_or(QString()).trimmed(); };
   PrintableRecord r;
   r.id = e.id;
+  r.source = e;
   r.label = (e.certificateNumber.trimmed().isEmpty() ? QString() : e.certificateNumber.trimmed() + QStringLiteral(" · ")) +
             confirmationPageName(e);
   r.fields = {

@@ -99,6 +99,7 @@ PrintableRecord FirstCommunionPageTraits::printable(const FirstCommunion &e) {
   const auto value = [](const std::optional<QString> &v) { return v.value_or(QString()).trimmed(); };
   PrintableRecord r;
   r.id = e.id;
+  r.source = e;
   r.label = (e.certificateNumber.trimmed().isEmpty() ? QString() : e.certificateNumber.trimmed() + QStringLiteral(" · ")) +
             e.fullName();
   // The labels the memento and the consent ask for, so that their dialogs start from the entry.
@@ -110,6 +111,11 @@ PrintableRecord FirstCommunionPageTraits::printable(const FirstCommunion &e) {
       {QStringLiteral("Data chrztu"), e.baptismDate ? firstCommunionPageDate(*e.baptismDate) : QString()},
       {QStringLiteral("Parafia I Komunii"), value(e.placeOfCommunion)},
       {QStringLiteral("Rodzice"), firstCommunionPagePresent({&e.fatherName, &e.motherName}).join(QStringLiteral(", "))},
+      {QStringLiteral("Data urodzenia"), e.birthDate ? firstCommunionPageDate(*e.birthDate) : QString()},
+      {QStringLiteral("Miejsce urodzenia"), value(e.birthPlace)},
+      {QStringLiteral("Ojciec"), value(e.fatherName)},
+      {QStringLiteral("Matka"), value(e.motherName)},
+      {QStringLiteral("Nr aktu chrztu"), value(e.baptismActNumber)},
   };
   r.notes = value(e.notes);
   return r;

@@ -80,6 +80,7 @@ PrintableRecord FuneralPageTraits::printable(const Funeral &f) {
   const QString act = f.funeralActNumber.trimmed();
   PrintableRecord r;
   r.id = f.id;
+  r.source = f;
   r.label = (act.isEmpty() ? QString() : act + QStringLiteral(" · ")) + funeralPageName(f);
   QString cemetery = f.cemeteryName.value_or(QString()).trimmed();
   const QString plot = f.cemeteryPlot.value_or(QString()).trimmed();

@@ -140,6 +140,7 @@ PrintableRecord MarriagePageTraits::printable(const Marriage &m) {
   const auto date = [](const std::optional<QDateTime> &d) { return d ? marriagesPageDate(*d) : QString(); };
   PrintableRecord r;
   r.id = m.id;
+  r.source = m;
   const QString act = m.certificateNumber.trimmed();
   r.label = (act.isEmpty() ? QString() : act + QStringLiteral(" · ")) + husband + QStringLiteral(" i ") + wife;
   r.fields = {
