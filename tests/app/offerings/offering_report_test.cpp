@@ -70,6 +70,9 @@ OfferingReport reportOf(int gifts) {
 TEST(OfferingReport, SixtyGiftsGiveASummaryAndThreeNumberedListPagesOf25_25_10) {
   OfferingReport report = reportOf(60);
   report.offerings[6].description = QStringLiteral("<img src=x> & <b>ofiara</b>");
+  // Wraps in its cell; the other cells of its line grow with it.
+  report.offerings[2].description =
+      QStringLiteral("Dar nr 3. Na kwiaty do ołtarza Matki Bożej oraz na świece roratnie dla dzieci z parafialnej scholi");
   report.totalsByCategory = {{QStringLiteral("Taca na remont"), 9000}, {QStringLiteral("Ofiara niedzielna"), 9000},
                              {QStringLiteral("Bez kategorii"), 300}};
   report.totalsByPaymentMethod = {{QStringLiteral("cash"), 6000}, {QStringLiteral("transfer"), 6100},

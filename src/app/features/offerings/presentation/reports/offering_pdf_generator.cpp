@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "core/printouts/pdf_system_print.h"
-#include "core/printouts/safe_pdf_font_helper.h"
 #include "core/utils/product_info.h"
 #include "features/offerings/domain/entities/payment_method.h"
+#include "features/printouts/presentation/utils/printout_standards.h"
 #include "platform/pdf/pdf_page.h"
 #include "platform/system/time_source.h"
 
@@ -23,16 +23,6 @@ const QColor kReportGrey(0x75, 0x75, 0x75);
 constexpr qreal kReportMargin = 40;
 
 QString reportDate(const QDateTime &moment) { return moment.toLocalTime().toString(QStringLiteral("dd.MM.yyyy")); }
-
-pdf::TextLook reportLook(qreal size, bool bold = false, QColor colour = Qt::black, Qt::Alignment align = Qt::AlignLeft) {
-  pdf::TextLook look;
-  look.family = SafePdfFontHelper::family();
-  look.pointSize = size;
-  look.bold = bold;
-  look.colour = colour;
-  look.align = align;
-  return look;
-}
 
 // A line of the given thickness in the middle of a band of the given height.
 pdf::BoxPtr reportDivider(qreal height, qreal thickness) {
@@ -53,11 +43,11 @@ pdf::BoxPtr reportCell(const QString &content, pdf::TextLook look, qreal width, 
 }
 
 pdf::BoxPtr headerCell(const QString &content, qreal size = 10, qreal width = 0) {
-  return reportCell(content, reportLook(size, true, Qt::white), width, true);
+  return reportCell(content, printout::look(size, true, Qt::white), width, true);
 }
 
 pdf::BoxPtr dataCell(const QString &content, qreal size = 10, qreal width = 0) {
-  return reportCell(content, reportLook(size), width, false);
+  return reportCell(content, printout::look(size), width, false);
 }
 
 // Rows stretch their cells to the row's height, so a wrapped cell keeps the lines straight.
@@ -71,8 +61,8 @@ pdf::BoxPtr reportTable(std::vector<pdf::BoxPtr> lines, const QString &id) {
 
 pdf::BoxPtr reportFooter(const QString &left, const QString &right, const QString &id) {
   return pdf::column({reportDivider(16, 0.5),
-                      pdf::row({pdf::text(left, reportLook(8, false, kReportGrey)),
-                                pdf::text(right, reportLook(8, false, kReportGrey), id)},
+                      pdf::row({pdf::text(left, printout::look(8, false, kReportGrey)),
+                                pdf::text(right, printout::look(8, false, kReportGrey), id)},
                                {}, 0, pdf::MainAxis::SpaceBetween)});
 }
 
@@ -85,14 +75,14 @@ pdf::FixedPage reportPage(std::vector<pdf::BoxPtr> body, pdf::BoxPtr footer) {
 
 pdf::FixedPage summaryPage(const OfferingReport &report) {
   std::vector<pdf::BoxPtr> body;
-  body.push_back(pdf::text(QStringLiteral("RAPORT KSIĘGI OFIAR"), reportLook(20, true, kReportAccent, Qt::AlignHCenter)));
+  body.push_back(pdf::text(QStringLiteral("RAPORT KSIĘGI OFIAR"), printout::look(20, true, kReportAccent, Qt::AlignHCenter)));
   body.push_back(pdf::spacer(8));
-  body.push_back(pdf::text(report.parishName, reportLook(14, true, Qt::black, Qt::AlignHCenter), QStringLiteral("parish")));
+  body.push_back(pdf::text(report.parishName, printout::look(14, true, Qt::black, Qt::AlignHCenter), QStringLiteral("parish")));
   body.push_back(pdf::text(QStringLiteral("Okres: ") + reportDate(report.start) + QStringLiteral(" – ") + reportDate(report.end),
-                           reportLook(11, false, Qt::black, Qt::AlignHCenter)));
+                           printout::look(11, false, Qt::black, Qt::AlignHCenter)));
   body.push_back(reportDivider(30, 2));
-  auto totalRow = pdf::row({pdf::text(QStringLiteral("ŁĄCZNY PRZYCHÓD:"), reportLook(14, true)),
-                            pdf::text(OfferingPdfGenerator::money(report.total), reportLook(18, true, kReportAccent),
+  auto totalRow = pdf::row({pdf::text(QStringLiteral("ŁĄCZNY PRZYCHÓD:"), printout::look(14, true)),
+                            pdf::text(OfferingPdfGenerator::money(report.total), printout::look(18, true, kReportAccent),
                                       QStringLiteral("total"))},
                            {}, 0, pdf::MainAxis::SpaceBetween);
   totalRow->crossAxis = pdf::CrossAxis::Center;
@@ -101,7 +91,7 @@ pdf::FixedPage summaryPage(const OfferingReport &report) {
   body.push_back(panel);
   body.push_back(pdf::spacer(24));
 
-  body.push_back(pdf::text(QStringLiteral("Podział na kategorie"), reportLook(14, true, kReportAccent)));
+  body.push_back(pdf::text(QStringLiteral("Podział na kategorie"), printout::look(14, true, kReportAccent)));
   body.push_back(pdf::spacer(8));
   std::vector<pdf::BoxPtr> categories{reportLine(
       {headerCell(QStringLiteral("Kategoria")), headerCell(QStringLiteral("Kwota")), headerCell(QStringLiteral("Udział %"))},
@@ -113,7 +103,7 @@ pdf::FixedPage summaryPage(const OfferingReport &report) {
   body.push_back(reportTable(std::move(categories), QStringLiteral("categories")));
   body.push_back(pdf::spacer(24));
 
-  body.push_back(pdf::text(QStringLiteral("Metody płatności"), reportLook(14, true, kReportAccent)));
+  body.push_back(pdf::text(QStringLiteral("Metody płatności"), printout::look(14, true, kReportAccent)));
   body.push_back(pdf::spacer(8));
   std::vector<pdf::BoxPtr> methods{
       reportLine({headerCell(QStringLiteral("Metoda")), headerCell(QStringLiteral("Kwota"))}, {1, 1})};
@@ -132,7 +122,7 @@ pdf::FixedPage summaryPage(const OfferingReport &report) {
 pdf::FixedPage listPage(const OfferingReport &report, std::size_t from, int k, int n) {
   std::vector<pdf::BoxPtr> body;
   body.push_back(pdf::text(QStringLiteral("Szczegółowa lista ofiar (%1/%2)").arg(k).arg(n),
-                           reportLook(14, true, kReportAccent)));
+                           printout::look(14, true, kReportAccent)));
   body.push_back(pdf::spacer(12));
   const std::vector<qreal> weights{0, 2, 0, 0, 2};
   std::vector<pdf::BoxPtr> lines{reportLine({headerCell(QStringLiteral("Data"), 8, 70), headerCell(QStringLiteral("Kategoria"), 8),
