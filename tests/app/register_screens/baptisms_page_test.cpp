@@ -295,7 +295,9 @@ TEST_F(BaptismsPageTest, AnEmptyRequiredFieldShowsItsRuleAndAFailedSaveKeepsTheD
   form->cancelButton()->click();
 }
 
-TEST_F(BaptismsPageTest, EditTakesTheLockSendsThePatchAfterTheLocalSaveAndReleasesOnClose) {
+TEST_F(BaptismsPageTest, EditTakesTheLockSendsThePatchBeforeTheLocalSaveAndReleasesOnClose) {
+  std::optional<QStringList> storedAtPatch;
+  collab->onPatch = [&] { storedAtPatch = repo->log; };
   const Baptism adamski = page->shownRows().front();
   platform::state::detach(page->editEntry(adamski));
   auto *form = waitFor<BaptismFormDialog>("baptismFormDialog");
@@ -315,6 +317,7 @@ TEST_F(BaptismsPageTest, EditTakesTheLockSendsThePatchAfterTheLocalSaveAndReleas
   EXPECT_EQ(repo->log.front(), "update a");
   EXPECT_TRUE(collab->calls.contains("applyPatch baptisms a"));
   EXPECT_GT(collab->calls.indexOf("applyPatch baptisms a"), collab->calls.indexOf("acquireLock baptisms a"));
+  EXPECT_EQ(storedAtPatch, QStringList()) << "the back end has the patch before the local save";
   EXPECT_EQ(QString::fromStdString(collab->payloads.back()["baptized_first_name"].get<std::string>()), "Janusz");
   EXPECT_TRUE(collab->calls.contains("leave doc:baptisms:a"));
   EXPECT_TRUE(collab->calls.contains("releaseLock baptisms a"));

@@ -162,7 +162,7 @@ class FakeFuneralRepository : public FuneralRepository {
   }
   QCoro::Task<Result<Unit>> addMultipleFunerals(std::vector<Funeral> list) override {
     for (auto f : list) {
-      if (rows.count(f.id) && rows[f.id].deleted) continue;  // the smart import leaves deleted ones
+      if (rows.count(f.id) && rows[f.id].deleted) continue;  // the import leaves deleted ones
       touch(f);
       put(f);
     }
@@ -509,7 +509,9 @@ TEST_F(FuneralsPageTest, TabFollowsTheFieldsAsShownAndAChangedFormAsksBeforeItCl
   ASSERT_TRUE(formGone());
 }
 
-TEST_F(FuneralsPageTest, EditShowsThePriestWithHisTitleLocksAndPatchesAfterTheSave) {
+TEST_F(FuneralsPageTest, EditShowsThePriestWithHisTitleLocksAndPatchesBeforeTheSave) {
+  std::optional<QStringList> storedAtPatch;
+  collab->onPatch = [&] { storedAtPatch = repo->log; };
   auto *form = openEdit(repo->rows["a"].f);
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->controller("priestPerforming")->text(), "ks. Vod Vuzuvazu");
@@ -525,6 +527,7 @@ TEST_F(FuneralsPageTest, EditShowsThePriestWithHisTitleLocksAndPatchesAfterTheSa
   st::settleEvents();
   EXPECT_EQ(repo->log.front(), "update a");
   ASSERT_TRUE(collab->calls.contains("applyPatch funerals a"));
+  EXPECT_EQ(storedAtPatch, QStringList()) << "the back end has the patch before the local save";
   const Json &patch = collab->payloads.back();
   // In the back end's column names, which its apply_patch checks.
   EXPECT_EQ(patch["deceased_last_name"], "Adamczykowa");

@@ -69,7 +69,6 @@ struct BaptismPageTraits : RegisterListPrint<BaptismPageTraits> {
   static QString cellAccessibleText(const Baptism &b, int column, bool compact);
   static bool cellIsBadge(const Baptism &b, int column, bool compact);
 
-  static QString loadingTitle() { return QStringLiteral("Wczytywanie kartoteki chrztów..."); }
   static UiIcon emptyIcon() { return AppIcon::waterDrop; }
   static RegisterEmptyView emptyView(UiLang lang, bool searching, const QString &query, bool presetEmpty, bool presetAll);
   // The error view's retry: the current parish, or the test parish in the test mode.

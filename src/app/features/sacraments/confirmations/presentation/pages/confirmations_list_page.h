@@ -55,7 +55,6 @@ struct ConfirmationPageTraits : RegisterListPrint<ConfirmationPageTraits> {
   static QString cellAccessibleText(const Confirmation &e, int column, bool compact);
   static bool cellIsBadge(const Confirmation &e, int column, bool compact);
 
-  static QString loadingTitle() { return QStringLiteral("Wczytywanie kartoteki bierzmowań..."); }
   static UiIcon emptyIcon() { return AppIcon::church; }
   static RegisterEmptyView emptyView(UiLang lang, bool searching, const QString &query, bool presetEmpty, bool presetAll);
   static QString nothingToExportText() { return QStringLiteral("Brak bierzmowań do wyeksportowania."); }

@@ -52,7 +52,6 @@ struct FirstCommunionPageTraits : RegisterListPrint<FirstCommunionPageTraits> {
   static QString cellAccessibleText(const FirstCommunion &e, int column, bool compact);
   static bool cellIsBadge(const FirstCommunion &, int, bool) { return false; }
 
-  static QString loadingTitle() { return QStringLiteral("Wczytywanie kartoteki I Komunii..."); }
   static UiIcon emptyIcon() { return AppIcon::ihs; }
   static RegisterEmptyView emptyView(UiLang lang, bool searching, const QString &query, bool presetEmpty, bool presetAll);
   static QString nothingToExportText() { return QStringLiteral("Brak wpisów I Komunii do wyeksportowania."); }

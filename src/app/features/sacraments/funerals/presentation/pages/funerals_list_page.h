@@ -69,7 +69,6 @@ struct FuneralPageTraits : RegisterListPrint<FuneralPageTraits> {
   static QString cellAccessibleText(const Funeral &f, int column, bool compact);
   static bool cellIsBadge(const Funeral &f, int column, bool compact);
 
-  static QString loadingTitle() { return QStringLiteral("Wczytywanie kartoteki pogrzebów..."); }
   static QString loadingViewName() { return QStringLiteral("funerals_loading"); }
   static QString emptyViewName(bool searching, const QString &preset) {
     return QStringLiteral("empty_") + (searching ? QStringLiteral("false") : QStringLiteral("true")) +

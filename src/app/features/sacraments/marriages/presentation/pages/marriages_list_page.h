@@ -78,7 +78,6 @@ struct MarriagePageTraits : RegisterListPrint<MarriagePageTraits> {
   static QString cellAccessibleText(const MarriageWithSpouses &e, int column, bool compact);
   static bool cellIsBadge(const MarriageWithSpouses &, int, bool) { return false; }
 
-  static QString loadingTitle() { return QStringLiteral("Wczytywanie kartoteki ślubów..."); }
   static UiIcon emptyIcon() { return AppIcon::favoriteBorder; }
   static RegisterEmptyView emptyView(UiLang lang, bool searching, const QString &query, bool presetEmpty, bool presetAll);
   static QString notLoadedText() { return QStringLiteral("Dane małżeństw nie są jeszcze załadowane."); }
