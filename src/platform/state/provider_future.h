@@ -12,10 +12,11 @@
 
 namespace sarvel::platform::state {
 
-template <typename T>
-Stream<T> settledValues(ProviderContainer &container, const FutureProvider<T> &provider) {
+namespace detail {
+template <typename T, typename P>
+Stream<T> settledValuesOf(ProviderContainer &container, const P &provider) {
   ProviderContainer *c = &container;
-  const FutureProvider<T> *p = &provider;
+  const P *p = &provider;
   return Stream<T>([c, p](typename Stream<T>::DataFn onData, typename Stream<T>::ErrorFn onError) -> Subscription {
     return c->listen(
         *p,
@@ -32,9 +33,27 @@ Stream<T> settledValues(ProviderContainer &container, const FutureProvider<T> &p
         true);
   });
 }
+}  // namespace detail
+
+template <typename T>
+Stream<T> settledValues(ProviderContainer &container, const FutureProvider<T> &provider) {
+  return detail::settledValuesOf<T>(container, provider);
+}
+
+template <typename T>
+Stream<T> settledValues(ProviderContainer &container, const StreamProvider<T> &provider) {
+  return detail::settledValuesOf<T>(container, provider);
+}
 
 template <typename T>
 QCoro::Task<T> futureValue(ProviderContainer &container, const FutureProvider<T> &provider) {
+  auto settled = firstValue(settledValues(container, provider));
+  co_return co_await settled;
+}
+
+// The stream's current value, or its first one when it has none yet.
+template <typename T>
+QCoro::Task<T> futureValue(ProviderContainer &container, const StreamProvider<T> &provider) {
   auto settled = firstValue(settledValues(container, provider));
   co_return co_await settled;
 }

@@ -27,7 +27,9 @@
 #include "features/offerings/data/repositories/offering_repository_impl.h"
 #include "features/offerings/domain/entities/payment_method.h"
 #include "features/offerings/presentation/providers/offering_providers.h"
+#include "features/offerings/presentation/reports/offering_pdf_generator.h"
 #include "features/offerings/presentation/widgets/offering_form_dialog.h"
+#include "platform/state/provider_future.h"
 #include "platform/state/tasks.h"
 #include "platform/state/widget_ref.h"
 
@@ -113,6 +115,7 @@ OfferingsPage::OfferingsPage(ProviderContainer &container, QWidget *parent) : QW
     return b;
   };
   button("offeringsExport", QStringLiteral("Eksport CSV"), [this] { exportCsv(); });
+  button("offeringsReport", QStringLiteral("Drukuj listę (PDF)"), [this] { printReport(); });
   button("offeringsImport", QStringLiteral("Import CSV"), [this] { importCsv(); });
   button("offeringsTemplate", QStringLiteral("Szablon CSV"), [this] { downloadTemplate(); });
   auto *add = button("addOfferingButton", QStringLiteral("Dodaj ofiarę"), [this] { openForm(); });
@@ -373,6 +376,44 @@ void OfferingsPage::exportCsv() {
       SarvelToast::success(self, QStringLiteral("Pomyślnie wyeksportowano ofiar do: ") + saved.value(), SarvelToast::kLongMs);
     }
   }(self, offerings, names, parishName));
+}
+
+// Figures not yet computed on the shown tab are waited for; one that failed
+// counts as empty, so the report still prints what is known.
+void OfferingsPage::printReport() {
+  QPointer<OfferingsPage> self(this);
+  const auto parish = container_.read(currentParishProvider);
+  OfferingReport report;
+  report.parishName = parish && !parish->name.isEmpty() ? parish->name : QStringLiteral("Parafia");
+  const OfferingsDateRange range = container_.read(offeringsDateRangeProvider);
+  report.start = range.start;
+  report.end = range.end;
+  platform::state::detach([](QPointer<OfferingsPage> self, ProviderContainer *container, OfferingReport report) -> QCoro::Task<> {
+    using platform::state::attempt;
+    using platform::state::futureValue;
+    auto readingList = attempt(futureValue(*container, offeringsListProvider));
+    const auto offerings = co_await readingList;
+    auto readingCategories = attempt(futureValue(*container, offeringCategoriesProvider));
+    const auto categories = co_await readingCategories;
+    auto readingByCategory = attempt(futureValue(*container, offeringsByCategoryProvider));
+    const auto byCategory = co_await readingByCategory;
+    auto readingByMethod = attempt(futureValue(*container, offeringsByPaymentMethodProvider));
+    const auto byMethod = co_await readingByMethod;
+    auto readingTotal = attempt(futureValue(*container, offeringsTotalProvider));
+    const auto total = co_await readingTotal;
+    if (!self) co_return;
+    if (offerings.ok()) report.offerings = offerings.value();
+    if (categories.ok())
+      for (const auto &c : categories.value()) report.categoryNames.insert(c.id, c.name);
+    if (byCategory.ok()) report.totalsByCategory = byCategory.value();
+    if (byMethod.ok()) report.totalsByPaymentMethod = byMethod.value();
+    report.total = total.ok() ? total.value() : 0;
+    try {
+      OfferingPdfGenerator::previewReport(self, report);
+    } catch (...) {
+      if (self) SarvelToast::error(self, QStringLiteral("Błąd eksportu ofiar: ") + describeError(std::current_exception()));
+    }
+  }(self, &container_, std::move(report)));
 }
 
 void OfferingsPage::downloadTemplate() {

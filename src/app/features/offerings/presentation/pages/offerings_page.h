@@ -3,7 +3,7 @@
 // "/offerings": the book of offerings of the current month with its
 // dashboard (running totals, payment channels, purposes) and its list
 // (search, source chips, purpose filter, counter, table), the form, undo
-// and redo, the CSV export, template and import.
+// and redo, the CSV export, template and import, the PDF report.
 
 #include <QWidget>
 #include <memory>
@@ -45,6 +45,8 @@ class OfferingsPage : public QWidget {
   // Opens the form for a new gift (or the given one); the figures are recomputed when it closes.
   void openForm(std::optional<OfferingEntity> edited = std::nullopt);
   void exportCsv();
+  // The report of the month in the system print dialog.
+  void printReport();
   void downloadTemplate();
   void importCsv();
   void clearFilters();
