@@ -9,6 +9,7 @@
 #include "features/auth/auth_feature.h"
 #include "features/dashboard/dashboard_feature.h"
 #include "features/data_sync/data_sync_feature.h"
+#include "features/families/families_feature.h"
 #include "features/intentions/intentions_feature.h"
 #include "features/masses/masses_feature.h"
 #include "features/offerings/offerings_feature.h"
@@ -43,6 +44,7 @@ FeatureRegistry composeFeatures() {
   registerFirstCommunionsFeature(registry);
   registerMarriagesFeature(registry);
   registerFuneralsFeature(registry);
+  registerFamiliesFeature(registry);
   registerDataSyncFeature(registry);
   // The shell (home), the synchronisation (data_sync), masses, the operators'
   // pages (superadmin) and the assistant (agent) hand in nothing yet: their

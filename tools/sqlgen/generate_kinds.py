@@ -616,7 +616,9 @@ def gen_source(k):
     w("}")
     w("")
     act = f"e.{k.field(k.act).member}" if k.act else "QString()"
-    w(f"registers::RecordRow {n}Kind::keys(const {n} &e) {{ return {{{{}}, e.id, e.parishId, {act}, e.isDeleted}}; }}")
+    # A kind whose rows may lack a parish (a household's members) keys them under the empty one.
+    parish = "e.parishId.value_or(QString())" if k.field("parish_id").optional else "e.parishId"
+    w(f"registers::RecordRow {n}Kind::keys(const {n} &e) {{ return {{{{}}, e.id, {parish}, {act}, e.isDeleted}}; }}")
     w("")
     if k.outbox:
         gen_outbox(k, w)

@@ -16,6 +16,7 @@ namespace {
 
 using Rows = std::vector<Json>;
 using DataFn = state::Stream<Rows>::DataFn;
+using ChangeFn = state::Stream<TableRowsChange>::DataFn;
 using ErrorFn = state::Stream<Rows>::ErrorFn;
 
 QString textOf(const Json &value) {
@@ -27,7 +28,8 @@ QString textOf(const Json &value) {
 struct StreamState {
   QPointer<SupabaseClient> client;
   TableStreamOptions options;
-  DataFn onData;
+  DataFn onData;        // the whole list after every change
+  ChangeFn onChanges;   // or each change alone
   ErrorFn onError;
   QPointer<RealtimeChannel> channel;
   bool cancelled = false;
@@ -44,22 +46,30 @@ struct StreamState {
     return row.is_object() && row.contains(column) && textOf(row[column]) == options.eqValue;
   }
 
-  // Applies one change; true when the list changed.
-  bool apply(const Json &change) {
+  // Applies one change; true when the list changed. done, where given,
+  // gets what the change did.
+  bool apply(const Json &change, TableRowsChange *done = nullptr) {
     const QString type = QString::fromStdString(change.value("eventType", std::string()));
     const std::string pk = options.primaryKey.toStdString();
+    const auto removed = [&](const QString &key) {
+      if (rows.erase(key) == 0) return false;
+      if (done) done->removedKeys.push_back(key);
+      return true;
+    };
     if (type == QLatin1String("DELETE")) {
-      const Json old = change.value("old", Json::object());
-      if (!old.is_object() || !old.contains(pk)) return false;
-      return rows.erase(textOf(old[pk])) > 0;
+      const auto old = change.find("old");
+      if (old == change.end() || !old->is_object() || !old->contains(pk)) return false;
+      return removed(textOf((*old)[pk]));
     }
     if (type != QLatin1String("INSERT") && type != QLatin1String("UPDATE")) return false;
-    const Json row = change.value("new", Json::object());
-    if (!row.is_object() || !row.contains(pk) || row[pk].is_null()) return false;
+    const auto found = change.find("new");
+    if (found == change.end() || !found->is_object() || !found->contains(pk) || (*found)[pk].is_null()) return false;
+    const Json &row = *found;
     const QString key = textOf(row[pk]);
     // A row moved out of the filter leaves the list.
-    if (!matches(row)) return rows.erase(key) > 0;
+    if (!matches(row)) return removed(key);
     rows[key] = row;
+    if (done) done->rows.push_back(row);
     return true;
   }
 
@@ -70,10 +80,28 @@ struct StreamState {
     return out;
   }
 
+  // The whole list, after a read.
   void deliver() {
-    if (cancelled || !onData) return;
-    auto callback = onData;  // the listener may cancel inside
+    if (cancelled) return;
+    if (onChanges) {
+      auto callback = onChanges;  // the listener may cancel inside
+      callback(TableRowsChange{.whole = true, .rows = list(), .removedKeys = {}});
+      return;
+    }
+    if (!onData) return;
+    auto callback = onData;
     callback(list());
+  }
+
+  void deliverChange(const Json &change) {
+    if (!onChanges) {
+      if (apply(change)) deliver();
+      return;
+    }
+    TableRowsChange done;
+    if (!apply(change, &done)) return;
+    auto callback = onChanges;
+    callback(done);
   }
 
   void fail(std::exception_ptr error) {
@@ -162,7 +190,7 @@ void onChange(const std::shared_ptr<StreamState> &state, const Json &change) {
     return;
   }
   if (!state->loaded) return;  // after a failed read: wait for the next one
-  if (state->apply(change)) state->deliver();
+  state->deliverChange(change);
 }
 
 void onStatus(const std::shared_ptr<StreamState> &state, RealtimeSubscribeStatus status, const QString &error) {
@@ -191,6 +219,7 @@ void cancel(const std::shared_ptr<StreamState> &state) {
   if (state->cancelled) return;
   state->cancelled = true;
   state->onData = nullptr;
+  state->onChanges = nullptr;
   state->onError = nullptr;
   state->heldChanges.clear();
   QPointer<RealtimeChannel> channel = std::exchange(state->channel, nullptr);
@@ -198,11 +227,12 @@ void cancel(const std::shared_ptr<StreamState> &state) {
 }
 
 state::Subscription listen(QPointer<SupabaseClient> client, const TableStreamOptions &options, DataFn onData,
-                           ErrorFn onError) {
+                           ChangeFn onChanges, ErrorFn onError) {
   auto state = std::make_shared<StreamState>();
   state->client = client;
   state->options = options;
   state->onData = std::move(onData);
+  state->onChanges = std::move(onChanges);
   state->onError = std::move(onError);
   if (!client) {
     // Reported from the event loop, so the listener holds its subscription first.
@@ -247,7 +277,16 @@ state::Subscription listen(QPointer<SupabaseClient> client, const TableStreamOpt
 state::Stream<std::vector<Json>> streamTable(SupabaseClient *client, TableStreamOptions options) {
   QPointer<SupabaseClient> guarded(client);
   return state::Stream<std::vector<Json>>([guarded, options](DataFn onData, ErrorFn onError) {
-    return listen(guarded, options, std::move(onData), std::move(onError));
+    return listen(guarded, options, std::move(onData), nullptr, std::move(onError));
+  });
+}
+
+state::Stream<TableRowsChange> streamTableChanges(SupabaseClient *client, TableStreamOptions options) {
+  QPointer<SupabaseClient> guarded(client);
+  return state::Stream<TableRowsChange>([guarded, options](ChangeFn onChanges, ErrorFn onError) {
+    // A listener without a data callback still holds the channel.
+    if (!onChanges) onChanges = [](const TableRowsChange &) {};
+    return listen(guarded, options, nullptr, std::move(onChanges), std::move(onError));
   });
 }
 

@@ -32,4 +32,18 @@ struct TableStreamOptions {
 // for that rejoin or for cancellation. No callback runs after cancellation.
 state::Stream<std::vector<Json>> streamTable(SupabaseClient *client, TableStreamOptions options);
 
+// One delivery of streamTableChanges: the whole set after a read (whole),
+// else what one change did: the rows it wrote and the keys (primary key
+// texts) of the rows it removed, a row moved out of the filter included.
+struct TableRowsChange {
+  bool whole = false;
+  std::vector<Json> rows;
+  std::vector<QString> removedKeys;
+};
+
+// The same stream as streamTable, delivering each change alone instead of
+// the whole list again, for listeners that keep their own copy of the rows:
+// a change then costs what it touches, not the size of the table.
+state::Stream<TableRowsChange> streamTableChanges(SupabaseClient *client, TableStreamOptions options);
+
 }  // namespace sarvel::platform::backend

@@ -43,7 +43,20 @@ struct LaidText {
   int dropped = 0;
 };
 
+LaidText layTextAt(const Box &box, const TextLook &look, qreal width, QPaintDevice *device);
+
 LaidText layText(const Box &box, qreal width, QPaintDevice *device) {
+  LaidText out = layTextAt(box, box.text, width, device);
+  if (out.dropped == 0 || box.text.minPointSize <= 0) return out;
+  TextLook smaller = box.text;
+  while (out.dropped > 0 && smaller.pointSize - 0.5 >= box.text.minPointSize - 1e-6) {
+    smaller.pointSize -= 0.5;
+    out = layTextAt(box, smaller, width, device);
+  }
+  return out;
+}
+
+LaidText layTextAt(const Box &box, const TextLook &look, qreal width, QPaintDevice *device) {
   LaidText out;
   QString whole;
   QList<QTextLayout::FormatRange> formats;
@@ -53,26 +66,26 @@ LaidText layText(const Box &box, qreal width, QPaintDevice *device) {
     range.length = int(run.text.size());
     if (run.bold) range.format.setFontWeight(*run.bold ? QFont::Bold : QFont::Normal);
     if (run.italic) range.format.setFontItalic(*run.italic);
-    range.format.setForeground(run.colour.value_or(box.text.colour));
+    range.format.setForeground(run.colour.value_or(look.colour));
     formats << range;
     whole += run.text;
   }
   // Record texts are plain text: a line break is the only structure they carry.
   whole.replace(QLatin1Char('\n'), QChar::LineSeparator);
-  out.layout = std::make_unique<QTextLayout>(whole, fixedPageFont(box.text), device);
+  out.layout = std::make_unique<QTextLayout>(whole, fixedPageFont(look), device);
   QTextOption option;
-  option.setAlignment(box.text.align);
+  option.setAlignment(look.align);
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   out.layout->setTextOption(option);
   out.layout->setFormats(formats);
-  const qreal lineStep = QFontMetricsF(fixedPageFont(box.text), device).height() * box.text.lineHeight;
+  const qreal lineStep = QFontMetricsF(fixedPageFont(look), device).height() * look.lineHeight;
   out.layout->beginLayout();
   qreal y = 0;
   while (true) {
     QTextLine line = out.layout->createLine();
     if (!line.isValid()) break;
     line.setLineWidth(std::max<qreal>(width, 1));
-    if (box.text.maxLines > 0 && out.lines >= box.text.maxLines) {
+    if (look.maxLines > 0 && out.lines >= look.maxLines) {
       ++out.dropped;
       line.setPosition(QPointF(0, -100000));  // laid out only to count
       continue;
@@ -140,7 +153,8 @@ qreal naturalWidth(const Box &box, FixedPageContext &ctx) {
     case Box::Kind::Circle:
       return box.height;
     case Box::Kind::Frame:
-      return (box.children.empty() ? 0 : naturalWidth(*box.children.front(), ctx)) + 2 * (box.padding + box.borderWidth);
+      return (box.children.empty() ? 0 : naturalWidth(*box.children.front(), ctx)) + box.padding.left() +
+             box.padding.right() + 2 * box.borderWidth;
     case Box::Kind::Row: {
       qreal sum = box.gap * (box.children.size() > 1 ? qreal(box.children.size() - 1) : 0);
       for (const auto &c : box.children) sum += naturalWidth(*c, ctx);
@@ -171,9 +185,10 @@ qreal measure(const Box &box, qreal width, FixedPageContext &ctx) {
     case Box::Kind::Circle:
       return box.height;
     case Box::Kind::Frame: {
-      const qreal inset = 2 * (box.padding + box.borderWidth);
-      const qreal inner = box.children.empty() ? 0 : measure(*box.children.front(), width - inset, ctx);
-      return std::max(box.height, inner + inset);
+      const qreal across = box.padding.left() + box.padding.right() + 2 * box.borderWidth;
+      const qreal down = box.padding.top() + box.padding.bottom() + 2 * box.borderWidth;
+      const qreal inner = box.children.empty() ? 0 : measure(*box.children.front(), width - across, ctx);
+      return std::max(box.height, inner + down);
     }
     case Box::Kind::Row: {
       const auto widths = rowWidths(box, width, ctx);
@@ -277,11 +292,11 @@ void place(const Box &box, const QRectF &rect, FixedPageContext &ctx) {
         p->restore();
       }
       if (!box.children.empty()) {
-        const qreal inset = box.padding + box.borderWidth;
-        const QRectF inner = rect.adjusted(inset, inset, -inset, -inset);
-        place(*box.children.front(), QRectF(inner.topLeft(), QSizeF(inner.width(),
-                                                                     measure(*box.children.front(), inner.width(), ctx))),
-              ctx);
+        const qreal b = box.borderWidth;
+        const QRectF inner = rect.adjusted(box.padding.left() + b, box.padding.top() + b, -box.padding.right() - b,
+                                           -box.padding.bottom() - b);
+        const qreal h = std::max(inner.height(), measure(*box.children.front(), inner.width(), ctx));
+        place(*box.children.front(), QRectF(inner.topLeft(), QSizeF(inner.width(), h)), ctx);
       }
       return;
     }
@@ -299,18 +314,43 @@ void place(const Box &box, const QRectF &rect, FixedPageContext &ctx) {
         if (box.mainAxis == MainAxis::SpaceBetween && n > 1) gap += spare / qreal(n - 1);
       }
       for (size_t i = 0; i < n; ++i) {
-        const qreal h = measure(*box.children[i], widths[i], ctx);
-        place(*box.children[i], QRectF(x, rect.top(), widths[i], h), ctx);
+        // Stretched children take the row's height (cells of one table row).
+        const qreal h = box.crossAxis == CrossAxis::Stretch ? std::max(rect.height(), measure(*box.children[i], widths[i], ctx))
+                                                             : measure(*box.children[i], widths[i], ctx);
+        qreal y = rect.top();
+        if (box.crossAxis == CrossAxis::Center) y += (rect.height() - h) / 2;
+        if (box.crossAxis == CrossAxis::End) y += rect.height() - h;
+        place(*box.children[i], QRectF(x, y, widths[i], h), ctx);
         x += widths[i] + gap;
       }
       return;
     }
     case Box::Kind::Column: {
+      const size_t n = box.children.size();
+      std::vector<qreal> heights(n, 0);
+      std::vector<qreal> widths(n, 0);
+      qreal natural = box.gap * (n > 1 ? qreal(n - 1) : 0);
+      qreal flexSum = 0;
+      for (size_t i = 0; i < n; ++i) {
+        const Box &c = *box.children[i];
+        qreal w = rect.width();
+        if (c.width > 0) w = std::min(c.width, rect.width());
+        else if (box.crossAxis != CrossAxis::Stretch) w = std::min(naturalWidth(c, ctx), rect.width());
+        widths[i] = w;
+        heights[i] = measure(c, w, ctx);
+        natural += heights[i];
+        flexSum += std::max<qreal>(0, c.flex);
+      }
+      const qreal extra = std::max<qreal>(0, rect.height() - natural);
       qreal y = rect.top();
-      for (const auto &c : box.children) {
-        const qreal w = c->width > 0 ? std::min(c->width, rect.width()) : rect.width();
-        const qreal h = measure(*c, w, ctx);
-        place(*c, QRectF(rect.left(), y, w, h), ctx);
+      for (size_t i = 0; i < n; ++i) {
+        const Box &c = *box.children[i];
+        qreal h = heights[i];
+        if (c.flex > 0 && flexSum > 0) h += extra * c.flex / flexSum;
+        qreal x = rect.left();
+        if (box.crossAxis == CrossAxis::Center) x += (rect.width() - widths[i]) / 2;
+        if (box.crossAxis == CrossAxis::End) x += rect.width() - widths[i];
+        place(c, QRectF(x, y, widths[i], h), ctx);
         y += h + box.gap;
       }
       return;
@@ -322,8 +362,16 @@ void place(const Box &box, const QRectF &rect, FixedPageContext &ctx) {
           p->save();
           p->setOpacity(opacity);
         }
-        const qreal h = measure(*box.children[i], rect.width(), ctx);
-        place(*box.children[i], QRectF(rect.left(), rect.top(), rect.width(), std::max(h, rect.height())), ctx);
+        const Box &layer = *box.children[i];
+        if (layer.width > 0) {
+          // A layer of its own size (a watermark) sits in the middle.
+          const qreal w = std::min(layer.width, rect.width());
+          const qreal h = std::min(std::max(layer.height, measure(layer, w, ctx)), rect.height());
+          place(layer, QRectF(rect.center().x() - w / 2, rect.center().y() - h / 2, w, h), ctx);
+        } else {
+          const qreal h = measure(layer, rect.width(), ctx);
+          place(layer, QRectF(rect.left(), rect.top(), rect.width(), std::max(h, rect.height())), ctx);
+        }
         if (p) p->restore();
       }
       return;
@@ -361,7 +409,9 @@ void layPage(const FixedPage &page, FixedPageContext &ctx) {
     const qreal h = measure(*content, area.width(), ctx);
     if (h > area.height() + 0.01 && ctx.model)
       ctx.model->overflows.push_back(PageOverflow{ctx.page, int(i), h - area.height()});
-    place(*content, QRectF(area.topLeft(), QSizeF(area.width(), h)), ctx);
+    // A container fills the area, so that a flexible space can push its foot down.
+    const bool fills = content->kind != Box::Kind::Text && content->kind != Box::Kind::Image;
+    place(*content, QRectF(area.topLeft(), QSizeF(area.width(), fills ? std::max(h, area.height()) : h)), ctx);
   }
 }
 
@@ -389,6 +439,12 @@ BoxPtr spacer(qreal height) {
   return b;
 }
 
+BoxPtr flexSpace(qreal flex) {
+  auto b = fixedPageBox(Box::Kind::Spacer, {});
+  b->flex = flex;
+  return b;
+}
+
 BoxPtr row(std::vector<BoxPtr> children, std::vector<qreal> weights, qreal gap, MainAxis axis, QString id) {
   auto b = fixedPageBox(Box::Kind::Row, std::move(id));
   b->children = std::move(children);
@@ -398,8 +454,9 @@ BoxPtr row(std::vector<BoxPtr> children, std::vector<qreal> weights, qreal gap, 
   return b;
 }
 
-BoxPtr column(std::vector<BoxPtr> children, qreal gap, QString id) {
+BoxPtr column(std::vector<BoxPtr> children, qreal gap, QString id, CrossAxis cross) {
   auto b = fixedPageBox(Box::Kind::Column, std::move(id));
+  b->crossAxis = cross;
   b->children = std::move(children);
   b->gap = gap;
   return b;
@@ -413,6 +470,11 @@ BoxPtr stack(std::vector<BoxPtr> layers, std::vector<qreal> opacities, QString i
 }
 
 BoxPtr frame(BoxPtr child, qreal padding, qreal borderWidth, QColor colour, qreal radius, int sides, QString id) {
+  return frame(std::move(child), QMarginsF(padding, padding, padding, padding), borderWidth, colour, radius, sides,
+               std::move(id));
+}
+
+BoxPtr frame(BoxPtr child, QMarginsF padding, qreal borderWidth, QColor colour, qreal radius, int sides, QString id) {
   auto b = fixedPageBox(Box::Kind::Frame, std::move(id));
   if (child) b->children.push_back(std::move(child));
   b->padding = padding;

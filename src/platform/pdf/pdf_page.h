@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QMarginsF>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -35,6 +36,8 @@ struct TextLook {
   qreal lineHeight = 1.2;
   // 0: as many lines as the text needs; else the lines beyond are dropped (and reported).
   int maxLines = 0;
+  // Above 0: a text longer than maxLines is set smaller, down to this size, before lines are dropped.
+  qreal minPointSize = 0;
   // Added between letters, in points.
   qreal letterSpacing = 0;
 };
@@ -48,6 +51,10 @@ struct TextRun {
 };
 
 enum class MainAxis { Start, Center, End, SpaceBetween };
+// Across a row: where each child sits vertically (Stretch: at the top, as tall as the row).
+// Across a column: Stretch gives every child the column's width, the others
+// give each child its own width, placed at the start, centre or end.
+enum class CrossAxis { Stretch, Start, Center, End };
 
 struct Box;
 using BoxPtr = std::shared_ptr<Box>;
@@ -72,11 +79,15 @@ struct Box {
   std::vector<qreal> weights;
   qreal gap = 0;
   MainAxis mainAxis = MainAxis::Start;
+  CrossAxis crossAxis = CrossAxis::Stretch;
+  // In a column: the share of the height left over that this child takes
+  // (a flexible space, or two halves of one sheet); 0 keeps its own height.
+  qreal flex = 0;
   std::vector<BoxPtr> children;
   // Stack: each layer's opacity (1 when absent).
   std::vector<qreal> opacities;
-  // Frame
-  qreal padding = 0;
+  // Frame: the space inside the border on each side.
+  QMarginsF padding;
   qreal borderWidth = 0;
   QColor borderColour = Qt::black;
   QColor fill = Qt::transparent;
@@ -91,11 +102,15 @@ BoxPtr text(const QString &content, TextLook look = {}, QString id = {});
 BoxPtr runs(std::vector<TextRun> runs, TextLook look = {}, QString id = {});
 BoxPtr image(const QImage &image, qreal height, QString id = {});
 BoxPtr spacer(qreal height);
+// Takes its share of the height a column has left over.
+BoxPtr flexSpace(qreal flex = 1);
 BoxPtr row(std::vector<BoxPtr> children, std::vector<qreal> weights = {}, qreal gap = 0,
            MainAxis axis = MainAxis::Start, QString id = {});
-BoxPtr column(std::vector<BoxPtr> children, qreal gap = 0, QString id = {});
+BoxPtr column(std::vector<BoxPtr> children, qreal gap = 0, QString id = {}, CrossAxis cross = CrossAxis::Stretch);
 BoxPtr stack(std::vector<BoxPtr> layers, std::vector<qreal> opacities = {}, QString id = {});
 BoxPtr frame(BoxPtr child, qreal padding, qreal borderWidth, QColor colour, qreal radius = 0, int sides = 0,
+             QString id = {});
+BoxPtr frame(BoxPtr child, QMarginsF padding, qreal borderWidth, QColor colour, qreal radius = 0, int sides = 0,
              QString id = {});
 BoxPtr circle(qreal diameter, QColor colour, bool dashed, BoxPtr inside = {}, QString id = {});
 

@@ -95,10 +95,28 @@ QString dateTimeText(const QDateTime &value) {
 
 QString isoText(const QDateTime &value) { return fieldsText(ownFields(value), QLatin1Char('T')); }
 
+// The fraction cut to milliseconds: Qt rounds it, so 10:30:00.9996 would
+// read as 10:30:01, a second that a whole-second column then keeps.
+static QString isoWithMsFraction(const QString &text) {
+  const qsizetype time = text.indexOf(QLatin1Char('T')) >= 0 ? text.indexOf(QLatin1Char('T')) : text.indexOf(u' ');
+  if (time < 0) return text;
+  qsizetype dot = -1;
+  for (qsizetype i = time; i < text.size(); ++i)
+    if (text[i] == QLatin1Char('.') || text[i] == QLatin1Char(',')) {
+      dot = i;
+      break;
+    }
+  if (dot < 0) return text;
+  qsizetype end = dot + 1;
+  while (end < text.size() && text[end].isDigit()) ++end;
+  if (end - dot - 1 <= 3) return text;
+  return text.left(dot + 4) + text.mid(end);
+}
+
 QDateTime parseIso(const QString &text) {
   const QString t = text.trimmed();
   if (t.isEmpty() || t != text) return {};
-  QDateTime dt = QDateTime::fromString(t, Qt::ISODateWithMs);
+  QDateTime dt = QDateTime::fromString(isoWithMsFraction(t), Qt::ISODateWithMs);
   if (!dt.isValid()) return {};
   if (dt.timeSpec() == Qt::OffsetFromUTC || dt.timeSpec() == Qt::TimeZone) dt = dt.toUTC();
   return dt;

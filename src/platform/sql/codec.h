@@ -31,8 +31,9 @@ inline qint64 toEpochMs(const QDateTime &value) { return value.toMSecsSinceEpoch
 QString dateTimeText(const QDateTime &value);
 // ISO 8601 of the value's own fields: 2024-05-05T10:30:00.000, "Z" for UTC values.
 QString isoText(const QDateTime &value);
-// Reads ISO 8601 with or without fraction, with "Z", an offset (both give UTC)
-// or no zone (local). Invalid on failure.
+// Reads ISO 8601 with or without fraction (cut, never rounded, to
+// milliseconds), with "Z", an offset (both give UTC) or no zone (local).
+// Invalid on failure.
 QDateTime parseIso(const QString &text);
 // A real in its shortest round-trip form, "5000.0" for whole numbers.
 QString realText(double value);

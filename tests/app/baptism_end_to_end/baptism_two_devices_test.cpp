@@ -20,6 +20,7 @@
 #include "core/registers/ui/sacrament_data_table.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/utils/test_environment.h"
+#include "core/widgets/records_menu_popup.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/data_sync/domain/services/supabase_postgrest_api.h"
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
@@ -230,12 +231,9 @@ TEST_F(BaptismTwoDevicesTest, AnEntryAddedEditedAndDeletedOnThePageReachesTheBac
 
   // Delete from the row's menu: asked, then gone here, on the back end and there.
   clickRowAction(0, RegisterRowAction::preview);
-  QMenu *menu = nullptr;
-  ASSERT_TRUE(processEventsUntil([&] { return (menu = window.findChild<QMenu *>("rowMoreMenu")) != nullptr; }));
-  QAction *remove = menu->findChild<QAction *>("rowMenuDelete");
-  ASSERT_NE(remove, nullptr);
-  remove->trigger();
-  menu->close();
+  RecordsMenuPopup *menu = nullptr;
+  ASSERT_TRUE(processEventsUntil([&] { return (menu = window.findChild<RecordsMenuPopup *>("recordsMenuPopup")) != nullptr; }));
+  menu->choose(QStringLiteral("delete"));
   QAbstractButton *yes = nullptr;
   ASSERT_TRUE(processEventsUntil([&] { return (yes = window.findChild<QAbstractButton *>("confirmDialogConfirm")) != nullptr; }));
   yes->click();

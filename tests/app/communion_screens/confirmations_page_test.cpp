@@ -227,7 +227,25 @@ TEST_F(ConfirmationsPageTest, BookPageAndEntryNumbersAreStoredAndShownAgainInThe
   edit->cancelButton()->click();
 }
 
-TEST_F(ConfirmationsPageTest, EditTakesTheLockPatchesAfterTheLocalSaveAndKeepsTheEntrysParish) {
+// A patch the back end refuses is written to the log; the edit is stored and queued all the same.
+TEST_F(ConfirmationsPageTest, ARefusedPatchIsLoggedAndTheEditIsStoredAllTheSame) {
+  collab->patchRefusal = QStringLiteral("Could not find the 'given_by' column of 'confirmations'");
+  st::LogCapture log;
+  platform::state::detach(page->editEntry(page->shownRows().front()));
+  auto *form = waitFor<ConfirmationFormDialog>("confirmationEditDialog");
+  ASSERT_NE(form, nullptr);
+  type(form, "lastName", QStringLiteral("Adamska-Nowak"));
+  form->saveButton()->click();
+  ASSERT_TRUE(waitGone("confirmationEditDialog"));
+  EXPECT_EQ(stored("a", "last_name || '|' || is_synced || '|' || revision"), QStringLiteral("Adamska-Nowak|0|1"));
+  EXPECT_EQ(local.value("SELECT COUNT(*) FROM sync_outbox WHERE record_id = 'a'"), QStringLiteral("1"));
+  EXPECT_TRUE(log.contains("[Confirmations] applyPatch of a refused: Could not find the 'given_by' column of 'confirmations'"))
+      << log.lines().join('\n').toStdString();
+}
+
+TEST_F(ConfirmationsPageTest, EditTakesTheLockPatchesBeforeTheLocalSaveAndKeepsTheEntrysParish) {
+  QString storedAtPatch;
+  collab->onPatch = [&] { storedAtPatch = stored("a", "last_name || '|' || revision"); };
   platform::state::detach(page->editEntry(page->shownRows().front()));
   auto *form = waitFor<ConfirmationFormDialog>("confirmationEditDialog");
   ASSERT_NE(form, nullptr);
@@ -249,6 +267,7 @@ TEST_F(ConfirmationsPageTest, EditTakesTheLockPatchesAfterTheLocalSaveAndKeepsTh
   EXPECT_EQ(stored("a", "last_name || '|' || ifnull(witness_origin_parish, 'null') || '|' || revision"),
             QStringLiteral("Adamska-Nowak|null|1"));
   ASSERT_TRUE(collab->calls.contains("applyPatch confirmations a"));
+  EXPECT_EQ(storedAtPatch, QStringLiteral("Adamska|0")) << "the back end has the patch before the local save";
   const Json patch = collab->payloads.back();
   EXPECT_EQ(patch["last_name"], "Adamska-Nowak");
   EXPECT_EQ(patch["minister"], "bp Jan Nowak") << "the back end's column names";
@@ -462,8 +481,8 @@ TEST_F(ConfirmationsPageTest, ARowPrintsTheChosenCertificateOfItsEntry) {
   st::find<QAbstractButton>(&window, "printDefinitionChoose")->click();
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 1; }));
   const PdfGeneratorState s = container->read(pdfGeneratorNotifierProvider);
-  EXPECT_EQ(s.title, QStringLiteral("Zaświadczenie dla świadka bierzmowania"));
-  EXPECT_EQ(s.subtitle, QStringLiteral("3/2024 · Anna Adamska"));
+  EXPECT_EQ(s.title, QStringLiteral("Świadectwo Świadka Kandydata do Bierzmowania"));
+  EXPECT_EQ(s.subtitle, QStringLiteral("Świadek: Ewa Zając"));
   EXPECT_TRUE(st::communionPdfText(*container).contains(QStringLiteral("Ewa Zając")));
 }
 

@@ -288,7 +288,7 @@ TEST_F(FirstCommunionsPageTest, TheMementoOfARowIsItsEntryAndTheConsentAsksFirst
   generate->click();
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 2; }));
   EXPECT_EQ(container->read(pdfGeneratorNotifierProvider).title, QStringLiteral("Zgoda na I Komunię poza parafią"));
-  EXPECT_EQ(container->read(pdfGeneratorNotifierProvider).subtitle, QStringLiteral("Jan Kos"));
+  EXPECT_EQ(container->read(pdfGeneratorNotifierProvider).subtitle, QStringLiteral("Zgoda: Jan Kos"));
 }
 
 TEST_F(FirstCommunionsPageTest, ThePreviewsPrintActionOffersTheEntrysDocuments) {

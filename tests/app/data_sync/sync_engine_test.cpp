@@ -374,6 +374,16 @@ TEST_F(SyncPullTest, AnUnsentRowWithoutAnEntryKeepsItsChangeAgainstARemoteEditIn
   EXPECT_TRUE(logs.contains("\"sync\":\"local_unsynced_fresher_preserved\",\"table\":\"priests\",\"id\":\"same-second\""));
 }
 
+TEST_F(SyncPullTest, ABackEndTimeLateInItsSecondIsStoredInThatSecond) {
+  // The back end stamps microseconds; a whole-second column keeps the second they fall in, never the next.
+  api->remoteRows["priests"] = {remotePriest("late", 1, "2026-01-15T10:00:00.999700Z", "Remote"),
+                                remotePriest("offset", 1, "2026-01-15T11:00:00.999999+01:00", "Remote"),
+                                remotePriest("comma", 1, "2026-01-15T10:00:00,9996Z", "Remote")};
+  pull();
+  for (const char *id : {"late", "offset", "comma"})
+    EXPECT_EQ(device->number("SELECT updated_at FROM priests WHERE id = ?", {QString::fromLatin1(id)}), 1768471200) << id;
+}
+
 TEST_F(SyncPullTest, ClearedValuesClearABadRowIsSkippedAndTheMarkIsPerParish) {
   device->exec("INSERT INTO priests (id, parish_id, first_name, last_name, title, is_synced, revision, created_at, updated_at) "
                "VALUES ('t', 'p1', 'Jan', 'Nowak', 'ks.', 1, 1, 0, 0)");

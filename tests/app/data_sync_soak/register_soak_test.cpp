@@ -364,9 +364,8 @@ struct SoakTable {
     }
     EXPECT_EQ(lostEdits, 0) << "acknowledged edits missing somewhere";
     EXPECT_EQ(differing, 0) << "rows that differ between the devices";
-    // The devices' change times are compared with the other columns above. A
-    // record whose time on both devices still differs from the back end's (a
-    // rare case left open) is counted and printed, not yet required.
+    // The devices' change times are compared with the other columns above;
+    // each must also be the back end's, to the second.
     int changeTimes = 0;
     for (const auto &id : expectedLive) {
       const qint64 onServer = serverChanged.value(id, -1);
@@ -377,9 +376,7 @@ struct SoakTable {
                     qPrintable(id), static_cast<long long>(onServer), static_cast<long long>(timeA),
                     static_cast<long long>(timeB));
     }
-    if (changeTimes > 0)
-      std::printf("[register soak] %s: %d records whose change time differs from the back end's\n", qPrintable(table()),
-                  changeTimes);
+    EXPECT_EQ(changeTimes, 0) << "records whose change time differs from the back end's";
     const QString act = R::Traits::description().actNumberColumn;
     for (SyncDevice *d : {&a, &b}) {
       if (!act.isEmpty()) {

@@ -9,7 +9,11 @@
 #include <QImage>
 
 #include "app/parish_e2e/parish_e2e_fixture.h"
+#include "core/error/exceptions.h"
+#include "core/providers/repository_providers.h"
 #include "data/local/app_database.h"
+#include "features/parish_setup/data/datasources/parish_configuration_local_datasource.h"
+#include "features/parish_setup/domain/utils/parish_utils.h"
 #include "platform/backend/storage_client.h"
 
 using namespace sarvel;
@@ -88,4 +92,35 @@ TEST_F(ImageRightsTest, TheParishInTheKeyDecidesWhoReadsAndWhoReplaces) {
   EXPECT_FALSE(resolveFresh(old));
   deskOf(vera);
   EXPECT_EQ(resolveFresh(old), bytesOf(signatureFile));
+}
+
+TEST_F(ImageRightsTest, ALogoChosenWhileTheBackEndIsOutOfReachMakesNoPlaceholderOverTheParishConfiguration) {
+  auto anna = member("anna", "");
+  // The account's configuration is on the back end only, under the account's parish id.
+  const QString parish = ParishUtils::generateParishId(anna.userId);
+  makeParish(parish);
+  backend().grantParish(anna.userId, parish);
+  backend().sql(QStringLiteral("INSERT INTO public.parish_configurations (id, name, user_id) VALUES ('%1', "
+                               "'Parafia św. Anny', '%2')")
+                    .arg(parish, anna.userId));
+  deskOf(anna);
+  auto local = container->read(parishConfigurationLocalDataSourceProvider);
+  const auto count = [this](const QString &sql) {
+    return await(db()->customSelect(sql)).row(0).at(0).integer();
+  };
+
+  backend().failNext("/rest/v1/parish_configurations", 503, {}, 3);
+  LogCapture log;
+  EXPECT_THROW(await(local->saveLogoPath("logos/" + parish + "/herb.png")), AppError);
+  backend().clearFaults();
+  EXPECT_TRUE(log.contains("ensure_fetch_error"));
+  EXPECT_EQ(count("SELECT COUNT(*) FROM parish_configurations"), 0) << "no placeholder stands in for the parish";
+  EXPECT_EQ(count("SELECT COUNT(*) FROM sync_outbox"), 0) << "nothing is queued over the back end's configuration";
+
+  // Within reach again: the logo goes into the parish's own configuration.
+  await(local->saveLogoPath("logos/" + parish + "/herb.png"));
+  const auto stored = await(local->getParishConfiguration(parish));
+  ASSERT_TRUE(stored.has_value());
+  EXPECT_EQ(stored->name(), QString::fromUtf8("Parafia św. Anny"));
+  EXPECT_EQ(stored->logoPath(), "logos/" + parish + "/herb.png");
 }

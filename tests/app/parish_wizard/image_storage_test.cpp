@@ -6,6 +6,7 @@
 #include <QDir>
 
 #include "app/parish_wizard/parish_wizard_fixture.h"
+#include "core/error/exceptions.h"
 #include "core/providers/repository_providers.h"
 #include "features/parish_setup/data/datasources/parish_configuration_local_datasource.h"
 #include "features/parish_setup/domain/utils/parish_utils.h"
@@ -153,21 +154,33 @@ TEST_F(ImageStorageTest, SavingALogoTouchesOnlyTheLogoAndQueuesTheChange) {
   EXPECT_EQ(after.signatureMime, QString("image/webp"));
 }
 
-TEST_F(ImageStorageTest, WithoutAnyConfigurationANewOneOfTheUserIsMade) {
+TEST_F(ImageStorageTest, WithoutAnyConfigurationAndOutOfReachOfTheBackEndNothingIsMadeInItsPlace) {
   LogCapture log;
   startWizardAccount();
-  await(local()->saveLogoPath("data:image/png;base64,iVBORw0KGgo="));
+  // The back end may hold the account's configuration under the id a new one would take.
+  EXPECT_THROW(await(local()->saveLogoPath("data:image/png;base64,iVBORw0KGgo=")), AppError);
+  EXPECT_TRUE(log.lines().join("\n").contains("ensure_fetch_error")) << "the back end was out of reach";
+  EXPECT_EQ(await(local()->getParishConfiguration(ParishUtils::generateParishId(kWizardUser.id))), std::nullopt);
+  EXPECT_TRUE(outbox("parish_configurations").empty());
+}
+
+TEST_F(ImageStorageTest, OutOfReachOfTheBackEndTheLogoGoesIntoTheConfigurationBeingSetUp) {
+  startWizardAccount();
   const QString id = ParishUtils::generateParishId(kWizardUser.id);
-  const auto s = stored(id);
-  EXPECT_EQ(s.logoMime, QString("image/png"));
-  const auto made = *await(local()->getParishConfiguration(id));
-  EXPECT_EQ(made.userId(), kWizardUser.id);
-  EXPECT_EQ(made.name(), "");
-  EXPECT_EQ(made.addressCountry(), QString("Polska"));
+  const ParishConfiguration typed({.id = id, .name = QString::fromUtf8("Parafia św. Anny"),
+                                   .addressCity = QStringLiteral("Gdańsk"), .addressCountry = QStringLiteral("Polska"),
+                                   .createdAt = platform::system::nowUtc(), .updatedAt = platform::system::nowUtc()});
+  await(local()->saveLogoPath("data:image/png;base64,iVBORw0KGgo=", typed));
+  const auto made = await(local()->getParishConfiguration(id));
+  ASSERT_TRUE(made.has_value());
+  EXPECT_EQ(made->name(), QString::fromUtf8("Parafia św. Anny")) << "the office's own configuration, no blank one";
+  EXPECT_EQ(made->addressCity(), QString("Gdańsk"));
+  EXPECT_EQ(made->userId(), kWizardUser.id);
+  EXPECT_EQ(stored(id).logoMime, QString("image/png"));
   const auto entries = outbox("parish_configurations");
   ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0]["name"], "Parafia św. Anny");
   EXPECT_EQ(entries[0]["logo_data"], "data:image/png;base64,iVBORw0KGgo=");
-  EXPECT_TRUE(log.lines().join("\n").contains("ensure_fetch_error")) << "the back end was out of reach";
 }
 
 TEST_F(ImageStorageTest, PickedLogosAreCheckedBeforeStoring) {

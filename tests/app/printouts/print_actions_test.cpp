@@ -23,11 +23,13 @@
 #include "core/printouts/print_parish.h"
 #include "core/printouts/sacrament_print_definition.h"
 #include "core/printouts/sacrament_print_menu_button.h"
+#include "features/printouts/presentation/utils/sacrament_print_actions.h"
 #include "core/theme/app_theme.h"
 #include "core/utils/file_dialogs.h"
 #include "platform/state/tasks.h"
 #include "support/contrast.h"
 #include "support/test_support.h"
+#include "certificates_fixture.h"
 
 using namespace sarvel;
 namespace st = sarvel::test;
@@ -42,11 +44,19 @@ void printTestSettle() {
   }
 }
 
-PrintableRecord printTestRecord(const QString &id, const QString &name) {
+// A baptism of the given name as its register page describes it for printing.
+PrintableRecord printTestRecord(const QString &id, const QString &name, const QString &notes = {}) {
+  BaptismFields f = sarvel::test::certificateBaptism().fields();
+  f.id = id;
+  f.baptizedFirstName = name.section(' ', 0, 0);
+  f.baptizedLastName = name.section(' ', 1);
+  f.notes = notes;
   PrintableRecord r;
   r.id = id;
   r.label = "1/2024 · " + name;
   r.fields = {{"Numer aktu", "1/2024"}, {"Imię i nazwisko", name}};
+  r.notes = notes;
+  r.source = Baptism(f);
   return r;
 }
 
@@ -133,13 +143,25 @@ TEST_F(PrintActionsTest, ARecordDocumentReachesThePdfStateAndThePreview) {
   EXPECT_EQ(previews, 1);
   const PdfGeneratorState s = pdf();
   EXPECT_EQ(s.status, PdfGenerationStatus::success);
-  EXPECT_EQ(s.title, QStringLiteral("Ad sacra"));
-  EXPECT_EQ(s.subtitle, QStringLiteral("1/2024 · Józef Łęcki"));
+  EXPECT_EQ(s.title, QStringLiteral("AD SACRA Wyciąg z aktu chrztu"));
+  EXPECT_EQ(s.subtitle, QStringLiteral("Józef Łęcki"));
+  EXPECT_EQ(s.documentLanguage, QStringLiteral("pl"));
   EXPECT_TRUE(s.isSacramentDocument);
   const QString text = pdfText();
   EXPECT_TRUE(text.contains(QStringLiteral("Józef Łęcki")));
   EXPECT_TRUE(text.contains(QStringLiteral("Parafia św. Józefa")));
-  EXPECT_TRUE(container->notifier(pdfGeneratorNotifierProvider).regenerateCallback() != nullptr);
+  EXPECT_TRUE(text.contains(QStringLiteral("WYCIĄG")));
+  // The language switch lays the same record out again.
+  const auto regenerate = container->notifier(pdfGeneratorNotifierProvider).regenerateCallback();
+  ASSERT_TRUE(regenerate != nullptr);
+  QBuffer latin;
+  latin.setData(st::await(regenerate(QStringLiteral("la"))));
+  latin.open(QIODevice::ReadOnly);
+  QPdfDocument latinDoc;
+  latinDoc.load(&latin);
+  const QString latinText = latinDoc.getAllText(0).text();
+  EXPECT_TRUE(latinText.contains(QStringLiteral("Józef Łęcki")));
+  EXPECT_TRUE(latinText.contains(QStringLiteral("Nomina parentum")));
   QBuffer buffer;
   buffer.setData(s.pdfBytes);
   buffer.open(QIODevice::ReadOnly);
@@ -151,8 +173,7 @@ TEST_F(PrintActionsTest, ARecordDocumentReachesThePdfStateAndThePreview) {
 }
 
 TEST_F(PrintActionsTest, WithoutARecordTheUserChoosesOneAndTheCertificateAsksAboutNotes) {
-  auto withNotes = printTestRecord("b", "Anna Nowak");
-  withNotes.notes = QStringLiteral("Bierzmowana 2040");
+  auto withNotes = printTestRecord("b", "Anna Nowak", QStringLiteral("Bierzmowana 2040"));
   const auto d = SacramentPrintActions::baptisms([&] {
     return std::vector<PrintableRecord>{printTestRecord("a", "Jan Kowalski"), withNotes};
   })[0];
@@ -171,7 +192,8 @@ TEST_F(PrintActionsTest, WithoutARecordTheUserChoosesOneAndTheCertificateAsksAbo
   ASSERT_TRUE(st::processEventsUntil([&] { return (yes = window.findChild<QAbstractButton *>("confirmDialogConfirm")) != nullptr; }));
   yes->click();
   ASSERT_TRUE(st::processEventsUntil([&] { return done; }));
-  EXPECT_EQ(pdf().subtitle, QStringLiteral("1/2024 · Anna Nowak"));
+  EXPECT_EQ(pdf().subtitle, QStringLiteral("Anna Nowak"));
+  EXPECT_EQ(pdf().title, QStringLiteral("Świadectwo Chrztu"));
   EXPECT_TRUE(pdfText().contains(QStringLiteral("Bierzmowana 2040"))) << "notes included on request";
   EXPECT_EQ(previews, 1);
 }
@@ -267,7 +289,7 @@ TEST_F(PrintActionsTest, ThePreviewShowsTheStateSavesAndPrintsIt) {
   printTestSettle();
   EXPECT_EQ(page->document()->status(), QPdfDocument::Status::Ready);
   EXPECT_EQ(page->pageCount(), 1);
-  EXPECT_EQ(page->findChild<QLabel *>("pdfPreviewTitle")->text(), QStringLiteral("Kancelaryjna karta chrztu świętego"));
+  EXPECT_EQ(page->findChild<QLabel *>("pdfPreviewTitle")->text(), QStringLiteral("Kancelaryjna Karta Chrztu Świętego"));
   st::processEventsUntil([] { return false; }, 600);  // the view draws its pages in the background
   const QString out = QDir(QCoreApplication::applicationDirPath() + "/png").filePath("printouts/preview_page.png");
   QDir().mkpath(QFileInfo(out).path());
@@ -280,7 +302,7 @@ TEST_F(PrintActionsTest, ThePreviewShowsTheStateSavesAndPrintsIt) {
   });
   page->findChild<QAbstractButton *>("pdfPreviewPrint")->click();
   setPdfSystemPrintHandler({});
-  EXPECT_EQ(printed, QStringList{QStringLiteral("Kancelaryjna karta chrztu świętego")});
+  EXPECT_EQ(printed, QStringList{QStringLiteral("Kancelaryjna Karta Chrztu Świętego")});
 
   st::TempDir dir;
   PrintSaveDialogs dialogs;

@@ -295,7 +295,9 @@ TEST_F(BaptismsPageTest, AnEmptyRequiredFieldShowsItsRuleAndAFailedSaveKeepsTheD
   form->cancelButton()->click();
 }
 
-TEST_F(BaptismsPageTest, EditTakesTheLockSendsThePatchAfterTheLocalSaveAndReleasesOnClose) {
+TEST_F(BaptismsPageTest, EditTakesTheLockSendsThePatchBeforeTheLocalSaveAndReleasesOnClose) {
+  std::optional<QStringList> storedAtPatch;
+  collab->onPatch = [&] { storedAtPatch = repo->log; };
   const Baptism adamski = page->shownRows().front();
   platform::state::detach(page->editEntry(adamski));
   auto *form = waitFor<BaptismFormDialog>("baptismFormDialog");
@@ -315,6 +317,7 @@ TEST_F(BaptismsPageTest, EditTakesTheLockSendsThePatchAfterTheLocalSaveAndReleas
   EXPECT_EQ(repo->log.front(), "update a");
   EXPECT_TRUE(collab->calls.contains("applyPatch baptisms a"));
   EXPECT_GT(collab->calls.indexOf("applyPatch baptisms a"), collab->calls.indexOf("acquireLock baptisms a"));
+  EXPECT_EQ(storedAtPatch, QStringList()) << "the back end has the patch before the local save";
   EXPECT_EQ(QString::fromStdString(collab->payloads.back()["baptized_first_name"].get<std::string>()), "Janusz");
   EXPECT_TRUE(collab->calls.contains("leave doc:baptisms:a"));
   EXPECT_TRUE(collab->calls.contains("releaseLock baptisms a"));
@@ -1023,7 +1026,7 @@ TEST_F(BaptismsPageTest, FastPrintMakesTheCertificateOfTheFirstSelectedRecordInL
   QTest::keyClick(page, Qt::Key_P, Qt::ControlModifier);
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 1; }));
   const PdfGeneratorState s = container->read(pdfGeneratorNotifierProvider);
-  EXPECT_EQ(s.title, QStringLiteral("Świadectwo chrztu"));
+  EXPECT_EQ(s.title, QStringLiteral("Świadectwo Chrztu"));
   EXPECT_TRUE(s.subtitle.endsWith(QStringLiteral("Jan Borowski"))) << s.subtitle.toStdString();
   EXPECT_TRUE(s.isSacramentDocument);
   // Back on the list (the preview takes the keys while it is shown), holding
@@ -1049,7 +1052,7 @@ TEST_F(BaptismsPageTest, APrintMenuDocumentLetsTheUserChooseTheRecord) {
   list->setCurrentRow(2);
   st::find<QAbstractButton>(&window, "printRecordChoose")->click();
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 1; }));
-  EXPECT_EQ(container->read(pdfGeneratorNotifierProvider).title, QStringLiteral("Ad sacra"));
+  EXPECT_EQ(container->read(pdfGeneratorNotifierProvider).title, QStringLiteral("AD SACRA Wyciąg z aktu chrztu"));
 }
 
 TEST_F(BaptismsPageTest, DictationFillsTheFormWithHighlightsAndOneUndoRestoresIt) {

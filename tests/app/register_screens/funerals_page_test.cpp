@@ -162,7 +162,7 @@ class FakeFuneralRepository : public FuneralRepository {
   }
   QCoro::Task<Result<Unit>> addMultipleFunerals(std::vector<Funeral> list) override {
     for (auto f : list) {
-      if (rows.count(f.id) && rows[f.id].deleted) continue;  // the smart import leaves deleted ones
+      if (rows.count(f.id) && rows[f.id].deleted) continue;  // the import leaves deleted ones
       touch(f);
       put(f);
     }
@@ -509,7 +509,9 @@ TEST_F(FuneralsPageTest, TabFollowsTheFieldsAsShownAndAChangedFormAsksBeforeItCl
   ASSERT_TRUE(formGone());
 }
 
-TEST_F(FuneralsPageTest, EditShowsThePriestWithHisTitleLocksAndPatchesAfterTheSave) {
+TEST_F(FuneralsPageTest, EditShowsThePriestWithHisTitleLocksAndPatchesBeforeTheSave) {
+  std::optional<QStringList> storedAtPatch;
+  collab->onPatch = [&] { storedAtPatch = repo->log; };
   auto *form = openEdit(repo->rows["a"].f);
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->controller("priestPerforming")->text(), "ks. Vod Vuzuvazu");
@@ -525,6 +527,7 @@ TEST_F(FuneralsPageTest, EditShowsThePriestWithHisTitleLocksAndPatchesAfterTheSa
   st::settleEvents();
   EXPECT_EQ(repo->log.front(), "update a");
   ASSERT_TRUE(collab->calls.contains("applyPatch funerals a"));
+  EXPECT_EQ(storedAtPatch, QStringList()) << "the back end has the patch before the local save";
   const Json &patch = collab->payloads.back();
   // In the back end's column names, which its apply_patch checks.
   EXPECT_EQ(patch["deceased_last_name"], "Adamczykowa");
@@ -805,9 +808,9 @@ TEST_F(FuneralsPageTest, ThePrintMenuOffersTheFuneralDocumentsAndTheChosenOneRea
   st::find<QAbstractButton>(&window, "printRecordChoose")->click();
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 1; }));
   const PdfGeneratorState s = container->read(pdfGeneratorNotifierProvider);
-  EXPECT_EQ(s.title, QString::fromUtf8("Zgoda na pogrzeb poza parafią zamieszkania"));
+  EXPECT_EQ(s.title, QString::fromUtf8("Zgoda na pogrzeb poza parafią mieszkania"));
   EXPECT_TRUE(s.subtitle.endsWith(QString::fromUtf8("Vod Cieślak"))) << s.subtitle.toStdString();
-  EXPECT_TRUE(funeralPdfText(*container).contains(QString::fromUtf8("Cmentarz parafialny")));
+  EXPECT_TRUE(funeralPdfText(*container).contains(QString::fromUtf8("OŚWIADCZENIE I ZGODA NA POGRZEB")));
 
   // Before the list is loaded the menu refuses.
   container->invalidate(funeralNotifierProvider);
@@ -865,14 +868,13 @@ TEST_F(FuneralsPageTest, CtrlPPrintsTheCertificateOfTheFirstSelectedEntryInListO
   QTest::keyClick(page, Qt::Key_P, Qt::ControlModifier);
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 1; }));
   PdfGeneratorState s = container->read(pdfGeneratorNotifierProvider);
-  EXPECT_EQ(s.title, QString::fromUtf8("Akt zgonu (Świadectwo pogrzebu)"));
+  EXPECT_EQ(s.title, QString::fromUtf8("Świadectwo Pogrzebu"));
   EXPECT_TRUE(s.subtitle.endsWith(QStringLiteral("Vod Kowalski"))) << s.subtitle.toStdString();
   EXPECT_TRUE(s.isSacramentDocument);
-  // No selection: the first entry; its notes are offered first.
+  // No selection: the first entry; the certificate always prints the register's notes.
   page->clearSelection();
   page->setFocus();
   QTest::keyClick(page, Qt::Key_P, Qt::ControlModifier);
-  confirm();
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 2; }));
   s = container->read(pdfGeneratorNotifierProvider);
   EXPECT_TRUE(s.subtitle.endsWith(QStringLiteral("Vod Adamczyk"))) << s.subtitle.toStdString();
@@ -887,7 +889,6 @@ TEST_F(FuneralsPageTest, CtrlPPrintsTheCertificateOfTheFirstSelectedEntryInListO
   const QModelIndex actions = view->model()->index(2, view->model()->columnCount() - 1);
   const QPoint at = view->visualRect(actions).topLeft() + page->table()->actionRect(2, RegisterRowAction::print).center();
   QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-  confirm();
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 3; }));
   EXPECT_TRUE(container->read(pdfGeneratorNotifierProvider).subtitle.endsWith(QString::fromUtf8("Vod Cieślak")));
 }

@@ -340,7 +340,9 @@ TEST_F(MarriagesPageTest, ValidationRefusesEmptyNamesAnUnreadableDateAndKeepsThe
   EXPECT_EQ(page->shownRows().back().marriage.marriageDate.date(), QDate(2024, 7, 20)) << "oldest year last";
 }
 
-TEST_F(MarriagesPageTest, EditKeepsTheBannsClearsEmptiedFieldsAndSendsThePatchAfterTheLocalSave) {
+TEST_F(MarriagesPageTest, EditKeepsTheBannsClearsEmptiedFieldsAndSendsThePatchBeforeTheLocalSave) {
+  std::optional<QStringList> storedAtPatch;
+  collab->onPatch = [&] { storedAtPatch = repo->log; };
   platform::state::detach(page->editEntry(stored("a")));
   auto *form = waitForDialog();
   ASSERT_NE(form, nullptr);
@@ -371,9 +373,10 @@ TEST_F(MarriagesPageTest, EditKeepsTheBannsClearsEmptiedFieldsAndSendsThePatchAf
   ASSERT_TRUE(after.bannsPublishedDates.has_value()) << "the form has no banns field; they stay";
   EXPECT_EQ(after.bannsPublishedDates->size(), 2);
   EXPECT_EQ(after.createdAt, st::screenMarriage("a", "p1", "").createdAt);
-  // The patch, in the back end's column names, after the local save.
+  // The patch, in the back end's column names, before the local save.
   const int patchAt = int(collab->calls.indexOf("applyPatch marriages a"));
   ASSERT_GE(patchAt, 0);
+  EXPECT_EQ(storedAtPatch, QStringList()) << "the back end has the patch before the local save";
   const Json patch = collab->payloads.back();
   EXPECT_EQ(patch["bride_witness"], "Maria Wójcik");
   EXPECT_TRUE(patch["notes"].is_null());
@@ -765,7 +768,7 @@ TEST_F(MarriagesPageTest, SelectedRowsPrintInHeldOrderAndCtrlPPrintsTheCertifica
   QTest::keyClick(page, Qt::Key_P, Qt::ControlModifier);
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 2; }, 15000));
   s = container->read(pdfGeneratorNotifierProvider);
-  EXPECT_EQ(s.title, QStringLiteral("Świadectwo ślubu"));
+  EXPECT_EQ(s.title, QStringLiteral("Świadectwo Ślubu"));
   EXPECT_TRUE(s.subtitle.endsWith(QStringLiteral("Jan Borowski i Anna Wrona"))) << s.subtitle.toStdString();
   EXPECT_TRUE(s.isSacramentDocument);
   // Nothing selected: the first held row, whose notes are asked about first.

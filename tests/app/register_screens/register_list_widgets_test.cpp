@@ -6,7 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+#include <QWidgetAction>
 #include <QSignalSpy>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -17,7 +23,11 @@
 #include "core/registers/ui/register_csv_codec.h"
 #include "core/registers/ui/register_form_support.h"
 #include "core/registers/ui/sacrament_data_table.h"
+#include "core/presentation/widgets/records_selection_widgets.h"
 #include "core/presentation/widgets/saved_views_filter_bar.h"
+#include "core/theme/app_theme.h"
+#include "core/widgets/records_menu_popup.h"
+#include "core/widgets/records_row_actions.h"
 #include "core/utils/universal_file_reader.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_csv_datasource.h"
 #include "features/sacraments/baptisms/presentation/providers/baptism_providers.h"
@@ -177,6 +187,198 @@ TEST(RegisterTable, LoadMoreIsAskedOnceNearTheEndUntilTheLengthChanges) {
   EXPECT_EQ(asked, 2);
   // Only visible rows are ever painted: the view asks the model for a screenful, not 260 rows.
   EXPECT_LT(table.view()->rowAt(table.view()->viewport()->height() - 1) - table.view()->rowAt(0), 20);
+}
+
+namespace {
+
+// Three rows a, b, c; what the table reports is written down.
+struct RowsTable {
+  std::vector<QString> ids{"a", "b", "c"};
+  QSet<QString> selected;
+  QStringList calls;
+  std::unique_ptr<SacramentDataTable> table;
+
+  RowsTable() {
+    SacramentDataTable::Params p;
+    p.headers = {"A", "B", "Akcje"};
+    p.source.count = [this] { return int(ids.size()); };
+    p.source.id = [this](int r) { return ids[std::size_t(r)]; };
+    p.source.text = [this](int r, int c) { return ids[std::size_t(r)] + QString::number(c); };
+    p.source.isBadge = [](int r, int c) { return r == 1 && c == 1; };
+    p.onToggleSelect = [this](int r) {
+      calls << "toggle:" + ids[std::size_t(r)];
+      const QString id = ids[std::size_t(r)];
+      if (!selected.remove(id)) selected.insert(id);
+      table->setState(false, selected, false);
+    };
+    p.onRowAction = [this](int r, RegisterRowAction a) {
+      static const char *names[] = {"preview", "edit", "print", "export", "delete"};
+      calls << QString::fromLatin1(names[int(a)]) + ":" + ids[std::size_t(r)];
+    };
+    table = std::make_unique<SacramentDataTable>(p);
+    table->resize(900, 400);
+    table->show();
+    table->setState(false, {}, false);
+    QCoreApplication::processEvents();
+  }
+  QWidget *viewport() const { return table->view()->viewport(); }
+  QPoint cellCentre(int row, int column) const {
+    return table->view()->visualRect(table->model()->index(row, column)).center();
+  }
+  // The pointer moves over a row, as the view's mouse tracking reports it.
+  void hover(int row) const {
+    QMouseEvent move(QEvent::MouseMove, QPointF(cellCentre(row, 1)), viewport()->mapToGlobal(QPointF(cellCentre(row, 1))),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport(), &move);
+  }
+  QToolButton *button(const char *name) const {
+    RecordsRowActions *actions = table->hoveredRowActions();
+    return actions ? actions->findChild<QToolButton *>(QString::fromLatin1(name)) : nullptr;
+  }
+};
+
+RecordsMenuPopup *openedRowMenu(QWidget *root) {
+  RecordsMenuPopup *menu = nullptr;
+  st::processEventsUntil([&] { return (menu = root->findChild<RecordsMenuPopup *>("recordsMenuPopup")) != nullptr; });
+  return menu;
+}
+
+// How many pixels of the picture are drawn in about this colour.
+int pixelsOfColour(const QPixmap &picture, const QColor &colour) {
+  const QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.alpha() > 0 && std::abs(c.red() - colour.red()) < 12 && std::abs(c.green() - colour.green()) < 12 &&
+          std::abs(c.blue() - colour.blue()) < 12)
+        ++n;
+    }
+  return n;
+}
+
+}  // namespace
+
+TEST(RegisterTable, TheRowUnderThePointerCarriesTheSharedCheckboxAndRowButtons) {
+  RowsTable t;
+  EXPECT_EQ(t.table->hoveredRowCheckbox(), nullptr) << "no row is under the pointer yet";
+  t.hover(1);
+  RecordsSelectionCheckbox *box = t.table->hoveredRowCheckbox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->toolTip(), QStringLiteral("Zaznacz wpis"));
+  EXPECT_TRUE(t.viewport()->rect().contains(box->geometry().center()));
+  EXPECT_EQ(t.table->view()->rowAt(box->geometry().center().y()), 1);
+  ASSERT_NE(t.button("rowEdit"), nullptr);
+  EXPECT_EQ(t.button("rowEdit")->toolTip(), QStringLiteral("Edytuj"));
+  EXPECT_EQ(t.button("rowPrint")->toolTip(), QStringLiteral("Drukuj"));
+  EXPECT_EQ(t.button("rowMore")->toolTip(), QStringLiteral("Więcej"));
+
+  // Ticking: the page's new value comes back, the box bounces and says it unticks now.
+  box->click();
+  EXPECT_EQ(t.calls, QStringList{"toggle:b"});
+  EXPECT_EQ(box->toolTip(), QStringLiteral("Odznacz wpis"));
+  EXPECT_TRUE(box->isBouncing());
+  // Another row and back: a row shown ticked does not bounce.
+  t.hover(2);
+  EXPECT_FALSE(t.table->hoveredRowCheckbox()->value());
+  t.hover(1);
+  EXPECT_TRUE(t.table->hoveredRowCheckbox()->value());
+  EXPECT_FALSE(t.table->hoveredRowCheckbox()->isBouncing());
+
+  t.calls.clear();
+  t.button("rowEdit")->click();
+  t.button("rowPrint")->click();
+  t.button("rowMore")->click();
+  RecordsMenuPopup *menu = openedRowMenu(t.table.get());
+  ASSERT_NE(menu, nullptr);
+  // Preview, export, the divider and the red delete last.
+  EXPECT_EQ(menu->layoutKeys(), (QStringList{"preview", "export", "", "delete"}));
+  auto *remove = menu->findChild<QWidget *>("menuEntry_delete");
+  ASSERT_NE(remove, nullptr);
+  EXPECT_EQ(remove->findChild<QWidget *>("menuEntryText")->property("colour").toString(),
+            currentTheme().scheme.error.name());
+  menu->choose(QStringLiteral("delete"));
+  EXPECT_EQ(t.calls, (QStringList{"edit:b", "print:b", "delete:b"}));
+}
+
+TEST(RegisterTable, AClickOnARowsMoreButtonOpensTheSharedMenuForThatRow) {
+  RowsTable t;
+  const QModelIndex actions = t.table->model()->index(0, t.table->model()->actionsColumn());
+  const QPoint at = t.table->view()->visualRect(actions).topLeft() + t.table->actionRect(0, RegisterRowAction::preview).center();
+  QTest::mouseClick(t.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  RecordsMenuPopup *menu = openedRowMenu(t.table.get());
+  ASSERT_NE(menu, nullptr);
+  menu->choose(QStringLiteral("export"));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // The row now carries its live buttons: the "more" one opens the same menu.
+  ASSERT_EQ(t.table->hoveredRow(), 0);
+  ASSERT_NE(t.button("rowMore"), nullptr);
+  t.button("rowMore")->click();
+  menu = openedRowMenu(t.table.get());
+  ASSERT_NE(menu, nullptr);
+  menu->choose(QStringLiteral("preview"));
+  EXPECT_EQ(t.calls, (QStringList{"export:a", "preview:a"}));
+  // The other rows keep the shared controls' look as pictures.
+  const ColorScheme &s = currentTheme().scheme;
+  EXPECT_GT(pixelsOfColour(t.table->checkboxPicture(true), s.primary), 100) << "a ticked box is filled";
+  EXPECT_EQ(pixelsOfColour(t.table->checkboxPicture(false), s.primary), 0);
+  EXPECT_GT(pixelsOfColour(t.table->rowActionsPicture(), s.primary), 20) << "the three icons are drawn";
+  const QPixmap badge = t.table->badgePicture(QStringLiteral("Brak miejsca"));
+  EXPECT_GT(pixelsOfColour(badge, StatusBadge::colorsFor(BadgeType::neutral).text), 10) << "the badge's label is drawn";
+  EXPECT_GT(badge.deviceIndependentSize().width(), t.table->badgePicture(QStringLiteral("Brak")).deviceIndependentSize().width());
+}
+
+TEST(SavedViewsFilterBar, NarrowWindowsGetOneDropDownAndWideOnesAScrollingRowOfCountedChips) {
+  const std::vector<SavedViewPreset> presets{{"all", "Wszystkie", {}, 4}, {"hasNotes", "Z notatkami", {}, 2},
+                                             {"noNotes", "Bez notatek", {}, 2}, {"plain", "Bez liczby", {}, std::nullopt}};
+  QStringList chosen;
+  QWidget window;
+  window.resize(500, 200);
+  auto *bar = new SavedViewsFilterBar("hasNotes", presets, [&](const SavedViewPreset &p) { chosen << p.id; }, &window);
+  bar->resize(480, SavedViewsFilterBar::kHeight);
+  window.show();
+  st::settleEvents();
+  ASSERT_FALSE(bar->showsChips());
+  QAbstractButton *button = bar->dropdownButton();
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), QStringLiteral("Z notatkami (2)"));
+  EXPECT_EQ(button->toolTip(), QStringLiteral("Wybierz widok"));
+  button->click();
+  QMenu *menu = nullptr;
+  ASSERT_TRUE(st::processEventsUntil([&] { return (menu = bar->findChild<QMenu *>("presetMenu")) != nullptr; }));
+  QStringList entries;
+  for (QAction *a : menu->actions()) entries << a->objectName();
+  EXPECT_EQ(entries, (QStringList{"preset_all", "preset_hasNotes", "preset_noNotes", "preset_plain"}));
+  for (QAction *a : menu->actions())
+    EXPECT_EQ(static_cast<QWidgetAction *>(a)->defaultWidget()->height(), SavedViewsFilterBar::kMenuRowHeight);
+  // A click on an entry's row chooses it.
+  QWidget *row = static_cast<QWidgetAction *>(menu->actions()[2])->defaultWidget();
+  QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, row->rect().center());
+  EXPECT_EQ(chosen, QStringList{"noNotes"});
+  // An id no preset has shows the first; a preset without a count shows its label alone.
+  bar->setPresets("nope", presets);
+  EXPECT_EQ(bar->dropdownButton()->text(), QStringLiteral("Wszystkie (4)"));
+  bar->setPresets("plain", presets);
+  EXPECT_EQ(bar->dropdownButton()->text(), QStringLiteral("Bez liczby"));
+
+  // Wide: a chip per preset with its count, in a row that scrolls to the chosen one.
+  window.resize(1000, 200);
+  std::vector<SavedViewPreset> many = presets;
+  for (int i = 0; i < 12; ++i) many.push_back({QStringLiteral("x%1").arg(i), QStringLiteral("Widok numer %1").arg(i), {}, i});
+  bar->setPresets("x11", many);
+  bar->resize(400, SavedViewsFilterBar::kHeight);
+  st::settleEvents();
+  ASSERT_TRUE(bar->showsChips());
+  ASSERT_NE(bar->chipRow(), nullptr);
+  EXPECT_EQ(bar->chip("hasNotes")->text(), QStringLiteral("Z notatkami  2"));
+  EXPECT_EQ(bar->chip("plain")->text(), QStringLiteral("Bez liczby"));
+  EXPECT_TRUE(bar->chip("x11")->isChecked());
+  EXPECT_FALSE(bar->chip("all")->isChecked());
+  QScrollBar *scroll = bar->chipRow()->horizontalScrollBar();
+  EXPECT_GT(scroll->maximum(), 0) << "the chips are wider than the bar";
+  EXPECT_TRUE(st::processEventsUntil([&] { return scroll->value() > 0; })) << "the chosen chip is scrolled into view";
+  bar->chip("noNotes")->click();
+  EXPECT_EQ(chosen, (QStringList{"noNotes", "noNotes"}));
 }
 
 TEST(BaptismCsv, ExportGuardsFormulaCellsButNeverHeadersAndTheTemplateIsUnguarded) {

@@ -239,9 +239,12 @@ class RecordingCollaboration : public RecordCollaboration {
   // Set: the back end refuses every patch.
   std::optional<QString> patchRefusal;
   bool lockGranted = true;
+  // Runs as the patch arrives, to see what the form had stored by then.
+  std::function<void()> onPatch;
   QCoro::Task<Json> applyPatch(QString table, QString id, Json patch) override {
     calls << "applyPatch " + table + " " + id;
     payloads.push_back(patch);
+    if (onPatch) onPatch();
     if (patchRefusal) throw std::runtime_error(patchRefusal->toStdString());
     co_return Json::object();
   }

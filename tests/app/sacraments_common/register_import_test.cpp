@@ -133,4 +133,87 @@ TEST_F(RegisterImportTest, EachRecordIsWrittenWithItsOwnColumnsUnderTheIdItIsSto
             QStringList{now + QLatin1Char('|') + now + QStringLiteral("|0")});
 }
 
+// One record of a file meeting what is stored: by id, else by act number in the parish; a deleted record is
+// never revived and a record the file marks deleted is never stored; every write is audited under the id it
+// is stored under, and only what was written is queued.
+TEST_F(RegisterImportTest, AFileRecordMeetsTheStoredOneByIdElseByActNumberAndNeverRevivesADeletedOne) {
+  const QString a = importTestUuid(1), gone = importTestUuid(2), n = importTestUuid(3), x = importTestUuid(4),
+                y = importTestUuid(5), z = importTestUuid(6);
+  const auto named = [](const QString &id, const char *number, const char *firstName, bool deleted = false) {
+    BaptismFields f = baptismFields(id, QStringLiteral("p1"), QString::fromUtf8(number));
+    f.baptizedFirstName = QString::fromUtf8(firstName);
+    f.isDeleted = deleted;
+    return Baptism(f);
+  };
+  await(store->add(named(a, "1/2024", "stary")));
+  await(store->add(named(gone, "2/2024", "usunięty")));
+  ASSERT_TRUE(await(store->softDelete(gone)));
+  local.exec(QStringLiteral("DELETE FROM audit_logs"));
+  local.exec(QStringLiteral("DELETE FROM sync_outbox"));
+  struct Case {
+    const char *what;
+    Baptism incoming;
+    ImportMode mode;
+    ImportStats counts;
+    QString storedId;
+    const char *nameAfter;  // the first name stored under storedId afterwards; null: no row
+  };
+  const Case cases[] = {
+      {"new record", named(n, "9/2024", "nowy"), ImportMode::CountSkipDuplicates, {1, 0, 0, 0}, n, "nowy"},
+      {"same id, kept", named(a, "1/2024", "z pliku"), ImportMode::CountSkipDuplicates, {0, 0, 0, 1}, a, "stary"},
+      {"same id, overwritten", named(a, "1/2024", "z pliku"), ImportMode::CountOverwriteDuplicates, {0, 1, 0, 0}, a,
+       "z pliku"},
+      {"other id, same number, overwritten", named(x, "1/2024", "po numerze"), ImportMode::CountOverwriteDuplicates,
+       {0, 1, 0, 0}, a, "po numerze"},
+      {"other id, same number, kept", named(x, "1/2024", "inny"), ImportMode::CountSkipDuplicates, {0, 0, 0, 1}, a,
+       "po numerze"},
+      {"stored deleted, incoming live", named(gone, "2/2024", "ożywiony?"), ImportMode::CountOverwriteDuplicates,
+       {0, 0, 0, 0, 1}, gone, "usunięty"},
+      {"marked deleted, none stored", named(z, "7/2024", "z", true), ImportMode::CountOverwriteDuplicates,
+       {0, 0, 0, 0, 1}, z, nullptr},
+      {"no number meets by id only", named(y, "", "bez numeru"), ImportMode::CountSkipDuplicates, {1, 0, 0, 0}, y,
+       "bez numeru"},
+  };
+  for (const auto &c : cases) {
+    const auto outcome = await(store->import({c.incoming}, c.mode));
+    EXPECT_EQ(outcome.stats.counts(), c.counts) << c.what;
+    const QStringList name = local.column("SELECT baptized_first_name FROM baptisms WHERE id = ?", {c.storedId});
+    if (c.nameAfter) EXPECT_EQ(name, QStringList{QString::fromUtf8(c.nameAfter)}) << c.what;
+    else EXPECT_TRUE(name.isEmpty()) << c.what;
+  }
+  EXPECT_EQ(local.value("SELECT is_deleted FROM baptisms WHERE id = ?", {gone}), QStringLiteral("1"))
+      << "the stored record stays deleted";
+  EXPECT_EQ(local.count("baptisms"), 4);
+  // Audited under the stored record's id, the one matched by number included.
+  EXPECT_EQ(local.column("SELECT record_id FROM audit_logs ORDER BY rowid"), (QStringList{n, a, a, y}));
+  QStringList written{n, a, y};
+  written.sort();
+  EXPECT_EQ(local.column("SELECT DISTINCT record_id FROM sync_outbox ORDER BY record_id"), written)
+      << "only what was written is queued, under the id it is stored under";
+  // Nothing given, nothing written.
+  const auto nothing = await(store->import({}, ImportMode::CountSkipDuplicates));
+  EXPECT_EQ(nothing.stats.counts(), ImportStats{});
+  EXPECT_EQ(local.count("audit_logs"), 4);
+}
+
+// Two records of one file with one act number: the second meets the first one written, as it would a stored one.
+TEST_F(RegisterImportTest, TheSecondRecordOfAFileWithTheSameNumberMeetsTheFirst) {
+  const QString first = importTestUuid(11), second = importTestUuid(12);
+  const std::vector<Baptism> file{
+      baptism(first, QStringLiteral("p1"), QStringLiteral("4/2024")),
+      baptism(second, QStringLiteral("p1"), QStringLiteral("4/2024")).copyWith({.baptizedFirstName = QStringLiteral("Drugi")})};
+  const auto kept = await(store->import(file, ImportMode::CountSkipDuplicates));
+  EXPECT_EQ(kept.stats.counts(), (ImportStats{1, 0, 0, 1}));
+  EXPECT_EQ(local.column("SELECT id || '|' || baptized_first_name FROM baptisms"), QStringList{first + QStringLiteral("|Jan")});
+
+  local.exec(QStringLiteral("DELETE FROM baptisms"));
+  local.exec(QStringLiteral("DELETE FROM sync_outbox"));
+  const auto overwritten = await(store->import(file, ImportMode::CountOverwriteDuplicates));
+  EXPECT_EQ(overwritten.stats.counts(), (ImportStats{1, 1, 0, 0}));
+  EXPECT_EQ(overwritten.storedIds, (std::vector<QString>{first, first}));
+  EXPECT_EQ(local.column("SELECT id || '|' || baptized_first_name FROM baptisms"), QStringList{first + QStringLiteral("|Drugi")});
+  EXPECT_EQ(local.column("SELECT DISTINCT record_id FROM sync_outbox"), QStringList{first})
+      << "queued under the id it is stored under";
+}
+
 }  // namespace

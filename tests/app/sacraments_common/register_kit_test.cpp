@@ -22,6 +22,7 @@
 #include "data/local/tables/masses_table.h"
 #include "core/sync/local_record_marks.h"
 #include "features/intentions/data/datasources/intention_local_datasource.h"
+#include "features/families/data/datasources/family_register.h"
 #include "features/intentions/data/datasources/intention_register.h"
 #include "features/offerings/data/datasources/offering_local_datasource.h"
 #include "features/offerings/data/datasources/offering_register.h"
@@ -263,6 +264,27 @@ struct FirstCommunionCase : KitWrites {
   }
 };
 
+// Households have no act number, no general audit entry and an import of
+// their own duplicate rule; their parish must exist.
+struct FamilyCase : KitWrites {
+  using Traits = FamilyRegister;
+  static constexpr bool actNumbers = false, audited = false, kitImport = false;
+  static void prepare(const LocalDatabase &local) {
+    for (const char *parish : {"p1", "p2", "p9"}) insertRow(*local.db, "parishes", {{"id", QString::fromLatin1(parish)}});
+  }
+  static Family make(const QString &id, const QString &parish, const QString &) {
+    Family f;
+    f.id = id;
+    f.parishId = parish;
+    f.familyName = QStringLiteral("Rizar");
+    f.createdAt = f.updatedAt = QDateTime(QDate(2026, 1, 10), QTime(8, 0), Qt::UTC);
+    return f;
+  }
+  static Family synced(Family f) { return f.copyWith({.isSynced = true}); }
+  static Family withNotes(Family f, const QString &notes) { return f.copyWith({.notes = notes}); }
+  static Family changedAt(Family f, const QDateTime &t) { return f.copyWith({.updatedAt = t}); }
+};
+
 template <typename Kind>
 class RegisterKitTest : public ::testing::Test {
  protected:
@@ -284,7 +306,7 @@ class RegisterKitTest : public ::testing::Test {
 
 using RegisterKinds =
     ::testing::Types<BaptismCase, MarriageCase, ConfirmationCase, FirstCommunionCase, FuneralCase, IntentionCase,
-                     OfferingCase>;
+                     OfferingCase, FamilyCase>;
 TYPED_TEST_SUITE(RegisterKitTest, RegisterKinds);
 
 }  // namespace
@@ -835,4 +857,26 @@ TEST(RegisterKindShapes, AChildKindIsWrittenWithItsParentInOneTransaction) {
   EXPECT_EQ(local.count("intention_types", "id = '" + second + "'"), 0);
   EXPECT_EQ(local.count("masses"), 2);
   EXPECT_EQ(local.count("sync_outbox"), 3) << "nothing of the rolled-back call is queued";
+}
+
+TEST(RegisterKindShapes, ARecordAndItsChildrenAreWrittenWholeInOneTransaction) {
+  VirtualTime time;
+  LocalDatabase local;
+  auto parents = std::make_shared<registers::RegisterLocalStore<UnnumberedKind>>(local.db);
+  auto children = std::make_shared<const registers::RegisterLocalStore<ChildKind>>(local.db);
+  const QString parent = kitUuid("parent"), child = kitUuid("child");
+  await(parents->writeWith<ChildKind>({UnnumberedKind::make(parent, "Za zmarłych")}, children,
+                                      {ChildKind::make(child, "18:00")}));
+  // Written again: each stored record's revision is raised by one, never reset.
+  await(parents->writeWith<ChildKind>({UnnumberedKind::make(parent, "Dziękczynna")}, children,
+                                      {ChildKind::make(child, "19:00"), ChildKind::make(kitUuid("new"), "7:00")}));
+  EXPECT_EQ(local.value("SELECT revision || name FROM intention_types WHERE id = ?", {parent}), "1Dziękczynna");
+  EXPECT_EQ(local.value("SELECT revision || mass_time FROM masses WHERE id = ?", {child}), "119:00");
+  EXPECT_EQ(local.count("sync_outbox"), 3) << "one pending entry per record";
+
+  EXPECT_ANY_THROW(await(parents->writeWith<ChildKind>({UnnumberedKind::make(parent, "Ogólna")}, children,
+                                                       {ChildKind::make(kitUuid("broken"), "")})));
+  EXPECT_EQ(local.value("SELECT revision || name FROM intention_types WHERE id = ?", {parent}), "1Dziękczynna")
+      << "a child that cannot be stored leaves its parent as it was";
+  EXPECT_EQ(local.count("masses"), 2);
 }

@@ -174,3 +174,47 @@ TEST_F(TableStreamTest, TheClientMayGoFirst) {
   subscription.cancel();  // nothing left to leave; must not crash
   EXPECT_TRUE(seen.errors.empty());
 }
+
+// The change stream: the whole set once read, then each change alone (the
+// rows written, the keys removed), and the whole set again after a rejoin.
+TEST_F(TableStreamTest, TheChangeStreamSendsTheSetOnceThenEachChangeAlone) {
+  makeParish("p1");
+  auto writer = member("anna", "p1");
+  auto reader = member("bartek", "p1");
+  write(writer.client.get(), "a", "p1", "Kowalski");
+  write(writer.client.get(), "b", "p1", "Nowak");
+  std::vector<TableRowsChange> seen;
+  TableStreamOptions options;
+  options.table = QStringLiteral("priests");
+  options.eqColumn = QStringLiteral("parish_id");
+  options.eqValue = QStringLiteral("p1");
+  auto subscription = streamTableChanges(reader.client.get(), options)
+                          .listen([&](const TableRowsChange &c) { seen.push_back(c); }, nullptr);
+  const auto named = [](const TableRowsChange &c) {
+    QStringList out;
+    for (const auto &row : c.rows)
+      out << QString::fromStdString(row["id"].get<std::string>() + ":" + row["last_name"].get<std::string>());
+    return out;
+  };
+  ASSERT_TRUE(processEventsUntil([&] { return !seen.empty(); }));
+  EXPECT_TRUE(seen[0].whole);
+  EXPECT_EQ(named(seen[0]), (QStringList{"a:Kowalski", "b:Nowak"}));
+
+  write(writer.client.get(), "c", "p1", "Zieliński");
+  ASSERT_TRUE(processEventsUntil([&] { return seen.size() >= 2; }));
+  EXPECT_FALSE(seen[1].whole);
+  EXPECT_EQ(named(seen[1]), QStringList{"c:Zieliński"}) << "only the row the change wrote";
+  EXPECT_TRUE(seen[1].removedKeys.empty());
+
+  await(writer.client->from("priests").remove().eq("id", "b").execute());
+  ASSERT_TRUE(processEventsUntil([&] { return seen.size() >= 3; }));
+  EXPECT_TRUE(seen[2].rows.empty());
+  EXPECT_EQ(seen[2].removedKeys, std::vector<QString>{QStringLiteral("b")});
+
+  // A rejoin reads the set again and sends it whole.
+  reader.client->realtime().disconnect();
+  write(writer.client.get(), "d", "p1", "Wiśniewski");
+  reader.client->realtime().connect();
+  ASSERT_TRUE(processEventsUntil([&] { return seen.size() >= 4 && seen.back().whole; }));
+  EXPECT_EQ(named(seen.back()), (QStringList{"a:Kowalski", "c:Zieliński", "d:Wiśniewski"}));
+}

@@ -160,3 +160,63 @@ TEST(FixedPage, FramesStacksAndCirclesPlaceTheirContentInsideAndTextStaysPlain) 
   EXPECT_TRUE(text.contains(QStringLiteral("<img src=x> Jan"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("L.S.")));
 }
+
+TEST(FixedPage, AFlexibleSpacePushesTheFootDownAndFlexHalvesShareTheSheet) {
+  auto head = pdf::text(QStringLiteral("Nagłówek"), fixedPageLook(), "head");
+  auto foot = pdf::text(QStringLiteral("Stopka"), fixedPageLook(), "foot");
+  auto framed = pdf::frame(pdf::column({head, pdf::flexSpace(), foot}), QMarginsF(10, 20, 10, 30), 1, Qt::black);
+  pdf::FixedPageDocument doc;
+  doc.addPage({pdf::PageFormat::A4Portrait, 16, framed, {}});
+  const auto model = doc.layout();
+  const QSizeF sheet = pdf::sheetSize(pdf::PageFormat::A4Portrait);
+  EXPECT_NEAR(model.find("head")->rect.top(), 16 + 1 + 20, 0.01) << "edge paddings";
+  EXPECT_NEAR(model.find("foot")->rect.bottom(), sheet.height() - 16 - 1 - 30, 0.01);
+
+  auto upper = pdf::frame(pdf::text(QStringLiteral("Górna"), fixedPageLook()), 4, 1, Qt::black, 0, 0, "upper");
+  upper->flex = 1;
+  auto lower = pdf::frame(pdf::column({pdf::text(QStringLiteral("Dolna\nz dwiema liniami"), fixedPageLook())}), 4, 1,
+                          Qt::black, 0, 0, "lower");
+  lower->flex = 1;
+  pdf::FixedPageDocument halves;
+  halves.addPage({pdf::PageFormat::A4Portrait, 12, pdf::column({upper, pdf::spacer(14), lower}), {}});
+  const auto m = halves.layout();
+  EXPECT_NEAR(m.find("upper")->rect.height(), m.find("lower")->rect.height(), 20) << "shares of what is left";
+  EXPECT_NEAR(m.find("upper")->rect.height() + m.find("lower")->rect.height() + 14, sheet.height() - 24, 0.01);
+}
+
+TEST(FixedPage, CrossAxisPlacesChildrenAndStretchedCellsShareTheRowHeight) {
+  auto tall = pdf::text(QStringLiteral("a\nb\nc"), fixedPageLook(), "tall");
+  auto low = pdf::frame(pdf::text(QStringLiteral("x"), fixedPageLook()), 2, 1, Qt::black, 0, 0, "cell");
+  auto bottom = pdf::text(QStringLiteral("y"), fixedPageLook(), "bottom");
+  auto stretched = pdf::row({tall, low}, {1, 1});
+  auto ended = pdf::row({pdf::text(QStringLiteral("a\nb\nc"), fixedPageLook()), bottom}, {1, 1});
+  ended->crossAxis = pdf::CrossAxis::End;
+  auto centred = pdf::column({pdf::text(QStringLiteral("środek"), fixedPageLook(), "centred")}, 0, {},
+                             pdf::CrossAxis::Center);
+  pdf::FixedPageDocument doc;
+  doc.addPage({pdf::PageFormat::A5Portrait, 20, pdf::column({stretched, ended, centred}, 10), {}});
+  const auto m = doc.layout();
+  EXPECT_NEAR(m.find("cell")->rect.height(), m.find("tall")->rect.height(), 0.01);
+  EXPECT_GT(m.find("bottom")->rect.top(), m.find("tall")->rect.bottom());  // the next row, at its foot
+  const QSizeF sheet = pdf::sheetSize(pdf::PageFormat::A5Portrait);
+  EXPECT_NEAR(m.find("centred")->rect.center().x(), sheet.width() / 2, 1);
+  EXPECT_LT(m.find("centred")->rect.width(), sheet.width() / 3);
+}
+
+TEST(FixedPage, AOneLineTextShrinksToItsFloorBeforeDroppingAndSaysSo) {
+  pdf::TextLook look = fixedPageLook(10.5);
+  look.maxLines = 1;
+  look.minPointSize = 7;
+  auto fits = pdf::text(QStringLiteral("rzymskokatolickie"), look, "fits");
+  fits->width = 80;
+  auto tooLong = pdf::text(QStringLiteral("Bardzo długi tekst ").repeated(20), look, "long");
+  pdf::FixedPageDocument doc;
+  doc.addPage({pdf::PageFormat::A4Portrait, 16, pdf::column({fits, tooLong}), {}});
+  pdf::PageModel model;
+  const QByteArray bytes = doc.render(&model);
+  ASSERT_EQ(model.dropped.size(), 1u);
+  EXPECT_EQ(model.dropped[0].id, QStringLiteral("long"));
+  // The word that fits once smaller keeps its one line at a smaller size.
+  EXPECT_LT(model.find("fits")->rect.height(), 12) << "one line of 10.5 pt is 12.2 high";
+  EXPECT_FALSE(bytes.isEmpty());
+}

@@ -409,6 +409,12 @@ TEST(SqlCodec, DateTimesAreWholeSecondsTowardZero) {
   EXPECT_EQ(sql::parseIso(QString("2024-05-05T12:30:00+02:00")),
             QDateTime(QDate(2024, 5, 5), QTime(10, 30), Qt::UTC));
   EXPECT_FALSE(sql::parseIso(QString("yesterday")).isValid());
+  // A fraction beyond milliseconds is cut, never rounded into the next second.
+  EXPECT_EQ(sql::parseIso(QString("2024-05-05T10:30:59.999999Z")),
+            QDateTime(QDate(2024, 5, 5), QTime(10, 30, 59, 999), Qt::UTC));
+  EXPECT_EQ(sql::parseIso(QString("2024-12-31T23:59:59.9996+00:00")),
+            QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59, 999), Qt::UTC));
+  EXPECT_EQ(sql::parseIso(QString("2024-05-05T10:30:00.5Z")), QDateTime(QDate(2024, 5, 5), QTime(10, 30, 0, 500), Qt::UTC));
 }
 
 TEST(ConnectionBinding, TextsAreStoredAsTheirUtf8WhateverTheirMixInAStatement) {

@@ -21,6 +21,14 @@ struct PrintParish {
   // References as the configuration keeps them (storage paths, files, inline data).
   std::optional<QString> logoPath;
   std::optional<QString> signaturePath;
+  // The parts of the address and the contacts that documents print, and the chosen print style.
+  std::optional<QString> street;
+  std::optional<QString> postalCode;
+  std::optional<QString> city;
+  std::optional<QString> phone;
+  std::optional<QString> email;
+  std::optional<QString> website;
+  std::optional<QString> stylePreference;
 };
 
 // The images behind the parish's logo and signature references; none for

@@ -5,11 +5,13 @@
 // configuration, lets the user choose a record when none is given, draws the
 // document and opens the preview; it reports through the page's feedback, or
 // a floating message when the page gives none. Registers describe a record
-// for printing (PrintableRecord) so that the handlers stay register-agnostic.
+// for printing (PrintableRecord, which carries the register's own record for
+// its generators) so that the flow stays register-agnostic.
 
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <any>
 #include <functional>
 #include <optional>
 #include <qcoro/qcorotask.h>
@@ -17,6 +19,8 @@
 #include <vector>
 
 #include "core/presentation/widgets/ui_icon.h"
+#include "core/printouts/print_document.h"
+#include "core/printouts/print_parish.h"
 
 class QWidget;
 
@@ -34,6 +38,8 @@ struct PrintableRecord {
   // Label and value, in the order printed.
   std::vector<std::pair<QString, QString>> fields;
   QString notes;
+  // The register's own record (a Baptism, a Marriage, ...), for its documents.
+  std::any source;
 };
 
 using PrintFeedback = std::function<void(const QString &message, std::optional<QColor> colour)>;
@@ -68,25 +74,44 @@ QCoro::Task<> printSacramentListRows(QWidget *context, platform::state::Provider
                                      std::vector<QStringList> rows, QStringList headers, QString title,
                                      std::optional<QString> subtitle);
 
-class SacramentPrintActions {
- public:
-  // The six documents of a baptism.
-  static std::vector<SacramentPrintDefinition> baptisms(PrintableRecordsSource records);
-  // The certificate and the notification of a marriage.
-  static std::vector<SacramentPrintDefinition> marriages(PrintableRecordsSource records);
-  static std::vector<SacramentPrintDefinition> funerals(PrintableRecordsSource records);
-  // The confirmation certificate and the witness's certificate.
-  static std::vector<SacramentPrintDefinition> confirmations(PrintableRecordsSource records);
-  // The first communion memento (a record, or a filled dialog) and the consent (always a dialog).
-  static std::vector<SacramentPrintDefinition> firstCommunions(PrintableRecordsSource records);
+// A document made ready for one record: the preview's title and subtitle and
+// its layout in a document context, kept by the PDF state for the language and
+// style switches.
+struct PreparedDocument {
+  QString title;
+  QString subtitle;
+  std::function<QCoro::Task<QByteArray>(PrintDocumentContext context)> regenerate;
+};
+// Prepares a register's document of the record (with or without its notes)
+// for the parish the flow has read; throws when it cannot.
+using RecordDocumentMaker =
+    std::function<QCoro::Task<PreparedDocument>(PrintParish parish, PrintableRecord record, bool includeNotes)>;
+// The record a document's form gives (from the record, when there is one); none when closed.
+using RecordDocumentAsk =
+    std::function<QCoro::Task<std::optional<PrintableRecord>>(QWidget *context, std::optional<PrintableRecord> record)>;
 
-  // A definition whose handler draws the record document with the given title.
+// The road every register document takes: the parish check, the record (given
+// or chosen), the notes question of the certificates, the layout in the
+// interface language, the PDF state and the preview.
+// A form of the labelled fields, filled from the record; what it gives keeps the record's source.
+QCoro::Task<std::optional<PrintableRecord>> askPrintFields(QWidget *context, QString title, QStringList labels,
+                                                           std::optional<PrintableRecord> from);
+
+class RecordPrintFlow {
+ public:
   // `asksForNotes`: the certificate asks whether to include the record's notes.
   static SacramentPrintDefinition recordDocument(QString id, QString title, QString description, UiIcon icon,
                                                  PrintableRecordsSource records, bool asksForNotes,
-                                                 QString chooseTitle);
+                                                 QString chooseTitle, RecordDocumentMaker maker);
+  // A document whose data come from a form: asked always, or only without a record.
+  static SacramentPrintDefinition askedDocument(QString id, QString title, QString description, UiIcon icon,
+                                                RecordDocumentAsk ask, bool alwaysAsks, RecordDocumentMaker maker);
 
   static QString missingConfigurationText();
+  // The interface language chosen by the user, "pl" when none.
+  static QString documentLanguage(platform::state::ProviderContainer &container);
+  // "Błąd generowania: " and the reason of the error's text (what follows its first ": ").
+  static QString generationErrorText(const QString &error);
 };
 
 }  // namespace sarvel

@@ -80,6 +80,23 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
         });
   }
 
+  // The records a query selects, again after every change of the table.
+  platform::state::Stream<std::vector<Entity>> watchQuery(platform::sql::SelectQuery query) const {
+    auto store = store_;
+    return platform::state::Stream<std::vector<Entity>>(
+        [store, query](typename platform::state::Stream<std::vector<Entity>>::DataFn onData,
+                       typename platform::state::Stream<std::vector<Entity>>::ErrorFn onError) {
+          const Table &table = Traits::table(*store->database());
+          auto mapped = std::make_shared<MappedRows>();
+          auto watching = std::make_shared<platform::sql::WatchSubscription>(store->database()->watchSelect(
+              table, query, [onData, mapped](const std::vector<Row> &rows) { onData(mapped->entitiesOf(rows)); },
+              [onError](std::exception_ptr error) {
+                if (onError) onError(error);
+              }));
+          return platform::state::Subscription([watching] { watching->cancel(); });
+        });
+  }
+
   QCoro::Task<std::vector<Entity>> before(QString parishId, QDateTime before, int limit) const {
     auto self = this->shared_from_this();
     auto store = store_;
@@ -175,6 +192,69 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
     co_await recording;
   }
 
+  // Records written whole by one change each (an add, an edit, a deletion
+  // marked in the record), with records of a child kind, all in one
+  // transaction; every record's revision raised by one where it was stored.
+  template <typename ChildTraits>
+  QCoro::Task<> writeWith(std::vector<Entity> records, std::shared_ptr<const RegisterLocalStore<ChildTraits>> children,
+                          std::vector<typename ChildTraits::Entity> childRecords) const {
+    using Children = RegisterLocalStore<ChildTraits>;
+    auto self = this->shared_from_this();
+    std::vector<RegisterStore::ChildWrites> childWrites;
+    if (!childRecords.empty())
+      childWrites.push_back(RegisterStore::ChildWrites{children->store_, Children::wholeWrites(childRecords)});
+    auto writing = store_->writeWithChildren(wholeWrites(records), std::move(childWrites));
+    co_await writing;
+  }
+  QCoro::Task<> write(std::vector<Entity> records) const {
+    auto self = this->shared_from_this();
+    auto writing = store_->writeWithChildren(wholeWrites(records), {});
+    co_await writing;
+  }
+
+  // What a search looks through: this kind's text columns and those of its
+  // live children that point at it by `parentColumn`.
+  struct SearchOver {
+    QStringList columns;
+    QString childTable;
+    QString parentColumn;
+    QStringList childColumns;
+    QString orderBy;
+    int limit = 5000;
+  };
+  // The parish's live records of which one of the columns, or of a live
+  // child's, is LIKE the pattern; the pattern is always a bound value.
+  QCoro::Task<std::vector<Entity>> searchWith(QString parishId, QString pattern, SearchOver over) const {
+    auto self = this->shared_from_this();
+    auto store = store_;
+    const Table &table = Traits::table(*store->database());
+    const QString own = store->description().table;
+    std::vector<platform::sql::SqlValue> args{parishId};
+    QStringList alternatives;
+    for (const auto &column : over.columns) {
+      alternatives << QStringLiteral("%1.%2 LIKE ?").arg(own, column);
+      args.emplace_back(pattern);
+    }
+    if (!over.childTable.isEmpty() && !over.childColumns.isEmpty()) {
+      QStringList childAlternatives;
+      for (const auto &column : over.childColumns) {
+        childAlternatives << QStringLiteral("child.%1 LIKE ?").arg(column);
+        args.emplace_back(pattern);
+      }
+      alternatives << QStringLiteral("EXISTS (SELECT 1 FROM %1 child WHERE child.is_deleted = 0 AND child.%2 = %3.id AND (%4))")
+                          .arg(over.childTable, over.parentColumn, own, childAlternatives.join(QStringLiteral(" OR ")));
+    }
+    platform::sql::SelectQuery query;
+    query.where = platform::sql::Where::raw(
+        QStringLiteral("%1.parish_id = ? AND %1.is_deleted = 0 AND (%2)").arg(own, alternatives.join(QStringLiteral(" OR "))),
+        std::move(args));
+    query.orderBy = over.orderBy;
+    query.limit = over.limit;
+    auto reading = store->database()->select(table, query);
+    const auto rows = co_await reading;
+    co_return entitiesOf(rows);
+  }
+
   QCoro::Task<bool> softDelete(QString id) const { return store_->softDelete(std::move(id)); }
   QCoro::Task<QStringList> bulkDelete(QString parishId, QStringList ids) const {
     return store_->bulkDelete(std::move(parishId), std::move(ids));
@@ -256,6 +336,17 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
  private:
   template <typename>
   friend class RegisterLocalStore;
+
+  static std::vector<RegisterStore::WholeWrite> wholeWrites(const std::vector<Entity> &records) {
+    std::vector<RegisterStore::WholeWrite> out;
+    out.reserve(records.size());
+    for (const auto &r : records) {
+      RecordRow row = Traits::keys(r);
+      row.columns = localChange(r);
+      out.push_back(RegisterStore::WholeWrite{std::move(row), Traits::outboxPayload(r)});
+    }
+    return out;
+  }
 
   // The records' keys, and the columns of each made on the worker as it is written.
   struct Prepared {

@@ -8,9 +8,9 @@
 //   remoteRow(entity, deviceId): the row of the upsert,
 //   id(entity).
 
+#include <map>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "core/registers/register_remote_source.h"
@@ -44,25 +44,23 @@ class RegisterRemote {
     co_return entitiesOf(rows, parishId);
   }
 
-  // A list that does not read is the stream's error. Every delivery holds
-  // the whole list; a row whose back-end copy is unchanged since the last
-  // delivery keeps the record read from it then, so a change maps only the
-  // rows it touches.
+  // Every delivery holds the whole list, in the order of the rows' ids. The
+  // back-end stream sends each change alone and the records read before are
+  // kept, so a change maps only the rows it touches and no row is copied or
+  // compared again. A row that does not read is the stream's error for that
+  // delivery and stays out of the list.
   platform::state::Stream<Entities> watch(QString parishId) const {
-    auto rows = source_.watchRows(parishId);
+    auto rows = source_.watchRowChanges(parishId);
     using Out = platform::state::Stream<Entities>;
     return Out([rows, parishId](typename Out::DataFn onData, typename Out::ErrorFn onError) {
       auto read = std::make_shared<ReadRows>();
       return rows.listen(
-          [onData, onError, parishId, read](const std::vector<Json> &delivered) {
-            std::optional<Entities> records;
-            try {
-              records.emplace(read->entitiesOf(delivered, parishId));
-            } catch (...) {
-              if (onError) onError(std::current_exception());
+          [onData, onError, parishId, read](const platform::backend::TableRowsChange &change) {
+            if (std::exception_ptr failure = read->apply(change, parishId)) {
+              if (onError) onError(failure);
               return;
             }
-            onData(*records);
+            if (onData) onData(read->records());
           },
           onError);
     });
@@ -90,37 +88,40 @@ class RegisterRemote {
   QCoro::Task<> markDeleted(QStringList ids) const { return source_.markDeleted(std::move(ids)); }
 
  private:
-  // The rows of the last delivery and the records read from them, by id.
+  // The records read from the stream's rows, by the row's key text (the
+  // stream's own order); none for a row marked deleted.
   struct ReadRows {
-    struct Read {
-      Json row;
-      std::optional<Entity> record;
-    };
-    std::unordered_map<std::string, Read> byId;
+    std::map<QString, std::optional<Entity>> byKey;
 
-    Entities entitiesOf(const std::vector<Json> &rows, const QString &parishId) {
-      std::unordered_map<std::string, Read> next;
-      next.reserve(rows.size());
-      Entities out;
-      out.reserve(rows.size());
-      for (const auto &row : rows) {
-        const auto key = row.is_object() ? row.find("id") : row.end();
-        if (key == row.end() || !key->is_string()) {
-          if (auto e = Traits::readRemote(row, parishId)) out.push_back(std::move(*e));
-          continue;
-        }
-        const std::string id = key->template get<std::string>();
-        auto it = byId.find(id);
-        if (it == byId.end() || it->second.row != row) {
-          Read fresh{row, Traits::readRemote(row, parishId)};
-          if (fresh.record) out.push_back(*fresh.record);
-          next.emplace(id, std::move(fresh));
-        } else {
-          if (it->second.record) out.push_back(*it->second.record);
-          next.emplace(id, std::move(it->second));
+    static QString keyOf(const Json &row) {
+      const auto key = row.is_object() ? row.find("id") : row.end();
+      if (key == row.end() || key->is_null()) return {};
+      return key->is_string() ? QString::fromStdString(key->template get<std::string>())
+                              : QString::fromStdString(key->dump());
+    }
+
+    // The first row that did not read, when one did not.
+    std::exception_ptr apply(const platform::backend::TableRowsChange &change, const QString &parishId) {
+      if (change.whole) byKey.clear();
+      for (const auto &key : change.removedKeys) byKey.erase(key);
+      std::exception_ptr failure;
+      for (const auto &row : change.rows) {
+        const QString key = keyOf(row);
+        try {
+          byKey.insert_or_assign(key, Traits::readRemote(row, parishId));
+        } catch (...) {
+          byKey.erase(key);
+          if (!failure) failure = std::current_exception();
         }
       }
-      byId = std::move(next);
+      return failure;
+    }
+
+    Entities records() const {
+      Entities out;
+      out.reserve(byKey.size());
+      for (const auto &[key, record] : byKey)
+        if (record) out.push_back(*record);
       return out;
     }
   };

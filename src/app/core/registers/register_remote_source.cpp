@@ -64,8 +64,9 @@ QCoro::Task<std::vector<Json>> RegisterRemoteSource::fetchRows(QString parishId)
   return remoteSourceFetch(services_->api, services_->table, std::move(parishId));
 }
 
-platform::state::Stream<std::vector<Json>> RegisterRemoteSource::watchRows(QString parishId) const {
-  using Rows = platform::state::Stream<std::vector<Json>>;
+platform::state::Stream<platform::backend::TableRowsChange> RegisterRemoteSource::watchRowChanges(
+    QString parishId) const {
+  using Rows = platform::state::Stream<platform::backend::TableRowsChange>;
   auto services = services_;
   return Rows([services, parishId](Rows::DataFn onData, Rows::ErrorFn onError) {
     if (!services->client) {
@@ -77,7 +78,7 @@ platform::state::Stream<std::vector<Json>> RegisterRemoteSource::watchRows(QStri
     options.primaryKey = QStringLiteral("id");
     options.eqColumn = QStringLiteral("parish_id");
     options.eqValue = parishId;
-    auto rows = platform::backend::streamTable(services->client.data(), options);
+    auto rows = platform::backend::streamTableChanges(services->client.data(), options);
     return rows.listen(std::move(onData), std::move(onError));
   });
 }

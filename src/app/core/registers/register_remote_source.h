@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/remote/postgrest_api.h"
+#include "platform/backend/table_stream.h"
 #include "platform/json/json.h"
 #include "platform/state/stream.h"
 
@@ -40,9 +41,9 @@ class RegisterRemoteSource {
 
   // The parish's live rows, as the REST layer pages them.
   QCoro::Task<std::vector<Json>> fetchRows(QString parishId) const;
-  // The parish's rows at once and after every change; a missing client is
-  // the stream's error.
-  platform::state::Stream<std::vector<Json>> watchRows(QString parishId) const;
+  // The parish's rows at once (whole), then each change alone; a missing
+  // client is the stream's error.
+  platform::state::Stream<platform::backend::TableRowsChange> watchRowChanges(QString parishId) const;
   QCoro::Task<QString> deviceId() const;
   // The rows upserted on the row id; the report names the rows not taken whole.
   QCoro::Task<UpsertReport> upsert(std::vector<Json> rows) const;

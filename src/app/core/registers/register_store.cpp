@@ -868,6 +868,78 @@ QCoro::Task<std::vector<ImportOutcome>> RegisterStore::importWithChildren(std::v
   co_return outcomes();
 }
 
+QCoro::Task<> RegisterStore::writeWithChildren(std::vector<WholeWrite> own, std::vector<ChildWrites> children) const {
+  auto self = shared_from_this();
+  struct Part {
+    std::shared_ptr<const RegisterStore> store;
+    std::vector<WholeWrite> records;
+    std::vector<bool> existed;
+  };
+  auto parts = std::make_shared<std::vector<Part>>();
+  parts->push_back(Part{self, std::move(own), {}});
+  for (auto &child : children) parts->push_back(Part{std::move(child.store), std::move(child.records), {}});
+  QStringList parishes;
+  for (const auto &p : *parts)
+    if (p.store->description_.policy.mirrorParishOnAdd)
+      for (const auto &r : p.records)
+        if (!r.row.parishId.isEmpty()) parishes << r.row.parishId;
+  if (!parishes.isEmpty()) {
+    auto ensuring = ensureParishes(parishes);
+    co_await ensuring;
+  }
+  const sql::SqlValue now(platform::system::nowUtc().toUTC());
+  std::function<void(sql::Connection &)> work = [parts, now](sql::Connection &c) {
+    for (auto &p : *parts) {
+      const sql::Table &table = *p.store->table_;
+      const QString lookUp = QStringLiteral("SELECT 1 FROM %1 WHERE id = ? LIMIT 1").arg(p.store->description_.table);
+      p.existed.assign(p.records.size(), false);
+      for (std::size_t i = 0; i < p.records.size(); ++i) {
+        const RecordRow &row = p.records[i].row;
+        sql::ColumnMap cols = row.columns;
+        cols.set(QStringLiteral("is_synced"), false);
+        const auto textForm = [&row] { return row.id; };
+        if (!c.select(lookUp, {row.id}).empty()) {
+          p.existed[i] = true;
+          cols.remove(QStringLiteral("revision"));
+          cols.set(QStringLiteral("updated_at"), now);
+          cols.set(QStringLiteral("revision"), sql::SqlValue::expression(QStringLiteral("\"revision\" + 1")));
+          const auto s = table.updateStatement(table.checkedForUpdate(std::move(cols), textForm),
+                                               sql::Where::raw(QStringLiteral("id = ?"), {row.id}));
+          c.execute(s.sql, s.args);
+        } else {
+          cols.remove(QStringLiteral("revision"));
+          const auto s = table.insertStatement(table.withClientDefaults(table.checkedForInsert(std::move(cols), textForm)), 0);
+          c.execute(s.sql, s.args);
+        }
+      }
+    }
+  };
+  std::function<QCoro::Task<>(sql::Transaction &)> body = [work](sql::Transaction &tx) { return tx.runVoid(work); };
+  auto database = database_;
+  std::function<QCoro::Task<>()> transaction = [database, body]() { return database->transaction(body); };
+  if (queue_) {
+    auto queued = queue_->enqueue<void>(transaction);
+    co_await queued;
+  } else {
+    auto running = transaction();
+    co_await running;
+  }
+  for (auto &p : *parts) {
+    const RegisterStore &store = *p.store;
+    for (std::size_t i = 0; i < p.records.size(); ++i) {
+      auto &record = p.records[i];
+      if (store.description_.policy.auditSingleWrites) {
+        auto auditing = store.mixins_->logAudit(*store.database_,
+                                                p.existed[i] ? QStringLiteral("update") : QStringLiteral("create"),
+                                                record.row.parishId, record.row.id);
+        co_await auditing;
+      }
+      auto queuing = store.outbox_->enqueueOutbox(std::move(record.payload), record.row.id, store.description_.table);
+      co_await queuing;
+    }
+  }
+}
+
 QCoro::Task<> RegisterStore::queueAfterImport(std::size_t count, OutboxUpsertOf upsertOf) const {
   auto self = shared_from_this();
   if (count == 0) co_return;

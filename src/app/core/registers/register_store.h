@@ -147,6 +147,25 @@ class RegisterStore : public std::enable_shared_from_this<RegisterStore> {
   // in order: this kind's, then each child's.
   QCoro::Task<std::vector<ImportOutcome>> importWithChildren(std::vector<RecordRow> rows, ImportMode mode,
                                                              ColumnsOf columnsOf, std::vector<ChildRows> children) const;
+  // One record of a single change, written whole: every local column and
+  // its outbox payload.
+  struct WholeWrite {
+    RecordRow row;
+    Json payload;
+  };
+  struct ChildWrites {
+    std::shared_ptr<const RegisterStore> store;
+    std::vector<WholeWrite> records;
+  };
+  // Records of this kind and of its child kinds (a household and its
+  // members; a deletion is a record marked deleted) in one transaction: a
+  // new one inserted, a stored one replaced with its revision raised by one
+  // and the moment of the write as its change time. Audit entries (where
+  // the kind audits single writes) and one outbox entry per record follow
+  // the commit; a failed write stores and queues nothing, a failed outbox
+  // entry fails the call.
+  QCoro::Task<> writeWithChildren(std::vector<WholeWrite> own, std::vector<ChildWrites> children) const;
+
   // Queues one upsert per stored record in one transaction, each payload
   // made by `upsertOf` as it is written; failures are logged, never thrown.
   QCoro::Task<> queueAfterImport(std::size_t count, OutboxUpsertOf upsertOf) const;

@@ -13,16 +13,15 @@
 #include <optional>
 
 #include "platform/json/json.h"
+#include "platform/sql/codec.h"
 
 namespace sarvel::sync {
 
-// ISO 8601 text (any fraction, "Z", an offset, or no zone for local time) or
+// ISO 8601 text (any fraction, cut to milliseconds; "Z", an offset, or no zone for local time) or
 // epoch milliseconds; none when absent, null or unreadable.
 inline std::optional<QDateTime> changeTimeOf(const Json &value) {
   if (value.is_string()) {
-    const QString text = QString::fromStdString(value.get<std::string>());
-    if (text.isEmpty() || text.trimmed() != text) return std::nullopt;
-    const QDateTime t = QDateTime::fromString(text, Qt::ISODateWithMs);
+    const QDateTime t = platform::sql::parseIso(QString::fromStdString(value.get<std::string>()));
     if (!t.isValid()) return std::nullopt;
     return t.toUTC();
   }

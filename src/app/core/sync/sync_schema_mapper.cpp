@@ -390,6 +390,11 @@ Json SyncSchemaMapper::mapRemoteToLocal(const QString &table, const Json &row) {
   } else if (table == QLatin1String("parishes")) {
     defaultText(r, {"name", "city", "postal_code"});
     if (absentOrNull(r, "is_deleted")) r["is_deleted"] = false;
+  } else if (table == QLatin1String("families")) {
+    // Columns that stay on the device that wrote them: a copy never empties them.
+    removeKeys(r, {"family_name", "priest_id"});
+  } else if (table == QLatin1String("family_members")) {
+    removeKeys(r, {"place_of_birth", "is_deceased", "date_of_death", "wedding_date", "member_role", "marriage_type"});
   }
   return r;
 }

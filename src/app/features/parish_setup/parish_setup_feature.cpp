@@ -60,6 +60,13 @@ PrintParishLoader printParishLoader(const Ref &ref) {
     out.address = printParishAddress(*config);
     out.logoPath = config->logoPath();
     out.signaturePath = config->signaturePath();
+    out.street = config->addressStreet();
+    out.postalCode = config->addressPostalCode();
+    out.city = config->addressCity();
+    out.phone = config->phoneNumber();
+    out.email = config->email();
+    out.website = config->website();
+    out.stylePreference = config->pdfStylePreference();
     co_return out;
   };
 }

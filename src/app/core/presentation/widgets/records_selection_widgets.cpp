@@ -307,4 +307,8 @@ StatusBadge::StatusBadge(const QString &label, BadgeType type, QWidget *parent) 
   row->addStretch(1);
 }
 
+void StatusBadge::setLabel(const QString &label) { label_->setText(label); }
+
+QString StatusBadge::label() const { return label_->text(); }
+
 }  // namespace sarvel

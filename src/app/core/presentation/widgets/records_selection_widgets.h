@@ -121,6 +121,8 @@ class StatusBadge : public QWidget {
   Q_OBJECT
  public:
   StatusBadge(const QString &label, BadgeType type, QWidget *parent = nullptr);
+  void setLabel(const QString &label);
+  QString label() const;
   struct Colors {
     QColor fill, text;
   };

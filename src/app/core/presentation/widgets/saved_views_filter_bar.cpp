@@ -1,9 +1,21 @@
 #include "core/presentation/widgets/saved_views_filter_bar.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
-#include <QPushButton>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <QWidgetAction>
 
+#include "core/presentation/widgets/paint_helpers.h"
+#include "core/presentation/widgets/ui_icon.h"
+#include "core/presentation/widgets/widget_colors.h"
 #include "core/theme/app_theme.h"
 #include "core/ui/responsive.h"
 
@@ -11,18 +23,166 @@ namespace sarvel {
 
 namespace {
 
-QString savedViewsChipStyle(bool selected) {
-  const ColorScheme &s = currentTheme().scheme;
-  if (selected)
-    return QStringLiteral("QPushButton{background:%1;color:%2;border:1.5px solid %1;border-radius:17px;"
-                          "padding:4px 14px;font-weight:700;}")
-        .arg(s.primary.name(), s.onPrimary.name());
-  QColor border = s.outline;
-  border.setAlphaF(0.45);
-  return QStringLiteral("QPushButton{background:%1;color:%2;border:1px solid %3;border-radius:17px;"
-                        "padding:4px 14px;font-weight:500;}QPushButton:hover{border-color:%4;}")
-      .arg(s.surfaceContainerHighest.name(), s.onSurface.name(), border.name(QColor::HexArgb), s.primary.name());
+constexpr int kSavedViewChipHeight = 34;
+constexpr int kSavedViewBadgeHeight = 18;
+
+// The small rounded count of a preset.
+QSize savedViewBadgeSize(const QString &count) {
+  const QFontMetrics fm(appFont(11, 700));
+  return {std::max(kSavedViewBadgeHeight, fm.horizontalAdvance(count) + 12), kSavedViewBadgeHeight};
 }
+
+void paintSavedViewBadge(QPainter &p, const QRectF &box, const QString &count, const QColor &fill, const QColor &text) {
+  QPainterPath path;
+  path.addRoundedRect(box, box.height() / 2, box.height() / 2);
+  p.fillPath(path, fill);
+  p.setFont(appFont(11, 700));
+  p.setPen(text);
+  p.drawText(box, Qt::AlignCenter, count);
+}
+
+// One chip: the label and, when the preset has one, its count badge.
+class SavedViewChip : public QAbstractButton {
+ public:
+  SavedViewChip(const SavedViewPreset &preset, bool selected, QWidget *parent)
+      : QAbstractButton(parent), preset_(preset), selected_(selected) {
+    setText(SavedViewsFilterBar::chipText(preset));
+    setAccessibleName(text());
+    setCheckable(true);
+    setChecked(selected);
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
+    setFixedHeight(kSavedViewChipHeight);
+  }
+
+  QSize sizeHint() const override {
+    const QFontMetrics fm(labelFont());
+    int w = 28 + fm.horizontalAdvance(preset_.label);
+    if (preset_.count) w += 6 + savedViewBadgeSize(QString::number(*preset_.count)).width();
+    return {w, kSavedViewChipHeight};
+  }
+
+ protected:
+  void paintEvent(QPaintEvent *) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const ColorScheme &s = currentTheme().scheme;
+    const QRectF pill = QRectF(rect()).adjusted(2, 2, -2, -2);
+    const double radius = pill.height() / 2;
+    if (selected_) {
+      // A soft shadow under the chosen chip.
+      QPainterPath shadow;
+      shadow.addRoundedRect(pill.translated(0, 1.5), radius, radius);
+      p.fillPath(shadow, withOpacity(s.primary, 0.18));
+      p.setPen(QPen(s.primary, 1.5));
+      p.setBrush(s.primary);
+    } else {
+      p.setPen(QPen(underMouse() ? s.primary : withOpacity(s.outline, 0.45), 1));
+      p.setBrush(widget_colors::neutralFill(s));
+    }
+    p.drawRoundedRect(pill, radius, radius);
+    const QColor text = selected_ ? s.onPrimary : s.onSurface;
+    p.setFont(labelFont());
+    p.setPen(text);
+    const QFontMetrics fm(labelFont());
+    QRectF label(pill.left() + 12, pill.top(), fm.horizontalAdvance(preset_.label) + 2, pill.height());
+    p.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, preset_.label);
+    if (preset_.count) {
+      const QString count = QString::number(*preset_.count);
+      const QSize size = savedViewBadgeSize(count);
+      const QRectF badge(label.right() + 4, pill.center().y() - size.height() / 2.0, size.width(), size.height());
+      paintSavedViewBadge(p, badge, count, selected_ ? withOpacity(s.onPrimary, 0.22) : withOpacity(s.primary, 0.12),
+                          selected_ ? s.onPrimary : s.primary);
+    }
+  }
+
+ private:
+  QFont labelFont() const { return appFont(13, selected_ ? 700 : 500); }
+  SavedViewPreset preset_;
+  bool selected_;
+};
+
+// The narrow form: the current preset in one rounded primary button.
+class SavedViewDropdownButton : public QAbstractButton {
+ public:
+  SavedViewDropdownButton(const QString &text, QWidget *parent) : QAbstractButton(parent) {
+    setText(text);
+    setAccessibleName(text);
+    setToolTip(QStringLiteral("Wybierz widok"));
+    setCursor(Qt::PointingHandCursor);
+    setFixedHeight(kSavedViewChipHeight);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  }
+  QSize sizeHint() const override {
+    return {std::min(320, 16 + 18 + 8 + QFontMetrics(appFont(13, 600)).horizontalAdvance(text()) + 8 + 18 + 14),
+            kSavedViewChipHeight};
+  }
+  QSize minimumSizeHint() const override { return {120, kSavedViewChipHeight}; }
+
+ protected:
+  void paintEvent(QPaintEvent *) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const ColorScheme &s = currentTheme().scheme;
+    const QRectF pill = QRectF(rect()).adjusted(1, 1, -1, -1);
+    QPainterPath path;
+    path.addRoundedRect(pill, pill.height() / 2, pill.height() / 2);
+    p.fillPath(path, underMouse() ? s.primary.darker(110) : s.primary);
+    const QRectF filter(pill.left() + 14, pill.center().y() - 9, 18, 18);
+    UiIcon(WidgetIcon::list).paint(p, filter, s.onPrimary);
+    const QRectF expand(pill.right() - 14 - 18, pill.center().y() - 9, 18, 18);
+    UiIcon(WidgetIcon::expand).paint(p, expand, s.onPrimary);
+    const QRectF label(filter.right() + 8, pill.top(), expand.left() - 8 - filter.right() - 8, pill.height());
+    p.setFont(appFont(13, 600));
+    p.setPen(s.onPrimary);
+    p.drawText(label, Qt::AlignLeft | Qt::AlignVCenter,
+               QFontMetrics(p.font()).elidedText(text(), Qt::ElideRight, int(label.width())));
+  }
+};
+
+// One entry of the drop-down's menu: the label, bold in the primary colour for
+// the current preset, and the count badge at the right end.
+class SavedViewMenuRow : public QWidget {
+ public:
+  SavedViewMenuRow(const SavedViewPreset &preset, bool current, std::function<void()> onClick, QWidget *parent)
+      : QWidget(parent), preset_(preset), current_(current), onClick_(std::move(onClick)) {
+    setObjectName(QStringLiteral("presetEntry_") + preset.id);
+    setAttribute(Qt::WA_Hover);
+    setMouseTracking(true);
+    setFixedHeight(SavedViewsFilterBar::kMenuRowHeight);
+    setMinimumWidth(220);
+    setCursor(Qt::PointingHandCursor);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent *) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const ColorScheme &s = currentTheme().scheme;
+    if (underMouse()) p.fillRect(rect(), withOpacity(s.primary, 0.08));
+    QRectF text = QRectF(rect()).adjusted(16, 0, -16, 0);
+    if (preset_.count) {
+      const QString count = QString::number(*preset_.count);
+      const QSize size = savedViewBadgeSize(count);
+      const QRectF badge(text.right() - size.width(), text.center().y() - size.height() / 2.0, size.width(),
+                         size.height());
+      paintSavedViewBadge(p, badge, count, withOpacity(s.primary, 0.12), s.primary);
+      text.setRight(badge.left() - 12);
+    }
+    p.setFont(appFont(14, current_ ? 700 : 500));
+    p.setPen(current_ ? s.primary : s.onSurface);
+    p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+               QFontMetrics(p.font()).elidedText(preset_.label, Qt::ElideRight, int(text.width())));
+  }
+  void mouseReleaseEvent(QMouseEvent *event) override {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick_) onClick_();
+  }
+
+ private:
+  SavedViewPreset preset_;
+  bool current_;
+  std::function<void()> onClick_;
+};
 
 }  // namespace
 
@@ -37,7 +197,7 @@ SavedViewsFilterBar::SavedViewsFilterBar(QString selectedPresetId, std::vector<S
   setObjectName(QStringLiteral("savedViewsFilterBar"));
   row_->setContentsMargins(0, 0, 0, 0);
   row_->setSpacing(8);
-  setFixedHeight(38);
+  setFixedHeight(kHeight);
   chips_ = wantChips();
   rebuild();
 }
@@ -71,50 +231,124 @@ void SavedViewsFilterBar::setPresets(QString selectedPresetId, std::vector<Saved
 }
 
 QAbstractButton *SavedViewsFilterBar::chip(const QString &presetId) const {
-  return findChild<QAbstractButton *>(QStringLiteral("preset_") + presetId);
+  if (!scroll_) return nullptr;
+  return scroll_->findChild<QAbstractButton *>(QStringLiteral("preset_") + presetId);
+}
+
+void SavedViewsFilterBar::choose(const SavedViewPreset &preset) {
+  if (onSelected_) onSelected_(preset);
 }
 
 void SavedViewsFilterBar::rebuild() {
+  // The row keeps its place while the chips are made anew.
+  const int scrolled = scroll_ ? scroll_->horizontalScrollBar()->value() : 0;
   while (QLayoutItem *item = row_->takeAt(0)) {
-    if (QWidget *w = item->widget()) w->deleteLater();
+    if (QWidget *w = item->widget()) {
+      w->hide();
+      w->deleteLater();
+    }
     delete item;
   }
+  scroll_ = nullptr;
+  dropdown_ = nullptr;
   built_ = true;
   if (chips_) {
-    row_->addStretch(1);
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("presetChipRow"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setWidgetResizable(true);
+    scroll_->setMinimumWidth(0);
+    scroll_->setFixedHeight(kHeight);
+    scroll_->viewport()->setAutoFillBackground(false);
+    scroll_->viewport()->installEventFilter(this);
+    auto *strip = new QWidget;
+    strip->setObjectName(QStringLiteral("presetChips"));
+    strip->setAutoFillBackground(false);
+    auto *chips = new QHBoxLayout(strip);
+    chips->setContentsMargins(0, 0, 0, 0);
+    chips->setSpacing(8);
+    chips->addStretch(1);
+    QAbstractButton *current = nullptr;
     for (const auto &preset : presets_) {
-      auto *b = new QPushButton(chipText(preset), this);
+      auto *b = new SavedViewChip(preset, preset.id == selected_, strip);
       b->setObjectName(QStringLiteral("preset_") + preset.id);
-      b->setCheckable(true);
-      b->setChecked(preset.id == selected_);
-      b->setCursor(Qt::PointingHandCursor);
-      b->setStyleSheet(savedViewsChipStyle(preset.id == selected_));
-      connect(b, &QPushButton::clicked, this, [this, preset] {
-        if (onSelected_) onSelected_(preset);
-      });
-      row_->addWidget(b);
+      if (preset.id == selected_) current = b;
+      connect(b, &QAbstractButton::clicked, this, [this, preset] { choose(preset); });
+      chips->addWidget(b);
     }
-    row_->addStretch(1);
+    chips->addStretch(1);
+    scroll_->setWidget(strip);
+    row_->addWidget(scroll_, 1);
+    scroll_->horizontalScrollBar()->setValue(scrolled);
+    if (current) {
+      QPointer<QScrollArea> area(scroll_);
+      QPointer<QAbstractButton> chosen(current);
+      // Once laid out, the chosen chip is scrolled into view.
+      QMetaObject::invokeMethod(this, [area, chosen] {
+        if (area && chosen) area->ensureWidgetVisible(chosen, 16, 0);
+      }, Qt::QueuedConnection);
+    }
+    updateGeometry();
     return;
   }
-  auto *button = new QPushButton(dropdownText(selected_, presets_), this);
+  auto *button = new SavedViewDropdownButton(dropdownText(selected_, presets_), this);
   button->setObjectName(QStringLiteral("presetDropdown"));
-  button->setToolTip(QStringLiteral("Wybierz widok"));
-  button->setStyleSheet(savedViewsChipStyle(true));
-  auto *menu = new QMenu(button);
-  for (const auto &preset : presets_) {
-    QAction *a = menu->addAction(chipText(preset));
-    a->setObjectName(QStringLiteral("preset_") + preset.id);
-    QFont f = a->font();
-    f.setBold(preset.id == selected_);
-    a->setFont(f);
-    connect(a, &QAction::triggered, this, [this, preset] {
-      if (onSelected_) onSelected_(preset);
-    });
-  }
-  button->setMenu(menu);
+  connect(button, &QAbstractButton::clicked, this, [this] { openDropdown(); });
+  dropdown_ = button;
   row_->addWidget(button);
   row_->addStretch(1);
+  updateGeometry();
+}
+
+QSize SavedViewsFilterBar::sizeHint() const {
+  if (scroll_ && scroll_->widget()) return {scroll_->widget()->sizeHint().width(), kHeight};
+  if (dropdown_) return {dropdown_->sizeHint().width(), kHeight};
+  return QWidget::sizeHint();
+}
+
+QSize SavedViewsFilterBar::minimumSizeHint() const {
+  if (dropdown_) return {dropdown_->minimumSizeHint().width(), kHeight};
+  return {120, kHeight};
+}
+
+QMenu *SavedViewsFilterBar::openDropdown() {
+  if (!dropdown_) return nullptr;
+  auto *menu = new QMenu(dropdown_);
+  menu->setObjectName(QStringLiteral("presetMenu"));
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  // The current preset is the chosen one, else the first.
+  QString current = presets_.empty() ? QString() : presets_.front().id;
+  for (const auto &p : presets_)
+    if (p.id == selected_) current = p.id;
+  QPointer<QMenu> guard(menu);
+  for (const auto &preset : presets_) {
+    auto *action = new QWidgetAction(menu);
+    action->setObjectName(QStringLiteral("preset_") + preset.id);
+    action->setText(chipText(preset));
+    action->setDefaultWidget(new SavedViewMenuRow(preset, preset.id == current, [guard, action] {
+      if (!guard) return;
+      guard->close();
+      action->trigger();
+    }, menu));
+    connect(action, &QAction::triggered, this, [this, preset] { choose(preset); });
+    menu->addAction(action);
+  }
+  menu->popup(dropdown_->mapToGlobal(QPoint(0, dropdown_->height())));
+  return menu;
+}
+
+bool SavedViewsFilterBar::eventFilter(QObject *watched, QEvent *event) {
+  // The wheel scrolls the chip row sideways.
+  if (scroll_ && watched == scroll_->viewport() && event->type() == QEvent::Wheel) {
+    const auto *wheel = static_cast<QWheelEvent *>(event);
+    const int delta = wheel->angleDelta().y() != 0 ? wheel->angleDelta().y() : wheel->angleDelta().x();
+    QScrollBar *bar = scroll_->horizontalScrollBar();
+    bar->setValue(bar->value() - delta / 2);
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void SavedViewsFilterBar::resizeEvent(QResizeEvent *event) {

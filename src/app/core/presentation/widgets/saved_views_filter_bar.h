@@ -1,7 +1,7 @@
 #pragma once
 
-// The bar of ready-made views of a register list: chips with counts on wide
-// windows, one drop-down button on narrow ones.
+// The bar of ready-made views of a register list: a scrolling row of chips
+// with their count badges on wide windows, one drop-down button on narrow ones.
 
 #include <QWidget>
 #include <functional>
@@ -11,7 +11,8 @@
 
 class QAbstractButton;
 class QHBoxLayout;
-class QPushButton;
+class QMenu;
+class QScrollArea;
 
 namespace sarvel {
 
@@ -19,6 +20,8 @@ class SavedViewsFilterBar : public QWidget {
   Q_OBJECT
  public:
   static constexpr int kChipsMinWindowWidth = 720;
+  static constexpr int kHeight = 38;
+  static constexpr int kMenuRowHeight = 48;
 
   SavedViewsFilterBar(QString selectedPresetId, std::vector<SavedViewPreset> presets,
                       std::function<void(const SavedViewPreset &)> onPresetSelected, QWidget *parent = nullptr);
@@ -29,21 +32,34 @@ class SavedViewsFilterBar : public QWidget {
   bool showsChips() const { return chips_; }
   // The chip of a preset (object name "preset_" + id), or none in the drop-down form.
   QAbstractButton *chip(const QString &presetId) const;
+  // The scrolling row of the chips, or none in the drop-down form.
+  QScrollArea *chipRow() const { return scroll_; }
+  // The drop-down button, or none while the chips show.
+  QAbstractButton *dropdownButton() const { return dropdown_; }
+  // Opens the drop-down's menu (what a press does): one entry "preset_" + id per preset.
+  QMenu *openDropdown();
   // The drop-down button's text: the current label and " (count)".
   static QString dropdownText(const QString &selectedPresetId, const std::vector<SavedViewPreset> &presets);
   static QString chipText(const SavedViewPreset &preset);
+  // As wide as the chips where there is room; narrower, the row scrolls.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
  protected:
   void resizeEvent(QResizeEvent *event) override;
   void showEvent(QShowEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   void rebuild();
   bool wantChips() const;
+  void choose(const SavedViewPreset &preset);
   QString selected_;
   std::vector<SavedViewPreset> presets_;
   std::function<void(const SavedViewPreset &)> onSelected_;
   QHBoxLayout *row_;
+  QScrollArea *scroll_ = nullptr;
+  QAbstractButton *dropdown_ = nullptr;
   bool chips_ = true;
   bool built_ = false;
 };

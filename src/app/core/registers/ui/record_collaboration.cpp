@@ -65,6 +65,22 @@ int editorsIn(const Json &event) {
 
 }  // namespace
 
+QCoro::Task<bool> sendEditPatch(std::shared_ptr<RecordCollaboration> service, QString table, QString id, Json patch) {
+  if (!service || id.isEmpty()) co_return false;
+  std::exception_ptr refusal;
+  try {
+    auto patching = service->applyPatch(table, id, std::move(patch));
+    co_await patching;
+  } catch (...) {
+    refusal = std::current_exception();
+  }
+  if (!refusal) co_return true;
+  const QString tag = table.isEmpty() ? table : table.left(1).toUpper() + table.mid(1);
+  platform::system::printLine(QStringLiteral("[") + tag + QStringLiteral("] applyPatch of ") + id +
+                              QStringLiteral(" refused: ") + describeError(refusal));
+  co_return false;
+}
+
 RecordCollaborationSession::RecordCollaborationSession(std::shared_ptr<RecordCollaboration> service, QString table,
                                                        QString id, bool withUserId)
     : state_(std::make_shared<RecordCollaborationState>()) {

@@ -50,6 +50,12 @@ class RecordCollaboration {
   }
 };
 
+// The patch of an edit, sent before the form stores the entry locally and
+// awaited; the local save follows whatever the back end answers. A refused
+// patch is logged as "[<Table>] applyPatch of <id> refused: <error>" and
+// never fails the save. False when it was refused.
+QCoro::Task<bool> sendEditPatch(std::shared_ptr<RecordCollaboration> service, QString table, QString id, Json patch);
+
 // Over the synchronisation layer's lock, presence and patch services (defined there).
 extern const platform::state::Provider<std::shared_ptr<RecordCollaboration>> recordCollaborationProvider;
 

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QMenu>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -13,11 +13,13 @@
 
 #include "core/presentation/widgets/records_selection.h"
 #include "core/presentation/widgets/records_selection_widgets.h"
+#include "core/theme/toolkit_metrics.h"
+#include "core/widgets/records_menu_popup.h"
+#include "core/widgets/records_row_actions.h"
 #include "core/presentation/widgets/ui_icon.h"
 #include "core/theme/app_theme.h"
 #include "core/ui/app_icons.h"
 #include "core/ui/responsive.h"
-#include "core/utils/ui_language.h"
 
 namespace sarvel {
 
@@ -26,24 +28,15 @@ namespace {
 constexpr int kDataTableActionButton = 32;
 constexpr int kDataTableHoverRole = Qt::UserRole + 10;
 
-QString dataTableRowText(RegisterRowAction a, UiLang lang) {
-  switch (a) {
-    case RegisterRowAction::preview: return tr4(lang, "Podgląd", "Preview", "Anteprima", "Aperçu");
-    case RegisterRowAction::edit: return tr4(lang, "Edytuj", "Edit", "Modifica", "Modifier");
-    case RegisterRowAction::print: return tr4(lang, "Drukuj", "Print", "Stampa", "Imprimer");
-    case RegisterRowAction::exportRecord: return tr4(lang, "Eksport", "Export", "Esporta", "Exporter");
-    case RegisterRowAction::deleteRecord: return tr4(lang, "Usuń", "Delete", "Elimina", "Supprimer");
-  }
-  return {};
-}
-
-UiLang dataTableLang() { return byLocalizationClass(languageCodeOf(QLocale())); }
+QCoro::Task<> dataTableDone() { co_return; }
 
 // Paints every cell of a row; rows are never widgets, so only visible ones cost anything.
 class DataTableDelegate : public QStyledItemDelegate {
  public:
-  DataTableDelegate(const SacramentDataTable *table, QObject *parent) : QStyledItemDelegate(parent), table_(table) {}
+  DataTableDelegate(SacramentDataTable *table, QObject *parent) : QStyledItemDelegate(parent), table_(table) {}
   int hoveredRow = -1;
+  // The row whose live controls sit over it: its own pictures are left out.
+  int liveRow = -1;
 
   void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
     const ColorScheme &s = currentTheme().scheme;
@@ -64,43 +57,26 @@ class DataTableDelegate : public QStyledItemDelegate {
     p->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
     const auto *model = static_cast<const RegisterTableModel *>(index.model());
     if (index.column() == 0) {
-      const QRect box(option.rect.center().x() - 10, option.rect.center().y() - 10, 20, 20);
-      QPainterPath path;
-      path.addRoundedRect(box, 5, 5);
-      if (selected) {
-        p->fillPath(path, s.primary);
-        p->setPen(QPen(s.onPrimary, 2));
-        p->drawLine(box.left() + 5, box.center().y(), box.left() + 9, box.bottom() - 5);
-        p->drawLine(box.left() + 9, box.bottom() - 5, box.right() - 4, box.top() + 5);
-      } else {
-        QColor border = s.onSurface;
-        border.setAlphaF(0.45);
-        p->setPen(QPen(border, 1.5));
-        p->drawPath(path);
+      if (index.row() != liveRow) {
+        const QPixmap box = table_->checkboxPicture(selected);
+        const QSizeF size = box.deviceIndependentSize();
+        p->drawPixmap(QPointF(option.rect.x() + (option.rect.width() - size.width()) / 2,
+                              option.rect.y() + (option.rect.height() - size.height()) / 2),
+                      box);
       }
     } else if (index.column() == model->actionsColumn()) {
-      const RegisterRowAction actions[] = {RegisterRowAction::edit, RegisterRowAction::print,
-                                           RegisterRowAction::preview};
-      const UiIcon icons[] = {WidgetIcon::edit, AppIcon::print, WidgetIcon::moreVert};
-      for (int i = 0; i < 3; ++i) {
-        const QRect r = table_->actionRect(index.row(), actions[i]).translated(option.rect.topLeft());
-        icons[i].paint(*p, QRectF(r).adjusted(7, 7, -7, -7), s.onSurfaceVariant);
+      if (index.row() != liveRow) {
+        const QRect at = table_->actionRect(index.row(), RegisterRowAction::edit).translated(option.rect.topLeft());
+        p->drawPixmap(at.topLeft(), table_->rowActionsPicture());
       }
     } else {
       const QString text = index.data(Qt::DisplayRole).toString();
       const QRect r = option.rect.adjusted(0, 0, -4, 0);
       if (index.data(RegisterTableModel::kBadgeRole).toBool()) {
-        QFont f = appFont(12, 600);
-        p->setFont(f);
-        const int w = QFontMetrics(f).horizontalAdvance(text) + 16;
-        const QRect pill(r.left(), r.center().y() - 11, std::min(w, r.width()), 22);
-        QColor fill = s.onSurface;
-        fill.setAlphaF(0.08);
-        QPainterPath path;
-        path.addRoundedRect(pill, 11, 11);
-        p->fillPath(path, fill);
-        p->setPen(s.onSurfaceVariant);
-        p->drawText(pill, Qt::AlignCenter, text);
+        const QPixmap badge = table_->badgePicture(text);
+        const QSizeF size = badge.deviceIndependentSize();
+        p->setClipRect(r);
+        p->drawPixmap(QPointF(r.left(), r.y() + (r.height() - size.height()) / 2), badge);
       } else {
         QFont f = option.font;
         p->setFont(f);
@@ -128,7 +104,7 @@ class DataTableDelegate : public QStyledItemDelegate {
   }
 
  private:
-  const SacramentDataTable *table_;
+  SacramentDataTable *table_;
 };
 
 }  // namespace
@@ -263,15 +239,27 @@ SacramentDataTable::SacramentDataTable(Params params, QWidget *parent)
   view_->horizontalHeader()->setHighlightSections(false);
   view_->horizontalHeader()->setSectionsClickable(false);
   view_->viewport()->installEventFilter(this);
+  // The header box is silent: there are no haptics to stand in for.
   headerBox_ = new RecordsSelectAllCheckbox([this] {
-    QApplication::beep();  // stands in for the selection click where no haptics exist
     if (params_.onToggleAll) params_.onToggleAll();
   }, view_->horizontalHeader());
+  tickedStamp_ = new RecordsSelectionCheckbox(true, {}, this);
+  untickedStamp_ = new RecordsSelectionCheckbox(false, {}, this);
+  actionsStamp_ = new RecordsRowActions({}, {}, this);
+  badgeStamp_ = new StatusBadge(QString(), BadgeType::neutral, this);
+  for (QWidget *stamp : {static_cast<QWidget *>(tickedStamp_), static_cast<QWidget *>(untickedStamp_),
+                         static_cast<QWidget *>(actionsStamp_), static_cast<QWidget *>(badgeStamp_)}) {
+    stamp->hide();
+    stamp->setObjectName(QString());
+  }
   headerBox_->setObjectName(QStringLiteral("tableSelectAll"));
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(view_);
-  connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { onScrolled(); });
+  connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+    onScrolled();
+    placeHoverControls();
+  });
   connect(view_->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { onScrolled(); });
   setState(false, {}, false);
 }
@@ -296,6 +284,8 @@ void SacramentDataTable::setState(bool hasMore, const QSet<QString> &selectedIds
   headerBox_->setState(state, allSelected ? QStringLiteral("Odznacz wszystkie") : QStringLiteral("Zaznacz wszystkie"));
   layoutColumns();
   onScrolled();
+  // The hovered entry may have moved, gone or been ticked.
+  if (!hoverId_.isEmpty()) setHoveredRow(model_->rowOf(hoverId_));
 }
 
 void SacramentDataTable::layoutColumns() {
@@ -322,12 +312,154 @@ void SacramentDataTable::layoutColumns() {
 
 QRect SacramentDataTable::actionRect(int row, RegisterRowAction action) const {
   Q_UNUSED(row);
+  // Where RecordsRowActions puts its edit, print and "more" buttons, side by side.
   const int h = rowHeight(narrow());
   int slot = 0;
   if (action == RegisterRowAction::print) slot = 1;
   else if (action != RegisterRowAction::edit) slot = 2;
-  return QRect(slot * (kDataTableActionButton + 2), (h - kDataTableActionButton) / 2, kDataTableActionButton,
+  return QRect(slot * kDataTableActionButton, (h - kDataTableActionButton) / 2, kDataTableActionButton,
                kDataTableActionButton);
+}
+
+RecordsSelectionCheckbox *SacramentDataTable::hoveredRowCheckbox() const {
+  return hoverCheck_ && hoverCheck_->isVisible() ? hoverCheck_.data() : nullptr;
+}
+
+RecordsRowActions *SacramentDataTable::hoveredRowActions() const {
+  return hoverActions_ && hoverActions_->isVisible() ? hoverActions_.data() : nullptr;
+}
+
+void SacramentDataTable::dropPicturesOfAnotherLook() {
+  const ColorScheme &s = currentTheme().scheme;
+  const QString look = s.primary.name(QColor::HexArgb) + s.surface.name(QColor::HexArgb) +
+                       QString::number(devicePixelRatioF());
+  if (look == picturesLook_) return;
+  picturesLook_ = look;
+  pictures_.clear();
+}
+
+QPixmap SacramentDataTable::checkboxPicture(bool ticked) {
+  dropPicturesOfAnotherLook();
+  const QString key = ticked ? QStringLiteral("check:1") : QStringLiteral("check:0");
+  auto it = pictures_.find(key);
+  if (it == pictures_.end()) {
+    RecordsSelectionCheckbox *stamp = ticked ? tickedStamp_ : untickedStamp_;
+    QPixmap picture(stamp->size() * devicePixelRatioF());
+    picture.setDevicePixelRatio(devicePixelRatioF());
+    picture.fill(Qt::transparent);
+    stamp->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    it = pictures_.insert(key, picture);
+  }
+  return *it;
+}
+
+QPixmap SacramentDataTable::rowActionsPicture() {
+  dropPicturesOfAnotherLook();
+  const QString key = QStringLiteral("actions");
+  auto it = pictures_.find(key);
+  if (it == pictures_.end()) {
+    actionsStamp_->adjustSize();
+    QPixmap picture(actionsStamp_->size() * devicePixelRatioF());
+    picture.setDevicePixelRatio(devicePixelRatioF());
+    picture.fill(Qt::transparent);
+    actionsStamp_->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    it = pictures_.insert(key, picture);
+  }
+  return *it;
+}
+
+QPixmap SacramentDataTable::badgePicture(const QString &label) {
+  dropPicturesOfAnotherLook();
+  const QString key = QStringLiteral("badge:") + label;
+  auto it = pictures_.find(key);
+  if (it == pictures_.end()) {
+    badgeStamp_->setLabel(label);
+    badgeStamp_->adjustSize();
+    QPixmap picture(badgeStamp_->size() * devicePixelRatioF());
+    picture.setDevicePixelRatio(devicePixelRatioF());
+    picture.fill(Qt::transparent);
+    badgeStamp_->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    it = pictures_.insert(key, picture);
+  }
+  return *it;
+}
+
+void SacramentDataTable::setHoveredRow(int row) {
+  auto *delegate = static_cast<DataTableDelegate *>(view_->itemDelegate());
+  if (row != hoveredRow_) {
+    const int old = hoveredRow_;
+    hoveredRow_ = delegate->hoveredRow = row;
+    // Only the two rows involved repaint.
+    for (int r : {old, row})
+      if (r >= 0 && r < model_->rowCount())
+        view_->viewport()->update(QRect(0, view_->rowViewportPosition(r), view_->viewport()->width(), view_->rowHeight(r)));
+  }
+  placeHoverControls();
+}
+
+void SacramentDataTable::placeHoverControls() {
+  auto *delegate = static_cast<DataTableDelegate *>(view_->itemDelegate());
+  const QString id = model_->idAt(hoveredRow_);
+  const auto hide = [&] {
+    if (hoverCheck_) hoverCheck_->hide();
+    if (hoverActions_) hoverActions_->hide();
+    delegate->liveRow = -1;
+  };
+  if (id.isEmpty()) {
+    hide();
+    hoverId_.clear();
+    return;
+  }
+  const bool ticked = model_->selectedIds().contains(id);
+  if (id != hoverId_ || !hoverCheck_ || !hoverActions_) {
+    // Another entry: new controls, whose value counts as seen (no bounce).
+    if (hoverCheck_) hoverCheck_->deleteLater();
+    if (hoverActions_) hoverActions_->deleteLater();
+    hoverId_ = id;
+    hoverCheck_ = new RecordsSelectionCheckbox(
+        ticked,
+        [this, id](bool) {
+          const int r = model_->rowOf(id);
+          if (r >= 0 && params_.onToggleSelect) params_.onToggleSelect(r);
+        },
+        view_->viewport());
+    hoverCheck_->setObjectName(QStringLiteral("rowSelectionCheckbox"));
+    hoverActions_ = new RecordsRowActions(
+        [this, id] { runRowAction(id, RegisterRowAction::preview); },
+        [this, id](RecordsRowMenuAction a) {
+          runRowAction(id, a == RecordsRowMenuAction::edit           ? RegisterRowAction::edit
+                           : a == RecordsRowMenuAction::print        ? RegisterRowAction::print
+                           : a == RecordsRowMenuAction::exportRecord ? RegisterRowAction::exportRecord
+                                                                     : RegisterRowAction::deleteRecord);
+          return dataTableDone();
+        },
+        view_->viewport());
+  } else if (hoverCheck_->value() != ticked) {
+    hoverCheck_->setValue(ticked);
+  }
+  const QRect box = view_->visualRect(model_->index(hoveredRow_, 0));
+  const QRect actions = view_->visualRect(model_->index(hoveredRow_, model_->actionsColumn()));
+  if (!box.isValid() || !view_->viewport()->rect().intersects(box)) {
+    hide();
+    return;
+  }
+  hoverCheck_->move(box.x() + (box.width() - hoverCheck_->width()) / 2,
+                    box.y() + (box.height() - hoverCheck_->height()) / 2);
+  hoverActions_->adjustSize();
+  hoverActions_->move(actions.topLeft() + actionRect(hoveredRow_, RegisterRowAction::edit).topLeft());
+  hoverCheck_->show();
+  hoverActions_->show();
+  hoverCheck_->raise();
+  hoverActions_->raise();
+  if (delegate->liveRow != hoveredRow_) {
+    delegate->liveRow = hoveredRow_;
+    view_->viewport()->update();
+  }
+}
+
+void SacramentDataTable::runRowAction(const QString &id, RegisterRowAction action) {
+  const int r = model_->rowOf(id);
+  if (r >= 0 && params_.onRowAction) params_.onRowAction(r, action);
 }
 
 void SacramentDataTable::resizeEvent(QResizeEvent *event) {
@@ -350,22 +482,14 @@ bool SacramentDataTable::eventFilter(QObject *watched, QEvent *event) {
       layoutColumns();
     } else if (event->type() == QEvent::MouseMove) {
       const auto *me = static_cast<QMouseEvent *>(event);
-      const int row = view_->rowAt(me->position().toPoint().y());
-      if (row != hoveredRow_) {
-        auto *delegate = static_cast<DataTableDelegate *>(view_->itemDelegate());
-        const int old = hoveredRow_;
-        hoveredRow_ = delegate->hoveredRow = row;
-        // Only the two rows involved repaint.
-        for (int r : {old, row})
-          if (r >= 0) view_->viewport()->update(QRect(0, view_->rowViewportPosition(r), view_->viewport()->width(),
-                                                      view_->rowHeight(r)));
-      }
+      setHoveredRow(view_->rowAt(me->position().toPoint().y()));
     } else if (event->type() == QEvent::Leave) {
-      auto *delegate = static_cast<DataTableDelegate *>(view_->itemDelegate());
-      if (hoveredRow_ >= 0)
-        view_->viewport()->update(QRect(0, view_->rowViewportPosition(hoveredRow_), view_->viewport()->width(),
-                                        view_->rowHeight(hoveredRow_)));
-      hoveredRow_ = delegate->hoveredRow = -1;
+      // The pointer on the row's own controls is still over the row.
+      QWidget *under = QApplication::widgetAt(QCursor::pos());
+      const auto onControl = [under](QWidget *control) {
+        return under && control && (under == control || control->isAncestorOf(under));
+      };
+      if (!onControl(hoverCheck_) && !onControl(hoverActions_)) setHoveredRow(-1);
     } else if (event->type() == QEvent::MouseButtonRelease) {
       const auto *me = static_cast<QMouseEvent *>(event);
       if (me->button() == Qt::LeftButton) {
@@ -390,7 +514,7 @@ void SacramentDataTable::onClicked(const QModelIndex &index, const QPoint &pos) 
     const QPoint local = pos - cell.topLeft();
     for (auto a : {RegisterRowAction::edit, RegisterRowAction::print, RegisterRowAction::preview}) {
       if (!actionRect(row, a).contains(local)) continue;
-      if (a == RegisterRowAction::preview) openMoreMenu(row, view_->viewport()->mapToGlobal(pos));
+      if (a == RegisterRowAction::preview) openMoreMenu(row);
       else if (params_.onRowAction) params_.onRowAction(row, a);
       return;
     }
@@ -398,23 +522,10 @@ void SacramentDataTable::onClicked(const QModelIndex &index, const QPoint &pos) 
   if (params_.onRowTap) params_.onRowTap(row);
 }
 
-void SacramentDataTable::openMoreMenu(int row, const QPoint &globalPos) {
-  auto *menu = new QMenu(this);
-  menu->setObjectName(QStringLiteral("rowMoreMenu"));
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  const UiLang lang = dataTableLang();
-  const QString id = model_->idAt(row);
-  for (auto a : {RegisterRowAction::preview, RegisterRowAction::exportRecord, RegisterRowAction::deleteRecord}) {
-    QAction *act = menu->addAction(dataTableRowText(a, lang));
-    act->setObjectName(a == RegisterRowAction::preview        ? QStringLiteral("rowMenuPreview")
-                       : a == RegisterRowAction::exportRecord ? QStringLiteral("rowMenuExport")
-                                                              : QStringLiteral("rowMenuDelete"));
-    connect(act, &QAction::triggered, this, [this, a, id] {
-      const int r = model_->rowOf(id);
-      if (r >= 0 && params_.onRowAction) params_.onRowAction(r, a);
-    });
-  }
-  menu->popup(globalPos);
+// The row's "more" menu opens under its live button, as a press on it does.
+void SacramentDataTable::openMoreMenu(int row) {
+  setHoveredRow(row);
+  if (hoverActions_) hoverActions_->openMoreMenu();
 }
 
 }  // namespace sarvel

@@ -4,9 +4,14 @@
 // rows of one fixed height: the view paints only the visible rows, a row's
 // change or selection repaints that row alone, and a list of the same entries
 // in the same order updates the changed rows instead of resetting the view.
+// Rows are not widgets: the row checkbox, the row buttons and the status
+// badge are the shared components drawn as pictures, and the row under the
+// pointer carries the live checkbox and buttons (tooltips, menu, bounce).
 
 #include <QAbstractTableModel>
 #include <QHash>
+#include <QPixmap>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 #include <QWidget>
@@ -17,7 +22,10 @@ class QTableView;
 
 namespace sarvel {
 
+class RecordsRowActions;
 class RecordsSelectAllCheckbox;
+class RecordsSelectionCheckbox;
+class StatusBadge;
 
 enum class RegisterRowAction { preview, edit, print, exportRecord, deleteRecord };
 
@@ -98,6 +106,14 @@ class SacramentDataTable : public QWidget {
   RegisterTableModel *model() const { return model_; }
   QTableView *view() const { return view_; }
   RecordsSelectAllCheckbox *headerCheckbox() const { return headerBox_; }
+  // The live controls of the row under the pointer (none while no row is).
+  RecordsSelectionCheckbox *hoveredRowCheckbox() const;
+  RecordsRowActions *hoveredRowActions() const;
+  int hoveredRow() const { return hoveredRow_; }
+  // Pictures of the shared components the rows are drawn with.
+  QPixmap checkboxPicture(bool ticked);
+  QPixmap rowActionsPicture();
+  QPixmap badgePicture(const QString &label);
   bool loadMoreRequested() const { return loadMoreRequested_; }
   // Where a row action's button sits inside the actions cell (for tests).
   QRect actionRect(int row, RegisterRowAction action) const;
@@ -117,8 +133,13 @@ class SacramentDataTable : public QWidget {
   void layoutColumns();
   void onScrolled();
   void onClicked(const QModelIndex &index, const QPoint &pos);
-  void openMoreMenu(int row, const QPoint &globalPos);
+  void openMoreMenu(int row);
   bool narrow() const;
+  void setHoveredRow(int row);
+  // Puts the live controls over the hovered row, made anew for another entry.
+  void placeHoverControls();
+  void runRowAction(const QString &id, RegisterRowAction action);
+  void dropPicturesOfAnotherLook();
 
   Params params_;
   RegisterTableModel *model_;
@@ -128,6 +149,15 @@ class SacramentDataTable : public QWidget {
   bool loadMoreRequested_ = false;
   int lastCount_ = 0;
   int hoveredRow_ = -1;
+  QString hoverId_;
+  QPointer<RecordsSelectionCheckbox> hoverCheck_;
+  QPointer<RecordsRowActions> hoverActions_;
+  RecordsSelectionCheckbox *tickedStamp_;
+  RecordsSelectionCheckbox *untickedStamp_;
+  RecordsRowActions *actionsStamp_;
+  StatusBadge *badgeStamp_;
+  QHash<QString, QPixmap> pictures_;
+  QString picturesLook_;
 };
 
 }  // namespace sarvel

@@ -50,11 +50,11 @@ QString OfferingCsvDatasource::generateEmptyTemplate() {
   CsvRows rows{headers(),
                {QStringLiteral("24.05.2024"), QStringLiteral("Caritas parafialny"), QStringLiteral("100.00"),
                 QStringLiteral("PLN"), QStringLiteral("Gotówka"),
-                QStringLiteral("Wpłata na cele kultu religijnego - Caritas"), QStringLiteral("Vod Vuzuvazu"),
+                QStringLiteral("Wpłata na cele kultu religijnego - Caritas"), QStringLiteral("Jan Kowalski"),
                 QStringLiteral("REF-2024-001")},
                {QStringLiteral("25.05.2024"), QStringLiteral("Utrzymanie kościoła"), QStringLiteral("250.00"),
                 QStringLiteral("PLN"), QStringLiteral("Przelew"), QStringLiteral("Ofiara na renowację organów"),
-                QStringLiteral("Vavu Veruv"), QStringLiteral("REF-2024-002")}};
+                QStringLiteral("Anna Nowak"), QStringLiteral("REF-2024-002")}};
   return offeringJoined(rows);
 }
 

@@ -327,7 +327,8 @@ ParishConfiguration ParishConfigurationLocalDataSourceImpl::mapRemoteRowToConfig
                                            row["is_deleted"].get<bool>()});
 }
 
-QCoro::Task<ParishConfiguration> ParishConfigurationLocalDataSourceImpl::ensureConfigExists() {
+QCoro::Task<ParishConfiguration> ParishConfigurationLocalDataSourceImpl::ensureConfigExists(
+    std::optional<ParishConfiguration> inProgress) {
   auto reading = getParishConfiguration();
   auto local = co_await reading;
   if (local) co_return ParishConfiguration(*local);
@@ -353,12 +354,24 @@ QCoro::Task<ParishConfiguration> ParishConfigurationLocalDataSourceImpl::ensureC
     } catch (...) {
       failure = std::current_exception();
     }
-    if (failure)
+    if (failure) {
       platform::system::printLine(QStringLiteral("{\"parish_config\":\"ensure_fetch_error\",\"message\":\"") +
                                   describeError(failure) +
                                   QStringLiteral("\",\"stack\":\"ParishConfigurationLocalDataSourceImpl.ensureConfigExists\"}"));
+      if (!inProgress)
+        throw AppError(QStringLiteral("konfiguracji parafii nie ma jeszcze na tym komputerze, a serwer jest teraz "
+                                      "nieosiągalny. Spróbuj ponownie po połączeniu."));
+    }
   }
   const QDateTime now = platform::system::nowUtc();
+  if (inProgress) {
+    // What the user is setting up is what the wizard saves anyway.
+    const ParishConfiguration own = inProgress->copyWith(
+        {.userId = userId ? userId : inProgress->userId(), .updatedAt = now, .isSynced = false, .isDeleted = false});
+    auto saving = saveParishConfiguration(own);
+    co_await saving;
+    co_return ParishConfiguration(own);
+  }
   const ParishConfiguration fresh({.id = ParishUtils::generateParishId(userId.value_or(QString())),
                                    .userId = userId,
                                    .name = QString(),
@@ -373,10 +386,11 @@ QCoro::Task<ParishConfiguration> ParishConfigurationLocalDataSourceImpl::ensureC
   co_return ParishConfiguration(fresh);
 }
 
-QCoro::Task<> ParishConfigurationLocalDataSourceImpl::storeImage(bool logo, std::optional<QString> path) {
+QCoro::Task<> ParishConfigurationLocalDataSourceImpl::storeImage(bool logo, std::optional<QString> path,
+                                                                 std::optional<ParishConfiguration> inProgress) {
   auto database = database_;
   const auto writes = writes_;
-  auto ensuring = ensureConfigExists();
+  auto ensuring = ensureConfigExists(std::move(inProgress));
   const ParishConfiguration ensured = co_await ensuring;
   // Read again and write under the write lock, so a save in between is never
   // overwritten with the older record.
@@ -410,11 +424,19 @@ QCoro::Task<> ParishConfigurationLocalDataSourceImpl::storeImage(bool logo, std:
   }
 }
 
-QCoro::Task<> ParishConfigurationLocalDataSourceImpl::saveLogoPath(QString path) { return storeImage(true, std::move(path)); }
-QCoro::Task<> ParishConfigurationLocalDataSourceImpl::removeLogo() { return storeImage(true, std::nullopt); }
-QCoro::Task<> ParishConfigurationLocalDataSourceImpl::saveSignaturePath(QString path) {
-  return storeImage(false, std::move(path));
+QCoro::Task<> ParishConfigurationLocalDataSourceImpl::saveLogoPath(QString path,
+                                                                   std::optional<ParishConfiguration> inProgress) {
+  return storeImage(true, std::move(path), std::move(inProgress));
 }
-QCoro::Task<> ParishConfigurationLocalDataSourceImpl::removeSignature() { return storeImage(false, std::nullopt); }
+QCoro::Task<> ParishConfigurationLocalDataSourceImpl::removeLogo(std::optional<ParishConfiguration> inProgress) {
+  return storeImage(true, std::nullopt, std::move(inProgress));
+}
+QCoro::Task<> ParishConfigurationLocalDataSourceImpl::saveSignaturePath(QString path,
+                                                                        std::optional<ParishConfiguration> inProgress) {
+  return storeImage(false, std::move(path), std::move(inProgress));
+}
+QCoro::Task<> ParishConfigurationLocalDataSourceImpl::removeSignature(std::optional<ParishConfiguration> inProgress) {
+  return storeImage(false, std::nullopt, std::move(inProgress));
+}
 
 }  // namespace sarvel

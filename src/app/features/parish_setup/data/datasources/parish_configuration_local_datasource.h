@@ -64,14 +64,19 @@ class ParishConfigurationLocalDataSourceImpl : public ParishConfigurationLocalDa
 
   // The logo and signature references of the configuration: each write
   // saves the whole configuration unsynchronised (so it travels through the
-  // outbox) and then stamps or clears the image's media type.
-  QCoro::Task<> saveLogoPath(QString path);
-  QCoro::Task<> removeLogo();
-  QCoro::Task<> saveSignaturePath(QString path);
-  QCoro::Task<> removeSignature();
+  // outbox) and then stamps or clears the image's media type. inProgress is
+  // the configuration the user is setting up (ensureConfigExists).
+  QCoro::Task<> saveLogoPath(QString path, std::optional<ParishConfiguration> inProgress = std::nullopt);
+  QCoro::Task<> removeLogo(std::optional<ParishConfiguration> inProgress = std::nullopt);
+  QCoro::Task<> saveSignaturePath(QString path, std::optional<ParishConfiguration> inProgress = std::nullopt);
+  QCoro::Task<> removeSignature(std::optional<ParishConfiguration> inProgress = std::nullopt);
   // The configuration to write an image into: the local one, else the
-  // signed-in user's newest on the back end, else a new one.
-  QCoro::Task<ParishConfiguration> ensureConfigExists();
+  // signed-in user's newest on the back end, else inProgress (the one the
+  // user is setting up), else a new one. A back end that could not be asked
+  // is not an empty one: without inProgress it throws AppError and stores
+  // nothing, since a new configuration under the account's parish id would
+  // be sent over the one the back end may hold.
+  QCoro::Task<ParishConfiguration> ensureConfigExists(std::optional<ParishConfiguration> inProgress = std::nullopt);
   // A back-end row; throws when a text column holds another type.
   static ParishConfiguration mapRemoteRowToConfig(const Json &row);
   // The media type stored beside an image reference.
@@ -88,7 +93,7 @@ class ParishConfigurationLocalDataSourceImpl : public ParishConfigurationLocalDa
   QCoro::Task<std::optional<QString>> imageReference(const std::optional<QString> &(ParishConfiguration::*field)() const,
                                                      QString errorKind);
 
-  QCoro::Task<> storeImage(bool logo, std::optional<QString> path);
+  QCoro::Task<> storeImage(bool logo, std::optional<QString> path, std::optional<ParishConfiguration> inProgress);
   // The save without the write lock, for callers that hold it.
   QCoro::Task<> saveLocked(ParishConfiguration configuration);
 

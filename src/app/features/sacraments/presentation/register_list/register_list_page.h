@@ -327,6 +327,20 @@ class RegisterListPage : public QWidget {
  protected:
   platform::state::ProviderContainer &container() const { return *container_; }
 
+  // What a continuation of the page holds across a wait: true while both the
+  // page and the container it reads are alive (a test's next fixture, or a
+  // sign-out, may have replaced the container meanwhile).
+  class PageRef {
+   public:
+    explicit PageRef(RegisterListPage *page) : page_(page), container_(page->container_->lifetime()) {}
+    explicit operator bool() const { return page_ && !container_.expired(); }
+    RegisterListPage *operator->() const { return page_.data(); }
+
+   private:
+    QPointer<RegisterListPage> page_;
+    std::weak_ptr<bool> container_;
+  };
+
   PrintFeedback printFeedback();
 
   void keyPressEvent(QKeyEvent *event) override;
@@ -342,7 +356,7 @@ class RegisterListPage : public QWidget {
 
   bool testMode() const { return isTestEnvironment() || container_->read(testModeProvider); }
 
-  static QCoro::Task<> storeScans(QPointer<RegisterListPage> self, platform::state::ProviderContainer *container,
+  static QCoro::Task<> storeScans(PageRef self, platform::state::ProviderContainer *container,
                                   QString parish, std::vector<ParishRecordDto> records);
 
   static QCoro::Task<std::optional<int>> storeScanned(platform::state::ProviderContainer *container, QString parish,

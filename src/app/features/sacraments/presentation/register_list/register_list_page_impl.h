@@ -7,6 +7,7 @@
 
 #include "features/sacraments/presentation/register_list/register_list_page.h"
 #include "features/sacraments/presentation/register_list/register_act_number_clashes.h"
+#include "features/sacraments/presentation/register_list/register_page_texts.h"
 
 namespace sarvel {
 
@@ -16,14 +17,13 @@ RegisterListPage<P>::RegisterListPage(platform::state::ProviderContainer &contai
   setObjectName(P::pageName());
   setFocusPolicy(Qt::StrongFocus);
   stack_ = new QStackedLayout(this);
-  placeholder_ = new ParishPlaceholder(QStringLiteral("Oczekiwanie na parafię"),
-                                       QStringLiteral("Trwa ładowanie danych Twojej parafii..."), WidgetIcon::sync,
-                                       this);
+  placeholder_ = new ParishPlaceholder(register_page_texts::waitingForParishTitle(pageLang()),
+                                       register_page_texts::waitingForParishMessage(pageLang()), WidgetIcon::sync, this);
   placeholder_->setObjectName(QStringLiteral("parishPlaceholder"));
   stack_->addWidget(placeholder_);
 
   const QLocale locale;
-  QPointer<RegisterListPage> self(this);
+  PageRef self(this);
   const QString prefix = P::prefix();
   search_ = new LiquidSearchField([this](const QString &t) { onSearchChanged(t); }, ZizovoruzI18n::searchHint(locale));
   search_->setObjectName(prefix + QStringLiteral("Search"));
@@ -170,7 +170,7 @@ void RegisterListPage<P>::onSearchChanged(const QString &text) {
     return;
   }
   searchTimer_ = std::make_unique<platform::system::Timer>();
-  QPointer<RegisterListPage> self(this);
+  PageRef self(this);
   searchTimer_->startSingleShot(P::searchDebounceMs(), [self, value] {
     if (self) self->container_->notifier(P::searchProvider()).set(value);
   });
@@ -178,7 +178,7 @@ void RegisterListPage<P>::onSearchChanged(const QString &text) {
 
 template <typename P>
 QCoro::Task<> RegisterListPage<P>::openFilter() {
-  QPointer<RegisterListPage> self(this);
+  PageRef self(this);
   const auto current = container_->read(P::filterProvider());
   auto showing = Dialogs::showFilter(this, current);
   const auto chosen = co_await showing;
@@ -190,7 +190,7 @@ QCoro::Task<> RegisterListPage<P>::openFilter() {
 
 template <typename P>
 QCoro::Task<> RegisterListPage<P>::addEntry() {
-  QPointer<RegisterListPage> self(this);
+  PageRef self(this);
   if constexpr (registerPageTestAddReloads<P>()) {
     if (testMode()) {
       reload();
@@ -199,7 +199,7 @@ QCoro::Task<> RegisterListPage<P>::addEntry() {
   }
   const QString parish = parishId();
   if (parish.isEmpty()) {
-    showFeedback(QStringLiteral("Wybierz lub skonfiguruj parafię przed dodaniem wpisu."), orange());
+    showFeedback(register_page_texts::noParishToAddTo(pageLang()), orange());
     co_return;
   }
   auto showing = Dialogs::showAdd(this, *container_, parish);
@@ -215,7 +215,7 @@ QCoro::Task<> RegisterListPage<P>::addEntry() {
 
 template <typename P>
 QCoro::Task<> RegisterListPage<P>::editEntry(Entity record) {
-  QPointer<RegisterListPage> self(this);
+  PageRef self(this);
   auto showing = Dialogs::showEdit(this, *container_, record);
   const std::optional<bool> saved = co_await showing;
   if (self && saved) reload();
@@ -223,7 +223,7 @@ QCoro::Task<> RegisterListPage<P>::editEntry(Entity record) {
 
 template <typename P>
 QCoro::Task<> RegisterListPage<P>::openPreview(Entity record) {
-  QPointer<RegisterListPage> self(this);
+  PageRef self(this);
   auto editRequested = std::make_shared<bool>(false);
   auto printRequested = std::make_shared<bool>(false);
   std::function<void()> onEdit = [editRequested] { *editRequested = true; };
@@ -245,7 +245,7 @@ QCoro::Task<> RegisterListPage<P>::openPreview(Entity record) {
 
 template <typename P>
 QCoro::Task<> RegisterListPage<P>::deleteRow(Entity record) {
-  QPointer<RegisterListPage> self(this);
+  PageRef self(this);
   const UiLang lang = pageLang();
   ConfirmDialogOptions options;
   options.message = oneEntryQuestion(lang, Notifier::actNumberOf(record));
@@ -267,7 +267,7 @@ QCoro::Task<> RegisterListPage<P>::deleteRow(Entity record) {
 
 template <typename P>
 QCoro::Task<> RegisterListPage<P>::bulkDeleteSelected() {
-  QPointer<RegisterListPage> self(this);
+  PageRef self(this);
   if (selection_.isEmpty()) co_return;
   const QStringList ids = selection_;
   const int n = int(ids.size());
@@ -297,7 +297,7 @@ QCoro::Task<> RegisterListPage<P>::bulkDeleteSelected() {
 
 template <typename P>
 QCoro::Task<> RegisterListPage<P>::exportRecords(Entities records, bool single) {
-  QPointer<RegisterListPage> self(this);
+  PageRef self(this);
   const auto parish = container_->read(currentParishProvider);
   std::optional<QString> label;
   if (parish) label = parish->name;
@@ -331,7 +331,7 @@ template <typename P>
 QCoro::Task<> RegisterListPage<P>::exportRegister() {
   if constexpr (requires { P::nothingToExportText(); }) {
     // A list still loading is loaded first; what it then shows is exported.
-    QPointer<RegisterListPage> self(this);
+    PageRef self(this);
     if (container_->read(P::notifierProvider()).status != Status::loaded) {
       auto reloading = container_->notifier(P::notifierProvider()).reload(parishId());
       co_await reloading;
@@ -370,7 +370,7 @@ QCoro::Task<> RegisterListPage<P>::exportRegister() {
 
 template <typename P>
 QCoro::Task<> RegisterListPage<P>::downloadTemplate() {
-  QPointer<RegisterListPage> self(this);
+  PageRef self(this);
   std::optional<QString> path;
   QString error;
   try {
@@ -400,7 +400,7 @@ QCoro::Task<> RegisterListPage<P>::downloadTemplate() {
 
 template <typename P>
 QCoro::Task<> RegisterListPage<P>::importCsv() {
-  QPointer<RegisterListPage> self(this);
+  PageRef self(this);
   auto *container = container_;
   const auto alive = alive_;
   // The run outlives the page: its summary can be answered after the page
@@ -552,7 +552,7 @@ void RegisterListPage<P>::captureHook(const QString &request, const QStringList 
   }
   platform::system::printLine(P::logTag() + QStringLiteral(" capture requested: ") + lastCapture_);
   if (request.startsWith(QLatin1String("print")) && !container_->read(currentParishProvider))
-    showFeedback(QStringLiteral("Brak konfiguracji parafii. Uzupełnij dane w ustawieniach."), orange());
+    showFeedback(register_page_texts::noParishConfiguration(pageLang()), orange());
 }
 
 template <typename P>
@@ -648,7 +648,7 @@ QCoro::Task<> RegisterListPage<P>::printEntry(Entity record, PrintFeedback feedb
     auto running = documents.front().handler(this, *container_, std::move(feedback), P::printable(record));
     co_await running;
   } else if constexpr (RegisterPrinting<P>) {
-    QPointer<RegisterListPage> self(this);
+    PageRef self(this);
     auto choosing = SacramentPrintActionsSelect::selectDefinition(this, P::rowPrintActions(*container_),
                                                                   P::rowPrintTitle());
     const std::optional<SacramentPrintDefinition> chosen = co_await choosing;
@@ -661,7 +661,7 @@ QCoro::Task<> RegisterListPage<P>::printEntry(Entity record, PrintFeedback feedb
 template <typename P>
 PrintFeedback RegisterListPage<P>::fastPrintFeedback() {
   if constexpr (requires { P::printColour(); }) {
-    QPointer<RegisterListPage> self(this);
+    PageRef self(this);
     return [self](const QString &m, std::optional<QColor> colour) {
       if (self) self->showFeedback(m, colour.value_or(P::printColour()));
     };
@@ -673,7 +673,7 @@ PrintFeedback RegisterListPage<P>::fastPrintFeedback() {
 template <typename P>
 QCoro::Task<> RegisterListPage<P>::dictateEntry() {
   if constexpr (Dialogs::dictates()) {
-    QPointer<RegisterListPage> self(this);
+    PageRef self(this);
     auto showing = Dialogs::showDictatedAdd(this, *container_, parishId());
     const std::optional<bool> saved = co_await showing;
     if (self && saved && *saved && isVisible()) reload();
@@ -683,7 +683,7 @@ QCoro::Task<> RegisterListPage<P>::dictateEntry() {
 template <typename P>
 QCoro::Task<> RegisterListPage<P>::scanRecords() {
   if constexpr (RegisterScanning<P>) {
-    QPointer<RegisterListPage> self(this);
+    PageRef self(this);
     platform::state::ProviderContainer *container = container_;
     const QString parish = parishId();
     std::function<QCoro::Task<>(std::vector<ParishRecordDto>)> onRecords =
@@ -715,7 +715,7 @@ void RegisterListPage<P>::showFeedback(const QString &message, std::optional<QCo
 
 template <typename P>
 PrintFeedback RegisterListPage<P>::printFeedback() {
-  QPointer<RegisterListPage> self(this);
+  PageRef self(this);
   return [self](const QString &m, std::optional<QColor> c) {
     if (self) self->printMessageHandler(m, c);
   };
@@ -773,7 +773,7 @@ QString RegisterListPage<P>::oneEntryQuestion(UiLang lang, const QString &actNum
 }
 
 template <typename P>
-QCoro::Task<> RegisterListPage<P>::storeScans(QPointer<RegisterListPage> self,
+QCoro::Task<> RegisterListPage<P>::storeScans(PageRef self,
                                               platform::state::ProviderContainer *container, QString parish,
                                               std::vector<ParishRecordDto> records) {
   if constexpr (RegisterScanning<P>) {
@@ -796,10 +796,11 @@ QCoro::Task<std::optional<int>> RegisterListPage<P>::storeScanned(platform::stat
     Entities entries;
     for (const auto &r : records) entries.push_back(P::fromScan(r, parish));
     const int count = int(entries.size());
+    const std::weak_ptr<bool> life = container->lifetime();
     auto storing = container->notifier(P::notifierProvider()).addMultiple(std::move(entries));
     co_await storing;
     // A failed add leaves the list state in error and shows no success.
-    if (container->read(P::notifierProvider()).status == Status::error) co_return std::nullopt;
+    if (life.expired() || container->read(P::notifierProvider()).status == Status::error) co_return std::nullopt;
     co_return count;
   }
 }
@@ -859,7 +860,7 @@ void RegisterListPage<P>::rebuildBulkBar() {
     bar->setSelectedCount(int(selection_.size()));
     return;
   }
-  QPointer<RegisterListPage> self(this);
+  PageRef self(this);
   auto *bar = new RecordsBulkActionsBar(
       int(selection_.size()),
       [self]() -> QCoro::Task<> {
@@ -890,7 +891,7 @@ void RegisterListPage<P>::rebuildBody() {
   const bool hydrating = container_->read(isZizovoruzHydratingProvider);
   const QString query = container_->read(P::searchProvider());
   QString key;
-  QPointer<RegisterListPage> self(this);
+  PageRef self(this);
   const bool startingUp = state.status == Status::initial || state.status == Status::loading;
   if (startingUp && state.rows().empty()) key = QStringLiteral("loading");
   else if (state.status == Status::error && state.rows().empty())
@@ -916,14 +917,13 @@ void RegisterListPage<P>::rebuildBody() {
   QWidget *next = nullptr;
   const QString prefix = P::prefix();
   if (key == QLatin1String("loading")) {
-    next = new ZizovoruzLoadingView(P::loadingTitle(),
-                                    QStringLiteral("Prosimy o chwilę cierpliwości, wczytujemy teraz Twoje dane..."));
+    next = new ZizovoruzLoadingView(register_page_texts::loadingRegister(pageLang(), P::pageType()));
     if constexpr (requires { P::loadingViewName(); }) next->setObjectName(P::loadingViewName());
   } else if (key.startsWith(QLatin1String("error_"))) {
     auto *box = new QWidget;
     auto *col = new QVBoxLayout(box);
     col->addStretch(1);
-    auto *text = new QLabel(state.errorMessage.value_or(QStringLiteral("Wystąpił błąd pobierania danych")), box);
+    auto *text = new QLabel(state.errorMessage.value_or(register_page_texts::loadFailed(pageLang())), box);
     text->setObjectName(prefix + QStringLiteral("ErrorText"));
     text->setAlignment(Qt::AlignCenter);
     col->addWidget(text);
@@ -987,7 +987,7 @@ void RegisterListPage<P>::showRefreshing(const typename Notifier::State &state) 
 template <typename P>
 QWidget *RegisterListPage<P>::buildTable(const typename Notifier::State &state, const QSet<QString> &selected,
                                          bool allSelected) {
-  QPointer<RegisterListPage> self(this);
+  PageRef self(this);
   SacramentDataTable::Params p;
   p.headers = ZizovoruzI18n::tableHeaders(QLocale(), P::pageType(), compact_);
   const bool compact = compact_;
@@ -1054,7 +1054,7 @@ void RegisterListPage<P>::followActNumberClashes(const QString &parishId) {
   if (clashWatch_.active() && parishId == clashParish_) return;
   clashParish_ = parishId;
   clashing_.clear();
-  QPointer<RegisterListPage> self(this);
+  PageRef self(this);
   try {
     clashWatch_ = watchActNumberClashes(*container_, P::pageType(), parishId, [self](const QSet<QString> &ids) {
       if (!self || self->clashing_ == ids) return;

@@ -12,6 +12,8 @@
 #include "core/services/parish/parish_asset_service.h"
 #include "core/services/security/user_scope_controller.h"
 #include "features/parish_setup/data/datasources/parish_configuration_local_datasource.h"
+#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "features/parish_setup/presentation/providers/parish_setup_provider.h"
 #include "platform/backend/supabase_client.h"
 #include "platform/state/provider_container.h"
 #include "platform/storage/app_folders.h"
@@ -28,6 +30,21 @@ ParishImagePicker &parishImagePickerSlot() {
 
 QString parishImageFolderName(ParishImageKind kind) {
   return kind == ParishImageKind::logo ? QStringLiteral("logos") : QStringLiteral("signatures");
+}
+
+// The named configuration the set-up wizard holds, not yet stored perhaps:
+// an image picked meanwhile goes into it. Never starts the wizard's load.
+std::optional<ParishConfiguration> parishImageConfigurationInProgress(platform::state::ProviderContainer *container) {
+  if (!container->exists(parishSetupNotifierProvider)) return std::nullopt;
+  std::optional<ParishSetupState> setup;
+  try {
+    setup = container->read(parishSetupNotifierProvider).valueOrNull();
+  } catch (...) {
+    return std::nullopt;
+  }
+  if (!setup || !setup->parishConfiguration || isPlaceholderParishName(setup->parishConfiguration->name()))
+    return std::nullopt;
+  return setup->parishConfiguration;
 }
 
 }  // namespace
@@ -55,7 +72,8 @@ QString parishImageMimeOf(const QString &fileName) {
 QCoro::Task<QString> storeParishImage(platform::state::ProviderContainer *container, ParishImageKind kind,
                                       PickedParishImage image) {
   auto local = container->read(parishConfigurationLocalDataSourceProvider);
-  auto ensuring = local->ensureConfigExists();
+  const auto inProgress = parishImageConfigurationInProgress(container);
+  auto ensuring = local->ensureConfigExists(inProgress);
   const ParishConfiguration config = co_await ensuring;
 
   const QString folderName = parishImageFolderName(kind);
@@ -91,10 +109,10 @@ QCoro::Task<QString> storeParishImage(platform::state::ProviderContainer *contai
   ParishAssetService::setMemoryCache(reference, image.bytes);
 
   if (kind == ParishImageKind::logo) {
-    auto saving = local->saveLogoPath(reference);
+    auto saving = local->saveLogoPath(reference, inProgress);
     co_await saving;
   } else {
-    auto saving = local->saveSignaturePath(reference);
+    auto saving = local->saveSignaturePath(reference, inProgress);
     co_await saving;
   }
   co_return reference;
@@ -111,11 +129,12 @@ QCoro::Task<> removeParishImage(platform::state::ProviderContainer *container, P
     const QString file = QFileInfo(*current).canonicalFilePath();
     if (!root.isEmpty() && file.startsWith(root + u'/')) QFile::remove(file);
   }
+  const auto inProgress = parishImageConfigurationInProgress(container);
   if (kind == ParishImageKind::logo) {
-    auto removing = local->removeLogo();
+    auto removing = local->removeLogo(inProgress);
     co_await removing;
   } else {
-    auto removing = local->removeSignature();
+    auto removing = local->removeSignature(inProgress);
     co_await removing;
   }
 }

@@ -1,5 +1,6 @@
 #include "features/sacraments/baptisms/presentation/pages/baptisms_list_page.h"
 #include "features/sacraments/presentation/register_list/register_list_page_impl.h"
+#include "features/sacraments/presentation/register_list/register_page_texts.h"
 
 
 namespace sarvel {
@@ -38,7 +39,7 @@ QString BaptismPageTraits::cellText(const Baptism &b, int column, bool compact) 
     case 0: return b.baptismNumber();
     case 1: return b.baptizedFirstName() + QLatin1Char(' ') + b.baptizedLastName();
     case 2: return baptismPageDate(b.baptismDate());
-    case 3: return baptismPageNoPlace(b) ? QStringLiteral("Brak miejsca") : b.birthPlace();
+    case 3: return baptismPageNoPlace(b) ? register_page_texts::noPlace(byLocalizationClass(languageCodeOf(QLocale()))) : b.birthPlace();
     case 4: return baptismPageMinister(b);
     default: return {};
   }
@@ -68,10 +69,11 @@ RegisterEmptyView BaptismPageTraits::emptyView(UiLang lang, bool searching, cons
                             "Nessun battesimo corrispondente trovato", "Aucun baptême correspondant trouvé")
                       : tr4(lang, "Brak chrztów w kartotece", "No baptisms in the registry", "Nessun battesimo nel registro",
                             "Aucun baptême dans le registre");
-  v.message = searching ? QStringLiteral("Spróbuj zmienić kryteria wyszukiwania.")
-                        : QStringLiteral("Zmień kartotekę lub dodaj nowy wpis.");
+  const QLocale locale;
+  v.message = ZizovoruzI18n::emptyMessage(locale, searching);
   v.addAction = !searching && presetAll;
-  v.actionLabel = v.addAction ? QStringLiteral("Dodaj chrzest") : QStringLiteral("Pokaż wszystkie");
+  v.actionLabel = v.addAction ? ZizovoruzI18n::addLabel(locale, ZizovoruzI18n::SacramentType::baptisms)
+                              : ZizovoruzI18n::showAllLabel(locale);
   return v;
 }
 
@@ -95,6 +97,7 @@ PrintableRecord BaptismPageTraits::printable(const Baptism &b) {
   const auto person = [](const QString &first, const QString &last) { return (first + QLatin1Char(' ') + last).trimmed(); };
   PrintableRecord r;
   r.id = b.id();
+  r.source = b;
   r.label = (b.baptismNumber().trimmed().isEmpty() ? QString() : b.baptismNumber().trimmed() + QStringLiteral(" · ")) +
             baptismPageName(b);
   QString mother = person(b.mother().firstName(), b.mother().lastName());

@@ -22,6 +22,7 @@
 #include "features/sacraments/baptisms/presentation/widgets/baptism_preview_dialog.h"
 #include "features/sacraments/presentation/register_list/register_list_page.h"
 #include "features/sacraments/presentation/register_list/register_list_print.h"
+#include "features/printouts/presentation/utils/sacrament_print_actions.h"
 
 namespace sarvel {
 
@@ -68,7 +69,6 @@ struct BaptismPageTraits : RegisterListPrint<BaptismPageTraits> {
   static QString cellAccessibleText(const Baptism &b, int column, bool compact);
   static bool cellIsBadge(const Baptism &b, int column, bool compact);
 
-  static QString loadingTitle() { return QStringLiteral("Wczytywanie kartoteki chrztów..."); }
   static UiIcon emptyIcon() { return AppIcon::waterDrop; }
   static RegisterEmptyView emptyView(UiLang lang, bool searching, const QString &query, bool presetEmpty, bool presetAll);
   // The error view's retry: the current parish, or the test parish in the test mode.

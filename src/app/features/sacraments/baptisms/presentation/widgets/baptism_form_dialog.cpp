@@ -627,19 +627,15 @@ QCoro::Task<std::optional<QString>> BaptismFormDialog::store() {
   if (!parishId && isEdit_) parishId = input_.record->parishId();
   if (!parishId) parishId = container->read(activeParishIdProvider);
   auto &form = container->notifier(baptismFormNotifierProvider);
+  // The back end takes the edit's patch first; the local save follows whatever it answers.
+  if (isEdit_) {
+    auto patching = sendEditPatch(container->read(recordCollaborationProvider), QStringLiteral("baptisms"),
+                                  input_.record->id(), BaptismRegister::outboxPayload(BaptismModel(form.state())));
+    co_await patching;
+  }
   auto saving = form.saveBaptism(parishId);
   const Result<Unit> result = co_await saving;
   if (result.isFailure()) co_return result.failure().message();
-  // The edit's patch follows the local save, in the back end's column shape; its failure is ignored.
-  if (isEdit_ && !input_.record->id().isEmpty()) {
-    auto collab = container->read(recordCollaborationProvider);
-    try {
-      auto patching = collab->applyPatch(QStringLiteral("baptisms"), input_.record->id(),
-                                         BaptismRegister::outboxPayload(BaptismModel(form.state())));
-      co_await patching;
-    } catch (...) {
-    }
-  }
   if (parishId && !parishId->isEmpty()) {
     auto reloading = container->notifier(baptismNotifierProvider).getBaptisms(*parishId);
     co_await reloading;

@@ -1,5 +1,6 @@
 #include "features/sacraments/confirmations/presentation/pages/confirmations_list_page.h"
 #include "features/sacraments/presentation/register_list/register_list_page_impl.h"
+#include "features/sacraments/presentation/register_list/register_page_texts.h"
 
 #include <QRegularExpression>
 
@@ -46,7 +47,7 @@ QString ConfirmationPageTraits::cellText(const Confirmation &e, int column, bool
     case 3: return e.confirmationName.value_or(QStringLiteral("-"));
     case 4: {
       const QString m = confirmationPageMinister(e);
-      return m.isEmpty() ? QStringLiteral("Brak biskupa") : m;
+      return m.isEmpty() ? register_page_texts::noBishop(byLocalizationClass(languageCodeOf(QLocale()))) : m;
     }
     default: return {};
   }
@@ -74,10 +75,11 @@ RegisterEmptyView ConfirmationPageTraits::emptyView(UiLang lang, bool searching,
                             "Nessuna cresima corrispondente trovata", "Aucune confirmation correspondante trouvée")
                       : tr4(lang, "Brak bierzmowań w kartotece", "No confirmations in the registry",
                             "Nessuna cresima nel registro", "Aucune confirmation dans le registre");
-  v.message = searching ? QStringLiteral("Spróbuj zmienić kryteria wyszukiwania.")
-                        : QStringLiteral("Zmień kartotekę lub dodaj nowy wpis.");
+  const QLocale locale;
+  v.message = ZizovoruzI18n::emptyMessage(locale, searching);
   v.addAction = !searching && presetAll;
-  v.actionLabel = v.addAction ? QStringLiteral("Dodaj bierzmowanie") : QStringLiteral("Pokaż wszystkie");
+  v.actionLabel = v.addAction ? ZizovoruzI18n::addLabel(locale, ZizovoruzI18n::SacramentType::confirmations)
+                              : ZizovoruzI18n::showAllLabel(locale);
   return v;
 }
 
@@ -85,6 +87,7 @@ PrintableRecord ConfirmationPageTraits::printable(const Confirmation &e) {
   const auto value = [](const std::optional<QString> &v) { return v.value_or(QString()).trimmed(); };
   PrintableRecord r;
   r.id = e.id;
+  r.source = e;
   r.label = (e.certificateNumber.trimmed().isEmpty() ? QString() : e.certificateNumber.trimmed() + QStringLiteral(" · ")) +
             confirmationPageName(e);
   r.fields = {

@@ -10,6 +10,7 @@
 #include "features/sacraments/confirmations/presentation/widgets/confirmation_preview_dialog.h"
 #include "features/sacraments/presentation/register_list/register_list_page.h"
 #include "features/sacraments/presentation/register_list/register_list_print.h"
+#include "features/printouts/presentation/utils/sacrament_print_actions.h"
 
 namespace sarvel {
 
@@ -54,7 +55,6 @@ struct ConfirmationPageTraits : RegisterListPrint<ConfirmationPageTraits> {
   static QString cellAccessibleText(const Confirmation &e, int column, bool compact);
   static bool cellIsBadge(const Confirmation &e, int column, bool compact);
 
-  static QString loadingTitle() { return QStringLiteral("Wczytywanie kartoteki bierzmowań..."); }
   static UiIcon emptyIcon() { return AppIcon::church; }
   static RegisterEmptyView emptyView(UiLang lang, bool searching, const QString &query, bool presetEmpty, bool presetAll);
   static QString nothingToExportText() { return QStringLiteral("Brak bierzmowań do wyeksportowania."); }

@@ -376,24 +376,18 @@ QCoro::Task<std::optional<QString>> ConfirmationFormDialog::store() {
   const Confirmation entry = entryFromForm();
   const bool edit = isEdit();
   auto &notifier = c->notifier(confirmationNotifierProvider);
+  // The back end takes the edit's patch first, in its column shape; the local save follows whatever it answers.
+  if (edit) {
+    auto patching = sendEditPatch(
+        c->read(recordCollaborationProvider), QStringLiteral("confirmations"), entry.id,
+        SyncSchemaMapper::mapLocalToRemote(QStringLiteral("confirmations"), ConfirmationRegister::outboxPayload(entry)));
+    co_await patching;
+  }
   auto writing = edit ? notifier.update(entry) : notifier.add(entry);
   co_await writing;
   const ConfirmationState state = c->read(confirmationNotifierProvider);
   if (state.status == ConfirmationStatus::error)
     co_return state.errorMessage.value_or(QStringLiteral("Wystąpił błąd zapisu"));
-  // The patch follows the local save, in the back end's column shape; its failure is only logged.
-  if (edit) {
-    auto collab = c->read(recordCollaborationProvider);
-    const Json patch =
-        SyncSchemaMapper::mapLocalToRemote(QStringLiteral("confirmations"), ConfirmationRegister::outboxPayload(entry));
-    try {
-      auto patching = collab->applyPatch(QStringLiteral("confirmations"), entry.id, patch);
-      co_await patching;
-    } catch (...) {
-      platform::system::printLine(QStringLiteral("[Confirmations] applyPatch failed: ") +
-                                  describeError(std::current_exception()));
-    }
-  }
   auto reloading = notifier.reload(entry.parishId);
   co_await reloading;
   co_return std::nullopt;

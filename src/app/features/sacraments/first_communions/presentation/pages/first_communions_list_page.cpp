@@ -1,5 +1,6 @@
 #include "features/sacraments/first_communions/presentation/pages/first_communions_list_page.h"
 #include "features/sacraments/presentation/register_list/register_list_page_impl.h"
+#include "features/sacraments/presentation/register_list/register_page_texts.h"
 
 #include "core/printouts/pdf_generator_notifier.h"
 #include "features/sacraments/data/parish_record_mapper.h"
@@ -76,21 +77,21 @@ RegisterEmptyView FirstCommunionPageTraits::emptyView(UiLang lang, bool searchin
                                                     bool) {
   RegisterEmptyView v;
   if (presetEmpty && !searching) {
-    v.title = QStringLiteral("Brak wyników dla wybranego filtra");
-    v.message = QStringLiteral("Zmień aktywny filtr widoku, aby zobaczyć pozostałe wpisy.");
-    v.actionLabel = QStringLiteral("Pokaż wszystkie");
+    v.title = register_page_texts::noResultsForPreset(lang);
+    v.message = register_page_texts::changePresetToSeeMore(lang);
+    v.actionLabel = ZizovoruzI18n::showAllLabel(QLocale());
     return v;
   }
   if (searching) {
     v.title = tr4(lang, "Nie znaleziono pasujących I Komunii", "No matching First Communions found",
                   "Nessuna Prima Comunione corrispondente trovata", "Aucune Première Communion correspondante trouvée");
-    v.message = QStringLiteral("Brak wyników odpowiadających zapytaniu \"") + query + QStringLiteral("\".");
+    v.message = register_page_texts::noResultsForQuery(lang, query);
     return v;
   }
   v.title = tr4(lang, "Brak I Komunii w kartotece", "No First Communions in the registry",
                 "Nessuna Prima Comunione nel registro", "Aucune Première Communion dans le registre");
-  v.message = QStringLiteral("Zmień kartotekę lub dodaj nowy wpis.");
-  v.actionLabel = QStringLiteral("Dodaj I Komunię");
+  v.message = ZizovoruzI18n::emptyMessage(QLocale(), false);
+  v.actionLabel = ZizovoruzI18n::addLabel(QLocale(), ZizovoruzI18n::SacramentType::firstCommunions);
   v.addAction = true;
   return v;
 }
@@ -99,6 +100,7 @@ PrintableRecord FirstCommunionPageTraits::printable(const FirstCommunion &e) {
   const auto value = [](const std::optional<QString> &v) { return v.value_or(QString()).trimmed(); };
   PrintableRecord r;
   r.id = e.id;
+  r.source = e;
   r.label = (e.certificateNumber.trimmed().isEmpty() ? QString() : e.certificateNumber.trimmed() + QStringLiteral(" · ")) +
             e.fullName();
   // The labels the memento and the consent ask for, so that their dialogs start from the entry.
@@ -110,6 +112,11 @@ PrintableRecord FirstCommunionPageTraits::printable(const FirstCommunion &e) {
       {QStringLiteral("Data chrztu"), e.baptismDate ? firstCommunionPageDate(*e.baptismDate) : QString()},
       {QStringLiteral("Parafia I Komunii"), value(e.placeOfCommunion)},
       {QStringLiteral("Rodzice"), firstCommunionPagePresent({&e.fatherName, &e.motherName}).join(QStringLiteral(", "))},
+      {QStringLiteral("Data urodzenia"), e.birthDate ? firstCommunionPageDate(*e.birthDate) : QString()},
+      {QStringLiteral("Miejsce urodzenia"), value(e.birthPlace)},
+      {QStringLiteral("Ojciec"), value(e.fatherName)},
+      {QStringLiteral("Matka"), value(e.motherName)},
+      {QStringLiteral("Nr aktu chrztu"), value(e.baptismActNumber)},
   };
   r.notes = value(e.notes);
   return r;

@@ -9,6 +9,7 @@
 #include "features/sacraments/first_communions/presentation/widgets/first_communion_preview_dialog.h"
 #include "features/sacraments/presentation/register_list/register_list_page.h"
 #include "features/sacraments/presentation/register_list/register_list_print.h"
+#include "features/printouts/presentation/utils/sacrament_print_actions.h"
 
 namespace sarvel {
 
@@ -51,7 +52,6 @@ struct FirstCommunionPageTraits : RegisterListPrint<FirstCommunionPageTraits> {
   static QString cellAccessibleText(const FirstCommunion &e, int column, bool compact);
   static bool cellIsBadge(const FirstCommunion &, int, bool) { return false; }
 
-  static QString loadingTitle() { return QStringLiteral("Wczytywanie kartoteki I Komunii..."); }
   static UiIcon emptyIcon() { return AppIcon::ihs; }
   static RegisterEmptyView emptyView(UiLang lang, bool searching, const QString &query, bool presetEmpty, bool presetAll);
   static QString nothingToExportText() { return QStringLiteral("Brak wpisów I Komunii do wyeksportowania."); }

@@ -1,5 +1,6 @@
 #include "features/sacraments/funerals/presentation/pages/funerals_list_page.h"
 #include "features/sacraments/presentation/register_list/register_list_page_impl.h"
+#include "features/sacraments/presentation/register_list/register_page_texts.h"
 
 namespace sarvel {
 
@@ -35,7 +36,9 @@ QString FuneralPageTraits::cellText(const Funeral &f, int column, bool compact) 
     case 0: return f.funeralActNumber;
     case 1: return funeralPageName(f);
     case 2: return funeralPageDate(f.funeralDate);
-    case 3: return funeralPageNoPlace(f) ? QStringLiteral("Brak miejsca") : *f.burialPlace;
+    case 3:
+      return funeralPageNoPlace(f) ? register_page_texts::noPlace(byLocalizationClass(languageCodeOf(QLocale())))
+                                   : *f.burialPlace;
     case 4: return funeralPagePriest(f);
     default: return {};
   }
@@ -80,6 +83,7 @@ PrintableRecord FuneralPageTraits::printable(const Funeral &f) {
   const QString act = f.funeralActNumber.trimmed();
   PrintableRecord r;
   r.id = f.id;
+  r.source = f;
   r.label = (act.isEmpty() ? QString() : act + QStringLiteral(" · ")) + funeralPageName(f);
   QString cemetery = f.cemeteryName.value_or(QString()).trimmed();
   const QString plot = f.cemeteryPlot.value_or(QString()).trimmed();

@@ -22,6 +22,7 @@
 #include "features/sacraments/funerals/presentation/widgets/funeral_preview_dialog.h"
 #include "features/sacraments/presentation/register_list/register_list_page.h"
 #include "features/sacraments/presentation/register_list/register_list_print.h"
+#include "features/printouts/presentation/utils/sacrament_print_actions.h"
 
 namespace sarvel {
 
@@ -68,7 +69,6 @@ struct FuneralPageTraits : RegisterListPrint<FuneralPageTraits> {
   static QString cellAccessibleText(const Funeral &f, int column, bool compact);
   static bool cellIsBadge(const Funeral &f, int column, bool compact);
 
-  static QString loadingTitle() { return QStringLiteral("Wczytywanie kartoteki pogrzebów..."); }
   static QString loadingViewName() { return QStringLiteral("funerals_loading"); }
   static QString emptyViewName(bool searching, const QString &preset) {
     return QStringLiteral("empty_") + (searching ? QStringLiteral("false") : QStringLiteral("true")) +

@@ -187,19 +187,12 @@ QCoro::Task<std::optional<QString>> FuneralFormDialog::store() {
     auto adding = notifier.add(entry);
     co_await adding;
   } else {
+    // The back end takes the edit's patch first; the local save follows whatever it answers.
+    auto patching = sendEditPatch(container->read(recordCollaborationProvider), QStringLiteral("funerals"), id_,
+                                  patchOf(entry));
+    co_await patching;
     auto updating = notifier.update(entry);
     co_await updating;
-    // The patch follows the local save; its failure changes nothing here.
-    if (!id_.isEmpty()) {
-      try {
-        auto patching = container->read(recordCollaborationProvider)->applyPatch(QStringLiteral("funerals"), id_,
-                                                                                 patchOf(entry));
-        co_await patching;
-      } catch (...) {
-        platform::system::printLine(QStringLiteral("[Funerals] applyPatch of ") + id_ + QStringLiteral(" refused: ") +
-                                    describeError(std::current_exception()));
-      }
-    }
   }
   const FuneralState state = container->read(funeralNotifierProvider);
   if (state.status == FuneralStatus::error)

@@ -1,6 +1,6 @@
 #pragma once
 
-// Stores many marriages through the smart import, then on the back end.
+// Stores many marriages through the register kit's import, then on the back end.
 
 #include <memory>
 #include <vector>

@@ -110,12 +110,12 @@ QString MarriagePageTraits::cellAccessibleText(const MarriageWithSpouses &e, int
 
 RegisterEmptyView MarriagePageTraits::emptyView(UiLang, bool searching, const QString &, bool, bool presetAll) {
   RegisterEmptyView v;
-  v.title = searching ? QStringLiteral("Nie znaleziono pasujących wpisów") : QStringLiteral("Brak wpisów w kartotece");
-  v.message = searching ? QStringLiteral("Spróbuj zmienić kryteria wyszukiwania.")
-                        : QStringLiteral("Zmień kartotekę lub dodaj nowy wpis.");
+  const QLocale locale;
+  v.title = ZizovoruzI18n::emptyTitle(locale, ZizovoruzI18n::SacramentType::marriages, searching);
+  v.message = ZizovoruzI18n::emptyMessage(locale, searching);
   v.addAction = !searching && presetAll;
-  v.actionLabel = v.addAction ? ZizovoruzI18n::addLabel(QLocale(), ZizovoruzI18n::SacramentType::marriages)
-                              : QStringLiteral("Pokaż wszystkie");
+  v.actionLabel = v.addAction ? ZizovoruzI18n::addLabel(locale, ZizovoruzI18n::SacramentType::marriages)
+                              : ZizovoruzI18n::showAllLabel(locale);
   return v;
 }
 
@@ -140,6 +140,7 @@ PrintableRecord MarriagePageTraits::printable(const Marriage &m) {
   const auto date = [](const std::optional<QDateTime> &d) { return d ? marriagesPageDate(*d) : QString(); };
   PrintableRecord r;
   r.id = m.id;
+  r.source = m;
   const QString act = m.certificateNumber.trimmed();
   r.label = (act.isEmpty() ? QString() : act + QStringLiteral(" · ")) + husband + QStringLiteral(" i ") + wife;
   r.fields = {

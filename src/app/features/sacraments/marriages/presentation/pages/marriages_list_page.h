@@ -19,6 +19,7 @@
 #include "features/sacraments/marriages/presentation/widgets/marriage_preview_dialog.h"
 #include "features/sacraments/presentation/register_list/register_list_page.h"
 #include "features/sacraments/presentation/register_list/register_list_print.h"
+#include "features/printouts/presentation/utils/sacrament_print_actions.h"
 
 namespace sarvel {
 
@@ -77,7 +78,6 @@ struct MarriagePageTraits : RegisterListPrint<MarriagePageTraits> {
   static QString cellAccessibleText(const MarriageWithSpouses &e, int column, bool compact);
   static bool cellIsBadge(const MarriageWithSpouses &, int, bool) { return false; }
 
-  static QString loadingTitle() { return QStringLiteral("Wczytywanie kartoteki ślubów..."); }
   static UiIcon emptyIcon() { return AppIcon::favoriteBorder; }
   static RegisterEmptyView emptyView(UiLang lang, bool searching, const QString &query, bool presetEmpty, bool presetAll);
   static QString notLoadedText() { return QStringLiteral("Dane małżeństw nie są jeszcze załadowane."); }

@@ -643,18 +643,13 @@ QCoro::Task<std::optional<QString>> MarriageEditDialog::store() {
   } else {
     if (input_.record->parishId.isEmpty()) co_return kMarriageNoParish;
     record = fromForm(*input_.record);
+    // The back end takes the edit's patch first; the local save follows whatever it answers.
+    auto patching = sendEditPatch(container->read(recordCollaborationProvider), QStringLiteral("marriages"), record.id,
+                                  patchOf(record));
+    co_await patching;
     auto updating = repo->updateMarriage(record);
     const Result<Unit> result = co_await updating;
     if (result.isFailure()) co_return result.failure().message();
-    // The edit's patch follows the local save; its failure is ignored.
-    if (!record.id.isEmpty()) {
-      auto collab = container->read(recordCollaborationProvider);
-      try {
-        auto patching = collab->applyPatch(QStringLiteral("marriages"), record.id, patchOf(record));
-        co_await patching;
-      } catch (...) {
-      }
-    }
   }
   platform::state::detach(container->notifier(marriageNotifierProvider).reload(record.parishId));
   co_return std::nullopt;

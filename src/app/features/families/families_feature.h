@@ -1,0 +1,9 @@
+#pragma once
+
+namespace sarvel {
+
+class FeatureRegistry;
+
+void registerFamiliesFeature(FeatureRegistry &registry);
+
+}  // namespace sarvel

@@ -1,0 +1,100 @@
+#include "features/families/presentation/pages/families_list_body.h"
+
+#include <algorithm>
+
+namespace sarvel {
+
+namespace {
+
+QString familySortKey(const std::optional<QString> &v) { return v.value_or(QString()).trimmed().toLower(); }
+bool familyBlank(const std::optional<QString> &v) { return v.value_or(QString()).trimmed().isEmpty(); }
+
+}  // namespace
+
+QString FamiliesListBody::sortLabel(FamiliesSort sort) {
+  switch (sort) {
+    case FamiliesSort::surnameAsc:
+      return QStringLiteral("Nazwisko (A → Z)");
+    case FamiliesSort::surnameDesc:
+      return QStringLiteral("Nazwisko (Z → A)");
+    case FamiliesSort::cityAsc:
+      return QStringLiteral("Miasto (A → Z)");
+    case FamiliesSort::cityDesc:
+      return QStringLiteral("Miasto (Z → A)");
+    case FamiliesSort::updatedDesc:
+      return QStringLiteral("Ostatnio aktualizowane");
+  }
+  return {};
+}
+
+std::vector<FamiliesSort> FamiliesListBody::sorts() {
+  return {FamiliesSort::surnameAsc, FamiliesSort::surnameDesc, FamiliesSort::cityAsc, FamiliesSort::cityDesc,
+          FamiliesSort::updatedDesc};
+}
+
+QString FamiliesListBody::formatAddress(const Family &f) {
+  QStringList parts;
+  const QString street = f.addressStreet.value_or(QString()).trimmed();
+  if (!street.isEmpty()) parts << street;
+  QStringList house;
+  for (const auto &v : {f.addressHouseNumber, f.addressApartmentNumber})
+    if (!familyBlank(v)) house << *v;
+  if (!house.isEmpty()) parts << house.join(QLatin1Char('/'));
+  QStringList town;
+  for (const auto &v : {f.addressPostalCode, f.addressCity})
+    if (!familyBlank(v)) town << *v;
+  if (!town.isEmpty()) parts << town.join(QLatin1Char(' '));
+  return parts.join(QStringLiteral(", "));
+}
+
+int FamiliesListBody::compare(const Family &a, const Family &b, FamiliesSort sort) {
+  switch (sort) {
+    case FamiliesSort::surnameAsc:
+      return familySortKey(a.familyName).compare(familySortKey(b.familyName));
+    case FamiliesSort::surnameDesc:
+      return familySortKey(b.familyName).compare(familySortKey(a.familyName));
+    case FamiliesSort::cityAsc:
+      return familySortKey(a.addressCity).compare(familySortKey(b.addressCity));
+    case FamiliesSort::cityDesc:
+      return familySortKey(b.addressCity).compare(familySortKey(a.addressCity));
+    case FamiliesSort::updatedDesc:
+      return b.updatedAt < a.updatedAt ? -1 : a.updatedAt < b.updatedAt ? 1 : 0;
+  }
+  return 0;
+}
+
+bool FamiliesListBody::admits(const QString &presetId, const Family &f) {
+  if (presetId == QLatin1String("hasNotes")) return !familyBlank(f.notes);
+  if (presetId == QLatin1String("noNotes")) return familyBlank(f.notes);
+  if (presetId == QLatin1String("attention")) return f.attentionRequired;
+  if (presetId == QLatin1String("noStreet")) return familyBlank(f.addressStreet);
+  return true;
+}
+
+std::vector<Family> FamiliesListBody::shown(const std::vector<Family> &families, const QString &presetId,
+                                            FamiliesSort sort) {
+  std::vector<Family> out;
+  for (const auto &f : families)
+    if (admits(presetId, f)) out.push_back(f);
+  std::stable_sort(out.begin(), out.end(), [sort](const Family &a, const Family &b) { return compare(a, b, sort) < 0; });
+  return out;
+}
+
+std::vector<SavedViewPreset> FamiliesListBody::presets(const std::vector<Family> &families, bool loaded) {
+  if (!loaded) return {SavedViewPreset{QStringLiteral("all"), QStringLiteral("Wszystkie"), QString(), 0}};
+  std::vector<SavedViewPreset> out;
+  const std::pair<const char *, const char *> entries[] = {{"all", "Wszystkie"},
+                                                           {"hasNotes", "Z notatkami"},
+                                                           {"noNotes", "Bez notatek"},
+                                                           {"attention", "Wymagają uwagi"},
+                                                           {"noStreet", "Brak adresu"}};
+  for (const auto &[id, label] : entries) {
+    const QString presetId = QString::fromLatin1(id);
+    const int count = int(std::count_if(families.begin(), families.end(),
+                                        [&presetId](const Family &f) { return admits(presetId, f); }));
+    out.push_back(SavedViewPreset{presetId, QString::fromUtf8(label), QString(), count});
+  }
+  return out;
+}
+
+}  // namespace sarvel

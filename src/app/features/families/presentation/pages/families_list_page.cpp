@@ -1,0 +1,454 @@
+#include "features/families/presentation/pages/families_list_page.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/error/exceptions.h"
+#include "core/presentation/widgets/app_dialog.h"
+#include "core/presentation/widgets/list_states.h"
+#include "core/presentation/widgets/parish_placeholder.h"
+#include "core/presentation/widgets/records_selection_widgets.h"
+#include "core/presentation/widgets/saved_views_filter_bar.h"
+#include "core/registers/ui/sacrament_data_table.h"
+#include "core/registers/ui/sacrament_list_page_template.h"
+#include "core/ui/feedback.h"
+#include "core/ui/router/app_router.h"
+#include "core/utils/cross_platform_file_saver.h"
+#include "core/utils/test_environment.h"
+#include "features/families/data/datasources/family_csv_datasource.h"
+#include "features/families/presentation/providers/family_providers.h"
+#include "features/families/presentation/widgets/family_edit_dialog.h"
+#include "features/families/presentation/widgets/family_preview_dialog.h"
+#include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
+#include "platform/router/router.h"
+#include "platform/state/tasks.h"
+#include "platform/state/widget_ref.h"
+
+namespace sarvel {
+
+namespace {
+
+QString familyCell(const std::optional<QString> &v) {
+  const QString t = v.value_or(QString());
+  return t.trimmed().isEmpty() ? QStringLiteral("—") : t;
+}
+
+}  // namespace
+
+FamiliesListPage::FamiliesListPage(platform::state::ProviderContainer &container, QWidget *parent)
+    : QWidget(parent), container_(container) {
+  setObjectName(QStringLiteral("FamiliesListPage"));
+  auto *column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  QPointer<FamiliesListPage> self(this);
+  ref_ = std::make_unique<platform::state::WidgetRef>(container_, [self] {
+    if (self) self->refresh();
+  });
+  ref_->watch(activeParishIdProvider);
+  ref_->watch(familyNotifierProvider);
+  if (!isTestEnvironment() && !ref_->read(activeParishIdProvider)) {
+    column->addWidget(new ParishPlaceholder(QStringLiteral("Oczekiwanie na parafię"),
+                                            QStringLiteral("Trwa ładowanie danych Twojej parafii..."), WidgetIcon::sync,
+                                            this));
+    return;
+  }
+
+  search_ = new QLineEdit(this);
+  search_->setObjectName(QStringLiteral("familiesSearch"));
+  search_->setPlaceholderText(QStringLiteral("Szukaj wpisu..."));
+  search_->setClearButtonEnabled(true);
+  connect(search_, &QLineEdit::textEdited, this, &FamiliesListPage::onSearchChanged);
+
+  sortBox_ = new QComboBox(this);
+  sortBox_->setObjectName(QStringLiteral("familiesSort"));
+  sortBox_->setToolTip(QStringLiteral("Sortowanie rodzin"));
+  for (const auto s : FamiliesListBody::sorts()) sortBox_->addItem(FamiliesListBody::sortLabel(s), int(s));
+  connect(sortBox_, &QComboBox::activated, this,
+          [this](int index) { setSort(FamiliesSort(sortBox_->itemData(index).toInt())); });
+
+  auto *dictate = new QPushButton(QStringLiteral("Dyktuj akt"), this);
+  dictate->setObjectName(QStringLiteral("familiesDictate"));
+  dictate->setToolTip(QStringLiteral("Podyktuj głosowo treść nowego aktu"));
+  connect(dictate, &QPushButton::clicked, this, [this] { platform::state::detach(openAddFamily(parishId())); });
+  auto *planner = new QPushButton(QStringLiteral("Planer kolędy"), this);
+  planner->setObjectName(QStringLiteral("familiesPlanner"));
+  planner->setToolTip(QStringLiteral("Planowanie wizyty duszpasterskiej (w przygotowaniu)"));
+  connect(planner, &QPushButton::clicked, this,
+          [this] { container_.read(routerProvider)->push(QStringLiteral("/families/pastoral-visits")); });
+  auto *data = new QToolButton(this);
+  data->setObjectName(QStringLiteral("familiesDataMenu"));
+  data->setText(QStringLiteral("Dane"));
+  data->setToolTip(QStringLiteral("Dane"));
+  data->setPopupMode(QToolButton::InstantPopup);
+  auto *menu = new QMenu(data);
+  const auto item = [this, menu](const char *name, const QString &text, QCoro::Task<> (FamiliesListPage::*run)()) {
+    QAction *a = menu->addAction(text);
+    a->setObjectName(QString::fromLatin1(name));
+    connect(a, &QAction::triggered, this, [this, run] { platform::state::detach((this->*run)()); });
+  };
+  item("exportCsv", QStringLiteral("Eksportuj do CSV"), &FamiliesListPage::exportFamiliesToCsv);
+  item("importCsv", QStringLiteral("Importuj z CSV"), &FamiliesListPage::importFamiliesFromCsv);
+  item("downloadTemplate", QStringLiteral("Pobierz szablon CSV"), &FamiliesListPage::downloadTemplate);
+  data->setMenu(menu);
+  auto *add = new QPushButton(QStringLiteral("Dodaj rodzinę"), this);
+  add->setObjectName(QStringLiteral("familiesAdd"));
+  add->setToolTip(QStringLiteral("Dodaj rodzinę"));
+  connect(add, &QPushButton::clicked, this, [this] { platform::state::detach(openAddFamily(parishId())); });
+
+  presets_ = new SavedViewsFilterBar(presetId_, FamiliesListBody::presets({}, false),
+                                     [this](const SavedViewPreset &p) { setPreset(p.id); }, this);
+
+  SacramentListPageTemplate::Sections parts;
+  parts.title = QStringLiteral("Rodziny");
+  parts.subtitle = QStringLiteral("Zizovoruz parafian i rodzin");
+  parts.searchField = search_;
+  parts.filterButton = sortBox_;
+  parts.actions = {dictate, planner, data};
+  parts.addButton = add;
+  parts.presetsBar = presets_;
+  parts.onUndoRedo = [this] {
+    if (auto *n = &container_.notifier(familyNotifierProvider)) platform::state::detach(n->getFamilies(parishId()));
+  };
+  frame_ = new SacramentListPageTemplate(container_, parts, this);
+  column->addWidget(frame_);
+  refresh();
+}
+
+FamiliesListPage::~FamiliesListPage() { *alive_ = false; }
+
+QString FamiliesListPage::parishId() const {
+  if (isTestEnvironment()) return QStringLiteral("test_parish");
+  return container_.read(activeParishIdProvider).value_or(QString());
+}
+
+void FamiliesListPage::refresh() {
+  if (!frame_) return;
+  const FamilyState &s = container_.read(familyNotifierProvider);
+  shown_ = FamiliesListBody::shown(s.families, presetId_, sort_);
+  presets_->setPresets(presetId_, FamiliesListBody::presets(s.families, s.status == FamilyStatus::loaded));
+  rebuildBody();
+  if (selected_.isEmpty()) {
+    frame_->setBulkActionsBar(nullptr);
+    bulk_ = nullptr;
+  } else if (!bulk_) {
+    QPointer<FamiliesListPage> self(this);
+    bulk_ = new RecordsBulkActionsBar(
+        int(selected_.size()), []() -> QCoro::Task<> { co_return; },
+        [self]() -> QCoro::Task<> {
+          if (self) {
+            auto deleting = self->bulkDeleteSelected();
+            co_await deleting;
+          }
+        },
+        [self]() -> QCoro::Task<> {
+          if (self) {
+            auto exporting = self->bulkExportSelected();
+            co_await exporting;
+          }
+        });
+    bulk_->setObjectName(QStringLiteral("familiesBulkBar"));
+    frame_->setBulkActionsBar(bulk_);
+  } else {
+    bulk_->setSelectedCount(int(selected_.size()));
+  }
+}
+
+void FamiliesListPage::rebuildBody() {
+  const FamilyState &s = container_.read(familyNotifierProvider);
+  const QString search = container_.read(familySearchQueryProvider);
+  QString kind;
+  if ((s.status == FamilyStatus::initial || s.status == FamilyStatus::loading) && s.families.empty())
+    kind = QStringLiteral("loading");
+  else if (s.status == FamilyStatus::error && s.families.empty())
+    kind = QStringLiteral("error:") + s.errorMessage.value_or(QStringLiteral("Wystąpił nieznany błąd"));
+  else if (!shown_.empty())
+    kind = QStringLiteral("table");
+  else
+    kind = QStringLiteral("empty:") + (search.isEmpty() ? QStringLiteral("0") : QStringLiteral("1")) + presetId_;
+
+  if (kind == QLatin1String("table") && table_ && bodyKind_ == kind) {
+    table_->model()->refresh();
+    table_->setState(false, selected_, !shown_.empty() && int(selected_.size()) == int(shown_.size()));
+    return;
+  }
+  bodyKind_ = kind;
+  table_ = nullptr;
+  if (kind == QLatin1String("loading")) {
+    frame_->setBody(new ZizovoruzLoadingView());
+    return;
+  }
+  if (kind.startsWith(QLatin1String("error:"))) {
+    auto *error = new QLabel(QStringLiteral("Błąd: ") + kind.mid(6));
+    error->setObjectName(QStringLiteral("familiesError"));
+    frame_->setBody(error);
+    return;
+  }
+  if (kind.startsWith(QLatin1String("empty:"))) {
+    const bool filtered = !search.isEmpty();
+    const bool plain = search.isEmpty() && presetId_ == QLatin1String("all");
+    QPointer<FamiliesListPage> self(this);
+    auto *empty = new EmptyStateView(
+        WidgetIcon::account, filtered ? QStringLiteral("Nie znaleziono pasujących wpisów") : QStringLiteral("Brak rodzin w kartotece"),
+        filtered ? QStringLiteral("Spróbuj zmienić kryteria wyszukiwania.") : QStringLiteral("Zmień kartotekę lub dodaj nowy wpis."),
+        plain ? QStringLiteral("Dodaj rodzinę") : QStringLiteral("Pokaż wszystkie"), [self, plain] {
+          if (!self) return;
+          if (plain)
+            platform::state::detach(self->openAddFamily(self->parishId()));
+          else
+            self->showAll();
+        });
+    empty->setObjectName(QStringLiteral("familiesEmpty"));
+    frame_->setBody(empty);
+    return;
+  }
+  SacramentDataTable::Params params;
+  params.headers = {QStringLiteral("Nazwisko"), QStringLiteral("Adres"), QStringLiteral("Uwagi"), QStringLiteral("Akcje")};
+  QPointer<FamiliesListPage> self(this);
+  params.source.count = [self] { return self ? int(self->shown_.size()) : 0; };
+  params.source.id = [self](int row) { return self ? self->shown_[std::size_t(row)].id : QString(); };
+  params.source.fingerprint = [self](int row) {
+    if (!self) return QString();
+    const Family &f = self->shown_[std::size_t(row)];
+    return f.id + QString::number(f.revision) + f.updatedAt.toString(Qt::ISODateWithMs) + (f.isSynced ? "1" : "0");
+  };
+  params.source.text = [self](int row, int column) {
+    if (!self) return QString();
+    const Family &f = self->shown_[std::size_t(row)];
+    if (column == 0) return familyCell(f.familyName);
+    if (column == 1) {
+      const QString a = FamiliesListBody::formatAddress(f);
+      return a.isEmpty() ? QStringLiteral("—") : a;
+    }
+    return familyCell(f.notes);
+  };
+  params.onRowTap = [self](int row) {
+    if (self) platform::state::detach(self->openPreview(self->shown_[std::size_t(row)]));
+  };
+  params.onToggleSelect = [self](int row) {
+    if (self) self->toggleSelected(self->shown_[std::size_t(row)].id);
+  };
+  params.onToggleAll = [self] {
+    if (self) self->toggleAll();
+  };
+  params.onRowAction = [self](int row, RegisterRowAction action) {
+    if (!self) return;
+    const Family f = self->shown_[std::size_t(row)];
+    switch (action) {
+      case RegisterRowAction::preview:
+        platform::state::detach(self->openPreview(f));
+        break;
+      case RegisterRowAction::edit:
+      case RegisterRowAction::print:
+        platform::state::detach(self->openEditFamily(f));
+        break;
+      case RegisterRowAction::exportRecord:
+        platform::state::detach([](QPointer<FamiliesListPage> page, Family one) -> QCoro::Task<> {
+          auto exporting = FamilyCsvDataSource::exportFamiliesToCsv({one});
+          const QString path = co_await exporting;
+          if (page && !path.isEmpty()) showExportSuccess(page, QStringLiteral("rodzin"), path, 1);
+        }(self, f));
+        break;
+      case RegisterRowAction::deleteRecord:
+        platform::state::detach(self->deleteOne(f));
+        break;
+    }
+  };
+  table_ = new SacramentDataTable(params);
+  table_->setObjectName(QStringLiteral("familiesTable"));
+  frame_->setBody(table_);
+  table_->model()->refresh();
+  table_->setState(false, selected_, !shown_.empty() && int(selected_.size()) == int(shown_.size()));
+}
+
+void FamiliesListPage::onSearchChanged(const QString &text) {
+  if (!selected_.isEmpty()) selected_.clear();
+  container_.notifier(familySearchQueryProvider).setState(text);
+  refresh();
+}
+
+void FamiliesListPage::setPreset(const QString &presetId) {
+  presetId_ = presetId;
+  selected_.clear();
+  refresh();
+}
+
+void FamiliesListPage::setSort(FamiliesSort sort) {
+  sort_ = sort;
+  refresh();
+}
+
+void FamiliesListPage::toggleSelected(const QString &id) {
+  if (!selected_.remove(id)) selected_.insert(id);
+  refresh();
+}
+
+void FamiliesListPage::toggleAll() {
+  if (int(selected_.size()) == int(shown_.size())) {
+    selected_.clear();
+  } else {
+    selected_.clear();
+    for (const auto &f : shown_) selected_.insert(f.id);
+  }
+  refresh();
+}
+
+void FamiliesListPage::showAll() {
+  presetId_ = QStringLiteral("all");
+  if (search_) search_->clear();
+  container_.notifier(familySearchQueryProvider).setState(QString());
+  refresh();
+}
+
+QCoro::Task<> FamiliesListPage::openAddFamily(QString parish) {
+  QPointer<FamiliesListPage> self(this);
+  if (parish.isEmpty()) {
+    showWarning(this, QStringLiteral("Wybierz lub skonfiguruj parafię przed dodaniem wpisu."));
+    co_return;
+  }
+  auto opening = FamilyEditDialog::open(this, container_, Family::initial(parish), true);
+  const bool saved = co_await opening;
+  if (!saved || !self) co_return;
+  self->presetId_ = QStringLiteral("all");
+  self->selected_.clear();
+  if (self->search_) self->search_->clear();
+  self->container_.notifier(familySearchQueryProvider).setState(QString());
+  auto reloading = self->container_.notifier(familyNotifierProvider).getFamilies(parish);
+  co_await reloading;
+}
+
+QCoro::Task<> FamiliesListPage::openEditFamily(Family family) {
+  QPointer<FamiliesListPage> self(this);
+  auto opening = FamilyEditDialog::open(this, container_, std::move(family), false);
+  const bool saved = co_await opening;
+  if (!saved || !self) co_return;
+  auto reloading = self->container_.notifier(familyNotifierProvider).getFamilies(self->parishId());
+  co_await reloading;
+}
+
+QCoro::Task<> FamiliesListPage::openPreview(Family family) {
+  QPointer<FamiliesListPage> self(this);
+  auto choosing = FamilyPreviewDialog::open(this, container_, family);
+  const auto choice = co_await choosing;
+  if (!self) co_return;
+  if (choice == FamilyPreviewDialog::Choice::edit) {
+    auto editing = self->openEditFamily(family);
+    co_await editing;
+  } else if (choice == FamilyPreviewDialog::Choice::openCard) {
+    self->container_.read(routerProvider)->push(QStringLiteral("/families/") + family.id);
+  }
+}
+
+QCoro::Task<> FamiliesListPage::deleteOne(Family family) {
+  QPointer<FamiliesListPage> self(this);
+  ConfirmDialogOptions options;
+  options.content = QStringLiteral("Czy na pewno chcesz usunąć tę rodzinę?");
+  auto asking = showCustomConfirmDialog(this, QStringLiteral("Potwierdź usunięcie"), options);
+  const auto answer = co_await asking;
+  if (!self || !answer.value_or(false)) co_return;
+  const QString message = QStringLiteral("Usunięto rodzinę (") + family.familyName.value_or(QString()) + QStringLiteral(").");
+  auto &notifier = self->container_.notifier(familyNotifierProvider);
+  notifier.optimisticallyRemove({family.id});
+  self->selected_.remove(family.id);
+  auto deleting = notifier.undoableDeleteFamily(family.id);
+  co_await deleting;
+  if (self) showInfoSuccess(self, message);
+}
+
+QCoro::Task<> FamiliesListPage::bulkDeleteSelected() {
+  QPointer<FamiliesListPage> self(this);
+  if (selected_.isEmpty()) co_return;
+  const QStringList ids(selected_.begin(), selected_.end());
+  const QString count = QString::number(ids.size());
+  ConfirmDialogOptions options;
+  options.content = QStringLiteral("Czy na pewno chcesz usunąć ") + count + QStringLiteral(" rodzin? Akcję można cofnąć z kosza.");
+  auto asking = showCustomConfirmDialog(this, QStringLiteral("Usuwanie wielu rodzin"), options);
+  const auto answer = co_await asking;
+  if (!self || !answer.value_or(false)) co_return;
+  self->selected_.clear();
+  auto &notifier = self->container_.notifier(familyNotifierProvider);
+  notifier.optimisticallyRemove(ids);
+  auto deleting = notifier.undoableBulkDeleteFamily(ids);
+  co_await deleting;
+  if (!self) co_return;
+  // A deletion that failed says so, not that it succeeded.
+  const FamilyState &s = self->container_.read(familyNotifierProvider);
+  if (s.status == FamilyStatus::error)
+    showInfoError(self, s.errorMessage.value_or(QStringLiteral("Wystąpił nieznany błąd")));
+  else
+    showInfoSuccess(self, QStringLiteral("Usunięto ") + count + QStringLiteral(" rodzin."));
+  self->refresh();
+}
+
+QCoro::Task<> FamiliesListPage::exportFamiliesToCsv() {
+  QPointer<FamiliesListPage> self(this);
+  const std::vector<Family> families = container_.read(familyNotifierProvider).families;
+  if (families.empty()) {
+    showWarning(this, QStringLiteral("Brak rodzin do wyeksportowania."));
+    co_return;
+  }
+  try {
+    auto exporting = FamilyCsvDataSource::exportFamiliesToCsv(families);
+    const QString path = co_await exporting;
+    if (self && !path.isEmpty()) showExportSuccess(self, QStringLiteral("rodzin"), path, int(families.size()));
+  } catch (...) {
+    if (self) showExportError(self, QStringLiteral("rodzin"), describeError(std::current_exception()));
+  }
+}
+
+QCoro::Task<> FamiliesListPage::bulkExportSelected() {
+  QPointer<FamiliesListPage> self(this);
+  const FamilyState &s = container_.read(familyNotifierProvider);
+  if (selected_.isEmpty() || s.status != FamilyStatus::loaded) co_return;
+  std::vector<Family> chosen;
+  for (const auto &f : s.families)
+    if (selected_.contains(f.id)) chosen.push_back(f);
+  if (chosen.empty()) co_return;
+  try {
+    auto exporting = FamilyCsvDataSource::exportFamiliesToCsv(chosen);
+    const QString path = co_await exporting;
+    if (self && !path.isEmpty()) showExportSuccess(self, QStringLiteral("rodzin"), path, int(chosen.size()));
+  } catch (...) {
+    if (self) showExportError(self, QStringLiteral("rodzin"), describeError(std::current_exception()));
+  }
+}
+
+QCoro::Task<> FamiliesListPage::importFamiliesFromCsv() {
+  QPointer<FamiliesListPage> self(this);
+  const QString parish = parishId();
+  std::vector<Family> families;
+  try {
+    auto reading = FamilyCsvDataSource::importFamiliesFromCsv(parish);
+    families = co_await reading;
+  } catch (...) {
+    if (self) showImportErrorDialog(self, QStringLiteral("rodzin"), describeError(std::current_exception()));
+    co_return;
+  }
+  if (!self || families.empty()) co_return;
+  auto &notifier = self->container_.notifier(familyNotifierProvider);
+  auto importing = notifier.addMultipleWithStats(families, false);
+  const ImportStats stats = co_await importing;
+  if (!self) co_return;
+  notifier.registerUndoableImportFamilies(families);
+  showImportSummary(self, QStringLiteral("rodzin"), ImportCounts{stats.inserted, stats.updated, stats.errors, stats.duplicates});
+  auto reloading = notifier.getFamilies();
+  co_await reloading;
+}
+
+QCoro::Task<> FamiliesListPage::downloadTemplate() {
+  QPointer<FamiliesListPage> self(this);
+  try {
+    auto saving = CrossPlatformFileSaver::saveCsv(FamilyCsvDataSource::generatePolishTemplate(),
+                                                  QStringLiteral("szablon_importu_rodziny"));
+    const auto path = co_await saving;
+    if (self && path && !path->isEmpty()) showExportSuccess(self, QStringLiteral("szablonu rodzin"), *path);
+  } catch (...) {
+    if (self) showExportError(self, QStringLiteral("szablonu rodzin"), describeError(std::current_exception()));
+  }
+}
+
+}  // namespace sarvel

@@ -1,0 +1,84 @@
+#pragma once
+
+// The page of "/families": the households of the active parish with their
+// search, sort, presets, selection and bulk deletion, the add and edit
+// dialogs, the preview, and the CSV export, template and import.
+
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <qcoro/qcorotask.h>
+#include <vector>
+
+#include "features/families/domain/entities/family.h"
+#include "features/families/presentation/pages/families_list_body.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace sarvel::platform::state {
+class ProviderContainer;
+class WidgetRef;
+}  // namespace sarvel::platform::state
+
+namespace sarvel {
+
+class RecordsBulkActionsBar;
+class SacramentDataTable;
+class SacramentListPageTemplate;
+class SavedViewsFilterBar;
+
+class FamiliesListPage : public QWidget {
+  Q_OBJECT
+ public:
+  explicit FamiliesListPage(platform::state::ProviderContainer &container, QWidget *parent = nullptr);
+  ~FamiliesListPage() override;
+
+  // The page's parish: the active one, "test_parish" under the test runner.
+  QString parishId() const;
+  const std::vector<Family> &shownFamilies() const { return shown_; }
+  const QSet<QString> &selectedIds() const { return selected_; }
+  QString presetId() const { return presetId_; }
+  FamiliesSort sort() const { return sort_; }
+
+  void onSearchChanged(const QString &text);
+  void setPreset(const QString &presetId);
+  void setSort(FamiliesSort sort);
+  void toggleSelected(const QString &id);
+  void toggleAll();
+  void showAll();
+
+  QCoro::Task<> openAddFamily(QString parishId);
+  QCoro::Task<> openEditFamily(Family family);
+  QCoro::Task<> openPreview(Family family);
+  QCoro::Task<> deleteOne(Family family);
+  QCoro::Task<> bulkDeleteSelected();
+  QCoro::Task<> exportFamiliesToCsv();
+  QCoro::Task<> bulkExportSelected();
+  QCoro::Task<> importFamiliesFromCsv();
+  QCoro::Task<> downloadTemplate();
+
+ private:
+  void refresh();
+  void rebuildBody();
+
+  platform::state::ProviderContainer &container_;
+  std::unique_ptr<platform::state::WidgetRef> ref_;
+  SacramentListPageTemplate *frame_ = nullptr;
+  QLineEdit *search_ = nullptr;
+  QComboBox *sortBox_ = nullptr;
+  SavedViewsFilterBar *presets_ = nullptr;
+  SacramentDataTable *table_ = nullptr;
+  QPointer<RecordsBulkActionsBar> bulk_;
+  QSet<QString> selected_;
+  QString presetId_ = QStringLiteral("all");
+  FamiliesSort sort_ = FamiliesSort::surnameAsc;
+  std::vector<Family> shown_;
+  QString bodyKind_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace sarvel

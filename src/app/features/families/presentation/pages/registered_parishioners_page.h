@@ -1,0 +1,81 @@
+#pragma once
+
+// The page of "/parish/parishioners": the households of the families list as
+// the parish's registered parishioners, with three counters, a search, three
+// filters and an export of the shown list to the clipboard. It only reads.
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "features/families/domain/entities/family.h"
+#include "features/families/domain/entities/family_member.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+namespace sarvel::platform::state {
+class ProviderContainer;
+class WidgetRef;
+}  // namespace sarvel::platform::state
+
+namespace sarvel {
+
+struct RegisteredParishionerModel {
+  QString id;
+  QString displayName;
+  QString email;
+  QString phone;
+  QString address;
+  QDateTime registeredAt;
+  bool isVerified = false;
+  int activeIntentions = 0;
+  QString familyId;
+  QStringList roles;
+  int memberCount = 0;
+  std::optional<QString> memberNames;
+
+  // The household's card data from its live members (in the order given).
+  static RegisteredParishionerModel of(const Family &family, const std::vector<FamilyMember> &allMembers);
+  // The address text, or empty when it has no part.
+  static QString addressText(const Family &family);
+  // Search (as typed; lower-cased but for the telephone) and filter ("all", "verified", "pending").
+  bool shownFor(const QString &search, const QString &filter) const;
+  // The clipboard text of the shown models at `now` (local time).
+  static QString exportText(const std::vector<RegisteredParishionerModel> &shown, const QDateTime &now,
+                            const QString &portal);
+};
+
+class RegisteredParishionersPage : public QWidget {
+  Q_OBJECT
+ public:
+  explicit RegisteredParishionersPage(platform::state::ProviderContainer &container, QWidget *parent = nullptr);
+  ~RegisteredParishionersPage() override;
+
+  const std::vector<RegisteredParishionerModel> &shown() const { return shown_; }
+  void setSearch(const QString &text);
+  void setFilter(const QString &filter);
+  // Puts the shown list on the clipboard; the toast's text.
+  QString exportToClipboard();
+
+ private:
+  void refresh();
+
+  platform::state::ProviderContainer &container_;
+  std::unique_ptr<platform::state::WidgetRef> ref_;
+  QString search_;
+  QString filter_ = QStringLiteral("all");
+  std::vector<RegisteredParishionerModel> shown_;
+  QLabel *all_, *verified_, *pending_, *heading_;
+  QPushButton *chipAll_, *chipVerified_, *chipPending_;
+  QLineEdit *searchField_;
+  QVBoxLayout *cards_;
+};
+
+}  // namespace sarvel

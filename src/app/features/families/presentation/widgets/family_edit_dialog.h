@@ -1,0 +1,97 @@
+#pragma once
+
+// The household card: name, address, the pastoral-attention switch, the
+// church wedding date and the household's members grouped as parents,
+// children and other residents. A new household is stored with its members
+// in one transaction; a stored one's member changes are written at once.
+// Every successful save writes one family audit entry.
+
+#include <QPointer>
+#include <QSet>
+#include <QVariantMap>
+#include <QWidget>
+#include <optional>
+#include <qcoro/qcorotask.h>
+#include <vector>
+
+#include "core/dictation/field_merge_report.h"
+#include "features/families/domain/entities/family.h"
+#include "features/families/domain/entities/family_member.h"
+#include "platform/state/stream.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+namespace sarvel::platform::state {
+class ProviderContainer;
+}
+
+namespace sarvel {
+
+class ModalRoute;
+class TextEditingController;
+
+class FamilyEditDialog : public QWidget {
+  Q_OBJECT
+ public:
+  FamilyEditDialog(platform::state::ProviderContainer &container, Family family, bool isNew,
+                   ModalRoute *route = nullptr, QWidget *parent = nullptr);
+  ~FamilyEditDialog() override;
+
+  // Opens the dialog; true after a save.
+  static QCoro::Task<bool> open(QWidget *context, platform::state::ProviderContainer &container, Family family,
+                                bool isNew);
+
+  // Validates, writes and closes; stays open with the error shown on failure.
+  QCoro::Task<bool> save();
+  // The member dialog's answer for a new member of `role` with `function`,
+  // and for an edit; how the member is stored depends on the household.
+  QCoro::Task<> memberAdded(FamilyMember member);
+  QCoro::Task<> memberEdited(FamilyMember member);
+  QCoro::Task<> memberDeleted(QString memberId);
+  // A new member of the household as the add buttons make it.
+  FamilyMember newMember(const QString &function, const QString &role) const;
+
+  FieldMergeReport applyDictatedFields(const QVariantMap &map);
+  void undoDictation();
+
+  const std::vector<FamilyMember> &members() const { return members_; }
+  const std::optional<QDateTime> &weddingDate() const { return wedding_; }
+  void setWeddingDate(std::optional<QDateTime> date);
+  QString errorText() const;
+
+ private:
+  void rebuildMembers();
+  QWidget *memberRow(int position, const FamilyMember &member);
+  QWidget *parentSlot(const QString &title, const QString &letter, const std::optional<FamilyMember> &member,
+                      const QString &function);
+  void addMemberVia(const QString &function, const QString &role);
+  void editMemberVia(const FamilyMember &member);
+  void confirmDelete(const FamilyMember &member);
+  QCoro::Task<> logAudit(QString action, QString description, QString familyId, QString parishId);
+
+  platform::state::ProviderContainer &container_;
+  Family family_;
+  bool isNew_;
+  QPointer<ModalRoute> route_;
+  std::optional<QDateTime> wedding_;
+  std::vector<FamilyMember> members_;
+  QSet<QString> filled_;
+  std::optional<QVariantMap> snapshot_;
+  bool saving_ = false;
+  platform::state::Subscription watching_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+
+  QLineEdit *name_, *street_, *house_, *apartment_, *postal_, *city_, *notes_;
+  TextEditingController *nameText_, *streetText_, *houseText_, *apartmentText_, *postalText_, *cityText_, *notesText_;
+  QLineEdit *weddingField_;
+  QCheckBox *attention_;
+  QVBoxLayout *membersBox_;
+  QLabel *error_;
+  QPushButton *save_;
+};
+
+}  // namespace sarvel

@@ -1,0 +1,43 @@
+#include "features/families/presentation/widgets/family_form_texts.h"
+
+#include <QLineEdit>
+
+#include "core/presentation/widgets/text_editing_controller.h"
+#include "core/utils/iso8601_text.h"
+
+namespace sarvel {
+
+TextEditingController *familyFieldController(QLineEdit *field) {
+  auto *c = new TextEditingController(field->text(), field);
+  QObject::connect(c, &TextEditingController::textChanged, field, [field](const QString &t) {
+    if (field->text() != t) field->setText(t);
+  });
+  QObject::connect(field, &QLineEdit::textChanged, c, &TextEditingController::setText);
+  return c;
+}
+
+QString familyDateText(const std::optional<QDateTime> &date, const QString &none) {
+  if (!date || !date->isValid()) return none;
+  return date->toLocalTime().date().toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+std::optional<QDateTime> familyDateFromText(const QString &text) {
+  const QString t = text.trimmed();
+  if (t.isEmpty()) return std::nullopt;
+  for (const char *format : {"dd.MM.yyyy", "d.M.yyyy", "yyyy-MM-dd"}) {
+    const QDate d = QDate::fromString(t, QString::fromLatin1(format));
+    if (d.isValid()) return QDateTime(d, QTime(0, 0), Qt::LocalTime);
+  }
+  if (const auto iso = parseIso8601Text(t)) return iso;
+  return std::nullopt;
+}
+
+QString familyAgeText(const std::optional<QDateTime> &birth, const QDate &today) {
+  if (!birth || !birth->isValid()) return {};
+  const QDate b = birth->toLocalTime().date();
+  int years = today.year() - b.year();
+  if (today.month() < b.month() || (today.month() == b.month() && today.day() < b.day())) --years;
+  return QStringLiteral("(") + QString::number(years) + QStringLiteral(" l.)");
+}
+
+}  // namespace sarvel

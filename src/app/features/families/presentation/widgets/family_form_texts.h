@@ -1,0 +1,29 @@
+#pragma once
+
+// The texts the family screens share: dates as day.month.year, the age in
+// years, and the reading of a typed or dictated date.
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+class QLineEdit;
+
+namespace sarvel {
+
+class TextEditingController;
+
+// A controller the field follows, and that follows the field (the
+// dictation merge writes the controllers).
+TextEditingController *familyFieldController(QLineEdit *field);
+
+// "dd.MM.yyyy" in local time, or `none` for no date.
+QString familyDateText(const std::optional<QDateTime> &date, const QString &none = QStringLiteral("—"));
+// A date typed as dd.MM.yyyy or given as yyyy-MM-dd (or an ISO 8601 text);
+// none for anything else. Dates are held at local midnight.
+std::optional<QDateTime> familyDateFromText(const QString &text);
+// "(" + full years on `today` + " l.)", or empty for no date.
+QString familyAgeText(const std::optional<QDateTime> &birth, const QDate &today);
+
+}  // namespace sarvel

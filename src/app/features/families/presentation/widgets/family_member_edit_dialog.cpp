@@ -1,0 +1,298 @@
+#include "features/families/presentation/widgets/family_member_edit_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/dictation/dictation_form_binder.h"
+#include "core/presentation/widgets/app_dialog.h"
+#include "core/presentation/widgets/modal_route.h"
+#include "core/presentation/widgets/text_editing_controller.h"
+#include "features/families/presentation/widgets/family_form_texts.h"
+#include "platform/system/time_source.h"
+
+namespace sarvel {
+
+namespace {
+
+const char *const kMemberRoles[] = {"parent", "child", "grandparent", "other"};
+
+}  // namespace
+
+QString FamilyMemberEditDialog::roleLabel(const QString &role) {
+  if (role == QLatin1String("parent")) return QStringLiteral("Rodzice");
+  if (role == QLatin1String("child")) return QStringLiteral("Dzieci");
+  if (role == QLatin1String("grandparent")) return QStringLiteral("Dziadkowie");
+  return QStringLiteral("Inni");
+}
+
+QString FamilyMemberEditDialog::roleToDefaultFunction(const QString &role) {
+  if (role == QLatin1String("parent")) return QStringLiteral("Rodzic");
+  if (role == QLatin1String("child")) return QStringLiteral("Dziecko");
+  if (role == QLatin1String("grandparent")) return QStringLiteral("Dziadek/Babcia");
+  return QStringLiteral("Domownik");
+}
+
+QString FamilyMemberEditDialog::roleFromKeywords(const QString &text) {
+  const QString t = text.toLower();
+  const auto any = [&t](std::initializer_list<const char *> words) {
+    for (const char *w : words)
+      if (t.contains(QString::fromUtf8(w))) return true;
+    return false;
+  };
+  if (any({"parent", "rodzic", "ojciec", "matka"})) return QStringLiteral("parent");
+  if (any({"child", "dziec", "syn", "córk"})) return QStringLiteral("child");
+  if (any({"grandparent", "dziad"})) return QStringLiteral("grandparent");
+  return QStringLiteral("other");
+}
+
+FamilyMemberEditDialog::FamilyMemberEditDialog(QString familyId, FamilyMember member, OnSave onSave, ModalRoute *route,
+                                               QWidget *parent)
+    : QWidget(parent), familyId_(std::move(familyId)), member_(std::move(member)), onSave_(std::move(onSave)),
+      route_(route) {
+  setObjectName(QStringLiteral("familyMemberEditDialog"));
+  role_ = member_.memberRole.value_or(QString());
+  if (role_.isEmpty()) role_ = QStringLiteral("other");
+  auto *inner = new QWidget(this);
+  auto *column = new QVBoxLayout(inner);
+  column->setContentsMargins(0, 0, 0, 0);
+
+  auto *form = new QFormLayout;
+  const auto line = [this](const char *name, const QString &text, const QString &hint = {}) {
+    auto *e = new QLineEdit(text, this);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setPlaceholderText(hint);
+    return e;
+  };
+  firstName_ = line("memberFirstName", member_.firstName);
+  lastName_ = line("memberLastName", member_.lastName);
+  firstNameError_ = new QLabel(this);
+  lastNameError_ = new QLabel(this);
+  for (auto *error : {firstNameError_, lastNameError_}) {
+    error->setStyleSheet(QStringLiteral("color: #c62828;"));
+    error->hide();
+  }
+  auto *names = new QHBoxLayout;
+  auto *firstBox = new QVBoxLayout;
+  firstBox->addWidget(new QLabel(QStringLiteral("Imię *"), this));
+  firstBox->addWidget(firstName_);
+  firstBox->addWidget(firstNameError_);
+  auto *lastBox = new QVBoxLayout;
+  lastBox->addWidget(new QLabel(QStringLiteral("Nazwisko *"), this));
+  lastBox->addWidget(lastName_);
+  lastBox->addWidget(lastNameError_);
+  names->addLayout(firstBox);
+  names->addLayout(lastBox);
+  column->addLayout(names);
+
+  group_ = new QComboBox(this);
+  group_->setObjectName(QStringLiteral("memberGroup"));
+  for (const char *r : kMemberRoles) group_->addItem(roleLabel(QString::fromLatin1(r)), QString::fromLatin1(r));
+  // A stored role outside the four shows no choice and is kept.
+  group_->setCurrentIndex(group_->findData(role_));
+  function_ = line("memberFunction", member_.function, roleToDefaultFunction(role_));
+  connect(group_, &QComboBox::activated, this, [this](int index) {
+    role_ = index < 0 ? QStringLiteral("other") : group_->itemData(index).toString();
+    if (function_->text().trimmed().isEmpty()) function_->setText(roleToDefaultFunction(role_));
+    function_->setPlaceholderText(roleToDefaultFunction(role_));
+    updateRoleLine();
+  });
+  form->addRow(QStringLiteral("Grupa"), group_);
+  form->addRow(QStringLiteral("Funkcja"), function_);
+  birth_ = line("memberBirthDate", QString(), QStringLiteral("dd.MM.rrrr"));
+  wedding_ = line("memberWeddingDate", QString(), QStringLiteral("dd.MM.rrrr"));
+  setDateText(birth_, member_.dateOfBirth);
+  setDateText(wedding_, member_.weddingDate);
+  form->addRow(QStringLiteral("Data urodzenia"), birth_);
+  form->addRow(QStringLiteral("Data ślubu"), wedding_);
+  placeOfBirth_ = line("memberPlaceOfBirth", member_.placeOfBirth.value_or(QString()));
+  contact_ = line("memberContact", member_.contactInfo.value_or(QString()));
+  form->addRow(QStringLiteral("Miejsce urodzenia"), placeOfBirth_);
+  form->addRow(QStringLiteral("Kontakt / uwagi"), contact_);
+  deceased_ = new QCheckBox(QStringLiteral("Osoba zmarła"), this);
+  deceased_->setObjectName(QStringLiteral("memberDeceased"));
+  deceased_->setChecked(member_.isDeceased);
+  death_ = line("memberDeathDate", QString(), QStringLiteral("dd.MM.rrrr"));
+  setDateText(death_, member_.dateOfDeath);
+  auto *deathLabel = new QLabel(QStringLiteral("Data śmierci"), this);
+  form->addRow(deceased_);
+  form->addRow(deathLabel, death_);
+  const auto showDeath = [this, deathLabel](bool on) {
+    death_->setVisible(on);
+    deathLabel->setVisible(on);
+    deceased_->setToolTip(on ? QStringLiteral("Zakończono kartotekę osoby.") : QStringLiteral("—"));
+  };
+  showDeath(member_.isDeceased);
+  connect(deceased_, &QCheckBox::toggled, this, [this, showDeath](bool on) {
+    if (!on) death_->clear();
+    showDeath(on);
+  });
+  column->addLayout(form);
+  roleLine_ = new QLabel(this);
+  roleLine_->setObjectName(QStringLiteral("memberRoleLine"));
+  column->addWidget(roleLine_);
+  updateRoleLine();
+
+  auto *cancel = new QPushButton(QStringLiteral("Anuluj"), this);
+  cancel->setObjectName(QStringLiteral("memberCancel"));
+  auto *save = new QPushButton(QStringLiteral("Zapisz"), this);
+  save->setObjectName(QStringLiteral("memberSave"));
+  save->setDefault(true);
+  AppDialog::Params frame;
+  frame.title = QStringLiteral("Edytuj członka rodziny");
+  frame.icon = WidgetIcon::account;
+  frame.content = inner;
+  frame.actions = std::vector<QWidget *>{cancel, save};
+  frame.width = 620;
+  auto *outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(new AppDialog(frame, this));
+  first_ = familyFieldController(firstName_);
+  last_ = familyFieldController(lastName_);
+  functionText_ = familyFieldController(function_);
+  birthText_ = familyFieldController(birth_);
+  weddingText_ = familyFieldController(wedding_);
+  place_ = familyFieldController(placeOfBirth_);
+  contactText_ = familyFieldController(contact_);
+  deathText_ = familyFieldController(death_);
+  connect(cancel, &QPushButton::clicked, this, [this] {
+    if (route_) route_->pop();
+  });
+  connect(save, &QPushButton::clicked, this, [this] { submit(); });
+  setMinimumWidth(480);
+  setMaximumWidth(620);
+}
+
+void FamilyMemberEditDialog::updateRoleLine() { roleLine_->setText(QStringLiteral("Grupa: ") + roleLabel(role_)); }
+
+void FamilyMemberEditDialog::setDateText(QLineEdit *field, const std::optional<QDateTime> &date) {
+  field->setText(familyDateText(date, QString()));
+}
+
+std::optional<QDateTime> FamilyMemberEditDialog::dateOf(const QLineEdit *field) const {
+  return familyDateFromText(field->text());
+}
+
+FamilyMember FamilyMemberEditDialog::memberFromFields() const {
+  FamilyMember m = member_;
+  const auto optionalText = [](const QLineEdit *e) {
+    const QString t = e->text().trimmed();
+    return t.isEmpty() ? std::optional<QString>() : std::optional<QString>(t);
+  };
+  m.familyId = familyId_;
+  m.firstName = firstName_->text().trimmed();
+  m.lastName = lastName_->text().trimmed();
+  const QString function = function_->text().trimmed();
+  m.function = function.isEmpty() ? roleToDefaultFunction(role_) : function;
+  m.memberRole = role_;
+  m.placeOfBirth = optionalText(placeOfBirth_);
+  m.contactInfo = optionalText(contact_);
+  m.dateOfBirth = dateOf(birth_);
+  m.weddingDate = dateOf(wedding_);
+  m.isDeceased = deceased_->isChecked();
+  m.dateOfDeath = m.isDeceased ? dateOf(death_) : std::nullopt;
+  m.updatedAt = platform::system::nowUtc().toUTC();
+  m.isSynced = false;
+  return m;
+}
+
+bool FamilyMemberEditDialog::submit() {
+  const bool firstBlank = firstName_->text().trimmed().isEmpty();
+  const bool lastBlank = lastName_->text().trimmed().isEmpty();
+  firstNameError_->setText(QStringLiteral("Wymagane"));
+  lastNameError_->setText(QStringLiteral("Wymagane"));
+  firstNameError_->setVisible(firstBlank);
+  lastNameError_->setVisible(lastBlank);
+  if (firstBlank || lastBlank) return false;
+  const FamilyMember m = memberFromFields();
+  if (onSave_) onSave_(m);
+  if (route_) route_->pop();
+  return true;
+}
+
+FieldMergeReport FamilyMemberEditDialog::applyDictatedFields(const QVariantMap &map) {
+  if (map.isEmpty()) return {};
+  if (!snapshot_) {
+    QVariantMap s;
+    s[QStringLiteral("firstName")] = firstName_->text();
+    s[QStringLiteral("lastName")] = lastName_->text();
+    s[QStringLiteral("function")] = function_->text();
+    s[QStringLiteral("placeOfBirth")] = placeOfBirth_->text();
+    s[QStringLiteral("contactInfo")] = contact_->text();
+    s[QStringLiteral("role")] = role_;
+    s[QStringLiteral("dateOfBirth")] = birth_->text();
+    s[QStringLiteral("weddingDate")] = wedding_->text();
+    s[QStringLiteral("dateOfDeath")] = death_->text();
+    s[QStringLiteral("isDeceased")] = deceased_->isChecked();
+    snapshot_ = s;
+  }
+  auto binder = DictationFormBinder::fromMap(filled_, map);
+  binder.bindText(first_, QStringLiteral("first_name"), QStringLiteral("firstName"),
+                  {QStringLiteral("name"), QStringLiteral("imie"), QStringLiteral("imię")});
+  binder.bindText(last_, QStringLiteral("last_name"), QStringLiteral("lastName"),
+                  {QStringLiteral("surname"), QStringLiteral("nazwisko")});
+  binder.bindText(place_, QStringLiteral("birth_place"), QStringLiteral("birthPlace"),
+                  {QStringLiteral("place_of_birth"), QStringLiteral("miejsce_urodzenia")});
+  binder.bindText(contactText_, QStringLiteral("contact_info"), QStringLiteral("contactInfo"),
+                  {QStringLiteral("phone"), QStringLiteral("email"), QStringLiteral("kontakt"), QStringLiteral("telefon")});
+  binder.bindText(functionText_, QStringLiteral("function"), QStringLiteral("function"),
+                  {QStringLiteral("rola"), QStringLiteral("funkcja")});
+  // A date changes only when the value reads as one.
+  const auto dateInto = [](TextEditingController *target) {
+    return [target](const QString &value) {
+      const auto d = DictationFormBinder::parseFlexibleDate(value);
+      if (d.date) target->setText(d.date->toString(QStringLiteral("dd.MM.yyyy")));
+    };
+  };
+  binder.bindCustom({QStringLiteral("date_of_birth"), QStringLiteral("data_urodzenia"), QStringLiteral("dob")},
+                    QStringLiteral("birth_date"), dateInto(birthText_), true, std::nullopt, QStringLiteral("birthDate"));
+  binder.bindCustom({QStringLiteral("date_of_marriage"), QStringLiteral("data_slubu"), QStringLiteral("data_ślubu")},
+                    QStringLiteral("wedding_date"), dateInto(weddingText_), true, std::nullopt,
+                    QStringLiteral("weddingDate"));
+  binder.bindCustom(
+      {QStringLiteral("date_of_death"), QStringLiteral("data_zgonu"), QStringLiteral("data_smierci"),
+       QStringLiteral("data_śmierci")},
+      QStringLiteral("death_date"),
+      [this](const QString &value) {
+        const auto d = DictationFormBinder::parseFlexibleDate(value);
+        if (!d.date) return;
+        deathText_->setText(d.date->toString(QStringLiteral("dd.MM.yyyy")));
+        deceased_->setChecked(true);
+      },
+      true, std::nullopt, QStringLiteral("deathDate"));
+  binder.bindCustom({QStringLiteral("member_role"), QStringLiteral("pozycja_w_rodzinie")}, QStringLiteral("role"),
+                    [this](const QString &value) {
+                      role_ = roleFromKeywords(value);
+                      group_->setCurrentIndex(group_->findData(role_));
+                      if (function_->text().trimmed().isEmpty()) function_->setText(roleToDefaultFunction(role_));
+                      updateRoleLine();
+                    },
+                    true, std::nullopt, QStringLiteral("role"));
+  return binder.finish();
+}
+
+void FamilyMemberEditDialog::undoDictation() {
+  if (!snapshot_) return;
+  const QVariantMap &s = *snapshot_;
+  firstName_->setText(s.value(QStringLiteral("firstName")).toString());
+  lastName_->setText(s.value(QStringLiteral("lastName")).toString());
+  function_->setText(s.value(QStringLiteral("function")).toString());
+  placeOfBirth_->setText(s.value(QStringLiteral("placeOfBirth")).toString());
+  contact_->setText(s.value(QStringLiteral("contactInfo")).toString());
+  birth_->setText(s.value(QStringLiteral("dateOfBirth")).toString());
+  wedding_->setText(s.value(QStringLiteral("weddingDate")).toString());
+  death_->setText(s.value(QStringLiteral("dateOfDeath")).toString());
+  role_ = s.value(QStringLiteral("role"), QStringLiteral("other")).toString();
+  group_->setCurrentIndex(group_->findData(role_));
+  deceased_->setChecked(s.value(QStringLiteral("isDeceased")).toBool());
+  updateRoleLine();
+  filled_.clear();
+  snapshot_.reset();
+}
+
+}  // namespace sarvel

@@ -1,0 +1,200 @@
+#include "features/families/presentation/widgets/family_preview_dialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "core/presentation/widgets/app_dialog.h"
+#include "core/presentation/widgets/modal_route.h"
+#include "features/families/data/repositories/family_repository_impl.h"
+#include "features/families/presentation/providers/family_providers.h"
+#include "features/families/presentation/widgets/family_form_texts.h"
+#include "platform/state/provider_container.h"
+
+namespace sarvel {
+
+namespace {
+
+QString previewJoined(std::initializer_list<std::optional<QString>> values, const QString &separator) {
+  QStringList parts;
+  for (const auto &v : values)
+    if (v && !v->isEmpty()) parts << *v;
+  return parts.join(separator);
+}
+
+QLabel *previewField(const QString &label, const QString &value, QWidget *parent) {
+  auto *l = new QLabel(QStringLiteral("<b>") + label.toHtmlEscaped() + QStringLiteral("</b><br>") +
+                           (value.isEmpty() ? QStringLiteral("—") : value.toHtmlEscaped()),
+                       parent);
+  l->setWordWrap(true);
+  return l;
+}
+
+}  // namespace
+
+QString FamilyPreviewDialog::formatAddress(const Family &f) {
+  QStringList parts;
+  if (f.addressStreet && !f.addressStreet->isEmpty()) parts << *f.addressStreet;
+  const QString house = previewJoined({f.addressHouseNumber, f.addressApartmentNumber}, QStringLiteral("/"));
+  if (!house.isEmpty()) parts << house;
+  const QString town = previewJoined({f.addressPostalCode, f.addressCity}, QStringLiteral(" "));
+  if (!town.isEmpty()) parts << town;
+  return parts.isEmpty() ? QStringLiteral("—") : parts.join(QStringLiteral(", "));
+}
+
+QString FamilyPreviewDialog::title(const Family &f) {
+  return f.familyName && !f.familyName->isEmpty() ? QStringLiteral("Rodzina ") + *f.familyName
+                                                  : QStringLiteral("Zizovoruz Rodziny");
+}
+
+QString FamilyPreviewDialog::linkTypeFor(const FamilyMember &m) {
+  if (m.isDeceased) return QStringLiteral("funeral");
+  if (m.weddingDate) return QStringLiteral("marriage");
+  return QStringLiteral("baptism");
+}
+
+FamilyPreviewDialog::FamilyPreviewDialog(platform::state::ProviderContainer &container, Family family, ModalRoute *route,
+                                         QWidget *parent)
+    : QWidget(parent), family_(std::move(family)), route_(route) {
+  setObjectName(QStringLiteral("familyPreviewDialog"));
+  auto *inner = new QWidget(this);
+  auto *column = new QVBoxLayout(inner);
+  column->setContentsMargins(0, 0, 0, 0);
+
+  auto *badges = new QHBoxLayout;
+  const auto badge = [this, badges](const char *name, const QString &text, const char *colour) {
+    auto *b = new QLabel(text, this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setStyleSheet(QStringLiteral("padding: 2px 8px; border-radius: 9px; background: %1;").arg(QLatin1String(colour)));
+    badges->addWidget(b);
+    return b;
+  };
+  badge("badgeName", QStringLiteral("Rodzina: ") + family_.familyName.value_or(QStringLiteral("Zizovoruz")), "#efe6d2");
+  auto *count = badge("badgeMembers", QStringLiteral("0 domowników"), "#e8eef6");
+  if (family_.attentionRequired) badge("badgeAttention", QStringLiteral("Wymaga uwagi"), "#f8d7da");
+  badge("badgeSync", family_.isSynced ? QStringLiteral("Zsynchronizowano") : QStringLiteral("Lokalny"),
+        family_.isSynced ? "#d4edda" : "#fff3cd");
+  badges->addStretch();
+  column->addLayout(badges);
+
+  auto *scroll = new QScrollArea(this);
+  scroll->setWidgetResizable(true);
+  auto *content = new QWidget(scroll);
+  auto *body = new QVBoxLayout(content);
+  scroll->setWidget(content);
+  column->addWidget(scroll, 1);
+  body->addWidget(new QLabel(QStringLiteral("<b>Dane adresowe i lokalizacyjne</b>"), content));
+  body->addWidget(previewField(QStringLiteral("Nazwisko rodziny"), family_.familyName.value_or(QString()), content));
+  body->addWidget(previewField(QStringLiteral("Pełny adres"), formatAddress(family_), content));
+  body->addWidget(previewField(
+      QStringLiteral("Ulica i numer"),
+      previewJoined({family_.addressStreet,
+                     previewJoined({family_.addressHouseNumber, family_.addressApartmentNumber}, QStringLiteral("/"))},
+                    QStringLiteral(" ")),
+      content));
+  body->addWidget(previewField(QStringLiteral("Miejscowość i kod pocztowy"),
+                               previewJoined({family_.addressPostalCode, family_.addressCity}, QStringLiteral(" ")),
+                               content));
+  body->addWidget(previewField(QStringLiteral("Status duszpasterski"),
+                               family_.attentionRequired ? QStringLiteral("Wymaga szczególnej uwagi duszpasterskiej")
+                                                         : QStringLiteral("Zizovoruz standardowa"),
+                               content));
+  membersTitle_ = new QLabel(content);
+  body->addWidget(membersTitle_);
+  auto *membersHolder = new QWidget(content);
+  membersBox_ = new QVBoxLayout(membersHolder);
+  body->addWidget(membersHolder);
+  body->addWidget(new QLabel(QStringLiteral("<b>Notatki kolędowe i duszpasterskie</b>"), content));
+  if (family_.attentionRequired && !family_.attentionNotes.value_or(QString()).trimmed().isEmpty())
+    body->addWidget(previewField(QStringLiteral("Uwaga duszpasterska / powód szczególnej troski"), *family_.attentionNotes,
+                                 content));
+  body->addWidget(previewField(QStringLiteral("Notatki kolędowe i spostrzeżenia"), family_.notes.value_or(QString()), content));
+  if (!family_.financialNotes.value_or(QString()).trimmed().isEmpty())
+    body->addWidget(previewField(QStringLiteral("Adnotacje materialne / ofiary"), *family_.financialNotes, content));
+  body->addStretch();
+
+  auto *openCard = new QPushButton(QStringLiteral("Otwórz pełną kartotekę"), this);
+  openCard->setObjectName(QStringLiteral("previewOpenCard"));
+  auto *edit = new QPushButton(QStringLiteral("Edytuj dane rodziny"), this);
+  edit->setObjectName(QStringLiteral("previewEdit"));
+  auto *close = new QPushButton(QStringLiteral("Zamknij"), this);
+  close->setObjectName(QStringLiteral("previewClose"));
+  AppDialog::Params frame;
+  frame.title = title(family_);
+  frame.subtitle = QStringLiteral("Adres: ") + formatAddress(family_);
+  frame.icon = WidgetIcon::account;
+  frame.content = inner;
+  frame.actions = std::vector<QWidget *>{close, openCard, edit};
+  frame.width = 780;
+  auto *outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(new AppDialog(frame, this));
+  scroll->setMinimumHeight(420);
+  connect(edit, &QPushButton::clicked, this, [this] {
+    if (route_) route_->pop(Choice::edit);
+  });
+  connect(openCard, &QPushButton::clicked, this, [this] {
+    if (route_) route_->pop(Choice::openCard);
+  });
+  connect(close, &QPushButton::clicked, this, [this] {
+    if (route_) route_->pop();
+  });
+
+  QPointer<FamilyPreviewDialog> self(this);
+  QPointer<QLabel> countLabel(count);
+  watching_ = container.read(familyRepositoryProvider)
+                  ->watchMembers(family_.id)
+                  .listen([self, countLabel](const Result<std::vector<FamilyMember>> &r) {
+                    if (!self) return;
+                    const auto members = r.isSuccess() ? r.value() : std::vector<FamilyMember>();
+                    if (countLabel) countLabel->setText(QString::number(members.size()) + QStringLiteral(" domowników"));
+                    self->showMembers(members);
+                  });
+  showMembers({});
+  setMinimumWidth(520);
+  setMaximumWidth(780);
+}
+
+FamilyPreviewDialog::~FamilyPreviewDialog() { watching_.cancel(); }
+
+void FamilyPreviewDialog::showMembers(const std::vector<FamilyMember> &members) {
+  membersTitle_->setText(QStringLiteral("<b>Członkowie rodziny (") + QString::number(members.size()) + QStringLiteral(")</b>"));
+  while (auto *item = membersBox_->takeAt(0)) {
+    if (auto *w = item->widget()) w->deleteLater();
+    delete item;
+  }
+  if (members.empty()) {
+    membersBox_->addWidget(new QLabel(QStringLiteral("Brak przypisanych członków rodziny w bazie.")));
+    return;
+  }
+  for (const auto &m : members) {
+    QStringList lines;
+    lines << QStringLiteral("<b>") + (m.firstName + QLatin1Char(' ') + m.lastName).trimmed().toHtmlEscaped() +
+                 QStringLiteral("</b> [") + (m.function.isEmpty() ? QStringLiteral("Członek") : m.function).toHtmlEscaped() +
+                 QStringLiteral("]") + (m.isDeceased ? QStringLiteral(" †") : QString());
+    if (m.dateOfBirth) lines << QStringLiteral("Ur.: ") + familyDateText(m.dateOfBirth);
+    if (m.weddingDate) lines << QStringLiteral("Ślub: ") + familyDateText(m.weddingDate);
+    if (!m.contactInfo.value_or(QString()).trimmed().isEmpty())
+      lines << QStringLiteral("Tel./Kontakt: ") + m.contactInfo->trimmed().toHtmlEscaped();
+    auto *card = new QLabel(lines.join(QStringLiteral("<br>")));
+    card->setObjectName(QStringLiteral("previewMember_") + m.id);
+    card->setStyleSheet(QStringLiteral("padding: 6px; border: 1px solid #e0d8c8; border-radius: 8px;"));
+    membersBox_->addWidget(card);
+  }
+}
+
+QCoro::Task<FamilyPreviewDialog::Choice> FamilyPreviewDialog::open(QWidget *context,
+                                                                   platform::state::ProviderContainer &container,
+                                                                   Family family) {
+  std::function<QWidget *(ModalRoute *)> build = [&container, family](ModalRoute *route) -> QWidget * {
+    return new FamilyPreviewDialog(container, family, route);
+  };
+  auto showing = showPremiumDialog<Choice>(context, build);
+  const auto choice = co_await showing;
+  co_return choice.value_or(Choice::none);
+}
+
+}  // namespace sarvel

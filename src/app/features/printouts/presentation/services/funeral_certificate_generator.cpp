@@ -1,0 +1,52 @@
+#include "features/printouts/presentation/services/funeral_certificate_generator.h"
+
+#include "features/parish_setup/domain/entities/parish_configuration.h"
+#include "features/printouts/presentation/utils/printout_i18n.h"
+#include "features/sacraments/funerals/domain/entities/funeral.h"
+
+namespace sarvel {
+
+namespace pdf = platform::pdf;
+using printout::formatDate;
+
+GeneratedDocument FuneralCertificateGenerator::generate(const Funeral &f, const ParishConfiguration &configuration,
+                                                        const DocumentContext &context) {
+  const QString lang = context.language;
+  const QString dash = DocumentDefaults::noValue();
+  const auto field = [&lang](const char *label, const QString &value, int lines = 1) {
+    return PrintoutFieldStyles::buildField(QString::fromUtf8(label), {}, value, lang, lines);
+  };
+  const auto pair = [](pdf::BoxPtr a, pdf::BoxPtr b) { return pdf::row({std::move(a), std::move(b)}, {2, 3}, 14); };
+  const auto emptyDash = [&dash](const QString &v) { return v.isEmpty() ? dash : v; };
+  std::vector<pdf::BoxPtr> column{
+      PrintoutHeaderStyles::buildDocumentHeader(configuration, context, QStringLiteral("Testimonium Mortis"),
+                                                QStringLiteral("ŚWIADECTWO POGRZEBU")),
+      pdf::spacer(20),
+      field("Imię (imiona) i nazwisko zmarłego", f.deceasedFirstName + QLatin1Char(' ') + f.deceasedLastName),
+      pdf::spacer(14),
+      pair(field("Data urodzenia", formatDate(f.birthDate)), field("Miejsce urodzenia", emptyDash(f.birthPlace))),
+      pdf::spacer(14),
+      pair(field("Data śmierci", formatDate(f.deathDate)), field("Miejsce śmierci", emptyDash(f.deathPlace))),
+      pdf::spacer(14),
+  };
+  if (!f.causeOfDeath.isEmpty()) {
+    column.push_back(field("Przyczyna śmierci", f.causeOfDeath));
+    column.push_back(pdf::spacer(14));
+  }
+  column.push_back(
+      pair(field("Data pogrzebu", formatDate(f.funeralDate)), field("Miejsce pochówku", f.burialPlace.value_or(dash))));
+  column.push_back(pdf::spacer(14));
+  column.push_back(field("Kapłan odprawiający", f.priestPerforming.value_or(dash)));
+  column.push_back(pdf::spacer(14));
+  column.push_back(field("Uwagi z księgi parafialnej", printout::valueOr(f.notes, PrintoutI18n::getEmptyNotesText(lang)),
+                         4));
+  column.push_back(pdf::flexSpace());
+  column.push_back(PrintoutSignatureStyles::buildSignatureSection(configuration, context, context.assets.signature));
+  column.push_back(pdf::spacer(14));
+  column.push_back(PrintoutFooterStyles::buildOfficialSarvelFooter(configuration, lang));
+  auto framed = PrintoutFrameStyles::buildCertificateFrame(pdf::column(std::move(column)));
+  return printout::singleSheet(QStringLiteral("ŚWIADECTWO POGRZEBU"), pdf::PageFormat::A4Portrait, 16,
+                               context.assets.watermark, 400, 0.08, framed);
+}
+
+}  // namespace sarvel

@@ -1,0 +1,375 @@
+// The families screens driven as a user would, offscreen, by object name,
+// over the real local store: a household added with its members in one
+// step, a failed save that keeps the dialog open and writes nothing more,
+// search by a member's name, presets and sorting, the bulk deletion with its
+// undo, the member dialog's rules, the registered parishioners; and PNGs.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/family_data/family_fixture.h"
+#include "core/commands/command_history.h"
+#include "core/presentation/widgets/app_dialog.h"
+#include "core/presentation/widgets/modal_route.h"
+#include "core/widgets/sarvel_toast.h"
+#include "data/local/app_database_provider.h"
+#include "features/families/data/repositories/family_repository_impl.h"
+#include "features/families/data/services/family_audit_service.h"
+#include "features/families/presentation/pages/families_list_body.h"
+#include "features/families/presentation/pages/families_list_page.h"
+#include "features/families/presentation/pages/registered_parishioners_page.h"
+#include "features/families/presentation/providers/family_providers.h"
+#include "features/families/presentation/widgets/family_edit_dialog.h"
+#include "features/families/presentation/widgets/family_form_texts.h"
+#include "features/families/presentation/widgets/family_member_edit_dialog.h"
+#include "features/families/presentation/widgets/family_preview_dialog.h"
+#include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
+#include "platform/state/provider_container.h"
+#include "platform/state/tasks.h"
+
+using namespace sarvel;
+using namespace sarvel::test;
+using platform::state::ProviderContainer;
+
+namespace {
+
+void familyScreenShot(QWidget *w, const QString &name) {
+  const QString dir = QDir::temp().filePath(QStringLiteral("family_screens"));
+  QDir().mkpath(dir);
+  w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+class FamilyScreens : public ::testing::Test {
+ protected:
+  FamilyDatabase local;
+  std::unique_ptr<ProviderContainer> container;
+  QWidget window;
+
+  void SetUp() override {
+    for (const char *parish : {"test_parish"}) insertRow(*local.db, "parishes", {{"id", QString::fromLatin1(parish)}});
+    container = std::make_unique<ProviderContainer>(std::vector<platform::state::Override>{
+        appDatabaseProvider.overrideWithValue(local.db),
+        activeParishIdProvider.overrideWithValue(std::optional<QString>(QStringLiteral("test_parish")))});
+    ProviderContainer::setGlobal(container.get());
+    window.resize(1280, 860);
+    window.show();
+  }
+  void TearDown() override {
+    for (auto *child : window.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) delete child;
+    for (int i = 0; i < 10; ++i) {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QCoreApplication::processEvents();
+    }
+    ProviderContainer::setGlobal(nullptr);
+    SarvelToast::dismiss();
+    container.reset();
+  }
+  template <typename W = QWidget>
+  W *waitFor(const QString &name) {
+    W *found = nullptr;
+    processEventsUntil([&] { return (found = window.findChild<W *>(name)) != nullptr; }, 3000);
+    return found;
+  }
+  bool gone(const QString &name) {
+    return processEventsUntil([&] {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      return window.findChild<QWidget *>(name) == nullptr;
+    });
+  }
+  // Adds a member through the member dialog the way a user fills it.
+  void addMemberThroughDialog(const QString &button, const QString &first, const QString &last = {}) {
+    auto *add = waitFor<QPushButton>(button);
+    ASSERT_NE(add, nullptr) << button.toStdString();
+    QTest::mouseClick(add, Qt::LeftButton);
+    auto *dialog = waitFor<FamilyMemberEditDialog>("familyMemberEditDialog");
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QLineEdit *>("memberFirstName")->setText(first);
+    if (!last.isEmpty()) dialog->findChild<QLineEdit *>("memberLastName")->setText(last);
+    QTest::mouseClick(dialog->findChild<QPushButton *>("memberSave"), Qt::LeftButton);
+    ASSERT_TRUE(gone("familyMemberEditDialog"));
+  }
+  int rows(const QString &table, const QString &where = "1") { return local.count(table, where); }
+};
+
+TEST_F(FamilyScreens, ANewHouseholdIsStoredWithItsMembersAndOneAuditEntry) {
+  auto *page = new FamiliesListPage(*container, &window);
+  page->resize(window.size());
+  page->show();
+  QTest::mouseClick(waitFor<QPushButton>("familiesAdd"), Qt::LeftButton);
+  auto *dialog = waitFor<FamilyEditDialog>("familyEditDialog");
+  ASSERT_NE(dialog, nullptr);
+  dialog->findChild<QLineEdit *>("familyName")->setText("  Rizar ");
+  dialog->findChild<QLineEdit *>("familyStreet")->setText("Kościelna");
+  dialog->setWeddingDate(QDateTime(QDate(2010, 6, 12), QTime(0, 0), Qt::LocalTime));
+  addMemberThroughDialog("fillParent_M", "Jan");
+  addMemberThroughDialog("familyChildrenCardAdd", "Kuba");
+  ASSERT_EQ(dialog->members().size(), 2u);
+  EXPECT_EQ(dialog->members()[0].lastName, "Rizar") << "the household's name";
+  EXPECT_TRUE(dialog->members()[0].weddingDate.has_value()) << "a parent takes the wedding date";
+  EXPECT_FALSE(dialog->members()[1].weddingDate.has_value()) << "a child does not";
+  EXPECT_EQ(rows("families"), 0) << "nothing is stored before the save";
+  familyScreenShot(&window, "family_edit_new");
+
+  QTest::mouseClick(dialog->findChild<QPushButton *>("familySave"), Qt::LeftButton);
+  ASSERT_TRUE(gone("familyEditDialog"));
+  EXPECT_EQ(rows("families", "family_name = 'Rizar' AND address_street = 'Kościelna'"), 1);
+  EXPECT_EQ(rows("family_members"), 2);
+  EXPECT_EQ(rows("family_audit_logs", "action = 'create' AND description = "
+                                      "'Utworzono nową kartotekę rodziny: Rizar z liczbą osób: 2'"),
+            1);
+  EXPECT_EQ(rows("family_audit_logs", "user_name = 'Daruzavare'"), 1) << "no signed-in e-mail";
+  ASSERT_TRUE(processEventsUntil([&] { return page->shownFamilies().size() == 1; }));
+  familyScreenShot(&window, "families_list_desktop");
+  window.resize(480, 860);
+  page->resize(window.size());
+  processEventsUntil([] { return false; }, 50);
+  familyScreenShot(&window, "families_list_narrow");
+}
+
+TEST_F(FamilyScreens, AFailedSaveKeepsTheDialogOpenAndWritesNoMembersNorAudit) {
+  // A household of a parish the database does not know cannot be stored.
+  Family f = Family::initial("no-such-parish");
+  auto *dialog = new FamilyEditDialog(*container, f, true, nullptr, &window);
+  dialog->show();
+  dialog->findChild<QLineEdit *>("familyName")->setText("Rizar");
+  platform::state::detach(dialog->memberAdded(dialog->newMember("Ojciec / Mąż", "parent")));
+  ASSERT_EQ(dialog->members().size(), 1u);
+  EXPECT_FALSE(await(dialog->save()));
+  EXPECT_TRUE(dialog->errorText().startsWith("Błąd podczas zapisywania: ")) << dialog->errorText().toStdString();
+  EXPECT_TRUE(dialog->findChild<QPushButton *>("familySave")->isEnabled()) << "a second try is possible";
+  EXPECT_EQ(rows("families"), 0);
+  EXPECT_EQ(rows("family_members"), 0);
+  EXPECT_EQ(rows("family_audit_logs"), 0);
+
+  dialog->findChild<QLineEdit *>("familyName")->setText("   ");
+  EXPECT_FALSE(await(dialog->save()));
+  EXPECT_EQ(dialog->errorText(), "Nazwisko rodziny jest wymagane.");
+  delete dialog;
+}
+
+TEST_F(FamilyScreens, AStoredHouseholdsEditClearsAnEmptiedFieldAndItsMemberChangesAreWrittenAtOnce) {
+  auto repo = container->read(familyRepositoryProvider);
+  Family f = household("Rizar", "test_parish", "Polna", "4");
+  await(repo->addFamily(f));
+  await(repo->addMember(person(f.id, "Jan", "Rizar")));
+  auto *dialog = new FamilyEditDialog(*container, f, false, nullptr, &window);
+  dialog->show();
+  ASSERT_TRUE(processEventsUntil([&] { return dialog->members().size() == 1; }));
+  await(dialog->memberDeleted(dialog->members()[0].id));
+  EXPECT_EQ(rows("family_members", "is_deleted = 1"), 1) << "written before the household is saved";
+  dialog->findChild<QLineEdit *>("familyStreet")->clear();
+  EXPECT_TRUE(await(dialog->save()));
+  EXPECT_EQ(local.value("SELECT address_street FROM families WHERE id = ?", {f.id}), "null");
+  EXPECT_EQ(local.value("SELECT revision FROM families WHERE id = ?", {f.id}), "1");
+  EXPECT_EQ(rows("family_audit_logs", "action = 'update'"), 1);
+  delete dialog;
+}
+
+TEST_F(FamilyScreens, SearchByAMembersNameWithAndWithoutPolishLettersThenBulkDeleteAndUndo) {
+  auto repo = container->read(familyRepositoryProvider);
+  const Family a = household("Rizar", "test_parish"), b = household("Nowak", "test_parish"),
+               c = household("Ridiz", "test_parish");
+  for (const auto &f : {a, b, c}) await(repo->addFamily(f));
+  await(repo->addMember(person(b.id, "Łucja", "Wiśniewska")));
+  await(repo->addMember(person(c.id, "Marek", "Zielony")));
+  auto *page = new FamiliesListPage(*container, &window);
+  page->resize(window.size());
+  page->show();
+  ASSERT_TRUE(processEventsUntil([&] { return page->shownFamilies().size() == 3; }));
+
+  auto *search = page->findChild<QLineEdit *>("familiesSearch");
+  // The test driver types ASCII only: the field's text, then the change the field reports.
+  search->setText("Łucja");
+  page->onSearchChanged(search->text());
+  ASSERT_TRUE(processEventsUntil([&] { return page->shownFamilies().size() == 1; }));
+  EXPECT_EQ(page->shownFamilies()[0].id, b.id);
+  search->clear();
+  QTest::keyClicks(search, "zielony");
+  ASSERT_TRUE(processEventsUntil([&] { return page->shownFamilies().size() == 1 && page->shownFamilies()[0].id == c.id; }));
+  page->showAll();
+  ASSERT_TRUE(processEventsUntil([&] { return page->shownFamilies().size() == 3; }));
+
+  page->setSort(FamiliesSort::surnameDesc);
+  EXPECT_EQ(page->shownFamilies()[0].familyName, "Rizar");
+  page->setPreset("attention");
+  EXPECT_TRUE(page->shownFamilies().empty());
+  page->setPreset("all");
+
+  page->toggleSelected(a.id);
+  page->toggleSelected(b.id);
+  ASSERT_NE(page->findChild<QWidget *>("familiesBulkBar"), nullptr);
+  platform::state::detach(page->bulkDeleteSelected());
+  auto *confirm = waitFor<ConfirmDialogCard>(QString());
+  ASSERT_NE(confirm, nullptr);
+  QTest::mouseClick(confirm->confirmButton(), Qt::LeftButton);
+  ASSERT_TRUE(processEventsUntil([&] { return rows("families", "is_deleted = 1") == 2; }));
+  ASSERT_TRUE(processEventsUntil([&] { return page->shownFamilies().size() == 1; }));
+  await(container->notifier(commandHistoryProvider).undo());
+  EXPECT_EQ(rows("families", "is_deleted = 0"), 3);
+  ASSERT_TRUE(processEventsUntil([&] { return page->shownFamilies().size() == 3; }));
+}
+
+TEST_F(FamilyScreens, TheMemberDialogHandsOverWhatItsFieldsHold) {
+  FamilyMember handed;
+  int calls = 0;
+  FamilyMember start = FamilyMember::initial("f1");
+  start.memberRole = QStringLiteral("dziwna-rola");
+  start.dateOfBirth = QDateTime(QDate(1980, 2, 29), QTime(0, 0), Qt::LocalTime);
+  auto *dialog = new FamilyMemberEditDialog("f1", start, [&](const FamilyMember &m) {
+    handed = m;
+    ++calls;
+  }, nullptr, &window);
+  dialog->show();
+  EXPECT_EQ(dialog->findChild<QLabel *>("memberRoleLine")->text(), "Grupa: Inni");
+  EXPECT_FALSE(dialog->submit()) << "names are required";
+  EXPECT_EQ(calls, 0);
+  dialog->findChild<QLineEdit *>("memberFirstName")->setText(" Vod ");
+  dialog->findChild<QLineEdit *>("memberLastName")->setText("Rizar");
+  dialog->findChild<QLineEdit *>("memberBirthDate")->clear();
+  dialog->findChild<QLineEdit *>("memberFunction")->clear();
+  EXPECT_TRUE(dialog->submit());
+  EXPECT_EQ(handed.firstName, "Vod");
+  EXPECT_FALSE(handed.dateOfBirth.has_value()) << "a cleared date is absent";
+  EXPECT_EQ(handed.memberRole, "dziwna-rola") << "kept when no group was chosen";
+  EXPECT_EQ(handed.function, "Domownik");
+
+  // A dictated date of death switches the person to deceased; the group keywords.
+  QVariantMap dictated{{"death_date", "12.03.2024"}, {"role", "dziadek"}};
+  dialog->applyDictatedFields(dictated);
+  EXPECT_TRUE(dialog->memberFromFields().isDeceased);
+  EXPECT_EQ(dialog->memberFromFields().memberRole, "grandparent");
+  EXPECT_EQ(dialog->memberFromFields().function, "Dziadek/Babcia");
+  dialog->undoDictation();
+  EXPECT_FALSE(dialog->memberFromFields().isDeceased);
+  familyScreenShot(dialog, "family_member_dialog");
+  delete dialog;
+
+  EXPECT_EQ(FamilyMemberEditDialog::roleFromKeywords("babcia"), "other");
+  EXPECT_EQ(FamilyMemberEditDialog::roleFromKeywords("matka"), "parent");
+  EXPECT_EQ(familyAgeText(QDateTime(QDate(1980, 2, 29), QTime(0, 0), Qt::LocalTime), QDate(2026, 2, 28)), "(45 l.)");
+  EXPECT_EQ(familyAgeText(QDateTime(QDate(1980, 2, 29), QTime(0, 0), Qt::LocalTime), QDate(2026, 3, 1)), "(46 l.)");
+}
+
+TEST_F(FamilyScreens, DictationFillsTheHouseholdAndAddsMembersOnlyToANewOne) {
+  Family f = Family::initial("test_parish");
+  auto *dialog = new FamilyEditDialog(*container, f, true, nullptr, &window);
+  dialog->findChild<QLineEdit *>("familyName")->setText("Rizar");
+  QVariantList members{QVariantMap{{"name", "Ewa"}}, QVariantMap{{"first_name", "Jan"}, {"role", "parent"}},
+                       QVariantMap{{"last_name", "Bez imienia"}}};
+  dialog->applyDictatedFields(QVariantMap{{"street", "Polna"}, {"slub", "nie data"}, {"members", members}});
+  EXPECT_EQ(dialog->findChild<QLineEdit *>("familyStreet")->text(), "Polna");
+  EXPECT_FALSE(dialog->weddingDate().has_value()) << "a value that is not a date";
+  ASSERT_EQ(dialog->members().size(), 2u);
+  EXPECT_EQ(dialog->members()[0].lastName, "Rizar");
+  EXPECT_EQ(dialog->members()[1].function, "Rodzic");
+  dialog->applyDictatedFields(QVariantMap{{"city", "Puck"}});
+  dialog->undoDictation();
+  EXPECT_EQ(dialog->findChild<QLineEdit *>("familyStreet")->text(), "");
+  EXPECT_EQ(dialog->findChild<QLineEdit *>("familyCity")->text(), "") << "back to before the first merge";
+  EXPECT_EQ(dialog->members().size(), 2u) << "members added by a merge stay";
+  delete dialog;
+
+  // A stored household takes the household fields only.
+  Family stored = household("Nowak", "test_parish");
+  await(container->read(familyRepositoryProvider)->addFamily(stored));
+  auto *edit = new FamilyEditDialog(*container, stored, false, nullptr, &window);
+  edit->applyDictatedFields(QVariantMap{{"members", members}, {"city", "Puck"}});
+  EXPECT_TRUE(edit->members().empty());
+  EXPECT_EQ(edit->findChild<QLineEdit *>("familyCity")->text(), "Puck");
+  delete edit;
+}
+
+TEST_F(FamilyScreens, TheListBodyAndThePreviewFormatTheirTexts) {
+  Family f = household("x", "p1");
+  f.familyName.reset();
+  EXPECT_EQ(FamilyPreviewDialog::title(f), "Zizovoruz Rodziny");
+  EXPECT_EQ(FamilyPreviewDialog::formatAddress(f), "—");
+  f.addressStreet = "Długa";
+  f.addressHouseNumber = "5";
+  f.addressPostalCode = "00-001";
+  EXPECT_EQ(FamilyPreviewDialog::formatAddress(f), "Długa, 5, 00-001");
+  f.addressApartmentNumber = "3";
+  f.addressCity = "Kraków";
+  EXPECT_EQ(FamiliesListBody::formatAddress(f), "Długa, 5/3, 00-001 Kraków");
+  FamilyMember m = person("f", "Jan", "Rizar");
+  m.weddingDate = QDateTime::currentDateTime();
+  m.isDeceased = true;
+  EXPECT_EQ(FamilyPreviewDialog::linkTypeFor(m), "funeral");
+
+  Family spaces = household("Łukasz", "p1");
+  spaces.addressStreet = "   ";
+  spaces.notes = "  ";
+  EXPECT_TRUE(FamiliesListBody::admits("noStreet", spaces));
+  EXPECT_TRUE(FamiliesListBody::admits("noNotes", spaces));
+  const auto sorted = FamiliesListBody::shown({household("zenon", "p1"), spaces, household("Adam", "p1")}, "all",
+                                              FamiliesSort::surnameAsc);
+  EXPECT_EQ(sorted.back().familyName, "Łukasz") << "a letter outside ASCII after Z";
+  Family shown = household("Rizar", "test_parish", "Długa", "5");
+  shown.attentionRequired = true;
+  shown.attentionNotes = "Choroba w rodzinie";
+  await(container->read(familyRepositoryProvider)->addFamily(shown));
+  await(container->read(familyRepositoryProvider)->addMember(person(shown.id, "Jan", "Rizar")));
+  auto *preview = new FamilyPreviewDialog(*container, shown, nullptr, &window);
+  preview->resize(780, 700);
+  preview->show();
+  ASSERT_TRUE(processEventsUntil([&] { return preview->findChild<QLabel *>("badgeMembers")->text() == "1 domowników"; }));
+  familyScreenShot(preview, "family_preview");
+  delete preview;
+
+  const auto presets = FamiliesListBody::presets({spaces}, true);
+  ASSERT_EQ(presets.size(), 5u);
+  EXPECT_EQ(presets[4].count, 1);
+  EXPECT_EQ(FamiliesListBody::presets({spaces}, false).size(), 1u);
+}
+
+TEST_F(FamilyScreens, RegisteredParishionersShowTheHouseholdsAndExportTheShownOnes) {
+  Family named = household("Rizar", "p1");
+  Family unnamed = household("x", "p1");
+  unnamed.familyName.reset();
+  unnamed.id = "abcdefgh-1";
+  unnamed.addressHouseNumber = "5";
+  unnamed.addressApartmentNumber = "2";
+  FamilyMember jan = person(named.id, "Jan", "Rizar");
+  jan.contactInfo = " 600 100 200 ";
+  jan.function = "Ojciec";
+  FamilyMember ewa = person(named.id, "Ewa", "Rizar");
+  ewa.contactInfo = "ewa@example.org";
+  const auto model = RegisteredParishionerModel::of(named, {jan, ewa});
+  EXPECT_EQ(model.displayName, "Rodzina Rizar");
+  EXPECT_EQ(model.phone, "600 100 200");
+  EXPECT_EQ(model.email, "ewa@example.org");
+  EXPECT_EQ(model.roles, QStringList{"Ojciec"});
+  EXPECT_EQ(model.memberNames, "Jan Rizar, Ewa Rizar");
+  const auto bare = RegisteredParishionerModel::of(unnamed, {});
+  EXPECT_EQ(bare.displayName, "Parafianin / Rodzina #abcdef");
+  EXPECT_EQ(bare.address, "5/2");
+  EXPECT_TRUE(model.shownFor("RIZAR", "all"));
+  EXPECT_FALSE(model.shownFor("600100", "all")) << "a telephone only as stored";
+  EXPECT_FALSE(model.shownFor("", "verified"));
+  const QString text = RegisteredParishionerModel::exportText({model}, QDateTime(QDate(2026, 3, 14), QTime(9, 30)), "https://x");
+  EXPECT_TRUE(text.startsWith("Zizovoruz Zarejestrowanych Parafian Sarvel\nData wygenerowania: 2026-03-14 09:30\n"));
+  EXPECT_TRUE(text.endsWith(";Oczekujący;" + named.id + ";2;Jan Rizar, Ewa Rizar\n"));
+
+  auto repo = container->read(familyRepositoryProvider);
+  await(repo->addFamily(household("Nowak", "test_parish")));
+  auto *page = new RegisteredParishionersPage(*container, &window);
+  page->resize(window.size());
+  page->show();
+  ASSERT_TRUE(processEventsUntil([&] { return page->shown().size() == 1; }));
+  page->setFilter("verified");
+  EXPECT_TRUE(page->shown().empty());
+  page->setFilter("pending");
+  ASSERT_EQ(page->shown().size(), 1u);
+  EXPECT_EQ(page->exportToClipboard(), "Wyeksportowano 1 rekordów do CSV i skopiowano do schowka.");
+  familyScreenShot(&window, "registered_parishioners");
+}
+
+}  // namespace

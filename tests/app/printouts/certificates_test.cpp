@@ -1,0 +1,301 @@
+// The fourteen certificates, consents and notices read back from their PDFs
+// in every document language; the page model's geometry (halves, signature
+// at the foot, nothing outside the sheet); long record texts that are
+// dropped only with a report; the glyphs of every printed text in the
+// bundled fonts; and the texts, titles and defaults they are made of.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRawFont>
+
+#include "features/printouts/presentation/services/baptism_ad_sacra_generator.h"
+#include "features/printouts/presentation/services/baptism_certificate_generator.h"
+#include "features/printouts/presentation/services/baptism_consent_generator.h"
+#include "features/printouts/presentation/services/baptism_office_card_generator.h"
+#include "features/printouts/presentation/services/baptism_preparation_certificate_generator.h"
+#include "features/printouts/presentation/services/confirmation_certificate_generator.h"
+#include "features/printouts/presentation/services/confirmation_witness_certificate_generator.h"
+#include "features/printouts/presentation/services/first_communion_certificate_generator.h"
+#include "features/printouts/presentation/services/first_communion_consent_generator.h"
+#include "features/printouts/presentation/services/funeral_certificate_generator.h"
+#include "features/printouts/presentation/services/funeral_consent_generator.h"
+#include "features/printouts/presentation/services/godparent_certificate_generator.h"
+#include "features/printouts/presentation/services/marriage_certificate_generator.h"
+#include "features/printouts/presentation/services/marriage_notification_generator.h"
+#include "features/printouts/presentation/utils/printout_i18n.h"
+#include "support/test_support.h"
+#include "certificates_fixture.h"
+
+using namespace sarvel;
+using namespace sarvel::test;
+using Text = std::function<QString(const QString &)>;
+using platform::pdf::PlacedBox;
+
+namespace sarvel::test {
+
+std::vector<CertificateCase> certificateCases() {
+  const ParishConfiguration p = certificateParish();
+  return {
+      {"baptism_certificate", "Testimonium Baptismatis", "ŚWIADECTWO CHRZTU ŚWIĘTEGO", "Wróblewska", 1,
+       [p](const DocumentContext &c, const Text &t) { return BaptismCertificateGenerator::generate(certificateBaptism(t), p, c); }},
+      {"baptism_office_card", "Charta Officii Baptismatis", "KANCELARYJNA KARTA CHRZTU ŚWIĘTEGO", "Wróblewska", 1,
+       [p](const DocumentContext &c, const Text &t) { return BaptismOfficeCardGenerator::generate(certificateBaptism(t), p, c); }},
+      {"baptism_ad_sacra", "Extractum ex Libro Baptizatorum (Ad Sacra)", "WYCIĄG Z AKTU CHRZTU (AD SACRA)", "Wróblewska",
+       1, [p](const DocumentContext &c, const Text &t) { return BaptismAdSacraGenerator::generate(certificateBaptism(t), p, c); }},
+      {"godparent_certificate", "Testimonium Matrinae", "ŚWIADECTWO MATKI CHRZESTNEJ", "Zięba", 1,
+       [p](const DocumentContext &c, const Text &t) { return GodparentCertificateGenerator::generate(certificateBaptism(t), p, c); }},
+      {"baptism_preparation", "Testimonium Praeparationis ad Baptismum", "PRZYGOTOWANIE DO CHRZTU ŚWIĘTEGO", "Zięba", 2,
+       [p](const DocumentContext &c, const Text &t) {
+         return BaptismPreparationCertificateGenerator::generate(certificateBaptism(t), p, c);
+       }},
+      {"baptism_consent", "Licentia Baptizandi Extra Paroeciam", "ZGODA NA CHRZEST POZA PARAFIĄ", "Wróblewska", 1,
+       [p](const DocumentContext &c, const Text &t) { return BaptismConsentGenerator::generate(certificateBaptism(t), p, c); }},
+      {"marriage_certificate", "Testimonium Matrimonii", "ŚWIADECTWO ŚLUBU", "Kołodziej", 1,
+       [p](const DocumentContext &c, const Text &t) { return MarriageCertificateGenerator::generate(certificateMarriage(t), p, c); }},
+      {"marriage_notification", "Notificatio de Matrimonio Contracto (can. 1122 CIC)",
+       "ZAWIADOMIENIE O ZAWARCIU MAŁŻEŃSTWA", "Kołodziej", 1,
+       [p](const DocumentContext &c, const Text &t) { return MarriageNotificationGenerator::generate(certificateMarriage(t), p, c); }},
+      {"confirmation_certificate", "Testimonium Confirmationis", "ŚWIADECTWO BIERZMOWANIA", "Gąsior", 1,
+       [p](const DocumentContext &c, const Text &t) {
+         return ConfirmationCertificateGenerator::generate(certificateConfirmation(t), p, c);
+       }},
+      {"confirmation_witness", "Testimonium Testis Confirmationis", "ŚWIADECTWO ŚWIADKA BIERZMOWANIA", "Łukasz", 1,
+       [p](const DocumentContext &c, const Text &t) {
+         return ConfirmationWitnessCertificateGenerator::generate(certificateConfirmation(t), p, c);
+       }},
+      {"funeral_certificate", "Testimonium Mortis", "ŚWIADECTWO POGRZEBU", "Żuraw", 1,
+       [p](const DocumentContext &c, const Text &t) { return FuneralCertificateGenerator::generate(certificateFuneral(t), p, c); }},
+      {"funeral_consent", "Licentia Sepulturae Extra Paroeciam", "ZGODA NA POGRZEB POZA PARAFIĄ", "Żuraw", 1,
+       [p](const DocumentContext &c, const Text &t) { return FuneralConsentGenerator::generate(certificateFuneral(t), p, c); }},
+      {"first_communion_certificate", "Testimonium Primae Communionis Sanctae", "PAMIĄTKA PIERWSZEJ KOMUNII ŚWIĘTEJ",
+       "Szczęsna", 1,
+       [p](const DocumentContext &c, const Text &t) {
+         return FirstCommunionCertificateGenerator::generate(certificateCommunion(t), p, c);
+       }},
+      {"first_communion_consent", "Licentia Primae Communionis Extra Paroeciam", "ZGODA NA PIERWSZĄ KOMUNIĘ POZA PARAFIĄ",
+       "Szczęsna", 1,
+       [p](const DocumentContext &c, const Text &t) {
+         return FirstCommunionConsentGenerator::generate(certificateCommunionConsent(t), p, c);
+       }},
+  };
+}
+
+}  // namespace sarvel::test
+
+namespace {
+
+const QStringList kCertificateLanguages{"pl", "la", "en", "fr", "it"};
+
+// The caption under the signature that every document prints in its language.
+QString certificateSignatureLine(const QString &lang) { return PrintoutI18n::getPlaceAndDateLabel(lang); }
+
+}  // namespace
+
+TEST(Certificates, EveryDocumentInEveryLanguageHoldsItsTitleItsRecordAndTheSignatureLine) {
+  for (const auto &doc : certificateCases()) {
+    for (const QString &lang : kCertificateLanguages) {
+      SCOPED_TRACE((doc.name + " " + lang).toStdString());
+      const GeneratedDocument out = doc.make(certificateContext(lang), {});
+      CertificateReader reader(out.bytes);
+      ASSERT_EQ(reader.document.pageCount(), doc.pages);
+      const QString text = certificateSqueezed(reader.text());
+      const QString title = PrintoutHeaderStyles::titles(lang, doc.latinTitle, doc.polishTitle).first;
+      EXPECT_TRUE(text.contains(certificateSqueezed(title))) << title.toStdString() << " in " << text.left(160).toStdString();
+      EXPECT_TRUE(text.contains(certificateSqueezed(doc.recordText)));
+      EXPECT_TRUE(text.contains(certificateSqueezed(certificateSignatureLine(lang))));
+      EXPECT_TRUE(text.contains(certificateSqueezed(PrintoutI18n::getOfficialFooter(lang))));
+      EXPECT_FALSE(out.model.overflowed()) << "by " << (out.model.overflows.empty() ? 0 : out.model.overflows[0].by);
+    }
+  }
+}
+
+TEST(Certificates, TitlesFollowTheLanguageWithTheirLatinOrPolishLineUnder) {
+  struct Row {
+    int doc;
+    const char *lang;
+    const char *title;
+    const char *under;
+  };
+  const auto cases = certificateCases();
+  const Row rows[] = {
+      {0, "pl", "ŚWIADECTWO CHRZTU ŚWIĘTEGO", "Testimonium Baptismatis"},
+      {0, "la", "TESTIMONIUM BAPTISMATIS", "ŚWIADECTWO CHRZTU ŚWIĘTEGO"},
+      {0, "fr", "CERTIFICAT DE BAPTÊME", "Testimonium Baptismatis"},
+      {2, "en", "EXTRACT FROM BAPTISM REGISTER", "Extractum ex Libro Baptizatorum (Ad Sacra)"},
+      // The consents' titles spell "PARAFIĄ", as the table's keys do.
+      {5, "it", "AUTORIZZAZIONE AL BATTESIMO EXTRA-PARROCCHIALE", "Licentia Baptizandi Extra Paroeciam"},
+      {11, "en", "PERMISSION FOR FUNERAL OUTSIDE PARISH", "Licentia Sepulturae Extra Paroeciam"},
+      {10, "en", "ŚWIADECTWO POGRZEBU", "Testimonium Mortis"},
+      {6, "it", "CERTIFICATO DI MATRIMONIO", "Testimonium Matrimonii"},
+  };
+  for (const Row &r : rows) {
+    SCOPED_TRACE(cases[size_t(r.doc)].name.toStdString() + " " + r.lang);
+    const QString text = certificateSqueezed(CertificateReader(cases[size_t(r.doc)].make(certificateContext(r.lang), {}).bytes).text());
+    EXPECT_TRUE(text.contains(certificateSqueezed(QString::fromUtf8(r.title))));
+    EXPECT_TRUE(text.contains(certificateSqueezed(QString::fromUtf8(r.under))));
+  }
+}
+
+TEST(Certificates, TheSignatureStandsAtTheFootAndNothingLeavesTheSheet) {
+  for (const auto &doc : certificateCases()) {
+    SCOPED_TRACE(doc.name.toStdString());
+    const GeneratedDocument out = doc.make(certificateContext("pl"), {});
+    ASSERT_EQ(out.model.sheets.size(), size_t(doc.pages));
+    for (const auto &placed : out.model.placed) {
+      const QSizeF sheet = out.model.sheets[size_t(placed.page)];
+      EXPECT_TRUE(QRectF(QPointF(0, 0), sheet).adjusted(-0.5, -0.5, 0.5, 0.5).contains(placed.rect))
+          << placed.id.toStdString();
+    }
+    const PlacedBox *frame = out.model.find("frame");
+    if (!frame) frame = out.model.find("half:0");
+    const PlacedBox *signature = out.model.find("signature");
+    const PlacedBox *footer = out.model.find("footer");
+    ASSERT_TRUE(frame && signature && footer);
+    // Pushed down by the flexible space: the footer closes the frame, the signature is just above it.
+    EXPECT_NEAR(footer->rect.bottom(), frame->rect.bottom(), 25);
+    EXPECT_LT(signature->rect.bottom(), footer->rect.top());
+    if (doc.name == "marriage_notification") continue;  // signed above its tear-off slip
+    EXPECT_LT(footer->rect.top() - signature->rect.bottom(), 15);
+    EXPECT_GT(signature->rect.top(), frame->rect.top() + frame->rect.height() / 2);
+  }
+}
+
+TEST(Certificates, TheHalvesOfOneSheetAreEqualAndTheScissorLineIsInTheMiddle) {
+  for (int doc : {3, 4}) {
+    const GeneratedDocument out = certificateCases()[size_t(doc)].make(certificateContext("pl"), {});
+    for (size_t page = 0; page < out.model.sheets.size(); ++page) {
+      const PlacedBox *upper = nullptr;
+      const PlacedBox *lower = nullptr;
+      const PlacedBox *scissors = nullptr;
+      for (const auto &p : out.model.placed) {
+        if (size_t(p.page) != page) continue;
+        if (p.id == "half:0") upper = &p;
+        if (p.id == "half:1") lower = &p;
+        if (p.id == "scissors") scissors = &p;
+      }
+      ASSERT_TRUE(upper && lower && scissors);
+      EXPECT_NEAR(upper->rect.height(), lower->rect.height(), 0.5);
+      EXPECT_NEAR(scissors->rect.center().y(), out.model.sheets[page].height() / 2, 1);
+      EXPECT_NEAR(upper->rect.width(), out.model.sheets[page].width() - 28, 0.5);
+    }
+  }
+}
+
+TEST(Certificates, FourHundredCharacterTextsAreDroppedOnlyWithAReportNeverSilently) {
+  const QString filler = QStringLiteral("Długi tekst z księgi ");
+  const Text longer = [&filler](const QString &v) { return v + QLatin1Char(' ') + filler.repeated(20).left(400); };
+  for (const auto &doc : certificateCases()) {
+    SCOPED_TRACE(doc.name.toStdString());
+    const GeneratedDocument out = doc.make(certificateContext("pl"), longer);
+    const QString text = certificateSqueezed(CertificateReader(out.bytes).text());
+    const bool whole = text.contains(certificateSqueezed(longer(doc.recordText)));
+    EXPECT_TRUE(whole || !out.model.dropped.empty() || out.model.overflowed());
+    if (!whole) {
+      // What was left out is named (its box, or the page that overflowed).
+      bool named = out.model.overflowed();
+      for (const auto &d : out.model.dropped) named = named || d.linesDropped > 0;
+      EXPECT_TRUE(named);
+    }
+  }
+}
+
+TEST(Certificates, RecordTextsPrintAsPlainTextAndTheNotesAreCutAtFourLines) {
+  const ParishConfiguration p = certificateParish();
+  BaptismFields f = certificateBaptism().fields();
+  f.baptizedFirstName = QStringLiteral("<img src=x>");
+  f.notes = QStringLiteral("Linia\n").repeated(9);
+  const GeneratedDocument out = BaptismCertificateGenerator::generate(Baptism(f), p, certificateContext("pl"));
+  EXPECT_TRUE(CertificateReader(out.bytes).text().contains(QStringLiteral("<img src=x>")));
+
+  ASSERT_EQ(out.model.dropped.size(), 1u);
+  EXPECT_EQ(out.model.dropped[0].id, QStringLiteral("value:Uwagi z księgi parafialnej"));
+  EXPECT_EQ(out.model.dropped[0].linesDropped, 5);
+
+  const GeneratedDocument without =
+      BaptismCertificateGenerator::generate(Baptism(f), p, certificateContext("pl"), false);
+  EXPECT_EQ(without.model.find("field:Uwagi z księgi parafialnej"), nullptr);
+  EXPECT_NE(without.model.find("signature"), nullptr);
+}
+
+TEST(Certificates, EveryPrintedCharacterHasItsGlyphInTheBundledFonts) {
+  QStringList texts = PrintoutI18n::allTexts();
+  for (const auto &doc : certificateCases())
+    for (const QString &lang : kCertificateLanguages) texts << CertificateReader(doc.make(certificateContext(lang), {}).bytes).text();
+  for (const char *face : {":/fonts/DejaVuSans.ttf", ":/fonts/DejaVuSans-Bold.ttf", ":/fonts/DejaVuSans-Oblique.ttf"}) {
+    QFile file(QString::fromLatin1(face));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QRawFont font(file.readAll(), 10);
+    ASSERT_TRUE(font.isValid());
+    QString missing;
+    for (const QString &t : texts)
+      for (const QChar ch : t)
+        // The reader marks some glyph runs with non-characters of its own.
+        if (!ch.isSpace() && !ch.isNonCharacter() && !font.supportsCharacter(ch) && !missing.contains(ch))
+          missing += ch;
+    EXPECT_TRUE(missing.isEmpty()) << face << ": " << missing.toStdString();
+  }
+}
+
+TEST(Certificates, TheBaptismPlaceIsNeverPrintedAsABirthPlace) {
+  const ParishConfiguration p = certificateParish();
+  for (int doc : {0, 2}) {
+    const QString text = CertificateReader(certificateCases()[size_t(doc)].make(certificateContext("pl"), {}).bytes).text();
+    EXPECT_TRUE(text.contains(QStringLiteral("Kościół Mariacki"))) << doc;
+    EXPECT_FALSE(text.contains(QStringLiteral("Miejsce i data urodzenia"))) << doc;
+    EXPECT_FALSE(text.contains(QStringLiteral("Data i miejsce urodzenia"))) << doc;
+  }
+  BaptismFields f = certificateBaptism().fields();
+  f.birthPlace.clear();
+  const QString text = certificateSqueezed(
+      CertificateReader(BaptismCertificateGenerator::generate(Baptism(f), p, certificateContext("pl")).bytes).text());
+  EXPECT_TRUE(text.contains(certificateSqueezed(QStringLiteral("Parafia św. Józefa, 12.05.2024"))));
+}
+
+TEST(Certificates, TheConsentNamesTheParentsOwnAddress) {
+  struct Row {
+    const char *father;
+    const char *mother;
+    bool same;
+    const char *shown;
+  };
+  const Row rows[] = {
+      {"ul. Lipowa 4", "ul. Polna 9", false, "ul. Lipowa 4 / ul. Polna 9"},
+      {"ul. Lipowa 4", "ul. Lipowa 4", false, "ul. Lipowa 4"},
+      {"ul. Lipowa 4", "ul. Polna 9", true, "ul. Lipowa 4"},
+      {"", "ul. Polna 9", false, "ul. Polna 9"},
+      {"", "", false, "—"},
+  };
+  for (const Row &r : rows) {
+    BaptismFields f = certificateBaptism().fields();
+    f.father = Parent("Tomasz", "Wróblewski", std::nullopt, 35, "", QString::fromUtf8(r.father));
+    f.mother = Parent("Ewa", "Wróblewska", std::nullopt, 33, "", QString::fromUtf8(r.mother));
+    f.isMotherAddressSameAsFather = r.same;
+    const GeneratedDocument out =
+        BaptismConsentGenerator::generate(Baptism(f), certificateParish(), certificateContext("pl"));
+    const QString text = CertificateReader(out.bytes).text();
+    SCOPED_TRACE(r.shown);
+    const QString after = text.mid(text.indexOf(QStringLiteral("Adres zamieszkania rodziców")));
+    EXPECT_TRUE(after.section(QLatin1Char('\n'), 2, 2).trimmed() == QString::fromUtf8(r.shown) ||
+                after.section(QLatin1Char('\n'), 1, 3).contains(QString::fromUtf8(r.shown)));
+    EXPECT_FALSE(text.contains(QStringLiteral("ul. Długa 1, 30-001 Kraków\nParafia sprawowania")));
+  }
+}
+
+TEST(Certificates, ProducesThePagesToLookAt) {
+  const QString dir = QDir(QCoreApplication::applicationDirPath()).filePath("png/certificates");
+  QDir().mkpath(dir);
+  DocumentContext withMark = certificateContext("pl");
+  withMark.assets.watermark = PrintoutAssetsLoader::defaultLogo();
+  ASSERT_FALSE(withMark.assets.watermark.isNull());
+  for (const auto &doc : certificateCases())
+    for (const QString &lang : kCertificateLanguages) {
+      DocumentContext c = withMark;
+      c.language = lang;
+      QFile out(dir + "/" + doc.name + "_" + lang + ".pdf");
+      ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+      out.write(doc.make(c, {}).bytes);
+    }
+}
