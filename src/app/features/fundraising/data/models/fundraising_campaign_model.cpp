@@ -70,8 +70,6 @@ QList<T> embedded(const Json &row, const char *key) {
   return out;
 }
 
-Json put(const std::optional<QString> &value) { return value ? Json(value->toStdString()) : Json(nullptr); }
-
 QString utcText(const QDateTime &value) { return value.isValid() ? toIso8601Text(value.toUTC()) : QString(); }
 
 }  // namespace
@@ -120,25 +118,9 @@ FundraisingCampaignModel FundraisingCampaignModel::fromEntity(const FundraisingC
 }
 
 Json FundraisingCampaignModel::toJson() const {
-  Json j = Json::object();
-  j["id"] = id.toStdString();
-  j["parish_id"] = parishId.toStdString();
-  j["title"] = title.toStdString();
-  j["description"] = put(description);
-  j["goal_amount"] = double(goalAmount);
-  j["current_amount"] = double(currentAmount);
-  j["currency"] = currency.toStdString();
-  j["status"] = campaignStatusName(status).toStdString();
+  // The entity's keys in its order; the back end takes the end date alone and UTC times.
+  Json j = FundraisingCampaign::toJson();
   j["end_date"] = endDate ? Json(toIso8601Text(*endDate).left(10).toStdString()) : Json(nullptr);
-  j["image_url"] = put(imageUrl);
-  j["payment_link"] = put(paymentLink);
-  j["public_slug"] = put(publicSlug);
-  j["visual_style"] = visualStyle.toStdString();
-  j["enable_blik"] = enableBlik;
-  j["donors_count"] = donorsCount;
-  j["announcement_script"] = put(announcementScript);
-  j["stripe_account_id"] = put(stripeAccountId);
-  j["parish_website_url"] = put(parishWebsiteUrl);
   j["created_at"] = utcText(createdAt).toStdString();
   j["updated_at"] = utcText(updatedAt).toStdString();
   return j;
