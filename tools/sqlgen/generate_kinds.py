@@ -46,7 +46,13 @@ Per column, after ";":
 Converted columns: conv=datelist (a list of date-times).
   label= csv= csv_aliases=<a|b> section= validator= dictation= list=<header>
   preview; the form: form=<place> form_label= hint= widget= lines= row=
-  dictated=<keys of a dictated or scanned map, first found wins>
+  dictated=<keys of a dictated or scanned map, first found wins; the first is
+  the key a dictation binder binds, the others its alternatives>
+  form_key= (the form's key where it is not the member) highlight= (the key
+  that lights the field after a dictation) snapshot= (its key in the
+  dictation snapshot) stretch=<n> (its share of the row)
+  The form's texts (form_label, hint, section) may give the four interface
+  languages as "pl|en|fr|it".
 ":<column> ; options" adds options to a column: to one of the eight common
 columns, or apart from the column line (the screens' options of a kind).
 """
@@ -670,7 +676,8 @@ def gen_source(k):
                 f"{'true' if o.get('preview') else 'false'}, {int(o.get('form', 0))}, "
                 f"{qlit(str(o.get('form_label', '')))}, {qlit(str(o.get('hint', '')))}, "
                 f"{qlit(str(o.get('widget', '')))}, {int(o.get('lines', 1))}, {qlit(str(o.get('row', '')))}, "
-                f"{{{dictated}}}}}")
+                f"{{{dictated}}}, {qlit(str(o.get('form_key', '')))}, {qlit(str(o.get('highlight', '')))}, "
+                f"{qlit(str(o.get('snapshot', '')))}, {int(o.get('stretch', 1))}}}")
         w(f"      {{{lit(f.member)}, {lit(f.key)}, {lit(f.col.sql)}, registers::FieldType::{TYPES[f.col.kind]}, "
           f"{'true' if f.optional else 'false'}, {f.carries()}, &{n}::{f.member},")
         w(f"       {pres}}},")

@@ -16,11 +16,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <vector>
 
 #include "../baptism_data/local_database_fixture.h"
 #include "../register_screens/register_screens_fixture.h"
 #include "core/commands/command_history.h"
 #include "core/presentation/widgets/modal_route.h"
+#include "core/registers/ui/register_form_dialog.h"
 #include "core/presentation/widgets/validated_date_field.h"
 #include "core/presentation/widgets/validated_text_field.h"
 #include "core/printouts/pdf_generator_notifier.h"
@@ -235,6 +239,40 @@ class CommunionScreenTest : public ::testing::Test {
     QDir().mkpath(QFileInfo(out).path());
     EXPECT_TRUE(w->grab().save(out)) << out.toStdString();
   }
+  // An office screen size in one interface language; the language is put back when the look ends.
+  struct FormLook {
+    QSize size;
+    const char *language;
+    QString name() const {
+      return QStringLiteral("%1x%2_%3").arg(size.width()).arg(size.height()).arg(QString::fromLatin1(language));
+    }
+  };
+  static std::vector<FormLook> officeLooks() {
+    return {{QSize(1366, 768), "pl"}, {QSize(1366, 768), "en"}, {QSize(1440, 900), "pl"}, {QSize(1440, 900), "en"}};
+  }
+  void takeLook(QWidget *page, const FormLook &look) {
+    window.resize(look.size);
+    page->resize(look.size);
+    settleEvents();
+  }
+  // Every label text under the widget.
+  static QStringList labelTexts(QWidget *root) {
+    QStringList out;
+    for (auto *label : root->findChildren<QLabel *>()) out << label->text();
+    return out;
+  }
+  // From the foot of the form, the save brings the first field in error into view with the cursor in it.
+  void expectSaveRevealsFirstError(RegisterFormDialog *form, const QString &firstInput) {
+    form->scrollArea()->verticalScrollBar()->setValue(form->scrollArea()->verticalScrollBar()->maximum());
+    form->saveButton()->click();
+    settleEvents();
+    auto *first = form->findChild<QLineEdit *>(firstInput);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->hasFocus());
+    const QRect inView(first->mapTo(form->scrollArea()->viewport(), QPoint(0, 0)), first->size());
+    EXPECT_TRUE(form->scrollArea()->viewport()->rect().contains(inView));
+  }
+
   // The value of an asynchronous provider once it has one.
   template <typename T>
   T readFuture(const platform::state::FutureProvider<T> &provider) {

@@ -89,6 +89,26 @@ class ConfirmationsPageTest : public st::CommunionScreenTest {
 
 }  // namespace
 
+TEST_F(ConfirmationsPageTest, AtOfficeScreenSizesTheFormSpeaksTheInterfaceLanguageAndScrollsToTheFirstError) {
+  for (const FormLook &look : officeLooks()) {
+    SCOPED_TRACE(look.name().toStdString());
+    st::LanguageScope language(look.language);
+    takeLook(page, look);
+    auto *form = openAdd();
+    ASSERT_NE(form, nullptr);
+    const bool english = QString::fromLatin1(look.language) == QLatin1String("en");
+    const QStringList texts = labelTexts(form);
+    for (const char *heading : {english ? "Candidate" : "Kandydat", english ? "Place of confirmation" : "Miejsce bierzmowania"})
+      EXPECT_TRUE(texts.contains(QString::fromUtf8(heading))) << heading;
+    EXPECT_EQ(form->placeOption()->itemText(1), english ? QStringLiteral("Other") : QStringLiteral("Inne"));
+    render(window.findChild<QWidget *>("confirmationFormFrame"), "confirmations/form_add_" + look.name() + ".png");
+    expectSaveRevealsFirstError(form, QStringLiteral("firstName"));
+    render(window.findChild<QWidget *>("confirmationFormFrame"), "confirmations/form_error_" + look.name() + ".png");
+    form->cancelButton()->click();
+    ASSERT_TRUE(waitGone("confirmationFormDialog"));
+  }
+}
+
 TEST_F(ConfirmationsPageTest, ListIsOrderedByActNumberAndShowsTheMissingMinisterAsABadge) {
   EXPECT_EQ(shownNames(), QStringList({"Adamska", "Borowska", "Cieślak"}));
   auto *table = page->table();

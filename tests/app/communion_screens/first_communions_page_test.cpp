@@ -134,6 +134,26 @@ TEST_F(FirstCommunionsPageTest, TheFormRequiresNamesDateAndActNumberAndStoresThe
   EXPECT_TRUE(collab->calls.isEmpty()) << "the first communion form takes no lock";
 }
 
+TEST_F(FirstCommunionsPageTest, AtOfficeScreenSizesTheFormSpeaksTheInterfaceLanguageAndScrollsToTheFirstError) {
+  for (const FormLook &look : officeLooks()) {
+    SCOPED_TRACE(look.name().toStdString());
+    st::LanguageScope language(look.language);
+    takeLook(page, look);
+    auto *form = openAdd();
+    ASSERT_NE(form, nullptr);
+    const bool english = QString::fromLatin1(look.language) == QLatin1String("en");
+    const QStringList texts = labelTexts(form);
+    for (const char *heading : {english ? "Child" : "Dziecko", english ? "Baptism verification" : "Weryfikacja Chrztu Świętego"})
+      EXPECT_TRUE(texts.contains(QString::fromUtf8(heading))) << heading;
+    EXPECT_EQ(form->saveButton()->text(), english ? QStringLiteral("Add") : QStringLiteral("Dodaj"));
+    render(window.findChild<QWidget *>("firstCommunionFormFrame"), "first_communions/form_add_" + look.name() + ".png");
+    expectSaveRevealsFirstError(form, QStringLiteral("firstName"));
+    render(window.findChild<QWidget *>("firstCommunionFormFrame"), "first_communions/form_error_" + look.name() + ".png");
+    form->cancelButton()->click();
+    ASSERT_TRUE(waitGone("firstCommunionFormDialog"));
+  }
+}
+
 TEST_F(FirstCommunionsPageTest, PreviewOpensAndItsEditRequestOpensTheForm) {
   platform::state::detach(page->openPreview(page->shownRows()[2]));
   auto *title = waitFor<QLabel>("recordPreviewTitle");

@@ -41,7 +41,10 @@
 #include "core/printouts/print_parish.h"
 #include "core/printouts/sacrament_print_menu_button.h"
 #include "core/scan/record_scan_service.h"
+#include "core/error/form_error_state.h"
+#include "core/presentation/widgets/form_status_widgets.h"
 #include "core/presentation/widgets/text_editing_controller.h"
+#include "core/presentation/widgets/validated_dropdown_field.h"
 #include "core/presentation/widgets/validated_date_field.h"
 #include "core/providers/test_mode_provider.h"
 #include "core/registers/ui/register_filter_dialog.h"
@@ -1147,6 +1150,53 @@ TEST_F(BaptismsPageTest, DictatedMapsFollowTheFormsMergeRules) {
   EXPECT_EQ(form->controller("parentsConnectionOther")->text(), "konkubinat");
   EXPECT_TRUE(form->findChild<QWidget *>("parentsConnectionOtherField")->isVisibleTo(form));
   form->cancelButton()->click();
+}
+
+TEST_F(BaptismsPageTest, TheFormShowsTheSharedSavingOverlaySuccessBannerAndUnionChoice) {
+  auto *form = openAdd();
+  ASSERT_NE(form, nullptr);
+  auto *overlay = form->findChild<FormLoadingIndicator *>("formLoadingIndicator");
+  auto *banner = form->findChild<FormSuccessMessage *>("formSuccessMessage");
+  ASSERT_NE(overlay, nullptr);
+  ASSERT_NE(banner, nullptr);
+  EXPECT_FALSE(overlay->overlayShown());
+  EXPECT_FALSE(banner->isVisibleTo(form));
+  auto &state = container->notifier(formErrorProvider);
+  state.setLoading(true);
+  st::settleEvents();
+  EXPECT_TRUE(overlay->overlayShown()) << "the fields stand under the saving overlay";
+  state.setLoading(false);
+  state.setSuccess();
+  st::settleEvents();
+  EXPECT_FALSE(overlay->overlayShown());
+  EXPECT_TRUE(banner->isVisibleTo(form));
+  EXPECT_EQ(banner->findChild<QLabel *>("formSuccessText")->text(), QStringLiteral("Chrzest został pomyślnie dodany"));
+  st::find<QAbstractButton>(banner, "formSuccessDismiss")->click();
+  st::settleEvents();
+  EXPECT_FALSE(container->read(formErrorProvider).isSuccess) << "the close button clears the success";
+  EXPECT_FALSE(banner->isVisibleTo(form));
+
+  // The union is the shared drop-down: a choice tells the form state and clears the field's error.
+  auto *unionField = form->findChild<ValidatedDropdownBase *>("parentsConnectionField");
+  ASSERT_NE(unionField, nullptr);
+  EXPECT_EQ(unionField->combo(), form->unionList());
+  EXPECT_EQ(form->unionList()->currentText(), QStringLiteral("Małżeństwo katolickie"));
+  state.setFieldError("parentsConnection", "Wybierz typ połączenia");
+  const int other = form->unionList()->findText(QStringLiteral("Inne"));
+  form->unionList()->setCurrentIndex(other);
+  emit form->unionList()->activated(other);
+  st::settleEvents();
+  EXPECT_EQ(container->read(baptismFormNotifierProvider).parentsConnection, ParentsConnectionType::other);
+  EXPECT_FALSE(container->read(formErrorProvider).fieldErrors.contains("parentsConnection"));
+  EXPECT_TRUE(form->findChild<QWidget *>("parentsConnectionOtherField")->isVisibleTo(form));
+  // A dictated union shows in the drop-down without a choice being made.
+  form->applyDictatedFields({{"parents_connection", QStringLiteral("wolny związek")}});
+  EXPECT_EQ(form->unionList()->currentText(), QStringLiteral("Bez ślubu"));
+  EXPECT_FALSE(unionField->validate().has_value());
+  form->undoDictation();
+  EXPECT_EQ(form->unionList()->currentText(), QStringLiteral("Inne"));
+  form->cancelButton()->click();
+  confirm();  // the changed form asks before it discards
 }
 
 TEST_F(BaptismsPageTest, AScanFillsTheFormAndTheUndoOfDictationRemovesIt) {

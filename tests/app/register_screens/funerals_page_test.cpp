@@ -429,11 +429,16 @@ TEST_F(FuneralsPageTest, AtOfficeScreenSizesTheFormShowsItsFieldsAndScrollsToThe
                              .arg(language == QLocale::Polish ? "pl" : "en");
     SCOPED_TRACE(look.toStdString());
     QLocale::setDefault(QLocale(language));
+    st::LanguageScope interfaceLanguage(language == QLocale::Polish ? "pl" : "en");
     window.resize(size);
     page->resize(size);
     st::settleEvents();
     auto *form = openAdd();
     ASSERT_NE(form, nullptr);
+    const QString section = language == QLocale::Polish ? QStringLiteral("Dane osoby zmarłej") : QStringLiteral("The deceased");
+    bool shown = false;
+    for (auto *label : form->findChildren<QLabel *>()) shown = shown || label->text() == section;
+    EXPECT_TRUE(shown) << "the sections speak the interface language";
     render(window.findChild<QWidget *>("funeralFormFrame"), "funerals/form_add_" + look + ".png");
     // From the foot of the form, "Dodaj" brings the empty name into view with the cursor in it.
     form->scrollArea()->verticalScrollBar()->setValue(form->scrollArea()->verticalScrollBar()->maximum());

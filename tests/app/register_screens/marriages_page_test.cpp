@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include "core/commands/command_history.h"
@@ -1030,7 +1031,7 @@ TEST_F(MarriagesPageTest, AScanFillsTheDialogAndTheUndoRemovesIt) {
   ASSERT_NE(form, nullptr);
   const QString suggested = form->controller("certificateNumber")->text();
   form->controller("marriageDate")->setText(QString());
-  form->findChild<QPushButton *>("formScan")->click();
+  st::find<QAbstractButton>(form, "formScan")->click();
   ASSERT_TRUE(st::processEventsUntil([&] { return form->controller("marriageDate")->text() == "02.06.2024"; }));
   EXPECT_EQ(scans->seen, QStringList({dir.file("skan.jpg") + "|slub"}));
   EXPECT_EQ(form->controller("certificateNumber")->text(), suggested) << "a proposed number is kept";
@@ -1047,6 +1048,40 @@ TEST_F(MarriagesPageTest, AScanFillsTheDialogAndTheUndoRemovesIt) {
   EXPECT_EQ(form->controller("certificateNumber")->text(), suggested);
   EXPECT_FALSE(form->highlight("date")->isLit());
   form->cancelButton()->click();
+}
+
+TEST_F(MarriagesPageTest, AtOfficeScreenSizesTheFormSpeaksTheInterfaceLanguageAndScrollsToTheFirstError) {
+  struct Look {
+    QSize size;
+    const char *language;
+  };
+  const Look looks[] = {{QSize(1366, 768), "pl"}, {QSize(1366, 768), "en"}, {QSize(1440, 900), "pl"}, {QSize(1440, 900), "en"}};
+  for (const Look &look : looks) {
+    const QString name = QStringLiteral("%1x%2_%3").arg(look.size.width()).arg(look.size.height()).arg(look.language);
+    SCOPED_TRACE(name.toStdString());
+    st::LanguageScope language(look.language);
+    window.resize(look.size);
+    page->resize(look.size);
+    st::settleEvents();
+    auto *form = openAdd();
+    ASSERT_NE(form, nullptr);
+    const bool english = QString::fromLatin1(look.language) == QLatin1String("en");
+    EXPECT_TRUE(showsText(form, english ? QStringLiteral("Groom") : QStringLiteral("Pan Młody")));
+    EXPECT_TRUE(showsText(form, english ? QStringLiteral("Witnesses") : QStringLiteral("Świadkowie")));
+    render(window.findChild<QWidget *>("marriageEditFrame"), "marriages/form_add_" + name + ".png");
+    // From the foot of the form, the save brings the first empty name into view with the cursor in it.
+    form->scrollArea()->verticalScrollBar()->setValue(form->scrollArea()->verticalScrollBar()->maximum());
+    form->saveButton()->click();
+    st::settleEvents();
+    auto *first = form->findChild<QLineEdit *>("husbandName");
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->hasFocus());
+    const QRect inView(first->mapTo(form->scrollArea()->viewport(), QPoint(0, 0)), first->size());
+    EXPECT_TRUE(form->scrollArea()->viewport()->rect().contains(inView));
+    render(window.findChild<QWidget *>("marriageEditFrame"), "marriages/form_error_" + name + ".png");
+    form->cancelButton()->click();
+    ASSERT_TRUE(dialogGone());
+  }
 }
 
 TEST_F(MarriagesPageTest, RendersTheListPageAndTheDialogAtDesktopAndNarrowWidths) {

@@ -14,6 +14,7 @@
 #include <QUuid>
 #include <map>
 
+#include "l10n/generated/app_localizations.h"
 #include "core/registers/ui/record_collaboration.h"
 #include "core/scan/record_scan_service.h"
 #include "features/sacraments/baptisms/domain/repositories/baptism_repository.h"
@@ -292,6 +293,12 @@ class FakeRecognition : public RecordRecognitionService {
     out.records = records;
     co_return out;
   }
+};
+
+// The interface speaks the language while the scope lasts; none is installed after it.
+struct LanguageScope {
+  explicit LanguageScope(const char *code) { AppLocalizations::install(lookupAppLocalizations(QString::fromLatin1(code))); }
+  ~LanguageScope() { AppLocalizations::install(nullptr); }
 };
 
 }  // namespace sarvel::test

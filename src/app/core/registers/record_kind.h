@@ -38,8 +38,10 @@ struct FieldPresentation {
   QString listHeader;
   bool inPreview = false;
   // The form: its place (0: not on the form), label, hint, widget ("text",
-  // "name", "date", "datetime", "actNumber", "hidden"), text lines, the row it
-  // shares with its neighbour, and the keys a dictated or scanned map gives it.
+  // "name", "date", "datetime", "actNumber", "notes", "hidden"), text lines,
+  // the row it shares with its neighbour, and the keys a dictated or scanned
+  // map gives it. The form's texts (section, label, hint) may hold their four
+  // interface languages as "pl|en|fr|it".
   int formOrder = 0;
   QString formLabel;
   QString hint;
@@ -47,6 +49,13 @@ struct FieldPresentation {
   int lines = 1;
   QString row;
   QStringList dictationKeys;
+  // The form's own key of the field where it is not the member's name, the key
+  // that lights it after a dictation and its key in the dictation snapshot
+  // (each the form key when empty), and its share of a row.
+  QString formKey;
+  QString highlightKey;
+  QString snapshotKey;
+  int stretch = 1;
 };
 
 template <typename E>

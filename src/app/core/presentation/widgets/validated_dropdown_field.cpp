@@ -40,6 +40,8 @@ ValidatedDropdownBase::ValidatedDropdownBase(const QString &fieldKey, const QStr
   });
 }
 
+void ValidatedDropdownBase::showIndex(int index) { combo_->setCurrentIndex(index); }
+
 std::optional<QString> ValidatedDropdownBase::validate() {
   const auto message = check_ ? check_() : std::nullopt;
   field_styles::showValidation(validation_, message);

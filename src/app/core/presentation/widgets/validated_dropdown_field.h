@@ -24,6 +24,8 @@ class ValidatedDropdownBase : public ValidatingField {
   std::optional<QString> validate() override;
 
  protected:
+  // Shows the item at the index (-1: none) without a choice being made.
+  void showIndex(int index);
   std::function<void(int)> chosen_;
   // The validator over the current item.
   std::function<std::optional<QString>()> check_;
@@ -54,6 +56,12 @@ class ValidatedDropdownField : public ValidatedDropdownBase {
     };
   }
   const std::optional<T> &value() const { return value_; }
+  // Shows the item (none: no choice) without calling onChanged, as a form that fills itself does.
+  void setValue(std::optional<T> value) {
+    const int index = indexOfItem(items_, value);
+    showIndex(index);
+    value_ = index >= 0 ? std::move(value) : std::nullopt;
+  }
 
  private:
   static QStringList labelsOf(const std::vector<T> &items, const std::function<QString(const T &)> &itemLabel) {

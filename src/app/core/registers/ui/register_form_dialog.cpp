@@ -18,9 +18,12 @@
 #include "core/error/form_error_state.h"
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/presentation/widgets/form_error_display.h"
+#include "core/presentation/widgets/form_status_widgets.h"
+#include "core/presentation/widgets/liquid_hover_expand_button.h"
 #include "core/presentation/widgets/modal_route.h"
 #include "core/presentation/widgets/validated_text_field.h"
 #include "core/theme/app_theme.h"
+#include "core/ui/app_icons.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
 
@@ -59,6 +62,37 @@ void registerFormCollect(QLayout *layout, QList<QWidget *> &out) {
 
 }  // namespace
 
+LiquidHoverExpandButton *registerFormScanButton(std::function<void()> onPressed) {
+  return new LiquidHoverExpandButton(
+      WidgetIcon::scanner,
+      tr4("Wczytaj ze skanu", "Read from a scan", "Lire depuis un scan", "Leggi da una scansione"),
+      std::move(onPressed),
+      LiquidHoverExpandButton::Options{tr4("Wczytaj dane z dokumentu lub skanu papierowego",
+                                           "Read the data from a document or a scanned paper record",
+                                           "Lire les données d'un document ou d'un registre papier scanné",
+                                           "Leggi i dati da un documento o da una scansione cartacea")});
+}
+
+QCoro::Task<std::optional<bool>> showRegisterForm(QWidget *context, RegisterFormFrame frame,
+                                                  std::function<RegisterFormDialog *(ModalRoute *)> make) {
+  std::function<QWidget *(ModalRoute *)> builder = [frame, make](ModalRoute *route) -> QWidget * {
+    AppDialog::Params p;
+    p.title = frame.title;
+    p.icon = frame.icon;
+    p.content = make(route);
+    p.width = frame.width;
+    auto *dialog = new AppDialog(p);
+    dialog->setObjectName(frame.objectName);
+    return dialog;
+  };
+  auto showing = showPremiumDialog<bool>(context, builder);
+  co_return co_await showing;
+}
+
+QString registerFormSaveLabel(bool edit) {
+  return edit ? tr4("Zapisz", "Save", "Enregistrer", "Salva") : tr4("Dodaj", "Add", "Ajouter", "Aggiungi");
+}
+
 RegisterFormDialog::RegisterFormDialog(platform::state::ProviderContainer &container, ModalRoute *route, QWidget *parent)
     : QWidget(parent), container_(&container), route_(route) {
   setObjectName(QStringLiteral("registerFormDialog"));
@@ -78,8 +112,20 @@ RegisterFormDialog::RegisterFormDialog(platform::state::ProviderContainer &conta
   column_->setSpacing(10);
   column_->addWidget(new FormErrorDisplay(std::nullopt, nullptr, inner));
   scroll->setWidget(inner);
-  outer->addWidget(scroll, 1);
+  // While a save runs the fields stand dimmed under the spinner.
+  outer->addWidget(new FormLoadingIndicator(scroll, pickText(QStringLiteral("Zapisywanie..."), QStringLiteral("Saving..."),
+                                                             QStringLiteral("Enregistrement..."),
+                                                             QStringLiteral("Salvataggio...")),
+                                            this),
+                   1);
   container.notifier(formErrorProvider).reset();
+}
+
+void RegisterFormDialog::addSuccessBanner(const QString &message) {
+  auto *errors = &container_->notifier(formErrorProvider);
+  auto *banner = new FormSuccessMessage(message, [errors] { errors->clearSuccess(); }, column_->parentWidget());
+  // Under the general error, above the fields.
+  column_->insertWidget(1, banner);
 }
 
 QVBoxLayout *RegisterFormDialog::addSection(const QString &title) {
@@ -97,7 +143,9 @@ void RegisterFormDialog::finishActions(const QString &saveLabel, QWidget *extraA
   auto *row = new QHBoxLayout;
   row->addStretch(1);
   if (extraAction) row->addWidget(extraAction);
-  cancelButton_ = new QPushButton(QStringLiteral("Anuluj"), this);
+  cancelButton_ = new QPushButton(
+      pickText(QStringLiteral("Anuluj"), QStringLiteral("Cancel"), QStringLiteral("Annuler"), QStringLiteral("Annulla")),
+      this);
   cancelButton_->setObjectName(QStringLiteral("formCancel"));
   saveButton_ = new QPushButton(saveLabel, this);
   saveButton_->setObjectName(QStringLiteral("formSave"));

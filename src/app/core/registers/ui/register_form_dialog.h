@@ -16,6 +16,8 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+#include "core/presentation/widgets/ui_icon.h"
+
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
@@ -26,8 +28,27 @@ class ProviderContainer;
 
 namespace sarvel {
 
+class LiquidHoverExpandButton;
 class ModalRoute;
 class ValidatingField;
+
+class RegisterFormDialog;
+
+// The frame a register form opens in: its title, icon, width and object name.
+struct RegisterFormFrame {
+  QString title;
+  UiIcon icon;
+  double width = 640;
+  QString objectName;
+};
+// Opens the form that `make` builds in the shared dialog frame; true when an entry was stored.
+QCoro::Task<std::optional<bool>> showRegisterForm(QWidget *context, RegisterFormFrame frame,
+                                                  std::function<RegisterFormDialog *(ModalRoute *)> make);
+
+// The scan action of a register form ("Wczytaj ze skanu").
+LiquidHoverExpandButton *registerFormScanButton(std::function<void()> onPressed);
+// The save action's label: "Zapisz" for an edit, "Dodaj" for a new entry.
+QString registerFormSaveLabel(bool edit);
 
 class RegisterFormDialog : public QWidget {
   Q_OBJECT
@@ -52,6 +73,8 @@ class RegisterFormDialog : public QWidget {
   // A heading and a column for the section's fields.
   QVBoxLayout *addSection(const QString &title);
   QVBoxLayout *formColumn() const { return column_; }
+  // The banner shown while the shared form state says the save succeeded; its close button clears that.
+  void addSuccessBanner(const QString &message);
   // Builds the actions (scan, cancel, save) and wires the shortcuts; call at the end of the derived constructor.
   void finishActions(const QString &saveLabel, QWidget *extraAction = nullptr);
   // Called with the dialog's result when it closes.

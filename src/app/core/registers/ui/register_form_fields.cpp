@@ -1,14 +1,18 @@
 #include "core/registers/ui/register_form_fields.h"
 
 #include <QHBoxLayout>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include "core/dictation/ai_field_highlight.h"
+#include "core/dictation/dictation_form_binder.h"
 #include "core/presentation/widgets/text_editing_controller.h"
 #include "core/presentation/widgets/validated_date_field.h"
+#include "core/presentation/widgets/validated_religion_select_field.h"
 #include "core/presentation/widgets/validated_text_field.h"
 #include "core/registers/ui/register_form_support.h"
 #include "core/validation/form_validators.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel::registers {
 
@@ -20,6 +24,12 @@ bool formShowsTime(const FormField &field) {
 
 }  // namespace
 
+QString formTextIn(const QString &described) {
+  const QStringList texts = described.split(QLatin1Char('|'));
+  if (texts.size() != 4) return described;
+  return pickText(texts[0], texts[1], texts[2], texts[3]);
+}
+
 QString formTextOf(const FieldValue &value, const FormField &field) {
   if (const auto *text = std::get_if<QString>(&value)) return *text;
   if (const auto *moment = std::get_if<QDateTime>(&value))
@@ -30,13 +40,15 @@ QString formTextOf(const FieldValue &value, const FormField &field) {
   return QString();
 }
 
-FieldValue formValueOf(const QString &text, const FormField &field, const QDateTime &now) {
+FieldValue formValueOf(const QString &typed, const FormField &field, const QDateTime &now, FormReading reading) {
+  const QString text = reading == FormReading::trimmed ? typed.trimmed() : typed;
   switch (field.type) {
     case FieldType::Text:
       if (field.optional && text.isEmpty()) return std::monostate{};
       return text;
     case FieldType::DateTime: {
-      const auto moment = RegisterFormSupport::readDateTime(text);
+      const auto moment = reading == FormReading::asTyped ? RegisterFormSupport::readDateTime(text)
+                                                          : RegisterFormSupport::parseFlexibleDate(text).date;
       if (moment) return *moment;
       if (field.optional) return std::monostate{};
       return now;
@@ -69,10 +81,26 @@ RegisterFormFields::RegisterFormFields(QWidget *owner, std::vector<FormField> de
 }
 
 QWidget *RegisterFormFields::widgetFor(const FormField &field, TextEditingController *c) {
-  if (field.widget == QLatin1String("actNumber")) return new ValidatedSacramentNumberField(field.key, field.label, c);
+  const bool required = field.validator == QLatin1String("required");
+  if (field.widget == QLatin1String("actNumber"))
+    return new ValidatedSacramentNumberField(field.key, field.label, c, {},
+                                             field.validator != QLatin1String("optional"));
   if (field.widget == QLatin1String("name")) return new ValidatedNameField(field.key, field.label, c);
+  if (field.widget == QLatin1String("notes")) return new ValidatedNotesField(field.key, field.label, c);
+  if (field.widget == QLatin1String("religion")) return new ValidatedReligionSelectField(field.key, field.label, c);
+  if (field.validator == QLatin1String("readable")) {
+    // Refused here rather than stored as some other day.
+    const QString label = field.label;
+    const Validator readable = [label](const std::optional<QString> &v) -> std::optional<QString> {
+      if (!v || v->trimmed().isEmpty()) return label + QStringLiteral(" jest wymagane");
+      if (!RegisterFormSupport::parseFlexibleDate(*v).date) return label + QStringLiteral(" ma nieprawidłowy format (dd.MM.rrrr)");
+      return std::nullopt;
+    };
+    return new ValidatedDateField(field.key, field.label, c, readable);
+  }
   if (field.widget == QLatin1String("date") || field.widget == QLatin1String("datetime"))
-    return new ValidatedDateField(field.key, field.label, c);
+    return required ? new ValidatedDateField(field.key, field.label, c, FormValidators::required(field.label))
+                    : new ValidatedDateField(field.key, field.label, c);
   ValidatedTextField::Options o;
   o.maxLines = field.lines;
   if (!field.hint.isEmpty()) o.hintText = field.hint;
@@ -81,30 +109,40 @@ QWidget *RegisterFormFields::widgetFor(const FormField &field, TextEditingContro
   return new ValidatedTextField(field.key, field.label, c, o);
 }
 
+AiFieldHighlight *RegisterFormFields::wrap(QWidget *widget, const QString &highlightKey) {
+  auto *box = new AiFieldHighlight(widget, AiFieldHighlight::kDefaultBadge, owner_);
+  box->setObjectName(highlightKey + QStringLiteral("Highlight"));
+  highlightBoxes_.insert(highlightKey, box);
+  return box;
+}
+
 void RegisterFormFields::build(const SectionAdder &addSection) {
   QString sectionTitle;
   QVBoxLayout *section = nullptr;
   QHBoxLayout *row = nullptr;
   QString rowName;
   for (const auto &field : described_) {
-    if (field.widget == QLatin1String("hidden")) continue;
+    const bool hidden = field.widget == QLatin1String("hidden");
+    if (hidden && field.section.isEmpty()) continue;
     if (!section || field.section != sectionTitle) {
       sectionTitle = field.section;
       section = addSection(sectionTitle);
       row = nullptr;
     }
+    sections_.insert(field.key, section);
+    if (hidden) continue;
     TextEditingController *c = controllers_.value(field.key);
     QWidget *input = widgetFor(field, c);
-    auto *box = new AiFieldHighlight(input, AiFieldHighlight::kDefaultBadge, owner_);
-    box->setObjectName(field.key + QStringLiteral("Highlight"));
-    highlightBoxes_.insert(field.key, box);
+    input->setObjectName(field.key + QStringLiteral("Field"));
+    AiFieldHighlight *box = wrap(input, field.lightKey());
+    // Side by side, fields whose errors differ in height stay aligned at the top.
     if (!field.row.isEmpty() && row && rowName == field.row) {
-      row->addWidget(box, 1);
+      row->addWidget(box, field.stretch, Qt::AlignTop);
       continue;
     }
     row = new QHBoxLayout;
     row->setSpacing(12);
-    row->addWidget(box, 1);
+    row->addWidget(box, field.stretch, Qt::AlignTop);
     section->addLayout(row);
     rowName = field.row;
   }
@@ -123,6 +161,53 @@ QMap<QString, QString> RegisterFormFields::texts() const {
   QMap<QString, QString> out;
   for (auto it = controllers_.cbegin(); it != controllers_.cend(); ++it) out.insert(it.key(), it.value()->text());
   return out;
+}
+
+std::optional<QDateTime> RegisterFormFields::date(const QString &key) const {
+  return RegisterFormSupport::parseFlexibleDate(text(key).trimmed()).date;
+}
+
+QVariantMap RegisterFormFields::snapshot() const {
+  QVariantMap out;
+  for (const auto &field : described_) out.insert(field.snapKey(), text(field.key));
+  return out;
+}
+
+void RegisterFormFields::restore(const QVariantMap &snapshot) {
+  for (const auto &field : described_) setText(field.key, snapshot.value(field.snapKey()).toString());
+}
+
+void RegisterFormFields::bind(DictationFormBinder &binder) const {
+  for (const auto &field : described_) {
+    if (field.dictationKeys.isEmpty()) continue;
+    TextEditingController *c = controllers_.value(field.key);
+    const QString &key = field.dictationKeys.front();
+    const QStringList alternatives = field.dictationKeys.mid(1);
+    if (field.widget == QLatin1String("notes")) binder.bindNotes(alternatives, c);
+    else if (field.type == FieldType::DateTime) binder.bindDate(alternatives, c, key, field.lightKey());
+    else binder.bindText(c, key, field.lightKey(), alternatives);
+  }
+}
+
+void bindDictatedNames(DictationFormBinder &binder, const QVariantMap &map, TextEditingController *first,
+                       TextEditingController *last, const DictatedNameKeys &k) {
+  std::optional<QString> full;
+  for (const QString &key : k.fullNameKeys)
+    if (!full) full = DictationFormBinder::textOf(map.value(key));
+  static const QRegularExpression spaces(QStringLiteral("\\s+"));
+  const QStringList pieces = full ? full->trimmed().split(spaces, Qt::SkipEmptyParts) : QStringList();
+  if (!pieces.isEmpty()) {
+    binder.bindCustom(k.firstAlternatives, QStringLiteral("first_name"), [first](const QString &v) { first->setText(v); },
+                      first->text().trimmed().isEmpty(), pieces.front(), k.firstHighlight);
+    if (pieces.size() >= 2)
+      binder.bindCustom(k.lastAlternatives, QStringLiteral("last_name"), [last](const QString &v) { last->setText(v); },
+                        last->text().trimmed().isEmpty(), pieces.mid(1).join(QLatin1Char(' ')), k.lastHighlight);
+    return;
+  }
+  if (binder.extractValue(QStringLiteral("first_name"), {k.firstOwnAlternative}))
+    binder.bindText(first, QStringLiteral("first_name"), k.firstHighlight, {k.firstOwnAlternative});
+  if (binder.extractValue(QStringLiteral("last_name"), {k.lastOwnAlternative}))
+    binder.bindText(last, QStringLiteral("last_name"), k.lastHighlight, {k.lastOwnAlternative});
 }
 
 DictationMerge RegisterFormFields::merge(const std::vector<FormField> &described, const QVariantMap &fields,

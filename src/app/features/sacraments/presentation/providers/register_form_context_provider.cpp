@@ -43,6 +43,17 @@ const platform::state::Provider<RegisterFormContextLoader> registerFormContextPr
       };
     });
 
+QCoro::Task<registers::RegisterFormContext> loadRegisterFormContext(platform::state::ProviderContainer &container) {
+  RegisterFormContextLoader loader = container.read(registerFormContextProvider);
+  registers::RegisterFormContext context;
+  try {
+    auto loading = loader();
+    context = co_await loading;
+  } catch (...) {
+  }
+  co_return context;
+}
+
 QCoro::Task<QString> proposeRegisterActNumber(platform::state::ProviderContainer &container, RegisterActNumbers read) {
   if (isTestEnvironment() || container.read(testModeProvider)) co_return QString();
   QString parishId;

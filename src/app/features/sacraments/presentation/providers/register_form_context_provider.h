@@ -15,6 +15,8 @@ namespace sarvel {
 
 using RegisterFormContextLoader = std::function<QCoro::Task<registers::RegisterFormContext>()>;
 extern const platform::state::Provider<RegisterFormContextLoader> registerFormContextProvider;
+// The context once loaded; an empty one when the loading failed (the form opens without defaults).
+QCoro::Task<registers::RegisterFormContext> loadRegisterFormContext(platform::state::ProviderContainer &container);
 
 // The act number a new entry is offered: the next free number of this year in
 // the parish (the current one, else the active one while its configuration is

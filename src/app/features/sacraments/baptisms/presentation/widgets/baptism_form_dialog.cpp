@@ -14,6 +14,7 @@
 #include "core/dictation/inline_dictation_button.h"
 #include "core/error/form_error_state.h"
 #include "core/presentation/widgets/app_dialog.h"
+#include "core/presentation/widgets/liquid_hover_expand_button.h"
 #include "core/presentation/widgets/field_styles.h"
 #include "core/presentation/widgets/modal_route.h"
 #include "core/presentation/widgets/text_editing_controller.h"
@@ -31,6 +32,7 @@
 #include "features/sacraments/baptisms/presentation/notifiers/baptism_form_notifier.h"
 #include "features/sacraments/baptisms/presentation/providers/baptism_providers.h"
 #include "features/sacraments/presentation/providers/register_form_context_provider.h"
+#include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
 
 namespace sarvel {
@@ -70,11 +72,14 @@ struct BaptismFormPerson {
 
 QString BaptismFormDialog::parentsConnectionToString(ParentsConnectionType value) {
   switch (value) {
-    case ParentsConnectionType::catholicMarriage: return QStringLiteral("Małżeństwo katolickie");
-    case ParentsConnectionType::married: return QStringLiteral("Małżeństwo");
-    case ParentsConnectionType::nonCatholicMarriage: return QStringLiteral("Związek niesakramentalny");
-    case ParentsConnectionType::noMarriage: return QStringLiteral("Bez ślubu");
-    case ParentsConnectionType::other: return QStringLiteral("Inne");
+    case ParentsConnectionType::catholicMarriage:
+      return tr4("Małżeństwo katolickie", "Catholic marriage", "Mariage catholique", "Matrimonio cattolico");
+    case ParentsConnectionType::married: return tr4("Małżeństwo", "Marriage", "Mariage", "Matrimonio");
+    case ParentsConnectionType::nonCatholicMarriage:
+      return tr4("Związek niesakramentalny", "Non-sacramental union", "Union non sacramentelle",
+                 "Unione non sacramentale");
+    case ParentsConnectionType::noMarriage: return tr4("Bez ślubu", "Not married", "Sans mariage", "Senza matrimonio");
+    case ParentsConnectionType::other: return tr4("Inne", "Other", "Autre", "Altro");
   }
   return {};
 }
@@ -124,6 +129,10 @@ BaptismFormDialog::BaptismFormDialog(platform::state::ProviderContainer &contain
   dictation.snapshot = [self] { return self ? self->formSnapshot() : QVariantMap(); };
   dictation_ = new InlineDictationButton(dictation, this);
   formColumn()->addWidget(dictation_);
+  addSuccessBanner(isEdit_ ? tr4("Chrzest został pomyślnie zaktualizowany", "The baptism was updated",
+                                 "Le baptême a été mis à jour", "Il battesimo è stato aggiornato")
+                           : tr4("Chrzest został pomyślnie dodany", "The baptism was added", "Le baptême a été ajouté",
+                                 "Il battesimo è stato aggiunto"));
 
   // Dane ochrzczonego
   QVBoxLayout *s1 = addSection(QStringLiteral("Dane ochrzczonego"));
@@ -240,17 +249,24 @@ BaptismFormDialog::BaptismFormDialog(platform::state::ProviderContainer &contain
   QVBoxLayout *s3 = addSection(QStringLiteral("Rodzice dziecka"));
   person(s3, {"father", "Imię Ojca", "Nazwisko Ojca", "Wiek Ojca", "Wyznanie Ojca", "Adres Ojca"}, false);
   person(s3, {"mother", "Imię Matki", "Nazwisko Matki", "Wiek Matki", "Wyznanie Matki", "Adres Matki"}, true);
-  s3->addWidget(field_styles::floatingLabel(QStringLiteral("Małżeństwo rodziców"), this));
-  union_ = new QComboBox(this);
-  union_->setObjectName(QStringLiteral("parentsConnection"));
-  field_styles::applyOutlined(union_);
-  for (auto v : baptismFormUnionOrder()) union_->addItem(parentsConnectionToString(v), int(v));
-  s3->addWidget(union_);
-  connect(union_, QOverload<int>::of(&QComboBox::activated), this, [this, formState](int index) {
-    const auto v = ParentsConnectionType(union_->itemData(index).toInt());
-    setUnion(v);
-    formState->updateParentsConnection(v);
-  });
+  QPointer<BaptismFormDialog> unionOwner(this);
+  unionField_ = new ValidatedDropdownField<ParentsConnectionType>(
+      QStringLiteral("parentsConnection"),
+      tr4("Małżeństwo rodziców", "Parents' union", "Union des parents", "Unione dei genitori"), std::nullopt,
+      baptismFormUnionOrder(), &BaptismFormDialog::parentsConnectionToString,
+      [unionOwner, formState](const ParentsConnectionType &v) {
+        if (!unionOwner) return;
+        unionOwner->setUnion(v);
+        formState->updateParentsConnection(v);
+      },
+      [](const std::optional<ParentsConnectionType> &v) -> std::optional<QString> {
+        if (v) return std::nullopt;
+        return tr4("Wybierz typ połączenia", "Choose the kind of union", "Choisissez le type d'union",
+                   "Scegli il tipo di unione");
+      },
+      this);
+  union_ = unionField_->combo();
+  s3->addWidget(unionField_);
   ValidatedTextField::Options otherOptions;
   otherOptions.validator = [](const std::optional<QString> &v) -> std::optional<QString> {
     if (!v || v->trimmed().isEmpty()) return QStringLiteral("Podaj opis dla pola Inne");
@@ -297,16 +313,16 @@ BaptismFormDialog::BaptismFormDialog(platform::state::ProviderContainer &contain
        QStringLiteral("notes"));
   formColumn()->addStretch(1);
 
-  auto *scan = new QPushButton(QStringLiteral("Wczytaj ze skanu"), this);
+  auto *scan = registerFormScanButton([self] {
+    if (self) self->openOcrSheet();
+  });
   scan->setObjectName(QStringLiteral("formScan"));
-  scan->setToolTip(QStringLiteral("Wczytaj dane z dokumentu lub skanu papierowego"));
-  connect(scan, &QPushButton::clicked, this, &BaptismFormDialog::openOcrSheet);
   for (const auto &keys : {QKeySequence(Qt::CTRL | Qt::Key_O), QKeySequence(Qt::META | Qt::Key_O)}) {
     auto *open = new QShortcut(keys, this);
     open->setContext(Qt::WidgetWithChildrenShortcut);
     connect(open, &QShortcut::activated, this, &BaptismFormDialog::openOcrSheet);
   }
-  finishActions(isEdit_ ? QStringLiteral("Zapisz") : QStringLiteral("Dodaj"), scan);
+  finishActions(registerFormSaveLabel(isEdit_), scan);
 
   // Opening, synchronous part.
   fillControls(BaptismModel(form.state()));
@@ -380,13 +396,8 @@ QCoro::Task<> BaptismFormDialog::complete() {
   auto *container = &this->container();
   auto alive = this->alive();
   auto &form = container->notifier(baptismFormNotifierProvider);
-  RegisterFormContextLoader loader = container->read(registerFormContextProvider);
-  registers::RegisterFormContext context;
-  try {
-    auto loading = loader();
-    context = co_await loading;
-  } catch (...) {
-  }
+  auto loading = loadRegisterFormContext(*container);
+  const registers::RegisterFormContext context = co_await loading;
   if (!self || !*alive) co_return;
   parishText_ = context.parishText;
   priests_ = context.priests;
@@ -540,9 +551,8 @@ void BaptismFormDialog::onFullNameTyped(const QString &text) {
 
 void BaptismFormDialog::setUnion(std::optional<ParentsConnectionType> value) {
   union_value_ = value;
+  unionField_->setValue(value);
   if (value) {
-    const int index = union_->findData(int(*value));
-    union_->setCurrentIndex(index);
     if (*value != ParentsConnectionType::other) controller(QStringLiteral("parentsConnectionOther"))->setText(QString());
   }
   refreshVisibility();
@@ -917,10 +927,11 @@ void BaptismFormDialog::undoDictation() {
   if (!unionValue.isNull() && unionValue.isValid()) {
     const auto kind = parseParentsConnectionType(unionValue.toString());
     union_value_ = kind;
-    union_->setCurrentIndex(union_->findData(int(kind)));
+    unionField_->setValue(kind);
     form.updateParentsConnection(kind);
   } else {
     union_value_.reset();
+    unionField_->setValue(std::nullopt);
   }
   form.updateParentsConnectionOther(textOf(QStringLiteral("parentsConnectionOther")));
   isMotherAddressSameAsFather_ = snap.value(QStringLiteral("isMotherAddressSameAsFather"), false).toBool();
@@ -955,21 +966,17 @@ QCoro::Task<> BaptismFormDialog::openOcrSheetDetached() {
 
 QCoro::Task<std::optional<bool>> BaptismFormDialog::show(QWidget *context, platform::state::ProviderContainer &container,
                                                          Input input) {
-  const bool edit = input.record.has_value();
-  std::function<QWidget *(ModalRoute *)> builder = [&container, input](ModalRoute *route) -> QWidget * {
-    auto *content = new BaptismFormDialog(container, route, input);
-    AppDialog::Params p;
-    p.title = input.record ? QStringLiteral("Edycja chrztu") : QStringLiteral("Nowy chrzest");
-    p.icon = AppIcon::waterDrop;
-    p.content = content;
-    p.width = 640;
-    auto *dialog = new AppDialog(p);
-    dialog->setObjectName(QStringLiteral("baptismFormFrame"));
-    return dialog;
+  RegisterFormFrame frame;
+  frame.title = input.record
+                    ? tr4("Edycja chrztu", "Edit baptism", "Modifier le baptême", "Modifica battesimo")
+                    : tr4("Nowy chrzest", "New baptism", "Nouveau baptême", "Nuovo battesimo");
+  frame.icon = AppIcon::waterDrop;
+  frame.width = 640;
+  frame.objectName = QStringLiteral("baptismFormFrame");
+  std::function<RegisterFormDialog *(ModalRoute *)> make = [&container, input](ModalRoute *route) {
+    return new BaptismFormDialog(container, route, input);
   };
-  Q_UNUSED(edit);
-  auto showing = showPremiumDialog<bool>(context, builder);
-  co_return co_await showing;
+  return showRegisterForm(context, std::move(frame), std::move(make));
 }
 
 }  // namespace sarvel

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/dictation/dictation_form_binder.h"
+#include "core/presentation/widgets/validated_dropdown_field.h"
 #include "core/registers/ui/minister_choice.h"
 #include "core/registers/ui/register_form_dialog.h"
 #include "features/sacraments/baptisms/domain/entities/baptism.h"
@@ -100,7 +101,8 @@ class BaptismFormDialog : public RegisterFormDialog {
   QComboBox *ministerList_ = nullptr;
   QLabel *ministerHint_ = nullptr;
   QComboBox *placeMode_ = nullptr;
-  QComboBox *union_ = nullptr;
+  ValidatedDropdownField<ParentsConnectionType> *unionField_ = nullptr;
+  QComboBox *union_ = nullptr;  // the union field's own
   QCheckBox *sameAddress_ = nullptr;
   QString placeModeValue_ = kParishPlace;
   QString parishText_;

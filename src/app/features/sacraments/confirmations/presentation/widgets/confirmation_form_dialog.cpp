@@ -5,7 +5,11 @@
 #include <QPushButton>
 #include <QUuid>
 
+#include "core/dictation/ai_field_highlight.h"
+#include "core/dictation/dictation_form_binder.h"
 #include "core/dictation/inline_dictation_button.h"
+#include "core/presentation/widgets/text_editing_controller.h"
+#include "core/presentation/widgets/validated_text_field.h"
 #include "core/presentation/widgets/liquid_hover_expand_button.h"
 #include "core/scan/record_scan_service.h"
 #include "core/utils/ui_language.h"
@@ -19,65 +23,27 @@
 #include "core/sync/sync_schema_mapper.h"
 #include "core/ui/app_icons.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_register.h"
+#include "features/sacraments/confirmations/domain/entities/confirmation_kind.h"
 #include "features/sacraments/confirmations/presentation/providers/confirmation_list_providers.h"
 #include "platform/state/tasks.h"
+#include "l10n/generated/app_localizations.h"
 #include "platform/system/log.h"
+#include "platform/system/time_source.h"
 
 namespace sarvel {
 
 namespace {
 
-// A section's lines: one field, or several side by side.
-using ConfirmationFormLine = std::vector<EntryFieldDef>;
-using ConfirmationFormSection = std::pair<QString, std::vector<ConfirmationFormLine>>;
-
 const QString kConfirmationParishPlace = QStringLiteral("__parish__");
 const QString kConfirmationOtherPlace = QStringLiteral("__other_place__");
-
-// The one layout of the add and the edit: the same sections, fields, rules and keys.
-// The place of the confirmation follows its section's lines (the choice and the text).
-std::vector<ConfirmationFormSection> confirmationSections() {
-  using R = EntryFieldRule;
-  return {
-      {QStringLiteral("Kandydat"),
-       {{{QStringLiteral("firstName"), QStringLiteral("Imię"), R::name}},
-        {{QStringLiteral("lastName"), QStringLiteral("Nazwisko"), R::name}},
-        {{QStringLiteral("confirmationName"), QStringLiteral("Imię z bierzmowania (Patron)")}},
-        {{QStringLiteral("birthDate"), QStringLiteral("Data urodzenia"), R::date},
-         {QStringLiteral("birthPlace"), QStringLiteral("Miejsce urodzenia"), R::none, QStringLiteral("np. Zakopane")}}}},
-      // The date is what the entry is filed by: a blank one is a field error, never today.
-      {QStringLiteral("Bierzmowanie"),
-       {{{QStringLiteral("confirmationDate"), QStringLiteral("Data bierzmowania"), R::requiredDate}}}},
-      {QStringLiteral("Dane w księdze"),
-       {{{QStringLiteral("certificateNumber"), QStringLiteral("świadectwa"), R::actNumber}},
-        {{QStringLiteral("bookNumber"), QStringLiteral("Numer księgi"), R::none, QStringLiteral("np. 15")},
-         {QStringLiteral("pageNumber"), QStringLiteral("Numer strony"), R::none, QStringLiteral("np. 45")},
-         {QStringLiteral("entryNumberInBook"), QStringLiteral("Numer wpisu w księdze"), R::none,
-          QStringLiteral("np. 123"), QStringLiteral("entryNumber")}}}},
-      {QStringLiteral("Biskup udzielający"),
-       {{{QStringLiteral("bishopPerforming"), QStringLiteral("Biskup udzielający"), R::name,
-          QStringLiteral("np. bp Jan Kowalski")}}}},
-      {QStringLiteral("Świadek"),
-       {{{QStringLiteral("witnessName"), QStringLiteral("Imię i nazwisko świadka"), R::name}},
-        {{QStringLiteral("witnessOriginParish"), QStringLiteral("Parafia pochodzenia świadka"), R::none,
-          QStringLiteral("np. Parafia Św. Marii"), QStringLiteral("witnessParish")}}}},
-      {QStringLiteral("Uwagi"), {{{QStringLiteral("notes"), QStringLiteral("Uwagi"), R::notes}}}},
-  };
-}
-
-void confirmationFormAddLines(RegisterEntryFields &fields, QVBoxLayout *section,
-                              const std::vector<ConfirmationFormLine> &lines) {
-  for (const auto &line : lines) {
-    if (line.size() == 1) fields.add(section, line.front());
-    else fields.addRow(section, line);
-  }
-}
 
 }  // namespace
 
 ConfirmationFormDialog::ConfirmationFormDialog(platform::state::ProviderContainer &container, ModalRoute *route,
                                                Input input, QWidget *parent)
-    : RegisterFormDialog(container, route, parent), input_(std::move(input)), fields_(this) {
+    : RegisterFormDialog(container, route, parent),
+      input_(std::move(input)),
+      fields_(this, registers::formFields(ConfirmationKind::fields())) {
   setObjectName(isEdit() ? QStringLiteral("confirmationEditDialog") : QStringLiteral("confirmationFormDialog"));
   QPointer<ConfirmationFormDialog> self(this);
   InlineDictationButton::Params dictation;
@@ -88,6 +54,7 @@ ConfirmationFormDialog::ConfirmationFormDialog(platform::state::ProviderContaine
   dictation.onUndo = [self] {
     if (self) self->undoDictation();
   };
+  // The button shows its own label for the form type, in the interface language.
   dictation.label = QStringLiteral("Dyktuj treść aktu bierzmowania");
   dictation.startListening = !isEdit() && input_.autoStartDictation;
   // The edit gives the parser no present content.
@@ -95,56 +62,42 @@ ConfirmationFormDialog::ConfirmationFormDialog(platform::state::ProviderContaine
   dictation_ = new InlineDictationButton(dictation, this);
   dictation_->setObjectName(QStringLiteral("formDictate"));
   formColumn()->addWidget(dictation_);
-  for (const auto &[title, lines] : confirmationSections()) {
-    QVBoxLayout *section = addSection(title);
-    confirmationFormAddLines(fields_, section, lines);
-    if (title != QStringLiteral("Bierzmowanie")) continue;
-    // The place: the current parish or another place typed below the choice.
-    auto *place = new QWidget(this);
-    auto *column = new QVBoxLayout(place);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(field_styles::labelGap());
-    column->addWidget(field_styles::floatingLabel(QStringLiteral("Miejsce bierzmowania"), place));
-    placeOption_ = new QComboBox(place);
-    placeOption_->setObjectName(QStringLiteral("placeOption"));
-    field_styles::applyOutlined(placeOption_);
-    placeOption_->addItem(QStringLiteral("Bieżąca parafia"), kConfirmationParishPlace);
-    placeOption_->addItem(QStringLiteral("Inne"), kConfirmationOtherPlace);
-    column->addWidget(placeOption_);
-    placeText_ = fields_.addBare({QStringLiteral("confirmationPlace"), QStringLiteral("Miejsce bierzmowania"),
-                                  EntryFieldRule::none, QStringLiteral("np. Katedra Wawelska")});
-    column->addWidget(placeText_);
-    section->addWidget(fields_.wrap(place, QStringLiteral("place")));
-  }
+  fields_.build([this](const QString &title) { return addSection(title); });
+  // The place: the current parish or another place typed below the choice.
+  const QString placeLabel = tr4("Miejsce bierzmowania", "Place of confirmation", "Lieu de la confirmation",
+                                 "Luogo della cresima");
+  auto *place = new QWidget(this);
+  auto *column = new QVBoxLayout(place);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(field_styles::labelGap());
+  column->addWidget(field_styles::floatingLabel(placeLabel, place));
+  placeOption_ = new QComboBox(place);
+  placeOption_->setObjectName(QStringLiteral("placeOption"));
+  field_styles::applyOutlined(placeOption_);
+  placeOption_->addItem(tr4("Bieżąca parafia", "Current parish", "Paroisse actuelle", "Parrocchia attuale"),
+                        kConfirmationParishPlace);
+  placeOption_->addItem(tr4("Inne", "Other", "Autre", "Altro"), kConfirmationOtherPlace);
+  column->addWidget(placeOption_);
+  ValidatedTextField::Options placeOptions;
+  placeOptions.hintText = tr4("np. Katedra Wawelska", "e.g. Wawel Cathedral", "ex. Cathédrale du Wawel",
+                              "es. Cattedrale del Wawel");
+  placeText_ = new ValidatedTextField(QStringLiteral("confirmationPlace"), placeLabel,
+                                      fields_.controller(QStringLiteral("confirmationPlace")), placeOptions);
+  placeText_->setObjectName(QStringLiteral("confirmationPlaceField"));
+  column->addWidget(placeText_);
+  fields_.sectionOf(QStringLiteral("confirmationPlace"))->addWidget(fields_.wrap(place, QStringLiteral("place")));
   connect(placeOption_, &QComboBox::activated, this, [self](int index) {
     if (self) self->choosePlaceOption(self->placeOption_->itemData(index).toString());
   });
   formColumn()->addStretch(1);
-  auto *scan = new LiquidHoverExpandButton(
-      WidgetIcon::scanner, QStringLiteral("Wczytaj ze skanu"),
-      [self] {
-        if (self) platform::state::detach(self->openOcrSheet());
-      },
-      LiquidHoverExpandButton::Options{QStringLiteral("Wczytaj dane z dokumentu lub skanu papierowego")});
+  auto *scan = registerFormScanButton([self] {
+    if (self) platform::state::detach(self->openOcrSheet());
+  });
   scan->setObjectName(QStringLiteral("formScan"));
-  finishActions(isEdit() ? QStringLiteral("Zapisz") : QStringLiteral("Dodaj"), scan);
+  finishActions(registerFormSaveLabel(isEdit()), scan);
 
   if (const auto &e = input_.entry) {
-    fields_.setText(QStringLiteral("certificateNumber"), e->certificateNumber);
-    fields_.setOptional(QStringLiteral("bookNumber"), e->bookNumber);
-    fields_.setOptional(QStringLiteral("pageNumber"), e->pageNumber);
-    fields_.setOptional(QStringLiteral("entryNumberInBook"), e->entryNumberInBook);
-    fields_.setText(QStringLiteral("firstName"), e->firstName);
-    fields_.setText(QStringLiteral("lastName"), e->lastName);
-    fields_.setOptional(QStringLiteral("confirmationName"), e->confirmationName);
-    fields_.setDate(QStringLiteral("birthDate"), e->birthDate);
-    fields_.setOptional(QStringLiteral("birthPlace"), e->birthPlace);
-    fields_.setDate(QStringLiteral("confirmationDate"), e->dateOfConfirmation);
-    fields_.setOptional(QStringLiteral("confirmationPlace"), e->placeOfConfirmation);
-    fields_.setOptional(QStringLiteral("bishopPerforming"), e->givenBy);
-    fields_.setOptional(QStringLiteral("witnessName"), e->witness);
-    fields_.setOptional(QStringLiteral("witnessOriginParish"), e->witnessOriginParish);
-    fields_.setOptional(QStringLiteral("notes"), e->notes);
+    registers::fillForm(fields_, ConfirmationKind::fields(), *e);
     // The parish's own place is "Bieżąca parafia"; any other place is "Inne".
     const QString parishName = parishPlaceName();
     const QString place = fields_.text(QStringLiteral("confirmationPlace"));
@@ -192,20 +145,6 @@ void ConfirmationFormDialog::choosePlaceOption(const QString &value) {
     fields_.setText(QStringLiteral("confirmationPlace"), QString());
 }
 
-QVariantMap ConfirmationFormDialog::formSnapshot() const {
-  static const std::pair<const char *, const char *> keys[] = {
-      {"firstName", "firstName"},         {"lastName", "lastName"},         {"confirmationName", "confirmationName"},
-      {"birthDate", "birthDate"},         {"birthPlace", "birthPlace"},     {"date", "confirmationDate"},
-      {"place", "confirmationPlace"},     {"certificateNumber", "certificateNumber"},
-      {"bookNumber", "bookNumber"},       {"pageNumber", "pageNumber"},     {"entryNumber", "entryNumberInBook"},
-      {"bishop", "bishopPerforming"},     {"witnessName", "witnessName"},   {"witnessParish", "witnessOriginParish"},
-      {"notes", "notes"}};
-  QVariantMap out;
-  for (const auto &[snapshotKey, field] : keys)
-    out.insert(QString::fromLatin1(snapshotKey), fields_.controller(QString::fromLatin1(field))->text());
-  return out;
-}
-
 void ConfirmationFormDialog::applyDictatedFields(const QVariantMap &map) {
   if (map.isEmpty()) return;
   if (!snapshot_) {
@@ -217,20 +156,12 @@ void ConfirmationFormDialog::applyDictatedFields(const QVariantMap &map) {
     snapshot_ = snap;
   }
   auto binder = DictationFormBinder::fromMap(dictated_, map);
-  const auto c = [this](const char *key) { return fields_.controller(QString::fromLatin1(key)); };
   const auto list = [](std::initializer_list<const char *> keys) {
     QStringList out;
     for (const char *k : keys) out << QString::fromLatin1(k);
     return out;
   };
-  binder.bindText(c("certificateNumber"), QStringLiteral("certificate_number"), QStringLiteral("certificateNumber"),
-                  list({"act_number", "number", "confirmation_number", "akt_nr"}));
-  binder.bindText(c("bookNumber"), QStringLiteral("book_number"), QStringLiteral("bookNumber"), list({"book", "tom"}));
-  binder.bindText(c("pageNumber"), QStringLiteral("page_number"), QStringLiteral("pageNumber"),
-                  list({"page", "strona", "folium"}));
-  binder.bindText(c("entryNumberInBook"), QStringLiteral("entry_number_in_book"), QStringLiteral("entryNumber"),
-                  list({"entry_number", "entry", "pozycja"}));
-  DictatedNameKeys names;
+  registers::DictatedNameKeys names;
   names.fullNameKeys = list({"candidate_name", "name"});
   names.firstHighlight = QStringLiteral("firstName");
   names.lastHighlight = QStringLiteral("lastName");
@@ -238,14 +169,9 @@ void ConfirmationFormDialog::applyDictatedFields(const QVariantMap &map) {
   names.lastAlternatives = list({"candidate_last_name", "candidate_name"});
   names.firstOwnAlternative = QStringLiteral("candidate_first_name");
   names.lastOwnAlternative = QStringLiteral("candidate_last_name");
-  bindDictatedNames(binder, map, c("firstName"), c("lastName"), names);
-  binder.bindText(c("confirmationName"), QStringLiteral("patron_name"), QStringLiteral("confirmationName"),
-                  list({"confirmation_name", "patron"}));
-  binder.bindText(c("witnessName"), QStringLiteral("witness_name"), QStringLiteral("witnessName"), list({"witness"}));
-  binder.bindText(c("witnessOriginParish"), QStringLiteral("witness_origin_parish"), QStringLiteral("witnessParish"),
-                  list({"witness_parish"}));
-  binder.bindText(c("bishopPerforming"), QStringLiteral("bishop_performing"), QStringLiteral("bishopPerforming"),
-                  list({"bishop", "given_by", "priest", "celebrant", "szafarz"}));
+  registers::bindDictatedNames(binder, map, fields_.controller(QStringLiteral("firstName")),
+                               fields_.controller(QStringLiteral("lastName")), names);
+  fields_.bind(binder);
   const QStringList placeAlternatives = list({"place_of_confirmation", "place"});
   // A dictated place is another place: the choice turns to "Inne" and the text field shows.
   const auto place = binder.extractValue(QStringLiteral("confirmation_place"), placeAlternatives);
@@ -261,13 +187,8 @@ void ConfirmationFormDialog::applyDictatedFields(const QVariantMap &map) {
         },
         fields_.text(QStringLiteral("confirmationPlace")).isEmpty(), std::nullopt, QStringLiteral("place"));
   }
-  binder.bindDate(list({"confirmation_date", "event_date", "date"}), c("confirmationDate"),
-                  QStringLiteral("date_of_confirmation"), QStringLiteral("confirmationDate"));
-  binder.bindDate(list({"dob", "date_of_birth"}), c("birthDate"), QStringLiteral("birth_date"),
-                  QStringLiteral("birthDate"));
-  binder.bindText(c("birthPlace"), QStringLiteral("birth_place"), QStringLiteral("birthPlace"), list({"place_of_birth"}));
-  binder.bindNotes(list({"comments", "uwagi", "adnotacje"}), c("notes"));
-  fields_.showHighlights(dictated_);
+  fields_.highlights() = dictated_;
+  fields_.refreshHighlights();
   const FieldMergeReport report = binder.finish();
   if (report.populated + report.corrected + report.retained == 0) return;
   const QString code = languageCodeOf(locale());
@@ -286,7 +207,8 @@ void ConfirmationFormDialog::undoDictation() {
     setOtherPlace(snap.value(QStringLiteral("isOtherPlace"), false).toBool());
   }
   dictated_.clear();
-  fields_.showHighlights(dictated_);
+  fields_.highlights().clear();
+  fields_.refreshHighlights();
 }
 
 QCoro::Task<> ConfirmationFormDialog::openOcrSheet() {
@@ -331,10 +253,15 @@ QString ConfirmationFormDialog::parishForSave() const {
 }
 
 std::optional<QString> ConfirmationFormDialog::checkBeforeSave() {
-  if (!fields_.date(QStringLiteral("confirmationDate"))) return QStringLiteral("Wybierz datę bierzmowania");
+  if (!fields_.date(QStringLiteral("confirmationDate")))
+    return tr4("Wybierz datę bierzmowania", "Choose the date of the confirmation", "Choisissez la date de la confirmation",
+               "Scegli la data della cresima");
   if (parishForSave().isEmpty())
-    return isEdit() ? QStringLiteral("Brak przypisanej parafii. Ukończ konfigurację parafii.")
-                    : QStringLiteral("Brak ID parafii");
+    return isEdit() ? tr4("Brak przypisanej parafii. Ukończ konfigurację parafii.",
+                          "No parish is assigned. Finish the parish setup.",
+                          "Aucune paroisse n'est attribuée. Terminez la configuration de la paroisse.",
+                          "Nessuna parrocchia assegnata. Completa la configurazione della parrocchia.")
+                    : tr4("Brak ID parafii", "No parish ID", "Aucun identifiant de paroisse", "Nessun ID parrocchia");
   return std::nullopt;
 }
 
@@ -343,26 +270,12 @@ Confirmation ConfirmationFormDialog::entryFromForm() const {
   Confirmation e;
   e.id = isEdit() ? input_.entry->id : QUuid::createUuid().toString(QUuid::WithoutBraces);
   e.parishId = parishForSave();
-  e.firstName = fields_.text(QStringLiteral("firstName"));
-  e.lastName = fields_.text(QStringLiteral("lastName"));
-  e.confirmationName = fields_.optionalText(QStringLiteral("confirmationName"));
-  e.birthPlace = fields_.optionalText(QStringLiteral("birthPlace"));
-  e.dateOfConfirmation = fields_.date(QStringLiteral("confirmationDate")).value_or(QDateTime());
-  e.birthDate = fields_.date(QStringLiteral("birthDate"));
-  e.certificateNumber = fields_.text(QStringLiteral("certificateNumber"));
+  registers::readForm(fields_, ConfirmationKind::fields(), e, now, registers::FormReading::trimmed);
   // The add keeps blank texts as empty ones, the edit as none.
-  const auto text = [this](const char *key) -> std::optional<QString> {
-    const QString k = QString::fromLatin1(key);
-    return isEdit() ? fields_.optionalText(k) : std::optional<QString>(fields_.text(k));
-  };
-  e.placeOfConfirmation = text("confirmationPlace");
-  e.bookNumber = text("bookNumber");
-  e.pageNumber = text("pageNumber");
-  e.entryNumberInBook = text("entryNumberInBook");
-  e.givenBy = text("bishopPerforming");
-  e.witness = text("witnessName");
-  e.witnessOriginParish = text("witnessOriginParish");
-  e.notes = text("notes");
+  if (!isEdit())
+    for (std::optional<QString> *text : {&e.placeOfConfirmation, &e.bookNumber, &e.pageNumber, &e.entryNumberInBook,
+                                         &e.givenBy, &e.witness, &e.witnessOriginParish, &e.notes})
+      if (!*text) *text = QString();
   e.createdAt = isEdit() ? input_.entry->createdAt : now;
   e.updatedAt = now;
   e.isSynced = false;
@@ -387,7 +300,8 @@ QCoro::Task<std::optional<QString>> ConfirmationFormDialog::store() {
   co_await writing;
   const ConfirmationState state = c->read(confirmationNotifierProvider);
   if (state.status == ConfirmationStatus::error)
-    co_return state.errorMessage.value_or(QStringLiteral("Wystąpił błąd zapisu"));
+    co_return state.errorMessage.value_or(
+        tr4("Wystąpił błąd zapisu", "The entry could not be saved", "L'enregistrement a échoué", "Salvataggio non riuscito"));
   auto reloading = notifier.reload(entry.parishId);
   co_await reloading;
   co_return std::nullopt;
@@ -396,19 +310,17 @@ QCoro::Task<std::optional<QString>> ConfirmationFormDialog::store() {
 QCoro::Task<std::optional<bool>> ConfirmationFormDialog::show(QWidget *context,
                                                               platform::state::ProviderContainer &container,
                                                               Input input) {
-  std::function<QWidget *(ModalRoute *)> builder = [&container, input](ModalRoute *route) -> QWidget * {
-    auto *content = new ConfirmationFormDialog(container, route, input);
-    AppDialog::Params p;
-    p.title = input.entry ? QStringLiteral("Edycja bierzmowania") : QStringLiteral("Dodaj bierzmowanie");
-    p.icon = AppIcon::church;
-    p.content = content;
-    p.width = 640;
-    auto *dialog = new AppDialog(p);
-    dialog->setObjectName(input.entry ? QStringLiteral("confirmationEditFrame") : QStringLiteral("confirmationFormFrame"));
-    return dialog;
+  RegisterFormFrame frame;
+  frame.title = input.entry
+                    ? tr4("Edycja bierzmowania", "Edit confirmation", "Modifier la confirmation", "Modifica cresima")
+                    : tr4("Dodaj bierzmowanie", "Add confirmation", "Ajouter une confirmation", "Aggiungi cresima");
+  frame.icon = AppIcon::church;
+  frame.width = 640;
+  frame.objectName = input.entry ? QStringLiteral("confirmationEditFrame") : QStringLiteral("confirmationFormFrame");
+  std::function<RegisterFormDialog *(ModalRoute *)> make = [&container, input](ModalRoute *route) {
+    return new ConfirmationFormDialog(container, route, input);
   };
-  auto showing = showPremiumDialog<bool>(context, builder);
-  co_return co_await showing;
+  return showRegisterForm(context, std::move(frame), std::move(make));
 }
 
 }  // namespace sarvel

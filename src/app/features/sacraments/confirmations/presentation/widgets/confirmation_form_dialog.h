@@ -2,8 +2,8 @@
 
 // The dialogs in which a confirmation is added (no lock, the parish's place
 // and the next act number proposed) or edited (the entry's lock and presence
-// while open, the patch after the local save). Both build the entry from the
-// fields and store it through the list state.
+// while open, the patch after the local save). Both show the described
+// fields; the place choice and the candidate's names are this register's own.
 
 #include <QComboBox>
 #include <QSet>
@@ -13,8 +13,8 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/registers/ui/register_form_dialog.h"
+#include "core/registers/ui/register_form_fields.h"
 #include "features/sacraments/confirmations/domain/entities/confirmation.h"
-#include "features/sacraments/presentation/register_list/register_entry_form.h"
 
 namespace sarvel {
 
@@ -42,7 +42,7 @@ class ConfirmationFormDialog : public RegisterFormDialog {
   // The opening's asynchronous part (place and act number for an add, lock and presence for an edit).
   QCoro::Task<> complete();
   bool isEdit() const { return input_.entry.has_value(); }
-  RegisterEntryFields &fields() { return fields_; }
+  registers::RegisterFormFields &fields() { return fields_; }
   // The entry the fields describe.
   Confirmation entryFromForm() const;
   // Merges a dictated or recognised map: the snapshot before the first merge, the highlights and the toast.
@@ -50,7 +50,7 @@ class ConfirmationFormDialog : public RegisterFormDialog {
   // Back to the form before the first merge since the last undo.
   void undoDictation();
   // The fields' texts under the keys the dictation parser knows.
-  QVariantMap formSnapshot() const;
+  QVariantMap formSnapshot() const { return fields_.snapshot(); }
   // One scanned page into the form, merged like a dictation.
   QCoro::Task<> openOcrSheet();
   InlineDictationButton *dictationControl() const { return dictation_; }
@@ -71,7 +71,7 @@ class ConfirmationFormDialog : public RegisterFormDialog {
   QString parishPlaceName() const;
   void setOtherPlace(bool on);
   Input input_;
-  RegisterEntryFields fields_;
+  registers::RegisterFormFields fields_;
   std::unique_ptr<RecordCollaborationSession> collaboration_;
   InlineDictationButton *dictation_ = nullptr;
   QComboBox *placeOption_ = nullptr;

@@ -1,15 +1,19 @@
 #pragma once
 
-// The one dialog in which a first communion is added or edited: the fields of
-// the child, the ceremony, the book, the parents and the baptism; the next
-// act number proposed; the entry stored through the list state.
+// The one dialog in which a first communion is added or edited: the described
+// fields (the child, the ceremony, the book, the parents, the baptism), the
+// child's names taken from a dictated full name, the next act number
+// proposed, and the entry stored through the list state.
 
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+#include <QSet>
+#include <QVariantMap>
+
 #include "core/registers/ui/register_form_dialog.h"
+#include "core/registers/ui/register_form_fields.h"
 #include "features/sacraments/first_communions/domain/entities/first_communion.h"
-#include "features/sacraments/presentation/register_list/register_entry_form.h"
 
 namespace sarvel {
 
@@ -33,7 +37,7 @@ class FirstCommunionFormDialog : public RegisterFormDialog {
                                                Input input);
   QCoro::Task<> complete();
   bool isEdit() const { return input_.entry.has_value(); }
-  RegisterEntryFields &fields() { return fields_; }
+  registers::RegisterFormFields &fields() { return fields_; }
   FirstCommunion entryFromForm() const;
   // Merges a dictated or recognised map: the snapshot before the first merge, the highlights and the toast.
   void applyDictatedFields(const QVariantMap &map);
@@ -53,7 +57,7 @@ class FirstCommunionFormDialog : public RegisterFormDialog {
  private:
   QString parishForSave() const;
   Input input_;
-  RegisterEntryFields fields_;
+  registers::RegisterFormFields fields_;
   InlineDictationButton *dictation_ = nullptr;
   QSet<QString> dictated_;
   std::optional<QVariantMap> snapshot_;

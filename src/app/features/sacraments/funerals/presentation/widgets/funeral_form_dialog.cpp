@@ -25,6 +25,7 @@
 #include "features/sacraments/funerals/presentation/providers/funeral_providers.h"
 #include "features/sacraments/funerals/presentation/widgets/funeral_form_input.h"
 #include "features/sacraments/presentation/providers/register_form_context_provider.h"
+#include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
 #include "platform/system/log.h"
 #include "platform/system/time_source.h"
@@ -70,14 +71,11 @@ FuneralFormDialog::FuneralFormDialog(platform::state::ProviderContainer &contain
   fields_.build([this](const QString &title) { return addSection(title); });
   formColumn()->addStretch(1);
 
-  auto *scan = new LiquidHoverExpandButton(
-      WidgetIcon::scanner, QStringLiteral("Wczytaj ze skanu"),
-      [self] {
-        if (self) platform::state::detach(self->openOcrSheet());
-      },
-      LiquidHoverExpandButton::Options{QStringLiteral("Wczytaj dane z dokumentu lub skanu papierowego")});
+  auto *scan = registerFormScanButton([self] {
+    if (self) platform::state::detach(self->openOcrSheet());
+  });
   scan->setObjectName(QStringLiteral("funeralFormScan"));
-  finishActions(isEdit_ ? QStringLiteral("Zapisz") : QStringLiteral("Dodaj"), scan);
+  finishActions(registerFormSaveLabel(isEdit_), scan);
 
   if (isEdit_) {
     fillFrom(*input_.funeral);
@@ -108,13 +106,8 @@ QCoro::Task<> FuneralFormDialog::complete() {
   QPointer<FuneralFormDialog> self(this);
   auto *container = &this->container();
   auto alive = this->alive();
-  RegisterFormContextLoader loader = container->read(registerFormContextProvider);
-  registers::RegisterFormContext context;
-  try {
-    auto loading = loader();
-    context = co_await loading;
-  } catch (...) {
-  }
+  auto loading = loadRegisterFormContext(*container);
+  const registers::RegisterFormContext context = co_await loading;
   if (!self || !*alive) co_return;
   // Read once: a priest list that arrives later is not taken.
   priests_ = context.priests;
@@ -250,19 +243,17 @@ QCoro::Task<> FuneralFormDialog::openOcrSheet() {
 
 QCoro::Task<std::optional<bool>> FuneralFormDialog::show(QWidget *context, platform::state::ProviderContainer &container,
                                                          Input input) {
-  std::function<QWidget *(ModalRoute *)> builder = [&container, input](ModalRoute *route) -> QWidget * {
-    auto *content = new FuneralFormDialog(container, route, input);
-    AppDialog::Params p;
-    p.title = input.funeral ? QStringLiteral("Edycja pogrzebu") : QStringLiteral("Dodaj pogrzeb");
-    p.icon = AppIcon::church;
-    p.content = content;
-    p.width = 680;
-    auto *dialog = new AppDialog(p);
-    dialog->setObjectName(QStringLiteral("funeralFormFrame"));
-    return dialog;
+  RegisterFormFrame frame;
+  frame.title = input.funeral
+                    ? tr4("Edycja pogrzebu", "Edit funeral", "Modifier les obsèques", "Modifica funerale")
+                    : tr4("Dodaj pogrzeb", "Add funeral", "Ajouter des obsèques", "Aggiungi funerale");
+  frame.icon = AppIcon::church;
+  frame.width = 680;
+  frame.objectName = QStringLiteral("funeralFormFrame");
+  std::function<RegisterFormDialog *(ModalRoute *)> make = [&container, input](ModalRoute *route) {
+    return new FuneralFormDialog(container, route, input);
   };
-  auto showing = showPremiumDialog<bool>(context, builder);
-  co_return co_await showing;
+  return showRegisterForm(context, std::move(frame), std::move(make));
 }
 
 }  // namespace sarvel

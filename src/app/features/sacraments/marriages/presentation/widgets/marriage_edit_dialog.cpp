@@ -12,6 +12,7 @@
 #include "core/dictation/inline_dictation_button.h"
 #include "core/error/form_error_state.h"
 #include "core/presentation/widgets/app_dialog.h"
+#include "core/presentation/widgets/liquid_hover_expand_button.h"
 #include "core/presentation/widgets/modal_route.h"
 #include "core/presentation/widgets/text_editing_controller.h"
 #include "core/presentation/widgets/validated_date_field.h"
@@ -28,8 +29,10 @@
 #include "core/widgets/sarvel_toast.h"
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
 #include "features/sacraments/marriages/data/datasources/marriage_local_datasource_impl.h"
+#include "features/sacraments/marriages/domain/entities/marriage_kind.h"
 #include "features/sacraments/marriages/presentation/providers/marriage_providers.h"
 #include "features/sacraments/presentation/providers/register_form_context_provider.h"
+#include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
 #include "platform/system/log.h"
 #include "platform/system/time_source.h"
@@ -42,31 +45,21 @@ using registers::RegisterFormSupport;
 
 namespace {
 
-const QString kMarriageNoParish = QStringLiteral("Brak ID parafii! Ukończ konfigurację parafii.");
+QString marriageNoParish() {
+  return tr4("Brak ID parafii! Ukończ konfigurację parafii.", "No parish ID! Finish the parish setup.",
+             "Aucun identifiant de paroisse ! Terminez la configuration de la paroisse.",
+             "Nessun ID parrocchia! Completa la configurazione della parrocchia.");
+}
 
 QString marriageFormLow(const QString &s) { return s.trimmed().toLower(); }
 
-// Snapshot keys of the form's texts and the controllers that hold them.
-const std::vector<std::pair<QString, QString>> &marriageFormSnapshotTexts() {
-  static const std::vector<std::pair<QString, QString>> keys = {
-      {QStringLiteral("date"), QStringLiteral("marriageDate")},
-      {QStringLiteral("place"), QStringLiteral("placeOfMarriage")},
-      {QStringLiteral("priest"), QStringLiteral("priest")},
-      {QStringLiteral("husbandName"), QStringLiteral("husbandName")},
-      {QStringLiteral("husbandReligion"), QStringLiteral("husbandReligion")},
-      {QStringLiteral("husbandBirthDate"), QStringLiteral("husbandBirthDate")},
-      {QStringLiteral("husbandBirthPlace"), QStringLiteral("husbandBirthPlace")},
-      {QStringLiteral("wifeName"), QStringLiteral("wifeName")},
-      {QStringLiteral("wifeReligion"), QStringLiteral("wifeReligion")},
-      {QStringLiteral("wifeBirthDate"), QStringLiteral("wifeBirthDate")},
-      {QStringLiteral("wifeBirthPlace"), QStringLiteral("wifeBirthPlace")},
-      {QStringLiteral("husbandWitness"), QStringLiteral("husbandWitness")},
-      {QStringLiteral("wifeWitness"), QStringLiteral("wifeWitness")},
-      {QStringLiteral("notes"), QStringLiteral("notes")},
-      {QStringLiteral("certificateNumber"), QStringLiteral("certificateNumber")},
-  };
-  return keys;
-}
+// The spouses' one name fields: their keys and the roles a dictation names them by.
+struct MarriageFormSpouse {
+  const char *key;
+  const char *role;
+  const char *alias;
+};
+const MarriageFormSpouse kMarriageFormSpouses[] = {{"husband", "groom", "husband"}, {"wife", "bride", "wife"}};
 
 QStringList marriageFormKeys(std::initializer_list<const char *> keys) {
   QStringList out;
@@ -115,31 +108,18 @@ Json MarriageEditDialog::patchOf(const Marriage &m) {
   return row;
 }
 
-TextEditingController *MarriageEditDialog::addController(const QString &key) {
-  auto *c = new TextEditingController(QString(), this);
-  c->setObjectName(key + QStringLiteral("Controller"));
-  controllers_.insert(key, c);
-  return c;
-}
-
-TextEditingController *MarriageEditDialog::controller(const QString &key) const { return controllers_.value(key); }
-
-void MarriageEditDialog::addField(QVBoxLayout *section, ValidatingField *field, const QString &key) {
-  fields_.insert(key, field);
-  addHighlighted(section, field, key == QLatin1String("marriageDate") ? QStringLiteral("date") : key);
-}
-
-void MarriageEditDialog::addHighlighted(QVBoxLayout *section, QWidget *inner, const QString &highlightKey) {
-  auto *frame = new AiFieldHighlight(inner);
-  frame->setObjectName(highlightKey + QStringLiteral("Highlight"));
-  highlights_.insert(highlightKey, frame);
-  section->addWidget(frame);
+TextEditingController *MarriageEditDialog::controller(const QString &key) const {
+  if (auto *c = form_.controller(key)) return c;
+  return names_.value(key);
 }
 
 MarriageEditDialog::MarriageEditDialog(platform::state::ProviderContainer &container, ModalRoute *route, Input input,
                                        QWidget *parent)
-    : RegisterFormDialog(container, route, parent), input_(std::move(input)), isEdit_(input_.record.has_value()),
-      testSwitch_(isTestEnvironment()) {
+    : RegisterFormDialog(container, route, parent),
+      input_(std::move(input)),
+      isEdit_(input_.record.has_value()),
+      testSwitch_(isTestEnvironment()),
+      form_(this, registers::formFields(MarriageKind::fields())) {
   setObjectName(QStringLiteral("marriageEditDialog"));
   QPointer<MarriageEditDialog> guard(this);
   InlineDictationButton::Params dictation;
@@ -150,116 +130,78 @@ MarriageEditDialog::MarriageEditDialog(platform::state::ProviderContainer &conta
   dictation.onUndo = [guard] {
     if (guard) guard->undoDictation();
   };
+  // The button shows its own label for the form type, in the interface language.
   dictation.label = QStringLiteral("Dyktuj treść aktu małżeństwa");
   dictation.startListening = input_.startDictation;
   dictation.snapshot = [guard] { return guard ? guard->formSnapshot() : QVariantMap(); };
   dictation_ = new InlineDictationButton(dictation, this);
   formColumn()->addWidget(dictation_);
 
-  QVBoxLayout *book = addSection(QStringLiteral("Dane w księdze"));
-  ValidatedTextField::Options numberOptions;
-  numberOptions.validator = FormValidators::required(QStringLiteral("Numer aktu"));
-  addField(book,
-           new ValidatedTextField(QStringLiteral("certificateNumber"), QStringLiteral("Numer aktu"),
-                                  addController(QStringLiteral("certificateNumber")), numberOptions),
-           QStringLiteral("certificateNumber"));
+  form_.build([this](const QString &title) { return addSection(title); });
 
-  QVBoxLayout *wedding = addSection(QStringLiteral("Ślub"));
-  // A date that does not read is refused here rather than stored as some other day.
-  const Validator dateRule = [](const std::optional<QString> &v) -> std::optional<QString> {
-    if (!v || v->trimmed().isEmpty()) return QStringLiteral("Data ślubu jest wymagane");
-    if (!RegisterFormSupport::parseFlexibleDate(*v).date)
-      return QStringLiteral("Data ślubu ma nieprawidłowy format (dd.MM.rrrr)");
-    return std::nullopt;
-  };
-  addField(wedding,
-           new ValidatedDateField(QStringLiteral("marriageDate"), QStringLiteral("Data ślubu"),
-                                  addController(QStringLiteral("marriageDate")), dateRule),
-           QStringLiteral("marriageDate"));
   // The place's choice and its text light up together.
+  const QString placeLabel = tr4("Miejsce ślubu", "Place of the wedding", "Lieu du mariage", "Luogo del matrimonio");
   auto *placeBox = new QWidget(this);
   auto *placeColumn = new QVBoxLayout(placeBox);
   placeColumn->setContentsMargins(0, 0, 0, 0);
-  placeColumn->addWidget(new QLabel(QStringLiteral("Miejsce ślubu"), placeBox));
+  placeColumn->addWidget(new QLabel(placeLabel, placeBox));
   placeMode_ = new QComboBox(placeBox);
   placeMode_->setObjectName(QStringLiteral("placeMode"));
-  placeMode_->addItem(QStringLiteral("Bieżąca parafia"), kParishPlace);
-  placeMode_->addItem(QStringLiteral("Inne"), kOtherPlace);
+  placeMode_->addItem(tr4("Bieżąca parafia", "Current parish", "Paroisse actuelle", "Parrocchia attuale"), kParishPlace);
+  placeMode_->addItem(tr4("Inne", "Other", "Autre", "Altro"), kOtherPlace);
   placeColumn->addWidget(placeMode_);
   connect(placeMode_, QOverload<int>::of(&QComboBox::activated), this,
           [this](int index) { choosePlace(placeMode_->itemData(index).toString()); });
   ValidatedTextField::Options placeOptions;
-  placeOptions.hintText = QStringLiteral("nazwa, adres");
-  auto *placeField = new ValidatedTextField(QStringLiteral("placeOfMarriage"), QStringLiteral("Miejsce ślubu"),
-                                            addController(QStringLiteral("placeOfMarriage")), placeOptions);
-  fields_.insert(QStringLiteral("placeOfMarriage"), placeField);
-  placeColumn->addWidget(placeField);
-  addHighlighted(wedding, placeBox, QStringLiteral("place"));
+  placeOptions.hintText = tr4("nazwa, adres", "name, address", "nom, adresse", "nome, indirizzo");
+  placeField_ = new ValidatedTextField(QStringLiteral("placeOfMarriage"), placeLabel,
+                                       controller(QStringLiteral("placeOfMarriage")), placeOptions);
+  placeColumn->addWidget(placeField_);
+  form_.sectionOf(QStringLiteral("placeOfMarriage"))->addWidget(form_.wrap(placeBox, QStringLiteral("place")));
 
-  QVBoxLayout *priest = addSection(QStringLiteral("Kapłan"));
+  const QString priestLabel = tr4("Kapłan udzielający", "Officiating priest", "Prêtre célébrant", "Sacerdote celebrante");
+  QVBoxLayout *priest = form_.sectionOf(QStringLiteral("priest"));
   if (testSwitch_) {
-    addField(priest,
-             new ValidatedTextField(QStringLiteral("priest"), QStringLiteral("Kapłan udzielający"),
-                                    addController(QStringLiteral("priest")), ValidatedTextField::Options{}),
-             QStringLiteral("priest"));
+    priestField_ = new ValidatedTextField(QStringLiteral("priest"), priestLabel, controller(QStringLiteral("priest")),
+                                          ValidatedTextField::Options{});
+    priest->addWidget(form_.wrap(priestField_, QStringLiteral("priest")));
   } else {
     auto *priestBox = new QWidget(this);
     auto *priestColumn = new QVBoxLayout(priestBox);
     priestColumn->setContentsMargins(0, 0, 0, 0);
-    priestColumn->addWidget(new QLabel(QStringLiteral("Kapłan (parafia)"), priestBox));
+    priestColumn->addWidget(
+        new QLabel(tr4("Kapłan (parafia)", "Priest (parish)", "Prêtre (paroisse)", "Sacerdote (parrocchia)"), priestBox));
     priestList_ = new QComboBox(priestBox);
     priestList_->setObjectName(QStringLiteral("priestList"));
     priestColumn->addWidget(priestList_);
     connect(priestList_, QOverload<int>::of(&QComboBox::activated), this,
             [this](int index) { choosePriest(priestList_->itemData(index).toString()); });
-    auto *priestField = new ValidatedNameField(QStringLiteral("priest"), QStringLiteral("Kapłan udzielający"),
-                                               addController(QStringLiteral("priest")));
-    fields_.insert(QStringLiteral("priest"), priestField);
-    priestColumn->addWidget(priestField);
-    addHighlighted(priest, priestBox, QStringLiteral("priest"));
+    priestField_ = new ValidatedNameField(QStringLiteral("priest"), priestLabel, controller(QStringLiteral("priest")));
+    priestColumn->addWidget(priestField_);
+    priest->addWidget(form_.wrap(priestBox, QStringLiteral("priest")));
   }
 
-  const auto spouse = [this](const QString &title, const QString &k, const QString &who, const QString &whose) {
-    QVBoxLayout *s = addSection(title);
-    addField(s, new ValidatedNameField(k + QStringLiteral("Name"), who + QStringLiteral(" (Imię i nazwisko)"),
-                                       addController(k + QStringLiteral("Name"))),
-             k + QStringLiteral("Name"));
-    addField(s, new ValidatedReligionSelectField(k + QStringLiteral("Religion"), QStringLiteral("Wyznanie ") + whose,
-                                                 addController(k + QStringLiteral("Religion"))),
-             k + QStringLiteral("Religion"));
-    addField(s, new ValidatedDateField(k + QStringLiteral("BirthDate"), QStringLiteral("Data urodzenia ") + whose,
-                                       addController(k + QStringLiteral("BirthDate"))),
-             k + QStringLiteral("BirthDate"));
-    addField(s, new ValidatedTextField(k + QStringLiteral("BirthPlace"), QStringLiteral("Miejsce urodzenia ") + whose,
-                                       addController(k + QStringLiteral("BirthPlace")), ValidatedTextField::Options{}),
-             k + QStringLiteral("BirthPlace"));
-  };
-  spouse(QStringLiteral("Pan Młody"), QStringLiteral("husband"), QStringLiteral("Pan Młody"),
-         QStringLiteral("Pana Młodego"));
-  spouse(QStringLiteral("Panna Młoda"), QStringLiteral("wife"), QStringLiteral("Panna Młoda"),
-         QStringLiteral("Panny Młodej"));
-
-  QVBoxLayout *witnesses = addSection(QStringLiteral("Świadkowie"));
-  addField(witnesses,
-           new ValidatedTextField(QStringLiteral("husbandWitness"), QStringLiteral("Świadek I"),
-                                  addController(QStringLiteral("husbandWitness")), ValidatedTextField::Options{}),
-           QStringLiteral("husbandWitness"));
-  addField(witnesses,
-           new ValidatedTextField(QStringLiteral("wifeWitness"), QStringLiteral("Świadek II"),
-                                  addController(QStringLiteral("wifeWitness")), ValidatedTextField::Options{}),
-           QStringLiteral("wifeWitness"));
-
-  QVBoxLayout *remarks = addSection(QStringLiteral("Uwagi"));
-  addField(remarks,
-           new ValidatedNotesField(QStringLiteral("notes"), QStringLiteral("Notatki"), addController(QStringLiteral("notes"))),
-           QStringLiteral("notes"));
+  // Each spouse's name is one field, split into first and last name when saved; it heads the spouse's section.
+  for (const auto &spouse : kMarriageFormSpouses) {
+    const QString k = QString::fromLatin1(spouse.key);
+    const bool husband = k == QLatin1String("husband");
+    auto *names = new TextEditingController(QString(), this);
+    names->setObjectName(k + QStringLiteral("NameController"));
+    names_.insert(k + QStringLiteral("Name"), names);
+    const QString label = husband ? tr4("Pan Młody (Imię i nazwisko)", "Groom (full name)", "Marié (nom et prénom)",
+                                        "Sposo (nome e cognome)")
+                                  : tr4("Panna Młoda (Imię i nazwisko)", "Bride (full name)", "Mariée (nom et prénom)",
+                                        "Sposa (nome e cognome)");
+    auto *field = new ValidatedNameField(k + QStringLiteral("Name"), label, names);
+    form_.sectionOf(k + QStringLiteral("Religion"))->insertWidget(0, form_.wrap(field, k + QStringLiteral("Name")));
+  }
   formColumn()->addStretch(1);
 
-  auto *scan = new QPushButton(QStringLiteral("Wczytaj ze skanu"), this);
+  auto *scan = registerFormScanButton([guard] {
+    if (guard) guard->openOcrSheet();
+  });
   scan->setObjectName(QStringLiteral("formScan"));
-  scan->setToolTip(QStringLiteral("Wczytaj dane z dokumentu lub skanu papierowego"));
-  connect(scan, &QPushButton::clicked, this, &MarriageEditDialog::openOcrSheet);
-  finishActions(QStringLiteral("Zapisz"), scan);
+  finishActions(registerFormSaveLabel(true), scan);
 
   // Opening, synchronous part.
   Marriage start;
@@ -291,25 +233,9 @@ MarriageEditDialog::~MarriageEditDialog() {
 }
 
 void MarriageEditDialog::fillControls(const Marriage &m) {
-  const auto set = [this](const QString &key, const QString &value) { controller(key)->setText(value); };
-  const auto date = [](const std::optional<QDateTime> &d) {
-    return d ? RegisterFormSupport::displayDate(*d) : QString();
-  };
-  set(QStringLiteral("certificateNumber"), m.certificateNumber);
-  set(QStringLiteral("marriageDate"), m.marriageDate.isValid() ? RegisterFormSupport::displayDate(m.marriageDate) : QString());
-  set(QStringLiteral("placeOfMarriage"), m.marriagePlace.value_or(QString()));
-  set(QStringLiteral("priest"), m.priestPerforming.value_or(QString()));
-  set(QStringLiteral("husbandName"), (m.husbandFirstName + QLatin1Char(' ') + m.husbandLastName).trimmed());
-  set(QStringLiteral("husbandReligion"), m.husbandReligion.value_or(QString()));
-  set(QStringLiteral("husbandBirthDate"), date(m.husbandBirthDate));
-  set(QStringLiteral("husbandBirthPlace"), m.husbandBirthPlace.value_or(QString()));
-  set(QStringLiteral("wifeName"), (m.wifeFirstName + QLatin1Char(' ') + m.wifeLastName).trimmed());
-  set(QStringLiteral("wifeReligion"), m.wifeReligion.value_or(QString()));
-  set(QStringLiteral("wifeBirthDate"), date(m.wifeBirthDate));
-  set(QStringLiteral("wifeBirthPlace"), m.wifeBirthPlace.value_or(QString()));
-  set(QStringLiteral("husbandWitness"), m.husbandWitnessName.value_or(QString()));
-  set(QStringLiteral("wifeWitness"), m.wifeWitnessName.value_or(QString()));
-  set(QStringLiteral("notes"), m.notes.value_or(QString()));
+  registers::fillForm(form_, MarriageKind::fields(), m);
+  names_.value(QStringLiteral("husbandName"))->setText((m.husbandFirstName + QLatin1Char(' ') + m.husbandLastName).trimmed());
+  names_.value(QStringLiteral("wifeName"))->setText((m.wifeFirstName + QLatin1Char(' ') + m.wifeLastName).trimmed());
 }
 
 QCoro::Task<> MarriageEditDialog::completeDetached() {
@@ -321,13 +247,8 @@ QCoro::Task<> MarriageEditDialog::complete() {
   QPointer<MarriageEditDialog> self(this);
   auto *container = &this->container();
   auto alive = this->alive();
-  RegisterFormContextLoader loader = container->read(registerFormContextProvider);
-  registers::RegisterFormContext context;
-  try {
-    auto loading = loader();
-    context = co_await loading;
-  } catch (...) {
-  }
+  auto loading = loadRegisterFormContext(*container);
+  const registers::RegisterFormContext context = co_await loading;
   if (!self || !*alive) co_return;
   parishText_ = context.parishText.trimmed();
   priests_ = context.priests;
@@ -412,21 +333,21 @@ void MarriageEditDialog::rebuildPriestList() {
   if (!priestList_) return;
   priestList_->clear();
   for (const auto &p : MinisterChoice::sorted(priests_)) priestList_->addItem(MinisterChoice::fullName(p), p.id);
-  priestList_->addItem(QStringLiteral("Inny"), MinisterChoice::kOther);
+  priestList_->addItem(tr4("Inny", "Other", "Autre", "Altro"), MinisterChoice::kOther);
   const int index = priestList_->findData(selectedPriestId_);
   priestList_->setCurrentIndex(index < 0 ? priestList_->count() - 1 : index);
 }
 
 void MarriageEditDialog::refreshVisibility() {
-  fields_.value(QStringLiteral("priest"))->setVisible(testSwitch_ || isOtherPriest_);
-  fields_.value(QStringLiteral("placeOfMarriage"))->setVisible(testSwitch_ || isOtherPlace_);
+  priestField_->setVisible(testSwitch_ || isOtherPriest_);
+  placeField_->setVisible(testSwitch_ || isOtherPlace_);
   placeMode_->setCurrentIndex(placeMode_->findData(selectedPlaceOption_));
   placeMode_->setVisible(!testSwitch_);
 }
 
 QVariantMap MarriageEditDialog::formSnapshot() const {
-  QVariantMap snap;
-  for (const auto &[key, ctl] : marriageFormSnapshotTexts()) snap.insert(key, controller(ctl)->text());
+  QVariantMap snap = form_.snapshot();
+  for (auto it = names_.cbegin(); it != names_.cend(); ++it) snap.insert(it.key(), it.value()->text());
   snap.insert(QStringLiteral("selectedPlaceOption"), selectedPlaceOption_);
   snap.insert(QStringLiteral("isOtherPlace"), isOtherPlace_);
   snap.insert(QStringLiteral("selectedPriestId"), selectedPriestId_);
@@ -441,10 +362,7 @@ void MarriageEditDialog::applyDictatedFields(const DictationFields &fields) {
   const auto ctl = [this](const char *key) { return controller(QString::fromLatin1(key)); };
   const auto nonEmpty = [](const std::optional<QString> &v) { return v && !v->trimmed().isEmpty(); };
 
-  binder.bindText(ctl("certificateNumber"), QStringLiteral("certificate_number"), QStringLiteral("certificateNumber"),
-                  marriageFormKeys({"act_number", "number", "marriage_number", "akt_nr"}));
-  binder.bindDate(marriageFormKeys({"wedding_date", "marriage_date", "date_of_marriage", "date"}), ctl("marriageDate"),
-                  QStringLiteral("event_date"), QStringLiteral("date"));
+  form_.bind(binder);
 
   // Place: a value naming this parish becomes the parish's own text under "Bieżąca parafia".
   const QStringList placeKeys = marriageFormKeys({"wedding_place", "marriage_place", "place_of_marriage", "event_place"});
@@ -484,7 +402,9 @@ void MarriageEditDialog::applyDictatedFields(const DictationFields &fields) {
         ctl("priest")->text().trimmed().isEmpty(), incoming, QStringLiteral("priest"));
   }
 
-  const auto spouse = [&](const QString &role, const QString &alias, const QString &field) {
+  for (const auto &spouse : kMarriageFormSpouses) {
+    const QString role = QString::fromLatin1(spouse.role), alias = QString::fromLatin1(spouse.alias),
+                  field = QString::fromLatin1(spouse.key);
     const auto text = [&](const QStringList &keys) {
       const auto v = binder.extractValue(keys.front(), keys.mid(1));
       return nonEmpty(v) ? v->trimmed() : QString();
@@ -509,22 +429,7 @@ void MarriageEditDialog::applyDictatedFields(const DictationFields &fields) {
                                        alias + QStringLiteral("_name")}))
         name->setText(full);
     }
-    binder.bindText(controller(field + QStringLiteral("Religion")), role + QStringLiteral("_religion"),
-                    field + QStringLiteral("Religion"), {alias + QStringLiteral("_religion")});
-    binder.bindDate({alias + QStringLiteral("_birth_date"), alias + QStringLiteral("_dob"), role + QStringLiteral("_dob")},
-                    controller(field + QStringLiteral("BirthDate")), role + QStringLiteral("_birth_date"),
-                    field + QStringLiteral("BirthDate"));
-    binder.bindText(controller(field + QStringLiteral("BirthPlace")), role + QStringLiteral("_birth_place"),
-                    field + QStringLiteral("BirthPlace"),
-                    {alias + QStringLiteral("_birth_place"), role + QStringLiteral("_birthplace")});
-  };
-  spouse(QStringLiteral("groom"), QStringLiteral("husband"), QStringLiteral("husband"));
-  spouse(QStringLiteral("bride"), QStringLiteral("wife"), QStringLiteral("wife"));
-
-  binder.bindText(ctl("husbandWitness"), QStringLiteral("husband_witness"), QStringLiteral("husbandWitness"),
-                  marriageFormKeys({"witness_1", "first_witness", "witness_husband"}));
-  binder.bindText(ctl("wifeWitness"), QStringLiteral("wife_witness"), QStringLiteral("wifeWitness"),
-                  marriageFormKeys({"witness_2", "second_witness", "witness_wife"}));
+  }
   // Both witnesses in one value, only into two empty fields.
   if (ctl("husbandWitness")->text().isEmpty() && ctl("wifeWitness")->text().isEmpty()) {
     const auto both = DictationFormBinder::textOf(fields.value(QStringLiteral("witnesses")));
@@ -542,7 +447,6 @@ void MarriageEditDialog::applyDictatedFields(const DictationFields &fields) {
       }
     }
   }
-  binder.bindNotes(marriageFormKeys({"comments", "uwagi", "adnotacje", "dispensation", "banns"}), ctl("notes"));
 
   const FieldMergeReport report = binder.finish();
   rebuildPriestList();
@@ -557,7 +461,8 @@ void MarriageEditDialog::undoDictation() {
   const QVariantMap snap = *dictationSnapshot_;
   dictationSnapshot_.reset();
   dictated_.clear();
-  for (const auto &[key, ctl] : marriageFormSnapshotTexts()) controller(ctl)->setText(snap.value(key).toString());
+  form_.restore(snap);
+  for (auto it = names_.cbegin(); it != names_.cend(); ++it) it.value()->setText(snap.value(it.key()).toString());
   selectedPlaceOption_ = snap.value(QStringLiteral("selectedPlaceOption")).toString();
   selectedPriestId_ = snap.value(QStringLiteral("selectedPriestId")).toString();
   isOtherPlace_ = snap.value(QStringLiteral("isOtherPlace"), false).toBool();
@@ -568,7 +473,8 @@ void MarriageEditDialog::undoDictation() {
 }
 
 void MarriageEditDialog::refreshHighlights() {
-  for (auto it = highlights_.cbegin(); it != highlights_.cend(); ++it) it.value()->setLit(dictated_.contains(it.key()));
+  form_.highlights() = dictated_;
+  form_.refreshHighlights();
 }
 
 void MarriageEditDialog::openOcrSheet() { platform::state::detach(openOcrSheetDetached()); }
@@ -582,16 +488,6 @@ QCoro::Task<> MarriageEditDialog::openOcrSheetDetached() {
   co_await reading;
 }
 
-std::optional<QString> MarriageEditDialog::optionalText(const QString &key) const {
-  const QString text = controller(key)->text();
-  if (text.isEmpty()) return std::nullopt;
-  return text;
-}
-
-std::optional<QDateTime> MarriageEditDialog::optionalDate(const QString &key) const {
-  return RegisterFormSupport::parseFlexibleDate(controller(key)->text()).date;
-}
-
 Marriage MarriageEditDialog::fromForm(const Marriage &base) const {
   // Every field is taken from the form as it stands: an emptied optional field clears the stored value.
   Marriage m = base;
@@ -601,20 +497,12 @@ Marriage MarriageEditDialog::fromForm(const Marriage &base) const {
   m.husbandLastName = husband.lastName;
   m.wifeFirstName = wife.firstName;
   m.wifeLastName = wife.lastName;
-  m.husbandReligion = optionalText(QStringLiteral("husbandReligion"));
-  m.husbandBirthDate = optionalDate(QStringLiteral("husbandBirthDate"));
-  m.husbandBirthPlace = optionalText(QStringLiteral("husbandBirthPlace"));
-  m.wifeReligion = optionalText(QStringLiteral("wifeReligion"));
-  m.wifeBirthDate = optionalDate(QStringLiteral("wifeBirthDate"));
-  m.wifeBirthPlace = optionalText(QStringLiteral("wifeBirthPlace"));
-  m.marriagePlace = optionalText(QStringLiteral("placeOfMarriage"));
-  m.priestPerforming = optionalText(QStringLiteral("priest"));
-  m.husbandWitnessName = optionalText(QStringLiteral("husbandWitness"));
-  m.wifeWitnessName = optionalText(QStringLiteral("wifeWitness"));
-  m.notes = optionalText(QStringLiteral("notes"));
-  m.certificateNumber = controller(QStringLiteral("certificateNumber"))->text();
-  // The field rule refused a date that does not read, so this one does.
-  if (const auto date = optionalDate(QStringLiteral("marriageDate"))) m.marriageDate = *date;
+  const QDateTime kept = m.marriageDate;
+  registers::readForm(form_, MarriageKind::fields(), m, platform::system::nowUtc().toLocalTime(),
+                      registers::FormReading::flexibleDates);
+  // The field rule refused a date that does not read; the stored one stays otherwise.
+  if (!RegisterFormSupport::parseFlexibleDate(controller(QStringLiteral("marriageDate"))->text()).date)
+    m.marriageDate = kept;
   m.updatedAt = platform::system::nowUtc().toLocalTime();
   m.isSynced = false;
   return m;
@@ -629,7 +517,7 @@ QCoro::Task<std::optional<QString>> MarriageEditDialog::store() {
     std::optional<QString> parishId = input_.parishId;
     if (!parishId && testSwitch_) parishId = QStringLiteral("test-parish-id");
     if (!parishId) parishId = container->read(activeParishIdProvider);
-    if (!parishId || parishId->isEmpty()) co_return kMarriageNoParish;
+    if (!parishId || parishId->isEmpty()) co_return marriageNoParish();
     Marriage fresh;
     fresh.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     fresh.parishId = *parishId;
@@ -641,7 +529,7 @@ QCoro::Task<std::optional<QString>> MarriageEditDialog::store() {
     const Result<Unit> result = co_await adding;
     if (result.isFailure()) co_return result.failure().message();
   } else {
-    if (input_.record->parishId.isEmpty()) co_return kMarriageNoParish;
+    if (input_.record->parishId.isEmpty()) co_return marriageNoParish();
     record = fromForm(*input_.record);
     // The back end takes the edit's patch first; the local save follows whatever it answers.
     auto patching = sendEditPatch(container->read(recordCollaborationProvider), QStringLiteral("marriages"), record.id,
@@ -657,19 +545,19 @@ QCoro::Task<std::optional<QString>> MarriageEditDialog::store() {
 
 QCoro::Task<std::optional<bool>> MarriageEditDialog::show(QWidget *context, platform::state::ProviderContainer &container,
                                                           Input input) {
-  std::function<QWidget *(ModalRoute *)> builder = [&container, input](ModalRoute *route) -> QWidget * {
-    auto *content = new MarriageEditDialog(container, route, input);
-    AppDialog::Params p;
-    p.title = input.record ? QStringLiteral("Edytuj wpis ślubu") : QStringLiteral("Dodaj wpis ślubu");
-    p.icon = AppIcon::favoriteBorder;
-    p.content = content;
-    p.width = 640;
-    auto *dialog = new AppDialog(p);
-    dialog->setObjectName(QStringLiteral("marriageEditFrame"));
-    return dialog;
+  RegisterFormFrame frame;
+  frame.title = input.record
+                    ? tr4("Edytuj wpis ślubu", "Edit marriage entry", "Modifier l'acte de mariage",
+                          "Modifica atto di matrimonio")
+                    : tr4("Dodaj wpis ślubu", "Add marriage entry", "Ajouter un acte de mariage",
+                          "Aggiungi atto di matrimonio");
+  frame.icon = AppIcon::favoriteBorder;
+  frame.width = 640;
+  frame.objectName = QStringLiteral("marriageEditFrame");
+  std::function<RegisterFormDialog *(ModalRoute *)> make = [&container, input](ModalRoute *route) {
+    return new MarriageEditDialog(container, route, input);
   };
-  auto showing = showPremiumDialog<bool>(context, builder);
-  co_return co_await showing;
+  return showRegisterForm(context, std::move(frame), std::move(make));
 }
 
 }  // namespace sarvel

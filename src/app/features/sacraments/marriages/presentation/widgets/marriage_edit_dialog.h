@@ -1,7 +1,9 @@
 #pragma once
 
 // The dialog in which one entry of the marriage register is added or edited:
-// the act, the place and the priest, both spouses and the witnesses, the
+// the described fields (the act, the date, both spouses, the witnesses, the
+// notes) and this register's own: the place and the priest choices, each
+// spouse's one name field and both witnesses dictated in one value; the
 // parish's defaults for a new entry (place, priest, next act number), the
 // merge of dictated or scanned fields with its highlights and undo, and the
 // record lock and presence while an existing entry is open.
@@ -18,6 +20,7 @@
 #include "core/dictation/dictation_form_binder.h"
 #include "core/registers/ui/minister_choice.h"
 #include "core/registers/ui/register_form_dialog.h"
+#include "core/registers/ui/register_form_fields.h"
 #include "features/sacraments/marriages/domain/entities/marriage.h"
 
 class QComboBox;
@@ -84,15 +87,12 @@ class MarriageEditDialog : public RegisterFormDialog {
   const QSet<QString> &dictatedFields() const { return dictated_; }
   void openOcrSheet();
   InlineDictationButton *dictationControl() const { return dictation_; }
-  AiFieldHighlight *highlight(const QString &key) const { return highlights_.value(key); }
+  AiFieldHighlight *highlight(const QString &key) const { return form_.highlight(key); }
 
  protected:
   QCoro::Task<std::optional<QString>> store() override;
 
  private:
-  TextEditingController *addController(const QString &key);
-  void addField(class QVBoxLayout *section, ValidatingField *field, const QString &key);
-  void addHighlighted(class QVBoxLayout *section, QWidget *inner, const QString &highlightKey);
   void fillControls(const Marriage &m);
   void choosePlace(const QString &mode);
   void choosePriest(const QString &value);
@@ -100,16 +100,17 @@ class MarriageEditDialog : public RegisterFormDialog {
   void refreshVisibility();
   QCoro::Task<> openOcrSheetDetached();
   void refreshHighlights();
-  std::optional<QString> optionalText(const QString &key) const;
-  std::optional<QDateTime> optionalDate(const QString &key) const;
   Marriage fromForm(const Marriage &base) const;
   QCoro::Task<> completeDetached();
 
   Input input_;
   bool isEdit_;
   bool testSwitch_;
-  QMap<QString, TextEditingController *> controllers_;
-  QMap<QString, ValidatingField *> fields_;
+  registers::RegisterFormFields form_;
+  // The spouses' one name fields, by key.
+  QMap<QString, TextEditingController *> names_;
+  ValidatingField *priestField_ = nullptr;
+  ValidatingField *placeField_ = nullptr;
   QComboBox *priestList_ = nullptr;
   QComboBox *placeMode_ = nullptr;
   QString parishText_;
@@ -120,7 +121,6 @@ class MarriageEditDialog : public RegisterFormDialog {
   bool isOtherPlace_ = false;
   QSet<QString> dictated_;
   std::optional<QVariantMap> dictationSnapshot_;
-  QMap<QString, AiFieldHighlight *> highlights_;
   InlineDictationButton *dictation_ = nullptr;
   std::unique_ptr<RecordCollaborationSession> collaboration_;
   bool completed_ = false;
