@@ -140,11 +140,16 @@ PostgrestQuery::PostgrestQuery(PostgrestClient *client, QString table, bool rpc)
 }
 
 PostgrestQuery &PostgrestQuery::select(const QString &columns, CountOption count, bool head) {
-  static const QRegularExpression list(QStringLiteral("^(\\*|[A-Za-z_][A-Za-z0-9_]*)(,([A-Za-z_][A-Za-z0-9_]*))*$"));
-  if (!list.match(columns).hasMatch())
+  // Plain columns, or a related table embedded with "*" or its own columns
+  // ("*,campaign_milestones(*)"); blanks are dropped as the service drops them.
+  static const QString item = QStringLiteral("(\\*|[A-Za-z_][A-Za-z0-9_]*(\\((\\*|[A-Za-z_][A-Za-z0-9_]*(,[A-Za-z_][A-Za-z0-9_]*)*)\\))?)");
+  static const QRegularExpression list(QStringLiteral("^") + item + QStringLiteral("(,") + item + QStringLiteral(")*$"));
+  QString compact = columns;
+  compact.remove(QLatin1Char(' '));
+  if (!list.match(compact).hasMatch())
     throw std::invalid_argument("bad column list: " + columns.toStdString());
   if (!rpc_) method_ = head ? "HEAD" : "GET";
-  select_ = columns;
+  select_ = compact;
   if (count == CountOption::Exact) prefer_ << QStringLiteral("count=exact");
   return *this;
 }

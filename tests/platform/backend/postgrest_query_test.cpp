@@ -137,6 +137,14 @@ TEST(PostgrestQuery, IdentifiersThatAreNotPlainAreRefused) {
   PostgrestQuery q(nullptr, QStringLiteral("t"));
   EXPECT_THROW(q.eq(QStringLiteral("a.b"), "x"), std::invalid_argument);
   EXPECT_THROW(q.select(QStringLiteral("a,b)")), std::invalid_argument);
+  for (const char *columns : {"*,rel(*", "*,rel(a;b)", "*,rel(x(*))", "rel()", "*,rel(*)&a=b"})
+    EXPECT_THROW(q.select(QString::fromLatin1(columns)), std::invalid_argument) << columns;
+}
+
+TEST(PostgrestQuery, RelatedTablesAreEmbeddedAndBlanksDropped) {
+  PostgrestQuery q(nullptr, QStringLiteral("t"));
+  q.select(QStringLiteral("*, campaign_milestones(*), donor_wall_entries(id,amount)"));
+  EXPECT_EQ(itemValue(q.buildRequest(kBase), "select"), QStringLiteral("*,campaign_milestones(*),donor_wall_entries(id,amount)"));
   EXPECT_THROW(q.upsert(Json::array(), UpsertOptions{QStringLiteral("id,x=y")}), std::invalid_argument);
 }
 

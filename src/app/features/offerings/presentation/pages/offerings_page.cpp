@@ -16,6 +16,7 @@
 
 #include "core/commands/command_history.h"
 #include "core/commands/undoable_command.h"
+#include "core/ui/responsive.h"
 #include "core/error/exceptions.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/utils/cross_platform_file_saver.h"
@@ -23,6 +24,7 @@
 #include "core/utils/universal_file_reader.h"
 #include "core/widgets/sarvel_toast.h"
 #include "core/widgets/undo_redo_bar.h"
+#include "features/fundraising/presentation/widgets/parish_website_sync_card.h"
 #include "features/offerings/data/datasources/offering_csv_datasource.h"
 #include "features/offerings/data/repositories/offering_repository_impl.h"
 #include "features/offerings/domain/entities/payment_method.h"
@@ -151,6 +153,7 @@ OfferingsPage::OfferingsPage(ProviderContainer &container, QWidget *parent) : QW
   cards->addWidget(offeringsCard(QStringLiteral("Kanały i metody wpłat"), methodRows_), 1);
   cards->addWidget(offeringsCard(QStringLiteral("Przeznaczenie i cele ofiar"), categoryRows_), 1);
   dash->addLayout(cards);
+  dash->addWidget(new ParishWebsiteSyncCard(container_, isDesktop(this), dashboard));
   dash->addStretch();
   tabs_->addTab(dashboard, QStringLiteral("Podsumowanie i wpływy"));
 

@@ -1,0 +1,280 @@
+#include "features/fundraising/presentation/widgets/parish_website_sync_card.h"
+
+#include <QClipboard>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/config/product_hosts.h"
+#include "core/presentation/widgets/app_dialog.h"
+#include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/services/parish/current_parish_provider.h"
+#include "core/widgets/sarvel_toast.h"
+#include "features/fundraising/data/services/website_check.h"
+#include "features/fundraising/domain/services/embed_codes.h"
+#include "features/offerings/domain/entities/offering.h"
+#include "features/offerings/presentation/providers/offering_providers.h"
+#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "platform/backend/http_client.h"
+#include "platform/state/tasks.h"
+#include "platform/state/widget_ref.h"
+
+namespace sarvel {
+
+namespace {
+
+const QColor kBlue(0x02, 0x84, 0xC7);
+const QColor kGreen(0x10, 0xB9, 0x81);
+const QColor kOrange(0xF5, 0x9E, 0x0B);
+
+QString colourName(const QColor &c) { return c.name(QColor::HexRgb); }
+
+QFrame *metricPill(const QString &name, const QString &label, const QColor &accent, QLabel **value, QWidget *parent) {
+  auto *pill = new QFrame(parent);
+  pill->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+  auto *row = new QVBoxLayout(pill);
+  row->setContentsMargins(10, 6, 10, 6);
+  auto *caption = new QLabel(label, pill);
+  caption->setWordWrap(true);
+  *value = new QLabel(pill);
+  (*value)->setObjectName(name);
+  (*value)->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(colourName(accent)));
+  row->addWidget(caption);
+  row->addWidget(*value);
+  pill->setStyleSheet(QStringLiteral("QFrame#%1Pill { border: 1px solid %2; border-radius: 10px; }").arg(name, colourName(accent)));
+  pill->setObjectName(name + QStringLiteral("Pill"));
+  return pill;
+}
+
+QLabel *codeText(const QString &text, const QString &name, QWidget *parent) {
+  auto *label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  label->setStyleSheet(QStringLiteral("font-family: monospace;"));
+  return label;
+}
+
+}  // namespace
+
+bool isOnlineOffering(const OfferingEntity &o) {
+  if (o.paymentMethod == QLatin1String("stripe") || o.paymentMethod == QLatin1String("blik")) return true;
+  return o.paymentMethod == QLatin1String("transfer") && o.paymentReference.has_value();
+}
+
+ParishWebsiteSyncCard::ParishWebsiteSyncCard(platform::state::ProviderContainer &container, bool wideLayout,
+                                             QWidget *parent, int checkTimeoutMs)
+    : QWidget(parent),
+      container_(container),
+      http_(std::make_shared<platform::backend::HttpClient>()),
+      wide_(wideLayout),
+      checkTimeoutMs_(checkTimeoutMs) {
+  setObjectName(QStringLiteral("parishWebsiteSyncCard"));
+  auto *layout = new QVBoxLayout(this);
+
+  auto *top = new QHBoxLayout;
+  auto *globe = new QLabel(this);
+  globe->setPixmap(UiIcon(AppIcon::dns).pixmap(28, kBlue));
+  top->addWidget(globe);
+  auto *texts = new QVBoxLayout;
+  auto *titleRow = new QHBoxLayout;
+  auto *title = new QLabel(QStringLiteral("Synchronizacja ze stroną parafialną"), this);
+  title->setStyleSheet(QStringLiteral("font-weight: bold;"));
+  titleRow->addWidget(title);
+  badge_ = new QLabel(this);
+  badge_->setObjectName(QStringLiteral("websiteStatusBadge"));
+  titleRow->addWidget(badge_);
+  titleRow->addStretch();
+  texts->addLayout(titleRow);
+  siteLine_ = new QLabel(this);
+  siteLine_->setObjectName(QStringLiteral("websiteSiteLine"));
+  siteLine_->setWordWrap(true);
+  siteLine_->setStyleSheet(QStringLiteral("color: palette(mid);"));
+  texts->addWidget(siteLine_);
+  top->addLayout(texts, 1);
+  if (wide_) {
+    auto *check = new LiquidHoverExpandButton(
+        WidgetIcon::refresh, QStringLiteral("Sprawdź stan"), [this] { if (!checking_) checkStatus(); },
+        LiquidHoverExpandButton::Options{QStringLiteral("Sprawdź odpowiedź witryny"), {}, {}, false, false, {}}, this);
+    check->setObjectName(QStringLiteral("websiteCheckButton"));
+    auto *site = new LiquidHoverExpandButton(
+        AppIcon::dns, QStringLiteral("Strona parafii"), [this] { showIntegrationDialog(); },
+        LiquidHoverExpandButton::Options{QStringLiteral("Instrukcja oraz kody instalacji na stronie parafii"), {}, {},
+                                         false, false, {}},
+        this);
+    site->setObjectName(QStringLiteral("websiteIntegrationButton"));
+    top->addWidget(check);
+    top->addWidget(site);
+  }
+  layout->addLayout(top);
+
+  auto *divider = new QFrame(this);
+  divider->setFrameShape(QFrame::HLine);
+  layout->addWidget(divider);
+
+  auto *metrics = new QHBoxLayout;
+  metrics->addWidget(metricPill(QStringLiteral("onlineOfferingsCount"), QStringLiteral("Ofiary online w tym miesiącu:"),
+                                kBlue, &onlineCount_, this));
+  metrics->addWidget(metricPill(QStringLiteral("onlineOfferingsSum"), QStringLiteral("Wpływy internetowe:"), kGreen,
+                                &onlineSum_, this));
+  if (!wide_) {
+    auto *refresh = new QToolButton(this);
+    refresh->setObjectName(QStringLiteral("websiteCheckIcon"));
+    refresh->setIcon(UiIcon(WidgetIcon::refresh).icon(20, kBlue));
+    connect(refresh, &QToolButton::clicked, this, [this] { checkStatus(); });
+    auto *code = new QToolButton(this);
+    code->setObjectName(QStringLiteral("websiteIntegrationIcon"));
+    code->setIcon(UiIcon(WidgetIcon::document).icon(20, kBlue));
+    connect(code, &QToolButton::clicked, this, [this] { showIntegrationDialog(); });
+    metrics->addWidget(refresh);
+    metrics->addWidget(code);
+  }
+  layout->addLayout(metrics);
+
+  ref_ = std::make_unique<platform::state::WidgetRef>(container_, [this] { refresh(); });
+  refresh();
+}
+
+ParishWebsiteSyncCard::~ParishWebsiteSyncCard() { *alive_ = false; }
+
+std::optional<QString> ParishWebsiteSyncCard::parishWebsite() const {
+  const auto configuration = container_.read(parishConfigurationProvider);
+  if (!configuration) return std::nullopt;
+  return configuration->website();
+}
+
+QString ParishWebsiteSyncCard::shownSite() const {
+  const QString site = parishWebsite().value_or(QString()).trimmed();
+  return site.isEmpty() ? productWebHost() : site;
+}
+
+void ParishWebsiteSyncCard::showEvent(QShowEvent *event) {
+  QWidget::showEvent(event);
+  if (shownOnce_) return;
+  shownOnce_ = true;
+  checkStatus();
+}
+
+void ParishWebsiteSyncCard::checkStatus() {
+  const QString address = websiteCheckAddress(parishWebsite(), productWebHost());
+  checking_ = true;
+  ++checksStarted_;
+  refresh();
+  platform::state::detach(runCheck(this, http_, alive_, address, checkTimeoutMs_));
+}
+
+// The card's state is touched only while the card is alive and on screen.
+QCoro::Task<> ParishWebsiteSyncCard::runCheck(ParishWebsiteSyncCard *card,
+                                              std::shared_ptr<platform::backend::HttpClient> http,
+                                              std::weak_ptr<bool> alive, QString address, int timeoutMs) {
+  const bool answered = co_await checkWebsiteOnline(*http, address, {timeoutMs, 3});
+  // A check that ends after the card has left the screen changes nothing.
+  if (alive.expired() || !card->isVisible()) co_return;
+  card->online_ = answered;
+  card->lastCheck_ = QDateTime::currentDateTime();
+  card->checking_ = false;
+  card->refresh();
+}
+
+void ParishWebsiteSyncCard::refresh() {
+  const bool connected = online_.value_or(false);
+  badge_->setText(QStringLiteral("● ") + (connected ? QStringLiteral("Połączono") : QStringLiteral("Brak odpowiedzi")));
+  badge_->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(colourName(connected ? kGreen : kOrange)));
+  QString line = QStringLiteral("Witryna: ") + shownSite() +
+                 QStringLiteral(" · Kanały: BLIK, szybkie przelewy, karty płatnicze");
+  if (lastCheck_) line += QStringLiteral(" · Ostatni test: ") + lastCheck_->toString(QStringLiteral("HH:mm"));
+  siteLine_->setText(line);
+
+  const auto offerings = ref_->watch(offeringsListProvider);
+  int count = 0;
+  double sum = 0;
+  if (offerings.hasValue()) {
+    for (const auto &o : offerings.requireValue()) {
+      if (!isOnlineOffering(o)) continue;
+      ++count;
+      sum += o.amount;
+    }
+  }
+  onlineCount_->setText(QString::number(count) + QStringLiteral(" transakcji"));
+  onlineSum_->setText(QLocale(QLocale::Polish, QLocale::Poland).toCurrencyString(sum, QStringLiteral("PLN"), 2));
+}
+
+void ParishWebsiteSyncCard::showIntegrationDialog() {
+  const auto parish = container_.read(currentParishProvider);
+  const std::optional<QString> parishId = parish ? std::optional<QString>(parish->id) : std::nullopt;
+  const auto configuration = container_.read(parishConfigurationProvider);
+  const QString target = parish && configuration && configuration->website() ? *configuration->website() : productWebHost();
+  const auto shortCode = parishOfferingShortCode(parishId);
+  const auto component = universalDonationComponent(parishId, productWebHost());
+
+  openPremiumDialog(this, [shortCode, component, target](ModalRoute *route) -> QWidget * {
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    auto *safe = new QLabel(QStringLiteral("Bezpieczne ofiary od parafian bez ręcznego sprawdzania wyciągów. Środki "
+                                           "trafiają bezpośrednio na rachunek parafii, a wpisy w Sarvel tworzą się "
+                                           "samoczynnie."));
+    safe->setWordWrap(true);
+    safe->setStyleSheet(QStringLiteral("background: rgba(16,185,129,0.12); border-radius: 8px; padding: 10px;"));
+    column->addWidget(safe);
+
+    auto *box = new QFrame;
+    box->setFrameShape(QFrame::StyledPanel);
+    auto *codes = new QVBoxLayout(box);
+    const auto codeBlock = [&](const QString &heading, const std::optional<QString> &code, const QString &copied,
+                               const QString &name) {
+      auto *row = new QHBoxLayout;
+      auto *label = new QLabel(heading);
+      label->setStyleSheet(QStringLiteral("font-weight: bold;"));
+      row->addWidget(label);
+      row->addStretch();
+      auto *copy = new QPushButton(UiIcon(WidgetIcon::copy).icon(16, kBlue), QStringLiteral("Kopiuj"));
+      copy->setObjectName(name + QStringLiteral("Copy"));
+      copy->setFlat(true);
+      copy->setEnabled(code.has_value());
+      QObject::connect(copy, &QPushButton::clicked, copy, [copy, code, copied] {
+        if (!code) return;
+        if (auto *clipboard = QGuiApplication::clipboard()) clipboard->setText(*code);
+        SarvelToast::success(copy, copied);
+      });
+      row->addWidget(copy);
+      codes->addLayout(row);
+      // No code is shown for an identifier or host that is not of the expected form.
+      codes->addWidget(codeText(code.value_or(QString()), name, box));
+    };
+    codeBlock(QStringLiteral("1. Gotowy kod na stronę parafii:"), shortCode,
+              QStringLiteral("Skopiowano kod na stronę parafii"), QStringLiteral("parishShortCode"));
+    auto *divider = new QFrame;
+    divider->setFrameShape(QFrame::HLine);
+    codes->addWidget(divider);
+    codeBlock(QStringLiteral("2. Uniwersalny kod na stronę:"), component, QStringLiteral("Skopiowano kod na stronę"),
+              QStringLiteral("universalComponent"));
+    column->addWidget(box);
+
+    auto *site = new QLabel(QStringLiteral("Witryna docelowa: ") + target +
+                            QStringLiteral(" · Zgodność z bankowym standardem szyfrowania SSL"));
+    site->setObjectName(QStringLiteral("integrationTarget"));
+    site->setTextFormat(Qt::PlainText);
+    site->setWordWrap(true);
+    column->addWidget(site);
+
+    auto *close = new QPushButton(UiIcon(WidgetIcon::check).icon(16, Qt::white), QStringLiteral("Zamknij"));
+    close->setObjectName(QStringLiteral("integrationClose"));
+    QObject::connect(close, &QPushButton::clicked, route, [route] { route->pop(); });
+    AppDialog::Params params;
+    params.title = QStringLiteral("Integracja ze stroną parafii");
+    params.subtitle = QStringLiteral("Bezpieczny moduł ofiar online dla witryny parafialnej");
+    params.icon = AppIcon::dns;
+    params.content = content;
+    params.actions = std::vector<QWidget *>{close};
+    params.width = 620;
+    return new AppDialog(params);
+  }, QStringLiteral("parishIntegration"));
+}
+
+}  // namespace sarvel
