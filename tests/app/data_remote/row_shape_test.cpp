@@ -303,7 +303,11 @@ TEST_F(RowShapeTest, RemoteToLocalRules) {
        {{"modules_enabled_json", "{\"a\":true}"}}, {}},
       {"parish defaults", "parishes", {{"id", "p"}, {"name", nullptr}},
        {{"name", ""}, {"city", ""}, {"postal_code", ""}, {"is_deleted", false}}, {}},
-      {"other tables unchanged", "family_members", {{"member_role", "x"}}, {{"member_role", "x"}}, {}},
+      {"member columns that stay on the device", "family_members", {{"member_role", "x"}, {"first_name", "A"}},
+       {{"first_name", "A"}}, {"member_role"}},
+      {"household columns that stay on the device", "families", {{"family_name", "K"}, {"address", "D"}},
+       {{"address", "D"}}, {"family_name"}},
+      {"other tables unchanged", "family_audit_logs", {{"action", "x"}}, {{"action", "x"}}, {}},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);

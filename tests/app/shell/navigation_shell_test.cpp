@@ -279,7 +279,7 @@ TEST(SideMenu, LanguageSelectorSwitchesAndStores) {
 TEST(SideMenu, LanguageSwitchRebuildsTheOpenPage) {
   ShellHarness h;
   h.start();
-  h.router().go("/families");
+  h.router().go("/marketing");
   h.settle();
   auto title = [&] {
     QWidget *page = h.router().currentPage();
@@ -290,8 +290,8 @@ TEST(SideMenu, LanguageSwitchRebuildsTheOpenPage) {
   ASSERT_FALSE(polish.isEmpty());
   QTest::mouseClick(h.find<QWidget>("side_menu_lang_en"), Qt::LeftButton);
   h.settle();
-  EXPECT_EQ(h.router().location(), "/families");
-  EXPECT_EQ(title(), PlaceholderPage::titleFor(QStringLiteral("FamiliesListPage")));
+  EXPECT_EQ(h.router().location(), "/marketing");
+  EXPECT_EQ(title(), PlaceholderPage::titleFor(QStringLiteral("MarketingHubPage")));
   EXPECT_NE(title(), polish);
 }
 

@@ -25,15 +25,15 @@ struct Language {
   const char *code;
   const char *signInTitle;
   const char *help;
-  const char *families;
+  const char *marketing;
   const char *notAvailable;
 };
 
 const Language kLanguages[] = {
-    {"pl", "Witaj ponownie!", "Pomoc", "Rodziny", "nie jest jeszcze dostępna"},
-    {"en", "Welcome back!", "Help", "Families", "not available yet"},
-    {"fr", "Bon retour !", "Aide et Assistance", "Familles", "pas encore disponible"},
-    {"it", "Bentornato!", "Aiuto", "Famiglie", "non è ancora disponibile"},
+    {"pl", "Witaj ponownie!", "Pomoc", "Newslettery", "nie jest jeszcze dostępna"},
+    {"en", "Welcome back!", "Help", "Newsletters", "not available yet"},
+    {"fr", "Bon retour !", "Aide et Assistance", "Bulletins paroissiaux", "pas encore disponible"},
+    {"it", "Bentornato!", "Aiuto", "Newsletter", "non è ancora disponibile"},
 };
 
 QString shownText(const QWidget *w) {
@@ -118,11 +118,11 @@ TEST_F(NewUserShell, OneLanguageFromTheFirstScreenOnWithoutOverlaps) {
     ShellHarness h(o);
     resetShellHooks();  // the application's own stand-ins
     h.start(QSize(1024, 720));
-    h.router().go(QStringLiteral("/families"));
+    h.router().go(QStringLiteral("/marketing"));
     h.settle();
     auto *page = qobject_cast<PlaceholderPage *>(h.router().currentPage());
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->findChild<QLabel *>(QStringLiteral("placeholderTitle"))->text(), QString::fromUtf8(lang.families));
+    EXPECT_EQ(page->findChild<QLabel *>(QStringLiteral("placeholderTitle"))->text(), QString::fromUtf8(lang.marketing));
     const QString message = page->findChild<QLabel *>(QStringLiteral("placeholderMessage"))->text();
     EXPECT_TRUE(message.contains(QString::fromUtf8(lang.notAvailable))) << message.toStdString();
     for (const QLabel *l : page->findChildren<QLabel *>())

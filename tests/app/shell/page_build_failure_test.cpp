@@ -43,13 +43,13 @@ class ScopedPage {
 
 TEST(PageBuildFailure, ThrowingPageShowsTheErrorPanelAndNavigationGoesOn) {
   MonitoringService::instance().resetForTests();
-  ScopedPage broken("FamiliesListPage", "families", [](ProviderContainer &, const platform::router::RouteState &) -> QWidget * {
+  ScopedPage broken("MarketingHubPage", "marketing", [](ProviderContainer &, const platform::router::RouteState &) -> QWidget * {
     throw std::runtime_error("lista chrztów nie powstała");
   });
   ShellHarness h;
   LogCapture log;
   h.start();
-  h.router().go("/families");
+  h.router().go("/marketing");
   h.settle();
 
   QWidget *page = h.router().currentPage();
@@ -60,9 +60,9 @@ TEST(PageBuildFailure, ThrowingPageShowsTheErrorPanelAndNavigationGoesOn) {
   const QString stack = page->findChild<QLabel *>("errorViewStack")->text();
   EXPECT_FALSE(stack.isEmpty());
   EXPECT_LE(stack.split('\n').size(), 11) << "ten frames and the ellipsis at most";
-  EXPECT_TRUE(log.contains("[ERROR] Page build failed: /families"));
+  EXPECT_TRUE(log.contains("[ERROR] Page build failed: /marketing"));
   EXPECT_TRUE(log.contains(QString::fromUtf8("lista chrztów nie powstała")));
-  EXPECT_EQ(h.router().location(), "/families");
+  EXPECT_EQ(h.router().location(), "/marketing");
   const QString shot = h.render("page_build_failure");
   EXPECT_FALSE(QImage(shot).isNull());
 

@@ -74,6 +74,9 @@ Json probeRow(const QString &table, const QString &id, const QString &parish) {
   return row;
 }
 
+// Rows only the server writes (gifts and the donor wall follow the donations it records).
+bool serverWritten(const std::string &table) { return table == "donations" || table == "donor_wall_entries"; }
+
 TEST_F(ProbeMatrix, EveryTableStorageObjectChannelAndFunction) {
   auto &backend = LocalBackend::shared();
   const QStringList tables = probeTables();
@@ -162,7 +165,18 @@ TEST_F(ProbeMatrix, EveryTableStorageObjectChannelAndFunction) {
   RawHttp alice(aliceToken);
   for (const QString &t : tables) {
     if (t == QLatin1String("parishes") || t == QLatin1String("parish_configurations")) continue;
-    ASSERT_EQ(alice.post(QStringLiteral("/rest/v1/") + t, probeRow(t, QStringLiteral("live-a"), QStringLiteral("pa"))).status, 201) << t.toStdString();
+    const Json live = probeRow(t, QStringLiteral("live-a"), QStringLiteral("pa"));
+    if (serverWritten(t.toStdString())) {
+      EXPECT_EQ(alice.post(QStringLiteral("/rest/v1/") + t, live).status, 403) << t.toStdString();
+      QStringList cols, values;
+      for (auto it = live.begin(); it != live.end(); ++it) {
+        cols.append(QStringLiteral("\"%1\"").arg(QString::fromStdString(it.key())));
+        values.append(QStringLiteral("'%1'").arg(QString::fromStdString(it.value().get<std::string>())));
+      }
+      backend.sql(QStringLiteral("INSERT INTO public.\"%1\" (%2) VALUES (%3)").arg(t, cols.join(QLatin1Char(',')), values.join(QLatin1Char(','))));
+      continue;
+    }
+    ASSERT_EQ(alice.post(QStringLiteral("/rest/v1/") + t, live).status, 201) << t.toStdString();
   }
   processEventsUntil([&] { return subscribers[ProbeWho::Alice]->messages.size() >= size_t(tables.size() - 2); }, 5000);
   QCoreApplication::processEvents();
@@ -234,7 +248,9 @@ TEST_F(ProbeMatrix, EveryTableStorageObjectChannelAndFunction) {
       const bool viewer = who.rfind("viewer", 0) == 0;
       const bool viewerMay = viewer && (who.find("| read") != std::string::npos || who.find("| subscribe") != std::string::npos ||
                                         who.find("| sign") != std::string::npos);
-      const bool expected = owner || viewerMay;
+      const bool write = who.find("| read") == std::string::npos && who.find("| subscribe") == std::string::npos &&
+                         who.find("| sign") == std::string::npos;
+      const bool expected = (owner && !(write && serverWritten(object))) || viewerMay;
       if (hit != expected) list.append(QString::fromStdString(object));
     }
     std::cout << "  " << who << ": " << hits << "/" << objects.size() << "\n";

@@ -255,8 +255,9 @@ TEST_F(Security, CrossParishWritesThroughSideDoorsAreRefused) {
       {"donations", {{"id", "g1"}, {"campaign_id", "c1"}, {"parish_id", "pb"}}}};
   for (const auto &w : refused)
     EXPECT_EQ(bob.post(QStringLiteral("/rest/v1/") + QLatin1String(w.table), w.row).status, 403) << w.table << w.row.dump();
-  // The same rows in one's own parish and campaign pass.
-  EXPECT_EQ(bob.post(QStringLiteral("/rest/v1/donor_wall_entries"), Json{{"id", "d3"}, {"campaign_id", "c2"}, {"parish_id", "pb"}}).status, 201);
+  // The same rows in one's own parish and campaign pass, except the donor wall, which the server alone writes.
+  EXPECT_EQ(bob.post(QStringLiteral("/rest/v1/campaign_milestones"), Json{{"id", "m3"}, {"campaign_id", "c2"}, {"parish_id", "pb"}}).status, 201);
+  EXPECT_EQ(bob.post(QStringLiteral("/rest/v1/donor_wall_entries"), Json{{"id", "d3"}, {"campaign_id", "c2"}, {"parish_id", "pb"}}).status, 403);
   EXPECT_EQ(bob.post(QStringLiteral("/rest/v1/user_device_tokens"),
                      Json{{"user_id", securityUserId(QStringLiteral("sb@example.org")).toStdString()}, {"parish_id", "pb"}, {"device_token", "t"}})
                 .status,

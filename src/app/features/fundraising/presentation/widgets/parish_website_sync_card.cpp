@@ -173,7 +173,9 @@ void ParishWebsiteSyncCard::checkStatus() {
 QCoro::Task<> ParishWebsiteSyncCard::runCheck(ParishWebsiteSyncCard *card,
                                               std::shared_ptr<platform::backend::HttpClient> http,
                                               std::weak_ptr<bool> alive, QString address, int timeoutMs) {
-  const bool answered = co_await checkWebsiteOnline(*http, address, {timeoutMs, 3});
+  const WebsiteCheckOptions options{timeoutMs, 3};
+  auto checking = checkWebsiteOnline(*http, address, options);
+  const bool answered = co_await checking;
   // A check that ends after the card has left the screen changes nothing.
   if (alive.expired() || !card->isVisible()) co_return;
   card->online_ = answered;
