@@ -2,6 +2,7 @@
 
 #include "toolkit_test_util.h"
 #include "core/validation/form_validators.h"
+#include "l10n/generated/app_localizations.h"
 
 using namespace sarvel;
 
@@ -72,4 +73,27 @@ TEST(FormValidators, Table) {
     EXPECT_EQ(c.validator(c.input), c.expected) << "case " << i << ": " << c.input.value_or("<none>").toStdString();
     ++i;
   }
+}
+
+// The messages follow the interface language; the Polish ones above stay as they are.
+TEST(FormValidators, MessagesInTheInterfaceLanguage) {
+  struct Case {
+    const char *lang;
+    const char *required;
+    const char *tooShort;
+    const char *number;
+  } cases[] = {
+      {"en", "Address is required", "Address must have at least 5 characters", "The baptism number is required"},
+      {"fr", "Address est obligatoire", "Address doit comporter au moins 5 caractères", "Le numéro baptism est obligatoire"},
+      {"it", "Address è obbligatorio", "Address deve avere almeno 5 caratteri", "Il numero baptism è obbligatorio"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.lang);
+    AppLocalizations::install(lookupAppLocalizations(QString::fromLatin1(c.lang)));
+    EXPECT_EQ(FormValidators::address("Address")(v("")), v(c.required));
+    EXPECT_EQ(FormValidators::address("Address")(v("ab")), v(c.tooShort));
+    EXPECT_EQ(FormValidators::sacramentNumber("baptism")(std::nullopt), v(c.number));
+  }
+  AppLocalizations::install(nullptr);
+  EXPECT_EQ(FormValidators::address("Adres")(v("")), v("Adres jest wymagane"));
 }

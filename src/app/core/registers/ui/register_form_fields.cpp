@@ -92,7 +92,7 @@ QWidget *RegisterFormFields::widgetFor(const FormField &field, TextEditingContro
     // Refused here rather than stored as some other day.
     const QString label = field.label;
     const Validator readable = [label](const std::optional<QString> &v) -> std::optional<QString> {
-      if (!v || v->trimmed().isEmpty()) return label + QStringLiteral(" jest wymagane");
+      if (!v || v->trimmed().isEmpty()) return tr4("%1 jest wymagane", "%1 is required", "%1 est obligatoire", "%1 è obbligatorio").arg(label);
       if (!RegisterFormSupport::parseFlexibleDate(*v).date) return label + QStringLiteral(" ma nieprawidłowy format (dd.MM.rrrr)");
       return std::nullopt;
     };
