@@ -31,7 +31,7 @@ namespace sarvel {
 namespace {
 
 template <typename Record>
-struct PrintDocumentSpec {
+struct PrintDocumentRecipe {
   QString title;
   // The record the generator takes, from the printable record; throws when there is none.
   std::function<Record(const PrintableRecord &, const ParishConfiguration &)> extract;
@@ -69,20 +69,20 @@ ParishConfiguration printConfiguration(const PrintParish &p) {
 }
 
 template <typename Record>
-QCoro::Task<PreparedDocument> printPrepare(PrintDocumentSpec<Record> spec, PrintParish parish, PrintableRecord record,
+QCoro::Task<PreparedDocument> printPrepare(PrintDocumentRecipe<Record> recipe, PrintParish parish, PrintableRecord record,
                                            bool notes) {
   const ParishConfiguration configuration = printConfiguration(parish);
-  const Record chosen = spec.extract(record, configuration);
+  const Record chosen = recipe.extract(record, configuration);
   const std::optional<QString> &preference = configuration.pdfStylePreference();
   const PdfStyle style = preference ? PdfStyle::fromString(*preference) : PdfStyle::modern();
   auto loading = loadDocumentContext(configuration, QStringLiteral("pl"), style);
   const DocumentContext context = co_await loading;
-  PrintLayout lay = [generate = spec.generate, chosen, configuration, notes](const DocumentContext &ctx) {
+  PrintLayout lay = [generate = recipe.generate, chosen, configuration, notes](const DocumentContext &ctx) {
     return generate(chosen, configuration, ctx, notes);
   };
   PreparedDocument out;
-  out.title = spec.title;
-  out.subtitle = spec.subtitle(chosen);
+  out.title = recipe.title;
+  out.subtitle = recipe.subtitle(chosen);
   out.regenerate = [lay, context](PrintDocumentContext document) {
     return printLayOut(lay, context, std::move(document));
   };
@@ -90,9 +90,9 @@ QCoro::Task<PreparedDocument> printPrepare(PrintDocumentSpec<Record> spec, Print
 }
 
 template <typename Record>
-RecordDocumentMaker printMaker(PrintDocumentSpec<Record> spec) {
-  return [spec](PrintParish parish, PrintableRecord record, bool notes) {
-    return printPrepare<Record>(spec, std::move(parish), std::move(record), notes);
+RecordDocumentMaker printMaker(PrintDocumentRecipe<Record> recipe) {
+  return [recipe](PrintParish parish, PrintableRecord record, bool notes) {
+    return printPrepare<Record>(recipe, std::move(parish), std::move(record), notes);
   };
 }
 
@@ -143,9 +143,9 @@ std::optional<QDateTime> printDay(const QString &text) {
 
 SacramentPrintDefinition baptismDocument(const char *id, const char *title, const char *description, UiIcon icon,
                                          const PrintableRecordsSource &records, bool notes,
-                                         PrintDocumentSpec<Baptism> spec) {
+                                         PrintDocumentRecipe<Baptism> recipe) {
   return RecordPrintFlow::recordDocument(QString::fromUtf8(id), QString::fromUtf8(title), QString::fromUtf8(description),
-                                         icon, records, notes, QStringLiteral("Wybierz chrzest"), printMaker(spec));
+                                         icon, records, notes, QStringLiteral("Wybierz chrzest"), printMaker(recipe));
 }
 
 QString baptismName(const Baptism &b) { return printName(b.baptizedFirstName(), b.baptizedLastName()); }
@@ -199,42 +199,42 @@ FirstCommunionConsentData communionConsentData(const PrintableRecord &record, co
 }  // namespace
 
 std::vector<SacramentPrintDefinition> SacramentPrintActions::baptisms(PrintableRecordsSource records) {
-  const auto spec = [](const char *title, auto generate, QString (*subtitle)(const Baptism &)) {
-    return PrintDocumentSpec<Baptism>{QString::fromUtf8(title), printSource<Baptism>, subtitle, generate};
+  const auto recipe = [](const char *title, auto generate, QString (*subtitle)(const Baptism &)) {
+    return PrintDocumentRecipe<Baptism>{QString::fromUtf8(title), printSource<Baptism>, subtitle, generate};
   };
   return {
       baptismDocument("baptism_certificate", "Świadectwo chrztu", "Oficjalny dokument z pieczęcią parafii (A4)",
                       AppIcon::waterDrop, records, true,
-                      spec("Świadectwo Chrztu", printWithNotes<Baptism, BaptismCertificateGenerator>(), baptismName)),
+                      recipe("Świadectwo Chrztu", printWithNotes<Baptism, BaptismCertificateGenerator>(), baptismName)),
       baptismDocument("baptism_office_card", "Kancelaryjna karta chrztu świętego", "Prosty formularz kancelaryjny (A5)",
                       AppIcon::print, records, false,
-                      spec("Kancelaryjna Karta Chrztu Świętego",
+                      recipe("Kancelaryjna Karta Chrztu Świętego",
                            printWithoutNotes<Baptism, BaptismOfficeCardGenerator>(), baptismName)),
       baptismDocument("baptism_ad_sacra", "Ad sacra", "Wyciąg z aktu chrztu (A4)", AppIcon::menuBook, records, false,
-                      spec("AD SACRA Wyciąg z aktu chrztu", printWithoutNotes<Baptism, BaptismAdSacraGenerator>(),
+                      recipe("AD SACRA Wyciąg z aktu chrztu", printWithoutNotes<Baptism, BaptismAdSacraGenerator>(),
                            baptismName)),
       baptismDocument("godparent_certificate", "Świadectwo rodzica chrzestnego",
                       "Dokument dla rodziców chrzestnych (2x A5)", AppIcon::people, records, false,
-                      spec("Świadectwo Rodzica Chrzestnego",
+                      recipe("Świadectwo Rodzica Chrzestnego",
                            printWithoutNotes<Baptism, GodparentCertificateGenerator>(), baptismChild)),
       baptismDocument("baptism_preparation", "Przygotowanie do chrztu świętego",
                       "Dokumenty dla rodziców i rodziców chrzestnych (4x A5)", AppIcon::familyRestroom, records, false,
-                      spec("Przygotowanie do Chrztu Świętego",
+                      recipe("Przygotowanie do Chrztu Świętego",
                            printWithoutNotes<Baptism, BaptismPreparationCertificateGenerator>(), baptismChild)),
       baptismDocument("baptism_consent", "Zgoda na chrzest poza parafią zamieszkania",
                       "Dokument zgody na przyjęcie chrztu poza parafią (A4)", AppIcon::church, records, false,
-                      spec("Zgoda na przyjęcie Sakramentu Chrztu poza parafią zamieszkania",
+                      recipe("Zgoda na przyjęcie Sakramentu Chrztu poza parafią zamieszkania",
                            printWithoutNotes<Baptism, BaptismConsentGenerator>(), baptismChild)),
   };
 }
 
 std::vector<SacramentPrintDefinition> SacramentPrintActions::confirmations(PrintableRecordsSource records) {
   const QString choose = QStringLiteral("Wybierz bierzmowanie");
-  PrintDocumentSpec<Confirmation> certificate{
+  PrintDocumentRecipe<Confirmation> certificate{
       QStringLiteral("Świadectwo Bierzmowania"), printSource<Confirmation>,
       [](const Confirmation &c) { return printName(c.firstName, c.lastName); },
       printWithNotes<Confirmation, ConfirmationCertificateGenerator>()};
-  PrintDocumentSpec<Confirmation> witness{
+  PrintDocumentRecipe<Confirmation> witness{
       QStringLiteral("Świadectwo Świadka Kandydata do Bierzmowania"), printSource<Confirmation>,
       [](const Confirmation &c) {
         return QStringLiteral("Świadek: ") + (c.witness ? *c.witness : QStringLiteral("Brak danych"));
@@ -257,9 +257,9 @@ std::vector<SacramentPrintDefinition> SacramentPrintActions::marriages(Printable
     return printName(m.husbandFirstName, m.husbandLastName) + QStringLiteral(" i ") +
            printName(m.wifeFirstName, m.wifeLastName);
   };
-  PrintDocumentSpec<Marriage> certificate{QStringLiteral("Świadectwo Ślubu"), printSource<Marriage>, couple,
+  PrintDocumentRecipe<Marriage> certificate{QStringLiteral("Świadectwo Ślubu"), printSource<Marriage>, couple,
                                           printWithNotes<Marriage, MarriageCertificateGenerator>()};
-  PrintDocumentSpec<Marriage> notice{QStringLiteral("Zawiadomienie o zawarciu małżeństwa"), printSource<Marriage>, couple,
+  PrintDocumentRecipe<Marriage> notice{QStringLiteral("Zawiadomienie o zawarciu małżeństwa"), printSource<Marriage>, couple,
                                      printWithoutNotes<Marriage, MarriageNotificationGenerator>()};
   return {
       RecordPrintFlow::recordDocument(QStringLiteral("marriage_certificate"), QStringLiteral("Świadectwo ślubu"),
@@ -275,9 +275,9 @@ std::vector<SacramentPrintDefinition> SacramentPrintActions::marriages(Printable
 std::vector<SacramentPrintDefinition> SacramentPrintActions::funerals(PrintableRecordsSource records) {
   const QString choose = QStringLiteral("Wybierz pogrzeb");
   const auto deceased = [](const Funeral &f) { return printName(f.deceasedFirstName, f.deceasedLastName); };
-  PrintDocumentSpec<Funeral> certificate{QStringLiteral("Świadectwo Pogrzebu"), printSource<Funeral>, deceased,
+  PrintDocumentRecipe<Funeral> certificate{QStringLiteral("Świadectwo Pogrzebu"), printSource<Funeral>, deceased,
                                          printWithoutNotes<Funeral, FuneralCertificateGenerator>()};
-  PrintDocumentSpec<Funeral> consent{QStringLiteral("Zgoda na pogrzeb poza parafią mieszkania"), printSource<Funeral>,
+  PrintDocumentRecipe<Funeral> consent{QStringLiteral("Zgoda na pogrzeb poza parafią mieszkania"), printSource<Funeral>,
                                      deceased, printWithoutNotes<Funeral, FuneralConsentGenerator>()};
   return {
       RecordPrintFlow::recordDocument(QStringLiteral("funeral_certificate"), QStringLiteral("Akt zgonu (Świadectwo pogrzebu)"),
@@ -291,11 +291,11 @@ std::vector<SacramentPrintDefinition> SacramentPrintActions::funerals(PrintableR
 }
 
 std::vector<SacramentPrintDefinition> SacramentPrintActions::firstCommunions(PrintableRecordsSource) {
-  PrintDocumentSpec<FirstCommunionData> certificate{
+  PrintDocumentRecipe<FirstCommunionData> certificate{
       QStringLiteral("Pamiątka I Komunii Świętej"), communionCertificateData,
       [](const FirstCommunionData &d) { return d.childFullName; },
       printWithoutNotes<FirstCommunionData, FirstCommunionCertificateGenerator>()};
-  PrintDocumentSpec<FirstCommunionConsentData> consent{
+  PrintDocumentRecipe<FirstCommunionConsentData> consent{
       QStringLiteral("Zgoda na I Komunię poza parafią"), communionConsentData,
       [](const FirstCommunionConsentData &d) { return QStringLiteral("Zgoda: ") + d.childFullName; },
       printWithoutNotes<FirstCommunionConsentData, FirstCommunionConsentGenerator>()};
