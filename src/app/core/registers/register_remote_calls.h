@@ -77,8 +77,8 @@ struct RemoteCalls {
     return serverErrorAs(remote.fetch(std::move(parishId)), std::move(prefix));
   }
 
-  // One record, which must reach the back end whole; line is logged after.
-  static QCoro::Task<> upsertWhole(Remote remote, Entity record, QString prefix, Json line) {
+  // One record, which must reach the back end whole; line (when given) is logged after.
+  static QCoro::Task<> upsertWhole(Remote remote, Entity record, QString prefix, Json line = Json()) {
     Entities one;
     one.push_back(std::move(record));
     auto sending = serverErrorAs(remote.upsert(std::move(one)), prefix);
@@ -86,7 +86,13 @@ struct RemoteCalls {
     // A row the back end refused, or stored without some of its columns, is
     // not on the server as it is here.
     if (!notTaken.isEmpty()) throw ServerException(prefix + QStringLiteral("the back end did not store the row whole"));
-    printJsonLine(line);
+    if (!line.is_null()) printJsonLine(line);
+  }
+
+  // One record marked deleted by this device; the row stays on the back end.
+  static QCoro::Task<> markDeletedOne(Remote remote, QString id, QString prefix) {
+    auto marking = serverErrorAs(remote.markDeleted(QStringList{id}), std::move(prefix));
+    co_await marking;
   }
 
   // Many records; the ids not taken whole. line (when given) is logged per record.

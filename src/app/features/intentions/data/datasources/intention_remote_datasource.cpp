@@ -1,6 +1,7 @@
 #include "features/intentions/data/datasources/intention_remote_datasource.h"
 
 #include "core/error/exceptions.h"
+#include "core/registers/register_remote_calls.h"
 #include "core/sync/sync_schema_mapper.h"
 #include "core/services/security/device_id_service.h"
 #include "core/utils/iso8601_text.h"
@@ -116,31 +117,11 @@ Intention IntentionRemoteDatasourceImpl::fromJson(const Json &row) {
 }
 
 QCoro::Task<> IntentionRemoteDatasourceImpl::upsertIntention(Intention intention) {
-  auto remote = remote_;
-  std::exception_ptr failure;
-  try {
-    std::vector<Intention> one{std::move(intention)};
-    auto sending = remote.upsert(std::move(one));
-    const QStringList notTaken = co_await sending;
-    // A row the server did not take whole must not count as delivered.
-    if (!notTaken.isEmpty()) throw AppError(QStringLiteral("the row was not stored whole (%1)").arg(notTaken.join(", ")));
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) throw ServerException(QStringLiteral("Błąd upsert intencji: ") + describeError(failure));
+  return registers::RemoteCalls<IntentionRemoteRegister>::upsertWhole(remote_, std::move(intention), QStringLiteral("Błąd upsert intencji: "));
 }
 
 QCoro::Task<> IntentionRemoteDatasourceImpl::deleteIntention(QString id) {
-  auto remote = remote_;
-  std::exception_ptr failure;
-  try {
-    // The row stays on the back end, marked deleted by this device.
-    auto marking = remote.markDeleted(QStringList{id});
-    co_await marking;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) throw ServerException(QStringLiteral("Błąd usuwania intencji: ") + describeError(failure));
+  return registers::RemoteCalls<IntentionRemoteRegister>::markDeletedOne(remote_, std::move(id), QStringLiteral("Błąd usuwania intencji: "));
 }
 
 platform::state::Stream<std::vector<Intention>> IntentionRemoteDatasourceImpl::watchIntentions(QString parishId) {

@@ -1,6 +1,7 @@
 #include "features/offerings/data/datasources/offering_remote_datasource.h"
 
 #include "core/error/exceptions.h"
+#include "core/registers/register_remote_calls.h"
 #include "core/registers/kind_json.h"
 #include "core/services/security/device_id_service.h"
 #include "core/utils/iso8601_text.h"
@@ -183,31 +184,11 @@ std::optional<OfferingCategoryEntity> OfferingRemoteDatasourceImpl::categoryFrom
 }
 
 QCoro::Task<> OfferingRemoteDatasourceImpl::upsertOffering(OfferingEntity offering) {
-  auto remote = remote_;
-  std::exception_ptr failure;
-  try {
-    std::vector<OfferingEntity> one{std::move(offering)};
-    auto sending = remote.upsert(std::move(one));
-    const QStringList notTaken = co_await sending;
-    // A row the server did not take whole must not count as delivered.
-    if (!notTaken.isEmpty()) throw AppError(QStringLiteral("the row was not stored whole (%1)").arg(notTaken.join(", ")));
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) throw ServerException(QStringLiteral("Error upserting offering: ") + describeError(failure));
+  return registers::RemoteCalls<OfferingRemoteRegister>::upsertWhole(remote_, std::move(offering), QStringLiteral("Error upserting offering: "));
 }
 
 QCoro::Task<> OfferingRemoteDatasourceImpl::deleteOffering(QString id) {
-  auto remote = remote_;
-  std::exception_ptr failure;
-  try {
-    // The row stays on the back end, marked deleted by this device.
-    auto marking = remote.markDeleted(QStringList{id});
-    co_await marking;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) throw ServerException(QStringLiteral("Error deleting offering: ") + describeError(failure));
+  return registers::RemoteCalls<OfferingRemoteRegister>::markDeletedOne(remote_, std::move(id), QStringLiteral("Error deleting offering: "));
 }
 
 platform::state::Stream<std::vector<OfferingEntity>> OfferingRemoteDatasourceImpl::watchOfferings(QString parishId) {
