@@ -386,14 +386,8 @@ QCoro::Task<> FamilyEditDialog::memberDeleted(QString memberId) {
 }
 
 QCoro::Task<> FamilyEditDialog::logAudit(QString action, QString description, QString familyId, QString parishId) {
-  auto audit = container_.read(familyAuditServiceProvider);
-  std::optional<QString> userId, userName = FamilyAuditService::anonymousUserName();
-  if (const auto user = signedInUser(container_.read(authNotifierProvider))) {
-    userId = user->id;
-    if (!user->email.isEmpty()) userName = user->email;
-  }
-  auto logging = audit->logAction(AuditActionExtension::fromWord(action), description, familyId, familyId, parishId,
-                                  userId, userName);
+  auto logging = logFamilyAction(container_, std::move(action), std::move(description), std::move(familyId),
+                                 std::move(parishId));
   co_await logging;
 }
 
