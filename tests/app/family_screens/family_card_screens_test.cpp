@@ -151,6 +151,11 @@ class FamilyCardScreens : public ::testing::Test {
     QTest::mouseClick(b, Qt::LeftButton);
   }
   int rows(const QString &table, const QString &where = "1") { return local.count(table, where); }
+  // The labels a widget holds once the replaced ones are gone.
+  int labelsNow(QWidget *w, const QString &name) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return int(w->findChildren<QLabel *>(name).size());
+  }
   QString toast() {
     const auto &n = SarvelToast::activeNotification().value();
     return n ? n->message : QString();
@@ -286,16 +291,16 @@ TEST_F(FamilyCardScreens, TheHistoryFiltersTheAuditLogAndMarksTheCurrentVersion)
   await(logFamilyAction(*container, "update", "Zmieniono", f.id, f.parishId));
   auto *dialog = new FamilyCardHistoryDialog(*container, f.id, nullptr, &window);
   dialog->resize(900, 640);
-  dialog->show();
+  dialog->QWidget::show();
   ASSERT_TRUE(processEventsUntil([&] { return dialog->findChild<QWidget *>("historyVersion_" + current.id) != nullptr; }));
   EXPECT_NE(dialog->findChild<QWidget *>("historyCurrentChip"), nullptr);
-  ASSERT_TRUE(processEventsUntil([&] { return dialog->findChildren<QLabel *>("historyEntryText").size() == 2; }));
+  ASSERT_TRUE(processEventsUntil([&] { return labelsNow(dialog, "historyEntryText") == 2; }));
   EXPECT_FALSE(dialog->findChild<QPushButton *>("historyClearFilters")->isVisible());
 
   auto *action = dialog->findChild<QComboBox *>("historyAction");
   action->setCurrentIndex(action->findText("Aktualizacja"));
   emit action->activated(action->currentIndex());
-  ASSERT_TRUE(processEventsUntil([&] { return dialog->findChildren<QLabel *>("historyEntryText").size() == 1; }));
+  ASSERT_TRUE(processEventsUntil([&] { return labelsNow(dialog, "historyEntryText") == 1; }));
   EXPECT_TRUE(dialog->findChild<QLabel *>("historyEntryText")->text().contains("Aktualizacja — Rodzina"));
   EXPECT_TRUE(dialog->findChild<QPushButton *>("historyClearFilters")->isVisibleTo(dialog));
   cardShot(dialog, "family_history_dialog");
@@ -308,7 +313,7 @@ TEST_F(FamilyCardScreens, TheHistoryFiltersTheAuditLogAndMarksTheCurrentVersion)
   ASSERT_TRUE(processEventsUntil([&] { return dialog->findChild<QWidget *>("historyNoEntries") != nullptr; }));
   QTest::mouseClick(dialog->findChild<QPushButton *>("historyClearFilters"), Qt::LeftButton);
   EXPECT_FALSE(dialog->filters().any());
-  ASSERT_TRUE(processEventsUntil([&] { return dialog->findChildren<QLabel *>("historyEntryText").size() == 2; }));
+  ASSERT_TRUE(processEventsUntil([&] { return labelsNow(dialog, "historyEntryText") == 2; }));
   delete dialog;
 }
 
@@ -406,18 +411,19 @@ TEST_F(FamilyCardScreens, TheLinkDialogFindsRegisterEntriesByTheMembersName) {
   insertRow(*local.db, "baptisms",
             {{"id", QStringLiteral("b1")}, {"parish_id", QStringLiteral("test_parish")}, {"baptism_number", QStringLiteral("12/2010")},
              {"baptized_first_name", QStringLiteral("Kuba")}, {"baptized_last_name", QStringLiteral("Rizar")},
-             {"baptism_date", QStringLiteral("2010-06-01T10:00:00Z")}, {"birth_certificate_number", QString()},
+             {"baptism_date", QDateTime(QDate(2010, 6, 1), QTime(10, 0), Qt::UTC)}, {"birth_certificate_number", QString()},
              {"birth_place", QStringLiteral("Wadowice")}});
   insertRow(*local.db, "marriages",
             {{"id", QStringLiteral("m1")}, {"parish_id", QStringLiteral("test_parish")}, {"certificate_number", QStringLiteral("3/2004")},
              {"husband_first_name", QStringLiteral("  kuba ")}, {"husband_last_name", QStringLiteral("RIZAR")},
              {"wife_first_name", QStringLiteral("Ala")}, {"wife_last_name", QStringLiteral("Nowak")},
-             {"marriage_date", QStringLiteral("2004-06-12T10:00:00Z")}});
+             {"date_of_marriage", QDateTime(QDate(2004, 6, 12), QTime(10, 0), Qt::UTC)}});
   FamilyMember kuba = person(familyUuid("f"), "Kuba", "Rizar");
   auto *dialog = new SacramentLinkDialog(*container, SacramentLinkType::funeral, kuba, nullptr, &window);
   dialog->resize(650, 480);
-  dialog->show();
-  ASSERT_TRUE(processEventsUntil([&] { return dialog->findChild<QWidget *>("linkCard_baptism_b1") != nullptr; }));
+  dialog->QWidget::show();
+  ASSERT_TRUE(processEventsUntil([&] { return dialog->findChild<QWidget *>("linkCard_marriage_m1") != nullptr; }));
+  ASSERT_NE(dialog->findChild<QWidget *>("linkCard_baptism_b1"), nullptr);
   EXPECT_NE(dialog->findChild<QWidget *>("linkCard_marriage_m1"), nullptr) << "spouses match trimmed and in any case";
   EXPECT_TRUE(dialog->findChild<QPushButton *>("linkCard_baptism_b1")->text().contains("Akt chrztu nr: 12/2010"));
   EXPECT_NE(dialog->findChild<QWidget *>("linkEmpty_confirmation"), nullptr);
@@ -429,7 +435,7 @@ TEST_F(FamilyCardScreens, TheLinkDialogFindsRegisterEntriesByTheMembersName) {
   // A trailing space in the member's name finds nothing in the exact tabs.
   kuba.firstName = "Kuba ";
   dialog = new SacramentLinkDialog(*container, SacramentLinkType::baptism, kuba, nullptr, &window);
-  dialog->show();
+  dialog->QWidget::show();
   ASSERT_TRUE(processEventsUntil([&] { return dialog->findChild<QWidget *>("linkEmpty_baptism") != nullptr; }));
   EXPECT_NE(dialog->findChild<QWidget *>("linkCard_marriage_m1"), nullptr);
   delete dialog;
@@ -440,7 +446,7 @@ TEST_F(FamilyCardScreens, MarkingAMemberDeceasedStoresTheChosenDay) {
   const FamilyMember kuba = person(f.id, "Kuba", "Rizar");
   pickedDate = QDate(2025, 12, 24);
   auto *dialog = new SacramentLinkDialog(*container, SacramentLinkType::funeral, kuba, nullptr, &window);
-  dialog->show();
+  dialog->QWidget::show();
   ASSERT_NE(waitFor<QPushButton>("linkMarkDeceased"), nullptr);
   await(dialog->markDeceased());
   EXPECT_EQ(rows("family_members", "first_name = 'Kuba' AND is_deceased = 1 AND date_of_death IS NOT NULL"), 1);
