@@ -58,7 +58,14 @@ QString cardShotDir() {
   return dir;
 }
 
-void cardShot(QWidget *w, const QString &name) { w->grab().save(cardShotDir() + QLatin1Char('/') + name + ".png"); }
+// After the replaced widgets are gone and the dialogs have faded in.
+void cardShot(QWidget *w, const QString &name) {
+  processEventsUntil([] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return false;
+  }, 400);
+  w->grab().save(cardShotDir() + QLatin1Char('/') + name + ".png");
+}
 
 QString pdfText(const QByteArray &bytes, int page = 0) {
   QBuffer buffer;
@@ -206,7 +213,7 @@ TEST_F(FamilyCardScreens, TheDetailsPageShowsTheCardAndRecordsAVisitWithItsAudit
   ASSERT_NE(waitFor<QWidget>("koledaVisitDialog"), nullptr);
   waitFor<QLineEdit>("visitYear")->setText("dwa tysiące");  // not a number: the current year
   click("visitStatus_2");
-  cardShot(&window, "family_card_visit_dialog");
+  cardShot(waitFor<QWidget>("koledaVisitDialog"), "family_card_visit_dialog");
   click("visitSave");
   ASSERT_TRUE(gone("koledaVisitDialog"));
   const QString year = QString::number(QDate::currentDate().year());
@@ -245,7 +252,7 @@ TEST_F(FamilyCardScreens, TheHeaderAndTheMembersAreEditedFromTheSheet) {
   waitFor<QLineEdit>("headerName")->setText(" Rizarowie ");
   waitFor<QLineEdit>("headerStreet")->clear();
   waitFor<QCheckBox>("headerAttention")->setChecked(true);
-  cardShot(&window, "family_header_dialog");
+  cardShot(waitFor<QWidget>("familyHeaderDialog"), "family_header_dialog");
   click("headerSave");
   ASSERT_TRUE(gone("familyHeaderDialog"));
   EXPECT_EQ(rows("families", "family_name = 'Rizarowie' AND address_street IS NULL AND attention_required = 1"), 1);
@@ -345,7 +352,7 @@ TEST_F(FamilyCardScreens, TheTreeOpensTheTappedMembersDialog) {
   EXPECT_EQ(child->property("generation").toInt(), 1);
   EXPECT_EQ(window.findChild<QPushButton *>("treeNode_" + person(f.id, "Jan", "Rizar").id)->property("generation").toInt(), 2);
   EXPECT_TRUE(child->text().contains("*2010"));
-  cardShot(&window, "family_tree_dialog");
+  cardShot(waitFor<QWidget>("familyTreeDialog"), "family_tree_dialog");
   QTest::mouseClick(child, Qt::LeftButton);
   auto *dialog = waitFor<FamilyMemberEditDialog>("familyMemberEditDialog");
   ASSERT_NE(dialog, nullptr);

@@ -100,6 +100,7 @@ FamilyDetailsPage::~FamilyDetailsPage() {
 void FamilyDetailsPage::setBody(QWidget *body, const QString &kind) {
   if (body_) {
     bodyBox_->removeWidget(body_);
+    body_->hide();
     body_->deleteLater();
   }
   sheet_ = nullptr;

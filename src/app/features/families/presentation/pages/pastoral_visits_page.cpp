@@ -147,7 +147,7 @@ PastoralVisitsPage::PastoralVisitsPage(platform::state::ProviderContainer &conta
   titleRow->addWidget(back);
   column->addLayout(titleRow);
   column->addWidget(new ZizovoruzToastBanner(inner));
-  auto *notice = new QLabel(QStringLiteral("🚧 Funkcja w przygotowaniu: Moduł tras kolędowych jest obecnie w fazie "
+  auto *notice = new QLabel(QStringLiteral("⚠ Funkcja w przygotowaniu: Moduł tras kolędowych jest obecnie w fazie "
                                            "projektowej i przedpremierowej."));
   notice->setObjectName(QStringLiteral("koledaNotice"));
   notice->setWordWrap(true);
@@ -412,11 +412,14 @@ void PastoralVisitsPage::redraw() {
   routeHeading_->setText(QStringLiteral("<b>Trasa według kolejności wizyt (") + QString::number(shown.size()) +
                          QStringLiteral(")</b>"));
   while (auto *item = routeList_->takeAt(0)) {
-    if (auto *w = item->widget()) w->deleteLater();
+    if (auto *w = item->widget()) {
+      w->hide();
+      w->deleteLater();
+    }
     delete item;
   }
   if (shown.empty()) {
-    auto *empty = new QLabel(QStringLiteral("<div align='center'>🗺<br><b>Brak rodzin na wybranej trasie kolędowej.</b><br>"
+    auto *empty = new QLabel(QStringLiteral("<div align='center'><b>Brak rodzin na wybranej trasie kolędowej.</b><br>"
                                             "Wybierz inną ulicę lub dodaj adresy w Kartotece Rodzin.</div>"));
     empty->setObjectName(QStringLiteral("koledaEmpty"));
     empty->setAlignment(Qt::AlignCenter);
@@ -462,7 +465,7 @@ void PastoralVisitsPage::redraw() {
     });
     row->addWidget(status);
     const bool hasNote = !s.note.value_or(QString()).isEmpty();
-    auto *note = new QPushButton(hasNote ? QStringLiteral("📝 Notatka") : QStringLiteral("🗒 Notatka"));
+    auto *note = new QPushButton(hasNote ? QStringLiteral("✎ Notatka") : QStringLiteral("＋ Notatka"));
     note->setObjectName(QStringLiteral("koledaNote_") + s.familyId);
     note->setToolTip(QStringLiteral("Notatka duszpasterska"));
     if (hasNote) note->setStyleSheet(QStringLiteral("color: #C5A059;"));

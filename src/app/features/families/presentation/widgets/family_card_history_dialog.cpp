@@ -44,8 +44,8 @@ HistoryActionLook historyLook(AuditAction a) {
   switch (a) {
     case AuditAction::create: return {"+", "#4CAF50"};
     case AuditAction::update: return {"✎", "#102C57"};
-    case AuditAction::delete_: return {"🗑", "#B3261E"};
-    case AuditAction::view: return {"👁", "#9E9E9E"};
+    case AuditAction::delete_: return {"✕", "#B3261E"};
+    case AuditAction::view: return {"◉", "#9E9E9E"};
     case AuditAction::export_: return {"⭳", "#FF9800"};
     case AuditAction::print: return {"⎙", "#2196F3"};
     case AuditAction::restore: return {"↺", "#009688"};
@@ -55,7 +55,10 @@ HistoryActionLook historyLook(AuditAction a) {
 
 void historyClear(QVBoxLayout *list) {
   while (auto *item = list->takeAt(0)) {
-    if (auto *w = item->widget()) w->deleteLater();
+    if (auto *w = item->widget()) {
+      w->hide();
+      w->deleteLater();
+    }
     delete item;
   }
 }

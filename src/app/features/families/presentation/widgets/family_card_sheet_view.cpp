@@ -46,6 +46,13 @@ QLabel *sheetLabel(const QString &html, const QString &name = {}) {
   return l;
 }
 
+// A section heading stays on one line.
+QLabel *sheetHeading(const QString &text, const QString &name = {}) {
+  auto *l = new QLabel(QStringLiteral("<b>") + text + QStringLiteral("</b>"));
+  if (!name.isEmpty()) l->setObjectName(name);
+  return l;
+}
+
 QLabel *sheetCaption(const QString &caption, const QString &value, const QString &name = {}) {
   return sheetLabel(QStringLiteral("<span style='color:#6b6b6b; font-size:8pt; font-weight:bold'>") +
                         caption.toHtmlEscaped() + QStringLiteral("</span><br>") + value.toHtmlEscaped(),
@@ -135,6 +142,7 @@ void FamilyCardSheetView::setFamily(Family family) {
 void FamilyCardSheetView::redraw() {
   if (sheet_) {
     body_->removeWidget(sheet_);
+    sheet_->hide();
     sheet_->deleteLater();
     sheet_ = nullptr;
   }
@@ -234,7 +242,7 @@ void FamilyCardSheetView::redraw() {
     return b;
   };
   auto *coupleHead = new QHBoxLayout;
-  coupleHead->addWidget(sheetLabel(QStringLiteral("<b>RODZICE / GŁOWA DOMU (MAŁŻONKOWIE)</b>")));
+  coupleHead->addWidget(sheetHeading(QStringLiteral("RODZICE / GŁOWA DOMU (MAŁŻONKOWIE)")));
   coupleHead->addStretch();
   if (!roles.father)
     coupleHead->addWidget(addButton(QStringLiteral("Dodaj Męża / Ojca"), QStringLiteral("cardAddHusband"),
@@ -268,9 +276,8 @@ void FamilyCardSheetView::redraw() {
                            const QString &function, const QString &role, const std::vector<FamilyMember> &people,
                            int kind, const QString &empty, const QString &emptyName) {
     auto *head = new QHBoxLayout;
-    head->addWidget(sheetLabel(QStringLiteral("<b>") + title + QStringLiteral(" (") + QString::number(people.size()) +
-                                   QStringLiteral(")</b>"),
-                               buttonName + QStringLiteral("Heading")));
+    head->addWidget(sheetHeading(title + QStringLiteral(" (") + QString::number(people.size()) + QLatin1Char(')'),
+                                 buttonName + QStringLiteral("Heading")));
     head->addStretch();
     head->addWidget(addButton(buttonText, buttonName, function, role));
     column->addLayout(head);
@@ -289,7 +296,7 @@ void FamilyCardSheetView::redraw() {
 
   // 5. Pastoral visits.
   auto *visitsHead = new QHBoxLayout;
-  visitsHead->addWidget(sheetLabel(QStringLiteral("<b>WIZYTY DUSZPASTERSKIE (KOLĘDA)</b>")));
+  visitsHead->addWidget(sheetHeading(QStringLiteral("WIZYTY DUSZPASTERSKIE (KOLĘDA)")));
   visitsHead->addStretch();
   auto *record = sheetButton(QStringLiteral("Odnotuj kolędę"), QStringLiteral("cardRecordVisit"),
                              QStringLiteral("Odnotuj wizytę duszpasterską"));
@@ -391,7 +398,7 @@ QWidget *FamilyCardSheetView::memberRow(const FamilyMember &m, int kind, int num
                              : kind == kSheetChild ? QStringLiteral("Usuń dziecko")
                                                    : QStringLiteral("Usuń domownika");
   auto *edit = sheetButton(QStringLiteral("✎"), QStringLiteral("cardEditMember_") + m.id, editText);
-  auto *remove = sheetButton(QStringLiteral("🗑"), QStringLiteral("cardDeleteMember_") + m.id, deleteText);
+  auto *remove = sheetButton(QStringLiteral("✕"), QStringLiteral("cardDeleteMember_") + m.id, deleteText);
   const FamilyMember member = m;
   connect(edit, &QPushButton::clicked, this, [self, member] {
     if (self) platform::state::detach(self->editMember(member));

@@ -28,11 +28,11 @@ QString treeFigure(GenealogicalTreeLayout::Figure f) {
     case GenealogicalTreeLayout::Figure::male: return QStringLiteral("♂");
     case GenealogicalTreeLayout::Figure::female: return QStringLiteral("♀");
     case GenealogicalTreeLayout::Figure::face: return QStringLiteral("☺");
-    case GenealogicalTreeLayout::Figure::elderly: return QStringLiteral("👴");
-    case GenealogicalTreeLayout::Figure::baby: return QStringLiteral("👶");
+    case GenealogicalTreeLayout::Figure::elderly: return QStringLiteral("⚲");
+    case GenealogicalTreeLayout::Figure::baby: return QStringLiteral("✿");
     case GenealogicalTreeLayout::Figure::person: break;
   }
-  return QStringLiteral("👤");
+  return QStringLiteral("●");
 }
 
 }  // namespace

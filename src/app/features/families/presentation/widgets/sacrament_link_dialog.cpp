@@ -160,7 +160,10 @@ void SacramentLinkDialog::showEmpty(int tab) {
 void SacramentLinkDialog::fill(int tab, const std::vector<Card> &cards) {
   QVBoxLayout *column = pages_[std::size_t(tab)];
   while (auto *item = column->takeAt(0)) {
-    if (auto *w = item->widget()) w->deleteLater();
+    if (auto *w = item->widget()) {
+      w->hide();
+      w->deleteLater();
+    }
     delete item;
   }
   if (cards.empty()) {

@@ -164,7 +164,7 @@ pdf::BoxPtr buildPage(const QVariantMap &couple, const QVariantMap &family, cons
   if (!family.contains(QStringLiteral("surname")) || family.value(QStringLiteral("surname")).isNull())
     surname = cardText(family, QStringLiteral("familyName"));
 
-  const QMarginsF pad(4, 3, 4, 3);
+  const QMarginsF pad(2, 3, 2, 3);
   const std::vector<qreal> fixed{0, 0, 92, 52, 52, 52};
   const std::vector<qreal> weights{2.2, 2.7, 0, 0, 0, 0};
   auto head = table({tableRow({headerCell(QStringLiteral("nazwisko")), headerCell(QStringLiteral("adres")),
@@ -178,6 +178,13 @@ pdf::BoxPtr buildPage(const QVariantMap &couple, const QVariantMap &family, cons
                               fixed, weights, false, true, pad)},
                     QStringLiteral("familyCardHead"));
   auto footerLook = printout::look(7, false, QColor(0x75, 0x75, 0x75), Qt::AlignHCenter, 0.3);
+  // Aligned at the top: the children's table keeps its own height beside the taller annotations.
+  auto childrenAndNotes =
+      pdf::row({personTable(QStringLiteral("Dzieci (imiona)"), children, 6, true, QStringLiteral("familyCardChildren")),
+                annotations(cardText(family, QStringLiteral("notes")), fmtDate(family.value(QStringLiteral("visitDate"))),
+                            noteLines)},
+               {3, 2}, 10);
+  childrenAndNotes->crossAxis = pdf::CrossAxis::Start;
   return pdf::column({
       pdf::text(QStringLiteral("ZIZOVORUZ PARAFIALNA"), printout::look(14, true, titleColour, Qt::AlignHCenter),
                 QStringLiteral("familyCardTitle")),
@@ -187,10 +194,7 @@ pdf::BoxPtr buildPage(const QVariantMap &couple, const QVariantMap &family, cons
       spouseBlock(QStringLiteral("żona"), wife, QStringLiteral("familyCardWife")),
       spouseBlock(QStringLiteral("mąż"), husband, QStringLiteral("familyCardHusband")),
       pdf::spacer(10),
-      pdf::row({personTable(QStringLiteral("Dzieci (imiona)"), children, 6, true, QStringLiteral("familyCardChildren")),
-                annotations(cardText(family, QStringLiteral("notes")), fmtDate(family.value(QStringLiteral("visitDate"))),
-                            noteLines)},
-               {3, 2}, 10),
+      childrenAndNotes,
       pdf::spacer(10),
       personTable(QStringLiteral("Inni mieszkańcy"), others, 2, false, QStringLiteral("familyCardOthers")),
       pdf::spacer(8),
