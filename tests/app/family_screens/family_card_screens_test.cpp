@@ -17,6 +17,7 @@
 #include <QPdfDocument>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include "app/family_data/family_fixture.h"
@@ -446,6 +447,18 @@ TEST_F(FamilyCardScreens, TheLinkDialogFindsRegisterEntriesByTheMembersName) {
   ASSERT_TRUE(processEventsUntil([&] { return dialog->findChild<QWidget *>("linkEmpty_baptism") != nullptr; }));
   EXPECT_NE(dialog->findChild<QWidget *>("linkCard_marriage_m1"), nullptr);
   delete dialog;
+}
+
+TEST_F(FamilyCardScreens, ASacramentBadgeOfTheSheetOpensTheLinkDialogOnItsTab) {
+  const Family f = storedHousehold();
+  openDetails(f.id);
+  click("cardBadge_confirmation_" + person(f.id, "Kuba", "Rizar").id);
+  auto *link = waitFor<SacramentLinkDialog>("sacramentLinkDialog");
+  ASSERT_NE(link, nullptr);
+  EXPECT_EQ(link->findChild<QTabWidget *>("sacramentLinkTabs")->currentIndex(), 2);
+  EXPECT_EQ(window.findChild<QWidget *>("cardBadge_marriage_" + person(f.id, "Kuba", "Rizar").id), nullptr)
+      << "a child has no marriage badge";
+  EXPECT_NE(window.findChild<QWidget *>("cardBadge_marriage_" + person(f.id, "Jan", "Rizar").id), nullptr);
 }
 
 TEST_F(FamilyCardScreens, MarkingAMemberDeceasedStoresTheChosenDay) {

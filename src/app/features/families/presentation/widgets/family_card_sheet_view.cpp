@@ -367,24 +367,8 @@ QWidget *FamilyCardSheetView::memberRow(const FamilyMember &m, int kind, int num
   grid->addWidget(sheetCaption(kind == kSheetOther ? QStringLiteral("DATA URODZENIA") : QStringLiteral("DATA I MIEJSCE URODZ."),
                                born, QStringLiteral("cardMemberBorn")),
                   2);
-  auto *badges = new QHBoxLayout;
   QPointer<FamilyCardSheetView> self(this);
-  const auto badge = [&](const QString &label, SacramentLinkType type, const char *key) {
-    auto *b = new QPushButton(label);
-    b->setObjectName(QStringLiteral("cardBadge_") + QString::fromLatin1(key) + QLatin1Char('_') + m.id);
-    b->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 9px; padding: 1px 8px; }")
-                         .arg(SacramentVisuals::badgeBorder(label).name()));
-    const FamilyMember member = m;
-    connect(b, &QPushButton::clicked, this, [self, type, member] {
-      if (self) platform::state::detach(self->openSacrament(type, member));
-    });
-    badges->addWidget(b);
-  };
-  badge(QStringLiteral("Chrzty"), SacramentLinkType::baptism, "baptism");
-  badge(QStringLiteral("I Komunia"), SacramentLinkType::firstCommunion, "firstCommunion");
-  badge(QStringLiteral("Bierzmowania"), SacramentLinkType::confirmation, "confirmation");
-  if (kind == kSheetCouple) badge(QStringLiteral("Małżeństwa"), SacramentLinkType::marriage, "marriage");
-  if (m.isDeceased) badge(QStringLiteral("Pogrzeby"), SacramentLinkType::funeral, "funeral");
+  auto *badges = SacramentLinkDialog::badges(row, container_, m, kind == kSheetCouple);
   grid->addLayout(badges, 3);
   const QString contact = m.contactInfo.value_or(QString()).trimmed();
   auto *contactLabel = sheetCaption(kind == kSheetChild ? QStringLiteral("SZKOŁA / PRACA / GRUPA") : QStringLiteral("ZAWÓD / UWAGI"),

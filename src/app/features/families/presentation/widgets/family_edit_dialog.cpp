@@ -23,6 +23,7 @@
 #include "features/families/presentation/providers/family_providers.h"
 #include "features/families/presentation/widgets/family_form_texts.h"
 #include "features/families/presentation/widgets/family_member_edit_dialog.h"
+#include "features/families/presentation/widgets/sacrament_link_dialog.h"
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/tasks.h"
@@ -292,6 +293,11 @@ QWidget *FamilyEditDialog::memberRow(int position, const FamilyMember &member) {
   l->addWidget(text, 1);
   const QString role = !member.function.isEmpty() ? member.function : member.memberRole.value_or(QStringLiteral("Domownik"));
   l->addWidget(new QLabel(role, row));
+  const QString function = member.function.toLower();
+  l->addLayout(SacramentLinkDialog::badges(row, container_, member,
+                                           member.memberRole.value_or(QString()) == QLatin1String("parent") ||
+                                               function.contains(QStringLiteral("mąż")) ||
+                                               function.contains(QStringLiteral("żona"))));
   auto *edit = new QPushButton(QStringLiteral("Edytuj dane"), row);
   auto *remove = new QPushButton(QStringLiteral("Usuń osobę"), row);
   connect(edit, &QPushButton::clicked, this, [this, member] { editMemberVia(member); });

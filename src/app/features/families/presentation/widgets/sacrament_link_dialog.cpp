@@ -1,5 +1,6 @@
 #include "features/families/presentation/widgets/sacrament_link_dialog.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/presentation/widgets/modal_route.h"
 #include "core/presentation/widgets/validated_date_field.h"
+#include "core/ui/sacrament_visuals.h"
 #include "data/local/app_database.h"
 #include "data/local/app_database_provider.h"
 #include "features/families/data/repositories/family_repository_impl.h"
@@ -68,6 +70,30 @@ QString SacramentLinkDialog::fmtDate(const QDateTime &when) {
 bool SacramentLinkDialog::spouseMatches(const QString &first, const QString &last, const FamilyMember &m) {
   return first.trimmed().toLower() == m.firstName.trimmed().toLower() &&
          last.trimmed().toLower() == m.lastName.trimmed().toLower();
+}
+
+QHBoxLayout *SacramentLinkDialog::badges(QWidget *owner, platform::state::ProviderContainer &container,
+                                         const FamilyMember &m, bool withMarriage) {
+  auto *row = new QHBoxLayout;
+  QPointer<QWidget> guard(owner);
+  auto *c = &container;
+  const auto badge = [&](const QString &label, SacramentLinkType type, int index) {
+    auto *b = new QPushButton(label, owner);
+    b->setObjectName(QStringLiteral("cardBadge_") + QString::fromLatin1(kLinkTabNames[index]) + QLatin1Char('_') + m.id);
+    b->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 9px; padding: 1px 8px; }")
+                         .arg(SacramentVisuals::badgeBorder(label).name()));
+    const FamilyMember member = m;
+    QObject::connect(b, &QPushButton::clicked, owner, [guard, c, type, member] {
+      if (guard) platform::state::detach(SacramentLinkDialog::show(guard, *c, type, member));
+    });
+    row->addWidget(b);
+  };
+  badge(QStringLiteral("Chrzty"), SacramentLinkType::baptism, 0);
+  badge(QStringLiteral("I Komunia"), SacramentLinkType::firstCommunion, 1);
+  badge(QStringLiteral("Bierzmowania"), SacramentLinkType::confirmation, 2);
+  if (withMarriage) badge(QStringLiteral("Małżeństwa"), SacramentLinkType::marriage, 3);
+  if (m.isDeceased) badge(QStringLiteral("Pogrzeby"), SacramentLinkType::funeral, 4);
+  return row;
 }
 
 SacramentLinkDialog::SacramentLinkDialog(platform::state::ProviderContainer &container, SacramentLinkType type,

@@ -11,6 +11,7 @@
 
 #include "features/families/domain/entities/family_member.h"
 
+class QHBoxLayout;
 class QTabWidget;
 class QVBoxLayout;
 
@@ -38,6 +39,12 @@ class SacramentLinkDialog : public QWidget {
   static QString fmtDate(const QDateTime &when);
   // The trimmed, lower-case names of a spouse equal the member's.
   static bool spouseMatches(const QString &first, const QString &last, const FamilyMember &member);
+
+  // The member's sacrament badges ("Chrzty", "I Komunia", "Bierzmowania",
+  // "Małżeństwa" when asked, "Pogrzeby" for the deceased), each opening this
+  // dialog on its tab; named "cardBadge_" + the type + "_" + the member's id.
+  static QHBoxLayout *badges(QWidget *owner, platform::state::ProviderContainer &container, const FamilyMember &member,
+                             bool withMarriage);
 
   // Queries the five registers again and redraws every tab.
   QCoro::Task<> reload();
