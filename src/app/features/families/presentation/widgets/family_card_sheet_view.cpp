@@ -417,7 +417,7 @@ QCoro::Task<> FamilyCardSheetView::addKoledaVisit() {
     form->addWidget(new QLabel(QStringLiteral("Rok kolędy")));
     form->addWidget(year);
     auto date = std::make_shared<QDateTime>(now);
-    auto *dateButton = new QPushButton(QStringLiteral("📅 ") + FamilyCardRules::date(*date));
+    auto *dateButton = new QPushButton(FamilyCardRules::date(*date));
     dateButton->setObjectName(QStringLiteral("visitDate"));
     form->addWidget(new QLabel(QStringLiteral("Data wizyty")));
     form->addWidget(dateButton);
@@ -429,7 +429,7 @@ QCoro::Task<> FamilyCardSheetView::addKoledaVisit() {
         const std::optional<QDate> picked = co_await picking;
         if (!button || !picked) co_return;
         *chosen = QDateTime(*picked, chosen->time(), Qt::LocalTime);
-        button->setText(QStringLiteral("📅 ") + FamilyCardRules::date(*chosen));
+        button->setText(FamilyCardRules::date(*chosen));
       }(dateGuard, date));
     });
     form->addWidget(new QLabel(QStringLiteral("Status wizyty:")));
