@@ -208,7 +208,7 @@ TEST_F(FamilyCardScreens, TheDetailsPageShowsTheCardAndRecordsAVisitWithItsAudit
   EXPECT_EQ(page->findChild<QWidget *>("cardAddHusband"), nullptr) << "both spouses are known";
   EXPECT_TRUE(page->findChild<QLabel *>("cardAddress")->text().contains("Polna, 4, Wadowice"));
   EXPECT_TRUE(page->findChild<QLabel *>("cardWedding")->text().contains("12.06.2004"));
-  EXPECT_NE(page->findChild<QWidget *>("cardNoVisits"), nullptr);
+  EXPECT_NE(waitFor<QWidget>("cardNoVisits"), nullptr);
 
   click("cardRecordVisit");
   ASSERT_NE(waitFor<QWidget>("koledaVisitDialog"), nullptr);
