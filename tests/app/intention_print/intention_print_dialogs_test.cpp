@@ -422,20 +422,24 @@ TEST_F(PrintFromCalendar, TheReceiptStartsFromTheChosenIntentionAndFitsItsDialog
     EXPECT_LE(dialog->width(), window.width());
     if (!e.png.isEmpty()) render(dialog, e.png);
     closeDialogs();
+    ASSERT_TRUE(processEventsUntil([&] {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      return window.findChild<PrintIntentionReceiptDialog *>() == nullptr;
+    }));
   };
   // Today holds two intentions and none is chosen yet.
   check({QString(), QString(), QStringLiteral("07:00"), QString(), platform::system::nowUtc().toLocalTime().date()});
   // The other day holds one.
   container->notifier(intentionCalendarStateProvider)
       .onDaySelected(QDateTime(otherDay(), QTime(0, 0), Qt::LocalTime), QDateTime(otherDay(), QTime(0, 0), Qt::LocalTime));
-  settleEvents();
+  ASSERT_TRUE(processEventsUntil([&] { return page->chosenIntention().has_value(); }));
   check({QStringLiteral("Rodzina"), QStringLiteral("Za śp. Jana seed-other"), QStringLiteral("08:00"),
          QStringLiteral("100"), otherDay()});
   // Back on today, the intention just saved is the chosen one.
   container->notifier(intentionCalendarStateProvider)
       .onDaySelected(QDateTime(today(), QTime(0, 0), Qt::LocalTime), QDateTime(today(), QTime(0, 0), Qt::LocalTime));
   container->notifier(lastSavedIntentionIdProvider).set(std::optional<QString>(QStringLiteral("seed-paid")));
-  settleEvents();
+  ASSERT_TRUE(processEventsUntil([&] { return page->chosenIntention().has_value(); }));
   check({QStringLiteral("Rodzina"), QStringLiteral("Za śp. Jana Kowalskiego"), QStringLiteral("18:00"),
          QStringLiteral("100"), today(), QStringLiteral("receipt_prefilled.png")});
 }
