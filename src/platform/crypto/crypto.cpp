@@ -51,8 +51,13 @@ QByteArray aesGcmEncrypt(const QByteArray &key, const QByteArray &plaintext, con
 }
 
 QByteArray aesCbcEncrypt(const QByteArray &key, const QByteArray &plaintext) {
-  if (key.size() != kAesKeyBytes) throw CryptoError("AES-256 key must be 32 bytes");
   const QByteArray iv = secureRandomBytes(kCbcIvBytes);
+  return iv + aesCbcEncryptWithIv(key, iv, plaintext);
+}
+
+QByteArray aesCbcEncryptWithIv(const QByteArray &key, const QByteArray &iv, const QByteArray &plaintext) {
+  if (key.size() != kAesKeyBytes) throw CryptoError("AES-256 key must be 32 bytes");
+  if (iv.size() != kCbcIvBytes) throw CryptoError("AES-CBC initialisation vector must be 16 bytes");
   auto ctx = newContext();
   if (EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, bytes(key), bytes(iv)) != 1)
     throw CryptoError("encryption could not start");
@@ -63,7 +68,7 @@ QByteArray aesCbcEncrypt(const QByteArray &key, const QByteArray &plaintext) {
   int finalLen = 0;
   if (EVP_EncryptFinal_ex(ctx.get(), bytes(cipher) + len, &finalLen) != 1) throw CryptoError("encryption failed");
   cipher.resize(len + finalLen);
-  return iv + cipher;
+  return cipher;
 }
 
 QByteArray aesCbcDecrypt(const QByteArray &key, const QByteArray &message) {
