@@ -713,4 +713,11 @@ const platform::state::Provider<std::shared_ptr<ParishBackupService>> parishBack
       return std::make_shared<ParishBackupServiceImpl>(ref.watch(appDatabaseProvider), client);
     });
 
+const platform::state::FutureProvider<std::vector<ParishBackupListItem>> sharedParishBackupsProvider(
+    "sharedParishBackupsProvider", [](platform::state::Ref ref) -> QCoro::Task<std::vector<ParishBackupListItem>> {
+      auto service = ref.watch(parishBackupServiceProvider);
+      auto listing = service->listBackups();
+      co_return co_await listing;
+    });
+
 }  // namespace sarvel

@@ -126,5 +126,7 @@ class ParishBackupServiceImpl : public ParishBackupService, public std::enable_s
 };
 
 extern const platform::state::Provider<std::shared_ptr<ParishBackupService>> parishBackupServiceProvider;
+// The service's listBackups(), read again when the service is rebuilt or invalidated.
+extern const platform::state::FutureProvider<std::vector<ParishBackupListItem>> sharedParishBackupsProvider;
 
 }  // namespace sarvel
