@@ -123,6 +123,18 @@ QByteArray hmac(HashAlgorithm algorithm, const QByteArray &key, const QByteArray
   return QByteArray(reinterpret_cast<const char *>(out), static_cast<int>(len));
 }
 
+bool verifyEd25519(const QByteArray &publicKey, const QByteArray &data, const QByteArray &signature) {
+  if (publicKey.size() != 32 || signature.size() != 64) return false;
+  std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+      EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, bytes(publicKey), std::size_t(publicKey.size())),
+      &EVP_PKEY_free);
+  if (!key) return false;
+  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+  if (!ctx || EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, key.get()) != 1) return false;
+  return EVP_DigestVerify(ctx.get(), bytes(signature), std::size_t(signature.size()), bytes(data),
+                          std::size_t(data.size())) == 1;
+}
+
 bool constantTimeEquals(const QByteArray &a, const QByteArray &b) {
   if (a.size() != b.size()) return false;
   return CRYPTO_memcmp(a.constData(), b.constData(), static_cast<size_t>(a.size())) == 0;

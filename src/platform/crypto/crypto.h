@@ -39,6 +39,10 @@ QByteArray aesCbcDecrypt(const QByteArray &key, const QByteArray &message);
 enum class HashAlgorithm { sha1, sha256 };
 QByteArray hmac(HashAlgorithm algorithm, const QByteArray &key, const QByteArray &data);
 
+// Whether signature is the Ed25519 signature of data under the raw 32-byte
+// public key; false for a key or signature of the wrong size.
+bool verifyEd25519(const QByteArray &publicKey, const QByteArray &data, const QByteArray &signature);
+
 // Constant-time comparison of two byte strings of equal length.
 bool constantTimeEquals(const QByteArray &a, const QByteArray &b);
 

@@ -7,7 +7,7 @@
 #include "core/services/backup/parish_backup_service.h"
 #include "core/services/backup/parish_encrypted_backup.h"
 #include "platform/sql/table_info.h"
-#include "support/real_database.h"
+#include "backup_fixture.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -15,7 +15,7 @@ namespace sql = platform::sql;
 
 namespace {
 
-const QString kParish = QStringLiteral("parish-1");
+const QString kParish = kBackupParish;
 
 // Every row of every table as text, ordered by key; the columns a restore
 // changes on purpose (is_synced, revision) can be left out.
@@ -34,47 +34,6 @@ QStringList dumpAll(const RealDatabase &real, bool withSyncMarks) {
     for (const auto &r : rows) out << info->sqlName() + ":" + r;
   }
   return out;
-}
-
-// Two rows in every table, each column filled by its kind, references to the
-// first row of the table they name, the parish everywhere.
-void seedEveryTable(RealDatabase &real, const QString &tag) {
-  for (const auto *info : data::local::AppDatabase::schemas()) {
-    for (int i = 0; i < 2; ++i) {
-      QStringList names, marks;
-      std::vector<sql::SqlValue> values;
-      for (const auto &c : info->columns()) {
-        sql::SqlValue v;
-        const QString key = info->sqlName() + "-" + tag + "-" + QString::number(i);
-        if (c.sqlName == info->primaryKey().front()) {
-          v = c.kind == sql::ColumnKind::Integer ? sql::SqlValue(qint64(i + 1)) : sql::SqlValue(key);
-          if (info->sqlName() == "parishes" || info->sqlName() == "parish_configurations")
-            v = i == 0 ? sql::SqlValue(kParish) : sql::SqlValue(kParish + "-" + QString::number(i));
-        } else if (c.sqlName == "parish_id") {
-          v = kParish;
-        } else if (c.constraint.startsWith("REFERENCES ")) {
-          const QString parent = c.constraint.section(' ', 1, 1);
-          v = parent == "parishes" || parent == "parish_configurations" ? kParish : parent + "-" + tag + "-0";
-        } else if (c.sqlName == "is_deleted" || c.sqlName == "act_number_clash") {
-          v = qint64(0);
-        } else {
-          switch (c.kind) {
-            case sql::ColumnKind::Boolean: v = qint64(i % 2); break;
-            case sql::ColumnKind::Integer: v = qint64(10 + i); break;
-            case sql::ColumnKind::Real: v = 2.5 + i; break;
-            case sql::ColumnKind::DateTime: v = qint64(1700000000 + i); break;
-            case sql::ColumnKind::Text: v = c.sqlName + ",\"" + key + "\""; break;
-          }
-        }
-        names << sql::quoteIdentifier(c.sqlName);
-        marks << "?";
-        values.push_back(v);
-      }
-      await(real.db->customStatement("INSERT INTO " + info->sqlName() + " (" + names.join(',') + ") VALUES (" +
-                                         marks.join(',') + ")",
-                                     values));
-    }
-  }
 }
 
 class ParishBackupServiceTest : public ::testing::Test {

@@ -33,6 +33,7 @@ struct ParishBackupListItem {
   bool uploaded = false;  // the upload of a backup made in this run succeeded
 
   QString fileName() const { return storagePath.section(QLatin1Char('/'), -1); }
+  bool operator==(const ParishBackupListItem &) const = default;
 };
 
 enum class ParishBackupRestoreMode { upsert, replaceAll };
