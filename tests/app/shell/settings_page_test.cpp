@@ -32,8 +32,12 @@ TEST(SettingsPage, ItsEntriesLeadToTheirScreensAndTheMassSchedule) {
   EXPECT_EQ(entryTitles(page), (QStringList{"Dane parafii", "Duszpasterze", "Godziny Mszy", "Logo parafii", "Podpis cyfrowy",
                                             "KIODO i prywatność", "Kopie zapasowe", "Wgrane skany ksiąg",
                                             "Dziennik zdarzeń", "Pamięć podręczna", "Ustawienia konta",
-                                            "Bezpieczeństwo i logowanie"}));
+                                            "Bezpieczeństwo i logowanie", "Paleta komend",
+                                            "Pełna lista skrótów klawiszowych", "Drukuj ściągawkę skrótów"}));
   h.render("settings_page");
+
+  QTest::mouseClick(page->findChild<QPushButton *>("settingsEntry_palette"), Qt::LeftButton);
+  EXPECT_EQ(h.calls, QStringList{"spotlight"});
 
   QTest::mouseClick(page->findChild<QPushButton *>("settingsEntry_masses"), Qt::LeftButton);
   h.settle();

@@ -210,7 +210,7 @@ std::shared_ptr<UpdateInstaller> AutoUpdateService::installer() const {
 }
 
 std::optional<QString> AutoUpdateService::publicKey() const {
-  if (publicKey_) return publicKey_;
+  if (publicKey_) return publicKey_->trimmed().isEmpty() ? std::nullopt : publicKey_;
   const auto key = LoadedSettings::instance().value(QStringLiteral("UPDATE_SIGNING_PUBLIC_KEY"));
   if (!key || key->trimmed().isEmpty()) return std::nullopt;
   return key->trimmed();

@@ -13,12 +13,15 @@
 #include <map>
 
 #include "core/presentation/widgets/app_dialog.h"
+#include "core/services/parish/current_parish_provider.h"
 #include "core/theme/theme_providers.h"
+#include "core/ui/shell_hooks.h"
 #include "core/ui/router/app_router.h"
 #include "core/widgets/sarvel_toast.h"
 #include "data/local/database_folders.h"
 #include "features/masses/presentation/dialogs/masses_management_dialog.h"
 #include "features/parish_setup/presentation/wizard/parish_setup_wizard_dialog.h"
+#include "features/settings/presentation/dialogs/shortcuts_info_dialog.h"
 #include "features/settings/presentation/widgets/backup_management_section.h"
 #include "platform/router/router.h"
 #include "platform/state/tasks.h"
@@ -88,6 +91,22 @@ const PageText kPageTexts[] = {
     {"theme.dark", "Ciemny", "Dark", "Scuro", "Sombre"},
     {"language", "Język", "Language", "Lingua", "Langue"},
     {"shortcuts", "Skróty klawiszowe", "Keyboard Shortcuts", "Scorciatoie da tastiera", "Raccourcis clavier"},
+    {"palette", "Paleta komend", "Command Palette", "Tavolozza dei comandi", "Palette de commandes"},
+    {"palette.sub", "Szybka wyszukiwarka akcji, formularzy i nawigacja klawiaturą.",
+     "Quick action search, forms, and keyboard navigation.", "Ricerca rapida di azioni, moduli e navigazione da tastiera.",
+     "Recherche rapide d'actions, formulaires et navigation clavier."},
+    {"shortcutList", "Pełna lista skrótów klawiszowych", "Full Keyboard Shortcuts List", "Elenco completo delle scorciatoie",
+     "Liste complète des raccourcis clavier"},
+    {"shortcutList.sub", "Podgląd wydruków, formularze, poruszanie się po programie i wczytywanie ze zdjęć.",
+     "Print preview (Ctrl/⌘+P, S), forms, navigation, and book digitization.",
+     "Anteprima di stampa (Ctrl/⌘+P, S), moduli, navigazione e digitalizzazione registri.",
+     "Aperçu avant impression (Ctrl/⌘+P, S), formulaires, navigation et numérisation des registres."},
+    {"shortcutSheet", "Drukuj ściągawkę skrótów", "Print shortcuts sheet", "Stampa foglio scorciatoie",
+     "Imprimer la feuille de raccourcis"},
+    {"shortcutSheet.sub", "Wygeneruj dokument A4 ze skrótami klawiszowymi do powieszenia w kancelarii.",
+     "Generate an A4 document with shortcuts to hang in the parish office.",
+     "Genera un documento A4 con le scorciatoie da appendere in ufficio.",
+     "Générer un document A4 avec les raccourcis pour le bureau paroissial."},
     {"close", "Zamknij", "Close", "Chiudi", "Fermer"},
     {"unavailable", "Ta część ustawień nie jest jeszcze dostępna w tej wersji.",
      "This part of the settings is not available in this version yet.",
@@ -400,6 +419,18 @@ void SettingsPage::rebuild() {
   layout->addWidget(theme, 1);
   layout->addWidget(language, 1);
   content_->addWidget(appearance);
+  content_->addWidget(new SettingsGlassSection(
+      AppIcon::menu, text(l, "shortcuts"),
+      group({navRow("palette", WidgetIcon::search, "palette", sub("palette"),
+                    [self] {
+                      if (shellHooks().showSpotlight) shellHooks().showSpotlight(self);
+                    }),
+             navRow("shortcutList", WidgetIcon::list, "shortcutList", sub("shortcutList"),
+                    [c, self] { platform::state::detach(ShortcutsInfoDialog::show(self, *c)); }),
+             navRow("shortcutSheet", AppIcon::print, "shortcutSheet", sub("shortcutSheet"), [c, self] {
+               const auto parish = c->read(currentParishProvider);
+               ShortcutsPdfGenerator::printShortcutsSheet(self, parish ? parish->name : QString());
+             })})));
   content_->addStretch(1);
 }
 
