@@ -31,6 +31,10 @@ inline void insertBackupRow(RealDatabase &real, const platform::sql::TableInfo &
     } else if (c.constraint.startsWith("REFERENCES ")) {
       const QString parent = c.constraint.section(' ', 1, 1);
       v = parent == "parishes" || parent == "parish_configurations" ? kBackupParish : parent + "-" + tag + "-0";
+    } else if (c.converter == sql::Converter::ModulesMap) {
+      v = QStringLiteral("{}");
+    } else if (c.converter == sql::Converter::DateTimeList) {
+      v = QStringLiteral("[]");
     } else if (c.sqlName == "is_deleted" || c.sqlName == "act_number_clash") {
       v = qint64(0);
     } else {
@@ -57,16 +61,21 @@ inline const platform::sql::TableInfo &backupTableInfo(const QString &table) {
   throw std::runtime_error("no such table");
 }
 
-// Two rows in every table ("<table>-<tag>-0" and "-1"); the parish rows are
-// "parish-1" and "parish-1-1".
-inline void seedEveryTable(RealDatabase &real, const QString &tag) {
+// The parish's own rows: one parish and its configuration, "parish-1".
+inline bool isParishTable(const QString &table) {
+  return table == QLatin1String("parishes") || table == QLatin1String("parish_configurations");
+}
+
+// Two rows in every other table ("<table>-<tag>-0" and "-1"), and with
+// `withParish` the parish's own rows.
+inline void seedEveryTable(RealDatabase &real, const QString &tag, bool withParish = true) {
   for (const auto *info : data::local::AppDatabase::schemas()) {
-    for (int i = 0; i < 2; ++i) {
-      QString key = info->sqlName() + "-" + tag + "-" + QString::number(i);
-      if (info->sqlName() == "parishes" || info->sqlName() == "parish_configurations")
-        key = i == 0 ? kBackupParish : kBackupParish + "-" + QString::number(i);
-      insertBackupRow(real, *info, key, tag, i);
+    if (isParishTable(info->sqlName())) {
+      if (withParish) insertBackupRow(real, *info, kBackupParish, tag, 0);
+      continue;
     }
+    for (int i = 0; i < 2; ++i)
+      insertBackupRow(real, *info, info->sqlName() + "-" + tag + "-" + QString::number(i), tag, i);
   }
 }
 

@@ -65,7 +65,8 @@ class ParishBackupServiceTest : public ::testing::Test {
 
 TEST_F(ParishBackupServiceTest, EveryTableTripsThroughBothModes) {
   seedEveryTable(real, "a");
-  for (const auto *info : data::local::AppDatabase::schemas()) ASSERT_EQ(real.count(info->sqlName()), 2) << info->sqlName().toStdString();
+  for (const auto *info : data::local::AppDatabase::schemas())
+    ASSERT_EQ(real.count(info->sqlName()), isParishTable(info->sqlName()) ? 1 : 2) << info->sqlName().toStdString();
   const QStringList before = dumpAll(real, false);
   const ParishBackupListItem item = await(service->createBackup(std::nullopt));
   EXPECT_FALSE(item.uploaded);
@@ -74,13 +75,13 @@ TEST_F(ParishBackupServiceTest, EveryTableTripsThroughBothModes) {
   const auto contents = ParishBackupZip::read(*item.bytes);
   EXPECT_EQ(contents.manifest.parishId, kParish);
   ASSERT_EQ(contents.manifest.modules.size(), 30u);
-  for (const auto &m : contents.manifest.modules) EXPECT_EQ(m.count, 2) << m.key.toStdString();
+  for (const auto &m : contents.manifest.modules) EXPECT_EQ(m.count, isParishTable(m.key) ? 1 : 2) << m.key.toStdString();
   EXPECT_EQ(ParishBackupZip::entryNames(*item.bytes).size(), 61);
 
   // Changed, added and removed rows after the backup.
   await(real.db->customStatement("UPDATE baptisms SET notes = 'changed' WHERE id = 'baptisms-a-0'"));
   await(real.db->customStatement("DELETE FROM funerals WHERE id = 'funerals-a-1'"));
-  seedEveryTable(real, "b");
+  seedEveryTable(real, "b", false);
 
   // A merge puts back the backup's rows and keeps the others.
   EXPECT_EQ(restore(*item.bytes, ParishBackupRestoreMode::upsert), "no failure");
@@ -108,7 +109,7 @@ TEST_F(ParishBackupServiceTest, EveryTableTripsThroughBothModes) {
         return f.readAll();
       }());
   for (const auto &m : replaced.manifest.modules)
-    if (m.key != "sync_outbox") EXPECT_EQ(m.count, 4) << m.key.toStdString();
+    if (m.key != "sync_outbox") EXPECT_EQ(m.count, isParishTable(m.key) ? 1 : 4) << m.key.toStdString();
   // This run's list holds the backup and the safety copy, newest first.
   const auto listed = await(service->listBackups());
   ASSERT_EQ(listed.size(), 2u);
@@ -223,7 +224,6 @@ TEST_F(ParishBackupServiceTest, ABrokenReferenceRollsEverythingBack) {
 
 TEST_F(ParishBackupServiceTest, ImagesReferencesComeFromTheManifestAndCreateAndRestoreDoNotOverlap) {
   seedEveryTable(real, "a");
-  await(real.db->customStatement("DELETE FROM parish_configurations WHERE id != ?", {kParish}));
   await(real.db->customStatement("UPDATE parish_configurations SET logo_path = 'logos/parish-1/crest.png'"));
   const auto item = await(service->createBackup(std::nullopt));
   auto contents = ParishBackupZip::read(*item.bytes);
@@ -233,6 +233,13 @@ TEST_F(ParishBackupServiceTest, ImagesReferencesComeFromTheManifestAndCreateAndR
   EXPECT_EQ(restore(*item.bytes, ParishBackupRestoreMode::upsert), "no failure");
   EXPECT_EQ(real.column("SELECT logo_path || '|' || ifnull(signature_path, 'none') FROM parish_configurations"),
             QStringList{"logos/parish-1/crest.png|none"});
+  // A reference outside the application's own form is not taken from a manifest.
+  contents.manifest.assets.logoPath = QString("logos/other-parish/../crest.png");
+  EXPECT_EQ(restore(ParishBackupZip::encode({{"logo/crest.png", "PNG"}}, {}, contents.tables, contents.manifest),
+                    ParishBackupRestoreMode::upsert),
+            "no failure");
+  EXPECT_EQ(real.column("SELECT logo_path FROM parish_configurations"), QStringList{"logos/parish-1/crest.png"});
+  EXPECT_TRUE(logs.contains("Pominięto nieprawidłową ścieżkę logo z kopii: logos/other-parish/../crest.png"));
 
   auto first = service->createBackup(std::nullopt);
   EXPECT_EQ(restore(*item.bytes, ParishBackupRestoreMode::upsert), ParishBackupBusyException::text());

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <map>
 
@@ -381,6 +382,16 @@ void runRestore(sql::Connection &c, const RestoreJob &job) {
 
 void logLine(const QString &line) { platform::system::printLine(line); }
 
+// A logo or signature key as the application makes it: its folder, the
+// backup's parish, one plain file name. Anything else in a manifest is
+// neither uploaded nor written into the configuration.
+bool wellFormedAssetKey(const QString &key, const QString &folder, const QString &parishId) {
+  static const QRegularExpression name(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9._-]*$"));
+  const QStringList parts = key.split(QLatin1Char('/'));
+  return parts.size() == 3 && parts[0] == folder && parts[1] == parishId && parts[2] != QLatin1String("..") &&
+         name.match(parts[2]).hasMatch();
+}
+
 }  // namespace
 
 ParishBackupClashException::ParishBackupClashException(std::vector<ParishBackupClash> clashes)
@@ -667,21 +678,26 @@ QCoro::Task<> ParishBackupServiceImpl::restoreNow(QByteArray bytes, ParishBackup
   co_await restoring;
 
   auto assets = restoreAssetsFromArchive(std::move(contents.images), manifest.assets.logoPath,
-                                         manifest.assets.signaturePath);
+                                         manifest.assets.signaturePath, manifest.parishId);
   co_await assets;
 }
 
 QCoro::Task<> ParishBackupServiceImpl::restoreAssetsFromArchive(std::vector<std::pair<QString, QByteArray>> images,
                                                                 std::optional<QString> logoPath,
-                                                                std::optional<QString> signaturePath) {
+                                                                std::optional<QString> signaturePath,
+                                                                QString parishId) {
   auto self = shared_from_this();
+  const bool logoOk = !logoPath || wellFormedAssetKey(*logoPath, QStringLiteral("logos"), parishId);
+  const bool signatureOk = !signaturePath || wellFormedAssetKey(*signaturePath, QStringLiteral("signatures"), parishId);
+  if (!logoOk) logLine(QStringLiteral("Pominięto nieprawidłową ścieżkę logo z kopii: ") + *logoPath);
+  if (!signatureOk) logLine(QStringLiteral("Pominięto nieprawidłową ścieżkę podpisu z kopii: ") + *signaturePath);
   auto client = client_;
   auto database = database_;
   if (client) {
     for (const auto &[name, bytes] : images) {
       std::optional<QString> target;
-      if (name.startsWith(QLatin1String("logo/"))) target = logoPath;
-      else if (name.startsWith(QLatin1String("signature/"))) target = signaturePath;
+      if (name.startsWith(QLatin1String("logo/")) && logoOk) target = logoPath;
+      else if (name.startsWith(QLatin1String("signature/")) && signatureOk) target = signaturePath;
       if (!target || target->isEmpty()) continue;
       try {
         platform::backend::UploadOptions options;
@@ -695,11 +711,21 @@ QCoro::Task<> ParishBackupServiceImpl::restoreAssetsFromArchive(std::vector<std:
   auto reading = database->customSelect(QStringLiteral("SELECT id FROM parish_configurations"));
   const auto configs = co_await reading;
   if (configs.rowCount() != 1) co_return;
-  const sql::SqlValue logo = logoPath ? sql::SqlValue(*logoPath) : sql::SqlValue();
-  const sql::SqlValue signature = signaturePath ? sql::SqlValue(*signaturePath) : sql::SqlValue();
+  QStringList sets;
+  std::vector<sql::SqlValue> args;
+  if (logoOk) {
+    sets << QStringLiteral("logo_path = ?");
+    args.push_back(logoPath ? sql::SqlValue(*logoPath) : sql::SqlValue());
+  }
+  if (signatureOk) {
+    sets << QStringLiteral("signature_path = ?");
+    args.push_back(signaturePath ? sql::SqlValue(*signaturePath) : sql::SqlValue());
+  }
+  if (sets.isEmpty()) co_return;
+  args.push_back(configs.row(0).at(0));
   auto writing = database->customStatement(
-      QStringLiteral("UPDATE parish_configurations SET logo_path = ?, signature_path = ? WHERE id = ?"),
-      {logo, signature, configs.row(0).at(0)});
+      QStringLiteral("UPDATE parish_configurations SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE id = ?"),
+      args);
   co_await writing;
 }
 

@@ -115,7 +115,8 @@ class ParishBackupServiceImpl : public ParishBackupService, public std::enable_s
  private:
   QCoro::Task<std::optional<QByteArray>> tryDownloadAsset(QString path);
   QCoro::Task<> restoreAssetsFromArchive(std::vector<std::pair<QString, QByteArray>> images,
-                                         std::optional<QString> logoPath, std::optional<QString> signaturePath);
+                                         std::optional<QString> logoPath, std::optional<QString> signaturePath,
+                                         QString parishId);
   QCoro::Task<QByteArray> bytesOf(ParishBackupListItem item);
   QCoro::Task<ParishBackupListItem> createBackupNow(std::optional<QString> password);
   QCoro::Task<> restoreNow(QByteArray bytes, ParishBackupRestoreMode mode, std::optional<QString> password,

@@ -566,10 +566,9 @@ QCoro::Task<> BackupManagementSection::restoreFromFile() {
     };
     auto restoring = restoreAsking(run);
     co_await restoring;
-    auto mailing = sendMail(file->first, *mode);
-    const bool mailed = co_await mailing;
+    auto announcing = announceRestored(file->first, *mode, 32);
+    co_await announcing;
     if (!*alive) co_return;
-    message(withoutMailNote(t(32), mailed), Tone::success);
     container_.invalidate(sharedParishBackupsProvider);
   } catch (...) {
     failure = std::current_exception();
@@ -611,9 +610,8 @@ QCoro::Task<> BackupManagementSection::restore(ParishBackupListItem item) {
     co_return;
   }
   if (!needsPassword) {
-    auto mailing = sendMail(item.fileName(), *mode);
-    const bool mailed = co_await mailing;
-    if (*alive) message(withoutMailNote(t(34), mailed), Tone::success);
+    auto announcing = announceRestored(item.fileName(), *mode, 34);
+    co_await announcing;
     co_return;
   }
   auto asking = prompts_->password(this, t(23), t(22));
@@ -630,9 +628,15 @@ QCoro::Task<> BackupManagementSection::restore(ParishBackupListItem item) {
     message(t(36) + errorTextOf(failure), Tone::failure);
     co_return;
   }
-  auto mailing = sendMail(item.fileName(), *mode);
+  auto announcing = announceRestored(item.fileName(), *mode, 35);
+  co_await announcing;
+}
+
+QCoro::Task<> BackupManagementSection::announceRestored(QString fileName, ParishBackupRestoreMode mode, int text) {
+  auto alive = alive_;
+  auto mailing = sendMail(fileName, mode);
   const bool mailed = co_await mailing;
-  if (*alive) message(withoutMailNote(t(35), mailed), Tone::success);
+  if (*alive) message(withoutMailNote(t(text), mailed), Tone::success);
 }
 
 QCoro::Task<> BackupManagementSection::download(ParishBackupListItem item) {

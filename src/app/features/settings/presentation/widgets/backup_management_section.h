@@ -81,6 +81,8 @@ class BackupManagementSection : public QFrame {
   // The restore with the clash question, asked once when the merge meets other rows.
   QCoro::Task<> restoreAsking(std::function<QCoro::Task<>(ParishBackupRestoreOptions)> run);
   QCoro::Task<bool> sendMail(QString fileName, ParishBackupRestoreMode mode);
+  // The mail, then the success text (its mail note only when one went).
+  QCoro::Task<> announceRestored(QString fileName, ParishBackupRestoreMode mode, int text);
 
   platform::state::ProviderContainer &container_;
   platform::state::WidgetRef ref_;
