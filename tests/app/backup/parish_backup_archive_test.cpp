@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QTimeZone>
+#include <limits>
+
 #include "core/error/exceptions.h"
 #include "core/services/backup/parish_backup_archive.h"
 #include "core/services/backup/parish_encrypted_backup.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 
 #include "core/error/exceptions.h"
 #include "core/services/backup/parish_backup_archive.h"
@@ -105,11 +106,12 @@ TEST_F(ParishBackupServiceTest, EveryTableTripsThroughBothModes) {
   const auto replaced = ParishBackupZip::read(
       [&] {
         QFile f(ParishBackupServiceImpl::safetyCopyFolder("guest") + "/" + safety[0]);
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
       }());
   for (const auto &m : replaced.manifest.modules)
-    if (m.key != "sync_outbox") EXPECT_EQ(m.count, isParishTable(m.key) ? 1 : 4) << m.key.toStdString();
+    if (m.key != "sync_outbox") {
+      EXPECT_EQ(m.count, isParishTable(m.key) ? 1 : 4) << m.key.toStdString();
+    }
   // This run's list holds the backup and the safety copy, newest first.
   const auto listed = await(service->listBackups());
   ASSERT_EQ(listed.size(), 2u);

@@ -1,6 +1,9 @@
 // Parish backups in the cloud: a parish's writers keep, list, read and remove
 // its backups; a viewer of the parish and any other parish reach none of them.
 
+#include <QFile>
+#include <QImage>
+
 #include "app/parish_e2e/parish_e2e_fixture.h"
 #include "core/services/backup/parish_backup_archive.h"
 #include "core/services/backup/parish_backup_service.h"

@@ -1,6 +1,7 @@
 #include "features/settings/presentation/dialogs/shortcuts_info_dialog.h"
 
 #include <QHBoxLayout>
+#include <algorithm>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -368,7 +369,7 @@ ShortcutsInfoDialog::ShortcutsInfoDialog(platform::state::ProviderContainer &con
   });
 }
 
-QCoro::Task<> ShortcutsInfoDialog::show(QWidget *context, platform::state::ProviderContainer &container) {
+QCoro::Task<> ShortcutsInfoDialog::present(QWidget *context, platform::state::ProviderContainer &container) {
   auto *c = &container;
   std::function<QWidget *(ModalRoute *)> builder = [c](ModalRoute *route) -> QWidget * {
     auto *dialog = new ShortcutsInfoDialog(*c, route);

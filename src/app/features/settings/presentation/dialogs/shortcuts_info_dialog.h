@@ -18,7 +18,7 @@ class ShortcutsInfoDialog : public QFrame {
   Q_OBJECT
  public:
   ShortcutsInfoDialog(platform::state::ProviderContainer &container, ModalRoute *route, QWidget *parent = nullptr);
-  static QCoro::Task<> show(QWidget *context, platform::state::ProviderContainer &container);
+  static QCoro::Task<> present(QWidget *context, platform::state::ProviderContainer &container);
 
  private:
   platform::state::ProviderContainer &container_;

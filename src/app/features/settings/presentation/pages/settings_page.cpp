@@ -19,7 +19,6 @@
 #include "core/ui/router/app_router.h"
 #include "core/widgets/sarvel_toast.h"
 #include "data/local/database_folders.h"
-#include "features/masses/presentation/dialogs/masses_management_dialog.h"
 #include "features/parish_setup/presentation/wizard/parish_setup_wizard_dialog.h"
 #include "features/settings/presentation/dialogs/shortcuts_info_dialog.h"
 #include "features/settings/presentation/widgets/backup_management_section.h"
@@ -426,7 +425,7 @@ void SettingsPage::rebuild() {
                       if (shellHooks().showSpotlight) shellHooks().showSpotlight(self);
                     }),
              navRow("shortcutList", WidgetIcon::list, "shortcutList", sub("shortcutList"),
-                    [c, self] { platform::state::detach(ShortcutsInfoDialog::show(self, *c)); }),
+                    [c, self] { platform::state::detach(ShortcutsInfoDialog::present(self, *c)); }),
              navRow("shortcutSheet", AppIcon::print, "shortcutSheet", sub("shortcutSheet"), [c, self] {
                const auto parish = c->read(currentParishProvider);
                ShortcutsPdfGenerator::printShortcutsSheet(self, parish ? parish->name : QString());
