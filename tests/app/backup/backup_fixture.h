@@ -80,3 +80,15 @@ inline void seedEveryTable(RealDatabase &real, const QString &tag, bool withPari
 }
 
 }  // namespace sarvel::test
+
+// Readable texts in the failures of these suites.
+inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace sarvel::test {
+// Where these suites keep their pictures and sheets for a look: build/backup_renders.
+inline QString backupRenderPath(const QString &name) {
+  const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../backup_renders");
+  QDir().mkpath(dir);
+  return dir + QLatin1Char('/') + name;
+}
+}  // namespace sarvel::test

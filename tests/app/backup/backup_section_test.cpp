@@ -38,7 +38,7 @@ class ScriptedPrompts : public BackupSectionPrompts {
   }
   QCoro::Task<std::optional<ParishBackupRestoreMode>> restoreMode(QWidget *, QString, QString title) override {
     asked << "mode:" + title;
-    co_return mode;
+    co_return std::optional<ParishBackupRestoreMode>(mode);
   }
   QCoro::Task<bool> replaceClashing(QWidget *, std::vector<ParishBackupClash> clashes) override {
     asked << "clash:" + QString::number(clashes.size());
@@ -50,7 +50,8 @@ class ScriptedPrompts : public BackupSectionPrompts {
   }
   QCoro::Task<std::optional<std::pair<QString, QByteArray>>> openZip(QWidget *) override {
     asked << "open";
-    co_return file;
+    // A copy: g++ 12 moves a member named in co_return.
+    co_return std::optional<std::pair<QString, QByteArray>>(file);
   }
 
  private:
@@ -105,10 +106,9 @@ class BackupSectionTest : public ::testing::Test {
     return out;
   }
   void settleList() {
-    processEventsUntil([&] {
-      return section->findChild<QLabel *>("backupListLoading") == nullptr;
-    }, 3000);
-    QCoreApplication::processEvents();
+    // A reload keeps the previous list while it runs: wait for its end.
+    processEventsUntil([&] { return !container.read(sharedParishBackupsProvider).isLoading(); }, 3000);
+    processEventsUntil([] { return false; }, 20);
   }
 };
 
@@ -133,7 +133,7 @@ TEST_F(BackupSectionTest, CreatingSavesAtOnceAndListsTheBackup) {
   EXPECT_TRUE(names[0].startsWith("sarvel_backup_parish-1_"));
   const QString details = section->findChild<QLabel *>("backupTileDetails")->text();
   EXPECT_TRUE(details.endsWith(" KB")) << details.toStdString();
-  const QString png = QDir::tempPath() + "/backup_section.png";
+  const QString png = backupRenderPath("backup_section.png");
   ASSERT_TRUE(section->grab().save(png));
 
   // A cancelled save is no download.
@@ -157,7 +157,7 @@ TEST_F(BackupSectionTest, AnEncryptedFileAsksThePasswordFirstAndAnEmptyOneRestor
   prompts.passwords = {QString("sekret")};
   saver.path = std::nullopt;
   run(section->createBackup());
-  EXPECT_EQ(section->lastMessage().left(51), "Zaszyfrowana kopia (AES-256) utworzona pomyślnie ✓");
+  EXPECT_TRUE(section->lastMessage().startsWith("Zaszyfrowana kopia (AES-256) utworzona pomyślnie ✓"));
   const auto item = await(service->listBackups())[0];
   prompts.file = std::make_pair(QString("kopia.zip"), *item.bytes);
   prompts.asked.clear();

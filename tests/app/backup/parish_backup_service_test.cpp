@@ -178,7 +178,6 @@ TEST_F(ParishBackupServiceTest, MergeAsksBeforeReplacingARowThroughItsActNumber)
   await(real.db->customStatement("CREATE TEMP TABLE copied AS SELECT * FROM baptisms WHERE id = 'baptisms-a-1'"));
   await(real.db->customStatement("UPDATE copied SET id = 'baptism-new', baptism_number = ?", {number}));
   await(real.db->customStatement("INSERT INTO baptisms SELECT * FROM copied"));
-  await(real.db->customStatement("DROP TABLE copied"));
   const QStringList before = dumpAll(real, true);
 
   std::vector<ParishBackupClash> clashes;
@@ -226,7 +225,8 @@ TEST_F(ParishBackupServiceTest, ABrokenReferenceRollsEverythingBack) {
 
 TEST_F(ParishBackupServiceTest, ImagesReferencesComeFromTheManifestAndCreateAndRestoreDoNotOverlap) {
   seedEveryTable(real, "a");
-  await(real.db->customStatement("UPDATE parish_configurations SET logo_path = 'logos/parish-1/crest.png'"));
+  await(real.db->customStatement(
+      "UPDATE parish_configurations SET logo_path = 'logos/parish-1/crest.png', signature_path = NULL"));
   const auto item = await(service->createBackup(std::nullopt));
   auto contents = ParishBackupZip::read(*item.bytes);
   EXPECT_EQ(contents.manifest.assets.logoPath, QString("logos/parish-1/crest.png"));

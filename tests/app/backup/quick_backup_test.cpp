@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include "core/services/backup/quick_backup_service.h"
 #include "data/local/database_folders.h"
@@ -82,7 +83,7 @@ TEST_F(QuickBackupTest, KeepsTheFiveNewestDotDbFilesOnly) {
   QStringList kept = files();
   EXPECT_EQ(kept.size(), 6);
   EXPECT_TRUE(kept.contains("notes.txt"));
-  const QString oldest = kept.first();
+  const QString oldest = kept.filter(QRegularExpression("^sarvel_")).first();
   time.advance(1000);
   ASSERT_TRUE(await(service.createSnapshot("pre_import")).has_value());
   kept = files();

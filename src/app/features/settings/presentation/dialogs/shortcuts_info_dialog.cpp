@@ -192,7 +192,7 @@ QByteArray ShortcutsPdfGenerator::generatePdf(const QString &parishName, const Q
   const QString parish = parishName.trimmed().isEmpty() ? QStringLiteral("Parafia") : parishName.trimmed();
 
   // Header box.
-  layout.addBlock([](const platform::pdf::BlockContext &c) { return 52 * c.pt; },
+  layout.addBlock([](const platform::pdf::BlockContext &c) { return 60 * c.pt; },
                   [parish](QPainter &p, const QRectF &area, const platform::pdf::BlockContext &c) {
                     QPainterPath box;
                     box.addRoundedRect(area, 8 * c.pt, 8 * c.pt);

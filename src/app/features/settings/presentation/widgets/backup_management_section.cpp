@@ -331,7 +331,7 @@ void BackupManagementSection::setRestoredMailSender(BackupRestoredMailSender sen
 
 QString BackupManagementSection::formatSize(qint64 bytes) {
   const double kb = double(bytes) / 1024.0;
-  if (kb < 1024) return QString::number(qint64(kb)) + QStringLiteral(" KB");
+  if (kb < 1024) return QString::number(qRound64(kb)) + QStringLiteral(" KB");
   return QString::number(kb / 1024.0, 'f', 1) + QStringLiteral(" MB");
 }
 
