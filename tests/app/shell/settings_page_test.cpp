@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 
 #include "core/theme/theme_providers.h"
@@ -13,6 +14,14 @@ using namespace sarvel;
 using namespace sarvel::test;
 
 namespace {
+
+// Scrolls the entry into view and clicks it, as a user would.
+void clickEntry(QWidget *page, const QString &name) {
+  auto *button = page->findChild<QPushButton *>(name);
+  ASSERT_NE(button, nullptr) << name.toStdString();
+  page->findChild<QScrollArea *>("settingsScroll")->ensureWidgetVisible(button);
+  button->click();
+}
 
 QStringList entryTitles(QWidget *page) {
   QStringList out;
@@ -35,25 +44,24 @@ TEST(SettingsPage, ItsEntriesLeadToTheirScreensAndTheMassSchedule) {
                                             "Bezpieczeństwo i logowanie", "Paleta komend",
                                             "Pełna lista skrótów klawiszowych", "Drukuj ściągawkę skrótów"}));
   h.render("settings_page");
-
-  QTest::mouseClick(page->findChild<QPushButton *>("settingsEntry_palette"), Qt::LeftButton);
+  clickEntry(page, "settingsEntry_palette");
   EXPECT_EQ(h.calls, QStringList{"spotlight"});
 
-  QTest::mouseClick(page->findChild<QPushButton *>("settingsEntry_masses"), Qt::LeftButton);
-  h.settle();
+  clickEntry(page, "settingsEntry_masses");
+  processEventsUntil([&] { return h.router().location() == "/settings/masses"; }, 3000);
   EXPECT_EQ(h.router().location(), "/settings/masses");
 
   h.router().go("/settings");
   h.settle();
   page = h.find<SettingsPage>("settingsPage");
-  QTest::mouseClick(page->findChild<QPushButton *>("settingsEntry_audit"), Qt::LeftButton);
-  h.settle();
+  clickEntry(page, "settingsEntry_audit");
+  processEventsUntil([&] { return h.router().location() == "/settings/audit-logs"; }, 3000);
   EXPECT_EQ(h.router().location(), "/settings/audit-logs");
 
   h.router().go("/settings");
   h.settle();
   page = h.find<SettingsPage>("settingsPage");
-  QTest::mouseClick(page->findChild<QPushButton *>("settingsEntry_backups"), Qt::LeftButton);
+  clickEntry(page, "settingsEntry_backups");
   ASSERT_TRUE(processEventsUntil([&] { return h.find<BackupManagementSection>("backupManagementSection") != nullptr; }, 3000));
   ASSERT_TRUE(processEventsUntil([&] { return h.find<QLabel>("backupListEmpty") != nullptr; }, 5000));
   EXPECT_EQ(h.find<QLabel>("backupListEmpty")->text(), "Brak utworzonych kopii zapasowych");
@@ -70,12 +78,12 @@ TEST(SettingsPage, ThemeAndLanguageAreChosenOnThePage) {
   auto *page = h.find<SettingsPage>("settingsPage");
   ASSERT_NE(page, nullptr);
   EXPECT_TRUE(page->findChild<QPushButton *>("languageOption_pl")->isChecked());
-  QTest::mouseClick(page->findChild<QPushButton *>("themeOption_dark"), Qt::LeftButton);
+  clickEntry(page, "themeOption_dark");
   h.settle();
   EXPECT_EQ(h.container().read(themeNotifierProvider), ThemeMode::dark);
   h.container().notifier(themeNotifierProvider).setTheme(ThemeMode::system);
 
-  QTest::mouseClick(page->findChild<QPushButton *>("languageOption_en"), Qt::LeftButton);
+  clickEntry(page, "languageOption_en");
   h.settle();
   processEventsUntil([&] { return entryTitles(h.find<SettingsPage>("settingsPage")).value(0) == "Parish Data"; }, 2000);
   page = h.find<SettingsPage>("settingsPage");
@@ -83,7 +91,7 @@ TEST(SettingsPage, ThemeAndLanguageAreChosenOnThePage) {
   EXPECT_EQ(h.store().value, QString("en"));
   EXPECT_TRUE(page->findChild<QPushButton *>("languageOption_en")->isChecked());
   h.render("settings_page_en");
-  QTest::mouseClick(page->findChild<QPushButton *>("languageOption_system"), Qt::LeftButton);
+  clickEntry(page, "languageOption_system");
   h.settle();
   EXPECT_EQ(h.store().value, std::nullopt);
 }
