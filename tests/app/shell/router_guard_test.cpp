@@ -132,7 +132,6 @@ TEST(RouteTable, PagesArgumentsAndPlacement) {
       {"/families/pastoral-visits", "PastoralVisitsPage", "", true},
       {"/families/fam-9", "FamilyDetailsPage", "familyId: fam-9", true},
       {"/settings/audit-logs", "AuditLogsPage", "", true},
-      {"/settings/dev-tools", "DevToolsPage", "", true},
       {"/admin/core?tab=3", "SuperadminDashboardPage", "initialTab: 3", true},
       {"/admin/core?tab=x", "SuperadminDashboardPage", "initialTab: 0", true},
       {"/druvenko-admin", "SuperadminDashboardPage", "initialTab: 0", true},
@@ -154,6 +153,8 @@ TEST(RouteTable, PagesArgumentsAndPlacement) {
       {"/settings/masses/add", "massFormPage"},
       {"/settings/masses/m1/edit", "massFormPage"},
       {"/printouts/pdf-preview", "PdfPreviewPage"},
+      {"/settings", "settingsPage"},
+      {"/settings/dev-tools", "devToolsPage"},
   };
   for (const auto &[location, objectName] : built) {
     h.router().go(location);
