@@ -368,6 +368,8 @@ BackupManagementSection::BackupManagementSection(platform::state::ProviderContai
   list_ = new QVBoxLayout(listBox);
   list_->setContentsMargins(8, 8, 8, 8);
   v->addWidget(listBox);
+  // Extra height stays below the list, not between its rows.
+  v->addStretch(1);
   connect(create, &QPushButton::clicked, this, [this] { platform::state::detach(createBackup()); });
   connect(load, &QPushButton::clicked, this, [this] { platform::state::detach(restoreFromFile()); });
   rebuildList();
