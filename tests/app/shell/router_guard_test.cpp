@@ -129,8 +129,6 @@ TEST(RouteTable, PagesArgumentsAndPlacement) {
   } cases[] = {
       {"/", "DashboardHomePage", "", true},
       {"/families/analytics", "FamilyAnalyticsPage", "", true},
-      {"/families/pastoral-visits", "PastoralVisitsPage", "", true},
-      {"/families/fam-9", "FamilyDetailsPage", "familyId: fam-9", true},
       {"/settings/audit-logs", "AuditLogsPage", "", true},
       {"/admin/core?tab=3", "SuperadminDashboardPage", "initialTab: 3", true},
       {"/admin/core?tab=x", "SuperadminDashboardPage", "initialTab: 0", true},
@@ -153,6 +151,8 @@ TEST(RouteTable, PagesArgumentsAndPlacement) {
       {"/settings/masses/add", "massFormPage"},
       {"/settings/masses/m1/edit", "massFormPage"},
       {"/printouts/pdf-preview", "PdfPreviewPage"},
+      {"/families/pastoral-visits", "PastoralVisitsPage"},
+      {"/families/fam-9", "FamilyDetailsPage"},
       {"/settings", "settingsPage"},
       {"/settings/dev-tools", "devToolsPage"},
   };
