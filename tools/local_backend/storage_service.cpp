@@ -1,5 +1,6 @@
 #include "storage_service.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <cmath>
@@ -377,7 +378,18 @@ HttpReply StorageService::list(const HttpRequest &request, const QString &bucket
     entry["name"] = rest.toStdString();
     out.push_back(entry);
   }
-  return HttpReply::json(200, out);
+  // The service's paging: sortBy {column "name", order "asc"|"desc"}, then offset and limit.
+  const Json *sortBy = memberOf(body, "sortBy");
+  if (sortBy && sortBy->is_object() && sortBy->contains("order") && (*sortBy)["order"].is_string() &&
+      QString::fromStdString((*sortBy)["order"].get<std::string>()).compare(QLatin1String("desc"), Qt::CaseInsensitive) == 0)
+    std::reverse(out.begin(), out.end());
+  const Json *offsetGiven = memberOf(body, "offset");
+  const Json *limitGiven = memberOf(body, "limit");
+  const std::size_t offset = offsetGiven && offsetGiven->is_number_unsigned() ? offsetGiven->get<std::size_t>() : 0;
+  const std::size_t limit = limitGiven && limitGiven->is_number_unsigned() ? limitGiven->get<std::size_t>() : 100;
+  Json page = Json::array();
+  for (std::size_t i = offset; i < out.size() && page.size() < limit; ++i) page.push_back(out[i]);
+  return HttpReply::json(200, page);
 }
 
 HttpReply StorageService::buckets(const HttpRequest &request, const QString &rest, const Caller &caller) {

@@ -124,6 +124,35 @@ QCoro::Task<> StorageBucket::remove(const QStringList &paths) {
   co_await client->send(std::move(r));
 }
 
+QCoro::Task<std::vector<StorageObjectInfo>> StorageBucket::list(const QString &prefix, ListOptions options) {
+  if (!prefix.isEmpty()) encodePath(prefix);
+  Json body = Json::object();
+  body["prefix"] = prefix.toStdString();
+  body["limit"] = options.limit;
+  body["offset"] = options.offset;
+  body["sortBy"] = Json{{"column", options.sortColumn.toStdString()}, {"order", options.descending ? "desc" : "asc"}};
+  HttpRequest r;
+  r.method = "POST";
+  r.url = QUrl(client_->baseUrl() + QStringLiteral("/object/list/") + bucket_);
+  r.timeoutMs = -1;
+  r.body = json::dumpUtf8(body);
+  r.setHeader("Content-Type", "application/json");
+  StorageClient *client = client_;
+  const HttpResponse response = co_await client->send(std::move(r));
+  const auto parsed = json::tryParse(response.body);
+  if (!parsed || !parsed->is_array()) throw StorageError(QStringLiteral("Storage answered a listing that is not a list"), 200);
+  std::vector<StorageObjectInfo> out;
+  for (const auto &item : *parsed) {
+    if (!item.is_object()) continue;
+    StorageObjectInfo info;
+    info.name = json::stringOr(item, "name");
+    info.id = item.contains("id") && item["id"].is_string() ? QString::fromStdString(item["id"].get<std::string>()) : QString();
+    info.metadataJson = item.contains("metadata") ? json::dumpUtf8(item["metadata"]) : QByteArray("null");
+    out.push_back(std::move(info));
+  }
+  co_return out;
+}
+
 QCoro::Task<QUrl> StorageBucket::createSignedUrl(const QString &path, int expiresInSeconds) {
   HttpRequest r;
   r.method = "POST";

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QUrl>
 #include <functional>
+#include <vector>
 #include <qcoro/qcorotask.h>
 
 #include "platform/backend/http_client.h"
@@ -20,6 +21,20 @@ struct UploadOptions {
 };
 
 class StorageBucket;
+
+// One entry of a folder listing: an object (with its metadata) or a folder (no id).
+struct StorageObjectInfo {
+  QString name;
+  QString id;
+  QByteArray metadataJson;  // the "metadata" member as JSON text, "null" for a folder
+};
+
+struct ListOptions {
+  int limit = 100;
+  int offset = 0;
+  QString sortColumn = QStringLiteral("name");
+  bool descending = false;
+};
 
 class StorageClient {
  public:
@@ -46,6 +61,8 @@ class StorageBucket {
   QCoro::Task<QString> upload(const QString &path, QByteArray data, UploadOptions options = {});
   QCoro::Task<QByteArray> download(const QString &path);
   QCoro::Task<> remove(const QStringList &paths);
+  // The entries one level below prefix.
+  QCoro::Task<std::vector<StorageObjectInfo>> list(const QString &prefix, ListOptions options = {});
   // A full address that works without authorisation until it expires.
   QCoro::Task<QUrl> createSignedUrl(const QString &path, int expiresInSeconds);
   QUrl publicUrl(const QString &path) const;

@@ -51,8 +51,13 @@ QByteArray aesGcmEncrypt(const QByteArray &key, const QByteArray &plaintext, con
 }
 
 QByteArray aesCbcEncrypt(const QByteArray &key, const QByteArray &plaintext) {
-  if (key.size() != kAesKeyBytes) throw CryptoError("AES-256 key must be 32 bytes");
   const QByteArray iv = secureRandomBytes(kCbcIvBytes);
+  return iv + aesCbcEncryptWithIv(key, iv, plaintext);
+}
+
+QByteArray aesCbcEncryptWithIv(const QByteArray &key, const QByteArray &iv, const QByteArray &plaintext) {
+  if (key.size() != kAesKeyBytes) throw CryptoError("AES-256 key must be 32 bytes");
+  if (iv.size() != kCbcIvBytes) throw CryptoError("AES-CBC initialisation vector must be 16 bytes");
   auto ctx = newContext();
   if (EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, bytes(key), bytes(iv)) != 1)
     throw CryptoError("encryption could not start");
@@ -63,7 +68,7 @@ QByteArray aesCbcEncrypt(const QByteArray &key, const QByteArray &plaintext) {
   int finalLen = 0;
   if (EVP_EncryptFinal_ex(ctx.get(), bytes(cipher) + len, &finalLen) != 1) throw CryptoError("encryption failed");
   cipher.resize(len + finalLen);
-  return iv + cipher;
+  return cipher;
 }
 
 QByteArray aesCbcDecrypt(const QByteArray &key, const QByteArray &message) {
@@ -116,6 +121,18 @@ QByteArray hmac(HashAlgorithm algorithm, const QByteArray &key, const QByteArray
   if (!HMAC(md, key.constData(), key.size(), bytes(data), static_cast<size_t>(data.size()), out, &len))
     throw CryptoError("HMAC failed");
   return QByteArray(reinterpret_cast<const char *>(out), static_cast<int>(len));
+}
+
+bool verifyEd25519(const QByteArray &publicKey, const QByteArray &data, const QByteArray &signature) {
+  if (publicKey.size() != 32 || signature.size() != 64) return false;
+  std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+      EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, bytes(publicKey), std::size_t(publicKey.size())),
+      &EVP_PKEY_free);
+  if (!key) return false;
+  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+  if (!ctx || EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, key.get()) != 1) return false;
+  return EVP_DigestVerify(ctx.get(), bytes(signature), std::size_t(signature.size()), bytes(data),
+                          std::size_t(data.size())) == 1;
 }
 
 bool constantTimeEquals(const QByteArray &a, const QByteArray &b) {

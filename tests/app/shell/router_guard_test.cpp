@@ -130,7 +130,6 @@ TEST(RouteTable, PagesArgumentsAndPlacement) {
       {"/", "DashboardHomePage", "", true},
       {"/families/analytics", "FamilyAnalyticsPage", "", true},
       {"/settings/audit-logs", "AuditLogsPage", "", true},
-      {"/settings/dev-tools", "DevToolsPage", "", true},
       {"/admin/core?tab=3", "SuperadminDashboardPage", "initialTab: 3", true},
       {"/admin/core?tab=x", "SuperadminDashboardPage", "initialTab: 0", true},
       {"/druvenko-admin", "SuperadminDashboardPage", "initialTab: 0", true},
@@ -154,6 +153,8 @@ TEST(RouteTable, PagesArgumentsAndPlacement) {
       {"/printouts/pdf-preview", "PdfPreviewPage"},
       {"/families/pastoral-visits", "PastoralVisitsPage"},
       {"/families/fam-9", "FamilyDetailsPage"},
+      {"/settings", "settingsPage"},
+      {"/settings/dev-tools", "devToolsPage"},
   };
   for (const auto &[location, objectName] : built) {
     h.router().go(location);

@@ -14,12 +14,12 @@ TEST(AutoUpdate, ChecksAfter15SecondsThenEveryFourHours) {
   service.initBackgroundChecks();  // an earlier schedule is replaced, not doubled
   EXPECT_FALSE(service.status().currentVersion.isEmpty());
   time.advance(14999);
-  EXPECT_EQ(service.status().checksRun, 0);
+  EXPECT_EQ(service.checksRun(), 0);
   time.advance(1);
-  EXPECT_EQ(service.status().checksRun, 1);
+  EXPECT_EQ(service.checksRun(), 1);
   time.advance(14400LL * 1000 - 15000);
-  EXPECT_EQ(service.status().checksRun, 2);
+  EXPECT_EQ(service.checksRun(), 2);
   time.advance(14400LL * 1000);
-  EXPECT_EQ(service.status().checksRun, 3);
+  EXPECT_EQ(service.checksRun(), 3);
   service.resetForTests();
 }

@@ -1,6 +1,7 @@
 #include "features/settings/settings_feature.h"
 
 #include "core/composition/feature_registry.h"
+#include "features/settings/presentation/pages/settings_page.h"
 #include "features/settings/presentation/providers/logo_notifier.h"
 #include "features/settings/presentation/providers/signature_notifier.h"
 
@@ -10,6 +11,16 @@ void registerSettingsFeature(FeatureRegistry &registry) {
   FeatureRegistry::Contribution settings;
   settings.feature = QStringLiteral("settings");
   settings.userBoundProviders = {&logoNotifierProvider};
+  settings.pages = {
+      {QStringLiteral("SettingsPage"),
+       [](platform::state::ProviderContainer &c, const platform::router::RouteState &) -> QWidget * {
+         return new SettingsPage(c);
+       }},
+      {QStringLiteral("DevToolsPage"),
+       [](platform::state::ProviderContainer &, const platform::router::RouteState &) -> QWidget * {
+         return new DevToolsPage();
+       }},
+  };
   registry.add(std::move(settings));
   LayerHooks &hooks = registry.hooks();
   // The logo reference kept in the settings: the logo widget's fallback.

@@ -23,12 +23,28 @@ void report(const char *status, const char *key, const QString &value) {
   platform::system::printLine(json::dump(line));
 }
 
-// Oldest first by name: the names begin with the time of the copy.
+// Every ".db" file of the folder counts; the oldest by name go first, and the
+// names begin with the time of the copy.
 void pruneOldCopies(const QString &folder) {
   QDir dir(folder);
-  const QStringList copies =
-      dir.entryList({QStringLiteral("sarvel_*.db")}, QDir::Files, QDir::Name);
-  for (qsizetype i = 0; i + QuickBackupService::keptCopies < copies.size(); ++i) dir.remove(copies[i]);
+  if (!dir.exists()) return;
+  QStringList copies;
+  for (const QFileInfo &f : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot))
+    if (f.filePath().endsWith(QLatin1String(".db"))) copies << f.filePath();
+  copies.sort();
+  for (qsizetype i = 0; i + QuickBackupService::keptCopies < copies.size(); ++i)
+    if (QFile::remove(copies[i])) report("cleanup", "deleted", copies[i]);
+}
+
+// The process's last "pre_sync" copy: at most one an hour.
+std::optional<QDateTime> &lastPreSync() {
+  static std::optional<QDateTime> at;
+  return at;
+}
+
+QString snapshotStamp(const QDateTime &now) {
+  QString stamp = now.toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH-mm-ss.zzz"));
+  return stamp;
 }
 }  // namespace
 
@@ -36,11 +52,21 @@ QuickBackupService::QuickBackupService(std::shared_ptr<data::local::AppDatabase>
     : database_(std::move(database)) {}
 
 QString QuickBackupService::backupFolder(const QString &scope) {
-  return data::local::resolveScopedDirectory(scope) + QStringLiteral("/quick_backups");
+  const QString documents = data::local::documentsFolder();
+  if (documents.isEmpty()) return {};
+  return documents + QStringLiteral("/quick_backups/") + scope;
 }
+
+void QuickBackupService::resetPreSyncThrottle() { lastPreSync().reset(); }
 
 QCoro::Task<std::optional<QString>> QuickBackupService::createSnapshot(QString reason) const {
   auto database = database_;
+  if (reason == QLatin1String("pre_sync")) {
+    // Set before the first wait, so two overlapping requests never both copy.
+    const QDateTime now = platform::system::nowUtc();
+    if (lastPreSync() && lastPreSync()->msecsTo(now) < kPreSyncIntervalMs) co_return std::nullopt;
+    lastPreSync() = now;
+  }
   std::exception_ptr failure;
   try {
     const QString scope = database->scope();
@@ -50,18 +76,16 @@ QCoro::Task<std::optional<QString>> QuickBackupService::createSnapshot(QString r
       report("skip", "reason", QStringLiteral("db_not_found"));
       co_return std::nullopt;
     }
-    QString stamp = platform::system::nowUtc().toLocalTime().toString(Qt::ISODateWithMs);
-    stamp.replace(QLatin1Char(':'), QLatin1Char('-'));
     const QString folder = backupFolder(scope);
-    const QString target = folder + QStringLiteral("/sarvel_") + stamp + QLatin1Char('_') + reason + QStringLiteral(".db");
-    // The copy runs as one job of the database's worker: recent commits
-    // still in the write-ahead log are folded into the file first, and no
-    // write lands between that and the copy.
-    std::function<void(platform::sql::Connection &)> copy = [source, target, folder](platform::sql::Connection &c) {
-      c.select(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-      QDir().mkpath(folder);
+    if (folder.isEmpty() || !QDir().mkpath(folder)) co_return std::nullopt;
+    const QString target = folder + QStringLiteral("/sarvel_") + snapshotStamp(platform::system::nowUtc()) +
+                           QLatin1Char('_') + reason + QStringLiteral(".db");
+    // A consistent copy made by the database itself on its worker: a byte
+    // copy of a file in WAL mode misses what the log still holds and can
+    // catch a write half done.
+    std::function<void(platform::sql::Connection &)> copy = [target](platform::sql::Connection &c) {
       QFile::remove(target);
-      if (!QFile::copy(source, target)) throw AppError(QStringLiteral("cannot copy ") + source + QStringLiteral(" to ") + target);
+      c.execute(QStringLiteral("VACUUM INTO ?"), {target});
     };
     auto copying = database->runVoid(copy);
     co_await copying;

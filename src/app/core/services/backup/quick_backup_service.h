@@ -19,13 +19,17 @@ namespace sarvel {
 class QuickBackupService {
  public:
   static constexpr int keptCopies = 5;
+  static constexpr qint64 kPreSyncIntervalMs = 3600 * 1000;
 
   explicit QuickBackupService(std::shared_ptr<data::local::AppDatabase> database);
 
   // The path of the copy, or none when the file is missing or the copy failed.
   QCoro::Task<std::optional<QString>> createSnapshot(QString reason) const;
 
+  // <documents>/quick_backups/<scope>; empty without a documents folder.
   static QString backupFolder(const QString &scope);
+  // Forgets the last "pre_sync" copy (tests).
+  static void resetPreSyncThrottle();
 
  private:
   std::shared_ptr<data::local::AppDatabase> database_;

@@ -1,0 +1,413 @@
+#include "core/services/backup/parish_backup_archive.h"
+
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QTimeZone>
+#include <cmath>
+#include <memory>
+#include <zip.h>
+
+#include "core/error/exceptions.h"
+
+namespace sarvel {
+
+namespace {
+
+std::optional<QString> optionalText(const Json &object, const char *key, const char *what) {
+  if (!object.contains(key) || object[key].is_null()) return std::nullopt;
+  if (!object[key].is_string()) throw FormatException(QStringLiteral("%1 must be a text or null").arg(QLatin1String(what)));
+  return QString::fromStdString(object[key].get<std::string>());
+}
+
+Json optionalJson(const std::optional<QString> &value) {
+  return value ? Json(value->toStdString()) : Json(nullptr);
+}
+
+QString zipErrorText(zip_error_t *error) { return QString::fromUtf8(zip_error_strerror(error)); }
+
+// Converts a cell for the data file: date-times as epoch milliseconds, maps and
+// lists converted item by item; a non-finite real cannot be written.
+void checkWritable(const Json &value) {
+  if (value.is_number_float() && !std::isfinite(value.get<double>()))
+    throw AppError(QStringLiteral("Wartość liczbowa nie może być zapisana w kopii zapasowej"));
+  if (value.is_structured())
+    for (const auto &item : value) checkWritable(item);
+}
+
+struct ZipArchiveCloser {
+  void operator()(zip_t *z) const {
+    if (z) zip_discard(z);
+  }
+};
+
+struct ZipSourceFreer {
+  void operator()(zip_source_t *s) const {
+    if (s) zip_source_free(s);
+  }
+};
+
+using ZipHandle = std::unique_ptr<zip_t, ZipArchiveCloser>;
+
+ZipHandle openForReading(const QByteArray &bytes, std::unique_ptr<zip_source_t, ZipSourceFreer> &sourceOut) {
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t *source = zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &error);
+  if (!source) {
+    const QString text = zipErrorText(&error);
+    zip_error_fini(&error);
+    throw AppError(text);
+  }
+  zip_t *archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+  if (!archive) {
+    const QString text = QStringLiteral("Plik nie jest archiwum ZIP: ") + zipErrorText(&error);
+    zip_error_fini(&error);
+    zip_source_free(source);
+    throw AppError(text);
+  }
+  zip_error_fini(&error);
+  // The archive holds its own reference to the source from here on.
+  zip_source_keep(source);
+  sourceOut.reset(source);
+  return ZipHandle(archive);
+}
+
+struct EntryInfo {
+  zip_uint64_t index;
+  QString name;
+  qint64 size;
+};
+
+std::vector<EntryInfo> listEntries(zip_t *archive) {
+  const zip_int64_t count = zip_get_num_entries(archive, 0);
+  if (count < 0 || count > ParishBackupZip::kMaxEntries)
+    throw AppError(QStringLiteral("Archiwum kopii zapasowej ma zbyt wiele plików"));
+  std::vector<EntryInfo> out;
+  qint64 total = 0;
+  for (zip_int64_t i = 0; i < count; ++i) {
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(archive, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME) ||
+        !(st.valid & ZIP_STAT_SIZE))
+      throw AppError(QStringLiteral("Uszkodzony wpis archiwum kopii zapasowej"));
+    if (st.size > zip_uint64_t(ParishBackupZip::kMaxEntryBytes))
+      throw AppError(QStringLiteral("Plik archiwum kopii zapasowej jest zbyt duży: ") + QString::fromUtf8(st.name));
+    total += qint64(st.size);
+    if (total > ParishBackupZip::kMaxTotalBytes)
+      throw AppError(QStringLiteral("Archiwum kopii zapasowej jest zbyt duże po rozpakowaniu"));
+    out.push_back({zip_uint64_t(i), QString::fromUtf8(st.name), qint64(st.size)});
+  }
+  return out;
+}
+
+// Reads at most the size the directory gives: a deflate stream that claims
+// less than it holds stops at the cap instead of filling memory.
+QByteArray readEntry(zip_t *archive, const EntryInfo &entry) {
+  zip_file_t *file = zip_fopen_index(archive, entry.index, 0);
+  if (!file) throw AppError(QStringLiteral("Nie można odczytać pliku archiwum: ") + entry.name);
+  QByteArray out;
+  out.resize(entry.size);
+  qint64 done = 0;
+  while (done < entry.size) {
+    const zip_int64_t n = zip_fread(file, out.data() + done, zip_uint64_t(entry.size - done));
+    if (n < 0) {
+      const QString text = QString::fromUtf8(zip_strerror(archive));
+      zip_fclose(file);
+      throw AppError(QStringLiteral("Nie można odczytać pliku archiwum: ") + entry.name + QStringLiteral(": ") + text);
+    }
+    if (n == 0) break;
+    done += n;
+  }
+  char extra;
+  const zip_int64_t more = zip_fread(file, &extra, 1);
+  const int closed = zip_fclose(file);
+  if (done != entry.size || more != 0 || closed != 0)
+    throw AppError(QStringLiteral("Uszkodzony plik archiwum: ") + entry.name);
+  return out;
+}
+
+Json parseUtf8Json(const QByteArray &bytes, const QString &name) {
+  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString text = decoder(bytes);
+  if (decoder.hasError()) throw FormatException(name + QStringLiteral(": nieprawidłowe kodowanie UTF-8"));
+  try {
+    return json::parse(bytes);
+  } catch (const std::exception &e) {
+    throw FormatException(name + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+  }
+}
+
+}  // namespace
+
+Json ParishBackupModule::toJson() const {
+  Json out = Json::object();
+  out["key"] = key.toStdString();
+  out["count"] = count;
+  return out;
+}
+
+ParishBackupModule ParishBackupModule::fromJson(const Json &json) {
+  if (!json.is_object() || !json.contains("key") || !json["key"].is_string() || !json.contains("count") ||
+      !json["count"].is_number_integer())
+    throw FormatException(QStringLiteral("Moduł manifestu musi mieć tekst \"key\" i liczbę całkowitą \"count\""));
+  return {QString::fromStdString(json["key"].get<std::string>()), json["count"].get<qint64>()};
+}
+
+Json ParishBackupAssets::toJson() const {
+  Json out = Json::object();
+  out["logo_path"] = optionalJson(logoPath);
+  out["signature_path"] = optionalJson(signaturePath);
+  return out;
+}
+
+ParishBackupAssets ParishBackupAssets::fromJson(const Json &json) {
+  if (!json.is_object()) throw FormatException(QStringLiteral("\"assets\" musi być obiektem"));
+  return {optionalText(json, "logo_path", "logo_path"), optionalText(json, "signature_path", "signature_path")};
+}
+
+QString backupUtcStamp(const QDateTime &utc) {
+  return utc.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + QLatin1Char('Z');
+}
+
+Json ParishBackupManifest::toJson() const {
+  Json out = Json::object();
+  out["backupVersion"] = backupVersion;
+  out["createdAt"] = backupUtcStamp(createdAt).toStdString();
+  out["parishId"] = parishId.toStdString();
+  out["createdByUserId"] = optionalJson(createdByUserId);
+  Json list = Json::array();
+  for (const auto &m : modules) list.push_back(m.toJson());
+  out["modules"] = std::move(list);
+  out["assets"] = assets.toJson();
+  return out;
+}
+
+ParishBackupManifest ParishBackupManifest::fromJson(const Json &json) {
+  if (!json.is_object()) throw FormatException(QStringLiteral("Manifest kopii zapasowej musi być obiektem JSON"));
+  ParishBackupManifest m;
+  if (!json.contains("backupVersion") || !json["backupVersion"].is_number_integer())
+    throw FormatException(QStringLiteral("\"backupVersion\" musi być liczbą całkowitą"));
+  m.backupVersion = json["backupVersion"].get<int>();
+  if (!json.contains("createdAt") || !json["createdAt"].is_string())
+    throw FormatException(QStringLiteral("\"createdAt\" musi być tekstem"));
+  const QString created = QString::fromStdString(json["createdAt"].get<std::string>());
+  m.createdAt = QDateTime::fromString(created, Qt::ISODateWithMs);
+  if (!m.createdAt.isValid()) throw FormatException(QStringLiteral("Nieprawidłowa data \"createdAt\": ") + created);
+  m.createdAt = m.createdAt.toUTC();
+  if (!json.contains("parishId") || !json["parishId"].is_string())
+    throw FormatException(QStringLiteral("\"parishId\" musi być tekstem"));
+  m.parishId = QString::fromStdString(json["parishId"].get<std::string>());
+  m.createdByUserId = optionalText(json, "createdByUserId", "createdByUserId");
+  if (!json.contains("modules") || !json["modules"].is_array())
+    throw FormatException(QStringLiteral("\"modules\" musi być tablicą"));
+  for (const auto &item : json["modules"]) m.modules.push_back(ParishBackupModule::fromJson(item));
+  if (!json.contains("assets")) throw FormatException(QStringLiteral("\"assets\" musi być obiektem"));
+  m.assets = ParishBackupAssets::fromJson(json["assets"]);
+  return m;
+}
+
+const QStringList &parishBackupTables() {
+  static const QStringList tables = {
+      QStringLiteral("parishes"), QStringLiteral("parish_configurations"), QStringLiteral("sync_outbox"),
+      QStringLiteral("priests"), QStringLiteral("families"), QStringLiteral("family_members"),
+      QStringLiteral("family_card_versions"), QStringLiteral("family_card_people"),
+      QStringLiteral("family_card_couples"), QStringLiteral("family_card_children"),
+      QStringLiteral("family_card_other_residents"), QStringLiteral("baptisms"), QStringLiteral("first_communions"),
+      QStringLiteral("funerals"), QStringLiteral("marriages"), QStringLiteral("confirmations"),
+      QStringLiteral("intention_types"), QStringLiteral("masses"), QStringLiteral("intentions"),
+      QStringLiteral("sync_timestamps"), QStringLiteral("mass_schedules"), QStringLiteral("audit_logs"),
+      QStringLiteral("two_factor_auth"), QStringLiteral("family_roles"), QStringLiteral("family_audit_logs"),
+      QStringLiteral("offering_categories"), QStringLiteral("offerings"), QStringLiteral("user_device_tokens"),
+      QStringLiteral("fundraising_campaigns"), QStringLiteral("newsletter_campaigns")};
+  return tables;
+}
+
+namespace ParishBackupPath {
+
+QString buildFileName(const QDateTime &createdAt, const QString &parishId) {
+  const QDateTime utc = createdAt.toUTC();
+  const QString stamp = QString::number(utc.date().year()) + utc.toString(QStringLiteral("MMdd'T'HHmmss'Z'"));
+  return QStringLiteral("sarvel_backup_") + parishId + QLatin1Char('_') + stamp + QStringLiteral(".zip");
+}
+
+QString buildStoragePath(const QString &fileName, const QString &parishId) {
+  return QStringLiteral("parishes/") + parishId + QStringLiteral("/backups/") + fileName;
+}
+
+std::optional<QDateTime> parseCreatedAt(const QString &fileName) {
+  static const QRegularExpression pattern(QStringLiteral("_(\\d{8}T\\d{6}Z)\\.zip$"));
+  const auto match = pattern.match(fileName);
+  if (!match.hasMatch()) return std::nullopt;
+  const QString s = match.captured(1);
+  const int year = s.mid(0, 4).toInt(), month = s.mid(4, 2).toInt(), day = s.mid(6, 2).toInt();
+  const int hour = s.mid(9, 2).toInt(), minute = s.mid(11, 2).toInt(), second = s.mid(13, 2).toInt();
+  // Out-of-range parts carry into the next unit, as a calendar's arithmetic does.
+  QDate date(year, 1, 1);
+  date = date.addMonths(month - 1).addDays(day - 1);
+  if (!date.isValid()) return std::nullopt;
+  QDateTime out(date, QTime(0, 0), QTimeZone::utc());
+  out = out.addSecs(qint64(hour) * 3600 + qint64(minute) * 60 + second);
+  if (!out.isValid()) return std::nullopt;
+  return out;
+}
+
+}  // namespace ParishBackupPath
+
+QString backupCsvEscape(const Json &value) {
+  if (value.is_null()) return {};
+  QString text = value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString::fromStdString(value.dump());
+  if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('"'))) {
+    text.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    text = QLatin1Char('"') + text + QLatin1Char('"');
+  }
+  return text;
+}
+
+QString backupCsv(const std::vector<Json> &rows) {
+  if (rows.empty()) return {};
+  QStringList header;
+  for (auto it = rows.front().begin(); it != rows.front().end(); ++it) header << QString::fromStdString(it.key());
+  QString out = header.join(QLatin1Char(',')) + QLatin1Char('\n');
+  for (const auto &row : rows) {
+    QStringList cells;
+    for (const auto &column : header) {
+      const std::string key = column.toStdString();
+      cells << (row.contains(key) ? backupCsvEscape(row[key]) : QString());
+    }
+    out += cells.join(QLatin1Char(',')) + QLatin1Char('\n');
+  }
+  return out;
+}
+
+namespace ParishBackupZip {
+
+QByteArray encodeRows(const std::vector<Json> &rows) {
+  QByteArray out = "[";
+  bool first = true;
+  for (const auto &row : rows) {
+    checkWritable(row);
+    if (!first) out += ',';
+    first = false;
+    out += json::dumpUtf8(row);
+  }
+  out += ']';
+  return out;
+}
+
+QByteArray encode(const std::vector<std::pair<QString, QByteArray>> &images,
+                  const std::vector<std::pair<QString, QString>> &csvFiles, const std::vector<BackupTableRows> &tables,
+                  const ParishBackupManifest &manifest) {
+  // Entries in the archive's order; the bytes live here until zip_close.
+  std::vector<std::pair<QString, QByteArray>> entries;
+  entries.emplace_back(QStringLiteral("manifest.json"), json::dumpUtf8(manifest.toJson()));
+  for (const auto &t : tables) entries.emplace_back(QStringLiteral("data/") + t.table + QStringLiteral(".json"), encodeRows(t.rows));
+  for (const auto &[table, text] : csvFiles) entries.emplace_back(QStringLiteral("csv/") + table + QStringLiteral(".csv"), text.toUtf8());
+  for (const auto &[name, bytes] : images) entries.emplace_back(QStringLiteral("assets/") + name, bytes);
+
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t *target = zip_source_buffer_create(nullptr, 0, 0, &error);
+  if (!target) {
+    const QString text = zipErrorText(&error);
+    zip_error_fini(&error);
+    throw AppError(text);
+  }
+  std::unique_ptr<zip_source_t, ZipSourceFreer> targetOwner(target);
+  zip_source_keep(target);
+  zip_t *archive = zip_open_from_source(target, ZIP_TRUNCATE, &error);
+  if (!archive) {
+    const QString text = zipErrorText(&error);
+    zip_error_fini(&error);
+    zip_source_free(target);
+    throw AppError(text);
+  }
+  zip_error_fini(&error);
+  ZipHandle handle(archive);
+  const time_t now = time_t(QDateTime::currentSecsSinceEpoch());
+  auto fail = [&](const QString &what) {
+    const QString text = what + QStringLiteral(": ") + QString::fromUtf8(zip_strerror(handle.get()));
+    throw AppError(text);
+  };
+  for (const auto &[name, bytes] : entries) {
+    zip_source_t *data = zip_source_buffer(handle.get(), bytes.constData(), zip_uint64_t(bytes.size()), 0);
+    if (!data) fail(name);
+    const QByteArray utf8 = name.toUtf8();
+    const zip_int64_t index = zip_file_add(handle.get(), utf8.constData(), data, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+    if (index < 0) {
+      zip_source_free(data);
+      fail(name);
+    }
+    if (zip_set_file_compression(handle.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, 0) != 0 ||
+        zip_file_set_external_attributes(handle.get(), zip_uint64_t(index), 0, ZIP_OPSYS_UNIX,
+                                         zip_uint32_t(0100644) << 16) != 0 ||
+        zip_file_set_mtime(handle.get(), zip_uint64_t(index), now, 0) != 0)
+      fail(name);
+  }
+  if (zip_close(handle.get()) != 0) fail(QStringLiteral("zip"));
+  handle.release();
+
+  if (zip_source_open(target) != 0) throw AppError(QStringLiteral("Nie można odczytać zapisanego archiwum"));
+  zip_stat_t st;
+  zip_stat_init(&st);
+  QByteArray out;
+  if (zip_source_stat(target, &st) == 0 && (st.valid & ZIP_STAT_SIZE)) {
+    out.resize(qsizetype(st.size));
+    const zip_int64_t n = zip_source_read(target, out.data(), st.size);
+    if (n != zip_int64_t(st.size)) out.clear();
+  }
+  zip_source_close(target);
+  if (out.isEmpty()) throw AppError(QStringLiteral("Nie można odczytać zapisanego archiwum"));
+  return out;
+}
+
+QStringList entryNames(const QByteArray &zipBytes) {
+  std::unique_ptr<zip_source_t, ZipSourceFreer> source;
+  auto archive = openForReading(zipBytes, source);
+  QStringList out;
+  for (const auto &e : listEntries(archive.get())) out << e.name;
+  return out;
+}
+
+QByteArray entry(const QByteArray &zipBytes, const QString &name) {
+  std::unique_ptr<zip_source_t, ZipSourceFreer> source;
+  auto archive = openForReading(zipBytes, source);
+  for (const auto &e : listEntries(archive.get()))
+    if (e.name == name) return readEntry(archive.get(), e);
+  throw AppError(QStringLiteral("Brak pliku w archiwum: ") + name);
+}
+
+ParishBackupContents read(const QByteArray &zipBytes) {
+  std::unique_ptr<zip_source_t, ZipSourceFreer> source;
+  auto archive = openForReading(zipBytes, source);
+  const auto entries = listEntries(archive.get());
+  const EntryInfo *manifestEntry = nullptr;
+  for (const auto &e : entries)
+    if (e.name == QLatin1String("manifest.json")) manifestEntry = &e;
+  if (!manifestEntry) throw AppError(QStringLiteral("Brak manifest.json w kopii zapasowej"));
+  ParishBackupContents out;
+  out.manifest = ParishBackupManifest::fromJson(parseUtf8Json(readEntry(archive.get(), *manifestEntry), QStringLiteral("manifest.json")));
+  const QStringList &known = parishBackupTables();
+  for (const auto &e : entries) {
+    if (e.name.endsWith(QLatin1Char('/'))) continue;
+    if (e.name.startsWith(QLatin1String("data/")) && e.name.endsWith(QLatin1String(".json"))) {
+      const QString table = e.name.mid(5, e.name.size() - 10);
+      if (!known.contains(table)) continue;
+      const Json rows = parseUtf8Json(readEntry(archive.get(), e), e.name);
+      if (!rows.is_array()) throw FormatException(e.name + QStringLiteral(": oczekiwano tablicy wierszy"));
+      BackupTableRows t{table, {}};
+      t.rows.reserve(rows.size());
+      for (const auto &row : rows) {
+        if (!row.is_object()) throw FormatException(e.name + QStringLiteral(": wiersz musi być obiektem"));
+        t.rows.push_back(row);
+      }
+      out.tables.push_back(std::move(t));
+    } else if (e.name.startsWith(QLatin1String("assets/logo/")) ||
+               e.name.startsWith(QLatin1String("assets/signature/"))) {
+      out.images.emplace_back(e.name.mid(7), readEntry(archive.get(), e));
+    }
+  }
+  return out;
+}
+
+}  // namespace ParishBackupZip
+
+}  // namespace sarvel

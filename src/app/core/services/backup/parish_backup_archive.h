@@ -1,0 +1,102 @@
+#pragma once
+
+// The parish backup archive: a ZIP of the manifest, one JSON and one CSV file
+// per table and the logo and signature images; its names in cloud storage.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/json/json.h"
+
+namespace sarvel {
+
+struct ParishBackupModule {
+  QString key;
+  qint64 count = 0;
+
+  Json toJson() const;
+  static ParishBackupModule fromJson(const Json &json);
+  bool operator==(const ParishBackupModule &) const = default;
+};
+
+struct ParishBackupAssets {
+  std::optional<QString> logoPath;
+  std::optional<QString> signaturePath;
+
+  Json toJson() const;
+  static ParishBackupAssets fromJson(const Json &json);
+  bool operator==(const ParishBackupAssets &) const = default;
+};
+
+struct ParishBackupManifest {
+  int backupVersion = 1;
+  QDateTime createdAt;
+  QString parishId;
+  std::optional<QString> createdByUserId;
+  std::vector<ParishBackupModule> modules;
+  ParishBackupAssets assets;
+
+  Json toJson() const;
+  // Throws FormatException on a manifest of another shape.
+  static ParishBackupManifest fromJson(const Json &json);
+  bool operator==(const ParishBackupManifest &) const = default;
+};
+
+// The tables of an archive in creation order (the schema's own names).
+const QStringList &parishBackupTables();
+
+// "2025-03-14T09:05:07.123Z"
+QString backupUtcStamp(const QDateTime &utc);
+
+namespace ParishBackupPath {
+inline const QString kBucket = QStringLiteral("sarvel-backups");
+QString buildFileName(const QDateTime &createdAt, const QString &parishId);
+QString buildStoragePath(const QString &fileName, const QString &parishId);
+// The time in a name made by buildFileName, to the second; none otherwise.
+std::optional<QDateTime> parseCreatedAt(const QString &fileName);
+}  // namespace ParishBackupPath
+
+// One table's rows: each a JSON object of column name to stored value.
+struct BackupTableRows {
+  QString table;
+  std::vector<Json> rows;
+};
+
+// An opened archive: the manifest, the data files of known tables in archive
+// order and the images ("logo/<file>" or "signature/<file>").
+struct ParishBackupContents {
+  ParishBackupManifest manifest;
+  std::vector<BackupTableRows> tables;
+  std::vector<std::pair<QString, QByteArray>> images;
+};
+
+namespace ParishBackupZip {
+// Caps on what a reader inflates: no entry over kMaxEntryBytes, no archive
+// whose entries add up to more than kMaxTotalBytes, at most kMaxEntries.
+constexpr qint64 kMaxEntryBytes = qint64(1) << 30;
+constexpr qint64 kMaxTotalBytes = qint64(4) << 30;
+constexpr qint64 kMaxEntries = 10000;
+
+QByteArray encode(const std::vector<std::pair<QString, QByteArray>> &images,
+                  const std::vector<std::pair<QString, QString>> &csvFiles, const std::vector<BackupTableRows> &tables,
+                  const ParishBackupManifest &manifest);
+// The whole JSON file of a table's rows; throws AppError on a non-finite real.
+QByteArray encodeRows(const std::vector<Json> &rows);
+// Throws AppError for a broken archive, FormatException for a manifest or
+// data file of the wrong shape.
+ParishBackupContents read(const QByteArray &zipBytes);
+// Every entry name, in archive order (for checks and tests).
+QStringList entryNames(const QByteArray &zipBytes);
+QByteArray entry(const QByteArray &zipBytes, const QString &name);
+}  // namespace ParishBackupZip
+
+// CSV of rows: the first row's columns as the header; empty without rows.
+QString backupCsv(const std::vector<Json> &rows);
+QString backupCsvEscape(const Json &value);
+
+}  // namespace sarvel

@@ -1,0 +1,749 @@
+#include "core/services/backup/parish_backup_service.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <map>
+
+#include "core/error/exceptions.h"
+#include "core/providers/supabase_provider.h"
+#include "core/services/backup/parish_backup_archive.h"
+#include "core/services/backup/parish_encrypted_backup.h"
+#include "core/services/parish/parish_asset_service.h"
+#include "core/sync/outbox_backfill.h"
+#include "core/utils/cross_platform_file_saver.h"
+#include "data/local/app_database.h"
+#include "data/local/app_database_provider.h"
+#include "data/local/database_folders.h"
+#include "platform/backend/storage_client.h"
+#include "platform/backend/supabase_client.h"
+#include "platform/sql/connection.h"
+#include "platform/sql/table_info.h"
+#include "platform/system/log.h"
+#include "platform/system/time_source.h"
+
+namespace sarvel {
+
+namespace sql = platform::sql;
+
+namespace {
+
+const QString kDefaultParish = QStringLiteral("parish_default");
+
+// This run's backups per parish, newest first; outlives database scopes.
+std::map<QString, std::vector<ParishBackupListItem>> &runCache() {
+  static std::map<QString, std::vector<ParishBackupListItem>> cache;
+  return cache;
+}
+
+const sql::TableInfo *backupTableInfo(const QString &table) {
+  for (const auto *info : data::local::AppDatabase::schemas())
+    if (info->sqlName() == table) return info;
+  return nullptr;
+}
+
+Json cellJson(const sql::SqlValue &v) {
+  if (v.isInteger()) return Json(v.integer());
+  if (v.isReal()) return Json(v.real());
+  if (v.isText()) return Json(v.text().toStdString());
+  if (v.isBlob()) {
+    Json bytes = Json::array();
+    for (char b : v.blob()) bytes.push_back(int(uchar(b)));
+    return bytes;
+  }
+  return Json(nullptr);
+}
+
+sql::SqlValue cellValue(const Json &v) {
+  if (v.is_null()) return {};
+  if (v.is_boolean()) return sql::SqlValue(v.get<bool>());
+  if (v.is_number_integer()) return sql::SqlValue(qint64(v.get<qint64>()));
+  if (v.is_number_float()) return sql::SqlValue(v.get<double>());
+  if (v.is_string()) return sql::SqlValue(QString::fromStdString(v.get<std::string>()));
+  if (v.is_array()) {
+    QByteArray bytes;
+    for (const auto &b : v) {
+      if (!b.is_number_integer()) return sql::SqlValue(json::dump(v));
+      bytes.append(char(b.get<int>()));
+    }
+    return sql::SqlValue(bytes);
+  }
+  return sql::SqlValue(json::dump(v));
+}
+
+QString cellText(const sql::SqlValue &v) {
+  if (v.isText()) return v.text();
+  if (v.isInteger()) return QString::number(v.integer());
+  return {};
+}
+
+// Every table in one read transaction, each row as the database stores it.
+// Columns that are never taken from outside data (payment secrets) stay out
+// of an archive that may travel unencrypted.
+std::vector<BackupTableRows> readAllTables(sql::Connection &c) {
+  std::vector<BackupTableRows> out;
+  for (const QString &table : parishBackupTables()) {
+    const sql::TableInfo *info = backupTableInfo(table);
+    const auto result = c.select(QStringLiteral("SELECT * FROM ") + sql::quoteIdentifier(table));
+    const QStringList &names = result.columns().names();
+    std::vector<bool> kept;
+    for (const auto &n : names) {
+      const auto *column = info ? info->column(n) : nullptr;
+      kept.push_back(!(column && column->neverImported));
+    }
+    BackupTableRows rows{table, {}};
+    rows.rows.reserve(std::size_t(result.rowCount()));
+    for (int i = 0; i < result.rowCount(); ++i) {
+      const auto row = result.row(i);
+      Json object = Json::object();
+      for (int col = 0; col < names.size(); ++col)
+        if (kept[std::size_t(col)]) object[names[col].toStdString()] = cellJson(row.at(col));
+      rows.rows.push_back(std::move(object));
+    }
+    out.push_back(std::move(rows));
+  }
+  return out;
+}
+
+std::optional<QString> nonEmptyText(const Json &row, const char *key) {
+  if (!row.contains(key) || !row[key].is_string()) return std::nullopt;
+  const QString s = QString::fromStdString(row[key].get<std::string>());
+  if (s.isEmpty()) return std::nullopt;
+  return s;
+}
+
+struct UniqueIndex {
+  QString name;
+  QStringList columns;
+  QString where;  // the partial index's condition, schema text
+};
+
+std::vector<UniqueIndex> uniqueIndexes(sql::Connection &c, const QString &table) {
+  std::vector<UniqueIndex> out;
+  const auto list = c.select(QStringLiteral("PRAGMA index_list(") + sql::quoteIdentifier(table) + QLatin1Char(')'));
+  const int nameAt = list.columns().indexOf(QStringLiteral("name"));
+  const int uniqueAt = list.columns().indexOf(QStringLiteral("unique"));
+  const int originAt = list.columns().indexOf(QStringLiteral("origin"));
+  for (int i = 0; i < list.rowCount(); ++i) {
+    const auto row = list.row(i);
+    if (row.at(uniqueAt).integer() == 0 || cellText(row.at(originAt)) == QLatin1String("pk")) continue;
+    UniqueIndex index{cellText(row.at(nameAt)), {}, {}};
+    const auto info = c.select(QStringLiteral("PRAGMA index_info(") + sql::quoteIdentifier(index.name) + QLatin1Char(')'));
+    const int colAt = info.columns().indexOf(QStringLiteral("name"));
+    bool plain = true;
+    for (int j = 0; j < info.rowCount(); ++j) {
+      const auto &name = info.row(j).at(colAt);
+      if (!name.isText()) plain = false;
+      else index.columns << name.text();
+    }
+    if (!plain || index.columns.isEmpty()) continue;
+    const auto sqlText = c.select(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = ?"),
+                                  {index.name});
+    if (!sqlText.empty()) {
+      const QString text = cellText(sqlText.row(0).at(0));
+      const int at = text.lastIndexOf(QLatin1String(" WHERE "), -1, Qt::CaseInsensitive);
+      if (at >= 0) index.where = text.mid(at + 7);
+    }
+    out.push_back(std::move(index));
+  }
+  return out;
+}
+
+struct RestoreTable {
+  const sql::TableInfo *info;
+  QString pk;
+  std::vector<UniqueIndex> uniques;
+};
+
+// Local rows (other than the row's own) that the row would meet on a unique key.
+std::vector<ParishBackupClash> clashesOf(sql::Connection &c, const RestoreTable &t, const QStringList &columns,
+                                         const std::vector<sql::SqlValue> &values) {
+  std::vector<ParishBackupClash> out;
+  const int pkAt = int(columns.indexOf(t.pk));
+  if (pkAt < 0) return out;
+  for (const auto &index : t.uniques) {
+    std::vector<sql::SqlValue> args;
+    QStringList conditions;
+    QStringList shown;
+    bool anyNull = false;
+    for (const auto &col : index.columns) {
+      const int at = int(columns.indexOf(col));
+      if (at < 0 || values[std::size_t(at)].isNull()) {
+        anyNull = true;
+        break;
+      }
+      conditions << sql::quoteIdentifier(col) + QStringLiteral(" = ?");
+      args.push_back(values[std::size_t(at)]);
+      shown << values[std::size_t(at)].debugText();
+    }
+    if (anyNull) continue;
+    if (!index.where.isEmpty()) {
+      // The backup row itself must fall under the partial index.
+      QStringList selected;
+      std::vector<sql::SqlValue> rowArgs;
+      for (int i = 0; i < columns.size(); ++i) {
+        selected << QStringLiteral("? AS ") + sql::quoteIdentifier(columns[i]);
+        rowArgs.push_back(values[std::size_t(i)]);
+      }
+      const auto inIndex = c.select(QStringLiteral("SELECT 1 FROM (SELECT ") + selected.join(QLatin1Char(',')) +
+                                        QStringLiteral(") WHERE ") + index.where,
+                                    rowArgs);
+      if (inIndex.empty()) continue;
+      conditions << QLatin1Char('(') + index.where + QLatin1Char(')');
+    }
+    conditions << sql::quoteIdentifier(t.pk) + QStringLiteral(" != ?");
+    args.push_back(values[std::size_t(pkAt)]);
+    const auto found = c.select(QStringLiteral("SELECT ") + sql::quoteIdentifier(t.pk) + QStringLiteral(" FROM ") +
+                                    sql::quoteIdentifier(t.info->sqlName()) + QStringLiteral(" WHERE ") +
+                                    conditions.join(QStringLiteral(" AND ")),
+                                args);
+    for (int i = 0; i < found.rowCount(); ++i)
+      out.push_back({t.info->sqlName(), cellText(values[std::size_t(pkAt)]), cellText(found.row(i).at(0)), index.name,
+                     shown});
+  }
+  return out;
+}
+
+bool placeholderParish(const QString &parish) {
+  return parish.isEmpty() || parish == QLatin1String("default") || parish == QLatin1String("local");
+}
+
+struct RestoreJob {
+  std::vector<BackupTableRows> tables;
+  ParishBackupRestoreMode mode;
+  bool replaceClashing;
+  QString parishId;
+};
+
+// The whole restore on the worker, inside the caller's transaction.
+void runRestore(sql::Connection &c, const RestoreJob &job) {
+  // Checked at commit: a table's rows may refer to rows later in the archive.
+  c.execute(QStringLiteral("PRAGMA defer_foreign_keys = ON"));
+  std::map<QString, RestoreTable> tables;
+  for (const auto &t : job.tables) {
+    if (tables.count(t.table)) continue;
+    const auto *info = backupTableInfo(t.table);
+    if (!info || info->primaryKey().size() != 1) throw AppError(QStringLiteral("Nieznana tabela w kopii: ") + t.table);
+    tables.emplace(t.table, RestoreTable{info, info->primaryKey().front(), uniqueIndexes(c, t.table)});
+  }
+  // Rows of another parish never enter this database.
+  const bool guarded = job.parishId != kDefaultParish;
+  for (const auto &t : job.tables) {
+    for (const auto &row : t.rows) {
+      const char *key = t.table == QLatin1String("parishes") ? "id" : "parish_id";
+      const auto parish = nonEmptyText(row, key);
+      if (guarded && parish && !placeholderParish(*parish) && *parish != job.parishId)
+        throw AppError(QStringLiteral("Kopia zapasowa zawiera dane innej parafii (tabela %1, ID parafii: %2). Operacja "
+                                      "przerwana, nic nie zmieniono.")
+                           .arg(t.table, *parish));
+    }
+  }
+
+  // Revisions and never-imported values of the rows as they are now.
+  std::map<QString, QHash<QString, qint64>> revisions;
+  std::map<QString, QHash<QString, std::vector<sql::SqlValue>>> keptSecrets;
+  for (const auto &[name, t] : tables) {
+    const QString quoted = sql::quoteIdentifier(name);
+    const QString pk = sql::quoteIdentifier(t.pk);
+    if (t.info->column(QStringLiteral("revision"))) {
+      const auto r = c.select(QStringLiteral("SELECT ") + pk + QStringLiteral(", revision FROM ") + quoted);
+      auto &map = revisions[name];
+      for (int i = 0; i < r.rowCount(); ++i)
+        map.insert(cellText(r.row(i).at(0)), r.row(i).at(1).isInteger() ? r.row(i).at(1).integer() : 0);
+    }
+    QStringList secret;
+    for (const auto &col : t.info->columns())
+      if (col.neverImported) secret << sql::quoteIdentifier(col.sqlName);
+    if (!secret.isEmpty() && job.mode == ParishBackupRestoreMode::replaceAll) {
+      const auto r = c.select(QStringLiteral("SELECT ") + pk + QLatin1Char(',') + secret.join(QLatin1Char(',')) +
+                              QStringLiteral(" FROM ") + quoted);
+      auto &map = keptSecrets[name];
+      for (int i = 0; i < r.rowCount(); ++i) {
+        std::vector<sql::SqlValue> values;
+        for (int j = 1; j <= secret.size(); ++j) values.push_back(r.row(i).at(j));
+        map.insert(cellText(r.row(i).at(0)), values);
+      }
+    }
+  }
+
+  // The rows as they will be written: schema columns only, not synchronised,
+  // a revision above both the backup's and the local one.
+  struct Prepared {
+    const RestoreTable *table;
+    QStringList columns;
+    std::vector<std::vector<sql::SqlValue>> rows;
+  };
+  std::vector<Prepared> prepared;
+  for (const auto &t : job.tables) {
+    const RestoreTable &rt = tables.at(t.table);
+    const auto &localRevisions = revisions[t.table];
+    Prepared p{&rt, {}, {}};
+    for (const auto &row : t.rows) {
+      QStringList columns;
+      std::vector<sql::SqlValue> values;
+      for (auto it = row.begin(); it != row.end(); ++it) {
+        const QString name = QString::fromStdString(it.key());
+        const auto *column = rt.info->column(name);
+        if (!column || column->neverImported) continue;
+        columns << name;
+        sql::SqlValue v = cellValue(it.value());
+        if (name == QLatin1String("is_synced")) v = sql::SqlValue(qint64(0));
+        values.push_back(std::move(v));
+      }
+      const int revAt = int(columns.indexOf(QStringLiteral("revision")));
+      const int pkAt = int(columns.indexOf(rt.pk));
+      if (rt.info->column(QStringLiteral("revision")) && pkAt >= 0) {
+        const qint64 backupRev = revAt >= 0 && values[std::size_t(revAt)].isInteger() ? values[std::size_t(revAt)].integer() : 0;
+        const qint64 raised = std::max(backupRev, localRevisions.value(cellText(values[std::size_t(pkAt)]), 0)) + 1;
+        if (revAt >= 0) values[std::size_t(revAt)] = sql::SqlValue(raised);
+        else {
+          columns << QStringLiteral("revision");
+          values.push_back(sql::SqlValue(raised));
+        }
+      }
+      if (!p.rows.empty() && columns != p.columns) {
+        prepared.push_back(std::move(p));
+        p = Prepared{&rt, {}, {}};
+      }
+      p.columns = columns;
+      p.rows.push_back(std::move(values));
+    }
+    if (!p.rows.empty()) prepared.push_back(std::move(p));
+  }
+
+  if (job.mode == ParishBackupRestoreMode::upsert && !job.replaceClashing) {
+    std::vector<ParishBackupClash> clashes;
+    for (const auto &p : prepared) {
+      if (p.table->uniques.empty()) continue;
+      for (const auto &values : p.rows) {
+        auto found = clashesOf(c, *p.table, p.columns, values);
+        clashes.insert(clashes.end(), found.begin(), found.end());
+      }
+    }
+    if (!clashes.empty()) throw ParishBackupClashException(std::move(clashes));
+  }
+
+  if (job.mode == ParishBackupRestoreMode::replaceAll)
+    for (const QString &table : parishBackupTables())
+      c.execute(QStringLiteral("DELETE FROM ") + sql::quoteIdentifier(table) + QLatin1Char(';'));
+
+  for (const auto &p : prepared) {
+    const RestoreTable &rt = *p.table;
+    const QString quoted = sql::quoteIdentifier(rt.info->sqlName());
+    QStringList names, marks, updates;
+    for (const auto &col : p.columns) {
+      names << sql::quoteIdentifier(col);
+      marks << QStringLiteral("?");
+      if (col != rt.pk) updates << sql::quoteIdentifier(col) + QStringLiteral(" = excluded.") + sql::quoteIdentifier(col);
+    }
+    // A row met through its own key is updated in place, never deleted and
+    // inserted again: a deletion would take the rows that refer to it along.
+    const QString statement = QStringLiteral("INSERT INTO ") + quoted + QStringLiteral(" (") + names.join(QLatin1Char(',')) +
+                              QStringLiteral(") VALUES (") + marks.join(QLatin1Char(',')) + QStringLiteral(") ON CONFLICT (") +
+                              sql::quoteIdentifier(rt.pk) + QStringLiteral(") DO ") +
+                              (updates.isEmpty() ? QStringLiteral("NOTHING") : QStringLiteral("UPDATE SET ") + updates.join(QLatin1Char(',')));
+    for (const auto &values : p.rows) {
+      if (job.mode == ParishBackupRestoreMode::upsert && !rt.uniques.empty())
+        for (const auto &clash : clashesOf(c, rt, p.columns, values))
+          c.execute(QStringLiteral("DELETE FROM ") + quoted + QStringLiteral(" WHERE ") + sql::quoteIdentifier(rt.pk) +
+                        QStringLiteral(" = ?"),
+                    {clash.localRowId});
+      c.execute(statement, values);
+    }
+  }
+
+  for (const auto &[name, map] : keptSecrets) {
+    const RestoreTable &rt = tables.at(name);
+    QStringList sets;
+    for (const auto &col : rt.info->columns())
+      if (col.neverImported) sets << sql::quoteIdentifier(col.sqlName) + QStringLiteral(" = ?");
+    for (auto it = map.begin(); it != map.end(); ++it) {
+      std::vector<sql::SqlValue> args = it.value();
+      args.push_back(it.key());
+      c.execute(QStringLiteral("UPDATE ") + sql::quoteIdentifier(name) + QStringLiteral(" SET ") + sets.join(QLatin1Char(',')) +
+                    QStringLiteral(" WHERE ") + sql::quoteIdentifier(rt.pk) + QStringLiteral(" = ?"),
+                args);
+    }
+  }
+
+  const auto broken = c.select(QStringLiteral("PRAGMA foreign_key_check"));
+  if (!broken.empty()) {
+    const auto row = broken.row(0);
+    throw AppError(QStringLiteral("Kopia zapasowa zawiera odwołania do brakujących rekordów (%1 → %2, %3 błędnych "
+                                  "odwołań). Nic nie zmieniono.")
+                       .arg(cellText(row.at(0)), cellText(row.at(2)))
+                       .arg(broken.rowCount()));
+  }
+  // Queued for the back end, so the next pull does not undo the restore.
+  runOutboxBackfill(c);
+}
+
+void logLine(const QString &line) { platform::system::printLine(line); }
+
+// A logo or signature key as the application makes it: its folder, the
+// backup's parish, one plain file name. Anything else in a manifest is
+// neither uploaded nor written into the configuration.
+bool wellFormedAssetKey(const QString &key, const QString &folder, const QString &parishId) {
+  static const QRegularExpression name(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9._-]*$"));
+  const QStringList parts = key.split(QLatin1Char('/'));
+  return parts.size() == 3 && parts[0] == folder && parts[1] == parishId && parts[2] != QLatin1String("..") &&
+         name.match(parts[2]).hasMatch();
+}
+
+}  // namespace
+
+ParishBackupClashException::ParishBackupClashException(std::vector<ParishBackupClash> clashes)
+    : clashes_(std::move(clashes)) {
+  message_ = QStringLiteral("%1 rekordów kopii zastąpiłoby inne rekordy o tym samym numerze aktu.").arg(clashes_.size());
+  utf8_ = message_.toUtf8();
+}
+
+ParishBackupServiceImpl::ParishBackupServiceImpl(std::shared_ptr<data::local::AppDatabase> database,
+                                                 std::shared_ptr<platform::backend::SupabaseClient> client)
+    : database_(std::move(database)), client_(std::move(client)) {}
+
+void ParishBackupServiceImpl::clearRunCache() { runCache().clear(); }
+
+QString ParishBackupServiceImpl::safetyCopyFolder(const QString &scope) {
+  return data::local::resolveScopedDirectory(scope) + QStringLiteral("/restore_safety_copies");
+}
+
+QCoro::Task<QString> ParishBackupServiceImpl::parishIdSafe() {
+  auto database = database_;
+  try {
+    auto readingParish = database->customSelect(QStringLiteral("SELECT id FROM parishes"));
+    const auto parishes = co_await readingParish;
+    if (parishes.rowCount() == 1 && !cellText(parishes.row(0).at(0)).isEmpty())
+      co_return cellText(parishes.row(0).at(0));
+    auto readingConfig = database->customSelect(QStringLiteral("SELECT parish_id, id FROM parish_configurations"));
+    const auto configs = co_await readingConfig;
+    if (configs.rowCount() == 1) {
+      const QString parish = cellText(configs.row(0).at(0));
+      if (!parish.isEmpty()) co_return parish;
+      const QString id = cellText(configs.row(0).at(1));
+      if (!id.isEmpty()) co_return id;
+    }
+  } catch (...) {
+  }
+  co_return QString(kDefaultParish);
+}
+
+QCoro::Task<std::optional<QByteArray>> ParishBackupServiceImpl::tryDownloadAsset(QString path) {
+  auto client = client_;
+  if (!client) co_return std::nullopt;
+  try {
+    auto downloading = client->storage().from(ParishAssetService::kBucket).download(path);
+    co_return co_await downloading;
+  } catch (...) {
+    co_return std::nullopt;
+  }
+}
+
+namespace {
+// Holds the service's one slot for a create or restore while it runs.
+class BusyGuard {
+ public:
+  explicit BusyGuard(bool &busy) : busy_(busy) {
+    if (busy_) throw ParishBackupBusyException();
+    busy_ = true;
+  }
+  ~BusyGuard() { busy_ = false; }
+  BusyGuard(const BusyGuard &) = delete;
+  BusyGuard &operator=(const BusyGuard &) = delete;
+
+ private:
+  bool &busy_;
+};
+}  // namespace
+
+QString ParishBackupBusyException::text() {
+  return QStringLiteral("Trwa już tworzenie lub przywracanie kopii zapasowej. Poczekaj na jego zakończenie.");
+}
+
+const char *ParishBackupBusyException::what() const noexcept {
+  static const QByteArray utf8 = text().toUtf8();
+  return utf8.constData();
+}
+
+QCoro::Task<ParishBackupListItem> ParishBackupServiceImpl::createBackup(std::optional<QString> password) {
+  auto self = shared_from_this();
+  BusyGuard guard(busy_);
+  auto creating = createBackupNow(std::move(password));
+  co_return co_await creating;
+}
+
+QCoro::Task<> ParishBackupServiceImpl::restoreBackupFromZipBytes(QByteArray bytes, ParishBackupRestoreMode mode,
+                                                                 std::optional<QString> password,
+                                                                 ParishBackupRestoreOptions options) {
+  auto self = shared_from_this();
+  BusyGuard guard(busy_);
+  auto restoring = restoreNow(std::move(bytes), mode, std::move(password), options);
+  co_await restoring;
+}
+
+QCoro::Task<ParishBackupListItem> ParishBackupServiceImpl::createBackupNow(std::optional<QString> password) {
+  auto self = shared_from_this();
+  auto database = database_;
+  auto client = client_;
+  auto finding = parishIdSafe();
+  const QString parishId = co_await finding;
+  const QDateTime createdAt = platform::system::nowUtc();
+  const QString fileName = ParishBackupPath::buildFileName(createdAt, parishId);
+  const QString storagePath = ParishBackupPath::buildStoragePath(fileName, parishId);
+
+  std::function<QCoro::Task<std::vector<BackupTableRows>>(sql::Transaction &)> body =
+      [](sql::Transaction &tx) -> QCoro::Task<std::vector<BackupTableRows>> {
+    auto reading = tx.run<std::vector<BackupTableRows>>(readAllTables);
+    co_return co_await reading;
+  };
+  auto reading = database->transaction<std::vector<BackupTableRows>>(body);
+  const std::vector<BackupTableRows> tables = co_await reading;
+
+  ParishBackupManifest manifest;
+  manifest.createdAt = createdAt;
+  manifest.parishId = parishId;
+  std::vector<std::pair<QString, QString>> csv;
+  for (const auto &t : tables) {
+    manifest.modules.push_back({t.table, qint64(t.rows.size())});
+    csv.emplace_back(t.table, backupCsv(t.rows));
+  }
+  for (const auto &t : tables) {
+    if (t.table != QLatin1String("parish_configurations") || t.rows.empty()) continue;
+    // The configuration of this parish; a database of several keeps them all.
+    const Json *config = &t.rows.front();
+    for (const auto &row : t.rows)
+      if (nonEmptyText(row, "parish_id") == parishId || nonEmptyText(row, "id") == parishId) config = &row;
+    manifest.assets.logoPath = nonEmptyText(*config, "logo_path");
+    manifest.assets.signaturePath = nonEmptyText(*config, "signature_path");
+  }
+  std::vector<std::pair<QString, QByteArray>> images;
+  const std::pair<const char *, std::optional<QString>> references[] = {{"logo/", manifest.assets.logoPath},
+                                                                       {"signature/", manifest.assets.signaturePath}};
+  for (const auto &[folder, reference] : references) {
+    if (!reference) continue;
+    auto downloading = self->tryDownloadAsset(*reference);
+    const auto bytes = co_await downloading;
+    if (bytes) images.emplace_back(QLatin1String(folder) + reference->section(QLatin1Char('/'), -1), *bytes);
+  }
+  if (client) {
+    if (const auto user = client->auth().currentUser()) manifest.createdByUserId = user->id;
+  }
+  QByteArray bytes = ParishBackupZip::encode(images, csv, tables, manifest);
+  if (password && !password->trimmed().isEmpty()) bytes = ParishEncryptedBackup::encrypt(password->trimmed(), bytes);
+
+  ParishBackupListItem item{storagePath, createdAt, qint64(bytes.size()), bytes, false};
+  try {
+    if (!client) throw AppError(QStringLiteral("brak połączenia z chmurą"));
+    platform::backend::UploadOptions options;
+    options.contentType = QStringLiteral("application/zip");
+    options.upsert = true;
+    auto uploading = client->storage().from(ParishBackupPath::kBucket).upload(storagePath, bytes, options);
+    co_await uploading;
+    item.uploaded = true;
+  } catch (...) {
+    logLine(QStringLiteral("Kopia chmurowa pominięta lub niedostępna: ") + describeError(std::current_exception()));
+  }
+  auto &list = runCache()[parishId];
+  list.insert(list.begin(), item);
+  co_return item;
+}
+
+QCoro::Task<std::vector<ParishBackupListItem>> ParishBackupServiceImpl::listBackups() {
+  auto self = shared_from_this();
+  auto finding = parishIdSafe();
+  const QString parishId = co_await finding;
+  std::vector<ParishBackupListItem> out = runCache()[parishId];
+  auto client = client_;
+  try {
+    if (!client) throw AppError(QStringLiteral("brak połączenia z chmurą"));
+    const QString prefix = QStringLiteral("parishes/") + parishId + QStringLiteral("/backups");
+    platform::backend::ListOptions options;
+    options.limit = 50;
+    options.descending = true;
+    auto listing = client->storage().from(ParishBackupPath::kBucket).list(prefix, options);
+    const auto objects = co_await listing;
+    for (const auto &object : objects) {
+      if (object.id.isEmpty()) continue;  // a folder
+      const QString path = prefix + QLatin1Char('/') + object.name;
+      bool known = false;
+      for (const auto &item : out) known = known || item.storagePath == path;
+      if (known) continue;
+      ParishBackupListItem item{path, ParishBackupPath::parseCreatedAt(object.name), std::nullopt, std::nullopt, true};
+      if (const auto meta = json::tryParse(object.metadataJson); meta && meta->is_object() && meta->contains("size")) {
+        const Json &size = (*meta)["size"];
+        if (size.is_number_integer()) item.sizeBytes = size.get<qint64>();
+        else if (size.is_number()) item.sizeBytes = qint64(size.get<double>());
+        else if (size.is_string()) {
+          bool ok = false;
+          const qint64 n = QString::fromStdString(size.get<std::string>()).toLongLong(&ok);
+          if (ok) item.sizeBytes = n;
+        }
+      }
+      out.push_back(std::move(item));
+    }
+  } catch (...) {
+    logLine(QStringLiteral("Lista chmurowa niedostępna: ") + describeError(std::current_exception()));
+  }
+  co_return out;
+}
+
+QCoro::Task<QByteArray> ParishBackupServiceImpl::bytesOf(ParishBackupListItem item) {
+  if (item.bytes) co_return *item.bytes;
+  auto client = client_;
+  if (!client) throw AppError(QStringLiteral("Brak połączenia z chmurą: nie można pobrać kopii zapasowej"));
+  auto downloading = client->storage().from(ParishBackupPath::kBucket).download(item.storagePath);
+  co_return co_await downloading;
+}
+
+QCoro::Task<bool> ParishBackupServiceImpl::downloadBackup(ParishBackupListItem item) {
+  auto self = shared_from_this();
+  auto fetching = bytesOf(item);
+  const QByteArray bytes = co_await fetching;
+  auto saving = CrossPlatformFileSaver::saveBytes(bytes, item.fileName(), {QStringLiteral("zip")},
+                                                  QStringLiteral("application/zip"));
+  const auto saved = co_await saving;
+  co_return saved.has_value();
+}
+
+QCoro::Task<> ParishBackupServiceImpl::deleteBackup(ParishBackupListItem item) {
+  auto self = shared_from_this();
+  auto finding = parishIdSafe();
+  const QString parishId = co_await finding;
+  auto &list = runCache()[parishId];
+  std::erase_if(list, [&](const ParishBackupListItem &i) { return i.storagePath == item.storagePath; });
+  auto client = client_;
+  if (!client) co_return;
+  try {
+    auto removing = client->storage().from(ParishBackupPath::kBucket).remove({item.storagePath});
+    co_await removing;
+  } catch (...) {
+  }
+}
+
+QCoro::Task<> ParishBackupServiceImpl::restoreBackup(ParishBackupListItem item, ParishBackupRestoreMode mode,
+                                                     std::optional<QString> password,
+                                                     ParishBackupRestoreOptions options) {
+  auto self = shared_from_this();
+  auto fetching = bytesOf(item);
+  QByteArray bytes = co_await fetching;
+  auto restoring = restoreBackupFromZipBytes(std::move(bytes), mode, password, options);
+  co_await restoring;
+}
+
+QCoro::Task<> ParishBackupServiceImpl::restoreNow(QByteArray bytes, ParishBackupRestoreMode mode,
+                                                  std::optional<QString> password, ParishBackupRestoreOptions options) {
+  auto self = shared_from_this();
+  auto database = database_;
+  if (ParishEncryptedBackup::isEncrypted(bytes)) {
+    if (!password || password->trimmed().isEmpty()) throw ParishBackupPasswordRequiredException();
+    bytes = ParishEncryptedBackup::decrypt(bytes, password->trimmed());
+  }
+  ParishBackupContents contents = ParishBackupZip::read(bytes);
+  const ParishBackupManifest &manifest = contents.manifest;
+
+  auto finding = parishIdSafe();
+  const QString current = co_await finding;
+  if (current != manifest.parishId && current != kDefaultParish) {
+    auto reading = database->customSelect(QStringLiteral("SELECT id FROM parish_configurations LIMIT 1"));
+    const auto config = co_await reading;
+    const QString configId = config.empty() ? QString() : cellText(config.row(0).at(0));
+    if (!configId.isEmpty() && configId != manifest.parishId)
+      throw AppError(QStringLiteral("Ostrzeżenie bezpieczeństwa Sarvel: Kopia zapasowa pochodzi z innej parafii (ID: ") +
+                     manifest.parishId + QStringLiteral(") niż aktualnie aktywna (ID: ") + current +
+                     QStringLiteral("). Operacja przerwana w celu ochrony przed wymieszaniem danych."));
+  }
+
+  if (mode == ParishBackupRestoreMode::replaceAll) {
+    // What is replaced is on disk before anything is deleted, whether or not
+    // the cloud takes its copy.
+    auto saving = createBackupNow(std::nullopt);
+    const ParishBackupListItem safety = co_await saving;
+    const QString folder = safetyCopyFolder(database->scope());
+    QDir().mkpath(folder);
+    QSaveFile file(folder + QLatin1Char('/') + safety.fileName());
+    if (!file.open(QIODevice::WriteOnly) || file.write(*safety.bytes) != safety.bytes->size() || !file.commit())
+      throw AppError(QStringLiteral("Nie można zapisać kopii bezpieczeństwa przed przywróceniem: ") + file.errorString());
+  }
+
+  auto job = std::make_shared<RestoreJob>(
+      RestoreJob{std::move(contents.tables), mode, options.replaceClashingRows, manifest.parishId});
+  std::function<QCoro::Task<>(sql::Transaction &)> body = [job](sql::Transaction &tx) -> QCoro::Task<> {
+    std::function<void(sql::Connection &)> work = [job](sql::Connection &c) { runRestore(c, *job); };
+    auto running = tx.runVoid(work);
+    co_await running;
+  };
+  auto restoring = database->transaction(body);
+  co_await restoring;
+
+  auto assets = restoreAssetsFromArchive(std::move(contents.images), manifest.assets.logoPath,
+                                         manifest.assets.signaturePath, manifest.parishId);
+  co_await assets;
+}
+
+QCoro::Task<> ParishBackupServiceImpl::restoreAssetsFromArchive(std::vector<std::pair<QString, QByteArray>> images,
+                                                                std::optional<QString> logoPath,
+                                                                std::optional<QString> signaturePath,
+                                                                QString parishId) {
+  auto self = shared_from_this();
+  const bool logoOk = !logoPath || wellFormedAssetKey(*logoPath, QStringLiteral("logos"), parishId);
+  const bool signatureOk = !signaturePath || wellFormedAssetKey(*signaturePath, QStringLiteral("signatures"), parishId);
+  if (!logoOk) logLine(QStringLiteral("Pominięto nieprawidłową ścieżkę logo z kopii: ") + *logoPath);
+  if (!signatureOk) logLine(QStringLiteral("Pominięto nieprawidłową ścieżkę podpisu z kopii: ") + *signaturePath);
+  auto client = client_;
+  auto database = database_;
+  if (client) {
+    for (const auto &[name, bytes] : images) {
+      std::optional<QString> target;
+      if (name.startsWith(QLatin1String("logo/")) && logoOk) target = logoPath;
+      else if (name.startsWith(QLatin1String("signature/")) && signatureOk) target = signaturePath;
+      if (!target || target->isEmpty()) continue;
+      try {
+        platform::backend::UploadOptions options;
+        options.upsert = true;
+        auto uploading = client->storage().from(ParishAssetService::kBucket).upload(*target, bytes, options);
+        co_await uploading;
+      } catch (...) {
+      }
+    }
+  }
+  auto reading = database->customSelect(QStringLiteral("SELECT id FROM parish_configurations"));
+  const auto configs = co_await reading;
+  if (configs.rowCount() != 1) co_return;
+  QStringList sets;
+  std::vector<sql::SqlValue> args;
+  if (logoOk) {
+    sets << QStringLiteral("logo_path = ?");
+    args.push_back(logoPath ? sql::SqlValue(*logoPath) : sql::SqlValue());
+  }
+  if (signatureOk) {
+    sets << QStringLiteral("signature_path = ?");
+    args.push_back(signaturePath ? sql::SqlValue(*signaturePath) : sql::SqlValue());
+  }
+  if (sets.isEmpty()) co_return;
+  args.push_back(configs.row(0).at(0));
+  auto writing = database->customStatement(
+      QStringLiteral("UPDATE parish_configurations SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE id = ?"),
+      args);
+  co_await writing;
+}
+
+const platform::state::Provider<std::shared_ptr<ParishBackupService>> parishBackupServiceProvider(
+    "parishBackupServiceProvider", [](const platform::state::Ref &ref) -> std::shared_ptr<ParishBackupService> {
+      std::shared_ptr<platform::backend::SupabaseClient> client;
+      try {
+        client = ref.watch(supabaseProvider);
+      } catch (...) {
+      }
+      return std::make_shared<ParishBackupServiceImpl>(ref.watch(appDatabaseProvider), client);
+    });
+
+const platform::state::FutureProvider<std::vector<ParishBackupListItem>> sharedParishBackupsProvider(
+    "sharedParishBackupsProvider", [](platform::state::Ref ref) -> QCoro::Task<std::vector<ParishBackupListItem>> {
+      auto service = ref.watch(parishBackupServiceProvider);
+      auto listing = service->listBackups();
+      co_return co_await listing;
+    });
+
+}  // namespace sarvel

@@ -1,0 +1,383 @@
+#include "features/settings/presentation/dialogs/shortcuts_info_dialog.h"
+
+#include <QHBoxLayout>
+#include <algorithm>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "core/presentation/widgets/app_dialog.h"
+#include "core/printouts/pdf_system_print.h"
+#include "core/printouts/safe_pdf_font_helper.h"
+#include "core/services/parish/current_parish_provider.h"
+#include "core/utils/ui_language.h"
+#include "platform/pdf/pdf_layout.h"
+
+namespace sarvel {
+
+namespace {
+
+struct Tr4 {
+  const char *pl, *en, *it, *fr;
+  QString in(UiLang l) const { return tr4(l, pl, en, it, fr); }
+};
+
+struct ShortcutItem {
+  QStringList keys;  // "share" stands for the localised word
+  Tr4 description;
+};
+
+struct ShortcutSection {
+  Tr4 title;
+  QColor accent;
+  std::vector<ShortcutItem> items;
+};
+
+const std::vector<ShortcutSection> &dialogSections() {
+  static const std::vector<ShortcutSection> sections = {
+      {{"Podgląd wydruku", "Print Preview", "Anteprima di stampa", "Aperçu avant impression"},
+       QColor(0x1e, 0x40, 0xaf),
+       {{{"⌘", "P"},
+         {"Drukuj dokument bezpośrednio z podglądu", "Print document directly from preview",
+          "Stampa il documento direttamente dall'anteprima", "Imprimer le document directement depuis l'aperçu"}},
+        {{"⌘", "S"},
+         {"Pobierz i zapisz plik PDF na dysku", "Download and save PDF file to disk", "Scarica e salva il file PDF sul disco",
+          "Télécharger et enregistrer le fichier PDF sur le disque"}},
+        {{"share"},
+         {"Natywny arkusz udostępniania (WhatsApp, Gmail, AirDrop, Dysk)",
+          "Native sharing sheet (WhatsApp, Mail, AirDrop, Drive)",
+          "Pannello di condivisione nativo (WhatsApp, Mail, AirDrop, Drive)", "Volet de partage natif (WhatsApp, Mail, AirDrop, Drive)"}},
+        {{"Esc"},
+         {"Zamknij podgląd i wróć do listy dokumentów", "Close preview and return to document list",
+          "Chiudi anteprima e torna all'elenco dei documenti", "Fermer l'aperçu et revenir à la liste des documents"}}}},
+      {{"Ekran zakrystii", "Sacristy Display", "Schermo della sagrestia", "Écran de la sacristie"},
+       QColor(0x4c, 0x1d, 0x95),
+       {{{"Swipe →"},
+         {"Szybkie oznaczenie stypendium jako opłacone / nieopłacone", "Quickly mark stipend as paid / unpaid",
+          "Contrassegna rapidamente lo stipendio come pagato / non pagato", "Marquer rapidement l'honoraire comme payé / non payé"}},
+        {{"Swipe ←"},
+         {"Szybkie usuwanie intencji z natychmiastowym cofaniem (Undo)", "Quick delete intention with instant Undo",
+          "Eliminazione rapida dell'intenzione con ripristino immediato (Undo)",
+          "Suppression rapide de l'intention avec annulation immédiate (Undo)"}},
+        {{"⌘", "I"},
+         {"Nowa intencja mszalna (przez Paletę Komend)", "New Mass intention (via Command Palette)",
+          "Nuova intenzione di messa (tramite tavolozza comandi)", "Nouvelle intention de messe (via palette de commandes)"}},
+        {{"⌘", "G"},
+         {"Harmonogram 30 mszy gregoriańskich", "Schedule 30 Gregorian Masses", "Pianificazione 30 messe gregoriane",
+          "Calendrier des 30 messes grégoriennes"}},
+        {{"⌘", "Shift", "K"},
+         {"Włącz Ekran Zakrystii (Tryb Kiosku pełnoekranowy)", "Open Sacristy Display (Full-screen kiosk mode)",
+          "Attiva schermo sagrestia (modalità tutto schermo)", "Activer l'écran sacristie (mode kiosque plein écran)"}}}},
+      {{"Nawigacja", "Navigation", "Navigazione", "Navigation"},
+       QColor(0xb4, 0x53, 0x09),
+       {{{"⌘", "K"},
+         {"Otwórz Paletę Komend z dowolnego miejsca w aplikacji", "Open Command Palette from anywhere in the app",
+          "Apri la tavolozza dei comandi da qualsiasi schermata", "Ouvrir la palette de commandes depuis n'importe où"}},
+        {{"Esc"},
+         {"Zamknij aktywne okno dialogowe lub paletę komend", "Close active dialog or command palette",
+          "Chiudi finestra di dialogo attiva o tavolozza comandi", "Fermer la boîte de dialogue active ou la palette de commandes"}},
+        {{"↓", "↑"},
+         {"Nawigacja po wynikach wyszukiwania i listach", "Navigate search results and lists",
+          "Naviga tra i risultati di ricerca e gli elenchi", "Naviguer dans les résultats de recherche et listes"}},
+        {{"Enter"},
+         {"Wybierz podświetloną opcję lub akcję", "Select highlighted option or action", "Seleziona opzione o azione evidenziata",
+          "Sélectionner l'option ou l'action en surbrillance"}}}},
+      {{"Formularze", "Forms", "Moduli", "Formulaires"},
+       QColor(0x0f, 0x76, 0x6e),
+       {{{"Tab"},
+         {"Przejdź do następnego pola formularza", "Move to next form field", "Passa al campo successivo del modulo",
+          "Passer au champ de formulaire suivant"}},
+        {{"Shift", "Tab"},
+         {"Wróć do poprzedniego pola formularza", "Move to previous form field", "Torna al campo precedente del modulo",
+          "Revenir au champ de formulaire précédent"}},
+        {{"⌘", "S"},
+         {"Zapisz aktywny formularz / akt w księdze", "Save active form / registry entry", "Salva modulo attivo / atto nel registro",
+          "Enregistrer le formulaire actif / l'acte dans le registre"}},
+        {{"⌘", "Z"},
+         {"Cofnij ostatnią zmianę w formularzu (Undo)", "Undo last form change (Undo)",
+          "Annulla l'ultima modifica nel modulo (Undo)", "Annuler la dernière modification (Undo)"}},
+        {{"⌘", "Shift", "Z"},
+         {"Ponów cofniętą zmianę (Redo)", "Redo undone change (Redo)", "Ripeti la modifica annullata (Redo)",
+          "Rétablir la modification annulée (Redo)"}}}},
+      {{"Cyfryzacja ksiąg", "Digitization & Registry", "Digitalizzazione e registri", "Numérisation des registres"},
+       QColor(0x4c, 0x1d, 0x95),
+       {{{"⌘", "O"},
+         {"Otwórz skaner ksiąg metrykalnych", "Open parish registry scanner", "Apri lo scanner dei registri canonici",
+          "Ouvrir le scanner des registres paroissiaux"}},
+        {{"⌘", "E"},
+         {"Eksportuj aktywną księgę do pliku Excel / CSV", "Export active registry to Excel / CSV file",
+          "Esporta il registro attivo in formato Excel / CSV", "Exporter le registre actif vers Excel / CSV"}},
+        {{"⌘", "F"},
+         {"Wyszukaj w aktywnej księdze lub kartotece", "Search in active registry or parishioner file",
+          "Cerca nel registro attivo o nella cartella parrocchiani", "Rechercher dans le registre actif ou le fichier paroissial"}}}},
+  };
+  return sections;
+}
+
+struct SheetSection {
+  QString heading;
+  std::vector<std::pair<QString, QString>> rows;
+};
+
+const std::vector<SheetSection> &sheetSections() {
+  static const std::vector<SheetSection> sections = {
+      {QStringLiteral("1. \U0001F5A8\uFE0F PODGLĄD WYDRUKU I DOKUMENTÓW PDF"),
+       {{"⌘+P / Ctrl+P", "Drukuj dokument bezpośrednio z podglądu"},
+        {"⌘+S / Ctrl+S", "Pobierz i zapisz plik PDF na dysku"},
+        {"Udostępnij (Share)", "Natywny arkusz udostępniania (WhatsApp, Gmail, AirDrop, Dysk)"},
+        {"ESC", "Zamknij podgląd i wróć do listy dokumentów"}}},
+      {QStringLiteral("2. \u2328\uFE0F NAWIGACJA I PALETA KOMEND"),
+       {{"⌘+K / Ctrl+K", "Otwórz Paletę Komend z dowolnego miejsca w aplikacji"},
+        {"ESC", "Zamknij aktywne okno dialogowe lub paletę komend"},
+        {"Strzałki ↓ / ↑", "Nawigacja po pozycjach i wynikach wyszukiwania"},
+        {"Enter", "Wybierz podświetloną opcję lub akcję"}}},
+      {QStringLiteral("3. \U0001F4DD FORMULARZE AKTÓW (Chrzty, Śluby, Pogrzeby)"),
+       {{"Tab / Shift+Tab", "Przejdź do następnego / poprzedniego pola formularza"},
+        {"⌘+S / Ctrl+S", "Szybki zapis aktywnego aktu w księdze"},
+        {"⌘+Z / Ctrl+Z", "Cofnij ostatnią zmianę w formularzu (Undo)"},
+        {"⌘+Shift+Z / Ctrl+Y", "Ponów cofniętą zmianę w formularzu (Redo)"},
+        {"Enter", "Zatwierdź i utwórz wpis po wypełnieniu formularza"}}},
+      {QStringLiteral("4. \U0001F4F7 CYFRYZACJA I EKSPORT KSIĄG"),
+       {{"⌘+O / Ctrl+O", "Otwórz skaner ksiąg metrykalnych"},
+        {"⌘+E / Ctrl+E", "Eksportuj aktywną księgę do pliku Excel / CSV"},
+        {"⌘+F / Ctrl+F", "Wyszukaj w aktywnej księdze lub kartotece"}}},
+      {QStringLiteral("5. \U0001F54A\uFE0F INTENCJE MSZALNE I EKRAN ZAKRYSTII"),
+       {{"Przesunięcie w prawo (Swipe →)", "Szybkie oznaczenie stypendium jako opłacone / nieopłacone"},
+        {"Przesunięcie w lewo (Swipe ←)", "Szybkie usunięcie intencji z natychmiastowym cofaniem (Undo)"},
+        {"⌘+I / Ctrl+I (w Palecie)", "Wpisz nową intencję mszalną do księgi"},
+        {"⌘+G / Ctrl+G (w Palecie)", "Harmonogram 30 mszy gregoriańskich"},
+        {"⌘+Shift+K / Ctrl+Shift+K", "Włącz Ekran Zakrystii (Pełnoekranowy Tryb Kiosku z zegarem)"}}},
+  };
+  return sections;
+}
+
+const QColor kNavy(0x10, 0x2C, 0x57);
+const QColor kRule(0xE2, 0xE8, 0xF0);
+const QColor kStripe(0xF8, 0xFA, 0xFC);
+const QColor kTextGrey(0x33, 0x33, 0x33);
+
+QFont sheetFont(qreal points, bool bold, qreal pt, const QString &family) {
+  QFont f(family);
+  f.setPixelSize(std::max(1, int(points * pt)));
+  f.setBold(bold);
+  return f;
+}
+
+UiLang shortcutsLang() { return byLanguageCode(languageCodeOf(QLocale())); }
+
+QWidget *keyCap(const QString &text, QWidget *parent) {
+  auto *cap = new QLabel(text, parent);
+  cap->setStyleSheet(QStringLiteral("QLabel{font-family:monospace;font-weight:700;border:1px solid #cbd5e1;"
+                                    "border-radius:5px;padding:2px 7px;background:white;color:#0f172a;}"));
+  return cap;
+}
+
+}  // namespace
+
+QString ShortcutsPdfGenerator::formatDate(const QDateTime &time) {
+  return time.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+}
+
+QByteArray ShortcutsPdfGenerator::generatePdf(const QString &parishName, const QDateTime &printedAt) {
+  platform::pdf::PageSetup setup;
+  const qreal marginMm = 32.0 * 25.4 / 72.0;
+  setup.marginsMm = QMarginsF(marginMm, marginMm, marginMm, marginMm);
+  platform::pdf::PdfLayout layout(setup);
+  const QString family = SafePdfFontHelper::family();
+  layout.setFontFamily(family);
+  layout.setDocumentTitle(kDocumentName);
+  const QString parish = parishName.trimmed().isEmpty() ? QStringLiteral("Parafia") : parishName.trimmed();
+
+  // Header box.
+  layout.addBlock([](const platform::pdf::BlockContext &c) { return 60 * c.pt; },
+                  [parish](QPainter &p, const QRectF &area, const platform::pdf::BlockContext &c) {
+                    QPainterPath box;
+                    box.addRoundedRect(area, 8 * c.pt, 8 * c.pt);
+                    p.fillPath(box, kNavy);
+                    const QRectF inner = area.adjusted(14 * c.pt, 14 * c.pt, -14 * c.pt, -14 * c.pt);
+                    p.setPen(Qt::white);
+                    p.setFont(sheetFont(13, true, c.pt, c.fontFamily));
+                    p.drawText(inner, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("SARVEL — EKSPRESOWA DARUZAVARE PARAFIALNA"));
+                    p.setFont(sheetFont(9.5, false, c.pt, c.fontFamily));
+                    p.drawText(inner.adjusted(0, 19 * c.pt, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                               QStringLiteral("Ściągawka Skrótów Klawiszowych dla Księży i Pracowników Kancelarii"));
+                    p.setPen(QColor(0xFF, 0xEC, 0xB3));
+                    p.setFont(sheetFont(10.5, true, c.pt, c.fontFamily));
+                    p.drawText(inner, Qt::AlignRight | Qt::AlignVCenter, parish);
+                  });
+  layout.addSpacing(14 * 25.4 / 72.0);
+  for (const auto &section : sheetSections()) {
+    const auto rows = section.rows;
+    const QString heading = section.heading;
+    auto measure = [rows](const platform::pdf::BlockContext &c) {
+      return (10 + 4) * c.pt * 1.4 + qreal(rows.size()) * (8.5 * 1.4 + 9) * c.pt + 2 * c.pt;
+    };
+    auto paint = [rows, heading](QPainter &p, const QRectF &area, const platform::pdf::BlockContext &c) {
+      p.setPen(kNavy);
+      p.setFont(sheetFont(10, true, c.pt, c.fontFamily));
+      const qreal titleH = 14 * c.pt;
+      p.drawText(QRectF(area.left(), area.top(), area.width(), titleH), Qt::AlignLeft | Qt::AlignVCenter, heading);
+      const qreal rowH = (8.5 * 1.4 + 9) * c.pt;
+      QRectF box(area.left(), area.top() + titleH + 4 * c.pt, area.width(), rowH * qreal(rows.size()));
+      QPainterPath outline;
+      outline.addRoundedRect(box, 5 * c.pt, 5 * c.pt);
+      p.save();
+      p.setClipPath(outline);
+      for (std::size_t i = 0; i < rows.size(); ++i) {
+        const QRectF row(box.left(), box.top() + rowH * qreal(i), box.width(), rowH);
+        p.fillRect(row, i % 2 == 0 ? kStripe : QColor(Qt::white));
+        if (i + 1 < rows.size()) {
+          p.setPen(QPen(kRule, 0.5 * c.pt));
+          p.drawLine(row.bottomLeft(), row.bottomRight());
+        }
+        const QRectF keyCell(row.left() + 8 * c.pt, row.top() + 4.5 * c.pt, 145 * c.pt, rowH - 9 * c.pt);
+        QPainterPath cell;
+        cell.addRoundedRect(keyCell, 3 * c.pt, 3 * c.pt);
+        p.fillPath(cell, QColor(0xEE, 0xEE, 0xEE));
+        p.setPen(kNavy);
+        p.setFont(sheetFont(8.5, true, c.pt, c.fontFamily));
+        p.drawText(keyCell.adjusted(4 * c.pt, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, rows[i].first);
+        p.setPen(kTextGrey);
+        p.setFont(sheetFont(8.5, false, c.pt, c.fontFamily));
+        p.drawText(QRectF(keyCell.right() + 10 * c.pt, keyCell.top(), row.right() - keyCell.right() - 18 * c.pt, keyCell.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, rows[i].second);
+      }
+      p.restore();
+      p.setPen(QPen(kRule, 1 * c.pt));
+      p.setBrush(Qt::NoBrush);
+      p.drawPath(outline);
+    };
+    layout.addBlock(measure, paint);
+    layout.addSpacing(12 * 25.4 / 72.0);
+  }
+  layout.addSpacing(2 * 25.4 / 72.0);
+  const QString tip = QStringLiteral(
+      "Wskazówka: Domyślny wybór parafii – przy tworzeniu nowego aktu chrztu, ślubu, pogrzebu lub bierzmowania system "
+      "automatycznie zaznacza Twoją bieżącą parafię. Powieszenie tej ściągawki obok komputera w kancelarii przyspiesza "
+      "wprowadzanie aktów i obsługę wydruków nawet o 60%!");
+  layout.addBlock([](const platform::pdf::BlockContext &c) { return 54 * c.pt; },
+                  [tip](QPainter &p, const QRectF &area, const platform::pdf::BlockContext &c) {
+                    QPainterPath box;
+                    box.addRoundedRect(area, 6 * c.pt, 6 * c.pt);
+                    p.fillPath(box, QColor(0xEC, 0xFD, 0xF5));
+                    p.setPen(QPen(QColor(0x05, 0x96, 0x69), 1 * c.pt));
+                    p.drawPath(box);
+                    const QRectF inner = area.adjusted(10 * c.pt, 10 * c.pt, -10 * c.pt, -10 * c.pt);
+                    p.setFont(sheetFont(13, false, c.pt, c.fontFamily));
+                    p.drawText(inner, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("💡"));
+                    p.setPen(QColor(0x06, 0x5F, 0x46));
+                    p.setFont(sheetFont(8.5, true, c.pt, c.fontFamily));
+                    p.drawText(inner.adjusted(20 * c.pt, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, tip);
+                  });
+  const QString stamp = formatDate(printedAt);
+  layout.setFooter(
+      [stamp](const platform::pdf::BandContext &b) {
+        QPainter &p = *b.painter;
+        const qreal pt = b.mm * 25.4 / 72.0;
+        p.setPen(QPen(kRule, 0.8 * pt));
+        p.drawLine(b.area.topLeft(), b.area.topRight());
+        p.setPen(QColor(0x75, 0x75, 0x75));
+        QFont f(b.fontFamily);
+        f.setPixelSize(std::max(1, int(8 * pt)));
+        p.setFont(f);
+        const QRectF text = b.area.adjusted(0, 3 * pt, 0, 0);
+        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Dokument wygenerowany w systemie Sarvel • Zeduvod Edurivizer Erazoreriv • sarvel.app"));
+        p.drawText(text, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Wydrukowano: ") + stamp);
+      },
+      8);
+  return layout.render();
+}
+
+void ShortcutsPdfGenerator::printShortcutsSheet(QWidget *context, const QString &parishName) {
+  printPdfBytes(context, generatePdf(parishName, QDateTime::currentDateTime()), kDocumentName);
+}
+
+ShortcutsInfoDialog::ShortcutsInfoDialog(platform::state::ProviderContainer &container, ModalRoute *route, QWidget *parent)
+    : QFrame(parent), container_(container) {
+  setObjectName(QStringLiteral("shortcutsInfoDialog"));
+  const UiLang l = shortcutsLang();
+  setStyleSheet(QStringLiteral("#shortcutsInfoDialog{background:white;border-radius:20px;}"));
+  setMaximumSize(720, 780);
+  auto *v = new QVBoxLayout(this);
+  v->setContentsMargins(20, 18, 20, 18);
+  auto *header = new QHBoxLayout();
+  auto *titles = new QVBoxLayout();
+  auto *title = new QLabel(tr4(l, "Skróty Klawiszowe Sarvel", "Sarvel Keyboard Shortcuts", "Scorciatoie da Tastiera Sarvel",
+                               "Raccourcis clavier"),
+                           this);
+  title->setObjectName(QStringLiteral("shortcutsTitle"));
+  title->setStyleSheet(QStringLiteral("font-size:18px;font-weight:800;color:#0f172a;"));
+  auto *subtitle = new QLabel(tr4(l, "Dostosowane do systemu macOS / iPadOS", "Tailored for macOS / iPadOS",
+                                  "Ottimizzato per macOS / iPadOS", "Adapté pour macOS / iPadOS"),
+                              this);
+  subtitle->setStyleSheet(QStringLiteral("color:#64748b;"));
+  titles->addWidget(title);
+  titles->addWidget(subtitle);
+  header->addLayout(titles, 1);
+  v->addLayout(header);
+  auto *scroll = new QScrollArea(this);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto *list = new QWidget(scroll);
+  auto *lv = new QVBoxLayout(list);
+  lv->setSpacing(14);
+  const QString share = tr4(l, "Udostępnij", "Share", "Condividi", "Partager");
+  for (const auto &section : dialogSections()) {
+    auto *card = new QFrame(list);
+    card->setObjectName(QStringLiteral("shortcutsSection"));
+    card->setStyleSheet(QStringLiteral("#shortcutsSection{border:1px solid #e2e8f0;border-radius:12px;}"));
+    auto *cv = new QVBoxLayout(card);
+    auto *heading = new QLabel(section.title.in(l), card);
+    heading->setStyleSheet(QStringLiteral("font-weight:800;color:%1;").arg(section.accent.name()));
+    cv->addWidget(heading);
+    for (const auto &item : section.items) {
+      auto *row = new QHBoxLayout();
+      row->setSpacing(4);
+      for (const auto &k : item.keys) row->addWidget(keyCap(k == QLatin1String("share") ? share : k, card));
+      row->addSpacing(12);
+      auto *description = new QLabel(item.description.in(l), card);
+      description->setWordWrap(true);
+      row->addWidget(description, 1);
+      cv->addLayout(row);
+    }
+    lv->addWidget(card);
+  }
+  scroll->setWidget(list);
+  v->addWidget(scroll, 1);
+  auto *buttons = new QHBoxLayout();
+  auto *close = new QPushButton(tr4(l, "Zamknij", "Close", "Chiudi", "Fermer"), this);
+  close->setObjectName(QStringLiteral("shortcutsClose"));
+  auto *print = new QPushButton(tr4(l, "Drukuj ściągawkę (PDF)", "Print cheat sheet (PDF)", "Stampa promemoria (PDF)",
+                                    "Imprimer la fiche des raccourcis"),
+                                this);
+  print->setObjectName(QStringLiteral("shortcutsPrint"));
+  print->setStyleSheet(QStringLiteral("QPushButton{background:#1e40af;color:white;border-radius:8px;padding:8px 14px;}"));
+  buttons->addWidget(close);
+  buttons->addStretch(1);
+  buttons->addWidget(print);
+  v->addLayout(buttons);
+  connect(close, &QPushButton::clicked, this, [route] {
+    if (route) route->pop(true);
+  });
+  connect(print, &QPushButton::clicked, this, [this] {
+    const auto parish = container_.read(currentParishProvider);
+    ShortcutsPdfGenerator::printShortcutsSheet(this, parish ? parish->name : QString());
+  });
+}
+
+QCoro::Task<> ShortcutsInfoDialog::present(QWidget *context, platform::state::ProviderContainer &container) {
+  auto *c = &container;
+  std::function<QWidget *(ModalRoute *)> builder = [c](ModalRoute *route) -> QWidget * {
+    auto *dialog = new ShortcutsInfoDialog(*c, route);
+    dialog->resize(720, 700);
+    return dialog;
+  };
+  auto showing = showPremiumDialog<bool>(context, builder);
+  co_await showing;
+}
+
+}  // namespace sarvel

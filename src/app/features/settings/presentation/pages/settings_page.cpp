@@ -1,0 +1,449 @@
+#include "features/settings/presentation/pages/settings_page.h"
+
+#include <QButtonGroup>
+#include <QDirIterator>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <map>
+
+#include "core/presentation/widgets/app_dialog.h"
+#include "core/services/parish/current_parish_provider.h"
+#include "core/theme/theme_providers.h"
+#include "core/ui/shell_hooks.h"
+#include "core/ui/router/app_router.h"
+#include "core/widgets/sarvel_toast.h"
+#include "data/local/database_folders.h"
+#include "features/parish_setup/presentation/wizard/parish_setup_wizard_dialog.h"
+#include "features/settings/presentation/dialogs/shortcuts_info_dialog.h"
+#include "features/settings/presentation/widgets/backup_management_section.h"
+#include "platform/router/router.h"
+#include "platform/state/tasks.h"
+
+namespace sarvel {
+
+namespace {
+
+struct PageText {
+  const char *key, *pl, *en, *it, *fr;
+};
+
+const PageText kPageTexts[] = {
+    {"title", "Ustawienia", "Settings", "Impostazioni", "Paramètres"},
+    {"parish", "Parafia", "Parish", "Parrocchia", "Paroisse"},
+    {"parishData", "Dane parafii", "Parish Data", "Dati della parrocchia", "Données de la paroisse"},
+    {"parishData.sub", "Moduły, dane parafii i ustawienia dokumentów.", "Modules, parish details, and document settings.",
+     "Moduli, dettagli della parrocchia e impostazioni documenti.",
+     "Modules, coordonnées de la paroisse et paramètres des documents."},
+    {"priests", "Duszpasterze", "Clergy & Priests", "Sacerdoti e clero", "Clergé et prêtres"},
+    {"priests.sub", "Lista księży i dane kontaktowe.", "List of priests and contact information.",
+     "Elenco sacerdoti e informazioni di contatto.", "Liste des prêtres et coordonnées."},
+    {"masses", "Godziny Mszy", "Mass schedule", "Orario messe", "Horaires des messes"},
+    {"masses.sub", "Konfiguracja stałego grafiku mszy świętych w parafii.",
+     "Configuration of regular Mass schedule in the parish.", "Configurazione dell'orario regolare delle Sante Messe.",
+     "Configuration des horaires réguliers des messes de la paroisse."},
+    {"logo", "Logo parafii", "Parish Logo", "Logo parrocchiale", "Armoiries / Logo paroissial"},
+    {"logo.sub", "Logo wyświetlane na górze dokumentów.", "Logo displayed at the top of documents.",
+     "Logo visualizzato in alto sui documenti.", "Logo affiché en en-tête des documents."},
+    {"signature", "Podpis cyfrowy", "Digital Signature", "Firma digitale", "Signature numérique"},
+    {"signature.sub", "Podpis używany w generowanych dokumentach.", "Signature used in generated documents.",
+     "Firma utilizzata nei documenti generati.", "Signature apposée sur les documents générés."},
+    {"kiodo", "KIODO i prywatność", "Data Protection & Privacy", "Protezione dati e privacy",
+     "Protection des données et confidentialité"},
+    {"kiodo.sub", "Administrator danych i standardy bezpieczeństwa.", "Data administrator and security standards.",
+     "Titolare del trattamento e standard di sicurezza.", "Responsable du traitement et normes de sécurité."},
+    {"database", "Baza danych", "Database", "Database", "Base de données"},
+    {"backups", "Kopie zapasowe", "Backups", "Copie di backup", "Sauvegardes"},
+    {"backups.sub", "Szybkie lokalne kopie bazy danych.", "Fast local database backups.",
+     "Backup locali veloci del database.", "Sauvegardes locales rapides de la base de données."},
+    {"scans", "Wgrane skany ksiąg", "Uploaded Registry Scans", "Scansioni dei registri caricate",
+     "Scans de registres téléversés"},
+    {"scans.sub", "Archiwum i podgląd skanów przetworzonych w kartotekach",
+     "Archive and preview of scans processed in registry cards",
+     "Archivio e anteprima delle scansioni elaborate nelle schede", "Archive et aperçu des scans traités dans les fiches"},
+    {"audit", "Dziennik zdarzeń", "Audit Log", "Registro eventi", "Journal d'audit"},
+    {"audit.sub", "Historia operacji, edycji i usunięć, podgląd zmian oraz przywracanie wersji.",
+     "Operation history, edits, deletions, change preview, and version restore.",
+     "Cronologia delle operazioni, modifiche, eliminazioni, anteprima modifiche e ripristino versioni.",
+     "Historique des opérations, modifications, suppressions et restauration des versions."},
+    {"cache", "Pamięć podręczna", "Cache Memory", "Memoria cache", "Mémoire cache"},
+    {"cache.sub", "Usuń tymczasowe pliki i skany robocze z dysku.", "Delete temporary files and working scans from disk.",
+     "Elimina file temporanei e scansioni di lavoro dal disco.",
+     "Supprimer les fichiers temporaires et les numérisations de travail du disque."},
+    {"account", "Konto i bezpieczeństwo", "Account & Security", "Account e sicurezza", "Compte et sécurité"},
+    {"accountSettings", "Ustawienia konta", "Account Settings", "Impostazioni account", "Paramètres du compte"},
+    {"accountSettings.sub", "E‑mail, hasło i wylogowanie.", "Email, password, and sign out.",
+     "Email, password e disconnessione.", "E-mail, mot de passe et déconnexion."},
+    {"security", "Bezpieczeństwo i logowanie", "Security & Login", "Sicurezza e accesso", "Sécurité et connexion"},
+    {"security.sub", "Weryfikacja dwuetapowa (2FA), logowanie biometryczne i kontrola sesji.",
+     "Two-factor authentication (2FA), biometric login, and session control.",
+     "Autenticazione a due fattori (2FA), accesso biometrico e controllo sessioni.",
+     "Authentification à deux facteurs (2FA), connexion biométrique et gestion des sessions."},
+    {"theme", "Motyw", "Theme", "Tema", "Thème"},
+    {"theme.system", "System", "System", "Sistema", "Système"},
+    {"theme.light", "Jasny", "Light", "Chiaro", "Clair"},
+    {"theme.dark", "Ciemny", "Dark", "Scuro", "Sombre"},
+    {"language", "Język", "Language", "Lingua", "Langue"},
+    {"shortcuts", "Skróty klawiszowe", "Keyboard Shortcuts", "Scorciatoie da tastiera", "Raccourcis clavier"},
+    {"palette", "Paleta komend", "Command Palette", "Tavolozza dei comandi", "Palette de commandes"},
+    {"palette.sub", "Szybka wyszukiwarka akcji, formularzy i nawigacja klawiaturą.",
+     "Quick action search, forms, and keyboard navigation.", "Ricerca rapida di azioni, moduli e navigazione da tastiera.",
+     "Recherche rapide d'actions, formulaires et navigation clavier."},
+    {"shortcutList", "Pełna lista skrótów klawiszowych", "Full Keyboard Shortcuts List", "Elenco completo delle scorciatoie",
+     "Liste complète des raccourcis clavier"},
+    {"shortcutList.sub", "Podgląd wydruków, formularze, poruszanie się po programie i wczytywanie ze zdjęć.",
+     "Print preview (Ctrl/⌘+P, S), forms, navigation, and book digitization.",
+     "Anteprima di stampa (Ctrl/⌘+P, S), moduli, navigazione e digitalizzazione registri.",
+     "Aperçu avant impression (Ctrl/⌘+P, S), formulaires, navigation et numérisation des registres."},
+    {"shortcutSheet", "Drukuj ściągawkę skrótów", "Print shortcuts sheet", "Stampa foglio scorciatoie",
+     "Imprimer la feuille de raccourcis"},
+    {"shortcutSheet.sub", "Wygeneruj dokument A4 ze skrótami klawiszowymi do powieszenia w kancelarii.",
+     "Generate an A4 document with shortcuts to hang in the parish office.",
+     "Genera un documento A4 con le scorciatoie da appendere in ufficio.",
+     "Générer un document A4 avec les raccourcis pour le bureau paroissial."},
+    {"close", "Zamknij", "Close", "Chiudi", "Fermer"},
+    {"unavailable", "Ta część ustawień nie jest jeszcze dostępna w tej wersji.",
+     "This part of the settings is not available in this version yet.",
+     "Questa parte delle impostazioni non è ancora disponibile in questa versione.",
+     "Cette partie des paramètres n'est pas encore disponible dans cette version."},
+    {"purged", "Wyczyszczono %1 tymczasowych plików skanów.", "Cleared %1 temporary scan files.",
+     "Cancellati %1 file di scansione temporanei.", "Cache vidé avec succès (%1 éléments supprimés)"},
+};
+
+QLabel *settingsLabel(const QString &text, const QString &style, QWidget *parent) {
+  auto *label = new QLabel(text, parent);
+  label->setStyleSheet(style);
+  label->setWordWrap(true);
+  return label;
+}
+
+}  // namespace
+
+SettingsGlassSection::SettingsGlassSection(UiIcon icon, const QString &title, QWidget *child, QWidget *parent)
+    : QFrame(parent) {
+  setObjectName(QStringLiteral("settingsSection"));
+  setStyleSheet(QStringLiteral("#settingsSection{background:rgba(255,255,255,0.72);border:1px solid rgba(148,163,184,0.35);"
+                               "border-radius:16px;}"));
+  auto *v = new QVBoxLayout(this);
+  v->setContentsMargins(16, 16, 16, 16);
+  v->setSpacing(12);
+  auto *header = new QHBoxLayout();
+  header->setSpacing(10);
+  auto *glyph = new QLabel(this);
+  glyph->setPixmap(icon.pixmap(18, QColor(0x1e, 0x29, 0x3b)));
+  auto *heading = new QLabel(title, this);
+  heading->setObjectName(QStringLiteral("settingsSectionTitle"));
+  heading->setStyleSheet(QStringLiteral("font-size:16px;font-weight:800;color:#1e293b;"));
+  header->addWidget(glyph);
+  header->addWidget(heading, 1);
+  v->addLayout(header);
+  if (child) v->addWidget(child);
+}
+
+QString DataRetentionService::temporaryScanFolder() {
+  const QString documents = data::local::documentsFolder();
+  return documents.isEmpty() ? QString() : documents + QStringLiteral("/scan_work");
+}
+
+QCoro::Task<int> DataRetentionService::purgeTemporaryScanCache() {
+  const QString folder = temporaryScanFolder();
+  int deleted = 0;
+  if (!folder.isEmpty()) {
+    // A file that cannot be deleted is passed over; only deletions count.
+    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext())
+      if (QFile::remove(files.next())) ++deleted;
+  }
+  co_return deleted;
+}
+
+QString SettingsPage::text(UiLang lang, const char *key) {
+  for (const auto &t : kPageTexts)
+    if (qstrcmp(t.key, key) == 0) return tr4(lang, t.pl, t.en, t.it, t.fr);
+  return QString::fromUtf8(key);
+}
+
+SettingsPage::SettingsPage(platform::state::ProviderContainer &container, QWidget *parent)
+    : QWidget(parent), container_(container), ref_(container, [this] { scheduleRebuild(); }) {
+  setObjectName(QStringLiteral("settingsPage"));
+  auto *outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->setSpacing(14);
+  auto *scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("settingsScroll"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto *inner = new QWidget(scroll);
+  content_ = new QVBoxLayout(inner);
+  content_->setContentsMargins(16, 12, 16, 24);
+  content_->setSpacing(16);
+  scroll->setWidget(inner);
+  outer->addWidget(scroll);
+  rebuild();
+}
+
+SettingsPage::~SettingsPage() { *alive_ = false; }
+
+UiLang SettingsPage::lang() const {
+  return byLanguageCode(languageCodeOf(QLocale()));
+}
+
+void SettingsPage::scheduleRebuild() {
+  if (rebuildPending_) return;
+  rebuildPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    rebuildPending_ = false;
+    rebuild();
+  });
+}
+
+void SettingsPage::resizeEvent(QResizeEvent *event) {
+  QWidget::resizeEvent(event);
+  const bool narrow = event->size().width() < 600;
+  if (narrow != narrow_) {
+    narrow_ = narrow;
+    scheduleRebuild();
+  }
+}
+
+QWidget *SettingsPage::navRow(const char *name, UiIcon icon, const char *titleKey, const QString &subtitle,
+                              std::function<void()> action) {
+  auto *row = new QPushButton();
+  row->setObjectName(QStringLiteral("settingsEntry_") + QLatin1String(name));
+  row->setCursor(Qt::PointingHandCursor);
+  row->setFlat(true);
+  row->setStyleSheet(QStringLiteral("QPushButton{border:none;text-align:left;padding:0;background:transparent;}"
+                                    "QPushButton:hover{background:rgba(30,64,175,0.06);border-radius:10px;}"));
+  auto *h = new QHBoxLayout(row);
+  h->setContentsMargins(6, 8, 6, 8);
+  h->setSpacing(12);
+  auto *glyph = new QLabel(row);
+  glyph->setPixmap(icon.pixmap(20, QColor(0x1e, 0x40, 0xaf)));
+  glyph->setAttribute(Qt::WA_TransparentForMouseEvents);
+  auto *texts = new QVBoxLayout();
+  texts->setSpacing(2);
+  auto *title = settingsLabel(text(lang(), titleKey), QStringLiteral("font-weight:600;color:#0f172a;"), row);
+  title->setObjectName(QStringLiteral("settingsEntryTitle"));
+  auto *sub = settingsLabel(subtitle, QStringLiteral("color:#64748b;font-size:12px;"), row);
+  sub->setObjectName(QStringLiteral("settingsEntrySubtitle"));
+  for (QLabel *l : {title, sub}) l->setAttribute(Qt::WA_TransparentForMouseEvents);
+  texts->addWidget(title);
+  texts->addWidget(sub);
+  auto *chevron = new QLabel(row);
+  chevron->setPixmap(UiIcon(WidgetIcon::chevronRight).pixmap(18, QColor(0x94, 0xa3, 0xb8)));
+  chevron->setAttribute(Qt::WA_TransparentForMouseEvents);
+  h->addWidget(glyph);
+  h->addLayout(texts, 1);
+  h->addWidget(chevron);
+  row->setMinimumHeight(56);
+  connect(row, &QPushButton::clicked, row, std::move(action));
+  return row;
+}
+
+QWidget *SettingsPage::group(const std::vector<QWidget *> &rows) {
+  auto *box = new QWidget();
+  auto *v = new QVBoxLayout(box);
+  v->setContentsMargins(0, 0, 0, 0);
+  v->setSpacing(0);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (i > 0) {
+      auto *divider = new QFrame(box);
+      divider->setFixedHeight(1);
+      divider->setStyleSheet(QStringLiteral("background:rgba(148,163,184,0.3);"));
+      v->addWidget(divider);
+    }
+    v->addWidget(rows[i]);
+  }
+  return box;
+}
+
+QWidget *SettingsPage::themeSelector() {
+  auto *box = new QWidget();
+  box->setObjectName(QStringLiteral("themeSelector"));
+  auto *h = new QHBoxLayout(box);
+  h->setContentsMargins(0, 0, 0, 0);
+  h->setSpacing(4);
+  const ThemeMode current = ref_.watch(themeNotifierProvider);
+  const std::pair<ThemeMode, const char *> options[] = {
+      {ThemeMode::system, "theme.system"}, {ThemeMode::light, "theme.light"}, {ThemeMode::dark, "theme.dark"}};
+  for (const auto &[mode, key] : options) {
+    auto *b = new QPushButton(text(lang(), key), box);
+    b->setObjectName(QStringLiteral("themeOption_") + themeModeName(mode));
+    b->setCheckable(true);
+    b->setChecked(mode == current);
+    b->setMinimumHeight(42);
+    b->setStyleSheet(QStringLiteral("QPushButton{border-radius:14px;border:1px solid rgba(148,163,184,0.4);}"
+                                    "QPushButton:checked{background:#1e40af;color:white;font-weight:700;}"));
+    const ThemeMode chosen = mode;
+    connect(b, &QPushButton::clicked, this, [this, chosen] { container_.notifier(themeNotifierProvider).setTheme(chosen); });
+    h->addWidget(b, 1);
+  }
+  return box;
+}
+
+QWidget *SettingsPage::languageSelector() {
+  auto *box = new QWidget();
+  box->setObjectName(QStringLiteral("languageSelector"));
+  auto *h = new QHBoxLayout(box);
+  h->setContentsMargins(0, 0, 0, 0);
+  h->setSpacing(4);
+  const std::optional<QString> chosen = ref_.watch(localeNotifierProvider);
+  const QString current = chosen ? canonicalLanguageCode(*chosen) : QString();
+  struct Option {
+    QString code;
+    QString label;
+  };
+  const Option options[] = {{QString(), QStringLiteral("🌐 ") + text(lang(), "theme.system")},
+                            {QStringLiteral("pl"), QStringLiteral("🇵🇱 Polski")},
+                            {QStringLiteral("en"), QStringLiteral("🇬🇧 English")},
+                            {QStringLiteral("it"), QStringLiteral("🇮🇹 Italiano")},
+                            {QStringLiteral("fr"), QStringLiteral("🇫🇷 Français")}};
+  for (const auto &o : options) {
+    auto *b = new QPushButton(o.label, box);
+    b->setObjectName(QStringLiteral("languageOption_") + (o.code.isEmpty() ? QStringLiteral("system") : o.code));
+    b->setCheckable(true);
+    b->setChecked(o.code == current);
+    b->setToolTip(o.label);
+    b->setMinimumHeight(42);
+    b->setStyleSheet(QStringLiteral("QPushButton{border-radius:14px;border:1px solid rgba(148,163,184,0.4);font-size:11px;}"
+                                    "QPushButton:checked{background:#1e40af;color:white;font-weight:700;}"));
+    const QString code = o.code;
+    connect(b, &QPushButton::clicked, this, [this, code] {
+      container_.notifier(localeNotifierProvider).setLocale(code.isEmpty() ? std::nullopt : std::optional<QString>(code));
+    });
+    h->addWidget(b, 1);
+  }
+  return box;
+}
+
+QCoro::Task<> SettingsPage::purgeCache() {
+  auto alive = alive_;
+  auto purging = DataRetentionService::purgeTemporaryScanCache();
+  const int deleted = co_await purging;
+  if (!*alive) co_return;
+  SarvelToast::success(this, text(lang(), "purged").arg(deleted));
+}
+
+QCoro::Task<> SettingsPage::showSettingsDialog(QWidget *context, QWidget *content, QString title) {
+  std::function<QWidget *(ModalRoute *)> builder = [content, title](ModalRoute *route) -> QWidget * {
+    auto *scroll = new QScrollArea();
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
+    scroll->setMinimumHeight(360);
+    auto *close = new QPushButton(UiIcon(AppIcon::close).icon(16, QColor(0x33, 0x41, 0x55)),
+                                  text(byLanguageCode(languageCodeOf(QLocale())), "close"));
+    close->setObjectName(QStringLiteral("settingsDialogClose"));
+    QObject::connect(close, &QPushButton::clicked, close, [route] { route->pop(true); });
+    AppDialog::Params p;
+    p.title = title;
+    p.content = scroll;
+    p.actions = std::vector<QWidget *>{close};
+    p.width = 720;
+    auto *dialog = new AppDialog(p);
+    dialog->setObjectName(QStringLiteral("settingsDialog"));
+    return dialog;
+  };
+  auto showing = showPremiumDialog<bool>(context, builder);
+  co_await showing;
+}
+
+void SettingsPage::rebuild() {
+  while (QLayoutItem *item = content_->takeAt(0)) {
+    if (QWidget *w = item->widget()) w->deleteLater();
+    delete item;
+  }
+  ref_.watch(appliedAppearanceProvider);
+  const UiLang l = lang();
+  auto *c = &container_;
+  auto *self = this;
+  auto goRoute = [c](const QString &location) { return [c, location] { c->read(routerProvider)->push(location); }; };
+  // Entries whose screen this build does not have yet say so.
+  auto unavailable = [self, l] {
+    return [self, l] { SarvelToast::info(self, text(l, "unavailable")); };
+  };
+
+  auto *header = settingsLabel(text(l, "title"), QStringLiteral("font-size:%1px;font-weight:700;color:#0f172a;")
+                                                     .arg(narrow_ ? 18 : 22),
+                               nullptr);
+  header->setObjectName(QStringLiteral("settingsTitle"));
+  content_->addWidget(header);
+
+  auto sub = [l](const char *key) { return text(l, (QByteArray(key) + ".sub").constData()); };
+  content_->addWidget(new SettingsGlassSection(
+      AppIcon::church, text(l, "parish"),
+      group({navRow("parishData", AppIcon::settings, "parishData", sub("parishData"),
+                    [c, self] { platform::state::detach(ParishSetupWizardDialog::present(*c, self->window())); }),
+             navRow("priests", AppIcon::people, "priests", sub("priests"), unavailable()),
+             navRow("masses", WidgetIcon::timer, "masses", sub("masses"), goRoute(QStringLiteral("/settings/masses"))),
+             navRow("logo", AppIcon::folder, "logo", sub("logo"), unavailable()),
+             navRow("signature", WidgetIcon::edit, "signature", sub("signature"),
+                    unavailable()),
+             navRow("kiodo", WidgetIcon::shield, "kiodo", sub("kiodo"), unavailable())})));
+
+  content_->addWidget(new SettingsGlassSection(
+      AppIcon::dns, text(l, "database"),
+      group({navRow("backups", WidgetIcon::cloudUpload, "backups", sub("backups"),
+                    [c, self, l] {
+                      auto *section = new BackupManagementSection(*c);
+                      platform::state::detach(showSettingsDialog(self, section, text(l, "backups")));
+                    }),
+             navRow("scans", AppIcon::menuBook, "scans", sub("scans"), unavailable()),
+             navRow("audit", WidgetIcon::history, "audit", sub("audit"),
+                    [c] { c->read(routerProvider)->goNamed(QStringLiteral("auditLogs")); }),
+             navRow("cache", WidgetIcon::refresh, "cache", sub("cache"),
+                    [self] { platform::state::detach(self->purgeCache()); })})));
+
+  content_->addWidget(new SettingsGlassSection(
+      AppIcon::security, text(l, "account"),
+      group({navRow("accountSettings", WidgetIcon::account, "accountSettings", sub("accountSettings"),
+                    unavailable()),
+             navRow("security", AppIcon::security, "security", sub("security"),
+                    [c] { c->read(routerProvider)->goNamed(QStringLiteral("securitySettings")); })})));
+
+  auto *appearance = new QWidget();
+  auto *layout = narrow_ ? static_cast<QBoxLayout *>(new QVBoxLayout(appearance))
+                         : static_cast<QBoxLayout *>(new QHBoxLayout(appearance));
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(16);
+  auto *theme = new SettingsGlassSection(WidgetIcon::sparkle, text(l, "theme"), themeSelector());
+  theme->setObjectName(QStringLiteral("themeSection"));
+  auto *language = new SettingsGlassSection(AppIcon::swapHoriz, text(l, "language"), languageSelector());
+  language->setObjectName(QStringLiteral("languageSection"));
+  layout->addWidget(theme, 1);
+  layout->addWidget(language, 1);
+  content_->addWidget(appearance);
+  content_->addWidget(new SettingsGlassSection(
+      AppIcon::menu, text(l, "shortcuts"),
+      group({navRow("palette", WidgetIcon::search, "palette", sub("palette"),
+                    [self] {
+                      if (shellHooks().showSpotlight) shellHooks().showSpotlight(self);
+                    }),
+             navRow("shortcutList", WidgetIcon::list, "shortcutList", sub("shortcutList"),
+                    [c, self] { platform::state::detach(ShortcutsInfoDialog::present(self, *c)); }),
+             navRow("shortcutSheet", AppIcon::print, "shortcutSheet", sub("shortcutSheet"), [c, self] {
+               const auto parish = c->read(currentParishProvider);
+               ShortcutsPdfGenerator::printShortcutsSheet(self, parish ? parish->name : QString());
+             })})));
+  content_->addStretch(1);
+}
+
+DevToolsPage::DevToolsPage(QWidget *parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("devToolsPage"));
+  auto *v = new QVBoxLayout(this);
+  auto *title = new QLabel(QStringLiteral("Narzędzia Dev"), this);
+  title->setStyleSheet(QStringLiteral("font-size:18px;font-weight:700;"));
+  v->addWidget(title);
+  v->addStretch(1);
+  auto *note = new QLabel(QStringLiteral("Narzędzia deweloperskie są dostępne tylko w trybie debug."), this);
+  note->setAlignment(Qt::AlignCenter);
+  v->addWidget(note);
+  v->addStretch(1);
+}
+
+}  // namespace sarvel

@@ -1,0 +1,683 @@
+#include "features/settings/presentation/widgets/backup_management_section.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/error/exceptions.h"
+#include "core/presentation/widgets/app_dialog.h"
+#include "core/providers/supabase_provider.h"
+#include "core/services/backup/parish_encrypted_backup.h"
+#include "core/services/parish/current_parish_provider.h"
+#include "core/utils/file_dialogs.h"
+#include "core/widgets/sarvel_toast.h"
+#include "platform/backend/supabase_client.h"
+#include "platform/state/tasks.h"
+
+namespace sarvel {
+
+namespace {
+
+struct BackupText {
+  const char *pl, *en, *it, *fr;
+};
+
+// The section's texts by number.
+const BackupText kBackupTexts[] = {
+    {"", "", "", ""},
+    {"Kopie zapasowe", "Backups", "Copie di backup", "Sauvegardes"},
+    {"Utwórz kopię", "Create backup", "Crea backup", "Créer une copie"},
+    {"Wczytaj z pliku", "Load from file", "Carica da file", "Charger du fichier"},
+    {"Wczytaj z pliku (.zip)", "Load from file (.zip)", "Carica da file (.zip)", "Charger depuis un fichier (.zip)"},
+    {"Brak utworzonych kopii zapasowych", "No backups created yet", "Nessun backup creato", "Aucune sauvegarde créée"},
+    {"Nie udało się załadować kopii: ", "Failed to load backups: ", "Impossibile caricare i backup: ",
+     "Échec du chargement des sauvegardes : "},
+    {"Tworzenie kopii zapasowej", "Create Backup", "Crea Copia di Backup", "Création de Sauvegarde"},
+    {"Możesz zabezpieczyć kopię silnym hasłem szyfrowania (AES-256). Pozostaw puste, aby utworzyć standardowy plik ZIP.",
+     "You can secure your backup with strong AES-256 encryption. Leave empty to create a standard ZIP file.",
+     "Puoi proteggere la copia con crittografia forte AES-256. Lascia vuoto per creare un file ZIP standard.",
+     "Vous pouvez sécuriser la sauvegarde avec un cryptage AES-256. Laissez vide pour créer un fichier ZIP standard."},
+    {"Hasło szyfrowania (opcjonalne)", "Encryption password (optional)", "Password di crittografia (opzionale)",
+     "Mot de passe de cryptage (optionnel)"},
+    {"Wpisz hasło lub pozostaw puste", "Enter password or leave empty", "Inserisci password o lascia vuoto",
+     "Entrez le mot de passe ou laissez vide"},
+    {"Anuluj", "Cancel", "Annulla", "Annuler"},
+    {"Utwórz kopię", "Create backup", "Crea copia", "Créer copie"},
+    {"Tworzenie i zabezpieczanie kopii zapasowej…", "Creating and securing backup...",
+     "Creazione e protezione del backup in corso...", "Création et sécurisation de la sauvegarde..."},
+    {"Kopia zapasowa utworzona pomyślnie ✓", "Backup created successfully ✓", "Backup creato con successo ✓",
+     "Sauvegarde créée avec succès ✓"},
+    {"Zaszyfrowana kopia (AES-256) utworzona pomyślnie ✓", "Encrypted backup (AES-256) created successfully ✓",
+     "Backup crittografato (AES-256) creato con successo ✓", "Sauvegarde chiffrée (AES-256) créée avec succès ✓"},
+    {"Nie udało się utworzyć kopii: ", "Failed to create backup: ", "Impossibile creare il backup: ",
+     "Échec de création de la sauvegarde : "},
+    {"Hasło odszyfrowania", "Decryption password", "Password di decrittazione", "Mot de passe de déchiffrement"},
+    {"Odszyfruj", "Decrypt", "Decifra", "Déchiffrer"},
+    {"Zaszyfrowana kopia zapasowa", "Encrypted Backup", "Backup Crittografato", "Sauvegarde Chiffrée"},
+    {"Plik \"%1\" jest zabezpieczony szyfrowaniem AES-256. Wprowadź hasło, aby go odszyfrować:",
+     "File \"%1\" is protected with AES-256 encryption. Enter password to decrypt:",
+     "Il file \"%1\" è protetto da crittografia AES-256. Inserisci la password per decifrarlo:",
+     "Le fichier \"%1\" est protégé par cryptage AES-256. Entrez le mot de passe pour le déchiffrer :"},
+    {"Kopia \"%1\" jest zabezpieczona szyfrowaniem AES-256. Wprowadź hasło:",
+     "Backup \"%1\" is protected with AES-256 encryption. Enter password:",
+     "Il backup \"%1\" è protetto con crittografia AES-256. Inserisci la password:",
+     "La sauvegarde \"%1\" est protégée par cryptage AES-256. Entrez le mot de passe :"},
+    {"Wymagane hasło", "Password Required", "Password Richiesta", "Mot de passe requis"},
+    {"Pobrana kopia zapasowa jest zabezpieczona szyfrowaniem AES-256. Wprowadź hasło:",
+     "Downloaded backup is protected with AES-256 encryption. Enter password:",
+     "Il backup scaricato è protetto da crittografia AES-256. Inserisci la password:",
+     "La sauvegarde téléchargée est protégée par cryptage AES-256. Entrez le mot de passe :"},
+    {"Przywracanie z pliku ZIP", "Restore from ZIP file", "Ripristino da file ZIP",
+     "Restauration à partir d'un fichier ZIP"},
+    {"Wybierz tryb przywracania z pliku \"%1\".", "Select restore mode for \"%1\".",
+     "Seleziona la modalità di ripristino per \"%1\".", "Sélectionnez le mode de restauration pour \"%1\"."},
+    {"Przywracanie kopii", "Restore Backup", "Ripristina Backup", "Restaurer la Sauvegarde"},
+    {"Wybierz sposób przywracania danych z kopii \"%1\".", "Select restore mode for backup \"%1\".",
+     "Seleziona la modalità di ripristino per \"%1\".", "Sélectionnez le mode de restauration pour \"%1\"."},
+    {"Scal z bazą (Zalecane)", "Merge with database (Recommended)", "Unisci con il database (Consigliato)",
+     "Fusionner avec la base (Recommandé)"},
+    {"Dopisuje brakujące rekordy i aktualizuje istniejące. Żadne inne dane nie zostaną skasowane.",
+     "Appends missing records and updates existing ones. No other data will be deleted.",
+     "Aggiunge i record mancanti e aggiorna gli esistenti. Nessun dato verrà cancellato.",
+     "Ajoute les enregistrements manquants et met à jour les existants. Aucune donnée ne sera effacée."},
+    {"Zastąp wszystko", "Replace everything", "Sostituisci tutto", "Tout remplacer"},
+    {"Czyste przywrócenie. Usuwa obecne dane parafii i zastępuje je dokładnie zawartością kopii.",
+     "Clean restore. Removes current parish records and replaces them completely with backup contents.",
+     "Ripristino pulito. Rimuove i dati attuali e li sostituisce con il contenuto del backup.",
+     "Restauration propre. Supprime les données actuelles et les remplace par la sauvegarde."},
+    {"Przywrócono kopię z pliku pomyślnie ✓ (Wysłano e-mail bezpieczeństwa)",
+     "Backup restored from file successfully ✓ (Security email sent)",
+     "Backup ripristinato dal file con successo ✓ (Email di sicurezza inviata)",
+     "Sauvegarde restaurée avec succès ✓ (E-mail de sécurité envoyé)"},
+    {"Błąd przywracania z pliku: ", "Error restoring from file: ", "Errore durante il ripristino dal file: ",
+     "Erreur de restauration à partir du fichier : "},
+    {"Przywrócono kopię ✓ (Wysłano e-mail bezpieczeństwa)", "Backup restored ✓ (Security email sent)",
+     "Backup ripristinato ✓ (Email di sicurezza inviata)", "Sauvegarde restaurée ✓ (E-mail de sécurité envoyé)"},
+    {"Odszyfrowano i przywrócono kopię ✓ (Wysłano e-mail bezpieczeństwa)",
+     "Decrypted and restored backup ✓ (Security email sent)",
+     "Decifrato e ripristinato il backup ✓ (Email di sicurezza inviata)",
+     "Sauvegarde déchiffrée et restaurée ✓ (E-mail de sécurité envoyé)"},
+    {"Błąd odszyfrowania kopii: ", "Error decrypting backup: ", "Errore durante la decrittazione: ",
+     "Erreur lors du déchiffrement : "},
+    {"Nie udało się przywrócić kopii: ", "Failed to restore backup: ", "Impossibile ripristinare il backup: ",
+     "Échec de restauration de la sauvegarde : "},
+    {"Przywróć", "Restore", "Ripristina", "Restaurer"},
+    {"Przywróć kopię", "Restore backup", "Ripristina backup", "Restaurer la sauvegarde"},
+    {"Pobierz", "Download", "Scarica", "Télécharger"},
+    {"Pobierz plik", "Download file", "Scarica file", "Télécharger le fichier"},
+    {"Usuń", "Delete", "Elimina", "Supprimer"},
+    {"Usuń kopię", "Delete backup", "Elimina backup", "Supprimer la sauvegarde"},
+    {"Pobrano kopię ✓", "Backup downloaded ✓", "Backup scaricato ✓", "Sauvegarde téléchargée ✓"},
+    {"Nie udało się pobrać: ", "Failed to download: ", "Impossibile scaricare: ", "Échec du téléchargement : "},
+    {"Usunąć kopię zapasową?", "Delete backup?", "Eliminare il backup?", "Supprimer la sauvegarde ?"},
+    {"Kopia \"%1\" zostanie trwale usunięta z serwera.", "Backup \"%1\" will be permanently deleted from server.",
+     "Il backup \"%1\" verrà eliminato definitivamente dal server.",
+     "La sauvegarde \"%1\" sera définitivement supprimée du serveur."},
+    {"Kopia usunięta", "Backup deleted", "Backup eliminato", "Sauvegarde supprimée"},
+    {"Nie udało się usunąć kopii: ", "Failed to delete backup: ", "Impossibile eliminare il backup: ",
+     "Échec de la suppression : "},
+    // 50, 51: where the new backup is kept.
+    {" Zapisano w chmurze.", " Saved to the cloud.", " Salvato nel cloud.", " Enregistrée dans le cloud."},
+    {" Chmura niedostępna: kopia jest tylko na tym urządzeniu do końca sesji.",
+     " Cloud unavailable: the backup is kept on this device for this session only.",
+     " Cloud non disponibile: il backup resta su questo dispositivo solo per questa sessione.",
+     " Cloud indisponible : la sauvegarde reste sur cet appareil pour cette session uniquement."},
+    // 52, 53: the merge's question about rows met through their act numbers.
+    {"Rekordy o tych samych numerach aktów", "Records with the same act numbers", "Record con gli stessi numeri di atto",
+     "Enregistrements aux mêmes numéros d'acte"},
+    {"Kopia zastąpi %1 innych rekordów, które mają te same numery aktów:\n%2\nCzy zastąpić te rekordy?",
+     "The backup would replace %1 other records that have the same act numbers:\n%2\nReplace these records?",
+     "Il backup sostituirebbe %1 altri record con gli stessi numeri di atto:\n%2\nSostituire questi record?",
+     "La sauvegarde remplacerait %1 autres enregistrements ayant les mêmes numéros d'acte :\n%2\nLes remplacer ?"},
+    {"Zastąp", "Replace", "Sostituisci", "Remplacer"},
+};
+
+BackupRestoredMailSender &mailSender() {
+  static BackupRestoredMailSender sender;
+  return sender;
+}
+
+// The success text without its mail note, when no mail went.
+QString withoutMailNote(const QString &text, bool mailed) {
+  if (mailed) return text;
+  const int at = text.lastIndexOf(QStringLiteral(" ("));
+  return at < 0 ? text : text.left(at);
+}
+
+QString errorTextOf(std::exception_ptr e) {
+  try {
+    std::rethrow_exception(e);
+  } catch (const ParishBackupPasswordRequiredException &x) {
+    return x.message();
+  } catch (const ParishBackupInvalidPasswordException &x) {
+    return x.message();
+  } catch (const ParishBackupClashException &x) {
+    return x.message();
+  } catch (const AppError &x) {
+    return x.message();
+  } catch (const FormatException &x) {
+    return x.message();
+  } catch (...) {
+  }
+  return describeError(e);
+}
+
+QLabel *wrappedLabel(const QString &text, QWidget *parent) {
+  auto *label = new QLabel(text, parent);
+  label->setWordWrap(true);
+  return label;
+}
+
+// The password field with its show-or-hide button.
+QWidget *passwordField(QLineEdit **editOut, const QString &label, const QString &hint, QWidget *parent) {
+  auto *box = new QWidget(parent);
+  auto *v = new QVBoxLayout(box);
+  v->setContentsMargins(0, 0, 0, 0);
+  v->addWidget(new QLabel(label, box));
+  auto *row = new QHBoxLayout();
+  auto *edit = new QLineEdit(box);
+  edit->setObjectName(QStringLiteral("backupPasswordField"));
+  edit->setEchoMode(QLineEdit::Password);
+  edit->setPlaceholderText(hint);
+  auto *eye = new QPushButton(box);
+  eye->setObjectName(QStringLiteral("backupPasswordReveal"));
+  eye->setCheckable(true);
+  eye->setIcon(UiIcon(WidgetIcon::eye).icon(16, QColor(0x47, 0x55, 0x69)));
+  QObject::connect(eye, &QPushButton::toggled, edit, [edit, eye](bool shown) {
+    edit->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
+    eye->setIcon(UiIcon(shown ? WidgetIcon::eyeOff : WidgetIcon::eye).icon(16, QColor(0x47, 0x55, 0x69)));
+  });
+  row->addWidget(edit, 1);
+  row->addWidget(eye);
+  v->addLayout(row);
+  *editOut = edit;
+  return box;
+}
+
+class DialogPrompts : public BackupSectionPrompts {
+ public:
+  static UiLang langOf() { return byLanguageCode(languageCodeOf(QLocale())); }
+  static QString text(int n) {
+    const auto &x = kBackupTexts[n];
+    return tr4(langOf(), x.pl, x.en, x.it, x.fr);
+  }
+
+  QCoro::Task<std::optional<QString>> askText(QWidget *context, QString title, QString message, QString label,
+                                              QString hint, QString confirm, bool focused) {
+    std::function<QWidget *(ModalRoute *)> builder = [=](ModalRoute *route) -> QWidget * {
+      auto *content = new QWidget();
+      auto *v = new QVBoxLayout(content);
+      v->setContentsMargins(0, 0, 0, 0);
+      v->addWidget(wrappedLabel(message, content));
+      QLineEdit *edit = nullptr;
+      v->addWidget(passwordField(&edit, label, hint, content));
+      auto *cancel = new QPushButton(text(11));
+      cancel->setObjectName(QStringLiteral("backupDialogCancel"));
+      auto *ok = new QPushButton(confirm);
+      ok->setObjectName(QStringLiteral("backupDialogConfirm"));
+      ok->setDefault(true);
+      QObject::connect(cancel, &QPushButton::clicked, cancel, [route] { route->pop(); });
+      QObject::connect(ok, &QPushButton::clicked, ok, [route, edit] { route->pop(edit->text()); });
+      QObject::connect(edit, &QLineEdit::returnPressed, ok, [route, edit] { route->pop(edit->text()); });
+      if (focused) edit->setFocus();
+      AppDialog::Params p;
+      p.title = title;
+      p.icon = WidgetIcon::lock;
+      p.content = content;
+      p.actions = std::vector<QWidget *>{cancel, ok};
+      p.width = 460;
+      auto *dialog = new AppDialog(p);
+      dialog->setObjectName(QStringLiteral("backupPasswordDialog"));
+      return dialog;
+    };
+    auto showing = showPremiumDialog<QString>(context, builder);
+    co_return co_await showing;
+  }
+
+  QCoro::Task<std::optional<QString>> createPassword(QWidget *context) override {
+    auto asking = askText(context, text(7), text(8), text(9), text(10), text(12), false);
+    co_return co_await asking;
+  }
+  QCoro::Task<std::optional<QString>> password(QWidget *context, QString message, QString title) override {
+    auto asking = askText(context, title, message, text(17), QString(), text(18), true);
+    co_return co_await asking;
+  }
+  QCoro::Task<std::optional<ParishBackupRestoreMode>> restoreMode(QWidget *context, QString message,
+                                                                   QString title) override {
+    std::function<QWidget *(ModalRoute *)> builder = [=](ModalRoute *route) -> QWidget * {
+      auto *content = new QWidget();
+      auto *v = new QVBoxLayout(content);
+      v->setContentsMargins(0, 0, 0, 0);
+      v->addWidget(wrappedLabel(message, content));
+      auto card = [&](const char *name, int titleText, int bodyText, const QColor &accent, ParishBackupRestoreMode mode) {
+        auto *b = new QPushButton(content);
+        b->setObjectName(QLatin1String(name));
+        b->setCursor(Qt::PointingHandCursor);
+        b->setText(text(titleText) + QLatin1Char('\n') + text(bodyText));
+        b->setMinimumHeight(64);
+        b->setStyleSheet(QStringLiteral("QPushButton{text-align:left;padding:10px;border:1px solid #cbd5e1;"
+                                        "border-radius:12px;background:transparent;}"
+                                        "QPushButton:hover{border-color:%1;background:%2;}")
+                             .arg(accent.name(), QColor(accent.red(), accent.green(), accent.blue(), 24).name(QColor::HexArgb)));
+        QObject::connect(b, &QPushButton::clicked, b, [route, mode] { route->pop(mode); });
+        v->addWidget(b);
+      };
+      card("restoreMergeCard", 28, 29, QColor(0x1e, 0x40, 0xaf), ParishBackupRestoreMode::upsert);
+      card("restoreReplaceCard", 30, 31, QColor(0xb4, 0x53, 0x09), ParishBackupRestoreMode::replaceAll);
+      auto *cancel = new QPushButton(text(11));
+      cancel->setObjectName(QStringLiteral("backupDialogCancel"));
+      QObject::connect(cancel, &QPushButton::clicked, cancel, [route] { route->pop(); });
+      AppDialog::Params p;
+      p.title = title;
+      p.icon = WidgetIcon::history;
+      p.content = content;
+      p.actions = std::vector<QWidget *>{cancel};
+      p.width = 520;
+      auto *dialog = new AppDialog(p);
+      dialog->setObjectName(QStringLiteral("restoreModeDialog"));
+      return dialog;
+    };
+    auto showing = showPremiumDialog<ParishBackupRestoreMode>(context, builder);
+    co_return co_await showing;
+  }
+  QCoro::Task<bool> replaceClashing(QWidget *context, std::vector<ParishBackupClash> clashes) override {
+    QStringList lines;
+    for (std::size_t i = 0; i < clashes.size() && i < 10; ++i)
+      lines << QStringLiteral("• %1: %2").arg(clashes[i].table, clashes[i].values.join(QStringLiteral(", ")));
+    if (clashes.size() > 10) lines << QStringLiteral("…");
+    ConfirmDialogOptions options;
+    options.content = text(53).arg(clashes.size()).arg(lines.join(QLatin1Char('\n')));
+    options.confirmText = text(54);
+    options.cancelText = text(11);
+    options.icon = WidgetIcon::warning;
+    auto asking = showCustomConfirmDialog(context, text(52), options);
+    const auto answer = co_await asking;
+    co_return answer.value_or(false);
+  }
+  QCoro::Task<bool> confirmDelete(QWidget *context, QString fileName) override {
+    ConfirmDialogOptions options;
+    options.content = text(47).arg(fileName);
+    options.confirmText = text(43);
+    options.cancelText = text(11);
+    options.icon = WidgetIcon::deleteBin;
+    auto asking = showCustomConfirmDialog(context, text(46), options);
+    const auto answer = co_await asking;
+    co_return answer.value_or(false);
+  }
+  QCoro::Task<std::optional<std::pair<QString, QByteArray>>> openZip(QWidget *) override {
+    auto picking = FileDialogs::instance().pickOpenFile({QStringLiteral("zip")});
+    const auto path = co_await picking;
+    if (!path) co_return std::nullopt;
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly)) throw AppError(file.errorString());
+    co_return std::make_pair(QFileInfo(*path).fileName(), file.readAll());
+  }
+};
+
+}  // namespace
+
+BackupSectionPrompts &BackupSectionPrompts::dialogs() {
+  static DialogPrompts prompts;
+  return prompts;
+}
+
+void BackupManagementSection::setRestoredMailSender(BackupRestoredMailSender sender) {
+  mailSender() = std::move(sender);
+}
+
+QString BackupManagementSection::formatSize(qint64 bytes) {
+  const double kb = double(bytes) / 1024.0;
+  if (kb < 1024) return QString::number(qRound64(kb)) + QStringLiteral(" KB");
+  return QString::number(kb / 1024.0, 'f', 1) + QStringLiteral(" MB");
+}
+
+BackupManagementSection::BackupManagementSection(platform::state::ProviderContainer &container, QWidget *parent)
+    : QFrame(parent), container_(container), ref_(container, [this] { rebuildList(); }),
+      prompts_(&BackupSectionPrompts::dialogs()) {
+  setObjectName(QStringLiteral("backupManagementSection"));
+  auto *v = new QVBoxLayout(this);
+  v->setContentsMargins(0, 0, 0, 0);
+  v->setSpacing(12);
+  auto *title = new QHBoxLayout();
+  auto *icon = new QLabel(this);
+  icon->setPixmap(UiIcon(WidgetIcon::cloudUpload).pixmap(20, QColor(0x1e, 0x40, 0xaf)));
+  auto *heading = new QLabel(t(1), this);
+  heading->setObjectName(QStringLiteral("backupSectionTitle"));
+  heading->setStyleSheet(QStringLiteral("font-weight:800;font-size:16px;"));
+  title->addWidget(icon);
+  title->addWidget(heading, 1);
+  v->addLayout(title);
+  auto *buttons = new QHBoxLayout();
+  auto *create = new QPushButton(UiIcon(WidgetIcon::add).icon(16, Qt::white), t(2), this);
+  create->setObjectName(QStringLiteral("createBackupButton"));
+  create->setStyleSheet(QStringLiteral("QPushButton{background:#1e40af;color:white;border-radius:8px;padding:8px 14px;}"));
+  auto *load = new QPushButton(UiIcon(AppIcon::folder).icon(16, QColor(0x1e, 0x29, 0x3b)), t(3), this);
+  load->setObjectName(QStringLiteral("loadBackupButton"));
+  load->setToolTip(t(4));
+  buttons->addWidget(create);
+  buttons->addWidget(load);
+  buttons->addStretch();
+  v->addLayout(buttons);
+  auto *listBox = new QFrame(this);
+  listBox->setObjectName(QStringLiteral("backupList"));
+  listBox->setStyleSheet(QStringLiteral("#backupList{border:1px solid #e2e8f0;border-radius:12px;}"));
+  list_ = new QVBoxLayout(listBox);
+  list_->setContentsMargins(8, 8, 8, 8);
+  v->addWidget(listBox);
+  // Extra height stays below the list, not between its rows.
+  v->addStretch(1);
+  connect(create, &QPushButton::clicked, this, [this] { platform::state::detach(createBackup()); });
+  connect(load, &QPushButton::clicked, this, [this] { platform::state::detach(restoreFromFile()); });
+  rebuildList();
+}
+
+BackupManagementSection::~BackupManagementSection() { *alive_ = false; }
+
+UiLang BackupManagementSection::lang() const { return byLanguageCode(languageCodeOf(QLocale())); }
+
+QString BackupManagementSection::t(int number) const {
+  const auto &x = kBackupTexts[number];
+  return tr4(lang(), x.pl, x.en, x.it, x.fr);
+}
+
+void BackupManagementSection::message(const QString &text, Tone tone) {
+  lastMessage_ = text;
+  switch (tone) {
+    case Tone::success: SarvelToast::success(this, text); break;
+    case Tone::failure: SarvelToast::error(this, text); break;
+    case Tone::neutral: SarvelToast::info(this, text); break;
+  }
+}
+
+void BackupManagementSection::rebuildList() {
+  if (!list_) return;
+  while (QLayoutItem *item = list_->takeAt(0)) {
+    if (QWidget *w = item->widget()) w->deleteLater();
+    delete item;
+  }
+  const auto state = ref_.watch(sharedParishBackupsProvider);
+  QWidget *host = list_->parentWidget();
+  if (state.isLoading() && !state.hasValue()) {
+    auto *spinner = new QLabel(QStringLiteral("…"), host);
+    spinner->setObjectName(QStringLiteral("backupListLoading"));
+    spinner->setAlignment(Qt::AlignCenter);
+    list_->addWidget(spinner);
+    return;
+  }
+  if (state.hasError()) {
+    auto *error = new QLabel(t(6) + state.errorText(), host);
+    error->setObjectName(QStringLiteral("backupListError"));
+    error->setStyleSheet(QStringLiteral("color:#b91c1c;"));
+    error->setWordWrap(true);
+    list_->addWidget(error);
+    return;
+  }
+  const auto items = state.valueOrNull().value_or(std::vector<ParishBackupListItem>{});
+  if (items.empty()) {
+    auto *empty = new QLabel(t(5), host);
+    empty->setObjectName(QStringLiteral("backupListEmpty"));
+    empty->setAlignment(Qt::AlignCenter);
+    list_->addWidget(empty);
+    return;
+  }
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) {
+      auto *divider = new QFrame(host);
+      divider->setFrameShape(QFrame::HLine);
+      divider->setStyleSheet(QStringLiteral("color:#e2e8f0;"));
+      list_->addWidget(divider);
+    }
+    list_->addWidget(makeTile(items[i], i == 0));
+  }
+}
+
+QWidget *BackupManagementSection::makeTile(const ParishBackupListItem &item, bool first) {
+  auto *tile = new QWidget(list_->parentWidget());
+  tile->setObjectName(QStringLiteral("backupTile"));
+  auto *h = new QHBoxLayout(tile);
+  h->setContentsMargins(4, 4, 4, 4);
+  auto *icon = new QLabel(tile);
+  icon->setPixmap(first ? UiIcon(WidgetIcon::sparkle).pixmap(20, QColor(0xf5, 0x9e, 0x0b))
+                        : UiIcon(WidgetIcon::document).pixmap(20, QColor(0x64, 0x74, 0x8b)));
+  h->addWidget(icon);
+  auto *texts = new QVBoxLayout();
+  auto *name = new QLabel(item.fileName(), tile);
+  name->setObjectName(QStringLiteral("backupTileName"));
+  if (first) name->setStyleSheet(QStringLiteral("font-weight:700;"));
+  name->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  const QString when = item.createdAt ? QLocale().toString(item.createdAt->toLocalTime(), QStringLiteral("dd.MM.yyyy HH:mm"))
+                                      : QStringLiteral("—");
+  const QString size = item.sizeBytes ? formatSize(*item.sizeBytes) : QStringLiteral("—");
+  auto *details = new QLabel(when + QStringLiteral("  ·  ") + size, tile);
+  details->setObjectName(QStringLiteral("backupTileDetails"));
+  details->setStyleSheet(QStringLiteral("color:#64748b;"));
+  texts->addWidget(name);
+  texts->addWidget(details);
+  h->addLayout(texts, 1);
+  auto button = [&](const char *objectName, WidgetIcon glyph, const QColor &colour, int label, int tip) {
+    auto *b = new QPushButton(UiIcon(glyph).icon(16, colour), t(label), tile);
+    b->setObjectName(QLatin1String(objectName));
+    b->setToolTip(t(tip));
+    h->addWidget(b);
+    return b;
+  };
+  auto *restoring = button("restoreBackupButton", WidgetIcon::history, QColor(0x1e, 0x40, 0xaf), 38, 39);
+  auto *saving = button("downloadBackupButton", WidgetIcon::download, QColor(0x33, 0x41, 0x55), 40, 41);
+  auto *removing = button("deleteBackupButton", WidgetIcon::deleteBin, QColor(0xb9, 0x1c, 0x1c), 42, 43);
+  connect(restoring, &QPushButton::clicked, this, [this, item] { platform::state::detach(restore(item)); });
+  connect(saving, &QPushButton::clicked, this, [this, item] { platform::state::detach(download(item)); });
+  connect(removing, &QPushButton::clicked, this, [this, item] { platform::state::detach(remove(item)); });
+  return tile;
+}
+
+QCoro::Task<bool> BackupManagementSection::sendMail(QString fileName, ParishBackupRestoreMode mode) {
+  const BackupRestoredMailSender sender = mailSender();
+  if (!sender) co_return false;
+  QString email;
+  try {
+    if (auto client = container_.read(supabaseProvider))
+      if (const auto user = client->auth().currentUser()) email = user->email;
+  } catch (...) {
+  }
+  if (email.isEmpty()) co_return false;
+  QString parish = QStringLiteral("Daruzavare Parafialna");
+  if (const auto current = container_.read(currentParishProvider); current && !current->name.isEmpty())
+    parish = current->name;
+  BackupRestoredMail mail{fileName, email, parish,
+                          mode == ParishBackupRestoreMode::replaceAll ? QStringLiteral("Zastąpienie całej bazy (replaceAll)")
+                                                                      : QStringLiteral("Scalenie z bazą (upsert)")};
+  // The mail is not waited for; a sender that failed at once counts as none sent.
+  auto sending = platform::state::attempt(sender(mail));
+  const auto sent = co_await sending;
+  co_return sent.ok() && sent.value();
+}
+
+QCoro::Task<> BackupManagementSection::restoreAsking(std::function<QCoro::Task<>(ParishBackupRestoreOptions)> run) {
+  auto alive = alive_;
+  ParishBackupRestoreOptions options;
+  std::vector<ParishBackupClash> clashes;
+  try {
+    auto first = run(options);
+    co_await first;
+    co_return;
+  } catch (const ParishBackupClashException &e) {
+    clashes = e.clashes();
+  }
+  if (!*alive) throw ParishBackupClashException(clashes);
+  auto asking = prompts_->replaceClashing(this, clashes);
+  const bool agreed = co_await asking;
+  if (!agreed || !*alive) throw ParishBackupClashException(clashes);
+  options.replaceClashingRows = true;
+  auto second = run(options);
+  co_await second;
+}
+
+QCoro::Task<> BackupManagementSection::createBackup() {
+  auto alive = alive_;
+  auto asking = prompts_->createPassword(this);
+  const auto typed = co_await asking;
+  if (!typed || !*alive) co_return;
+  const QString password = typed->trimmed();
+  SarvelToast::show(this, t(13), SarvelToastType::info, std::nullopt, {}, 10000);
+  std::exception_ptr failure;
+  try {
+    auto service = container_.read(parishBackupServiceProvider);
+    auto creating = service->createBackup(password.isEmpty() ? std::nullopt : std::optional<QString>(password));
+    const ParishBackupListItem item = co_await creating;
+    if (!*alive) co_return;
+    SarvelToast::dismiss();
+    message(t(password.isEmpty() ? 14 : 15) + t(item.uploaded ? 50 : 51), Tone::success);
+    auto saving = service->downloadBackup(item);
+    co_await saving;
+    if (!*alive) co_return;
+    container_.invalidate(sharedParishBackupsProvider);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure && *alive) {
+    SarvelToast::dismiss();
+    message(t(16) + errorTextOf(failure), Tone::failure);
+  }
+}
+
+QCoro::Task<> BackupManagementSection::restoreFromFile() {
+  auto alive = alive_;
+  std::exception_ptr failure;
+  try {
+    auto opening = prompts_->openZip(this);
+    const auto file = co_await opening;
+    if (!file || !*alive) co_return;
+    std::optional<QString> password;
+    if (ParishEncryptedBackup::isEncrypted(file->second)) {
+      auto asking = prompts_->password(this, t(20).arg(file->first), t(19));
+      password = co_await asking;
+      if (!password || !*alive) co_return;
+    }
+    auto choosing = prompts_->restoreMode(this, t(25).arg(file->first), t(24));
+    const auto mode = co_await choosing;
+    if (!mode || !*alive) co_return;
+    auto service = container_.read(parishBackupServiceProvider);
+    const QByteArray bytes = file->second;
+    std::function<QCoro::Task<>(ParishBackupRestoreOptions)> run = [service, bytes, mode,
+                                                                    password](ParishBackupRestoreOptions o) {
+      return service->restoreBackupFromZipBytes(bytes, *mode, password, o);
+    };
+    auto restoring = restoreAsking(run);
+    co_await restoring;
+    auto announcing = announceRestored(file->first, *mode, 32);
+    co_await announcing;
+    if (!*alive) co_return;
+    container_.invalidate(sharedParishBackupsProvider);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure && *alive) message(t(33) + errorTextOf(failure), Tone::failure);
+}
+
+QCoro::Task<> BackupManagementSection::restore(ParishBackupListItem item) {
+  auto alive = alive_;
+  auto choosing = prompts_->restoreMode(this, t(27).arg(item.storagePath), t(26));
+  const auto mode = co_await choosing;
+  if (!mode || !*alive) co_return;
+  std::optional<QString> password;
+  if (item.bytes && ParishEncryptedBackup::isEncrypted(*item.bytes)) {
+    auto asking = prompts_->password(this, t(21).arg(item.storagePath), t(19));
+    password = co_await asking;
+    if (!password || !*alive) co_return;
+  }
+  auto service = container_.read(parishBackupServiceProvider);
+  auto runWith = [service, item, mode](std::optional<QString> pass) {
+    std::function<QCoro::Task<>(ParishBackupRestoreOptions)> run = [service, item, mode, pass](ParishBackupRestoreOptions o) {
+      return service->restoreBackup(item, *mode, pass, o);
+    };
+    return run;
+  };
+  std::exception_ptr failure;
+  bool needsPassword = false;
+  try {
+    auto restoring = restoreAsking(runWith(password));
+    co_await restoring;
+  } catch (const ParishBackupPasswordRequiredException &) {
+    needsPassword = true;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (!*alive) co_return;
+  if (failure) {
+    message(t(37) + errorTextOf(failure), Tone::failure);
+    co_return;
+  }
+  if (!needsPassword) {
+    auto announcing = announceRestored(item.fileName(), *mode, 34);
+    co_await announcing;
+    co_return;
+  }
+  auto asking = prompts_->password(this, t(23), t(22));
+  const auto typed = co_await asking;
+  if (!typed || !*alive) co_return;
+  try {
+    auto again = restoreAsking(runWith(typed));
+    co_await again;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (!*alive) co_return;
+  if (failure) {
+    message(t(36) + errorTextOf(failure), Tone::failure);
+    co_return;
+  }
+  auto announcing = announceRestored(item.fileName(), *mode, 35);
+  co_await announcing;
+}
+
+QCoro::Task<> BackupManagementSection::announceRestored(QString fileName, ParishBackupRestoreMode mode, int text) {
+  auto alive = alive_;
+  auto mailing = sendMail(fileName, mode);
+  const bool mailed = co_await mailing;
+  if (*alive) message(withoutMailNote(t(text), mailed), Tone::success);
+}
+
+QCoro::Task<> BackupManagementSection::download(ParishBackupListItem item) {
+  auto alive = alive_;
+  std::exception_ptr failure;
+  bool saved = false;
+  try {
+    auto service = container_.read(parishBackupServiceProvider);
+    auto saving = service->downloadBackup(item);
+    saved = co_await saving;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (!*alive) co_return;
+  // Only a file actually written is reported as downloaded.
+  if (failure) message(t(45) + errorTextOf(failure), Tone::failure);
+  else if (saved) message(t(44), Tone::neutral);
+}
+
+QCoro::Task<> BackupManagementSection::remove(ParishBackupListItem item) {
+  auto alive = alive_;
+  auto asking = prompts_->confirmDelete(this, item.fileName());
+  const bool confirmed = co_await asking;
+  if (!confirmed || !*alive) co_return;
+  std::exception_ptr failure;
+  try {
+    auto service = container_.read(parishBackupServiceProvider);
+    auto removing = service->deleteBackup(item);
+    co_await removing;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (!*alive) co_return;
+  if (failure) {
+    message(t(49) + errorTextOf(failure), Tone::failure);
+    co_return;
+  }
+  message(t(48), Tone::neutral);
+  container_.invalidate(sharedParishBackupsProvider);
+}
+
+}  // namespace sarvel

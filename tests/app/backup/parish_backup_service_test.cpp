@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "core/error/exceptions.h"
+#include "core/services/backup/parish_backup_archive.h"
+#include "core/services/backup/parish_backup_service.h"
+#include "core/services/backup/parish_encrypted_backup.h"
+#include "platform/sql/table_info.h"
+#include "backup_fixture.h"
+
+using namespace sarvel;
+using namespace sarvel::test;
+namespace sql = platform::sql;
+
+namespace {
+
+const QString kParish = kBackupParish;
+
+// Every row of every table as text, ordered by key; the columns a restore
+// changes on purpose (is_synced, revision) can be left out.
+QStringList dumpAll(const RealDatabase &real, bool withSyncMarks) {
+  QStringList out;
+  for (const auto *info : data::local::AppDatabase::schemas()) {
+    QStringList columns;
+    for (const auto &c : info->columns()) {
+      if (c.neverImported) continue;
+      if (!withSyncMarks && (c.sqlName == "is_synced" || c.sqlName == "revision")) continue;
+      columns << "quote(" + sql::quoteIdentifier(c.sqlName) + ")";
+    }
+    if (info->sqlName() == "sync_outbox") continue;  // queued anew by a restore
+    const QStringList rows = real.column("SELECT " + columns.join(" || '|' || ") + " FROM " + info->sqlName() +
+                                         " ORDER BY " + info->primaryKey().front());
+    for (const auto &r : rows) out << info->sqlName() + ":" + r;
+  }
+  return out;
+}
+
+class ParishBackupServiceTest : public ::testing::Test {
+ protected:
+  RealDatabase real;
+  LogCapture logs;
+  std::shared_ptr<ParishBackupServiceImpl> service = std::make_shared<ParishBackupServiceImpl>(real.db, nullptr);
+
+  void SetUp() override { ParishBackupServiceImpl::clearRunCache(); }
+  void TearDown() override { ParishBackupServiceImpl::clearRunCache(); }
+
+  QString failureOf(QCoro::Task<> task) {
+    try {
+      await(std::move(task));
+    } catch (const std::exception &e) {
+      if (auto *a = dynamic_cast<const AppError *>(&e)) return a->message();
+      if (auto *f = dynamic_cast<const FormatException *>(&e)) return f->message();
+      return QString::fromUtf8(e.what());
+    }
+    return "no failure";
+  }
+  QString restore(const QByteArray &bytes, ParishBackupRestoreMode mode, std::optional<QString> password = {},
+                  ParishBackupRestoreOptions options = {}) {
+    return failureOf(service->restoreBackupFromZipBytes(bytes, mode, password, options));
+  }
+};
+
+}  // namespace
+
+TEST_F(ParishBackupServiceTest, EveryTableTripsThroughBothModes) {
+  seedEveryTable(real, "a");
+  for (const auto *info : data::local::AppDatabase::schemas())
+    ASSERT_EQ(real.count(info->sqlName()), isParishTable(info->sqlName()) ? 1 : 2) << info->sqlName().toStdString();
+  const QStringList before = dumpAll(real, false);
+  const ParishBackupListItem item = await(service->createBackup(std::nullopt));
+  EXPECT_FALSE(item.uploaded);
+  EXPECT_TRUE(logs.contains("Kopia chmurowa pominięta lub niedostępna: "));
+  EXPECT_TRUE(item.storagePath.startsWith("parishes/parish-1/backups/sarvel_backup_parish-1_"));
+  const auto contents = ParishBackupZip::read(*item.bytes);
+  EXPECT_EQ(contents.manifest.parishId, kParish);
+  ASSERT_EQ(contents.manifest.modules.size(), 30u);
+  for (const auto &m : contents.manifest.modules) EXPECT_EQ(m.count, isParishTable(m.key) ? 1 : 2) << m.key.toStdString();
+  EXPECT_EQ(ParishBackupZip::entryNames(*item.bytes).size(), 61);
+
+  // Changed, added and removed rows after the backup.
+  await(real.db->customStatement("UPDATE baptisms SET notes = 'changed' WHERE id = 'baptisms-a-0'"));
+  await(real.db->customStatement("DELETE FROM funerals WHERE id = 'funerals-a-1'"));
+  seedEveryTable(real, "b", false);
+
+  // A merge puts back the backup's rows and keeps the others.
+  EXPECT_EQ(restore(*item.bytes, ParishBackupRestoreMode::upsert), "no failure");
+  QStringList merged = dumpAll(real, false);
+  for (const auto &row : before) EXPECT_TRUE(merged.contains(row)) << row.toStdString();
+  EXPECT_EQ(real.count("funerals"), 4);
+  EXPECT_EQ(real.column("PRAGMA foreign_key_check"), QStringList{});
+
+  // Replacing leaves exactly the backup's rows, none synchronised, revisions raised, all queued.
+  EXPECT_EQ(restore(*item.bytes, ParishBackupRestoreMode::replaceAll), "no failure");
+  EXPECT_EQ(dumpAll(real, false), before);
+  EXPECT_EQ(real.column("PRAGMA foreign_key_check"), QStringList{});
+  EXPECT_EQ(real.column("SELECT DISTINCT is_synced FROM baptisms"), QStringList{"0"});
+  EXPECT_EQ(real.column("SELECT DISTINCT revision > 10 FROM baptisms"), QStringList{"1"});
+  EXPECT_EQ(real.column("SELECT COUNT(*) FROM sync_outbox WHERE table_name = 'baptisms' AND status = 'queued' AND "
+                        "record_id IN ('baptisms-a-0', 'baptisms-a-1')"),
+            QStringList{"2"});
+  // The contents it replaced were written to disk first.
+  const QStringList safety = QDir(ParishBackupServiceImpl::safetyCopyFolder("guest")).entryList(QDir::Files);
+  ASSERT_EQ(safety.size(), 1);
+  const auto replaced = ParishBackupZip::read(
+      [&] {
+        QFile f(ParishBackupServiceImpl::safetyCopyFolder("guest") + "/" + safety[0]);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+      }());
+  for (const auto &m : replaced.manifest.modules)
+    if (m.key != "sync_outbox") {
+      EXPECT_EQ(m.count, isParishTable(m.key) ? 1 : 4) << m.key.toStdString();
+    }
+  // This run's list holds the backup and the safety copy, newest first.
+  const auto listed = await(service->listBackups());
+  ASSERT_EQ(listed.size(), 2u);
+  EXPECT_EQ(listed[1].storagePath, item.storagePath);
+  EXPECT_TRUE(logs.contains("Lista chmurowa niedostępna: "));
+}
+
+TEST_F(ParishBackupServiceTest, WrongPasswordAndTamperedArchivesChangeNothing) {
+  seedEveryTable(real, "a");
+  const ParishBackupListItem item = await(service->createBackup(QString("  tajne hasło ")));
+  ASSERT_TRUE(ParishEncryptedBackup::isEncrypted(*item.bytes));
+  await(real.db->customStatement("UPDATE baptisms SET notes = 'after'"));
+  const QStringList before = dumpAll(real, true);
+  for (auto mode : {ParishBackupRestoreMode::upsert, ParishBackupRestoreMode::replaceAll}) {
+    EXPECT_EQ(restore(*item.bytes, mode),
+              "Kopia zapasowa jest zabezpieczona szyfrowaniem AES-256. Wprowadź hasło, aby ją przywrócić.");
+    EXPECT_EQ(restore(*item.bytes, mode, QString("inne")),
+              "Wprowadzone hasło odszyfrowania kopii zapasowej jest nieprawidłowe.");
+    QByteArray tampered = *item.bytes;
+    tampered[tampered.size() / 2] = char(tampered[tampered.size() / 2] ^ 0x20);
+    EXPECT_EQ(restore(tampered, mode, QString("tajne hasło")),
+              "Wprowadzone hasło odszyfrowania kopii zapasowej jest nieprawidłowe.");
+    EXPECT_EQ(dumpAll(real, true), before);
+  }
+  EXPECT_TRUE(QDir(ParishBackupServiceImpl::safetyCopyFolder("guest")).entryList(QDir::Files).isEmpty());
+  // The trimmed password opens it.
+  EXPECT_EQ(restore(*item.bytes, ParishBackupRestoreMode::upsert, QString("tajne hasło  ")), "no failure");
+  EXPECT_EQ(real.column("SELECT DISTINCT notes FROM baptisms").contains("after"), false);
+}
+
+TEST_F(ParishBackupServiceTest, AnotherParishIsRefused) {
+  seedEveryTable(real, "a");
+  const QByteArray ours = *await(service->createBackup(std::nullopt)).bytes;
+  auto contents = ParishBackupZip::read(ours);
+  const QStringList before = dumpAll(real, true);
+
+  // A manifest of another parish, where the local rows name a third one.
+  auto rebuilt = [&](const QString &manifestParish, const QString &rowParish) {
+    auto m = contents.manifest;
+    m.parishId = manifestParish;
+    auto tables = contents.tables;
+    for (auto &t : tables)
+      if (t.table == "baptisms")
+        for (auto &row : t.rows) row["parish_id"] = rowParish.toStdString();
+    return ParishBackupZip::encode({}, {}, tables, m);
+  };
+  const QString security = restore(rebuilt("other", "other"), ParishBackupRestoreMode::replaceAll);
+  EXPECT_EQ(security, "Ostrzeżenie bezpieczeństwa Sarvel: Kopia zapasowa pochodzi z innej parafii (ID: other) niż "
+                      "aktualnie aktywna (ID: parish-1). Operacja przerwana w celu ochrony przed wymieszaniem danych.");
+  EXPECT_EQ(dumpAll(real, true), before);
+
+  // Our parish in the manifest, but rows of another inside it.
+  const QString mixed = restore(rebuilt(kParish, "other"), ParishBackupRestoreMode::upsert);
+  EXPECT_TRUE(mixed.startsWith("Kopia zapasowa zawiera dane innej parafii (tabela baptisms")) << mixed.toStdString();
+  EXPECT_EQ(dumpAll(real, true), before);
+}
+
+TEST_F(ParishBackupServiceTest, MergeAsksBeforeReplacingARowThroughItsActNumber) {
+  seedEveryTable(real, "a");
+  const QByteArray bytes = *await(service->createBackup(std::nullopt)).bytes;
+  // Another record now holds the act number of baptisms-a-0.
+  const QString number = real.column("SELECT baptism_number FROM baptisms WHERE id = 'baptisms-a-0'")[0];
+  await(real.db->customStatement("UPDATE baptisms SET baptism_number = 'x' WHERE id = 'baptisms-a-0'"));
+  await(real.db->customStatement("CREATE TEMP TABLE copied AS SELECT * FROM baptisms WHERE id = 'baptisms-a-1'"));
+  await(real.db->customStatement("UPDATE copied SET id = 'baptism-new', baptism_number = ?", {number}));
+  await(real.db->customStatement("INSERT INTO baptisms SELECT * FROM copied"));
+  const QStringList before = dumpAll(real, true);
+
+  std::vector<ParishBackupClash> clashes;
+  try {
+    await(service->restoreBackupFromZipBytes(bytes, ParishBackupRestoreMode::upsert, std::nullopt, {}));
+  } catch (const ParishBackupClashException &e) {
+    clashes = e.clashes();
+  }
+  ASSERT_EQ(clashes.size(), 1u);
+  EXPECT_EQ(clashes[0].table, "baptisms");
+  EXPECT_EQ(clashes[0].backupRowId, "baptisms-a-0");
+  EXPECT_EQ(clashes[0].localRowId, "baptism-new");
+  EXPECT_EQ(dumpAll(real, true), before) << "nothing written before the answer";
+
+  ParishBackupRestoreOptions agreed;
+  agreed.replaceClashingRows = true;
+  EXPECT_EQ(restore(bytes, ParishBackupRestoreMode::upsert, std::nullopt, agreed), "no failure");
+  EXPECT_EQ(real.column("SELECT id FROM baptisms ORDER BY id"), (QStringList{"baptisms-a-0", "baptisms-a-1"}));
+  EXPECT_EQ(real.column("SELECT baptism_number FROM baptisms WHERE id = 'baptisms-a-0'"), QStringList{number});
+}
+
+TEST_F(ParishBackupServiceTest, ABrokenReferenceRollsEverythingBack) {
+  seedEveryTable(real, "a");
+  const QByteArray ours = *await(service->createBackup(std::nullopt)).bytes;
+  auto contents = ParishBackupZip::read(ours);
+  for (auto &t : contents.tables) {
+    if (t.table == "family_members") t.rows[0]["family_id"] = "families-missing";
+    // An extra key that is no column is left out.
+    if (t.table == "baptisms") t.rows[0]["not_a_column"] = 1;
+  }
+  await(real.db->customStatement("UPDATE baptisms SET notes = 'after'"));
+  const QStringList before = dumpAll(real, true);
+  const QByteArray broken = ParishBackupZip::encode({}, {}, contents.tables, contents.manifest);
+  for (auto mode : {ParishBackupRestoreMode::upsert, ParishBackupRestoreMode::replaceAll}) {
+    const QString failure = restore(broken, mode);
+    EXPECT_TRUE(failure.startsWith("Kopia zapasowa zawiera odwołania do brakujących rekordów (family_members → families"))
+        << failure.toStdString();
+    EXPECT_EQ(dumpAll(real, true), before);
+  }
+  for (auto &t : contents.tables)
+    if (t.table == "family_members") t.rows[0]["family_id"] = "families-a-0";
+  EXPECT_EQ(restore(ParishBackupZip::encode({}, {}, contents.tables, contents.manifest), ParishBackupRestoreMode::upsert),
+            "no failure");
+}
+
+TEST_F(ParishBackupServiceTest, ImagesReferencesComeFromTheManifestAndCreateAndRestoreDoNotOverlap) {
+  seedEveryTable(real, "a");
+  await(real.db->customStatement(
+      "UPDATE parish_configurations SET logo_path = 'logos/parish-1/crest.png', signature_path = NULL"));
+  const auto item = await(service->createBackup(std::nullopt));
+  auto contents = ParishBackupZip::read(*item.bytes);
+  EXPECT_EQ(contents.manifest.assets.logoPath, QString("logos/parish-1/crest.png"));
+  EXPECT_EQ(contents.manifest.assets.signaturePath, std::nullopt);
+  await(real.db->customStatement("UPDATE parish_configurations SET logo_path = NULL, signature_path = 'signatures/x.png'"));
+  EXPECT_EQ(restore(*item.bytes, ParishBackupRestoreMode::upsert), "no failure");
+  EXPECT_EQ(real.column("SELECT logo_path || '|' || ifnull(signature_path, 'none') FROM parish_configurations"),
+            QStringList{"logos/parish-1/crest.png|none"});
+  // A reference outside the application's own form is not taken from a manifest.
+  contents.manifest.assets.logoPath = QString("logos/other-parish/../crest.png");
+  EXPECT_EQ(restore(ParishBackupZip::encode({{"logo/crest.png", "PNG"}}, {}, contents.tables, contents.manifest),
+                    ParishBackupRestoreMode::upsert),
+            "no failure");
+  EXPECT_EQ(real.column("SELECT logo_path FROM parish_configurations"), QStringList{"logos/parish-1/crest.png"});
+  EXPECT_TRUE(logs.contains("Pominięto nieprawidłową ścieżkę logo z kopii: logos/other-parish/../crest.png"));
+
+  auto first = service->createBackup(std::nullopt);
+  EXPECT_EQ(restore(*item.bytes, ParishBackupRestoreMode::upsert), ParishBackupBusyException::text());
+  await(std::move(first));
+}
