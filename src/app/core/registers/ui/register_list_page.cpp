@@ -786,6 +786,7 @@ void RegisterListPage::rebuild() {
   const bool loaded = state.status == RegisterListStatus::loaded;
   presets_->setPresets(activePreset_, d_.presets(loaded, state.rows));
   shown_ = d_.filterRows(state.rows, activePreset_);
+  ++shownGeneration_;
   rebuildBody();
   rebuildBulkBar();
 }

@@ -41,6 +41,8 @@ class RegisterListPage : public QWidget {
   const QString &activePreset() const { return activePreset_; }
   QStringList selection() const { return selection_; }
   const RegisterRecords &shownRecords() const { return shown_; }
+  // Counts the changes of the shown records, for a typed copy to know when it is stale.
+  quint64 shownGeneration() const { return shownGeneration_; }
   QString feedbackLine() const { return feedback_; }
   SacramentDataTable *table() const { return table_; }
   // The print button, for registers that describe their printouts.
@@ -160,6 +162,7 @@ class RegisterListPage : public QWidget {
   QString activePreset_ = QStringLiteral("all");
   QStringList selection_;
   RegisterRecords shown_;
+  quint64 shownGeneration_ = 0;
   std::unique_ptr<platform::system::Timer> searchTimer_;
   QString feedback_;
   QString lastCapture_;

@@ -125,7 +125,15 @@ class RegisterPageOf : public RegisterListPage {
   explicit RegisterPageOf(platform::state::ProviderContainer &container, QWidget *parent = nullptr)
       : RegisterListPage(container, describeRegisterList<P>(), parent) {}
 
-  Entities shownRows() const { return registerRecordsAs<Entity>(shownRecords()); }
+  // The shown records as the register's entities, valid until the list changes.
+  const Entities &shownRows() const {
+    if (typedGeneration_ != shownGeneration() || !typedMade_) {
+      typed_ = registerRecordsAs<Entity>(shownRecords());
+      typedGeneration_ = shownGeneration();
+      typedMade_ = true;
+    }
+    return typed_;
+  }
 
   QCoro::Task<> editEntry(Entity record) { return editRecord(RegisterRecord(std::move(record))); }
   QCoro::Task<> openPreview(Entity record) { return previewRecord(RegisterRecord(std::move(record))); }
@@ -134,6 +142,11 @@ class RegisterPageOf : public RegisterListPage {
     return exportRecordList(registerRecordsOf(records), single);
   }
   QCoro::Task<> printRow(Entity record) { return printRecord(RegisterRecord(std::move(record))); }
+
+ private:
+  mutable Entities typed_;
+  mutable quint64 typedGeneration_ = 0;
+  mutable bool typedMade_ = false;
 };
 
 }  // namespace sarvel
