@@ -4,14 +4,17 @@
 // plug-in describes itself: names, switches with their defaults, texts, and
 // the calls that reach the register's list state, dialogs, files, printouts
 // and scans. A record travels through the page as a `RegisterRecord` (the
-// register's own entity in a `std::any`); the register's calls take it back
-// out. An empty call is a feature the register does not have.
+// register's own entity, shared: a copy of a list costs no copy of its
+// entities); the register's calls take it back out. An empty call is a
+// feature the register does not have.
 
 #include <QColor>
 #include <QSet>
 #include <QString>
 #include <QStringList>
-#include <any>
+#include <memory>
+#include <typeinfo>
+#include <type_traits>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,16 +36,38 @@ class QWidget;
 
 namespace sarvel {
 
-using RegisterRecord = std::any;
+// One record of a register, whatever its entity.
+class RegisterRecord {
+ public:
+  RegisterRecord() = default;
+  template <typename E, typename = std::enable_if_t<!std::is_same_v<std::decay_t<E>, RegisterRecord>>>
+  explicit RegisterRecord(E entity)
+      : value_(std::make_shared<const std::decay_t<E>>(std::move(entity))), type_(&typeid(std::decay_t<E>)) {}
+
+  // The entity; a record of another register's entity is a fault of the caller.
+  template <typename E>
+  const E &as() const {
+    if (!value_ || *type_ != typeid(E)) throw std::bad_cast();
+    return *static_cast<const E *>(value_.get());
+  }
+  bool hasValue() const { return bool(value_); }
+
+ private:
+  std::shared_ptr<const void> value_;
+  const std::type_info *type_ = nullptr;
+};
+
 using RegisterRecords = std::vector<RegisterRecord>;
 
 // The list state as the page reads it.
 struct RegisterListView {
   RegisterListStatus status = RegisterListStatus::initial;
-  RegisterRecords rows;
+  std::shared_ptr<const RegisterRecords> entries = std::make_shared<const RegisterRecords>();
   std::optional<QString> errorMessage;
   bool hasMore = false;
   bool isRefreshing = false;
+
+  const RegisterRecords &rows() const { return *entries; }
 };
 
 // One printout of a register's plain print menu.
@@ -98,7 +123,7 @@ struct RegisterListDescription {
   struct Texts {
     QString title, subtitle, searchHint, filterLabel, dictateLabel, dictateTooltip, printLabel, addLabel;
     QString waitingForParishTitle, waitingForParishMessage;
-    std::function<QStringList(bool compact)> headers;
+    std::function<QStringList(bool compact)> headers;  // the row actions' column last
     std::function<QString()> loading;
     std::function<QString()> loadFailed;
     std::function<QString()> noParishToAddTo;
@@ -197,7 +222,7 @@ template <typename E>
 std::vector<E> registerRecordsAs(const RegisterRecords &records) {
   std::vector<E> out;
   out.reserve(records.size());
-  for (const auto &r : records) out.push_back(std::any_cast<const E &>(r));
+  for (const auto &r : records) out.push_back(r.as<E>());
   return out;
 }
 

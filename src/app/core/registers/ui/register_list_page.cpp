@@ -69,11 +69,50 @@ std::optional<QColor> registerPageToastColour(ToastKind kind) {
   return std::nullopt;
 }
 
+// What a description leaves out: no hydration, search or presets but "all",
+// records fingerprinted by their id, cells without badges read as shown, no
+// act numbers, no headers and a plain empty view. The parish and failure
+// texts are the register's to give.
+RegisterListDescription registerListWithDefaults(RegisterListDescription d) {
+  using Container = platform::state::ProviderContainer;
+  using Ref = platform::state::WidgetRef;
+  if (!d.watchActiveParish) d.watchActiveParish = [](Ref &) { return std::optional<QString>(); };
+  if (!d.activeParish) d.activeParish = [](Container &) { return std::optional<QString>(); };
+  if (!d.watchHydrating) d.watchHydrating = [](Ref &) { return false; };
+  if (!d.hydrating) d.hydrating = [](Container &) { return false; };
+  if (!d.search) d.search = [](Container &) { return QString(); };
+  if (!d.setSearch) d.setSearch = [](Container &, const QString &) {};
+  if (!d.presets)
+    d.presets = [](bool, const RegisterRecords &rows) {
+      const QString lang = languageCodeOf(QLocale());
+      return std::vector<SavedViewPreset>{{QStringLiteral("all"), PresetLabels::all(lang), {}, int(rows.size())}};
+    };
+  if (!d.filterRows) d.filterRows = [](const RegisterRecords &rows, const QString &) { return rows; };
+  if (!d.fingerprintOf) d.fingerprintOf = d.idOf;
+  if (!d.cellIsBadge) d.cellIsBadge = [](const RegisterRecord &, int, bool) { return false; };
+  if (!d.cellAccessibleText) d.cellAccessibleText = d.cellText;
+  if (!d.actOf) d.actOf = [](const RegisterRecord &) { return std::optional<QString>(); };
+  if (!d.actNumberOf) {
+    const auto actOf = d.actOf;
+    d.actNumberOf = [actOf](const RegisterRecord &r) { return actOf(r).value_or(QString()); };
+  }
+  auto &t = d.texts;
+  if (!t.headers) t.headers = [](bool) { return QStringList(); };
+  if (!t.loading) t.loading = [] { return QString(); };
+  if (!d.emptyView)
+    d.emptyView = [](UiLang lang, bool, const QString &, bool, bool) {
+      RegisterEmptyView v;
+      v.title = tr4(lang, "Brak wpisów", "No records", "Nessun atto", "Aucun acte");
+      return v;
+    };
+  return d;
+}
+
 }  // namespace
 
 RegisterListPage::RegisterListPage(platform::state::ProviderContainer &container, RegisterListDescription description,
                                    QWidget *parent)
-    : QWidget(parent), d_(std::move(description)), container_(&container), ref_(container, [this] { rebuild(); }) {
+    : QWidget(parent), d_(registerListWithDefaults(std::move(description))), container_(&container), ref_(container, [this] { rebuild(); }) {
   setObjectName(d_.pageName);
   setFocusPolicy(Qt::StrongFocus);
   stack_ = new QStackedLayout(this);
@@ -381,11 +420,11 @@ QCoro::Task<> RegisterListPage::exportRegister() {
       if (!self) co_return;
     }
     auto loaded = d_.read(*container_);
-    if (loaded.rows.empty()) {
+    if (loaded.rows().empty()) {
       showFeedback(*d_.nothingToExportText, orange());
       co_return;
     }
-    auto exporting = exportRecordList(std::move(loaded.rows), false);
+    auto exporting = exportRecordList(loaded.rows(), false);
     co_await exporting;
     co_return;
   }
@@ -398,13 +437,13 @@ QCoro::Task<> RegisterListPage::exportRegister() {
                  orange());
     co_return;
   }
-  if (state.rows.empty()) {
+  if (state.rows().empty()) {
     showFeedback(d_.noRecordsText.value_or(tr4(lang, "Brak rekordów do wyeksportowania.", "No records to export.",
                                                "Nessun record da esportare.", "Aucun enregistrement à exporter.")),
                  orange());
     co_return;
   }
-  auto exporting = exportRecordList(std::move(state.rows), false);
+  auto exporting = exportRecordList(state.rows(), false);
   co_await exporting;
 }
 
@@ -565,7 +604,7 @@ void RegisterListPage::captureHook(const QString &request, const QStringList &id
     else if (request == QLatin1String("print:selected")) platform::state::detach(printSelected());
     else if (request == QLatin1String("print:row")) {
       const auto state = d_.read(*container_);
-      for (const auto &e : state.rows)
+      for (const auto &e : state.rows())
         if (ids.contains(d_.idOf(e))) {
           platform::state::detach(printRecord(e));
           break;
@@ -637,7 +676,7 @@ QCoro::Task<> RegisterListPage::fastPrint() {
   const RegisterRecords selected = selectedInListOrder();
   std::optional<RegisterRecord> target;
   if (!selected.empty()) target = selected.front();
-  else if (!state.rows.empty()) target = state.rows.front();
+  else if (!state.rows().empty()) target = state.rows().front();
   if (!target) co_return;
   auto printingEntry = printEntry(*target, fastPrintFeedback());
   co_await printingEntry;
@@ -765,9 +804,9 @@ void RegisterListPage::reload() { platform::state::detach(d_.reload(*container_,
 RegisterRecords RegisterListPage::selectedInListOrder() const {
   RegisterRecords out;
   const QSet<QString> selected(selection_.begin(), selection_.end());
-  auto state = d_.read(*container_);
-  for (auto &e : state.rows)
-    if (selected.contains(d_.idOf(e))) out.push_back(std::move(e));
+  const auto state = d_.read(*container_);
+  for (const auto &e : state.rows())
+    if (selected.contains(d_.idOf(e))) out.push_back(e);
   return out;
 }
 
@@ -784,8 +823,8 @@ void RegisterListPage::rebuild() {
     if (const std::optional<QString> message = d_.watchTestMessage(ref_)) showFeedback(*message);
   d_.watchHydrating(ref_);
   const bool loaded = state.status == RegisterListStatus::loaded;
-  presets_->setPresets(activePreset_, d_.presets(loaded, state.rows));
-  shown_ = d_.filterRows(state.rows, activePreset_);
+  presets_->setPresets(activePreset_, d_.presets(loaded, state.rows()));
+  shown_ = d_.filterRows(state.rows(), activePreset_);
   ++shownGeneration_;
   rebuildBody();
   rebuildBulkBar();
@@ -831,8 +870,8 @@ void RegisterListPage::rebuildBody() {
   QString key;
   PageRef self(this);
   const bool startingUp = state.status == RegisterListStatus::initial || state.status == RegisterListStatus::loading;
-  if (startingUp && state.rows.empty()) key = QStringLiteral("loading");
-  else if (state.status == RegisterListStatus::error && state.rows.empty())
+  if (startingUp && state.rows().empty()) key = QStringLiteral("loading");
+  else if (state.status == RegisterListStatus::error && state.rows().empty())
     key = QStringLiteral("error_") + state.errorMessage.value_or(QString());
   else if (!shown_.empty())
     key = QStringLiteral("loaded_") + QString::number(shown_.size()) + QLatin1Char('_') + activePreset_ +
@@ -842,7 +881,7 @@ void RegisterListPage::rebuildBody() {
   else
     key = QStringLiteral("empty_") + (query.isEmpty() ? QStringLiteral("1") : QStringLiteral("0")) +
           QLatin1Char('_') + activePreset_ + QLatin1Char('_') + query + QLatin1Char('_') +
-          QString::number(state.rows.size());
+          QString::number(state.rows().size());
   const QSet<QString> selected(selection_.begin(), selection_.end());
   const bool allSelected = !shown_.empty() && selection_.size() == qsizetype(shown_.size());
   if (key == bodyKey_ && body_) {
@@ -883,7 +922,7 @@ void RegisterListPage::rebuildBody() {
     next = buildTable(state, selected, allSelected);
   } else {
     const bool searching = !query.isEmpty();
-    const bool presetEmpty = !state.rows.empty() && activePreset_ != QLatin1String("all");
+    const bool presetEmpty = !state.rows().empty() && activePreset_ != QLatin1String("all");
     const auto empty = d_.emptyView(lang, searching, query, presetEmpty, activePreset_ == QLatin1String("all"));
     const bool addAction = empty.addAction;
     std::function<void()> action;

@@ -30,7 +30,7 @@ inline QString clashTableOf(ZizovoruzI18n::SacramentType type) {
 
 template <typename P>
 const EntityOf<P> &entityOf(const RegisterRecord &r) {
-  return std::any_cast<const EntityOf<P> &>(r);
+  return r.template as<EntityOf<P>>();
 }
 
 // A register's own status enum (the same steps) as the page reads it.
@@ -42,11 +42,23 @@ RegisterListStatus statusOf(S s) {
   return RegisterListStatus::initial;
 }
 
+// The records of the last list state read, made again only when its rows change: the state
+// held keeps its rows alive, so the same rows are the same address.
 template <typename P>
-RegisterListView viewOf(const typename P::Notifier::State &s) {
+struct RowsSeen {
+  std::optional<typename P::Notifier::State> state;
+  std::shared_ptr<const RegisterRecords> records;
+};
+
+template <typename P>
+RegisterListView viewOf(const typename P::Notifier::State &s, RowsSeen<P> &seen) {
   RegisterListView v;
   v.status = statusOf(s.status);
-  v.rows = registerRecordsOf(s.rows());
+  if (!seen.state || &seen.state->rows() != &s.rows()) {
+    seen.state = s;
+    seen.records = std::make_shared<const RegisterRecords>(registerRecordsOf(s.rows()));
+  }
+  v.entries = seen.records;
   v.errorMessage = s.errorMessage;
   v.hasMore = s.hasMore;
   v.isRefreshing = s.isRefreshing;
@@ -122,6 +134,27 @@ void describeFrame(RegisterListDescription &d) {
   };
 }
 
+template <typename P>
+std::optional<QString> notesOf(const RegisterRecord &r) {
+  return P::notesOf(entityOf<P>(r));
+}
+
+template <typename P>
+std::optional<QString> actNumberOf(const RegisterRecord &r) {
+  return P::actOf(entityOf<P>(r));
+}
+
+// The register's own presets over its records.
+template <typename P>
+CustomPresets<RegisterRecord> recordPresets() {
+  CustomPresets<RegisterRecord> out;
+  for (const auto &[id, spec] : P::presets()) {
+    const auto keep = spec.predicate;
+    out.push_back({id, {spec.label, spec.icon, [keep](const RegisterRecord &r) { return keep(entityOf<P>(r)); }}});
+  }
+  return out;
+}
+
 // The records' cells, presets and keys.
 template <typename P>
 void describeRecords(RegisterListDescription &d) {
@@ -147,14 +180,12 @@ void describeRecords(RegisterListDescription &d) {
     return RegisterRecord(P::withParish(entityOf<P>(r), parish));
   };
   d.presets = [](bool loaded, const RegisterRecords &rows) {
-    return SacramentPresetFiltersFactory::buildPresets<E>(ZizovoruzI18n::langOf(QLocale()), {}, loaded,
-                                                          registerRecordsAs<E>(rows), P::notesOf, P::actOf,
-                                                          P::presets());
+    return SacramentPresetFiltersFactory::buildPresets<RegisterRecord>(
+        ZizovoruzI18n::langOf(QLocale()), {}, loaded, rows, notesOf<P>, actNumberOf<P>, recordPresets<P>());
   };
   d.filterRows = [](const RegisterRecords &rows, const QString &preset) {
-    if (preset == QLatin1String("all")) return rows;
-    return registerRecordsOf(SacramentPresetFiltersFactory::filterItems<E>(registerRecordsAs<E>(rows), P::notesOf,
-                                                                           preset, P::actOf, P::presets()));
+    return SacramentPresetFiltersFactory::filterItems<RegisterRecord>(rows, notesOf<P>, preset, actNumberOf<P>,
+                                                                      recordPresets<P>());
   };
 }
 
@@ -163,8 +194,10 @@ template <typename P>
 void describeState(RegisterListDescription &d) {
   using Container = platform::state::ProviderContainer;
   using E = EntityOf<P>;
-  d.read = [](Container &c) { return viewOf<P>(c.read(P::notifierProvider())); };
-  d.watch = [](platform::state::WidgetRef &ref) { return viewOf<P>(ref.watch(P::notifierProvider())); };
+  // One page's description: the rows seen are its own.
+  auto seen = std::make_shared<RowsSeen<P>>();
+  d.read = [seen](Container &c) { return viewOf<P>(c.read(P::notifierProvider()), *seen); };
+  d.watch = [seen](platform::state::WidgetRef &ref) { return viewOf<P>(ref.watch(P::notifierProvider()), *seen); };
   d.watchActiveParish = [](platform::state::WidgetRef &ref) { return ref.watch(activeParishIdProvider); };
   d.activeParish = [](Container &c) { return c.read(activeParishIdProvider); };
   d.watchHydrating = [](platform::state::WidgetRef &ref) { return bool(ref.watch(isZizovoruzHydratingProvider)); };
