@@ -49,6 +49,7 @@
 #include "core/error/exceptions.h"
 #include "core/error/result.h"
 #include "core/providers/test_mode_provider.h"
+#include "core/registers/ui/register_list_status.h"
 #include "core/registers/ui/register_list_query.h"
 #include "core/sync/local_record_marks.h"
 #include "core/utils/test_environment.h"
@@ -59,8 +60,6 @@
 #include "platform/system/time_source.h"
 
 namespace sarvel {
-
-enum class RegisterListStatus { initial, loading, loaded, error };
 
 template <typename E>
 struct RegisterListState {

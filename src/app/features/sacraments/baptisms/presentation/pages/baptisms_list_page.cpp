@@ -122,6 +122,6 @@ PrintableRecord BaptismPageTraits::printable(const Baptism &b) {
   return r;
 }
 
-template class RegisterListPage<BaptismPageTraits>;
+template RegisterListDescription describeRegisterList<BaptismPageTraits>();
 
 }  // namespace sarvel

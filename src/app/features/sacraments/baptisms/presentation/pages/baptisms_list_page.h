@@ -103,12 +103,9 @@ struct BaptismPageTraits : RegisterListPrint<BaptismPageTraits> {
   static constexpr auto importCsv = &BaptismCsvDataSource::importBaptismsFromCsv;
 };
 
-// Compiled once, in baptisms_list_page.cpp.
-extern template class RegisterListPage<BaptismPageTraits>;
-
-class BaptismsListPage : public RegisterListPage<BaptismPageTraits> {
+class BaptismsListPage : public RegisterPageOf<BaptismPageTraits> {
  public:
-  using RegisterListPage<BaptismPageTraits>::RegisterListPage;
+  using RegisterPageOf<BaptismPageTraits>::RegisterPageOf;
 
   // The printout of the selected entries in list order.
   QCoro::Task<> bulkPrintSelected() { return printSelected(); }

@@ -168,6 +168,6 @@ QCoro::Task<> ConfirmationPageTraits::generateListPdf(QWidget *context, platform
   if (guard && guard->isVisible()) openPdfPreview(guard, *container);
 }
 
-template class RegisterListPage<ConfirmationPageTraits>;
+template RegisterListDescription describeRegisterList<ConfirmationPageTraits>();
 
 }  // namespace sarvel

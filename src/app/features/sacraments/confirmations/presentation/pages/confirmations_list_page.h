@@ -93,12 +93,9 @@ struct ConfirmationPageTraits : RegisterListPrint<ConfirmationPageTraits> {
   static constexpr auto importCsv = &ConfirmationCsvDataSource::importConfirmationsFromCsv;
 };
 
-// Compiled once, in confirmations_list_page.cpp.
-extern template class RegisterListPage<ConfirmationPageTraits>;
-
-class ConfirmationsListPage : public RegisterListPage<ConfirmationPageTraits> {
+class ConfirmationsListPage : public RegisterPageOf<ConfirmationPageTraits> {
  public:
-  using RegisterListPage<ConfirmationPageTraits>::RegisterListPage;
+  using RegisterPageOf<ConfirmationPageTraits>::RegisterPageOf;
 };
 
 }  // namespace sarvel

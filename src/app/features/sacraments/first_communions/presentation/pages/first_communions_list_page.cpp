@@ -171,6 +171,6 @@ QCoro::Task<std::optional<int>> FirstCommunionPageTraits::storeScanned(platform:
   co_return count;
 }
 
-template class RegisterListPage<FirstCommunionPageTraits>;
+template RegisterListDescription describeRegisterList<FirstCommunionPageTraits>();
 
 }  // namespace sarvel

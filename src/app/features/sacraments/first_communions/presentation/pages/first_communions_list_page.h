@@ -89,12 +89,9 @@ struct FirstCommunionPageTraits : RegisterListPrint<FirstCommunionPageTraits> {
   static constexpr auto importCsv = &FirstCommunionCsvDataSource::importFirstCommunionsFromCsv;
 };
 
-// Compiled once, in first_communions_list_page.cpp.
-extern template class RegisterListPage<FirstCommunionPageTraits>;
-
-class FirstCommunionsListPage : public RegisterListPage<FirstCommunionPageTraits> {
+class FirstCommunionsListPage : public RegisterPageOf<FirstCommunionPageTraits> {
  public:
-  using RegisterListPage<FirstCommunionPageTraits>::RegisterListPage;
+  using RegisterPageOf<FirstCommunionPageTraits>::RegisterPageOf;
 };
 
 }  // namespace sarvel

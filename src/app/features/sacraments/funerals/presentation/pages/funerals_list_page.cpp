@@ -133,6 +133,6 @@ QCoro::Task<> FuneralsListPage::printList(bool selectionOnly) {
   co_await printing;
 }
 
-template class RegisterListPage<FuneralPageTraits>;
+template RegisterListDescription describeRegisterList<FuneralPageTraits>();
 
 }  // namespace sarvel

@@ -113,12 +113,9 @@ struct FuneralPageTraits : RegisterListPrint<FuneralPageTraits> {
   static constexpr auto importCsv = &FuneralCsvDataSource::importFuneralsFromCsv;
 };
 
-// Compiled once, in funerals_list_page.cpp.
-extern template class RegisterListPage<FuneralPageTraits>;
-
-class FuneralsListPage : public RegisterListPage<FuneralPageTraits> {
+class FuneralsListPage : public RegisterPageOf<FuneralPageTraits> {
  public:
-  using Base = RegisterListPage<FuneralPageTraits>;
+  using Base = RegisterPageOf<FuneralPageTraits>;
   using Base::Base;
 
   // The list printout: the selected entries in list order, or the searched list.

@@ -313,6 +313,6 @@ QCoro::Task<std::vector<MarriageWithSpouses>> MarriagePageTraits::importCsv(QStr
   co_return MarriageListTraits::withSpouses(read);
 }
 
-template class RegisterListPage<MarriagePageTraits>;
+template RegisterListDescription describeRegisterList<MarriagePageTraits>();
 
 }  // namespace sarvel

@@ -123,12 +123,9 @@ struct MarriagePageTraits : RegisterListPrint<MarriagePageTraits> {
   static QCoro::Task<std::vector<MarriageWithSpouses>> importCsv(QString parish, QString text);
 };
 
-// Compiled once, in marriages_list_page.cpp.
-extern template class RegisterListPage<MarriagePageTraits>;
-
-class MarriagesListPage : public RegisterListPage<MarriagePageTraits> {
+class MarriagesListPage : public RegisterPageOf<MarriagePageTraits> {
  public:
-  using Base = RegisterListPage<MarriagePageTraits>;
+  using Base = RegisterPageOf<MarriagePageTraits>;
   using Base::Base;
   using Base::deleteRow;
   using Base::editEntry;

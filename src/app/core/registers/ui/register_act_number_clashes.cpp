@@ -1,4 +1,4 @@
-#include "features/sacraments/presentation/register_list/register_act_number_clashes.h"
+#include "core/registers/ui/register_act_number_clashes.h"
 
 #include "core/sync/act_number_clash.h"
 #include "data/local/app_database.h"
@@ -8,27 +8,9 @@
 
 namespace sarvel {
 
-namespace {
-
-QString clashTableOf(ZizovoruzI18n::SacramentType type) {
-  using T = ZizovoruzI18n::SacramentType;
-  switch (type) {
-    case T::baptisms: return QStringLiteral("baptisms");
-    case T::confirmations: return QStringLiteral("confirmations");
-    case T::marriages: return QStringLiteral("marriages");
-    case T::funerals: return QStringLiteral("funerals");
-    case T::firstCommunions: return QStringLiteral("first_communions");
-    case T::families: break;
-  }
-  return {};
-}
-
-}  // namespace
-
 platform::sql::WatchSubscription watchActNumberClashes(platform::state::ProviderContainer &container,
-                                                       ZizovoruzI18n::SacramentType type, const QString &parishId,
+                                                       const QString &table, const QString &parishId,
                                                        std::function<void(const QSet<QString> &)> onIds) {
-  const QString table = clashTableOf(type);
   if (table.isEmpty() || sync::actNumberColumnOf(table).isEmpty()) return {};
   // Only a database the records come from: a list over other sources opens none.
   if (!container.exists(appDatabaseProvider)) return {};

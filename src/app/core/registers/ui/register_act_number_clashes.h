@@ -8,7 +8,6 @@
 #include <QString>
 #include <functional>
 
-#include "features/sacraments/presentation/utils/zizovoruz_i18n.h"
 #include "platform/sql/database.h"
 
 namespace sarvel {
@@ -20,7 +19,7 @@ class ProviderContainer;
 // Nothing is watched (an empty subscription) for a register without act
 // numbers, nor before the container opened its database.
 platform::sql::WatchSubscription watchActNumberClashes(platform::state::ProviderContainer &container,
-                                                       ZizovoruzI18n::SacramentType type, const QString &parishId,
+                                                       const QString &table, const QString &parishId,
                                                        std::function<void(const QSet<QString> &)> onIds);
 
 // The act number's cell of a flagged record, and what it reads out.
