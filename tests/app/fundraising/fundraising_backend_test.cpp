@@ -16,6 +16,7 @@
 #include "core/presentation/widgets/liquid_hover_expand_button.h"
 #include "core/presentation/widgets/motion.h"
 #include "features/fundraising/presentation/pages/fundraising_campaigns_page.h"
+#include "features/fundraising/presentation/pages/fundraising_detail_page.h"
 #include "features/fundraising/presentation/widgets/fundraising_wizard_dialog.h"
 #include <QLineEdit>
 #include <QStackedWidget>

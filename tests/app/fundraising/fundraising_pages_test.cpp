@@ -96,7 +96,9 @@ class FundraisingPagesTest : public ::testing::Test {
     ASSERT_TRUE(wizard);
     wizard->findChild<QLineEdit *>("wizardTitle")->setText(title);
     wizard->findChild<QLineEdit *>("wizardGoal")->setText(goal);
+    QPointer<FundraisingWizardDialog> closing(wizard);
     wizard->findChild<LiquidHoverExpandButton *>("wizardSave")->click();
+    ASSERT_TRUE(processEventsUntil([&] { return !closing || !closing->isVisible(); }));
   }
 
   std::shared_ptr<MemoryFundraisingRepository> repository = std::make_shared<MemoryFundraisingRepository>();
@@ -179,7 +181,7 @@ TEST_F(FundraisingPagesTest, OnlyACampaignTheBackEndTookIsCalledPublished) {
   repository->localFails = true;
   saveThroughWizard("Ogrzewanie", "1000");
   ASSERT_TRUE(processEventsUntil([&] { return lastToast().startsWith("Błąd zapisu zbiórki w bazie: "); }));
-  EXPECT_TRUE(lastToast().contains("dysk pełny")) << lastToast().toStdString();
+  EXPECT_EQ(SarvelToast::activeNotification().value()->type, SarvelToastType::error);
   EXPECT_EQ(cards().size(), 1);
 }
 

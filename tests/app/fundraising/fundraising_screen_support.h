@@ -54,13 +54,15 @@ inline std::unique_ptr<platform::state::ProviderContainer> campaignsContainer(
       currentParishProvider.overrideWithValue(parish), fundraisingRepositoryProvider.overrideWithValue(repository)});
 }
 
-// The first widget of that name in any window (dialog routes lie over the window).
+// The first shown widget of that name in any window (dialog routes lie over
+// the window; a closed one stays hidden until it is deleted).
 template <typename T>
 T *findShown(const QString &name) {
   for (QWidget *w : QApplication::topLevelWidgets()) {
     if (w->objectName() == name)
-      if (auto *t = qobject_cast<T *>(w)) return t;
-    if (auto *t = w->findChild<T *>(name)) return t;
+      if (auto *t = qobject_cast<T *>(w); t && t->isVisible()) return t;
+    for (T *t : w->findChildren<T *>(name))
+      if (t->isVisible()) return t;
   }
   return nullptr;
 }
