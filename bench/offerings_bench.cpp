@@ -126,7 +126,7 @@ void BM_MonthListAndTotalsOf100000Gifts(benchmark::State &state) {
   platform::state::ProviderContainer container(std::vector<platform::state::Override>{
       appDatabaseProvider.overrideWithValue(book.db),
       currentParishProvider.overrideWithValue(std::optional<CurrentParishInfo>(CurrentParishInfo{"p1", "P", {}, {}})),
-      offeringRepositoryProvider.overrideWithValue(std::static_pointer_cast<OfferingRepository>(repository))});
+      offeringRepositoryProvider.overrideWithValue(repository)});
   // The providers are watched, as the open page watches them.
   auto keep = [&container] {
     std::vector<platform::state::ProviderSubscription> subs;

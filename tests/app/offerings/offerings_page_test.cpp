@@ -156,7 +156,7 @@ TEST_F(OfferingsPageTest, TheBookShowsCardsWhenNarrowOrAskedAndACardOpensItsGift
   gift.description = QStringLiteral("Na intencję za rodziców");
   ASSERT_TRUE(await(repository->addOffering(gift)).isSuccess());
   auto plain = offering("card-2", 20, platform::system::nowUtc());
-  plain.categoryId = QStringLiteral("no-such-category");
+  plain.categoryId.reset();
   plain.description.reset();
   ASSERT_TRUE(await(repository->addOffering(plain)).isSuccess());
   invalidateOfferingFigures(*container);

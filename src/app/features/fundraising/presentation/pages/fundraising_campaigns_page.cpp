@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "core/error/exceptions.h"
@@ -46,6 +47,9 @@ QWidget *statPanel(const QString &label, QLabel *value) {
   auto *content = new QWidget;
   auto *column = new QVBoxLayout(content);
   auto *caption = new QLabel(label);
+  caption->setWordWrap(true);
+  // Narrow windows shrink the two panels rather than scroll sideways.
+  value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   caption->setStyleSheet(QStringLiteral("color: %1;").arg(currentTheme().scheme.onSurfaceVariant.name()));
   column->addWidget(caption);
   column->addWidget(value);
@@ -71,6 +75,7 @@ FundraisingCampaignsPage::FundraisingCampaignsPage(ProviderContainer &container,
   auto *scroll = new QScrollArea(this);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   auto *body = new QWidget;
   auto *column = new QVBoxLayout(body);
   column->setContentsMargins(24, 16, 24, 24);
@@ -87,10 +92,10 @@ FundraisingCampaignsPage::FundraisingCampaignsPage(ProviderContainer &container,
   stats->setSpacing(16);
   activeCount_ = new QLabel(QStringLiteral("0"));
   activeCount_->setObjectName(QStringLiteral("activeCampaignsCount"));
-  activeCount_->setStyleSheet(QStringLiteral("font-size: 22pt; font-weight: bold; color: %1;").arg(scheme.primary.name()));
+  activeCount_->setStyleSheet(QStringLiteral("font-size: 20pt; font-weight: bold; color: %1;").arg(scheme.primary.name()));
   collectedSum_ = new QLabel(QStringLiteral("0 PLN"));
   collectedSum_->setObjectName(QStringLiteral("campaignsCollectedSum"));
-  collectedSum_->setStyleSheet(QStringLiteral("font-size: 22pt; font-weight: bold; color: #10B981;"));
+  collectedSum_->setStyleSheet(QStringLiteral("font-size: 20pt; font-weight: bold; color: #10B981;"));
   stats->addWidget(statPanel(QStringLiteral("Aktywne zbiórki"), activeCount_), 1);
   stats->addWidget(statPanel(QStringLiteral("Łącznie zebrano (PLN)"), collectedSum_), 1);
   column->addLayout(stats);
@@ -243,6 +248,14 @@ void FundraisingCampaignsPage::refresh() {
     layoutCards();
   }
   content_->setCurrentIndex(loading ? 0 : (shown_.empty() ? 1 : 2));
+  fitContent();
+}
+
+// The page scrolls as a whole: the shown part takes its full height.
+void FundraisingCampaignsPage::fitContent() {
+  QWidget *shown = content_->currentWidget();
+  if (shown->layout()) shown->layout()->activate();
+  content_->setFixedHeight(std::max(shown->sizeHint().height(), shown->minimumSizeHint().height()));
 }
 
 void FundraisingCampaignsPage::layoutCards() {
@@ -252,8 +265,12 @@ void FundraisingCampaignsPage::layoutCards() {
   for (QWidget *card : cards_) gridLayout_->removeWidget(card);
   for (int c = 0; c < gridLayout_->columnCount(); ++c) gridLayout_->setColumnStretch(c, 0);
   for (std::size_t i = 0; i < cards_.size(); ++i)
+  {
     gridLayout_->addWidget(cards_[i], int(i) / columns, int(i) % columns);
+    cards_[i]->show();
+  }
   for (int c = 0; c < columns; ++c) gridLayout_->setColumnStretch(c, 1);
+  fitContent();
 }
 
 void FundraisingCampaignsPage::resizeEvent(QResizeEvent *event) {

@@ -44,6 +44,7 @@ class FundraisingCampaignsPage : public QWidget {
  private:
   void refresh();
   void layoutCards();
+  void fitContent();
   QString parishId() const;
 
   platform::state::ProviderContainer &container_;

@@ -258,6 +258,7 @@ FundraisingWizardDialog::FundraisingWizardDialog(QString parishId, OnCreated onC
   scroll->viewport()->setAutoFillBackground(false);
   form->setAutoFillBackground(false);
   scroll->setWidget(form);
+  scroll_ = scroll;
   outer->addWidget(new GlassContainer(scroll, 24, 0, 0.96, QMargins(24, 24, 24, 24), QMargins()));
 }
 
@@ -269,7 +270,10 @@ ModalRoute *FundraisingWizardDialog::open(QWidget *context, const QString &paris
         // 24 from the window's sides and 32 from its top and bottom.
         if (QWidget *window = route->parentWidget()) {
           dialog->setFixedWidth(std::min(820, std::max(320, window->width() - 48)));
-          dialog->setMaximumHeight(std::max(360, window->height() - 64));
+          const int room = std::max(360, window->height() - 64);
+          dialog->setMaximumHeight(room);
+          // As tall as the form, up to the room the window gives.
+          dialog->scroll_->setMinimumHeight(std::min(dialog->scroll_->widget()->sizeHint().height() + 4, room - 48));
         }
         return dialog;
       },

@@ -17,6 +17,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QScrollArea;
 
 namespace sarvel {
 
@@ -66,6 +67,7 @@ class FundraisingWizardDialog : public QFrame {
   QCheckBox *blik_;
   QLabel *titleError_;
   QLabel *goalError_;
+  QScrollArea *scroll_ = nullptr;
   bool submitted_ = false;
 };
 

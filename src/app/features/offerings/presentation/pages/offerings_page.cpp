@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -109,6 +110,7 @@ QFrame *offeringEntryCard(const OfferingEntity &o, const QString &category) {
   auto *card = new QFrame;
   card->setObjectName(QStringLiteral("offeringCard"));
   card->setCursor(Qt::PointingHandCursor);
+  card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   card->setStyleSheet(QStringLiteral("QFrame#offeringCard { border: 1px solid %1; border-radius: 12px; }")
                           .arg(offeringsTint(scheme.outline, 0.35)));
   auto *row = new QHBoxLayout(card);
@@ -293,7 +295,10 @@ OfferingsPage::OfferingsPage(ProviderContainer &container, QWidget *parent) : QW
   tableModeButton_ = modeButton("offeringsTableMode", WidgetIcon::table, QStringLiteral("Widok tabelaryczny"), true);
   cardsModeButton_ = modeButton("offeringsCardsMode", AppIcon::dashboard, QStringLiteral("Widok kart (Apple Card)"), false);
   list->addLayout(searchRow);
-  auto *filters = new QHBoxLayout;
+  // The chips scroll sideways when the window is too narrow for them.
+  auto *filterStrip = new QWidget;
+  auto *filters = new QHBoxLayout(filterStrip);
+  filters->setContentsMargins(0, 0, 0, 0);
   const std::vector<std::pair<QString, OfferingSourceFilter>> chips{
       {QStringLiteral("Wszystkie"), OfferingSourceFilter::all},
       {QString::fromUtf8("🌐 Ze strony WWW"), OfferingSourceFilter::online},
@@ -322,7 +327,14 @@ OfferingsPage::OfferingsPage(ProviderContainer &container, QWidget *parent) : QW
   counter_->setObjectName(QStringLiteral("offeringsCounter"));
   filters->addWidget(counter_);
   filters->addStretch();
-  list->addLayout(filters);
+  auto *filterScroll = new QScrollArea;
+  filterScroll->setObjectName(QStringLiteral("offeringsFilterStrip"));
+  filterScroll->setWidget(filterStrip);
+  filterScroll->setWidgetResizable(true);
+  filterScroll->setFrameShape(QFrame::NoFrame);
+  filterScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  filterScroll->setFixedHeight(filterStrip->sizeHint().height() + filterScroll->horizontalScrollBar()->sizeHint().height());
+  list->addWidget(filterScroll);
   table_ = new QTableWidget(0, 7);
   table_->setObjectName(QStringLiteral("offeringsTable"));
   table_->setHorizontalHeaderLabels({QStringLiteral("Data"), QStringLiteral("Ofiarodawca"), QStringLiteral("Kanał wpłaty"),
@@ -344,6 +356,7 @@ OfferingsPage::OfferingsPage(ProviderContainer &container, QWidget *parent) : QW
   auto *cardsColumn = new QVBoxLayout(cardsBody_);
   cardsColumn->setContentsMargins(0, 0, 0, 0);
   cardsColumn->setSpacing(10);
+  cardsColumn->setAlignment(Qt::AlignTop);
   cards_->setWidget(cardsBody_);
   list->addWidget(cards_, 1);
   empty_ = new QWidget;
@@ -505,6 +518,7 @@ void OfferingsPage::fillCards(const QHash<QString, QString> &categoryNames, bool
           self.data(), [self, gift] { if (self) self->openForm(gift); }, Qt::QueuedConnection);
     });
     column->addWidget(card);
+    card->show();
   }
   column->addStretch();
 }
