@@ -137,6 +137,8 @@ TEST_F(FundraisingPagesTest, CardsShowProgressAndTheTotalsCountOnlyActiveCampaig
   page->resize(420, 900);
   processEventsUntil([this] { return cards()[0]->y() != cards()[1]->y(); }, 500);
   EXPECT_EQ(cards()[0]->x(), cards()[1]->x()) << "one column when narrow";
+  // The scroll area takes the new width on its next layout pass.
+  processEventsUntil([] { return false; }, 200);
   page->grab().save(QStringLiteral("/tmp/campaigns-page-narrow.png"));
 }
 

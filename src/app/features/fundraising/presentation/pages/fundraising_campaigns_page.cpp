@@ -49,7 +49,7 @@ QWidget *statPanel(const QString &label, QLabel *value) {
   auto *caption = new QLabel(label);
   caption->setWordWrap(true);
   // Narrow windows shrink the two panels rather than scroll sideways.
-  value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  value->setWordWrap(true);
   caption->setStyleSheet(QStringLiteral("color: %1;").arg(currentTheme().scheme.onSurfaceVariant.name()));
   column->addWidget(caption);
   column->addWidget(value);
@@ -83,6 +83,7 @@ FundraisingCampaignsPage::FundraisingCampaignsPage(ProviderContainer &container,
 
   auto *bar = new QHBoxLayout;
   auto *title = new QLabel(QStringLiteral("Zbiórki parafialne"));
+  title->setWordWrap(true);
   title->setStyleSheet(QStringLiteral("font-size: 18pt; font-weight: bold;"));
   bar->addWidget(title, 1);
   bar->addWidget(createButton(QStringLiteral("Nowa zbiórka"), "newCampaignButton", [this] { openWizard(parishId()); }));
@@ -101,6 +102,7 @@ FundraisingCampaignsPage::FundraisingCampaignsPage(ProviderContainer &container,
   column->addLayout(stats);
 
   auto *heading = new QLabel(QStringLiteral("Wszystkie Zbiórki i Inwestycje"));
+  heading->setWordWrap(true);
   heading->setStyleSheet(QStringLiteral("font-size: 14pt; font-weight: bold;"));
   column->addWidget(heading);
 

@@ -107,6 +107,7 @@ FundraisingDetailPage::FundraisingDetailPage(FundraisingCampaign campaign, QWidg
   auto *title = new QLabel(campaign_.title, this);
   title->setObjectName(QStringLiteral("fundraisingDetailTitle"));
   title->setTextFormat(Qt::PlainText);
+  title->setWordWrap(true);
   title->setStyleSheet(QStringLiteral("font-size: 16pt; font-weight: bold;"));
   bar->addWidget(title, 1);
   auto *share = new QToolButton(this);
