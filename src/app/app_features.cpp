@@ -10,6 +10,7 @@
 #include "features/dashboard/dashboard_feature.h"
 #include "features/data_sync/data_sync_feature.h"
 #include "features/families/families_feature.h"
+#include "features/fundraising/fundraising_feature.h"
 #include "features/intentions/intentions_feature.h"
 #include "features/masses/masses_feature.h"
 #include "features/offerings/offerings_feature.h"
@@ -39,6 +40,7 @@ FeatureRegistry composeFeatures() {
   registerIntentionsFeature(registry);
   registerMassesFeature(registry);
   registerOfferingsFeature(registry);
+  registerFundraisingFeature(registry);
   registerBaptismsFeature(registry);
   registerConfirmationsFeature(registry);
   registerFirstCommunionsFeature(registry);

@@ -12,6 +12,14 @@
 #include "features/fundraising/domain/services/embed_codes.h"
 #include "platform/backend/client_fixture.h"
 #include "platform/backend/supabase_client.h"
+#include "app/fundraising/fundraising_screen_support.h"
+#include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/presentation/widgets/motion.h"
+#include "features/fundraising/presentation/pages/fundraising_campaigns_page.h"
+#include "features/fundraising/presentation/pages/fundraising_detail_page.h"
+#include "features/fundraising/presentation/widgets/fundraising_wizard_dialog.h"
+#include <QLineEdit>
+#include <QStackedWidget>
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -28,7 +36,7 @@ class FundraisingBackendTest : public BackendClientTest {
     auto anna = member("anna", "p1");
     client_ = std::shared_ptr<platform::backend::SupabaseClient>(std::move(anna.client));
     source_ = std::make_shared<FundraisingLocalDatasourceImpl>(local_.db);
-    repository_ = std::make_unique<FundraisingRepositoryImpl>(client_, source_);
+    repository_ = std::make_shared<FundraisingRepositoryImpl>(client_, source_);
   }
   Json rows(const QString &sql) { return backend().sql(sql); }
   void serverCampaign(const QString &id, const QString &parish, const QString &created) {
@@ -45,7 +53,7 @@ class FundraisingBackendTest : public BackendClientTest {
   LocalDatabase local_;
   std::shared_ptr<platform::backend::SupabaseClient> client_;
   std::shared_ptr<FundraisingLocalDatasourceImpl> source_;
-  std::unique_ptr<FundraisingRepositoryImpl> repository_;
+  std::shared_ptr<FundraisingRepositoryImpl> repository_;
 };
 
 }  // namespace
@@ -133,4 +141,50 @@ TEST_F(FundraisingBackendTest, ACampaignTheBackEndRefusedStaysLocalUnderItsProvi
 TEST_F(FundraisingBackendTest, ALocalWriteFailureReachesTheCallerAndNothingIsSent) {
   EXPECT_ANY_THROW(await(repository_->createCampaign(campaign("camp-1", "Dach", day(2), "nowhere"))));
   EXPECT_TRUE(rows("SELECT id FROM public.fundraising_campaigns").empty());
+}
+
+TEST_F(FundraisingBackendTest, AnotherParishsCampaignsAreRefusedByTheRowRules) {
+  serverCampaign("c-theirs", "p2", "2026-01-06T10:00:00Z");
+  // Neither listed nor read one by one by a member of the first parish...
+  EXPECT_TRUE(await(repository_->getCampaigns("p2")).empty());
+  EXPECT_ANY_THROW(await(repository_->getCampaignById("c-theirs")));
+  // ...nor changed by one.
+  auto patch = client_->from("fundraising_campaigns");
+  patch.update(Json{{"title", "Przejęta"}}).eq("id", "c-theirs");
+  await(patch.execute());
+  EXPECT_EQ(rows("SELECT title FROM public.fundraising_campaigns WHERE id = 'c-theirs'")[0]["title"], "Zbiórka c-theirs");
+
+  // A campaign set up under the other parish is refused there and stays here only.
+  const auto kept = await(repository_->createCampaign(
+      campaign(provisionalCampaignId(QDateTime::currentDateTime()), "Obca", day(4), "p2")));
+  EXPECT_TRUE(isProvisionalCampaignId(kept.id));
+  EXPECT_EQ(rows("SELECT id FROM public.fundraising_campaigns").size(), 1u);
+  EXPECT_EQ(local_.column("SELECT id || '/' || is_synced FROM fundraising_campaigns"), QStringList{kept.id + "/0"});
+}
+
+TEST_F(FundraisingBackendTest, TheWizardPublishesACampaignTheBackEndThenLists) {
+  motion::setReduceMotion(true);
+  serverCampaign("c-old", "p1", "2026-01-01T10:00:00Z");
+  auto container = campaignsContainer(repository_, QStringLiteral("p1"));
+  {
+    FundraisingCampaignsPage page(*container, nullptr, [](FundraisingDetailPage *d) { delete d; });
+    page.resize(1280, 900);
+    page.show();
+    auto cards = [&] { return page.findChildren<QWidget *>("campaignCard").size(); };
+    ASSERT_TRUE(processEventsUntil([&] { return cards() == 1; }));
+    page.findChild<LiquidHoverExpandButton *>("newCampaignButton")->click();
+    auto *wizard = waitShown<FundraisingWizardDialog>("fundraisingWizardDialog");
+    ASSERT_TRUE(wizard);
+    wizard->findChild<QLineEdit *>("wizardTitle")->setText("Nowe organy");
+    wizard->findChild<QLineEdit *>("wizardGoal")->setText("50 000");
+    wizard->findChild<LiquidHoverExpandButton *>("wizardSave")->click();
+    ASSERT_TRUE(processEventsUntil([&] { return cards() == 2; }));
+    EXPECT_EQ(lastToast(), "Pomyślnie utworzono i opublikowano nową zbiórkę celową!");
+    const auto server = rows("SELECT id, goal_amount FROM public.fundraising_campaigns WHERE title = 'Nowe organy'");
+    ASSERT_EQ(server.size(), 1u);
+    EXPECT_EQ(server[0]["goal_amount"], 50000);
+    EXPECT_EQ(page.shown()[0].id, QString::fromStdString(server[0]["id"].get<std::string>()));
+  }
+  container.reset();
+  motion::setReduceMotion(std::nullopt);
 }

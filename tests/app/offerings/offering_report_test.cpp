@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/widgets/records_data_menu_button.h"
+#include "core/widgets/records_menu_popup.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
@@ -190,7 +193,7 @@ TEST(OfferingReport, ThePagesPrintEntrySendsTheMonthsReportToThePrinter) {
   {
     OfferingsPage page(container);
     page.show();
-    page.findChild<QPushButton *>(QStringLiteral("offeringsReport"))->click();
+    page.findChild<RecordsDataMenuButton *>(QStringLiteral("offeringsDataMenu"))->openMenu()->choose("print_list");
     EXPECT_TRUE(processEventsUntil([&] { return jobs > 0; }));
   }
   setPdfSystemPrintHandler({});

@@ -13,6 +13,13 @@
 
 #include "app/offerings/offering_test_support.h"
 #include "core/commands/command_history.h"
+#include "core/widgets/records_data_menu_button.h"
+#include "core/widgets/records_menu_popup.h"
+#include "core/widgets/sarvel_toast.h"
+#include <QScrollArea>
+#include <QMouseEvent>
+#include <QToolButton>
+#include "platform/system/time_source.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "data/local/app_database_provider.h"
 #include "features/offerings/data/repositories/offering_repository_impl.h"
@@ -136,6 +143,70 @@ TEST_F(OfferingsPageTest, AddedGiftsReachTheDashboardAndTheBookAndTheFiltersNarr
   // Undo of the last add soft-deletes it; the book follows.
   await(container->notifier(commandHistoryProvider).undo());
   ASSERT_TRUE(processEventsUntil([&] { return counter().startsWith("Wpisy: 1"); }));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OfferingsPageTest, TheBookShowsCardsWhenNarrowOrAskedAndACardOpensItsGift) {
+  auto gift = offering("card-1", 75, platform::system::nowUtc());
+  gift.paymentMethod = QStringLiteral("blik");
+  gift.donorName = QStringLiteral("Maria");
+  gift.description = QStringLiteral("Na intencję za rodziców");
+  ASSERT_TRUE(await(repository->addOffering(gift)).isSuccess());
+  auto plain = offering("card-2", 20, platform::system::nowUtc());
+  plain.categoryId.reset();
+  plain.description.reset();
+  ASSERT_TRUE(await(repository->addOffering(plain)).isSuccess());
+  invalidateOfferingFigures(*container);
+  find<QTabWidget>("offeringsTabs")->setCurrentIndex(1);
+  ASSERT_TRUE(processEventsUntil([&] { return counter().startsWith("Wpisy: 2"); }));
+  EXPECT_TRUE(find<QTableWidget>("offeringsTable")->isVisible());
+  EXPECT_FALSE(find<QScrollArea>("offeringsCards")->isVisible());
+
+  find<QToolButton>("offeringsCardsMode")->click();
+  EXPECT_TRUE(page->showsCards());
+  EXPECT_TRUE(find<QScrollArea>("offeringsCards")->isVisible());
+  QStringList donors;
+  for (auto *d : page->findChildren<QLabel *>("offeringCardDonor")) donors << d->text();
+  EXPECT_EQ(donors.size(), 2);
+  EXPECT_TRUE(donors.contains("Maria") && donors.contains("Ofiara anonimowa"));
+  // The online and intention marks, and the category "Ogólna" for one not in the list.
+  EXPECT_EQ(page->findChildren<QLabel *>("offeringCardOnline").size(), 1);
+  EXPECT_EQ(page->findChildren<QLabel *>("offeringCardIntention").size(), 1);
+  QStringList descriptions;
+  for (auto *d : page->findChildren<QLabel *>("offeringCardDescription")) descriptions << d->text();
+  EXPECT_TRUE(descriptions.contains("Ogólna")) << descriptions.join('|').toStdString();
+  grab("offerings_book_cards_desktop");
+  find<QToolButton>("offeringsTableMode")->click();
+  EXPECT_TRUE(find<QTableWidget>("offeringsTable")->isVisible());
+
+  // Narrow windows have cards only, without the switch.
+  page->resize(420, 800);
+  ASSERT_TRUE(processEventsUntil([&] { return page->showsCards(); }));
+  EXPECT_FALSE(find<QToolButton>("offeringsCardsMode")->isVisible());
+  EXPECT_TRUE(find<QScrollArea>("offeringsCards")->isVisible());
+  grab("offerings_book_cards_narrow");
+
+  QWidget *card = page->findChildren<QWidget *>("offeringCard").front();
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), card->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(card, &release);
+  OfferingFormDialog *dialog = nullptr;
+  ASSERT_TRUE(processEventsUntil([&] { return (dialog = page->findChild<OfferingFormDialog *>()) != nullptr; }));
+  EXPECT_FALSE(dialog->findChild<QLineEdit *>("offeringAmount")->text().isEmpty());
+  dialog->reject();
+}
+
+TEST_F(OfferingsPageTest, TheDataMenuOffersTheRegistersFiveActions) {
+  auto *menu = find<RecordsDataMenuButton>("offeringsDataMenu");
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->subtitle(), QStringLiteral("Wczytaj ze zdjęcia lub pliku"));
+  auto *popup = menu->openMenu();
+  EXPECT_EQ(popup->layoutKeys(),
+            QStringList({"scan_ocr", "", "print_list", "", "export_csv", "import_csv", "", "download_template"}));
+  popup->close();
 }
 
 }  // namespace

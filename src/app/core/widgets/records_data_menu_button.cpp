@@ -45,12 +45,14 @@ QString RecordsDataMenuButton::actionText(RecordsDataMenuAction a) {
   return {};
 }
 
-RecordsDataMenuButton::RecordsDataMenuButton(OnSelected onSelected, std::optional<QString> tooltip, QWidget *parent)
+RecordsDataMenuButton::RecordsDataMenuButton(OnSelected onSelected, std::optional<QString> tooltip, QWidget *parent,
+                                             std::optional<QString> subtitle)
     : LiquidHoverExpandButton(WidgetIcon::document,
                               pickText(QStringLiteral("Księga"), QStringLiteral("Book"), QStringLiteral("Registre"),
                                        QStringLiteral("Libro")),
                               [this] { openMenu(); },
-                              Options{tooltip.value_or(QStringLiteral("PDF/CSV")), std::nullopt, std::nullopt, false, false},
+                              Options{tooltip.value_or(QStringLiteral("PDF/CSV")), std::nullopt, std::nullopt, false, false,
+                                      std::move(subtitle)},
                               parent),
       onSelected_(std::move(onSelected)) {
   setObjectName(QStringLiteral("recordsDataMenuButton"));

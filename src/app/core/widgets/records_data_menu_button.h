@@ -20,7 +20,9 @@ class RecordsDataMenuButton : public LiquidHoverExpandButton {
   Q_OBJECT
  public:
   using OnSelected = std::function<QCoro::Task<>(RecordsDataMenuAction)>;
-  RecordsDataMenuButton(OnSelected onSelected, std::optional<QString> tooltip = std::nullopt, QWidget *parent = nullptr);
+  // `subtitle`: a second line under the label naming what the menu reads.
+  RecordsDataMenuButton(OnSelected onSelected, std::optional<QString> tooltip = std::nullopt, QWidget *parent = nullptr,
+                        std::optional<QString> subtitle = std::nullopt);
 
   // Opens the menu (what a press does).
   RecordsMenuPopup *openMenu();

@@ -12,16 +12,22 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/commands/command_history.h"
 #include "core/commands/undoable_command.h"
+#include "core/theme/app_theme.h"
 #include "core/ui/responsive.h"
 #include "core/error/exceptions.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/utils/cross_platform_file_saver.h"
 #include "core/utils/file_dialogs.h"
 #include "core/utils/universal_file_reader.h"
+#include "core/widgets/records_data_menu_button.h"
 #include "core/widgets/sarvel_toast.h"
 #include "core/widgets/undo_redo_bar.h"
 #include "features/fundraising/presentation/widgets/parish_website_sync_card.h"
@@ -82,6 +88,109 @@ QString offeringAmountText(double v) {
   return t;
 }
 
+QString offeringChannelText(const OfferingEntity &o) {
+  if (offeringIsOnline(o))
+    return PaymentMethods::fromName(o.paymentMethod) == PaymentMethod::blik ? QStringLiteral("WWW (BLIK)")
+                                                                           : QStringLiteral("WWW (Karty / Stripe)");
+  if (offeringIsIntention(o)) return QStringLiteral("Intencja mszalna");
+  return o.paymentMethod == QLatin1String("cash") ? QStringLiteral("Gotówka (kancelaria)") : o.paymentMethod;
+}
+
+QString offeringsTint(const QColor &c, double opacity) {
+  return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(opacity);
+}
+
+// One entry of the book in the cards view.
+QFrame *offeringEntryCard(const OfferingEntity &o, const QString &category) {
+  const ColorScheme &scheme = currentTheme().scheme;
+  const bool online = offeringIsOnline(o);
+  const bool intention = offeringIsIntention(o);
+  const QColor blue(0x02, 0x84, 0xC7);
+  const QColor violet(0x8B, 0x5C, 0xF6);
+  auto *card = new QFrame;
+  card->setObjectName(QStringLiteral("offeringCard"));
+  card->setCursor(Qt::PointingHandCursor);
+  card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+  card->setStyleSheet(QStringLiteral("QFrame#offeringCard { border: 1px solid %1; border-radius: 12px; }")
+                          .arg(offeringsTint(scheme.outline, 0.35)));
+  auto *row = new QHBoxLayout(card);
+  row->setContentsMargins(12, 10, 12, 10);
+  const QColor badgeColour = online ? blue : (intention ? violet : scheme.primary);
+  const UiIcon badgeIcon = online ? UiIcon(AppIcon::dns) : (intention ? UiIcon(AppIcon::church) : UiIcon(WidgetIcon::document));
+  auto *badge = new QLabel;
+  badge->setPixmap(badgeIcon.pixmap(20, badgeColour));
+  badge->setFixedSize(40, 40);
+  badge->setAlignment(Qt::AlignCenter);
+  badge->setStyleSheet(QStringLiteral("background: %1; border-radius: 20px;").arg(offeringsTint(badgeColour, 0.12)));
+  row->addWidget(badge, 0, Qt::AlignTop);
+  auto *texts = new QVBoxLayout;
+  texts->setSpacing(2);
+  auto *first = new QHBoxLayout;
+  auto *donor = new QLabel(o.donorName.value_or(QStringLiteral("Ofiara anonimowa")));
+  donor->setObjectName(QStringLiteral("offeringCardDonor"));
+  donor->setTextFormat(Qt::PlainText);
+  donor->setStyleSheet(QStringLiteral("font-weight: bold;"));
+  first->addWidget(donor, 1);
+  auto *amount = new QLabel(offeringMoney(o.amount));
+  amount->setObjectName(QStringLiteral("offeringCardAmount"));
+  amount->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15pt; color: %1;").arg(scheme.primary.name()));
+  first->addWidget(amount);
+  texts->addLayout(first);
+  const QString description = o.description.value_or(QString());
+  auto *second = new QLabel(description.isEmpty() ? category : description);
+  second->setObjectName(QStringLiteral("offeringCardDescription"));
+  second->setTextFormat(Qt::PlainText);
+  second->setWordWrap(true);
+  second->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(scheme.onSurfaceVariant.name()));
+  texts->addWidget(second);
+  auto *third = new QHBoxLayout;
+  auto *date = new QLabel(o.offeringDate.toLocalTime().toString(QStringLiteral("dd.MM.yyyy")));
+  date->setStyleSheet(QStringLiteral("color: %1; font-size: 11px;").arg(scheme.onSurfaceVariant.name()));
+  third->addWidget(date);
+  auto *categoryLabel = new QLabel(category);
+  categoryLabel->setObjectName(QStringLiteral("offeringCardCategory"));
+  categoryLabel->setTextFormat(Qt::PlainText);
+  categoryLabel->setStyleSheet(QStringLiteral("background: %1; border-radius: 6px; padding: 1px 6px; font-size: 11px;")
+                                   .arg(offeringsTint(scheme.primary, 0.1)));
+  third->addWidget(categoryLabel);
+  if (online) {
+    auto *tag = new QLabel(QStringLiteral("Online (WWW)"));
+    tag->setObjectName(QStringLiteral("offeringCardOnline"));
+    tag->setStyleSheet(QStringLiteral("color: %1; font-size: 11px; font-weight: bold;").arg(blue.name()));
+    third->addWidget(tag);
+  }
+  if (intention) {
+    auto *tag = new QLabel(QStringLiteral("Intencja"));
+    tag->setObjectName(QStringLiteral("offeringCardIntention"));
+    tag->setStyleSheet(QStringLiteral("color: %1; font-size: 11px; font-weight: bold;").arg(violet.name()));
+    third->addWidget(tag);
+  }
+  third->addStretch();
+  texts->addLayout(third);
+  row->addLayout(texts, 1);
+  return card;
+}
+
+// A card of the book opens its gift in the form when clicked.
+class OfferingCardClick : public QObject {
+ public:
+  OfferingCardClick(QWidget *card, std::function<void()> onClick) : QObject(card), onClick_(std::move(onClick)) {
+    card->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() == QEvent::MouseButtonRelease && onClick_) {
+      onClick_();
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> onClick_;
+};
+
 QWidget *offeringsCard(const QString &title, QVBoxLayout *&rows) {
   auto *card = new QWidget;
   card->setObjectName(QStringLiteral("offeringsCard"));
@@ -116,10 +225,16 @@ OfferingsPage::OfferingsPage(ProviderContainer &container, QWidget *parent) : QW
     bar->addWidget(b);
     return b;
   };
-  button("offeringsExport", QStringLiteral("Eksport CSV"), [this] { exportCsv(); });
-  button("offeringsReport", QStringLiteral("Drukuj listę (PDF)"), [this] { printReport(); });
-  button("offeringsImport", QStringLiteral("Import CSV"), [this] { importCsv(); });
-  button("offeringsTemplate", QStringLiteral("Szablon CSV"), [this] { downloadTemplate(); });
+  // The data menu of the registers: scans, the report, CSV out and in, the template.
+  QPointer<OfferingsPage> menuOwner(this);
+  auto *data = new RecordsDataMenuButton(
+      [menuOwner](RecordsDataMenuAction action) -> QCoro::Task<> {
+        if (menuOwner) menuOwner->runDataMenuAction(action);
+        co_return;
+      },
+      std::nullopt, nullptr, QStringLiteral("Wczytaj ze zdjęcia lub pliku"));
+  data->setObjectName(QStringLiteral("offeringsDataMenu"));
+  bar->addWidget(data);
   auto *add = button("addOfferingButton", QStringLiteral("Dodaj ofiarę"), [this] { openForm(); });
   add->setToolTip(QStringLiteral("Zarejestruj nową ofiarę lub wpływ"));
   auto *undoRedo = new UndoRedoBar(container_, [this] { invalidateOfferingFigures(container_); });
@@ -166,8 +281,26 @@ OfferingsPage::OfferingsPage(ProviderContainer &container, QWidget *parent) : QW
   search_->setPlaceholderText(QStringLiteral("Szukaj ofiarodawcy, opisu, kwoty, numeru operacji..."));
   search_->setClearButtonEnabled(true);
   connect(search_, &QLineEdit::textChanged, this, [this] { refreshList(); });
-  list->addWidget(search_);
-  auto *filters = new QHBoxLayout;
+  auto *searchRow = new QHBoxLayout;
+  searchRow->addWidget(search_, 1);
+  const auto modeButton = [this, searchRow](const char *name, UiIcon icon, const QString &tip, bool table) {
+    auto *b = new QToolButton;
+    b->setObjectName(QLatin1String(name));
+    b->setIcon(icon.icon(18, currentTheme().scheme.primary));
+    b->setToolTip(tip);
+    b->setCheckable(true);
+    b->setAutoRaise(true);
+    connect(b, &QToolButton::clicked, this, [this, table] { setTableMode(table); });
+    searchRow->addWidget(b);
+    return b;
+  };
+  tableModeButton_ = modeButton("offeringsTableMode", WidgetIcon::table, QStringLiteral("Widok tabelaryczny"), true);
+  cardsModeButton_ = modeButton("offeringsCardsMode", AppIcon::dashboard, QStringLiteral("Widok kart (Apple Card)"), false);
+  list->addLayout(searchRow);
+  // The chips scroll sideways when the window is too narrow for them.
+  auto *filterStrip = new QWidget;
+  auto *filters = new QHBoxLayout(filterStrip);
+  filters->setContentsMargins(0, 0, 0, 0);
   const std::vector<std::pair<QString, OfferingSourceFilter>> chips{
       {QStringLiteral("Wszystkie"), OfferingSourceFilter::all},
       {QString::fromUtf8("🌐 Ze strony WWW"), OfferingSourceFilter::online},
@@ -196,7 +329,14 @@ OfferingsPage::OfferingsPage(ProviderContainer &container, QWidget *parent) : QW
   counter_->setObjectName(QStringLiteral("offeringsCounter"));
   filters->addWidget(counter_);
   filters->addStretch();
-  list->addLayout(filters);
+  auto *filterScroll = new QScrollArea;
+  filterScroll->setObjectName(QStringLiteral("offeringsFilterStrip"));
+  filterScroll->setWidget(filterStrip);
+  filterScroll->setWidgetResizable(true);
+  filterScroll->setFrameShape(QFrame::NoFrame);
+  filterScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  filterScroll->setFixedHeight(filterStrip->sizeHint().height() + filterScroll->horizontalScrollBar()->sizeHint().height());
+  list->addWidget(filterScroll);
   table_ = new QTableWidget(0, 7);
   table_->setObjectName(QStringLiteral("offeringsTable"));
   table_->setHorizontalHeaderLabels({QStringLiteral("Data"), QStringLiteral("Ofiarodawca"), QStringLiteral("Kanał wpłaty"),
@@ -210,6 +350,17 @@ OfferingsPage::OfferingsPage(ProviderContainer &container, QWidget *parent) : QW
     if (row >= 0 && row < int(shown_.size())) openForm(shown_[std::size_t(row)]);
   });
   list->addWidget(table_, 1);
+  cards_ = new QScrollArea;
+  cards_->setObjectName(QStringLiteral("offeringsCards"));
+  cards_->setWidgetResizable(true);
+  cards_->setFrameShape(QFrame::NoFrame);
+  cardsBody_ = new QWidget;
+  auto *cardsColumn = new QVBoxLayout(cardsBody_);
+  cardsColumn->setContentsMargins(0, 0, 0, 0);
+  cardsColumn->setSpacing(10);
+  cardsColumn->setAlignment(Qt::AlignTop);
+  cards_->setWidget(cardsBody_);
+  list->addWidget(cards_, 1);
   empty_ = new QWidget;
   auto *emptyLayout = new QVBoxLayout(empty_);
   emptyTitle_ = new QLabel;
@@ -320,17 +471,28 @@ void OfferingsPage::refreshList() {
   double sum = 0;
   for (const auto &o : shown_) sum += o.amount;
   counter_->setText(QStringLiteral("Wpisy: %1 · Razem: %2").arg(shown_.size()).arg(offeringMoney(sum)));
+  wideShown_ = isDesktop(this);
+  const bool nothing = shown_.empty();
+  const bool asTable = tableMode_ && wideShown_;
+  tableModeButton_->setVisible(wideShown_);
+  cardsModeButton_->setVisible(wideShown_);
+  tableModeButton_->setChecked(tableMode_);
+  cardsModeButton_->setChecked(!tableMode_);
+  table_->setVisible(!nothing && asTable);
+  cards_->setVisible(!nothing && !asTable);
+  empty_->setVisible(nothing);
+  emptyTitle_->setText(all.empty() ? QStringLiteral("Księga ofiar jest pusta") : QStringLiteral("Brak wyników wyszukiwania"));
+  emptyAction_->setText(all.empty() ? QStringLiteral("Dodaj ofiarę") : QStringLiteral("Wyczyść filtry"));
+  if (!asTable) {
+    table_->setRowCount(0);
+    fillCards(names, true);
+    return;
+  }
+  fillCards({}, false);
   table_->setRowCount(int(shown_.size()));
   for (int r = 0; r < int(shown_.size()); ++r) {
     const auto &o = shown_[std::size_t(r)];
-    QString channel;
-    if (offeringIsOnline(o))
-      channel = PaymentMethods::fromName(o.paymentMethod) == PaymentMethod::blik ? QStringLiteral("WWW (BLIK)")
-                                                                              : QStringLiteral("WWW (Karty / Stripe)");
-    else if (offeringIsIntention(o))
-      channel = QStringLiteral("Intencja mszalna");
-    else
-      channel = o.paymentMethod == QLatin1String("cash") ? QStringLiteral("Gotówka (kancelaria)") : o.paymentMethod;
+    const QString channel = offeringChannelText(o);
     const QStringList cells{o.offeringDate.toLocalTime().toString(QStringLiteral("dd.MM.yyyy")),
                             o.donorName.value_or(QStringLiteral("Ofiara anonimowa")),
                             channel,
@@ -340,11 +502,52 @@ void OfferingsPage::refreshList() {
                             o.isSynced ? QStringLiteral("Zsynchronizowano") : QStringLiteral("Zapis lokalny")};
     for (int c = 0; c < cells.size(); ++c) table_->setItem(r, c, new QTableWidgetItem(cells[c]));
   }
-  const bool nothing = shown_.empty();
-  table_->setVisible(!nothing);
-  empty_->setVisible(nothing);
-  emptyTitle_->setText(all.empty() ? QStringLiteral("Księga ofiar jest pusta") : QStringLiteral("Brak wyników wyszukiwania"));
-  emptyAction_->setText(all.empty() ? QStringLiteral("Dodaj ofiarę") : QStringLiteral("Wyczyść filtry"));
+}
+
+void OfferingsPage::fillCards(const QHash<QString, QString> &categoryNames, bool build) {
+  auto *column = static_cast<QVBoxLayout *>(cardsBody_->layout());
+  offeringsClear(column);
+  if (!build) return;
+  for (std::size_t i = 0; i < shown_.size(); ++i) {
+    const auto &o = shown_[i];
+    auto *card = offeringEntryCard(o, categoryNames.value(o.categoryId.value_or(QString()), QStringLiteral("Ogólna")));
+    const OfferingEntity gift = o;
+    QPointer<OfferingsPage> self(this);
+    new OfferingCardClick(card, [self, gift] {
+      // Opened once the click has been handled: the form redraws the book.
+      if (!self) return;
+      QMetaObject::invokeMethod(
+          self.data(), [self, gift] { if (self) self->openForm(gift); }, Qt::QueuedConnection);
+    });
+    column->addWidget(card);
+    card->show();
+  }
+  column->addStretch();
+}
+
+void OfferingsPage::setTableMode(bool on) {
+  tableMode_ = on;
+  refreshList();
+}
+
+bool OfferingsPage::showsCards() const { return !(tableMode_ && wideShown_); }
+
+void OfferingsPage::resizeEvent(QResizeEvent *event) {
+  QWidget::resizeEvent(event);
+  if (isDesktop(this) != wideShown_) refreshList();
+}
+
+void OfferingsPage::runDataMenuAction(RecordsDataMenuAction action) {
+  switch (action) {
+    case RecordsDataMenuAction::printList: printReport(); break;
+    case RecordsDataMenuAction::exportCsv: exportCsv(); break;
+    case RecordsDataMenuAction::importCsv: importCsv(); break;
+    case RecordsDataMenuAction::downloadTemplate: downloadTemplate(); break;
+    case RecordsDataMenuAction::scanOcr:
+      // Reading gifts from scans comes with the recognition of offerings.
+      SarvelToast::info(this, QStringLiteral("Odczyt ofiar ze skanów nie jest jeszcze dostępny."));
+      break;
+  }
 }
 
 void OfferingsPage::clearFilters() {

@@ -5,17 +5,21 @@
 // (search, source chips, purpose filter, counter, table), the form, undo
 // and redo, the CSV export, template and import, the PDF report.
 
+#include <QHash>
 #include <QWidget>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "core/widgets/records_data_menu_button.h"
 #include "features/offerings/domain/entities/offering.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
+class QToolButton;
 class QTableWidget;
 class QTabWidget;
 class QVBoxLayout;
@@ -50,11 +54,20 @@ class OfferingsPage : public QWidget {
   void downloadTemplate();
   void importCsv();
   void clearFilters();
+  // What the data menu's entry does.
+  void runDataMenuAction(RecordsDataMenuAction action);
+  // The book as a table (wide windows only) or as cards.
+  void setTableMode(bool on);
+  bool showsCards() const;
+
+ protected:
+  void resizeEvent(QResizeEvent *event) override;
 
  private:
   void refresh();
   void refreshDashboard();
   void refreshList();
+  void fillCards(const QHash<QString, QString> &categoryNames, bool build);
   std::vector<OfferingEntity> filtered(const std::vector<OfferingEntity> &all) const;
 
   platform::state::ProviderContainer &container_;
@@ -71,6 +84,12 @@ class OfferingsPage : public QWidget {
   QLabel *counter_;
   QTableWidget *table_;
   QWidget *empty_;
+  QScrollArea *cards_;
+  QWidget *cardsBody_;
+  QToolButton *tableModeButton_;
+  QToolButton *cardsModeButton_;
+  bool tableMode_ = true;
+  bool wideShown_ = true;
   QLabel *emptyTitle_;
   QPushButton *emptyAction_;
   OfferingSourceFilter source_ = OfferingSourceFilter::all;
