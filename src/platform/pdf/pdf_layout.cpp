@@ -9,6 +9,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <optional>
 #include <stdexcept>
 #include <variant>
@@ -234,15 +235,25 @@ QByteArray PdfLayout::render() {
                                                                  int(table->headerAlign & Qt::AlignHorizontal_Mask) |
                                                                  int(Qt::AlignVCenter));
       const std::vector<bool> allBold(std::size_t(columns), true);
-      const auto rowHeight = [&](const QStringList &cells, bool isHeader) {
+      // A word wider than its cell is broken inside, so that no letter is cut off.
+      static const QRegularExpression blanks(QStringLiteral("\\s+"));
+      const auto wrapOf = [](const QString &text, const QFontMetricsF &fm, qreal cellWidth, int f) {
+        for (const QString &word : text.split(blanks, Qt::SkipEmptyParts))
+          if (fm.horizontalAdvance(word) > cellWidth) return (f & ~int(Qt::TextWordWrap)) | int(Qt::TextWrapAnywhere);
+        return f;
+      };
+      // Per row: each cell's flags (with its wrap) and the row's height.
+      const auto measureRow = [&](const QStringList &cells, bool isHeader, std::vector<int> &flagsOut) {
         qreal h = isHeader ? headFm.height() : bodyFm.height();
+        flagsOut.assign(std::size_t(columns), 0);
         for (int c = 0; c < columns; ++c) {
-          const qreal cw = xs[std::size_t(c) + 1] - xs[std::size_t(c)] - 2 * pad;
+          const qreal cw = qMax<qreal>(xs[std::size_t(c) + 1] - xs[std::size_t(c)] - 2 * pad, 1);
           const QString text = c < cells.size() ? cells[c] : QString();
-          if (text.isEmpty()) continue;
           const QFontMetricsF &fm = isHeader ? headFm : (bold[std::size_t(c)] ? boldFm : bodyFm);
-          const int f = isHeader ? headFlags[std::size_t(c)] : bodyFlags[std::size_t(c)];
-          h = qMax(h, fm.boundingRect(QRectF(0, 0, qMax<qreal>(cw, 1), 1e7), f, text).height());
+          const int f = wrapOf(text, fm, cw, isHeader ? headFlags[std::size_t(c)] : bodyFlags[std::size_t(c)]);
+          flagsOut[std::size_t(c)] = f;
+          if (text.isEmpty()) continue;
+          h = qMax(h, fm.boundingRect(QRectF(0, 0, cw, 1e7), f, text).height());
         }
         return h + 2 * pad;
       };
@@ -268,26 +279,28 @@ QByteArray PdfLayout::render() {
           }
         };
       };
-      const qreal headH = withHeader ? rowHeight(table->headers, true) : 0;
+      std::vector<int> headRowFlags;
+      const qreal headH = withHeader ? measureRow(table->headers, true, headRowFlags) : 0;
       const auto header = [&] {
         if (!withHeader) return;
         pages.back().push_back(
-            rowOp(table->headers, y, headH, headFont, headFont, allBold, headFlags, table->headerFill));
+            rowOp(table->headers, y, headH, headFont, headFont, allBold, headRowFlags, table->headerFill));
         y += headH;
       };
-      const qreal firstH = table->rows.empty() ? 0 : rowHeight(table->rows.front(), false);
+      std::vector<int> rowFlags;
+      const qreal firstH = table->rows.empty() ? 0 : measureRow(table->rows.front(), false, rowFlags);
       if (!fits(headH + firstH)) newPage();
       header();
       const qreal pageTop = top + headH;
       for (std::size_t r = 0; r < table->rows.size(); ++r) {
-        const qreal rh = rowHeight(table->rows[r], false);
+        const qreal rh = measureRow(table->rows[r], false, rowFlags);
         if (y + rh > bottom && y > top && (y > pageTop || !table->repeatHeader)) {
           newPage();
           if (table->repeatHeader) header();
         }
         const std::optional<QColor> fill =
             table->stripes && r % 2 == 1 ? std::optional<QColor>(table->stripeFill) : std::nullopt;
-        pages.back().push_back(rowOp(table->rows[r], y, rh, bodyFont, boldFont, bold, bodyFlags, fill));
+        pages.back().push_back(rowOp(table->rows[r], y, rh, bodyFont, boldFont, bold, rowFlags, fill));
         y += rh;
       }
     }

@@ -13,6 +13,7 @@
 #include "features/printouts/presentation/pages/printouts_page_handlers.h"
 #include "features/printouts/presentation/services/marriage_announcements_booklet_generator.h"
 #include "features/printouts/presentation/services/memorials_booklet_generator.h"
+#include "look_output.h"
 #include "support/test_support.h"
 
 using namespace sarvel;
@@ -80,7 +81,9 @@ TEST(MemorialsBooklet, GroupsInFirstOccurrenceOrderAndFlowsOverPages) {
   for (int i = 1; i <= 150; ++i)
     many.push_back({QStringLiteral("Zmarły%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("Rodzina"),
                     i % 2 ? QStringLiteral("Wypominki Roczne") : QStringLiteral("Wypominki przed Mszą Św. (18:00)")});
-  const QStringList pages = bookletPages(MemorialsBookletGenerator::generate(many, bookletParish(QStringLiteral("Kraków"))));
+  const QByteArray memorials = MemorialsBookletGenerator::generate(many, bookletParish(QStringLiteral("Kraków")));
+  sarvel::test::saveLook(QStringLiteral("memorials_booklet.pdf"), memorials);
+  const QStringList pages = bookletPages(memorials);
   ASSERT_GE(pages.size(), 3);
   for (int p = 0; p < pages.size(); ++p) {
     EXPECT_TRUE(pages[p].contains(QStringLiteral("Strona %1 z %2").arg(p + 1).arg(pages.size()))) << p;
@@ -114,8 +117,10 @@ TEST(BannsBooklet, DatesNamesAndCards) {
     c.marriageDate = QDateTime(QDate(2024, 6, i), QTime(0, 0));
     couples.push_back(c);
   }
-  const QStringList pages = bookletPages(
-      MarriageAnnouncementsBookletGenerator::generate(couples, bookletParish(std::nullopt), QStringLiteral("Miesiąc maj 2024")));
+  const QByteArray banns =
+      MarriageAnnouncementsBookletGenerator::generate(couples, bookletParish(std::nullopt), QStringLiteral("Miesiąc maj 2024"));
+  sarvel::test::saveLook(QStringLiteral("banns_booklet.pdf"), banns);
+  const QStringList pages = bookletPages(banns);
   const QString all = pages.join('\n');
   EXPECT_TRUE(all.contains(QStringLiteral("Liczba par narzeczonych: 12")));
   EXPECT_TRUE(all.contains(QStringLiteral("Pozycja 10. NARZECZENI (Sponsi):")));

@@ -12,6 +12,7 @@
 #include "features/printouts/presentation/services/diocesan_annual_report_pdf_generator.h"
 #include "features/reports/domain/services/curia_annual_report_service.h"
 #include "features/reports/domain/services/diocesan_statistics_calculator.h"
+#include "look_output.h"
 #include "support/real_database.h"
 
 using namespace sarvel;
@@ -100,7 +101,7 @@ TEST(DiocesanStatistics, CountsOneYearOfOneParish) {
   insertRow(d, QStringLiteral("parishes"), {{"id", "p2"}, {"name", "Inna"}});
   const QDateTime day = localMoment(2024, 6, 1);
   baptism(d, QStringLiteral("KUBA"), day, localMoment(2024, 1, 1));                  // boy, under one
-  baptism(d, QStringLiteral("Voze"), day, localMoment(2023, 12, 1));                 // girl, under one
+  baptism(d, QStringLiteral("Zosia"), day, localMoment(2023, 12, 1));                // girl, under one
   baptism(d, QStringLiteral("   "), day, std::nullopt);                              // boy, no birth date
   baptism(d, QStringLiteral("Anna"), day, day.addDays(-2556));                       // 6.998 years
   baptism(d, QStringLiteral("Piotr"), day, day.addDays(-2558));                      // 7.003 years
@@ -149,7 +150,8 @@ TEST(DiocesanStatistics, FirstCommunionsEstimatedFromBaptisms) {
   insertRow(d, QStringLiteral("parishes"), {{"id", "p1"}, {"name", "Parafia"}});
   for (int i = 0; i < 15; ++i) baptism(d, QStringLiteral("Jan"), localMoment(2023, 3, 3), std::nullopt);
   EXPECT_EQ(statsOf(d, 2023).firstCommunionsTotal, 14);  // 13.5 rounded away from zero
-  insertRow(d, QStringLiteral("intentions"), {{"id", "i1"}, {"parish_id", "p1"}, {"intention_date", localMoment(2023, 5, 5)}});
+  insertRow(d, QStringLiteral("intention_types"), {{"id", "t1"}, {"parish_id", "p1"}});
+  insertRow(d, QStringLiteral("intentions"), {{"id", "i1"}, {"intention_type_id", "t1"}, {"parish_id", "p1"}, {"intention_date", localMoment(2023, 5, 5)}});
   EXPECT_EQ(statsOf(d, 2023).massesCount, 1);
   EXPECT_FALSE(statsOf(d, 2023).massesEstimated);
 }
@@ -196,8 +198,9 @@ TEST(DiocesanAnnualReport, TwoPagesWithEstimatesMarked) {
   s.massesCount = 365;
   s.massesEstimated = true;
   DocumentContext context;
-  const QStringList pages =
-      pdfPages(DiocesanAnnualReportPdfGenerator::layOut(reportConfiguration(std::nullopt), s, context).bytes);
+  const QByteArray report = DiocesanAnnualReportPdfGenerator::layOut(reportConfiguration(std::nullopt), s, context).bytes;
+  st::saveLook(QStringLiteral("annual_report.pdf"), report);
+  const QStringList pages = pdfPages(report);
   ASSERT_EQ(pages.size(), 2);
   EXPECT_TRUE(pages[0].contains(QStringLiteral("KEP/2024")));
   EXPECT_TRUE(pages[0].contains(QStringLiteral("Wiatyk / Namaszczenie chorych (0%)")));

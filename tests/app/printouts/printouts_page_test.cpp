@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/sacrament_print_definition.h"
 #include "core/ui/shell_hooks.h"
+#include "core/utils/test_environment.h"
 #include "features/parish_setup/domain/entities/parish_configuration.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/printouts/presentation/pages/printouts_page.h"
@@ -27,10 +29,12 @@
 #include "features/sacraments/first_communions/presentation/providers/first_communion_list_providers.h"
 #include "features/sacraments/funerals/presentation/providers/funeral_providers.h"
 #include "features/sacraments/marriages/presentation/providers/marriage_providers.h"
+#include "look_output.h"
 #include "support/real_database.h"
 
 using namespace sarvel;
 namespace st = sarvel::test;
+using namespace sarvel::test;
 using platform::state::ProviderContainer;
 
 namespace {
@@ -46,6 +50,8 @@ ParishConfiguration pageParish() {
 class PrintoutsPageTest : public ::testing::Test {
  protected:
   std::optional<st::RealDatabase> database;
+  // The messages reach the shell's toast, as they do outside tests.
+  std::optional<ScopedTestEnvironmentOverride> toastsShown;
   std::unique_ptr<ProviderContainer> container;
   std::unique_ptr<PrintoutsPage> page;
   std::vector<QString> toasts;
@@ -55,6 +61,7 @@ class PrintoutsPageTest : public ::testing::Test {
   void open(std::optional<ParishConfiguration> configuration, bool withRecords = true) {
     QLocale::setDefault(QLocale(QLocale::Polish));
     database.emplace();
+    toastsShown.emplace(false);
     const bool records = withRecords;
     container = std::make_unique<ProviderContainer>(std::vector<platform::state::Override>{
         parishConfigurationProvider.overrideWithValue(configuration),
@@ -97,6 +104,7 @@ class PrintoutsPageTest : public ::testing::Test {
     pdfPreviewOpener() = previousOpener;
     resetShellHooks();
     container.reset();
+    toastsShown.reset();
     database.reset();
   }
   QStringList cardIds() {
@@ -111,9 +119,25 @@ class PrintoutsPageTest : public ::testing::Test {
   void click(const QString &card) {
     auto *w = page->findChild<PrintoutCard *>(QStringLiteral("printoutCard_") + card);
     ASSERT_NE(w, nullptr) << card.toStdString();
+    // Laid out first: the grid places its cards when it gets its width.
+    st::processEventsUntil([w] { return w->isVisible() && w->width() > 0; });
     QTest::mouseClick(w, Qt::LeftButton);
   }
-  ModalRoute *route() { return page->findChild<ModalRoute *>(); }
+  // The dialog on screen; a closed one may linger until its deletion.
+  ModalRoute *route() {
+    for (auto *r : page->findChildren<ModalRoute *>())
+      if (r->isVisible() && !r->testAttribute(Qt::WA_TransparentForMouseEvents)) return r;
+    return nullptr;
+  }
+  QPushButton *visibleButton(const QString &name) {
+    for (auto *b : page->findChildren<QPushButton *>(name))
+      if (b->isVisible() && !b->window()->testAttribute(Qt::WA_TransparentForMouseEvents)) {
+        auto *r = qobject_cast<ModalRoute *>(b->parentWidget());
+        for (QWidget *w = b->parentWidget(); w && !r; w = w->parentWidget()) r = qobject_cast<ModalRoute *>(w);
+        if (r && !r->testAttribute(Qt::WA_TransparentForMouseEvents)) return b;
+      }
+    return nullptr;
+  }
   void closeRoutes() {
     for (int i = 0; i < 5 && route(); ++i) {
       route()->pop();
@@ -127,6 +151,7 @@ class PrintoutsPageTest : public ::testing::Test {
 TEST_F(PrintoutsPageTest, CatalogueSearchAndChipsTogether) {
   open(pageParish());
   EXPECT_EQ(page->findChildren<PrintoutCard *>().size(), 26);
+  st::saveLook(QStringLiteral("printouts_desktop.png"), page.get());
   EXPECT_EQ(page->findChild<QLabel *>(QStringLiteral("printoutsTitle"))->text(), QStringLiteral("Wydruki"));
   EXPECT_FALSE(page->findChild<QWidget *>(QStringLiteral("printoutsReset"))->isVisible());
   // "a5" finds three by format, one by description only and the memorials ("A4 / A5").
@@ -196,6 +221,8 @@ TEST_F(PrintoutsPageTest, EveryCardProducesItsDocumentOrDialog) {
   auto &pdf = container->notifier(pdfGeneratorNotifierProvider);
   for (const QString &id : cardIds()) {
     SCOPED_TRACE(id.toStdString());
+    QElapsedTimer took;
+    took.start();
     const int previewsBefore = previews;
     const int revision = pdf.state().revision;
     toasts.clear();
@@ -213,7 +240,10 @@ TEST_F(PrintoutsPageTest, EveryCardProducesItsDocumentOrDialog) {
     ASSERT_TRUE(toasts.empty()) << toasts.front().toStdString();
     if (id == QLatin1String("diocesanAnnualReport")) {
       const QString year = QString::number(QDate::currentDate().year());
-      auto *choice = route()->findChild<QPushButton *>(QStringLiteral("reportYear_") + year);
+      QPushButton *choice = nullptr;
+      st::processEventsUntil([&] {
+        return (choice = visibleButton(QStringLiteral("reportYear_") + year)) != nullptr;
+      });
       ASSERT_NE(choice, nullptr);
       choice->click();
       ASSERT_TRUE(st::processEventsUntil([&] { return previews > previewsBefore || !toasts.empty(); }, 20000));
@@ -223,14 +253,23 @@ TEST_F(PrintoutsPageTest, EveryCardProducesItsDocumentOrDialog) {
       continue;
     }
     if (id == QLatin1String("pastoralSynthesis")) {
-      route()->findChild<QPushButton *>(QStringLiteral("reportYear_") + QString::number(QDate::currentDate().year()))->click();
+      QPushButton *choice = nullptr;
+      st::processEventsUntil([&] {
+        return (choice = visibleButton(QStringLiteral("reportYear_") + QString::number(QDate::currentDate().year()))) !=
+               nullptr;
+      });
+      ASSERT_NE(choice, nullptr);
+      choice->click();
       ASSERT_TRUE(st::processEventsUntil(
-          [&] { return page->findChild<QWidget *>(QStringLiteral("pastoralSynthesisDialog")) != nullptr; }, 10000));
+          [&] { return page->findChild<QWidget *>(QStringLiteral("pastoralSynthesisDialog")) != nullptr || !toasts.empty(); },
+          10000));
+      ASSERT_TRUE(toasts.empty()) << toasts.front().toStdString();
       EXPECT_TRUE(page->findChild<QLabel *>(QStringLiteral("synthesisNarrative"))
                       ->text()
                       .contains(QStringLiteral("SPRAWOZDANIE DUSZPASTERSKIE ZA ROK")));
     }
     closeRoutes();
+    EXPECT_LT(took.elapsed(), 15000);
   }
 }
 
@@ -243,10 +282,23 @@ TEST_F(PrintoutsPageTest, BooksAndReportsStopWithTheirMessages) {
   // Cancel in the year dialog makes no report.
   click(QStringLiteral("diocesanAnnualReport"));
   ASSERT_TRUE(st::processEventsUntil([&] { return route() != nullptr; }));
-  route()->findChild<QWidget *>(QStringLiteral("reportYearCancel"))->setFocus();
   qobject_cast<QAbstractButton *>(route()->findChild<QWidget *>(QStringLiteral("reportYearCancel")))->click();
   st::processEventsUntil([&] { return route() == nullptr; });
   QTest::qWait(100);
   EXPECT_EQ(previews, 0);
   EXPECT_EQ(container->read(pdfGeneratorNotifierProvider).status, PdfGenerationStatus::idle);
+}
+
+TEST_F(PrintoutsPageTest, NarrowWindowGivesOneColumnOfFullWidthCards) {
+  open(pageParish());
+  page->resize(480, 900);
+  QApplication::processEvents();
+  QApplication::processEvents();
+  st::saveLook(QStringLiteral("printouts_narrow.png"), page.get());
+  auto *first = page->findChild<PrintoutCard *>(QStringLiteral("printoutCard_baptismCertificate"));
+  auto *second = page->findChild<PrintoutCard *>(QStringLiteral("printoutCard_baptismOfficeCard"));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->x(), second->x());
+  EXPECT_GT(second->y(), first->y());
+  EXPECT_GT(first->width(), 400);
 }

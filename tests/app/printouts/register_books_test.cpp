@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include "certificates_fixture.h"
+#include "look_output.h"
 #include "core/utils/act_number_sort_utils.h"
 #include "features/printouts/data/datasources/generators/register_book_generators.h"
 #include "features/printouts/data/datasources/pdf_generator_data_source.h"
@@ -19,6 +20,7 @@
 
 using namespace sarvel;
 namespace st = sarvel::test;
+using namespace sarvel::test;
 
 namespace {
 
@@ -112,13 +114,14 @@ TEST(RegisterBooks, BaptismsBookKeepsEveryRowInOrderWithARunningHeaderOnEveryPag
   for (int i = 1; i <= 300; ++i) entries.push_back(numberedBaptism(QString::number(i) + QStringLiteral("/2024"), 2024, i));
   PdfGeneratorDataSourceImpl source;
   BookReader book(awaitBook(source.generateBaptismsBook(bookOf(entries), PdfStyle::classic())));
+  st::saveLook(QStringLiteral("baptisms_book.pdf"), book.bytes);
   ASSERT_GT(book.pages(), 3);
   for (int p = 0; p < book.pages(); ++p) {
     const QString text = book.page(p);
     EXPECT_TRUE(text.contains(QStringLiteral("PARAFIA: PARAFIA ŚW. ANNY"))) << p;
     EXPECT_TRUE(text.contains(QStringLiteral("KSIĘGA OCHRZCZONYCH"))) << p;
     EXPECT_TRUE(text.contains(QStringLiteral("Strona: %1 / %2").arg(p + 1).arg(book.pages()))) << p;
-    EXPECT_TRUE(text.contains(QStringLiteral("Nr bieżący"))) << "header row on page " << p;
+    EXPECT_TRUE(text.contains(QStringLiteral("Chrzestni:"))) << "header row on page " << p;
     EXPECT_TRUE(text.contains(QStringLiteral("Cyfrowa Kancelaria Parafialna"))) << p;
   }
   // Every entry once, in the order given.
@@ -137,13 +140,14 @@ TEST(RegisterBooks, HeaderRowOnceIsTheOtherOption) {
   source.setRepeatHeaderRow(false);
   BookReader book(awaitBook(source.generateBaptismsBook(bookOf(entries), PdfStyle::classic())));
   ASSERT_GE(book.pages(), 2);
-  EXPECT_TRUE(book.page(0).contains(QStringLiteral("Nr bieżący")));
-  for (int p = 1; p < book.pages(); ++p) EXPECT_FALSE(book.page(p).contains(QStringLiteral("Nr bieżący"))) << p;
+  EXPECT_TRUE(book.page(0).contains(QStringLiteral("Chrzestni:")));
+  for (int p = 1; p < book.pages(); ++p) EXPECT_FALSE(book.page(p).contains(QStringLiteral("Chrzestni:"))) << p;
 }
 
 TEST(RegisterBooks, EmptyBookIsOnePageWithTheHeaderRowAndAnyStylePrintsTheSame) {
   PdfGeneratorDataSourceImpl source;
   BookReader classic(awaitBook(source.generateFuneralsBook(FuneralsListData({bookFuneral(1)}, {}), PdfStyle::classic())));
+  st::saveLook(QStringLiteral("funerals_book.pdf"), classic.bytes);
   BookReader minimalist(
       awaitBook(source.generateFuneralsBook(FuneralsListData({bookFuneral(1)}, {}), PdfStyle::minimalist())));
   EXPECT_EQ(classic.all(), minimalist.all());
@@ -214,6 +218,7 @@ TEST(RegisterBooks, ConfirmationAndFirstCommunionBooksCarryTheirOwnFooter) {
   PdfGeneratorDataSourceImpl source;
   Confirmation c = certificateConfirmation();
   BookReader confirmations(st::await(source.generateConfirmationsBook(ConfirmationsListData({c}, {}))));
+  st::saveLook(QStringLiteral("confirmations_book.pdf"), confirmations.bytes);
   EXPECT_TRUE(confirmations.page(0).contains(QStringLiteral("KSIĘGA BIERZMOWANYCH")));
   EXPECT_TRUE(confirmations.page(0).contains(QStringLiteral("Wydrukowano: ")));
   FirstCommunion e;

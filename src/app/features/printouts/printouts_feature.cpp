@@ -1,6 +1,8 @@
 #include "features/printouts/printouts_feature.h"
 
 #include "core/composition/feature_registry.h"
+#include "core/printouts/pdf_preview_dialog.h"
+#include "features/printouts/presentation/notifiers/register_book_previews.h"
 #include "features/printouts/presentation/pages/printouts_page.h"
 
 namespace sarvel {
@@ -13,6 +15,11 @@ void registerPrintoutsFeature(FeatureRegistry &registry) {
                                  return new PrintoutsPage(c);
                                });
   registry.add(std::move(printouts));
+  // The preview dialog's "Styl" lays the register books out again.
+  pdfBookRestyler().offers = &RegisterBookPreviews::isBookTitle;
+  pdfBookRestyler().restyle = [](platform::state::ProviderContainer &c, const QString &title) {
+    RegisterBookPreviews::previewByTitle(&c, title);
+  };
 }
 
 }  // namespace sarvel

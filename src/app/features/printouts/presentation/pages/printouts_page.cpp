@@ -557,8 +557,9 @@ void PrintoutsPage::rebuild() {
   body_->setContentsMargins(padding, padding, padding, padding);
   updateFilters();
   if (sections_) {
+    // Rebuilt only from the filter bar, the search and the size, never from a card.
     body_->removeWidget(sections_);
-    sections_->deleteLater();
+    delete sections_;
   }
   sections_ = new QWidget;
   sections_->setObjectName(QStringLiteral("printoutsSections"));

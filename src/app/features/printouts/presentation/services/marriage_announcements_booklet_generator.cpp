@@ -16,9 +16,11 @@ using namespace booklet;
 QString bannsDate(const QDateTime &d) { return d.isValid() ? d.date().toString(QStringLiteral("dd.MM.yyyy")) : QStringLiteral("—"); }
 
 pdf::BoxPtr bannsSpouse(const QString &label, const QString &name, const std::optional<QString> &place) {
-  std::vector<pdf::BoxPtr> lines{pdf::runs({pdf::TextRun{label, false, {}, kGrey61},
-                                            pdf::TextRun{name, true, {}, kDarkSlate}},
-                                           printout::look(8.5, false, kGrey61))};
+  pdf::BoxPtr line = pdf::row({pdf::text(label, printout::look(8.5, false, kGrey61)),
+                               pdf::text(name, printout::look(9, true, kDarkSlate))},
+                              {0, 1});
+  line->crossAxis = pdf::CrossAxis::End;
+  std::vector<pdf::BoxPtr> lines{line};
   if (place && !place->trimmed().isEmpty())
     lines.push_back(pdf::text(QStringLiteral("Miejsce urodzenia: ") + *place, printout::look(8, false, kGrey75)));
   return pdf::column(std::move(lines), 0, {}, pdf::CrossAxis::Start);
@@ -46,7 +48,7 @@ QByteArray MarriageAnnouncementsBookletGenerator::generate(const std::vector<Mar
   std::vector<pdf::BoxPtr> parish{pdf::text(configuration.name().toUpper(), printout::look(10.5, true, kDarkSlate))};
   const bool hasCity = configuration.addressCity() && !configuration.addressCity()->isEmpty();
   if (hasCity)
-    parish.push_back(pdf::text(PrintoutI18n::formatParishAddress(configuration), printout::look(8, false, kGrey61)));
+    parish.push_back(pdf::text(PrintoutFormatter::formatParishAddress(configuration), printout::look(8, false, kGrey61)));
   pdf::BoxPtr rule = pdf::frame(pdf::spacer(1), 0, 0, Qt::transparent);
   rule->fill = kDarkSlate;
   pdf::BoxPtr top = pdf::row({pdf::column(std::move(parish), 0, {}, pdf::CrossAxis::Start),
