@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -518,7 +519,8 @@ QWidget *PrintoutsPage::buildFilters() {
   scroller->setWidget(bar);
   scroller->setWidgetResizable(true);
   scroller->setFrameShape(QFrame::NoFrame);
-  scroller->setFixedHeight(bar->sizeHint().height() + 6);
+  // Room for the sideways scroll bar of a narrow window under the chips.
+  scroller->setFixedHeight(bar->sizeHint().height() + scroller->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 6);
   scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   return scroller;
