@@ -13,12 +13,15 @@ QCoro::Task<QByteArray> layOutOnWorker(std::function<QByteArray()> job) {
     std::exception_ptr error;
   };
   auto outcome = std::make_shared<Outcome>();
-  std::unique_ptr<QThread> worker(QThread::create([outcome, job = std::move(job)] {
+  std::unique_ptr<QThread> worker(QThread::create([outcome, job = std::move(job)]() mutable {
     try {
       outcome->bytes = job();
     } catch (...) {
       outcome->error = std::current_exception();
     }
+    // The copied input goes with the thread: freeing thousands of entries
+    // would otherwise fall to the interface thread.
+    job = nullptr;
   }));
   worker->start();
   auto waiting = qCoro(worker.get()).waitForFinished();

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -174,6 +175,20 @@ QString printoutBookLatin(const QString &id) {
   return {};
 }
 
+// One line, cut with an ellipsis where the card is too narrow for it.
+class PrintoutElidedLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent *) override {
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::WindowText));
+    const QRect area = contentsRect();
+    p.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
+  }
+};
+
 QLabel *printoutLabel(const QString &text, int px, int weight, const QString &colour, QWidget *parent = nullptr) {
   auto *label = new QLabel(text, parent);
   label->setStyleSheet(QStringLiteral("font-size: %1px; font-weight: %2; color: %3; background: transparent; border: none;")
@@ -284,7 +299,7 @@ PrintoutCard::PrintoutCard(const PrintoutItem &item, QWidget *parent) : QFrame(p
   texts->setSpacing(4);
   auto *titleLine = new QHBoxLayout;
   titleLine->setSpacing(6);
-  title_ = printoutLabel(item.title, 15, 700, QStringLiteral("#1E293B"), this);
+  title_ = new PrintoutElidedLabel(item.title, this);
   title_->setObjectName(QStringLiteral("printoutCardTitle"));
   title_->setTextFormat(Qt::PlainText);
   title_->setMinimumWidth(40);
