@@ -15,6 +15,7 @@
 #include "features/masses/masses_feature.h"
 #include "features/offerings/offerings_feature.h"
 #include "features/parish_setup/parish_setup_feature.h"
+#include "features/printouts/printouts_feature.h"
 #include "features/sacraments/baptisms/baptisms_feature.h"
 #include "features/sacraments/confirmations/confirmations_feature.h"
 #include "features/sacraments/first_communions/first_communions_feature.h"
@@ -47,6 +48,7 @@ FeatureRegistry composeFeatures() {
   registerMarriagesFeature(registry);
   registerFuneralsFeature(registry);
   registerFamiliesFeature(registry);
+  registerPrintoutsFeature(registry);
   registerDataSyncFeature(registry);
   // The shell (home), the synchronisation (data_sync), masses, the operators'
   // pages (superadmin) and the assistant (agent) hand in nothing yet: their

@@ -1,5 +1,6 @@
 #include "platform/pdf/pdf_layout.h"
 
+#include "platform/pdf/pdf_page.h"
 #include "platform/pdf/qr_code.h"
 
 #include <QBuffer>
@@ -8,6 +9,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <optional>
 #include <stdexcept>
 #include <variant>
@@ -75,6 +77,12 @@ void PdfLayout::addImage(const QImage &image, qreal maxHeightMm, Qt::Alignment a
 void PdfLayout::addTable(PdfTable table) { blocks_.push_back(std::make_shared<Block>(Block{std::move(table)})); }
 void PdfLayout::addBlock(BlockMeasure measure, BlockPainter painter, bool keepWithNext) {
   blocks_.push_back(std::make_shared<Block>(Block{PdfCustomBlock{std::move(measure), std::move(painter), keepWithNext}}));
+}
+void PdfLayout::addBox(BoxPtr box, bool keepWithNext) {
+  if (!box) return;
+  addBlock([box](const BlockContext &b) { return measureBox(*box, b.width, b.device); },
+           [box](QPainter &p, const QRectF &area, const BlockContext &b) { paintBox(*box, area, p, b.device); },
+           keepWithNext);
 }
 void PdfLayout::addQrCode(const QString &text, qreal sizeMm, Qt::Alignment align) {
   const QrCode code = QrCode::encode(text);
@@ -184,62 +192,115 @@ QByteArray PdfLayout::render() {
       const bool withHeader = !table->headers.isEmpty();
       const int columns = withHeader ? int(table->headers.size()) : int(table->columnWeights.size());
       if (columns == 0) continue;
+      const qreal pt = setup_.resolution / 72.0;
       std::vector<qreal> weights = table->columnWeights;
       if (int(weights.size()) != columns) weights.assign(std::size_t(columns), 1.0);
-      qreal total = 0;
-      for (qreal w : weights) total += w;
+      std::vector<qreal> widths(std::size_t(columns), 0);
+      qreal fixedTotal = 0;
+      qreal shareTotal = 0;
+      for (int c = 0; c < columns; ++c) {
+        const qreal fixed = std::size_t(c) < table->fixedWidthsPt.size() ? table->fixedWidthsPt[std::size_t(c)] : 0;
+        if (fixed > 0) {
+          widths[std::size_t(c)] = fixed * pt;
+          fixedTotal += fixed * pt;
+        } else {
+          shareTotal += weights[std::size_t(c)];
+        }
+      }
+      const qreal flexible = qMax<qreal>(0, width - fixedTotal);
+      for (int c = 0; c < columns; ++c)
+        if (widths[std::size_t(c)] == 0 && shareTotal > 0)
+          widths[std::size_t(c)] = flexible * weights[std::size_t(c)] / shareTotal;
       std::vector<qreal> xs(std::size_t(columns) + 1, 0);
-      for (int c = 0; c < columns; ++c) xs[std::size_t(c) + 1] = xs[std::size_t(c)] + width * weights[std::size_t(c)] / total;
-      const qreal pad = 1.2 * mm;
+      for (int c = 0; c < columns; ++c) xs[std::size_t(c) + 1] = xs[std::size_t(c)] + widths[std::size_t(c)];
+      const qreal pad = table->cellPaddingPt > 0 ? table->cellPaddingPt * pt : 1.2 * mm;
+      const qreal gridWidth = table->gridWidthPt > 0 ? table->gridWidthPt * pt : 1.5 * setup_.resolution / 300.0;
       const QFont bodyFont = pdfLayoutFont(family_, table->pointSize, false);
-      const QFont headFont = pdfLayoutFont(family_, table->pointSize, true);
+      const QFont boldFont = pdfLayoutFont(family_, table->pointSize, true);
+      const QFont headFont =
+          pdfLayoutFont(family_, table->headerPointSize > 0 ? table->headerPointSize : table->pointSize, true);
       const QFontMetricsF bodyFm(bodyFont, &writer);
+      const QFontMetricsF boldFm(boldFont, &writer);
       const QFontMetricsF headFm(headFont, &writer);
-      const int flags = int(Qt::TextWordWrap) | int(Qt::AlignLeft) | int(Qt::AlignVCenter);
-      const auto rowHeight = [&](const QStringList &cells, const QFontMetricsF &fm) {
-        qreal h = fm.height();
+      // Per column of a body row: its font and its alignment; the header row has its own.
+      std::vector<bool> bold(std::size_t(columns), false);
+      std::vector<int> bodyFlags(std::size_t(columns), int(Qt::TextWordWrap) | int(Qt::AlignLeft) | int(Qt::AlignVCenter));
+      for (int c = 0; c < columns; ++c) {
+        if (std::size_t(c) < table->boldColumns.size()) bold[std::size_t(c)] = table->boldColumns[std::size_t(c)];
+        if (std::size_t(c) < table->columnAlign.size())
+          bodyFlags[std::size_t(c)] = int(Qt::TextWordWrap) | int(table->columnAlign[std::size_t(c)] & Qt::AlignHorizontal_Mask) |
+                                      int(Qt::AlignVCenter);
+      }
+      const std::vector<int> headFlags(std::size_t(columns), int(Qt::TextWordWrap) |
+                                                                 int(table->headerAlign & Qt::AlignHorizontal_Mask) |
+                                                                 int(Qt::AlignVCenter));
+      const std::vector<bool> allBold(std::size_t(columns), true);
+      // A word wider than its cell is broken inside, so that no letter is cut off.
+      static const QRegularExpression blanks(QStringLiteral("\\s+"));
+      const auto wrapOf = [](const QString &text, const QFontMetricsF &fm, qreal cellWidth, int f) {
+        for (const QString &word : text.split(blanks, Qt::SkipEmptyParts))
+          if (fm.horizontalAdvance(word) > cellWidth) return (f & ~int(Qt::TextWordWrap)) | int(Qt::TextWrapAnywhere);
+        return f;
+      };
+      // Per row: each cell's flags (with its wrap) and the row's height.
+      const auto measureRow = [&](const QStringList &cells, bool isHeader, std::vector<int> &flagsOut) {
+        qreal h = isHeader ? headFm.height() : bodyFm.height();
+        flagsOut.assign(std::size_t(columns), 0);
         for (int c = 0; c < columns; ++c) {
-          const qreal cw = xs[std::size_t(c) + 1] - xs[std::size_t(c)] - 2 * pad;
+          const qreal cw = qMax<qreal>(xs[std::size_t(c) + 1] - xs[std::size_t(c)] - 2 * pad, 1);
           const QString text = c < cells.size() ? cells[c] : QString();
-          h = qMax(h, fm.boundingRect(QRectF(0, 0, qMax<qreal>(cw, 1), 1e7), flags, text).height());
+          const QFontMetricsF &fm = isHeader ? headFm : (bold[std::size_t(c)] ? boldFm : bodyFm);
+          const int f = wrapOf(text, fm, cw, isHeader ? headFlags[std::size_t(c)] : bodyFlags[std::size_t(c)]);
+          flagsOut[std::size_t(c)] = f;
+          if (text.isEmpty()) continue;
+          h = qMax(h, fm.boundingRect(QRectF(0, 0, cw, 1e7), f, text).height());
         }
         return h + 2 * pad;
       };
-      const auto rowOp = [xs, columns, pad, flags, table](const QStringList &cells, qreal ry, qreal rh, const QFont &font,
-                                                          std::optional<QColor> fill) -> PdfOp {
-        const QColor grid = table->gridColour;
+      const QColor grid = table->gridColour;
+      const QColor ink = table->textColour;
+      const auto rowOp = [xs, columns, pad, grid, ink, gridWidth](QStringList cells, qreal ry, qreal rh, QFont font,
+                                                                  QFont strong, std::vector<bool> strongColumns,
+                                                                  std::vector<int> flags,
+                                                                  std::optional<QColor> fill) -> PdfOp {
         return [=](QPainter &p) {
           const QRectF whole(xs.front(), ry, xs.back() - xs.front(), rh);
           if (fill) p.fillRect(whole, *fill);
-          p.setFont(font);
           QPen pen(grid);
-          pen.setWidthF(1.5);
+          pen.setWidthF(gridWidth);
           for (int c = 0; c < columns; ++c) {
             const QRectF cell(xs[std::size_t(c)], ry, xs[std::size_t(c) + 1] - xs[std::size_t(c)], rh);
             p.setPen(pen);
             p.drawRect(cell);
-            p.setPen(Qt::black);
-            p.drawText(cell.adjusted(pad, pad, -pad, -pad), flags, c < cells.size() ? cells[c] : QString());
+            if (c >= cells.size() || cells[c].isEmpty()) continue;
+            p.setFont(strongColumns[std::size_t(c)] ? strong : font);
+            p.setPen(ink);
+            p.drawText(cell.adjusted(pad, pad, -pad, -pad), flags[std::size_t(c)], cells[c]);
           }
         };
       };
-      const qreal headH = withHeader ? rowHeight(table->headers, headFm) : 0;
+      std::vector<int> headRowFlags;
+      const qreal headH = withHeader ? measureRow(table->headers, true, headRowFlags) : 0;
       const auto header = [&] {
         if (!withHeader) return;
-        pages.back().push_back(rowOp(table->headers, y, headH, headFont, table->headerFill));
+        pages.back().push_back(
+            rowOp(table->headers, y, headH, headFont, headFont, allBold, headRowFlags, table->headerFill));
         y += headH;
       };
-      const qreal firstH = table->rows.empty() ? 0 : rowHeight(table->rows.front(), bodyFm);
+      std::vector<int> rowFlags;
+      const qreal firstH = table->rows.empty() ? 0 : measureRow(table->rows.front(), false, rowFlags);
       if (!fits(headH + firstH)) newPage();
       header();
+      const qreal pageTop = top + headH;
       for (std::size_t r = 0; r < table->rows.size(); ++r) {
-        const qreal rh = rowHeight(table->rows[r], bodyFm);
-        if (y + rh > bottom && y > top + headH) {
+        const qreal rh = measureRow(table->rows[r], false, rowFlags);
+        if (y + rh > bottom && y > top && (y > pageTop || !table->repeatHeader)) {
           newPage();
-          header();
+          if (table->repeatHeader) header();
         }
-        const std::optional<QColor> fill = r % 2 == 1 ? std::optional<QColor>(table->stripeFill) : std::nullopt;
-        pages.back().push_back(rowOp(table->rows[r], y, rh, bodyFont, fill));
+        const std::optional<QColor> fill =
+            table->stripes && r % 2 == 1 ? std::optional<QColor>(table->stripeFill) : std::nullopt;
+        pages.back().push_back(rowOp(table->rows[r], y, rh, bodyFont, boldFont, bold, rowFlags, fill));
         y += rh;
       }
     }

@@ -25,6 +25,8 @@ class QPainter;
 
 namespace sarvel::platform::pdf {
 
+struct Box;
+
 struct PageSetup {
   QPageSize::PageSizeId size = QPageSize::A4;
   // A paper of its own (a receipt strip); wins over `size` when set.
@@ -42,15 +44,33 @@ struct TextStyle {
 };
 
 struct PdfTable {
-  // Repeated on every page; none when empty (the weights then give the columns).
+  // Repeated on every page unless `repeatHeader` is off; none when empty
+  // (the weights then give the columns).
   QStringList headers;
   std::vector<QStringList> rows;
   // Relative widths; empty or mismatched gives equal columns.
   std::vector<qreal> columnWeights;
+  // Fixed widths in points, column by column; a column of 0 (or beyond the
+  // list) shares by its weight what the fixed columns leave.
+  std::vector<qreal> fixedWidthsPt;
   qreal pointSize = 9;
+  // 0: the body's size.
+  qreal headerPointSize = 0;
+  Qt::Alignment headerAlign = Qt::AlignLeft;
+  // Per column (missing: left); the header row keeps headerAlign.
+  std::vector<Qt::Alignment> columnAlign;
+  // Per column: body cells in bold.
+  std::vector<bool> boldColumns;
+  // Inner space of a cell in points; 0 gives 1.2 mm.
+  qreal cellPaddingPt = 0;
+  // Grid line width in points; 0 gives the thin default.
+  qreal gridWidthPt = 0;
+  bool repeatHeader = true;
+  bool stripes = true;
   QColor headerFill = QColor(0xE8, 0xEC, 0xF1);
   QColor stripeFill = QColor(0xF7, 0xF8, 0xFA);
   QColor gridColour = QColor(0xB0, 0xB7, 0xC3);
+  QColor textColour = Qt::black;
 };
 
 // What a header or footer painter is given: the painter, its band on the page
@@ -102,6 +122,9 @@ class PdfLayout {
   // A block drawn by the caller; it moves whole to the next page when it does
   // not fit, and with `keepWithNext` it moves together with the next block.
   void addBlock(BlockMeasure measure, BlockPainter painter, bool keepWithNext = false);
+  // A box tree of the fixed-page layer (pdf_page.h) as one block, in points
+  // (the setup's resolution should then be 72); it moves whole to the next page.
+  void addBox(std::shared_ptr<Box> box, bool keepWithNext = false);
   // A QR code of the text, `sizeMm` square; nothing when the text cannot be encoded.
   void addQrCode(const QString &text, qreal sizeMm, Qt::Alignment align = Qt::AlignLeft);
 

@@ -505,6 +505,16 @@ const PlacedBox *PageModel::find(const QString &id) const {
   return nullptr;
 }
 
+qreal measureBox(const Box &box, qreal width, QPaintDevice *device) {
+  FixedPageContext ctx{device, nullptr, nullptr, 0};
+  return measure(box, width, ctx);
+}
+
+void paintBox(const Box &box, const QRectF &rect, QPainter &painter, QPaintDevice *device) {
+  FixedPageContext ctx{device, &painter, nullptr, 0};
+  place(box, rect, ctx);
+}
+
 PageModel FixedPageDocument::layout() const {
   PageModel model;
   QBuffer sink;

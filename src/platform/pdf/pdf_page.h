@@ -20,6 +20,9 @@
 #include <optional>
 #include <vector>
 
+class QPaintDevice;
+class QPainter;
+
 namespace sarvel::platform::pdf {
 
 struct TextLook {
@@ -167,6 +170,11 @@ class FixedPageDocument {
   QString title_;
   std::vector<FixedPage> pages_;
 };
+
+// A box outside a fixed page (a block of a flowing layout): its height at
+// `width`, and its painting into `rect`; points of a 72-dpi device.
+qreal measureBox(const Box &box, qreal width, QPaintDevice *device);
+void paintBox(const Box &box, const QRectF &rect, QPainter &painter, QPaintDevice *device);
 
 // The sheet size of a format, in points.
 QSizeF sheetSize(PageFormat format);

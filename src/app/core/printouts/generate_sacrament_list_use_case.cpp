@@ -3,11 +3,10 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QThread>
 #include <exception>
-#include <qcoro/qcorothread.h>
 #include <stdexcept>
 
+#include "core/printouts/pdf_worker.h"
 #include "platform/pdf/pdf_layout.h"
 
 namespace sarvel {
@@ -101,23 +100,8 @@ QByteArray SacramentListPdfGenerator::generate(const GenerateSacramentListParams
 
 QCoro::Task<QByteArray> PrintoutsRepositoryImpl::generateSacramentList(GenerateSacramentListParams params) {
   SacramentListPdfGenerator::fontFamily();  // the font database is filled on this thread
-  struct Outcome {
-    QByteArray bytes;
-    std::exception_ptr error;
-  };
-  auto outcome = std::make_shared<Outcome>();
-  std::unique_ptr<QThread> worker(QThread::create([outcome, params] {
-    try {
-      outcome->bytes = SacramentListPdfGenerator::generate(params);
-    } catch (...) {
-      outcome->error = std::current_exception();
-    }
-  }));
-  worker->start();
-  auto waiting = qCoro(worker.get()).waitForFinished();
-  co_await waiting;
-  if (outcome->error) std::rethrow_exception(outcome->error);
-  co_return QByteArray(outcome->bytes);
+  auto laying = layOutOnWorker([params] { return SacramentListPdfGenerator::generate(params); });
+  co_return co_await laying;
 }
 
 QCoro::Task<Result<QByteArray>> GenerateSacramentListUseCase::call(GenerateSacramentListParams params) const {

@@ -126,9 +126,42 @@ int ActNumberSortUtils::compareKeys(const Key &a, const Key &b) {
     return a.number > b.number ? -1 : 1;
   }
   if (a.dateMs && b.dateMs && *a.dateMs != *b.dateMs) return *a.dateMs > *b.dateMs ? -1 : 1;
-  const int texts = QString::compare(a.act, b.act, Qt::CaseSensitive);
+  int texts = compareNatural(a.act, b.act);
+  if (texts == 0) texts = QString::compare(a.act, b.act, Qt::CaseSensitive);
   if (texts == 0) return 0;
   return texts > 0 ? -1 : 1;
+}
+
+int ActNumberSortUtils::compareNatural(const QString &a, const QString &b) {
+  qsizetype i = 0;
+  qsizetype j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (a[i].isDigit() && b[j].isDigit()) {
+      qsizetype ei = i;
+      qsizetype ej = j;
+      while (ei < a.size() && a[ei].isDigit()) ++ei;
+      while (ej < b.size() && b[ej].isDigit()) ++ej;
+      // Leading zeros do not count; a longer run is the larger number.
+      qsizetype si = i;
+      qsizetype sj = j;
+      while (si + 1 < ei && a[si] == QLatin1Char('0')) ++si;
+      while (sj + 1 < ej && b[sj] == QLatin1Char('0')) ++sj;
+      if (ei - si != ej - sj) return ei - si < ej - sj ? -1 : 1;
+      for (; si < ei; ++si, ++sj)
+        if (a[si] != b[sj]) return a[si] < b[sj] ? -1 : 1;
+      i = ei;
+      j = ej;
+      continue;
+    }
+    const QChar ca = a[i].toCaseFolded();
+    const QChar cb = b[j].toCaseFolded();
+    if (ca != cb) return ca < cb ? -1 : 1;
+    ++i;
+    ++j;
+  }
+  if (i < a.size()) return 1;
+  if (j < b.size()) return -1;
+  return 0;
 }
 
 int ActNumberSortUtils::compareRecords(const std::optional<QString> &actA, const std::optional<QString> &actB,

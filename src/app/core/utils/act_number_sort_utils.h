@@ -43,6 +43,30 @@ class ActNumberSortUtils {
   static Key listKey(const QString &act, const QDateTime &date);
 
   static Key keyOf(const std::optional<QString> &act, const std::optional<QDateTime> &date);
+  // Two act numbers in their natural order, the one comparison of act texts
+  // of the lists, books and pickers: runs of digits compare by their value
+  // ("2/2024" before "10/2024"), the rest letter by letter ignoring case.
+  // Negative when A comes first.
+  static int compareNatural(const QString &a, const QString &b);
+
+  // The order of a printed register book: the year of the sacrament's date,
+  // the latest year first, then the act number in its natural order, rising.
+  template <typename List, typename ActOf, typename YearOf>
+  static List sortForBook(const List &entries, ActOf actOf, YearOf yearOf) {
+    std::vector<std::size_t> order(entries.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::vector<int> years;
+    years.reserve(entries.size());
+    for (const auto &entry : entries) years.push_back(yearOf(entry));
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      if (years[a] != years[b]) return years[a] > years[b];
+      return compareNatural(actOf(entries[a]), actOf(entries[b])) < 0;
+    });
+    List out;
+    out.reserve(entries.size());
+    for (std::size_t i : order) out.push_back(entries[i]);
+    return out;
+  }
   static int compareKeys(const Key &a, const Key &b);
 
   // A sorted copy. The accessors give an entry's act number (QString or

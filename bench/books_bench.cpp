@@ -1,0 +1,128 @@
+// The register books at 300, 2,000 and 10,000 entries, laid out as the
+// printouts page asks for them (a thread of their own): wall time, pages,
+// file size and the process's peak memory after each, and the longest gap
+// between the ticks of a 5 ms timer on the interface thread meanwhile (goal:
+// under 50 ms). Then the first page of a book of about 700 pages rendered
+// from its bytes, as the preview shows it (goal: within 1 s).
+// Run: build/bench/books_bench
+
+#include <QApplication>
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPdfDocument>
+#include <QTimer>
+#include <cstdio>
+#include <sys/resource.h>
+
+#include "app/printouts/certificates_fixture.h"
+#include "features/printouts/data/datasources/pdf_generator_data_source.h"
+#include "support/test_support.h"
+
+using namespace sarvel;
+
+namespace {
+
+Baptism benchBaptism(int i) {
+  BaptismFields f = test::certificateBaptism().fields();
+  f.id = QStringLiteral("b") + QString::number(i);
+  f.baptismNumber = QString::number(i) + QStringLiteral("/2024");
+  f.baptizedFirstName = QStringLiteral("Dziecko %1").arg(i);
+  return Baptism(f);
+}
+
+Funeral benchFuneral(int i) {
+  Funeral f = test::certificateFuneral();
+  f.id = QStringLiteral("f") + QString::number(i);
+  f.funeralActNumber = QString::number(i) + QStringLiteral("/2024");
+  return f;
+}
+
+long peakMemoryMb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024;
+}
+
+struct BookRun {
+  QByteArray bytes;
+  double ms = 0;
+  double longestStallMs = 0;
+};
+
+BookRun runBook(const std::function<QCoro::Task<QByteArray>()> &start) {
+  BookRun run;
+  QElapsedTimer clock;
+  QElapsedTimer tick;
+  QTimer timer;
+  timer.setInterval(5);
+  tick.start();
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    run.longestStallMs = std::max(run.longestStallMs, double(tick.nsecsElapsed()) / 1e6);
+    tick.restart();
+  });
+  timer.start();
+  clock.start();
+  run.bytes = test::await(start(), 600000);
+  run.ms = double(clock.nsecsElapsed()) / 1e6;
+  timer.stop();
+  return run;
+}
+
+int pagesOf(const QByteArray &bytes) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QPdfDocument document;
+  document.load(&buffer);
+  return document.pageCount();
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  PdfGeneratorDataSourceImpl source;
+  std::printf("%-10s %8s %10s %7s %10s %10s %12s\n", "book", "entries", "time_ms", "pages", "size_kb", "peak_mb",
+              "stall_ms");
+  QByteArray largest;
+  for (int count : {300, 2000, 10000}) {
+    std::vector<Baptism> baptisms;
+    std::vector<Funeral> funerals;
+    for (int i = 1; i <= count; ++i) {
+      baptisms.push_back(benchBaptism(i));
+      funerals.push_back(benchFuneral(i));
+    }
+    RegisterBookParish parish;
+    parish.parishName = QStringLiteral("Parafia św. Anny");
+    const BookRun b = runBook([&] { return source.generateBaptismsBook(BaptismsListData(baptisms, parish), PdfStyle::classic()); });
+    std::printf("%-10s %8d %10.0f %7d %10lld %10ld %12.1f\n", "baptisms", count, b.ms, pagesOf(b.bytes),
+                qint64(b.bytes.size() / 1024), peakMemoryMb(), b.longestStallMs);
+    const BookRun f = runBook([&] { return source.generateFuneralsBook(FuneralsListData(funerals, parish), PdfStyle::classic()); });
+    std::printf("%-10s %8d %10.0f %7d %10lld %10ld %12.1f\n", "funerals", count, f.ms, pagesOf(f.bytes),
+                qint64(f.bytes.size() / 1024), peakMemoryMb(), f.longestStallMs);
+    if (count == 2000) largest = b.bytes;
+  }
+  // About 700 pages: the preview loads the bytes and draws the first page.
+  std::vector<Baptism> many;
+  for (int i = 1; i <= 2000; ++i) many.push_back(benchBaptism(i));
+  int pages = pagesOf(largest);
+  if (pages > 0 && pages < 700) {
+    const int wanted = int(2000.0 * 700 / pages) + 1;
+    for (int i = 2001; i <= wanted; ++i) many.push_back(benchBaptism(i));
+    RegisterBookParish parish;
+    largest = test::await(source.generateBaptismsBook(BaptismsListData(many, parish), PdfStyle::classic()), 600000);
+  }
+  QElapsedTimer first;
+  first.start();
+  QBuffer buffer;
+  buffer.setData(largest);
+  buffer.open(QIODevice::ReadOnly);
+  QPdfDocument document;
+  document.load(&buffer);
+  const QImage page = document.render(0, QSize(1190, 842));
+  std::printf("first page of a %d-page book shown in %.0f ms (%s)\n", document.pageCount(),
+              double(first.nsecsElapsed()) / 1e6, page.isNull() ? "not drawn" : "drawn");
+  return 0;
+}

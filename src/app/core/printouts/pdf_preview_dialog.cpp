@@ -1,0 +1,242 @@
+#include "core/printouts/pdf_preview_dialog.h"
+
+#include <QBuffer>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPdfDocument>
+#include <QPdfView>
+#include <QPushButton>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+#include "core/error/exceptions.h"
+#include "core/presentation/widgets/app_dialog.h"
+#include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/printouts/pdf_generator_notifier.h"
+#include "core/printouts/pdf_system_print.h"
+#include "core/ui/feedback.h"
+#include "platform/state/tasks.h"
+#include "platform/system/time_source.h"
+
+namespace sarvel {
+
+namespace {
+
+struct PreviewStyleRow {
+  const char *key;
+  const char *name;
+  const char *description;
+};
+
+const PreviewStyleRow kPreviewStyles[] = {
+    {"classic", "Klasyczny", "Tradycyjny styl z ozdobnymi elementami"},
+    {"modern", "Nowoczesny", "Czysty i elegancki design"},
+    {"minimalist", "Minimalistyczny", "Maksymalna prostota i czytelność"},
+};
+
+QLabel *previewLabel(const QString &text, const QString &css, QWidget *parent = nullptr) {
+  auto *label = new QLabel(text, parent);
+  label->setStyleSheet(css);
+  return label;
+}
+
+}  // namespace
+
+PdfBookRestyler &pdfBookRestyler() {
+  static PdfBookRestyler restyler;
+  return restyler;
+}
+
+PdfPreviewDialog::PdfPreviewDialog(platform::state::ProviderContainer &container, ModalRoute *route, QWidget *parent)
+    : QFrame(parent), container_(container), route_(route) {
+  setObjectName(QStringLiteral("pdfPreviewDialog"));
+  setStyleSheet(QStringLiteral("QFrame#pdfPreviewDialog { background: #F1F5F9; }"));
+  auto *column = new QVBoxLayout(this);
+  column->setContentsMargins(16, 12, 16, 12);
+  auto *header = new QHBoxLayout;
+  const QString today = platform::system::nowUtc().toLocalTime().date().toString(QStringLiteral("dd.MM.yyyy"));
+  header->addWidget(previewLabel(QStringLiteral("WYDRUK SYSTEMOWY • ") + today,
+                                 QStringLiteral("font-size: 10px; font-weight: 700; color: #C5A059; border: 1px solid "
+                                                "#C5A059; border-radius: 6px; padding: 2px 6px;")));
+  title_ = previewLabel(QString(), QStringLiteral("font-size: 16px; font-weight: 700; color: #1E293B;"));
+  title_->setObjectName(QStringLiteral("pdfPreviewDialogTitle"));
+  subtitle_ = previewLabel(QString(), QStringLiteral("font-size: 13px; color: #475569;"));
+  subtitle_->setObjectName(QStringLiteral("pdfPreviewDialogSubtitle"));
+  header->addWidget(title_);
+  header->addWidget(subtitle_, 1);
+  const auto button = [this](UiIcon icon, const char *label, const char *tooltip, const char *name, bool primary,
+                             std::function<void()> action) {
+    LiquidHoverExpandButton::Options o;
+    o.tooltip = QString::fromUtf8(tooltip);
+    o.isPrimary = primary;
+    auto *b = new LiquidHoverExpandButton(icon, QString::fromUtf8(label), std::move(action), o, this);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+  };
+  printButton_ = button(AppIcon::print, "Drukuj", "Drukuj dokument", "pdfPreviewDialogPrint", true, [this] { print(); });
+  styleButton_ = button(WidgetIcon::edit, "Styl", "Zmień styl PDF", "pdfPreviewDialogStyle", false,
+                        [this] { showStyleSelector(); });
+  downloadButton_ = button(WidgetIcon::download, "Pobierz", "Pobierz PDF", "pdfPreviewDialogDownload", false,
+                           [this] { platform::state::detach(download()); });
+  header->addWidget(printButton_);
+  header->addWidget(styleButton_);
+  header->addWidget(downloadButton_);
+  header->addWidget(button(WidgetIcon::cancel, "Zamknij", "Zamknij podgląd", "pdfPreviewDialogClose", false,
+                           [this] { closeDialog(); }));
+  column->addLayout(header);
+
+  auto *body = new QWidget(this);
+  stack_ = new QStackedLayout(body);
+  errorFrame_ = new QWidget(body);
+  errorFrame_->setObjectName(QStringLiteral("pdfPreviewDialogError"));
+  auto *errorColumn = new QVBoxLayout(errorFrame_);
+  errorColumn->addStretch(1);
+  errorColumn->addWidget(previewLabel(QStringLiteral("Błąd podglądu"), QStringLiteral("font-size: 18px; font-weight: 700;")),
+                         0, Qt::AlignHCenter);
+  errorColumn->addWidget(previewLabel(QStringLiteral("Wystąpił problem z wygenerowanym dokumentem"),
+                                      QStringLiteral("color: #475569;")),
+                         0, Qt::AlignHCenter);
+  errorColumn->addWidget(previewLabel(QStringLiteral("Brak danych PDF do podglądu"), QString()), 0, Qt::AlignHCenter);
+  errorColumn->addStretch(1);
+  generating_ = previewLabel(QStringLiteral("Generowanie gotowego dokumentu..."),
+                             QStringLiteral("font-size: 14px; color: #475569;"), body);
+  generating_->setObjectName(QStringLiteral("pdfPreviewDialogGenerating"));
+  static_cast<QLabel *>(generating_)->setAlignment(Qt::AlignCenter);
+  document_ = new QPdfDocument(this);
+  buffer_ = new QBuffer(this);
+  view_ = new QPdfView(body);
+  view_->setObjectName(QStringLiteral("pdfPreviewDialogView"));
+  view_->setDocument(document_);
+  view_->setPageMode(QPdfView::PageMode::MultiPage);
+  view_->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+  view_->setDocumentMargins(QMargins(12, 12, 12, 12));
+  stack_->addWidget(errorFrame_);
+  stack_->addWidget(generating_);
+  stack_->addWidget(view_);
+  column->addWidget(body, 1);
+  subscription_ = container_.listen(pdfGeneratorNotifierProvider,
+                                    [this](const std::optional<PdfGeneratorState> &, const PdfGeneratorState &) { refresh(); });
+  refresh();
+}
+
+PdfPreviewDialog::~PdfPreviewDialog() = default;
+
+void PdfPreviewDialog::refresh() {
+  const PdfGeneratorState s = container_.read(pdfGeneratorNotifierProvider);
+  title_->setText(s.title.isEmpty() ? QStringLiteral("Świadectwo / Dokument PDF") : s.title);
+  subtitle_->setText(s.subtitle.trimmed().isEmpty() ? QString() : QStringLiteral("• ") + s.subtitle);
+  const bool generating = s.status == PdfGenerationStatus::generating;
+  printButton_->setEnabled(!generating);
+  downloadButton_->setEnabled(!generating);
+  // A family card and the other documents keep their own layout.
+  styleButton_->setVisible(pdfBookRestyler().offers && pdfBookRestyler().offers(s.title));
+  if (generating) {
+    stack_->setCurrentWidget(generating_);
+    return;
+  }
+  if (!s.isPreviewMode || s.pdfBytes.isEmpty()) {
+    stack_->setCurrentWidget(errorFrame_);
+    return;
+  }
+  if (s.revision != shownRevision_) {
+    shownRevision_ = s.revision;
+    document_->close();
+    buffer_->close();
+    buffer_->setData(s.pdfBytes);
+    buffer_->open(QIODevice::ReadOnly);
+    document_->load(buffer_);
+  }
+  stack_->setCurrentWidget(view_);
+}
+
+void PdfPreviewDialog::chooseStyle(const QString &key) {
+  PdfStyle style;
+  if (key == QLatin1String("classic")) style = PdfStyle::classic();
+  else if (key == QLatin1String("modern")) style = PdfStyle::modern();
+  else if (key == QLatin1String("minimalist")) style = PdfStyle::minimalist();
+  else return;
+  auto &holder = container_.notifier(pdfGeneratorNotifierProvider);
+  holder.updateSelectedStyle(style);
+  if (pdfBookRestyler().restyle) pdfBookRestyler().restyle(container_, holder.state().title);
+}
+
+void PdfPreviewDialog::print() {
+  const PdfGeneratorState s = container_.read(pdfGeneratorNotifierProvider);
+  try {
+    printPdfBytes(this, s.pdfBytes, s.title.isEmpty() ? QStringLiteral("dokument") : s.title);
+  } catch (...) {
+    showInfoError(this, QStringLiteral("Błąd drukowania: ") + describeError(std::current_exception()));
+  }
+}
+
+QCoro::Task<> PdfPreviewDialog::download() {
+  QPointer<PdfPreviewDialog> self(this);
+  platform::state::ProviderContainer *c = &container_;
+  auto saving = c->notifier(pdfGeneratorNotifierProvider).confirmPreviewAndSave();
+  co_await saving;
+  if (!self) co_return;
+  const PdfGeneratorState s = c->read(pdfGeneratorNotifierProvider);
+  if (s.status == PdfGenerationStatus::error) {
+    showInfoError(self, s.errorMessage.value_or(QStringLiteral("Nie udało się zapisać pliku PDF")));
+    co_return;
+  }
+  if (s.isPreviewMode) co_return;  // the save dialog was cancelled: still previewed
+  showInfoSuccess(self, QStringLiteral("PDF pobrany: ") + s.generatedFilePath.value_or(QString()));
+  if (self->route_) self->route_->pop();
+}
+
+void PdfPreviewDialog::closeDialog() {
+  container_.notifier(pdfGeneratorNotifierProvider).disablePreviewMode();
+  if (route_) route_->pop();
+}
+
+void PdfPreviewDialog::showStyleSelector() {
+  const PdfStyleType selected = container_.read(pdfGeneratorNotifierProvider).selectedStyle.type;
+  QPointer<PdfPreviewDialog> self(this);
+  openPremiumDialog(this, [self, selected](ModalRoute *route) -> QWidget * {
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setSpacing(8);
+    column->addWidget(new QLabel(QStringLiteral("Wybierz styl i przeładuj podgląd:")));
+    for (const PreviewStyleRow &row : kPreviewStyles) {
+      const QString key = QString::fromLatin1(row.key);
+      const bool current = pdfStyleTypeName(selected) == key;
+      auto *b = new QPushButton((current ? QStringLiteral("◉  ") : QStringLiteral("○  ")) + QString::fromUtf8(row.name) +
+                                QStringLiteral("\n") + QString::fromUtf8(row.description));
+      b->setObjectName(QStringLiteral("pdfStyle_") + key);
+      b->setStyleSheet(current ? QStringLiteral("QPushButton { text-align: left; padding: 8px; font-weight: 700; border: "
+                                                "1.5px solid #C5A059; border-radius: 8px; background: rgba(197,160,89,0.08); }")
+                               : QStringLiteral("QPushButton { text-align: left; padding: 8px; font-weight: 500; border: "
+                                                "1px solid #E2E8F0; border-radius: 8px; }"));
+      QObject::connect(b, &QPushButton::clicked, route, [route, self, key] {
+        route->pop();
+        if (self) self->chooseStyle(key);
+      });
+      column->addWidget(b);
+    }
+    AppDialog::Params p;
+    p.title = QStringLiteral("Styl dokumentu PDF");
+    p.subtitle = QStringLiteral("Wybór szablonu wizualnego świadectw i wydruków");
+    p.icon = WidgetIcon::edit;
+    p.width = 480;
+    p.content = content;
+    p.actions = std::vector<QWidget *>{
+        new LiquidHoverExpandButton(WidgetIcon::cancel, QStringLiteral("Anuluj"), [route] { route->pop(); })};
+    auto *dialog = new AppDialog(std::move(p));
+    dialog->setObjectName(QStringLiteral("pdfStyleSelector"));
+    return dialog;
+  });
+}
+
+QCoro::Task<> PdfPreviewDialog::open(QWidget *context, platform::state::ProviderContainer &container) {
+  platform::state::ProviderContainer *c = &container;
+  std::function<QWidget *(ModalRoute *)> builder = [c](ModalRoute *route) -> QWidget * {
+    auto *dialog = new PdfPreviewDialog(*c, route);
+    dialog->resize(1100, 800);
+    return dialog;
+  };
+  auto showing = showPremiumDialog<int>(context, builder);
+  co_await showing;
+}
+
+}  // namespace sarvel

@@ -1,0 +1,282 @@
+#include "features/printouts/presentation/notifiers/register_book_previews.h"
+
+#include "core/error/exceptions.h"
+#include "core/printouts/pdf_generator_notifier.h"
+#include "features/parish_setup/domain/entities/parish_configuration.h"
+#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "features/printouts/presentation/services/styled_list_document.h"
+#include "features/printouts/presentation/utils/printout_i18n.h"
+#include "features/printouts/presentation/utils/printout_standards.h"
+#include "features/sacraments/baptisms/presentation/providers/baptism_providers.h"
+#include "features/sacraments/confirmations/presentation/providers/confirmation_list_providers.h"
+#include "features/sacraments/funerals/presentation/providers/funeral_providers.h"
+#include "features/sacraments/marriages/presentation/providers/marriage_providers.h"
+#include "platform/state/provider_future.h"
+#include "platform/state/tasks.h"
+#include "platform/system/time_source.h"
+
+namespace sarvel {
+
+namespace {
+
+using Container = platform::state::ProviderContainer;
+
+// The number of the last preview started; a run that is no longer the last keeps its result to itself.
+quint64 &previewTicket() {
+  static quint64 ticket = 0;
+  return ticket;
+}
+
+struct PreviewBook {
+  QString title;        // of the state
+  QString countSuffix;  // "Lista " + n + this
+  QString type;
+  QString previewSubtitle;
+  QString pageTitle;
+  QString noRecords;
+  QString readFailure;
+  QString layoutFailure;
+  QStringList headers;
+  std::vector<qreal> fixed;
+  std::vector<qreal> weights;
+  bool landscapeA5 = true;
+};
+
+QString previewDash(const std::optional<QString> &v) {
+  return v && !v->trimmed().isEmpty() ? *v : QStringLiteral("-");
+}
+
+template <typename Entry>
+QCoro::Task<> runPreview(Container *c, const platform::state::FutureProvider<std::vector<Entry>> *all, PreviewBook book,
+                         std::function<QStringList(const Entry &, int)> rowOf) {
+  const std::weak_ptr<bool> life = c->lifetime();
+  const quint64 ticket = ++previewTicket();
+  auto *holder = &c->notifier(pdfGeneratorNotifierProvider);
+  holder->enablePreviewMode();
+  holder->setState(holder->state().copyWith({.status = PdfGenerationStatus::generating,
+                                             .title = book.title,
+                                             .subtitle = QStringLiteral("Pobieranie danych z bazy..."),
+                                             .progress = 0.0,
+                                             .progressMessage = QStringLiteral("Inicjalizacja..."),
+                                             .clearBytes = true,
+                                             .clearErrorMessage = true}));
+  const auto fail = [c, life, ticket](const QString &message) {
+    if (life.expired() || ticket != previewTicket()) return;
+    auto &h = c->notifier(pdfGeneratorNotifierProvider);
+    h.setState(h.state().copyWith({.status = PdfGenerationStatus::error,
+                                   .errorMessage = message,
+                                   .clearBytes = true,
+                                   .clearProgress = true,
+                                   .clearProgressMessage = true}));
+  };
+  const std::optional<ParishConfiguration> configuration = c->read(parishConfigurationProvider);
+  if (!configuration) {
+    fail(QStringLiteral("Brak konfiguracji parafii. Skonfiguruj parafię w ustawieniach."));
+    co_return;
+  }
+  std::vector<Entry> entries;
+  try {
+    holder->setState(holder->state().copyWith(
+        {.progress = 0.2, .progressMessage = QStringLiteral("Pobieranie danych...")}));
+    c->invalidate(*all);
+    auto reading = platform::state::futureValue(*c, *all);
+    entries = co_await reading;
+  } catch (...) {
+    fail(book.readFailure + describeError(std::current_exception()));
+    co_return;
+  }
+  if (life.expired() || ticket != previewTicket()) co_return;
+  if (entries.empty()) {
+    fail(book.noRecords);
+    co_return;
+  }
+  auto &h = c->notifier(pdfGeneratorNotifierProvider);
+  QVariantMap metadata;
+  metadata.insert(QStringLiteral("generatedAt"), platform::system::nowUtc().toLocalTime());
+  metadata.insert(QStringLiteral("type"), book.type);
+  metadata.insert(QStringLiteral("recordsCount"), qlonglong(entries.size()));
+  h.setState(h.state().copyWith({.subtitle = QStringLiteral("Lista ") + QString::number(entries.size()) + book.countSuffix,
+                                 .metadata = metadata,
+                                 .progress = 0.7,
+                                 .progressMessage = QStringLiteral("Generowanie PDF...")}));
+  QByteArray bytes;
+  try {
+    StyledListInput input;
+    input.documentTitle = book.title;
+    input.pageTitle = book.pageTitle;
+    input.headers = book.headers;
+    input.fixedWidths = book.fixed;
+    input.weights = book.weights;
+    input.landscapeA5 = book.landscapeA5;
+    input.style = h.state().selectedStyle;
+    input.hasParish = true;
+    input.parishName = configuration->name();
+    input.diocese = configuration->diocese().value_or(QString());
+    const QString street = configuration->addressStreet().value_or(QString());
+    const QString city = configuration->addressCity().value_or(QString());
+    if (!street.isEmpty() || !city.isEmpty())
+      input.address = street + QLatin1Char(' ') + city + QLatin1Char(' ') + configuration->addressPostalCode().value_or(QString());
+    input.phone = configuration->phoneNumber().value_or(QString());
+    input.email = configuration->email().value_or(QString());
+    input.printedAt = platform::system::nowUtc().toLocalTime();
+    auto loading = loadDocumentContext(*configuration, QStringLiteral("pl"), input.style);
+    const DocumentContext context = co_await loading;
+    if (life.expired() || ticket != previewTicket()) co_return;
+    input.logo = context.assets.logo;
+    input.signature = context.assets.signature;
+    int position = 0;
+    for (const Entry &e : entries) input.rows.push_back(rowOf(e, ++position));
+    bytes = StyledListLayout::layOut(input).bytes;
+  } catch (...) {
+    fail(book.layoutFailure + describeError(std::current_exception()));
+    co_return;
+  }
+  auto &done = c->notifier(pdfGeneratorNotifierProvider);
+  PdfGeneratorState next = done.state().copyWith({.status = PdfGenerationStatus::success,
+                                                  .pdfBytes = bytes,
+                                                  .subtitle = book.previewSubtitle,
+                                                  .clearErrorMessage = true,
+                                                  .clearProgress = true,
+                                                  .clearProgressMessage = true});
+  next.revision = done.state().revision + 1;
+  done.setState(std::move(next));
+}
+
+PreviewBook funeralPreview() {
+  PreviewBook b;
+  b.title = QStringLiteral("Księga Pogrzebów");
+  b.countSuffix = QStringLiteral(" pogrzebów");
+  b.type = QStringLiteral("funeral_book");
+  b.previewSubtitle = QStringLiteral("Podgląd Księgi Pogrzebów");
+  b.pageTitle = QStringLiteral("KSIĘGA POGRZEBÓW");
+  b.noRecords = QStringLiteral("Brak danych pogrzebów w bazie danych");
+  b.readFailure = QStringLiteral("Błąd pobierania danych pogrzebów: ");
+  b.layoutFailure = QStringLiteral("Błąd generowania księgi pogrzebów: ");
+  b.headers = {QStringLiteral("Lp."), QStringLiteral("Zmarły"), QStringLiteral("Data zgonu"),
+               QStringLiteral("Miejsce zgonu"), QStringLiteral("Data pogrzebu"), QStringLiteral("Uwagi")};
+  b.fixed = {40, 0, 0, 0, 0, 0};
+  b.weights = {0, 2, 1.5, 1.5, 1.5, 2};
+  return b;
+}
+
+PreviewBook marriagePreview() {
+  PreviewBook b;
+  b.title = QStringLiteral("Księga Małżeństw");
+  b.countSuffix = QStringLiteral(" małżeństw");
+  b.type = QStringLiteral("marriage_book");
+  b.previewSubtitle = QStringLiteral("Podgląd Księgi Małżeństw");
+  b.pageTitle = QStringLiteral("KSIĘGA MAŁŻEŃSTW");
+  b.noRecords = QStringLiteral("Brak danych małżeństw w bazie danych");
+  b.readFailure = QStringLiteral("Błąd pobierania danych małżeństw: ");
+  b.layoutFailure = QStringLiteral("Błąd generowania księgi małżeństw: ");
+  b.headers = {QStringLiteral("Lp."), QStringLiteral("Małżonkowie"), QStringLiteral("Data ślubu"),
+               QStringLiteral("Kapłan"), QStringLiteral("Świadkowie"), QStringLiteral("Uwagi")};
+  b.fixed = {40, 0, 0, 0, 0, 0};
+  b.weights = {0, 2.5, 1.5, 1.5, 2, 1.5};
+  return b;
+}
+
+PreviewBook confirmationPreview() {
+  PreviewBook b;
+  b.title = QStringLiteral("Księga Bierzmowania");
+  b.countSuffix = QStringLiteral(" bierzmowanych");
+  b.type = QStringLiteral("confirmation_book");
+  b.previewSubtitle = QStringLiteral("Podgląd Księgi Bierzmowania");
+  b.pageTitle = QStringLiteral("KSIĘGA BIERZMOWANIA");
+  b.noRecords = QStringLiteral("Brak danych bierzmowań w bazie danych");
+  b.readFailure = QStringLiteral("Błąd pobierania danych bierzmowań: ");
+  b.layoutFailure = QStringLiteral("Błąd generowania księgi bierzmowania: ");
+  b.headers = {QStringLiteral("Lp."), QStringLiteral("Imię i nazwisko"), QStringLiteral("Data bierzmowania"),
+               QStringLiteral("Biskup"), QStringLiteral("Uwagi")};
+  b.fixed = {40, 0, 0, 0, 0};
+  b.weights = {0, 2, 1.5, 1.5, 2};
+  return b;
+}
+
+PreviewBook baptismPreview() {
+  PreviewBook b;
+  b.title = QStringLiteral("Lista Chrztów");
+  b.countSuffix = QStringLiteral(" chrztów");
+  b.type = QStringLiteral("baptism_list");
+  b.previewSubtitle = QStringLiteral("Podgląd Wszystkie rekordy");
+  b.pageTitle = QStringLiteral("LISTA CHRZTÓW");
+  b.noRecords = QStringLiteral("Brak danych chrztów w bazie danych");
+  b.readFailure = QStringLiteral("Błąd pobierania danych chrztów: ");
+  b.layoutFailure = QStringLiteral("Błąd generowania PDF: ");
+  b.headers = {QStringLiteral("Lp."), QStringLiteral("Imię (imiona) dziecka"), QStringLiteral("Nazwisko dziecka"),
+               QStringLiteral("Chrzest święty dnia"), QStringLiteral("Uwagi")};
+  b.fixed = {30, 0, 0, 0, 0};
+  b.weights = {0, 2.5, 2, 1.5, 2};
+  b.landscapeA5 = false;
+  return b;
+}
+
+}  // namespace
+
+QString RegisterBookPreviews::shortNotes(const std::optional<QString> &notes) {
+  const QString n = notes.value_or(QString());
+  return n.size() > 30 ? n.left(30) + QStringLiteral("...") : n;
+}
+
+QStringList RegisterBookPreviews::funeralRow(const Funeral &f, int position) {
+  return {QString::number(position), f.deceasedFirstName + QLatin1Char(' ') + f.deceasedLastName,
+          printout::formatDate(f.deathDate), previewDash(f.deathPlace), printout::formatDate(f.funeralDate),
+          previewDash(f.notes)};
+}
+
+QStringList RegisterBookPreviews::marriageRow(const Marriage &m, int position) {
+  const QString priest = m.priestPerforming ? *m.priestPerforming : QStringLiteral("Ks. Proboszcz");
+  return {QString::number(position),
+          m.husbandFirstName + QLatin1Char(' ') + m.husbandLastName + QStringLiteral(" i ") + m.wifeFirstName +
+              QLatin1Char(' ') + m.wifeLastName,
+          printout::formatDate(m.marriageDate), (QStringLiteral("Proboszcz ") + priest).trimmed(),
+          m.husbandWitnessName.value_or(QStringLiteral("Świadek męża")) + QStringLiteral(" / ") +
+              m.wifeWitnessName.value_or(QStringLiteral("Świadek żony")),
+          previewDash(m.notes)};
+}
+
+QStringList RegisterBookPreviews::confirmationRow(const Confirmation &c, int position) {
+  return {QString::number(position), c.firstName + QLatin1Char(' ') + c.lastName,
+          printout::formatDate(c.dateOfConfirmation), c.givenBy.value_or(QStringLiteral("Ks. Proboszcz")),
+          previewDash(c.notes)};
+}
+
+QStringList RegisterBookPreviews::baptismRow(const Baptism &b, int position) {
+  return {QString::number(position) + QLatin1Char('.'), b.baptizedFirstName(), b.baptizedLastName(),
+          printout::formatDate(b.baptismDate()), shortNotes(b.notes())};
+}
+
+QCoro::Task<> RegisterBookPreviews::previewFuneralBook(Container *c) {
+  return runPreview<Funeral>(c, &allFuneralsProvider, funeralPreview(), &RegisterBookPreviews::funeralRow);
+}
+QCoro::Task<> RegisterBookPreviews::previewMarriageBook(Container *c) {
+  return runPreview<Marriage>(c, &allMarriagesProvider, marriagePreview(), &RegisterBookPreviews::marriageRow);
+}
+QCoro::Task<> RegisterBookPreviews::previewConfirmationBook(Container *c) {
+  return runPreview<Confirmation>(c, &allConfirmationsProvider, confirmationPreview(),
+                                  &RegisterBookPreviews::confirmationRow);
+}
+QCoro::Task<> RegisterBookPreviews::previewBaptismBook(Container *c) {
+  return runPreview<Baptism>(c, &allBaptismsProvider, baptismPreview(), &RegisterBookPreviews::baptismRow);
+}
+
+bool RegisterBookPreviews::isBookTitle(const QString &title) {
+  const QString t = title.toLower();
+  return t == QStringLiteral("księga chrztów") || t == QStringLiteral("lista chrztów") ||
+         t == QStringLiteral("księga bierzmowania") || t == QStringLiteral("księga małżeństw") ||
+         t == QStringLiteral("księga pogrzebów");
+}
+
+bool RegisterBookPreviews::previewByTitle(Container *c, const QString &title) {
+  const QString t = title.toLower();
+  std::function<QCoro::Task<>()> start;
+  if (t == QStringLiteral("księga chrztów") || t == QStringLiteral("lista chrztów")) start = [c] { return previewBaptismBook(c); };
+  else if (t == QStringLiteral("księga bierzmowania")) start = [c] { return previewConfirmationBook(c); };
+  else if (t == QStringLiteral("księga małżeństw")) start = [c] { return previewMarriageBook(c); };
+  else if (t == QStringLiteral("księga pogrzebów")) start = [c] { return previewFuneralBook(c); };
+  if (!start) return false;
+  platform::state::detach(start);
+  return true;
+}
+
+}  // namespace sarvel

@@ -1,0 +1,664 @@
+#include "features/printouts/presentation/pages/printouts_page.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/presentation/widgets/liquid_search_field.h"
+#include "core/presentation/widgets/parish_placeholder.h"
+#include "core/presentation/widgets/text_editing_controller.h"
+#include "core/printouts/safe_pdf_font_helper.h"
+#include "features/parish_setup/domain/entities/parish_configuration.h"
+#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "features/printouts/presentation/pages/printouts_page_handlers.h"
+#include "platform/state/tasks.h"
+
+namespace sarvel {
+
+namespace {
+
+const QColor kPrintoutsGold(0xC5, 0xA0, 0x59);
+
+struct PrintoutCardText {
+  const char *id;
+  PrintoutCategory section;
+  const char *pl;
+  const char *en;
+  const char *it;
+  const char *fr;
+  const char *dpl;
+  const char *den;
+  const char *dit;
+  const char *dfr;
+  const char *format;
+};
+
+// Descriptions left empty are made from the title (the books' Latin names) or are Polish everywhere.
+const PrintoutCardText kPrintoutCards[] = {
+    {"baptismCertificate", PrintoutCategory::baptisms, "Świadectwo chrztu", "Baptism certificate",
+     "Certificato di battesimo", "Certificat de baptême", "Oficjalny dokument z pieczęcią parafii (A4)",
+     "Official document with parish seal (A4)", "Documento ufficiale con sigillo parrocchiale (A4)",
+     "Document officiel avec sceau paroissial (A4)", "A4"},
+    {"baptismOfficeCard", PrintoutCategory::baptisms, "Kancelaryjna karta chrztu świętego", "Baptism office card",
+     "Scheda parrocchiale di battesimo", "Fiche paroissiale de baptême", "Prosty formularz kancelaryjny (A5)",
+     "Simple chancery form (A5)", "Semplice modulo parrocchiale (A5)", "Formulaire de chancellerie simple (A5)", "A5"},
+    {"baptismAdSacra", PrintoutCategory::baptisms, "Ad sacra", "Ad sacra extract", "Estratto ad sacra",
+     "Extrait ad sacra", "Wyciąg z aktu chrztu (A4)", "Extract from baptism register (A4)",
+     "Estratto dell'atto di battesimo (A4)", "Extrait de l'acte de baptême (A4)", "A4"},
+    {"godparentCertificate", PrintoutCategory::baptisms, "Świadectwo rodzica chrzestnego", "Godparent certificate",
+     "Certificato di padrino o madrina", "Certificat de parrain ou marraine",
+     "Dokument dla rodziców chrzestnych (2x A5)", "Document for godparents (2x A5)", "Documento per padrini (2x A5)",
+     "Document pour les parrains et marraines (2x A5)", "2x A5"},
+    {"baptismPreparation", PrintoutCategory::baptisms, "Przygotowanie do chrztu świętego", "Baptism preparation",
+     "Preparazione al battesimo", "Préparation au baptême", "Dokumenty dla rodziców i chrzestnych (4x A5)",
+     "Documents for parents and godparents (4x A5)", "Documenti per genitori e padrini (4x A5)",
+     "Documents pour parents et parrains (4x A5)", "4x A5"},
+    {"baptismConsent", PrintoutCategory::baptisms, "Zgoda na chrzest poza parafią zamieszkania",
+     "Consent for baptism outside resident parish", "Autorizzazione al battesimo fuori parrocchia",
+     "Autorisation de baptême hors paroisse", "Oficjalna zgoda proboszcza na chrzest w innej parafii",
+     "Official pastor consent for baptism in another parish",
+     "Autorizzazione canonica del parroco per un'altra parrocchia",
+     "Autorisation canonique du curé pour une autre paroisse", "A4"},
+    {"firstCommunionCertificate", PrintoutCategory::firstCommunion, "Świadectwo I Komunii Świętej",
+     "First Communion certificate", "Certificato di Prima Comunione", "Certificat de Première Communion",
+     "Pamiątkowy dokument przystąpienia do sakramentu (A4)", "Commemorative sacrament certificate (A4)",
+     "Certificato commemorativo del sacramento (A4)", "Certificat commémoratif du sacrement (A4)", "A4"},
+    {"firstCommunionConsent", PrintoutCategory::firstCommunion, "Zgoda na I Komunię poza parafią",
+     "Consent for First Communion outside resident parish", "Autorizzazione alla Prima Comunione fuori parrocchia",
+     "Autorisation de Première Communion hors paroisse", "Zezwolenie na przystąpienie do sakramentu w innej parafii",
+     "Permission to receive sacrament in another parish", "Permesso di ricevere il sacramento in un'altra parrocchia",
+     "Permission de recevoir le sacrement dans une autre paroisse", "A4"},
+    {"firstCommunionBook", PrintoutCategory::firstCommunion, "Księga I Komunii Świętej", "Book of First Communions",
+     "Registro delle Prime Comunioni", "Livre des Premières Communions", "", "", "", "", "A4 Poziom"},
+    {"confirmationCertificate", PrintoutCategory::confirmations, "Świadectwo bierzmowania", "Confirmation certificate",
+     "Certificato di cresima", "Certificat de confirmation", "Oficjalne zaświadczenie o przyjęciu sakramentu (A4)",
+     "Official sacrament certificate (A4)", "Certificato ufficiale del sacramento (A4)",
+     "Attestation officielle du sacrement (A4)", "A4"},
+    {"confirmationWitnessCertificate", PrintoutCategory::confirmations, "Świadectwo świadka bierzmowania",
+     "Confirmation witness certificate", "Certificato del testimone di cresima",
+     "Certificat de témoin de confirmation", "Zaświadczenie dla świadka (2x A5)", "Witness certificate (2x A5)",
+     "Certificato per il testimone (2x A5)", "Attestation pour le témoin (2x A5)", "A4"},
+    {"confirmationBook", PrintoutCategory::confirmations, "Księga bierzmowanych", "Confirmation register",
+     "Registro dei cresimati", "Registre des confirmés", "Pełna księga z protokołem wizytacji biskupiej",
+     "Complete book with episcopal visitation protocol", "Registro completo con verbale di visita episcopale",
+     "Registre complet avec procès-verbal de visite épiscopale", "A4 Poziom"},
+    {"marriageCertificate", PrintoutCategory::marriages, "Świadectwo ślubu", "Marriage certificate",
+     "Certificato di matrimonio", "Certificat de mariage", "Oficjalny akt ślubu kościelnego (A4)",
+     "Official church wedding certificate (A4)", "Certificato ufficiale di matrimonio concordatario (A4)",
+     "Certificat officiel de mariage religieux (A4)", "A4"},
+    {"marriageNotification", PrintoutCategory::marriages, "Zawiadomienie o zawarciu małżeństwa",
+     "Notification of marriage", "Notifica di matrimonio", "Notification de mariage",
+     "Powiadomienie do parafii chrztu małżonków (A4)", "Notification to spouses' baptism parishes (A4)",
+     "Notifica alle parrocchie di battesimo degli sposi (A4)", "Notification aux paroisses de baptême des époux (A4)",
+     "A4"},
+    {"funeralCertificate", PrintoutCategory::funerals, "Zaświadczenie o pogrzebie", "Funeral certificate",
+     "Certificato di funerale", "Attestation d'obsèques", "Zaświadczenie o katolickim pochówku (A4)",
+     "Certificate of Catholic burial (A4)", "Certificato di sepoltura cristiana (A4)",
+     "Attestation de sépulture chrétienne (A4)", "A4"},
+    {"funeralConsent", PrintoutCategory::funerals, "Zgoda na pogrzeb poza parafią",
+     "Consent for funeral outside resident parish", "Autorizzazione ai funerali fuori parrocchia",
+     "Autorisation d'obsèques hors paroisse", "Zgoda na pochówek na innym cmentarzu lub w innej parafii",
+     "Permission for burial in another parish or cemetery", "Permesso di sepoltura in un'altra parrocchia o cimitero",
+     "Permission d'inhumation dans une autre paroisse ou cimetière", "A4"},
+    {"diocesanAnnualReport", PrintoutCategory::officeBooks, "Sprawozdanie roczne do kurii", "Annual diocesan report",
+     "Relazione annuale diocesana", "Rapport annuel diocésain", "Statystyki sakramentów, wiernych i duszpasterstwa",
+     "Statistics of sacraments, parishioners and pastoral care", "Statistiche dei sacramenti, fedeli e pastorale",
+     "Statistiques des sacrements, fidèles et pastorale", "Kurialny A4"},
+    {"pastoralSynthesis", PrintoutCategory::officeBooks, "Synteza duszpasterska do Kurii",
+     "Synteza duszpasterska do Kurii", "Synteza duszpasterska do Kurii", "Synteza duszpasterska do Kurii",
+     "Oficjalna synteza duszpasterska, ruch naturalny i wskaźniki ISKK/KEP (podgląd i kopiowanie)",
+     "Oficjalna synteza duszpasterska, ruch naturalny i wskaźniki ISKK/KEP (podgląd i kopiowanie)",
+     "Oficjalna synteza duszpasterska, ruch naturalny i wskaźniki ISKK/KEP (podgląd i kopiowanie)",
+     "Oficjalna synteza duszpasterska, ruch naturalny i wskaźniki ISKK/KEP (podgląd i kopiowanie)", "Tekst / ISKK"},
+    {"marriageAnnouncementsBooklet", PrintoutCategory::officeBooks, "Księga zapowiedzi przedślubnych",
+     "Banns of marriage booklet", "Registro delle pubblicazioni di matrimonio", "Registre des bans de mariage",
+     "Publikacja zapowiedzi w gablocie i ogłoszeniach", "Publication of banns in church notices",
+     "Pubblicazione dei bandi negli avvisi", "Publication des bans aux annonces dominicales", "A4"},
+    {"memorialsBooklet", PrintoutCategory::officeBooks, "Księga wypominków", "Book of memorials", "Libro dei suffragi",
+     "Livre des recommandations", "Wypominki roczne i oktawalne za zmarłych",
+     "Annual and octaval memorials for the deceased", "Suffragi annuali e dell'ottavario dei defunti",
+     "Recommandations annuelles et de l'octave des défunts", "A4 / A5"},
+    {"gregorianSchedule", PrintoutCategory::officeBooks, "Msze gregoriańskie", "Gregorian Masses", "Messe Gregoriane",
+     "Messes Grégoriennes", "Cykle 30 kolejnych Mszy świętych", "Cycles of 30 consecutive Masses",
+     "Cicli di 30 Messe consecutive", "Cycles de 30 Messes consécutives", "A4"},
+    {"baptismBook", PrintoutCategory::officeBooks, "Księga Ochrzczonych", "Book of Baptisms", "Registro dei Battezzati",
+     "Livre des baptêmes", "", "", "", "", "A4 Poziom"},
+    {"marriageBook", PrintoutCategory::officeBooks, "Księga Małżeństw", "Book of Marriages", "Registro dei Matrimoni",
+     "Livre des mariages", "", "", "", "", "A4 Poziom"},
+    {"funeralBook", PrintoutCategory::officeBooks, "Księga Zmarłych", "Book of Deaths", "Registro dei Defunti",
+     "Livre des défunts", "", "", "", "", "A4 Poziom"},
+    {"confirmationBookOffice", PrintoutCategory::officeBooks, "Księga bierzmowanych", "Confirmation register",
+     "Registro dei cresimati", "Registre des confirmés", "Pełna księga z protokołem wizytacji biskupiej",
+     "Complete book with episcopal visitation protocol", "Registro completo con verbale di visita episcopale",
+     "Registre complet avec procès-verbal de visite épiscopale", "A4 Poziom"},
+    {"firstCommunionBookOffice", PrintoutCategory::officeBooks, "Księga I Komunii Świętej", "Book of First Communions",
+     "Registro delle Prime Comunioni", "Livre des Premières Communions", "", "", "", "", "A4 Poziom"},
+};
+
+UiIcon printoutCardIcon(const QString &id) {
+  if (id == QLatin1String("baptismCertificate") || id == QLatin1String("confirmationCertificate") ||
+      id == QLatin1String("funeralCertificate"))
+    return WidgetIcon::document;
+  if (id == QLatin1String("baptismOfficeCard") || id == QLatin1String("confirmationWitnessCertificate"))
+    return WidgetIcon::account;
+  if (id == QLatin1String("baptismAdSacra")) return WidgetIcon::list;
+  if (id == QLatin1String("godparentCertificate")) return AppIcon::people;
+  if (id == QLatin1String("baptismPreparation")) return WidgetIcon::checkCircleOutline;
+  if (id == QLatin1String("baptismConsent") || id == QLatin1String("firstCommunionConsent")) return WidgetIcon::checkCircle;
+  if (id == QLatin1String("funeralConsent")) return WidgetIcon::edit;
+  if (id == QLatin1String("firstCommunionCertificate")) return AppIcon::ihs;
+  if (id == QLatin1String("marriageCertificate") || id == QLatin1String("marriageAnnouncementsBooklet"))
+    return AppIcon::favoriteBorder;
+  if (id == QLatin1String("marriageNotification")) return AppIcon::markEmailRead;
+  if (id == QLatin1String("diocesanAnnualReport")) return AppIcon::dashboard;
+  if (id == QLatin1String("pastoralSynthesis")) return WidgetIcon::label;
+  if (id == QLatin1String("gregorianSchedule")) return AppIcon::calendarMonth;
+  return AppIcon::menuBook;
+}
+
+QString printoutBookLatin(const QString &id) {
+  if (id.startsWith(QLatin1String("firstCommunionBook"))) return QStringLiteral(" (Liber Primocommunicantium) - A4 Landscape");
+  if (id == QLatin1String("baptismBook")) return QStringLiteral(" (Liber Baptizatorum) - A4 Landscape");
+  if (id == QLatin1String("marriageBook")) return QStringLiteral(" (Liber Matrimoniorum) - A4 Landscape");
+  if (id == QLatin1String("funeralBook")) return QStringLiteral(" (Liber Defunctorum) - A4 Landscape");
+  return {};
+}
+
+// One line, cut with an ellipsis where the card is too narrow for it.
+class PrintoutElidedLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent *) override {
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::WindowText));
+    const QRect area = contentsRect();
+    p.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
+  }
+};
+
+QLabel *printoutLabel(const QString &text, int px, int weight, const QString &colour, QWidget *parent = nullptr) {
+  auto *label = new QLabel(text, parent);
+  label->setStyleSheet(QStringLiteral("font-size: %1px; font-weight: %2; color: %3; background: transparent; border: none;")
+                           .arg(px)
+                           .arg(weight)
+                           .arg(colour));
+  return label;
+}
+
+QLabel *printoutIconLabel(const UiIcon &icon, int size, QWidget *parent = nullptr) {
+  auto *label = new QLabel(parent);
+  label->setPixmap(icon.pixmap(size, kPrintoutsGold, 2.0));
+  label->setFixedSize(size, size);
+  label->setScaledContents(true);
+  label->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+  return label;
+}
+
+}  // namespace
+
+QString printoutCategoryText(PrintoutCategory category) {
+  static const char *names[] = {"all", "baptisms", "firstCommunion", "confirmations", "marriages", "funerals",
+                                "officeBooks"};
+  return QStringLiteral("PrintoutCategory.") + QString::fromLatin1(names[int(category)]);
+}
+
+std::vector<PrintoutItem> PrintoutsCatalogue::items(UiLang lang,
+                                                    const std::function<std::function<void()>(const QString &)> &action) {
+  std::vector<PrintoutItem> out;
+  for (const PrintoutCardText &c : kPrintoutCards) {
+    PrintoutItem item;
+    item.id = QString::fromLatin1(c.id);
+    item.section = c.section;
+    item.title = tr4(lang, c.pl, c.en, c.it, c.fr);
+    const QString latin = printoutBookLatin(item.id);
+    item.description = latin.isEmpty() ? tr4(lang, c.dpl, c.den, c.dit, c.dfr) : item.title + latin;
+    item.icon = printoutCardIcon(item.id);
+    item.ihs = item.id == QLatin1String("firstCommunionCertificate");
+    item.formatLabel = QString::fromUtf8(c.format);
+    if (action) item.action = action(item.id);
+    out.push_back(std::move(item));
+  }
+  return out;
+}
+
+bool PrintoutsCatalogue::filterList(const PrintoutItem &item, const QString &query) {
+  const QString q = query.trimmed().toLower();
+  if (q.isEmpty()) return true;
+  return item.title.toLower().contains(q) || item.description.toLower().contains(q) ||
+         item.formatLabel.toLower().contains(q);
+}
+
+QString PrintoutsCatalogue::categoryLabel(PrintoutCategory category, UiLang lang) {
+  switch (category) {
+    case PrintoutCategory::all: return tr4(lang, "Wszystkie", "All", "Tutti", "Tous");
+    case PrintoutCategory::baptisms: return tr4(lang, "Chrzty", "Baptisms", "Battesimi", "Baptêmes");
+    case PrintoutCategory::firstCommunion:
+      return tr4(lang, "Pierwsza Komunia", "First Communion", "Prima Comunione", "Première Communion");
+    case PrintoutCategory::confirmations:
+      return tr4(lang, "Bierzmowania", "Confirmations", "Cresime", "Confirmations");
+    case PrintoutCategory::marriages: return tr4(lang, "Małżeństwa", "Marriages", "Matrimoni", "Mariages");
+    case PrintoutCategory::funerals: return tr4(lang, "Pogrzeby", "Funerals", "Funerali", "Obsèques");
+    case PrintoutCategory::officeBooks:
+      return tr4(lang, "Księgi Kancelaryjne", "Parish registers", "Registri parrocchiali", "Registres paroissiaux");
+  }
+  return {};
+}
+
+UiIcon PrintoutsCatalogue::categoryIcon(PrintoutCategory category) {
+  switch (category) {
+    case PrintoutCategory::all: return AppIcon::dashboard;
+    case PrintoutCategory::baptisms: return AppIcon::waterDrop;
+    case PrintoutCategory::firstCommunion: return WidgetIcon::sparkle;
+    case PrintoutCategory::confirmations: return AppIcon::fireDepartment;
+    case PrintoutCategory::marriages: return AppIcon::favoriteBorder;
+    case PrintoutCategory::funerals: return AppIcon::church;
+    case PrintoutCategory::officeBooks: return AppIcon::menuBook;
+  }
+  return {};
+}
+
+PrintoutsCatalogue::CardLayout PrintoutsCatalogue::cardLayout(double windowWidth, double available) {
+  if (windowWidth < 600 || available < 640) return {1, available};
+  const int columns = available >= 960 ? 3 : 2;
+  const double width = std::clamp((available - (columns - 1) * 12.0) / columns, 240.0, 360.0);
+  return {columns, width};
+}
+
+// ---- card ------------------------------------------------------------------
+
+PrintoutCard::PrintoutCard(const PrintoutItem &item, QWidget *parent) : QFrame(parent), action_(item.action) {
+  setObjectName(QStringLiteral("printoutCard_") + item.id);
+  setFixedHeight(140);
+  setCursor(Qt::PointingHandCursor);
+  setFocusPolicy(Qt::StrongFocus);
+  setAccessibleName(item.title);
+  auto *row = new QHBoxLayout(this);
+  row->setContentsMargins(16, 12, 16, 12);
+  row->setSpacing(12);
+  auto *tile = new QFrame(this);
+  tile->setFixedSize(42, 42);
+  tile->setStyleSheet(QStringLiteral("background: rgba(197,160,89,0.12); border-radius: 12px; border: none;"));
+  auto *tileLayout = new QHBoxLayout(tile);
+  tileLayout->setContentsMargins(10, 10, 10, 10);
+  tileLayout->addWidget(printoutIconLabel(item.icon, 22, tile));
+  row->addWidget(tile, 0, Qt::AlignVCenter);
+  auto *texts = new QVBoxLayout;
+  texts->setSpacing(4);
+  auto *titleLine = new QHBoxLayout;
+  titleLine->setSpacing(6);
+  title_ = new PrintoutElidedLabel(item.title, this);
+  title_->setObjectName(QStringLiteral("printoutCardTitle"));
+  title_->setTextFormat(Qt::PlainText);
+  title_->setMinimumWidth(40);
+  title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  auto *badge = printoutLabel(item.formatLabel, 10, 700, kPrintoutsGold.name(), this);
+  badge->setObjectName(QStringLiteral("printoutCardFormat"));
+  badge->setStyleSheet(badge->styleSheet() +
+                       QStringLiteral("QLabel { border: 1px solid rgba(197,160,89,0.45); border-radius: 6px; "
+                                      "padding: 1px 5px; }"));
+  titleLine->addWidget(title_, 1);
+  titleLine->addWidget(badge, 0);
+  texts->addLayout(titleLine);
+  auto *description = printoutLabel(item.description, 12, 400, QStringLiteral("#475569"), this);
+  description->setObjectName(QStringLiteral("printoutCardDescription"));
+  description->setWordWrap(true);
+  description->setMaximumHeight(36);
+  texts->addWidget(description);
+  row->addLayout(texts, 1);
+  row->addWidget(printoutLabel(QStringLiteral("→"), 14, 700, QStringLiteral("#94A3B8"), this), 0, Qt::AlignVCenter);
+  applyLook();
+}
+
+void PrintoutCard::applyLook() {
+  setStyleSheet(QStringLiteral("QFrame#") + objectName() +
+                (hovered_ ? QStringLiteral(" { background: #FFFDF8; border: 1.4px solid #C5A059; border-radius: 16px; }")
+                          : QStringLiteral(" { background: #FFFFFF; border: 1px solid #E2E8F0; border-radius: 16px; }")));
+  title_->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 700; background: transparent; border: none; color: ") +
+                        (hovered_ ? kPrintoutsGold.name() : QStringLiteral("#1E293B")) + QLatin1Char(';'));
+}
+
+void PrintoutCard::enterEvent(QEnterEvent *event) {
+  hovered_ = true;
+  applyLook();
+  QFrame::enterEvent(event);
+}
+
+void PrintoutCard::leaveEvent(QEvent *event) {
+  hovered_ = false;
+  applyLook();
+  QFrame::leaveEvent(event);
+}
+
+void PrintoutCard::mouseReleaseEvent(QMouseEvent *event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && action_) action_();
+  QFrame::mouseReleaseEvent(event);
+}
+
+void PrintoutCard::keyPressEvent(QKeyEvent *event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) && action_) {
+    action_();
+    return;
+  }
+  QFrame::keyPressEvent(event);
+}
+
+// ---- grid ------------------------------------------------------------------
+
+PrintoutCardGrid::PrintoutCardGrid(std::vector<QWidget *> cards, QWidget *parent)
+    : QWidget(parent), cards_(std::move(cards)) {
+  for (QWidget *card : cards_) card->setParent(this);
+  QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  policy.setHeightForWidth(true);
+  setSizePolicy(policy);
+}
+
+double PrintoutCardGrid::windowWidth() const { return window() ? window()->width() : width(); }
+
+int PrintoutCardGrid::heightForWidth(int w) const {
+  const auto layout = PrintoutsCatalogue::cardLayout(windowWidth(), w);
+  const int rows = int((cards_.size() + std::size_t(layout.columns) - 1) / std::size_t(layout.columns));
+  return rows == 0 ? 0 : rows * 140 + (rows - 1) * 12;
+}
+
+QSize PrintoutCardGrid::sizeHint() const { return {width(), heightForWidth(width())}; }
+
+void PrintoutCardGrid::resizeEvent(QResizeEvent *event) {
+  QWidget::resizeEvent(event);
+  const auto layout = PrintoutsCatalogue::cardLayout(windowWidth(), width());
+  for (std::size_t i = 0; i < cards_.size(); ++i) {
+    const int column = int(i % std::size_t(layout.columns));
+    const int rowIndex = int(i / std::size_t(layout.columns));
+    cards_[i]->setGeometry(int(column * (layout.cardWidth + 12)), rowIndex * 152, int(layout.cardWidth), 140);
+  }
+  const int wanted = heightForWidth(width());
+  if (height() != wanted) setMinimumHeight(wanted);
+}
+
+// ---- page ------------------------------------------------------------------
+
+UiLang PrintoutsPage::pageLanguage() { return byLocalizationClass(languageCodeOf(QLocale())); }
+
+PrintoutsPage::PrintoutsPage(platform::state::ProviderContainer &container, QWidget *parent)
+    : QFrame(parent), container_(container), search_(new TextEditingController(QString(), this)) {
+  setObjectName(QStringLiteral("printoutsPage"));
+  setStyleSheet(QStringLiteral("QFrame#printoutsPage { background: #F8FAFC; }"));
+  const UiLang lang = pageLanguage();
+  auto *column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  title_ = printoutLabel(tr4(lang, "Wydruki", "Printouts", "Stampe", "Impressions et certificats"), 22, 700,
+                         QStringLiteral("#1E293B"), this);
+  title_->setObjectName(QStringLiteral("printoutsTitle"));
+  title_->setContentsMargins(20, 16, 20, 8);
+  column->addWidget(title_);
+  stack_ = new QStackedWidget(this);
+  column->addWidget(stack_, 1);
+  placeholder_ = new ParishPlaceholder(
+      tr4(lang, "Wydruki niedostępne", "Printouts unavailable", "Stampe non disponibili", "Impressions indisponibles"),
+      tr4(lang, "Aby korzystać z generatora dokumentów, najpierw uzupełnij dane swojej parafii w ustawieniach.",
+          "To use the document generator, first complete your parish information in settings.",
+          "Per utilizzare il generatore di documenti, completa prima i dati della parrocchia nelle impostazioni.",
+          "Pour utiliser le générateur de documents, complétez d'abord les informations de votre paroisse dans les "
+          "paramètres."),
+      AppIcon::print, stack_);
+  placeholder_->setObjectName(QStringLiteral("printoutsPlaceholder"));
+  stack_->addWidget(placeholder_);
+  scroll_ = new QScrollArea(stack_);
+  scroll_->setObjectName(QStringLiteral("printoutsCatalogue"));
+  scroll_->setWidgetResizable(true);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  auto *content = new QWidget;
+  content->setStyleSheet(QStringLiteral("background: transparent;"));
+  body_ = new QVBoxLayout(content);
+  filters_ = buildFilters();
+  body_->addWidget(filters_);
+  body_->addSpacing(24);
+  scroll_->setWidget(content);
+  stack_->addWidget(scroll_);
+  connect(search_, &TextEditingController::textChanged, this, [this] { rebuild(); });
+  configurationSubscription_ = container_.listen(
+      parishConfigurationProvider,
+      [this](const std::optional<std::optional<ParishConfiguration>> &, const std::optional<ParishConfiguration> &) {
+        refreshConfiguration();
+      });
+  refreshConfiguration();
+  // The document fonts are ready before the first document is asked for.
+  QTimer::singleShot(0, this, [] { SafePdfFontHelper::family(); });
+}
+
+PrintoutsPage::~PrintoutsPage() = default;
+
+void PrintoutsPage::refreshConfiguration() {
+  const std::optional<ParishConfiguration> configuration = container_.read(parishConfigurationProvider);
+  const bool ready = configuration && !configuration->id().isEmpty();
+  stack_->setCurrentWidget(ready ? static_cast<QWidget *>(scroll_) : placeholder_);
+  if (ready) rebuild();
+}
+
+std::function<void()> PrintoutsPage::actionFor(const QString &id) {
+  QPointer<PrintoutsPage> self(this);
+  platform::state::ProviderContainer *c = &container_;
+  using H = PrintoutsHandlers;
+  std::function<QCoro::Task<>(QWidget *, platform::state::ProviderContainer *)> run;
+  const auto document = [](auto handler, QString definition) {
+    return [handler, definition](QWidget *page, platform::state::ProviderContainer *container) {
+      return handler(page, container, definition);
+    };
+  };
+  static const std::vector<std::pair<const char *, const char *>> baptisms{
+      {"baptismCertificate", "baptism_certificate"}, {"baptismOfficeCard", "baptism_office_card"},
+      {"baptismAdSacra", "baptism_ad_sacra"},       {"godparentCertificate", "godparent_certificate"},
+      {"baptismPreparation", "baptism_preparation"}, {"baptismConsent", "baptism_consent"}};
+  for (const auto &[card, definition] : baptisms)
+    if (id == QLatin1String(card)) run = document(&H::baptismDocument, QString::fromLatin1(definition));
+  if (id == QLatin1String("firstCommunionCertificate"))
+    run = document(&H::firstCommunionDocument, QStringLiteral("first_communion_certificate"));
+  else if (id == QLatin1String("firstCommunionConsent"))
+    run = document(&H::firstCommunionDocument, QStringLiteral("first_communion_consent"));
+  else if (id.startsWith(QLatin1String("firstCommunionBook"))) run = &H::firstCommunionBook;
+  else if (id == QLatin1String("confirmationCertificate"))
+    run = document(&H::confirmationDocument, QStringLiteral("confirmation_certificate"));
+  else if (id == QLatin1String("confirmationWitnessCertificate"))
+    run = document(&H::confirmationDocument, QStringLiteral("confirmation_witness_certificate"));
+  else if (id.startsWith(QLatin1String("confirmationBook"))) run = &H::confirmationBook;
+  else if (id == QLatin1String("marriageCertificate"))
+    run = document(&H::marriageDocument, QStringLiteral("marriage_certificate"));
+  else if (id == QLatin1String("marriageNotification"))
+    run = document(&H::marriageDocument, QStringLiteral("marriage_notification"));
+  else if (id == QLatin1String("funeralCertificate"))
+    run = document(&H::funeralDocument, QStringLiteral("funeral_certificate"));
+  else if (id == QLatin1String("funeralConsent"))
+    run = document(&H::funeralDocument, QStringLiteral("funeral_consent"));
+  else if (id == QLatin1String("diocesanAnnualReport")) run = &H::diocesanAnnualReport;
+  else if (id == QLatin1String("pastoralSynthesis")) run = &H::pastoralSynthesis;
+  else if (id == QLatin1String("marriageAnnouncementsBooklet")) run = &H::marriageAnnouncementsBooklet;
+  else if (id == QLatin1String("memorialsBooklet")) run = &H::memorialsBooklet;
+  else if (id == QLatin1String("gregorianSchedule")) run = &H::gregorianSchedule;
+  else if (id == QLatin1String("baptismBook")) run = &H::baptismBook;
+  else if (id == QLatin1String("marriageBook")) run = &H::marriageBook;
+  else if (id == QLatin1String("funeralBook")) run = &H::funeralBook;
+  return [self, c, run] {
+    if (!self || !run) return;
+    // Not awaited: a second tap starts the handler again; what escapes is reported.
+    platform::state::detach([self, c, run]() { return run(self, c); });
+  };
+}
+
+QWidget *PrintoutsPage::buildFilters() {
+  const UiLang lang = pageLanguage();
+  auto *bar = new QWidget;
+  bar->setObjectName(QStringLiteral("printoutsFilters"));
+  auto *row = new QHBoxLayout(bar);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  auto *field = new LiquidSearchField([](const QString &) {}, QStringLiteral("Szukaj dokumentu lub księgi..."), search_, bar);
+  field->setObjectName(QStringLiteral("printoutsSearch"));
+  row->addWidget(field);
+  row->addSpacing(8);
+  chips_.clear();
+  for (int i = 0; i <= int(PrintoutCategory::officeBooks); ++i) {
+    const auto category = PrintoutCategory(i);
+    auto *chip = new QPushButton(PrintoutsCatalogue::categoryLabel(category, lang), bar);
+    chip->setObjectName(QStringLiteral("printoutsChip_") + printoutCategoryText(category).section(QLatin1Char('.'), 1));
+    chip->setCheckable(true);
+    chip->setCursor(Qt::PointingHandCursor);
+    chip->setFixedHeight(34);
+    connect(chip, &QPushButton::clicked, this, [this, category] { setCategory(category); });
+    row->addWidget(chip);
+    row->addSpacing(6);
+    chips_.push_back(chip);
+  }
+  row->addSpacing(4);
+  LiquidHoverExpandButton::Options options;
+  options.tooltip = QStringLiteral("Resetuj filtry i wyszukiwanie");
+  resetButton_ = new LiquidHoverExpandButton(WidgetIcon::refresh, QStringLiteral("Resetuj"),
+                                             [this] { QTimer::singleShot(0, this, [this] { reset(); }); }, options, bar);
+  resetButton_->setObjectName(QStringLiteral("printoutsReset"));
+  row->addWidget(resetButton_);
+  row->addStretch(1);
+  auto *scroller = new QScrollArea;
+  scroller->setObjectName(QStringLiteral("printoutsFilterBar"));
+  scroller->setWidget(bar);
+  scroller->setWidgetResizable(true);
+  scroller->setFrameShape(QFrame::NoFrame);
+  // Room for the sideways scroll bar of a narrow window under the chips.
+  scroller->setFixedHeight(bar->sizeHint().height() + scroller->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 6);
+  scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  return scroller;
+}
+
+QWidget *PrintoutsPage::buildSection(PrintoutCategory category, const std::vector<PrintoutItem> &items) {
+  const UiLang lang = pageLanguage();
+  auto *section = new QWidget;
+  section->setObjectName(QStringLiteral("printoutsSection_") +
+                         printoutCategoryText(category).section(QLatin1Char('.'), 1));
+  auto *column = new QVBoxLayout(section);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(14);
+  auto *header = new QHBoxLayout;
+  header->setSpacing(10);
+  const UiIcon icon = category == PrintoutCategory::firstCommunion ? UiIcon(AppIcon::ihs)
+                                                                   : PrintoutsCatalogue::categoryIcon(category);
+  header->addWidget(printoutIconLabel(icon, 22));
+  header->addWidget(printoutLabel(PrintoutsCatalogue::categoryLabel(category, lang), 18, 700, QStringLiteral("#1E293B")));
+  auto *count = printoutLabel(QString::number(items.size()), 12, 700, kPrintoutsGold.name());
+  count->setObjectName(QStringLiteral("printoutsSectionCount"));
+  count->setStyleSheet(count->styleSheet() + QStringLiteral("QLabel { background: rgba(197,160,89,0.12); "
+                                                            "border-radius: 9px; padding: 1px 8px; }"));
+  header->addWidget(count);
+  header->addStretch(1);
+  column->addLayout(header);
+  std::vector<QWidget *> cards;
+  for (const PrintoutItem &item : items) cards.push_back(new PrintoutCard(item));
+  column->addWidget(new PrintoutCardGrid(std::move(cards)));
+  return section;
+}
+
+void PrintoutsPage::rebuild() {
+  if (!body_) return;
+  const int padding = width() < 600 ? 12 : 20;
+  body_->setContentsMargins(padding, padding, padding, padding);
+  updateFilters();
+  if (sections_) {
+    // Rebuilt only from the filter bar, the search and the size, never from a card.
+    body_->removeWidget(sections_);
+    delete sections_;
+  }
+  sections_ = new QWidget;
+  sections_->setObjectName(QStringLiteral("printoutsSections"));
+  auto *column = new QVBoxLayout(sections_);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(28);
+  const QString query = search_->text();
+  const std::vector<PrintoutItem> all =
+      PrintoutsCatalogue::items(pageLanguage(), [this](const QString &id) { return actionFor(id); });
+  int shown = 0;
+  for (int i = int(PrintoutCategory::baptisms); i <= int(PrintoutCategory::officeBooks); ++i) {
+    const auto section = PrintoutCategory(i);
+    if (category_ != PrintoutCategory::all && category_ != section) continue;
+    std::vector<PrintoutItem> kept;
+    for (const PrintoutItem &item : all)
+      if (item.section == section && PrintoutsCatalogue::filterList(item, query)) kept.push_back(item);
+    if (kept.empty()) continue;
+    column->addWidget(buildSection(section, kept));
+    ++shown;
+  }
+  if (shown == 0) {
+    auto *empty = new QWidget;
+    empty->setObjectName(QStringLiteral("printoutsEmpty"));
+    auto *e = new QVBoxLayout(empty);
+    e->setContentsMargins(0, 48, 0, 48);
+    e->addWidget(printoutIconLabel(WidgetIcon::search, 56), 0, Qt::AlignHCenter);
+    auto *text = printoutLabel(QStringLiteral("Brak szablonów spełniających kryteria"), 16, 700, QStringLiteral("#1E293B"));
+    e->addWidget(text, 0, Qt::AlignHCenter);
+    e->addSpacing(8);
+    e->addWidget(printoutLabel(QStringLiteral("Spróbuj zmienić wyszukiwaną frazę lub kategorię."), 13, 400,
+                               QStringLiteral("#64748B")),
+                 0, Qt::AlignHCenter);
+    column->addWidget(empty);
+  }
+  column->addStretch(1);
+  body_->addWidget(sections_, 1);
+  builtForWidth_ = width() < 600 ? 0 : 1;
+}
+
+void PrintoutsPage::updateFilters() {
+  for (int i = 0; i < int(chips_.size()); ++i) {
+    QPushButton *chip = chips_[std::size_t(i)];
+    const bool selected = PrintoutCategory(i) == category_;
+    chip->setChecked(selected);
+    chip->setIcon(PrintoutsCatalogue::categoryIcon(PrintoutCategory(i))
+                      .icon(16, selected ? QColor(0x1E, 0x29, 0x3B) : QColor(0x47, 0x55, 0x69)));
+    chip->setStyleSheet(selected ? QStringLiteral("QPushButton { border: 1.4px solid #1E293B; border-radius: 17px; "
+                                                  "background: rgba(30,41,59,0.08); color: #1E293B; font-weight: 700; "
+                                                  "font-size: 12.5px; padding: 0 12px; }")
+                                 : QStringLiteral("QPushButton { border: 1px solid #E2E8F0; border-radius: 17px; "
+                                                  "background: rgba(148,163,184,0.08); color: #334155; "
+                                                  "font-weight: 500; font-size: 12.5px; padding: 0 12px; }"));
+  }
+  // Untrimmed: a query of spaces offers the reset too.
+  resetButton_->setVisible(!search_->text().isEmpty() || category_ != PrintoutCategory::all);
+}
+
+void PrintoutsPage::setCategory(PrintoutCategory category) {
+  category_ = category;
+  rebuild();
+}
+
+void PrintoutsPage::setQuery(const QString &text) { search_->setText(text); }
+
+void PrintoutsPage::reset() {
+  category_ = PrintoutCategory::all;
+  {
+    const QSignalBlocker quiet(search_);
+    search_->setText(QString());
+  }
+  // The field shows the controller's text; one redraw for both changes.
+  if (auto *line = filters_->findChild<QLineEdit *>()) {
+    const QSignalBlocker quiet(line);
+    line->clear();
+  }
+  rebuild();
+}
+
+void PrintoutsPage::resizeEvent(QResizeEvent *event) {
+  QFrame::resizeEvent(event);
+  const int layoutClass = width() < 600 ? 0 : 1;
+  if (layoutClass != builtForWidth_ && stack_->currentWidget() == scroll_) rebuild();
+}
+
+}  // namespace sarvel

@@ -1,0 +1,79 @@
+#include "features/reports/domain/services/curia_annual_report_service.h"
+
+#include <QStringList>
+
+namespace sarvel {
+
+QString CuriaAnnualReportService::percent(double value) { return QString::number(value, 'f', 1); }
+
+QString CuriaAnnualReportService::signedBalance(qint64 balance) {
+  return balance < 0 ? QString::number(balance) : QStringLiteral("+") + QString::number(balance);
+}
+
+CuriaReportSummary CuriaAnnualReportService::generateSummary(const DiocesanAnnualStats &s) const {
+  CuriaReportSummary out;
+  const qint64 b = s.baptismsTotal;
+  const qint64 i = s.baptismsUnderOne;
+  const qint64 f = s.funeralsTotal;
+  const qint64 sacraments = s.funeralsWithSacraments;
+  out.infantBaptismPercent = b >= 1 ? double(i) / double(b) * 100.0 : 0.0;
+  out.sacramentsBeforeDeathPercent = f >= 1 ? double(sacraments) / double(f) * 100.0 : 0.0;
+  out.naturalBalance = b - f;
+  const qint64 d = out.naturalBalance;
+  QString phrase;
+  if (d >= 1) phrase = QStringLiteral("dodatni przyrost naturalny (+ ") + QString::number(d) + QStringLiteral(" osób)");
+  else if (d == 0) phrase = QStringLiteral("zrównoważony bilans demograficzny");
+  else phrase = QStringLiteral("ujemny przyrost naturalny (") + QString::number(d) + QStringLiteral(" osób)");
+  const auto n = [](qint64 v) { return QString::number(v); };
+
+  QString narrative;
+  narrative += QStringLiteral("SPRAWOZDANIE DUSZPASTERSKIE ZA ROK ") + n(s.year) + QStringLiteral(" — PARAFIA ") +
+               s.parishName.toUpper() + QLatin1Char('\n');
+  narrative += QStringLiteral("Dekanat: ") + s.deanery + QStringLiteral(", Diecezja: ") + s.diocese + QLatin1Char('\n');
+  narrative += QLatin1Char('\n');
+  narrative += QStringLiteral("1. RUCH NATURALNY I SAKRAMENTALNY:\n");
+  narrative += QStringLiteral("W roku sprawozdawczym odnotowano w parafii ") + phrase + QStringLiteral(". Udzielono ") +
+               n(b) + QStringLiteral(" chrztów (w tym ") + n(i) + QStringLiteral(" niemowląt - ") +
+               percent(out.infantBaptismPercent) + QStringLiteral("%). Do wieczności odprowadzono ") + n(f) +
+               QStringLiteral(" parafian, z czego ") + n(sacraments) + QStringLiteral(" (") +
+               percent(out.sacramentsBeforeDeathPercent) +
+               QStringLiteral("%) zostało zaopatrzonych świętymi sakramentami przed śmiercią.\n");
+  narrative += QLatin1Char('\n');
+  narrative += QStringLiteral("2. FORMACJA I ŻYCIE WSPÓLNOTY:\n");
+  narrative += QStringLiteral("Do I Komunii Świętej przystąpiło ") + n(s.firstCommunionsTotal) +
+               QStringLiteral(" dzieci, a sakrament bierzmowania przyjęło ") + n(s.confirmationsTotal) +
+               QStringLiteral(" osób. Związek małżeński zawarło ") + n(s.marriagesTotal) + QStringLiteral(" par (w tym ") +
+               n(s.marriagesConcordat) + QStringLiteral(" ślubów konkordatowych). W parafii odprawiono łącznie ") +
+               n(s.massesCount) + QStringLiteral(" mszy świętych.\n");
+  out.narrativeText = narrative;
+
+  const std::vector<std::pair<QString, QString>> rows{
+      {QStringLiteral("Chrzty ogółem"), n(b)},
+      {QStringLiteral("- Chłopcy / Dziewczęta"), n(s.baptismsBoys) + QStringLiteral(" / ") + n(s.baptismsGirls)},
+      {QStringLiteral("- Niemowlęta (< 1 rok)"), n(i)},
+      {QStringLiteral("- Dzieci i dorośli"), n(s.baptismsOneToSeven + s.baptismsAdults)},
+      {QStringLiteral("Pierwsza Komunia Święta"), n(s.firstCommunionsTotal)},
+      {QStringLiteral("Sakrament Bierzmowania"), n(s.confirmationsTotal)},
+      {QStringLiteral("Małżeństwa ogółem"), n(s.marriagesTotal)},
+      {QStringLiteral("- Konkordatowe"), n(s.marriagesConcordat)},
+      {QStringLiteral("- Kanoniczne"), n(s.marriagesCanonical)},
+      {QStringLiteral("Pogrzeby katolickie"), n(f)},
+      {QStringLiteral("- Zaopatrzeni sakramentami"), n(sacraments)},
+      {QStringLiteral("Bilans chrztów do pogrzebów"), signedBalance(d)},
+      {QStringLiteral("Liczba rodzin w kartotece"), n(s.familiesCount)},
+      {QStringLiteral("Liczba parafian"), n(s.faithfulCount)},
+  };
+  QString table = QStringLiteral("| Wskaźnik duszpasterski / Sakrament | Wartość w roku ") + n(s.year) +
+                  QStringLiteral(" |\n| :--- | :--- |\n");
+  for (const auto &[label, value] : rows) table += QStringLiteral("| ") + label + QStringLiteral(" | ") + value + QStringLiteral(" |\n");
+  out.tableText = table;
+  return out;
+}
+
+const platform::state::Provider<std::shared_ptr<const CuriaAnnualReportService>> curiaAnnualReportServiceProvider(
+    "curiaAnnualReportServiceProvider", [](const platform::state::Ref &) {
+      static const auto service = std::make_shared<const CuriaAnnualReportService>();
+      return service;
+    });
+
+}  // namespace sarvel

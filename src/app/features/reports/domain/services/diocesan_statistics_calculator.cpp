@@ -1,0 +1,156 @@
+#include "features/reports/domain/services/diocesan_statistics_calculator.h"
+
+#include <QDate>
+#include <QTime>
+#include <cmath>
+#include <vector>
+
+#include "data/local/app_database.h"
+#include "data/local/app_database_provider.h"
+
+namespace sarvel {
+
+namespace {
+
+namespace sql = platform::sql;
+
+QDateTime statsMoment(const sql::SqlValue &value) {
+  if (value.isInteger()) return QDateTime::fromSecsSinceEpoch(value.integer());
+  if (value.isReal()) return QDateTime::fromSecsSinceEpoch(qint64(value.real()));
+  return {};
+}
+
+QString statsText(const sql::SqlValue &value) { return value.isText() ? value.text() : QString(); }
+
+qint64 statsCount(const sql::QueryResult &rows) {
+  if (rows.empty()) return 0;
+  const sql::SqlValue &v = rows.row(0).at(0);
+  return v.isInteger() ? v.integer() : 0;
+}
+
+}  // namespace
+
+double DiocesanStatisticsCalculator::ageInYears(const QDateTime &from, const QDateTime &to) {
+  const qint64 days = from.msecsTo(to) / (24LL * 3600 * 1000);
+  return double(days) / 365.25;
+}
+
+bool DiocesanStatisticsCalculator::countsAsGirl(const QString &firstName) {
+  const QString name = firstName.trimmed().toLower();
+  static const QStringList exceptions{QStringLiteral("kuba"), QStringLiteral("kosma"), QStringLiteral("barnaba"),
+                                      QStringLiteral("bonawentura"), QStringLiteral("jarema")};
+  return name.endsWith(QLatin1Char('a')) && !exceptions.contains(name);
+}
+
+QCoro::Task<DiocesanAnnualStats> DiocesanStatisticsCalculator::calculateStatsForYear(QString parishId, int year,
+                                                                                     QString diocese,
+                                                                                     QString deanery) const {
+  const auto database = database_;
+  const QDateTime start(QDate(year, 1, 1), QTime(0, 0, 0), Qt::LocalTime);
+  const QDateTime end(QDate(year, 12, 31), QTime(23, 59, 59), Qt::LocalTime);
+  const sql::SqlValue from(start.toSecsSinceEpoch());
+  const sql::SqlValue to(end.toSecsSinceEpoch());
+  const sql::SqlValue parish(parishId);
+
+  DiocesanAnnualStats s;
+  s.year = year;
+  s.diocese = diocese;
+  s.deanery = deanery;
+
+  auto baptisms = database->customSelect(
+      QStringLiteral("SELECT baptized_first_name, birth_date, baptism_date FROM baptisms "
+                     "WHERE parish_id = ? AND is_deleted = 0 AND baptism_date >= ? AND baptism_date <= ?"),
+      {parish, from, to});
+  const sql::QueryResult baptismRows = co_await baptisms;
+  for (int i = 0; i < baptismRows.rowCount(); ++i) {
+    const auto r = baptismRows.row(i);
+    ++s.baptismsTotal;
+    if (countsAsGirl(statsText(r.at(0)))) ++s.baptismsGirls;
+    else ++s.baptismsBoys;
+    const QDateTime birth = statsMoment(r.at(1));
+    if (!birth.isValid()) {
+      ++s.baptismsUnderOne;
+      continue;
+    }
+    const double age = ageInYears(birth, statsMoment(r.at(2)));
+    if (age < 1) ++s.baptismsUnderOne;
+    else if (age <= 7) ++s.baptismsOneToSeven;
+    else ++s.baptismsAdults;
+  }
+
+  auto confirmations = database->customSelect(
+      QStringLiteral("SELECT COUNT(*) FROM confirmations WHERE parish_id = ? AND is_deleted = 0 "
+                     "AND date_of_confirmation >= ? AND date_of_confirmation <= ?"),
+      {parish, from, to});
+  s.confirmationsTotal = statsCount(co_await confirmations);
+
+  // The first-communion register is not read: an estimate from the baptisms.
+  s.firstCommunionsTotal = s.baptismsOneToSeven >= 1 ? s.baptismsOneToSeven
+                                                     : qint64(std::llround(double(s.baptismsTotal) * 0.9));
+
+  auto marriages = database->customSelect(
+      QStringLiteral("SELECT husband_religion, wife_religion, notes, husband_witness_name FROM marriages "
+                     "WHERE parish_id = ? AND is_deleted = 0 AND date_of_marriage >= ? AND date_of_marriage <= ?"),
+      {parish, from, to});
+  const sql::QueryResult marriageRows = co_await marriages;
+  for (int i = 0; i < marriageRows.rowCount(); ++i) {
+    const auto r = marriageRows.row(i);
+    ++s.marriagesTotal;
+    const auto religion = [](const sql::SqlValue &v) {
+      return v.isText() ? v.text().toLower() : QStringLiteral("katolik");
+    };
+    const QString husband = religion(r.at(0));
+    const QString wife = religion(r.at(1));
+    const QString notes = statsText(r.at(2)).toLower();
+    const bool dispensation = !husband.contains(QStringLiteral("katolik")) ||
+                              !wife.contains(QStringLiteral("katolik")) || notes.contains(QStringLiteral("dyspens")) ||
+                              notes.contains(QStringLiteral("różnic"));
+    if (dispensation) ++s.marriagesWithDispensation;
+    else ++s.marriagesBothCatholic;
+    if (notes.contains(QStringLiteral("konkordat")) || !statsText(r.at(3)).isEmpty()) ++s.marriagesConcordat;
+    else ++s.marriagesCanonical;
+  }
+
+  auto funerals = database->customSelect(
+      QStringLiteral("SELECT birth_date, death_date FROM funerals "
+                     "WHERE parish_id = ? AND is_deleted = 0 AND funeral_date >= ? AND funeral_date <= ?"),
+      {parish, from, to});
+  const sql::QueryResult funeralRows = co_await funerals;
+  for (int i = 0; i < funeralRows.rowCount(); ++i) {
+    const auto r = funeralRows.row(i);
+    ++s.funeralsTotal;
+    const double age = ageInYears(statsMoment(r.at(0)), statsMoment(r.at(1)));
+    if (age < 18) ++s.funeralsChildren;
+    else if (age <= 65) ++s.funeralsAdults;
+    else ++s.funeralsSeniors;
+  }
+  s.funeralsWithSacraments = s.funeralsTotal;
+
+  auto families = database->customSelect(
+      QStringLiteral("SELECT COUNT(*) FROM families WHERE parish_id = ? AND is_deleted = 0"), {parish});
+  s.familiesCount = statsCount(co_await families);
+
+  // Living members of the parish's households that still stand: a deleted
+  // household's members are no parishioners any more.
+  auto faithful = database->customSelect(
+      QStringLiteral("SELECT COUNT(*) FROM family_members m JOIN families f ON f.id = m.family_id "
+                     "WHERE f.parish_id = ? AND f.is_deleted = 0 AND m.is_deleted = 0 AND m.is_deceased = 0"),
+      {parish});
+  s.faithfulCount = statsCount(co_await faithful);
+
+  auto masses = database->customSelect(
+      QStringLiteral("SELECT COUNT(*) FROM intentions WHERE parish_id = ? AND is_deleted = 0 "
+                     "AND intention_date >= ? AND intention_date <= ?"),
+      {parish, from, to});
+  const qint64 intentions = statsCount(co_await masses);
+  s.massesEstimated = intentions < 1;
+  s.massesCount = s.massesEstimated ? 365 : intentions;
+  co_return s;
+}
+
+const platform::state::Provider<std::shared_ptr<DiocesanStatisticsCalculator>> diocesanStatisticsCalculatorProvider(
+    "diocesanStatisticsCalculatorProvider", [](const platform::state::Ref &ref) {
+      return std::make_shared<DiocesanStatisticsCalculator>(ref.watch(appDatabaseProvider));
+    });
+
+}  // namespace sarvel

@@ -1,0 +1,177 @@
+// The register books laid out again in the style chosen in the preview
+// dialog: the rows of the previews, the three styles read back from the PDF,
+// the dialog's "Styl" offered for books only, and the errors of an empty
+// register or a missing parish left in the PDF state.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QPdfDocument>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <set>
+
+#include "certificates_fixture.h"
+#include "core/composition/feature_registry.h"
+#include "core/presentation/widgets/modal_route.h"
+#include "core/printouts/pdf_generator_notifier.h"
+#include "core/printouts/pdf_preview_dialog.h"
+#include "features/parish_setup/domain/entities/parish_configuration.h"
+#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "features/printouts/presentation/notifiers/register_book_previews.h"
+#include "features/printouts/presentation/services/styled_list_document.h"
+#include "features/sacraments/baptisms/presentation/providers/baptism_providers.h"
+#include "features/sacraments/funerals/presentation/providers/funeral_providers.h"
+#include "platform/state/tasks.h"
+#include "look_output.h"
+#include "support/test_support.h"
+
+using namespace sarvel;
+namespace st = sarvel::test;
+using namespace sarvel::test;
+using platform::state::ProviderContainer;
+
+namespace {
+
+QStringList previewPages(const QByteArray &bytes) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QPdfDocument document;
+  document.load(&buffer);
+  QStringList pages;
+  for (int i = 0; i < document.pageCount(); ++i) pages << document.getAllText(i).text();
+  return pages;
+}
+
+ParishConfiguration previewParish() {
+  ParishConfiguration::Fields f;
+  f.id = QStringLiteral("p1");
+  f.name = QStringLiteral("Parafia św. Anny");
+  f.diocese = QStringLiteral("krakowska");
+  return ParishConfiguration(f);
+}
+
+std::unique_ptr<ProviderContainer> previewContainer(std::optional<ParishConfiguration> parish, int baptisms) {
+  return std::make_unique<ProviderContainer>(std::vector<platform::state::Override>{
+      parishConfigurationProvider.overrideWithValue(parish),
+      allBaptismsProvider.overrideWith([baptisms](platform::state::Ref) -> QCoro::Task<std::vector<Baptism>> {
+        std::vector<Baptism> out;
+        for (int i = 0; i < baptisms; ++i) {
+          BaptismFields f = certificateBaptism().fields();
+          f.baptizedFirstName = QStringLiteral("Dziecko%1").arg(i + 1, 3, 10, QLatin1Char('0'));
+          out.push_back(Baptism(f));
+        }
+        co_return out;
+      }),
+      allFuneralsProvider.overrideWith([](platform::state::Ref) -> QCoro::Task<std::vector<Funeral>> {
+        co_return std::vector<Funeral>{};
+      })});
+}
+
+}  // namespace
+
+TEST(BookPreviewRows, WhatThePreviewsPrint) {
+  Funeral f = certificateFuneral();
+  f.deathPlace.clear();
+  f.notes.reset();
+  const QStringList funeral = RegisterBookPreviews::funeralRow(f, 1);
+  EXPECT_EQ(funeral[3], QStringLiteral("-"));
+  EXPECT_EQ(funeral[5], QStringLiteral("-"));
+  Marriage m;
+  EXPECT_EQ(RegisterBookPreviews::marriageRow(m, 1)[3], QStringLiteral("Proboszcz Ks. Proboszcz"));
+  EXPECT_EQ(RegisterBookPreviews::marriageRow(m, 1)[4], QStringLiteral("Świadek męża / Świadek żony"));
+  m.priestPerforming = QString();
+  EXPECT_EQ(RegisterBookPreviews::marriageRow(m, 1)[3], QStringLiteral("Proboszcz"));
+  EXPECT_EQ(RegisterBookPreviews::confirmationRow(Confirmation(), 4)[3], QStringLiteral("Ks. Proboszcz"));
+  EXPECT_EQ(RegisterBookPreviews::shortNotes(QString(30, QLatin1Char('x'))), QString(30, QLatin1Char('x')));
+  EXPECT_EQ(RegisterBookPreviews::shortNotes(QString(31, QLatin1Char('x'))), QString(30, QLatin1Char('x')) + "...");
+  EXPECT_EQ(RegisterBookPreviews::baptismRow(certificateBaptism(), 2)[0], QStringLiteral("2."));
+}
+
+TEST(StyledList, ThreeStylesOnThePage) {
+  StyledListInput in;
+  in.documentTitle = QStringLiteral("Księga Pogrzebów");
+  in.pageTitle = QStringLiteral("KSIĘGA POGRZEBÓW");
+  in.headers = {QStringLiteral("Lp."), QStringLiteral("Zmarły")};
+  for (int i = 1; i <= 200; ++i) in.rows.push_back({QString::number(i), QStringLiteral("Osoba%1").arg(i)});
+  in.landscapeA5 = true;
+  in.hasParish = true;
+  in.parishName = QStringLiteral("Parafia św. Anny");
+  in.printedAt = QDateTime(QDate(2024, 3, 5), QTime(9, 7));
+  for (PdfStyle style : {PdfStyle::classic(), PdfStyle::modern(), PdfStyle::minimalist()}) {
+    in.style = style;
+    const StyledListDocument doc = StyledListLayout::layOut(in);
+    st::saveLook(QStringLiteral("funerals_preview_") + pdfStyleTypeName(style.type) + QStringLiteral(".pdf"), doc.bytes);
+    const QStringList pages = previewPages(doc.bytes);
+    ASSERT_GT(pages.size(), 2) << style.name.toStdString();
+    for (int p = 0; p < pages.size(); ++p) {
+      EXPECT_EQ(pages[p].contains(QStringLiteral("Parafia św. Anny")), style.showHeader) << p;
+      EXPECT_TRUE(pages[p].contains(QStringLiteral("Strona %1").arg(p + 1))) << p;
+      EXPECT_TRUE(pages[p].contains(QStringLiteral("Wygenerowano: 05.03.2024 09:07"))) << p;
+      EXPECT_TRUE(pages[p].contains(QStringLiteral("Zmarły"))) << "header row on page " << p;
+    }
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("KSIĘGA POGRZEBÓW")));
+    std::set<int> rows;
+    const QString all = pages.join('\n');
+    for (auto it = QRegularExpression(QStringLiteral("Osoba(\\d+)")).globalMatch(all); it.hasNext();)
+      rows.insert(it.next().captured(1).toInt());
+    EXPECT_EQ(rows.size(), 200u) << "every row is printed";
+  }
+}
+
+TEST(BookPreviews, BaptismsListInTheChosenStyleAndItsErrors) {
+  auto c = previewContainer(previewParish(), 3);
+  auto &holder = c->notifier(pdfGeneratorNotifierProvider);
+  holder.updateSelectedStyle(PdfStyle::minimalist());
+  st::await(RegisterBookPreviews::previewBaptismBook(c.get()));
+  ASSERT_TRUE(st::processEventsUntil([&] { return holder.state().status != PdfGenerationStatus::generating; }, 20000));
+  ASSERT_EQ(holder.state().status, PdfGenerationStatus::success) << holder.state().errorMessage.value_or("").toStdString();
+  EXPECT_EQ(holder.state().title, QStringLiteral("Lista Chrztów"));
+  EXPECT_EQ(holder.state().subtitle, QStringLiteral("Podgląd Wszystkie rekordy"));
+  EXPECT_FALSE(holder.state().progress.has_value());
+  const QString text = previewPages(holder.state().pdfBytes).join('\n');
+  EXPECT_TRUE(text.contains(QStringLiteral("LISTA CHRZTÓW")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Dziecko003")));
+  EXPECT_FALSE(text.contains(QStringLiteral("Parafia św. Anny"))) << "no header in the minimalist style";
+
+  st::await(RegisterBookPreviews::previewFuneralBook(c.get()));
+  ASSERT_TRUE(st::processEventsUntil([&] { return holder.state().status == PdfGenerationStatus::error; }));
+  EXPECT_EQ(holder.state().errorMessage, QStringLiteral("Brak danych pogrzebów w bazie danych"));
+  EXPECT_TRUE(holder.state().pdfBytes.isEmpty());
+
+  auto none = previewContainer(std::nullopt, 3);
+  st::await(RegisterBookPreviews::previewBaptismBook(none.get()));
+  EXPECT_EQ(none->read(pdfGeneratorNotifierProvider).errorMessage,
+            QStringLiteral("Brak konfiguracji parafii. Skonfiguruj parafię w ustawieniach."));
+}
+
+TEST(PdfPreviewDialogStyles, StyleOfferedForBooksAndTheLastChoiceWins) {
+  (void)appFeatures();  // the printouts feature installs the restyling of books
+  auto c = previewContainer(previewParish(), 2);
+  auto &holder = c->notifier(pdfGeneratorNotifierProvider);
+  holder.enablePreviewMode();
+  holder.setPdfBytes(QByteArray("%PDF-1.4"), QStringLiteral("Jan Kowalski"), QStringLiteral("Karta rodziny"));
+  QWidget window;
+  window.resize(1200, 800);
+  window.show();
+  auto *dialog = new PdfPreviewDialog(*c, nullptr, &window);
+  dialog->resize(1200, 800);
+  dialog->show();
+  QApplication::processEvents();
+  EXPECT_FALSE(dialog->findChild<QWidget *>(QStringLiteral("pdfPreviewDialogStyle"))->isVisible())
+      << "a family card keeps its own layout";
+  holder.setPdfBytes(QByteArray("%PDF-1.4"), QStringLiteral("x"), QStringLiteral("Lista Chrztów"));
+  QApplication::processEvents();
+  EXPECT_TRUE(dialog->findChild<QWidget *>(QStringLiteral("pdfPreviewDialogStyle"))->isVisible());
+  const int revision = holder.state().revision;
+  dialog->chooseStyle(QStringLiteral("modern"));
+  dialog->chooseStyle(QStringLiteral("classic"));
+  ASSERT_TRUE(st::processEventsUntil([&] { return holder.state().status == PdfGenerationStatus::success && holder.state().revision > revision; }, 20000));
+  EXPECT_EQ(holder.state().selectedStyle, PdfStyle::classic());
+  EXPECT_EQ(holder.state().revision, revision + 1) << "only the last run wrote its book";
+  const QString text = previewPages(holder.state().pdfBytes).join('\n');
+  EXPECT_TRUE(text.contains(QStringLiteral("Parafia św. Anny")));
+  delete dialog;
+}

@@ -1,0 +1,304 @@
+// The printouts page as the office uses it, offscreen: the catalogue of 26
+// cards in six sections, the search and the chips together, the card layout
+// by width, the placeholder without a parish, and every card run to what it
+// produces (a book or booklet in the PDF state with the preview opened, a
+// picker or a form, the year dialog of the curia report, the wizard).
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "certificates_fixture.h"
+#include "core/presentation/widgets/modal_route.h"
+#include "core/printouts/print_parish.h"
+#include "core/printouts/pdf_generator_notifier.h"
+#include "core/printouts/sacrament_print_definition.h"
+#include "core/ui/shell_hooks.h"
+#include "core/utils/test_environment.h"
+#include "features/parish_setup/domain/entities/parish_configuration.h"
+#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "features/printouts/presentation/pages/printouts_page.h"
+#include "features/reports/domain/services/diocesan_statistics_calculator.h"
+#include "features/sacraments/baptisms/presentation/providers/baptism_providers.h"
+#include "features/sacraments/confirmations/presentation/providers/confirmation_list_providers.h"
+#include "features/sacraments/first_communions/presentation/providers/first_communion_list_providers.h"
+#include "features/sacraments/funerals/presentation/providers/funeral_providers.h"
+#include "features/sacraments/marriages/presentation/providers/marriage_providers.h"
+#include "look_output.h"
+#include "support/real_database.h"
+
+using namespace sarvel;
+namespace st = sarvel::test;
+using namespace sarvel::test;
+using platform::state::ProviderContainer;
+
+namespace {
+
+ParishConfiguration pageParish() {
+  ParishConfiguration::Fields f;
+  f.id = QStringLiteral("p1");
+  f.name = QStringLiteral("Parafia św. Anny");
+  f.addressCity = QStringLiteral("Kraków");
+  return ParishConfiguration(f);
+}
+
+class PrintoutsPageTest : public ::testing::Test {
+ protected:
+  std::optional<st::RealDatabase> database;
+  // The messages reach the shell's toast, as they do outside tests.
+  std::optional<ScopedTestEnvironmentOverride> toastsShown;
+  std::unique_ptr<ProviderContainer> container;
+  std::unique_ptr<PrintoutsPage> page;
+  std::vector<QString> toasts;
+  int previews = 0;
+  PdfPreviewOpener previousOpener;
+
+  void open(std::optional<ParishConfiguration> configuration, bool withRecords = true) {
+    QLocale::setDefault(QLocale(QLocale::Polish));
+    database.emplace();
+    toastsShown.emplace(false);
+    const bool records = withRecords;
+    container = std::make_unique<ProviderContainer>(std::vector<platform::state::Override>{
+        parishConfigurationProvider.overrideWithValue(configuration),
+        printParishProvider.overrideWithValue(PrintParishLoader([]() -> QCoro::Task<std::optional<PrintParish>> {
+          PrintParish p;
+          p.id = QStringLiteral("p1");
+          p.name = QStringLiteral("Parafia św. Anny");
+          co_return p;
+        })),
+        diocesanStatisticsCalculatorProvider.overrideWithValue(std::make_shared<DiocesanStatisticsCalculator>(database->db)),
+        allBaptismsProvider.overrideWith([records](platform::state::Ref) -> QCoro::Task<std::vector<Baptism>> {
+          co_return records ? std::vector<Baptism>{certificateBaptism()} : std::vector<Baptism>{};
+        }),
+        allMarriagesProvider.overrideWith([records](platform::state::Ref) -> QCoro::Task<std::vector<Marriage>> {
+          co_return records ? std::vector<Marriage>{certificateMarriage()} : std::vector<Marriage>{};
+        }),
+        allFuneralsProvider.overrideWith([records](platform::state::Ref) -> QCoro::Task<std::vector<Funeral>> {
+          co_return records ? std::vector<Funeral>{certificateFuneral()} : std::vector<Funeral>{};
+        }),
+        allConfirmationsProvider.overrideWith([records](platform::state::Ref) -> QCoro::Task<std::vector<Confirmation>> {
+          co_return records ? std::vector<Confirmation>{certificateConfirmation()} : std::vector<Confirmation>{};
+        }),
+        allFirstCommunionsProvider.overrideWith(
+            [records](platform::state::Ref) -> QCoro::Task<std::vector<FirstCommunion>> {
+              FirstCommunion e;
+              e.firstName = QStringLiteral("Ola");
+              e.communionDate = certificateDay(2024, 5, 12);
+              co_return records ? std::vector<FirstCommunion>{e} : std::vector<FirstCommunion>{};
+            })});
+    shellHooks().showToast = [this](ToastKind, const QString &message, int) { toasts.push_back(message); };
+    previousOpener = pdfPreviewOpener();
+    pdfPreviewOpener() = [this](QWidget *, ProviderContainer &) { ++previews; };
+    page = std::make_unique<PrintoutsPage>(*container);
+    page->resize(1280, 900);
+    page->show();
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    page.reset();
+    pdfPreviewOpener() = previousOpener;
+    resetShellHooks();
+    container.reset();
+    toastsShown.reset();
+    database.reset();
+  }
+  QStringList cardIds() {
+    QStringList ids;
+    for (auto *card : page->findChildren<PrintoutCard *>()) ids << card->objectName().mid(QStringLiteral("printoutCard_").size());
+    return ids;
+  }
+  int sectionCount(const char *section) {
+    auto *s = page->findChild<QWidget *>(QStringLiteral("printoutsSection_") + section);
+    return s ? s->findChild<QLabel *>(QStringLiteral("printoutsSectionCount"))->text().toInt() : 0;
+  }
+  void click(const QString &card) {
+    auto *w = page->findChild<PrintoutCard *>(QStringLiteral("printoutCard_") + card);
+    ASSERT_NE(w, nullptr) << card.toStdString();
+    // Laid out first: the grid places its cards when it gets its width.
+    st::processEventsUntil([w] { return w->isVisible() && w->width() > 0; });
+    QTest::mouseClick(w, Qt::LeftButton);
+  }
+  // The dialog on screen; a closed one may linger until its deletion.
+  ModalRoute *route() {
+    for (auto *r : page->findChildren<ModalRoute *>())
+      if (r->isVisible() && !r->testAttribute(Qt::WA_TransparentForMouseEvents)) return r;
+    return nullptr;
+  }
+  QPushButton *visibleButton(const QString &name) {
+    for (auto *b : page->findChildren<QPushButton *>(name))
+      if (b->isVisible() && !b->window()->testAttribute(Qt::WA_TransparentForMouseEvents)) {
+        auto *r = qobject_cast<ModalRoute *>(b->parentWidget());
+        for (QWidget *w = b->parentWidget(); w && !r; w = w->parentWidget()) r = qobject_cast<ModalRoute *>(w);
+        if (r && !r->testAttribute(Qt::WA_TransparentForMouseEvents)) return b;
+      }
+    return nullptr;
+  }
+  void closeRoutes() {
+    for (int i = 0; i < 5 && route(); ++i) {
+      route()->pop();
+      st::processEventsUntil([this] { return route() == nullptr; }, 2000);
+    }
+  }
+};
+
+}  // namespace
+
+TEST_F(PrintoutsPageTest, CatalogueSearchAndChipsTogether) {
+  open(pageParish());
+  EXPECT_EQ(page->findChildren<PrintoutCard *>().size(), 26);
+  st::saveLook(QStringLiteral("printouts_desktop.png"), page.get());
+  EXPECT_EQ(page->findChild<QLabel *>(QStringLiteral("printoutsTitle"))->text(), QStringLiteral("Wydruki"));
+  EXPECT_FALSE(page->findChild<QWidget *>(QStringLiteral("printoutsReset"))->isVisible());
+  // "a5" finds three by format, one by description only and the memorials ("A4 / A5").
+  page->setQuery(QStringLiteral("a5"));
+  EXPECT_EQ(sectionCount("baptisms"), 3);
+  EXPECT_EQ(sectionCount("confirmations"), 1);
+  EXPECT_EQ(sectionCount("officeBooks"), 1);
+  page->setQuery(QStringLiteral("bierzmowanych"));
+  EXPECT_EQ(sectionCount("confirmations"), 1);
+  EXPECT_EQ(sectionCount("officeBooks"), 1);
+  page->setQuery(QStringLiteral("poziom"));
+  EXPECT_EQ(sectionCount("officeBooks"), 5);
+  page->setQuery(QStringLiteral("zapowiedzi"));
+  page->findChild<QPushButton *>(QStringLiteral("printoutsChip_marriages"))->click();
+  EXPECT_NE(page->findChild<QWidget *>(QStringLiteral("printoutsEmpty")), nullptr);
+  EXPECT_TRUE(page->findChild<QWidget *>(QStringLiteral("printoutsReset"))->isVisible());
+  page->reset();
+  EXPECT_EQ(page->category(), PrintoutCategory::all);
+  EXPECT_EQ(page->findChildren<PrintoutCard *>().size(), 26);
+  page->setQuery(QStringLiteral("   "));
+  EXPECT_EQ(page->findChildren<PrintoutCard *>().size(), 26);
+  EXPECT_TRUE(page->findChild<QWidget *>(QStringLiteral("printoutsReset"))->isVisible());
+}
+
+TEST(PrintoutsCatalogueTexts, LanguagesAndCardLayout) {
+  const auto italian = PrintoutsCatalogue::items(UiLang::It, {});
+  EXPECT_EQ(PrintoutsCatalogue::categoryLabel(PrintoutCategory::confirmations, UiLang::It), QStringLiteral("Cresime"));
+  EXPECT_EQ(italian[17].title, QStringLiteral("Synteza duszpasterska do Kurii"));
+  EXPECT_EQ(italian[21].description, QStringLiteral("Registro dei Battezzati (Liber Baptizatorum) - A4 Landscape"));
+  int landscape = 0;
+  for (const auto &item : PrintoutsCatalogue::items(UiLang::En, {}))
+    landscape += PrintoutsCatalogue::filterList(item, QStringLiteral("landscape")) ? 1 : 0;
+  EXPECT_EQ(landscape, 5);
+  struct Case {
+    double window, available;
+    int columns;
+    double width;
+  };
+  for (const Case &c : {Case{500, 480, 1, 480}, Case{1200, 700, 2, 344}, Case{1200, 959, 2, 360},
+                        Case{1400, 1000, 3, 325.333}, Case{1200, 640, 2, 314}}) {
+    const auto layout = PrintoutsCatalogue::cardLayout(c.window, c.available);
+    EXPECT_EQ(layout.columns, c.columns) << c.available;
+    EXPECT_NEAR(layout.cardWidth, c.width, 0.01) << c.available;
+  }
+  EXPECT_EQ(printoutCategoryText(PrintoutCategory::officeBooks), QStringLiteral("PrintoutCategory.officeBooks"));
+}
+
+TEST_F(PrintoutsPageTest, WithoutAParishThePlaceholder) {
+  open(std::nullopt);
+  EXPECT_TRUE(page->findChild<QWidget *>(QStringLiteral("printoutsPlaceholder"))->isVisible());
+  EXPECT_FALSE(page->findChild<QWidget *>(QStringLiteral("printoutsCatalogue"))->isVisible());
+}
+
+TEST_F(PrintoutsPageTest, EveryCardProducesItsDocumentOrDialog) {
+  open(pageParish());
+  const std::map<QString, QString> documents{
+      {"baptismBook", "Księga ochrzczonych"},
+      {"marriageBook", "Księga małżeństw"},
+      {"funeralBook", "Księga zmarłych"},
+      {"confirmationBook", "Księga bierzmowanych"},
+      {"confirmationBookOffice", "Księga bierzmowanych"},
+      {"firstCommunionBook", "Księga I Komunii Świętej"},
+      {"firstCommunionBookOffice", "Księga I Komunii Świętej"},
+      {"marriageAnnouncementsBooklet", "Zapowiedzi przedślubne"},
+      {"memorialsBooklet", "Księga wypominkowa"},
+  };
+  auto &pdf = container->notifier(pdfGeneratorNotifierProvider);
+  for (const QString &id : cardIds()) {
+    SCOPED_TRACE(id.toStdString());
+    QElapsedTimer took;
+    took.start();
+    const int previewsBefore = previews;
+    const int revision = pdf.state().revision;
+    toasts.clear();
+    click(id);
+    if (documents.count(id)) {
+      ASSERT_TRUE(st::processEventsUntil([&] { return previews > previewsBefore || !toasts.empty(); }, 20000));
+      ASSERT_TRUE(toasts.empty()) << toasts.front().toStdString();
+      EXPECT_EQ(pdf.state().title, documents.at(id));
+      EXPECT_GT(pdf.state().revision, revision);
+      EXPECT_FALSE(pdf.state().pdfBytes.isEmpty());
+      continue;
+    }
+    // Every other card opens a dialog: a picker, a form, the year, the wizard.
+    ASSERT_TRUE(st::processEventsUntil([&] { return route() != nullptr || !toasts.empty(); }, 5000));
+    ASSERT_TRUE(toasts.empty()) << toasts.front().toStdString();
+    if (id == QLatin1String("diocesanAnnualReport")) {
+      const QString year = QString::number(QDate::currentDate().year());
+      QPushButton *choice = nullptr;
+      st::processEventsUntil([&] {
+        return (choice = visibleButton(QStringLiteral("reportYear_") + year)) != nullptr;
+      });
+      ASSERT_NE(choice, nullptr);
+      choice->click();
+      ASSERT_TRUE(st::processEventsUntil([&] { return previews > previewsBefore || !toasts.empty(); }, 20000));
+      ASSERT_TRUE(toasts.empty()) << toasts.front().toStdString();
+      EXPECT_EQ(pdf.state().title, QStringLiteral("Sprawozdanie kurialne"));
+      EXPECT_EQ(pdf.state().subtitle, QStringLiteral("Rok ") + year + QStringLiteral(" · Formularz KEP"));
+      continue;
+    }
+    if (id == QLatin1String("pastoralSynthesis")) {
+      QPushButton *choice = nullptr;
+      st::processEventsUntil([&] {
+        return (choice = visibleButton(QStringLiteral("reportYear_") + QString::number(QDate::currentDate().year()))) !=
+               nullptr;
+      });
+      ASSERT_NE(choice, nullptr);
+      choice->click();
+      ASSERT_TRUE(st::processEventsUntil(
+          [&] { return page->findChild<QWidget *>(QStringLiteral("pastoralSynthesisDialog")) != nullptr || !toasts.empty(); },
+          10000));
+      ASSERT_TRUE(toasts.empty()) << toasts.front().toStdString();
+      EXPECT_TRUE(page->findChild<QLabel *>(QStringLiteral("synthesisNarrative"))
+                      ->text()
+                      .contains(QStringLiteral("SPRAWOZDANIE DUSZPASTERSKIE ZA ROK")));
+    }
+    closeRoutes();
+    EXPECT_LT(took.elapsed(), 15000);
+  }
+}
+
+TEST_F(PrintoutsPageTest, BooksAndReportsStopWithTheirMessages) {
+  open(pageParish(), false);
+  click(QStringLiteral("funeralBook"));
+  ASSERT_TRUE(st::processEventsUntil([&] { return !toasts.empty(); }));
+  EXPECT_EQ(toasts.front(), QStringLiteral("Brak rekordów do wygenerowania księgi"));
+  EXPECT_EQ(previews, 0);
+  // Cancel in the year dialog makes no report.
+  click(QStringLiteral("diocesanAnnualReport"));
+  ASSERT_TRUE(st::processEventsUntil([&] { return route() != nullptr; }));
+  qobject_cast<QAbstractButton *>(route()->findChild<QWidget *>(QStringLiteral("reportYearCancel")))->click();
+  st::processEventsUntil([&] { return route() == nullptr; });
+  QTest::qWait(100);
+  EXPECT_EQ(previews, 0);
+  EXPECT_EQ(container->read(pdfGeneratorNotifierProvider).status, PdfGenerationStatus::idle);
+}
+
+TEST_F(PrintoutsPageTest, NarrowWindowGivesOneColumnOfFullWidthCards) {
+  open(pageParish());
+  page->resize(480, 900);
+  QApplication::processEvents();
+  QApplication::processEvents();
+  st::saveLook(QStringLiteral("printouts_narrow.png"), page.get());
+  auto *first = page->findChild<PrintoutCard *>(QStringLiteral("printoutCard_baptismCertificate"));
+  auto *second = page->findChild<PrintoutCard *>(QStringLiteral("printoutCard_baptismOfficeCard"));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->x(), second->x());
+  EXPECT_GT(second->y(), first->y());
+  EXPECT_GT(first->width(), 400);
+}
