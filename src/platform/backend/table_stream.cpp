@@ -173,9 +173,13 @@ QCoro::Task<> refresh(std::shared_ptr<StreamState> state) {
     co_return;
   }
   state->rows.clear();
-  for (const auto &row : read) {
-    const Json &key = row.value(state->options.primaryKey.toStdString(), Json());
-    if (!key.is_null()) state->rows[textOf(key)] = row;
+  // Moved, not copied: a register's read holds thousands of rows of dozens of keys.
+  const std::string pk = state->options.primaryKey.toStdString();
+  for (auto &row : read) {
+    const auto key = row.is_object() ? row.find(pk) : row.end();
+    if (key == row.end() || key->is_null()) continue;
+    QString text = textOf(*key);
+    state->rows[std::move(text)] = std::move(row);
   }
   const auto held = std::exchange(state->heldChanges, {});
   for (const auto &change : held) state->apply(change);

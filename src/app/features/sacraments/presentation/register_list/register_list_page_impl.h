@@ -1003,22 +1003,23 @@ QWidget *RegisterListPage<P>::buildTable(const typename Notifier::State &state, 
     else return QString::number(P::updatedAtOf(e).toMSecsSinceEpoch()) + (P::syncedOf(e) ? QLatin1Char('s') : QLatin1Char('l')) +
            QString::number(P::revisionOf(e)) + flag;
   };
-  p.source.text = [self, compact, held](int r, int c) -> QString {
+  const UiLang lang = pageLang();
+  p.source.text = [self, compact, held, lang](int r, int c) -> QString {
     if (!held(r)) return QString();
     const Entity &e = self->shown_[std::size_t(r)];
     const QString text = P::cellText(e, c, compact);
-    return self->showsClash(e, text) ? actNumberClashCellText(text) : text;
+    return self->showsClash(e, text) ? actNumberClashCellText(lang, text) : text;
   };
   p.source.isBadge = [self, compact, held](int r, int c) {
     if (!held(r)) return false;
     const Entity &e = self->shown_[std::size_t(r)];
     return P::cellIsBadge(e, c, compact) || self->showsClash(e, P::cellText(e, c, compact));
   };
-  p.source.accessibleText = [self, compact, held](int r, int c) -> QString {
+  p.source.accessibleText = [self, compact, held, lang](int r, int c) -> QString {
     if (!held(r)) return QString();
     const Entity &e = self->shown_[std::size_t(r)];
     const QString spoken = P::cellAccessibleText(e, c, compact);
-    return self->showsClash(e, P::cellText(e, c, compact)) ? actNumberClashAccessibleText(spoken) : spoken;
+    return self->showsClash(e, P::cellText(e, c, compact)) ? actNumberClashAccessibleText(lang, spoken) : spoken;
   };
   p.hasMore = state.hasMore;
   if (P::pages)
