@@ -36,6 +36,8 @@ struct StreamState {
   // While a read runs, changes wait here and are applied on top of its rows.
   bool reading = false;
   bool loaded = false;
+  // The change listener got the whole set once; later reads send differences.
+  bool sentWhole = false;
   int readGeneration = 0;
   std::vector<Json> heldChanges;
   std::map<QString, Json> rows;  // primary key text -> row
@@ -84,6 +86,7 @@ struct StreamState {
   void deliver() {
     if (cancelled) return;
     if (onChanges) {
+      sentWhole = true;
       auto callback = onChanges;  // the listener may cancel inside
       callback(TableRowsChange{.whole = true, .rows = list(), .removedKeys = {}});
       return;
@@ -91,6 +94,20 @@ struct StreamState {
     if (!onData) return;
     auto callback = onData;
     callback(list());
+  }
+
+  // What a read changed against the rows the listener was sent before it.
+  void deliverDifference(const std::map<QString, Json> &before) {
+    if (cancelled || !onChanges) return;
+    TableRowsChange done;
+    for (const auto &[key, row] : rows) {
+      const auto old = before.find(key);
+      if (old == before.end() || old->second != row) done.rows.push_back(row);
+    }
+    for (const auto &[key, row] : before)
+      if (!rows.count(key)) done.removedKeys.push_back(key);
+    auto callback = onChanges;
+    callback(done);
   }
 
   void deliverChange(const Json &change) {
@@ -172,14 +189,25 @@ QCoro::Task<> refresh(std::shared_ptr<StreamState> state) {
     state->fail(asBackendError(failure));
     co_return;
   }
-  state->rows.clear();
-  for (const auto &row : read) {
-    const Json &key = row.value(state->options.primaryKey.toStdString(), Json());
-    if (!key.is_null()) state->rows[textOf(key)] = row;
+  std::map<QString, Json> before = std::exchange(state->rows, {});
+  // Moved, not copied: a register's read holds thousands of rows of dozens of keys.
+  const std::string pk = state->options.primaryKey.toStdString();
+  for (auto &row : read) {
+    const auto key = row.is_object() ? row.find(pk) : row.end();
+    if (key == row.end() || key->is_null()) continue;
+    QString text = textOf(*key);
+    state->rows[std::move(text)] = std::move(row);
   }
   const auto held = std::exchange(state->heldChanges, {});
   for (const auto &change : held) state->apply(change);
   state->loaded = true;
+  // A change listener holds the set it was sent: a read after a rejoin sends
+  // it what differs, so that a reconnect costs what changed meanwhile, not
+  // the whole table again.
+  if (state->onChanges && state->sentWhole) {
+    state->deliverDifference(before);
+    co_return;
+  }
   state->deliver();
 }
 

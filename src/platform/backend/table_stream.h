@@ -32,9 +32,10 @@ struct TableStreamOptions {
 // for that rejoin or for cancellation. No callback runs after cancellation.
 state::Stream<std::vector<Json>> streamTable(SupabaseClient *client, TableStreamOptions options);
 
-// One delivery of streamTableChanges: the whole set after a read (whole),
-// else what one change did: the rows it wrote and the keys (primary key
-// texts) of the rows it removed, a row moved out of the filter included.
+// One delivery of streamTableChanges: the whole set after the first read
+// (whole), else what one change, or a read again after a rejoin, did: the
+// rows it wrote and the keys (primary key texts) of the rows it removed, a
+// row moved out of the filter included.
 struct TableRowsChange {
   bool whole = false;
   std::vector<Json> rows;

@@ -64,6 +64,11 @@ TEST_F(PostgrestApiTest, UpsertInChunksAndSelectByPages) {
   const auto stored = backend().sql("SELECT count(*) AS n, min(updated_by) AS who, bool_or(is_synced) AS synced FROM public.priests");
   EXPECT_EQ(stored[0]["n"], 501);
   EXPECT_EQ(stored[0]["who"], "device-A");
+  // Every row the back end took comes back with the change time it stamped.
+  ASSERT_EQ(report.changedAt.size(), 501);
+  const auto stamped = backend().sql(
+      "SELECT floor(extract(epoch FROM updated_at) * 1000)::bigint AS ms FROM public.priests WHERE id = 'r00007'");
+  EXPECT_EQ(report.changedAt.value("r00007").toMSecsSinceEpoch(), stamped[0]["ms"].get<qint64>());
 
   SelectOptions options;
   options.parishId = "p1";

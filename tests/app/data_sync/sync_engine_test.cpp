@@ -177,6 +177,31 @@ TEST_F(SyncEngineTest, RowsTheBackEndDidNotTakeAreNeverMarkedSent) {
   EXPECT_EQ(synced("b"), 0);
 }
 
+TEST_F(SyncEngineTest, ARowTheBackEndTookKeepsTheBackEndsChangeTimeUnlessChangedMeanwhile) {
+  device->savePriest("a", "Nowak");
+  device->savePriest("b", "Nowak");
+  const qint64 localTime = device->number("SELECT updated_at FROM priests WHERE id = 'a'");
+  // The back end stamps its own clock, seconds after the device's write (a
+  // record sent again after its first answer was lost).
+  const QDateTime stamped = platform::system::nowUtc().addMSecs(2'600);
+  api->upsertDelayMs = 200;
+  SyncDevice *d = device.get();
+  api->whileInFlight = [d] { d->savePriest("b", "Kowalski"); };
+  api->onUpsert = [stamped](const FakeApi::Call &, int) {
+    UpsertReport report;
+    report.changedAt.insert("a", stamped);
+    report.changedAt.insert("b", stamped);
+    return report;
+  };
+  run();
+  EXPECT_EQ(device->number("SELECT updated_at FROM priests WHERE id = 'a'"), stamped.toSecsSinceEpoch());
+  EXPECT_NE(stamped.toSecsSinceEpoch(), localTime);
+  EXPECT_EQ(synced("a"), 1);
+  EXPECT_EQ(device->text("SELECT last_name || is_synced FROM priests WHERE id = 'b'"), "Kowalski0")
+      << "an edit made while the row was out keeps its own time and stays to be sent";
+  EXPECT_EQ(device->number("SELECT updated_at FROM priests WHERE id = 'b'"), localTime);
+}
+
 TEST_F(SyncEngineTest, TheBreakerOpensAfterThreeFailuresAndLetsRunsThroughAfterThirtySeconds) {
   ScopedTestEnvironmentOverride real(false);
   SkippedRetryWaits waits;

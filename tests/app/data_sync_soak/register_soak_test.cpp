@@ -152,6 +152,8 @@ class InterfaceStallMeter {
     timer_.setInterval(5);
     QObject::connect(&timer_, &QTimer::timeout, [this] {
       const double now = cpuMs();
+      // Named in the log where it happened, so that the lines before it tell what ran.
+      if (now - last_ > 50.0) std::printf("[register soak] interface thread busy for %.1f ms\n", now - last_);
       longest_ = std::max(longest_, now - last_);
       last_ = now;
     });

@@ -229,11 +229,12 @@ TEST_F(IntentionRepositoryTest, UpdateWritesOnlyAnExistingRowButAlwaysQueuesAndS
 TEST_F(IntentionRepositoryTest, DeleteMarksTheRowQueuesADeleteAndAnAddRevivesIt) {
   ASSERT_TRUE(await(repo->addIntention(intention("a", day(2026, 2, 3)))).isSuccess());
   settle();
-  const QStringList before = column("SELECT updated_at || '|' || revision FROM intentions");
+  const QStringList before = column("SELECT updated_at || '|' || (revision + 1) FROM intentions");
   remote->mode = sarvel::test::ScriptedRemote::Mode::Hang;
   ASSERT_TRUE(await(repo->deleteIntention("a")).isSuccess());
   EXPECT_EQ(column("SELECT is_deleted || '|' || is_synced || '|' || coalesce(deleted_at, 'null') FROM intentions"),
             QStringList{"1|0|null"});
+  // A deletion is a change: it raises the revision, and keeps the change time.
   EXPECT_EQ(column("SELECT updated_at || '|' || revision FROM intentions"), before);
   const Json payload = outboxPayload("a");
   EXPECT_EQ(payload["is_deleted"], true);

@@ -80,6 +80,7 @@ TEST_F(PriestsLocalTest, UpdateWritesNamesAndMarksTheRowChangedNow) {
   ASSERT_EQ(outbox.size(), 1u);
   EXPECT_EQ(outbox[0].payload["parish_id"], "p2");
   EXPECT_EQ(outbox[0].payload["is_main"], true);
+  EXPECT_EQ(outbox[0].payload["revision"], 1) << "an edit raises the revision";
 
   // No row: nothing changes, no error, and the change is still queued.
   await(priests_.updatePriest(priest("ghost", "p1")));
@@ -105,5 +106,7 @@ TEST_F(PriestsLocalTest, DeleteMarksTheRowAndListingLeavesItOut) {
       EXPECT_EQ(entry.payload["_op"], "delete");
       EXPECT_EQ(keysOf(entry.payload), (QStringList{"id", "is_deleted", "is_synced", "revision"}));
       EXPECT_EQ(entry.payload["is_deleted"], true);
+      // A deletion is a change: the pull weighs the raised revision against a remote copy's.
+      EXPECT_EQ(entry.payload["revision"], 1);
     }
 }

@@ -349,6 +349,12 @@ TYPED_TEST(RegisterKitTest, AddWritesRowAuditAndOutboxAndUpdateRaisesTheRevision
   EXPECT_EQ(this->local.count("audit_logs", "record_id = '" + id + "'"), TypeParam::audited ? 3 : 0);
   EXPECT_EQ(this->local.count("sync_outbox", "record_id = '" + id + "'"), TypeParam::queued ? 1 : 0)
       << "the pending entry is refreshed";
+
+  // The kind's own deletion is a change too: it raises the revision, which its payload carries.
+  await(TypeParam::remove(this->local, *this->store, id));
+  EXPECT_EQ(this->of(id, "revision || ',' || is_deleted || ',' || is_synced"), "3,1,0");
+  EXPECT_EQ(this->local.value("SELECT json_extract(payload_json, '$.revision') FROM sync_outbox WHERE record_id = ?", {id}),
+            TypeParam::queued ? QStringLiteral("3") : QString());
 }
 
 TYPED_TEST(RegisterKitTest, MarkingSynchronisedFlipsOnlyTheFlagOfRowsNobodyChangedSinceTheSend) {

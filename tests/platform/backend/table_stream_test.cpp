@@ -176,7 +176,7 @@ TEST_F(TableStreamTest, TheClientMayGoFirst) {
 }
 
 // The change stream: the whole set once read, then each change alone (the
-// rows written, the keys removed), and the whole set again after a rejoin.
+// rows written, the keys removed), and what differs after a rejoin.
 TEST_F(TableStreamTest, TheChangeStreamSendsTheSetOnceThenEachChangeAlone) {
   makeParish("p1");
   auto writer = member("anna", "p1");
@@ -211,10 +211,15 @@ TEST_F(TableStreamTest, TheChangeStreamSendsTheSetOnceThenEachChangeAlone) {
   EXPECT_TRUE(seen[2].rows.empty());
   EXPECT_EQ(seen[2].removedKeys, std::vector<QString>{QStringLiteral("b")});
 
-  // A rejoin reads the set again and sends it whole.
+  // A rejoin reads the set again and sends what changed meanwhile: a row
+  // written, a row edited and a row removed, never the unchanged ones.
   reader.client->realtime().disconnect();
   write(writer.client.get(), "d", "p1", "Wiśniewski");
+  write(writer.client.get(), "a", "p1", "Kowalska");
+  await(writer.client->from("priests").remove().eq("id", "c").execute());
   reader.client->realtime().connect();
-  ASSERT_TRUE(processEventsUntil([&] { return seen.size() >= 4 && seen.back().whole; }));
-  EXPECT_EQ(named(seen.back()), (QStringList{"a:Kowalski", "c:Zieliński", "d:Wiśniewski"}));
+  ASSERT_TRUE(processEventsUntil([&] { return seen.size() >= 4 && !seen.back().removedKeys.empty(); }));
+  EXPECT_FALSE(seen.back().whole);
+  EXPECT_EQ(named(seen.back()), (QStringList{"a:Kowalska", "d:Wiśniewski"}));
+  EXPECT_EQ(seen.back().removedKeys, std::vector<QString>{QStringLiteral("c")});
 }

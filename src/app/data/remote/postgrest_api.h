@@ -4,6 +4,7 @@
 // that reports what did not arrive, and deleteByIds, which marks rows deleted.
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -20,6 +21,9 @@ struct UpsertReport {
   QStringList droppedColumns;    // columns the server does not know; removed before sending
   QStringList incompleteRowIds;  // rows stored without a value of a dropped column
   QStringList failedRowIds;      // rows refused one by one after a duplicate conflict
+  // The back end's change time of each row it took, by id: it stamps its own
+  // clock on every write, and the sender keeps that stamp as every copy does.
+  QHash<QString, QDateTime> changedAt;
   bool complete() const { return incompleteRowIds.isEmpty() && failedRowIds.isEmpty(); }
   QStringList undeliveredRowIds() const;
 };

@@ -31,10 +31,16 @@ platform::sql::WatchSubscription watchActNumberClashes(platform::state::Provider
       });
 }
 
-QString actNumberClashCellText(const QString &number) { return number + QStringLiteral(" · numer powtórzony"); }
+QString actNumberClashCellText(UiLang lang, const QString &number) {
+  return number + QStringLiteral(" · ") +
+         tr4(lang, "numer powtórzony", "duplicate number", "numero duplicato", "numéro en double");
+}
 
-QString actNumberClashAccessibleText(const QString &spoken) {
-  return spoken + QStringLiteral(", ten numer aktu ma też inny wpis: nadaj temu wpisowi nowy numer");
+QString actNumberClashAccessibleText(UiLang lang, const QString &spoken) {
+  return spoken + tr4(lang, ", ten numer aktu ma też inny wpis: nadaj temu wpisowi nowy numer",
+                      ", another record has this act number too: give this record a new number",
+                      ", anche un altro atto ha questo numero: assegna a questo atto un nuovo numero",
+                      ", un autre acte porte aussi ce numéro : donnez un nouveau numéro à cet acte");
 }
 
 }  // namespace sarvel

@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 
+#include "core/utils/ui_language.h"
 #include "platform/sql/database.h"
 
 namespace sarvel {
@@ -23,7 +24,7 @@ platform::sql::WatchSubscription watchActNumberClashes(platform::state::Provider
                                                        std::function<void(const QSet<QString> &)> onIds);
 
 // The act number's cell of a flagged record, and what it reads out.
-QString actNumberClashCellText(const QString &number);
-QString actNumberClashAccessibleText(const QString &spoken);
+QString actNumberClashCellText(UiLang lang, const QString &number);
+QString actNumberClashAccessibleText(UiLang lang, const QString &spoken);
 
 }  // namespace sarvel

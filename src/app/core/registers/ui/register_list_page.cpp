@@ -972,22 +972,23 @@ QWidget *RegisterListPage::buildTable(const RegisterListView &state, const QSet<
     const QString flag = self->clashing_.contains(self->d_.idOf(e)) ? QStringLiteral("!") : QString();
     return self->d_.fingerprintOf(e) + flag;
   };
-  p.source.text = [self, compact, held, row](int r, int c) -> QString {
+  const UiLang lang = registerPageLang();
+  p.source.text = [self, compact, held, row, lang](int r, int c) -> QString {
     if (!held(r)) return QString();
     const RegisterRecord &e = row(r);
     const QString text = self->d_.cellText(e, c, compact);
-    return self->showsClash(e, text) ? actNumberClashCellText(text) : text;
+    return self->showsClash(e, text) ? actNumberClashCellText(lang, text) : text;
   };
   p.source.isBadge = [self, compact, held, row](int r, int c) {
     if (!held(r)) return false;
     const RegisterRecord &e = row(r);
     return self->d_.cellIsBadge(e, c, compact) || self->showsClash(e, self->d_.cellText(e, c, compact));
   };
-  p.source.accessibleText = [self, compact, held, row](int r, int c) -> QString {
+  p.source.accessibleText = [self, compact, held, row, lang](int r, int c) -> QString {
     if (!held(r)) return QString();
     const RegisterRecord &e = row(r);
     const QString spoken = self->d_.cellAccessibleText(e, c, compact);
-    return self->showsClash(e, self->d_.cellText(e, c, compact)) ? actNumberClashAccessibleText(spoken) : spoken;
+    return self->showsClash(e, self->d_.cellText(e, c, compact)) ? actNumberClashAccessibleText(lang, spoken) : spoken;
   };
   p.hasMore = state.hasMore;
   if (d_.pages && d_.loadMore) p.onLoadMore = [this] { platform::state::detach(d_.loadMore(*container_)); };

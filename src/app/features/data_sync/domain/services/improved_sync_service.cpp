@@ -144,6 +144,16 @@ QString engineIdOf(const Json &row) {
   return SyncSchemaMapper::textForm(*it);
 }
 
+// The row that the back end took keeps the back end's change time, as its
+// copies on every other device do: a record sent again after a lost answer
+// would otherwise keep the sender's own time.
+void engineAdoptServerTime(const sql::TableInfo &info, const QDateTime &changedAt, QString &statement,
+                           std::vector<sql::SqlValue> &args) {
+  if (!changedAt.isValid() || !info.column(QStringLiteral("updated_at"))) return;
+  statement += QStringLiteral(", updated_at = ?");
+  args.emplace_back(changedAt);
+}
+
 bool engineTruthy(const Json &v) {
   if (v.is_boolean()) return v.get<bool>();
   if (v.is_number_integer()) return v.get<qint64>() == 1;
@@ -902,7 +912,7 @@ QCoro::Task<qint64> ImprovedSyncService::runOutbox(bool forceBackfill) {
 
 QCoro::Task<qint64> ImprovedSyncService::markDelivered(QString table, std::vector<Entry> marked,
                                                        QSet<QString> delivered, QSet<QString> refused,
-                                                       QString parishId) {
+                                                       QString parishId, QHash<QString, QDateTime> changedAt) {
   auto database = live()->read(appDatabaseProvider);
   const auto *info = sync::syncedTableInfo(table);
   // The payload that went out per record: the revision and deletion state it
@@ -920,8 +930,8 @@ QCoro::Task<qint64> ImprovedSyncService::markDelivered(QString table, std::vecto
     sentRevision[e.recordId] = rev;  // the last entry of a record is the one sent
     sentDeleted[e.recordId] = gone;
   }
-  auto job = database->run<qint64>([table, marked, delivered, refused, parishId, info, sentRevision,
-                                    sentDeleted](sql::Connection &c) {
+  auto job = database->run<qint64>([table, marked, delivered, refused, parishId, info, sentRevision, sentDeleted,
+                                    changedAt](sql::Connection &c) {
     qint64 localMarked = 0;
     c.execute(QStringLiteral("BEGIN;"));
     try {
@@ -951,6 +961,7 @@ QCoro::Task<qint64> ImprovedSyncService::markDelivered(QString table, std::vecto
                                         "THEN ? ELSE parish_id END");
             args.emplace_back(parishId);
           }
+          engineAdoptServerTime(*info, changedAt.value(id), statement, args);
           statement += QStringLiteral(" WHERE id = ?");
           args.emplace_back(id);
           const auto rev = sentRevision.value(id);
@@ -1022,7 +1033,7 @@ QCoro::Task<qint64> ImprovedSyncService::sendChunk(QString table, std::vector<En
       // An entry that did not decode never reached the back end: it is not marked sent.
       for (const auto &e : chunk)
         if (!sentIds.contains(e.recordId)) refused.insert(e.recordId);
-      auto marking = markDelivered(table, marked, delivered, refused, parishId);
+      auto marking = markDelivered(table, marked, delivered, refused, parishId, report.changedAt);
       co_await marking;
       const qint64 deliveredSent = qint64(delivered.size());
       const auto status = [this]() -> SyncStatusNotifier & { return live()->notifier(syncStatusProvider); };
@@ -1094,7 +1105,7 @@ QCoro::Task<qint64> ImprovedSyncService::isolateRows(QString table, std::vector<
       if (!report.complete()) throw ServerException(QStringLiteral("row not stored whole by the back end"));
       QSet<QString> delivered;
       delivered.insert(e.recordId);
-      auto marking = markDelivered(table, own, delivered, {}, parishId);
+      auto marking = markDelivered(table, own, delivered, {}, parishId, report.changedAt);
       co_await marking;
       live()->notifier(syncStatusProvider).recordOutboxSent(1);
       live()->notifier(syncStatusProvider).recordPushTable(table, 1);
@@ -1764,7 +1775,8 @@ QCoro::Task<bool> ImprovedSyncService::syncSingleRecord(QString recordId, QStrin
     const qint64 revision = payload->contains("revision") && (*payload)["revision"].is_number_integer()
                                 ? (*payload)["revision"].get<qint64>()
                                 : -1;
-    auto marking = database->runVoid([info, recordId, parishId, revision, entriesBefore](sql::Connection &c) {
+    const QDateTime changedAt = report.changedAt.value(recordId);
+    auto marking = database->runVoid([info, recordId, parishId, revision, entriesBefore, changedAt](sql::Connection &c) {
       if (info) {
         QString statement = QStringLiteral("UPDATE ") + sql::quoteIdentifier(info->sqlName()) + QStringLiteral(" SET is_synced = 1");
         std::vector<sql::SqlValue> args;
@@ -1773,6 +1785,7 @@ QCoro::Task<bool> ImprovedSyncService::syncSingleRecord(QString recordId, QStrin
                                       "ELSE parish_id END");
           args.emplace_back(parishId);
         }
+        engineAdoptServerTime(*info, changedAt, statement, args);
         statement += QStringLiteral(" WHERE id = ?");
         args.emplace_back(recordId);
         // A save made since the payload was taken keeps the row unsynchronised.

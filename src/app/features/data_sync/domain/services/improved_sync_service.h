@@ -130,7 +130,7 @@ class ImprovedSyncService : public std::enable_shared_from_this<ImprovedSyncServ
   QCoro::Task<qint64> isolateRows(QString table, std::vector<Entry> chunk, std::vector<Entry> marked,
                                   QString parishId);
   QCoro::Task<qint64> markDelivered(QString table, std::vector<Entry> marked, QSet<QString> delivered,
-                                    QSet<QString> refused, QString parishId);
+                                    QSet<QString> refused, QString parishId, QHash<QString, QDateTime> changedAt);
   QCoro::Task<> markFailed(std::vector<Entry> marked);
 
   QCoro::Task<SyncResult> runFullOnce(std::optional<QStringList> tables, bool forceBackfill);

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <exception>
 
+#include "core/sync/change_time.h"
 #include "core/sync/sync_schema_mapper.h"
 #include "core/utils/test_environment.h"
+#include "features/data_sync/domain/services/sync_tables.h"
 #include "platform/backend/backend_error.h"
 #include "platform/system/log.h"
 
@@ -88,10 +90,21 @@ Json chunkRow(const QString &table, const Json &row, const QString &deviceId) {
   return narrowed;
 }
 
-QCoro::Task<> sendUpsert(Context ctx, QString table, Json rows, QString onConflict) {
+// A synchronised table answers with each stored row's id and change time.
+QCoro::Task<> sendUpsert(Context ctx, QString table, Json rows, QString onConflict, UpsertReport &report) {
   UpsertOptions options;
   options.onConflict = onConflict;
-  co_await clientOf(ctx).from(table).upsert(std::move(rows), options).timeout(ctx.timeoutMs).execute();
+  const bool stamped = sync::syncedTableInfo(table) != nullptr;
+  options.returnRows = stamped;
+  PostgrestQuery query = clientOf(ctx).from(table);
+  if (stamped) query.select(QStringLiteral("id,updated_at"));
+  const auto response = co_await query.upsert(std::move(rows), options).timeout(ctx.timeoutMs).execute();
+  if (!stamped || !response.data.is_array()) co_return;
+  for (const auto &row : response.data) {
+    const QString id = rowId(row);
+    const auto changed = sync::changeTimeOf(row, "updated_at");
+    if (!id.isEmpty() && changed) report.changedAt.insert(id, *changed);
+  }
 }
 
 QCoro::Task<std::vector<Json>> selectConfigurations(Context ctx) {
@@ -240,7 +253,7 @@ QCoro::Task<UpsertReport> upsertInternal(Context ctx, QString table, std::vector
     for (int attempt = 1;; ++attempt) {
       std::exception_ptr failure;
       try {
-        co_await sendUpsert(ctx, table, chunk, onConflict);
+        co_await sendUpsert(ctx, table, chunk, onConflict, report);
         break;
       } catch (const PostgrestError &) {
         failure = std::current_exception();
@@ -277,7 +290,7 @@ QCoro::Task<UpsertReport> upsertInternal(Context ctx, QString table, std::vector
           try {
             Json single = Json::array();
             single.push_back(r);
-            co_await sendUpsert(ctx, table, std::move(single), onConflict);
+            co_await sendUpsert(ctx, table, std::move(single), onConflict, report);
           } catch (const std::exception &) {
             upsertErrorLine(table, std::current_exception());
             report.failedRowIds << rowId(r);

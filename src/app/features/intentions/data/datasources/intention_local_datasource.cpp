@@ -152,6 +152,8 @@ QCoro::Task<> IntentionLocalDatasource::softDelete(QString id) {
   IntentionsCompanion deleted;
   deleted.isSynced = false;
   deleted.isDeleted = true;
+  // A deletion is a change like any other: its payload carries the raised revision.
+  deleted.revision = decltype(IntentionsCompanion::revision)::expression(QStringLiteral("\"revision\" + 1"));
   auto writing = store->engine().database()->update(t, deleted, t.id().eq(id));
   co_await writing;
   Json payload = Json::object();

@@ -28,6 +28,10 @@ Json upsertPayload(const Priest &priest, bool isDeleted) {
   return p;
 }
 
+// Every local change raises the revision, which the queued payload then
+// carries: the pull compares it before the change times.
+auto raisedRevision() { return decltype(local::PriestsCompanion::revision)::expression(QStringLiteral("\"revision\" + 1")); }
+
 }  // namespace
 
 PriestsLocalDataSourceImpl::PriestsLocalDataSourceImpl(std::shared_ptr<local::AppDatabase> database)
@@ -84,6 +88,7 @@ QCoro::Task<> PriestsLocalDataSourceImpl::updatePriest(Priest priest) {
   row.isMain = priest.isMain();
   row.isSynced = false;
   row.updatedAt = platform::system::nowUtc().toUTC();
+  row.revision = raisedRevision();
   auto writing = database->update(table, row, table.id().eq(priest.id()));
   co_await writing;
   auto queuing = outbox.enqueueOutbox(upsertPayload(priest, priest.isDeleted()), priest.id(), kPriestsTable);
@@ -98,6 +103,7 @@ QCoro::Task<> PriestsLocalDataSourceImpl::deletePriest(QString id) {
   row.isDeleted = true;
   row.isSynced = false;
   row.updatedAt = platform::system::nowUtc().toUTC();
+  row.revision = raisedRevision();
   auto writing = database->update(table, row, table.id().eq(id));
   co_await writing;
   const Json payload = {{"id", id.toStdString()}, {"is_deleted", true}, {"is_synced", false}};
