@@ -254,6 +254,12 @@ TEST_F(PrintActionsTest, TheCertificatesAlwaysAskAboutNotesAndAClosedQuestionInc
     QWidget *dialog = nullptr;
     ASSERT_TRUE(st::processEventsUntil([&] { return (dialog = window.findChild<QWidget *>("printNotesDialog")) != nullptr; }));
     EXPECT_EQ(dialog->findChild<QLabel *>("appDialogTitle")->text(), QStringLiteral("Czy dołączyć uwagi?"));
+    if (&c == &cases[0]) {
+      st::processEventsUntil([] { return false; }, 400);  // the dialog's entrance
+      const QString out = QDir(QCoreApplication::applicationDirPath() + "/png").filePath("printouts/notes_question.png");
+      QDir().mkpath(QFileInfo(out).path());
+      EXPECT_TRUE(window.grab().save(out));
+    }
     dialog->findChild<QAbstractButton *>(c.answer ? c.answer : "appDialogClose")->click();
     ASSERT_TRUE(st::processEventsUntil([&] { return done; }));
     EXPECT_EQ(pdf().title, QStringLiteral("Świadectwo Chrztu"));
