@@ -124,8 +124,13 @@ TEST_F(SyncSoakTest, TwoDevicesEditingEveryWritableTableUnderFaultsEndWithTheSam
   auto a = make("soakA", clientA);
   auto b = make("soakB", clientB);
   const auto syncAll = [](SyncDevice &d) { return await(d.engineRef()->synchronizeAll(), 120000); };
-  syncAll(*a);
-  syncAll(*b);
+  // A loaded machine can run past the short request limit before any fault is
+  // injected; the devices start only once each holds the parish they write in.
+  for (SyncDevice *d : {a.get(), b.get()}) {
+    for (int attempt = 0; attempt < 10 && d->number("SELECT COUNT(*) FROM parish_configurations WHERE id = 'p1'") == 0; ++attempt)
+      syncAll(*d);
+    ASSERT_EQ(d->number("SELECT COUNT(*) FROM parish_configurations WHERE id = 'p1'"), 1);
+  }
 
   std::vector<const sql::TableInfo *> tables;
   for (const auto &name : sync::syncedTablesInSchemaOrder())
