@@ -275,7 +275,11 @@ TEST_F(PrintActionsTest, TheCertificatesAlwaysAskAboutNotesAndAClosedQuestionInc
     if (*c.notes) {
       EXPECT_EQ(latinDoc.getAllText(0).text().contains(QStringLiteral("Bierzmowana 2040")), c.printed);
     }
-    printTestSettle();
+    // The question of this case is gone before the next one is looked for.
+    ASSERT_TRUE(st::processEventsUntil([&] {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      return window.findChild<QWidget *>("printNotesDialog") == nullptr;
+    }));
   }
   // Documents other than the three certificates never ask.
   st::await(SacramentPrintActions::baptisms()[1].handler(&window, *container, feedback,

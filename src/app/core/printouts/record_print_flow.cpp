@@ -8,6 +8,8 @@
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/sacrament_print_definition.h"
+#include "core/theme/app_theme.h"
+#include "core/theme/sarvel_tokens.h"
 #include "core/theme/theme_providers.h"
 #include "platform/system/time_source.h"
 #include "core/ui/feedback.h"
@@ -44,12 +46,20 @@ QCoro::Task<std::optional<bool>> printActionsAskNotes(QWidget *context) {
     text->setObjectName(QStringLiteral("printNotesMessage"));
     text->setWordWrap(true);
     row->addWidget(text, 1);
+    const AppTheme &t = currentTheme();
     auto *no = new QPushButton(decline, content);
     no->setObjectName(QStringLiteral("printNotesDecline"));
-    no->setFlat(true);
+    no->setCursor(Qt::PointingHandCursor);
+    no->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; color: %1; padding: 8px 14px; "
+                                     "font-weight: 600; }")
+                          .arg(cssColor(t.scheme.primary)));
     auto *yes = new QPushButton(accept, content);
     yes->setObjectName(QStringLiteral("printNotesAccept"));
     yes->setDefault(true);
+    yes->setCursor(Qt::PointingHandCursor);
+    yes->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 8px; "
+                                      "padding: 8px 16px; font-weight: 600; }")
+                           .arg(cssColor(t.scheme.primary), cssColor(t.scheme.onPrimary)));
     QObject::connect(no, &QPushButton::clicked, route, [route] { route->pop(false); });
     QObject::connect(yes, &QPushButton::clicked, route, [route] { route->pop(true); });
     AppDialog::Params p;
