@@ -115,6 +115,38 @@ TEST_F(MassesTest, ExpansionReachesTheLastDayOfAMonthWithAClockChange) {
   tzset();
 }
 
+// A holy day on a weekday keeps the Sunday order of masses, both in the
+// month's expansion and in the times one day offers.
+TEST_F(MassesTest, WeekdayFeastsFollowTheSundaySchedule) {
+  addSchedule("07:00", "[0,1,2,3,4,5]", day(2026, 1, 1));
+  addSchedule("10:00", "[6]", day(2026, 1, 1));
+  const struct {
+    QDate date;
+    const char *time;
+  } cases[] = {
+      {{2026, 12, 24}, "07:00"},  // Christmas Eve, a Thursday: a weekday
+      {{2026, 12, 25}, "10:00"},  // Christmas Day, a Friday
+      {{2026, 12, 26}, "10:00"},  // its second day, a Saturday
+      {{2027, 1, 1}, "10:00"},    {{2027, 1, 6}, "10:00"},   {{2026, 8, 15}, "10:00"},
+      {{2026, 11, 1}, "10:00"},   // All Saints on a Sunday: a Sunday anyway
+      {{2026, 11, 2}, "07:00"},   // All Souls: a weekday
+      {{2026, 4, 6}, "10:00"},    // Easter Monday 2026
+      {{2026, 6, 4}, "10:00"},    // Corpus Christi 2026, sixty days after Easter
+      {{2027, 5, 27}, "10:00"},   // Corpus Christi 2027
+      {{2026, 6, 5}, "07:00"},
+  };
+  for (const auto &c : cases) {
+    const QDateTime noon(c.date, QTime(12, 0), Qt::LocalTime);
+    EXPECT_EQ(await(massTimesForDate(db, QStringLiteral("p1"), noon)), QStringList{c.time})
+        << c.date.toString(Qt::ISODate).toStdString();
+  }
+  QStringList december;
+  for (const auto &m : expand(2026, 12))
+    if (m.massDate.date().day() >= 24 && m.massDate.date().day() <= 27) december << days({m});
+  december.sort();
+  EXPECT_EQ(december, (QStringList{"24 07:00", "25 10:00", "26 10:00", "27 10:00"}));
+}
+
 TEST(WeekdayIndices, NormaliseBothCountings) {
   const std::vector<std::pair<std::vector<qint64>, QSet<int>>> cases{
       {{}, {}},

@@ -5,6 +5,9 @@
 
 #include "app/intentions/intentions_page_fixture.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QLineEdit>
 #include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -387,6 +390,58 @@ TEST_F(PrintFromCalendar, ThePrintMenuOpensTheListAndTheReceiptDialogs) {
   closeDialogs();
   trigger(QStringLiteral("Potwierdzenie intencji (Gregoriańskie / Suplikacyjne)"));
   EXPECT_NE(waitFor<PrintIntentionReceiptDialog>(QStringLiteral("printIntentionReceiptDialog")), nullptr);
+}
+
+// The receipt starts from the intention chosen on the calendar: the selected
+// day's only intention, or the one just saved; with two and none chosen it
+// starts empty. It fits its dialog: nothing to scroll sideways.
+TEST_F(PrintFromCalendar, TheReceiptStartsFromTheChosenIntentionAndFitsItsDialog) {
+  struct Expected {
+    QString donor, content, time, stipend;
+    QDate start;
+    QString png = {};
+  };
+  const auto openFromMenu = [&]() -> PrintIntentionReceiptDialog * {
+    page->onSharedServiceRequested(QStringLiteral("printReceipt"));
+    return waitFor<PrintIntentionReceiptDialog>(QStringLiteral("printIntentionReceiptDialog"));
+  };
+  const auto check = [&](const Expected &e) {
+    auto *dialog = openFromMenu();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->findChild<QLineEdit *>(QStringLiteral("receiptDonor"))->text(), e.donor);
+    EXPECT_EQ(dialog->findChild<QPlainTextEdit *>(QStringLiteral("receiptContent"))->toPlainText(), e.content);
+    EXPECT_EQ(dialog->findChild<QLineEdit *>(QStringLiteral("receiptTime"))->text(), e.time);
+    EXPECT_EQ(dialog->findChild<QLineEdit *>(QStringLiteral("receiptStipend"))->text(), e.stipend);
+    EXPECT_EQ(dialog->startDate().date(), e.start);
+    if (ModalRoute *route = ModalRoute::of(dialog)) processEventsUntil([&] { return route->progress() >= 1.0; }, 3000);
+    settleEvents();
+    auto *scroll = dialog->findChild<QScrollArea *>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_LE(scroll->widget()->width(), scroll->viewport()->width()) << "nothing cut at the right";
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    EXPECT_LE(dialog->width(), window.width());
+    if (!e.png.isEmpty()) render(dialog, e.png);
+    closeDialogs();
+    ASSERT_TRUE(processEventsUntil([&] {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      return window.findChild<PrintIntentionReceiptDialog *>() == nullptr;
+    }));
+  };
+  // Today holds two intentions and none is chosen yet.
+  check({QString(), QString(), QStringLiteral("07:00"), QString(), platform::system::nowUtc().toLocalTime().date()});
+  // The other day holds one.
+  container->notifier(intentionCalendarStateProvider)
+      .onDaySelected(QDateTime(otherDay(), QTime(0, 0), Qt::LocalTime), QDateTime(otherDay(), QTime(0, 0), Qt::LocalTime));
+  ASSERT_TRUE(processEventsUntil([&] { return page->chosenIntention().has_value(); }));
+  check({QStringLiteral("Rodzina"), QStringLiteral("Za śp. Jana seed-other"), QStringLiteral("08:00"),
+         QStringLiteral("100"), otherDay()});
+  // Back on today, the intention just saved is the chosen one.
+  container->notifier(intentionCalendarStateProvider)
+      .onDaySelected(QDateTime(today(), QTime(0, 0), Qt::LocalTime), QDateTime(today(), QTime(0, 0), Qt::LocalTime));
+  container->notifier(lastSavedIntentionIdProvider).set(std::optional<QString>(QStringLiteral("seed-paid")));
+  ASSERT_TRUE(processEventsUntil([&] { return page->chosenIntention().has_value(); }));
+  check({QStringLiteral("Rodzina"), QStringLiteral("Za śp. Jana Kowalskiego"), QStringLiteral("18:00"),
+         QStringLiteral("100"), today(), QStringLiteral("receipt_prefilled.png")});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // nothing they show has changed.
 
 #include "intentions_page_fixture.h"
+#include "support/polish_texts.h"
 #include "support/contrast.h"
 
 #include <QFontDatabase>
@@ -290,6 +291,12 @@ TEST_F(IntentionsPageLayout, TheClocksSecondRepaintsItWithoutLayingOutTheHeaderA
 
 namespace {
 
+// The seeded records' own words: priests and the stored intention kinds are not fixed texts.
+QStringList intentionFormRecordWords() {
+  return {QStringLiteral("Parafia św. Anny"), QStringLiteral("Za zmarłych"), QStringLiteral("Błagalna"),
+          QStringLiteral("Dziękczynn")};
+}
+
 // The new-intention form in the window sizes of an office screen, in Polish
 // and in English: every field keeps a readable height and the form scrolls
 // instead of squeezing them.
@@ -326,6 +333,11 @@ TEST_F(IntentionsPageLayout, TheNewIntentionFormFitsOfficeScreensInBothLanguages
             << "squeezed: " << label->objectName().toStdString() << " \"" << label->text().toStdString() << "\"";
       }
       render(frame, QStringLiteral("intentions/form_%1_%2x%3.png").arg(lang).arg(size.width).arg(size.height));
+      // In English no fixed text of the form is left in Polish: labels, hints, buttons, choices.
+      if (QString::fromLatin1(lang) == "en") {
+        const QStringList polish = sarvel::test::polishTextsIn(frame, intentionFormRecordWords());
+        EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
+      }
       form->cancelButton()->click();
       ASSERT_TRUE(formClosed());
     }
@@ -447,47 +459,6 @@ TEST_F(IntentionsPageLayout, ThePageAndTheFormDrawEveryCharacterTheyShow) {
   ASSERT_TRUE(formClosed());
 }
 
-namespace {
-
-// Fixed texts of the page that are still Polish in another interface
-// language: a Polish letter or one of the page's Polish words.
-bool intentionLayoutLooksPolish(const QString &text) {
-  static const QRegularExpression polish(QStringLiteral(
-      "[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]|\\b(Intencj\\w*|Dodaj|Msza|Mszy|Wydruki|Przypomnienia|Dyktuj|Nowa|Szukaj|Filtruj|"
-      "Brak|Godziny|Kalendarz|Lista|Dziś|Usuń|Edytuj|Zamówiona|Stypendium|Wszystkie|Opłacone|Nieopłacone|"
-      "Poprzedni|Następny|Grafik|Potwierdzenie|Importuj|Eksportuj|Pobierz|Wczytaj|Harmonogram)\\b"));
-  return polish.match(text).hasMatch();
-}
-
-// Every fixed text the user reads on a page: labels, buttons, tooltips,
-// placeholders and menu entries that are shown; the seeded records' own
-// words (names, descriptions) are not fixed texts, and the undo pair's
-// tooltips are Polish in every language.
-QStringList intentionLayoutPolishTexts(QWidget *root, const QStringList &recordWords) {
-  QStringList found;
-  const auto check = [&](const QString &where, const QString &text) {
-    if (text.isEmpty()) return;
-    for (const QString &word : recordWords)
-      if (text.contains(word)) return;
-    if (intentionLayoutLooksPolish(text)) found << where + QStringLiteral(": ") + text;
-  };
-  for (auto *w : root->findChildren<QWidget *>()) {
-    if (!w->isVisibleTo(root) || (w->parentWidget() && w->parentWidget()->objectName() == "undoRedoBar")) continue;
-    const QString name = w->objectName();
-    check(name + QStringLiteral(" tooltip"), w->toolTip());
-    if (auto *l = qobject_cast<QLabel *>(w)) check(name, l->text());
-    if (auto *b = qobject_cast<QAbstractButton *>(w)) check(name, b->text());
-    if (auto *e = qobject_cast<QLineEdit *>(w)) check(name, e->placeholderText());
-    if (auto *t = qobject_cast<QTabWidget *>(w))
-      for (int i = 0; i < t->count(); ++i) check(name, t->tabText(i));
-  }
-  for (auto *menu : root->findChildren<QMenu *>())
-    for (auto *a : menu->actions()) check(menu->objectName(), a->text());
-  return found;
-}
-
-}  // namespace
-
 // The page follows the interface language: in English nothing of its
 // header, calendar, day view or cards is left in Polish (the records' own
 // words aside), wide and narrow.
@@ -504,7 +475,11 @@ TEST_F(IntentionsPageLayout, ThePageSpeaksTheInterfaceLanguage) {
       page->show();
       ASSERT_TRUE(processEventsUntil([&] { return dayView() && dayView()->findChild<QWidget *>("dayViewScheduleTimes"); }));
       settleEvents();
-      const QStringList polish = intentionLayoutPolishTexts(page, recordWords);
+      const QStringList polish = sarvel::test::polishTextsIn(
+          page, recordWords,
+          {"Wydruki", "Przypomnienia", "Dyktuj", "Nowa", "Filtruj", "Godziny", "Kalendarz", "Lista", "Dziś",
+           "Zamówiona", "Stypendium", "Wszystkie", "Opłacone", "Nieopłacone", "Poprzedni", "Następny", "Grafik",
+           "Potwierdzenie", "Importuj", "Eksportuj", "Pobierz", "Wczytaj", "Harmonogram"});
       if (QString::fromLatin1(lang) == "en") EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
       else EXPECT_FALSE(polish.isEmpty()) << "the Polish page keeps its Polish texts";
       render(page, QStringLiteral("intentions/page_%1_%2x%3.png").arg(lang).arg(size.width()).arg(size.height()));

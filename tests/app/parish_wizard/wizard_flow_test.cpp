@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 
 #include "app/parish_wizard/parish_wizard_fixture.h"
+#include "support/interface_language.h"
+#include "support/polish_texts.h"
 #include "core/presentation/widgets/liquid_hover_expand_button.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/parish_setup/domain/services/parish_polish_directory.h"
@@ -466,4 +468,31 @@ TEST_F(WizardFlowTest, StepChangesSlideAndChipsFadeToTheirNewColours) {
   EXPECT_TRUE(chip3->styleSheet().contains(highlight));
   EXPECT_TRUE(chip3->styleSheet().contains("font-weight: 700"));
   look(&dialog, QStringLiteral("chips_settled"));
+}
+
+// In English every step of the wizard, its bar and its chips read in English;
+// only the parish's own name stays as stored. Each step is drawn at an office
+// screen's size.
+TEST_F(WizardFlowTest, EveryStepSpeaksEnglishInTheEnglishInterface) {
+  startWizardAccount();
+  seedConfiguration("named-en", "Parafia św. Jakuba", kWizardUser.id, 1000);
+  ASSERT_TRUE(processEventsUntil([&] { return container->read(parishConfigurationProvider).has_value(); }, 6000));
+  ASSERT_TRUE(processEventsUntil([&] { return state().has_value(); }, 6000));
+  InterfaceLanguage english("en");
+  ParishSetupWizardDialog dialog(*container);
+  dialog.resize(1366, 768);
+  dialog.show();
+  settle(300);
+  EXPECT_EQ(dialog.windowTitle(), "Parish set-up");
+  for (int step = 0; step < ParishSetupWizardDialog::kStepCount; ++step) {
+    SCOPED_TRACE(step);
+    dialog.findChild<QAbstractButton *>(QStringLiteral("wizardChip%1").arg(step))->click();
+    settle(300);
+    ASSERT_EQ(dialog.currentStep(), step);
+    const QStringList polish = polishTextsIn(&dialog, {QStringLiteral("Parafia św. Jakuba"), QStringLiteral("@")});
+    EXPECT_TRUE(polish.isEmpty()) << polish.join('\n').toStdString();
+    look(&dialog, QStringLiteral("en_%1_1366").arg(step));
+  }
+  EXPECT_EQ(dialog.findChild<QLabel *>("wizardStepPill")->text(), "Step 7 of 7");
+  dialog.reject();
 }

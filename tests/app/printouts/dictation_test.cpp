@@ -199,6 +199,9 @@ TEST(InlineDictationButton, LabelsByFormTypeAndLanguage) {
   EXPECT_EQ(InlineDictationButton::labelFor("marriage", "Dyktuj treść aktu", "fr"), "Dicter l'acte de mariage");
   EXPECT_EQ(InlineDictationButton::labelFor("marriage", "Dyktuj", "it"), "Detta atto di matrimonio");
   EXPECT_EQ(InlineDictationButton::labelFor("baptism", "Mów", "en"), QStringLiteral("Mów"));
+  EXPECT_EQ(InlineDictationButton::labelFor("confirmation", "Dyktuj treść aktu bierzmowania", "en"), "Dictate confirmation certificate");
+  EXPECT_EQ(InlineDictationButton::labelFor("intention", "Dyktuj treść intencji mszalnej", "fr"), "Dicter l'intention de messe");
+  EXPECT_EQ(InlineDictationButton::labelFor("intention", "Dyktuj treść intencji mszalnej", "pl"), QStringLiteral("Dyktuj treść intencji mszalnej"));
 }
 
 TEST(InlineDictationButton, ParsesTheCaptureCallsBackTwiceAndUndoes) {

@@ -49,6 +49,7 @@
 #include "core/presentation/widgets/validated_dropdown_field.h"
 #include "core/presentation/widgets/validated_date_field.h"
 #include "core/providers/test_mode_provider.h"
+#include "support/polish_texts.h"
 #include "core/registers/ui/register_filter_dialog.h"
 #include "core/registers/ui/sacrament_data_table.h"
 #include "core/services/parish/current_parish_provider.h"
@@ -916,7 +917,8 @@ TEST_F(BaptismsPageTest, AtOfficeScreenSizesTheFormMarksItsRequiredFieldsAndShow
     const QString look = QStringLiteral("%1x%2_%3").arg(size.width()).arg(size.height())
                              .arg(language == QLocale::Polish ? "pl" : "en");
     SCOPED_TRACE(look.toStdString());
-    QLocale::setDefault(QLocale(language));
+    const bool english = language == QLocale::English;
+    st::LanguageScope shownIn(english ? "en" : "pl");
     window.resize(size);
     page->resize(size);
     st::settleEvents();
@@ -925,10 +927,17 @@ TEST_F(BaptismsPageTest, AtOfficeScreenSizesTheFormMarksItsRequiredFieldsAndShow
     const auto label = [&](const char *field) {
       return form->findChild<QWidget *>(QString::fromLatin1(field) + "Field")->findChild<QLabel *>("fieldLabel")->text();
     };
-    EXPECT_EQ(label("baptizedFirstName"), QStringLiteral("Imię Ochrzczonego *"));
-    EXPECT_EQ(label("godmotherAddress"), QStringLiteral("Adres Matki Chrzestnej *"));
-    EXPECT_EQ(label("fatherAge"), QStringLiteral("Wiek Ojca")) << "an optional field has no mark";
-    EXPECT_EQ(label("motherMaidenName"), QStringLiteral("Nazwisko Panieńskie Matki"));
+    EXPECT_EQ(label("baptizedFirstName"), english ? "First name of the baptised *" : QStringLiteral("Imię Ochrzczonego *"));
+    EXPECT_EQ(label("godmotherAddress"), english ? "Godmother's address *" : QStringLiteral("Adres Matki Chrzestnej *"));
+    EXPECT_EQ(label("fatherAge"), english ? "Father's age" : QStringLiteral("Wiek Ojca")) << "an optional field has no mark";
+    EXPECT_EQ(label("motherMaidenName"), english ? "Mother's maiden name" : QStringLiteral("Nazwisko Panieńskie Matki"));
+    EXPECT_EQ(label("baptismNumber"), english ? "Baptism number *" : QStringLiteral("Numer chrztu *"));
+    if (english) {
+      // Every fixed text of the form reads in English; the parish and its priests are stored words.
+      const QStringList polish = st::polishTextsIn(window.findChild<QWidget *>("baptismFormFrame"),
+                                                   {QStringLiteral("Parafia św. Anny"), QStringLiteral("ks. ")});
+      EXPECT_TRUE(polish.isEmpty()) << polish.join('\n').toStdString();
+    }
     render(window.findChild<QWidget *>("baptismFormFrame"), "baptisms/form_add_" + look + ".png");
     // The wheel over a choice scrolls the form and leaves the choice as it was.
     auto *minister = form->ministerList();

@@ -25,6 +25,7 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include "support/polish_texts.h"
 #include "core/commands/command_history.h"
 #include "core/dictation/ai_field_highlight.h"
 #include "core/dictation/inline_dictation_button.h"
@@ -440,6 +441,12 @@ TEST_F(FuneralsPageTest, AtOfficeScreenSizesTheFormShowsItsFieldsAndScrollsToThe
     bool shown = false;
     for (auto *label : form->findChildren<QLabel *>()) shown = shown || label->text() == section;
     EXPECT_TRUE(shown) << "the sections speak the interface language";
+    if (language == QLocale::English) {
+      // Every fixed text of the form reads in English; the parish and its priests are stored words.
+      const QStringList polish = st::polishTextsIn(window.findChild<QWidget *>("funeralFormFrame"),
+                                                   {QStringLiteral("Parafia św. Anny"), QStringLiteral("ks. "), QStringLiteral("Gdańsk")});
+      EXPECT_TRUE(polish.isEmpty()) << polish.join('\n').toStdString();
+    }
     render(window.findChild<QWidget *>("funeralFormFrame"), "funerals/form_add_" + look + ".png");
     // From the foot of the form, "Dodaj" brings the empty name into view with the cursor in it.
     form->scrollArea()->verticalScrollBar()->setValue(form->scrollArea()->verticalScrollBar()->maximum());

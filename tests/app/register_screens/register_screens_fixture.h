@@ -14,6 +14,7 @@
 #include <QUuid>
 #include <map>
 
+#include "support/interface_language.h"
 #include "l10n/generated/app_localizations.h"
 #include "core/registers/ui/record_collaboration.h"
 #include "core/scan/record_scan_service.h"
@@ -295,10 +296,7 @@ class FakeRecognition : public RecordRecognitionService {
   }
 };
 
-// The interface speaks the language while the scope lasts; none is installed after it.
-struct LanguageScope {
-  explicit LanguageScope(const char *code) { AppLocalizations::install(lookupAppLocalizations(QString::fromLatin1(code))); }
-  ~LanguageScope() { AppLocalizations::install(nullptr); }
-};
+// The interface speaks the language while the scope lasts; Polish after it.
+using LanguageScope = InterfaceLanguage;
 
 }  // namespace sarvel::test

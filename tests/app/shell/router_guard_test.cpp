@@ -129,8 +129,6 @@ TEST(RouteTable, PagesArgumentsAndPlacement) {
   } cases[] = {
       {"/", "DashboardHomePage", "", true},
       {"/families/analytics", "FamilyAnalyticsPage", "", true},
-      {"/families/pastoral-visits", "PastoralVisitsPage", "", true},
-      {"/families/fam-9", "FamilyDetailsPage", "familyId: fam-9", true},
       {"/settings/audit-logs", "AuditLogsPage", "", true},
       {"/settings/dev-tools", "DevToolsPage", "", true},
       {"/admin/core?tab=3", "SuperadminDashboardPage", "initialTab: 3", true},
@@ -154,6 +152,8 @@ TEST(RouteTable, PagesArgumentsAndPlacement) {
       {"/settings/masses/add", "massFormPage"},
       {"/settings/masses/m1/edit", "massFormPage"},
       {"/printouts/pdf-preview", "PdfPreviewPage"},
+      {"/families/pastoral-visits", "PastoralVisitsPage"},
+      {"/families/fam-9", "FamilyDetailsPage"},
   };
   for (const auto &[location, objectName] : built) {
     h.router().go(location);

@@ -11,6 +11,7 @@
 #include "core/commands/command_history.h"
 #include "core/commands/undo_redo_service.h"
 #include "core/widgets/sarvel_toast.h"
+#include "support/interface_language.h"
 
 using namespace sarvel;
 
@@ -112,6 +113,16 @@ TEST_F(ToastTest, UndoSnackBarUndoesTheLastCommand) {
   EXPECT_FALSE(container.read(commandHistoryProvider).canUndo());
   const QImage shot = window.grab().toImage();
   EXPECT_FALSE(shot.isNull());
+}
+
+TEST_F(ToastTest, TheUndoActionSpeaksTheInterfaceLanguage) {
+  for (const auto &[code, label] : {std::pair{"en", "Undo"}, std::pair{"fr", "Annuler"}, std::pair{"it", "Annulla"}}) {
+    test::InterfaceLanguage shownIn(QString::fromLatin1(code));
+    SarvelToast::undo(&window, "Baptism deleted", [] {});
+    ASSERT_EQ(bars().size(), 1);
+    EXPECT_EQ(bars()[0]->findChild<QPushButton *>("sarvelToastAction")->text(), QString::fromLatin1(label)) << code;
+    SarvelToast::dismiss();
+  }
 }
 
 TEST_F(ToastTest, GalleryShot) {

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "core/widgets/global_undo_redo_shortcuts.h"
@@ -169,4 +170,45 @@ TEST_F(ShortcutTest, EveryBindingReachesTheHistory) {
   }
   EXPECT_EQ(log.count("undo A"), 4);
   EXPECT_EQ(log.count("do A"), 5);
+}
+
+// Two pages of one window, each with its arrows: a page's arrows show and move
+// the commands made on it, the keys the whole history's latest.
+TEST_F(ShortcutTest, EachPagesArrowsShowItsOwnCommands) {
+  auto *pages = new QStackedWidget;
+  auto *baptisms = new UndoRedoBar(container);
+  baptisms->setPage("baptisms");
+  auto *intentions = new UndoRedoBar(container);
+  intentions->setPage("intentions");
+  pages->addWidget(baptisms);
+  pages->addWidget(intentions);
+  window.layout()->addWidget(pages);
+  test::settle();
+  execute("Dodano chrzest");
+  pages->setCurrentWidget(intentions);
+  test::settle();
+  execute("Dodano intencję");
+
+  EXPECT_EQ(baptisms->undoButton()->toolTip(), "Cofnij (Ctrl+Z)\nDodano chrzest");
+  EXPECT_EQ(intentions->undoButton()->toolTip(), "Cofnij (Ctrl+Z)\nDodano intencję");
+
+  pages->setCurrentWidget(baptisms);
+  test::settle();
+  QTest::mouseClick(baptisms->undoButton(), Qt::LeftButton);
+  ASSERT_TRUE(test::processEventsUntil([&] { return log.size() == 3; }));
+  EXPECT_EQ(log.last(), "undo Dodano chrzest") << "the page's own command, not the latest";
+  EXPECT_FALSE(baptisms->undoButton()->isEnabled());
+  EXPECT_EQ(baptisms->redoButton()->toolTip(), "Ponów (Ctrl+Shift+Z)\nDodano chrzest");
+  EXPECT_TRUE(intentions->undoButton()->isEnabled());
+  EXPECT_FALSE(intentions->redoButton()->isEnabled()) << "nothing of the intentions was undone";
+
+  // Ctrl+Z still takes the history's latest command, wherever it was made.
+  press(elsewhere, Qt::CTRL | Qt::Key_Z);
+  ASSERT_TRUE(test::processEventsUntil([&] { return log.size() == 4; }));
+  EXPECT_EQ(log.last(), "undo Dodano intencję");
+  EXPECT_EQ(intentions->redoButton()->toolTip(), "Ponów (Ctrl+Shift+Z)\nDodano intencję");
+  QTest::mouseClick(baptisms->redoButton(), Qt::LeftButton);
+  ASSERT_TRUE(test::processEventsUntil([&] { return log.size() == 5; }));
+  EXPECT_EQ(log.last(), "do Dodano chrzest");
+  EXPECT_TRUE(intentions->redoButton()->isEnabled()) << "the intention is still there to redo";
 }

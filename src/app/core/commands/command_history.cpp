@@ -19,6 +19,25 @@ std::optional<QString> CommandHistoryState::redoLabel() const {
   return redoStack.front()->label();
 }
 
+namespace {
+// A command recorded while no page was shown belongs to every page.
+bool commandOnPage(const CommandPtr &command, const QString &page) {
+  return page.isEmpty() || command->page().isEmpty() || command->page() == page;
+}
+}  // namespace
+
+CommandPtr CommandHistoryState::nextUndoOn(const QString &page) const {
+  for (auto it = undoStack.rbegin(); it != undoStack.rend(); ++it)
+    if (commandOnPage(*it, page)) return *it;
+  return nullptr;
+}
+
+CommandPtr CommandHistoryState::nextRedoOn(const QString &page) const {
+  for (const auto &command : redoStack)
+    if (commandOnPage(command, page)) return command;
+  return nullptr;
+}
+
 CommandHistoryState CommandHistoryNotifier::build() {
   // Another user (or none) means another database: nothing of the previous
   // scope may be undone there.
@@ -27,7 +46,8 @@ CommandHistoryState CommandHistoryNotifier::build() {
   return {};
 }
 
-void CommandHistoryNotifier::record(const CommandPtr &command) {
+void CommandHistoryNotifier::record(const CommandPtr &command, const QString &page) {
+  if (command->page().isEmpty()) command->setPage(page);
   auto undoStack = state().undoStack;
   undoStack.push_back(command);
   if (undoStack.size() > kMaxCommands)
@@ -35,7 +55,7 @@ void CommandHistoryNotifier::record(const CommandPtr &command) {
   setState({std::move(undoStack), {}});
 }
 
-void CommandHistoryNotifier::push(CommandPtr command) { record(command); }
+void CommandHistoryNotifier::push(CommandPtr command) { record(command, currentPage_); }
 
 void CommandHistoryNotifier::clear() {
   ++generation_;
@@ -44,24 +64,26 @@ void CommandHistoryNotifier::clear() {
 
 QCoro::Task<> CommandHistoryNotifier::execute(CommandPtr command) {
   auto self = shared_from_this();
+  // The page where the change was asked for, whatever is shown once it is made.
+  const QString page = currentPage_;
   co_await gate_.lock();
   const auto generation = generation_;
   auto failureAttempt = platform::state::attempt([command] { return command->execute(); });
   const std::exception_ptr failure = (co_await failureAttempt).error();
-  if (!failure && generation == generation_ && mounted()) record(command);
+  if (!failure && generation == generation_ && mounted()) record(command, page);
   gate_.unlock();
   if (failure) std::rethrow_exception(failure);
 }
 
-QCoro::Task<> CommandHistoryNotifier::undo() {
+QCoro::Task<> CommandHistoryNotifier::undo(QString page) {
   auto self = shared_from_this();
   co_await gate_.lock();
-  if (!mounted() || state().undoStack.empty()) {
+  CommandPtr command = mounted() ? state().nextUndoOn(page) : nullptr;
+  if (!command) {
     gate_.unlock();
     co_return;
   }
   const auto generation = generation_;
-  CommandPtr command = state().undoStack.back();
   auto failureAttempt = platform::state::attempt([command] { return command->undo(); });
   const std::exception_ptr failure = (co_await failureAttempt).error();
   if (!failure && generation == generation_ && mounted()) {
@@ -78,15 +100,15 @@ QCoro::Task<> CommandHistoryNotifier::undo() {
   if (failure) std::rethrow_exception(failure);
 }
 
-QCoro::Task<> CommandHistoryNotifier::redo() {
+QCoro::Task<> CommandHistoryNotifier::redo(QString page) {
   auto self = shared_from_this();
   co_await gate_.lock();
-  if (!mounted() || state().redoStack.empty()) {
+  CommandPtr command = mounted() ? state().nextRedoOn(page) : nullptr;
+  if (!command) {
     gate_.unlock();
     co_return;
   }
   const auto generation = generation_;
-  CommandPtr command = state().redoStack.front();
   auto failureAttempt = platform::state::attempt([command] { return command->execute(); });
   const std::exception_ptr failure = (co_await failureAttempt).error();
   if (!failure && generation == generation_ && mounted()) {
@@ -98,7 +120,7 @@ QCoro::Task<> CommandHistoryNotifier::redo() {
       setState(std::move(next));
     } else {
       // A push meanwhile emptied the redo stack; the change was made, so it is recorded.
-      record(command);
+      record(command, command->page());
     }
   }
   gate_.unlock();

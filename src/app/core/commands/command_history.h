@@ -7,6 +7,10 @@
 // Operations run one at a time: a second undo issued while the first still
 // awaits its command waits for it, so two quick undos undo two commands.
 // A failing command leaves the state exactly as it was.
+//
+// Each command is tagged with the page shown when it was recorded. The undo
+// and redo arrows of a page show and move that page's own latest command; the
+// keyboard keeps undoing the whole history's latest.
 
 #include <memory>
 #include <optional>
@@ -29,6 +33,12 @@ struct CommandHistoryState {
   std::optional<QString> undoLabel() const;
   std::optional<QString> redoLabel() const;
 
+  // The same for the commands of one page (an empty page: the whole history).
+  CommandPtr nextUndoOn(const QString &page) const;
+  CommandPtr nextRedoOn(const QString &page) const;
+  bool canUndoOn(const QString &page) const { return nextUndoOn(page) != nullptr; }
+  bool canRedoOn(const QString &page) const { return nextRedoOn(page) != nullptr; }
+
   friend bool operator==(const CommandHistoryState &a, const CommandHistoryState &b) {
     return a.undoStack == b.undoStack && a.redoStack == b.redoStack;
   }
@@ -45,17 +55,22 @@ class CommandHistoryNotifier : public platform::state::Notifier<CommandHistorySt
   QCoro::Task<> execute(CommandPtr command);
   // Records a command whose change has already been made (an import).
   void push(CommandPtr command);
-  QCoro::Task<> undo();
-  QCoro::Task<> redo();
+  // The latest command, or the latest of the page when one is named.
+  QCoro::Task<> undo(QString page = QString());
+  QCoro::Task<> redo(QString page = QString());
+  // The page now shown; the commands recorded from now on belong to it.
+  void setCurrentPage(const QString &page) { currentPage_ = page; }
+  const QString &currentPage() const { return currentPage_; }
   // Forgets everything (a new database scope: nobody undoes another user's records).
   void clear();
 
  private:
-  void record(const CommandPtr &command);
+  void record(const CommandPtr &command, const QString &page);
 
   AsyncMutex gate_;
   // Bumped by clear(): an operation in flight across a clear writes nothing.
   quint64 generation_ = 0;
+  QString currentPage_;
 };
 
 extern const platform::state::NotifierProvider<CommandHistoryNotifier> commandHistoryProvider;

@@ -20,6 +20,14 @@ class UndoableCommand {
   virtual QCoro::Task<> execute() = 0;
   // Reverses the change.
   virtual QCoro::Task<> undo() = 0;
+
+  // The page the command was made on (its undo arrows show it); empty until
+  // the history records it.
+  const QString &page() const { return page_; }
+  void setPage(QString page) { page_ = std::move(page); }
+
+ private:
+  QString page_;
 };
 
 using AsyncAction = std::function<QCoro::Task<>()>;

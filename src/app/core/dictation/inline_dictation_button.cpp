@@ -41,6 +41,15 @@ QString InlineDictationButton::labelFor(const QString &formType, const QString &
   if (formType == QLatin1String("funeral"))
     return tr4(lang, "Dyktuj treść aktu zgonu", "Dictate death certificate", "Detta atto di morte",
                "Dicter l'acte de décès");
+  if (formType == QLatin1String("confirmation"))
+    return tr4(lang, "Dyktuj treść aktu bierzmowania", "Dictate confirmation certificate", "Detta atto di cresima",
+               "Dicter l'acte de confirmation");
+  if (formType == QLatin1String("first_communion"))
+    return tr4(lang, "Dyktuj treść aktu I Komunii Świętej", "Dictate First Communion certificate",
+               "Detta atto di Prima Comunione", "Dicter l'acte de première communion");
+  if (formType == QLatin1String("intention"))
+    return tr4(lang, "Dyktuj treść intencji mszalnej", "Dictate the mass intention", "Detta l'intenzione della Messa",
+               "Dicter l'intention de messe");
   return label.isEmpty() ? tr4(lang, "Dyktuj treść aktu", "Dictate certificate", "Detta l'atto", "Dicter l'acte") : label;
 }
 

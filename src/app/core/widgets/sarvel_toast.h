@@ -41,7 +41,7 @@ class SarvelToast {
   static void info(QWidget *context, const QString &message, qint64 durationMs = kDefaultMs);
   static void warning(QWidget *context, const QString &message);
   static void error(QWidget *context, const QString &message);
-  // The undo notification: action "Cofnij" for 4 seconds.
+  // The undo notification: action "Cofnij" (in the interface language) for 4 seconds.
   static void undo(QWidget *context, const QString &message, std::function<void()> onUndo);
   // Cancels the expiry and empties the current notification (a floating bar stays).
   static void dismiss();

@@ -152,12 +152,14 @@ UndoRedoBar::UndoRedoBar(platform::state::ProviderContainer &container, std::fun
     if (self && self->onAfterAction_) self->onAfterAction_();
   };
   undo_->setAction([c, after, self]() -> QCoro::Task<> {
-    auto running = runShowingFailure(self.data(), c->notifier(commandHistoryProvider).undo());
+    const QString page = self ? self->page_ : QString();
+    auto running = runShowingFailure(self.data(), c->notifier(commandHistoryProvider).undo(page));
     co_await running;
     after();
   });
   redo_->setAction([c, after, self]() -> QCoro::Task<> {
-    auto running = runShowingFailure(self.data(), c->notifier(commandHistoryProvider).redo());
+    const QString page = self ? self->page_ : QString();
+    auto running = runShowingFailure(self.data(), c->notifier(commandHistoryProvider).redo(page));
     co_await running;
     after();
   });
@@ -167,6 +169,17 @@ UndoRedoBar::UndoRedoBar(platform::state::ProviderContainer &container, std::fun
 
 UndoRedoBar::~UndoRedoBar() { ref_.unwatchAll(); }
 
+void UndoRedoBar::setPage(const QString &page) {
+  page_ = page;
+  if (isVisible() && !page_.isEmpty()) ref_.container().notifier(commandHistoryProvider).setCurrentPage(page_);
+  rebuild(false);
+}
+
+void UndoRedoBar::showEvent(QShowEvent *event) {
+  QWidget::showEvent(event);
+  if (!page_.isEmpty()) ref_.container().notifier(commandHistoryProvider).setCurrentPage(page_);
+}
+
 namespace {
 QString labelOr(const std::optional<QString> &label, const QString &fallback) {
   return label && !label->isEmpty() ? *label : fallback;
@@ -175,14 +188,16 @@ QString labelOr(const std::optional<QString> &label, const QString &fallback) {
 
 void UndoRedoBar::rebuild(bool animate) {
   const CommandHistoryState s = ref_.read(commandHistoryProvider);
-  undo_->setButtonEnabled(s.canUndo(), animate);
-  redo_->setButtonEnabled(s.canRedo(), animate);
-  undo_->setToolTip(s.canUndo() ? QStringLiteral("Cofnij (Ctrl+Z)\n") +
-                                      labelOr(s.undoLabel(), QStringLiteral("Cofa ostatnią wykonaną akcję"))
-                                : QStringLiteral("Brak akcji do cofnięcia"));
-  redo_->setToolTip(s.canRedo() ? QStringLiteral("Ponów (Ctrl+Shift+Z)\n") +
-                                      labelOr(s.redoLabel(), QStringLiteral("Ponawia cofniętą akcję"))
-                                : QStringLiteral("Brak akcji do ponowienia"));
+  const CommandPtr nextUndo = s.nextUndoOn(page_);
+  const CommandPtr nextRedo = s.nextRedoOn(page_);
+  undo_->setButtonEnabled(nextUndo != nullptr, animate);
+  redo_->setButtonEnabled(nextRedo != nullptr, animate);
+  undo_->setToolTip(nextUndo ? QStringLiteral("Cofnij (Ctrl+Z)\n") +
+                                   labelOr(nextUndo->label(), QStringLiteral("Cofa ostatnią wykonaną akcję"))
+                             : QStringLiteral("Brak akcji do cofnięcia"));
+  redo_->setToolTip(nextRedo ? QStringLiteral("Ponów (Ctrl+Shift+Z)\n") +
+                                   labelOr(nextRedo->label(), QStringLiteral("Ponawia cofniętą akcję"))
+                             : QStringLiteral("Brak akcji do ponowienia"));
 }
 
 }  // namespace sarvel

@@ -1,7 +1,9 @@
 #pragma once
 
 // The compact pair of round undo and redo buttons of page headers. Both
-// reflect the command history and are rebuilt on each change of it.
+// reflect the command history and are rebuilt on each change of it. A bar
+// given its page shows and moves that page's commands only, and while it is
+// shown the commands recorded belong to its page.
 
 #include <QAbstractButton>
 #include <QPointer>
@@ -62,6 +64,12 @@ class UndoRedoBar : public QWidget {
 
   UndoRedoButton *undoButton() const { return undo_; }
   UndoRedoButton *redoButton() const { return redo_; }
+  // The page's key ("intentions", a register's title...); empty: the whole history.
+  void setPage(const QString &page);
+  const QString &page() const { return page_; }
+
+ protected:
+  void showEvent(QShowEvent *event) override;
 
  private:
   void rebuild(bool animate);
@@ -70,6 +78,7 @@ class UndoRedoBar : public QWidget {
   std::function<void()> onAfterAction_;
   UndoRedoButton *undo_;
   UndoRedoButton *redo_;
+  QString page_;
 };
 
 }  // namespace sarvel

@@ -2,6 +2,8 @@
 
 #include "core/composition/feature_registry.h"
 #include "features/families/presentation/pages/families_list_page.h"
+#include "features/families/presentation/pages/family_details_page.h"
+#include "features/families/presentation/pages/pastoral_visits_page.h"
 #include "features/families/presentation/pages/registered_parishioners_page.h"
 #include "features/families/presentation/providers/family_providers.h"
 
@@ -16,6 +18,12 @@ void registerFamiliesFeature(FeatureRegistry &registry) {
   families.pages = {
       {QStringLiteral("FamiliesListPage"),
        [](ProviderContainer &c, const RouteState &) -> QWidget * { return new FamiliesListPage(c); }},
+      {QStringLiteral("FamilyDetailsPage"),
+       [](ProviderContainer &c, const RouteState &s) -> QWidget * {
+         return new FamilyDetailsPage(c, s.param(QStringLiteral("id")));
+       }},
+      {QStringLiteral("PastoralVisitsPage"),
+       [](ProviderContainer &c, const RouteState &) -> QWidget * { return new PastoralVisitsPage(c); }},
       {QStringLiteral("RegisteredParishionersPage"),
        [](ProviderContainer &c, const RouteState &) -> QWidget * { return new RegisteredParishionersPage(c); }},
   };

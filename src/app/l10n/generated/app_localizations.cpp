@@ -1,5 +1,6 @@
 #include "l10n/generated/app_localizations.h"
 
+#include <QStringList>
 #include <stdexcept>
 
 #include "core/theme/theme_providers.h"
@@ -52,6 +53,12 @@ const AppLocalizations &l10n() {
   static const AppLocalizationsPl polish;
   const AppLocalizations *l = AppLocalizations::of();
   return l ? *l : polish;
+}
+
+QString pickDescribed(const QString &described) {
+  const QStringList texts = described.split(QLatin1Char('|'));
+  if (texts.size() != 4) return described;
+  return pickText(texts[0], texts[1], texts[2], texts[3]);
 }
 
 QString pickText(const AppLocalizations &l, const QString &pl, const QString &en, const QString &fr, const QString &it) {

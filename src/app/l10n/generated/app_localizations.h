@@ -115,6 +115,8 @@ QString pickText(const AppLocalizations &l, const QString &pl, const QString &en
 inline QString pickText(const QString &pl, const QString &en, const QString &fr, const QString &it) {
   return pickText(l10n(), pl, en, fr, it);
 }
+// A text given as "pl|en|fr|it" in the interface language; any other text as it stands.
+QString pickDescribed(const QString &described);
 // The same from UTF-8 literals, in the order Polish, English, French, Italian.
 inline QString tr4(const char *pl, const char *en, const char *fr, const char *it) {
   return pickText(QString::fromUtf8(pl), QString::fromUtf8(en), QString::fromUtf8(fr), QString::fromUtf8(it));

@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 #include <QWidgetAction>
 
+#include "l10n/generated/app_localizations.h"
 #include "core/presentation/widgets/paint_helpers.h"
 #include "core/presentation/widgets/ui_icon.h"
 #include "core/presentation/widgets/widget_colors.h"
@@ -108,7 +109,7 @@ class SavedViewDropdownButton : public QAbstractButton {
   SavedViewDropdownButton(const QString &text, QWidget *parent) : QAbstractButton(parent) {
     setText(text);
     setAccessibleName(text);
-    setToolTip(QStringLiteral("Wybierz widok"));
+    setToolTip(tr4("Wybierz widok", "Choose the view", "Choisir la vue", "Scegli la vista"));
     setCursor(Qt::PointingHandCursor);
     setFixedHeight(kSavedViewChipHeight);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

@@ -11,6 +11,7 @@
 #include "core/presentation/widgets/text_editing_controller.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/widget_metrics.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 namespace m = widget_metrics;
@@ -19,6 +20,15 @@ namespace {
 const QString kRoman = QStringLiteral("Rzymskokatolickie");
 
 bool matches(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// The stored value stays Polish; the list shows it in the interface language.
+QString religionShown(const QString &value) {
+  if (value == kRoman) return tr4("Rzymskokatolickie", "Roman Catholic", "Catholique romaine", "Cattolica romana");
+  if (value == QLatin1String("Grekokatolickie"))
+    return tr4("Grekokatolickie", "Greek Catholic", "Grecque-catholique", "Greco-cattolica");
+  if (value == QStringLiteral("Prawosławne")) return tr4("Prawosławne", "Orthodox", "Orthodoxe", "Ortodossa");
+  return value;
+}
 
 }  // namespace
 
@@ -36,8 +46,8 @@ ValidatedReligionSelectField::ValidatedReligionSelectField(const QString &fieldK
   combo_ = new QComboBox(field);
   combo_->setObjectName(fieldKey);
   combo_->setAccessibleName(label);
-  for (const QString &o : namedOptions()) combo_->addItem(o, o);
-  combo_->addItem(QStringLiteral("Inne"), kOtherValue);
+  for (const QString &o : namedOptions()) combo_->addItem(religionShown(o), o);
+  combo_->addItem(tr4("Inne", "Other", "Autre", "Altra"), kOtherValue);
   field_styles::applyOutlined(combo_);
   column->addWidget(combo_);
   otherBox_ = new QWidget(field);

@@ -10,6 +10,7 @@
 #include "core/presentation/widgets/field_styles.h"
 #include "core/presentation/widgets/form_error_display.h"
 #include "core/presentation/widgets/text_editing_controller.h"
+#include "l10n/generated/app_localizations.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/widget_metrics.h"
 
@@ -133,11 +134,20 @@ ValidatedDocumentNumberField::ValidatedDocumentNumberField(const QString &fieldK
                                  std::move(onChanged)},
                          parent) {}
 
+namespace {
+// "Numer chrztu", "Baptism number", "Numéro du baptême", "Numero del battesimo".
+QString sacramentNumberLabel(const QString &genitive) {
+  QString text = tr4("Numer %1", "%1 number", "Numéro %1", "Numero %1").arg(genitive);
+  if (!text.isEmpty()) text[0] = text[0].toUpper();
+  return text;
+}
+}  // namespace
+
 ValidatedSacramentNumberField::ValidatedSacramentNumberField(const QString &fieldKey, const QString &label,
                                                              TextEditingController *controller,
                                                              std::function<void(const QString &)> onChanged,
                                                              bool isRequired, QWidget *parent)
-    : ValidatedTextField(fieldKey, QStringLiteral("Numer ") + label, controller,
+    : ValidatedTextField(fieldKey, sacramentNumberLabel(label), controller,
                          Options{isRequired ? FormValidators::sacramentNumber(label) : Validator(), KeyboardKind::text,
                                  1, std::nullopt, std::move(onChanged)},
                          parent) {}

@@ -24,11 +24,7 @@ bool formShowsTime(const FormField &field) {
 
 }  // namespace
 
-QString formTextIn(const QString &described) {
-  const QStringList texts = described.split(QLatin1Char('|'));
-  if (texts.size() != 4) return described;
-  return pickText(texts[0], texts[1], texts[2], texts[3]);
-}
+QString formTextIn(const QString &described) { return pickDescribed(described); }
 
 QString formTextOf(const FieldValue &value, const FormField &field) {
   if (const auto *text = std::get_if<QString>(&value)) return *text;
@@ -93,7 +89,8 @@ QWidget *RegisterFormFields::widgetFor(const FormField &field, TextEditingContro
     const QString label = field.label;
     const Validator readable = [label](const std::optional<QString> &v) -> std::optional<QString> {
       if (!v || v->trimmed().isEmpty()) return tr4("%1 jest wymagane", "%1 is required", "%1 est obligatoire", "%1 è obbligatorio").arg(label);
-      if (!RegisterFormSupport::parseFlexibleDate(*v).date) return label + QStringLiteral(" ma nieprawidłowy format (dd.MM.rrrr)");
+      if (!RegisterFormSupport::parseFlexibleDate(*v).date) return label + tr4(" ma nieprawidłowy format (dd.MM.rrrr)", " has an invalid format (dd.MM.yyyy)",
+                                                                                        " a un format incorrect (jj.MM.aaaa)", " ha un formato non valido (gg.MM.aaaa)");
       return std::nullopt;
     };
     return new ValidatedDateField(field.key, field.label, c, readable);

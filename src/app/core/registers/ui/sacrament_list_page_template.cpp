@@ -33,6 +33,8 @@ SacramentListPageTemplate::SacramentListPageTemplate(platform::state::ProviderCo
   // Every register shows the progress of its printouts above the list.
   if (!parts_.progress) parts_.progress = new PdfProgressIndicator(container, this);
   undoRedo_ = new UndoRedoBar(container, parts_.onUndoRedo, this);
+  // Each register's arrows show its own commands.
+  undoRedo_->setPage(QStringLiteral("register:") + parts_.title);
   toolbar_ = new QWidget(this);
   toolbar_->setObjectName(QStringLiteral("pageToolbar"));
   barRow_ = new QWidget(this);

@@ -274,6 +274,20 @@ PrintIntentionReceiptDialog::PrintIntentionReceiptDialog(platform::state::Provid
   refresh();
 }
 
+void PrintIntentionReceiptDialog::prefill(const Intention &intention) {
+  donor_->setText(intention.orderedBy.trimmed());
+  content_->setPlainText(intention.description.trimmed());
+  const QDateTime day = intention.intentionDate.toLocalTime();
+  if (day.isValid()) startDate_ = QDateTime(day.date(), startDate_.time(), Qt::LocalTime);
+  if (const QString hour = intention.time.value_or(QString()).trimmed(); !hour.isEmpty()) time_->setText(hour);
+  // Written as the office types it ("150", "150,50"): the stipend reads it back.
+  const bool whole = intention.amount == double(qRound64(intention.amount));
+  stipend_->setText(intention.amount > 0
+                        ? QString::number(intention.amount, 'f', whole ? 0 : 2).replace(QLatin1Char('.'), QLatin1Char(','))
+                        : QString());
+  refresh();
+}
+
 void PrintIntentionReceiptDialog::setSeriesType(IntentionSeriesType type) {
   type_ = type;
   refresh();
@@ -363,10 +377,13 @@ QCoro::Task<> PrintIntentionReceiptDialog::generateAndPreview() {
   openPdfPreview(anchor, *c);
 }
 
-QCoro::Task<> showPrintIntentionReceiptDialog(QWidget *context, platform::state::ProviderContainer &container) {
+QCoro::Task<> showPrintIntentionReceiptDialog(QWidget *context, platform::state::ProviderContainer &container,
+                                              std::optional<Intention> chosen) {
   auto *c = &container;
-  std::function<QWidget *(ModalRoute *)> builder = [c](ModalRoute *) -> QWidget * {
-    return new PrintIntentionReceiptDialog(*c);
+  std::function<QWidget *(ModalRoute *)> builder = [c, chosen](ModalRoute *) -> QWidget * {
+    auto *dialog = new PrintIntentionReceiptDialog(*c);
+    if (chosen) dialog->prefill(*chosen);
+    return dialog;
   };
   auto waiting = showPremiumDialog<bool>(context, builder);
   co_await waiting;

@@ -3,7 +3,8 @@
 // The A4 confirmation of a series of masses, typed in by the office: the
 // kind of series, how the masses follow each other, the orderer, the text,
 // the first day, the hour and the offering. Nothing is read from or written
-// to the stored intentions; the receipt goes to the shared PDF preview.
+// to the stored intentions; the receipt goes to the shared PDF preview. An
+// intention chosen on the calendar fills the form's first values.
 
 #include <QDateTime>
 #include <QWidget>
@@ -11,6 +12,7 @@
 #include <qcoro/qcorotask.h>
 #include <vector>
 
+#include "features/intentions/domain/entities/intention.h"
 #include "features/intentions/printouts/series_receipt_pdf_generator.h"
 #include "platform/state/provider_container.h"
 
@@ -45,6 +47,8 @@ class PrintIntentionReceiptDialog : public QWidget {
   // What the form holds now, as handed to the receipt.
   printouts::IntentionReceiptData receiptData() const;
 
+  // The orderer, text, first day, hour and offering of the intention.
+  void prefill(const Intention &intention);
   void setSeriesType(IntentionSeriesType type);
   void setFrequency(ScheduleFrequency frequency);
   QCoro::Task<> selectDate();
@@ -73,6 +77,7 @@ class PrintIntentionReceiptDialog : public QWidget {
   QPushButton *generate_ = nullptr;
 };
 
-QCoro::Task<> showPrintIntentionReceiptDialog(QWidget *context, platform::state::ProviderContainer &container);
+QCoro::Task<> showPrintIntentionReceiptDialog(QWidget *context, platform::state::ProviderContainer &container,
+                                              std::optional<Intention> chosen = std::nullopt);
 
 }  // namespace sarvel

@@ -14,6 +14,7 @@
 
 namespace sarvel {
 
+struct Family;
 struct Intention;
 
 class ParishRecordMapper {
@@ -33,6 +34,9 @@ class ParishRecordMapper {
   // patron name and the minister may come from the notes.
   static Confirmation toConfirmation(const ParishRecordDto &record, const QString &parishId);
   static FirstCommunion toFirstCommunion(const ParishRecordDto &record, const QString &parishId);
+  // Defined with the families: "Rodzina " and the surname (the last name, else
+  // the father's or the mother's last word), the place as the street.
+  static Family toFamily(const ParishRecordDto &record, const QString &parishId);
 };
 
 }  // namespace sarvel

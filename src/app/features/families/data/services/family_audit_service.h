@@ -65,6 +65,8 @@ struct FamilyAuditLog {
   QDateTime timestamp;
   std::optional<QString> versionId;
   std::optional<QString> familyId;
+
+  bool operator==(const FamilyAuditLog &) const = default;
 };
 
 class FamilyAuditService {

@@ -18,11 +18,10 @@ bool HouseholdRoles::isParentCandidate(const FamilyMember &m) {
 }
 
 bool HouseholdRoles::isMale(const FamilyMember &m) {
-  if (roleFunctionHas(m, "ojciec")) return true;
-  if (roleFunctionHas(m, "mąż")) return true;
-  if (roleFunctionHas(m, "matka")) return false;
-  if (roleFunctionHas(m, "żona")) return false;
-  return !m.firstName.endsWith(QLatin1Char('a'));
+  if (roleFunctionHas(m, "ojciec") || roleFunctionHas(m, "mąż")) return true;
+  // The first name as written: the endings of Polish men's names.
+  return m.firstName.endsWith(QLatin1String("an")) || m.firstName.endsWith(QLatin1String("ek")) ||
+         m.firstName.endsWith(QLatin1String("erz"));
 }
 
 HouseholdRoles HouseholdRoles::of(const std::vector<FamilyMember> &members) {

@@ -23,7 +23,7 @@ struct HouseholdRoles {
   static HouseholdRoles of(const std::vector<FamilyMember> &members);
   // A parent's function or role: a candidate for the parents' slots.
   static bool isParentCandidate(const FamilyMember &member);
-  // Whether the candidate reads as the husband or father.
+  // The husband test: a father's or husband's function, or a first name ending in "an", "ek" or "erz".
   static bool isMale(const FamilyMember &member);
 };
 

@@ -20,6 +20,16 @@
 #include "core/ui/router/app_router.h"
 #include "core/utils/cross_platform_file_saver.h"
 #include "core/utils/test_environment.h"
+#include "core/utils/import_handler_ui_env.h"
+#include "core/utils/universal_import_handler.h"
+#include "core/printouts/sacrament_print_definition.h"
+#include "core/scan/record_scan_service.h"
+#include "core/services/parish/current_parish_provider.h"
+#include "core/widgets/sarvel_toast.h"
+#include "features/parish_setup/application/import_handler_data_env.h"
+#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "features/parish_setup/presentation/providers/selected_parish_provider.h"
+#include "features/sacraments/data/parish_record_mapper.h"
 #include "features/families/data/datasources/family_csv_datasource.h"
 #include "features/families/presentation/providers/family_providers.h"
 #include "features/families/presentation/widgets/family_edit_dialog.h"
@@ -91,9 +101,11 @@ FamiliesListPage::FamiliesListPage(platform::state::ProviderContainer &container
     a->setObjectName(QString::fromLatin1(name));
     connect(a, &QAction::triggered, this, [this, run] { platform::state::detach((this->*run)()); });
   };
+  item("printList", QStringLiteral("Drukuj listę (PDF)"), &FamiliesListPage::printList);
   item("exportCsv", QStringLiteral("Eksportuj do CSV"), &FamiliesListPage::exportFamiliesToCsv);
   item("importCsv", QStringLiteral("Importuj z CSV"), &FamiliesListPage::importFamiliesFromCsv);
   item("downloadTemplate", QStringLiteral("Pobierz szablon CSV"), &FamiliesListPage::downloadTemplate);
+  item("scanOcr", QStringLiteral("Wczytaj ze zdjęcia lub skanu"), &FamiliesListPage::scanRecords);
   data->setMenu(menu);
   auto *add = new QPushButton(QStringLiteral("Dodaj rodzinę"), this);
   add->setObjectName(QStringLiteral("familiesAdd"));
@@ -138,7 +150,13 @@ void FamiliesListPage::refresh() {
   } else if (!bulk_) {
     QPointer<FamiliesListPage> self(this);
     bulk_ = new RecordsBulkActionsBar(
-        int(selected_.size()), []() -> QCoro::Task<> { co_return; },
+        int(selected_.size()),
+        [self]() -> QCoro::Task<> {
+          if (self) {
+            auto printing = self->bulkPrintSelected();
+            co_await printing;
+          }
+        },
         [self]() -> QCoro::Task<> {
           if (self) {
             auto deleting = self->bulkDeleteSelected();
@@ -243,8 +261,10 @@ void FamiliesListPage::rebuildBody() {
         platform::state::detach(self->openPreview(f));
         break;
       case RegisterRowAction::edit:
-      case RegisterRowAction::print:
         platform::state::detach(self->openEditFamily(f));
+        break;
+      case RegisterRowAction::print:
+        platform::state::detach(self->printOne(f));
         break;
       case RegisterRowAction::exportRecord:
         platform::state::detach([](QPointer<FamiliesListPage> page, Family one) -> QCoro::Task<> {
@@ -419,24 +439,48 @@ QCoro::Task<> FamiliesListPage::bulkExportSelected() {
 
 QCoro::Task<> FamiliesListPage::importFamiliesFromCsv() {
   QPointer<FamiliesListPage> self(this);
-  const QString parish = parishId();
-  std::vector<Family> families;
-  try {
+  auto *container = &container_;
+  const auto alive = alive_;
+  const std::weak_ptr<bool> containerLife = container->lifetime();
+  const QString label = QStringLiteral("rodzin");
+  // The parish of the import: the setup's configuration, the current one, the selected one.
+  QString parish;
+  if (const auto configured = container->read(parishConfigurationProvider)) parish = configured->id();
+  if (parish.isEmpty())
+    if (const auto current = container->read(currentParishProvider)) parish = current->id;
+  if (parish.isEmpty()) parish = container->read(selectedParishIdProvider).value_or(QString());
+  ImportHandlerEnv env;
+  env.mounted = [alive] { return *alive; };
+  env = withImportHandlerData(env, *container);
+  env = withImportHandlerUi(env, this, *container, label, [self]() -> QCoro::Task<> {
+    if (!self) co_return;
+    auto saving = self->downloadTemplate();
+    co_await saving;
+  });
+  std::function<QCoro::Task<std::vector<Family>>()> load = [parish]() -> QCoro::Task<std::vector<Family>> {
     auto reading = FamilyCsvDataSource::importFamiliesFromCsv(parish);
-    families = co_await reading;
-  } catch (...) {
-    if (self) showImportErrorDialog(self, QStringLiteral("rodzin"), describeError(std::current_exception()));
-    co_return;
-  }
-  if (!self || families.empty()) co_return;
-  auto &notifier = self->container_.notifier(familyNotifierProvider);
-  auto importing = notifier.addMultipleWithStats(families, false);
-  const ImportStats stats = co_await importing;
-  if (!self) co_return;
-  notifier.registerUndoableImportFamilies(families);
-  showImportSummary(self, QStringLiteral("rodzin"), ImportCounts{stats.inserted, stats.updated, stats.errors, stats.duplicates});
-  auto reloading = notifier.getFamilies();
-  co_await reloading;
+    co_return co_await reading;
+  };
+  std::function<Family(const Family &, const QString &)> assign = [](const Family &f, const QString &p) {
+    Family copy = f;
+    copy.parishId = p;
+    return copy;
+  };
+  // The summary's answer decides whether duplicates replace the stored households.
+  std::function<QCoro::Task<ImportStats>(std::vector<Family>, bool)> batch =
+      [container, containerLife](std::vector<Family> families, bool overwrite) -> QCoro::Task<ImportStats> {
+    if (containerLife.expired()) co_return ImportStats{0, 0, int(families.size()), 0};
+    auto storing = container->notifier(familyNotifierProvider).addMultipleWithStats(std::move(families), overwrite);
+    co_return co_await storing;
+  };
+  std::function<void(const std::vector<Family> &)> after = [container, containerLife](const std::vector<Family> &done) {
+    if (containerLife.expired()) return;
+    auto &notifier = container->notifier(familyNotifierProvider);
+    notifier.registerUndoableImportFamilies(done);
+    platform::state::detach(notifier.getFamilies());
+  };
+  auto importing = UniversalImportHandler::importData<Family>(env, label, load, assign, batch, after);
+  co_await importing;
 }
 
 QCoro::Task<> FamiliesListPage::downloadTemplate() {
@@ -449,6 +493,67 @@ QCoro::Task<> FamiliesListPage::downloadTemplate() {
   } catch (...) {
     if (self) showExportError(self, QStringLiteral("szablonu rodzin"), describeError(std::current_exception()));
   }
+}
+
+QStringList FamiliesListPage::printHeaders() {
+  return {QStringLiteral("Nazwisko"), QStringLiteral("Ulica"), QStringLiteral("Nr"), QStringLiteral("Miasto"),
+          QStringLiteral("Uwagi")};
+}
+
+QStringList FamiliesListPage::printedRow(const Family &f) {
+  return {f.familyName.value_or(QString()), f.addressStreet.value_or(QString()), f.addressHouseNumber.value_or(QString()),
+          f.addressCity.value_or(QString()), f.notes && !f.notes->isEmpty() ? QStringLiteral("Tak") : QString()};
+}
+
+QCoro::Task<> FamiliesListPage::printList() {
+  const FamilyState &s = container_.read(familyNotifierProvider);
+  std::vector<QStringList> rows;
+  if (s.status == FamilyStatus::loaded)
+    for (const auto &f : s.families) rows.push_back(printedRow(f));
+  auto printing = printSacramentListRows(this, &container_, std::move(rows), printHeaders(),
+                                         QStringLiteral("Zizovoruz rodzin"), std::nullopt);
+  co_await printing;
+}
+
+QCoro::Task<> FamiliesListPage::printOne(Family family) {
+  auto printing = printSacramentListRows(this, &container_, {printedRow(family)}, printHeaders(),
+                                         QStringLiteral("Zizovoruz rodziny"),
+                                         QStringLiteral("Rodzina: ") + family.familyName.value_or(QString()));
+  co_await printing;
+}
+
+QCoro::Task<> FamiliesListPage::bulkPrintSelected() {
+  const FamilyState &s = container_.read(familyNotifierProvider);
+  if (selected_.isEmpty() || s.status != FamilyStatus::loaded) co_return;
+  std::vector<QStringList> rows;
+  for (const auto &f : s.families)
+    if (selected_.contains(f.id)) rows.push_back(printedRow(f));
+  if (rows.empty()) co_return;
+  const QString count = QString::number(rows.size());
+  auto printing = printSacramentListRows(this, &container_, std::move(rows), printHeaders(),
+                                         QStringLiteral("Zizovoruz rodzin (zaznaczone)"),
+                                         QStringLiteral("Wybrano ") + count + QStringLiteral(" rodzin"));
+  co_await printing;
+}
+
+QCoro::Task<> FamiliesListPage::scanRecords() {
+  QPointer<FamiliesListPage> self(this);
+  auto *container = &container_;
+  const QString parish = parishId();
+  std::function<QCoro::Task<>(std::vector<ParishRecordDto>)> onRecords =
+      [self, container, parish](std::vector<ParishRecordDto> records) -> QCoro::Task<> {
+    std::vector<Family> families;
+    for (const auto &r : records) families.push_back(ParishRecordMapper::toFamily(r, parish));
+    if (!self) co_return;
+    const int count = int(families.size());
+    auto adding = container->notifier(familyNotifierProvider).addMultiple(std::move(families));
+    co_await adding;
+    if (self)
+      SarvelToast::success(self, QStringLiteral("Pomyślnie dodano ") + QString::number(count) +
+                                     QStringLiteral(" rodzin do kartoteki."));
+  };
+  auto scanning = pickAndProcessBatchOcr(this, *container, onRecords, parish, QStringLiteral("rodzina"));
+  co_await scanning;
 }
 
 }  // namespace sarvel

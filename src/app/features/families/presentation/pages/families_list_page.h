@@ -60,6 +60,14 @@ class FamiliesListPage : public QWidget {
   QCoro::Task<> bulkExportSelected();
   QCoro::Task<> importFamiliesFromCsv();
   QCoro::Task<> downloadTemplate();
+  QCoro::Task<> printList();
+  QCoro::Task<> printOne(Family family);
+  QCoro::Task<> bulkPrintSelected();
+  QCoro::Task<> scanRecords();
+
+  // The five printed cells of a household: name, street, number, city, "Tak" for notes.
+  static QStringList printedRow(const Family &family);
+  static QStringList printHeaders();
 
  private:
   void refresh();

@@ -6,7 +6,11 @@
 #include "core/commands/undoable_command.h"
 #include "core/utils/test_environment.h"
 #include "data/local/app_database_provider.h"
+#include "core/services/platform/platform_providers.h"
+#include "features/auth/presentation/providers/auth_providers.h"
+#include "features/families/data/datasources/family_card_local_datasource.h"
 #include "features/families/data/datasources/family_local_datasource.h"
+#include "features/families/data/services/koleda_storage_service.h"
 #include "features/families/data/repositories/family_repository_impl.h"
 #include "features/families/data/services/family_audit_service.h"
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
@@ -69,6 +73,45 @@ const platform::state::StreamProvider<std::vector<FamilyMember>> allParishMember
       if (isTestEnvironment()) return {};
       return ref.watch(familyLocalDatasourceProvider)->watchAllMembers();
     });
+
+const platform::state::Provider<std::shared_ptr<FamilyCardLocalDatasource>> familyCardRepositoryProvider(
+    "familyCardRepositoryProvider", [](const Ref &ref) -> std::shared_ptr<FamilyCardLocalDatasource> {
+      return std::make_shared<FamilyCardLocalDatasourceImpl>(ref.watch(appDatabaseProvider));
+    });
+
+const platform::state::Family<platform::state::StreamProvider<std::vector<data::local::FamilyCardVersion>>, QString>
+    familyCardVersionsProvider = platform::state::streamProviderFamily<std::vector<data::local::FamilyCardVersion>, QString>(
+        "familyCardVersionsProvider",
+        [](const Ref &ref, const QString &familyId) {
+          return ref.watch(familyCardRepositoryProvider)->watchVersions(familyId);
+        },
+        true);
+
+const platform::state::Family<platform::state::StreamProvider<std::vector<FamilyAuditLog>>, QString>
+    familyAuditLogsForFamilyProvider = platform::state::streamProviderFamily<std::vector<FamilyAuditLog>, QString>(
+        "familyAuditLogsForFamilyProvider",
+        [](const Ref &ref, const QString &familyId) {
+          return ref.watch(familyAuditServiceProvider)->watchLogsForFamily(familyId);
+        },
+        true);
+
+const platform::state::Provider<std::shared_ptr<KoledaStorageService>> koledaStorageServiceProvider(
+    "koledaStorageServiceProvider",
+    [](const Ref &ref) { return std::make_shared<KoledaStorageService>(ref.watch(preferencesProvider)); });
+
+QCoro::Task<> logFamilyAction(platform::state::ProviderContainer &container, QString actionWord, QString description,
+                              QString familyId, QString parishId) {
+  auto audit = container.read(familyAuditServiceProvider);
+  std::optional<QString> userId;
+  std::optional<QString> userName = FamilyAuditService::anonymousUserName();
+  if (const auto user = signedInUser(container.read(authNotifierProvider))) {
+    userId = user->id;
+    if (!user->email.isEmpty()) userName = user->email;
+  }
+  auto logging = audit->logAction(AuditActionExtension::fromWord(actionWord), description, familyId, familyId, parishId,
+                                  userId, userName);
+  co_await logging;
+}
 
 // ---------------------------------------------------------------------------
 

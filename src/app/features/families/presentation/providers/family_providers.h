@@ -16,6 +16,7 @@
 #include "core/error/result.h"
 #include "features/families/domain/entities/family.h"
 #include "features/families/domain/entities/family_member.h"
+#include "data/local/tables/family_card_versions_table.h"
 #include "platform/state/provider_container.h"
 
 namespace sarvel {
@@ -23,6 +24,9 @@ namespace sarvel {
 class FamilyLocalDatasourceImpl;
 class FamilyRepository;
 class FamilyAuditService;
+class FamilyCardLocalDatasource;
+class KoledaStorageService;
+struct FamilyAuditLog;
 
 enum class FamilyStatus { initial, loading, loaded, error };
 
@@ -83,5 +87,22 @@ extern const platform::state::Family<platform::state::StreamProvider<std::vector
     familyMembersProvider;
 // Every live member of the open database; empty under the test runner.
 extern const platform::state::StreamProvider<std::vector<FamilyMember>> allParishMembersProvider;
+
+// The yearly family cards over the open database (the screens' repository).
+extern const platform::state::Provider<std::shared_ptr<FamilyCardLocalDatasource>> familyCardRepositoryProvider;
+// A household's live card versions, newest year first; released when nobody watches.
+extern const platform::state::Family<platform::state::StreamProvider<std::vector<data::local::FamilyCardVersion>>,
+                                     QString>
+    familyCardVersionsProvider;
+// A household's audit entries, newest first; released when nobody watches.
+extern const platform::state::Family<platform::state::StreamProvider<std::vector<FamilyAuditLog>>, QString>
+    familyAuditLogsForFamilyProvider;
+// The visit statuses and pastoral notes of the pastoral visits, in the preference store.
+extern const platform::state::Provider<std::shared_ptr<KoledaStorageService>> koledaStorageServiceProvider;
+
+// One family audit entry of the signed-in user (its e-mail, else the
+// anonymous name); the action word is "create", "delete" or any other for an update.
+QCoro::Task<> logFamilyAction(platform::state::ProviderContainer &container, QString actionWord, QString description,
+                              QString familyId, QString parishId);
 
 }  // namespace sarvel

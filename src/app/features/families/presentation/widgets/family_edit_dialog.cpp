@@ -23,6 +23,7 @@
 #include "features/families/presentation/providers/family_providers.h"
 #include "features/families/presentation/widgets/family_form_texts.h"
 #include "features/families/presentation/widgets/family_member_edit_dialog.h"
+#include "features/families/presentation/widgets/sacrament_link_dialog.h"
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/tasks.h"
@@ -292,6 +293,11 @@ QWidget *FamilyEditDialog::memberRow(int position, const FamilyMember &member) {
   l->addWidget(text, 1);
   const QString role = !member.function.isEmpty() ? member.function : member.memberRole.value_or(QStringLiteral("Domownik"));
   l->addWidget(new QLabel(role, row));
+  const QString function = member.function.toLower();
+  l->addLayout(SacramentLinkDialog::badges(row, container_, member,
+                                           member.memberRole.value_or(QString()) == QLatin1String("parent") ||
+                                               function.contains(QStringLiteral("mąż")) ||
+                                               function.contains(QStringLiteral("żona"))));
   auto *edit = new QPushButton(QStringLiteral("Edytuj dane"), row);
   auto *remove = new QPushButton(QStringLiteral("Usuń osobę"), row);
   connect(edit, &QPushButton::clicked, this, [this, member] { editMemberVia(member); });
@@ -386,14 +392,8 @@ QCoro::Task<> FamilyEditDialog::memberDeleted(QString memberId) {
 }
 
 QCoro::Task<> FamilyEditDialog::logAudit(QString action, QString description, QString familyId, QString parishId) {
-  auto audit = container_.read(familyAuditServiceProvider);
-  std::optional<QString> userId, userName = FamilyAuditService::anonymousUserName();
-  if (const auto user = signedInUser(container_.read(authNotifierProvider))) {
-    userId = user->id;
-    if (!user->email.isEmpty()) userName = user->email;
-  }
-  auto logging = audit->logAction(AuditActionExtension::fromWord(action), description, familyId, familyId, parishId,
-                                  userId, userName);
+  auto logging = logFamilyAction(container_, std::move(action), std::move(description), std::move(familyId),
+                                 std::move(parishId));
   co_await logging;
 }
 

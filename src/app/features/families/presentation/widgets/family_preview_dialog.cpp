@@ -12,6 +12,8 @@
 #include "features/families/data/repositories/family_repository_impl.h"
 #include "features/families/presentation/providers/family_providers.h"
 #include "features/families/presentation/widgets/family_form_texts.h"
+#include "features/families/presentation/widgets/sacrament_link_dialog.h"
+#include "platform/state/tasks.h"
 #include "platform/state/provider_container.h"
 
 namespace sarvel {
@@ -58,7 +60,7 @@ QString FamilyPreviewDialog::linkTypeFor(const FamilyMember &m) {
 
 FamilyPreviewDialog::FamilyPreviewDialog(platform::state::ProviderContainer &container, Family family, ModalRoute *route,
                                          QWidget *parent)
-    : QWidget(parent), family_(std::move(family)), route_(route) {
+    : QWidget(parent), container_(container), family_(std::move(family)), route_(route) {
   setObjectName(QStringLiteral("familyPreviewDialog"));
   auto *inner = new QWidget(this);
   auto *column = new QVBoxLayout(inner);
@@ -182,7 +184,23 @@ void FamilyPreviewDialog::showMembers(const std::vector<FamilyMember> &members) 
     auto *card = new QLabel(lines.join(QStringLiteral("<br>")));
     card->setObjectName(QStringLiteral("previewMember_") + m.id);
     card->setStyleSheet(QStringLiteral("padding: 6px; border: 1px solid #e0d8c8; border-radius: 8px;"));
-    membersBox_->addWidget(card);
+    // The member's records: the funeral of the deceased, the marriage of the married, else the baptism.
+    auto *holder = new QWidget;
+    auto *row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(card, 1);
+    auto *records = new QPushButton(QStringLiteral("Sakramenty osoby"), holder);
+    records->setObjectName(QStringLiteral("previewSacraments_") + m.id);
+    const SacramentLinkType type = m.isDeceased    ? SacramentLinkType::funeral
+                                   : m.weddingDate ? SacramentLinkType::marriage
+                                                   : SacramentLinkType::baptism;
+    QPointer<FamilyPreviewDialog> self(this);
+    const FamilyMember member = m;
+    connect(records, &QPushButton::clicked, this, [self, type, member] {
+      if (self) platform::state::detach(SacramentLinkDialog::show(self, self->container_, type, member));
+    });
+    row->addWidget(records);
+    membersBox_->addWidget(holder);
   }
 }
 

@@ -41,6 +41,7 @@ class FamilyPreviewDialog : public QWidget {
  private:
   void showMembers(const std::vector<FamilyMember> &members);
 
+  platform::state::ProviderContainer &container_;
   Family family_;
   ModalRoute *route_;
   QVBoxLayout *membersBox_;

@@ -242,6 +242,7 @@ IntentionsCalendarPage::IntentionsCalendarPage(platform::state::ProviderContaine
   ref_.listen(lastSavedIntentionIdProvider,
               [self](const std::optional<std::optional<QString>> &, const std::optional<QString> &now) {
                 if (!self || !now) return;
+                self->chosenIntentionId_ = *now;
                 self->showFeedback(tr4("Intencja została zapisana.", "The intention has been saved.",
                                        "L'intention a été enregistrée.", "L'intenzione è stata salvata."));
                 self->highlightEnd_.startSingleShot(1600, [self] {
@@ -479,7 +480,9 @@ QWidget *IntentionsCalendarPage::buildDesktopHeader(QWidget *parent) {
   nav(monthTitle_);
   nav(next);
   nav(today);
-  nav(new UndoRedoBar(container(), [self] { if (self) self->refreshAfterUndo(); }, header));
+  auto *navUndo = new UndoRedoBar(container(), [self] { if (self) self->refreshAfterUndo(); }, header);
+  navUndo->setPage(QStringLiteral("intentions"));
+  nav(navUndo);
   v->addLayout(row);
   return header;
 }
@@ -504,7 +507,9 @@ QWidget *IntentionsCalendarPage::buildMobileHeader(QWidget *parent) {
   mobileClock_->setText(platform::system::nowUtc().toLocalTime().toString(QStringLiteral("HH:mm:ss")));
   calendarPageFixClockSize(mobileClock_);
   top->addWidget(mobileClock_);
-  top->addWidget(new UndoRedoBar(container(), [self] { if (self) self->refreshAfterUndo(); }, header));
+  auto *topUndo = new UndoRedoBar(container(), [self] { if (self) self->refreshAfterUndo(); }, header);
+  topUndo->setPage(QStringLiteral("intentions"));
+  top->addWidget(topUndo);
   v->addLayout(top);
 
   // Month navigation.
@@ -644,8 +649,21 @@ void IntentionsCalendarPage::onSharedServiceRequested(const QString &service) {
   } else if (service == QStringLiteral("printIntentions")) {
     detach(showPrintIntentionsDialog(this, container()));
   } else if (service == QStringLiteral("printReceipt")) {
-    detach(showPrintIntentionReceiptDialog(this, container()));
+    detach(showPrintIntentionReceiptDialog(this, container(), chosenIntention()));
   }
+}
+
+std::optional<Intention> IntentionsCalendarPage::chosenIntention() const {
+  const auto s = container().read(intentionCalendarStateProvider);
+  if (!s.isLoaded()) return std::nullopt;
+  const QDate day = s.selectedDay.toLocalTime().date();
+  std::vector<Intention> ofDay;
+  for (const auto &i : s.intentions)
+    if (i.intentionDate.toLocalTime().date() == day) ofDay.push_back(i);
+  for (const auto &i : ofDay)
+    if (chosenIntentionId_ && i.id == *chosenIntentionId_) return i;
+  if (ofDay.size() == 1) return ofDay.front();
+  return std::nullopt;
 }
 
 void IntentionsCalendarPage::resizeEvent(QResizeEvent *event) {
@@ -834,9 +852,12 @@ void IntentionsCalendarPage::rebuildDay() {
   QPointer<IntentionsCalendarPage> self(this);
   IntentionCardActions actions;
   actions.togglePaid = [self](const Intention &i) {
-    if (self) detach(self->togglePaid(i));
+    if (!self) return;
+    self->chosenIntentionId_ = i.id;
+    detach(self->togglePaid(i));
   };
   actions.edit = [self](const Intention &i) {
+    if (self) self->chosenIntentionId_ = i.id;
     if (self) self->openForm(i.intentionDate, i.time.value_or(QString()), i);
   };
   actions.remove = [self](const Intention &i) {
@@ -854,6 +875,7 @@ void IntentionsCalendarPage::rebuildDay() {
   };
   actions.notices = [self](const Intention &i) {
     if (!self) return;
+    self->chosenIntentionId_ = i.id;
     self->onSharedServiceRequested(QStringLiteral("notices"));
     detach(showIntentionNotificationDialog(self, self->container(), i));
   };
@@ -1103,8 +1125,10 @@ QCoro::Task<> IntentionsCalendarPage::storeScanned(QPointer<IntentionsCalendarPa
   auto adding = calendar->addMultiple(std::move(intentions), false);
   const ImportStats stats = co_await adding;
   if (self)
-    self->showFeedback(QStringLiteral("Pomyślnie dodano ") + QString::number(stats.inserted) +
-                       QStringLiteral(" intencji mszalnych ze skanu."));
+    self->showFeedback(tr4("Pomyślnie dodano %1 intencji mszalnych ze skanu.", "Added %1 mass intentions from the scan.",
+                           "%1 intentions de messe ajoutées depuis le scan.",
+                           "Aggiunte %1 intenzioni di Messa dalla scansione.")
+                           .arg(stats.inserted));
 }
 
 QCoro::Task<> IntentionsCalendarPage::downloadTemplate() {

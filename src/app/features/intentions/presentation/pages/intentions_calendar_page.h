@@ -57,6 +57,10 @@ class IntentionsCalendarPage : public QWidget {
   // notices) all arrive here; the last request is kept.
   void onSharedServiceRequested(const QString &service);
   const QString &lastServiceRequest() const { return lastServiceRequest_; }
+  // The intention the receipt starts from: the one last saved or acted on
+  // through its card when it is on the selected day, else the selected day's
+  // only intention; none otherwise.
+  std::optional<Intention> chosenIntention() const;
   // The last feedback text shown by the page.
   const QString &feedbackLine() const { return feedback_; }
   QString monthTitle() const;
@@ -77,6 +81,7 @@ class IntentionsCalendarPage : public QWidget {
 
  private:
   platform::state::ProviderContainer &container() const { return ref_.container(); }
+  std::optional<QString> chosenIntentionId_;
   void rebuild();
   void rebuildGrid();
   void rebuildDay();

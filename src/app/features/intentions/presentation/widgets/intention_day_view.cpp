@@ -391,7 +391,7 @@ void IntentionDayView::buildList(QVBoxLayout *outer, const std::vector<Intention
     empty->setAlignment(Qt::AlignCenter);
     empty->setWordWrap(true);
     outer->addWidget(empty);
-    auto *add = new QPushButton(QStringLiteral("+ Dodaj intencję"), this);
+    auto *add = new QPushButton(tr4("+ Dodaj intencję", "+ Add intention", "+ Ajouter une intention", "+ Aggiungi intenzione"), this);
     add->setObjectName(QStringLiteral("dayListAddButton"));
     QObject::connect(add, &QPushButton::clicked, this, [addAction] {
       if (addAction) addAction();

@@ -26,6 +26,9 @@
 #include "core/error/exceptions.h"
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/presentation/widgets/modal_route.h"
+#include "core/utils/ui_language.h"
+#include "features/masses/domain/calendar/feast_days.h"
+#include "l10n/generated/app_localizations.h"
 #include "core/scan/record_scan_service.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/theme/sarvel_tokens.h"
@@ -58,6 +61,8 @@ namespace {
 const QString kFormCustomType = QStringLiteral("__custom__");
 
 QString formDate(const QDateTime &d) { return d.toLocalTime().date().toString(QStringLiteral("dd.MM.yyyy")); }
+// Day and month names in the interface's language.
+QLocale intentionFormLocale() { return QLocale(tr4("pl", "en", "fr", "it")); }
 
 QString formAmountText(double amount) {
   if (amount <= 0) return QString();
@@ -106,41 +111,12 @@ class IntentionFormScroll : public QScrollArea {
 
 }  // namespace
 
-namespace {
-
-// Easter Sunday of a year (the Gregorian computus).
-QDate intentionFormEaster(int year) {
-  const int a = year % 19, b = year / 100, c = year % 100, d = b / 4, e = b % 4, f = (b + 8) / 25, g = (b - f + 1) / 3;
-  const int h = (19 * a + b - d - g + 15) % 30, i = c / 4, k = c % 4, l = (32 + 2 * e + 2 * i - h - k) % 7;
-  const int m = (a + 11 * h + 22 * l) / 451;
-  const int month = (h + l - 7 * m + 114) / 31, day = (h + l - 7 * m + 114) % 31 + 1;
-  return QDate(year, month, day);
-}
-
-// The feasts on a weekday when a parish keeps a holiday order of masses.
-QString intentionFormFeast(const QDate &day) {
-  struct Fixed {
-    int month, day;
-    const char *name;
-  };
-  static const Fixed fixed[] = {{1, 1, "Świętej Bożej Rodzicielki"}, {1, 6, "Objawienie Pańskie"},
-                                {8, 15, "Wniebowzięcie NMP"},       {11, 1, "Wszystkich Świętych"},
-                                {12, 25, "Boże Narodzenie"},        {12, 26, "drugi dzień Bożego Narodzenia"}};
-  for (const auto &f : fixed)
-    if (day.month() == f.month && day.day() == f.day) return QString::fromUtf8(f.name);
-  const QDate easter = intentionFormEaster(day.year());
-  if (day == easter.addDays(1)) return QStringLiteral("Poniedziałek Wielkanocny");
-  if (day == easter.addDays(60)) return QStringLiteral("Boże Ciało");
-  return {};
-}
-
-}  // namespace
 
 QString IntentionFormDialog::seriesMassNote(const QList<QDateTime> &dates, const QString &time,
                                             const std::vector<Mass> &masses) {
   const QString hour = time.trimmed();
   if (hour.isEmpty()) return {};
-  const QLocale pl(QLocale::Polish);
+  const QLocale shownIn = intentionFormLocale();
   QStringList missing, feasts;
   for (const QDateTime &d : dates) {
     const QDate day = d.toLocalTime().date();
@@ -148,28 +124,36 @@ QString IntentionFormDialog::seriesMassNote(const QList<QDateTime> &dates, const
       return m.massDate.toLocalTime().date() == day && m.massTime.trimmed() == hour;
     });
     const QString shown = day.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" (") +
-                          pl.toString(day, QStringLiteral("dddd")) + QLatin1Char(')');
+                          shownIn.toString(day, QStringLiteral("dddd")) + QLatin1Char(')');
     if (!held) missing << shown;
-    if (const QString feast = intentionFormFeast(day); !feast.isEmpty() && day.dayOfWeek() != Qt::Sunday)
+    if (const QString feast = feast_days::weekdayFeastName(day, byLanguageCode(shownIn.name().left(2))); !feast.isEmpty())
       feasts << shown + QStringLiteral(" – ") + feast;
   }
   QString note;
   if (!missing.isEmpty())
-    note += QStringLiteral("\n\nBez Mszy o ") + hour + QStringLiteral(" w porządku nabożeństw (") +
-            QString::number(missing.size()) + QStringLiteral(" dni): ") + missing.join(QStringLiteral(", ")) +
-            QStringLiteral(". Te intencje zostaną zapisane na ") + hour +
-            QStringLiteral(" i pokażą się wśród intencji bez dopasowanej mszy; można je potem przenieść na inną godzinę.");
+    note += tr4("\n\nBez Mszy o %1 w porządku nabożeństw (%2 dni): %3. Te intencje zostaną zapisane na %1 i pokażą "
+                "się wśród intencji bez dopasowanej mszy; można je potem przenieść na inną godzinę.",
+                "\n\nNo mass at %1 in the schedule (%2 days): %3. These intentions will be saved at %1 and shown among "
+                "the intentions without a matching mass; they can be moved to another time later.",
+                "\n\nPas de messe à %1 dans l'horaire (%2 jours) : %3. Ces intentions seront enregistrées à %1 et "
+                "affichées parmi les intentions sans messe correspondante ; elles pourront être déplacées plus tard.",
+                "\n\nNessuna Messa alle %1 nell'orario (%2 giorni): %3. Queste intenzioni saranno salvate alle %1 e "
+                "mostrate tra le intenzioni senza Messa corrispondente; si potranno spostare in seguito.")
+                .arg(hour, QString::number(missing.size()), missing.join(QStringLiteral(", ")));
   if (!feasts.isEmpty())
-    note += QStringLiteral("\n\nŚwięta w tej serii, w które porządek Mszy może być inny niż w grafiku: ") +
+    note += tr4("\n\nŚwięta w tej serii, w które porządek Mszy może być inny niż w grafiku: ",
+                "\n\nFeasts in this series, when the order of masses may differ from the schedule: ",
+                "\n\nFêtes de cette série, où l'ordre des messes peut différer de l'horaire : ",
+                "\n\nFeste di questa serie, in cui l'ordine delle Messe può differire dall'orario: ") +
             feasts.join(QStringLiteral(", ")) + QLatin1Char('.');
   return note;
 }
 
 QString IntentionFormDialog::subtitleFor(const QDateTime &day, const QString &time) {
-  const QLocale pl(QLocale::Polish);
-  const QString date = pl.toString(day.toLocalTime().date(), QStringLiteral("dddd, d MMMM yyyy")) + QStringLiteral(" r.");
+  const QString date = intentionFormLocale().toString(day.toLocalTime().date(), QStringLiteral("dddd, d MMMM yyyy")) +
+                       tr4(" r.", "", "", "");
   // A form opened without an hour names none.
-  return time.trimmed().isEmpty() ? date : date + QStringLiteral(", godz. ") + time.trimmed();
+  return time.trimmed().isEmpty() ? date : date + tr4(", godz. ", ", ", ", ", ", ore ") + time.trimmed();
 }
 
 IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &providers, ModalRoute *route, Input input,
@@ -197,7 +181,7 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   if (!edit) {
     auto *tools = new QHBoxLayout();
     tools->addStretch();
-    auto *assistant = new QPushButton(QStringLiteral("Autouzupełnianie"), this);
+    auto *assistant = new QPushButton(tr4("Autouzupełnianie", "Autofill", "Remplissage auto", "Compilazione automatica"), this);
     assistant->setObjectName(QStringLiteral("autocompleteButton"));
     assistant->setIcon(UiIcon(WidgetIcon::sparkle).icon(16, palette().color(QPalette::ButtonText)));
     connect(assistant, &QPushButton::clicked, this, [this] { onSharedServiceRequested(QStringLiteral("assistant")); });
@@ -230,10 +214,10 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   massInfo_->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #d8cfbd; border-radius: 10px; padding: 8px; }"));
   v->addWidget(highlight(massInfo_, {QStringLiteral("massDate"), QStringLiteral("massTime")}, body_));
 
-  v->addWidget(formCaption(QStringLiteral("Godzina Mszy *"), body_));
+  v->addWidget(formCaption(tr4("Godzina Mszy *", "Mass time *", "Heure de la messe *", "Ora della Messa *"), body_));
   times_ = new QComboBox(body_);
   times_->setObjectName(QStringLiteral("massTimeField"));
-  times_->setPlaceholderText(QStringLiteral("Wybierz godzinę Mszy"));
+  times_->setPlaceholderText(tr4("Wybierz godzinę Mszy", "Choose the mass time", "Choisissez l'heure de la messe", "Scegli l'ora della Messa"));
   connect(times_, &QComboBox::activated, this, [this](int index) {
     if (filling_ || index < 0) return;
     container().notifier(intentionFormStateNotifierProvider).updateMassTime(times_->itemData(index).toString());
@@ -243,7 +227,7 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   timesInfo_ = new QLabel(body_);
   timesInfo_->setObjectName(QStringLiteral("massTimesInfo"));
   timesInfo_->setWordWrap(true);
-  addSchedule_ = new QPushButton(QStringLiteral("Dodaj"), body_);
+  addSchedule_ = new QPushButton(tr4("Dodaj", "Add", "Ajouter", "Aggiungi"), body_);
   addSchedule_->setObjectName(QStringLiteral("addScheduleButton"));
   connect(addSchedule_, &QPushButton::clicked, this, [this] { onSharedServiceRequested(QStringLiteral("massForm")); });
   infoRow->addWidget(timesInfo_, 1);
@@ -260,32 +244,32 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   auto *descBox = new QWidget(body_);
   auto *descRow = new QHBoxLayout(descBox);
   descRow->setContentsMargins(0, 0, 0, 0);
-  description_ = formLine(QStringLiteral("descriptionField"), QStringLiteral("np. Za śp. Jana Kowalskiego..."), body_);
+  description_ = formLine(QStringLiteral("descriptionField"), tr4("np. Za śp. Jana Kowalskiego...", "e.g. For the late Jan Kowalski...", "p. ex. Pour le défunt Jan Kowalski...", "es. Per il defunto Jan Kowalski..."), body_);
   connect(description_, &QLineEdit::textChanged, this, [this](const QString &t) {
     if (!filling_) container().notifier(intentionFormStateNotifierProvider).updateDescription(t);
   });
   auto *liturgical = new QPushButton(QStringLiteral("✝"), body_);
   liturgical->setObjectName(QStringLiteral("liturgicalFormulaButton"));
-  liturgical->setToolTip(QStringLiteral("Formatowanie liturgiczne"));
+  liturgical->setToolTip(tr4("Formatowanie liturgiczne", "Liturgical formatting", "Mise en forme liturgique", "Formattazione liturgica"));
   connect(liturgical, &QPushButton::clicked, this, [this] { onSharedServiceRequested(QStringLiteral("liturgical")); });
-  v->addWidget(formCaption(QStringLiteral("Opis intencji *"), body_));
+  v->addWidget(formCaption(tr4("Opis intencji *", "Intention *", "Intention *", "Intenzione *"), body_));
   descRow->addWidget(description_, 1);
   descRow->addWidget(liturgical);
   v->addWidget(highlight(descBox, {QStringLiteral("description")}, body_));
 
   if (!edit) {
-    v->addWidget(formCaption(QStringLiteral("Rodzaj wpisu / cykl intencji:"), body_));
+    v->addWidget(formCaption(tr4("Rodzaj wpisu / cykl intencji:", "Kind of entry / series:", "Type d'inscription / série :", "Tipo di voce / serie:"), body_));
     series_ = new QWidget(body_);
     auto *sr = new QHBoxLayout(series_);
     sr->setContentsMargins(0, 0, 0, 0);
     auto *sg = new QButtonGroup(series_);
-    const std::pair<const char *, FormSeriesType> kinds[] = {{"Jednorazowa", FormSeriesType::single},
-                                                             {"Gregoriańska (30)", FormSeriesType::gregorian},
-                                                             {"Suplikacyjna (7)", FormSeriesType::supplicatory}};
+    const std::pair<const char *, FormSeriesType> kinds[] = {{"Jednorazowa|Single|Unique|Singola", FormSeriesType::single},
+                                                             {"Gregoriańska (30)|Gregorian (30)|Grégorienne (30)|Gregoriana (30)", FormSeriesType::gregorian},
+                                                             {"Suplikacyjna (7)|Supplicatory (7)|Supplicatoire (7)|Supplicatoria (7)", FormSeriesType::supplicatory}};
     const char *const seriesNames[] = {"seriesSingle", "seriesGregorian", "seriesSupplicatory"};
     int n = 0;
     for (const auto &[text, kind] : kinds) {
-      auto *b = new QPushButton(QString::fromUtf8(text), series_);
+      auto *b = new QPushButton(pickDescribed(QString::fromUtf8(text)), series_);
       b->setCheckable(true);
       b->setChecked(kind == seriesType_);
       b->setObjectName(QString::fromLatin1(seriesNames[n++]));
@@ -302,16 +286,16 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
     frequencies_ = new QWidget(body_);
     auto *fv = new QVBoxLayout(frequencies_);
     fv->setContentsMargins(0, 0, 0, 0);
-    fv->addWidget(formCaption(QStringLiteral("Częstotliwość w kalendarzu:"), frequencies_));
+    fv->addWidget(formCaption(tr4("Częstotliwość w kalendarzu:", "Frequency in the calendar:", "Fréquence dans le calendrier :", "Frequenza nel calendario:"), frequencies_));
     auto *fr = new QHBoxLayout();
     auto *fg = new QButtonGroup(frequencies_);
-    const std::pair<const char *, FormFrequency> rhythms[] = {{"Codziennie", FormFrequency::daily},
-                                                              {"Dni powszednie", FormFrequency::weekdays},
-                                                              {"Co tydzień", FormFrequency::weekly}};
+    const std::pair<const char *, FormFrequency> rhythms[] = {{"Codziennie|Daily|Chaque jour|Ogni giorno", FormFrequency::daily},
+                                                              {"Dni powszednie|Weekdays|Jours de semaine|Giorni feriali", FormFrequency::weekdays},
+                                                              {"Co tydzień|Weekly|Chaque semaine|Ogni settimana", FormFrequency::weekly}};
     const char *const frequencyNames[] = {"frequencyDaily", "frequencyWeekdays", "frequencyWeekly"};
     n = 0;
     for (const auto &[text, rhythm] : rhythms) {
-      auto *b = new QPushButton(QString::fromUtf8(text), frequencies_);
+      auto *b = new QPushButton(pickDescribed(QString::fromUtf8(text)), frequencies_);
       b->setCheckable(true);
       b->setChecked(rhythm == frequency_);
       b->setObjectName(QString::fromLatin1(frequencyNames[n++]));
@@ -329,7 +313,7 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
     summary_->setObjectName(QStringLiteral("seriesSummary"));
     summary_->setStyleSheet(QStringLiteral("QLabel { background: #f3efe6; border-radius: 8px; padding: 6px; }"));
     fv->addWidget(summary_);
-    gregorianWizard_ = new QPushButton(QStringLiteral("Otwórz Zaawansowany Kreator Serii 30 Dni"), frequencies_);
+    gregorianWizard_ = new QPushButton(tr4("Otwórz Zaawansowany Kreator Serii 30 Dni", "Open the advanced 30-day series wizard", "Ouvrir l'assistant avancé de série de 30 jours", "Apri la procedura avanzata della serie di 30 giorni"), frequencies_);
     gregorianWizard_->setObjectName(QStringLiteral("gregorianWizardButton"));
     connect(gregorianWizard_, &QPushButton::clicked, this,
             [this] { onSharedServiceRequested(QStringLiteral("gregorianWizard")); });
@@ -337,13 +321,13 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
     v->addWidget(frequencies_);
   }
 
-  v->addWidget(formCaption(QStringLiteral("Zamawiający *"), body_));
-  orderedBy_ = formLine(QStringLiteral("orderedByField"), QStringLiteral("Imię i nazwisko osoby zamawiającej"), body_);
+  v->addWidget(formCaption(tr4("Zamawiający *", "Ordered by *", "Demandée par *", "Richiesta da *"), body_));
+  orderedBy_ = formLine(QStringLiteral("orderedByField"), tr4("Imię i nazwisko osoby zamawiającej", "Name of the person ordering", "Nom de la personne qui la demande", "Nome di chi la richiede"), body_);
   connect(orderedBy_, &QLineEdit::textChanged, this, [this](const QString &t) {
     if (!filling_) container().notifier(intentionFormStateNotifierProvider).updateOrderedBy(t);
   });
   v->addWidget(highlight(orderedBy_, {QStringLiteral("orderedBy")}, body_));
-  v->addWidget(formCaption(QStringLiteral("Kwota ofiary (zł)"), body_));
+  v->addWidget(formCaption(tr4("Kwota ofiary (zł)", "Offering (PLN)", "Offrande (PLN)", "Offerta (PLN)"), body_));
   amount_ = formLine(QStringLiteral("amountField"), QStringLiteral("0.00"), body_);
   amount_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
   connect(amount_, &QLineEdit::textChanged, this, [this](const QString &t) {
@@ -354,12 +338,12 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   payment->setObjectName(QStringLiteral("paymentStatusSection"));
   auto *switches = new QHBoxLayout(payment);
   switches->setContentsMargins(0, 0, 0, 0);
-  paid_ = new QCheckBox(QStringLiteral("Opłacona"), payment);
+  paid_ = new QCheckBox(tr4("Opłacona", "Paid", "Payée", "Pagata"), payment);
   paid_->setObjectName(QStringLiteral("paidSwitch"));
   connect(paid_, &QCheckBox::toggled, this, [this](bool on) {
     if (!filling_) container().notifier(intentionFormStateNotifierProvider).updateIsPaid(on);
   });
-  recorded_ = new QCheckBox(QStringLiteral("Wpisana w księdze"), payment);
+  recorded_ = new QCheckBox(tr4("Wpisana w księdze", "Entered in the book", "Inscrite au registre", "Registrata nel libro"), payment);
   recorded_->setObjectName(QStringLiteral("recordedSwitch"));
   connect(recorded_, &QCheckBox::toggled, this, [this](bool on) {
     if (!filling_) container().notifier(intentionFormStateNotifierProvider).updateIsRecorded(on);
@@ -369,10 +353,10 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   switches->addStretch();
   v->addWidget(highlight(payment, {QStringLiteral("isPaid")}, body_));
 
-  v->addWidget(formCaption(QStringLiteral("Rodzaj intencji"), body_));
+  v->addWidget(formCaption(tr4("Rodzaj intencji", "Kind of intention", "Type d'intention", "Tipo di intenzione"), body_));
   types_Box_ = new QComboBox(body_);
   types_Box_->setObjectName(QStringLiteral("intentionTypeField"));
-  types_Box_->setPlaceholderText(QStringLiteral("Wybierz rodzaj intencji"));
+  types_Box_->setPlaceholderText(tr4("Wybierz rodzaj intencji", "Choose the kind of intention", "Choisissez le type d'intention", "Scegli il tipo di intenzione"));
   connect(types_Box_, &QComboBox::activated, this, [this](int index) {
     if (filling_ || index < 0) return;
     const QString value = types_Box_->itemData(index).toString();
@@ -393,25 +377,25 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   customType_ = new QWidget(body_);
   auto *cv = new QVBoxLayout(customType_);
   cv->setContentsMargins(0, 0, 0, 0);
-  customName_ = formLine(QStringLiteral("customTypeField"), QStringLiteral("np. Błagalna o zdrowie"), customType_);
+  customName_ = formLine(QStringLiteral("customTypeField"), tr4("np. Błagalna o zdrowie", "e.g. For good health", "p. ex. Pour la santé", "es. Per la salute"), customType_);
   customName_->setMaxLength(120);
   connect(customName_, &QLineEdit::returnPressed, this, [this] { detach(saveCustomType()); });
   customError_ = new QLabel(customType_);
   customError_->setObjectName(QStringLiteral("customTypeError"));
   customError_->setStyleSheet(QStringLiteral("color: #a12a2a;"));
-  auto *saveType = new QPushButton(QStringLiteral("+ Zapisz rodzaj"), customType_);
+  auto *saveType = new QPushButton(tr4("+ Zapisz rodzaj", "+ Save kind", "+ Enregistrer le type", "+ Salva tipo"), customType_);
   saveType->setObjectName(QStringLiteral("saveCustomTypeButton"));
   connect(saveType, &QPushButton::clicked, this, [this] { detach(saveCustomType()); });
-  cv->addWidget(formCaption(QStringLiteral("Wpisz rodzaj intencji"), customType_));
+  cv->addWidget(formCaption(tr4("Wpisz rodzaj intencji", "Type the kind of intention", "Saisissez le type d'intention", "Scrivi il tipo di intenzione"), customType_));
   cv->addWidget(customName_);
   cv->addWidget(customError_);
   cv->addWidget(saveType, 0, Qt::AlignRight);
   v->addWidget(customType_);
 
-  v->addWidget(formCaption(QStringLiteral("Kapłan"), body_));
+  v->addWidget(formCaption(tr4("Kapłan", "Priest", "Prêtre", "Sacerdote"), body_));
   priests_ = new QComboBox(body_);
   priests_->setObjectName(QStringLiteral("priestField"));
-  priests_->setPlaceholderText(QStringLiteral("Wybierz kapłana"));
+  priests_->setPlaceholderText(tr4("Wybierz kapłana", "Choose the priest", "Choisissez le prêtre", "Scegli il sacerdote"));
   connect(priests_, &QComboBox::activated, this, [this](int index) {
     if (filling_ || index < 0) return;
     const QString id = priests_->itemData(index).toString();
@@ -429,11 +413,11 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   v->addWidget(error_);
 
   auto *actions = new QHBoxLayout();
-  auto *scan = new QPushButton(QStringLiteral("Wczytaj ze skanu"), this);
+  auto *scan = new QPushButton(tr4("Wczytaj ze skanu", "Read from a scan", "Lire depuis un scan", "Leggi da una scansione"), this);
   scan->setObjectName(QStringLiteral("scanButton"));
-  scan->setToolTip(QStringLiteral("Wczytaj dane z dokumentu lub skanu papierowego"));
+  scan->setToolTip(tr4("Wczytaj dane z dokumentu lub skanu papierowego", "Read the data from a document or a paper scan", "Lire les données d'un document ou d'un scan papier", "Leggi i dati da un documento o da una scansione cartacea"));
   connect(scan, &QPushButton::clicked, this, [this] { onSharedServiceRequested(QStringLiteral("scan")); });
-  cancel_ = new QPushButton(QStringLiteral("Anuluj"), this);
+  cancel_ = new QPushButton(tr4("Anuluj", "Cancel", "Annuler", "Annulla"), this);
   cancel_->setObjectName(QStringLiteral("cancelButton"));
   connect(cancel_, &QPushButton::clicked, this, [this] {
     if (route_) route_->pop();
@@ -527,7 +511,7 @@ QCoro::Task<> IntentionFormDialog::loadDay() {
   }
   if (!self) co_return;
   if (failure) {
-    timesError_ = QStringLiteral("Błąd ładowania godzin mszy: ") + describeError(failure);
+    timesError_ = tr4("Błąd ładowania godzin mszy: ", "Error loading the mass times: ", "Erreur de chargement des heures de messe : ", "Errore di caricamento degli orari delle Messe: ") + describeError(failure);
   } else {
     timesError_.reset();
     combined_ = combined;
@@ -550,7 +534,7 @@ QCoro::Task<> IntentionFormDialog::loadTypes() {
     types_ = listed.value();
     typesError_.reset();
   } else {
-    typesError_ = QStringLiteral("Błąd ładowania typów: ") + describeError(listed.error());
+    typesError_ = tr4("Błąd ładowania typów: ", "Error loading the kinds: ", "Erreur de chargement des types : ", "Errore di caricamento dei tipi: ") + describeError(listed.error());
   }
   refresh();
 }
@@ -559,16 +543,16 @@ QCoro::Task<> IntentionFormDialog::saveCustomType() {
   QPointer<IntentionFormDialog> self(this);
   const QString name = customName_->text().trimmed();
   if (name.isEmpty()) {
-    customError_->setText(QStringLiteral("Podaj nazwę rodzaju intencji"));
+    customError_->setText(tr4("Podaj nazwę rodzaju intencji", "Give the name of the kind", "Indiquez le nom du type", "Indica il nome del tipo"));
     co_return;
   }
   if (name.length() > 120) {
-    customError_->setText(QStringLiteral("Nazwa może mieć maksymalnie 120 znaków"));
+    customError_->setText(tr4("Nazwa może mieć maksymalnie 120 znaków", "The name may have at most 120 characters", "Le nom peut comporter au plus 120 caractères", "Il nome può avere al massimo 120 caratteri"));
     co_return;
   }
   for (const auto &k : types_.value_or(std::vector<data::local::IntentionType>{})) {
     if (k.name.trimmed().toLower() == name.toLower()) {
-      customError_->setText(QStringLiteral("Taki rodzaj już istnieje"));
+      customError_->setText(tr4("Taki rodzaj już istnieje", "This kind already exists", "Ce type existe déjà", "Questo tipo esiste già"));
       co_return;
     }
   }
@@ -589,8 +573,9 @@ QCoro::Task<> IntentionFormDialog::saveCustomType() {
 QString IntentionFormDialog::seriesSummary() const {
   if (seriesType_ == FormSeriesType::single) return QString();
   const auto dates = calculateSeriesDates(input_.selectedDay, seriesType_, frequency_);
-  return QStringLiteral("Harmonogram ") + QString::number(dates.size()) + QStringLiteral(" Mszy: od ") +
-         formDate(dates.front()) + QStringLiteral(" do ") + formDate(dates.back());
+  return tr4("Harmonogram %1 Mszy: od %2 do %3", "Schedule of %1 masses: from %2 to %3",
+             "Programme de %1 messes : du %2 au %3", "Programma di %1 Messe: dal %2 al %3")
+      .arg(QString::number(dates.size()), formDate(dates.front()), formDate(dates.back()));
 }
 
 void IntentionFormDialog::refreshSeries() {
@@ -605,12 +590,12 @@ void IntentionFormDialog::refreshSeries() {
 void IntentionFormDialog::refresh() {
   const auto s = container().read(intentionFormStateNotifierProvider);
   const bool edit = isEditMode();
-  if (s.isSaving || seriesRunning_) save_->setText(QStringLiteral("Zapisywanie..."));
-  else save_->setText(edit ? QStringLiteral("Zapisz zmiany") : QStringLiteral("Zapisz intencję"));
+  if (s.isSaving || seriesRunning_) save_->setText(tr4("Zapisywanie...", "Saving...", "Enregistrement...", "Salvataggio..."));
+  else save_->setText(edit ? tr4("Zapisz zmiany", "Save changes", "Enregistrer les modifications", "Salva le modifiche") : tr4("Zapisz intencję", "Save intention", "Enregistrer l'intention", "Salva l'intenzione"));
   save_->setEnabled(initialised_ && !s.isSaving && !seriesRunning_ && s.isValid());
   if (!initialised_) return;
   const QString shownTime = s.massTime.isEmpty() ? input_.initialTime : s.massTime;
-  massInfo_->setText(QStringLiteral("Msza Święta\n") + subtitleFor(input_.selectedDay, shownTime));
+  massInfo_->setText(tr4("Msza Święta\n", "Holy Mass\n", "Sainte Messe\n", "Santa Messa\n") + subtitleFor(input_.selectedDay, shownTime));
   filling_ = true;
   paid_->setChecked(s.isPaid);
   recorded_->setChecked(s.isRecorded);
@@ -648,13 +633,13 @@ void IntentionFormDialog::rebuildTimes() {
   auto *model = qobject_cast<QStandardItemModel *>(times_->model());
   for (const QString &t : options) {
     const bool taken = occupied_.contains(t) && t != current;
-    times_->addItem(taken ? t + QStringLiteral(" (zajęta)") : t, t);
+    times_->addItem(taken ? t + tr4(" (zajęta)", " (taken)", " (occupée)", " (occupata)") : t, t);
     if (taken && model) model->item(times_->count() - 1)->setEnabled(false);
   }
   times_->setCurrentIndex(options.indexOf(current));
   if (combined_ && options.isEmpty()) {
     timesInfo_->setText(
-        QStringLiteral("Brak zdefiniowanych godzin mszy dla tego dnia. Dodaj harmonogram w Ustawieniach."));
+        tr4("Brak zdefiniowanych godzin mszy dla tego dnia. Dodaj harmonogram w Ustawieniach.", "No mass times are set for this day. Add a schedule in the settings.", "Aucune heure de messe n'est définie pour ce jour. Ajoutez un horaire dans les paramètres.", "Nessun orario delle Messe per questo giorno. Aggiungi un orario nelle impostazioni."));
     timesInfo_->show();
     addSchedule_->show();
   }
@@ -674,14 +659,14 @@ void IntentionFormDialog::rebuildTypes() {
     return;
   }
   types_Box_->show();
-  types_Box_->addItem(QStringLiteral("Brak typu"), QString());
+  types_Box_->addItem(tr4("Brak typu", "No kind", "Aucun type", "Nessun tipo"), QString());
   int shown = 0;
   const QString chosen = s.intentionTypeId.value_or(QString()).trimmed();
   for (const auto &k : types_.value_or(std::vector<data::local::IntentionType>{})) {
     types_Box_->addItem(k.name, k.id);
     if (!chosen.isEmpty() && k.id == chosen) shown = types_Box_->count() - 1;
   }
-  types_Box_->addItem(QStringLiteral("Inne"), kFormCustomType);
+  types_Box_->addItem(tr4("Inne", "Other", "Autre", "Altro"), kFormCustomType);
   types_Box_->setCurrentIndex(customTypeOpen_ ? types_Box_->count() - 1 : shown);
   customType_->setVisible(customTypeOpen_);
   filling_ = false;
@@ -697,7 +682,7 @@ void IntentionFormDialog::rebuildPriests() {
   });
   filling_ = true;
   priests_->clear();
-  priests_->addItem(QStringLiteral("Brak kapłana"), QString());
+  priests_->addItem(tr4("Brak kapłana", "No priest", "Aucun prêtre", "Nessun sacerdote"), QString());
   int shown = 0;
   for (const auto &p : priests) {
     const QString label =
@@ -747,7 +732,7 @@ void IntentionFormDialog::refreshCollision() {
   title->setWordWrap(true);
   if (!r.hasCollision && !r.isOutsideSchedule) {
     banner_->setStyleSheet(QStringLiteral("QFrame#collisionBanner { color: #1e6b3a; }"));
-    title->setText(QStringLiteral("✔ Termin wolny — zgodny z porządkiem nabożeństw parafii."));
+    title->setText(tr4("✔ Termin wolny — zgodny z porządkiem nabożeństw parafii.", "✔ Free — in line with the parish's mass schedule.", "✔ Libre — conforme à l'horaire des messes de la paroisse.", "✔ Libero — conforme all'orario delle Messe della parrocchia."));
     bannerLayout_->addWidget(title);
     return;
   }
@@ -757,22 +742,33 @@ void IntentionFormDialog::refreshCollision() {
   if (r.hasCollision) {
     banner_->setStyleSheet(QStringLiteral("QFrame#collisionBanner { background: #fbe9e9; color: #8a1f1f; "
                                           "border: 1px solid #e3b4b4; border-radius: 8px; }"));
-    title->setText(QStringLiteral("Wykryto kolizję terminu Mszy Świętej!"));
-    text->setText(QStringLiteral("Na ") + time + QStringLiteral(" przyjęto już intencję: \"") +
-                  r.conflictingDescriptions.value(0) +
-                  QStringLiteral("\". Możesz zapisać intencję jako zbiorczą lub wybrać inną godzinę."));
+    title->setText(tr4("Wykryto kolizję terminu Mszy Świętej!", "This mass already holds an intention!", "Cette messe a déjà une intention !", "Questa Messa ha già un'intenzione!"));
+    text->setText(tr4("Na %1 przyjęto już intencję: \"%2\". Możesz zapisać intencję jako zbiorczą lub wybrać inną godzinę.",
+                      "An intention is already booked at %1: \"%2\". You can save this one as a collective intention or "
+                      "choose another time.",
+                      "Une intention est déjà inscrite à %1 : « %2 ». Vous pouvez l'enregistrer comme intention "
+                      "collective ou choisir une autre heure.",
+                      "Alle %1 è già prenotata un'intenzione: «%2». Puoi salvarla come intenzione collettiva o "
+                      "scegliere un altro orario.")
+                      .arg(time, r.conflictingDescriptions.value(0)));
   } else {
     banner_->setStyleSheet(QStringLiteral("QFrame#collisionBanner { background: #fdf3df; color: #7a5200; "
                                           "border: 1px solid #ecd29a; border-radius: 8px; }"));
-    title->setText(QStringLiteral("⚠ Godzina poza stałym porządkiem nabożeństw"));
-    text->setText(QStringLiteral("Godzina ") + time +
-                  QStringLiteral(" nie występuje w stałym grafiku mszy w tym dniu tygodnia (np. msza okolicznościowa, "
-                                 "ślubna lub pogrzebowa)."));
+    title->setText(tr4("⚠ Godzina poza stałym porządkiem nabożeństw", "⚠ A time outside the regular mass schedule", "⚠ Heure hors de l'horaire habituel des messes", "⚠ Ora fuori dall'orario abituale delle Messe"));
+    text->setText(tr4("Godzina %1 nie występuje w stałym grafiku mszy w tym dniu tygodnia (np. msza okolicznościowa, "
+                      "ślubna lub pogrzebowa).",
+                      "The time %1 is not in the regular mass schedule on this weekday (e.g. an occasional, wedding or "
+                      "funeral mass).",
+                      "L'heure %1 ne figure pas dans l'horaire habituel de ce jour de la semaine (p. ex. messe de "
+                      "circonstance, de mariage ou d'obsèques).",
+                      "L'ora %1 non è nell'orario abituale delle Messe di questo giorno (ad es. Messa d'occasione, di "
+                      "matrimonio o funebre).")
+                      .arg(time));
   }
   bannerLayout_->addWidget(title);
   bannerLayout_->addWidget(text);
   if (!r.freeScheduleTimes.isEmpty()) {
-    bannerLayout_->addWidget(new QLabel(QStringLiteral("Wolne godziny w tym dniu z porządku nabożeństw:"), banner_));
+    bannerLayout_->addWidget(new QLabel(tr4("Wolne godziny w tym dniu z porządku nabożeństw:", "Free times of the schedule on this day:", "Heures libres de l'horaire ce jour-là :", "Orari liberi del programma in questo giorno:"), banner_));
     auto *row = new QHBoxLayout();
     for (const QString &free : r.freeScheduleTimes) {
       auto *chip = new QPushButton(QStringLiteral("") + free, banner_);
@@ -835,15 +831,19 @@ QCoro::Task<> IntentionFormDialog::onSave() {
         for (const auto &m : stored.value())
           if (m.parishId == parish->id) masses.push_back(m);
     }
-    options.content = QStringLiteral("Czy na pewno chcesz utworzyć cykl ") + n +
-                      QStringLiteral(" intencji mszalnych w kalendarzu od ") + formDate(dates.front()) +
-                      QStringLiteral(" do ") + formDate(dates.back()) + QStringLiteral("?") +
+    options.content = tr4("Czy na pewno chcesz utworzyć cykl %1 intencji mszalnych w kalendarzu od %2 do %3?",
+                          "Do you want to create a series of %1 mass intentions in the calendar from %2 to %3?",
+                          "Voulez-vous créer une série de %1 intentions de messe dans le calendrier du %2 au %3 ?",
+                          "Vuoi creare una serie di %1 intenzioni di Messa nel calendario dal %2 al %3?")
+                          .arg(n, formDate(dates.front()), formDate(dates.back())) +
                       seriesMassNote(dates, hour, masses);
-    options.confirmText = QStringLiteral("Utwórz ") + n + QStringLiteral(" Mszy");
+    options.confirmText = tr4("Utwórz %1 Mszy", "Create %1 masses", "Créer %1 messes", "Crea %1 Messe").arg(n);
     const QString title =
-        QStringLiteral("Utwórz cykl mszy: ") + (seriesType_ == FormSeriesType::gregorian
-                                                    ? QStringLiteral("Gregoriańskich (30)")
-                                                    : QStringLiteral("Suplikacyjnych (7)"));
+        seriesType_ == FormSeriesType::gregorian
+            ? tr4("Utwórz cykl mszy: Gregoriańskich (30)", "Create a series: Gregorian masses (30)",
+                  "Créer une série : messes grégoriennes (30)", "Crea una serie: Messe gregoriane (30)")
+            : tr4("Utwórz cykl mszy: Suplikacyjnych (7)", "Create a series: supplicatory masses (7)",
+                  "Créer une série : messes supplicatoires (7)", "Crea una serie: Messe supplicatorie (7)");
     auto asking = showCustomConfirmDialog(this, title, options);
     const auto answer = co_await asking;
     if (!self || answer != std::optional<bool>(true)) co_return;
@@ -896,7 +896,7 @@ QCoro::Task<std::optional<bool>> IntentionFormDialog::show(QWidget *context, pla
   std::function<QWidget *(ModalRoute *)> builder = [&container, input](ModalRoute *route) -> QWidget * {
     auto *content = new IntentionFormDialog(container, route, input);
     AppDialog::Params p;
-    p.title = input.intention ? QStringLiteral("Edytuj intencję") : QStringLiteral("Dodaj intencję mszalną");
+    p.title = input.intention ? tr4("Edytuj intencję", "Edit intention", "Modifier l'intention", "Modifica intenzione") : tr4("Dodaj intencję mszalną", "Add mass intention", "Ajouter une intention de messe", "Aggiungi intenzione di Messa");
     p.subtitle = subtitleFor(input.selectedDay, input.initialTime);
     p.icon = AppIcon::church;
     p.content = content;
@@ -1084,7 +1084,7 @@ QCoro::Task<> IntentionFormDialog::openOcrSheet() {
   std::function<void(const ParishRecordDto &)> onRecord = [self](const ParishRecordDto &record) {
     if (!self) return;
     self->applyDictatedFields(record.toDictationFields());
-    if (self) SarvelToast::success(self, QStringLiteral("Odczyt ze zdjęcia: Wprowadzono dane intencji do formularza."));
+    if (self) SarvelToast::success(self, tr4("Odczyt ze zdjęcia: Wprowadzono dane intencji do formularza.", "Read from the photo: the intention's data is in the form.", "Lecture de la photo : les données de l'intention sont dans le formulaire.", "Lettura della foto: i dati dell'intenzione sono nel modulo."));
   };
   auto scanning = pickAndProcessSingleRecordOcr(this, container(), onRecord, QStringLiteral("intencja"));
   co_await scanning;
@@ -1113,7 +1113,7 @@ QCoro::Task<> IntentionFormDialog::showAiParserDialog() {
   if (parsed.isPaid) form.updateIsPaid(true);
   filling_ = false;
   refresh();
-  SarvelToast::info(this, QStringLiteral("Pomyślnie uzupełniono formularz przez Asystenta Kancelarii!"), 4000);
+  SarvelToast::info(this, tr4("Pomyślnie uzupełniono formularz przez Asystenta Kancelarii!", "The office assistant filled in the form.", "L'assistant du secrétariat a rempli le formulaire.", "L'assistente della segreteria ha compilato il modulo."), 4000);
 }
 
 QCoro::Task<> IntentionFormDialog::openLiturgicalAssistant() {

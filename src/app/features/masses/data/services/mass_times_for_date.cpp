@@ -6,6 +6,7 @@
 #include "data/local/tables/intentions_table.h"
 #include "data/local/tables/mass_schedules_table.h"
 #include "data/local/tables/masses_table.h"
+#include "features/masses/domain/calendar/feast_days.h"
 #include "platform/json/json.h"
 #include "platform/sql/database.h"
 
@@ -15,7 +16,8 @@ namespace sql = platform::sql;
 
 namespace {
 
-int weekdayIndexOf(const QDateTime &date) { return date.toLocalTime().date().dayOfWeek() - 1; }
+// A weekday feast offers the Sunday's times.
+int weekdayIndexOf(const QDateTime &date) { return feast_days::scheduleWeekday(date.toLocalTime().date()) - 1; }
 
 QDateTime startOfDay(const QDateTime &date) {
   return QDateTime(date.toLocalTime().date(), QTime(0, 0), Qt::LocalTime);

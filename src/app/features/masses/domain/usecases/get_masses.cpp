@@ -7,6 +7,7 @@
 #include "core/utils/iso8601_text.h"
 #include "data/local/app_database.h"
 #include "data/local/tables/mass_schedules_table.h"
+#include "features/masses/domain/calendar/feast_days.h"
 #include "features/masses/domain/repositories/mass_repository.h"
 #include "platform/sql/database.h"
 #include "platform/system/log.h"
@@ -81,7 +82,8 @@ QCoro::Task<std::vector<Mass>> GetMasses::expandSchedules(std::shared_ptr<data::
       const QDateTime midnight(day, QTime(0, 0), Qt::LocalTime);
       const bool active =
           schedule.validFrom <= midnight && (!schedule.validTo || *schedule.validTo >= midnight);
-      if (!active || !weekdays.contains(day.dayOfWeek())) continue;
+      // A weekday feast keeps the Sunday order of masses.
+      if (!active || !weekdays.contains(feast_days::scheduleWeekday(day))) continue;
       const QString key = toIso8601Text(midnight) + QLatin1Char('_') + schedule.time;
       if (keys.contains(key)) continue;
       keys.insert(key);

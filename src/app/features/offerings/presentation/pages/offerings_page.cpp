@@ -122,7 +122,9 @@ OfferingsPage::OfferingsPage(ProviderContainer &container, QWidget *parent) : QW
   button("offeringsTemplate", QStringLiteral("Szablon CSV"), [this] { downloadTemplate(); });
   auto *add = button("addOfferingButton", QStringLiteral("Dodaj ofiarę"), [this] { openForm(); });
   add->setToolTip(QStringLiteral("Zarejestruj nową ofiarę lub wpływ"));
-  bar->addWidget(new UndoRedoBar(container_, [this] { invalidateOfferingFigures(container_); }));
+  auto *undoRedo = new UndoRedoBar(container_, [this] { invalidateOfferingFigures(container_); });
+  undoRedo->setPage(QStringLiteral("offerings"));
+  bar->addWidget(undoRedo);
   layout->addLayout(bar);
 
   tabs_ = new QTabWidget;

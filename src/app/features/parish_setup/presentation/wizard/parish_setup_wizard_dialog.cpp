@@ -27,6 +27,7 @@
 #include "features/parish_setup/presentation/widgets/steps/summary_step.h"
 #include "features/parish_setup/presentation/widgets/steps/welcome_step.h"
 #include "features/parish_setup/presentation/wizard/parish_wizard_logic.h"
+#include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
 
@@ -41,13 +42,13 @@ struct WizardStepInfo {
 };
 
 constexpr std::array<WizardStepInfo, ParishSetupWizardDialog::kStepCount> kWizardSteps{{
-    {"Witaj w Sarvel", "Witaj", "•"},
-    {"Dane Parafii", "Dane", "•"},
-    {"Logo Parafii", "Logo", "•"},
-    {"Podpis Proboszcza", "Podpis", "•"},
-    {"Harmonogram Mszy", "Msze", "•"},
-    {"Duszpasterze", "Księża", "•"},
-    {"Podsumowanie", "Podsumowanie", "☑"},
+    {"Witaj w Sarvel|Welcome to Sarvel|Bienvenue dans Sarvel|Benvenuto in Sarvel", "Witaj|Welcome|Bienvenue|Benvenuto", "•"},
+    {"Dane Parafii|Parish details|Données de la paroisse|Dati della parrocchia", "Dane|Details|Données|Dati", "•"},
+    {"Logo Parafii|Parish logo|Logo de la paroisse|Logo della parrocchia", "Logo|Logo|Logo|Logo", "•"},
+    {"Podpis Proboszcza|Parish priest's signature|Signature du curé|Firma del parroco", "Podpis|Signature|Signature|Firma", "•"},
+    {"Harmonogram Mszy|Mass schedule|Horaire des messes|Orario delle Messe", "Msze|Masses|Messes|Messe", "•"},
+    {"Duszpasterze|Clergy|Prêtres|Sacerdoti", "Księża|Priests|Prêtres|Sacerdoti", "•"},
+    {"Podsumowanie|Summary|Résumé|Riepilogo", "Podsumowanie|Summary|Résumé|Riepilogo", "☑"},
 }};
 
 bool wizardPresent(const std::optional<QString> &v) { return v && !v->isEmpty(); }
@@ -90,11 +91,11 @@ QCoro::Task<> wizardReloadOnOpen(QPointer<ParishSetupWizardDialog> dialog, platf
 }  // namespace
 
 QString ParishSetupWizardDialog::headerTitle(int step) {
-  if (step < 0 || step >= kStepCount) return QStringLiteral("Konfiguracja");
-  return QString::fromUtf8(kWizardSteps[step].title);
+  if (step < 0 || step >= kStepCount) return tr4("Konfiguracja", "Set-up", "Configuration", "Configurazione");
+  return pickDescribed(QString::fromUtf8(kWizardSteps[step].title));
 }
 
-QString ParishSetupWizardDialog::chipLabel(int step) { return QString::fromUtf8(kWizardSteps[step].chip); }
+QString ParishSetupWizardDialog::chipLabel(int step) { return pickDescribed(QString::fromUtf8(kWizardSteps[step].chip)); }
 
 bool ParishSetupWizardDialog::chipCompleted(int step, const std::optional<ParishConfiguration> &c, bool hasPriests) {
   if (!c) return true;
@@ -111,7 +112,7 @@ ParishSetupWizardDialog::ParishSetupWizardDialog(platform::state::ProviderContai
     : QDialog(parent), container_(container), ref_(container, [this] { rebuild(); }) {
   setObjectName(QStringLiteral("parishSetupWizard"));
   setModal(true);
-  setWindowTitle(QStringLiteral("Konfiguracja parafii"));
+  setWindowTitle(tr4("Konfiguracja parafii", "Parish set-up", "Configuration de la paroisse", "Configurazione della parrocchia"));
   QSize area(1280, 800);
   if (parent && parent->window()) area = parent->window()->size();
   else if (const QScreen *screen = QGuiApplication::primaryScreen()) area = screen->availableSize();
@@ -126,7 +127,7 @@ ParishSetupWizardDialog::ParishSetupWizardDialog(platform::state::ProviderContai
   title_->setObjectName(QStringLiteral("wizardTitle"));
   title_->setStyleSheet(QStringLiteral("font-weight: 700; font-size: 20px;"));
   titles->addWidget(title_);
-  titles->addWidget(new QLabel(QStringLiteral("System Kancelarii Parafialnej Sarvel"), this));
+  titles->addWidget(new QLabel(tr4("System Kancelarii Parafialnej Sarvel", "Sarvel parish office system", "Système de secrétariat paroissial Sarvel", "Sistema di segreteria parrocchiale Sarvel"), this));
   header->addLayout(titles, 1);
   pill_ = new QLabel(this);
   pill_->setObjectName(QStringLiteral("wizardStepPill"));
@@ -134,7 +135,7 @@ ParishSetupWizardDialog::ParishSetupWizardDialog(platform::state::ProviderContai
   header->addWidget(pill_);
   closeIcon_ = new QPushButton(QStringLiteral("✕"), this);
   closeIcon_->setObjectName(QStringLiteral("wizardCloseIcon"));
-  closeIcon_->setToolTip(QStringLiteral("Zamknij"));
+  closeIcon_->setToolTip(tr4("Zamknij", "Close", "Fermer", "Chiudi"));
   closeIcon_->setFlat(true);
   connect(closeIcon_, &QPushButton::clicked, this, [this] { closeDirectly(); });
   header->addWidget(closeIcon_);
@@ -190,22 +191,22 @@ ParishSetupWizardDialog::ParishSetupWizardDialog(platform::state::ProviderContai
     return b;
   };
   auto *c = &container_;
-  back_ = makeButton(WidgetIcon::undo, QStringLiteral("Wstecz"), QStringLiteral("Wróć do poprzedniego kroku"),
+  back_ = makeButton(WidgetIcon::undo, tr4("Wstecz", "Back", "Retour", "Indietro"), tr4("Wróć do poprzedniego kroku", "Go back to the previous step", "Revenir à l'étape précédente", "Torna al passo precedente"),
                      QStringLiteral("wizardBack"), [c] { c->notifier(parishSetupNotifierProvider).previousStep(); }, false);
-  close_ = makeButton(WidgetIcon::cancel, QStringLiteral("Zamknij"), QStringLiteral("Zamknij konfigurator"),
+  close_ = makeButton(WidgetIcon::cancel, tr4("Zamknij", "Close", "Fermer", "Chiudi"), tr4("Zamknij konfigurator", "Close the set-up", "Fermer la configuration", "Chiudi la configurazione"),
                       QStringLiteral("wizardClose"), [this] { closeDirectly(); }, false);
-  saveButton_ = makeButton(WidgetIcon::save, QStringLiteral("Zapisz"),
-                           QStringLiteral("Zapisz dane parafii bez przechodzenia dalej"), QStringLiteral("wizardSave"),
+  saveButton_ = makeButton(WidgetIcon::save, tr4("Zapisz", "Save", "Enregistrer", "Salva"),
+                           tr4("Zapisz dane parafii bez przechodzenia dalej", "Save the parish data without going on", "Enregistrer les données de la paroisse sans continuer", "Salva i dati della parrocchia senza proseguire"), QStringLiteral("wizardSave"),
                            [this] { save(false); }, false);
-  next_ = makeButton(WidgetIcon::chevronRight, QStringLiteral("Dalej"), QStringLiteral("Przejdź do następnego kroku"),
+  next_ = makeButton(WidgetIcon::chevronRight, tr4("Dalej", "Next", "Suivant", "Avanti"), tr4("Przejdź do następnego kroku", "Go to the next step", "Passer à l'étape suivante", "Vai al passo successivo"),
                      QStringLiteral("wizardNext"),
                      [this] {
                        if (shownStep_ == 1 && (!details_ || !details_->validate())) return;
                        container_.notifier(parishSetupNotifierProvider).nextStep();
                      },
                      true);
-  finish_ = makeButton(WidgetIcon::checkCircle, QStringLiteral("Zapisz i zakończ"),
-                       QStringLiteral("Zapisz konfigurację parafii i rozpocznij pracę"), QStringLiteral("wizardFinish"),
+  finish_ = makeButton(WidgetIcon::checkCircle, tr4("Zapisz i zakończ", "Save and finish", "Enregistrer et terminer", "Salva e termina"),
+                       tr4("Zapisz konfigurację parafii i rozpocznij pracę", "Save the parish set-up and start working", "Enregistrer la configuration et commencer", "Salva la configurazione e inizia"), QStringLiteral("wizardFinish"),
                        [this] { save(true); }, true);
   bar->addWidget(back_);
   bar->addWidget(close_);
@@ -261,7 +262,7 @@ void ParishSetupWizardDialog::rebuild() {
   const bool named = isNamedParishConfiguration(configuration);
 
   title_->setText(headerTitle(step));
-  pill_->setText(QStringLiteral("Krok ") + QString::number(step + 1) + QStringLiteral(" z ") + QString::number(kStepCount));
+  pill_->setText(tr4("Krok %1 z %2", "Step %1 of %2", "Étape %1 sur %2", "Passo %1 di %2").arg(step + 1).arg(kStepCount));
   closeIcon_->setVisible(named);
   progress_->setValue(step + 1);
   for (int i = 0; i < kStepCount; ++i) {
@@ -438,14 +439,19 @@ void ParishSetupWizardDialog::reject() {
   if (asking_) return;
   asking_ = true;
   ConfirmDialogOptions options;
-  options.message = QStringLiteral("Zamykając konfigurator nie będziesz mógł korzystać z aplikacji, dopóki podstawowa "
-                                   "konfiguracja parafii nie zostanie ukończona.");
-  options.confirmLabel = QStringLiteral("Przerwij i zamknij");
-  options.cancelLabel = QStringLiteral("Wróć do konfiguratora");
+  options.message = tr4("Zamykając konfigurator nie będziesz mógł korzystać z aplikacji, dopóki podstawowa "
+                        "konfiguracja parafii nie zostanie ukończona.",
+                        "If you close the set-up, you cannot use the application until the basic parish set-up is complete.",
+                        "Si vous fermez la configuration, vous ne pourrez pas utiliser l'application tant que la "
+                        "configuration de base de la paroisse n'est pas terminée.",
+                        "Chiudendo la configurazione non potrai usare l'applicazione finché la configurazione di base "
+                        "della parrocchia non sarà completata.");
+  options.confirmLabel = tr4("Przerwij i zamknij", "Stop and close", "Interrompre et fermer", "Interrompi e chiudi");
+  options.cancelLabel = tr4("Wróć do konfiguratora", "Back to the set-up", "Revenir à la configuration", "Torna alla configurazione");
   options.isDestructive = true;
   options.icon = WidgetIcon::warning;
   platform::state::detach([](QPointer<ParishSetupWizardDialog> self, ConfirmDialogOptions o) -> QCoro::Task<> {
-    auto asking = showCustomConfirmDialog(self, QStringLiteral("Przerwanie konfiguracji"), o);
+    auto asking = showCustomConfirmDialog(self, tr4("Przerwanie konfiguracji", "Stop the set-up", "Interrompre la configuration", "Interrompere la configurazione"), o);
     const auto answer = co_await asking;
     if (!self) co_return;
     self->asking_ = false;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <set>
 
+#include "l10n/generated/app_localizations.h"
 #include "features/parish_setup/domain/services/parish_code_service.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 
@@ -63,8 +64,8 @@ bool wizardStartsAtDetails(const std::optional<ParishConfiguration> &configurati
 }
 
 std::optional<QString> validateParishName(const QString &text, bool claimBlocks) {
-  if (text.trimmed().isEmpty()) return QStringLiteral("Nazwa parafii jest wymagana");
-  if (claimBlocks) return QStringLiteral("Ta parafia jest już zarejestrowana w Sarvel.");
+  if (text.trimmed().isEmpty()) return tr4("Nazwa parafii jest wymagana", "The parish name is required", "Le nom de la paroisse est obligatoire", "Il nome della parrocchia è obbligatorio");
+  if (claimBlocks) return tr4("Ta parafia jest już zarejestrowana w Sarvel.", "This parish is already registered in Sarvel.", "Cette paroisse est déjà enregistrée dans Sarvel.", "Questa parrocchia è già registrata in Sarvel.");
   return std::nullopt;
 }
 
@@ -72,14 +73,14 @@ std::optional<QString> validateParishEmail(const QString &text) {
   if (text.isEmpty()) return std::nullopt;
   static const QRegularExpression pattern(QStringLiteral("^[^@]+@[^@]+\\.[^@]+"));
   if (pattern.match(text).hasMatch()) return std::nullopt;
-  return QStringLiteral("Wprowadź poprawny adres e-mail");
+  return tr4("Wprowadź poprawny adres e-mail", "Enter a valid e-mail address", "Saisissez une adresse e-mail valide", "Inserisci un indirizzo e-mail valido");
 }
 
 std::optional<QString> validateAccountNumber(const QString &text) {
   if (text.isEmpty()) return std::nullopt;
   QString compact = text;
   compact.remove(QLatin1Char(' '));
-  if (compact.size() < 26) return QStringLiteral("Zbyt krótki numer konta");
+  if (compact.size() < 26) return tr4("Zbyt krótki numer konta", "The account number is too short", "Le numéro de compte est trop court", "Il numero di conto è troppo corto");
   return std::nullopt;
 }
 

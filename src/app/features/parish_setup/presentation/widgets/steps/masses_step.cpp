@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "l10n/generated/app_localizations.h"
 #include "core/presentation/widgets/liquid_hover_expand_button.h"
 #include "core/sync/outbox_writer.h"
 #include "core/widgets/sarvel_toast.h"
@@ -89,10 +90,10 @@ QString MassScheduleTile::title(const local::MassSchedule &s) {
 }
 
 QString MassScheduleTile::subtitle(const local::MassSchedule &s) {
-  const QLocale pl(QLocale::Polish, QLocale::Poland);
-  const auto date = [&pl](const QDateTime &d) { return pl.toString(d.toLocalTime().date(), QStringLiteral("d MMM yyyy")); };
-  QString t = QStringLiteral("Od ") + date(s.validFrom);
-  if (s.validTo) t += QStringLiteral(" do ") + date(*s.validTo);
+  const QLocale shown(tr4("pl", "en", "fr", "it"));
+  const auto date = [&shown](const QDateTime &d) { return shown.toString(d.toLocalTime().date(), QStringLiteral("d MMM yyyy")); };
+  QString t = tr4("Od ", "From ", "Du ", "Dal ") + date(s.validFrom);
+  if (s.validTo) t += tr4(" do ", " to ", " au ", " al ") + date(*s.validTo);
   return t;
 }
 
@@ -115,9 +116,9 @@ MassScheduleTile::MassScheduleTile(platform::state::ProviderContainer &container
   auto *menu = new QMenu(menuButton);
   menu->setObjectName(QStringLiteral("massTileMenuList"));
   menu->addAction(QStringLiteral("Edytuj"), this, [this] { edit(); })->setObjectName(QStringLiteral("massTileEdit"));
-  menu->addAction(schedule_.isEnabled ? QStringLiteral("Wyłącz") : QStringLiteral("Włącz"), this, [this] { toggle(); })
+  menu->addAction(schedule_.isEnabled ? tr4("Wyłącz", "Turn off", "Désactiver", "Disattiva") : tr4("Włącz", "Turn on", "Activer", "Attiva"), this, [this] { toggle(); })
       ->setObjectName(QStringLiteral("massTileToggle"));
-  menu->addAction(QStringLiteral("Usuń"), this, [this] { remove(); })->setObjectName(QStringLiteral("massTileDelete"));
+  menu->addAction(tr4("Usuń", "Delete", "Supprimer", "Elimina"), this, [this] { remove(); })->setObjectName(QStringLiteral("massTileDelete"));
   menuButton->setMenu(menu);
   h->addWidget(menuButton);
   if (!schedule_.isEnabled) {
@@ -137,7 +138,7 @@ void MassScheduleTile::edit() {
                               QString id) -> QCoro::Task<> {
     auto opening = MassesStep::openMassForm(context, *container, id);
     const bool saved = co_await opening;
-    if (saved && context) SarvelToast::success(context, QStringLiteral("Zapisano zmiany"), SarvelToast::kLongMs);
+    if (saved && context) SarvelToast::success(context, tr4("Zapisano zmiany", "Changes saved", "Modifications enregistrées", "Modifiche salvate"), SarvelToast::kLongMs);
   }(self, &container_, schedule_.id));
 }
 
@@ -172,10 +173,12 @@ MassesStep::MassesStep(platform::state::ProviderContainer &container, QWidget *p
   setObjectName(QStringLiteral("massesStep"));
   auto *outer = new QVBoxLayout(this);
   QVBoxLayout *header = nullptr;
-  outer->addWidget(setup_ui::card(this, QStringLiteral("Godziny Mszy Świętych"), &header, QStringLiteral("massesHeader")));
+  outer->addWidget(setup_ui::card(this, tr4("Godziny Mszy Świętych", "Mass times", "Heures des messes", "Orari delle Messe"), &header, QStringLiteral("massesHeader")));
   header->addWidget(setup_ui::label(
-      QStringLiteral("Skonfiguruj stały porządek nabożeństw i mszy św. w parafii. Godziny posłużą jako baza do "
-                     "rezerwacji intencji mszalnych."),
+      tr4("Skonfiguruj stały porządek nabożeństw i mszy św. w parafii. Godziny posłużą jako baza do rezerwacji intencji mszalnych.",
+    "Set up the parish's regular order of masses. The times are the basis for booking mass intentions.",
+    "Configurez l'horaire habituel des messes de la paroisse. Les heures servent de base aux réservations d'intentions.",
+    "Configura l'orario abituale delle Messe della parrocchia. Gli orari sono la base per prenotare le intenzioni."),
       this));
   auto *scroll = new QScrollArea(this);
   scroll->setWidgetResizable(true);
@@ -188,14 +191,14 @@ MassesStep::MassesStep(platform::state::ProviderContainer &container, QWidget *p
   auto *row = new QHBoxLayout;
   row->addStretch(1);
   row->addWidget(setup_ui::button(
-      WidgetIcon::add, QStringLiteral("Dodaj mszę"), QStringLiteral("Dodaj nową stałą godzinę mszy św."),
+      WidgetIcon::add, tr4("Dodaj mszę", "Add mass", "Ajouter une messe", "Aggiungi Messa"), tr4("Dodaj nową stałą godzinę mszy św.", "Add a new regular mass time", "Ajouter une nouvelle heure de messe habituelle", "Aggiungi un nuovo orario abituale della Messa"),
       QStringLiteral("massesAdd"),
       [this] {
         QPointer<QWidget> self(this);
         platform::state::detach([](QPointer<QWidget> context, platform::state::ProviderContainer *container) -> QCoro::Task<> {
           auto opening = openMassForm(context, *container, std::nullopt);
           const bool saved = co_await opening;
-          if (saved && context) SarvelToast::success(context, QStringLiteral("Zapisano godzinę mszy"), SarvelToast::kLongMs);
+          if (saved && context) SarvelToast::success(context, tr4("Zapisano godzinę mszy", "Mass time saved", "Heure de messe enregistrée", "Orario della Messa salvato"), SarvelToast::kLongMs);
         }(self, &container_));
       },
       this, true));
@@ -237,7 +240,7 @@ void MassesStep::rebuild() {
   setup_ui::clear(list_);
   QWidget *inner = list_->parentWidget();
   if (watchedParish_.isEmpty()) {
-    auto *none = setup_ui::label(QStringLiteral("Brak wybranej parafii"), inner, QStringLiteral("massesNoParish"));
+    auto *none = setup_ui::label(tr4("Brak wybranej parafii", "No parish chosen", "Aucune paroisse choisie", "Nessuna parrocchia scelta"), inner, QStringLiteral("massesNoParish"));
     none->setAlignment(Qt::AlignCenter);
     list_->addWidget(none);
   } else if (!loaded_) {

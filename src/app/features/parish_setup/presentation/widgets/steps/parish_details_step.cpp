@@ -24,6 +24,7 @@
 #include "features/parish_setup/presentation/providers/parish_setup_provider.h"
 #include "features/parish_setup/presentation/widgets/steps/setup_step_ui.h"
 #include "platform/backend/supabase_client.h"
+#include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
 
 namespace sarvel {
@@ -42,18 +43,18 @@ struct DetailsFieldInfo {
 
 const std::array<DetailsFieldInfo, ParishDetailsForm::kFieldCount> &detailsFieldInfos() {
   static const std::array<DetailsFieldInfo, ParishDetailsForm::kFieldCount> infos{{
-      {ParishDetailsForm::Name, "detailsName", "Nazwa Parafii / Kościoła*", "np. Parafia pw. św. Barbary lub zacznij pisać...", 0},
-      {ParishDetailsForm::ShortName, "detailsShortName", "Skrócona nazwa (do menu)", "np. Parafia św. Barbary", 28},
-      {ParishDetailsForm::Diocese, "detailsDiocese", "Diecezja", "np. Archidiecezja Gdańska", 0},
-      {ParishDetailsForm::Deanery, "detailsDeanery", "Dekanat", "np. Gdańsk-Śródmieście", 0},
-      {ParishDetailsForm::Street, "detailsStreet", "Ulica i numer", "np. ul. Długa 1", 0},
-      {ParishDetailsForm::City, "detailsCity", "Miejscowość / Miasto", "np. Gdańsk", 0},
-      {ParishDetailsForm::PostalCode, "detailsPostalCode", "Kod pocztowy", "00-000", 0},
-      {ParishDetailsForm::Country, "detailsCountry", "Kraj", "", 0},
-      {ParishDetailsForm::Phone, "detailsPhone", "Numer telefonu kancelarii", "+48 58 123 45 67", 0},
-      {ParishDetailsForm::Email, "detailsEmail", "Adres e-mail kancelarii", "kancelaria@parafia.pl", 0},
-      {ParishDetailsForm::Website, "detailsWebsite", "Strona WWW parafii", "https://www.parafia.pl", 0},
-      {ParishDetailsForm::AccountNumber, "detailsAccount", "Numer konta bankowego (IBAN)",
+      {ParishDetailsForm::Name, "detailsName", "Nazwa Parafii / Kościoła*|Parish / church name*|Nom de la paroisse / de l'église*|Nome della parrocchia / chiesa*", "np. Parafia pw. św. Barbary lub zacznij pisać...|e.g. St Barbara's Parish, or start typing...|p. ex. Paroisse Sainte-Barbe, ou commencez à écrire...|es. Parrocchia di Santa Barbara, o inizia a scrivere...", 0},
+      {ParishDetailsForm::ShortName, "detailsShortName", "Skrócona nazwa (do menu)|Short name (for the menu)|Nom court (pour le menu)|Nome breve (per il menu)", "np. Parafia św. Barbary|e.g. St Barbara's|p. ex. Sainte-Barbe|es. Santa Barbara", 28},
+      {ParishDetailsForm::Diocese, "detailsDiocese", "Diecezja|Diocese|Diocèse|Diocesi", "np. Archidiecezja Gdańska|e.g. Archdiocese of Warsaw|p. ex. Archidiocèse de Varsovie|es. Arcidiocesi di Varsavia", 0},
+      {ParishDetailsForm::Deanery, "detailsDeanery", "Dekanat|Deanery|Doyenné|Decanato", "np. Gdańsk-Śródmieście|e.g. Warsaw Centre|p. ex. Varsovie-Centre|es. Varsavia Centro", 0},
+      {ParishDetailsForm::Street, "detailsStreet", "Ulica i numer|Street and number|Rue et numéro|Via e numero", "np. ul. Długa 1|e.g. ul. Dluga 1|p. ex. ul. Dluga 1|es. ul. Dluga 1", 0},
+      {ParishDetailsForm::City, "detailsCity", "Miejscowość / Miasto|Town / city|Localité / ville|Località / città", "np. Gdańsk|e.g. Warsaw|p. ex. Varsovie|es. Varsavia", 0},
+      {ParishDetailsForm::PostalCode, "detailsPostalCode", "Kod pocztowy|Postal code|Code postal|Codice postale", "00-000", 0},
+      {ParishDetailsForm::Country, "detailsCountry", "Kraj|Country|Pays|Paese", "", 0},
+      {ParishDetailsForm::Phone, "detailsPhone", "Numer telefonu kancelarii|Office telephone|Téléphone du secrétariat|Telefono della segreteria", "+48 58 123 45 67", 0},
+      {ParishDetailsForm::Email, "detailsEmail", "Adres e-mail kancelarii|Office e-mail address|Adresse e-mail du secrétariat|Indirizzo e-mail della segreteria", "kancelaria@parafia.pl", 0},
+      {ParishDetailsForm::Website, "detailsWebsite", "Strona WWW parafii|Parish website|Site web de la paroisse|Sito web della parrocchia", "https://www.parafia.pl", 0},
+      {ParishDetailsForm::AccountNumber, "detailsAccount", "Numer konta bankowego (IBAN)|Bank account number (IBAN)|Numéro de compte bancaire (IBAN)|Numero di conto bancario (IBAN)",
        "PL 00 0000 0000 0000 0000 0000 0000", 34},
   }};
   return infos;
@@ -115,7 +116,7 @@ ParishDetailsStep::ParishDetailsStep(platform::state::ProviderContainer &contain
   completeness_->setObjectName(QStringLiteral("detailsCompleteness"));
   auto *bar = new QHBoxLayout(completeness_);
   bar->setContentsMargins(0, 0, 0, 0);
-  bar->addWidget(setup_ui::label(QStringLiteral("Kompletność danych:"), completeness_));
+  bar->addWidget(setup_ui::label(tr4("Kompletność danych:", "Completeness:", "Données complètes :", "Completezza dei dati:"), completeness_));
   completenessBar_ = new QProgressBar(completeness_);
   completenessBar_->setObjectName(QStringLiteral("detailsCompletenessBar"));
   completenessBar_->setRange(0, 10);
@@ -130,7 +131,7 @@ ParishDetailsStep::ParishDetailsStep(platform::state::ProviderContainer &contain
   for (const auto &info : detailsFieldInfos()) {
     auto *edit = new QLineEdit(formArea_);
     edit->setObjectName(QString::fromLatin1(info.objectName));
-    edit->setPlaceholderText(QString::fromUtf8(info.hint));
+    edit->setPlaceholderText(pickDescribed(QString::fromUtf8(info.hint)));
     edit->setText(form_.text(info.field));
     const DetailsField f = info.field;
     connect(edit, &QLineEdit::textChanged, this, [this, f](const QString &text) {
@@ -143,7 +144,7 @@ ParishDetailsStep::ParishDetailsStep(platform::state::ProviderContainer &contain
     auto *v = new QVBoxLayout(box);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(2);
-    v->addWidget(setup_ui::label(QString::fromUtf8(detailsFieldInfos()[f].label), box, {}, QStringLiteral("font-size: 12px;")));
+    v->addWidget(setup_ui::label(pickDescribed(QString::fromUtf8(detailsFieldInfos()[f].label)), box, {}, QStringLiteral("font-size: 12px;")));
     fields_[f]->setParent(box);
     v->addWidget(fields_[f]);
     return std::pair{box, v};
@@ -151,27 +152,27 @@ ParishDetailsStep::ParishDetailsStep(platform::state::ProviderContainer &contain
 
   // Basic data.
   QVBoxLayout *basic = nullptr;
-  column->addWidget(setup_ui::card(formArea_, QStringLiteral("Dane podstawowe"), &basic, QStringLiteral("detailsBasicCard")));
+  column->addWidget(setup_ui::card(formArea_, tr4("Dane podstawowe", "Basic details", "Données de base", "Dati di base"), &basic, QStringLiteral("detailsBasicCard")));
   claimWarning_ = new QWidget(formArea_);
   claimWarning_->setObjectName(QStringLiteral("detailsClaimWarning"));
   claimWarning_->setStyleSheet(QStringLiteral("background: #fde7e9; border-radius: 10px;"));
   {
     auto *v = new QVBoxLayout(claimWarning_);
-    v->addWidget(setup_ui::label(QStringLiteral("Parafia jest już zarejestrowana w Sarvel"), claimWarning_, {},
+    v->addWidget(setup_ui::label(tr4("Parafia jest już zarejestrowana w Sarvel", "The parish is already registered in Sarvel", "La paroisse est déjà enregistrée dans Sarvel", "La parrocchia è già registrata in Sarvel"), claimWarning_, {},
                                  QStringLiteral("font-weight: 700; color: #8c1d18;")));
-    v->addWidget(setup_ui::label(QStringLiteral("Konto dla tej parafii zostało już utworzone przez innego administratora."),
+    v->addWidget(setup_ui::label(tr4("Konto dla tej parafii zostało już utworzone przez innego administratora.", "Another administrator has already created the account of this parish.", "Un autre administrateur a déjà créé le compte de cette paroisse.", "Un altro amministratore ha già creato l'account di questa parrocchia."),
                                  claimWarning_, {}, QStringLiteral("color: #8c1d18;")));
     auto *row = new QHBoxLayout;
     LiquidHoverExpandButton::Options report;
-    report.tooltip = QStringLiteral("Skontaktuj się z administratorem w celu weryfikacji tożsamości");
+    report.tooltip = tr4("Skontaktuj się z administratorem w celu weryfikacji tożsamości", "Contact the administrator to verify your identity", "Contactez l'administrateur pour vérifier votre identité", "Contatta l'amministratore per verificare la tua identità");
     report.isPrimary = true;
     report.alwaysExpanded = true;
     report.accentColor = QColor(0xb3, 0x26, 0x1e);
-    auto *reportButton = new LiquidHoverExpandButton(WidgetIcon::shield, QStringLiteral("Zgłoś do Superadmina"),
+    auto *reportButton = new LiquidHoverExpandButton(WidgetIcon::shield, tr4("Zgłoś do Superadmina", "Report to the superadmin", "Signaler au superadmin", "Segnala al superadmin"),
                                                      [this] { openContactDialog(); }, report, claimWarning_);
     reportButton->setObjectName(QStringLiteral("detailsClaimReport"));
     row->addWidget(reportButton);
-    auto *change = new QPushButton(QStringLiteral("Zmień dane"), claimWarning_);
+    auto *change = new QPushButton(tr4("Zmień dane", "Change the details", "Modifier les données", "Modifica i dati"), claimWarning_);
     change->setObjectName(QStringLiteral("detailsClaimChange"));
     change->setFlat(true);
     connect(change, &QPushButton::clicked, this, [this] {
@@ -243,7 +244,7 @@ ParishDetailsStep::ParishDetailsStep(platform::state::ProviderContainer &contain
   }
 
   QVBoxLayout *address = nullptr;
-  column->addWidget(setup_ui::card(formArea_, QStringLiteral("Adres i lokalizacja"), &address, QStringLiteral("detailsAddressCard")));
+  column->addWidget(setup_ui::card(formArea_, tr4("Adres i lokalizacja", "Address and location", "Adresse et localisation", "Indirizzo e posizione"), &address, QStringLiteral("detailsAddressCard")));
   {
     auto *row = new QHBoxLayout;
     for (auto f : {ParishDetailsForm::Street, ParishDetailsForm::PostalCode, ParishDetailsForm::City})
@@ -253,7 +254,7 @@ ParishDetailsStep::ParishDetailsStep(platform::state::ProviderContainer &contain
   }
 
   QVBoxLayout *contact = nullptr;
-  column->addWidget(setup_ui::card(formArea_, QStringLiteral("☎ Kontakt i finanse"), &contact, QStringLiteral("detailsContactCard")));
+  column->addWidget(setup_ui::card(formArea_, tr4("☎ Kontakt i finanse", "☎ Contact and finances", "☎ Contact et finances", "☎ Contatti e finanze"), &contact, QStringLiteral("detailsContactCard")));
   {
     auto *row = new QHBoxLayout;
     row->addWidget(labelled(ParishDetailsForm::Phone, formArea_).first);
@@ -345,7 +346,7 @@ void ParishDetailsStep::refresh() {
     return;
   }
   if (setup.hasError()) {
-    status_->setText(QStringLiteral("Błąd: ") + setup.errorText());
+    status_->setText(tr4("Błąd: ", "Error: ", "Erreur : ", "Errore: ") + setup.errorText());
     status_->show();
     formArea_->parentWidget()->parentWidget()->hide();
     return;
@@ -386,7 +387,8 @@ void ParishDetailsStep::refreshSuggestions() {
   const bool shown = form_.suggestionsShown() && !list.empty();
   suggestionPanel_->setVisible(shown);
   if (!shown) return;
-  suggestionHeader_->setText(QStringLiteral("Podpowiedzi z bazy (") + QString::number(list.size()) + QStringLiteral("):"));
+  suggestionHeader_->setText(tr4("Podpowiedzi z bazy (%1):", "Suggestions from the directory (%1):", "Suggestions de l'annuaire (%1) :",
+                                 "Suggerimenti dall'elenco (%1):").arg(list.size()));
   QWidget *rows = suggestionRows_->parentWidget();
   int i = 0;
   for (const auto &entry : list) {
@@ -398,7 +400,7 @@ void ParishDetailsStep::refreshSuggestions() {
     row->setObjectName(QStringLiteral("detailsSuggestion%1").arg(i++));
     row->setText((entry.isSarvelActive ? QString() : QString()) + display + QStringLiteral(" (") +
                  entry.city + QStringLiteral(")  [") + entry.effectiveCode() + QStringLiteral("]\n") + second +
-                 QStringLiteral("   Wybierz"));
+                 tr4("   Wybierz", "   Choose", "   Choisir", "   Scegli"));
     row->setStyleSheet(QStringLiteral("text-align: left; padding: 6px;"));
     row->setFlat(true);
     connect(row, &QPushButton::clicked, this, [this, entry] { chooseEntry(entry); });
@@ -435,7 +437,7 @@ void ParishDetailsStep::finishClaimCheck(const ParishClaimStatus &status, const 
   pullFromForm();
   refresh();
   const QString shortName = entry.shortName.isEmpty() ? entry.name : entry.shortName;
-  SarvelToast::success(this, QStringLiteral("Uzupełniono dane: ") + shortName + QStringLiteral(" (") + entry.city +
+  SarvelToast::success(this, tr4("Uzupełniono dane: ", "Details filled in: ", "Données remplies : ", "Dati compilati: ") + shortName + QStringLiteral(" (") + entry.city +
                                  QStringLiteral(") [") + entry.effectiveCode() + QStringLiteral("]"));
 }
 
@@ -467,15 +469,21 @@ void ParishDetailsStep::openContactDialog() {
   auto *dialog = new QDialog(window());
   dialog->setObjectName(QStringLiteral("parishVerificationDialog"));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->setWindowTitle(QStringLiteral("Weryfikacja parafii"));
+  dialog->setWindowTitle(tr4("Weryfikacja parafii", "Parish verification", "Vérification de la paroisse", "Verifica della parrocchia"));
   dialog->setMaximumWidth(480);
   auto *v = new QVBoxLayout(dialog);
-  v->addWidget(setup_ui::label(QStringLiteral("Weryfikacja parafii"), dialog, {}, QStringLiteral("font-weight: 700; font-size: 16px;")));
-  v->addWidget(setup_ui::label(QStringLiteral("Zgłoszenie do Superadministratora Sarvel"), dialog));
-  v->addWidget(setup_ui::label(QStringLiteral("Jeśli jesteś prawowitym administratorem lub proboszczem parafii:"), dialog));
+  v->addWidget(setup_ui::label(tr4("Weryfikacja parafii", "Parish verification", "Vérification de la paroisse", "Verifica della parrocchia"), dialog, {}, QStringLiteral("font-weight: 700; font-size: 16px;")));
+  v->addWidget(setup_ui::label(tr4("Zgłoszenie do Superadministratora Sarvel", "Report to the Sarvel superadministrator", "Signalement au superadministrateur Sarvel", "Segnalazione al superamministratore Sarvel"), dialog));
+  v->addWidget(setup_ui::label(tr4("Jeśli jesteś prawowitym administratorem lub proboszczem parafii:", "If you are the parish's rightful administrator or parish priest:", "Si vous êtes l'administrateur légitime ou le curé de la paroisse :", "Se sei l'amministratore legittimo o il parroco della parrocchia:"), dialog));
   v->addWidget(setup_ui::infoBox(name + QStringLiteral(", ") + city, dialog, QStringLiteral("verificationParish")));
-  v->addWidget(setup_ui::label(QStringLiteral("Superadministrator Sarvel po weryfikacji dekretu biskupa / tożsamości "
-                                              "odblokuje rejestrację konta parafii na Twój adres e-mail."),
+  v->addWidget(setup_ui::label(tr4("Superadministrator Sarvel po weryfikacji dekretu biskupa / tożsamości "
+                                   "odblokuje rejestrację konta parafii na Twój adres e-mail.",
+                                   "Once the bishop's decree or your identity is verified, the Sarvel superadministrator "
+                                   "unlocks the parish account's registration for your e-mail address.",
+                                   "Après vérification du décret de l'évêque ou de votre identité, le superadministrateur "
+                                   "Sarvel débloque l'inscription du compte de la paroisse pour votre adresse e-mail.",
+                                   "Dopo la verifica del decreto del vescovo o della tua identità, il superamministratore "
+                                   "Sarvel sblocca la registrazione dell'account della parrocchia per il tuo indirizzo e-mail."),
                                dialog));
   v->addWidget(setup_ui::infoBox(QString() + contactAddress, dialog, QStringLiteral("verificationAddress")));
   auto *mailFailed = setup_ui::label(QString(), dialog, QStringLiteral("verificationMailFailed"),
@@ -489,7 +497,7 @@ void ParishDetailsStep::openContactDialog() {
   close->setObjectName(QStringLiteral("verificationClose"));
   connect(close, &QPushButton::clicked, dialog, &QDialog::reject);
   buttons->addWidget(close);
-  auto *send = new QPushButton(QStringLiteral("Wyślij zgłoszenie"), dialog);
+  auto *send = new QPushButton(tr4("Wyślij zgłoszenie", "Send the report", "Envoyer le signalement", "Invia la segnalazione"), dialog);
   send->setObjectName(QStringLiteral("verificationSend"));
   send->setDefault(true);
   QPointer<QWidget> context(this);
@@ -508,15 +516,21 @@ void ParishDetailsStep::openContactDialog() {
     // Nothing is passed on while no mail program took the message: the
     // dialog stays, with the address to write to.
     if (!(launcher ? launcher(mail) : QDesktopServices::openUrl(mail))) {
-      mailFailed->setText(QStringLiteral("Nie udało się otworzyć programu pocztowego, więc zgłoszenie nie zostało "
-                                         "wysłane. Napisz na adres ") +
-                          contactAddress + QStringLiteral(", podając nazwę parafii, miejscowość i adres konta."));
+      mailFailed->setText(tr4("Nie udało się otworzyć programu pocztowego, więc zgłoszenie nie zostało wysłane. Napisz na "
+                              "adres %1, podając nazwę parafii, miejscowość i adres konta.",
+                              "The mail program could not be opened, so the report was not sent. Write to %1 with the "
+                              "parish's name, its town and the account's address.",
+                              "Le programme de messagerie n'a pas pu s'ouvrir : le signalement n'a pas été envoyé. "
+                              "Écrivez à %1 en indiquant le nom de la paroisse, la localité et l'adresse du compte.",
+                              "Non è stato possibile aprire il programma di posta, quindi la segnalazione non è stata "
+                              "inviata. Scrivi a %1 indicando il nome della parrocchia, la località e l'indirizzo dell'account.")
+                              .arg(contactAddress));
       mailFailed->show();
       return;
     }
     dialog->accept();
     if (context)
-      SarvelToast::success(context, QStringLiteral("Zgłoszenie weryfikacji zostało przekazane do Superadmina."),
+      SarvelToast::success(context, tr4("Zgłoszenie weryfikacji zostało przekazane do Superadmina.", "The verification request was passed to the superadmin.", "La demande de vérification a été transmise au superadmin.", "La richiesta di verifica è stata inoltrata al superadmin."),
                            SarvelToast::kLongMs);
   });
   buttons->addWidget(send);

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "l10n/generated/app_localizations.h"
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/presentation/widgets/liquid_hover_expand_button.h"
 #include "features/parish_setup/presentation/providers/parish_setup_provider.h"
@@ -25,32 +26,47 @@ struct ImageStepTexts {
       confirmTitle, confirmText, confirm, prefix;
 };
 
-const ImageStepTexts &imageStepTexts(ParishImageStep::Kind kind) {
-  static const ImageStepTexts logo{
-      QStringLiteral("Logo Parafialne"),
-      QStringLiteral("Zalecany format: PNG z przezroczystością, maks. 800×800 px. Plik zostanie zapisany lokalnie na "
-                     "urządzeniu i zsynchronizowany po zapisaniu konfiguracji."),
-      QStringLiteral("Brak przypisanego logo"),
-      QStringLiteral("Dodaj oficjalny herb lub logo parafii, aby automatycznie personalizować wydruki metryk, kancelarię "
-                     "i dokumenty."),
-      QStringLiteral("Wybierz logo"), QStringLiteral("Wgraj plik graficzny z dysku"),
-      QStringLiteral("Podgląd aktywnego logo"), QStringLiteral("Usuń logo"), QStringLiteral("Usuń aktualne logo"),
-      QStringLiteral("Zmień logo"), QStringLiteral("Wybierz nowy plik graficzny"), QStringLiteral("Usunięcie logo"),
-      QStringLiteral("Czy na pewno chcesz usunąć aktualne logo parafii? Operacji nie można cofnąć."),
-      QStringLiteral("Usuń logo"), QStringLiteral("logo")};
-  static const ImageStepTexts signature{
-      QStringLiteral("Podpis Proboszcza"),
-      QStringLiteral("Dodaj cyfrowy podpis lub faksymile proboszcza w formacie PNG z przezroczystością, aby "
-                     "automatycznie umieszczać go na generowanych metrykach i zaświadczeniach sakramentalnych."),
-      QStringLiteral("Brak przypisanego podpisu"),
-      QStringLiteral("Wgraj podpis lub faksymile w formacie PNG (najlepiej z przezroczystością), aby automatycznie "
-                     "sygnować wydawane dokumenty."),
-      QStringLiteral("Dodaj podpis"), QStringLiteral("Wgraj plik z podpisem"),
-      QStringLiteral("Podgląd aktywnego podpisu"), QStringLiteral("Usuń podpis"),
-      QStringLiteral("Usuń aktualny podpis proboszcza"), QStringLiteral("Zmień podpis"),
-      QStringLiteral("Wgraj nowy plik podpisu"), QStringLiteral("Usunięcie podpisu"),
-      QStringLiteral("Czy na pewno chcesz usunąć obecny podpis proboszcza? Operacji nie można cofnąć."),
-      QStringLiteral("Usuń podpis"), QStringLiteral("signature")};
+// Made on each call: the texts follow the interface language.
+ImageStepTexts imageStepTexts(ParishImageStep::Kind kind) {
+  const ImageStepTexts logo{
+      tr4("Logo Parafialne", "Parish logo", "Logo de la paroisse", "Logo della parrocchia"),
+      tr4("Zalecany format: PNG z przezroczystością, maks. 800×800 px. Plik zostanie zapisany lokalnie na urządzeniu i zsynchronizowany po zapisaniu konfiguracji.",
+    "Recommended: PNG with transparency, at most 800×800 px. The file is kept on this device and synchronised once the set-up is saved.",
+    "Format conseillé : PNG transparent, 800×800 px au plus. Le fichier est gardé sur l'appareil et synchronisé après l'enregistrement.",
+    "Formato consigliato: PNG trasparente, massimo 800×800 px. Il file resta sul dispositivo ed è sincronizzato dopo il salvataggio."),
+      tr4("Brak przypisanego logo", "No logo yet", "Aucun logo", "Nessun logo"),
+      tr4("Dodaj oficjalny herb lub logo parafii, aby automatycznie personalizować wydruki metryk, kancelarię i dokumenty.",
+    "Add the parish's coat of arms or logo to mark its certificates, office and documents.",
+    "Ajoutez le blason ou le logo de la paroisse pour personnaliser ses actes, son secrétariat et ses documents.",
+    "Aggiungi lo stemma o il logo della parrocchia per personalizzare certificati, segreteria e documenti."),
+      tr4("Wybierz logo", "Choose logo", "Choisir le logo", "Scegli il logo"), tr4("Wgraj plik graficzny z dysku", "Upload an image file from the disk", "Charger une image depuis le disque", "Carica un'immagine dal disco"),
+      tr4("Podgląd aktywnego logo", "The logo in use", "Logo actuel", "Logo attuale"), tr4("Usuń logo", "Remove logo", "Supprimer le logo", "Rimuovi il logo"), tr4("Usuń aktualne logo", "Remove the logo in use", "Supprimer le logo actuel", "Rimuovi il logo attuale"),
+      tr4("Zmień logo", "Change logo", "Changer le logo", "Cambia il logo"), tr4("Wybierz nowy plik graficzny", "Choose a new image file", "Choisir une nouvelle image", "Scegli una nuova immagine"), tr4("Usunięcie logo", "Remove the logo", "Suppression du logo", "Rimozione del logo"),
+      tr4("Czy na pewno chcesz usunąć aktualne logo parafii? Operacji nie można cofnąć.",
+    "Remove the parish's logo? This cannot be undone.",
+    "Supprimer le logo de la paroisse ? L'opération est définitive.",
+    "Rimuovere il logo della parrocchia? L'operazione non si può annullare."),
+      tr4("Usuń logo", "Remove logo", "Supprimer le logo", "Rimuovi il logo"), QStringLiteral("logo")};
+  const ImageStepTexts signature{
+      tr4("Podpis Proboszcza", "Parish priest's signature", "Signature du curé", "Firma del parroco"),
+      tr4("Dodaj cyfrowy podpis lub faksymile proboszcza w formacie PNG z przezroczystością, aby automatycznie umieszczać go na generowanych metrykach i zaświadczeniach sakramentalnych.",
+    "Add the parish priest's signature or facsimile as a transparent PNG to place it on the generated certificates.",
+    "Ajoutez la signature ou le fac-similé du curé en PNG transparent pour le placer sur les actes générés.",
+    "Aggiungi la firma o il facsimile del parroco in PNG trasparente da apporre sui certificati generati."),
+      tr4("Brak przypisanego podpisu", "No signature yet", "Aucune signature", "Nessuna firma"),
+      tr4("Wgraj podpis lub faksymile w formacie PNG (najlepiej z przezroczystością), aby automatycznie sygnować wydawane dokumenty.",
+    "Upload the signature or facsimile as a PNG (best with transparency) to sign the issued documents.",
+    "Chargez la signature ou le fac-similé en PNG (de préférence transparent) pour signer les documents délivrés.",
+    "Carica la firma o il facsimile in PNG (meglio trasparente) per firmare i documenti rilasciati."),
+      tr4("Dodaj podpis", "Add signature", "Ajouter la signature", "Aggiungi la firma"), tr4("Wgraj plik z podpisem", "Upload the signature file", "Charger le fichier de signature", "Carica il file della firma"),
+      tr4("Podgląd aktywnego podpisu", "The signature in use", "Signature actuelle", "Firma attuale"), tr4("Usuń podpis", "Remove signature", "Supprimer la signature", "Rimuovi la firma"),
+      tr4("Usuń aktualny podpis proboszcza", "Remove the parish priest's signature", "Supprimer la signature du curé", "Rimuovi la firma del parroco"), tr4("Zmień podpis", "Change signature", "Changer la signature", "Cambia la firma"),
+      tr4("Wgraj nowy plik podpisu", "Upload a new signature file", "Charger un nouveau fichier de signature", "Carica un nuovo file della firma"), tr4("Usunięcie podpisu", "Remove the signature", "Suppression de la signature", "Rimozione della firma"),
+      tr4("Czy na pewno chcesz usunąć obecny podpis proboszcza? Operacji nie można cofnąć.",
+    "Remove the parish priest's signature? This cannot be undone.",
+    "Supprimer la signature du curé ? L'opération est définitive.",
+    "Rimuovere la firma del parroco? L'operazione non si può annullare."),
+      tr4("Usuń podpis", "Remove signature", "Supprimer la signature", "Rimuovi la firma"), QStringLiteral("signature")};
   return kind == ParishImageStep::Kind::logo ? logo : signature;
 }
 
@@ -68,7 +84,7 @@ ParishImageStep::ParishImageStep(Kind kind, platform::state::ProviderContainer &
         else
           setup.updateSignaturePath(path);
       }) {
-  const auto &t = imageStepTexts(kind_);
+  const ImageStepTexts t = imageStepTexts(kind_);
   setObjectName(t.prefix + QStringLiteral("Step"));
   auto *outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
@@ -143,7 +159,7 @@ void ParishImageStep::pick() {
 }
 
 void ParishImageStep::askRemove() {
-  const auto &t = imageStepTexts(kind_);
+  const ImageStepTexts t = imageStepTexts(kind_);
   ConfirmDialogOptions options;
   options.message = t.confirmText;
   options.confirmLabel = t.confirm;
@@ -176,7 +192,7 @@ void ParishImageStep::askRemove() {
 
 void ParishImageStep::rebuild() {
   const ImageView v = view();
-  const auto &t = imageStepTexts(kind_);
+  const ImageStepTexts t = imageStepTexts(kind_);
   // The same picture is not resolved again on every change of the state.
   if (built_ && v.path == shownPath_ && body_->count() > 0) {
     if (auto *error = findChild<QLabel *>(t.prefix + QStringLiteral("Error"))) {

@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "l10n/generated/app_localizations.h"
 #include "core/config/environment.h"
 #include "data/local/app_database.h"
 #include "data/local/app_database_provider.h"
@@ -52,12 +53,15 @@ MassesEmptyState::MassesEmptyState(QWidget *parent) : QWidget(parent) {
   icon->setPixmap(UiIcon(WidgetIcon::timer).pixmap(36, palette().color(QPalette::Highlight)));
   icon->setAlignment(Qt::AlignCenter);
   body->addWidget(icon);
-  auto *title = setup_ui::label(QStringLiteral("Brak skonfigurowanych godzin mszy"), card, QStringLiteral("massesEmptyTitle"),
+  auto *title = setup_ui::label(tr4("Brak skonfigurowanych godzin mszy", "No mass times set up", "Aucune heure de messe configurée", "Nessun orario delle Messe configurato"), card, QStringLiteral("massesEmptyTitle"),
                                 QStringLiteral("font-weight: 700;"));
   title->setAlignment(Qt::AlignCenter);
   body->addWidget(title);
   auto *text = setup_ui::label(
-      QStringLiteral("Dodaj pierwszą stałą godzinę mszy, aby móc rezerwować intencje w kalendarzu."), card);
+      tr4("Dodaj pierwszą stałą godzinę mszy, aby móc rezerwować intencje w kalendarzu.",
+    "Add the first regular mass time to book intentions in the calendar.",
+    "Ajoutez la première heure de messe habituelle pour réserver des intentions.",
+    "Aggiungi il primo orario abituale della Messa per prenotare le intenzioni."), card);
   text->setAlignment(Qt::AlignCenter);
   body->addWidget(text);
   outer->addWidget(card);
@@ -140,7 +144,7 @@ void SummaryStep::rebuild() {
     configuration = fallback;
   QWidget *inner = body_->parentWidget();
   if (!configuration) {
-    auto *empty = setup_ui::label(QStringLiteral("Brak danych konfiguracji do wyświetlenia."), inner,
+    auto *empty = setup_ui::label(tr4("Brak danych konfiguracji do wyświetlenia.", "No set-up data to show.", "Aucune donnée de configuration à afficher.", "Nessun dato di configurazione da mostrare."), inner,
                                   QStringLiteral("summaryEmpty"));
     empty->setAlignment(Qt::AlignCenter);
     body_->addWidget(empty);
@@ -148,38 +152,38 @@ void SummaryStep::rebuild() {
     return;
   }
   const ParishConfiguration &c = *configuration;
-  body_->addWidget(setup_ui::label(QStringLiteral("✦ Podsumowanie i Gotowość do Startu"), inner, QStringLiteral("summaryTitle"),
+  body_->addWidget(setup_ui::label(tr4("✦ Podsumowanie i Gotowość do Startu", "✦ Summary, ready to start", "✦ Résumé, prêt à démarrer", "✦ Riepilogo, pronto a iniziare"), inner, QStringLiteral("summaryTitle"),
                                    QStringLiteral("font-size: 18px; font-weight: 700;")));
   if (setup.isLoading())
-    body_->addWidget(setup_ui::infoBox(QStringLiteral("Trwa zapisywanie i synchronizacja..."), inner,
+    body_->addWidget(setup_ui::infoBox(tr4("Trwa zapisywanie i synchronizacja...", "Saving and synchronising...", "Enregistrement et synchronisation...", "Salvataggio e sincronizzazione..."), inner,
                                        QStringLiteral("summarySaving")));
   if (setup.hasError())
-    body_->addWidget(setup_ui::errorBox(QStringLiteral("Błąd: ") + setup.errorText(), inner,
+    body_->addWidget(setup_ui::errorBox(tr4("Błąd: ", "Error: ", "Erreur : ", "Errore: ") + setup.errorText(), inner,
                                         QStringLiteral("summaryError")));
 
   QVBoxLayout *parishBody = nullptr;
-  auto *parishCard = setup_ui::card(inner, QStringLiteral("Dane parafii"), &parishBody, QStringLiteral("summaryParishCard"));
+  auto *parishCard = setup_ui::card(inner, tr4("Dane parafii", "Parish details", "Données de la paroisse", "Dati della parrocchia"), &parishBody, QStringLiteral("summaryParishCard"));
   parishBody->addWidget(summaryRow(QStringLiteral("Nazwa:"), c.name(), parishCard, QStringLiteral("summaryName")));
   parishBody->addWidget(summaryRow(QStringLiteral("Diecezja:"), summaryOr(c.diocese()), parishCard, QStringLiteral("summaryDiocese")));
   parishBody->addWidget(summaryRow(QStringLiteral("Dekanat:"), summaryOr(c.deanery()), parishCard, QStringLiteral("summaryDeanery")));
-  parishBody->addWidget(summaryRow(QStringLiteral("Adres:"),
+  parishBody->addWidget(summaryRow(tr4("Adres:", "Address:", "Adresse :", "Indirizzo:"),
                                    c.addressPostalCode().value_or(QString()) + u' ' + c.addressCity().value_or(QString()) +
                                        QStringLiteral(", ") + c.addressStreet().value_or(QString()),
                                    parishCard, QStringLiteral("summaryAddress")));
   parishBody->addWidget(summaryRow(QStringLiteral("Telefon:"), summaryOr(c.phoneNumber()), parishCard, QStringLiteral("summaryPhone")));
   parishBody->addWidget(summaryRow(QStringLiteral("E-mail:"), summaryOr(c.email()), parishCard, QStringLiteral("summaryEmail")));
-  parishBody->addWidget(summaryRow(QStringLiteral("Konto:"),
+  parishBody->addWidget(summaryRow(tr4("Konto:", "Account:", "Compte :", "Conto:"),
                                    c.accountNumber() && !c.accountNumber()->isEmpty() ? QStringLiteral("Podano")
                                                                                       : QStringLiteral("-"),
                                    parishCard, QStringLiteral("summaryAccount")));
 
   QVBoxLayout *identityBody = nullptr;
   auto *identityCard =
-      setup_ui::card(inner, QStringLiteral("Tożsamość i pieczęć"), &identityBody, QStringLiteral("summaryIdentityCard"));
+      setup_ui::card(inner, tr4("Tożsamość i pieczęć", "Identity and seal", "Identité et sceau", "Identità e timbro"), &identityBody, QStringLiteral("summaryIdentityCard"));
   auto *previews = new QHBoxLayout;
   for (int i = 0; i < 2; ++i) {
     auto *column = new QVBoxLayout;
-    column->addWidget(setup_ui::label(i == 0 ? QStringLiteral("Herb / Logo") : QStringLiteral("Podpis / Pieczęć"),
+    column->addWidget(setup_ui::label(i == 0 ? tr4("Herb / Logo", "Coat of arms / logo", "Blason / logo", "Stemma / logo") : tr4("Podpis / Pieczęć", "Signature / seal", "Signature / sceau", "Firma / timbro"),
                                       identityCard));
     auto *preview = new ParishImagePreview(ParishImagePreview::Kind::summary, i == 0 ? c.logoPath() : c.signaturePath(),
                                            identityCard);
@@ -203,9 +207,9 @@ void SummaryStep::rebuild() {
 
   QVBoxLayout *priestBody = nullptr;
   auto *priestCard =
-      setup_ui::card(inner, QStringLiteral("Zespół duszpasterski"), &priestBody, QStringLiteral("summaryPriestsCard"));
+      setup_ui::card(inner, tr4("Zespół duszpasterski", "Clergy", "Équipe pastorale", "Sacerdoti"), &priestBody, QStringLiteral("summaryPriestsCard"));
   if (priests.empty()) {
-    priestBody->addWidget(setup_ui::label(QStringLiteral("Brak dodanych księży."), priestCard, QStringLiteral("summaryNoPriests")));
+    priestBody->addWidget(setup_ui::label(tr4("Brak dodanych księży.", "No priests added.", "Aucun prêtre ajouté.", "Nessun sacerdote aggiunto."), priestCard, QStringLiteral("summaryNoPriests")));
   } else {
     int i = 0;
     for (const auto &p : priests) {
@@ -217,11 +221,11 @@ void SummaryStep::rebuild() {
   body_->addWidget(priestCard);
 
   QVBoxLayout *massBody = nullptr;
-  auto *massCard = setup_ui::card(inner, QStringLiteral("Harmonogram mszy"), &massBody, QStringLiteral("summaryMassesCard"));
+  auto *massCard = setup_ui::card(inner, tr4("Harmonogram mszy", "Mass schedule", "Horaire des messes", "Orario delle Messe"), &massBody, QStringLiteral("summaryMassesCard"));
   if (watchedParish_.isEmpty()) {
-    massBody->addWidget(setup_ui::label(QStringLiteral("Brak danych parafii"), massCard, QStringLiteral("summaryNoParish")));
+    massBody->addWidget(setup_ui::label(tr4("Brak danych parafii", "No parish details", "Aucune donnée de paroisse", "Nessun dato della parrocchia"), massCard, QStringLiteral("summaryNoParish")));
   } else if (schedulesLoaded_ && scheduleRows_.empty()) {
-    massBody->addWidget(setup_ui::label(QStringLiteral("Brak zaplanowanych mszy"), massCard, QStringLiteral("summaryNoMasses")));
+    massBody->addWidget(setup_ui::label(tr4("Brak zaplanowanych mszy", "No masses planned", "Aucune messe prévue", "Nessuna Messa prevista"), massCard, QStringLiteral("summaryNoMasses")));
   } else {
     int i = 0;
     for (const auto &[time, days] : scheduleRows_)
@@ -233,18 +237,20 @@ void SummaryStep::rebuild() {
 
   const bool hasStyle = c.pdfStylePreference() && !c.pdfStylePreference()->isEmpty();
   if (c.name().isEmpty() || !hasStyle)
-    body_->addWidget(setup_ui::errorBox(c.name().isEmpty() ? QStringLiteral("Nazwa parafii jest wymagana.")
-                                                           : QStringLiteral("Musisz wybrać preferowany styl PDF."),
+    body_->addWidget(setup_ui::errorBox(c.name().isEmpty() ? tr4("Nazwa parafii jest wymagana.", "The parish name is required.", "Le nom de la paroisse est obligatoire.", "Il nome della parrocchia è obbligatorio.")
+                                                           : tr4("Musisz wybrać preferowany styl PDF.", "Choose the preferred PDF style.", "Choisissez le style PDF préféré.", "Scegli lo stile PDF preferito."),
                                         inner, QStringLiteral("summaryValidation")));
   auto *hint = setup_ui::infoBox(
-      QStringLiteral("Po kliknięciu „Zapisz i zakończ”, konfiguracja zostanie natychmiast zsynchronizowana i uzyskasz "
-                     "pełny dostęp do kancelarii."),
+      tr4("Po kliknięciu „Zapisz i zakończ”, konfiguracja zostanie natychmiast zsynchronizowana i uzyskasz pełny dostęp do kancelarii.",
+    "After “Save and finish” the set-up is synchronised at once and the whole office is open to you.",
+    "Après « Enregistrer et terminer », la configuration est synchronisée aussitôt et tout le secrétariat vous est ouvert.",
+    "Dopo «Salva e termina» la configurazione viene sincronizzata subito e avrai accesso a tutta la segreteria."),
       inner, QStringLiteral("summaryHint"));
   hint->setAlignment(Qt::AlignCenter);
   body_->addWidget(hint);
   // The product's public site is the application address setting, as on the printouts.
   const QUrl site(Environment::appUrl());
-  auto *link = new QPushButton(QStringLiteral("Więcej informacji o wdrożeniach i ofercie na ") + site.host() +
+  auto *link = new QPushButton(tr4("Więcej informacji o wdrożeniach i ofercie na ", "More about set-ups and the offer at ", "Plus d'informations sur les déploiements et l'offre sur ", "Altre informazioni su installazioni e offerta su ") + site.host() +
                                    QStringLiteral(" ↗"),
                                inner);
   link->setObjectName(QStringLiteral("summaryLink"));

@@ -11,6 +11,7 @@
 #include <qcoro/qcorotask.h>
 #include <vector>
 
+#include "l10n/generated/app_localizations.h"
 #include "core/domain/import_record.h"
 #include "core/registers/ui/register_list_query.h"
 #include "features/sacraments/presentation/register_list/register_list_notifier.h"
@@ -113,7 +114,7 @@ struct BaptismListTraits {
 
   // The local table: its deleted rows stay while an undo can bring them back.
   static constexpr const char *table = "baptisms";
-  static QString deletedLabel() { return QStringLiteral("Usunięto chrzest"); }
+  static QString deletedLabel() { return tr4("Usunięto chrzest", "Baptism deleted", "Baptême supprimé", "Battesimo eliminato"); }
   static QString undoFailedText();
   static QString importUndoFailedText() { return QStringLiteral("Nie udało się cofnąć importu chrztów."); }
   static QString importLabel(int n) {

@@ -135,43 +135,43 @@ BaptismFormDialog::BaptismFormDialog(platform::state::ProviderContainer &contain
                                  "Il battesimo è stato aggiunto"));
 
   // Dane ochrzczonego
-  QVBoxLayout *s1 = addSection(QStringLiteral("Dane ochrzczonego"));
-  text(s1, new ValidatedSacramentNumberField(QStringLiteral("baptismNumber"), QStringLiteral("chrztu"),
+  QVBoxLayout *s1 = addSection(tr4("Dane ochrzczonego", "The baptised", "Le baptisé", "Il battezzato"));
+  text(s1, new ValidatedSacramentNumberField(QStringLiteral("baptismNumber"), tr4("chrztu", "baptism", "du baptême", "del battesimo"),
                                              addController(QStringLiteral("baptismNumber")),
                                              [formState](const QString &v) { formState->updateBaptismNumber(v); }),
        QStringLiteral("baptismNumber"));
-  text(s1, new ValidatedNameField(QStringLiteral("baptizedFirstName"), QStringLiteral("Imię Ochrzczonego"),
+  text(s1, new ValidatedNameField(QStringLiteral("baptizedFirstName"), tr4("Imię Ochrzczonego", "First name of the baptised", "Prénom du baptisé", "Nome del battezzato"),
                                   addController(QStringLiteral("baptizedFirstName")),
                                   [formState](const QString &v) { formState->updateBaptizedFirstName(v); }),
        QStringLiteral("baptizedFirstName"));
-  text(s1, new ValidatedNameField(QStringLiteral("baptizedLastName"), QStringLiteral("Nazwisko Ochrzczonego"),
+  text(s1, new ValidatedNameField(QStringLiteral("baptizedLastName"), tr4("Nazwisko Ochrzczonego", "Last name of the baptised", "Nom du baptisé", "Cognome del battezzato"),
                                   addController(QStringLiteral("baptizedLastName")),
                                   [formState](const QString &v) { formState->updateBaptizedLastName(v); }),
        QStringLiteral("baptizedLastName"));
   const Validator baptismDateRule = [](const std::optional<QString> &v) -> std::optional<QString> {
-    if (!v || v->trimmed().isEmpty()) return QStringLiteral("Data chrztu jest wymagana");
+    if (!v || v->trimmed().isEmpty()) return tr4("Data chrztu jest wymagana", "The date of baptism is required", "La date du baptême est obligatoire", "La data del battesimo è obbligatoria");
     return std::nullopt;
   };
-  text(s1, new ValidatedDateField(QStringLiteral("baptismDate"), QStringLiteral("Data Chrztu"),
+  text(s1, new ValidatedDateField(QStringLiteral("baptismDate"), tr4("Data Chrztu", "Date of baptism", "Date du baptême", "Data del battesimo"),
                                   addController(QStringLiteral("baptismDate")), baptismDateRule,
                                   [formState](const QDate &d) {
                                     formState->updateBaptismDate(QDateTime(d, QTime(0, 0), Qt::LocalTime));
                                   }),
        QStringLiteral("baptismDate"));
-  text(s1, new ValidatedDateField(QStringLiteral("birthDate"), QStringLiteral("Data Urodzenia (opcjonalnie)"),
+  text(s1, new ValidatedDateField(QStringLiteral("birthDate"), tr4("Data Urodzenia (opcjonalnie)", "Date of birth (optional)", "Date de naissance (facultatif)", "Data di nascita (facoltativa)"),
                                   addController(QStringLiteral("birthDate")), {},
                                   [formState](const QDate &d) {
                                     formState->updateBirthDate(QDateTime(d, QTime(0, 0), Qt::LocalTime));
                                   }),
        QStringLiteral("birthDate"));
-  text(s1, new ValidatedDocumentNumberField(QStringLiteral("birthCertificateNumber"), QStringLiteral("Numer aktu urodzenia"),
+  text(s1, new ValidatedDocumentNumberField(QStringLiteral("birthCertificateNumber"), tr4("Numer aktu urodzenia", "Birth act number", "Numéro d'acte de naissance", "Numero dell'atto di nascita"),
                                             addController(QStringLiteral("birthCertificateNumber")),
                                             [formState](const QString &v) { formState->updateBirthCertificateNumber(v); }),
        QStringLiteral("birthCertificateNumber"));
 
   // Szafarz i miejsce chrztu
-  QVBoxLayout *s2 = addSection(QStringLiteral("Szafarz i miejsce chrztu"));
-  s2->addWidget(field_styles::floatingLabel(QStringLiteral("Kapłan (parafia)"), this));
+  QVBoxLayout *s2 = addSection(tr4("Szafarz i miejsce chrztu", "Minister and place of baptism", "Célébrant et lieu du baptême", "Ministro e luogo del battesimo"));
+  s2->addWidget(field_styles::floatingLabel(tr4("Kapłan (parafia)", "Priest (parish)", "Prêtre (paroisse)", "Sacerdote (parrocchia)"), this));
   ministerList_ = new QComboBox(this);
   ministerList_->setObjectName(QStringLiteral("ministerList"));
   field_styles::applyOutlined(ministerList_);
@@ -183,26 +183,26 @@ BaptismFormDialog::BaptismFormDialog(platform::state::ProviderContainer &contain
   addController(QStringLiteral("priestTitle"));
   addController(QStringLiteral("priestFirstName"));
   addController(QStringLiteral("priestLastName"));
-  text(s2, new ValidatedNameField(QStringLiteral("priestFullName"), QStringLiteral("Kapłan udzielający"),
+  text(s2, new ValidatedNameField(QStringLiteral("priestFullName"), tr4("Kapłan udzielający", "Officiating priest", "Prêtre célébrant", "Sacerdote celebrante"),
                                   addController(QStringLiteral("priestFullName")),
                                   [this](const QString &v) { onFullNameTyped(v); }),
        QStringLiteral("priestFullName"));
   connect(ministerList_, QOverload<int>::of(&QComboBox::activated), this,
           [this](int index) { choosePriest(ministerList_->itemData(index).toString()); });
-  s2->addWidget(field_styles::floatingLabel(QStringLiteral("Miejsce chrztu"), this));
+  s2->addWidget(field_styles::floatingLabel(tr4("Miejsce chrztu", "Place of baptism", "Lieu du baptême", "Luogo del battesimo"), this));
   placeMode_ = new QComboBox(this);
   placeMode_->setObjectName(QStringLiteral("placeMode"));
   field_styles::applyOutlined(placeMode_);
-  placeMode_->addItem(QStringLiteral("Bieżąca parafia"), kParishPlace);
-  placeMode_->addItem(QStringLiteral("Inne"), kOtherPlace);
+  placeMode_->addItem(tr4("Bieżąca parafia", "Current parish", "Paroisse actuelle", "Parrocchia attuale"), kParishPlace);
+  placeMode_->addItem(tr4("Inne", "Other", "Autre", "Altro"), kOtherPlace);
   s2->addWidget(placeMode_);
   connect(placeMode_, QOverload<int>::of(&QComboBox::activated), this,
           [this](int index) { setPlaceMode(placeMode_->itemData(index).toString()); });
   ValidatedTextField::Options placeOptions;
-  placeOptions.validator = FormValidators::required(QStringLiteral("Miejsce chrztu"));
-  placeOptions.hintText = QStringLiteral("nazwa, adres");
+  placeOptions.validator = FormValidators::required(tr4("Miejsce chrztu", "Place of baptism", "Lieu du baptême", "Luogo del battesimo"));
+  placeOptions.hintText = tr4("nazwa, adres", "name, address", "nom, adresse", "nome, indirizzo");
   placeOptions.onChanged = [formState](const QString &v) { formState->updateBirthPlace(v); };
-  text(s2, new ValidatedTextField(QStringLiteral("birthPlace"), QStringLiteral("Miejsce chrztu"),
+  text(s2, new ValidatedTextField(QStringLiteral("birthPlace"), tr4("Miejsce chrztu", "Place of baptism", "Lieu du baptême", "Luogo del battesimo"),
                                   addController(QStringLiteral("birthPlace")), placeOptions),
        QStringLiteral("birthPlace"));
 
@@ -215,40 +215,50 @@ BaptismFormDialog::BaptismFormDialog(platform::state::ProviderContainer &contain
       else if (k == QLatin1String("godfather")) formState->updateGodfather(c);
       else formState->updateGodmother(c);
     };
-    text(section, new ValidatedNameField(k + QStringLiteral("FirstName"), QString::fromUtf8(p.first),
+    text(section, new ValidatedNameField(k + QStringLiteral("FirstName"), pickDescribed(QString::fromUtf8(p.first)),
                                          addController(k + QStringLiteral("FirstName")),
                                          [update](const QString &v) { update({.firstName = v}); }),
          k + QStringLiteral("FirstName"));
-    text(section, new ValidatedNameField(k + QStringLiteral("LastName"), QString::fromUtf8(p.last),
+    text(section, new ValidatedNameField(k + QStringLiteral("LastName"), pickDescribed(QString::fromUtf8(p.last)),
                                          addController(k + QStringLiteral("LastName")),
                                          [update](const QString &v) { update({.lastName = v}); }),
          k + QStringLiteral("LastName"));
     if (withMaiden)
-      text(section, new ValidatedNameField(QStringLiteral("motherMaidenName"), QStringLiteral("Nazwisko Panieńskie Matki"),
+      text(section, new ValidatedNameField(QStringLiteral("motherMaidenName"), tr4("Nazwisko Panieńskie Matki", "Mother's maiden name", "Nom de jeune fille de la mère", "Cognome da nubile della madre"),
                                            addController(QStringLiteral("motherMaidenName")),
                                            [update](const QString &v) { update({.maidenName = v}); }, false),
            QStringLiteral("motherMaidenName"));
-    text(section, new ValidatedAgeField(k + QStringLiteral("Age"), QString::fromUtf8(p.age),
+    text(section, new ValidatedAgeField(k + QStringLiteral("Age"), pickDescribed(QString::fromUtf8(p.age)),
                                         addController(k + QStringLiteral("Age")),
                                         [update](const QString &v) { update({.age = baptismFormAge(v)}); }),
          k + QStringLiteral("Age"));
-    text(section, new ValidatedReligionSelectField(k + QStringLiteral("Religion"), QString::fromUtf8(p.religion),
+    text(section, new ValidatedReligionSelectField(k + QStringLiteral("Religion"), pickDescribed(QString::fromUtf8(p.religion)),
                                                    addController(k + QStringLiteral("Religion")),
                                                    [update](const QString &v) { update({.religion = v}); }),
          k + QStringLiteral("Religion"));
     if (k == QLatin1String("mother")) {
-      sameAddress_ = new QCheckBox(QStringLiteral("Adres matki jest taki sam jak ojca"), this);
+      sameAddress_ = new QCheckBox(tr4("Adres matki jest taki sam jak ojca", "The mother's address is the father's", "L'adresse de la mère est celle du père", "L'indirizzo della madre è quello del padre"), this);
       sameAddress_->setObjectName(QStringLiteral("motherSameAddress"));
       section->addWidget(sameAddress_);
     }
-    text(section, new ValidatedAddressField(k + QStringLiteral("Address"), QString::fromUtf8(p.address),
+    text(section, new ValidatedAddressField(k + QStringLiteral("Address"), pickDescribed(QString::fromUtf8(p.address)),
                                             addController(k + QStringLiteral("Address")),
                                             [update](const QString &v) { update({.address = v}); }),
          k + QStringLiteral("Address"));
   };
-  QVBoxLayout *s3 = addSection(QStringLiteral("Rodzice dziecka"));
-  person(s3, {"father", "Imię Ojca", "Nazwisko Ojca", "Wiek Ojca", "Wyznanie Ojca", "Adres Ojca"}, false);
-  person(s3, {"mother", "Imię Matki", "Nazwisko Matki", "Wiek Matki", "Wyznanie Matki", "Adres Matki"}, true);
+  QVBoxLayout *s3 = addSection(tr4("Rodzice dziecka", "Parents", "Parents", "Genitori"));
+  person(s3, {"father",
+              "Imię Ojca|Father's first name|Prénom du père|Nome del padre",
+              "Nazwisko Ojca|Father's last name|Nom du père|Cognome del padre",
+              "Wiek Ojca|Father's age|Âge du père|Età del padre",
+              "Wyznanie Ojca|Father's religion|Religion du père|Religione del padre",
+              "Adres Ojca|Father's address|Adresse du père|Indirizzo del padre"}, false);
+  person(s3, {"mother",
+              "Imię Matki|Mother's first name|Prénom de la mère|Nome della madre",
+              "Nazwisko Matki|Mother's last name|Nom de la mère|Cognome della madre",
+              "Wiek Matki|Mother's age|Âge de la mère|Età della madre",
+              "Wyznanie Matki|Mother's religion|Religion de la mère|Religione della madre",
+              "Adres Matki|Mother's address|Adresse de la mère|Indirizzo della madre"}, true);
   QPointer<BaptismFormDialog> unionOwner(this);
   unionField_ = new ValidatedDropdownField<ParentsConnectionType>(
       QStringLiteral("parentsConnection"),
@@ -269,11 +279,11 @@ BaptismFormDialog::BaptismFormDialog(platform::state::ProviderContainer &contain
   s3->addWidget(unionField_);
   ValidatedTextField::Options otherOptions;
   otherOptions.validator = [](const std::optional<QString> &v) -> std::optional<QString> {
-    if (!v || v->trimmed().isEmpty()) return QStringLiteral("Podaj opis dla pola Inne");
+    if (!v || v->trimmed().isEmpty()) return tr4("Podaj opis dla pola Inne", "Describe the other kind of union", "Décrivez l'autre type d'union", "Descrivi l'altro tipo di unione");
     return std::nullopt;
   };
   otherOptions.onChanged = [formState](const QString &v) { formState->updateParentsConnectionOther(v.trimmed()); };
-  text(s3, new ValidatedTextField(QStringLiteral("parentsConnectionOther"), QStringLiteral("Inny typ związku (opisz)"),
+  text(s3, new ValidatedTextField(QStringLiteral("parentsConnectionOther"), tr4("Inny typ związku (opisz)", "Other kind of union (describe)", "Autre type d'union (décrire)", "Altro tipo di unione (descrivere)"),
                                   addController(QStringLiteral("parentsConnectionOther")), otherOptions),
        QStringLiteral("parentsConnectionOther"));
   connect(sameAddress_, &QCheckBox::toggled, this, [this, formState](bool on) {
@@ -292,23 +302,31 @@ BaptismFormDialog::BaptismFormDialog(platform::state::ProviderContainer &contain
             formState->updateMother({.address = v});
           });
 
-  QVBoxLayout *s4 = addSection(QStringLiteral("Chrzestni"));
-  person(s4, {"godfather", "Imię Ojca Chrzestnego", "Nazwisko Ojca Chrzestnego", "Wiek Ojca Chrzestnego",
-              "Wyznanie Ojca Chrzestnego", "Adres Ojca Chrzestnego"},
+  QVBoxLayout *s4 = addSection(tr4("Chrzestni", "Godparents", "Parrains", "Padrini"));
+  person(s4, {"godfather",
+              "Imię Ojca Chrzestnego|Godfather's first name|Prénom du parrain|Nome del padrino",
+              "Nazwisko Ojca Chrzestnego|Godfather's last name|Nom du parrain|Cognome del padrino",
+              "Wiek Ojca Chrzestnego|Godfather's age|Âge du parrain|Età del padrino",
+              "Wyznanie Ojca Chrzestnego|Godfather's religion|Religion du parrain|Religione del padrino",
+              "Adres Ojca Chrzestnego|Godfather's address|Adresse du parrain|Indirizzo del padrino"},
          false);
-  person(s4, {"godmother", "Imię Matki Chrzestnej", "Nazwisko Matki Chrzestnej", "Wiek Matki Chrzestnej",
-              "Wyznanie Matki Chrzestnej", "Adres Matki Chrzestnej"},
+  person(s4, {"godmother",
+              "Imię Matki Chrzestnej|Godmother's first name|Prénom de la marraine|Nome della madrina",
+              "Nazwisko Matki Chrzestnej|Godmother's last name|Nom de la marraine|Cognome della madrina",
+              "Wiek Matki Chrzestnej|Godmother's age|Âge de la marraine|Età della madrina",
+              "Wyznanie Matki Chrzestnej|Godmother's religion|Religion de la marraine|Religione della madrina",
+              "Adres Matki Chrzestnej|Godmother's address|Adresse de la marraine|Indirizzo della madrina"},
          false);
 
-  QVBoxLayout *s5 = addSection(QStringLiteral("Adnotacje i uwagi"));
+  QVBoxLayout *s5 = addSection(tr4("Adnotacje i uwagi", "Annotations and notes", "Annotations et remarques", "Annotazioni e note"));
   ValidatedTextField::Options entriesOptions;
   entriesOptions.maxLines = 3;
   entriesOptions.onChanged = [formState](const QString &v) { formState->updatePriestEntries(v); };
   text(s5, new ValidatedTextField(QStringLiteral("priestEntries"),
-                                  QStringLiteral("Wpisy (Bierzmowanie, małżeństwa, święceń wyższych, profesje zakonne)"),
+                                  tr4("Wpisy (Bierzmowanie, małżeństwa, święceń wyższych, profesje zakonne)", "Entries (confirmation, marriage, holy orders, religious profession)", "Mentions (confirmation, mariage, ordination, profession religieuse)", "Annotazioni (cresima, matrimonio, ordinazione, professione religiosa)"),
                                   addController(QStringLiteral("priestEntries")), entriesOptions),
        QStringLiteral("priestEntries"));
-  text(s5, new ValidatedNotesField(QStringLiteral("notes"), QStringLiteral("UWAGI"), addController(QStringLiteral("notes")),
+  text(s5, new ValidatedNotesField(QStringLiteral("notes"), tr4("UWAGI", "NOTES", "REMARQUES", "NOTE"), addController(QStringLiteral("notes")),
                                    [formState](const QString &v) { formState->updateNotes(v); }),
        QStringLiteral("notes"));
   formColumn()->addStretch(1);
@@ -485,8 +503,8 @@ void BaptismFormDialog::rebuildMinisterList() {
   ministerList_->clear();
   const auto sorted = MinisterChoice::sorted(priests_);
   if (sorted.empty()) {
-    ministerList_->addItem(QStringLiteral("Inny"), MinisterChoice::kOther);
-    ministerHint_->setText(QStringLiteral("Brak kapłanów w parafii. Dodaj w Ustawieniach Parafii lub wybierz „Inny”."));
+    ministerList_->addItem(tr4("Inny", "Other", "Autre", "Altro"), MinisterChoice::kOther);
+    ministerHint_->setText(tr4("Brak kapłanów w parafii. Dodaj w Ustawieniach Parafii lub wybierz „Inny”.", "No priests in the parish. Add them in the parish settings or choose “Other”.", "Aucun prêtre dans la paroisse. Ajoutez-en dans les paramètres de la paroisse ou choisissez « Autre ».", "Nessun sacerdote nella parrocchia. Aggiungili nelle impostazioni della parrocchia o scegli «Altro»."));
     ministerHint_->show();
     return;
   }
@@ -496,7 +514,7 @@ void BaptismFormDialog::rebuildMinisterList() {
     isOtherPriest_ = false;
   }
   for (const auto &p : sorted) ministerList_->addItem(MinisterChoice::itemText(p), p.id);
-  ministerList_->addItem(QStringLiteral("Inny"), MinisterChoice::kOther);
+  ministerList_->addItem(tr4("Inny", "Other", "Autre", "Altro"), MinisterChoice::kOther);
   int index = ministerList_->findData(selectedPriestId_);
   if (index < 0) index = isEdit_ ? ministerList_->count() - 1 : 0;
   ministerList_->setCurrentIndex(index);
@@ -571,7 +589,7 @@ std::optional<QString> BaptismFormDialog::checkBeforeSave() {
   const auto birth = RegisterFormSupport::parseFlexibleDate(controller(QStringLiteral("birthDate"))->text());
   const auto baptism = RegisterFormSupport::parseFlexibleDate(controller(QStringLiteral("baptismDate"))->text());
   if (birth.date && baptism.date && baptism.date->date() < birth.date->date())
-    return QStringLiteral("Data chrztu nie może być wcześniejsza niż data urodzenia dziecka.");
+    return tr4("Data chrztu nie może być wcześniejsza niż data urodzenia dziecka.", "The date of baptism cannot be earlier than the child's date of birth.", "La date du baptême ne peut pas précéder la date de naissance de l'enfant.", "La data del battesimo non può precedere la data di nascita del bambino.");
   return std::nullopt;
 }
 
@@ -958,7 +976,7 @@ QCoro::Task<> BaptismFormDialog::openOcrSheetDetached() {
   std::function<void(const ParishRecordDto &)> onRecord = [self](const ParishRecordDto &record) {
     if (!self) return;
     self->applyDictatedFields(record.toDictationFields());
-    SarvelToast::info(self, QStringLiteral("Odczyt ze zdjęcia: Wprowadzono dane aktu chrztu do formularza."), 4000);
+    SarvelToast::info(self, tr4("Odczyt ze zdjęcia: Wprowadzono dane aktu chrztu do formularza.", "Read from the photo: the baptism act's data is in the form.", "Lecture de la photo : les données de l'acte de baptême sont dans le formulaire.", "Lettura della foto: i dati dell'atto di battesimo sono nel modulo."), 4000);
   };
   auto reading = pickAndProcessSingleRecordOcr(this, container(), onRecord, QStringLiteral("chrzest"));
   co_await reading;

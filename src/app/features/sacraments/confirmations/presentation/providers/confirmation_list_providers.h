@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "l10n/generated/app_localizations.h"
 #include "features/sacraments/confirmations/domain/entities/confirmation.h"
 #include "features/sacraments/confirmations/domain/repositories/confirmation_repository.h"
 #include "features/sacraments/confirmations/domain/usecases/add_multiple_confirmations.h"
@@ -79,7 +80,7 @@ struct ConfirmationListTraits {
   static QString noParishText() { return QStringLiteral("Brak ID parafii do pobrania bierzmowań."); }
   // The local table: its deleted rows stay while an undo can bring them back.
   static constexpr const char *table = "confirmations";
-  static QString deletedLabel() { return QStringLiteral("Usunięto bierzmowanie"); }
+  static QString deletedLabel() { return tr4("Usunięto bierzmowanie", "Confirmation deleted", "Confirmation supprimée", "Cresima eliminata"); }
   static QString undoFailedText() { return QStringLiteral("Nie udało się cofnąć zmiany w kartotece bierzmowań."); }
   static QString importLabel(int n) {
     return QStringLiteral("Cofnij import bierzmowań (") + QString::number(n) + QStringLiteral(" rekordów)");

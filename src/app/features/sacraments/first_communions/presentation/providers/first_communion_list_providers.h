@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "l10n/generated/app_localizations.h"
 #include "features/sacraments/first_communions/domain/entities/first_communion.h"
 #include "features/sacraments/first_communions/domain/repositories/first_communion_repository.h"
 #include "features/sacraments/first_communions/domain/usecases/add_multiple_first_communions_with_stats.h"
@@ -81,7 +82,7 @@ struct FirstCommunionListTraits {
   static QString noParishText() { return QStringLiteral("Brak ID parafii do pobrania wpisów I Komunii."); }
   // The local table: its deleted rows stay while an undo can bring them back.
   static constexpr const char *table = "first_communions";
-  static QString deletedLabel() { return QStringLiteral("Usunięto wpis I Komunii"); }
+  static QString deletedLabel() { return tr4("Usunięto wpis I Komunii", "First Communion entry deleted", "Première communion supprimée", "Prima Comunione eliminata"); }
   static QString undoFailedText() { return QStringLiteral("Nie udało się cofnąć zmiany w kartotece I Komunii."); }
   static QString importLabel(int n) {
     return QStringLiteral("Cofnij import I Komunii (") + QString::number(n) + QStringLiteral(" rekordów)");

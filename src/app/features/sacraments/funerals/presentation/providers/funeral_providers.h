@@ -12,6 +12,7 @@
 #include <qcoro/qcorotask.h>
 #include <vector>
 
+#include "l10n/generated/app_localizations.h"
 #include "core/domain/import_record.h"
 #include "features/sacraments/funerals/domain/entities/funeral.h"
 #include "features/sacraments/funerals/domain/repositories/funeral_repository.h"
@@ -84,7 +85,7 @@ struct FuneralListTraits {
 
   // The local table: its deleted rows stay while an undo can bring them back.
   static constexpr const char *table = "funerals";
-  static QString deletedLabel() { return QStringLiteral("Usunięto pogrzeb"); }
+  static QString deletedLabel() { return tr4("Usunięto pogrzeb", "Funeral deleted", "Obsèques supprimées", "Funerale eliminato"); }
   static QString undoFailedText() { return QStringLiteral("Nie udało się przywrócić usuniętych wpisów pogrzebów."); }
   static QString importUndoFailedText() { return QStringLiteral("Nie udało się cofnąć importu pogrzebów."); }
   static QString importLabel(int n) {

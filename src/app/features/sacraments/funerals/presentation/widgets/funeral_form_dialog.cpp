@@ -173,7 +173,7 @@ QCoro::Task<std::optional<QString>> FuneralFormDialog::store() {
   QPointer<FuneralFormDialog> self(this);
   auto *container = &this->container();
   const std::optional<QString> parish = resolveParish();
-  if (!parish || parish->isEmpty()) co_return QStringLiteral("Nie udało się pobrać ID parafii. Spróbuj ponownie.");
+  if (!parish || parish->isEmpty()) co_return tr4("Nie udało się pobrać ID parafii. Spróbuj ponownie.", "Could not read the parish. Try again.", "Impossible de lire la paroisse. Réessayez.", "Impossibile leggere la parrocchia. Riprova.");
   const Funeral entry = buildEntry();
   auto &notifier = container->notifier(funeralNotifierProvider);
   if (!isEdit_) {
@@ -189,7 +189,7 @@ QCoro::Task<std::optional<QString>> FuneralFormDialog::store() {
   }
   const FuneralState state = container->read(funeralNotifierProvider);
   if (state.status == FuneralStatus::error)
-    co_return state.errorMessage.value_or(state.error.value_or(QStringLiteral("Wystąpił błąd podczas zapisu aktu zgonu.")));
+    co_return state.errorMessage.value_or(state.error.value_or(tr4("Wystąpił błąd podczas zapisu aktu zgonu.", "An error occurred while saving the death act.", "Une erreur s'est produite lors de l'enregistrement de l'acte de décès.", "Si è verificato un errore durante il salvataggio dell'atto di morte.")));
   try {
     auto reloading = notifier.reload(*parish);
     co_await reloading;
@@ -235,7 +235,7 @@ QCoro::Task<> FuneralFormDialog::openOcrSheet() {
     if (!self) return;
     self->applyDictatedFields(record.toDictationFields());
     // Also when the record filled nothing: the reading itself ended.
-    SarvelToast::info(self, QStringLiteral("Odczyt ze zdjęcia: Wprowadzono dane aktu zgonu do formularza."), 4000);
+    SarvelToast::info(self, tr4("Odczyt ze zdjęcia: Wprowadzono dane aktu zgonu do formularza.", "Read from the photo: the death act's data is in the form.", "Lecture de la photo : les données de l'acte de décès sont dans le formulaire.", "Lettura della foto: i dati dell'atto di morte sono nel modulo."), 4000);
   };
   auto reading = pickAndProcessSingleRecordOcr(this, container(), onRecord, QStringLiteral("zgon"));
   co_await reading;

@@ -12,6 +12,7 @@
 #include <qcoro/qcorotask.h>
 #include <vector>
 
+#include "l10n/generated/app_localizations.h"
 #include "core/domain/import_record.h"
 #include "features/sacraments/marriages/domain/entities/marriage_with_spouses.h"
 #include "features/sacraments/marriages/domain/repositories/marriage_repository.h"
@@ -93,7 +94,7 @@ struct MarriageListTraits {
   static QString noParishText() { return QStringLiteral("Brak skonfigurowanej parafii – nie można wczytać małżeństw."); }
   // The local table: its deleted rows stay while an undo can bring them back.
   static constexpr const char *table = "marriages";
-  static QString deletedLabel() { return QStringLiteral("Usunięto małżeństwo"); }
+  static QString deletedLabel() { return tr4("Usunięto małżeństwo", "Marriage deleted", "Mariage supprimé", "Matrimonio eliminato"); }
   static QString undoFailedText() { return QStringLiteral("Nie udało się przywrócić usuniętych wpisów małżeństw."); }
   static QString importUndoFailedText() { return QStringLiteral("Nie udało się cofnąć importu małżeństw."); }
   static QString importLabel(int n) {

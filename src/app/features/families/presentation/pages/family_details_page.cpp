@@ -1,0 +1,243 @@
+#include "features/families/presentation/pages/family_details_page.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QUuid>
+#include <QVBoxLayout>
+
+#include "core/error/exceptions.h"
+#include "core/presentation/widgets/app_dialog.h"
+#include "core/presentation/widgets/list_states.h"
+#include "core/printouts/pdf_generator_notifier.h"
+#include "core/printouts/sacrament_print_definition.h"
+#include "core/ui/router/app_router.h"
+#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/zizovoruz_toast_banner.h"
+#include "features/families/data/datasources/family_csv_datasource.h"
+#include "features/families/domain/services/family_card_rules.h"
+#include "features/families/presentation/providers/family_providers.h"
+#include "features/families/presentation/widgets/family_card_history_dialog.h"
+#include "features/families/presentation/widgets/family_card_sheet_view.h"
+#include "features/printouts/presentation/services/family_parish_card_generator.h"
+#include "platform/router/router.h"
+#include "platform/state/provider_container.h"
+#include "platform/state/tasks.h"
+#include "platform/state/widget_ref.h"
+#include "platform/system/time_source.h"
+
+namespace sarvel {
+
+FamilyDetailsPage::FamilyDetailsPage(platform::state::ProviderContainer &container, QString familyId, QWidget *parent)
+    : QWidget(parent), container_(container), familyId_(std::move(familyId)) {
+  setObjectName(QStringLiteral("FamilyDetailsPage"));
+  // Only a household identifier reaches the database.
+  validId_ = !QUuid::fromString(familyId_).isNull();
+  auto *column = new QVBoxLayout(this);
+  auto *bar = new QHBoxLayout;
+  auto *back = new QPushButton(QStringLiteral("←"), this);
+  back->setObjectName(QStringLiteral("detailsBack"));
+  back->setToolTip(QStringLiteral("Powrót do listy kartotek"));
+  connect(back, &QPushButton::clicked, this, [this] {
+    if (const auto router = container_.read(routerProvider)) router->pop();
+  });
+  title_ = new QLabel(this);
+  title_->setObjectName(QStringLiteral("detailsTitle"));
+  history_ = new QPushButton(QStringLiteral("Historia"), this);
+  history_->setObjectName(QStringLiteral("detailsHistory"));
+  history_->setToolTip(QStringLiteral("Historia zmian (Dziennik audytu)"));
+  print_ = new QPushButton(QStringLiteral("Drukuj"), this);
+  print_->setObjectName(QStringLiteral("detailsPrint"));
+  print_->setToolTip(QStringLiteral("Drukuj kartotekę (PDF)"));
+  menu_ = new QToolButton(this);
+  menu_->setObjectName(QStringLiteral("detailsMenu"));
+  menu_->setText(QStringLiteral("⋮"));
+  menu_->setToolTip(QStringLiteral("Więcej opcji"));
+  menu_->setPopupMode(QToolButton::InstantPopup);
+  auto *menu = new QMenu(menu_);
+  QAction *exportAction = menu->addAction(QStringLiteral("Eksportuj do CSV"));
+  exportAction->setObjectName(QStringLiteral("export"));
+  menu->addSeparator();
+  QAction *deleteAction = menu->addAction(QStringLiteral("Usuń rodzinę"));
+  deleteAction->setObjectName(QStringLiteral("delete"));
+  menu_->setMenu(menu);
+  QPointer<FamilyDetailsPage> self(this);
+  connect(history_, &QPushButton::clicked, this, [self] {
+    if (self) platform::state::detach(self->openHistory());
+  });
+  connect(print_, &QPushButton::clicked, this, [self] {
+    if (self && self->known_) platform::state::detach(self->printFamilyCard(*self->known_));
+  });
+  connect(exportAction, &QAction::triggered, this, [self] {
+    if (self) platform::state::detach(self->exportFamily());
+  });
+  connect(deleteAction, &QAction::triggered, this, [self] {
+    if (self) platform::state::detach(self->deleteFamily());
+  });
+  bar->addWidget(back);
+  bar->addWidget(title_, 1);
+  bar->addWidget(history_);
+  bar->addWidget(print_);
+  bar->addWidget(menu_);
+  column->addLayout(bar);
+  column->addWidget(new ZizovoruzToastBanner(this));
+  bodyBox_ = new QVBoxLayout;
+  column->addLayout(bodyBox_, 1);
+  ref_ = std::make_unique<platform::state::WidgetRef>(container_, [self] {
+    if (self) self->redraw();
+  });
+  redraw();
+}
+
+FamilyDetailsPage::~FamilyDetailsPage() {
+  *alive_ = false;
+  ref_.reset();
+}
+
+void FamilyDetailsPage::setBody(QWidget *body, const QString &kind) {
+  if (body_) {
+    bodyBox_->removeWidget(body_);
+    body_->hide();
+    body_->deleteLater();
+  }
+  sheet_ = nullptr;
+  body_ = body;
+  bodyKind_ = kind;
+  bodyBox_->addWidget(body_);
+}
+
+void FamilyDetailsPage::redraw() {
+  QString titleText = QStringLiteral("Szczegóły rodziny");
+  QString kind = QStringLiteral("none");
+  std::exception_ptr error;
+  if (validId_) {
+    const auto family = ref_->watch(singleFamilyProvider(familyId_));
+    // A failure or a reload keeps the family loaded before.
+    if (family.hasValue()) known_ = *family.valueOrNull();
+    if (family.hasError()) {
+      kind = QStringLiteral("error");
+      error = family.errorPtr();
+    } else if (family.isLoading() && !family.hasValue()) {
+      kind = QStringLiteral("loading");
+      titleText = QStringLiteral("Wczytywanie rodziny...");
+    } else if (known_) {
+      kind = QStringLiteral("sheet");
+    }
+  } else {
+    known_.reset();
+  }
+  if (known_) {
+    titleText = QStringLiteral("<b>Karta Rodziny: ") +
+                (known_->familyName ? known_->familyName->toHtmlEscaped() : QStringLiteral("—")) + QStringLiteral("</b>");
+  }
+  if (kind == QLatin1String("sheet") && bodyKind_ == kind && sheet_) {
+    sheet_->setFamily(*known_);
+  } else if (kind == QLatin1String("sheet")) {
+    QPointer<FamilyDetailsPage> self(this);
+    auto *sheet = new FamilyCardSheetView(container_, *known_, [self] {
+      if (self && self->known_) platform::state::detach(self->printFamilyCard(*self->known_));
+    });
+    setBody(sheet, kind);
+    sheet_ = sheet;
+  } else if (kind == QLatin1String("error")) {
+    auto *view = new QWidget;
+    view->setObjectName(QStringLiteral("detailsError"));
+    auto *box = new QVBoxLayout(view);
+    auto *text = new QLabel(QStringLiteral("⚠ Nie udało się wczytać danych rodziny: ") + describeError(error));
+    text->setObjectName(QStringLiteral("detailsErrorText"));
+    text->setStyleSheet(QStringLiteral("color: #B3261E;"));
+    text->setAlignment(Qt::AlignCenter);
+    auto *retry = new QPushButton(QStringLiteral("Ponów próbę"));
+    retry->setObjectName(QStringLiteral("detailsRetry"));
+    const QString id = familyId_;
+    auto *container = &container_;
+    connect(retry, &QPushButton::clicked, view, [container, id] { container->invalidate(singleFamilyProvider(id)); });
+    box->addStretch();
+    box->addWidget(text);
+    box->addWidget(retry, 0, Qt::AlignHCenter);
+    box->addStretch();
+    setBody(view, kind);
+  } else if (kind != bodyKind_) {
+    if (kind == QLatin1String("loading")) {
+      setBody(new ZizovoruzLoadingView(), kind);
+    } else {
+      auto *none = new QLabel(QStringLiteral("Nie znaleziono rodziny o podanym identyfikatorze."));
+      none->setObjectName(QStringLiteral("detailsNotFound"));
+      none->setAlignment(Qt::AlignCenter);
+      setBody(none, kind);
+    }
+  }
+  title_->setText(titleText);
+  history_->setVisible(known_.has_value());
+  print_->setVisible(known_.has_value());
+  menu_->setVisible(known_.has_value());
+}
+
+QCoro::Task<> FamilyDetailsPage::openHistory() {
+  auto showing = FamilyCardHistoryDialog::show(this, container_, familyId_);
+  co_await showing;
+}
+
+QCoro::Task<> FamilyDetailsPage::printFamilyCard(Family family) {
+  QPointer<FamilyDetailsPage> self(this);
+  auto *container = &container_;
+  const auto members = container->read(familyMembersProvider(family.id)).valueOrNull().value_or(std::vector<FamilyMember>());
+  const QVariantMap card = FamilyCardPrintInput::build(family, members, platform::system::nowUtc().toLocalTime());
+  const PdfStyle style = container->read(pdfGeneratorNotifierProvider).selectedStyle;
+  QByteArray bytes;
+  std::optional<QString> failure;
+  try {
+    bytes = FamilyParishCardGenerator::generate(card, style).bytes;
+  } catch (const std::exception &e) {
+    failure = familyCardGenerationErrorText(QString::fromUtf8(e.what()));
+  } catch (...) {
+    failure = QStringLiteral("Nieoczekiwany błąd podczas generowania PDF: ") + describeError(std::current_exception());
+  }
+  if (!self || !self->isVisible()) co_return;
+  if (failure) {
+    SarvelToast::error(self, *failure);
+    co_return;
+  }
+  auto &pdf = container->notifier(pdfGeneratorNotifierProvider);
+  pdf.enablePreviewMode();
+  pdf.setPdfBytes(bytes, family.familyName.value_or(QString()), QStringLiteral("Karta rodziny"));
+  openPdfPreview(self, *container);
+}
+
+QCoro::Task<> FamilyDetailsPage::exportFamily() {
+  QPointer<FamilyDetailsPage> self(this);
+  if (!known_) co_return;
+  try {
+    auto exporting = FamilyCsvDataSource::exportFamiliesToCsv({*known_});
+    const QString path = co_await exporting;
+    if (self && !path.isEmpty()) SarvelToast::success(self, QStringLiteral("Wyeksportowano do: ") + path);
+  } catch (...) {
+    if (self) SarvelToast::error(self, QStringLiteral("Błąd eksportu: ") + describeError(std::current_exception()));
+  }
+}
+
+QCoro::Task<> FamilyDetailsPage::deleteFamily() {
+  QPointer<FamilyDetailsPage> self(this);
+  if (!known_) co_return;
+  const Family family = *known_;
+  ConfirmDialogOptions options;
+  // A household without a name is named by its address in the question.
+  const QString name = family.familyName.value_or(QString()).trimmed().isEmpty()
+                           ? (FamilyCardRules::address(family).isEmpty() ? QStringLiteral("—") : FamilyCardRules::address(family))
+                           : *family.familyName;
+  options.content = QStringLiteral("Czy na pewno chcesz bezpowrotnie usunąć kartotekę rodziny: ") + name + QLatin1Char('?');
+  options.confirmText = QStringLiteral("Usuń rodzinę");
+  options.isDestructive = true;
+  auto asking = showCustomConfirmDialog(this, QStringLiteral("Potwierdź usunięcie"), options);
+  const auto answer = co_await asking;
+  if (!self || !answer.value_or(false)) co_return;
+  auto deleting = self->container_.notifier(familyNotifierProvider).deleteFamily(family.id);
+  co_await deleting;
+  if (!self) co_return;
+  if (const auto router = self->container_.read(routerProvider)) router->pop();
+}
+
+}  // namespace sarvel
