@@ -86,26 +86,6 @@ std::vector<Row> rawRead() {
   return out;
 }
 
-// The register's record from a mapped row (what the baptism CSV source does).
-local::BaptismsCompanion toBaptism(const Row &r) {
-  const QString none;
-  auto c = local::BaptismsCompanion::insert(r.parish, r.act, r.first, r.last,
-                                            QDateTime(QDate::fromString(r.date, QStringLiteral("dd.MM.yyyy")), QTime(0, 0), Qt::UTC),
-                                            none, r.place, none, none, none, none, none, none, none, none, none, none,
-                                            none, none, none, none, none, none, none, none, none);
-  c.id = r.id;
-  c.notes = std::optional<QString>(r.notes);
-  return c;
-}
-
-std::vector<local::BaptismsCompanion> rawRecords() {
-  const auto rows = rawRead();
-  std::vector<local::BaptismsCompanion> out;
-  out.reserve(rows.size());
-  for (const auto &r : rows) out.push_back(toBaptism(r));
-  return out;
-}
-
 // A new, empty database file of its own scope for every run.
 std::shared_ptr<local::AppDatabase> freshDatabase() {
   static int n = 0;
@@ -113,13 +93,6 @@ std::shared_ptr<local::AppDatabase> freshDatabase() {
   auto db = local::openAppDatabase(QStringLiteral("run_") + QString::number(++n));
   QCoro::waitFor(db->customSelect(QStringLiteral("SELECT 1")));  // open and create the schema
   return db;
-}
-
-void smartImport(const std::shared_ptr<local::AppDatabase> &db, const std::vector<local::BaptismsCompanion> &records) {
-  LocalDataSourceMixins mixins(db, QStringLiteral("baptisms"), std::make_shared<OutboxWriter>(db));
-  test::BaptismImportConfig config(mixins);
-  const auto stats = QCoro::waitFor(mixins.smartImportBatchWithStats(config, records, false));
-  if (stats.inserted != int(records.size())) throw AppError(QStringLiteral("smart import stored %1 rows").arg(stats.inserted));
 }
 
 // What the import writes beside each row, by hand: an audit row and an outbox
@@ -248,19 +221,6 @@ void BM_ReadAndMapCsv(benchmark::State &state) {
 void BM_RawReadCsv(benchmark::State &state) {
   for (auto _ : state) benchmark::DoNotOptimize(rawRead().size());
 }
-void BM_SmartImport(benchmark::State &state) {
-  auto records = rawRecords();
-  records.resize(std::min<std::size_t>(records.size(), state.range(0)));
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto db = freshDatabase();
-    state.ResumeTiming();
-    smartImport(db, records);
-    state.PauseTiming();
-    QCoro::waitFor(db->close());
-    state.ResumeTiming();
-  }
-}
 void rawSqliteInsertRuns(benchmark::State &state, bool withAuditAndOutbox) {
   auto rows = rawRead();
   rows.resize(std::min<std::size_t>(rows.size(), state.range(0)));
@@ -284,7 +244,6 @@ void BM_RawSqliteInsertWithAuditAndOutbox(benchmark::State &state) { rawSqliteIn
 
 BENCHMARK(BM_ReadAndMapCsv)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_RawReadCsv)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK(BM_SmartImport)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_KitImport)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_RawSqliteInsert)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_RawSqliteInsertWithAuditAndOutbox)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();

@@ -294,17 +294,18 @@ TEST_F(FirstCommunionsPageTest, TheMementoOfARowIsItsEntryAndTheConsentAsksFirst
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 1; }));
   EXPECT_EQ(container->read(pdfGeneratorNotifierProvider).title, QStringLiteral("Pamiątka I Komunii Świętej"));
   EXPECT_TRUE(st::communionPdfText(*container).contains(QStringLiteral("ks. Piotr Wójcik")));
-  EXPECT_EQ(window.findChild<QWidget *>("printFieldsDialog"), nullptr) << "no dialog for an entry";
+  EXPECT_EQ(window.findChild<QWidget *>("firstCommunionDialog"), nullptr) << "no dialog for an entry";
 
   // The consent, from the menu: its dialog, whose name is required.
   page->printMenu()->select(QStringLiteral("first_communion_consent"));
-  auto *generate = waitFor<QAbstractButton>("printFieldsGenerate");
+  auto *generate = waitFor<QAbstractButton>("consentGenerate");
   ASSERT_NE(generate, nullptr);
   generate->click();
   st::settleEvents();
-  EXPECT_NE(window.findChild<QWidget *>("printFieldsDialog"), nullptr) << "no document without the name";
-  type(window.findChild<QWidget *>("printFieldsDialog"), "printField0", QStringLiteral("Jan Kos"));
-  render(window.findChild<QWidget *>("printFieldsDialog"), "first_communions/consent_dialog.png");
+  QWidget *consent = window.findChild<QWidget *>("firstCommunionConsentDialog");
+  EXPECT_NE(consent, nullptr) << "no document without the name";
+  type(consent, "consentChildName", QStringLiteral("Jan Kos"));
+  render(consent, "first_communions/consent_dialog.png");
   generate->click();
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 2; }));
   EXPECT_EQ(container->read(pdfGeneratorNotifierProvider).title, QStringLiteral("Zgoda na I Komunię poza parafią"));

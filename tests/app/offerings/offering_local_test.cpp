@@ -154,6 +154,23 @@ TEST_F(OfferingLocalTest, ImportMatchesByPaymentReferenceAndMergesOnlyAmountText
   EXPECT_EQ(local.count("audit_logs", "action = 'update_import'"), 1);
 }
 
+// Two stored gifts under one reference: which one the file's gift meant is
+// unknown, so it is counted as an error and neither is changed.
+TEST_F(OfferingLocalTest, AReferenceTwoStoredGiftsShareIsAnErrorThatChangesNeither) {
+  auto first = offering("a", 10, kJanStart);
+  first.paymentReference = "REF-2";
+  auto second = offering("b", 20, kJanStart);
+  second.paymentReference = "REF-2";
+  await(source.upsertOffering(first));
+  await(source.upsertOffering(second));
+  auto incoming = offering(QUuid::createUuid().toString(QUuid::WithoutBraces), 99, kJanStart);
+  incoming.paymentReference = "REF-2";
+  const auto result = await(source.importOfferings({incoming}, true));
+  EXPECT_EQ(result.stats.errors, 1);
+  EXPECT_EQ(result.stats.updated + result.stats.inserted, 0);
+  EXPECT_EQ(local.count("offerings", "amount = 99"), 0);
+}
+
 TEST_F(OfferingLocalTest, ReceivedCopiesKeepAnUnsentLocalChangeAndDropAnotherParishsRows) {
   auto mine = offering("a", 10, kJanStart);
   await(source.upsertOffering(mine));

@@ -10,7 +10,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QLabel>
-#include <QListWidget>
+#include <QLineEdit>
 #include <QPdfDocument>
 #include <QPdfSelection>
 #include <QWidget>
@@ -23,7 +23,12 @@
 #include "core/printouts/print_parish.h"
 #include "core/printouts/sacrament_print_definition.h"
 #include "core/printouts/sacrament_print_menu_button.h"
+#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "features/sacraments/first_communions/presentation/providers/first_communion_list_providers.h"
+#include "features/printouts/presentation/dialogs/first_communion_dialogs.h"
+#include "features/printouts/presentation/dialogs/record_picker.h"
 #include "features/printouts/presentation/utils/sacrament_print_actions.h"
+#include "features/sacraments/baptisms/presentation/providers/baptism_providers.h"
 #include "core/theme/app_theme.h"
 #include "core/utils/file_dialogs.h"
 #include "platform/state/tasks.h"
@@ -60,6 +65,21 @@ PrintableRecord printTestRecord(const QString &id, const QString &name, const QS
   return r;
 }
 
+FirstCommunion printTestCommunion() {
+  FirstCommunion c;
+  c.id = "fc1";
+  c.firstName = QStringLiteral("Jan");
+  c.lastName = QStringLiteral("Nowak");
+  c.birthDate = QDateTime(QDate(2016, 4, 2), QTime(0, 0));
+  c.communionDate = QDateTime(QDate(2025, 5, 18), QTime(10, 0));
+  c.fatherName = QStringLiteral("Piotr Nowak");
+  c.motherName = QStringLiteral("Maria Nowak");
+  c.baptismDate = QDateTime(QDate(2016, 7, 10), QTime(0, 0));
+  c.baptismParish = QStringLiteral("Parafia Mariacka");
+  c.baptismActNumber = QStringLiteral("77/2016");
+  return c;
+}
+
 class PrintSaveDialogs : public FileDialogs {
  public:
   QString savePath;
@@ -88,9 +108,19 @@ class PrintActionsTest : public ::testing::Test {
       co_return PrintParish{"p1", QStringLiteral("Parafia św. Józefa"), QStringLiteral("ul. Długa 1, 30-001 Kraków"),
                             std::nullopt, std::nullopt};
     };
-    container = std::make_unique<ProviderContainer>(
-        std::vector<platform::state::Override>{printParishProvider.overrideWithValue(parish)});
+    container = std::make_unique<ProviderContainer>(std::vector<platform::state::Override>{
+        printParishProvider.overrideWithValue(parish),
+        parishConfigurationProvider.overrideWithValue(std::optional<ParishConfiguration>(
+            ParishConfiguration({.id = "p1", .name = QStringLiteral("Parafia św. Józefa")}))),
+        allBaptismsProvider.overrideWith([](platform::state::Ref) -> QCoro::Task<std::vector<Baptism>> {
+          co_return std::vector<Baptism>{std::any_cast<Baptism>(printTestRecord("a", "Jan Kowalski").source),
+                                         std::any_cast<Baptism>(printTestRecord("b", "Anna Nowak").source)};
+        }),
+        allFirstCommunionsProvider.overrideWith([](platform::state::Ref) -> QCoro::Task<std::vector<FirstCommunion>> {
+          co_return std::vector<FirstCommunion>{printTestCommunion()};
+        })});
     pdfPreviewOpener() = [this](QWidget *, ProviderContainer &) { ++previews; };
+    window.setLocale(QLocale(QLocale::Polish));
     window.resize(1000, 800);
     window.show();
   }
@@ -99,6 +129,15 @@ class PrintActionsTest : public ::testing::Test {
     printTestSettle();
   }
   PdfGeneratorState pdf() { return container->read(pdfGeneratorNotifierProvider); }
+  // Runs the definition as a page does, without waiting for it.
+  void runDetached(const SacramentPrintDefinition &d, std::optional<PrintableRecord> record, bool *done) {
+    platform::state::detach([](SacramentPrintDefinition def, QWidget *w, ProviderContainer *c, PrintFeedback f,
+                               std::optional<PrintableRecord> r, bool *flag) -> QCoro::Task<> {
+      auto running = def.handler(w, *c, f, std::move(r));
+      co_await running;
+      *flag = true;
+    }(d, &window, container.get(), feedback, std::move(record), done));
+  }
   QString pdfText(int page = 0) {
     QBuffer buffer;
     buffer.setData(pdf().pdfBytes);
@@ -112,14 +151,14 @@ class PrintActionsTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(PrintActionsTest, DefinitionsOfBothRegistersCarryTheirIdentifiersTitlesAndDescriptions) {
-  const auto baptisms = SacramentPrintActions::baptisms({});
+  const auto baptisms = SacramentPrintActions::baptisms();
   QStringList ids;
   for (const auto &d : baptisms) ids << d.id;
   EXPECT_EQ(ids, QStringList({"baptism_certificate", "baptism_office_card", "baptism_ad_sacra", "godparent_certificate",
                               "baptism_preparation", "baptism_consent"}));
   EXPECT_EQ(baptisms[3].title, QStringLiteral("Świadectwo rodzica chrzestnego"));
   EXPECT_EQ(baptisms[4].description, QStringLiteral("Dokumenty dla rodziców i rodziców chrzestnych (4x A5)"));
-  const auto marriages = SacramentPrintActions::marriages({});
+  const auto marriages = SacramentPrintActions::marriages();
   ASSERT_EQ(marriages.size(), 2u);
   EXPECT_EQ(marriages[0].id, "marriage_certificate");
   EXPECT_EQ(marriages[0].title, QStringLiteral("Świadectwo ślubu"));
@@ -128,7 +167,7 @@ TEST_F(PrintActionsTest, DefinitionsOfBothRegistersCarryTheirIdentifiersTitlesAn
 
 TEST_F(PrintActionsTest, WithoutAParishConfigurationNothingIsDrawnAndTheFeedbackIsOrange) {
   configured = false;
-  const auto d = SacramentPrintActions::baptisms({})[1];
+  const auto d = SacramentPrintActions::baptisms()[1];
   st::await(d.handler(&window, *container, feedback, printTestRecord("a", "Jan Kowalski")));
   EXPECT_EQ(messages, QStringList({"Brak konfiguracji parafii. Uzupełnij dane w ustawieniach."}));
   EXPECT_EQ(colours.front(), PrintColours::orange());
@@ -137,7 +176,7 @@ TEST_F(PrintActionsTest, WithoutAParishConfigurationNothingIsDrawnAndTheFeedback
 }
 
 TEST_F(PrintActionsTest, ARecordDocumentReachesThePdfStateAndThePreview) {
-  const auto d = SacramentPrintActions::baptisms({})[2];  // Ad sacra: no question about notes
+  const auto d = SacramentPrintActions::baptisms()[2];  // Ad sacra: no question about notes
   st::await(d.handler(&window, *container, feedback, printTestRecord("a", "Józef Łęcki")));
   EXPECT_TRUE(messages.isEmpty());
   EXPECT_EQ(previews, 1);
@@ -172,36 +211,131 @@ TEST_F(PrintActionsTest, ARecordDocumentReachesThePdfStateAndThePreview) {
   EXPECT_TRUE(doc.render(0, QSize(620, 877)).save(out));
 }
 
-TEST_F(PrintActionsTest, WithoutARecordTheUserChoosesOneAndTheCertificateAsksAboutNotes) {
-  auto withNotes = printTestRecord("b", "Anna Nowak", QStringLiteral("Bierzmowana 2040"));
-  const auto d = SacramentPrintActions::baptisms([&] {
-    return std::vector<PrintableRecord>{printTestRecord("a", "Jan Kowalski"), withNotes};
-  })[0];
+TEST_F(PrintActionsTest, WithoutARecordTheRegistersPickerGivesIt) {
+  const auto d = SacramentPrintActions::baptisms()[2];
   bool done = false;
-  platform::state::detach([](SacramentPrintDefinition def, QWidget *w, ProviderContainer *c, PrintFeedback f, bool *flag) -> QCoro::Task<> {
-    auto running = def.handler(w, *c, f, std::nullopt);
-    co_await running;
-    *flag = true;
-  }(d, &window, container.get(), feedback, &done));
-  QListWidget *list = nullptr;
-  ASSERT_TRUE(st::processEventsUntil([&] { return (list = window.findChild<QListWidget *>("printRecordList")) != nullptr; }));
-  ASSERT_EQ(list->count(), 2);
-  list->setCurrentRow(1);
-  window.findChild<QAbstractButton *>("printRecordChoose")->click();
-  QAbstractButton *yes = nullptr;
-  ASSERT_TRUE(st::processEventsUntil([&] { return (yes = window.findChild<QAbstractButton *>("confirmDialogConfirm")) != nullptr; }));
-  yes->click();
+  runDetached(d, std::nullopt, &done);
+  RecordPickerView *picker = nullptr;
+  ASSERT_TRUE(st::processEventsUntil([&] { return (picker = window.findChild<RecordPickerView *>("recordPicker")) != nullptr; }));
+  ASSERT_TRUE(st::processEventsUntil([&] { return picker->shownCount() == 2; }));
+  picker->chooseShown(1);
   ASSERT_TRUE(st::processEventsUntil([&] { return done; }));
   EXPECT_EQ(pdf().subtitle, QStringLiteral("Anna Nowak"));
-  EXPECT_EQ(pdf().title, QStringLiteral("Świadectwo Chrztu"));
-  EXPECT_TRUE(pdfText().contains(QStringLiteral("Bierzmowana 2040"))) << "notes included on request";
   EXPECT_EQ(previews, 1);
+
+  // Closed without a choice: the action ends without a word.
+  printTestSettle();
+  done = false;
+  runDetached(d, std::nullopt, &done);
+  ASSERT_TRUE(st::processEventsUntil([&] { return (picker = window.findChild<RecordPickerView *>("recordPicker")) != nullptr; }));
+  ModalRoute::of(picker)->requestDismiss();
+  ASSERT_TRUE(st::processEventsUntil([&] { return done; }));
+  EXPECT_TRUE(messages.isEmpty());
+  EXPECT_EQ(previews, 1);
+}
+
+// The three certificates ask about the notes whether or not the record has
+// any; a question closed without an answer prints them.
+TEST_F(PrintActionsTest, TheCertificatesAlwaysAskAboutNotesAndAClosedQuestionIncludesThem) {
+  struct Case {
+    const char *notes;
+    const char *answer;  // the button pressed, or none: the dialog's close button
+    bool printed;
+  };
+  const Case cases[] = {{"Bierzmowana 2040", "printNotesAccept", true},
+                        {"Bierzmowana 2040", "printNotesDecline", false},
+                        {"Bierzmowana 2040", nullptr, true},
+                        {"", "printNotesDecline", false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.notes) + " / " + (c.answer ? c.answer : "closed"));
+    bool done = false;
+    runDetached(SacramentPrintActions::baptisms()[0], printTestRecord("a", "Jan Kowalski", QString::fromUtf8(c.notes)),
+                &done);
+    QWidget *dialog = nullptr;
+    ASSERT_TRUE(st::processEventsUntil([&] { return (dialog = window.findChild<QWidget *>("printNotesDialog")) != nullptr; }));
+    EXPECT_EQ(dialog->findChild<QLabel *>("appDialogTitle")->text(), QStringLiteral("Czy dołączyć uwagi?"));
+    if (&c == &cases[0]) {
+      st::processEventsUntil([] { return false; }, 400);  // the dialog's entrance
+      const QString out = QDir(QCoreApplication::applicationDirPath() + "/png").filePath("printouts/notes_question.png");
+      QDir().mkpath(QFileInfo(out).path());
+      EXPECT_TRUE(window.grab().save(out));
+    }
+    dialog->findChild<QAbstractButton *>(c.answer ? c.answer : "appDialogClose")->click();
+    ASSERT_TRUE(st::processEventsUntil([&] { return done; }));
+    EXPECT_EQ(pdf().title, QStringLiteral("Świadectwo Chrztu"));
+    if (*c.notes) {
+      EXPECT_EQ(pdfText().contains(QStringLiteral("Bierzmowana 2040")), c.printed);
+    }
+    // The language switch keeps the choice.
+    QBuffer latin;
+    latin.setData(st::await(container->notifier(pdfGeneratorNotifierProvider).regenerateCallback()(QStringLiteral("la"))));
+    latin.open(QIODevice::ReadOnly);
+    QPdfDocument latinDoc;
+    latinDoc.load(&latin);
+    if (*c.notes) {
+      EXPECT_EQ(latinDoc.getAllText(0).text().contains(QStringLiteral("Bierzmowana 2040")), c.printed);
+    }
+    // The question of this case is gone before the next one is looked for.
+    ASSERT_TRUE(st::processEventsUntil([&] {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      return window.findChild<QWidget *>("printNotesDialog") == nullptr;
+    }));
+  }
+  // Documents other than the three certificates never ask.
+  st::await(SacramentPrintActions::baptisms()[1].handler(&window, *container, feedback,
+                                                         printTestRecord("a", "Jan Kowalski", QStringLiteral("Uwagi"))));
+  EXPECT_EQ(pdf().title, QStringLiteral("Kancelaryjna Karta Chrztu Świętego"));
+}
+
+TEST_F(PrintActionsTest, TheFirstCommunionDocumentsOpenTheirForms) {
+  const auto definitions = SacramentPrintActions::firstCommunions();
+  ASSERT_EQ(definitions.size(), 2u);
+  PrintableRecord row;
+  row.source = printTestCommunion();
+
+  // The memento of a given record opens no form.
+  st::await(definitions[0].handler(&window, *container, feedback, row));
+  EXPECT_EQ(pdf().title, QStringLiteral("Pamiątka I Komunii Świętej"));
+  EXPECT_EQ(pdf().subtitle, QStringLiteral("Jan Nowak"));
+  EXPECT_EQ(window.findChild<FirstCommunionDialog *>(), nullptr);
+
+  // Without a record its form gives the data.
+  bool done = false;
+  runDetached(definitions[0], std::nullopt, &done);
+  FirstCommunionDialog *memento = nullptr;
+  ASSERT_TRUE(st::processEventsUntil([&] { return (memento = window.findChild<FirstCommunionDialog *>()) != nullptr; }));
+  memento->findChild<QLineEdit *>("communionChildName")->setText(QStringLiteral("Zofia Lis"));
+  memento->submit();
+  ASSERT_TRUE(st::processEventsUntil([&] { return done; }));
+  EXPECT_EQ(pdf().subtitle, QStringLiteral("Zofia Lis"));
+  EXPECT_TRUE(pdfText().contains(QStringLiteral("Zofia Lis")));
+
+  // The consent always asks, its form filled from the given record; a closed form prints nothing.
+  done = false;
+  runDetached(definitions[1], row, &done);
+  FirstCommunionConsentDialog *consent = nullptr;
+  ASSERT_TRUE(st::processEventsUntil([&] { return (consent = window.findChild<FirstCommunionConsentDialog *>()) != nullptr; }));
+  EXPECT_EQ(consent->findChild<QLineEdit *>("consentChildName")->text(), QStringLiteral("Jan Nowak"));
+  consent->submit();
+  ASSERT_TRUE(st::processEventsUntil([&] { return done; }));
+  EXPECT_EQ(pdf().title, QStringLiteral("Zgoda na I Komunię poza parafią"));
+  EXPECT_EQ(pdf().subtitle, QStringLiteral("Zgoda: Jan Nowak"));
+  EXPECT_TRUE(pdfText().contains(QStringLiteral("77/2016")));
+  const int shown = previews;
+  printTestSettle();
+  done = false;
+  runDetached(definitions[1], std::nullopt, &done);
+  ASSERT_TRUE(st::processEventsUntil([&] { return (consent = window.findChild<FirstCommunionConsentDialog *>()) != nullptr; }));
+  ModalRoute::of(consent)->requestDismiss();
+  ASSERT_TRUE(st::processEventsUntil([&] { return done; }));
+  EXPECT_EQ(previews, shown);
+  EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(PrintActionsTest, TheMenuListsTheDocumentsUnderItsTitleAndIsDisabledWithoutAny) {
   QStringList picked;
   SacramentPrintMenuButton::Params p;
-  p.definitions = SacramentPrintActions::marriages({});
+  p.definitions = SacramentPrintActions::marriages();
   p.onSelected = [&](const SacramentPrintDefinition &d) { picked << d.id; };
   p.label = "Drukuj";
   p.dialogTitle = QStringLiteral("Wydruki małżeństw");
@@ -232,7 +366,7 @@ TEST_F(PrintActionsTest, TheMenuButtonIsReadableInBothThemes) {
     page.setAutoFillBackground(true);
     page.resize(300, 80);
     SacramentPrintMenuButton::Params p;
-    p.definitions = SacramentPrintActions::marriages({});
+    p.definitions = SacramentPrintActions::marriages();
     p.label = "Drukuj";
     auto *button = new SacramentPrintMenuButton(p, &page);
     button->move(20, 20);
@@ -281,7 +415,7 @@ TEST_F(PrintActionsTest, APrintedListReachesThePdfStateAndOpensThePreviewOnlyWhi
 }
 
 TEST_F(PrintActionsTest, ThePreviewShowsTheStateSavesAndPrintsIt) {
-  const auto d = SacramentPrintActions::baptisms({})[1];
+  const auto d = SacramentPrintActions::baptisms()[1];
   st::await(d.handler(&window, *container, feedback, printTestRecord("a", "Józef Łęcki")));
   auto *page = new PdfPreviewPage(*container, &window);
   page->resize(window.size());

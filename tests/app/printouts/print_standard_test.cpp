@@ -9,6 +9,7 @@
 #include <QImage>
 
 #include "core/printouts/pdf_style.h"
+#include "core/services/parish/parish_asset_service.h"
 #include "features/printouts/presentation/utils/printout_assets_loader.h"
 #include "features/printouts/presentation/utils/printout_i18n.h"
 #include "features/printouts/presentation/utils/printout_standards.h"
@@ -138,4 +139,45 @@ TEST(PrintStandard, ParishImagesAreDecodedWithinTheirLimitsAndAbsentWhenRefused)
   EXPECT_TRUE(refused.signature.isNull());
   EXPECT_EQ(refused.watermark, PrintoutAssetsLoader::defaultLogo());
   EXPECT_FALSE(refused.watermark.isNull());
+}
+
+namespace {
+QByteArray printStandardPng(Qt::GlobalColor colour) {
+  QImage picture(4, 4, QImage::Format_RGB32);
+  picture.fill(colour);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "PNG");
+  return png;
+}
+}  // namespace
+
+// A decoded logo is kept by its reference; a change the asset service is told
+// of (a new upload under the same path, a change from another device) reaches
+// the next document.
+TEST(PrintStandard, AChangedLogoReachesTheNextDocumentThroughTheAssetServicesHook) {
+  const QString logo = QStringLiteral("logos/p1/logo.png");
+  const QString signature = QStringLiteral("signatures/p1/podpis.png");
+  const auto colourOf = [](const QImage &image) { return image.isNull() ? QColor() : image.pixelColor(0, 0); };
+  ParishAssetService::setMemoryCache(logo, printStandardPng(Qt::red));
+  ParishAssetService::setMemoryCache(signature, printStandardPng(Qt::green));
+  EXPECT_EQ(colourOf(sarvel::test::await(PrintoutAssetsLoader::load(logo, signature)).logo), QColor(Qt::red));
+
+  // Bytes merely replaced keep the decoded image.
+  ParishAssetService::setMemoryCache(logo, printStandardPng(Qt::blue));
+  EXPECT_EQ(colourOf(sarvel::test::await(PrintoutAssetsLoader::load(logo, signature)).logo), QColor(Qt::red));
+
+  ParishAssetService::invalidateCache(QStringLiteral(" ") + logo);
+  ParishAssetService::setMemoryCache(logo, printStandardPng(Qt::blue));
+  ParishAssetService::setMemoryCache(signature, printStandardPng(Qt::yellow));
+  const PrintoutAssets changed = sarvel::test::await(PrintoutAssetsLoader::load(logo, signature));
+  EXPECT_EQ(colourOf(changed.logo), QColor(Qt::blue));
+  EXPECT_EQ(colourOf(changed.signature), QColor(Qt::green)) << "only the invalidated reference is dropped";
+
+  ParishAssetService::clearAllCaches();
+  ParishAssetService::setMemoryCache(signature, printStandardPng(Qt::yellow));
+  EXPECT_EQ(colourOf(sarvel::test::await(PrintoutAssetsLoader::load(std::nullopt, signature)).signature),
+            QColor(Qt::yellow));
+  ParishAssetService::clearAllCaches();
 }

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -36,6 +37,7 @@
 #include "core/presentation/widgets/saved_views_filter_bar.h"
 #include "core/dictation/ai_field_highlight.h"
 #include "core/dictation/inline_dictation_button.h"
+#include "features/printouts/presentation/dialogs/record_picker.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/pdf_preview_page.h"
 #include "core/printouts/print_parish.h"
@@ -211,6 +213,17 @@ class BaptismsPageTest : public ::testing::Test {
     type(form, "godmotherFirstName", "Anna");
     type(form, "godmotherLastName", "Wrona");
     type(form, "godmotherAddress", "ul. Łąkowa 3, Kraków");
+  }
+  // The certificates ask whether to print the record's notes.
+  void answerNotes() {
+    QPointer<QAbstractButton> yes = waitFor<QAbstractButton>("printNotesAccept");
+    ASSERT_NE(yes, nullptr);
+    yes->click();
+    // Gone before a later question is looked for.
+    ASSERT_TRUE(st::processEventsUntil([&] {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      return yes.isNull();
+    }));
   }
   void confirm() {
     auto *yes = waitFor<QAbstractButton>("confirmDialogConfirm");
@@ -1036,19 +1049,20 @@ TEST_F(BaptismsPageTest, FastPrintMakesTheCertificateOfTheFirstSelectedRecordInL
   page->toggleSelected("b");
   page->setFocus();
   QTest::keyClick(page, Qt::Key_P, Qt::ControlModifier);
+  answerNotes();
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 1; }));
   const PdfGeneratorState s = container->read(pdfGeneratorNotifierProvider);
   EXPECT_EQ(s.title, QStringLiteral("Świadectwo Chrztu"));
   EXPECT_TRUE(s.subtitle.endsWith(QStringLiteral("Jan Borowski"))) << s.subtitle.toStdString();
   EXPECT_TRUE(s.isSacramentDocument);
   // Back on the list (the preview takes the keys while it is shown), holding
-  // the key repeats the print; a record with notes asks about them first.
+  // the key repeats the print, asking about the notes again.
   preview.page->hide();
   page->setFocus();
   page->clearSelection();
   QKeyEvent repeat(QEvent::KeyPress, Qt::Key_P, Qt::ControlModifier, QString(), true);
   QCoreApplication::sendEvent(page, &repeat);
-  confirm();
+  answerNotes();
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 2; }));
   EXPECT_TRUE(container->read(pdfGeneratorNotifierProvider).subtitle.endsWith(QStringLiteral("Jan Adamski")));
   EXPECT_TRUE(baptismPdfText(*container).contains(QStringLiteral("Notatka")));
@@ -1058,13 +1072,15 @@ TEST_F(BaptismsPageTest, APrintMenuDocumentLetsTheUserChooseTheRecord) {
   BaptismPreviewCatcher preview(&window, container.get());
   auto *print = st::find<SacramentPrintMenuButton>(page, "baptismPrintMenu");
   print->documentActions()[2]->trigger();  // Ad sacra
-  auto *list = waitFor<QListWidget>("printRecordList");
-  ASSERT_NE(list, nullptr);
-  ASSERT_EQ(list->count(), 3);
-  list->setCurrentRow(2);
-  st::find<QAbstractButton>(&window, "printRecordChoose")->click();
+  auto *picker = waitFor<RecordPickerView>("recordPicker");
+  ASSERT_NE(picker, nullptr);
+  ASSERT_TRUE(st::processEventsUntil([&] { return picker->shownCount() == 3; }));
+  picker->findChild<QLineEdit *>("recordPickerSearch")->setText(QStringLiteral("Cieślak"));
+  ASSERT_EQ(picker->shownCount(), 1);
+  picker->chooseShown(0);
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 1; }));
   EXPECT_EQ(container->read(pdfGeneratorNotifierProvider).title, QStringLiteral("AD SACRA Wyciąg z aktu chrztu"));
+  EXPECT_TRUE(container->read(pdfGeneratorNotifierProvider).subtitle.endsWith(QStringLiteral("Jan Cieślak")));
 }
 
 TEST_F(BaptismsPageTest, DictationFillsTheFormWithHighlightsAndOneUndoRestoresIt) {

@@ -29,6 +29,7 @@
 #include "core/commands/command_history.h"
 #include "core/dictation/ai_field_highlight.h"
 #include "core/dictation/inline_dictation_button.h"
+#include "features/printouts/presentation/dialogs/record_picker.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/pdf_preview_page.h"
 #include "core/printouts/print_parish.h"
@@ -811,13 +812,14 @@ TEST_F(FuneralsPageTest, ThePrintMenuOffersTheFuneralDocumentsAndTheChosenOneRea
   render(print->menu(), "funerals/print_menu.png");
   print->menu()->hide();
 
-  // Without an entry the document lets the user choose one of the list.
+  // Without an entry the document lets the user choose one in the register's picker.
   print->documentActions()[1]->trigger();
-  auto *list = waitFor<QListWidget>("printRecordList");
-  ASSERT_NE(list, nullptr);
-  ASSERT_EQ(list->count(), 3);
-  list->setCurrentRow(2);
-  st::find<QAbstractButton>(&window, "printRecordChoose")->click();
+  auto *picker = waitFor<RecordPickerView>("recordPicker");
+  ASSERT_NE(picker, nullptr);
+  ASSERT_TRUE(st::processEventsUntil([&] { return picker->shownCount() == 3; }));
+  picker->findChild<QLineEdit *>("recordPickerSearch")->setText(QStringLiteral("Cieślak"));
+  ASSERT_EQ(picker->shownCount(), 1);
+  picker->chooseShown(0);
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 1; }));
   const PdfGeneratorState s = container->read(pdfGeneratorNotifierProvider);
   EXPECT_EQ(s.title, QString::fromUtf8("Zgoda na pogrzeb poza parafią mieszkania"));

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
@@ -24,6 +25,7 @@
 #include "core/commands/command_history.h"
 #include "core/dictation/ai_field_highlight.h"
 #include "core/dictation/inline_dictation_button.h"
+#include "features/printouts/presentation/dialogs/record_picker.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/pdf_preview_page.h"
 #include "core/printouts/print_parish.h"
@@ -212,6 +214,17 @@ class MarriagesPageTest : public ::testing::Test {
     for (auto *label : root->findChildren<QLabel *>())
       if (label->isVisibleTo(root) && label->text() == text) return true;
     return false;
+  }
+  // The certificates ask whether to print the record's notes.
+  void answerNotes() {
+    QPointer<QAbstractButton> yes = waitFor<QAbstractButton>("printNotesAccept");
+    ASSERT_NE(yes, nullptr);
+    yes->click();
+    // Gone before a later question is looked for.
+    ASSERT_TRUE(st::processEventsUntil([&] {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      return yes.isNull();
+    }));
   }
   void confirm() {
     auto *yes = waitFor<QAbstractButton>("confirmDialogConfirm");
@@ -767,24 +780,25 @@ TEST_F(MarriagesPageTest, SelectedRowsPrintInHeldOrderAndCtrlPPrintsTheCertifica
   preview.page->hide();
   page->setFocus();
   QTest::keyClick(page, Qt::Key_P, Qt::ControlModifier);
+  answerNotes();
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 2; }, 15000));
   s = container->read(pdfGeneratorNotifierProvider);
   EXPECT_EQ(s.title, QStringLiteral("Świadectwo Ślubu"));
   EXPECT_TRUE(s.subtitle.endsWith(QStringLiteral("Jan Borowski i Anna Wrona"))) << s.subtitle.toStdString();
   EXPECT_TRUE(s.isSacramentDocument);
-  // Nothing selected: the first held row, whose notes are asked about first.
+  // Nothing selected: the first held row, with its notes.
   page->clearSelection();
   preview.page->hide();
   page->setFocus();
   QTest::keyClick(page, Qt::Key_P, Qt::MetaModifier);
-  confirm();
+  answerNotes();
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 3; }, 15000));
   EXPECT_TRUE(container->read(pdfGeneratorNotifierProvider).subtitle.endsWith(QStringLiteral("Jan Adamski i Anna Nowak")));
   EXPECT_TRUE(marriagePdfText(*container).contains(QStringLiteral("Ślub w sobotę")));
   // The row's print button: the certificate of that row.
-  ASSERT_TRUE(dialogGoneNamed("confirmDialogConfirm"));
+  ASSERT_TRUE(dialogGoneNamed("printNotesAccept"));
   platform::state::detach(page->printRecord(stored("c")));
-  confirm();
+  answerNotes();
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 4; }, 15000));
   EXPECT_TRUE(container->read(pdfGeneratorNotifierProvider).subtitle.endsWith(QStringLiteral("Jan Cieślak i Anna Nowak")));
 }
@@ -799,11 +813,10 @@ TEST_F(MarriagesPageTest, ThePrintMenuListsTheListPdfAndBothDocumentsAndLetsTheU
   EXPECT_EQ(print->documentActions().front()->toolTip(), QStringLiteral("Zestawienie całej kartoteki (A4)"));
   EXPECT_EQ(print->text(), QStringLiteral("Drukuj"));
   print->documentActions()[2]->trigger();
-  auto *list = waitFor<QListWidget>("printRecordList");
-  ASSERT_NE(list, nullptr);
-  ASSERT_EQ(list->count(), 3);
-  list->setCurrentRow(1);
-  st::find<QAbstractButton>(&window, "printRecordChoose")->click();
+  auto *picker = waitFor<RecordPickerView>("recordPicker");
+  ASSERT_NE(picker, nullptr);
+  ASSERT_TRUE(st::processEventsUntil([&] { return picker->shownCount() == 3; }));
+  picker->chooseShown(1);
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 1; }, 15000));
   EXPECT_EQ(container->read(pdfGeneratorNotifierProvider).title, QStringLiteral("Zawiadomienie o zawarciu małżeństwa"));
   print->documentActions()[0]->trigger();

@@ -108,3 +108,26 @@ TEST(RegisterProviders, AllMarriagesFallBackToTheConfiguredParish) {
   EXPECT_EQ(idsFor(std::nullopt, "p2"), QStringList({"b"}));
   EXPECT_TRUE(idsFor(std::nullopt, std::nullopt).isEmpty());
 }
+
+// The marriage list's bulk add and import reach the repository through their
+// use-case providers (an override of a provider takes them elsewhere).
+TEST(RegisterProviders, TheMarriageListStoresManyThroughItsUseCases) {
+  auto screens = std::make_shared<st::FakeMarriageRepository>();
+  auto useCases = std::make_shared<st::FakeMarriageRepository>();
+  const auto viaUseCases = std::static_pointer_cast<MarriageRepository>(useCases);
+  ProviderContainer c(std::vector<platform::state::Override>{
+      marriageScreenRepositoryProvider.overrideWithValue(std::static_pointer_cast<MarriageRepository>(screens)),
+      addMultipleMarriagesProvider.overrideWithValue(std::make_shared<AddMultipleMarriages>(viaUseCases)),
+      addMultipleMarriagesWithStatsProvider.overrideWithValue(
+          std::make_shared<AddMultipleMarriagesWithStats>(viaUseCases)),
+      currentParishProvider.overrideWithValue(std::optional<CurrentParishInfo>{}),
+  });
+  auto &notifier = c.notifier(marriageNotifierProvider);
+  const ImportStats stats =
+      st::await(notifier.addMultipleWithStats({MarriageWithSpouses(st::screenMarriage("a", "p1", "1/2024"))}, false));
+  EXPECT_EQ(stats.inserted, 1);
+  st::await(notifier.addMultiple({MarriageWithSpouses(st::screenMarriage("b", "p1", "2/2024"))}));
+  EXPECT_TRUE(useCases->isLive("a"));
+  EXPECT_TRUE(useCases->isLive("b"));
+  EXPECT_FALSE(screens->isLive("a") || screens->isLive("b"));
+}

@@ -38,7 +38,6 @@ class ImportDataEnvTest : public ::testing::Test {
   ProviderContainer container{{appDatabaseProvider.overrideWithValue(real.db),
                                improvedSyncServiceProvider.overrideWithValue(sync)}};
   LocalDataSourceMixins mixins{real.db, QStringLiteral("baptisms"), std::make_shared<OutboxWriter>(real.db)};
-  BaptismImportConfig config{mixins};
   QStringList errors;
   int batchCalls = 0;
   int failOnBatch = -1;
@@ -74,8 +73,7 @@ class ImportDataEnvTest : public ::testing::Test {
         },
         [this](std::vector<local::BaptismsCompanion> batch, bool overwrite) -> QCoro::Task<ImportStats> {
           if (batchCalls++ == failOnBatch) throw AppError("database disk image is malformed");
-          auto storing = mixins.smartImportBatchWithStats(config, std::move(batch), overwrite);
-          co_return co_await storing;
+          co_return co_await storeBatch(std::move(batch));
         },
         [this](const std::vector<local::BaptismsCompanion> &stored) { importedCount = int(stored.size()); });
     ASSERT_TRUE(processEventsUntil([&] {
@@ -84,6 +82,26 @@ class ImportDataEnvTest : public ::testing::Test {
     }, 20000));
     // Let the synchronisation that was started without waiting run.
     processEventsUntil([] { return false; }, 50);
+  }
+
+  // The batch in one transaction, as a register's import stores it.
+  QCoro::Task<ImportStats> storeBatch(std::vector<local::BaptismsCompanion> batch) {
+    auto stats = std::make_shared<ImportStats>();
+    const LocalDataSourceMixins *m = &mixins;
+    auto db = real.db;
+    std::function<QCoro::Task<>(platform::sql::Transaction &)> body =
+        [m, db, batch, stats](platform::sql::Transaction &tx) -> QCoro::Task<> {
+      for (const auto &r : batch) {
+        auto ensuring = m->ensureParishExists(tx, r.parishId.value());
+        co_await ensuring;
+        auto writing = tx.insert(db->baptisms(), r);
+        co_await writing;
+        ++stats->inserted;
+      }
+    };
+    auto running = real.db->transaction(body);
+    co_await running;
+    co_return ImportStats(*stats);
   }
 
   QStringList backups() const {

@@ -43,8 +43,6 @@ struct PrintableRecord {
 };
 
 using PrintFeedback = std::function<void(const QString &message, std::optional<QColor> colour)>;
-// The page's records to choose from when a definition runs without one.
-using PrintableRecordsSource = std::function<std::vector<PrintableRecord>()>;
 
 struct SacramentPrintDefinition {
   QString id;
@@ -86,26 +84,25 @@ struct PreparedDocument {
 // for the parish the flow has read; throws when it cannot.
 using RecordDocumentMaker =
     std::function<QCoro::Task<PreparedDocument>(PrintParish parish, PrintableRecord record, bool includeNotes)>;
-// The record a document's form gives (from the record, when there is one); none when closed.
+// The record a document is printed for, from the register's picker or the
+// document's form (filled from the given record, when there is one); none
+// when it was closed without a choice.
 using RecordDocumentAsk =
-    std::function<QCoro::Task<std::optional<PrintableRecord>>(QWidget *context, std::optional<PrintableRecord> record)>;
+    std::function<QCoro::Task<std::optional<PrintableRecord>>(QWidget *context, platform::state::ProviderContainer &container,
+                                                              std::optional<PrintableRecord> record)>;
 
-// The road every register document takes: the parish check, the record (given
-// or chosen), the notes question of the certificates, the layout in the
+// The road every register document takes: the parish check, the record (given,
+// or asked for), the notes question of the certificates, the layout in the
 // interface language, the PDF state and the preview.
-// A form of the labelled fields, filled from the record; what it gives keeps the record's source.
-QCoro::Task<std::optional<PrintableRecord>> askPrintFields(QWidget *context, QString title, QStringList labels,
-                                                           std::optional<PrintableRecord> from);
-
 class RecordPrintFlow {
  public:
-  // `asksForNotes`: the certificate asks whether to include the record's notes.
+  // `pick` gives the record when none is given; `asksForNotes`: the
+  // certificate asks whether to print the record's notes.
   static SacramentPrintDefinition recordDocument(QString id, QString title, QString description, UiIcon icon,
-                                                 PrintableRecordsSource records, bool asksForNotes,
-                                                 QString chooseTitle, RecordDocumentMaker maker);
-  // A document whose data come from a form: asked always, or only without a record.
+                                                 RecordDocumentAsk pick, bool asksForNotes, RecordDocumentMaker maker);
+  // A document whose data always come from its form, filled from the record when one is given.
   static SacramentPrintDefinition askedDocument(QString id, QString title, QString description, UiIcon icon,
-                                                RecordDocumentAsk ask, bool alwaysAsks, RecordDocumentMaker maker);
+                                                RecordDocumentAsk ask, RecordDocumentMaker maker);
 
   static QString missingConfigurationText();
   // The interface language chosen by the user, "pl" when none.

@@ -84,6 +84,14 @@ struct RegisterDescription {
   // Empty for a kind without act numbers: nothing is refused, listed or
   // matched by number.
   QString actNumberColumn;
+  // Where a kind without act numbers meets a file's record with a stored one
+  // by another column (the offerings' payment reference; the record's key
+  // carries its value as its act number): the import matches by it, nothing
+  // else refuses or lists it. Empty: by act number only.
+  QString importMatchColumn;
+  // The columns an import's overwrite of a stored record changes; empty:
+  // every column the import carries.
+  QStringList importOverwrites;
   // The column lists are ordered by, newest first.
   QString dateColumn;
   RegisterTexts texts;

@@ -89,13 +89,16 @@ class ImportJob {
   ImportJob(const RegisterDescription &d, const sql::Table &table, const sql::Table &audit, ImportMode mode,
             AuditUser user, RegisterStore::ColumnsOf columnsOf)
       : d_(d), table_(table), audit_(audit), mode_(mode), user_(std::move(user)), columnsOf_(std::move(columnsOf)) {
-    // A kind without act numbers reads an empty one.
-    const QString act = d_.actNumberColumn.isEmpty() ? QStringLiteral("''") : d_.actNumberColumn;
+    // A kind without act numbers reads an empty one, or its import's match column.
+    match_ = d_.actNumberColumn.isEmpty() ? d_.importMatchColumn : d_.actNumberColumn;
+    const QString act = match_.isEmpty() ? QStringLiteral("''") : match_;
     keysSql_ = QStringLiteral("SELECT id, parish_id, %1, is_deleted, is_synced FROM %2 ").arg(act, d_.table);
     QStringList cols = d_.localColumns(mode == ImportMode::Received ? InBackendRow : InImport);
     cols.removeAll(QStringLiteral("id"));
     cols.removeAll(QStringLiteral("parish_id"));
     overwritten_ = QSet<QString>(cols.begin(), cols.end());
+    if (!received() && !d_.importOverwrites.isEmpty())
+      overwritten_ = QSet<QString>(d_.importOverwrites.begin(), d_.importOverwrites.end());
     flagsClashes_ = received() && !act.isEmpty() && table_.info().column(QLatin1String(sync::kActNumberClashColumn));
   }
 
@@ -143,13 +146,22 @@ class ImportJob {
   bool overwrites() const { return mode_ != ImportMode::CountSkipDuplicates; }
   bool received() const { return mode_ == ImportMode::Received; }
   // A record met by its act number: only where the kind has them.
-  bool numbered(const RecordRow &row) const { return !row.actNumber.isEmpty() && !d_.actNumberColumn.isEmpty(); }
+  bool numbered(const RecordRow &row) const { return !row.actNumber.isEmpty() && !match_.isEmpty(); }
+  // Only an act number is audited; another match value is the record's own data.
+  std::optional<QString> auditedNumber(const QString &number) const {
+    if (d_.actNumberColumn.isEmpty()) return std::nullopt;
+    return actNumberAuditJson(number);
+  }
 
   void remember(const StoredKeys &k) {
     byId_[k.id] = k;
     if (k.actNumber.isEmpty()) return;
     const QString key = actKey(k.parishId, k.actNumber);
     auto it = byAct_.find(key);
+    // A match column without a unique index can hold a value twice: which
+    // record a file's one meant is then unknown.
+    if (d_.actNumberColumn.isEmpty() && it != byAct_.end() && it->id != k.id && !it->isDeleted && !k.isDeleted)
+      ambiguous_.insert(key);
     // A live record wins over a deleted one of the same number.
     if (it == byAct_.end() || it->id == k.id || (it->isDeleted && !k.isDeleted)) byAct_[key] = k;
   }
@@ -213,7 +225,7 @@ class ImportJob {
       args.insert(args.end(), numbers.begin(), numbers.end());
       args.emplace_back(it.key());
       args.insert(args.end(), numbers.begin(), numbers.end());
-      const auto found = c.select(RegisterStore::actNumberLookupSql(d_, numbers.size()), args);
+      const auto found = c.select(RegisterStore::actNumberLookupSql(d_, match_, numbers.size()), args);
       for (int r = 0; r < found.rowCount(); ++r) remember(keysOf(found.row(r)));
     }
   }
@@ -280,7 +292,11 @@ class ImportJob {
   std::optional<StoredKeys> existing(const RecordRow &row) const {
     if (auto it = byId_.find(row.id); it != byId_.end()) return *it;
     if (!numbered(row) || received()) return std::nullopt;
-    if (auto it = byAct_.find(actKey(row.parishId, row.actNumber)); it != byAct_.end()) return *it;
+    const QString key = actKey(row.parishId, row.actNumber);
+    if (ambiguous_.contains(key))
+      throw CacheException(QStringLiteral("Two stored records of the parish in %1 have %2 ").arg(d_.table, match_) +
+                           row.actNumber);
+    if (auto it = byAct_.find(key); it != byAct_.end()) return *it;
     return std::nullopt;
   }
 
@@ -288,7 +304,7 @@ class ImportJob {
     auto found = c.select(keysSql_ + QStringLiteral("WHERE id = ? LIMIT 1"), {row.id});
     if (found.empty() && numbered(row) && !received())
       found = c.select(keysSql_ + QStringLiteral("WHERE parish_id = ? AND %1 = ? ORDER BY is_deleted LIMIT 1")
-                                      .arg(d_.actNumberColumn),
+                                      .arg(match_),
                        {row.parishId, row.actNumber});
     if (found.empty()) return std::nullopt;
     const StoredKeys k = keysOf(found.row(0));
@@ -440,7 +456,7 @@ class ImportJob {
     if (counting()) ++out.stats.updated;
     if (afterConflict) return;
     auditRow(c, counting() ? QStringLiteral("update_import") : QStringLiteral("duplicate"), row.parishId, stored.id,
-             actNumberAuditJson(oldNumber), actNumberAuditJson(row.actNumber));
+             auditedNumber(oldNumber), auditedNumber(row.actNumber));
   }
 
   QDateTime auditTime() const { return platform::system::nowUtc(); }
@@ -495,7 +511,7 @@ class ImportJob {
     outcome(out, i, ImportedRecord::Outcome::inserted, row.id, row);
     if (counting()) ++out.stats.inserted;
     lines.push_back(importLogLine("local_insert", d_.table, QStringLiteral("id"), row.id, row.parishId, row.actNumber));
-    auditRow(c, QStringLiteral("create"), row.parishId, row.id, std::nullopt, actNumberAuditJson(row.actNumber));
+    auditRow(c, QStringLiteral("create"), row.parishId, row.id, std::nullopt, auditedNumber(row.actNumber));
   }
 
   const RegisterDescription &d_;
@@ -509,6 +525,10 @@ class ImportJob {
   CachedInsert auditInsert_;
   QString keysSql_;
   QSet<QString> overwritten_;
+  // The column records are met by besides their id; empty: none.
+  QString match_;
+  // Match values that two live stored records hold.
+  QSet<QString> ambiguous_;
   bool flagsClashes_ = false;
   QHash<QString, StoredKeys> byId_;
   QHash<QString, StoredKeys> byAct_;
@@ -568,13 +588,17 @@ RegisterStore::RegisterStore(const RegisterDescription &description, std::shared
 RegisterStore::~RegisterStore() = default;
 
 QString RegisterStore::actNumberLookupSql(const RegisterDescription &d, std::size_t count) {
+  return actNumberLookupSql(d, d.actNumberColumn, count);
+}
+
+QString RegisterStore::actNumberLookupSql(const RegisterDescription &d, const QString &column, std::size_t count) {
   // Live rows through the unique index of live numbers, then deleted ones
   // through the parish index of deleted rows.
-  const QString keys = QStringLiteral("SELECT id, parish_id, %1, is_deleted, is_synced FROM %2 ").arg(d.actNumberColumn, d.table);
+  const QString keys = QStringLiteral("SELECT id, parish_id, %1, is_deleted, is_synced FROM %2 ").arg(column, d.table);
   const QString in = QStringLiteral(" IN (") + placeholders(count) + QLatin1Char(')');
-  return keys + QStringLiteral("WHERE parish_id = ? AND %1").arg(d.actNumberColumn) + in +
-         QStringLiteral(" AND %1 != '' AND is_deleted = 0 UNION ALL ").arg(d.actNumberColumn) + keys +
-         QStringLiteral("WHERE parish_id = ? AND is_deleted = 1 AND %1").arg(d.actNumberColumn) + in;
+  return keys + QStringLiteral("WHERE parish_id = ? AND %1").arg(column) + in +
+         QStringLiteral(" AND %1 != '' AND is_deleted = 0 UNION ALL ").arg(column) + keys +
+         QStringLiteral("WHERE parish_id = ? AND is_deleted = 1 AND %1").arg(column) + in;
 }
 
 QCoro::Task<> RegisterStore::checkActNumber(QString parishId, QString number, QString ownId) const {

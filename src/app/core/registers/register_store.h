@@ -173,6 +173,8 @@ class RegisterStore : public std::enable_shared_from_this<RegisterStore> {
   // The statement that looks up `count` act numbers of one parish (its
   // arguments: parish, numbers, parish, numbers).
   static QString actNumberLookupSql(const RegisterDescription &description, std::size_t count);
+  // The same over another column (an import's match column).
+  static QString actNumberLookupSql(const RegisterDescription &description, const QString &column, std::size_t count);
   // The deletion payload queued for a record.
   static Json deletePayload(const QString &id, const std::optional<QString> &parishId);
 

@@ -102,32 +102,5 @@ QCoro::Task<> LocalDataSourceMixins::ensureParishExists(sql::Session &session, Q
   co_await ensuring;
 }
 
-SmartImportEnv<sql::Session> LocalDataSourceMixins::smartImportEnv(data::local::DatabaseRequestQueue *queue) const {
-  SmartImportEnv<sql::Session> env;
-  env.auditTableName = audit_.tableName();
-  auto database = database_;
-  env.runTransaction = [database, queue](std::function<QCoro::Task<>(sql::Session &)> block) -> QCoro::Task<> {
-    std::function<QCoro::Task<>(sql::Transaction &)> body = [block](sql::Transaction &tx) { return block(tx); };
-    if (!queue) {
-      auto running = database->transaction(body);
-      co_await running;
-      co_return;
-    }
-    std::function<QCoro::Task<>()> job = [database, body]() { return database->transaction(body); };
-    auto queued = queue->enqueue<void>(job);
-    co_await queued;
-  };
-  auto audit = audit_;
-  env.logAudit = [audit](sql::Session &session, QString action, QString parishId, QString recordId,
-                         std::optional<QString> oldValues, std::optional<QString> newValues) {
-    return audit.logAudit(session, action, parishId, recordId, oldValues, newValues);
-  };
-  if (auto outbox = outbox_) {
-    env.enqueueOutboxBatch = [outbox](std::vector<Json> payloads, QString table) {
-      return outbox->enqueueOutboxBatch(std::move(payloads), table);
-    };
-  }
-  return env;
-}
 
 }  // namespace sarvel

@@ -16,7 +16,6 @@
 
 #include "core/data/mixins/audit_log_writer.h"
 #include "core/data/mixins/parish_mirror.h"
-#include "core/data/mixins/smart_import.h"
 
 namespace sarvel::platform::sql {
 class Session;
@@ -52,23 +51,6 @@ class LocalDataSourceMixins {
                          std::optional<QString> oldValuesJson = std::nullopt,
                          std::optional<QString> newValuesJson = std::nullopt) const;
   QCoro::Task<> ensureParishExists(platform::sql::Session &session, QString parishId) const;
-
-  // One AppDatabase transaction per call; with a queue, the transaction is
-  // one job of that queue.
-  SmartImportEnv<platform::sql::Session> smartImportEnv(data::local::DatabaseRequestQueue *queue = nullptr) const;
-
-  template <typename T>
-  QCoro::Task<> smartImportBatch(SmartImportConfig<T, platform::sql::Session> &config, std::vector<T> records,
-                                 data::local::DatabaseRequestQueue *queue = nullptr) const {
-    auto running = sarvel::smartImportBatch(config, smartImportEnv(queue), std::move(records));
-    co_await running;
-  }
-  template <typename T>
-  QCoro::Task<ImportStats> smartImportBatchWithStats(SmartImportConfig<T, platform::sql::Session> &config,
-                                                     std::vector<T> records, bool overwriteDuplicates) const {
-    auto running = sarvel::smartImportBatchWithStats(config, smartImportEnv(), std::move(records), overwriteDuplicates);
-    co_return co_await running;
-  }
 
  private:
   std::shared_ptr<data::local::AppDatabase> database_;

@@ -25,6 +25,21 @@ QHash<QString, QByteArray> &memoryCache() {
   return cache;
 }
 
+ParishAssetService::InvalidationHook &assetInvalidationHook() {
+  static ParishAssetService::InvalidationHook hook;
+  return hook;
+}
+
+void assetCallInvalidationHook(const std::optional<QString> &reference) {
+  const auto &hook = assetInvalidationHook();
+  if (!hook) return;
+  try {
+    hook(reference);
+  } catch (...) {
+    platform::system::printLine(QStringLiteral("[ParishAsset] the invalidation hook failed"));
+  }
+}
+
 bool isRemoteReference(const QString &r) {
   return r.startsWith(QLatin1String("http")) || r.startsWith(QLatin1String("logos/")) ||
          r.startsWith(QLatin1String("signatures/")) || r.startsWith(QLatin1String("parish-assets/"));
@@ -152,6 +167,20 @@ void ParishAssetService::setMemoryCache(const QString &reference, const QByteArr
 }
 
 void ParishAssetService::clearMemoryCache() { memoryCache().clear(); }
+
+void ParishAssetService::setInvalidationHook(InvalidationHook hook) { assetInvalidationHook() = std::move(hook); }
+
+void ParishAssetService::invalidateCache(const QString &reference) {
+  const QString r = reference.trimmed();
+  if (r.isEmpty()) return;
+  memoryCache().remove(r);
+  assetCallInvalidationHook(r);
+}
+
+void ParishAssetService::clearAllCaches() {
+  memoryCache().clear();
+  assetCallInvalidationHook(std::nullopt);
+}
 
 QString ParishAssetService::cacheFolder(const QString &kind, const std::optional<QString> &scope) {
   QString path = platform::storage::AppFolders::supportPath() + QStringLiteral("/parish_assets");

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
@@ -31,6 +32,16 @@ class ParishAssetService {
   // The folder of cached logos or signatures, for a database scope or for none.
   static QString cacheFolder(const QString &kind, const std::optional<QString> &scope);
   static void clearMemoryCache();
+
+  // What else keeps images made from these bytes (the printouts) is told
+  // here: with the trimmed reference after `invalidateCache`, with none after
+  // `clearAllCaches`. One slot for the process; what it throws is swallowed.
+  using InvalidationHook = std::function<void(const std::optional<QString> &reference)>;
+  static void setInvalidationHook(InvalidationHook hook);
+  // A logo or signature changed under this reference.
+  static void invalidateCache(const QString &reference);
+  // Every reference may have changed (a change from another device, a parish switch).
+  static void clearAllCaches();
 };
 
 }  // namespace sarvel

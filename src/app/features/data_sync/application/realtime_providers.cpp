@@ -65,7 +65,7 @@ const platform::state::ProviderBase *parishRealtimeInitializer() { return realti
 void setParishAssetBroadcastHooks(BroadcastHooks &hooks) {
   hooks.clearAssetCaches = [] {
     ParishAssetUrlCache::clearAll();
-    ParishAssetService::clearMemoryCache();
+    ParishAssetService::clearAllCaches();
   };
   hooks.preloadAsset = [](const QString &path) {
     platform::state::detach([](QString reference) -> QCoro::Task<> {

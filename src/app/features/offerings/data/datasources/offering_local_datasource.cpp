@@ -3,7 +3,6 @@
 #include <QUuid>
 
 #include "core/data/mixins/local_data_source_mixins.h"
-#include "core/data/mixins/smart_import.h"
 #include "core/error/exceptions.h"
 #include "core/registers/register_store.h"
 #include "data/local/app_database.h"
@@ -32,79 +31,6 @@ QString offeringTextOf(const sql::SqlValue *v) { return v && v->isText() ? v->te
 std::vector<sql::SqlValue> offeringRangeArgs(const QString &parishId, const QDateTime &start, const QDateTime &end) {
   return {sql::SqlValue(parishId), sql::SqlValue(start), sql::SqlValue(end)};
 }
-
-// The offerings binding of the shared smart import: gifts are matched by
-// their payment reference within the parish, never by id; a merge changes
-// amount, description, donor and date only. It notes what it inserted.
-class OfferingImportConfig : public SmartImportConfig<OfferingEntity, sql::Session> {
- public:
-  explicit OfferingImportConfig(const data::local::OfferingsTable &table) : table_(table) {}
-
-  std::vector<OfferingEntity> inserted;
-
-  ImportRecord toImportRecord(const OfferingEntity &o) const override {
-    return ImportRecord{o.id, o.parishId, o.paymentReference.value_or(QString()), false};
-  }
-
-  QCoro::Task<std::optional<ImportRecord>> findByActNumber(sql::Session &tx, QString parishId,
-                                                           QString reference) override {
-    if (reference.isEmpty()) co_return std::nullopt;
-    auto reading = tx.customSelect(
-        QStringLiteral("SELECT id, parish_id, payment_reference FROM offerings WHERE parish_id = ? AND "
-                       "payment_reference = ? AND is_deleted = 0 LIMIT 2"),
-        {parishId, reference});
-    const auto rows = co_await reading;
-    if (rows.empty()) co_return std::nullopt;
-    // Two stored gifts under one reference: which one a merge meant is unknown.
-    if (rows.rowCount() > 1)
-      throw CacheException(QStringLiteral("Two offerings of the parish have the reference ") + reference);
-    co_return ImportRecord{rows.row(0).at(0).text(), rows.row(0).at(1).text(), rows.row(0).at(2).text(), false};
-  }
-
-  QCoro::Task<> insertRecord(sql::Session &tx, OfferingEntity record) override {
-    registers::ColumnsValue value{OfferingRegister::columns(record), record.id};
-    value.columns.set(QStringLiteral("is_synced"), false);
-    auto writing = tx.insert(table_, value);
-    co_await writing;
-    inserted.push_back(record);
-  }
-
-  QCoro::Task<> updateExisting(sql::Session &tx, OfferingEntity record, ImportRecord existing) override {
-    auto reading = tx.customSelect(
-        QStringLiteral("SELECT amount, description, donor_name, offering_date FROM offerings WHERE id = ?"),
-        {existing.id});
-    const auto rows = co_await reading;
-    if (rows.empty()) co_return;
-    const auto row = rows.row(0);
-    sql::ColumnMap changes;
-    if (offeringRealOf(row.value(QStringLiteral("amount"))) != record.amount)
-      changes.set(QStringLiteral("amount"), record.amount);
-    const auto *description = row.value(QStringLiteral("description"));
-    if (!record.description ? !description->isNull() : (description->isNull() || description->text() != *record.description))
-      changes.set(QStringLiteral("description"), sql::toSql(record.description));
-    const auto *donor = row.value(QStringLiteral("donor_name"));
-    if (!record.donorName ? !donor->isNull() : (donor->isNull() || donor->text() != *record.donorName))
-      changes.set(QStringLiteral("donor_name"), sql::toSql(record.donorName));
-    const sql::SqlValue date(record.offeringDate);
-    if (!(*row.value(QStringLiteral("offering_date")) == date)) changes.set(QStringLiteral("offering_date"), date);
-    changes.set(QStringLiteral("updated_at"), sql::SqlValue(platform::system::nowUtc().toUTC()));
-    changes.set(QStringLiteral("is_synced"), false);
-    // The change counter that decides whether a send in flight may mark the row.
-    changes.set(QStringLiteral("revision"), sql::SqlValue::expression(QStringLiteral("revision + 1")));
-    registers::ColumnsValue value{changes, existing.id};
-    auto writing = tx.update(table_, value, table_.id().eq(existing.id));
-    co_await writing;
-  }
-
-  Json toOutboxPayload(const OfferingEntity &record) const override { return OfferingRegister::outboxPayload(record); }
-
-  OfferingEntity withId(const OfferingEntity &record, const QString &id) const override {
-    return OfferingRegister::withId(record, id);
-  }
-
- private:
-  const data::local::OfferingsTable &table_;
-};
 
 }  // namespace
 
@@ -165,18 +91,22 @@ QCoro::Task<> OfferingLocalDatasourceImpl::deleteOffering(QString id) {
 QCoro::Task<OfferingImportResult> OfferingLocalDatasourceImpl::importOfferings(std::vector<OfferingEntity> offerings,
                                                                                bool overwriteDuplicates) {
   auto store = store_;
-  OfferingImportConfig config(store->table());
   for (auto &o : offerings) {
     o.isSynced = false;
     o.isDeleted = false;
   }
-  auto importing = store->engine().mixins().smartImportBatchWithStats(config, std::move(offerings), overwriteDuplicates);
+  const std::vector<OfferingEntity> given = offerings;
+  auto importing = store->import(std::move(offerings), overwriteDuplicates ? registers::ImportMode::CountOverwriteDuplicates
+                                                                           : registers::ImportMode::CountSkipDuplicates);
+  const registers::ImportOutcome outcome = co_await importing;
   OfferingImportResult result;
-  result.stats = co_await importing;
-  // A rolled-back transaction took every insert with it.
-  if (result.stats.inserted > 0) {
-    result.inserted = std::move(config.inserted);
-    for (const auto &o : result.inserted) result.insertedIds << o.id;
+  result.stats = outcome.stats;
+  // The new rows as stored: a file's id that is no UUID got a fresh one.
+  for (std::size_t i = 0; i < given.size() && i < outcome.stats.records.size(); ++i) {
+    const ImportedRecord &r = outcome.stats.records[i];
+    if (r.outcome != ImportedRecord::Outcome::inserted) continue;
+    result.inserted.push_back(OfferingRegister::withId(given[i], r.id));
+    result.insertedIds << r.id;
   }
   co_return result;
 }

@@ -37,9 +37,20 @@ const registers::RegisterDescription &OfferingRegister::description() {
     r.texts.importFailed = QStringLiteral("Failed to add multiple offerings: ");
     r.columns = registerColumns();
     r.policy = offeringWritePolicy();
+    // Gifts are matched by their payment reference within the parish, never
+    // by id; a merge changes amount, description, donor and date only.
+    r.importMatchColumn = QStringLiteral("payment_reference");
+    r.importOverwrites = {QStringLiteral("amount"), QStringLiteral("description"), QStringLiteral("donor_name"),
+                          QStringLiteral("offering_date")};
     return r;
   }();
   return d;
+}
+
+registers::RecordRow OfferingRegister::keys(const OfferingEntity &offering) {
+  registers::RecordRow row = OfferingEntityKind::keys(offering);
+  row.actNumber = offering.paymentReference.value_or(QString());
+  return row;
 }
 
 OfferingEntity OfferingRegister::fromRow(const Table::Row &row) {

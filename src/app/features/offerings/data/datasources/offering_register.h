@@ -16,6 +16,8 @@ struct OfferingRegister : OfferingEntityKind {
   static const registers::RegisterDescription &description();
   // The stored payment method through the name rule ("card" reads as "cash").
   static OfferingEntity fromRow(const Table::Row &row);
+  // A file's gift meets a stored one by its payment reference, carried as the key's act number.
+  static registers::RecordRow keys(const OfferingEntity &offering);
   // The 15 keys of an imported gift's outbox entry, "is_synced" always false.
   static Json outboxPayload(const OfferingEntity &offering);
   // Gifts are audited without values.

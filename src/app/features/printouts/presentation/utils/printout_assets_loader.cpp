@@ -1,7 +1,6 @@
 #include "features/printouts/presentation/utils/printout_assets_loader.h"
 
 #include <QBuffer>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QHash>
 #include <QImageReader>
@@ -13,21 +12,28 @@ namespace sarvel {
 
 namespace {
 
-// Decoded images by reference, and the bytes each was decoded from, so that
-// a logo replaced under the same reference is decoded again.
-struct PrintoutDecoded {
-  QByteArray digest;
-  QImage image;
-};
-
-QHash<QString, PrintoutDecoded> &printoutImageCache() {
-  static QHash<QString, PrintoutDecoded> cache;
+// Decoded images by reference, as given. A logo replaced under the same
+// reference is dropped through the asset service's invalidation hook.
+QHash<QString, QImage> &printoutImageCache() {
+  static QHash<QString, QImage> cache;
   return cache;
 }
 
 std::optional<QImage> &printoutDefaultLogoCache() {
   static std::optional<QImage> logo;
   return logo;
+}
+
+// A logo or signature changed in the settings or on another device reaches
+// the next document: the asset service tells us what it dropped.
+void printoutEnsureInvalidationHook() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  ParishAssetService::setInvalidationHook([](const std::optional<QString> &reference) {
+    if (reference) PrintoutAssetsLoader::invalidate(*reference);
+    else PrintoutAssetsLoader::clearCache();
+  });
 }
 
 }  // namespace
@@ -64,7 +70,10 @@ void PrintoutAssetsLoader::clearCache() {
 }
 
 QCoro::Task<QImage> PrintoutAssetsLoader::loadImage(QString reference) {
+  printoutEnsureInvalidationHook();
   if (reference.trimmed().isEmpty()) co_return QImage();
+  if (const auto hit = printoutImageCache().constFind(reference); hit != printoutImageCache().constEnd())
+    co_return QImage(*hit);
   std::optional<QByteArray> bytes;
   // An image that cannot be had is absent; it never stops the document.
   try {
@@ -78,17 +87,14 @@ QCoro::Task<QImage> PrintoutAssetsLoader::loadImage(QString reference) {
     bytes.reset();
   }
   if (!bytes || bytes->isEmpty()) co_return QImage();
-  const QByteArray digest = QCryptographicHash::hash(*bytes, QCryptographicHash::Sha1);
-  auto &cache = printoutImageCache();
-  const auto hit = cache.constFind(reference);
-  if (hit != cache.constEnd() && hit->digest == digest) co_return QImage(hit->image);
   QImage image = decode(*bytes);
-  if (!image.isNull()) cache.insert(reference, PrintoutDecoded{digest, image});
+  if (!image.isNull()) printoutImageCache().insert(reference, image);
   co_return image;
 }
 
 QCoro::Task<PrintoutAssets> PrintoutAssetsLoader::load(std::optional<QString> logoPath,
                                                        std::optional<QString> signaturePath) {
+  printoutEnsureInvalidationHook();
   PrintoutAssets out;
   auto logo = loadImage(logoPath.value_or(QString()));
   out.logo = co_await logo;

@@ -5,6 +5,8 @@
 #include "core/ui/app_icons.h"
 #include "features/parish_setup/domain/entities/parish_configuration.h"
 #include "features/printouts/domain/first_communion_print_data.h"
+#include "features/printouts/presentation/dialogs/first_communion_dialogs.h"
+#include "features/printouts/presentation/dialogs/select_record_dialogs.h"
 #include "features/printouts/presentation/services/baptism_ad_sacra_generator.h"
 #include "features/printouts/presentation/services/baptism_certificate_generator.h"
 #include "features/printouts/presentation/services/baptism_consent_generator.h"
@@ -120,116 +122,102 @@ auto printWithNotes() {
 
 QString printName(const QString &first, const QString &last) { return first + QLatin1Char(' ') + last; }
 
-QString printField(const PrintableRecord &record, const QString &label) {
-  for (const auto &[l, v] : record.fields)
-    if (l == label) return v.trimmed();
-  return {};
+// The register's picker, when no record was given; what it gives is the record to print.
+template <typename Record>
+using PrintPickerShow = QCoro::Task<std::optional<Record>> (*)(QWidget *, platform::state::ProviderContainer &);
+
+template <typename Record>
+QCoro::Task<std::optional<PrintableRecord>> printPicked(PrintPickerShow<Record> show, QWidget *context,
+                                                        platform::state::ProviderContainer *container) {
+  auto showing = show(context, *container);
+  std::optional<Record> chosen = co_await showing;
+  if (!chosen) co_return std::nullopt;
+  PrintableRecord r;
+  r.source = std::move(*chosen);
+  co_return r;
 }
 
-std::optional<QString> printPresent(const QString &text) {
-  return text.isEmpty() ? std::nullopt : std::optional(text);
-}
-
-std::optional<QDate> printDate(const QString &text) {
-  const QDate d = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
-  return d.isValid() ? std::optional(d) : std::nullopt;
-}
-
-std::optional<QDateTime> printDay(const QString &text) {
-  const QDate d = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
-  if (!d.isValid()) return std::nullopt;
-  return QDateTime(d, QTime(0, 0));
+template <typename Record>
+RecordDocumentAsk printPicker(PrintPickerShow<Record> show) {
+  return [show](QWidget *context, platform::state::ProviderContainer &container, std::optional<PrintableRecord>) {
+    return printPicked<Record>(show, context, &container);
+  };
 }
 
 SacramentPrintDefinition baptismDocument(const char *id, const char *title, const char *description, UiIcon icon,
-                                         const PrintableRecordsSource &records, bool notes,
-                                         PrintDocumentRecipe<Baptism> recipe) {
+                                         bool notes, PrintDocumentRecipe<Baptism> recipe) {
   return RecordPrintFlow::recordDocument(QString::fromUtf8(id), QString::fromUtf8(title), QString::fromUtf8(description),
-                                         icon, records, notes, QStringLiteral("Wybierz chrzest"), printMaker(recipe));
+                                         icon, printPicker<Baptism>(&SelectBaptismDialog::show), notes,
+                                         printMaker(recipe));
 }
 
 QString baptismName(const Baptism &b) { return printName(b.baptizedFirstName(), b.baptizedLastName()); }
 QString baptismChild(const Baptism &b) { return QStringLiteral("Chrzest: ") + baptismName(b); }
 
-// The labels of the first communion forms (until the register's own dialogs ask for them).
-const QStringList &communionCertificateLabels() {
-  static const QStringList labels{QStringLiteral("Imię i nazwisko"), QStringLiteral("Data I Komunii"),
-                                  QStringLiteral("Celebrans"), QStringLiteral("Parafia chrztu"),
-                                  QStringLiteral("Data chrztu")};
-  return labels;
-}
-
-const QStringList &communionConsentLabels() {
-  static const QStringList labels{
-      QStringLiteral("Imię i nazwisko"), QStringLiteral("Data urodzenia"),     QStringLiteral("Miejsce urodzenia"),
-      QStringLiteral("Ojciec"),          QStringLiteral("Matka"),              QStringLiteral("Adres zamieszkania"),
-      QStringLiteral("Data chrztu"),     QStringLiteral("Parafia chrztu"),     QStringLiteral("Nr aktu chrztu"),
-      QStringLiteral("Parafia docelowa")};
-  return labels;
-}
-
+// From a first communion record without asking, else what the form gave.
 FirstCommunionData communionCertificateData(const PrintableRecord &record, const ParishConfiguration &configuration) {
   if (const FirstCommunion *e = std::any_cast<FirstCommunion>(&record.source))
     return {e->fullName(), e->communionDate, configuration.name(), e->celebrantName, e->baptismParish,
             e->baptismDate ? std::optional(e->baptismDate->date()) : std::nullopt};
-  const auto day = printDay(printField(record, QStringLiteral("Data I Komunii")));
-  if (!day) throw std::runtime_error("Podaj datę I Komunii (dd.MM.rrrr).");
-  return {printField(record, QStringLiteral("Imię i nazwisko")),
-          *day,
-          configuration.name(),
-          printPresent(printField(record, QStringLiteral("Celebrans"))),
-          printPresent(printField(record, QStringLiteral("Parafia chrztu"))),
-          printDate(printField(record, QStringLiteral("Data chrztu")))};
+  if (const FirstCommunionData *d = std::any_cast<FirstCommunionData>(&record.source)) return *d;
+  throw std::runtime_error("Brak danych rekordu do wydruku.");
 }
 
-FirstCommunionConsentData communionConsentData(const PrintableRecord &record, const ParishConfiguration &) {
-  const auto f = [&record](const char *label) { return printPresent(printField(record, QString::fromUtf8(label))); };
-  return {printField(record, QStringLiteral("Imię i nazwisko")),
-          printDate(printField(record, QStringLiteral("Data urodzenia"))),
-          f("Miejsce urodzenia"),
-          f("Ojciec"),
-          f("Matka"),
-          f("Adres zamieszkania"),
-          printDate(printField(record, QStringLiteral("Data chrztu"))),
-          f("Parafia chrztu"),
-          f("Nr aktu chrztu"),
-          f("Parafia docelowa")};
+QCoro::Task<std::optional<PrintableRecord>> communionCertificateAsk(QWidget *context,
+                                                                    platform::state::ProviderContainer *container) {
+  auto showing = FirstCommunionDialog::open(context, *container);
+  std::optional<FirstCommunionData> data = co_await showing;
+  if (!data) co_return std::nullopt;
+  PrintableRecord r;
+  r.source = std::move(*data);
+  co_return r;
+}
+
+QCoro::Task<std::optional<PrintableRecord>> communionConsentAsk(QWidget *context,
+                                                                platform::state::ProviderContainer *container,
+                                                                std::optional<FirstCommunion> from) {
+  auto showing = FirstCommunionConsentDialog::open(context, *container, std::move(from));
+  std::optional<FirstCommunionConsentData> data = co_await showing;
+  if (!data) co_return std::nullopt;
+  PrintableRecord r;
+  r.source = std::move(*data);
+  co_return r;
 }
 
 }  // namespace
 
-std::vector<SacramentPrintDefinition> SacramentPrintActions::baptisms(PrintableRecordsSource records) {
+std::vector<SacramentPrintDefinition> SacramentPrintActions::baptisms() {
   const auto recipe = [](const char *title, auto generate, QString (*subtitle)(const Baptism &)) {
     return PrintDocumentRecipe<Baptism>{QString::fromUtf8(title), printSource<Baptism>, subtitle, generate};
   };
   return {
       baptismDocument("baptism_certificate", "Świadectwo chrztu", "Oficjalny dokument z pieczęcią parafii (A4)",
-                      AppIcon::waterDrop, records, true,
+                      AppIcon::waterDrop, true,
                       recipe("Świadectwo Chrztu", printWithNotes<Baptism, BaptismCertificateGenerator>(), baptismName)),
       baptismDocument("baptism_office_card", "Kancelaryjna karta chrztu świętego", "Prosty formularz kancelaryjny (A5)",
-                      AppIcon::print, records, false,
+                      AppIcon::print, false,
                       recipe("Kancelaryjna Karta Chrztu Świętego",
                            printWithoutNotes<Baptism, BaptismOfficeCardGenerator>(), baptismName)),
-      baptismDocument("baptism_ad_sacra", "Ad sacra", "Wyciąg z aktu chrztu (A4)", AppIcon::menuBook, records, false,
+      baptismDocument("baptism_ad_sacra", "Ad sacra", "Wyciąg z aktu chrztu (A4)", AppIcon::menuBook, false,
                       recipe("AD SACRA Wyciąg z aktu chrztu", printWithoutNotes<Baptism, BaptismAdSacraGenerator>(),
                            baptismName)),
       baptismDocument("godparent_certificate", "Świadectwo rodzica chrzestnego",
-                      "Dokument dla rodziców chrzestnych (2x A5)", AppIcon::people, records, false,
+                      "Dokument dla rodziców chrzestnych (2x A5)", AppIcon::people, false,
                       recipe("Świadectwo Rodzica Chrzestnego",
                            printWithoutNotes<Baptism, GodparentCertificateGenerator>(), baptismChild)),
       baptismDocument("baptism_preparation", "Przygotowanie do chrztu świętego",
-                      "Dokumenty dla rodziców i rodziców chrzestnych (4x A5)", AppIcon::familyRestroom, records, false,
+                      "Dokumenty dla rodziców i rodziców chrzestnych (4x A5)", AppIcon::familyRestroom, false,
                       recipe("Przygotowanie do Chrztu Świętego",
                            printWithoutNotes<Baptism, BaptismPreparationCertificateGenerator>(), baptismChild)),
       baptismDocument("baptism_consent", "Zgoda na chrzest poza parafią zamieszkania",
-                      "Dokument zgody na przyjęcie chrztu poza parafią (A4)", AppIcon::church, records, false,
+                      "Dokument zgody na przyjęcie chrztu poza parafią (A4)", AppIcon::church, false,
                       recipe("Zgoda na przyjęcie Sakramentu Chrztu poza parafią zamieszkania",
                            printWithoutNotes<Baptism, BaptismConsentGenerator>(), baptismChild)),
   };
 }
 
-std::vector<SacramentPrintDefinition> SacramentPrintActions::confirmations(PrintableRecordsSource records) {
-  const QString choose = QStringLiteral("Wybierz bierzmowanie");
+std::vector<SacramentPrintDefinition> SacramentPrintActions::confirmations() {
+  const RecordDocumentAsk choose = printPicker<Confirmation>(&SelectConfirmationDialog::show);
   PrintDocumentRecipe<Confirmation> certificate{
       QStringLiteral("Świadectwo Bierzmowania"), printSource<Confirmation>,
       [](const Confirmation &c) { return printName(c.firstName, c.lastName); },
@@ -243,16 +231,16 @@ std::vector<SacramentPrintDefinition> SacramentPrintActions::confirmations(Print
   return {
       RecordPrintFlow::recordDocument(QStringLiteral("confirmation_certificate"), QStringLiteral("Świadectwo bierzmowania"),
                                       QStringLiteral("Oficjalny dokument z pieczęcią parafii (A4)"), AppIcon::church,
-                                      records, true, choose, printMaker(certificate)),
+                                      choose, true, printMaker(certificate)),
       RecordPrintFlow::recordDocument(QStringLiteral("confirmation_witness_certificate"),
                                       QStringLiteral("Zaświadczenie dla świadka bierzmowania"),
                                       QStringLiteral("Zaświadczenie dla świadka bierzmowania (2x A5)"), AppIcon::people,
-                                      records, false, choose, printMaker(witness)),
+                                      choose, false, printMaker(witness)),
   };
 }
 
-std::vector<SacramentPrintDefinition> SacramentPrintActions::marriages(PrintableRecordsSource records) {
-  const QString choose = QStringLiteral("Wybierz małżeństwo");
+std::vector<SacramentPrintDefinition> SacramentPrintActions::marriages() {
+  const RecordDocumentAsk choose = printPicker<Marriage>(&SelectMarriageDialog::show);
   const auto couple = [](const Marriage &m) {
     return printName(m.husbandFirstName, m.husbandLastName) + QStringLiteral(" i ") +
            printName(m.wifeFirstName, m.wifeLastName);
@@ -264,16 +252,16 @@ std::vector<SacramentPrintDefinition> SacramentPrintActions::marriages(Printable
   return {
       RecordPrintFlow::recordDocument(QStringLiteral("marriage_certificate"), QStringLiteral("Świadectwo ślubu"),
                                       QStringLiteral("Oficjalny dokument z pieczęcią parafii (A4)"),
-                                      AppIcon::favoriteBorder, records, true, choose, printMaker(certificate)),
+                                      AppIcon::favoriteBorder, choose, true, printMaker(certificate)),
       RecordPrintFlow::recordDocument(QStringLiteral("marriage_notification"),
                                       QStringLiteral("Zawiadomienie o zawarciu małżeństwa"),
                                       QStringLiteral("Zawiadomienie dla parafii chrztu małżonków (A4)"),
-                                      AppIcon::markEmailRead, records, false, choose, printMaker(notice)),
+                                      AppIcon::markEmailRead, choose, false, printMaker(notice)),
   };
 }
 
-std::vector<SacramentPrintDefinition> SacramentPrintActions::funerals(PrintableRecordsSource records) {
-  const QString choose = QStringLiteral("Wybierz pogrzeb");
+std::vector<SacramentPrintDefinition> SacramentPrintActions::funerals() {
+  const RecordDocumentAsk choose = printPicker<Funeral>(&SelectFuneralDialog::show);
   const auto deceased = [](const Funeral &f) { return printName(f.deceasedFirstName, f.deceasedLastName); };
   PrintDocumentRecipe<Funeral> certificate{QStringLiteral("Świadectwo Pogrzebu"), printSource<Funeral>, deceased,
                                          printWithoutNotes<Funeral, FuneralCertificateGenerator>()};
@@ -282,40 +270,43 @@ std::vector<SacramentPrintDefinition> SacramentPrintActions::funerals(PrintableR
   return {
       RecordPrintFlow::recordDocument(QStringLiteral("funeral_certificate"), QStringLiteral("Akt zgonu (Świadectwo pogrzebu)"),
                                       QStringLiteral("Oficjalny dokument z pieczęcią parafii (A4)"), AppIcon::church,
-                                      records, false, choose, printMaker(certificate)),
+                                      choose, false, printMaker(certificate)),
       RecordPrintFlow::recordDocument(QStringLiteral("funeral_consent"),
                                       QStringLiteral("Zgoda na pogrzeb poza parafią zamieszkania"),
                                       QStringLiteral("Dokument zgody na pogrzeb w innej parafii (A4)"), AppIcon::menuBook,
-                                      records, false, choose, printMaker(consent)),
+                                      choose, false, printMaker(consent)),
   };
 }
 
-std::vector<SacramentPrintDefinition> SacramentPrintActions::firstCommunions(PrintableRecordsSource) {
+std::vector<SacramentPrintDefinition> SacramentPrintActions::firstCommunions() {
   PrintDocumentRecipe<FirstCommunionData> certificate{
       QStringLiteral("Pamiątka I Komunii Świętej"), communionCertificateData,
       [](const FirstCommunionData &d) { return d.childFullName; },
       printWithoutNotes<FirstCommunionData, FirstCommunionCertificateGenerator>()};
   PrintDocumentRecipe<FirstCommunionConsentData> consent{
-      QStringLiteral("Zgoda na I Komunię poza parafią"), communionConsentData,
+      QStringLiteral("Zgoda na I Komunię poza parafią"), printSource<FirstCommunionConsentData>,
       [](const FirstCommunionConsentData &d) { return QStringLiteral("Zgoda: ") + d.childFullName; },
       printWithoutNotes<FirstCommunionConsentData, FirstCommunionConsentGenerator>()};
-  const RecordDocumentAsk askCertificate = [](QWidget *context, std::optional<PrintableRecord> record) {
-    return askPrintFields(context, QStringLiteral("Pamiątka I Komunii Świętej"), communionCertificateLabels(),
-                          std::move(record));
+  const RecordDocumentAsk askCertificate = [](QWidget *context, platform::state::ProviderContainer &container,
+                                              std::optional<PrintableRecord>) {
+    return communionCertificateAsk(context, &container);
   };
-  const RecordDocumentAsk askConsent = [](QWidget *context, std::optional<PrintableRecord> record) {
-    return askPrintFields(context, QStringLiteral("Zgoda na I Komunię poza parafią"), communionConsentLabels(),
-                          std::move(record));
+  const RecordDocumentAsk askConsent = [](QWidget *context, platform::state::ProviderContainer &container,
+                                          std::optional<PrintableRecord> record) {
+    std::optional<FirstCommunion> from;
+    if (record)
+      if (const FirstCommunion *e = std::any_cast<FirstCommunion>(&record->source)) from = *e;
+    return communionConsentAsk(context, &container, std::move(from));
   };
   return {
-      RecordPrintFlow::askedDocument(QStringLiteral("first_communion_certificate"),
-                                     QStringLiteral("Pamiątka I Komunii Świętej"),
-                                     QStringLiteral("Elegancka pamiątka I Komunii Świętej (A4)"),
-                                     AppIcon::volunteerActivism, askCertificate, false, printMaker(certificate)),
+      RecordPrintFlow::recordDocument(QStringLiteral("first_communion_certificate"),
+                                      QStringLiteral("Pamiątka I Komunii Świętej"),
+                                      QStringLiteral("Elegancka pamiątka I Komunii Świętej (A4)"),
+                                      AppIcon::volunteerActivism, askCertificate, false, printMaker(certificate)),
       RecordPrintFlow::askedDocument(QStringLiteral("first_communion_consent"),
                                      QStringLiteral("Zgoda na I Komunię poza parafią"),
                                      QStringLiteral("Zgoda proboszcza na przystąpienie do I Komunii poza parafią (A4)"),
-                                     AppIcon::church, askConsent, true, printMaker(consent)),
+                                     AppIcon::church, askConsent, printMaker(consent)),
   };
 }
 

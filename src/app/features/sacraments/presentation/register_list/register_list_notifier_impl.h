@@ -335,11 +335,29 @@ void RegisterListNotifier<Traits>::registerUndoableImport(const Entities &record
   container.notifier(commandHistoryProvider).push(command);
 }
 
+// A register whose bulk stores go through its use cases' providers takes the
+// container; the others store through the repository.
+template <typename Traits, typename Entities>
+QCoro::Task<Result<Unit>> registerListAddMany(platform::state::ProviderContainer &c, typename Traits::Repository &r,
+                                              Entities records) {
+  if constexpr (requires { Traits::addMany(c, std::move(records)); }) return Traits::addMany(c, std::move(records));
+  else return Traits::addMany(r, std::move(records));
+}
+
+template <typename Traits, typename Entities>
+QCoro::Task<Result<ImportStats>> registerListAddManyWithStats(platform::state::ProviderContainer &c,
+                                                              typename Traits::Repository &r, Entities records,
+                                                              bool overwrite) {
+  if constexpr (requires { Traits::addManyWithStats(c, std::move(records), overwrite); })
+    return Traits::addManyWithStats(c, std::move(records), overwrite);
+  else return Traits::addManyWithStats(r, std::move(records), overwrite);
+}
+
 template <typename Traits>
 QCoro::Task<> RegisterListNotifier<Traits>::addMultiple(Entities records) {
   auto self = this->shared_from_this();
   if constexpr (!registerListQuietBatchSave<Traits>()) setStatus(Status::loading);
-  auto storing = Traits::addMany(*repository(), std::move(records));
+  auto storing = registerListAddMany<Traits>(this->ref().container(), *repository(), std::move(records));
   const Result<Unit> result = co_await storing;
   if (!this->mounted()) co_return;
   if (result.isFailure()) {
@@ -368,7 +386,8 @@ QCoro::Task<ImportStats> RegisterListNotifier<Traits>::addMultipleWithStats(Enti
       for (const auto &e : stored.value()) before.insert(Traits::description().id(e), e);
     }
   }
-  auto storing = Traits::addManyWithStats(*repo, std::move(records), overwriteDuplicates);
+  auto storing = registerListAddManyWithStats<Traits>(this->ref().container(), *repo, std::move(records),
+                                                      overwriteDuplicates);
   Result<ImportStats> result = co_await storing;
   if (result.isFailure()) {
     const QString message = failureText(result.failure());

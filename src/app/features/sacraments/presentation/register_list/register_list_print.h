@@ -2,13 +2,13 @@
 
 // The printing that the registers on the shared list page print the same way:
 // the print menu (the register's list printout first where it has one, then
-// its documents of one entry, chosen from the rows the list holds), the
+// its documents of one entry, chosen in the register's picker), the
 // refusal of a printout with nothing loaded, and the printed register book of
 // the selected entries or the held rows.
 //
 // A page's Traits type derives from `RegisterListPrint<Traits>` and gives
-// `notifierProvider()`, `printable(entry)`, `documentActions(records)` (the
-// register's documents over a source of printable rows), `printHeaders()`,
+// `notifierProvider()`, `printable(entry)`, `documentActions()` (the
+// register's documents of one entry), `printHeaders()`,
 // `listBookTitle()` (the title of its printed book) and the book's rows as
 // `printedRow(entry)` or, where a row depends on the others, as
 // `printedRows(entries)`. A register whose menu starts with a list printout
@@ -29,13 +29,8 @@ namespace sarvel {
 
 template <typename Traits>
 struct RegisterListPrint {
-  static std::vector<SacramentPrintDefinition> rowPrintActions(platform::state::ProviderContainer &c) {
-    platform::state::ProviderContainer *container = &c;
-    return Traits::documentActions([container] {
-      std::vector<PrintableRecord> out;
-      for (const auto &e : container->read(Traits::notifierProvider()).rows()) out.push_back(Traits::printable(e));
-      return out;
-    });
+  static std::vector<SacramentPrintDefinition> rowPrintActions(platform::state::ProviderContainer &) {
+    return Traits::documentActions();
   }
 
   static std::vector<SacramentPrintDefinition> printActions(platform::state::ProviderContainer &c) {

@@ -106,6 +106,8 @@ QCoro::Task<QString> storeParishImage(platform::state::ProviderContainer *contai
     platform::system::printLine(QStringLiteral("[ParishImage] upload failed, kept on this device: ") +
                                 describeError(uploadFailure));
   if (reference.isEmpty()) throw std::runtime_error("Nie udało się zapisać pliku");
+  // An upload may replace the image under the same path.
+  ParishAssetService::invalidateCache(reference);
   ParishAssetService::setMemoryCache(reference, image.bytes);
 
   if (kind == ParishImageKind::logo) {
@@ -129,6 +131,7 @@ QCoro::Task<> removeParishImage(platform::state::ProviderContainer *container, P
     const QString file = QFileInfo(*current).canonicalFilePath();
     if (!root.isEmpty() && file.startsWith(root + u'/')) QFile::remove(file);
   }
+  if (current) ParishAssetService::invalidateCache(*current);
   const auto inProgress = parishImageConfigurationInProgress(container);
   if (kind == ParishImageKind::logo) {
     auto removing = local->removeLogo(inProgress);
@@ -170,6 +173,7 @@ QCoro::Task<> uploadKeptImage(platform::state::ProviderContainer *container, Par
   options.upsert = true;
   auto uploading = client->storage().from(ParishAssetService::kBucket).upload(objectPath, bytes, options);
   co_await uploading;
+  ParishAssetService::invalidateCache(objectPath);
   ParishAssetService::setMemoryCache(objectPath, bytes);
   auto local = container->read(parishConfigurationLocalDataSourceProvider);
   if (kind == ParishImageKind::logo) {

@@ -180,6 +180,21 @@ std::shared_ptr<MarriageRepository> MarriageListTraits::repository(platform::sta
   return c.read(marriageScreenRepositoryProvider);
 }
 
+QCoro::Task<Result<Unit>> MarriageListTraits::addMany(platform::state::ProviderContainer &c,
+                                                      std::vector<MarriageWithSpouses> e) {
+  const auto add = c.read(addMultipleMarriagesProvider);
+  auto storing = add->call(plain(e));
+  co_return co_await storing;
+}
+
+QCoro::Task<Result<ImportStats>> MarriageListTraits::addManyWithStats(platform::state::ProviderContainer &c,
+                                                                      std::vector<MarriageWithSpouses> e,
+                                                                      bool overwrite) {
+  const auto add = c.read(addMultipleMarriagesWithStatsProvider);
+  auto storing = add->call(plain(e), overwrite);
+  co_return co_await storing;
+}
+
 platform::state::Stream<Result<std::vector<MarriageWithSpouses>>> MarriageListTraits::watch(MarriageRepository &r,
                                                                                            QString parish) {
   using Rows = Result<std::vector<MarriageWithSpouses>>;

@@ -83,13 +83,10 @@ struct MarriageListTraits {
   static QCoro::Task<Result<Unit>> removeMany(MarriageRepository &r, QString parish, QStringList ids) {
     return r.deleteMultipleMarriages(std::move(parish), std::move(ids));
   }
-  static QCoro::Task<Result<Unit>> addMany(MarriageRepository &r, std::vector<MarriageWithSpouses> e) {
-    return r.addMultipleMarriages(plain(e));
-  }
-  static QCoro::Task<Result<ImportStats>> addManyWithStats(MarriageRepository &r, std::vector<MarriageWithSpouses> e,
-                                                           bool overwrite) {
-    return r.addMultipleMarriagesWithStats(plain(e), overwrite);
-  }
+  // The page's bulk add and import, through their use cases.
+  static QCoro::Task<Result<Unit>> addMany(platform::state::ProviderContainer &c, std::vector<MarriageWithSpouses> e);
+  static QCoro::Task<Result<ImportStats>> addManyWithStats(platform::state::ProviderContainer &c,
+                                                           std::vector<MarriageWithSpouses> e, bool overwrite);
   static QCoro::Task<std::vector<MarriageWithSpouses>> fetchBefore(platform::state::ProviderContainer &c, QString parish,
                                                                    QDateTime before, int limit);
   static QCoro::Task<int> restore(platform::state::ProviderContainer &c, QString parish, QStringList ids);

@@ -30,6 +30,8 @@
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
 #include "features/sacraments/marriages/data/datasources/marriage_local_datasource_impl.h"
 #include "features/sacraments/marriages/domain/entities/marriage_kind.h"
+#include "features/sacraments/marriages/domain/usecases/add_marriage.h"
+#include "features/sacraments/marriages/domain/usecases/update_marriage.h"
 #include "features/sacraments/marriages/presentation/providers/marriage_providers.h"
 #include "features/sacraments/presentation/providers/register_form_context_provider.h"
 #include "l10n/generated/app_localizations.h"
@@ -511,7 +513,6 @@ Marriage MarriageEditDialog::fromForm(const Marriage &base) const {
 QCoro::Task<std::optional<QString>> MarriageEditDialog::store() {
   QPointer<MarriageEditDialog> self(this);
   auto *container = &this->container();
-  auto repo = container->read(marriageScreenRepositoryProvider);
   Marriage record;
   if (!isEdit_) {
     std::optional<QString> parishId = input_.parishId;
@@ -525,7 +526,8 @@ QCoro::Task<std::optional<QString>> MarriageEditDialog::store() {
     fresh.isDeleted = false;
     record = fromForm(fresh);
     record.createdAt = record.updatedAt;
-    auto adding = repo->addMarriage(record);
+    const auto add = container->read(addMarriageProvider);
+    auto adding = add->call(record);
     const Result<Unit> result = co_await adding;
     if (result.isFailure()) co_return result.failure().message();
   } else {
@@ -535,7 +537,8 @@ QCoro::Task<std::optional<QString>> MarriageEditDialog::store() {
     auto patching = sendEditPatch(container->read(recordCollaborationProvider), QStringLiteral("marriages"), record.id,
                                   patchOf(record));
     co_await patching;
-    auto updating = repo->updateMarriage(record);
+    const auto update = container->read(updateMarriageProvider);
+    auto updating = update->call(record);
     const Result<Unit> result = co_await updating;
     if (result.isFailure()) co_return result.failure().message();
   }
