@@ -222,6 +222,35 @@ QByteArray PdfLayout::render() {
       const QFontMetricsF bodyFm(bodyFont, &writer);
       const QFontMetricsF boldFm(boldFont, &writer);
       const QFontMetricsF headFm(headFont, &writer);
+      // Equal columns by default, yet a header word is not split while the
+      // other columns can give up room they do not need for their own words.
+      const bool equalColumns = int(table->columnWeights.size()) != columns && table->fixedWidthsPt.empty();
+      if (equalColumns && withHeader) {
+        static const QRegularExpression headBlanks(QStringLiteral("\\s+"));
+        std::vector<qreal> need(std::size_t(columns), 0);
+        qreal needTotal = 0;
+        for (int c = 0; c < columns; ++c) {
+          for (const QString &word : table->headers[c].split(headBlanks, Qt::SkipEmptyParts))
+            need[std::size_t(c)] = qMax(need[std::size_t(c)], headFm.horizontalAdvance(word));
+          need[std::size_t(c)] += 2 * pad + 1;
+          needTotal += need[std::size_t(c)];
+        }
+        if (needTotal <= width) {
+          qreal deficit = 0, surplus = 0;
+          for (int c = 0; c < columns; ++c) {
+            const qreal d = need[std::size_t(c)] - widths[std::size_t(c)];
+            if (d > 0) deficit += d;
+            else surplus -= d;
+          }
+          if (deficit > 0 && surplus > 0) {
+            for (int c = 0; c < columns; ++c) {
+              const qreal d = need[std::size_t(c)] - widths[std::size_t(c)];
+              widths[std::size_t(c)] = d > 0 ? need[std::size_t(c)] : widths[std::size_t(c)] + d * deficit / surplus;
+            }
+            for (int c = 0; c < columns; ++c) xs[std::size_t(c) + 1] = xs[std::size_t(c)] + widths[std::size_t(c)];
+          }
+        }
+      }
       // Per column of a body row: its font and its alignment; the header row has its own.
       std::vector<bool> bold(std::size_t(columns), false);
       std::vector<int> bodyFlags(std::size_t(columns), int(Qt::TextWordWrap) | int(Qt::AlignLeft) | int(Qt::AlignVCenter));

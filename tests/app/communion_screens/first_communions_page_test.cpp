@@ -264,7 +264,7 @@ TEST_F(FirstCommunionsPageTest, TheListBookNumbersTheFilteredListAndReachesThePr
   EXPECT_EQ(s.subtitle, QStringLiteral("Łączna liczba wpisów: 2"));
   const QString text = st::communionPdfText(*container).simplified();
   for (const char *t : {"Lp.", "Imię i nazwisko", "Szkoła i klasa", "Nr zaświadczenia", "Borowski", "Cieślak", "—"})
-    EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
+    EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << " in " << text.toStdString();
   EXPECT_FALSE(text.contains(QStringLiteral("Adamska")));
   const auto rows = FirstCommunionPageTraits::printedRows(container->read(firstCommunionNotifierProvider).rows());
   ASSERT_EQ(rows.size(), 2u);

@@ -28,6 +28,7 @@
 #include "features/printouts/presentation/utils/printout_i18n.h"
 #include "support/test_support.h"
 #include "certificates_fixture.h"
+#include "look_output.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -99,6 +100,7 @@ TEST(Certificates, EveryDocumentInEveryLanguageHoldsItsTitleItsRecordAndTheSigna
     for (const QString &lang : kCertificateLanguages) {
       SCOPED_TRACE((doc.name + " " + lang).toStdString());
       const GeneratedDocument out = doc.make(certificateContext(lang), {});
+      saveLook(doc.name + "_" + lang + ".pdf", out.bytes);
       CertificateReader reader(out.bytes);
       ASSERT_EQ(reader.document.pageCount(), doc.pages);
       const QString text = certificateSqueezed(reader.text());

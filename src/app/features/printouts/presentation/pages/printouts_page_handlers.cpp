@@ -122,24 +122,24 @@ QString bookSecondKey(const std::optional<QString> &entry, const QString &certif
 }  // namespace
 
 QCoro::Task<> PrintoutsHandlers::baptismDocument(QWidget *page, Container *container, QString definitionId) {
-  return recordHandler<Baptism>(page, container, SacramentPrintActions::baptisms({}), std::move(definitionId),
+  return recordHandler<Baptism>(page, container, SacramentPrintActions::baptisms(), std::move(definitionId),
                                 &SelectBaptismDialog::show, &BaptismPageTraits::printable);
 }
 
 QCoro::Task<> PrintoutsHandlers::confirmationDocument(QWidget *page, Container *container, QString definitionId) {
-  return recordHandler<Confirmation>(page, container, SacramentPrintActions::confirmations({}),
+  return recordHandler<Confirmation>(page, container, SacramentPrintActions::confirmations(),
                                      std::move(definitionId), &SelectConfirmationDialog::show,
                                      &ConfirmationPageTraits::printable);
 }
 
 QCoro::Task<> PrintoutsHandlers::marriageDocument(QWidget *page, Container *container, QString definitionId) {
   PrintableRecord (*printable)(const Marriage &) = &MarriagePageTraits::printable;
-  return recordHandler<Marriage>(page, container, SacramentPrintActions::marriages({}), std::move(definitionId),
+  return recordHandler<Marriage>(page, container, SacramentPrintActions::marriages(), std::move(definitionId),
                                  &SelectMarriageDialog::show, printable);
 }
 
 QCoro::Task<> PrintoutsHandlers::funeralDocument(QWidget *page, Container *container, QString definitionId) {
-  return recordHandler<Funeral>(page, container, SacramentPrintActions::funerals({}), std::move(definitionId),
+  return recordHandler<Funeral>(page, container, SacramentPrintActions::funerals(), std::move(definitionId),
                                 &SelectFuneralDialog::show, &FuneralPageTraits::printable);
 }
 
@@ -148,7 +148,7 @@ QCoro::Task<> PrintoutsHandlers::firstCommunionDocument(QWidget *page, Container
     showInfoError(page, missingConfigurationText());
     return []() -> QCoro::Task<> { co_return; }();
   }
-  return runPrintDefinition(page, container, SacramentPrintActions::firstCommunions({}), std::move(definitionId),
+  return runPrintDefinition(page, container, SacramentPrintActions::firstCommunions(), std::move(definitionId),
                             std::nullopt);
 }
 

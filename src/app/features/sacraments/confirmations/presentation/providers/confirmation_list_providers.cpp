@@ -125,4 +125,18 @@ QCoro::Task<QString> suggestNextConfirmationNumber(platform::state::ProviderCont
 
 template class RegisterListNotifier<ConfirmationListTraits>;
 
+QCoro::Task<Result<ImportStats>> ConfirmationListTraits::addManyWithStats(platform::state::ProviderContainer &c,
+                                                          std::vector<Confirmation> e, bool overwrite) {
+  const auto add = c.read(addMultipleConfirmationsWithStatsProvider);
+  auto storing = add->call(std::move(e), overwrite);
+  co_return co_await storing;
+}
+
+QCoro::Task<Result<Unit>> ConfirmationListTraits::addMany(platform::state::ProviderContainer &c,
+                                                 std::vector<Confirmation> e) {
+  const auto add = c.read(addMultipleConfirmationsProvider);
+  auto storing = add->call(std::move(e));
+  co_return co_await storing;
+}
+
 }  // namespace sarvel

@@ -66,13 +66,10 @@ struct ConfirmationListTraits {
   static QCoro::Task<Result<Unit>> removeMany(ConfirmationRepository &r, QString parish, QStringList ids) {
     return r.deleteMultipleConfirmations(std::move(parish), std::move(ids));
   }
-  static QCoro::Task<Result<Unit>> addMany(ConfirmationRepository &r, std::vector<Confirmation> e) {
-    return r.addMultipleConfirmations(std::move(e));
-  }
-  static QCoro::Task<Result<ImportStats>> addManyWithStats(ConfirmationRepository &r, std::vector<Confirmation> e,
-                                                           bool overwrite) {
-    return r.addMultipleConfirmationsWithStats(std::move(e), overwrite);
-  }
+  static QCoro::Task<Result<Unit>> addMany(platform::state::ProviderContainer &c, std::vector<Confirmation> e);
+  // The import stores through the register's use case, as the other callers do.
+  static QCoro::Task<Result<ImportStats>> addManyWithStats(platform::state::ProviderContainer &c, std::vector<Confirmation> e,
+                                                           bool overwrite);
   static QCoro::Task<std::vector<Confirmation>> fetchBefore(platform::state::ProviderContainer &c, QString parish,
                                                             QDateTime before, int limit);
   static QCoro::Task<int> restore(platform::state::ProviderContainer &c, QString parish, QStringList ids);

@@ -124,4 +124,11 @@ QCoro::Task<QString> suggestNextFirstCommunionNumber(platform::state::ProviderCo
 
 template class RegisterListNotifier<FirstCommunionListTraits>;
 
+QCoro::Task<Result<ImportStats>> FirstCommunionListTraits::addManyWithStats(platform::state::ProviderContainer &c,
+                                                          std::vector<FirstCommunion> e, bool overwrite) {
+  const auto add = c.read(addMultipleFirstCommunionsWithStatsProvider);
+  auto storing = add->call(std::move(e), overwrite);
+  co_return co_await storing;
+}
+
 }  // namespace sarvel

@@ -71,10 +71,9 @@ struct FirstCommunionListTraits {
   static QCoro::Task<Result<Unit>> addMany(FirstCommunionRepository &r, std::vector<FirstCommunion> e) {
     return r.addMultipleFirstCommunions(std::move(e));
   }
-  static QCoro::Task<Result<ImportStats>> addManyWithStats(FirstCommunionRepository &r, std::vector<FirstCommunion> e,
-                                                           bool overwrite) {
-    return r.addMultipleFirstCommunionsWithStats(std::move(e), overwrite);
-  }
+  // The import stores through the register's use case, as the other callers do.
+  static QCoro::Task<Result<ImportStats>> addManyWithStats(platform::state::ProviderContainer &c, std::vector<FirstCommunion> e,
+                                                           bool overwrite);
   static QCoro::Task<std::vector<FirstCommunion>> fetchBefore(platform::state::ProviderContainer &c, QString parish,
                                                             QDateTime before, int limit);
   static QCoro::Task<int> restore(platform::state::ProviderContainer &c, QString parish, QStringList ids);
