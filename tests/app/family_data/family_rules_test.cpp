@@ -55,7 +55,7 @@ TEST(FamilyCsv, TheTemplateReadsBackAsTwoNewHouseholds) {
   EXPECT_EQ(families[0].parishId, "p7");
   EXPECT_FALSE(families[0].attentionRequired);
   EXPECT_EQ(families[0].familyName, "Rodzina Rizar");
-  EXPECT_EQ(families[0].notes, "Zizovoruz uaktualniona podczas wizyty duszpasterskiej");
+  EXPECT_EQ(families[0].notes, "Karta uaktualniona podczas wizyty duszpasterskiej");
   EXPECT_EQ(families[0].attentionNotes, "Rodzina zaangażowana w Żywy Różaniec");
   EXPECT_FALSE(families[1].addressApartmentNumber.has_value());
 }

@@ -125,7 +125,7 @@ TEST_F(FamilyScreens, ANewHouseholdIsStoredWithItsMembersAndOneAuditEntry) {
   EXPECT_EQ(rows("family_audit_logs", "action = 'create' AND description = "
                                       "'Utworzono nową kartotekę rodziny: Rizar z liczbą osób: 2'"),
             1);
-  EXPECT_EQ(rows("family_audit_logs", "user_name = 'Daruzavare'"), 1) << "no signed-in e-mail";
+  EXPECT_EQ(rows("family_audit_logs", "user_name = 'Kancelaria'"), 1) << "no signed-in e-mail";
   ASSERT_TRUE(processEventsUntil([&] { return page->shownFamilies().size() == 1; }));
   familyScreenShot(&window, "families_list_desktop");
   window.resize(480, 860);
@@ -290,7 +290,7 @@ TEST_F(FamilyScreens, DictationFillsTheHouseholdAndAddsMembersOnlyToANewOne) {
 TEST_F(FamilyScreens, TheListBodyAndThePreviewFormatTheirTexts) {
   Family f = household("x", "p1");
   f.familyName.reset();
-  EXPECT_EQ(FamilyPreviewDialog::title(f), "Zizovoruz Rodziny");
+  EXPECT_EQ(FamilyPreviewDialog::title(f), "Karta Rodziny");
   EXPECT_EQ(FamilyPreviewDialog::formatAddress(f), "—");
   f.addressStreet = "Długa";
   f.addressHouseNumber = "5";
@@ -355,7 +355,7 @@ TEST_F(FamilyScreens, RegisteredParishionersShowTheHouseholdsAndExportTheShownOn
   EXPECT_FALSE(model.shownFor("600100", "all")) << "a telephone only as stored";
   EXPECT_FALSE(model.shownFor("", "verified"));
   const QString text = RegisteredParishionerModel::exportText({model}, QDateTime(QDate(2026, 3, 14), QTime(9, 30)), "https://x");
-  EXPECT_TRUE(text.startsWith("Zizovoruz Zarejestrowanych Parafian Sarvel\nData wygenerowania: 2026-03-14 09:30\n"));
+  EXPECT_TRUE(text.startsWith("Kartoteka Zarejestrowanych Parafian Sarvel\nData wygenerowania: 2026-03-14 09:30\n"));
   EXPECT_TRUE(text.endsWith(";Oczekujący;" + named.id + ";2;Jan Rizar, Ewa Rizar\n"));
 
   auto repo = container->read(familyRepositoryProvider);

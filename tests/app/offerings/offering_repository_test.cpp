@@ -77,6 +77,8 @@ TEST_F(OfferingRepositoryTest, AnEditMadeWhileThePushIsUnderWayStaysUnsynchronis
   // The first push (of 10) is taken, the edit's own push refused.
   remote->acceptAtMost = 1;
   ASSERT_TRUE(await(repo->addOffering(offering("a", 10, kRepoDay))).isSuccess());
+  // The edit comes once the first push has read its row and waits on the back end.
+  ASSERT_TRUE(processEventsUntil([&] { return remote->heldCount() == 1; }));
   // Within the same second as the pushed state.
   ASSERT_TRUE(await(repo->updateOffering(offering("a", 75, kRepoDay))).isSuccess());
   remote->release();

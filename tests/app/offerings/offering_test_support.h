@@ -52,6 +52,8 @@ class FakeOfferingRemote : public OfferingRemoteDatasource {
   std::function<void(const std::vector<OfferingEntity> &)> emitOfferings;
   std::function<void(std::exception_ptr)> failOfferings;
 
+  // Upserts waiting for release(): a push has read its row once it waits here.
+  std::size_t heldCount() const { return waiters_.size(); }
   void release() {
     hold = false;
     auto waiting = std::move(waiters_);

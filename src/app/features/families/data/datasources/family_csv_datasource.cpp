@@ -84,10 +84,10 @@ QString FamilyCsvDataSource::generatePolishTemplate() {
   const QList<QStringList> rows = {
       {QString(), QString(), QStringLiteral("Rodzina Rizar"), QStringLiteral("ul. Kościelna"), QStringLiteral("15"),
        QStringLiteral("2"), QStringLiteral("00-001"), QStringLiteral("Warszawa"),
-       QStringLiteral("Zizovoruz uaktualniona podczas wizyty duszpasterskiej"), QStringLiteral("0"),
+       QStringLiteral("Karta uaktualniona podczas wizyty duszpasterskiej"), QStringLiteral("0"),
        QStringLiteral("Rodzina zaangażowana w Żywy Różaniec"), QStringLiteral("Regularne ofiary na utrzymanie parafii"),
        QStringLiteral("1")},
-      {QString(), QString(), QStringLiteral("Rodzina Vuzuvazuch"), QStringLiteral("ul. Polna"), QStringLiteral("4"),
+      {QString(), QString(), QStringLiteral("Rodzina Nowaków"), QStringLiteral("ul. Polna"), QStringLiteral("4"),
        QString(), QStringLiteral("00-001"), QStringLiteral("Warszawa"), QStringLiteral("Wizyta duszpasterska w styczniu"),
        QStringLiteral("0"), QStringLiteral("Dzieci przygotowują się do I Komunii"), QStringLiteral("Ofiary okazjonalne"),
        QStringLiteral("1")},

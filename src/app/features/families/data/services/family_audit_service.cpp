@@ -36,7 +36,7 @@ struct FamilyAuditEntityText {
 constexpr std::array<FamilyAuditEntityText, 9> kFamilyAuditEntities{{
     {AuditEntityType::family, "family", "Rodzina"},
     {AuditEntityType::familyMember, "family_member", "Członek rodziny"},
-    {AuditEntityType::familyCard, "family_card", "Zizovoruz rodzinna"},
+    {AuditEntityType::familyCard, "family_card", "Karta rodzinna"},
     {AuditEntityType::familyCardVersion, "family_card_version", "Wersja kartoteki"},
     {AuditEntityType::familyCardPerson, "family_card_person", "Osoba w kartotece"},
     {AuditEntityType::familyCardCouple, "family_card_couple", "Małżeństwo w kartotece"},

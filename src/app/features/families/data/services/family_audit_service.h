@@ -72,7 +72,7 @@ struct FamilyAuditLog {
 class FamilyAuditService {
  public:
   // The user name stored when the signed-in user has no e-mail.
-  static QString anonymousUserName() { return QStringLiteral("Daruzavare"); }
+  static QString anonymousUserName() { return QStringLiteral("Kancelaria"); }
 
   explicit FamilyAuditService(std::shared_ptr<data::local::AppDatabase> database) : database_(std::move(database)) {}
 

@@ -117,7 +117,7 @@ FamiliesListPage::FamiliesListPage(platform::state::ProviderContainer &container
 
   SacramentListPageTemplate::Sections parts;
   parts.title = QStringLiteral("Rodziny");
-  parts.subtitle = QStringLiteral("Zizovoruz parafian i rodzin");
+  parts.subtitle = QStringLiteral("Kartoteka parafian i rodzin");
   parts.searchField = search_;
   parts.filterButton = sortBox_;
   parts.actions = {dictate, planner, data};
@@ -511,13 +511,13 @@ QCoro::Task<> FamiliesListPage::printList() {
   if (s.status == FamilyStatus::loaded)
     for (const auto &f : s.families) rows.push_back(printedRow(f));
   auto printing = printSacramentListRows(this, &container_, std::move(rows), printHeaders(),
-                                         QStringLiteral("Zizovoruz rodzin"), std::nullopt);
+                                         QStringLiteral("Kartoteka rodzin"), std::nullopt);
   co_await printing;
 }
 
 QCoro::Task<> FamiliesListPage::printOne(Family family) {
   auto printing = printSacramentListRows(this, &container_, {printedRow(family)}, printHeaders(),
-                                         QStringLiteral("Zizovoruz rodziny"),
+                                         QStringLiteral("Karta rodziny"),
                                          QStringLiteral("Rodzina: ") + family.familyName.value_or(QString()));
   co_await printing;
 }
@@ -531,7 +531,7 @@ QCoro::Task<> FamiliesListPage::bulkPrintSelected() {
   if (rows.empty()) co_return;
   const QString count = QString::number(rows.size());
   auto printing = printSacramentListRows(this, &container_, std::move(rows), printHeaders(),
-                                         QStringLiteral("Zizovoruz rodzin (zaznaczone)"),
+                                         QStringLiteral("Kartoteka rodzin (zaznaczone)"),
                                          QStringLiteral("Wybrano ") + count + QStringLiteral(" rodzin"));
   co_await printing;
 }

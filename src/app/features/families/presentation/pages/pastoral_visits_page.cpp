@@ -137,7 +137,7 @@ PastoralVisitsPage::PastoralVisitsPage(platform::state::ProviderContainer &conta
   connect(exportButton, &QPushButton::clicked, this, [self] {
     if (self) platform::state::detach(self->exportCsv());
   });
-  auto *back = new QPushButton(QStringLiteral("Zizovoruz"));
+  auto *back = new QPushButton(QStringLiteral("Kartoteka"));
   back->setObjectName(QStringLiteral("koledaBack"));
   back->setToolTip(QStringLiteral("Wróć do kartoteki rodzin"));
   connect(back, &QPushButton::clicked, this, [this] {
@@ -475,7 +475,7 @@ void PastoralVisitsPage::redraw() {
       if (self) platform::state::detach(self->editNote(id, label2, current));
     });
     row->addWidget(note);
-    auto *open = new QPushButton(QStringLiteral("Zizovoruz"));
+    auto *open = new QPushButton(QStringLiteral("Kartoteka"));
     open->setObjectName(QStringLiteral("koledaOpen_") + s.familyId);
     open->setToolTip(QStringLiteral("Otwórz kartotekę rodziny"));
     connect(open, &QPushButton::clicked, this, [this, id] {

@@ -87,7 +87,7 @@ bool RegisteredParishionerModel::shownFor(const QString &search, const QString &
 QString RegisteredParishionerModel::exportText(const std::vector<RegisteredParishionerModel> &shown, const QDateTime &now,
                                                const QString &portal) {
   QString out;
-  out += QStringLiteral("Zizovoruz Zarejestrowanych Parafian Sarvel\n");
+  out += QStringLiteral("Kartoteka Zarejestrowanych Parafian Sarvel\n");
   out += QStringLiteral("Data wygenerowania: ") + now.toString(QStringLiteral("yyyy-MM-dd HH:mm")) + QLatin1Char('\n');
   out += QStringLiteral("Portal: ") + portal + QLatin1Char('\n');
   out += QLatin1Char('\n');
@@ -261,11 +261,11 @@ void RegisteredParishionersPage::refresh() {
       text += QStringLiteral("<br><i>Domownicy (") + QString::number(m.memberCount) + QStringLiteral("): ") +
               m.memberNames->toHtmlEscaped() + QStringLiteral("</i>");
     if (!m.roles.isEmpty()) text += QStringLiteral("<br>") + m.roles.join(QStringLiteral(" · ")).toHtmlEscaped();
-    text += QStringLiteral("<br>Aktywne intencje: 0 • Zizovoruz: ") + m.familyId;
+    text += QStringLiteral("<br>Aktywne intencje: 0 • Karta: ") + m.familyId;
     auto *body = new QLabel(text, row);
     body->setWordWrap(true);
     l->addWidget(body, 1);
-    auto *action = new QPushButton(m.isVerified ? QStringLiteral("Zizovoruz") : QStringLiteral("Zweryfikuj"), row);
+    auto *action = new QPushButton(m.isVerified ? QStringLiteral("Karta") : QStringLiteral("Zweryfikuj"), row);
     action->setToolTip(m.isVerified ? QStringLiteral("Przejdź do kartoteki rodziny")
                                     : QStringLiteral("Zweryfikuj status w kartotece"));
     const bool verifiedCard = m.isVerified;

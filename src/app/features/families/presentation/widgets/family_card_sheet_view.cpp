@@ -499,7 +499,7 @@ QCoro::Task<> FamilyCardSheetView::editFamilyHeader() {
       e->setPlaceholderText(hint);
       return e;
     };
-    auto *name = field(QStringLiteral("headerName"), family.familyName, QStringLiteral("np. Kowalscy / Vuzuvazu"));
+    auto *name = field(QStringLiteral("headerName"), family.familyName, QStringLiteral("np. Kowalscy / Nowakowie"));
     auto *street = field(QStringLiteral("headerStreet"), family.addressStreet);
     auto *house = field(QStringLiteral("headerHouse"), family.addressHouseNumber);
     auto *flat = field(QStringLiteral("headerApartment"), family.addressApartmentNumber);

@@ -127,7 +127,7 @@ FamilyEditDialog::FamilyEditDialog(platform::state::ProviderContainer &container
   save_->setDefault(true);
   AppDialog::Params frame;
   frame.title = isNew_ ? QStringLiteral("Nowa Karta Rodziny") : QStringLiteral("Edycja Kartoteki Rodziny");
-  frame.subtitle = QStringLiteral("Oficjalna Karta Parafialna / Zizovoruz Kolędowa");
+  frame.subtitle = QStringLiteral("Oficjalna Karta Parafialna / Karta Kolędowa");
   frame.icon = WidgetIcon::account;
   frame.content = inner;
   frame.actions = std::vector<QWidget *>{cancel, save_};

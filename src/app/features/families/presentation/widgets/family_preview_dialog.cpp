@@ -49,7 +49,7 @@ QString FamilyPreviewDialog::formatAddress(const Family &f) {
 
 QString FamilyPreviewDialog::title(const Family &f) {
   return f.familyName && !f.familyName->isEmpty() ? QStringLiteral("Rodzina ") + *f.familyName
-                                                  : QStringLiteral("Zizovoruz Rodziny");
+                                                  : QStringLiteral("Karta Rodziny");
 }
 
 QString FamilyPreviewDialog::linkTypeFor(const FamilyMember &m) {
@@ -74,7 +74,7 @@ FamilyPreviewDialog::FamilyPreviewDialog(platform::state::ProviderContainer &con
     badges->addWidget(b);
     return b;
   };
-  badge("badgeName", QStringLiteral("Rodzina: ") + family_.familyName.value_or(QStringLiteral("Zizovoruz")), "#efe6d2");
+  badge("badgeName", QStringLiteral("Rodzina: ") + family_.familyName.value_or(QStringLiteral("—")), "#efe6d2");
   auto *count = badge("badgeMembers", QStringLiteral("0 domowników"), "#e8eef6");
   if (family_.attentionRequired) badge("badgeAttention", QStringLiteral("Wymaga uwagi"), "#f8d7da");
   badge("badgeSync", family_.isSynced ? QStringLiteral("Zsynchronizowano") : QStringLiteral("Lokalny"),
@@ -102,7 +102,7 @@ FamilyPreviewDialog::FamilyPreviewDialog(platform::state::ProviderContainer &con
                                content));
   body->addWidget(previewField(QStringLiteral("Status duszpasterski"),
                                family_.attentionRequired ? QStringLiteral("Wymaga szczególnej uwagi duszpasterskiej")
-                                                         : QStringLiteral("Zizovoruz standardowa"),
+                                                         : QStringLiteral("Karta standardowa"),
                                content));
   membersTitle_ = new QLabel(content);
   body->addWidget(membersTitle_);

@@ -198,7 +198,7 @@ pdf::BoxPtr buildPage(const QVariantMap &couple, const QVariantMap &family, cons
       pdf::spacer(10),
       personTable(QStringLiteral("Inni mieszkańcy"), others, 2, false, QStringLiteral("familyCardOthers")),
       pdf::spacer(8),
-      pdf::text(QStringLiteral("Dokument wygenerowany w systemie Sarvel • Zeduvod Edurivizer Erazoreriv • ") +
+      pdf::text(QStringLiteral("Dokument wygenerowany w systemie Sarvel • Cyfrowa Kancelaria Parafialna • ") +
                     productWebsite(),
                 footerLook, QStringLiteral("familyCardFooter")),
   });

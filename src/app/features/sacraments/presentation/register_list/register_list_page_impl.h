@@ -148,9 +148,9 @@ std::optional<QString> actNumberOf(const RegisterRecord &r) {
 template <typename P>
 CustomPresets<RegisterRecord> recordPresets() {
   CustomPresets<RegisterRecord> out;
-  for (const auto &[id, spec] : P::presets()) {
-    const auto keep = spec.predicate;
-    out.push_back({id, {spec.label, spec.icon, [keep](const RegisterRecord &r) { return keep(entityOf<P>(r)); }}});
+  for (const auto &[id, preset] : P::presets()) {
+    const auto keep = preset.predicate;
+    out.push_back({id, {preset.label, preset.icon, [keep](const RegisterRecord &r) { return keep(entityOf<P>(r)); }}});
   }
   return out;
 }

@@ -285,7 +285,7 @@ QByteArray ShortcutsPdfGenerator::generatePdf(const QString &parishName, const Q
         p.setFont(f);
         const QRectF text = b.area.adjusted(0, 3 * pt, 0, 0);
         p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("Dokument wygenerowany w systemie Sarvel • Zeduvod Edurivizer Erazoreriv • sarvel.app"));
+                   QStringLiteral("Dokument wygenerowany w systemie Sarvel • Cyfrowa Kancelaria Parafialna • sarvel.app"));
         p.drawText(text, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Wydrukowano: ") + stamp);
       },
       8);

@@ -484,7 +484,7 @@ QCoro::Task<bool> BackupManagementSection::sendMail(QString fileName, ParishBack
   } catch (...) {
   }
   if (email.isEmpty()) co_return false;
-  QString parish = QStringLiteral("Daruzavare Parafialna");
+  QString parish = QStringLiteral("Kancelaria Parafialna");
   if (const auto current = container_.read(currentParishProvider); current && !current->name.isEmpty())
     parish = current->name;
   BackupRestoredMail mail{fileName, email, parish,
