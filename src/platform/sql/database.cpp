@@ -79,6 +79,9 @@ struct WatchState {
   bool running = false;
   bool dirty = false;
   bool cancelled = false;
+  // Told of each commit at once, with no query: one call per committed
+  // transaction (or autocommitted statement) that touched its tables.
+  bool perCommit = false;
 };
 
 class ExecutorCore;
@@ -170,7 +173,7 @@ class ExecutorCore : public std::enable_shared_from_this<ExecutorCore> {
   void addWatch(const std::shared_ptr<WatchState> &w) {
     std::erase_if(watches_, [](const std::weak_ptr<WatchState> &p) { return p.expired(); });
     watches_.push_back(w);
-    trigger(w);
+    if (!w->perCommit) trigger(w);
   }
 
  private:
@@ -279,7 +282,9 @@ class ExecutorCore : public std::enable_shared_from_this<ExecutorCore> {
     for (const auto &weak : snapshot) {
       auto w = weak.lock();
       if (!w || w->cancelled) continue;
-      if (w->tables.intersects(touched)) trigger(w);
+      if (!w->tables.intersects(touched)) continue;
+      if (w->perCommit) w->deliver();
+      else trigger(w);
     }
   }
 
@@ -688,6 +693,15 @@ WatchSubscription Database::watchErased(const QStringList &tables, std::function
   state->query = std::move(query);
   state->deliver = std::move(deliver);
   state->onError = std::move(onError);
+  core_->addWatch(state);
+  return WatchSubscription(state);
+}
+
+WatchSubscription Database::onCommit(const QStringList &tables, std::function<void()> committed) {
+  auto state = std::make_shared<detail::WatchState>();
+  for (const auto &t : tables) state->tables.insert(t.toLower());
+  state->deliver = std::move(committed);
+  state->perCommit = true;
   core_->addWatch(state);
   return WatchSubscription(state);
 }

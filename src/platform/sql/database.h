@@ -255,6 +255,10 @@ class Database : public Session {
         tables, [value, query = std::move(query)](Connection &c) { value->emplace(query(c)); },
         [value, onData = std::move(onData)] { onData(**value); }, std::move(onError));
   }
+  // Calls committed on the caller's thread once per commit that wrote one of
+  // tables (a rolled-back transaction calls nothing); nothing at the start.
+  WatchSubscription onCommit(const QStringList &tables, std::function<void()> committed);
+
   template <typename T>
   WatchSubscription watchSelect(const T &table, SelectQuery query,
                                 std::function<void(const std::vector<typename T::Row> &)> onData,

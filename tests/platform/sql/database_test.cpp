@@ -348,6 +348,50 @@ TEST_F(Fixture, WatchesEmitNowAndAfterEveryCommittedWrite) {
   EXPECT_EQ(counts.size(), 5u);
 }
 
+// Unlike a watch, which runs its query again and may fold commits that come
+// while it runs, a commit listener hears every commit, and only commits.
+TEST_F(Fixture, CommitListenersHearEachCommitOnceAndNoRollback) {
+  auto db = makeDb();
+  const sql::Table notes(notesInfo(), db.get());
+  const sql::Table owners(ownersInfo(), db.get());
+  int heard = 0;
+  auto sub = db->onCommit({QString("NOTES")}, [&] { ++heard; });
+  sarvel::test::processEventsUntil([] { return false; }, 50);
+  EXPECT_EQ(heard, 0);
+
+  // Three autocommitted writes issued together: three commits, none folded.
+  auto a = db->insert(notes, vals(QString("body"), "a"));
+  auto b = db->insert(notes, vals(QString("body"), "b"));
+  auto c = db->customStatement(QString("UPDATE notes SET is_done = 1"));
+  await(std::move(a));
+  await(std::move(b));
+  await(std::move(c));
+  ASSERT_TRUE(sarvel::test::processEventsUntil([&] { return heard >= 3; }, 3000));
+
+  await(db->transaction([&](sql::Transaction &tx) -> QCoro::Task<void> {
+    for (int i = 0; i < 3; ++i) co_await tx.insert(notes, vals(QString("body"), "t"));
+    co_await tx.insert(owners, vals(QString("id"), "o1"));
+  }));
+  await(db->batch([&](sql::Batch &batch) {
+    batch.insert(notes, vals(QString("body"), "x"));
+    batch.insert(notes, vals(QString("body"), "y"));
+  }));
+  ASSERT_TRUE(sarvel::test::processEventsUntil([&] { return heard >= 5; }, 3000));
+
+  EXPECT_ANY_THROW(await(db->transaction([&](sql::Transaction &tx) -> QCoro::Task<void> {
+    co_await tx.insert(notes, vals(QString("body"), "r"));
+    throw std::runtime_error("undo");
+  })));
+  await(db->insert(owners, vals(QString("id"), "o2")));
+  sarvel::test::processEventsUntil([] { return false; }, 100);
+  EXPECT_EQ(heard, 5);
+
+  sub.cancel();
+  await(db->insert(notes, vals(QString("body"), "after")));
+  sarvel::test::processEventsUntil([] { return false; }, 100);
+  EXPECT_EQ(heard, 5);
+}
+
 // A transaction awaiting one statement after another may have each answer on
 // its own thread, but whoever starts a task gets control back before its
 // first statement is answered, answers keep their order, and a long chain
