@@ -15,6 +15,10 @@
 
 namespace sarvel::data::local {
 class AppDatabase;
+class SyncOutboxTable;
+}  // namespace sarvel::data::local
+namespace sarvel::platform::sql {
+class Connection;
 }
 
 namespace sarvel {
@@ -47,6 +51,13 @@ class OutboxWriter {
   // wake-up's do not.
   QCoro::Task<> enqueueOutbox(Json payload, QString recordId, QString tableName,
                               QString operation = QStringLiteral("upsert")) const;
+
+  // The same on the worker, inside a transaction the caller holds (a change
+  // and its entry committed together); wake() once it has committed.
+  static void enqueueOn(platform::sql::Connection &c, const data::local::SyncOutboxTable &outbox, Json payload,
+                        const QString &recordId, const QString &tableName,
+                        const QString &operation = QStringLiteral("upsert"));
+  static void wake();
 
   // Queues one upsert per payload with a non-empty "id", all in one
   // transaction, 250 at a time, with the table's priority and each row's
