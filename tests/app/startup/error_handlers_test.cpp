@@ -125,7 +125,7 @@ TEST(Monitoring, DsnParsingAndRedactedBreadcrumbs) {
   auto dsn = SentryDsn::parse("https://pub123@errors.example.org/42");
   ASSERT_TRUE(dsn);
   EXPECT_EQ(dsn->publicKey, "pub123");
-  EXPECT_EQ(dsn->storeUrl.toString(), "https://errors.example.org/api/42/store/");
+  EXPECT_EQ(dsn->envelopeUrl.toString(), "https://errors.example.org/api/42/envelope/");
   EXPECT_FALSE(SentryDsn::parse("not a dsn"));
   EXPECT_FALSE(SentryDsn::parse("https://errors.example.org/42"));
 

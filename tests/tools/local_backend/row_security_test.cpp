@@ -114,3 +114,41 @@ TEST_F(RowSecurity, TheDirectoryIsReadByAllAndKeptByOperators) {
 
 }  // namespace
 }  // namespace sarvel::test
+
+namespace sarvel::test {
+namespace {
+
+TEST_F(RowSecurity, DeviceTokenRowsAreTheirUsersOwnAndNameOnlyTheirParishes) {
+  auto &backend = LocalBackend::shared();
+  RawHttp alice(userWithParish(QStringLiteral("ta@example.org"), QStringLiteral("pa")));
+  RawHttp bob(userWithParish(QStringLiteral("tb@example.org"), QStringLiteral("pb")));
+  auto idOf = [&](const char *email) {
+    return backend.sql(QStringLiteral("SELECT id::text AS id FROM auth.users WHERE email = '%1'").arg(email))[0]["id"]
+        .get<std::string>();
+  };
+  const std::string aliceId = idOf("ta@example.org");
+  const std::string bobId = idOf("tb@example.org");
+  const QString path = QStringLiteral("/rest/v1/user_device_tokens?on_conflict=user_id,device_token");
+  const QList<QPair<QByteArray, QByteArray>> upsert{{"Prefer", "resolution=merge-duplicates"}};
+  ASSERT_EQ(alice.post(path, Json{{"user_id", aliceId}, {"device_token", "t1"}, {"device_type", "macOS"},
+                                  {"parish_id", "pa"}}, upsert)
+                .status,
+            201);
+  // The same pair again updates the row in place.
+  EXPECT_LT(alice.post(path, Json{{"user_id", aliceId}, {"device_token", "t1"}, {"device_type", "Linux"}}, upsert).status,
+            300);
+  EXPECT_EQ(backend.sql(QStringLiteral("SELECT device_type FROM user_device_tokens"))[0]["device_type"], "Linux");
+  // Not for another user, nor tied to a parish of another user.
+  EXPECT_EQ(alice.post(path, Json{{"user_id", bobId}, {"device_token", "t2"}}, upsert).status, 403);
+  EXPECT_EQ(alice.post(path, Json{{"user_id", aliceId}, {"device_token", "t3"}, {"parish_id", "pb"}}, upsert).status, 403);
+  EXPECT_EQ(alice.send("PATCH", QStringLiteral("/rest/v1/user_device_tokens?device_token=eq.t1"), R"({"parish_id":"pb"})")
+                .status,
+            403);
+  // Another user sees and removes nothing of it.
+  EXPECT_EQ(bob.get(QStringLiteral("/rest/v1/user_device_tokens?select=device_token")).json(), Json::array());
+  bob.send("DELETE", QStringLiteral("/rest/v1/user_device_tokens?device_token=eq.t1"), {});
+  EXPECT_EQ(backend.sql(QStringLiteral("SELECT count(*)::int AS n FROM user_device_tokens"))[0]["n"], 1);
+}
+
+}  // namespace
+}  // namespace sarvel::test

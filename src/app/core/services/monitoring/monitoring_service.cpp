@@ -1,9 +1,11 @@
 #include "core/services/monitoring/monitoring_service.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSysInfo>
 #include <QUuid>
 
 #include "core/config/environment.h"
@@ -25,6 +27,31 @@ Json redacted(const Json &value) {
   return value;
 }
 
+// Errors of the network that say nothing about the application.
+bool ignoredError(const QString &message) {
+  static const char *patterns[] = {"SocketException", "TimeoutException", "HandshakeException",
+                                   "ClientException with statusCode 4"};
+  for (const char *p : patterns)
+    if (message.contains(QLatin1String(p))) return true;
+  return false;
+}
+
+QString isoNow() { return platform::system::nowUtc().toString(Qt::ISODateWithMs); }
+
+// Retry-After in seconds or as an HTTP date; none when unreadable.
+std::optional<qint64> retryAfterMs(const QByteArray &header) {
+  const QByteArray text = header.trimmed();
+  if (text.isEmpty()) return std::nullopt;
+  bool ok = false;
+  const double seconds = text.toDouble(&ok);
+  if (ok && seconds >= 0) return qint64(seconds * 1000);
+  const QDateTime at = QLocale::c().toDateTime(QString::fromLatin1(text), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'"));
+  if (!at.isValid()) return std::nullopt;
+  QDateTime utc = at;
+  utc.setTimeSpec(Qt::UTC);
+  return std::max<qint64>(0, platform::system::nowUtc().msecsTo(utc));
+}
+
 }  // namespace
 
 std::optional<SentryDsn> SentryDsn::parse(const QString &dsn) {
@@ -40,12 +67,12 @@ std::optional<SentryDsn> SentryDsn::parse(const QString &dsn) {
   SentryDsn out;
   out.publicKey = url.userName();
   out.projectId = project;
-  QUrl store;
-  store.setScheme(url.scheme());
-  store.setHost(url.host());
-  store.setPort(url.port());
-  store.setPath(path.left(slash) + QStringLiteral("/api/") + project + QStringLiteral("/store/"));
-  out.storeUrl = store;
+  QUrl envelope;
+  envelope.setScheme(url.scheme());
+  envelope.setHost(url.host());
+  envelope.setPort(url.port());
+  envelope.setPath(path.left(slash) + QStringLiteral("/api/") + project + QStringLiteral("/envelope/"));
+  out.envelopeUrl = envelope;
   return out;
 }
 
@@ -58,17 +85,28 @@ QCoro::Task<> MonitoringService::init() {
   if (initialized_) co_return;
   initialized_ = true;
   try {
+    // The address itself is never written anywhere: it carries the key.
     const QString dsn = Environment::sentryDsn();
     if (dsn.trimmed().isEmpty()) co_return;
     dsn_ = SentryDsn::parse(dsn);
     if (!dsn_) throw std::runtime_error("invalid error-reporting address");
-    release_ = QCoreApplication::applicationVersion();
-    if (release_.isEmpty()) release_ = QStringLiteral(SARVEL_VERSION);
+    QString version = QCoreApplication::applicationVersion();
+    if (version.isEmpty()) version = QStringLiteral(SARVEL_VERSION);
+    const QString build = QStringLiteral("1");
+    release_ = QStringLiteral("sarvel-app@") + version + u'+' + build;
     environment_ = Environment::envName().isEmpty() ? QStringLiteral("development") : Environment::envName();
+    tags_ = {{"app", "sarvel"},
+             {"runtime", "desktop-client"},
+             {"platform", QSysInfo::productType().toStdString()},
+             {"is_web", "false"},
+             {"app_version", version.toStdString()},
+             {"build_number", build.toStdString()},
+             {"env", environment_.toStdString()}};
     enabled_ = true;
-    sendStatusReport(QStringLiteral("app_startup"), QStringLiteral("online"));
+    sendSystemStatusReport(QStringLiteral("app_startup"), QStringLiteral("online"));
   } catch (const std::exception &e) {
     enabled_ = false;
+    dsn_.reset();
     logWarning(QStringLiteral("GlitchTip/Sentry init failed (non-fatal)"), QString::fromUtf8(e.what()));
   }
 }
@@ -77,23 +115,32 @@ void MonitoringService::startHeartbeatTimer() {
   heartbeat_.stop();
   heartbeat_.startPeriodic(kHeartbeatIntervalMs, [] {
     auto &self = MonitoringService::instance();
-    if (self.enabled_) self.sendStatusReport(QStringLiteral("periodic_heartbeat"), QStringLiteral("healthy"));
+    if (self.enabled_) self.sendSystemStatusReport(QStringLiteral("periodic_heartbeat"), QStringLiteral("healthy"));
   });
 }
 
 void MonitoringService::captureException(const QString &error, const QString &reason, const QString &stackTrace,
-                                         const Json &extras) {
+                                         const Json &extras, const QString &level) {
   try {
     if (!enabled_) {
       logError(QStringLiteral("Monitoring capture"), {}, error, stackTrace);
       return;
     }
+    if (ignoredError(error)) return;
     Json event;
-    event["level"] = "error";
-    event["exception"] = {{"values", Json::array({{{"type", reason.toStdString()}, {"value", error.toStdString()}}})}};
+    event["level"] = level.toStdString();
+    Json exception = {{"type", reason.toStdString()}, {"value", error.toStdString()}};
+    if (!stackTrace.isEmpty()) {
+      Json frames = Json::array();
+      for (const QString &line : stackTrace.split(u'\n', Qt::SkipEmptyParts))
+        frames.push_back({{"function", line.trimmed().toStdString()}});
+      exception["stacktrace"] = {{"frames", frames}};
+    }
+    event["exception"] = {{"values", Json::array({exception})}};
     Json extra = extras.is_object() ? extras : Json::object();
     extra["hint"] = reason.toStdString();
     event["extra"] = std::move(extra);
+    if (extras.is_object() && !extras.empty()) event["contexts"] = {{"extras", extras}};
     send(std::move(event));
   } catch (...) {
   }
@@ -105,7 +152,7 @@ void MonitoringService::breadcrumb(const QString &category, const QString &messa
   crumb["level"] = "info";
   crumb["category"] = category;
   crumb["message"] = message;
-  crumb["timestamp"] = platform::system::nowUtc().toString(Qt::ISODateWithMs);
+  crumb["timestamp"] = isoNow().toStdString();
   if (data.is_object() && !data.empty()) {
     Json safe = Json::object();
     for (auto it = data.begin(); it != data.end(); ++it) {
@@ -117,25 +164,63 @@ void MonitoringService::breadcrumb(const QString &category, const QString &messa
     crumb["data"] = safe;
   }
   breadcrumbs_.append(crumb);
-  while (breadcrumbs_.size() > 100) breadcrumbs_.removeFirst();
+  while (breadcrumbs_.size() > kKeptBreadcrumbs) breadcrumbs_.removeFirst();
 }
 
-void MonitoringService::sendStatusReport(const QString &event, const QString &status) {
-  Json report;
-  report["level"] = "info";
-  report["message"] = {{"formatted", QStringLiteral("System status: %1").arg(event).toStdString()}};
-  report["tags"] = {{"event", event.toStdString()}, {"status", status.toStdString()},
-                    {"env", environment_.toStdString()}};
-  send(std::move(report));
+void MonitoringService::sendSystemStatusReport(const QString &event, const QString &status) {
+  if (!enabled_) return;
+  const Json data = {{"status", status.toStdString()},
+                     {"event", event.toStdString()},
+                     {"timestamp", platform::system::nowUtc().toLocalTime().toString(Qt::ISODate).toStdString()},
+                     {"platform", QSysInfo::productType().toStdString()},
+                     {"is_web", false},
+                     {"parish_id", "anonymous"}};
+  breadcrumb(QStringLiteral("system.health"), QStringLiteral("System Status: %1 (%2)").arg(status, event), data);
+  contexts_["system_status"] = data;
+  if (status == QLatin1String("healthy") || status == QLatin1String("online")) return;
+  captureException(QStringLiteral("System Status Alert: %1 (%2)").arg(status, event),
+                   QStringLiteral("SystemStatusReport"), {}, data, QStringLiteral("warning"));
+}
+
+void MonitoringService::noteReply(int status, const QByteArray &retryAfter, const QByteArray &rateLimits) {
+  if (status != 429) return;
+  std::optional<qint64> wait = retryAfterMs(retryAfter);
+  if (!wait && !rateLimits.isEmpty()) {
+    // "<seconds>:<categories>:<scope>, ..." — the longest wait holds.
+    qint64 longest = -1;
+    for (const QByteArray &limit : rateLimits.split(',')) {
+      bool ok = false;
+      const qint64 seconds = limit.trimmed().split(':').value(0).toLongLong(&ok);
+      if (ok) longest = std::max(longest, seconds * 1000);
+    }
+    if (longest >= 0) wait = longest;
+  }
+  holdUntilMs_ = platform::system::nowUtc().toMSecsSinceEpoch() + wait.value_or(kDefaultRetryAfterMs);
 }
 
 void MonitoringService::send(Json event) {
   if (!dsn_) return;
-  event["event_id"] = QUuid::createUuid().toString(QUuid::Id128).toStdString();
-  event["timestamp"] = platform::system::nowUtc().toString(Qt::ISODateWithMs).toStdString();
+  if (platform::system::nowUtc().toMSecsSinceEpoch() < holdUntilMs_) {
+    // The server asked for a pause: the event is dropped, not queued.
+    ++heldBack_;
+    return;
+  }
+  const std::string eventId = QUuid::createUuid().toString(QUuid::Id128).toStdString();
+  event["event_id"] = eventId;
+  event["timestamp"] = isoNow().toStdString();
   event["platform"] = "native";
   event["environment"] = environment_.toStdString();
   event["release"] = release_.toStdString();
+  Json tags = tags_;
+  if (event.contains("tags"))
+    for (auto it = event["tags"].begin(); it != event["tags"].end(); ++it) tags[it.key()] = it.value();
+  event["tags"] = tags;
+  if (!contexts_.empty()) {
+    Json contexts = contexts_;
+    if (event.contains("contexts"))
+      for (auto it = event["contexts"].begin(); it != event["contexts"].end(); ++it) contexts[it.key()] = it.value();
+    event["contexts"] = contexts;
+  }
   if (!breadcrumbs_.isEmpty()) {
     Json crumbs = Json::array();
     for (const auto &c : breadcrumbs_) crumbs.push_back(c);
@@ -144,16 +229,29 @@ void MonitoringService::send(Json event) {
   event = redacted(event);
   sent_.append(event);
   while (sent_.size() > 50) sent_.removeFirst();
+
+  // One envelope per event: its header, the item's header, the event.
+  const QByteArray payload = json::dumpUtf8(event);
+  const Json header = {{"event_id", eventId},
+                       {"sent_at", isoNow().toStdString()},
+                       {"sdk", {{"name", "sarvel.native"}, {"version", release_.toStdString()}}}};
+  const Json item = {{"type", "event"}, {"length", payload.size()}, {"content_type", "application/json"}};
+  const QByteArray body = json::dumpUtf8(header) + '\n' + json::dumpUtf8(item) + '\n' + payload + '\n';
+
   if (!network_) network_ = new QNetworkAccessManager(this);
-  QNetworkRequest request(dsn_->storeUrl);
-  request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+  QNetworkRequest request(dsn_->envelopeUrl);
+  request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-sentry-envelope"));
   request.setRawHeader("X-Sentry-Auth", QStringLiteral("Sentry sentry_version=7, sentry_client=sarvel/%1, sentry_key=%2")
                                             .arg(release_, dsn_->publicKey)
                                             .toUtf8());
   request.setTransferTimeout(10000);
-  QNetworkReply *reply = network_->post(request, json::dumpUtf8(event));
+  QNetworkReply *reply = network_->post(request, body);
   // Reporting fails soft: an unreachable server only costs the event.
-  QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+  QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply] {
+    noteReply(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->rawHeader("Retry-After"),
+              reply->rawHeader("X-Sentry-Rate-Limits"));
+    reply->deleteLater();
+  });
 }
 
 void MonitoringService::resetForTests() {
@@ -161,6 +259,10 @@ void MonitoringService::resetForTests() {
   initialized_ = false;
   enabled_ = false;
   dsn_.reset();
+  tags_ = Json::object();
+  contexts_ = Json::object();
+  holdUntilMs_ = 0;
+  heldBack_ = 0;
   breadcrumbs_.clear();
   sent_.clear();
 }

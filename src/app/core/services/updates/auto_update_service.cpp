@@ -227,7 +227,8 @@ void AutoUpdateService::initBackgroundChecks() {
     periodic_.startPeriodic(kPeriodicCheckMs, [] { platform::state::detach(AutoUpdateService::instance().runScheduledCheck()); });
   } catch (const std::exception &e) {
     logWarning(QStringLiteral("Nie udało się zainicjalizować AutoUpdateService"), QString::fromUtf8(e.what()));
-    MonitoringService::instance().captureException(QString::fromUtf8(e.what()), QStringLiteral("AutoUpdateService.init"));
+    MonitoringService::instance().captureException(QString::fromUtf8(e.what()), QStringLiteral("AutoUpdateService.init"), {},
+                                                   Json::object(), QStringLiteral("info"));
   }
 }
 
@@ -360,7 +361,8 @@ QCoro::Task<> AutoUpdateService::applyUpdateInBackground(AppReleaseInfo release)
       s.state = AutoUpdateState::error;
       s.statusMessage = QString::fromUtf8(kDownloadFailed);
     });
-    MonitoringService::instance().captureException(QString::fromUtf8(e.what()), QStringLiteral("AutoUpdateService.download"));
+    MonitoringService::instance().captureException(QString::fromUtf8(e.what()), QStringLiteral("AutoUpdateService.download"),
+                                                   {}, Json::object(), QStringLiteral("warning"));
     co_return;
   }
   const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
@@ -412,7 +414,8 @@ QCoro::Task<> AutoUpdateService::applyUpdateInBackground(AppReleaseInfo release)
   if (failure || !outcome.staged) {
     if (failure) {
       logWarning(QStringLiteral("Błąd cichej instalacji paczki na macOS"), *failure);
-      MonitoringService::instance().captureException(*failure, QStringLiteral("AutoUpdateService.macOSInstall"));
+      MonitoringService::instance().captureException(*failure, QStringLiteral("AutoUpdateService.macOSInstall"), {},
+                                                     Json::object(), QStringLiteral("warning"));
     }
     publish([&](AutoUpdateStatus &s) {
       s.state = AutoUpdateState::verificationFailed;

@@ -205,8 +205,8 @@ FixWritten writeFix(Connection &c, const data::local::SyncOutboxTable &outbox, c
   return out;
 }
 
-QCoro::Task<> fixInTransaction(std::shared_ptr<data::local::AppDatabase> database, platform::sql::Transaction &tx,
-                               DataQualityIssue issue, QString value) {
+QCoro::Task<bool> fixInTransaction(std::shared_ptr<data::local::AppDatabase> database,
+                                   platform::sql::Transaction &tx, DataQualityIssue issue, QString value) {
   const auto *outbox = &database->syncOutbox();
   const QDateTime now = platform::system::nowUtc();
   std::function<FixWritten(Connection &)> work = [outbox, issue, value, now](Connection &c) {
@@ -214,12 +214,13 @@ QCoro::Task<> fixInTransaction(std::shared_ptr<data::local::AppDatabase> databas
   };
   auto writing = tx.run(work);
   const FixWritten written = co_await writing;
-  if (!written.wrote) co_return;
+  if (!written.wrote) co_return false;
   const auto audit = makeAuditLogWriter(database, targetOf(issue.targetType).table);
   auto logging = audit.logAudit(tx, written.deleted ? QStringLiteral("delete") : QStringLiteral("update"),
                                 written.parishId, issue.targetId, QString::fromStdString(written.oldValues.dump()),
                                 QString::fromStdString(written.newValues.dump()));
   co_await logging;
+  co_return true;
 }
 
 }  // namespace
@@ -237,21 +238,22 @@ Json DataQualityService::rowToOutboxPayload(const Json &row, const QString &id) 
   return mapKeysToSnakeCase(copy);
 }
 
-QCoro::Task<> DataQualityService::applyManualFix(DataQualityIssue issue, QString value) const {
+QCoro::Task<bool> DataQualityService::applyManualFix(DataQualityIssue issue, QString value) const {
   auto database = database_;
-  std::function<QCoro::Task<>(platform::sql::Transaction &)> body = [database, issue,
-                                                                     value](platform::sql::Transaction &tx) {
+  std::function<QCoro::Task<bool>(platform::sql::Transaction &)> body = [database, issue,
+                                                                         value](platform::sql::Transaction &tx) {
     return fixInTransaction(database, tx, issue, value);
   };
   auto running = database->transaction(body);
-  co_await running;
-  OutboxWriter::wake();
+  const bool wrote = co_await running;
+  if (wrote) OutboxWriter::wake();
+  co_return wrote;
 }
 
-QCoro::Task<> DataQualityService::applyFix(DataQualityIssue issue) const {
-  if (!issue.isAutoFixable) co_return;
+QCoro::Task<bool> DataQualityService::applyFix(DataQualityIssue issue) const {
+  if (!issue.isAutoFixable) co_return false;
   auto fixing = applyManualFix(issue, issue.currentSuggestion);
-  co_await fixing;
+  co_return co_await fixing;
 }
 
 QCoro::Task<int> DataQualityService::applyAllAutoFixes(QList<DataQualityIssue> issues) const {

@@ -79,8 +79,11 @@ class DataQualityService {
   QCoro::Task<DataQualityReport> scanParishData(QString parishId, bool useAssistant = false) const;
 
   // --- fixes: one record each, revision raised, outbox and audit entries ---
-  QCoro::Task<> applyManualFix(DataQualityIssue issue, QString value) const;
-  QCoro::Task<> applyFix(DataQualityIssue issue) const;
+  // True when the record was written (false: it no longer exists). A value
+  // that no column can take throws DataQualityFixRefused.
+  QCoro::Task<bool> applyManualFix(DataQualityIssue issue, QString value) const;
+  // Writes the suggestion of an auto-fixable finding; false for any other.
+  QCoro::Task<bool> applyFix(DataQualityIssue issue) const;
   // The auto-fixable findings of the list in one transaction; how many.
   QCoro::Task<int> applyAllAutoFixes(QList<DataQualityIssue> issues) const;
 

@@ -1,0 +1,799 @@
+#include "features/data_quality/presentation/widgets/data_quality_repair_dialog.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <map>
+
+#include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/presentation/widgets/sarvel_circle_logo.h"
+#include "core/ui/app_icons.h"
+#include "features/data_quality/presentation/providers/data_quality_providers.h"
+#include "features/data_quality/presentation/widgets/data_quality_texts.h"
+#include "l10n/generated/app_localizations.h"
+#include "platform/state/tasks.h"
+#include "platform/system/time_source.h"
+
+namespace sarvel {
+namespace {
+
+const QColor kGreen(0x059669);
+const QColor kError(0xDC2626);
+
+QString errorText(std::exception_ptr e) {
+  try {
+    std::rethrow_exception(e);
+  } catch (const DataQualityFixRefused &r) {
+    return r.message();
+  } catch (const std::exception &x) {
+    return QString::fromUtf8(x.what());
+  } catch (...) {
+  }
+  return QStringLiteral("?");
+}
+
+QLabel *label(const QString &text, const QString &name = {}, const QString &style = {}) {
+  auto *l = new QLabel(text);
+  if (!name.isEmpty()) l->setObjectName(name);
+  if (!style.isEmpty()) l->setStyleSheet(style);
+  l->setWordWrap(true);
+  return l;
+}
+
+QLabel *iconLabel(const UiIcon &icon, const QColor &color, int size = 18) {
+  auto *l = new QLabel;
+  l->setPixmap(icon.pixmap(size, color));
+  l->setFixedSize(size + 2, size + 2);
+  return l;
+}
+
+QString colorName(const QColor &c) { return c.name(QColor::HexRgb); }
+
+QPushButton *chip(const QString &text, bool selected, const QString &name) {
+  auto *b = new QPushButton(text);
+  b->setObjectName(name);
+  b->setCheckable(true);
+  b->setChecked(selected);
+  b->setCursor(Qt::PointingHandCursor);
+  b->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #CBD5E1; border-radius: 14px; padding: 4px 12px; "
+                                  "background: white; color: #102C57; } QPushButton:checked { background: #102C57; "
+                                  "color: white; border-color: #102C57; }"));
+  return b;
+}
+
+enum class CardState { hidden, collapsing, fixed, saving, open };
+
+}  // namespace
+
+// One finding: which record and field, what it holds and should hold, why,
+// and its repair.
+class DataQualityIssueCard : public QFrame {
+ public:
+  DataQualityIssueCard(const DataQualityIssue &issue, CardState state, DataQualityRepairDialog *dialog) {
+    setObjectName(QStringLiteral("issueCard_") + issue.id);
+    const bool fixed = state == CardState::fixed;
+    const QString border = fixed ? QStringLiteral("1.5px solid #16A34A")
+                           : issue.isAutoFixable ? QStringLiteral("1px solid #E2E8F0")
+                                                 : QStringLiteral("1px solid #FCA5A5");
+    setStyleSheet(QStringLiteral("#%1 { background: %2; border: %3; border-radius: 12px; }")
+                      .arg(objectName(), fixed ? QStringLiteral("#F0FDF4") : QStringLiteral("white"), border));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(14, 12, 14, 12);
+    column->setSpacing(8);
+
+    auto *top = new QHBoxLayout;
+    const QColor kind = targetTypeColor(issue.targetType);
+    auto *badge = new QFrame;
+    badge->setStyleSheet(QStringLiteral("QFrame { background: %1; border-radius: 8px; } QLabel { color: %2; }")
+                             .arg(QColor(kind.red(), kind.green(), kind.blue(), 30).name(QColor::HexArgb), colorName(kind)));
+    auto *badgeRow = new QHBoxLayout(badge);
+    badgeRow->setContentsMargins(8, 2, 8, 2);
+    badgeRow->addWidget(iconLabel(targetTypeIcon(issue.targetType), kind, 14));
+    badgeRow->addWidget(new QLabel(targetTypeName(issue.targetType)));
+    top->addWidget(badge);
+    auto *title = new QLabel(issue.targetLabel);
+    title->setObjectName(QStringLiteral("issueTitle"));
+    title->setStyleSheet(QStringLiteral("font-weight: 700; color: #0F172A;"));
+    title->setTextFormat(Qt::PlainText);
+    top->addWidget(title, 1);
+    QString status;
+    QColor statusColor;
+    if (issue.isAutoFixable && !issue.fromAssistant) {
+      status = tr4("Autopoprawka", "Auto-fix", "Correction automatique", "Correzione automatica");
+      statusColor = QColor(0x16A34A);
+    } else if (issue.category == DataQualityIssueCategory::canonicalAnnotations) {
+      status = QStringLiteral("Wymaga adnotacji");
+      statusColor = QColor(0x8B5CF6);
+    } else {
+      status = tr4("Wymaga uzupełnienia", "Requires completion", "Nécessite d'être complété", "Richiede completamento");
+      statusColor = kError;
+    }
+    auto *statusLabel = label(status, QStringLiteral("issueStatus"),
+                              QStringLiteral("color: %1; font-weight: 600; font-size: 11px;").arg(colorName(statusColor)));
+    statusLabel->setWordWrap(false);
+    top->addWidget(statusLabel);
+    column->addLayout(top);
+
+    // Field: what it holds, and what it should hold.
+    auto *values = new QFrame;
+    values->setObjectName(QStringLiteral("issueValues"));
+    values->setStyleSheet(QStringLiteral("#issueValues { background: #F8FAFC; border: 1px solid #E2E8F0; border-radius: 8px; }"));
+    auto *valuesRow = new QHBoxLayout(values);
+    auto *left = new QVBoxLayout;
+    left->addWidget(label(QStringLiteral("Pole: ") + issue.fieldLabel, {}, QStringLiteral("color: #475569; font-size: 11px;")));
+    const bool noOriginal = !issue.originalValue || issue.originalValue->isEmpty();
+    auto *original = new QLabel;
+    original->setObjectName(QStringLiteral("issueOriginal"));
+    original->setTextFormat(Qt::PlainText);
+    if (noOriginal) {
+      original->setText(QStringLiteral("[Brak wartości w bazie]"));
+      original->setStyleSheet(QStringLiteral("font-style: italic; color: #64748B;"));
+    } else {
+      original->setText(*issue.originalValue);
+      QFont f = original->font();
+      f.setStrikeOut(true);
+      original->setFont(f);
+      original->setStyleSheet(QStringLiteral("color: %1;").arg(colorName(kError)));
+    }
+    left->addWidget(original);
+    valuesRow->addLayout(left, 1);
+    valuesRow->addWidget(iconLabel(WidgetIcon::chevronRight, QColor(0x94A3B8)));
+    auto *right = new QVBoxLayout;
+    right->addWidget(label(tr4("Sugerowana wartość:", "Suggested value:", "Valeur suggérée :", "Valore suggerito:"), {},
+                           QStringLiteral("color: #475569; font-size: 11px;")));
+    auto *suggestion = new QLabel(issue.currentSuggestion);
+    suggestion->setObjectName(QStringLiteral("issueSuggestion"));
+    suggestion->setTextFormat(Qt::PlainText);
+    suggestion->setStyleSheet(QStringLiteral("font-weight: 700; color: #15803D;"));
+    right->addWidget(suggestion);
+    valuesRow->addLayout(right, 1);
+    column->addWidget(values);
+
+    // A suspected duplicate shows both records, so a person decides.
+    if (!issue.relatedLabel.isEmpty()) {
+      column->addWidget(label(tr4("Porównaj z wcześniejszym wpisem: ", "Compare with the earlier record: ",
+                                  "Comparer avec l'entrée antérieure : ", "Confronta con la voce precedente: ") +
+                                  issue.relatedLabel + QStringLiteral("  ↔  ") + issue.targetLabel,
+                              QStringLiteral("issueRelated"),
+                              QStringLiteral("color: #1E3E6D; background: #EFF6FF; border-radius: 6px; padding: 6px;")));
+    }
+    if (issue.assistantExplanation && !issue.assistantExplanation->isEmpty()) {
+      column->addWidget(label(QStringLiteral("✦ Wskazówka Asystenta: ") + *issue.assistantExplanation,
+                              QStringLiteral("issueAssistant"),
+                              QStringLiteral("color: #5B21B6; background: #F5F3FF; border-radius: 6px; padding: 6px;")));
+    }
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(iconLabel(WidgetIcon::info, QColor(0x64748B), 14));
+    auto *description = label(issue.description, QStringLiteral("issueDescription"), QStringLiteral("color: #475569;"));
+    description->setMaximumHeight(description->fontMetrics().lineSpacing() * 2 + 4);
+    bottom->addWidget(description, 1);
+    if (fixed) {
+      bottom->addWidget(label(QStringLiteral("✔ ") + tr4("Naprawiono!", "Fixed!", "Corrigé !", "Risolto!"),
+                              QStringLiteral("issueFixed"),
+                              QStringLiteral("color: white; background: #16A34A; border-radius: 10px; padding: 4px 10px;")));
+    } else if (state == CardState::saving) {
+      auto *ring = new QProgressBar;
+      ring->setRange(0, 0);
+      ring->setFixedWidth(40);
+      bottom->addWidget(ring);
+      bottom->addWidget(label(tr4("Zapis...", "Saving...", "Enregistrement...", "Salvataggio..."), QStringLiteral("issueSaving")));
+    } else if (issue.isAutoFixable && !issue.fromAssistant) {
+      LiquidHoverExpandButton::Options o;
+      o.tooltip = QStringLiteral("Automatycznie zastosuj proponowaną poprawkę");
+      o.accentColor = kGreen;
+      o.isPrimary = true;
+      o.alwaysExpanded = true;
+      QPointer<DataQualityRepairDialog> d(dialog);
+      auto *fix = new LiquidHoverExpandButton(WidgetIcon::check, QStringLiteral("Popraw"), [d, issue] {
+        if (d) d->autoFix(issue);
+      }, o);
+      fix->setObjectName(QStringLiteral("issueAutoFix"));
+      bottom->addWidget(fix);
+    } else {
+      LiquidHoverExpandButton::Options o;
+      o.tooltip = QStringLiteral("Ręcznie wprowadź brakujące dane");
+      o.isPrimary = true;
+      o.alwaysExpanded = true;
+      QPointer<DataQualityRepairDialog> d(dialog);
+      auto *open = new LiquidHoverExpandButton(WidgetIcon::edit, QStringLiteral("Uzupełnij"), [d, issue] {
+        if (d) d->openManualEntry(issue);
+      }, o);
+      open->setObjectName(QStringLiteral("issueManual"));
+      bottom->addWidget(open);
+    }
+    column->addLayout(bottom);
+  }
+};
+
+DataQualityRepairDialog::DataQualityRepairDialog(platform::state::ProviderContainer &container, QWidget *parent)
+    : QDialog(parent), container_(container) {
+  setObjectName(QStringLiteral("dataQualityRepairDialog"));
+  setWindowTitle(tr4("Uporządkowanie danych w bazie", "Database data organization", "Organisation des données",
+                     "Organizzazione dei dati"));
+  resize(900, 760);
+  setStyleSheet(QStringLiteral("#dataQualityRepairDialog { background: #F1F5F9; }"));
+  auto *root = new QVBoxLayout(this);
+  root->setContentsMargins(20, 16, 20, 16);
+  root->setSpacing(12);
+
+  auto *header = new QHBoxLayout;
+  header->addWidget(new SarvelCircleLogo(44));
+  auto *titles = new QVBoxLayout;
+  auto *titleRow = new QHBoxLayout;
+  auto *title = label(windowTitle(), QStringLiteral("dialogTitle"),
+                      QStringLiteral("font-size: 18px; font-weight: 800; color: #102C57;"));
+  title->setWordWrap(false);
+  titleRow->addWidget(title);
+  titleRow->addWidget(label(QStringLiteral("SYSTEM SARVEL"), {},
+                            QStringLiteral("color: #8A6D2B; background: #F7EFD9; border-radius: 6px; padding: 2px 6px; "
+                                           "font-size: 10px; font-weight: 700;")));
+  titleRow->addStretch();
+  titles->addLayout(titleRow);
+  auto *subtitle = label(tr4("Inteligentna weryfikacja, standaryzacja i szybkie poprawki",
+                             "Intelligent verification, standardization and quick fixes",
+                             "Vérification intelligente, standardisation et corrections rapides",
+                             "Verifica intelligente, standardizzazione e correzioni rapide"),
+                         {}, QStringLiteral("color: #475569;"));
+  subtitle->setWordWrap(false);
+  titles->addWidget(subtitle);
+  header->addLayout(titles, 1);
+  const bool wide = width() >= kNarrowWidth;
+  LiquidHoverExpandButton::Options assistant;
+  assistant.tooltip = QStringLiteral("Głęboka analiza z Inteligentnym Asystentem");
+  assistant.alwaysExpanded = wide;
+  auto *deep = new LiquidHoverExpandButton(WidgetIcon::sparkle, QStringLiteral("Asystent"), [this] { rescan(true); },
+                                           assistant);
+  deep->setObjectName(QStringLiteral("assistantButton"));
+  header->addWidget(deep);
+  LiquidHoverExpandButton::Options refresh;
+  refresh.tooltip = QStringLiteral("Przeskanuj bazę lokalnie");
+  refresh.alwaysExpanded = wide;
+  auto *again = new LiquidHoverExpandButton(WidgetIcon::refresh, tr4("Odśwież", "Refresh", "Actualiser", "Aggiorna"),
+                                            [this] { rescan(false); }, refresh);
+  again->setObjectName(QStringLiteral("refreshButton"));
+  header->addWidget(again);
+  auto *close = new QToolButton;
+  close->setObjectName(QStringLiteral("closeIcon"));
+  close->setIcon(UiIcon(AppIcon::close).icon(18, QColor(0x334155)));
+  close->setToolTip(tr4("Zamknij", "Close", "Fermer", "Chiudi"));
+  close->setAutoRaise(true);
+  connect(close, &QToolButton::clicked, this, &QDialog::reject);
+  header->addWidget(close);
+  root->addLayout(header);
+
+  body_ = new QStackedWidget;
+  root->addWidget(body_, 1);
+  snackBar_ = new QLabel;
+  snackBar_->setObjectName(QStringLiteral("snackBar"));
+  snackBar_->setWordWrap(true);
+  snackBar_->hide();
+  root->addWidget(snackBar_);
+
+  subscription_ = container_.listen(
+      dataQualityReportProvider,
+      [this](const auto &, const platform::state::AsyncValue<DataQualityReport> &) { rebuild(); }, false);
+  rebuild();
+}
+
+DataQualityRepairDialog::~DataQualityRepairDialog() { *alive_ = false; }
+
+DataQualityRepairDialog *DataQualityRepairDialog::show(platform::state::ProviderContainer &container, QWidget *parent) {
+  auto *dialog = new DataQualityRepairDialog(container, parent);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setModal(true);
+  dialog->QDialog::show();
+  return dialog;
+}
+
+QList<DataQualityIssue> DataQualityRepairDialog::visibleIssues() const {
+  QList<DataQualityIssue> out;
+  if (!report_) return out;
+  for (const auto &issue : report_->issues) {
+    if (hiddenIds_.contains(issue.id)) continue;
+    if (autoFixOnly_ && !issue.isAutoFixable) continue;
+    if (selectedCategory_ && issue.category != *selectedCategory_) continue;
+    out.append(issue);
+  }
+  return out;
+}
+
+void DataQualityRepairDialog::rebuild() {
+  const auto state = container_.read(dataQualityReportProvider);
+  while (body_->count() > 0) {
+    QWidget *old = body_->widget(0);
+    body_->removeWidget(old);
+    old->deleteLater();
+  }
+  QWidget *view = new QWidget;
+  auto *column = new QVBoxLayout(view);
+  column->setAlignment(Qt::AlignCenter);
+  if (state.isLoading() && !state.hasError()) {
+    view->setObjectName(QStringLiteral("loadingView"));
+    auto *ring = new QProgressBar;
+    ring->setRange(0, 0);
+    ring->setMaximumWidth(240);
+    column->addWidget(ring, 0, Qt::AlignHCenter);
+    column->addWidget(label(tr4("Skanowanie bazy danych pod kątem spójności...", "Scanning database for consistency...",
+                                "Analyse de la base de données pour la cohérence...",
+                                "Scansione del database per la coerenza..."),
+                            {}, QStringLiteral("font-weight: 700; color: #102C57;")),
+                      0, Qt::AlignHCenter);
+    column->addWidget(label(tr4("Weryfikacja ksiąg metrykalnych, intencji, ofiar i kartotek",
+                                "Verification of sacramental registers, intentions, offerings and records",
+                                "Vérification des registres paroissiaux, intentions, offrandes et dossiers",
+                                "Verifica dei registri parrocchiali, intenzioni, offerte e schede")),
+                      0, Qt::AlignHCenter);
+  } else if (state.hasError()) {
+    view->setObjectName(QStringLiteral("errorView"));
+    column->addWidget(iconLabel(WidgetIcon::errorOutline, kError, 48), 0, Qt::AlignHCenter);
+    column->addWidget(label(tr4("Wystąpił błąd podczas analizy bazy danych", "An error occurred during database analysis",
+                                "Une erreur est survenue lors de l'analyse de la base",
+                                "Si è verificato un errore durante l'analisi del database"),
+                            {}, QStringLiteral("font-weight: 700; color: #102C57;")),
+                      0, Qt::AlignHCenter);
+    try {
+      state.requireValue();
+    } catch (...) {
+      column->addWidget(label(errorText(std::current_exception()), QStringLiteral("errorText")), 0, Qt::AlignHCenter);
+    }
+    LiquidHoverExpandButton::Options o;
+    o.isPrimary = true;
+    auto *retryButton = new LiquidHoverExpandButton(WidgetIcon::refresh,
+                                                    tr4("Spróbuj ponownie", "Try again", "Réessayer", "Riprova"),
+                                                    [this] { retry(); }, o);
+    retryButton->setObjectName(QStringLiteral("retryButton"));
+    column->addWidget(retryButton, 0, Qt::AlignHCenter);
+  } else {
+    report_ = state.requireValue();
+    const auto visible = visibleIssues();
+    if (report_->issues.isEmpty() && visible.isEmpty()) {
+      view->setObjectName(QStringLiteral("cleanView"));
+      column->addWidget(iconLabel(WidgetIcon::checkCircle, QColor(0x16A34A), 72), 0, Qt::AlignHCenter);
+      column->addWidget(label(tr4("Baza danych w 100% uporządkowana!", "Database 100% organized!",
+                                  "Base de données 100% ordonnée !", "Database al 100% organizzato!"),
+                              {}, QStringLiteral("font-size: 18px; font-weight: 800; color: #15803D;")),
+                        0, Qt::AlignHCenter);
+      column->addWidget(label(QStringLiteral("Przeanalizowano ") + QString::number(report_->recordsScanned) +
+                                  QStringLiteral(" wpisów w kartotekach, księgach metrykalnych, intencjach i ofiarach. "
+                                                 "Wszystkie dane są w pełni ustandaryzowane i spójne."),
+                              QStringLiteral("cleanText")),
+                        0, Qt::AlignHCenter);
+      LiquidHoverExpandButton::Options o;
+      o.isPrimary = true;
+      auto *again = new LiquidHoverExpandButton(WidgetIcon::refresh, QStringLiteral("Przeskanuj ponownie"),
+                                                [this] { retry(); }, o);
+      again->setObjectName(QStringLiteral("rescanButton"));
+      column->addWidget(again, 0, Qt::AlignHCenter);
+    } else {
+      delete view;
+      view = findingsView(*report_);
+    }
+  }
+  body_->addWidget(view);
+  body_->setCurrentWidget(view);
+}
+
+QWidget *DataQualityRepairDialog::findingsView(const DataQualityReport &report) {
+  auto *view = new QWidget;
+  view->setObjectName(QStringLiteral("findingsView"));
+  auto *column = new QVBoxLayout(view);
+  column->setContentsMargins(0, 0, 0, 0);
+  const auto visible = visibleIssues();
+
+  auto *summary = new QHBoxLayout;
+  const double score = report.score;
+  const QColor pill = score >= 95 ? QColor(0x10B981) : score >= 80 ? QColor(0xF59E0B) : kError;
+  auto *scorePill = new QLabel(QString::number(score, 'f', 1) + QStringLiteral("% spójności"));
+  scorePill->setObjectName(QStringLiteral("scorePill"));
+  scorePill->setProperty("pillColor", colorName(pill));
+  scorePill->setStyleSheet(QStringLiteral("color: white; background: %1; border-radius: 12px; padding: 4px 12px; "
+                                          "font-weight: 800;")
+                               .arg(colorName(pill)));
+  summary->addWidget(iconLabel(score >= 95 ? WidgetIcon::checkCircle : WidgetIcon::shield, pill, 20));
+  summary->addWidget(scorePill);
+  auto *line = label(QStringLiteral("Przeanalizowano ") + QString::number(report.recordsScanned) +
+                         QStringLiteral(" wpisów • Widoczne sugestie: ") + QString::number(visible.size()) +
+                         QStringLiteral(" (z ") + QString::number(report.issues.size()) + u')',
+                     QStringLiteral("summaryLine"), QStringLiteral("color: #334155;"));
+  summary->addWidget(line, 1);
+  column->addLayout(summary);
+
+  // Chips: counts over the whole report, before filters and hidden cards.
+  auto *chipsHost = new QWidget;
+  auto *chips = new QHBoxLayout(chipsHost);
+  chips->setContentsMargins(0, 0, 0, 0);
+  auto *all = chip(QStringLiteral("Wszystkie (") + QString::number(report.issues.size()) + u')',
+                   !selectedCategory_ && !autoFixOnly_, QStringLiteral("chipAll"));
+  connect(all, &QPushButton::clicked, this, [this] {
+    selectedCategory_.reset();
+    autoFixOnly_ = false;
+    rebuild();
+  });
+  chips->addWidget(all);
+  auto *quick = chip(QStringLiteral("Szybkie autopoprawki (") + QString::number(report.autoFixableCount()) + u')',
+                     autoFixOnly_, QStringLiteral("chipAutoFix"));
+  connect(quick, &QPushButton::clicked, this, [this](bool on) {
+    autoFixOnly_ = on;
+    rebuild();
+  });
+  chips->addWidget(quick);
+  for (int c = 0; c <= int(DataQualityIssueCategory::canonicalAnnotations); ++c) {
+    const auto category = DataQualityIssueCategory(c);
+    const auto count = std::count_if(report.issues.begin(), report.issues.end(),
+                                     [category](const DataQualityIssue &i) { return i.category == category; });
+    if (count == 0) continue;
+    auto *b = chip(categoryLabel(category) + QStringLiteral(" (") + QString::number(count) + u')',
+                   selectedCategory_ == category, QStringLiteral("chipCategory%1").arg(c));
+    b->setIcon(categoryIcon(category).icon(14, QColor(0x102C57)));
+    connect(b, &QPushButton::clicked, this, [this, category](bool on) {
+      if (on) selectedCategory_ = category;
+      else selectedCategory_.reset();
+      rebuild();
+    });
+    chips->addWidget(b);
+  }
+  chips->addStretch();
+  auto *chipScroll = new QScrollArea;
+  chipScroll->setWidget(chipsHost);
+  chipScroll->setWidgetResizable(true);
+  chipScroll->setFrameShape(QFrame::NoFrame);
+  chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  chipScroll->setFixedHeight(chipsHost->sizeHint().height() + 14);
+  column->addWidget(chipScroll);
+  auto *divider = new QFrame;
+  divider->setFrameShape(QFrame::HLine);
+  divider->setStyleSheet(QStringLiteral("color: #E2E8F0;"));
+  column->addWidget(divider);
+
+  if (visible.isEmpty()) {
+    auto *empty = new QWidget;
+    empty->setObjectName(QStringLiteral("emptyFilterView"));
+    auto *e = new QVBoxLayout(empty);
+    e->setAlignment(Qt::AlignCenter);
+    e->addWidget(iconLabel(WidgetIcon::checkCircle, QColor(0x16A34A), 40), 0, Qt::AlignHCenter);
+    e->addWidget(label(tr4("Brak wpisów dla wybranego filtra", "No entries for the selected filter",
+                           "Aucune entrée pour le filtre sélectionné", "Nessuna voce per il filtro selezionato"),
+                       {}, QStringLiteral("font-weight: 700;")),
+                 0, Qt::AlignHCenter);
+    e->addWidget(label(tr4("Wszystkie elementy z tej kategorii zostały uporządkowane lub nie wymagają korekty.",
+                           "All items in this category are organized or do not require correction.",
+                           "Tous les éléments de cette catégorie sont ordonnés ou ne nécessitent aucune correction.",
+                           "Tutti gli elementi di questa categoria sono organizzati o non richiedono correzioni.")),
+                 0, Qt::AlignHCenter);
+    column->addWidget(empty, 1);
+  } else {
+    auto *list = new QWidget;
+    list->setObjectName(QStringLiteral("issueList"));
+    auto *cards = new QVBoxLayout(list);
+    cards->setSpacing(10);
+    for (const auto &issue : visible) {
+      if (collapsingIds_.contains(issue.id)) {
+        auto *strip = new QWidget;
+        strip->setFixedHeight(0);
+        cards->addWidget(strip);
+        continue;
+      }
+      const CardState s = fixedIds_.contains(issue.id)    ? CardState::fixed
+                          : savingIds_.contains(issue.id) ? CardState::saving
+                                                          : CardState::open;
+      cards->addWidget(new DataQualityIssueCard(issue, s, this));
+    }
+    cards->addStretch();
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("issueScroll"));
+    scroll->setWidget(list);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    column->addWidget(scroll, 1);
+  }
+
+  auto *bottom = new QHBoxLayout;
+  LiquidHoverExpandButton::Options closeOptions;
+  closeOptions.alwaysExpanded = true;
+  auto *close = new LiquidHoverExpandButton(AppIcon::close, tr4("Zamknij", "Close", "Fermer", "Chiudi"),
+                                            [this] { reject(); }, closeOptions);
+  close->setObjectName(QStringLiteral("closeButton"));
+  bottom->addWidget(close);
+  bottom->addStretch();
+  QList<DataQualityIssue> fixable;
+  for (const auto &i : visible)
+    if (i.isAutoFixable && !i.fromAssistant && i.category != DataQualityIssueCategory::duplicateCandidate) fixable << i;
+  if (!fixable.isEmpty()) {
+    LiquidHoverExpandButton::Options o;
+    o.isPrimary = true;
+    o.alwaysExpanded = true;
+    o.accentColor = kGreen;
+    auto *fixAllButton = new LiquidHoverExpandButton(
+        applyingAll_ ? UiIcon(WidgetIcon::timer) : UiIcon(WidgetIcon::checkCircle),
+        applyingAll_ ? QStringLiteral("Trwa zapis...")
+                     : QStringLiteral("Napraw wszystkie (") + QString::number(fixable.size()) + u')',
+        applyingAll_ ? std::function<void()>() : std::function<void()>([this, fixable] { fixAll(fixable); }), o);
+    fixAllButton->setObjectName(QStringLiteral("fixAllButton"));
+    bottom->addWidget(fixAllButton);
+  } else {
+    bottom->addWidget(label(tr4("Wszystkie bezpieczne autopoprawki zostały zastosowane.", "All safe auto-fixes have been applied.",
+                                "Toutes les corrections automatiques sécurisées ont été appliquées.",
+                                "Tutte le correzioni automatiche sicure sono state applicate."),
+                            QStringLiteral("allAppliedText"), QStringLiteral("color: #15803D;")));
+  }
+  column->addLayout(bottom);
+  return view;
+}
+
+void DataQualityRepairDialog::rescan(bool assistant) {
+  hiddenIds_.clear();
+  fixedIds_.clear();
+  collapsingIds_.clear();
+  auto notifier = container_.notifier(dataQualityReportProvider).shared_from_this();
+  platform::state::detach(notifier->refreshReport(assistant));
+}
+
+void DataQualityRepairDialog::retry() {
+  hiddenIds_.clear();
+  fixedIds_.clear();
+  collapsingIds_.clear();
+  container_.invalidate(dataQualityReportProvider);
+}
+
+void DataQualityRepairDialog::snack(const QString &text, bool error) {
+  lastSnack_ = text;
+  snackBar_->setText(text);
+  snackBar_->setStyleSheet(QStringLiteral("color: white; background: %1; border-radius: 8px; padding: 8px 12px;")
+                               .arg(colorName(error ? kError : kGreen)));
+  snackBar_->show();
+  snackTimer_ = std::make_unique<platform::system::Timer>();
+  snackTimer_->startSingleShot(3000, [this] { snackBar_->hide(); });
+}
+
+void DataQualityRepairDialog::after(qint64 ms, std::function<void()> step) {
+  // The timers go with the dialog: nothing runs after it closed.
+  auto timer = std::make_unique<platform::system::Timer>();
+  timer->startSingleShot(ms, std::move(step));
+  std::erase_if(timers_, [](const auto &t) { return !t->isActive(); });
+  timers_.push_back(std::move(timer));
+}
+
+void DataQualityRepairDialog::afterRepair(const QString &id) {
+  fixedIds_.insert(id);
+  rebuild();
+  after(kFixedShownMs, [this, id] {
+    collapsingIds_.insert(id);
+    rebuild();
+    after(kCollapseMs, [this, id] {
+      hiddenIds_.insert(id);
+      fixedIds_.remove(id);
+      collapsingIds_.remove(id);
+      rebuild();
+    });
+  });
+}
+
+void DataQualityRepairDialog::autoFix(const DataQualityIssue &issue) {
+  savingIds_.insert(issue.id);
+  rebuild();
+  auto notifier = container_.notifier(dataQualityReportProvider).shared_from_this();
+  platform::state::detach([](QPointer<DataQualityRepairDialog> self, std::shared_ptr<DataQualityNotifier> n,
+                             DataQualityIssue i) -> QCoro::Task<> {
+    std::exception_ptr failure;
+    bool wrote = false;
+    try {
+      auto fixing = n->applySingleFix(i);
+      wrote = co_await fixing;
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    if (!self) co_return;
+    self->savingIds_.remove(i.id);
+    if (failure) {
+      self->rebuild();
+      self->snack(QStringLiteral("Błąd podczas zapisu: ") + errorText(failure), true);
+    } else if (!wrote) {
+      self->rebuild();
+      self->snack(tr4("Wpis nie istnieje już w bazie — nic nie zapisano.", "The record no longer exists — nothing was saved.",
+                      "L'enregistrement n'existe plus — rien n'a été enregistré.",
+                      "Il record non esiste più — nulla è stato salvato."),
+                  true);
+    } else {
+      self->afterRepair(i.id);
+    }
+  }(QPointer(this), notifier, issue));
+}
+
+void DataQualityRepairDialog::manualFix(const DataQualityIssue &issue, const QString &value) {
+  auto notifier = container_.notifier(dataQualityReportProvider).shared_from_this();
+  platform::state::detach([](QPointer<DataQualityRepairDialog> self, std::shared_ptr<DataQualityNotifier> n,
+                             DataQualityIssue i, QString v) -> QCoro::Task<> {
+    std::exception_ptr failure;
+    bool wrote = false;
+    try {
+      auto fixing = n->applyManualFix(i, v);
+      wrote = co_await fixing;
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    if (!self) co_return;
+    if (failure) {
+      self->snack(QStringLiteral("Błąd podczas zapisu: ") + errorText(failure), true);
+      co_return;
+    }
+    if (!wrote) {
+      self->snack(tr4("Wpis nie istnieje już w bazie — nic nie zapisano.", "The record no longer exists — nothing was saved.",
+                      "L'enregistrement n'existe plus — rien n'a été enregistré.",
+                      "Il record non esiste più — nulla è stato salvato."),
+                  true);
+      co_return;
+    }
+    self->afterRepair(i.id);
+    self->snack(QStringLiteral("✅ Uzupełniono: ") + i.fieldLabel + QStringLiteral(" → ") + v, false);
+  }(QPointer(this), notifier, issue, value));
+}
+
+void DataQualityRepairDialog::openManualEntry(const DataQualityIssue &issue) {
+  auto *entry = new DataQualityManualEntryDialog(issue, this);
+  entry->setAttribute(Qt::WA_DeleteOnClose);
+  QPointer<DataQualityRepairDialog> self(this);
+  connect(entry, &QDialog::accepted, this, [self, entry, issue] {
+    if (self) self->manualFix(issue, entry->value());
+  });
+  entry->open();
+}
+
+void DataQualityRepairDialog::fixAll(QList<DataQualityIssue> issues) {
+  applyingAll_ = true;
+  rebuild();
+  auto notifier = container_.notifier(dataQualityReportProvider).shared_from_this();
+  platform::state::detach([](QPointer<DataQualityRepairDialog> self, std::shared_ptr<DataQualityNotifier> n,
+                             QList<DataQualityIssue> list) -> QCoro::Task<> {
+    std::exception_ptr failure;
+    int count = 0;
+    try {
+      auto fixing = n->applyAllAutoFixes(list);
+      count = co_await fixing;
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    if (!self) co_return;
+    if (failure) {
+      self->snack(QStringLiteral("Błąd podczas masowej naprawy: ") + errorText(failure), true);
+    } else {
+      for (const auto &i : list) self->hiddenIds_.insert(i.id);
+      self->snack(QStringLiteral("🎉 Pomyślnie uporządkowano ") + QString::number(count) +
+                      QStringLiteral(" rekordów w lokalnej bazie danych!"),
+                  false);
+    }
+    self->applyingAll_ = false;
+    self->rebuild();
+  }(QPointer(this), notifier, issues));
+}
+
+// --- manual entry -----------------------------------------------------------
+
+DataQualityManualEntryDialog::DataQualityManualEntryDialog(const DataQualityIssue &issue, QWidget *parent)
+    : QDialog(parent) {
+  setObjectName(QStringLiteral("manualEntryDialog"));
+  setMaximumWidth(580);
+  setMinimumWidth(480);
+  setWindowTitle(tr4("Uzupełnij dane w bazie", "Complete data in database", "Compléter les données dans la base",
+                     "Completa i dati nel database"));
+  auto *root = new QVBoxLayout(this);
+  auto *header = new QHBoxLayout;
+  header->addWidget(new SarvelCircleLogo(36));
+  auto *titles = new QVBoxLayout;
+  titles->addWidget(label(windowTitle(), {}, QStringLiteral("font-size: 16px; font-weight: 800; color: #102C57;")));
+  auto *sub = new QLabel(targetTypeName(issue.targetType) + QStringLiteral(" • ") + issue.targetLabel);
+  sub->setTextFormat(Qt::PlainText);
+  sub->setStyleSheet(QStringLiteral("color: #475569;"));
+  titles->addWidget(sub);
+  header->addLayout(titles, 1);
+  auto *close = new QToolButton;
+  close->setIcon(UiIcon(AppIcon::close).icon(16, QColor(0x334155)));
+  close->setToolTip(tr4("Zamknij", "Close", "Fermer", "Chiudi"));
+  close->setAutoRaise(true);
+  connect(close, &QToolButton::clicked, this, &QDialog::reject);
+  header->addWidget(close);
+  root->addLayout(header);
+
+  auto *info = new QFrame;
+  info->setStyleSheet(QStringLiteral("QFrame { background: #F8FAFC; border-radius: 8px; }"));
+  auto *infoRow = new QHBoxLayout(info);
+  const bool annotation = issue.category == DataQualityIssueCategory::canonicalAnnotations;
+  infoRow->addWidget(iconLabel(annotation ? UiIcon(AppIcon::menuBook) : UiIcon(WidgetIcon::info),
+                               annotation ? QColor(0x8B5CF6) : QColor(0x64748B)));
+  auto *texts = new QVBoxLayout;
+  texts->addWidget(label(issue.description));
+  if (issue.assistantExplanation && !issue.assistantExplanation->isEmpty())
+    texts->addWidget(label(*issue.assistantExplanation, {}, QStringLiteral("font-style: italic;")));
+  infoRow->addLayout(texts, 1);
+  root->addWidget(info);
+
+  auto help = manualEntryHelp(issue.fieldKey);
+  // A proposal that waits for a person's yes is one tap away.
+  if (!issue.currentSuggestion.isEmpty() && !issue.currentSuggestion.startsWith(u'[') &&
+      !help.templates.contains(issue.currentSuggestion) && !issue.isAutoFixable)
+    help.templates.prepend(issue.currentSuggestion);
+  root->addWidget(label(issue.fieldLabel, {}, QStringLiteral("font-weight: 600;")));
+  // A model's proposal is what the person confirms; anything else starts
+  // from what the record holds.
+  const QString start = issue.fromAssistant ? issue.currentSuggestion : issue.originalValue.value_or(QString());
+  if (manualEntryIsMultiline(issue)) {
+    multi_ = new QPlainTextEdit(start);
+    multi_->setObjectName(QStringLiteral("entryField"));
+    multi_->setPlaceholderText(help.hint);
+    const int line = multi_->fontMetrics().lineSpacing();
+    multi_->setMinimumHeight(line * 2 + 16);
+    multi_->setMaximumHeight(line * 4 + 16);
+    root->addWidget(multi_);
+    multi_->setFocus();
+  } else {
+    single_ = new QLineEdit(start);
+    single_->setObjectName(QStringLiteral("entryField"));
+    single_->setPlaceholderText(help.hint);
+    single_->setClearButtonEnabled(true);
+    connect(single_, &QLineEdit::returnPressed, this, &DataQualityManualEntryDialog::save);
+    root->addWidget(single_);
+    single_->setFocus();
+  }
+  error_ = label(QString(), QStringLiteral("entryError"), QStringLiteral("color: #DC2626;"));
+  error_->hide();
+  root->addWidget(error_);
+  if (!help.templates.isEmpty()) {
+    root->addWidget(label(QStringLiteral("Szybkie szablony i propozycje:"), {}, QStringLiteral("color: #475569;")));
+    auto *chips = new QVBoxLayout;
+    int n = 0;
+    for (const QString &t : help.templates) {
+      auto *b = new QPushButton(t);
+      b->setObjectName(QStringLiteral("template%1").arg(n++));
+      b->setStyleSheet(QStringLiteral("text-align: left; border: 1px solid #CBD5E1; border-radius: 12px; padding: 4px 10px;"));
+      connect(b, &QPushButton::clicked, this, [this, t] { applyTemplate(t); });
+      chips->addWidget(b);
+    }
+    root->addLayout(chips);
+  }
+  auto *buttons = new QHBoxLayout;
+  buttons->addStretch();
+  auto *cancel = new QPushButton(tr4("Anuluj", "Cancel", "Annuler", "Annulla"));
+  cancel->setObjectName(QStringLiteral("entryCancel"));
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  buttons->addWidget(cancel);
+  auto *saveButton = new QPushButton(tr4("Zapisz", "Save", "Enregistrer", "Salva"));
+  saveButton->setObjectName(QStringLiteral("entrySave"));
+  saveButton->setDefault(!multi_);
+  saveButton->setStyleSheet(QStringLiteral("background: #102C57; color: white; border-radius: 8px; padding: 6px 16px;"));
+  connect(saveButton, &QPushButton::clicked, this, &DataQualityManualEntryDialog::save);
+  buttons->addWidget(saveButton);
+  root->addLayout(buttons);
+}
+
+QString DataQualityManualEntryDialog::text() const { return multi_ ? multi_->toPlainText() : single_->text(); }
+
+void DataQualityManualEntryDialog::setText(const QString &text) {
+  if (multi_) multi_->setPlainText(text);
+  else single_->setText(text);
+}
+
+void DataQualityManualEntryDialog::applyTemplate(const QString &t) {
+  if (multi_ && !multi_->toPlainText().isEmpty()) setText(multi_->toPlainText() + u'\n' + t);
+  else setText(t);
+}
+
+void DataQualityManualEntryDialog::save() {
+  if (text().trimmed().isEmpty()) {
+    error_->setText(QStringLiteral("Proszę podać wartość lub anulować"));
+    error_->show();
+    return;
+  }
+  value_ = text().trimmed();
+  accept();
+}
+
+}  // namespace sarvel

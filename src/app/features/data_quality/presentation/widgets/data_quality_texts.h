@@ -1,0 +1,27 @@
+#pragma once
+
+// Names, colours and icons of the data-quality screens.
+
+#include <QColor>
+#include <QString>
+
+#include "core/presentation/widgets/ui_icon.h"
+#include "features/data_quality/domain/entities/data_quality_report.h"
+
+namespace sarvel {
+
+QString categoryLabel(DataQualityIssueCategory category);
+UiIcon categoryIcon(DataQualityIssueCategory category);
+QString targetTypeName(DataQualityTargetType type);
+UiIcon targetTypeIcon(DataQualityTargetType type);
+QColor targetTypeColor(DataQualityTargetType type);
+
+// The manual entry's hint and quick templates for a field key.
+struct ManualEntryHelp {
+  QString hint;
+  QStringList templates;
+};
+ManualEntryHelp manualEntryHelp(const QString &fieldKey);
+bool manualEntryIsMultiline(const DataQualityIssue &issue);
+
+}  // namespace sarvel
