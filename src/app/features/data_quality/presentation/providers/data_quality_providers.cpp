@@ -3,6 +3,9 @@
 #include <array>
 
 #include "core/services/backup/quick_backup_service.h"
+#include "core/services/language_model_client.h"
+#include "core/services/platform/platform_providers.h"
+#include "features/data_quality/data/open_router_data_quality_service.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "data/local/app_database_provider.h"
 #include "data/local/table_ticks.h"
@@ -16,7 +19,12 @@ namespace sarvel {
 using platform::state::Ref;
 
 const platform::state::Provider<std::shared_ptr<DataQualityAssistant>> openRouterDataQualityServiceProvider(
-    "openRouterDataQualityServiceProvider", [](const Ref &) { return std::shared_ptr<DataQualityAssistant>(); });
+    "openRouterDataQualityServiceProvider", [](const Ref &ref) -> std::shared_ptr<DataQualityAssistant> {
+      // The key is read once; without one the keychain is asked at the first analysis.
+      return std::make_shared<OpenRouterDataQualityService>(ModelServiceKeys::fromEnvironment().openRouter,
+                                                            std::make_shared<LanguageModelClient>(),
+                                                            ref.read(secureStorageProvider));
+    });
 
 const platform::state::Provider<std::shared_ptr<DataQualityService>> dataQualityServiceProvider(
     "dataQualityServiceProvider", [](const Ref &ref) {
