@@ -4,29 +4,18 @@
 // pause of the interface thread's event loop during a scan (target 16), and
 // "ui_cpu_ms" the interface thread's own CPU time for the whole scan.
 
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <ctime>
 
+#include "bench_loop.h"
 #include "data/local/app_database.h"
 #include "data/local/database_folders.h"
 #include "features/data_quality/domain/services/data_quality_service.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/database.h"
-#include "platform/state/tasks.h"
 
 using namespace sarvel;
 
 namespace {
-
-double dataQualityBenchThreadCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
 
 struct DataQualityBenchParish {
   QTemporaryDir dir;
@@ -57,7 +46,7 @@ struct DataQualityBenchParish {
       }
       c.execute(QStringLiteral("COMMIT"));
     };
-    offeringsLikeRun(db->runVoid(seed));
+    bench::runOnLoop(db->runVoid(seed));
     seedActs();
   }
 
@@ -126,42 +115,9 @@ struct DataQualityBenchParish {
             {"communion_date", date}, {"school_name", text("Szkoła Podstawowa", "szkoła podstawowa")}});
       c.execute(QStringLiteral("COMMIT"));
     };
-    offeringsLikeRun(db->runVoid(seed));
+    bench::runOnLoop(db->runVoid(seed));
   }
 
-  template <typename T>
-  static T offeringsLikeRun(QCoro::Task<T> task, double *stallMs = nullptr) {
-    std::optional<T> out;
-    bool done = false;
-    std::exception_ptr error;
-    auto run = [](QCoro::Task<T> t, std::optional<T> *o, bool *d, std::exception_ptr *e) -> QCoro::Task<> {
-      try {
-        o->emplace(co_await std::move(t));
-      } catch (...) {
-        *e = std::current_exception();
-      }
-      *d = true;
-    };
-    platform::state::detach(run(std::move(task), &out, &done, &error));
-    QElapsedTimer gap;
-    gap.start();
-    double worst = 0;
-    while (!done) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-      worst = std::max(worst, gap.nsecsElapsed() / 1e6);
-      gap.restart();
-    }
-    if (stallMs) *stallMs = worst;
-    if (error) std::rethrow_exception(error);
-    return std::move(*out);
-  }
-  static void offeringsLikeRun(QCoro::Task<> task, double *stallMs = nullptr) {
-    auto wrap = [](QCoro::Task<> t) -> QCoro::Task<bool> {
-      co_await std::move(t);
-      co_return true;
-    };
-    offeringsLikeRun(wrap(std::move(task)), stallMs);
-  }
 };
 
 void BM_ScanOf10000FamiliesAnd20000Acts(benchmark::State &state) {
@@ -171,9 +127,9 @@ void BM_ScanOf10000FamiliesAnd20000Acts(benchmark::State &state) {
   DataQualityReport report;
   for (auto _ : state) {
     double stall = 0;
-    const double cpu = dataQualityBenchThreadCpuMs();
-    report = DataQualityBenchParish::offeringsLikeRun(service.scanParishData(QStringLiteral("p1")), &stall);
-    worstCpu = std::max(worstCpu, dataQualityBenchThreadCpuMs() - cpu);
+    const double cpu = bench::threadCpuMs();
+    report = bench::runOnLoop(service.scanParishData(QStringLiteral("p1")), &stall);
+    worstCpu = std::max(worstCpu, bench::threadCpuMs() - cpu);
     worstStall = std::max(worstStall, stall);
   }
   state.counters["records"] = report.recordsScanned;
@@ -186,11 +142,4 @@ BENCHMARK(BM_ScanOf10000FamiliesAnd20000Acts)->Unit(benchmark::kMillisecond)->It
 
 }  // namespace
 
-int main(int argc, char **argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char **argv) { return sarvel::bench::offscreenMain(argc, argv); }

@@ -34,7 +34,7 @@ class SentryStandIn {
                   [this](const QString &project, const QHttpServerRequest &request) {
                     received.append(parse(QStringLiteral("/api/") + project + QStringLiteral("/envelope/"), request));
                     QHttpServerResponse response(QByteArray("application/json"), QByteArray("{}"), nextStatus);
-                    if (!nextRetryAfter.isEmpty()) response.setHeader("Retry-After", nextRetryAfter);
+                    if (!nextRetryAfter.isEmpty()) response.addHeader(QByteArray("Retry-After"), nextRetryAfter);
                     nextStatus = QHttpServerResponder::StatusCode::Ok;
                     nextRetryAfter.clear();
                     return response;
@@ -53,10 +53,8 @@ class SentryStandIn {
   static Envelope parse(const QString &path, const QHttpServerRequest &request) {
     Envelope e;
     e.path = path;
-    for (const auto &h : request.headers()) {
-      if (h.first.compare("X-Sentry-Auth", Qt::CaseInsensitive) == 0) e.auth = h.second;
-      if (h.first.compare("Content-Type", Qt::CaseInsensitive) == 0) e.contentType = h.second;
-    }
+    e.auth = request.value("X-Sentry-Auth");
+    e.contentType = request.value("Content-Type");
     const QByteArray body = request.body();
     const qsizetype first = body.indexOf('\n');
     const qsizetype second = first < 0 ? -1 : body.indexOf('\n', first + 1);

@@ -14,8 +14,6 @@ struct Case {
   const char *expected;
 };
 
-void PrintTo(const Case &c, std::ostream *os) { *os << c.input << " -> " << c.expected; }
-
 void expectAll(QString (*normalise)(const QString &), std::initializer_list<Case> cases) {
   for (const auto &c : cases)
     EXPECT_EQ(normalise(QString::fromUtf8(c.input)).toStdString(), std::string(c.expected)) << "input: " << c.input;

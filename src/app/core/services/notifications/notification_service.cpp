@@ -109,7 +109,8 @@ QCoro::Task<> NotificationService::initialize() {
       const auto ready = co_await starting;
       localReady_ = ready.value_or(true);
     }
-    line(QStringLiteral("✅ Local notifications initialized (status: %1)").arg(localReady_ ? "true" : "false"));
+    line(QStringLiteral("✅ Local notifications initialized (status: ") +
+         (localReady_ ? QStringLiteral("true") : QStringLiteral("false")) + u')');
     if (!enabled_ || !push_) co_return;
     auto asking = push_->requestPermission();
     const QString answer = co_await asking;

@@ -47,7 +47,7 @@ const platform::state::Provider<QString> dashboardSetupParishProvider(
     "dashboardSetupParishProvider", [](const Ref &ref) {
       const auto setup = ref.watch(parishSetupNotifierProvider);
       const auto &value = setup.valueOrNull();
-      return value && value->parishConfiguration ? value->parishConfiguration->id : QString();
+      return value && value->parishConfiguration ? value->parishConfiguration->id() : QString();
     });
 
 void commonTriggers(const Ref &ref) {
@@ -56,16 +56,22 @@ void commonTriggers(const Ref &ref) {
   ref.watch(dashboardSetupParishProvider);
 }
 
+// The four registers of the month's figure; the year's adds first communions.
+void watchSacramentTicks(const Ref &ref, bool firstCommunions) {
+  ref.watch(baptismsTableTickProvider);
+  ref.watch(confirmationsTableTickProvider);
+  ref.watch(marriagesTableTickProvider);
+  ref.watch(funeralsTableTickProvider);
+  if (firstCommunions) ref.watch(firstCommunionsTableTickProvider);
+}
+
 }  // namespace
 
 const platform::state::FutureProvider<int> monthlySacramentsCountProvider(
     "monthlySacramentsCountProvider", [](Ref ref) -> QCoro::Task<int> {
       auto repository = ref.watch(sacramentRepositoryProvider);
       commonTriggers(ref);
-      ref.watch(baptismsTableTickProvider);
-      ref.watch(confirmationsTableTickProvider);
-      ref.watch(marriagesTableTickProvider);
-      ref.watch(funeralsTableTickProvider);
+      watchSacramentTicks(ref, false);
       const QDate today = localNow().date();
       const std::array<SacramentType, 5> order = {SacramentType::baptism, SacramentType::confirmation,
                                                   SacramentType::marriage, SacramentType::funeral,
@@ -167,11 +173,7 @@ const platform::state::FutureProvider<SacramentCounts> yearlySacramentCountsProv
     "yearlySacramentCountsProvider", [](Ref ref) -> QCoro::Task<SacramentCounts> {
       auto repository = ref.watch(sacramentRepositoryProvider);
       commonTriggers(ref);
-      ref.watch(baptismsTableTickProvider);
-      ref.watch(confirmationsTableTickProvider);
-      ref.watch(marriagesTableTickProvider);
-      ref.watch(funeralsTableTickProvider);
-      ref.watch(firstCommunionsTableTickProvider);
+      watchSacramentTicks(ref, true);
       const int year = ref.watch(selectedSacramentYearProvider);
       auto reading = repository->getYearlySacramentCounts(year);
       const auto result = co_await reading;

@@ -3,6 +3,8 @@
 // scan runs them on the database worker).
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <vector>
 
 #include "features/data_quality/domain/services/data_quality_service.h"
 
@@ -23,48 +25,53 @@ QString withoutBlanksAndHyphens(QString s) {
 }  // namespace
 
 const QStringList &DataQualityService::referenceCities() {
-  static const QStringList cities = {
-    u"Warszawa", u"Kraków", u"Łódź", u"Wrocław", u"Poznań", u"Gdańsk", u"Szczecin", u"Bydgoszcz", u"Lublin",
-    u"Białystok", u"Katowice", u"Gdynia", u"Częstochowa", u"Radom", u"Toruń", u"Sosnowiec", u"Rzeszów",
-    u"Kielce", u"Gliwice", u"Zabrze", u"Olsztyn", u"Bielsko-Biała", u"Bytom", u"Zielona Góra", u"Rybnik",
-    u"Ruda Śląska", u"Opole", u"Tychy", u"Gorzów Wielkopolski", u"Dąbrowa Górnicza", u"Elbląg", u"Płock",
-    u"Wałbrzych", u"Włocławek", u"Tarnów", u"Chorzów", u"Koszalin", u"Kalisz", u"Legnica", u"Grudziądz",
-    u"Jaworzno", u"Słupsk", u"Jastrzębie-Zdrój", u"Nowy Sącz", u"Jelenia Góra", u"Siedlce", u"Mysłowice",
-    u"Konin", u"Piotrków Trybunalski", u"Piła", u"Inowrocław", u"Ostrów Wielkopolski", u"Suwałki",
-    u"Ostrołęka", u"Gniezno", u"Zamość", u"Łomża", u"Leszno", u"Chełm", u"Przemyśl", u"Stalowa Wola",
-    u"Kędzierzyn-Koźle", u"Mielec", u"Tczew", u"Ełk", u"Pabianice", u"Tomaszów Mazowiecki", u"Bełchatów",
-    u"Świdnica", u"Będzin", u"Zgierz", u"Piekary Śląskie", u"Racibórz", u"Legionowo",
-    u"Ostrowiec Świętokrzyski", u"Świętochłowice", u"Wejherowo", u"Zawiercie", u"Skierniewice",
-    u"Starachowice", u"Wodzisław Śląski", u"Starogard Gdański", u"Puławy", u"Tarnobrzeg", u"Krosno",
-    u"Kołobrzeg", u"Radomsko", u"Dębica", u"Skarżysko-Kamienna", u"Otwock", u"Ciechanów", u"Nysa", u"Sieradz",
-    u"Zduńska Wola", u"Świnoujście", u"Żory", u"Rumia", u"Nowa Sól", u"Bochnia", u"Jarosław", u"Malbork",
-    u"Sanok", u"Jasło", u"Cieszyn", u"Wadowice", u"Zakopane", u"Oświęcim", u"Sopot", u"Gniezno", u"Kłodzko",
-    u"Wieliczka", u"Grodzisk Mazowiecki", u"Pruszków", u"Piaseczno", u"Wołomin", u"Sochaczew", u"Żyrardów",
-    u"Mińsk Mazowiecki", u"Kraśnik", u"Biłgoraj", u"Iława", u"Ostróda", u"Giżycko", u"Augustów", u"Grajevo",
-    u"Hajnówka", u"Bielsk Podlaski", u"Sokółka", u"Łuków", u"Kwidzyn", u"Chojnice", u"Lębork", u"Kościerzyna",
-    u"Bytów", u"Człuchów", u"Świecie", u"Nakło nad Notecią", u"Rypin", u"Lipno", u"Goleniów", u"Stargard",
-    u"Gryfino", u"Szczecinek", u"Police", u"Choszczno", u"Świebodzin", u"Międzyrzecz", u"Żary",
-    u"Krosno Odrzańskie", u"Głogów", u"Lubin", u"Bolesławiec", u"Zgorzelec", u"Jawor", u"Dzierżoniów",
-    u"Bielawa", u"Nowa Ruda", u"Strzegom", u"Krapkowice", u"Kluczbork", u"Nysa", u"Prudnik", u"Brzeg",
-    u"Namysłów", u"Głubczyce", u"Wodzisław", u"Czerwionka-Leszczyny", u"Mikołów", u"Pszczyna", u"Cieszyn",
-    u"Żywiec", u"Sucha Beskidzka", u"Nowy Targ", u"Limanowa", u"Gorlice", u"Brzesko", u"Dąbrowa Tarnowska",
-    u"Miechów", u"Olkusz", u"Chrzanów", u"Trzebinia", u"Wadowice", u"Andrychów", u"Kęty", u"Myślenice",
-    u"Leżajsk", u"Łańcut", u"Przeworsk", u"Ropczyce", u"Strzyżów", u"Brzozów", u"Lesko", u"Ustrzyki Dolne",
-    u"Lubaczów", u"Nisko", u"Janów Lubelski", u"Krasnystaw", u"Włodawa", u"Parczew", u"Radzyń Podlaski",
-    u"Ryki", u"Opole Lubelskie", u"Kozienice", u"Szydłowiec", u"Przysucha", u"Lipsko", u"Zwoleń",
-    u"Białobrzegi", u"Grójec", u"Grodzisk", u"Gostynin", u"Sierpc", u"Płońsk", u"Żuromin", u"Mława",
-    u"Przasnysz", u"Maków Mazowiecki", u"Wyszków", u"Węgrów", u"Sokołów Podlaski", u"Łosice", u"Grajewo",
-    u"Mońki", u"Zambrów", u"Kolno", u"Wysokie Mazowieckie", u"Siemiatycze", u"Sejny", u"Szczytno", u"Mrągowo",
-    u"Pisz", u"Kętrzyn", u"Bartoszyce", u"Lidzbark Warmiński", u"Braniewo", u"Nowe Miasto Lubawskie",
-    u"Działdowo", u"Nidzica", u"Wąbrzeźno", u"Golub-Dobrzyń", u"Aleksandrów Kujawski", u"Radziejów", u"Żnin",
-    u"Mogilno", u"Tuchola", u"Sępólno Krajeńskie", u"Czarnków", u"Chodzież", u"Wągrowiec", u"Oborniki",
-    u"Szamotuły", u"Nowy Tomyśl", u"Grodzisk Wielkopolski", u"Wolsztyn", u"Kościan", u"Śrem",
-    u"Środa Wielkopolska", u"Września", u"Słupca", u"Pleszew", u"Jarocin", u"Krotoszyn", u"Rawicz", u"Gostyń",
-    u"Kępno", u"Ostrzeszów", u"Turek", u"Koło", u"Poddębice", u"Zgierz", u"Brzeziny", u"Łęczyca", u"Kutno",
-    u"Łowicz", u"Rawa Mazowiecka", u"Opoczno", u"Pajęczno", u"Wieluń", u"Wieruszów", u"Łask", u"Pabianice",
-    u"Kamienna Góra", u"Złotoryja", u"Lwówek Śląski", u"Lubań", u"Milicz", u"Trzebnica", u"Wołów", u"Góra",
-    u"Środa Śląska", u"Strzelin", u"Oława", u"Oleśnica", u"Polkowice",
+  static const char *const names[] = {
+    "Warszawa", "Kraków", "Łódź", "Wrocław", "Poznań", "Gdańsk", "Szczecin", "Bydgoszcz", "Lublin",
+    "Białystok", "Katowice", "Gdynia", "Częstochowa", "Radom", "Toruń", "Sosnowiec", "Rzeszów",
+    "Kielce", "Gliwice", "Zabrze", "Olsztyn", "Bielsko-Biała", "Bytom", "Zielona Góra", "Rybnik",
+    "Ruda Śląska", "Opole", "Tychy", "Gorzów Wielkopolski", "Dąbrowa Górnicza", "Elbląg", "Płock",
+    "Wałbrzych", "Włocławek", "Tarnów", "Chorzów", "Koszalin", "Kalisz", "Legnica", "Grudziądz",
+    "Jaworzno", "Słupsk", "Jastrzębie-Zdrój", "Nowy Sącz", "Jelenia Góra", "Siedlce", "Mysłowice",
+    "Konin", "Piotrków Trybunalski", "Piła", "Inowrocław", "Ostrów Wielkopolski", "Suwałki",
+    "Ostrołęka", "Gniezno", "Zamość", "Łomża", "Leszno", "Chełm", "Przemyśl", "Stalowa Wola",
+    "Kędzierzyn-Koźle", "Mielec", "Tczew", "Ełk", "Pabianice", "Tomaszów Mazowiecki", "Bełchatów",
+    "Świdnica", "Będzin", "Zgierz", "Piekary Śląskie", "Racibórz", "Legionowo",
+    "Ostrowiec Świętokrzyski", "Świętochłowice", "Wejherowo", "Zawiercie", "Skierniewice",
+    "Starachowice", "Wodzisław Śląski", "Starogard Gdański", "Puławy", "Tarnobrzeg", "Krosno",
+    "Kołobrzeg", "Radomsko", "Dębica", "Skarżysko-Kamienna", "Otwock", "Ciechanów", "Nysa", "Sieradz",
+    "Zduńska Wola", "Świnoujście", "Żory", "Rumia", "Nowa Sól", "Bochnia", "Jarosław", "Malbork",
+    "Sanok", "Jasło", "Cieszyn", "Wadowice", "Zakopane", "Oświęcim", "Sopot", "Gniezno", "Kłodzko",
+    "Wieliczka", "Grodzisk Mazowiecki", "Pruszków", "Piaseczno", "Wołomin", "Sochaczew", "Żyrardów",
+    "Mińsk Mazowiecki", "Kraśnik", "Biłgoraj", "Iława", "Ostróda", "Giżycko", "Augustów", "Grajevo",
+    "Hajnówka", "Bielsk Podlaski", "Sokółka", "Łuków", "Kwidzyn", "Chojnice", "Lębork", "Kościerzyna",
+    "Bytów", "Człuchów", "Świecie", "Nakło nad Notecią", "Rypin", "Lipno", "Goleniów", "Stargard",
+    "Gryfino", "Szczecinek", "Police", "Choszczno", "Świebodzin", "Międzyrzecz", "Żary",
+    "Krosno Odrzańskie", "Głogów", "Lubin", "Bolesławiec", "Zgorzelec", "Jawor", "Dzierżoniów",
+    "Bielawa", "Nowa Ruda", "Strzegom", "Krapkowice", "Kluczbork", "Nysa", "Prudnik", "Brzeg",
+    "Namysłów", "Głubczyce", "Wodzisław", "Czerwionka-Leszczyny", "Mikołów", "Pszczyna", "Cieszyn",
+    "Żywiec", "Sucha Beskidzka", "Nowy Targ", "Limanowa", "Gorlice", "Brzesko", "Dąbrowa Tarnowska",
+    "Miechów", "Olkusz", "Chrzanów", "Trzebinia", "Wadowice", "Andrychów", "Kęty", "Myślenice",
+    "Leżajsk", "Łańcut", "Przeworsk", "Ropczyce", "Strzyżów", "Brzozów", "Lesko", "Ustrzyki Dolne",
+    "Lubaczów", "Nisko", "Janów Lubelski", "Krasnystaw", "Włodawa", "Parczew", "Radzyń Podlaski",
+    "Ryki", "Opole Lubelskie", "Kozienice", "Szydłowiec", "Przysucha", "Lipsko", "Zwoleń",
+    "Białobrzegi", "Grójec", "Grodzisk", "Gostynin", "Sierpc", "Płońsk", "Żuromin", "Mława",
+    "Przasnysz", "Maków Mazowiecki", "Wyszków", "Węgrów", "Sokołów Podlaski", "Łosice", "Grajewo",
+    "Mońki", "Zambrów", "Kolno", "Wysokie Mazowieckie", "Siemiatycze", "Sejny", "Szczytno", "Mrągowo",
+    "Pisz", "Kętrzyn", "Bartoszyce", "Lidzbark Warmiński", "Braniewo", "Nowe Miasto Lubawskie",
+    "Działdowo", "Nidzica", "Wąbrzeźno", "Golub-Dobrzyń", "Aleksandrów Kujawski", "Radziejów", "Żnin",
+    "Mogilno", "Tuchola", "Sępólno Krajeńskie", "Czarnków", "Chodzież", "Wągrowiec", "Oborniki",
+    "Szamotuły", "Nowy Tomyśl", "Grodzisk Wielkopolski", "Wolsztyn", "Kościan", "Śrem",
+    "Środa Wielkopolska", "Września", "Słupca", "Pleszew", "Jarocin", "Krotoszyn", "Rawicz", "Gostyń",
+    "Kępno", "Ostrzeszów", "Turek", "Koło", "Poddębice", "Zgierz", "Brzeziny", "Łęczyca", "Kutno",
+    "Łowicz", "Rawa Mazowiecka", "Opoczno", "Pajęczno", "Wieluń", "Wieruszów", "Łask", "Pabianice",
+    "Kamienna Góra", "Złotoryja", "Lwówek Śląski", "Lubań", "Milicz", "Trzebnica", "Wołów", "Góra",
+    "Środa Śląska", "Strzelin", "Oława", "Oleśnica", "Polkowice",
   };
+  static const QStringList cities = [] {
+    QStringList out;
+    for (const char *name : names) out << QString::fromUtf8(name);
+    return out;
+  }();
   return cities;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QSet>
+#include <algorithm>
 
 #include "data/local/app_database.h"
 #include "features/data_quality/domain/services/data_quality_service.h"
@@ -622,10 +623,12 @@ QCoro::Task<DataQualityReport> DataQualityService::scanParishData(QString parish
       for (const auto &issue : report.issues) {
         if (items.size() >= 10) break;
         if (!issue.isAutoFixable || !issue.originalValue || !assistantMayAnswer(issue.fieldKey)) continue;
-        items.append({{QStringLiteral("id"), issue.id},
-                      {QStringLiteral("field_key"), issue.fieldKey},
-                      {QStringLiteral("original_value"), *issue.originalValue},
-                      {QStringLiteral("current_suggestion"), issue.currentSuggestion}});
+        QHash<QString, QString> item;
+        item.insert(QStringLiteral("id"), issue.id);
+        item.insert(QStringLiteral("field_key"), issue.fieldKey);
+        item.insert(QStringLiteral("original_value"), *issue.originalValue);
+        item.insert(QStringLiteral("current_suggestion"), issue.currentSuggestion);
+        items.append(item);
       }
       if (!items.isEmpty()) {
         QSet<QString> sent;

@@ -67,7 +67,8 @@ QString DataQualityNotifier::parishId() const {
   if (!live()) return {};
   if (const auto parish = container_->read(currentParishProvider); parish && !parish->id.isEmpty()) return parish->id;
   const auto setup = container_->read(parishSetupNotifierProvider);
-  if (setup.valueOrNull() && setup.valueOrNull()->parishConfiguration) return setup.valueOrNull()->parishConfiguration->id;
+  const auto &value = setup.valueOrNull();
+  if (value && value->parishConfiguration) return value->parishConfiguration->id();
   return {};
 }
 

@@ -72,8 +72,6 @@ QPushButton *chip(const QString &text, bool selected, const QString &name) {
 
 enum class CardState { hidden, collapsing, fixed, saving, open };
 
-}  // namespace
-
 // One finding: which record and field, what it holds and should hold, why,
 // and its repair.
 class DataQualityIssueCard : public QFrame {
@@ -214,6 +212,8 @@ class DataQualityIssueCard : public QFrame {
     column->addLayout(bottom);
   }
 };
+
+}  // namespace
 
 DataQualityRepairDialog::DataQualityRepairDialog(platform::state::ProviderContainer &container, QWidget *parent)
     : QDialog(parent), container_(container) {

@@ -26,8 +26,6 @@ class QHBoxLayout;
 
 namespace sarvel {
 
-class DataQualityIssueCard;
-
 class DataQualityRepairDialog : public QDialog {
   Q_OBJECT
  public:
