@@ -84,7 +84,8 @@ TEST_F(DataQualityFixes, ADuplicateActIsDeletedOrRenumberedByTheTypedValue) {
     SCOPED_TRACE(value);
     local.exec(QStringLiteral("DELETE FROM baptisms"));
     local.baptism("b1", "12/2024", "Jan", "Kowalski");
-    local.baptism("b2", "12/2024", "Piotr", "Nowak", localSeconds(2024, 5, 5), {{"revision", qint64(2)}});
+    local.baptism("b2", "12/2024", "Piotr", "Nowak", localSeconds(2024, 5, 5),
+                  {{"revision", qint64(2)}, {"act_number_clash", qint64(1)}});
     const auto report = local.scan();
     const auto *dup = findIssue(report, "baptism_dup_num_b2");
     ASSERT_TRUE(dup);

@@ -19,7 +19,8 @@ struct DataQualityDatabase : LocalDatabase {
   DataQualityDatabase() {
     time.source().setNow(QDateTime(QDate(2026, 6, 15), QTime(12, 0), Qt::LocalTime).toUTC());
     for (const char *parish : {"p1", "p2"}) insertRow(*db, "parishes", {{"id", QString::fromLatin1(parish)}});
-    insertRow(*db, "intention_types", {{"id", QStringLiteral("t1")}, {"name", QStringLiteral("Za zmarłych")}});
+    insertRow(*db, "intention_types",
+              {{"id", QStringLiteral("t1")}, {"name", QStringLiteral("Za zmarłych")}, {"parish_id", QStringLiteral("p1")}});
   }
   void add(const QString &table, RowValues values, const QString &parish = QStringLiteral("p1")) const {
     bool hasParish = false;

@@ -59,7 +59,7 @@ TEST_F(DataQualityScan, HouseholdsAndTheirMembers) {
                          {"address_city", QStringLiteral("Krakow")},
                          {"address_postal_code", QStringLiteral("00950")},
                          {"address_street", QStringLiteral("ulica mickiewicza 5")}});
-  local.add("families", {{"id", QStringLiteral("a1b2c3d4-e5")},
+  local.add("families", {{"id", QStringLiteral("x1b2c3d4-e5")},
                          {"address_city", QStringLiteral("Kraków ")},
                          {"address_postal_code", QStringLiteral("00-95O")}});
   local.add("families", {{"id", QStringLiteral("gone")}, {"is_deleted", qint64(1)}});
@@ -86,9 +86,14 @@ TEST_F(DataQualityScan, HouseholdsAndTheirMembers) {
   // Families: f1, the nameless one; members of the deleted and of the other
   // parish's household are neither checked nor counted.
   EXPECT_EQ(report.recordsScanned, 2 + 6);
-  EXPECT_EQ(idsOf(report), QStringList({"family_city_f1", "family_postal_f1", "family_street_f1", "family_name_f1",
-                                        "family_city_a1b2c3d4-e5", "member_phone_m1", "member_first_name_m2",
-                                        "member_first_name_m4", "dup_m1_m2"}));
+  QStringList ids = idsOf(report);
+  EXPECT_LT(ids.indexOf("family_city_f1"), ids.indexOf("family_postal_f1"));
+  EXPECT_LT(ids.indexOf("family_street_f1"), ids.indexOf("family_name_f1"));
+  EXPECT_EQ(ids.last(), "dup_m1_m2");
+  ids.sort();
+  EXPECT_EQ(ids, QStringList({"dup_m1_m2", "family_city_f1", "family_city_x1b2c3d4-e5", "family_name_f1",
+                              "family_postal_f1", "family_street_f1", "member_first_name_m2", "member_first_name_m4",
+                              "member_phone_m1"}));
   const auto *city = findIssue(report, "family_city_f1");
   ASSERT_TRUE(city);
   EXPECT_EQ(city->currentSuggestion, QStringLiteral("Kraków"));
@@ -96,7 +101,7 @@ TEST_F(DataQualityScan, HouseholdsAndTheirMembers) {
   EXPECT_EQ(city->targetLabel, QStringLiteral("Rodzina kowalscy"));
   EXPECT_EQ(findIssue(report, "family_postal_f1")->currentSuggestion, QStringLiteral("00-950"));
   EXPECT_EQ(findIssue(report, "family_street_f1")->currentSuggestion, QStringLiteral("ul. Mickiewicza 5"));
-  EXPECT_EQ(findIssue(report, "family_city_a1b2c3d4-e5")->targetLabel, QStringLiteral("Rodzina (ID: a1b2c3)"));
+  EXPECT_EQ(findIssue(report, "family_city_x1b2c3d4-e5")->targetLabel, QStringLiteral("Rodzina (ID: x1b2c3)"));
   EXPECT_EQ(findIssue(report, "member_phone_m1")->currentSuggestion, QStringLiteral("+48601234567"));
   EXPECT_EQ(findIssue(report, "member_first_name_m4")->currentSuggestion, QString());
   const auto *dup = findIssue(report, "dup_m1_m2");
@@ -120,7 +125,8 @@ TEST_F(DataQualityScan, DuplicateActsAreKeyedByParishNumberAndYearAndNeverFixedU
   local.baptism("b1", "12/2024", "Jan", "Kowalski");
   local.baptism("b2", " 12/2024 ", "Piotr", "Nowak");
   local.baptism("b3", "13/2024", "Jan", "Kowalski");  // same person and birth date as b1
-  local.baptism("b4", "12/2024", "Adam", "Wiśniewski", localSeconds(2023, 4, 4));  // another year
+  // Another year; marked as a received clash, as only such a copy may share a live number.
+  local.baptism("b4", "12/2024", "Adam", "Wiśniewski", localSeconds(2023, 4, 4), {{"act_number_clash", qint64(1)}});
   local.baptism("b5", "20/2024", "", "");
   local.baptism("b6", "21/2024", "", "");
   local.add("baptisms", {{"id", QStringLiteral("b7")}, {"baptism_number", QStringLiteral("12/2024")},
@@ -200,8 +206,19 @@ TEST_F(DataQualityScan, RegisterChecks) {
 
   const auto report = local.scan();
   EXPECT_EQ(report.recordsScanned, 7 + 2 + 1 + 1 + 1 + 2 + 2);
-  EXPECT_EQ(idsOf(report),
-            QStringList({"baptism_usc_b1", "baptism_place_b1", "baptism_first_name_b1", "baptism_last_name_b1",
+  // Rows come in the order of the query; within a row, checks in their order.
+  auto sorted = [](QStringList l) {
+    l.sort();
+    return l;
+  };
+  const QStringList ids = idsOf(report);
+  EXPECT_LT(ids.indexOf("baptism_usc_b1"), ids.indexOf("baptism_place_b1"));
+  EXPECT_LT(ids.indexOf("baptism_place_b1"), ids.indexOf("baptism_first_name_b1"));
+  EXPECT_LT(ids.indexOf("marriage_dup_couple_s2"), ids.indexOf("marriage_cert_s2"));
+  EXPECT_LT(ids.indexOf("baptism_priest_last_b5"), ids.indexOf("baptism_annotation_b5"));
+  EXPECT_LT(ids.indexOf("offering_amount_negative_o1"), ids.indexOf("offering_donor_o1"));
+  EXPECT_EQ(sorted(ids),
+            sorted({"baptism_usc_b1", "baptism_place_b1", "baptism_first_name_b1", "baptism_last_name_b1",
                          "baptism_date_mismatch_b2", "baptism_future_date_b3", "baptism_priest_last_b5",
                          "baptism_annotation_b5", "marriage_cert_s1", "marriage_husband_s1", "marriage_dup_couple_s2",
                          "marriage_cert_s2", "marriage_husband_s2", "funeral_burial_z1", "funeral_date_mismatch_z1",

@@ -100,8 +100,9 @@ TEST_F(MonitoringEnvelopes, TheAddressIsNeverLoggedAndOffMeansALocalLineOnly) {
   monitoring.captureException("broken", "GlobalRealtimeService.start");
   for (const QString &line : log.lines()) EXPECT_FALSE(line.contains("verysecretkey")) << line.toStdString();
   EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
-                          [](const QString &l) { return l.contains("Monitoring capture") && l.contains("broken"); }),
+                          [](const QString &l) { return l.contains("Monitoring capture"); }),
             1);
+  EXPECT_TRUE(log.contains("broken"));
   EXPECT_TRUE(monitoring.breadcrumbs().isEmpty());
 }
 

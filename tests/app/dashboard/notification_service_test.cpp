@@ -123,6 +123,7 @@ TEST(NotificationService, TheTokenRowIsWrittenOnlyWithPushConfiguredAndASignedIn
   EXPECT_EQ(tokens->calls.size(), 2);
 
   // Stored off: no permission is asked for.
+  prefs->setBool(NotificationService::kPreference, false);
   auto quiet = std::make_shared<NotificationService>(prefs, std::make_shared<RecordingNotifications>(), push, tokens);
   const int asked = push->permissionRequests;
   await(quiet->initialize());

@@ -55,7 +55,7 @@ class RepairFixture : public ::testing::Test {
                            {"address_city", QStringLiteral("Kostrzyn")}});
     local.baptism("b1", "12/2024", "Jan", "Kowalski");
     local.baptism("b2", "12/2024", "Piotr", "Nowak", localSeconds(2024, 5, 5),
-                  {{"birth_certificate_number", QStringLiteral("")}});
+                  {{"birth_certificate_number", QStringLiteral("")}, {"act_number_clash", qint64(1)}});
   }
   void TearDown() override {
     container.reset();
@@ -155,9 +155,12 @@ TEST_F(RepairFixture, TheDialogFiltersRepairsOneByOneAndAllSafeOnesAtOnce) {
 
   // One repair: green, then gone from the list until a fresh scan.
   auto *card = dialog.findChild<QWidget *>("issueCard_family_name_f1");
+  ASSERT_TRUE(card);
   card->findChild<LiquidHoverExpandButton *>("issueAutoFix")->click();
   ASSERT_TRUE(processEventsUntil([&] { return dialog.fixedIds().contains("family_name_f1"); }));
-  ASSERT_TRUE(dialog.findChild<QWidget *>("issueCard_family_name_f1")->findChild<QLabel *>("issueFixed"));
+  auto *fixedCard = dialog.findChild<QWidget *>("issueCard_family_name_f1");
+  ASSERT_TRUE(fixedCard);
+  EXPECT_TRUE(fixedCard->findChild<QLabel *>("issueFixed"));
   local.time.advance(DataQualityRepairDialog::kFixedShownMs + DataQualityRepairDialog::kCollapseMs);
   ASSERT_TRUE(processEventsUntil([&] { return dialog.hiddenIds().contains("family_name_f1"); }));
   EXPECT_EQ(local.value("SELECT family_name FROM families WHERE id = 'f1'"), "Kowalscy");

@@ -39,14 +39,14 @@ TEST(TableTicks, OnePerCommitThatTouchedTheTableNoneOnRollbackOrForOtherTables) 
   auto marriages = follow(marriagesTableTickProvider);
   auto families = follow(familiesTableTickProvider);
   ASSERT_EQ(baptisms->values.size(), 1u);
-  EXPECT_EQ(baptisms->values[0], time.source().nowUtc().toMSecsSinceEpoch());
+  EXPECT_EQ(baptisms->values[0], time.source().now().toMSecsSinceEpoch());
   EXPECT_EQ(marriages->values.size(), 1u);
 
   auto settle = [&](std::size_t n) { return processEventsUntil([&] { return baptisms->values.size() >= n; }, 3000); };
   time.advance(1000);
   insertRow(*local.db, "baptisms", {{"id", QStringLiteral("b1")}, {"parish_id", QStringLiteral("p1")}});
   ASSERT_TRUE(settle(2));
-  EXPECT_EQ(baptisms->values[1], time.source().nowUtc().toMSecsSinceEpoch());
+  EXPECT_EQ(baptisms->values[1], time.source().now().toMSecsSinceEpoch());
   local.exec(QStringLiteral("UPDATE baptisms SET notes = 'x' WHERE id = 'b1'"));
   local.exec(QStringLiteral("UPDATE baptisms SET is_deleted = 1 WHERE id = 'b1'"));
   ASSERT_TRUE(settle(4));
@@ -62,9 +62,9 @@ TEST(TableTicks, OnePerCommitThatTouchedTheTableNoneOnRollbackOrForOtherTables) 
                                                  "mother_last_name, mother_religion, mother_address, "
                                                  "parents_connection_type, godfather_first_name, godfather_last_name, "
                                                  "godfather_religion, godfather_address, godmother_first_name, "
-                                                 "godmother_last_name, godmother_religion, godmother_address) "
+                                                 "godmother_last_name, godmother_religion, godmother_address, created_at, updated_at) "
                                                  "SELECT ?, 'p1', '', '', '', 0, '', '', '', '', '', '', '', '', '', '', "
-                                                 "'', '', '', '', '', '', '', '', '', '', ''"),
+                                                 "'', '', '', '', '', '', '', '', '', '', '', 0, 0"),
                                   {QStringLiteral("t%1").arg(i)});
   }));
   // And through a transaction's own statements.

@@ -1,5 +1,7 @@
 #include "data/local/table_ticks.h"
 
+#include <algorithm>
+
 #include "data/local/app_database.h"
 #include "data/local/app_database_provider.h"
 #include "platform/sql/database.h"
@@ -13,10 +15,16 @@ using platform::state::Subscription;
 
 Stream<qint64> tableTickStream(std::shared_ptr<data::local::AppDatabase> database, QString table, bool atStart) {
   return Stream<qint64>([database, table, atStart](auto onData, auto) -> Subscription {
-    auto now = [] { return platform::system::nowUtc().toMSecsSinceEpoch(); };
+    // The time of the commit, kept strictly rising: two commits within one
+    // millisecond must still be two values, since readers see only changes.
+    auto last = std::make_shared<qint64>(0);
+    auto stamp = [last] {
+      *last = std::max(platform::system::nowUtc().toMSecsSinceEpoch(), *last + 1);
+      return *last;
+    };
     auto committed = std::make_shared<platform::sql::WatchSubscription>(
-        database->onCommit(QStringList{table}, [onData, now] { onData(now()); }));
-    if (atStart) onData(now());
+        database->onCommit(QStringList{table}, [onData, stamp] { onData(stamp()); }));
+    if (atStart) onData(stamp());
     return Subscription([committed] { committed->cancel(); });
   });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// One time stamp (milliseconds since the epoch) per committed transaction that
+// One time stamp (milliseconds since the epoch, strictly rising) per committed transaction that
 // wrote a local table, whoever wrote it: a form, an import, a pull, an undo.
 // Derived views watch these and recompute; nothing is read from the table.
 

@@ -49,7 +49,10 @@ RecentSacramentListView::RecentSacramentListView(platform::state::ProviderContai
 
 void RecentSacramentListView::clear() {
   while (auto *item = layout_->takeAt(0)) {
-    if (auto *w = item->widget()) w->deleteLater();
+    if (auto *w = item->widget()) {
+      w->setParent(nullptr);
+      w->deleteLater();
+    }
     delete item;
   }
 }

@@ -314,10 +314,11 @@ StepResult membersStep(Connection &c, const QString &parishId, const QSet<QStrin
 }
 
 ActDuplicates::Texts actTexts(const char *register_, const QString &key, const QString &label,
-                              const QString &personLead, bool entry = false, const QString &empty = QStringLiteral("__")) {
+                              const QString &personLead, bool entry = false, const QString &empty = QStringLiteral("__"),
+                              const char *personKind = "_dup_person_") {
   const QString base = QString::fromLatin1(register_);
   return {base + QStringLiteral("_dup_num_"),
-          base + QStringLiteral("_dup_person_"),
+          base + QString::fromLatin1(personKind),
           key,
           label,
           entry ? QStringLiteral(" (powiązany z wcześniejszym wpisem dla: ")
@@ -387,7 +388,7 @@ StepResult marriagesStep(Connection &c, const QString &parishId, const QDateTime
   ActDuplicates dups;
   const auto texts = actTexts("marriage", QStringLiteral("duplicate_marriage_act"), QStringLiteral("Duplikat aktu ślubu"),
                               QStringLiteral("Wykryto zduplikowany akt dla tych samych małżonków ("), false,
-                              QStringLiteral("____"));
+                              QStringLiteral("____"), "_dup_couple_");
   for (int i = 0; i < rows.rowCount(); ++i) {
     const Cells row{rows.row(i)};
     const QString number = row.text("certificate_number");

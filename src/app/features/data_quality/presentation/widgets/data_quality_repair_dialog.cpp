@@ -312,6 +312,8 @@ void DataQualityRepairDialog::rebuild() {
   while (body_->count() > 0) {
     QWidget *old = body_->widget(0);
     body_->removeWidget(old);
+    // Out of the dialog at once (a button of it may still be in its click).
+    old->setParent(nullptr);
     old->deleteLater();
   }
   QWidget *view = new QWidget;
@@ -356,7 +358,7 @@ void DataQualityRepairDialog::rebuild() {
   } else {
     report_ = state.requireValue();
     const auto visible = visibleIssues();
-    if (report_->issues.isEmpty() && visible.isEmpty()) {
+    if (report_->issues.isEmpty() && visible.isEmpty() && repairedShown_.isEmpty()) {
       view->setObjectName(QStringLiteral("cleanView"));
       column->addWidget(iconLabel(WidgetIcon::checkCircle, QColor(0x16A34A), 72), 0, Qt::AlignHCenter);
       column->addWidget(label(tr4("Baza danych w 100% uporządkowana!", "Database 100% organized!",
@@ -455,7 +457,7 @@ QWidget *DataQualityRepairDialog::findingsView(const DataQualityReport &report) 
   divider->setStyleSheet(QStringLiteral("color: #E2E8F0;"));
   column->addWidget(divider);
 
-  if (visible.isEmpty()) {
+  if (visible.isEmpty() && repairedShown_.isEmpty()) {
     auto *empty = new QWidget;
     empty->setObjectName(QStringLiteral("emptyFilterView"));
     auto *e = new QVBoxLayout(empty);
@@ -476,7 +478,12 @@ QWidget *DataQualityRepairDialog::findingsView(const DataQualityReport &report) 
     list->setObjectName(QStringLiteral("issueList"));
     auto *cards = new QVBoxLayout(list);
     cards->setSpacing(10);
-    for (const auto &issue : visible) {
+    QSet<QString> shown;
+    for (const auto &issue : repairedShown_) shown.insert(issue.id);
+    QList<DataQualityIssue> listed = repairedShown_;
+    for (const auto &issue : visible)
+      if (!shown.contains(issue.id)) listed.append(issue);
+    for (const auto &issue : listed) {
       if (collapsingIds_.contains(issue.id)) {
         auto *strip = new QWidget;
         strip->setFixedHeight(0);
@@ -563,8 +570,10 @@ void DataQualityRepairDialog::after(qint64 ms, std::function<void()> step) {
   timers_.push_back(std::move(timer));
 }
 
-void DataQualityRepairDialog::afterRepair(const QString &id) {
+void DataQualityRepairDialog::afterRepair(const DataQualityIssue &issue) {
+  const QString id = issue.id;
   fixedIds_.insert(id);
+  repairedShown_.append(issue);
   rebuild();
   after(kFixedShownMs, [this, id] {
     collapsingIds_.insert(id);
@@ -573,6 +582,7 @@ void DataQualityRepairDialog::afterRepair(const QString &id) {
       hiddenIds_.insert(id);
       fixedIds_.remove(id);
       collapsingIds_.remove(id);
+      repairedShown_.removeIf([&id](const DataQualityIssue &i) { return i.id == id; });
       rebuild();
     });
   });
@@ -604,7 +614,7 @@ void DataQualityRepairDialog::autoFix(const DataQualityIssue &issue) {
                       "Il record non esiste più — nulla è stato salvato."),
                   true);
     } else {
-      self->afterRepair(i.id);
+      self->afterRepair(i);
     }
   }(QPointer(this), notifier, issue));
 }
@@ -633,7 +643,7 @@ void DataQualityRepairDialog::manualFix(const DataQualityIssue &issue, const QSt
                   true);
       co_return;
     }
-    self->afterRepair(i.id);
+    self->afterRepair(i);
     self->snack(QStringLiteral("✅ Uzupełniono: ") + i.fieldLabel + QStringLiteral(" → ") + v, false);
   }(QPointer(this), notifier, issue, value));
 }

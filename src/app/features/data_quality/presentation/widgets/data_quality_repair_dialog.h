@@ -59,7 +59,7 @@ class DataQualityRepairDialog : public QDialog {
   void rescan(bool assistant);
   void retry();
   void fixAll(QList<DataQualityIssue> issues);
-  void afterRepair(const QString &id);
+  void afterRepair(const DataQualityIssue &issue);
   void snack(const QString &text, bool error);
   void after(qint64 ms, std::function<void()> step);
   bool narrow() const { return width() < kNarrowWidth; }
@@ -70,6 +70,9 @@ class DataQualityRepairDialog : public QDialog {
   std::optional<DataQualityIssueCategory> selectedCategory_;
   bool autoFixOnly_ = false;
   QSet<QString> savingIds_, fixedIds_, collapsingIds_, hiddenIds_;
+  // Repaired cards shown green until they shrink away, though the rescan
+  // that followed the repair no longer lists them.
+  QList<DataQualityIssue> repairedShown_;
   bool applyingAll_ = false;
   QString lastSnack_;
   QStackedWidget *body_ = nullptr;
