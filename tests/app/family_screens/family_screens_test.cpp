@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +19,8 @@
 
 #include "app/family_data/family_fixture.h"
 #include "core/commands/command_history.h"
+#include "core/scan/record_scan_service.h"
+#include "core/utils/file_dialogs.h"
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/presentation/widgets/modal_route.h"
 #include "core/widgets/sarvel_toast.h"
@@ -41,6 +45,31 @@ using platform::state::ProviderContainer;
 
 namespace {
 
+// The file dialogs answered with the paths a test names.
+class FamilyScreensDialogs : public FileDialogs {
+ public:
+  QStringList openPaths;
+  QCoro::Task<std::optional<QString>> pickOpenFile(QStringList) override {
+    if (openPaths.isEmpty()) co_return std::nullopt;
+    co_return QString(openPaths.front());
+  }
+  QCoro::Task<QStringList> pickOpenFiles(QStringList) override { co_return QStringList(openPaths); }
+  QCoro::Task<std::optional<QString>> pickSavePath(QString, QString, QStringList) override { co_return std::nullopt; }
+};
+
+// A recogniser that reads the records a test gives it from any page.
+class FamilyScreensRecognition : public RecordRecognitionService {
+ public:
+  std::vector<ParishRecordDto> records;
+  QStringList seen;
+  QCoro::Task<ScanRecognitionOutcome> recognise(QString path, QString code, ScanRecognitionContext) override {
+    seen << path + "|" + code;
+    ScanRecognitionOutcome out;
+    out.records = records;
+    co_return out;
+  }
+};
+
 void familyScreenShot(QWidget *w, const QString &name) {
   const QString dir = QDir::temp().filePath(QStringLiteral("family_screens"));
   QDir().mkpath(dir);
@@ -50,6 +79,9 @@ void familyScreenShot(QWidget *w, const QString &name) {
 class FamilyScreens : public ::testing::Test {
  protected:
   FamilyDatabase local;
+  TempDir files;
+  FamilyScreensDialogs dialogs;
+  std::shared_ptr<FamilyScreensRecognition> scans = std::make_shared<FamilyScreensRecognition>();
   std::unique_ptr<ProviderContainer> container;
   QWidget window;
 
@@ -57,8 +89,10 @@ class FamilyScreens : public ::testing::Test {
     for (const char *parish : {"test_parish"}) insertRow(*local.db, "parishes", {{"id", QString::fromLatin1(parish)}});
     container = std::make_unique<ProviderContainer>(std::vector<platform::state::Override>{
         appDatabaseProvider.overrideWithValue(local.db),
-        activeParishIdProvider.overrideWithValue(std::optional<QString>(QStringLiteral("test_parish")))});
+        activeParishIdProvider.overrideWithValue(std::optional<QString>(QStringLiteral("test_parish"))),
+        recordRecognitionServiceProvider.overrideWithValue(std::static_pointer_cast<RecordRecognitionService>(scans))});
     ProviderContainer::setGlobal(container.get());
+    FileDialogs::setInstance(&dialogs);
     window.resize(1280, 860);
     window.show();
   }
@@ -69,8 +103,20 @@ class FamilyScreens : public ::testing::Test {
       QCoreApplication::processEvents();
     }
     ProviderContainer::setGlobal(nullptr);
+    FileDialogs::setInstance(nullptr);
     SarvelToast::dismiss();
     container.reset();
+  }
+  QString writeFile(const QString &name, const QByteArray &bytes) {
+    const QString path = files.file(name);
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return path;
+  }
+  QString lastToast() {
+    const auto &active = SarvelToast::activeNotification().value();
+    return active ? active->message : QString();
   }
   template <typename W = QWidget>
   W *waitFor(const QString &name) {
@@ -370,6 +416,74 @@ TEST_F(FamilyScreens, RegisteredParishionersShowTheHouseholdsAndExportTheShownOn
   ASSERT_EQ(page->shown().size(), 1u);
   EXPECT_EQ(page->exportToClipboard(), "Wyeksportowano 1 rekordów do CSV i skopiowano do schowka.");
   familyScreenShot(&window, "registered_parishioners");
+}
+
+// A spreadsheet's file of one stored household and one new one: the summary
+// offers to overwrite, and the answer writes the file's values over the
+// stored household under its own id, with its revision raised.
+TEST_F(FamilyScreens, AnImportOverwritesTheStoredHouseholdWhenTheSummaryIsAnsweredSo) {
+  auto repo = container->read(familyRepositoryProvider);
+  const Family stored = household("Rizar", "test_parish", "Polna", "4");
+  await(repo->addFamily(stored));
+  auto *page = new FamiliesListPage(*container, &window);
+  page->resize(window.size());
+  page->show();
+  ASSERT_TRUE(processEventsUntil([&] { return page->shownFamilies().size() == 1; }));
+  dialogs.openPaths = {writeFile("rodziny.csv", QByteArray("\xEF\xBB\xBF") +
+                                                    QStringLiteral("Nazwa Rodziny;Ulica;Numer Domu;Notatki\r\n"
+                                                                   "Rizar;Polna;4;Nowy adres mailowy\r\n"
+                                                                   "Żurek;Łąkowa;7;\r\n")
+                                                        .toUtf8())};
+  platform::state::detach(page->importFamiliesFromCsv());
+  auto *overwrite = waitFor<QAbstractButton>("importOverwrite");
+  ASSERT_NE(overwrite, nullptr) << "the summary names the duplicate";
+  overwrite->click();
+  ASSERT_TRUE(processEventsUntil([&] { return page->shownFamilies().size() == 2; }));
+  ASSERT_TRUE(processEventsUntil([&] {
+    return local.value("SELECT notes FROM families WHERE id = ?", {stored.id}) == QStringLiteral("Nowy adres mailowy");
+  }));
+  EXPECT_EQ(local.value("SELECT revision || is_synced FROM families WHERE id = ?", {stored.id}), "10");
+  EXPECT_EQ(rows("families", "family_name = 'Żurek' AND address_street = 'Łąkowa' AND parish_id = 'test_parish'"), 1);
+  EXPECT_EQ(rows("families"), 2) << "the duplicate is not stored a second time";
+  EXPECT_EQ(rows("sync_outbox", "table_name = 'families' AND record_id = '" + stored.id + "'"), 2)
+      << "its add and the overwrite are both queued";
+}
+
+TEST_F(FamilyScreens, AScanBecomesAHouseholdOfTheParishAndARefusedStoreIsNotAnnounced) {
+  ParishRecordDto record;
+  record.fatherName = QStringLiteral("Jan Kowalczyk");
+  record.placeOrParish = QStringLiteral("Kościelna 3");
+  scans->records = {record};
+  auto *page = new FamiliesListPage(*container, &window);
+  page->resize(window.size());
+  page->show();
+  const QString scan = writeFile("karta.png", "png");
+  dialogs.openPaths = {scan};
+  const auto scanAndSave = [&] {
+    platform::state::detach(page->scanRecords());
+    auto *save = waitFor<QAbstractButton>("scanReviewSave");
+    ASSERT_NE(save, nullptr) << "the review of the recognised records";
+    save->click();
+    ASSERT_TRUE(gone("scanReviewSave"));
+  };
+  scanAndSave();
+  ASSERT_TRUE(processEventsUntil([&] { return page->shownFamilies().size() == 1; }));
+  EXPECT_EQ(scans->seen, QStringList{scan + "|rodzina"});
+  const Family found = page->shownFamilies().front();
+  EXPECT_EQ(found.familyName, "Rodzina Kowalczyk") << "the father's surname";
+  EXPECT_EQ(found.addressStreet, "Kościelna 3");
+  EXPECT_EQ(found.parishId, "test_parish");
+  EXPECT_EQ(found.notes, "Wczytano ze zdjęcia");
+  ASSERT_TRUE(processEventsUntil([&] { return lastToast() == "Pomyślnie dodano 1 rodzin do kartoteki."; }))
+      << lastToast().toStdString();
+
+  SarvelToast::dismiss();
+  local.exec("CREATE TRIGGER refuse_families BEFORE INSERT ON families BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  scans->records = {record, record};
+  scanAndSave();
+  ASSERT_TRUE(processEventsUntil([&] { return lastToast() == "Nie udało się zapisać 2 rodzin ze skanu."; }))
+      << lastToast().toStdString();
+  EXPECT_EQ(rows("families"), 1);
 }
 
 }  // namespace

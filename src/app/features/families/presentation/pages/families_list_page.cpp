@@ -35,6 +35,7 @@
 #include "features/families/presentation/widgets/family_edit_dialog.h"
 #include "features/families/presentation/widgets/family_preview_dialog.h"
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
+#include "l10n/generated/app_localizations.h"
 #include "platform/router/router.h"
 #include "platform/state/tasks.h"
 #include "platform/state/widget_ref.h"
@@ -545,12 +546,19 @@ QCoro::Task<> FamiliesListPage::scanRecords() {
     std::vector<Family> families;
     for (const auto &r : records) families.push_back(ParishRecordMapper::toFamily(r, parish));
     if (!self) co_return;
-    const int count = int(families.size());
     auto adding = container->notifier(familyNotifierProvider).addMultiple(std::move(families));
-    co_await adding;
-    if (self)
-      SarvelToast::success(self, QStringLiteral("Pomyślnie dodano ") + QString::number(count) +
-                                     QStringLiteral(" rodzin do kartoteki."));
+    const ImportStats stats = co_await adding;
+    if (!self) co_return;
+    // Only what was stored is announced; a refused store says so.
+    if (stats.errors > 0)
+      SarvelToast::error(self, tr4("Nie udało się zapisać %1 rodzin ze skanu.", "%1 households from the scan could not be saved.",
+                                   "%1 familles du scan n'ont pas pu être enregistrées.",
+                                   "Non è stato possibile salvare %1 famiglie dalla scansione.")
+                                   .arg(stats.errors));
+    if (stats.inserted > 0)
+      SarvelToast::success(self, tr4("Pomyślnie dodano %1 rodzin do kartoteki.", "%1 households added to the register.",
+                                     "%1 familles ajoutées au fichier.", "%1 famiglie aggiunte allo schedario.")
+                                     .arg(stats.inserted));
   };
   auto scanning = pickAndProcessBatchOcr(this, *container, onRecords, parish, QStringLiteral("rodzina"));
   co_await scanning;
