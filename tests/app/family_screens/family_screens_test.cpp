@@ -38,6 +38,8 @@
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/tasks.h"
+#include "support/interface_language.h"
+#include "support/polish_texts.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -369,6 +371,20 @@ TEST_F(FamilyScreens, TheListBodyAndThePreviewFormatTheirTexts) {
   ASSERT_TRUE(processEventsUntil([&] { return preview->findChild<QLabel *>("badgeMembers")->text() == "1 domowników"; }));
   familyScreenShot(preview, "family_preview");
   delete preview;
+  {
+    // In English nothing fixed is left in Polish; the household's own words aside.
+    const InterfaceLanguage english(QStringLiteral("en"));
+    auto *inEnglish = new FamilyPreviewDialog(*container, shown, nullptr, &window);
+    inEnglish->resize(780, 700);
+    inEnglish->show();
+    ASSERT_TRUE(processEventsUntil([&] {
+      return inEnglish->findChild<QLabel *>("badgeMembers")->text() == "1 household members";
+    }));
+    const QStringList polish = polishTextsIn(inEnglish, {"Rizar", "Długa", "Choroba w rodzinie", "Członek"});
+    EXPECT_TRUE(polish.isEmpty()) << polish.join('\n').toStdString();
+    familyScreenShot(inEnglish, "family_preview_en");
+    delete inEnglish;
+  }
 
   const auto presets = FamiliesListBody::presets({spaces}, true);
   ASSERT_EQ(presets.size(), 5u);

@@ -44,6 +44,11 @@ namespace sarvel {
 
 namespace {
 
+// What an export names in its message, in the four interface languages.
+const QString kFamiliesExported = QStringLiteral("rodzin|households|familles|famiglie");
+const QString kFamiliesTemplateExported =
+    QStringLiteral("szablonu rodzin|the household template|le modèle des familles|il modello delle famiglie");
+
 QString familyCell(const std::optional<QString> &v) {
   const QString t = v.value_or(QString());
   return t.trimmed().isEmpty() ? QStringLiteral("—") : t;
@@ -271,7 +276,7 @@ void FamiliesListPage::rebuildBody() {
         platform::state::detach([](QPointer<FamiliesListPage> page, Family one) -> QCoro::Task<> {
           auto exporting = FamilyCsvDataSource::exportFamiliesToCsv({one});
           const QString path = co_await exporting;
-          if (page && !path.isEmpty()) showExportSuccess(page, QStringLiteral("rodzin"), path, 1);
+          if (page && !path.isEmpty()) showExportSuccess(page, kFamiliesExported, path, 1);
         }(self, f));
         break;
       case RegisterRowAction::deleteRecord:
@@ -415,9 +420,9 @@ QCoro::Task<> FamiliesListPage::exportFamiliesToCsv() {
   try {
     auto exporting = FamilyCsvDataSource::exportFamiliesToCsv(families);
     const QString path = co_await exporting;
-    if (self && !path.isEmpty()) showExportSuccess(self, QStringLiteral("rodzin"), path, int(families.size()));
+    if (self && !path.isEmpty()) showExportSuccess(self, kFamiliesExported, path, int(families.size()));
   } catch (...) {
-    if (self) showExportError(self, QStringLiteral("rodzin"), describeError(std::current_exception()));
+    if (self) showExportError(self, kFamiliesExported, describeError(std::current_exception()));
   }
 }
 
@@ -432,9 +437,9 @@ QCoro::Task<> FamiliesListPage::bulkExportSelected() {
   try {
     auto exporting = FamilyCsvDataSource::exportFamiliesToCsv(chosen);
     const QString path = co_await exporting;
-    if (self && !path.isEmpty()) showExportSuccess(self, QStringLiteral("rodzin"), path, int(chosen.size()));
+    if (self && !path.isEmpty()) showExportSuccess(self, kFamiliesExported, path, int(chosen.size()));
   } catch (...) {
-    if (self) showExportError(self, QStringLiteral("rodzin"), describeError(std::current_exception()));
+    if (self) showExportError(self, kFamiliesExported, describeError(std::current_exception()));
   }
 }
 
@@ -490,9 +495,9 @@ QCoro::Task<> FamiliesListPage::downloadTemplate() {
     auto saving = CrossPlatformFileSaver::saveCsv(FamilyCsvDataSource::generatePolishTemplate(),
                                                   QStringLiteral("szablon_importu_rodziny"));
     const auto path = co_await saving;
-    if (self && path && !path->isEmpty()) showExportSuccess(self, QStringLiteral("szablonu rodzin"), *path);
+    if (self && path && !path->isEmpty()) showExportSuccess(self, kFamiliesTemplateExported, *path);
   } catch (...) {
-    if (self) showExportError(self, QStringLiteral("szablonu rodzin"), describeError(std::current_exception()));
+    if (self) showExportError(self, kFamiliesTemplateExported, describeError(std::current_exception()));
   }
 }
 
