@@ -112,7 +112,7 @@ class FamilyScreens : public ::testing::Test {
   QString writeFile(const QString &name, const QByteArray &bytes) {
     const QString path = files.file(name);
     QFile f(path);
-    f.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
     return path;
   }
@@ -461,8 +461,10 @@ TEST_F(FamilyScreens, AnImportOverwritesTheStoredHouseholdWhenTheSummaryIsAnswer
   EXPECT_EQ(local.value("SELECT revision || is_synced FROM families WHERE id = ?", {stored.id}), "10");
   EXPECT_EQ(rows("families", "family_name = 'Żurek' AND address_street = 'Łąkowa' AND parish_id = 'test_parish'"), 1);
   EXPECT_EQ(rows("families"), 2) << "the duplicate is not stored a second time";
-  EXPECT_EQ(rows("sync_outbox", "table_name = 'families' AND record_id = '" + stored.id + "'"), 2)
-      << "its add and the overwrite are both queued";
+  EXPECT_EQ(rows("sync_outbox", "table_name = 'families' AND record_id = '" + stored.id +
+                                     "' AND json_extract(payload_json, '$.notes') = 'Nowy adres mailowy'"),
+            1)
+      << "the overwrite is what waits to be sent";
 }
 
 TEST_F(FamilyScreens, AScanBecomesAHouseholdOfTheParishAndARefusedStoreIsNotAnnounced) {
