@@ -21,10 +21,12 @@
 #include "core/commands/command_history.h"
 #include "core/scan/record_scan_service.h"
 #include "core/utils/file_dialogs.h"
+#include "core/utils/test_environment.h"
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/presentation/widgets/modal_route.h"
 #include "core/widgets/sarvel_toast.h"
 #include "data/local/app_database_provider.h"
+#include "features/data_sync/domain/services/improved_sync_service.h"
 #include "features/families/data/repositories/family_repository_impl.h"
 #include "features/families/data/services/family_audit_service.h"
 #include "features/families/presentation/pages/families_list_body.h"
@@ -59,6 +61,16 @@ class FamilyScreensDialogs : public FileDialogs {
   QCoro::Task<std::optional<QString>> pickSavePath(QString, QString, QStringList) override { co_return std::nullopt; }
 };
 
+// The synchronisation an import asks for, counted and never sent anywhere.
+class FamilyScreensSync : public ImprovedSyncService {
+ public:
+  int runs = 0;
+  QCoro::Task<SyncResult> synchronizeAll(bool) override {
+    ++runs;
+    co_return SyncResult{true, std::nullopt, 0, 0};
+  }
+};
+
 // A recogniser that reads the records a test gives it from any page.
 class FamilyScreensRecognition : public RecordRecognitionService {
  public:
@@ -84,6 +96,7 @@ class FamilyScreens : public ::testing::Test {
   TempDir files;
   FamilyScreensDialogs dialogs;
   std::shared_ptr<FamilyScreensRecognition> scans = std::make_shared<FamilyScreensRecognition>();
+  std::shared_ptr<FamilyScreensSync> sync = std::make_shared<FamilyScreensSync>();
   std::unique_ptr<ProviderContainer> container;
   QWidget window;
 
@@ -92,7 +105,8 @@ class FamilyScreens : public ::testing::Test {
     container = std::make_unique<ProviderContainer>(std::vector<platform::state::Override>{
         appDatabaseProvider.overrideWithValue(local.db),
         activeParishIdProvider.overrideWithValue(std::optional<QString>(QStringLiteral("test_parish"))),
-        recordRecognitionServiceProvider.overrideWithValue(std::static_pointer_cast<RecordRecognitionService>(scans))});
+        recordRecognitionServiceProvider.overrideWithValue(std::static_pointer_cast<RecordRecognitionService>(scans)),
+        improvedSyncServiceProvider.overrideWithValue(std::static_pointer_cast<ImprovedSyncService>(sync))});
     ProviderContainer::setGlobal(container.get());
     FileDialogs::setInstance(&dialogs);
     window.resize(1280, 860);
@@ -379,7 +393,7 @@ TEST_F(FamilyScreens, TheListBodyAndThePreviewFormatTheirTexts) {
     inEnglish->show();
     ASSERT_TRUE(processEventsUntil([&] {
       return inEnglish->findChild<QLabel *>("badgeMembers")->text() == "1 household members";
-    }));
+    })) << inEnglish->findChild<QLabel *>("badgeMembers")->text().toStdString();
     const QStringList polish = polishTextsIn(inEnglish, {"Rizar", "Długa", "Choroba w rodzinie", "Członek"});
     EXPECT_TRUE(polish.isEmpty()) << polish.join('\n').toStdString();
     familyScreenShot(inEnglish, "family_preview_en");
@@ -438,6 +452,8 @@ TEST_F(FamilyScreens, RegisteredParishionersShowTheHouseholdsAndExportTheShownOn
 // offers to overwrite, and the answer writes the file's values over the
 // stored household under its own id, with its revision raised.
 TEST_F(FamilyScreens, AnImportOverwritesTheStoredHouseholdWhenTheSummaryIsAnsweredSo) {
+  // The summary dialog is what a user answers; the test environment shows a toast instead.
+  const ScopedTestEnvironmentOverride realPage(false);
   auto repo = container->read(familyRepositoryProvider);
   const Family stored = household("Rizar", "test_parish", "Polna", "4");
   await(repo->addFamily(stored));
@@ -461,6 +477,7 @@ TEST_F(FamilyScreens, AnImportOverwritesTheStoredHouseholdWhenTheSummaryIsAnswer
   EXPECT_EQ(local.value("SELECT revision || is_synced FROM families WHERE id = ?", {stored.id}), "10");
   EXPECT_EQ(rows("families", "family_name = 'Żurek' AND address_street = 'Łąkowa' AND parish_id = 'test_parish'"), 1);
   EXPECT_EQ(rows("families"), 2) << "the duplicate is not stored a second time";
+  EXPECT_EQ(sync->runs, 1) << "the import asks for one synchronisation";
   EXPECT_EQ(rows("sync_outbox", "table_name = 'families' AND record_id = '" + stored.id +
                                      "' AND json_extract(payload_json, '$.notes') = 'Nowy adres mailowy'"),
             1)
@@ -495,11 +512,19 @@ TEST_F(FamilyScreens, AScanBecomesAHouseholdOfTheParishAndARefusedStoreIsNotAnno
   ASSERT_TRUE(processEventsUntil([&] { return lastToast() == "Pomyślnie dodano 1 rodzin do kartoteki."; }))
       << lastToast().toStdString();
 
+  // The same card again is no new household.
+  SarvelToast::dismiss();
+  scanAndSave();
+  ASSERT_TRUE(processEventsUntil([&] { return lastToast() == "Rodziny ze skanu są już w kartotece: 1."; }))
+      << lastToast().toStdString();
+
   SarvelToast::dismiss();
   local.exec("CREATE TRIGGER refuse_families BEFORE INSERT ON families BEGIN SELECT RAISE(ABORT, 'refused'); END");
-  scans->records = {record, record};
+  ParishRecordDto other;
+  other.lastName = QStringLiteral("Nowak");
+  scans->records = {record, other};
   scanAndSave();
-  ASSERT_TRUE(processEventsUntil([&] { return lastToast() == "Nie udało się zapisać 2 rodzin ze skanu."; }))
+  ASSERT_TRUE(processEventsUntil([&] { return lastToast() == "Nie udało się zapisać 1 rodzin ze skanu."; }))
       << lastToast().toStdString();
   EXPECT_EQ(rows("families"), 1);
 }

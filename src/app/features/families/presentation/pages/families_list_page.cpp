@@ -554,16 +554,22 @@ QCoro::Task<> FamiliesListPage::scanRecords() {
     auto adding = container->notifier(familyNotifierProvider).addMultiple(std::move(families));
     const ImportStats stats = co_await adding;
     if (!self) co_return;
-    // Only what was stored is announced; a refused store says so.
+    // Only what was stored is announced; a refused store says so, and
+    // households already in the register are not counted as added.
     if (stats.errors > 0)
       SarvelToast::error(self, tr4("Nie udało się zapisać %1 rodzin ze skanu.", "%1 households from the scan could not be saved.",
                                    "%1 familles du scan n'ont pas pu être enregistrées.",
                                    "Non è stato possibile salvare %1 famiglie dalla scansione.")
                                    .arg(stats.errors));
-    if (stats.inserted > 0)
+    else if (stats.inserted > 0)
       SarvelToast::success(self, tr4("Pomyślnie dodano %1 rodzin do kartoteki.", "%1 households added to the register.",
                                      "%1 familles ajoutées au fichier.", "%1 famiglie aggiunte allo schedario.")
                                      .arg(stats.inserted));
+    else if (stats.duplicates > 0)
+      SarvelToast::info(self, tr4("Rodziny ze skanu są już w kartotece: %1.", "The households of the scan are already in the register: %1.",
+                                  "Les familles du scan figurent déjà au fichier : %1.",
+                                  "Le famiglie della scansione sono già nello schedario: %1.")
+                                  .arg(stats.duplicates));
   };
   auto scanning = pickAndProcessBatchOcr(this, *container, onRecords, parish, QStringLiteral("rodzina"));
   co_await scanning;
