@@ -53,7 +53,7 @@ PageReading readScan(const QByteArray &bytes) {
     QPdfDocument document;
     document.load(&buffer);
     if (document.status() != QPdfDocument::Status::Ready || document.pageCount() <= 0) {
-      reading.error = QStringLiteral("the PDF cannot be read");
+      reading.error = QStringLiteral("Nie można odczytać pliku PDF");
       return reading;
     }
     QStringList texts;
@@ -64,7 +64,7 @@ PageReading readScan(const QByteArray &bytes) {
       QString text;
       double confidence = 0;
       if (!readImage(document.render(page, pixels), text, confidence)) {
-        reading.error = QStringLiteral("the recogniser could not start");
+        reading.error = QStringLiteral("Nie udało się uruchomić rozpoznawania");
         return reading;
       }
       texts << text;
@@ -79,11 +79,11 @@ PageReading readScan(const QByteArray &bytes) {
   reading.kind = QStringLiteral("image");
   const QImage image = QImage::fromData(bytes);
   if (image.isNull()) {
-    reading.error = QStringLiteral("the file is not a readable image");
+    reading.error = QStringLiteral("Plik nie jest czytelnym obrazem");
     return reading;
   }
   if (!readImage(image, reading.text, reading.confidence)) {
-    reading.error = QStringLiteral("the recogniser could not start");
+    reading.error = QStringLiteral("Nie udało się uruchomić rozpoznawania");
     return reading;
   }
   reading.pageCount = 1;
