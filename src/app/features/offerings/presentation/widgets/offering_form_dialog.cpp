@@ -13,6 +13,7 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
+#include "core/presentation/widgets/liquid_hover_expand_button.h"
 #include "core/registers/ui/register_form_dialog.h"
 #include "core/scan/record_scan_service.h"
 #include "features/offerings/domain/entities/payment_method.h"
