@@ -13,6 +13,7 @@
 #include "features/fundraising/fundraising_feature.h"
 #include "features/intentions/intentions_feature.h"
 #include "features/masses/masses_feature.h"
+#include "features/ocr/ocr_feature.h"
 #include "features/offerings/offerings_feature.h"
 #include "features/parish_setup/parish_setup_feature.h"
 #include "features/printouts/printouts_feature.h"
@@ -48,6 +49,7 @@ FeatureRegistry composeFeatures() {
   registerMarriagesFeature(registry);
   registerFuneralsFeature(registry);
   registerFamiliesFeature(registry);
+  registerOcrFeature(registry);
   registerPrintoutsFeature(registry);
   registerDataSyncFeature(registry);
   // The shell (home), the synchronisation (data_sync), masses, the operators'

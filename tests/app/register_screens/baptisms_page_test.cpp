@@ -43,6 +43,9 @@
 #include "core/printouts/print_parish.h"
 #include "core/printouts/sacrament_print_menu_button.h"
 #include "core/scan/record_scan_service.h"
+#include "features/ocr/data/datasources/ocr_remote_datasource.h"
+#include "features/ocr/data/ocr_recognition_service.h"
+#include "support/ocr_page_fixture.h"
 #include "core/error/form_error_state.h"
 #include "core/presentation/widgets/form_status_widgets.h"
 #include "core/presentation/widgets/text_editing_controller.h"
@@ -1222,6 +1225,32 @@ TEST_F(BaptismsPageTest, TheFormShowsTheSharedSavingOverlaySuccessBannerAndUnion
   EXPECT_EQ(form->unionList()->currentText(), QStringLiteral("Inne"));
   form->cancelButton()->click();
   confirm();  // the changed form asks before it discards
+}
+
+// "Wczytaj ze skanu" on the form, a page rendered from known text, the local OCR server.
+TEST_F(BaptismsPageTest, ARenderedPageFillsTheFormThroughTheLocalOcrServer) {
+  const QUrl server = st::localOcrServer();
+  ASSERT_TRUE(server.isValid()) << "the local OCR server did not start";
+  auto client = std::make_shared<OcrRemoteDataSourceImpl>(server.toString());
+  scans->delegate = std::make_shared<OcrRecognitionService>(
+      [client]() -> QCoro::Task<std::shared_ptr<OcrRemoteDataSource>> { co_return client; });
+  QFile page(dir.file("strona.png"));
+  ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+  page.write(st::renderRegisterPage(st::baptismPageLines()));
+  page.close();
+  dialogs.openPath = page.fileName();
+  auto *form = openAdd();
+  ASSERT_NE(form, nullptr);
+  st::find<QAbstractButton>(form, "formScan")->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return form->controller("baptismNumber")->text() == "12/1950"; }, 60000));
+  EXPECT_EQ(form->controller("baptizedFirstName")->text(), "Jan");
+  EXPECT_EQ(form->controller("baptizedLastName")->text(), "Kowalski");
+  EXPECT_EQ(form->controller("baptismDate")->text(), "12.03.1950");
+  EXPECT_EQ(form->controller("godmotherLastName")->text(), QStringLiteral("Zielińska"));
+  scans->delegate.reset();
+  form->cancelButton()->click();
+  confirm();
+  SarvelToast::dismiss();
 }
 
 TEST_F(BaptismsPageTest, AScanFillsTheFormAndTheUndoOfDictationRemovesIt) {

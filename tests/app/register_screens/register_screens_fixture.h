@@ -288,8 +288,14 @@ class FakeRecognition : public RecordRecognitionService {
  public:
   std::vector<ParishRecordDto> records;
   QStringList seen;
-  QCoro::Task<ScanRecognitionOutcome> recognise(QString path, QString code, ScanRecognitionContext) override {
+  // A real recogniser behind the fake, for the tests that read real scans.
+  std::shared_ptr<RecordRecognitionService> delegate;
+  QCoro::Task<ScanRecognitionOutcome> recognise(QString path, QString code, ScanRecognitionContext context) override {
     seen << path + "|" + code;
+    if (delegate) {
+      auto reading = delegate->recognise(path, code, context);
+      co_return co_await reading;
+    }
     ScanRecognitionOutcome out;
     out.records = records;
     co_return out;

@@ -25,6 +25,7 @@ class Router;
 namespace sarvel {
 
 class AppWindow;
+class RecordRecognitionService;
 
 // Where the parish set-up stands, as the full synchronisation waits on it.
 enum class ParishSetupProgress { loading, failed, noParish, parishKnown };
@@ -54,6 +55,9 @@ struct LayerHooks {
   std::function<std::optional<QString>(const Ref &)> storedLogoPath;
   ContainerTask reloadLogo;
   ContainerTask reloadSignature;
+
+  // The scan recognition's: the recogniser behind the forms' and lists' scans.
+  std::function<std::shared_ptr<RecordRecognitionService>(const Ref &)> recordRecognition;
 };
 
 }  // namespace sarvel

@@ -1,6 +1,5 @@
 #include "core/scan/record_scan_service.h"
 
-#include <QCheckBox>
 #include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
@@ -8,10 +7,14 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
+#include <memory>
+#include <vector>
 
+#include "core/composition/feature_registry.h"
+#include "core/scan/batch_ocr_review_dialog.h"
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/printouts/print_parish.h"
 #include "core/scan/uploaded_scans_history_service.h"
@@ -78,59 +81,48 @@ QCoro::Task<ScanRecognitionContext> scanServiceContext(platform::state::Provider
   co_return context;
 }
 
-// The review of the recognised records: each with its check box, all kept at first.
-QCoro::Task<std::optional<std::vector<ParishRecordDto>>> scanServiceReview(QWidget *context,
-                                                                          std::vector<ParishRecordDto> records) {
-  std::function<QWidget *(ModalRoute *)> builder = [records](ModalRoute *route) -> QWidget * {
-    auto *content = new QWidget;
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto *scroll = new QScrollArea(content);
-    scroll->setWidgetResizable(true);
-    auto *list = new QWidget;
-    auto *rows = new QVBoxLayout(list);
-    std::vector<QCheckBox *> boxes;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-      const ParishRecordDto &r = records[i];
-      const QString name = (r.firstName.value_or(QString()) + QLatin1Char(' ') + r.lastName.value_or(QString())).trimmed();
-      QString text = r.actNumber.value_or(QStringLiteral("—")) + QStringLiteral(" · ") + name;
-      if (r.dateOfSacrament) text += QStringLiteral(" · ") + *r.dateOfSacrament;
-      auto *box = new QCheckBox(text, list);
-      box->setObjectName(QStringLiteral("scanReviewRecord_") + QString::number(i));
-      box->setChecked(true);
-      rows->addWidget(box);
-      boxes.push_back(box);
+constexpr int kScanBatchInFlight = 3;
+
+struct ScanBatchState {
+  QStringList files;
+  int next = 0;
+  int finished = 0;
+  std::vector<std::vector<ParishRecordDto>> perFile;
+};
+
+// Takes the next file until none is left: recognise, then file it in the archive.
+QCoro::Task<> scanBatchWorker(std::shared_ptr<ScanBatchState> batch, std::shared_ptr<RecordRecognitionService> service,
+                              platform::state::ProviderContainer *c, std::weak_ptr<bool> life, QPointer<QWidget> guard,
+                              QString registerCode, ScanRecognitionContext scanContext) {
+  while (batch->next < batch->files.size()) {
+    const int i = batch->next++;
+    const QString file = batch->files[i];
+    int readCount = 0;
+    try {
+      auto recognising = service->recognise(file, registerCode, scanContext);
+      const ScanRecognitionOutcome outcome = co_await recognising;
+      for (ParishRecordDto r : outcome.records) {
+        if (!r.parishId || r.parishId->isEmpty()) r.parishId = scanContext.parishId;
+        batch->perFile[std::size_t(i)].push_back(std::move(r));
+        ++readCount;
+      }
+    } catch (...) {
+      // One unreadable scan does not stop the others.
     }
-    rows->addStretch(1);
-    scroll->setWidget(list);
-    column->addWidget(scroll);
-    auto *cancel = new QPushButton(QStringLiteral("Anuluj"), content);
-    cancel->setObjectName(QStringLiteral("scanReviewCancel"));
-    auto *save = new QPushButton(QStringLiteral("Zapisz"), content);
-    save->setObjectName(QStringLiteral("scanReviewSave"));
-    QObject::connect(cancel, &QPushButton::clicked, route, [route] { route->pop(); });
-    QObject::connect(save, &QPushButton::clicked, route, [route, boxes] {
-      std::vector<int> kept;
-      for (std::size_t i = 0; i < boxes.size(); ++i)
-        if (boxes[i]->isChecked()) kept.push_back(int(i));
-      route->pop(kept);
-    });
-    AppDialog::Params p;
-    p.title = QStringLiteral("Rozpoznane wpisy");
-    p.icon = WidgetIcon::scanner;
-    p.content = content;
-    p.actions = std::vector<QWidget *>{cancel, save};
-    p.width = 560;
-    auto *dialog = new AppDialog(p);
-    dialog->setObjectName(QStringLiteral("scanReviewDialog"));
-    return dialog;
-  };
-  auto showing = showPremiumDialog<std::vector<int>>(context, builder);
-  const std::optional<std::vector<int>> kept = co_await showing;
-  if (!kept) co_return std::nullopt;
-  std::vector<ParishRecordDto> out;
-  for (int i : *kept) out.push_back(records[std::size_t(i)]);
-  co_return out;
+    if (life.expired()) co_return;
+    // Failed spreads are filed too, with no entries.
+    auto archiving = scanServiceArchive(
+        c, file, scanContext.parishId, readCount, registerCode,
+        readCount == 0 ? QStringLiteral("Rozkładówka księgi")
+                       : QStringLiteral("Rozkładówka księgi: ") + QString::number(readCount) + QStringLiteral(" pozycji"),
+        ScanUploadMode::batch);
+    co_await archiving;
+    if (life.expired()) co_return;
+    ++batch->finished;
+    SarvelToast::info(guard, QStringLiteral("Rozpoznawanie skanów: ") + QString::number(batch->finished) +
+                                 QStringLiteral(" / ") + QString::number(batch->files.size()),
+                      8000);
+  }
 }
 
 }  // namespace
@@ -145,7 +137,8 @@ QCoro::Task<ScanRecognitionOutcome> UnconfiguredRecognitionService::recognise(QS
 }
 
 const platform::state::Provider<std::shared_ptr<RecordRecognitionService>> recordRecognitionServiceProvider(
-    "recordRecognitionServiceProvider", [](const platform::state::Ref &) -> std::shared_ptr<RecordRecognitionService> {
+    "recordRecognitionServiceProvider", [](const platform::state::Ref &ref) -> std::shared_ptr<RecordRecognitionService> {
+      if (const auto &hook = appFeatures().hooks().recordRecognition) return hook(ref);
       return std::make_shared<UnconfiguredRecognitionService>();
     });
 
@@ -166,7 +159,8 @@ QCoro::Task<> pickAndProcessSingleRecordOcr(QWidget *context, platform::state::P
   std::optional<QString> thrown;
   try {
     auto contextLoading = scanServiceContext(c);
-    const ScanRecognitionContext scanContext = co_await contextLoading;
+    ScanRecognitionContext scanContext = co_await contextLoading;
+    scanContext.singleRecord = true;
     const std::shared_ptr<RecordRecognitionService> service = c->read(recordRecognitionServiceProvider);
     auto recognising = service->recognise(*path, registerCode, scanContext);
     outcome = co_await recognising;
@@ -219,7 +213,9 @@ QCoro::Task<> pickAndProcessBatchOcr(QWidget *context, platform::state::Provider
   if (files.isEmpty() || life.expired()) co_return;
   for (const QString &f : files) {
     const QString suffix = QFileInfo(f).suffix().toLower();
-    if (!scanServiceExtensions().contains(suffix) || !QFileInfo(f).isReadable()) {
+    // The recogniser takes at most 25 MiB a scan.
+    if (!scanServiceExtensions().contains(suffix) || !QFileInfo(f).isReadable() ||
+        QFileInfo(f).size() > 25 * 1024 * 1024) {
       SarvelToast::error(guard, QStringLiteral("Nie można wczytać pliku: ") + QFileInfo(f).fileName());
       co_return;
     }
@@ -229,33 +225,19 @@ QCoro::Task<> pickAndProcessBatchOcr(QWidget *context, platform::state::Provider
   if (life.expired()) co_return;
   if (!parishId.isEmpty()) scanContext.parishId = parishId;
   const std::shared_ptr<RecordRecognitionService> service = c->read(recordRecognitionServiceProvider);
+  // Up to three recognitions at once; each file's records keep the file's place.
+  auto batch = std::make_shared<ScanBatchState>();
+  batch->files = files;
+  batch->perFile.resize(std::size_t(files.size()));
+  SarvelToast::info(guard, QStringLiteral("Rozpoznawanie skanów: 0 / ") + QString::number(files.size()), 8000);
+  std::vector<QCoro::Task<>> workers;
+  for (int i = 0; i < std::min<int>(kScanBatchInFlight, int(files.size())); ++i)
+    workers.push_back(scanBatchWorker(batch, service, c, life, guard, registerCode, scanContext));
+  for (auto &worker : workers) co_await worker;
+  if (life.expired()) co_return;
   std::vector<ParishRecordDto> found;
-  for (int i = 0; i < files.size(); ++i) {
-    SarvelToast::info(guard, QStringLiteral("Rozpoznawanie skanów: ") + QString::number(i + 1) + QStringLiteral(" / ") +
-                                 QString::number(files.size()),
-                      8000);
-    int readCount = 0;
-    try {
-      auto recognising = service->recognise(files[i], registerCode, scanContext);
-      const ScanRecognitionOutcome outcome = co_await recognising;
-      for (ParishRecordDto r : outcome.records) {
-        if (!r.parishId || r.parishId->isEmpty()) r.parishId = scanContext.parishId;
-        found.push_back(std::move(r));
-        ++readCount;
-      }
-    } catch (...) {
-      // One unreadable scan does not stop the others.
-    }
-    if (life.expired()) co_return;
-    // Failed spreads are filed too, with no entries.
-    auto archiving = scanServiceArchive(
-        c, files[i], scanContext.parishId, readCount, registerCode,
-        readCount == 0 ? QStringLiteral("Rozkładówka księgi")
-                       : QStringLiteral("Rozkładówka księgi: ") + QString::number(readCount) + QStringLiteral(" pozycji"),
-        ScanUploadMode::batch);
-    co_await archiving;
-    if (life.expired()) co_return;
-  }
+  for (auto &records : batch->perFile)
+    for (auto &r : records) found.push_back(std::move(r));
   SarvelToast::dismiss();
   SarvelToast::hideCurrentBar();
   if (found.empty()) {
@@ -265,7 +247,7 @@ QCoro::Task<> pickAndProcessBatchOcr(QWidget *context, platform::state::Provider
                       SarvelToastType::warning, std::nullopt, {}, 4000);
     co_return;
   }
-  auto reviewing = scanServiceReview(guard, std::move(found));
+  auto reviewing = BatchOcrReviewDialog::review(guard, std::move(found), registerCode);
   const std::optional<std::vector<ParishRecordDto>> kept = co_await reviewing;
   if (!kept || kept->empty() || life.expired() || !onRecords) co_return;
   auto storing = onRecords(*kept);

@@ -24,6 +24,8 @@ struct ScanRecognitionContext {
   QString parishId;
   QString parishName;
   QString parishCity;
+  // One record for a form, not a page of them.
+  bool singleRecord = false;
 };
 
 struct ScanRecognitionOutcome {

@@ -16,6 +16,7 @@ namespace sarvel {
 
 struct Family;
 struct Intention;
+struct OfferingEntity;
 
 class ParishRecordMapper {
  public:
@@ -37,6 +38,9 @@ class ParishRecordMapper {
   // Defined with the families: "Rodzina " and the surname (the last name, else
   // the father's or the mother's last word), the place as the street.
   static Family toFamily(const ParishRecordDto &record, const QString &parishId);
+  // Defined with the offerings: the amount from the notes, the place or the
+  // number (100 when none holds one), the payment method from the notes.
+  static OfferingEntity toOffering(const ParishRecordDto &record, const QString &parishId);
 };
 
 }  // namespace sarvel

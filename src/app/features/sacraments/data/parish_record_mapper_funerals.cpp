@@ -45,6 +45,9 @@ Funeral ParishRecordMapper::toFuneral(const ParishRecordDto &record, const QStri
   f.burialPlace = funeralRecordOptional(record.placeOrParish);
   f.priestPerforming = funeralRecordOptional(record.priestOrBishop);
   f.notes = funeralRecordOptional(record.notes);
+  // Nothing on the scan says the family agreed: a reviewer opens these by hand.
+  f.isPublishedOnWeb = false;
+  f.allowOnlineIntentions = false;
   f.createdAt = now;
   f.updatedAt = now;
   f.isSynced = false;

@@ -28,7 +28,9 @@
 #include "core/utils/file_dialogs.h"
 #include "core/utils/universal_file_reader.h"
 #include "core/widgets/records_data_menu_button.h"
+#include "core/scan/record_scan_service.h"
 #include "core/widgets/sarvel_toast.h"
+#include "features/sacraments/data/parish_record_mapper.h"
 #include "core/widgets/undo_redo_bar.h"
 #include "features/fundraising/presentation/widgets/parish_website_sync_card.h"
 #include "features/offerings/data/datasources/offering_csv_datasource.h"
@@ -543,10 +545,7 @@ void OfferingsPage::runDataMenuAction(RecordsDataMenuAction action) {
     case RecordsDataMenuAction::exportCsv: exportCsv(); break;
     case RecordsDataMenuAction::importCsv: importCsv(); break;
     case RecordsDataMenuAction::downloadTemplate: downloadTemplate(); break;
-    case RecordsDataMenuAction::scanOcr:
-      // Reading gifts from scans comes with the recognition of offerings.
-      SarvelToast::info(this, QStringLiteral("Odczyt ofiar ze skanów nie jest jeszcze dostępny."));
-      break;
+    case RecordsDataMenuAction::scanOcr: scanOfferings(); break;
   }
 }
 
@@ -695,6 +694,30 @@ void OfferingsPage::importCsv() {
                                 .arg(stats.errors),
                       SarvelToast::kLongMs);
   }(self, &container_, parish->id, ids));
+}
+
+// Reviewed records of scanned offering cards, stored as one import.
+void OfferingsPage::scanOfferings() {
+  const auto parish = container_.read(currentParishProvider);
+  if (!parish || parish->id.isEmpty()) {
+    SarvelToast::error(this, QStringLiteral("Wybierz parafię przed importem ofiar."));
+    return;
+  }
+  platform::state::detach([](QPointer<OfferingsPage> self, ProviderContainer *container, QString parishId) -> QCoro::Task<> {
+    std::function<QCoro::Task<>(std::vector<ParishRecordDto>)> store =
+        [self, container, parishId](std::vector<ParishRecordDto> records) -> QCoro::Task<> {
+      std::vector<OfferingEntity> offerings;
+      for (const auto &r : records) offerings.push_back(ParishRecordMapper::toOffering(r, parishId));
+      auto storing = addMultipleOfferings(*container, offerings);
+      const ImportStats stats = co_await storing;
+      if (!self) co_return;
+      SarvelToast::info(self, QStringLiteral("Odczyt ofiar: dodano %1, błędy %2").arg(stats.inserted).arg(stats.errors),
+                        SarvelToast::kLongMs);
+    };
+    if (!self) co_return;
+    auto scanning = pickAndProcessBatchOcr(self, *container, store, parishId, QStringLiteral("ofiara"));
+    co_await scanning;
+  }(QPointer<OfferingsPage>(this), &container_, parish->id));
 }
 
 }  // namespace sarvel

@@ -53,6 +53,7 @@ class OfferingsPage : public QWidget {
   void printReport();
   void downloadTemplate();
   void importCsv();
+  void scanOfferings();
   void clearFilters();
   // What the data menu's entry does.
   void runDataMenuAction(RecordsDataMenuAction action);

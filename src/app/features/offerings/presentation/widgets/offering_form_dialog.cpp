@@ -13,7 +13,11 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
+#include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/registers/ui/register_form_dialog.h"
+#include "core/scan/record_scan_service.h"
 #include "features/offerings/domain/entities/payment_method.h"
+#include "features/sacraments/data/parish_record_mapper.h"
 #include "features/offerings/presentation/providers/offering_providers.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
@@ -108,6 +112,10 @@ OfferingFormDialog::OfferingFormDialog(platform::state::ProviderContainer &conta
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(saveButton_, &QPushButton::clicked, this, &OfferingFormDialog::save);
   auto *actions = new QHBoxLayout;
+  // One scanned card or receipt fills the form; the user still saves it.
+  auto *scan = registerFormScanButton([this] { scanIntoForm(); });
+  scan->setObjectName(QStringLiteral("formScan"));
+  actions->addWidget(scan);
   actions->addStretch();
   actions->addWidget(cancel);
   actions->addWidget(saveButton_);
@@ -170,6 +178,24 @@ void OfferingFormDialog::save() {
     }
     self->accept();
   }(self, container, o, update));
+}
+
+void OfferingFormDialog::scanIntoForm() {
+  QPointer<OfferingFormDialog> self(this);
+  std::function<void(const ParishRecordDto &)> fill = [self](const ParishRecordDto &record) {
+    if (!self) return;
+    const OfferingEntity read = ParishRecordMapper::toOffering(record, QString());
+    // Only what the scan holds: the mapper's stand-ins (100 zł, today) are not shown as read.
+    if (record.notes || record.placeOrParish || record.actNumber)
+      if (const auto amount = self->amountOf(QString::number(read.amount)); amount && read.amount != 100.0)
+        self->amount_->setText(QString::number(*amount, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));
+    const int method = self->method_->findData(read.paymentMethod);
+    if (method >= 0 && record.notes) self->method_->setCurrentIndex(method);
+    if (record.dateOfSacrament && read.offeringDate.isValid()) self->dateEdit_->setDate(read.offeringDate.date());
+    if (read.description && read.description != QStringLiteral("Ofiara ze zdjęcia")) self->description_->setText(*read.description);
+    if (read.donorName) self->donor_->setText(*read.donorName);
+  };
+  platform::state::detach(pickAndProcessSingleRecordOcr(this, container_, fill, QStringLiteral("ofiara")));
 }
 
 }  // namespace sarvel

@@ -37,6 +37,7 @@ class OfferingFormDialog : public QDialog {
   void save();
 
  private:
+  void scanIntoForm();
   platform::state::ProviderContainer &container_;
   std::optional<OfferingEntity> edited_;
   QDateTime date_;

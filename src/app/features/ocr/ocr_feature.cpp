@@ -1,0 +1,24 @@
+#include "features/ocr/ocr_feature.h"
+
+#include "core/composition/feature_registry.h"
+#include "core/scan/record_scan_service.h"
+#include "core/scan/uploaded_scans_history_service.h"
+#include "features/ocr/presentation/pages/ocr_test_page.h"
+#include "features/ocr/presentation/providers/ocr_providers.h"
+
+namespace sarvel {
+
+void registerOcrFeature(FeatureRegistry &registry) {
+  FeatureRegistry::Contribution ocr;
+  ocr.feature = QStringLiteral("ocrTest");
+  ocr.pages.emplace_back(QStringLiteral("OcrTestPage"),
+                         [](platform::state::ProviderContainer &c, const platform::router::RouteState &) -> QWidget * {
+                           return new OcrTestPage(c);
+                         });
+  // The archive's decrypted scans and parish keys stay in memory only while their user is signed in.
+  ocr.userBoundProviders.push_back(&uploadedScansHistoryServiceProvider);
+  registry.add(std::move(ocr));
+  registry.hooks().recordRecognition = &makeOcrRecognitionService;
+}
+
+}  // namespace sarvel

@@ -1,0 +1,270 @@
+// The OCR client against scripted servers: the upload, the error statuses,
+// the fall-back to the vision engine, the endpoint probe, and the vision
+// engine against the stand-in of the model services.
+
+#include <gtest/gtest.h>
+
+#include "core/services/language_model_client.h"
+#include "features/ocr/data/datasources/direct_vision_ocr_engine.h"
+#include "features/ocr/data/datasources/ocr_remote_datasource.h"
+#include "features/ocr/data/ocr_endpoint_resolver.h"
+#include "platform/storage/preferences.h"
+#include "support/model_service_stand_in.h"
+#include "support/scripted_http_server.h"
+#include "support/test_support.h"
+
+namespace sarvel {
+namespace {
+
+using test::ModelServiceStandIn;
+using test::ScriptedHttpServer;
+using test::ScriptedRequest;
+using test::ScriptedResponse;
+using Step = ModelServiceStandIn::Step;
+
+const char *const kKey = "AIzaScanStandInKey4444";
+
+
+// No model keys: the vision engine answers empty at once.
+class NoModelKeys {
+ public:
+  NoModelKeys() {
+    for (const char *n : kNames) qunsetenv(n);
+  }
+  ~NoModelKeys() {
+    for (const char *n : kNames) qunsetenv(n);
+  }
+  static constexpr const char *kNames[] = {"GEMINI_API_KEY", "SUPABASE_AI_KEY", "OPENROUTER_API_KEY",
+                                           "OCR_OPENROUTER_API_KEY"};
+};
+
+OcrRequest scanRequest(const QString &name = QStringLiteral("skan.png")) {
+  return OcrRequest{QByteArray("\x89PNG fake page"), name, QStringLiteral("image/png")};
+}
+
+const char *const kServerAnswer =
+    R"({"raw_ocr":{"text":"Akt 5/1950"},"extraction":{"records":[{"sacrament_type":"zgon","act_number":"Nr 5/1950",
+        "first_name":"jana","last_name":"Kowalskiego","date_of_sacrament":"12.03.1950"}]}})";
+
+TEST(OcrRemoteDataSource, UploadsTheScanAndVerifiesTheAnswer) {
+  NoModelKeys keys;
+  ScriptedHttpServer server([](const ScriptedRequest &) { return ScriptedResponse::json(200, kServerAnswer); });
+  OcrRemoteDataSourceImpl client(server.url().toString());
+  ParishOcrContext context;
+  const auto response =
+      test::await(client.processParishRecord(scanRequest(QStringLiteral("akt \"1\"\r\nźle.png")), context, "zgon"));
+  ASSERT_EQ(server.requests().size(), 1);
+  const ScriptedRequest &sent = server.requests().front();
+  EXPECT_EQ(sent.path, "/ocr/process-parish-record");
+  EXPECT_EQ(sent.query.query(), "sacrament_type=zgon") << "the register code is the only parameter";
+  EXPECT_EQ(sent.header("Accept"), "application/json");
+  EXPECT_TRUE(sent.header("Content-Type").startsWith("multipart/form-data; boundary="));
+  EXPECT_TRUE(sent.body.contains("name=\"file\"; filename=\"akt 1_le.png\"; filename*=UTF-8''akt%201%C5%BAle.png"))
+      << sent.body.left(300).toStdString();
+  EXPECT_TRUE(sent.body.contains("\x89PNG fake page"));
+  ASSERT_EQ(response.extraction.records.size(), 1u);
+  const ParishRecordDto &r = response.extraction.records.front();
+  EXPECT_EQ(r.actNumber, "5/1950");
+  EXPECT_EQ(r.firstName, "Jan");
+  EXPECT_EQ(r.lastName, "Kowalski");
+  EXPECT_EQ(r.dateOfSacrament, "1950-03-12");
+}
+
+TEST(OcrRemoteDataSource, ErrorStatusesAreFinalAndOtherFailuresFallBack) {
+  NoModelKeys keys;
+  struct Case {
+    ScriptedResponse answer;
+    int status;  // 0: falls back to the vision engine (empty answer)
+    const char *detail;
+    std::optional<QString> code;
+  };
+  std::vector<Case> cases = {
+      {ScriptedResponse::json(422, R"({"detail":"Zły plik","code":"bad_file"})"), 422, "Zły plik", "bad_file"},
+      {ScriptedResponse::json(422, R"({"detail":"x","code":7})"), 422, "x", QStringLiteral("7")},
+      {ScriptedResponse::json(500, "<html>oops</html>"), 500, "HTTP 500", std::nullopt},
+      {ScriptedResponse::json(200, "not json"), 0, nullptr, std::nullopt},
+      {ScriptedResponse::json(200, R"({"raw_ocr":{},"extraction":{"records":5}})"), 0, nullptr, std::nullopt},
+  };
+  cases[2].answer.contentType = "text/html";
+  for (const Case &c : cases) {
+    ScriptedHttpServer server([&](const ScriptedRequest &) { return c.answer; });
+    OcrRemoteDataSourceImpl client(server.url().toString());
+    test::LogCapture log;
+    if (c.status) {
+      try {
+        test::await(client.processParishRecord(scanRequest(), {}, "chrzest"));
+        ADD_FAILURE() << "expected OcrHttpException " << c.status;
+      } catch (const OcrHttpException &e) {
+        EXPECT_EQ(e.statusCode, c.status);
+        EXPECT_EQ(e.detail, QString::fromUtf8(c.detail));
+        EXPECT_EQ(e.code, c.code);
+      }
+      EXPECT_FALSE(log.contains(QStringLiteral("Fallback")));
+    } else {
+      const auto response = test::await(client.processParishRecord(scanRequest(), {}, "chrzest"));
+      EXPECT_TRUE(response.extraction.records.empty());
+      EXPECT_TRUE(response.rawOcr.text.isEmpty());
+      EXPECT_TRUE(log.contains(QStringLiteral("Fallback do bezpośredniego silnika wizyjnego.")));
+    }
+  }
+}
+
+TEST(OcrRemoteDataSource, VisionModeLimitsAndServiceDescription) {
+  NoModelKeys keys;
+  for (const QString &url : {QStringLiteral("  "), QStringLiteral("http://ocr.sarvel.app/v2")}) {
+    OcrRemoteDataSourceImpl vision(url);
+    EXPECT_TRUE(vision.isVisionMode()) << url.toStdString();
+    EXPECT_FALSE(test::await(vision.ping()));
+    EXPECT_EQ(OcrServiceInfo::fromJson(test::await(vision.getServiceInfo())).maxConcurrentJobs, 3);
+  }
+  OcrRemoteDataSourceImpl any(QStringLiteral("http://127.0.0.1:9"));
+  OcrRequest big = scanRequest();
+  big.bytes = QByteArray(OcrRemoteDataSourceImpl::kMaxUploadBytes + 1, 'x');
+  EXPECT_THROW(test::await(any.processParishRecord(big, {}, "chrzest")), OcrUploadTooLarge);
+
+  ScriptedHttpServer missing([](const ScriptedRequest &r) {
+    return r.path == "/health" ? ScriptedResponse::json(200, "{}") : ScriptedResponse::json(404, "{}");
+  });
+  OcrRemoteDataSourceImpl server(missing.url().toString());
+  EXPECT_TRUE(test::await(server.ping()));
+  try {
+    test::await(server.getServiceInfo());
+    ADD_FAILURE() << "expected 404";
+  } catch (const OcrHttpException &e) {
+    EXPECT_EQ(e.detail, "HTTP 404");
+  }
+}
+
+TEST(OcrEndpointResolver, SavedAddressesAndTheLocalProbe) {
+  auto prefs = std::make_shared<platform::storage::InMemoryPreferences>();
+  const QString cloud = QLatin1String(OcrRemoteDataSourceImpl::kDefaultCloudUrl);
+  int health = 200;
+  int delayMs = 0;
+  QByteArray info = R"({"service":"sarvel-ocr","backend":"tesseract"})";
+  ScriptedHttpServer local([&](const ScriptedRequest &r) {
+    ScriptedResponse a = ScriptedResponse::json(r.path == "/health" ? health : 200, r.path == "/info" ? info : "{}");
+    a.delayMs = delayMs;
+    return a;
+  });
+  const QString localUrl = local.url().toString();
+  const auto resolve = [&] { return test::await(OcrEndpointResolver(prefs, cloud, localUrl, 650).resolveWithProbe()); };
+
+  EXPECT_EQ(resolve(), localUrl);
+  prefs->setValue(QStringLiteral("ocr_service_url"), QStringLiteral("  https://ocr.parafia.pl  "));
+  const auto before = local.requests().size();
+  EXPECT_EQ(resolve(), "https://ocr.parafia.pl");
+  EXPECT_EQ(local.requests().size(), before) << "a saved address is not probed";
+  prefs->setValue(QStringLiteral("ocr_service_url"), QStringLiteral("http://192.168.1.20:8080"));
+  EXPECT_EQ(resolve(), cloud) << "plain HTTP to another machine falls to vision mode";
+  prefs->setValue(QStringLiteral("ocr_service_url"), QStringLiteral("http://127.0.0.1:8081"));
+  EXPECT_EQ(resolve(), "http://127.0.0.1:8081");
+  prefs->setValue(QStringLiteral("ocr_service_url"), QStringLiteral("   "));
+  EXPECT_EQ(resolve(), localUrl);
+
+  info = R"({"service":"something-else"})";
+  EXPECT_EQ(resolve(), cloud) << "a server that does not name the service is not trusted";
+  info = R"({"service":"sarvel-ocr"})";
+  health = 503;
+  EXPECT_EQ(resolve(), cloud);
+  health = 200;
+  delayMs = 700;
+  EXPECT_EQ(resolve(), cloud) << "the probe waits 650 ms";
+}
+
+class VisionEngineTest : public ::testing::Test {
+ protected:
+  VisionEngineTest() : standIn(QString::fromLatin1(kKey), QStringLiteral("sk-or-scan")) {
+    qputenv("GEMINI_API_KEY", kKey);
+    qunsetenv("OPENROUTER_API_KEY");
+    LanguageModelClient::setServiceAddresses(standIn.url(), standIn.url());
+    DirectVisionOcrEngine::setDeadlinesForTests(400, 400);
+  }
+  ~VisionEngineTest() override {
+    qunsetenv("GEMINI_API_KEY");
+    qunsetenv("OPENROUTER_API_KEY");
+    LanguageModelClient::setServiceAddresses({}, {});
+    DirectVisionOcrEngine::setDeadlinesForTests(0, 0);
+  }
+  ProcessParishRecordResponseDto recognise(ParishOcrContext context = {}) {
+    DirectVisionOcrEngine engine(std::make_shared<LanguageModelClient>());
+    return test::await(engine.processParishRecord(scanRequest(), context, QStringLiteral("chrzest")));
+  }
+  NoModelKeys clean;
+  ModelServiceStandIn standIn;
+};
+
+TEST_F(VisionEngineTest, TimedOutAndFailingModelsGiveWayToASalvagedAnswer) {
+  test::LogCapture log;
+  standIn.script(QStringLiteral("gemini-2.5-flash"), {Step::hang()});
+  standIn.script(QStringLiteral("gemini-3.8-flash"), {Step::error(429)});
+  standIn.script(QStringLiteral("gemini-flash-latest"),
+                 {Step::reply(QStringLiteral("Oto odczyt:\n{\"raw_text\":\"Akt 7\",\"records\":[{\"first_name\":\"Zofia\","
+                                             "\"last_name\":\"Nowak\",\"act_number\":\"Nr 7/1950\"},3]}\nKoniec."))});
+  ParishOcrContext context;
+  context.parishId = QStringLiteral("p9");
+  const auto response = recognise(context);
+  EXPECT_TRUE(standIn.problems().isEmpty()) << standIn.problems().join(QStringLiteral("; ")).toStdString();
+  ASSERT_EQ(response.extraction.records.size(), 1u);
+  EXPECT_EQ(response.rawOcr.text, "Akt 7");
+  EXPECT_EQ(response.extraction.records[0].actNumber, "7/1950");
+  EXPECT_EQ(response.extraction.records[0].parishId, "p9");
+  ASSERT_GE(standIn.seen().size(), 3);
+  const Json body = json::parse(standIn.seen().front().request.body);
+  EXPECT_FALSE(body.contains("system_instruction"));
+  EXPECT_EQ(body["contents"][0]["parts"][1]["inlineData"]["mimeType"], "image/png");
+  EXPECT_EQ(body["generationConfig"]["temperature"], 0.1);
+  EXPECT_TRUE(log.contains(QStringLiteral("DirectVisionOcrEngine: model gemini-2.5-flash nie powiódł się: time-out")));
+  EXPECT_TRUE(log.contains(QStringLiteral("zwrócił kod HTTP 429")));
+  for (const QString &line : log.lines()) EXPECT_FALSE(line.contains(QLatin1String(kKey))) << line.toStdString();
+}
+
+TEST_F(VisionEngineTest, ProseWithoutJsonGoesToTheSegmenterAndOpenRouterFollowsGemini) {
+  standIn.script(QStringLiteral("gemini-2.5-flash"),
+                 {Step::reply(QStringLiteral("Akt 3 Ochrzczono dziecię: Jan Kowalski dnia 12.03.1950 ojciec Piotr Kowalski"))});
+  ParishOcrContext single;
+  single.singleRecordMode = true;
+  single.maxRecords = 1;
+  auto response = recognise(single);
+  ASSERT_EQ(response.extraction.records.size(), 1u);
+  EXPECT_EQ(response.extraction.records[0].firstName, "Jan");
+  EXPECT_EQ(response.extraction.records[0].dateOfSacrament, "1950-03-12");
+
+  qunsetenv("GEMINI_API_KEY");
+  qputenv("OPENROUTER_API_KEY", "sk-or-scan");
+  standIn.script(QStringLiteral("nvidia/nemotron-3.5-super-vl:free"),
+                 {Step::body(R"({"choices":[{"message":{"role":"assistant"}}]})")});
+  const auto before = standIn.seen().size();
+  response = recognise();
+  EXPECT_TRUE(response.extraction.records.empty()) << "a choice without content ends the recognition";
+  EXPECT_EQ(standIn.seen().size(), before + 1);
+  const auto &sent = standIn.seen().back();
+  EXPECT_EQ(sent.request.header("X-Title"), "Sarvel Parish Engine");
+  const Json body = json::parse(sent.request.body);
+  EXPECT_TRUE(body["messages"][0]["content"][1]["image_url"]["url"].get<QString>().startsWith("data:image/png;base64,"));
+  EXPECT_EQ(body["response_format"]["type"], "json_object");
+}
+
+TEST(VisionEngineParts, ModelListsMimeTypesAndNoKeys) {
+  NoModelKeys clean;
+  EXPECT_EQ(DirectVisionOcrEngine::normalizeMimeType("application/octet-stream", "SKAN.PNG"), "image/png");
+  EXPECT_EQ(DirectVisionOcrEngine::normalizeMimeType("", "skan.tiff"), "image/jpeg");
+  EXPECT_EQ(DirectVisionOcrEngine::normalizeMimeType("Image/PNG ", "a.pdf"), "Image/PNG ");
+  EXPECT_EQ(DirectVisionOcrEngine::geminiModels().size(), 5);
+  EXPECT_FALSE(DirectVisionOcrEngine::openRouterModels().join(QLatin1Char(' ')).contains(QLatin1String("lightning")));
+  ParishOcrContext page;
+  EXPECT_TRUE(DirectVisionOcrEngine::buildVisionPrompt("slub", page).contains(QStringLiteral("Liber Matrimoniorum")));
+  EXPECT_TRUE(DirectVisionOcrEngine::buildVisionPrompt("slub", page).contains(QStringLiteral("maksymalnie 8 wpisów")));
+  page.knownPriests = {QStringLiteral("ks. Jan Malinowski")};
+  EXPECT_TRUE(DirectVisionOcrEngine::buildVisionPrompt("chrzest", page).contains(QStringLiteral("ks. Jan Malinowski")));
+
+  ModelServiceStandIn idle(QStringLiteral("k"), QStringLiteral("k"));
+  LanguageModelClient::setServiceAddresses(idle.url(), idle.url());
+  DirectVisionOcrEngine engine(std::make_shared<LanguageModelClient>());
+  const auto response = test::await(engine.processParishRecord(scanRequest(), {}, "chrzest"));
+  LanguageModelClient::setServiceAddresses({}, {});
+  EXPECT_TRUE(response.extraction.records.empty());
+  EXPECT_TRUE(idle.seen().isEmpty()) << "no keys, no traffic";
+}
+
+}  // namespace
+}  // namespace sarvel
