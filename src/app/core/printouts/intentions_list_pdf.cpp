@@ -13,6 +13,7 @@
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/pdf_worker.h"
 #include "core/printouts/print_parish.h"
+#include "core/printouts/print_text_look.h"
 #include "core/printouts/safe_pdf_font_helper.h"
 #include "core/printouts/styled_list_document.h"
 #include "core/utils/cross_platform_file_saver.h"
@@ -39,13 +40,7 @@ QImage intentionsListImage(const std::optional<QByteArray> &bytes) {
 }
 
 ipdf::TextLook intentionsLook(qreal size, bool bold = false, Qt::Alignment align = Qt::AlignLeft) {
-  ipdf::TextLook l;
-  l.family = SafePdfFontHelper::family();
-  l.pointSize = size;
-  l.bold = bold;
-  l.align = align;
-  l.lineHeight = 1.0;
-  return l;
+  return printTextLook(size, bold, Qt::black, align);
 }
 
 // Minutes of the day, or -1 for a text that is no time.

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "core/printouts/safe_pdf_font_helper.h"
+#include "core/printouts/print_text_look.h"
 #include "platform/pdf/pdf_layout.h"
 #include "platform/pdf/pdf_page.h"
 
@@ -18,14 +18,7 @@ const QColor kListGreyBD(0xBD, 0xBD, 0xBD);
 const QColor kListGrey61(0x61, 0x61, 0x61);
 
 pdf::TextLook listLook(qreal size, bool bold = false, QColor colour = Qt::black, Qt::Alignment align = Qt::AlignLeft) {
-  pdf::TextLook l;
-  l.family = SafePdfFontHelper::family();
-  l.pointSize = size;
-  l.bold = bold;
-  l.colour = colour;
-  l.align = align;
-  l.lineHeight = 1.0;
-  return l;
+  return printTextLook(size, bold, colour, align);
 }
 
 pdf::BoxPtr styledParishBlock(const StyledListInput &in) {
