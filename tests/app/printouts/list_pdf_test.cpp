@@ -78,7 +78,7 @@ TEST(ListPdf, KeepsPolishLettersAndRepeatsHeaderAndParishOnEveryNumberedPage) {
     EXPECT_TRUE(text.contains(QString::number(i + 1) + " / " + QString::number(pages))) << "page number";
   }
   EXPECT_TRUE(pdf.page(pages - 1).contains(QStringLiteral("Zażółć Gęślą 119")));
-  EXPECT_TRUE(pdf.page(0).contains(QStringLiteral("ks. Wojciech Źdźbło")));
+  EXPECT_TRUE(pdf.page(0).simplified().contains(QStringLiteral("ks. Wojciech Źdźbło"))) << "wrapped in its cell";
   // The title stands in the page header, on every page.
   EXPECT_TRUE(pdf.page(1).contains(QStringLiteral("Księga Chrztów")));
 
@@ -217,7 +217,7 @@ TEST(PdfGeneratorState, GenericListGoesThroughGeneratingToSuccessOrError) {
   styled.notifier(pdfGeneratorNotifierProvider).enablePreviewMode();
   st::await(styled.notifier(pdfGeneratorNotifierProvider).generateSacramentListPdfGeneric({{"1/2024", "Jan"}}, {"Numer Aktu", "Ochrzczony"}, "Księga Chrztów"));
   const PdfGeneratorState previewed = styled.read(pdfGeneratorNotifierProvider);
-  EXPECT_EQ(previewed.subtitle, QStringLiteral("Podgląd Księga Chrztów"));
+  EXPECT_EQ(previewed.subtitle, QStringLiteral("Lista 1 wpisów"));
   EXPECT_TRUE(previewed.isPreviewMode);
   EXPECT_FALSE(ListPdfReader(previewed.pdfBytes).page(0).contains(QStringLiteral("Parafia św. Józefa"))) << "minimalist: no header";
 

@@ -44,7 +44,8 @@ QByteArray SacramentListPdfGenerator::generate(const GenerateSacramentListParams
   in.titleInBodyWithoutHeader = false;
   in.headers = params.columnHeaders;
   in.rows = params.rows;
-  in.fixedWidths = {40};  // the number column; the others share the rest equally
+  // Equal columns, widened where a header word would be split: the pages'
+  // first column holds act numbers or names, not a short running number.
   in.style = params.style;
   in.hasParish = params.hasParish;
   in.parishBlockWithoutParish = false;

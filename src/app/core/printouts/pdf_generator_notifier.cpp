@@ -78,10 +78,10 @@ QCoro::Task<> PdfGeneratorNotifier::generateSacramentListPdfGeneric(std::vector<
     self.setState(self.state().copyWith({.clearBytes = true}));
     throw std::runtime_error(message.toStdString());
   }
-  const bool preview = self.previewMode();
-  self.setPdfBytes(result.value(), preview ? QStringLiteral("Podgląd ") + title : shownSubtitle, title);
+  // The given subtitle stays ("Zaznaczone wpisy: 3"): the preview names its file after it.
+  self.setPdfBytes(result.value(), shownSubtitle, title);
   self.setState(self.state().copyWith({.metadata = metadata}));
-  if (!preview) {
+  if (!self.previewMode()) {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     const QString path = QDir(folder).filePath(generateGenericFileName(title, now.date()) + QStringLiteral(".pdf"));
     try {

@@ -321,7 +321,8 @@ PrintoutCard::PrintoutCard(const PrintoutItem &item, QWidget *parent) : QFrame(p
   arrow_->setObjectName(QStringLiteral("printoutCardArrow"));
   // Room for the slide, so that the arrow moves without the texts moving.
   const int arrowWidth = arrow_->sizeHint().width();
-  arrow_->setFixedWidth(arrowWidth + (arrowWidth * 15 + 99) / 100);
+  arrowTravel_ = std::max(1, (arrowWidth * 15 + 99) / 100);
+  arrow_->setFixedWidth(arrowWidth + arrowTravel_);
   arrow_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   row->addWidget(arrow_, 0, Qt::AlignVCenter);
   shadow_ = new QGraphicsDropShadowEffect(this);
@@ -345,7 +346,7 @@ QString printoutCardRgba(const QColor &c) {
 }  // namespace
 
 int PrintoutCard::arrowShift() const {
-  return int(std::lround(slide_.value() * (arrow_->width() - arrow_->sizeHint().width())));
+  return int(std::lround(slide_.value() * arrowTravel_));
 }
 
 void PrintoutCard::applyLook() {

@@ -128,6 +128,7 @@ class PrintoutCard : public QFrame {
   QLabel *title_;
   QLabel *badge_;
   QLabel *arrow_;
+  int arrowTravel_ = 1;
   QGraphicsDropShadowEffect *shadow_;
   bool hovered_ = false;
   Tween hover_;
