@@ -309,7 +309,8 @@ PrintoutCard::PrintoutCard(const PrintoutItem &item, QWidget *parent) : QFrame(p
   badge_ = printoutLabel(item.formatLabel, 10, 700, kPrintoutsGold.name(), this);
   badge_->setObjectName(QStringLiteral("printoutCardFormat"));
   titleLine->addWidget(title_, 1);
-  titleLine->addWidget(badge_, 0);
+  badge_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  titleLine->addWidget(badge_, 0, Qt::AlignVCenter);
   texts->addLayout(titleLine);
   auto *description = printoutLabel(item.description, 12, 400, QStringLiteral("#475569"), this);
   description->setObjectName(QStringLiteral("printoutCardDescription"));
@@ -320,6 +321,7 @@ PrintoutCard::PrintoutCard(const PrintoutItem &item, QWidget *parent) : QFrame(p
   arrow_ = printoutLabel(QStringLiteral("→"), 14, 700, QStringLiteral("#94A3B8"), this);
   arrow_->setObjectName(QStringLiteral("printoutCardArrow"));
   // Room for the slide, so that the arrow moves without the texts moving.
+  arrow_->ensurePolished();  // measured in its own font, not the default one
   const int arrowWidth = arrow_->sizeHint().width();
   arrowTravel_ = std::max(1, (arrowWidth * 15 + 99) / 100);
   arrow_->setFixedWidth(arrowWidth + arrowTravel_);
