@@ -324,7 +324,7 @@ PrintoutCard::PrintoutCard(const PrintoutItem &item, QWidget *parent) : QFrame(p
   arrow_->ensurePolished();  // measured in its own font, not the default one
   const int arrowWidth = arrow_->sizeHint().width();
   arrowTravel_ = std::max(1, (arrowWidth * 15 + 99) / 100);
-  arrow_->setFixedWidth(arrowWidth + arrowTravel_);
+  arrow_->setFixedWidth(arrowWidth + arrowTravel_ + 4);
   arrow_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   row->addWidget(arrow_, 0, Qt::AlignVCenter);
   shadow_ = new QGraphicsDropShadowEffect(this);
@@ -371,8 +371,8 @@ void PrintoutCard::applyLook() {
                         gold.name() + QStringLiteral("; border: 1px solid ") + printoutCardRgba(edge) +
                         QStringLiteral("; border-radius: 6px; padding: 1px 5px; }"));
   arrow_->setStyleSheet(QStringLiteral("QLabel { font-size: 14px; font-weight: 700; background: transparent; border: none; color: ") +
-                        printoutCardMix(QColor(0x94, 0xA3, 0xB8), gold, t).name() + QStringLiteral("; padding-left: ") +
-                        QString::number(arrowShift()) + QStringLiteral("px; }"));
+                        printoutCardMix(QColor(0x94, 0xA3, 0xB8), gold, t).name() + QStringLiteral("; }"));
+  arrow_->setContentsMargins(arrowShift(), 0, 0, 0);
   // A faint grey shadow at rest, a faint gold glow on hover.
   QColor glow = printoutCardMix(QColor(15, 23, 42), gold, t);
   glow.setAlphaF(0.06 + 0.12 * t);
