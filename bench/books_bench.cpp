@@ -1,5 +1,6 @@
-// The register books at 300, 2,000 and 10,000 entries, laid out as the
-// printouts page asks for them (a thread of their own): wall time, pages,
+// The register books at 300, 2,000 and 10,000 entries, made as the printouts
+// page makes them (the register's list copied, put in the book's order and
+// laid out on threads of their own): wall time, pages,
 // file size and the process's peak memory after each, and the longest gap
 // between the ticks of a 5 ms timer on the interface thread meanwhile (goal:
 // under 50 ms). Then the first page of a book of about 700 pages rendered
@@ -16,6 +17,7 @@
 #include <sys/resource.h>
 
 #include "app/printouts/certificates_fixture.h"
+#include "core/printouts/pdf_worker.h"
 #include "features/printouts/data/datasources/pdf_generator_data_source.h"
 #include "support/test_support.h"
 
@@ -87,21 +89,39 @@ int main(int argc, char **argv) {
   std::printf("%-10s %8s %10s %7s %10s %10s %12s\n", "book", "entries", "time_ms", "pages", "size_kb", "peak_mb",
               "stall_ms");
   QByteArray largest;
+  const auto baptismAct = [](const Baptism &b) { return b.baptismNumber(); };
+  const auto baptismYear = [](const Baptism &b) { return b.baptismDate().date().year(); };
+  const auto funeralAct = [](const Funeral &f) { return f.funeralActNumber; };
+  const auto funeralYear = [](const Funeral &f) { return f.deathDate.date().year(); };
   for (int count : {300, 2000, 10000}) {
+    // The register's own order (newest first), not the book's.
     std::vector<Baptism> baptisms;
     std::vector<Funeral> funerals;
-    for (int i = 1; i <= count; ++i) {
+    for (int i = count; i >= 1; --i) {
       baptisms.push_back(benchBaptism(i));
       funerals.push_back(benchFuneral(i));
     }
     RegisterBookParish parish;
     parish.parishName = QStringLiteral("Parafia św. Anny");
-    const BookRun b = runBook([&] { return source.generateBaptismsBook(BaptismsListData(baptisms, parish), PdfStyle::classic()); });
+    const BookRun b = runBook([&]() -> QCoro::Task<QByteArray> {
+      std::vector<Baptism> read = baptisms;  // what the register's provider hands out
+      auto sorting = sortForBookOnWorker(std::move(read), baptismAct, baptismYear);
+      std::vector<Baptism> sorted = co_await sorting;
+      auto laying = source.generateBaptismsBook(BaptismsListData(std::move(sorted), parish), PdfStyle::classic());
+      co_return co_await laying;
+    });
     std::printf("%-10s %8d %10.0f %7d %10lld %10ld %12.1f\n", "baptisms", count, b.ms, pagesOf(b.bytes),
                 qint64(b.bytes.size() / 1024), peakMemoryMb(), b.longestStallMs);
-    const BookRun f = runBook([&] { return source.generateFuneralsBook(FuneralsListData(funerals, parish), PdfStyle::classic()); });
+    const BookRun f = runBook([&]() -> QCoro::Task<QByteArray> {
+      std::vector<Funeral> read = funerals;
+      auto sorting = sortForBookOnWorker(std::move(read), funeralAct, funeralYear);
+      std::vector<Funeral> sorted = co_await sorting;
+      auto laying = source.generateFuneralsBook(FuneralsListData(std::move(sorted), parish), PdfStyle::classic());
+      co_return co_await laying;
+    });
     std::printf("%-10s %8d %10.0f %7d %10lld %10ld %12.1f\n", "funerals", count, f.ms, pagesOf(f.bytes),
                 qint64(f.bytes.size() / 1024), peakMemoryMb(), f.longestStallMs);
+    std::fflush(stdout);
     if (count == 2000) largest = b.bytes;
   }
   // About 700 pages: the preview loads the bytes and draws the first page.

@@ -372,7 +372,7 @@ TEST_F(FamilyCardScreens, ThePrintedCardReadsBackAndGoesToThePreview) {
   EXPECT_EQ(state.subtitle, "Rizar");
   EXPECT_TRUE(state.isPreviewMode);
   const QString text = pdfText(state.pdfBytes);
-  for (const char *expected : {"ZIZOVORUZ PARAFIALNA", "Rizar", "Polna, 4, Wadowice", "2004", "Jan Rizar", "Anna Rizar",
+  for (const char *expected : {"KARTA PARAFIALNA", "Rizar", "Polna, 4, Wadowice", "2004", "Jan Rizar", "Anna Rizar",
                                "Kuba Rizar", "2010", "ADNOTACJE", "Prosi o wizytę po 17", "Data wizyty:", "Dzieci (imiona)",
                                "Inni mieszkańcy", "Dokument wygenerowany w systemie Sarvel"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;

@@ -206,7 +206,7 @@ TEST_F(PrintDialogs, TheListDialogSelectsPeriodsAndPrintsTheWeekIntoThePreview) 
   EXPECT_TRUE(text.contains(QStringLiteral("Za śp. Zdzisława Łęckiego")));
   EXPECT_TRUE(text.contains(QStringLiteral("O zdrowie dla Józefy")));
   EXPECT_FALSE(text.contains(QStringLiteral("Poza tygodniem")));
-  EXPECT_TRUE(text.contains(QStringLiteral("PARAFIA ŚW. ANNY")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Parafia św. Anny")));
   ASSERT_TRUE(processEventsUntil([&] { return preview->pageCount() >= 1; }));
   render(preview, QStringLiteral("print_intentions_preview.png"));
 }

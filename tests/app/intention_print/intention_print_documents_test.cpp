@@ -112,7 +112,7 @@ TEST_F(PrintDocuments, TheSacristySheetGroupsDaysByFirstAppearanceAndCarriesHead
   EXPECT_TRUE(pdf.savePng(QStringLiteral("sacristy_sheet.png"), 1.5));
 }
 
-TEST_F(PrintDocuments, ThePeriodListSortsDaysAndTimesAsTextOverNumberedPages) {
+TEST_F(PrintDocuments, ThePeriodListSortsDaysAndTimesAsTimesOverPagesInEachStyle) {
   IntentionsListPdfInput input;
   input.data.startDate = printDocDay(2024, 3, 4);
   input.data.endDate = printDocDay(2024, 3, 31, 23, 59);
@@ -126,28 +126,55 @@ TEST_F(PrintDocuments, ThePeriodListSortsDaysAndTimesAsTextOverNumberedPages) {
                            item(printDocDay(2024, 3, 4), "08:00", QStringLiteral("Poniedziałkowa"))};
   for (int i = 0; i < 50; ++i)
     input.data.intentions.push_back(item(printDocDay(2024, 3, 10 + i / 5), "09:00", QStringLiteral("Za duszę %1").arg(i)));
+  // One day longer than a page runs over pages instead of being cut.
+  for (int i = 0; i < 40; ++i)
+    input.data.intentions.push_back(item(printDocDay(2024, 3, 30), "12:00", QStringLiteral("Sobotnia %1").arg(i)));
   input.parishName = QStringLiteral("Parafia św. Józefa");
+  input.hasParish = true;
   input.printedAt = printDocDay(2024, 3, 4, 10, 0);
-  PrintedPdf pdf(IntentionsListPdfGenerator::generate(input));
-  ASSERT_TRUE(pdf.ready());
-  ASSERT_GE(pdf.pages(), 2) << "a long period flows over pages";
-  for (int i = 0; i < pdf.pages(); ++i) {
-    EXPECT_TRUE(pdf.page(i).contains(QStringLiteral("LISTA INTENCJI MSZALNYCH")));
-    EXPECT_TRUE(pdf.page(i).contains(QStringLiteral("Strona %1 z %2").arg(i + 1).arg(pdf.pages())));
+
+  struct Case {
+    PdfStyle style;
+    bool header, footer;
+  };
+  for (const Case &c : {Case{PdfStyle::classic(), true, true}, Case{PdfStyle::modern(), true, false},
+                        Case{PdfStyle::minimalist(), false, false}}) {
+    SCOPED_TRACE(pdfStyleTypeName(c.style.type).toStdString());
+    input.style = c.style;
+    PrintedPdf pdf(IntentionsListPdfGenerator::generate(input));
+    ASSERT_TRUE(pdf.ready());
+    ASSERT_GE(pdf.pages(), 3) << "a long period flows over pages";
+    for (int i = 0; i < pdf.pages(); ++i) {
+      EXPECT_EQ(pdf.page(i).contains(QStringLiteral("LISTA INTENCJI MSZALNYCH")), c.header || i == 0) << i;
+      EXPECT_EQ(pdf.page(i).contains(QStringLiteral("Parafia św. Józefa")), c.header) << i;
+      EXPECT_EQ(pdf.page(i).contains(QStringLiteral("Strona %1 / %2").arg(i + 1).arg(pdf.pages())), c.footer) << i;
+      EXPECT_TRUE(pdf.page(i).contains(QStringLiteral("KANCELARIA PARAFIALNA"))) << "watermark on page " << i;
+    }
+    // In the footer, or at the end of the body without one.
+    EXPECT_TRUE(pdf.page(pdf.pages() - 1).contains(QStringLiteral("Wygenerowano: 04.03.2024 10:00")));
+    const QString all = pdf.all();
+    EXPECT_TRUE(all.contains(QStringLiteral("Intencje mszalne w dniach 04.03.2024 - 31.03.2024")));
+    const qsizetype monday = all.indexOf(QStringLiteral("PONIEDZIAŁEK, 04.03.2024"));
+    const qsizetype tuesday = all.indexOf(QStringLiteral("WTOREK, 05.03.2024"));
+    ASSERT_GE(monday, 0);
+    EXPECT_LT(monday, tuesday);
+    const QStringList order{QStringLiteral("Bez godziny"), QStringLiteral("Poranna"), QStringLiteral("Zapisana bez zera"),
+                            QStringLiteral("Wieczorna")};
+    for (int i = 1; i < order.size(); ++i)
+      EXPECT_LT(all.indexOf(order[i - 1]), all.indexOf(order[i])) << order[i].toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("Za duszę 49")));
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(all.count(QStringLiteral("Sobotnia %1 ").arg(i)), 1) << "printed once: " << i;
+    EXPECT_TRUE(pdf.savePng(QStringLiteral("intentions_list_") + pdfStyleTypeName(c.style.type) + QStringLiteral(".png"), 1.5));
   }
-  const QString all = pdf.all();
-  EXPECT_TRUE(all.contains(QStringLiteral("Intencje mszalne w dniach 04.03.2024 - 31.03.2024")));
-  const qsizetype monday = all.indexOf(QStringLiteral("PONIEDZIAŁEK, 04.03.2024"));
-  const qsizetype tuesday = all.indexOf(QStringLiteral("WTOREK, 05.03.2024"));
-  ASSERT_GE(monday, 0);
-  EXPECT_LT(monday, tuesday);
-  const QStringList order{QStringLiteral("Bez godziny"), QStringLiteral("Poranna"), QStringLiteral("Wieczorna"),
-                          QStringLiteral("Zapisana bez zera")};
-  for (int i = 1; i < order.size(); ++i)
-    EXPECT_LT(all.indexOf(order[i - 1]), all.indexOf(order[i])) << order[i].toStdString();
-  EXPECT_TRUE(all.contains(QStringLiteral("Za duszę 49")));
   EXPECT_EQ(IntentionsListPdfGenerator::subtitle(input.data), QStringLiteral("Okres: 04.03.2024 - 31.03.2024"));
-  EXPECT_TRUE(pdf.savePng(QStringLiteral("intentions_list.png"), 1.5));
+}
+
+TEST(IntentionsListTimes, SortAsTimesOfDayWithNoneFirstAndOtherTextsLast) {
+  const QStringList ordered{"", "6:30", "07:00", "7.15", "18:00", "po sumie", "wieczorem"};
+  for (int i = 0; i < ordered.size(); ++i)
+    for (int j = 0; j < ordered.size(); ++j)
+      EXPECT_EQ(IntentionsListPdfGenerator::timeBefore(ordered[i], ordered[j]), i < j) << ordered[i].toStdString() << " / "
+                                                                                       << ordered[j].toStdString();
 }
 
 TEST_F(PrintDocuments, TheSeriesConfirmationNamesItsKindListsTheMassesAndShowsAnOffering) {

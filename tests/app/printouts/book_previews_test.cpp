@@ -20,7 +20,7 @@
 #include "features/parish_setup/domain/entities/parish_configuration.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/printouts/presentation/notifiers/register_book_previews.h"
-#include "features/printouts/presentation/services/styled_list_document.h"
+#include "core/printouts/styled_list_document.h"
 #include "features/sacraments/baptisms/presentation/providers/baptism_providers.h"
 #include "features/sacraments/funerals/presentation/providers/funeral_providers.h"
 #include "platform/state/tasks.h"
@@ -174,4 +174,35 @@ TEST(PdfPreviewDialogStyles, StyleOfferedForBooksAndTheLastChoiceWins) {
   const QString text = previewPages(holder.state().pdfBytes).join('\n');
   EXPECT_TRUE(text.contains(QStringLiteral("Parafia św. Anny")));
   delete dialog;
+}
+
+TEST(PdfPreviewDialogStyles, OpensWithTheHeaderFadingInBeforeTheDocument) {
+  auto c = previewContainer(previewParish(), 1);
+  auto &holder = c->notifier(pdfGeneratorNotifierProvider);
+  holder.enablePreviewMode();
+  holder.setPdfBytes(QByteArray("%PDF-1.4"), QStringLiteral("x"), QStringLiteral("Lista Chrztów"));
+  QWidget window;
+  window.resize(1000, 700);
+  window.show();
+  st::VirtualTime time;
+  auto dialog = std::make_unique<PdfPreviewDialog>(*c, nullptr, &window);
+  dialog->show();
+  EXPECT_EQ(dialog->headerOpacity(), 0.0);
+  EXPECT_EQ(dialog->documentOpacity(), 0.0);
+  const auto at = [&](int ms) {
+    time.advance(ms);
+    QApplication::processEvents();
+  };
+  at(80);
+  EXPECT_GT(dialog->headerOpacity(), 0.0);
+  EXPECT_EQ(dialog->documentOpacity(), 0.0) << "the document waits 100 ms";
+  at(120);
+  EXPECT_GT(dialog->documentOpacity(), 0.0);
+  EXPECT_LT(dialog->documentOpacity(), dialog->headerOpacity());
+  at(200);
+  EXPECT_EQ(dialog->headerOpacity(), 1.0) << "the header is in after 350 ms";
+  EXPECT_LT(dialog->documentOpacity(), 1.0);
+  at(150);
+  EXPECT_EQ(dialog->documentOpacity(), 1.0) << "the document is in after 500 ms";
+  dialog.reset();
 }

@@ -48,6 +48,7 @@ GenerateSacramentListParams listPdfParams(int rows) {
                       QStringLiteral("Łódź"), QStringLiteral("ks. Wojciech Źdźbło")});
   p.parishName = QStringLiteral("Parafia św. Józefa");
   p.parishAddress = QStringLiteral("ul. Świętokrzyska 3, 00-001 Warszawa");
+  p.hasParish = true;
   return p;
 }
 
@@ -77,9 +78,9 @@ TEST(ListPdf, KeepsPolishLettersAndRepeatsHeaderAndParishOnEveryNumberedPage) {
     EXPECT_TRUE(text.contains(QString::number(i + 1) + " / " + QString::number(pages))) << "page number";
   }
   EXPECT_TRUE(pdf.page(pages - 1).contains(QStringLiteral("Zażółć Gęślą 119")));
-  EXPECT_TRUE(pdf.page(0).contains(QStringLiteral("ks. Wojciech Źdźbło")));
-  // The title is on the first page only.
-  EXPECT_FALSE(pdf.page(1).contains(QStringLiteral("Księga Chrztów")));
+  EXPECT_TRUE(pdf.page(0).simplified().contains(QStringLiteral("ks. Wojciech Źdźbło"))) << "wrapped in its cell";
+  // The title stands in the page header, on every page.
+  EXPECT_TRUE(pdf.page(1).contains(QStringLiteral("Księga Chrztów")));
 
   // A look at the first page.
   const QImage first = pdf.document.render(0, QSize(1240, 1754));
@@ -136,6 +137,40 @@ TEST(ListPdf, LongCellsWrapAndEveryRowIsPrintedOnce) {
   EXPECT_TRUE(pdf.document.render(1, QSize(600, 849)).save(out));
 }
 
+TEST(ListPdf, TheParishStyleDecidesHeaderTitleAndDividerAndEveryPageHasTheWatermarkAndFooter) {
+  struct Case {
+    PdfStyle style;
+    bool header;
+  };
+  for (const Case &c : {Case{PdfStyle::classic(), true}, Case{PdfStyle::modern(), true}, Case{PdfStyle::minimalist(), false}}) {
+    SCOPED_TRACE(pdfStyleTypeName(c.style.type).toStdString());
+    auto params = listPdfParams(90);
+    params.style = c.style;
+    params.diocese = QStringLiteral("warszawska");
+    params.printedAt = QDateTime(QDate(2024, 5, 6), QTime(8, 15));
+    ListPdfReader pdf(SacramentListPdfGenerator::generate(params));
+    const int pages = pdf.document.pageCount();
+    ASSERT_GE(pages, 2);
+    for (int i = 0; i < pages; ++i) {
+      const QString text = pdf.page(i);
+      EXPECT_EQ(text.contains(QStringLiteral("Księga Chrztów")), c.header) << i;
+      EXPECT_EQ(text.contains(QStringLiteral("Lista 90 wpisów")), c.header) << i;
+      EXPECT_EQ(text.contains(QStringLiteral("Diecezja: warszawska")), c.header) << i;
+      EXPECT_TRUE(text.contains(QStringLiteral("KANCELARIA PARAFIALNA"))) << i;
+      EXPECT_TRUE(text.contains(QStringLiteral("Wygenerowano: 06.05.2024 08:15"))) << i;
+      EXPECT_TRUE(text.contains(QStringLiteral("Strona %1 / %2").arg(i + 1).arg(pages))) << i;
+    }
+    const QString out = QDir(QCoreApplication::applicationDirPath() + "/png")
+                            .filePath("printouts/generic_list_" + pdfStyleTypeName(c.style.type) + ".png");
+    QDir().mkpath(QFileInfo(out).path());
+    EXPECT_TRUE(pdf.document.render(0, QSize(1240, 1754)).save(out));
+  }
+  // Without a parish there is no parish block, whatever the style.
+  auto bare = listPdfParams(1);
+  bare.hasParish = false;
+  EXPECT_FALSE(ListPdfReader(SacramentListPdfGenerator::generate(bare)).page(0).contains(QStringLiteral("Parafia św. Józefa")));
+}
+
 TEST(ListPdfUseCase, PassesMissingParishAsEmptyAndTurnsErrorsIntoServerFailures) {
   GenerateSacramentListUseCase ok(std::make_shared<PrintoutsRepositoryImpl>());
   auto params = listPdfParams(2);
@@ -172,6 +207,20 @@ TEST(PdfGeneratorState, GenericListGoesThroughGeneratingToSuccessOrError) {
   ListPdfReader pdf(s.pdfBytes);
   EXPECT_TRUE(pdf.page(0).contains(QStringLiteral("Parafia św. Józefa")));
 
+  // The parish's preferred style is used, and a preview names the title.
+  PrintParishLoader minimalist = []() -> QCoro::Task<std::optional<PrintParish>> {
+    PrintParish p{"p1", QStringLiteral("Parafia św. Józefa"), QStringLiteral("Warszawa"), std::nullopt, std::nullopt};
+    p.stylePreference = QStringLiteral("minimalist");
+    co_return p;
+  };
+  platform::state::ProviderContainer styled({printParishProvider.overrideWithValue(minimalist)});
+  styled.notifier(pdfGeneratorNotifierProvider).enablePreviewMode();
+  st::await(styled.notifier(pdfGeneratorNotifierProvider).generateSacramentListPdfGeneric({{"1/2024", "Jan"}}, {"Numer Aktu", "Ochrzczony"}, "Księga Chrztów"));
+  const PdfGeneratorState previewed = styled.read(pdfGeneratorNotifierProvider);
+  EXPECT_EQ(previewed.subtitle, QStringLiteral("Lista 1 wpisów"));
+  EXPECT_TRUE(previewed.isPreviewMode);
+  EXPECT_FALSE(ListPdfReader(previewed.pdfBytes).page(0).contains(QStringLiteral("Parafia św. Józefa"))) << "minimalist: no header";
+
   platform::state::ProviderContainer failing(
       {printParishProvider.overrideWithValue(parish),
        printoutsRepositoryProvider.overrideWithValue(std::static_pointer_cast<PrintoutsRepository>(std::make_shared<FailingPrintouts>()))});
@@ -184,7 +233,8 @@ TEST(PdfGeneratorState, GenericListGoesThroughGeneratingToSuccessOrError) {
   EXPECT_TRUE(thrown) << "the error is rethrown to the caller";
   const PdfGeneratorState e = failing.read(pdfGeneratorNotifierProvider);
   EXPECT_EQ(e.status, PdfGenerationStatus::error);
-  EXPECT_EQ(e.errorMessage.value_or(QString()), QStringLiteral("dysk pełny"));
+  EXPECT_EQ(e.errorMessage.value_or(QString()), QStringLiteral("Nieoczekiwany błąd podczas generowania PDF: dysk pełny"));
+  EXPECT_TRUE(e.pdfBytes.isEmpty());
 
   // setPdfBytes clears the error and keeps the options.
   failing.notifier(pdfGeneratorNotifierProvider).setPdfBytes("x", "sub", "tit", "en", true);

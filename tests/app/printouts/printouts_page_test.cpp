@@ -302,3 +302,29 @@ TEST_F(PrintoutsPageTest, NarrowWindowGivesOneColumnOfFullWidthCards) {
   EXPECT_GT(second->y(), first->y());
   EXPECT_GT(first->width(), 400);
 }
+
+TEST_F(PrintoutsPageTest, HoveringACardTurnsItGoldOverTimeAndSlidesItsArrow) {
+  open(pageParish());
+  page->resize(1200, 900);
+  auto *card = page->findChild<PrintoutCard *>(QStringLiteral("printoutCard_baptismCertificate"));
+  ASSERT_NE(card, nullptr);
+  st::processEventsUntil([card] { return card->isVisible() && card->width() > 0; });
+  auto *title = card->findChild<QLabel *>(QStringLiteral("printoutCardTitle"));
+  EXPECT_EQ(card->hoverLevel(), 0.0);
+  EXPECT_EQ(card->arrowShift(), 0);
+  QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
+  QApplication::sendEvent(card, &enter);
+  EXPECT_TRUE(card->isHovered());
+  EXPECT_LT(card->hoverLevel(), 1.0) << "the look changes over time, not at once";
+  ASSERT_TRUE(st::processEventsUntil([card] { return card->hoverLevel() == 1.0; }, 2000));
+  EXPECT_GT(card->arrowShift(), 0);
+  EXPECT_TRUE(title->styleSheet().contains(QStringLiteral("#c5a059"), Qt::CaseInsensitive));
+  EXPECT_TRUE(card->styleSheet().contains(QStringLiteral("1.40px solid #c5a059"), Qt::CaseInsensitive));
+  st::saveLook(QStringLiteral("printouts_card_hovered.png"), card);
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(card, &leave);
+  EXPECT_FALSE(card->isHovered());
+  ASSERT_TRUE(st::processEventsUntil([card] { return card->hoverLevel() == 0.0; }, 2000));
+  EXPECT_EQ(card->arrowShift(), 0);
+  EXPECT_FALSE(title->styleSheet().contains(QStringLiteral("#c5a059"), Qt::CaseInsensitive));
+}

@@ -6,10 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QThread>
+#include <atomic>
+
 #include <QBuffer>
 #include <QPdfDocument>
 #include <QRegularExpression>
 
+#include "core/printouts/pdf_worker.h"
 #include "certificates_fixture.h"
 #include "look_output.h"
 #include "core/utils/act_number_sort_utils.h"
@@ -97,6 +101,19 @@ TEST(ActNumberOrder, BookOrderIsLatestYearThenNaturalNumber) {
   QStringList order;
   for (const Baptism &b : sorted) order << b.baptismNumber();
   EXPECT_EQ(order, QStringList({"2/2024", "10/2024", "1/2023", "3/2023"}));
+
+  // The page sorts on a worker: the same order, and no key read on the interface thread.
+  auto readOn = std::make_shared<std::atomic<bool>>(false);
+  const auto act = [readOn](const Baptism &b) {
+    if (QThread::currentThread() == qApp->thread()) readOn->store(true);
+    return b.baptismNumber();
+  };
+  const std::vector<Baptism> viaWorker = sarvel::test::await(sortForBookOnWorker(
+      entries, act, [](const Baptism &b) { return b.baptismDate().date().year(); }));
+  QStringList workerOrder;
+  for (const Baptism &b : viaWorker) workerOrder << b.baptismNumber();
+  EXPECT_EQ(workerOrder, order);
+  EXPECT_FALSE(readOn->load());
 }
 
 TEST(RegisterBookInputs, ComparedByValueWithATextForm) {

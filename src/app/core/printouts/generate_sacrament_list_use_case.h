@@ -1,10 +1,13 @@
 #pragma once
 
-// The list PDF of a register: a title and subtitle, the rows as a table whose
-// header row repeats on every page, the parish's name and address on every
-// page, the page numbers and the parish signature under the table.
+// The list PDF of a register in the parish's print style: the parish block,
+// the title and subtitle on every page (none in the minimalist style), the
+// rows as a table whose header row repeats on every page, the watermark,
+// the footer with the time of printing and the page numbers, and the parish
+// signature under the table.
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -13,6 +16,7 @@
 #include <vector>
 
 #include "core/error/result.h"
+#include "core/printouts/pdf_style.h"
 #include "platform/state/provider_container.h"
 
 namespace sarvel {
@@ -24,6 +28,14 @@ struct GenerateSacramentListParams {
   QStringList columnHeaders;
   std::optional<QString> parishName;
   std::optional<QString> parishAddress;
+  std::optional<QString> diocese;
+  std::optional<QString> phone;
+  std::optional<QString> email;
+  // Without a parish the pages have no parish block.
+  bool hasParish = false;
+  PdfStyle style = PdfStyle::modern();
+  // The footer's time of printing; now when invalid.
+  QDateTime printedAt;
   std::optional<QString> signaturePath;
   std::optional<QString> logoPath;
   // The images behind the references, when already read (they win over the paths).

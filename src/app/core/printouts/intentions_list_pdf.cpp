@@ -1,33 +1,32 @@
 #include "core/printouts/intentions_list_pdf.h"
 
 #include <QDir>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QLocale>
-#include <QPainter>
+#include <QRegularExpression>
 #include <QStandardPaths>
-#include <QThread>
 #include <algorithm>
-#include <array>
 #include <map>
-#include <qcoro/qcorothread.h>
 #include <stdexcept>
 
+#include "core/error/exceptions.h"
 #include "core/printouts/pdf_generator_notifier.h"
+#include "core/printouts/pdf_worker.h"
 #include "core/printouts/print_parish.h"
+#include "core/printouts/print_text_look.h"
 #include "core/printouts/safe_pdf_font_helper.h"
+#include "core/printouts/styled_list_document.h"
 #include "core/utils/cross_platform_file_saver.h"
 #include "platform/pdf/pdf_layout.h"
+#include "platform/pdf/pdf_page.h"
 #include "platform/system/time_source.h"
 
 namespace sarvel {
 
 namespace {
 
-using platform::pdf::BandContext;
-using platform::pdf::BlockContext;
+namespace ipdf = platform::pdf;
 
-const QColor kIntentionsListGrey(0x61, 0x61, 0x61);
 const QColor kIntentionsListLine(0xE0, 0xE0, 0xE0);
 
 QString intentionsListDay(const QDate &day) {
@@ -40,7 +39,49 @@ QImage intentionsListImage(const std::optional<QByteArray> &bytes) {
   return image;
 }
 
+ipdf::TextLook intentionsLook(qreal size, bool bold = false, Qt::Alignment align = Qt::AlignLeft) {
+  return printTextLook(size, bold, Qt::black, align);
+}
+
+// Minutes of the day, or -1 for a text that is no time.
+int intentionsMinutes(const QString &text) {
+  static const QRegularExpression clock(QStringLiteral("^(\\d{1,2})[:.](\\d{2})$"));
+  const QRegularExpressionMatch m = clock.match(text.trimmed());
+  if (!m.hasMatch()) return -1;
+  const int h = m.captured(1).toInt(), min = m.captured(2).toInt();
+  return h < 24 && min < 60 ? h * 60 + min : -1;
+}
+
+ipdf::BoxPtr intentionsCell(const QString &text, Qt::Alignment align) {
+  // Half-point edges on every cell: where two meet they make the 1-point grid.
+  return ipdf::frame(ipdf::text(text, intentionsLook(10, false, align)), 8, 0.5, kIntentionsListLine);
+}
+
+ipdf::BoxPtr intentionsRow(const IntentionItemData &item) {
+  ipdf::BoxPtr time = intentionsCell(item.time, Qt::AlignHCenter);
+  time->width = 50;
+  ipdf::BoxPtr by = intentionsCell(item.orderedBy, Qt::AlignLeft);
+  by->width = 100;
+  return ipdf::row({time, intentionsCell(item.description, Qt::AlignLeft), by}, {0, 1, 0});
+}
+
+ipdf::BoxPtr intentionsDayBar(const QDate &day) {
+  ipdf::BoxPtr bar = ipdf::frame(ipdf::text(intentionsListDay(day), intentionsLook(10, true)), QMarginsF(8, 4, 8, 4), 1,
+                                 kIntentionsListLine);
+  bar->fill = QColor(0xEE, 0xEE, 0xEE);
+  return bar;
+}
+
 }  // namespace
+
+bool IntentionsListPdfGenerator::timeBefore(const QString &a, const QString &b) {
+  const bool noneA = a.trimmed().isEmpty(), noneB = b.trimmed().isEmpty();
+  if (noneA != noneB) return noneA;
+  const int ma = intentionsMinutes(a), mb = intentionsMinutes(b);
+  if ((ma < 0) != (mb < 0)) return ma >= 0;
+  if (ma != mb) return ma < mb;
+  return a < b;
+}
 
 QString IntentionsListPdfGenerator::subtitle(const IntentionsListData &data) {
   return QStringLiteral("Okres: ") + data.startDate.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" - ") +
@@ -48,125 +89,59 @@ QString IntentionsListPdfGenerator::subtitle(const IntentionsListData &data) {
 }
 
 QByteArray IntentionsListPdfGenerator::generate(const IntentionsListPdfInput &input) {
-  const QString family = SafePdfFontHelper::family();
-  platform::pdf::PdfLayout layout;
-  layout.setFontFamily(family);
-  layout.setDocumentTitle(QStringLiteral("Lista Intencji"));
-  const QString name = input.parishName.trimmed().isEmpty() ? QStringLiteral("PARAFIA") : input.parishName;
-  const QString address = input.parishAddress;
-  const QImage logo = intentionsListImage(input.logo);
-  layout.setHeader(
-      [name, address, logo](const BandContext &b) {
-        QPainter &p = *b.painter;
-        const qreal pt = b.mm * 25.4 / 72;
-        QRectF area = b.area.adjusted(0, 0, 0, -4 * b.mm);
-        if (!logo.isNull()) {
-          const qreal h = 12 * b.mm;
-          const qreal w = h * logo.width() / qMax(1, logo.height());
-          p.drawImage(QRectF(area.center().x() - w / 2, area.top(), w, h), logo);
-          area.setTop(area.top() + h + 1 * b.mm);
-        }
-        p.setPen(Qt::black);
-        p.setFont(SafePdfFontHelper::loadBoldFont(11));
-        const QFontMetricsF big(p.font(), p.device());
-        p.drawText(QRectF(area.left(), area.top(), area.width(), big.height()), Qt::AlignHCenter, name.toUpper());
-        qreal y = area.top() + big.height();
-        if (!address.isEmpty()) {
-          p.setFont(SafePdfFontHelper::loadRegularFont(8));
-          p.setPen(kIntentionsListGrey);
-          const QFontMetricsF small(p.font(), p.device());
-          p.drawText(QRectF(area.left(), y, area.width(), small.height()), Qt::AlignHCenter, address);
-          y += small.height();
-        }
-        y += 10 * pt;
-        p.setPen(Qt::black);
-        p.setFont(SafePdfFontHelper::loadBoldFont(14));
-        const QFontMetricsF title(p.font(), p.device());
-        p.drawText(QRectF(area.left(), y, area.width(), title.height()), Qt::AlignHCenter,
-                   QStringLiteral("LISTA INTENCJI MSZALNYCH"));
-        QPen rule(Qt::black);
-        rule.setWidthF(2 * pt);
-        p.setPen(rule);
-        p.drawLine(QPointF(b.area.left(), b.area.bottom() - 2 * b.mm), QPointF(b.area.right(), b.area.bottom() - 2 * b.mm));
-      },
-      logo.isNull() ? 30 : 43);
-  const QString printed = input.printedAt.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
-  layout.setFooter(
-      [printed](const BandContext &b) {
-        QPainter &p = *b.painter;
-        p.setFont(SafePdfFontHelper::loadRegularFont(8));
-        p.setPen(kIntentionsListGrey);
-        p.drawText(b.area, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Wygenerowano: ") + printed);
-        p.drawText(b.area, Qt::AlignRight | Qt::AlignBottom,
-                   QStringLiteral("Strona ") + QString::number(b.page) + QStringLiteral(" z ") + QString::number(b.pageCount));
-      },
-      10);
-
-  const IntentionsListData &data = input.data;
-  layout.addText(QStringLiteral("Intencje mszalne w dniach ") + data.startDate.toString(QStringLiteral("dd.MM.yyyy")) +
-                     QStringLiteral(" - ") + data.endDate.toString(QStringLiteral("dd.MM.yyyy")),
-                 {.pointSize = 12, .bold = true, .align = Qt::AlignHCenter});
-  layout.addSpacing(16 * 25.4 / 72);
-
-  // Days in date order; a day's intentions sorted by their time text.
-  std::map<QDate, std::vector<IntentionItemData>> days;
-  for (const auto &item : data.intentions) days[item.date.toLocalTime().date()].push_back(item);
-  for (auto &[day, items] : days) {
-    std::stable_sort(items.begin(), items.end(),
-                     [](const IntentionItemData &a, const IntentionItemData &b) { return a.time < b.time; });
-    const QString label = intentionsListDay(day);
-    layout.addBlock(
-        [](const BlockContext &b) { return QFontMetricsF(SafePdfFontHelper::loadBoldFont(10), b.device).height() + 8 * b.pt; },
-        [label](QPainter &p, const QRectF &area, const BlockContext &b) {
-          QPen border(kIntentionsListLine);
-          border.setWidthF(b.pt);
-          p.setPen(border);
-          p.setBrush(QColor(0xEE, 0xEE, 0xEE));
-          p.drawRect(area);
-          p.setPen(Qt::black);
-          p.setFont(SafePdfFontHelper::loadBoldFont(10));
-          p.drawText(area.adjusted(8 * b.pt, 0, -8 * b.pt, 0), Qt::AlignLeft | Qt::AlignVCenter, label);
-        },
-        true);
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      const QStringList cells{items[i].time, items[i].description, items[i].orderedBy};
-      const auto columns = [](const BlockContext &b) {
-        const qreal first = 50 * b.pt, last = 100 * b.pt;
-        return std::array<qreal, 4>{0, first, b.width - last, b.width};
-      };
-      const int flags = int(Qt::TextWordWrap) | int(Qt::AlignVCenter);
-      const auto height = [cells, columns, flags](const BlockContext &b) {
-        const auto xs = columns(b);
-        const QFontMetricsF fm(SafePdfFontHelper::loadRegularFont(10), b.device);
-        qreal h = fm.height();
-        for (int c = 0; c < 3; ++c)
-          h = qMax(h, fm.boundingRect(QRectF(0, 0, qMax<qreal>(1, xs[c + 1] - xs[c] - 16 * b.pt), 1e7), flags, cells[c]).height());
-        return h + 16 * b.pt;
-      };
-      layout.addBlock(height, [cells, columns, flags](QPainter &p, const QRectF &area, const BlockContext &b) {
-        const auto xs = columns(b);
-        QPen grid(kIntentionsListLine);
-        grid.setWidthF(b.pt);
-        p.setFont(SafePdfFontHelper::loadRegularFont(10));
-        for (int c = 0; c < 3; ++c) {
-          const QRectF cell(area.left() + xs[c], area.top(), xs[c + 1] - xs[c], area.height());
-          p.setPen(grid);
-          p.setBrush(Qt::NoBrush);
-          p.drawRect(cell);
-          p.setPen(Qt::black);
-          p.drawText(cell.adjusted(8 * b.pt, 8 * b.pt, -8 * b.pt, -8 * b.pt),
-                     flags | (c == 0 ? int(Qt::AlignHCenter) : int(Qt::AlignLeft)), cells[c]);
-        }
+  StyledListInput in;
+  in.documentTitle = QStringLiteral("Lista Intencji");
+  in.pageTitle = QStringLiteral("LISTA INTENCJI MSZALNYCH");
+  in.style = input.style;
+  in.hasParish = input.hasParish || !input.parishName.trimmed().isEmpty();
+  in.parishName = input.parishName;
+  in.address = input.parishAddress;
+  in.diocese = input.diocese;
+  in.phone = input.phone;
+  in.email = input.email;
+  in.footerOnEveryStyle = false;
+  in.logo = intentionsListImage(input.logo);
+  in.signature = intentionsListImage(input.signature);
+  in.printedAt = input.printedAt;
+  const IntentionsListData data = input.data;
+  const qreal pageBody = 841.89 - input.style.marginTop - input.style.marginBottom;
+  const qreal width = 595.28 - input.style.marginLeft - input.style.marginRight;
+  in.body = [data, pageBody, width](ipdf::PdfLayout &layout) {
+    ipdf::TextLook period = intentionsLook(12, true, Qt::AlignHCenter);
+    layout.addBox(ipdf::column({ipdf::frame(ipdf::text(QStringLiteral("Intencje mszalne w dniach ") +
+                                                          data.startDate.toString(QStringLiteral("dd.MM.yyyy")) +
+                                                          QStringLiteral(" - ") +
+                                                          data.endDate.toString(QStringLiteral("dd.MM.yyyy")),
+                                                      period),
+                                            QMarginsF(16, 0, 16, 0), 0, Qt::transparent),
+                                ipdf::spacer(16)}));
+    // Days in date order; a day's intentions in the order of their times.
+    std::map<QDate, std::vector<IntentionItemData>> days;
+    for (const auto &item : data.intentions) days[item.date.toLocalTime().date()].push_back(item);
+    QImage probe(1, 1, QImage::Format_ARGB32);
+    probe.setDotsPerMeterX(2835);
+    probe.setDotsPerMeterY(2835);
+    for (auto &[day, items] : days) {
+      std::stable_sort(items.begin(), items.end(), [](const IntentionItemData &a, const IntentionItemData &b) {
+        return IntentionsListPdfGenerator::timeBefore(a.time, b.time);
       });
+      std::vector<ipdf::BoxPtr> rows;
+      for (const auto &item : items) rows.push_back(intentionsRow(item));
+      std::vector<ipdf::BoxPtr> whole{intentionsDayBar(day)};
+      whole.insert(whole.end(), rows.begin(), rows.end());
+      whole.push_back(ipdf::spacer(12));
+      const ipdf::BoxPtr block = ipdf::column(whole);
+      if (ipdf::measureBox(*block, width, &probe) <= pageBody / 2) {
+        layout.addBox(block);  // the day moves whole to the next page
+        continue;
+      }
+      // A day taller than half a page runs over pages, its bar kept with its first row.
+      layout.addBox(intentionsDayBar(day), true);
+      for (const auto &r : rows) layout.addBox(r);
+      layout.addBox(ipdf::spacer(12));
     }
-    layout.addSpacing(12 * 25.4 / 72);
-  }
-  const QImage signature = intentionsListImage(input.signature);
-  if (!signature.isNull()) {
-    layout.addSpacing(16 * 25.4 / 72);
-    layout.addImage(signature, 25, Qt::AlignRight);
-  }
-  return layout.render();
+  };
+  return StyledListLayout::layOut(in).bytes;
 }
 
 QCoro::Task<> PdfGeneratorNotifier::generateIntentionsListPdf(IntentionsListData data) {
@@ -174,18 +149,23 @@ QCoro::Task<> PdfGeneratorNotifier::generateIntentionsListPdf(IntentionsListData
   const std::weak_ptr<bool> life = container->lifetime();
   const QString title = QStringLiteral("Lista Intencji");
   const QString subtitle = IntentionsListPdfGenerator::subtitle(data);
-  {
-    PdfGeneratorState next;
-    next.status = PdfGenerationStatus::generating;
-    next.title = title;
-    next.subtitle = subtitle;
-    next.revision = state().revision;
-    regenerate_ = {};
-    setState(std::move(next));
-  }
+  const QDateTime now = platform::system::nowUtc().toLocalTime();
+  QVariantMap metadata;
+  metadata.insert(QStringLiteral("generatedAt"), now);
+  metadata.insert(QStringLiteral("recordsCount"), qlonglong(data.intentions.size()));
+  // No language switch; preview mode, the chosen style and language stay.
+  replaceCallback({}, false);
+  setState(state().copyWith({.status = PdfGenerationStatus::generating,
+                             .title = title,
+                             .subtitle = subtitle,
+                             .metadata = metadata,
+                             .isSacramentDocument = false,
+                             .clearBytes = true,
+                             .clearErrorMessage = true,
+                             .clearGeneratedFilePath = true}));
   IntentionsListPdfInput input;
   input.data = std::move(data);
-  input.printedAt = platform::system::nowUtc().toLocalTime();
+  input.printedAt = now;
   const PrintParishLoader loader = container->read(printParishProvider);
   std::optional<PrintParish> parish;
   try {
@@ -198,8 +178,13 @@ QCoro::Task<> PdfGeneratorNotifier::generateIntentionsListPdf(IntentionsListData
   }
   if (life.expired()) co_return;
   if (parish) {
+    input.hasParish = true;
     input.parishName = parish->name;
-    input.parishAddress = parish->address;
+    input.parishAddress = printedParishAddress(*parish);
+    input.diocese = parish->diocese.value_or(QString());
+    input.phone = parish->phone.value_or(QString());
+    input.email = parish->email.value_or(QString());
+    input.style = parish->stylePreference ? PdfStyle::fromString(*parish->stylePreference) : PdfStyle::modern();
     auto reading = loadPrintParishImages(*parish);
     const PrintParishImages images = co_await reading;
     if (life.expired()) co_return;
@@ -207,47 +192,38 @@ QCoro::Task<> PdfGeneratorNotifier::generateIntentionsListPdf(IntentionsListData
     input.signature = images.signature;
   }
   SafePdfFontHelper::family();  // the font database is filled on this thread
-  struct Outcome {
-    QByteArray bytes;
-    QString error;
-  };
-  auto outcome = std::make_shared<Outcome>();
-  std::unique_ptr<QThread> worker(QThread::create([outcome, input] {
-    try {
-      outcome->bytes = IntentionsListPdfGenerator::generate(input);
-    } catch (const std::exception &e) {
-      outcome->error = QString::fromUtf8(e.what());
-    } catch (...) {
-      outcome->error = QStringLiteral("nieznany błąd");
-    }
-  }));
-  worker->start();
-  auto waiting = qCoro(worker.get()).waitForFinished();
-  co_await waiting;
+  QByteArray bytes;
+  QString error;
+  try {
+    auto job = [input] { return IntentionsListPdfGenerator::generate(input); };
+    auto laying = layOutOnWorker(job);
+    bytes = co_await laying;
+  } catch (...) {
+    error = describeError(std::current_exception());
+    if (error.isEmpty()) error = QStringLiteral("nieznany błąd");
+  }
   if (life.expired()) co_return;
   auto &self = container->notifier(pdfGeneratorNotifierProvider);
-  if (!outcome->error.isEmpty()) {
-    self.setError(QStringLiteral("Błąd generowania PDF: ") + outcome->error);
-    PdfGeneratorState failed = self.state();
-    failed.pdfBytes.clear();
-    self.setState(std::move(failed));
-    throw std::runtime_error(outcome->error.toStdString());
+  if (!error.isEmpty()) {
+    self.setError(QStringLiteral("Błąd generowania PDF: ") + error);
+    self.setState(self.state().copyWith({.clearBytes = true}));
+    throw std::runtime_error(error.toStdString());
   }
   if (self.previewMode()) {
-    self.setPdfBytes(outcome->bytes, QStringLiteral("Podgląd ") + subtitle, title);
+    self.setPdfBytes(bytes, QStringLiteral("Podgląd ") + subtitle, title);
     co_return;
   }
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
   const QString path = QDir(folder).filePath(QStringLiteral("intencje.pdf"));
   try {
     QDir().mkpath(folder);
-    CrossPlatformFileSaver::writeFile(path, outcome->bytes);
+    CrossPlatformFileSaver::writeFile(path, bytes);
   } catch (const std::exception &e) {
     const QString why = QString::fromUtf8(e.what());
     self.setError(QStringLiteral("Błąd generowania PDF: ") + why);
     throw;
   }
-  self.setPdfBytes(outcome->bytes, subtitle, title);
+  self.setPdfBytes(bytes, subtitle, title);
 }
 
 }  // namespace sarvel

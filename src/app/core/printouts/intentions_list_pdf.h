@@ -1,14 +1,19 @@
 #pragma once
 
-// The A4 list of the mass intentions of a period: the parish's header on
-// every page, the period line, then a grey bar per day in date order with a
-// small table of that day's intentions sorted by their time text, the
-// signature, and the page number with the time of printing at the foot.
+// The A4 list of the mass intentions of a period in the parish's print
+// style: the parish's header on every page (none in the minimalist style),
+// the period line, then a grey bar per day in date order with a small table
+// of that day's intentions in the order of their times, the signature, the
+// watermark, and the page number with the time of printing at the foot (at
+// the end of the body in a style without a footer). A day's block moves
+// whole to the next page; a day longer than a page runs over pages.
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <optional>
+
+#include "core/printouts/pdf_style.h"
 #include <vector>
 
 namespace sarvel {
@@ -40,6 +45,11 @@ struct IntentionsListPdfInput {
   IntentionsListData data;
   QString parishName;  // of the header; "PARAFIA" when empty
   QString parishAddress;
+  QString diocese;
+  QString phone;
+  QString email;
+  bool hasParish = false;
+  PdfStyle style = PdfStyle::modern();
   std::optional<QByteArray> logo;
   std::optional<QByteArray> signature;
   QDateTime printedAt;
@@ -51,6 +61,9 @@ class IntentionsListPdfGenerator {
   static QString subtitle(const IntentionsListData &data);
   // Throws std::runtime_error when the PDF cannot be written.
   static QByteArray generate(const IntentionsListPdfInput &input);
+  // The order of a day's intentions: none first, then by the time of day
+  // ("7:00" before "18:00"), a text that is no time last, by its letters.
+  static bool timeBefore(const QString &a, const QString &b);
 };
 
 }  // namespace sarvel

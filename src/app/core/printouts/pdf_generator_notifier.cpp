@@ -22,27 +22,43 @@ QCoro::Task<> PdfGeneratorNotifier::generateSacramentListPdfGeneric(std::vector<
   const std::weak_ptr<bool> life = container->lifetime();
   const QString shownSubtitle =
       subtitle.value_or(QStringLiteral("Lista ") + QString::number(rows.size()) + QStringLiteral(" wpisów"));
+  const QDateTime now = platform::system::nowUtc().toLocalTime();
   QVariantMap metadata;
-  metadata.insert(QStringLiteral("generatedAt"), platform::system::nowUtc().toLocalTime());
+  metadata.insert(QStringLiteral("generatedAt"), now);
   metadata.insert(QStringLiteral("recordsCount"), qlonglong(rows.size()));
-  setGenerating();
+  // A generic list offers no language switch: the previous document's callback goes.
+  replaceCallback({}, false);
+  setState(state().copyWith({.status = PdfGenerationStatus::generating,
+                             .title = title,
+                             .subtitle = shownSubtitle,
+                             .metadata = metadata,
+                             .isSacramentDocument = false,
+                             .clearBytes = true,
+                             .clearErrorMessage = true,
+                             .clearGeneratedFilePath = true}));
   GenerateSacramentListParams params;
   params.title = title;
   params.subtitle = shownSubtitle;
   params.rows = std::move(rows);
   params.columnHeaders = headers;
+  params.printedAt = now;
   const PrintParishLoader loader = container->read(printParishProvider);
   std::optional<PrintParish> parish;
   try {
     auto loading = loader();
     parish = co_await loading;
   } catch (...) {
-    parish.reset();  // a list prints without the parish's header
+    parish.reset();  // a list prints without the parish's header, in the modern style
   }
   if (life.expired()) co_return;
   if (parish) {
+    params.hasParish = true;
     params.parishName = parish->name;
-    params.parishAddress = parish->address;
+    params.parishAddress = printedParishAddress(*parish);
+    params.diocese = parish->diocese;
+    params.phone = parish->phone;
+    params.email = parish->email;
+    params.style = parish->stylePreference ? PdfStyle::fromString(*parish->stylePreference) : PdfStyle::modern();
     // Only the images the asset service agreed to read: the references are
     // synchronised values, so they are never opened as paths here.
     auto reading = loadPrintParishImages(*parish);
@@ -57,15 +73,17 @@ QCoro::Task<> PdfGeneratorNotifier::generateSacramentListPdfGeneric(std::vector<
   if (life.expired()) co_return;
   auto &self = container->notifier(pdfGeneratorNotifierProvider);
   if (result.isFailure()) {
-    self.setError(result.failure().message());
-    throw std::runtime_error(result.failure().message().toStdString());
+    const QString message = QStringLiteral("Nieoczekiwany błąd podczas generowania PDF: ") + result.failure().message();
+    self.setError(message);
+    self.setState(self.state().copyWith({.clearBytes = true}));
+    throw std::runtime_error(message.toStdString());
   }
+  // The given subtitle stays ("Zaznaczone wpisy: 3"): the preview names its file after it.
   self.setPdfBytes(result.value(), shownSubtitle, title);
   self.setState(self.state().copyWith({.metadata = metadata}));
   if (!self.previewMode()) {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    const QString path = QDir(folder).filePath(
-        generateGenericFileName(title, platform::system::nowUtc().toLocalTime().date()) + QStringLiteral(".pdf"));
+    const QString path = QDir(folder).filePath(generateGenericFileName(title, now.date()) + QStringLiteral(".pdf"));
     try {
       QDir().mkpath(folder);
       CrossPlatformFileSaver::writeFile(path, result.value());

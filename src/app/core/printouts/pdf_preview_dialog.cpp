@@ -1,6 +1,7 @@
 #include "core/printouts/pdf_preview_dialog.h"
 
 #include <QBuffer>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPdfDocument>
@@ -8,6 +9,8 @@
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "core/error/exceptions.h"
 #include "core/presentation/widgets/app_dialog.h"
@@ -51,9 +54,13 @@ PdfPreviewDialog::PdfPreviewDialog(platform::state::ProviderContainer &container
     : QFrame(parent), container_(container), route_(route) {
   setObjectName(QStringLiteral("pdfPreviewDialog"));
   setStyleSheet(QStringLiteral("QFrame#pdfPreviewDialog { background: #F1F5F9; }"));
-  auto *column = new QVBoxLayout(this);
-  column->setContentsMargins(16, 12, 16, 12);
-  auto *header = new QHBoxLayout;
+  column_ = new QVBoxLayout(this);
+  column_->setContentsMargins(16, 12, 16, 12);
+  auto *column = column_;
+  headerBar_ = new QWidget(this);
+  headerBar_->setObjectName(QStringLiteral("pdfPreviewDialogHeader"));
+  auto *header = new QHBoxLayout(headerBar_);
+  header->setContentsMargins(0, 0, 0, 0);
   const QString today = platform::system::nowUtc().toLocalTime().date().toString(QStringLiteral("dd.MM.yyyy"));
   header->addWidget(previewLabel(QStringLiteral("WYDRUK SYSTEMOWY • ") + today,
                                  QStringLiteral("font-size: 10px; font-weight: 700; color: #C5A059; border: 1px solid "
@@ -83,9 +90,10 @@ PdfPreviewDialog::PdfPreviewDialog(platform::state::ProviderContainer &container
   header->addWidget(downloadButton_);
   header->addWidget(button(WidgetIcon::cancel, "Zamknij", "Zamknij podgląd", "pdfPreviewDialogClose", false,
                            [this] { closeDialog(); }));
-  column->addLayout(header);
+  column->addWidget(headerBar_);
 
   auto *body = new QWidget(this);
+  body_ = body;
   stack_ = new QStackedLayout(body);
   errorFrame_ = new QWidget(body);
   errorFrame_->setObjectName(QStringLiteral("pdfPreviewDialogError"));
@@ -117,9 +125,35 @@ PdfPreviewDialog::PdfPreviewDialog(platform::state::ProviderContainer &container
   subscription_ = container_.listen(pdfGeneratorNotifierProvider,
                                     [this](const std::optional<PdfGeneratorState> &, const PdfGeneratorState &) { refresh(); });
   refresh();
+  enter();
 }
 
 PdfPreviewDialog::~PdfPreviewDialog() = default;
+
+void PdfPreviewDialog::enter() {
+  // The header and its buttons fade in over 350 ms, sliding down from a
+  // tenth of their height; the document fades in over 400 ms after 100 ms.
+  headerFade_ = new QGraphicsOpacityEffect(headerBar_);
+  headerBar_->setGraphicsEffect(headerFade_);
+  bodyFade_ = new QGraphicsOpacityEffect(body_);
+  body_->setGraphicsEffect(bodyFade_);
+  const bool still = motion::reduceMotion();
+  const auto showHeader = [this](double t) {
+    headerFade_->setOpacity(t);
+    const int drop = int(std::lround(headerBar_->sizeHint().height() / 10.0 * (1.0 - t)));
+    column_->setContentsMargins(16, 12 - drop, 16, 12 + drop);
+  };
+  const auto showBody = [this](double t) { bodyFade_->setOpacity(std::clamp((t * 500 - 100) / 400, 0.0, 1.0)); };
+  showHeader(0);
+  showBody(0);
+  headerIn_.animateTo(1, still ? 0 : 350, QEasingCurve::OutCubic, showHeader, [this] { headerFade_->setEnabled(false); });
+  // Linear over the whole 500 ms; the first 100 ms keep the document hidden.
+  bodyIn_.animateTo(1, still ? 0 : 500, QEasingCurve::Linear, showBody, [this] { bodyFade_->setEnabled(false); });
+}
+
+double PdfPreviewDialog::headerOpacity() const { return headerFade_->isEnabled() ? headerFade_->opacity() : 1.0; }
+
+double PdfPreviewDialog::documentOpacity() const { return bodyFade_->isEnabled() ? bodyFade_->opacity() : 1.0; }
 
 void PdfPreviewDialog::refresh() {
   const PdfGeneratorState s = container_.read(pdfGeneratorNotifierProvider);

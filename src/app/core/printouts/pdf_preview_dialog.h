@@ -10,9 +10,12 @@
 #include <functional>
 #include <qcoro/qcorotask.h>
 
+#include "core/presentation/widgets/motion.h"
 #include "platform/state/provider_container.h"
 
 class QBuffer;
+class QGraphicsOpacityEffect;
+class QVBoxLayout;
 class QLabel;
 class QPdfDocument;
 class QPdfView;
@@ -46,9 +49,13 @@ class PdfPreviewDialog : public QFrame {
   QCoro::Task<> download();
   void closeDialog();
   void showStyleSelector();
+  // Of the opening fade (1 once it has ended).
+  double headerOpacity() const;
+  double documentOpacity() const;
 
  private:
   void refresh();
+  void enter();
   platform::state::ProviderContainer &container_;
   platform::state::ProviderSubscription subscription_;
   QPointer<ModalRoute> route_;
@@ -64,6 +71,13 @@ class PdfPreviewDialog : public QFrame {
   QPdfDocument *document_;
   QBuffer *buffer_;
   int shownRevision_ = -1;
+  QVBoxLayout *column_;
+  QWidget *headerBar_;
+  QWidget *body_;
+  QGraphicsOpacityEffect *headerFade_ = nullptr;
+  QGraphicsOpacityEffect *bodyFade_ = nullptr;
+  Tween headerIn_;
+  Tween bodyIn_;
 };
 
 }  // namespace sarvel

@@ -7,17 +7,13 @@
 
 namespace sarvel {
 
-QCoro::Task<QByteArray> layOutOnWorker(std::function<QByteArray()> job) {
-  struct Outcome {
-    QByteArray bytes;
-    std::exception_ptr error;
-  };
-  auto outcome = std::make_shared<Outcome>();
-  std::unique_ptr<QThread> worker(QThread::create([outcome, job = std::move(job)]() mutable {
+QCoro::Task<> runOnWorker(std::function<void()> job) {
+  auto error = std::make_shared<std::exception_ptr>();
+  std::unique_ptr<QThread> worker(QThread::create([error, job = std::move(job)]() mutable {
     try {
-      outcome->bytes = job();
+      job();
     } catch (...) {
-      outcome->error = std::current_exception();
+      *error = std::current_exception();
     }
     // The copied input goes with the thread: freeing thousands of entries
     // would otherwise fall to the interface thread.
@@ -26,8 +22,14 @@ QCoro::Task<QByteArray> layOutOnWorker(std::function<QByteArray()> job) {
   worker->start();
   auto waiting = qCoro(worker.get()).waitForFinished();
   co_await waiting;
-  if (outcome->error) std::rethrow_exception(outcome->error);
-  co_return QByteArray(outcome->bytes);
+  if (*error) std::rethrow_exception(*error);
+}
+
+QCoro::Task<QByteArray> layOutOnWorker(std::function<QByteArray()> job) {
+  auto bytes = std::make_shared<QByteArray>();
+  auto running = runOnWorker([bytes, job = std::move(job)] { *bytes = job(); });
+  co_await running;
+  co_return QByteArray(*bytes);
 }
 
 }  // namespace sarvel

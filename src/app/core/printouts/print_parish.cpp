@@ -24,4 +24,12 @@ const platform::state::Provider<PrintParishLoader> printParishProvider(
       return []() -> QCoro::Task<std::optional<PrintParish>> { co_return std::nullopt; };
     });
 
+QString printedParishAddress(const PrintParish &parish) {
+  const QString street = parish.street.value_or(QString());
+  const QString city = parish.city.value_or(QString());
+  // The parts as the header prints them; the composed address when none is given apart.
+  if (street.isEmpty() && city.isEmpty()) return parish.address;
+  return street + QLatin1Char(' ') + city + QLatin1Char(' ') + parish.postalCode.value_or(QString());
+}
+
 }  // namespace sarvel

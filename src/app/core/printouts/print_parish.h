@@ -29,7 +29,12 @@ struct PrintParish {
   std::optional<QString> email;
   std::optional<QString> website;
   std::optional<QString> stylePreference;
+  std::optional<QString> diocese;
 };
+
+// The address as the lists' parish block prints it: street, city and postal
+// code apart by spaces, else the composed address.
+QString printedParishAddress(const PrintParish &parish);
 
 // The images behind the parish's logo and signature references; none for
 // a reference that cannot be read.

@@ -67,6 +67,7 @@ PrintParishLoader printParishLoader(const Ref &ref) {
     out.email = config->email();
     out.website = config->website();
     out.stylePreference = config->pdfStylePreference();
+    out.diocese = config->diocese();
     co_return out;
   };
 }

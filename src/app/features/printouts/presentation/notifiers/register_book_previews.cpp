@@ -4,7 +4,7 @@
 #include "core/printouts/pdf_generator_notifier.h"
 #include "features/parish_setup/domain/entities/parish_configuration.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
-#include "features/printouts/presentation/services/styled_list_document.h"
+#include "core/printouts/styled_list_document.h"
 #include "features/printouts/presentation/utils/printout_i18n.h"
 #include "features/printouts/presentation/utils/printout_standards.h"
 #include "features/sacraments/baptisms/presentation/providers/baptism_providers.h"

@@ -1,5 +1,6 @@
 #include "features/printouts/presentation/pages/printouts_page.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "core/presentation/widgets/liquid_hover_expand_button.h"
 #include "core/presentation/widgets/liquid_search_field.h"
@@ -288,13 +290,13 @@ PrintoutCard::PrintoutCard(const PrintoutItem &item, QWidget *parent) : QFrame(p
   auto *row = new QHBoxLayout(this);
   row->setContentsMargins(16, 12, 16, 12);
   row->setSpacing(12);
-  auto *tile = new QFrame(this);
-  tile->setFixedSize(42, 42);
-  tile->setStyleSheet(QStringLiteral("background: rgba(197,160,89,0.12); border-radius: 12px; border: none;"));
-  auto *tileLayout = new QHBoxLayout(tile);
+  tile_ = new QFrame(this);
+  tile_->setObjectName(QStringLiteral("printoutCardTile"));
+  tile_->setFixedSize(42, 42);
+  auto *tileLayout = new QHBoxLayout(tile_);
   tileLayout->setContentsMargins(10, 10, 10, 10);
-  tileLayout->addWidget(printoutIconLabel(item.icon, 22, tile));
-  row->addWidget(tile, 0, Qt::AlignVCenter);
+  tileLayout->addWidget(printoutIconLabel(item.icon, 22, tile_));
+  row->addWidget(tile_, 0, Qt::AlignVCenter);
   auto *texts = new QVBoxLayout;
   texts->setSpacing(4);
   auto *titleLine = new QHBoxLayout;
@@ -304,13 +306,11 @@ PrintoutCard::PrintoutCard(const PrintoutItem &item, QWidget *parent) : QFrame(p
   title_->setTextFormat(Qt::PlainText);
   title_->setMinimumWidth(40);
   title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  auto *badge = printoutLabel(item.formatLabel, 10, 700, kPrintoutsGold.name(), this);
-  badge->setObjectName(QStringLiteral("printoutCardFormat"));
-  badge->setStyleSheet(badge->styleSheet() +
-                       QStringLiteral("QLabel { border: 1px solid rgba(197,160,89,0.45); border-radius: 6px; "
-                                      "padding: 1px 5px; }"));
+  badge_ = printoutLabel(item.formatLabel, 10, 700, kPrintoutsGold.name(), this);
+  badge_->setObjectName(QStringLiteral("printoutCardFormat"));
   titleLine->addWidget(title_, 1);
-  titleLine->addWidget(badge, 0);
+  badge_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  titleLine->addWidget(badge_, 0, Qt::AlignVCenter);
   texts->addLayout(titleLine);
   auto *description = printoutLabel(item.description, 12, 400, QStringLiteral("#475569"), this);
   description->setObjectName(QStringLiteral("printoutCardDescription"));
@@ -318,27 +318,83 @@ PrintoutCard::PrintoutCard(const PrintoutItem &item, QWidget *parent) : QFrame(p
   description->setMaximumHeight(36);
   texts->addWidget(description);
   row->addLayout(texts, 1);
-  row->addWidget(printoutLabel(QStringLiteral("→"), 14, 700, QStringLiteral("#94A3B8"), this), 0, Qt::AlignVCenter);
+  arrow_ = printoutLabel(QStringLiteral("→"), 14, 700, QStringLiteral("#94A3B8"), this);
+  arrow_->setObjectName(QStringLiteral("printoutCardArrow"));
+  // Room for the slide, so that the arrow moves without the texts moving.
+  arrow_->ensurePolished();  // measured in its own font, not the default one
+  const int arrowWidth = arrow_->sizeHint().width();
+  arrowTravel_ = std::max(1, (arrowWidth * 15 + 99) / 100);
+  arrow_->setFixedWidth(arrowWidth + arrowTravel_ + 4);
+  arrow_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  row->addWidget(arrow_, 0, Qt::AlignVCenter);
+  shadow_ = new QGraphicsDropShadowEffect(this);
+  shadow_->setOffset(0, 2);
+  setGraphicsEffect(shadow_);
   applyLook();
+}
+
+namespace {
+
+QColor printoutCardMix(const QColor &from, const QColor &to, double t) {
+  const auto mix = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
+  return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue()),
+                mix(from.alpha(), to.alpha()));
+}
+
+QString printoutCardRgba(const QColor &c) {
+  return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alphaF(), 0, 'f', 3);
+}
+
+}  // namespace
+
+int PrintoutCard::arrowShift() const {
+  return int(std::lround(slide_.value() * arrowTravel_));
 }
 
 void PrintoutCard::applyLook() {
-  setStyleSheet(QStringLiteral("QFrame#") + objectName() +
-                (hovered_ ? QStringLiteral(" { background: #FFFDF8; border: 1.4px solid #C5A059; border-radius: 16px; }")
-                          : QStringLiteral(" { background: #FFFFFF; border: 1px solid #E2E8F0; border-radius: 16px; }")));
+  const double t = hover_.value();
+  const QColor gold = kPrintoutsGold;
+  const QColor border = printoutCardMix(QColor(0xE2, 0xE8, 0xF0), gold, t);
+  const QColor background = printoutCardMix(QColor(0xFF, 0xFF, 0xFF), QColor(0xFF, 0xFD, 0xF8), t);
+  setStyleSheet(QStringLiteral("QFrame#") + objectName() + QStringLiteral(" { background: ") + background.name() +
+                QStringLiteral("; border: ") + QString::number(1.0 + 0.4 * t, 'f', 2) + QStringLiteral("px solid ") +
+                border.name() + QStringLiteral("; border-radius: 16px; }"));
+  QColor tile = gold;
+  tile.setAlphaF(0.12 + 0.10 * t);
+  tile_->setStyleSheet(QStringLiteral("QFrame#printoutCardTile { background: ") + printoutCardRgba(tile) +
+                       QStringLiteral("; border-radius: 12px; border: none; }"));
   title_->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 700; background: transparent; border: none; color: ") +
-                        (hovered_ ? kPrintoutsGold.name() : QStringLiteral("#1E293B")) + QLatin1Char(';'));
+                        printoutCardMix(QColor(0x1E, 0x29, 0x3B), gold, t).name() + QLatin1Char(';'));
+  QColor edge = gold;
+  edge.setAlphaF(0.45 + 0.55 * t);
+  badge_->setStyleSheet(QStringLiteral("QLabel { font-size: 10px; font-weight: 700; background: transparent; color: ") +
+                        gold.name() + QStringLiteral("; border: 1px solid ") + printoutCardRgba(edge) +
+                        QStringLiteral("; border-radius: 6px; padding: 1px 5px; }"));
+  arrow_->setStyleSheet(QStringLiteral("QLabel { font-size: 14px; font-weight: 700; background: transparent; border: none; color: ") +
+                        printoutCardMix(QColor(0x94, 0xA3, 0xB8), gold, t).name() + QStringLiteral("; }"));
+  arrow_->setContentsMargins(arrowShift(), 0, 0, 0);
+  // A faint grey shadow at rest, a faint gold glow on hover.
+  QColor glow = printoutCardMix(QColor(15, 23, 42), gold, t);
+  glow.setAlphaF(0.06 + 0.12 * t);
+  shadow_->setColor(glow);
+  shadow_->setBlurRadius(10 + 8 * t);
+}
+
+void PrintoutCard::setHovered(bool on) {
+  hovered_ = on;
+  const bool still = motion::reduceMotion();
+  const double target = on ? 1.0 : 0.0;
+  hover_.animateTo(target, still ? 0 : 200, QEasingCurve::OutCubic, [this](double) { applyLook(); });
+  slide_.animateTo(target, still ? 0 : 180, QEasingCurve::OutCubic, [this](double) { applyLook(); });
 }
 
 void PrintoutCard::enterEvent(QEnterEvent *event) {
-  hovered_ = true;
-  applyLook();
+  setHovered(true);
   QFrame::enterEvent(event);
 }
 
 void PrintoutCard::leaveEvent(QEvent *event) {
-  hovered_ = false;
-  applyLook();
+  setHovered(false);
   QFrame::leaveEvent(event);
 }
 

@@ -11,10 +11,12 @@
 #include <qcoro/qcorotask.h>
 #include <vector>
 
+#include "core/presentation/widgets/motion.h"
 #include "core/presentation/widgets/ui_icon.h"
 #include "core/utils/ui_language.h"
 #include "platform/state/provider_container.h"
 
+class QGraphicsDropShadowEffect;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -100,12 +102,17 @@ class PrintoutsPage : public QFrame {
   int builtForWidth_ = -1;
 };
 
-// A catalogue card: one tap target 140 high, gold on hover.
+// A catalogue card: one tap target 140 high, turning gold on hover over
+// 200 ms, its arrow sliding right over 180 ms.
 class PrintoutCard : public QFrame {
   Q_OBJECT
  public:
   PrintoutCard(const PrintoutItem &item, QWidget *parent = nullptr);
   bool isHovered() const { return hovered_; }
+  // 0 at rest, 1 fully hovered.
+  double hoverLevel() const { return hover_.value(); }
+  // Pixels the arrow has moved right.
+  int arrowShift() const;
 
  protected:
   void enterEvent(QEnterEvent *event) override;
@@ -115,9 +122,17 @@ class PrintoutCard : public QFrame {
 
  private:
   void applyLook();
+  void setHovered(bool on);
   std::function<void()> action_;
+  QFrame *tile_;
   QLabel *title_;
+  QLabel *badge_;
+  QLabel *arrow_;
+  int arrowTravel_ = 1;
+  QGraphicsDropShadowEffect *shadow_;
   bool hovered_ = false;
+  Tween hover_;
+  Tween slide_;
 };
 
 // Lays its cards out in columns by its width.

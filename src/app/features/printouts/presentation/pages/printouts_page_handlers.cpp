@@ -6,6 +6,7 @@
 
 #include "core/error/exceptions.h"
 #include "core/printouts/pdf_generator_notifier.h"
+#include "core/printouts/pdf_worker.h"
 #include "core/printouts/sacrament_print_definition.h"
 #include "core/providers/repository_providers.h"
 #include "core/ui/feedback.h"
@@ -91,13 +92,16 @@ QCoro::Task<> bookHandler(QWidget *page, Container *c, const platform::state::Fu
     // The register as it is now, not as it was when the parish was opened.
     c->invalidate(*all);
     auto reading = platform::state::futureValue(*c, *all);
-    const std::vector<Entry> entries = co_await reading;
+    std::vector<Entry> entries = co_await reading;
     if (!guard) co_return;
     if (entries.empty()) {
       showInfoError(guard, PrintoutsHandlers::emptyRegisterText());
       co_return;
     }
-    Data data(ActNumberSortUtils::sortForBook(entries, act, year), RegisterBookParish::of(*configuration));
+    auto sorting = sortForBookOnWorker(std::move(entries), act, year);
+    std::vector<Entry> sorted = co_await sorting;
+    if (!guard) co_return;
+    Data data(std::move(sorted), RegisterBookParish::of(*configuration));
     auto producing = produce(c, std::move(data));
     const Result<QByteArray> result = co_await producing;
     if (!guard) co_return;

@@ -186,7 +186,7 @@ pdf::BoxPtr buildPage(const QVariantMap &couple, const QVariantMap &family, cons
                {3, 2}, 10);
   childrenAndNotes->crossAxis = pdf::CrossAxis::Start;
   return pdf::column({
-      pdf::text(QStringLiteral("ZIZOVORUZ PARAFIALNA"), printout::look(14, true, titleColour, Qt::AlignHCenter),
+      pdf::text(QStringLiteral("KARTA PARAFIALNA"), printout::look(14, true, titleColour, Qt::AlignHCenter),
                 QStringLiteral("familyCardTitle")),
       pdf::spacer(10),
       head,

@@ -1,6 +1,6 @@
 #include "features/printouts/presentation/utils/printout_standards.h"
 
-#include "core/printouts/safe_pdf_font_helper.h"
+#include "core/printouts/print_text_look.h"
 #include "features/parish_setup/domain/entities/parish_configuration.h"
 #include "features/printouts/presentation/utils/printout_i18n.h"
 #include "platform/system/time_source.h"
@@ -25,17 +25,7 @@ QCoro::Task<DocumentContext> loadDocumentContext(ParishConfiguration configurati
 namespace printout {
 
 pdf::TextLook look(qreal size, bool bold, QColor colour, Qt::Alignment align, qreal letterSpacing, int maxLines) {
-  pdf::TextLook l;
-  l.family = SafePdfFontHelper::family();
-  l.pointSize = size;
-  l.bold = bold;
-  l.colour = colour;
-  l.align = align;
-  l.letterSpacing = letterSpacing;
-  l.maxLines = maxLines;
-  // One line of the font's own height; paragraphs set their spacing over it.
-  l.lineHeight = 1.0;
-  return l;
+  return printTextLook(size, bold, colour, align, letterSpacing, maxLines);
 }
 
 pdf::BoxPtr label(const QString &text, const pdf::TextLook &l, QString id) { return pdf::text(text, l, std::move(id)); }
