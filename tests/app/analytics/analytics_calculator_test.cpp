@@ -122,7 +122,7 @@ TEST(AnalyticsCalculator, SacramentCountsOfAKnownParish) {
   const qint64 wedding = at(2024, 9, 7);
   p.marriage(wedding, "mieszany; kanoniczny", "", wedding - qint64(30 * 365.25 * day), wedding - qint64(28 * 365.25 * day));
   p.marriage(at(2024, 5, 4), "", "Kościół (tylko kościelny)", at(2024, 5, 4) - qint64(15.9 * 365.25 * day));
-  p.marriage(at(2024, 9, 14), "", "", at(2024, 9, 14) - qint64(110 * 365.25 * day));
+  p.marriage(at(2024, 9, 14), "", "", at(2024, 9, 14) - qint64(110 * 365.25 + 1) * day);
   const qint64 burial = at(2024, 11, 5);
   p.funeral(burial, burial - qint64(18 * 365.25 + 1) * day, burial, "opatrzony sakramentami");
   p.funeral(burial, burial - qint64(65 * 365.25 + 1) * day, burial, "", "", "ks. z sakramentem");
@@ -186,8 +186,8 @@ TEST(AnalyticsCalculator, IntentionsAndOfferings) {
   auto calc = service(p);
   const IntentionAnalyticsData i = await(calc.calculateIntentionStats("p1", 2024));
   EXPECT_EQ(i.intentionsCount, 4);
-  EXPECT_EQ(i.celebratedCount, 3);
-  EXPECT_EQ(i.pendingCount, 1);
+  EXPECT_EQ(i.celebratedCount, 2) << "a minute ago and in January";
+  EXPECT_EQ(i.pendingCount, 2) << "in a minute and next Sunday";
   EXPECT_DOUBLE_EQ(i.totalStipends, 200);
   EXPECT_DOUBLE_EQ(i.averageStipend, 50);
   EXPECT_EQ(i.byCategory.value("Za zmarłych"), 2);

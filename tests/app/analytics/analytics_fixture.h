@@ -27,6 +27,8 @@ struct AnalyticsParish : LocalDatabase {
   AnalyticsParish() {
     useWarsawTime();
     for (const char *p : {"p1", "p2"}) insertRow(*db, "parishes", {{"id", QString::fromLatin1(p)}});
+    // Priests belong to a parish configuration.
+    insertRow(*db, "parish_configurations", {{"id", "p1"}, {"name", "Parafia"}});
   }
   int next = 0;
   QString id(const char *prefix) { return QString::fromLatin1(prefix) + QString::number(++next); }

@@ -157,7 +157,8 @@ TEST_F(AnalyticsScreens, TheFiguresOfEveryTabComeFromTheParish) {
   for (const auto &[chip, view] : tabs) {
     QTest::mouseClick(find<QPushButton>(chip), Qt::LeftButton);
     ASSERT_NE(find(view), nullptr) << view;
-    analyticsShot(&window, QStringLiteral("analytics_") + QString::fromLatin1(view));
+    processEventsUntil([] { return false; }, 400);  // the entrance
+    analyticsShot(find(view), QStringLiteral("analytics_") + QString::fromLatin1(view));
   }
   QTest::mouseClick(find<QPushButton>("analyticsTab_sacraments"), Qt::LeftButton);
   bool baptismSubtitle = false;
@@ -184,9 +185,9 @@ TEST_F(AnalyticsScreens, FiltersComparisonYearsAndTheNarrowLayout) {
   EXPECT_EQ(filter().periodType, AnalyticsPeriodType::q2);
   waitForData();
   EXPECT_EQ(figureOf("statCard_0"), "0") << "no baptism in the second quarter";
-  auto *year = find<QComboBox>("analyticsYear");
-  ASSERT_GE(year->count(), 2);
-  EXPECT_TRUE(year->itemText(0).contains("Bieżący"));
+  auto *yearBox = find<QComboBox>("analyticsYear");
+  ASSERT_GE(yearBox->count(), 2);
+  EXPECT_TRUE(yearBox->itemText(0).contains("Bieżący"));
 
   QTest::mouseClick(find<QPushButton>("analyticsInsightsToggle"), Qt::LeftButton);
   EXPECT_FALSE(filter().showAiInsights);
@@ -223,7 +224,8 @@ TEST_F(AnalyticsScreens, FiltersComparisonYearsAndTheNarrowLayout) {
   for (auto *c : find("analyticsSacramentsTab")->findChildren<AnalyticsChartContainer *>())
     narrow |= c->subtitle() == QStringLiteral("Suma: 0 chrztów w %1 roku").arg(year);
   EXPECT_TRUE(narrow) << "the narrow subtitle of the second quarter";
-  analyticsShot(&window, "analytics_sacraments_narrow");
+  processEventsUntil([] { return false; }, 400);
+  analyticsShot(find("analyticsSacramentsTab"), "analytics_sacraments_narrow");
 }
 
 TEST_F(AnalyticsScreens, ExportDialogCopiesTheSummaryAndANewBaptismRecomputes) {

@@ -66,6 +66,8 @@ double roundTo(double value, int decimals) {
 
 QString fixed(double value, int decimals) {
   QString text = QString::number(roundTo(value, decimals), 'f', decimals);
+  // A small negative value keeps its sign when it rounds to zero (-0.4 is "-0").
+  if (value < 0 && !text.startsWith(QLatin1Char('-'))) text.prepend(QLatin1Char('-'));
   return text;
 }
 

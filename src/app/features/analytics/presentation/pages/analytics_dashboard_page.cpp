@@ -114,7 +114,6 @@ void AnalyticsTopBar::rebuild() {
   auto *row = new QHBoxLayout(content);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(8);
-  row->addWidget(pageLabel(QStringLiteral("📅"), QString()));
   auto *year = new QComboBox;
   year->setObjectName(QStringLiteral("analyticsYear"));
   for (int y : years)
@@ -347,7 +346,7 @@ QWidget *AnalyticsDashboardPage::buildHeader(const QString &name, int year) {
   h->setContentsMargins(0, 0, 0, 0);
   auto *texts = new QVBoxLayout;
   texts->setSpacing(2);
-  texts->addWidget(pageLabel(QStringLiteral("📊 Kancelaria  /  Statystyki"), QStringLiteral("font-size:11px;color:#94A3B8;"),
+  texts->addWidget(pageLabel(QStringLiteral("Kancelaria  /  Statystyki"), QStringLiteral("font-size:11px;color:#94A3B8;"),
                              QStringLiteral("analyticsBreadcrumb")));
   texts->addWidget(pageLabel(QStringLiteral("Statystyki"), QStringLiteral("font-size:26px;font-weight:900;color:#102C57;"),
                              QStringLiteral("analyticsTitle")));
@@ -372,7 +371,8 @@ QWidget *AnalyticsDashboardPage::buildTabsBar(AnalyticsTab active) {
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setFixedHeight(46);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setFixedHeight(40);
   auto *row = new QWidget;
   auto *h = new QHBoxLayout(row);
   h->setContentsMargins(0, 0, 0, 0);

@@ -62,6 +62,7 @@ class StatStripCards : public QScrollArea {
     QScrollArea::resizeEvent(event);
     const int available = viewport()->width();
     oneRow_ = AnalyticsQuickStatsGrid::sharesOneRow(available);
+    setHorizontalScrollBarPolicy(oneRow_ ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     content_->setFixedSize(oneRow_ ? available : count_ * 190, 72);
   }
 

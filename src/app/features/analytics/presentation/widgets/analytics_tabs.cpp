@@ -569,7 +569,7 @@ void AnalyticsAiInsightsBanner::rebuild() {
     auto *description = plainLabel(i.description, QStringLiteral("font-size:11px;color:#475569;"));
     description->setWordWrap(true);
     cv->addWidget(description);
-    auto *tip = plainLabel(QStringLiteral("💡 ") + i.recommendation, QStringLiteral("font-size:11px;color:#64748B;"));
+    auto *tip = plainLabel(QStringLiteral("➜ ") + i.recommendation, QStringLiteral("font-size:11px;color:#64748B;"));
     tip->setWordWrap(true);
     cv->addWidget(tip);
     cards_->addWidget(card);
