@@ -68,7 +68,8 @@ void analyticsBenchParish(platform::sql::Database &db, int lastYear) {
     const qint64 span = QDateTime(QDate(lastYear, 12, 31), QTime(12, 0), Qt::LocalTime).toSecsSinceEpoch() - from;
     const auto when = [&] { return from + qint64(random.bounded(double(span))); };
     const QString p = QStringLiteral("p1");
-    c.execute("INSERT INTO parishes (id) VALUES ('p1')");
+    analyticsBenchFill(c, "parishes", {"id"}, [&](int) { return std::vector<SqlValue>{p}; }, 1);
+    analyticsBenchFill(c, "parish_configurations", {"id", "name"}, [&](int) { return std::vector<SqlValue>{p, "Parafia"}; }, 1);
     analyticsBenchFill(c, "intention_types", {"id", "parish_id", "name"},
                        [&](int i) { return std::vector<SqlValue>{QStringLiteral("t%1").arg(i), p, i ? "Msza" : "Za zmarłych"}; }, 3);
     analyticsBenchFill(c, "offering_categories", {"id", "parish_id", "name"},
