@@ -6,6 +6,7 @@
 #include "core/composition/core_state.h"
 #include "core/composition/feature_registry.h"
 #include "core/printouts/printouts_contribution.h"
+#include "features/analytics/analytics_feature.h"
 #include "features/auth/auth_feature.h"
 #include "features/dashboard/dashboard_feature.h"
 #include "features/data_sync/data_sync_feature.h"
@@ -50,6 +51,7 @@ FeatureRegistry composeFeatures() {
   registerFuneralsFeature(registry);
   registerFamiliesFeature(registry);
   registerOcrFeature(registry);
+  registerAnalyticsFeature(registry);
   registerPrintoutsFeature(registry);
   registerDataSyncFeature(registry);
   // The shell (home), the synchronisation (data_sync), masses, the operators'

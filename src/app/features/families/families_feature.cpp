@@ -2,6 +2,7 @@
 
 #include "core/composition/feature_registry.h"
 #include "features/families/presentation/pages/families_list_page.h"
+#include "features/families/presentation/pages/family_analytics_page.h"
 #include "features/families/presentation/pages/family_details_page.h"
 #include "features/families/presentation/pages/pastoral_visits_page.h"
 #include "features/families/presentation/pages/registered_parishioners_page.h"
@@ -24,6 +25,8 @@ void registerFamiliesFeature(FeatureRegistry &registry) {
        }},
       {QStringLiteral("PastoralVisitsPage"),
        [](ProviderContainer &c, const RouteState &) -> QWidget * { return new PastoralVisitsPage(c); }},
+      {QStringLiteral("FamilyAnalyticsPage"),
+       [](ProviderContainer &c, const RouteState &) -> QWidget * { return new FamilyAnalyticsPage(c); }},
       {QStringLiteral("RegisteredParishionersPage"),
        [](ProviderContainer &c, const RouteState &) -> QWidget * { return new RegisteredParishionersPage(c); }},
   };

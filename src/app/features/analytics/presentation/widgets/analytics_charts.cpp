@@ -1,0 +1,156 @@
+#include "features/analytics/presentation/widgets/analytics_charts.h"
+
+#include <QPalette>
+#include <algorithm>
+#include <QWidget>
+
+#include "core/ui/sacrament_visuals.h"
+
+namespace sarvel {
+
+namespace {
+
+const QStringList kComparisonSeries = {QStringLiteral("Chrzty"), QStringLiteral("Śluby"), QStringLiteral("Pogrzeby"),
+                                       QStringLiteral("Bierzmowania")};
+
+QString withUnit(const QString &value, const QString &unit) { return (value + QLatin1Char(' ') + unit).trimmed(); }
+
+}  // namespace
+
+bool analyticsDark(const QWidget *widget) {
+  return widget && widget->palette().color(QPalette::Window).lightness() < 128;
+}
+
+QColor AnalyticsThemeColors::getColorForSacrament(const QString &label) {
+  const QString l = label.toLower();
+  for (const char *w : {"ofiar", "wpłat", "taca", "finan"})
+    if (l.contains(QString::fromUtf8(w))) return gold;
+  for (const char *w : {"kampan", "market", "newslett", "ogłoszen"})
+    if (l.contains(QString::fromUtf8(w))) return navy;
+  return SacramentVisuals::getColor(label);
+}
+
+QString InteractiveBarChart::valueLine(double value, const QString &unit) {
+  return withUnit(analytics_format::compact(value, 1), unit);
+}
+
+QString SmoothAreaLineChart::valueLine(double value, const QString &unit) {
+  return withUnit(analytics_format::compact(value, 2), unit);
+}
+
+InteractiveBarChart::InteractiveBarChart(std::vector<ChartDataPoint> data, QColor color,
+                                         std::optional<QColor> baseColor, QString unit, QWidget *parent)
+    : BarChartWidget(parent) {
+  setObjectName(QStringLiteral("interactiveBarChart"));
+  platform::charts::BarChartSpec spec;
+  for (const ChartDataPoint &p : data) {
+    spec.groupLabels << p.label;
+    spec.values.push_back({p.value});
+  }
+  spec.barColors = {color};
+  if (baseColor) spec.baseColor = *baseColor;
+  spec.emptyText = kAnalyticsEmptyPeriod;
+  spec.dark = analyticsDark(parent);
+  spec.tooltip = [data, unit](int group, int) {
+    return std::pair<QString, QString>(data[group].label, valueLine(data[group].value, unit));
+  };
+  setSpec(std::move(spec));
+}
+
+SmoothAreaLineChart::SmoothAreaLineChart(std::vector<ChartDataPoint> data, QColor color, QString unit,
+                                         QWidget *parent)
+    : LineAreaChartWidget(parent) {
+  setObjectName(QStringLiteral("smoothAreaLineChart"));
+  platform::charts::LineChartSpec spec;
+  for (const ChartDataPoint &p : data) {
+    spec.labels << p.label;
+    spec.values.push_back(p.value);
+  }
+  spec.color = color;
+  spec.emptyText = kAnalyticsEmptyPeriod;
+  spec.dark = analyticsDark(parent);
+  spec.valueText = [data, unit](int index) {
+    return index < int(data.size()) ? valueLine(data[index].value, unit) : QString();
+  };
+  setSpec(std::move(spec));
+}
+
+LuxuryPieDonutChart::LuxuryPieDonutChart(std::vector<PieSectionItem> sections, std::optional<QString> centerValue,
+                                         std::optional<QString> centerLabel, QWidget *parent)
+    : DonutChartWidget(parent) {
+  setObjectName(QStringLiteral("luxuryPieDonutChart"));
+  platform::charts::DonutChartSpec spec;
+  for (const PieSectionItem &s : sections) spec.sections.push_back({s.label, s.value, s.color});
+  spec.centerValue = std::move(centerValue);
+  spec.centerLabel = std::move(centerLabel);
+  spec.emptyText = kAnalyticsEmptyPeriod;
+  spec.dark = analyticsDark(parent);
+  setSpec(std::move(spec));
+}
+
+QColor ComparisonGroupedBarChart::yearColor(int position) {
+  static const QColor palette[6] = {AnalyticsThemeColors::navy, AnalyticsThemeColors::navy, AnalyticsThemeColors::gold,
+                                    AnalyticsThemeColors::gold, AnalyticsThemeColors::gold,
+                                    AnalyticsThemeColors::deepBlue};
+  return palette[((position % 6) + 6) % 6];
+}
+
+ComparisonGroupedBarChart::ComparisonGroupedBarChart(const ComparativeAnalyticsData &comparison, QWidget *parent)
+    : BarChartWidget(parent) {
+  setObjectName(QStringLiteral("comparisonGroupedBarChart"));
+  platform::charts::BarChartSpec spec;
+  spec.grouped = true;
+  spec.thousandsLabels = false;
+  spec.leftAxisWidth = 36;
+  spec.emptyText = QStringLiteral("Brak danych do porównania");
+  spec.dark = analyticsDark(parent);
+  if (!comparison.snapshots.empty()) {
+    std::vector<YearMetricSnapshot> perYear;
+    for (int i = 0; i < int(comparison.years.size()); ++i) {
+      const int year = comparison.years[i];
+      auto it = std::find_if(comparison.snapshots.begin(), comparison.snapshots.end(),
+                             [year](const YearMetricSnapshot &s) { return s.year == year; });
+      perYear.push_back(it != comparison.snapshots.end() ? *it : comparison.snapshots.front());
+      spec.barColors.push_back(yearColor(i));
+      spec.legend.emplace_back(yearColor(i), QStringLiteral("Rok ") + QString::number(year));
+    }
+    spec.groupLabels = kComparisonSeries;
+    spec.groupColors = {AnalyticsThemeColors::navy, AnalyticsThemeColors::deepBlue, AnalyticsThemeColors::slate,
+                        AnalyticsThemeColors::gold};
+    const auto count = [](const YearMetricSnapshot &s, int series) {
+      switch (series) {
+        case 0: return double(s.baptismsCount);
+        case 1: return double(s.marriagesCount);
+        case 2: return double(s.funeralsCount);
+        default: return double(s.confirmationsCount);
+      }
+    };
+    for (int series = 0; series < 4; ++series) {
+      std::vector<double> bars;
+      for (const YearMetricSnapshot &s : perYear) bars.push_back(count(s, series));
+      spec.values.push_back(bars);
+    }
+    const std::vector<int> years = comparison.years;
+    const auto values = spec.values;
+    spec.tooltip = [years, values](int group, int bar) {
+      return std::pair<QString, QString>(kComparisonSeries[group] + QStringLiteral(" (Rok ") +
+                                             QString::number(years[bar]) + QStringLiteral(")"),
+                                         analytics_format::cut(values[group][bar]) + QStringLiteral(" aktów"));
+    };
+  }
+  setSpec(std::move(spec));
+}
+
+std::vector<ChartDataPoint> monthlyPoints(const std::vector<MonthlyCount> &months) {
+  std::vector<ChartDataPoint> out;
+  for (const MonthlyCount &m : months) out.push_back({m.monthShortName(), double(m.count)});
+  return out;
+}
+
+std::vector<ChartDataPoint> monthlyPoints(const std::vector<MonthlyAmount> &months) {
+  std::vector<ChartDataPoint> out;
+  for (const MonthlyAmount &m : months) out.push_back({monthShortName(m.month), m.amount});
+  return out;
+}
+
+}  // namespace sarvel
