@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/error/exceptions.h"
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/settings/presentation/dialogs/account_settings_content.h"

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "core/error/exceptions.h"
 #include "core/services/notifications/notification_service.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/services/platform/platform_providers.h"

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include "core/presentation/widgets/modal_route.h"
 #include "core/presentation/widgets/motion.h"
 #include "core/services/mailing/listmonk_service.h"
 #include "support/test_support.h"
@@ -38,17 +39,26 @@ struct DialogWindow {
   QWidget window;
   DialogWindow() {
     motion::setReduceMotion(true);
+    // The dialogs' own texts are checked in Polish.
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     window.resize(1200, 900);
     window.show();
   }
   ~DialogWindow() {
     for (auto *w : window.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) delete w;
     motion::setReduceMotion(std::nullopt);
+    QLocale::setDefault(QLocale::system());
   }
+  // The newest one still shown: a dialog whose route is closing counts as gone.
   template <typename T>
   T *find(const QString &name = QString()) {
     const auto all = window.findChildren<T *>(name);
-    return all.isEmpty() ? nullptr : all.last();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+      const ModalRoute *route = qobject_cast<ModalRoute *>(static_cast<QObject *>(*it));
+      if (!route) route = ModalRoute::of(*it);
+      if (!route || !route->isClosing()) return *it;
+    }
+    return nullptr;
   }
   template <typename T>
   T *waitFor(const QString &name = QString(), int timeoutMs = 3000) {

@@ -279,7 +279,7 @@ void NotificationSettingsDialog::rebuild() {
     h->addWidget(mark, 0, Qt::AlignTop);
     h->addWidget(glyph, 0, Qt::AlignTop);
     h->addLayout(texts, 1);
-    button->setMinimumHeight(84);
+    button->setMinimumHeight(card.mode == NotificationDispatchMode::sarvelCloud ? 112 : 96);
     const NotificationDispatchMode mode = card.mode;
     connect(button, &QPushButton::clicked, button,
             [c, mode] { platform::state::detach(c->notifier(notificationDeliverySettingsProvider).setDispatchMode(mode)); });

@@ -123,6 +123,7 @@ PriestsManagementDialog::PriestsManagementDialog(platform::state::ProviderContai
   choicesScroll->setWidgetResizable(true);
   choicesScroll->setFixedHeight(44);
   choicesScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  choicesScroll->setMinimumWidth(120);
   titleChoices_ = new QWidget(choicesScroll);
   auto *ch = new QHBoxLayout(titleChoices_);
   ch->setContentsMargins(0, 0, 0, 0);
@@ -204,6 +205,8 @@ PriestsManagementDialog::PriestsManagementDialog(platform::state::ProviderContai
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidget(content);
   scroll_->setMinimumHeight(480);
+  // The form fits the dialog's width; only the title choices scroll sideways.
+  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   auto *close = new QPushButton(text(l, "close"));
   close->setObjectName(QStringLiteral("priestsClose"));
