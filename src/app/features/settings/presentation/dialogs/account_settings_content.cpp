@@ -129,7 +129,10 @@ AccountSettingsContent::~AccountSettingsContent() { *alive_ = false; }
 void AccountSettingsContent::rebuild() {
   auto *v = static_cast<QVBoxLayout *>(layout());
   while (QLayoutItem *item = v->takeAt(0)) {
-    if (QWidget *w = item->widget()) w->deleteLater();
+    if (QWidget *w = item->widget()) {
+      w->hide();
+      w->deleteLater();
+    }
     delete item;
   }
   ref_.watch(supabaseProvider);

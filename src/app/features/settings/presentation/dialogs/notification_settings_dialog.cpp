@@ -224,7 +224,10 @@ void NotificationSettingsDialog::rebuild() {
     e->setParent(this);
   }
   while (QLayoutItem *item = body_->takeAt(0)) {
-    if (QWidget *w = item->widget()) w->deleteLater();
+    if (QWidget *w = item->widget()) {
+      w->hide();
+      w->deleteLater();
+    }
     delete item;
   }
   const UiLang l = lang();

@@ -110,6 +110,8 @@ PriestsManagementDialog::PriestsManagementDialog(platform::state::ProviderContai
     b->setCheckable(true);
     b->setStyleSheet(QStringLiteral("QPushButton{border:1px solid rgba(148,163,184,0.5);border-radius:10px;padding:5px 10px;}"
                                     "QPushButton:checked{background:#1e40af;color:white;font-weight:700;}"));
+    // Room for the bold label of the chosen segment.
+    b->setMinimumWidth(b->sizeHint().width() + 16);
     headingRow->addWidget(b);
   }
   connect(vicarSegment_, &QPushButton::clicked, this, [this] { setMain(false); });
@@ -529,7 +531,10 @@ QWidget *PriestsManagementDialog::priestCard(const Priest &priest) {
 
 void PriestsManagementDialog::rebuildList() {
   while (QLayoutItem *item = listArea_->takeAt(0)) {
-    if (QWidget *w = item->widget()) w->deleteLater();
+    if (QWidget *w = item->widget()) {
+      w->hide();
+      w->deleteLater();
+    }
     delete item;
   }
   list_ = nullptr;

@@ -96,7 +96,10 @@ void ParishImageManagementContent::dismissError() {
 
 void ParishImageManagementContent::rebuild() {
   while (QLayoutItem *item = layout_->takeAt(0)) {
-    if (QWidget *w = item->widget()) w->deleteLater();
+    if (QWidget *w = item->widget()) {
+      w->hide();
+      w->deleteLater();
+    }
     delete item;
   }
   const ImageState state = imageStateOf(ref_, kind_);
@@ -270,7 +273,10 @@ SignatureImageWidget::~SignatureImageWidget() { *alive_ = false; }
 
 void SignatureImageWidget::setContent(QWidget *content) {
   while (QLayoutItem *item = layout()->takeAt(0)) {
-    if (QWidget *w = item->widget()) w->deleteLater();
+    if (QWidget *w = item->widget()) {
+      w->hide();
+      w->deleteLater();
+    }
     delete item;
   }
   layout()->addWidget(content);
