@@ -266,6 +266,11 @@ QCoro::Task<AuthUser> AuthClient::getUser() {
   co_return AuthUser::fromJson(answer);
 }
 
+QCoro::Task<AuthUser> AuthClient::updateUser(Json attributes) {
+  const Json answer = co_await callAsUser("PUT", QStringLiteral("/user"), std::move(attributes));
+  co_return AuthUser::fromJson(answer);
+}
+
 QCoro::Task<MfaEnrollment> AuthClient::mfaEnroll(QString friendlyName, QString issuer) {
   Json body = {{"factor_type", "totp"}, {"friendly_name", friendlyName.toStdString()}};
   if (!issuer.isEmpty()) body["issuer"] = issuer.toStdString();

@@ -77,6 +77,9 @@ class AuthClient : public QObject {
   QCoro::Task<> signOut();
   QCoro::Task<Session> refreshSession();
   QCoro::Task<AuthUser> getUser();
+  // Changes the signed-in user's attributes ("email", "password", "data"); a
+  // new address takes effect once its confirmation link was followed.
+  QCoro::Task<AuthUser> updateUser(Json attributes);
   QCoro::Task<> resetPasswordForEmail(const QString &email, const QString &redirectTo = {});
   QUrl getOAuthSignInUrl(const QString &provider, const QString &redirectTo = {}) const;
 

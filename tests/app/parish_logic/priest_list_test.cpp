@@ -1,4 +1,5 @@
 #include "app/parish_data/parish_data_fixture.h"
+#include "app/parish_logic/memory_priests.h"
 #include "app/parish_logic/parish_logic_fixture.h"
 #include "features/parish_setup/presentation/providers/parish_usecase_providers.h"
 #include "features/parish_setup/presentation/providers/priest_list_notifier.h"
@@ -7,35 +8,6 @@ using namespace sarvel;
 using namespace sarvel::test;
 
 namespace {
-
-// Priests in memory; records every update in order and can fail one.
-class MemoryPriests : public PriestRepository {
- public:
-  std::vector<Priest> rows;
-  QStringList updates;
-  QString failUpdateOf;
-  QCoro::Task<std::vector<Priest>> listPriests(QString parishId) override {
-    std::vector<Priest> out;
-    for (const auto &p : rows)
-      if (p.parishId() == parishId && !p.isDeleted()) out.push_back(p);
-    co_return out;
-  }
-  QCoro::Task<> addPriest(Priest priest) override {
-    rows.push_back(priest);
-    co_return;
-  }
-  QCoro::Task<> updatePriest(Priest priest) override {
-    if (priest.id() == failUpdateOf) throw std::runtime_error("zapis nieudany");
-    updates << priest.id() + (priest.isMain() ? QStringLiteral("=main") : QStringLiteral("=plain"));
-    for (auto &p : rows)
-      if (p.id() == priest.id()) p = priest;
-    co_return;
-  }
-  QCoro::Task<> deletePriest(QString id) override {
-    std::erase_if(rows, [&id](const Priest &p) { return p.id() == id; });
-    co_return;
-  }
-};
 
 struct PriestListTest : ParishLogicFixture {
   std::shared_ptr<MemoryPriests> repo = std::make_shared<MemoryPriests>();

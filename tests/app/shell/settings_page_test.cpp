@@ -6,6 +6,9 @@
 #include <QTest>
 
 #include "core/theme/theme_providers.h"
+#include "features/settings/presentation/dialogs/account_settings_content.h"
+#include "features/settings/presentation/dialogs/priests_management_dialog.h"
+#include "features/settings/presentation/providers/notification_settings_providers.h"
 #include "features/settings/presentation/pages/settings_page.h"
 #include "features/settings/presentation/widgets/backup_management_section.h"
 #include "shell_fixture.h"
@@ -41,7 +44,8 @@ TEST(SettingsPage, ItsEntriesLeadToTheirScreensAndTheMassSchedule) {
   EXPECT_EQ(entryTitles(page), (QStringList{"Dane parafii", "Duszpasterze", "Godziny Mszy", "Logo parafii", "Podpis cyfrowy",
                                             "KIODO i prywatność", "Kopie zapasowe", "Wgrane skany ksiąg",
                                             "Dziennik zdarzeń", "Pamięć podręczna", "Ustawienia konta",
-                                            "Bezpieczeństwo i logowanie", "Paleta komend",
+                                            "Bezpieczeństwo i logowanie", "Powiadomienia push", "Powiadomienia",
+                                            "Paleta komend",
                                             "Pełna lista skrótów klawiszowych", "Drukuj ściągawkę skrótów"}));
   h.render("settings_page");
   clickEntry(page, "settingsEntry_palette");
@@ -68,6 +72,44 @@ TEST(SettingsPage, ItsEntriesLeadToTheirScreensAndTheMassSchedule) {
   h.render("settings_backups_dialog");
   QTest::mouseClick(h.find<QPushButton>("settingsDialogClose"), Qt::LeftButton);
   ASSERT_TRUE(processEventsUntil([&] { return h.find<BackupManagementSection>("backupManagementSection") == nullptr; }, 3000));
+}
+
+TEST(SettingsPage, TheParishAccountAndNotificationEntriesOpenTheirDialogs) {
+  ShellHarness h;
+  h.start();
+  h.router().go("/settings");
+  h.settle();
+  auto *page = h.find<SettingsPage>("settingsPage");
+  ASSERT_NE(page, nullptr);
+  const struct {
+    const char *entry, *dialog, *close;
+  } dialogs[] = {{"settingsEntry_priests", "priestsManagementDialog", "priestsClose"},
+                 {"settingsEntry_logo", "parishLogoDialog", "parishImageDialogClose"},
+                 {"settingsEntry_signature", "parishSignatureDialog", "parishImageDialogClose"},
+                 {"settingsEntry_kiodo", "kiodoDialog", "kiodoClose"},
+                 {"settingsEntry_accountSettings", "accountSettingsContent", "settingsDialogClose"},
+                 {"settingsEntry_notifications", "notificationSettingsDialog", "notificationCloseButton"}};
+  for (const auto &d : dialogs) {
+    SCOPED_TRACE(d.entry);
+    clickEntry(h.find<SettingsPage>("settingsPage"), d.entry);
+    ASSERT_TRUE(processEventsUntil([&] { return h.find<QWidget>(d.dialog) != nullptr; }, 3000));
+    h.render(QString::fromLatin1(d.dialog));
+    h.find<QPushButton>(d.close)->click();
+    ASSERT_TRUE(processEventsUntil([&] { return h.find<QWidget>(d.dialog) == nullptr; }, 3000));
+  }
+
+  // The push row flips the switch when tapped beside it, and the delivery row names the way chosen.
+  const bool before = h.container().read(notificationSettingsProvider);
+  clickEntry(h.find<SettingsPage>("settingsPage"), "settingsEntry_push");
+  EXPECT_TRUE(processEventsUntil([&] { return h.container().read(notificationSettingsProvider) != before; }, 3000));
+  await(h.container().notifier(notificationDeliverySettingsProvider).setDispatchMode(NotificationDispatchMode::customServer));
+  EXPECT_TRUE(processEventsUntil([&] {
+    auto *row = h.find<QPushButton>("settingsEntry_notifications");
+    auto *sub = row ? row->findChild<QLabel *>("settingsEntrySubtitle") : nullptr;
+    return sub && sub->text() == "Aktywna: Własny serwer SMTP i bramka SMS API";
+  }, 3000));
+  await(h.container().notifier(notificationSettingsProvider).toggle(before));
+  await(h.container().notifier(notificationDeliverySettingsProvider).setDispatchMode(NotificationDispatchMode::sarvelCloud));
 }
 
 TEST(SettingsPage, ThemeAndLanguageAreChosenOnThePage) {

@@ -1,5 +1,7 @@
 #include "core/printouts/safe_pdf_font_helper.h"
 
+#include <algorithm>
+
 #include "core/printouts/generate_sacrament_list_use_case.h"
 #include "platform/pdf/pdf_layout.h"
 
@@ -30,6 +32,13 @@ QFont SafePdfFontHelper::loadBoldFont(qreal pointSize) {
 QFont SafePdfFontHelper::loadItalicFont(qreal pointSize) {
   QFont f = loadRegularFont(pointSize);
   f.setItalic(true);
+  return f;
+}
+
+QFont SafePdfFontHelper::atPoints(qreal points, bool bold, qreal pt, const QString &family) {
+  QFont f(family);
+  f.setPixelSize(std::max(1, int(points * pt)));
+  f.setBold(bold);
   return f;
 }
 

@@ -17,6 +17,8 @@ class SafePdfFontHelper {
   static QFont loadRegularFont(qreal pointSize = 10);
   static QFont loadBoldFont(qreal pointSize = 10);
   static QFont loadItalicFont(qreal pointSize = 10);
+  // A font of `family` at `points` on a page whose point is `pt` device units.
+  static QFont atPoints(qreal points, bool bold, qreal pt, const QString &family);
 };
 
 }  // namespace sarvel

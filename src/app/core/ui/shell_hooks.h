@@ -26,6 +26,8 @@ struct ShellHooks {
   std::function<void(QWidget *context)> showSpotlight;
   std::function<void(QWidget *context)> showAgentSheet;
   std::function<void(QWidget *context)> showSupportContactDialog;
+  // The archive of the parish's uploaded book scans (the scan feature's dialog).
+  std::function<void(QWidget *context)> showUploadedScansArchive;
   // The parish switch of the parish selector chip; the chip is hidden while
   // nobody provides it.
   std::function<void(QWidget *context)> showParishSwitchDialog;

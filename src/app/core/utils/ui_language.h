@@ -4,6 +4,8 @@
 
 #include <QLocale>
 #include <QString>
+#include <cstddef>
+#include <cstring>
 
 namespace sarvel {
 
@@ -39,6 +41,19 @@ inline QString tr4(UiLang lang, const char *pl, const char *en, const char *it, 
     case UiLang::Pl: break;
   }
   return QString::fromUtf8(pl);
+}
+
+// One row of a screen's text table: its key and the text in each language.
+struct InlineText {
+  const char *key, *pl, *en, *it, *fr;
+};
+
+// The row's text in the language; an unknown key gives the key itself.
+template <std::size_t N>
+QString inlineText(const InlineText (&table)[N], UiLang lang, const char *key) {
+  for (const auto &t : table)
+    if (std::strcmp(t.key, key) == 0) return tr4(lang, t.pl, t.en, t.it, t.fr);
+  return QString::fromUtf8(key);
 }
 
 }  // namespace sarvel

@@ -35,9 +35,10 @@ void ParishAssetUrlCache::store(const QString &path, const QString &url, const Q
 
 void ParishAssetUrlCache::clearAll() { signedUrls().clear(); }
 
-QCoro::Task<std::optional<QString>> signedLogoUrl(QString path) {
-  const QString prefixed = ParishAssetService::kBucket + QStringLiteral("/logos/");
-  if (!path.startsWith(QLatin1String("logos/")) && !path.startsWith(prefixed)) co_return std::nullopt;
+QCoro::Task<std::optional<QString>> signedParishImageUrl(QString path, QString folder) {
+  const QString bare = folder + QLatin1Char('/');
+  const QString prefixed = ParishAssetService::kBucket + QLatin1Char('/') + bare;
+  if (!path.startsWith(bare) && !path.startsWith(prefixed)) co_return std::nullopt;
   if (auto cached = ParishAssetUrlCache::lookup(path)) co_return cached;
   try {
     auto client = currentSupabaseClient();
@@ -49,9 +50,17 @@ QCoro::Task<std::optional<QString>> signedLogoUrl(QString path) {
     ParishAssetUrlCache::store(path, url.toString(), platform::system::nowUtc().addSecs(kSignedLogoUrlSeconds));
     co_return url.toString();
   } catch (const std::exception &e) {
-    platform::system::printLine(QStringLiteral("Logo signed address failed: ") + QString::fromUtf8(e.what()));
+    platform::system::printLine(QStringLiteral("Parish image signed address failed: ") + QString::fromUtf8(e.what()));
     co_return std::nullopt;
   }
+}
+
+QCoro::Task<std::optional<QString>> signedLogoUrl(QString path) {
+  return signedParishImageUrl(std::move(path), QStringLiteral("logos"));
+}
+
+QCoro::Task<std::optional<QString>> signedSignatureUrl(QString path) {
+  return signedParishImageUrl(std::move(path), QStringLiteral("signatures"));
 }
 
 }  // namespace sarvel

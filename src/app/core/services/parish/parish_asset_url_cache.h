@@ -21,5 +21,7 @@ inline constexpr int kSignedLogoUrlSeconds = 3600;
 
 // A signed address for "logos/..." and "parish-assets/logos/..." paths; none otherwise or on failure.
 QCoro::Task<std::optional<QString>> signedLogoUrl(QString path);
+// The same for "signatures/..." and "parish-assets/signatures/...".
+QCoro::Task<std::optional<QString>> signedSignatureUrl(QString path);
 
 }  // namespace sarvel

@@ -513,4 +513,12 @@ QCoro::Task<UpdateInstallOutcome> MacOsUpdateInstaller::install(QString packageP
   co_return UpdateInstallOutcome{true, QString()};
 }
 
+const platform::state::Provider<AutoUpdateStatus> autoUpdateStatusProvider(
+    "autoUpdateStatusProvider", [](const platform::state::Ref &ref) {
+      auto &notifier = AutoUpdateService::instance().statusNotifier();
+      const int id = notifier.addListener([ref] { ref.invalidateSelf(); });
+      ref.onDispose([id] { AutoUpdateService::instance().statusNotifier().removeListener(id); });
+      return notifier.value();
+    });
+
 }  // namespace sarvel

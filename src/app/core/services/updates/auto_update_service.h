@@ -17,6 +17,7 @@
 #include <tuple>
 
 #include "platform/json/json.h"
+#include "platform/state/provider_container.h"
 #include "platform/state/value_notifier.h"
 #include "platform/system/time_source.h"
 
@@ -121,6 +122,9 @@ class AutoUpdateService {
   std::optional<std::tuple<QString, int, QByteArray>> staged_;
   std::shared_ptr<bool> applyDone_ = std::make_shared<bool>(true);
 };
+
+// The service's status for watchers (the system status dialog); rebuilt at each change.
+extern const platform::state::Provider<AutoUpdateStatus> autoUpdateStatusProvider;
 
 // The installer of macOS: unpacks with ditto or hdiutil into the private
 // staging folder, checks the bundle's code signature against the running

@@ -8,6 +8,7 @@
 #include <memory>
 #include <qcoro/qcorotask.h>
 
+#include "core/services/mailing/listmonk_service.h"
 #include "platform/json/json.h"
 #include "platform/state/provider_container.h"
 
@@ -25,24 +26,17 @@ class ListmonkPasskeyMailer : public PasskeyMailer {
  public:
   static constexpr int kAddedTemplateId = 9;
   static constexpr int kRemovedTemplateId = 10;
-  static constexpr int kTimeoutMs = 10000;
 
-  struct Config {
-    QString baseUrl;
-    QString username;
-    QString password;
-    int listId = 0;
-  };
+  using Config = ListmonkService::Config;
   // Unconfigured when the user name or the password is missing.
-  static std::optional<Config> configFromSettings();
+  static std::optional<Config> configFromSettings() { return ListmonkService::configFromSettings(); }
 
   explicit ListmonkPasskeyMailer(std::optional<Config> config);
   QCoro::Task<Json> sendPasskeyAddedEmail(QString deviceName, QString parishName, QString email) override;
   QCoro::Task<Json> sendPasskeyRemovedEmail(QString deviceName, QString parishName, QString email) override;
 
  private:
-  QCoro::Task<Json> sendTransactional(QString email, int templateId, Json data);
-  std::optional<Config> config_;
+  ListmonkService service_;
 };
 
 extern const platform::state::Provider<std::shared_ptr<PasskeyMailer>> passkeyMailerProvider;

@@ -159,13 +159,6 @@ const QColor kRule(0xE2, 0xE8, 0xF0);
 const QColor kStripe(0xF8, 0xFA, 0xFC);
 const QColor kTextGrey(0x33, 0x33, 0x33);
 
-QFont sheetFont(qreal points, bool bold, qreal pt, const QString &family) {
-  QFont f(family);
-  f.setPixelSize(std::max(1, int(points * pt)));
-  f.setBold(bold);
-  return f;
-}
-
 UiLang shortcutsLang() { return byLanguageCode(languageCodeOf(QLocale())); }
 
 QWidget *keyCap(const QString &text, QWidget *parent) {
@@ -199,13 +192,13 @@ QByteArray ShortcutsPdfGenerator::generatePdf(const QString &parishName, const Q
                     p.fillPath(box, kNavy);
                     const QRectF inner = area.adjusted(14 * c.pt, 14 * c.pt, -14 * c.pt, -14 * c.pt);
                     p.setPen(Qt::white);
-                    p.setFont(sheetFont(13, true, c.pt, c.fontFamily));
-                    p.drawText(inner, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("SARVEL — EKSPRESOWA DARUZAVARE PARAFIALNA"));
-                    p.setFont(sheetFont(9.5, false, c.pt, c.fontFamily));
+                    p.setFont(SafePdfFontHelper::atPoints(13, true, c.pt, c.fontFamily));
+                    p.drawText(inner, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("SARVEL — EKSPRESOWA KANCELARIA PARAFIALNA"));
+                    p.setFont(SafePdfFontHelper::atPoints(9.5, false, c.pt, c.fontFamily));
                     p.drawText(inner.adjusted(0, 19 * c.pt, 0, 0), Qt::AlignLeft | Qt::AlignTop,
                                QStringLiteral("Ściągawka Skrótów Klawiszowych dla Księży i Pracowników Kancelarii"));
                     p.setPen(QColor(0xFF, 0xEC, 0xB3));
-                    p.setFont(sheetFont(10.5, true, c.pt, c.fontFamily));
+                    p.setFont(SafePdfFontHelper::atPoints(10.5, true, c.pt, c.fontFamily));
                     p.drawText(inner, Qt::AlignRight | Qt::AlignVCenter, parish);
                   });
   layout.addSpacing(14 * 25.4 / 72.0);
@@ -217,7 +210,7 @@ QByteArray ShortcutsPdfGenerator::generatePdf(const QString &parishName, const Q
     };
     auto paint = [rows, heading](QPainter &p, const QRectF &area, const platform::pdf::BlockContext &c) {
       p.setPen(kNavy);
-      p.setFont(sheetFont(10, true, c.pt, c.fontFamily));
+      p.setFont(SafePdfFontHelper::atPoints(10, true, c.pt, c.fontFamily));
       const qreal titleH = 14 * c.pt;
       p.drawText(QRectF(area.left(), area.top(), area.width(), titleH), Qt::AlignLeft | Qt::AlignVCenter, heading);
       const qreal rowH = (8.5 * 1.4 + 9) * c.pt;
@@ -238,10 +231,10 @@ QByteArray ShortcutsPdfGenerator::generatePdf(const QString &parishName, const Q
         cell.addRoundedRect(keyCell, 3 * c.pt, 3 * c.pt);
         p.fillPath(cell, QColor(0xEE, 0xEE, 0xEE));
         p.setPen(kNavy);
-        p.setFont(sheetFont(8.5, true, c.pt, c.fontFamily));
+        p.setFont(SafePdfFontHelper::atPoints(8.5, true, c.pt, c.fontFamily));
         p.drawText(keyCell.adjusted(4 * c.pt, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, rows[i].first);
         p.setPen(kTextGrey);
-        p.setFont(sheetFont(8.5, false, c.pt, c.fontFamily));
+        p.setFont(SafePdfFontHelper::atPoints(8.5, false, c.pt, c.fontFamily));
         p.drawText(QRectF(keyCell.right() + 10 * c.pt, keyCell.top(), row.right() - keyCell.right() - 18 * c.pt, keyCell.height()),
                    Qt::AlignLeft | Qt::AlignVCenter, rows[i].second);
       }
@@ -266,10 +259,10 @@ QByteArray ShortcutsPdfGenerator::generatePdf(const QString &parishName, const Q
                     p.setPen(QPen(QColor(0x05, 0x96, 0x69), 1 * c.pt));
                     p.drawPath(box);
                     const QRectF inner = area.adjusted(10 * c.pt, 10 * c.pt, -10 * c.pt, -10 * c.pt);
-                    p.setFont(sheetFont(13, false, c.pt, c.fontFamily));
+                    p.setFont(SafePdfFontHelper::atPoints(13, false, c.pt, c.fontFamily));
                     p.drawText(inner, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("💡"));
                     p.setPen(QColor(0x06, 0x5F, 0x46));
-                    p.setFont(sheetFont(8.5, true, c.pt, c.fontFamily));
+                    p.setFont(SafePdfFontHelper::atPoints(8.5, true, c.pt, c.fontFamily));
                     p.drawText(inner.adjusted(20 * c.pt, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, tip);
                   });
   const QString stamp = formatDate(printedAt);

@@ -1,6 +1,7 @@
 #include "features/settings/presentation/pages/settings_page.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QDirIterator>
 #include <QFile>
 #include <QHBoxLayout>
@@ -20,7 +21,14 @@
 #include "core/widgets/sarvel_toast.h"
 #include "data/local/database_folders.h"
 #include "features/parish_setup/presentation/wizard/parish_setup_wizard_dialog.h"
+#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "features/settings/presentation/dialogs/account_settings_content.h"
+#include "features/settings/presentation/dialogs/kiodo_info_dialog.h"
+#include "features/settings/presentation/dialogs/notification_settings_dialog.h"
+#include "features/settings/presentation/dialogs/priests_management_dialog.h"
 #include "features/settings/presentation/dialogs/shortcuts_info_dialog.h"
+#include "features/settings/presentation/providers/notification_settings_providers.h"
+#include "features/settings/presentation/widgets/parish_logo_management_tile.h"
 #include "features/settings/presentation/widgets/backup_management_section.h"
 #include "platform/router/router.h"
 #include "platform/state/tasks.h"
@@ -29,11 +37,7 @@ namespace sarvel {
 
 namespace {
 
-struct PageText {
-  const char *key, *pl, *en, *it, *fr;
-};
-
-const PageText kPageTexts[] = {
+const InlineText kPageTexts[] = {
     {"title", "Ustawienia", "Settings", "Impostazioni", "Paramètres"},
     {"parish", "Parafia", "Parish", "Parrocchia", "Paroisse"},
     {"parishData", "Dane parafii", "Parish Data", "Dati della parrocchia", "Données de la paroisse"},
@@ -84,6 +88,22 @@ const PageText kPageTexts[] = {
      "Two-factor authentication (2FA), biometric login, and session control.",
      "Autenticazione a due fattori (2FA), accesso biometrico e controllo sessioni.",
      "Authentification à deux facteurs (2FA), connexion biométrique et gestion des sessions."},
+    {"push", "Powiadomienia push", "Push Notifications", "Notifiche push", "Notifications push"},
+    {"push.sub", "Otrzymuj informacje o nowych ofiarach i intencjach.", "Receive updates on new offerings and intentions.",
+     "Ricevi informazioni su nuove offerte e intenzioni.",
+     "Recevez les notifications pour les nouvelles offrandes et intentions."},
+    {"notifications", "Powiadomienia", "Notifications", "Notifiche", "Notifications"},
+    {"notifications.sarvelCloud", "Aktywna: Chmura Sarvel (Zalecane – wysyłka w tle bez konfiguracji)",
+     "Active: Sarvel Cloud (Recommended – background delivery without setup)",
+     "Attivo: Sarvel Cloud (Consigliato – invio in background senza configurazione)",
+     "Actif : Chmura Sarvel (Recommandé – envoi en arrière-plan sans configuration)"},
+    {"notifications.deviceNative", "Aktywna: Aplikacje na urządzeniu (Program pocztowy / SMS / WhatsApp)",
+     "Active: Device Native Apps (Mail client / SMS / WhatsApp)",
+     "Attivo: App native del dispositivo (Client email / SMS / WhatsApp)",
+     "Actif : Applications de l'appareil (Client de messagerie / SMS / WhatsApp)"},
+    {"notifications.customServer", "Aktywna: Własny serwer SMTP i bramka SMS API",
+     "Active: Custom SMTP Server and SMS API Gateway", "Attivo: Server SMTP personalizzato e gateway SMS API",
+     "Actif : Serveur SMTP personnalisé et passerelle SMS"},
     {"theme", "Motyw", "Theme", "Tema", "Thème"},
     {"theme.system", "System", "System", "Sistema", "Système"},
     {"theme.light", "Jasny", "Light", "Chiaro", "Clair"},
@@ -163,9 +183,7 @@ QCoro::Task<int> DataRetentionService::purgeTemporaryScanCache() {
 }
 
 QString SettingsPage::text(UiLang lang, const char *key) {
-  for (const auto &t : kPageTexts)
-    if (qstrcmp(t.key, key) == 0) return tr4(lang, t.pl, t.en, t.it, t.fr);
-  return QString::fromUtf8(key);
+  return inlineText(kPageTexts, lang, key);
 }
 
 SettingsPage::SettingsPage(platform::state::ProviderContainer &container, QWidget *parent)
@@ -242,6 +260,29 @@ QWidget *SettingsPage::navRow(const char *name, UiIcon icon, const char *titleKe
   h->addWidget(chevron);
   row->setMinimumHeight(56);
   connect(row, &QPushButton::clicked, row, std::move(action));
+  return row;
+}
+
+QWidget *SettingsPage::pushSwitchRow() {
+  const bool enabled = ref_.watch(notificationSettingsProvider);
+  auto *c = &container_;
+  auto change = [c](bool value) {
+    platform::state::detach(c->notifier(notificationSettingsProvider).toggle(value));
+  };
+  // A tap beside the switch flips it as the switch itself does.
+  auto *row = static_cast<QPushButton *>(navRow("push", WidgetIcon::info, "push", text(lang(), "push.sub"),
+                                                [change, enabled] { change(!enabled); }));
+  auto *toggle = new QCheckBox(row);
+  toggle->setObjectName(QStringLiteral("pushSwitch"));
+  toggle->setChecked(enabled);
+  connect(toggle, &QCheckBox::clicked, row, [change](bool value) { change(value); });
+  auto *h = static_cast<QHBoxLayout *>(row->layout());
+  // The switch takes the chevron's place.
+  if (QLayoutItem *chevron = h->takeAt(h->count() - 1)) {
+    delete chevron->widget();
+    delete chevron;
+  }
+  h->addWidget(toggle);
   return row;
 }
 
@@ -379,12 +420,16 @@ void SettingsPage::rebuild() {
       AppIcon::church, text(l, "parish"),
       group({navRow("parishData", AppIcon::settings, "parishData", sub("parishData"),
                     [c, self] { platform::state::detach(ParishSetupWizardDialog::present(*c, self->window())); }),
-             navRow("priests", AppIcon::people, "priests", sub("priests"), unavailable()),
+             navRow("priests", AppIcon::people, "priests", sub("priests"),
+                    [c, self] { platform::state::detach(PriestsManagementDialog::present(self, *c)); }),
              navRow("masses", WidgetIcon::timer, "masses", sub("masses"), goRoute(QStringLiteral("/settings/masses"))),
-             navRow("logo", AppIcon::folder, "logo", sub("logo"), unavailable()),
+             navRow("logo", AppIcon::folder, "logo", sub("logo"),
+                    [c, self] { platform::state::detach(showParishLogoDialog(self, *c)); }),
              navRow("signature", WidgetIcon::edit, "signature", sub("signature"),
-                    unavailable()),
-             navRow("kiodo", WidgetIcon::shield, "kiodo", sub("kiodo"), unavailable())})));
+                    [c, self] { platform::state::detach(showParishSignatureDialog(self, *c)); }),
+             navRow("kiodo", WidgetIcon::shield, "kiodo", sub("kiodo"), [c, self] {
+               platform::state::detach(showKiodoInfoDialog(self, c->read(parishConfigurationProvider)));
+             })})));
 
   content_->addWidget(new SettingsGlassSection(
       AppIcon::dns, text(l, "database"),
@@ -393,7 +438,11 @@ void SettingsPage::rebuild() {
                       auto *section = new BackupManagementSection(*c);
                       platform::state::detach(showSettingsDialog(self, section, text(l, "backups")));
                     }),
-             navRow("scans", AppIcon::menuBook, "scans", sub("scans"), unavailable()),
+             navRow("scans", AppIcon::menuBook, "scans", sub("scans"),
+                    [self, unavailable] {
+                      if (shellHooks().showUploadedScansArchive) shellHooks().showUploadedScansArchive(self);
+                      else unavailable()();
+                    }),
              navRow("audit", WidgetIcon::history, "audit", sub("audit"),
                     [c] { c->read(routerProvider)->goNamed(QStringLiteral("auditLogs")); }),
              navRow("cache", WidgetIcon::refresh, "cache", sub("cache"),
@@ -402,9 +451,19 @@ void SettingsPage::rebuild() {
   content_->addWidget(new SettingsGlassSection(
       AppIcon::security, text(l, "account"),
       group({navRow("accountSettings", WidgetIcon::account, "accountSettings", sub("accountSettings"),
-                    unavailable()),
+                    [c, self, l] {
+                      auto *content = new AccountSettingsContent(*c);
+                      platform::state::detach(showSettingsDialog(self, content, text(l, "accountSettings")));
+                    }),
              navRow("security", AppIcon::security, "security", sub("security"),
-                    [c] { c->read(routerProvider)->goNamed(QStringLiteral("securitySettings")); })})));
+                    [c] { c->read(routerProvider)->goNamed(QStringLiteral("securitySettings")); }),
+             pushSwitchRow(),
+             navRow("notifications", AppIcon::markEmailRead, "notifications",
+                    text(l, ("notifications." +
+                             notificationDispatchModeName(ref_.watch(notificationDeliverySettingsProvider).dispatchMode))
+                                .toLatin1()
+                                .constData()),
+                    [c, self] { platform::state::detach(showNotificationSettingsDialog(self, *c)); })})));
 
   auto *appearance = new QWidget();
   auto *layout = narrow_ ? static_cast<QBoxLayout *>(new QVBoxLayout(appearance))

@@ -54,6 +54,7 @@ class SettingsPage : public QWidget {
   QWidget *navRow(const char *name, UiIcon icon, const char *titleKey, const QString &subtitle,
                   std::function<void()> action);
   QWidget *group(const std::vector<QWidget *> &rows);
+  QWidget *pushSwitchRow();
   QWidget *themeSelector();
   QWidget *languageSelector();
   QCoro::Task<> purgeCache();

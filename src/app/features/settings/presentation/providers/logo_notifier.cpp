@@ -25,6 +25,34 @@ std::optional<PickedParishImage> logoReadPicked(const QString &file) {
 
 }  // namespace
 
+// A refusal shown for a while: it goes after kAutoClearMs unless another
+// message replaced it.
+struct ParishImageErrors {
+  static constexpr qint64 kAutoClearMs = 5000;
+  template <typename N>
+  static void setWithAutoClear(N &notifier, const QString &message) {
+    auto s = notifier.state();
+    s.error = message;
+    s.isLoading = false;
+    notifier.setState(s);
+    notifier.errorTimer_.stop();
+    notifier.errorTimer_.startSingleShot(kAutoClearMs, [&notifier, message] {
+      if (notifier.state().error == std::optional<QString>(message)) notifier.clearError();
+    });
+  }
+  template <typename N>
+  static void clear(N &notifier) {
+    notifier.errorTimer_.stop();
+    if (!notifier.state().error) return;
+    auto s = notifier.state();
+    s.error.reset();
+    notifier.setState(s);
+  }
+};
+
+void LogoNotifier::clearError() { ParishImageErrors::clear(*this); }
+void SignatureNotifier::clearError() { ParishImageErrors::clear(*this); }
+
 LogoState LogoNotifier::build() {
   container_ = &ref().container();
   alive_ = container_->lifetime();
@@ -45,14 +73,14 @@ std::optional<QString> LogoNotifier::checkLogoFile(const QString &fileName, cons
                                    QStringLiteral("image/webp"), QStringLiteral("image/svg+xml")};
   if (!allowed.contains(mime))
     return QStringLiteral("Nieobsługiwany format logo: ") + mime + QStringLiteral(". Dozwolone: PNG/JPEG/WebP/SVG.");
-  if (bytes.size() > kMaxBytes) return QStringLiteral("Plik logo przekracza 2MB. Zmniejsz rozmiar i spróbuj ponownie.");
   if (mime != QLatin1String("image/svg+xml")) {
     const QImage image = QImage::fromData(bytes);
-    if (image.isNull()) return QStringLiteral("Nie udało się odczytać pliku logo.");
+    if (image.isNull()) return QStringLiteral("Nie udało się zweryfikować logo: nie można odczytać obrazu.");
     if (image.width() > kMaxPixels || image.height() > kMaxPixels)
       return QStringLiteral("Logo jest zbyt duże (") + QString::number(image.width()) + u'×' +
              QString::number(image.height()) + QStringLiteral("). Maksymalnie 800×800 px.");
   }
+  if (bytes.size() > kMaxBytes) return QStringLiteral("Plik logo przekracza 2MB. Zmniejsz rozmiar i spróbuj ponownie.");
   return std::nullopt;
 }
 
@@ -78,15 +106,17 @@ QCoro::Task<> LogoNotifier::loadLogo() {
 QCoro::Task<> LogoNotifier::pickAndSaveLogo() {
   auto self = shared_from_this();
   auto *container = container_;
+  clearError();
   const auto file = pickParishImageFile(ParishImageKind::logo);
   if (!file) co_return;
   const auto picked = logoReadPicked(*file);
   if (!picked) {
-    setState({.logoPath = state().logoPath, .error = QStringLiteral("Nie udało się odczytać pliku logo.")});
+    ParishImageErrors::setWithAutoClear(*this, QStringLiteral("Nie udało się zweryfikować logo: ") +
+                                                   QStringLiteral("nie można odczytać pliku."));
     co_return;
   }
   if (const auto refusal = checkLogoFile(picked->fileName, picked->bytes)) {
-    setState({.logoPath = state().logoPath, .error = refusal});
+    ParishImageErrors::setWithAutoClear(*this, *refusal);
     co_return;
   }
   setState({.logoPath = state().logoPath, .isLoading = true});
@@ -112,6 +142,7 @@ QCoro::Task<> LogoNotifier::pickAndSaveLogo() {
 QCoro::Task<> LogoNotifier::removeLogo() {
   auto self = shared_from_this();
   auto *container = container_;
+  clearError();
   const auto current = state().logoPath;
   setState({.logoPath = current, .isLoading = true});
   std::exception_ptr failure;
@@ -167,11 +198,13 @@ QCoro::Task<> SignatureNotifier::loadSignature() {
 QCoro::Task<> SignatureNotifier::pickAndSaveSignature() {
   auto self = shared_from_this();
   auto *container = container_;
+  clearError();
   const auto file = pickParishImageFile(ParishImageKind::signature);
   if (!file) co_return;
   const auto picked = logoReadPicked(*file);
   if (!picked) {
-    setState({.signaturePath = state().signaturePath, .error = QStringLiteral("Nie udało się odczytać pliku podpisu.")});
+    ParishImageErrors::setWithAutoClear(*this, QStringLiteral("Nie udało się zapisać podpisu: ") +
+                                                   QStringLiteral("nie można odczytać pliku."));
     co_return;
   }
   setState({.signaturePath = state().signaturePath, .isLoading = true});
@@ -197,6 +230,7 @@ QCoro::Task<> SignatureNotifier::pickAndSaveSignature() {
 QCoro::Task<> SignatureNotifier::removeSignature() {
   auto self = shared_from_this();
   auto *container = container_;
+  clearError();
   const auto current = state().signaturePath;
   setState({.signaturePath = current, .isLoading = true});
   std::exception_ptr failure;

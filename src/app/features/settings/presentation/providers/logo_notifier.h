@@ -11,6 +11,7 @@
 
 #include "core/services/parish/parish_asset_url_cache.h"
 #include "platform/state/provider_container.h"
+#include "platform/system/time_source.h"
 
 namespace sarvel {
 
@@ -36,8 +37,12 @@ class LogoNotifier : public platform::state::Notifier<LogoState>, public std::en
   static std::optional<QString> checkLogoFile(const QString &fileName, const QByteArray &bytes);
   // A signed address for "logos/..." and "parish-assets/logos/..." paths; none otherwise or on failure.
   static QCoro::Task<std::optional<QString>> signedUrlForLogoPath(QString path);
+  // Dismisses the error at once.
+  void clearError();
 
  private:
+  friend struct ParishImageErrors;
+  platform::system::Timer errorTimer_;
   platform::state::ProviderContainer *container_ = nullptr;
   std::weak_ptr<bool> alive_;
   bool live() const { return container_ && !alive_.expired(); }

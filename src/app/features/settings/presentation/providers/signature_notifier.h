@@ -9,6 +9,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "platform/state/provider_container.h"
+#include "platform/system/time_source.h"
 
 namespace sarvel {
 
@@ -26,8 +27,12 @@ class SignatureNotifier : public platform::state::Notifier<SignatureState>,
   QCoro::Task<> loadSignature();
   QCoro::Task<> pickAndSaveSignature();
   QCoro::Task<> removeSignature();
+  // Dismisses the error at once.
+  void clearError();
 
  private:
+  friend struct ParishImageErrors;
+  platform::system::Timer errorTimer_;
   platform::state::ProviderContainer *container_ = nullptr;
   std::weak_ptr<bool> alive_;
   bool live() const { return container_ && !alive_.expired(); }

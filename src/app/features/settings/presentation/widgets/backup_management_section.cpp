@@ -12,6 +12,7 @@
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/providers/supabase_provider.h"
 #include "core/services/backup/parish_encrypted_backup.h"
+#include "core/services/mailing/listmonk_service.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/utils/file_dialogs.h"
 #include "core/widgets/sarvel_toast.h"
@@ -135,6 +136,15 @@ const BackupText kBackupTexts[] = {
      "La sauvegarde remplacerait %1 autres enregistrements ayant les mêmes numéros d'acte :\n%2\nLes remplacer ?"},
     {"Zastąp", "Replace", "Sostituisci", "Remplacer"},
 };
+
+// Template 13 of the parish mailing-list server, unless a test put another sender.
+QCoro::Task<bool> sendRestoredMailByListmonk(std::shared_ptr<ListmonkService> service, BackupRestoredMail mail) {
+  if (!service) co_return false;
+  auto sending = service->sendParishBackupRestoredEmail(mail.fileName, mail.operatorEmail, mail.parishName,
+                                                        mail.operatorEmail, mail.restoreMode);
+  const Json result = co_await sending;
+  co_return result.is_object() && result.value("success", false);
+}
 
 BackupRestoredMailSender &mailSender() {
   static BackupRestoredMailSender sender;
@@ -475,8 +485,15 @@ QWidget *BackupManagementSection::makeTile(const ParishBackupListItem &item, boo
 }
 
 QCoro::Task<bool> BackupManagementSection::sendMail(QString fileName, ParishBackupRestoreMode mode) {
-  const BackupRestoredMailSender sender = mailSender();
-  if (!sender) co_return false;
+  BackupRestoredMailSender sender = mailSender();
+  if (!sender) {
+    std::shared_ptr<ListmonkService> service;
+    try {
+      service = container_.read(listmonkServiceProvider);
+    } catch (...) {
+    }
+    sender = [service](BackupRestoredMail mail) { return sendRestoredMailByListmonk(service, std::move(mail)); };
+  }
   QString email;
   try {
     if (auto client = container_.read(supabaseProvider))

@@ -1,0 +1,270 @@
+#include "features/settings/presentation/dialogs/account_settings_content.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/error/exceptions.h"
+#include "core/presentation/widgets/app_dialog.h"
+#include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/providers/supabase_provider.h"
+#include "core/widgets/sarvel_toast.h"
+#include "features/auth/presentation/providers/auth_providers.h"
+#include "platform/backend/supabase_client.h"
+#include "platform/state/tasks.h"
+
+namespace sarvel {
+
+namespace {
+
+const InlineText kAccountTexts[] = {
+    {"email", "Adres e\u2011mail", "Email Address", "Indirizzo e-mail", "Adresse e-mail"},
+    {"changeEmail", "Zmień adres e\u2011mail", "Change Email Address", "Modifica indirizzo e-mail",
+     "Modifier l'adresse e-mail"},
+    {"changeEmail.sub", "Wyślemy link potwierdzający na nowy adres", "We will send a confirmation link to the new address",
+     "Invieremo un link di conferma al nuovo indirizzo", "Un lien de confirmation sera envoyé à la nouvelle adresse"},
+    {"changePassword", "Zmień hasło", "Change Password", "Modifica password", "Changer le mot de passe"},
+    {"changePassword.sub", "Ustaw nowe hasło do konta", "Set a new password for the account",
+     "Imposta una nuova password per l'account", "Définir un nouveau mot de passe pour le compte"},
+    {"logout", "Wyloguj", "Log out", "Disconnetti", "Déconnexion"},
+    {"logout.sub", "Zakończ bieżącą sesję i przejdź do ekranu logowania",
+     "End the current session and go to the login screen", "Termina la sessione corrente e vai alla schermata di accesso",
+     "Mettre fin à la session et retourner à l'écran de connexion"},
+    {"newPassword", "Nowe hasło", "New Password", "Nuova password", "Nouveau mot de passe"},
+    {"repeatPassword", "Powtórz hasło", "Repeat Password", "Ripeti password", "Confirmer le mot de passe"},
+    {"cancel", "Anuluj", "Cancel", "Annulla", "Annuler"},
+    {"save", "Zapisz", "Save", "Salva", "Enregistrer"},
+    {"emailChanged", "Sprawdź nowy e\u2011mail i potwierdź zmianę.", "Check your new email and confirm the change.",
+     "Controlla la nuova email e conferma la modifica.",
+     "Veuillez vérifier votre boîte e-mail et confirmer le changement."},
+    {"passwordChanged", "Hasło zostało zmienione.", "Password has been changed.", "La password è stata modificata.",
+     "Le mot de passe a été modifié avec succès."},
+    {"passwordsRejected", "Hasła muszą być identyczne i niepuste.", "Passwords must match and not be empty.",
+     "Le password devono corrispondere e non essere vuote.",
+     "Les mots de passe doivent correspondre et ne pas être vides."},
+    {"signedOut", "Wylogowano pomyślnie", "Logged out successfully", "Disconnessione riuscita", "Déconnexion réussie"},
+};
+
+std::optional<AccountSettingsContent::Actions> &actionsForTests() {
+  static std::optional<AccountSettingsContent::Actions> actions;
+  return actions;
+}
+
+QCoro::Task<> updateAccount(std::shared_ptr<platform::backend::SupabaseClient> client, Json attributes) {
+  if (!client) throw AppError(QStringLiteral("Auth session missing!"));
+  auto updating = client->auth().updateUser(std::move(attributes));
+  co_await updating;
+}
+
+// A dialog with the frame's title, subtitle and icon, "Anuluj" and "Zapisz".
+std::function<QWidget *(ModalRoute *)> accountDialog(UiLang l, const char *titleKey, UiIcon icon,
+                                                     std::function<QWidget *()> body, std::function<std::any()> onSave) {
+  return [l, titleKey, icon, body, onSave](ModalRoute *route) -> QWidget * {
+    auto *cancel = new QPushButton(AccountSettingsContent::text(l, "cancel"));
+    cancel->setObjectName(QStringLiteral("accountDialogCancel"));
+    cancel->setFlat(true);
+    QObject::connect(cancel, &QPushButton::clicked, cancel, [route] { route->pop(); });
+    auto *save = new LiquidHoverExpandButton(
+        WidgetIcon::check, AccountSettingsContent::text(l, "save"), [route, onSave] { route->pop(onSave()); },
+        LiquidHoverExpandButton::Options{.isPrimary = true, .alwaysExpanded = true});
+    save->setObjectName(QStringLiteral("accountDialogSave"));
+    AppDialog::Params p;
+    p.title = AccountSettingsContent::text(l, titleKey);
+    p.subtitle = AccountSettingsContent::text(l, (QByteArray(titleKey) + ".sub").constData());
+    p.icon = icon;
+    p.content = body();
+    p.actions = std::vector<QWidget *>{cancel, save};
+    p.width = 440;
+    auto *dialog = new AppDialog(p);
+    dialog->setObjectName(QStringLiteral("accountDialog"));
+    return dialog;
+  };
+}
+
+}  // namespace
+
+QString AccountSettingsContent::text(UiLang lang, const char *key) {
+  return inlineText(kAccountTexts, lang, key);
+}
+
+void AccountSettingsContent::setActionsForTests(std::optional<Actions> actions) { actionsForTests() = std::move(actions); }
+
+AccountSettingsContent::Actions AccountSettingsContent::defaultActions(platform::state::ProviderContainer &container) {
+  auto *c = &container;
+  Actions a;
+  a.currentEmail = [c]() -> std::optional<QString> {
+    auto client = c->read(supabaseProvider);
+    const auto user = client ? client->auth().currentUser() : std::nullopt;
+    if (!user || user->email.isEmpty()) return std::nullopt;
+    return user->email;
+  };
+  a.changeEmail = [c](QString email) { return updateAccount(c->read(supabaseProvider), Json{{"email", email}}); };
+  a.changePassword = [c](QString password) {
+    return updateAccount(c->read(supabaseProvider), Json{{"password", password}});
+  };
+  a.signOut = [c]() -> QCoro::Task<> {
+    auto signingOut = c->notifier(authNotifierProvider).signOut();
+    co_await signingOut;
+  };
+  return a;
+}
+
+UiLang AccountSettingsContent::lang() const { return byLanguageCode(languageCodeOf(QLocale())); }
+
+AccountSettingsContent::AccountSettingsContent(platform::state::ProviderContainer &container, QWidget *parent)
+    : QWidget(parent), container_(container), ref_(container, [this] {
+        QTimer::singleShot(0, this, [this] { rebuild(); });
+      }),
+      actions_(actionsForTests() ? *actionsForTests() : defaultActions(container)) {
+  setObjectName(QStringLiteral("accountSettingsContent"));
+  new QVBoxLayout(this);
+  rebuild();
+}
+
+AccountSettingsContent::~AccountSettingsContent() { *alive_ = false; }
+
+void AccountSettingsContent::rebuild() {
+  auto *v = static_cast<QVBoxLayout *>(layout());
+  while (QLayoutItem *item = v->takeAt(0)) {
+    if (QWidget *w = item->widget()) {
+      w->hide();
+      w->deleteLater();
+    }
+    delete item;
+  }
+  ref_.watch(supabaseProvider);
+  const UiLang l = lang();
+  const auto email = actions_.currentEmail ? actions_.currentEmail() : std::nullopt;
+  struct Row {
+    const char *name;
+    UiIcon icon;
+    QString title, subtitle;
+    std::function<void()> tap;
+  };
+  const Row rows[] = {
+      {"accountEmail", WidgetIcon::account, text(l, "email"), email.value_or(QStringLiteral("—")), {}},
+      {"accountChangeEmail", WidgetIcon::email, text(l, "changeEmail"), text(l, "changeEmail.sub"),
+       [this] { platform::state::detach(changeEmail()); }},
+      {"accountChangePassword", WidgetIcon::lock, text(l, "changePassword"), text(l, "changePassword.sub"),
+       [this] { platform::state::detach(changePassword()); }},
+      {"accountLogout", AppIcon::logout, text(l, "logout"), text(l, "logout.sub"),
+       [this] { platform::state::detach(signOut()); }},
+  };
+  for (const auto &r : rows) {
+    auto *row = new QPushButton(this);
+    row->setObjectName(QLatin1String(r.name));
+    row->setFlat(true);
+    row->setStyleSheet(QStringLiteral("QPushButton{border:none;text-align:left;background:transparent;}"
+                                      "QPushButton:hover{background:rgba(30,64,175,0.06);border-radius:10px;}"));
+    auto *h = new QHBoxLayout(row);
+    h->setContentsMargins(8, 8, 8, 8);
+    h->setSpacing(12);
+    auto *glyph = new QLabel(row);
+    glyph->setPixmap(r.icon.pixmap(20, QColor(0x1e, 0x40, 0xaf)));
+    auto *texts = new QVBoxLayout();
+    auto *title = new QLabel(r.title, row);
+    title->setObjectName(QStringLiteral("accountRowTitle"));
+    title->setStyleSheet(QStringLiteral("font-weight:600;color:#0f172a;"));
+    auto *sub = new QLabel(r.subtitle, row);
+    sub->setObjectName(QStringLiteral("accountRowSubtitle"));
+    sub->setStyleSheet(QStringLiteral("color:#64748b;font-size:12px;"));
+    texts->addWidget(title);
+    texts->addWidget(sub);
+    for (QLabel *lbl : {glyph, title, sub}) lbl->setAttribute(Qt::WA_TransparentForMouseEvents);
+    h->addWidget(glyph);
+    h->addLayout(texts, 1);
+    row->setMinimumHeight(56);
+    if (r.tap) connect(row, &QPushButton::clicked, row, r.tap);
+    v->addWidget(row);
+  }
+  v->addStretch(1);
+}
+
+QCoro::Task<> AccountSettingsContent::changeEmail() {
+  auto alive = alive_;
+  const UiLang l = lang();
+  const QString current = (actions_.currentEmail ? actions_.currentEmail() : std::nullopt).value_or(QString());
+  auto field = std::make_shared<QPointer<QLineEdit>>();
+  auto body = [field, current]() -> QWidget * {
+    auto *edit = new QLineEdit(current);
+    edit->setObjectName(QStringLiteral("accountEmailField"));
+    edit->setPlaceholderText(QStringLiteral("kancelaria@parafia.pl"));
+    edit->setInputMethodHints(Qt::ImhEmailCharactersOnly);
+    edit->setMinimumHeight(38);
+    *field = edit;
+    return edit;
+  };
+  auto onSave = [field]() -> std::any { return *field ? (*field)->text().trimmed() : QString(); };
+  auto asking = showPremiumDialog<QString>(this, accountDialog(l, "changeEmail", WidgetIcon::email, body, onSave));
+  const auto chosen = co_await asking;
+  if (!*alive || !chosen || chosen->isEmpty()) co_return;
+  auto changing = platform::state::attempt(actions_.changeEmail(*chosen));
+  const auto outcome = co_await changing;
+  if (!*alive) co_return;
+  if (outcome.ok()) SarvelToast::success(this, text(l, "emailChanged"));
+  else SarvelToast::error(this, QStringLiteral("Error: ") + describeError(outcome.error()));
+}
+
+QCoro::Task<> AccountSettingsContent::changePassword() {
+  auto alive = alive_;
+  const UiLang l = lang();
+  auto first = std::make_shared<QPointer<QLineEdit>>();
+  auto second = std::make_shared<QPointer<QLineEdit>>();
+  auto body = [first, second, l]() -> QWidget * {
+    auto *box = new QWidget();
+    auto *v = new QVBoxLayout(box);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(12);
+    for (auto [slot, key, name] : {std::tuple{first, "newPassword", "accountNewPassword"},
+                                   std::tuple{second, "repeatPassword", "accountRepeatPassword"}}) {
+      auto *edit = new QLineEdit(box);
+      edit->setObjectName(QLatin1String(name));
+      edit->setPlaceholderText(AccountSettingsContent::text(l, key));
+      edit->setEchoMode(QLineEdit::Password);
+      edit->setMinimumHeight(38);
+      *slot = edit;
+      v->addWidget(edit);
+    }
+    return box;
+  };
+  auto values = std::make_shared<std::pair<QString, QString>>();
+  auto onSave = [first, second, values]() -> std::any {
+    *values = {*first ? (*first)->text() : QString(), *second ? (*second)->text() : QString()};
+    return true;
+  };
+  auto asking = showPremiumDialog<bool>(this, accountDialog(l, "changePassword", WidgetIcon::lock, body, onSave));
+  const auto confirmed = co_await asking;
+  if (!*alive || confirmed != std::optional<bool>(true)) co_return;
+  const QString password = values->first.trimmed();
+  if (password.isEmpty() || password != values->second.trimmed()) {
+    SarvelToast::error(this, text(l, "passwordsRejected"));
+    co_return;
+  }
+  auto changing = platform::state::attempt(actions_.changePassword(password));
+  const auto outcome = co_await changing;
+  if (!*alive) co_return;
+  if (outcome.ok()) SarvelToast::success(this, text(l, "passwordChanged"));
+  else SarvelToast::error(this, QStringLiteral("Error: ") + describeError(outcome.error()));
+}
+
+QCoro::Task<> AccountSettingsContent::signOut() {
+  auto alive = alive_;
+  const UiLang l = lang();
+  QPointer<QWidget> top = window();
+  auto signingOut = platform::state::attempt(actions_.signOut());
+  const auto outcome = co_await signingOut;
+  if (!outcome.ok()) {
+    if (*alive) SarvelToast::error(this, QStringLiteral("Error: ") + describeError(outcome.error()));
+    co_return;
+  }
+  if (!*alive) co_return;
+  SarvelToast::success(this, text(l, "signedOut"));
+  // Every dialog above the page goes; the route guard then leads to sign-in.
+  if (top)
+    for (auto *route : top->findChildren<ModalRoute *>()) route->pop();
+}
+
+}  // namespace sarvel

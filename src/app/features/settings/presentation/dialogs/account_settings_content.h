@@ -1,0 +1,51 @@
+#pragma once
+
+// The account entry of the settings: the signed-in address, changing it or
+// the password at the back end's authentication, and signing out.
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <qcoro/qcorotask.h>
+
+#include "core/utils/ui_language.h"
+#include "platform/state/widget_ref.h"
+
+namespace sarvel {
+
+class AccountSettingsContent : public QWidget {
+  Q_OBJECT
+ public:
+  // What the content asks of the account; each throws on a refusal.
+  struct Actions {
+    std::function<std::optional<QString>()> currentEmail;
+    std::function<QCoro::Task<>(QString)> changeEmail;
+    std::function<QCoro::Task<>(QString)> changePassword;
+    std::function<QCoro::Task<>()> signOut;
+  };
+  // The back end's client and the account sign-out of this container.
+  static Actions defaultActions(platform::state::ProviderContainer &container);
+  // Tests: other actions for contents made afterwards (empty restores the defaults).
+  static void setActionsForTests(std::optional<Actions> actions);
+
+  explicit AccountSettingsContent(platform::state::ProviderContainer &container, QWidget *parent = nullptr);
+  ~AccountSettingsContent() override;
+
+  static QString text(UiLang lang, const char *key);
+
+  QCoro::Task<> changeEmail();
+  QCoro::Task<> changePassword();
+  QCoro::Task<> signOut();
+
+ private:
+  void rebuild();
+  UiLang lang() const;
+
+  platform::state::ProviderContainer &container_;
+  platform::state::WidgetRef ref_;
+  Actions actions_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace sarvel
