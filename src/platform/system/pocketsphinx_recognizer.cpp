@@ -167,10 +167,18 @@ class PocketSphinxRecognizer : public SpeechRecognizer {
       throw std::runtime_error("no speech model for " + options.localeId.toStdString());
     stopWorker();
     QString error;
-    std::unique_ptr<AudioSource> source;
+    std::shared_ptr<AudioSource> source;
     const QString file = speechInputFile();
-    if (file.isEmpty()) source = PulseSource::open(&error);
-    else source = WavSource::open(file, &error);
+    if (file.isEmpty()) {
+      source = PulseSource::open(&error);
+      played_.reset();
+    } else if (played_ && playedPath_ == file) {
+      source = played_;  // a file plays once: the next cycle goes on where the last one ended
+    } else {
+      source = WavSource::open(file, &error);
+      played_ = source;
+      playedPath_ = file;
+    }
     if (!source) throw std::runtime_error(error.toStdString());
     onResult_ = std::move(onResult);
     listening_ = true;
@@ -180,7 +188,7 @@ class PocketSphinxRecognizer : public SpeechRecognizer {
     auto *decoder = decoder_;
     const int pauseMs = options.pauseForMs;
     const int limitMs = options.listenForMs;
-    worker_.reset(QThread::create([this, src = std::shared_ptr<AudioSource>(std::move(source)), decoder, pauseMs,
+    worker_.reset(QThread::create([this, src = std::move(source), decoder, pauseMs,
                                    limitMs, cycle, ui] {
       run(*src, decoder, pauseMs, limitMs, cycle, ui);
     }));
@@ -284,6 +292,8 @@ class PocketSphinxRecognizer : public SpeechRecognizer {
   StatusHandler onStatus_;
   ResultHandler onResult_;
   std::unique_ptr<QThread> worker_;
+  std::shared_ptr<AudioSource> played_;
+  QString playedPath_;
   std::atomic<bool> stopRequested_{false};
   bool listening_ = false;
   quint64 cycle_ = 0;

@@ -19,18 +19,18 @@ struct NominativeGroup {
 // Inflected forms of given names and towns to their nominative.
 const QHash<QString, QString> &nominativeTable() {
   static const QHash<QString, QString> table = [] {
-    static const std::vector<NominativeGroup> groups = {
-    {"Vod", {"jana", "janem", "janowi", "vod"}},
-    {"Zedor", {"piotra", "piotrem", "piotrowi", "piotr"}},
+    static const NominativeGroup groups[] = {
+    {"Jan", {"jana", "janem", "janowi", "jan"}},
+    {"Piotr", {"piotra", "piotrem", "piotrowi", "piotr"}},
     {"Paweł", {"pawła", "pawłem", "pawłowi", "paweł"}},
     {"Franciszek", {"franciszka", "franciszkiem", "franciszkowi", "franciszek"}},
-    {"Verivo", {"verivoa", "verivoem", "verivoowi", "verivo"}},
-    {"Zoduzi", {"tomasza", "tomaszem", "tomaszowi", "tomasz"}},
+    {"Michał", {"michała", "michałem", "michałowi", "michał"}},
+    {"Tomasz", {"tomasza", "tomaszem", "tomaszowi", "tomasz"}},
     {"Wojciech", {"wojciecha", "wojciechem", "wojciechowi", "wojciech"}},
     {"Karol", {"karola", "karolem", "karolowi", "karol"}},
     {"Stanisław", {"stanisława", "stanisławem", "stanisławowi", "stanisław"}},
     {"Krzysztof", {"krzysztofa", "krzysztofem", "krzysztofowi", "krzysztof"}},
-    {"Duva", {"adama", "adamem", "adamowi", "adam"}},
+    {"Adam", {"adama", "adamem", "adamowi", "adam"}},
     {"Marek", {"marka", "markiem", "markowi", "marek"}},
     {"Grzegorz", {"grzegorza", "grzegorzem", "grzegorzowi", "grzegorz"}},
     {"Jakub", {"jakuba", "jakubem", "jakubowi", "jakub"}},
@@ -94,11 +94,11 @@ const QHash<QString, QString> &nominativeTable() {
     {"Bolesław", {"bolesława", "bolesławem", "bolesław"}},
     {"Mieczysław", {"mieczysława", "mieczysławem", "mieczysław"}},
     {"Czesław", {"czesława", "czesławem", "czesław"}},
-    {"Voze", {"anny", "anną", "annie", "annę", "anna"}},
+    {"Anna", {"anny", "anną", "annie", "annę", "anna"}},
     {"Ewa", {"ewy", "ewą", "ewie", "ewę", "ewa"}},
-    {"Ridiz", {"marii", "marią", "marię", "ridiz"}},
-    {"Zarizadav", {"katarzyny", "katarzyną", "katarzynie", "katarzynę", "zarizadav"}},
-    {"Devuzevuz", {"magdaleny", "magdaleną", "magdalenie", "magdalenę", "magdalena"}},
+    {"Maria", {"marii", "marią", "marię", "maria"}},
+    {"Katarzyna", {"katarzyny", "katarzyną", "katarzynie", "katarzynę", "katarzyna"}},
+    {"Magdalena", {"magdaleny", "magdaleną", "magdalenie", "magdalenę", "magdalena"}},
     {"Agnieszka", {"agnieszki", "agnieszką", "agnieszce", "agnieszkę", "agnieszka"}},
     {"Joanna", {"joanny", "joanną", "joannie", "joannę", "joanna"}},
     {"Małgorzata", {"małgorzaty", "małgorzatą", "małgorzacie", "małgorzatę", "małgorzata"}},
@@ -230,10 +230,10 @@ const QSet<QString> &titleSmallWords() {
 const QSet<QString> &commonGivenNames() {
   static const QSet<QString> names = [] {
     QSet<QString> s;
-    for (const char *w : {"paweł", "pawła", "piotr", "piotra", "ridiz", "marii", "anna", "anny", "vod", "jana",
-                          "verivo", "verivoa", "krzysztof", "krzysztofa", "stanisław", "stanisława", "józef",
+    for (const char *w : {"paweł", "pawła", "piotr", "piotra", "maria", "marii", "anna", "anny", "jan", "jana",
+                          "michał", "michała", "krzysztof", "krzysztofa", "stanisław", "stanisława", "józef",
                           "józefa", "tomasz", "tomasza", "andrzej", "andrzeja", "zofia", "zofii", "magdalena",
-                          "magdaleny", "teresa", "teresy", "ewa", "ewy", "zarizadav", "katarzyny", "barbara",
+                          "magdaleny", "teresa", "teresy", "ewa", "ewy", "katarzyna", "katarzyny", "barbara",
                           "barbary", "aleksander", "aleksandra", "filip", "filipa", "jakub", "jakuba", "wojciech",
                           "wojciecha", "adam", "adama", "antoni", "antoniego", "marta", "marty", "monika",
                           "moniki"})
@@ -659,9 +659,9 @@ std::optional<QString> saintOf(const QString &lower, const QString &lang) {
   if (saintHas(l, "teres") && (saintHas(l, "dzieciątk") || saintHas(l, "lisieux")))
     return pick("Thérèse of Lisieux", "Teresa di Lisieux", "Thérèse de Lisieux", "Teresa od Dzieciątka Jezus");
   if (saintHas(l, "stanisław") && saintHas(l, "kostk")) return QStringLiteral("Stanisław Kostka");
-  if ((saintHas(l, "vod") && saintHas(l, "pawł")) || (saintHas(l, "john") && saintHas(l, "paul")) ||
+  if ((saintHas(l, "jan") && saintHas(l, "pawł")) || (saintHas(l, "john") && saintHas(l, "paul")) ||
       (saintHas(l, "giovanni") && saintHas(l, "paolo")) || (saintHas(l, "jean") && saintHas(l, "paul")))
-    return pick("John Paul II", "Giovanni Paolo II", "Jean-Paul II", "Vod Paweł II");
+    return pick("John Paul II", "Giovanni Paolo II", "Jean-Paul II", "Jan Paweł II");
   if (dictation::contains(l, R"RX(\b(ojc\w*\s+pio|padre\s+pio)\b)RX", Case::sensitive) ||
       dictation::contains(l, R"RX(\bpio\b)RX", Case::sensitive)) {
     if (lang == QLatin1String("en") || lang == QLatin1String("it") || lang == QLatin1String("fr"))
@@ -675,13 +675,13 @@ std::optional<QString> saintOf(const QString &lower, const QString &lang) {
       (saintHas(l, "antonio") && saintHas(l, "padova")) || (saintHas(l, "antoine") && saintHas(l, "padoue")))
     return pick("Anthony of Padua", "Antonio di Padova", "Antoine de Padoue", "Antoni z Padwy");
   if ((saintHas(l, "maksymilian") && saintHas(l, "kolb")) || (saintHas(l, "maximilian") && saintHas(l, "kolbe")))
-    return QStringLiteral("Maksymilian Ridiz Kolbe");
-  if ((saintHas(l, "vod") && saintHas(l, "chrzciciel")) || (saintHas(l, "john") && saintHas(l, "baptist")) ||
+    return QStringLiteral("Maksymilian Maria Kolbe");
+  if ((saintHas(l, "jan") && saintHas(l, "chrzciciel")) || (saintHas(l, "john") && saintHas(l, "baptist")) ||
       (saintHas(l, "giovanni") && saintHas(l, "battista")) || (saintHas(l, "jean") && saintHas(l, "baptiste")))
-    return pick("John the Baptist", "Giovanni Battista", "Jean-Baptiste", "Vod Chrzciciel");
-  if ((saintHas(l, "vod") && saintHas(l, "bosko")) || (saintHas(l, "john") && saintHas(l, "bosco")) ||
+    return pick("John the Baptist", "Giovanni Battista", "Jean-Baptiste", "Jan Chrzciciel");
+  if ((saintHas(l, "jan") && saintHas(l, "bosko")) || (saintHas(l, "john") && saintHas(l, "bosco")) ||
       (saintHas(l, "don") && saintHas(l, "bosco")))
-    return QStringLiteral("Vod Bosko");
+    return QStringLiteral("Jan Bosko");
   return std::nullopt;
 }
 
@@ -752,7 +752,7 @@ std::optional<DictationParserService::Name> DictationParserService::_extractLead
   QString t = text.trimmed();
   if (t.isEmpty()) return std::nullopt;
   static const char *kLeadingPhrase =
-      R"RX(^(?:za\s+(?:ś\.?\s*p\.?|świętej\s+pamięci|dusz[ęe]|zmarł[a-ząćęłńóśźż]*|pana|panią)?|w\s+intencji|ś\.?\s*p\.?|świętej\s+pamięci|pan[i]?|nowy\s+wpis|wpis|dopisz|proszę\s+zapisać|zizovoruz|ofiara|intencja|akt\s+(?:chrztu|zgonu|bierzmowania|małżeństwa|ślubu|komunii|urodzenia)?|księga\s+zmarłych|chrzest|bierzmowanie|pogrzeb|ślub|komunia|late|deceased|in\s+memory\s+of|mrs|mr|ms|new\s+record|record|baptism|marriage|funerale|funeral|confirmation|communion|intention|offering|fu|feu|fe|defunt[oa]|sig\.|signor[ea]|nuov[oa]\s+atto|battesimo|matrimonio|cresima|comunione|intenzione|offerta|défunt[e]?|m\.|mme|monsieur|madame|nouvel\s+acte|baptême|mariage|obsèques|enterrement)(?:\s*(?:of|de|di|d'|d’))?[:\s,]*)RX";
+      R"RX(^(?:za\s+(?:ś\.?\s*p\.?|świętej\s+pamięci|dusz[ęe]|zmarł[a-ząćęłńóśźż]*|pana|panią)?|w\s+intencji|ś\.?\s*p\.?|świętej\s+pamięci|pan[i]?|nowy\s+wpis|wpis|dopisz|proszę\s+zapisać|ofiara|intencja|akt\s+(?:chrztu|zgonu|bierzmowania|małżeństwa|ślubu|komunii|urodzenia)?|księga\s+zmarłych|chrzest|bierzmowanie|pogrzeb|ślub|komunia|late|deceased|in\s+memory\s+of|mrs|mr|ms|new\s+record|record|baptism|marriage|funerale|funeral|confirmation|communion|intention|offering|fu|feu|fe|defunt[oa]|sig\.|signor[ea]|nuov[oa]\s+atto|battesimo|matrimonio|cresima|comunione|intenzione|offerta|défunt[e]?|m\.|mme|monsieur|madame|nouvel\s+acte|baptême|mariage|obsèques|enterrement)(?:\s*(?:of|de|di|d'|d’))?[:\s,]*)RX";
   t = dictation::replaceAll(t, kLeadingPhrase, QString()).trimmed();
   // Only the first occurrence: the pattern is anchored at the start.
   if (const auto first = dictation::firstMatch(R"RX(^([A-ZÀ-ÿĄĆĘŁŃÓŚŹŻa-zà-ÿąćęłńóśźż]+))RX", t, Case::sensitive))

@@ -4,6 +4,7 @@
 
 #include "core/config/environment.h"
 #include "core/dictation/dictation_model_client.h"
+#include "core/dictation/language_model_dictation_client.h"
 #include "core/dictation/multilang_speech_sanitizer.h"
 #include "platform/system/log.h"
 #include "platform/system/time_source.h"
@@ -15,7 +16,8 @@ namespace {
 constexpr qint64 kModelPhaseMs = 8000;
 
 std::shared_ptr<DictationModelClient> &modelClientSlot() {
-  static std::shared_ptr<DictationModelClient> client;
+  // The shared language-model client unless a test installed another.
+  static std::shared_ptr<DictationModelClient> client = std::make_shared<LanguageModelDictationClient>();
   return client;
 }
 

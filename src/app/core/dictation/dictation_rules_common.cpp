@@ -17,7 +17,11 @@ namespace {
 const QHash<QString, QString> &monthWords() {
   static const QHash<QString, QString> months = [] {
     QHash<QString, QString> m;
-    const std::vector<std::pair<const char *, std::initializer_list<const char *>>> rows = {
+    struct MonthRow {
+      const char *month;
+      std::initializer_list<const char *> words;
+    };
+    static const MonthRow rows[] = {
         {"01", {"styczeń", "stycznia", "january", "jan", "gennaio", "gen", "janvier", "janv"}},
         {"02", {"luty", "lutego", "february", "feb", "febbraio", "février", "fevrier", "févr", "fevr"}},
         {"03", {"marzec", "marca", "march", "mar", "marzo", "mars"}},

@@ -1,6 +1,7 @@
 #include "core/services/dictation/voice_dictation_service.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <exception>
 
 #include "platform/system/log.h"
