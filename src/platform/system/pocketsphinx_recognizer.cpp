@@ -258,7 +258,8 @@ class PocketSphinxRecognizer : public SpeechRecognizer {
         }
       } else {
         silentMs += ms;
-        if (inUtterance) {
+        // A breath is not the end of an utterance: a second of silence is.
+        if (inUtterance && silentMs >= 1000) {
           inUtterance = false;
           emitFinal();
         }

@@ -149,7 +149,8 @@ TEST(DictationModelRequests, AskTheServicesInTurnAndNeverLogTheKey) {
   ASSERT_TRUE(st::processEventsUntil([&] { return r.done; }, 20000));
   ASSERT_EQ(r.final.size(), 1u);
   EXPECT_EQ(r.final[0].value("first_name").toString(), "Piotr");
-  EXPECT_EQ(r.final[0].value("baptized_first_name").toString(), "Jan") << "the rules' alias stays where the model gave none";
+  EXPECT_EQ(r.final[0].value("baptized_first_name").toString(), "Piotr") << "the model's aliases come with it";
+  EXPECT_EQ(r.final[0].value("last_name").toString(), "Kowalski") << "the rules' value stays where the model gave none";
   EXPECT_FALSE(r.final[0].contains("witness"));
   EXPECT_TRUE(standIn.problems().isEmpty()) << standIn.problems().join("; ").toStdString();
   QStringList models;

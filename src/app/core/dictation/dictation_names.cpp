@@ -616,7 +616,7 @@ const QSet<QString> &reservedWords() {
 
 // A saint title as a whole word: "św." / "st." may touch the name, a title
 // ending in a letter may not be followed by another letter.
-const char *kSaintTitle = R"RX((?:św\.|st\.|(?:święt[yegoaą]*|sainte|saint|santa|sant|san)(?![a-zA-Zà-ÿąćęłńóśźżĄĆĘŁŃÓŚŹŻ]))RX";
+const char *kSaintTitle = R"RX((?:św\.|st\.|(?:święt[yegoaą]*|sainte|saint|santa|sant|san)(?![a-zA-Zà-ÿąćęłńóśźżĄĆĘŁŃÓŚŹŻ])))RX";
 
 QString stripSaintTitles(const QString &name) {
   static const QRegularExpression leading(

@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QPair>
 
+#include "platform/system/log.h"
+
 namespace sarvel::dictation {
 
 namespace {
@@ -37,6 +39,13 @@ QString ecmaToPcre(const char *pattern) {
 
 }  // namespace
 
+int &invalidPatternSlot() {
+  static int count = 0;
+  return count;
+}
+
+int invalidPatterns() { return invalidPatternSlot(); }
+
 const QRegularExpression &rx(const char *pattern, Case c) {
   static QHash<QPair<const void *, int>, QRegularExpression> cache;
   const auto key = qMakePair(static_cast<const void *>(pattern), int(c));
@@ -45,6 +54,12 @@ const QRegularExpression &rx(const char *pattern, Case c) {
     QRegularExpression::PatternOptions o = QRegularExpression::NoPatternOption;
     if (c == Case::insensitive) o |= QRegularExpression::CaseInsensitiveOption;
     QRegularExpression re(ecmaToPcre(pattern), o);
+    if (!re.isValid()) {
+      ++invalidPatternSlot();
+      platform::system::printLine(QStringLiteral("[DictationParser] invalid pattern at ") +
+                                  QString::number(re.patternErrorOffset()) + QStringLiteral(": ") + re.errorString() +
+                                  QStringLiteral(" in ") + re.pattern());
+    }
     re.optimize();
     it = cache.insert(key, re);
   }

@@ -21,6 +21,9 @@ enum class Case { insensitive, sensitive };
 // `pattern` is a UTF-8 literal that lives for the whole process.
 const QRegularExpression &rx(const char *pattern, Case c = Case::insensitive);
 
+// How many patterns failed to compile so far (each also logged once).
+int invalidPatterns();
+
 // The first match, or none.
 std::optional<QRegularExpressionMatch> firstMatch(const char *pattern, const QString &text,
                                                   Case c = Case::insensitive);

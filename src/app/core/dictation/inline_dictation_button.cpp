@@ -5,7 +5,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QShortcut>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "core/dictation/audio_waveform_visualizer.h"
@@ -143,12 +144,6 @@ InlineDictationButton::InlineDictationButton(Params params, QWidget *parent) : Q
   start_->setIcon(UiIcon(WidgetIcon::sparkle).icon(16, palette().color(QPalette::ButtonText)));
   column->addWidget(start_);
 
-  escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  escape_->setContext(Qt::WindowShortcut);
-  escape_->setEnabled(false);
-  connect(escape_, &QShortcut::activated, this, [this] {
-    if (listening_) cancelListening();
-  });
   typed_ = !VoiceDictationService::hasModelFor(lang());
   connect(start_, &QPushButton::clicked, this, &InlineDictationButton::startListening);
   connect(stop_, &QPushButton::clicked, this, &InlineDictationButton::stopListening);
@@ -170,6 +165,7 @@ InlineDictationButton::InlineDictationButton(Params params, QWidget *parent) : Q
 
 InlineDictationButton::~InlineDictationButton() {
   onScreen_ = false;
+  if (filtering_) qApp->removeEventFilter(this);
   countdown_.stop();
   if (listening_ && !typed_) VoiceDictationService::stopListening();
 }
@@ -217,7 +213,23 @@ void InlineDictationButton::refresh() {
   }
   stop_->setText(tr4(l, "Zatrzymaj i uzupełnij natychmiast (Stop)", "Stop and populate immediately (Stop)",
                      "Interrompi e compila immediatamente (Stop)", "Arrêter et remplir immédiatement (Stop)"));
-  escape_->setEnabled(listening_);
+  // Escape anywhere in the form cancels a running dictation (and only then).
+  if (listening_ != filtering_) {
+    filtering_ = listening_;
+    if (filtering_) qApp->installEventFilter(this);
+    else qApp->removeEventFilter(this);
+  }
+}
+
+bool InlineDictationButton::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::KeyPress && listening_ && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+    auto *w = qobject_cast<QWidget *>(watched);
+    if (w && w->window() == window()) {
+      cancelListening();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void InlineDictationButton::applyFields(const DictationFields &fields) {

@@ -17,7 +17,6 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QShortcut;
 
 namespace sarvel {
 
@@ -62,6 +61,7 @@ class InlineDictationButton : public QWidget {
  protected:
   void showEvent(QShowEvent *event) override;
   void hideEvent(QHideEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   void onText(const QString &text);
@@ -100,7 +100,7 @@ class InlineDictationButton : public QWidget {
   QLineEdit *transcript_;
   QPushButton *stop_;
   QPushButton *start_;
-  QShortcut *escape_;
+  bool filtering_ = false;
 };
 
 }  // namespace sarvel
