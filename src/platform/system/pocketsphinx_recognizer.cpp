@@ -250,7 +250,8 @@ class PocketSphinxRecognizer : public SpeechRecognizer {
         int32 score = 0;
         const char *hyp = ps_get_hyp(ps, &score);
         const QString words = QString::fromUtf8(hyp ? hyp : "").trimmed();
-        if (!words.isEmpty() && words != lastHyp) {
+        // Partial results only grow: a revised hypothesis waits for the utterance's end.
+        if (!words.isEmpty() && words != lastHyp && words.startsWith(lastHyp)) {
           lastHyp = words;
           post(ui, cycle, [this, words] {
             if (onResult_) onResult_({words, false});

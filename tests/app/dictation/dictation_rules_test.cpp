@@ -80,7 +80,7 @@ TEST(DictationNames, NominativeTitleCaseAndSplits) {
   };
   for (const auto &c : nominatives)
     EXPECT_EQ(P::_toNominative(QString::fromUtf8(c.in), QString::fromLatin1(c.lang)), QString::fromUtf8(c.expected)) << c.in;
-  EXPECT_EQ(P::_toTitleCase("vod z kowalskich"), "Jan z Kowalskich");
+  EXPECT_EQ(P::_toTitleCase("jan z kowalskich"), "Jan z Kowalskich");
   EXPECT_EQ(P::_toTitleCase("Z Krakowa"), "z Krakowa");
   EXPECT_EQ(P::_toTitleCase("mcDonald VUZU"), "McDonald VUZU");
   EXPECT_EQ(P::_toTitleCase("   "), "   ");
@@ -330,7 +330,7 @@ TEST(DictationRegisterRules, EnglishAndEdgeCases) {
   const auto receipt = P::_clientSideParse(QStringLiteral("ofiara 0, pokwitowanie nr 15"), "offering", "pl");
   EXPECT_EQ(s(receipt, "amount"), "0");
   EXPECT_EQ(s(receipt, "receipt_number"), "nr");
-  const auto plain = P::_clientSideParse(QStringLiteral("12.50 zł"), "offering", "pl");
+  const auto plain = P::_clientSideParse(QStringLiteral("12.50 pln"), "offering", "pl");
   EXPECT_EQ(s(plain, "amount"), "12.50");
   EXPECT_EQ(s(plain, "description"), "Ofiara parafialna") << "nothing left after the amount";
 }
