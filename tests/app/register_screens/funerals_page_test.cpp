@@ -578,7 +578,7 @@ TEST_F(FuneralsPageTest, DictationOverwritesTheFormAndItsUndoRestoresTheTexts) {
                              {"notes", "Dyktowana"},
                              {"is_published_on_web", true}});
   EXPECT_EQ(form->controller("deceasedFirstName")->text(), "Vod Ridiz");
-  EXPECT_EQ(form->controller("priestPerforming")->text(), "ks. Marek Lis");
+  EXPECT_EQ(form->controller("priestPerforming")->text(), "ks. kan. Vod Vuzuvazu");
   EXPECT_EQ(form->controller("burialPlace")->text(), "Cmentarz Komunalny");
   EXPECT_TRUE(form->highlights().contains("cemeteryName"));
   EXPECT_TRUE(form->findChild<AiFieldHighlight *>("deceasedFirstNameHighlight")->isLit());
@@ -953,7 +953,7 @@ TEST_F(FuneralsPageTest, AScannedActFillsTheFormWithItsToastAndTheUndoRestoresTh
   EXPECT_EQ(form->controller("deathDate")->text(), "14.05.2024");
   EXPECT_EQ(form->controller("funeralDate")->text(), "18.05.2024");
   EXPECT_EQ(form->controller("causeOfDeath")->text(), QString::fromUtf8("Niewydolność serca"));
-  EXPECT_EQ(form->controller("priestPerforming")->text(), "ks. Marek Lis");
+  EXPECT_EQ(form->controller("priestPerforming")->text(), "ks. kan. Vod Vuzuvazu");
   EXPECT_EQ(form->controller("notes")->text(), "Zaopatrzony") << "no notes in the record";
   EXPECT_TRUE(form->findChild<AiFieldHighlight *>("funeralDateHighlight")->isLit());
   ASSERT_TRUE(SarvelToast::activeNotification().value().has_value());

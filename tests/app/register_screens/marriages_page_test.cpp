@@ -947,12 +947,10 @@ TEST_F(MarriagesPageTest, DictatedMapsFollowTheMergeCorrectionRules) {
        {{{"witnesses", "Adam Nowicki i Zofia Kos"}}}, {{"husbandWitness", ""}, {"wifeWitness", "Ewa Lis"}}, {}, {}},
       {"the word i inside a name does not split", {}, {{{"witnesses", "Iwona Kiliańska i Jan Kos"}}},
        {{"husbandWitness", QStringLiteral("Iwona Kiliańska")}, {"wifeWitness", "Jan Kos"}}, {}, {}},
-      {"dates read flexibly, words stay as dictated; the proposed date stays",
+      {"dates read flexibly, words stay as dictated; a dictated date replaces the proposed one",
        {},
        {{{"wedding_date", "5.3.2024"}, {"husband_dob", "1990-07-01"}, {"wife_birth_date", " trzeci maja "}}},
-       {{"husbandBirthDate", "01.07.1990"},
-        {"wifeBirthDate", "trzeci maja"},
-        {"marriageDate", platform::system::nowUtc().toLocalTime().toString(QStringLiteral("dd.MM.yyyy"))}},
+       {{"husbandBirthDate", "01.07.1990"}, {"wifeBirthDate", "trzeci maja"}, {"marriageDate", "05.03.2024"}},
        {},
        {}},
       {"a date into an emptied date field", [](MarriageEditDialog *f) { f->controller("marriageDate")->setText(QString()); },
@@ -1018,7 +1016,8 @@ TEST_F(MarriagesPageTest, AScanFillsTheDialogAndTheUndoRemovesIt) {
   st::find<QAbstractButton>(form, "formScan")->click();
   ASSERT_TRUE(st::processEventsUntil([&] { return form->controller("marriageDate")->text() == "02.06.2024"; }));
   EXPECT_EQ(scans->seen, QStringList({dir.file("skan.jpg") + "|slub"}));
-  EXPECT_EQ(form->controller("certificateNumber")->text(), suggested) << "a proposed number is kept";
+  EXPECT_EQ(form->controller("certificateNumber")->text(), "77/2024") << "the scanned number replaces the proposed one";
+  EXPECT_NE(suggested, "77/2024");
   EXPECT_EQ(form->controller("husbandName")->text(), QStringLiteral("Michał Żak"));
   EXPECT_EQ(form->controller("wifeName")->text(), QStringLiteral("Ewa Łęcka"));
   EXPECT_EQ(form->controller("husbandWitness")->text(), "Adam Nowicki");
