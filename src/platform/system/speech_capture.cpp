@@ -2,24 +2,20 @@
 
 namespace sarvel::platform::system {
 
-void TypedSpeechCapture::start(const QString &) {
-  listening_ = true;
-  text_.clear();
+namespace {
+
+QString &speechInputFileSlot() {
+  static QString path;
+  return path;
 }
 
-void TypedSpeechCapture::stop() {
-  if (!listening_) return;
-  listening_ = false;
-  emit finished(text_);
-}
+}  // namespace
 
-void TypedSpeechCapture::setTypedText(const QString &text) {
-  text_ = text;
-  if (listening_) emit partial(text_);
-}
+void setSpeechInputFile(const QString &wavPath) { speechInputFileSlot() = wavPath; }
+QString speechInputFile() { return speechInputFileSlot(); }
 
-SpeechCaptureFactory &speechCaptureFactory() {
-  static SpeechCaptureFactory factory = [] { return std::make_unique<TypedSpeechCapture>(); };
+SpeechRecognizerFactory &speechRecognizerFactory() {
+  static SpeechRecognizerFactory factory = [] { return makePlatformSpeechRecognizer(); };
   return factory;
 }
 

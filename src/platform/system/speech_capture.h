@@ -1,52 +1,69 @@
 #pragma once
 
-// The speech input of the dictation controls. An engine turns speech into
-// text; where the machine has none, the typed capture stands in: what the
-// user types (or a test injects) while listening is the captured text.
+// The platform speech recogniser behind dictation. One recogniser serves the
+// process; its events arrive on the UI thread. Here the engine is
+// PocketSphinx (US English) fed by the default PulseAudio input or, for
+// tests and demonstrations, by a 16 kHz mono WAV file; tests install a
+// scripted recogniser of their own.
 
-#include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <vector>
 
 namespace sarvel::platform::system {
 
-class SpeechCapture : public QObject {
-  Q_OBJECT
+struct SpeechLocale {
+  QString localeId;  // as the recogniser gives it, e.g. "en-US"
+  QString name;      // display name, e.g. "English (United States)"
+};
+
+struct SpeechResult {
+  QString recognizedWords;
+  bool finalResult = false;
+};
+
+struct SpeechListenOptions {
+  QString localeId;
+  bool partialResults = true;
+  bool dictationMode = true;
+  int pauseForMs = 45000;   // silence that ends a cycle
+  int listenForMs = 180000;  // longest cycle
+  bool onDevice = false;
+  bool autoPunctuation = false;
+  bool haptics = false;
+};
+
+class SpeechRecognizer {
  public:
-  using QObject::QObject;
-  // True when the captured text comes from typing, not from a microphone.
-  virtual bool isTyped() const = 0;
-  virtual void start(const QString &languageCode) = 0;
-  // Ends listening; `finished` follows with the whole captured text.
-  virtual void stop() = 0;
+  using ErrorHandler = std::function<void(const QString &error, bool permanent)>;
+  using StatusHandler = std::function<void(const QString &status)>;
+  using ResultHandler = std::function<void(const SpeechResult &result)>;
+
+  virtual ~SpeechRecognizer() = default;
+  // False when recognition is not available (no engine, no model, no input).
+  virtual bool initialize(ErrorHandler onError, StatusHandler onStatus) = 0;
+  // Installed locales in the recogniser's order; may throw std::runtime_error.
+  virtual std::vector<SpeechLocale> locales() = 0;
+  // Starts one cycle; throws std::runtime_error when the request fails.
+  virtual void listen(const SpeechListenOptions &options, ResultHandler onResult) = 0;
   virtual bool isListening() const = 0;
-  // Typed capture only: the text so far.
-  virtual void setTypedText(const QString &text) = 0;
-
- signals:
-  void partial(const QString &text);
-  void finished(const QString &text);
-  void failed(const QString &message);
+  // Ends the running cycle; may throw.
+  virtual void stop() = 0;
 };
 
-class TypedSpeechCapture : public SpeechCapture {
-  Q_OBJECT
- public:
-  using SpeechCapture::SpeechCapture;
-  bool isTyped() const override { return true; }
-  void start(const QString &) override;
-  void stop() override;
-  bool isListening() const override { return listening_; }
-  void setTypedText(const QString &text) override;
+// The engine of this machine: PocketSphinx when its library and the US
+// English model are present, else a recogniser that is never available.
+std::unique_ptr<SpeechRecognizer> makePlatformSpeechRecognizer();
 
- private:
-  bool listening_ = false;
-  QString text_;
-};
+// Where the engine reads audio: empty for the default input device, else a
+// WAV file (16 kHz, mono, 16-bit) played as if spoken.
+void setSpeechInputFile(const QString &wavPath);
+QString speechInputFile();
 
-// Makes the capture of a new dictation control; tests install their own.
-using SpeechCaptureFactory = std::function<std::unique_ptr<SpeechCapture>()>;
-SpeechCaptureFactory &speechCaptureFactory();
+// Makes the process recogniser; tests install their own.
+using SpeechRecognizerFactory = std::function<std::unique_ptr<SpeechRecognizer>()>;
+SpeechRecognizerFactory &speechRecognizerFactory();
 
 }  // namespace sarvel::platform::system

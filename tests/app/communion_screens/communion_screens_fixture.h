@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <vector>
@@ -33,7 +34,6 @@
 #include "core/printouts/sacrament_print_definition.h"
 #include "core/providers/test_mode_provider.h"
 #include "core/scan/record_scan_service.h"
-#include "platform/system/speech_capture.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "core/registers/ui/record_collaboration.h"
 #include "core/services/parish/current_parish_provider.h"
@@ -60,34 +60,6 @@ class CommunionFileDialogs : public FileDialogs {
     if (savePath.isEmpty()) co_return std::nullopt;
     co_return QString(savePath);
   }
-};
-
-// Speech that ends with the text a test gives; installed for the fixture's lifetime.
-struct CommunionSpeech : platform::system::SpeechCapture {
-  QString text;
-  bool on = false;
-  bool isTyped() const override { return false; }
-  void start(const QString &) override { on = true; }
-  void stop() override {
-    on = false;
-    emit finished(text);
-  }
-  bool isListening() const override { return on; }
-  void setTypedText(const QString &) override {}
-};
-
-struct CommunionSpeechFactory {
-  CommunionSpeech *last = nullptr;
-  std::remove_reference_t<decltype(platform::system::speechCaptureFactory())> previous =
-      platform::system::speechCaptureFactory();
-  CommunionSpeechFactory() {
-    platform::system::speechCaptureFactory() = [this] {
-      auto c = std::make_unique<CommunionSpeech>();
-      last = c.get();
-      return c;
-    };
-  }
-  ~CommunionSpeechFactory() { platform::system::speechCaptureFactory() = previous; }
 };
 
 // The preview that a printout opens: a real preview page over the window.

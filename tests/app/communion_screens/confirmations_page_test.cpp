@@ -589,14 +589,13 @@ TEST_F(ConfirmationsPageTest, ScannedPagesBecomeEntriesThatTheNextImportsUndoLea
 }
 
 TEST_F(ConfirmationsPageTest, TheDictationPillOpensTheAddFormListening) {
-  st::CommunionSpeechFactory speech;
   platform::state::detach(page->onDataMenu(RecordsDataMenuAction::scanOcr));  // no file chosen: nothing
   st::settleEvents();
   EXPECT_EQ(page->feedbackLine(), QString());
   st::find<QAbstractButton>(page, "confirmationDictateButton")->click();
   auto *form = waitFor<ConfirmationFormDialog>("confirmationFormDialog");
   ASSERT_NE(form, nullptr);
-  ASSERT_TRUE(st::processEventsUntil([&] { return speech.last && speech.last->isListening(); }));
+  ASSERT_TRUE(st::processEventsUntil([&] { return form->dictationControl()->isListening(); }));
   form->cancelButton()->click();
 }
 

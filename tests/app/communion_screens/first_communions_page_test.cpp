@@ -369,11 +369,10 @@ TEST_F(FirstCommunionsPageTest, AScanImportOfThreeRecordsAddsThreeEntriesWithout
 }
 
 TEST_F(FirstCommunionsPageTest, DictationFillsTheFormsRowsAndOneUndoRestoresIt) {
-  st::CommunionSpeechFactory speech;
   st::find<QAbstractButton>(page, "firstCommunionDictateButton")->click();
   auto *form = waitFor<FirstCommunionFormDialog>("firstCommunionFormDialog");
   ASSERT_NE(form, nullptr);
-  ASSERT_TRUE(st::processEventsUntil([&] { return speech.last && speech.last->isListening(); }))
+  ASSERT_TRUE(st::processEventsUntil([&] { return form->dictationControl()->isListening(); }))
       << "the dictated entry starts listening";
   EXPECT_FALSE(form->fields().text("communionDate").isEmpty()) << "a new entry starts on today";
   type(form, "notes", QStringLiteral("Wpisane ręcznie"));
@@ -388,7 +387,7 @@ TEST_F(FirstCommunionsPageTest, DictationFillsTheFormsRowsAndOneUndoRestoresIt) 
   EXPECT_EQ(form->fields().text("lastName"), "Ridiz Rizar");
   EXPECT_EQ(form->fields().text("schoolName"), "SP 3");
   EXPECT_EQ(form->fields().text("className"), "3A");
-  EXPECT_NE(form->fields().text("communionDate"), "05.03.2015") << "today's date stays";
+  EXPECT_EQ(form->fields().text("communionDate"), "05.03.2015") << "a dictated date replaces today's proposal";
   EXPECT_EQ(form->fields().text("notes"), QStringLiteral("Wpisane ręcznie\nDyktowana uwaga"));
   EXPECT_TRUE(form->highlight("schoolName")->isLit());
   // The school and the class share a row, the school two thirds of it.
@@ -399,7 +398,6 @@ TEST_F(FirstCommunionsPageTest, DictationFillsTheFormsRowsAndOneUndoRestoresIt) 
   render(form, "first_communions/form_dictated_1280.png");
   form->applyDictatedFields({{"notes", "Druga"}});
   EXPECT_EQ(form->fields().text("notes"), QStringLiteral("Druga")) << "dictated notes are replaced";
-  speech.last->text = QString();
   form->dictationControl()->undoButton()->click();
   EXPECT_EQ(form->formSnapshot(), before);
   EXPECT_TRUE(form->dictatedFields().isEmpty());

@@ -205,7 +205,7 @@ TEST_F(IntentionInput, ADictatedSentenceFillsTheFormThroughTheMicrophoneButton) 
   auto *dictation = form->dictationButton();
   ASSERT_NE(dictation, nullptr);
   ASSERT_TRUE(processEventsUntil([&] { return dictation->isListening(); }));
-  EXPECT_EQ(dictation->button()->text(), QStringLiteral("Zakończ dyktowanie"));
+  EXPECT_TRUE(dictation->stopButton()->isVisible());
   typeText(dictation->transcript(), QStringLiteral("O 8:00 za śp. Józefa od syna, ofiara 70 zł"));
   QTest::keyClick(dictation->transcript(), Qt::Key_Return);
   settleEvents();
@@ -214,7 +214,7 @@ TEST_F(IntentionInput, ADictatedSentenceFillsTheFormThroughTheMicrophoneButton) 
   EXPECT_EQ(in<QLineEdit>(form, "amountField")->text(), "70");
   EXPECT_FALSE(in<QLineEdit>(form, "descriptionField")->text().isEmpty());
   EXPECT_TRUE(s.isPaid) << "an offering was named";
-  EXPECT_FALSE(form->dictatedKeys().contains("massDate")) << "no day was named";
+  EXPECT_TRUE(form->dictatedKeys().contains("massDate")) << "no day was named: the sentence reader gives today";
   EXPECT_TRUE(form->dictatedKeys().contains("massTime"));
   // The control's own undo goes through the form's.
   ASSERT_TRUE(dictation->undoButton()->isVisible());
@@ -222,7 +222,7 @@ TEST_F(IntentionInput, ADictatedSentenceFillsTheFormThroughTheMicrophoneButton) 
   settleEvents();
   EXPECT_EQ(in<QLineEdit>(form, "amountField")->text(), "");
   EXPECT_EQ(state().massTime, "");
-  EXPECT_EQ(dictation->button()->text(), QStringLiteral("Dyktuj treść intencji mszalnej"));
+  EXPECT_EQ(dictation->button()->text(), QStringLiteral("Dyktuj intencję mszalną"));
 }
 
 TEST_F(IntentionInput, AScanFillsTheFormThroughTheRecognitionOfTheIntentionRegister) {

@@ -1,6 +1,5 @@
 // The dictation services: the field binder's rules, the merge report in four
-// languages with Polish plurals, the rule-based parser, the dictation control
-// over an injected capture, and the highlight.
+// languages with Polish plurals, and the highlight.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +14,6 @@
 #include "core/dictation/inline_dictation_button.h"
 #include "core/presentation/widgets/text_editing_controller.h"
 #include "core/widgets/sarvel_toast.h"
-#include "platform/system/speech_capture.h"
 #include "support/test_support.h"
 
 using namespace sarvel;
@@ -31,20 +29,6 @@ struct BindTextCase {
   QString expected;
   FieldMergeReport report;
   bool highlighted;
-};
-
-class DictationFakeCapture : public platform::system::SpeechCapture {
- public:
-  QString text;
-  bool listening = false;
-  bool isTyped() const override { return false; }
-  void start(const QString &) override { listening = true; }
-  void stop() override {
-    listening = false;
-    emit finished(text);
-  }
-  bool isListening() const override { return listening; }
-  void setTypedText(const QString &) override {}
 };
 
 }  // namespace
@@ -161,114 +145,6 @@ TEST(FieldMergeReport, MessagesInFourLanguagesWithPolishPlurals) {
       {{2, 0, 0}, "fr", QStringLiteral("⚡ Rempli 2 champs depuis la dictée.")},
   };
   for (const auto &c : cases) EXPECT_EQ(c.r.generateUserMessage(c.lang), c.text) << c.lang;
-}
-
-TEST(DictationParser, ReadsSpokenFieldNamesDatesAndCorrections) {
-  const DictationFields f = DictationParserService::parseRuleBased(
-      QStringLiteral("Numer aktu 12/2024, imię Zofia, nazwisko Nowak, data chrztu 5 marca 2024, data urodzenia "
-                     "1.2.2024, ojciec Jan Nowak, matka Maria Nowak z domu Kowalska, ojciec chrzestny Piotr Zając, "
-                     "matka chrzestna Anna Wrona, szafarz ks. Piotr Nowak, uwagi bez uwag. popraw miejsce Kraków"),
-      "baptism");
-  EXPECT_EQ(f.value("act_number").toString(), "12/2024");
-  EXPECT_EQ(f.value("first_name").toString(), "Zofia");
-  EXPECT_EQ(f.value("last_name").toString(), "Nowak");
-  EXPECT_EQ(f.value("baptism_date").toString(), "5.3.2024");
-  EXPECT_EQ(f.value("birth_date").toString(), "1.2.2024");
-  EXPECT_EQ(f.value("father_first_name").toString(), "Jan");
-  EXPECT_EQ(f.value("father_last_name").toString(), "Nowak");
-  EXPECT_EQ(f.value("mother_last_name").toString(), "Nowak");
-  EXPECT_EQ(f.value("mother_maiden_name").toString(), "Kowalska");
-  EXPECT_EQ(f.value("godfather_first_name").toString(), "Piotr");
-  EXPECT_EQ(f.value("godmother_last_name").toString(), "Wrona");
-  EXPECT_EQ(f.value("priest").toString(), "ks. Piotr Nowak");
-  EXPECT_EQ(f.value("notes").toString(), "bez uwag");
-  EXPECT_EQ(f.value("place").toString(), QStringLiteral("Kraków"));
-  EXPECT_EQ(f.value("_explicit_corrections").toStringList(), QStringList({"place"}));
-  EXPECT_EQ(DictationParserService::normaliseSpokenDate("12 maja 2023"), "12.5.2023");
-  EXPECT_EQ(DictationParserService::normaliseSpokenDate("jutro"), "jutro");
-  const auto two = DictationParserService::parseDictationTwoPhase("data ślubu 3 lipca 2021, pan młody Adam Mały", "marriage");
-  EXPECT_EQ(two.quick.value("marriage_date").toString(), "3.7.2021");
-  EXPECT_EQ(two.quick.value("groom_last_name").toString(), QStringLiteral("Mały"));
-  EXPECT_FALSE(two.refined.has_value()) << "no refiner in this build";
-  EXPECT_TRUE(DictationParserService::parseRuleBased("dzień dobry", "baptism").isEmpty());
-}
-
-TEST(InlineDictationButton, LabelsByFormTypeAndLanguage) {
-  EXPECT_EQ(InlineDictationButton::labelFor("baptism", "Dyktuj treść aktu chrztu", "pl"), QStringLiteral("Dyktuj treść aktu chrztu"));
-  EXPECT_EQ(InlineDictationButton::labelFor("baptism", "", "en"), "Dictate baptism certificate");
-  EXPECT_EQ(InlineDictationButton::labelFor("marriage", "Dyktuj treść aktu", "fr"), "Dicter l'acte de mariage");
-  EXPECT_EQ(InlineDictationButton::labelFor("marriage", "Dyktuj", "it"), "Detta atto di matrimonio");
-  EXPECT_EQ(InlineDictationButton::labelFor("baptism", "Mów", "en"), QStringLiteral("Mów"));
-  EXPECT_EQ(InlineDictationButton::labelFor("confirmation", "Dyktuj treść aktu bierzmowania", "en"), "Dictate confirmation certificate");
-  EXPECT_EQ(InlineDictationButton::labelFor("intention", "Dyktuj treść intencji mszalnej", "fr"), "Dicter l'intention de messe");
-  EXPECT_EQ(InlineDictationButton::labelFor("intention", "Dyktuj treść intencji mszalnej", "pl"), QStringLiteral("Dyktuj treść intencji mszalnej"));
-}
-
-TEST(InlineDictationButton, ParsesTheCaptureCallsBackTwiceAndUndoes) {
-  QLocale::setDefault(QLocale(QLocale::Polish));
-  DictationFakeCapture *capture = nullptr;
-  auto previous = platform::system::speechCaptureFactory();
-  platform::system::speechCaptureFactory() = [&] {
-    auto c = std::make_unique<DictationFakeCapture>();
-    capture = c.get();
-    return c;
-  };
-  std::vector<DictationFields> calls;
-  int undos = 0;
-  QVariantMap given;
-  InlineDictationButton::Params p;
-  p.formType = "baptism";
-  p.onFields = [&](const DictationFields &f) { calls.push_back(f); };
-  p.onUndo = [&] { ++undos; };
-  p.label = QStringLiteral("Dyktuj treść aktu chrztu");
-  p.startListening = true;
-  p.snapshot = [&] {
-    given = {{"baptismNumber", "1/2024"}};
-    return given;
-  };
-  QWidget window;
-  auto *button = new InlineDictationButton(p, &window);
-  window.show();
-  ASSERT_TRUE(st::processEventsUntil([&] { return button->isListening(); })) << "starts after the first frame";
-  capture->text = QStringLiteral("imię Zofia nazwisko Nowak");
-  button->button()->click();
-  ASSERT_EQ(calls.size(), 2u) << "quick, then refined (the quick one again)";
-  EXPECT_EQ(calls[0], calls[1]);
-  EXPECT_EQ(calls[0].value("first_name").toString(), "Zofia");
-  EXPECT_EQ(given.value("baptismNumber").toString(), "1/2024");
-  EXPECT_TRUE(button->undoButton()->isVisibleTo(&window));
-  EXPECT_EQ(button->status()->text(), QStringLiteral("Rozpoznane pola: 2"));
-  EXPECT_EQ(button->undoButton()->text(), "Cofnij");
-  button->undoButton()->click();
-  EXPECT_EQ(undos, 1);
-  ASSERT_TRUE(SarvelToast::activeNotification().value().has_value());
-  EXPECT_EQ(SarvelToast::activeNotification().value()->message,
-            QStringLiteral("Cofnięto naniesienie podyktowanych danych formularza."));
-  SarvelToast::dismiss();
-  // Nothing spoken: no callback.
-  button->startListening();
-  capture->text = "  ";
-  button->stopListening();
-  EXPECT_EQ(calls.size(), 2u);
-  delete button;
-  platform::system::speechCaptureFactory() = previous;
-}
-
-TEST(InlineDictationButton, TypedCaptureStandsInForTheMicrophone) {
-  QWidget window;
-  InlineDictationButton::Params p;
-  std::vector<DictationFields> calls;
-  p.formType = "baptism";
-  p.onFields = [&](const DictationFields &f) { calls.push_back(f); };
-  auto *button = new InlineDictationButton(p, &window);
-  window.show();
-  button->button()->click();
-  ASSERT_TRUE(button->transcript()->isVisibleTo(&window));
-  button->transcript()->setText(QStringLiteral("numer aktu 7/2024"));
-  button->button()->click();
-  ASSERT_EQ(calls.size(), 2u);
-  EXPECT_EQ(calls[0].value("act_number").toString(), "7/2024");
-  EXPECT_FALSE(button->transcript()->isVisibleTo(&window));
 }
 
 TEST(AiFieldHighlight, ShowsTheBadgeOnlyWhileLit) {

@@ -67,7 +67,6 @@
 #include "features/sacraments/baptisms/presentation/providers/baptism_providers.h"
 #include "features/sacraments/baptisms/presentation/widgets/baptism_form_dialog.h"
 #include "features/sacraments/presentation/providers/register_form_context_provider.h"
-#include "platform/system/speech_capture.h"
 #include "platform/system/time_source.h"
 #include "register_screens_fixture.h"
 #include "support/file_dialog_driver.h"
@@ -1087,41 +1086,24 @@ TEST_F(BaptismsPageTest, APrintMenuDocumentLetsTheUserChooseTheRecord) {
 }
 
 TEST_F(BaptismsPageTest, DictationFillsTheFormWithHighlightsAndOneUndoRestoresIt) {
-  struct Capture : platform::system::SpeechCapture {
-    QString text;
-    bool on = false;
-    bool isTyped() const override { return false; }
-    void start(const QString &) override { on = true; }
-    void stop() override {
-      on = false;
-      emit finished(text);
-    }
-    bool isListening() const override { return on; }
-    void setTypedText(const QString &) override {}
-  };
-  Capture *capture = nullptr;
-  const auto previous = platform::system::speechCaptureFactory();
-  platform::system::speechCaptureFactory() = [&] {
-    auto c = std::make_unique<Capture>();
-    capture = c.get();
-    return c;
-  };
+  // The interface speaks Polish, for which no speech model exists here: the dictation is typed.
   st::find<QAbstractButton>(page, "baptismDictateButton")->click();
   auto *form = waitFor<BaptismFormDialog>("baptismFormDialog");
   ASSERT_NE(form, nullptr);
-  ASSERT_TRUE(st::processEventsUntil([&] { return form->isCompleted() && capture && capture->isListening(); }))
+  ASSERT_TRUE(st::processEventsUntil([&] { return form->isCompleted() && form->dictationControl()->isListening(); }))
       << "the dictated entry starts listening";
   const QString suggested = form->controller("baptismNumber")->text();
-  capture->text = QStringLiteral("imię Zofia nazwisko Nowak data chrztu 5.3.2024 ojciec Jan adres ojca ul. Polna 5 "
-                                 "szafarz o. Anzelm Gąbka uwagi bez uwag");
-  form->dictationControl()->button()->click();
+  form->dictationControl()->transcript()->setText(QStringLiteral(
+      "Zofia Nowak, córka Jana i Marii, data chrztu 5.3.2024, rodzice zamieszkali w Krakowie ul. Polna 5. "
+      "Szafarz ks. Anzelm Gąbka. Uwagi: bez uwag"));
+  form->dictationControl()->stopButton()->click();
   EXPECT_EQ(form->controller("baptizedFirstName")->text(), "Zofia");
   EXPECT_EQ(form->controller("baptismDate")->text(), "05.03.2024");
   EXPECT_EQ(form->controller("fatherLastName")->text(), "Nowak") << "the child's last name";
   EXPECT_TRUE(form->motherSameAddress()->isChecked());
   EXPECT_EQ(form->controller("notes")->text(), "bez uwag") << "the two phases leave the notes once";
   EXPECT_TRUE(form->isOtherPriest());
-  EXPECT_EQ(form->controller("priestFullName")->text(), QStringLiteral("o. Anzelm Gąbka"));
+  EXPECT_EQ(form->controller("priestFullName")->text(), QStringLiteral("ks. Anzelm Gąbka"));
   EXPECT_TRUE(form->highlight("baptizedFirstName")->isLit());
   EXPECT_TRUE(form->highlight("notes")->isLit());
   EXPECT_FALSE(form->highlight("godfatherFirstName")->isLit());
@@ -1131,7 +1113,7 @@ TEST_F(BaptismsPageTest, DictationFillsTheFormWithHighlightsAndOneUndoRestoresIt
   render(window.findChild<QWidget *>("baptismFormFrame"), "baptisms/form_dictated_1280.png");
   // A second dictation, then one undo: back to the form before the first.
   form->dictationControl()->startListening();
-  capture->text = QStringLiteral("numer aktu 99/2024");
+  form->dictationControl()->transcript()->setText(QStringLiteral("numer aktu 99/2024"));
   form->dictationControl()->stopListening();
   EXPECT_EQ(form->controller("baptismNumber")->text(), "99/2024");
   form->dictationControl()->undoButton()->click();
@@ -1141,7 +1123,6 @@ TEST_F(BaptismsPageTest, DictationFillsTheFormWithHighlightsAndOneUndoRestoresIt
   EXPECT_FALSE(form->highlight("baptizedFirstName")->isLit());
   EXPECT_TRUE(form->dictatedFields().isEmpty());
   EXPECT_EQ(container->read(baptismFormNotifierProvider).baptismNumber, suggested);
-  platform::system::speechCaptureFactory() = previous;
   form->cancelButton()->click();
   SarvelToast::dismiss();
 }

@@ -55,7 +55,6 @@
 #include "features/sacraments/funerals/presentation/widgets/funeral_form_dialog.h"
 #include "features/sacraments/presentation/providers/register_form_context_provider.h"
 #include "platform/state/tasks.h"
-#include "platform/system/speech_capture.h"
 #include "platform/system/time_source.h"
 #include "register_screens_fixture.h"
 
@@ -806,20 +805,6 @@ QString funeralPdfText(ProviderContainer &c) {
   return doc.getAllText(0).text();
 }
 
-// Speech that a test speaks: stopping hands over the set text.
-struct FuneralSpeech : platform::system::SpeechCapture {
-  QString text;
-  bool on = false;
-  bool isTyped() const override { return false; }
-  void start(const QString &) override { on = true; }
-  void stop() override {
-    on = false;
-    emit finished(text);
-  }
-  bool isListening() const override { return on; }
-  void setTypedText(const QString &) override {}
-};
-
 }  // namespace
 
 TEST_F(FuneralsPageTest, ThePrintMenuOffersTheFuneralDocumentsAndTheChosenOneReachesThePreview) {
@@ -936,46 +921,39 @@ TEST_F(FuneralsPageTest, CtrlPPrintsTheCertificateOfTheFirstSelectedEntryInListO
 }
 
 TEST_F(FuneralsPageTest, SpokenDictationFillsTheNewFormWithHighlightsAndItsUndoRestoresIt) {
-  FuneralSpeech *speech = nullptr;
-  const auto previous = platform::system::speechCaptureFactory();
-  platform::system::speechCaptureFactory() = [&] {
-    auto c = std::make_unique<FuneralSpeech>();
-    speech = c.get();
-    return c;
-  };
   st::find<QAbstractButton>(page, "funeralDictateButton")->click();
   auto *form = waitFor<FuneralFormDialog>("funeralFormDialog");
   ASSERT_NE(form, nullptr);
-  ASSERT_TRUE(st::processEventsUntil([&] { return form->isCompleted() && speech && speech->isListening(); }))
+  ASSERT_TRUE(st::processEventsUntil([&] { return form->isCompleted() && form->dictation()->isListening(); }))
       << "the dictated entry starts listening";
   const auto before = form->formSnapshot();
-  speech->text = QString::fromUtf8(
-      "zmarły Vod Ridiz Vuzuvazu data zgonu 14.5.2024 różaniec 18.05.2024 o godzinie 17:30 kapłan vuzuvazu vod "
-      "cmentarz Komunalny uwagi Zaopatrzony sakramentami");
-  form->dictation()->button()->click();
+  form->dictation()->transcript()->setText(QString::fromUtf8(
+      "Marek Józef Nowak, zmarły 14.5.2024, różaniec 18.05.2024 o godzinie 17:30, kapłan ks. Marek Lis, "
+      "cmentarz Komunalny, zaopatrzony sakramentami"));
+  form->dictation()->stopButton()->click();
   EXPECT_EQ(form->dictation()->button()->text(), QString::fromUtf8("Dyktuj treść aktu zgonu")) << "the form type's own label";
-  EXPECT_EQ(form->controller("deceasedFirstName")->text(), "Vod Ridiz");
-  EXPECT_EQ(form->controller("deceasedLastName")->text(), "Vuzuvazu");
+  EXPECT_EQ(form->controller("deceasedFirstName")->text(), QStringLiteral("Marek Józef"));
+  EXPECT_EQ(form->controller("deceasedLastName")->text(), "Nowak");
   EXPECT_EQ(form->controller("deathDate")->text(), "14.05.2024");
   EXPECT_EQ(form->controller("rosaryDateTime")->text(), "18.05.2024 17:30");
-  EXPECT_EQ(form->controller("priestPerforming")->text(), "ks. kan. Vod Vuzuvazu");
+  EXPECT_EQ(form->controller("priestPerforming")->text(), "ks. Marek Lis");
   EXPECT_EQ(form->controller("cemeteryName")->text(), "Komunalny");
   EXPECT_EQ(form->controller("burialPlace")->text(), "Komunalny") << "over the parish default";
-  EXPECT_EQ(form->controller("notes")->text(), "Zaopatrzony sakramentami") << "the two hand-overs leave it once";
+  EXPECT_EQ(form->controller("notes")->text(), QStringLiteral("Zaopatrzony św. sakramentami"))
+      << "the two hand-overs leave it once";
   for (const char *lit : {"deceasedFirstName", "deathDate", "rosaryDateTime", "priestPerforming", "notes"})
     EXPECT_TRUE(form->findChild<AiFieldHighlight *>(QString::fromLatin1(lit) + "Highlight")->isLit()) << lit;
   EXPECT_FALSE(form->findChild<AiFieldHighlight *>("funeralActNumberHighlight")->isLit());
   render(window.findChild<QWidget *>("funeralFormFrame"), "funerals/form_dictated_1280.png");
   // A second dictation, then one undo: the form as before the first.
   form->dictation()->startListening();
-  speech->text = QStringLiteral("numer aktu 99/2024");
+  form->dictation()->transcript()->setText(QStringLiteral("numer aktu 99/2024"));
   form->dictation()->stopListening();
   EXPECT_EQ(form->controller("funeralActNumber")->text(), "99/2024");
   form->dictation()->undoButton()->click();
   EXPECT_EQ(form->formSnapshot(), before);
   EXPECT_TRUE(form->highlights().isEmpty());
   EXPECT_FALSE(form->findChild<AiFieldHighlight *>("notesHighlight")->isLit());
-  platform::system::speechCaptureFactory() = previous;
   form->cancelButton()->click();
   SarvelToast::dismiss();
 }

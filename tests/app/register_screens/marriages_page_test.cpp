@@ -53,7 +53,6 @@
 #include "features/sacraments/marriages/presentation/widgets/marriage_preview_dialog.h"
 #include "features/sacraments/presentation/providers/register_form_context_provider.h"
 #include "platform/state/tasks.h"
-#include "platform/system/speech_capture.h"
 #include "platform/system/time_source.h"
 #include "marriage_screens_fixture.h"
 #include "register_screens_fixture.h"
@@ -856,53 +855,26 @@ TEST_F(MarriagesPageTest, ABatchScanAddsTheAcceptedRecordsAsMarriagesOfTheParish
       [&] { return marriageToast() == QStringLiteral("Pomyślnie dodano 1 aktów małżeństwa do księgi."); }));
 }
 
-namespace {
-
-// A speech capture that hands over the text a test sets when it stops.
-struct MarriageSpeech : platform::system::SpeechCapture {
-  QString text;
-  bool on = false;
-  bool isTyped() const override { return false; }
-  void start(const QString &) override { on = true; }
-  void stop() override {
-    on = false;
-    emit finished(text);
-  }
-  bool isListening() const override { return on; }
-  void setTypedText(const QString &) override {}
-};
-
-}  // namespace
-
 TEST_F(MarriagesPageTest, DictationFillsTheDialogWithHighlightsAndOneUndoRestoresIt) {
-  MarriageSpeech *capture = nullptr;
-  const auto previous = platform::system::speechCaptureFactory();
-  platform::system::speechCaptureFactory() = [&] {
-    auto c = std::make_unique<MarriageSpeech>();
-    capture = c.get();
-    return c;
-  };
+  // The interface speaks Polish, for which no speech model exists here: the dictation is typed.
   st::find<QAbstractButton>(page, "marriageDictateButton")->click();
   auto *form = waitForDialog();
   ASSERT_NE(form, nullptr);
-  ASSERT_TRUE(st::processEventsUntil([&] { return capture && capture->isListening(); })) << "listening at once";
+  ASSERT_TRUE(st::processEventsUntil([&] { return form->dictationControl()->isListening(); })) << "listening at once";
   const QString suggested = form->controller("certificateNumber")->text();
-  capture->text = QStringLiteral("pan młody Michał Żak panna młoda Ewa Łęcka data ślubu 5.3.2024 "
-                                 "świadkowie Adam Nowicki i Zofia Lis");
-  form->dictationControl()->button()->click();
+  form->dictationControl()->transcript()->setText(QStringLiteral(
+      "pan młody Michał Żak panna młoda Ewa Łęcka data ślubu 5.3.2024 świadkowie Adam Nowicki i Zofia Lis"));
+  form->dictationControl()->stopButton()->click();
   EXPECT_EQ(form->controller("husbandName")->text(), QStringLiteral("Michał Żak")) << "the whole dictated name";
   EXPECT_EQ(form->controller("wifeName")->text(), QStringLiteral("Ewa Łęcka"));
-  EXPECT_EQ(form->controller("marriageDate")->text(),
-            platform::system::nowUtc().toLocalTime().toString(QStringLiteral("dd.MM.yyyy")))
-      << "the proposed date is kept unless corrected";
+  EXPECT_EQ(form->controller("marriageDate")->text(), "05.03.2024")
+      << "a dictated date replaces the date the new entry proposed";
   EXPECT_EQ(form->controller("husbandWitness")->text(), "Adam Nowicki");
   EXPECT_EQ(form->controller("wifeWitness")->text(), "Zofia Lis");
-  for (const char *lit : {"husbandName", "wifeName", "husbandWitness", "wifeWitness"})
+  for (const char *lit : {"husbandName", "wifeName", "husbandWitness", "wifeWitness", "date"})
     EXPECT_TRUE(form->highlight(lit)->isLit()) << lit;
-  for (const char *dark : {"certificateNumber", "date", "place", "priest", "notes"})
+  for (const char *dark : {"certificateNumber", "place", "priest", "notes"})
     EXPECT_FALSE(form->highlight(dark)->isLit()) << dark;
-  // The refined phase keeps the names and the date the quick one left.
-  EXPECT_TRUE(marriageToast().contains(QStringLiteral("Pozostawiono bez zmian: 3"))) << marriageToast().toStdString();
   // The lit spouses' fields in view for the look.
   for (QWidget *w = form->highlight("husbandName"); w; w = w->parentWidget())
     if (auto *scroll = qobject_cast<QScrollArea *>(w)) {
@@ -912,7 +884,7 @@ TEST_F(MarriagesPageTest, DictationFillsTheDialogWithHighlightsAndOneUndoRestore
   render(window.findChild<QWidget *>("marriageEditFrame"), "marriages/edit_dictated_1280.png");
   // A second dictation, then one undo: the form as before the first.
   form->dictationControl()->startListening();
-  capture->text = QStringLiteral("uwagi dyspensa od przeszkody");
+  form->dictationControl()->transcript()->setText(QStringLiteral("uwagi dyspensa od przeszkody"));
   form->dictationControl()->stopListening();
   EXPECT_EQ(form->controller("notes")->text(), QStringLiteral("dyspensa od przeszkody"));
   form->dictationControl()->undoButton()->click();
@@ -924,7 +896,6 @@ TEST_F(MarriagesPageTest, DictationFillsTheDialogWithHighlightsAndOneUndoRestore
   EXPECT_EQ(form->selectedPriestId(), "pr2");
   EXPECT_TRUE(form->dictatedFields().isEmpty());
   EXPECT_FALSE(form->highlight("husbandName")->isLit());
-  platform::system::speechCaptureFactory() = previous;
   form->cancelButton()->click();
 }
 
@@ -976,12 +947,10 @@ TEST_F(MarriagesPageTest, DictatedMapsFollowTheMergeCorrectionRules) {
        {{{"witnesses", "Adam Nowicki i Zofia Kos"}}}, {{"husbandWitness", ""}, {"wifeWitness", "Ewa Lis"}}, {}, {}},
       {"the word i inside a name does not split", {}, {{{"witnesses", "Iwona Kiliańska i Jan Kos"}}},
        {{"husbandWitness", QStringLiteral("Iwona Kiliańska")}, {"wifeWitness", "Jan Kos"}}, {}, {}},
-      {"dates read flexibly, words stay as dictated; the proposed date stays",
+      {"dates read flexibly, words stay as dictated; a dictated date replaces the proposed one",
        {},
        {{{"wedding_date", "5.3.2024"}, {"husband_dob", "1990-07-01"}, {"wife_birth_date", " trzeci maja "}}},
-       {{"husbandBirthDate", "01.07.1990"},
-        {"wifeBirthDate", "trzeci maja"},
-        {"marriageDate", platform::system::nowUtc().toLocalTime().toString(QStringLiteral("dd.MM.yyyy"))}},
+       {{"husbandBirthDate", "01.07.1990"}, {"wifeBirthDate", "trzeci maja"}, {"marriageDate", "05.03.2024"}},
        {},
        {}},
       {"a date into an emptied date field", [](MarriageEditDialog *f) { f->controller("marriageDate")->setText(QString()); },
@@ -1047,7 +1016,8 @@ TEST_F(MarriagesPageTest, AScanFillsTheDialogAndTheUndoRemovesIt) {
   st::find<QAbstractButton>(form, "formScan")->click();
   ASSERT_TRUE(st::processEventsUntil([&] { return form->controller("marriageDate")->text() == "02.06.2024"; }));
   EXPECT_EQ(scans->seen, QStringList({dir.file("skan.jpg") + "|slub"}));
-  EXPECT_EQ(form->controller("certificateNumber")->text(), suggested) << "a proposed number is kept";
+  EXPECT_EQ(form->controller("certificateNumber")->text(), "77/2024") << "the scanned number replaces the proposed one";
+  EXPECT_NE(suggested, "77/2024");
   EXPECT_EQ(form->controller("husbandName")->text(), QStringLiteral("Michał Żak"));
   EXPECT_EQ(form->controller("wifeName")->text(), QStringLiteral("Ewa Łęcka"));
   EXPECT_EQ(form->controller("husbandWitness")->text(), "Adam Nowicki");

@@ -4,6 +4,7 @@
 
 #include "core/presentation/widgets/text_editing_controller.h"
 #include "core/registers/ui/register_form_support.h"
+#include "core/presentation/widgets/typed_by_user.h"
 
 namespace sarvel {
 
@@ -51,7 +52,9 @@ void DictationFormBinder::applyText(TextEditingController *controller, const QSt
   if (value.isEmpty() || !controller) return;
   const QString current = controller->text().trimmed();
   const QString mark = highlightKey.isEmpty() ? key : highlightKey;
-  if (current.isEmpty()) {
+  const bool proposal = replacesProposals_ && !typedByUser(controller) && !previous_.contains(mark);
+  if (proposal && value == current) return;
+  if (current.isEmpty() || proposal) {
     controller->setText(value);
     ++report_.populated;
     dictated_->insert(mark);

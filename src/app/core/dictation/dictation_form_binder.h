@@ -49,6 +49,11 @@ class DictationFormBinder {
                   bool isCurrentEmpty, const std::optional<QString> &incomingVal = std::nullopt,
                   const QString &highlightKey = QString());
 
+  // A new entry: a field the user has not typed into holds the form's
+  // proposal (today's date, the next act number, the parish, the priest),
+  // which a dictated value replaces like an empty field.
+  void setReplacesProposals(bool replaces) { replacesProposals_ = replaces; }
+
   FieldMergeReport finish() const { return report_; }
 
   // d.M.yyyy, yyyy-M-d, d/M/yyyy, d-M-yyyy or an ISO date-time; a date value as it is.
@@ -66,6 +71,7 @@ class DictationFormBinder {
   QSet<QString> corrections_;
   DictationFields fields_;
   FieldMergeReport report_;
+  bool replacesProposals_ = false;
 };
 
 }  // namespace sarvel

@@ -20,6 +20,7 @@
 #include "core/registers/ui/register_form_support.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/widget_metrics.h"
+#include "core/presentation/widgets/typed_by_user.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/system/time_source.h"
 
@@ -135,7 +136,7 @@ std::optional<QDate> ValidatedDateField::readDay(const QString &text) {
 }
 
 void ValidatedDateField::typed(const QString &text) {
-  if (controller_) controller_->setText(text);
+  if (controller_) markTypedByUser(controller_, text);
   field_styles::showValidation(validation_, std::nullopt);
   clearSharedFieldError(fieldKey_);
   if (const auto day = readDay(text); day && onDateSelected_) onDateSelected_(*day);
@@ -158,7 +159,7 @@ QCoro::Task<> ValidatedDateField::pickDate() {
 void ValidatedDateField::applyDate(const QDate &date) {
   const QString text = date.toString(QStringLiteral("dd.MM.yyyy")) + dateFieldTimeSuffix(line_->text());
   line_->setText(text);
-  if (controller_) controller_->setText(text);
+  if (controller_) markTypedByUser(controller_, text);
   if (onDateSelected_) onDateSelected_(date);
   field_styles::showValidation(validation_, std::nullopt);
   clearSharedFieldError(fieldKey_);

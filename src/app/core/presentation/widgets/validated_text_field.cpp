@@ -13,6 +13,7 @@
 #include "l10n/generated/app_localizations.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/widget_metrics.h"
+#include "core/presentation/widgets/typed_by_user.h"
 
 namespace sarvel {
 namespace m = widget_metrics;
@@ -74,7 +75,7 @@ ValidatedTextField::ValidatedTextField(const QString &fieldKey, const QString &l
 QWidget *ValidatedTextField::input() const { return line_ ? static_cast<QWidget *>(line_) : lines_; }
 
 void ValidatedTextField::edited(const QString &text) {
-  if (controller_) controller_->setText(text);
+  if (controller_) markTypedByUser(controller_, text);
   // The rule's message belongs to the text it was given; the next save checks the new one.
   showValidation(std::nullopt);
   clearSharedFieldError(fieldKey_);

@@ -1,5 +1,6 @@
 #include "features/families/presentation/widgets/family_edit_dialog.h"
 
+#include <QPointer>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -10,6 +11,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "core/dictation/inline_dictation_button.h"
 #include "core/dictation/dictation_form_binder.h"
 #include "core/error/exceptions.h"
 #include "core/presentation/widgets/app_dialog.h"
@@ -129,6 +131,22 @@ FamilyEditDialog::FamilyEditDialog(platform::state::ProviderContainer &container
   frame.title = isNew_ ? QStringLiteral("Nowa Karta Rodziny") : QStringLiteral("Edycja Kartoteki Rodziny");
   frame.subtitle = QStringLiteral("Oficjalna Karta Parafialna / Karta Kolędowa");
   frame.icon = WidgetIcon::account;
+  {
+    // The dictation control at the top of the card.
+    InlineDictationButton::Params dictation;
+    dictation.formType = QStringLiteral("family");
+    QPointer<FamilyEditDialog> self(this);
+    dictation.onFields = [self](const DictationFields &f) {
+      if (self) self->applyDictatedFields(f);
+    };
+    dictation.onUndo = [self] {
+      if (self) self->undoDictation();
+    };
+    dictation.label = QStringLiteral("Dyktuj kartotekę rodziny lub osoby");
+    auto *button = new InlineDictationButton(dictation, inner);
+    button->setObjectName(QStringLiteral("familyDictation"));
+    column->insertWidget(0, button);
+  }
   frame.content = inner;
   frame.actions = std::vector<QWidget *>{cancel, save_};
   frame.width = 960;

@@ -1,5 +1,6 @@
 #include "features/families/presentation/widgets/family_member_edit_dialog.h"
 
+#include <QPointer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/dictation/inline_dictation_button.h"
 #include "core/dictation/dictation_form_binder.h"
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/presentation/widgets/modal_route.h"
@@ -146,6 +148,22 @@ FamilyMemberEditDialog::FamilyMemberEditDialog(QString familyId, FamilyMember me
   AppDialog::Params frame;
   frame.title = QStringLiteral("Edytuj członka rodziny");
   frame.icon = WidgetIcon::account;
+  {
+    // The dictation control at the top of the card.
+    InlineDictationButton::Params dictation;
+    dictation.formType = QStringLiteral("parishioner");
+    QPointer<FamilyMemberEditDialog> self(this);
+    dictation.onFields = [self](const DictationFields &f) {
+      if (self) self->applyDictatedFields(f);
+    };
+    dictation.onUndo = [self] {
+      if (self) self->undoDictation();
+    };
+    dictation.label = QStringLiteral("Dyktuj kartotekę rodziny lub osoby");
+    auto *button = new InlineDictationButton(dictation, inner);
+    button->setObjectName(QStringLiteral("memberDictation"));
+    column->insertWidget(0, button);
+  }
   frame.content = inner;
   frame.actions = std::vector<QWidget *>{cancel, save};
   frame.width = 620;

@@ -39,9 +39,21 @@ QPushButton *formAssistantChip(const QString &text, const QString &name, QWidget
 
 bool formAssistantBegins(const QString &s, const QString &prefix) { return s.toLower().startsWith(prefix.toLower()); }
 
-// Registered at load: the intention form's dictation reads its sentence with the intention parser.
+// Registered at load: the dictation rules of an intention read a Polish
+// sentence with the intention parser.
 [[maybe_unused]] const bool kFormAssistantDictationRegistered = [] {
-  DictationParserService::registerFormParser(QStringLiteral("intention"), intentionDictationFields);
+  DictationParserService::setIntentionSentenceParser([](const QString &text) {
+    const ParsedIntentionResult parsed = AIIntentionParserService::parse(text);
+    DictationIntentionSentence s;
+    s.description = parsed.description;
+    if (parsed.date) s.date = parsed.date->date();
+    s.time = parsed.time;
+    s.orderedBy = parsed.orderedBy;
+    s.amount = parsed.amount;
+    s.isPaid = parsed.isPaid;
+    s.isDeceased = parsed.isDeceased;
+    return s;
+  });
   return true;
 }();
 
@@ -216,25 +228,6 @@ QCoro::Task<std::optional<QString>> showAiParserSentenceDialog(QWidget *context)
   };
   auto showing = showPremiumDialog<QString>(context, builder);
   co_return co_await showing;
-}
-
-DictationFields intentionDictationFields(const QString &text, const QVariantMap &currentValues) {
-  DictationFields out;
-  const QVariant day = currentValues.value(QStringLiteral("mass_date"));
-  const QDateTime reference = day.canConvert<QDateTime>() && day.toDateTime().isValid()
-                                  ? day.toDateTime()
-                                  : platform::system::nowUtc().toLocalTime();
-  const ParsedIntentionResult parsed = AIIntentionParserService::parse(text, reference);
-  if (!parsed.description.trimmed().isEmpty()) out.insert(QStringLiteral("description"), parsed.description);
-  // The parser answers the reference day for a sentence without one; only a named day is dictated.
-  if (const auto named = AIIntentionParserService::extractDate(text, reference))
-    out.insert(QStringLiteral("mass_date"), *named);
-  if (parsed.time && !parsed.time->isEmpty()) out.insert(QStringLiteral("mass_time"), *parsed.time);
-  if (parsed.orderedBy && !parsed.orderedBy->trimmed().isEmpty())
-    out.insert(QStringLiteral("ordered_by"), *parsed.orderedBy);
-  if (parsed.amount) out.insert(QStringLiteral("amount"), *parsed.amount);
-  if (parsed.isPaid) out.insert(QStringLiteral("is_paid"), true);
-  return out;
 }
 
 }  // namespace sarvel

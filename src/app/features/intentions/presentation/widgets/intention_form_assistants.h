@@ -35,8 +35,5 @@ QCoro::Task<> showAiIntentionAssistant(QWidget *context, QString text, std::func
 // The sentence dialog: the typed sentence, trimmed and never empty, or none when cancelled.
 QCoro::Task<std::optional<QString>> showAiParserSentenceDialog(QWidget *context);
 
-// A dictated intention sentence as the form's field map, read against the
-// form's day ("mass_date" of the current values).
-DictationFields intentionDictationFields(const QString &text, const QVariantMap &currentValues);
 
 }  // namespace sarvel

@@ -1,6 +1,7 @@
 #include "features/offerings/presentation/widgets/offering_form_dialog.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -13,9 +14,14 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
+#include "core/dictation/ai_field_highlight.h"
+#include "core/dictation/dictation_form_binder.h"
+#include "core/dictation/inline_dictation_button.h"
 #include "core/presentation/widgets/liquid_hover_expand_button.h"
 #include "core/registers/ui/register_form_dialog.h"
 #include "core/scan/record_scan_service.h"
+#include "core/utils/ui_language.h"
+#include "core/widgets/sarvel_toast.h"
 #include "features/offerings/domain/entities/payment_method.h"
 #include "features/sacraments/data/parish_record_mapper.h"
 #include "features/offerings/presentation/providers/offering_providers.h"
@@ -61,6 +67,12 @@ OfferingFormDialog::OfferingFormDialog(platform::state::ProviderContainer &conta
   date_ = edited_ ? edited_->offeringDate : platform::system::nowUtc().toLocalTime();
 
   auto *form = new QFormLayout;
+  const auto lit = [this](const QString &key, QWidget *field) {
+    auto *h = new AiFieldHighlight(field);
+    h->setObjectName(key + QStringLiteral("Highlight"));
+    highlights_.insert(key, h);
+    return h;
+  };
   category_ = new QComboBox;
   category_->setObjectName(QStringLiteral("offeringCategory"));
   category_->addItem(QStringLiteral("—"), QString());
@@ -68,13 +80,13 @@ OfferingFormDialog::OfferingFormDialog(platform::state::ProviderContainer &conta
     if (c.isActive) category_->addItem(c.name, c.id);
   if (edited_ && edited_->categoryId) category_->setCurrentIndex(std::max(0, category_->findData(*edited_->categoryId)));
   categoryError_ = offeringFormError(QStringLiteral("offeringCategoryError"));
-  form->addRow(QStringLiteral("Kategoria"), category_);
+  form->addRow(QStringLiteral("Kategoria"), lit(QStringLiteral("category"), category_));
   form->addRow(QString(), categoryError_);
 
   amount_ = new QLineEdit(edited_ ? QString::number(edited_->amount, 'f', 2) : QString());
   amount_->setObjectName(QStringLiteral("offeringAmount"));
   amountError_ = offeringFormError(QStringLiteral("offeringAmountError"));
-  form->addRow(QStringLiteral("Kwota (PLN)"), amount_);
+  form->addRow(QStringLiteral("Kwota (PLN)"), lit(QStringLiteral("amount"), amount_));
   form->addRow(QString(), amountError_);
 
   method_ = new QComboBox;
@@ -83,7 +95,7 @@ OfferingFormDialog::OfferingFormDialog(platform::state::ProviderContainer &conta
                           PaymentMethod::other})
     method_->addItem(PaymentMethods::label(m), PaymentMethods::name(m));
   if (edited_) method_->setCurrentIndex(std::max(0, method_->findData(PaymentMethods::normalised(edited_->paymentMethod))));
-  form->addRow(QStringLiteral("Metoda płatności"), method_);
+  form->addRow(QStringLiteral("Metoda płatności"), lit(QStringLiteral("payment_method"), method_));
 
   dateEdit_ = new QDateEdit(date_.date());
   dateEdit_->setObjectName(QStringLiteral("offeringDate"));
@@ -94,14 +106,15 @@ OfferingFormDialog::OfferingFormDialog(platform::state::ProviderContainer &conta
   // A picked day is taken at midnight; an untouched one keeps the time of day.
   connect(dateEdit_, &QDateEdit::dateChanged, this,
           [this](QDate d) { date_ = QDateTime(d, QTime(0, 0), Qt::LocalTime); });
-  form->addRow(QStringLiteral("Data ofiary"), dateEdit_);
+  connect(dateEdit_, &QDateEdit::editingFinished, this, [this] { dateTouched_ = true; });
+  form->addRow(QStringLiteral("Data ofiary"), lit(QStringLiteral("offering_date"), dateEdit_));
 
   description_ = new QLineEdit(edited_ ? edited_->description.value_or(QString()) : QString());
   description_->setObjectName(QStringLiteral("offeringDescription"));
-  form->addRow(QStringLiteral("Opis (opcjonalnie)"), description_);
+  form->addRow(QStringLiteral("Opis (opcjonalnie)"), lit(QStringLiteral("description"), description_));
   donor_ = new QLineEdit(edited_ ? edited_->donorName.value_or(QString()) : QString());
   donor_->setObjectName(QStringLiteral("offeringDonor"));
-  form->addRow(QStringLiteral("Ofiarodawca (opcjonalnie)"), donor_);
+  form->addRow(QStringLiteral("Ofiarodawca (opcjonalnie)"), lit(QStringLiteral("donor_name"), donor_));
 
   saveError_ = offeringFormError(QStringLiteral("offeringSaveError"));
   auto *cancel = new QPushButton(QStringLiteral("Anuluj"));
@@ -120,10 +133,103 @@ OfferingFormDialog::OfferingFormDialog(platform::state::ProviderContainer &conta
   actions->addWidget(cancel);
   actions->addWidget(saveButton_);
 
+  InlineDictationButton::Params dictation;
+  dictation.formType = QStringLiteral("offering");
+  QPointer<OfferingFormDialog> self(this);
+  dictation.onFields = [self](const DictationFields &f) {
+    if (self) self->applyDictatedFields(f);
+  };
+  dictation.onUndo = [self] {
+    if (self) self->undoDictation();
+  };
+  dictation.label = QStringLiteral("Dyktuj ofiarę lub darowiznę");
+  dictation.snapshot = [self] { return self ? self->formSnapshot() : QVariantMap(); };
+  dictation_ = new InlineDictationButton(dictation, this);
+
   auto *layout = new QVBoxLayout(this);
+  layout->addWidget(dictation_);
   layout->addLayout(form);
   layout->addWidget(saveError_);
   layout->addLayout(actions);
+}
+
+QVariantMap OfferingFormDialog::formSnapshot() const {
+  return {{QStringLiteral("categoryId"), category_->currentData()},
+          {QStringLiteral("amount"), amount_->text()},
+          {QStringLiteral("paymentMethod"), method_->currentData()},
+          {QStringLiteral("offeringDate"), dateEdit_->date().toString(QStringLiteral("dd.MM.yyyy"))},
+          {QStringLiteral("description"), description_->text()},
+          {QStringLiteral("donorName"), donor_->text()}};
+}
+
+void OfferingFormDialog::applyDictatedFields(const QVariantMap &map) {
+  if (map.isEmpty()) return;
+  if (!beforeDictation_) beforeDictation_ = formSnapshot();
+  auto binder = DictationFormBinder::fromMap(dictated_, map);
+  const auto keys = [](std::initializer_list<const char *> list) {
+    QStringList out;
+    for (const char *k : list) out << QString::fromUtf8(k);
+    return out;
+  };
+  const auto line = [&](QLineEdit *edit, const char *key, const QString &highlight, const QStringList &alternatives,
+                        const std::function<QString(const QString &)> &shape) {
+    binder.bindCustom(alternatives, QString::fromLatin1(key), [edit, shape](const QString &v) { edit->setText(shape(v)); },
+                      edit->text().trimmed().isEmpty(), std::nullopt, highlight);
+  };
+  // The amount keeps its digits and its point, a comma read as a point.
+  line(amount_, "amount", QStringLiteral("amount"), keys({"amount_num", "kwota", "ofiara", "wartosc"}), [](QString v) {
+    QString out;
+    for (const QChar c : v.replace(QLatin1Char(','), QLatin1Char('.')))
+      if ((c.isDigit() && c.unicode() < 128) || c == QLatin1Char('.')) out += c;
+    return out;
+  });
+  const auto same = [](const QString &v) { return v.trimmed(); };
+  line(donor_, "donor_name", QStringLiteral("donor_name"),
+       keys({"donor", "ofiarodawca", "darczyńca", "darczynca"}), same);
+  line(description_, "description", QStringLiteral("description"),
+       keys({"purpose", "cel", "opis", "tytul", "tytuł"}), same);
+  if (const auto method = binder.extractValue(QStringLiteral("payment_method"),
+                                              keys({"metoda_platnosci", "sposob_platnosci"}))) {
+    // A card payment is the electronic method of the book.
+    const QString spoken = *method == QLatin1String("electronic") ? QStringLiteral("stripe") : *method;
+    const int index = method_->findData(PaymentMethods::normalised(spoken));
+    if (index >= 0)
+      binder.bindCustom(keys({"metoda_platnosci", "sposob_platnosci"}), QStringLiteral("payment_method"),
+                        [this, index](const QString &) { method_->setCurrentIndex(index); },
+                        !edited_ && method_->currentIndex() == 0, std::nullopt, QStringLiteral("payment_method"));
+  }
+  if (const auto day = binder.extractValue(QStringLiteral("offering_date"), keys({"date", "event_date", "data"}))) {
+    const DictationDate read = DictationFormBinder::parseFlexibleDate(*day);
+    if (read.date && dateEdit_->minimumDate() <= *read.date && *read.date <= dateEdit_->maximumDate())
+      binder.bindCustom(keys({"date", "event_date", "data"}), QStringLiteral("offering_date"),
+                        [this, d = *read.date](const QString &) { dateEdit_->setDate(d); },
+                        !edited_ && !dateTouched_ && !dictated_.contains(QStringLiteral("offering_date")), std::nullopt,
+                        QStringLiteral("offering_date"));
+  }
+  if (const auto name = binder.extractValue(QStringLiteral("category"), keys({"kategoria"}))) {
+    const int index = category_->findText(name->trimmed(), Qt::MatchFixedString);
+    if (index > 0)
+      binder.bindCustom(keys({"kategoria"}), QStringLiteral("category"),
+                        [this, index](const QString &) { category_->setCurrentIndex(index); },
+                        category_->currentIndex() == 0, std::nullopt, QStringLiteral("category"));
+  }
+  for (auto it = highlights_.cbegin(); it != highlights_.cend(); ++it) it.value()->setLit(dictated_.contains(it.key()));
+  const FieldMergeReport report = binder.finish();
+  if (report.changedAnything() || report.retained > 0)
+    SarvelToast::info(this, report.generateUserMessage(languageCodeOf(QLocale())));
+}
+
+void OfferingFormDialog::undoDictation() {
+  if (!beforeDictation_) return;
+  const QVariantMap s = *std::exchange(beforeDictation_, std::nullopt);
+  category_->setCurrentIndex(std::max(0, category_->findData(s.value(QStringLiteral("categoryId")))));
+  amount_->setText(s.value(QStringLiteral("amount")).toString());
+  method_->setCurrentIndex(std::max(0, method_->findData(s.value(QStringLiteral("paymentMethod")))));
+  dateEdit_->setDate(QDate::fromString(s.value(QStringLiteral("offeringDate")).toString(), QStringLiteral("dd.MM.yyyy")));
+  description_->setText(s.value(QStringLiteral("description")).toString());
+  donor_->setText(s.value(QStringLiteral("donorName")).toString());
+  dictated_.clear();
+  for (auto *h : highlights_) h->setLit(false);
 }
 
 void OfferingFormDialog::save() {

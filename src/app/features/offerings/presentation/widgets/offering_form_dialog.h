@@ -5,6 +5,9 @@
 // through the undoable commands of the book.
 
 #include <QDialog>
+#include <QHash>
+#include <QSet>
+#include <QVariantMap>
 #include <optional>
 #include <vector>
 
@@ -19,6 +22,8 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace sarvel {
+class AiFieldHighlight;
+class InlineDictationButton;
 namespace platform::state {
 class ProviderContainer;
 }
@@ -36,6 +41,16 @@ class OfferingFormDialog : public QDialog {
   // Validates and saves; closes with accept() when the book took it.
   void save();
 
+  // A dictated field map: empty fields take their values, a filled one only
+  // on a spoken correction or when dictation filled it; the proposed date of
+  // a new offering is not a typed value.
+  void applyDictatedFields(const QVariantMap &map);
+  void undoDictation();
+  QVariantMap formSnapshot() const;
+  InlineDictationButton *dictationControl() const { return dictation_; }
+  AiFieldHighlight *highlight(const QString &key) const { return highlights_.value(key); }
+  const QSet<QString> &dictatedFields() const { return dictated_; }
+
  private:
   void scanIntoForm();
   platform::state::ProviderContainer &container_;
@@ -52,6 +67,11 @@ class OfferingFormDialog : public QDialog {
   QLabel *saveError_;
   QPushButton *saveButton_;
   bool saving_ = false;
+  bool dateTouched_ = false;
+  InlineDictationButton *dictation_ = nullptr;
+  QHash<QString, AiFieldHighlight *> highlights_;
+  QSet<QString> dictated_;
+  std::optional<QVariantMap> beforeDictation_;
 };
 
 }  // namespace sarvel

@@ -156,6 +156,7 @@ void ConfirmationFormDialog::applyDictatedFields(const QVariantMap &map) {
     snapshot_ = snap;
   }
   auto binder = DictationFormBinder::fromMap(dictated_, map);
+  binder.setReplacesProposals(!isEdit());
   const auto list = [](std::initializer_list<const char *> keys) {
     QStringList out;
     for (const char *k : keys) out << QString::fromLatin1(k);

@@ -90,6 +90,7 @@ void FirstCommunionFormDialog::applyDictatedFields(const QVariantMap &map) {
   if (map.isEmpty()) return;
   if (!snapshot_) snapshot_ = fields_.snapshot();
   auto binder = DictationFormBinder::fromMap(dictated_, map);
+  binder.setReplacesProposals(!isEdit());
   const auto list = [](std::initializer_list<const char *> keys) {
     QStringList out;
     for (const char *k : keys) out << QString::fromLatin1(k);

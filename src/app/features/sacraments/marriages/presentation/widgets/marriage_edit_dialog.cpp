@@ -361,6 +361,7 @@ void MarriageEditDialog::applyDictatedFields(const DictationFields &fields) {
   if (fields.isEmpty()) return;
   if (!dictationSnapshot_) dictationSnapshot_ = formSnapshot();
   DictationFormBinder binder = DictationFormBinder::fromMap(dictated_, fields);
+  binder.setReplacesProposals(!isEdit_);
   const auto ctl = [this](const char *key) { return controller(QString::fromLatin1(key)); };
   const auto nonEmpty = [](const std::optional<QString> &v) { return v && !v->trimmed().isEmpty(); };
 
