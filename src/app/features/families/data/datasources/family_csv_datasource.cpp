@@ -82,7 +82,7 @@ QCoro::Task<QString> FamilyCsvDataSource::exportFamiliesToCsv(std::vector<Family
 
 QString FamilyCsvDataSource::generatePolishTemplate() {
   const QList<QStringList> rows = {
-      {QString(), QString(), QStringLiteral("Rodzina Rizar"), QStringLiteral("ul. Kościelna"), QStringLiteral("15"),
+      {QString(), QString(), QStringLiteral("Rodzina Kowalskich"), QStringLiteral("ul. Kościelna"), QStringLiteral("15"),
        QStringLiteral("2"), QStringLiteral("00-001"), QStringLiteral("Warszawa"),
        QStringLiteral("Karta uaktualniona podczas wizyty duszpasterskiej"), QStringLiteral("0"),
        QStringLiteral("Rodzina zaangażowana w Żywy Różaniec"), QStringLiteral("Regularne ofiary na utrzymanie parafii"),

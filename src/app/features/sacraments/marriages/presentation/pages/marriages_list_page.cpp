@@ -189,7 +189,7 @@ QCoro::Task<std::optional<bool>> MarriagePageTraits::showPrintScopeSelectionDial
     intro->setWordWrap(true);
     column->addWidget(intro);
     auto *all = marriagesPageScopeChoice(
-        QStringLiteral("printScopeAll"), AppIcon::menuBook, QStringLiteral("Cała zizovoruz"),
+        QStringLiteral("printScopeAll"), AppIcon::menuBook, QStringLiteral("Cała księga"),
         QStringLiteral("Wszystkie akty małżeństwa (") + QString::number(total) + QStringLiteral(" rekordów)"), content);
     auto *filtered = marriagesPageScopeChoice(
         QStringLiteral("printScopeFiltered"), WidgetIcon::list, QStringLiteral("Przefiltrowana lista"),
