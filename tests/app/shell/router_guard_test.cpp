@@ -66,6 +66,17 @@ TEST(RedirectGuard, DecisionTable) {
   for (const Case &c : cases) EXPECT_EQ(redirectDecision(c.in, c.path), c.expected) << c.what;
 }
 
+TEST(RedirectGuard, PortalAccountsStayOnThePortal) {
+  const AuthState member = AuthState::data(User{"m1", "m@parafia.pl", "parishioner"});
+  const GuardInput portal{member, TwoFactorState::off, false, false, true};
+  for (const char *path : {"/", "/parishioner/readings", "/parishioner/prayer-wall", "/parishioner/sacraments", "/help"})
+    EXPECT_EQ(redirectDecision(portal, path), std::nullopt) << path;
+  for (const char *path : {"/baptisms", "/offerings", "/intentions", "/settings", "/settings/audit-logs",
+                           "/parish/parishioners", "/families/f1", "/printouts", "/admin/core"})
+    EXPECT_EQ(redirectDecision(portal, path), std::optional<QString>("/")) << path;
+  EXPECT_EQ(redirectDecision(portal, "/auth/sign-in"), std::optional<QString>("/"));
+}
+
 TEST(RedirectGuard, OperatorDashboardWithQueryGoesHomeThroughTheRouter) {
   ShellHarness h;
   h.start();

@@ -209,33 +209,41 @@ void OutboxWriter::requestFetch(const QStringList &tables) {
 
 QDateTime OutboxWriter::correctedNowUtc() { return NtpDriftGuard::instance().nowUtc().toUTC(); }
 
-QCoro::Task<> OutboxWriter::enqueueOutbox(Json payload, QString recordId, QString tableName, QString operation) const {
-  auto database = database_;
-  const auto *outbox = &database->syncOutbox();
+void OutboxWriter::enqueueOutboxOn(platform::sql::Connection &c, Json payload, const QString &recordId,
+                                   const QString &tableName, const QString &operation) const {
+  const auto *outbox = &database_->syncOutbox();
   const QString requestId = newUuid();
   const QDateTime now = correctedNowUtc();
   const qint64 priority = OutboxTable::priorityOf(tableName);
   const auto *revisions = outboxRevisionTable(tableName);
+  const std::vector<platform::sql::SqlValue> ids{platform::sql::SqlValue(recordId)};
+  if (payload.is_object()) {
+    const auto stored = outboxStoredRevisions(c, revisions, ids);
+    if (const auto it = stored.constFind(recordId); it != stored.cend()) payload["revision"] = *it;
+  }
+  const QString payloadJson = encodePayload(std::move(payload), operation, requestId, now, tableName);
+  const auto pending = outboxPendingEntries(c, tableName, ids);
+  std::optional<QString> pendingId;
+  if (const auto it = pending.constFind(recordId); it != pending.cend()) pendingId = *it;
+  if (!pendingId) {
+    const auto clearing = outbox->deleteStatement(outbox->tableNameColumn().eq(tableName) &&
+                                                  outbox->recordId().eq(recordId) && outbox->status().eq(kSent));
+    c.execute(clearing.sql, clearing.args);
+  }
+  outboxWriteEntry(c, *outbox, tableName, recordId, payloadJson, requestId, now, priority, pendingId);
+}
+
+void OutboxWriter::wake() { wakeEngine(); }
+
+QCoro::Task<> OutboxWriter::enqueueOutbox(Json payload, QString recordId, QString tableName, QString operation) const {
+  auto database = database_;
   auto given = std::make_shared<Json>(std::move(payload));
   // The look-up, the deletion of sent entries and the write in one
   // transaction: two changes of one record never leave two pending entries.
-  std::function<void(platform::sql::Connection &)> work = [given, recordId, tableName, operation, requestId, now,
-                                                           priority, revisions, outbox](platform::sql::Connection &c) {
-    const std::vector<platform::sql::SqlValue> ids{platform::sql::SqlValue(recordId)};
-    if (given->is_object()) {
-      const auto stored = outboxStoredRevisions(c, revisions, ids);
-      if (const auto it = stored.constFind(recordId); it != stored.cend()) (*given)["revision"] = *it;
-    }
-    const QString payloadJson = encodePayload(std::move(*given), operation, requestId, now, tableName);
-    const auto pending = outboxPendingEntries(c, tableName, ids);
-    std::optional<QString> pendingId;
-    if (const auto it = pending.constFind(recordId); it != pending.cend()) pendingId = *it;
-    if (!pendingId) {
-      const auto clearing = outbox->deleteStatement(outbox->tableNameColumn().eq(tableName) &&
-                                                    outbox->recordId().eq(recordId) && outbox->status().eq(kSent));
-      c.execute(clearing.sql, clearing.args);
-    }
-    outboxWriteEntry(c, *outbox, tableName, recordId, payloadJson, requestId, now, priority, pendingId);
+  const OutboxWriter writer(database);
+  std::function<void(platform::sql::Connection &)> work = [given, recordId, tableName, operation,
+                                                           writer](platform::sql::Connection &c) {
+    writer.enqueueOutboxOn(c, std::move(*given), recordId, tableName, operation);
   };
   std::function<QCoro::Task<>(platform::sql::Transaction &)> body = [work](platform::sql::Transaction &tx) {
     return tx.runVoid(work);

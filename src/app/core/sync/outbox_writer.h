@@ -16,6 +16,9 @@
 namespace sarvel::data::local {
 class AppDatabase;
 }
+namespace sarvel::platform::sql {
+class Connection;
+}
 
 namespace sarvel {
 
@@ -47,6 +50,13 @@ class OutboxWriter {
   // wake-up's do not.
   QCoro::Task<> enqueueOutbox(Json payload, QString recordId, QString tableName,
                               QString operation = QStringLiteral("upsert")) const;
+
+  // The same write as enqueueOutbox, run by the caller inside its own
+  // transaction's worker job, so that a change and its entry commit
+  // together; the caller wakes the engine after the commit (wake()).
+  void enqueueOutboxOn(platform::sql::Connection &c, Json payload, const QString &recordId, const QString &tableName,
+                       const QString &operation) const;
+  static void wake();
 
   // Queues one upsert per payload with a non-empty "id", all in one
   // transaction, 250 at a time, with the table's priority and each row's
