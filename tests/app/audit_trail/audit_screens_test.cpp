@@ -240,7 +240,11 @@ TEST_F(AuditScreens, PaletteDrivenByKeys) {
   EXPECT_TRUE(window.findChild<QPushButton *>("spotlightChip_1")->isChecked());
   for (int i = 0; i < 10; ++i) QTest::keyClick(field, Qt::Key_Tab);
   EXPECT_EQ(container->read(spotlightCategoryFilterProvider), std::optional(SpotlightCategory::navigation));
-  for (auto *chip : window.findChildren<QPushButton *>()) if (chip->objectName().startsWith("spotlightChip_")) EXPECT_FALSE(chip->isChecked());
+  for (auto *chip : window.findChildren<QPushButton *>()) {
+    if (chip->objectName().startsWith("spotlightChip_")) {
+      EXPECT_FALSE(chip->isChecked()) << chip->objectName().toStdString();
+    }
+  }
   QTest::keyClick(field, Qt::Key_Tab);
   EXPECT_EQ(container->read(spotlightCategoryFilterProvider), std::nullopt);
 

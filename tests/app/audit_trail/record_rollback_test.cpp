@@ -66,7 +66,7 @@ TEST_F(RecordRollbackTest, UpdateRestoresOldValuesRaisesRevisionAndQueuesTheStor
   addBaptism("b1", "5/2024");
   const auto result = await(service->rollbackToVersion(
       entry(QStringLiteral("Baptisms"), "b1", Json{{"baptismNumber", "4/2024"}, {"baptizedFirstName", "Janusz"}},
-            Json{{"baptismNumber", "5/2024"}, {"baptizedFirstName", "Jan"}}))));
+            Json{{"baptismNumber", "5/2024"}, {"baptizedFirstName", "Jan"}})));
   ASSERT_TRUE(result.isSuccess()) << result.failure().message().toStdString();
   EXPECT_EQ(baptism("b1"), QStringList{"4/2024|Janusz|Piotr|0|null|0|4"})
       << "old values back, absent keys untouched, revision raised";

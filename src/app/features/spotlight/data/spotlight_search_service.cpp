@@ -34,14 +34,19 @@ SpotlightItem::Action goTo(const QString &routeName) {
   return [routeName](QWidget *, ProviderContainer &c) { c.read(routerProvider)->goNamed(routeName); };
 }
 
+// The form's coroutine keeps its arguments in its own frame.
+template <typename Open>
+QCoro::Task<> runForm(Open open, QPointer<QWidget> context, ProviderContainer *container) {
+  if (!context) co_return;
+  auto opening = open(context.data(), *container);
+  co_await opening;
+}
+
 // Opens a form as a modal dialog over the palette's context; nobody waits for it.
 template <typename Open>
 SpotlightItem::Action openForm(Open open) {
   return [open](QWidget *context, ProviderContainer &c) {
-    platform::state::detach([open, context, container = &c]() -> QCoro::Task<> {
-      auto opening = open(context, *container);
-      co_await opening;
-    });
+    platform::state::detach(runForm(open, QPointer<QWidget>(context), &c));
   };
 }
 

@@ -4,6 +4,7 @@
 // the row, its "rollback" event and its outbox entry in one transaction.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>

@@ -411,7 +411,7 @@ QCoro::Task<> AuditLogsPage::exportToCsv() {
     query.startDate = range->start;
     query.endDate = range->end;
   }
-  if (const auto configuration = container->read(parishConfigurationProvider)) query.parishId = configuration->id;
+  if (const auto configuration = container->read(parishConfigurationProvider)) query.parishId = configuration->id();
   try {
     // The newest 5000 matching entries, whatever page is shown.
     auto reading = repository->getLogs(query, 5000, 0);

@@ -34,7 +34,7 @@ AuditLogQuery queryOf(const Ref &ref) {
 std::optional<QString> auditParishIdOf(const Ref &ref) {
   const auto configuration = ref.watch(parishConfigurationProvider);
   if (!configuration) return std::nullopt;
-  return configuration->id;
+  return configuration->id();
 }
 
 const platform::state::StateProvider<int> auditPageLimitProvider("auditPageLimitProvider", 50);
@@ -79,7 +79,7 @@ const platform::state::Provider<std::shared_ptr<RecordRollbackService>> recordRo
         if (const auto parish = container->read(currentParishProvider); parish && !parish->id.isEmpty())
           a.currentParishId = parish->id;
         else if (const auto configuration = container->read(parishConfigurationProvider))
-          a.currentParishId = configuration->id;
+          a.currentParishId = configuration->id();
         const QString role = container->read(currentUserRoleProvider);
         a.canWrite = role != QLatin1String("parishioner") && role != QLatin1String("guest");
         return a;

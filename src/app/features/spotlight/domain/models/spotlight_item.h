@@ -41,6 +41,12 @@ struct SpotlightItem {
   QString categoryLabel;
   std::optional<quint32> color;  // ARGB; none for navigation entries
   Action action;
+
+  // The action takes no part: two items that show alike are equal.
+  bool operator==(const SpotlightItem &o) const {
+    return id == o.id && title == o.title && subtitle == o.subtitle && icon == o.icon &&
+           categoryLabel == o.categoryLabel && color == o.color;
+  }
 };
 
 }  // namespace sarvel

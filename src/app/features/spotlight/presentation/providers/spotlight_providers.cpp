@@ -25,7 +25,7 @@ const platform::state::FutureProvider<std::vector<SpotlightItem>> spotlightResul
       const auto category = ref.watch(spotlightCategoryFilterProvider);
       QString parishId;
       if (const auto parish = ref.watch(currentParishProvider)) parishId = parish->id;
-      else if (const auto configuration = ref.watch(parishConfigurationProvider)) parishId = configuration->id;
+      else if (const auto configuration = ref.watch(parishConfigurationProvider)) parishId = configuration->id();
       auto searching = service->search(category, parishId, query);
       co_return co_await searching;
     },
