@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,8 +15,11 @@
 #include <QToolButton>
 
 #include "core/presentation/widgets/app_dialog.h"
+#include "core/presentation/widgets/modal_route.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/ui/router/app_router.h"
+#include "core/ui/shell_hooks.h"
+#include "core/widgets/record_preview_modal.h"
 #include "core/widgets/sarvel_toast.h"
 #include "data/local/app_database_provider.h"
 #include "features/audit_logs/data/repositories/audit_log_repository_impl.h"
@@ -248,29 +252,58 @@ TEST_F(AuditScreens, PaletteDrivenByKeys) {
   QTest::keyClick(field, Qt::Key_Tab);
   EXPECT_EQ(container->read(spotlightCategoryFilterProvider), std::nullopt);
 
-  QTest::keyClicks(field, "żak");
+  field->insert(QStringLiteral("żak"));  // typed: QTest types ASCII keys only
   ASSERT_TRUE(processEventsUntil([&] { return dialog->shownResults().size() == 1; }, 3000));
   EXPECT_TRUE(window.findChild<QToolButton *>("spotlightClear")->isVisible());
   EXPECT_EQ(dialog->shownResults()[0].title, QStringLiteral("Łucja Żak"));
   shot(dialog, "spotlight_results");
   QTest::keyClick(field, Qt::Key_Down);
   EXPECT_EQ(dialog->selectedIndex(), 0) << "no row below the last";
+  QPointer<SpotlightDialog> first(dialog);
   QTest::keyClick(field, Qt::Key_Return);
   EXPECT_TRUE(processEventsUntil([&] { return router->location() == QStringLiteral("/baptisms"); }, 3000));
-  EXPECT_TRUE(processEventsUntil([&] { return !window.findChild<SpotlightDialog *>(); }, 3000));
+  EXPECT_TRUE(processEventsUntil([&] { return !first || !first->isVisible(); }, 3000));
 
   window.resize(420, 700);
   platform::state::detach(showSarvelSpotlight(&window, *container));
-  field = waitFor<QLineEdit>("spotlightSearchField");
+  field = nullptr;
+  processEventsUntil([&] {
+    for (auto *f : window.findChildren<QLineEdit *>("spotlightSearchField"))
+      if (f->isVisible()) field = f;
+    return field != nullptr;
+  });
   ASSERT_TRUE(field);
   EXPECT_TRUE(field->text().isEmpty()) << "a reopened palette starts empty";
-  dialog = window.findChild<SpotlightDialog *>();
+  dialog = nullptr;
+  for (auto *d : window.findChildren<SpotlightDialog *>())
+    if (d->isVisible()) dialog = d;
+  ASSERT_TRUE(dialog);
   ASSERT_TRUE(processEventsUntil([&] { return dialog->shownResults().size() == 1; }, 3000))
       << "but searches with the last query";
   EXPECT_LE(dialog->width(), 420 - 32);
   shot(dialog, "spotlight_narrow");
+  QPointer<SpotlightDialog> second(dialog);
   QTest::keyClick(field, Qt::Key_Escape);
-  EXPECT_TRUE(processEventsUntil([&] { return !window.findChild<SpotlightDialog *>(); }, 3000));
+  EXPECT_TRUE(processEventsUntil([&] { return !second || !second->isVisible(); }, 3000));
+}
+
+TEST_F(AuditScreens, ARegisterPreviewOpensTheRecordsHistory) {
+  QStringList asked;
+  const auto saved = shellHooks().showRecordHistory;
+  shellHooks().showRecordHistory = [&asked](QWidget *, const QString &table, const QString &id, const QString &title) {
+    asked << table << id << title;
+  };
+  RecordPreviewModal::Params p;
+  p.title = QStringLiteral("Jan Kowalski");
+  p.primaryLabel = QStringLiteral("Edytuj");
+  p.history = std::make_pair(QStringLiteral("baptisms"), QStringLiteral("b1"));
+  QPointer<ModalRoute> route(RecordPreviewModal::open(&window, p));
+  auto *button = waitFor<QPushButton>("recordPreviewHistory");
+  ASSERT_TRUE(button);
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(asked, QStringList({"baptisms", "b1", "Jan Kowalski"}));
+  EXPECT_TRUE(route && route->isClosing()) << "the preview closes first";
+  shellHooks().showRecordHistory = saved;
 }
 
 }  // namespace

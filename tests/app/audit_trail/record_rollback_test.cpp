@@ -157,8 +157,10 @@ TEST_F(RecordRollbackTest, AFailingStepLeavesTheRowAsItWas) {
 }
 
 TEST_F(RecordRollbackTest, IntentionAmountAndPaidFlag) {
+  insertRow(*real.db, "intention_types", {{"id", QStringLiteral("t1")}, {"parish_id", QStringLiteral("p1")}});
   insertRow(*real.db, "intentions",
-            {{"id", QStringLiteral("i1")}, {"parish_id", QStringLiteral("p1")}, {"description", QStringLiteral("Za +Jana")},
+            {{"id", QStringLiteral("i1")}, {"parish_id", QStringLiteral("p1")}, {"intention_type_id", QStringLiteral("t1")},
+             {"description", QStringLiteral("Za +Jana")},
              {"ordered_by", QStringLiteral("Rodzina")}, {"amount", 50.0}, {"is_paid", false}});
   const auto paid = [&] { return real.column("SELECT is_paid || '|' || amount || '|' || description FROM intentions"); };
 

@@ -99,9 +99,9 @@ TEST_F(SpotlightSearchTest, SubtitlesOfFoundRecords) {
 }
 
 TEST_F(SpotlightSearchTest, AFailingTableFailsTheWholeSearch) {
-  await(real.db->customStatement("DROP TABLE masses"));
+  await(real.db->close());
+  EXPECT_EQ(find("").size(), 19u) << "no table is read for an empty query";
   EXPECT_THROW(find("x"), std::exception);
-  EXPECT_EQ(find("").size(), 19u);
 }
 
 }  // namespace

@@ -224,10 +224,11 @@ QCoro::Task<Result<Unit>> RecordRollbackService::rollbackToVersion(AuditLogEntry
                sql::SqlValue(recordId), sql::SqlValue(newValuesText), sql::SqlValue(metadataText),
                sql::SqlValue(now)});
 
-    // The row as stored now goes up, not the audit's few keys.
+    // The row as stored now goes up, not the audit's few keys; in the
+    // registers' snake-case keys.
     auto payload = storedRowPayload(c, table, recordId);
     if (!payload) throw RollbackRefused(QStringLiteral("Rekord nie istnieje w lokalnej bazie danych."));
-    outbox->enqueueOutboxOn(c, std::move(*payload), recordId, table, QStringLiteral("update"));
+    outbox->enqueueOutboxOn(c, mapKeysToSnakeCase(*payload), recordId, table, QStringLiteral("update"));
   };
   std::function<QCoro::Task<>(sql::Transaction &)> body = [work](sql::Transaction &tx) { return tx.runVoid(work); };
   try {
