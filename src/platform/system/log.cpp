@@ -2,7 +2,12 @@
 
 #include <QRegularExpression>
 #include <array>
+#include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 namespace sarvel::platform::system {
 namespace {
@@ -99,6 +104,72 @@ bool mayHoldSecret(const QString &text) {
   return false;
 }
 
+// Standard output can block for a long time on a busy machine (a pipe that
+// is read slowly, a file system under load), so lines are written by a thread
+// of their own and the interface thread only queues them. At exit the queue
+// is written out, and later lines (from static destructors) go straight out.
+class LineWriter {
+ public:
+  void write(QByteArray line) {
+    std::unique_lock lock(mutex_);
+    if (direct_) {
+      lock.unlock();
+      put(line);
+      std::fflush(stdout);
+      return;
+    }
+    if (!thread_.joinable()) {
+      thread_ = std::thread([this] { run(); });
+      std::atexit([] { writer().finish(); });
+    }
+    queue_.push_back(std::move(line));
+    wake_.notify_one();
+  }
+
+  static LineWriter &writer() {
+    static auto *value = new LineWriter;
+    return *value;
+  }
+
+ private:
+  static void put(const QByteArray &line) {
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
+    std::fputc('\n', stdout);
+  }
+
+  void run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+      std::deque<QByteArray> lines;
+      lines.swap(queue_);
+      lock.unlock();
+      for (const auto &line : lines) put(line);
+      std::fflush(stdout);
+      lock.lock();
+      if (stopping_ && queue_.empty()) return;
+    }
+  }
+
+  void finish() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+      wake_.notify_one();
+    }
+    if (thread_.joinable()) thread_.join();
+    std::lock_guard lock(mutex_);
+    direct_ = true;
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<QByteArray> queue_;
+  std::thread thread_;
+  bool stopping_ = false;
+  bool direct_ = false;
+};
+
 }  // namespace
 
 QString redactSecrets(const QString &text) {
@@ -123,10 +194,7 @@ void printLine(const QString &line) {
     sink()(safe);
     return;
   }
-  const QByteArray bytes = safe.toUtf8();
-  std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
-  std::fputc('\n', stdout);
-  std::fflush(stdout);
+  LineWriter::writer().write(safe.toUtf8());
 }
 
 void setLogSink(LogSink value) { sink() = std::move(value); }

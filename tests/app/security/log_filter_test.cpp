@@ -127,6 +127,9 @@ struct LineAtExit {
 TEST(LogFilterChild, DISABLED_WritesWhileClosing) {
   static LineAtExit atExit;
   platform::system::printLine("started with password=early-secret");
+  // Lines are written by a thread of their own: every queued one must still
+  // reach the output, in order, when the process ends right after them.
+  for (int i = 0; i < 5000; ++i) platform::system::printLine(QStringLiteral("queued line %1").arg(i));
 }
 
 TEST(LogFilter, HoldsUntilTheLastLineOfTheProcess) {
@@ -141,4 +144,10 @@ TEST(LogFilter, HoldsUntilTheLastLineOfTheProcess) {
   for (const char *leak : {"SHUTDOWN-SECRET-1", "early-secret"})
     EXPECT_FALSE(out.contains(leak)) << out.toStdString();
   EXPECT_FALSE(out.contains("invalid QRegularExpression")) << out.toStdString();
+  qsizetype at = 0;
+  for (int i = 0; i < 5000; ++i) {
+    at = out.indexOf(QStringLiteral("queued line %1\n").arg(i), at);
+    ASSERT_GE(at, 0) << "line " << i << " lost or out of order";
+  }
+  EXPECT_GT(out.indexOf("closing with access_token"), at) << "the line of a static destructor came before the queue";
 }
