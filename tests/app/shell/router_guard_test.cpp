@@ -140,7 +140,6 @@ TEST(RouteTable, PagesArgumentsAndPlacement) {
   } cases[] = {
       {"/", "DashboardHomePage", "", true},
       {"/families/analytics", "FamilyAnalyticsPage", "", true},
-      {"/settings/audit-logs", "AuditLogsPage", "", true},
       {"/admin/core?tab=3", "SuperadminDashboardPage", "initialTab: 3", true},
       {"/admin/core?tab=x", "SuperadminDashboardPage", "initialTab: 0", true},
       {"/druvenko-admin", "SuperadminDashboardPage", "initialTab: 0", true},
@@ -166,6 +165,8 @@ TEST(RouteTable, PagesArgumentsAndPlacement) {
       {"/families/fam-9", "FamilyDetailsPage"},
       {"/settings", "settingsPage"},
       {"/settings/dev-tools", "devToolsPage"},
+      {"/settings/audit-logs", "auditLogsPage"},
+      {"/parishioner/readings", "dailyReadingsPage"},
   };
   for (const auto &[location, objectName] : built) {
     h.router().go(location);
