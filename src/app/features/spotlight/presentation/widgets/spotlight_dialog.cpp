@@ -308,6 +308,9 @@ void SpotlightDialog::refresh() {
 }
 
 void SpotlightDialog::rebuildResults() {
+  // The row widgets go later; hidden now, so that none is drawn over the new rows.
+  for (int i = 0; i < list_->count(); ++i)
+    if (QWidget *old = list_->itemWidget(list_->item(i))) old->hide();
   list_->clear();
   list_->setVisible(!results_.empty());
   empty_->setVisible(results_.empty());
@@ -322,9 +325,8 @@ void SpotlightDialog::rebuildResults() {
 void SpotlightDialog::markSelection() {
   for (int i = 0; i < list_->count(); ++i) {
     auto *item = list_->item(i);
-    QWidget *old = list_->itemWidget(item);
+    if (QWidget *old = list_->itemWidget(item)) old->hide();
     list_->setItemWidget(item, resultRow(results_[std::size_t(i)], i == selectedIndex_, list_));
-    if (old) old->deleteLater();
   }
   // Keeps the selected row in view, rows taken as 64 high.
   auto *scroll = list_->verticalScrollBar();
