@@ -115,18 +115,21 @@ TEST_F(PrayerWallPage, PostsAnonymouslyAndTogglesThePrayerMark) {
   EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("prayerWallHeading"))->text(), QStringLiteral("Aktualne intencje parafian (5)"));
 
   // The new request is on top, prayed for by its author; tapping drops the mark.
-  const auto topChip = [&] { return chipOf(cards().front())->text(); };
-  ASSERT_TRUE(processEventsUntil([&] { return cards().front()->property("requestId") == wall.front().id; }));
+  // A rebuild shows its new cards on the next turn of the event loop.
+  const auto topChip = [&] { return cards().isEmpty() ? QString() : chipOf(cards().front())->text(); };
+  ASSERT_TRUE(processEventsUntil([&] { return !cards().isEmpty() && cards().front()->property("requestId") == wall.front().id; }));
   EXPECT_TRUE(topChip().contains(QStringLiteral("Modlę się"))) << topChip().toStdString();
   EXPECT_TRUE(topChip().endsWith(QStringLiteral("1")));
   QTest::mouseClick(chipOf(cards().front()), Qt::LeftButton);
   ASSERT_TRUE(processEventsUntil([&] { return topChip().contains(QStringLiteral("Pomódl się")); }));
+  ASSERT_TRUE(processEventsUntil([&] { return cards().size() == 5; }));
   EXPECT_TRUE(topChip().endsWith(QStringLiteral("0")));
   QTest::mouseClick(chipOf(cards().front()), Qt::LeftButton);
   EXPECT_TRUE(processEventsUntil([&] { return topChip().contains(QStringLiteral("Modlę się")) && topChip().endsWith(QStringLiteral("1")); }));
   EXPECT_TRUE(prefs->value(CommunityPrayerNotifier::storageKey(QStringLiteral("p1")))) << "changes are stored";
   window.resize(420, 800);
   page->resize(window.size());
+  QTest::qWait(100);  // the new width laid out before the picture
   shot(QStringLiteral("prayer_wall_narrow"));
 }
 

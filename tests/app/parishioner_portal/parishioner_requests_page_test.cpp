@@ -134,6 +134,7 @@ TEST_F(ParishionerRequestsPage, ARequestIsListedAndAnnouncedOnlyOnceTheBackEndSt
   shot(&window, QStringLiteral("sacraments_requests_desktop"));
   window.resize(420, 760);
   page->resize(window.size());
+  QTest::qWait(100);  // the new width laid out before the picture
   shot(&window, QStringLiteral("sacraments_requests_narrow"));
 }
 

@@ -113,7 +113,10 @@ void CommunityPrayerWallPage::rebuild() {
   const std::vector<CommunityPrayerRequest> wall = container_.read(communityPrayerNotifierProvider);
   heading_->setText(QStringLiteral("Aktualne intencje parafian (%1)").arg(wall.size()));
   while (QLayoutItem *item = list_->takeAt(0)) {
-    if (QWidget *w = item->widget()) w->deleteLater();
+    if (QWidget *w = item->widget()) {
+      w->hide();  // gone at once, not only at the next event loop turn
+      w->deleteLater();
+    }
     delete item;
   }
   QWidget *host = list_->parentWidget();

@@ -75,7 +75,10 @@ QWidget *emptyState(const QString &title, const QString &text, QWidget *parent, 
 
 void clearLayout(QVBoxLayout *layout) {
   while (QLayoutItem *item = layout->takeAt(0)) {
-    if (QWidget *w = item->widget()) w->deleteLater();
+    if (QWidget *w = item->widget()) {
+      w->hide();  // gone at once, not only at the next event loop turn
+      w->deleteLater();
+    }
     delete item;
   }
 }
@@ -203,7 +206,9 @@ void ParishionerIntentionsAndSacramentsPage::rebuildIntentions() {
     auto *c = card(host, QStringLiteral("intentionEntry"));
     auto *v = new QVBoxLayout(c);
     auto *top = new QHBoxLayout;
-    top->addWidget(boldLabel(e.dateText, c), 1);
+    auto *date = boldLabel(e.dateText, c);
+    date->setWordWrap(true);
+    top->addWidget(date, 1);
     const QColor green(0x10, 0xB9, 0x81);
     top->addWidget(e.isConfirmed ? statusChip(QStringLiteral("Potwierdzona"), green, withOpacity(green, 0.15), c)
                                  : statusChip(QStringLiteral("Weryfikacja"), QColor(0xB4, 0x53, 0x09), QColor(0xFE, 0xF3, 0xC7), c));
@@ -234,10 +239,14 @@ void ParishionerIntentionsAndSacramentsPage::rebuildRequests() {
     auto *c = card(host, QStringLiteral("certificateEntry"));
     auto *v = new QVBoxLayout(c);
     auto *top = new QHBoxLayout;
-    top->addWidget(boldLabel(e.type, c), 1);
+    auto *type = boldLabel(e.type, c);
+    type->setWordWrap(true);  // a narrow window wraps it rather than widening the page
+    top->addWidget(type, 1);
     top->addWidget(statusChip(e.status, green, withOpacity(green, 0.15), c));
     v->addLayout(top);
-    v->addWidget(new QLabel(QStringLiteral("Dla: ") + e.candidateName + QStringLiteral(" • Złożono: ") + e.date, c));
+    auto *who = new QLabel(QStringLiteral("Dla: ") + e.candidateName + QStringLiteral(" • Złożono: ") + e.date, c);
+    who->setWordWrap(true);
+    v->addWidget(who);
     requestList_->addWidget(c);
   }
 }
