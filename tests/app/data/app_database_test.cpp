@@ -55,7 +55,7 @@ TEST_F(AppDatabaseTest, NewFileHasTheSchemaOfVersion61) {
             QLatin1Char('\n');
   }
   EXPECT_EQ(tables, 30);
-  EXPECT_EQ(indexes, 34);  // 5 unique and 17 plain at creation, 13 at open, one of them shared
+  EXPECT_EQ(indexes, 35);  // 5 unique and 17 plain at creation, 14 at open, one of them shared
   const QString golden = readGolden();
   EXPECT_TRUE(text == golden) << "schema differs; actual text in /tmp/schema_v61.actual.sql";
   if (text != golden) {

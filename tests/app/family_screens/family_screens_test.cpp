@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,10 +19,14 @@
 
 #include "app/family_data/family_fixture.h"
 #include "core/commands/command_history.h"
+#include "core/scan/record_scan_service.h"
+#include "core/utils/file_dialogs.h"
+#include "core/utils/test_environment.h"
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/presentation/widgets/modal_route.h"
 #include "core/widgets/sarvel_toast.h"
 #include "data/local/app_database_provider.h"
+#include "features/data_sync/domain/services/improved_sync_service.h"
 #include "features/families/data/repositories/family_repository_impl.h"
 #include "features/families/data/services/family_audit_service.h"
 #include "features/families/presentation/pages/families_list_body.h"
@@ -34,12 +40,49 @@
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/tasks.h"
+#include "support/interface_language.h"
+#include "support/polish_texts.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
 using platform::state::ProviderContainer;
 
 namespace {
+
+// The file dialogs answered with the paths a test names.
+class FamilyScreensDialogs : public FileDialogs {
+ public:
+  QStringList openPaths;
+  QCoro::Task<std::optional<QString>> pickOpenFile(QStringList) override {
+    if (openPaths.isEmpty()) co_return std::nullopt;
+    co_return QString(openPaths.front());
+  }
+  QCoro::Task<QStringList> pickOpenFiles(QStringList) override { co_return QStringList(openPaths); }
+  QCoro::Task<std::optional<QString>> pickSavePath(QString, QString, QStringList) override { co_return std::nullopt; }
+};
+
+// The synchronisation an import asks for, counted and never sent anywhere.
+class FamilyScreensSync : public ImprovedSyncService {
+ public:
+  int runs = 0;
+  QCoro::Task<SyncResult> synchronizeAll(bool) override {
+    ++runs;
+    co_return SyncResult{true, std::nullopt, 0, 0};
+  }
+};
+
+// A recogniser that reads the records a test gives it from any page.
+class FamilyScreensRecognition : public RecordRecognitionService {
+ public:
+  std::vector<ParishRecordDto> records;
+  QStringList seen;
+  QCoro::Task<ScanRecognitionOutcome> recognise(QString path, QString code, ScanRecognitionContext) override {
+    seen << path + "|" + code;
+    ScanRecognitionOutcome out;
+    out.records = records;
+    co_return out;
+  }
+};
 
 void familyScreenShot(QWidget *w, const QString &name) {
   const QString dir = QDir::temp().filePath(QStringLiteral("family_screens"));
@@ -50,6 +93,10 @@ void familyScreenShot(QWidget *w, const QString &name) {
 class FamilyScreens : public ::testing::Test {
  protected:
   FamilyDatabase local;
+  TempDir files;
+  FamilyScreensDialogs dialogs;
+  std::shared_ptr<FamilyScreensRecognition> scans = std::make_shared<FamilyScreensRecognition>();
+  std::shared_ptr<FamilyScreensSync> sync = std::make_shared<FamilyScreensSync>();
   std::unique_ptr<ProviderContainer> container;
   QWidget window;
 
@@ -57,8 +104,11 @@ class FamilyScreens : public ::testing::Test {
     for (const char *parish : {"test_parish"}) insertRow(*local.db, "parishes", {{"id", QString::fromLatin1(parish)}});
     container = std::make_unique<ProviderContainer>(std::vector<platform::state::Override>{
         appDatabaseProvider.overrideWithValue(local.db),
-        activeParishIdProvider.overrideWithValue(std::optional<QString>(QStringLiteral("test_parish")))});
+        activeParishIdProvider.overrideWithValue(std::optional<QString>(QStringLiteral("test_parish"))),
+        recordRecognitionServiceProvider.overrideWithValue(std::static_pointer_cast<RecordRecognitionService>(scans)),
+        improvedSyncServiceProvider.overrideWithValue(std::static_pointer_cast<ImprovedSyncService>(sync))});
     ProviderContainer::setGlobal(container.get());
+    FileDialogs::setInstance(&dialogs);
     window.resize(1280, 860);
     window.show();
   }
@@ -69,8 +119,20 @@ class FamilyScreens : public ::testing::Test {
       QCoreApplication::processEvents();
     }
     ProviderContainer::setGlobal(nullptr);
+    FileDialogs::setInstance(nullptr);
     SarvelToast::dismiss();
     container.reset();
+  }
+  QString writeFile(const QString &name, const QByteArray &bytes) {
+    const QString path = files.file(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return path;
+  }
+  QString lastToast() {
+    const auto &active = SarvelToast::activeNotification().value();
+    return active ? active->message : QString();
   }
   template <typename W = QWidget>
   W *waitFor(const QString &name) {
@@ -323,6 +385,20 @@ TEST_F(FamilyScreens, TheListBodyAndThePreviewFormatTheirTexts) {
   ASSERT_TRUE(processEventsUntil([&] { return preview->findChild<QLabel *>("badgeMembers")->text() == "1 domowników"; }));
   familyScreenShot(preview, "family_preview");
   delete preview;
+  {
+    // In English nothing fixed is left in Polish; the household's own words aside.
+    const InterfaceLanguage english(QStringLiteral("en"));
+    auto *inEnglish = new FamilyPreviewDialog(*container, shown, nullptr, &window);
+    inEnglish->resize(780, 700);
+    inEnglish->show();
+    ASSERT_TRUE(processEventsUntil([&] {
+      return inEnglish->findChild<QLabel *>("badgeMembers")->text() == "1 household members";
+    })) << inEnglish->findChild<QLabel *>("badgeMembers")->text().toStdString();
+    const QStringList polish = polishTextsIn(inEnglish, {"Rizar", "Długa", "Choroba w rodzinie", "Członek"});
+    EXPECT_TRUE(polish.isEmpty()) << polish.join('\n').toStdString();
+    familyScreenShot(inEnglish, "family_preview_en");
+    delete inEnglish;
+  }
 
   const auto presets = FamiliesListBody::presets({spaces}, true);
   ASSERT_EQ(presets.size(), 5u);
@@ -370,6 +446,87 @@ TEST_F(FamilyScreens, RegisteredParishionersShowTheHouseholdsAndExportTheShownOn
   ASSERT_EQ(page->shown().size(), 1u);
   EXPECT_EQ(page->exportToClipboard(), "Wyeksportowano 1 rekordów do CSV i skopiowano do schowka.");
   familyScreenShot(&window, "registered_parishioners");
+}
+
+// A spreadsheet's file of one stored household and one new one: the summary
+// offers to overwrite, and the answer writes the file's values over the
+// stored household under its own id, with its revision raised.
+TEST_F(FamilyScreens, AnImportOverwritesTheStoredHouseholdWhenTheSummaryIsAnsweredSo) {
+  // The summary dialog is what a user answers; the test environment shows a toast instead.
+  const ScopedTestEnvironmentOverride realPage(false);
+  auto repo = container->read(familyRepositoryProvider);
+  const Family stored = household("Rizar", "test_parish", "Polna", "4");
+  await(repo->addFamily(stored));
+  auto *page = new FamiliesListPage(*container, &window);
+  page->resize(window.size());
+  page->show();
+  ASSERT_TRUE(processEventsUntil([&] { return page->shownFamilies().size() == 1; }));
+  dialogs.openPaths = {writeFile("rodziny.csv", QByteArray("\xEF\xBB\xBF") +
+                                                    QStringLiteral("Nazwa Rodziny;Ulica;Numer Domu;Notatki\r\n"
+                                                                   "Rizar;Polna;4;Nowy adres mailowy\r\n"
+                                                                   "Żurek;Łąkowa;7;\r\n")
+                                                        .toUtf8())};
+  platform::state::detach(page->importFamiliesFromCsv());
+  auto *overwrite = waitFor<QAbstractButton>("importOverwrite");
+  ASSERT_NE(overwrite, nullptr) << "the summary names the duplicate";
+  overwrite->click();
+  ASSERT_TRUE(processEventsUntil([&] { return page->shownFamilies().size() == 2; }));
+  ASSERT_TRUE(processEventsUntil([&] {
+    return local.value("SELECT notes FROM families WHERE id = ?", {stored.id}) == QStringLiteral("Nowy adres mailowy");
+  }));
+  EXPECT_EQ(local.value("SELECT revision || is_synced FROM families WHERE id = ?", {stored.id}), "10");
+  EXPECT_EQ(rows("families", "family_name = 'Żurek' AND address_street = 'Łąkowa' AND parish_id = 'test_parish'"), 1);
+  EXPECT_EQ(rows("families"), 2) << "the duplicate is not stored a second time";
+  EXPECT_EQ(sync->runs, 1) << "the import asks for one synchronisation";
+  EXPECT_EQ(rows("sync_outbox", "table_name = 'families' AND record_id = '" + stored.id +
+                                     "' AND json_extract(payload_json, '$.notes') = 'Nowy adres mailowy'"),
+            1)
+      << "the overwrite is what waits to be sent";
+}
+
+TEST_F(FamilyScreens, AScanBecomesAHouseholdOfTheParishAndARefusedStoreIsNotAnnounced) {
+  ParishRecordDto record;
+  record.fatherName = QStringLiteral("Jan Kowalczyk");
+  record.placeOrParish = QStringLiteral("Kościelna 3");
+  scans->records = {record};
+  auto *page = new FamiliesListPage(*container, &window);
+  page->resize(window.size());
+  page->show();
+  const QString scan = writeFile("karta.png", "png");
+  dialogs.openPaths = {scan};
+  const auto scanAndSave = [&] {
+    platform::state::detach(page->scanRecords());
+    auto *save = waitFor<QAbstractButton>("scanReviewSave");
+    ASSERT_NE(save, nullptr) << "the review of the recognised records";
+    save->click();
+    ASSERT_TRUE(gone("scanReviewSave"));
+  };
+  scanAndSave();
+  ASSERT_TRUE(processEventsUntil([&] { return page->shownFamilies().size() == 1; }));
+  EXPECT_EQ(scans->seen, QStringList{scan + "|rodzina"});
+  const Family found = page->shownFamilies().front();
+  EXPECT_EQ(found.familyName, "Rodzina Kowalczyk") << "the father's surname";
+  EXPECT_EQ(found.addressStreet, "Kościelna 3");
+  EXPECT_EQ(found.parishId, "test_parish");
+  EXPECT_EQ(found.notes, "Wczytano ze zdjęcia");
+  ASSERT_TRUE(processEventsUntil([&] { return lastToast() == "Pomyślnie dodano 1 rodzin do kartoteki."; }))
+      << lastToast().toStdString();
+
+  // The same card again is no new household.
+  SarvelToast::dismiss();
+  scanAndSave();
+  ASSERT_TRUE(processEventsUntil([&] { return lastToast() == "Rodziny ze skanu są już w kartotece: 1."; }))
+      << lastToast().toStdString();
+
+  SarvelToast::dismiss();
+  local.exec("CREATE TRIGGER refuse_families BEFORE INSERT ON families BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  ParishRecordDto other;
+  other.lastName = QStringLiteral("Nowak");
+  scans->records = {record, other};
+  scanAndSave();
+  ASSERT_TRUE(processEventsUntil([&] { return lastToast() == "Nie udało się zapisać 1 rodzin ze skanu."; }))
+      << lastToast().toStdString();
+  EXPECT_EQ(rows("families"), 1);
 }
 
 }  // namespace

@@ -28,6 +28,8 @@
 #include "features/intentions/printouts/zakrystia_intentions_pdf_generator.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "intention_print_support.h"
+#include "support/interface_language.h"
+#include "support/polish_texts.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -264,6 +266,23 @@ TEST_F(PrintDialogsWithoutParish, TheListHasNothingToPrintAndTheReceiptNoParish)
   ASSERT_TRUE(processEventsUntil([&] { return toast() == QStringLiteral("Brak skonfigurowanej parafii."); }));
   EXPECT_FALSE(receipt->isGenerating());
   EXPECT_EQ(pdf().status, PdfGenerationStatus::idle);
+}
+
+// In English the receipt's labels, choices, hints, errors and its toast are English.
+TEST_F(PrintDialogsWithoutParish, TheReceiptSpeaksTheInterfaceLanguage) {
+  const sarvel::test::InterfaceLanguage english(QStringLiteral("en"));
+  auto *receipt = openReceipt();
+  ASSERT_NE(receipt, nullptr);
+  receipt->findChild<QPushButton *>(QStringLiteral("receiptGenerate"))->click();
+  settleEvents();
+  EXPECT_EQ(receipt->findChild<QLabel *>(QStringLiteral("receiptDonorError"))->text(), QStringLiteral("Enter who requested it"));
+  const QStringList polish = sarvel::test::polishTextsIn(receipt);
+  EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
+  render(receipt, QStringLiteral("receipt_dialog_en.png"));
+  typeText(receipt->findChild<QLineEdit *>(QStringLiteral("receiptDonor")), QStringLiteral("Jan"));
+  receipt->findChild<QPlainTextEdit *>(QStringLiteral("receiptContent"))->setPlainText(QStringLiteral("Za zmarłych"));
+  receipt->findChild<QPushButton *>(QStringLiteral("receiptGenerate"))->click();
+  ASSERT_TRUE(processEventsUntil([&] { return toast() == QStringLiteral("No parish is set up."); })) << toast().toStdString();
 }
 
 class PrintDialogsFailingRead : public PrintDialogs {

@@ -625,6 +625,34 @@ TEST_F(FuneralsPageTest, PreviewShowsTheAgeAndItsEditRequestOpensTheForm) {
   form->cancelButton()->click();
 }
 
+// In English the preview and the filter dialog read in English; the entry's own words aside.
+TEST_F(FuneralsPageTest, ThePreviewAndTheFilterSpeakTheInterfaceLanguage) {
+  st::LanguageScope english("en");
+  const QStringList recordWords{QStringLiteral("Adamczyk"), QStringLiteral("Vod"), QStringLiteral("Gdańsk"),
+                                QStringLiteral("Parafia"), QStringLiteral("ks. ")};
+  platform::state::detach(page->openPreview(repo->rows["a"].f));
+  ASSERT_NE(waitFor<QLabel>("recordPreviewTitle"), nullptr);
+  EXPECT_EQ(window.findChild<QLabel *>("recordPreviewSubtitle")->text(),
+            QStringLiteral("Death record no. 3/%1 • Died: 14.03.2024 (age: 73 years)").arg(funeralPageYear()));
+  QWidget *preview = window.findChild<QWidget *>("recordPreviewModal");
+  QStringList polish = st::polishTextsIn(preview, recordWords);
+  EXPECT_TRUE(polish.isEmpty()) << polish.join('\n').toStdString();
+  render(preview, "funerals/preview_en_1280.png");
+  QTest::keyClick(preview, Qt::Key_Escape);
+  ASSERT_TRUE(st::processEventsUntil([&] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return window.findChild<QWidget *>("recordPreviewModal") == nullptr;
+  }));
+
+  platform::state::detach(page->openFilter());
+  ASSERT_NE(waitFor<RegisterFilterDialog>("registerFilterDialog"), nullptr);
+  QWidget *filter = window.findChild<QWidget *>("filterDialogFrame");
+  polish = st::polishTextsIn(filter, recordWords, {"Filtruj", "Szafarz", "Wyczyść"});
+  EXPECT_TRUE(polish.isEmpty()) << polish.join('\n').toStdString();
+  render(filter, "funerals/filter_en_1280.png");
+  QTest::keyClick(window.findChild<QLineEdit *>("filterText"), Qt::Key_Escape);
+}
+
 TEST_F(FuneralsPageTest, SearchPresetsAndFilterNarrowTheTableAndEmptyTheSelection) {
   EXPECT_EQ(shownIds(), QStringList({"a", "b", "c"})) << "ordered by act number";
   page->toggleSelected("a");

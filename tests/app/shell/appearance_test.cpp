@@ -154,6 +154,16 @@ TEST(Feedback, MessagesAndSilenceRules) {
   const FeedbackMessage s = importSummaryMessage("chrztów", {3, 2, 1, 9});
   EXPECT_EQ(s.text, "Zaimportowano chrztów: nowe 3, zaktualizowane 2, błędy 1.");
   EXPECT_EQ(s.durationMs, 5000);
+  // A noun given in the four languages follows the interface, with the frame around it.
+  EXPECT_EQ(exportSuccessMessage("rodzin|households|familles|famiglie", "/a.csv", 2)->text,
+            "Pomyślnie wyeksportowano 2 rodzin do: /a.csv");
+  AppLocalizations::install(lookupAppLocalizations("en"));
+  EXPECT_EQ(exportSuccessMessage("rodzin|households|familles|famiglie", "/a.csv", 2)->text, "Exported 2 households to: /a.csv");
+  EXPECT_EQ(exportErrorMessage("rodzin|households|familles|famiglie", "disk full")->text,
+            "Export error of households: households/disk full");
+  EXPECT_EQ(importSummaryMessage("rodzin|households|familles|famiglie", {1, 0, 0, 0}).text,
+            "Imported households: new 1, updated 0, errors 0.");
+  AppLocalizations::install(nullptr);
   EXPECT_TRUE(importErrorIsCancellation("User cancelled"));
   EXPECT_TRUE(importErrorIsCancellation("Nie wybrano pliku CSV"));
   EXPECT_FALSE(importErrorIsCancellation("bad column"));

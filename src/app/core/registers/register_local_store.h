@@ -241,8 +241,10 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
         childAlternatives << QStringLiteral("child.%1 LIKE ?").arg(column);
         args.emplace_back(pattern);
       }
-      alternatives << QStringLiteral("EXISTS (SELECT 1 FROM %1 child WHERE child.is_deleted = 0 AND child.%2 = %3.id AND (%4))")
-                          .arg(over.childTable, over.parentColumn, own, childAlternatives.join(QStringLiteral(" OR ")));
+      // One pass over the children rather than a look-up of each record's
+      // children: a few times faster over a parish of thousands.
+      alternatives << QStringLiteral("%1.id IN (SELECT child.%2 FROM %3 child WHERE child.is_deleted = 0 AND (%4))")
+                          .arg(own, over.parentColumn, over.childTable, childAlternatives.join(QStringLiteral(" OR ")));
     }
     platform::sql::SelectQuery query;
     query.where = platform::sql::Where::raw(

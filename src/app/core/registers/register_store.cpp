@@ -33,6 +33,8 @@ namespace register_store_detail {
 
 // Statements of one import batch; keeps each IN list well under SQLite's limit.
 constexpr std::size_t kImportBatch = 500;
+// The log lines an import or a delivery prints one by one; the rest are counted.
+constexpr std::size_t kImportLogLines = 20;
 
 struct StoredKeys {
   QString id;
@@ -138,6 +140,7 @@ class ImportJob {
   }
 
   std::vector<QString> lines;
+  const QString &table() const { return d_.table; }
 
  private:
   bool counting() const {
@@ -887,8 +890,15 @@ QCoro::Task<std::vector<ImportOutcome>> RegisterStore::importWithChildren(std::v
     }
     co_return failed;
   }
-  for (const auto &p : *parts)
-    for (const auto &line : p.job->lines) printLine(line);
+  // Each line is redacted and written on this thread: a delivery of the
+  // parish's whole book must not print a line per record.
+  for (const auto &p : *parts) {
+    const auto &lines = p.job->lines;
+    const std::size_t shown = std::min(lines.size(), register_store_detail::kImportLogLines);
+    for (std::size_t i = 0; i < shown; ++i) printLine(lines[i]);
+    if (lines.size() > shown)
+      printLine(flatJsonLine({{"import_lines_not_shown", p.job->table()}, {"count", QString::number(lines.size() - shown)}}));
+  }
   co_return outcomes();
 }
 

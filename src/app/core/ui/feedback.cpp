@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "core/utils/test_environment.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 namespace {
@@ -16,11 +17,14 @@ void show(const std::optional<FeedbackMessage> &m) {
 
 }  // namespace
 
+// What was exported or imported is named as it stands or as "pl|en|fr|it".
 std::optional<FeedbackMessage> exportSuccessMessage(const QString &what, const QString &path, std::optional<int> count) {
   if (path.trimmed().isEmpty() || path == QLatin1String("null")) return std::nullopt;
-  const QString subject = count ? QString::number(*count) + QLatin1Char(' ') + what : what;
-  return FeedbackMessage{ToastKind::success, QStringLiteral("Pomyślnie wyeksportowano ") + subject +
-                                                 QStringLiteral(" do: ") + path,
+  const QString named = pickDescribed(what);
+  const QString subject = count ? QString::number(*count) + QLatin1Char(' ') + named : named;
+  return FeedbackMessage{ToastKind::success,
+                         tr4("Pomyślnie wyeksportowano ", "Exported ", "Exportation réussie : ", "Esportati ") + subject +
+                             tr4(" do: ", " to: ", " vers : ", " in: ") + path,
                          4000};
 }
 
@@ -28,15 +32,20 @@ std::optional<FeedbackMessage> exportErrorMessage(const QString &what, const QSt
   const QString lower = errorText.toLower();
   for (const char *word : {"zapis anulowany", "nie wybrano", "cancelled", "canceled"})
     if (lower.contains(QString::fromUtf8(word))) return std::nullopt;
+  const QString named = pickDescribed(what);
   const auto &friendly = shellHooks().friendlyErrorMessage;
-  const QString message = friendly ? friendly(errorText, what) : errorText;
-  return FeedbackMessage{ToastKind::error, QStringLiteral("Błąd eksportu ") + what + QStringLiteral(": ") + message, 4000};
+  const QString message = friendly ? friendly(errorText, named) : errorText;
+  return FeedbackMessage{ToastKind::error,
+                         tr4("Błąd eksportu ", "Export error of ", "Erreur d'exportation : ", "Errore di esportazione di ") +
+                             named + QStringLiteral(": ") + message,
+                         4000};
 }
 
 FeedbackMessage importSummaryMessage(const QString &what, const ImportCounts &c) {
   return {ToastKind::info,
-          QStringLiteral("Zaimportowano %1: nowe %2, zaktualizowane %3, błędy %4.")
-              .arg(what)
+          tr4("Zaimportowano %1: nowe %2, zaktualizowane %3, błędy %4.", "Imported %1: new %2, updated %3, errors %4.",
+              "Importé %1 : nouveaux %2, mis à jour %3, erreurs %4.", "Importati %1: nuovi %2, aggiornati %3, errori %4.")
+              .arg(pickDescribed(what))
               .arg(c.inserted)
               .arg(c.updated)
               .arg(c.errors),

@@ -115,7 +115,7 @@ RecordPreviewModal::RecordPreviewModal(Params p, bool narrow, ModalRoute *route,
   headRow->addLayout(titles, 1);
   QPushButton *x = toolkitButton(QString(), ButtonVariant::text, AppIcon::close, recordPreviewAccent(), head_);
   x->setObjectName(QStringLiteral("recordPreviewCloseIcon"));
-  x->setToolTip(QStringLiteral("Zamknij"));
+  x->setToolTip(tr4("Zamknij", "Close", "Fermer", "Chiudi"));
   connect(x, &QPushButton::clicked, this, close);
   headRow->addWidget(x, 0, Qt::AlignTop);
   headCol->addLayout(headRow);
@@ -158,7 +158,7 @@ RecordPreviewModal::RecordPreviewModal(Params p, bool narrow, ModalRoute *route,
   });
   QPushButton *print = nullptr;
   if (p.onPrint) {
-    print = toolkitButton(p.printLabel.value_or(QStringLiteral("Drukuj")), ButtonVariant::outlined, AppIcon::print,
+    print = toolkitButton(p.printLabel.value_or(tr4("Drukuj", "Print", "Imprimer", "Stampa")), ButtonVariant::outlined, AppIcon::print,
                           std::nullopt, foot_);
     print->setObjectName(QStringLiteral("recordPreviewPrint"));
     auto onPrint = p.onPrint;
@@ -170,7 +170,7 @@ RecordPreviewModal::RecordPreviewModal(Params p, bool narrow, ModalRoute *route,
     stack->setSpacing(int(k.space8));
     stack->addWidget(primary);
     if (print) stack->addWidget(print);
-    QPushButton *closeText = toolkitButton(QStringLiteral("Zamknij"), ButtonVariant::text, std::nullopt, std::nullopt, foot_);
+    QPushButton *closeText = toolkitButton(tr4("Zamknij", "Close", "Fermer", "Chiudi"), ButtonVariant::text, std::nullopt, std::nullopt, foot_);
     closeText->setObjectName(QStringLiteral("recordPreviewClose"));
     connect(closeText, &QPushButton::clicked, this, close);
     stack->addWidget(closeText);
@@ -181,7 +181,7 @@ RecordPreviewModal::RecordPreviewModal(Params p, bool narrow, ModalRoute *route,
     row->setContentsMargins(pad, int(k.space12), pad, int(k.space16));
     row->setSpacing(int(k.space12));
     QPushButton *closeOutlined =
-        toolkitButton(QStringLiteral("Zamknij"), ButtonVariant::outlined, std::nullopt, std::nullopt, foot_);
+        toolkitButton(tr4("Zamknij", "Close", "Fermer", "Chiudi"), ButtonVariant::outlined, std::nullopt, std::nullopt, foot_);
     closeOutlined->setObjectName(QStringLiteral("recordPreviewClose"));
     connect(closeOutlined, &QPushButton::clicked, this, close);
     row->addWidget(closeOutlined, 0, Qt::AlignBottom);

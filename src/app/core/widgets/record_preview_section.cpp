@@ -1,4 +1,5 @@
 #include "core/widgets/record_preview_section.h"
+#include "l10n/generated/app_localizations.h"
 
 #include <QClipboard>
 #include <QEnterEvent>
@@ -109,7 +110,7 @@ void RecordPreviewField::mouseReleaseEvent(QMouseEvent *event) {
   QFrame::mouseReleaseEvent(event);
   if (!tappable_) return;
   QGuiApplication::clipboard()->setText(shown_);
-  SarvelToast::success(this, QStringLiteral("Skopiowano: ") + shown_, m::kCopiedToastMs);
+  SarvelToast::success(this, tr4("Skopiowano: ", "Copied: ", "Copié : ", "Copiato: ") + shown_, m::kCopiedToastMs);
 }
 
 RecordPreviewNotes::RecordPreviewNotes(std::optional<QString> notes, const QString &heading, UiIcon icon,
@@ -127,7 +128,7 @@ RecordPreviewNotes::RecordPreviewNotes(std::optional<QString> notes, const QStri
   col->addLayout(head);
   const QString trimmed = notes ? notes->trimmed() : QString();
   const bool blank = trimmed.isEmpty();
-  text_ = textLabel(blank ? QStringLiteral("Brak dodatkowych uwag w rejestrze.") : trimmed, k.fontBody, 400,
+  text_ = textLabel(blank ? tr4("Brak dodatkowych uwag w rejestrze.", "No further notes in the register.", "Aucune autre remarque au registre.", "Nessun'altra nota nel registro.") : trimmed, k.fontBody, 400,
                     blank ? mutedText() : currentTheme().scheme.onSurface, this);
   text_->setObjectName(QStringLiteral("recordNotesText"));
   if (blank) {

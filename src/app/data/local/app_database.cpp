@@ -106,6 +106,8 @@ const QStringList &AppDatabase::openTimeStatements() {
       QStringLiteral("CREATE INDEX IF NOT EXISTS idx_first_communions_parish_active ON first_communions (parish_id, is_deleted, communion_date DESC);"),
       QStringLiteral("CREATE INDEX IF NOT EXISTS idx_intentions_parish_active ON intentions (parish_id, is_deleted, intention_date ASC);"),
       QStringLiteral("CREATE INDEX IF NOT EXISTS idx_masses_parish_active ON masses (parish_id, is_deleted, mass_date ASC, mass_time ASC);"),
+      // The book of offerings reads a month and its totals by date.
+      QStringLiteral("CREATE INDEX IF NOT EXISTS idx_offerings_parish_date ON offerings (parish_id, is_deleted, offering_date);"),
   };
   return statements;
 }

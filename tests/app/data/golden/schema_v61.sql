@@ -62,3 +62,4 @@ index idx_confirmations_parish_active: CREATE INDEX idx_confirmations_parish_act
 index idx_first_communions_parish_active: CREATE INDEX idx_first_communions_parish_active ON first_communions (parish_id, is_deleted, communion_date DESC)
 index idx_intentions_parish_active: CREATE INDEX idx_intentions_parish_active ON intentions (parish_id, is_deleted, intention_date ASC)
 index idx_masses_parish_active: CREATE INDEX idx_masses_parish_active ON masses (parish_id, is_deleted, mass_date ASC, mass_time ASC)
+index idx_offerings_parish_date: CREATE INDEX idx_offerings_parish_date ON offerings (parish_id, is_deleted, offering_date)

@@ -12,6 +12,7 @@
 #include "core/presentation/widgets/modal_route.h"
 #include "core/presentation/widgets/validated_date_field.h"
 #include "core/ui/app_icons.h"
+#include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
 
@@ -24,11 +25,13 @@ QDate filterToday() { return platform::system::nowUtc().toLocalTime().date(); }
 }  // namespace
 
 QString RegisterFilterDialog::fromLabel(const std::optional<QDate> &d) {
-  return d ? QStringLiteral("Od: ") + d->toString(QStringLiteral("dd.MM.yyyy")) : QStringLiteral("Data od");
+  return d ? tr4("Od: ", "From: ", "Du : ", "Dal: ") + d->toString(QStringLiteral("dd.MM.yyyy"))
+           : tr4("Data od", "Date from", "Date de début", "Data dal");
 }
 
 QString RegisterFilterDialog::toLabel(const std::optional<QDate> &d) {
-  return d ? QStringLiteral("Do: ") + d->toString(QStringLiteral("dd.MM.yyyy")) : QStringLiteral("Data do");
+  return d ? tr4("Do: ", "To: ", "Au : ", "Al: ") + d->toString(QStringLiteral("dd.MM.yyyy"))
+           : tr4("Data do", "Date to", "Date de fin", "Data al");
 }
 
 RegisterFilterDialog::RegisterFilterDialog(Texts texts, Criteria initial, ModalRoute *route, QWidget *parent)
@@ -36,7 +39,7 @@ RegisterFilterDialog::RegisterFilterDialog(Texts texts, Criteria initial, ModalR
   setObjectName(QStringLiteral("registerFilterDialog"));
   auto *column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  auto *heading = new QLabel(texts.heading, this);
+  auto *heading = new QLabel(pickDescribed(texts.heading), this);
   QFont f = heading->font();
   f.setWeight(QFont::DemiBold);
   heading->setFont(f);
@@ -47,29 +50,29 @@ RegisterFilterDialog::RegisterFilterDialog(Texts texts, Criteria initial, ModalR
   clearFrom_ = new QToolButton(this);
   clearFrom_->setObjectName(QStringLiteral("filterClearFrom"));
   clearFrom_->setText(QStringLiteral("✕"));
-  clearFrom_->setToolTip(QStringLiteral("Wyczyść datę początkową"));
+  clearFrom_->setToolTip(tr4("Wyczyść datę początkową", "Clear the start date", "Effacer la date de début", "Cancella la data di inizio"));
   toButton_ = new QPushButton(this);
   toButton_->setObjectName(QStringLiteral("filterDateTo"));
   clearTo_ = new QToolButton(this);
   clearTo_->setObjectName(QStringLiteral("filterClearTo"));
   clearTo_->setText(QStringLiteral("✕"));
-  clearTo_->setToolTip(QStringLiteral("Wyczyść datę końcową"));
+  clearTo_->setToolTip(tr4("Wyczyść datę końcową", "Clear the end date", "Effacer la date de fin", "Cancella la data di fine"));
   row->addWidget(fromButton_, 1);
   row->addWidget(clearFrom_);
   row->addWidget(toButton_, 1);
   row->addWidget(clearTo_);
   column->addLayout(row);
-  auto *label = new QLabel(texts.textLabel, this);
+  auto *label = new QLabel(pickDescribed(texts.textLabel), this);
   column->addWidget(label);
   text_ = new QLineEdit(initial.text.value_or(QString()), this);
   text_->setObjectName(QStringLiteral("filterText"));
-  text_->setPlaceholderText(texts.textHint);
+  text_->setPlaceholderText(pickDescribed(texts.textHint));
   column->addWidget(text_);
   for (std::size_t i = 0; i < texts.moreFields.size(); ++i) {
-    column->addWidget(new QLabel(texts.moreFields[i].first, this));
+    column->addWidget(new QLabel(pickDescribed(texts.moreFields[i].first), this));
     auto *field = new QLineEdit(i < initial.moreTexts.size() ? initial.moreTexts[i].value_or(QString()) : QString(), this);
     field->setObjectName(QStringLiteral("filterText") + QString::number(i + 1));
-    field->setPlaceholderText(texts.moreFields[i].second);
+    field->setPlaceholderText(pickDescribed(texts.moreFields[i].second));
     connect(field, &QLineEdit::returnPressed, this, [this] { apply(); });
     column->addWidget(field);
     moreTexts_.push_back(field);
@@ -147,18 +150,18 @@ QCoro::Task<std::optional<RegisterFilterDialog::Criteria>> RegisterFilterDialog:
                                                                                      Criteria initial) {
   std::function<QWidget *(ModalRoute *)> builder = [texts, initial](ModalRoute *route) -> QWidget * {
     auto *content = new RegisterFilterDialog(texts, initial, route);
-    auto *clear = new QPushButton(QStringLiteral("Wyczyść"));
+    auto *clear = new QPushButton(tr4("Wyczyść", "Clear", "Effacer", "Cancella"));
     clear->setObjectName(QStringLiteral("filterClearAll"));
-    clear->setToolTip(QStringLiteral("Resetuj wszystkie kryteria filtrów"));
-    auto *apply = new QPushButton(QStringLiteral("Filtruj"));
+    clear->setToolTip(tr4("Resetuj wszystkie kryteria filtrów", "Reset all filter criteria", "Réinitialiser tous les critères", "Azzera tutti i criteri"));
+    auto *apply = new QPushButton(tr4("Filtruj", "Filter", "Filtrer", "Filtra"));
     apply->setObjectName(QStringLiteral("filterApply"));
-    apply->setToolTip(QStringLiteral("Zastosuj wybrane filtry"));
+    apply->setToolTip(tr4("Zastosuj wybrane filtry", "Apply the chosen filters", "Appliquer les filtres choisis", "Applica i filtri scelti"));
     apply->setDefault(true);
     QObject::connect(clear, &QPushButton::clicked, content, [content] { content->clearAll(); });
     QObject::connect(apply, &QPushButton::clicked, content, [content] { content->apply(); });
     AppDialog::Params p;
-    p.title = texts.title;
-    p.subtitle = texts.subtitle;
+    p.title = pickDescribed(texts.title);
+    p.subtitle = pickDescribed(texts.subtitle);
     p.icon = texts.icon;
     p.content = content;
     p.actions = std::vector<QWidget *>{clear, apply};

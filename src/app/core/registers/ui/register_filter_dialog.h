@@ -25,6 +25,7 @@ class ModalRoute;
 class RegisterFilterDialog : public QWidget {
   Q_OBJECT
  public:
+  // Each text as it stands, or "pl|en|fr|it" for the interface language.
   struct Texts {
     QString title;
     QString subtitle;

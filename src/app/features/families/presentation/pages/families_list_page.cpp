@@ -35,6 +35,7 @@
 #include "features/families/presentation/widgets/family_edit_dialog.h"
 #include "features/families/presentation/widgets/family_preview_dialog.h"
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
+#include "l10n/generated/app_localizations.h"
 #include "platform/router/router.h"
 #include "platform/state/tasks.h"
 #include "platform/state/widget_ref.h"
@@ -42,6 +43,11 @@
 namespace sarvel {
 
 namespace {
+
+// What an export names in its message, in the four interface languages.
+const QString kFamiliesExported = QStringLiteral("rodzin|households|familles|famiglie");
+const QString kFamiliesTemplateExported =
+    QStringLiteral("szablonu rodzin|the household template|le modèle des familles|il modello delle famiglie");
 
 QString familyCell(const std::optional<QString> &v) {
   const QString t = v.value_or(QString());
@@ -270,7 +276,7 @@ void FamiliesListPage::rebuildBody() {
         platform::state::detach([](QPointer<FamiliesListPage> page, Family one) -> QCoro::Task<> {
           auto exporting = FamilyCsvDataSource::exportFamiliesToCsv({one});
           const QString path = co_await exporting;
-          if (page && !path.isEmpty()) showExportSuccess(page, QStringLiteral("rodzin"), path, 1);
+          if (page && !path.isEmpty()) showExportSuccess(page, kFamiliesExported, path, 1);
         }(self, f));
         break;
       case RegisterRowAction::deleteRecord:
@@ -414,9 +420,9 @@ QCoro::Task<> FamiliesListPage::exportFamiliesToCsv() {
   try {
     auto exporting = FamilyCsvDataSource::exportFamiliesToCsv(families);
     const QString path = co_await exporting;
-    if (self && !path.isEmpty()) showExportSuccess(self, QStringLiteral("rodzin"), path, int(families.size()));
+    if (self && !path.isEmpty()) showExportSuccess(self, kFamiliesExported, path, int(families.size()));
   } catch (...) {
-    if (self) showExportError(self, QStringLiteral("rodzin"), describeError(std::current_exception()));
+    if (self) showExportError(self, kFamiliesExported, describeError(std::current_exception()));
   }
 }
 
@@ -431,9 +437,9 @@ QCoro::Task<> FamiliesListPage::bulkExportSelected() {
   try {
     auto exporting = FamilyCsvDataSource::exportFamiliesToCsv(chosen);
     const QString path = co_await exporting;
-    if (self && !path.isEmpty()) showExportSuccess(self, QStringLiteral("rodzin"), path, int(chosen.size()));
+    if (self && !path.isEmpty()) showExportSuccess(self, kFamiliesExported, path, int(chosen.size()));
   } catch (...) {
-    if (self) showExportError(self, QStringLiteral("rodzin"), describeError(std::current_exception()));
+    if (self) showExportError(self, kFamiliesExported, describeError(std::current_exception()));
   }
 }
 
@@ -489,9 +495,9 @@ QCoro::Task<> FamiliesListPage::downloadTemplate() {
     auto saving = CrossPlatformFileSaver::saveCsv(FamilyCsvDataSource::generatePolishTemplate(),
                                                   QStringLiteral("szablon_importu_rodziny"));
     const auto path = co_await saving;
-    if (self && path && !path->isEmpty()) showExportSuccess(self, QStringLiteral("szablonu rodzin"), *path);
+    if (self && path && !path->isEmpty()) showExportSuccess(self, kFamiliesTemplateExported, *path);
   } catch (...) {
-    if (self) showExportError(self, QStringLiteral("szablonu rodzin"), describeError(std::current_exception()));
+    if (self) showExportError(self, kFamiliesTemplateExported, describeError(std::current_exception()));
   }
 }
 
@@ -545,12 +551,25 @@ QCoro::Task<> FamiliesListPage::scanRecords() {
     std::vector<Family> families;
     for (const auto &r : records) families.push_back(ParishRecordMapper::toFamily(r, parish));
     if (!self) co_return;
-    const int count = int(families.size());
     auto adding = container->notifier(familyNotifierProvider).addMultiple(std::move(families));
-    co_await adding;
-    if (self)
-      SarvelToast::success(self, QStringLiteral("Pomyślnie dodano ") + QString::number(count) +
-                                     QStringLiteral(" rodzin do kartoteki."));
+    const ImportStats stats = co_await adding;
+    if (!self) co_return;
+    // Only what was stored is announced; a refused store says so, and
+    // households already in the register are not counted as added.
+    if (stats.errors > 0)
+      SarvelToast::error(self, tr4("Nie udało się zapisać %1 rodzin ze skanu.", "%1 households from the scan could not be saved.",
+                                   "%1 familles du scan n'ont pas pu être enregistrées.",
+                                   "Non è stato possibile salvare %1 famiglie dalla scansione.")
+                                   .arg(stats.errors));
+    else if (stats.inserted > 0)
+      SarvelToast::success(self, tr4("Pomyślnie dodano %1 rodzin do kartoteki.", "%1 households added to the register.",
+                                     "%1 familles ajoutées au fichier.", "%1 famiglie aggiunte allo schedario.")
+                                     .arg(stats.inserted));
+    else if (stats.duplicates > 0)
+      SarvelToast::info(self, tr4("Rodziny ze skanu są już w kartotece: %1.", "The households of the scan are already in the register: %1.",
+                                  "Les familles du scan figurent déjà au fichier : %1.",
+                                  "Le famiglie della scansione sono già nello schedario: %1.")
+                                  .arg(stats.duplicates));
   };
   auto scanning = pickAndProcessBatchOcr(this, *container, onRecords, parish, QStringLiteral("rodzina"));
   co_await scanning;

@@ -380,13 +380,14 @@ QCoro::Task<ImportStats> FamilyNotifier::addMultipleWithStats(std::vector<Family
   co_return result.value();
 }
 
-QCoro::Task<> FamilyNotifier::addMultiple(std::vector<Family> families) {
+QCoro::Task<ImportStats> FamilyNotifier::addMultiple(std::vector<Family> families) {
   auto self = shared_from_this();
   auto importing = addMultipleWithStats(std::move(families), false);
-  co_await importing;
-  if (!mounted()) co_return;
+  const ImportStats stats = co_await importing;
+  if (!mounted()) co_return stats;
   auto reloading = getFamilies();
   co_await reloading;
+  co_return stats;
 }
 
 void FamilyNotifier::registerUndoableImportFamilies(std::vector<Family> families) {

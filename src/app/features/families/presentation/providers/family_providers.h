@@ -60,7 +60,8 @@ class FamilyNotifier : public platform::state::Notifier<FamilyState>,
   // message, or none when it was stored.
   QCoro::Task<std::optional<QString>> addFamilyWithMembers(Family family, std::vector<FamilyMember> members);
   QCoro::Task<ImportStats> addMultipleWithStats(std::vector<Family> families, bool overwriteDuplicates = false);
-  QCoro::Task<> addMultiple(std::vector<Family> families);
+  // What was stored of the households (a scan's, say); the list is read again.
+  QCoro::Task<ImportStats> addMultiple(std::vector<Family> families);
   void registerUndoableImportFamilies(std::vector<Family> families);
 
  private:

@@ -13,6 +13,7 @@
 #include "features/families/presentation/providers/family_providers.h"
 #include "features/families/presentation/widgets/family_form_texts.h"
 #include "features/families/presentation/widgets/sacrament_link_dialog.h"
+#include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
 #include "platform/state/provider_container.h"
 
@@ -48,8 +49,8 @@ QString FamilyPreviewDialog::formatAddress(const Family &f) {
 }
 
 QString FamilyPreviewDialog::title(const Family &f) {
-  return f.familyName && !f.familyName->isEmpty() ? QStringLiteral("Rodzina ") + *f.familyName
-                                                  : QStringLiteral("Karta Rodziny");
+  return f.familyName && !f.familyName->isEmpty() ? tr4("Rodzina ", "Family ", "Famille ", "Famiglia ") + *f.familyName
+                                                  : tr4("Karta Rodziny", "Household card", "Fiche de la famille", "Scheda della famiglia");
 }
 
 QString FamilyPreviewDialog::linkTypeFor(const FamilyMember &m) {
@@ -74,10 +75,10 @@ FamilyPreviewDialog::FamilyPreviewDialog(platform::state::ProviderContainer &con
     badges->addWidget(b);
     return b;
   };
-  badge("badgeName", QStringLiteral("Rodzina: ") + family_.familyName.value_or(QStringLiteral("—")), "#efe6d2");
-  auto *count = badge("badgeMembers", QStringLiteral("0 domowników"), "#e8eef6");
-  if (family_.attentionRequired) badge("badgeAttention", QStringLiteral("Wymaga uwagi"), "#f8d7da");
-  badge("badgeSync", family_.isSynced ? QStringLiteral("Zsynchronizowano") : QStringLiteral("Lokalny"),
+  badge("badgeName", tr4("Rodzina: ", "Family: ", "Famille : ", "Famiglia: ") + family_.familyName.value_or(QStringLiteral("—")), "#efe6d2");
+  auto *count = badge("badgeMembers", tr4("0 domowników", "0 household members", "0 membres du foyer", "0 membri del nucleo"), "#e8eef6");
+  if (family_.attentionRequired) badge("badgeAttention", tr4("Wymaga uwagi", "Needs attention", "Attention requise", "Richiede attenzione"), "#f8d7da");
+  badge("badgeSync", family_.isSynced ? tr4("Zsynchronizowano", "Synchronised", "Synchronisé", "Sincronizzato") : tr4("Lokalny", "Local", "Local", "Locale"),
         family_.isSynced ? "#d4edda" : "#fff3cd");
   badges->addStretch();
   column->addLayout(badges);
@@ -88,45 +89,45 @@ FamilyPreviewDialog::FamilyPreviewDialog(platform::state::ProviderContainer &con
   auto *body = new QVBoxLayout(content);
   scroll->setWidget(content);
   column->addWidget(scroll, 1);
-  body->addWidget(new QLabel(QStringLiteral("<b>Dane adresowe i lokalizacyjne</b>"), content));
-  body->addWidget(previewField(QStringLiteral("Nazwisko rodziny"), family_.familyName.value_or(QString()), content));
-  body->addWidget(previewField(QStringLiteral("Pełny adres"), formatAddress(family_), content));
+  body->addWidget(new QLabel(QStringLiteral("<b>") + tr4("Dane adresowe i lokalizacyjne", "Address and location", "Adresse et localisation", "Indirizzo e posizione") + QStringLiteral("</b>"), content));
+  body->addWidget(previewField(tr4("Nazwisko rodziny", "Family name", "Nom de la famille", "Cognome della famiglia"), family_.familyName.value_or(QString()), content));
+  body->addWidget(previewField(tr4("Pełny adres", "Full address", "Adresse complète", "Indirizzo completo"), formatAddress(family_), content));
   body->addWidget(previewField(
-      QStringLiteral("Ulica i numer"),
+      tr4("Ulica i numer", "Street and number", "Rue et numéro", "Via e numero"),
       previewJoined({family_.addressStreet,
                      previewJoined({family_.addressHouseNumber, family_.addressApartmentNumber}, QStringLiteral("/"))},
                     QStringLiteral(" ")),
       content));
-  body->addWidget(previewField(QStringLiteral("Miejscowość i kod pocztowy"),
+  body->addWidget(previewField(tr4("Miejscowość i kod pocztowy", "Town and postcode", "Localité et code postal", "Località e CAP"),
                                previewJoined({family_.addressPostalCode, family_.addressCity}, QStringLiteral(" ")),
                                content));
-  body->addWidget(previewField(QStringLiteral("Status duszpasterski"),
-                               family_.attentionRequired ? QStringLiteral("Wymaga szczególnej uwagi duszpasterskiej")
-                                                         : QStringLiteral("Karta standardowa"),
+  body->addWidget(previewField(tr4("Status duszpasterski", "Pastoral status", "Statut pastoral", "Stato pastorale"),
+                               family_.attentionRequired ? tr4("Wymaga szczególnej uwagi duszpasterskiej", "Needs particular pastoral attention", "Requiert une attention pastorale particulière", "Richiede particolare attenzione pastorale")
+                                                         : tr4("Karta standardowa", "Standard card", "Fiche standard", "Scheda standard"),
                                content));
   membersTitle_ = new QLabel(content);
   body->addWidget(membersTitle_);
   auto *membersHolder = new QWidget(content);
   membersBox_ = new QVBoxLayout(membersHolder);
   body->addWidget(membersHolder);
-  body->addWidget(new QLabel(QStringLiteral("<b>Notatki kolędowe i duszpasterskie</b>"), content));
+  body->addWidget(new QLabel(QStringLiteral("<b>") + tr4("Notatki kolędowe i duszpasterskie", "Pastoral visit and pastoral notes", "Notes de visite et notes pastorales", "Note della visita e note pastorali") + QStringLiteral("</b>"), content));
   if (family_.attentionRequired && !family_.attentionNotes.value_or(QString()).trimmed().isEmpty())
-    body->addWidget(previewField(QStringLiteral("Uwaga duszpasterska / powód szczególnej troski"), *family_.attentionNotes,
+    body->addWidget(previewField(tr4("Uwaga duszpasterska / powód szczególnej troski", "Pastoral note / reason for particular care", "Note pastorale / motif d'une attention particulière", "Nota pastorale / motivo di particolare cura"), *family_.attentionNotes,
                                  content));
-  body->addWidget(previewField(QStringLiteral("Notatki kolędowe i spostrzeżenia"), family_.notes.value_or(QString()), content));
+  body->addWidget(previewField(tr4("Notatki kolędowe i spostrzeżenia", "Pastoral visit notes and observations", "Notes de visite et observations", "Note della visita e osservazioni"), family_.notes.value_or(QString()), content));
   if (!family_.financialNotes.value_or(QString()).trimmed().isEmpty())
-    body->addWidget(previewField(QStringLiteral("Adnotacje materialne / ofiary"), *family_.financialNotes, content));
+    body->addWidget(previewField(tr4("Adnotacje materialne / ofiary", "Material notes / offerings", "Notes matérielles / offrandes", "Note materiali / offerte"), *family_.financialNotes, content));
   body->addStretch();
 
-  auto *openCard = new QPushButton(QStringLiteral("Otwórz pełną kartotekę"), this);
+  auto *openCard = new QPushButton(tr4("Otwórz pełną kartotekę", "Open the full record", "Ouvrir la fiche complète", "Apri la scheda completa"), this);
   openCard->setObjectName(QStringLiteral("previewOpenCard"));
-  auto *edit = new QPushButton(QStringLiteral("Edytuj dane rodziny"), this);
+  auto *edit = new QPushButton(tr4("Edytuj dane rodziny", "Edit the household", "Modifier la famille", "Modifica la famiglia"), this);
   edit->setObjectName(QStringLiteral("previewEdit"));
-  auto *close = new QPushButton(QStringLiteral("Zamknij"), this);
+  auto *close = new QPushButton(tr4("Zamknij", "Close", "Fermer", "Chiudi"), this);
   close->setObjectName(QStringLiteral("previewClose"));
   AppDialog::Params frame;
   frame.title = title(family_);
-  frame.subtitle = QStringLiteral("Adres: ") + formatAddress(family_);
+  frame.subtitle = tr4("Adres: ", "Address: ", "Adresse : ", "Indirizzo: ") + formatAddress(family_);
   frame.icon = WidgetIcon::account;
   frame.content = inner;
   frame.actions = std::vector<QWidget *>{close, openCard, edit};
@@ -152,7 +153,7 @@ FamilyPreviewDialog::FamilyPreviewDialog(platform::state::ProviderContainer &con
                   .listen([self, countLabel](const Result<std::vector<FamilyMember>> &r) {
                     if (!self) return;
                     const auto members = r.isSuccess() ? r.value() : std::vector<FamilyMember>();
-                    if (countLabel) countLabel->setText(QString::number(members.size()) + QStringLiteral(" domowników"));
+                    if (countLabel) countLabel->setText(QString::number(members.size()) + tr4(" domowników", " household members", " membres du foyer", " membri del nucleo"));
                     self->showMembers(members);
                   });
   showMembers({});
@@ -163,24 +164,24 @@ FamilyPreviewDialog::FamilyPreviewDialog(platform::state::ProviderContainer &con
 FamilyPreviewDialog::~FamilyPreviewDialog() { watching_.cancel(); }
 
 void FamilyPreviewDialog::showMembers(const std::vector<FamilyMember> &members) {
-  membersTitle_->setText(QStringLiteral("<b>Członkowie rodziny (") + QString::number(members.size()) + QStringLiteral(")</b>"));
+  membersTitle_->setText(QStringLiteral("<b>") + tr4("Członkowie rodziny (", "Household members (", "Membres de la famille (", "Membri della famiglia (") + QString::number(members.size()) + QStringLiteral(")</b>"));
   while (auto *item = membersBox_->takeAt(0)) {
     if (auto *w = item->widget()) w->deleteLater();
     delete item;
   }
   if (members.empty()) {
-    membersBox_->addWidget(new QLabel(QStringLiteral("Brak przypisanych członków rodziny w bazie.")));
+    membersBox_->addWidget(new QLabel(tr4("Brak przypisanych członków rodziny w bazie.", "No members of the household are recorded.", "Aucun membre de la famille n'est enregistré.", "Nessun membro della famiglia registrato.")));
     return;
   }
   for (const auto &m : members) {
     QStringList lines;
     lines << QStringLiteral("<b>") + (m.firstName + QLatin1Char(' ') + m.lastName).trimmed().toHtmlEscaped() +
-                 QStringLiteral("</b> [") + (m.function.isEmpty() ? QStringLiteral("Członek") : m.function).toHtmlEscaped() +
+                 QStringLiteral("</b> [") + (m.function.isEmpty() ? tr4("Członek", "Member", "Membre", "Membro") : m.function).toHtmlEscaped() +
                  QStringLiteral("]") + (m.isDeceased ? QStringLiteral(" †") : QString());
-    if (m.dateOfBirth) lines << QStringLiteral("Ur.: ") + familyDateText(m.dateOfBirth);
-    if (m.weddingDate) lines << QStringLiteral("Ślub: ") + familyDateText(m.weddingDate);
+    if (m.dateOfBirth) lines << tr4("Ur.: ", "Born: ", "Né(e) : ", "Nato/a: ") + familyDateText(m.dateOfBirth);
+    if (m.weddingDate) lines << tr4("Ślub: ", "Married: ", "Mariage : ", "Matrimonio: ") + familyDateText(m.weddingDate);
     if (!m.contactInfo.value_or(QString()).trimmed().isEmpty())
-      lines << QStringLiteral("Tel./Kontakt: ") + m.contactInfo->trimmed().toHtmlEscaped();
+      lines << tr4("Tel./Kontakt: ", "Phone/contact: ", "Tél./contact : ", "Tel./contatto: ") + m.contactInfo->trimmed().toHtmlEscaped();
     auto *card = new QLabel(lines.join(QStringLiteral("<br>")));
     card->setObjectName(QStringLiteral("previewMember_") + m.id);
     card->setStyleSheet(QStringLiteral("padding: 6px; border: 1px solid #e0d8c8; border-radius: 8px;"));
@@ -189,7 +190,7 @@ void FamilyPreviewDialog::showMembers(const std::vector<FamilyMember> &members) 
     auto *row = new QHBoxLayout(holder);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(card, 1);
-    auto *records = new QPushButton(QStringLiteral("Sakramenty osoby"), holder);
+    auto *records = new QPushButton(tr4("Sakramenty osoby", "Sacraments of the person", "Sacrements de la personne", "Sacramenti della persona"), holder);
     records->setObjectName(QStringLiteral("previewSacraments_") + m.id);
     const SacramentLinkType type = m.isDeceased    ? SacramentLinkType::funeral
                                    : m.weddingDate ? SacramentLinkType::marriage

@@ -13,6 +13,7 @@
 #include "features/sacraments/funerals/presentation/providers/funeral_providers.h"
 #include "platform/state/tasks.h"
 #include "platform/state/widget_ref.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 
@@ -60,19 +61,19 @@ class FuneralPreviewSyncBadge : public QWidget {
       if (ok) synced_ = true;
       rebuild();
       if (!ok) {
-        SarvelToast::error(self, QStringLiteral("Nie udało się zsynchronizować aktu zgonu. Sprawdź połączenie z siecią."));
+        SarvelToast::error(self, tr4("Nie udało się zsynchronizować aktu zgonu. Sprawdź połączenie z siecią.", "The death record could not be synchronised. Check the network connection.", "L'acte de décès n'a pas pu être synchronisé. Vérifiez la connexion.", "Impossibile sincronizzare l'atto di morte. Controlla la connessione."));
         co_return;
       }
       if (const auto parish = container->read(currentParishProvider); parish && !parish->id.isEmpty()) {
         auto reloading = container->notifier(funeralNotifierProvider).reload(parish->id);
         co_await reloading;
       }
-      if (self) SarvelToast::success(self, QStringLiteral("Akt zgonu został zsynchronizowany z bazą w chmurze."));
+      if (self) SarvelToast::success(self, tr4("Akt zgonu został zsynchronizowany z bazą w chmurze.", "The death record was synchronised with the cloud database.", "L'acte de décès a été synchronisé avec la base en ligne.", "L'atto di morte è stato sincronizzato con il database online."));
     } catch (...) {
       if (!self) co_return;
       busy_ = false;
       rebuild();
-      SarvelToast::error(self, QStringLiteral("Wystąpił błąd podczas synchronizacji aktu zgonu."));
+      SarvelToast::error(self, tr4("Wystąpił błąd podczas synchronizacji aktu zgonu.", "An error occurred while synchronising the death record.", "Une erreur s'est produite lors de la synchronisation de l'acte de décès.", "Errore durante la sincronizzazione dell'atto di morte."));
     }
   }
 
@@ -85,15 +86,15 @@ class FuneralPreviewSyncBadge : public QWidget {
     }
     RecordBadgePill::Params p;
     if (countsAsSynced()) {
-      p.label = QStringLiteral("Zsynchronizowano");
+      p.label = tr4("Zsynchronizowano", "Synchronised", "Synchronisé", "Sincronizzato");
       p.colour = QColor::fromRgba(0xFF388E3C);
       p.icon = WidgetIcon::checkCircle;
-      p.tooltip = QStringLiteral("Akt zgonu zsynchronizowany z bazą w chmurze");
+      p.tooltip = tr4("Akt zgonu zsynchronizowany z bazą w chmurze", "Death record synchronised with the cloud database", "Acte de décès synchronisé avec la base en ligne", "Atto di morte sincronizzato con il database online");
     } else {
-      p.label = QStringLiteral("Lokalny");
+      p.label = tr4("Lokalny", "Local", "Local", "Locale");
       p.colour = QColor::fromRgba(0xFFFFA000);
       p.icon = WidgetIcon::cloudUpload;
-      p.tooltip = QStringLiteral("Kliknij, aby natychmiast zsynchronizować ten akt zgonu z bazą w chmurze");
+      p.tooltip = tr4("Kliknij, aby natychmiast zsynchronizować ten akt zgonu z bazą w chmurze", "Click to synchronise this death record with the cloud database now", "Cliquez pour synchroniser cet acte de décès avec la base en ligne", "Fai clic per sincronizzare subito questo atto di morte con il database online");
       p.busy = busy_;
       QPointer<FuneralPreviewSyncBadge> self(this);
       p.onTap = [self] {
@@ -119,17 +120,17 @@ QString FuneralPreviewDialog::formatAge(const QDateTime &birth, const QDateTime 
   int age = d.year() - b.year();
   if (d.month() < b.month() || (d.month() == b.month() && d.day() < b.day())) --age;
   if (age < 0) return QStringLiteral("—");
-  return QString::number(age) + QStringLiteral(" lat");
+  return QString::number(age) + tr4(" lat", " years", " ans", " anni");
 }
 
 QString FuneralPreviewDialog::title(const Funeral &f) {
   const QString name = funeralPreviewName(f);
-  return name.isEmpty() ? QStringLiteral("Akt Zgonu") : name;
+  return name.isEmpty() ? tr4("Akt Zgonu", "Death record", "Acte de décès", "Atto di morte") : name;
 }
 
 QString FuneralPreviewDialog::subtitle(const Funeral &f) {
-  return QStringLiteral("Akt zgonu nr ") + f.funeralActNumber + QStringLiteral(" • Zmarł(a): ") +
-         funeralPreviewDate(f.deathDate) + QStringLiteral(" (wiek: ") + formatAge(f.birthDate, f.deathDate) +
+  return tr4("Akt zgonu nr ", "Death record no. ", "Acte de décès n° ", "Atto di morte n. ") + f.funeralActNumber + tr4(" • Zmarł(a): ", " • Died: ", " • Décédé(e) : ", " • Deceduto/a: ") +
+         funeralPreviewDate(f.deathDate) + tr4(" (wiek: ", " (age: ", " (âge : ", " (età: ") + formatAge(f.birthDate, f.deathDate) +
          QLatin1Char(')');
 }
 
@@ -141,14 +142,14 @@ QCoro::Task<> FuneralPreviewDialog::show(QWidget *context, platform::state::Prov
   p.subtitle = subtitle(f);
   p.icon = AppIcon::church;
   p.accent = accent;
-  p.badges.push_back(new RecordBadgePill({QStringLiteral("Akt nr: ") + f.funeralActNumber, WidgetIcon::label, accent}));
+  p.badges.push_back(new RecordBadgePill({tr4("Akt nr: ", "Record no.: ", "Acte n° : ", "Atto n.: ") + f.funeralActNumber, WidgetIcon::label, accent}));
   p.badges.push_back(
-      new RecordBadgePill({QStringLiteral("Zgon: ") + funeralPreviewDate(f.deathDate), WidgetIcon::calendar, accent}));
+      new RecordBadgePill({tr4("Zgon: ", "Death: ", "Décès : ", "Decesso: ") + funeralPreviewDate(f.deathDate), WidgetIcon::calendar, accent}));
   p.badges.push_back(
-      new RecordBadgePill({QStringLiteral("Pogrzeb: ") + funeralPreviewDate(f.funeralDate), WidgetIcon::calendar, accent}));
+      new RecordBadgePill({tr4("Pogrzeb: ", "Funeral: ", "Funérailles : ", "Funerale: ") + funeralPreviewDate(f.funeralDate), WidgetIcon::calendar, accent}));
   if (f.isPublishedOnWeb) {
-    RecordBadgePill::Params web{QStringLiteral("Opublikowano na WWW"), WidgetIcon::eye, accent};
-    web.tooltip = QStringLiteral("Akt zgonu jest widoczny na stronie parafii w nekrologach");
+    RecordBadgePill::Params web{tr4("Opublikowano na WWW", "Published on the web site", "Publié sur le site", "Pubblicato sul sito"), WidgetIcon::eye, accent};
+    web.tooltip = tr4("Akt zgonu jest widoczny na stronie parafii w nekrologach", "The death record is shown among the obituaries on the parish web site", "L'acte de décès figure dans les avis de décès du site de la paroisse", "L'atto di morte è visibile tra i necrologi del sito della parrocchia");
     p.badges.push_back(new RecordBadgePill(web));
   }
   p.badges.push_back(new FuneralPreviewSyncBadge(container, f));
@@ -158,33 +159,33 @@ QCoro::Task<> FuneralPreviewDialog::show(QWidget *context, platform::state::Prov
   };
   const QString age = formatAge(f.birthDate, f.deathDate);
   p.sections.push_back(new RecordPreviewSection(
-      QStringLiteral("Dane osoby zmarłej"), AppIcon::people, accent,
-      {field(QStringLiteral("Imię i nazwisko"), funeralPreviewName(f), true, true),
-       field(QStringLiteral("Numer aktu zgonu"), f.funeralActNumber, true),
-       field(QStringLiteral("Data zgonu"), funeralPreviewDate(f.deathDate)),
-       field(QStringLiteral("Miejsce zgonu"), f.deathPlace),
-       field(QStringLiteral("Data urodzenia (Wiek)"),
+      tr4("Dane osoby zmarłej", "The deceased", "La personne décédée", "La persona defunta"), AppIcon::people, accent,
+      {field(tr4("Imię i nazwisko", "Full name", "Nom complet", "Nome e cognome"), funeralPreviewName(f), true, true),
+       field(tr4("Numer aktu zgonu", "Death record number", "Numéro de l'acte de décès", "Numero dell'atto di morte"), f.funeralActNumber, true),
+       field(tr4("Data zgonu", "Date of death", "Date du décès", "Data del decesso"), funeralPreviewDate(f.deathDate)),
+       field(tr4("Miejsce zgonu", "Place of death", "Lieu du décès", "Luogo del decesso"), f.deathPlace),
+       field(tr4("Data urodzenia (Wiek)", "Date of birth (age)", "Date de naissance (âge)", "Data di nascita (età)"),
              funeralPreviewDate(f.birthDate) + QStringLiteral(" (") + age + QLatin1Char(')')),
-       field(QStringLiteral("Miejsce urodzenia"), f.birthPlace),
-       field(QStringLiteral("Przyczyna zgonu"), f.causeOfDeath)}));
+       field(tr4("Miejsce urodzenia", "Place of birth", "Lieu de naissance", "Luogo di nascita"), f.birthPlace),
+       field(tr4("Przyczyna zgonu", "Cause of death", "Cause du décès", "Causa del decesso"), f.causeOfDeath)}));
   p.sections.push_back(new RecordPreviewSection(
-      QStringLiteral("Liturgia pogrzebowa"), AppIcon::church, accent,
-      {field(QStringLiteral("Data i godzina pogrzebu"), funeralPreviewDateTime(f.funeralDate)),
-       field(QStringLiteral("Celebrans (Kapłan)"), f.priestPerforming, true),
-       field(QStringLiteral("Msza św. w kościele"), funeralPreviewDateTime(f.churchCeremonyDateTime)),
-       field(QStringLiteral("Modlitwa różańcowa"), funeralPreviewDateTime(f.rosaryDateTime))}));
+      tr4("Liturgia pogrzebowa", "Funeral liturgy", "Liturgie des funérailles", "Liturgia funebre"), AppIcon::church, accent,
+      {field(tr4("Data i godzina pogrzebu", "Funeral date and time", "Date et heure des funérailles", "Data e ora del funerale"), funeralPreviewDateTime(f.funeralDate)),
+       field(tr4("Celebrans (Kapłan)", "Celebrant (priest)", "Célébrant (prêtre)", "Celebrante (sacerdote)"), f.priestPerforming, true),
+       field(tr4("Msza św. w kościele", "Holy Mass in the church", "Messe à l'église", "Santa Messa in chiesa"), funeralPreviewDateTime(f.churchCeremonyDateTime)),
+       field(tr4("Modlitwa różańcowa", "Rosary prayer", "Prière du chapelet", "Preghiera del rosario"), funeralPreviewDateTime(f.rosaryDateTime))}));
   p.sections.push_back(new RecordPreviewSection(
-      QStringLiteral("Cmentarz i miejsce pochówku"), AppIcon::menuBook, accent,
-      {field(QStringLiteral("Miejsce pochówku"), f.burialPlace), field(QStringLiteral("Nazwa cmentarza"), f.cemeteryName),
-       field(QStringLiteral("Kwatera / Rząd / Grób"), f.cemeteryPlot, true)}));
+      tr4("Cmentarz i miejsce pochówku", "Cemetery and place of burial", "Cimetière et lieu d'inhumation", "Cimitero e luogo di sepoltura"), AppIcon::menuBook, accent,
+      {field(tr4("Miejsce pochówku", "Place of burial", "Lieu d'inhumation", "Luogo di sepoltura"), f.burialPlace), field(tr4("Nazwa cmentarza", "Cemetery", "Cimetière", "Cimitero"), f.cemeteryName),
+       field(tr4("Kwatera / Rząd / Grób", "Section / row / grave", "Carré / rang / tombe", "Settore / fila / tomba"), f.cemeteryPlot, true)}));
   p.sections.push_back(new RecordPreviewSection(
-      QStringLiteral("Publikacja internetowa i uwagi duszpasterskie"), WidgetIcon::document, accent,
-      {field(QStringLiteral("Strona WWW parafii"),
-             f.isPublishedOnWeb ? QStringLiteral("Tak — opublikowano") : QStringLiteral("Nie — tylko kancelaria")),
-       field(QStringLiteral("Intencje online"),
-             f.allowOnlineIntentions ? QStringLiteral("Włączone (aktywne)") : QStringLiteral("Wyłączone")),
-       new RecordPreviewNotes(f.notes, QStringLiteral("Notatki kancelaryjne i duszpasterskie"), WidgetIcon::document)}));
-  p.primaryLabel = QStringLiteral("Edytuj pogrzeb");
+      tr4("Publikacja internetowa i uwagi duszpasterskie", "Web publication and pastoral notes", "Publication en ligne et notes pastorales", "Pubblicazione online e note pastorali"), WidgetIcon::document, accent,
+      {field(tr4("Strona WWW parafii", "Parish web site", "Site de la paroisse", "Sito della parrocchia"),
+             f.isPublishedOnWeb ? tr4("Tak — opublikowano", "Yes — published", "Oui — publié", "Sì — pubblicato") : tr4("Nie — tylko kancelaria", "No — office only", "Non — secrétariat seulement", "No — solo segreteria")),
+       field(tr4("Intencje online", "Online intentions", "Intentions en ligne", "Intenzioni online"),
+             f.allowOnlineIntentions ? tr4("Włączone (aktywne)", "On (active)", "Activé", "Attivo") : tr4("Wyłączone", "Off", "Désactivé", "Disattivato")),
+       new RecordPreviewNotes(f.notes, tr4("Notatki kancelaryjne i duszpasterskie", "Office and pastoral notes", "Notes du secrétariat et notes pastorales", "Note di segreteria e pastorali"), WidgetIcon::document)}));
+  p.primaryLabel = tr4("Edytuj pogrzeb", "Edit the funeral", "Modifier les funérailles", "Modifica il funerale");
   p.primaryIcon = WidgetIcon::edit;
   // The edit request closes the preview; the opener then opens the form.
   auto route = std::make_shared<QPointer<ModalRoute>>();
