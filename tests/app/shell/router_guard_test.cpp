@@ -145,7 +145,6 @@ TEST(RouteTable, PagesArgumentsAndPlacement) {
       {"/druvenko-admin", "SuperadminDashboardPage", "initialTab: 0", true},
       {"/admin/core/parish/p2", "SuperadminParishDetailPage", "parishId: p2", true},
       {"/admin/parish/p3", "SuperadminParishDetailPage", "parishId: p3", true},
-      {"/parishioner/prayer-wall", "CommunityPrayerWallPage", "", true},
   };
   for (const Case &c : cases) {
     h.router().go(c.location);
@@ -167,6 +166,8 @@ TEST(RouteTable, PagesArgumentsAndPlacement) {
       {"/settings/dev-tools", "devToolsPage"},
       {"/settings/audit-logs", "auditLogsPage"},
       {"/parishioner/readings", "dailyReadingsPage"},
+      {"/parishioner/prayer-wall", "CommunityPrayerWallPage"},
+      {"/parishioner/sacraments", "ParishionerIntentionsAndSacramentsPage"},
   };
   for (const auto &[location, objectName] : built) {
     h.router().go(location);
