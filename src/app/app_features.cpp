@@ -7,6 +7,7 @@
 #include "core/composition/feature_registry.h"
 #include "core/printouts/printouts_contribution.h"
 #include "features/analytics/analytics_feature.h"
+#include "features/audit_logs/audit_logs_feature.h"
 #include "features/auth/auth_feature.h"
 #include "features/dashboard/dashboard_feature.h"
 #include "features/data_sync/data_sync_feature.h"
@@ -17,6 +18,7 @@
 #include "features/ocr/ocr_feature.h"
 #include "features/offerings/offerings_feature.h"
 #include "features/parish_setup/parish_setup_feature.h"
+#include "features/parishioner/parishioner_feature.h"
 #include "features/printouts/printouts_feature.h"
 #include "features/sacraments/baptisms/baptisms_feature.h"
 #include "features/sacraments/confirmations/confirmations_feature.h"
@@ -26,6 +28,7 @@
 #include "features/security/security_feature.h"
 #include "features/settings/settings_feature.h"
 #include "features/splash/splash_feature.h"
+#include "features/spotlight/spotlight_feature.h"
 
 namespace sarvel {
 namespace {
@@ -54,6 +57,9 @@ FeatureRegistry composeFeatures() {
   registerAnalyticsFeature(registry);
   registerPrintoutsFeature(registry);
   registerDataSyncFeature(registry);
+  registerAuditLogsFeature(registry);
+  registerSpotlightFeature(registry);
+  registerParishionerFeature(registry);
   // The shell (home), the synchronisation (data_sync), masses, the operators'
   // pages (superadmin) and the assistant (agent) hand in nothing yet: their
   // pages and providers are reached through the route table and the shared

@@ -24,6 +24,12 @@ const QStringList kOperatorPrefixes = {QStringLiteral("/druvenko-admin"), QStrin
 const QStringList kDeveloperPrefixes = {QStringLiteral("/settings/dev-tools"),
                                         QStringLiteral("/settings/cross-platform-test")};
 
+// What a portal account may open; every office page sends it home.
+bool parishionerMayOpen(const QString &path) {
+  return path == QLatin1String("/") || path.startsWith(QLatin1String("/parishioner/")) ||
+         path == QLatin1String("/help") || path == QLatin1String("/parishes/explore");
+}
+
 bool startsWithAny(const QString &path, const QStringList &prefixes) {
   for (const QString &p : prefixes)
     if (path.startsWith(p)) return true;
@@ -71,6 +77,7 @@ std::optional<QString> redirectDecision(const GuardInput &in, const QString &pat
     return path == kVerify2FARoute ? std::nullopt : std::optional(kVerify2FARoute);
   if (path == kVerify2FARoute || isPublic || path == kSplashRoute) return QStringLiteral("/");
   if (operatorOnly && !in.superadmin) return QStringLiteral("/");
+  if (in.parishioner && !in.superadmin && !parishionerMayOpen(path)) return QStringLiteral("/");
   if (developerOnly && !in.superadmin) return QStringLiteral("/settings");
   return std::nullopt;
 }
@@ -85,6 +92,11 @@ QCoro::Task<std::optional<QString>> redirectLogic(ProviderContainer &container,
     in.superadmin = container.read(isSuperadminUserProvider);
   } catch (...) {
     in.superadmin = false;  // an undecidable role is no operator
+  }
+  try {
+    in.parishioner = container.read(isParishionerUserProvider);
+  } catch (...) {
+    in.parishioner = false;
   }
   co_return redirectDecision(in, requested.path);
 }
@@ -179,6 +191,7 @@ std::shared_ptr<platform::router::Router> makeAppRouter(const Ref &ref) {
   ref.listen(authNotifierProvider, [refresh](const auto &, const auto &) { refresh(); });
   ref.listen(is2FAVerifiedInSessionProvider, [refresh](const auto &, const auto &) { refresh(); });
   ref.listen(is2FAEnabledProvider, [refresh](const auto &, const auto &) { refresh(); });
+  ref.listen(isParishionerUserProvider, [refresh](const auto &, const auto &) { refresh(); });
   return router;
 }
 

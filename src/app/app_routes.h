@@ -18,6 +18,8 @@ struct GuardInput {
   TwoFactorState twoFactor = TwoFactorState::unknown;
   bool twoFactorVerified = false;
   bool superadmin = false;
+  // A portal account: only the portal's own pages.
+  bool parishioner = false;
 };
 
 // The redirect decision for a path (without its query): where to go

@@ -53,6 +53,21 @@ TEST(UserRole, FromRoleElseAccountTypeElseParish) {
   EXPECT_EQ(rolesFor({{"role", "pastor"}}, std::nullopt).role, "guest");
 }
 
+TEST(UserRole, TheServersAppMetadataWinsOverTheAccountsOwn) {
+  auto user = std::optional<User>(User{"u1", "a@b.pl", ""});
+  const auto roleOf = [&](const Json &app, const Json &own) {
+    ProviderContainer c({authNotifierProvider.overrideWith([user] { return std::make_shared<FixedAuth>(user); }),
+                         accountAppMetadataProvider.overrideWithValue(app),
+                         accountMetadataProvider.overrideWithValue(own)});
+    c.read(authNotifierProvider);
+    return std::make_pair(c.read(currentUserRoleProvider), c.read(isParishionerUserProvider));
+  };
+  EXPECT_EQ(roleOf({{"role", "parishioner"}}, {{"role", "pastor"}}), std::make_pair(QString("parishioner"), true))
+      << "an account cannot edit its way out of the portal";
+  EXPECT_EQ(roleOf({{"provider", "email"}}, {{"role", "pastor"}}), std::make_pair(QString("pastor"), false));
+  EXPECT_EQ(roleOf({{"role", " "}}, {{"role", "parishioner"}}), std::make_pair(QString("parishioner"), true));
+}
+
 TEST(UserRole, GuestWhileSigningIn) {
   auto user = std::optional<User>(User{"u1", "a@b.pl", ""});
   FixedAuth *auth = nullptr;

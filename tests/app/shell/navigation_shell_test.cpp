@@ -103,11 +103,12 @@ TEST(NavigationShell, BottomBarSelectionAndNavigation) {
   h.start(QSize(390, 800));
   for (const char *id : {"dashboard", "families", "intentions", "printouts", "settings"})
     ASSERT_NE(h.find<QWidget>(QStringLiteral("bottom_nav_") + id), nullptr) << id;  // same five for a parishioner
+  // An office page is refused to a portal account: it stays home.
   QTest::mouseClick(h.find<QWidget>("bottom_nav_families"), Qt::LeftButton);
   h.settle();
-  EXPECT_EQ(h.router().location(), "/families");
-  EXPECT_EQ(h.find<QWidget>("bottom_nav_families")->property("selected").toBool(), true);
-  EXPECT_EQ(h.find<QWidget>("bottom_nav_dashboard")->property("selected").toBool(), false);
+  EXPECT_EQ(h.router().location(), "/");
+  EXPECT_EQ(h.find<QWidget>("bottom_nav_families")->property("selected").toBool(), false);
+  EXPECT_EQ(h.find<QWidget>("bottom_nav_dashboard")->property("selected").toBool(), true);
 }
 
 TEST(NavigationShell, DrawerEntryNavigatesAndClosesTheDrawer) {

@@ -66,6 +66,17 @@ TEST(RedirectGuard, DecisionTable) {
   for (const Case &c : cases) EXPECT_EQ(redirectDecision(c.in, c.path), c.expected) << c.what;
 }
 
+TEST(RedirectGuard, PortalAccountsStayOnThePortal) {
+  const AuthState member = AuthState::data(User{"m1", "m@parafia.pl", "parishioner"});
+  const GuardInput portal{member, TwoFactorState::off, false, false, true};
+  for (const char *path : {"/", "/parishioner/readings", "/parishioner/prayer-wall", "/parishioner/sacraments", "/help"})
+    EXPECT_EQ(redirectDecision(portal, path), std::nullopt) << path;
+  for (const char *path : {"/baptisms", "/offerings", "/intentions", "/settings", "/settings/audit-logs",
+                           "/parish/parishioners", "/families/f1", "/printouts", "/admin/core"})
+    EXPECT_EQ(redirectDecision(portal, path), std::optional<QString>("/")) << path;
+  EXPECT_EQ(redirectDecision(portal, "/auth/sign-in"), std::optional<QString>("/"));
+}
+
 TEST(RedirectGuard, OperatorDashboardWithQueryGoesHomeThroughTheRouter) {
   ShellHarness h;
   h.start();
@@ -129,13 +140,11 @@ TEST(RouteTable, PagesArgumentsAndPlacement) {
   } cases[] = {
       {"/", "DashboardHomePage", "", true},
       {"/families/analytics", "FamilyAnalyticsPage", "", true},
-      {"/settings/audit-logs", "AuditLogsPage", "", true},
       {"/admin/core?tab=3", "SuperadminDashboardPage", "initialTab: 3", true},
       {"/admin/core?tab=x", "SuperadminDashboardPage", "initialTab: 0", true},
       {"/druvenko-admin", "SuperadminDashboardPage", "initialTab: 0", true},
       {"/admin/core/parish/p2", "SuperadminParishDetailPage", "parishId: p2", true},
       {"/admin/parish/p3", "SuperadminParishDetailPage", "parishId: p3", true},
-      {"/parishioner/prayer-wall", "CommunityPrayerWallPage", "", true},
   };
   for (const Case &c : cases) {
     h.router().go(c.location);
@@ -155,6 +164,10 @@ TEST(RouteTable, PagesArgumentsAndPlacement) {
       {"/families/fam-9", "FamilyDetailsPage"},
       {"/settings", "settingsPage"},
       {"/settings/dev-tools", "devToolsPage"},
+      {"/settings/audit-logs", "auditLogsPage"},
+      {"/parishioner/readings", "dailyReadingsPage"},
+      {"/parishioner/prayer-wall", "CommunityPrayerWallPage"},
+      {"/parishioner/sacraments", "ParishionerIntentionsAndSacramentsPage"},
   };
   for (const auto &[location, objectName] : built) {
     h.router().go(location);

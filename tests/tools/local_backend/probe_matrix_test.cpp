@@ -58,7 +58,7 @@ QStringList probeTables() {
       "JOIN pg_tables p ON p.schemaname = 'public' AND p.tablename = c.table_name "
       "WHERE c.table_schema = 'public' AND c.column_name = 'parish_id' "
       "AND c.table_name NOT IN ('user_device_tokens', 'support_tickets', 'parish_daily_backups', 'system_incidents', "
-      "'user_parish_permissions') ORDER BY 1"));
+      "'user_parish_permissions', 'parishioner_requests', 'parishioner_memberships') ORDER BY 1"));
   QStringList tables;
   for (const auto &r : rows) tables.append(QString::fromStdString(r["t"].get<std::string>()));
   return tables;

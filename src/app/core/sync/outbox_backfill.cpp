@@ -25,60 +25,68 @@ using RowLoader = std::function<std::vector<std::pair<QString, Json>>(sql::Conne
 // Every column the current definition names is asked for by name, so a file
 // that lacks one fails here like an unreadable row.
 template <typename T>
-RowLoader loaderOf() {
-  return [](sql::Connection &c) {
-    const auto &info = T::schema();
-    QStringList columns;
-    // Bare names: a double-quoted name that the table lacks would be read
-    // as a text literal instead of failing.
-    for (const auto &column : info.columns()) columns.append(column.sqlName);
-    const QString statement = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
-                              info.sqlName() + QStringLiteral(" WHERE is_synced = 0");
-    const auto rows = T::mapAll(c.select(statement), info);
-    std::vector<std::pair<QString, Json>> out;
-    out.reserve(rows.size());
-    for (const auto &row : rows) {
-      Json serialised = row.toJson();
-      serialised.erase("rowid");
-      serialised["id"] = row.id.toStdString();
-      out.emplace_back(row.id, std::move(serialised));
-    }
-    return out;
-  };
+std::vector<std::pair<QString, Json>> loadRows(sql::Connection &c, const QString &condition,
+                                               const std::vector<sql::SqlValue> &args) {
+  const auto &info = T::schema();
+  QStringList columns;
+  // Bare names: a double-quoted name that the table lacks would be read
+  // as a text literal instead of failing.
+  for (const auto &column : info.columns()) columns.append(column.sqlName);
+  const QString statement = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+                            info.sqlName() + QStringLiteral(" WHERE ") + condition;
+  const auto rows = T::mapAll(c.select(statement, args), info);
+  std::vector<std::pair<QString, Json>> out;
+  out.reserve(rows.size());
+  for (const auto &row : rows) {
+    Json serialised = row.toJson();
+    serialised.erase("rowid");
+    serialised["id"] = row.id.toStdString();
+    out.emplace_back(row.id, std::move(serialised));
+  }
+  return out;
 }
+
+template <typename T>
+RowLoader loaderOf() {
+  return [](sql::Connection &c) { return loadRows<T>(c, QStringLiteral("is_synced = 0"), {}); };
+}
+
+using StoredRowReader = std::vector<std::pair<QString, Json>> (*)(sql::Connection &, const QString &,
+                                                                  const std::vector<sql::SqlValue> &);
 
 struct BackfillTable {
   QString name;
   RowLoader load;
   bool engineOnly = false;
+  StoredRowReader read = nullptr;
 };
 
 const std::vector<BackfillTable> &tables() {
   static const std::vector<BackfillTable> list = {
-      {QStringLiteral("baptisms"), loaderOf<local::BaptismsTable>()},
-      {QStringLiteral("confirmations"), loaderOf<local::ConfirmationsTable>()},
-      {QStringLiteral("first_communions"), loaderOf<local::FirstCommunionsTable>(), true},
-      {QStringLiteral("marriages"), loaderOf<local::MarriagesTable>()},
-      {QStringLiteral("funerals"), loaderOf<local::FuneralsTable>()},
-      {QStringLiteral("intentions"), loaderOf<local::IntentionsTable>()},
-      {QStringLiteral("masses"), loaderOf<local::MassesTable>()},
-      {QStringLiteral("priests"), loaderOf<local::PriestsTable>()},
-      {QStringLiteral("families"), loaderOf<local::FamiliesTable>()},
-      {QStringLiteral("family_members"), loaderOf<local::FamilyMembersTable>()},
-      {QStringLiteral("parish_configurations"), loaderOf<local::ParishConfigurationsTable>()},
-      {QStringLiteral("intention_types"), loaderOf<local::IntentionTypesTable>()},
-      {QStringLiteral("offerings"), loaderOf<local::OfferingsTable>()},
-      {QStringLiteral("offering_categories"), loaderOf<local::OfferingCategoriesTable>()},
-      {QStringLiteral("mass_schedules"), loaderOf<local::MassSchedulesTable>()},
-      {QStringLiteral("family_card_versions"), loaderOf<local::FamilyCardVersionsTable>()},
-      {QStringLiteral("family_card_people"), loaderOf<local::FamilyCardPeopleTable>()},
-      {QStringLiteral("family_card_couples"), loaderOf<local::FamilyCardCouplesTable>()},
-      {QStringLiteral("family_card_children"), loaderOf<local::FamilyCardChildrenTable>()},
-      {QStringLiteral("family_card_other_residents"), loaderOf<local::FamilyCardOtherResidentsTable>()},
-      {QStringLiteral("family_roles"), loaderOf<local::FamilyRolesTable>()},
-      {QStringLiteral("family_audit_logs"), loaderOf<local::FamilyAuditLogsTable>()},
-      {QStringLiteral("fundraising_campaigns"), loaderOf<local::FundraisingCampaignsTable>()},
-      {QStringLiteral("newsletter_campaigns"), loaderOf<local::NewsletterCampaignsTable>()},
+      {QStringLiteral("baptisms"), loaderOf<local::BaptismsTable>(), false, &loadRows<local::BaptismsTable>},
+      {QStringLiteral("confirmations"), loaderOf<local::ConfirmationsTable>(), false, &loadRows<local::ConfirmationsTable>},
+      {QStringLiteral("first_communions"), loaderOf<local::FirstCommunionsTable>(), true, &loadRows<local::FirstCommunionsTable>},
+      {QStringLiteral("marriages"), loaderOf<local::MarriagesTable>(), false, &loadRows<local::MarriagesTable>},
+      {QStringLiteral("funerals"), loaderOf<local::FuneralsTable>(), false, &loadRows<local::FuneralsTable>},
+      {QStringLiteral("intentions"), loaderOf<local::IntentionsTable>(), false, &loadRows<local::IntentionsTable>},
+      {QStringLiteral("masses"), loaderOf<local::MassesTable>(), false, &loadRows<local::MassesTable>},
+      {QStringLiteral("priests"), loaderOf<local::PriestsTable>(), false, &loadRows<local::PriestsTable>},
+      {QStringLiteral("families"), loaderOf<local::FamiliesTable>(), false, &loadRows<local::FamiliesTable>},
+      {QStringLiteral("family_members"), loaderOf<local::FamilyMembersTable>(), false, &loadRows<local::FamilyMembersTable>},
+      {QStringLiteral("parish_configurations"), loaderOf<local::ParishConfigurationsTable>(), false, &loadRows<local::ParishConfigurationsTable>},
+      {QStringLiteral("intention_types"), loaderOf<local::IntentionTypesTable>(), false, &loadRows<local::IntentionTypesTable>},
+      {QStringLiteral("offerings"), loaderOf<local::OfferingsTable>(), false, &loadRows<local::OfferingsTable>},
+      {QStringLiteral("offering_categories"), loaderOf<local::OfferingCategoriesTable>(), false, &loadRows<local::OfferingCategoriesTable>},
+      {QStringLiteral("mass_schedules"), loaderOf<local::MassSchedulesTable>(), false, &loadRows<local::MassSchedulesTable>},
+      {QStringLiteral("family_card_versions"), loaderOf<local::FamilyCardVersionsTable>(), false, &loadRows<local::FamilyCardVersionsTable>},
+      {QStringLiteral("family_card_people"), loaderOf<local::FamilyCardPeopleTable>(), false, &loadRows<local::FamilyCardPeopleTable>},
+      {QStringLiteral("family_card_couples"), loaderOf<local::FamilyCardCouplesTable>(), false, &loadRows<local::FamilyCardCouplesTable>},
+      {QStringLiteral("family_card_children"), loaderOf<local::FamilyCardChildrenTable>(), false, &loadRows<local::FamilyCardChildrenTable>},
+      {QStringLiteral("family_card_other_residents"), loaderOf<local::FamilyCardOtherResidentsTable>(), false, &loadRows<local::FamilyCardOtherResidentsTable>},
+      {QStringLiteral("family_roles"), loaderOf<local::FamilyRolesTable>(), false, &loadRows<local::FamilyRolesTable>},
+      {QStringLiteral("family_audit_logs"), loaderOf<local::FamilyAuditLogsTable>(), false, &loadRows<local::FamilyAuditLogsTable>},
+      {QStringLiteral("fundraising_campaigns"), loaderOf<local::FundraisingCampaignsTable>(), false, &loadRows<local::FundraisingCampaignsTable>},
+      {QStringLiteral("newsletter_campaigns"), loaderOf<local::NewsletterCampaignsTable>(), false, &loadRows<local::NewsletterCampaignsTable>},
   };
   return list;
 }
@@ -254,6 +262,17 @@ QCoro::Task<qint64> runOutboxBackfill(std::shared_ptr<local::AppDatabase> databa
   auto running = database->run<qint64>([](sql::Connection &c) { return runOutboxBackfill(c); });
   const qint64 added = co_await running;
   co_return added;
+}
+
+std::optional<Json> storedRowPayload(platform::sql::Connection &connection, const QString &tableName,
+                                     const QString &recordId) {
+  for (const auto &table : tables()) {
+    if (table.name != tableName) continue;
+    auto rows = table.read(connection, QStringLiteral("id = ?"), {sql::SqlValue(recordId)});
+    if (rows.empty()) return std::nullopt;
+    return std::move(rows.front().second);
+  }
+  return std::nullopt;
 }
 
 }  // namespace sarvel

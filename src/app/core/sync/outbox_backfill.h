@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <qcoro/qcorotask.h>
 
 #include "platform/json/json.h"
@@ -47,6 +48,12 @@ const QStringList &engineBackfillTables();
 // ends it (earlier tables keep their entries).
 QCoro::Task<qint64> backfillOutboxForEngine(std::shared_ptr<data::local::AppDatabase> database,
                                             QString currentParishId, EnginePayloadPreparation prepare = {});
+
+// One stored row of a synchronised table as the back-fill queues it (every
+// column under its local name, without rowid); none when the row or the
+// table is unknown.
+std::optional<Json> storedRowPayload(platform::sql::Connection &connection, const QString &tableName,
+                                     const QString &recordId);
 
 // Row keys in snake case: keys that begin with "_", hold a "_" or are all
 // one letter case stay; others get "_" before each inner capital and are

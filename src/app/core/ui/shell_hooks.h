@@ -31,6 +31,10 @@ struct ShellHooks {
   // The parish switch of the parish selector chip; the chip is hidden while
   // nobody provides it.
   std::function<void(QWidget *context)> showParishSwitchDialog;
+  // The history of one record with its rollback (table, record id, title);
+  // the register previews offer it while someone provides it.
+  std::function<void(QWidget *context, const QString &table, const QString &recordId, const QString &title)>
+      showRecordHistory;
   // The intention form for a new intention on today's date at "18:00".
   std::function<void(QWidget *context)> openNewIntentionForm;
   // The docked assistant panel; onClose is its close action.

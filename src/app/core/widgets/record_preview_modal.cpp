@@ -15,6 +15,7 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/toolkit_metrics.h"
 #include "core/ui/responsive.h"
+#include "core/ui/shell_hooks.h"
 #include "core/widgets/elided_label.h"
 #include "core/widgets/record_preview_section.h"
 #include "core/widgets/toolkit_dialog_kit.h"
@@ -186,6 +187,19 @@ RecordPreviewModal::RecordPreviewModal(Params p, bool narrow, ModalRoute *route,
     row->addWidget(closeOutlined, 0, Qt::AlignBottom);
     row->addStretch();
     auto *right = new WrapLayout(int(k.space8), int(k.space8));
+    if (p.history && shellHooks().showRecordHistory) {
+      QPushButton *history =
+          toolkitButton(QStringLiteral("Historia zmian"), ButtonVariant::outlined, std::nullopt, std::nullopt, foot_);
+      history->setObjectName(QStringLiteral("recordPreviewHistory"));
+      const auto target = *p.history;
+      const QString title = p.title;
+      connect(history, &QPushButton::clicked, this, [this, target, title, close] {
+        QWidget *opener = window();
+        close();
+        shellHooks().showRecordHistory(opener, target.first, target.second, title);
+      });
+      right->addWidget(history);
+    }
     for (QWidget *extra : p.extraActions) right->addWidget(extra);
     if (print) right->addWidget(print);
     right->addWidget(primary);

@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <qcoro/qcorotask.h>
 #include <vector>
 
@@ -35,6 +36,8 @@ class RecordPreviewModal : public QFrame {
     std::function<void()> onPrint;
     std::optional<QString> printLabel;
     std::vector<QWidget *> extraActions;
+    // (table, record id): a "Historia zmian" action opens the record's history.
+    std::optional<std::pair<QString, QString>> history;
   };
 
   // narrow: the window is less than 600 wide.

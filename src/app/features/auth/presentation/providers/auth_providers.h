@@ -81,8 +81,13 @@ extern const platform::state::StateProvider<bool> is2FAVerifiedInSessionProvider
 // user), empty when nobody is signed in.
 extern const platform::state::Provider<Json> accountMetadataProvider;
 
-// The role text of the signed-in user from the account metadata ("guest"
-// when nobody is signed in). It only chooses what the interface shows.
+// The server-side app metadata of the signed-in user, empty when nobody is
+// signed in; the account cannot change it.
+extern const platform::state::Provider<Json> accountAppMetadataProvider;
+
+// The role text of the signed-in user ("guest" when nobody is signed in):
+// the app metadata's role where it names one, else the account metadata's.
+// It only chooses what the interface shows; the row rules decide the rest.
 extern const platform::state::Provider<QString> currentUserRoleProvider;
 extern const platform::state::Provider<bool> isParishionerUserProvider;
 

@@ -39,8 +39,27 @@ const platform::state::Provider<Json> accountMetadataProvider("accountMetadataPr
   return Json::object();
 });
 
+const platform::state::Provider<Json> accountAppMetadataProvider("accountAppMetadataProvider", [](const Ref &ref) {
+  if (!signedInUser(ref.watch(authNotifierProvider))) return Json::object();
+  try {
+    const auto client = ref.read(supabaseProvider);
+    const auto user = client->auth().currentUser();
+    if (user && user->appMetadata.is_object()) return user->appMetadata;
+  } catch (...) {
+    // No back-end client: no metadata.
+  }
+  return Json::object();
+});
+
 const platform::state::Provider<QString> currentUserRoleProvider("currentUserRoleProvider", [](const Ref &ref) {
   if (!signedInUser(ref.watch(authNotifierProvider))) return QStringLiteral("guest");
+  // The server's app metadata, which the account cannot change, decides
+  // where it names a role; the user's own metadata only otherwise.
+  const Json serverSide = ref.watch(accountAppMetadataProvider);
+  if (hasValue(serverSide, "role")) {
+    const QString role = metadataText(serverSide, "role").trimmed().toLower();
+    if (!role.isEmpty()) return role;
+  }
   const Json metadata = ref.watch(accountMetadataProvider);
   QString role;
   if (hasValue(metadata, "role")) role = metadataText(metadata, "role");

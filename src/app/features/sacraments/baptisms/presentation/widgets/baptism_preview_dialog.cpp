@@ -154,6 +154,7 @@ QCoro::Task<> BaptismPreviewDialog::show(QWidget *context, platform::state::Prov
     if (onEdit) onEdit();
     if (*route) (*route)->pop();
   };
+  p.history = std::make_pair(QStringLiteral("baptisms"), b.id());
   *route = RecordPreviewModal::open(context, std::move(p));
   auto waiting = routeAnswer<bool>(*route);
   co_await waiting;

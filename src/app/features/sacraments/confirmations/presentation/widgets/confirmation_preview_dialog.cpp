@@ -111,6 +111,7 @@ QCoro::Task<> ConfirmationPreviewDialog::show(QWidget *context, platform::state:
     if (onEdit) onEdit();
     if (*route) (*route)->pop();
   };
+  p.history = std::make_pair(QStringLiteral("confirmations"), e.id);
   *route = RecordPreviewModal::open(context, std::move(p));
   auto waiting = routeAnswer<bool>(*route);
   co_await waiting;

@@ -193,6 +193,7 @@ QCoro::Task<> FuneralPreviewDialog::show(QWidget *context, platform::state::Prov
     if (onEdit) onEdit();
     if (*route) (*route)->pop();
   };
+  p.history = std::make_pair(QStringLiteral("funerals"), f.id);
   *route = RecordPreviewModal::open(context, std::move(p));
   auto waiting = routeAnswer<bool>(*route);
   co_await waiting;

@@ -130,6 +130,7 @@ QCoro::Task<> MarriagePreviewDialog::show(QWidget *context, platform::state::Pro
     if (onEdit) onEdit();
     if (*route) (*route)->pop();
   };
+  p.history = std::make_pair(QStringLiteral("marriages"), m.id);
   *route = RecordPreviewModal::open(context, std::move(p));
   auto waiting = routeAnswer<bool>(*route);
   co_await waiting;

@@ -1,0 +1,248 @@
+#include "features/audit_logs/domain/services/record_rollback_service.h"
+
+#include <QUuid>
+#include <stdexcept>
+
+#include "core/sync/outbox_backfill.h"
+#include "core/sync/outbox_writer.h"
+#include "data/local/app_database.h"
+#include "features/audit_logs/data/repositories/audit_log_repository_impl.h"
+#include "platform/sql/connection.h"
+#include "platform/sql/database.h"
+#include "platform/system/time_source.h"
+
+namespace sarvel {
+
+namespace sql = platform::sql;
+
+namespace {
+
+// A refusal whose text the user sees as it stands.
+class RollbackRefused : public std::runtime_error {
+ public:
+  explicit RollbackRefused(const QString &message) : std::runtime_error(message.toStdString()) {}
+  QString text() const { return QString::fromStdString(what()); }
+};
+
+struct ColumnValue {
+  QString column;
+  sql::SqlValue value;
+};
+
+struct RollbackPlan {
+  std::vector<ColumnValue> columns;
+  std::optional<QString> actNumberColumn;
+};
+
+const Json *present(const Json &version, const char *key) {
+  const auto it = version.find(key);
+  if (it == version.end() || it->is_null()) return nullptr;
+  return &*it;
+}
+
+const Json *firstPresent(const Json &version, std::initializer_list<const char *> keys) {
+  for (const char *key : keys)
+    if (const Json *v = present(version, key)) return v;
+  return nullptr;
+}
+
+QString plainText(const Json &value) {
+  if (value.is_string()) return QString::fromStdString(value.get<std::string>());
+  return QString::fromStdString(value.dump());
+}
+
+void text(RollbackPlan &plan, const Json &version, const char *column, std::initializer_list<const char *> keys) {
+  if (const Json *v = firstPresent(version, keys)) plan.columns.push_back({QString::fromLatin1(column), plainText(*v)});
+}
+
+// The first present key decides; a value that does not parse leaves the column as it is.
+void date(RollbackPlan &plan, const Json &version, const char *column, std::initializer_list<const char *> keys) {
+  const Json *v = firstPresent(version, keys);
+  if (!v || !v->is_string()) return;
+  const QString raw = QString::fromStdString(v->get<std::string>()).trimmed();
+  QDateTime parsed = QDateTime::fromString(raw, Qt::ISODateWithMs);
+  if (!parsed.isValid()) {
+    const QDate day = QDate::fromString(raw.left(10), Qt::ISODate);
+    if (raw.size() == 10 && day.isValid()) parsed = QDateTime(day, QTime(0, 0), Qt::LocalTime);
+  }
+  if (parsed.isValid()) plan.columns.push_back({QString::fromLatin1(column), sql::SqlValue(parsed)});
+}
+
+RollbackPlan planFor(const QString &table, const Json &v) {
+  RollbackPlan plan;
+  if (table == QLatin1String("baptisms")) {
+    plan.actNumberColumn = QStringLiteral("baptism_number");
+    text(plan, v, "baptism_number", {"baptismNumber", "baptism_number"});
+    text(plan, v, "baptized_first_name", {"baptizedFirstName", "baptized_first_name"});
+    text(plan, v, "baptized_last_name", {"baptizedLastName", "baptized_last_name"});
+    date(plan, v, "baptism_date", {"baptismDate"});
+  } else if (table == QLatin1String("confirmations")) {
+    plan.actNumberColumn = QStringLiteral("certificate_number");
+    text(plan, v, "certificate_number", {"certificateNumber", "certificate_number", "confirmationNumber"});
+    text(plan, v, "first_name", {"firstName", "first_name"});
+    text(plan, v, "last_name", {"lastName", "last_name"});
+    date(plan, v, "date_of_confirmation", {"dateOfConfirmation", "confirmationDate"});
+  } else if (table == QLatin1String("marriages")) {
+    plan.actNumberColumn = QStringLiteral("certificate_number");
+    text(plan, v, "certificate_number", {"certificateNumber", "certificate_number"});
+    text(plan, v, "husband_first_name", {"husbandFirstName", "groomFirstName", "husband_first_name"});
+    text(plan, v, "husband_last_name", {"husbandLastName", "groomLastName", "husband_last_name"});
+    text(plan, v, "wife_first_name", {"wifeFirstName", "brideFirstName", "wife_first_name"});
+    text(plan, v, "wife_last_name", {"wifeLastName", "brideLastName", "wife_last_name"});
+    date(plan, v, "date_of_marriage", {"dateOfMarriage", "marriageDate"});
+  } else if (table == QLatin1String("funerals")) {
+    plan.actNumberColumn = QStringLiteral("funeral_act_number");
+    text(plan, v, "funeral_act_number", {"funeralActNumber", "actNumber", "funeral_act_number", "act_number"});
+    text(plan, v, "deceased_first_name", {"deceasedFirstName", "deceased_first_name"});
+    text(plan, v, "deceased_last_name", {"deceasedLastName", "deceased_last_name"});
+    date(plan, v, "funeral_date", {"funeralDate"});
+  } else if (table == QLatin1String("intentions")) {
+    text(plan, v, "description", {"description"});
+    text(plan, v, "ordered_by", {"orderedBy", "ordered_by"});
+    if (const Json *amount = present(v, "amount")) {
+      if (!amount->is_number())
+        throw std::invalid_argument("amount is not a number: " + amount->dump());
+      plan.columns.push_back({QStringLiteral("amount"), sql::SqlValue(amount->get<double>())});
+    }
+    const Json *isPaid = present(v, "isPaid");
+    const Json *isPaidSnake = present(v, "is_paid");
+    if (isPaid || isPaidSnake) {
+      const bool paid = (isPaid && isPaid->is_boolean() && isPaid->get<bool>()) ||
+                        (isPaidSnake && isPaidSnake->is_boolean() && isPaidSnake->get<bool>()) ||
+                        (isPaid && isPaid->is_string() && isPaid->get<std::string>() == "true");
+      plan.columns.push_back({QStringLiteral("is_paid"), sql::SqlValue(paid)});
+    }
+    text(plan, v, "notes", {"notes"});
+  } else if (table == QLatin1String("families")) {
+    text(plan, v, "family_name", {"familyName", "name", "family_name"});
+    text(plan, v, "address_street", {"addressStreet", "address", "address_street"});
+    text(plan, v, "address_city", {"addressCity", "city", "address_city"});
+  }
+  return plan;
+}
+
+QString textOrEmpty(const sql::SqlValue &v) { return v.isText() ? v.text() : QString(); }
+
+}  // namespace
+
+RecordRollbackService::RecordRollbackService(std::shared_ptr<data::local::AppDatabase> database,
+                                             std::shared_ptr<AuditLogRepository> auditRepository, AccessReader access)
+    : database_(std::move(database)),
+      audit_(std::move(auditRepository)),
+      outbox_(std::make_shared<OutboxWriter>(database_)),
+      access_(std::move(access)) {}
+
+const QStringList &RecordRollbackService::supportedTables() {
+  static const QStringList tables = {QStringLiteral("baptisms"), QStringLiteral("confirmations"),
+                                     QStringLiteral("marriages"), QStringLiteral("funerals"),
+                                     QStringLiteral("intentions"), QStringLiteral("families")};
+  return tables;
+}
+
+QCoro::Task<std::vector<AuditLogEntry>> RecordRollbackService::getHistory(QString tableName, QString recordId) const {
+  auto reading = audit_->getRecordHistory(tableName, recordId, 10);
+  co_return co_await reading;
+}
+
+QCoro::Task<Result<Unit>> RecordRollbackService::rollbackToVersion(AuditLogEntry entry) const {
+  const std::optional<Json> version = entry.restorableVersion();
+  if (!version || version->empty())
+    co_return DatabaseFailure(QStringLiteral("Brak zachowanych danych historycznych dla tej wersji."));
+  if (!entry.recordId || entry.recordId->isEmpty())
+    co_return DatabaseFailure(QStringLiteral("Brak identyfikatora rekordu."));
+  const QString recordId = *entry.recordId;
+  const QString table = entry.affectedTable.toLower();
+  if (!supportedTables().contains(table))
+    co_return DatabaseFailure(QStringLiteral("Przywracanie wersji dla tabeli \"") + table +
+                              QStringLiteral("\" nie jest wspierane."));
+
+  const RollbackAccess access = access_ ? access_() : RollbackAccess{};
+  if (!access.currentParishId || access.currentParishId->isEmpty())
+    co_return DatabaseFailure(QStringLiteral("Nie wybrano bieżącej parafii."));
+  if (!access.canWrite) co_return DatabaseFailure(QStringLiteral("Brak uprawnień do zmiany rekordów tej parafii."));
+  const QString parishId = *access.currentParishId;
+
+  const QDateTime now = platform::system::nowUtc();
+  RollbackPlan plan;
+  try {
+    plan = planFor(table, *version);
+  } catch (const std::exception &e) {
+    co_return DatabaseFailure(QStringLiteral("Błąd przywracania wersji: ") + QString::fromUtf8(e.what()));
+  }
+
+  const AuditSessionUser user = AuditLogRepositoryImpl::customEventUser();
+  Json metadata = Json::object();
+  metadata["rolled_back_from_audit_id"] = entry.id.toStdString();
+  metadata["rolled_back_at"] = now.toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")).toStdString();
+  const QString eventId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+  const QString newValuesText = json::dump(*version);
+  const QString metadataText = json::dump(metadata);
+  const auto *outboxTable = &database_->syncOutbox();
+
+  // Read, checks, update, event and outbox entry commit together or not at all.
+  std::function<void(sql::Connection &)> work = [=](sql::Connection &c) {
+    const auto current =
+        c.select(QStringLiteral("SELECT parish_id, is_deleted FROM ") + table + QStringLiteral(" WHERE id = ?"),
+                 {sql::SqlValue(recordId)});
+    if (current.empty()) throw RollbackRefused(QStringLiteral("Rekord nie istnieje w lokalnej bazie danych."));
+    if (textOrEmpty(current.row(0).at(0)) != parishId)
+      throw RollbackRefused(QStringLiteral("Rekord należy do innej parafii niż bieżąca."));
+    const bool wasDeleted = current.row(0).at(1).isInteger() && current.row(0).at(1).integer() != 0;
+
+    if (plan.actNumberColumn) {
+      for (const auto &cv : plan.columns) {
+        if (cv.column != *plan.actNumberColumn || textOrEmpty(cv.value).trimmed().isEmpty()) continue;
+        const auto clash = c.select(QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" WHERE parish_id = ? AND ") +
+                                        cv.column + QStringLiteral(" = ? AND is_deleted = 0 AND id <> ? LIMIT 1"),
+                                    {sql::SqlValue(parishId), cv.value, sql::SqlValue(recordId)});
+        if (!clash.empty())
+          throw RollbackRefused(QStringLiteral("Numer aktu ") + textOrEmpty(cv.value) +
+                                QStringLiteral(" jest już używany przez inny wpis tej parafii."));
+      }
+    }
+
+    QStringList sets;
+    std::vector<sql::SqlValue> args;
+    for (const auto &cv : plan.columns) {
+      sets << cv.column + QStringLiteral(" = ?");
+      args.push_back(cv.value);
+    }
+    sets << QStringLiteral("is_synced = 0") << QStringLiteral("is_deleted = 0") << QStringLiteral("updated_at = ?")
+         << QStringLiteral("revision = revision + 1");
+    args.emplace_back(now);
+    if (wasDeleted) sets << QStringLiteral("deleted_at = NULL");
+    args.emplace_back(recordId);
+    c.execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")) +
+                  QStringLiteral(" WHERE id = ?"),
+              args);
+
+    c.execute(QStringLiteral("INSERT INTO audit_logs (id, parish_id, user_id, user_email, action, affected_table, "
+                             "record_id, old_values, new_values, metadata, created_at) "
+                             "VALUES (?, ?, ?, ?, 'rollback', ?, ?, NULL, ?, ?, ?)"),
+              {sql::SqlValue(eventId), sql::SqlValue(parishId), sql::SqlValue(user.id),
+               user.email ? sql::SqlValue(*user.email) : sql::SqlValue(nullptr), sql::SqlValue(table),
+               sql::SqlValue(recordId), sql::SqlValue(newValuesText), sql::SqlValue(metadataText),
+               sql::SqlValue(now)});
+
+    // The row as stored now goes up, not the audit's few keys; in the
+    // registers' snake-case keys.
+    auto payload = storedRowPayload(c, table, recordId);
+    if (!payload) throw RollbackRefused(QStringLiteral("Rekord nie istnieje w lokalnej bazie danych."));
+    OutboxWriter::enqueueOn(c, *outboxTable, mapKeysToSnakeCase(*payload), recordId, table, QStringLiteral("update"));
+  };
+  std::function<QCoro::Task<>(sql::Transaction &)> body = [work](sql::Transaction &tx) { return tx.runVoid(work); };
+  try {
+    auto writing = database_->transaction(body);
+    co_await writing;
+  } catch (const RollbackRefused &refused) {
+    co_return DatabaseFailure(refused.text());
+  } catch (const std::exception &e) {
+    co_return DatabaseFailure(QStringLiteral("Błąd przywracania wersji: ") + QString::fromUtf8(e.what()));
+  } catch (...) {
+    co_return DatabaseFailure(QStringLiteral("Błąd przywracania wersji: nieznany błąd"));
+  }
+  OutboxWriter::wake();
+  co_return Unit{};
+}
+
+}  // namespace sarvel

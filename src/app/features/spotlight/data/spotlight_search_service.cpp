@@ -1,0 +1,354 @@
+#include "features/spotlight/data/spotlight_search_service.h"
+
+#include <QDateTime>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include "core/ui/router/app_router.h"
+#include "data/local/app_database.h"
+#include "features/families/presentation/widgets/family_edit_dialog.h"
+#include "features/intentions/presentation/widgets/intention_form_dialog.h"
+#include "features/sacraments/baptisms/presentation/widgets/baptism_form_dialog.h"
+#include "features/sacraments/confirmations/presentation/widgets/confirmation_form_dialog.h"
+#include "features/sacraments/first_communions/presentation/widgets/first_communion_form_dialog.h"
+#include "features/sacraments/funerals/presentation/widgets/funeral_form_dialog.h"
+#include "features/sacraments/marriages/presentation/widgets/marriage_edit_dialog.h"
+#include "platform/router/router.h"
+#include "platform/sql/database.h"
+#include "platform/state/tasks.h"
+#include "platform/system/time_source.h"
+
+namespace sarvel {
+
+namespace sql = platform::sql;
+using platform::state::ProviderContainer;
+
+namespace {
+
+constexpr quint32 kBlue = 0xFF3B82F6, kYellow = 0xFFEAB308, kOrange = 0xFFF97316, kPink = 0xFFEC4899,
+                  kGrey = 0xFF6B7280, kGreen = 0xFF10B981, kIndigo = 0xFF6366F1, kTeal = 0xFF14B8A6,
+                  kSky = 0xFF0284C7, kEmerald = 0xFF059669, kViolet = 0xFF8B5CF6;
+
+SpotlightItem::Action goTo(const QString &routeName) {
+  return [routeName](QWidget *, ProviderContainer &c) { c.read(routerProvider)->goNamed(routeName); };
+}
+
+// The form's coroutine keeps its arguments in its own frame.
+template <typename Open>
+QCoro::Task<> runForm(Open open, QPointer<QWidget> context, ProviderContainer *container) {
+  if (!context) co_return;
+  auto opening = open(context.data(), *container);
+  co_await opening;
+}
+
+// Opens a form as a modal dialog over the palette's context; nobody waits for it.
+template <typename Open>
+SpotlightItem::Action openForm(Open open) {
+  return [open](QWidget *context, ProviderContainer &c) {
+    platform::state::detach(runForm(open, QPointer<QWidget>(context), &c));
+  };
+}
+
+const QString &dateFormat() {
+  static const QString format = QStringLiteral("dd.MM.yyyy");
+  return format;
+}
+
+QString textAt(const sql::ResultRow &row, int i) {
+  const auto &v = row.at(i);
+  return v.isText() ? v.text() : QString();
+}
+bool has(const sql::ResultRow &row, int i) { return row.at(i).isText() && !row.at(i).text().isEmpty(); }
+
+QString dateAt(const sql::ResultRow &row, int i) {
+  const auto &v = row.at(i);
+  if (!v.isInteger()) return QString();
+  return QDateTime::fromSecsSinceEpoch(v.integer(), Qt::UTC).toLocalTime().toString(dateFormat());
+}
+
+QString actPrefix(const sql::ResultRow &row, int i) {
+  return has(row, i) ? QStringLiteral("Akt: ") + textAt(row, i) + QStringLiteral(" • ") : QString();
+}
+
+QString person(const QString &first, const QString &last) { return (first + QLatin1Char(' ') + last).trimmed(); }
+
+struct SearchedTable {
+  SpotlightCategory category;
+  QString table;
+  QStringList matched;
+  QStringList selected;  // id first
+  QString idPrefix;
+  QString routeName;
+  std::function<void(const sql::ResultRow &, SpotlightItem &)> build;
+};
+
+const std::vector<SearchedTable> &searchedTables() {
+  static const std::vector<SearchedTable> tables = {
+      {SpotlightCategory::baptisms, QStringLiteral("baptisms"),
+       {"baptized_first_name", "baptized_last_name", "father_first_name", "father_last_name", "mother_first_name",
+        "mother_last_name", "baptism_number"},
+       {"id", "baptized_first_name", "baptized_last_name", "baptism_number", "baptism_date", "father_first_name",
+        "father_last_name", "mother_first_name", "mother_last_name"},
+       QStringLiteral("baptism_"), QStringLiteral("baptisms"),
+       [](const sql::ResultRow &r, SpotlightItem &item) {
+         item.title = textAt(r, 1) + QLatin1Char(' ') + textAt(r, 2);
+         QStringList parents;
+         if (has(r, 5) || has(r, 6)) parents << person(textAt(r, 5), textAt(r, 6));
+         if (has(r, 7) || has(r, 8)) parents << person(textAt(r, 7), textAt(r, 8));
+         item.subtitle = actPrefix(r, 3) + QStringLiteral(" Data chrztu: ") + dateAt(r, 4) +
+                         (parents.isEmpty() ? QString() : QStringLiteral(" • Rodzice: ") + parents.join(QStringLiteral(", ")));
+         item.icon = AppIcon::waterDrop;
+         item.categoryLabel = QStringLiteral("Chrzest");
+         item.color = kBlue;
+       }},
+      {SpotlightCategory::firstCommunions, QStringLiteral("first_communions"),
+       {"first_name", "last_name", "school_name", "certificate_number"},
+       {"id", "first_name", "last_name", "certificate_number", "communion_date", "school_name"},
+       QStringLiteral("communion_"), QStringLiteral("firstCommunions"),
+       [](const sql::ResultRow &r, SpotlightItem &item) {
+         item.title = textAt(r, 1) + QLatin1Char(' ') + textAt(r, 2);
+         item.subtitle = actPrefix(r, 3) + QStringLiteral("Data I Komunii: ") + dateAt(r, 4) +
+                         (has(r, 5) ? QStringLiteral(" • Szkoła: ") + textAt(r, 5) : QString());
+         item.icon = AppIcon::menuBook;
+         item.categoryLabel = QStringLiteral("I Komunia");
+         item.color = kYellow;
+       }},
+      {SpotlightCategory::confirmations, QStringLiteral("confirmations"),
+       {"first_name", "last_name", "confirmation_name", "certificate_number"},
+       {"id", "first_name", "last_name", "confirmation_name", "certificate_number", "date_of_confirmation",
+        "bishop_performing"},
+       QStringLiteral("confirmation_"), QStringLiteral("confirmations"),
+       [](const sql::ResultRow &r, SpotlightItem &item) {
+         item.title = textAt(r, 1) + QLatin1Char(' ') + textAt(r, 2) +
+                      (has(r, 3) ? QStringLiteral(" (Św. ") + textAt(r, 3) + QLatin1Char(')') : QString());
+         item.subtitle = actPrefix(r, 4) + QStringLiteral("Data: ") + dateAt(r, 5) +
+                         (has(r, 6) ? QStringLiteral(" • Szafarz: ") + textAt(r, 6) : QString());
+         item.icon = AppIcon::fireDepartment;
+         item.categoryLabel = QStringLiteral("Bierzmowanie");
+         item.color = kOrange;
+       }},
+      {SpotlightCategory::marriages, QStringLiteral("marriages"),
+       {"husband_first_name", "husband_last_name", "wife_first_name", "wife_last_name", "certificate_number"},
+       {"id", "husband_first_name", "husband_last_name", "wife_first_name", "wife_last_name", "certificate_number",
+        "date_of_marriage"},
+       QStringLiteral("marriage_"), QStringLiteral("marriages"),
+       [](const sql::ResultRow &r, SpotlightItem &item) {
+         item.title = textAt(r, 1) + QLatin1Char(' ') + textAt(r, 2) + QStringLiteral(" & ") + textAt(r, 3) +
+                      QLatin1Char(' ') + textAt(r, 4);
+         item.subtitle = actPrefix(r, 5) + QStringLiteral("Data ślubu: ") + dateAt(r, 6);
+         item.icon = AppIcon::favoriteBorder;
+         item.categoryLabel = QStringLiteral("Ślub");
+         item.color = kPink;
+       }},
+      {SpotlightCategory::funerals, QStringLiteral("funerals"),
+       {"deceased_first_name", "deceased_last_name", "funeral_act_number", "cemetery_name"},
+       {"id", "deceased_first_name", "deceased_last_name", "funeral_act_number", "death_date", "cemetery_name"},
+       QStringLiteral("funeral_"), QStringLiteral("funerals"),
+       [](const sql::ResultRow &r, SpotlightItem &item) {
+         item.title = textAt(r, 1) + QLatin1Char(' ') + textAt(r, 2);
+         item.subtitle = actPrefix(r, 3) + QStringLiteral("Data zgonu: ") + dateAt(r, 4) +
+                         (has(r, 5) ? QStringLiteral(" • Cmentarz: ") + textAt(r, 5) : QString());
+         item.icon = AppIcon::church;
+         item.categoryLabel = QStringLiteral("Pogrzeb");
+         item.color = kGrey;
+       }},
+      {SpotlightCategory::families, QStringLiteral("families"),
+       {"family_name", "address_street", "address_city", "address_postal_code"},
+       {"id", "family_name", "address_street", "address_house_number", "address_apartment_number", "address_city"},
+       QStringLiteral("family_"), QStringLiteral("families"),
+       [](const sql::ResultRow &r, SpotlightItem &item) {
+         item.title = QStringLiteral("Rodzina ") + textAt(r, 1);
+         QStringList parts;
+         for (int i : {2, 3}) if (!textAt(r, i).trimmed().isEmpty()) parts << textAt(r, i);
+         // "m." stays whenever an apartment number is stored, even an empty one.
+         if (r.at(4).isText()) parts << QStringLiteral("m. ") + textAt(r, 4);
+         if (!textAt(r, 5).trimmed().isEmpty()) parts << textAt(r, 5);
+         const QString address = parts.join(QLatin1Char(' '));
+         item.subtitle = QStringLiteral("Adres: ") + (address.isEmpty() ? QStringLiteral("Brak adresu") : address);
+         item.icon = AppIcon::familyRestroom;
+         item.categoryLabel = QStringLiteral("Rodzina");
+         item.color = kGreen;
+       }},
+      {SpotlightCategory::parishioners, QStringLiteral("family_card_people"),
+       {"first_name", "last_name", "contact_info"},
+       {"id", "first_name", "last_name", "date_of_birth", "contact_info"},
+       QStringLiteral("person_"), QStringLiteral("registeredParishioners"),
+       [](const sql::ResultRow &r, SpotlightItem &item) {
+         item.title = textAt(r, 1) + QLatin1Char(' ') + textAt(r, 2);
+         item.subtitle = QStringLiteral("Mieszkaniec • Data ur.: ") + dateAt(r, 3) +
+                         (has(r, 4) ? QStringLiteral(" • Tel/Kontakt: ") + textAt(r, 4) : QString());
+         item.icon = AppIcon::people;
+         item.categoryLabel = QStringLiteral("Parafianin");
+         item.color = kEmerald;
+       }},
+      {SpotlightCategory::intentions, QStringLiteral("intentions"),
+       {"description", "ordered_by", "time"},
+       {"id", "description", "intention_date", "time", "ordered_by"},
+       QStringLiteral("intention_"), QStringLiteral("intentions"),
+       [](const sql::ResultRow &r, SpotlightItem &item) {
+         item.title = textAt(r, 1);
+         item.subtitle = QStringLiteral("Data: ") + dateAt(r, 2) +
+                         (has(r, 3) ? QStringLiteral(" o godz. ") + textAt(r, 3) : QString()) +
+                         (has(r, 4) ? QStringLiteral(" • Zamawia: ") + textAt(r, 4) : QString());
+         item.icon = AppIcon::calendarMonth;
+         item.categoryLabel = QStringLiteral("Intencja");
+         item.color = kIndigo;
+       }},
+      {SpotlightCategory::masses, QStringLiteral("masses"),
+       {"mass_time", "notes"},
+       {"id", "mass_time", "mass_date", "notes"},
+       QStringLiteral("mass_"), QStringLiteral("masses"),
+       [](const sql::ResultRow &r, SpotlightItem &item) {
+         item.title = QStringLiteral("Msza Święta o godz. ") + textAt(r, 1);
+         item.subtitle = QStringLiteral("Data: ") + dateAt(r, 2) + (has(r, 3) ? QStringLiteral(" • ") + textAt(r, 3) : QString());
+         item.icon = AppIcon::church;
+         item.categoryLabel = QStringLiteral("Msza");
+         item.color = kViolet;
+       }},
+  };
+  return tables;
+}
+
+std::vector<SpotlightItem> quickActions(const QString &parishId) {
+  const QString form = QStringLiteral("Formularz");
+  return {
+      {"action_new_baptism", "Nowy chrzest", "Dodaj nowy wpis do Księgi Ochrzczonych", AppIcon::waterDrop, form, kBlue,
+       openForm([](QWidget *ctx, ProviderContainer &c) { return BaptismFormDialog::show(ctx, c, {}); })},
+      {"action_new_first_communion", "Nowa I komunia", "Dodaj wpis do Księgi Pierwszych Komunii", AppIcon::menuBook,
+       form, kYellow, openForm([parishId](QWidget *ctx, ProviderContainer &c) {
+         return FirstCommunionFormDialog::show(ctx, c, {std::nullopt, parishId, false});
+       })},
+      {"action_new_confirmation", "Nowe bierzmowanie", "Dodaj wpis do Księgi Bierzmowanych", AppIcon::fireDepartment,
+       form, kOrange, openForm([parishId](QWidget *ctx, ProviderContainer &c) {
+         return ConfirmationFormDialog::show(ctx, c, {std::nullopt, parishId, false});
+       })},
+      {"action_new_marriage", "Nowy ślub", "Dodaj wpis do Księgi Małżeństw", AppIcon::favoriteBorder, form, kPink,
+       openForm([](QWidget *ctx, ProviderContainer &c) { return MarriageEditDialog::show(ctx, c, {}); })},
+      {"action_new_funeral", "Nowy pogrzeb / zgon", "Dodaj wpis do Księgi Zmarłych", AppIcon::church, form, kGrey,
+       openForm([](QWidget *ctx, ProviderContainer &c) { return FuneralFormDialog::show(ctx, c, {}); })},
+      {"action_new_family", "Nowa rodzina", "Utwórz nową kartotekę rodzinną", AppIcon::familyRestroom, form, kGreen,
+       openForm([parishId](QWidget *ctx, ProviderContainer &c) {
+         return FamilyEditDialog::open(ctx, c, Family::initial(parishId), true);
+       })},
+      {"action_new_intention", "Nowa Intencja Mszalna", "Zapisz nową intencję mszalną w kalendarzu",
+       AppIcon::editCalendar, form, kIndigo, openForm([](QWidget *ctx, ProviderContainer &c) {
+         IntentionFormDialog::Input input;
+         input.selectedDay = platform::system::nowUtc().toLocalTime();
+         return IntentionFormDialog::show(ctx, c, input);
+       })},
+      {"action_data_quality", "Jakość i Spójność Bazy Danych",
+       "Skanuj bazy parafialne w poszukiwaniu anomalii i napraw błędy", AppIcon::security, "Narzędzie", kTeal,
+       // The data-quality review lives on the dashboard until its own dialog lands.
+       goTo(QStringLiteral("dashboard"))},
+      {"action_printouts", "Księgi i Zaświadczenia (Wydruki PDF)",
+       "Pamiątki sakramentów, księgi metrykalne i zaświadczenia parafialne", AppIcon::print, "Wydruki", kSky,
+       goTo(QStringLiteral("printouts"))},
+  };
+}
+
+std::vector<SpotlightItem> navigationItems() {
+  const QString nav = QStringLiteral("Nawigacja");
+  const auto entry = [&nav](const char *id, const char *title, const char *subtitle, AppIcon icon, const char *route) {
+    return SpotlightItem{QString::fromUtf8(id), QString::fromUtf8(title), QString::fromUtf8(subtitle), icon, nav,
+                         std::nullopt, goTo(QString::fromUtf8(route))};
+  };
+  return {
+      entry("nav_dashboard", "Pulpit Główny", "Podsumowanie parafii, finanse i kalendarz", AppIcon::dashboard,
+            "dashboard"),
+      entry("nav_baptisms", "Księga Ochrzczonych", "Przejdź do pełnej kartoteki chrztów", AppIcon::waterDrop,
+            "baptisms"),
+      entry("nav_first_communions", "Księga I Komunii Świętej", "Przejdź do kartoteki pierwszych komunii",
+            AppIcon::menuBook, "firstCommunions"),
+      entry("nav_confirmations", "Księga Bierzmowanych", "Przejdź do kartoteki bierzmowań", AppIcon::fireDepartment,
+            "confirmations"),
+      entry("nav_marriages", "Księga Małżeństw", "Przejdź do ewidencji ślubów", AppIcon::favoriteBorder, "marriages"),
+      entry("nav_funerals", "Księga Zmarłych", "Przejdź do ewidencji pogrzebów i zmarłych", AppIcon::church,
+            "funerals"),
+      entry("nav_families", "Kartoteka Rodzin", "Przejdź do spisu rodzin i adresów", AppIcon::familyRestroom,
+            "families"),
+      entry("nav_parishioners", "Kartoteka Mieszkańców i Parafian", "Imienny spis wszystkich mieszkańców parafii",
+            AppIcon::people, "registeredParishioners"),
+      entry("nav_intentions", "Intencje Mszalne i Kalendarz", "Terminarz intencji i grafiki celebracji",
+            AppIcon::calendarMonth, "intentions"),
+      entry("nav_settings", "Ustawienia Parafii i Kopia Zapasowa", "Konfiguracja, dane parafii i zabezpieczenia",
+            AppIcon::settings, "settings"),
+  };
+}
+
+std::vector<SpotlightItem> matchStatic(const QString &query, const QString &parishId) {
+  auto all = SpotlightSearchService::staticItems(parishId);
+  if (query.isEmpty()) return all;
+  const QString q = query.toLower();
+  std::vector<SpotlightItem> out;
+  for (auto &item : all)
+    if (item.title.toLower().contains(q) || item.subtitle.toLower().contains(q) ||
+        item.categoryLabel.toLower().contains(q))
+      out.push_back(std::move(item));
+  return out;
+}
+
+}  // namespace
+
+QString spotlightCategoryText(SpotlightCategory category) {
+  static const char *const names[] = {"actions",  "baptisms", "firstCommunions", "confirmations",
+                                      "marriages", "funerals", "families",        "parishioners",
+                                      "intentions", "masses",  "navigation"};
+  return QStringLiteral("SpotlightCategory.") + QString::fromLatin1(names[int(category)]);
+}
+
+SpotlightSearchService::SpotlightSearchService(std::shared_ptr<data::local::AppDatabase> database)
+    : database_(std::move(database)) {}
+
+std::vector<SpotlightItem> SpotlightSearchService::staticItems(const QString &parishId) {
+  auto items = quickActions(parishId);
+  auto nav = navigationItems();
+  items.insert(items.end(), std::make_move_iterator(nav.begin()), std::make_move_iterator(nav.end()));
+  return items;
+}
+
+SpotlightSearchService::Match SpotlightSearchService::matchCol(const QString &column, const QString &query) {
+  const QString capitalised = query.isEmpty() ? query : query.left(1).toUpper() + query.mid(1).toLower();
+  Match m;
+  // Bound as typed: "%" and "_" stay wildcards, nothing reaches the SQL text.
+  for (const QString &form : {query, query.toLower(), query.toUpper(), capitalised})
+    m.args.emplace_back(QLatin1Char('%') + form + QLatin1Char('%'));
+  m.sql = QStringLiteral("(%1 LIKE ? OR %1 LIKE ? OR %1 LIKE ? OR %1 LIKE ?)").arg(column);
+  return m;
+}
+
+QCoro::Task<std::vector<SpotlightItem>> SpotlightSearchService::search(std::optional<SpotlightCategory> category,
+                                                                       QString parishId, QString query) const {
+  const QString q = query.trimmed();
+  std::vector<SpotlightItem> out;
+  if (!category || *category == SpotlightCategory::actions || *category == SpotlightCategory::navigation)
+    out = matchStatic(q, parishId);
+  if (q.isEmpty()) co_return out;
+  for (const auto &table : searchedTables()) {
+    if (category && *category != table.category) continue;
+    QStringList conditions;
+    std::vector<sql::SqlValue> args{sql::SqlValue(parishId)};
+    for (const auto &column : table.matched) {
+      auto m = matchCol(column, q);
+      conditions << m.sql;
+      args.insert(args.end(), m.args.begin(), m.args.end());
+    }
+    const QString statement = QStringLiteral("SELECT ") + table.selected.join(QStringLiteral(", ")) +
+                              QStringLiteral(" FROM ") + table.table +
+                              QStringLiteral(" WHERE parish_id = ? AND is_deleted = 0 AND (") +
+                              conditions.join(QStringLiteral(" OR ")) + QStringLiteral(") LIMIT 6");
+    auto reading = database_->customSelect(statement, args);
+    const auto rows = co_await reading;
+    for (int i = 0; i < rows.rowCount(); ++i) {
+      const auto row = rows.row(i);
+      SpotlightItem item;
+      item.id = table.idPrefix + textAt(row, 0);
+      table.build(row, item);
+      item.action = goTo(table.routeName);
+      out.push_back(std::move(item));
+    }
+  }
+  co_return out;
+}
+
+}  // namespace sarvel

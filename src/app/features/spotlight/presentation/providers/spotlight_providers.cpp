@@ -1,0 +1,34 @@
+#include "features/spotlight/presentation/providers/spotlight_providers.h"
+
+#include "core/services/parish/current_parish_provider.h"
+#include "data/local/app_database_provider.h"
+#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "features/spotlight/data/spotlight_search_service.h"
+
+namespace sarvel {
+
+using platform::state::Ref;
+
+const platform::state::StateProvider<QString> spotlightQueryProvider("spotlightQueryProvider", QString());
+const platform::state::StateProvider<std::optional<SpotlightCategory>> spotlightCategoryFilterProvider(
+    "spotlightCategoryFilterProvider", std::optional<SpotlightCategory>{});
+
+const platform::state::Provider<std::shared_ptr<SpotlightSearchService>> spotlightSearchServiceProvider(
+    "spotlightSearchServiceProvider",
+    [](const Ref &ref) { return std::make_shared<SpotlightSearchService>(ref.watch(appDatabaseProvider)); });
+
+const platform::state::FutureProvider<std::vector<SpotlightItem>> spotlightResultsProvider(
+    "spotlightResultsProvider",
+    [](Ref ref) -> QCoro::Task<std::vector<SpotlightItem>> {
+      auto service = ref.watch(spotlightSearchServiceProvider);
+      const QString query = ref.watch(spotlightQueryProvider);
+      const auto category = ref.watch(spotlightCategoryFilterProvider);
+      QString parishId;
+      if (const auto parish = ref.watch(currentParishProvider)) parishId = parish->id;
+      else if (const auto configuration = ref.watch(parishConfigurationProvider)) parishId = configuration->id();
+      auto searching = service->search(category, parishId, query);
+      co_return co_await searching;
+    },
+    true);
+
+}  // namespace sarvel

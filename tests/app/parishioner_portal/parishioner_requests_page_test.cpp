@@ -1,0 +1,183 @@
+// The parishioner's intentions and certificate requests page, driven
+// offscreen by object name, with its requests stored on the local back end.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+#include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/providers/supabase_provider.h"
+#include "core/ui/router/app_router.h"
+#include "core/widgets/sarvel_toast.h"
+#include "features/auth/presentation/providers/auth_providers.h"
+#include "features/parishioner/presentation/pages/parishioner_intentions_and_sacraments_page.h"
+#include "platform/backend/client_fixture.h"
+#include "platform/router/router.h"
+#include "platform/state/provider_container.h"
+#include "platform/state/tasks.h"
+
+namespace sarvel {
+namespace {
+
+using platform::state::ProviderContainer;
+using Page = ParishionerIntentionsAndSacramentsPage;
+using test::await;
+using test::processEventsUntil;
+
+void shot(QWidget *w, const QString &name) {
+  const QString dir = QDir::temp().filePath(QStringLiteral("parishioner_portal"));
+  QDir().mkpath(dir);
+  w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+class ParishionerRequestsPage : public test::BackendClientTest {
+ protected:
+  std::shared_ptr<platform::backend::SupabaseClient> client;
+  std::unique_ptr<ProviderContainer> container;
+  QWidget window;
+  Page *page = nullptr;
+
+  // A parishioner of `memberOf`, looking at the page of `homeParish`.
+  void open(const QString &memberOf, const QString &homeParish) {
+    makeParish(QStringLiteral("pa"));
+    makeParish(QStringLiteral("pb"));
+    auto anna = member(QStringLiteral("anna"), QString());
+    backend().sql(QStringLiteral("INSERT INTO public.parishioner_memberships (user_id, parish_id) VALUES ('%1', '%2')")
+                      .arg(anna.userId, memberOf));
+    annaId = anna.userId;
+    client = std::move(anna.client);
+    platform::router::RouterConfig cfg;
+    auto blank = [](const platform::router::RouteState &) -> QWidget * { return new QWidget; };
+    cfg.routes.push_back(platform::router::TopRoute::plain({QStringLiteral("/"), QStringLiteral("home"), blank, {}}));
+    container = std::make_unique<ProviderContainer>(std::vector<platform::state::Override>{
+        routerProvider.overrideWithValue(std::make_shared<platform::router::Router>(std::move(cfg))),
+        supabaseProvider.overrideWithValue(client),
+        activeVisitedParishProvider.overrideWithValue(
+            ParishionerHomeParishInfo{homeParish, QStringLiteral("Parafia św. Jakuba"), QStringLiteral("Toruń"),
+                                      QStringLiteral("Diecezja Toruńska")})});
+    ProviderContainer::setGlobal(container.get());
+    window.resize(1100, 760);
+    page = new Page(*container, &window);
+    page->resize(window.size());
+    window.show();
+    page->show();
+  }
+  void TearDown() override {
+    delete page;
+    for (int i = 0; i < 10; ++i) {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QCoreApplication::processEvents();
+    }
+    ProviderContainer::setGlobal(nullptr);
+    SarvelToast::dismiss();
+    container.reset();
+    BackendClientTest::TearDown();
+  }
+  template <typename W = QWidget>
+  W *waitFor(const QString &name) {
+    W *found = nullptr;
+    processEventsUntil([&] { return (found = window.findChild<W *>(name)) != nullptr && found->isVisible(); }, 5000);
+    return found;
+  }
+  bool dialogOpen() {
+    QWidget *d = window.findChild<QWidget *>(QStringLiteral("certificateRequestDialog"));
+    return d && d->isVisible();
+  }
+  // Opens the dialog, chooses the type and types the name, then presses "Złóż wniosek".
+  void fileRequest(int typeIndex, const QString &name) {
+    page->tabs()->setCurrentIndex(1);
+    QTest::mouseClick(waitFor<LiquidHoverExpandButton>(QStringLiteral("newCertificateRequestButton")), Qt::LeftButton);
+    auto *type = waitFor<QComboBox>(QStringLiteral("certificateTypeCombo"));
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(type->currentIndex(), 0) << "each opening starts with the first type";
+    EXPECT_TRUE(waitFor<QLineEdit>(QStringLiteral("candidateNameField"))->text().isEmpty());
+    type->setCurrentIndex(typeIndex);
+    QTest::keyClicks(waitFor<QLineEdit>(QStringLiteral("candidateNameField")), name);
+    QTest::mouseClick(waitFor<LiquidHoverExpandButton>(QStringLiteral("submitCertificateRequestButton")), Qt::LeftButton);
+  }
+  QString heading() { return window.findChild<QLabel *>(QStringLiteral("certificateRequestsHeading"))->text(); }
+
+  QString annaId;
+};
+
+TEST_F(ParishionerRequestsPage, ARequestIsListedAndAnnouncedOnlyOnceTheBackEndStoredIt) {
+  open(QStringLiteral("pa"), QStringLiteral("pa"));
+  EXPECT_EQ(heading(), QStringLiteral("Złożone wnioski (0)"));
+  EXPECT_NE(window.findChild<QWidget *>(QStringLiteral("requestsEmpty")), nullptr);
+  shot(&window, QStringLiteral("sacraments_empty_desktop"));
+
+  fileRequest(0, QStringLiteral("  Jan Kowalski  "));
+  ASSERT_TRUE(processEventsUntil([&] { return !page->requests().empty(); }, 5000));
+  EXPECT_TRUE(processEventsUntil([&] { return !dialogOpen(); }, 3000));
+  EXPECT_EQ(page->lastNotice(), QStringLiteral("Wniosek został złożony pomyślnie. Kancelaria parafialna przygotuje dokument."));
+  const Json stored = backend().sql(
+      QStringLiteral("SELECT parish_id, user_id, kind, request_type, candidate_name, status FROM parishioner_requests"));
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0], (Json{{"parish_id", "pa"}, {"user_id", annaId.toStdString()}, {"kind", "certificate"},
+                             {"request_type", "Zaświadczenie dla rodzica chrzestnego"}, {"candidate_name", "Jan Kowalski"},
+                             {"status", "pending"}}));
+
+  // A second one goes on top and the heading counts both.
+  fileRequest(2, QStringLiteral("Maria Nowak"));
+  ASSERT_TRUE(processEventsUntil([&] { return page->requests().size() == 2; }, 5000));
+  EXPECT_EQ(page->requests()[0].type, QStringLiteral("Odpis aktu chrztu świętego"));
+  EXPECT_EQ(page->requests()[0].candidateName, QStringLiteral("Maria Nowak"));
+  EXPECT_EQ(page->requests()[1].candidateName, QStringLiteral("Jan Kowalski"));
+  for (const auto &r : page->requests()) EXPECT_EQ(r.status, QStringLiteral("Oczekuje na przygotowanie w kancelarii"));
+  EXPECT_EQ(heading(), QStringLiteral("Złożone wnioski (2)"));
+  processEventsUntil([&] { return !dialogOpen(); }, 3000);
+  shot(&window, QStringLiteral("sacraments_requests_desktop"));
+  window.resize(420, 760);
+  page->resize(window.size());
+  QTest::qWait(100);  // the new width laid out before the picture
+  shot(&window, QStringLiteral("sacraments_requests_narrow"));
+}
+
+TEST_F(ParishionerRequestsPage, ARefusedOrEmptyRequestAddsNothingAndKeepsTheDialog) {
+  // Signed in, but the server records no membership of the parish shown.
+  open(QStringLiteral("pb"), QStringLiteral("pa"));
+  fileRequest(1, QStringLiteral("   "));
+  QTest::qWait(200);
+  EXPECT_TRUE(dialogOpen()) << "a name of spaces only is refused without a message";
+  EXPECT_TRUE(page->lastNotice().isEmpty());
+
+  QTest::keyClicks(window.findChild<QLineEdit *>(QStringLiteral("candidateNameField")), QStringLiteral("Jan Kowalski"));
+  QTest::mouseClick(window.findChild<LiquidHoverExpandButton *>(QStringLiteral("submitCertificateRequestButton")), Qt::LeftButton);
+  ASSERT_TRUE(processEventsUntil([&] { return !page->lastNotice().isEmpty(); }, 5000));
+  EXPECT_TRUE(page->lastNotice().startsWith(QStringLiteral("Nie udało się złożyć wniosku"))) << page->lastNotice().toStdString();
+  EXPECT_TRUE(page->requests().empty());
+  EXPECT_EQ(heading(), QStringLiteral("Złożone wnioski (0)"));
+  EXPECT_TRUE(dialogOpen());
+  EXPECT_EQ(window.findChild<QLineEdit *>(QStringLiteral("candidateNameField"))->text().trimmed(), QStringLiteral("Jan Kowalski")) << "what was typed stays";
+  EXPECT_TRUE(backend().sql(QStringLiteral("SELECT 1 FROM parishioner_requests")).empty());
+  QTest::mouseClick(window.findChild<LiquidHoverExpandButton *>(QStringLiteral("cancelCertificateRequestButton")), Qt::LeftButton);
+  EXPECT_TRUE(processEventsUntil([&] { return !dialogOpen(); }, 3000));
+}
+
+TEST_F(ParishionerRequestsPage, OnlyASavedIntentionGoesIntoTheHistory) {
+  open(QStringLiteral("pa"), QStringLiteral("pa"));
+  std::optional<bool> answer;
+  page->setIntentionFormOpener([&answer](QWidget *) -> QCoro::Task<std::optional<bool>> { co_return answer; });
+  auto *order = waitFor<LiquidHoverExpandButton>(QStringLiteral("orderMassButton"));
+  QTest::mouseClick(order, Qt::LeftButton);  // cancelled
+  QTest::qWait(50);
+  EXPECT_TRUE(page->intentions().empty());
+  EXPECT_NE(window.findChild<QWidget *>(QStringLiteral("intentionsEmpty")), nullptr);
+  answer = true;
+  QTest::mouseClick(order, Qt::LeftButton);
+  ASSERT_TRUE(processEventsUntil([&] { return page->intentions().size() == 1; }, 3000));
+  const auto &entry = page->intentions().front();
+  EXPECT_FALSE(entry.isConfirmed);
+  EXPECT_EQ(entry.statusText, QStringLiteral("Oczekuje na weryfikację w kancelarii"));
+  EXPECT_TRUE(entry.dateText.contains(QStringLiteral(" o "))) << entry.dateText.toStdString();
+  waitFor(QStringLiteral("intentionEntry"));
+  shot(&window, QStringLiteral("sacraments_intentions_desktop"));
+}
+
+}  // namespace
+}  // namespace sarvel
