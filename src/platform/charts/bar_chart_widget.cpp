@@ -46,59 +46,59 @@ BarChartWidget::BarChartWidget(QWidget *parent) : QWidget(parent), animation_(ne
   });
 }
 
-void BarChartWidget::setSpec(BarChartSpec spec) {
+void BarChartWidget::setFigure(BarChartFigure figure) {
   from_.clear();
-  for (std::size_t g = 0; g < spec_.values.size(); ++g) {
+  for (std::size_t g = 0; g < figure_.values.size(); ++g) {
     from_.emplace_back();
-    for (std::size_t b = 0; b < spec_.values[g].size(); ++b) from_.back().push_back(shownValue(int(g), int(b)));
+    for (std::size_t b = 0; b < figure_.values[g].size(); ++b) from_.back().push_back(shownValue(int(g), int(b)));
   }
-  spec_ = std::move(spec);
+  figure_ = std::move(figure);
   animation_->stop();
   progress_ = 0;
   animation_->start();
   update();
 }
 
-bool BarChartWidget::isEmpty() const { return spec_.values.empty(); }
+bool BarChartWidget::isEmpty() const { return figure_.values.empty(); }
 
 double BarChartWidget::shownValue(int group, int bar) const {
-  const double target = spec_.values[group][bar];
+  const double target = figure_.values[group][bar];
   double start = 0;
   if (group < int(from_.size()) && bar < int(from_[group].size())) start = from_[group][bar];
   return start + (target - start) * progress_;
 }
 
 double BarChartWidget::barWidth(bool highlighted) const {
-  if (spec_.grouped) {
-    const std::size_t bars = spec_.values.empty() ? 0 : spec_.values.front().size();
+  if (figure_.grouped) {
+    const std::size_t bars = figure_.values.empty() ? 0 : figure_.values.front().size();
     return bars <= 3 ? 12 : 8;
   }
-  if (spec_.values.size() < 11) return highlighted ? 24 : 18;
+  if (figure_.values.size() < 11) return highlighted ? 24 : 18;
   return highlighted ? 16 : 12;
 }
 
-double BarChartWidget::legendHeight() const { return spec_.legend.empty() ? 0 : 24; }
+double BarChartWidget::legendHeight() const { return figure_.legend.empty() ? 0 : 24; }
 
 QRectF BarChartWidget::plotRect() const {
-  return QRectF(spec_.leftAxisWidth, 8 + legendHeight(), std::max(1.0, width() - spec_.leftAxisWidth - 8.0),
+  return QRectF(figure_.leftAxisWidth, 8 + legendHeight(), std::max(1.0, width() - figure_.leftAxisWidth - 8.0),
                 std::max(1.0, height() - kBottomAxis - 8 - legendHeight()));
 }
 
 QRectF BarChartWidget::barRect(int group, int bar) const {
   const QRectF plot = plotRect();
-  const int groups = int(spec_.values.size());
+  const int groups = int(figure_.values.size());
   if (group < 0 || group >= groups) return {};
   const std::vector<double> all = [this] {
     std::vector<double> v;
-    for (const auto &g : spec_.values) v.insert(v.end(), g.begin(), g.end());
+    for (const auto &g : figure_.values) v.insert(v.end(), g.begin(), g.end());
     return v;
   }();
   const ChartScale scale = chartScale(all);
   const double slot = plot.width() / groups;
   const double centre = plot.left() + slot * (group + 0.5);
-  const int bars = int(spec_.values[group].size());
-  const double w = barWidth(!spec_.grouped && group == highlight_);
-  const double groupWidth = spec_.grouped ? bars * w + (bars - 1) * 2.0 : w;
+  const int bars = int(figure_.values[group].size());
+  const double w = barWidth(!figure_.grouped && group == highlight_);
+  const double groupWidth = figure_.grouped ? bars * w + (bars - 1) * 2.0 : w;
   const double x = centre - groupWidth / 2 + bar * (w + 2.0);
   const double v = std::max(0.0, shownValue(group, bar));
   const double h = plot.height() * std::min(1.0, v / scale.top);
@@ -107,12 +107,12 @@ QRectF BarChartWidget::barRect(int group, int bar) const {
 
 int BarChartWidget::groupAt(const QPointF &point) const {
   const QRectF plot = plotRect();
-  const int groups = int(spec_.values.size());
+  const int groups = int(figure_.values.size());
   if (groups == 0 || !plot.adjusted(0, 0, 0, kBottomAxis).contains(point)) return -1;
   const double slot = plot.width() / groups;
   const int group = std::clamp(int((point.x() - plot.left()) / slot), 0, groups - 1);
   const QRectF first = barRect(group, 0);
-  const QRectF last = barRect(group, int(spec_.values[group].size()) - 1);
+  const QRectF last = barRect(group, int(figure_.values[group].size()) - 1);
   if (point.x() < first.left() - 4 || point.x() > last.right() + 4) return -1;
   return group;
 }
@@ -123,22 +123,22 @@ void BarChartWidget::pointAt(const QPointF &pos, const QPoint &global) {
     highlight_ = group;
     update();
   }
-  if (group < 0 || !spec_.tooltip) {
+  if (group < 0 || !figure_.tooltip) {
     tooltip_.clear();
     QToolTip::hideText();
     return;
   }
   int bar = 0;
   double nearest = 1e9;
-  for (int b = 0; b < int(spec_.values[group].size()); ++b) {
+  for (int b = 0; b < int(figure_.values[group].size()); ++b) {
     const double distance = std::fabs(barRect(group, b).center().x() - pos.x());
     if (distance < nearest) {
       nearest = distance;
       bar = b;
     }
   }
-  const auto [first, second] = spec_.tooltip(group, bar);
-  const QColor colour = bar < int(spec_.barColors.size()) ? spec_.barColors[bar] : QColor(Qt::black);
+  const auto [first, second] = figure_.tooltip(group, bar);
+  const QColor colour = bar < int(figure_.barColors.size()) ? figure_.barColors[bar] : QColor(Qt::black);
   tooltip_ = first + QLatin1Char('\n') + second;
   QToolTip::showText(global,
                      QStringLiteral("<span style='color:grey'>") + first.toHtmlEscaped() +
@@ -163,25 +163,25 @@ void BarChartWidget::leaveEvent(QEvent *) {
 void BarChartWidget::paintEvent(QPaintEvent *) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  const QColor neutral = spec_.dark ? QColor(255, 255, 255, 170) : QColor(0, 0, 0, 140);
-  if (spec_.values.empty()) {
+  const QColor neutral = figure_.dark ? QColor(255, 255, 255, 170) : QColor(0, 0, 0, 140);
+  if (figure_.values.empty()) {
     QFont f = font();
     f.setPointSizeF(10);
     p.setFont(f);
     p.setPen(QColor(0x9E, 0x9E, 0x9E));
-    p.drawText(rect(), Qt::AlignCenter, spec_.emptyText);
+    p.drawText(rect(), Qt::AlignCenter, figure_.emptyText);
     return;
   }
   // Legend.
-  if (!spec_.legend.empty()) {
+  if (!figure_.legend.empty()) {
     QFont f = font();
     f.setPointSizeF(8.5);
     p.setFont(f);
     const QFontMetricsF fm(f);
     double total = 0;
-    for (const auto &[c, text] : spec_.legend) total += 14 + fm.horizontalAdvance(text) + 14;
+    for (const auto &[c, text] : figure_.legend) total += 14 + fm.horizontalAdvance(text) + 14;
     double x = std::max(0.0, (width() - total) / 2);
-    for (const auto &[c, text] : spec_.legend) {
+    for (const auto &[c, text] : figure_.legend) {
       p.setPen(Qt::NoPen);
       p.setBrush(c);
       p.drawRoundedRect(QRectF(x, 8, 10, 10), 2, 2);
@@ -192,14 +192,14 @@ void BarChartWidget::paintEvent(QPaintEvent *) {
   }
   const QRectF plot = plotRect();
   std::vector<double> all;
-  for (const auto &g : spec_.values) all.insert(all.end(), g.begin(), g.end());
+  for (const auto &g : figure_.values) all.insert(all.end(), g.begin(), g.end());
   const ChartScale scale = chartScale(all);
   QFont small = font();
   small.setPointSizeF(8);
   p.setFont(small);
   const QFontMetricsF fm(small);
   // Grid and left axis.
-  QPen grid(spec_.dark ? QColor(255, 255, 255, 13) : QColor(0, 0, 0, 13));
+  QPen grid(figure_.dark ? QColor(255, 255, 255, 13) : QColor(0, 0, 0, 13));
   grid.setWidthF(0.8);
   grid.setDashPattern({4, 4});
   for (double v = 0; v <= scale.top + 1e-9; v += scale.step) {
@@ -207,24 +207,24 @@ void BarChartWidget::paintEvent(QPaintEvent *) {
     p.setPen(grid);
     p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
     p.setPen(neutral);
-    p.drawText(QRectF(0, y - fm.height() / 2, spec_.leftAxisWidth - 6, fm.height()), Qt::AlignRight | Qt::AlignVCenter,
-               axisLabel(v, scale.top, spec_.thousandsLabels));
+    p.drawText(QRectF(0, y - fm.height() / 2, figure_.leftAxisWidth - 6, fm.height()), Qt::AlignRight | Qt::AlignVCenter,
+               axisLabel(v, scale.top, figure_.thousandsLabels));
   }
   // Bars.
-  const int groups = int(spec_.values.size());
+  const int groups = int(figure_.values.size());
   for (int g = 0; g < groups; ++g) {
     const bool hot = g == highlight_;
-    for (int b = 0; b < int(spec_.values[g].size()); ++b) {
-      const QColor colour = b < int(spec_.barColors.size()) ? spec_.barColors[b]
-                            : spec_.barColors.empty()      ? QColor(0x10, 0x2C, 0x57)
-                                                           : spec_.barColors.front();
+    for (int b = 0; b < int(figure_.values[g].size()); ++b) {
+      const QColor colour = b < int(figure_.barColors.size()) ? figure_.barColors[b]
+                            : figure_.barColors.empty()      ? QColor(0x10, 0x2C, 0x57)
+                                                           : figure_.barColors.front();
       const QRectF r = barRect(g, b);
-      if (!spec_.grouped) {
+      if (!figure_.grouped) {
         p.setPen(Qt::NoPen);
-        p.setBrush(spec_.dark ? QColor(255, 255, 255, 6) : QColor(0, 0, 0, 6));
+        p.setBrush(figure_.dark ? QColor(255, 255, 255, 6) : QColor(0, 0, 0, 6));
         p.drawPath(topRounded(QRectF(r.left(), plot.top(), r.width(), plot.height()), 5));
-        QColor foot = spec_.baseColor.isValid() ? spec_.baseColor : colour;
-        if (!spec_.baseColor.isValid()) foot.setAlphaF(0.75);
+        QColor foot = figure_.baseColor.isValid() ? figure_.baseColor : colour;
+        if (!figure_.baseColor.isValid()) foot.setAlphaF(0.75);
         QColor top = colour;
         if (hot) {
           foot = colour;
@@ -248,12 +248,12 @@ void BarChartWidget::paintEvent(QPaintEvent *) {
     p.setFont(lf);
     QColor labelColour = QColor(0x9E, 0x9E, 0x9E);
     if (hot) {
-      labelColour = g < int(spec_.groupColors.size()) ? spec_.groupColors[g]
-                    : spec_.barColors.empty()         ? neutral
-                                                      : spec_.barColors.front();
+      labelColour = g < int(figure_.groupColors.size()) ? figure_.groupColors[g]
+                    : figure_.barColors.empty()         ? neutral
+                                                      : figure_.barColors.front();
     }
     p.setPen(labelColour);
-    const QString label = QFontMetricsF(lf).elidedText(spec_.groupLabels.value(g), Qt::ElideRight, slot - 2);
+    const QString label = QFontMetricsF(lf).elidedText(figure_.groupLabels.value(g), Qt::ElideRight, slot - 2);
     p.drawText(QRectF(plot.left() + slot * g, plot.bottom() + 4, slot, kBottomAxis - 4), Qt::AlignHCenter | Qt::AlignTop,
                label);
     p.setFont(small);

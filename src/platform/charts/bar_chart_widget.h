@@ -17,7 +17,7 @@ class QVariantAnimation;
 
 namespace sarvel::platform::charts {
 
-struct BarChartSpec {
+struct BarChartFigure {
   QStringList groupLabels;
   // values[group][bar]
   std::vector<std::vector<double>> values;
@@ -43,8 +43,8 @@ class BarChartWidget : public QWidget {
   Q_OBJECT
  public:
   explicit BarChartWidget(QWidget *parent = nullptr);
-  void setSpec(BarChartSpec spec);
-  const BarChartSpec &spec() const { return spec_; }
+  void setFigure(BarChartFigure figure);
+  const BarChartFigure &figure() const { return figure_; }
   int highlighted() const { return highlight_; }
   // Width of a bar, highlighted or not, for the number of groups or bars.
   double barWidth(bool highlighted) const;
@@ -71,7 +71,7 @@ class BarChartWidget : public QWidget {
   double shownValue(int group, int bar) const;
   double legendHeight() const;
 
-  BarChartSpec spec_;
+  BarChartFigure figure_;
   std::vector<std::vector<double>> from_;
   double progress_ = 1;
   QVariantAnimation *animation_;

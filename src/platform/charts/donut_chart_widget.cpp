@@ -54,8 +54,8 @@ DonutChartWidget::DonutChartWidget(QWidget *parent)
   relayout();
 }
 
-void DonutChartWidget::setSpec(DonutChartSpec spec) {
-  spec_ = std::move(spec);
+void DonutChartWidget::setFigure(DonutChartFigure figure) {
+  figure_ = std::move(figure);
   rebuild();
 }
 
@@ -66,13 +66,13 @@ int DonutChartWidget::percentOf(int index) const {
 
 QString DonutChartWidget::centerValueText() const {
   if (highlight_ >= 0 && highlight_ < int(kept_.size())) return valueText(kept_[highlight_].value);
-  if (spec_.centerValue) return *spec_.centerValue;
+  if (figure_.centerValue) return *figure_.centerValue;
   return valueText(total_);
 }
 
 QString DonutChartWidget::centerLabelText() const {
   if (highlight_ >= 0 && highlight_ < int(kept_.size())) return donutShortLabel(kept_[highlight_].label);
-  return spec_.centerLabel.value_or(QString());
+  return figure_.centerLabel.value_or(QString());
 }
 
 bool DonutChartWidget::isEmptyShown() const { return kept_.empty(); }
@@ -85,7 +85,7 @@ void DonutChartWidget::setHighlighted(int index) {
 void DonutChartWidget::rebuild() {
   kept_.clear();
   total_ = 0;
-  for (const DonutSection &s : spec_.sections)
+  for (const DonutSection &s : figure_.sections)
     if (s.value > 0) {
       kept_.push_back(s);
       total_ += s.value;
@@ -94,7 +94,7 @@ void DonutChartWidget::rebuild() {
   series_ = nullptr;
   for (QToolButton *chip : chips_) delete chip;
   chips_.clear();
-  empty_->setText(spec_.emptyText);
+  empty_->setText(figure_.emptyText);
   const bool empty = kept_.empty();
   empty_->setVisible(empty);
   view_->setVisible(!empty);
@@ -104,7 +104,7 @@ void DonutChartWidget::rebuild() {
     return;
   }
   series_ = new QPieSeries;
-  const QColor gap = spec_.dark ? QColor(0x1E, 0x29, 0x3B) : QColor(Qt::white);
+  const QColor gap = figure_.dark ? QColor(0x1E, 0x29, 0x3B) : QColor(Qt::white);
   for (int i = 0; i < int(kept_.size()); ++i) {
     QPieSlice *slice = series_->append(kept_[i].label, kept_[i].value);
     slice->setColor(kept_[i].color);
@@ -141,11 +141,11 @@ void DonutChartWidget::refreshHighlight() {
       slices[i]->setLabelVisible(hot);
     }
   }
-  const QColor text = spec_.dark ? QColor(Qt::white) : QColor(0x10, 0x2C, 0x57);
+  const QColor text = figure_.dark ? QColor(Qt::white) : QColor(0x10, 0x2C, 0x57);
   for (int i = 0; i < int(chips_.size()); ++i) {
     const bool hot = i == highlight_;
     QColor tint = kept_[i].color;
-    tint.setAlphaF(spec_.dark ? 0.25 : 0.12);
+    tint.setAlphaF(figure_.dark ? 0.25 : 0.12);
     QColor frame = kept_[i].color;
     frame.setAlphaF(0.6);
     chips_[i]->setText(QStringLiteral("● ") + kept_[i].label + QStringLiteral(" (") + QString::number(percentOf(i)) +

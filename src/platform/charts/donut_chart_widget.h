@@ -25,7 +25,7 @@ struct DonutSection {
   QColor color;
 };
 
-struct DonutChartSpec {
+struct DonutChartFigure {
   std::vector<DonutSection> sections;
   std::optional<QString> centerValue;
   std::optional<QString> centerLabel;
@@ -38,7 +38,7 @@ class DonutChartWidget : public QWidget {
  public:
   static constexpr int kNarrowWidth = 360;
   explicit DonutChartWidget(QWidget *parent = nullptr);
-  void setSpec(DonutChartSpec spec);
+  void setFigure(DonutChartFigure figure);
   // The sections above 0, in the order given.
   const std::vector<DonutSection> &kept() const { return kept_; }
   int highlighted() const { return highlight_; }
@@ -62,7 +62,7 @@ class DonutChartWidget : public QWidget {
   void refreshHighlight();
   void placeCenter();
 
-  DonutChartSpec spec_;
+  DonutChartFigure figure_;
   std::vector<DonutSection> kept_;
   double total_ = 0;
   int highlight_ = -1;

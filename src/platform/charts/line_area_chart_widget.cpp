@@ -69,16 +69,16 @@ LineAreaChartWidget::LineAreaChartWidget(QWidget *parent)
   setMinimumHeight(120);
 }
 
-void LineAreaChartWidget::setSpec(LineChartSpec spec) {
-  spec_ = std::move(spec);
-  if (highlight_ && *highlight_ >= int(spec_.values.size())) highlight_.reset();
+void LineAreaChartWidget::setFigure(LineChartFigure figure) {
+  figure_ = std::move(figure);
+  if (highlight_ && *highlight_ >= int(figure_.values.size())) highlight_.reset();
   rebuild();
 }
 
 QStringList LineAreaChartWidget::bottomLabels() const {
   QStringList out;
-  const int n = int(spec_.labels.size());
-  for (int i = 0; i < n; ++i) out << ((n > 12 && i % 2 == 1) ? QString() : spec_.labels[i]);
+  const int n = int(figure_.labels.size());
+  for (int i = 0; i < n; ++i) out << ((n > 12 && i % 2 == 1) ? QString() : figure_.labels[i]);
   return out;
 }
 
@@ -90,27 +90,27 @@ void LineAreaChartWidget::rebuild() {
     delete axis;
   }
   hot_ = nullptr;
-  if (spec_.values.empty()) {
-    empty_->setText(spec_.emptyText);
+  if (figure_.values.empty()) {
+    empty_->setText(figure_.emptyText);
     stack->setCurrentWidget(empty_);
     return;
   }
   stack->setCurrentWidget(view_);
-  const ChartScale scale = chartScale(spec_.values);
-  const int n = int(spec_.values.size());
-  const QColor neutral = spec_.dark ? QColor(255, 255, 255, 170) : QColor(0, 0, 0, 140);
+  const ChartScale scale = chartScale(figure_.values);
+  const int n = int(figure_.values.size());
+  const QColor neutral = figure_.dark ? QColor(255, 255, 255, 170) : QColor(0, 0, 0, 140);
 
   auto *line = new QSplineSeries;
-  for (int i = 0; i < n; ++i) line->append(i, spec_.values[i]);
-  QPen pen(spec_.color);
+  for (int i = 0; i < n; ++i) line->append(i, figure_.values[i]);
+  QPen pen(figure_.color);
   pen.setWidthF(2.8);
   line->setPen(pen);
   auto *upper = new QLineSeries;
-  upper->append(smoothed(spec_.values, 0.32));
+  upper->append(smoothed(figure_.values, 0.32));
   auto *area = new QAreaSeries(upper);
   QLinearGradient fill(QPointF(0, 0), QPointF(0, 1));
   fill.setCoordinateMode(QGradient::ObjectBoundingMode);
-  QColor top = spec_.color, bottom = spec_.color;
+  QColor top = figure_.color, bottom = figure_.color;
   top.setAlphaF(0.28);
   bottom.setAlphaF(0.01);
   fill.setColorAt(0, top);
@@ -119,13 +119,13 @@ void LineAreaChartWidget::rebuild() {
   area->setPen(Qt::NoPen);
   auto *dots = new QScatterSeries;
   dots->setMarkerSize(6);
-  dots->setColor(spec_.color);
-  dots->setBorderColor(spec_.color);
-  for (int i = 0; i < n; ++i) dots->append(i, spec_.values[i]);
+  dots->setColor(figure_.color);
+  dots->setBorderColor(figure_.color);
+  for (int i = 0; i < n; ++i) dots->append(i, figure_.values[i]);
   hot_ = new QScatterSeries;
   hot_->setMarkerSize(11);
   hot_->setColor(Qt::white);
-  QPen hotPen(spec_.color);
+  QPen hotPen(figure_.color);
   hotPen.setWidthF(2.5);
   hot_->setPen(hotPen);
   chart_->addSeries(area);
@@ -151,7 +151,7 @@ void LineAreaChartWidget::rebuild() {
   y->setRange(0, scale.top);
   y->setLineVisible(false);
   y->setLabelsColor(neutral);
-  QPen grid(spec_.dark ? QColor(255, 255, 255, 13) : QColor(0, 0, 0, 13));
+  QPen grid(figure_.dark ? QColor(255, 255, 255, 13) : QColor(0, 0, 0, 13));
   grid.setWidthF(0.8);
   grid.setDashPattern({4, 4});
   y->setGridLinePen(grid);
@@ -172,25 +172,25 @@ void LineAreaChartWidget::rebuild() {
 void LineAreaChartWidget::showHighlight() {
   if (!hot_) return;
   hot_->clear();
-  if (highlight_ && *highlight_ < int(spec_.values.size())) hot_->append(*highlight_, spec_.values[*highlight_]);
+  if (highlight_ && *highlight_ < int(figure_.values.size())) hot_->append(*highlight_, figure_.values[*highlight_]);
 }
 
 void LineAreaChartWidget::pointAt(const QPointF &viewPos, const QPoint &global) {
-  if (spec_.values.empty()) return;
+  if (figure_.values.empty()) return;
   const QPointF scenePos = view_->mapToScene(viewPos.toPoint());
   if (!chart_->plotArea().adjusted(-8, -8, 8, 8).contains(chart_->mapFromScene(scenePos))) {
     clearHighlight();
     return;
   }
   const QPointF value = chart_->mapToValue(chart_->mapFromScene(scenePos));
-  const int index = std::clamp(int(std::lround(value.x())), 0, int(spec_.values.size()) - 1);
+  const int index = std::clamp(int(std::lround(value.x())), 0, int(figure_.values.size()) - 1);
   highlight_ = index;
   showHighlight();
-  const QString second = spec_.valueText ? spec_.valueText(index) : QString::number(spec_.values[index]);
-  tooltip_ = spec_.labels.value(index) + QLatin1Char('\n') + second;
+  const QString second = figure_.valueText ? figure_.valueText(index) : QString::number(figure_.values[index]);
+  tooltip_ = figure_.labels.value(index) + QLatin1Char('\n') + second;
   QToolTip::showText(global,
-                     QStringLiteral("<span style='color:grey'>") + spec_.labels.value(index).toHtmlEscaped() +
-                         QStringLiteral("</span><br><b style='color:") + spec_.color.name() + QStringLiteral("'>") +
+                     QStringLiteral("<span style='color:grey'>") + figure_.labels.value(index).toHtmlEscaped() +
+                         QStringLiteral("</span><br><b style='color:") + figure_.color.name() + QStringLiteral("'>") +
                          second.toHtmlEscaped() + QStringLiteral("</b>"),
                      this);
 }

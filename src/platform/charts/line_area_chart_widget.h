@@ -17,7 +17,7 @@ class QScatterSeries;
 
 namespace sarvel::platform::charts {
 
-struct LineChartSpec {
+struct LineChartFigure {
   QStringList labels;
   std::vector<double> values;
   QColor color;
@@ -31,7 +31,7 @@ class LineAreaChartWidget : public QWidget {
   Q_OBJECT
  public:
   explicit LineAreaChartWidget(QWidget *parent = nullptr);
-  void setSpec(LineChartSpec spec);
+  void setFigure(LineChartFigure figure);
   std::optional<int> highlighted() const { return highlight_; }
   // The labels the bottom axis shows, by position.
   QStringList bottomLabels() const;
@@ -49,7 +49,7 @@ class LineAreaChartWidget : public QWidget {
   void rebuild();
   void showHighlight();
 
-  LineChartSpec spec_;
+  LineChartFigure figure_;
   QChart *chart_;
   QChartView *view_;
   class QLabel *empty_;

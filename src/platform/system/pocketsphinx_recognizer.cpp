@@ -50,9 +50,9 @@ class AudioSource {
 class PulseSource : public AudioSource {
  public:
   static std::unique_ptr<PulseSource> open(QString *error) {
-    pa_sample_spec spec{PA_SAMPLE_S16LE, kSampleRate, 1};
+    pa_sample_spec format{PA_SAMPLE_S16LE, kSampleRate, 1};
     int code = 0;
-    pa_simple *s = pa_simple_new(nullptr, "Sarvel", PA_STREAM_RECORD, nullptr, "dictation", &spec, nullptr, nullptr,
+    pa_simple *s = pa_simple_new(nullptr, "Sarvel", PA_STREAM_RECORD, nullptr, "dictation", &format, nullptr, nullptr,
                                  &code);
     if (!s) {
       *error = QString::fromUtf8(pa_strerror(code));

@@ -309,7 +309,7 @@ TEST(AnalyticsCharts, ScaleWidthsLabelsAndPalette) {
   cmp.snapshots = {{2020, 5, 1, 2, 3, 0, 0}};
   ComparisonGroupedBarChart grouped(cmp);
   EXPECT_EQ(grouped.barWidth(false), 8) << "more than three years";
-  EXPECT_EQ(grouped.spec().values[0], (std::vector<double>{5, 5, 5, 5})) << "missing years take the first snapshot";
+  EXPECT_EQ(grouped.figure().values[0], (std::vector<double>{5, 5, 5, 5})) << "missing years take the first snapshot";
   EXPECT_EQ(ComparisonGroupedBarChart::yearColor(0), ComparisonGroupedBarChart::yearColor(1));
   EXPECT_EQ(ComparisonGroupedBarChart::yearColor(6), AnalyticsThemeColors::navy);
   EXPECT_EQ(ComparisonGroupedBarChart::yearColor(5), AnalyticsThemeColors::deepBlue);

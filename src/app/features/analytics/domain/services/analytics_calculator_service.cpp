@@ -612,12 +612,12 @@ QCoro::Task<ComparativeAnalyticsData> AnalyticsCalculatorService::calculateMulti
   if (found != d.snapshots.end()) base = *found;
   else if (!d.snapshots.empty()) base = d.snapshots.front();
 
-  struct RowSpec {
+  struct RowDef {
     const char *label;
     const char *unit;
     std::function<double(const YearMetricSnapshot &)> value;
   };
-  const std::vector<RowSpec> specs = {
+  const std::vector<RowDef> defs = {
       {"Liczba Chrztów", "aktów", [](const YearMetricSnapshot &s) { return double(s.baptismsCount); }},
       {"Liczba Ślubów", "aktów", [](const YearMetricSnapshot &s) { return double(s.marriagesCount); }},
       {"Liczba Pogrzebów", "aktów", [](const YearMetricSnapshot &s) { return double(s.funeralsCount); }},
@@ -627,9 +627,9 @@ QCoro::Task<ComparativeAnalyticsData> AnalyticsCalculatorService::calculateMulti
       {"Zamówione Intencje Mszalne", "intencji", [](const YearMetricSnapshot &s) { return double(s.intentionsCount); }},
       {"Suma Ofiar i Wpływów", "PLN", [](const YearMetricSnapshot &s) { return s.offeringsTotal; }},
   };
-  for (const RowSpec &spec : specs)
-    d.rows.push_back(createComparisonRow(spec.value, QString::fromUtf8(spec.label), d.snapshots,
-                                         QString::fromUtf8(spec.unit), spec.value(base)));
+  for (const RowDef &def : defs)
+    d.rows.push_back(createComparisonRow(def.value, QString::fromUtf8(def.label), d.snapshots,
+                                         QString::fromUtf8(def.unit), def.value(base)));
   co_return d;
 }
 

@@ -50,22 +50,22 @@ struct ReportCell {
 };
 
 // Column widths: a positive value is fixed points, a negative one a flexible share.
-std::vector<qreal> columnWidths(const std::vector<qreal> &spec, qreal width, qreal pt) {
+std::vector<qreal> columnWidths(const std::vector<qreal> &shares, qreal width, qreal pt) {
   qreal fixedSum = 0, flexSum = 0;
-  for (qreal s : spec) (s > 0 ? fixedSum : flexSum) += std::fabs(s);
+  for (qreal s : shares) (s > 0 ? fixedSum : flexSum) += std::fabs(s);
   const qreal left = std::max<qreal>(0, width - fixedSum * pt);
   std::vector<qreal> out;
-  for (qreal s : spec) out.push_back(s > 0 ? s * pt : (flexSum > 0 ? left * -s / flexSum : 0));
+  for (qreal s : shares) out.push_back(s > 0 ? s * pt : (flexSum > 0 ? left * -s / flexSum : 0));
   return out;
 }
 
 // One table row as a block: a background, the grid on every side of every
 // cell and each cell's text wrapped inside its padding.
-void addReportRow(platform::pdf::PdfLayout &layout, std::vector<ReportCell> cells, std::vector<qreal> spec,
+void addReportRow(platform::pdf::PdfLayout &layout, std::vector<ReportCell> cells, std::vector<qreal> shares,
                   QColor fill, qreal padX, qreal padY, bool keepWithNext = false) {
   const int flags = int(Qt::TextWordWrap);
-  auto height = [cells, spec, padX, padY, flags](const BlockContext &b) {
-    const auto widths = columnWidths(spec, b.width, b.pt);
+  auto height = [cells, shares, padX, padY, flags](const BlockContext &b) {
+    const auto widths = columnWidths(shares, b.width, b.pt);
     qreal h = 0;
     for (std::size_t i = 0; i < cells.size(); ++i) {
       const QFontMetricsF fm(cells[i].font, b.device);
@@ -76,8 +76,8 @@ void addReportRow(platform::pdf::PdfLayout &layout, std::vector<ReportCell> cell
   };
   layout.addBlock(
       height,
-      [cells, spec, fill, padX, padY, flags](QPainter &p, const QRectF &area, const BlockContext &b) {
-        const auto widths = columnWidths(spec, b.width, b.pt);
+      [cells, shares, fill, padX, padY, flags](QPainter &p, const QRectF &area, const BlockContext &b) {
+        const auto widths = columnWidths(shares, b.width, b.pt);
         QPen grid(kReportGrid);
         grid.setWidthF(0.5 * b.pt);
         qreal x = area.left();
@@ -117,20 +117,20 @@ void addSectionHeader(platform::pdf::PdfLayout &layout, const QString &title, co
   layout.addSpacing(4 / kPtPerMm);
 }
 
-void addTableHeaderRow(platform::pdf::PdfLayout &layout, const QStringList &labels, const std::vector<qreal> &spec,
+void addTableHeaderRow(platform::pdf::PdfLayout &layout, const QStringList &labels, const std::vector<qreal> &shares,
                        Qt::Alignment align = Qt::AlignLeft, qreal pad = 0) {
   std::vector<ReportCell> cells;
   for (const QString &label : labels) cells.push_back({label, reportFont(Face::bold, 8), Qt::white, align});
-  addReportRow(layout, cells, spec, kReportNavy, pad > 0 ? pad : 6, pad > 0 ? pad : 4, true);
+  addReportRow(layout, cells, shares, kReportNavy, pad > 0 ? pad : 6, pad > 0 ? pad : 4, true);
 }
 
 void addTableRow(platform::pdf::PdfLayout &layout, const QString &label, const QString &value, const QString &details,
-                 const std::vector<qreal> &spec) {
+                 const std::vector<qreal> &shares) {
   addReportRow(layout,
                {{label, reportFont(Face::regular, 8), Qt::black, Qt::AlignLeft},
                 {value, reportFont(Face::bold, 8.5), Qt::black, Qt::AlignHCenter},
                 {details, reportFont(Face::regular, 7.5), kReportGrey61, Qt::AlignLeft}},
-               spec, Qt::white, 6, 3.5);
+               shares, Qt::white, 6, 3.5);
 }
 
 QString html(QString text) { return text.toHtmlEscaped(); }
@@ -347,14 +347,14 @@ QByteArray AnalyticsPdfGeneratorService::render(const ComprehensiveAnalyticsData
     for (std::size_t from = 0; from < cmp.years.size() || from == 0; from += kYearsPerTable) {
       if (from > 0) layout.addBlock([](const BlockContext &b) { return b.remaining; }, [](QPainter &, const QRectF &, const BlockContext &) {});
       const std::size_t to = std::min(cmp.years.size(), from + kYearsPerTable);
-      std::vector<qreal> spec = {-2};
+      std::vector<qreal> shares = {-2};
       QStringList head = {QStringLiteral("Wskaźnik")};
       for (std::size_t k = from; k < to; ++k) {
-        spec.push_back(-1);
+        shares.push_back(-1);
         head << QStringLiteral("Rok ") + QString::number(cmp.years[k]) +
                     (cmp.years[k] == cmp.baseYear ? QStringLiteral(" (baza)") : QString());
       }
-      addTableHeaderRow(layout, head, spec, Qt::AlignHCenter, 5);
+      addTableHeaderRow(layout, head, shares, Qt::AlignHCenter, 5);
       for (const MetricComparisonRow &row : cmp.rows) {
         std::vector<ReportCell> cells = {{row.label + QStringLiteral(" [") + row.unit + QStringLiteral("]"),
                                           reportFont(Face::bold, 7.5), kReportNavy, Qt::AlignLeft}};
@@ -375,7 +375,7 @@ QByteArray AnalyticsPdfGeneratorService::render(const ComprehensiveAnalyticsData
           }
           cells.push_back(cell);
         }
-        addReportRow(layout, cells, spec, Qt::white, 4, 4);
+        addReportRow(layout, cells, shares, Qt::white, 4, 4);
       }
       if (cmp.years.empty()) break;
     }

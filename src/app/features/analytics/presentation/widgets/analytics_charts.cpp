@@ -42,50 +42,50 @@ InteractiveBarChart::InteractiveBarChart(std::vector<ChartDataPoint> data, QColo
                                          std::optional<QColor> baseColor, QString unit, QWidget *parent)
     : BarChartWidget(parent) {
   setObjectName(QStringLiteral("interactiveBarChart"));
-  platform::charts::BarChartSpec spec;
+  platform::charts::BarChartFigure figure;
   for (const ChartDataPoint &p : data) {
-    spec.groupLabels << p.label;
-    spec.values.push_back({p.value});
+    figure.groupLabels << p.label;
+    figure.values.push_back({p.value});
   }
-  spec.barColors = {color};
-  if (baseColor) spec.baseColor = *baseColor;
-  spec.emptyText = kAnalyticsEmptyPeriod;
-  spec.dark = analyticsDark(parent);
-  spec.tooltip = [data, unit](int group, int) {
+  figure.barColors = {color};
+  if (baseColor) figure.baseColor = *baseColor;
+  figure.emptyText = kAnalyticsEmptyPeriod;
+  figure.dark = analyticsDark(parent);
+  figure.tooltip = [data, unit](int group, int) {
     return std::pair<QString, QString>(data[group].label, valueLine(data[group].value, unit));
   };
-  setSpec(std::move(spec));
+  setFigure(std::move(figure));
 }
 
 SmoothAreaLineChart::SmoothAreaLineChart(std::vector<ChartDataPoint> data, QColor color, QString unit,
                                          QWidget *parent)
     : LineAreaChartWidget(parent) {
   setObjectName(QStringLiteral("smoothAreaLineChart"));
-  platform::charts::LineChartSpec spec;
+  platform::charts::LineChartFigure figure;
   for (const ChartDataPoint &p : data) {
-    spec.labels << p.label;
-    spec.values.push_back(p.value);
+    figure.labels << p.label;
+    figure.values.push_back(p.value);
   }
-  spec.color = color;
-  spec.emptyText = kAnalyticsEmptyPeriod;
-  spec.dark = analyticsDark(parent);
-  spec.valueText = [data, unit](int index) {
+  figure.color = color;
+  figure.emptyText = kAnalyticsEmptyPeriod;
+  figure.dark = analyticsDark(parent);
+  figure.valueText = [data, unit](int index) {
     return index < int(data.size()) ? valueLine(data[index].value, unit) : QString();
   };
-  setSpec(std::move(spec));
+  setFigure(std::move(figure));
 }
 
 LuxuryPieDonutChart::LuxuryPieDonutChart(std::vector<PieSectionItem> sections, std::optional<QString> centerValue,
                                          std::optional<QString> centerLabel, QWidget *parent)
     : DonutChartWidget(parent) {
   setObjectName(QStringLiteral("luxuryPieDonutChart"));
-  platform::charts::DonutChartSpec spec;
-  for (const PieSectionItem &s : sections) spec.sections.push_back({s.label, s.value, s.color});
-  spec.centerValue = std::move(centerValue);
-  spec.centerLabel = std::move(centerLabel);
-  spec.emptyText = kAnalyticsEmptyPeriod;
-  spec.dark = analyticsDark(parent);
-  setSpec(std::move(spec));
+  platform::charts::DonutChartFigure figure;
+  for (const PieSectionItem &s : sections) figure.sections.push_back({s.label, s.value, s.color});
+  figure.centerValue = std::move(centerValue);
+  figure.centerLabel = std::move(centerLabel);
+  figure.emptyText = kAnalyticsEmptyPeriod;
+  figure.dark = analyticsDark(parent);
+  setFigure(std::move(figure));
 }
 
 QColor ComparisonGroupedBarChart::yearColor(int position) {
@@ -98,12 +98,12 @@ QColor ComparisonGroupedBarChart::yearColor(int position) {
 ComparisonGroupedBarChart::ComparisonGroupedBarChart(const ComparativeAnalyticsData &comparison, QWidget *parent)
     : BarChartWidget(parent) {
   setObjectName(QStringLiteral("comparisonGroupedBarChart"));
-  platform::charts::BarChartSpec spec;
-  spec.grouped = true;
-  spec.thousandsLabels = false;
-  spec.leftAxisWidth = 36;
-  spec.emptyText = QStringLiteral("Brak danych do porównania");
-  spec.dark = analyticsDark(parent);
+  platform::charts::BarChartFigure figure;
+  figure.grouped = true;
+  figure.thousandsLabels = false;
+  figure.leftAxisWidth = 36;
+  figure.emptyText = QStringLiteral("Brak danych do porównania");
+  figure.dark = analyticsDark(parent);
   if (!comparison.snapshots.empty()) {
     std::vector<YearMetricSnapshot> perYear;
     for (int i = 0; i < int(comparison.years.size()); ++i) {
@@ -111,11 +111,11 @@ ComparisonGroupedBarChart::ComparisonGroupedBarChart(const ComparativeAnalyticsD
       auto it = std::find_if(comparison.snapshots.begin(), comparison.snapshots.end(),
                              [year](const YearMetricSnapshot &s) { return s.year == year; });
       perYear.push_back(it != comparison.snapshots.end() ? *it : comparison.snapshots.front());
-      spec.barColors.push_back(yearColor(i));
-      spec.legend.emplace_back(yearColor(i), QStringLiteral("Rok ") + QString::number(year));
+      figure.barColors.push_back(yearColor(i));
+      figure.legend.emplace_back(yearColor(i), QStringLiteral("Rok ") + QString::number(year));
     }
-    spec.groupLabels = kComparisonSeries;
-    spec.groupColors = {AnalyticsThemeColors::navy, AnalyticsThemeColors::deepBlue, AnalyticsThemeColors::slate,
+    figure.groupLabels = kComparisonSeries;
+    figure.groupColors = {AnalyticsThemeColors::navy, AnalyticsThemeColors::deepBlue, AnalyticsThemeColors::slate,
                         AnalyticsThemeColors::gold};
     const auto count = [](const YearMetricSnapshot &s, int series) {
       switch (series) {
@@ -128,17 +128,17 @@ ComparisonGroupedBarChart::ComparisonGroupedBarChart(const ComparativeAnalyticsD
     for (int series = 0; series < 4; ++series) {
       std::vector<double> bars;
       for (const YearMetricSnapshot &s : perYear) bars.push_back(count(s, series));
-      spec.values.push_back(bars);
+      figure.values.push_back(bars);
     }
     const std::vector<int> years = comparison.years;
-    const auto values = spec.values;
-    spec.tooltip = [years, values](int group, int bar) {
+    const auto values = figure.values;
+    figure.tooltip = [years, values](int group, int bar) {
       return std::pair<QString, QString>(kComparisonSeries[group] + QStringLiteral(" (Rok ") +
                                              QString::number(years[bar]) + QStringLiteral(")"),
                                          analytics_format::cut(values[group][bar]) + QStringLiteral(" aktów"));
     };
   }
-  setSpec(std::move(spec));
+  setFigure(std::move(figure));
 }
 
 std::vector<ChartDataPoint> monthlyPoints(const std::vector<MonthlyCount> &months) {

@@ -51,15 +51,15 @@ QWidget *link(const AnalyticsTabInput &in, const QString &label, const QString &
 }
 
 std::vector<PieSectionItem> sectionsOf(const OrderedMap<QString, int> &map,
-                                       const std::vector<std::tuple<QString, QString, QColor>> &spec) {
+                                       const std::vector<std::tuple<QString, QString, QColor>> &parts) {
   std::vector<PieSectionItem> out;
-  for (const auto &[label, key, colour] : spec) out.push_back({label, double(map.value(key, 0)), colour});
+  for (const auto &[label, key, colour] : parts) out.push_back({label, double(map.value(key, 0)), colour});
   return out;
 }
 std::vector<PieSectionItem> sectionsOf(const OrderedMap<QString, double> &map,
-                                       const std::vector<std::tuple<QString, QString, QColor>> &spec) {
+                                       const std::vector<std::tuple<QString, QString, QColor>> &parts) {
   std::vector<PieSectionItem> out;
-  for (const auto &[label, key, colour] : spec) out.push_back({label, map.value(key, 0.0), colour});
+  for (const auto &[label, key, colour] : parts) out.push_back({label, map.value(key, 0.0), colour});
   return out;
 }
 

@@ -166,12 +166,12 @@ QWidget *FamilyAnalyticsPage::buildData(const FamilyAnalyticsData &data) {
   } else {
     auto *ring = new platform::charts::DonutChartWidget;
     ring->setObjectName(QStringLiteral("familyAgeChart"));
-    platform::charts::DonutChartSpec spec;
+    platform::charts::DonutChartFigure figure;
     int i = 0;
     for (const auto &[key, count] : data.ageDistribution)
-      spec.sections.push_back({key + QStringLiteral(": ") + QString::number(count), double(count), kFamilyAgeColours[i++ % 5]});
-    spec.centerLabel = QString();
-    ring->setSpec(spec);
+      figure.sections.push_back({key + QStringLiteral(": ") + QString::number(count), double(count), kFamilyAgeColours[i++ % 5]});
+    figure.centerLabel = QString();
+    ring->setFigure(figure);
     age = ring;
   }
   // Growth line.
@@ -181,16 +181,16 @@ QWidget *FamilyAnalyticsPage::buildData(const FamilyAnalyticsData &data) {
   } else {
     auto *line = new platform::charts::LineAreaChartWidget;
     line->setObjectName(QStringLiteral("familyGrowthChart"));
-    platform::charts::LineChartSpec spec;
+    platform::charts::LineChartFigure figure;
     const QLocale polish(QLocale::Polish, QLocale::Poland);
     for (std::size_t m = 0; m < data.monthlyGrowth.size(); ++m) {
-      spec.labels << (m % 2 == 0 ? polish.toString(data.monthlyGrowth[m].month.date(), QStringLiteral("MMM"))
+      figure.labels << (m % 2 == 0 ? polish.toString(data.monthlyGrowth[m].month.date(), QStringLiteral("MMM"))
                                  : QString(m, QChar(0x200B)));
-      spec.values.push_back(data.monthlyGrowth[m].familyCount);
+      figure.values.push_back(data.monthlyGrowth[m].familyCount);
     }
-    spec.color = palette().color(QPalette::Highlight);
-    spec.valueText = [values = spec.values](int i) { return QString::number(values[i]); };
-    line->setSpec(spec);
+    figure.color = palette().color(QPalette::Highlight);
+    figure.valueText = [values = figure.values](int i) { return QString::number(values[i]); };
+    line->setFigure(figure);
     growth = line;
   }
   // Function bars.
@@ -200,19 +200,19 @@ QWidget *FamilyAnalyticsPage::buildData(const FamilyAnalyticsData &data) {
   } else {
     auto *bars = new platform::charts::BarChartWidget;
     bars->setObjectName(QStringLiteral("familyFunctionsChart"));
-    platform::charts::BarChartSpec spec;
+    platform::charts::BarChartFigure figure;
     for (const auto &[function, count] : data.functionDistribution) {
-      spec.groupLabels << function;
-      spec.values.push_back({double(count)});
+      figure.groupLabels << function;
+      figure.values.push_back({double(count)});
     }
-    spec.barColors = {palette().color(QPalette::Highlight)};
-    spec.baseColor = spec.barColors.front();
-    spec.thousandsLabels = false;
-    const QStringList labels = spec.groupLabels;
-    spec.tooltip = [labels, values = spec.values](int g, int) {
+    figure.barColors = {palette().color(QPalette::Highlight)};
+    figure.baseColor = figure.barColors.front();
+    figure.thousandsLabels = false;
+    const QStringList labels = figure.groupLabels;
+    figure.tooltip = [labels, values = figure.values](int g, int) {
       return std::pair<QString, QString>(labels[g], QString::number(values[g][0]));
     };
-    bars->setSpec(spec);
+    bars->setFigure(figure);
     functions = bars;
   }
   if (mobile) {
