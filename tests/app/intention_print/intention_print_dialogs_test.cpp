@@ -413,8 +413,11 @@ TEST_F(PrintFromCalendar, ThePrintMenuOpensTheListAndTheReceiptDialogs) {
 
 // The receipt starts from the intention chosen on the calendar: the selected
 // day's only intention, or the one just saved; with two and none chosen it
-// starts empty. It fits its dialog: nothing to scroll sideways.
+// starts empty. It fits its dialog on a 1366x768 screen, where the form
+// scrolls down: nothing to scroll sideways.
 TEST_F(PrintFromCalendar, TheReceiptStartsFromTheChosenIntentionAndFitsItsDialog) {
+  window.resize(1366, 768);
+  page->resize(window.size());
   struct Expected {
     QString donor, content, time, stipend;
     QDate start;
@@ -438,6 +441,8 @@ TEST_F(PrintFromCalendar, TheReceiptStartsFromTheChosenIntentionAndFitsItsDialog
     ASSERT_NE(scroll, nullptr);
     EXPECT_LE(scroll->widget()->width(), scroll->viewport()->width()) << "nothing cut at the right";
     EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << "nothing to scroll sideways";
+    EXPECT_LE(scroll->widget()->minimumSizeHint().width(), scroll->viewport()->width()) << "no field squeezed below its size";
     EXPECT_LE(dialog->width(), window.width());
     if (!e.png.isEmpty()) render(dialog, e.png);
     closeDialogs();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QListWidget>
@@ -440,7 +441,11 @@ TEST_F(BaptismsPageTest, SearchFoldsPolishLettersAndCaseAndEveryWordMustMatch) {
   EXPECT_TRUE(search->hasFocus());
   EXPECT_EQ(search->selectedText(), QStringLiteral("Wój"));
   st::eraseField(search);
-  // Ctrl+E exports the register.
+  // Ctrl+E exports the register, also while typing in the search box (which
+  // would otherwise move its cursor to the end).
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
+  EXPECT_TRUE(st::processEventsUntil([&] { return !dialogs.saved.isEmpty(); })) << "the export asks where to save";
+  dialogs.saved.clear();
   page->setFocus();
   QTest::keyClick(page, Qt::Key_E, Qt::ControlModifier);
   EXPECT_TRUE(st::processEventsUntil([&] { return !dialogs.saved.isEmpty(); })) << "the export asks where to save";

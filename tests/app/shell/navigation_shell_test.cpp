@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QLabel>
 #include <QScroller>
 #include <QPushButton>
@@ -389,4 +390,31 @@ TEST(SarvelAppEntry, RunPutsTheRootIntoTheWindowAndStartsTheRouter) {
   EXPECT_EQ(window.windowTitle(), "Sarvel");
   window.setContent(nullptr);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A register opened from the side menu takes the keys as it shows: Ctrl+F
+// reaches its search box without a click into the page first.
+TEST(NavigationShell, ARegisterOpenedFromTheMenuTakesTheKeys) {
+  ShellHarness h;
+  SarvelApp &app = h.start(QSize(1366, 768));
+  app.activateWindow();
+  QApplication::setActiveWindow(&app);
+  QTest::mouseClick(h.find<QWidget>("side_menu_baptisms"), Qt::LeftButton);
+  h.settle();
+  ASSERT_EQ(h.router().location(), "/baptisms");
+  auto *page = h.find<QWidget>("BaptismsListPage");
+  ASSERT_NE(page, nullptr);
+  QWidget *focused = QApplication::focusWidget();
+  ASSERT_NE(focused, nullptr);
+  EXPECT_TRUE(focused == page || page->isAncestorOf(focused)) << focused->objectName().toStdString();
+  QTest::keyClick(focused, Qt::Key_F, Qt::ControlModifier);
+  QWidget *typing = QApplication::focusWidget();
+  ASSERT_NE(typing, nullptr);
+  EXPECT_TRUE(typing->inherits("QLineEdit") && page->isAncestorOf(typing)) << "Ctrl+F puts the cursor in the search box, not " << typing->metaObject()->className() << " "
+      << typing->objectName().toStdString();
+  // Keys no screen names stay unbound.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+  h.settle();
+  EXPECT_EQ(h.router().location(), "/baptisms");
 }

@@ -119,7 +119,9 @@ void LiquidSearchField::layoutChildren() {
   const int clearSide = m::kSearchHeight - 2 * int(tokens().space8);
   const int inputWidth = width() - iconRight - int(tokens().space6) - (hasText ? clearSide + int(tokens().space8) : int(tokens().space12));
   const bool roomy = width() > m::kSearchHeight + int(tokens().space16);
-  input_->setVisible(roomy);
+  // A focused input stays shown while the field widens: hiding it would pass
+  // the focus on and fold the field again (Ctrl+F on a folded field).
+  input_->setVisible(roomy || focused_);
   input_->setGeometry(iconRight + int(tokens().space6), 0, std::max(0, inputWidth), m::kSearchHeight);
   clear_->setVisible(roomy && hasText);
   clear_->setGeometry(width() - clearSide - int(tokens().space8), (m::kSearchHeight - clearSide) / 2, clearSide,

@@ -1,6 +1,9 @@
 #include "core/registers/ui/register_list_page.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -150,6 +153,7 @@ void RegisterListPage::buildFrame() {
   const auto &t = d_.texts;
   search_ = new LiquidSearchField([this](const QString &text) { onSearchChanged(text); }, t.searchHint);
   search_->setObjectName(prefix + QStringLiteral("Search"));
+  search_->input()->installEventFilter(this);
   auto *filter = new LiquidHoverExpandButton(WidgetIcon::list, t.filterLabel,
                                              [self] {
                                                if (self) platform::state::detach(self->openFilter());
@@ -764,22 +768,60 @@ PrintFeedback RegisterListPage::printFeedback() {
   };
 }
 
-void RegisterListPage::keyPressEvent(QKeyEvent *event) {
+bool RegisterListPage::runCommandKey(const QKeyEvent *event) {
   const bool command = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
+  if (!command || stack_->currentWidget() != frame_) return false;
+  const bool shifted = event->modifiers() & Qt::ShiftModifier;
   // Search in the register, and its export to CSV.
-  if (command && event->key() == Qt::Key_F && !(event->modifiers() & Qt::ShiftModifier)) {
+  if (event->key() == Qt::Key_F && !shifted) {
     search_->focusInput();
-    return;
+    return true;
   }
-  if (command && event->key() == Qt::Key_E && !(event->modifiers() & Qt::ShiftModifier)) {
+  if (event->key() == Qt::Key_E && !shifted) {
     platform::state::detach(exportRegister());
-    return;
+    return true;
   }
-  if (d_.printsOnCtrlP && command && event->key() == Qt::Key_P) {
+  if (d_.printsOnCtrlP && event->key() == Qt::Key_P) {
     platform::state::detach(fastPrint());
-    return;
+    return true;
   }
+  return false;
+}
+
+void RegisterListPage::keyPressEvent(QKeyEvent *event) {
+  if (runCommandKey(event)) return;
   QWidget::keyPressEvent(event);
+}
+
+// The search box would take Ctrl+E (end of line) and Ctrl+F (next character)
+// itself under the X11 key scheme; on this page they are the page's keys.
+bool RegisterListPage::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == search_->input() && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+    auto *key = static_cast<QKeyEvent *>(event);
+    const bool ours = (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) &&
+                      !(key->modifiers() & Qt::ShiftModifier) &&
+                      (key->key() == Qt::Key_F || key->key() == Qt::Key_E || (d_.printsOnCtrlP && key->key() == Qt::Key_P));
+    if (ours && event->type() == QEvent::ShortcutOverride) {
+      event->accept();
+      return true;
+    }
+    if (ours && runCommandKey(key)) return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// The page takes the keyboard as it shows (after the side menu's click, say),
+// so its keys act without a click into it first.
+void RegisterListPage::showEvent(QShowEvent *event) {
+  QWidget::showEvent(event);
+  QPointer<RegisterListPage> self(this);
+  QTimer::singleShot(0, this, [self] {
+    if (!self || !self->isVisible()) return;
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && (focused == self || self->isAncestorOf(focused))) return;
+    if (focused && focused->window() != self->window()) return;  // a dialog has the keys
+    self->setFocus(Qt::OtherFocusReason);
+  });
 }
 
 void RegisterListPage::resizeEvent(QResizeEvent *event) {

@@ -122,8 +122,12 @@ class RegisterListPage : public QWidget {
 
   void keyPressEvent(QKeyEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  // The page's own keys (search, export, fast print); true when one was run.
+  bool runCommandKey(const QKeyEvent *event);
   // Empties the search field and the search state at once, without the typing delay.
   void clearSearchNow();
   bool testMode() const;

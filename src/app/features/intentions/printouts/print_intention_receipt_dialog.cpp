@@ -138,6 +138,8 @@ PrintIntentionReceiptDialog::PrintIntentionReceiptDialog(platform::state::Provid
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setMinimumHeight(520);
+  // The form scrolls down only; its rows fit the panel's width.
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   panelColumn->addWidget(scroll);
   auto *body = new QWidget;
   body->setObjectName(QStringLiteral("receiptBody"));
