@@ -54,7 +54,7 @@ TEST(FamilyCsv, TheTemplateReadsBackAsTwoNewHouseholds) {
   EXPECT_NE(families[0].id, families[1].id);
   EXPECT_EQ(families[0].parishId, "p7");
   EXPECT_FALSE(families[0].attentionRequired);
-  EXPECT_EQ(families[0].familyName, "Rodzina Rizar");
+  EXPECT_EQ(families[0].familyName, "Rodzina Kowalskich");
   EXPECT_EQ(families[0].notes, "Karta uaktualniona podczas wizyty duszpasterskiej");
   EXPECT_EQ(families[0].attentionNotes, "Rodzina zaangażowana w Żywy Różaniec");
   EXPECT_FALSE(families[1].addressApartmentNumber.has_value());

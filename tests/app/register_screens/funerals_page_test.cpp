@@ -858,7 +858,7 @@ TEST_F(FuneralsPageTest, TheListPrintoutsHoldTheSearchedListOrTheSelectionInList
   EXPECT_EQ(s.status, PdfGenerationStatus::success);
   EXPECT_EQ(s.title, QString::fromUtf8("Księga pogrzebów"));
   EXPECT_EQ(s.subtitle, QString::fromUtf8("Lista 3 wpisów"));
-  QString text = funeralPdfText(*container);
+  QString text = funeralPdfText(*container).simplified();  // cells wrap
   for (const char *t : {"Numer Aktu", "Zmarły", "Data pogrzebu", "Miejsce pogrzebu", "Kapłan", "Vod Kowalski",
                         "Duva Rizar", "01.02.2023", "Parafia św. Anny"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
@@ -876,7 +876,7 @@ TEST_F(FuneralsPageTest, TheListPrintoutsHoldTheSearchedListOrTheSelectionInList
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 2; }));
   s = container->read(pdfGeneratorNotifierProvider);
   EXPECT_EQ(s.subtitle, QStringLiteral("Zaznaczone wpisy: 2"));
-  text = funeralPdfText(*container);
+  text = funeralPdfText(*container).simplified();
   EXPECT_FALSE(text.contains(QStringLiteral("Vod Kowalski")));
   EXPECT_LT(text.indexOf(QStringLiteral("Vod Adamczyk")), text.indexOf(QString::fromUtf8("Vod Cieślak"))) << "list order";
 

@@ -676,7 +676,7 @@ TEST_F(MarriagesPageTest, TheListPdfReachesThePreviewNewestFirstWithTheParishAnd
   EXPECT_EQ(s.title, QStringLiteral("Lista małżeństw"));
   EXPECT_EQ(s.subtitle, QStringLiteral("Lista małżeństw (4 wpisy)"));
   EXPECT_FALSE(s.isSacramentDocument);
-  const QString text = marriagePdfText(*container);
+  const QString text = marriagePdfText(*container).simplified();  // cells wrap
   for (const char *t : {"Numer Aktu", "Mąż", "Żona", "Data Ślubu", "Miejsce", "Kapłan", "Jan Dąbrowski", "Jan Cieślak",
                         "Kaplica w Tyńcu", "Parafia św. Anny", "ul. Długa 1, 30-001 Kraków, Polska", "06.09.2025"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;

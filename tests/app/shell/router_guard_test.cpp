@@ -139,7 +139,6 @@ TEST(RouteTable, PagesArgumentsAndPlacement) {
     bool inShell;
   } cases[] = {
       {"/", "DashboardHomePage", "", true},
-      {"/families/analytics", "FamilyAnalyticsPage", "", true},
       {"/admin/core?tab=3", "SuperadminDashboardPage", "initialTab: 3", true},
       {"/admin/core?tab=x", "SuperadminDashboardPage", "initialTab: 0", true},
       {"/druvenko-admin", "SuperadminDashboardPage", "initialTab: 0", true},
@@ -161,6 +160,7 @@ TEST(RouteTable, PagesArgumentsAndPlacement) {
       {"/settings/masses/m1/edit", "massFormPage"},
       {"/printouts/pdf-preview", "PdfPreviewPage"},
       {"/families/pastoral-visits", "PastoralVisitsPage"},
+      {"/families/analytics", "familyAnalyticsPage"},
       {"/families/fam-9", "FamilyDetailsPage"},
       {"/settings", "settingsPage"},
       {"/settings/dev-tools", "devToolsPage"},

@@ -56,7 +56,7 @@ TEST_F(RecordPreviewTest, DefaultTitleFollowsTheLocalisationClass) {
   ASSERT_TRUE(tile) << "the accent tile stays without icon or leading component";
   EXPECT_TRUE(tile->pixmap().isNull());
   EXPECT_FALSE(modal()->findChild<ElidedLabel *>("recordPreviewSubtitle")) << "an empty subtitle is left out";
-  EXPECT_EQ(modal()->findChild<QPushButton *>("recordPreviewCloseIcon")->toolTip(), "Zamknij");
+  EXPECT_EQ(modal()->findChild<QPushButton *>("recordPreviewCloseIcon")->toolTip(), "Fermer") << "the close button speaks the interface language";
 }
 
 TEST_F(RecordPreviewTest, SectionPairsFieldsWhenWideAndStacksWhenNarrow) {

@@ -47,7 +47,7 @@ QByteArray SacramentListPdfGenerator::generate(const GenerateSacramentListParams
   // Equal columns, widened where a header word would be split: the pages'
   // first column holds act numbers or names, not a short running number.
   in.style = params.style;
-  in.hasParish = params.hasParish;
+  in.hasParish = params.hasParish || !params.parishName.value_or(QString()).trimmed().isEmpty();
   in.parishBlockWithoutParish = false;
   in.parishName = params.parishName.value_or(QString());
   in.address = params.parishAddress.value_or(QString());

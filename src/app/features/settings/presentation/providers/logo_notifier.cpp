@@ -106,9 +106,10 @@ QCoro::Task<> LogoNotifier::loadLogo() {
 QCoro::Task<> LogoNotifier::pickAndSaveLogo() {
   auto self = shared_from_this();
   auto *container = container_;
-  clearError();
   const auto file = pickParishImageFile(ParishImageKind::logo);
+  // A cancelled choice leaves the message of the previous one.
   if (!file) co_return;
+  clearError();
   const auto picked = logoReadPicked(*file);
   if (!picked) {
     ParishImageErrors::setWithAutoClear(*this, QStringLiteral("Nie udało się zweryfikować logo: ") +
