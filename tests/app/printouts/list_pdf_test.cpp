@@ -168,6 +168,7 @@ TEST(ListPdf, TheParishStyleDecidesHeaderTitleAndDividerAndEveryPageHasTheWaterm
   // Without a parish there is no parish block, whatever the style.
   auto bare = listPdfParams(1);
   bare.hasParish = false;
+  bare.parishName.reset();
   EXPECT_FALSE(ListPdfReader(SacramentListPdfGenerator::generate(bare)).page(0).contains(QStringLiteral("Parafia św. Józefa")));
 }
 
