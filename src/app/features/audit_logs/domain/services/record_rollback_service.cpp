@@ -129,7 +129,6 @@ RecordRollbackService::RecordRollbackService(std::shared_ptr<data::local::AppDat
                                              std::shared_ptr<AuditLogRepository> auditRepository, AccessReader access)
     : database_(std::move(database)),
       audit_(std::move(auditRepository)),
-      outbox_(std::make_shared<OutboxWriter>(database_)),
       access_(std::move(access)) {}
 
 const QStringList &RecordRollbackService::supportedTables() {

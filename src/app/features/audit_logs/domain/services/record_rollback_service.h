@@ -45,7 +45,6 @@ class RecordRollbackService {
  private:
   std::shared_ptr<data::local::AppDatabase> database_;
   std::shared_ptr<AuditLogRepository> audit_;
-  std::shared_ptr<OutboxWriter> outbox_;
   AccessReader access_;
 };
 
