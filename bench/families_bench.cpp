@@ -8,9 +8,9 @@
 // the copy within 50 ms. The wall time of the data source's search is
 // the database worker's, which the interface does not wait on.
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include "bench_loop.h"
 #include "data/local/app_database_provider.h"
@@ -122,7 +122,11 @@ void BM_SearchTypedIntoTheListPage(benchmark::State &state) {
     const int before = loads;
     const double cpu = bench::threadCpuMs();
     const auto pause = bench::runLoopUntil([&] { return loads > before; }, 10000,
-                                           [&] { QTest::keyClicks(search, QString(next)); });
+                                           [&] {
+                                             // A letter typed, as the keyboard delivers it.
+                                             QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(next));
+                                             QApplication::sendEvent(search, &press);
+                                           });
     // What the answer's redraw asks of the loop.
     const auto redraw = bench::runLoopUntil([] { return false; }, 30);
     worstCpu = std::max(worstCpu, bench::threadCpuMs() - cpu);
