@@ -22,6 +22,7 @@
 #include "platform/system/time_source.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "data/local/app_database_provider.h"
+#include "features/offerings/data/datasources/offering_local_datasource.h"
 #include "features/offerings/data/repositories/offering_repository_impl.h"
 #include "features/offerings/presentation/pages/offerings_page.h"
 #include "features/offerings/presentation/providers/offering_providers.h"
