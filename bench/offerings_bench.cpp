@@ -82,18 +82,24 @@ struct OfferingsBenchBook {
   }
 };
 
-// The month's list and its three totals, after the first load, as the page recomputes them.
-void BM_MonthListAndTotalsOf100000Gifts(benchmark::State &state) {
-  OfferingsBenchBook book(100000);
+// The page's providers over the book, with a back end that takes everything.
+std::unique_ptr<platform::state::ProviderContainer> offeringsBenchContainer(const OfferingsBenchBook &book) {
   OfferingRepositoryImpl::Options options;
   options.followBackend = false;
   auto repository = std::make_shared<OfferingRepositoryImpl>(
       book.db, std::make_shared<OfferingsBenchRemote>(), [] { return std::optional<QString>(QStringLiteral("p1")); },
       options);
-  platform::state::ProviderContainer container(std::vector<platform::state::Override>{
+  return std::make_unique<platform::state::ProviderContainer>(std::vector<platform::state::Override>{
       appDatabaseProvider.overrideWithValue(book.db),
       currentParishProvider.overrideWithValue(std::optional<CurrentParishInfo>(CurrentParishInfo{"p1", "P", {}, {}})),
       offeringRepositoryProvider.overrideWithValue(repository)});
+}
+
+// The month's list and its three totals, after the first load, as the page recomputes them.
+void BM_MonthListAndTotalsOf100000Gifts(benchmark::State &state) {
+  OfferingsBenchBook book(100000);
+  auto held = offeringsBenchContainer(book);
+  platform::state::ProviderContainer &container = *held;
   // The providers are watched, as the open page watches them.
   auto keep = [&container] {
     std::vector<platform::state::ProviderSubscription> subs;
@@ -170,15 +176,8 @@ BENCHMARK(BM_RealtimeEmissionOf10000Gifts)->Unit(benchmark::kMillisecond)->Itera
 // changed gift: the interface thread's CPU time and the loop's longest pause.
 void BM_RealtimeEmissionWithTheBookOpen(benchmark::State &state) {
   OfferingsBenchBook book(10000);
-  OfferingRepositoryImpl::Options options;
-  options.followBackend = false;
-  auto repository = std::make_shared<OfferingRepositoryImpl>(
-      book.db, std::make_shared<OfferingsBenchRemote>(), [] { return std::optional<QString>(QStringLiteral("p1")); },
-      options);
-  platform::state::ProviderContainer container(std::vector<platform::state::Override>{
-      appDatabaseProvider.overrideWithValue(book.db),
-      currentParishProvider.overrideWithValue(std::optional<CurrentParishInfo>(CurrentParishInfo{"p1", "P", {}, {}})),
-      offeringRepositoryProvider.overrideWithValue(repository)});
+  auto held = offeringsBenchContainer(book);
+  platform::state::ProviderContainer &container = *held;
   OfferingsPage page(container);
   page.resize(1280, 800);
   page.show();
