@@ -257,8 +257,12 @@ void FamiliesListPage::rebuildBody(const FamilyState &s, bool rowsChanged) {
   params.source.fingerprint = [self](int row) {
     if (!self) return QString();
     const Family &f = self->shown_[std::size_t(row)];
-    return f.id + QLatin1Char(' ') + QString::number(f.revision) + QLatin1Char(' ') +
-           QString::number(f.updatedAt.toMSecsSinceEpoch()) + (f.isSynced ? QLatin1Char('1') : QLatin1Char('0'));
+    // The shown cells themselves: a time read in local time asks the system's zone file each time.
+    const QChar sep(0x1f);
+    return f.familyName.value_or(QString()) + sep + f.addressStreet.value_or(QString()) + sep +
+           f.addressHouseNumber.value_or(QString()) + sep + f.addressApartmentNumber.value_or(QString()) + sep +
+           f.addressPostalCode.value_or(QString()) + sep + f.addressCity.value_or(QString()) + sep +
+           f.notes.value_or(QString());
   };
   params.source.text = [self](int row, int column) {
     if (!self) return QString();
