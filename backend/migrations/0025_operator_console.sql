@@ -15,6 +15,42 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = public AS $$
     OR coalesce(auth.jwt() -> 'app_metadata' ->> 'role', '') = 'superadmin')
 $$;
 
+-- The owner of a parish row changes only with its owner, or by an operator's
+-- transfer (which also moves the grants); otherwise as before.
+CREATE OR REPLACE FUNCTION public.grant_owner_of_new_parish() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = public AS $$
+DECLARE
+  me text := auth.uid()::text;
+BEGIN
+  IF me IS NULL OR NEW.id IS NULL THEN
+    RETURN NEW;
+  END IF;
+  IF TG_OP = 'INSERT' THEN
+    IF NEW.user_id IS NOT NULL AND NEW.user_id <> me THEN
+      RAISE EXCEPTION 'new row violates row-level security policy for table "%"', TG_TABLE_NAME USING ERRCODE = '42501';
+    END IF;
+  ELSIF NEW.user_id IS DISTINCT FROM OLD.user_id AND NEW.user_id IS DISTINCT FROM me
+        AND NOT (public.is_operator() AND EXISTS (
+          SELECT 1 FROM public.user_parish_permissions
+           WHERE parish_id = NEW.id AND user_id = NEW.user_id AND permission_level = 'owner')) THEN
+    RAISE EXCEPTION 'new row violates row-level security policy for table "%"', TG_TABLE_NAME USING ERRCODE = '42501';
+  END IF;
+  IF TG_OP = 'INSERT'
+     AND NOT EXISTS (SELECT 1 FROM public.user_parish_permissions WHERE parish_id = NEW.id)
+     AND NOT EXISTS (SELECT 1 FROM public.parishes WHERE id = NEW.id)
+     AND NOT EXISTS (SELECT 1 FROM public.parish_configurations WHERE id = NEW.id) THEN
+    IF NEW.id <> public.derived_parish_id(me)
+       AND EXISTS (SELECT 1 FROM auth.users u WHERE public.derived_parish_id(u.id::text) = NEW.id) THEN
+      RAISE EXCEPTION 'new row violates row-level security policy for table "%"', TG_TABLE_NAME USING ERRCODE = '42501';
+    END IF;
+    INSERT INTO public.user_parish_permissions (user_id, parish_id, permission_level, granted_by)
+    VALUES (me, NEW.id, 'owner', NULL)
+    ON CONFLICT (user_id, parish_id) DO NOTHING;
+  END IF;
+  RETURN NEW;
+END
+$$;
+
 CREATE OR REPLACE FUNCTION public._require_operator() RETURNS void
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = public AS $$
 BEGIN
@@ -618,12 +654,14 @@ BEGIN
 END
 $$;
 
-CREATE OR REPLACE FUNCTION public.export_parish_data(p_parish_id text, p_scopes text[] DEFAULT NULL) RETURNS jsonb
+CREATE OR REPLACE FUNCTION public.export_parish_data(p_parish_id text, p_scopes jsonb DEFAULT NULL) RETURNS jsonb
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = public AS $$
 BEGIN
   PERFORM public._require_operator();
   PERFORM public._require_parish(p_parish_id);
-  RETURN public._make_parish_dump(p_parish_id, p_scopes);
+  -- The parts to export: a list of scope names, or all of them.
+  RETURN public._make_parish_dump(p_parish_id, CASE WHEN jsonb_typeof(p_scopes) = 'array'
+                                                    THEN ARRAY(SELECT jsonb_array_elements_text(p_scopes)) END);
 END
 $$;
 
@@ -727,7 +765,7 @@ BEGIN
       'public.admin_update_parish_details(text, text, text, text, text, text, text, text, text, text, text, text)',
       'public.admin_validate_new_account(text, text, text, jsonb)',
       'public.admin_create_account(text, text, text, text, jsonb)',
-      'public.export_parish_data(text, text[])', 'public.import_parish_data(text, jsonb)',
+      'public.export_parish_data(text, jsonb)', 'public.import_parish_data(text, jsonb)',
       'public.admin_tenant_backup(jsonb)'] LOOP
     EXECUTE format('REVOKE ALL ON FUNCTION %s FROM PUBLIC, anon', f);
     EXECUTE format('GRANT EXECUTE ON FUNCTION %s TO authenticated, service_role', f);

@@ -39,7 +39,7 @@ void parishConfig(const QString &id, const QString &name, const QString &extraCo
 
 void baptism(const QString &id, const QString &parish, const QString &name) {
   LocalBackend::shared().sql(
-      QStringLiteral("INSERT INTO public.baptisms (id, parish_id, first_name) VALUES ('%1', '%2', '%3')").arg(id, parish, name));
+      QStringLiteral("INSERT INTO public.baptisms (id, parish_id, baptized_first_name) VALUES ('%1', '%2', '%3')").arg(id, parish, name));
 }
 
 Json rows(const QString &sql) { return LocalBackend::shared().sql(sql); }
@@ -82,7 +82,7 @@ TEST_F(OperatorConsole, EveryProcedureAndActionRefusesAnyoneButAnOperator) {
   backend.sql(QStringLiteral("INSERT INTO parish_daily_backups (id, parish_id, expires_at) VALUES ('old', 'pa', now() - interval '1 day')"));
   backend.sql(QStringLiteral("INSERT INTO system_incidents (id, parish_id, title) VALUES ('i1', 'pa', 'Alarm')"));
   backend.sql(QStringLiteral("INSERT INTO parishes_directory (id, name, is_sarvel_active, registered_parish_id) VALUES ('d1', 'Anna', true, 'pa')"));
-  const Json dump{{"version", "1.0"}, {"parish_id", "pa"}, {"tables", Json::array({Json{{"name", "baptisms"}, {"rows", Json::array({Json{{"id", "new1"}, {"first_name", "Ewa"}}})}}})}};
+  const Json dump{{"version", "1.0"}, {"parish_id", "pa"}, {"tables", Json::array({Json{{"name", "baptisms"}, {"rows", Json::array({Json{{"id", "new1"}, {"baptized_first_name", "Ewa"}}})}}})}};
   struct Call {
     const char *what;
     std::function<RawReply(RawHttp &)> send;
@@ -176,8 +176,11 @@ TEST_F(OperatorConsole, TheOverviewCountsRecordsBackupsAndIncidentsPerParish) {
   ASSERT_EQ(users.size(), 3u);
   EXPECT_EQ(users[0]["role"], "Superadmin");
   for (const Json &u : users)
-    for (const auto &[key, value] : u.items())
-      if (key != "is_2fa") EXPECT_TRUE(value.is_string() || value.is_null()) << key;
+    for (const auto &[key, value] : u.items()) {
+      if (key != "is_2fa") {
+        EXPECT_TRUE(value.is_string() || value.is_null()) << key;
+      }
+    }
   EXPECT_EQ(users[1]["role"], "Proboszcz");
   EXPECT_EQ(users[1]["parish_id"], "pa");
 }
@@ -192,7 +195,7 @@ TEST_F(OperatorConsole, ARestoreTakesARescueSnapshotAndPutsTheParishBack) {
   EXPECT_EQ(snapshot["record_counts"]["baptisms"], 1);
   EXPECT_EQ(snapshot["created_by"], "manual:op@sarvel.example");  // the caller, whatever the console names
   EXPECT_GT(snapshot["size_bytes"].get<int>(), 0);
-  LocalBackend::shared().sql(QStringLiteral("UPDATE baptisms SET first_name = 'Zmieniony' WHERE id = 'b1'"));
+  LocalBackend::shared().sql(QStringLiteral("UPDATE baptisms SET baptized_first_name = 'Zmieniony' WHERE id = 'b1'"));
   baptism(QStringLiteral("b2"), QStringLiteral("pa"), QStringLiteral("Nowy"));
 
   // Only a snapshot of the parish itself restores it.
@@ -200,7 +203,7 @@ TEST_F(OperatorConsole, ARestoreTakesARescueSnapshotAndPutsTheParishBack) {
   const RawReply restored =
       rpc(http, "restore_parish_from_snapshot", {{"p_parish_id", "pa"}, {"p_backup_id", snapshot["id"]}, {"p_admin_email", "x"}});
   ASSERT_EQ(restored.status, 200) << restored.body.toStdString();
-  EXPECT_EQ(rows(QStringLiteral("SELECT id, first_name, is_deleted FROM baptisms ORDER BY id")),
+  EXPECT_EQ(rows(QStringLiteral("SELECT id, baptized_first_name AS first_name, is_deleted FROM baptisms ORDER BY id")),
             Json::parse(R"([{"id":"b1","first_name":"Jan","is_deleted":false},{"id":"b2","first_name":"Nowy","is_deleted":true},
                            {"id":"x1","first_name":"Obcy","is_deleted":false}])"));
   const Json rescue = rows(QStringLiteral("SELECT created_by, record_counts, expires_at > now() + interval '13 days' AS long FROM parish_daily_backups "
@@ -224,24 +227,24 @@ TEST_F(OperatorConsole, AnImportWritesOnlyIntoTheTargetParishAndRefusesForeignRo
   EXPECT_FALSE(scoped["record_counts"].contains("baptisms"));
   EXPECT_TRUE(scoped["record_counts"].contains("offerings"));
 
-  const Json before = rows(QStringLiteral("SELECT id, parish_id, first_name FROM baptisms ORDER BY id"));
+  const Json before = rows(QStringLiteral("SELECT id, parish_id, baptized_first_name AS first_name FROM baptisms ORDER BY id"));
   // pa's dump into pb: its row belongs to pa and is refused; nothing stays.
   const RawReply foreign = rpc(http, "import_parish_data", {{"p_parish_id", "pb"}, {"p_dump", exported}});
   EXPECT_EQ(foreign.status, 403) << foreign.body.toStdString();
-  EXPECT_EQ(rows(QStringLiteral("SELECT id, parish_id, first_name FROM baptisms ORDER BY id")), before);
+  EXPECT_EQ(rows(QStringLiteral("SELECT id, parish_id, baptized_first_name AS first_name FROM baptisms ORDER BY id")), before);
   EXPECT_EQ(rows(QStringLiteral("SELECT count(*) AS n FROM parish_daily_backups"))[0]["n"], 0);
 
   // Rows that are new, or already pb's, are written into pb, whatever parish they name.
   Json dump = exported;
   dump["tables"] = Json::array({Json{{"name", "baptisms"},
-                                     {"rows", Json::array({Json{{"id", "n1"}, {"parish_id", "pa"}, {"first_name", "Nowa"}},
-                                                           Json{{"id", "b1"}, {"parish_id", "pa"}, {"first_name", "Bartłomiej"}}})}}});
+                                     {"rows", Json::array({Json{{"id", "n1"}, {"parish_id", "pa"}, {"baptized_first_name", "Nowa"}},
+                                                           Json{{"id", "b1"}, {"parish_id", "pa"}, {"baptized_first_name", "Bartłomiej"}}})}}});
   for (int round = 0; round < 2; ++round) {
     const RawReply imported = rpc(http, "import_parish_data", {{"p_parish_id", "pb"}, {"p_dump", dump}});
     ASSERT_EQ(imported.status, 200) << imported.body.toStdString();
     EXPECT_EQ(imported.json()["records_imported"], 2);
   }
-  EXPECT_EQ(rows(QStringLiteral("SELECT id, parish_id, first_name FROM baptisms ORDER BY id")),
+  EXPECT_EQ(rows(QStringLiteral("SELECT id, parish_id, baptized_first_name AS first_name FROM baptisms ORDER BY id")),
             Json::parse(R"([{"id":"a1","parish_id":"pa","first_name":"Anna"},{"id":"b1","parish_id":"pb","first_name":"Bartłomiej"},
                            {"id":"n1","parish_id":"pb","first_name":"Nowa"}])"));
   EXPECT_EQ(rows(QStringLiteral("SELECT count(*) AS n FROM parish_daily_backups WHERE parish_id = 'pb' AND created_by LIKE 'pre_import%'"))[0]["n"], 2);
@@ -257,7 +260,7 @@ TEST_F(OperatorConsole, AnImportWritesOnlyIntoTheTargetParishAndRefusesForeignRo
       {"foreign family", Json{{"version", "1.0"}, {"tables", Json::array({Json{{"name", "family_members"}, {"rows", Json::array({Json{{"id", "m1"}, {"family_id", "fa"}}})}}})}}, 403},
       {"unknown table", Json{{"version", "1.0"}, {"tables", Json::array({Json{{"name", "operators"}, {"rows", Json::array()}}})}}, 400},
       {"no version", Json{{"tables", Json::array()}}, 400},
-      {"row without id", Json{{"version", "1.0"}, {"tables", Json::array({Json{{"name", "baptisms"}, {"rows", Json::array({Json{{"first_name", "X"}}})}}})}}, 400},
+      {"row without id", Json{{"version", "1.0"}, {"tables", Json::array({Json{{"name", "baptisms"}, {"rows", Json::array({Json{{"baptized_first_name", "X"}}})}}})}}, 400},
   };
   for (const Bad &b : bad) EXPECT_EQ(rpc(http, "import_parish_data", {{"p_parish_id", "pb"}, {"p_dump", b.dump}}).status, b.status) << b.what;
   EXPECT_EQ(rows(QStringLiteral("SELECT count(*) AS n FROM family_members"))[0]["n"], 0);
@@ -353,7 +356,10 @@ TEST_F(OperatorConsole, SnapshotsOfAllParishesPurgeTheExpiredAndCleanupArchivesO
   EXPECT_EQ(all, (Json{{"total_processed", 3}, {"purged_expired_count", 1}}));
   EXPECT_EQ(rpc(http, "purge_expired_daily_backups").json(), 0);
 
+  // Backdated past the server's own clock stamp.
+  backend.sql(QStringLiteral("ALTER TABLE parish_configurations DISABLE TRIGGER USER"));
   backend.sql(QStringLiteral("UPDATE parish_configurations SET updated_at = now() - interval '40 days' WHERE id IN ('pb', 'pc')"));
+  backend.sql(QStringLiteral("ALTER TABLE parish_configurations ENABLE TRIGGER USER"));
   const Json cleaned = rpc(http, "admin_cleanup_empty_parishes").json();
   EXPECT_EQ(cleaned["purged_count"], 1);  // pa was touched lately, pb has a record
   EXPECT_EQ(rows(QStringLiteral("SELECT id FROM parish_configurations WHERE is_deleted")), Json::parse(R"([{"id":"pc"}])"));
