@@ -5,19 +5,11 @@
 // API with the service key, which never leaves the server, and records its
 // parish place as the caller (admin_create_account). The password goes to the
 // auth service only, never into an SQL call.
-const cors = {
-  "Access-Control-Allow-Origin": "*",
-  "Access-Control-Allow-Headers": "authorization, x-client-info, apikey, content-type",
-};
-
-function reply(status: number, body: unknown): Response {
-  return new Response(JSON.stringify(body), { status, headers: { ...cors, "Content-Type": "application/json" } });
-}
+import { reply, serveJson, text } from "../_shared/rpc.ts";
 
 const url = () => Deno.env.get("SUPABASE_URL") ?? "";
 const anon = () => Deno.env.get("SUPABASE_ANON_KEY") ?? "";
 const service = () => Deno.env.get("SUPABASE_SERVICE_ROLE_KEY") ?? "";
-const text = (v: unknown): string => (typeof v === "string" ? v : "");
 
 function statusOf(code: unknown): number {
   return code === "42501" ? 403 : code === "23505" ? 409 : code === "54000" ? 429 : 400;
@@ -74,20 +66,7 @@ async function createAccount(auth: string, body: Record<string, unknown>): Promi
   return reply(200, recorded.body);
 }
 
-Deno.serve(async (req: Request) => {
-  if (req.method === "OPTIONS") return new Response("ok", { headers: cors });
-  if (req.method !== "POST") return reply(405, { error: "Method not allowed" });
-  const auth = req.headers.get("Authorization") ?? "";
-  if (!auth.startsWith("Bearer ")) return reply(401, { error: "Missing authorization header" });
-  let body: unknown;
-  try {
-    const raw = await req.text();
-    body = raw.trim() === "" ? {} : JSON.parse(raw);
-  } catch {
-    return reply(400, { error: "The body must be a JSON object" });
-  }
-  if (typeof body !== "object" || body === null || Array.isArray(body)) return reply(400, { error: "The body must be a JSON object" });
-  const request = body as Record<string, unknown>;
+serveJson(async (auth, request) => {
   if (request.action === "create-account") return createAccount(auth, request);
   const { password: _dropped, ...forwarded } = request;
   const answer = await rpc(auth, "admin_tenant_backup", { p_body: forwarded });

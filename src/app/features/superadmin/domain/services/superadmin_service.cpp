@@ -28,8 +28,6 @@ void logFailure(const char *phrase, const std::exception_ptr &error) {
 
 Json qs(const QString &s) { return Json(s.toStdString()); }
 
-bool present(const std::optional<QString> &v) { return v && !v->trimmed().isEmpty(); }
-
 // A whole number from a procedure's answer; nullopt for anything else.
 std::optional<int> wholeNumber(const Json &answer) {
   if (answer.is_number_integer()) return int(answer.get<qint64>());
@@ -38,6 +36,9 @@ std::optional<int> wholeNumber(const Json &answer) {
   return std::nullopt;
 }
 }  // namespace
+
+SuperadminService::SuperadminService(std::shared_ptr<platform::backend::SupabaseClient> client)
+    : SuperadminService(std::move(client), Options{}) {}
 
 SuperadminService::SuperadminService(std::shared_ptr<platform::backend::SupabaseClient> client, Options options)
     : client_(std::move(client)), options_(std::move(options)) {

@@ -51,7 +51,8 @@ class SuperadminService {
     std::function<QDateTime()> now;  // local time; by default the clock
   };
 
-  explicit SuperadminService(std::shared_ptr<platform::backend::SupabaseClient> client, Options options = {});
+  explicit SuperadminService(std::shared_ptr<platform::backend::SupabaseClient> client);
+  SuperadminService(std::shared_ptr<platform::backend::SupabaseClient> client, Options options);
 
   // Local operations.
   bool isSuperadmin() const;
