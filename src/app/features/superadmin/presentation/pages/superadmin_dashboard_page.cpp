@@ -39,13 +39,6 @@ namespace {
 using namespace console;
 using platform::state::AsyncValue;
 
-void clearLayout(QVBoxLayout *layout) {
-  while (QLayoutItem *item = layout->takeAt(0)) {
-    if (QWidget *w = item->widget()) w->deleteLater();
-    delete item;
-  }
-}
-
 QWidget *row(std::initializer_list<QWidget *> widgets, int spacing = 8) {
   auto *w = new QWidget;
   auto *l = new QHBoxLayout(w);

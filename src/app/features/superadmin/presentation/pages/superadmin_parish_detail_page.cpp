@@ -30,13 +30,6 @@ namespace {
 using namespace console;
 using platform::state::AsyncValue;
 
-void clearBox(QVBoxLayout *layout) {
-  while (QLayoutItem *item = layout->takeAt(0)) {
-    if (QWidget *w = item->widget()) w->deleteLater();
-    delete item;
-  }
-}
-
 QLabel *centred(const QString &text, const QColor &color = QColor(), const QString &name = {}) {
   QLabel *l = label(text, 11, false, color);
   l->setAlignment(Qt::AlignCenter);
@@ -214,13 +207,13 @@ void SuperadminParishDetailPage::rebuild() {
   stack_->setCurrentWidget(page_);
   // The ownership tab's card owns the e-mail field: take it out before the redraw.
   if (newOwner_) newOwner_->setParent(nullptr);
-  clearBox(tabContent_[0]);
+  clearLayout(tabContent_[0]);
   tabContent_[0]->addWidget(buildBackupsTimelineTab(entry_.name));
-  clearBox(tabContent_[1]);
+  clearLayout(tabContent_[1]);
   tabContent_[1]->addWidget(buildOwnershipTab(entry_));
-  clearBox(tabContent_[2]);
+  clearLayout(tabContent_[2]);
   tabContent_[2]->addWidget(buildIncidentsTab());
-  clearBox(tabContent_[3]);
+  clearLayout(tabContent_[3]);
   tabContent_[3]->addWidget(buildAuditLogsTab());
 }
 

@@ -10,6 +10,13 @@
 
 namespace sarvel::console {
 
+void clearLayout(QVBoxLayout *layout) {
+  while (QLayoutItem *item = layout->takeAt(0)) {
+    if (QWidget *w = item->widget()) w->deleteLater();
+    delete item;
+  }
+}
+
 QFrame *glassCard(QWidget *child, int padding) {
   auto *card = new QFrame;
   card->setObjectName(QStringLiteral("console_card"));

@@ -12,6 +12,7 @@
 class QWidget;
 class QLabel;
 class QFrame;
+class QVBoxLayout;
 
 namespace sarvel::console {
 
@@ -35,6 +36,8 @@ QLabel *label(const QString &text, int pointSize = 10, bool bold = false, const 
 // Numbers and amounts in the Polish forms (grouped digits; "12,50 PLN").
 QString polishNumber(qint64 n);
 QString polishAmount(double amount);
+// Takes every item out of the layout; its widgets are deleted later.
+void clearLayout(QVBoxLayout *layout);
 // The text a console failure shows.
 QString errorText(const std::exception_ptr &error);
 
