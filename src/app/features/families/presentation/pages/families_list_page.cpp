@@ -62,6 +62,16 @@ QString familyCell(const std::optional<QString> &v) {
   return t.trimmed().isEmpty() ? QStringLiteral("—") : t;
 }
 
+// The text of a household's data column: name, address, notes.
+QString familyRowCell(const Family &f, int column) {
+  if (column == 0) return familyCell(f.familyName);
+  if (column == 1) {
+    const QString a = FamiliesListBody::formatAddress(f);
+    return a.isEmpty() ? QStringLiteral("—") : a;
+  }
+  return familyCell(f.notes);
+}
+
 }  // namespace
 
 FamiliesListPage::FamiliesListPage(platform::state::ProviderContainer &container, QWidget *parent)
@@ -259,20 +269,10 @@ void FamiliesListPage::rebuildBody(const FamilyState &s, bool rowsChanged) {
     const Family &f = self->shown_[std::size_t(row)];
     // The shown cells themselves: a time read in local time asks the system's zone file each time.
     const QChar sep(0x1f);
-    return f.familyName.value_or(QString()) + sep + f.addressStreet.value_or(QString()) + sep +
-           f.addressHouseNumber.value_or(QString()) + sep + f.addressApartmentNumber.value_or(QString()) + sep +
-           f.addressPostalCode.value_or(QString()) + sep + f.addressCity.value_or(QString()) + sep +
-           f.notes.value_or(QString());
+    return familyRowCell(f, 0) + sep + familyRowCell(f, 1) + sep + familyRowCell(f, 2);
   };
   params.source.text = [self](int row, int column) {
-    if (!self) return QString();
-    const Family &f = self->shown_[std::size_t(row)];
-    if (column == 0) return familyCell(f.familyName);
-    if (column == 1) {
-      const QString a = FamiliesListBody::formatAddress(f);
-      return a.isEmpty() ? QStringLiteral("—") : a;
-    }
-    return familyCell(f.notes);
+    return self ? familyRowCell(self->shown_[std::size_t(row)], column) : QString();
   };
   params.onRowTap = [self](int row) {
     if (self) platform::state::detach(self->openPreview(self->shown_[std::size_t(row)]));
