@@ -595,6 +595,19 @@ TEST_F(FuneralsPageTest, DictationOverwritesTheFormAndItsUndoRestoresTheTexts) {
   form->cancelButton()->click();
 }
 
+// The badge of a dictated field speaks the interface's language, as the form does.
+TEST_F(FuneralsPageTest, TheDictationBadgeReadsInTheInterfaceLanguage) {
+  st::LanguageScope english("en");
+  auto *form = openEdit(repo->rows["b"].f);
+  ASSERT_NE(form, nullptr);
+  form->applyDictatedFields({{"notes", "Dictated"}});
+  auto *lit = form->findChild<AiFieldHighlight *>("notesHighlight");
+  ASSERT_NE(lit, nullptr);
+  EXPECT_TRUE(lit->isLit());
+  EXPECT_EQ(lit->badge()->toolTip(), "Filled in from dictation");
+  form->cancelButton()->click();
+}
+
 TEST_F(FuneralsPageTest, PreviewShowsTheAgeAndItsEditRequestOpensTheForm) {
   platform::state::detach(page->openPreview(repo->rows["a"].f));
   auto *title = waitFor<QLabel>("recordPreviewTitle");

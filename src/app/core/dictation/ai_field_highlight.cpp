@@ -6,12 +6,19 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
+#include "l10n/generated/app_localizations.h"
+
 namespace sarvel {
 
 namespace {
 const QColor kAiHighlightGreen = QColor(0x10, 0xB9, 0x81);
 constexpr int kAiHighlightPad = 4;
 }  // namespace
+
+QString AiFieldHighlight::defaultBadge() {
+  return pickDescribed(QStringLiteral(
+      "Uzupełniono z dyktowania|Filled in from dictation|Rempli par la dictée|Compilato dalla dettatura"));
+}
 
 AiFieldHighlight::AiFieldHighlight(QWidget *child, const QString &badgeText, QWidget *parent)
     : QWidget(parent), child_(child), badge_(new QLabel(this)), fade_(new QVariantAnimation(this)) {

@@ -13,9 +13,10 @@ namespace sarvel {
 class AiFieldHighlight : public QWidget {
   Q_OBJECT
  public:
-  static inline const QString kDefaultBadge = QStringLiteral("Uzupełniono z dyktowania");
+  // "Uzupełniono z dyktowania" in the interface's language.
+  static QString defaultBadge();
 
-  explicit AiFieldHighlight(QWidget *child, const QString &badgeText = kDefaultBadge, QWidget *parent = nullptr);
+  explicit AiFieldHighlight(QWidget *child, const QString &badgeText = defaultBadge(), QWidget *parent = nullptr);
 
   void setLit(bool lit);
   bool isLit() const { return lit_; }

@@ -107,7 +107,7 @@ QWidget *RegisterFormFields::widgetFor(const FormField &field, TextEditingContro
 }
 
 AiFieldHighlight *RegisterFormFields::wrap(QWidget *widget, const QString &highlightKey) {
-  auto *box = new AiFieldHighlight(widget, AiFieldHighlight::kDefaultBadge, owner_);
+  auto *box = new AiFieldHighlight(widget, AiFieldHighlight::defaultBadge(), owner_);
   box->setObjectName(highlightKey + QStringLiteral("Highlight"));
   highlightBoxes_.insert(highlightKey, box);
   return box;

@@ -910,7 +910,7 @@ QCoro::Task<std::optional<bool>> IntentionFormDialog::show(QWidget *context, pla
 }
 
 AiFieldHighlight *IntentionFormDialog::highlight(QWidget *child, QStringList keys, QWidget *parent) {
-  auto *h = new AiFieldHighlight(child, AiFieldHighlight::kDefaultBadge, parent);
+  auto *h = new AiFieldHighlight(child, AiFieldHighlight::defaultBadge(), parent);
   h->setObjectName(QStringLiteral("highlight_") + keys.front());
   highlights_.emplace_back(h, std::move(keys));
   return h;
