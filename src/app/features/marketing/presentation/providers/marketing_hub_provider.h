@@ -66,8 +66,11 @@ class MarketingHubNotifier : public platform::state::Notifier<MarketingHubState>
   QCoro::Task<bool> sendCampaign();
   QCoro::Task<bool> sendTestEmail(QString email);
   void addSubscriber(const QString &email, const QString &name, const QString &group);
-  void updateSubscriber(const QString &email, const QString &group, const QString &name);
+  // `consent`, when given, records the data-processing consent as given or withdrawn.
+  void updateSubscriber(const QString &email, const QString &group, const QString &name,
+                        std::optional<bool> consent = std::nullopt);
   void removeSubscriber(const QString &email);
+  // Addresses found in the families' notes join as candidates without consent.
   int importFromParishioners(const std::vector<Family> &families);
   QCoro::Task<> refreshAnalytics();
 
