@@ -186,9 +186,10 @@ TEST_F(MarketingHub, SendReachesTheConsentingAddressesAndRecordsTheCampaign) {
   EXPECT_EQ(state().subscribers[0]["group"].toString(), "Schola");
   EXPECT_TRUE(await(hub().sendCampaign()));
   ASSERT_EQ(state().sentCampaigns.size(), 1u);
-  EXPECT_EQ(state().sentCampaigns[0].recipientsCount, 3);
+  // The blank entry has no address to reach.
+  EXPECT_EQ(state().sentCampaigns[0].recipientsCount, 2);
   EXPECT_EQ(state().sentCampaigns[0].status, MarketingCampaignStatus::completed);
-  EXPECT_TRUE(state().chatMessages.back().text.contains("wysłany do 3 odbiorców"));
+  EXPECT_TRUE(state().chatMessages.back().text.contains("wysłany do 2 odbiorców"));
   ASSERT_EQ(listmonk.requestsTo("POST", "/campaigns").size(), 1);
   // Saved under this user's and parish's keys.
   MarketingBackendService reader(std::make_shared<ListmonkService>(std::nullopt), prefs, "guest:parish-1");
@@ -233,7 +234,7 @@ TEST_F(MarketingHub, ImportOffersNoteAddressesAsCandidatesWithoutConsent) {
   EXPECT_EQ(hub().importFromParishioners(families), 0);
   // Candidates are not mailed until their consent is recorded.
   EXPECT_TRUE(await(hub().sendCampaign()));
-  EXPECT_EQ(state().sentCampaigns[0].recipientsCount, 3);
+  EXPECT_EQ(state().sentCampaigns[0].recipientsCount, 1);
   hub().updateSubscriber("nowak@poczta.pl", "", "", true);
   EXPECT_EQ(state().subscribers[0]["status"].toString(), "Aktywny");
   hub().removeSubscriber("NOWAK@poczta.pl");

@@ -273,7 +273,8 @@ QCoro::Task<bool> MarketingHubNotifier::sendCampaign() {
         QStringLiteral("Symulacja")));
     co_return false;
   }
-  const int count = result.provider == QLatin1String("listmonk") ? static_cast<int>(now.subscribers.size())
+  // Only the addresses with a recorded consent were handed over.
+  const int count = result.provider == QLatin1String("listmonk") ? static_cast<int>(recipients.size())
                                                                   : result.recipientsSent;
   MarketingCampaign::Changes ch;
   ch.id = marketingId(QStringLiteral("camp_"));

@@ -496,7 +496,14 @@ void MarketingCanvaPreview::handleSend() {
     mu::notice(this, QStringLiteral("Brak odbiorców na liście wysyłkowej. Dodaj odbiorców lub zaimportuj ich z kartoteki parafialnej."));
     return;
   }
-  const int n = static_cast<int>(s.subscribers.size());
+  // Addresses offered without a recorded consent are not mailed, so they are not counted.
+  int n = 0;
+  for (const auto &entry : s.subscribers)
+    if (entry.value(QStringLiteral("rodoConsent")).toBool()) ++n;
+  if (n == 0) {
+    mu::notice(this, QStringLiteral("Żaden odbiorca na liście nie ma zapisanej zgody RODO. Uzupełnij zgody w zakładce odbiorców."));
+    return;
+  }
   const auto &look = liturgicalThemeLook(theme_);
   auto *content = new QWidget;
   auto *l = new QVBoxLayout(content);
