@@ -65,7 +65,7 @@ TEST_F(ListmonkClientTest, RefusalsPassTheStatusAndBodyUp) {
 }
 
 TEST_F(ListmonkClientTest, BaseAddressLosesExactlyOneTrailingSlash) {
-  for (const QString suffix : {QStringLiteral("/"), QString()}) {
+  for (const QString &suffix : {QStringLiteral("/"), QString()}) {
     EnvironmentOverride env({{"LISTMONK_API_URL", server.apiUrl().toString() + suffix},
                              {"LISTMONK_USERNAME", "office"},
                              {"LISTMONK_PASSWORD", "pw"},

@@ -21,12 +21,10 @@
 namespace sarvel::test {
 
 inline ParishConfiguration marketingParish() {
-  ParishConfiguration p;
-  p.id = QStringLiteral("parish-1");
-  p.name = QStringLiteral("  św. Jana Chrzciciela ");
-  p.addressCity = QStringLiteral("Gniezno");
-  p.accountNumber = QStringLiteral("PL 12 1020 0000 0000 1234 5678 9012");
-  return p;
+  return ParishConfiguration({.id = QStringLiteral("parish-1"),
+                              .name = QStringLiteral("  św. Jana Chrzciciela "),
+                              .addressCity = QStringLiteral("Gniezno"),
+                              .accountNumber = QStringLiteral("PL 12 1020 0000 0000 1234 5678 9012")});
 }
 
 struct MarketingFixture : ::testing::Test {

@@ -60,14 +60,14 @@ MarketingHubState MarketingHubNotifier::build() {
     agent_ = std::make_shared<NewsletterAgentService>(keychain);
   }
   backend_->setScope(UserScopeController::instance().databaseScope() + QLatin1Char(':') +
-                     (parish ? parish->id : QStringLiteral("none")));
+                     (parish ? parish->id() : QStringLiteral("none")));
 
   MarketingHubState s;
   if (parish) {
-    const QString name = parish->name.trimmed();
+    const QString name = parish->name().trimmed();
     s.parishName = name.isEmpty() ? QStringLiteral("Parafia") : name;
-    s.parishCity = parish->addressCity.value_or(QString());
-    const QString account = parish->accountNumber.value_or(QString()).trimmed();
+    s.parishCity = parish->addressCity().value_or(QString());
+    const QString account = parish->accountNumber().value_or(QString()).trimmed();
     if (!account.isEmpty()) s.parishAccountNumber = account;
   }
   const MarketingTemplate &first = curatedMarketingTemplates().front();

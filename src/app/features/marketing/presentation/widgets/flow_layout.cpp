@@ -39,7 +39,7 @@ int FlowLayout::arrange(const QRect &rect, bool measureOnly) const {
     const int w = item->sizeHint().width();
     int &line = widths.last();
     if (line > 0 && line + hSpacing_ + w > rect.width()) {
-      lines.append({});
+      lines.append(QList<QLayoutItem *>());
       widths.append(0);
     }
     widths.last() += (widths.last() > 0 ? hSpacing_ : 0) + w;

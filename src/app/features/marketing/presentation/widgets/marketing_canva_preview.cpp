@@ -21,6 +21,7 @@
 #include "core/printouts/safe_pdf_font_helper.h"
 #include "core/utils/cross_platform_file_saver.h"
 #include "features/marketing/data/marketing_backend_service.h"
+#include "core/theme/sarvel_tokens.h"
 #include "features/marketing/presentation/providers/marketing_hub_provider.h"
 #include "features/marketing/presentation/widgets/marketing_ui.h"
 #include "platform/pdf/pdf_layout.h"

@@ -18,6 +18,7 @@
 #include "core/presentation/widgets/modal_route.h"
 #include "core/utils/csv_sanitizer.h"
 #include "features/families/presentation/providers/family_providers.h"
+#include "core/theme/sarvel_tokens.h"
 #include "features/marketing/presentation/providers/marketing_hub_provider.h"
 #include "features/marketing/presentation/widgets/marketing_ui.h"
 #include "platform/state/tasks.h"
