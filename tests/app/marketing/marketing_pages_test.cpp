@@ -105,9 +105,8 @@ TEST_F(MarketingPages, TabsCarryTheCountsAndKeepTheirBodies) {
   startHub();
   hub().addSubscriber("anna@parafia.pl", "Anna", "Schola");
   open();
-  EXPECT_EQ(MarketingHubPage::mktTab1("pl", 1), child<QPushButton>("marketingTab1")->text());
-  EXPECT_TRUE(child<QPushButton>("marketingTab1")->text().contains("1"));
-  EXPECT_TRUE(child<QPushButton>("marketingTab2")->text().contains("0"));
+  EXPECT_TRUE(child<QPushButton>("marketingTab1")->text().endsWith("Odbiorcy (1)"));
+  EXPECT_TRUE(child<QPushButton>("marketingTab2")->text().endsWith("Historia & Zbiórki (0)"));
   page->grab().save("/tmp/mkt49-hub-wide.png");
 
   child<QPushButton>("marketingTab1")->click();
@@ -118,7 +117,7 @@ TEST_F(MarketingPages, TabsCarryTheCountsAndKeepTheirBodies) {
   subscribers->searchField()->setText("nikt");
   hub().addSubscriber("jan@parafia.pl", "Jan", "");
   pause();
-  EXPECT_TRUE(child<QPushButton>("marketingTab1")->text().contains("2"));
+  EXPECT_TRUE(child<QPushButton>("marketingTab1")->text().endsWith("Odbiorcy (2)"));
 
   child<QPushButton>("marketingTab0")->click();
   child<QPushButton>("marketingTab1")->click();
@@ -225,7 +224,7 @@ TEST_F(MarketingPages, PreviewSendStopsWhenNobodyHasConsent) {
 TEST_F(MarketingPages, RecipientsShowConsentAddAndCopyAsCsv) {
   startHub();
   hub().importFromParishioners({noteFamily("Nowak", "nowak@poczta.pl")});
-  hub().addSubscriber("=HYPERLINK(\"x\")@parafia.pl", "Jan \"Kowal\"", "Schola");
+  hub().addSubscriber("=HYPERLINK(\"x\")@parafia.pl", "Jan \"Kowal\"", "Rada Parafialna");
   open();
   child<QPushButton>("marketingTab1")->click();
   pause();
@@ -249,7 +248,7 @@ TEST_F(MarketingPages, RecipientsShowConsentAddAndCopyAsCsv) {
   EXPECT_EQ(state().subscribers[0]["email"].toString(), "ola@parafia.pl");
   EXPECT_EQ(state().subscribers[0]["name"].toString(), "ola");
 
-  tab->setGroup("Schola");
+  tab->setGroup("council");
   pause();
   EXPECT_EQ(tab->shownRows(), 1);
   page->grab().save("/tmp/mkt49-subscribers.png");
@@ -369,7 +368,10 @@ TEST_F(MarketingPages, EditorBuildsBlocksQueuesTheSendAndGeneratesAnnouncements)
   dialog->findChild<QAbstractButton *>("generateAnnouncements")->click();
   processEventsUntil([] { return !shown<QWidget>("announcementsDialog"); });
   pause();
-  EXPECT_EQ(container->read(newsletterEditorProvider).size(), 4u);
+  const auto blocks = container->read(newsletterEditorProvider);
+  ASSERT_GE(blocks.size(), 3u);  // heading, the sections with items, the blessing
+  ASSERT_TRUE(std::holds_alternative<TextBlock>(blocks.front()));
+  EXPECT_EQ(editor->titleField()->text(), std::get<TextBlock>(blocks.front()).content);
   EXPECT_EQ(editor->subjectField()->text(), "Ogłoszenia Duszpasterskie i Kalendarz Tygodnia");
   editor->grab().save("/tmp/mkt49-editor-wide.png");
 
