@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include "app/fundraising/fundraising_screen_support.h"
 #include "app/marketing/marketing_fixture.h"
 #include "core/presentation/widgets/motion.h"
 #include "core/widgets/sarvel_toast.h"
@@ -33,29 +34,6 @@
 
 namespace sarvel::test {
 namespace {
-
-template <typename T>
-T *shown(const QString &name) {
-  for (QWidget *w : QApplication::topLevelWidgets()) {
-    if (w->objectName() == name)
-      if (auto *t = qobject_cast<T *>(w); t && t->isVisible()) return t;
-    for (T *t : w->findChildren<T *>(name))
-      if (t->isVisible()) return t;
-  }
-  return nullptr;
-}
-
-template <typename T>
-T *waitFor(const QString &name) {
-  T *found = nullptr;
-  processEventsUntil([&] { return (found = shown<T>(name)) != nullptr; }, 3000);
-  return found;
-}
-
-QString toast() {
-  const auto &n = SarvelToast::activeNotification().value();
-  return n ? n->message : QString();
-}
 
 void pause(int ms = 60) {
   processEventsUntil([] { return false; }, ms);
@@ -156,22 +134,22 @@ TEST_F(MarketingPages, AnIdeaOpensTheWorkspaceAndItsTwoColumnsStackWhenNarrow) {
 TEST_F(MarketingPages, TemplatesDialogFiltersAndItsChoiceStartsTheDraft) {
   open();
   child<QPushButton>("heroTemplatesChip")->click();
-  auto *dialog = waitFor<NewsletterTemplatesDialog>("newsletterTemplatesDialog");
+  auto *dialog = waitShown<NewsletterTemplatesDialog>("newsletterTemplatesDialog");
   ASSERT_TRUE(dialog);
   dialog->grab().save("/tmp/mkt49-templates.png");
   const auto all = dialog->findChildren<QAbstractButton *>();
   auto *search = dialog->findChild<QLineEdit *>("templatesSearch");
   search->setText("zzz-nic-takiego");
   pause();
-  EXPECT_TRUE(shown<QWidget>("templatesEmpty"));
+  EXPECT_TRUE(findShown<QWidget>("templatesEmpty"));
   search->setText("dach");
   pause();
   const auto expected = NewsletterTemplatesDialog::filtered("Wszystkie", "dach");
   ASSERT_FALSE(expected.empty());
-  auto *choose = shown<QAbstractButton>("chooseTemplate_" + expected.front().id);
+  auto *choose = findShown<QAbstractButton>("chooseTemplate_" + expected.front().id);
   ASSERT_TRUE(choose);
   choose->click();
-  processEventsUntil([] { return !shown<QWidget>("newsletterTemplatesDialog"); });
+  processEventsUntil([] { return !findShown<QWidget>("newsletterTemplatesDialog"); });
   pause(100);
   EXPECT_TRUE(state().isWorkspaceOpen);
   EXPECT_EQ(state().activeDraft.goalAmount, expected.front().goalAmount.value_or(15000.0));
@@ -195,14 +173,14 @@ TEST_F(MarketingPages, SendFromThePreviewCountsOnlyConsentingAddresses) {
     open();
     startDraft("Zaproszenie na festyn");
     child<QAbstractButton>("canvaSendButton")->click();
-    auto *dialog = waitFor<QWidget>("sendConfirmDialog");
+    auto *dialog = waitShown<QWidget>("sendConfirmDialog");
     ASSERT_TRUE(dialog);
     bool asksForOne = false;
     for (auto *l : dialog->findChildren<QLabel *>()) asksForOne |= l->text().contains("do 1 aktywnych odbiorców");
     EXPECT_TRUE(asksForOne);
     dialog->findChild<QAbstractButton *>("sendConfirm")->click();
-    processEventsUntil([&] { return toast().contains(c.notice); });
-    EXPECT_TRUE(toast().contains(c.notice)) << toast().toStdString();
+    processEventsUntil([&] { return lastToast().contains(c.notice); });
+    EXPECT_TRUE(lastToast().contains(c.notice)) << lastToast().toStdString();
     EXPECT_EQ(state().sentCampaigns.size(), c.recorded ? 1u : 0u);
     EXPECT_EQ(listmonk.requestsTo("POST", "/campaigns").size(), c.configured ? 1 : 0);
     SarvelToast::dismiss();
@@ -216,8 +194,8 @@ TEST_F(MarketingPages, PreviewSendStopsWhenNobodyHasConsent) {
   startDraft("Zaproszenie na festyn");
   child<QAbstractButton>("canvaSendButton")->click();
   pause(100);
-  EXPECT_FALSE(shown<QWidget>("sendConfirmDialog"));
-  EXPECT_TRUE(toast().contains("zgody RODO")) << toast().toStdString();
+  EXPECT_FALSE(findShown<QWidget>("sendConfirmDialog"));
+  EXPECT_TRUE(lastToast().contains("zgody RODO")) << lastToast().toStdString();
   EXPECT_TRUE(listmonk.requestsTo("POST", "/campaigns").isEmpty());
 }
 
@@ -236,14 +214,14 @@ TEST_F(MarketingPages, RecipientsShowConsentAddAndCopyAsCsv) {
   EXPECT_EQ(tab->findChild<QLabel *>("statImported")->text(), "1");
 
   tab->findChild<QAbstractButton *>("subscribersAdd")->click();
-  auto *dialog = waitFor<QWidget>("addSubscriberDialog");
+  auto *dialog = waitShown<QWidget>("addSubscriberDialog");
   ASSERT_TRUE(dialog);
   dialog->findChild<QAbstractButton *>("addSubscriberConfirm")->click();  // no address: stays open
   pause();
-  EXPECT_TRUE(shown<QWidget>("addSubscriberDialog"));
+  EXPECT_TRUE(findShown<QWidget>("addSubscriberDialog"));
   dialog->findChild<QLineEdit *>("addEmail")->setText("  ola@parafia.pl ");
   dialog->findChild<QAbstractButton *>("addSubscriberConfirm")->click();
-  processEventsUntil([] { return !shown<QWidget>("addSubscriberDialog"); });
+  processEventsUntil([] { return !findShown<QWidget>("addSubscriberDialog"); });
   ASSERT_EQ(state().subscribers.size(), 3u);
   EXPECT_EQ(state().subscribers[0]["email"].toString(), "ola@parafia.pl");
   EXPECT_EQ(state().subscribers[0]["name"].toString(), "ola");
@@ -300,7 +278,7 @@ TEST_F(MarketingPages, HistoryCardsSurviveAZeroGoalAndLoadIntoTheGenerator) {
   pause();
   EXPECT_EQ(state().activeDraft.title, "Kaplica");
   EXPECT_EQ(page->selectedTab(), 2) << "the tab stays on the history";
-  EXPECT_EQ(toast(), "Wczytano treść kampanii do edytora generatora.");
+  EXPECT_EQ(lastToast(), "Wczytano treść kampanii do edytora generatora.");
 }
 
 TEST_F(MarketingPages, NoticeBoardPrintoutIsOneA4PageWithTheBulletin) {
@@ -339,7 +317,7 @@ TEST_F(MarketingPages, EditorBuildsBlocksQueuesTheSendAndGeneratesAnnouncements)
   auto *canvas = editor->findChild<QListWidget *>("blockCanvas");
   editor->findChild<QAbstractButton *>("editorSendButton")->click();
   pause();
-  EXPECT_TRUE(toast().contains("Dodaj przynajmniej jeden blok")) << toast().toStdString();
+  EXPECT_TRUE(lastToast().contains("Dodaj przynajmniej jeden blok")) << lastToast().toStdString();
 
   editor->findChild<QAbstractButton *>("toolboxParagraph")->click();
   editor->findChild<QAbstractButton *>("toolboxImage")->click();
@@ -349,24 +327,24 @@ TEST_F(MarketingPages, EditorBuildsBlocksQueuesTheSendAndGeneratesAnnouncements)
 
   editor->addRecipient("Anna", "anna@parafia.pl", "Schola");
   editor->findChild<QAbstractButton *>("editorSendButton")->click();
-  auto *confirm = waitFor<QPushButton>("confirmDialogConfirm");
+  auto *confirm = waitShown<QPushButton>("confirmDialogConfirm");
   ASSERT_TRUE(confirm);
   confirm->click();
   processEventsUntil([this] { return !editor->history().empty(); });
   ASSERT_EQ(editor->history().size(), 1u);
   EXPECT_EQ(editor->history()[0]["status"].toString(), "Kolejkowanie");
   EXPECT_EQ(editor->history()[0]["recipients"].toInt(), 1);
-  EXPECT_EQ(toast(), "Newsletter dodano do kolejki – nie został jeszcze wysłany do odbiorców.");
+  EXPECT_EQ(lastToast(), "Newsletter dodano do kolejki – nie został jeszcze wysłany do odbiorców.");
   EXPECT_TRUE(listmonk.requests().isEmpty() || listmonk.requestsTo("POST", "/campaigns").isEmpty());
 
   editor->findChild<QAbstractButton *>("announcementsButton")->click();
-  auto *dialog = waitFor<QWidget>("announcementsDialog");
+  auto *dialog = waitShown<QWidget>("announcementsDialog");
   ASSERT_TRUE(dialog);
   dialog->findChild<QAbstractButton *>("pasteSampleNotes")->click();
   EXPECT_FALSE(dialog->findChild<QPlainTextEdit *>("announcementNotes")->toPlainText().isEmpty());
   dialog->grab().save("/tmp/mkt49-announcements.png");
   dialog->findChild<QAbstractButton *>("generateAnnouncements")->click();
-  processEventsUntil([] { return !shown<QWidget>("announcementsDialog"); });
+  processEventsUntil([] { return !findShown<QWidget>("announcementsDialog"); });
   pause();
   const auto blocks = container->read(newsletterEditorProvider);
   ASSERT_GE(blocks.size(), 3u);  // heading, the sections with items, the blessing

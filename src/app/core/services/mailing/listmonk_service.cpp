@@ -281,7 +281,7 @@ QCoro::Task<Json> ListmonkService::createAndSendCampaign(QString html, QString n
   }
 }
 
-QCoro::Task<std::vector<QVariantMap>> ListmonkService::getSubscribers() {
+QCoro::Task<std::vector<QVariantMap>> ListmonkService::firstPage(QString path, int perPage) {
   const bool configured = co_await ready();
   if (!configured) co_return std::vector<QVariantMap>{};
   const Config config = *config_;
@@ -289,8 +289,8 @@ QCoro::Task<std::vector<QVariantMap>> ListmonkService::getSubscribers() {
     HttpClient http;
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("page"), QStringLiteral("1"));
-    query.addQueryItem(QStringLiteral("per_page"), QStringLiteral("100"));
-    auto asking = http.send(listmonkRequest(config, "GET", QStringLiteral("/subscribers"), Json(), kReadTimeoutMs, query));
+    query.addQueryItem(QStringLiteral("per_page"), QString::number(perPage));
+    auto asking = http.send(listmonkRequest(config, "GET", path, Json(), kReadTimeoutMs, query));
     const HttpResponse response = co_await asking;
     if (!response.ok()) co_return std::vector<QVariantMap>{};
     co_return listmonkResultsOf(response);
@@ -299,23 +299,11 @@ QCoro::Task<std::vector<QVariantMap>> ListmonkService::getSubscribers() {
   }
 }
 
-QCoro::Task<std::vector<QVariantMap>> ListmonkService::getCampaigns() {
-  const bool configured = co_await ready();
-  if (!configured) co_return std::vector<QVariantMap>{};
-  const Config config = *config_;
-  try {
-    HttpClient http;
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("page"), QStringLiteral("1"));
-    query.addQueryItem(QStringLiteral("per_page"), QStringLiteral("50"));
-    auto asking = http.send(listmonkRequest(config, "GET", QStringLiteral("/campaigns"), Json(), kReadTimeoutMs, query));
-    const HttpResponse response = co_await asking;
-    if (!response.ok()) co_return std::vector<QVariantMap>{};
-    co_return listmonkResultsOf(response);
-  } catch (...) {
-    co_return std::vector<QVariantMap>{};
-  }
+QCoro::Task<std::vector<QVariantMap>> ListmonkService::getSubscribers() {
+  return firstPage(QStringLiteral("/subscribers"), 100);
 }
+
+QCoro::Task<std::vector<QVariantMap>> ListmonkService::getCampaigns() { return firstPage(QStringLiteral("/campaigns"), 50); }
 
 QCoro::Task<bool> ListmonkService::checkHealth() {
   const bool configured = co_await ready();

@@ -89,6 +89,8 @@ class ListmonkService {
 
  private:
   QCoro::Task<QString> resendKey();
+  // The "results" of the list's first page, or none on any failure.
+  QCoro::Task<std::vector<QVariantMap>> firstPage(QString path, int perPage);
 
   std::optional<Config> config_;
   std::shared_ptr<platform::storage::SecureStorage> keychain_;
