@@ -35,8 +35,10 @@
 namespace sarvel::test {
 namespace {
 
+// Lets the queued rebuilds run and the widgets they replace go.
 void pause(int ms = 60) {
   processEventsUntil([] { return false; }, ms);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 Family noteFamily(const QString &name, const QString &notes) {
@@ -121,14 +123,31 @@ TEST_F(MarketingPages, AnIdeaOpensTheWorkspaceAndItsTwoColumnsStackWhenNarrow) {
   EXPECT_LT(chat->x(), preview->x()) << "side by side on a desktop";
   page->grab().save("/tmp/mkt49-workspace-wide.png");
 
-  page->resize(590, 1100);
-  pause(200);
-  EXPECT_LT(chat->y(), preview->y()) << "one above the other when narrow";
-  page->grab().save("/tmp/mkt49-workspace-narrow.png");
+  struct Width {
+    int width;
+    bool subtitle, sideBySide;
+  };
+  for (const Width w : {Width{599, false, false}, Width{600, true, false}, Width{959, true, false}, Width{960, true, true}}) {
+    SCOPED_TRACE(w.width);
+    page->resize(w.width, 1100);
+    pause(150);
+    EXPECT_EQ(child<QLabel>("marketingSubtitle")->isVisible(), w.subtitle);
+    if (w.sideBySide)
+      EXPECT_LT(chat->x(), preview->x());
+    else
+      EXPECT_LT(chat->y(), preview->y());
+    if (w.width == 599) page->grab().save("/tmp/mkt49-workspace-narrow.png");
+  }
 
-  hub().returnToHero();
+  const QString draftId = state().activeDraft.id;
+  const size_t messages = state().chatMessages.size();
+  child<QAbstractButton>("newIdeaButton")->click();
   pause();
+  ASSERT_TRUE(child<QWidget>("newsletterHeroInputView"));
   EXPECT_TRUE(child<QWidget>("newsletterHeroInputView")->isVisible());
+  startDraft("Zaproszenie na festyn");
+  EXPECT_EQ(state().activeDraft.id, draftId) << "a new idea goes on with the same draft";
+  EXPECT_GT(state().chatMessages.size(), messages) << "and the same conversation";
 }
 
 TEST_F(MarketingPages, TemplatesDialogFiltersAndItsChoiceStartsTheDraft) {

@@ -66,7 +66,10 @@ QWidget *card(QWidget *parent, const QString &background) {
 
 void clearLayout(QLayout *layout) {
   while (QLayoutItem *item = layout->takeAt(0)) {
-    if (QWidget *w = item->widget()) w->deleteLater();
+    if (QWidget *w = item->widget()) {
+      w->hide();
+      w->deleteLater();
+    }
     if (QLayout *l = item->layout()) {
       clearLayout(l);
       delete l;
