@@ -376,6 +376,27 @@ TEST_F(MarketingPages, EditorBuildsBlocksQueuesTheSendAndGeneratesAnnouncements)
   pause(100);
   EXPECT_FALSE(editor->findChild<QWidget *>("blockToolbox")->isVisible());
   editor->grab().save("/tmp/mkt49-editor-narrow.png");
+  // Narrow, the blocks can still be edited and deleted.
+  auto *edit = editor->findChild<QPlainTextEdit *>("textBlockEdit");
+  ASSERT_TRUE(edit);
+  edit->setPlainText("Nowa treść");
+  pause();
+  const auto edited = container->read(newsletterEditorProvider);
+  EXPECT_EQ(std::get<TextBlock>(edited.front()).content, "Nowa treść");
+  EXPECT_EQ(edited.size(), blocks.size());
+  editor->findChild<QAbstractButton *>("removeBlock")->click();
+  pause();
+  EXPECT_EQ(container->read(newsletterEditorProvider).size(), blocks.size() - 1);
+
+  // Coming back: the blocks stay, the title, recipients and history start again.
+  editor.reset();
+  editor = std::make_unique<NewsletterEditorPage>(*container);
+  editor->show();
+  pause();
+  EXPECT_EQ(editor->titleField()->text(), "Biuletyn Niedzielny");
+  EXPECT_TRUE(editor->history().empty());
+  EXPECT_TRUE(editor->recipients().empty());
+  EXPECT_EQ(container->read(newsletterEditorProvider).size(), blocks.size() - 1);
 }
 
 }  // namespace
