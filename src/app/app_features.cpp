@@ -14,6 +14,7 @@
 #include "features/families/families_feature.h"
 #include "features/fundraising/fundraising_feature.h"
 #include "features/intentions/intentions_feature.h"
+#include "features/marketing/marketing_feature.h"
 #include "features/masses/masses_feature.h"
 #include "features/ocr/ocr_feature.h"
 #include "features/offerings/offerings_feature.h"
@@ -47,6 +48,7 @@ FeatureRegistry composeFeatures() {
   registerMassesFeature(registry);
   registerOfferingsFeature(registry);
   registerFundraisingFeature(registry);
+  registerMarketingFeature(registry);
   registerBaptismsFeature(registry);
   registerConfirmationsFeature(registry);
   registerFirstCommunionsFeature(registry);
