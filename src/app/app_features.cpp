@@ -30,6 +30,7 @@
 #include "features/settings/settings_feature.h"
 #include "features/splash/splash_feature.h"
 #include "features/spotlight/spotlight_feature.h"
+#include "features/superadmin/superadmin_feature.h"
 
 namespace sarvel {
 namespace {
@@ -62,8 +63,9 @@ FeatureRegistry composeFeatures() {
   registerAuditLogsFeature(registry);
   registerSpotlightFeature(registry);
   registerParishionerFeature(registry);
-  // The shell (home), the synchronisation (data_sync), masses, the operators'
-  // pages (superadmin) and the assistant (agent) hand in nothing yet: their
+  registerSuperadminFeature(registry);
+  // The shell (home), the synchronisation (data_sync), masses and the
+  // assistant (agent) hand in nothing yet: their
   // pages and providers are reached through the route table and the shared
   // providers directly.
   registry.hooks().router = makeAppRouter;

@@ -176,6 +176,52 @@ QString AuthService::createUser(const QString &email, const QString &password, c
   return QString::fromStdString(rows[0]["id"].get<std::string>());
 }
 
+void AuthService::setAppMetadata(const QString &userId, const Json &appMetadata) {
+  db_.connection().exec(QStringLiteral("UPDATE auth.users SET raw_app_meta_data = $2::jsonb, updated_at = now() "
+                                       "WHERE id = $1::uuid"),
+                        {userId.toUtf8(), json::dumpUtf8(appMetadata)});
+}
+
+void AuthService::deleteUser(const QString &userId) {
+  db_.connection().exec(QStringLiteral("DELETE FROM auth.users WHERE id = $1::uuid"), {userId.toUtf8()});
+}
+
+std::optional<QString> AuthService::adminPasswordRefusal(const QString &password) {
+  if (password.toUtf8().size() > 72) return QStringLiteral("Password cannot be longer than 72 characters");
+  int visible = 0;
+  for (const QChar c : password)
+    if (!c.isSpace()) ++visible;
+  if (visible < 8) return QStringLiteral("Hasło musi mieć co najmniej 8 znaków innych niż spacje");
+  return std::nullopt;
+}
+
+HttpReply AuthService::adminCreateUser(const HttpRequest &request, const Caller &caller) {
+  if (caller.role != QLatin1String("service_role"))
+    return authError(403, QStringLiteral("not_admin"), QStringLiteral("User not allowed"));
+  const auto body = json::tryParse(request.body);
+  if (!body || !body->is_object())
+    return authError(400, QStringLiteral("bad_json"), QStringLiteral("Could not parse request body as JSON"));
+  const QString email = json::stringOr(*body, "email").trimmed().toLower();
+  const QString password = json::stringOr(*body, "password");
+  if (!email.contains(QLatin1Char('@')))
+    return authError(400, QStringLiteral("validation_failed"), QStringLiteral("Unable to validate email address: invalid format"));
+  if (const auto refusal = adminPasswordRefusal(password))
+    return authError(422, QStringLiteral("weak_password"), *refusal);
+  const Json exists = db_.connection().query(QStringLiteral("SELECT 1 AS one FROM auth.users WHERE lower(email) = $1"),
+                                             {email.toUtf8()});
+  if (!exists.empty())
+    return authError(422, QStringLiteral("email_exists"), QStringLiteral("A user with this email address has already been registered"));
+  const QString id = createUser(email, password, body->value("user_metadata", Json::object()), {});
+  Json app = body->value("app_metadata", Json::object());
+  if (!app.is_object()) app = Json::object();
+  app["provider"] = "email";
+  app["providers"] = Json::array({"email"});
+  setAppMetadata(id, app);
+  const Json rows = db_.connection().query(
+      QStringLiteral("SELECT %1 FROM auth.users WHERE id = $1::uuid").arg(QLatin1String(kUserColumns)), {id.toUtf8()});
+  return HttpReply::json(200, userJson(rows[0]));
+}
+
 HttpReply AuthService::handle(const HttpRequest &request, const QString &path, const Caller &caller) {
   try {
     // The database takes no NUL in text: refused here as a bad request.
@@ -196,6 +242,7 @@ HttpReply AuthService::handle(const HttpRequest &request, const QString &path, c
       return factors(request, path.mid(7), caller);
     if (path == QLatin1String("user") && (request.method == "GET" || request.method == "PUT")) return user(request, caller);
     if (path == QLatin1String("recover") && request.method == "POST") return recover(request);
+    if (path == QLatin1String("admin/users") && request.method == "POST") return adminCreateUser(request, caller);
     if (path == QLatin1String("authorize") && request.method == "GET") return authorize(request);
     if (path == QLatin1String("settings") && request.method == "GET")
       return HttpReply::json(200, Json{{"external", {{"email", true}, {"phone", true}}}, {"disable_signup", false},

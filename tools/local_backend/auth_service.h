@@ -36,6 +36,13 @@ class AuthService {
   // A confirmed user (tests, the demo account). Returns its id; throws PgError.
   QString createUser(const QString &email, const QString &password, const Json &metadata, const QString &phone);
 
+  // The service's own side: the app metadata only it writes, and removal.
+  void setAppMetadata(const QString &userId, const Json &appMetadata);
+  void deleteUser(const QString &userId);
+  // The rule of a password an operator sets for a new account: at least 8
+  // characters that are not white space, at most 72 bytes. The refusal text otherwise.
+  static std::optional<QString> adminPasswordRefusal(const QString &password);
+
   const AuthSettings &settings() const { return settings_; }
   void setMailerAutoconfirm(bool on) { settings_.mailerAutoconfirm = on; }
   // Confirms the address as its mailed link would; false when no user has it.
@@ -69,6 +76,8 @@ class AuthService {
   HttpReply recover(const HttpRequest &request);
   HttpReply authorize(const HttpRequest &request);
   HttpReply pkceGrant(const Json &body);
+  // POST /admin/users with the service key.
+  HttpReply adminCreateUser(const HttpRequest &request, const Caller &caller);
 
   HttpReply reauthenticate(const Caller &caller);
   HttpReply factors(const HttpRequest &request, const QString &rest, const Caller &caller);

@@ -14,7 +14,8 @@ HttpReply FunctionsService::handle(const HttpRequest &request, const QString &na
   if (request.method != "POST") return functionError(405, QStringLiteral("Method not allowed"));
   static const QStringList known = {QStringLiteral("acquireLock"), QStringLiteral("refreshLock"), QStringLiteral("releaseLock"),
                                     QStringLiteral("applyPatch"), QStringLiteral("provision_user_db"),
-                                    QStringLiteral("sendIntentionConfirmation"), QStringLiteral("mfaRecover")};
+                                    QStringLiteral("sendIntentionConfirmation"), QStringLiteral("mfaRecover"),
+                                    QStringLiteral("admin-tenant-backup")};
   if (!known.contains(name)) return functionError(404, QStringLiteral("Function not found"));
   if (caller.role == QLatin1String("anon")) return functionError(401, QStringLiteral("Missing authorization header"));
   const auto parsed = json::tryParse(request.body.isEmpty() ? QByteArray("{}") : request.body);
@@ -37,6 +38,7 @@ HttpReply FunctionsService::handle(const HttpRequest &request, const QString &na
                          {json::stringOr(body, "parishId").toUtf8(), json::stringOr(body, "to").toUtf8(),
                           json::stringOr(body, "subject").toUtf8(), json::stringOr(body, "body").toUtf8()});
   if (name == QLatin1String("mfaRecover")) return mfaRecover(caller, body);
+  if (name == QLatin1String("admin-tenant-backup")) return adminTenantBackup(caller, body);
   return applyPatch(caller, body);
 }
 
@@ -63,6 +65,65 @@ HttpReply FunctionsService::mfaRecover(const Caller &caller, const Json &body) {
   } catch (const PgError &e) {
     if (e.code == QLatin1String("54000")) return functionError(429, e.message);
     return functionError(400, e.message);
+  }
+}
+
+// The operators' function: every action but account creation is the
+// database function admin_tenant_backup, run as the caller (it checks the
+// operator role first).
+HttpReply FunctionsService::adminTenantBackup(const Caller &caller, const Json &body) {
+  if (json::stringOr(body, "action") == QLatin1String("create-account")) return createAccount(caller, body);
+  Json forwarded = body;
+  forwarded.erase("password");  // no action takes one; it never reaches SQL
+  return callProcedure(caller, QStringLiteral("SELECT public.admin_tenant_backup($1::jsonb)::text"),
+                       {json::dumpUtf8(forwarded)});
+}
+
+// A new account, as the hosted function makes it: the operator's request is
+// checked by the database as the caller, the account is made through the
+// auth service's admin side (the service key stays on the server), and its
+// parish place is recorded as the caller again. The password goes only to the
+// auth service, never into an SQL call.
+HttpReply FunctionsService::createAccount(const Caller &caller, const Json &body) {
+  if (caller.role != QLatin1String("authenticated") || caller.userId().isEmpty())
+    return functionError(401, QStringLiteral("Missing authorization header"));
+  const QString email = json::stringOr(body, "email").trimmed().toLower();
+  const QString password = json::stringOr(body, "password");
+  const QString role = json::stringOr(body, "role");
+  const QString name = json::stringOr(body, "name").trimmed();
+  const Json metadata = body.value("metadata", Json::object()).is_object() ? body["metadata"] : Json::object();
+  auto pgReply = [](const PgError &e) {
+    if (e.code == QLatin1String("42501")) return functionError(403, e.message);
+    if (e.code == QLatin1String("23505")) return functionError(409, e.message);
+    return functionError(400, e.message);
+  };
+  try {
+    db_.asCaller(caller, [&](PgConnection &db) {
+      return db.queryJson(QStringLiteral("SELECT public.admin_validate_new_account($1, $2, $3, $4::jsonb)::text"),
+                          {email.toUtf8(), role.toUtf8(), name.toUtf8(), json::dumpUtf8(metadata)});
+    });
+  } catch (const PgError &e) {
+    return pgReply(e);
+  }
+  if (const auto refusal = AuthService::adminPasswordRefusal(password)) return functionError(422, *refusal);
+  const Json appMetadata{{"provider", "email"}, {"providers", Json::array({"email"})}, {"role", role.toStdString()},
+                         {"diocese", json::stringOr(metadata, "diocese").toStdString()}};
+  Json userMetadata = metadata;
+  userMetadata["name"] = name.toStdString();
+  userMetadata["must_change_password"] = true;
+  QString userId;
+  try {
+    userId = auth_.createUser(email, password, userMetadata, {});
+    auth_.setAppMetadata(userId, appMetadata);
+    const Json answer = db_.asCaller(caller, [&](PgConnection &db) {
+      return db.queryJson(QStringLiteral("SELECT public.admin_create_account($1, $2, $3, $4, $5::jsonb)::text"),
+                          {userId.toUtf8(), email.toUtf8(), role.toUtf8(), name.toUtf8(), json::dumpUtf8(metadata)});
+    });
+    return HttpReply::json(200, answer);
+  } catch (const PgError &e) {
+    // The account goes again when its place could not be recorded.
+    if (!userId.isEmpty()) auth_.deleteUser(userId);
+    return pgReply(e);
   }
 }
 

@@ -150,7 +150,7 @@ LocalBackendServer::LocalBackendServer(Database &db, ServerSettings settings, QO
     QMetaObject::invokeMethod(hub, [hub, ids] { hub->endSessions(ids); }, Qt::QueuedConnection);
   });
   storage_ = std::make_unique<StorageService>(db_, settings_.storageDir, settings_.jwtSecret);
-  functions_ = std::make_unique<FunctionsService>(db_, *rest_);
+  functions_ = std::make_unique<FunctionsService>(db_, *rest_, *auth_);
   connect(this, &QAbstractHttpServer::newWebSocketConnection, this, &LocalBackendServer::acceptWebSockets);
   webSockets_ = new QWebSocketServer(QStringLiteral("sarvel-local-backend"), QWebSocketServer::NonSecureMode, this);
   connect(webSockets_, &QWebSocketServer::newConnection, this, [this] {

@@ -19,7 +19,11 @@ export type ArgumentMap = (body: Record<string, unknown>) => Record<string, unkn
 // The procedure's answer -> the function's answer; null: "Record not found".
 export type ResultMap = (result: unknown) => unknown | null;
 
-export function serveProcedure(procedure: string, args: ArgumentMap, result: ResultMap = (r) => r) {
+export { cors, reply };
+
+// Serves POST requests that carry a bearer token and a JSON object (an empty
+// body reads as {}); anything else is answered here.
+export function serveJson(handle: (auth: string, body: Record<string, unknown>) => Promise<Response>) {
   Deno.serve(async (req: Request) => {
     if (req.method === "OPTIONS") return new Response("ok", { headers: cors });
     if (req.method !== "POST") return reply(405, { error: "Method not allowed" });
@@ -35,7 +39,13 @@ export function serveProcedure(procedure: string, args: ArgumentMap, result: Res
     if (typeof body !== "object" || body === null || Array.isArray(body)) {
       return reply(400, { error: "The body must be a JSON object" });
     }
-    const named = args(body as Record<string, unknown>);
+    return handle(auth, body as Record<string, unknown>);
+  });
+}
+
+export function serveProcedure(procedure: string, args: ArgumentMap, result: ResultMap = (r) => r) {
+  serveJson(async (auth, body) => {
+    const named = args(body);
     if (named === null) return reply(400, { error: "table, recordId and patch are required" });
     const url = `${Deno.env.get("SUPABASE_URL")}/rest/v1/rpc/${procedure}`;
     const answer = await fetch(url, {

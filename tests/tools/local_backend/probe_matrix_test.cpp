@@ -74,8 +74,11 @@ Json probeRow(const QString &table, const QString &id, const QString &parish) {
   return row;
 }
 
-// Rows only the server writes (gifts and the donor wall follow the donations it records).
-bool serverWritten(const std::string &table) { return table == "donations" || table == "donor_wall_entries"; }
+// Rows only the server writes (gifts and the donor wall follow the donations it records;
+// the audit log is written by the operator procedures).
+bool serverWritten(const std::string &table) {
+  return table == "donations" || table == "donor_wall_entries" || table == "audit_logs";
+}
 
 TEST_F(ProbeMatrix, EveryTableStorageObjectChannelAndFunction) {
   auto &backend = LocalBackend::shared();
