@@ -271,8 +271,6 @@ QCoro::Task<AuthUser> AuthClient::updateUser(Json attributes) {
   co_return AuthUser::fromJson(answer);
 }
 
-QCoro::Task<> AuthClient::reauthenticate() { co_await callAsUser("GET", QStringLiteral("/reauthenticate"), Json()); }
-
 QCoro::Task<MfaEnrollment> AuthClient::mfaEnroll(QString friendlyName, QString issuer) {
   Json body = {{"factor_type", "totp"}, {"friendly_name", friendlyName.toStdString()}};
   if (!issuer.isEmpty()) body["issuer"] = issuer.toStdString();

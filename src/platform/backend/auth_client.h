@@ -80,9 +80,6 @@ class AuthClient : public QObject {
   // Changes the signed-in user's attributes ("email", "password", "data"); a
   // new address takes effect once its confirmation link was followed.
   QCoro::Task<AuthUser> updateUser(Json attributes);
-  // Sends the signed-in user a one-time code (the nonce) that a password
-  // change from a session older than the service's limit must carry.
-  QCoro::Task<> reauthenticate();
   QCoro::Task<> resetPasswordForEmail(const QString &email, const QString &redirectTo = {});
   QUrl getOAuthSignInUrl(const QString &provider, const QString &redirectTo = {}) const;
 

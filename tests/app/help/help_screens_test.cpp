@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include "core/error/exceptions.h"
 #include "core/presentation/widgets/liquid_hover_expand_button.h"
 #include "core/presentation/widgets/validated_text_field.h"
 #include "core/services/parish/current_parish_provider.h"

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "core/services/parish/current_parish_provider.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/data_sync/domain/services/supabase_postgrest_api.h"

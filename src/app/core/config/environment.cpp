@@ -10,8 +10,6 @@ const char *const Environment::kDefaultReleasesUrl = "https://releases.sarvel.ap
 const char *const Environment::kDefaultListmonkUrl = "https://lists.sarvel.app";
 const char *const Environment::kDefaultResendFrom = "Sarvel <no-reply@sarvel.app>";
 const char *const Environment::kDefaultOpenPanelUrl = "https://analytics.sarvel.app";
-const char *const Environment::kDefaultSupportEmail = "wsparcie@sarvel.app";
-const char *const Environment::kDefaultSupportPhone = "+48 22 100 20 30";
 
 namespace {
 
@@ -53,8 +51,6 @@ QString Environment::openRouterModel() {
 QString Environment::appUrl() { return trimmedOr("APP_URL", kDefaultAppUrl); }
 QString Environment::edgeGatewayUrl() { return trimmedOr("EDGE_GATEWAY_URL", kDefaultEdgeGatewayUrl); }
 QString Environment::releasesUrl() { return trimmedOr("RELEASES_URL", kDefaultReleasesUrl); }
-QString Environment::supportEmail() { return trimmedOr("SUPPORT_EMAIL", kDefaultSupportEmail); }
-QString Environment::supportPhone() { return trimmedOr("SUPPORT_PHONE", kDefaultSupportPhone); }
 
 std::optional<QString> Environment::resolveWithProcessEnvironment(const QStringList &keys) {
   for (const QString &key : keys) {

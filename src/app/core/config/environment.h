@@ -24,9 +24,6 @@ class Environment {
   static QString appUrl();
   static QString edgeGatewayUrl();
   static QString releasesUrl();
-  // The support service's contact details shown on the help page.
-  static QString supportEmail();
-  static QString supportPhone();
 
   // Mailing-list and usage-analytics keys: the file, else the process
   // environment, else the fallback key, else the default.
@@ -51,8 +48,6 @@ class Environment {
   static const char *const kDefaultListmonkUrl;
   static const char *const kDefaultResendFrom;
   static const char *const kDefaultOpenPanelUrl;
-  static const char *const kDefaultSupportEmail;
-  static const char *const kDefaultSupportPhone;
 };
 
 }  // namespace sarvel

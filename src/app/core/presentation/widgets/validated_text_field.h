@@ -55,8 +55,6 @@ class ValidatedTextField : public ValidatingField {
   // The input: a line edit for one line, else a plain text edit.
   QWidget *input() const;
   QString validationMessage() const;
-  // Hides the message of the last validation (a form reset).
-  void clearValidation() { showValidation(std::nullopt); }
 
  private:
   void edited(const QString &text);

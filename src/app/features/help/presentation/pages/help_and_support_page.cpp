@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QStyle>
 #include <QToolButton>
 #include <map>
 
@@ -311,7 +312,18 @@ void HelpAndSupportPage::onSendState(const SupportTicketState &state) {
   applySendButton(state);
   if (state.kind == Kind::success) {
     notify(true, QStringLiteral("Zgłoszenie zostało wysłane! Dziękujemy."));
-    for (auto *field : form_->findChildren<ValidatedTextField *>()) field->clearValidation();
+    // The form reset: the messages of the last validation go.
+    for (auto *label : form_->findChildren<QLabel *>()) {
+      if (!label->objectName().endsWith(QLatin1String("ValidationError"))) continue;
+      label->hide();
+      label->clear();
+    }
+    for (auto *field : form_->findChildren<ValidatedTextField *>()) {
+      QWidget *input = field->input();
+      input->setProperty("invalid", false);
+      input->style()->unpolish(input);
+      input->style()->polish(input);
+    }
     name_->clear();
     subject_->clear();
     message_->clear();

@@ -1,6 +1,6 @@
 #include "features/help/presentation/providers/support_providers.h"
 
-#include "core/config/environment.h"
+#include "core/config/settings.h"
 #include "core/error/exceptions.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "features/auth/presentation/providers/auth_providers.h"
@@ -25,8 +25,18 @@ std::optional<QString> currentParishIdOf(const Ref &ref) {
 
 }  // namespace
 
-QString supportEmailAddress() { return Environment::supportEmail(); }
-QString supportPhoneNumber() { return Environment::supportPhone(); }
+namespace {
+
+// A setting of the loaded settings file, else the service's own contact.
+QString supportSetting(const char *key, const char *fallback) {
+  const auto value = LoadedSettings::instance().value(QLatin1String(key));
+  return value && !value->trimmed().isEmpty() ? value->trimmed() : QString::fromUtf8(fallback);
+}
+
+}  // namespace
+
+QString supportEmailAddress() { return supportSetting("SUPPORT_EMAIL", "wsparcie@sarvel.app"); }
+QString supportPhoneNumber() { return supportSetting("SUPPORT_PHONE", "+48 22 100 20 30"); }
 
 const platform::state::Provider<std::shared_ptr<SupportTicketRemoteDatasource>> supportTicketRemoteDatasourceProvider(
     "supportTicketRemoteDatasourceProvider", [](const Ref &ref) -> std::shared_ptr<SupportTicketRemoteDatasource> {

@@ -14,6 +14,7 @@
 #include "core/widgets/sarvel_toast.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "platform/backend/backend_error.h"
+#include "platform/backend/http_client.h"
 #include "platform/backend/supabase_client.h"
 #include "platform/state/tasks.h"
 
@@ -77,6 +78,25 @@ QCoro::Task<> updateAccount(std::shared_ptr<platform::backend::SupabaseClient> c
   co_await updating;
 }
 
+// The auth service's GET /reauthenticate: it mails the signed-in user the
+// code that a password change from an older session must carry.
+QCoro::Task<> requestReauthenticationCode(std::shared_ptr<platform::backend::SupabaseClient> client) {
+  if (!client) throw AppError(QStringLiteral("Auth session missing!"));
+  const auto &session = client->auth().currentSession();
+  if (!session) throw AppError(QStringLiteral("Auth session missing!"));
+  platform::backend::HttpRequest request;
+  request.method = "GET";
+  request.url = QUrl(client->url() + QStringLiteral("/auth/v1/reauthenticate"));
+  request.timeoutMs = client->options().requestTimeoutMs;
+  request.setHeader("apikey", client->anonKey().toUtf8());
+  request.setHeader("Authorization", "Bearer " + session->accessToken.toUtf8());
+  platform::backend::HttpClient http;
+  auto sending = http.send(std::move(request));
+  const platform::backend::HttpResponse response = co_await sending;
+  if (response.status < 200 || response.status > 299)
+    throw AppError(QStringLiteral("Reauthentication refused (%1)").arg(response.status));
+}
+
 // A dialog with the frame's title, subtitle and icon, "Anuluj" and "Zapisz".
 std::function<QWidget *(ModalRoute *)> accountDialog(UiLang l, const char *titleKey, UiIcon icon,
                                                      std::function<QWidget *()> body, std::function<std::any()> onSave) {
@@ -123,12 +143,7 @@ AccountSettingsContent::Actions AccountSettingsContent::defaultActions(platform:
   a.changePassword = [c](QString password) {
     return updateAccount(c->read(supabaseProvider), Json{{"password", password}});
   };
-  a.requestReauthentication = [c]() -> QCoro::Task<> {
-    auto client = c->read(supabaseProvider);
-    if (!client) throw AppError(QStringLiteral("Auth session missing!"));
-    auto sending = client->auth().reauthenticate();
-    co_await sending;
-  };
+  a.requestReauthentication = [c]() { return requestReauthenticationCode(c->read(supabaseProvider)); };
   a.changePasswordWithNonce = [c](QString password, QString nonce) {
     return updateAccount(c->read(supabaseProvider), Json{{"password", password.toStdString()}, {"nonce", nonce.toStdString()}});
   };
