@@ -140,6 +140,7 @@ TEST_F(ParishionerRequestsPage, ARequestIsListedAndAnnouncedOnlyOnceTheBackEndSt
   window.resize(420, 760);
   page->resize(window.size());
   QTest::qWait(100);  // the new width laid out before the picture
+  EXPECT_LE(page->minimumSizeHint().width(), 420) << "the page fits a narrow window without scrolling sideways";
   shot(&window, QStringLiteral("sacraments_requests_narrow"));
 }
 
