@@ -404,7 +404,6 @@ void SettingsPage::rebuild() {
   const UiLang l = lang();
   auto *c = &container_;
   auto *self = this;
-  auto goRoute = [c](const QString &location) { return [c, location] { c->read(routerProvider)->push(location); }; };
   // Entries whose screen this build does not have yet say so.
   auto unavailable = [self, l] {
     return [self, l] { SarvelToast::info(self, text(l, "unavailable")); };
