@@ -19,6 +19,7 @@
 #include "core/utils/ui_language.h"
 #include "core/widgets/elided_label.h"
 #include "features/auth/presentation/providers/auth_providers.h"
+#include "l10n/generated/app_localizations.h"
 #include "features/parishioner/domain/services/daily_liturgy_service.h"
 #include "features/parishioner/presentation/dialogs/intention_request_dialog.h"
 #include "features/parishioner/presentation/providers/community_prayer_notifier.h"
