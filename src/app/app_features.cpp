@@ -13,6 +13,7 @@
 #include "features/data_sync/data_sync_feature.h"
 #include "features/families/families_feature.h"
 #include "features/fundraising/fundraising_feature.h"
+#include "features/help/help_feature.h"
 #include "features/intentions/intentions_feature.h"
 #include "features/marketing/marketing_feature.h"
 #include "features/masses/masses_feature.h"
@@ -64,6 +65,7 @@ FeatureRegistry composeFeatures() {
   registerSpotlightFeature(registry);
   registerParishionerFeature(registry);
   registerSuperadminFeature(registry);
+  registerHelpFeature(registry);
   // The shell (home), the synchronisation (data_sync), masses and the
   // assistant (agent) hand in nothing yet: their
   // pages and providers are reached through the route table and the shared
