@@ -14,7 +14,8 @@ HttpReply FunctionsService::handle(const HttpRequest &request, const QString &na
   if (request.method != "POST") return functionError(405, QStringLiteral("Method not allowed"));
   static const QStringList known = {QStringLiteral("acquireLock"), QStringLiteral("refreshLock"), QStringLiteral("releaseLock"),
                                     QStringLiteral("applyPatch"), QStringLiteral("provision_user_db"),
-                                    QStringLiteral("sendIntentionConfirmation"), QStringLiteral("mfaRecover")};
+                                    QStringLiteral("sendIntentionConfirmation"), QStringLiteral("mfaRecover"),
+                                    QStringLiteral("agent-session-start"), QStringLiteral("agent-message")};
   if (!known.contains(name)) return functionError(404, QStringLiteral("Function not found"));
   if (caller.role == QLatin1String("anon")) return functionError(401, QStringLiteral("Missing authorization header"));
   const auto parsed = json::tryParse(request.body.isEmpty() ? QByteArray("{}") : request.body);
@@ -37,6 +38,11 @@ HttpReply FunctionsService::handle(const HttpRequest &request, const QString &na
                          {json::stringOr(body, "parishId").toUtf8(), json::stringOr(body, "to").toUtf8(),
                           json::stringOr(body, "subject").toUtf8(), json::stringOr(body, "body").toUtf8()});
   if (name == QLatin1String("mfaRecover")) return mfaRecover(caller, body);
+  if (name == QLatin1String("agent-session-start"))
+    return callProcedure(caller, QStringLiteral("SELECT public.agent_session_start()::text"), {});
+  if (name == QLatin1String("agent-message"))
+    return callProcedure(caller, QStringLiteral("SELECT public.agent_message($1, $2)::text"),
+                         {json::stringOr(body, "session_id").toUtf8(), json::stringOr(body, "content").toUtf8()});
   return applyPatch(caller, body);
 }
 
