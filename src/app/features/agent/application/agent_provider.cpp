@@ -79,14 +79,23 @@ std::vector<AgentMessage> readCachedMessages(const platform::storage::Preference
 
 QString countText(int n) { return QString::number(n); }
 
+// The user's text for a failed step: the server's own refusal as it reads,
+// anything else to the log and the fallback on screen.
+QString failureText(std::exception_ptr error, const char *logPrefix, const QString &fallback) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const AgentException &e) {
+    return e.displayMessage();
+  } catch (const std::exception &e) {
+    qDebug().noquote() << logPrefix << e.what();
+  } catch (...) {
+    qDebug().noquote() << logPrefix << "unknown failure";
+  }
+  return fallback;
+}
+
 AgentAction agentNav(const char *id, const char *label, const char *target, const char *icon) {
-  AgentAction a;
-  a.id = QString::fromLatin1(id);
-  a.label = QString::fromUtf8(label);
-  a.type = QStringLiteral("navigate");
-  a.target = QString::fromLatin1(target);
-  a.icon = QString::fromLatin1(icon);
-  return a;
+  return AgentAction::navigation(id, label, target, icon);
 }
 
 AgentAction taskDialogAction(const QString &label) {
@@ -221,14 +230,8 @@ QCoro::Task<bool> AgentNotifier::ensureSession() {
   auto self = weak.lock();
   if (!self || !self->mounted() || self->generation_ != generation) co_return false;
   if (!outcome.ok()) {
-    try {
-      std::rethrow_exception(outcome.error());
-    } catch (const AgentException &e) {
-      self->setError(e.displayMessage());
-    } catch (const std::exception &e) {
-      qDebug().noquote() << "Ensure session error:" << e.what();
-      self->setError(QStringLiteral("Nie udało się połączyć z asystentem"));
-    }
+    self->setError(
+        failureText(outcome.error(), "Ensure session error:", QStringLiteral("Nie udało się połączyć z asystentem")));
     co_return false;
   }
   const AgentSession session = outcome.value();
@@ -314,14 +317,8 @@ QCoro::Task<> AgentNotifier::sendMessage(QString text) {
   self = alive();
   if (!self) co_return;
   if (!outcome.ok()) {
-    try {
-      std::rethrow_exception(outcome.error());
-    } catch (const AgentException &e) {
-      self->setError(e.displayMessage());
-    } catch (const std::exception &e) {
-      qDebug().noquote() << "Agent sendMessage unexpected error:" << e.what();
-      self->setError(QStringLiteral("Nieoczekiwany błąd. Spróbuj ponownie."));
-    }
+    self->setError(failureText(outcome.error(), "Agent sendMessage unexpected error:",
+                               QStringLiteral("Nieoczekiwany błąd. Spróbuj ponownie.")));
     co_return;
   }
   // Past the chain's budget the built-in engine answers, so the panel never stays waiting.

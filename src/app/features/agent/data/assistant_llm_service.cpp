@@ -39,6 +39,29 @@ QStringList uniqueNames(QStringList names) {
   return out;
 }
 
+
+// Where a service's reply keeps its token counts.
+struct UsageKeys {
+  const char *map, *input, *output;
+};
+constexpr UsageKeys kGeminiUsage{"usageMetadata", "promptTokenCount", "candidatesTokenCount"};
+constexpr UsageKeys kRouterUsage{"usage", "prompt_tokens", "completion_tokens"};
+
+// The answer with its proposals and measured figures.
+AgentResponse responseOf(const QString &answer, std::optional<QString> reasoning, const QString &userMessage,
+                         const Json &reply, UsageKeys keys, qint64 elapsedMs) {
+  const AssistantLlmService::Parsed parsed = AssistantLlmService::parseStructuredActions(answer, userMessage);
+  AgentResponse r;
+  r.content = parsed.content;
+  r.reasoning = std::move(reasoning);
+  r.actions = parsed.actions;
+  r.toolExecutions = parsed.tools;
+  r.usage.inputTokens = jsonInt(reply, keys.map, keys.input);
+  r.usage.outputTokens = jsonInt(reply, keys.map, keys.output);
+  r.usage.totalLatencyMs = int(elapsedMs);
+  return r;
+}
+
 }  // namespace
 
 AssistantLlmSettings AssistantLlmSettings::fromEnvironment() {
@@ -336,16 +359,7 @@ QCoro::Task<AgentResponse> AssistantLlmService::generateWithGemini(QString key, 
     if (p.is_object() && p.contains("text") && p["text"].is_string()) text += p["text"].get<QString>();
   const auto [answer, reasoning] = extractReasoningAndContent(text);
   if (answer.trimmed().isEmpty()) throw AssistantLlmError("Pusta odpowiedź modelu Gemini");
-  AgentResponse r;
-  const Parsed parsed = parseStructuredActions(answer, userMessage);
-  r.content = parsed.content;
-  r.reasoning = reasoning;
-  r.actions = parsed.actions;
-  r.toolExecutions = parsed.tools;
-  r.usage.inputTokens = jsonInt(*reply.answer, "usageMetadata", "promptTokenCount");
-  r.usage.outputTokens = jsonInt(*reply.answer, "usageMetadata", "candidatesTokenCount");
-  r.usage.totalLatencyMs = int(clock.elapsed());
-  co_return r;
+  co_return responseOf(answer, reasoning, userMessage, *reply.answer, kGeminiUsage, clock.elapsed());
 }
 
 QCoro::Task<AgentResponse> AssistantLlmService::generateResponse(Json context, std::vector<AgentMessage> history,
@@ -418,15 +432,7 @@ QCoro::Task<AgentResponse> AssistantLlmService::generateResponse(Json context, s
       if (!reasoning && it != message.end() && it->is_string()) reasoning = it->get<QString>();
     }
     const auto [answer, thoughts] = extractReasoningAndContent(reply.text, reasoning);
-    const Parsed parsed = parseStructuredActions(answer, userMessage);
-    AgentResponse r;
-    r.content = parsed.content;
-    r.reasoning = thoughts;
-    r.actions = parsed.actions;
-    r.toolExecutions = parsed.tools;
-    r.usage.inputTokens = jsonInt(*reply.answer, "usage", "prompt_tokens");
-    r.usage.outputTokens = jsonInt(*reply.answer, "usage", "completion_tokens");
-    r.usage.totalLatencyMs = int(routeClock.elapsed());
+    AgentResponse r = responseOf(answer, thoughts, userMessage, *reply.answer, kRouterUsage, routeClock.elapsed());
     r.usage.estimatedCostUsd = (r.usage.inputTokens + r.usage.outputTokens) * 0.000001;
     co_return r;
   }

@@ -19,13 +19,7 @@ bool hasAny(const QString &t, std::initializer_list<const char *> keys) {
 }
 
 AgentAction navAction(const char *id, const char *label, const char *target, const char *icon) {
-  AgentAction a;
-  a.id = QString::fromLatin1(id);
-  a.label = QString::fromUtf8(label);
-  a.type = QStringLiteral("navigate");
-  a.target = QString::fromLatin1(target);
-  a.icon = QString::fromLatin1(icon);
-  return a;
+  return AgentAction::navigation(id, label, target, icon);
 }
 
 AgentAction copyAction(const char *id, const char *label) {

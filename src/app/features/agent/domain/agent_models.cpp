@@ -172,6 +172,16 @@ Json AgentToolCall::toJson() const {
   return j;
 }
 
+AgentAction AgentAction::navigation(const char *id, const char *label, const char *target, const char *icon) {
+  AgentAction a;
+  a.id = QString::fromLatin1(id);
+  a.label = QString::fromUtf8(label);
+  a.type = QStringLiteral("navigate");
+  a.target = QString::fromLatin1(target);
+  a.icon = QString::fromLatin1(icon);
+  return a;
+}
+
 AgentAction AgentAction::fromJson(const Json &j) {
   AgentAction a;
   a.id = optionalText(j, "id").value_or(freshAgentKey());

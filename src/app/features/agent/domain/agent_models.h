@@ -92,6 +92,8 @@ struct AgentAction {
   AgentActionState state = AgentActionState::proposed;
 
   static AgentAction fromJson(const Json &json);
+  // A chip that opens a page (label in UTF-8, the rest in Latin-1).
+  static AgentAction navigation(const char *id, const char *label, const char *target, const char *icon);
   Json toJson() const;
   // The types that write to the parish's data (a proposal to confirm).
   bool isWriting() const;
