@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "features/agent/application/agent_provider.h"
 #include "features/agent/domain/agent_models.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/widget_ref.h"
