@@ -21,6 +21,8 @@
 #include "features/offerings/offerings_feature.h"
 #include "features/parish_setup/parish_setup_feature.h"
 #include "features/parishioner/parishioner_feature.h"
+#include "features/agent/agent_feature.h"
+#include "features/agent_actions/agent_actions_feature.h"
 #include "features/printouts/printouts_feature.h"
 #include "features/sacraments/baptisms/baptisms_feature.h"
 #include "features/sacraments/confirmations/confirmations_feature.h"
@@ -66,8 +68,9 @@ FeatureRegistry composeFeatures() {
   registerParishionerFeature(registry);
   registerSuperadminFeature(registry);
   registerHelpFeature(registry);
-  // The shell (home), the synchronisation (data_sync), masses and the
-  // assistant (agent) hand in nothing yet: their
+  registerAgentFeature(registry);
+  registerAgentActionsFeature(registry);
+  // The shell (home), the synchronisation (data_sync) and masses hand in nothing yet: their
   // pages and providers are reached through the route table and the shared
   // providers directly.
   registry.hooks().router = makeAppRouter;
