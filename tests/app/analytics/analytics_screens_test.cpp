@@ -16,8 +16,12 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include "app/analytics/analytics_fixture.h"
+#include "core/presentation/widgets/motion.h"
+#include "core/presentation/widgets/pull_to_refresh.h"
+#include "core/theme/app_theme.h"
 #include "core/widgets/sarvel_toast.h"
 #include "data/local/app_database_provider.h"
 #include "features/analytics/presentation/pages/analytics_dashboard_page.h"
@@ -33,6 +37,7 @@
 #include "platform/charts/chart_scale.h"
 #include "platform/state/provider_container.h"
 #include "platform/system/time_source.h"
+#include "support/contrast.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -243,6 +248,72 @@ TEST_F(AnalyticsScreens, ExportDialogCopiesTheSummaryAndANewBaptismRecomputes) {
 
   parish.baptism(at(year, 1, 25), "Ewa");
   EXPECT_TRUE(processEventsUntil([&] { return figureOf("statCard_0") == "4"; }, 8000)) << "a new baptism recomputes";
+}
+
+TEST_F(AnalyticsScreens, PullingTheScrollDownRecomputesAndKeepsTheFigures) {
+  AnalyticsDashboardPage *page = openPage();
+  PullToRefreshFrame *pull = page->pullToRefresh();
+  ASSERT_NE(pull, nullptr);
+  QWidget *viewport = pull->scroll()->viewport();
+  QWheelEvent up(QPointF(100, 100), viewport->mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, 360), Qt::NoButton,
+                 Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(viewport, &up);
+  ASSERT_TRUE(processEventsUntil([&] { return pull->isRefreshing(); }, 2000)) << "three notches past the top";
+  EXPECT_TRUE(container->read(comprehensiveAnalyticsProvider).isLoading()) << "the computation starts again";
+  EXPECT_EQ(page->shownState(), "content") << "the figures stay while it runs";
+  EXPECT_TRUE(processEventsUntil([&] { return !pull->isRefreshing(); }, 8000)) << "the badge goes once the figures are in";
+  EXPECT_EQ(figureOf("statCard_0"), "3");
+}
+
+TEST_F(AnalyticsScreens, StripsEnterOnceAndTheTabViewAtEveryChangeOfTab) {
+  openPage();
+  QWidget *first = find("statStripSacraments");
+  QWidget *second = find("statStripParish");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(first->graphicsEffect(), nullptr) << "the first strip enters";
+  ASSERT_NE(second->graphicsEffect(), nullptr);
+  EXPECT_TRUE(processEventsUntil([&] { return !first->graphicsEffect() && !second->graphicsEffect(); }, 3000));
+  QTest::mouseClick(find<QPushButton>("analyticsTab_sacraments"), Qt::LeftButton);
+  QWidget *view = find("analyticsSacramentsTab");
+  ASSERT_NE(view, nullptr);
+  EXPECT_NE(view->graphicsEffect(), nullptr) << "a new tab enters";
+  EXPECT_EQ(window.findChild<QWidget *>("statStripSacraments")->graphicsEffect(), nullptr) << "the strips stay";
+  EXPECT_TRUE(processEventsUntil([&] { return !view->graphicsEffect(); }, 3000));
+
+  motion::setReduceMotion(true);
+  QTest::mouseClick(find<QPushButton>("analyticsTab_families"), Qt::LeftButton);
+  QWidget *still = find("analyticsFamiliesTab");
+  ASSERT_NE(still, nullptr);
+  EXPECT_EQ(still->graphicsEffect(), nullptr) << "nothing moves under reduced motion";
+  motion::setReduceMotion(std::nullopt);
+}
+
+// In the dark theme the page's own texts are drawn light: the views are
+// built before they have a parent, so they read the theme, not a palette.
+TEST_F(AnalyticsScreens, TheDarkThemeKeepsTitlesAndFiguresReadable) {
+  const auto apply = [](const AppTheme &theme) {
+    setCurrentTheme(theme);
+    qApp->setPalette(paletteFor(theme));
+    qApp->setStyleSheet(styleSheetFor(theme));
+  };
+  apply(darkTheme());
+  motion::setReduceMotion(true);
+  AnalyticsDashboardPage *page = openPage();
+  processEventsUntil([] { return false; }, 200);
+  analyticsShot(&window, "analytics_overview_dark");
+  const QImage shot = page->grab().toImage();
+  for (const char *name : {"analyticsTitle", "analyticsHeaderLine"}) {
+    auto *label = find<QLabel>(name);
+    ASSERT_NE(label, nullptr) << name;
+    const QRect r(label->mapTo(page, QPoint(0, 0)), label->size());
+    EXPECT_GE(contrastInside(shot, r), 3.0) << name;
+  }
+  auto *figure = find("statStripSacraments")->findChild<QWidget *>("statCard_0")->findChild<QLabel *>("statFigure");
+  const QRect r(figure->mapTo(page, QPoint(0, 0)), figure->size());
+  EXPECT_GE(contrastInside(shot, r), 3.0) << "the figure of a card";
+  motion::setReduceMotion(std::nullopt);
+  apply(lightTheme());
+  qApp->setStyleSheet(QString());
 }
 
 TEST(AnalyticsCharts, ScaleWidthsLabelsAndPalette) {

@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QToolButton>
 
+#include "core/presentation/widgets/entrance.h"
 #include "core/presentation/widgets/tap_scale.h"
 #include "core/ui/app_icons.h"
 #include "core/ui/glass_container.h"
@@ -141,7 +142,7 @@ QWidget *strip(const QColor &accent, const QString &title, bool dark, const std:
 
 AnalyticsChartContainer::AnalyticsChartContainer(Params params, QWidget *parent) : QWidget(parent) {
   setObjectName(QStringLiteral("analyticsChartContainer"));
-  const bool dark = analyticsDark(parent);
+  const bool dark = analyticsDark();
   auto *content = new QWidget;
   auto *v = new QVBoxLayout(content);
   v->setContentsMargins(0, 0, 0, 0);
@@ -216,7 +217,7 @@ AnalyticsZizovoruzLinkButton::AnalyticsZizovoruzLinkButton(platform::state::Prov
                                                            QWidget *parent)
     : QWidget(parent), container_(&container), route_(std::move(route)) {
   setObjectName(QStringLiteral("analyticsLink_") + route_.mid(1));
-  const bool dark = analyticsDark(parent);
+  const bool dark = analyticsDark();
   auto *pill = new QFrame;
   pill->setObjectName(QStringLiteral("analyticsLinkPill"));
   QColor tint = accent;
@@ -311,7 +312,7 @@ std::vector<CategoryStatItem> AnalyticsQuickStatsGrid::secondStrip(const Compreh
 AnalyticsQuickStatsGrid::AnalyticsQuickStatsGrid(const ComprehensiveAnalyticsData &data, QWidget *parent)
     : QWidget(parent) {
   setObjectName(QStringLiteral("analyticsQuickStatsGrid"));
-  const bool dark = analyticsDark(parent);
+  const bool dark = analyticsDark();
   auto *v = new QVBoxLayout(this);
   v->setContentsMargins(0, 0, 0, 0);
   v->setSpacing(12);
@@ -319,6 +320,11 @@ AnalyticsQuickStatsGrid::AnalyticsQuickStatsGrid(const ComprehensiveAnalyticsDat
                      firstStrip(data), QStringLiteral("statStripSacraments")));
   v->addWidget(strip(AnalyticsThemeColors::deepBlue, QStringLiteral("Duszpasterstwo, finanse i wspólnota parafialna"),
                      dark, secondStrip(data), QStringLiteral("statStripParish")));
+}
+
+void AnalyticsQuickStatsGrid::playEntrance() {
+  sarvel::playEntrance(findChild<QWidget *>(QStringLiteral("statStripSacraments")), 380, 16);
+  sarvel::playEntrance(findChild<QWidget *>(QStringLiteral("statStripParish")), 380, 16, 140);
 }
 
 QWidget *analyticsLinkPanel(const QString &heading, const std::vector<QWidget *> &links, QWidget *parent) {
