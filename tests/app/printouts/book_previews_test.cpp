@@ -166,7 +166,7 @@ TEST(BookPreviews, BaptismsListPageElementsFollowTheStyle) {
     auto watching = c->listen(pdfGeneratorNotifierProvider, [&](const auto &, const PdfGeneratorState &s) {
       if (s.progress && (progress.empty() || progress.back() != *s.progress)) {
         progress.push_back(*s.progress);
-        messages << s.progressMessage.value_or(QString());
+        messages << s.progressMessage;
       }
     });
     st::await(RegisterBookPreviews::previewBaptismBook(c.get()));
@@ -188,7 +188,9 @@ TEST(BookPreviews, BaptismsListPageElementsFollowTheStyle) {
     EXPECT_EQ(pages[0].contains(QStringLiteral("KANCELARYJNA KARTA")), !k.header);
     EXPECT_EQ(pages[0].contains(QStringLiteral("CHRZTÓW ŚWIĘTEGO")), !k.header);
     EXPECT_EQ(pages.back().contains(QStringLiteral("Wygenerowano: ")), true);
-    if (k.footer) EXPECT_TRUE(pages[0].contains(QStringLiteral("Prosimy o przybycie do kościoła")));
+    if (k.footer) {
+      EXPECT_TRUE(pages[0].contains(QStringLiteral("Prosimy o przybycie do kościoła")));
+    }
     const QString all = pages.join('\n');
     EXPECT_TRUE(all.contains(QStringLiteral("Dziecko070"))) << "every row is printed";
   }

@@ -32,6 +32,7 @@
 #include "features/sacraments/funerals/presentation/providers/funeral_providers.h"
 #include "features/sacraments/marriages/presentation/providers/marriage_providers.h"
 #include "look_output.h"
+#include "support/applied_theme.h"
 #include "support/contrast.h"
 #include "support/real_database.h"
 
@@ -335,12 +336,7 @@ TEST_F(PrintoutsPageTest, HoveringACardTurnsItGoldOverTimeAndSlidesItsArrow) {
 // The catalogue follows the theme: dark cards with light titles on a dark
 // page, and the light look again once the application switches back.
 TEST_F(PrintoutsPageTest, CardsAreDrawnInTheThemeOnShow) {
-  const auto apply = [](const AppTheme &theme) {
-    setCurrentTheme(theme);
-    qApp->setPalette(paletteFor(theme));
-    qApp->setStyleSheet(styleSheetFor(theme));
-  };
-  apply(darkTheme());
+  const ScopedAppTheme dark(darkTheme());
   open(pageParish());
   page->resize(1200, 900);
   auto *card = page->findChild<PrintoutCard *>(QStringLiteral("printoutCard_baptismBook"));
@@ -358,12 +354,11 @@ TEST_F(PrintoutsPageTest, CardsAreDrawnInTheThemeOnShow) {
   EXPECT_GE(darkTitle, 3.0) << "its title reads on it";
   EXPECT_LT(relativeLuminance(page->grab().toImage().pixel(5, page->height() - 5)), 0.1) << "on a dark page";
 
-  apply(lightTheme());
+  applyAppTheme(lightTheme());
   container->notifier(appliedAppearanceProvider).update([](const int &n) { return n + 1; });
   card = page->findChild<PrintoutCard *>(QStringLiteral("printoutCard_baptismBook"));
   ASSERT_TRUE(st::processEventsUntil([card] { return card->isVisible() && card->width() > 0; }));
   const auto [lightFill, lightTitle] = cardLook();
   EXPECT_GT(lightFill, 0.8) << "the light card again";
   EXPECT_GE(lightTitle, 3.0);
-  qApp->setStyleSheet(QString());
 }

@@ -240,7 +240,7 @@ TEST_F(MotionWidgetsTest, EntranceFadesAndSlidesAfterItsDelayThenLeavesTheWidget
 
 // A scroll whose content is shorter than its view, and one that is scrolled down.
 class PullToRefreshTest : public MotionWidgetsTest {
- protected:
+ public:
   int refreshes = 0;
   QScrollArea *scroll = new QScrollArea;
   PullToRefreshFrame frame{scroll, [this] { ++refreshes; }};
