@@ -1,35 +1,37 @@
 // The families register at size: one search per keystroke over 5,000
 // households with 20,000 members (the search misses the cache: every
 // keystroke is a new text), and the copy of a family card of 50 persons into
-// a new year. Targets: the search within one 16 ms frame, the copy within 50 ms.
+// a new year. Targets: the interface thread's share of a keystroke within one
+// 16 ms frame ("ui_busy_ms", its longest CPU stretch between two ticks of a
+// 1 ms timer, and "ui_stall_ms", the longest pause of its event loop, which a
+// loaded machine stretches; "ui_cpu_ms" is its whole CPU time for a keystroke),
+// the copy within 50 ms. The wall time of the data source's search is
+// the database worker's, which the interface does not wait on.
 
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTemporaryDir>
+
+#include "bench_loop.h"
+#include "data/local/app_database_provider.h"
+#include "features/families/presentation/pages/families_list_page.h"
+#include "features/families/presentation/providers/family_providers.h"
+#include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
 
 #include "data/local/app_database.h"
 #include "data/local/database_folders.h"
 #include "features/families/data/datasources/family_card_local_datasource.h"
 #include "features/families/data/datasources/family_local_datasource.h"
 #include "platform/sql/database.h"
-#include "platform/state/tasks.h"
+#include "platform/state/provider_container.h"
 
 using namespace sarvel;
 
 namespace {
 
 template <typename T>
-T familiesBenchRun(QCoro::Task<T> task) {
-  std::optional<T> out;
-  bool done = false;
-  auto run = [](QCoro::Task<T> t, std::optional<T> *o, bool *d) -> QCoro::Task<> {
-    o->emplace(co_await std::move(t));
-    *d = true;
-  };
-  platform::state::detach(run(std::move(task), &out, &done));
-  while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-  return std::move(*out);
+T familiesBenchRun(QCoro::Task<T> task, double *stallMs = nullptr) {
+  return bench::runOnLoop(std::move(task), stallMs);
 }
 struct FamiliesBenchDb {
   QTemporaryDir dir;
@@ -45,8 +47,8 @@ struct FamiliesBenchDb {
 const char *const kFamiliesBenchNames[] = {"Rizar", "Nowak", "Wiśniewski", "Zieliński", "Kowalczyk",
                                            "Łukaszewicz", "Szczęsny", "Mróz", "Dziedzic", "Ciszewski"};
 
-void BM_SearchPerKeystroke5000Families20000Members(benchmark::State &state) {
-  FamiliesBenchDb bench;
+// 5,000 households on 97 streets, 20,000 members of ten surnames.
+void familiesBenchSeed(FamiliesBenchDb &bench) {
   bench.exec(QStringLiteral(
       "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 4999) "
       "INSERT INTO families (id, parish_id, family_name, address_street, address_house_number, address_city, "
@@ -58,19 +60,87 @@ void BM_SearchPerKeystroke5000Families20000Members(benchmark::State &state) {
                               "'Członek', 0, 0 FROM n")
                    .arg(k)
                    .arg(QString::fromUtf8(kFamiliesBenchNames[k])));
+}
+
+// What a search for a surname typed letter by letter hands the interface thread.
+void BM_SearchPerKeystroke5000Families20000Members(benchmark::State &state) {
+  FamiliesBenchDb bench;
+  familiesBenchSeed(bench);
   const QString typed = QStringLiteral("Łukaszewicz");
   int keystroke = 0;
+  double worstCpu = 0, worstStall = 0, worstBusy = 0;
   for (auto _ : state) {
     // A data source of its own each time, so that no keystroke is answered from the cache.
     state.PauseTiming();
     auto source = std::make_shared<FamilyLocalDatasourceImpl>(bench.db);
     const QString query = typed.left(1 + keystroke++ % typed.size());
     state.ResumeTiming();
-    const auto found = familiesBenchRun(source->searchFamilies(QStringLiteral("p1"), query));
+    double stall = 0, busy = 0;
+    const double cpu = bench::threadCpuMs();
+    const auto found = bench::runMadeOnLoop(
+        [&source, &query] { return source->searchFamilies(QStringLiteral("p1"), query); }, &stall, &busy);
+    worstCpu = std::max(worstCpu, bench::threadCpuMs() - cpu);
+    worstStall = std::max(worstStall, stall);
+    worstBusy = std::max(worstBusy, busy);
     benchmark::DoNotOptimize(found);
   }
+  state.counters["ui_cpu_ms"] = worstCpu;
+  state.counters["ui_busy_ms"] = worstBusy;
+  state.counters["ui_stall_ms"] = worstStall;
 }
 BENCHMARK(BM_SearchPerKeystroke5000Families20000Members)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// The same typed into the open list page, as a user types: each letter after
+// the debounce of the one before, so each one is a search of its own. From the
+// keystroke until the page shows its answer: the interface thread's CPU time
+// and the longest pause of its loop (the debounce itself is idle). The first
+// letters of a household's name ("Rodzina 12") select the whole parish.
+void BM_SearchTypedIntoTheListPage(benchmark::State &state) {
+  FamiliesBenchDb bench;
+  familiesBenchSeed(bench);
+  const QString typed = state.range(0) == 0 ? QStringLiteral("Łukaszewicz") : QStringLiteral("Rodzina 12");
+  platform::state::ProviderContainer container(std::vector<platform::state::Override>{
+      appDatabaseProvider.overrideWithValue(bench.db),
+      activeParishIdProvider.overrideWithValue(std::optional<QString>(QStringLiteral("p1")))});
+  int loads = 0;
+  auto counting = container.listen(familyNotifierProvider, [&loads](const std::optional<FamilyState> &, const FamilyState &now) {
+    if (now.status == FamilyStatus::loaded) ++loads;
+  });
+  QWidget window;
+  window.resize(1280, 860);
+  auto *page = new FamiliesListPage(container, &window);
+  page->resize(window.size());
+  window.show();
+  // The whole parish, as the page opens.
+  bench::runLoopUntil([&] { return loads > 0 && !page->shownFamilies().empty(); });
+  auto *search = page->findChild<QLineEdit *>(QStringLiteral("familiesSearch"));
+  double worstCpu = 0, worstStall = 0, worstBusy = 0;
+  std::size_t shown = 0;
+  for (auto _ : state) {
+    // One round of the text, so that no letter is answered from the search cache.
+    const QChar next = typed.at(search->text().size());
+    const int before = loads;
+    const double cpu = bench::threadCpuMs();
+    const auto pause = bench::runLoopUntil([&] { return loads > before; }, 10000,
+                                           [&] {
+                                             // A letter typed, as the keyboard delivers it.
+                                             QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(next));
+                                             QApplication::sendEvent(search, &press);
+                                           });
+    // What the answer's redraw asks of the loop.
+    const auto redraw = bench::runLoopUntil([] { return false; }, 30);
+    worstCpu = std::max(worstCpu, bench::threadCpuMs() - cpu);
+    worstStall = std::max({worstStall, pause.stallMs, redraw.stallMs});
+    worstBusy = std::max({worstBusy, pause.busyMs, redraw.busyMs});
+    if (pause.timedOut) state.SkipWithError("no answer");
+    shown = page->shownFamilies().size();
+  }
+  state.counters["shown_last"] = double(shown);
+  state.counters["ui_cpu_ms"] = worstCpu;
+  state.counters["ui_busy_ms"] = worstBusy;
+  state.counters["ui_stall_ms"] = worstStall;
+}
+BENCHMARK(BM_SearchTypedIntoTheListPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_CardCopyWith50Persons(benchmark::State &state) {
   FamiliesBenchDb bench;
@@ -105,11 +175,4 @@ BENCHMARK(BM_CardCopyWith50Persons)->Unit(benchmark::kMillisecond)->Iterations(2
 
 }  // namespace
 
-int main(int argc, char **argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char **argv) { return sarvel::bench::offscreenMain(argc, argv); }

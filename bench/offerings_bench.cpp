@@ -3,15 +3,15 @@
 // sum, by category, by payment method) recomputed as the page's providers do
 // it, against one 16 ms frame ("frame_ratio" = wall time / 16 ms); and one
 // realtime emission of 10,000 gifts (one of them changed) stored while the
-// interface thread keeps ticking, its longest pause "ui_stall_ms" (target 16).
+// interface thread keeps ticking, its longest pause "ui_stall_ms" (target 16),
+// alone and with the page open ("ui_cpu_ms": the interface thread's own CPU
+// time for it).
 
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <QElapsedTimer>
+#include <QLabel>
 #include <QTemporaryDir>
-#include <ctime>
+#include <QTableWidget>
 
+#include "bench_loop.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "data/local/app_database.h"
 #include "data/local/app_database_provider.h"
@@ -19,6 +19,7 @@
 #include "features/offerings/data/datasources/offering_local_datasource.h"
 #include "features/offerings/data/datasources/offering_remote_datasource.h"
 #include "features/offerings/data/repositories/offering_repository_impl.h"
+#include "features/offerings/presentation/pages/offerings_page.h"
 #include "features/offerings/presentation/providers/offering_providers.h"
 #include "platform/state/provider_future.h"
 #include "platform/state/tasks.h"
@@ -28,47 +29,13 @@ using namespace sarvel;
 
 namespace {
 
-double offeringsBenchThreadCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
+using bench::threadCpuMs;
 
-// Runs a task to its end on the event loop; the longest pause of the loop meanwhile.
 template <typename T>
 T offeringsBenchRun(QCoro::Task<T> task, double *stallMs = nullptr) {
-  std::optional<T> out;
-  bool done = false;
-  std::exception_ptr error;
-  auto run = [](QCoro::Task<T> t, std::optional<T> *o, bool *d, std::exception_ptr *e) -> QCoro::Task<> {
-    try {
-      o->emplace(co_await std::move(t));
-    } catch (...) {
-      *e = std::current_exception();
-    }
-    *d = true;
-  };
-  platform::state::detach(run(std::move(task), &out, &done, &error));
-  QElapsedTimer gap;
-  gap.start();
-  double worst = 0;
-  while (!done) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    worst = std::max(worst, gap.nsecsElapsed() / 1e6);
-    gap.restart();
-  }
-  if (stallMs) *stallMs = worst;
-  if (error) std::rethrow_exception(error);
-  return std::move(*out);
+  return bench::runOnLoop(std::move(task), stallMs);
 }
-
-void offeringsBenchRun(QCoro::Task<> task, double *stallMs = nullptr) {
-  auto wrap = [](QCoro::Task<> t) -> QCoro::Task<bool> {
-    co_await std::move(t);
-    co_return true;
-  };
-  offeringsBenchRun(wrap(std::move(task)), stallMs);
-}
+void offeringsBenchRun(QCoro::Task<> task, double *stallMs = nullptr) { bench::runOnLoop(std::move(task), stallMs); }
 
 class OfferingsBenchRemote : public OfferingRemoteDatasource {
  public:
@@ -115,18 +82,24 @@ struct OfferingsBenchBook {
   }
 };
 
-// The month's list and its three totals, after the first load, as the page recomputes them.
-void BM_MonthListAndTotalsOf100000Gifts(benchmark::State &state) {
-  OfferingsBenchBook book(100000);
+// The page's providers over the book, with a back end that takes everything.
+std::unique_ptr<platform::state::ProviderContainer> offeringsBenchContainer(const OfferingsBenchBook &book) {
   OfferingRepositoryImpl::Options options;
   options.followBackend = false;
   auto repository = std::make_shared<OfferingRepositoryImpl>(
       book.db, std::make_shared<OfferingsBenchRemote>(), [] { return std::optional<QString>(QStringLiteral("p1")); },
       options);
-  platform::state::ProviderContainer container(std::vector<platform::state::Override>{
+  return std::make_unique<platform::state::ProviderContainer>(std::vector<platform::state::Override>{
       appDatabaseProvider.overrideWithValue(book.db),
       currentParishProvider.overrideWithValue(std::optional<CurrentParishInfo>(CurrentParishInfo{"p1", "P", {}, {}})),
       offeringRepositoryProvider.overrideWithValue(repository)});
+}
+
+// The month's list and its three totals, after the first load, as the page recomputes them.
+void BM_MonthListAndTotalsOf100000Gifts(benchmark::State &state) {
+  OfferingsBenchBook book(100000);
+  auto held = offeringsBenchContainer(book);
+  platform::state::ProviderContainer &container = *held;
   // The providers are watched, as the open page watches them.
   auto keep = [&container] {
     std::vector<platform::state::ProviderSubscription> subs;
@@ -149,22 +122,27 @@ void BM_MonthListAndTotalsOf100000Gifts(benchmark::State &state) {
     co_return offerings.size();
   };
   const std::size_t month = offeringsBenchRun(load());  // the first load
-  double worstMs = 0, worstCpu = 0, worstStall = 0;
+  double worstMs = 0, worstCpu = 0, worstStall = 0, worstBusy = 0;
   for (auto _ : state) {
     QElapsedTimer wall;
     wall.start();
-    const double cpu = offeringsBenchThreadCpuMs();
-    invalidateOfferingFigures(container);
-    double stall = 0;
-    if (offeringsBenchRun(load(), &stall) != month) state.SkipWithError("the month changed");
+    const double cpu = threadCpuMs();
+    double stall = 0, busy = 0;
+    const auto again = [&container, &load] {
+      invalidateOfferingFigures(container);
+      return load();
+    };
+    if (bench::runMadeOnLoop(again, &stall, &busy) != month) state.SkipWithError("the month changed");
     worstMs = std::max(worstMs, wall.nsecsElapsed() / 1e6);
-    worstCpu = std::max(worstCpu, offeringsBenchThreadCpuMs() - cpu);
+    worstCpu = std::max(worstCpu, threadCpuMs() - cpu);
     worstStall = std::max(worstStall, stall);
+    worstBusy = std::max(worstBusy, busy);
   }
   state.counters["month_rows"] = double(month);
   state.counters["worst_ms"] = worstMs;
   state.counters["frame_ratio"] = worstMs / 16.0;
   state.counters["ui_cpu_ms"] = worstCpu;
+  state.counters["ui_busy_ms"] = worstBusy;
   state.counters["ui_stall_ms"] = worstStall;
 }
 BENCHMARK(BM_MonthListAndTotalsOf100000Gifts)->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -172,40 +150,70 @@ BENCHMARK(BM_MonthListAndTotalsOf100000Gifts)->Unit(benchmark::kMillisecond)->It
 // One realtime emission of the parish's 10,000 gifts, one of them changed.
 void BM_RealtimeEmissionOf10000Gifts(benchmark::State &state) {
   OfferingsBenchBook book(10000);
-  double worst = 0, worstCpu = 0;
+  double worst = 0, worstCpu = 0, worstBusy = 0;
   int round = 0;
   for (auto _ : state) {
     book.gifts[5].donorName = QStringLiteral("Zmiana %1").arg(++round);
     book.gifts[5].updatedAt = book.gifts[5].updatedAt.addSecs(1);
-    double stall = 0;
-    const double cpu = offeringsBenchThreadCpuMs();
-    offeringsBenchRun(book.local->storeReceived(book.gifts, QStringLiteral("p1")), &stall);
-    worstCpu = std::max(worstCpu, offeringsBenchThreadCpuMs() - cpu);
+    double stall = 0, busy = 0;
+    const double cpu = threadCpuMs();
+    bench::runMadeOnLoop([&book] { return book.local->storeReceived(book.gifts, QStringLiteral("p1")); }, &stall, &busy);
+    worstCpu = std::max(worstCpu, threadCpuMs() - cpu);
     worst = std::max(worst, stall);
+    worstBusy = std::max(worstBusy, busy);
   }
   state.counters["ui_stall_ms"] = worst;
+  state.counters["ui_busy_ms"] = worstBusy;
   state.counters["ui_cpu_ms"] = worstCpu;
   // The same loop with nothing to do: the pauses the machine itself causes.
-  QElapsedTimer idle, gap;
-  idle.start();
-  gap.start();
-  double idleWorst = 0;
-  while (idle.elapsed() < 2000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    idleWorst = std::max(idleWorst, gap.nsecsElapsed() / 1e6);
-    gap.restart();
-  }
+  const double idleWorst = bench::runLoopUntil([] { return false; }, 2000).stallMs;
   state.counters["idle_stall_ms"] = idleWorst;
 }
 BENCHMARK(BM_RealtimeEmissionOf10000Gifts)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The same emission with the book open at its month: the page's providers
+// follow it and the page redraws. From the delivery until the page shows the
+// changed gift: the interface thread's CPU time and the loop's longest pause.
+void BM_RealtimeEmissionWithTheBookOpen(benchmark::State &state) {
+  OfferingsBenchBook book(10000);
+  auto held = offeringsBenchContainer(book);
+  platform::state::ProviderContainer &container = *held;
+  OfferingsPage page(container);
+  page.resize(1280, 800);
+  page.show();
+  auto *table = page.findChild<QTableWidget *>(QStringLiteral("offeringsTable"));
+  const auto shows = [table](const QString &donor) {
+    for (int r = 0; r < table->rowCount(); ++r)
+      if (table->item(r, 1) && table->item(r, 1)->text() == donor) return true;
+    return false;
+  };
+  // Gift 5 is of today: the month's book shows it.
+  bench::runLoopUntil([&] { return shows(*book.gifts[5].donorName); });
+  bench::runLoopUntil([] { return false; }, 200);
+  double worstCpu = 0, worstStall = 0, worstBusy = 0;
+  int round = 0;
+  for (auto _ : state) {
+    book.gifts[5].donorName = QStringLiteral("Zmiana %1").arg(++round);
+    book.gifts[5].updatedAt = book.gifts[5].updatedAt.addSecs(1);
+    const QString donor = *book.gifts[5].donorName;
+    const double cpu = threadCpuMs();
+    double stall = 0, busy = 0;
+    bench::runMadeOnLoop([&book] { return book.local->storeReceived(book.gifts, QStringLiteral("p1")); }, &stall, &busy);
+    const auto shown = bench::runLoopUntil([&] { return shows(donor); }, 10000);
+    // The totals that follow the book.
+    const auto settled = bench::runLoopUntil([] { return false; }, 100);
+    worstCpu = std::max(worstCpu, threadCpuMs() - cpu);
+    worstStall = std::max({worstStall, stall, shown.stallMs, settled.stallMs});
+    worstBusy = std::max({worstBusy, busy, shown.busyMs, settled.busyMs});
+    if (shown.timedOut) state.SkipWithError("the change never showed");
+  }
+  state.counters["book_rows"] = double(table->rowCount());
+  state.counters["ui_cpu_ms"] = worstCpu;
+  state.counters["ui_busy_ms"] = worstBusy;
+  state.counters["ui_stall_ms"] = worstStall;
+}
+BENCHMARK(BM_RealtimeEmissionWithTheBookOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 }  // namespace
 
-int main(int argc, char **argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char **argv) { return sarvel::bench::offscreenMain(argc, argv); }

@@ -22,6 +22,7 @@
 #include "platform/system/time_source.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "data/local/app_database_provider.h"
+#include "features/offerings/data/datasources/offering_local_datasource.h"
 #include "features/offerings/data/repositories/offering_repository_impl.h"
 #include "features/offerings/presentation/pages/offerings_page.h"
 #include "features/offerings/presentation/providers/offering_providers.h"
@@ -148,6 +149,45 @@ TEST_F(OfferingsPageTest, AddedGiftsReachTheDashboardAndTheBookAndTheFiltersNarr
 }  // namespace
 
 namespace {
+
+// A delivery of the book that changes one gift rewrites that row alone; one
+// that brings another gift lays the rows out again in the book's order.
+TEST_F(OfferingsPageTest, ADeliveryRewritesOnlyTheRowsOfTheGiftsItChanged) {
+  const QDateTime now = platform::system::nowUtc();
+  std::vector<OfferingEntity> book;
+  for (int i = 0; i < 3; ++i) {
+    auto gift = offering(QStringLiteral("00000000-0000-4000-8000-00000000000%1").arg(i), 10 + i, now.addSecs(-60 * i));
+    gift.donorName = QStringLiteral("Darczyńca %1").arg(i);
+    gift.isSynced = true;
+    book.push_back(gift);
+  }
+  auto datasource = repository->local();
+  await(datasource->storeReceived(book, QStringLiteral("p1")));
+  find<QTabWidget>("offeringsTabs")->setCurrentIndex(1);
+  auto *table = find<QTableWidget>("offeringsTable");
+  const auto donorAt = [table](int row) { return table->item(row, 1) ? table->item(row, 1)->text() : QString(); };
+  ASSERT_TRUE(processEventsUntil([&] { return table->rowCount() == 3 && donorAt(2) == "Darczyńca 2"; }));
+  QTableWidgetItem *first = table->item(0, 1);
+  QTableWidgetItem *last = table->item(2, 5);
+
+  book[1].donorName = QStringLiteral("Nowy darczyńca");
+  book[1].updatedAt = book[1].updatedAt.addSecs(5);
+  await(datasource->storeReceived(book, QStringLiteral("p1")));
+  ASSERT_TRUE(processEventsUntil([&] { return donorAt(1) == "Nowy darczyńca"; }));
+  EXPECT_EQ(table->item(0, 1), first) << "an unchanged row keeps its cells";
+  EXPECT_EQ(table->item(2, 5), last);
+  EXPECT_EQ(counter(), "Wpisy: 3 · Razem: " + offeringMoney(33));
+
+  auto newest = offering(QStringLiteral("00000000-0000-4000-8000-000000000009"), 100, now.addSecs(30));
+  newest.donorName = QStringLiteral("Najnowszy");
+  newest.isSynced = true;
+  book.push_back(newest);
+  await(datasource->storeReceived(book, QStringLiteral("p1")));
+  ASSERT_TRUE(processEventsUntil([&] { return table->rowCount() == 4; }));
+  EXPECT_EQ((QStringList{donorAt(0), donorAt(1), donorAt(2), donorAt(3)}),
+            (QStringList{"Najnowszy", "Darczyńca 0", "Nowy darczyńca", "Darczyńca 2"}));
+  EXPECT_EQ(table->item(0, 5)->text(), offeringMoney(100));
+}
 
 TEST_F(OfferingsPageTest, TheBookShowsCardsWhenNarrowOrAskedAndACardOpensItsGift) {
   auto gift = offering("card-1", 75, platform::system::nowUtc());

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QThread>
+#include <atomic>
+
 #include <QUuid>
 
 #include "app/baptism_data/baptism_fixtures.h"
@@ -605,9 +608,12 @@ namespace {
 // A register's traits that count how many rows are mapped to records.
 template <typename Base>
 struct CountingRows : Base {
-  static inline int mapped = 0;
+  // Counted where the rows are mapped, which is the database worker.
+  static inline std::atomic<int> mapped = 0;
+  static inline std::atomic<int> mappedOnInterfaceThread = 0;
   static typename Base::Entity fromRow(const typename Base::Table::Row &row) {
     ++mapped;
+    if (QThread::currentThread() == QCoreApplication::instance()->thread()) ++mappedOnInterfaceThread;
     return Base::fromRow(row);
   }
 };
@@ -623,24 +629,49 @@ TYPED_TEST(RegisterKitTest, TheLocalWatchMapsOnlyTheRowsThatChangedSinceItsLastD
     await(store->add(TypeParam::make(ids.back(), "p1", QString::number(i + 1) + "/2024")));
   }
   Counting::mapped = 0;
+  Counting::mappedOnInterfaceThread = 0;
   std::vector<std::size_t> delivered;
   auto subscription = store->watch(QStringLiteral("p1")).listen(
       [&](const std::vector<typename TypeParam::Traits::Entity> &records) { delivered.push_back(records.size()); });
   ASSERT_TRUE(processEventsUntil([&] { return delivered.size() == 1u; }));
   EXPECT_EQ(delivered[0], 40u);
-  EXPECT_EQ(Counting::mapped, 40);
+  EXPECT_EQ(Counting::mapped.load(), 40);
 
   await(store->update(TypeParam::withNotes(TypeParam::make(ids[3], "p1", "4/2024"), "zmiana")));
   ASSERT_TRUE(processEventsUntil([&] { return delivered.size() == 2u; }));
   EXPECT_EQ(delivered[1], 40u);
-  EXPECT_EQ(Counting::mapped, 41) << "only the changed row is mapped again";
+  EXPECT_EQ(Counting::mapped.load(), 41) << "only the changed row is mapped again";
   EXPECT_EQ(this->of(ids[3], this->notes()), "zmiana");
 
   await(TypeParam::remove(this->local, *store, ids[5]));
   ASSERT_TRUE(processEventsUntil([&] { return delivered.size() == 3u; }));
   EXPECT_EQ(delivered[2], 39u);
-  EXPECT_EQ(Counting::mapped, 41) << "a removed row needs no mapping";
+  EXPECT_EQ(Counting::mapped.load(), 41) << "a removed row needs no mapping";
   subscription.cancel();
+
+  // A search hands the interface thread finished records too.
+  Counting::mapped = 0;
+  typename registers::RegisterLocalStore<Counting>::SearchOver over;
+  over.columns = {QStringLiteral("id")};
+  const auto found = await(store->searchWith(QStringLiteral("p1"), QStringLiteral("%") + ids[7] + QStringLiteral("%"), over));
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(Counting::mapped.load(), 1);
+  EXPECT_EQ(Counting::mappedOnInterfaceThread.load(), 0) << "rows become records on the database worker";
+}
+
+// A delivery of a whole book prints a few of its lines and counts the rest.
+TYPED_TEST(RegisterKitTest, AReceivedBookPrintsItsFirstLinesAndCountsTheRest) {
+  if (!TypeParam::kitImport) GTEST_SKIP() << "the intentions' mirror stores its copies by its own rule";
+  std::vector<typename TypeParam::Traits::Entity> copies;
+  for (int i = 0; i < 26; ++i)
+    copies.push_back(TypeParam::synced(TypeParam::make(kitUuid("book" + QString::number(i)), "p1",
+                                                       QString::number(i + 1) + "/2023")));
+  LogCapture logs;
+  await(TypeParam::receive(this->local, this->store, copies));
+  EXPECT_EQ(this->rows(), 26);
+  EXPECT_EQ(logs.lines().filter(QStringLiteral("\"local_insert\"")).size(), 20);
+  EXPECT_TRUE(logs.contains("\"import_lines_not_shown\":\"" + this->table() + "\",\"count\":\"6\""))
+      << logs.lines().join('\n').toStdString();
 }
 
 namespace {

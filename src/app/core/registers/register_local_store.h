@@ -20,6 +20,7 @@
 #include "core/registers/register_store.h"
 #include "core/sync/act_number_clash.h"
 #include "data/local/app_database.h"
+#include "platform/sql/connection.h"
 #include "platform/sql/database.h"
 #include "platform/state/stream.h"
 #include "platform/system/time_source.h"
@@ -68,15 +69,7 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
           platform::sql::SelectQuery query;
           query.where = table.parishId().eq(parishId) && table.isDeleted().eq(false);
           query.orderBy = table.columnNamed(store->description().dateColumn)->desc();
-          // Each change of the table delivers every row again: only the rows
-          // that differ from the last delivery are mapped anew.
-          auto mapped = std::make_shared<MappedRows>();
-          auto watching = std::make_shared<platform::sql::WatchSubscription>(store->database()->watchSelect(
-              table, query, [onData, mapped](const std::vector<Row> &rows) { onData(mapped->entitiesOf(rows)); },
-              [onError](std::exception_ptr error) {
-                if (onError) onError(error);
-              }));
-          return platform::state::Subscription([watching] { watching->cancel(); });
+          return watchRecords(*store, std::move(query), std::move(onData), std::move(onError));
         });
   }
 
@@ -86,14 +79,7 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
     return platform::state::Stream<std::vector<Entity>>(
         [store, query](typename platform::state::Stream<std::vector<Entity>>::DataFn onData,
                        typename platform::state::Stream<std::vector<Entity>>::ErrorFn onError) {
-          const Table &table = Traits::table(*store->database());
-          auto mapped = std::make_shared<MappedRows>();
-          auto watching = std::make_shared<platform::sql::WatchSubscription>(store->database()->watchSelect(
-              table, query, [onData, mapped](const std::vector<Row> &rows) { onData(mapped->entitiesOf(rows)); },
-              [onError](std::exception_ptr error) {
-                if (onError) onError(error);
-              }));
-          return platform::state::Subscription([watching] { watching->cancel(); });
+          return watchRecords(*store, query, std::move(onData), std::move(onError));
         });
   }
 
@@ -252,9 +238,13 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
         std::move(args));
     query.orderBy = over.orderBy;
     query.limit = over.limit;
-    auto reading = store->database()->select(table, query);
-    const auto rows = co_await reading;
-    co_return entitiesOf(rows);
+    // The rows become records on the worker: a search per keystroke hands
+    // the interface thread only the finished list.
+    auto reading = store->database()->template run<std::vector<Entity>>(
+        [sql = table.selectSql(query), args = query.where.args, info = &table.info()](platform::sql::Connection &c) {
+          return entitiesOf(Table::mapAll(c.select(sql, args), *info));
+        });
+    co_return co_await reading;
   }
 
   QCoro::Task<bool> softDelete(QString id) const { return store_->softDelete(std::move(id)); }
@@ -409,6 +399,28 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
   }
 
  private:
+  // A watch whose rows become records on the worker, where only the rows
+  // that differ from the last delivery are mapped anew; the interface thread
+  // gets the finished list. The worker runs one watch's queries one after
+  // another, so the last delivery's records are its own.
+  static platform::state::Subscription watchRecords(
+      const RegisterStore &store, platform::sql::SelectQuery query,
+      typename platform::state::Stream<std::vector<Entity>>::DataFn onData,
+      typename platform::state::Stream<std::vector<Entity>>::ErrorFn onError) {
+    const Table &table = Traits::table(*store.database());
+    auto mapped = std::make_shared<MappedRows>();
+    auto watching = std::make_shared<platform::sql::WatchSubscription>(store.database()->template watch<std::vector<Entity>>(
+        {table.actualTableName()},
+        [mapped, sql = table.selectSql(query), args = query.where.args, info = &table.info()](platform::sql::Connection &c) {
+          return mapped->entitiesOf(Table::mapAll(c.select(sql, args), *info));
+        },
+        [onData](const std::vector<Entity> &records) { onData(records); },
+        [onError](std::exception_ptr error) {
+          if (onError) onError(error);
+        }));
+    return platform::state::Subscription([watching] { watching->cancel(); });
+  }
+
   // The rows of a watch's last delivery with their records, by id.
   struct MappedRows {
     struct Mapped {

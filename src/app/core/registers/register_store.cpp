@@ -58,6 +58,29 @@ StoredKeys keysOf(const sql::ResultRow &row) {
                     row.at(3).integer() != 0, row.at(4).integer() != 0};
 }
 
+// The lines of one import: the first few made and kept, the rest only
+// counted, so a delivery of the parish's whole book formats no line per record.
+class ImportLines {
+ public:
+  template <typename Make>
+  void add(Make make) {
+    if (kept_.size() < kImportLogLines)
+      kept_.push_back(make());
+    else
+      ++notKept_;
+  }
+  void clear() {
+    kept_.clear();
+    notKept_ = 0;
+  }
+  const std::vector<QString> &kept() const { return kept_; }
+  std::size_t notKept() const { return notKept_; }
+
+ private:
+  std::vector<QString> kept_;
+  std::size_t notKept_ = 0;
+};
+
 QString actNumberAuditJson(const QString &actNumber) { return flatJsonLine({{"actNumber", actNumber}}); }
 
 QString importLogLine(const char *kind, const QString &table, const QString &idKey, const QString &id,
@@ -124,8 +147,8 @@ class ImportJob {
           try {
             handle(c, rows[i], out, i);
           } catch (...) {
-            lines.push_back(QStringLiteral("smartImportBatchWithStats item error: ") +
-                            describeError(std::current_exception()));
+            lines.add([&] { return QStringLiteral("smartImportBatchWithStats item error: ") +
+                            describeError(std::current_exception()); });
             ++out.stats.errors;
             out.storedIds[i].clear();
             out.stats.records[i] = ImportedRecord{ImportedRecord::Outcome::failed, QString(), rows[i].actNumber};
@@ -139,7 +162,7 @@ class ImportJob {
     }
   }
 
-  std::vector<QString> lines;
+  ImportLines lines;
   const QString &table() const { return d_.table; }
 
  private:
@@ -401,12 +424,12 @@ class ImportJob {
                                                       created ? *created : sql::SqlValue());
       if (settled == sync::ActNumberClash::None) throw;
       write(settled == sync::ActNumberClash::FlagIncoming);
-      lines.push_back(flatJsonLine({{"received_act_number_clash", d_.table},
+      lines.add([&] { return flatJsonLine({{"received_act_number_clash", d_.table},
                                     {"id", row.id},
                                     {"parishId", row.parishId},
                                     {"actNumber", row.actNumber},
                                     {"flagged", settled == sync::ActNumberClash::FlagIncoming ? QStringLiteral("copy")
-                                                                                               : QStringLiteral("stored")}}));
+                                                                                               : QStringLiteral("stored")}}); });
     }
   }
 
@@ -427,12 +450,12 @@ class ImportJob {
   }
 
   void handled(const RecordRow &row, const StoredKeys &stored) {
-    lines.push_back(importLogLine("duplicate_handled", d_.table, QStringLiteral("existingId"), stored.id, row.parishId,
-                                  row.actNumber));
+    lines.add([&] { return importLogLine("duplicate_handled", d_.table, QStringLiteral("existingId"), stored.id, row.parishId,
+                                  row.actNumber); });
   }
   void skipped(const RecordRow &row, const StoredKeys &stored) {
-    lines.push_back(importLogLine("duplicate_skipped", d_.table, QStringLiteral("existingId"), stored.id, row.parishId,
-                                  row.actNumber));
+    lines.add([&] { return importLogLine("duplicate_skipped", d_.table, QStringLiteral("existingId"), stored.id, row.parishId,
+                                  row.actNumber); });
   }
 
   void outcome(ImportOutcome &out, std::size_t i, ImportedRecord::Outcome kind, const QString &id,
@@ -476,8 +499,8 @@ class ImportJob {
                 stored->id == row.id ? ImportedRecord::Outcome::skippedDeletedId
                                      : ImportedRecord::Outcome::skippedDeletedNumber,
                 stored->id, row);
-        lines.push_back(importLogLine("deleted_skipped", d_.table, QStringLiteral("existingId"), stored->id,
-                                      row.parishId, row.actNumber));
+        lines.add([&] { return importLogLine("deleted_skipped", d_.table, QStringLiteral("existingId"), stored->id,
+                                      row.parishId, row.actNumber); });
       }
       return;
     }
@@ -502,8 +525,8 @@ class ImportJob {
       if (!now && received()) {
         // Refused by the local table for another reason than an act
         // number (which is settled in the insert): told, not stored.
-        lines.push_back(importLogLine("received_copy_refused", d_.table, QStringLiteral("id"), row.id, row.parishId,
-                                      row.actNumber));
+        lines.add([&] { return importLogLine("received_copy_refused", d_.table, QStringLiteral("id"), row.id, row.parishId,
+                                      row.actNumber); });
         return;
       }
       if (!now) throw;
@@ -513,7 +536,7 @@ class ImportJob {
     out.storedIds[i] = row.id;
     outcome(out, i, ImportedRecord::Outcome::inserted, row.id, row);
     if (counting()) ++out.stats.inserted;
-    lines.push_back(importLogLine("local_insert", d_.table, QStringLiteral("id"), row.id, row.parishId, row.actNumber));
+    lines.add([&] { return importLogLine("local_insert", d_.table, QStringLiteral("id"), row.id, row.parishId, row.actNumber); });
     auditRow(c, QStringLiteral("create"), row.parishId, row.id, std::nullopt, auditedNumber(row.actNumber));
   }
 
@@ -894,10 +917,9 @@ QCoro::Task<std::vector<ImportOutcome>> RegisterStore::importWithChildren(std::v
   // parish's whole book must not print a line per record.
   for (const auto &p : *parts) {
     const auto &lines = p.job->lines;
-    const std::size_t shown = std::min(lines.size(), register_store_detail::kImportLogLines);
-    for (std::size_t i = 0; i < shown; ++i) printLine(lines[i]);
-    if (lines.size() > shown)
-      printLine(flatJsonLine({{"import_lines_not_shown", p.job->table()}, {"count", QString::number(lines.size() - shown)}}));
+    for (const auto &line : lines.kept()) printLine(line);
+    if (lines.notKept() > 0)
+      printLine(flatJsonLine({{"import_lines_not_shown", p.job->table()}, {"count", QString::number(lines.notKept())}}));
   }
   co_return outcomes();
 }

@@ -73,10 +73,36 @@ bool FamiliesListBody::admits(const QString &presetId, const Family &f) {
 
 std::vector<Family> FamiliesListBody::shown(const std::vector<Family> &families, const QString &presetId,
                                             FamiliesSort sort) {
+  // Each household's key is made once, not at every comparison: a parish of
+  // thousands is sorted again at every answer of the search.
+  struct Keyed {
+    const Family *family;
+    QString key;
+  };
+  std::vector<Keyed> kept;
+  kept.reserve(families.size());
+  const bool byCity = sort == FamiliesSort::cityAsc || sort == FamiliesSort::cityDesc;
+  for (const auto &f : families) {
+    if (!admits(presetId, f)) continue;
+    kept.push_back(Keyed{&f, sort == FamiliesSort::updatedDesc ? QString()
+                                                               : familySortKey(byCity ? f.addressCity : f.familyName)});
+  }
+  std::stable_sort(kept.begin(), kept.end(), [sort](const Keyed &a, const Keyed &b) {
+    switch (sort) {
+      case FamiliesSort::surnameAsc:
+      case FamiliesSort::cityAsc:
+        return a.key.compare(b.key) < 0;
+      case FamiliesSort::surnameDesc:
+      case FamiliesSort::cityDesc:
+        return b.key.compare(a.key) < 0;
+      case FamiliesSort::updatedDesc:
+        return compare(*a.family, *b.family, sort) < 0;
+    }
+    return false;
+  });
   std::vector<Family> out;
-  for (const auto &f : families)
-    if (admits(presetId, f)) out.push_back(f);
-  std::stable_sort(out.begin(), out.end(), [sort](const Family &a, const Family &b) { return compare(a, b, sort) < 0; });
+  out.reserve(kept.size());
+  for (const auto &k : kept) out.push_back(*k.family);
   return out;
 }
 

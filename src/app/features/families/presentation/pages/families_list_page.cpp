@@ -49,6 +49,14 @@ const QString kFamiliesExported = QStringLiteral("rodzin|households|familles|fam
 const QString kFamiliesTemplateExported =
     QStringLiteral("szablonu rodzin|the household template|le modèle des familles|il modello delle famiglie");
 
+// The same households in the same order, revisions included.
+bool familiesListSame(const std::vector<Family> &a, const std::vector<Family> &b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i].revision != b[i].revision || !(a[i] == b[i])) return false;
+  return true;
+}
+
 QString familyCell(const std::optional<QString> &v) {
   const QString t = v.value_or(QString());
   return t.trimmed().isEmpty() ? QStringLiteral("—") : t;
@@ -146,10 +154,22 @@ QString FamiliesListPage::parishId() const {
 
 void FamiliesListPage::refresh() {
   if (!frame_) return;
-  const FamilyState &s = container_.read(familyNotifierProvider);
-  shown_ = FamiliesListBody::shown(s.families, presetId_, sort_);
-  presets_->setPresets(presetId_, FamiliesListBody::presets(s.families, s.status == FamilyStatus::loaded));
-  rebuildBody();
+  const FamilyState s = container_.read(familyNotifierProvider);
+  const bool loaded = s.status == FamilyStatus::loaded;
+  // A load that found the households already shown (every keystroke of a
+  // search starts one, and its "loading" keeps the list) sorts and counts
+  // nothing again.
+  const bool sameList = shownFrom_.has_value() && shownFrom_->presetId == presetId_ && shownFrom_->sort == sort_ &&
+                        familiesListSame(shownFrom_->families, s.families);
+  if (!sameList) {
+    shown_ = FamiliesListBody::shown(s.families, presetId_, sort_);
+    shownFrom_ = ShownFrom{s.families, presetId_, sort_};
+  }
+  if (!sameList || presetsLoaded_ != loaded) {
+    presets_->setPresets(presetId_, FamiliesListBody::presets(s.families, loaded));
+    presetsLoaded_ = loaded;
+  }
+  rebuildBody(s, !sameList);
   if (selected_.isEmpty()) {
     frame_->setBulkActionsBar(nullptr);
     bulk_ = nullptr;
@@ -182,8 +202,7 @@ void FamiliesListPage::refresh() {
   }
 }
 
-void FamiliesListPage::rebuildBody() {
-  const FamilyState &s = container_.read(familyNotifierProvider);
+void FamiliesListPage::rebuildBody(const FamilyState &s, bool rowsChanged) {
   const QString search = container_.read(familySearchQueryProvider);
   QString kind;
   if ((s.status == FamilyStatus::initial || s.status == FamilyStatus::loading) && s.families.empty())
@@ -196,7 +215,7 @@ void FamiliesListPage::rebuildBody() {
     kind = QStringLiteral("empty:") + (search.isEmpty() ? QStringLiteral("0") : QStringLiteral("1")) + presetId_;
 
   if (kind == QLatin1String("table") && table_ && bodyKind_ == kind) {
-    table_->model()->refresh();
+    if (rowsChanged) table_->model()->refresh();
     table_->setState(false, selected_, !shown_.empty() && int(selected_.size()) == int(shown_.size()));
     return;
   }
@@ -238,7 +257,12 @@ void FamiliesListPage::rebuildBody() {
   params.source.fingerprint = [self](int row) {
     if (!self) return QString();
     const Family &f = self->shown_[std::size_t(row)];
-    return f.id + QString::number(f.revision) + f.updatedAt.toString(Qt::ISODateWithMs) + (f.isSynced ? "1" : "0");
+    // The shown cells themselves: a time read in local time asks the system's zone file each time.
+    const QChar sep(0x1f);
+    return f.familyName.value_or(QString()) + sep + f.addressStreet.value_or(QString()) + sep +
+           f.addressHouseNumber.value_or(QString()) + sep + f.addressApartmentNumber.value_or(QString()) + sep +
+           f.addressPostalCode.value_or(QString()) + sep + f.addressCity.value_or(QString()) + sep +
+           f.notes.value_or(QString());
   };
   params.source.text = [self](int row, int column) {
     if (!self) return QString();

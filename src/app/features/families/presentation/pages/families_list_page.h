@@ -27,6 +27,7 @@ class WidgetRef;
 namespace sarvel {
 
 class RecordsBulkActionsBar;
+struct FamilyState;
 class SacramentDataTable;
 class SacramentListPageTemplate;
 class SavedViewsFilterBar;
@@ -71,7 +72,8 @@ class FamiliesListPage : public QWidget {
 
  private:
   void refresh();
-  void rebuildBody();
+  // The body for the shown list; the table's rows are read again only when they changed.
+  void rebuildBody(const FamilyState &state, bool rowsChanged);
 
   platform::state::ProviderContainer &container_;
   std::unique_ptr<platform::state::WidgetRef> ref_;
@@ -85,6 +87,14 @@ class FamiliesListPage : public QWidget {
   QString presetId_ = QStringLiteral("all");
   FamiliesSort sort_ = FamiliesSort::surnameAsc;
   std::vector<Family> shown_;
+  // What shown_ was made from.
+  struct ShownFrom {
+    std::vector<Family> families;
+    QString presetId;
+    FamiliesSort sort;
+  };
+  std::optional<ShownFrom> shownFrom_;
+  bool presetsLoaded_ = false;
   QString bodyKind_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -1,5 +1,7 @@
 #include "features/offerings/presentation/pages/offerings_page.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QFile>
 #include <QGridLayout>
@@ -466,6 +468,12 @@ void OfferingsPage::refreshList() {
   QHash<QString, QString> names;
   for (const auto &c : categories) names.insert(c.id, c.name);
   const auto all = offeringsPageValue(ref_->watch(offeringsListProvider), std::vector<OfferingEntity>{});
+  // Every figure of the dashboard that follows a change of the book redraws
+  // the page: the list is made again only when what it shows from changed.
+  ListInputs inputs{all,     names,   search_->text().trimmed().toLower(), category_->currentData().toString(),
+                    source_, tableMode_, isDesktop(this)};
+  if (listFrom_ && *listFrom_ == inputs) return;
+  listFrom_ = std::move(inputs);
   shown_ = filtered(all);
   for (std::size_t i = 0; i < chips_.size(); ++i)
     chips_[i]->setChecked(int(source_) == int(i) &&
@@ -487,13 +495,20 @@ void OfferingsPage::refreshList() {
   emptyAction_->setText(all.empty() ? QStringLiteral("Dodaj ofiarę") : QStringLiteral("Wyczyść filtry"));
   if (!asTable) {
     table_->setRowCount(0);
+    tableRows_.clear();
     fillCards(names, true);
     return;
   }
   fillCards({}, false);
-  table_->setRowCount(int(shown_.size()));
+  // The same gifts in the same order (a change of one of them, a delivery
+  // of the book as it is): only the rows that differ are written again.
+  const bool sameRows = tableNames_ == names && tableRows_.size() == shown_.size() &&
+                        std::equal(tableRows_.begin(), tableRows_.end(), shown_.begin(),
+                                   [](const OfferingEntity &a, const OfferingEntity &b) { return a.id == b.id; });
+  if (!sameRows) table_->setRowCount(int(shown_.size()));
   for (int r = 0; r < int(shown_.size()); ++r) {
     const auto &o = shown_[std::size_t(r)];
+    if (sameRows && tableRows_[std::size_t(r)] == o) continue;
     const QString channel = offeringChannelText(o);
     const QStringList cells{o.offeringDate.toLocalTime().toString(QStringLiteral("dd.MM.yyyy")),
                             o.donorName.value_or(QStringLiteral("Ofiara anonimowa")),
@@ -504,6 +519,8 @@ void OfferingsPage::refreshList() {
                             o.isSynced ? QStringLiteral("Zsynchronizowano") : QStringLiteral("Zapis lokalny")};
     for (int c = 0; c < cells.size(); ++c) table_->setItem(r, c, new QTableWidgetItem(cells[c]));
   }
+  tableRows_ = shown_;
+  tableNames_ = names;
 }
 
 void OfferingsPage::fillCards(const QHash<QString, QString> &categoryNames, bool build) {

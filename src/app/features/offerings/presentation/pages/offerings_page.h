@@ -95,6 +95,21 @@ class OfferingsPage : public QWidget {
   QPushButton *emptyAction_;
   OfferingSourceFilter source_ = OfferingSourceFilter::all;
   std::vector<OfferingEntity> shown_;
+  // What the list was last made from.
+  struct ListInputs {
+    std::vector<OfferingEntity> all;
+    QHash<QString, QString> categoryNames;
+    QString needle;
+    QString category;
+    OfferingSourceFilter source;
+    bool tableMode;
+    bool wide;
+    bool operator==(const ListInputs &) const = default;
+  };
+  std::optional<ListInputs> listFrom_;
+  // The gifts and category names the table's rows hold.
+  std::vector<OfferingEntity> tableRows_;
+  QHash<QString, QString> tableNames_;
 };
 
 }  // namespace sarvel

@@ -1,7 +1,6 @@
 #include "features/sacraments/marriages/data/datasources/marriage_register.h"
 
 #include "core/registers/register_description_kit.h"
-#include "platform/system/log.h"
 
 namespace sarvel {
 
@@ -28,11 +27,8 @@ platform::sql::ColumnMap MarriageRegister::importColumns(const Marriage &m) {
   return cols;
 }
 
-Marriage MarriageRegister::fromRow(const Table::Row &row) {
-  platform::system::printLine(QStringLiteral("[MarriageLocalDebug] _mapToDomainEntity: Mapping marriage with ID: ") +
-                              row.id);
-  return MarriageKind::fromRow(row);
-}
+// No line per mapped row: a list of the parish's marriages maps thousands at once.
+Marriage MarriageRegister::fromRow(const Table::Row &row) { return MarriageKind::fromRow(row); }
 
 namespace {
 QString marriageAuditJson(const QString &certificateNumber) {
