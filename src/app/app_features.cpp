@@ -10,6 +10,7 @@
 #include "features/audit_logs/audit_logs_feature.h"
 #include "features/auth/auth_feature.h"
 #include "features/dashboard/dashboard_feature.h"
+#include "features/dashboard_home/dashboard_home_feature.h"
 #include "features/data_sync/data_sync_feature.h"
 #include "features/families/families_feature.h"
 #include "features/fundraising/fundraising_feature.h"
@@ -29,6 +30,7 @@
 #include "features/settings/settings_feature.h"
 #include "features/splash/splash_feature.h"
 #include "features/spotlight/spotlight_feature.h"
+#include "features/testing/testing_feature.h"
 
 namespace sarvel {
 namespace {
@@ -40,6 +42,7 @@ FeatureRegistry composeFeatures() {
   registerPrintouts(registry);
   registerSettingsFeature(registry);
   registerDashboardFeature(registry);
+  registerDashboardHomeFeature(registry);
   registerSplashFeature(registry);
   registerAuthFeature(registry);
   registerSecurityFeature(registry);
@@ -60,6 +63,7 @@ FeatureRegistry composeFeatures() {
   registerAuditLogsFeature(registry);
   registerSpotlightFeature(registry);
   registerParishionerFeature(registry);
+  registerTestingFeature(registry);
   // The shell (home), the synchronisation (data_sync), masses, the operators'
   // pages (superadmin) and the assistant (agent) hand in nothing yet: their
   // pages and providers are reached through the route table and the shared
