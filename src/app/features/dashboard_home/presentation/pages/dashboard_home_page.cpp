@@ -320,7 +320,7 @@ QWidget *DashboardHomePage::errorView(const QString &error) {
   retry->setObjectName(QStringLiteral("dashboardRetry"));
   retry->setProperty("role", QStringLiteral("filled"));
   ProviderContainer *c = &container_;
-  connect(retry, &QPushButton::clicked, this, [c] { c->refresh(dashboardInitProvider); });
+  connect(retry, &QPushButton::clicked, this, [c] { c->invalidate(dashboardInitProvider); });
   column->addWidget(retry, 0, Qt::AlignHCenter);
   return view;
 }

@@ -1210,7 +1210,7 @@ void UpcomingIntentionsList::rebuild() {
       input.selectedDay = moment;
       input.initialTime = moment.toString(QStringLiteral("HH:mm"));
       input.intention = intention;
-      platform::state::detach(showIntentionForm(self, c, input));
+      platform::state::detach(showIntentionForm(QPointer<QWidget>(self.data()), c, input));
     });
     row->setObjectName(QStringLiteral("upcomingRow_") + intention.id);
     row->setProperty("highlighted", lit);
