@@ -10,6 +10,7 @@
 #include "features/audit_logs/audit_logs_feature.h"
 #include "features/auth/auth_feature.h"
 #include "features/dashboard/dashboard_feature.h"
+#include "features/dashboard_home/dashboard_home_feature.h"
 #include "features/data_sync/data_sync_feature.h"
 #include "features/families/families_feature.h"
 #include "features/fundraising/fundraising_feature.h"
@@ -34,6 +35,7 @@
 #include "features/splash/splash_feature.h"
 #include "features/spotlight/spotlight_feature.h"
 #include "features/superadmin/superadmin_feature.h"
+#include "features/testing/testing_feature.h"
 
 namespace sarvel {
 namespace {
@@ -45,6 +47,7 @@ FeatureRegistry composeFeatures() {
   registerPrintouts(registry);
   registerSettingsFeature(registry);
   registerDashboardFeature(registry);
+  registerDashboardHomeFeature(registry);
   registerSplashFeature(registry);
   registerAuthFeature(registry);
   registerSecurityFeature(registry);
@@ -70,6 +73,7 @@ FeatureRegistry composeFeatures() {
   registerHelpFeature(registry);
   registerAgentFeature(registry);
   registerAgentActionsFeature(registry);
+  registerTestingFeature(registry);
   // The shell (home), the synchronisation (data_sync) and masses hand in nothing yet: their
   // pages and providers are reached through the route table and the shared
   // providers directly.

@@ -150,6 +150,10 @@ TEST_F(MotionWidgetsTest, HoverExpandButtonColoursByVariant) {
   EXPECT_EQ(primary.look(false).foreground, s.onPrimary);
   EXPECT_GT(primary.look(false).shadowBlur, 0);
   const QColor accent(Qt::darkRed);
+  LiquidHoverExpandButton tinted(WidgetIcon::add, "T", [] {}, {.accentColor = accent, .isPrimary = true});
+  EXPECT_EQ(tinted.look(false).fill, accent);
+  EXPECT_EQ(tinted.look(false).border, accent);
+  EXPECT_EQ(tinted.look(true).fill, withOpacity(accent, 0.9));
   LiquidHoverExpandButton plain(WidgetIcon::add, "B", [] {}, {.accentColor = accent});
   EXPECT_EQ(plain.look(true).fill, withOpacity(accent, 0.15));
   EXPECT_EQ(plain.look(false).border, withOpacity(s.primary, 0.3));
