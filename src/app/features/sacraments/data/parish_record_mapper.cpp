@@ -57,7 +57,8 @@ Baptism ParishRecordMapper::toBaptism(const ParishRecordDto &record, const QStri
   f.baptismNumber = recordMapperActNumber(record.actNumber, now);
   f.baptizedFirstName = recordMapperText(record.firstName);
   f.baptizedLastName = recordMapperText(record.lastName);
-  f.baptismDate = recordMapperDate(record.dateOfSacrament).value_or(now.toLocalTime());
+  // An unreadable date stays empty for the reviewer to give; it is never taken for today.
+  f.baptismDate = recordMapperDate(record.dateOfSacrament).value_or(QDateTime());
   f.birthDate = recordMapperDate(record.dateOfBirth);
   f.birthPlace = recordMapperText(record.placeOrParish);
   f.birthCertificateNumber = fields.value(QStringLiteral("birth_certificate_number")).toString();
@@ -101,7 +102,7 @@ Marriage ParishRecordMapper::toMarriage(const ParishRecordDto &record, const QSt
   m.wifeLastName = wifeLast.isEmpty() ? recordMapperText(record.motherMaidenName) : wifeLast;
   m.husbandBirthDate = recordMapperDate(record.husbandBirthDate);
   m.wifeBirthDate = recordMapperDate(record.wifeBirthDate);
-  m.marriageDate = recordMapperDate(record.dateOfSacrament).value_or(now.toLocalTime());
+  m.marriageDate = recordMapperDate(record.dateOfSacrament).value_or(QDateTime());
   const QString place = recordMapperText(record.placeOrParish);
   if (!place.isEmpty()) m.marriagePlace = place;
   m.certificateNumber = recordMapperActNumber(record.actNumber, now);
