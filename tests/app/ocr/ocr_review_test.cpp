@@ -383,7 +383,9 @@ TEST_F(OcrReviewDialogTest, AnUnreadableBaptismDateIsFlaggedAndNeverSavedAsToday
   // The mapper leaves such a date empty rather than taking the current day.
   EXPECT_FALSE(ParishRecordMapper::toBaptism(unreadable, "p1").baptismDate().isValid());
   EXPECT_FALSE(ParishRecordMapper::toMarriage(missing, "p1").marriageDate.isValid());
-  EXPECT_EQ(ParishRecordMapper::toBaptism(person("3", "E", "K"), "p1").baptismDate().date(), QDate(1950, 3, 12));
+  const Baptism read = ParishRecordMapper::toBaptism(person("3", "E", "K"), "p1");
+  EXPECT_EQ(read.baptismDate().date(), QDate(1950, 3, 12));
+  EXPECT_EQ(read.notes().value_or(QString()), QStringLiteral("Wczytano ze zdjęcia")) << "a scanned entry says where it came from";
   // A funeral register takes the date as it is.
   auto funeral = open({missing}, QStringLiteral("zgon"));
   EXPECT_EQ(funeral->warningsCount(), 0);

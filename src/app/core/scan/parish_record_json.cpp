@@ -2,15 +2,21 @@
 
 namespace sarvel {
 
-namespace {
-
-const Json *firstPresent(const Json &object, std::initializer_list<const char *> keys) {
+const Json *firstPresentKey(const Json &object, std::initializer_list<const char *> keys) {
   for (const char *key : keys) {
     const auto it = object.find(key);
     if (it != object.end() && !it->is_null()) return &*it;
   }
   return nullptr;
 }
+
+void requireJsonType(const Json &object, const char *key, bool (Json::*check)() const noexcept, const char *what) {
+  const auto it = object.find(key);
+  if (it == object.end() || it->is_null()) return;
+  if (!((*it).*check)()) throw OcrTypeError(std::string(key) + " is not " + what);
+}
+
+namespace {
 
 QString textOf(const Json &value) {
   if (value.is_string()) return value.get<QString>();
@@ -21,13 +27,13 @@ QString textOf(const Json &value) {
 }
 
 std::optional<QString> optText(const Json &object, std::initializer_list<const char *> keys) {
-  const Json *v = firstPresent(object, keys);
+  const Json *v = firstPresentKey(object, keys);
   if (!v) return std::nullopt;
   return textOf(*v);
 }
 
 QStringList textList(const Json &object, std::initializer_list<const char *> keys, const char *name) {
-  const Json *v = firstPresent(object, keys);
+  const Json *v = firstPresentKey(object, keys);
   if (!v) return {};
   if (!v->is_array()) throw OcrTypeError(std::string(name) + " is not a list");
   QStringList out;
@@ -68,7 +74,7 @@ ParishRecordDto parishRecordFromJson(const Json &o) {
   r.className = optText(o, {"class_name", "className", "class"});
   r.husbandBirthDate = optText(o, {"husband_birth_date", "husbandBirthDate", "husband_dob"});
   r.wifeBirthDate = optText(o, {"wife_birth_date", "wifeBirthDate", "wife_dob"});
-  if (const Json *c = firstPresent(o, {"confidence"})) {
+  if (const Json *c = firstPresentKey(o, {"confidence"})) {
     if (!c->is_number()) throw OcrTypeError("confidence is not a number");
     r.confidence = c->get<double>();
   }

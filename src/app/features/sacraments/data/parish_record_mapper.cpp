@@ -81,8 +81,9 @@ Baptism ParishRecordMapper::toBaptism(const ParishRecordDto &record, const QStri
     const auto [first, last] = recordMapperSplit(record.godparentsOrWitnesses.at(1));
     f.godmother = Godparent(first, last, std::nullopt, QString(), QString());
   }
+  // An entry made from a scan says so, as every register's does.
   const QString notes = recordMapperText(record.notes);
-  if (!notes.isEmpty()) f.notes = notes;
+  f.notes = notes.isEmpty() ? QStringLiteral("Wczytano ze zdjęcia") : notes + QStringLiteral(" (Wczytano ze zdjęcia)");
   f.isSynced = false;
   f.isDeleted = false;
   f.createdAt = now;
