@@ -1137,6 +1137,8 @@ QCoro::Task<> IntentionsCalendarPage::storeScanned(QPointer<IntentionsCalendarPa
   auto calendar = containerPtr->notifier(intentionCalendarStateProvider).shared_from_this();
   auto adding = calendar->addMultiple(std::move(intentions), false);
   const ImportStats stats = co_await adding;
+  // The review stays open for what was refused; what was stored leaves it.
+  throwOnRefusedScans(stats);
   if (self)
     self->showFeedback(tr4("Pomyślnie dodano %1 intencji mszalnych ze skanu.", "Added %1 mass intentions from the scan.",
                            "%1 intentions de messe ajoutées depuis le scan.",
