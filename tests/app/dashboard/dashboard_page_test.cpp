@@ -46,7 +46,7 @@ platform::state::Stream<T> once(T value) {
   });
 }
 
-class NoSetup : public ParishSetupNotifier {
+class PageNoSetup : public ParishSetupNotifier {
  public:
   QCoro::Task<ParishSetupState> build() override { co_return ParishSetupState{}; }
 };
@@ -95,7 +95,7 @@ class DashboardPageTest : public ::testing::Test {
         appDatabaseProvider.overrideWithValue(local.db),
         sacramentRepositoryProvider.overrideWithValue(std::make_shared<SacramentRepositoryImpl>(local.db)),
         currentParishProvider.overrideWithValue(parish),
-        parishSetupNotifierProvider.overrideWith([] { return std::make_shared<NoSetup>(); }),
+        parishSetupNotifierProvider.overrideWith([] { return std::make_shared<PageNoSetup>(); }),
         isParishionerUserProvider.overrideWithValue(parishioner),
         dashboardInitProvider.overrideWith([this](platform::state::Ref) -> QCoro::Task<bool> {
           ++warmUps;
@@ -123,7 +123,7 @@ class DashboardPageTest : public ::testing::Test {
     router->view()->resize(width, height);
     page = new DashboardHomePage(*container, router->view());
     page->resize(width, height);
-    page->show();
+    page->QWidget::show();
     window->show();
     EXPECT_TRUE(processEventsUntil([&] { return page->viewKey() != "loading"; }));
     return page;

@@ -50,7 +50,7 @@ QByteArray pngBytes(int w = 40, int h = 30) {
   return out;
 }
 
-void renderLook(QWidget *w, const QString &name) {
+void archiveRenderLook(QWidget *w, const QString &name) {
   st::processEventsUntil([] { return false; }, 300);
   const QString out = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/png/ocr")).filePath(name);
   QDir().mkpath(QFileInfo(out).path());
@@ -243,7 +243,7 @@ TEST_F(ArchiveDialogTest, CountsFiltersAndSort) {
   EXPECT_EQ(d->filteredScans()[0].filename, "chrzest_1.jpg");
   d->setSort("newest");
   EXPECT_EQ(d->filteredScans()[0].filename, "zgon.pdf");
-  renderLook(d.get(), QStringLiteral("archive_dialog.png"));
+  archiveRenderLook(d.get(), QStringLiteral("archive_dialog.png"));
   d->setRegistryFilter("ofiara");
   EXPECT_TRUE(d->filteredScans().empty());
   EXPECT_TRUE(d->findChild<QPushButton *>("scanArchiveReset")->isVisibleTo(d.get()));
@@ -292,7 +292,7 @@ TEST_F(ArchiveDialogTest, ADownloadNeedsTheProofAndLeavesAnAuditEntry) {
   platform::state::detach(d->downloadScan(akt));
   ScanDownloadAuthDialog *proof = nullptr;
   ASSERT_TRUE(st::processEventsUntil([&] { return (proof = d->findChild<ScanDownloadAuthDialog *>("scanDownloadAuth")) != nullptr; }));
-  renderLook(d->window(), QStringLiteral("scan_download_auth.png"));
+  archiveRenderLook(d->window(), QStringLiteral("scan_download_auth.png"));
   proof->passwordField()->setText(QStringLiteral("tajne"));
   platform::state::detach(proof->authenticateWithPassword());
   ASSERT_TRUE(st::processEventsUntil([&] { return !audit->actions.isEmpty(); }));
@@ -331,8 +331,8 @@ TEST_F(ArchiveDialogTest, CardsAndTheLightboxShowWhatTheBytesAre) {
   image.show();
   ASSERT_TRUE(st::processEventsUntil([&] { return !image.isLoading(); }));
   EXPECT_EQ(image.bodyKind(), "image");
-  renderLook(&image, QStringLiteral("scan_lightbox.png"));
-  renderLook(&imageCard, QStringLiteral("scan_card.png"));
+  archiveRenderLook(&image, QStringLiteral("scan_lightbox.png"));
+  archiveRenderLook(&imageCard, QStringLiteral("scan_card.png"));
 }
 
 TEST(ScanArchiveNames, FoldersAndFilesAreBuiltFromSafeNamesOnly) {

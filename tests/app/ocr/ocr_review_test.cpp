@@ -44,7 +44,7 @@ ParishRecordDto person(const QString &act, const QString &first, const QString &
   return r;
 }
 
-void renderLook(QWidget *w, const QString &name) {
+void reviewRenderLook(QWidget *w, const QString &name) {
   st::processEventsUntil([] { return false; }, 300);
   const QString out = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/png/ocr")).filePath(name);
   QDir().mkpath(QFileInfo(out).path());
@@ -413,10 +413,10 @@ TEST_F(OcrReviewDialogTest, CsvColumnsAndTheLook) {
   EXPECT_EQ(table->item(1, 1)->text(), QStringLiteral("Brak nr"));
   EXPECT_EQ(table->item(1, 2)->text(), QStringLiteral("Anna Lis\nKraków · Ks. II/str. - poz. 3"));
   EXPECT_EQ(table->item(1, 5)->text(), QStringLiteral("M: Maria Lis (z d. Kot)"));
-  renderLook(d.get(), QStringLiteral("review_table.png"));
+  reviewRenderLook(d.get(), QStringLiteral("review_table.png"));
   d->setTableView(false);
   EXPECT_EQ(d->findChild<QLabel *>("scanReviewCardName1")->text(), QStringLiteral("Anna Lis"));
-  renderLook(d.get(), QStringLiteral("review_cards.png"));
+  reviewRenderLook(d.get(), QStringLiteral("review_cards.png"));
 }
 
 }  // namespace

@@ -149,7 +149,7 @@ TEST(FieldMergeReport, MessagesInFourLanguagesWithPolishPlurals) {
 
 TEST(AiFieldHighlight, ShowsTheBadgeOnlyWhileLit) {
   QWidget window;
-  auto *h = new AiFieldHighlight(new QLineEdit, AiFieldHighlight::kDefaultBadge, &window);
+  auto *h = new AiFieldHighlight(new QLineEdit, AiFieldHighlight::defaultBadge(), &window);
   window.show();
   EXPECT_FALSE(h->badge()->isVisibleTo(&window));
   h->setLit(true);

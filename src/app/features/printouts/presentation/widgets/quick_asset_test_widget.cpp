@@ -38,7 +38,7 @@ QByteArray drawPng(QSize size, QColor background, const QString &text, int point
   return bytes;
 }
 
-void snack(const QString &message) {
+void assetTestSnack(const QString &message) {
   if (const auto &toast = shellHooks().showToast) toast(ToastKind::info, message, 4000);
 }
 
@@ -140,11 +140,11 @@ QCoro::Task<> QuickAssetTestWidget::addTestImage(ParishImageKind kind, bool askF
     if (alive.expired()) co_return;
     if (logo) c->notifier(parishSetupNotifierProvider).updateLogoPath(stored);
     else c->notifier(parishSetupNotifierProvider).updateSignaturePath(stored);
-    snack(logo ? QStringLiteral("✅ Testowe logo dodane!") : QStringLiteral("✅ Testowy podpis dodany!"));
+    assetTestSnack(logo ? QStringLiteral("✅ Testowe logo dodane!") : QStringLiteral("✅ Testowy podpis dodany!"));
     refresh();
   } catch (const std::exception &e) {
     if (alive.expired()) co_return;
-    snack(QStringLiteral("❌ Błąd: ") + QString::fromUtf8(e.what()));
+    assetTestSnack(QStringLiteral("❌ Błąd: ") + QString::fromUtf8(e.what()));
   }
 }
 
@@ -154,7 +154,7 @@ void QuickAssetTestWidget::restorePrevious() {
   if (previousSignature_) setup.updateSignaturePath(*previousSignature_);
   previousLogo_.reset();
   previousSignature_.reset();
-  snack(QStringLiteral("Przywrócono poprzednie logo i podpis."));
+  assetTestSnack(QStringLiteral("Przywrócono poprzednie logo i podpis."));
   refresh();
 }
 
