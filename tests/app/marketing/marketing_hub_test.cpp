@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "core/services/language_model_client.h"
+#include "features/agent/application/agent_write_hooks.h"
 #include "features/families/domain/entities/family.h"
 #include "features/marketing/data/curated_marketing_templates.h"
 #include "features/marketing/data/marketing_backend_service.h"
+#include "features/marketing/marketing_feature.h"
 #include "marketing_fixture.h"
 #include "platform/json/json.h"
 #include "support/model_service_stand_in.h"
@@ -163,6 +165,23 @@ TEST_F(MarketingHub, StartsFromTheHeatingTemplateAndTheParish) {
   settle();
   EXPECT_EQ(state().parishName, "Parafia");
   EXPECT_EQ(state().parishAccountNumber, "PL 00 0000 0000 0000 0000 0000 0000");
+}
+
+// A newsletter the assistant prepared and the user confirmed opens as the hub's draft.
+TEST_F(MarketingHub, TheAssistantsConfirmedNewsletterBecomesTheActiveDraft) {
+  startHub();
+  installAgentNewsletterWriter();
+  ASSERT_TRUE(bool(agentWriteHooks().createNewsletterDraft));
+  const AgentWriteOutcome out = await(agentWriteHooks().createNewsletterDraft(
+      *container, "p1", ProposedNewsletter{"Roraty", "Zaproszenie na roraty", "Zapraszamy o 6:30."}));
+  agentWriteHooks().createNewsletterDraft = {};
+  EXPECT_TRUE(out.ok);
+  EXPECT_EQ(out.written, 1);
+  const auto draft = state().activeDraft;
+  EXPECT_EQ(draft.title, "Roraty");
+  EXPECT_EQ(draft.subject, "Zaproszenie na roraty");
+  EXPECT_EQ(draft.content, "Zapraszamy o 6:30.");
+  EXPECT_EQ(draft.status, MarketingCampaignStatus::draft);
 }
 
 TEST_F(MarketingHub, TemplatesKeepOrReplaceTheGoal) {

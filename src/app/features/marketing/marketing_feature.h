@@ -8,4 +8,7 @@ class FeatureRegistry;
 // hub's state bound to the signed-in user.
 void registerMarketingFeature(FeatureRegistry &registry);
 
+// The assistant's confirmed newsletter draft becomes the hub's active draft.
+void installAgentNewsletterWriter();
+
 }  // namespace sarvel
