@@ -32,7 +32,7 @@ class SuperadminDashboard : public ::testing::Test {
     b.clearFaults();
     b.resetData();
     b.sql(QStringLiteral(
-        "INSERT INTO public.parish_configurations (id, name, diocese, city) VALUES "
+        "INSERT INTO public.parish_configurations (id, name, diocese, address_city) VALUES "
         "('pa', 'Parafia św. Anny', 'Diecezja Kielecka', 'Kielce'), ('pb', 'Parafia św. Bartłomieja', NULL, NULL)"));
     b.sql(QStringLiteral("INSERT INTO public.baptisms (id, parish_id, baptized_first_name) VALUES ('b1', 'pa', 'Jan')"));
     b.sql(QStringLiteral("INSERT INTO public.system_incidents (id, parish_id, title, severity) "

@@ -107,7 +107,8 @@ TEST(SuperadminRecords, DioceseStatisticsTrimGroupOrderAndCountCuria) {
   for (const auto &d : stats) order << d.dioceseName;
   ASSERT_GE(order.size(), 4);
   EXPECT_EQ(order.mid(0, 3), (QStringList{"Diecezja Zamojsko-Lubaczowska", "Diecezja Elbląska", "Diecezja Kielecka"}));
-  EXPECT_EQ(order.last(), "Nieprzypisana");
+  // One parish each: ties go by name, and the zero-count dioceses follow.
+  EXPECT_EQ(order.mid(3, 2), (QStringList{"Diecezja Płocka", "Nieprzypisana"}));
   EXPECT_EQ(order.size(), polishDioceseNames().size() + 1);
   for (const auto &d : stats) {
     if (d.dioceseName == "Diecezja Płocka") {

@@ -160,7 +160,7 @@ TEST_F(SuperadminServiceTest, TheOverviewIsHeldForAnHourAndTheStatusFollowsIt) {
 
 TEST_F(SuperadminServiceTest, WritesShapeTheirArgumentsAndPassFailuresOn) {
   auto &b = backend();
-  b.sql(QStringLiteral("INSERT INTO public.parish_configurations (id, name, city) VALUES ('pa', 'Parafia św. Anny', 'Kielce')"));
+  b.sql(QStringLiteral("INSERT INTO public.parish_configurations (id, name, address_city) VALUES ('pa', 'Parafia św. Anny', 'Kielce')"));
   b.sql(QStringLiteral("INSERT INTO public.parishes (id, name) VALUES ('pa', 'Parafia św. Anny') ON CONFLICT DO NOTHING"));
   b.grantParish(b.createUser(QStringLiteral("stary@parafia.pl"), kPassword), QStringLiteral("pa"));
   b.createUser(QStringLiteral("nowy@parafia.pl"), kPassword);
@@ -168,7 +168,7 @@ TEST_F(SuperadminServiceTest, WritesShapeTheirArgumentsAndPassFailuresOn) {
 
   // Only the name: the city stays as stored.
   await(service->updateParishDetails(QStringLiteral("pa"), {QStringLiteral("Parafia Anny")}));
-  EXPECT_EQ(b.sql(QStringLiteral("SELECT name, city FROM parish_configurations WHERE id = 'pa'")),
+  EXPECT_EQ(b.sql(QStringLiteral("SELECT name, address_city AS city FROM parish_configurations WHERE id = 'pa'")),
             Json::parse(R"([{"name":"Parafia Anny","city":"Kielce"}])"));
 
   // The address is sent trimmed and lower-cased.
