@@ -3,6 +3,8 @@
 #include <QTest>
 
 #include "core/ui/placeholder_page.h"
+#include "features/superadmin/presentation/pages/superadmin_dashboard_page.h"
+#include "features/superadmin/presentation/pages/superadmin_parish_detail_page.h"
 #include "app_routes.h"
 #include "features/home/presentation/scaffold_with_navigation.h"
 #include "shell_fixture.h"
@@ -139,11 +141,6 @@ TEST(RouteTable, PagesArgumentsAndPlacement) {
     bool inShell;
   } cases[] = {
       {"/", "DashboardHomePage", "", true},
-      {"/admin/core?tab=3", "SuperadminDashboardPage", "initialTab: 3", true},
-      {"/admin/core?tab=x", "SuperadminDashboardPage", "initialTab: 0", true},
-      {"/druvenko-admin", "SuperadminDashboardPage", "initialTab: 0", true},
-      {"/admin/core/parish/p2", "SuperadminParishDetailPage", "parishId: p2", true},
-      {"/admin/parish/p3", "SuperadminParishDetailPage", "parishId: p3", true},
   };
   for (const Case &c : cases) {
     h.router().go(c.location);
@@ -153,6 +150,25 @@ TEST(RouteTable, PagesArgumentsAndPlacement) {
     EXPECT_EQ(page->pageClass(), c.pageClass) << c.location.toStdString();
     EXPECT_EQ(page->arguments(), c.arguments) << c.location.toStdString();
     EXPECT_EQ(h.router().currentShell() != nullptr, c.inShell) << c.location.toStdString();
+  }
+  // The operators' console takes its tab and parish from the location.
+  const std::pair<QString, int> consoleTabs[] = {{"/admin/core?tab=3", 3}, {"/admin/core?tab=x", 0}, {"/druvenko-admin", 0}};
+  for (const auto &[location, tab] : consoleTabs) {
+    h.router().go(location);
+    h.settle();
+    auto *console = qobject_cast<SuperadminDashboardPage *>(h.router().currentPage());
+    ASSERT_NE(console, nullptr) << location.toStdString();
+    EXPECT_EQ(console->initialTab(), tab) << location.toStdString();
+    EXPECT_NE(h.router().currentShell(), nullptr) << location.toStdString();
+  }
+  const std::pair<QString, QString> consoleParishes[] = {{"/admin/core/parish/p2", "p2"}, {"/admin/parish/p3", "p3"}};
+  for (const auto &[location, parish] : consoleParishes) {
+    h.router().go(location);
+    h.settle();
+    auto *detail = qobject_cast<SuperadminParishDetailPage *>(h.router().currentPage());
+    ASSERT_NE(detail, nullptr) << location.toStdString();
+    EXPECT_EQ(detail->parishId(), parish) << location.toStdString();
+    EXPECT_NE(h.router().currentShell(), nullptr) << location.toStdString();
   }
   // Pages that their features build, inside the shell.
   const std::pair<QString, QString> built[] = {
