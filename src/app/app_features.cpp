@@ -10,15 +10,20 @@
 #include "features/audit_logs/audit_logs_feature.h"
 #include "features/auth/auth_feature.h"
 #include "features/dashboard/dashboard_feature.h"
+#include "features/dashboard_home/dashboard_home_feature.h"
 #include "features/data_sync/data_sync_feature.h"
 #include "features/families/families_feature.h"
 #include "features/fundraising/fundraising_feature.h"
+#include "features/help/help_feature.h"
 #include "features/intentions/intentions_feature.h"
+#include "features/marketing/marketing_feature.h"
 #include "features/masses/masses_feature.h"
 #include "features/ocr/ocr_feature.h"
 #include "features/offerings/offerings_feature.h"
 #include "features/parish_setup/parish_setup_feature.h"
 #include "features/parishioner/parishioner_feature.h"
+#include "features/agent/agent_feature.h"
+#include "features/agent_actions/agent_actions_feature.h"
 #include "features/printouts/printouts_feature.h"
 #include "features/sacraments/baptisms/baptisms_feature.h"
 #include "features/sacraments/confirmations/confirmations_feature.h"
@@ -30,6 +35,7 @@
 #include "features/splash/splash_feature.h"
 #include "features/spotlight/spotlight_feature.h"
 #include "features/superadmin/superadmin_feature.h"
+#include "features/testing/testing_feature.h"
 
 namespace sarvel {
 namespace {
@@ -41,6 +47,7 @@ FeatureRegistry composeFeatures() {
   registerPrintouts(registry);
   registerSettingsFeature(registry);
   registerDashboardFeature(registry);
+  registerDashboardHomeFeature(registry);
   registerSplashFeature(registry);
   registerAuthFeature(registry);
   registerSecurityFeature(registry);
@@ -48,6 +55,7 @@ FeatureRegistry composeFeatures() {
   registerMassesFeature(registry);
   registerOfferingsFeature(registry);
   registerFundraisingFeature(registry);
+  registerMarketingFeature(registry);
   registerBaptismsFeature(registry);
   registerConfirmationsFeature(registry);
   registerFirstCommunionsFeature(registry);
@@ -62,8 +70,11 @@ FeatureRegistry composeFeatures() {
   registerSpotlightFeature(registry);
   registerParishionerFeature(registry);
   registerSuperadminFeature(registry);
-  // The shell (home), the synchronisation (data_sync), masses and the
-  // assistant (agent) hand in nothing yet: their
+  registerHelpFeature(registry);
+  registerAgentFeature(registry);
+  registerAgentActionsFeature(registry);
+  registerTestingFeature(registry);
+  // The shell (home), the synchronisation (data_sync) and masses hand in nothing yet: their
   // pages and providers are reached through the route table and the shared
   // providers directly.
   registry.hooks().router = makeAppRouter;

@@ -47,6 +47,22 @@ platform::router::PageBuilder page(ProviderContainer &c, const QString &pageClas
   };
 }
 
+// "/": the portal's home for a parishioner account, else the office dashboard.
+platform::router::PageBuilder homePage(ProviderContainer &c) {
+  ProviderContainer *container = &c;
+  auto office = page(c, "DashboardHomePage", "dashboard");
+  auto portal = page(c, "ParishionerDashboardPage", "dashboard");
+  return [container, office, portal](const RouteState &s) -> QWidget * {
+    bool parishioner = false;
+    try {
+      parishioner = container->read(isParishionerUserProvider);
+    } catch (...) {
+      parishioner = false;
+    }
+    return parishioner ? portal(s) : office(s);
+  };
+}
+
 QString familyId(const RouteState &s) { return QStringLiteral("familyId: ") + s.param(QStringLiteral("id")); }
 QString massId(const RouteState &s) { return QStringLiteral("id: ") + s.param(QStringLiteral("id")); }
 QString parishId(const RouteState &s) { return QStringLiteral("parishId: ") + s.param(QStringLiteral("id"), QString()); }
@@ -103,7 +119,7 @@ QCoro::Task<std::optional<QString>> redirectLogic(ProviderContainer &container,
 
 std::vector<TopRoute> appRoutes(ProviderContainer &c) {
   std::vector<Route> shell{
-      {"/", "dashboard", page(c, "DashboardHomePage", "dashboard"), {}},
+      {"/", "dashboard", homePage(c), {}},
       {"/intentions", "intentions", page(c, "IntentionsPage", "intentions"), {}},
       {"/analytics", "analytics", page(c, "AnalyticsDashboardPage", "analytics"), {}},
       {"/printouts", "printouts", page(c, "PrintoutsPage", "printouts"),
@@ -138,6 +154,7 @@ std::vector<TopRoute> appRoutes(ProviderContainer &c) {
       {"/parish/parishioners", "registeredParishioners",
        page(c, "RegisteredParishionersPage", "registeredParishioners"), {}},
       {"/parishes/explore", "exploreParishes", page(c, "ExploreParishesPage", "exploreParishes"), {}},
+      {"/parish/requests", "parishionerRequests", page(c, "ParishionerRequestsOfficePage", "parishionerRequests"), {}},
       {"/parishioner/readings", "dailyReadings", page(c, "DailyReadingsPage", "dailyReadings"), {}},
       {"/parishioner/prayer-wall", "communityPrayerWall", page(c, "CommunityPrayerWallPage", "communityPrayerWall"), {}},
       {"/parishioner/sacraments", "parishionerSacraments",

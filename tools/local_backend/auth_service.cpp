@@ -695,17 +695,24 @@ HttpReply AuthService::user(const HttpRequest &request, const Caller &caller) {
     const QString password = json::stringOr(body, "password");
     if (body.contains("password")) {
       if (auto refusal = passwordRefusal(password)) return *refusal;
-      // A password change needs the nonce of a fresh reauthentication; it is
-      // used once, and the user's other sessions end.
-      const QByteArray nonce = json::stringOr(body, "nonce").toUtf8();
-      if (nonce.isEmpty())
-        return authError(400, QStringLiteral("reauthentication_needed"), QStringLiteral("Password update requires reauthentication"));
-      const Json used = db_.connection().query(
-          QStringLiteral("DELETE FROM auth.reauthentication_requests WHERE user_id = $1::uuid AND nonce = $2 "
-                         "AND requested_at > now() - interval '5 minutes' RETURNING 1 AS ok"),
-          {caller.userId().toUtf8(), nonce});
-      if (used.empty())
-        return authError(400, QStringLiteral("reauthentication_not_valid"), QStringLiteral("Requires reauthentication"));
+      // As the hosted service with its secure password change on: a session
+      // signed in within 24 hours changes the password at once; an older one
+      // needs the nonce of a fresh reauthentication, used once. Either way
+      // the user's other sessions end.
+      const Json recent = db_.connection().query(
+          QStringLiteral("SELECT 1 AS ok FROM auth.sessions WHERE id = nullif($1, '')::uuid AND created_at > now() - interval '24 hours'"),
+          {json::stringOr(caller.claims, "session_id").toUtf8()});
+      if (recent.empty()) {
+        const QByteArray nonce = json::stringOr(body, "nonce").toUtf8();
+        if (nonce.isEmpty())
+          return authError(400, QStringLiteral("reauthentication_needed"), QStringLiteral("Password update requires reauthentication"));
+        const Json used = db_.connection().query(
+            QStringLiteral("DELETE FROM auth.reauthentication_requests WHERE user_id = $1::uuid AND nonce = $2 "
+                           "AND requested_at > now() - interval '5 minutes' RETURNING 1 AS ok"),
+            {caller.userId().toUtf8(), nonce});
+        if (used.empty())
+          return authError(400, QStringLiteral("reauthentication_not_valid"), QStringLiteral("Requires reauthentication"));
+      }
     }
     db_.connection().exec(
         QStringLiteral("UPDATE auth.users SET encrypted_password = CASE WHEN $2 = '' THEN encrypted_password "

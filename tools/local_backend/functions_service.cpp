@@ -15,7 +15,9 @@ HttpReply FunctionsService::handle(const HttpRequest &request, const QString &na
   static const QStringList known = {QStringLiteral("acquireLock"), QStringLiteral("refreshLock"), QStringLiteral("releaseLock"),
                                     QStringLiteral("applyPatch"), QStringLiteral("provision_user_db"),
                                     QStringLiteral("sendIntentionConfirmation"), QStringLiteral("mfaRecover"),
-                                    QStringLiteral("admin-tenant-backup")};
+                                    QStringLiteral("admin-tenant-backup"),
+                                    QStringLiteral("send_support_email"),
+                                    QStringLiteral("agent-session-start"), QStringLiteral("agent-message")};
   if (!known.contains(name)) return functionError(404, QStringLiteral("Function not found"));
   if (caller.role == QLatin1String("anon")) return functionError(401, QStringLiteral("Missing authorization header"));
   const auto parsed = json::tryParse(request.body.isEmpty() ? QByteArray("{}") : request.body);
@@ -39,6 +41,14 @@ HttpReply FunctionsService::handle(const HttpRequest &request, const QString &na
                           json::stringOr(body, "subject").toUtf8(), json::stringOr(body, "body").toUtf8()});
   if (name == QLatin1String("mfaRecover")) return mfaRecover(caller, body);
   if (name == QLatin1String("admin-tenant-backup")) return adminTenantBackup(caller, body);
+  if (name == QLatin1String("send_support_email"))
+    return callProcedure(caller, QStringLiteral("SELECT public.send_support_email($1, $2)::text"),
+                         {json::stringOr(body, "subject").toUtf8(), json::stringOr(body, "createdAt").toUtf8()});
+  if (name == QLatin1String("agent-session-start"))
+    return callProcedure(caller, QStringLiteral("SELECT public.agent_session_start()::text"), {});
+  if (name == QLatin1String("agent-message"))
+    return callProcedure(caller, QStringLiteral("SELECT public.agent_message($1, $2)::text"),
+                         {json::stringOr(body, "session_id").toUtf8(), json::stringOr(body, "content").toUtf8()});
   return applyPatch(caller, body);
 }
 

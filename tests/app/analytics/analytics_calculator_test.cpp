@@ -227,11 +227,11 @@ TEST(AnalyticsCalculator, IntentionsAndOfferings) {
 
 TEST(AnalyticsCalculator, CampaignStatistics) {
   EXPECT_EQ(AnalyticsCalculatorService::calculateCampaignStats({}).campaignsByType.size(), 5u);
-  MarketingCampaign withGoal{"a", "Dach", MarketingCampaignType::fundraising, MarketingCampaignStatus::active,
+  MarketingCampaign withGoal{"a", "Dach", "", "", MarketingCampaignType::fundraising, MarketingCampaignStatus::active,
                              QString("Nowy dach"), 1000.0, 800.0, 12, 100, 60, 10, QDateTime()};
-  MarketingCampaign noGoal{"b", "Organy", MarketingCampaignType::fundraising, MarketingCampaignStatus::completed,
+  MarketingCampaign noGoal{"b", "Organy", "", "", MarketingCampaignType::fundraising, MarketingCampaignStatus::completed,
                            std::nullopt, std::nullopt, 50.0, 3, 0, 0, 0, QDateTime()};
-  MarketingCampaign letter{"c", "List", MarketingCampaignType::newsletter, MarketingCampaignStatus::draft,
+  MarketingCampaign letter{"c", "List", "", "", MarketingCampaignType::newsletter, MarketingCampaignStatus::draft,
                            std::nullopt, std::nullopt, std::nullopt, std::nullopt, 300, 40, 6, QDateTime()};
   const CampaignAnalyticsData c = AnalyticsCalculatorService::calculateCampaignStats({withGoal, noGoal, letter});
   EXPECT_EQ(c.campaignsCount, 3);

@@ -13,6 +13,19 @@
 
 namespace sarvel::test {
 
+// A value or NULL. Built outside the braced row: g++ 12 takes the two arms of
+// a conditional inside it for uninitialised when the file is compiled alone.
+inline platform::sql::SqlValue sqlOrNull(const std::optional<qint64> &v) {
+  platform::sql::SqlValue out;
+  if (v) out = platform::sql::SqlValue(*v);
+  return out;
+}
+inline platform::sql::SqlValue sqlOrNull(const QString &v) {
+  platform::sql::SqlValue out;
+  if (!v.isEmpty()) out = platform::sql::SqlValue(v);
+  return out;
+}
+
 // Local time of the parish; both Qt and the C library read TZ.
 inline void useWarsawTime() {
   qputenv("TZ", "Europe/Warsaw");
@@ -36,7 +49,7 @@ struct AnalyticsParish : LocalDatabase {
                const QString &parish = "p1", bool deleted = false) {
     insertRow(*db, "baptisms",
               {{"id", id("b")}, {"parish_id", parish}, {"baptism_date", date}, {"baptized_first_name", name},
-               {"birth_date", birth ? platform::sql::SqlValue(*birth) : platform::sql::SqlValue()},
+               {"birth_date", sqlOrNull(birth)},
                {"is_deleted", deleted}});
   }
   void confirmation(qint64 date, const QString &parish = "p1") {
@@ -106,9 +119,9 @@ struct AnalyticsParish : LocalDatabase {
               bool deceased = false, const QString &role = {}, bool deleted = false) {
     insertRow(*db, "family_members",
               {{"id", id("mem")}, {"family_id", familyId}, {"function", function},
-               {"date_of_birth", birth ? platform::sql::SqlValue(*birth) : platform::sql::SqlValue()},
+               {"date_of_birth", sqlOrNull(birth)},
                {"is_deceased", deceased},
-               {"member_role", role.isEmpty() ? platform::sql::SqlValue() : platform::sql::SqlValue(role)},
+               {"member_role", sqlOrNull(role)},
                {"is_deleted", deleted}});
   }
 };

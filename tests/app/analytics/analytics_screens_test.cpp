@@ -16,8 +16,13 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
+#include <map>
 
 #include "app/analytics/analytics_fixture.h"
+#include "core/presentation/widgets/motion.h"
+#include "core/presentation/widgets/pull_to_refresh.h"
+#include "core/theme/app_theme.h"
 #include "core/widgets/sarvel_toast.h"
 #include "data/local/app_database_provider.h"
 #include "features/analytics/presentation/pages/analytics_dashboard_page.h"
@@ -33,6 +38,8 @@
 #include "platform/charts/chart_scale.h"
 #include "platform/state/provider_container.h"
 #include "platform/system/time_source.h"
+#include "support/applied_theme.h"
+#include "support/contrast.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -98,6 +105,7 @@ class AnalyticsScreens : public ::testing::Test {
     }
     ProviderContainer::setGlobal(nullptr);
     SarvelToast::dismiss();
+    motion::setReduceMotion(std::nullopt);
     container.reset();
   }
   AnalyticsDashboardPage *openPage() {
@@ -243,6 +251,120 @@ TEST_F(AnalyticsScreens, ExportDialogCopiesTheSummaryAndANewBaptismRecomputes) {
 
   parish.baptism(at(year, 1, 25), "Ewa");
   EXPECT_TRUE(processEventsUntil([&] { return figureOf("statCard_0") == "4"; }, 8000)) << "a new baptism recomputes";
+}
+
+TEST_F(AnalyticsScreens, PullingTheScrollDownRecomputesAndKeepsTheFigures) {
+  AnalyticsDashboardPage *page = openPage();
+  PullToRefreshFrame *pull = page->pullToRefresh();
+  ASSERT_NE(pull, nullptr);
+  QWidget *viewport = pull->scroll()->viewport();
+  int computations = 0;
+  QStringList shown;
+  auto watching = container->listen(comprehensiveAnalyticsProvider, [&](const auto &, const auto &value) {
+    if (value.isLoading()) ++computations;
+    shown << page->shownState();
+  });
+  QWheelEvent up(QPointF(100, 100), viewport->mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, 360), Qt::NoButton,
+                 Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(viewport, &up);
+  EXPECT_GT(pull->pull(), 0.0) << "the badge follows the wheel past the top";
+  ASSERT_TRUE(processEventsUntil([&] { return computations > 0; }, 2000)) << "three notches compute again";
+  EXPECT_TRUE(processEventsUntil([&] { return !pull->isRefreshing() && pull->pull() == 0.0; }, 8000))
+      << "the badge goes once the figures are in";
+  EXPECT_FALSE(shown.contains("skeleton")) << "the figures stay while it runs";
+  EXPECT_EQ(page->shownState(), "content");
+  EXPECT_EQ(figureOf("statCard_0"), "3");
+}
+
+TEST_F(AnalyticsScreens, StripsEnterOnceAndTheTabViewAtEveryChangeOfTab) {
+  openPage();
+  QWidget *first = find("statStripSacraments");
+  QWidget *second = find("statStripParish");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(first->graphicsEffect(), nullptr) << "the first strip enters";
+  ASSERT_NE(second->graphicsEffect(), nullptr);
+  EXPECT_TRUE(processEventsUntil([&] { return !first->graphicsEffect() && !second->graphicsEffect(); }, 3000));
+  QTest::mouseClick(find<QPushButton>("analyticsTab_sacraments"), Qt::LeftButton);
+  QWidget *view = find("analyticsSacramentsTab");
+  ASSERT_NE(view, nullptr);
+  EXPECT_NE(view->graphicsEffect(), nullptr) << "a new tab enters";
+  EXPECT_EQ(window.findChild<QWidget *>("statStripSacraments")->graphicsEffect(), nullptr) << "the strips stay";
+  EXPECT_TRUE(processEventsUntil([&] { return !view->graphicsEffect(); }, 3000));
+
+  motion::setReduceMotion(true);
+  QTest::mouseClick(find<QPushButton>("analyticsTab_families"), Qt::LeftButton);
+  QWidget *still = find("analyticsFamiliesTab");
+  ASSERT_NE(still, nullptr);
+  EXPECT_EQ(still->graphicsEffect(), nullptr) << "nothing moves under reduced motion";
+}
+
+// In the dark theme the page's own texts are drawn light: the views are
+// built before they have a parent, so they read the theme, not a palette.
+TEST_F(AnalyticsScreens, TheDarkThemeKeepsTitlesAndFiguresReadable) {
+  const ScopedAppTheme dark(darkTheme());
+  motion::setReduceMotion(true);
+  AnalyticsDashboardPage *page = openPage();
+  processEventsUntil([] { return false; }, 200);
+  analyticsShot(&window, "analytics_overview_dark");
+  const QImage shot = page->grab().toImage();
+  for (const char *name : {"analyticsTitle", "analyticsHeaderLine"}) {
+    auto *label = find<QLabel>(name);
+    ASSERT_NE(label, nullptr) << name;
+    const QRect r(label->mapTo(page, QPoint(0, 0)), label->size());
+    EXPECT_GE(contrastInside(shot, r), 3.0) << name;
+  }
+  auto *figure = find("statStripSacraments")->findChild<QWidget *>("statCard_0")->findChild<QLabel *>("statFigure");
+  const QRect r(figure->mapTo(page, QPoint(0, 0)), figure->size());
+  EXPECT_GE(contrastInside(shot, r), 3.0) << "the figure of a card";
+}
+
+// How much of a region of a window capture differs from its commonest
+// colour: a chart drawn blank is one colour.
+static double inkShare(const QImage &shot, const QRect &r) {
+  std::map<QRgb, int> counts;
+  const QRect inside = r & shot.rect();
+  for (int y = inside.top(); y <= inside.bottom(); y += 2)
+    for (int x = inside.left(); x <= inside.right(); x += 2) ++counts[shot.pixel(x, y)];
+  int total = 0, top = 0;
+  for (const auto &[colour, n] : counts) {
+    total += n;
+    top = std::max(top, n);
+  }
+  return total ? 1.0 - double(top) / total : 0.0;
+}
+
+// Every tab at the desktop and the narrow width, captured from the window as
+// a user sees it: each chart panel holds a drawn chart, not an empty box.
+TEST_F(AnalyticsScreens, EveryTabDrawsItsChartsInAWindowCaptureAtBothWidths) {
+  parish.offering(at(year, 3, 7), 120, "cat");
+  parish.baptism(at(year, 4, 2), "Piotr");
+  for (const int width : {1280, 700}) {
+    window.resize(width, 1400);
+    AnalyticsDashboardPage *page = openPage();
+    page->resize(window.size());
+    const char *const tabs[] = {"overview", "sacraments", "families", "intentions", "offerings", "campaigns", "multiYear"};
+    for (const char *tab : tabs) {
+      SCOPED_TRACE(std::string(tab) + " at " + std::to_string(width));
+      QTest::mouseClick(find<QPushButton>(QStringLiteral("analyticsTab_") + tab), Qt::LeftButton);
+      processEventsUntil([] { return false; }, 450);  // the entrance and the charts' own animation
+      QWidget *content = window.findChild<QWidget *>("analyticsContent");
+      ASSERT_NE(content, nullptr);
+      const QImage shot = content->grab().toImage();
+      analyticsShot(content, QStringLiteral("analytics_tab_%1_%2").arg(QString::fromLatin1(tab)).arg(width));
+      const auto panels = content->findChildren<AnalyticsChartContainer *>();
+      if (QLatin1String(tab) != QLatin1String("campaigns") && QLatin1String(tab) != QLatin1String("multiYear")) {
+        EXPECT_FALSE(panels.isEmpty());
+      }
+      for (AnalyticsChartContainer *panel : panels) {
+        QWidget *chart = panel->chart();
+        const QRect r(chart->mapTo(content, QPoint(0, 0)), chart->size());
+        EXPECT_GT(r.height(), 100) << panel->title().toStdString();
+        EXPECT_GT(inkShare(shot, r), 0.001) << panel->title().toStdString() << " is drawn blank";
+      }
+    }
+    delete page;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 TEST(AnalyticsCharts, ScaleWidthsLabelsAndPalette) {

@@ -152,8 +152,15 @@ TEST_F(AuditScreens, PagesFiltersAndShowsIds) {
   ASSERT_TRUE(tableShows(11)) << "rec-1 and rec-10..rec-19, back on the first page";
   EXPECT_EQ(container->read(auditPageOffsetProvider), 0);
   EXPECT_TRUE(window.findChild<QPushButton *>("auditResetFilters")->isVisible());
-  page->resize(560, 860);
+  // A narrow window holds the whole page: nothing asks for more width than it has.
+  page->resize(420, 860);
+  QTest::qWait(20);
+  EXPECT_LE(page->minimumSizeHint().width(), 420);
+  EXPECT_TRUE(window.findChild<QPushButton *>("auditExport")->text().isEmpty()) << "icons only, the tooltip names it";
   shot(page, "audit_logs_narrow");
+  page->resize(1100, 860);
+  QTest::qWait(20);
+  EXPECT_EQ(window.findChild<QPushButton *>("auditExport")->text(), QStringLiteral("Eksportuj do CSV"));
   QTest::mouseClick(window.findChild<QPushButton *>("auditResetFilters"), Qt::LeftButton);
   ASSERT_TRUE(tableShows(50));
   EXPECT_TRUE(search->text().isEmpty());

@@ -156,7 +156,9 @@ TEST_F(RepairFixture, TheDialogFiltersRepairsOneByOneAndAllSafeOnesAtOnce) {
   // One repair: green, then gone from the list until a fresh scan.
   auto *card = dialog.findChild<QWidget *>("issueCard_family_name_f1");
   ASSERT_TRUE(card);
-  card->findChild<LiquidHoverExpandButton *>("issueAutoFix")->click();
+  auto *autoFix = card->findChild<LiquidHoverExpandButton *>("issueAutoFix");
+  EXPECT_EQ(autoFix->look(false).fill, QColor(0x05, 0x96, 0x69));  // green, not the navy primary
+  autoFix->click();
   ASSERT_TRUE(processEventsUntil([&] { return dialog.fixedIds().contains("family_name_f1"); }));
   auto *fixedCard = dialog.findChild<QWidget *>("issueCard_family_name_f1");
   ASSERT_TRUE(fixedCard);

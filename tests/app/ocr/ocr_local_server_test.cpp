@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -216,12 +217,18 @@ TEST_F(LocalOcrServerTest, ABatchIsReviewedAndSavedWithThreeInFlight) {
 
   renderLook(&list, QStringLiteral("batch_review.png"));
 
-  // A typed correction, then common values for the selection: the year does not touch dates that have one.
+  // A correction in the record's editor, then common values for the selection: the year does not touch dates that have one.
   auto *table = findShown<QTableWidget>("scanReviewTable");
   ASSERT_NE(table, nullptr);
   ASSERT_EQ(table->rowCount(), 6);
-  table->item(0, 2)->setText(QStringLiteral("Janusz"));
-  table->item(5, 0)->setCheckState(Qt::Unchecked);
+  findShown<QAbstractButton>("scanReviewEdit0")->click();
+  QLineEdit *first = nullptr;
+  ASSERT_TRUE(st::processEventsUntil([&] { return (first = findShown<QLineEdit>("edit_firstName")) != nullptr; }));
+  first->setText(QStringLiteral(" Janusz "));
+  renderLook(&list, QStringLiteral("inline_editor.png"));
+  findShown<QAbstractButton>("inlineEditConfirm")->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return table->item(0, 2) && table->item(0, 2)->text().startsWith("Janusz"); }));
+  findShown<QCheckBox>("scanReviewPick5")->click();
   findShown<QAbstractButton>("scanReviewBulk")->click();
   QLineEdit *celebrant = nullptr;
   ASSERT_TRUE(st::processEventsUntil([&] { return (celebrant = findShown<QLineEdit>("bulkCelebrant")) != nullptr; }));
@@ -242,7 +249,7 @@ TEST_F(LocalOcrServerTest, ABatchIsReviewedAndSavedWithThreeInFlight) {
   ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
   const QStringList lines = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
   ASSERT_EQ(lines.size(), 6) << "the header and the five kept records";
-  EXPECT_TRUE(lines[1].startsWith(QStringLiteral("1/1951;Janusz;Nowak;1951-05-01;"))) << lines[1].toStdString();
+  EXPECT_TRUE(lines[1].startsWith(QStringLiteral("1/1951;chrzest;Janusz;Nowak;;;1951-05-01;"))) << lines[1].toStdString();
   EXPECT_TRUE(lines[1].contains(QStringLiteral(";ks. Adam Nowicki;")));
 
   save = findShown<QAbstractButton>("scanReviewSave");
@@ -252,6 +259,7 @@ TEST_F(LocalOcrServerTest, ABatchIsReviewedAndSavedWithThreeInFlight) {
   EXPECT_EQ(saved[0].firstName, "Janusz");
   EXPECT_EQ(saved[0].priestOrBishop, "ks. Adam Nowicki");
   EXPECT_EQ(saved[0].notes, "Szafarz: ks. Adam Nowicki");
+  EXPECT_DOUBLE_EQ(saved[0].confidence, 1.0) << "a corrected record counts as verified";
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(saved[std::size_t(i)].actNumber, QStringLiteral("%1/1951").arg(i + 1)) << "the files keep their order";
     EXPECT_EQ(saved[std::size_t(i)].parishId, "p1");

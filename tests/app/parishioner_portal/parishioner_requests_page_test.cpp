@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDateEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +18,9 @@
 #include "core/ui/router/app_router.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/auth/presentation/providers/auth_providers.h"
+#include "core/services/parish/current_parish_provider.h"
 #include "features/parishioner/presentation/pages/parishioner_intentions_and_sacraments_page.h"
+#include "features/parishioner/presentation/pages/parishioner_requests_office_page.h"
 #include "platform/backend/client_fixture.h"
 #include "platform/router/router.h"
 #include "platform/state/provider_container.h"
@@ -135,6 +140,7 @@ TEST_F(ParishionerRequestsPage, ARequestIsListedAndAnnouncedOnlyOnceTheBackEndSt
   window.resize(420, 760);
   page->resize(window.size());
   QTest::qWait(100);  // the new width laid out before the picture
+  EXPECT_LE(page->minimumSizeHint().width(), 420) << "the page fits a narrow window without scrolling sideways";
   shot(&window, QStringLiteral("sacraments_requests_narrow"));
 }
 
@@ -159,24 +165,102 @@ TEST_F(ParishionerRequestsPage, ARefusedOrEmptyRequestAddsNothingAndKeepsTheDial
   EXPECT_TRUE(processEventsUntil([&] { return !dialogOpen(); }, 3000));
 }
 
-TEST_F(ParishionerRequestsPage, OnlyASavedIntentionGoesIntoTheHistory) {
+TEST_F(ParishionerRequestsPage, OnlyAStoredIntentionRequestGoesIntoTheHistory) {
   open(QStringLiteral("pa"), QStringLiteral("pa"));
-  std::optional<bool> answer;
-  page->setIntentionFormOpener([&answer](QWidget *) -> QCoro::Task<std::optional<bool>> { co_return answer; });
+  std::optional<ParishionerRequest> answer;
+  page->setIntentionFormOpener([&answer](QWidget *) -> QCoro::Task<std::optional<ParishionerRequest>> { co_return answer; });
   auto *order = waitFor<LiquidHoverExpandButton>(QStringLiteral("orderMassButton"));
   QTest::mouseClick(order, Qt::LeftButton);  // cancelled
   QTest::qWait(50);
   EXPECT_TRUE(page->intentions().empty());
   EXPECT_NE(window.findChild<QWidget *>(QStringLiteral("intentionsEmpty")), nullptr);
-  answer = true;
+  ParishionerRequest stored;
+  stored.kind = QStringLiteral("intention");
+  stored.intentionText = QStringLiteral("Za śp. Jana");
+  stored.requestedDate = QDate(2026, 12, 24);
+  stored.requestedTime = QStringLiteral("07:00");
+  answer = stored;
   QTest::mouseClick(order, Qt::LeftButton);
   ASSERT_TRUE(processEventsUntil([&] { return page->intentions().size() == 1; }, 3000));
   const auto &entry = page->intentions().front();
   EXPECT_FALSE(entry.isConfirmed);
   EXPECT_EQ(entry.statusText, QStringLiteral("Oczekuje na weryfikację w kancelarii"));
+  EXPECT_EQ(entry.intentionText, QStringLiteral("24 grudnia 2026, godz. 07:00: Za śp. Jana"));
   EXPECT_TRUE(entry.dateText.contains(QStringLiteral(" o "))) << entry.dateText.toStdString();
   waitFor(QStringLiteral("intentionEntry"));
   shot(&window, QStringLiteral("sacraments_intentions_desktop"));
+}
+
+// The default "Zamów Mszę": the parish's Mass times of the day, the request
+// stored for the office, which lists it and answers it.
+TEST_F(ParishionerRequestsPage, AnIntentionRequestOffersTheParishTimesAndReachesTheOffice) {
+  open(QStringLiteral("pa"), QStringLiteral("pa"));
+  backend().sql(QStringLiteral("INSERT INTO public.mass_schedules (id, parish_id, \"time\", days_of_week, is_enabled) VALUES "
+                               "('s1', 'pa', '07:00', '[0,1,2,3,4,5,6]', true), ('s2', 'pa', '18:30', '[0,1,2,3,4,5,6]', true), "
+                               "('s3', 'pa', '12:00', '[0,1,2,3,4,5,6]', false), ('s4', 'pb', '09:00', '[0,1,2,3,4,5,6]', true)"));
+  QTest::mouseClick(waitFor<LiquidHoverExpandButton>(QStringLiteral("orderMassButton")), Qt::LeftButton);
+  auto *time = waitFor<QComboBox>(QStringLiteral("intentionRequestTime"));
+  ASSERT_NE(time, nullptr);
+  ASSERT_TRUE(processEventsUntil([&] { return time->count() == 2; }, 5000)) << "enabled times of this parish only";
+  EXPECT_EQ(time->itemText(0), QStringLiteral("07:00"));
+  EXPECT_EQ(time->itemText(1), QStringLiteral("18:30"));
+  auto *day = waitFor<QDateEdit>(QStringLiteral("intentionRequestDay"));
+  day->setDate(day->date().addDays(1));
+  time->setCurrentIndex(1);
+  QTest::mouseClick(waitFor<LiquidHoverExpandButton>(QStringLiteral("intentionRequestSubmit")), Qt::LeftButton);
+  EXPECT_TRUE(waitFor<QLabel>(QStringLiteral("intentionRequestProblem"))->isVisible()) << "an empty text is refused";
+  QTest::keyClicks(waitFor<QPlainTextEdit>(QStringLiteral("intentionRequestText")), QStringLiteral("O zdrowie dla Marii"));
+  QTest::mouseClick(waitFor<LiquidHoverExpandButton>(QStringLiteral("intentionRequestSubmit")), Qt::LeftButton);
+  ASSERT_TRUE(processEventsUntil([&] { return page->intentions().size() == 1; }, 5000));
+  const Json stored = backend().sql(QStringLiteral("SELECT kind, intention_text, requested_time, requested_date::text AS day, user_id, status "
+                                                   "FROM parishioner_requests"));
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0]["kind"], "intention");
+  EXPECT_EQ(stored[0]["intention_text"], "O zdrowie dla Marii");
+  EXPECT_EQ(stored[0]["requested_time"], "18:30");
+  EXPECT_EQ(stored[0]["day"], day->date().toString(Qt::ISODate).toStdString());
+  EXPECT_EQ(stored[0]["user_id"], annaId.toStdString());
+
+  // The parish's office sees it and accepts it; another parish's office sees nothing.
+  auto office = member(QStringLiteral("office"), QStringLiteral("pa"));
+  auto other = member(QStringLiteral("other"), QStringLiteral("pb"));
+  EXPECT_TRUE(await(listParishionerRequests(other.client.get(), QStringLiteral("pa"))).empty());
+  EXPECT_THROW(await(setParishionerRequestStatus(other.client.get(), QString::fromStdString(backend().sql(
+                                                     QStringLiteral("SELECT id FROM parishioner_requests"))[0]["id"].get<std::string>()),
+                                                 QStringLiteral("done"))),
+               std::exception);
+  std::shared_ptr<platform::backend::SupabaseClient> officeClient = std::move(office.client);
+  ProviderContainer desk({supabaseProvider.overrideWithValue(officeClient),
+                          currentParishProvider.overrideWithValue(
+                              std::optional<CurrentParishInfo>(CurrentParishInfo{QStringLiteral("pa"), QStringLiteral("P"), {}, {}}))});
+  auto *list = new ParishionerRequestsOfficePage(desk, &window);
+  list->resize(420, 760);
+  list->show();
+  ASSERT_TRUE(processEventsUntil([&] { return list->loaded(); }, 5000));
+  ASSERT_EQ(list->requests().size(), 1u);
+  EXPECT_EQ(list->requests()[0].request.intentionText, QStringLiteral("O zdrowie dla Marii"));
+  shot(list, QStringLiteral("office_requests_narrow"));
+  QTest::mouseClick(waitFor<QToolButton>(QStringLiteral("acceptRequest")), Qt::LeftButton);
+  ASSERT_TRUE(processEventsUntil([&] { return !list->requests().empty() && list->requests()[0].status == QLatin1String("accepted"); }, 5000))
+      << list->lastNotice().toStdString();
+  EXPECT_EQ(backend().sql(QStringLiteral("SELECT status FROM parishioner_requests"))[0]["status"], "accepted");
+  EXPECT_EQ(list->findChild<QWidget *>(QStringLiteral("acceptRequest")), nullptr);
+  delete list;
+}
+
+TEST(ParishMassSchedule, TheNextMassOfTheDayFollowsTheScheduleAndItsDates) {
+  const std::vector<ParishMassScheduleEntry> schedule = {
+      {QStringLiteral("18:00"), QStringLiteral("[0,1,2,3,4]"), {}, {}},    // weekdays
+      {QStringLiteral("09:30"), QStringLiteral("[6]"), {}, {}},            // Sunday
+      {QStringLiteral("07:00"), QStringLiteral("[0,1,2,3,4,5,6]"), QDate(2026, 12, 20), {}},
+      {QStringLiteral("20:00"), QStringLiteral("[3]"), {}, QDate(2026, 12, 1)},  // ended
+  };
+  const QDate thursday(2026, 12, 17);
+  EXPECT_EQ(massTimesOn(schedule, thursday), QStringList{QStringLiteral("18:00")});
+  EXPECT_EQ(massTimesOn(schedule, QDate(2026, 12, 20)), (QStringList{QStringLiteral("07:00"), QStringLiteral("09:30")}));
+  EXPECT_EQ(nextMassOn(schedule, QDateTime(thursday, QTime(10, 0))), QTime(18, 0));
+  EXPECT_EQ(nextMassOn(schedule, QDateTime(thursday, QTime(18, 30))), std::nullopt) << "after the last one, none today";
+  EXPECT_EQ(nextMassOn(schedule, QDateTime(QDate(2026, 12, 19), QTime(8, 0))), std::nullopt) << "Saturday has none";
 }
 
 }  // namespace

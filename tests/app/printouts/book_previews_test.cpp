@@ -132,7 +132,6 @@ TEST(BookPreviews, BaptismsListInTheChosenStyleAndItsErrors) {
   EXPECT_EQ(holder.state().subtitle, QStringLiteral("Podgląd Wszystkie rekordy"));
   EXPECT_FALSE(holder.state().progress.has_value());
   const QString text = previewPages(holder.state().pdfBytes).join('\n');
-  EXPECT_TRUE(text.contains(QStringLiteral("LISTA CHRZTÓW")));
   EXPECT_TRUE(text.contains(QStringLiteral("Dziecko003")));
   EXPECT_FALSE(text.contains(QStringLiteral("Parafia św. Anny"))) << "no header in the minimalist style";
 
@@ -145,6 +144,56 @@ TEST(BookPreviews, BaptismsListInTheChosenStyleAndItsErrors) {
   st::await(RegisterBookPreviews::previewBaptismBook(none.get()));
   EXPECT_EQ(none->read(pdfGeneratorNotifierProvider).errorMessage,
             QStringLiteral("Brak konfiguracji parafii. Skonfiguruj parafię w ustawieniach."));
+}
+
+// The baptisms list's own page elements in each style: the header title and
+// the footer with the notice and the signature place where the style has
+// them, the two-line title block and the closing time line where it has not.
+TEST(BookPreviews, BaptismsListPageElementsFollowTheStyle) {
+  struct Case {
+    PdfStyle style;
+    bool header, footer;
+  };
+  const Case cases[] = {{PdfStyle::classic(), true, true}, {PdfStyle::modern(), true, false},
+                        {PdfStyle::minimalist(), false, false}};
+  for (const Case &k : cases) {
+    SCOPED_TRACE(pdfStyleTypeName(k.style.type).toStdString());
+    auto c = previewContainer(previewParish(), 70);
+    auto &holder = c->notifier(pdfGeneratorNotifierProvider);
+    holder.updateSelectedStyle(k.style);
+    std::vector<double> progress;
+    QStringList messages;
+    auto watching = c->listen(pdfGeneratorNotifierProvider, [&](const auto &, const PdfGeneratorState &s) {
+      if (s.progress && (progress.empty() || progress.back() != *s.progress)) {
+        progress.push_back(*s.progress);
+        messages << s.progressMessage;
+      }
+    });
+    st::await(RegisterBookPreviews::previewBaptismBook(c.get()));
+    ASSERT_TRUE(st::processEventsUntil([&] { return holder.state().status != PdfGenerationStatus::generating; }, 20000));
+    ASSERT_EQ(holder.state().status, PdfGenerationStatus::success);
+    EXPECT_EQ(messages, (QStringList{"Inicjalizacja...", "Pobieranie danych chrztów...", "Przetwarzanie danych...",
+                                     "Generowanie PDF..."}));
+    st::saveLook(QStringLiteral("baptisms_list_") + pdfStyleTypeName(k.style.type) + QStringLiteral(".pdf"),
+                 holder.state().pdfBytes);
+    const QStringList pages = previewPages(holder.state().pdfBytes);
+    ASSERT_GT(pages.size(), 1) << "70 baptisms run over one page";
+    for (int p = 0; p < pages.size(); ++p) {
+      EXPECT_EQ(pages[p].contains(QStringLiteral("LISTA CHRZTÓW")), k.header) << p;
+      EXPECT_EQ(pages[p].contains(QStringLiteral("podpis duszpasterza")), k.footer) << p;
+      EXPECT_EQ(pages[p].contains(QStringLiteral("System Sarvel - Zarządzanie Parafią")), k.footer) << p;
+      EXPECT_TRUE(pages[p].contains(QStringLiteral("Chrzest święty dnia"))) << "header row on page " << p;
+    }
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Nr aktu chrztu: ") + QString(65, QLatin1Char('.'))));
+    EXPECT_EQ(pages[0].contains(QStringLiteral("KANCELARYJNA KARTA")), !k.header);
+    EXPECT_EQ(pages[0].contains(QStringLiteral("CHRZTÓW ŚWIĘTEGO")), !k.header);
+    EXPECT_EQ(pages.back().contains(QStringLiteral("Wygenerowano: ")), true);
+    if (k.footer) {
+      EXPECT_TRUE(pages[0].contains(QStringLiteral("Prosimy o przybycie do kościoła")));
+    }
+    const QString all = pages.join('\n');
+    EXPECT_TRUE(all.contains(QStringLiteral("Dziecko070"))) << "every row is printed";
+  }
 }
 
 TEST(PdfPreviewDialogStyles, StyleOfferedForBooksAndTheLastChoiceWins) {
@@ -205,4 +254,30 @@ TEST(PdfPreviewDialogStyles, OpensWithTheHeaderFadingInBeforeTheDocument) {
   at(150);
   EXPECT_EQ(dialog->documentOpacity(), 1.0) << "the document is in after 500 ms";
   dialog.reset();
+}
+
+// The document pane says so when the bytes held are no PDF it can display.
+TEST(PdfPreviewDialogStyles, BytesThatAreNoPdfShowTheDisplayError) {
+  auto c = previewContainer(previewParish(), 1);
+  auto &holder = c->notifier(pdfGeneratorNotifierProvider);
+  holder.enablePreviewMode();
+  holder.setPdfBytes(QByteArray("no document here"), QStringLiteral("x"), QStringLiteral("Lista Chrztów"));
+  QWidget window;
+  window.resize(1000, 700);
+  window.show();
+  auto dialog = std::make_unique<PdfPreviewDialog>(*c, nullptr, &window);
+  dialog->show();
+  QWidget *error = dialog->findChild<QWidget *>(QStringLiteral("pdfPreviewDialogDisplayError"));
+  ASSERT_NE(error, nullptr);
+  EXPECT_TRUE(st::processEventsUntil([&] { return error->isVisible(); }, 3000));
+  EXPECT_FALSE(dialog->findChild<QWidget *>(QStringLiteral("pdfPreviewDialogView"))->isVisible());
+
+  StyledListInput in;
+  in.pageTitle = QStringLiteral("LISTA");
+  in.headers = {QStringLiteral("Lp.")};
+  in.rows = {{QStringLiteral("1.")}};
+  holder.setPdfBytes(StyledListLayout::layOut(in).bytes, QStringLiteral("x"), QStringLiteral("Lista Chrztów"));
+  QWidget *view = dialog->findChild<QWidget *>(QStringLiteral("pdfPreviewDialogView"));
+  EXPECT_TRUE(st::processEventsUntil([&] { return view->isVisible(); }, 3000)) << "a document it can show";
+  EXPECT_FALSE(error->isVisible());
 }

@@ -18,6 +18,8 @@
 #include "core/printouts/print_parish.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/sacrament_print_definition.h"
+#include "core/theme/app_theme.h"
+#include "core/theme/theme_providers.h"
 #include "core/ui/shell_hooks.h"
 #include "core/utils/test_environment.h"
 #include "features/parish_setup/domain/entities/parish_configuration.h"
@@ -30,6 +32,8 @@
 #include "features/sacraments/funerals/presentation/providers/funeral_providers.h"
 #include "features/sacraments/marriages/presentation/providers/marriage_providers.h"
 #include "look_output.h"
+#include "support/applied_theme.h"
+#include "support/contrast.h"
 #include "support/real_database.h"
 
 using namespace sarvel;
@@ -327,4 +331,34 @@ TEST_F(PrintoutsPageTest, HoveringACardTurnsItGoldOverTimeAndSlidesItsArrow) {
   ASSERT_TRUE(st::processEventsUntil([card] { return card->hoverLevel() == 0.0; }, 2000));
   EXPECT_EQ(card->arrowShift(), 0);
   EXPECT_FALSE(title->styleSheet().contains(QStringLiteral("#c5a059"), Qt::CaseInsensitive));
+}
+
+// The catalogue follows the theme: dark cards with light titles on a dark
+// page, and the light look again once the application switches back.
+TEST_F(PrintoutsPageTest, CardsAreDrawnInTheThemeOnShow) {
+  const ScopedAppTheme dark(darkTheme());
+  open(pageParish());
+  page->resize(1200, 900);
+  auto *card = page->findChild<PrintoutCard *>(QStringLiteral("printoutCard_baptismBook"));
+  ASSERT_NE(card, nullptr);
+  ASSERT_TRUE(st::processEventsUntil([card] { return card->isVisible() && card->width() > 0; }));
+  st::saveLook(QStringLiteral("printouts_dark.png"), page.get());
+  const auto cardLook = [&] {
+    const QImage shot = card->grab().toImage();
+    auto *title = card->findChild<QLabel *>(QStringLiteral("printoutCardTitle"));
+    return std::make_pair(relativeLuminance(shot.pixel(shot.width() / 2, 4)),
+                          st::contrastInside(shot, title->geometry()));
+  };
+  const auto [darkFill, darkTitle] = cardLook();
+  EXPECT_LT(darkFill, 0.1) << "a dark card";
+  EXPECT_GE(darkTitle, 3.0) << "its title reads on it";
+  EXPECT_LT(relativeLuminance(page->grab().toImage().pixel(5, page->height() - 5)), 0.1) << "on a dark page";
+
+  applyAppTheme(lightTheme());
+  container->notifier(appliedAppearanceProvider).update([](const int &n) { return n + 1; });
+  card = page->findChild<PrintoutCard *>(QStringLiteral("printoutCard_baptismBook"));
+  ASSERT_TRUE(st::processEventsUntil([card] { return card->isVisible() && card->width() > 0; }));
+  const auto [lightFill, lightTitle] = cardLook();
+  EXPECT_GT(lightFill, 0.8) << "the light card again";
+  EXPECT_GE(lightTitle, 3.0);
 }

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QWidget>
 
+#include "core/presentation/widgets/modal_route.h"
 #include "core/scan/record_scan_service.h"
 #include "core/scan/uploaded_scans_history_service.h"
 #include "core/utils/file_dialogs.h"
@@ -213,6 +214,8 @@ TEST(ScanArchive, SingleReadingsAndBatchSpreadsAreFiledWithTheirSummaries) {
   const auto write = [&](const QString &name) {
     QFile out(dir.path() + "/" + name);
     EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    // A JPEG signature on the spreads: the batch checks the content against the name.
+    if (name.endsWith(".jpg")) out.write(QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(40, ' '));
     out.write("scan " + name.toUtf8());
     return out.fileName();
   };
@@ -258,9 +261,9 @@ TEST(ScanArchive, SingleReadingsAndBatchSpreadsAreFiledWithTheirSummaries) {
   };
   platform::state::detach(batch());
   // Filed before the review of what was read; the user then cancels it.
-  QAbstractButton *cancel = nullptr;
-  ASSERT_TRUE(st::processEventsUntil([&] { return (cancel = window.findChild<QAbstractButton *>("scanReviewCancel")) != nullptr; }));
-  cancel->click();
+  QWidget *review = nullptr;
+  ASSERT_TRUE(st::processEventsUntil([&] { return (review = window.findChild<QWidget *>("scanReview")) != nullptr; }, 15000));
+  ModalRoute::of(review)->pop();
   ASSERT_TRUE(st::processEventsUntil([&] { return batchDone; }));
   listed = archive->getScansForParish("p1");
   ASSERT_EQ(listed.size(), 2u);

@@ -6,6 +6,7 @@
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/settings/presentation/dialogs/account_settings_content.h"
+#include "platform/backend/backend_error.h"
 #include "platform/state/tasks.h"
 #include "settings_test_support.h"
 
@@ -17,6 +18,7 @@ namespace {
 struct AccountSettingsTest : ::testing::Test {
   QStringList calls;
   QString refusal;
+  bool oldSession = false;
   platform::state::ProviderContainer container;
   DialogWindow w;
   AccountSettingsContent *content = nullptr;
@@ -31,6 +33,15 @@ struct AccountSettingsTest : ::testing::Test {
     };
     a.changePassword = [this](QString password) -> QCoro::Task<> {
       calls << "password " + password;
+      if (oldSession) throw platform::backend::AuthError("Password update requires reauthentication", 400, "reauthentication_needed");
+      co_return;
+    };
+    a.requestReauthentication = [this]() -> QCoro::Task<> {
+      calls << "reauthenticate";
+      co_return;
+    };
+    a.changePasswordWithNonce = [this](QString password, QString nonce) -> QCoro::Task<> {
+      calls << "password " + password + " nonce " + nonce;
       co_return;
     };
     a.signOut = [this]() -> QCoro::Task<> {
@@ -86,6 +97,24 @@ TEST_F(AccountSettingsTest, PasswordsAreTrimmedAndMustMatch) {
     press(dialog, "accountDialogSave");
     EXPECT_EQ(calls, c.expected);
   }
+}
+
+// The service refuses a change from an old session until it carries the
+// code it mailed: the user types it and the change goes again with it.
+TEST_F(AccountSettingsTest, AnOldSessionChangesThePasswordWithTheMailedCode) {
+  oldSession = true;
+  auto *dialog = openDialog("accountChangePassword");
+  ASSERT_NE(dialog, nullptr);
+  dialog->findChild<QLineEdit *>("accountNewPassword")->setText("Nowe-Haslo1");
+  dialog->findChild<QLineEdit *>("accountRepeatPassword")->setText("Nowe-Haslo1");
+  press(dialog, "accountDialogSave");
+  auto *code = w.waitFor<AppDialog>("accountDialog");
+  ASSERT_NE(code, nullptr);
+  ASSERT_NE(code->findChild<QLineEdit *>("accountReauthCode"), nullptr);
+  code->findChild<QLineEdit *>("accountReauthCode")->setText(" 123456 ");
+  press(code, "accountDialogSave");
+  processEventsUntil([&] { return calls.size() == 3; }, 2000);
+  EXPECT_EQ(calls, (QStringList{"password Nowe-Haslo1", "reauthenticate", "password Nowe-Haslo1 nonce 123456"}));
 }
 
 TEST_F(AccountSettingsTest, TheAddressDialogSendsEvenAnUnchangedAddressAndCancelSendsNothing) {

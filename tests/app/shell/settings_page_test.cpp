@@ -34,7 +34,7 @@ QStringList entryTitles(QWidget *page) {
 
 }  // namespace
 
-TEST(SettingsPage, ItsEntriesLeadToTheirScreensAndTheMassSchedule) {
+TEST(SettingsPage, ItsEntriesLeadToTheirScreensAndTheMassScheduleDialog) {
   ShellHarness h;
   h.start();
   h.router().go("/settings");
@@ -51,13 +51,13 @@ TEST(SettingsPage, ItsEntriesLeadToTheirScreensAndTheMassSchedule) {
   clickEntry(page, "settingsEntry_palette");
   EXPECT_EQ(h.calls, QStringList{"spotlight"});
 
+  // The mass schedule opens its management dialog over the settings.
   clickEntry(page, "settingsEntry_masses");
-  processEventsUntil([&] { return h.router().location() == "/settings/masses"; }, 3000);
-  EXPECT_EQ(h.router().location(), "/settings/masses");
+  ASSERT_TRUE(processEventsUntil([&] { return h.find<QWidget>("massesManagementDialog") != nullptr; }, 3000));
+  EXPECT_EQ(h.router().location(), "/settings");
+  QTest::mouseClick(h.find<QWidget>("massesManagementClose"), Qt::LeftButton);
+  ASSERT_TRUE(processEventsUntil([&] { return h.find<QWidget>("massesManagementDialog") == nullptr; }, 3000));
 
-  h.router().go("/settings");
-  h.settle();
-  page = h.find<SettingsPage>("settingsPage");
   clickEntry(page, "settingsEntry_audit");
   processEventsUntil([&] { return h.router().location() == "/settings/audit-logs"; }, 3000);
   EXPECT_EQ(h.router().location(), "/settings/audit-logs");

@@ -1,12 +1,21 @@
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QWheelEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "core/presentation/widgets/entrance.h"
+#include "core/presentation/widgets/fade_scale_effect.h"
 #include "core/presentation/widgets/liquid_hover_expand_button.h"
 #include "core/presentation/widgets/liquid_search_field.h"
 #include "core/presentation/widgets/list_states.h"
+#include "core/presentation/widgets/pull_to_refresh.h"
 #include "core/presentation/widgets/shimmer_loading.h"
 #include "core/presentation/widgets/tap_scale.h"
 #include "core/presentation/widgets/text_editing_controller.h"
@@ -141,6 +150,10 @@ TEST_F(MotionWidgetsTest, HoverExpandButtonColoursByVariant) {
   EXPECT_EQ(primary.look(false).foreground, s.onPrimary);
   EXPECT_GT(primary.look(false).shadowBlur, 0);
   const QColor accent(Qt::darkRed);
+  LiquidHoverExpandButton tinted(WidgetIcon::add, "T", [] {}, {.accentColor = accent, .isPrimary = true});
+  EXPECT_EQ(tinted.look(false).fill, accent);
+  EXPECT_EQ(tinted.look(false).border, accent);
+  EXPECT_EQ(tinted.look(true).fill, withOpacity(accent, 0.9));
   LiquidHoverExpandButton plain(WidgetIcon::add, "B", [] {}, {.accentColor = accent});
   EXPECT_EQ(plain.look(true).fill, withOpacity(accent, 0.15));
   EXPECT_EQ(plain.look(false).border, withOpacity(s.primary, 0.3));
@@ -200,5 +213,113 @@ TEST_F(MotionWidgetsTest, ShimmerSweepsWhileShown) {
   EXPECT_FALSE(shimmer.isRunning());
 }
 
+
+TEST_F(MotionWidgetsTest, EntranceFadesAndSlidesAfterItsDelayThenLeavesTheWidgetAsItself) {
+  QWidget first, second;
+  playEntrance(&first, 300, 16);
+  playEntrance(&second, 300, 16, 150);
+  auto *a = dynamic_cast<FadeScaleEffect *>(first.graphicsEffect());
+  auto *b = dynamic_cast<FadeScaleEffect *>(second.graphicsEffect());
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(a->opacity(), 0.0);
+  EXPECT_EQ(a->shift(), 16.0);
+  time_.advance(150);
+  EXPECT_GT(a->opacity(), 0.5);
+  EXPECT_LT(a->shift(), 8.0);
+  EXPECT_EQ(b->opacity(), 0.0) << "the second waits for its delay";
+  time_.advance(160);
+  QApplication::processEvents();
+  EXPECT_EQ(first.graphicsEffect(), nullptr) << "taken off once played";
+  EXPECT_GT(b->opacity(), 0.5);
+  time_.advance(200);
+  QApplication::processEvents();
+  EXPECT_EQ(second.graphicsEffect(), nullptr);
+
+  motion::setReduceMotion(true);
+  QWidget still;
+  playEntrance(&still, 300, 16);
+  EXPECT_EQ(still.graphicsEffect(), nullptr) << "nothing moves under reduced motion";
+}
+
+// A scroll whose content is shorter than its view, and one that is scrolled down.
+class PullToRefreshTest : public MotionWidgetsTest {
+ public:
+  int refreshes = 0;
+  QScrollArea *scroll = new QScrollArea;
+  PullToRefreshFrame frame{scroll, [this] { ++refreshes; }};
+  QWidget *content = new QWidget;
+  void SetUp() override {
+    content->setMinimumHeight(100);
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    frame.resize(400, 300);
+    frame.show();
+    QApplication::processEvents();
+  }
+  void wheel(int notches) {
+    QWheelEvent e(QPointF(50, 50), scroll->viewport()->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, 120 * notches),
+                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(scroll->viewport(), &e);
+  }
+  void mouse(QEvent::Type type, double y, Qt::MouseButtons held) {
+    QMouseEvent e(type, QPointF(50, y), scroll->viewport()->mapToGlobal(QPointF(50, y)), Qt::LeftButton, held,
+                  Qt::NoModifier);
+    QApplication::sendEvent(scroll->viewport(), &e);
+  }
+};
+
+TEST_F(PullToRefreshTest, PullingPastTheThresholdRefreshesOnceAndAShortPullDoesNot) {
+  struct Case {
+    const char *name;
+    std::function<void(PullToRefreshTest &)> pull;
+    int refreshes;
+  };
+  const Case cases[] = {
+      {"wheel of three notches", [](PullToRefreshTest &t) { t.wheel(3); }, 1},
+      {"wheel of one notch", [](PullToRefreshTest &t) { t.wheel(1); }, 0},
+      {"drag of 160", [](PullToRefreshTest &t) {
+         t.mouse(QEvent::MouseButtonPress, 10, Qt::LeftButton);
+         t.mouse(QEvent::MouseMove, 170, Qt::LeftButton);
+         t.mouse(QEvent::MouseButtonRelease, 170, Qt::NoButton);
+       }, 1},
+      {"drag of 60", [](PullToRefreshTest &t) {
+         t.mouse(QEvent::MouseButtonPress, 10, Qt::LeftButton);
+         t.mouse(QEvent::MouseMove, 70, Qt::LeftButton);
+         t.mouse(QEvent::MouseButtonRelease, 70, Qt::NoButton);
+       }, 0},
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.name);
+    refreshes = 0;
+    k.pull(*this);
+    EXPECT_GT(frame.pull(), 0.0) << "the badge follows the pull";
+    time_.advance(400);  // the wheel comes to rest, the badge settles
+    EXPECT_EQ(refreshes, k.refreshes);
+    EXPECT_EQ(frame.isRefreshing(), k.refreshes == 1);
+    if (k.refreshes == 1) {
+      EXPECT_EQ(frame.pull(), PullToRefreshFrame::kThreshold) << "held while the refresh runs";
+      wheel(3);
+      time_.advance(400);
+      EXPECT_EQ(refreshes, 1) << "no second refresh while one runs";
+      frame.endRefresh();
+    }
+    time_.advance(400);
+    EXPECT_EQ(frame.pull(), 0.0);
+    EXPECT_FALSE(frame.isRefreshing());
+  }
+}
+
+TEST_F(PullToRefreshTest, AScrollAwayFromItsTopScrollsInsteadOfPulling) {
+  content->setMinimumHeight(2000);
+  QApplication::processEvents();
+  scroll->verticalScrollBar()->setValue(500);
+  wheel(3);
+  time_.advance(400);
+  EXPECT_EQ(frame.pull(), 0.0);
+  EXPECT_EQ(refreshes, 0);
+}
+
 }  // namespace
+
 }  // namespace sarvel

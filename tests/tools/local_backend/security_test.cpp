@@ -482,8 +482,10 @@ TEST_F(Security, SessionsEndAsTheAuthServiceDocumentsIt) {
   Socket late;
   EXPECT_EQ((*late.tryJoin(QStringLiteral("realtime:plain"), Json::object(), access))["payload"]["status"], "error");
 
-  // A password change needs a fresh reauthentication and ends the other sessions.
+  // A password change from a session older than 24 hours needs a fresh
+  // reauthentication; any change ends the other sessions.
   const QString one = QString::fromStdString(signIn(QStringLiteral("se@example.org"), QStringLiteral("Right-pass-1"))["access_token"].get<std::string>());
+  backend.sql(QStringLiteral("UPDATE auth.sessions SET created_at = now() - interval '25 hours' WHERE user_id = '%1'").arg(userId));
   const QString two = QString::fromStdString(signIn(QStringLiteral("se@example.org"), QStringLiteral("Right-pass-1"))["access_token"].get<std::string>());
   RawHttp changer(one);
   RawReply r = changer.send("PUT", QStringLiteral("/auth/v1/user"), R"({"password":"New-pass-2"})");
@@ -499,7 +501,12 @@ TEST_F(Security, SessionsEndAsTheAuthServiceDocumentsIt) {
   EXPECT_EQ(changer.get(QStringLiteral("/rest/v1/baptisms")).status, 200);
   // The nonce is spent.
   EXPECT_EQ(changer.send("PUT", QStringLiteral("/auth/v1/user"), json::dumpUtf8(Json{{"password", "New-pass-3"}, {"nonce", nonce}})).status, 400);
-  EXPECT_TRUE(signIn(QStringLiteral("se@example.org"), QStringLiteral("New-pass-2")).contains("access_token"));
+  // A session signed in just now changes it at once.
+  const QString fresh = QString::fromStdString(signIn(QStringLiteral("se@example.org"), QStringLiteral("New-pass-2"))["access_token"].get<std::string>());
+  r = RawHttp(fresh).send("PUT", QStringLiteral("/auth/v1/user"), R"({"password":"New-pass-3"})");
+  EXPECT_EQ(r.status, 200) << r.body.toStdString();
+  EXPECT_EQ(changer.get(QStringLiteral("/rest/v1/baptisms")).status, 401) << "the older session ended";
+  EXPECT_TRUE(signIn(QStringLiteral("se@example.org"), QStringLiteral("New-pass-3")).contains("access_token"));
 }
 
 }  // namespace

@@ -28,6 +28,13 @@ QString trimmedOr(const char *key, const char *fallback) {
   return QString::fromLatin1(fallback);
 }
 
+// Secrets: the process environment only, never a settings file.
+std::optional<QString> fromProcessOnly(const char *key) {
+  const QString v = qEnvironmentVariable(key).trimmed();
+  if (v.isEmpty()) return std::nullopt;
+  return v;
+}
+
 QString withoutTrailingSlash(QString s) {
   if (s.endsWith(u'/')) s.chop(1);
   return s;
@@ -68,24 +75,19 @@ std::optional<QString> Environment::resolveWithProcessEnvironment(const QStringL
 }
 
 QString Environment::listmonkApiUrl() {
-  return withoutTrailingSlash(
-      resolveWithProcessEnvironment({QStringLiteral("LISTMONK_API_URL")}).value_or(QLatin1String(kDefaultListmonkUrl)));
+  return withoutTrailingSlash(resolveWithProcessEnvironment({QStringLiteral("LISTMONK_API_URL")}).value_or(QString()));
 }
 std::optional<QString> Environment::listmonkUsername() {
   return resolveWithProcessEnvironment({QStringLiteral("LISTMONK_USERNAME")});
 }
-std::optional<QString> Environment::listmonkPassword() {
-  return resolveWithProcessEnvironment({QStringLiteral("LISTMONK_PASSWORD")});
-}
+std::optional<QString> Environment::listmonkPassword() { return fromProcessOnly("LISTMONK_PASSWORD"); }
 int Environment::listmonkListId() {
   const auto v = resolveWithProcessEnvironment({QStringLiteral("LISTMONK_SARVEL_LIST_ID")});
   bool ok = false;
   const int id = v ? v->toInt(&ok) : 0;
   return ok ? id : 7;
 }
-QString Environment::resendApiKey() {
-  return resolveWithProcessEnvironment({QStringLiteral("RESEND_API_KEY")}).value_or(QString());
-}
+QString Environment::resendApiKey() { return fromProcessOnly("RESEND_API_KEY").value_or(QString()); }
 QString Environment::resendFromEmail() {
   return resolveWithProcessEnvironment({QStringLiteral("RESEND_FROM_EMAIL")})
       .value_or(QLatin1String(kDefaultResendFrom));

@@ -26,7 +26,10 @@ class Environment {
   static QString releasesUrl();
 
   // Mailing-list and usage-analytics keys: the file, else the process
-  // environment, else the fallback key, else the default.
+  // environment, else the fallback key, else the default. The two secrets
+  // (mailing-list password, e-mail API key) come from the process
+  // environment only; the keychain is asked by their client. The
+  // mailing-list address has no default (empty: not configured).
   static QString listmonkApiUrl();
   static std::optional<QString> listmonkUsername();
   static std::optional<QString> listmonkPassword();

@@ -15,8 +15,10 @@
 #include "core/error/exceptions.h"
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/presentation/widgets/ui_icon.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/pdf_system_print.h"
+#include "core/theme/app_theme.h"
 #include "core/ui/feedback.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
@@ -81,7 +83,7 @@ PdfPreviewDialog::PdfPreviewDialog(platform::state::ProviderContainer &container
     return b;
   };
   printButton_ = button(AppIcon::print, "Drukuj", "Drukuj dokument", "pdfPreviewDialogPrint", true, [this] { print(); });
-  styleButton_ = button(WidgetIcon::edit, "Styl", "Zmień styl PDF", "pdfPreviewDialogStyle", false,
+  styleButton_ = button(WidgetIcon::palette, "Styl", "Zmień styl PDF", "pdfPreviewDialogStyle", false,
                         [this] { showStyleSelector(); });
   downloadButton_ = button(WidgetIcon::download, "Pobierz", "Pobierz PDF", "pdfPreviewDialogDownload", false,
                            [this] { platform::state::detach(download()); });
@@ -110,7 +112,27 @@ PdfPreviewDialog::PdfPreviewDialog(platform::state::ProviderContainer &container
                              QStringLiteral("font-size: 14px; color: #475569;"), body);
   generating_->setObjectName(QStringLiteral("pdfPreviewDialogGenerating"));
   static_cast<QLabel *>(generating_)->setAlignment(Qt::AlignCenter);
+  rendering_ = previewLabel(QStringLiteral("Renderowanie podglądu..."), QStringLiteral("font-size: 14px; color: #475569;"), body);
+  rendering_->setObjectName(QStringLiteral("pdfPreviewDialogRendering"));
+  static_cast<QLabel *>(rendering_)->setAlignment(Qt::AlignCenter);
+  displayError_ = new QWidget(body);
+  displayError_->setObjectName(QStringLiteral("pdfPreviewDialogDisplayError"));
+  {
+    auto *c = new QVBoxLayout(displayError_);
+    const QColor error = currentTheme().scheme.error;
+    auto *icon = new QLabel(displayError_);
+    icon->setPixmap(UiIcon(WidgetIcon::errorOutline).pixmap(40, error, 2.0));
+    icon->setFixedSize(40, 40);
+    icon->setScaledContents(true);
+    c->addStretch(1);
+    c->addWidget(icon, 0, Qt::AlignHCenter);
+    c->addWidget(previewLabel(QStringLiteral("Błąd wyświetlania PDF"),
+                              QStringLiteral("font-size: 14px; font-weight: 600; color: %1;").arg(error.name())),
+                 0, Qt::AlignHCenter);
+    c->addStretch(1);
+  }
   document_ = new QPdfDocument(this);
+  connect(document_, &QPdfDocument::statusChanged, this, [this] { refresh(); });
   buffer_ = new QBuffer(this);
   view_ = new QPdfView(body);
   view_->setObjectName(QStringLiteral("pdfPreviewDialogView"));
@@ -120,6 +142,8 @@ PdfPreviewDialog::PdfPreviewDialog(platform::state::ProviderContainer &container
   view_->setDocumentMargins(QMargins(12, 12, 12, 12));
   stack_->addWidget(errorFrame_);
   stack_->addWidget(generating_);
+  stack_->addWidget(rendering_);
+  stack_->addWidget(displayError_);
   stack_->addWidget(view_);
   column->addWidget(body, 1);
   subscription_ = container_.listen(pdfGeneratorNotifierProvider,
@@ -180,7 +204,10 @@ void PdfPreviewDialog::refresh() {
     buffer_->open(QIODevice::ReadOnly);
     document_->load(buffer_);
   }
-  stack_->setCurrentWidget(view_);
+  const QPdfDocument::Status shown = document_->status();
+  stack_->setCurrentWidget(shown == QPdfDocument::Status::Ready     ? view_
+                           : shown == QPdfDocument::Status::Error   ? displayError_
+                                                                   : rendering_);
 }
 
 void PdfPreviewDialog::chooseStyle(const QString &key) {
@@ -251,7 +278,7 @@ void PdfPreviewDialog::showStyleSelector() {
     AppDialog::Params p;
     p.title = QStringLiteral("Styl dokumentu PDF");
     p.subtitle = QStringLiteral("Wybór szablonu wizualnego świadectw i wydruków");
-    p.icon = WidgetIcon::edit;
+    p.icon = WidgetIcon::palette;
     p.width = 480;
     p.content = content;
     p.actions = std::vector<QWidget *>{

@@ -67,6 +67,9 @@ class PdfPreviewDialog : public QFrame {
   QStackedLayout *stack_;
   QWidget *errorFrame_;
   QWidget *generating_;
+  // While the pane renders the document, and when it cannot display it.
+  QWidget *rendering_;
+  QWidget *displayError_;
   QPdfView *view_;
   QPdfDocument *document_;
   QBuffer *buffer_;

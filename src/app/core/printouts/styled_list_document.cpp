@@ -99,15 +99,26 @@ StyledListDocument StyledListLayout::layOut(const StyledListInput &in) {
     const qreal height = pdf::measureBox(*header, pageWidth, &probe);
     layout.setHeader([header](const pdf::BandContext &b) { pdf::paintBox(*header, b.area, *b.painter, b.painter->device()); },
                      height * mm);
+  } else if (in.titleBlock) {
+    layout.addBox(pdf::column({in.titleBlock(), pdf::spacer(16)}));
   } else if (in.titleInBodyWithoutHeader) {
     layout.addBox(pdf::column({styledTitle(in), pdf::spacer(16)}));
   }
   const QString printed = in.printedAt.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
   const QString watermark = watermarkText();
   const bool footer = in.footerOnEveryStyle || in.style.showFooter;
+  const pdf::BoxPtr ownFooter = footer && in.footerBlock ? in.footerBlock(printed) : nullptr;
+  qreal footerHeight = 24;
+  if (ownFooter) {
+    QImage probe(1, 1, QImage::Format_ARGB32);
+    probe.setDotsPerMeterX(2835);
+    probe.setDotsPerMeterY(2835);
+    const qreal across = 595.28 - in.style.marginLeft - in.style.marginRight;  // A5 across and A4 upright alike
+    footerHeight = pdf::measureBox(*ownFooter, across, &probe) + 8;
+  }
   // Without a footer the band has no height and carries the watermark only.
   layout.setFooter(
-      [printed, watermark, footer](const pdf::BandContext &b) {
+      [printed, watermark, footer, ownFooter](const pdf::BandContext &b) {
         QPainter &p = *b.painter;
         // The watermark at the middle of the page, a tenth opaque, turned about its centre.
         p.save();
@@ -122,6 +133,10 @@ StyledListDocument StyledListLayout::layOut(const StyledListInput &in) {
         p.drawText(QRectF(-400, -40, 800, 80), Qt::AlignCenter, watermark);
         p.restore();
         if (!footer) return;
+        if (ownFooter) {
+          pdf::paintBox(*ownFooter, b.area.adjusted(0, 8, 0, 0), p, p.device());
+          return;
+        }
         QPen line(kListGreyE0);
         line.setWidthF(1);
         p.setPen(line);
@@ -134,7 +149,8 @@ StyledListDocument StyledListLayout::layOut(const StyledListInput &in) {
         p.drawText(text, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Wygenerowano: ") + printed);
         p.drawText(text, Qt::AlignRight | Qt::AlignTop, pageNumberText(b.page, b.pageCount));
       },
-      footer ? 24 * mm : 0);
+      footer ? footerHeight * mm : 0);
+  if (in.lead) layout.addBox(pdf::column({in.lead(), pdf::spacer(16)}));
   if (in.body) {
     in.body(layout);
   } else {
@@ -143,17 +159,18 @@ StyledListDocument StyledListLayout::layOut(const StyledListInput &in) {
     table.rows = in.rows;
     table.fixedWidthsPt = in.fixedWidths;
     table.columnWeights = in.weights;
-    table.pointSize = 10;
-    table.headerPointSize = 12;
-    table.cellPaddingPt = 8;
+    table.pointSize = in.tablePointSize;
+    table.headerPointSize = in.tableHeaderPointSize;
+    table.headerAlign = in.tableHeaderAlign;
+    table.cellPaddingPt = in.tablePadding;
     table.gridWidthPt = 1;
-    table.gridColour = kListGrey75;
-    table.headerFill = QColor(0xEE, 0xEE, 0xEE);
+    table.gridColour = in.tableGrid;
+    table.headerFill = in.tableHeaderFill;
     table.stripes = false;
     table.repeatHeader = in.repeatHeaderRow;
     layout.addTable(std::move(table));
   }
-  if (!in.signature.isNull()) {
+  if (!in.signature.isNull() && !ownFooter) {
     pdf::BoxPtr line = pdf::frame(pdf::spacer(0), 0, 1, kListGrey75, 0, int(Qt::BottomEdge));
     line->width = 200;
     pdf::BoxPtr picture = pdf::image(in.signature, 60);

@@ -9,11 +9,13 @@
 // generic record list and the intentions list are made with it.
 
 #include <QByteArray>
+#include <QColor>
 #include <QDateTime>
 #include <QImage>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,6 +23,7 @@
 
 namespace sarvel::platform::pdf {
 class PdfLayout;
+struct Box;
 }
 
 namespace sarvel {
@@ -60,6 +63,20 @@ struct StyledListInput {
   QDateTime printedAt;
   // In place of the table (laid out on the calling thread, with points as units).
   std::function<void(platform::pdf::PdfLayout &)> body;
+  // In place of the page title at the top of the body when the style has no header.
+  std::function<std::shared_ptr<platform::pdf::Box>()> titleBlock;
+  // Above the table, with a gap of 16 points under it.
+  std::function<std::shared_ptr<platform::pdf::Box>()> lead;
+  // In place of the simple footer where the style has a footer; the signature
+  // is then the footer's own and none follows the table.
+  std::function<std::shared_ptr<platform::pdf::Box>(const QString &printed)> footerBlock;
+  // The table's look.
+  qreal tablePointSize = 10;
+  qreal tableHeaderPointSize = 12;
+  qreal tablePadding = 8;
+  QColor tableGrid = QColor(0x75, 0x75, 0x75);
+  QColor tableHeaderFill = QColor(0xEE, 0xEE, 0xEE);
+  Qt::Alignment tableHeaderAlign = Qt::AlignLeft;
 };
 
 struct StyledListDocument {

@@ -8,7 +8,10 @@
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QSet>
+#include <QCryptographicHash>
+#include <QRegularExpression>
 
+#include "core/scan/parish_ocr_import_history_service.h"
 #include "core/services/platform/platform_providers.h"
 #include "data/local/database_folders.h"
 #include "platform/crypto/crypto.h"
@@ -50,6 +53,49 @@ QString scanUploadModeLabel(ScanUploadMode mode) {
 ScanUploadMode scanUploadModeFromCode(const QString &code) {
   return code == QLatin1String("masowe") || code == QLatin1String("batch") ? ScanUploadMode::batch
                                                                              : ScanUploadMode::single;
+}
+
+namespace {
+
+struct ScanRegisterClass {
+  std::initializer_list<const char *> fragments;
+  const char *label;
+  const char *code;
+};
+
+const ScanRegisterClass &scanRegisterClassOf(const QString &sacramentType) {
+  static const ScanRegisterClass classes[] = {
+      {{"chrz", "bapt"}, "Chrzty", "chrzest"},
+      {{"bierzm", "conf"}, "Bierzmowania", "bierzmowanie"},
+      {{"slub", "marr", "małż"}, "Śluby", "slub"},
+      {{"komun", "euch"}, "I Komunia", "komunia"},
+      {{"zgon", "funer", "pogrz"}, "Zgony", "zgon"},
+      {{"rodzin", "fam"}, "Rodziny", "rodzina"},
+      {{"intenc", "inten"}, "Intencje", "intencja"},
+      {{"ofiar", "offer"}, "Ofiary", "ofiara"},
+  };
+  static const ScanRegisterClass other{{}, "Inne", "all"};
+  const QString t = sacramentType.trimmed().toLower();
+  for (const ScanRegisterClass &c : classes)
+    for (const char *fragment : c.fragments)
+      if (t.contains(QString::fromUtf8(fragment))) return c;
+  return other;
+}
+
+}  // namespace
+
+QString scanSacramentLabel(const QString &sacramentType) {
+  return QString::fromUtf8(scanRegisterClassOf(sacramentType).label);
+}
+
+QString scanRegistryFilterCode(const QString &sacramentType) {
+  return QLatin1String(scanRegisterClassOf(sacramentType).code);
+}
+
+QString formattedScanFileSize(qint64 bytes) {
+  if (bytes <= 0) return QStringLiteral("0 KB");
+  if (bytes >= 1048576) return QString::number(double(bytes) / 1048576.0, 'f', 2) + QStringLiteral(" MB");
+  return QString::number(double(bytes) / 1024.0, 'f', 1) + QStringLiteral(" KB");
 }
 
 QString UploadedScanRecord::toJsonText() const {
@@ -121,12 +167,25 @@ QString UploadedScansHistoryService::keychainEntry(const QString &parishId) {
   return QStringLiteral("sarvel_parish_scan_key_") + normaliseParishId(parishId);
 }
 
+bool UploadedScansHistoryService::isSafeName(const QString &name) {
+  static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_-]{1,64}$"));
+  return plain.match(name).hasMatch();
+}
+
 QString UploadedScansHistoryService::parishFolder(const QString &parishId) const {
-  // The identifier names a folder: only its own characters, never a path.
-  QString safe = normaliseParishId(parishId);
-  for (QChar &c : safe)
-    if (!(c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_'))) c = QLatin1Char('_');
-  return QDir(QDir(documentsFolder_()).filePath(QStringLiteral("sarvel_scans"))).filePath(QStringLiteral("parish_") + safe);
+  // The identifier names a folder only when it cannot be read as a path;
+  // any other gets its digest, so two identifiers never share a folder.
+  const QString parish = normaliseParishId(parishId);
+  const QString name = isSafeName(parish) ? parish
+                                          : QStringLiteral("h") + QString::fromLatin1(QCryptographicHash::hash(
+                                                parish.toUtf8(), QCryptographicHash::Sha256).toHex().left(40));
+  return QDir(QDir(documentsFolder_()).filePath(QStringLiteral("sarvel_scans"))).filePath(QStringLiteral("parish_") + name);
+}
+
+std::optional<QString> UploadedScansHistoryService::scanFilePath(const QString &parishId, const QString &scanId) const {
+  // Rebuilt from folder and identifier: a path kept in the list is never followed.
+  if (!isSafeName(scanId) || documentsFolder_().isEmpty()) return std::nullopt;
+  return QDir(parishFolder(parishId)).filePath(scanId + QStringLiteral(".enc"));
 }
 
 bool UploadedScansHistoryService::isKnownPlainMagic(const QByteArray &data) {
@@ -249,7 +308,8 @@ QCoro::Task<UploadedScanRecord> UploadedScansHistoryService::recordScan(QByteArr
   list.prepend(record.toJsonText());
   while (list.size() > kMaxRecords) {
     const QString dropped = list.takeLast();
-    if (const auto old = UploadedScanRecord::fromJsonText(dropped); old && old->storagePath) shredFile(*old->storagePath);
+    if (const auto old = UploadedScanRecord::fromJsonText(dropped); old && old->storagePath)
+      if (const auto file = scanFilePath(parish, old->id)) shredFile(*file);
   }
   try {
     preferences_->setValue(listKey(parish), list);
@@ -274,6 +334,22 @@ std::vector<UploadedScanRecord> UploadedScansHistoryService::getScansForParish(c
     scanArchiveLog(QStringLiteral("Błąd odczytu archiwum skanów parafii (") + parish + QStringLiteral("): ") +
                    QString::fromUtf8(e.what()));
   }
+  if (!out.empty()) return out;
+  // Imports of the recognition history stand in, with no file behind them.
+  for (const ParishOcrImportSession &session : ParishOcrImportHistoryService::getImportsForParish(*preferences_, parish)) {
+    UploadedScanRecord r;
+    r.id = session.id;
+    r.parishId = session.parishId;
+    r.sacramentType = session.sacramentType;
+    r.uploadMode = ScanUploadMode::batch;
+    r.timestamp = session.importedAt;
+    r.filename = session.filenames.isEmpty() ? QStringLiteral("skan_archiwalny.jpg") : session.filenames.front();
+    r.fileSizeBytes = 524288;
+    r.mimeType = QStringLiteral("image/jpeg");
+    r.recordsCount = session.recordsCount;
+    r.summary = session.summary;
+    out.push_back(std::move(r));
+  }
   return out;
 }
 
@@ -296,8 +372,9 @@ QCoro::Task<std::optional<QByteArray>> UploadedScansHistoryService::getScanBytes
   const QString cacheKey = scanArchiveCacheKey(parish, record.id);
   for (const auto &entry : memory_)
     if (entry.first == cacheKey) co_return QByteArray(entry.second);
-  if (record.storagePath && QFile::exists(*record.storagePath)) {
-    QFile file(*record.storagePath);
+  const std::optional<QString> path = record.storagePath ? scanFilePath(parish, record.id) : std::nullopt;
+  if (path && QFile::exists(*path)) {
+    QFile file(*path);
     if (file.open(QIODevice::ReadOnly)) {
       auto decrypting = decrypt(file.readAll(), parish);
       const std::optional<QByteArray> plain = co_await decrypting;
@@ -328,7 +405,7 @@ void UploadedScansHistoryService::deleteScan(const QString &parishId, const QStr
   for (const QString &element : scanArchiveList(*preferences_, listKey(parish))) {
     const auto record = UploadedScanRecord::fromJsonText(element);
     if (record && record->id == scanId) {
-      if (record->storagePath) shredFile(*record->storagePath);
+      if (const auto file = record->storagePath ? scanFilePath(parish, record->id) : std::nullopt) shredFile(*file);
       continue;
     }
     kept << element;

@@ -33,6 +33,14 @@ QString scanUploadModeLabel(ScanUploadMode mode);  // "Pojedyncze", "Masowe"
 // "masowe" and "batch" read as batch, anything else as single.
 ScanUploadMode scanUploadModeFromCode(const QString &code);
 
+// The register of a record's text, by its fragments ("chrz", "slub", ...):
+// its label ("Chrzty", ..., "Inne") and the code of its archive filter
+// ("chrzest", ..., "all" for any other).
+QString scanSacramentLabel(const QString &sacramentType);
+QString scanRegistryFilterCode(const QString &sacramentType);
+// "0 KB", "1.5 KB", "1.00 MB".
+QString formattedScanFileSize(qint64 bytes);
+
 struct UploadedScanRecord {
   QString id;
   QString parishId;
@@ -65,7 +73,11 @@ class UploadedScansHistoryService {
   static QString normaliseParishId(const QString &parishId);
   static QString listKey(const QString &parishId);
   static QString keychainEntry(const QString &parishId);
+  // A name of letters, digits, "_" and "-", at most 64 long.
+  static bool isSafeName(const QString &name);
   QString parishFolder(const QString &parishId) const;
+  // The file of a scan, or none for an identifier that is no safe name.
+  std::optional<QString> scanFilePath(const QString &parishId, const QString &scanId) const;
   // JPEG, PNG, PDF or WebP signature: a file kept as it is.
   static bool isKnownPlainMagic(const QByteArray &data);
 

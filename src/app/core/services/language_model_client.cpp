@@ -211,7 +211,9 @@ QCoro::Task<ModelReply> LanguageModelClient::generateContent(QString key, QStrin
     if (!parts.is_array() || parts.empty()) co_return modelFailure(QStringLiteral("no parts"));
     const Json &text = parts.at(0).at("text");
     if (!text.is_string()) co_return modelFailure(QStringLiteral("unexpected answer"));
-    co_return textReply(text.get<QString>());
+    ModelReply reply = textReply(text.get<QString>());
+    reply.answer = std::make_shared<const Json>(*answer);
+    co_return reply;
   } catch (const std::exception &) {
     co_return modelFailure(QStringLiteral("unexpected answer"));
   }
@@ -241,9 +243,11 @@ QCoro::Task<ModelReply> LanguageModelClient::chatCompletion(QString key, QString
     const Json &message = choices.at(0).at("message");
     if (!message.is_object()) co_return modelFailure(QStringLiteral("unexpected answer"));
     const auto content = message.find("content");
-    if (content == message.end() || content->is_null()) co_return textReply(QString());
-    if (!content->is_string()) co_return modelFailure(QStringLiteral("unexpected answer"));
-    co_return textReply(content->get<QString>());
+    if (content != message.end() && !content->is_null() && !content->is_string())
+      co_return modelFailure(QStringLiteral("unexpected answer"));
+    ModelReply reply = textReply(content == message.end() || content->is_null() ? QString() : content->get<QString>());
+    reply.answer = std::make_shared<const Json>(*answer);
+    co_return reply;
   } catch (const std::exception &) {
     co_return modelFailure(QStringLiteral("unexpected answer"));
   }

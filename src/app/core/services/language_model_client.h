@@ -48,6 +48,8 @@ struct ModelReply {
   int status = 0;
   QString text;  // the reply text (Outcome::text; may be empty)
   QString failure;
+  // The whole decoded answer (Outcome::text), for callers that read more than the text.
+  std::shared_ptr<const Json> answer;
 
   bool hasText() const { return outcome == Outcome::text; }
 };

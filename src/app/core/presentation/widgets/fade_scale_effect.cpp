@@ -14,8 +14,13 @@ void FadeScaleEffect::setOpacity(double opacity) {
   update();
 }
 
+void FadeScaleEffect::setShift(double dy) {
+  shift_ = dy;
+  update();
+}
+
 void FadeScaleEffect::draw(QPainter *painter) {
-  if (scale_ >= 0.9999 && opacity_ >= 0.9999) {
+  if (scale_ >= 0.9999 && opacity_ >= 0.9999 && shift_ == 0.0) {
     drawSource(painter);
     return;
   }
@@ -25,6 +30,7 @@ void FadeScaleEffect::draw(QPainter *painter) {
   painter->save();
   painter->setOpacity(painter->opacity() * opacity_);
   painter->setRenderHint(QPainter::SmoothPixmapTransform);
+  painter->translate(0, shift_);
   painter->translate(box.center());
   painter->scale(scale_, scale_);
   painter->translate(-box.center());

@@ -53,9 +53,11 @@ LiquidHoverExpandButton::Look LiquidHoverExpandButton::look(bool hovered) const 
   const QColor a = accent();
   Look l;
   if (options_.isPrimary) {
-    l.fill = hovered ? withOpacity(s.primary, m::kPillHoverFillPrimary) : s.primary;
+    // A given accent colours the whole primary pill (the repair dialog's green "Popraw");
+    // without one the accent is the primary colour.
+    l.fill = hovered ? withOpacity(a, m::kPillHoverFillPrimary) : a;
     l.foreground = s.onPrimary;
-    l.border = s.primary;
+    l.border = a;
     l.shadow = withOpacity(a, m::kPillShadowPrimary);
     l.shadowBlur = m::kPillShadowPrimaryBlur;
   } else {

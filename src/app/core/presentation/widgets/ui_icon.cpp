@@ -369,6 +369,24 @@ void draw(QPainter &p, WidgetIcon icon, const QColor &c) {
       p.drawLine(QPointF(8.5, 8.5), QPointF(15.5, 15.5));
       p.drawLine(QPointF(15.5, 8.5), QPointF(8.5, 15.5));
       break;
+    case WidgetIcon::palette:
+      // A painter's palette: a round board with a thumb notch and four dabs of paint.
+      path.moveTo(12, 3);
+      path.cubicTo(6.5, 3, 3, 7, 3, 12);
+      path.cubicTo(3, 17, 7, 21, 12, 21);
+      path.cubicTo(13.4, 21, 14, 20.1, 14, 19.2);
+      path.cubicTo(14, 18, 13, 17.6, 13, 16.6);
+      path.cubicTo(13, 15.6, 13.8, 15, 15, 15);
+      path.lineTo(17, 15);
+      path.cubicTo(19.5, 15, 21, 13.4, 21, 11);
+      path.cubicTo(21, 6.6, 17, 3, 12, 3);
+      path.closeSubpath();
+      p.drawPath(path);
+      fillDot({7.5, 11.5}, 1.4);
+      fillDot({9.8, 7.6}, 1.4);
+      fillDot({14.2, 7.6}, 1.4);
+      fillDot({16.8, 11}, 1.4);
+      break;
   }
 }
 

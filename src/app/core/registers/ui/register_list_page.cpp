@@ -727,7 +727,9 @@ QCoro::Task<> RegisterListPage::storeScans(PageRef self, std::shared_ptr<const R
   const std::optional<int> stored = co_await storing;
   // A scan is no import: the next import's undo leaves these entries alone.
   if (self) d->discardImportTracking(*container);
-  if (self && stored && self->isVisible()) self->showFeedback(d->scannedText(*stored), green());
+  // The register stores a batch whole or not at all: a refusal keeps every entry in the review.
+  if (!stored) throw std::runtime_error("księga nie przyjęła wpisów");
+  if (self && self->isVisible()) self->showFeedback(d->scannedText(*stored), green());
 }
 
 QCoro::Task<> RegisterListPage::scanRecords() {

@@ -57,7 +57,8 @@ Baptism ParishRecordMapper::toBaptism(const ParishRecordDto &record, const QStri
   f.baptismNumber = recordMapperActNumber(record.actNumber, now);
   f.baptizedFirstName = recordMapperText(record.firstName);
   f.baptizedLastName = recordMapperText(record.lastName);
-  f.baptismDate = recordMapperDate(record.dateOfSacrament).value_or(now.toLocalTime());
+  // An unreadable date stays empty for the reviewer to give; it is never taken for today.
+  f.baptismDate = recordMapperDate(record.dateOfSacrament).value_or(QDateTime());
   f.birthDate = recordMapperDate(record.dateOfBirth);
   f.birthPlace = recordMapperText(record.placeOrParish);
   f.birthCertificateNumber = fields.value(QStringLiteral("birth_certificate_number")).toString();
@@ -80,8 +81,9 @@ Baptism ParishRecordMapper::toBaptism(const ParishRecordDto &record, const QStri
     const auto [first, last] = recordMapperSplit(record.godparentsOrWitnesses.at(1));
     f.godmother = Godparent(first, last, std::nullopt, QString(), QString());
   }
+  // An entry made from a scan says so, as every register's does.
   const QString notes = recordMapperText(record.notes);
-  if (!notes.isEmpty()) f.notes = notes;
+  f.notes = notes.isEmpty() ? QStringLiteral("Wczytano ze zdjęcia") : notes + QStringLiteral(" (Wczytano ze zdjęcia)");
   f.isSynced = false;
   f.isDeleted = false;
   f.createdAt = now;
@@ -101,7 +103,7 @@ Marriage ParishRecordMapper::toMarriage(const ParishRecordDto &record, const QSt
   m.wifeLastName = wifeLast.isEmpty() ? recordMapperText(record.motherMaidenName) : wifeLast;
   m.husbandBirthDate = recordMapperDate(record.husbandBirthDate);
   m.wifeBirthDate = recordMapperDate(record.wifeBirthDate);
-  m.marriageDate = recordMapperDate(record.dateOfSacrament).value_or(now.toLocalTime());
+  m.marriageDate = recordMapperDate(record.dateOfSacrament).value_or(QDateTime());
   const QString place = recordMapperText(record.placeOrParish);
   if (!place.isEmpty()) m.marriagePlace = place;
   m.certificateNumber = recordMapperActNumber(record.actNumber, now);

@@ -24,9 +24,10 @@ class ParishRecordMapper {
   // milliseconds, a millisecond after the last number given, so the records
   // of one batch never share a number and get skipped as duplicates.
   static QString scannedActNumber(const QDateTime &now);
-  // A blank act number becomes "SKAN-" and the current time in milliseconds.
+  // A blank act number becomes "SKAN-" and the current time in milliseconds;
+  // a date of baptism that cannot be read stays empty (an invalid date-time).
   static Baptism toBaptism(const ParishRecordDto &record, const QString &parishId);
-  // As above for the number; a missing date is now; the notes say the entry came from a photo.
+  // As above for the number and the date; the notes say the entry came from a photo.
   static Marriage toMarriage(const ParishRecordDto &record, const QString &parishId);
   static Funeral toFuneral(const ParishRecordDto &record, const QString &parishId);
   // Defined with the intentions: a paid, recorded intention of the parish.

@@ -4,10 +4,8 @@
 #include <QBoxLayout>
 #include <QClipboard>
 #include <QComboBox>
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QMenu>
-#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -17,7 +15,9 @@
 #include <algorithm>
 
 #include "core/presentation/widgets/app_dialog.h"
+#include "core/presentation/widgets/entrance.h"
 #include "core/presentation/widgets/modal_route.h"
+#include "core/presentation/widgets/pull_to_refresh.h"
 #include "core/presentation/widgets/shimmer_loading.h"
 #include "core/presentation/widgets/tap_scale.h"
 #include "core/ui/glass_container.h"
@@ -285,7 +285,9 @@ AnalyticsDashboardPage::AnalyticsDashboardPage(platform::state::ProviderContaine
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidgetResizable(true);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  v->addWidget(scroll_);
+  platform::state::ProviderContainer *c = container_;
+  pull_ = new PullToRefreshFrame(scroll_, [c] { c->invalidate(comprehensiveAnalyticsProvider); }, this);
+  v->addWidget(pull_);
   rebuild();
 }
 
@@ -308,6 +310,7 @@ void AnalyticsDashboardPage::rebuild() {
   const auto value = ref_.watch(comprehensiveAnalyticsProvider);
   layoutClass_ = int(layoutClassFor(screenWidth(this)));
   const std::optional<ComprehensiveAnalyticsData> &data = value.valueOrNull();
+  if (!value.isLoading()) pull_->endRefresh();
   QString state;
   if (value.isLoading()) {
     // A refresh keeps the figures of the same selection; a new selection waits on the placeholder.
@@ -329,6 +332,7 @@ void AnalyticsDashboardPage::rebuild() {
   } else if (shownTab_ && shownTab_ != filter.activeTab) {
     view_ = ViewState{};
   }
+  entering_ = state == QLatin1String("content") && shownState_ != state;
   QWidget *next = state == QLatin1String("skeleton") ? buildSkeleton(isMobile(this))
                   : state == QLatin1String("error")  ? buildError(value.errorText())
                                                      : buildContent(*data);
@@ -348,15 +352,18 @@ QWidget *AnalyticsDashboardPage::buildHeader(const QString &name, int year) {
   texts->setSpacing(2);
   texts->addWidget(pageLabel(QStringLiteral("Kancelaria  /  Statystyki"), QStringLiteral("font-size:11px;color:#94A3B8;"),
                              QStringLiteral("analyticsBreadcrumb")));
-  texts->addWidget(pageLabel(QStringLiteral("Statystyki"), QStringLiteral("font-size:26px;font-weight:900;color:#102C57;"),
+  const bool dark = analyticsDark();
+  texts->addWidget(pageLabel(QStringLiteral("Statystyki"),
+                             QStringLiteral("font-size:26px;font-weight:900;color:%1;").arg(dark ? QLatin1String("#F1F5F9") : QLatin1String("#102C57")),
                              QStringLiteral("analyticsTitle")));
   texts->addWidget(pageLabel(name + QStringLiteral(" • Rok ") + QString::number(year) +
                                  QStringLiteral(" • Zestawienie posług duszpasterskich i kartotek"),
-                             QStringLiteral("font-size:12px;color:#64748B;"), QStringLiteral("analyticsHeaderLine")));
+                             QStringLiteral("font-size:12px;color:%1;").arg(dark ? QLatin1String("#94A3B8") : QLatin1String("#64748B")),
+                             QStringLiteral("analyticsHeaderLine")));
   h->addLayout(texts, 1);
   auto *refresh = new QToolButton;
   refresh->setObjectName(QStringLiteral("analyticsRefresh"));
-  refresh->setIcon(UiIcon(WidgetIcon::refresh).icon(18, QColor(0x10, 0x2C, 0x57)));
+  refresh->setIcon(UiIcon(WidgetIcon::refresh).icon(18, dark ? QColor(0xF1, 0xF5, 0xF9) : QColor(0x10, 0x2C, 0x57)));
   refresh->setFixedSize(40, 40);
   refresh->setStyleSheet(QStringLiteral("QToolButton{border:1px solid #CBD5E1;border-radius:10px;}"));
   platform::state::ProviderContainer *c = container_;
@@ -378,6 +385,7 @@ QWidget *AnalyticsDashboardPage::buildTabsBar(AnalyticsTab active) {
   h->setContentsMargins(0, 0, 0, 0);
   h->setSpacing(6);
   platform::state::ProviderContainer *c = container_;
+  const QString idle = analyticsDark() ? QStringLiteral("#E2E8F0") : QStringLiteral("#102C57");
   for (int i = 0; i < 7; ++i) {
     const AnalyticsTab tab = kTabs[i];
     auto *chip = new QPushButton(tabLabel(tab));
@@ -385,7 +393,7 @@ QWidget *AnalyticsDashboardPage::buildTabsBar(AnalyticsTab active) {
     chip->setCheckable(true);
     chip->setChecked(tab == active);
     chip->setStyleSheet(tab == active ? QStringLiteral("QPushButton{background:#102C57;color:white;border-radius:14px;padding:6px 14px;font-weight:700;}")
-                                      : QStringLiteral("QPushButton{background:transparent;color:#102C57;border:1px solid #CBD5E1;border-radius:14px;padding:6px 14px;}"));
+                                      : QStringLiteral("QPushButton{background:transparent;color:%1;border:1px solid #CBD5E1;border-radius:14px;padding:6px 14px;}").arg(idle));
     connect(chip, &QPushButton::clicked, this, [c, tab] { c->notifier(analyticsFilterNotifierProvider).setTab(tab); });
     h->addWidget(chip);
   }
@@ -439,7 +447,10 @@ QWidget *AnalyticsDashboardPage::buildContent(const ComprehensiveAnalyticsData &
   v->setSpacing(16);
   v->addWidget(buildHeader(parishName(), data->filter.selectedYear));
   v->addWidget(new AnalyticsTopBar(*container_));
-  v->addWidget(new AnalyticsQuickStatsGrid(*data));
+  auto *grid = new AnalyticsQuickStatsGrid(*data);
+  v->addWidget(grid);
+  // The strips enter when the figures first come on screen, not at every refresh.
+  if (entering_) grid->playEntrance();
   if (data->filter.showAiInsights && !data->insights.empty()) {
     auto *banner = new AnalyticsAiInsightsBanner(data->insights);
     banner->setExpanded(view_.bannerExpanded);
@@ -455,17 +466,8 @@ QWidget *AnalyticsDashboardPage::buildContent(const ComprehensiveAnalyticsData &
   QWidget *tabView = buildActiveTabView(*data, data->filter.activeTab);
   tabView->setObjectName(tabView->objectName().isEmpty() ? QStringLiteral("analyticsTabView") : tabView->objectName());
   v->addWidget(tabView);
-  if (shownTab_ != data->filter.activeTab) {
-    // Every change of tab plays the entrance again.
-    auto *effect = new QGraphicsOpacityEffect(tabView);
-    tabView->setGraphicsEffect(effect);
-    auto *fade = new QPropertyAnimation(effect, "opacity", tabView);
-    fade->setDuration(250);
-    fade->setStartValue(0.0);
-    fade->setEndValue(1.0);
-    QObject::connect(fade, &QPropertyAnimation::finished, tabView, [tabView] { tabView->setGraphicsEffect(nullptr); });
-    fade->start(QAbstractAnimation::DeleteWhenStopped);
-  }
+  // Every change of tab plays the entrance again.
+  if (shownTab_ != data->filter.activeTab) sarvel::playEntrance(tabView, 260, 14);
   shownTab_ = data->filter.activeTab;
   v->addSpacing(32);
   v->addStretch(1);
@@ -507,7 +509,7 @@ QWidget *AnalyticsDashboardPage::buildError(const QString &error) {
   badge->setAlignment(Qt::AlignCenter);
   v->addWidget(badge, 0, Qt::AlignHCenter);
   v->addWidget(pageLabel(QStringLiteral("Problem z wczytaniem danych analitycznych"),
-                         QStringLiteral("font-size:16px;font-weight:800;color:#102C57;")),
+                         QStringLiteral("font-size:16px;font-weight:800;color:%1;").arg(analyticsDark() ? QLatin1String("#F1F5F9") : QLatin1String("#102C57"))),
                0, Qt::AlignHCenter);
   auto *details = pageLabel(error, QStringLiteral("font-size:11px;color:#94A3B8;"), QStringLiteral("analyticsErrorText"));
   details->setWordWrap(true);

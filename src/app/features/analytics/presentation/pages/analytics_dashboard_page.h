@@ -13,6 +13,9 @@
 #include "platform/state/widget_ref.h"
 
 class QComboBox;
+namespace sarvel {
+class PullToRefreshFrame;
+}
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -47,6 +50,7 @@ class AnalyticsDashboardPage : public QWidget {
   static QString tabLabel(AnalyticsTab tab);
   // Which view the page shows now: "skeleton", "error" or "content".
   QString shownState() const { return shownState_; }
+  PullToRefreshFrame *pullToRefresh() const { return pull_; }
 
  protected:
   void resizeEvent(QResizeEvent *event) override;
@@ -65,7 +69,10 @@ class AnalyticsDashboardPage : public QWidget {
   platform::state::ProviderContainer *container_;
   platform::state::WidgetRef ref_;
   QScrollArea *scroll_;
+  PullToRefreshFrame *pull_ = nullptr;
   QString shownState_;
+  // Whether the content being built replaces a placeholder (its strips enter).
+  bool entering_ = false;
   bool rebuildQueued_ = false;
   int layoutClass_ = -1;
   // What the views keep while they stay on screen.

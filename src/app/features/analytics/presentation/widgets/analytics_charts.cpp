@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <QWidget>
 
+#include "core/theme/app_theme.h"
 #include "core/ui/sacrament_visuals.h"
 
 namespace sarvel {
@@ -17,9 +18,7 @@ QString withUnit(const QString &value, const QString &unit) { return (value + QL
 
 }  // namespace
 
-bool analyticsDark(const QWidget *widget) {
-  return widget && widget->palette().color(QPalette::Window).lightness() < 128;
-}
+bool analyticsDark() { return currentTheme().isDark(); }
 
 QColor AnalyticsThemeColors::getColorForSacrament(const QString &label) {
   const QString l = label.toLower();
@@ -50,7 +49,7 @@ InteractiveBarChart::InteractiveBarChart(std::vector<ChartDataPoint> data, QColo
   figure.barColors = {color};
   if (baseColor) figure.baseColor = *baseColor;
   figure.emptyText = kAnalyticsEmptyPeriod;
-  figure.dark = analyticsDark(parent);
+  figure.dark = analyticsDark();
   figure.tooltip = [data, unit](int group, int) {
     return std::pair<QString, QString>(data[group].label, valueLine(data[group].value, unit));
   };
@@ -68,7 +67,7 @@ SmoothAreaLineChart::SmoothAreaLineChart(std::vector<ChartDataPoint> data, QColo
   }
   figure.color = color;
   figure.emptyText = kAnalyticsEmptyPeriod;
-  figure.dark = analyticsDark(parent);
+  figure.dark = analyticsDark();
   figure.valueText = [data, unit](int index) {
     return index < int(data.size()) ? valueLine(data[index].value, unit) : QString();
   };
@@ -84,7 +83,7 @@ LuxuryPieDonutChart::LuxuryPieDonutChart(std::vector<PieSectionItem> sections, s
   figure.centerValue = std::move(centerValue);
   figure.centerLabel = std::move(centerLabel);
   figure.emptyText = kAnalyticsEmptyPeriod;
-  figure.dark = analyticsDark(parent);
+  figure.dark = analyticsDark();
   setFigure(std::move(figure));
 }
 
@@ -103,7 +102,7 @@ ComparisonGroupedBarChart::ComparisonGroupedBarChart(const ComparativeAnalyticsD
   figure.thousandsLabels = false;
   figure.leftAxisWidth = 36;
   figure.emptyText = QStringLiteral("Brak danych do porównania");
-  figure.dark = analyticsDark(parent);
+  figure.dark = analyticsDark();
   if (!comparison.snapshots.empty()) {
     std::vector<YearMetricSnapshot> perYear;
     for (int i = 0; i < int(comparison.years.size()); ++i) {

@@ -42,8 +42,9 @@ class AnalyticsThemeColors {
 
 inline const QString kAnalyticsEmptyPeriod = QStringLiteral("Brak danych w wybranym okresie");
 
-// Whether a widget is drawn on a dark theme.
-bool analyticsDark(const QWidget *widget);
+// Whether the theme on show is the dark one (the views are built before they
+// have a parent, so a widget's own palette cannot tell).
+bool analyticsDark();
 
 class InteractiveBarChart : public platform::charts::BarChartWidget {
   Q_OBJECT

@@ -2,11 +2,15 @@
 
 #include <QBoxLayout>
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QToolButton>
 
+#include "core/presentation/widgets/entrance.h"
 #include "core/presentation/widgets/tap_scale.h"
 #include "core/ui/app_icons.h"
 #include "core/ui/glass_container.h"
@@ -26,6 +30,39 @@ QWidget *accentBar(const QColor &colour, int height, QWidget *parent) {
   bar->setFixedSize(4, height);
   bar->setStyleSheet(QStringLiteral("background:%1;border-radius:2px;").arg(colour.name()));
   return bar;
+}
+
+// The three glyphs of the chart type switch, drawn in a 24 x 24 box.
+QIcon chartTypeIcon(AnalyticsChartVisualType type, const QColor &colour) {
+  QIcon icon;
+  for (const qreal ratio : {1.0, 2.0}) {
+    QPixmap pm(int(18 * ratio), int(18 * ratio));
+    pm.setDevicePixelRatio(ratio);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(18 / 24.0, 18 / 24.0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    if (type == AnalyticsChartVisualType::bar) {
+      p.drawRoundedRect(QRectF(4, 12, 4, 8), 1, 1);
+      p.drawRoundedRect(QRectF(10, 5, 4, 15), 1, 1);
+      p.drawRoundedRect(QRectF(16, 9, 4, 11), 1, 1);
+    } else if (type == AnalyticsChartVisualType::line) {
+      QPen pen(colour, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+      p.setPen(pen);
+      p.setBrush(Qt::NoBrush);
+      p.drawPolyline(QPolygonF({QPointF(3, 17), QPointF(9, 10), QPointF(13, 14), QPointF(21, 6)}));
+    } else {
+      p.drawPie(QRectF(3, 3, 18, 18), 90 * 16, -250 * 16);
+      p.setBrush(Qt::NoBrush);
+      p.setPen(QPen(colour, 1.6));
+      p.drawEllipse(QRectF(3.8, 3.8, 16.4, 16.4));
+    }
+    p.end();
+    icon.addPixmap(pm);
+  }
+  return icon;
 }
 
 QLabel *statLabel(const QString &text, const QString &style, QWidget *parent, const QString &name = {}) {
@@ -141,7 +178,7 @@ QWidget *strip(const QColor &accent, const QString &title, bool dark, const std:
 
 AnalyticsChartContainer::AnalyticsChartContainer(Params params, QWidget *parent) : QWidget(parent) {
   setObjectName(QStringLiteral("analyticsChartContainer"));
-  const bool dark = analyticsDark(parent);
+  const bool dark = analyticsDark();
   auto *content = new QWidget;
   auto *v = new QVBoxLayout(content);
   v->setContentsMargins(0, 0, 0, 0);
@@ -180,9 +217,10 @@ AnalyticsChartContainer::AnalyticsChartContainer(Params params, QWidget *parent)
       const bool selected = params.currentType && *params.currentType == type;
       b->setCheckable(true);
       b->setChecked(selected);
-      b->setText(type == AnalyticsChartVisualType::bar ? QStringLiteral("▮▮") : type == AnalyticsChartVisualType::line ? QStringLiteral("〰") : QStringLiteral("◔"));
       const QString fill = dark ? params.accent.name() : QStringLiteral("white");
       const QString ink = selected ? (dark ? QStringLiteral("white") : params.accent.name()) : QStringLiteral("#94A3B8");
+      b->setIcon(chartTypeIcon(type, QColor(ink)));
+      b->setIconSize(QSize(18, 18));
       b->setStyleSheet(QStringLiteral("QToolButton{border:none;border-radius:8px;padding:2px 6px;color:%1;%2}")
                            .arg(ink, selected ? QStringLiteral("background:%1;").arg(fill) : QString()));
       const auto change = params.onTypeChanged;
@@ -216,7 +254,7 @@ AnalyticsZizovoruzLinkButton::AnalyticsZizovoruzLinkButton(platform::state::Prov
                                                            QWidget *parent)
     : QWidget(parent), container_(&container), route_(std::move(route)) {
   setObjectName(QStringLiteral("analyticsLink_") + route_.mid(1));
-  const bool dark = analyticsDark(parent);
+  const bool dark = analyticsDark();
   auto *pill = new QFrame;
   pill->setObjectName(QStringLiteral("analyticsLinkPill"));
   QColor tint = accent;
@@ -311,7 +349,7 @@ std::vector<CategoryStatItem> AnalyticsQuickStatsGrid::secondStrip(const Compreh
 AnalyticsQuickStatsGrid::AnalyticsQuickStatsGrid(const ComprehensiveAnalyticsData &data, QWidget *parent)
     : QWidget(parent) {
   setObjectName(QStringLiteral("analyticsQuickStatsGrid"));
-  const bool dark = analyticsDark(parent);
+  const bool dark = analyticsDark();
   auto *v = new QVBoxLayout(this);
   v->setContentsMargins(0, 0, 0, 0);
   v->setSpacing(12);
@@ -319,6 +357,11 @@ AnalyticsQuickStatsGrid::AnalyticsQuickStatsGrid(const ComprehensiveAnalyticsDat
                      firstStrip(data), QStringLiteral("statStripSacraments")));
   v->addWidget(strip(AnalyticsThemeColors::deepBlue, QStringLiteral("Duszpasterstwo, finanse i wspólnota parafialna"),
                      dark, secondStrip(data), QStringLiteral("statStripParish")));
+}
+
+void AnalyticsQuickStatsGrid::playEntrance() {
+  sarvel::playEntrance(findChild<QWidget *>(QStringLiteral("statStripSacraments")), 380, 16);
+  sarvel::playEntrance(findChild<QWidget *>(QStringLiteral("statStripParish")), 380, 16, 140);
 }
 
 QWidget *analyticsLinkPanel(const QString &heading, const std::vector<QWidget *> &links, QWidget *parent) {

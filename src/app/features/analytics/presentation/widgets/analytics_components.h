@@ -82,6 +82,8 @@ class AnalyticsQuickStatsGrid : public QWidget {
   static QString getMarriageDeltaText(const SacramentAnalyticsData &s);
   // Whether the cards share one row at this width of the card area.
   static bool sharesOneRow(double cardsWidth) { return cardsWidth >= 900; }
+  // Strip one fades and slides in, strip two a moment later.
+  void playEntrance();
 };
 
 // A translucent panel with a small heavy heading and the register links.

@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QResizeEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -133,6 +134,11 @@ AuditLogsPage::AuditLogsPage(ProviderContainer &container, QWidget *parent) : QW
   connect(exportButton, &QPushButton::clicked, this, [this] { platform::state::detach(exportToCsv()); });
   titleRow->addWidget(refreshButton);
   titleRow->addWidget(exportButton);
+  refreshButton_ = refreshButton;
+  exportButton_ = exportButton;
+  title_ = title;
+  title->setMinimumWidth(0);
+  title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   column->addLayout(titleRow);
 
   auto *filters = new QWidget(this);
@@ -194,6 +200,9 @@ AuditLogsPage::AuditLogsPage(ProviderContainer &container, QWidget *parent) : QW
   count_->setObjectName(QStringLiteral("auditCount"));
   range_ = new QLabel(this);
   range_->setObjectName(QStringLiteral("auditRange"));
+  count_->setWordWrap(true);
+  range_->setWordWrap(true);
+  count_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   summary->addWidget(count_, 1);
   summary->addWidget(range_);
   column->addLayout(summary);
@@ -242,6 +251,16 @@ AuditLogsPage::AuditLogsPage(ProviderContainer &container, QWidget *parent) : QW
 }
 
 AuditLogsPage::~AuditLogsPage() = default;
+
+void AuditLogsPage::resizeEvent(QResizeEvent *event) {
+  QWidget::resizeEvent(event);
+  const bool narrow = event->size().width() < 600;
+  if (narrow == narrow_ && !refreshButton_->text().isEmpty() != narrow) return;
+  narrow_ = narrow;
+  refreshButton_->setText(narrow ? QString() : QStringLiteral("Odśwież"));
+  exportButton_->setText(narrow ? QString() : QStringLiteral("Eksportuj do CSV"));
+  layout()->setContentsMargins(narrow ? 12 : 24, 20, narrow ? 12 : 24, 16);
+}
 
 QString AuditLogsPage::shortRecordId(const std::optional<QString> &id) {
   if (!id || id->isEmpty()) return QStringLiteral("-");

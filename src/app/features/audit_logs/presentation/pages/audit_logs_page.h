@@ -41,6 +41,10 @@ class AuditLogsPage : public QWidget {
   QCoro::Task<> exportToCsv();
   QCoro::Task<> showDiffDialog(AuditLogEntry entry);
 
+ protected:
+  // Below 600 pixels the header's buttons show only their icons, so the page never scrolls sideways.
+  void resizeEvent(QResizeEvent *event) override;
+
  private:
   void refresh();
   void fillTable(const std::vector<AuditLogEntry> &entries);
@@ -60,6 +64,10 @@ class AuditLogsPage : public QWidget {
   QStackedWidget *body_ = nullptr;
   QLabel *message_ = nullptr;
   QTableWidget *table_ = nullptr;
+  QPushButton *refreshButton_ = nullptr;
+  QPushButton *exportButton_ = nullptr;
+  QLabel *title_ = nullptr;
+  bool narrow_ = false;
   QPushButton *previous_ = nullptr;
   QPushButton *next_ = nullptr;
 };

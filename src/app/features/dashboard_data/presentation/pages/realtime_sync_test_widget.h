@@ -17,8 +17,8 @@
 #include "platform/json/json.h"
 #include "platform/state/stream.h"
 
-class QListWidget;
 class QLabel;
+class QVBoxLayout;
 
 namespace sarvel {
 
@@ -26,12 +26,21 @@ namespace platform::backend {
 class SupabaseClient;
 }
 
-// What the log reads of the back end.
+// What the panel reads and writes of the back end. The writes fail unless
+// a source gives them (a read-only source).
 class RealtimeTestSource {
  public:
   virtual ~RealtimeTestSource() = default;
   virtual QCoro::Task<> readOneConfiguration() = 0;
   virtual platform::state::Stream<std::vector<Json>> rows(const QString &table) = 0;
+  // The one configuration row the user sees (fails on none or several).
+  virtual QCoro::Task<Json> readSingleConfiguration();
+  virtual QCoro::Task<> updateConfiguration(QString id, Json values);
+  // An upsert without identifier: the back end makes the row.
+  virtual QCoro::Task<> insertRow(QString table, Json row);
+  // Clears the test marks of every configuration row that carries one.
+  virtual QCoro::Task<> clearConfigurationMarks();
+  virtual QCoro::Task<> deleteDeviceRows(QString table, QString device);
 };
 std::shared_ptr<RealtimeTestSource> backendRealtimeTestSource(std::shared_ptr<platform::backend::SupabaseClient> client);
 
@@ -48,6 +57,16 @@ class RealtimeSyncTestWidget : public QWidget {
   const QString &deviceName() const { return device_; }
   void addEvent(const QString &message, const QString &type, const QString &status, const Json &data = nullptr);
 
+  // The four buttons (each adds its start event, then its outcome).
+  QCoro::Task<> testConfigurationUpdate();
+  QCoro::Task<> testModuleSync();
+  QCoro::Task<> testDocumentSync();
+  QCoro::Task<> clearTestData();
+  // "59s", "1m", "1h", "1d": the whole largest unit of an age.
+  static QString formatDuration(qint64 ms);
+  // The dialog of an event's data, as indented JSON.
+  static void showEventData(QWidget *context, const Json &data);
+
  private:
   QCoro::Task<> initializeRealtimeSync();
   void redraw();
@@ -58,8 +77,13 @@ class RealtimeSyncTestWidget : public QWidget {
   QString device_;
   platform::state::Subscription configurations_;
   platform::state::Subscription modules_;
+  QString now() const;
   QLabel *status_ = nullptr;
-  QListWidget *list_ = nullptr;
+  QLabel *pill_ = nullptr;
+  QLabel *icon_ = nullptr;
+  QWidget *testButtons_[3] = {nullptr, nullptr, nullptr};
+  QWidget *listBox_ = nullptr;
+  QVBoxLayout *listLayout_ = nullptr;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -59,6 +59,8 @@ struct DataQualityReport {
   QList<DataQualityIssue> issues;
 
   int autoFixableCount() const;
+  // The findings that wait for a person (the rest of the list).
+  int manualReviewCount() const { return int(issues.size()) - autoFixableCount(); }
   bool operator==(const DataQualityReport &) const = default;
 };
 

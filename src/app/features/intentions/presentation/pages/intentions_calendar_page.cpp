@@ -46,6 +46,7 @@
 #include "features/intentions/domain/repositories/intention_repository.h"
 #include "features/intentions/presentation/state/intention_calendar_state.h"
 #include "core/widgets/elided_label.h"
+#include "core/ui/router/app_router.h"
 #include "features/intentions/presentation/widgets/intention_day_view.h"
 #include "features/intentions/presentation/widgets/intention_form_dialog.h"
 #include "features/intentions/notices/daily_reminders_batch_dialog.h"
@@ -419,6 +420,18 @@ QWidget *IntentionsCalendarPage::buildDesktopHeader(QWidget *parent) {
                                        QStringLiteral("intentionsRemindersButton"), header);
   connect(reminders, &QToolButton::clicked, this, [this] { onSharedServiceRequested(QStringLiteral("reminders")); });
   actions->addWidget(reminders);
+  // What parishioners asked for through the portal.
+  auto *requests = calendarPageButton(tr4("Wnioski parafian", "Parishioners' requests", "Demandes des paroissiens",
+                                          "Richieste dei parrocchiani"),
+                                      tr4("Intencje i zaświadczenia zamówione przez parafian",
+                                          "Intentions and certificates requested by parishioners",
+                                          "Intentions et certificats demandés par les paroissiens",
+                                          "Intenzioni e certificati richiesti dai parrocchiani"),
+                                      QStringLiteral("intentionsRequestsButton"), header);
+  connect(requests, &QToolButton::clicked, this, [this] {
+    if (auto router = container().read(routerProvider)) router->go(QStringLiteral("/parish/requests"));
+  });
+  actions->addWidget(requests);
   auto *dictate = calendarPageButton(tr4("Dyktuj intencję", "Dictate intention",
                                          "Dicter une intention", "Detta intenzione"),
                                      tr4("Podyktuj głosowo treść nowej intencji",
@@ -1124,6 +1137,8 @@ QCoro::Task<> IntentionsCalendarPage::storeScanned(QPointer<IntentionsCalendarPa
   auto calendar = containerPtr->notifier(intentionCalendarStateProvider).shared_from_this();
   auto adding = calendar->addMultiple(std::move(intentions), false);
   const ImportStats stats = co_await adding;
+  // The review stays open for what was refused; what was stored leaves it.
+  throwOnRefusedScans(stats);
   if (self)
     self->showFeedback(tr4("Pomyślnie dodano %1 intencji mszalnych ze skanu.", "Added %1 mass intentions from the scan.",
                            "%1 intentions de messe ajoutées depuis le scan.",

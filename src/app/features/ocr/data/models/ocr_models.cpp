@@ -4,129 +4,16 @@
 
 namespace sarvel {
 
-namespace {
-
-const Json *firstPresent(const Json &object, std::initializer_list<const char *> keys) {
-  for (const char *key : keys) {
-    const auto it = object.find(key);
-    if (it != object.end() && !it->is_null()) return &*it;
-  }
-  return nullptr;
-}
-
-QString textOf(const Json &value) {
-  if (value.is_string()) return value.get<QString>();
-  if (value.is_number_integer()) return QString::number(value.get<qint64>());
-  if (value.is_number()) return QString::number(value.get<double>());
-  if (value.is_boolean()) return value.get<bool>() ? QStringLiteral("true") : QStringLiteral("false");
-  return json::dump(value);
-}
-
-std::optional<QString> optText(const Json &object, std::initializer_list<const char *> keys) {
-  const Json *v = firstPresent(object, keys);
-  if (!v) return std::nullopt;
-  return textOf(*v);
-}
-
-QStringList textList(const Json &object, std::initializer_list<const char *> keys, const char *name) {
-  const Json *v = firstPresent(object, keys);
-  if (!v) return {};
-  if (!v->is_array()) throw OcrTypeError(std::string(name) + " is not a list");
-  QStringList out;
-  for (const Json &e : *v) out << textOf(e);
-  return out;
-}
-
-void requireType(const Json &object, const char *key, bool (Json::*check)() const noexcept, const char *what) {
-  const auto it = object.find(key);
-  if (it == object.end() || it->is_null()) return;
-  if (!((*it).*check)()) throw OcrTypeError(std::string(key) + " is not " + what);
-}
-
-Json optJson(const std::optional<QString> &v) { return v ? Json(*v) : Json(nullptr); }
-
-}  // namespace
-
-ParishRecordDto parishRecordFromJson(const Json &o) {
-  if (!o.is_object()) throw OcrTypeError("record is not an object");
-  ParishRecordDto r;
-  if (auto v = optText(o, {"sacrament_type", "sacramentType"})) r.sacramentType = *v;
-  r.parishId = optText(o, {"parish_id", "parishId"});
-  r.parishCode = optText(o, {"parish_code", "parishCode"});
-  r.actNumber = optText(o, {"act_number", "actNumber"});
-  r.dateOfSacrament = optText(o, {"date_of_sacrament", "dateOfSacrament"});
-  r.dateOfBirth = optText(o, {"date_of_birth", "dateOfBirth"});
-  r.firstName = optText(o, {"first_name", "firstName"});
-  r.lastName = optText(o, {"last_name", "lastName"});
-  r.fatherName = optText(o, {"father_name", "fatherName"});
-  r.motherName = optText(o, {"mother_name", "motherName"});
-  r.motherMaidenName = optText(o, {"mother_maiden_name", "motherMaidenName", "maiden_name", "rodowe"});
-  r.godparentsOrWitnesses = textList(o, {"godparents_or_witnesses", "godparentsOrWitnesses"}, "godparents_or_witnesses");
-  r.placeOrParish = optText(o, {"place_or_parish", "placeOrParish"});
-  r.notes = optText(o, {"notes"});
-  r.priestOrBishop = optText(o, {"priest_or_bishop", "priestOrBishop", "priest", "celebrant", "minister", "bishop"});
-  r.confirmationName = optText(o, {"confirmation_name", "confirmationName", "patron_name", "patron"});
-  r.dateOfDeath = optText(o, {"date_of_death", "dateOfDeath", "death_date"});
-  r.causeOfDeath = optText(o, {"cause_of_death", "causeOfDeath", "cause"});
-  r.witnessOriginParish = optText(o, {"witness_origin_parish", "witnessOriginParish", "witness_parish"});
-  r.bookNumber = optText(o, {"book_number", "bookNumber", "book", "tom"});
-  r.pageNumber = optText(o, {"page_number", "pageNumber", "page", "folium", "strona"});
-  r.entryNumberInBook = optText(o, {"entry_number_in_book", "entryNumberInBook", "entry_number", "entry", "pozycja"});
-  r.schoolName = optText(o, {"school_name", "schoolName", "school"});
-  r.className = optText(o, {"class_name", "className", "class"});
-  r.husbandBirthDate = optText(o, {"husband_birth_date", "husbandBirthDate", "husband_dob"});
-  r.wifeBirthDate = optText(o, {"wife_birth_date", "wifeBirthDate", "wife_dob"});
-  if (const Json *c = firstPresent(o, {"confidence"})) {
-    if (!c->is_number()) throw OcrTypeError("confidence is not a number");
-    r.confidence = c->get<double>();
-  }
-  r.validationWarnings = textList(o, {"validation_warnings", "validationWarnings"}, "validation_warnings");
-  return r;
-}
-
-Json parishRecordToJson(const ParishRecordDto &r) {
-  Json o = Json::object();
-  o["sacrament_type"] = r.sacramentType;
-  o["parish_id"] = optJson(r.parishId);
-  o["parish_code"] = optJson(r.parishCode);
-  o["act_number"] = optJson(r.actNumber);
-  o["date_of_sacrament"] = optJson(r.dateOfSacrament);
-  o["date_of_birth"] = optJson(r.dateOfBirth);
-  o["first_name"] = optJson(r.firstName);
-  o["last_name"] = optJson(r.lastName);
-  o["father_name"] = optJson(r.fatherName);
-  o["mother_name"] = optJson(r.motherName);
-  o["mother_maiden_name"] = optJson(r.motherMaidenName);
-  o["godparents_or_witnesses"] = r.godparentsOrWitnesses;
-  o["place_or_parish"] = optJson(r.placeOrParish);
-  o["notes"] = optJson(r.notes);
-  o["priest_or_bishop"] = optJson(r.priestOrBishop);
-  o["confirmation_name"] = optJson(r.confirmationName);
-  o["date_of_death"] = optJson(r.dateOfDeath);
-  o["cause_of_death"] = optJson(r.causeOfDeath);
-  o["witness_origin_parish"] = optJson(r.witnessOriginParish);
-  o["book_number"] = optJson(r.bookNumber);
-  o["page_number"] = optJson(r.pageNumber);
-  o["entry_number_in_book"] = optJson(r.entryNumberInBook);
-  o["school_name"] = optJson(r.schoolName);
-  o["class_name"] = optJson(r.className);
-  o["husband_birth_date"] = optJson(r.husbandBirthDate);
-  o["wife_birth_date"] = optJson(r.wifeBirthDate);
-  o["confidence"] = r.confidence;
-  o["validation_warnings"] = r.validationWarnings;
-  return o;
-}
-
 OcrResultModel OcrResultModel::fromJson(const Json &o) {
   if (!o.is_object()) throw OcrTypeError("raw_ocr is not an object");
-  requireType(o, "text", &Json::is_string, "a text");
-  requireType(o, "confidence", &Json::is_number, "a number");
-  requireType(o, "page_count", &Json::is_number_integer, "an integer");
-  requireType(o, "elapsed_ms", &Json::is_number_integer, "an integer");
-  requireType(o, "cache_hit", &Json::is_boolean, "a boolean");
-  requireType(o, "fingerprint", &Json::is_string, "a text");
-  requireType(o, "filename", &Json::is_string, "a text");
-  requireType(o, "kind", &Json::is_string, "a text");
+  requireJsonType(o, "text", &Json::is_string, "a text");
+  requireJsonType(o, "confidence", &Json::is_number, "a number");
+  requireJsonType(o, "page_count", &Json::is_number_integer, "an integer");
+  requireJsonType(o, "elapsed_ms", &Json::is_number_integer, "an integer");
+  requireJsonType(o, "cache_hit", &Json::is_boolean, "a boolean");
+  requireJsonType(o, "fingerprint", &Json::is_string, "a text");
+  requireJsonType(o, "filename", &Json::is_string, "a text");
+  requireJsonType(o, "kind", &Json::is_string, "a text");
   OcrResultModel m;
   m.text = json::stringOr(o, "text");
   return m;
@@ -135,19 +22,19 @@ OcrResultModel OcrResultModel::fromJson(const Json &o) {
 ParishPageExtractionDto ParishPageExtractionDto::fromJson(const Json &o) {
   if (!o.is_object()) throw OcrTypeError("extraction is not an object");
   ParishPageExtractionDto d;
-  if (const Json *records = firstPresent(o, {"records"})) {
+  if (const Json *records = firstPresentKey(o, {"records"})) {
     if (!records->is_array()) throw OcrTypeError("records is not a list");
     for (const Json &r : *records) d.records.push_back(parishRecordFromJson(r));
   }
-  requireType(o, "total_records_found", &Json::is_number_integer, "an integer");
-  if (const Json *metrics = firstPresent(o, {"metrics"})) {
+  requireJsonType(o, "total_records_found", &Json::is_number_integer, "an integer");
+  if (const Json *metrics = firstPresentKey(o, {"metrics"})) {
     if (!metrics->is_object()) throw OcrTypeError("metrics is not an object");
-    requireType(*metrics, "prompt_tokens", &Json::is_number_integer, "an integer");
-    requireType(*metrics, "completion_tokens", &Json::is_number_integer, "an integer");
-    requireType(*metrics, "total_tokens", &Json::is_number_integer, "an integer");
-    requireType(*metrics, "estimated_cost_usd", &Json::is_number, "a number");
-    requireType(*metrics, "model_used", &Json::is_string, "a text");
-    requireType(*metrics, "cached", &Json::is_boolean, "a boolean");
+    requireJsonType(*metrics, "prompt_tokens", &Json::is_number_integer, "an integer");
+    requireJsonType(*metrics, "completion_tokens", &Json::is_number_integer, "an integer");
+    requireJsonType(*metrics, "total_tokens", &Json::is_number_integer, "an integer");
+    requireJsonType(*metrics, "estimated_cost_usd", &Json::is_number, "a number");
+    requireJsonType(*metrics, "model_used", &Json::is_string, "a text");
+    requireJsonType(*metrics, "cached", &Json::is_boolean, "a boolean");
   }
   return d;
 }
@@ -158,7 +45,7 @@ ProcessParishRecordResponseDto ProcessParishRecordResponseDto::fromJson(const Js
   if (raw == o.end()) throw OcrTypeError("raw_ocr is missing");
   ProcessParishRecordResponseDto d;
   d.rawOcr = OcrResultModel::fromJson(*raw);
-  if (const Json *extraction = firstPresent(o, {"extraction"})) d.extraction = ParishPageExtractionDto::fromJson(*extraction);
+  if (const Json *extraction = firstPresentKey(o, {"extraction"})) d.extraction = ParishPageExtractionDto::fromJson(*extraction);
   return d;
 }
 
@@ -166,19 +53,19 @@ OcrServiceInfo OcrServiceInfo::fromJson(const Json &o) {
   if (!o.is_object()) throw OcrTypeError("service description is not an object");
   OcrServiceInfo info;
   auto text = [&](const char *key, QString &out) {
-    requireType(o, key, &Json::is_string, "a text");
-    if (const Json *v = firstPresent(o, {key})) out = v->get<QString>();
+    requireJsonType(o, key, &Json::is_string, "a text");
+    if (const Json *v = firstPresentKey(o, {key})) out = v->get<QString>();
   };
   auto integer = [&](const char *key, auto &out) {
-    requireType(o, key, &Json::is_number_integer, "an integer");
-    if (const Json *v = firstPresent(o, {key})) out = v->get<std::decay_t<decltype(out)>>();
+    requireJsonType(o, key, &Json::is_number_integer, "an integer");
+    if (const Json *v = firstPresentKey(o, {key})) out = v->get<std::decay_t<decltype(out)>>();
   };
   text("backend", info.backend);
   text("model_name", info.modelName);
   integer("base_size", info.baseSize);
   integer("image_size", info.imageSize);
-  requireType(o, "crop_mode", &Json::is_boolean, "a boolean");
-  if (const Json *v = firstPresent(o, {"crop_mode"})) info.cropMode = v->get<bool>();
+  requireJsonType(o, "crop_mode", &Json::is_boolean, "a boolean");
+  if (const Json *v = firstPresentKey(o, {"crop_mode"})) info.cropMode = v->get<bool>();
   integer("max_length", info.maxLength);
   integer("ngram_window", info.ngramWindow);
   integer("max_upload_bytes", info.maxUploadBytes);

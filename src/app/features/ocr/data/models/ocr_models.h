@@ -13,17 +13,10 @@
 #include <vector>
 
 #include "core/scan/parish_record_dto.h"
+#include "core/scan/parish_record_json.h"
 #include "platform/json/json.h"
 
 namespace sarvel {
-
-class OcrTypeError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-ParishRecordDto parishRecordFromJson(const Json &object);
-Json parishRecordToJson(const ParishRecordDto &record);
 
 struct OcrResultModel {
   QString text;

@@ -1,4 +1,5 @@
 #include "features/ocr/presentation/pages/ocr_test_page.h"
+#include "features/ocr/presentation/widgets/ocr_upload_sheet.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -80,10 +81,6 @@ OcrTestPage::OcrTestPage(platform::state::ProviderContainer &container, QWidget 
   pick->setObjectName(QStringLiteral("ocrTestPick"));
   connect(pick, &QPushButton::clicked, this, &OcrTestPage::tryPhoto);
   column->addWidget(pick, 0, Qt::AlignLeft);
-  trial_ = new QLabel(this);
-  trial_->setObjectName(QStringLiteral("ocrTrialResult"));
-  trial_->setWordWrap(true);
-  column->addWidget(trial_);
   column->addStretch(1);
   load();
 }
@@ -150,17 +147,8 @@ void OcrTestPage::load() {
 }
 
 void OcrTestPage::tryPhoto() {
-  QPointer<OcrTestPage> self(this);
-  std::function<void(const ParishRecordDto &)> shown = [self](const ParishRecordDto &r) {
-    if (!self) return;
-    QStringList parts;
-    if (r.actNumber) parts << QStringLiteral("Akt ") + *r.actNumber;
-    parts << (r.firstName.value_or(QString()) + QLatin1Char(' ') + r.lastName.value_or(QString())).trimmed();
-    if (r.dateOfSacrament) parts << *r.dateOfSacrament;
-    parts << QStringLiteral("pewność %1%").arg(qRound(r.confidence * 100));
-    self->trial_->setText(parts.join(QStringLiteral(" · ")));
-  };
-  platform::state::detach(pickAndProcessSingleRecordOcr(this, container_, shown, QStringLiteral("chrzest")));
+  // The upload sheet recognises a photo for a chosen register and shows what was read.
+  platform::state::detach(OcrUploadSheet::show(this, container_));
 }
 
 }  // namespace sarvel

@@ -32,7 +32,6 @@ class OcrTestPage : public QWidget {
   QLabel *endpoint_ = nullptr;
   QVBoxLayout *config_ = nullptr;
   QLabel *configError_ = nullptr;
-  QLabel *trial_ = nullptr;
 };
 
 }  // namespace sarvel

@@ -14,6 +14,7 @@
 
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/presentation/widgets/outlined_card.h"
 #include "core/theme/app_theme.h"
 #include "core/ui/shell_hooks.h"
 #include "features/auth/presentation/providers/auth_providers.h"
@@ -26,13 +27,7 @@ using platform::state::ProviderContainer;
 
 namespace {
 
-QFrame *wallCard(QWidget *parent, const QString &name) {
-  auto *c = new QFrame(parent);
-  c->setObjectName(name);
-  c->setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: 14px; }")
-                       .arg(name, cssColor(currentTheme().cardColor), cssColor(withOpacity(currentTheme().scheme.outline, 0.35))));
-  return c;
-}
+QFrame *wallCard(QWidget *parent, const QString &name) { return outlinedCard(parent, name); }
 
 QLabel *bold(const QString &text, QWidget *parent) {
   auto *l = new QLabel(text, parent);
@@ -112,13 +107,7 @@ void CommunityPrayerWallPage::rebuild() {
                                                              Qt::ElideRight, 560));
   const std::vector<CommunityPrayerRequest> wall = container_.read(communityPrayerNotifierProvider);
   heading_->setText(QStringLiteral("Aktualne intencje parafian (%1)").arg(wall.size()));
-  while (QLayoutItem *item = list_->takeAt(0)) {
-    if (QWidget *w = item->widget()) {
-      w->hide();  // gone at once, not only at the next event loop turn
-      w->deleteLater();
-    }
-    delete item;
-  }
+  clearLayoutNow(list_);
   QWidget *host = list_->parentWidget();
   const QColor primary = currentTheme().scheme.primary;
   const QLocale polish(QLocale::Polish);

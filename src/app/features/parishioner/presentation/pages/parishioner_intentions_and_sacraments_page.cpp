@@ -15,12 +15,14 @@
 #include "core/error/exceptions.h"
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/presentation/widgets/outlined_card.h"
 #include "core/providers/supabase_provider.h"
 #include "core/theme/app_theme.h"
 #include "core/ui/shell_hooks.h"
+#include "core/widgets/elided_label.h"
 #include "features/auth/presentation/providers/auth_providers.h"
-#include "features/intentions/presentation/widgets/intention_form_dialog.h"
 #include "features/parishioner/domain/services/parishioner_request_service.h"
+#include "features/parishioner/presentation/dialogs/intention_request_dialog.h"
 #include "features/parishioner/presentation/pages/daily_readings_page.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
@@ -33,13 +35,7 @@ namespace {
 
 const QLocale kPolish(QLocale::Polish);
 
-QFrame *card(QWidget *parent, const QString &name = QStringLiteral("portalCard")) {
-  auto *c = new QFrame(parent);
-  c->setObjectName(name);
-  c->setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: 14px; }")
-                       .arg(name, cssColor(currentTheme().cardColor), cssColor(withOpacity(currentTheme().scheme.outline, 0.35))));
-  return c;
-}
+QFrame *card(QWidget *parent, const QString &name = QStringLiteral("portalCard")) { return outlinedCard(parent, name); }
 
 QLabel *boldLabel(const QString &text, QWidget *parent) {
   auto *l = new QLabel(text, parent);
@@ -52,6 +48,7 @@ QLabel *boldLabel(const QString &text, QWidget *parent) {
 QLabel *statusChip(const QString &text, const QColor &fg, const QColor &bg, QWidget *parent) {
   auto *l = new QLabel(text, parent);
   l->setObjectName(QStringLiteral("statusChip"));
+  l->setWordWrap(true);  // a long status wraps on a narrow window instead of widening the page
   l->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 8px; padding: 2px 8px; font-weight: 600; }")
                        .arg(cssColor(fg), cssColor(bg)));
   return l;
@@ -71,16 +68,6 @@ QWidget *emptyState(const QString &title, const QString &text, QWidget *parent, 
   v->addWidget(t);
   v->addWidget(d);
   return box;
-}
-
-void clearLayout(QVBoxLayout *layout) {
-  while (QLayoutItem *item = layout->takeAt(0)) {
-    if (QWidget *w = item->widget()) {
-      w->hide();  // gone at once, not only at the next event loop turn
-      w->deleteLater();
-    }
-    delete item;
-  }
 }
 
 QScrollArea *scrollingTab(QWidget *parent, QVBoxLayout *&column) {
@@ -109,12 +96,7 @@ const std::vector<std::pair<QString, QString>> &ParishionerIntentionsAndSacramen
 ParishionerIntentionsAndSacramentsPage::ParishionerIntentionsAndSacramentsPage(ProviderContainer &container, QWidget *parent)
     : QWidget(parent), container_(container) {
   setObjectName(QStringLiteral("ParishionerIntentionsAndSacramentsPage"));
-  openIntentionForm_ = [this](QWidget *context) {
-    IntentionFormDialog::Input input;
-    input.selectedDay = QDateTime(platform::system::nowUtc().toLocalTime().date(), QTime(0, 0));
-    input.initialTime = QStringLiteral("18:00");
-    return IntentionFormDialog::show(context, container_, std::move(input));
-  };
+  openIntentionForm_ = [this](QWidget *context) { return showIntentionRequestDialog(context, container_); };
   const QString parishName = container_.read(activeVisitedParishProvider).name;
 
   auto *column = new QVBoxLayout(this);
@@ -134,6 +116,8 @@ ParishionerIntentionsAndSacramentsPage::ParishionerIntentionsAndSacramentsPage(P
 
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName(QStringLiteral("sacramentsTabs"));
+  tabs_->setElideMode(Qt::ElideRight);
+  tabs_->setUsesScrollButtons(true);
   column->addWidget(tabs_, 1);
 
   // Intentions.
@@ -143,9 +127,10 @@ ParishionerIntentionsAndSacramentsPage::ParishionerIntentionsAndSacramentsPage(P
   auto *h = new QHBoxLayout(header);
   auto *texts = new QVBoxLayout;
   texts->addWidget(boldLabel(QStringLiteral("Zamów intencję w parafii"), header));
-  auto *parish = new QLabel(header);
+  // One line, cut to the width the window leaves.
+  auto *parish = new ElidedLabel(parishName, 1, header);
   parish->setObjectName(QStringLiteral("sacramentsParishName"));
-  parish->setText(parish->fontMetrics().elidedText(parishName, Qt::ElideRight, 420));
+  parish->setToolTip(parishName);
   texts->addWidget(parish);
   h->addLayout(texts, 1);
   LiquidHoverExpandButton::Options primaryLook;
@@ -193,7 +178,7 @@ ParishionerIntentionsAndSacramentsPage::ParishionerIntentionsAndSacramentsPage(P
 }
 
 void ParishionerIntentionsAndSacramentsPage::rebuildIntentions() {
-  clearLayout(intentionList_);
+  clearLayoutNow(intentionList_);
   QWidget *host = intentionList_->parentWidget();
   if (intentions_.empty()) {
     intentionList_->addWidget(emptyState(QStringLiteral("Brak zamówionych intencji w tej parafii"),
@@ -224,7 +209,7 @@ void ParishionerIntentionsAndSacramentsPage::rebuildIntentions() {
 }
 
 void ParishionerIntentionsAndSacramentsPage::rebuildRequests() {
-  clearLayout(requestList_);
+  clearLayoutNow(requestList_);
   requestsHeading_->setText(QStringLiteral("Złożone wnioski (%1)").arg(requests_.size()));
   QWidget *host = requestList_->parentWidget();
   if (requests_.empty()) {
@@ -258,13 +243,16 @@ void ParishionerIntentionsAndSacramentsPage::notify(bool success, const QString 
 
 QCoro::Task<> ParishionerIntentionsAndSacramentsPage::orderIntention() {
   QPointer<ParishionerIntentionsAndSacramentsPage> self(this);
-  const std::optional<bool> saved = co_await openIntentionForm_(this);
-  if (!self || !saved || !*saved) co_return;
+  auto opening = openIntentionForm_(this);
+  const std::optional<ParishionerRequest> stored = co_await opening;
+  if (!self || !stored) co_return;
   const QDateTime now = platform::system::nowUtc().toLocalTime();
+  // The entry names what was asked for: the day and time, then the text.
+  QString asked = kPolish.toString(stored->requestedDate, QStringLiteral("d MMMM yyyy"));
+  if (!stored->requestedTime.isEmpty()) asked += QStringLiteral(", godz. ") + stored->requestedTime;
   intentions_.insert(intentions_.begin(),
                      IntentionEntry{kPolish.toString(now, QStringLiteral("dddd, d MMMM yyyy 'o' HH:mm")),
-                                    QStringLiteral("Intencja mszalna zamówiona w parafii ") +
-                                        container_.read(activeVisitedParishProvider).name,
+                                    asked + QStringLiteral(": ") + stored->intentionText,
                                     QStringLiteral("Oczekuje na weryfikację w kancelarii"), false});
   rebuildIntentions();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-// The parishioner's Mass intentions (ordered through the office's intention
-// form) and certificate requests (sent to the parish office through the back
-// end). Both lists live only as long as the page.
+// The parishioner's Mass intentions and certificate requests, both sent to
+// the parish office as requests through the back end. Both lists live only
+// as long as the page.
 
 #include <QPointer>
 #include <QWidget>
@@ -10,6 +10,8 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 #include <vector>
+
+#include "features/parishioner/domain/services/parishioner_request_service.h"
 
 class QComboBox;
 class QLabel;
@@ -40,8 +42,8 @@ class ParishionerIntentionsAndSacramentsPage : public QWidget {
     QString status;
     QString date;
   };
-  // Opens the intention form; true after a save, none when cancelled.
-  using IntentionFormOpener = std::function<QCoro::Task<std::optional<bool>>(QWidget *context)>;
+  // Opens the intention request; the stored request, none when cancelled.
+  using IntentionFormOpener = std::function<QCoro::Task<std::optional<ParishionerRequest>>(QWidget *context)>;
 
   explicit ParishionerIntentionsAndSacramentsPage(platform::state::ProviderContainer &container,
                                                   QWidget *parent = nullptr);

@@ -2,6 +2,7 @@
 
 #include "core/error/exceptions.h"
 #include "core/printouts/pdf_generator_notifier.h"
+#include "core/printouts/print_text_look.h"
 #include "features/parish_setup/domain/entities/parish_configuration.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "core/printouts/styled_list_document.h"
@@ -11,6 +12,7 @@
 #include "features/sacraments/confirmations/presentation/providers/confirmation_list_providers.h"
 #include "features/sacraments/funerals/presentation/providers/funeral_providers.h"
 #include "features/sacraments/marriages/presentation/providers/marriage_providers.h"
+#include "platform/pdf/pdf_page.h"
 #include "platform/state/provider_future.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
@@ -40,6 +42,11 @@ struct PreviewBook {
   std::vector<qreal> fixed;
   std::vector<qreal> weights;
   bool landscapeA5 = true;
+  QString readingMessage = QStringLiteral("Pobieranie danych...");
+  // Written once the records are in, before the rows are made (none: skipped).
+  QString processingMessage;
+  // The book's own page elements, where it has them.
+  std::function<void(StyledListInput &)> pageElements;
 };
 
 QString previewDash(const std::optional<QString> &v) {
@@ -77,7 +84,7 @@ QCoro::Task<> runPreview(Container *c, const platform::state::FutureProvider<std
   std::vector<Entry> entries;
   try {
     holder->setState(holder->state().copyWith(
-        {.progress = 0.2, .progressMessage = QStringLiteral("Pobieranie danych...")}));
+        {.progress = 0.2, .progressMessage = book.readingMessage}));
     c->invalidate(*all);
     auto reading = platform::state::futureValue(*c, *all);
     entries = co_await reading;
@@ -86,6 +93,10 @@ QCoro::Task<> runPreview(Container *c, const platform::state::FutureProvider<std
     co_return;
   }
   if (life.expired() || ticket != previewTicket()) co_return;
+  if (!book.processingMessage.isEmpty()) {
+    auto &h = c->notifier(pdfGeneratorNotifierProvider);
+    h.setState(h.state().copyWith({.progress = 0.5, .progressMessage = book.processingMessage}));
+  }
   if (entries.empty()) {
     fail(book.noRecords);
     co_return;
@@ -124,6 +135,7 @@ QCoro::Task<> runPreview(Container *c, const platform::state::FutureProvider<std
     if (life.expired() || ticket != previewTicket()) co_return;
     input.logo = context.assets.logo;
     input.signature = context.assets.signature;
+    if (book.pageElements) book.pageElements(input);
     int position = 0;
     for (const Entry &e : entries) input.rows.push_back(rowOf(e, ++position));
     bytes = StyledListLayout::layOut(input).bytes;
@@ -208,10 +220,61 @@ PreviewBook baptismPreview() {
   b.fixed = {30, 0, 0, 0, 0};
   b.weights = {0, 2.5, 2, 1.5, 2};
   b.landscapeA5 = false;
+  b.readingMessage = QStringLiteral("Pobieranie danych chrztów...");
+  b.processingMessage = QStringLiteral("Przetwarzanie danych...");
+  b.pageElements = &RegisterBookPreviews::baptismListElements;
   return b;
 }
 
 }  // namespace
+
+void RegisterBookPreviews::baptismListElements(StyledListInput &input) {
+  namespace pdf = platform::pdf;
+  const QColor grey(0x75, 0x75, 0x75);
+  input.tablePointSize = 9;
+  input.tableHeaderPointSize = 10;
+  input.tablePadding = 4;
+  input.tableGrid = Qt::black;
+  input.tableHeaderFill = QColor(0xF5, 0xF5, 0xF5);
+  input.tableHeaderAlign = Qt::AlignHCenter;
+  // The print style decides the footer; the body ends with the time of printing without one.
+  input.footerOnEveryStyle = false;
+  input.lead = [] {
+    return pdf::frame(pdf::text(QStringLiteral("Nr aktu chrztu: ") + QString(65, QLatin1Char('.')), printTextLook(12)),
+                      QMarginsF(16, 0, 16, 0), 0, Qt::transparent);
+  };
+  input.titleBlock = [grey] {
+    pdf::BoxPtr rule = pdf::frame(pdf::spacer(1), 0, 0, Qt::transparent);
+    rule->fill = grey;
+    rule->width = 300;
+    return pdf::column({pdf::text(QStringLiteral("KANCELARYJNA KARTA"), printTextLook(16, true, Qt::black, Qt::AlignHCenter)),
+                        pdf::text(QStringLiteral("CHRZTÓW ŚWIĘTEGO"), printTextLook(16, true, Qt::black, Qt::AlignHCenter)),
+                        pdf::spacer(8), rule},
+                       0, {}, pdf::CrossAxis::Center);
+  };
+  const QImage signature = input.signature;
+  input.footerBlock = [signature, grey](const QString &printed) {
+    pdf::TextLook notice = printTextLook(10, false, Qt::black, Qt::AlignHCenter);
+    notice.italic = true;
+    pdf::BoxPtr place = signature.isNull() ? pdf::spacer(50) : pdf::image(signature, 50);
+    place->width = 150;
+    pdf::BoxPtr line = pdf::frame(pdf::spacer(1), 0, 0, Qt::transparent);
+    line->fill = grey;
+    line->width = 150;
+    pdf::BoxPtr signing = pdf::column({place, line, pdf::spacer(4), pdf::text(QStringLiteral("podpis duszpasterza"), notice)},
+                                      0, {}, pdf::CrossAxis::Center);
+    signing->width = 150;
+    return pdf::column(
+        {pdf::frame(pdf::text(QStringLiteral("Prosimy o przybycie do kościoła 15 min przed Mszą Świętą i przyniesienie "
+                                             "białej szaty, świecy oraz niniejszej kartki."),
+                              notice),
+                    8, 1, QColor(0xE0, 0xE0, 0xE0), 4),
+         pdf::spacer(24), pdf::row({pdf::spacer(0), signing}, {1, 0}), pdf::spacer(16),
+         pdf::row({pdf::text(QStringLiteral("Wygenerowano: ") + printed, printTextLook(8, false, grey)),
+                   pdf::text(QStringLiteral("System Sarvel - Zarządzanie Parafią"), printTextLook(8, false, grey, Qt::AlignRight))},
+                  {1, 1})});
+  };
+}
 
 QString RegisterBookPreviews::shortNotes(const std::optional<QString> &notes) {
   const QString n = notes.value_or(QString());

@@ -22,6 +22,8 @@ class ProviderContainer;
 
 namespace sarvel {
 
+struct StyledListInput;
+
 class RegisterBookPreviews {
  public:
   using Container = platform::state::ProviderContainer;
@@ -41,6 +43,10 @@ class RegisterBookPreviews {
   static QStringList baptismRow(const Baptism &baptism, int position);
   // Notes of more than 30 characters: their first 30 and "...".
   static QString shortNotes(const std::optional<QString> &notes);
+  // The baptisms list's own page elements: the act number line, the title
+  // block of a style without a header, the footer with the notice and the
+  // pastor's signature place, and its table look.
+  static void baptismListElements(StyledListInput &input);
 };
 
 }  // namespace sarvel

@@ -21,6 +21,8 @@
 #include "core/presentation/widgets/parish_placeholder.h"
 #include "core/presentation/widgets/text_editing_controller.h"
 #include "core/printouts/safe_pdf_font_helper.h"
+#include "core/theme/app_theme.h"
+#include "core/theme/theme_providers.h"
 #include "features/parish_setup/domain/entities/parish_configuration.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/printouts/presentation/pages/printouts_page_handlers.h"
@@ -31,6 +33,21 @@ namespace sarvel {
 namespace {
 
 const QColor kPrintoutsGold(0xC5, 0xA0, 0x59);
+
+// The page's neutral colours in the theme on show; gold is the accent in both.
+struct PrintoutsInk {
+  QColor page, card, cardHover, border, title, text, secondary, faint, shadow;
+};
+
+PrintoutsInk printoutsInk() {
+  if (currentTheme().isDark())
+    return {QColor(0x0A, 0x1A, 0x33), QColor(0x0E, 0x23, 0x40), QColor(0x13, 0x2C, 0x4E), QColor(0x1F, 0x3A, 0x5F),
+            QColor(0xF1, 0xF5, 0xF9), QColor(0xE2, 0xE8, 0xF0), QColor(0xAE, 0xBB, 0xCC), QColor(0x8A, 0x9B, 0xB3),
+            QColor(0, 0, 0)};
+  return {QColor(0xF8, 0xFA, 0xFC), QColor(0xFF, 0xFF, 0xFF), QColor(0xFF, 0xFD, 0xF8), QColor(0xE2, 0xE8, 0xF0),
+          QColor(0x1E, 0x29, 0x3B), QColor(0x33, 0x41, 0x55), QColor(0x47, 0x55, 0x69), QColor(0x94, 0xA3, 0xB8),
+          QColor(15, 23, 42)};
+}
 
 struct PrintoutCardText {
   const char *id;
@@ -312,13 +329,13 @@ PrintoutCard::PrintoutCard(const PrintoutItem &item, QWidget *parent) : QFrame(p
   badge_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   titleLine->addWidget(badge_, 0, Qt::AlignVCenter);
   texts->addLayout(titleLine);
-  auto *description = printoutLabel(item.description, 12, 400, QStringLiteral("#475569"), this);
+  auto *description = printoutLabel(item.description, 12, 400, printoutsInk().secondary.name(), this);
   description->setObjectName(QStringLiteral("printoutCardDescription"));
   description->setWordWrap(true);
   description->setMaximumHeight(36);
   texts->addWidget(description);
   row->addLayout(texts, 1);
-  arrow_ = printoutLabel(QStringLiteral("→"), 14, 700, QStringLiteral("#94A3B8"), this);
+  arrow_ = printoutLabel(QStringLiteral("→"), 14, 700, printoutsInk().faint.name(), this);
   arrow_->setObjectName(QStringLiteral("printoutCardArrow"));
   // Room for the slide, so that the arrow moves without the texts moving.
   arrow_->ensurePolished();  // measured in its own font, not the default one
@@ -354,8 +371,9 @@ int PrintoutCard::arrowShift() const {
 void PrintoutCard::applyLook() {
   const double t = hover_.value();
   const QColor gold = kPrintoutsGold;
-  const QColor border = printoutCardMix(QColor(0xE2, 0xE8, 0xF0), gold, t);
-  const QColor background = printoutCardMix(QColor(0xFF, 0xFF, 0xFF), QColor(0xFF, 0xFD, 0xF8), t);
+  const PrintoutsInk ink = printoutsInk();
+  const QColor border = printoutCardMix(ink.border, gold, t);
+  const QColor background = printoutCardMix(ink.card, ink.cardHover, t);
   setStyleSheet(QStringLiteral("QFrame#") + objectName() + QStringLiteral(" { background: ") + background.name() +
                 QStringLiteral("; border: ") + QString::number(1.0 + 0.4 * t, 'f', 2) + QStringLiteral("px solid ") +
                 border.name() + QStringLiteral("; border-radius: 16px; }"));
@@ -364,18 +382,18 @@ void PrintoutCard::applyLook() {
   tile_->setStyleSheet(QStringLiteral("QFrame#printoutCardTile { background: ") + printoutCardRgba(tile) +
                        QStringLiteral("; border-radius: 12px; border: none; }"));
   title_->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 700; background: transparent; border: none; color: ") +
-                        printoutCardMix(QColor(0x1E, 0x29, 0x3B), gold, t).name() + QLatin1Char(';'));
+                        printoutCardMix(ink.title, gold, t).name() + QLatin1Char(';'));
   QColor edge = gold;
   edge.setAlphaF(0.45 + 0.55 * t);
   badge_->setStyleSheet(QStringLiteral("QLabel { font-size: 10px; font-weight: 700; background: transparent; color: ") +
                         gold.name() + QStringLiteral("; border: 1px solid ") + printoutCardRgba(edge) +
                         QStringLiteral("; border-radius: 6px; padding: 1px 5px; }"));
   arrow_->setStyleSheet(QStringLiteral("QLabel { font-size: 14px; font-weight: 700; background: transparent; border: none; color: ") +
-                        printoutCardMix(QColor(0x94, 0xA3, 0xB8), gold, t).name() + QStringLiteral("; }"));
+                        printoutCardMix(ink.faint, gold, t).name() + QStringLiteral("; }"));
   arrow_->setContentsMargins(arrowShift(), 0, 0, 0);
   // A faint grey shadow at rest, a faint gold glow on hover.
-  QColor glow = printoutCardMix(QColor(15, 23, 42), gold, t);
-  glow.setAlphaF(0.06 + 0.12 * t);
+  QColor glow = printoutCardMix(ink.shadow, gold, t);
+  glow.setAlphaF((currentTheme().isDark() ? 0.25 : 0.06) + 0.12 * t);
   shadow_->setColor(glow);
   shadow_->setBlurRadius(10 + 8 * t);
 }
@@ -450,13 +468,12 @@ UiLang PrintoutsPage::pageLanguage() { return byLocalizationClass(languageCodeOf
 PrintoutsPage::PrintoutsPage(platform::state::ProviderContainer &container, QWidget *parent)
     : QFrame(parent), container_(container), search_(new TextEditingController(QString(), this)) {
   setObjectName(QStringLiteral("printoutsPage"));
-  setStyleSheet(QStringLiteral("QFrame#printoutsPage { background: #F8FAFC; }"));
   const UiLang lang = pageLanguage();
   auto *column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
   title_ = printoutLabel(tr4(lang, "Wydruki", "Printouts", "Stampe", "Impressions et certificats"), 22, 700,
-                         QStringLiteral("#1E293B"), this);
+                         printoutsInk().title.name(), this);
   title_->setObjectName(QStringLiteral("printoutsTitle"));
   title_->setContentsMargins(20, 16, 20, 8);
   column->addWidget(title_);
@@ -490,12 +507,25 @@ PrintoutsPage::PrintoutsPage(platform::state::ProviderContainer &container, QWid
       [this](const std::optional<std::optional<ParishConfiguration>> &, const std::optional<ParishConfiguration> &) {
         refreshConfiguration();
       });
+  // A change of theme draws the page and its cards in the other colours.
+  appearanceSubscription_ = container_.listen(appliedAppearanceProvider, [this](const std::optional<int> &, const int &) {
+    applyTheme();
+    if (stack_->currentWidget() == scroll_) rebuild();
+  });
+  applyTheme();
   refreshConfiguration();
   // The document fonts are ready before the first document is asked for.
   QTimer::singleShot(0, this, [] { SafePdfFontHelper::family(); });
 }
 
 PrintoutsPage::~PrintoutsPage() = default;
+
+void PrintoutsPage::applyTheme() {
+  const PrintoutsInk ink = printoutsInk();
+  setStyleSheet(QStringLiteral("QFrame#printoutsPage { background: ") + ink.page.name() + QStringLiteral("; }"));
+  title_->setStyleSheet(QStringLiteral("font-size: 22px; font-weight: 700; background: transparent; border: none; color: ") +
+                        ink.title.name() + QLatin1Char(';'));
+}
 
 void PrintoutsPage::refreshConfiguration() {
   const std::optional<ParishConfiguration> configuration = container_.read(parishConfigurationProvider);
@@ -610,7 +640,7 @@ QWidget *PrintoutsPage::buildSection(PrintoutCategory category, const std::vecto
   const UiIcon icon = category == PrintoutCategory::firstCommunion ? UiIcon(AppIcon::ihs)
                                                                    : PrintoutsCatalogue::categoryIcon(category);
   header->addWidget(printoutIconLabel(icon, 22));
-  header->addWidget(printoutLabel(PrintoutsCatalogue::categoryLabel(category, lang), 18, 700, QStringLiteral("#1E293B")));
+  header->addWidget(printoutLabel(PrintoutsCatalogue::categoryLabel(category, lang), 18, 700, printoutsInk().title.name()));
   auto *count = printoutLabel(QString::number(items.size()), 12, 700, kPrintoutsGold.name());
   count->setObjectName(QStringLiteral("printoutsSectionCount"));
   count->setStyleSheet(count->styleSheet() + QStringLiteral("QLabel { background: rgba(197,160,89,0.12); "
@@ -659,11 +689,11 @@ void PrintoutsPage::rebuild() {
     auto *e = new QVBoxLayout(empty);
     e->setContentsMargins(0, 48, 0, 48);
     e->addWidget(printoutIconLabel(WidgetIcon::search, 56), 0, Qt::AlignHCenter);
-    auto *text = printoutLabel(QStringLiteral("Brak szablonów spełniających kryteria"), 16, 700, QStringLiteral("#1E293B"));
+    auto *text = printoutLabel(QStringLiteral("Brak szablonów spełniających kryteria"), 16, 700, printoutsInk().title.name());
     e->addWidget(text, 0, Qt::AlignHCenter);
     e->addSpacing(8);
     e->addWidget(printoutLabel(QStringLiteral("Spróbuj zmienić wyszukiwaną frazę lub kategorię."), 13, 400,
-                               QStringLiteral("#64748B")),
+                               printoutsInk().secondary.name()),
                  0, Qt::AlignHCenter);
     column->addWidget(empty);
   }
@@ -673,18 +703,27 @@ void PrintoutsPage::rebuild() {
 }
 
 void PrintoutsPage::updateFilters() {
+  const PrintoutsInk ink = printoutsInk();
+  // The selected chip in the theme's primary colour (navy on light, sand on dark).
+  const QColor primary = currentTheme().isDark() ? currentTheme().scheme.primary : ink.title;
+  const auto rgba = [](QColor c, double alpha) {
+    c.setAlphaF(alpha);
+    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(alpha, 0, 'f', 2);
+  };
   for (int i = 0; i < int(chips_.size()); ++i) {
     QPushButton *chip = chips_[std::size_t(i)];
     const bool selected = PrintoutCategory(i) == category_;
     chip->setChecked(selected);
     chip->setIcon(PrintoutsCatalogue::categoryIcon(PrintoutCategory(i))
-                      .icon(16, selected ? QColor(0x1E, 0x29, 0x3B) : QColor(0x47, 0x55, 0x69)));
-    chip->setStyleSheet(selected ? QStringLiteral("QPushButton { border: 1.4px solid #1E293B; border-radius: 17px; "
-                                                  "background: rgba(30,41,59,0.08); color: #1E293B; font-weight: 700; "
+                      .icon(16, selected ? primary : ink.secondary));
+    chip->setStyleSheet(selected ? QStringLiteral("QPushButton { border: 1.4px solid %1; border-radius: 17px; "
+                                                  "background: %2; color: %1; font-weight: 700; "
                                                   "font-size: 12.5px; padding: 0 12px; }")
-                                 : QStringLiteral("QPushButton { border: 1px solid #E2E8F0; border-radius: 17px; "
-                                                  "background: rgba(148,163,184,0.08); color: #334155; "
-                                                  "font-weight: 500; font-size: 12.5px; padding: 0 12px; }"));
+                                       .arg(primary.name(), rgba(primary, 0.10))
+                                 : QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 17px; "
+                                                  "background: rgba(148,163,184,0.08); color: %2; "
+                                                  "font-weight: 500; font-size: 12.5px; padding: 0 12px; }")
+                                       .arg(ink.border.name(), ink.text.name()));
   }
   // Untrimmed: a query of spaces offers the reset too.
   resetButton_->setVisible(!search_->text().isEmpty() || category_ != PrintoutCategory::all);

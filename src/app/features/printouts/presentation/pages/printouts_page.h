@@ -83,11 +83,13 @@ class PrintoutsPage : public QFrame {
   QWidget *buildFilters();
   QWidget *buildSection(PrintoutCategory category, const std::vector<PrintoutItem> &items);
   void refreshConfiguration();
+  void applyTheme();
   void updateFilters();
   std::function<void()> actionFor(const QString &id);
 
   platform::state::ProviderContainer &container_;
   platform::state::ProviderSubscription configurationSubscription_;
+  platform::state::ProviderSubscription appearanceSubscription_;
   TextEditingController *search_;
   PrintoutCategory category_ = PrintoutCategory::all;
   QLabel *title_ = nullptr;

@@ -13,6 +13,8 @@
 #include "core/providers/supabase_provider.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/auth/presentation/providers/auth_providers.h"
+#include "platform/backend/backend_error.h"
+#include "platform/backend/http_client.h"
 #include "platform/backend/supabase_client.h"
 #include "platform/state/tasks.h"
 
@@ -33,6 +35,13 @@ const InlineText kAccountTexts[] = {
     {"logout.sub", "Zakończ bieżącą sesję i przejdź do ekranu logowania",
      "End the current session and go to the login screen", "Termina la sessione corrente e vai alla schermata di accesso",
      "Mettre fin à la session et retourner à l'écran de connexion"},
+    {"reauth", "Potwierdź zmianę hasła", "Confirm the password change", "Conferma la modifica della password",
+     "Confirmer le changement de mot de passe"},
+    {"reauth.sub", "Wysłaliśmy kod na adres e-mail konta. Wpisz go, aby zmienić hasło.",
+     "We sent a code to the account's e-mail address. Enter it to change the password.",
+     "Abbiamo inviato un codice all'indirizzo e-mail dell'account. Inseriscilo per cambiare la password.",
+     "Nous avons envoyé un code à l'adresse e-mail du compte. Saisissez-le pour changer le mot de passe."},
+    {"reauthCode", "Kod z wiadomości", "Code from the message", "Codice del messaggio", "Code du message"},
     {"newPassword", "Nowe hasło", "New Password", "Nuova password", "Nouveau mot de passe"},
     {"repeatPassword", "Powtórz hasło", "Repeat Password", "Ripeti password", "Confirmer le mot de passe"},
     {"cancel", "Anuluj", "Cancel", "Annulla", "Annuler"},
@@ -48,6 +57,16 @@ const InlineText kAccountTexts[] = {
     {"signedOut", "Wylogowano pomyślnie", "Logged out successfully", "Disconnessione riuscita", "Déconnexion réussie"},
 };
 
+bool needsReauthentication(const std::exception_ptr &error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const platform::backend::AuthError &e) {
+    return e.code() == QLatin1String("reauthentication_needed");
+  } catch (...) {
+    return false;
+  }
+}
+
 std::optional<AccountSettingsContent::Actions> &actionsForTests() {
   static std::optional<AccountSettingsContent::Actions> actions;
   return actions;
@@ -57,6 +76,25 @@ QCoro::Task<> updateAccount(std::shared_ptr<platform::backend::SupabaseClient> c
   if (!client) throw AppError(QStringLiteral("Auth session missing!"));
   auto updating = client->auth().updateUser(std::move(attributes));
   co_await updating;
+}
+
+// The auth service's GET /reauthenticate: it mails the signed-in user the
+// code that a password change from an older session must carry.
+QCoro::Task<> requestReauthenticationCode(std::shared_ptr<platform::backend::SupabaseClient> client) {
+  if (!client) throw AppError(QStringLiteral("Auth session missing!"));
+  const auto &session = client->auth().currentSession();
+  if (!session) throw AppError(QStringLiteral("Auth session missing!"));
+  platform::backend::HttpRequest request;
+  request.method = "GET";
+  request.url = QUrl(client->url() + QStringLiteral("/auth/v1/reauthenticate"));
+  request.timeoutMs = client->options().requestTimeoutMs;
+  request.setHeader("apikey", client->anonKey().toUtf8());
+  request.setHeader("Authorization", "Bearer " + session->accessToken.toUtf8());
+  platform::backend::HttpClient http;
+  auto sending = http.send(std::move(request));
+  const platform::backend::HttpResponse response = co_await sending;
+  if (response.status < 200 || response.status > 299)
+    throw AppError(QStringLiteral("Reauthentication refused (%1)").arg(response.status));
 }
 
 // A dialog with the frame's title, subtitle and icon, "Anuluj" and "Zapisz".
@@ -104,6 +142,10 @@ AccountSettingsContent::Actions AccountSettingsContent::defaultActions(platform:
   a.changeEmail = [c](QString email) { return updateAccount(c->read(supabaseProvider), Json{{"email", email}}); };
   a.changePassword = [c](QString password) {
     return updateAccount(c->read(supabaseProvider), Json{{"password", password}});
+  };
+  a.requestReauthentication = [c]() { return requestReauthenticationCode(c->read(supabaseProvider)); };
+  a.changePasswordWithNonce = [c](QString password, QString nonce) {
+    return updateAccount(c->read(supabaseProvider), Json{{"password", password.toStdString()}, {"nonce", nonce.toStdString()}});
   };
   a.signOut = [c]() -> QCoro::Task<> {
     auto signingOut = c->notifier(authNotifierProvider).signOut();
@@ -244,8 +286,36 @@ QCoro::Task<> AccountSettingsContent::changePassword() {
     co_return;
   }
   auto changing = platform::state::attempt(actions_.changePassword(password));
-  const auto outcome = co_await changing;
+  auto outcome = co_await changing;
   if (!*alive) co_return;
+  if (!outcome.ok() && needsReauthentication(outcome.error()) && actions_.requestReauthentication &&
+      actions_.changePasswordWithNonce) {
+    // The session is too old for the service to take the change alone: it
+    // mails a code, which the user types here.
+    auto requesting = platform::state::attempt(actions_.requestReauthentication());
+    const auto requested = co_await requesting;
+    if (!*alive) co_return;
+    if (!requested.ok()) {
+      SarvelToast::error(this, QStringLiteral("Error: ") + describeError(requested.error()));
+      co_return;
+    }
+    auto code = std::make_shared<QPointer<QLineEdit>>();
+    auto codeBody = [code, l]() -> QWidget * {
+      auto *edit = new QLineEdit();
+      edit->setObjectName(QStringLiteral("accountReauthCode"));
+      edit->setPlaceholderText(AccountSettingsContent::text(l, "reauthCode"));
+      edit->setMinimumHeight(38);
+      *code = edit;
+      return edit;
+    };
+    auto onCode = [code]() -> std::any { return *code ? (*code)->text().trimmed() : QString(); };
+    auto askingCode = showPremiumDialog<QString>(this, accountDialog(l, "reauth", WidgetIcon::key, codeBody, onCode));
+    const auto nonce = co_await askingCode;
+    if (!*alive || !nonce || nonce->isEmpty()) co_return;
+    auto retrying = platform::state::attempt(actions_.changePasswordWithNonce(password, *nonce));
+    outcome = co_await retrying;
+    if (!*alive) co_return;
+  }
   if (outcome.ok()) SarvelToast::success(this, text(l, "passwordChanged"));
   else SarvelToast::error(this, QStringLiteral("Error: ") + describeError(outcome.error()));
 }

@@ -22,6 +22,10 @@ class AccountSettingsContent : public QWidget {
     std::function<std::optional<QString>()> currentEmail;
     std::function<QCoro::Task<>(QString)> changeEmail;
     std::function<QCoro::Task<>(QString)> changePassword;
+    // When the service asks for a fresh reauthentication: the code sent by
+    // e-mail, then the change carrying it.
+    std::function<QCoro::Task<>()> requestReauthentication;
+    std::function<QCoro::Task<>(QString password, QString nonce)> changePasswordWithNonce;
     std::function<QCoro::Task<>()> signOut;
   };
   // The back end's client and the account sign-out of this container.

@@ -20,6 +20,7 @@
 #include "core/ui/router/app_router.h"
 #include "core/widgets/sarvel_toast.h"
 #include "data/local/database_folders.h"
+#include "features/masses/presentation/dialogs/masses_management_dialog.h"
 #include "features/parish_setup/presentation/wizard/parish_setup_wizard_dialog.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/settings/presentation/dialogs/account_settings_content.h"
@@ -403,7 +404,6 @@ void SettingsPage::rebuild() {
   const UiLang l = lang();
   auto *c = &container_;
   auto *self = this;
-  auto goRoute = [c](const QString &location) { return [c, location] { c->read(routerProvider)->push(location); }; };
   // Entries whose screen this build does not have yet say so.
   auto unavailable = [self, l] {
     return [self, l] { SarvelToast::info(self, text(l, "unavailable")); };
@@ -422,7 +422,8 @@ void SettingsPage::rebuild() {
                     [c, self] { platform::state::detach(ParishSetupWizardDialog::present(*c, self->window())); }),
              navRow("priests", AppIcon::people, "priests", sub("priests"),
                     [c, self] { platform::state::detach(PriestsManagementDialog::present(self, *c)); }),
-             navRow("masses", WidgetIcon::timer, "masses", sub("masses"), goRoute(QStringLiteral("/settings/masses"))),
+             navRow("masses", WidgetIcon::timer, "masses", sub("masses"),
+                    [c, self] { platform::state::detach(showMassesManagementDialog(self, *c)); }),
              navRow("logo", AppIcon::folder, "logo", sub("logo"),
                     [c, self] { platform::state::detach(showParishLogoDialog(self, *c)); }),
              navRow("signature", WidgetIcon::edit, "signature", sub("signature"),

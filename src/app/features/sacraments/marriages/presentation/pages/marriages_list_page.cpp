@@ -294,9 +294,13 @@ QCoro::Task<std::optional<int>> MarriagePageTraits::storeScanned(platform::state
   std::vector<MarriageWithSpouses> marriages;
   for (const auto &r : records) marriages.emplace_back(ParishRecordMapper::toMarriage(r, parish));
   const int count = int(marriages.size());
-  // A failed add is recorded in the list state; the message counts what was handed in all the same.
-  auto storing = c.notifier(marriageNotifierProvider).addMultiple(std::move(marriages));
+  platform::state::ProviderContainer *container = &c;
+  const std::weak_ptr<bool> life = container->lifetime();
+  auto storing = container->notifier(marriageNotifierProvider).addMultiple(std::move(marriages));
   co_await storing;
+  // A failed add is recorded in the list state: no count of stored entries then.
+  if (life.expired() || register_list_description::statusOf(container->read(marriageNotifierProvider).status) == RegisterListStatus::error)
+    co_return std::nullopt;
   co_return count;
 }
 

@@ -1,0 +1,3 @@
+import { serveProcedure } from "../_shared/rpc.ts";
+
+serveProcedure("agent_session_start", () => ({}));

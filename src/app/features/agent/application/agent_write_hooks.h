@@ -1,0 +1,42 @@
+#pragma once
+
+// How a confirmed proposal reaches the registers. The assistant lies below
+// the registers and the marketing hub, so their features install these at
+// registration; an empty hook means the kind cannot be saved here.
+
+#include <QString>
+#include <functional>
+#include <qcoro/qcorotask.h>
+#include <vector>
+
+#include "features/agent/domain/agent_proposals.h"
+
+namespace sarvel {
+
+namespace platform::state {
+class ProviderContainer;
+}
+
+struct AgentWriteOutcome {
+  bool ok = false;
+  int written = 0;
+  QString message;  // why nothing was written
+};
+
+struct AgentWriteHooks {
+  // Writes every entry in the parish or none (a refusal leaves the book as it was).
+  std::function<QCoro::Task<AgentWriteOutcome>(platform::state::ProviderContainer &, QString parishId,
+                                               std::vector<ProposedIntention>)>
+      writeIntentions;
+  std::function<QCoro::Task<AgentWriteOutcome>(platform::state::ProviderContainer &, QString parishId,
+                                               std::vector<ProposedOffering>)>
+      writeOfferings;
+  // Makes the draft the marketing hub's active newsletter draft.
+  std::function<QCoro::Task<AgentWriteOutcome>(platform::state::ProviderContainer &, QString parishId,
+                                               ProposedNewsletter)>
+      createNewsletterDraft;
+};
+
+AgentWriteHooks &agentWriteHooks();
+
+}  // namespace sarvel

@@ -1,0 +1,413 @@
+#include "features/agent/presentation/agent_message_bubble.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/presentation/widgets/sarvel_circle_logo.h"
+#include "core/theme/app_theme.h"
+#include "core/widgets/sarvel_toast.h"
+#include "features/agent/domain/agent_proposals.h"
+#include "features/agent/domain/agent_task_model.h"
+#include "features/agent/presentation/agent_markup.h"
+#include "platform/system/time_source.h"
+
+namespace sarvel {
+
+namespace {
+
+const char *const kBubbleGold = "#C5A059";
+const char *const kBubbleNavy = "#102C57";
+
+QLabel *richLabel(const QString &html, QWidget *parent, int pointSize = 10) {
+  auto *l = new QLabel(parent);
+  l->setTextFormat(Qt::RichText);
+  l->setText(html);
+  l->setWordWrap(true);
+  l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  QFont f = l->font();
+  f.setPointSizeF(pointSize);
+  l->setFont(f);
+  return l;
+}
+
+QString iconGlyph(const AgentAction &a) {
+  const QString icon = a.icon.value_or(QString());
+  if (icon == QLatin1String("calendar")) return QStringLiteral("📅");
+  if (icon == QLatin1String("water_drop")) return QStringLiteral("💧");
+  if (icon == QLatin1String("favorite")) return QStringLiteral("♡");
+  if (icon == QLatin1String("church")) return QStringLiteral("⛪");
+  if (icon == QLatin1String("brightness_3")) return QStringLiteral("☾");
+  if (icon == QLatin1String("people")) return QStringLiteral("👥");
+  if (icon == QLatin1String("print")) return QStringLiteral("🖨");
+  if (icon == QLatin1String("content_copy")) return QStringLiteral("⧉");
+  if (icon == QLatin1String("translate")) return QStringLiteral("文");
+  if (icon == QLatin1String("gavel")) return QStringLiteral("⚖");
+  if (icon == QLatin1String("campaign")) return QStringLiteral("📣");
+  if (icon == QLatin1String("task_alt")) return QStringLiteral("✔");
+  return a.type == QLatin1String("copy") ? QStringLiteral("⧉") : QStringLiteral("↗");
+}
+
+QString moneyText(double v) { return QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')) + QStringLiteral(" zł"); }
+
+}  // namespace
+
+QString AgentMessageBubble::metadataText(const AgentMessage &m) {
+  const int in = m.inputTokens.value_or(0), out = m.outputTokens.value_or(0), ms = m.latencyMs.value_or(0);
+  if (in <= 0 && out <= 0 && ms < 1) return {};
+  return QString::number(ms / 1000.0, 'f', 1) + QStringLiteral("s · ") + QString::number(in + out) + QStringLiteral(" tok");
+}
+
+QString AgentMessageBubble::humanizeToolName(const QString &name) {
+  if (name == QLatin1String("list_recent_records")) return QStringLiteral("Lista rekordów");
+  if (name == QLatin1String("search_records")) return QStringLiteral("Wyszukiwanie");
+  if (name == QLatin1String("get_parish_stats")) return QStringLiteral("Statystyki");
+  if (name == QLatin1String("get_dashboard_summary")) return QStringLiteral("Podsumowanie");
+  return name;
+}
+
+AgentMessageBubble::AgentMessageBubble(const AgentMessage &message, AgentBubbleCallbacks callbacks, QWidget *parent)
+    : QFrame(parent), callbacks_(std::move(callbacks)) {
+  setObjectName(QStringLiteral("agentMessage_") + message.id);
+  setProperty("role", roleName(message.role));
+  auto *row = new QHBoxLayout(this);
+  row->setContentsMargins(4, 3, 4, 3);
+  row->setSpacing(8);
+  if (message.role == AgentMessageRole::user) buildUser(message);
+  else buildAssistant(message);
+}
+
+void AgentMessageBubble::buildUser(const AgentMessage &m) {
+  auto *row = static_cast<QHBoxLayout *>(layout());
+  row->addStretch(1);
+  auto *bubble = new QFrame(this);
+  bubble->setObjectName(QStringLiteral("agentUserBubble"));
+  bubble->setStyleSheet(QStringLiteral("#agentUserBubble { background: qlineargradient(x1:0,y1:0,x2:1,y2:1, stop:0 %1, "
+                                       "stop:1 #1E3A6E); border-radius: 14px; border-bottom-right-radius: 3px; }")
+                            .arg(QLatin1String(kBubbleNavy)));
+  auto *col = new QVBoxLayout(bubble);
+  col->setContentsMargins(12, 8, 12, 6);
+  auto *text = new QLabel(m.content, bubble);  // the user's own words take no mark-up
+  text->setObjectName(QStringLiteral("agentBubbleText"));
+  text->setTextFormat(Qt::PlainText);
+  text->setWordWrap(true);
+  text->setStyleSheet(QStringLiteral("color: white;"));
+  text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  col->addWidget(text);
+  auto *time = new QLabel(timeText(m), bubble);
+  time->setStyleSheet(QStringLiteral("color: rgba(255,255,255,0.7); font-size: 9pt;"));
+  time->setAlignment(Qt::AlignRight);
+  col->addWidget(time);
+  bubble->setMaximumWidth(520);
+  row->addWidget(bubble, 0, Qt::AlignTop);
+  auto *avatar = new QLabel(QStringLiteral("👤"), this);
+  avatar->setFixedSize(24, 24);
+  avatar->setAlignment(Qt::AlignCenter);
+  avatar->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: 12px;").arg(QLatin1String(kBubbleGold)));
+  row->addWidget(avatar, 0, Qt::AlignTop);
+}
+
+QWidget *AgentMessageBubble::formattedText(const QString &content) {
+  auto *box = new QWidget(this);
+  box->setObjectName(QStringLiteral("agentBubbleText"));
+  auto *col = new QVBoxLayout(box);
+  col->setContentsMargins(0, 0, 0, 0);
+  col->setSpacing(2);
+  if (content.isEmpty()) {
+    col->addWidget(new QLabel(QStringLiteral("..."), box));
+    return box;
+  }
+  const QColor ink = currentTheme().scheme.onSurface;
+  for (const MarkupBlock &b : parseMarkupBlocks(content)) {
+    switch (b.kind) {
+      case MarkupBlock::Kind::smallHeading:
+      case MarkupBlock::Kind::heading: {
+        auto *l = richLabel(QStringLiteral("<b>") + b.text.toHtmlEscaped() + QStringLiteral("</b>"), box,
+                            b.kind == MarkupBlock::Kind::heading ? 13 : 11.5);
+        l->setProperty("markup", QStringLiteral("heading"));
+        col->addWidget(l);
+        break;
+      }
+      case MarkupBlock::Kind::quote: {
+        auto *l = richLabel(QStringLiteral("<i>") + b.text.toHtmlEscaped() + QStringLiteral("</i>"), box);
+        l->setProperty("markup", QStringLiteral("quote"));
+        l->setStyleSheet(QStringLiteral("border-left: 3px solid %1; padding-left: 6px;").arg(QLatin1String(kBubbleGold)));
+        col->addWidget(l);
+        break;
+      }
+      case MarkupBlock::Kind::tableSeparator:
+        col->addSpacing(2);
+        break;
+      case MarkupBlock::Kind::tableRow: {
+        auto *rowBox = new QFrame(box);
+        rowBox->setProperty("markup", b.headerRow ? QStringLiteral("tableHeader") : QStringLiteral("tableRow"));
+        rowBox->setObjectName(QStringLiteral("agentTableRow"));
+        rowBox->setStyleSheet(b.headerRow ? QStringLiteral("#agentTableRow { background: rgba(197,160,89,0.18); border: 1px "
+                                                           "solid rgba(197,160,89,0.7); border-radius: 6px; }")
+                                          : QStringLiteral("#agentTableRow { border: 1px solid rgba(120,120,120,0.35); "
+                                                           "border-radius: 6px; }"));
+        auto *cells = new QHBoxLayout(rowBox);
+        cells->setContentsMargins(6, 3, 6, 3);
+        cells->setSpacing(8);
+        for (const QString &cell : b.cells) {
+          auto *l = richLabel(spansToHtml(parseSpans(cell, b.headerRow)), rowBox, 9);
+          l->setProperty("markup", QStringLiteral("cell"));
+          cells->addWidget(l, 1);
+        }
+        col->addWidget(rowBox);
+        break;
+      }
+      case MarkupBlock::Kind::numbered: {
+        auto *line = new QWidget(box);
+        line->setProperty("markup", QStringLiteral("numbered"));
+        auto *h = new QHBoxLayout(line);
+        h->setContentsMargins(0, 0, 0, 0);
+        auto *badge = new QLabel(b.number, line);
+        badge->setObjectName(QStringLiteral("agentNumberBadge"));
+        badge->setAlignment(Qt::AlignCenter);
+        badge->setMinimumSize(18, 18);
+        badge->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: 9px; font-weight: bold; font-size: 8pt;")
+                                 .arg(QLatin1String(kBubbleGold)));
+        h->addWidget(badge, 0, Qt::AlignTop);
+        h->addWidget(richLabel(spansToHtml(parseSpans(b.text)), line), 1);
+        col->addWidget(line);
+        break;
+      }
+      case MarkupBlock::Kind::bullet: {
+        auto *l = richLabel(QStringLiteral("<span style=\"color:%1\">• </span>").arg(QLatin1String(kBubbleGold)) +
+                                spansToHtml(parseSpans(b.text)),
+                            box);
+        l->setProperty("markup", QStringLiteral("bullet"));
+        col->addWidget(l);
+        break;
+      }
+      case MarkupBlock::Kind::gap:
+        col->addSpacing(4);
+        break;
+      case MarkupBlock::Kind::paragraph: {
+        auto *l = richLabel(spansToHtml(parseSpans(b.text)), box);
+        l->setProperty("markup", QStringLiteral("paragraph"));
+        col->addWidget(l);
+        break;
+      }
+    }
+  }
+  Q_UNUSED(ink);
+  return box;
+}
+
+QWidget *AgentMessageBubble::proposalCard(const AgentMessage &m, const AgentAction &a) {
+  auto *card = new QFrame(this);
+  card->setObjectName(QStringLiteral("agentProposal_") + a.id);
+  card->setProperty("proposalState", a.state == AgentActionState::executed   ? QStringLiteral("executed")
+                                     : a.state == AgentActionState::rejected ? QStringLiteral("rejected")
+                                                                             : QStringLiteral("proposed"));
+  card->setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid %2; border-radius: 10px; background: rgba(197,160,89,0.08); }")
+                          .arg(card->objectName(), QLatin1String(kBubbleGold)));
+  auto *col = new QVBoxLayout(card);
+  col->setContentsMargins(10, 8, 10, 8);
+  col->setSpacing(4);
+  auto *title = new QLabel(QStringLiteral("<b>") + a.label.toHtmlEscaped() + QStringLiteral("</b>"), card);
+  title->setWordWrap(true);
+  col->addWidget(title);
+  const Json params = a.params.value_or(Json::object());
+  QStringList lines;
+  QString problem;
+  if (a.type == QLatin1String("create_intentions")) {
+    const auto p = readIntentionProposal(params, platform::system::nowUtc().toLocalTime());
+    problem = p.error;
+    for (const auto &e : p.entries)
+      lines << QStringLiteral("%1, %2 · %3 · %4 · %5 · %6")
+                   .arg(e.date.date().toString(QStringLiteral("dd.MM.yyyy")), e.time, e.description, e.orderedBy,
+                        moneyText(e.amount), e.isPaid ? QStringLiteral("opłacona") : QStringLiteral("nieopłacona"));
+  } else if (a.type == QLatin1String("create_offering")) {
+    const auto p = readOfferingProposal(params);
+    problem = p.error;
+    for (const auto &e : p.entries)
+      lines << QStringLiteral("%1 · %2 · %3").arg(e.description, moneyText(e.amount), e.donor.value_or(QStringLiteral("—")));
+  } else if (a.type == QLatin1String("create_newsletter")) {
+    const auto p = readNewsletterProposal(params);
+    problem = p.error;
+    for (const auto &e : p.entries) lines << QStringLiteral("Biuletyn: %1 · temat: %2").arg(e.title, e.subject);
+  } else {
+    const auto p = readTaskProposal(params);
+    problem = p.error;
+    for (const auto &t : p.entries) lines << QStringLiteral("%1 · %2").arg(t.title, priorityLabel(t.priority));
+  }
+  auto *list = new QLabel(card);
+  list->setObjectName(QStringLiteral("agentProposalEntries"));
+  list->setWordWrap(true);
+  list->setTextFormat(Qt::PlainText);
+  list->setText(problem.isEmpty() ? lines.join(QLatin1Char('\n')) : QStringLiteral("⚠️ ") + problem);
+  QFont small = list->font();
+  small.setPointSizeF(9);
+  list->setFont(small);
+  col->addWidget(list);
+  auto *buttons = new QHBoxLayout();
+  buttons->addStretch(1);
+  if (a.state == AgentActionState::proposed) {
+    auto *note = new QLabel(QStringLiteral("Przygotowano do zapisu"), card);
+    note->setStyleSheet(QStringLiteral("color: %1; font-size: 9pt;").arg(QLatin1String(kBubbleGold)));
+    buttons->insertWidget(0, note);
+    auto *reject = new QPushButton(QStringLiteral("Odrzuć"), card);
+    reject->setObjectName(QStringLiteral("agentProposalReject"));
+    auto *save = new QPushButton(QStringLiteral("Zapisz"), card);
+    save->setObjectName(QStringLiteral("agentProposalSave"));
+    save->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 6px; padding: 4px 14px; }"
+                                       "QPushButton:disabled { background: #9AA3B2; }")
+                            .arg(QLatin1String(kBubbleNavy)));
+    const bool busy = callbacks_.isRunning && callbacks_.isRunning(m.id, a.id);
+    save->setEnabled(problem.isEmpty() && !busy);
+    reject->setEnabled(!busy);
+    const QString messageId = m.id, actionId = a.id;
+    auto confirm = callbacks_.onConfirm;
+    auto decline = callbacks_.onReject;
+    connect(save, &QPushButton::clicked, card, [save, reject, confirm, messageId, actionId] {
+      // One tap runs it; the button stays off until the outcome rebuilds the card.
+      save->setEnabled(false);
+      reject->setEnabled(false);
+      if (confirm) confirm(messageId, actionId);
+    });
+    connect(reject, &QPushButton::clicked, card, [decline, messageId, actionId] {
+      if (decline) decline(messageId, actionId);
+    });
+    buttons->addWidget(reject);
+    buttons->addWidget(save);
+  } else {
+    auto *done = new QPushButton(a.state == AgentActionState::executed ? QStringLiteral("✓ Zapisano")
+                                                                       : QStringLiteral("Odrzucono"),
+                                 card);
+    done->setObjectName(QStringLiteral("agentProposalDone"));
+    done->setEnabled(false);
+    buttons->addWidget(done);
+  }
+  col->addLayout(buttons);
+  return card;
+}
+
+void AgentMessageBubble::tapAction(const AgentMessage &m, const AgentAction &a) {
+  if (a.type == QLatin1String("navigate")) {
+    // Only the register pages an answer may open; anything else does nothing.
+    if (a.target && isAllowedNavigationTarget(*a.target) && callbacks_.onNavigate) callbacks_.onNavigate(*a.target);
+  } else if (a.type == QLatin1String("copy")) {
+    QGuiApplication::clipboard()->setText(m.content);
+    SarvelToast::info(this, QStringLiteral("Skopiowano treść do schowka"), 2000);
+  } else if (a.type == QLatin1String("dialog")) {
+    if (a.target == QStringLiteral("tasks") && callbacks_.onOpenTasks) callbacks_.onOpenTasks();
+  } else if (a.type == QLatin1String("prompt")) {
+    if (a.params && a.params->is_object()) {
+      const auto it = a.params->find("prompt");
+      if (it != a.params->end() && it->is_string() && callbacks_.onPrompt) callbacks_.onPrompt(it->get<QString>());
+    }
+  }
+}
+
+QWidget *AgentMessageBubble::actionChips(const AgentMessage &m) {
+  auto *box = new QWidget(this);
+  box->setObjectName(QStringLiteral("agentActions"));
+  auto *col = new QVBoxLayout(box);
+  col->setContentsMargins(0, 0, 0, 0);
+  col->setSpacing(5);
+  QHBoxLayout *chips = nullptr;
+  int inRow = 0;
+  for (const AgentAction &a : m.actions) {
+    if (a.isWriting()) {
+      col->addWidget(proposalCard(m, a));
+      continue;
+    }
+    if (!chips || inRow == 2) {
+      chips = new QHBoxLayout();
+      chips->setSpacing(5);
+      col->addLayout(chips);
+      inRow = 0;
+    }
+    auto *chip = new QToolButton(box);
+    chip->setObjectName(QStringLiteral("agentAction_") + a.id);
+    chip->setProperty("actionType", a.type);
+    chip->setText(iconGlyph(a) + QLatin1Char(' ') + a.label);
+    chip->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    chip->setCursor(Qt::PointingHandCursor);
+    chip->setStyleSheet(QStringLiteral("QToolButton { border: 1px solid rgba(197,160,89,0.7); border-radius: 11px; padding: 3px "
+                                       "9px; font-weight: bold; font-size: 9pt; }"));
+    const AgentMessage message = m;
+    connect(chip, &QToolButton::clicked, this, [this, message, a] { tapAction(message, a); });
+    chips->addWidget(chip);
+    ++inRow;
+  }
+  if (chips) chips->addStretch(1);
+  return box;
+}
+
+void AgentMessageBubble::buildAssistant(const AgentMessage &m) {
+  auto *row = static_cast<QHBoxLayout *>(layout());
+  row->addWidget(new SarvelCircleLogo(24, std::nullopt, 0.9, this), 0, Qt::AlignTop);
+  auto *bubble = new QFrame(this);
+  bubble->setObjectName(QStringLiteral("agentAssistantBubble"));
+  const AppTheme &t = currentTheme();
+  bubble->setStyleSheet(QStringLiteral("#agentAssistantBubble { background: %1; border: 1px solid %2; border-radius: 14px; "
+                                       "border-top-left-radius: 3px; }")
+                            .arg(t.scheme.surface.name(), withOpacity(t.scheme.outline, 0.4).name(QColor::HexArgb)));
+  auto *col = new QVBoxLayout(bubble);
+  col->setContentsMargins(12, 8, 12, 6);
+  col->setSpacing(4);
+  if (m.reasoning && !m.reasoning->trimmed().isEmpty()) {
+    auto *toggle = new QToolButton(bubble);
+    toggle->setObjectName(QStringLiteral("agentReasoningToggle"));
+    toggle->setText(QStringLiteral("📖 Podstawa kanoniczna i analiza ▾"));
+    toggle->setAutoRaise(true);
+    auto *reasoning = new QLabel(*m.reasoning, bubble);
+    reasoning->setObjectName(QStringLiteral("agentReasoningText"));
+    reasoning->setWordWrap(true);
+    reasoning->setTextFormat(Qt::PlainText);
+    QFont mono(QStringLiteral("monospace"));
+    mono.setPointSize(8);
+    reasoning->setFont(mono);
+    reasoning->hide();
+    connect(toggle, &QToolButton::clicked, bubble, [toggle, reasoning] {
+      reasoning->setVisible(!reasoning->isVisible());
+      toggle->setText(reasoning->isVisible() ? QStringLiteral("📖 Podstawa kanoniczna i analiza ▴")
+                                             : QStringLiteral("📖 Podstawa kanoniczna i analiza ▾"));
+    });
+    col->addWidget(toggle);
+    col->addWidget(reasoning);
+  }
+  if (!m.toolCalls.empty()) {
+    QStringList names;
+    for (const auto &c : m.toolCalls) names << QStringLiteral("🔍 ") + humanizeToolName(c.name);
+    auto *tools = new QLabel(names.join(QStringLiteral("   ")), bubble);
+    tools->setObjectName(QStringLiteral("agentToolCalls"));
+    col->addWidget(tools);
+  }
+  col->addWidget(formattedText(m.content));
+  if (!m.actions.empty()) col->addWidget(actionChips(m));
+  auto *meta = new QHBoxLayout();
+  const QString measured = metadataText(m);
+  if (!measured.isEmpty()) {
+    auto *figures = new QLabel(QStringLiteral("⏱ ") + measured, bubble);
+    figures->setObjectName(QStringLiteral("agentMetadata"));
+    figures->setStyleSheet(QStringLiteral("color: gray; font-size: 8pt;"));
+    meta->addWidget(figures);
+  }
+  meta->addStretch(1);
+  auto *copy = new QToolButton(bubble);
+  copy->setObjectName(QStringLiteral("agentCopyMessage"));
+  copy->setText(QStringLiteral("⧉ Kopiuj"));
+  copy->setAutoRaise(true);
+  const QString content = m.content;
+  connect(copy, &QToolButton::clicked, this, [this, content] {
+    QGuiApplication::clipboard()->setText(content);
+    SarvelToast::info(this, QStringLiteral("Skopiowano treść wiadomości"), 2000);
+  });
+  meta->addWidget(copy);
+  auto *time = new QLabel(timeText(m), bubble);
+  time->setStyleSheet(QStringLiteral("color: gray; font-size: 8pt;"));
+  meta->addWidget(time);
+  col->addLayout(meta);
+  row->addWidget(bubble, 1);
+}
+
+}  // namespace sarvel

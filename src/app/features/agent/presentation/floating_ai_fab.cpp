@@ -1,0 +1,189 @@
+#include "features/agent/presentation/floating_ai_fab.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/presentation/widgets/sarvel_circle_logo.h"
+#include "core/services/platform/platform_providers.h"
+#include "core/theme/app_theme.h"
+#include "core/theme/shell_metrics.h"
+#include "core/ui/app_icons.h"
+#include "core/ui/shell_hooks.h"
+#include "features/agent/application/agent_provider.h"
+#include "l10n/generated/app_localizations.h"
+#include "platform/state/tasks.h"
+#include "platform/storage/preferences.h"
+
+namespace sarvel {
+
+using platform::state::ProviderContainer;
+
+namespace {
+
+QString greetingTitle() {
+  // Chosen by the installed localisation, not the language code.
+  const QString name = l10n().localeName();
+  if (name == QLatin1String("pl")) return QStringLiteral("Asystent Kancelarii");
+  if (name == QLatin1String("it")) return QStringLiteral("Assistente di Cancelleria");
+  if (name == QLatin1String("fr")) return QStringLiteral("Secrétaire de Chancellerie");
+  return QStringLiteral("Chancery Assistant");
+}
+
+QString greetingLine(const QString &code) {
+  if (code == QLatin1String("en")) return QStringLiteral("Here to help with canon law, registers & parish office.");
+  if (code == QLatin1String("it")) return QStringLiteral("A disposizione per diritto canonico, registri e cancelleria.");
+  if (code == QLatin1String("fr")) return QStringLiteral("À votre service pour droit canonique, registres et secrétariat.");
+  if (code == QLatin1String("de")) return QStringLiteral("Bereit für Kirchenrecht, Register und Kanzleiaufgaben.");
+  return QStringLiteral("Dzień dobry! Służę pomocą w prawie kanonicznym, księgach i sprawach kancelarii.");
+}
+
+class GreetingBubble : public QFrame {
+ public:
+  GreetingBubble(QWidget *parent, std::function<void()> onOpen, std::function<void()> onClose, const QString &code)
+      : QFrame(parent), onOpen_(std::move(onOpen)) {
+    setObjectName(QStringLiteral("agentGreetingBubble"));
+    setFixedWidth(240);
+    setAttribute(Qt::WA_StyledBackground, true);
+    setCursor(Qt::PointingHandCursor);
+    const AppTheme &t = currentTheme();
+    setStyleSheet(QStringLiteral("#agentGreetingBubble { background: %1; border: 1px solid #C5A059; border-radius: 12px; }")
+                      .arg(t.scheme.surface.name()));
+    auto *col = new QVBoxLayout(this);
+    col->setContentsMargins(10, 8, 8, 10);
+    auto *top = new QHBoxLayout();
+    top->addWidget(new SarvelCircleLogo(24, std::nullopt, 1.2, this));
+    auto *title = new QLabel(QStringLiteral("<b>") + greetingTitle().toHtmlEscaped() + QStringLiteral("</b> <span style=\"color:#22C55E\">●</span>"), this);
+    title->setObjectName(QStringLiteral("agentGreetingTitle"));
+    top->addWidget(title, 1);
+    auto *close = new QToolButton(this);
+    close->setObjectName(QStringLiteral("agentGreetingClose"));
+    close->setText(QStringLiteral("✕"));
+    close->setToolTip(QStringLiteral("Zamknij"));
+    close->setAutoRaise(true);
+    QObject::connect(close, &QToolButton::clicked, this, [onClose] { onClose(); });
+    top->addWidget(close);
+    col->addLayout(top);
+    auto *line = new QLabel(greetingLine(code), this);
+    line->setObjectName(QStringLiteral("agentGreetingLine"));
+    line->setWordWrap(true);
+    line->setStyleSheet(QStringLiteral("font-size: 9pt;"));
+    col->addWidget(line);
+    adjustSize();
+  }
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent *e) override {
+    if (e->button() == Qt::LeftButton && onOpen_) onOpen_();
+  }
+
+ private:
+  std::function<void()> onOpen_;
+};
+
+}  // namespace
+
+FloatingAIFab::FloatingAIFab(ProviderContainer &container, QWidget *parent)
+    : QPushButton(parent), container_(&container) {
+  setObjectName(QStringLiteral("floatingAIFab"));
+  setProperty("role", QStringLiteral("fab"));
+  setAccessibleName(assistantTitle());
+  setCursor(Qt::PointingHandCursor);
+  setFixedSize(shell_metrics::kFabSize, shell_metrics::kFabSize);
+  setIcon(QIcon(iconPixmap(AppIcon::assistant, int(tokens().sizeMd), currentTheme().scheme.onPrimary, devicePixelRatioF())));
+  setIconSize(QSize(int(tokens().sizeMd), int(tokens().sizeMd)));
+  badge_ = new QLabel(this);
+  badge_->setObjectName(QStringLiteral("agentUnreadBadge"));
+  badge_->setAlignment(Qt::AlignCenter);
+  badge_->setStyleSheet(QStringLiteral("background: #C5A059; color: #102C57; font-weight: bold; border: 1.5px solid white; "
+                                       "border-radius: 11px; font-size: 8pt; padding: 0 4px;"));
+  badge_->setMinimumSize(22, 22);
+  badge_->hide();
+  dot_ = new QLabel(this);
+  dot_->setObjectName(QStringLiteral("agentFabThinking"));
+  dot_->setFixedSize(12, 12);
+  dot_->setStyleSheet(QStringLiteral("background: #C5A059; border-radius: 6px;"));
+  dot_->move(width() - 14, height() - 14);
+  dot_->hide();
+  try {
+    if (auto prefs = container.read(preferencesProvider))
+      bubbleWanted_ = !prefs->getBool(QString::fromLatin1(kDismissedKey)).value_or(false);
+  } catch (...) {
+  }
+  ref_ = std::make_unique<platform::state::WidgetRef>(container, [this] { refresh(); });
+  ref_->watch(agentProvider);
+  refresh();
+}
+
+FloatingAIFab::FloatingAIFab(QWidget *parent) : FloatingAIFab(*ProviderContainer::global(), parent) {}
+
+FloatingAIFab::~FloatingAIFab() {
+  if (ref_) ref_->unwatchAll();
+  if (bubble_) bubble_->deleteLater();
+}
+
+QString FloatingAIFab::badgeText(int unread) {
+  if (unread <= 0) return {};
+  return unread >= 10 ? QStringLiteral("9+") : QString::number(unread);
+}
+
+void FloatingAIFab::refresh() {
+  const AgentState s = container_->read(agentProvider);
+  const QString badge = badgeText(s.unreadCount);
+  badge_->setText(badge);
+  badge_->adjustSize();
+  badge_->move(width() - badge_->width(), 0);
+  badge_->setVisible(!badge.isEmpty());
+  dot_->setVisible(s.status == AgentStatus::thinking);
+}
+
+void FloatingAIFab::dismissBubble() {
+  bubbleWanted_ = false;
+  if (bubble_) bubble_->hide();
+  try {
+    if (auto prefs = container_->read(preferencesProvider)) prefs->setBool(QString::fromLatin1(kDismissedKey), true);
+  } catch (...) {
+    // The bubble is hidden for this run and comes back at the next start.
+  }
+}
+
+void FloatingAIFab::openFromBubble() {
+  QWidget *w = window();
+  if (w && w->width() >= shell_metrics::kDesktopFrom) platform::state::detach(container_->notifier(agentProvider).openSheet());
+  else if (const auto &show = shellHooks().showAgentSheet) show(this);
+}
+
+void FloatingAIFab::placeBubble() {
+  if (!bubbleWanted_ || !parentWidget() || !isVisible()) {
+    if (bubble_) bubble_->hide();
+    return;
+  }
+  if (!bubble_) {
+    QPointer<FloatingAIFab> self(this);
+    bubble_ = new GreetingBubble(
+        parentWidget(), [self] { if (self) self->openFromBubble(); }, [self] { if (self) self->dismissBubble(); },
+        AgentNotifier::languageCode(*container_));
+  }
+  bubble_->move(x() + width() - bubble_->width(), y() - bubble_->height() - 6);
+  bubble_->show();
+  bubble_->raise();
+}
+
+void FloatingAIFab::moveEvent(QMoveEvent *event) {
+  QPushButton::moveEvent(event);
+  placeBubble();
+}
+
+void FloatingAIFab::showEvent(QShowEvent *event) {
+  QPushButton::showEvent(event);
+  placeBubble();
+}
+
+void FloatingAIFab::hideEvent(QHideEvent *event) {
+  QPushButton::hideEvent(event);
+  if (bubble_) bubble_->hide();
+}
+
+}  // namespace sarvel

@@ -1,0 +1,190 @@
+#include "features/agent_actions/agent_actions_feature.h"
+
+#include <QUuid>
+
+#include "core/commands/command_history.h"
+#include "core/composition/feature_registry.h"
+#include "core/error/exceptions.h"
+#include "core/providers/repository_providers.h"
+#include "features/agent/application/agent_write_hooks.h"
+#include "features/intentions/data/repositories/intention_repository_impl.h"
+#include "features/intentions/presentation/providers/intention_providers.h"
+#include "features/intentions/presentation/state/intention_calendar_state.h"
+#include "features/offerings/data/repositories/offering_repository_impl.h"
+#include "features/offerings/presentation/providers/offering_providers.h"
+#include "platform/state/provider_container.h"
+#include "platform/state/tasks.h"
+#include "platform/system/time_source.h"
+
+namespace sarvel {
+
+using platform::state::ProviderContainer;
+
+namespace {
+
+const char *const kAgentNote = "Zarejestrowano przez Asystenta Kancelarii Sarvel";
+
+QString newAgentId() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+
+void invalidateEach(ProviderContainer &container, const std::vector<const platform::state::ProviderBase *> &list) {
+  for (const auto *p : list) {
+    try {
+      container.invalidate(*p);
+    } catch (...) {
+      // One list that cannot reload does not keep the others from it.
+    }
+  }
+}
+
+AgentWriteOutcome refusedWrite(QString why) {
+  AgentWriteOutcome o;
+  o.message = std::move(why);
+  return o;
+}
+
+AgentWriteOutcome written(int count) {
+  AgentWriteOutcome o;
+  o.ok = true;
+  o.written = count;
+  return o;
+}
+
+// Adds every record or none: a failure part-way removes what was added.
+template <typename T, typename Add, typename Remove>
+QCoro::Task<> addAllOrNone(std::vector<T> records, Add add, Remove remove) {
+  std::vector<QString> added;
+  std::exception_ptr failure;
+  for (const T &r : records) {
+    try {
+      auto adding = add(r);
+      const auto result = co_await adding;
+      if (result.isFailure()) throw AppError(result.failure().message());
+      added.push_back(r.id);
+    } catch (...) {
+      failure = std::current_exception();
+      break;
+    }
+  }
+  if (!failure) co_return;
+  for (const QString &id : added) {
+    auto removing = remove(id);
+    co_await removing;
+  }
+  std::rethrow_exception(failure);
+}
+
+QCoro::Task<AgentWriteOutcome> writeAgentIntentions(ProviderContainer &container, QString parishId,
+                                                    std::vector<ProposedIntention> entries) {
+  std::shared_ptr<IntentionRepository> repository = container.read(intentionRepositoryProvider);
+  auto detector = container.read(intentionCollisionDetectorProvider);
+  if (!repository || !detector) co_return refusedWrite(QStringLiteral("księga intencji jest niedostępna."));
+  for (const auto &e : entries) {
+    auto checking = detector->checkCollision(e.date, parishId, QStringList{}, e.time);
+    const IntentionCollisionResult collision = co_await checking;
+    if (collision.hasCollision)
+      co_return refusedWrite(QStringLiteral("na %1, godz. %2 jest już intencja (%3).")
+                                 .arg(e.date.date().toString(QStringLiteral("dd.MM.yyyy")), e.time,
+                                      collision.conflictingDescriptions.join(QStringLiteral("; "))));
+  }
+  const QDateTime now = platform::system::nowUtc().toUTC();
+  std::vector<Intention> records;
+  for (const auto &e : entries) {
+    Intention i;
+    i.id = newAgentId();
+    i.parishId = parishId;
+    i.intentionDate = e.date;
+    i.time = e.time;
+    i.description = e.description;
+    i.orderedBy = e.orderedBy;
+    i.amount = e.amount;
+    i.isPaid = e.isPaid;
+    i.isRecorded = e.isRecorded;
+    i.notes = QString::fromUtf8(kAgentNote);
+    i.createdAt = i.updatedAt = now;
+    records.push_back(std::move(i));
+  }
+  const auto add = [repository](const Intention &i) { return repository->addIntention(i); };
+  const auto remove = [repository](const QString &id) { return repository->deleteIntention(id); };
+  AsyncAction act = [records, add, remove]() -> QCoro::Task<> {
+    auto adding = addAllOrNone(records, add, remove);
+    co_await adding;
+  };
+  AsyncAction undo = [records, remove]() -> QCoro::Task<> {
+    for (const auto &i : records) {
+      auto removing = remove(i.id);
+      const auto result = co_await removing;
+      if (result.isFailure()) throw AppError(result.failure().message());
+    }
+  };
+  const QString label = QStringLiteral("Asystent: dodano %1 intencji").arg(records.size());
+  auto history = container.notifier(commandHistoryProvider).shared_from_this();
+  auto executing = history->execute(std::make_shared<AddCommand<Intention>>(label, act, undo));
+  co_await executing;
+  std::vector<const platform::state::ProviderBase *> lists;
+  lists.push_back(&intentionsCalendarNotifierProvider);
+  lists.push_back(&watchMonthlyIntentionsProvider);
+  lists.push_back(&getMonthlyIntentionsProvider);
+  lists.push_back(&getIntentionsProvider);
+  invalidateEach(container, lists);
+  co_return written(int(records.size()));
+}
+
+QCoro::Task<AgentWriteOutcome> writeAgentOfferings(ProviderContainer &container, QString parishId,
+                                                   std::vector<ProposedOffering> entries) {
+  std::shared_ptr<OfferingRepository> repository = container.read(offeringRepositoryProvider);
+  if (!repository) co_return refusedWrite(QStringLiteral("księga ofiar jest niedostępna."));
+  const QDateTime now = platform::system::nowUtc().toUTC();
+  std::vector<OfferingEntity> records;
+  for (const auto &e : entries) {
+    OfferingEntity o;
+    o.id = newAgentId();
+    o.parishId = parishId;
+    o.amount = e.amount;
+    o.currency = QStringLiteral("PLN");
+    o.paymentMethod = QStringLiteral("cash");
+    o.description = e.description;
+    o.donorName = e.donor;
+    o.offeringDate = o.createdAt = o.updatedAt = now;
+    o.isSynced = false;
+    o.isDeleted = false;
+    o.revision = 0;
+    records.push_back(std::move(o));
+  }
+  const auto add = [repository](const OfferingEntity &o) { return repository->addOffering(o); };
+  const auto remove = [repository](const QString &id) { return repository->deleteOffering(id); };
+  AsyncAction act = [records, add, remove]() -> QCoro::Task<> {
+    auto adding = addAllOrNone(records, add, remove);
+    co_await adding;
+  };
+  AsyncAction undo = [records, remove]() -> QCoro::Task<> {
+    for (const auto &o : records) {
+      auto removing = remove(o.id);
+      co_await removing;
+    }
+  };
+  const QString label = QStringLiteral("Asystent: dodano %1 ofiar").arg(records.size());
+  auto history = container.notifier(commandHistoryProvider).shared_from_this();
+  auto executing = history->execute(std::make_shared<AddCommand<OfferingEntity>>(label, act, undo));
+  co_await executing;
+  std::vector<const platform::state::ProviderBase *> lists;
+  lists.push_back(&offeringsListProvider);
+  lists.push_back(&offeringsTotalProvider);
+  invalidateEach(container, lists);
+  co_return written(int(records.size()));
+}
+
+}  // namespace
+
+void installAgentRecordWriters() {
+  agentWriteHooks().writeIntentions = writeAgentIntentions;
+  agentWriteHooks().writeOfferings = writeAgentOfferings;
+}
+
+void registerAgentActionsFeature(FeatureRegistry &registry) {
+  FeatureRegistry::Contribution c;
+  c.feature = QStringLiteral("agent_actions");
+  registry.add(std::move(c));
+  installAgentRecordWriters();
+}
+
+}  // namespace sarvel

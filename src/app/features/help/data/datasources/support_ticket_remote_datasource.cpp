@@ -1,0 +1,78 @@
+#include "features/help/data/datasources/support_ticket_remote_datasource.h"
+
+#include <algorithm>
+
+#include "core/error/exceptions.h"
+#include "platform/system/log.h"
+#include "data/remote/postgrest_api.h"
+#include "platform/backend/supabase_client.h"
+
+namespace sarvel {
+
+SupportTicketRemoteDatasourceImpl::SupportTicketRemoteDatasourceImpl(std::shared_ptr<PostgrestApi> api,
+                                                                     platform::backend::SupabaseClient *client)
+    : api_(std::move(api)), client_(client) {}
+
+Json SupportTicketRemoteDatasourceImpl::announcement(const SupportTicket &ticket) {
+  const auto optional = [](const std::optional<QString> &v) { return v ? Json(v->toStdString()) : Json(nullptr); };
+  return Json{{"userEmail", ticket.userEmail.toStdString()},
+              {"userName", optional(ticket.userName)},
+              {"userId", ticket.userId.toStdString()},
+              {"parishId", optional(ticket.parishId)},
+              {"category", ticket.category.toStdString()},
+              {"subject", ticket.subject.toStdString()},
+              {"message", ticket.message.toStdString()},
+              {"createdAt", SupportTicket::isoUtc(ticket.createdAt).toStdString()}};
+}
+
+QCoro::Task<> SupportTicketRemoteDatasourceImpl::createSupportTicket(SupportTicket ticket) {
+  if (!api_) throw ServerException(QStringLiteral("Brak połączenia z serwerem."));
+  std::exception_ptr failure;
+  try {
+    std::vector<Json> rows{ticket.toMap()};
+    auto storing = api_->upsert(QString::fromLatin1(kTable), std::move(rows));
+    const UpsertReport report = co_await storing;
+    if (!report.complete()) failure = std::make_exception_ptr(ServerException(QStringLiteral("Zgłoszenie nie zostało zapisane.")));
+  } catch (const ServerException &) {
+    failure = std::current_exception();
+  } catch (const std::exception &e) {
+    failure = std::make_exception_ptr(ServerException(QString::fromUtf8(e.what())));
+  }
+  if (failure) std::rethrow_exception(failure);
+  // The ticket counts as sent once stored; the notice to the staff may fail.
+  if (!client_) co_return;
+  try {
+    auto announcing = client_->functions().invoke(QString::fromLatin1(kFunction), announcement(ticket));
+    co_await announcing;
+  } catch (const std::exception &e) {
+    platform::system::printLine(QStringLiteral("[Support] send_support_email failed: %1").arg(QString::fromUtf8(e.what())));
+  }
+}
+
+QCoro::Task<std::vector<SupportTicket>> SupportTicketRemoteDatasourceImpl::listSupportTickets(std::optional<QString> parishId,
+                                                                                               QString userId) {
+  if (!api_) throw ServerException(QStringLiteral("Brak połączenia z serwerem."));
+  std::vector<Json> rows;
+  std::exception_ptr failure;
+  try {
+    SelectOptions options;
+    if (parishId) options.parishId = *parishId;
+    auto reading = api_->select(QString::fromLatin1(kTable), options);
+    rows = co_await reading;
+  } catch (const ServerException &) {
+    failure = std::current_exception();
+  } catch (const std::exception &e) {
+    failure = std::make_exception_ptr(ServerException(QString::fromUtf8(e.what())));
+  }
+  if (failure) std::rethrow_exception(failure);
+  std::vector<SupportTicket> tickets;
+  for (const Json &row : rows) {
+    SupportTicket t = SupportTicket::fromMap(row);
+    if (t.userId == userId) tickets.push_back(std::move(t));
+  }
+  std::stable_sort(tickets.begin(), tickets.end(),
+                   [](const SupportTicket &a, const SupportTicket &b) { return a.createdAt > b.createdAt; });
+  co_return tickets;
+}
+
+}  // namespace sarvel

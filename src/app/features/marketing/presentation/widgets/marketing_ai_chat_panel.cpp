@@ -1,0 +1,307 @@
+#include "features/marketing/presentation/widgets/marketing_ai_chat_panel.h"
+
+#include <QEasingCurve>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "core/presentation/widgets/app_dialog.h"
+#include "features/marketing/presentation/providers/marketing_hub_provider.h"
+#include "features/marketing/presentation/widgets/marketing_ui.h"
+#include "platform/state/tasks.h"
+#include "platform/system/time_source.h"
+
+namespace sarvel {
+
+namespace mu = marketing_ui;
+
+namespace {
+
+std::vector<PromptEntry> entries(const QStringList &icons, const QStringList &labels, const QStringList &prompts) {
+  std::vector<PromptEntry> out;
+  for (int i = 0; i < icons.size(); ++i) out.push_back({icons.at(i), labels.at(i), prompts.at(i)});
+  return out;
+}
+
+QWidget *chipRow(const std::vector<PromptEntry> &items, int spacing, const QString &name,
+                 const std::function<void(const QString &)> &onTap) {
+  auto *host = new QWidget;
+  host->setStyleSheet(QStringLiteral("background:transparent;"));
+  auto *row = new QHBoxLayout(host);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(spacing);
+  for (const PromptEntry &e : items) {
+    auto *b = mu::chip(e.icon + QLatin1Char(' ') + e.label, false);
+    b->setObjectName(name);
+    const QString prompt = e.prompt;
+    QObject::connect(b, &QPushButton::clicked, b, [onTap, prompt] { onTap(prompt); });
+    row->addWidget(b);
+  }
+  row->addStretch();
+  auto *scroll = new QScrollArea;
+  scroll->setWidget(host);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  scroll->setFixedHeight(44);
+  scroll->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
+  return scroll;
+}
+
+}  // namespace
+
+std::vector<PromptEntry> MarketingAiChatPanel::quickPromptChips(const QString &code) {
+  const QStringList icons = {QStringLiteral("🔥"), QStringLiteral("📰"), QStringLiteral("⛪"), QString::fromUtf8("\u2600\uFE0F"),
+                             QStringLiteral("🏡"), QString::fromUtf8("\u2764\uFE0F"), QStringLiteral("✨")};
+  if (code == QLatin1String("en"))
+    return entries(icons, {"Church Heating", "Sunday Bulletin", "Roof Renovation", "Solar Panels", "Pastoral Visit", "Caritas Aid", "Parish Retreat"},
+                   {"Raising funds for winter church heating, prepare a pastoral appeal, goal and newsletter.",
+                    "Need a bulletin for this Sunday with pastor word and parish announcements.",
+                    "Prepare a targeted fundraiser for urgent roof repairs and temple renovation.",
+                    "Prepare a fundraiser for installing photovoltaic solar panels on church buildings.",
+                    "Prepare schedule and announcement of home pastoral visits to parish families.",
+                    "Create an appeal for holiday food hampers and support for needy families.",
+                    "Write a warm invitation to parishioners for the upcoming parish retreat."});
+  if (code == QLatin1String("it"))
+    return entries(icons, {"Riscaldamento chiesa", "Bollettino domenicale", "Restauro del tetto", "Pannelli solari", "Benedizione case", "Pacco Caritas", "Esercizi spirituali"},
+                   {"Raccolta per il riscaldamento invernale della chiesa, prepara appello pastorale, obiettivo e bollettino.",
+                    "Serve un bollettino per questa domenica con il pensiero del parroco e gli avvisi.",
+                    "Prepara una raccolta fondi per riparazioni urgenti al tetto e restauro della chiesa.",
+                    "Prepara una raccolta per impianto fotovoltaico sulla chiesa.",
+                    "Prepara programma e annuncio per la visita pastorale e benedizione delle famiglie.",
+                    "Crea un appello per sostenere i pacchi alimentari Caritas per famiglie bisognose.",
+                    "Scrivi un caloroso invito per gli imminenti esercizi spirituali parrocchiali."});
+  if (code == QLatin1String("fr"))
+    return entries(icons, {"Chauffage de l'église", "Bulletin dominical", "Rénovation toiture", "Panneaux solaires", "Visite pastorale", "Colis Caritas", "Retraite paroissiale"},
+                   {"Collecte pour le chauffage d'hiver de l'église, préparez un appel pastoral, un objectif et un bulletin.",
+                    "Besoin d'un bulletin pour ce dimanche avec le mot du curé et les annonces.",
+                    "Préparez une collecte ciblée pour la réparation urgente du toit de l'église.",
+                    "Préparez une collecte pour l'installation de panneaux photovoltaïques sur l'église.",
+                    "Préparez le calendrier et l'annonce des visites pastorales aux familles.",
+                    "Créez un appel de soutien pour les colis alimentaires Caritas aux familles défavorisées.",
+                    "Rédigez une chaleureuse invitation à la retraite paroissiale à venir."});
+  return entries(icons, {"Ogrzewanie kościoła", "Biuletyn niedzielny", "Remont dachu", "Fotowoltaika", "Wizyta duszpasterska", "Paczka Caritas", "Rekolekcje parafialne"},
+                 {"Zbieram na ogrzewanie kościoła na zimę, przygotuj apel duszpasterski, cel zbiórki i newsletter.",
+                  "Potrzebuję biuletynu na tę niedzielę ze słowem proboszcza i ogłoszeniami duszpasterskimi.",
+                  "Przygotuj zbiórkę celową na pilny remont dachu i renowację świątyni.",
+                  "Przygotuj zbiórkę na instalację paneli fotowoltaicznych na kościele.",
+                  "Przygotuj plan i zapowiedź wizyty duszpasterskiej (kolędy) w domach parafian.",
+                  "Stwórz apel o wsparcie świątecznej paczki Caritas dla potrzebujących rodzin.",
+                  "Napisz serdeczne zaproszenie dla parafian na nadchodzące rekolekcje parafialne."});
+}
+
+std::vector<PromptEntry> MarketingAiChatPanel::aiStyleModifiers(const QString &code) {
+  const QStringList icons = {QStringLiteral("📖"), QStringLiteral("🙏"), QString::fromUtf8("\u23F1\uFE0F"),
+                             QString::fromUtf8("\u2764\uFE0F")};
+  if (code == QLatin1String("en"))
+    return entries(icons, {"+ Scripture Quote", "Solemn Tone", "Bullet Points", "Donor Thanks"},
+                   {"Add a fitting short Gospel or Holy Scripture quote to the text.",
+                    "Rewrite the text in a more solemn, deep and pastoral tone.",
+                    "Shorten the content to 3-4 concise, clear bullet points.",
+                    "Add warm words of gratitude for previous donations and commitment."});
+  if (code == QLatin1String("it"))
+    return entries(icons, {"+ Citazione biblica", "Tono solenne", "Punti elenco", "Ringraziamento donatori"},
+                   {"Aggiungi al testo una breve e appropriata citazione dal Vangelo o dalla Sacra Scrittura.",
+                    "Riscrivi il testo con un tono più solenne, profondo e pastorale.",
+                    "Riassumi il contenuto in 3-4 punti chiari e concisi.",
+                    "Aggiungi parole calorose di ringraziamento per le offerte e la generosità ricevute."});
+  if (code == QLatin1String("fr"))
+    return entries(icons, {"+ Citation d'Évangile", "Ton solennel", "Points clés", "Remerciements"},
+                   {"Ajoutez une courte citation de l'Évangile ou de la Bible adaptée au texte.",
+                    "Réécrivez le texte avec un ton plus solennel, profond et pastoral.",
+                    "Raccourcissez le contenu en 3-4 points concis et clairs.",
+                    "Ajoutez de chaleureux remerciements pour les dons et l'engagement des paroissiens."});
+  return entries(icons, {"+ Cytat z Pisma Św.", "Uroczysty ton", "Skróć do punktów", "Podziękowania dla ofiarodawców"},
+                 {"Dodaj do treści pasujący krótki cytat z Ewangelii lub Pisma Świętego.",
+                  "Przepisz treść, aby miała bardziej uroczysty, głęboki i duszpasterski charakter.",
+                  "Skróć treść do 3-4 zwięzłych, przejrzystych punktów z najważniejszymi informacjami.",
+                  "Dodaj ciepłe słowa podziękowania za dotychczasowe ofiary i zaangażowanie parafian."});
+}
+
+MarketingAiChatPanel::MarketingAiChatPanel(platform::state::ProviderContainer &container, QWidget *parent)
+    : QWidget(parent), ref_(container, [this] { refresh(); }) {
+  setObjectName(QStringLiteral("marketingAiChatPanel"));
+  setAttribute(Qt::WA_StyledBackground, true);
+  setStyleSheet(QStringLiteral("#marketingAiChatPanel{background:#FFFFFF;border:1px solid #E2E8F0;border-radius:18px;}"));
+  auto *root = new QVBoxLayout(this);
+  root->setContentsMargins(14, 12, 14, 12);
+  root->setSpacing(8);
+
+  auto *header = new QHBoxLayout;
+  auto *emblem = new QLabel;
+  emblem->setFixedSize(34, 34);
+  emblem->setAlignment(Qt::AlignCenter);
+  emblem->setStyleSheet(QStringLiteral("background:#EBF0F7;border-radius:17px;"));
+  emblem->setPixmap(UiIcon(WidgetIcon::sparkle).pixmap(18, mu::primary(), 2.0));
+  header->addWidget(emblem);
+  auto *titles = new QVBoxLayout;
+  titles->setSpacing(0);
+  titles->addWidget(mu::text(mu::pick(QStringLiteral("Inteligentny Asystent Biuletynu"), QStringLiteral("Intelligent Bulletin Assistant"),
+                                      QStringLiteral("Assistente Intelligente Bollettino"), QStringLiteral("Assistant Intelligent du Bulletin")),
+                             11.5, 800));
+  auto *sub = mu::text(mu::pick(QStringLiteral("Wpisz własną intencję lub skorzystaj z szybkich tematów"),
+                                QStringLiteral("Type your intention or select from quick topics"),
+                                QStringLiteral("Scrivi il tuo argomento o scegli tra i temi rapidi"),
+                                QStringLiteral("Saisissez votre sujet ou choisissez parmi les thèmes rapides")),
+                       9, 400, mu::muted());
+  sub->setWordWrap(true);
+  titles->addWidget(sub);
+  header->addLayout(titles, 1);
+  auto *pill = mu::text(QStringLiteral("● ") + mu::pick(QStringLiteral("Kancelaria"), QStringLiteral("Chancery"),
+                                                       QStringLiteral("Cancelleria"), QStringLiteral("Chancellerie")),
+                        8.5, 700, mu::green());
+  pill->setStyleSheet(QStringLiteral("color:%1;background:#E8F5EE;border-radius:10px;padding:3px 9px;").arg(mu::green().name()));
+  header->addWidget(pill, 0, Qt::AlignTop);
+  root->addLayout(header);
+
+  QPointer<MarketingAiChatPanel> self(this);
+  auto send = [self](const QString &prompt) {
+    if (self) platform::state::detach(self->ref_.notifier(marketingHubProvider).sendUserPrompt(prompt));
+  };
+  root->addWidget(chipRow(quickPromptChips(mu::lang()), 8, QStringLiteral("quickPromptChip"), send));
+  auto *divider = new QFrame;
+  divider->setFrameShape(QFrame::HLine);
+  divider->setStyleSheet(QStringLiteral("color:#E2E8F0;"));
+  root->addWidget(divider);
+
+  auto *messagesHost = new QWidget;
+  messagesHost->setStyleSheet(QStringLiteral("background:transparent;"));
+  messages_ = new QVBoxLayout(messagesHost);
+  messages_->setContentsMargins(0, 4, 6, 4);
+  messages_->setSpacing(8);
+  scroll_ = new QScrollArea;
+  scroll_->setObjectName(QStringLiteral("chatConversation"));
+  scroll_->setWidget(messagesHost);
+  scroll_->setWidgetResizable(true);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll_->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
+  root->addWidget(scroll_, 1);
+
+  working_ = new QWidget;
+  working_->setObjectName(QStringLiteral("chatWorking"));
+  auto *w = new QHBoxLayout(working_);
+  w->setContentsMargins(0, 0, 0, 0);
+  auto *spinner = new QProgressBar;
+  spinner->setRange(0, 0);
+  spinner->setFixedSize(40, 5);
+  spinner->setTextVisible(false);
+  w->addWidget(spinner);
+  w->addWidget(mu::text(QStringLiteral("Trwa redagowanie treści komunikatu..."), 9, 600, mu::primary()));
+  w->addStretch();
+  root->addWidget(working_);
+
+  root->addWidget(chipRow(aiStyleModifiers(mu::lang()), 6, QStringLiteral("styleModifierChip"), send));
+
+  auto *inputRow = new QHBoxLayout;
+  input_ = new QPlainTextEdit;
+  input_->setObjectName(QStringLiteral("chatInput"));
+  input_->setPlaceholderText(mu::pick(QStringLiteral("Wpisz instrukcję lub treść (np. dodaj cel 10 000 zł i cytat)..."),
+                                      QStringLiteral("Type instructions or content (e.g. add a $2,500 goal and quote)..."),
+                                      QStringLiteral("Inserisci istruzioni o testo (es. aggiungi obiettivo di 2.500 € e citazione)..."),
+                                      QStringLiteral("Entrez des instructions ou du texte (ex. objectif 2 500 € et citation)...")));
+  const int line = input_->fontMetrics().lineSpacing();
+  input_->setMinimumHeight(line + 18);
+  input_->setMaximumHeight(line * 3 + 18);
+  input_->setStyleSheet(QStringLiteral("QPlainTextEdit{border:1px solid #D5DCE5;border-radius:12px;padding:4px 8px;background:white;}"));
+  input_->installEventFilter(this);
+  inputRow->addWidget(input_, 1);
+  auto *sendButton = new QPushButton(QStringLiteral("↑"));
+  sendButton->setObjectName(QStringLiteral("chatSend"));
+  sendButton->setFixedSize(40, 40);
+  sendButton->setCursor(Qt::PointingHandCursor);
+  sendButton->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:white;border:none;border-radius:20px;font-size:18px;font-weight:800;}")
+                                .arg(mu::primary().name()));
+  connect(sendButton, &QPushButton::clicked, this, [this] { handleSubmit(); });
+  inputRow->addWidget(sendButton, 0, Qt::AlignBottom);
+  root->addLayout(inputRow);
+
+  refresh();
+}
+
+bool MarketingAiChatPanel::eventFilter(QObject *watched, QEvent *event) {
+  // Enter starts a new line; the field grows up to three lines.
+  if (watched == input_ && event->type() == QEvent::KeyRelease) {
+    const int lines = std::clamp(static_cast<int>(input_->document()->blockCount()), 1, 3);
+    input_->setFixedHeight(input_->fontMetrics().lineSpacing() * lines + 18);
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void MarketingAiChatPanel::handleSubmit() {
+  const QString text = input_->toPlainText().trimmed();
+  if (text.isEmpty()) return;
+  input_->clear();
+  platform::state::detach(ref_.notifier(marketingHubProvider).sendUserPrompt(text));
+  QPointer<QScrollArea> scroll = scroll_;
+  auto *timer = new platform::system::Timer;
+  timer->startSingleShot(120, [scroll, timer] {
+    if (scroll && scroll->isVisible()) {
+      auto *bar = scroll->verticalScrollBar();
+      auto *anim = new QPropertyAnimation(bar, "value", bar);
+      anim->setDuration(250);
+      anim->setEasingCurve(QEasingCurve::OutCubic);
+      anim->setEndValue(bar->maximum());
+      anim->start(QAbstractAnimation::DeleteWhenStopped);
+    }
+    QMetaObject::invokeMethod(qApp, [timer] { delete timer; }, Qt::QueuedConnection);
+  });
+}
+
+void MarketingAiChatPanel::refresh() {
+  const MarketingHubState s = ref_.watch(marketingHubProvider);
+  working_->setVisible(s.isAiThinking);
+  mu::clearLayout(messages_);
+  for (const MarketingChatMessage &m : s.chatMessages) {
+    const bool mine = m.sender == MarketingMessageSender::user;
+    auto *row = new QHBoxLayout;
+    auto *bubble = new QWidget;
+    bubble->setObjectName(QStringLiteral("chatBubble"));
+    bubble->setAttribute(Qt::WA_StyledBackground, true);
+    bubble->setStyleSheet(mine ? QStringLiteral("#chatBubble{background:%1;border-radius:14px;}").arg(mu::primary().name())
+                               : QStringLiteral("#chatBubble{background:#F1F4F8;border-radius:14px;}"));
+    auto *b = new QVBoxLayout(bubble);
+    b->setContentsMargins(12, 8, 12, 8);
+    auto *t = mu::text(m.text, 10, 400, mine ? QColor(Qt::white) : QColor(0x1A, 0x20, 0x2C));
+    t->setObjectName(QStringLiteral("chatMessageText"));
+    t->setWordWrap(true);
+    t->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    b->addWidget(t);
+    if (m.badge) {
+      auto *badge = mu::text(*m.badge, 8, 700, mu::green());
+      badge->setObjectName(QStringLiteral("chatBadge"));
+      badge->setStyleSheet(QStringLiteral("color:%1;background:#E3F4EA;border-radius:7px;padding:1px 7px;").arg(mu::green().name()));
+      auto *br = new QHBoxLayout;
+      br->addWidget(badge);
+      br->addStretch();
+      b->addLayout(br);
+    }
+    bubble->setMaximumWidth(520);
+    if (mine) {
+      row->addStretch();
+      row->addWidget(bubble, 4);
+    } else {
+      auto *avatar = new QLabel;
+      avatar->setFixedSize(28, 28);
+      avatar->setAlignment(Qt::AlignCenter);
+      avatar->setStyleSheet(QStringLiteral("background:#EBF0F7;border-radius:14px;"));
+      avatar->setPixmap(UiIcon(AppIcon::church).pixmap(15, mu::primary(), 2.0));
+      row->addWidget(avatar, 0, Qt::AlignTop);
+      row->addWidget(bubble, 4);
+      row->addStretch();
+    }
+    messages_->addLayout(row);
+  }
+  messages_->addStretch();
+}
+
+}  // namespace sarvel

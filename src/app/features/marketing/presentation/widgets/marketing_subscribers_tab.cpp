@@ -1,0 +1,545 @@
+#include "features/marketing/presentation/widgets/marketing_subscribers_tab.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/presentation/widgets/app_dialog.h"
+#include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/presentation/widgets/list_states.h"
+#include "core/presentation/widgets/modal_route.h"
+#include "core/utils/csv_sanitizer.h"
+#include "features/families/presentation/providers/family_providers.h"
+#include "core/theme/sarvel_tokens.h"
+#include "features/marketing/presentation/providers/marketing_hub_provider.h"
+#include "features/marketing/presentation/widgets/marketing_ui.h"
+#include "platform/state/tasks.h"
+
+namespace sarvel {
+
+namespace mu = marketing_ui;
+using Lhe = LiquidHoverExpandButton;
+
+namespace {
+
+// Rows built at once; a longer match is narrowed by the search.
+constexpr int kShownRowLimit = 100;
+
+QString subText(const MarketingSubscriber &s, const char *key) { return s.value(QLatin1String(key)).toString(); }
+
+QString csvCell(const QString &value) {
+  QString guarded = CsvSanitizer::guardText(value);
+  guarded.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+  return QLatin1Char('"') + guarded + QLatin1Char('"');
+}
+
+QLineEdit *dialogField(const QString &label, const QString &value, const QString &name, QVBoxLayout *into) {
+  into->addWidget(mu::text(label, 9, 600, mu::muted()));
+  auto *f = new QLineEdit(value);
+  f->setObjectName(name);
+  f->setStyleSheet(QStringLiteral("QLineEdit{border:1px solid #CBD5E0;border-radius:8px;padding:7px;}"));
+  into->addWidget(f);
+  return f;
+}
+
+QLabel *statCard(QWidget *host, QHBoxLayout *row, const QColor &tint, UiIcon icon, const QString &label, const QString &name) {
+  auto *card = mu::card(host);
+  auto *l = new QHBoxLayout(card);
+  l->setContentsMargins(12, 10, 12, 10);
+  auto *square = new QLabel;
+  square->setFixedSize(38, 38);
+  square->setAlignment(Qt::AlignCenter);
+  QColor bg = tint;
+  bg.setAlphaF(0.12);
+  square->setStyleSheet(QStringLiteral("background:%1;border-radius:10px;").arg(cssColor(bg)));
+  square->setPixmap(icon.pixmap(20, tint, 2.0));
+  l->addWidget(square);
+  auto *col = new QVBoxLayout;
+  col->setSpacing(0);
+  auto *number = mu::text(QString(), 16, 800);
+  number->setObjectName(name);
+  col->addWidget(number);
+  auto *caption = mu::text(label, 9, 500, mu::muted());
+  caption->setMinimumWidth(20);
+  col->addWidget(caption);
+  l->addLayout(col, 1);
+  row->addWidget(card, 1);
+  return number;
+}
+
+}  // namespace
+
+const std::vector<SubscriberGroupChip> &MarketingSubscribersTab::groups() {
+  static const std::vector<SubscriberGroupChip> list = {
+      {"all", "Wszystkie", "All", "Tutti", "Tous"},
+      {"parishioners", "Parafianie", "Parishioners", "Parrocchiani", "Paroissiens"},
+      {"council", "Rada Parafialna", "Parish Council", "Consiglio Parrocchiale", "Conseil Paroissial"},
+      {"groups", "Wspólnoty i Grupy", "Communities & Groups", "Comunità e Gruppi", "Communautés et Groupes"},
+      {"donors", "Darczyńcy", "Donors", "Donatori", "Donateurs"},
+      {"prayer", "Grupy modlitewne", "Prayer Groups", "Gruppi di preghiera", "Groupes de prière"}};
+  return list;
+}
+
+QString MarketingSubscribersTab::groupLabel(const QString &code, const SubscriberGroupChip &g) {
+  if (code == QLatin1String("pl")) return g.pl;
+  if (code == QLatin1String("it")) return g.it;
+  if (code == QLatin1String("fr")) return g.fr;
+  return g.en.isEmpty() ? g.pl : g.en;
+}
+
+std::vector<MarketingSubscriber> MarketingSubscribersTab::filtered(const std::vector<MarketingSubscriber> &all,
+                                                                   const QString &query, const QString &groupKey) {
+  const QString q = query.toLower();
+  const SubscriberGroupChip *chip = &groups().front();
+  for (const auto &g : groups())
+    if (g.key == groupKey) chip = &g;
+  const QString pl = chip->pl.toLower();
+  const QString en = chip->en.toLower();
+  std::vector<MarketingSubscriber> out;
+  for (const auto &s : all) {
+    const QString group = subText(s, "group").toLower();
+    if (!q.isEmpty() && !subText(s, "name").toLower().contains(q) && !subText(s, "email").toLower().contains(q) &&
+        !group.contains(q))
+      continue;
+    if (groupKey != QLatin1String("all") && !group.contains(pl) && !group.contains(en) && !group.contains(chip->key))
+      continue;
+    out.push_back(s);
+  }
+  return out;
+}
+
+QString MarketingSubscribersTab::csvText(const std::vector<MarketingSubscriber> &all) {
+  QString out = QStringLiteral("Imie_i_nazwisko,Email,Grupa,Zrodlo,Data_zapisu,Status_RODO\n");
+  for (const auto &s : all) {
+    const QString consent = s.value(QStringLiteral("rodoConsent")).toBool() ? QStringLiteral("OK") : QStringLiteral("BRAK");
+    out += QStringList{csvCell(subText(s, "name")), csvCell(subText(s, "email")), csvCell(subText(s, "group")),
+                       csvCell(subText(s, "source")), csvCell(subText(s, "date")), csvCell(consent)}
+               .join(QLatin1Char(',')) +
+           QLatin1Char('\n');
+  }
+  return out;
+}
+
+MarketingSubscribersTab::MarketingSubscribersTab(platform::state::ProviderContainer &container, QWidget *parent)
+    : QWidget(parent), ref_(container, [this] { refresh(); }) {
+  setObjectName(QStringLiteral("marketingSubscribersTab"));
+  auto *outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto *scroll = new QScrollArea;
+  scroll->setObjectName(QStringLiteral("subscribersScroll"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
+  outer->addWidget(scroll);
+  auto *host = new QWidget;
+  host->setStyleSheet(QStringLiteral("background:transparent;"));
+  scroll->setWidget(host);
+  auto *col = new QVBoxLayout(host);
+  col->setContentsMargins(0, 4, 4, 8);
+  col->setSpacing(12);
+
+  auto *stats = new QHBoxLayout;
+  stats->setSpacing(10);
+  statAll_ = statCard(host, stats, mu::primary(), AppIcon::people,
+                      mu::pick("Wszyscy odbiorcy", "All recipients", "Tutti i destinatari", "Tous les destinataires"), "statAll");
+  statImported_ = statCard(host, stats, mu::teal(), AppIcon::familyRestroom,
+                           mu::pick("Import z Kartoteki", "Census Import", "Import da Anagrafica", "Import du Registre"),
+                           "statImported");
+  statConsent_ = statCard(host, stats, mu::green(), WidgetIcon::shield,
+                          mu::pick("Zgody RODO", "GDPR Consents", "Consensi GDPR", "Consentements RGPD"), "statConsent");
+  col->addLayout(stats);
+
+  auto *toolbar = new QHBoxLayout;
+  search_ = new QLineEdit;
+  search_->setObjectName(QStringLiteral("subscriberSearch"));
+  search_->setPlaceholderText(mu::pick("Szukaj odbiorcy po nazwisku, e-mailu lub grupie...", "Search recipient by name, email or group...",
+                                       "Cerca destinatario per nome, email o gruppo...",
+                                       "Rechercher un destinataire par nom, e-mail ou groupe..."));
+  search_->setClearButtonEnabled(true);
+  search_->addAction(UiIcon(WidgetIcon::search).icon(16, mu::muted()), QLineEdit::LeadingPosition);
+  search_->setStyleSheet(QStringLiteral("QLineEdit{border:1px solid #D5DCE5;border-radius:12px;padding:8px 10px;background:white;}"));
+  connect(search_, &QLineEdit::textChanged, this, [this](const QString &t) {
+    searchQuery_ = t;
+    rebuildList(lastList_);
+  });
+  toolbar->addWidget(search_, 1);
+  auto *exportButton = new Lhe(WidgetIcon::download, mu::pick("Eksport", "Export", "Esporta", "Exporter"), [this] { exportCsv(); },
+                               Lhe::Options{.tooltip = mu::pick("Eksportuj listę odbiorców do CSV", "Export recipients list to CSV",
+                                                                "Esporta lista destinatari in CSV",
+                                                                "Exporter la liste des destinataires en CSV")});
+  exportButton->setObjectName(QStringLiteral("subscribersExport"));
+  toolbar->addWidget(exportButton);
+  auto *importButton = new Lhe(WidgetIcon::sync, mu::pick("Import", "Import", "Importa", "Importer"),
+                               [this] { handleImportFromParishioners(); },
+                               Lhe::Options{.tooltip = mu::pick("Importuj parafian z kartoteki", "Import parishioners from registry",
+                                                                "Importa parrocchiani dall'anagrafica",
+                                                                "Importer les paroissiens depuis le registre")});
+  importButton->setObjectName(QStringLiteral("subscribersImport"));
+  toolbar->addWidget(importButton);
+  auto *addButton = new Lhe(WidgetIcon::account, mu::pick("Dodaj odbiorcę", "Add recipient", "Aggiungi destinatario", "Ajouter destinataire"),
+                            [this] { showAddSubscriberDialog(); },
+                            Lhe::Options{.tooltip = mu::pick("Dodaj nowego odbiorcę biuletynu", "Add new bulletin recipient",
+                                                             "Aggiungi nuovo destinatario al bollettino",
+                                                             "Ajouter un nouveau destinataire au bulletin"),
+                                         .isPrimary = true, .alwaysExpanded = true});
+  addButton->setObjectName(QStringLiteral("subscribersAdd"));
+  toolbar->addWidget(addButton);
+  col->addLayout(toolbar);
+
+  auto *chipsHost = new QWidget;
+  chips_ = new QHBoxLayout(chipsHost);
+  chips_->setContentsMargins(0, 0, 0, 0);
+  chips_->setSpacing(8);
+  auto *chipScroll = new QScrollArea;
+  chipScroll->setWidget(chipsHost);
+  chipScroll->setWidgetResizable(true);
+  chipScroll->setFrameShape(QFrame::NoFrame);
+  chipScroll->setFixedHeight(40);
+  chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  chipScroll->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
+  col->addWidget(chipScroll);
+
+  auto *panel = mu::card(host);
+  panel->setObjectName(QStringLiteral("subscribersPanel"));
+  panel->setStyleSheet(QStringLiteral("#subscribersPanel{background:white;border:1px solid #E2E8F0;border-radius:14px;}"));
+  list_ = new QVBoxLayout(panel);
+  list_->setContentsMargins(6, 6, 6, 6);
+  list_->setSpacing(0);
+  col->addWidget(panel);
+  col->addStretch();
+  setGroup(selectedGroup_);
+  refresh();
+}
+
+void MarketingSubscribersTab::setGroup(const QString &key) {
+  selectedGroup_ = key;
+  mu::clearLayout(chips_);
+  for (const auto &g : groups()) {
+    auto *b = mu::chip(groupLabel(mu::lang(), g), g.key == selectedGroup_);
+    b->setObjectName(QStringLiteral("groupChip_") + g.key);
+    b->setFixedHeight(34);
+    const QString k = g.key;
+    connect(b, &QPushButton::clicked, this, [this, k] { QMetaObject::invokeMethod(this, [this, k] { setGroup(k); }, Qt::QueuedConnection); });
+    chips_->addWidget(b);
+  }
+  chips_->addStretch();
+  if (built_) rebuildList(lastList_);
+}
+
+void MarketingSubscribersTab::refresh() {
+  const MarketingHubState s = ref_.watch(marketingHubProvider);
+  int imported = 0, consented = 0;
+  for (const auto &e : s.subscribers) {
+    const QString source = subText(e, "source");
+    if (source.contains(QLatin1String("Kartoteka")) || source.contains(QLatin1String("Zizovoruz")) ||
+        source.contains(QLatin1String("Registry")) || source.contains(QLatin1String("Census")))
+      ++imported;
+    if (e.value(QStringLiteral("rodoConsent")).toBool()) ++consented;
+  }
+  statAll_->setText(QString::number(s.subscribers.size()));
+  statImported_->setText(QString::number(imported));
+  statConsent_->setText(s.subscribers.empty() ? QStringLiteral("100%")
+                                              : QString::number(consented * 100 / static_cast<int>(s.subscribers.size())) +
+                                                    QStringLiteral("%"));
+  if (built_ && s.subscribers == lastList_) return;
+  built_ = true;
+  lastList_ = s.subscribers;
+  rebuildList(lastList_);
+}
+
+void MarketingSubscribersTab::rebuildList(const std::vector<MarketingSubscriber> &all) {
+  mu::clearLayout(list_);
+  const auto shown = filtered(all, searchQuery_, selectedGroup_);
+  shownRows_ = static_cast<int>(shown.size());
+  if (all.empty()) {
+    list_->addWidget(new EmptyStateView(AppIcon::people, mu::pick("Brak odbiorców biuletynu", "No bulletin recipients",
+                                                                  "Nessun destinatario del bollettino", "Aucun destinataire du bulletin"),
+                                        mu::pick("Baza newslettera jest pusta. Dodaj pierwszego odbiorcę lub zaimportuj parafian bezpośrednio z kartoteki.",
+                                                 "Newsletter list is empty. Add your first recipient or import parishioners directly from the parish registry.",
+                                                 "La lista è vuota. Aggiungi il primo destinatario o importa i parrocchiani dall'anagrafica parrocchiale.",
+                                                 "La liste de diffusion est vide. Ajoutez un premier destinataire ou importez directement depuis le registre paroissial."),
+                                        mu::pick("Importuj z Kartoteki", "Import from Registry", "Importa da Anagrafica", "Importer du Registre"),
+                                        [this] { handleImportFromParishioners(); }));
+    return;
+  }
+  if (shown.empty()) {
+    list_->addWidget(new EmptyStateView(AppIcon::people, mu::pick("Brak wyników wyszukiwania", "No search results", "Nessun risultato trovato", "Aucun résultat"),
+                                        mu::pick("Nie znaleziono odbiorców odpowiadających podanym kryteriom.",
+                                                 "No recipients match the specified search criteria.",
+                                                 "Nessun destinatario corrisponde ai criteri di ricerca impostati.",
+                                                 "Aucun destinataire ne correspond aux critères de recherche.")));
+    return;
+  }
+  const QString sourceWord = mu::pick("Źródło", "Source", "Fonte", "Source");
+  const QString todayWord = mu::pick("Dzisiaj", "Today", "Oggi", "Aujourd'hui");
+  int built = 0;
+  for (const auto &e : shown) {
+    if (built == kShownRowLimit) break;
+    if (built > 0) {
+      auto *divider = new QFrame;
+      divider->setFrameShape(QFrame::HLine);
+      divider->setStyleSheet(QStringLiteral("color:#EDF2F7;"));
+      list_->addWidget(divider);
+    }
+    ++built;
+    const QString email = subText(e, "email");
+    const QString name = subText(e, "name");
+    auto *row = new QWidget;
+    row->setObjectName(QStringLiteral("subscriberRow"));
+    row->setProperty("email", email);
+    auto *r = new QHBoxLayout(row);
+    r->setContentsMargins(8, 8, 8, 8);
+    auto *avatar = mu::text(name.isEmpty() ? QStringLiteral("@") : name.left(1).toUpper(), 11, 800, mu::primary());
+    avatar->setObjectName(QStringLiteral("subscriberAvatar"));
+    avatar->setFixedSize(34, 34);
+    avatar->setAlignment(Qt::AlignCenter);
+    avatar->setStyleSheet(QStringLiteral("color:%1;background:#E6EDF6;border-radius:17px;").arg(mu::primary().name()));
+    r->addWidget(avatar);
+    auto *col = new QVBoxLayout;
+    col->setSpacing(2);
+    auto *titleRow = new QHBoxLayout;
+    auto *title = mu::text(name.isEmpty() ? email.section(QLatin1Char('@'), 0, 0) : name, 10.5, 700);
+    title->setObjectName(QStringLiteral("subscriberTitle"));
+    titleRow->addWidget(title);
+    const QString group = subText(e, "group");
+    auto *groupChip = mu::text(group.isEmpty() ? QStringLiteral("Parafianie") : group, 8, 600, QColor(0x4A, 0x55, 0x68));
+    groupChip->setStyleSheet(QStringLiteral("color:#4A5568;background:#EDF2F7;border-radius:7px;padding:1px 7px;"));
+    titleRow->addWidget(groupChip);
+    titleRow->addStretch();
+    col->addLayout(titleRow);
+    const QString source = subText(e, "source");
+    const QString date = subText(e, "date");
+    auto *line = mu::text(email + QStringLiteral(" • ") + sourceWord + QStringLiteral(": ") +
+                              (source.isEmpty() ? QStringLiteral("Sarvel") : source) + QStringLiteral(" • ") +
+                              (date.isEmpty() || date == QLatin1String("Dzisiaj") ? todayWord : date),
+                          8.5, 400, mu::muted());
+    line->setObjectName(QStringLiteral("subscriberLine"));
+    line->setMinimumWidth(40);
+    col->addWidget(line);
+    r->addLayout(col, 1);
+    const bool consent = e.value(QStringLiteral("rodoConsent")).toBool();
+    auto *rodo = mu::text(consent ? QStringLiteral("✓ RODO OK") : QStringLiteral("Brak zgody RODO"), 8, 700,
+                          consent ? mu::green() : QColor(0x97, 0x5A, 0x16));
+    rodo->setObjectName(QStringLiteral("subscriberConsent"));
+    rodo->setStyleSheet(consent ? QStringLiteral("color:%1;background:#E3F4EA;border-radius:8px;padding:2px 8px;").arg(mu::green().name())
+                                : QStringLiteral("color:#975A16;background:#FEF3C7;border-radius:8px;padding:2px 8px;"));
+    r->addWidget(rodo);
+    auto tool = [&](const QString &glyph, const QString &tip, const QString &objectName, QColor colour) {
+      auto *b = new QToolButton;
+      b->setText(glyph);
+      b->setToolTip(tip);
+      b->setObjectName(objectName);
+      b->setCursor(Qt::PointingHandCursor);
+      b->setStyleSheet(QStringLiteral("QToolButton{border:none;color:%1;font-size:15px;padding:4px;}QToolButton:hover{background:#EDF2F7;border-radius:6px;}")
+                           .arg(colour.name()));
+      r->addWidget(b);
+      return b;
+    };
+    auto *test = tool(QStringLiteral("➤"), mu::pick("Wyślij testowy biuletyn do tego odbiorcy", "Send test bulletin to this recipient",
+                                                   "Invia bollettino di prova a questo destinatario",
+                                                   "Envoyer un bulletin de test à ce destinataire"),
+                      QStringLiteral("subscriberSendTest"), mu::primary());
+    connect(test, &QToolButton::clicked, this, [this, email] { handleSendTest(email); });
+    auto *edit = tool(QStringLiteral("✎"), mu::pick("Edytuj dane odbiorcy", "Edit recipient details", "Modifica dati destinatario",
+                                                   "Modifier les données du destinataire"),
+                      QStringLiteral("subscriberEdit"), mu::primary());
+    connect(edit, &QToolButton::clicked, this, [this, e] { showEditSubscriberDialog(e); });
+    auto *remove = tool(QStringLiteral("🗑"), mu::pick("Usuń odbiorcę", "Remove recipient", "Elimina destinatario", "Supprimer le destinataire"),
+                        QStringLiteral("subscriberRemove"), mu::danger());
+    connect(remove, &QToolButton::clicked, this, [this, e] { handleDeleteSubscriber(e); });
+    list_->addWidget(row);
+  }
+  if (shownRows_ > built) {
+    auto *more = mu::text(QStringLiteral("… +%1").arg(shownRows_ - built), 9, 600, mu::muted());
+    more->setObjectName(QStringLiteral("subscribersMore"));
+    more->setAlignment(Qt::AlignCenter);
+    list_->addWidget(more);
+  }
+}
+
+void MarketingSubscribersTab::showAddSubscriberDialog() {
+  auto *content = new QWidget;
+  auto *l = new QVBoxLayout(content);
+  l->setContentsMargins(0, 0, 0, 0);
+  auto *name = dialogField(mu::pick("Imię i nazwisko", "Full name", "Nome e cognome", "Nom et prénom"), QString(), "addName", l);
+  auto *email = dialogField(mu::pick("Adres e-mail", "Email address", "Indirizzo e-mail", "Adresse e-mail"), QString(), "addEmail", l);
+  auto *group = dialogField(mu::pick("Grupa parafialna", "Parish group", "Gruppo parrocchiale", "Groupe paroissial"),
+                            mu::pick("Parafianie", "Parishioners", "Parrocchiani", "Paroissiens"), "addGroup", l);
+  auto *note = mu::text(QStringLiteral("🛡 ") + mu::pick("Zgoda RODO zostanie oznaczona jako potwierdzona zgodnie ze standardami Sarvel.",
+                                                        "GDPR consent will be marked as verified per Sarvel standards.",
+                                                        "Il consenso GDPR sarà contrassegnato come verificato secondo gli standard Sarvel.",
+                                                        "Le consentement RGPD sera marqué comme vérifié selon les normes Sarvel."),
+                        9, 500, mu::green());
+  note->setWordWrap(true);
+  note->setStyleSheet(QStringLiteral("color:%1;background:#E8F5EE;border-radius:10px;padding:8px;").arg(mu::green().name()));
+  l->addWidget(note);
+  QPointer<MarketingSubscribersTab> self(this);
+  QPointer<QLineEdit> n(name), m(email), g(group);
+  openPremiumDialog(
+      this,
+      [=](ModalRoute *route) {
+        AppDialog::Params p;
+        p.title = mu::pick("Dodaj Odbiorcę do Biuletynu", "Add Recipient to Bulletin", "Aggiungi Destinatario al Bollettino",
+                           "Ajouter un destinataire au bulletin");
+        p.subtitle = QStringLiteral("Wprowadź dane odbiorcy biuletynu");
+        p.icon = WidgetIcon::account;
+        p.content = content;
+        p.width = 480;
+        auto *cancel = new QPushButton(mu::pick("Anuluj", "Cancel", "Annulla", "Annuler"));
+        QObject::connect(cancel, &QPushButton::clicked, route, [route] { route->pop(); });
+        auto *add = new Lhe(
+            WidgetIcon::check, mu::pick("Dodaj odbiorcę", "Add recipient", "Aggiungi destinatario", "Ajouter le destinataire"),
+            [=] {
+              if (!self || !m || m->text().trimmed().isEmpty()) return;
+              self->ref_.notifier(marketingHubProvider).addSubscriber(m->text().trimmed(), n->text().trimmed(), g->text().trimmed());
+              route->pop();
+              mu::notice(self, mu::pick("Dodano odbiorcę do bazy biuletynu!", "Recipient added to newsletter list!",
+                                        "Destinatario aggiunto alla lista del bollettino!", "Destinataire ajouté à la liste du bulletin !"),
+                         mu::success);
+            },
+            Lhe::Options{.isPrimary = true, .alwaysExpanded = true});
+        add->setObjectName(QStringLiteral("addSubscriberConfirm"));
+        p.actions = std::vector<QWidget *>{cancel, add};
+        auto *d = new AppDialog(p);
+        d->setObjectName(QStringLiteral("addSubscriberDialog"));
+        return d;
+      },
+      QStringLiteral("addSubscriber"));
+}
+
+void MarketingSubscribersTab::showEditSubscriberDialog(const MarketingSubscriber &entry) {
+  const QString email = subText(entry, "email");
+  auto *content = new QWidget;
+  auto *l = new QVBoxLayout(content);
+  l->setContentsMargins(0, 0, 0, 0);
+  auto *name = dialogField(mu::pick("Imię i nazwisko", "Full name", "Nome e cognome", "Nom et prénom"), subText(entry, "name"), "editName", l);
+  const QString groupValue = subText(entry, "group");
+  auto *group = dialogField(mu::pick("Grupa parafialna", "Parish group", "Gruppo parrocchiale", "Groupe paroissial"),
+                            groupValue.isEmpty() ? QStringLiteral("Parafianie") : groupValue, "editGroup", l);
+  auto *consent = new QCheckBox(mu::pick("Zgoda RODO potwierdzona przez odbiorcę", "GDPR consent confirmed by the recipient",
+                                         "Consenso GDPR confermato dal destinatario", "Consentement RGPD confirmé par le destinataire"));
+  consent->setObjectName(QStringLiteral("editConsent"));
+  consent->setChecked(entry.value(QStringLiteral("rodoConsent"), true).toBool());
+  l->addWidget(consent);
+  QPointer<MarketingSubscribersTab> self(this);
+  QPointer<QLineEdit> n(name), g(group);
+  QPointer<QCheckBox> c(consent);
+  openPremiumDialog(
+      this,
+      [=](ModalRoute *route) {
+        AppDialog::Params p;
+        p.title = mu::pick("Edytuj Dane Odbiorcy", "Edit Recipient Details", "Modifica Dati Destinatario", "Modifier les détails du destinataire");
+        p.subtitle = email;
+        p.icon = WidgetIcon::edit;
+        p.content = content;
+        p.width = 480;
+        auto *cancel = new QPushButton(mu::pick("Anuluj", "Cancel", "Annulla", "Annuler"));
+        QObject::connect(cancel, &QPushButton::clicked, route, [route] { route->pop(); });
+        auto *save = new Lhe(
+            WidgetIcon::check, mu::pick("Zapisz", "Save", "Salva", "Enregistrer"),
+            [=] {
+              if (!self || !n) return;
+              self->ref_.notifier(marketingHubProvider).updateSubscriber(email, g->text().trimmed(), n->text().trimmed(), c->isChecked());
+              route->pop();
+              mu::notice(self, mu::pick("Zaktualizowano dane odbiorcy!", "Recipient details updated!", "Dati del destinatario aggiornati!",
+                                        "Données du destinataire mises à jour !"),
+                         mu::success);
+            },
+            Lhe::Options{.isPrimary = true, .alwaysExpanded = true});
+        save->setObjectName(QStringLiteral("editSubscriberSave"));
+        p.actions = std::vector<QWidget *>{cancel, save};
+        auto *d = new AppDialog(p);
+        d->setObjectName(QStringLiteral("editSubscriberDialog"));
+        return d;
+      },
+      QStringLiteral("editSubscriber"));
+}
+
+void MarketingSubscribersTab::handleDeleteSubscriber(const MarketingSubscriber &entry) {
+  const QString email = subText(entry, "email");
+  const QString name = subText(entry, "name");
+  QPointer<MarketingSubscribersTab> self(this);
+  platform::state::detach([](QPointer<MarketingSubscribersTab> view, QString address, QString who) -> QCoro::Task<> {
+    ConfirmDialogOptions o;
+    o.content = mu::pick("Czy na pewno chcesz usunąć ", "Are you sure you want to remove ", "Sei sicuro di voler rimuovere ",
+                         "Voulez-vous vraiment supprimer ") +
+                who + QStringLiteral(" (") + address + QStringLiteral(") ") +
+                mu::pick("z bazy newslettera?", "from the newsletter list?", "dalla lista del bollettino?", "de la liste du bulletin ?");
+    o.confirmText = mu::pick("Usuń odbiorcę", "Remove recipient", "Rimuovi destinatario", "Supprimer le destinataire");
+    o.cancelText = mu::pick("Anuluj", "Cancel", "Annulla", "Annuler");
+    o.isDestructive = true;
+    auto asking = showCustomConfirmDialog(view, mu::pick("Usunąć odbiorcę?", "Remove recipient?", "Rimuovere destinatario?",
+                                                         "Supprimer le destinataire ?"),
+                                          o);
+    const std::optional<bool> answer = co_await asking;
+    if (!view || answer != true) co_return;
+    view->ref_.notifier(marketingHubProvider).removeSubscriber(address);
+    mu::notice(view, mu::pick("Usunięto ", "Removed ", "Rimosso ", "Suppression de ") + address +
+                         mu::pick(" z listy odbiorców.", " from recipients list.", " dall'elenco dei destinatari.",
+                                  " de la liste des destinataires effectuée."));
+  }(self, email, name));
+}
+
+void MarketingSubscribersTab::handleSendTest(const QString &email) {
+  QPointer<MarketingSubscribersTab> self(this);
+  platform::state::detach([](QPointer<MarketingSubscribersTab> view, QString address) -> QCoro::Task<> {
+    auto sending = view->ref_.notifier(marketingHubProvider).sendTestEmail(address);
+    const bool ok = co_await sending;
+    if (!view) co_return;
+    if (ok)
+      mu::notice(view, mu::pick("Wysłano wiadomość testową na adres: ", "Test email sent to: ", "Email di prova inviata a: ",
+                                "E-mail de test envoyé à : ") + address,
+                 mu::success);
+    else
+      mu::notice(view, mu::pick("Błąd wysyłki wiadomości testowej.", "Failed to send test email.",
+                                "Errore durante l'invio dell'email di prova.", "Échec de l'envoi de l'e-mail de test."),
+                 mu::failure);
+  }(self, email));
+}
+
+void MarketingSubscribersTab::handleImportFromParishioners() {
+  const FamilyState families = ref_.read(familyNotifierProvider);
+  if (families.families.empty()) {
+    mu::notice(this, mu::pick("Brak rodzin w kartotece parafialnej do zaimportowania.", "No families found in parish registry to import.",
+                              "Nessuna famiglia trovata nell'anagrafica parrocchiale da importare.",
+                              "Aucune famille trouvée dans le registre paroissial à importer."));
+    return;
+  }
+  const int added = ref_.notifier(marketingHubProvider).importFromParishioners(families.families);
+  if (added == 0) {
+    mu::notice(this, mu::pick("Wszyscy parafianie z podanymi adresami e-mail znajdują się już w bazie biuletynu.",
+                              "All parishioners with email addresses are already in the newsletter list.",
+                              "Tutti i parrocchiani con indirizzo e-mail sono già presenti nella lista.",
+                              "Tous les paroissiens avec adresse e-mail sont déjà dans la liste de diffusion."));
+    return;
+  }
+  mu::notice(this, mu::pick("Pomyślnie zaimportowano %1 nowych adresów e-mail z kartoteki parafialnej!",
+                            "Successfully imported %1 new email addresses from parish registry!",
+                            "Importati con successo %1 nuovi indirizzi email dall'anagrafica!",
+                            "Importation réussie de %1 nouvelles adresses e-mail depuis le registre !")
+                       .arg(added),
+             mu::success);
+}
+
+void MarketingSubscribersTab::exportCsv() {
+  const MarketingHubState s = ref_.read(marketingHubProvider);
+  if (s.subscribers.empty()) {
+    mu::notice(this, mu::pick("Brak odbiorców do wyeksportowania.", "No recipients to export.", "Nessun destinatario da esportare.",
+                              "Aucun destinataire à exporter."));
+    return;
+  }
+  QApplication::clipboard()->setText(csvText(s.subscribers));
+  mu::notice(this, mu::pick("Skopiowano listę subskrybentów CSV do schowka!", "CSV subscriber list copied to clipboard!",
+                            "Elenco iscritti in formato CSV copiato negli appunti!", "Liste des abonnés CSV copiée dans le presse-papiers !"),
+             mu::success);
+}
+
+}  // namespace sarvel

@@ -1,0 +1,264 @@
+#include "features/marketing/presentation/widgets/newsletter_hero_input_view.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/presentation/widgets/sarvel_circle_logo.h"
+#include "features/marketing/presentation/providers/marketing_hub_provider.h"
+#include "features/marketing/presentation/widgets/animated_prompt_placeholder.h"
+#include "features/marketing/presentation/widgets/flow_layout.h"
+#include "features/marketing/presentation/widgets/marketing_ui.h"
+#include "features/marketing/presentation/widgets/newsletter_templates_dialog.h"
+#include "platform/state/tasks.h"
+
+namespace sarvel {
+
+namespace mu = marketing_ui;
+
+std::vector<PromptEntry> NewsletterHeroInputView::heroInspirations(const QString &code) {
+  const QStringList icons = {QStringLiteral("📰"), QStringLiteral("🔥"), QStringLiteral("🏡"), QStringLiteral("⛪"),
+                             QString::fromUtf8("\u2764\uFE0F")};
+  QStringList labels, prompts;
+  if (code == QLatin1String("en")) {
+    labels = {"Sunday Bulletin", "Church Heating", "Pastoral Visit", "Roof Renovation", "Caritas Aid"};
+    prompts = {"Need a bulletin for this Sunday with pastor word and parish announcements.",
+               "Raising funds for winter church heating, prepare a pastoral appeal, goal and newsletter.",
+               "Prepare schedule and announcement of home pastoral visits to parish families.",
+               "Prepare a targeted fundraiser for urgent roof repairs and temple renovation.",
+               "Create an appeal for holiday food hampers and support for needy families."};
+  } else if (code == QLatin1String("it")) {
+    labels = {"Bollettino domenicale", "Riscaldamento chiesa", "Benedizione case", "Restauro del tetto", "Pacco Caritas"};
+    prompts = {"Serve un bollettino per questa domenica con il pensiero del parroco e gli avvisi.",
+               "Raccolta per il riscaldamento invernale della chiesa, prepara appello pastorale, obiettivo e bollettino.",
+               "Prepara programma e annuncio per la visita pastorale e benedizione delle famiglie.",
+               "Prepara una raccolta fondi per riparazioni urgenti al tetto e restauro della chiesa.",
+               "Crea un appello per sostenere i pacchi alimentari Caritas per famiglie bisognose."};
+  } else if (code == QLatin1String("fr")) {
+    labels = {"Bulletin dominical", "Chauffage église", "Visite pastorale", "Rénovation toiture", "Colis Caritas"};
+    prompts = {"Besoin d'un bulletin pour ce dimanche avec le mot du curé et les annonces.",
+               "Collecte pour le chauffage d'hiver de l'église, préparez un appel pastoral, un objectif et un bulletin.",
+               "Préparez le calendrier et l'annonce des visites pastorales aux familles.",
+               "Préparez une collecte ciblée pour la réparation urgente du toit de l'église.",
+               "Créez un appel de soutien pour les colis alimentaires Caritas aux familles défavorisées."};
+  } else {
+    labels = {"Biuletyn niedzielny", "Ogrzewanie kościoła", "Wizyta duszpasterska", "Remont dachu", "Paczka Caritas"};
+    prompts = {"Potrzebuję biuletynu na tę niedzielę ze słowem proboszcza i ogłoszeniami duszpasterskimi.",
+               "Zbieram na ogrzewanie kościoła na zimę, przygotuj apel duszpasterski, cel zbiórki i newsletter.",
+               "Przygotuj plan i zapowiedź wizyty duszpasterskiej (kolędy) w domach parafian.",
+               "Przygotuj zbiórkę celową na pilny remont dachu i renowację świątyni.",
+               "Stwórz apel o wsparcie świątecznej paczki Caritas dla potrzebujących rodzin."};
+  }
+  std::vector<PromptEntry> out;
+  for (int i = 0; i < 5; ++i) out.push_back({icons.at(i), labels.at(i), prompts.at(i)});
+  return out;
+}
+
+const QStringList &NewsletterHeroInputView::rotatingExamples() {
+  static const QStringList examples = {
+      QStringLiteral("np. Zapowiedź wizyty duszpasterskiej (kolędy) i plan spotkań z rodzinami..."),
+      QStringLiteral("np. Apel o wsparcie zbiórki na ogrzewanie kościoła na zimowe miesiące..."),
+      QStringLiteral("np. Niedzielny biuletyn ze słowem proboszcza i ogłoszeniami duszpasterskimi..."),
+      QStringLiteral("np. Zbiórka celowa na pilny remont zabytkowego dachu i wieży kościoła..."),
+      QStringLiteral("np. Zaproszenie młodzieży i rodziców na rekolekcje parafialne..."),
+      QStringLiteral("np. Montaż paneli fotowoltaicznych – budujemy samowystarczalną eko-parafię..."),
+      QStringLiteral("np. Podziękowanie parafianom za ofiary na renowację organów piszczałkowych..."),
+      QStringLiteral("np. Świąteczna paczka Caritas i pomoc dla potrzebujących rodzin..."),
+      QStringLiteral("np. Informacje organizacyjne dla rodziców dzieci I Komunii Świętej i bierzmowania..."),
+      QStringLiteral("np. Zaproszenie na odpust parafialny i festyn integracyjny przy plebanii...")};
+  return examples;
+}
+
+QString NewsletterHeroInputView::exampleAsIdea(const QString &example) {
+  if (!example.startsWith(QLatin1String("np. "))) return example;
+  QString rest = example.mid(4);
+  rest.remove(QStringLiteral("..."));
+  return rest;
+}
+
+NewsletterHeroInputView::NewsletterHeroInputView(platform::state::ProviderContainer &container, QWidget *parent)
+    : QWidget(parent), ref_(container, [this] { refresh(); }) {
+  setObjectName(QStringLiteral("newsletterHeroInputView"));
+  auto *outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto *scroll = new QScrollArea;
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
+  outer->addWidget(scroll);
+  auto *host = new QWidget;
+  host->setStyleSheet(QStringLiteral("background:transparent;"));
+  scroll->setWidget(host);
+  auto *centre = new QHBoxLayout(host);
+  auto *column = new QWidget;
+  column->setMaximumWidth(780);
+  centre->addStretch();
+  centre->addWidget(column, 10);
+  centre->addStretch();
+  auto *col = new QVBoxLayout(column);
+  col->setSpacing(14);
+  col->addSpacing(24);
+  auto *logoRow = new QHBoxLayout;
+  logoRow->addStretch();
+  logoRow->addWidget(new SarvelCircleLogo(54));
+  logoRow->addStretch();
+  col->addLayout(logoRow);
+  auto *title = mu::text(mu::pick(QStringLiteral("Cyfrowy Asystent Biuletynu Parafialnego"),
+                                  QStringLiteral("Digital Parish Bulletin Assistant"),
+                                  QStringLiteral("Assistente Digitale per il Bollettino"),
+                                  QStringLiteral("Assistant Numérique du Bulletin Paroissial")),
+                         20, 800);
+  title->setObjectName(QStringLiteral("heroTitle"));
+  title->setAlignment(Qt::AlignCenter);
+  title->setWordWrap(true);
+  col->addWidget(title);
+  auto *subtitle = mu::text(
+      mu::pick(QStringLiteral("Tutaj wpisz własny pomysł na newsletter parafialny lub wybierz go z bazy gotowych newsletterów"),
+               QStringLiteral("Type your own parish bulletin idea here or select one from the template library"),
+               QStringLiteral("Inserisci qui la tua idea per il bollettino o selezionala dalla banca modelli"),
+               QStringLiteral("Saisissez votre idée de bulletin paroissial ici ou choisissez un modèle prêt")),
+      11, 400, mu::muted());
+  subtitle->setAlignment(Qt::AlignCenter);
+  subtitle->setWordWrap(true);
+  subtitle->setMaximumWidth(620);
+  auto *subRow = new QHBoxLayout;
+  subRow->addStretch();
+  subRow->addWidget(subtitle, 10);
+  subRow->addStretch();
+  col->addLayout(subRow);
+
+  auto *capsule = new QWidget;
+  capsule->setObjectName(QStringLiteral("ideaCapsule"));
+  capsule->setAttribute(Qt::WA_StyledBackground, true);
+  capsule->setFixedHeight(58);
+  capsule->setStyleSheet(QStringLiteral("#ideaCapsule{background:white;border:1px solid #D5DCE5;border-radius:29px;}"));
+  auto *cap = new QHBoxLayout(capsule);
+  cap->setContentsMargins(10, 6, 8, 6);
+  auto *emblem = new QLabel;
+  emblem->setFixedSize(36, 36);
+  emblem->setAlignment(Qt::AlignCenter);
+  emblem->setStyleSheet(QStringLiteral("background:#EBF0F7;border-radius:18px;"));
+  emblem->setPixmap(UiIcon(WidgetIcon::sparkle).pixmap(18, mu::primary(), 2.0));
+  cap->addWidget(emblem);
+  field_ = new QLineEdit;
+  field_->setObjectName(QStringLiteral("heroIdeaField"));
+  field_->setFrame(false);
+  field_->setStyleSheet(QStringLiteral("QLineEdit{border:none;background:transparent;font-size:14px;}"));
+  cap->addWidget(field_, 1);
+  connect(field_, &QLineEdit::textChanged, this, [this] { onTextChanged(); });
+  connect(field_, &QLineEdit::returnPressed, this, [this] { handleSubmit(); });
+  auto *templates = new QPushButton(QStringLiteral("📖 ") + mu::pick(QStringLiteral("Baza wzorców"), QStringLiteral("Template base"),
+                                                                    QStringLiteral("Banca modelli"), QStringLiteral("Modèles")));
+  templates->setObjectName(QStringLiteral("heroTemplatesChip"));
+  templates->setToolTip(mu::pick(QStringLiteral("Baza gotowych newsletterów parafialnych"),
+                                 QStringLiteral("Parish newsletter templates library"),
+                                 QStringLiteral("Banca modelli di bollettini parrocchiali"),
+                                 QStringLiteral("Banque de modèles de bulletins paroissiaux")));
+  mu::styleChip(templates, false);
+  connect(templates, &QPushButton::clicked, this, [this] { openTemplatesDialog(); });
+  cap->addWidget(templates);
+  auto *generate = new LiquidHoverExpandButton(
+      WidgetIcon::upload,
+      mu::pick(QStringLiteral("Generuj biuletyn"), QStringLiteral("Generate bulletin"), QStringLiteral("Genera bollettino"),
+               QStringLiteral("Générer le bulletin")),
+      [this] { handleSubmit(); }, LiquidHoverExpandButton::Options{.isPrimary = true});
+  generate->setObjectName(QStringLiteral("heroGenerate"));
+  cap->addWidget(generate);
+  col->addWidget(capsule);
+
+  auto *inspirations = new QWidget;
+  auto *flow = new FlowLayout(inspirations, 8, 8);
+  for (const PromptEntry &e : heroInspirations(mu::lang())) {
+    auto *b = mu::chip(e.icon + QLatin1Char(' ') + e.label, false);
+    b->setObjectName(QStringLiteral("heroInspiration"));
+    const QString prompt = e.prompt;
+    connect(b, &QPushButton::clicked, this, [this, prompt] {
+      field_->setText(prompt);
+      handleSubmit();
+    });
+    flow->addWidget(b);
+  }
+  col->addWidget(inspirations);
+
+  working_ = new QWidget;
+  working_->setObjectName(QStringLiteral("heroWorking"));
+  auto *w = new QHBoxLayout(working_);
+  w->addStretch();
+  auto *spinner = new QProgressBar;
+  spinner->setRange(0, 0);
+  spinner->setFixedSize(60, 6);
+  spinner->setTextVisible(false);
+  w->addWidget(spinner);
+  w->addWidget(mu::text(mu::pick(QStringLiteral("Cyfrowy Asystent redaguje treść biuletynu..."),
+                                 QStringLiteral("Digital Assistant is drafting the bulletin..."),
+                                 QStringLiteral("L'Assistente Digitale sta redigendo il bollettino..."),
+                                 QStringLiteral("L'Assistant Numérique rédige le bulletin...")),
+                        10, 600, mu::primary()));
+  w->addStretch();
+  col->addWidget(working_);
+  col->addStretch();
+
+  showPlaceholder(true);
+  refresh();
+}
+
+void NewsletterHeroInputView::refresh() {
+  const MarketingHubState s = ref_.watch(marketingHubProvider);
+  working_->setVisible(s.isAiThinking);
+}
+
+void NewsletterHeroInputView::showPlaceholder(bool show) {
+  if (!show) {
+    delete placeholder_;
+    placeholder_ = nullptr;
+    return;
+  }
+  if (placeholder_) return;
+  QPointer<NewsletterHeroInputView> self(this);
+  placeholder_ = new AnimatedPromptPlaceholder(rotatingExamples(), 3400, [self](const QString &example) {
+    if (!self) return;
+    self->field_->setText(exampleAsIdea(example));
+    self->field_->setFocus();
+  }, field_);
+  placeholder_->setGeometry(4, 0, std::max(40, field_->width() - 8), field_->height());
+  placeholder_->show();
+}
+
+void NewsletterHeroInputView::resizeEvent(QResizeEvent *event) {
+  QWidget::resizeEvent(event);
+  if (placeholder_) placeholder_->setGeometry(4, 0, std::max(40, field_->width() - 8), field_->height());
+}
+
+void NewsletterHeroInputView::onTextChanged() {
+  const bool has = !field_->text().trimmed().isEmpty();
+  if (has == hasText_) return;
+  hasText_ = has;
+  showPlaceholder(!has);
+}
+
+void NewsletterHeroInputView::handleSubmit() {
+  const QString idea = field_->text().trimmed();
+  if (idea.isEmpty()) {
+    field_->setFocus();
+    return;
+  }
+  field_->clear();
+  platform::state::detach(ref_.notifier(marketingHubProvider).startDraftFromPrompt(idea));
+}
+
+void NewsletterHeroInputView::openTemplatesDialog() {
+  platform::state::ProviderContainer *c = &ref_.container();
+  std::weak_ptr<bool> alive = c->lifetime();
+  showNewsletterTemplatesDialog(this, [c, alive](const MarketingTemplate &t) {
+    if (alive.expired()) return;
+    c->notifier(marketingHubProvider).startDraftFromTemplate(t);
+  });
+}
+
+}  // namespace sarvel

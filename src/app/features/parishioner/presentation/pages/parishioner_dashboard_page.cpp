@@ -1,0 +1,442 @@
+#include "features/parishioner/presentation/pages/parishioner_dashboard_page.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/presentation/widgets/outlined_card.h"
+#include "core/presentation/widgets/tap_scale.h"
+#include "core/providers/supabase_provider.h"
+#include "core/theme/app_theme.h"
+#include "core/ui/router/app_router.h"
+#include "core/ui/shell_hooks.h"
+#include "core/utils/ui_language.h"
+#include "core/widgets/elided_label.h"
+#include "features/auth/presentation/providers/auth_providers.h"
+#include "l10n/generated/app_localizations.h"
+#include "features/parishioner/domain/services/daily_liturgy_service.h"
+#include "features/parishioner/presentation/dialogs/intention_request_dialog.h"
+#include "features/parishioner/presentation/providers/community_prayer_notifier.h"
+#include "platform/router/router.h"
+#include "platform/state/tasks.h"
+#include "platform/system/time_source.h"
+
+namespace sarvel {
+
+using platform::state::ProviderContainer;
+
+namespace {
+
+// Polish, Italian, French, else English.
+QString homeText(const char *pl, const char *it, const char *fr, const char *en) { return tr4(pl, en, fr, it); }
+
+QFrame *homeCard(QWidget *parent, const QString &name, const QColor &tint = QColor()) {
+  return outlinedCard(parent, name, 16, tint);
+}
+
+QLabel *homeLabel(QWidget *parent, const QString &name, const QString &style = QString()) {
+  auto *l = new QLabel(parent);
+  l->setObjectName(name);
+  if (!style.isEmpty()) l->setStyleSheet(style);
+  l->setMinimumWidth(0);
+  l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  return l;
+}
+
+QLabel *homeChip(QWidget *parent, const QString &name, const QColor &fg, const QColor &bg) {
+  auto *l = new QLabel(parent);
+  l->setObjectName(name);
+  l->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 9px; padding: 3px 9px; font-weight: 600; }")
+                       .arg(cssColor(fg), cssColor(bg)));
+  return l;
+}
+
+ElidedLabel *elidedLabel(QWidget *parent, const QString &name, int lines, const QString &style = QString()) {
+  auto *l = new ElidedLabel(QString(), lines, parent);
+  l->setObjectName(name);
+  if (!style.isEmpty()) l->setStyleSheet(style);
+  return l;
+}
+
+void setElided(QLabel *label, const QString &text) {
+  label->setToolTip(text);
+  static_cast<ElidedLabel *>(label)->setFullText(text);
+}
+
+QString countdownText(int minutes) {
+  if (minutes < 60)
+    return homeText("Pozostało około %1 min", "Circa %1 min rimanenti", "Dans %1 min", "About %1 min remaining").arg(minutes);
+  const int hours = (minutes + 30) / 60;
+  return homeText("Pozostało około %1 godz.", "Circa %1 ore rimanenti", "Dans %1 h", "About %1 hours remaining").arg(hours);
+}
+
+}  // namespace
+
+ParishionerDashboardPage::ParishionerDashboardPage(ProviderContainer &container, QWidget *parent)
+    : QWidget(parent), container_(container) {
+  setObjectName(QStringLiteral("ParishionerDashboardPage"));
+  const QColor primary = currentTheme().scheme.primary;
+  const QColor green(0x10, 0xB9, 0x81);
+  auto *outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto *scroll = new QScrollArea(this);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  outer->addWidget(scroll);
+  auto *body = new QWidget(scroll);
+  column_ = new QVBoxLayout(body);
+  column_->setSpacing(16);
+  scroll->setWidget(body);
+
+  // Header.
+  auto *header = homeCard(body, QStringLiteral("portalHeaderCard"));
+  auto *hv = new QVBoxLayout(header);
+  hv->setContentsMargins(18, 16, 18, 16);
+  auto *top = new QHBoxLayout;
+  auto *names = new QVBoxLayout;
+  parishName_ = elidedLabel(header, QStringLiteral("portalParishName"), 1, QStringLiteral("font-size: 18px; font-weight: 700;"));
+  parishPlace_ = elidedLabel(header, QStringLiteral("portalParishPlace"), 1);
+  names->addWidget(parishName_);
+  names->addWidget(parishPlace_);
+  top->addWidget(new QLabel(QStringLiteral("⛪"), header));
+  top->addLayout(names, 1);
+  visitedChip_ = homeChip(header, QStringLiteral("visitedParishChip"), QColor(0x92, 0x40, 0x0E), QColor(0xFE, 0xF3, 0xC7));
+  visitedChip_->setText(homeText("Parafia odwiedzana", "Parrocchia visitata", "Paroisse visitée", "Visited parish"));
+  top->addWidget(visitedChip_, 0, Qt::AlignTop);
+  hv->addLayout(top);
+  auto *line = new QFrame(header);
+  line->setFrameShape(QFrame::HLine);
+  hv->addWidget(line);
+  auto *dateRow = new QHBoxLayout;
+  date_ = homeLabel(header, QStringLiteral("portalDate"));
+  dateRow->addWidget(date_, 1);
+  colour_ = homeChip(header, QStringLiteral("vestmentsChip"), primary, withOpacity(primary, 0.12));
+  dateRow->addWidget(colour_);
+  hv->addLayout(dateRow);
+  dayTitle_ = homeLabel(header, QStringLiteral("portalDayTitle"), QStringLiteral("color: %1; font-weight: 600;").arg(cssColor(primary)));
+  dayTitle_->setWordWrap(true);
+  hv->addWidget(dayTitle_);
+  column_->addWidget(header);
+
+  // Gospel.
+  auto *gospel = homeCard(body, QStringLiteral("portalGospelCard"));
+  auto *gv = new QVBoxLayout(gospel);
+  gv->setContentsMargins(18, 16, 18, 16);
+  auto *gTop = new QHBoxLayout;
+  auto *gTexts = new QVBoxLayout;
+  gTexts->addWidget(new QLabel(homeText("Słowo Boże na dziś", "Parola di Dio di Oggi", "Évangile du jour", "Word of God for Today"), gospel));
+  gospelReference_ = homeLabel(gospel, QStringLiteral("portalGospelReference"), QStringLiteral("font-weight: 700;"));
+  gTexts->addWidget(gospelReference_);
+  gTop->addLayout(gTexts, 1);
+  auto *readings = new QPushButton(homeText("Wszystkie czytania", "Tutte le letture", "Toutes les lectures", "All readings"), gospel);
+  readings->setObjectName(QStringLiteral("allReadingsButton"));
+  readings->setFlat(false);
+  connect(readings, &QPushButton::clicked, this, [this] { go(QStringLiteral("/parishioner/readings")); });
+  gTop->addWidget(readings, 0, Qt::AlignTop);
+  gv->addLayout(gTop);
+  gospelText_ = elidedLabel(gospel, QStringLiteral("portalGospelText"), 4);
+  gv->addWidget(gospelText_);
+  column_->addWidget(gospel);
+
+  // Next Mass and confession, from the parish's schedule.
+  auto *mass = homeCard(body, QStringLiteral("portalMassCard"));
+  auto *mv = new QVBoxLayout(mass);
+  mv->setContentsMargins(18, 16, 18, 16);
+  auto *mTitle = new QLabel(QStringLiteral("🕒 ") + homeText("Najbliższa Msza Święta i Spowiedź", "Prossima Santa Messa e Confessione",
+                                                          "Prochaine messe et confessions", "Next Holy Mass & Confession"),
+                            mass);
+  mTitle->setStyleSheet(QStringLiteral("font-weight: 700;"));
+  mTitle->setWordWrap(true);
+  mv->addWidget(mTitle);
+  auto *cols = new QHBoxLayout;
+  auto *left = new QVBoxLayout;
+  left->addWidget(new QLabel(homeText("Najbliższa Msza", "Prossima Messa", "Prochaine messe", "Next Mass"), mass));
+  massTime_ = homeLabel(mass, QStringLiteral("portalMassTime"), QStringLiteral("font-weight: 700; color: %1;").arg(cssColor(primary)));
+  massTime_->setWordWrap(true);
+  massCountdown_ = homeLabel(mass, QStringLiteral("portalMassCountdown"), QStringLiteral("color: %1;").arg(cssColor(green.darker(130))));
+  massCountdown_->setWordWrap(true);
+  left->addWidget(massTime_);
+  left->addWidget(massCountdown_);
+  auto *right = new QVBoxLayout;
+  right->addWidget(new QLabel(homeText("Spowiedź Święta", "Confessione", "Sacrement de réconciliation", "Holy Confession"), mass));
+  confessionTime_ = homeLabel(mass, QStringLiteral("portalConfessionTime"), QStringLiteral("font-weight: 700;"));
+  confessionNote_ = homeLabel(mass, QStringLiteral("portalConfessionNote"));
+  confessionNote_->setWordWrap(true);
+  right->addWidget(confessionTime_);
+  right->addWidget(confessionNote_);
+  cols->addLayout(left, 1);
+  cols->addLayout(right, 1);
+  mv->addLayout(cols);
+  column_->addWidget(mass);
+
+  // Quick actions.
+  auto *section = new QLabel(homeText("Szybkie sprawy parafialne", "Pratiche parrocchiali rapide", "Démarches paroissiales rapides",
+                                      "Quick Parish Affairs"),
+                             body);
+  section->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 700;"));
+  column_->addWidget(section);
+  grid_ = new QWidget(body);
+  grid_->setObjectName(QStringLiteral("portalQuickActions"));
+  gridLayout_ = new QGridLayout(grid_);
+  gridLayout_->setContentsMargins(0, 0, 0, 0);
+  gridLayout_->setSpacing(12);
+  struct Action {
+    const char *name, *glyph;
+    QString title, subtitle;
+    std::function<void()> run;
+  };
+  QPointer<ParishionerDashboardPage> self(this);
+  const std::vector<Action> actions = {
+      {"quickOrderIntention", "📅", homeText("Zamów intencję", "Richiedi intenzione", "Commander une intention", "Order Mass Intention"),
+       homeText("Msza święta", "Santa Messa", "Intention confiée pour la célébration eucharistique", "Holy Mass"),
+       [self] {
+         if (!self) return;
+         auto order = [](QPointer<ParishionerDashboardPage> page, ProviderContainer *c) -> QCoro::Task<> {
+           auto opening = showIntentionRequestDialog(page, *c);
+           const auto stored = co_await opening;
+           if (page && stored)
+             if (const auto &toast = shellHooks().showToast)
+               toast(ToastKind::success,
+                     homeText("Prośba o intencję trafiła do kancelarii parafialnej.", "La richiesta è stata inviata alla parrocchia.",
+                              "La demande a été transmise au secrétariat paroissial.", "Your request was sent to the parish office."),
+                     4000);
+         };
+         platform::state::detach(order(self, &self->container_));
+       }},
+      {"quickPrayerWall", "♡", homeText("Ściana modlitwy", "Bacheca di preghiera", "Mur de prière", "Prayer Wall"),
+       homeText("Dołącz do intencji", "Unisciti alla preghiera", "Intentions portées par la communauté paroissiale", "Join in prayer"),
+       [self] {
+         if (self) self->go(QStringLiteral("/parishioner/prayer-wall"));
+       }},
+      {"quickSacraments", "📄", homeText("Moje sakramenty", "I miei sacramenti", "Mes sacrements", "My sacraments"),
+       homeText("Zaświadczenia", "Certificati", "Édition des certificats et attestations de sacrements", "Certificates"),
+       [self] {
+         if (self) self->go(QStringLiteral("/parishioner/sacraments"));
+       }},
+      // The offerings page is the office's book of offerings, not a way to give.
+      {"quickOffering", "🤲", homeText("Wirtualna taca", "Offerta online", "Offrande pour la messe", "Online offering"),
+       homeText("Wsparcie parafii", "Sostegno alla parrocchia", "Soutien et vie matérielle de la paroisse", "Parish support"),
+       [self] {
+         if (!self) return;
+         self->lastNotice_ = homeText("Ofiarę na rzecz parafii złożysz w kancelarii parafialnej lub przelewem na konto parafii.",
+                                      "Puoi fare un'offerta in parrocchia o con un bonifico sul conto della parrocchia.",
+                                      "Vous pouvez faire une offrande au secrétariat ou par virement sur le compte de la paroisse.",
+                                      "You can give at the parish office or by transfer to the parish's account.");
+         if (const auto &toast = shellHooks().showToast) toast(ToastKind::info, self->lastNotice_, 5000);
+       }},
+  };
+  for (const Action &a : actions) {
+    auto *card = homeCard(nullptr, QStringLiteral("quickActionCard"));
+    auto *cv = new QVBoxLayout(card);
+    cv->setContentsMargins(14, 12, 14, 12);
+    cv->addWidget(new QLabel(QString::fromUtf8(a.glyph), card));
+    auto *t = homeLabel(card, QStringLiteral("quickActionTitle"), QStringLiteral("font-weight: 700;"));
+    t->setText(a.title);
+    auto *s = homeLabel(card, QStringLiteral("quickActionSubtitle"), QStringLiteral("font-size: 11px;"));
+    s->setText(a.subtitle);
+    cv->addWidget(t);
+    cv->addWidget(s);
+    cv->addStretch(1);
+    auto *tap = new TapScale(card, a.run, TapScale::kDefaultPressedScale, grid_);
+    tap->setObjectName(QString::fromLatin1(a.name));
+    actions_.push_back(tap);
+  }
+  column_->addWidget(grid_);
+
+  // The prayer wall's first two.
+  auto *wall = homeCard(body, QStringLiteral("portalPrayerSection"));
+  auto *wv = new QVBoxLayout(wall);
+  wv->setContentsMargins(18, 16, 18, 16);
+  auto *wTop = new QHBoxLayout;
+  auto *wTitle = new QLabel(QStringLiteral("♥ ") + homeText("Ściana modlitwy wspólnoty", "Muro di preghiera della comunità",
+                                                          "Mur de prière paroissial", "Community Prayer Wall"),
+                            wall);
+  wTitle->setStyleSheet(QStringLiteral("font-weight: 700;"));
+  wTitle->setWordWrap(true);
+  wTop->addWidget(wTitle, 1);
+  auto *all = new QToolButton(wall);
+  all->setObjectName(QStringLiteral("allPrayersButton"));
+  all->setText(homeText("Wszystkie intencje", "Tutte le intenzioni", "Toutes les prières", "All intentions"));
+  all->setAutoRaise(true);
+  connect(all, &QToolButton::clicked, this, [this] { go(QStringLiteral("/parishioner/prayer-wall")); });
+  wTop->addWidget(all);
+  wv->addLayout(wTop);
+  prayers_ = new QVBoxLayout;
+  wv->addLayout(prayers_);
+  column_->addWidget(wall);
+
+  // Thought of the day.
+  auto *thought = homeCard(body, QStringLiteral("portalThoughtCard"), primary);
+  auto *tv = new QVBoxLayout(thought);
+  tv->setContentsMargins(18, 16, 18, 16);
+  auto *mark = new QLabel(QStringLiteral("❝"), thought);
+  mark->setStyleSheet(QStringLiteral("font-size: 28px; color: %1;").arg(cssColor(primary)));
+  tv->addWidget(mark);
+  quote_ = homeLabel(thought, QStringLiteral("portalQuote"), QStringLiteral("font-style: italic;"));
+  quote_->setWordWrap(true);
+  quoteAuthor_ = homeLabel(thought, QStringLiteral("portalQuoteAuthor"), QStringLiteral("color: %1;").arg(cssColor(primary)));
+  tv->addWidget(quote_);
+  tv->addWidget(quoteAuthor_);
+  column_->addWidget(thought);
+  column_->addStretch(1);
+
+  wallSub_ = container_.listen(communityPrayerNotifierProvider, [self](const auto &, const auto &) {
+    if (self) self->rebuildPrayers();
+  });
+  parishSub_ = container_.listen(activeVisitedParishProvider, [self](const auto &, const auto &) {
+    if (self) {
+      self->rebuild();
+      self->loadSchedule();
+    }
+  });
+  liturgySub_ = container_.listen(todayLiturgyProvider, [self](const auto &, const auto &) {
+    if (self) self->rebuild();
+  });
+  rebuild();
+  rebuildPrayers();
+  loadSchedule();
+  layOutGrid();
+}
+
+void ParishionerDashboardPage::resizeEvent(QResizeEvent *event) {
+  QWidget::resizeEvent(event);
+  layOutGrid();
+}
+
+void ParishionerDashboardPage::layOutGrid() {
+  const int margin = sideMarginFor(width());
+  column_->setContentsMargins(margin, 20, margin, 24);
+  const int columns = gridColumnsFor(width() - 2 * margin);
+  const bool placed = gridLayout_->count() == int(actions_.size());
+  if (placed && columns == columns_) return;
+  columns_ = columns;
+  for (QWidget *a : actions_) gridLayout_->removeWidget(a);
+  for (int i = 0; i < int(actions_.size()); ++i) gridLayout_->addWidget(actions_[i], i / columns, i % columns);
+  for (int c = 0; c < 4; ++c) gridLayout_->setColumnStretch(c, c < columns ? 1 : 0);
+  // Cards 1.35 times as wide as high.
+  const int cardWidth = ((width() - 2 * margin) - 12 * (columns - 1)) / columns;
+  for (QWidget *a : actions_) a->setMinimumHeight(qMax(72, int(cardWidth / 1.35)));
+}
+
+void ParishionerDashboardPage::rebuild() {
+  const auto home = container_.read(parishionerHomeParishProvider);
+  const auto visited = container_.read(activeVisitedParishProvider);
+  setElided(parishName_, visited.name);
+  setElided(parishPlace_, visited.city + QStringLiteral(" • ") + visited.diocese);
+  visitedChip_->setVisible(visited.name != home.name);
+  const DailyLiturgyContent day = container_.read(todayLiturgyProvider);
+  const QLocale locale(l10n().localeName());
+  date_->setText(locale.toString(platform::system::nowUtc().toLocalTime().date(), QStringLiteral("dddd, d MMMM yyyy")));
+  colour_->setText(homeText("Szaty: ", "Paramenti: ", "Ornements : ", "Vestments: ") + day.colorName);
+  dayTitle_->setText(day.dayTitle);
+  gospelReference_->setText(day.gospelReference);
+  static_cast<ElidedLabel *>(gospelText_)->setFullText(day.gospelText);
+  quote_->setText(day.quoteText);
+  quoteAuthor_->setText(day.quoteAuthor);
+  rebuildMassCard();
+}
+
+void ParishionerDashboardPage::setMassSchedule(std::vector<ParishMassScheduleEntry> schedule) {
+  schedule_ = std::move(schedule);
+  scheduleFailed_ = false;
+  rebuildMassCard();
+}
+
+void ParishionerDashboardPage::loadSchedule() {
+  QPointer<ParishionerDashboardPage> self(this);
+  auto load = [](QPointer<ParishionerDashboardPage> page, ProviderContainer *c, QString parishId) -> QCoro::Task<> {
+    std::vector<ParishMassScheduleEntry> schedule;
+    bool failed = false;
+    try {
+      std::shared_ptr<platform::backend::SupabaseClient> client = c->read(supabaseProvider);
+      auto loading = loadParishMassSchedule(client.get(), parishId);
+      schedule = co_await loading;
+    } catch (...) {
+      failed = true;
+    }
+    if (!page || c->read(activeVisitedParishProvider).parishId != parishId) co_return;
+    if (failed) {
+      page->scheduleFailed_ = true;
+      page->rebuildMassCard();
+    } else {
+      page->setMassSchedule(std::move(schedule));
+    }
+  };
+  platform::state::detach(load(self, &container_, container_.read(activeVisitedParishProvider).parishId));
+}
+
+void ParishionerDashboardPage::rebuildMassCard() {
+  const QString note = homeText("30 minut przed Mszą", "30 minuti prima della Messa", "Avant la messe", "30 minutes before Mass");
+  if (!schedule_ || schedule_->empty()) {
+    massTime_->setText(!schedule_ && !scheduleFailed_
+                           ? homeText("Wczytywanie godzin Mszy…", "Caricamento degli orari…", "Chargement des horaires…", "Loading Mass times…")
+                           : homeText("Godziny Mszy poda kancelaria parafii", "Gli orari delle Messe sono in parrocchia",
+                                      "Horaires auprès du secrétariat paroissial", "Ask the parish office for Mass times"));
+    massCountdown_->clear();
+    confessionTime_->setText(QStringLiteral("—"));
+    confessionNote_->setText(note);
+    return;
+  }
+  const QDateTime now = platform::system::nowUtc().toLocalTime();
+  if (const auto next = nextMassOn(*schedule_, now)) {
+    const QString at = next->toString(QStringLiteral("HH:mm"));
+    massTime_->setText(homeText("Dzisiaj o %1", "Oggi alle %1", "Aujourd'hui à %1", "Today at %1").arg(at));
+    massCountdown_->setText(countdownText(qMax(0, int(now.time().secsTo(*next) / 60))));
+    const QString from = next->addSecs(-30 * 60).toString(QStringLiteral("HH:mm"));
+    confessionTime_->setText(homeText("%1 do %2", "%1 - %2", "%1 – %2", "%1 to %2").arg(from, at));
+    confessionNote_->setText(note);
+    return;
+  }
+  massTime_->setText(homeText("Dzisiaj nie ma już Mszy", "Oggi non ci sono più Messe", "Plus de messe aujourd'hui", "No more Masses today"));
+  const QStringList tomorrow = massTimesOn(*schedule_, now.date().addDays(1));
+  massCountdown_->setText(tomorrow.isEmpty() ? QString()
+                                             : homeText("Jutro o %1", "Domani alle %1", "Demain à %1", "Tomorrow at %1").arg(tomorrow.first()));
+  confessionTime_->setText(QStringLiteral("—"));
+  confessionNote_->setText(note);
+}
+
+void ParishionerDashboardPage::rebuildPrayers() {
+  clearLayoutNow(prayers_);
+  const std::vector<CommunityPrayerRequest> wall = container_.read(communityPrayerNotifierProvider);
+  QWidget *host = prayers_->parentWidget();
+  const QColor primary = currentTheme().scheme.primary;
+  for (std::size_t i = 0; i < wall.size() && i < 2; ++i) {
+    const CommunityPrayerRequest &r = wall[i];
+    auto *row = new QWidget(host);
+    row->setObjectName(QStringLiteral("portalPrayer"));
+    auto *rv = new QVBoxLayout(row);
+    rv->setContentsMargins(0, 6, 0, 6);
+    auto *top = new QHBoxLayout;
+    auto *who = homeLabel(row, QStringLiteral("portalPrayerAuthor"), QStringLiteral("font-weight: 700;"));
+    who->setText(r.authorName);
+    top->addWidget(who, 1);
+    auto *chip = new QToolButton(row);
+    chip->setObjectName(QStringLiteral("portalPrayChip"));
+    chip->setAutoRaise(true);
+    chip->setText((r.hasPrayed ? QStringLiteral("♥ ") : QStringLiteral("♡ ")) + QString::number(r.prayerCount) +
+                  homeText(" osób modli się", " persone in preghiera", " intention(s) confiée(s)", " people praying"));
+    chip->setStyleSheet(QStringLiteral("QToolButton { color: %1; }").arg(cssColor(r.hasPrayed ? primary : QColor(0x6B, 0x72, 0x80))));
+    const QString id = r.id;
+    ProviderContainer *c = &container_;
+    connect(chip, &QToolButton::clicked, this, [c, id] { c->notifier(communityPrayerNotifierProvider).prayForRequest(id); });
+    top->addWidget(chip);
+    rv->addLayout(top);
+    auto *text = new QLabel(r.content, row);
+    text->setWordWrap(true);
+    rv->addWidget(text);
+    prayers_->addWidget(row);
+  }
+}
+
+void ParishionerDashboardPage::go(const QString &location) {
+  if (auto router = container_.read(routerProvider)) router->go(location);
+}
+
+}  // namespace sarvel

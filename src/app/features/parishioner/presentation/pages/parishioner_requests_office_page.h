@@ -1,0 +1,42 @@
+#pragma once
+
+// The parish office's list of what parishioners asked for (Mass intentions
+// and certificates), newest first, with the office's answer to each.
+
+#include <QWidget>
+#include <qcoro/qcorotask.h>
+#include <vector>
+
+#include "features/parishioner/domain/services/parishioner_request_service.h"
+#include "platform/state/provider_container.h"
+
+class QLabel;
+class QVBoxLayout;
+
+namespace sarvel {
+
+class ParishionerRequestsOfficePage : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ParishionerRequestsOfficePage(platform::state::ProviderContainer &container, QWidget *parent = nullptr);
+
+  QCoro::Task<> reload();
+  QCoro::Task<> answer(QString id, QString status);
+  const std::vector<StoredParishionerRequest> &requests() const { return requests_; }
+  const QString &lastNotice() const { return lastNotice_; }
+  bool loaded() const { return loaded_; }
+
+ private:
+  void rebuild();
+  void notify(bool success, const QString &text);
+
+  platform::state::ProviderContainer &container_;
+  QVBoxLayout *list_ = nullptr;
+  QLabel *heading_ = nullptr;
+  std::vector<StoredParishionerRequest> requests_;
+  QString error_;
+  QString lastNotice_;
+  bool loaded_ = false;
+};
+
+}  // namespace sarvel

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace sarvel {
+
+class FeatureRegistry;
+
+// The operators' diagnostics page.
+void registerTestingFeature(FeatureRegistry &registry);
+
+}  // namespace sarvel

@@ -1,0 +1,260 @@
+// The home page "/" driven offscreen: the view by role, warm-up and width,
+// the sections' texts, the chooser opening each register's form, the
+// health dialog's cards, and a look at each layout (PNG files under
+// $TMPDIR/dashboard_shots).
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/dashboard/data_quality_fixture.h"
+#include "core/presentation/widgets/app_dialog.h"
+#include "core/presentation/widgets/modal_route.h"
+#include "core/providers/repository_providers.h"
+#include "core/registers/ui/register_form_dialog.h"
+#include "core/services/network/ntp_drift_guard.h"
+#include "core/services/parish/current_parish_provider.h"
+#include "core/ui/router/app_router.h"
+#include "data/local/app_database_provider.h"
+#include "features/auth/presentation/providers/auth_providers.h"
+#include "features/dashboard/presentation/providers/dashboard_init_provider.h"
+#include "features/dashboard_data/presentation/providers/dashboard_providers.h"
+#include "features/dashboard_home/presentation/pages/dashboard_home_page.h"
+#include "features/dashboard_home/presentation/widgets/app_health_status_dialog.h"
+#include "features/dashboard_home/presentation/widgets/dashboard_sections.h"
+#include "features/dashboard_home/presentation/widgets/dashboard_ui.h"
+#include "features/data_sync/domain/services/sync_status.h"
+#include "features/parish_setup/presentation/providers/parish_setup_provider.h"
+#include "features/sacraments/data/repositories/sacrament_repository_impl.h"
+#include "platform/router/router.h"
+
+using namespace sarvel;
+using namespace sarvel::test;
+using platform::state::Override;
+using platform::state::ProviderContainer;
+
+namespace {
+
+template <typename T>
+platform::state::Stream<T> once(T value) {
+  return platform::state::Stream<T>([value](auto onData, auto) {
+    onData(value);
+    return platform::state::Subscription([] {});
+  });
+}
+
+class PageNoSetup : public ParishSetupNotifier {
+ public:
+  QCoro::Task<ParishSetupState> build() override { co_return ParishSetupState{}; }
+};
+
+Intention intentionAt(const QString &id, QDateTime when, const QString &text, std::optional<QString> time = {}) {
+  Intention i;
+  i.id = id;
+  i.intentionDate = when;
+  i.time = time;
+  i.description = text;
+  i.parishId = QStringLiteral("p1");
+  return i;
+}
+
+// A window with the router's root view and a container over a local
+// database of two parishes; the page under test sits in the root view.
+class DashboardPageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    motion::setReduceMotion(true);
+    DashboardHomePage::setRealtimeActivatorEnabled(false);
+    local.baptism("b1", "1/2026", "Jan", "Nowak", localSeconds(2026, 3, 1));
+    local.baptism("b2", "2/2026", "Anna", "Kowalska", localSeconds(2026, 4, 1));
+    platform::router::RouterConfig config;
+    config.routes.push_back(platform::router::TopRoute::plain(
+        {"/", "home", [](const platform::router::RouteState &) -> QWidget * { return new QLabel("root"); }, {}}));
+    for (const char *name : {"baptisms", "confirmations", "marriages", "funerals", "printouts", "families", "offerings",
+                             "settings", "intentions"})
+      config.routes.push_back(platform::router::TopRoute::plain(
+          {QStringLiteral("/") + name, name, [](const platform::router::RouteState &) -> QWidget * { return new QLabel; }, {}}));
+    router = std::make_shared<platform::router::Router>(std::move(config));
+  }
+  void TearDown() override {
+    window.reset();
+    container.reset();
+    platform::state::ProviderContainer::setGlobal(nullptr);
+    DashboardHomePage::setRealtimeActivatorEnabled(true);
+    motion::setReduceMotion(std::nullopt);
+  }
+
+  void start(std::optional<QString> parishName, bool parishioner = false, std::vector<Override> extra = {}) {
+    std::optional<CurrentParishInfo> parish;
+    if (parishName) parish = CurrentParishInfo{QStringLiteral("p1"), *parishName, {}, {}};
+    std::vector<Override> overrides{
+        routerProvider.overrideWithValue(router),
+        appDatabaseProvider.overrideWithValue(local.db),
+        sacramentRepositoryProvider.overrideWithValue(std::make_shared<SacramentRepositoryImpl>(local.db)),
+        currentParishProvider.overrideWithValue(parish),
+        parishSetupNotifierProvider.overrideWith([] { return std::make_shared<PageNoSetup>(); }),
+        isParishionerUserProvider.overrideWithValue(parishioner),
+        dashboardInitProvider.overrideWith([this](platform::state::Ref) -> QCoro::Task<bool> {
+          ++warmUps;
+          co_return true;
+        }),
+        upcomingIntentionsUiProvider.overrideWith([](platform::state::Ref) -> QCoro::Task<std::vector<Intention>> {
+          const QDateTime day(QDate(2026, 6, 16), QTime(0, 0), Qt::LocalTime);
+          co_return std::vector<Intention>{
+              intentionAt("i1", day.addSecs(7 * 3600), QStringLiteral("Za śp. Jana Kowalskiego")),
+              intentionAt("i2", day.addDays(1), QStringLiteral("O zdrowie dla Marii"), QStringLiteral("18:30"))};
+        })};
+    for (auto &o : extra) overrides.push_back(std::move(o));
+    container = std::make_unique<ProviderContainer>(std::move(overrides));
+    ProviderContainer::setGlobal(container.get());
+    container->read(routerProvider);
+    window = std::make_unique<QWidget>();
+    router->view()->setParent(window.get());
+    router->start();
+    local.time.advance(500);
+    router->finishTransitions();
+  }
+
+  DashboardHomePage *showPage(int width, int height = 900) {
+    window->resize(width, height);
+    router->view()->resize(width, height);
+    page = new DashboardHomePage(*container, router->view());
+    page->resize(width, height);
+    page->QWidget::show();
+    window->show();
+    EXPECT_TRUE(processEventsUntil([&] { return page->viewKey() != "loading"; }));
+    return page;
+  }
+
+  void shoot(QWidget *w, const QString &name) {
+    const QString folder = QDir::temp().filePath(QStringLiteral("dashboard_shots"));
+    QDir().mkpath(folder);
+    processEventsUntil([] { return false; }, 150);
+    EXPECT_TRUE(w->grab().save(folder + u'/' + name + QStringLiteral(".png")));
+  }
+
+  ModalRoute *topRoute() {
+    const auto routes = router->view()->findChildren<ModalRoute *>(QString(), Qt::FindDirectChildrenOnly);
+    return routes.isEmpty() ? nullptr : routes.last();
+  }
+
+  DataQualityDatabase local;
+  std::shared_ptr<platform::router::Router> router;
+  std::unique_ptr<ProviderContainer> container;
+  std::unique_ptr<QWidget> window;
+  DashboardHomePage *page = nullptr;
+  int warmUps = 0;
+};
+
+TEST_F(DashboardPageTest, TheLayoutFollowsTheWindowWidthAndEachIsLookedAt) {
+  start(QStringLiteral("Parafia św. Anny"));
+  struct Case {
+    int width;
+    const char *view;
+  };
+  for (const Case &c : {Case{599, "mobile"}, Case{600, "desktop"}, Case{960, "desktop"}, Case{1440, "desktop"}}) {
+    showPage(c.width, c.width < 600 ? 1800 : 1400);
+    EXPECT_EQ(page->viewKey(), c.view) << c.width;
+    EXPECT_EQ(page->findChild<QWidget *>("mobileTopBar") != nullptr, c.width < 600) << c.width;
+    ASSERT_TRUE(processEventsUntil([&] {
+      auto *card = page->findChild<DatabaseHealthCard *>();
+      return card && card->stateKey() == "data";
+    }));
+    shoot(page, QStringLiteral("dashboard_%1").arg(c.width));
+    delete page;
+    page = nullptr;
+  }
+}
+
+TEST_F(DashboardPageTest, APortalAccountGetsThePortalAndNoWarmUp) {
+  start(QStringLiteral("Parafia"), true);
+  showPage(1200);
+  EXPECT_EQ(page->viewKey(), "portal");
+  EXPECT_EQ(warmUps, 0);
+}
+
+TEST_F(DashboardPageTest, ThePlaceholderNameAddressesThePastorButShowsNoParish) {
+  start(QStringLiteral(" Moja Parafia "));
+  showPage(1200);
+  EXPECT_EQ(page->findChild<QLabel *>("dashboardGreeting")->text(), "Szczęść Boże, Księże Proboszczu!");
+  EXPECT_TRUE(page->findChild<QLabel *>("dashboardPlaceLine")->text().startsWith("Parafia • "));
+  delete page;
+  showPage(500, 1600);
+  EXPECT_EQ(page->findChild<QLabel *>("topBarParish"), nullptr);
+}
+
+TEST_F(DashboardPageTest, TheStatisticsCountTheYearAndTheBookAndTheUpcomingRowsShowTheirTime) {
+  start(QStringLiteral("Parafia św. Anny"));
+  showPage(1200);
+  auto *stats = page->findChild<DashboardStatsGrid *>();
+  ASSERT_TRUE(stats);
+  ASSERT_TRUE(processEventsUntil([&] { return stats->yearText(SacramentType::baptism) == "2"; }));
+  EXPECT_EQ(stats->totalText(SacramentType::baptism), "Ogółem: 2");
+  EXPECT_EQ(stats->headerText(), "Statystyki sakramentów (2026)");
+  local.baptism("b3", "3/2026", "Ewa", "Lis", localSeconds(2026, 5, 1));
+  ASSERT_TRUE(processEventsUntil([&] { return stats->yearText(SacramentType::baptism) == "3"; }));
+  // A date without its own time of day takes the intention's mass time.
+  QStringList whens;
+  for (auto *l : page->findChildren<QLabel *>("upcomingWhen")) whens << l->text();
+  EXPECT_TRUE(whens.contains("16.06.2026, 07:00")) << whens.join(" | ").toStdString();
+  EXPECT_TRUE(whens.contains("17.06.2026, 18:30")) << whens.join(" | ").toStdString();
+}
+
+TEST_F(DashboardPageTest, TheChooserOpensEachRegistersEmptyFormOverTheDashboard) {
+  start(QStringLiteral("Parafia św. Anny"));
+  showPage(1200);
+  for (const char *type : {"baptism", "confirmation", "marriage", "funeral"}) {
+    showAddSacramentModal(page, *container);
+    router->finishTransitions();
+    ModalRoute *chooser = topRoute();
+    ASSERT_TRUE(chooser) << type;
+    auto *tile = chooser->findChild<DashboardHoverTile *>(QStringLiteral("chooser_") + type);
+    ASSERT_TRUE(tile) << type;
+    EXPECT_EQ(chooser->findChild<DashboardHoverTile *>("chooser_firstCommunion"), nullptr);
+    tile->tap();
+    ASSERT_TRUE(processEventsUntil([&] {
+      router->finishTransitions();
+      ModalRoute *top = topRoute();
+      return top && top != chooser && top->findChild<RegisterFormDialog *>();
+    })) << type;
+    ModalRoute *form = topRoute();
+    EXPECT_EQ(router->view()->findChildren<ModalRoute *>(QString(), Qt::FindDirectChildrenOnly).size(), 1)
+        << "the chooser closed before the form opened";
+    form->pop();
+    router->finishTransitions();
+    processEventsUntil([&] { return topRoute() == nullptr; }, 2000);
+  }
+}
+
+TEST_F(DashboardPageTest, TheHealthDialogShowsTheClockOffsetAndTheRefusedEntries) {
+  std::vector<OutboxEntryView> refused;
+  for (int i = 0; i < 7; ++i)
+    refused.push_back({QStringLiteral("e%1").arg(i), QStringLiteral("baptisms"), QStringLiteral("rec-%1").arg(i), "{}", 10,
+                       QStringLiteral("error"), 1, {}});
+  start(QStringLiteral("Parafia św. Anny"), false,
+        {outboxErrorRowsProvider.overrideWith([refused](const platform::state::Ref &) {
+           return once(refused);
+         }),
+         ntpDriftOffsetProvider.overrideWith(
+             [](const platform::state::Ref &) { return once(qint64(-2500)); })});
+  showPage(1200);
+  showAppHealthStatusDialog(page, *container);
+  router->finishTransitions();
+  ModalRoute *route = topRoute();
+  ASSERT_TRUE(route);
+  auto *dialog = route->findChild<AppHealthStatusDialog *>();
+  ASSERT_TRUE(dialog);
+  ASSERT_TRUE(processEventsUntil([&] { return dialog->findChild<QLabel *>("healthOutboxTitle") != nullptr; }));
+  EXPECT_TRUE(dialog->findChild<QLabel *>("healthOutboxTitle")->text().endsWith("(7)"));
+  int rows = 0;
+  for (auto *l : dialog->findChildren<QLabel *>())
+    if (l->text().startsWith("Próby: ")) ++rows;
+  EXPECT_EQ(rows, 5);
+  EXPECT_TRUE(dialog->findChild<QLabel *>("healthClockText")->text().contains(" o -2s "));
+  shoot(route, QStringLiteral("health_dialog"));
+}
+
+}  // namespace

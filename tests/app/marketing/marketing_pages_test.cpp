@@ -1,0 +1,403 @@
+// "/marketing" and "/newsletter-editor" driven offscreen as the office uses
+// them: the tabs and their counts, a draft started from an idea or from a
+// template, the send from the preview (delivered or only simulated), the
+// recipients list with its consent marks and CSV copy, the history cards,
+// the notice-board printout, and the block editor with its queue.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPdfDocument>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include "app/fundraising/fundraising_screen_support.h"
+#include "app/marketing/marketing_fixture.h"
+#include "core/presentation/widgets/motion.h"
+#include "core/widgets/sarvel_toast.h"
+#include "features/marketing/data/curated_marketing_templates.h"
+#include "features/marketing/presentation/pages/marketing_hub_page.h"
+#include "features/marketing/presentation/pages/newsletter_editor_page.h"
+#include "features/marketing/presentation/providers/newsletter_editor_provider.h"
+#include "features/marketing/presentation/widgets/marketing_campaigns_tab.h"
+#include "features/marketing/presentation/widgets/marketing_canva_preview.h"
+#include "features/marketing/presentation/widgets/marketing_subscribers_tab.h"
+#include "features/marketing/presentation/widgets/newsletter_templates_dialog.h"
+
+namespace sarvel::test {
+namespace {
+
+// Lets the queued rebuilds run and the widgets they replace go.
+void pause(int ms = 60) {
+  processEventsUntil([] { return false; }, ms);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+Family noteFamily(const QString &name, const QString &notes) {
+  Family f;
+  f.id = name;
+  f.familyName = name;
+  f.notes = notes;
+  return f;
+}
+
+class MarketingPages : public MarketingFixture {
+ protected:
+  MarketingPages() { motion::setReduceMotion(true); }
+  ~MarketingPages() override {
+    SarvelToast::dismiss();
+    editor.reset();
+    page.reset();
+    motion::setReduceMotion(std::nullopt);
+  }
+
+  void open(int width = 1400) {
+    if (!container) startHub();
+    page = std::make_unique<MarketingHubPage>(*container);
+    page->resize(width, 900);
+    page->show();
+    pause();
+  }
+  template <typename T>
+  T *child(const char *name) const {
+    return page->findChild<T *>(QLatin1String(name));
+  }
+  void startDraft(const QString &idea) {
+    child<QLineEdit>("heroIdeaField")->setText(idea);
+    child<QAbstractButton>("heroGenerate")->click();
+    processEventsUntil([this] { return state().isWorkspaceOpen && !state().isAiThinking; });
+    pause();
+  }
+
+  std::unique_ptr<MarketingHubPage> page;
+  std::unique_ptr<NewsletterEditorPage> editor;
+};
+
+TEST_F(MarketingPages, TabsCarryTheCountsAndKeepTheirBodies) {
+  startHub();
+  hub().addSubscriber("anna@parafia.pl", "Anna", "Schola");
+  open();
+  EXPECT_TRUE(child<QPushButton>("marketingTab1")->text().endsWith("Odbiorcy (1)"));
+  EXPECT_TRUE(child<QPushButton>("marketingTab2")->text().endsWith("Historia & Zbiórki (0)"));
+  page->grab().save("/tmp/mkt49-hub-wide.png");
+
+  child<QPushButton>("marketingTab1")->click();
+  pause();
+  EXPECT_EQ(page->selectedTab(), 1);
+  auto *subscribers = child<MarketingSubscribersTab>("marketingSubscribersTab");
+  ASSERT_TRUE(subscribers && subscribers->isVisible());
+  subscribers->searchField()->setText("nikt");
+  hub().addSubscriber("jan@parafia.pl", "Jan", "");
+  pause();
+  EXPECT_TRUE(child<QPushButton>("marketingTab1")->text().endsWith("Odbiorcy (2)"));
+
+  child<QPushButton>("marketingTab0")->click();
+  child<QPushButton>("marketingTab1")->click();
+  pause();
+  EXPECT_EQ(subscribers->searchField()->text(), "nikt") << "a tab keeps its state while another is shown";
+  EXPECT_EQ(subscribers->shownRows(), 0);
+}
+
+TEST_F(MarketingPages, AnIdeaOpensTheWorkspaceAndItsTwoColumnsStackWhenNarrow) {
+  open();
+  ASSERT_TRUE(child<QWidget>("newsletterHeroInputView")->isVisible());
+  child<QAbstractButton>("heroGenerate")->click();  // nothing typed: nothing starts
+  pause();
+  EXPECT_FALSE(state().isWorkspaceOpen);
+
+  startDraft("Przygotuj apel: remont dachu");
+  auto *chat = child<QWidget>("marketingAiChatPanel");
+  auto *preview = child<QWidget>("marketingCanvaPreview");
+  ASSERT_TRUE(chat && preview);
+  EXPECT_TRUE(chat->isVisible());
+  EXPECT_TRUE(preview->isVisible());
+  EXPECT_EQ(child<QLabel>("canvaSubject")->text(), state().activeDraft.subject);
+  EXPECT_LT(chat->x(), preview->x()) << "side by side on a desktop";
+  page->grab().save("/tmp/mkt49-workspace-wide.png");
+
+  struct Width {
+    int width;
+    bool subtitle, sideBySide;
+  };
+  for (const Width w : {Width{599, false, false}, Width{600, true, false}, Width{959, true, false}, Width{960, true, true}}) {
+    SCOPED_TRACE(w.width);
+    page->resize(w.width, 1100);
+    pause(150);
+    EXPECT_EQ(child<QLabel>("marketingSubtitle")->isVisible(), w.subtitle);
+    if (w.sideBySide)
+      EXPECT_LT(chat->x(), preview->x());
+    else
+      EXPECT_LT(chat->y(), preview->y());
+    if (w.width == 599) page->grab().save("/tmp/mkt49-workspace-narrow.png");
+  }
+
+  const QString draftId = state().activeDraft.id;
+  const size_t messages = state().chatMessages.size();
+  child<QAbstractButton>("newIdeaButton")->click();
+  pause();
+  ASSERT_TRUE(child<QWidget>("newsletterHeroInputView"));
+  EXPECT_TRUE(child<QWidget>("newsletterHeroInputView")->isVisible());
+  startDraft("Zaproszenie na festyn");
+  EXPECT_EQ(state().activeDraft.id, draftId) << "a new idea goes on with the same draft";
+  EXPECT_GT(state().chatMessages.size(), messages) << "and the same conversation";
+}
+
+TEST_F(MarketingPages, TemplatesDialogFiltersAndItsChoiceStartsTheDraft) {
+  open();
+  child<QPushButton>("heroTemplatesChip")->click();
+  auto *dialog = waitShown<NewsletterTemplatesDialog>("newsletterTemplatesDialog");
+  ASSERT_TRUE(dialog);
+  dialog->grab().save("/tmp/mkt49-templates.png");
+  const auto all = dialog->findChildren<QAbstractButton *>();
+  auto *search = dialog->findChild<QLineEdit *>("templatesSearch");
+  search->setText("zzz-nic-takiego");
+  pause();
+  EXPECT_TRUE(findShown<QWidget>("templatesEmpty"));
+  search->setText("dach");
+  pause();
+  const auto expected = NewsletterTemplatesDialog::filtered("Wszystkie", "dach");
+  ASSERT_FALSE(expected.empty());
+  auto *choose = findShown<QAbstractButton>("chooseTemplate_" + expected.front().id);
+  ASSERT_TRUE(choose);
+  choose->click();
+  processEventsUntil([] { return !findShown<QWidget>("newsletterTemplatesDialog"); });
+  pause(100);
+  EXPECT_TRUE(state().isWorkspaceOpen);
+  EXPECT_EQ(state().activeDraft.goalAmount, expected.front().goalAmount.value_or(15000.0));
+  EXPECT_EQ(state().activeDraft.subject, expected.front().subject);
+}
+
+TEST_F(MarketingPages, SendFromThePreviewCountsOnlyConsentingAddresses) {
+  struct Case {
+    bool configured;
+    bool recorded;
+    const char *notice;
+  };
+  for (const Case c : {Case{true, true, "pomyślnie wysłany do 1 parafian"}, Case{false, false, "symulacja lokalna"}}) {
+    SCOPED_TRACE(c.configured ? "server configured" : "nothing configured");
+    page.reset();
+    container.reset();
+    useMail(c.configured, c.configured);
+    startHub();
+    hub().addSubscriber("anna@parafia.pl", "Anna", "");
+    hub().importFromParishioners({noteFamily("Nowak", "nowak@poczta.pl")});
+    open();
+    startDraft("Zaproszenie na festyn");
+    child<QAbstractButton>("canvaSendButton")->click();
+    auto *dialog = waitShown<QWidget>("sendConfirmDialog");
+    ASSERT_TRUE(dialog);
+    bool asksForOne = false;
+    for (auto *l : dialog->findChildren<QLabel *>()) asksForOne |= l->text().contains("do 1 aktywnych odbiorców");
+    EXPECT_TRUE(asksForOne);
+    dialog->findChild<QAbstractButton *>("sendConfirm")->click();
+    processEventsUntil([&] { return lastToast().contains(c.notice); });
+    EXPECT_TRUE(lastToast().contains(c.notice)) << lastToast().toStdString();
+    EXPECT_EQ(state().sentCampaigns.size(), c.recorded ? 1u : 0u);
+    EXPECT_EQ(listmonk.requestsTo("POST", "/campaigns").size(), c.configured ? 1 : 0);
+    SarvelToast::dismiss();
+  }
+}
+
+TEST_F(MarketingPages, PreviewSendStopsWhenNobodyHasConsent) {
+  startHub();
+  hub().importFromParishioners({noteFamily("Nowak", "nowak@poczta.pl")});
+  open();
+  startDraft("Zaproszenie na festyn");
+  child<QAbstractButton>("canvaSendButton")->click();
+  pause(100);
+  EXPECT_FALSE(findShown<QWidget>("sendConfirmDialog"));
+  EXPECT_TRUE(lastToast().contains("zgody RODO")) << lastToast().toStdString();
+  EXPECT_TRUE(listmonk.requestsTo("POST", "/campaigns").isEmpty());
+}
+
+TEST_F(MarketingPages, RecipientsShowConsentAddAndCopyAsCsv) {
+  startHub();
+  hub().importFromParishioners({noteFamily("Nowak", "nowak@poczta.pl")});
+  hub().addSubscriber("=HYPERLINK(\"x\")@parafia.pl", "Jan \"Kowal\"", "Rada Parafialna");
+  open();
+  child<QPushButton>("marketingTab1")->click();
+  pause();
+  auto *tab = child<MarketingSubscribersTab>("marketingSubscribersTab");
+  QStringList marks;
+  for (auto *l : tab->findChildren<QLabel *>("subscriberConsent")) marks << l->text();
+  EXPECT_EQ(marks, (QStringList{"✓ RODO OK", "Brak zgody RODO"}));
+  EXPECT_EQ(tab->findChild<QLabel *>("statConsent")->text(), "50%");
+  EXPECT_EQ(tab->findChild<QLabel *>("statImported")->text(), "1");
+
+  tab->findChild<QAbstractButton *>("subscribersAdd")->click();
+  auto *dialog = waitShown<QWidget>("addSubscriberDialog");
+  ASSERT_TRUE(dialog);
+  dialog->findChild<QAbstractButton *>("addSubscriberConfirm")->click();  // no address: stays open
+  pause();
+  EXPECT_TRUE(findShown<QWidget>("addSubscriberDialog"));
+  dialog->findChild<QLineEdit *>("addEmail")->setText("  ola@parafia.pl ");
+  dialog->findChild<QAbstractButton *>("addSubscriberConfirm")->click();
+  processEventsUntil([] { return !findShown<QWidget>("addSubscriberDialog"); });
+  ASSERT_EQ(state().subscribers.size(), 3u);
+  EXPECT_EQ(state().subscribers[0]["email"].toString(), "ola@parafia.pl");
+  EXPECT_EQ(state().subscribers[0]["name"].toString(), "ola");
+
+  tab->setGroup("council");
+  pause();
+  EXPECT_EQ(tab->shownRows(), 1);
+  page->grab().save("/tmp/mkt49-subscribers.png");
+
+  tab->findChild<QAbstractButton *>("subscribersExport")->click();
+  const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 4);
+  EXPECT_EQ(lines[0], "Imie_i_nazwisko,Email,Grupa,Zrodlo,Data_zapisu,Status_RODO");
+  EXPECT_TRUE(lines[2].startsWith("\"Jan \"\"Kowal\"\"\",\"'=HYPERLINK(\"\"x\"\")@parafia.pl\"")) << lines[2].toStdString();
+  EXPECT_TRUE(lines[3].endsWith(",\"BRAK\"")) << lines[3].toStdString();
+}
+
+TEST_F(MarketingPages, LongRecipientListBuildsOnlyTheFirstHundredRows) {
+  startHub();
+  for (int i = 0; i < 130; ++i) hub().addSubscriber(QStringLiteral("osoba%1@parafia.pl").arg(i), "", "");
+  open();
+  child<QPushButton>("marketingTab1")->click();
+  pause();
+  auto *tab = child<MarketingSubscribersTab>("marketingSubscribersTab");
+  EXPECT_EQ(tab->findChildren<QWidget *>("subscriberRow").size(), 100);
+  EXPECT_TRUE(tab->findChild<QLabel *>("subscribersMore")->text().contains("30"));
+  tab->searchField()->setText("osoba12");
+  pause();
+  EXPECT_EQ(tab->shownRows(), 11);  // osoba12 and osoba120..129
+}
+
+TEST_F(MarketingPages, HistoryCardsSurviveAZeroGoalAndLoadIntoTheGenerator) {
+  startHub();
+  hub().addSubscriber("anna@parafia.pl", "Anna", "");
+  MarketingCampaign zero = state().activeDraft;
+  zero.title = QStringLiteral("Kaplica");
+  zero.goalAmount = 0;
+  zero.currentAmount = 500;
+  hub().updateActiveDraft(zero);
+  const FundraiserFigures f = MarketingCampaignsTab::figuresOf(zero);
+  EXPECT_EQ(f.progress, 0.0);
+  EXPECT_EQ(f.percent, 0);
+  EXPECT_EQ(MarketingCanvaPreview::progressOf(zero), 0.0);
+  ASSERT_TRUE(await(hub().sendCampaign()));
+  hub().returnToHero();
+  open();
+  child<QPushButton>("marketingTab2")->click();
+  pause();
+  page->grab().save("/tmp/mkt49-history.png");
+  const auto rows = page->findChildren<QWidget *>("historyRow");
+  ASSERT_EQ(rows.size(), 1);
+  hub().applyTemplate(curatedMarketingTemplates().front());
+  rows[0]->findChild<QAbstractButton *>("historyLoad")->click();
+  pause();
+  EXPECT_EQ(state().activeDraft.title, "Kaplica");
+  EXPECT_EQ(page->selectedTab(), 2) << "the tab stays on the history";
+  EXPECT_EQ(lastToast(), "Wczytano treść kampanii do edytora generatora.");
+}
+
+TEST_F(MarketingPages, NoticeBoardPrintoutIsOneA4PageWithTheBulletin) {
+  startHub();
+  auto draft = state().activeDraft;
+  MarketingCampaign::Changes ch;
+  ch.subject = QStringLiteral("Ogrzewanie <kościoła> & plebanii");
+  draft = draft.copyWith(ch);
+  const QByteArray pdf = MarketingCanvaPreview::noticeBoardPdf("Parafia św. Jana", draft, QDate(2025, 3, 5));
+  QBuffer buffer;
+  buffer.setData(pdf);
+  buffer.open(QIODevice::ReadOnly);
+  QPdfDocument doc;
+  doc.load(&buffer);
+  ASSERT_EQ(doc.status(), QPdfDocument::Status::Ready);
+  ASSERT_EQ(doc.pageCount(), 1);
+  const QSizeF size = doc.pagePointSize(0);
+  EXPECT_NEAR(size.width(), 595, 2);
+  EXPECT_NEAR(size.height(), 842, 2);
+  const QString text = doc.getAllText(0).text();
+  EXPECT_TRUE(text.contains("Parafia św. Jana"));
+  EXPECT_TRUE(text.contains("Ogrzewanie <kościoła> & plebanii")) << text.toStdString();
+  EXPECT_TRUE(text.contains("5.3.2025"));
+  QFile out("/tmp/mkt49-notice.pdf");
+  out.open(QIODevice::WriteOnly);
+  out.write(pdf);
+}
+
+TEST_F(MarketingPages, EditorBuildsBlocksQueuesTheSendAndGeneratesAnnouncements) {
+  startHub();
+  container->notifier(newsletterEditorProvider).setBlocks({});
+  editor = std::make_unique<NewsletterEditorPage>(*container);
+  editor->resize(1400, 900);
+  editor->show();
+  pause();
+  auto *canvas = editor->findChild<QListWidget *>("blockCanvas");
+  editor->findChild<QAbstractButton *>("editorSendButton")->click();
+  pause();
+  EXPECT_TRUE(lastToast().contains("Dodaj przynajmniej jeden blok")) << lastToast().toStdString();
+
+  editor->findChild<QAbstractButton *>("toolboxParagraph")->click();
+  editor->findChild<QAbstractButton *>("toolboxImage")->click();
+  pause();
+  ASSERT_EQ(container->read(newsletterEditorProvider).size(), 2u);
+  EXPECT_EQ(canvas->count(), 2);
+
+  editor->addRecipient("Anna", "anna@parafia.pl", "Schola");
+  editor->findChild<QAbstractButton *>("editorSendButton")->click();
+  auto *confirm = waitShown<QPushButton>("confirmDialogConfirm");
+  ASSERT_TRUE(confirm);
+  confirm->click();
+  processEventsUntil([this] { return !editor->history().empty(); });
+  ASSERT_EQ(editor->history().size(), 1u);
+  EXPECT_EQ(editor->history()[0]["status"].toString(), "Kolejkowanie");
+  EXPECT_EQ(editor->history()[0]["recipients"].toInt(), 1);
+  EXPECT_EQ(lastToast(), "Newsletter dodano do kolejki – nie został jeszcze wysłany do odbiorców.");
+  EXPECT_TRUE(listmonk.requests().isEmpty() || listmonk.requestsTo("POST", "/campaigns").isEmpty());
+
+  editor->findChild<QAbstractButton *>("announcementsButton")->click();
+  auto *dialog = waitShown<QWidget>("announcementsDialog");
+  ASSERT_TRUE(dialog);
+  dialog->findChild<QAbstractButton *>("pasteSampleNotes")->click();
+  EXPECT_FALSE(dialog->findChild<QPlainTextEdit *>("announcementNotes")->toPlainText().isEmpty());
+  dialog->grab().save("/tmp/mkt49-announcements.png");
+  dialog->findChild<QAbstractButton *>("generateAnnouncements")->click();
+  processEventsUntil([] { return !findShown<QWidget>("announcementsDialog"); });
+  pause();
+  const auto blocks = container->read(newsletterEditorProvider);
+  ASSERT_GE(blocks.size(), 3u);  // heading, the sections with items, the blessing
+  ASSERT_TRUE(std::holds_alternative<TextBlock>(blocks.front()));
+  EXPECT_EQ(editor->titleField()->text(), std::get<TextBlock>(blocks.front()).content);
+  EXPECT_EQ(editor->subjectField()->text(), "Ogłoszenia Duszpasterskie i Kalendarz Tygodnia");
+  editor->grab().save("/tmp/mkt49-editor-wide.png");
+
+  editor->resize(900, 900);
+  pause(100);
+  EXPECT_FALSE(editor->findChild<QWidget *>("blockToolbox")->isVisible());
+  editor->grab().save("/tmp/mkt49-editor-narrow.png");
+  // Narrow, the blocks can still be edited and deleted.
+  auto *edit = editor->findChild<QPlainTextEdit *>("textBlockEdit");
+  ASSERT_TRUE(edit);
+  edit->setPlainText("Nowa treść");
+  pause();
+  const auto edited = container->read(newsletterEditorProvider);
+  EXPECT_EQ(std::get<TextBlock>(edited.front()).content, "Nowa treść");
+  EXPECT_EQ(edited.size(), blocks.size());
+  editor->findChild<QAbstractButton *>("removeBlock")->click();
+  pause();
+  EXPECT_EQ(container->read(newsletterEditorProvider).size(), blocks.size() - 1);
+
+  // Coming back: the blocks stay, the title, recipients and history start again.
+  editor.reset();
+  editor = std::make_unique<NewsletterEditorPage>(*container);
+  editor->show();
+  pause();
+  EXPECT_EQ(editor->titleField()->text(), "Biuletyn Niedzielny");
+  EXPECT_TRUE(editor->history().empty());
+  EXPECT_TRUE(editor->recipients().empty());
+  EXPECT_EQ(container->read(newsletterEditorProvider).size(), blocks.size() - 1);
+}
+
+}  // namespace
+}  // namespace sarvel::test

@@ -1,0 +1,122 @@
+#include "support/mailing_stand_in.h"
+
+namespace sarvel::test {
+
+namespace {
+
+QByteArray dataAnswer(const Json &data) { return json::dumpUtf8(Json{{"data", data}}); }
+
+}  // namespace
+
+ListmonkStandIn::ListmonkStandIn(QString user, QString password) : user_(std::move(user)), password_(std::move(password)) {
+  server_ = std::make_unique<ScriptedHttpServer>([this](const ScriptedRequest &r) { return handle(r); });
+}
+
+QUrl ListmonkStandIn::apiUrl() const {
+  QUrl u = server_->url();
+  u.setPath(QStringLiteral("/api"));
+  return u;
+}
+
+QList<ScriptedRequest> ListmonkStandIn::requestsTo(const QByteArray &method, const QString &path) const {
+  QList<ScriptedRequest> out;
+  for (const auto &r : server_->requests())
+    if (r.method == method && r.path == QStringLiteral("/api") + path) out << r;
+  return out;
+}
+
+ScriptedResponse ListmonkStandIn::handle(const ScriptedRequest &r) {
+  const QByteArray expected = "Basic " + (user_ + QLatin1Char(':') + password_).toUtf8().toBase64();
+  if (r.header("Authorization") != expected) {
+    problems_ << QStringLiteral("wrong Authorization on ") + r.path;
+    return ScriptedResponse::json(401, R"({"message":"invalid credentials"})");
+  }
+  if (r.header("Accept") != "application/json") problems_ << QStringLiteral("no Accept: application/json on ") + r.path;
+  if (!r.path.startsWith(QLatin1String("/api/"))) problems_ << QStringLiteral("path outside /api: ") + r.path;
+  if (r.target.contains("//")) problems_ << QStringLiteral("doubled slash in ") + QString::fromUtf8(r.target);
+  if (down) return ScriptedResponse::json(503, R"({"message":"unavailable"})");
+  const QString path = r.path.mid(4);
+  Json body;
+  if (r.method == "POST" || r.method == "PUT") {
+    if (r.header("Content-Type") != "application/json") problems_ << QStringLiteral("no JSON content type on ") + path;
+    const auto parsed = json::tryParse(r.body);
+    if (!parsed || !parsed->is_object()) {
+      problems_ << QStringLiteral("body is not a JSON object on ") + path;
+      return ScriptedResponse::json(400, R"({"message":"invalid JSON"})");
+    }
+    body = *parsed;
+  }
+  if (r.method == "GET" && path == QLatin1String("/health")) return ScriptedResponse::json(200, R"({"data":true})");
+  if (r.method == "POST" && path == QLatin1String("/tx")) {
+    for (const char *k : {"subscriber_email", "template_id", "data"})
+      if (!body.contains(k)) problems_ << QStringLiteral("/tx without ") + QLatin1String(k);
+    const QString email = body.value("subscriber_email", Json("")).get<QString>();
+    if (!acceptAllRecipients && !knownSubscribers.contains(email))
+      return ScriptedResponse::json(400, R"({"message":"subscriber not found"})");
+    return ScriptedResponse::json(200, dataAnswer(true));
+  }
+  if (r.method == "POST" && path == QLatin1String("/subscribers")) {
+    for (const char *k : {"email", "name", "status", "lists", "attribs", "preconfirm_subscriptions"})
+      if (!body.contains(k)) problems_ << QStringLiteral("/subscribers without ") + QLatin1String(k);
+    knownSubscribers.insert(body.value("email", Json("")).get<QString>());
+    return ScriptedResponse::json(200, dataAnswer(Json{{"id", 1}, {"email", body.value("email", Json(""))}}));
+  }
+  if (r.method == "GET" && path == QLatin1String("/subscribers"))
+    return ScriptedResponse::json(200, dataAnswer(Json{{"results", serverSubscribers}, {"total", serverSubscribers.size()}}));
+  if (r.method == "GET" && path == QLatin1String("/campaigns"))
+    return ScriptedResponse::json(200, dataAnswer(Json{{"results", serverCampaigns}, {"total", serverCampaigns.size()}}));
+  if (r.method == "POST" && path == QLatin1String("/campaigns")) {
+    for (const char *k : {"name", "subject", "lists", "type", "content_type", "body", "send_at"})
+      if (!body.contains(k)) problems_ << QStringLiteral("/campaigns without ") + QLatin1String(k);
+    if (createCampaignStatus != 200) return ScriptedResponse::json(createCampaignStatus, R"({"message":"refused"})");
+    if (createCampaignWithoutId) return ScriptedResponse::json(200, dataAnswer(Json{{"name", body.value("name", Json(""))}}));
+    return ScriptedResponse::json(200, dataAnswer(Json{{"id", nextCampaignId}, {"name", body.value("name", Json(""))}}));
+  }
+  if (r.method == "PUT" && path.startsWith(QLatin1String("/campaigns/")) && path.endsWith(QLatin1String("/status"))) {
+    if (body.value("status", Json("")) != Json("running")) problems_ << QStringLiteral("status change not to running");
+    if (startCampaignStatus != 200) return ScriptedResponse::json(startCampaignStatus, R"({"message":"cannot start"})");
+    return ScriptedResponse::json(200, dataAnswer(Json{{"status", "running"}}));
+  }
+  problems_ << QStringLiteral("unknown endpoint ") + QString::fromUtf8(r.method) + QLatin1Char(' ') + r.path;
+  return ScriptedResponse::json(404, R"({"message":"not found"})");
+}
+
+ResendStandIn::ResendStandIn(QString key) : key_(std::move(key)) {
+  server_ = std::make_unique<ScriptedHttpServer>([this](const ScriptedRequest &r) { return handle(r); });
+}
+
+ScriptedResponse ResendStandIn::handle(const ScriptedRequest &r) {
+  if (r.method != "POST" || r.path != QLatin1String("/emails")) problems_ << QStringLiteral("unknown endpoint ") + r.path;
+  if (r.header("Authorization") != "Bearer " + key_.toUtf8()) {
+    problems_ << QStringLiteral("wrong Bearer key");
+    return ScriptedResponse::json(401, R"({"name":"missing_api_key"})");
+  }
+  if (r.header("Content-Type") != "application/json") problems_ << QStringLiteral("no JSON content type");
+  const auto body = json::tryParse(r.body);
+  if (!body || !body->is_object()) {
+    problems_ << QStringLiteral("body is not a JSON object");
+    return ScriptedResponse::json(422, R"({"name":"validation_error"})");
+  }
+  for (const char *k : {"from", "to", "subject", "html"})
+    if (!body->contains(k)) problems_ << QStringLiteral("/emails without ") + QLatin1String(k);
+  if (body->contains("to") && !(*body)["to"].is_array()) problems_ << QStringLiteral("\"to\" is not a list");
+  if (status != 200) return ScriptedResponse::json(status, R"({"name":"application_error"})");
+  return ScriptedResponse::json(200, R"({"id":"re_stand_in_1"})");
+}
+
+EnvironmentOverride::EnvironmentOverride(std::initializer_list<std::pair<const char *, QString>> values) {
+  for (const auto &[name, value] : values) {
+    saved_.push_back({QByteArray(name), qEnvironmentVariableIsSet(name), qgetenv(name)});
+    if (value.isNull()) qunsetenv(name);
+    else qputenv(name, value.toUtf8());
+  }
+}
+
+EnvironmentOverride::~EnvironmentOverride() {
+  for (const auto &s : saved_) {
+    if (s.had) qputenv(s.name.constData(), s.value);
+    else qunsetenv(s.name.constData());
+  }
+}
+
+}  // namespace sarvel::test
