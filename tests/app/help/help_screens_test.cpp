@@ -98,15 +98,19 @@ class HelpScreens : public ::testing::Test {
   W *find(const QString &name) {
     return window.findChild<W *>(name);
   }
+  // Key by key, with the character as the event's text: keyClicks only knows ASCII.
+  static void typeKeys(QWidget *w, const QString &text) {
+    for (const QChar ch : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+  }
   void type(const QString &field, const QString &text) {
     QWidget *input = find(field);
     ASSERT_NE(input, nullptr) << field.toStdString();
     if (auto *line = qobject_cast<QLineEdit *>(input)) {
       line->selectAll();
-      QTest::keyClicks(line, text);
+      typeKeys(line, text);
     } else if (auto *lines = qobject_cast<QPlainTextEdit *>(input)) {
       lines->selectAll();
-      QTest::keyClicks(lines, text);
+      typeKeys(lines, text);
     }
   }
   QString message(const QString &fieldKey) {

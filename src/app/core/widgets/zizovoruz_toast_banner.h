@@ -35,7 +35,8 @@ class ZizovoruzToastBanner : public QWidget {
   double entry() const { return entry_.value(); }
 
   QSize sizeHint() const override;
-  QSize minimumSizeHint() const override { return sizeHint(); }
+  // Its width follows the page's: the pill narrows and wraps in a narrow window.
+  QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
 
  protected:
   void resizeEvent(QResizeEvent *event) override;
