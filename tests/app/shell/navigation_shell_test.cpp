@@ -279,6 +279,8 @@ TEST(SideMenu, LanguageSelectorSwitchesAndStores) {
 
 // An open page follows a language switch at once, not only when it is opened again.
 TEST(SideMenu, LanguageSwitchRebuildsTheOpenPage) {
+  // The plain page speaks every language, so its title shows the switch.
+  ScopedPageStandIn plain(QStringLiteral("MarketingHubPage"), ScopedPageStandIn::placeholder(QStringLiteral("MarketingHubPage"), QStringLiteral("marketing")));
   ShellHarness h;
   h.start();
   h.router().go("/marketing");

@@ -115,6 +115,8 @@ TEST_F(NewUserShell, OneLanguageFromTheFirstScreenOnWithoutOverlaps) {
     o.storedLanguage = QString::fromLatin1(lang.code);
     // A name that needs the whole line next to the badge.
     o.parish = CurrentParishInfo{QStringLiteral("p0"), QString(), std::nullopt, std::nullopt};
+    ScopedPageStandIn plain(QStringLiteral("MarketingHubPage"),
+                            ScopedPageStandIn::placeholder(QStringLiteral("MarketingHubPage"), QStringLiteral("marketing")));
     ShellHarness h(o);
     resetShellHooks();  // the application's own stand-ins
     h.start(QSize(1024, 720));

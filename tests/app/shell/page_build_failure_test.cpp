@@ -10,42 +10,13 @@
 using namespace sarvel;
 using namespace sarvel::test;
 
-namespace {
-// Puts a builder in place of a page class for the test's lifetime. The
-// registry is built once per process, so one test feature hands it a page
-// that asks the scope and otherwise builds what the route table would.
-class ScopedPage {
- public:
-  ScopedPage(QString name, QString routeName, AppPageBuilder builder) {
-    static bool added = false;
-    if (!added) {
-      added = true;
-      const QString pageClass = name;
-      FeatureRegistry::Contribution c;
-      c.feature = QStringLiteral("pageBuildFailureTest");
-      c.pages.push_back({pageClass, [pageClass, routeName](ProviderContainer &container, const platform::router::RouteState &s) {
-                           if (current()) return current()(container, s);
-                           return static_cast<QWidget *>(new PlaceholderPage(pageClass, routeName, QString()));
-                         }});
-      const_cast<FeatureRegistry &>(appFeatures()).add(std::move(c));
-    }
-    current() = std::move(builder);
-  }
-  ~ScopedPage() { current() = {}; }
-
- private:
-  static AppPageBuilder &current() {
-    static AppPageBuilder builder;
-    return builder;
-  }
-};
-}  // namespace
 
 TEST(PageBuildFailure, ThrowingPageShowsTheErrorPanelAndNavigationGoesOn) {
   MonitoringService::instance().resetForTests();
-  ScopedPage broken("MarketingHubPage", "marketing", [](ProviderContainer &, const platform::router::RouteState &) -> QWidget * {
+  ScopedPageStandIn broken("MarketingHubPage", [](ProviderContainer &, const platform::router::RouteState &) -> QWidget * {
     throw std::runtime_error("lista chrztów nie powstała");
   });
+  ASSERT_TRUE(broken.installed());
   ShellHarness h;
   LogCapture log;
   h.start();

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-#include "core/ui/placeholder_page.h"
+#include "features/dashboard_home/presentation/pages/dashboard_home_page.h"
 #include "features/superadmin/presentation/pages/superadmin_dashboard_page.h"
 #include "features/superadmin/presentation/pages/superadmin_parish_detail_page.h"
 #include "app_routes.h"
@@ -15,8 +15,6 @@ using namespace sarvel::test;
 namespace {
 const User kOffice{"u1", "a@b.pl", "parish_office"};
 const User kOperator{"op", "op@sarvel.pl", "superadmin"};
-
-PlaceholderPage *placeholder(ShellHarness &h) { return qobject_cast<PlaceholderPage *>(h.router().currentPage()); }
 }  // namespace
 
 TEST(RedirectGuard, DecisionTable) {
@@ -136,21 +134,11 @@ TEST(RouteTable, PagesArgumentsAndPlacement) {
   o.user = kOperator;
   ShellHarness h(o);
   h.start();
-  struct Case {
-    QString location, pageClass, arguments;
-    bool inShell;
-  } cases[] = {
-      {"/", "DashboardHomePage", "", true},
-  };
-  for (const Case &c : cases) {
-    h.router().go(c.location);
-    h.settle();
-    auto *page = placeholder(h);
-    ASSERT_NE(page, nullptr) << c.location.toStdString();
-    EXPECT_EQ(page->pageClass(), c.pageClass) << c.location.toStdString();
-    EXPECT_EQ(page->arguments(), c.arguments) << c.location.toStdString();
-    EXPECT_EQ(h.router().currentShell() != nullptr, c.inShell) << c.location.toStdString();
-  }
+  // Every route has its page now: the home is the office dashboard, in the shell.
+  h.router().go("/");
+  h.settle();
+  ASSERT_NE(qobject_cast<DashboardHomePage *>(h.router().currentPage()), nullptr);
+  EXPECT_NE(h.router().currentShell(), nullptr);
   // The operators' console takes its tab and parish from the location.
   const std::pair<QString, int> consoleTabs[] = {{"/admin/core?tab=3", 3}, {"/admin/core?tab=x", 0}, {"/druvenko-admin", 0}};
   for (const auto &[location, tab] : consoleTabs) {

@@ -55,7 +55,8 @@ TEST(SettingsPage, ItsEntriesLeadToTheirScreensAndTheMassScheduleDialog) {
   clickEntry(page, "settingsEntry_masses");
   ASSERT_TRUE(processEventsUntil([&] { return h.find<QWidget>("massesManagementDialog") != nullptr; }, 3000));
   EXPECT_EQ(h.router().location(), "/settings");
-  QTest::mouseClick(h.find<QWidget>("massesManagementClose"), Qt::LeftButton);
+  h.render("settings_masses_dialog");
+  h.find<QAbstractButton>("massesManagementClose")->click();
   ASSERT_TRUE(processEventsUntil([&] { return h.find<QWidget>("massesManagementDialog") == nullptr; }, 3000));
 
   clickEntry(page, "settingsEntry_audit");

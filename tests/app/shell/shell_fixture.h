@@ -7,10 +7,14 @@
 #include <QDir>
 #include <QStringList>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "app.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/theme/theme_providers.h"
+#include "core/composition/feature_registry.h"
+#include "core/ui/placeholder_page.h"
 #include "core/ui/router/app_router.h"
 #include "core/ui/shell_hooks.h"
 #include "features/auth/presentation/providers/auth_providers.h"
@@ -78,6 +82,8 @@ class ShellHarness {
   explicit ShellHarness(ShellOptions o = {}) : options_(std::move(o)) {
     // The stand-ins and what the features install when they are composed:
     // that happens once a process, so an earlier case's reset would lose it.
+    // Composed first, or a case run alone would see its stand-ins replaced.
+    (void)appFeatures();
     resetShellHooks();
     installParishSetupShellHooks();
     auto &h = shellHooks();
@@ -161,6 +167,38 @@ class ShellHarness {
   std::unique_ptr<SarvelApp> app_;
   std::shared_ptr<MemoryLocaleStore> store_;
   FakeAuthNotifier *auth_ = nullptr;
+};
+
+// Puts another builder in place of a registered page class for the test's
+// lifetime; the registry is built once per process, so it is handed back after.
+class ScopedPageStandIn {
+ public:
+  ScopedPageStandIn(const QString &pageClass, AppPageBuilder builder) {
+    auto &features = const_cast<std::vector<FeatureRegistry::Contribution> &>(appFeatures().features());
+    for (auto &f : features)
+      for (auto &[name, b] : f.pages)
+        if (name == pageClass && !slot_) {
+          slot_ = &b;
+          saved_ = std::exchange(b, std::move(builder));
+        }
+  }
+  ~ScopedPageStandIn() {
+    if (slot_) *slot_ = std::move(saved_);
+  }
+  bool installed() const { return slot_ != nullptr; }
+  ScopedPageStandIn(const ScopedPageStandIn &) = delete;
+  ScopedPageStandIn &operator=(const ScopedPageStandIn &) = delete;
+
+  // The plain page the router shows for a class that has none.
+  static AppPageBuilder placeholder(const QString &pageClass, const QString &routeName) {
+    return [pageClass, routeName](platform::state::ProviderContainer &, const platform::router::RouteState &) -> QWidget * {
+      return new PlaceholderPage(pageClass, routeName, QString());
+    };
+  }
+
+ private:
+  AppPageBuilder *slot_ = nullptr;
+  AppPageBuilder saved_;
 };
 
 }  // namespace sarvel::test
