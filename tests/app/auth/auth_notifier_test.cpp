@@ -1,5 +1,7 @@
 #include <QTest>
 
+#include "features/dashboard/presentation/providers/dashboard_init_provider.h"
+#include "features/dashboard_home/presentation/dashboard_warm_up.h"
 #include "app.h"
 #include "auth_fixture.h"
 #include "core/services/parish/current_parish_provider.h"
@@ -159,6 +161,9 @@ class NotedConfigurations : public ParishConfigurationRepositoryImpl {
     co_return ParishConfiguration({.id = "p1", .name = "Parafia", .logoPath = QStringLiteral("logos/p1/logo.png"),
                                    .createdAt = now, .updatedAt = now});
   }
+  QCoro::Task<std::optional<ParishConfiguration>> findParishConfiguration(std::optional<QString> id) override {
+    return getParishConfiguration(std::move(id));
+  }
 
  private:
   std::shared_ptr<SyncLog> log_;
@@ -166,6 +171,11 @@ class NotedConfigurations : public ParishConfigurationRepositoryImpl {
 }  // namespace
 
 TEST_F(AuthNotifierTest, TheParishFilesFollowTheFirstSynchronisation) {
+  // The dashboard's warm-up reads the configuration too; only the files step is watched here.
+  setDashboardWarmUp({});
+  struct Restore {
+    ~Restore() { setDashboardWarmUp(dashboardWarmUp); }
+  } restore;
   backend().createUser("pliki@parafia.test", "Haslo-123");
   makeContainer({parishConfigurationRepositoryProvider.overrideWithValue(
       std::static_pointer_cast<ParishConfigurationRepositoryImpl>(std::make_shared<NotedConfigurations>(syncLog)))});

@@ -440,6 +440,18 @@ QCoro::Task<> AuthNotifier::prewarmDashboard() {
   if (!r.mounted()) co_return;
   ProviderContainer *c = &r.container();
   try {
+    // The figures open the user's database: while the second factor is pending they
+    // start once it allows it, and the sign-in does not wait for them.
+    const QString userId = UserScopeController::instance().userId().value_or(QString());
+    if (!sessionUnlocked(*c, userId)) {
+      whenSessionUnlocked(*c, userId, [c] {
+        try {
+          (void)c->read(dashboardInitProvider);
+        } catch (...) {
+        }
+      });
+      co_return;
+    }
     if (!c->read(dashboardInitProvider).isLoading()) co_return;
     auto shot = std::make_shared<OneShot>();
     ProviderSubscription subscription = c->listen(dashboardInitProvider, [shot](const auto &, const auto &value) {
