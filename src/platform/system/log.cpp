@@ -132,9 +132,10 @@ class LineWriter {
   }
 
  private:
+  // One write a line, so that another thread's output never lands inside it.
   static void put(const QByteArray &line) {
-    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
-    std::fputc('\n', stdout);
+    const QByteArray whole = line + '\n';
+    std::fwrite(whole.constData(), 1, static_cast<size_t>(whole.size()), stdout);
   }
 
   void run() {
