@@ -309,7 +309,9 @@ void AnalyticsDashboardPage::rebuild() {
   const AnalyticsFilter filter = ref_.watch(analyticsFilterNotifierProvider);
   const auto value = ref_.watch(comprehensiveAnalyticsProvider);
   layoutClass_ = int(layoutClassFor(screenWidth(this)));
-  const std::optional<ComprehensiveAnalyticsData> &data = value.valueOrNull();
+  std::optional<ComprehensiveAnalyticsData> data = value.valueOrNull();
+  // The tab is a view of the same figures: another tab keeps them on screen.
+  if (data) data->filter.activeTab = filter.activeTab;
   if (!value.isLoading()) pull_->endRefresh();
   QString state;
   if (value.isLoading()) {
