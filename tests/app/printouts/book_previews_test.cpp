@@ -182,7 +182,8 @@ TEST(BookPreviews, BaptismsListPageElementsFollowTheStyle) {
       EXPECT_EQ(pages[p].contains(QStringLiteral("LISTA CHRZTÓW")), k.header) << p;
       EXPECT_EQ(pages[p].contains(QStringLiteral("podpis duszpasterza")), k.footer) << p;
       EXPECT_EQ(pages[p].contains(QStringLiteral("System Sarvel - Zarządzanie Parafią")), k.footer) << p;
-      EXPECT_TRUE(pages[p].contains(QStringLiteral("Chrzest święty dnia"))) << "header row on page " << p;
+      // The column's title may take two lines.
+      EXPECT_TRUE(pages[p].simplified().contains(QStringLiteral("Chrzest święty dnia"))) << "header row on page " << p;
     }
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Nr aktu chrztu: ") + QString(65, QLatin1Char('.'))));
     EXPECT_EQ(pages[0].contains(QStringLiteral("KANCELARYJNA KARTA")), !k.header);

@@ -152,7 +152,11 @@ PdfPreviewDialog::PdfPreviewDialog(platform::state::ProviderContainer &container
   enter();
 }
 
-PdfPreviewDialog::~PdfPreviewDialog() = default;
+// The document closes as a child of this widget, after the labels its status
+// change would touch are gone.
+PdfPreviewDialog::~PdfPreviewDialog() {
+  if (document_) disconnect(document_, nullptr, this, nullptr);
+}
 
 void PdfPreviewDialog::enter() {
   // The header and its buttons fade in over 350 ms, sliding down from a
