@@ -159,7 +159,10 @@ TEST(ScanArchive, PlainSignaturesShortFilesDeleteAndClear) {
   UploadedScanRecord plain;
   plain.id = "plain";
   plain.parishId = "p1";
-  plain.storagePath = f.dir.path() + "/plain.bin";
+  // Files sit where the archive keeps them: a path stored in the list is never followed.
+  plain.storagePath = f.archive->scanFilePath("p1", "plain");
+  ASSERT_TRUE(plain.storagePath.has_value());
+  QDir().mkpath(QFileInfo(*plain.storagePath).path());
   QFile out(*plain.storagePath);
   ASSERT_TRUE(out.open(QIODevice::WriteOnly));
   out.write("%PDF-1.4 plain file");
@@ -167,7 +170,7 @@ TEST(ScanArchive, PlainSignaturesShortFilesDeleteAndClear) {
   EXPECT_EQ(st::await(f.archive->getScanBytes(plain)).value_or(""), "%PDF-1.4 plain file");
   UploadedScanRecord tiny = plain;
   tiny.id = "tiny";
-  tiny.storagePath = f.dir.path() + "/tiny.bin";
+  tiny.storagePath = f.archive->scanFilePath("p1", "tiny");
   QFile small(*tiny.storagePath);
   ASSERT_TRUE(small.open(QIODevice::WriteOnly));
   small.write(QByteArray(16, 'a'));

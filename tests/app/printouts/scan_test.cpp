@@ -131,7 +131,7 @@ TEST(ParishRecordMapper, MakesNewEntriesOfTheParish) {
   EXPECT_EQ(m.husbandWitnessName.value_or(""), QStringLiteral("Jan Świadek"));
   EXPECT_TRUE(m.certificateNumber.startsWith("SKAN-"));
   EXPECT_EQ(m.notes.value_or(""), QStringLiteral("Wczytano ze zdjęcia"));
-  EXPECT_TRUE(m.marriageDate.isValid()) << "a missing date is now";
+  EXPECT_FALSE(m.marriageDate.isValid()) << "a missing date is flagged, never taken for today";
   wedding.notes = "zapowiedzi";
   EXPECT_EQ(ParishRecordMapper::toMarriage(wedding, "p2").notes.value_or(""), QStringLiteral("zapowiedzi (Wczytano ze zdjęcia)"));
 }
