@@ -285,7 +285,11 @@ TEST_F(ArchiveDialogTest, ADownloadNeedsTheProofAndLeavesAnAuditEntry) {
   QWidget *auth = nullptr;
   ASSERT_TRUE(st::processEventsUntil([&] { return (auth = d->findChild<QWidget *>("scanDownloadAuth")) != nullptr; }));
   ModalRoute::of(auth)->pop(false);
-  st::processEventsUntil([] { return false; }, 50);
+  // The closing dialog stays a child while it fades out: the next proof is another one.
+  ASSERT_TRUE(st::processEventsUntil([&] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return d->findChild<QWidget *>("scanDownloadAuth") == nullptr;
+  }));
   EXPECT_FALSE(QFile::exists(dialogs.savePath));
   EXPECT_TRUE(audit->actions.isEmpty());
 
