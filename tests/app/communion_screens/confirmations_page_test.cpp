@@ -24,6 +24,7 @@
 #include "features/sacraments/confirmations/data/repositories/confirmation_repository_impl.h"
 #include "features/sacraments/confirmations/presentation/pages/confirmations_list_page.h"
 #include "features/sacraments/confirmations/presentation/widgets/confirmation_form_dialog.h"
+#include "support/scan_files.h"
 
 using namespace sarvel;
 namespace st = sarvel::test;
@@ -560,7 +561,7 @@ TEST_F(ConfirmationsPageTest, ScannedPagesBecomeEntriesThatTheNextImportsUndoLea
   two.lastName = "Nowak";
   two.actNumber = "7/2024";
   scans->records = {one, two};
-  writeFile(dir.file("skan.jpg"), "jpg");
+  st::writeScanFile(dir.file("skan.jpg"));
   dialogs.openPath = dir.file("skan.jpg");
   platform::state::detach(page->onDataMenu(RecordsDataMenuAction::scanOcr));
   auto *save = waitFor<QAbstractButton>("scanReviewSave");

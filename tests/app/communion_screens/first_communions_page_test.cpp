@@ -23,6 +23,7 @@
 #include "features/sacraments/first_communions/data/datasources/first_communion_local_datasource_impl.h"
 #include "features/sacraments/first_communions/presentation/pages/first_communions_list_page.h"
 #include "features/sacraments/first_communions/presentation/widgets/first_communion_form_dialog.h"
+#include "support/scan_files.h"
 
 using namespace sarvel;
 namespace st = sarvel::test;
@@ -343,7 +344,7 @@ TEST_F(FirstCommunionsPageTest, AScanImportOfThreeRecordsAddsThreeEntriesWithout
     records[std::size_t(i)].dateOfSacrament = "2025-05-18";
   }
   scans->records = records;
-  writeFile(dir.file("skan.pdf"), "%PDF");
+  st::writeScanFile(dir.file("skan.pdf"));
   dialogs.openPath = dir.file("skan.pdf");
   platform::state::detach(page->onDataMenu(RecordsDataMenuAction::scanOcr));
   auto *save = waitFor<QAbstractButton>("scanReviewSave");

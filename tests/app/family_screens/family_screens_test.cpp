@@ -42,6 +42,7 @@
 #include "platform/state/tasks.h"
 #include "support/interface_language.h"
 #include "support/polish_texts.h"
+#include "support/scan_files.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -492,7 +493,7 @@ TEST_F(FamilyScreens, AScanBecomesAHouseholdOfTheParishAndARefusedStoreIsNotAnno
   auto *page = new FamiliesListPage(*container, &window);
   page->resize(window.size());
   page->show();
-  const QString scan = writeFile("karta.png", "png");
+  const QString scan = writeScanFile(files.file("karta.png"));
   dialogs.openPaths = {scan};
   const auto scanAndSave = [&] {
     platform::state::detach(page->scanRecords());

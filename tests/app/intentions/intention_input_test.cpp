@@ -22,6 +22,7 @@
 #include "features/intentions/presentation/widgets/intention_day_view.h"
 #include "features/intentions/presentation/widgets/intention_form_assistants.h"
 #include "features/sacraments/data/parish_record_mapper.h"
+#include "support/scan_files.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -270,11 +271,7 @@ TEST_F(IntentionInput, ScannedBookPagesAreAddedFromThePageAfterTheReview) {
   record.dateOfSacrament = otherDay().toString(Qt::ISODate);
   record.notes = QStringLiteral("ofiara 40 zł, godz. 08:00");
   recognition->records = {record};
-  const QString path = files.file("strona.jpg");
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("jpg");
-  f.close();
+  const QString path = writeScanFile(files.file("strona.jpg"));
   dialogs.openPath = path;
   auto *io = qobject_cast<ImportExportMenuButton *>(in<QWidget>(page, "intentionsDataMenuButton"));
   ASSERT_NE(io, nullptr);

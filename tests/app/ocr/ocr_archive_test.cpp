@@ -7,12 +7,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,6 +31,7 @@
 #include "platform/state/tasks.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/secure_storage.h"
+#include "support/scan_files.h"
 #include "support/test_support.h"
 
 namespace sarvel {
@@ -40,15 +39,7 @@ namespace {
 
 namespace st = sarvel::test;
 
-QByteArray pngBytes(int w = 40, int h = 30) {
-  QImage image(w, h, QImage::Format_RGB32);
-  image.fill(QColor(200, 120, 40));
-  QByteArray out;
-  QBuffer buffer(&out);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return out;
-}
+QByteArray pngBytes() { return st::scanFileBytes(QStringLiteral("akt.png")); }
 
 void archiveRenderLook(QWidget *w, const QString &name) {
   st::processEventsUntil([] { return false; }, 300);
@@ -285,7 +276,11 @@ TEST_F(ArchiveDialogTest, ADownloadNeedsTheProofAndLeavesAnAuditEntry) {
   QWidget *auth = nullptr;
   ASSERT_TRUE(st::processEventsUntil([&] { return (auth = d->findChild<QWidget *>("scanDownloadAuth")) != nullptr; }));
   ModalRoute::of(auth)->pop(false);
-  st::processEventsUntil([] { return false; }, 50);
+  // The closing dialog stays a child while it fades out: the next proof is another one.
+  ASSERT_TRUE(st::processEventsUntil([&] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return d->findChild<QWidget *>("scanDownloadAuth") == nullptr;
+  }));
   EXPECT_FALSE(QFile::exists(dialogs.savePath));
   EXPECT_TRUE(audit->actions.isEmpty());
 

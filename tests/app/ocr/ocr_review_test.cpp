@@ -148,14 +148,18 @@ TEST(OcrBatchChecks, RefusesTheFirstFaultInOrder) {
   const QByteArray limit = padded(QByteArray("%PDF"), 26214400);
   EXPECT_EQ(validateScanBatch({file("a.pdf", limit)}), std::nullopt);
   EXPECT_EQ(validateScanBatch({file("a.pdf", limit + "x")}), QStringLiteral("Plik \"a.pdf\" przekracza dopuszczalny limit 25 MB."));
-  std::vector<PickedScanData> six(6, file("a.pdf", limit));
-  EXPECT_EQ(validateScanBatch(std::vector<PickedScanData>(six.begin(), six.begin() + 6)),
-            QStringLiteral("Łączny rozmiar załączników przekracza bezpieczny limit 150 MB."));
+  // 150 MiB in all passes, a byte more does not, though every file passes on its own.
+  std::vector<PickedScanData> full(5, file("a.pdf", limit));
+  full.push_back(file("b.pdf", limit.left(limit.size() - 32)));
+  full.push_back(file("c.png", png.left(32)));
+  EXPECT_EQ(validateScanBatch(full), std::nullopt);
+  full[5] = file("b.pdf", limit.left(limit.size() - 31));
+  EXPECT_EQ(validateScanBatch(full), QStringLiteral("Łączny rozmiar załączników przekracza bezpieczny limit 150 MB."));
 }
 
 TEST(OcrBatchChecks, NamesAreCleanedAndTheRawTextIsHeadedPerScan) {
   EXPECT_EQ(sanitizeScanFileName(QStringLiteral("a:b?.png")), QStringLiteral("a_b_.png"));
-  EXPECT_EQ(sanitizeScanFileName(QStringLiteral("x/y\\\"<>|*.jpg")), QStringLiteral("x_y_______.jpg"));
+  EXPECT_EQ(sanitizeScanFileName(QStringLiteral("x/y\\\"<>|*.jpg")), QStringLiteral("x_y______.jpg"));
   EXPECT_EQ(sanitizeScanFileName(QString()), QStringLiteral("skan_strony.jpg"));
   const std::vector<PickedScanData> files = {{"", {}, "a.png", {}}, {"", {}, "b.png", {}}};
   EXPECT_EQ(combinedScanText(files, {QString(), QStringLiteral("X")}), QStringLiteral("=== [SKAN 2/2: b.png] ===\nX\n"));

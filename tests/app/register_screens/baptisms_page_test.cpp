@@ -71,6 +71,7 @@
 #include "platform/system/time_source.h"
 #include "register_screens_fixture.h"
 #include "support/file_dialog_driver.h"
+#include "support/scan_files.h"
 
 using namespace sarvel;
 namespace st = sarvel::test;
@@ -640,11 +641,7 @@ TEST_F(BaptismsPageTest, ScansFromTheDataMenuAreStoredAndAFailedStoreIsNotAnnoun
   one.firstName = "Zuzanna";
   one.lastName = "Rurovu";
   one.dateOfSacrament = "2024-06-02";
-  const QString file = dir.file("strona.png");
-  QFile scan(file);
-  ASSERT_TRUE(scan.open(QIODevice::WriteOnly));
-  scan.write("png");
-  scan.close();
+  const QString file = st::writeScanFile(dir.file("strona.png"));
   dialogs.openPath = file;
   const auto scanAndSave = [&] {
     st::processEventsUntil([&] {

@@ -23,6 +23,7 @@
 #include <QPdfSelection>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 
 #include "support/polish_texts.h"
@@ -57,6 +58,7 @@
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
 #include "register_screens_fixture.h"
+#include "support/scan_files.h"
 
 using namespace sarvel;
 namespace st = sarvel::test;
@@ -99,6 +101,8 @@ class FakeFuneralRepository : public FuneralRepository {
   std::map<QString, Row> rows;
   std::vector<QString> order;
   platform::state::StreamController<Result<std::vector<Funeral>>> events;
+  // The first delivery of a watch is dropped with the repository, which a case may end before it.
+  QObject firstDelivery;
   QStringList log;
   int failAdds = 0;
   int clock = 0;
@@ -123,7 +127,7 @@ class FakeFuneralRepository : public FuneralRepository {
 
   platform::state::Stream<Result<std::vector<Funeral>>> watchFunerals(QString) override {
     auto stream = events.stream();
-    QTimer::singleShot(0, [this] { emitChange(); });
+    QTimer::singleShot(0, &firstDelivery, [this] { emitChange(); });
     return stream;
   }
   QCoro::Task<Result<std::optional<Funeral>>> getFuneral(QString id) override {
@@ -1026,11 +1030,7 @@ TEST_F(FuneralsPageTest, ScansFromTheDataMenuBecomeNewEntriesOfTheParish) {
   two.lastName = "Rurovu";
   two.dateOfSacrament = "2024-06-02";
   scans->records = {one, two};
-  const QString file = dir.file("strona.png");
-  QFile scan(file);
-  ASSERT_TRUE(scan.open(QIODevice::WriteOnly));
-  scan.write("png");
-  scan.close();
+  const QString file = st::writeScanFile(dir.file("strona.png"));
   dialogs.openPaths = {file};
   platform::state::detach(page->onDataMenu(RecordsDataMenuAction::scanOcr));
   auto *save = waitFor<QAbstractButton>("scanReviewSave");

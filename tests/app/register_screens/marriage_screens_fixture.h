@@ -44,6 +44,8 @@ class FakeMarriageRepository : public MarriageRepository {
   std::map<QString, Row> rows;
   std::vector<QString> order;
   platform::state::StreamController<Result<std::vector<Marriage>>> events;
+  // The first delivery of a watch is dropped with the repository, which a case may end before it.
+  QObject firstDelivery;
   QStringList log;
   bool failAdds = false;
   int clock = 0;
@@ -72,7 +74,7 @@ class FakeMarriageRepository : public MarriageRepository {
   platform::state::Stream<Result<std::vector<Marriage>>> watchMarriages(QString parishId) override {
     watchedParish = parishId;
     auto stream = events.stream();
-    QTimer::singleShot(0, [this] { emitChange(); });
+    QTimer::singleShot(0, &firstDelivery, [this] { emitChange(); });
     return stream;
   }
   QCoro::Task<Result<std::vector<Marriage>>> getMarriages(QString parishId) override { co_return live(parishId); }

@@ -56,6 +56,7 @@
 #include "platform/system/time_source.h"
 #include "marriage_screens_fixture.h"
 #include "register_screens_fixture.h"
+#include "support/scan_files.h"
 
 using namespace sarvel;
 namespace st = sarvel::test;
@@ -832,11 +833,7 @@ TEST_F(MarriagesPageTest, ABatchScanAddsTheAcceptedRecordsAsMarriagesOfTheParish
   record.lastName = QStringLiteral("Żak");
   record.motherName = QStringLiteral("Ewa Łęcka");
   scans->records = {record};
-  QFile scan(dir.file("strona.png"));
-  ASSERT_TRUE(scan.open(QIODevice::WriteOnly));
-  scan.write("png");
-  scan.close();
-  dialogs.openPaths = {dir.file("strona.png")};
+  dialogs.openPaths = {st::writeScanFile(dir.file("strona.png"))};
   platform::state::detach(page->onDataMenu(RecordsDataMenuAction::scanOcr));
   auto *save = waitFor<QAbstractButton>("scanReviewSave");
   ASSERT_NE(save, nullptr);

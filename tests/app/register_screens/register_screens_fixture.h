@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 #include <QUuid>
 #include <map>
 
@@ -59,6 +60,8 @@ class FakeBaptismRepository : public BaptismRepository {
   std::map<QString, Row> rows;
   std::vector<QString> order;
   platform::state::StreamController<Result<std::vector<Baptism>>> events;
+  // The first delivery of a watch is dropped with the repository, which a case may end before it.
+  QObject firstDelivery;
   QStringList log;
   bool failAdds = false;
   bool failDeletes = false;
@@ -90,7 +93,7 @@ class FakeBaptismRepository : public BaptismRepository {
     watchedParish = parishId;
     auto stream = events.stream();
     // The stored rows right after subscribing, as the database watch does.
-    QTimer::singleShot(0, [this] { emitChange(); });
+    QTimer::singleShot(0, &firstDelivery, [this] { emitChange(); });
     return stream;
   }
   QCoro::Task<Result<std::vector<Baptism>>> getBaptisms(QString parishId) override {
