@@ -776,7 +776,7 @@ TEST_F(ConfirmationsPageTest, ARefusedDeleteIsNeitherAnnouncedNorRecordedForUndo
   record.firstName = "Zofia";
   record.lastName = "Lis";
   scans->records = {record};
-  writeFile(dir.file("skan.jpg"), "jpg");
+  st::writeScanFile(dir.file("skan.jpg"));
   dialogs.openPath = dir.file("skan.jpg");
   platform::state::detach(page->onDataMenu(RecordsDataMenuAction::scanOcr));
   auto *save = waitFor<QAbstractButton>("scanReviewSave");
