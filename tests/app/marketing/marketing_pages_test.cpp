@@ -185,6 +185,10 @@ TEST_F(MarketingPages, SendFromThePreviewCountsOnlyConsentingAddresses) {
     SCOPED_TRACE(c.configured ? "server configured" : "nothing configured");
     page.reset();
     container.reset();
+    // Another office: the stored lists and campaigns of the first case stay with it.
+    prefs = std::make_shared<platform::storage::InMemoryPreferences>();
+    keychain = std::make_shared<platform::storage::InMemorySecureStorage>();
+    const auto campaignPostsBefore = listmonk.requestsTo("POST", "/campaigns").size();
     useMail(c.configured, c.configured);
     startHub();
     hub().addSubscriber("anna@parafia.pl", "Anna", "");
@@ -201,7 +205,7 @@ TEST_F(MarketingPages, SendFromThePreviewCountsOnlyConsentingAddresses) {
     processEventsUntil([&] { return lastToast().contains(c.notice); });
     EXPECT_TRUE(lastToast().contains(c.notice)) << lastToast().toStdString();
     EXPECT_EQ(state().sentCampaigns.size(), c.recorded ? 1u : 0u);
-    EXPECT_EQ(listmonk.requestsTo("POST", "/campaigns").size(), c.configured ? 1 : 0);
+    EXPECT_EQ(listmonk.requestsTo("POST", "/campaigns").size() - campaignPostsBefore, c.configured ? 1 : 0);
     SarvelToast::dismiss();
   }
 }
@@ -318,7 +322,8 @@ TEST_F(MarketingPages, NoticeBoardPrintoutIsOneA4PageWithTheBulletin) {
   EXPECT_NEAR(size.width(), 595, 2);
   EXPECT_NEAR(size.height(), 842, 2);
   const QString text = doc.getAllText(0).text();
-  EXPECT_TRUE(text.contains("Parafia św. Jana"));
+  // The name stands in capitals, as on the preview card.
+  EXPECT_TRUE(text.contains("Parafia św. Jana", Qt::CaseInsensitive)) << text.toStdString();
   EXPECT_TRUE(text.contains("Ogrzewanie <kościoła> & plebanii")) << text.toStdString();
   EXPECT_TRUE(text.contains("5.3.2025"));
   QFile out("/tmp/mkt49-notice.pdf");
