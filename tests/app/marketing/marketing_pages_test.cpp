@@ -23,6 +23,7 @@
 #include "app/marketing/marketing_fixture.h"
 #include "core/presentation/widgets/motion.h"
 #include "core/widgets/sarvel_toast.h"
+#include "features/families/domain/entities/family.h"
 #include "features/marketing/data/curated_marketing_templates.h"
 #include "features/marketing/presentation/pages/marketing_hub_page.h"
 #include "features/marketing/presentation/pages/newsletter_editor_page.h"
