@@ -87,7 +87,9 @@ TEST_F(MarketingPages, TabsCarryTheCountsAndKeepTheirBodies) {
   hub().addSubscriber("anna@parafia.pl", "Anna", "Schola");
   open();
   EXPECT_TRUE(child<QPushButton>("marketingTab1")->text().endsWith("Odbiorcy (1)"));
-  EXPECT_TRUE(child<QPushButton>("marketingTab2")->text().endsWith("Historia & Zbiórki (0)"));
+  // Shown as written: the button's text doubles the "&" that would mark a shortcut.
+  EXPECT_TRUE(child<QPushButton>("marketingTab2")->text().endsWith("Historia && Zbiórki (0)"));
+  EXPECT_TRUE(child<QPushButton>("marketingTab0")->text().endsWith("Biuletyn && Generator"));
   page->grab().save("/tmp/mkt49-hub-wide.png");
 
   child<QPushButton>("marketingTab1")->click();
