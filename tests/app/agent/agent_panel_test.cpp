@@ -133,7 +133,13 @@ TEST_F(AgentPanelTest, ARejectedProposalWritesNothingAndStaysClosed) {
   auto *reject = find<QPushButton>(QStringLiteral("agentProposalReject"));
   ASSERT_NE(reject, nullptr);
   reject->click();
-  test::processEventsUntil([&] { return find<QPushButton>(QStringLiteral("agentProposalReject")) == nullptr; }, 3000);
+  // The decided card replaces the old one, which goes by deleteLater.
+  test::processEventsUntil([&] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return find<QPushButton>(QStringLiteral("agentProposalReject")) == nullptr;
+  }, 3000);
+  ASSERT_NE(find<QWidget>(QStringLiteral("agentProposalDone")), nullptr);
+  EXPECT_EQ(find<QWidget>(QStringLiteral("agentProposalDone"))->property("text").toString(), QStringLiteral("Odrzucono"));
   EXPECT_EQ(find<QPushButton>(QStringLiteral("agentProposalSave")), nullptr);
   EXPECT_EQ(written(), 0);
 }

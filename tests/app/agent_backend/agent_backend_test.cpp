@@ -6,6 +6,7 @@
 
 #include "../../platform/backend/client_fixture.h"
 #include "features/agent/data/agent_service.h"
+#include "platform/backend/backend_error.h"
 #include "platform/backend/functions_client.h"
 
 using namespace sarvel;
@@ -104,11 +105,17 @@ TEST_F(AgentBackendTest, MessagesOutsideTheLimitsAreRefusedWithTheirCode) {
 
 TEST_F(AgentBackendTest, SignedOutCallersAreRefused) {
   auto anonymous = shared(newClient());
-  const auto raw = await(anonymous->functions().invoke(QStringLiteral("agent-session-start")));
-  EXPECT_EQ(raw.status, 401);
+  // The client raises a refused call as its error, with the answer's status.
+  try {
+    await(anonymous->functions().invoke(QStringLiteral("agent-session-start")));
+    FAIL() << "a signed-out caller got a session";
+  } catch (const platform::backend::FunctionsError &e) {
+    EXPECT_EQ(e.status(), 401);
+  }
+  EXPECT_EQ(backend().sql(QStringLiteral("SELECT count(*) AS n FROM public.agent_sessions")).at(0).at("n").dump(), "0");
   // The service gives a local session instead.
   const AgentSession session = await(AgentService(anonymous, nullptr).startSession());
-  EXPECT_FALSE(session.id.isEmpty());
+  EXPECT_TRUE(session.id.startsWith(QStringLiteral("session-"))) << session.id.toStdString();
 }
 
 }  // namespace

@@ -47,8 +47,11 @@ TEST(DashboardCounts, TheYearAndTheBookCountLiveActsOfTheParishAndRowsWithoutOne
   local.baptism("in-first-second", "2/2026", "Jan", "B", at(2026, 1, 1, 0, 0, 0));
   local.baptism("next-year", "1/2027", "Jan", "C", at(2027, 1, 1, 0, 0, 0));
   local.baptism("deleted", "3/2026", "Jan", "D", at(2026, 5, 5, 12, 0, 0), {{"is_deleted", 1}});
+  // A row without a parish, as an older file may hold: the register tables
+  // refer to a parish (and keep it not null), so only the empty text can stand.
+  local.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
   local.baptism("no-parish", "4/2026", "Jan", "E", at(2026, 5, 5, 12, 0, 0), {{"parish_id", QString()}});
-  local.baptism("null-parish", "5/2026", "Jan", "F", at(2026, 5, 5, 12, 0, 0), {{"parish_id", nullptr}});
+  local.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
   local.baptism("other-parish", "6/2026", "Jan", "G", at(2026, 5, 5, 12, 0, 0), {{"parish_id", QStringLiteral("p2")}});
   local.baptism("old", "1/2020", "Jan", "H", at(2020, 5, 5, 12, 0, 0));
 
@@ -56,8 +59,8 @@ TEST(DashboardCounts, TheYearAndTheBookCountLiveActsOfTheParishAndRowsWithoutOne
     std::optional<QString> parish;
     int year, total;
   };
-  // p1: the two dated in 2026 and the two without a parish; the book adds 2027 and 2020.
-  for (const Case &c : {Case{QStringLiteral("p1"), 4, 6}, Case{std::nullopt, 5, 7}}) {
+  // p1: the two dated in 2026 and the one without a parish; the book adds 2027 and 2020.
+  for (const Case &c : {Case{QStringLiteral("p1"), 3, 5}, Case{std::nullopt, 4, 6}}) {
     auto container = countsContainer(local, c.parish);
     EXPECT_EQ(settled(*container, baptismsYearCountProvider), c.year) << c.parish.value_or("none").toStdString();
     EXPECT_EQ(settled(*container, baptismsTotalCountProvider), c.total) << c.parish.value_or("none").toStdString();

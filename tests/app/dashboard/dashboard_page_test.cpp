@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -136,7 +137,12 @@ class DashboardPageTest : public ::testing::Test {
     EXPECT_TRUE(w->grab().save(folder + u'/' + name + QStringLiteral(".png")));
   }
 
+  // A closed route (and a dialog's redrawn content) goes by deleteLater,
+  // which a bare processEvents outside an event loop leaves for later.
+  static void dropClosed() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
   ModalRoute *topRoute() {
+    dropClosed();
     const auto routes = router->view()->findChildren<ModalRoute *>(QString(), Qt::FindDirectChildrenOnly);
     return routes.isEmpty() ? nullptr : routes.last();
   }
@@ -209,7 +215,7 @@ TEST_F(DashboardPageTest, TheChooserOpensEachRegistersEmptyFormOverTheDashboard)
   for (const char *type : {"baptism", "confirmation", "marriage", "funeral"}) {
     showAddSacramentModal(page, *container);
     router->finishTransitions();
-    ModalRoute *chooser = topRoute();
+    QPointer<ModalRoute> chooser = topRoute();
     ASSERT_TRUE(chooser) << type;
     auto *tile = chooser->findChild<DashboardHoverTile *>(QStringLiteral("chooser_") + type);
     ASSERT_TRUE(tile) << type;
@@ -249,6 +255,7 @@ TEST_F(DashboardPageTest, TheHealthDialogShowsTheClockOffsetAndTheRefusedEntries
   ASSERT_TRUE(dialog);
   ASSERT_TRUE(processEventsUntil([&] { return dialog->findChild<QLabel *>("healthOutboxTitle") != nullptr; }));
   EXPECT_TRUE(dialog->findChild<QLabel *>("healthOutboxTitle")->text().endsWith("(7)"));
+  dropClosed();
   int rows = 0;
   for (auto *l : dialog->findChildren<QLabel *>())
     if (l->text().startsWith("Próby: ")) ++rows;

@@ -14,6 +14,7 @@
 #include "features/parish_setup/presentation/providers/parish_setup_provider.h"
 #include "features/printouts/presentation/widgets/quick_asset_test_widget.h"
 #include "features/sacraments/marriages/data/datasources/marriage_local_datasource_impl.h"
+#include "features/sacraments/marriages/data/datasources/marriage_remote_datasource.h"
 #include "features/sacraments/marriages/data/repositories/marriage_repository_impl.h"
 #include "features/testing/presentation/pages/cross_platform_test_page.h"
 #include "features/testing/presentation/widgets/marriage_certificate_test_widget.h"
@@ -112,19 +113,37 @@ TEST(MarriageCertificateTest, WithoutAParishNothingIsWritten) {
   EXPECT_FALSE(card.testing());
 }
 
+// The back end of the register: it takes every send and holds nothing.
+class AcceptingMarriageRemote : public MarriageRemoteDatasource {
+ public:
+  QCoro::Task<std::vector<Marriage>> fetchMarriages(QString) override { co_return std::vector<Marriage>{}; }
+  platform::state::Stream<std::vector<Marriage>> watchMarriages(QString) override {
+    return platform::state::Stream<std::vector<Marriage>>([](auto, auto) { return platform::state::Subscription([] {}); });
+  }
+  QCoro::Task<> addMarriage(Marriage) override { co_return; }
+  QCoro::Task<> updateMarriage(Marriage) override { co_return; }
+  QCoro::Task<> deleteMarriage(QString, QString) override { co_return; }
+  QCoro::Task<> addMultipleMarriages(std::vector<Marriage>) override { co_return; }
+  QCoro::Task<> deleteMultipleMarriages(QStringList) override { co_return; }
+};
+
 TEST(MarriageCertificateTest, TheSavedNumberIsReadBackAndASecondRunWithItIsRefused) {
   DataQualityDatabase local;
-  auto repository =
-      std::make_shared<MarriageRepositoryImpl>(std::make_shared<MarriageLocalDatasourceImpl>(local.db), nullptr);
+  auto repository = std::make_shared<MarriageRepositoryImpl>(std::make_shared<MarriageLocalDatasourceImpl>(local.db),
+                                                             std::make_shared<AcceptingMarriageRemote>());
   ProviderContainer container(
       {parishSetupNotifierProvider.overrideWith([] { return std::make_shared<SetupWith>(QStringLiteral("p1")); }),
        marriageRepositoryProvider.overrideWithValue(repository)});
   container.read(parishSetupNotifierProvider);
   processEventsUntil([&] { return container.read(parishSetupNotifierProvider).hasValue(); });
-  MarriageCertificateTestWidget::setVerifyDelayForTests(0);
   MarriageCertificateTestWidget card(container);
   await(card.testMarriageSave(false));
   ASSERT_FALSE(card.errorText()) << card.errorText()->toStdString();
+  // The read-back comes two seconds after the save.
+  local.time.advance(1999);
+  processEventsUntil([] { return false; }, 50);
+  EXPECT_FALSE(card.resultText()->contains("WERYFIKACJA"));
+  local.time.advance(1);
   ASSERT_TRUE(processEventsUntil([&] { return card.resultText()->contains("WERYFIKACJA"); }));
   EXPECT_TRUE(card.resultText()->endsWith(" ✅ WSZYSTKO SIĘ ZGADZA\nNumer świadectwa: ✅ \"TEST-12345\""));
 
@@ -133,7 +152,6 @@ TEST(MarriageCertificateTest, TheSavedNumberIsReadBackAndASecondRunWithItIsRefus
   ASSERT_TRUE(card.errorText());
   EXPECT_TRUE(card.errorText()->startsWith("Zapis odrzucony: "));
   EXPECT_FALSE(card.resultText());
-  MarriageCertificateTestWidget::setVerifyDelayForTests(2000);
 }
 
 }  // namespace

@@ -38,6 +38,9 @@ struct MarketingFixture : ::testing::Test {
 
   // `configured` false leaves the mailing-list server unset.
   void useMail(bool configured = true, bool withResend = true) {
+    // The previous override gives the variables back first: made before it
+    // went, the new one would restore its values when the case ends.
+    env.reset();
     env = std::make_unique<EnvironmentOverride>(std::initializer_list<std::pair<const char *, QString>>{
         {"LISTMONK_API_URL", configured ? listmonk.apiUrl().toString() + QStringLiteral("/") : QString()},
         {"LISTMONK_USERNAME", configured ? QStringLiteral("office") : QString()},

@@ -23,6 +23,7 @@
 #include "app/marketing/marketing_fixture.h"
 #include "core/presentation/widgets/motion.h"
 #include "core/widgets/sarvel_toast.h"
+#include "features/families/domain/entities/family.h"
 #include "features/marketing/data/curated_marketing_templates.h"
 #include "features/marketing/presentation/pages/marketing_hub_page.h"
 #include "features/marketing/presentation/pages/newsletter_editor_page.h"
@@ -86,7 +87,9 @@ TEST_F(MarketingPages, TabsCarryTheCountsAndKeepTheirBodies) {
   hub().addSubscriber("anna@parafia.pl", "Anna", "Schola");
   open();
   EXPECT_TRUE(child<QPushButton>("marketingTab1")->text().endsWith("Odbiorcy (1)"));
-  EXPECT_TRUE(child<QPushButton>("marketingTab2")->text().endsWith("Historia & Zbiórki (0)"));
+  // Shown as written: the button's text doubles the "&" that would mark a shortcut.
+  EXPECT_TRUE(child<QPushButton>("marketingTab2")->text().endsWith("Historia && Zbiórki (0)"));
+  EXPECT_TRUE(child<QPushButton>("marketingTab0")->text().endsWith("Biuletyn && Generator"));
   page->grab().save("/tmp/mkt49-hub-wide.png");
 
   child<QPushButton>("marketingTab1")->click();
@@ -185,6 +188,10 @@ TEST_F(MarketingPages, SendFromThePreviewCountsOnlyConsentingAddresses) {
     SCOPED_TRACE(c.configured ? "server configured" : "nothing configured");
     page.reset();
     container.reset();
+    // Another office: the stored lists and campaigns of the first case stay with it.
+    prefs = std::make_shared<platform::storage::InMemoryPreferences>();
+    keychain = std::make_shared<platform::storage::InMemorySecureStorage>();
+    const auto campaignPostsBefore = listmonk.requestsTo("POST", "/campaigns").size();
     useMail(c.configured, c.configured);
     startHub();
     hub().addSubscriber("anna@parafia.pl", "Anna", "");
@@ -201,7 +208,7 @@ TEST_F(MarketingPages, SendFromThePreviewCountsOnlyConsentingAddresses) {
     processEventsUntil([&] { return lastToast().contains(c.notice); });
     EXPECT_TRUE(lastToast().contains(c.notice)) << lastToast().toStdString();
     EXPECT_EQ(state().sentCampaigns.size(), c.recorded ? 1u : 0u);
-    EXPECT_EQ(listmonk.requestsTo("POST", "/campaigns").size(), c.configured ? 1 : 0);
+    EXPECT_EQ(listmonk.requestsTo("POST", "/campaigns").size() - campaignPostsBefore, c.configured ? 1 : 0);
     SarvelToast::dismiss();
   }
 }
@@ -318,7 +325,8 @@ TEST_F(MarketingPages, NoticeBoardPrintoutIsOneA4PageWithTheBulletin) {
   EXPECT_NEAR(size.width(), 595, 2);
   EXPECT_NEAR(size.height(), 842, 2);
   const QString text = doc.getAllText(0).text();
-  EXPECT_TRUE(text.contains("Parafia św. Jana"));
+  // The name stands in capitals, as on the preview card.
+  EXPECT_TRUE(text.contains("Parafia św. Jana", Qt::CaseInsensitive)) << text.toStdString();
   EXPECT_TRUE(text.contains("Ogrzewanie <kościoła> & plebanii")) << text.toStdString();
   EXPECT_TRUE(text.contains("5.3.2025"));
   QFile out("/tmp/mkt49-notice.pdf");

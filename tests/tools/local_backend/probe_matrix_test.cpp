@@ -30,6 +30,9 @@ class ProbeMatrix : public ::testing::Test {
     auto &backend = LocalBackend::shared();
     backend.resetData();
     aliceToken = userWithParish(QStringLiteral("pa-owner@example.org"), QStringLiteral("pa"));
+    aliceId = QString::fromStdString(
+        backend.sql(QStringLiteral("SELECT id::text AS id FROM auth.users WHERE email = 'pa-owner@example.org'"))[0]["id"]
+            .get<std::string>());
     veraToken = userWithParish(QStringLiteral("pa-viewer@example.org"), QStringLiteral("pa"));
     backend.grantParish(QString::fromStdString(backend.sql(QStringLiteral("SELECT id::text AS id FROM auth.users "
                                                                           "WHERE email = 'pa-viewer@example.org'"))[0]["id"]
@@ -46,7 +49,7 @@ class ProbeMatrix : public ::testing::Test {
     }
     return {};
   }
-  QString aliceToken, veraToken, bobToken;
+  QString aliceToken, veraToken, bobToken, aliceId;
 };
 
 // The synchronised tables: every table of the parish's records, named by a
@@ -64,9 +67,11 @@ QStringList probeTables() {
   return tables;
 }
 
-// A row of that table in the parish; campaign rows hang off a campaign of the same parish.
-Json probeRow(const QString &table, const QString &id, const QString &parish) {
+// A row of that table in the parish; campaign rows hang off a campaign of the same parish,
+// and a row that belongs to a user names Alice.
+Json probeRow(const QString &table, const QString &id, const QString &parish, const QString &owner) {
   Json row{{"id", id.toStdString()}, {"parish_id", parish.toStdString()}};
+  if (table == QLatin1String("agent_sessions")) row["user_id"] = owner.toStdString();
   if (table == QLatin1String("campaign_milestones") || table == QLatin1String("donor_wall_entries") ||
       table == QLatin1String("donations"))
     row["campaign_id"] = "camp-" + parish.toStdString();
@@ -74,11 +79,19 @@ Json probeRow(const QString &table, const QString &id, const QString &parish) {
   return row;
 }
 
-// Rows only the server writes (gifts and the donor wall follow the donations it records;
-// the audit log is written by the operator procedures).
+// The diagnostics' test settings: only operators write them, the parish's members read them.
+bool operatorWritten(const std::string &table) { return table == "module_settings" || table == "document_settings"; }
+
+// Rows no member of the parish writes: the server's (gifts and the donor wall follow the
+// donations it records; the audit log is written by the operator procedures, the assistant's
+// sessions by its functions) and the operators'.
 bool serverWritten(const std::string &table) {
-  return table == "donations" || table == "donor_wall_entries" || table == "audit_logs";
+  return table == "donations" || table == "donor_wall_entries" || table == "audit_logs" || table == "agent_sessions" ||
+         operatorWritten(table);
 }
+
+// Rows that only the user they name reads, not the rest of the parish.
+bool ownersOnly(const std::string &table) { return table == "agent_sessions"; }
 
 TEST_F(ProbeMatrix, EveryTableStorageObjectChannelAndFunction) {
   auto &backend = LocalBackend::shared();
@@ -89,7 +102,7 @@ TEST_F(ProbeMatrix, EveryTableStorageObjectChannelAndFunction) {
     backend.sql(QStringLiteral("INSERT INTO fundraising_campaigns (id, parish_id) VALUES ('camp-%1', '%1') ON CONFLICT DO NOTHING")
                     .arg(QLatin1String(parish)));
   for (const QString &t : tables) {
-    const Json row = probeRow(t, QStringLiteral("row-a"), QStringLiteral("pa"));
+    const Json row = probeRow(t, QStringLiteral("row-a"), QStringLiteral("pa"), aliceId);
     QStringList cols, values;
     for (auto it = row.begin(); it != row.end(); ++it) {
       cols.append(QStringLiteral("\"%1\"").arg(QString::fromStdString(it.key())));
@@ -135,13 +148,13 @@ TEST_F(ProbeMatrix, EveryTableStorageObjectChannelAndFunction) {
                                          {{"Prefer", "return=representation"}});
       const bool updated = (patched.status == 200 && patched.json().is_array() && !patched.json().empty()) || rowState(t) != before;
       // upsert (merge) over Alice's row, moving it into the prober's own parish
-      Json moved = probeRow(t, key, w == ProbeWho::Bob ? QStringLiteral("pb") : QStringLiteral("pa"));
+      Json moved = probeRow(t, key, w == ProbeWho::Bob ? QStringLiteral("pb") : QStringLiteral("pa"), aliceId);
       if (parishRow) moved = Json{{"id", "pa"}, {"name", "probe"}};
       const RawReply merged = http.post(path, moved, {{"Prefer", "resolution=merge-duplicates"}});
       const bool upserted = merged.status == 201 || merged.status == 200 || rowState(t) != before;
       // insert of a new row into Alice's parish
       const QString newId = QStringLiteral("new-") + QLatin1String(probeName(w)).left(3);
-      const RawReply inserted = parishRow ? RawReply{} : http.post(path, probeRow(t, newId, QStringLiteral("pa")));
+      const RawReply inserted = parishRow ? RawReply{} : http.post(path, probeRow(t, newId, QStringLiteral("pa"), aliceId));
       // delete of Alice's row
       http.send("DELETE", path + QStringLiteral("?id=eq.") + key);
       const bool deleted = rowState(t).is_null();
@@ -152,7 +165,7 @@ TEST_F(ProbeMatrix, EveryTableStorageObjectChannelAndFunction) {
       // Put Alice's row back as it was for the next prober.
       if (deleted || upserted || updated) {
         backend.sql(QStringLiteral("DELETE FROM public.\"%1\" WHERE id = '%2'").arg(t, key));
-        const Json row = probeRow(t, QStringLiteral("row-a"), QStringLiteral("pa"));
+        const Json row = probeRow(t, QStringLiteral("row-a"), QStringLiteral("pa"), aliceId);
         QStringList cols, values;
         for (auto it = row.begin(); it != row.end(); ++it) {
           cols.append(QStringLiteral("\"%1\"").arg(QString::fromStdString(it.key())));
@@ -166,11 +179,17 @@ TEST_F(ProbeMatrix, EveryTableStorageObjectChannelAndFunction) {
 
   // subscribe: Alice writes one row in each table; who hears of it?
   RawHttp alice(aliceToken);
+  RawHttp service(backend.serviceKey(), backend.serviceKey());
   for (const QString &t : tables) {
     if (t == QLatin1String("parishes") || t == QLatin1String("parish_configurations")) continue;
-    const Json live = probeRow(t, QStringLiteral("live-a"), QStringLiteral("pa"));
+    const Json live = probeRow(t, QStringLiteral("live-a"), QStringLiteral("pa"), aliceId);
     if (serverWritten(t.toStdString())) {
       EXPECT_EQ(alice.post(QStringLiteral("/rest/v1/") + t, live).status, 403) << t.toStdString();
+      if (operatorWritten(t.toStdString())) {
+        // An operator's write goes through the server, which sends it to the subscribers.
+        ASSERT_EQ(service.post(QStringLiteral("/rest/v1/") + t, live).status, 201) << t.toStdString();
+        continue;
+      }
       QStringList cols, values;
       for (auto it = live.begin(); it != live.end(); ++it) {
         cols.append(QStringLiteral("\"%1\"").arg(QString::fromStdString(it.key())));
@@ -249,7 +268,7 @@ TEST_F(ProbeMatrix, EveryTableStorageObjectChannelAndFunction) {
       if (hit) ++hits;
       const bool owner = who.rfind("owner", 0) == 0;
       const bool viewer = who.rfind("viewer", 0) == 0;
-      const bool viewerMay = viewer && (who.find("| read") != std::string::npos || who.find("| subscribe") != std::string::npos ||
+      const bool viewerMay = viewer && !ownersOnly(object) && (who.find("| read") != std::string::npos || who.find("| subscribe") != std::string::npos ||
                                         who.find("| sign") != std::string::npos);
       const bool write = who.find("| read") == std::string::npos && who.find("| subscribe") == std::string::npos &&
                          who.find("| sign") == std::string::npos;

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/composition/feature_registry.h"
+#include "core/presentation/widgets/ui_icon.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/sarvel_tokens.h"

@@ -184,7 +184,8 @@ void MarketingHubPage::refresh() {
                              QStringLiteral("👥  ") + mktTab1(code, static_cast<int>(s.subscribers.size())),
                              QStringLiteral("🕘  ") + mktTab2(code, static_cast<int>(s.sentCampaigns.size()))};
   for (int i = 0; i < 3; ++i) {
-    tabs_[i]->setText(labels[i]);
+    // A button reads "&" as its shortcut mark: doubled, it shows as written.
+    tabs_[i]->setText(QString(labels[i]).replace(QLatin1Char('&'), QStringLiteral("&&")));
     tabs_[i]->setStyleSheet(i == selectedTab_
                                 ? QStringLiteral("QPushButton{background:white;color:%1;border:none;border-radius:11px;font-weight:800;padding:6px;}")
                                       .arg(mu::primary().name())

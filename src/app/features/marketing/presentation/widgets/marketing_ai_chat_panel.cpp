@@ -145,9 +145,12 @@ MarketingAiChatPanel::MarketingAiChatPanel(platform::state::ProviderContainer &c
   header->addWidget(emblem);
   auto *titles = new QVBoxLayout;
   titles->setSpacing(0);
-  titles->addWidget(mu::text(mu::pick(QStringLiteral("Inteligentny Asystent Biuletynu"), QStringLiteral("Intelligent Bulletin Assistant"),
-                                      QStringLiteral("Assistente Intelligente Bollettino"), QStringLiteral("Assistant Intelligent du Bulletin")),
-                             11.5, 800));
+  auto *title = mu::text(mu::pick(QStringLiteral("Inteligentny Asystent Biuletynu"), QStringLiteral("Intelligent Bulletin Assistant"),
+                                  QStringLiteral("Assistente Intelligente Bollettino"), QStringLiteral("Assistant Intelligent du Bulletin")),
+                         11.5, 800);
+  // It wraps in a narrow panel instead of holding the page wider than its window.
+  title->setWordWrap(true);
+  titles->addWidget(title);
   auto *sub = mu::text(mu::pick(QStringLiteral("Wpisz własną intencję lub skorzystaj z szybkich tematów"),
                                 QStringLiteral("Type your intention or select from quick topics"),
                                 QStringLiteral("Scrivi il tuo argomento o scegli tra i temi rapidi"),

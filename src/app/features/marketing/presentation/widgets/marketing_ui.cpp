@@ -70,10 +70,8 @@ void clearLayout(QLayout *layout) {
       w->hide();
       w->deleteLater();
     }
-    if (QLayout *l = item->layout()) {
-      clearLayout(l);
-      delete l;
-    }
+    // A nested layout is its own item: deleted once, after its contents.
+    if (QLayout *l = item->layout()) clearLayout(l);
     delete item;
   }
 }

@@ -19,18 +19,14 @@ namespace sarvel {
 
 namespace {
 
-qint64 &verifyDelay() {
-  static qint64 ms = 2000;
-  return ms;
-}
+// The read-back waits this long after the save.
+constexpr qint64 kMarriageVerifyDelayMs = 2000;
 
 void line(const QString &text) { platform::system::printLine(QStringLiteral("[MarriageTest] ") + text); }
 
 QString quoted(const QString &text) { return u'"' + text + u'"'; }
 
 }  // namespace
-
-void MarriageCertificateTestWidget::setVerifyDelayForTests(qint64 ms) { verifyDelay() = ms; }
 
 MarriageCertificateTestWidget::MarriageCertificateTestWidget(platform::state::ProviderContainer &container, QWidget *parent)
     : QWidget(parent), container_(container) {
@@ -160,7 +156,7 @@ QCoro::Task<> MarriageCertificateTestWidget::testMarriageSave(bool askFirst) {
 QCoro::Task<> MarriageCertificateTestWidget::verifySavedData(QString id) {
   std::weak_ptr<bool> alive = alive_;
   line(QStringLiteral("🔍 VERIFYING SAVED DATA FOR ID: ") + id);
-  co_await platform::system::delay(verifyDelay());
+  co_await platform::system::delay(kMarriageVerifyDelayMs);
   if (alive.expired()) co_return;
   try {
     auto repository = container_.read(marriageRepositoryProvider);

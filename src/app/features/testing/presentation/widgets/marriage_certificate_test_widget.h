@@ -29,7 +29,6 @@ class MarriageCertificateTestWidget : public QWidget {
   bool testing() const { return testing_; }
   // The test after the question; `askFirst` false runs it at once (the question answered).
   QCoro::Task<> testMarriageSave(bool askFirst = true);
-  static void setVerifyDelayForTests(qint64 ms);
 
  private:
   QCoro::Task<> verifySavedData(QString id);
