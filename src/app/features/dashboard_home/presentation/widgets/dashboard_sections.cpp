@@ -1110,6 +1110,8 @@ UpcomingIntentionsList::UpcomingIntentionsList(ProviderContainer &container, QWi
                                "Intenzioni delle Sante Messe in corso"),
                            15, 700, brandInk());
   title->setMinimumWidth(20);
+  // Beside the print button a narrow card breaks the title rather than cutting it.
+  title->setWordWrap(true);
   header->addWidget(title, 1);
   auto *print = new QToolButton;
   print->setObjectName(QStringLiteral("upcomingPrint"));
