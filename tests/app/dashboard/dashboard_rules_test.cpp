@@ -13,8 +13,10 @@
 #include "features/dashboard_home/presentation/widgets/app_health_status_dialog.h"
 #include "features/dashboard_home/presentation/widgets/dashboard_sections.h"
 #include "features/dashboard_home/presentation/widgets/dashboard_ui.h"
+#include "support/test_support.h"
 
 using namespace sarvel;
+using sarvel::test::processEventsUntil;
 
 namespace {
 
@@ -59,6 +61,26 @@ TEST(DashboardRules, HoveringABarWidensItAndLeavingTheChartClearsIt) {
   QEvent leave(QEvent::Leave);
   QCoreApplication::sendEvent(&chart, &leave);
   EXPECT_EQ(chart.touchedIndex(), -1);
+}
+
+TEST(DashboardRules, AChangeOfCountsMovesTheBarsLinearlyOver150Ms) {
+  SacramentsAnalyticsChart chart;
+  chart.resize(500, 260);
+  chart.setCounts({10, 0, 0, 0, 0});
+  chart.show();
+  const double plot = chart.height() - 48;
+  EXPECT_NEAR(chart.barRect(0).height(), plot * 10 / 13.5, 0.01) << "the first counts stand at once";
+  chart.setCounts({20, 0, 0, 0, 0});
+  const double from = plot * 10 / 13.5, to = plot * 20 / 27.0;
+  EXPECT_NEAR(chart.barRect(0).height(), from, 0.01);
+  QTest::qWait(60);
+  const double mid = chart.barRect(0).height();
+  EXPECT_GT(mid, std::min(from, to) - 0.01);
+  EXPECT_LT(mid, std::max(from, to) + 0.01);
+  EXPECT_TRUE(processEventsUntil([&] { return std::abs(chart.barRect(0).height() - to) < 0.01; }, 1000));
+  chart.setCounts({0, 0, 0, 0, 0});
+  EXPECT_GT(chart.barRect(0).height(), 0.0) << "a bar falls, it does not vanish";
+  EXPECT_TRUE(processEventsUntil([&] { return chart.barRect(0).height() < 0.01; }, 1000));
 }
 
 TEST(DashboardRules, TheHealthToneAndTheParishIdChip) {

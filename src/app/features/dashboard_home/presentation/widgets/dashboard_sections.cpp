@@ -261,9 +261,31 @@ SacramentsAnalyticsChart::SacramentsAnalyticsChart(QWidget *parent) : QWidget(pa
 }
 
 void SacramentsAnalyticsChart::setCounts(std::array<int, 5> counts) {
-  if (counts == counts_) return;
+  if (hasCounts_ && counts == counts_) return;
+  const bool animate = hasCounts_ && isVisible() && !motion::reduceMotion();
   counts_ = counts;
-  update();
+  hasCounts_ = true;
+  const std::array<double, 5> target = targetShares();
+  if (!animate) {
+    change_.jumpTo(1.0);
+    shown_ = target;
+    update();
+    return;
+  }
+  // Heights move linearly from where they stand; labels and axis follow the counts.
+  from_ = shown_;
+  change_.jumpTo(0.0);
+  change_.animateTo(1.0, 150, QEasingCurve::Linear, [this, target](double t) {
+    for (int i = 0; i < 5; ++i) shown_[i] = from_[i] + (target[i] - from_[i]) * t;
+    update();
+  });
+}
+
+std::array<double, 5> SacramentsAnalyticsChart::targetShares() const {
+  const double top = axisTop(counts_);
+  std::array<double, 5> shares{};
+  for (int i = 0; i < 5; ++i) shares[i] = std::min(1.0, counts_[i] / top);
+  return shares;
 }
 
 double SacramentsAnalyticsChart::axisTop(const std::array<int, 5> &counts) {
@@ -303,9 +325,9 @@ QRectF SacramentsAnalyticsChart::barRect(int index) const {
   const double slot = area.width() / 5;
   const double top = axisTop(counts_);
   const bool touched = index == touched_;
-  const double value = counts_[index] + (touched ? 0.5 : 0.0);
+  const double share = shown_[std::clamp(index, 0, 4)] + (touched ? 0.5 / top : 0.0);
   const double w = touched ? 20 : 15;
-  const double h = area.height() * std::min(1.0, value / top);
+  const double h = area.height() * std::min(1.0, share);
   const double cx = area.left() + slot * (index + 0.5);
   return QRectF(cx - w / 2, area.bottom() - h, w, h);
 }

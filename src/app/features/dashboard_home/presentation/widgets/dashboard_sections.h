@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/presentation/widgets/motion.h"
 #include "features/intentions/domain/entities/intention.h"
 #include "features/sacraments/domain/entities/sacrament_type.h"
 #include "platform/state/provider_container.h"
@@ -71,7 +72,12 @@ class SacramentsAnalyticsChart : public QWidget {
 
  private:
   QRectF plotArea() const;
+  std::array<double, 5> targetShares() const;
   std::array<int, 5> counts_{};
+  bool hasCounts_ = false;
+  // Each bar's height as a share of the plot, moving to the new counts.
+  std::array<double, 5> shown_{}, from_{};
+  Tween change_{1.0};
   int touched_ = -1;
 };
 
