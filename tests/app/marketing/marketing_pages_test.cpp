@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
@@ -90,7 +92,7 @@ TEST_F(MarketingPages, TabsCarryTheCountsAndKeepTheirBodies) {
   // Shown as written: the button's text doubles the "&" that would mark a shortcut.
   EXPECT_TRUE(child<QPushButton>("marketingTab2")->text().endsWith("Historia && Zbiórki (0)"));
   EXPECT_TRUE(child<QPushButton>("marketingTab0")->text().endsWith("Biuletyn && Generator"));
-  page->grab().save("/tmp/mkt49-hub-wide.png");
+  page->grab().save(QDir::temp().filePath(QStringLiteral("mkt49-hub-wide.png")));
 
   child<QPushButton>("marketingTab1")->click();
   pause();
@@ -124,7 +126,7 @@ TEST_F(MarketingPages, AnIdeaOpensTheWorkspaceAndItsTwoColumnsStackWhenNarrow) {
   EXPECT_TRUE(preview->isVisible());
   EXPECT_EQ(child<QLabel>("canvaSubject")->text(), state().activeDraft.subject);
   EXPECT_LT(chat->x(), preview->x()) << "side by side on a desktop";
-  page->grab().save("/tmp/mkt49-workspace-wide.png");
+  page->grab().save(QDir::temp().filePath(QStringLiteral("mkt49-workspace-wide.png")));
 
   struct Width {
     int width;
@@ -139,7 +141,7 @@ TEST_F(MarketingPages, AnIdeaOpensTheWorkspaceAndItsTwoColumnsStackWhenNarrow) {
       EXPECT_LT(chat->x(), preview->x());
     else
       EXPECT_LT(chat->y(), preview->y());
-    if (w.width == 599) page->grab().save("/tmp/mkt49-workspace-narrow.png");
+    if (w.width == 599) page->grab().save(QDir::temp().filePath(QStringLiteral("mkt49-workspace-narrow.png")));
   }
 
   const QString draftId = state().activeDraft.id;
@@ -158,7 +160,7 @@ TEST_F(MarketingPages, TemplatesDialogFiltersAndItsChoiceStartsTheDraft) {
   child<QPushButton>("heroTemplatesChip")->click();
   auto *dialog = waitShown<NewsletterTemplatesDialog>("newsletterTemplatesDialog");
   ASSERT_TRUE(dialog);
-  dialog->grab().save("/tmp/mkt49-templates.png");
+  dialog->grab().save(QDir::temp().filePath(QStringLiteral("mkt49-templates.png")));
   const auto all = dialog->findChildren<QAbstractButton *>();
   auto *search = dialog->findChild<QLineEdit *>("templatesSearch");
   search->setText("zzz-nic-takiego");
@@ -255,7 +257,7 @@ TEST_F(MarketingPages, RecipientsShowConsentAddAndCopyAsCsv) {
   tab->setGroup("council");
   pause();
   EXPECT_EQ(tab->shownRows(), 1);
-  page->grab().save("/tmp/mkt49-subscribers.png");
+  page->grab().save(QDir::temp().filePath(QStringLiteral("mkt49-subscribers.png")));
 
   tab->findChild<QAbstractButton *>("subscribersExport")->click();
   const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
@@ -296,7 +298,7 @@ TEST_F(MarketingPages, HistoryCardsSurviveAZeroGoalAndLoadIntoTheGenerator) {
   open();
   child<QPushButton>("marketingTab2")->click();
   pause();
-  page->grab().save("/tmp/mkt49-history.png");
+  page->grab().save(QDir::temp().filePath(QStringLiteral("mkt49-history.png")));
   const auto rows = page->findChildren<QWidget *>("historyRow");
   ASSERT_EQ(rows.size(), 1);
   hub().applyTemplate(curatedMarketingTemplates().front());
@@ -329,7 +331,7 @@ TEST_F(MarketingPages, NoticeBoardPrintoutIsOneA4PageWithTheBulletin) {
   EXPECT_TRUE(text.contains("Parafia św. Jana", Qt::CaseInsensitive)) << text.toStdString();
   EXPECT_TRUE(text.contains("Ogrzewanie <kościoła> & plebanii")) << text.toStdString();
   EXPECT_TRUE(text.contains("5.3.2025"));
-  QFile out("/tmp/mkt49-notice.pdf");
+  QFile out(QDir::temp().filePath(QStringLiteral("mkt49-notice.pdf")));
   out.open(QIODevice::WriteOnly);
   out.write(pdf);
 }
@@ -369,7 +371,7 @@ TEST_F(MarketingPages, EditorBuildsBlocksQueuesTheSendAndGeneratesAnnouncements)
   ASSERT_TRUE(dialog);
   dialog->findChild<QAbstractButton *>("pasteSampleNotes")->click();
   EXPECT_FALSE(dialog->findChild<QPlainTextEdit *>("announcementNotes")->toPlainText().isEmpty());
-  dialog->grab().save("/tmp/mkt49-announcements.png");
+  dialog->grab().save(QDir::temp().filePath(QStringLiteral("mkt49-announcements.png")));
   dialog->findChild<QAbstractButton *>("generateAnnouncements")->click();
   processEventsUntil([] { return !findShown<QWidget>("announcementsDialog"); });
   pause();
@@ -378,12 +380,12 @@ TEST_F(MarketingPages, EditorBuildsBlocksQueuesTheSendAndGeneratesAnnouncements)
   ASSERT_TRUE(std::holds_alternative<TextBlock>(blocks.front()));
   EXPECT_EQ(editor->titleField()->text(), std::get<TextBlock>(blocks.front()).content);
   EXPECT_EQ(editor->subjectField()->text(), "Ogłoszenia Duszpasterskie i Kalendarz Tygodnia");
-  editor->grab().save("/tmp/mkt49-editor-wide.png");
+  editor->grab().save(QDir::temp().filePath(QStringLiteral("mkt49-editor-wide.png")));
 
   editor->resize(900, 900);
   pause(100);
   EXPECT_FALSE(editor->findChild<QWidget *>("blockToolbox")->isVisible());
-  editor->grab().save("/tmp/mkt49-editor-narrow.png");
+  editor->grab().save(QDir::temp().filePath(QStringLiteral("mkt49-editor-narrow.png")));
   // Narrow, the blocks can still be edited and deleted.
   auto *edit = editor->findChild<QPlainTextEdit *>("textBlockEdit");
   ASSERT_TRUE(edit);
