@@ -8,9 +8,11 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTabWidget>
 
 #include "core/presentation/widgets/modal_route.h"
+#include "core/theme/app_theme.h"
 #include "core/presentation/widgets/motion.h"
 #include "features/superadmin/domain/services/superadmin_service.h"
 #include "features/superadmin/presentation/dialogs/assign_parishes_to_diocese_dialog.h"
@@ -146,6 +148,8 @@ TEST_F(SuperadminDashboard, TheRestoreDialogOpensOnlyForTheTypedName) {
 // dialogs, at a desktop and a narrow width; each dialog fits in the window.
 TEST_F(SuperadminDashboard, TheConsoleScreensAndDialogsRenderAtADesktopAndANarrowWidth) {
   motion::setReduceMotion(true);
+  // The application's own style sheet, as the root object installs it.
+  qApp->setStyleSheet(styleSheetFor(currentTheme()));
   auto &b = LocalBackend::shared();
   b.sql(QStringLiteral("INSERT INTO public.parish_daily_backups (id, parish_id, record_counts) "
                        "VALUES ('s1', 'pa', '{\"baptisms\": 1}'::jsonb)"));
@@ -213,10 +217,15 @@ TEST_F(SuperadminDashboard, TheConsoleScreensAndDialogsRenderAtADesktopAndANarro
       EXPECT_TRUE(host.rect().contains(QRect(dialog->mapTo(&host, QPoint(0, 0)), dialog->size())))
           << "the dialog fits the window";
       host.grab().save(shots() + QStringLiteral("/dialog_%1_%2.png").arg(name, w));
+      QPointer<ModalRoute> closing(route);
       route->pop();
-      ASSERT_TRUE(processEventsUntil([&] { return host.findChild<ModalRoute *>() == nullptr; }, 3000));
+      ASSERT_TRUE(processEventsUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return closing.isNull();
+      }, 3000));
     }
   }
+  qApp->setStyleSheet(QString());
   motion::setReduceMotion(std::nullopt);
 }
 
