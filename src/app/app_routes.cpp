@@ -91,7 +91,11 @@ std::optional<QString> redirectDecision(const GuardInput &in, const QString &pat
   if (in.twoFactor == TwoFactorState::unknown) return path == kSplashRoute ? std::nullopt : std::optional(kSplashRoute);
   if (in.twoFactor == TwoFactorState::on && !in.twoFactorVerified)
     return path == kVerify2FARoute ? std::nullopt : std::optional(kVerify2FARoute);
-  if (path == kVerify2FARoute || isPublic || path == kSplashRoute) return QStringLiteral("/");
+  // An account made by an operator sets its own password before anything else.
+  if (user->mustChangePassword)
+    return path == kChangePasswordRoute ? std::nullopt : std::optional(kChangePasswordRoute);
+  if (path == kVerify2FARoute || path == kChangePasswordRoute || isPublic || path == kSplashRoute)
+    return QStringLiteral("/");
   if (operatorOnly && !in.superadmin) return QStringLiteral("/");
   if (in.parishioner && !in.superadmin && !parishionerMayOpen(path)) return QStringLiteral("/");
   if (developerOnly && !in.superadmin) return QStringLiteral("/settings");
@@ -180,6 +184,8 @@ std::vector<TopRoute> appRoutes(ProviderContainer &c) {
   routes.push_back(TopRoute::plain({"/auth/sign-in", "login", page(c, "SignInPage", "login"), {}}));
   routes.push_back(TopRoute::plain({"/auth/sign-up", "register", page(c, "SignUpPage", "register"), {}}));
   routes.push_back(TopRoute::plain({"/auth/verify-2fa", "verify2FA", page(c, "Verify2FAPage", "verify2FA"), {}}));
+  routes.push_back(TopRoute::plain(
+      {"/auth/change-password", "changePassword", page(c, "PasswordChangeRequiredPage", "changePassword"), {}}));
   return routes;
 }
 

@@ -30,7 +30,7 @@ std::optional<QString> redirectDecision(const GuardInput &input, const QString &
 QCoro::Task<std::optional<QString>> redirectLogic(platform::state::ProviderContainer &container,
                                                   const platform::router::Location &requested);
 
-// The route table: the shell route first, then the five routes outside it.
+// The route table: the shell route first, then the six routes outside it.
 std::vector<platform::router::TopRoute> appRoutes(platform::state::ProviderContainer &container);
 
 // The router over the route table, re-running the guard at every change of

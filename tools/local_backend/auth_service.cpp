@@ -695,6 +695,14 @@ HttpReply AuthService::user(const HttpRequest &request, const Caller &caller) {
     const QString password = json::stringOr(body, "password");
     if (body.contains("password")) {
       if (auto refusal = passwordRefusal(password)) return *refusal;
+      // As the hosted service: the password in use is no new password.
+      const Json same = db_.connection().query(
+          QStringLiteral("SELECT 1 AS same FROM auth.users WHERE id = $1::uuid AND encrypted_password IS NOT NULL "
+                         "AND encrypted_password = crypt($2, encrypted_password)"),
+          {caller.userId().toUtf8(), password.toUtf8()});
+      if (!same.empty())
+        return authError(422, QStringLiteral("same_password"),
+                         QStringLiteral("New password should be different from the old password."));
       // As the hosted service with its secure password change on: a session
       // signed in within 24 hours changes the password at once; an older one
       // needs the nonce of a fresh reauthentication, used once. Either way

@@ -116,11 +116,15 @@ HttpReply FunctionsService::createAccount(const Caller &caller, const Json &body
     return pgReply(e);
   }
   if (const auto refusal = AuthService::adminPasswordRefusal(password)) return functionError(422, *refusal);
-  const Json appMetadata{{"provider", "email"}, {"providers", Json::array({"email"})}, {"role", role.toStdString()},
-                         {"diocese", json::stringOr(metadata, "diocese").toStdString()}};
+  // The password change at first sign-in is marked where the account cannot
+  // edit it; a change of its password lifts it.
+  const Json appMetadata{{"provider", "email"},
+                         {"providers", Json::array({"email"})},
+                         {"role", role.toStdString()},
+                         {"diocese", json::stringOr(metadata, "diocese").toStdString()},
+                         {"must_change_password", true}};
   Json userMetadata = metadata;
   userMetadata["name"] = name.toStdString();
-  userMetadata["must_change_password"] = true;
   QString userId;
   try {
     userId = auth_.createUser(email, password, userMetadata, {});

@@ -52,8 +52,10 @@ async function createAccount(auth: string, body: Record<string, unknown>): Promi
       email,
       password,
       email_confirm: true,
-      user_metadata: { ...metadata, name, must_change_password: true },
-      app_metadata: { role, diocese: text(metadata.diocese) },
+      user_metadata: { ...metadata, name },
+      // The password change at first sign-in: in the app metadata, which the
+      // account cannot edit; a change of its password lifts it.
+      app_metadata: { role, diocese: text(metadata.diocese), must_change_password: true },
     }),
   });
   const user = await created.json().catch(() => null);

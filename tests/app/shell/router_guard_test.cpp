@@ -25,6 +25,9 @@ TEST(RedirectGuard, DecisionTable) {
   const AuthState op = AuthState::data(kOperator);
   const AuthState errorNoUser = AuthState::error(std::make_exception_ptr(std::runtime_error("x")));
   const AuthState errorWithUser = errorNoUser.withPrevious(office);
+  const AuthState marked = AuthState::data(User{"u2", "nowy@parafia.pl", "pastor", true});
+  const AuthState markedOp = AuthState::data(User{"op2", "op2@sarvel.pl", "superadmin", true});
+  const AuthState markedMember = AuthState::data(User{"m2", "m2@parafia.pl", "parishioner", true});
   using T = TwoFactorState;
   struct Case {
     const char *what;
@@ -62,6 +65,18 @@ TEST(RedirectGuard, DecisionTable) {
       {"operator reaches console", {op, T::off, false, true}, "/admin/core", std::nullopt},
       {"operator reaches dev tools", {op, T::off, false, true}, "/settings/dev-tools", std::nullopt},
       {"operator reaches parish", {op, T::off, false, true}, "/druvenko-admin/parish/p1", std::nullopt},
+      {"loading password change waits", {loading, T::unknown, false, false}, "/auth/change-password", "/splash"},
+      {"signed out password change", {signedOut, T::off, false, false}, "/auth/change-password", "/auth/sign-in"},
+      {"no mark leaves password change", {office, T::off, false, false}, "/auth/change-password", "/"},
+      {"marked: home", {marked, T::off, false, false}, "/", "/auth/change-password"},
+      {"marked: office page", {marked, T::off, false, false}, "/baptisms", "/auth/change-password"},
+      {"marked: sign-in", {marked, T::off, false, false}, "/auth/sign-in", "/auth/change-password"},
+      {"marked: stays", {marked, T::off, false, false}, "/auth/change-password", std::nullopt},
+      {"marked: second factor first", {marked, T::on, false, false}, "/auth/change-password", "/auth/verify-2fa"},
+      {"marked: after second factor", {marked, T::on, true, false}, "/auth/verify-2fa", "/auth/change-password"},
+      {"marked: unknown factor waits", {marked, T::unknown, false, false}, "/", "/splash"},
+      {"marked operator: console", {markedOp, T::off, false, true}, "/admin/core", "/auth/change-password"},
+      {"marked portal account", {markedMember, T::off, false, false, true}, "/parishioner/readings", "/auth/change-password"},
   };
   for (const Case &c : cases) EXPECT_EQ(redirectDecision(c.in, c.path), c.expected) << c.what;
 }

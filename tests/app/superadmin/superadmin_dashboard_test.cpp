@@ -8,11 +8,21 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTabWidget>
 
+#include "core/presentation/widgets/modal_route.h"
+#include "core/theme/app_theme.h"
+#include "core/presentation/widgets/motion.h"
 #include "features/superadmin/domain/services/superadmin_service.h"
+#include "features/superadmin/presentation/dialogs/assign_parishes_to_diocese_dialog.h"
 #include "features/superadmin/presentation/dialogs/confirm_restore_tenant_dialog.h"
+#include "features/superadmin/presentation/dialogs/edit_parish_details_dialog.h"
+#include "features/superadmin/presentation/dialogs/manual_account_creation_dialog.h"
+#include "features/superadmin/presentation/dialogs/parish_data_transfer_dialog.h"
 #include "features/superadmin/presentation/pages/superadmin_dashboard_page.h"
+#include "features/superadmin/presentation/pages/superadmin_parish_detail_page.h"
+#include "platform/state/tasks.h"
 #include "features/superadmin/presentation/providers/superadmin_providers.h"
 #include "platform/backend/supabase_client.h"
 #include "platform/state/provider_container.h"
@@ -132,6 +142,91 @@ TEST_F(SuperadminDashboard, TheRestoreDialogOpensOnlyForTheTypedName) {
   typed->setText(QStringLiteral("parafia św. anny "));
   EXPECT_TRUE(dialog.isConfirmed());
   dialog.grab().save(shots() + QStringLiteral("/restore_dialog.png"));
+}
+
+// The console's six tabs, a parish's page with its four tabs and the five
+// dialogs, at a desktop and a narrow width; each dialog fits in the window.
+TEST_F(SuperadminDashboard, TheConsoleScreensAndDialogsRenderAtADesktopAndANarrowWidth) {
+  motion::setReduceMotion(true);
+  // The application's own style sheet, as the root object installs it.
+  qApp->setStyleSheet(styleSheetFor(currentTheme()));
+  auto &b = LocalBackend::shared();
+  b.sql(QStringLiteral("INSERT INTO public.parish_daily_backups (id, parish_id, record_counts) "
+                       "VALUES ('s1', 'pa', '{\"baptisms\": 1}'::jsonb)"));
+  auto service = serviceFor(QStringLiteral("op@sarvel.example"), true);
+  auto container = containerFor(service, true);
+  const QList<SuperadminParishOverview> overview = await(service->getParishesOverview());
+  ASSERT_FALSE(overview.isEmpty());
+  SuperadminParishOverview anna = overview.first();
+  for (const auto &p : overview)
+    if (p.parishId == QLatin1String("pa")) anna = p;
+  const ParishBackupSnapshot snapshot = ParishBackupSnapshot::fromJson(
+      Json{{"id", "s1"}, {"parish_id", "pa"}, {"backup_date", "2026-05-01T02:00:00Z"}, {"size_bytes", 20480},
+           {"record_counts", Json{{"baptisms", 12}, {"marriages", 3}}}});
+
+  for (const QSize size : {QSize(1280, 860), QSize(720, 860)}) {
+    const QString w = QString::number(size.width());
+    SCOPED_TRACE(w.toStdString());
+    {
+      SuperadminDashboardPage page(*container, 0);
+      page.resize(size);
+      page.show();
+      auto *tabs = page.findChild<QTabWidget *>(QStringLiteral("superadmin_tabs"));
+      ASSERT_NE(tabs, nullptr);
+      for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        processEventsUntil([] { return false; }, 700);
+        page.grab().save(shots() + QStringLiteral("/console_%1_tab_%2.png").arg(w).arg(i));
+      }
+    }
+    {
+      SuperadminParishDetailPage page(*container, QStringLiteral("pa"));
+      page.resize(size);
+      page.show();
+      ASSERT_TRUE(processEventsUntil([&] { return texts(&page).contains(QStringLiteral("Parafia św. Anny")); }, 8000));
+      auto *tabs = page.findChild<QTabWidget *>(QStringLiteral("parish_page_tabs"));
+      ASSERT_NE(tabs, nullptr);
+      for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        processEventsUntil([] { return false; }, 700);
+        page.grab().save(shots() + QStringLiteral("/parish_%1_tab_%2.png").arg(w).arg(i));
+      }
+    }
+    QWidget host;
+    host.setObjectName(QStringLiteral("console_host"));
+    host.resize(size);
+    host.show();
+    using Opener = std::function<QCoro::Task<std::optional<bool>>()>;
+    const std::vector<std::pair<QString, Opener>> dialogs = {
+        {"assign", [&] { return AssignParishesToDioceseDialog::show(&host, *container, overview, QStringLiteral("Diecezja Kielecka")); }},
+        {"restore", [&] { return ConfirmRestoreTenantDialog::show(&host, anna.name, snapshot, []() -> QCoro::Task<> { co_return; }); }},
+        {"edit", [&] { return EditParishDetailsDialog::show(&host, *container, anna); }},
+        {"account", [&] { return ManualAccountCreationDialog::show(&host, *container); }},
+        {"transfer", [&] { return ParishDataTransferDialog::show(&host, *container, anna); }},
+    };
+    for (const auto &[name, open] : dialogs) {
+      SCOPED_TRACE(name.toStdString());
+      platform::state::detach([open]() -> QCoro::Task<> { co_await open(); });
+      ModalRoute *route = nullptr;
+      ASSERT_TRUE(processEventsUntil([&] {
+        route = host.findChild<ModalRoute *>();
+        return route && route->dialog();
+      }, 5000));
+      processEventsUntil([] { return false; }, 500);
+      QWidget *dialog = route->dialog();
+      EXPECT_TRUE(host.rect().contains(QRect(dialog->mapTo(&host, QPoint(0, 0)), dialog->size())))
+          << "the dialog fits the window";
+      host.grab().save(shots() + QStringLiteral("/dialog_%1_%2.png").arg(name, w));
+      QPointer<ModalRoute> closing(route);
+      route->pop();
+      ASSERT_TRUE(processEventsUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return closing.isNull();
+      }, 3000));
+    }
+  }
+  qApp->setStyleSheet(QString());
+  motion::setReduceMotion(std::nullopt);
 }
 
 }  // namespace

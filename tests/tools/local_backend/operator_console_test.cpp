@@ -327,17 +327,40 @@ TEST_F(OperatorConsole, AccountsAreCreatedByTheFunctionWithAFixedRoleAndAPasswor
   const RawReply made = create("  Nowy.Proboszcz@Example.org", "Haslo-1234", "pastor");
   ASSERT_EQ(made.status, 200) << made.body.toStdString();
   EXPECT_EQ(made.json()["status"], "success");
-  const Json user = rows(QStringLiteral("SELECT id::text AS id, raw_app_meta_data ->> 'role' AS role, "
-                                        "raw_user_meta_data ->> 'must_change_password' AS change FROM auth.users "
-                                        "WHERE email = 'nowy.proboszcz@example.org'"));
+  const auto account = [] {
+    return rows(QStringLiteral("SELECT id::text AS id, raw_app_meta_data ->> 'role' AS role, "
+                               "raw_app_meta_data ->> 'must_change_password' AS change, "
+                               "raw_user_meta_data ->> 'must_change_password' AS own FROM auth.users "
+                               "WHERE email = 'nowy.proboszcz@example.org'"));
+  };
+  const Json user = account();
   ASSERT_EQ(user.size(), 1u);
   EXPECT_EQ(user[0]["role"], "pastor");
-  EXPECT_EQ(user[0]["change"], "true");
+  EXPECT_EQ(user[0]["change"], "true") << "the password change at first sign-in, where the account cannot edit it";
+  EXPECT_TRUE(user[0]["own"].is_null());
   EXPECT_EQ(rows(QStringLiteral("SELECT parish_id, permission_level FROM user_parish_permissions WHERE user_id = '%1'")
                      .arg(QString::fromStdString(user[0]["id"].get<std::string>()))),
             Json::parse(R"([{"parish_id":"pb","permission_level":"owner"}])"));
-  // The new account signs in with the operator's password.
-  EXPECT_TRUE(signIn(QStringLiteral("nowy.proboszcz@example.org"), QStringLiteral("Haslo-1234")).contains("access_token"));
+  // The new account signs in with the operator's password; only a change of
+  // its password lifts the mark, not an edit of its metadata, nor the same
+  // password again.
+  const Json session = signIn(QStringLiteral("nowy.proboszcz@example.org"), QStringLiteral("Haslo-1234"));
+  ASSERT_TRUE(session.contains("access_token"));
+  EXPECT_EQ(session["user"]["app_metadata"]["must_change_password"], true);
+  RawHttp own(QString::fromStdString(session["access_token"].get<std::string>()));
+  EXPECT_EQ(own.send("PUT", QStringLiteral("/auth/v1/user"), R"({"data":{"must_change_password":false}})").status, 200);
+  const RawReply same = own.send("PUT", QStringLiteral("/auth/v1/user"), R"({"password":"Haslo-1234"})");
+  EXPECT_EQ(same.status, 422);
+  EXPECT_EQ(same.json()["error_code"], "same_password");
+  EXPECT_EQ(account()[0]["change"], "true");
+  const RawReply changed = own.send("PUT", QStringLiteral("/auth/v1/user"), R"({"password":"Wlasne-Haslo-5"})");
+  ASSERT_EQ(changed.status, 200) << changed.body.toStdString();
+  EXPECT_FALSE(changed.json()["app_metadata"].contains("must_change_password"));
+  EXPECT_TRUE(account()[0]["change"].is_null());
+  EXPECT_EQ(account()[0]["role"], "pastor");
+  EXPECT_FALSE(signIn(QStringLiteral("nowy.proboszcz@example.org"), QStringLiteral("Wlasne-Haslo-5"))["user"]["app_metadata"]
+                   .contains("must_change_password"));
+
   // The record step alone cannot grant an existing account a parish.
   const QString office = QString::fromStdString(rows(QStringLiteral("SELECT id::text AS id FROM auth.users WHERE email = 'office@example.org'"))[0]["id"].get<std::string>());
   EXPECT_NE(rpc(http, "admin_create_account", {{"p_user_id", office.toStdString()}, {"p_email", "office@example.org"}, {"p_role", "pastor"},

@@ -4,6 +4,7 @@
 // normalises both. Messages are Polish only.
 
 #include <QString>
+#include <optional>
 
 #include "core/error/result.h"
 
@@ -20,6 +21,9 @@ class InputValidator {
   static Result<QString> validatePhoneNumber(const QString &text);
   // Separators removed, "00" turned into "+", several leading "+" into one.
   static QString normalizePhoneNumber(const QString &text);
+  // What a new password lacks (the account's rules: 8 characters, a capital
+  // and a small letter, a digit, not a common password), or none.
+  static std::optional<QString> passwordProblem(const QString &text);
 };
 
 }  // namespace sarvel

@@ -2,6 +2,7 @@
 
 #include "core/composition/feature_registry.h"
 #include "features/auth/data/services/oauth_browser.h"
+#include "features/auth/presentation/pages/password_change_required_page.h"
 #include "features/auth/presentation/pages/sign_in_page.h"
 #include "features/auth/presentation/pages/sign_up_page.h"
 
@@ -16,6 +17,8 @@ void registerAuthFeature(FeatureRegistry &registry) {
   auth.pages = {
       {QStringLiteral("SignInPage"), [](ProviderContainer &c, const RouteState &) -> QWidget * { return new SignInPage(c); }},
       {QStringLiteral("SignUpPage"), [](ProviderContainer &c, const RouteState &) -> QWidget * { return new SignUpPage(c); }},
+      {QStringLiteral("PasswordChangeRequiredPage"),
+       [](ProviderContainer &c, const RouteState &) -> QWidget * { return new PasswordChangeRequiredPage(c); }},
   };
   // The Google sign-in comes back as a deep link to the browser bridge.
   auth.deepLinkHandlers.push_back([](ProviderContainer &c, const QUrl &url) {

@@ -17,6 +17,8 @@ inline const QString kSplashRoute = QStringLiteral("/splash");
 inline const QString kSignInRoute = QStringLiteral("/auth/sign-in");
 inline const QString kSignUpRoute = QStringLiteral("/auth/sign-up");
 inline const QString kVerify2FARoute = QStringLiteral("/auth/verify-2fa");
+// Where an account created by an operator sets its own password first.
+inline const QString kChangePasswordRoute = QStringLiteral("/auth/change-password");
 
 // The single router; it starts at "/splash" and re-runs its guard whenever
 // the signed-in state or the second-factor flags change.

@@ -29,8 +29,11 @@ namespace {
 
 User userOf(const platform::backend::AuthUser &user) {
   // Only the service sets app metadata, so its role can decide operator access.
-  const QString role = user.appMetadata.is_object() ? json::stringOr(user.appMetadata, "role") : QString();
-  return User{user.id, user.email, role.trimmed().toLower()};
+  const bool server = user.appMetadata.is_object();
+  const QString role = server ? json::stringOr(user.appMetadata, "role") : QString();
+  const bool mustChange = server && user.appMetadata.contains("must_change_password") &&
+                          user.appMetadata["must_change_password"] == true;
+  return User{user.id, user.email, role.trimmed().toLower(), mustChange};
 }
 
 QString base64Url(const QByteArray &bytes) {

@@ -13,13 +13,18 @@ namespace sarvel {
 // `role` is the role the back end assigns to the account (its app metadata,
 // which the user cannot edit); it decides operator access. The role shown in
 // the interface comes from the account metadata instead (user_role_providers).
+// `mustChangePassword` is the app metadata's mark of an account that an
+// operator created: its own password is set before any office page opens.
 struct User {
   QString id;
   QString email;
   QString role;
+  bool mustChangePassword = false;
   bool isEmpty() const { return id.isEmpty() && email.isEmpty(); }
   bool isNotEmpty() const { return !isEmpty(); }
-  bool operator==(const User &o) const { return id == o.id && email == o.email && role == o.role; }
+  bool operator==(const User &o) const {
+    return id == o.id && email == o.email && role == o.role && mustChangePassword == o.mustChangePassword;
+  }
 };
 
 struct SignInParams {

@@ -209,22 +209,7 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
                     });
   password_ = addField(QStringLiteral("signUpPassword"), tr4("Hasło", "Password", "Mot de passe", "Password"), tr4("Hasło dostępu do konta", "Password for the account", "Mot de passe du compte", "Password dell'account"),
                        AuthKeyboard::text,
-                       [](const QString &text) -> std::optional<QString> {
-                         static const QRegularExpression upper(QStringLiteral("[A-Z]")), lower(QStringLiteral("[a-z]")),
-                             digit(QStringLiteral("[0-9]"));
-                         if (text.isEmpty()) return tr4("Proszę wprowadzić hasło", "Please enter your password", "Veuillez saisir votre mot de passe", "Inserisci la password");
-                         if (text.size() < 8) return tr4("Hasło musi mieć co najmniej 8 znaków", "The password must have at least 8 characters", "Le mot de passe doit comporter au moins 8 caractères", "La password deve avere almeno 8 caratteri");
-                         if (!upper.match(text).hasMatch())
-                           return tr4("Hasło musi zawierać co najmniej jedną wielką literę", "The password must contain at least one capital letter", "Le mot de passe doit contenir au moins une majuscule", "La password deve contenere almeno una lettera maiuscola");
-                         if (!lower.match(text).hasMatch())
-                           return tr4("Hasło musi zawierać co najmniej jedną małą literę", "The password must contain at least one lower-case letter", "Le mot de passe doit contenir au moins une minuscule", "La password deve contenere almeno una lettera minuscola");
-                         if (!digit.match(text).hasMatch()) return tr4("Hasło musi zawierać co najmniej jedną cyfrę", "The password must contain at least one digit", "Le mot de passe doit contenir au moins un chiffre", "La password deve contenere almeno una cifra");
-                         const QString lowered = text.toLower();
-                         for (const char *common : {"password", "password123", "12345678", "qwerty", "abc123"})
-                           if (lowered.contains(QLatin1String(common)))
-                             return tr4("To hasło jest zbyt popularne. Użyj bezpieczniejszego hasła.", "This password is too common. Use a safer password.", "Ce mot de passe est trop courant. Choisissez-en un plus sûr.", "Questa password è troppo comune. Usane una più sicura.");
-                         return std::nullopt;
-                       },
+                       [](const QString &text) { return InputValidator::passwordProblem(text); },
                        true);
   confirmation_ = addField(QStringLiteral("signUpConfirmPassword"), tr4("Potwierdź hasło", "Confirm password", "Confirmer le mot de passe", "Conferma la password"),
                            tr4("Powtórz hasło", "Repeat the password", "Répétez le mot de passe", "Ripeti la password"), AuthKeyboard::text,

@@ -130,6 +130,10 @@ QString AccountSettingsContent::text(UiLang lang, const char *key) {
 
 void AccountSettingsContent::setActionsForTests(std::optional<Actions> actions) { actionsForTests() = std::move(actions); }
 
+AccountSettingsContent::Actions AccountSettingsContent::actionsFor(platform::state::ProviderContainer &container) {
+  return actionsForTests() ? *actionsForTests() : defaultActions(container);
+}
+
 AccountSettingsContent::Actions AccountSettingsContent::defaultActions(platform::state::ProviderContainer &container) {
   auto *c = &container;
   Actions a;
@@ -160,7 +164,7 @@ AccountSettingsContent::AccountSettingsContent(platform::state::ProviderContaine
     : QWidget(parent), container_(container), ref_(container, [this] {
         QTimer::singleShot(0, this, [this] { rebuild(); });
       }),
-      actions_(actionsForTests() ? *actionsForTests() : defaultActions(container)) {
+      actions_(actionsFor(container)) {
   setObjectName(QStringLiteral("accountSettingsContent"));
   new QVBoxLayout(this);
   rebuild();
@@ -285,20 +289,31 @@ QCoro::Task<> AccountSettingsContent::changePassword() {
     SarvelToast::error(this, text(l, "passwordsRejected"));
     co_return;
   }
-  auto changing = platform::state::attempt(actions_.changePassword(password));
-  auto outcome = co_await changing;
+  auto changing = applyPasswordChange(this, actions_, password);
+  const PasswordChange outcome = co_await changing;
   if (!*alive) co_return;
-  if (!outcome.ok() && needsReauthentication(outcome.error()) && actions_.requestReauthentication &&
-      actions_.changePasswordWithNonce) {
+  if (outcome.changed) SarvelToast::success(this, text(l, "passwordChanged"));
+  else if (outcome.error) SarvelToast::error(this, QStringLiteral("Error: ") + describeError(outcome.error));
+}
+
+QCoro::Task<AccountSettingsContent::PasswordChange> AccountSettingsContent::applyPasswordChange(QWidget *host,
+                                                                                                Actions actions,
+                                                                                                QString password) {
+  QPointer<QWidget> alive(host);
+  const UiLang l = byLanguageCode(languageCodeOf(QLocale()));
+  if (!actions.changePassword)
+    co_return PasswordChange{false, std::make_exception_ptr(AppError(QStringLiteral("Auth session missing!")))};
+  auto changing = platform::state::attempt(actions.changePassword(password));
+  auto outcome = co_await changing;
+  if (!alive) co_return PasswordChange{};
+  if (!outcome.ok() && needsReauthentication(outcome.error()) && actions.requestReauthentication &&
+      actions.changePasswordWithNonce) {
     // The session is too old for the service to take the change alone: it
     // mails a code, which the user types here.
-    auto requesting = platform::state::attempt(actions_.requestReauthentication());
+    auto requesting = platform::state::attempt(actions.requestReauthentication());
     const auto requested = co_await requesting;
-    if (!*alive) co_return;
-    if (!requested.ok()) {
-      SarvelToast::error(this, QStringLiteral("Error: ") + describeError(requested.error()));
-      co_return;
-    }
+    if (!alive) co_return PasswordChange{};
+    if (!requested.ok()) co_return PasswordChange{false, requested.error()};
     auto code = std::make_shared<QPointer<QLineEdit>>();
     auto codeBody = [code, l]() -> QWidget * {
       auto *edit = new QLineEdit();
@@ -309,15 +324,15 @@ QCoro::Task<> AccountSettingsContent::changePassword() {
       return edit;
     };
     auto onCode = [code]() -> std::any { return *code ? (*code)->text().trimmed() : QString(); };
-    auto askingCode = showPremiumDialog<QString>(this, accountDialog(l, "reauth", WidgetIcon::key, codeBody, onCode));
+    auto askingCode = showPremiumDialog<QString>(host, accountDialog(l, "reauth", WidgetIcon::key, codeBody, onCode));
     const auto nonce = co_await askingCode;
-    if (!*alive || !nonce || nonce->isEmpty()) co_return;
-    auto retrying = platform::state::attempt(actions_.changePasswordWithNonce(password, *nonce));
+    if (!alive || !nonce || nonce->isEmpty()) co_return PasswordChange{};
+    auto retrying = platform::state::attempt(actions.changePasswordWithNonce(password, *nonce));
     outcome = co_await retrying;
-    if (!*alive) co_return;
+    if (!alive) co_return PasswordChange{};
   }
-  if (outcome.ok()) SarvelToast::success(this, text(l, "passwordChanged"));
-  else SarvelToast::error(this, QStringLiteral("Error: ") + describeError(outcome.error()));
+  if (outcome.ok()) co_return PasswordChange{true, nullptr};
+  co_return PasswordChange{false, outcome.error()};
 }
 
 QCoro::Task<> AccountSettingsContent::signOut() {

@@ -4,6 +4,7 @@
 // the password at the back end's authentication, and signing out.
 
 #include <QWidget>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,6 +31,18 @@ class AccountSettingsContent : public QWidget {
   };
   // The back end's client and the account sign-out of this container.
   static Actions defaultActions(platform::state::ProviderContainer &container);
+  // The actions that contents made now use (the tests' when set).
+  static Actions actionsFor(platform::state::ProviderContainer &container);
+
+  // A password change: done, refused (the service's error), or neither when
+  // the user gave up at the reauthentication code or `host` went away.
+  struct PasswordChange {
+    bool changed = false;
+    std::exception_ptr error;
+  };
+  // Sets the signed-in user's password; when the service asks for a fresh
+  // reauthentication, has the code mailed and asks for it over `host`.
+  static QCoro::Task<PasswordChange> applyPasswordChange(QWidget *host, Actions actions, QString password);
   // Tests: other actions for contents made afterwards (empty restores the defaults).
   static void setActionsForTests(std::optional<Actions> actions);
 

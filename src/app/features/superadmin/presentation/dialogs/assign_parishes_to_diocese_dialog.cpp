@@ -42,6 +42,7 @@ AssignParishesToDioceseDialog::AssignParishesToDioceseDialog(platform::state::Pr
   counter_->setObjectName(QStringLiteral("assign_counter"));
   bar->addWidget(counter_, 1);
   auto *tickAll = new QPushButton(QStringLiteral("Zaznacz widoczne"));
+  tickAll->setProperty("variant", QStringLiteral("text"));
   tickAll->setObjectName(QStringLiteral("assign_tick_visible"));
   connect(tickAll, &QPushButton::clicked, this, [this] {
     for (const auto *p : filteredParishes())
@@ -49,6 +50,7 @@ AssignParishesToDioceseDialog::AssignParishesToDioceseDialog(platform::state::Pr
     redraw();
   });
   auto *untickAll = new QPushButton(QStringLiteral("Odznacz widoczne"));
+  untickAll->setProperty("variant", QStringLiteral("text"));
   untickAll->setObjectName(QStringLiteral("assign_untick_visible"));
   connect(untickAll, &QPushButton::clicked, this, [this] {
     for (const auto *p : filteredParishes()) selected_.removeAll(p->parishId);
@@ -68,6 +70,8 @@ AssignParishesToDioceseDialog::AssignParishesToDioceseDialog(platform::state::Pr
   layout->addWidget(errorLabel_);
   cancel_ = new QPushButton(QStringLiteral("Anuluj"));
   cancel_->setObjectName(QStringLiteral("assign_cancel"));
+  // The way out reads apart from the primary action.
+  cancel_->setProperty("variant", QStringLiteral("outlined"));
   connect(cancel_, &QPushButton::clicked, this, [this] {
     if (!saving_ && route_) route_->pop(false);
   });

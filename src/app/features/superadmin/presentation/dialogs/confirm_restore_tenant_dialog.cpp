@@ -48,6 +48,8 @@ ConfirmRestoreTenantDialog::ConfirmRestoreTenantDialog(ModalRoute *route, QStrin
   layout->addWidget(error_);
   cancel_ = new QPushButton(QStringLiteral("Anuluj"));
   cancel_->setObjectName(QStringLiteral("restore_cancel"));
+  // The way out reads apart from the primary action.
+  cancel_->setProperty("variant", QStringLiteral("outlined"));
   connect(cancel_, &QPushButton::clicked, this, [this] {
     if (!restoring_ && route_) route_->pop(false);
   });

@@ -98,6 +98,8 @@ EditParishDetailsDialog::EditParishDetailsDialog(platform::state::ProviderContai
   layout->addLayout(grid);
   cancel_ = new QPushButton(QStringLiteral("Anuluj"));
   cancel_->setObjectName(QStringLiteral("edit_cancel"));
+  // The way out reads apart from the primary action.
+  cancel_->setProperty("variant", QStringLiteral("outlined"));
   connect(cancel_, &QPushButton::clicked, this, [this] {
     if (!saving_ && route_) route_->pop(false);
   });

@@ -131,6 +131,8 @@ ManualAccountCreationDialog::ManualAccountCreationDialog(platform::state::Provid
 
   cancel_ = new QPushButton(QStringLiteral("Anuluj"));
   cancel_->setObjectName(QStringLiteral("account_cancel"));
+  // The way out reads apart from the primary action.
+  cancel_->setProperty("variant", QStringLiteral("outlined"));
   connect(cancel_, &QPushButton::clicked, this, [this] {
     if (!loading_ && route_) route_->pop(false);
   });

@@ -103,6 +103,7 @@ ParishDataTransferDialog::ParishDataTransferDialog(platform::state::ProviderCont
   layout->addWidget(summary_);
 
   close_ = new QPushButton;
+  close_->setProperty("variant", QStringLiteral("outlined"));
   close_->setObjectName(QStringLiteral("transfer_close"));
   connect(close_, &QPushButton::clicked, this, [this] {
     if (!processing_ && route_) route_->pop(success_);

@@ -23,6 +23,7 @@
 #include "core/config/product_hosts.h"
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/presentation/widgets/wrap_layout.h"
 #include "core/startup/error_handlers.h"
 #include "core/ui/router/app_router.h"
 #include "core/widgets/sarvel_toast.h"
@@ -173,21 +174,28 @@ void SuperadminDashboardPage::buildFrame() {
   titles->addWidget(label(QStringLiteral("Administracja Sarvel"), 14, true));
   titles->addWidget(label(QStringLiteral("Zarządzanie Parafiami, Diecezjami & Wdrożenia"), 9, false, kMuted));
   h->addLayout(titles, 1);
+  // The actions wrap to a second row on a narrow window.
+  auto *actions = new QWidget;
+  actions->setObjectName(QStringLiteral("superadmin_header_actions"));
+  auto *a = new WrapLayout(8, 6, actions);
+  a->setContentsMargins(0, 0, 0, 0);
   auto *newAccount = new LiquidHoverExpandButton(
       WidgetIcon::account, QStringLiteral("Nowe konto"),
       [this] { ErrorHandlers::runDetached(handleNewAccount(true, QString(), QString())); },
       LiquidHoverExpandButton::Options{.tooltip = QStringLiteral("Utwórz nowe konto"), .isPrimary = true, .alwaysExpanded = true});
   newAccount->setObjectName(QStringLiteral("superadmin_new_account"));
-  h->addWidget(newAccount);
+  a->addWidget(newAccount);
   cachePill_ = new QLabel;
   cachePill_->setObjectName(QStringLiteral("superadmin_cache_pill"));
-  h->addWidget(cachePill_);
-  h->addWidget(pill(QStringLiteral("Superadministrator"), kGreen, QStringLiteral("superadmin_role_pill")));
+  cachePill_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+  a->addWidget(cachePill_);
+  a->addWidget(pill(QStringLiteral("Superadministrator"), kGreen, QStringLiteral("superadmin_role_pill")));
   auto *refresh = new LiquidHoverExpandButton(
       WidgetIcon::sync, QStringLiteral("Wymuś odświeżenie"), [this] { forceRefresh(); },
       LiquidHoverExpandButton::Options{.tooltip = QStringLiteral("Wymuś natychmiastowe przeliczenie statystyk z bazy"), .alwaysExpanded = true});
   refresh->setObjectName(QStringLiteral("superadmin_refresh"));
-  h->addWidget(refresh);
+  a->addWidget(refresh);
+  h->addWidget(actions, 2);
   layout->addWidget(header);
 
   body_ = new QStackedWidget;
@@ -374,12 +382,17 @@ QWidget *SuperadminDashboardPage::buildOverviewTab(const QList<SuperadminParishO
     b->setObjectName(QString::fromLatin1(name));
     return b;
   };
-  sl->addWidget(bulkButton(WidgetIcon::cloudUpload, QStringLiteral("Kopia zapasowa"), QStringLiteral("Wykonaj kopię zapasową"),
+  // The three actions wrap under each other when the card is narrow.
+  auto *bulkBox = new QWidget;
+  auto *bulk = new WrapLayout(8, 6, bulkBox);
+  bulk->setContentsMargins(0, 0, 0, 0);
+  bulk->addWidget(bulkButton(WidgetIcon::cloudUpload, QStringLiteral("Kopia zapasowa"), QStringLiteral("Wykonaj kopię zapasową"),
                            "overview_snapshot_all", true, [this] { ErrorHandlers::runDetached(handleCreateAllSnapshots()); }));
-  sl->addWidget(bulkButton(WidgetIcon::deleteBin, QStringLiteral("Porządki"), QStringLiteral("Porządki na parafiach (usuń puste instancje)"),
+  bulk->addWidget(bulkButton(WidgetIcon::deleteBin, QStringLiteral("Porządki"), QStringLiteral("Porządki na parafiach (usuń puste instancje)"),
                            "overview_cleanup", false, [this] { ErrorHandlers::runDetached(handleCleanupEmptyParishes()); }));
-  sl->addWidget(bulkButton(WidgetIcon::history, QStringLiteral("Oczyszczanie"), QStringLiteral("Oczyszczanie wygasłych kopii"),
+  bulk->addWidget(bulkButton(WidgetIcon::history, QStringLiteral("Oczyszczanie"), QStringLiteral("Oczyszczanie wygasłych kopii"),
                            "overview_purge", false, [this] { ErrorHandlers::runDetached(handlePurgeExpired()); }));
+  sl->addWidget(bulkBox, 1);
   col->addWidget(glassCard(status, 18));
 
   int onboarding = 0, active = 0, healthy = 0, incidents = 0;
@@ -493,7 +506,7 @@ QWidget *SuperadminDashboardPage::buildDiocesesTab(const QList<SuperadminParishO
     rl->addWidget(icon);
     auto *texts = new QVBoxLayout;
     auto *titleRow = new QHBoxLayout;
-    titleRow->addWidget(label(d.dioceseName, 11, true));
+    titleRow->addWidget(nameLabel(d.dioceseName, 11));
     if (d.curiaAccountsCount > 0) titleRow->addWidget(pill(QStringLiteral("Kuria: %1").arg(d.curiaAccountsCount), kMagenta));
     titleRow->addStretch(1);
     texts->addLayout(titleRow);
@@ -653,7 +666,7 @@ QWidget *SuperadminDashboardPage::buildParishRow(const SuperadminParishOverview 
   rl->addWidget(bar);
   auto *identity = new QVBoxLayout;
   auto *nameRow = new QHBoxLayout;
-  nameRow->addWidget(label(p.name, 11, true));
+  nameRow->addWidget(nameLabel(p.name, 11));
   nameRow->addWidget(statusBadge(p.registrationStatus, QStringLiteral("parish_status_badge")));
   nameRow->addStretch(1);
   identity->addLayout(nameRow);
@@ -1021,7 +1034,7 @@ QWidget *SuperadminDashboardPage::buildIncidentsSection() {
       } else {
         const QString id = e.id;
         auto *resolve = new LiquidHoverExpandButton(
-            WidgetIcon::checkCircle, QStringLiteral("Rozwiąż"), [this, id] { ErrorHandlers::runDetached(handleResolveIncident(id)); },
+            WidgetIcon::check, QStringLiteral("Rozwiąż"), [this, id] { ErrorHandlers::runDetached(handleResolveIncident(id)); },
             LiquidHoverExpandButton::Options{.tooltip = QStringLiteral("Oznacz jako rozwiązany"), .accentColor = kGreen, .isPrimary = true});
         resolve->setObjectName(QStringLiteral("incident_resolve"));
         rl->addWidget(resolve);

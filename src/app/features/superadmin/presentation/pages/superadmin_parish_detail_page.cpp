@@ -255,7 +255,7 @@ QWidget *SuperadminParishDetailPage::buildBackupsTimelineTab(const QString &pari
     auto *icon = new QLabel;
     icon->setPixmap(UiIcon(s.isPreRestoreSafety() ? WidgetIcon::shield : WidgetIcon::table).pixmap(20, s.isPreRestoreSafety() ? kGold : kNavy));
     top->addWidget(icon);
-    top->addWidget(label(pl.toString(s.backupDate, QStringLiteral("dddd, dd MMMM yyyy")), 11, true));
+    top->addWidget(nameLabel(pl.toString(s.backupDate, QStringLiteral("dddd, dd MMMM yyyy")), 11));
     top->addWidget(pill(ageText(s.backupDate, now), kNavy, QStringLiteral("snapshot_age")));
     if (s.isPreRestoreSafety()) top->addWidget(pill(QStringLiteral("Kopia ratunkowa"), kGold, QStringLiteral("snapshot_rescue")));
     top->addStretch(1);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/state/async_value.h"
 
@@ -69,8 +70,17 @@ QFrame *kpiCard(UiIcon icon, const QColor &color, const QString &subtitle, const
   return card;
 }
 
+QLabel *nameLabel(const QString &text, int pointSize, int cap) {
+  QLabel *l = label(text, pointSize, true);
+  // A wrapped label beside a stretch gets a narrow share: keep short names whole.
+  l->setMinimumWidth(std::min(l->fontMetrics().horizontalAdvance(text) + 4, cap));
+  return l;
+}
+
 QLabel *pill(const QString &text, const QColor &color, const QString &objectName) {
   auto *p = new QLabel(text);
+  // Its own height, centred in a taller row.
+  p->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
   if (!objectName.isEmpty()) p->setObjectName(objectName);
   QColor tint = color;
   tint.setAlphaF(0.14);

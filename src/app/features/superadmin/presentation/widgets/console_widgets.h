@@ -32,6 +32,8 @@ QFrame *kpiCard(UiIcon icon, const QColor &color, const QString &subtitle, const
 // A rounded pill of text on a tint of its colour.
 QLabel *pill(const QString &text, const QColor &color, const QString &objectName = {});
 QLabel *label(const QString &text, int pointSize = 10, bool bold = false, const QColor &color = QColor());
+// A name in a row of its own: kept on one line up to `cap` pixels, wrapped beyond.
+QLabel *nameLabel(const QString &text, int pointSize, int cap = 360);
 
 // Numbers and amounts in the Polish forms (grouped digits; "12,50 PLN").
 QString polishNumber(qint64 n);
