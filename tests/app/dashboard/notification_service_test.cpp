@@ -1,8 +1,11 @@
 // Local alerts and the device token through recording fakes of the platform.
 
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include "core/services/notifications/notification_service.h"
+#include "core/widgets/sarvel_toast.h"
+#include "features/data_sync/application/realtime_providers.h"
 #include "platform/storage/preferences.h"
 #include "support/test_support.h"
 
@@ -128,6 +131,37 @@ TEST(NotificationService, TheTokenRowIsWrittenOnlyWithPushConfiguredAndASignedIn
   const int asked = push->permissionRequests;
   await(quiet->initialize());
   EXPECT_EQ(push->permissionRequests, asked);
+}
+
+// Another workstation's change reaches the service and the window, and the
+// settings' switch silences both.
+TEST(NotificationService, AnotherWorkstationsChangeAlertFollowsTheSwitch) {
+  auto prefs = std::make_shared<MemoryPreferences>();
+  auto local = std::make_shared<RecordingNotifications>();
+  auto service = std::make_shared<NotificationService>(prefs, local);
+  await(service->initialize());
+  platform::state::ProviderContainer container({notificationServiceProvider.overrideWithValue(service)});
+  const auto present = container.read(syncNotificationPresenterProvider);
+  QWidget window;
+  window.resize(640, 480);
+  window.show();
+  SarvelToast::dismiss();
+  LogCapture log;
+
+  await(service->toggleNotifications(false));
+  present("Chrzty", "Zaktualizowano wpis (stacja: Biuro)", "baptisms");
+  processEventsUntil([] { return false; }, 50);
+  EXPECT_TRUE(local->shown.isEmpty());
+  EXPECT_FALSE(SarvelToast::activeNotification().value());
+  EXPECT_FALSE(log.contains("Zaktualizowano wpis"));
+
+  await(service->toggleNotifications(true));
+  present("Chrzty", "Zaktualizowano wpis (stacja: Biuro)", "baptisms");
+  ASSERT_TRUE(processEventsUntil([&] { return local->shown.size() == 1; }, 1000));
+  EXPECT_EQ(local->shown.first(), qMakePair(QStringLiteral("Chrzty"), QStringLiteral("Zaktualizowano wpis (stacja: Biuro)")));
+  ASSERT_TRUE(SarvelToast::activeNotification().value());
+  SarvelToast::dismiss();
+  SarvelToast::hideCurrentBar();
 }
 
 }  // namespace
