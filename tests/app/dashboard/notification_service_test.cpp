@@ -133,15 +133,19 @@ TEST(NotificationService, TheTokenRowIsWrittenOnlyWithPushConfiguredAndASignedIn
   EXPECT_EQ(push->permissionRequests, asked);
 }
 
-// Another workstation's change reaches the service and the window, and the
-// settings' switch silences both.
+// Another workstation's change reaches the system's notifications, or the
+// window when there are none, and the settings' switch silences both.
 TEST(NotificationService, AnotherWorkstationsChangeAlertFollowsTheSwitch) {
+  const auto presenterOf = [](std::shared_ptr<NotificationService> service) {
+    auto container = std::make_shared<platform::state::ProviderContainer>(
+        std::vector<platform::state::Override>{notificationServiceProvider.overrideWithValue(service)});
+    return std::make_pair(container, container->read(syncNotificationPresenterProvider));
+  };
   auto prefs = std::make_shared<MemoryPreferences>();
   auto local = std::make_shared<RecordingNotifications>();
   auto service = std::make_shared<NotificationService>(prefs, local);
   await(service->initialize());
-  platform::state::ProviderContainer container({notificationServiceProvider.overrideWithValue(service)});
-  const auto present = container.read(syncNotificationPresenterProvider);
+  const auto [container, present] = presenterOf(service);
   QWidget window;
   window.resize(640, 480);
   window.show();
@@ -159,7 +163,18 @@ TEST(NotificationService, AnotherWorkstationsChangeAlertFollowsTheSwitch) {
   present("Chrzty", "Zaktualizowano wpis (stacja: Biuro)", "baptisms");
   ASSERT_TRUE(processEventsUntil([&] { return local->shown.size() == 1; }, 1000));
   EXPECT_EQ(local->shown.first(), qMakePair(QStringLiteral("Chrzty"), QStringLiteral("Zaktualizowano wpis (stacja: Biuro)")));
-  ASSERT_TRUE(SarvelToast::activeNotification().value());
+  EXPECT_FALSE(SarvelToast::activeNotification().value()) << "the system shows it: not twice";
+
+  // No system notifications: the window shows it instead.
+  auto bare = std::make_shared<RecordingNotifications>();
+  bare->answer = false;
+  auto withoutSystem = std::make_shared<NotificationService>(prefs, bare);
+  await(withoutSystem->initialize());
+  const auto [other, presentInWindow] = presenterOf(withoutSystem);
+  presentInWindow("Śluby", "Zsynchronizowano 3 nowych wpisów (stacja: Biuro)", "marriages");
+  const auto shown = SarvelToast::activeNotification().value();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->message, QStringLiteral("Śluby: Zsynchronizowano 3 nowych wpisów (stacja: Biuro)"));
   SarvelToast::dismiss();
   SarvelToast::hideCurrentBar();
 }

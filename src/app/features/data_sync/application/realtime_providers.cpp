@@ -160,7 +160,9 @@ const platform::state::Provider<SyncNotificationPresenter> syncNotificationPrese
         if (!service || !service->enabled()) return;
         platform::state::detach(service->showLocalSyncAlert(title, body, payload));
         platform::system::printLine(QStringLiteral("[Notification] ") + title + QStringLiteral(": ") + body);
-        // Shown in the application's own window; with none on screen the line above is all.
+        // Without the system's notifications it shows in the application's own
+        // window; with no window on screen the line above is all.
+        if (service->localReady()) return;
         if (QWidget *window = syncNotificationWindow())
           SarvelToast::info(window, title.isEmpty() ? body : title + QStringLiteral(": ") + body, SarvelToast::kLongMs);
       };
