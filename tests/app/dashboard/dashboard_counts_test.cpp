@@ -5,9 +5,11 @@
 
 #include "app/dashboard/data_quality_fixture.h"
 #include "core/services/parish/current_parish_provider.h"
+#include "core/ui/shell_hooks.h"
 #include "data/local/app_database_provider.h"
 #include "features/dashboard_data/presentation/providers/dashboard_count_providers.h"
 #include "features/dashboard_data/presentation/providers/dashboard_providers.h"
+#include "features/dashboard_home/dashboard_home_feature.h"
 #include "features/parish_setup/presentation/providers/parish_setup_provider.h"
 #include "support/db_rows.h"
 
@@ -96,6 +98,25 @@ TEST(DashboardCounts, ChangingTheYearMovesTheYearCountsAndLeavesTheTotals) {
   container->notifier(selectedSacramentYearProvider).setState(2024);
   ASSERT_TRUE(processEventsUntil([&] { return container->read(marriagesYearCountProvider).valueOrNull() == 1; }));
   EXPECT_EQ(container->read(marriagesTotalCountProvider).valueOrNull(), 1);
+}
+
+// The splash's pre-warm starts the dashboard's figures: once it has run, the
+// first look at a count finds its value instead of a loading state.
+TEST(DashboardCounts, TheSplashPreWarmStartsTheCountsBeforeTheDashboardLooks) {
+  const auto saved = shellHooks().prewarmDashboard;
+  shellHooks().prewarmDashboard = nullptr;
+  installDashboardShellHooks();
+  ASSERT_TRUE(shellHooks().prewarmDashboard);
+  DataQualityDatabase local;
+  local.baptism("b1", "1/2026", "Jan", "A", at(2026, 3, 3, 10, 0, 0));
+  auto warmed = countsContainer(local, QStringLiteral("p1"));
+  shellHooks().prewarmDashboard(*warmed);
+  processEventsUntil([] { return false; }, 300);
+  EXPECT_EQ(warmed->read(baptismsYearCountProvider).valueOrNull(), 1);
+  EXPECT_EQ(warmed->read(funeralsYearCountProvider).valueOrNull(), 0);
+  auto cold = countsContainer(local, QStringLiteral("p1"));
+  EXPECT_FALSE(cold->read(baptismsYearCountProvider).valueOrNull().has_value()) << "without it the first look waits";
+  shellHooks().prewarmDashboard = saved;
 }
 
 }  // namespace

@@ -6,8 +6,12 @@
 
 #include <QMouseEvent>
 #include <QTest>
+#include <QApplication>
+#include <QClipboard>
 
+#include "core/services/parish/current_parish_provider.h"
 #include "core/services/updates/auto_update_service.h"
+#include "core/widgets/sarvel_toast.h"
 #include "features/dashboard_data/presentation/pages/realtime_sync_test_widget.h"
 #include "features/dashboard_home/presentation/pages/dashboard_home_page.h"
 #include "features/dashboard_home/presentation/widgets/app_health_status_dialog.h"
@@ -94,6 +98,38 @@ TEST(DashboardRules, TheHealthToneAndTheParishIdChip) {
   EXPECT_EQ(ParishIdChip::shownId(QString(18, u'b')), QString(8, u'b'));
   EXPECT_EQ(ParishIdChip::shownId(QString(17, u'c')), QString(17, u'c'));
   EXPECT_EQ(ParishIdChip::shownId(QString()), "—");
+}
+
+// The chip tells the whole id, copies it on a tap and says so; without a parish it does nothing.
+TEST(DashboardRules, TheParishIdChipCopiesTheWholeIdAndSaysSo) {
+  const QString id = QStringLiteral("3f2a9c1e-77aa-4b0e-9d1c-5e6f7a8b9c0d");
+  QApplication::clipboard()->setText(QStringLiteral("before"));
+  SarvelToast::dismiss();
+  {
+    platform::state::ProviderContainer none({currentParishProvider.overrideWithValue(std::optional<CurrentParishInfo>())});
+    ParishIdChip chip(none);
+    chip.show();
+    EXPECT_EQ(chip.text(), QStringLiteral("ID parafii: —"));
+    EXPECT_TRUE(chip.toolTip().isEmpty());
+    QTest::mouseClick(&chip, Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text(), "before");
+    EXPECT_FALSE(SarvelToast::activeNotification().value());
+  }
+  platform::state::ProviderContainer container(
+      {currentParishProvider.overrideWithValue(std::optional<CurrentParishInfo>(CurrentParishInfo{id, "Parafia", {}, {}}))});
+  QWidget window;
+  window.resize(400, 200);
+  auto *chip = new ParishIdChip(container, &window);
+  window.show();
+  EXPECT_EQ(chip->text(), QStringLiteral("ID parafii: 3f2a9c1e"));
+  EXPECT_EQ(chip->toolTip(), QStringLiteral("Pełne ID: ") + id + QStringLiteral("\nDotknij, aby skopiować"));
+  QTest::mouseClick(chip, Qt::LeftButton);
+  EXPECT_EQ(QApplication::clipboard()->text(), id);
+  const auto shown = SarvelToast::activeNotification().value();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->message, QStringLiteral("Skopiowano ID parafii do schowka"));
+  SarvelToast::dismiss();
+  SarvelToast::hideCurrentBar();
 }
 
 TEST(DashboardRules, TheClockCardShowsWholeSecondsFromTwoOn) {

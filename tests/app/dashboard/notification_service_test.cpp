@@ -1,8 +1,11 @@
 // Local alerts and the device token through recording fakes of the platform.
 
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include "core/services/notifications/notification_service.h"
+#include "core/widgets/sarvel_toast.h"
+#include "features/data_sync/application/realtime_providers.h"
 #include "platform/storage/preferences.h"
 #include "support/test_support.h"
 
@@ -128,6 +131,52 @@ TEST(NotificationService, TheTokenRowIsWrittenOnlyWithPushConfiguredAndASignedIn
   const int asked = push->permissionRequests;
   await(quiet->initialize());
   EXPECT_EQ(push->permissionRequests, asked);
+}
+
+// Another workstation's change reaches the system's notifications, or the
+// window when there are none, and the settings' switch silences both.
+TEST(NotificationService, AnotherWorkstationsChangeAlertFollowsTheSwitch) {
+  const auto presenterOf = [](std::shared_ptr<NotificationService> service) {
+    auto container = std::make_shared<platform::state::ProviderContainer>(
+        std::vector<platform::state::Override>{notificationServiceProvider.overrideWithValue(service)});
+    return std::make_pair(container, container->read(syncNotificationPresenterProvider));
+  };
+  auto prefs = std::make_shared<MemoryPreferences>();
+  auto local = std::make_shared<RecordingNotifications>();
+  auto service = std::make_shared<NotificationService>(prefs, local);
+  await(service->initialize());
+  const auto [container, present] = presenterOf(service);
+  QWidget window;
+  window.resize(640, 480);
+  window.show();
+  SarvelToast::dismiss();
+  LogCapture log;
+
+  await(service->toggleNotifications(false));
+  present("Chrzty", "Zaktualizowano wpis (stacja: Biuro)", "baptisms");
+  processEventsUntil([] { return false; }, 50);
+  EXPECT_TRUE(local->shown.isEmpty());
+  EXPECT_FALSE(SarvelToast::activeNotification().value());
+  EXPECT_FALSE(log.contains("Zaktualizowano wpis"));
+
+  await(service->toggleNotifications(true));
+  present("Chrzty", "Zaktualizowano wpis (stacja: Biuro)", "baptisms");
+  ASSERT_TRUE(processEventsUntil([&] { return local->shown.size() == 1; }, 1000));
+  EXPECT_EQ(local->shown.first(), qMakePair(QStringLiteral("Chrzty"), QStringLiteral("Zaktualizowano wpis (stacja: Biuro)")));
+  EXPECT_FALSE(SarvelToast::activeNotification().value()) << "the system shows it: not twice";
+
+  // No system notifications: the window shows it instead.
+  auto bare = std::make_shared<RecordingNotifications>();
+  bare->answer = false;
+  auto withoutSystem = std::make_shared<NotificationService>(prefs, bare);
+  await(withoutSystem->initialize());
+  const auto [other, presentInWindow] = presenterOf(withoutSystem);
+  presentInWindow("Śluby", "Zsynchronizowano 3 nowych wpisów (stacja: Biuro)", "marriages");
+  const auto shown = SarvelToast::activeNotification().value();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->message, QStringLiteral("Śluby: Zsynchronizowano 3 nowych wpisów (stacja: Biuro)"));
+  SarvelToast::dismiss();
+  SarvelToast::hideCurrentBar();
 }
 
 }  // namespace

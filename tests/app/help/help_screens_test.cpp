@@ -175,6 +175,8 @@ TEST_F(HelpScreens, ASuccessfulSendEmptiesTheFormKeepsCategoryAndEmailAndListsBy
         CurrentParishInfo{QStringLiteral("0123456789abcdef0123"), QStringLiteral("P"), {}, {}});
   auto *page = openPage();
   EXPECT_EQ(page->findChild<QLabel *>(QStringLiteral("parishIdChip"))->text(), QStringLiteral("ID parafii: 01234567"));
+  EXPECT_EQ(page->findChild<QLabel *>(QStringLiteral("parishIdChip"))->toolTip(),
+            QStringLiteral("Pełne ID: 0123456789abcdef0123\nDotknij, aby skopiować"));
   const auto sendOne = [&](int category, const QString &subject) {
     find<QComboBox>(QStringLiteral("helpCategory"))->setCurrentIndex(category);
     type(QStringLiteral("helpName"), QStringLiteral("ks. Jan"));

@@ -6,6 +6,7 @@
 #include "core/widgets/sarvel_toast.h"
 
 #include "core/services/network/network_resilience_service.h"
+#include "core/services/notifications/notification_service.h"
 #include "core/services/parish/parish_asset_service.h"
 #include "core/services/parish/parish_asset_url_cache.h"
 #include "core/services/security/device_id_service.h"
@@ -151,10 +152,17 @@ QWidget *syncNotificationWindow() {
 }  // namespace
 
 const platform::state::Provider<SyncNotificationPresenter> syncNotificationPresenterProvider(
-    "syncNotificationPresenterProvider", [](const platform::state::Ref &) -> SyncNotificationPresenter {
-      return [](const QString &title, const QString &body, const QString &) {
+    "syncNotificationPresenterProvider", [](const platform::state::Ref &ref) -> SyncNotificationPresenter {
+      std::weak_ptr<NotificationService> notifications = ref.watch(notificationServiceProvider);
+      return [notifications](const QString &title, const QString &body, const QString &payload) {
+        // The settings' notification switch silences these alerts entirely.
+        const auto service = notifications.lock();
+        if (!service || !service->enabled()) return;
+        platform::state::detach(service->showLocalSyncAlert(title, body, payload));
         platform::system::printLine(QStringLiteral("[Notification] ") + title + QStringLiteral(": ") + body);
-        // Shown in the application's own window; with none on screen the line above is all.
+        // Without the system's notifications it shows in the application's own
+        // window; with no window on screen the line above is all.
+        if (service->localReady()) return;
         if (QWidget *window = syncNotificationWindow())
           SarvelToast::info(window, title.isEmpty() ? body : title + QStringLiteral(": ") + body, SarvelToast::kLongMs);
       };
@@ -173,6 +181,11 @@ const platform::state::Provider<std::shared_ptr<CrossDeviceSyncBroadcastService>
             co_return id;
           };
           hooks.showNotification = ref.watch(syncNotificationPresenterProvider);
+          std::weak_ptr<NotificationService> notifications = ref.watch(notificationServiceProvider);
+          hooks.subscribePushTopic = [notifications](const QString &parishId) {
+            if (const auto service = notifications.lock())
+              platform::state::detach(service->subscribeToParishTopic(parishId));
+          };
           setParishAssetBroadcastHooks(hooks);
           hooks.reloadParishSetup = realtimeReloadParishSetupOf(container);
           hooks.reloadLogo = realtimeReloadOf(container, appFeatures().hooks().reloadLogo);

@@ -28,6 +28,7 @@
 #include "core/theme/sarvel_tokens.h"
 #include "core/ui/glass_container.h"
 #include "core/ui/shell_hooks.h"
+#include "core/widgets/sarvel_toast.h"
 #include "features/dashboard_data/presentation/providers/dashboard_count_providers.h"
 #include "features/dashboard_data/presentation/providers/dashboard_providers.h"
 #include "features/dashboard_data/presentation/widgets/recent_sacrament_list_view.h"
@@ -738,7 +739,10 @@ void DatabaseHealthCard::rebuild() {
 ParishIdChip::ParishIdChip(ProviderContainer &container, QWidget *parent)
     : QLabel(parent), container_(container), ref_(container, [this] { refresh(); }) {
   setObjectName(QStringLiteral("parishIdChip"));
-  setCursor(Qt::PointingHandCursor);
+  setTextFormat(Qt::PlainText);
+  setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+  setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 10px; padding: 3px 9px; }")
+                    .arg(cssColor(withOpacity(currentTheme().scheme.primary, 0.10)), cssColor(currentTheme().scheme.primary)));
   refresh();
 }
 
@@ -751,13 +755,15 @@ void ParishIdChip::refresh() {
   const auto parish = ref_.watch(currentParishProvider);
   id_ = parish ? parish->id : QString();
   setText(QStringLiteral("ID parafii: ") + shownId(id_));
-  setToolTip(id_);
+  setToolTip(id_.isEmpty() ? QString() : QStringLiteral("Pełne ID: ") + id_ + QStringLiteral("\nDotknij, aby skopiować"));
+  setCursor(id_.isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
 }
 
 void ParishIdChip::mouseReleaseEvent(QMouseEvent *event) {
   QLabel::mouseReleaseEvent(event);
   if (id_.isEmpty()) return;
   QApplication::clipboard()->setText(id_);
+  if (isVisible()) SarvelToast::info(this, QStringLiteral("Skopiowano ID parafii do schowka"), SarvelToast::kLongMs);
 }
 
 // ---- recent activity -------------------------------------------------------

@@ -68,7 +68,7 @@ class HelpParishIdChip : public QLabel {
     const QString shown = id.isEmpty() ? QStringLiteral("—") : id.size() < 18 ? id : id.left(8);
     setText(QStringLiteral("ID parafii: ") + shown);
     if (!id.isEmpty()) {
-      setToolTip(id);
+      setToolTip(QStringLiteral("Pełne ID: ") + id + QStringLiteral("\nDotknij, aby skopiować"));
       setCursor(Qt::PointingHandCursor);
     }
     setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 10px; padding: 4px 10px; }")
