@@ -26,7 +26,7 @@ T run(QCoro::Task<T> &&task) {
 void seed(test::LocalBackend &backend, int parishes) {
   backend.resetData();
   backend.sql(QStringLiteral(
-                  "INSERT INTO public.parish_configurations (id, name, diocese, city) "
+                  "INSERT INTO public.parish_configurations (id, name, diocese, address_city) "
                   "SELECT 'p' || g, 'Parafia ' || g, CASE WHEN g % 7 = 0 THEN NULL ELSE 'Diecezja Kielecka' END, 'Kielce' "
                   "FROM generate_series(1, %1) g")
                   .arg(parishes));
