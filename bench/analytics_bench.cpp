@@ -3,7 +3,9 @@
 // members), the whole computation of the analytics page with 2 and with 50
 // comparison years. Prints, per case, the median wall time of five runs
 // (target 500 ms), the longest pause of the interface thread's event loop
-// while it ran and the interface thread's own CPU time (target 16 ms).
+// while it ran, the interface thread's longest CPU stretch between two ticks
+// of a 1 ms timer (target 16 ms; a loaded machine stretches the pause, not
+// this) and the interface thread's own CPU time for the whole computation.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,6 +15,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "bench_loop.h"
 #include "data/local/app_database.h"
 #include "data/local/app_database_provider.h"
 #include "data/local/database_folders.h"
@@ -126,24 +129,21 @@ void analyticsBenchParish(platform::sql::Database &db, int lastYear) {
 struct Figures {
   double wallMs = 0;
   double stallMs = 0;
+  double busyMs = 0;
   double uiCpuMs = 0;
 };
 
 Figures analyticsBenchOnce(platform::state::ProviderContainer &container) {
-  container.invalidate(comprehensiveAnalyticsProvider);
   QElapsedTimer wall;
   wall.start();
   const double cpu0 = analyticsBenchThreadCpuMs();
-  container.read(comprehensiveAnalyticsProvider);
-  QElapsedTimer gap;
-  gap.start();
-  double worst = 0;
-  while (!container.read(comprehensiveAnalyticsProvider).isData()) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    worst = std::max(worst, gap.nsecsElapsed() / 1e6);
-    gap.restart();
-  }
-  return {wall.nsecsElapsed() / 1e6, worst, analyticsBenchThreadCpuMs() - cpu0};
+  // The loop sleeps between events, so its CPU time is the page's own work.
+  const auto pause = bench::runLoopUntil([&] { return container.read(comprehensiveAnalyticsProvider).isData(); }, 600000,
+                                         [&] {
+                                           container.invalidate(comprehensiveAnalyticsProvider);
+                                           container.read(comprehensiveAnalyticsProvider);
+                                         });
+  return {wall.nsecsElapsed() / 1e6, pause.stallMs, pause.busyMs, analyticsBenchThreadCpuMs() - cpu0};
 }
 
 }  // namespace
@@ -177,8 +177,17 @@ int main(int argc, char **argv) {
       std::sort(v.begin(), v.end());
       return v[v.size() / 2];
     };
-    std::printf("comparison years %2d: wall %.1f ms, longest ui pause %.1f ms, ui cpu %.1f ms (median of %zu)\n", years,
-                median(&Figures::wallMs), median(&Figures::stallMs), median(&Figures::uiCpuMs), runs.size());
+    const auto worst = [&runs](double Figures::*field) {
+      double w = 0;
+      for (const Figures &f : runs) w = std::max(w, f.*field);
+      return w;
+    };
+    std::printf("comparison years %2d: wall %.1f ms (worst %.1f), longest ui pause %.1f ms (worst %.1f), "
+                "ui busy %.1f ms (worst %.1f), ui cpu %.1f ms (median of %zu)\n",
+                years, median(&Figures::wallMs), worst(&Figures::wallMs), median(&Figures::stallMs),
+                worst(&Figures::stallMs), median(&Figures::busyMs), worst(&Figures::busyMs), median(&Figures::uiCpuMs),
+                runs.size());
+    std::fflush(stdout);
   }
   subscription.cancel();
   return 0;

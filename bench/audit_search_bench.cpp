@@ -3,7 +3,10 @@
 // palette search per keystroke over 100,000 rows in each of the nine
 // searched tables (each keystroke a new text). The interface thread's own
 // CPU time is what a frame pays; the queries run on the database worker.
-// Target: a search within one 16 ms frame on the interface thread.
+// Target: a search within one 16 ms frame on the interface thread
+// ("ui_busy_ms": its longest CPU stretch between two ticks of a 1 ms timer;
+// "ui_stall_ms": the longest pause of its loop, which a loaded machine
+// stretches; "ui_thread_cpu_ms_worst": its whole CPU time for a keystroke).
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +14,7 @@
 #include <QTemporaryDir>
 #include <ctime>
 
+#include "bench_loop.h"
 #include "data/local/app_database.h"
 #include "data/local/database_folders.h"
 #include "features/audit_logs/data/repositories/audit_log_repository_impl.h"
@@ -28,17 +32,10 @@ double auditBenchThreadCpuMs() {
   return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
 }
 
+// A failed statement is thrown here rather than left to hang the run.
 template <typename T>
 T auditBenchRun(QCoro::Task<T> task) {
-  std::optional<T> out;
-  bool done = false;
-  auto run = [](QCoro::Task<T> t, std::optional<T> *o, bool *d) -> QCoro::Task<> {
-    o->emplace(co_await std::move(t));
-    *d = true;
-  };
-  platform::state::detach(run(std::move(task), &out, &done));
-  while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-  return std::move(*out);
+  return bench::runOnLoop(std::move(task));
 }
 
 struct AuditBenchDb {
@@ -50,7 +47,19 @@ struct AuditBenchDb {
     exec("INSERT INTO parishes (id, name, city, postal_code, created_at, updated_at) VALUES ('p1', 'P', 'C', '00-000', 0, 0)");
   }
   void exec(const QString &sql) { auditBenchRun(db->customStatement(sql)); }
-  void rows(const QString &table, const QString &columns, const QString &values, int count) {
+  // The given columns, and the other required ones (no default) empty or 0.
+  void rows(const QString &table, QString columns, QString values, int count) {
+    const QStringList given = (columns + QStringLiteral(", id, parish_id, created_at, updated_at")).split(u',');
+    QStringList named;
+    for (const QString &g : given) named << g.trimmed();
+    const auto info = auditBenchRun(db->customSelect(QStringLiteral("PRAGMA table_info(%1)").arg(table)));
+    for (int r = 0; r < info.rowCount(); ++r) {
+      const auto row = info.row(r);
+      const QString name = row.at(1).text();
+      if (named.contains(name) || row.at(3).integer() == 0 || !row.at(4).isNull()) continue;
+      columns += QStringLiteral(", ") + name;
+      values += row.at(2).text() == QLatin1String("TEXT") ? QStringLiteral(", ''") : QStringLiteral(", 0");
+    }
     exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) INSERT INTO %2 "
                         "(id, parish_id, created_at, updated_at, %3) SELECT '%2-' || i, 'p1', 0, 0, %4 FROM n")
              .arg(count - 1)
@@ -113,20 +122,33 @@ void BM_SearchPerKeystroke100000RowsPerTable(benchmark::State &state) {
   bench.rows("funerals", "deceased_first_name, deceased_last_name, death_date, funeral_date",
              "'Józef' || i, 'Wróbel' || i, 0, 0", n);
   bench.rows("families", "family_name, address_city", "'Rodzina' || i, 'Puck'", n);
-  bench.rows("family_card_people", "first_name, last_name, date_of_birth", "'Zofia' || i, 'Sowa' || i, 0", n);
-  bench.rows("intentions", "description, ordered_by, intention_date", "'Za zmarłych ' || i, 'Rodzina', 0", n);
+  // The persons of one card version, of the first household.
+  bench.rows("family_card_versions", "family_id, year", "'families-0', 2000", 1);
+  bench.rows("family_card_people", "first_name, last_name, date_of_birth, version_id",
+             "'Zofia' || i, 'Sowa' || i, 0, 'family_card_versions-0'", n);
+  bench.rows("intention_types", "name", "'Msza'", 1);
+  bench.rows("intentions", "description, ordered_by, intention_date, intention_type_id",
+             "'Za zmarłych ' || i, 'Rodzina', 0, 'intention_types-0'", n);
   bench.rows("masses", "mass_time, mass_date", "'18:00', 0", n);
   SpotlightSearchService service(bench.db);
   const QStringList typed = {"ż", "żu", "żur", "żure", "żurek", "k", "ko", "kow", "kowa", "kowal"};
   int i = 0;
-  double worstUi = 0;
+  double worstUi = 0, worstStall = 0, worstBusy = 0;
   for (auto _ : state) {
+    const QString text = typed[i++ % typed.size()];
     const double before = auditBenchThreadCpuMs();
-    auto items = auditBenchRun(service.search(std::nullopt, QStringLiteral("p1"), typed[i++ % typed.size()]));
+    double stall = 0, busy = 0;
+    // The loop sleeps between events, so the thread's CPU time is the search's own.
+    auto items = bench::runMadeOnLoop([&] { return service.search(std::nullopt, QStringLiteral("p1"), text); }, &stall,
+                                      &busy);
     worstUi = std::max(worstUi, auditBenchThreadCpuMs() - before);
+    worstStall = std::max(worstStall, stall);
+    worstBusy = std::max(worstBusy, busy);
     benchmark::DoNotOptimize(items);
   }
   state.counters["ui_thread_cpu_ms_worst"] = worstUi;
+  state.counters["ui_busy_ms"] = worstBusy;
+  state.counters["ui_stall_ms"] = worstStall;
 }
 BENCHMARK(BM_SearchPerKeystroke100000RowsPerTable)->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -1,24 +1,34 @@
 // Parish backups at size: a parish of 100,000 rows packed into the archive
 // and restored by merging and by replacing, each stage timed with the
-// process's peak memory after it, beside `sqlite3 .backup` and `zip` of the
-// same database as the baseline; and a quick snapshot of a 200 MB database
-// while another connection keeps writing.
+// process's peak memory during it, beside `sqlite3 .backup` and `zip` of the
+// same database as the baseline (and `unzip` with `sqlite3 .restore` for the
+// restores); and a quick snapshot of a 200 MB database while another
+// connection keeps writing.
+// Stages: the tables read on the database worker, the CSV and archive made
+// on the interface thread (timed alone from the same tables), the archive
+// opened, and the restore's transaction on the worker. "ui_busy_ms" is the
+// interface thread's longest CPU stretch between two ticks of a 1 ms timer.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <atomic>
 #include <sys/resource.h>
 #include <map>
+#include <set>
 #include <thread>
 
 #include <sqlite3.h>
 
+#include "bench_loop.h"
+#include "core/services/backup/parish_backup_archive.h"
 #include "core/services/backup/parish_backup_service.h"
+#include "peak_memory.h"
 #include "core/services/backup/quick_backup_service.h"
 #include "data/local/app_database.h"
 #include "data/local/database_folders.h"
@@ -29,28 +39,13 @@ using namespace sarvel;
 
 namespace {
 
+// A failed statement is thrown here rather than left to hang the run.
 template <typename T>
 T backupBenchRun(QCoro::Task<T> task) {
-  std::optional<T> out;
-  bool done = false;
-  auto run = [](QCoro::Task<T> t, std::optional<T> *o, bool *d) -> QCoro::Task<> {
-    o->emplace(co_await std::move(t));
-    *d = true;
-  };
-  platform::state::detach(run(std::move(task), &out, &done));
-  while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-  return std::move(*out);
+  return bench::runOnLoop(std::move(task));
 }
 
-void backupBenchRun(QCoro::Task<> task) {
-  bool done = false;
-  auto run = [](QCoro::Task<> t, bool *d) -> QCoro::Task<> {
-    co_await std::move(t);
-    *d = true;
-  };
-  platform::state::detach(run(std::move(task), &done));
-  while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-}
+void backupBenchRun(QCoro::Task<> task) { bench::runOnLoop(std::move(task)); }
 
 double peakMb() {
   rusage usage{};
@@ -79,6 +74,7 @@ struct BackupBenchDb {
   }
   void exec(const QString &sql) { backupBenchRun(db->customStatement(sql)); }
   std::map<QString, int> filled;
+  std::set<QString> filling;
 
   // The SQL of one column's value in row i: keys and numbers from i, references
   // to the parent's rows, the parish everywhere.
@@ -91,7 +87,8 @@ struct BackupBenchDb {
       const QString parent = c.constraint.section(' ', 1, 1).section('(', 0, 0);
       if (parent == QLatin1String("parishes") || parent == QLatin1String("parish_configurations"))
         return QStringLiteral("'parish-1'");
-      if (parent == info.sqlName()) return QStringLiteral("NULL");
+      // A reference back to a table being filled (the two ends of a cycle) stays empty.
+      if (parent == info.sqlName() || filling.count(parent)) return QStringLiteral("NULL");
       if (!filled.count(parent)) fill(parent, 1);
       return QStringLiteral("'%1-' || (i % %2)").arg(parent).arg(filled[parent]);
     }
@@ -110,6 +107,7 @@ struct BackupBenchDb {
   // `count` rows of the table made by one statement.
   void fill(const QString &table, int count, const std::function<QString(const platform::sql::ColumnInfo &)> &override = {}) {
     const auto &info = backupBenchTable(table);
+    filling.insert(table);
     QStringList names, values;
     for (const auto &c : info.columns()) {
       names << platform::sql::quoteIdentifier(c.sqlName);
@@ -117,9 +115,11 @@ struct BackupBenchDb {
       values << (special.isEmpty() ? valueOf(c, info) : special);
     }
     exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                        "INSERT INTO %2 (%3) SELECT %4 FROM n")
+                        // A table filled before as a parent keeps its rows.
+                        "INSERT OR IGNORE INTO %2 (%3) SELECT %4 FROM n")
              .arg(count - 1)
              .arg(table, names.join(','), values.join(',')));
+    filling.erase(table);
     filled[table] = count;
   }
   // The parish and its configuration, "parish-1".
@@ -145,33 +145,85 @@ void BM_BackupAndRestore100000Rows(benchmark::State &state) {
   BackupBenchDb bench;
   seedParish(bench);
   auto service = std::make_shared<ParishBackupServiceImpl>(bench.db, nullptr);
+  using bench::peakMemoryMb;
+  using bench::resetPeakMemory;
   for (auto _ : state) {
+    auto &c = state.counters;
+    double stall = 0, busy = 0;
+    resetPeakMemory();
     QElapsedTimer t;
     t.start();
-    const ParishBackupListItem item = backupBenchRun(service->createBackup(std::nullopt));
-    state.counters["create_ms"] = double(t.elapsed());
-    state.counters["create_peak_mb"] = peakMb();
-    state.counters["archive_mb"] = double(item.bytes->size()) / 1048576.0;
-    t.restart();
-    backupBenchRun(service->restoreBackupFromZipBytes(*item.bytes, ParishBackupRestoreMode::upsert, std::nullopt, {}));
-    state.counters["restore_upsert_ms"] = double(t.elapsed());
-    state.counters["restore_upsert_peak_mb"] = peakMb();
-    t.restart();
-    backupBenchRun(service->restoreBackupFromZipBytes(*item.bytes, ParishBackupRestoreMode::replaceAll, std::nullopt, {}));
-    state.counters["restore_replace_ms"] = double(t.elapsed());
-    state.counters["restore_replace_peak_mb"] = peakMb();
+    const ParishBackupListItem item =
+        bench::runMadeOnLoop([&service] { return service->createBackup(std::nullopt); }, &stall, &busy);
+    c["create_ms"] = double(t.nsecsElapsed()) / 1e6;
+    c["create_peak_mb"] = peakMemoryMb();
+    c["create_ui_busy_ms"] = busy;
+    c["archive_mb"] = double(item.bytes->size()) / 1048576.0;
 
-    // Baseline: the database file copied by SQLite and zipped by the tool.
-    QTemporaryDir out;
+    // The archive opened: the restore's first stage, on the interface thread.
+    resetPeakMemory();
     t.restart();
-    QProcess::execute(QStringLiteral("sqlite3"),
-                      {bench.path, QStringLiteral(".backup '%1'").arg(out.filePath(QStringLiteral("copy.sqlite")))});
-    QProcess::execute(QStringLiteral("zip"), {QStringLiteral("-q"), QStringLiteral("-j"), out.filePath(QStringLiteral("copy.zip")),
-                                              out.filePath(QStringLiteral("copy.sqlite"))});
-    const double baseline = double(t.elapsed());
-    state.counters["baseline_ms"] = baseline;
-    state.counters["baseline_zip_mb"] = double(QFile(out.filePath(QStringLiteral("copy.zip"))).size()) / 1048576.0;
-    state.counters["create_vs_baseline"] = state.counters["create_ms"] / std::max(1.0, baseline);
+    const ParishBackupContents contents = ParishBackupZip::read(*item.bytes);
+    c["open_archive_ms"] = double(t.nsecsElapsed()) / 1e6;
+    c["open_archive_peak_mb"] = peakMemoryMb();
+    // The archive made again from the same tables: the backup's stage on the interface thread.
+    resetPeakMemory();
+    t.restart();
+    std::vector<std::pair<QString, QString>> csv;
+    for (const auto &table : contents.tables) csv.emplace_back(table.table, backupCsv(table.rows));
+    const QByteArray again = ParishBackupZip::encode({}, csv, contents.tables, contents.manifest);
+    c["pack_ms"] = double(t.nsecsElapsed()) / 1e6;
+    c["pack_peak_mb"] = peakMemoryMb();
+    c["read_tables_ms"] = std::max(0.0, c["create_ms"] - c["pack_ms"]);
+    benchmark::DoNotOptimize(again);
+
+    resetPeakMemory();
+    t.restart();
+    bench::runMadeOnLoop(
+        [&service, &item] {
+          return service->restoreBackupFromZipBytes(*item.bytes, ParishBackupRestoreMode::upsert, std::nullopt, {});
+        },
+        &stall, &busy);
+    c["restore_upsert_ms"] = double(t.nsecsElapsed()) / 1e6;
+    c["restore_upsert_peak_mb"] = peakMemoryMb();
+    c["restore_upsert_ui_busy_ms"] = busy;
+    c["upsert_write_ms"] = std::max(0.0, c["restore_upsert_ms"] - c["open_archive_ms"]);
+    resetPeakMemory();
+    t.restart();
+    bench::runMadeOnLoop(
+        [&service, &item] {
+          return service->restoreBackupFromZipBytes(*item.bytes, ParishBackupRestoreMode::replaceAll, std::nullopt, {});
+        },
+        &stall, &busy);
+    c["restore_replace_ms"] = double(t.nsecsElapsed()) / 1e6;
+    c["restore_replace_peak_mb"] = peakMemoryMb();
+    c["restore_replace_ui_busy_ms"] = busy;
+    // The replace makes a safety backup first, as long as a backup.
+    c["replace_write_ms"] = std::max(0.0, c["restore_replace_ms"] - c["create_ms"] - c["open_archive_ms"]);
+
+    // Baseline: the database file copied by SQLite and zipped by the tool, then unzipped and restored.
+    QTemporaryDir out;
+    const QString copy = out.filePath(QStringLiteral("copy.sqlite")), zipped = out.filePath(QStringLiteral("copy.zip"));
+    t.restart();
+    QProcess::execute(QStringLiteral("sqlite3"), {bench.path, QStringLiteral(".backup '%1'").arg(copy)});
+    c["baseline_backup_ms"] = double(t.nsecsElapsed()) / 1e6;
+    t.restart();
+    QProcess::execute(QStringLiteral("zip"), {QStringLiteral("-q"), QStringLiteral("-j"), zipped, copy});
+    c["baseline_zip_ms"] = double(t.nsecsElapsed()) / 1e6;
+    const double baseline = c["baseline_backup_ms"] + c["baseline_zip_ms"];
+    c["baseline_ms"] = baseline;
+    c["baseline_zip_mb"] = double(QFile(zipped).size()) / 1048576.0;
+    c["database_mb"] = double(QFile(copy).size()) / 1048576.0;
+    QDir(out.path()).mkdir(QStringLiteral("back"));
+    t.restart();
+    QProcess::execute(QStringLiteral("unzip"), {QStringLiteral("-q"), QStringLiteral("-o"), zipped, QStringLiteral("-d"),
+                                                out.filePath(QStringLiteral("back"))});
+    QProcess::execute(QStringLiteral("sqlite3"), {out.filePath(QStringLiteral("restored.sqlite")),
+                                                  QStringLiteral(".restore '%1'").arg(out.filePath(QStringLiteral("back/copy.sqlite")))});
+    c["baseline_restore_ms"] = double(t.nsecsElapsed()) / 1e6;
+    c["create_vs_baseline"] = c["create_ms"] / std::max(1.0, baseline);
+    c["upsert_vs_baseline"] = c["restore_upsert_ms"] / std::max(1.0, double(c["baseline_restore_ms"]));
+    c["replace_vs_baseline"] = c["restore_replace_ms"] / std::max(1.0, double(c["baseline_restore_ms"]));
   }
 }
 BENCHMARK(BM_BackupAndRestore100000Rows)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -209,8 +261,12 @@ void BM_Snapshot200MbWhileWriting(benchmark::State &state) {
   for (auto _ : state) {
     QElapsedTimer t;
     t.start();
-    const auto copy = backupBenchRun(quick.createSnapshot(QStringLiteral("bench")));
+    double stall = 0, busy = 0;
+    const auto copy =
+        bench::runMadeOnLoop([&quick] { return quick.createSnapshot(QStringLiteral("bench")); }, &stall, &busy);
     state.counters["snapshot_ms"] = double(t.elapsed());
+    state.counters["snapshot_ui_busy_ms"] = busy;
+    state.counters["snapshot_ui_stall_ms"] = stall;
     state.counters["snapshot_ok"] = copy ? 1 : 0;
   }
   stop = true;

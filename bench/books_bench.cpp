@@ -1,7 +1,7 @@
 // The register books at 300, 2,000 and 10,000 entries, made as the printouts
 // page makes them (the register's list copied, put in the book's order and
 // laid out on threads of their own): wall time, pages,
-// file size and the process's peak memory after each, and the longest gap
+// file size and the process's peak memory during each (from a reset), and the longest gap
 // between the ticks of a 5 ms timer on the interface thread meanwhile (goal:
 // under 50 ms). Then the first page of a book of about 700 pages rendered
 // from its bytes, as the preview shows it (goal: within 1 s).
@@ -19,6 +19,7 @@
 #include "app/printouts/certificates_fixture.h"
 #include "core/printouts/pdf_worker.h"
 #include "features/printouts/data/datasources/pdf_generator_data_source.h"
+#include "peak_memory.h"
 #include "support/test_support.h"
 
 using namespace sarvel;
@@ -40,11 +41,7 @@ Funeral benchFuneral(int i) {
   return f;
 }
 
-long peakMemoryMb() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss / 1024;
-}
+long peakMemoryMb() { return long(bench::peakMemoryMb()); }
 
 struct BookRun {
   QByteArray bytes;
@@ -54,6 +51,7 @@ struct BookRun {
 
 BookRun runBook(const std::function<QCoro::Task<QByteArray>()> &start) {
   BookRun run;
+  bench::resetPeakMemory();
   QElapsedTimer clock;
   QElapsedTimer tick;
   QTimer timer;

@@ -3,7 +3,10 @@
 // answer of all nine counts (five of the year, four of the book) when the
 // dashboard opens, and each update after one new act is written, timed from
 // the write to the moved count. Besides the wall time, the longest pause of
-// the interface thread ("ui_stall_ms") and its own CPU time ("ui_cpu_ms").
+// the interface thread's loop ("ui_stall_ms"), its longest CPU stretch between
+// two ticks of a 1 ms timer ("ui_busy_ms", which a loaded machine does not
+// stretch) and its own CPU time ("ui_cpu_ms"). Goals: the first answer
+// under 100 ms, each update under 16 ms on the interface thread.
 
 #include <benchmark/benchmark.h>
 
@@ -52,7 +55,8 @@ struct DashboardBenchBooks {
     const qint64 to = platform::sql::toStoredSeconds(QDateTime(QDate(2026, 12, 31), QTime(12, 0), Qt::LocalTime));
     for (const auto &r : kRegisters) {
       const QString table = QString::fromLatin1(r.table);
-      test::insertRow(*local.db, table, {{"id", QStringLiteral("template")}, {"is_deleted", 1}});
+      test::insertRow(*local.db, table,
+                      {{"id", QStringLiteral("template")}, {"is_deleted", 1}, {"parish_id", QStringLiteral("p1")}});
       QStringList columns, values;
       const auto info = sarvel::bench::runOnLoop(local.db->customSelect(QStringLiteral("PRAGMA table_info(%1)").arg(table)));
       for (int i = 0; i < info.rowCount(); ++i) {
@@ -88,9 +92,14 @@ struct DashboardBenchBooks {
   }
 };
 
-DashboardBenchBooks &books() {
-  static DashboardBenchBooks b;
+// Closed before the application ends, while its loop can still run the close.
+std::unique_ptr<DashboardBenchBooks> &heldBooks() {
+  static std::unique_ptr<DashboardBenchBooks> b;
   return b;
+}
+DashboardBenchBooks &books() {
+  if (!heldBooks()) heldBooks() = std::make_unique<DashboardBenchBooks>();
+  return *heldBooks();
 }
 
 std::vector<const platform::state::StreamProvider<int> *> allCounts() {
@@ -99,39 +108,42 @@ std::vector<const platform::state::StreamProvider<int> *> allCounts() {
           &confirmationsTotalCountProvider, &marriagesTotalCountProvider,  &funeralsTotalCountProvider};
 }
 
-// Turns the loop until `done` holds; the longest pause of the loop meanwhile.
-template <typename F>
-double loopUntil(F done, int timeoutMs = 60000) {
-  QElapsedTimer limit, gap;
-  limit.start();
-  gap.start();
-  double worst = 0;
-  while (!done() && limit.elapsed() < timeoutMs) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    worst = std::max(worst, gap.nsecsElapsed() / 1e6);
-    gap.restart();
-  }
-  return worst;
+// Turns the loop until `done` holds (the loop sleeps between events, so its
+// CPU time is its own work); `begin` runs once the clocks run.
+sarvel::bench::LoopPause loopUntil(const std::function<bool()> &done, const std::function<void()> &begin = {}) {
+  return sarvel::bench::runLoopUntil(done, 60000, begin);
 }
 
 void BM_FirstAnswerOfNineCountsOver100000Acts(benchmark::State &state) {
   auto &b = books();
-  double stall = 0, cpu = 0;
+  double stall = 0, busy = 0, cpu = 0, worstMs = 0;
   for (auto _ : state) {
+    QElapsedTimer wall;
+    wall.start();
     const double cpuStart = sarvel::bench::threadCpuMs();
-    auto container = b.dashboard();
+    std::unique_ptr<ProviderContainer> container;
     std::vector<platform::state::ProviderSubscription> listening;
-    for (const auto *p : allCounts()) listening.push_back(container->listen(*p, [](const auto &, const auto &) {}));
-    stall = std::max(stall, loopUntil([&] {
-      for (const auto *p : allCounts())
-        if (!container->read(*p).valueOrNull()) return false;
-      return true;
-    }));
+    const auto pause = loopUntil(
+        [&] {
+          for (const auto *p : allCounts())
+            if (!container->read(*p).valueOrNull()) return false;
+          return true;
+        },
+        [&] {
+          // The dashboard opens: its providers made and listened to.
+          container = b.dashboard();
+          for (const auto *p : allCounts()) listening.push_back(container->listen(*p, [](const auto &, const auto &) {}));
+        });
+    worstMs = std::max(worstMs, wall.nsecsElapsed() / 1e6);
+    stall = std::max(stall, pause.stallMs);
+    busy = std::max(busy, pause.busyMs);
     cpu += sarvel::bench::threadCpuMs() - cpuStart;
     if (container->read(baptismsTotalCountProvider).valueOrNull() != kPerRegister / 3)
       state.SkipWithError("unexpected total");
   }
+  state.counters["worst_ms"] = worstMs;
   state.counters["ui_stall_ms"] = stall;
+  state.counters["ui_busy_ms"] = busy;
   state.counters["ui_cpu_ms"] = cpu / double(state.iterations());
 }
 BENCHMARK(BM_FirstAnswerOfNineCountsOver100000Acts)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
@@ -147,30 +159,50 @@ void BM_EachUpdateAfterOneNewAct(benchmark::State &state) {
     return true;
   });
   const qint64 now = platform::sql::toStoredSeconds(QDateTime::currentDateTime());
-  double stall = 0, cpu = 0;
+  double stall = 0, busy = 0, cpu = 0, worstMs = 0;
   int round = 0;
   for (auto _ : state) {
     const int before = container->read(baptismsYearCountProvider).valueOrNull().value_or(-1);
+    QElapsedTimer wall;
+    wall.start();
     const double cpuStart = sarvel::bench::threadCpuMs();
-    double writeStall = 0;
-    sarvel::bench::runOnLoop(
-        b.local.db->customStatement(
-            QStringLiteral("INSERT INTO baptisms (%1) SELECT %2 FROM (SELECT %3 AS i) AS n, baptisms AS t WHERE t.id = 'template'")
-                .arg(b.baptismColumns, QString(b.baptismValues).replace(QStringLiteral("%DATE%"), QString::number(now)),
-                     QString::number(1000000 + ++round))),
-        &writeStall);
-    stall = std::max({stall, writeStall, loopUntil([&] {
-                        return container->read(baptismsYearCountProvider).valueOrNull().value_or(-1) == before + 1;
-                      })});
+    const QString insert =
+        QStringLiteral("INSERT INTO baptisms (%1) SELECT %2 FROM (SELECT %3 AS i) AS n, baptisms AS t WHERE t.id = 'template'")
+            .arg(b.baptismColumns, QString(b.baptismValues).replace(QStringLiteral("%DATE%"), QString::number(now)),
+                 // A number the parish of the open dashboard gets ("p" || (i % 3 + 1)).
+                 QString::number(3000000 + 3 * ++round));
+    std::optional<QCoro::Task<qint64>> writing;
+    const auto pause = loopUntil(
+        [&] { return container->read(baptismsYearCountProvider).valueOrNull().value_or(-1) == before + 1; },
+        [&] { writing.emplace(b.local.db->customStatement(insert)); });
+    worstMs = std::max(worstMs, wall.nsecsElapsed() / 1e6);
+    stall = std::max(stall, pause.stallMs);
+    busy = std::max(busy, pause.busyMs);
     cpu += sarvel::bench::threadCpuMs() - cpuStart;
+    // The write itself has ended when its count moved.
+    sarvel::bench::runOnLoop(std::move(*writing));
+    if (pause.timedOut) {
+      state.SkipWithError("count did not move");
+      break;
+    }
     if (container->read(baptismsYearCountProvider).valueOrNull() != before + 1) state.SkipWithError("count did not move");
   }
+  state.counters["worst_ms"] = worstMs;
   state.counters["ui_stall_ms"] = stall;
+  state.counters["ui_busy_ms"] = busy;
   state.counters["ui_cpu_ms"] = cpu / double(state.iterations());
-  sarvel::bench::runOnLoop(b.local.db->customStatement(QStringLiteral("DELETE FROM baptisms WHERE length(id) = length('baptisms-1000000')")));
+  sarvel::bench::runOnLoop(b.local.db->customStatement(QStringLiteral("DELETE FROM baptisms WHERE length(id) = length('baptisms-3000000')")));
 }
 BENCHMARK(BM_EachUpdateAfterOneNewAct)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 
 }  // namespace
 
-int main(int argc, char **argv) { return sarvel::bench::offscreenMain(argc, argv); }
+int main(int argc, char **argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  heldBooks().reset();
+  return 0;
+}

@@ -1,8 +1,11 @@
 // The data-quality scan of a large parish: 10,000 families with 40,000
 // members and 20,000 acts (about one row in twenty needing a correction).
 // The rows are examined on the database worker; "ui_stall_ms" is the longest
-// pause of the interface thread's event loop during a scan (target 16), and
-// "ui_cpu_ms" the interface thread's own CPU time for the whole scan.
+// pause of the interface thread's event loop during a scan, "ui_busy_ms" its
+// longest CPU stretch between two ticks of a 1 ms timer (target 16 for both;
+// a loaded machine stretches the pause, not the stretch), and "ui_cpu_ms" the
+// interface thread's own CPU time for the whole scan. The scan is started
+// once the clocks run, so what it does before its first wait counts.
 
 #include <QTemporaryDir>
 
@@ -26,7 +29,7 @@ struct DataQualityBenchParish {
     std::function<void(platform::sql::Connection &)> seed = [](platform::sql::Connection &c) {
       using platform::sql::SqlValue;
       c.execute(QStringLiteral("BEGIN"));
-      c.execute(QStringLiteral("INSERT INTO parishes (id, name) VALUES ('p1', 'Parafia')"));
+      c.execute(QStringLiteral("INSERT INTO parishes (id, name, city, postal_code, created_at, updated_at) VALUES ('p1', 'Parafia', 'C', '00-000', 0, 0)"));
       auto odd = [](int i) { return i % 20 == 0; };
       for (int f = 0; f < 10000; ++f) {
         const QString id = QStringLiteral("f%1").arg(f);
@@ -123,19 +126,21 @@ struct DataQualityBenchParish {
 void BM_ScanOf10000FamiliesAnd20000Acts(benchmark::State &state) {
   DataQualityBenchParish parish;
   DataQualityService service(parish.db);
-  double worstStall = 0, worstCpu = 0;
+  double worstStall = 0, worstCpu = 0, worstBusy = 0;
   DataQualityReport report;
   for (auto _ : state) {
-    double stall = 0;
+    double stall = 0, busy = 0;
     const double cpu = bench::threadCpuMs();
-    report = bench::runOnLoop(service.scanParishData(QStringLiteral("p1")), &stall);
+    report = bench::runMadeOnLoop([&service] { return service.scanParishData(QStringLiteral("p1")); }, &stall, &busy);
     worstCpu = std::max(worstCpu, bench::threadCpuMs() - cpu);
     worstStall = std::max(worstStall, stall);
+    worstBusy = std::max(worstBusy, busy);
   }
   state.counters["records"] = report.recordsScanned;
   state.counters["findings"] = double(report.issues.size());
   state.counters["score"] = report.score;
   state.counters["ui_stall_ms"] = worstStall;
+  state.counters["ui_busy_ms"] = worstBusy;
   state.counters["ui_cpu_ms"] = worstCpu;
 }
 BENCHMARK(BM_ScanOf10000FamiliesAnd20000Acts)->Unit(benchmark::kMillisecond)->Iterations(3);

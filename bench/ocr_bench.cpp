@@ -18,6 +18,7 @@
 #include "support/ocr_page_fixture.h"
 #include <QFile>
 #include "platform/crypto/crypto.h"
+#include "peak_memory.h"
 #include "support/test_support.h"
 
 using namespace sarvel;
@@ -70,6 +71,7 @@ void BM_Batch50LocalServer(benchmark::State &state) {
   auto client = std::make_shared<OcrRemoteDataSourceImpl>(server.toString());
   OcrRecognitionService service([client]() -> QCoro::Task<std::shared_ptr<OcrRemoteDataSource>> { co_return client; });
   for (auto _ : state) {
+    bench::resetPeakMemory();
     QElapsedTimer wall;
     wall.start();
     qint64 longestStall = 0;
@@ -101,7 +103,8 @@ void BM_Batch50LocalServer(benchmark::State &state) {
     state.counters["wall_s"] = double(wall.elapsed()) / 1000.0;
     state.counters["records"] = records;
     state.counters["ui_stall_ms"] = double(longestStall);
-    state.counters["peak_rss_mb"] = double(ocrBenchPeakRssKb()) / 1024.0;
+    state.counters["peak_rss_mb"] = bench::peakMemoryMb();
+    state.counters["process_peak_rss_mb"] = double(ocrBenchPeakRssKb()) / 1024.0;
   }
 }
 BENCHMARK(BM_Batch50LocalServer)->Iterations(1)->Unit(benchmark::kSecond);

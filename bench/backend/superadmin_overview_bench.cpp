@@ -1,6 +1,7 @@
 // The operators' console overview at 100, 1,000 and 5,000 parishes against
-// the local back end: the whole call (procedure, transport, reading) with the
-// cache cleared, and the reading of the answer alone.
+// the local back end: the procedure's own time inside PostgreSQL (server),
+// the whole call (procedure, transport, reading) with the cache cleared, and
+// the client's reading of the answer alone.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -25,7 +26,7 @@ T run(QCoro::Task<T> &&task) {
 void seed(test::LocalBackend &backend, int parishes) {
   backend.resetData();
   backend.sql(QStringLiteral(
-                  "INSERT INTO public.parish_configurations (id, name, diocese, city) "
+                  "INSERT INTO public.parish_configurations (id, name, diocese, address_city) "
                   "SELECT 'p' || g, 'Parafia ' || g, CASE WHEN g % 7 = 0 THEN NULL ELSE 'Diecezja Kielecka' END, 'Kielce' "
                   "FROM generate_series(1, %1) g")
                   .arg(parishes));
@@ -51,9 +52,16 @@ double median(std::vector<double> v) {
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
   auto &backend = test::LocalBackend::shared();
-  std::printf("%-9s %14s %14s %10s\n", "parishes", "call ms (med)", "read ms (med)", "answer KB");
+  std::printf("%-9s %16s %14s %14s %10s\n", "parishes", "server ms (med)", "call ms (med)", "read ms (med)", "answer KB");
   for (int parishes : {100, 1000, 5000}) {
     seed(backend, parishes);
+    // The procedure timed where it runs, under the operator's claims.
+    backend.sql(QStringLiteral(
+        "CREATE OR REPLACE FUNCTION public.bench_overview_ms(claims text) RETURNS double precision LANGUAGE plpgsql AS $$ "
+        "DECLARE t0 timestamptz; r jsonb; BEGIN PERFORM set_config('request.jwt.claims', claims, true); "
+        "t0 := clock_timestamp(); r := public.get_superadmin_parish_overview(); "
+        "IF jsonb_typeof(r) IS DISTINCT FROM 'array' THEN RAISE EXCEPTION 'no list'; END IF; "
+        "RETURN extract(epoch FROM clock_timestamp() - t0) * 1000; END $$"));
     const QString id = backend.createUser(QStringLiteral("op@sarvel.example"), QStringLiteral("bench password 1"));
     backend.sql(QStringLiteral("UPDATE auth.users SET raw_app_meta_data = raw_app_meta_data || '{\"role\":\"superadmin\"}' "
                                "WHERE id = '%1'")
@@ -77,6 +85,17 @@ int main(int argc, char **argv) {
       if (list.size() != parishes) std::fprintf(stderr, "expected %d parishes, got %lld\n", parishes, qlonglong(list.size()));
     }
 
+    const QString claims = QString::fromStdString(
+        Json{{"sub", id.toStdString()}, {"role", "authenticated"}, {"email", "op@sarvel.example"},
+             {"app_metadata", Json{{"role", "superadmin"}}}}
+            .dump());
+    std::vector<double> server;
+    for (int i = 0; i < 5; ++i) {
+      const Json r = backend.sql(QStringLiteral("SELECT public.bench_overview_ms('%1') AS ms").arg(claims));
+      const Json &ms = r.at(0).at("ms");
+      server.push_back(ms.is_string() ? std::stod(ms.get<std::string>()) : ms.get<double>());
+    }
+
     // The answer as the procedure gives it, read again and again.
     auto query = client->rpc(QStringLiteral("get_superadmin_parish_overview"), Json::object());
     const Json answer = run(query.execute()).data;
@@ -90,7 +109,9 @@ int main(int argc, char **argv) {
       for (const Json &p : answer) list.append(SuperadminParishOverview::fromJson(p));
       reads.push_back(t.nsecsElapsed() / 1e6);
     }
-    std::printf("%-9d %14.1f %14.2f %10.0f\n", parishes, median(calls), median(reads), kb);
+    std::printf("%-9d %16.1f %14.1f %14.2f %10.0f\n", parishes, median(server), median(calls), median(reads), kb);
+    std::fflush(stdout);
   }
+  backend.sql(QStringLiteral("DROP FUNCTION public.bench_overview_ms(text)"));
   return 0;
 }
