@@ -305,7 +305,11 @@ void UploadedScansArchiveDialog::rebuild() {
   }
   if (clear_) clear_->setVisible(!records_.empty());
   while (QLayoutItem *item = gridLayout_->takeAt(0)) {
-    if (QWidget *w = item->widget()) w->deleteLater();
+    // Hidden at once: until its deletion an old card would stand over the new grid.
+    if (QWidget *w = item->widget()) {
+      w->hide();
+      w->deleteLater();
+    }
     delete item;
   }
   if (loading_) {

@@ -17,6 +17,7 @@
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/presentation/widgets/liquid_hover_expand_button.h"
 #include "core/presentation/widgets/sarvel_circle_logo.h"
+#include "core/presentation/widgets/ui_icon.h"
 #include "platform/state/tasks.h"
 
 namespace sarvel {
@@ -103,7 +104,9 @@ ScanCard::ScanCard(UploadedScanRecord record, ScanBytesLoader loader, std::funct
   meta_->setStyleSheet(QStringLiteral("font-size: 11px; color: palette(placeholder-text);"));
   column->addWidget(meta_);
   auto *actions = new QHBoxLayout;
-  auto *open = new QPushButton(QStringLiteral("⛶ Podgląd"), this);
+  // A drawn eye: the fonts of this platform have no glyph for the expand sign.
+  auto *open = new QPushButton(QStringLiteral("Podgląd"), this);
+  open->setIcon(UiIcon(WidgetIcon::eye).icon(16, palette().color(QPalette::ButtonText)));
   open->setObjectName(QStringLiteral("scanCardOpen"));
   connect(open, &QPushButton::clicked, this, [this] { if (onOpen_) onOpen_(); });
   actions->addWidget(open, 1);
