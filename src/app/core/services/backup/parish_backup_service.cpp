@@ -8,6 +8,7 @@
 #include <map>
 
 #include "core/error/exceptions.h"
+#include "core/printouts/pdf_worker.h"
 #include "core/providers/supabase_provider.h"
 #include "core/services/backup/parish_backup_archive.h"
 #include "core/services/backup/parish_encrypted_backup.h"
@@ -499,16 +500,12 @@ QCoro::Task<ParishBackupListItem> ParishBackupServiceImpl::createBackupNow(std::
     co_return co_await reading;
   };
   auto reading = database->transaction<std::vector<BackupTableRows>>(body);
-  const std::vector<BackupTableRows> tables = co_await reading;
+  std::vector<BackupTableRows> tables = co_await reading;
 
   ParishBackupManifest manifest;
   manifest.createdAt = createdAt;
   manifest.parishId = parishId;
-  std::vector<std::pair<QString, QString>> csv;
-  for (const auto &t : tables) {
-    manifest.modules.push_back({t.table, qint64(t.rows.size())});
-    csv.emplace_back(t.table, backupCsv(t.rows));
-  }
+  for (const auto &t : tables) manifest.modules.push_back({t.table, qint64(t.rows.size())});
   for (const auto &t : tables) {
     if (t.table != QLatin1String("parish_configurations") || t.rows.empty()) continue;
     // The configuration of this parish; a database of several keeps them all.
@@ -530,8 +527,21 @@ QCoro::Task<ParishBackupListItem> ParishBackupServiceImpl::createBackupNow(std::
   if (client) {
     if (const auto user = client->auth().currentUser()) manifest.createdByUserId = user->id;
   }
-  QByteArray bytes = ParishBackupZip::encode(images, csv, tables, manifest);
-  if (password && !password->trimmed().isEmpty()) bytes = ParishEncryptedBackup::encrypt(password->trimmed(), bytes);
+  // The sheets, the archive and its encryption take seconds for a large parish:
+  // they are made on a worker, and the tables are freed there too.
+  std::optional<QString> key;
+  if (password && !password->trimmed().isEmpty()) key = password->trimmed();
+  auto packed = std::make_shared<QByteArray>();
+  auto packing = runOnWorker([packed, images, tables = std::move(tables), manifest, key]() mutable {
+    std::vector<std::pair<QString, QString>> csv;
+    for (const auto &t : tables) csv.emplace_back(t.table, backupCsv(t.rows));
+    QByteArray archive = ParishBackupZip::encode(images, csv, tables, manifest);
+    if (key) archive = ParishEncryptedBackup::encrypt(*key, archive);
+    *packed = std::move(archive);
+    tables.clear();
+  });
+  co_await packing;
+  QByteArray bytes = std::move(*packed);
 
   ParishBackupListItem item{storagePath, createdAt, qint64(bytes.size()), bytes, false};
   try {
@@ -636,11 +646,19 @@ QCoro::Task<> ParishBackupServiceImpl::restoreNow(QByteArray bytes, ParishBackup
                                                   std::optional<QString> password, ParishBackupRestoreOptions options) {
   auto self = shared_from_this();
   auto database = database_;
+  std::optional<QString> key;
   if (ParishEncryptedBackup::isEncrypted(bytes)) {
     if (!password || password->trimmed().isEmpty()) throw ParishBackupPasswordRequiredException();
-    bytes = ParishEncryptedBackup::decrypt(bytes, password->trimmed());
+    key = password->trimmed();
   }
-  ParishBackupContents contents = ParishBackupZip::read(bytes);
+  // Decrypted and unpacked on a worker; its errors come back here as they are.
+  auto opened = std::make_shared<ParishBackupContents>();
+  auto opening = runOnWorker([opened, archive = std::move(bytes), key]() mutable {
+    if (key) archive = ParishEncryptedBackup::decrypt(archive, *key);
+    *opened = ParishBackupZip::read(archive);
+  });
+  co_await opening;
+  ParishBackupContents contents = std::move(*opened);
   const ParishBackupManifest &manifest = contents.manifest;
 
   auto finding = parishIdSafe();
