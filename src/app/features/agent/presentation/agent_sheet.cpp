@@ -181,7 +181,7 @@ QString templateGlyph(const QString &icon) {
   if (icon == QLatin1String("bolt")) return QStringLiteral("⚡");
   if (icon == QLatin1String("wifi_off")) return QStringLiteral("⊘");
   if (icon == QLatin1String("folder_shared")) return QStringLiteral("🗂");
-  return QStringLiteral("?");
+  return QStringLiteral("❓");  // also "help" and "help_outline"
 }
 
 // The strip over the panel's left edge that resizes it.
