@@ -1,21 +1,28 @@
 // The panel on screen: Enter sends and Shift+Enter breaks the line, the
 // proposal card writes only on "Zapisz" and then shows what was done, and
-// the bubble lays out tables and numbered lists. Shots go to the temporary
+// the bubble lays out tables and numbered lists, and everything fits the
+// narrowest panel and the dialog. Shots go to the temporary
 // folder "agent_panel".
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
 
 #include "app/intention_data/intention_fixture.h"
 #include "core/providers/repository_providers.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/services/platform/platform_providers.h"
+#include "core/services/security/user_scope_controller.h"
+#include "core/widgets/elided_button.h"
 #include "data/local/app_database_provider.h"
 #include "features/agent/application/agent_provider.h"
 #include "features/agent/application/agent_write_hooks.h"
@@ -24,6 +31,7 @@
 #include "features/agent/presentation/agent_sheet.h"
 #include "features/agent_actions/agent_actions_feature.h"
 #include "features/intentions/data/repositories/intention_repository_impl.h"
+#include "platform/json/json.h"
 #include "platform/storage/preferences.h"
 
 namespace sarvel {
@@ -43,6 +51,8 @@ struct AgentPanelTest : test::IntentionDatabase {
   std::unique_ptr<ProviderContainer> container;
   std::unique_ptr<QWidget> window;
   AgentSheet *sheet = nullptr;
+  // A conversation already in the cache when the panel opens.
+  std::vector<AgentMessage> cached;
 
   void SetUp() override {
     IntentionDatabase::SetUp();
@@ -57,6 +67,13 @@ struct AgentPanelTest : test::IntentionDatabase {
         agentBackendProvider.overrideWithValue(nullptr),
         agentServiceProvider.overrideWithValue(std::make_shared<AgentService>(nullptr, nullptr)),
     });
+    if (!cached.empty()) {
+      QStringList entries;
+      for (const AgentMessage &m : cached) entries << json::dump(m.toJson());
+      prefs->setValue(QString::fromLatin1(AgentNotifier::kMessagesKey) + QLatin1Char('.') +
+                          container->read(currentDatabaseScopeProvider),
+                      entries);
+    }
     window = std::make_unique<QWidget>();
     window->resize(1280, 820);
     sheet = new AgentSheet(*container, true, [] {}, window.get());
@@ -142,6 +159,134 @@ TEST_F(AgentPanelTest, ARejectedProposalWritesNothingAndStaysClosed) {
   EXPECT_EQ(find<QWidget>(QStringLiteral("agentProposalDone"))->property("text").toString(), QStringLiteral("Odrzucono"));
   EXPECT_EQ(find<QPushButton>(QStringLiteral("agentProposalSave")), nullptr);
   EXPECT_EQ(written(), 0);
+}
+
+// A long answer with a table, a list and chips whose labels do not fit a
+// narrow panel on one line.
+struct AgentPanelFitTest : AgentPanelTest {
+  AgentPanelFitTest() {
+    AgentMessage a = AgentMessage::local(
+        QStringLiteral("**Intencje na przyszły tydzień:**\n"
+                       "| Lp. | Termin | Intencja | Zamawiający | Status |\n|---|---|---|---|---|\n"
+                       "| 1 | 14.01.2027, 07:00 | Za śp. Jana Kowalskiego w pierwszą rocznicę śmierci | Rodzina "
+                       "Kowalskich z ulicy Długiej | nieopłacona |\n"
+                       "1. Sprawdzić, czy w tym terminie nie ma już zamówionej intencji zbiorowej w kościele filialnym\n"
+                       "Najbliższe wolne terminy w dni powszednie to poniedziałek i wtorek rano, a w niedzielę "
+                       "dopiero msza o godzinie osiemnastej."),
+        AgentMessageRole::assistant, QStringLiteral("s1"), QStringLiteral("fit_a1"),
+        {AgentAction::navigation("n1", "Otwórz księgę intencji mszalnych parafii", "/intentions", "calendar"),
+         AgentAction::navigation("n2", "Przejdź do wydruków i zaświadczeń kancelarii", "/printouts", "print")});
+    a.toolCalls = {AgentToolCall{QStringLiteral("t1"), QStringLiteral("search_records")},
+                   AgentToolCall{QStringLiteral("t2"), QStringLiteral("get_dashboard_summary")}};
+    a.inputTokens = 1200;
+    a.outputTokens = 3400;
+    a.latencyMs = 12345;
+    cached = {a};
+  }
+
+  QScrollArea *conversation() { return find<QScrollArea>(QStringLiteral("agentMessageList")); }
+
+  // Every bubble, card, cell and button of the conversation lies within the
+  // viewport's width, wrapped text gets the height it needs, and the proposal's
+  // buttons show their whole text.
+  void expectFits(AgentSheet *panel, const QString &when, std::optional<int> bubbleLimit = std::nullopt) {
+    test::processEventsUntil([] { return false; }, 50);
+    auto *scroll = panel->findChild<QScrollArea *>(QStringLiteral("agentMessageList"));
+    ASSERT_NE(scroll, nullptr);
+    QWidget *viewport = scroll->viewport();
+    EXPECT_LE(scroll->widget()->width(), viewport->width()) << when.toStdString();
+    EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << when.toStdString();
+    static const QStringList names = {QStringLiteral("agentMessage_"),    QStringLiteral("agentUserBubble"),
+                                      QStringLiteral("agentAssistantBubble"), QStringLiteral("agentProposal"),
+                                      QStringLiteral("agentAction_"),     QStringLiteral("agentTableRow"),
+                                      QStringLiteral("agentTableCell"),   QStringLiteral("agentCopyMessage"),
+                                      QStringLiteral("agentBubbleText"),  QStringLiteral("agentToolCalls")};
+    int checked = 0;
+    for (QWidget *w : scroll->widget()->findChildren<QWidget *>()) {
+      const QString name = w->objectName();
+      if (!w->isVisibleTo(scroll->widget()) ||
+          std::none_of(names.begin(), names.end(), [&](const QString &n) { return name.startsWith(n); }))
+        continue;
+      ++checked;
+      const QRect r(w->mapTo(viewport, QPoint(0, 0)), w->size());
+      EXPECT_GE(r.left(), 0) << name.toStdString() << " " << when.toStdString();
+      EXPECT_LE(r.right(), viewport->width() - 1) << name.toStdString() << " " << when.toStdString();
+      if (bubbleLimit && (name == QLatin1String("agentUserBubble") || name == QLatin1String("agentAssistantBubble"))) {
+        EXPECT_LE(w->width(), *bubbleLimit) << name.toStdString() << " " << when.toStdString();
+      }
+    }
+    EXPECT_GE(checked, 12) << when.toStdString();
+    for (QLabel *l : scroll->widget()->findChildren<QLabel *>()) {
+      if (l->isVisibleTo(scroll->widget()) && l->wordWrap()) {
+        EXPECT_GE(l->height(), l->heightForWidth(l->width())) << l->text().left(40).toStdString() << " " << when.toStdString();
+      }
+    }
+    for (const char *button : {"agentProposalSave", "agentProposalReject"}) {
+      auto *b = panel->findChild<QPushButton *>(QString::fromLatin1(button));
+      ASSERT_NE(b, nullptr) << button;
+      EXPECT_GE(b->width(), b->sizeHint().width()) << button << " " << when.toStdString();
+    }
+  }
+};
+
+TEST_F(AgentPanelFitTest, TheConversationFitsTheNarrowestPanelAndTheDialog) {
+  sheet->sendText(QStringLiteral("1. Za śp. Jana Kowalskiego, 2. O zdrowie dla rodziny. Zamawia Rodzina Kowalskich, terminy "
+                                 "pasują."));
+  waitIdle(3);
+  test::processEventsUntil([&] { return find<QPushButton>(QStringLiteral("agentProposalSave")) != nullptr; }, 2000);
+  ASSERT_EQ(state().messages.size(), 3u);
+
+  struct Case {
+    double stored;
+    const char *shotName;
+  };
+  for (const Case c : {Case{AgentPanelWidthNotifier::kMin, "fit_narrow"}, Case{AgentPanelWidthNotifier::kInitial, "fit_default"}}) {
+    container->notifier(agentPanelWidthProvider).updateWidth(c.stored, 2000);
+    sheet->applyWidth();
+    ASSERT_EQ(sheet->width(), int(c.stored));
+    expectFits(sheet, QString::fromLatin1(c.shotName));
+    shot(sheet, QString::fromLatin1(c.shotName));
+    // The end of the conversation, with the proposal card.
+    conversation()->verticalScrollBar()->setValue(conversation()->verticalScrollBar()->maximum());
+    shot(sheet, QString::fromLatin1(c.shotName) + QStringLiteral("_end"));
+  }
+
+  // Below 960 the panel is a dialog; on a 500 wide window a bubble takes at
+  // most 82 % of the window (410), less than the 420 wide dialog.
+  window->resize(500, 820);
+  showAgentSheet(window.get(), *container);
+  auto *dialog = window->findChild<QDialog *>(QStringLiteral("agentSheetDialog"));
+  ASSERT_NE(dialog, nullptr);
+  auto *dialogSheet = dialog->findChild<AgentSheet *>();
+  ASSERT_NE(dialogSheet, nullptr);
+  test::processEventsUntil([&] { return dialogSheet->findChild<QPushButton *>(QStringLiteral("agentProposalSave")); }, 2000);
+  EXPECT_EQ(dialogSheet->width(), 420);
+  expectFits(dialogSheet, QStringLiteral("dialog"), 410);
+  shot(dialogSheet, QStringLiteral("fit_dialog"));
+  dialog->close();
+}
+
+TEST_F(AgentPanelTest, TheTemplateCardsFitTheNarrowestPanel) {
+  container->notifier(agentPanelWidthProvider).updateWidth(AgentPanelWidthNotifier::kMin, 2000);
+  sheet->applyWidth();
+  test::processEventsUntil([] { return false; }, 50);
+  auto *scroll = find<QScrollArea>(QStringLiteral("agentMessageList"));
+  QWidget *viewport = scroll->viewport();
+  EXPECT_LE(scroll->widget()->width(), viewport->width());
+  std::vector<ElidedPushButton *> cards;
+  for (QWidget *w : scroll->widget()->findChildren<QWidget *>())
+    if (w->objectName().startsWith(QLatin1String("agentTemplate_"))) cards.push_back(dynamic_cast<ElidedPushButton *>(w));
+  ASSERT_FALSE(cards.empty());
+  ASSERT_EQ(std::count(cards.begin(), cards.end(), nullptr), 0);
+  for (ElidedPushButton *card : cards) {
+    const QRect r(card->mapTo(viewport, QPoint(0, 0)), card->size());
+    EXPECT_GE(r.left(), 0) << card->objectName().toStdString();
+    EXPECT_LE(r.right(), viewport->width() - 1) << card->objectName().toStdString();
+    // A prompt too long for the card is cut but keeps its arrow.
+    EXPECT_TRUE(card->shownText().endsWith(QStringLiteral("›"))) << card->shownText().toStdString();
+  }
+  EXPECT_TRUE(std::any_of(cards.begin(), cards.end(), [](ElidedPushButton *c) { return c->shownText() != c->text(); }));
+  shot(sheet, QStringLiteral("templates_narrow"));
 }
 
 AgentMessage assistantMessage(const QString &content) {

@@ -1,15 +1,19 @@
 #include "features/agent/presentation/agent_message_bubble.h"
 
 #include <QClipboard>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/presentation/widgets/sarvel_circle_logo.h"
 #include "core/theme/app_theme.h"
+#include "core/widgets/elided_button.h"
+#include "core/widgets/flow_layout.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/agent/domain/agent_proposals.h"
 #include "features/agent/domain/agent_task_model.h"
@@ -44,12 +48,12 @@ QString iconGlyph(const AgentAction &a) {
   if (icon == QLatin1String("brightness_3")) return QStringLiteral("☾");
   if (icon == QLatin1String("people")) return QStringLiteral("👥");
   if (icon == QLatin1String("print")) return QStringLiteral("🖨");
-  if (icon == QLatin1String("content_copy")) return QStringLiteral("⧉");
+  if (icon == QLatin1String("content_copy")) return QStringLiteral("📋");
   if (icon == QLatin1String("translate")) return QStringLiteral("文");
   if (icon == QLatin1String("gavel")) return QStringLiteral("⚖");
   if (icon == QLatin1String("campaign")) return QStringLiteral("📣");
   if (icon == QLatin1String("task_alt")) return QStringLiteral("✔");
-  return a.type == QLatin1String("copy") ? QStringLiteral("⧉") : QStringLiteral("↗");
+  return a.type == QLatin1String("copy") ? QStringLiteral("📋") : QStringLiteral("↗");
 }
 
 QString moneyText(double v) { return QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')) + QStringLiteral(" zł"); }
@@ -102,7 +106,7 @@ void AgentMessageBubble::buildUser(const AgentMessage &m) {
   time->setStyleSheet(QStringLiteral("color: rgba(255,255,255,0.7); font-size: 9pt;"));
   time->setAlignment(Qt::AlignRight);
   col->addWidget(time);
-  bubble->setMaximumWidth(520);
+  bubble_ = bubble;
   row->addWidget(bubble, 0, Qt::AlignTop);
   auto *avatar = new QLabel(QStringLiteral("👤"), this);
   avatar->setFixedSize(24, 24);
@@ -150,13 +154,14 @@ QWidget *AgentMessageBubble::formattedText(const QString &content) {
                                                            "solid rgba(197,160,89,0.7); border-radius: 6px; }")
                                           : QStringLiteral("#agentTableRow { border: 1px solid rgba(120,120,120,0.35); "
                                                            "border-radius: 6px; }"));
-        auto *cells = new QHBoxLayout(rowBox);
+        // Cells run side by side and wrap onto further runs when the row is narrow.
+        auto *cells = new FlowLayout(rowBox, 8, 4, Qt::AlignLeft);
         cells->setContentsMargins(6, 3, 6, 3);
-        cells->setSpacing(8);
         for (const QString &cell : b.cells) {
           auto *l = richLabel(spansToHtml(parseSpans(cell, b.headerRow)), rowBox, 9);
+          l->setObjectName(QStringLiteral("agentTableCell"));
           l->setProperty("markup", QStringLiteral("cell"));
-          cells->addWidget(l, 1);
+          cells->addWidget(l);
         }
         col->addWidget(rowBox);
         break;
@@ -250,9 +255,12 @@ QWidget *AgentMessageBubble::proposalCard(const AgentMessage &m, const AgentActi
   auto *buttons = new QHBoxLayout();
   buttons->addStretch(1);
   if (a.state == AgentActionState::proposed) {
+    // The note takes its own line so that both buttons keep their room in a narrow panel.
     auto *note = new QLabel(QStringLiteral("Przygotowano do zapisu"), card);
+    note->setObjectName(QStringLiteral("agentProposalNote"));
+    note->setWordWrap(true);
     note->setStyleSheet(QStringLiteral("color: %1; font-size: 9pt;").arg(QLatin1String(kBubbleGold)));
-    buttons->insertWidget(0, note);
+    col->addWidget(note);
     auto *reject = new QPushButton(QStringLiteral("Odrzuć"), card);
     reject->setObjectName(QStringLiteral("agentProposalReject"));
     auto *save = new QPushButton(QStringLiteral("Zapisz"), card);
@@ -312,20 +320,21 @@ QWidget *AgentMessageBubble::actionChips(const AgentMessage &m) {
   auto *col = new QVBoxLayout(box);
   col->setContentsMargins(0, 0, 0, 0);
   col->setSpacing(5);
-  QHBoxLayout *chips = nullptr;
-  int inRow = 0;
+  FlowLayout *chips = nullptr;
   for (const AgentAction &a : m.actions) {
     if (a.isWriting()) {
       col->addWidget(proposalCard(m, a));
+      chips = nullptr;
       continue;
     }
-    if (!chips || inRow == 2) {
-      chips = new QHBoxLayout();
-      chips->setSpacing(5);
-      col->addLayout(chips);
-      inRow = 0;
+    if (!chips) {
+      auto *chipBox = new QWidget(box);
+      chipBox->setObjectName(QStringLiteral("agentActionChips"));
+      chips = new FlowLayout(chipBox, 5, 5, Qt::AlignLeft);
+      col->addWidget(chipBox);
     }
-    auto *chip = new QToolButton(box);
+    // One line per chip; a label longer than the bubble ends in an ellipsis.
+    auto *chip = new ElidedToolButton(box);
     chip->setObjectName(QStringLiteral("agentAction_") + a.id);
     chip->setProperty("actionType", a.type);
     chip->setText(iconGlyph(a) + QLatin1Char(' ') + a.label);
@@ -335,10 +344,9 @@ QWidget *AgentMessageBubble::actionChips(const AgentMessage &m) {
                                        "9px; font-weight: bold; font-size: 9pt; }"));
     const AgentMessage message = m;
     connect(chip, &QToolButton::clicked, this, [this, message, a] { tapAction(message, a); });
+    chip->setToolTip(a.label);
     chips->addWidget(chip);
-    ++inRow;
   }
-  if (chips) chips->addStretch(1);
   return box;
 }
 
@@ -346,6 +354,7 @@ void AgentMessageBubble::buildAssistant(const AgentMessage &m) {
   auto *row = static_cast<QHBoxLayout *>(layout());
   row->addWidget(new SarvelCircleLogo(24, std::nullopt, 0.9, this), 0, Qt::AlignTop);
   auto *bubble = new QFrame(this);
+  bubble_ = bubble;
   bubble->setObjectName(QStringLiteral("agentAssistantBubble"));
   const AppTheme &t = currentTheme();
   bubble->setStyleSheet(QStringLiteral("#agentAssistantBubble { background: %1; border: 1px solid %2; border-radius: 14px; "
@@ -355,7 +364,7 @@ void AgentMessageBubble::buildAssistant(const AgentMessage &m) {
   col->setContentsMargins(12, 8, 12, 6);
   col->setSpacing(4);
   if (m.reasoning && !m.reasoning->trimmed().isEmpty()) {
-    auto *toggle = new QToolButton(bubble);
+    auto *toggle = new ElidedToolButton(bubble);
     toggle->setObjectName(QStringLiteral("agentReasoningToggle"));
     toggle->setText(QStringLiteral("📖 Podstawa kanoniczna i analiza ▾"));
     toggle->setAutoRaise(true);
@@ -380,6 +389,7 @@ void AgentMessageBubble::buildAssistant(const AgentMessage &m) {
     for (const auto &c : m.toolCalls) names << QStringLiteral("🔍 ") + humanizeToolName(c.name);
     auto *tools = new QLabel(names.join(QStringLiteral("   ")), bubble);
     tools->setObjectName(QStringLiteral("agentToolCalls"));
+    tools->setWordWrap(true);
     col->addWidget(tools);
   }
   col->addWidget(formattedText(m.content));
@@ -390,12 +400,14 @@ void AgentMessageBubble::buildAssistant(const AgentMessage &m) {
     auto *figures = new QLabel(QStringLiteral("⏱ ") + measured, bubble);
     figures->setObjectName(QStringLiteral("agentMetadata"));
     figures->setStyleSheet(QStringLiteral("color: gray; font-size: 8pt;"));
-    meta->addWidget(figures);
+    figures->setWordWrap(true);
+    meta->addWidget(figures, 1);
+  } else {
+    meta->addStretch(1);
   }
-  meta->addStretch(1);
   auto *copy = new QToolButton(bubble);
   copy->setObjectName(QStringLiteral("agentCopyMessage"));
-  copy->setText(QStringLiteral("⧉ Kopiuj"));
+  copy->setText(QStringLiteral("📋 Kopiuj"));
   copy->setAutoRaise(true);
   const QString content = m.content;
   connect(copy, &QToolButton::clicked, this, [this, content] {
@@ -408,6 +420,29 @@ void AgentMessageBubble::buildAssistant(const AgentMessage &m) {
   meta->addWidget(time);
   col->addLayout(meta);
   row->addWidget(bubble, 1);
+  row->addStretch(0);
+}
+
+void AgentMessageBubble::fitToWindow() {
+  if (!bubble_) return;
+  // A bubble takes at most 82 % of the application window; the row it sits
+  // in bounds it further. A dialog counts by the window it was opened over.
+  const QWidget *host = window();
+  if (host == this) return;
+  if (const auto *dialog = qobject_cast<const QDialog *>(host); dialog && dialog->parentWidget())
+    host = dialog->parentWidget()->window();
+  const int limit = std::max(1, int(host->width() * 0.82));
+  if (bubble_->maximumWidth() != limit) bubble_->setMaximumWidth(limit);
+}
+
+void AgentMessageBubble::resizeEvent(QResizeEvent *event) {
+  QFrame::resizeEvent(event);
+  fitToWindow();
+}
+
+void AgentMessageBubble::showEvent(QShowEvent *event) {
+  QFrame::showEvent(event);
+  fitToWindow();
 }
 
 }  // namespace sarvel

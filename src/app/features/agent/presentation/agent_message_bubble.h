@@ -31,6 +31,10 @@ class AgentMessageBubble : public QFrame {
   static QString humanizeToolName(const QString &name);
   static QString timeText(const AgentMessage &message) { return message.createdAt.toString(QStringLiteral("HH:mm")); }
 
+ protected:
+  void resizeEvent(QResizeEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+
  private:
   void buildUser(const AgentMessage &m);
   void buildAssistant(const AgentMessage &m);
@@ -38,8 +42,10 @@ class AgentMessageBubble : public QFrame {
   QWidget *actionChips(const AgentMessage &m);
   QWidget *proposalCard(const AgentMessage &m, const AgentAction &a);
   void tapAction(const AgentMessage &m, const AgentAction &a);
+  void fitToWindow();
 
   AgentBubbleCallbacks callbacks_;
+  QFrame *bubble_ = nullptr;
 };
 
 }  // namespace sarvel

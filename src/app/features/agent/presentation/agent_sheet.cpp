@@ -21,6 +21,8 @@
 #include "core/services/platform/platform_providers.h"
 #include "core/theme/app_theme.h"
 #include "core/ui/router/app_router.h"
+#include "core/widgets/elided_button.h"
+#include "core/widgets/elided_label.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/agent/application/agent_provider.h"
 #include "features/agent/presentation/agent_message_bubble.h"
@@ -179,7 +181,7 @@ QString templateGlyph(const QString &icon) {
   if (icon == QLatin1String("bolt")) return QStringLiteral("⚡");
   if (icon == QLatin1String("wifi_off")) return QStringLiteral("⊘");
   if (icon == QLatin1String("folder_shared")) return QStringLiteral("🗂");
-  return QStringLiteral("?");
+  return QStringLiteral("❓");  // also "help" and "help_outline"
 }
 
 // The strip over the panel's left edge that resizes it.
@@ -254,6 +256,9 @@ QString AgentSheet::lang() const { return AgentNotifier::languageCode(container_
 
 double AgentSheet::windowWidth() const {
   const QWidget *w = window();
+  // The dialog is sized from the window it opens over, not from itself.
+  if (const auto *dialog = qobject_cast<const QDialog *>(w); dialog && dialog->parentWidget())
+    w = dialog->parentWidget()->window();
   return w && w != this ? w->width() : width();
 }
 
@@ -285,6 +290,13 @@ void AgentSheet::resizeEvent(QResizeEvent *event) {
 
 bool AgentSheet::eventFilter(QObject *watched, QEvent *event) {
   if (watched == window() && event->type() == QEvent::Resize) applyWidth();
+  if (watched == title_ && event->type() == QEvent::Resize) {
+    // In a narrow panel the badge gives way before the title is cut.
+    const int fullTitle = QFontMetrics(title_->font()).horizontalAdvance(title_->fullText()) + 2;
+    if (!badge_->isHidden() && title_->isElided()) badge_->hide();
+    else if (badge_->isHidden() && title_->width() >= fullTitle + badge_->sizeHint().width() + 8)
+      badge_->show();
+  }
   if (watched == input_ && event->type() == QEvent::KeyPress) {
     auto *key = static_cast<QKeyEvent *>(event);
     if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !(key->modifiers() & Qt::ShiftModifier)) {
@@ -319,16 +331,23 @@ void AgentSheet::build() {
   auto *titles = new QVBoxLayout();
   titles->setSpacing(0);
   auto *titleRow = new QHBoxLayout();
-  auto *title = new QLabel(QStringLiteral("<b>") + pickAgent(lang(), kTitle) + QStringLiteral("</b>"), header);
+  // Title and status give way with an ellipsis in a narrow panel.
+  auto *title = new ElidedLabel(pickAgent(lang(), kTitle), 1, header);
+  title_ = title;
+  title->installEventFilter(this);
   title->setObjectName(QStringLiteral("agentTitle"));
-  titleRow->addWidget(title);
+  QFont titleFont = title->font();
+  titleFont.setBold(true);
+  title->setFont(titleFont);
+  titleRow->addWidget(title, 1);
   auto *badge = new QLabel(pickAgent(lang(), kBadge), header);
+  badge_ = badge;
   badge->setObjectName(QStringLiteral("agentKpkBadge"));
   badge->setStyleSheet(QStringLiteral("background: rgba(197,160,89,0.18); color: #8A6A2E; border-radius: 6px; padding: 1px 6px; font-size: 8pt;"));
   titleRow->addWidget(badge);
-  titleRow->addStretch(1);
+  titleRow->addStretch(0);
   titles->addLayout(titleRow);
-  statusLine_ = new QLabel(header);
+  statusLine_ = new ElidedLabel(QString(), 1, header);
   statusLine_->setObjectName(QStringLiteral("agentStatusText"));
   statusLine_->setStyleSheet(QStringLiteral("color: %1; font-size: 9pt;").arg(withOpacity(theme.scheme.onSurface, 0.65).name(QColor::HexArgb)));
   titles->addWidget(statusLine_);
@@ -406,6 +425,7 @@ void AgentSheet::build() {
   emptySub->setStyleSheet(QStringLiteral("color: gray;"));
   empty->addWidget(emptySub);
   auto *templatesHeader = new QLabel(QStringLiteral("<b>") + pickAgent(lang(), kTemplatesHeader) + QStringLiteral("</b>"), emptyState_);
+  templatesHeader->setWordWrap(true);
   empty->addSpacing(8);
   empty->addWidget(templatesHeader);
   templates_ = new QVBoxLayout();
@@ -416,6 +436,7 @@ void AgentSheet::build() {
   typing_->setObjectName(QStringLiteral("agentTypingIndicator"));
   typing_->setText(pickAgent(lang(), kTyping) + QStringLiteral(" <span style=\"color:%1\">● ● ●</span>").arg(QLatin1String(kSheetGold)));
   typing_->setStyleSheet(QStringLiteral("background: rgba(197,160,89,0.12); border-radius: 10px; padding: 5px 10px;"));
+  typing_->setWordWrap(true);
   typing_->hide();
   list_->addWidget(typing_, 0, Qt::AlignLeft);
   list_->addStretch(1);
@@ -517,10 +538,12 @@ void AgentSheet::refreshEmptyState(const AgentState &s) {
   }
   int index = 0;
   for (const AgentPromptTemplate &t : container_.notifier(agentProvider).getPromptTemplates(s.selectedCategory)) {
-    auto *card = new QPushButton(emptyState_);
+    auto *card = new ElidedPushButton(emptyState_);
     card->setObjectName(QStringLiteral("agentTemplate_%1").arg(index++));
     card->setText(templateGlyph(t.icon) + QStringLiteral("   ") + t.localizedTitle(lang()) + QLatin1Char('\n') +
-                  fontMetrics().elidedText(t.localizedPrompt(lang()), Qt::ElideRight, 300) + QStringLiteral("   ›"));
+                  t.localizedPrompt(lang()) + QStringLiteral("   ›"));
+    card->setKeptEnding(QStringLiteral("   ›"));
+    card->setToolTip(t.localizedPrompt(lang()));
     card->setStyleSheet(QStringLiteral("QPushButton { text-align: left; border: 1px solid rgba(197,160,89,0.45); border-radius: 10px; padding: 8px 10px; }"));
     const QString prompt = t.prompt;  // always sent in Polish
     connect(card, &QPushButton::clicked, this, [this, prompt] { sendText(prompt); });
@@ -571,7 +594,7 @@ void AgentSheet::refresh() {
   const AgentState s = container_.read(agentProvider);
   const QString language = lang();
   const bool thinking = s.status == AgentStatus::thinking;
-  statusLine_->setText(statusText(s.status, int(s.messages.size()), language));
+  statusLine_->setFullText(statusText(s.status, int(s.messages.size()), language));
   avatarDot_->setVisible(thinking);
   clearButton_->setVisible(!s.messages.empty());
   refreshCategories(s);

@@ -24,6 +24,7 @@ class QWidget;
 class QHBoxLayout;
 
 namespace sarvel {
+class ElidedLabel;
 
 // The preferred panel width, kept in the preference store.
 class AgentPanelWidthNotifier : public platform::state::Notifier<double> {
@@ -83,7 +84,9 @@ class AgentSheet : public QFrame {
   platform::state::WidgetRef ref_;
   bool docked_;
   std::function<void()> onClose_;
-  QLabel *statusLine_ = nullptr;
+  ElidedLabel *statusLine_ = nullptr;
+  ElidedLabel *title_ = nullptr;
+  QLabel *badge_ = nullptr;
   QLabel *avatarDot_ = nullptr;
   QToolButton *clearButton_ = nullptr;
   QWidget *categoryBar_ = nullptr;

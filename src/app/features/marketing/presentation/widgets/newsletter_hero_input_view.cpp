@@ -13,7 +13,7 @@
 #include "core/presentation/widgets/sarvel_circle_logo.h"
 #include "features/marketing/presentation/providers/marketing_hub_provider.h"
 #include "features/marketing/presentation/widgets/animated_prompt_placeholder.h"
-#include "features/marketing/presentation/widgets/flow_layout.h"
+#include "core/widgets/flow_layout.h"
 #include "features/marketing/presentation/widgets/marketing_ui.h"
 #include "features/marketing/presentation/widgets/newsletter_templates_dialog.h"
 #include "platform/state/tasks.h"

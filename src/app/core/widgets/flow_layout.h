@@ -1,7 +1,9 @@
 #pragma once
 
 // A layout that places its items left to right and wraps them over as many
-// centred lines as the width needs.
+// lines as the width needs, each line centred or flush to one side. An item
+// wider than the whole line is narrowed to it (down to its minimum), and
+// items that wrap their own text get the height they need at that width.
 
 #include <QLayout>
 #include <QList>
@@ -10,7 +12,7 @@ namespace sarvel {
 
 class FlowLayout : public QLayout {
  public:
-  FlowLayout(QWidget *parent, int hSpacing, int vSpacing);
+  FlowLayout(QWidget *parent, int hSpacing, int vSpacing, Qt::Alignment lineAlignment = Qt::AlignHCenter);
   ~FlowLayout() override;
 
   void addItem(QLayoutItem *item) override;
@@ -19,7 +21,7 @@ class FlowLayout : public QLayout {
   QLayoutItem *takeAt(int index) override;
   Qt::Orientations expandingDirections() const override { return {}; }
   bool hasHeightForWidth() const override { return true; }
-  int heightForWidth(int width) const override { return arrange(QRect(0, 0, width, 0), true); }
+  int heightForWidth(int width) const override;
   QSize minimumSize() const override;
   QSize sizeHint() const override { return minimumSize(); }
   void setGeometry(const QRect &rect) override;
@@ -29,6 +31,7 @@ class FlowLayout : public QLayout {
   QList<QLayoutItem *> items_;
   int hSpacing_;
   int vSpacing_;
+  Qt::Alignment lineAlignment_;
 };
 
 }  // namespace sarvel
