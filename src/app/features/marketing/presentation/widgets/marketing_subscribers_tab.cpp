@@ -460,6 +460,9 @@ void MarketingSubscribersTab::rebuildList() {
   const QString sourceWord = mu::pick("Źródło", "Source", "Fonte", "Source");
   const QString todayWord = mu::pick("Dzisiaj", "Today", "Oggi", "Aujourd'hui");
   const int built = std::min(shownRows_, kShownRowLimit);
+  // Showing a widget lays its parent out at once; with the panel's layout off
+  // for the batch the rows are laid out once, on the posted layout request.
+  list_->setEnabled(false);
   for (int i = 0; i < built; ++i) {
     SubscriberRow *row = rowAt(i);
     row->bind(lastList_[static_cast<size_t>(shown[static_cast<size_t>(i)])], sourceWord, todayWord);
@@ -472,6 +475,7 @@ void MarketingSubscribersTab::rebuildList() {
   }
   if (shownRows_ > built) more_->setText(QStringLiteral("… +%1").arg(shownRows_ - built));
   more_->setVisible(shownRows_ > built);
+  list_->setEnabled(true);
 }
 
 void MarketingSubscribersTab::showAddSubscriberDialog() {
