@@ -281,6 +281,49 @@ TEST_F(MarketingPages, LongRecipientListBuildsOnlyTheFirstHundredRows) {
   EXPECT_EQ(tab->shownRows(), 11);  // osoba12 and osoba120..129
 }
 
+TEST_F(MarketingPages, FilterKeystrokesRebindTheSameRowWidgets) {
+  startHub();
+  for (int i = 0; i < 30; ++i) hub().addSubscriber(QStringLiteral("osoba%1@parafia.pl").arg(i), "", "");
+  open();
+  child<QPushButton>("marketingTab1")->click();
+  pause();
+  auto *tab = child<MarketingSubscribersTab>("marketingSubscribersTab");
+  auto visibleTitles = [tab] {
+    QStringList titles;
+    for (auto *row : tab->findChildren<QWidget *>("subscriberRow"))
+      if (row->isVisible()) titles << row->findChild<QLabel *>("subscriberTitle")->text();
+    return titles;
+  };
+  const QList<QWidget *> before = tab->findChildren<QWidget *>("subscriberRow");
+  ASSERT_EQ(before.size(), 30);
+  tab->searchField()->setText("osoba2");
+  pause();
+  EXPECT_EQ(visibleTitles(), (QStringList{"osoba29", "osoba28", "osoba27", "osoba26", "osoba25", "osoba24", "osoba23",
+                                          "osoba22", "osoba21", "osoba20", "osoba2"}));
+  tab->searchField()->setText("nikt");
+  pause();
+  EXPECT_TRUE(visibleTitles().isEmpty());
+  EXPECT_TRUE(findShown<QWidget>("subscriberRow") == nullptr);
+  tab->searchField()->clear();
+  pause();
+  EXPECT_EQ(tab->findChildren<QWidget *>("subscriberRow"), before) << "keystrokes reuse the rows";
+  EXPECT_EQ(visibleTitles().size(), 30);
+  EXPECT_EQ(visibleTitles().front(), "osoba29");
+
+  // A change of the hub list shows in the rows at once, consent style included.
+  hub().updateSubscriber("osoba29@parafia.pl", "Rada Parafialna", "Anna Nowak", false);
+  pause();
+  QWidget *first = before.front();
+  EXPECT_EQ(first->findChild<QLabel *>("subscriberTitle")->text(), "Anna Nowak");
+  EXPECT_EQ(first->findChild<QLabel *>("subscriberAvatar")->text(), "A");
+  EXPECT_EQ(first->findChild<QLabel *>("subscriberGroup")->text(), "Rada Parafialna");
+  EXPECT_EQ(first->findChild<QLabel *>("subscriberConsent")->text(), "Brak zgody RODO");
+  tab->setGroup("council");
+  pause();
+  EXPECT_EQ(visibleTitles(), QStringList{"Anna Nowak"});
+  page->grab().save(QDir::temp().filePath(QStringLiteral("mkt49-subscribers-pooled.png")));
+}
+
 TEST_F(MarketingPages, HistoryCardsSurviveAZeroGoalAndLoadIntoTheGenerator) {
   startHub();
   hub().addSubscriber("anna@parafia.pl", "Anna", "");

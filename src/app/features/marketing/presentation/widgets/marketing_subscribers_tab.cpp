@@ -9,8 +9,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
 
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/presentation/widgets/liquid_hover_expand_button.h"
@@ -75,7 +78,146 @@ QLabel *statCard(QWidget *host, QHBoxLayout *row, const QColor &tint, UiIcon ico
   return number;
 }
 
+// The query and the group chip, lower-cased once for a whole pass over the list.
+class SubscriberFilter {
+ public:
+  SubscriberFilter(const QString &query, const QString &groupKey)
+      : query_(query.toLower()), all_(groupKey == QLatin1String("all")) {
+    const SubscriberGroupChip *chip = &MarketingSubscribersTab::groups().front();
+    for (const auto &g : MarketingSubscribersTab::groups())
+      if (g.key == groupKey) chip = &g;
+    pl_ = chip->pl.toLower();
+    en_ = chip->en.toLower();
+    key_ = chip->key;
+  }
+  // The arguments are the entry's name, e-mail and group, already lower-cased.
+  bool accepts(const QString &name, const QString &email, const QString &group) const {
+    if (!query_.isEmpty() && !name.contains(query_) && !email.contains(query_) && !group.contains(query_)) return false;
+    return all_ || group.contains(pl_) || group.contains(en_) || group.contains(key_);
+  }
+
+ private:
+  QString query_, pl_, en_, key_;
+  bool all_;
+};
+
+// The row look lives on the list panel, parsed once, so a new row costs no
+// style-sheet parsing of its own.
+QString panelStyle() {
+  const QString primary = mu::primary().name();
+  return QStringLiteral(
+             "#subscribersPanel{background:white;border:1px solid #E2E8F0;border-radius:14px;}"
+             "QFrame#subscriberDivider{color:#EDF2F7;}"
+             "QLabel#subscriberAvatar{color:%1;background:#E6EDF6;border-radius:17px;}"
+             "QLabel#subscriberTitle{color:#1A202C;background:transparent;}"
+             "QLabel#subscriberGroup{color:#4A5568;background:#EDF2F7;border-radius:7px;padding:1px 7px;}"
+             "QLabel#subscriberLine{color:%3;background:transparent;}"
+             "QLabel#subscriberConsent[consent=\"true\"]{color:%2;background:#E3F4EA;border-radius:8px;padding:2px 8px;}"
+             "QLabel#subscriberConsent[consent=\"false\"]{color:#975A16;background:#FEF3C7;border-radius:8px;padding:2px 8px;}"
+             "QLabel#subscribersMore{color:%3;background:transparent;}"
+             "QToolButton#subscriberSendTest,QToolButton#subscriberEdit{border:none;color:%1;font-size:15px;padding:4px;}"
+             "QToolButton#subscriberRemove{border:none;color:%4;font-size:15px;padding:4px;}"
+             "QToolButton#subscriberSendTest:hover,QToolButton#subscriberEdit:hover,QToolButton#subscriberRemove:hover"
+             "{background:#EDF2F7;border-radius:6px;}")
+      .arg(primary, mu::green().name(), mu::muted().name(), mu::danger().name());
+}
+
+QLabel *styledLabel(const QString &objectName, double pointSize, int weight) {
+  auto *l = new QLabel;
+  l->setObjectName(objectName);
+  QFont f = l->font();
+  f.setPointSizeF(pointSize);
+  f.setWeight(static_cast<QFont::Weight>(weight));
+  l->setFont(f);
+  l->setTextFormat(Qt::PlainText);
+  return l;
+}
+
+void setTextIfChanged(QLabel *label, const QString &text) {
+  if (label->text() != text) label->setText(text);
+}
+
 }  // namespace
+
+// One pooled row of the list; rebound to another entry as the filter changes.
+class SubscriberRow : public QWidget {
+ public:
+  explicit SubscriberRow(MarketingSubscribersTab *tab, const std::function<void(int, const MarketingSubscriber &)> &act) {
+    setObjectName(QStringLiteral("subscriberRow"));
+    auto *r = new QHBoxLayout(this);
+    r->setContentsMargins(8, 8, 8, 8);
+    avatar_ = styledLabel(QStringLiteral("subscriberAvatar"), 11, 800);
+    avatar_->setFixedSize(34, 34);
+    avatar_->setAlignment(Qt::AlignCenter);
+    r->addWidget(avatar_);
+    auto *col = new QVBoxLayout;
+    col->setSpacing(2);
+    auto *titleRow = new QHBoxLayout;
+    title_ = styledLabel(QStringLiteral("subscriberTitle"), 10.5, 700);
+    titleRow->addWidget(title_);
+    group_ = styledLabel(QStringLiteral("subscriberGroup"), 8, 600);
+    titleRow->addWidget(group_);
+    titleRow->addStretch();
+    col->addLayout(titleRow);
+    line_ = styledLabel(QStringLiteral("subscriberLine"), 8.5, 400);
+    line_->setMinimumWidth(40);
+    col->addWidget(line_);
+    r->addLayout(col, 1);
+    consent_ = styledLabel(QStringLiteral("subscriberConsent"), 8, 700);
+    r->addWidget(consent_);
+    auto tool = [&](const QString &glyph, const QString &tip, const QString &objectName, int action) {
+      auto *b = new QToolButton;
+      b->setText(glyph);
+      b->setToolTip(tip);
+      b->setObjectName(objectName);
+      b->setCursor(Qt::PointingHandCursor);
+      QObject::connect(b, &QToolButton::clicked, tab, [this, act, action] { act(action, entry_); });
+      r->addWidget(b);
+    };
+    tool(QStringLiteral("➤"), mu::pick("Wyślij testowy biuletyn do tego odbiorcy", "Send test bulletin to this recipient",
+                                      "Invia bollettino di prova a questo destinatario", "Envoyer un bulletin de test à ce destinataire"),
+         QStringLiteral("subscriberSendTest"), 0);
+    tool(QStringLiteral("✎"), mu::pick("Edytuj dane odbiorcy", "Edit recipient details", "Modifica dati destinatario",
+                                      "Modifier les données du destinataire"),
+         QStringLiteral("subscriberEdit"), 1);
+    tool(QStringLiteral("🗑"), mu::pick("Usuń odbiorcę", "Remove recipient", "Elimina destinatario", "Supprimer le destinataire"),
+         QStringLiteral("subscriberRemove"), 2);
+  }
+
+  void bind(const MarketingSubscriber &e, const QString &sourceWord, const QString &todayWord) {
+    if (bound_ && e == entry_) return;
+    bound_ = true;
+    entry_ = e;
+    const QString email = subText(e, "email");
+    const QString name = subText(e, "name");
+    setProperty("email", email);
+    setTextIfChanged(avatar_, name.isEmpty() ? QStringLiteral("@") : name.left(1).toUpper());
+    setTextIfChanged(title_, name.isEmpty() ? email.section(QLatin1Char('@'), 0, 0) : name);
+    const QString group = subText(e, "group");
+    setTextIfChanged(group_, group.isEmpty() ? QStringLiteral("Parafianie") : group);
+    const QString source = subText(e, "source");
+    const QString date = subText(e, "date");
+    setTextIfChanged(line_, email + QStringLiteral(" • ") + sourceWord + QStringLiteral(": ") +
+                                (source.isEmpty() ? QStringLiteral("Sarvel") : source) + QStringLiteral(" • ") +
+                                (date.isEmpty() || date == QLatin1String("Dzisiaj") ? todayWord : date));
+    const bool consent = e.value(QStringLiteral("rodoConsent")).toBool();
+    setTextIfChanged(consent_, consent ? QStringLiteral("✓ RODO OK") : QStringLiteral("Brak zgody RODO"));
+    const QVariant was = consent_->property("consent");
+    if (!was.isValid() || was.toBool() != consent) {
+      consent_->setProperty("consent", consent);
+      // A property selector is matched at polish time only.
+      if (was.isValid()) {
+        consent_->style()->unpolish(consent_);
+        consent_->style()->polish(consent_);
+      }
+    }
+  }
+
+ private:
+  MarketingSubscriber entry_;
+  bool bound_ = false;
+  QLabel *avatar_, *title_, *group_, *line_, *consent_;
+};
 
 const std::vector<SubscriberGroupChip> &MarketingSubscribersTab::groups() {
   static const std::vector<SubscriberGroupChip> list = {
@@ -97,21 +239,11 @@ QString MarketingSubscribersTab::groupLabel(const QString &code, const Subscribe
 
 std::vector<MarketingSubscriber> MarketingSubscribersTab::filtered(const std::vector<MarketingSubscriber> &all,
                                                                    const QString &query, const QString &groupKey) {
-  const QString q = query.toLower();
-  const SubscriberGroupChip *chip = &groups().front();
-  for (const auto &g : groups())
-    if (g.key == groupKey) chip = &g;
-  const QString pl = chip->pl.toLower();
-  const QString en = chip->en.toLower();
+  const SubscriberFilter filter(query, groupKey);
   std::vector<MarketingSubscriber> out;
   for (const auto &s : all) {
-    const QString group = subText(s, "group").toLower();
-    if (!q.isEmpty() && !subText(s, "name").toLower().contains(q) && !subText(s, "email").toLower().contains(q) &&
-        !group.contains(q))
-      continue;
-    if (groupKey != QLatin1String("all") && !group.contains(pl) && !group.contains(en) && !group.contains(chip->key))
-      continue;
-    out.push_back(s);
+    if (filter.accepts(subText(s, "name").toLower(), subText(s, "email").toLower(), subText(s, "group").toLower()))
+      out.push_back(s);
   }
   return out;
 }
@@ -168,7 +300,7 @@ MarketingSubscribersTab::MarketingSubscribersTab(platform::state::ProviderContai
   search_->setStyleSheet(QStringLiteral("QLineEdit{border:1px solid #D5DCE5;border-radius:12px;padding:8px 10px;background:white;}"));
   connect(search_, &QLineEdit::textChanged, this, [this](const QString &t) {
     searchQuery_ = t;
-    rebuildList(lastList_);
+    rebuildList();
   });
   toolbar->addWidget(search_, 1);
   auto *exportButton = new Lhe(WidgetIcon::download, mu::pick("Eksport", "Export", "Esporta", "Exporter"), [this] { exportCsv(); },
@@ -209,10 +341,14 @@ MarketingSubscribersTab::MarketingSubscribersTab(platform::state::ProviderContai
 
   auto *panel = mu::card(host);
   panel->setObjectName(QStringLiteral("subscribersPanel"));
-  panel->setStyleSheet(QStringLiteral("#subscribersPanel{background:white;border:1px solid #E2E8F0;border-radius:14px;}"));
+  panel->setStyleSheet(panelStyle());
   list_ = new QVBoxLayout(panel);
   list_->setContentsMargins(6, 6, 6, 6);
   list_->setSpacing(0);
+  more_ = styledLabel(QStringLiteral("subscribersMore"), 9, 600);
+  more_->setAlignment(Qt::AlignCenter);
+  more_->hide();
+  list_->addWidget(more_);
   col->addWidget(panel);
   col->addStretch();
   setGroup(selectedGroup_);
@@ -231,7 +367,7 @@ void MarketingSubscribersTab::setGroup(const QString &key) {
     chips_->addWidget(b);
   }
   chips_->addStretch();
-  if (built_) rebuildList(lastList_);
+  if (built_) rebuildList();
 }
 
 void MarketingSubscribersTab::refresh() {
@@ -252,117 +388,94 @@ void MarketingSubscribersTab::refresh() {
   if (built_ && s.subscribers == lastList_) return;
   built_ = true;
   lastList_ = s.subscribers;
-  rebuildList(lastList_);
+  searchKeys_.clear();
+  searchKeys_.reserve(lastList_.size());
+  for (const auto &e : lastList_)
+    searchKeys_.push_back({subText(e, "name").toLower(), subText(e, "email").toLower(), subText(e, "group").toLower()});
+  rebuildList();
 }
 
-void MarketingSubscribersTab::rebuildList(const std::vector<MarketingSubscriber> &all) {
-  mu::clearLayout(list_);
-  const auto shown = filtered(all, searchQuery_, selectedGroup_);
+SubscriberRow *MarketingSubscribersTab::rowAt(int slot) {
+  while (static_cast<int>(rows_.size()) <= slot) {
+    // Rows go before the "more" line, each after its divider.
+    if (!rows_.empty()) {
+      auto *divider = new QFrame;
+      divider->setObjectName(QStringLiteral("subscriberDivider"));
+      divider->setFrameShape(QFrame::HLine);
+      list_->insertWidget(list_->indexOf(more_), divider);
+      dividers_.push_back(divider);
+    } else {
+      dividers_.push_back(nullptr);
+    }
+    auto *row = new SubscriberRow(this, [this](int action, const MarketingSubscriber &e) {
+      if (action == 0)
+        handleSendTest(subText(e, "email"));
+      else if (action == 1)
+        showEditSubscriberDialog(e);
+      else
+        handleDeleteSubscriber(e);
+    });
+    list_->insertWidget(list_->indexOf(more_), row);
+    rows_.push_back(row);
+  }
+  return rows_[static_cast<size_t>(slot)];
+}
+
+void MarketingSubscribersTab::rebuildList() {
+  const SubscriberFilter filter(searchQuery_, selectedGroup_);
+  std::vector<int> shown;
+  for (size_t i = 0; i < searchKeys_.size(); ++i) {
+    const auto &k = searchKeys_[i];
+    if (filter.accepts(k[0], k[1], k[2])) shown.push_back(static_cast<int>(i));
+  }
   shownRows_ = static_cast<int>(shown.size());
-  if (all.empty()) {
-    list_->addWidget(new EmptyStateView(AppIcon::people, mu::pick("Brak odbiorców biuletynu", "No bulletin recipients",
-                                                                  "Nessun destinatario del bollettino", "Aucun destinataire du bulletin"),
-                                        mu::pick("Baza newslettera jest pusta. Dodaj pierwszego odbiorcę lub zaimportuj parafian bezpośrednio z kartoteki.",
-                                                 "Newsletter list is empty. Add your first recipient or import parishioners directly from the parish registry.",
-                                                 "La lista è vuota. Aggiungi il primo destinatario o importa i parrocchiani dall'anagrafica parrocchiale.",
-                                                 "La liste de diffusion est vide. Ajoutez un premier destinataire ou importez directement depuis le registre paroissial."),
-                                        mu::pick("Importuj z Kartoteki", "Import from Registry", "Importa da Anagrafica", "Importer du Registre"),
-                                        [this] { handleImportFromParishioners(); }));
-    return;
+
+  enum { noEmptyState, noEntries, noMatch };
+  const int emptyKind = lastList_.empty() ? noEntries : shown.empty() ? noMatch : noEmptyState;
+  if (emptyKind != emptyKind_ || (emptyKind != noEmptyState && !emptyView_)) {
+    if (emptyView_) {
+      emptyView_->hide();
+      emptyView_->deleteLater();
+    }
+    emptyView_ = nullptr;
+    if (emptyKind == noEntries)
+      emptyView_ = new EmptyStateView(AppIcon::people, mu::pick("Brak odbiorców biuletynu", "No bulletin recipients",
+                                                                "Nessun destinatario del bollettino", "Aucun destinataire du bulletin"),
+                                      mu::pick("Baza newslettera jest pusta. Dodaj pierwszego odbiorcę lub zaimportuj parafian bezpośrednio z kartoteki.",
+                                               "Newsletter list is empty. Add your first recipient or import parishioners directly from the parish registry.",
+                                               "La lista è vuota. Aggiungi il primo destinatario o importa i parrocchiani dall'anagrafica parrocchiale.",
+                                               "La liste de diffusion est vide. Ajoutez un premier destinataire ou importez directement depuis le registre paroissial."),
+                                      mu::pick("Importuj z Kartoteki", "Import from Registry", "Importa da Anagrafica", "Importer du Registre"),
+                                      [this] { handleImportFromParishioners(); });
+    else if (emptyKind == noMatch)
+      emptyView_ = new EmptyStateView(AppIcon::people, mu::pick("Brak wyników wyszukiwania", "No search results", "Nessun risultato trovato", "Aucun résultat"),
+                                      mu::pick("Nie znaleziono odbiorców odpowiadających podanym kryteriom.",
+                                               "No recipients match the specified search criteria.",
+                                               "Nessun destinatario corrisponde ai criteri di ricerca impostati.",
+                                               "Aucun destinataire ne correspond aux critères de recherche."));
+    if (emptyView_) list_->insertWidget(0, emptyView_);
+    emptyKind_ = emptyKind;
   }
-  if (shown.empty()) {
-    list_->addWidget(new EmptyStateView(AppIcon::people, mu::pick("Brak wyników wyszukiwania", "No search results", "Nessun risultato trovato", "Aucun résultat"),
-                                        mu::pick("Nie znaleziono odbiorców odpowiadających podanym kryteriom.",
-                                                 "No recipients match the specified search criteria.",
-                                                 "Nessun destinatario corrisponde ai criteri di ricerca impostati.",
-                                                 "Aucun destinataire ne correspond aux critères de recherche.")));
-    return;
-  }
+
   const QString sourceWord = mu::pick("Źródło", "Source", "Fonte", "Source");
   const QString todayWord = mu::pick("Dzisiaj", "Today", "Oggi", "Aujourd'hui");
-  int built = 0;
-  for (const auto &e : shown) {
-    if (built == kShownRowLimit) break;
-    if (built > 0) {
-      auto *divider = new QFrame;
-      divider->setFrameShape(QFrame::HLine);
-      divider->setStyleSheet(QStringLiteral("color:#EDF2F7;"));
-      list_->addWidget(divider);
-    }
-    ++built;
-    const QString email = subText(e, "email");
-    const QString name = subText(e, "name");
-    auto *row = new QWidget;
-    row->setObjectName(QStringLiteral("subscriberRow"));
-    row->setProperty("email", email);
-    auto *r = new QHBoxLayout(row);
-    r->setContentsMargins(8, 8, 8, 8);
-    auto *avatar = mu::text(name.isEmpty() ? QStringLiteral("@") : name.left(1).toUpper(), 11, 800, mu::primary());
-    avatar->setObjectName(QStringLiteral("subscriberAvatar"));
-    avatar->setFixedSize(34, 34);
-    avatar->setAlignment(Qt::AlignCenter);
-    avatar->setStyleSheet(QStringLiteral("color:%1;background:#E6EDF6;border-radius:17px;").arg(mu::primary().name()));
-    r->addWidget(avatar);
-    auto *col = new QVBoxLayout;
-    col->setSpacing(2);
-    auto *titleRow = new QHBoxLayout;
-    auto *title = mu::text(name.isEmpty() ? email.section(QLatin1Char('@'), 0, 0) : name, 10.5, 700);
-    title->setObjectName(QStringLiteral("subscriberTitle"));
-    titleRow->addWidget(title);
-    const QString group = subText(e, "group");
-    auto *groupChip = mu::text(group.isEmpty() ? QStringLiteral("Parafianie") : group, 8, 600, QColor(0x4A, 0x55, 0x68));
-    groupChip->setStyleSheet(QStringLiteral("color:#4A5568;background:#EDF2F7;border-radius:7px;padding:1px 7px;"));
-    titleRow->addWidget(groupChip);
-    titleRow->addStretch();
-    col->addLayout(titleRow);
-    const QString source = subText(e, "source");
-    const QString date = subText(e, "date");
-    auto *line = mu::text(email + QStringLiteral(" • ") + sourceWord + QStringLiteral(": ") +
-                              (source.isEmpty() ? QStringLiteral("Sarvel") : source) + QStringLiteral(" • ") +
-                              (date.isEmpty() || date == QLatin1String("Dzisiaj") ? todayWord : date),
-                          8.5, 400, mu::muted());
-    line->setObjectName(QStringLiteral("subscriberLine"));
-    line->setMinimumWidth(40);
-    col->addWidget(line);
-    r->addLayout(col, 1);
-    const bool consent = e.value(QStringLiteral("rodoConsent")).toBool();
-    auto *rodo = mu::text(consent ? QStringLiteral("✓ RODO OK") : QStringLiteral("Brak zgody RODO"), 8, 700,
-                          consent ? mu::green() : QColor(0x97, 0x5A, 0x16));
-    rodo->setObjectName(QStringLiteral("subscriberConsent"));
-    rodo->setStyleSheet(consent ? QStringLiteral("color:%1;background:#E3F4EA;border-radius:8px;padding:2px 8px;").arg(mu::green().name())
-                                : QStringLiteral("color:#975A16;background:#FEF3C7;border-radius:8px;padding:2px 8px;"));
-    r->addWidget(rodo);
-    auto tool = [&](const QString &glyph, const QString &tip, const QString &objectName, QColor colour) {
-      auto *b = new QToolButton;
-      b->setText(glyph);
-      b->setToolTip(tip);
-      b->setObjectName(objectName);
-      b->setCursor(Qt::PointingHandCursor);
-      b->setStyleSheet(QStringLiteral("QToolButton{border:none;color:%1;font-size:15px;padding:4px;}QToolButton:hover{background:#EDF2F7;border-radius:6px;}")
-                           .arg(colour.name()));
-      r->addWidget(b);
-      return b;
-    };
-    auto *test = tool(QStringLiteral("➤"), mu::pick("Wyślij testowy biuletyn do tego odbiorcy", "Send test bulletin to this recipient",
-                                                   "Invia bollettino di prova a questo destinatario",
-                                                   "Envoyer un bulletin de test à ce destinataire"),
-                      QStringLiteral("subscriberSendTest"), mu::primary());
-    connect(test, &QToolButton::clicked, this, [this, email] { handleSendTest(email); });
-    auto *edit = tool(QStringLiteral("✎"), mu::pick("Edytuj dane odbiorcy", "Edit recipient details", "Modifica dati destinatario",
-                                                   "Modifier les données du destinataire"),
-                      QStringLiteral("subscriberEdit"), mu::primary());
-    connect(edit, &QToolButton::clicked, this, [this, e] { showEditSubscriberDialog(e); });
-    auto *remove = tool(QStringLiteral("🗑"), mu::pick("Usuń odbiorcę", "Remove recipient", "Elimina destinatario", "Supprimer le destinataire"),
-                        QStringLiteral("subscriberRemove"), mu::danger());
-    connect(remove, &QToolButton::clicked, this, [this, e] { handleDeleteSubscriber(e); });
-    list_->addWidget(row);
+  const int built = std::min(shownRows_, kShownRowLimit);
+  // Showing a widget lays its parent out at once; with the panel's layout off
+  // for the batch the rows are laid out once, on the posted layout request.
+  list_->setEnabled(false);
+  for (int i = 0; i < built; ++i) {
+    SubscriberRow *row = rowAt(i);
+    row->bind(lastList_[static_cast<size_t>(shown[static_cast<size_t>(i)])], sourceWord, todayWord);
+    row->setVisible(true);
+    if (dividers_[static_cast<size_t>(i)]) dividers_[static_cast<size_t>(i)]->setVisible(true);
   }
-  if (shownRows_ > built) {
-    auto *more = mu::text(QStringLiteral("… +%1").arg(shownRows_ - built), 9, 600, mu::muted());
-    more->setObjectName(QStringLiteral("subscribersMore"));
-    more->setAlignment(Qt::AlignCenter);
-    list_->addWidget(more);
+  for (size_t i = static_cast<size_t>(built); i < rows_.size(); ++i) {
+    rows_[i]->setVisible(false);
+    if (dividers_[i]) dividers_[i]->setVisible(false);
   }
+  if (shownRows_ > built) more_->setText(QStringLiteral("… +%1").arg(shownRows_ - built));
+  more_->setVisible(shownRows_ > built);
+  list_->setEnabled(true);
 }
 
 void MarketingSubscribersTab::showAddSubscriberDialog() {

@@ -4,7 +4,9 @@
 // editing and removing a recipient, a test send, the import of addresses
 // found in the families register and the CSV copy of the whole list.
 
+#include <QPointer>
 #include <QWidget>
+#include <array>
 #include <vector>
 
 #include "features/marketing/domain/entities/marketing_campaign.h"
@@ -17,6 +19,9 @@ class QHBoxLayout;
 class QLabel;
 
 namespace sarvel {
+
+class SubscriberRow;
+class EmptyStateView;
 
 struct SubscriberGroupChip {
   QString key, pl, en, it, fr;
@@ -41,7 +46,10 @@ class MarketingSubscribersTab : public QWidget {
 
  private:
   void refresh();
-  void rebuildList(const std::vector<MarketingSubscriber> &all);
+  // Shows the filtered entries in the pooled rows: a row is made only when
+  // more are needed than ever before, and a keystroke only rebinds texts.
+  void rebuildList();
+  SubscriberRow *rowAt(int slot);
   void showAddSubscriberDialog();
   void showEditSubscriberDialog(const MarketingSubscriber &entry);
   void handleDeleteSubscriber(const MarketingSubscriber &entry);
@@ -58,8 +66,16 @@ class MarketingSubscribersTab : public QWidget {
   QLabel *statAll_ = nullptr;
   QLabel *statImported_ = nullptr;
   QLabel *statConsent_ = nullptr;
+  QLabel *more_ = nullptr;
   int shownRows_ = 0;
   std::vector<MarketingSubscriber> lastList_;
+  // Lower-cased name, e-mail and group of each entry of lastList_, made once
+  // per change of the list rather than on every keystroke.
+  std::vector<std::array<QString, 3>> searchKeys_;
+  std::vector<SubscriberRow *> rows_;
+  std::vector<QWidget *> dividers_;
+  QPointer<EmptyStateView> emptyView_;
+  int emptyKind_ = 0;
   bool built_ = false;
 };
 
