@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 
 #include "app/dashboard/data_quality_fixture.h"
@@ -393,6 +394,12 @@ TEST_F(DashboardPageTest, TheMobileGreetingSlidesDownTheButtonsGrowAndTheRestFad
   runTo(816);
   EXPECT_EQ(entranceCount(), 0);
   shoot(page, QStringLiteral("dashboard_entered_500"));
+  auto *scroll = page->findChild<QScrollArea *>("dashboardScroll");
+  EXPECT_LE(scroll->widget()->width(), scroll->viewport()->width()) << "no section holds the column wider than the window";
+  auto *description = page->findChild<QLabel *>("healthDescription");
+  ASSERT_TRUE(description);
+  EXPECT_LE(description->heightForWidth(description->width()), description->maximumHeight()) << "two lines at most";
+  EXPECT_TRUE(description->text().endsWith(u'…')) << description->text().toStdString();
 }
 
 TEST_F(DashboardPageTest, UnderReducedMotionNothingEntersAndTheSpinnerStandsStill) {
