@@ -19,9 +19,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/presentation/widgets/wrap_layout.h"
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/presentation/widgets/wrap_layout.h"
 #include "core/printouts/sacrament_print_actions_select.h"
 #include "core/providers/repository_providers.h"
 #include "core/services/parish/current_parish_provider.h"
