@@ -1,6 +1,7 @@
 // The home page "/" driven offscreen: the view by role, warm-up and width,
 // the sections' texts, the chooser opening each register's form, the
-// health dialog's cards, and a look at each layout (PNG files under
+// health dialog's cards, the sections' entrances and the loading spinner in
+// virtual time, and a look at each layout (PNG files under
 // $TMPDIR/dashboard_shots).
 
 #include <gtest/gtest.h>
@@ -9,10 +10,12 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 
 #include "app/dashboard/data_quality_fixture.h"
 #include "core/presentation/widgets/app_dialog.h"
+#include "core/presentation/widgets/fade_scale_effect.h"
 #include "core/presentation/widgets/modal_route.h"
 #include "core/providers/repository_providers.h"
 #include "core/registers/ui/register_form_dialog.h"
@@ -147,7 +150,33 @@ class DashboardPageTest : public ::testing::Test {
     return routes.isEmpty() ? nullptr : routes.last();
   }
 
+  // Virtual time since the view was built, moved in whole frames so that
+  // the last frame falls on the time asked for.
+  void runTo(qint64 ms) {
+    local.time.advance(ms - elapsed);
+    elapsed = ms;
+    QCoreApplication::processEvents();
+  }
+  FadeScaleEffect *entering(const char *name) {
+    auto *w = page->findChild<QWidget *>(name);
+    EXPECT_TRUE(w) << name;
+    return w ? dynamic_cast<FadeScaleEffect *>(w->graphicsEffect()) : nullptr;
+  }
+  template <typename T>
+  FadeScaleEffect *entering() {
+    auto *w = page->findChild<T *>();
+    EXPECT_TRUE(w);
+    return w ? dynamic_cast<FadeScaleEffect *>(w->graphicsEffect()) : nullptr;
+  }
+  int entranceCount() const {
+    int n = 0;
+    for (auto *w : page->findChildren<QWidget *>())
+      if (dynamic_cast<FadeScaleEffect *>(w->graphicsEffect())) ++n;
+    return n;
+  }
+
   DataQualityDatabase local;
+  qint64 elapsed = 0;
   std::shared_ptr<platform::router::Router> router;
   std::unique_ptr<ProviderContainer> container;
   std::unique_ptr<QWidget> window;
@@ -262,6 +291,159 @@ TEST_F(DashboardPageTest, TheHealthDialogShowsTheClockOffsetAndTheRefusedEntries
   EXPECT_EQ(rows, 5);
   EXPECT_TRUE(dialog->findChild<QLabel *>("healthClockText")->text().contains(" o -2s "));
   shoot(route, QStringLiteral("health_dialog"));
+}
+
+TEST(DashboardEntranceMotion, FadesLinearlyAfterTheDelayWhileTheSlideFollowsItsOwnCurveAndDuration) {
+  const dashboard::EntranceMotion hero{300, 0, -0.03, 300, QEasingCurve::OutCubic};
+  EXPECT_DOUBLE_EQ(dashboard::entranceAt(hero, 0).slide, -0.03);
+  EXPECT_DOUBLE_EQ(dashboard::entranceAt(hero, 150).opacity, 0.5);
+  EXPECT_NEAR(dashboard::entranceAt(hero, 150).slide, -0.03 * 0.125, 1e-9);  // 1 - OutCubic(0.5)
+  const dashboard::EntranceMotion row{550, 200, 0.02, 450};
+  EXPECT_EQ(row.endMs(), 750);
+  EXPECT_EQ(dashboard::entranceAt(row, 200).opacity, 0.0);
+  EXPECT_DOUBLE_EQ(dashboard::entranceAt(row, 425).slide, 0.01);
+  EXPECT_DOUBLE_EQ(dashboard::entranceAt(row, 650).slide, 0.0) << "the slide ends before the fade";
+  EXPECT_LT(dashboard::entranceAt(row, 650).opacity, 1.0);
+  dashboard::EntranceMotion grow{300, 60};
+  grow.scaleFrom = 0.97;
+  EXPECT_DOUBLE_EQ(dashboard::entranceAt(grow, 30).scale, 0.97);
+  EXPECT_DOUBLE_EQ(dashboard::entranceAt(grow, 210).scale, 0.985);
+  EXPECT_DOUBLE_EQ(dashboard::entranceAt(grow, 400).scale, 1.0);
+}
+
+TEST_F(DashboardPageTest, TheWideDesktopEntersPartByPartAndTheLowerRowsEachAsOne) {
+  motion::setReduceMotion(false);
+  start(QStringLiteral("Parafia św. Anny"));
+  showPage(1440, 1400);
+  ASSERT_EQ(page->findChild<SacramentsAnalyticsLiveChart *>()->height(), 315) << "the two-row arrangement";
+  EXPECT_EQ(entering("dashboardHero")->opacity(), 0.0);
+  runTo(96);
+  auto *hero = entering("dashboardHero");
+  ASSERT_TRUE(hero);
+  EXPECT_NEAR(hero->opacity(), 96 / 300.0, 1e-6);
+  const int heroHeight = page->findChild<QWidget *>("dashboardHero")->height();
+  EXPECT_LT(hero->shift(), 0) << "the header comes from above";
+  EXPECT_GT(hero->shift(), -0.03 * heroHeight);
+  EXPECT_GT(entering("dashboardHub")->shift(), 0) << "the hub comes from below";
+  EXPECT_EQ(entering<DashboardStatsGrid>()->opacity(), 0.0) << "the statistics wait 100 ms";
+  EXPECT_EQ(entering<SacramentsAnalyticsLiveChart>()->opacity(), 0.0);
+
+  runTo(400);
+  for (FadeScaleEffect *first : {entering<SacramentsAnalyticsLiveChart>(), entering<UpcomingIntentionsList>()}) {
+    ASSERT_TRUE(first);
+    EXPECT_NEAR(first->opacity(), 250 / 500.0, 1e-6);
+    EXPECT_NEAR(first->shift(), 0.02 * 315 * (1 - 250 / 450.0), 1e-6);
+  }
+  for (FadeScaleEffect *second : {entering<DatabaseHealthCard>(), entering<RecentActivityTabs>()}) {
+    ASSERT_TRUE(second);
+    EXPECT_NEAR(second->opacity(), 200 / 550.0, 1e-6);
+    EXPECT_NEAR(second->shift(), 0.02 * 410 * (1 - 200 / 450.0), 1e-6);
+  }
+  EXPECT_EQ(page->findChild<QWidget *>("dashboardLowerSection")->graphicsEffect(), nullptr)
+      << "the section does not fade as one block";
+
+  runTo(672);
+  EXPECT_EQ(entering<SacramentsAnalyticsLiveChart>(), nullptr) << "the first row has settled";
+  EXPECT_EQ(entering("dashboardHero"), nullptr);
+  ASSERT_TRUE(entering<RecentActivityTabs>()) << "the second row is still entering";
+  EXPECT_GT(entering<RecentActivityTabs>()->opacity(), 0.8);
+  runTo(768);
+  EXPECT_EQ(entranceCount(), 0);
+  shoot(page, QStringLiteral("dashboard_entered_1440"));
+}
+
+TEST_F(DashboardPageTest, TheNarrowDesktopFadesEachLowerSectionOnItsOwnWithoutSliding) {
+  motion::setReduceMotion(false);
+  start(QStringLiteral("Parafia św. Anny"));
+  showPage(900, 1800);
+  runTo(240);
+  auto *chart = entering<SacramentsAnalyticsLiveChart>();
+  ASSERT_TRUE(chart);
+  EXPECT_NEAR(chart->opacity(), 90 / 500.0, 1e-6);
+  EXPECT_EQ(chart->shift(), 0.0);
+  EXPECT_NEAR(entering<UpcomingIntentionsList>()->opacity(), 60 / 500.0, 1e-6);
+  EXPECT_NEAR(entering<DatabaseHealthCard>()->opacity(), 40 / 500.0, 1e-6);
+  EXPECT_EQ(entering<RecentActivityTabs>()->opacity(), 0.0);
+  runTo(672);
+  EXPECT_EQ(entering<SacramentsAnalyticsLiveChart>(), nullptr);
+  ASSERT_TRUE(entering<RecentActivityTabs>());
+  EXPECT_NEAR(entering<RecentActivityTabs>()->opacity(), 422 / 550.0, 1e-6);
+  runTo(816);
+  EXPECT_EQ(entranceCount(), 0);
+}
+
+TEST_F(DashboardPageTest, TheMobileGreetingSlidesDownTheButtonsGrowAndTheRestFadesInTurn) {
+  motion::setReduceMotion(false);
+  start(QStringLiteral("Parafia św. Anny"));
+  showPage(500, 1800);
+  runTo(48);
+  auto *hero = entering("dashboardHero");
+  ASSERT_TRUE(hero);
+  EXPECT_LT(hero->shift(), 0);
+  EXPECT_DOUBLE_EQ(entering("dashboardQuickButtons")->scale(), 0.97);
+  runTo(208);
+  EXPECT_NEAR(entering("dashboardQuickButtons")->scale(), 0.97 + 0.03 * 148 / 300.0, 1e-6);
+  EXPECT_NEAR(entering("dashboardYearCounts")->opacity(), 108 / 350.0, 1e-6);
+  EXPECT_EQ(entering<RecentActivityTabs>()->opacity(), 0.0);
+  EXPECT_EQ(entering("dashboardShortcuts")->scale(), 1.0);
+  runTo(368);
+  EXPECT_EQ(entering("dashboardQuickButtons"), nullptr);
+  ASSERT_TRUE(entering<RecentActivityTabs>());
+  EXPECT_NEAR(entering<RecentActivityTabs>()->opacity(), 108 / 550.0, 1e-6);
+  EXPECT_EQ(entering<RecentActivityTabs>()->shift(), 0.0);
+  runTo(816);
+  EXPECT_EQ(entranceCount(), 0);
+  shoot(page, QStringLiteral("dashboard_entered_500"));
+  auto *scroll = page->findChild<QScrollArea *>("dashboardScroll");
+  EXPECT_LE(scroll->widget()->width(), scroll->viewport()->width()) << "no section holds the column wider than the window";
+  auto *description = page->findChild<QLabel *>("healthDescription");
+  ASSERT_TRUE(description);
+  EXPECT_LE(description->heightForWidth(description->width()), description->maximumHeight()) << "two lines at most";
+  EXPECT_TRUE(description->text().endsWith(u'…')) << description->text().toStdString();
+}
+
+TEST_F(DashboardPageTest, UnderReducedMotionNothingEntersAndTheSpinnerStandsStill) {
+  start(QStringLiteral("Parafia św. Anny"));
+  for (int width : {500, 1440}) {
+    showPage(width, 1600);
+    EXPECT_EQ(entranceCount(), 0) << width;
+    delete page;
+    page = nullptr;
+  }
+  DashboardLoadingSpinner still;
+  still.show();
+  runTo(250);
+  EXPECT_FALSE(still.isTurning());
+  EXPECT_EQ(still.phase(), 0.0);
+}
+
+TEST_F(DashboardPageTest, TheLoadingViewTurnsItsSpinnerUntilTheWarmUpCompletes) {
+  motion::setReduceMotion(false);
+  start(QStringLiteral("Parafia św. Anny"), false,
+        {dashboardInitProvider.overrideWith([](platform::state::Ref) -> QCoro::Task<bool> {
+          co_await platform::system::delay(2000);
+          co_return true;
+        })});
+  window->resize(1200, 900);
+  page = new DashboardHomePage(*container, router->view());
+  page->resize(1200, 900);
+  page->QWidget::show();
+  window->show();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(page->viewKey(), "loading");
+  auto *spinner = page->findChild<DashboardLoadingSpinner *>("dashboardLoadingSpinner");
+  ASSERT_TRUE(spinner);
+  EXPECT_EQ(spinner->size(), QSize(44, 44));
+  runTo(256);
+  EXPECT_TRUE(spinner->isTurning());
+  EXPECT_NEAR(spinner->phase(), 0.256, 1e-6);
+  shoot(page, QStringLiteral("dashboard_loading"));
+  runTo(752);
+  EXPECT_NEAR(spinner->phase(), 0.752, 1e-6);
+  runTo(1264);
+  EXPECT_NEAR(spinner->phase(), 0.264, 1e-6) << "a new turn";
+  runTo(2200);
+  EXPECT_TRUE(processEventsUntil([&] { return page->viewKey() == "desktop"; }));
 }
 
 }  // namespace

@@ -137,6 +137,18 @@ class LowerSection : public QWidget {
     arrange(false);
   }
   bool wide() const { return wide_; }
+  // Wide, each row enters as one; narrow, each section on its own. The
+  // timing follows the arrangement in force at each frame.
+  void playEntrance() {
+    using dashboard::EntranceMotion;
+    for (int i = 0; i < 4; ++i)
+      dashboard::enter(cells_[size_t(i)], [this, i] {
+        if (wide_) return i < 2 ? EntranceMotion{500, 150, 0.02, 450} : EntranceMotion{550, 200, 0.02, 450};
+        static constexpr int fades[] = {500, 500, 500, 550};
+        static constexpr int delays[] = {150, 180, 200, 250};
+        return EntranceMotion{fades[i], delays[i]};
+      });
+  }
 
  protected:
   void resizeEvent(QResizeEvent *event) override {
@@ -276,12 +288,7 @@ QWidget *DashboardHomePage::loadingView() {
   auto *column = new QVBoxLayout(content);
   column->setSpacing(12);
   column->setAlignment(Qt::AlignCenter);
-  auto *spin = new QLabel(QStringLiteral("◌"));
-  spin->setFixedSize(44, 44);
-  spin->setAlignment(Qt::AlignCenter);
-  spin->setFont(appFont(34, 400));
-  spin->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(cssColor(currentTheme().scheme.primary)));
-  column->addWidget(spin, 0, Qt::AlignHCenter);
+  column->addWidget(new DashboardLoadingSpinner, 0, Qt::AlignHCenter);
   column->addWidget(pageText(tr4("Wczytywanie pulpitu...", "Loading dashboard...", "Chargement du tableau de bord...",
                                  "Caricamento cruscotto..."),
                              16, 700, brandInk()),
@@ -479,10 +486,10 @@ QWidget *DashboardHomePage::dashboardView(bool mobile) {
     auto *lower = new LowerSection(chart, upcoming, health, recent);
     list->addWidget(lower);
     list->addStretch(1);
-    dashboard::fadeIn(hero, 300, 0);
-    dashboard::fadeIn(hub, 350, 50);
-    dashboard::fadeIn(stats, 450, 100);
-    dashboard::fadeIn(lower, 500, 150);
+    dashboard::enter(hero, {300, 0, -0.03, 300, QEasingCurve::OutCubic});
+    dashboard::enter(hub, {350, 50, 0.02, 350});
+    dashboard::enter(stats, {450, 100, 0.04, 450, QEasingCurve::OutCubic});
+    lower->playEntrance();
     auto *panel = new GlassContainer(scrollOf(content), 24, 0, 0.35, QMargins(0, 0, 0, 0), QMargins(8, 8, 8, 8));
     stack->addWidget(panel, 0, 0);
     return view;
@@ -538,6 +545,7 @@ QWidget *DashboardHomePage::dashboardView(bool mobile) {
   QString searchLabel = tr4("Szukaj...", "Search...", "Rechercher...", "Cerca...");
   searchLabel.remove(QStringLiteral("..."));
   auto *quick = new QWidget;
+  quick->setObjectName(QStringLiteral("dashboardQuickButtons"));
   auto *quickRow = new QHBoxLayout(quick);
   quickRow->setContentsMargins(0, 0, 0, 0);
   quickRow->setSpacing(6);
@@ -552,6 +560,7 @@ QWidget *DashboardHomePage::dashboardView(bool mobile) {
 
   // The four counts of the selected year as pills.
   auto *statsContent = new QWidget;
+  statsContent->setObjectName(QStringLiteral("dashboardYearCounts"));
   auto *statsColumn = new QVBoxLayout(statsContent);
   statsColumn->setContentsMargins(0, 0, 0, 0);
   statsColumn->setSpacing(6);
@@ -667,17 +676,20 @@ QWidget *DashboardHomePage::dashboardView(bool mobile) {
            QStringLiteral("shortcut_settings"));
   shortcutsColumn->addLayout(shortcutRow);
   auto *shortcuts = new GlassContainer(shortcutsContent, 18, 0, 0.92, QMargins(12, 12, 12, 12), QMargins());
+  shortcuts->setObjectName(QStringLiteral("dashboardShortcuts"));
   list->addWidget(shortcuts);
   auto *recent = new RecentActivityTabs(container_);
   list->addWidget(recent);
   list->addStretch(1);
-  dashboard::fadeIn(hero, 250, 0);
-  dashboard::fadeIn(quick, 300, 60);
-  dashboard::fadeIn(statsContent, 350, 100);
-  dashboard::fadeIn(upcoming, 400, 140);
-  dashboard::fadeIn(health, 450, 180);
-  dashboard::fadeIn(shortcuts, 500, 220);
-  dashboard::fadeIn(recent, 550, 260);
+  dashboard::enter(hero, {250, 0, -0.02, 250});
+  dashboard::EntranceMotion growing{300, 60};
+  growing.scaleFrom = 0.97;
+  dashboard::enter(quick, growing);
+  dashboard::enter(statsContent, {350, 100});
+  dashboard::enter(upcoming, {400, 140});
+  dashboard::enter(health, {450, 180});
+  dashboard::enter(shortcuts, {500, 220});
+  dashboard::enter(recent, {550, 260});
   stack->addWidget(scrollOf(content), 0, 0);
 
   // The floating top bar over the list.

@@ -21,6 +21,7 @@
 
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/presentation/widgets/wrap_layout.h"
 #include "core/printouts/sacrament_print_actions_select.h"
 #include "core/providers/repository_providers.h"
 #include "core/services/parish/current_parish_provider.h"
@@ -76,6 +77,44 @@ QLabel *dashText(const QString &text, double size, int weight, const QColor &col
   l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(cssColor(color)));
   return l;
 }
+
+// Wrapped text of at most two lines, the rest cut with an ellipsis.
+class TwoLineText : public QLabel {
+ public:
+  TwoLineText(const QString &text, double size, int weight, const QColor &color) : full_(text) {
+    setTextFormat(Qt::PlainText);
+    setFont(appFont(size, weight));
+    setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(cssColor(color)));
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setMaximumHeight(fontMetrics().lineSpacing() * 2 + 2);
+    setText(full_);
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent *event) override {
+    QLabel::resizeEvent(event);
+    const QFontMetrics fm = fontMetrics();
+    const int limit = fm.lineSpacing() * 2 + 1;
+    const auto fits = [&](const QString &t) {
+      return fm.boundingRect(QRect(0, 0, std::max(1, width()), 100000), Qt::TextWordWrap, t).height() <= limit;
+    };
+    QString shown = full_;
+    if (!fits(shown)) {
+      // Drop whole words from the end until the rest and the ellipsis fit.
+      QStringList words = full_.split(u' ');
+      while (words.size() > 1) {
+        words.removeLast();
+        shown = words.join(u' ') + QStringLiteral("…");
+        if (fits(shown)) break;
+      }
+    }
+    if (shown != text()) setText(shown);
+  }
+
+ private:
+  QString full_;
+};
 
 void setLabelColor(QLabel *l, const QColor &c) {
   if (l) l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(cssColor(c)));
@@ -676,7 +715,7 @@ void DatabaseHealthCard::rebuild() {
                             13, 700, QColor::fromRgba(0xFF047857)),
                    1);
     p->addLayout(top);
-    QLabel *description = dashText(
+    QLabel *description = new TwoLineText(
         tr4("Baza danych parafii jest w doskonałym stanie. Brak wykrytych literówek w nazwach miast, błędów formatowania kodów "
             "pocztowych ani braków w numerach aktów.",
             "The parish database is in excellent condition. No typos in city names, postal code formatting errors, or missing "
@@ -685,16 +724,16 @@ void DatabaseHealthCard::rebuild() {
             "Il database parrocchiale è in ottime condizioni. Nessun errore di battitura nei nomi delle città, formattazione CAP "
             "o numeri di registro mancanti."),
         11.5, 500, mutedText());
-    description->setWordWrap(true);
-    description->setMaximumHeight(description->fontMetrics().lineSpacing() * 2 + 2);
+    description->setObjectName(QStringLiteral("healthDescription"));
     p->addWidget(description);
-    auto *chips = new QHBoxLayout;
+    // The checks wrap on a narrow card rather than widen the page.
+    auto *chips = new WrapLayout(8, 2);
+    chips->setRowsAtStart(true);
     for (const char *chip : {"Chronologia aktów", "Format PESEL / USC", "Adnotacje kanoniczne", "Standaryzacja miast"}) {
       QLabel *l = dashText(QStringLiteral("✓ ") + QString::fromUtf8(chip), 10.5, 600, QColor::fromRgba(0xFF047857));
       l->setObjectName(QStringLiteral("healthChip"));
       chips->addWidget(l);
     }
-    chips->addStretch(1);
     p->addLayout(chips);
     bodyLayout->addWidget(panel);
   }

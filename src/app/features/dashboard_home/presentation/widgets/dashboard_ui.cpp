@@ -1,15 +1,18 @@
 #include "features/dashboard_home/presentation/widgets/dashboard_ui.h"
 
 #include <QEnterEvent>
-#include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QTimer>
 #include <cmath>
 
+#include "core/presentation/widgets/fade_scale_effect.h"
+#include "core/presentation/widgets/paint_helpers.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/sarvel_tokens.h"
+#include "core/theme/widget_metrics.h"
 #include "core/ui/router/app_router.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/router/router.h"
@@ -54,37 +57,61 @@ void goNamed(platform::state::ProviderContainer &container, const QString &route
   if (auto router = container.read(routerProvider)) router->goNamed(routeName);
 }
 
+EntranceFrame entranceAt(const EntranceMotion &motion, qint64 elapsedMs) {
+  const auto progress = [elapsedMs, &motion](int durationMs) {
+    const qint64 t = elapsedMs - motion.delayMs;
+    if (t <= 0) return 0.0;
+    return durationMs <= 0 ? 1.0 : std::min(1.0, double(t) / durationMs);
+  };
+  EntranceFrame frame;
+  const double fade = progress(motion.fadeMs);
+  frame.opacity = fade;
+  frame.scale = motion.scaleFrom + (1 - motion.scaleFrom) * fade;
+  if (motion.slideFrom != 0)
+    frame.slide = motion.slideFrom * (1 - QEasingCurve(motion.slideCurve).valueForProgress(progress(motion.slideMs)));
+  return frame;
+}
+
 namespace {
-// The fade's clock lives with its effect and goes with it.
-struct FadeDriver : QObject {
-  using QObject::QObject;
-  Tween tween{0.0};
-  platform::system::Timer delay;
+// The entrance's clock lives with its effect and goes with it.
+class EntranceDriver : public QObject {
+ public:
+  EntranceDriver(QWidget *widget, FadeScaleEffect *effect, std::function<EntranceMotion()> motion)
+      : QObject(effect), widget_(widget), effect_(effect), motion_(std::move(motion)) {
+    apply(0);
+    ticker_.start([this](qint64 elapsed) { apply(elapsed); });
+  }
+
+ private:
+  void apply(qint64 elapsed) {
+    const EntranceMotion m = motion_();
+    const EntranceFrame f = entranceAt(m, elapsed);
+    effect_->setOpacity(f.opacity);
+    effect_->setScale(f.scale);
+    effect_->setShift(f.slide * widget_->height());
+    if (elapsed < m.endMs()) return;
+    ticker_.stop();
+    // Taken off after this call, which its ticker still runs; a finished
+    // entrance would otherwise cost every repaint.
+    QPointer<QWidget> owner(widget_);
+    QPointer<QGraphicsEffect> self(effect_);
+    QTimer::singleShot(0, widget_, [owner, self] {
+      if (owner && self && owner->graphicsEffect() == self) owner->setGraphicsEffect(nullptr);
+    });
+  }
+
+  QWidget *widget_;
+  FadeScaleEffect *effect_;
+  std::function<EntranceMotion()> motion_;
+  Ticker ticker_;
 };
 }  // namespace
 
-void fadeIn(QWidget *widget, int durationMs, int delayMs) {
+void enter(QWidget *widget, std::function<EntranceMotion()> motion) {
   if (motion::reduceMotion() || !widget) return;
-  auto *effect = new QGraphicsOpacityEffect(widget);
-  effect->setOpacity(0);
+  auto *effect = new FadeScaleEffect(widget);
   widget->setGraphicsEffect(effect);
-  auto *driver = new FadeDriver(effect);
-  QPointer<QGraphicsOpacityEffect> e(effect);
-  QPointer<QWidget> guard(widget);
-  driver->delay.startSingleShot(delayMs, [driver, e, guard, durationMs] {
-    driver->tween.animateTo(
-        1.0, durationMs, QEasingCurve::OutCubic,
-        [e](double v) {
-          if (e) e->setOpacity(v);
-        },
-        [guard] {
-          // The finished fade leaves no effect behind (it would cost every
-          // repaint); removed after this call, which its driver still runs.
-          if (guard)
-            QMetaObject::invokeMethod(
-                guard, [guard] { if (guard) guard->setGraphicsEffect(nullptr); }, Qt::QueuedConnection);
-        });
-  });
+  new EntranceDriver(widget, effect, std::move(motion));
 }
 
 }  // namespace dashboard
@@ -155,6 +182,36 @@ void DashboardHoverTile::paintEvent(QPaintEvent *) {
   p.fillPath(path, mixed(look_.restFill, look_.hoverFill, t));
   p.setPen(QPen(mixed(look_.restBorder, look_.hoverBorder, t), border));
   p.drawPath(path);
+}
+
+DashboardLoadingSpinner::DashboardLoadingSpinner(QWidget *parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("dashboardLoadingSpinner"));
+  setFixedSize(44, 44);
+}
+
+void DashboardLoadingSpinner::showEvent(QShowEvent *event) {
+  QWidget::showEvent(event);
+  if (motion::reduceMotion()) return;
+  QPointer<DashboardLoadingSpinner> self(this);
+  ticker_.startCycle(widget_metrics::kSpinnerTurnMs, [self](double phase) {
+    if (!self) return;
+    self->phase_ = phase;
+    self->update();
+  });
+}
+
+void DashboardLoadingSpinner::hideEvent(QHideEvent *event) {
+  QWidget::hideEvent(event);
+  ticker_.stop();
+}
+
+void DashboardLoadingSpinner::paintEvent(QPaintEvent *) {
+  QPainter p(this);
+  const QColor primary = currentTheme().scheme.primary;
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(withOpacity(primary, 0.12), 4));
+  p.drawEllipse(QRectF(rect()).adjusted(2, 2, -2, -2));
+  paintSpinner(p, QRectF(rect()), primary, 4, phase_);
 }
 
 DashboardResponsiveGrid::DashboardResponsiveGrid(std::vector<QWidget *> cells, int gap, QWidget *parent)

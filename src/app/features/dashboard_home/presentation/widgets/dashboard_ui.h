@@ -2,14 +2,17 @@
 
 // What the dashboard's sections share: the gold accent, the hovered tile
 // (tint, border and shadow follow the pointer over a short animation), the
-// responsive grid of the hub and the statistics, the entry fade, the parish
-// rules of the header and the navigation by route name.
+// responsive grid of the hub and the statistics, the entrances of the
+// sections, the loading spinner, the parish rules of the header and the
+// navigation by route name.
 
 #include <QColor>
 #include <QDateTime>
 #include <QFrame>
 #include <QLocale>
 #include <QString>
+#include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -42,8 +45,33 @@ double gridRatioFor(int columns);
 
 void goNamed(platform::state::ProviderContainer &container, const QString &routeName);
 
-// Fades the widget in after the delay (none under reduced motion).
-void fadeIn(QWidget *widget, int durationMs, int delayMs);
+// How a section enters once its view is built: after the delay it fades in
+// (linearly) and may at the same time slide into place from a fraction of
+// its own height (negative: from above) or grow to full size from a fraction
+// of it over the fade.
+struct EntranceMotion {
+  int fadeMs = 0;
+  int delayMs = 0;
+  double slideFrom = 0;
+  int slideMs = 0;
+  QEasingCurve::Type slideCurve = QEasingCurve::Linear;
+  double scaleFrom = 1;
+  qint64 endMs() const { return delayMs + std::max(fadeMs, slideFrom != 0 ? slideMs : 0); }
+};
+// Where the entrance stands after elapsedMs: opacity, slide as a fraction of
+// the height, and scale.
+struct EntranceFrame {
+  double opacity = 1, slide = 0, scale = 1;
+};
+EntranceFrame entranceAt(const EntranceMotion &motion, qint64 elapsedMs);
+// Plays the entrance from now on the widget, which is drawn as itself again
+// once it has played; nothing moves under reduced motion. The motion is
+// asked again on every frame, so a section that changes its arrangement
+// meanwhile goes on with the timing of the new one.
+void enter(QWidget *widget, std::function<EntranceMotion()> motion);
+inline void enter(QWidget *widget, EntranceMotion motion) {
+  enter(widget, [motion] { return motion; });
+}
 
 }  // namespace dashboard
 
@@ -79,6 +107,25 @@ class DashboardHoverTile : public QFrame {
   std::function<void(bool)> hoverChanged_;
   bool hovered_ = false;
   Tween tween_;
+};
+
+// The indeterminate circular progress indicator of the loading view: an
+// arc that turns once a second while shown, still under reduced motion.
+class DashboardLoadingSpinner : public QWidget {
+  Q_OBJECT
+ public:
+  explicit DashboardLoadingSpinner(QWidget *parent = nullptr);
+  double phase() const { return phase_; }
+  bool isTurning() const { return ticker_.isRunning(); }
+
+ protected:
+  void paintEvent(QPaintEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+  void hideEvent(QHideEvent *event) override;
+
+ private:
+  double phase_ = 0;
+  Ticker ticker_;
 };
 
 // Cells laid out by the width: the columns and ratio of gridColumnsFor,
