@@ -112,6 +112,33 @@ TEST_F(DataQualityScan, HouseholdsAndTheirMembers) {
   EXPECT_EQ(dup->category, DataQualityIssueCategory::duplicateCandidate);
 }
 
+// Scans that overlap on the worker each keep their own families and findings.
+TEST_F(DataQualityScan, OverlappingScansOfTwoParishesStayApart) {
+  local.add("families", {{"id", QStringLiteral("f1")}, {"family_name", QStringLiteral("kowalscy")}});
+  local.add("families", {{"id", QStringLiteral("f2")}, {"family_name", QStringLiteral("nowakowie")}},
+            QStringLiteral("p2"));
+  local.add("family_members", {{"id", QStringLiteral("m1")}, {"family_id", QStringLiteral("f1")},
+                               {"first_name", QStringLiteral("jan")}, {"last_name", QStringLiteral("Kowalski")}});
+  local.add("family_members", {{"id", QStringLiteral("m2")}, {"family_id", QStringLiteral("f2")},
+                               {"first_name", QStringLiteral("anna")}, {"last_name", QStringLiteral("Nowak")}});
+  DataQualityService service(local.db);
+  auto first = service.scanParishData(QStringLiteral("p1"));
+  auto second = service.scanParishData(QStringLiteral("p2"));
+  auto both = [](QCoro::Task<DataQualityReport> a,
+                 QCoro::Task<DataQualityReport> b) -> QCoro::Task<std::pair<DataQualityReport, DataQualityReport>> {
+    auto one = co_await a;
+    auto two = co_await b;
+    co_return std::pair{std::move(one), std::move(two)};
+  };
+  const auto [p1, p2] = await(both(std::move(first), std::move(second)));
+  EXPECT_EQ(idsOf(p1), QStringList({"family_name_f1", "member_first_name_m1"}));
+  EXPECT_EQ(idsOf(p2), QStringList({"family_name_f2", "member_first_name_m2"}));
+  EXPECT_EQ(p1.recordsScanned, 2);
+  EXPECT_EQ(p2.recordsScanned, 2);
+  EXPECT_DOUBLE_EQ(p1.score, local.scan(QStringLiteral("p1")).score);
+  EXPECT_LT(p2.score, 100.0);
+}
+
 TEST_F(DataQualityScan, AFuzzyCityIsOnlyProposed) {
   local.add("families", {{"id", QStringLiteral("f1")}, {"family_name", QStringLiteral("Nowakowie")},
                          {"address_city", QStringLiteral("Kostrzyn")}});

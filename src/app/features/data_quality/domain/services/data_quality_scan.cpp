@@ -587,23 +587,33 @@ DataQualityService::DataQualityService(std::shared_ptr<data::local::AppDatabase>
 QCoro::Task<DataQualityReport> DataQualityService::scanParishData(QString parishId, bool useAssistant) const {
   const QDateTime now = platform::system::nowUtc().toLocalTime();
   auto database = database_;
-  DataQualityReport report;
-  auto take = [&report](StepResult &&step) {
-    report.recordsScanned += step.rows;
-    report.issues.append(std::move(step.issues));
+  // The report grows on the worker: appending thousands of findings, and
+  // freeing the families' ids, would otherwise run on the interface thread in
+  // one stretch; what comes back here is only a hand-over.
+  struct Scan {
+    DataQualityReport report;
+    QSet<QString> familyIds;
+    void take(StepResult &&step) {
+      report.recordsScanned += step.rows;
+      report.issues.append(std::move(step.issues));
+    }
   };
-  // Each step is its own job on the worker; its answer comes back through the
+  auto scan = std::make_shared<Scan>();
+  // Each step is its own job on the worker; its end comes back through the
   // event loop, which gives input and timers their turn between the tables.
-  std::function<StepResult(Connection &)> families = [parishId](Connection &c) { return familiesStep(c, parishId); };
-  auto familiesRead = database->run(families);
-  StepResult familyStep = co_await familiesRead;
-  const QSet<QString> familyIds = std::move(familyStep.ids);
-  take(std::move(familyStep));
-  std::function<StepResult(Connection &)> members = [parishId, familyIds](Connection &c) {
-    return membersStep(c, parishId, familyIds);
+  std::function<void(Connection &)> families = [scan, parishId](Connection &c) {
+    StepResult step = familiesStep(c, parishId);
+    scan->familyIds = std::move(step.ids);
+    scan->take(std::move(step));
   };
-  auto membersRead = database->run(members);
-  take(co_await membersRead);
+  auto familiesRead = database->runVoid(families);
+  co_await familiesRead;
+  std::function<void(Connection &)> members = [scan, parishId](Connection &c) {
+    scan->take(membersStep(c, parishId, scan->familyIds));
+    scan->familyIds = {};
+  };
+  auto membersRead = database->runVoid(members);
+  co_await membersRead;
   const std::vector<std::function<StepResult(Connection &)>> registers = {
       [parishId, now](Connection &c) { return baptismsStep(c, parishId, now); },
       [parishId, now](Connection &c) { return marriagesStep(c, parishId, now); },
@@ -613,10 +623,17 @@ QCoro::Task<DataQualityReport> DataQualityService::scanParishData(QString parish
       [parishId](Connection &c) { return intentionsStep(c, parishId); },
       [parishId](Connection &c) { return offeringsStep(c, parishId); },
   };
-  for (const auto &step : registers) {
-    auto read = database->run(step);
-    take(co_await read);
+  for (std::size_t i = 0; i < registers.size(); ++i) {
+    const bool last = i + 1 == registers.size();
+    // The model's answers change suggestions only, never the score's inputs.
+    std::function<void(Connection &)> job = [scan, step = registers[i], last](Connection &c) {
+      scan->take(step(c));
+      if (last) scan->report.score = dataQualityScore(scan->report.recordsScanned, scan->report.issues);
+    };
+    auto read = database->runVoid(job);
+    co_await read;
   }
+  DataQualityReport report = std::move(scan->report);
 
   if (useAssistant && assistant_ && !report.issues.isEmpty()) {
     try {
@@ -653,7 +670,6 @@ QCoro::Task<DataQualityReport> DataQualityService::scanParishData(QString parish
       // The rule-based proposals stand.
     }
   }
-  report.score = dataQualityScore(report.recordsScanned, report.issues);
   co_return report;
 }
 
