@@ -540,8 +540,10 @@ void AgentSheet::refreshEmptyState(const AgentState &s) {
   for (const AgentPromptTemplate &t : container_.notifier(agentProvider).getPromptTemplates(s.selectedCategory)) {
     auto *card = new ElidedPushButton(emptyState_);
     card->setObjectName(QStringLiteral("agentTemplate_%1").arg(index++));
-    card->setText(templateGlyph(t.icon) + QStringLiteral("   ") + t.localizedTitle(lang()) + QLatin1Char('\n') +
-                  t.localizedPrompt(lang()) + QStringLiteral("   ›"));
+    // A button reads "&" as a shortcut mark ("Offline mode & sync" drew "_sync").
+    auto plain = [](QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); };
+    card->setText(templateGlyph(t.icon) + QStringLiteral("   ") + plain(t.localizedTitle(lang())) + QLatin1Char('\n') +
+                  plain(t.localizedPrompt(lang())) + QStringLiteral("   ›"));
     card->setKeptEnding(QStringLiteral("   ›"));
     card->setToolTip(t.localizedPrompt(lang()));
     card->setStyleSheet(QStringLiteral("QPushButton { text-align: left; border: 1px solid rgba(197,160,89,0.45); border-radius: 10px; padding: 8px 10px; }"));
