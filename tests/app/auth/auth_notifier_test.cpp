@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 #include "features/dashboard/presentation/providers/dashboard_init_provider.h"
@@ -120,6 +122,30 @@ TEST_F(AuthNotifierTest, SignOutLeadsToTheSignInPage) {
   EXPECT_FALSE(user());
   EXPECT_FALSE(client->auth().currentSession());
   EXPECT_EQ(container->read(is2FAVerifiedInSessionProvider), false);
+
+  // The sign-in page opens with the account that just left, ready for its password.
+  auto *identifier = app->findChild<QLineEdit *>(QStringLiteral("signInIdentifier"));
+  ASSERT_NE(identifier, nullptr);
+  ASSERT_TRUE(identifier->isVisible());
+  EXPECT_EQ(identifier->text(), email.toLower());
+  auto *password = app->findChild<QLineEdit *>(QStringLiteral("signInPassword"));
+  ASSERT_NE(password, nullptr);
+  EXPECT_TRUE(password->text().isEmpty());
+  EXPECT_EQ(QApplication::focusWidget(), password);
+}
+
+// A phone sign-in comes back as the phone number that was typed.
+TEST_F(AuthNotifierTest, SignOutRemembersThePhoneNumberTyped) {
+  backend().createUser(uniqueEmail("tel"), "Haslo-123", {}, "+48600111333");
+  makeContainer(appOverrides());
+  startApp();
+  await(notifier().signIn("+48600111333", "Haslo-123"));
+  ASSERT_TRUE(settleUntil([&] { return location() == "/"; }));
+  await(notifier().signOut());
+  ASSERT_TRUE(settleUntil([&] { return location() == "/auth/sign-in"; }));
+  auto *identifier = app->findChild<QLineEdit *>(QStringLiteral("signInIdentifier"));
+  ASSERT_NE(identifier, nullptr);
+  EXPECT_EQ(identifier->text(), QStringLiteral("+48600111333"));
 }
 
 TEST_F(AuthNotifierTest, ASecondFactorHoldsTheSessionUntilTheCodeIsVerified) {

@@ -14,6 +14,7 @@
 #include "core/validation/input_validator.h"
 #include "features/auth/presentation/pages/forgot_password_dialog.h"
 #include "features/auth/presentation/providers/auth_providers.h"
+#include "features/auth/presentation/providers/last_sign_in_identifier.h"
 #include "features/auth/presentation/widgets/animated_background.h"
 #include "features/auth/presentation/widgets/auth_button.h"
 #include "features/auth/presentation/widgets/auth_error_text.h"
@@ -192,6 +193,12 @@ SignInPage::SignInPage(platform::state::ProviderContainer &container, QWidget *p
   stack->setContentsMargins(0, 0, 0, 0);
   stack->addWidget(scroll);
   background_->lower();
+  // After a sign-out the office signs in again with the same account.
+  const QString remembered = container_.read(lastSignInIdentifierProvider);
+  if (!remembered.isEmpty()) {
+    identifier_->setText(remembered);
+    password_->edit()->setFocus();
+  }
   refresh();
 }
 

@@ -21,6 +21,7 @@
 #include "features/auth/domain/usecases/sign_out.h"
 #include "features/auth/domain/usecases/sign_up.h"
 #include "features/auth/presentation/providers/auth_repository_providers.h"
+#include "features/auth/presentation/providers/last_sign_in_identifier.h"
 #include "features/dashboard/presentation/providers/dashboard_init_provider.h"
 #include "features/data_sync/domain/services/sync_entry_points.h"
 #include "features/parish_setup/presentation/providers/parish_setup_provider.h"
@@ -221,6 +222,9 @@ struct AuthNotifier::Impl {
   std::shared_ptr<GetCurrentUser> getCurrentUser;
   Subscription userSubscription;
   std::optional<QString> lastAutoSyncUserId;
+  // What the user typed at the last password sign-in (a phone number stays
+  // a phone number on the sign-in page after sign-out).
+  QString typedIdentifier;
   bool explicitSignOut = false;
   bool subscribed = false;
   ProviderContainer *container = nullptr;
@@ -430,6 +434,7 @@ QCoro::Task<> AuthNotifier::signIn(QString identifier, QString password) {
     setState(errorState(result.failure()));
     co_return;
   }
+  d_->typedIdentifier = identifier.trimmed();
   // The password reaches the keychain only through the biometric opt-in.
   auto warming = prewarmDashboard();
   co_await warming;
@@ -572,6 +577,12 @@ QCoro::Task<> AuthNotifier::signOut() {
   if (!r.mounted()) co_return;
   ProviderContainer &c = r.container();
   d_->explicitSignOut = true;
+  const auto leaving = signedInUser(state());
+  const QString identifier = !d_->typedIdentifier.isEmpty() ? d_->typedIdentifier
+                             : leaving                      ? leaving->email.trimmed()
+                                                            : QString();
+  d_->typedIdentifier.clear();
+  if (!identifier.isEmpty()) c.notifier(lastSignInIdentifierProvider).set(identifier);
   c.notifier(is2FAVerifiedInSessionProvider).set(false);
   c.notifier(is2FAEnabledProvider).set(TwoFactorState::unknown);
   UserSessionResetService::resetWithRef(c);
@@ -596,6 +607,7 @@ std::optional<User> signedInUser(const AuthState &state) {
 const platform::state::StateProvider<TwoFactorState> is2FAEnabledProvider("is2FAEnabledProvider",
                                                                           TwoFactorState::unknown);
 const platform::state::StateProvider<bool> is2FAVerifiedInSessionProvider("is2FAVerifiedInSessionProvider", false);
+const platform::state::StateProvider<QString> lastSignInIdentifierProvider("lastSignInIdentifierProvider", QString());
 
 const platform::state::Provider<bool> authChangeInitializerProvider(
     "authChangeInitializerProvider", [](const Ref &ref) {

@@ -435,8 +435,11 @@ QWidget *DashboardHomePage::dashboardView(bool mobile) {
     hubColumn->setContentsMargins(0, 0, 0, 0);
     hubColumn->setSpacing(10);
     hubColumn->addWidget(pageText(tr4("Szybkie akcje", "Quick Actions", "Actions rapides", "Azioni rapide"), 15, 700, brandInk()));
-    const QString scanTitle = QStringLiteral("Wgrane skany ksiąg");
-    const QString scanSub = QStringLiteral("Archiwum i podgląd skanów ksiąg parafialnych");
+    const QString scanTitle = tr4("Wgrane skany ksiąg", "Uploaded register scans", "Scans des registres importés",
+                                  "Scansioni dei registri caricate");
+    const QString scanSub = tr4("Archiwum i podgląd skanów ksiąg parafialnych", "Archive and preview of the parish registers' scans",
+                                "Archives et aperçu des scans des registres paroissiaux",
+                                "Archivio e anteprima delle scansioni dei registri parrocchiali");
     std::vector<QWidget *> cards = {
         actionCard(WidgetIcon::add, tr4("Nowa intencja", "New Intention", "Nouvelle intention", "Nuova intenzione"),
                    tr4("Wpisz intencję mszalną", "Enter a Mass intention",
@@ -671,7 +674,7 @@ QWidget *DashboardHomePage::dashboardView(bool mobile) {
            QStringLiteral("shortcut_families"));
   shortcut(AppIcon::wallet, tr4("Ofiary", "Offerings", "Offrandes et honoraires", "Offerte"), go("offerings"),
            QStringLiteral("shortcut_offerings"));
-  shortcut(AppIcon::folder, QStringLiteral("Skany ksiąg"), scans, QStringLiteral("shortcut_scans"));
+  shortcut(AppIcon::folder, tr4("Skany ksiąg", "Register scans", "Scans des registres", "Scansioni dei registri"), scans, QStringLiteral("shortcut_scans"));
   shortcut(AppIcon::settings, tr4("Ustawienia", "Settings", "Paramètres", "Impostazioni"), go("settings"),
            QStringLiteral("shortcut_settings"));
   shortcutsColumn->addLayout(shortcutRow);

@@ -58,6 +58,7 @@
 #include "features/sacraments/marriages/presentation/providers/marriage_providers.h"
 #include "features/sacraments/marriages/presentation/widgets/marriage_edit_dialog.h"
 #include "l10n/generated/app_localizations.h"
+#include "l10n/office_texts.h"
 #include "platform/state/tasks.h"
 #include "platform/system/log.h"
 
@@ -69,6 +70,9 @@ namespace {
 
 const std::array<SacramentType, 4> kTileTypes = {SacramentType::baptism, SacramentType::confirmation,
                                                  SacramentType::marriage, SacramentType::funeral};
+
+// The year chip and its menu ("Rok 2026").
+QString yearText(int year) { return tr4("Rok ", "Year ", "Année ", "Anno ") + QString::number(year); }
 
 QLabel *dashText(const QString &text, double size, int weight, const QColor &color, QWidget *parent = nullptr) {
   auto *l = new QLabel(text, parent);
@@ -351,8 +355,14 @@ QString SacramentsAnalyticsChart::registerLabel(int index) {
 }
 
 QString SacramentsAnalyticsChart::tooltipTitle(int index) {
-  static const std::array<const char *, 5> titles = {"Chrzty", "I Komunie", "Bierzmowania", "Śluby", "Pogrzeby"};
-  return index >= 0 && index < 5 ? QString::fromUtf8(titles[index]) : QString();
+  switch (index) {
+    case 0: return tr4("Chrzty", "Baptisms", "Baptêmes", "Battesimi");
+    case 1: return tr4("I Komunie", "First Communions", "Premières communions", "Prime Comunioni");
+    case 2: return tr4("Bierzmowania", "Confirmations", "Confirmations", "Cresime");
+    case 3: return tr4("Śluby", "Marriages", "Mariages", "Matrimoni");
+    case 4: return tr4("Pogrzeby", "Funerals", "Obsèques", "Funerali");
+    default: return QString();
+  }
 }
 
 QRectF SacramentsAnalyticsChart::plotArea() const {
@@ -430,7 +440,11 @@ void SacramentsAnalyticsChart::paintEvent(QPaintEvent *) {
   if (touched_ >= 0) {
     const QRectF bar = barRect(touched_);
     const QString first = tooltipTitle(touched_);
-    const QString second = QString::number(counts_[touched_]) + QStringLiteral(" wpisów");
+    const QString second = QString::number(counts_[touched_]) + QLatin1Char(' ') +
+                           pickText(office_texts::entriesWord(counts_[touched_]),
+                                    counts_[touched_] == 1 ? QStringLiteral("entry") : QStringLiteral("entries"),
+                                    counts_[touched_] == 1 ? QStringLiteral("acte") : QStringLiteral("actes"),
+                                    counts_[touched_] == 1 ? QStringLiteral("atto") : QStringLiteral("atti"));
     p.setFont(appFont(12, 700));
     const double w = std::min(120.0, double(std::max(p.fontMetrics().horizontalAdvance(first),
                                                      p.fontMetrics().horizontalAdvance(second)) + 20));
@@ -467,7 +481,7 @@ SacramentsAnalyticsLiveChart::SacramentsAnalyticsLiveChart(ProviderContainer &co
   chip_ = new QToolButton;
   chip_->setObjectName(QStringLiteral("yearChip"));
   chip_->setCursor(Qt::PointingHandCursor);
-  chip_->setToolTip(QStringLiteral("Wybierz rocznik"));
+  chip_->setToolTip(tr4("Wybierz rocznik", "Choose the year", "Choisir l'année", "Scegli l'anno"));
   chip_->setStyleSheet(QStringLiteral("QToolButton { background: %1; color: %2; border: 1px solid %3; border-radius: 12px;"
                                       " padding: 3px 10px; font-weight: 600; }")
                            .arg(cssColor(withOpacity(dashboard::gold(), 0.16)), cssColor(brandInk()),
@@ -484,7 +498,7 @@ SacramentsAnalyticsLiveChart::SacramentsAnalyticsLiveChart(ProviderContainer &co
                                  cssColor(dashboard::gold())));
     const int selected = c->read(selectedSacramentYearProvider);
     for (const int year : menuYears()) {
-      QAction *a = menu->addAction(QStringLiteral("Rok ") + QString::number(year));
+      QAction *a = menu->addAction(yearText(year));
       a->setCheckable(true);
       a->setChecked(year == selected);
       if (year == selected) {
@@ -516,7 +530,7 @@ std::vector<int> SacramentsAnalyticsLiveChart::menuYears() {
 
 void SacramentsAnalyticsLiveChart::refresh() {
   const int year = ref_.watch(selectedSacramentYearProvider);
-  chip_->setText(QStringLiteral("Rok ") + QString::number(year) + QStringLiteral(" ▾"));
+  chip_->setText(yearText(year) + QStringLiteral(" ▾"));
   std::array<int, 5> counts{};
   for (int i = 0; i < 5; ++i) counts[i] = yearValue(ref_, allSacramentTypes[i]);
   chart_->setCounts(counts);
@@ -545,12 +559,20 @@ DatabaseHealthCard::Tone DatabaseHealthCard::toneOf(double score) {
 }
 
 QString DatabaseHealthCard::bookName(int targetType) {
-  static const std::array<const char *, 9> names = {"Kartoteka Rodziny",     "Kartoteka Parafianina",
-                                                    "Księga Chrztów",        "Księga Małżeństw",
-                                                    "Księga Zmarłych",       "Księga Bierzmowanych",
-                                                    "Księga I Komunii Świętej", "Księga Intencji Mszalnych",
-                                                    "Kasa i Ofiary"};
-  return targetType >= 0 && targetType < 9 ? QString::fromUtf8(names[targetType]) : QString();
+  switch (targetType) {
+    case 0: return tr4("Kartoteka Rodziny", "Family file", "Fichier des familles", "Schedario delle famiglie");
+    case 1: return tr4("Kartoteka Parafianina", "Parishioner file", "Fichier des paroissiens", "Schedario dei parrocchiani");
+    case 2: return tr4("Księga Chrztów", "Book of Baptisms", "Registre des baptêmes", "Registro dei Battezzati");
+    case 3: return tr4("Księga Małżeństw", "Book of Marriages", "Registre des mariages", "Registro dei Matrimoni");
+    case 4: return tr4("Księga Zmarłych", "Book of Deaths", "Registre des défunts", "Registro dei Defunti");
+    case 5: return tr4("Księga Bierzmowanych", "Book of Confirmations", "Registre des confirmations", "Registro dei Cresimati");
+    case 6: return tr4("Księga I Komunii Świętej", "Book of First Holy Communions", "Registre des premières communions",
+                       "Registro delle Prime Comunioni");
+    case 7: return tr4("Księga Intencji Mszalnych", "Book of Mass Intentions", "Livre des intentions de messe",
+                       "Registro delle intenzioni delle Messe");
+    case 8: return tr4("Kasa i Ofiary", "Cash and offerings", "Caisse et offrandes", "Cassa e offerte");
+    default: return QString();
+  }
 }
 
 namespace {
@@ -695,9 +717,12 @@ void DatabaseHealthCard::rebuild() {
   bodyLayout->setSpacing(6);
   if (issues) {
     auto *counts = new QHBoxLayout;
-    counts->addWidget(dashText(QStringLiteral("Ostatnie pozycje do poprawy"), 12, 700, brandInk()), 1);
+    counts->addWidget(dashText(tr4("Ostatnie pozycje do poprawy", "Latest items to correct", "Derniers éléments à corriger",
+                                   "Ultimi elementi da correggere"),
+                               12, 700, brandInk()), 1);
     QLabel *split = dashText(QString::number(r.autoFixableCount()) + QStringLiteral(" auto • ") +
-                                 QString::number(r.manualReviewCount()) + QStringLiteral(" do uzupełnienia"),
+                                 QString::number(r.manualReviewCount()) +
+                                 tr4(" do uzupełnienia", " to complete", " à compléter", " da completare"),
                              11, 600, mutedText());
     split->setObjectName(QStringLiteral("healthCounts"));
     counts->addWidget(split);
@@ -729,8 +754,13 @@ void DatabaseHealthCard::rebuild() {
     // The checks wrap on a narrow card rather than widen the page.
     auto *chips = new WrapLayout(8, 2);
     chips->setRowsAtStart(true);
-    for (const char *chip : {"Chronologia aktów", "Format PESEL / USC", "Adnotacje kanoniczne", "Standaryzacja miast"}) {
-      QLabel *l = dashText(QStringLiteral("✓ ") + QString::fromUtf8(chip), 10.5, 600, QColor::fromRgba(0xFF047857));
+    const QString checks[] = {
+        tr4("Chronologia aktów", "Order of acts", "Chronologie des actes", "Cronologia degli atti"),
+        tr4("Format PESEL / USC", "PESEL / civil registry format", "Format PESEL / état civil", "Formato PESEL / stato civile"),
+        tr4("Adnotacje kanoniczne", "Canonical annotations", "Annotations canoniques", "Annotazioni canoniche"),
+        tr4("Standaryzacja miast", "Town names standardised", "Noms des villes normalisés", "Nomi delle città uniformati")};
+    for (const QString &chip : checks) {
+      QLabel *l = dashText(QStringLiteral("✓ ") + chip, 10.5, 600, QColor::fromRgba(0xFF047857));
       l->setObjectName(QStringLiteral("healthChip"));
       chips->addWidget(l);
     }
@@ -793,8 +823,10 @@ QString ParishIdChip::shownId(const QString &id) {
 void ParishIdChip::refresh() {
   const auto parish = ref_.watch(currentParishProvider);
   id_ = parish ? parish->id : QString();
-  setText(QStringLiteral("ID parafii: ") + shownId(id_));
-  setToolTip(id_.isEmpty() ? QString() : QStringLiteral("Pełne ID: ") + id_ + QStringLiteral("\nDotknij, aby skopiować"));
+  setText(tr4("ID parafii: ", "Parish ID: ", "ID de la paroisse : ", "ID parrocchia: ") + shownId(id_));
+  setToolTip(id_.isEmpty() ? QString()
+                           : tr4("Pełne ID: ", "Full ID: ", "ID complet : ", "ID completo: ") + id_ +
+                                 tr4("\nDotknij, aby skopiować", "\nClick to copy", "\nCliquez pour copier", "\nFai clic per copiare"));
   setCursor(id_.isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
 }
 

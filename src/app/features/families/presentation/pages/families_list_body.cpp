@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "l10n/generated/app_localizations.h"
+
 namespace sarvel {
 
 namespace {
@@ -14,15 +16,15 @@ bool familyBlank(const std::optional<QString> &v) { return v.value_or(QString())
 QString FamiliesListBody::sortLabel(FamiliesSort sort) {
   switch (sort) {
     case FamiliesSort::surnameAsc:
-      return QStringLiteral("Nazwisko (A → Z)");
+      return tr4("Nazwisko (A → Z)", "Surname (A → Z)", "Nom (A → Z)", "Cognome (A → Z)");
     case FamiliesSort::surnameDesc:
-      return QStringLiteral("Nazwisko (Z → A)");
+      return tr4("Nazwisko (Z → A)", "Surname (Z → A)", "Nom (Z → A)", "Cognome (Z → A)");
     case FamiliesSort::cityAsc:
-      return QStringLiteral("Miasto (A → Z)");
+      return tr4("Miasto (A → Z)", "Town (A → Z)", "Ville (A → Z)", "Città (A → Z)");
     case FamiliesSort::cityDesc:
-      return QStringLiteral("Miasto (Z → A)");
+      return tr4("Miasto (Z → A)", "Town (Z → A)", "Ville (Z → A)", "Città (Z → A)");
     case FamiliesSort::updatedDesc:
-      return QStringLiteral("Ostatnio aktualizowane");
+      return tr4("Ostatnio aktualizowane", "Recently updated", "Mis à jour récemment", "Aggiornate di recente");
   }
   return {};
 }
@@ -107,18 +109,19 @@ std::vector<Family> FamiliesListBody::shown(const std::vector<Family> &families,
 }
 
 std::vector<SavedViewPreset> FamiliesListBody::presets(const std::vector<Family> &families, bool loaded) {
-  if (!loaded) return {SavedViewPreset{QStringLiteral("all"), QStringLiteral("Wszystkie"), QString(), 0}};
+  if (!loaded) return {SavedViewPreset{QStringLiteral("all"), tr4("Wszystkie", "All", "Toutes", "Tutte"), QString(), 0}};
   std::vector<SavedViewPreset> out;
-  const std::pair<const char *, const char *> entries[] = {{"all", "Wszystkie"},
-                                                           {"hasNotes", "Z notatkami"},
-                                                           {"noNotes", "Bez notatek"},
-                                                           {"attention", "Wymagają uwagi"},
-                                                           {"noStreet", "Brak adresu"}};
+  const std::pair<const char *, QString> entries[] = {
+      {"all", tr4("Wszystkie", "All", "Toutes", "Tutte")},
+      {"hasNotes", tr4("Z notatkami", "With notes", "Avec remarques", "Con note")},
+      {"noNotes", tr4("Bez notatek", "Without notes", "Sans remarques", "Senza note")},
+      {"attention", tr4("Wymagają uwagi", "Need attention", "À vérifier", "Da verificare")},
+      {"noStreet", tr4("Brak adresu", "No address", "Sans adresse", "Senza indirizzo")}};
   for (const auto &[id, label] : entries) {
     const QString presetId = QString::fromLatin1(id);
     const int count = int(std::count_if(families.begin(), families.end(),
                                         [&presetId](const Family &f) { return admits(presetId, f); }));
-    out.push_back(SavedViewPreset{presetId, QString::fromUtf8(label), QString(), count});
+    out.push_back(SavedViewPreset{presetId, label, QString(), count});
   }
   return out;
 }

@@ -86,38 +86,38 @@ FamiliesListPage::FamiliesListPage(platform::state::ProviderContainer &container
   ref_->watch(activeParishIdProvider);
   ref_->watch(familyNotifierProvider);
   if (!isTestEnvironment() && !ref_->read(activeParishIdProvider)) {
-    column->addWidget(new ParishPlaceholder(QStringLiteral("Oczekiwanie na parafię"),
-                                            QStringLiteral("Trwa ładowanie danych Twojej parafii..."), WidgetIcon::sync,
+    column->addWidget(new ParishPlaceholder(tr4("Oczekiwanie na parafię", "Waiting for the parish", "En attente de la paroisse", "In attesa della parrocchia"),
+                                            tr4("Trwa ładowanie danych Twojej parafii...", "Loading your parish's data...", "Chargement des données de votre paroisse...", "Caricamento dei dati della tua parrocchia..."), WidgetIcon::sync,
                                             this));
     return;
   }
 
   search_ = new QLineEdit(this);
   search_->setObjectName(QStringLiteral("familiesSearch"));
-  search_->setPlaceholderText(QStringLiteral("Szukaj wpisu..."));
+  search_->setPlaceholderText(tr4("Szukaj wpisu...", "Search entries...", "Rechercher...", "Cerca..."));
   search_->setClearButtonEnabled(true);
   connect(search_, &QLineEdit::textEdited, this, &FamiliesListPage::onSearchChanged);
 
   sortBox_ = new QComboBox(this);
   sortBox_->setObjectName(QStringLiteral("familiesSort"));
-  sortBox_->setToolTip(QStringLiteral("Sortowanie rodzin"));
+  sortBox_->setToolTip(tr4("Sortowanie rodzin", "Sort families", "Trier les familles", "Ordina le famiglie"));
   for (const auto s : FamiliesListBody::sorts()) sortBox_->addItem(FamiliesListBody::sortLabel(s), int(s));
   connect(sortBox_, &QComboBox::activated, this,
           [this](int index) { setSort(FamiliesSort(sortBox_->itemData(index).toInt())); });
 
-  auto *dictate = new QPushButton(QStringLiteral("Dyktuj akt"), this);
+  auto *dictate = new QPushButton(tr4("Dyktuj akt", "Dictate", "Dicter", "Detta"), this);
   dictate->setObjectName(QStringLiteral("familiesDictate"));
-  dictate->setToolTip(QStringLiteral("Podyktuj głosowo treść nowego aktu"));
+  dictate->setToolTip(tr4("Podyktuj głosowo treść nowego aktu", "Dictate a new entry by voice", "Dicter une nouvelle fiche à voix haute", "Detta a voce una nuova scheda"));
   connect(dictate, &QPushButton::clicked, this, [this] { platform::state::detach(openAddFamily(parishId())); });
-  auto *planner = new QPushButton(QStringLiteral("Planer kolędy"), this);
+  auto *planner = new QPushButton(tr4("Planer kolędy", "Pastoral visit planner", "Planning des visites pastorales", "Pianificatore delle visite pastorali"), this);
   planner->setObjectName(QStringLiteral("familiesPlanner"));
-  planner->setToolTip(QStringLiteral("Planowanie wizyty duszpasterskiej (w przygotowaniu)"));
+  planner->setToolTip(tr4("Planowanie wizyty duszpasterskiej (w przygotowaniu)", "Planning of the pastoral visit (in preparation)", "Planification de la visite pastorale (en préparation)", "Pianificazione della visita pastorale (in preparazione)"));
   connect(planner, &QPushButton::clicked, this,
           [this] { container_.read(routerProvider)->push(QStringLiteral("/families/pastoral-visits")); });
   auto *data = new QToolButton(this);
   data->setObjectName(QStringLiteral("familiesDataMenu"));
-  data->setText(QStringLiteral("Dane"));
-  data->setToolTip(QStringLiteral("Dane"));
+  data->setText(tr4("Dane", "Data", "Données", "Dati"));
+  data->setToolTip(tr4("Dane", "Data", "Données", "Dati"));
   data->setPopupMode(QToolButton::InstantPopup);
   auto *menu = new QMenu(data);
   const auto item = [this, menu](const char *name, const QString &text, QCoro::Task<> (FamiliesListPage::*run)()) {
@@ -125,23 +125,23 @@ FamiliesListPage::FamiliesListPage(platform::state::ProviderContainer &container
     a->setObjectName(QString::fromLatin1(name));
     connect(a, &QAction::triggered, this, [this, run] { platform::state::detach((this->*run)()); });
   };
-  item("printList", QStringLiteral("Drukuj listę (PDF)"), &FamiliesListPage::printList);
-  item("exportCsv", QStringLiteral("Eksportuj do CSV"), &FamiliesListPage::exportFamiliesToCsv);
-  item("importCsv", QStringLiteral("Importuj z CSV"), &FamiliesListPage::importFamiliesFromCsv);
-  item("downloadTemplate", QStringLiteral("Pobierz szablon CSV"), &FamiliesListPage::downloadTemplate);
-  item("scanOcr", QStringLiteral("Wczytaj ze zdjęcia lub skanu"), &FamiliesListPage::scanRecords);
+  item("printList", tr4("Drukuj listę (PDF)", "Print the list (PDF)", "Imprimer la liste (PDF)", "Stampa l'elenco (PDF)"), &FamiliesListPage::printList);
+  item("exportCsv", tr4("Eksportuj do CSV", "Export to CSV", "Exporter en CSV", "Esporta in CSV"), &FamiliesListPage::exportFamiliesToCsv);
+  item("importCsv", tr4("Importuj z CSV", "Import from CSV", "Importer depuis un CSV", "Importa da CSV"), &FamiliesListPage::importFamiliesFromCsv);
+  item("downloadTemplate", tr4("Pobierz szablon CSV", "Download CSV template", "Télécharger le modèle CSV", "Scarica il modello CSV"), &FamiliesListPage::downloadTemplate);
+  item("scanOcr", tr4("Wczytaj ze zdjęcia lub skanu", "Read from a photo or scan", "Lire depuis une photo ou un scan", "Leggi da una foto o una scansione"), &FamiliesListPage::scanRecords);
   data->setMenu(menu);
-  auto *add = new QPushButton(QStringLiteral("Dodaj rodzinę"), this);
+  auto *add = new QPushButton(tr4("Dodaj rodzinę", "Add family", "Ajouter une famille", "Aggiungi famiglia"), this);
   add->setObjectName(QStringLiteral("familiesAdd"));
-  add->setToolTip(QStringLiteral("Dodaj rodzinę"));
+  add->setToolTip(tr4("Dodaj rodzinę", "Add family", "Ajouter une famille", "Aggiungi famiglia"));
   connect(add, &QPushButton::clicked, this, [this] { platform::state::detach(openAddFamily(parishId())); });
 
   presets_ = new SavedViewsFilterBar(presetId_, FamiliesListBody::presets({}, false),
                                      [this](const SavedViewPreset &p) { setPreset(p.id); }, this);
 
   SacramentListPageTemplate::Sections parts;
-  parts.title = QStringLiteral("Rodziny");
-  parts.subtitle = QStringLiteral("Kartoteka parafian i rodzin");
+  parts.title = tr4("Rodziny", "Families", "Familles", "Famiglie");
+  parts.subtitle = tr4("Kartoteka parafian i rodzin", "File of parishioners and families", "Fichier des paroissiens et des familles", "Schedario dei parrocchiani e delle famiglie");
   parts.searchField = search_;
   parts.filterButton = sortBox_;
   parts.actions = {dictate, planner, data};
@@ -218,7 +218,7 @@ void FamiliesListPage::rebuildBody(const FamilyState &s, bool rowsChanged) {
   if ((s.status == FamilyStatus::initial || s.status == FamilyStatus::loading) && s.families.empty())
     kind = QStringLiteral("loading");
   else if (s.status == FamilyStatus::error && s.families.empty())
-    kind = QStringLiteral("error:") + s.errorMessage.value_or(QStringLiteral("Wystąpił nieznany błąd"));
+    kind = QStringLiteral("error:") + s.errorMessage.value_or(tr4("Wystąpił nieznany błąd", "An unknown error occurred", "Une erreur inconnue s'est produite", "Si è verificato un errore sconosciuto"));
   else if (!shown_.empty())
     kind = QStringLiteral("table");
   else
@@ -236,7 +236,7 @@ void FamiliesListPage::rebuildBody(const FamilyState &s, bool rowsChanged) {
     return;
   }
   if (kind.startsWith(QLatin1String("error:"))) {
-    auto *error = new QLabel(QStringLiteral("Błąd: ") + kind.mid(6));
+    auto *error = new QLabel(tr4("Błąd: ", "Error: ", "Erreur : ", "Errore: ") + kind.mid(6));
     error->setObjectName(QStringLiteral("familiesError"));
     frame_->setBody(error);
     return;
@@ -246,9 +246,9 @@ void FamiliesListPage::rebuildBody(const FamilyState &s, bool rowsChanged) {
     const bool plain = search.isEmpty() && presetId_ == QLatin1String("all");
     QPointer<FamiliesListPage> self(this);
     auto *empty = new EmptyStateView(
-        WidgetIcon::account, filtered ? QStringLiteral("Nie znaleziono pasujących wpisów") : QStringLiteral("Brak rodzin w kartotece"),
-        filtered ? QStringLiteral("Spróbuj zmienić kryteria wyszukiwania.") : QStringLiteral("Zmień kartotekę lub dodaj nowy wpis."),
-        plain ? QStringLiteral("Dodaj rodzinę") : QStringLiteral("Pokaż wszystkie"), [self, plain] {
+        WidgetIcon::account, filtered ? tr4("Nie znaleziono pasujących wpisów", "No matching entries found", "Aucune fiche correspondante", "Nessuna scheda corrispondente") : tr4("Brak rodzin w kartotece", "No families in the file", "Aucune famille dans le fichier", "Nessuna famiglia nello schedario"),
+        filtered ? tr4("Spróbuj zmienić kryteria wyszukiwania.", "Try changing the search criteria.", "Essayez d'autres critères de recherche.", "Prova a cambiare i criteri di ricerca.") : tr4("Zmień kartotekę lub dodaj nowy wpis.", "Change the view or add a new entry.", "Changez de vue ou ajoutez une nouvelle fiche.", "Cambia vista o aggiungi una nuova scheda."),
+        plain ? tr4("Dodaj rodzinę", "Add family", "Ajouter une famille", "Aggiungi famiglia") : tr4("Pokaż wszystkie", "Show all", "Tout afficher", "Mostra tutte"), [self, plain] {
           if (!self) return;
           if (plain)
             platform::state::detach(self->openAddFamily(self->parishId()));
@@ -260,7 +260,8 @@ void FamiliesListPage::rebuildBody(const FamilyState &s, bool rowsChanged) {
     return;
   }
   SacramentDataTable::Params params;
-  params.headers = {QStringLiteral("Nazwisko"), QStringLiteral("Adres"), QStringLiteral("Uwagi"), QStringLiteral("Akcje")};
+  params.headers = {tr4("Nazwisko", "Surname", "Nom", "Cognome"), tr4("Adres", "Address", "Adresse", "Indirizzo"),
+                    tr4("Uwagi", "Notes", "Remarques", "Note"), tr4("Akcje", "Actions", "Actions", "Azioni")};
   QPointer<FamiliesListPage> self(this);
   params.source.count = [self] { return self ? int(self->shown_.size()) : 0; };
   params.source.id = [self](int row) { return self ? self->shown_[std::size_t(row)].id : QString(); };
@@ -357,7 +358,7 @@ void FamiliesListPage::showAll() {
 QCoro::Task<> FamiliesListPage::openAddFamily(QString parish) {
   QPointer<FamiliesListPage> self(this);
   if (parish.isEmpty()) {
-    showWarning(this, QStringLiteral("Wybierz lub skonfiguruj parafię przed dodaniem wpisu."));
+    showWarning(this, tr4("Wybierz lub skonfiguruj parafię przed dodaniem wpisu.", "Choose or set up a parish before adding an entry.", "Choisissez ou configurez une paroisse avant d'ajouter une fiche.", "Scegli o configura una parrocchia prima di aggiungere una scheda."));
     co_return;
   }
   auto opening = FamilyEditDialog::open(this, container_, Family::initial(parish), true);
@@ -396,11 +397,11 @@ QCoro::Task<> FamiliesListPage::openPreview(Family family) {
 QCoro::Task<> FamiliesListPage::deleteOne(Family family) {
   QPointer<FamiliesListPage> self(this);
   ConfirmDialogOptions options;
-  options.content = QStringLiteral("Czy na pewno chcesz usunąć tę rodzinę?");
-  auto asking = showCustomConfirmDialog(this, QStringLiteral("Potwierdź usunięcie"), options);
+  options.content = tr4("Czy na pewno chcesz usunąć tę rodzinę?", "Do you really want to delete this family?", "Voulez-vous vraiment supprimer cette famille ?", "Vuoi davvero eliminare questa famiglia?");
+  auto asking = showCustomConfirmDialog(this, tr4("Potwierdź usunięcie", "Confirm deletion", "Confirmer la suppression", "Conferma l'eliminazione"), options);
   const auto answer = co_await asking;
   if (!self || !answer.value_or(false)) co_return;
-  const QString message = QStringLiteral("Usunięto rodzinę (") + family.familyName.value_or(QString()) + QStringLiteral(").");
+  const QString message = tr4("Usunięto rodzinę (", "Family deleted (", "Famille supprimée (", "Famiglia eliminata (") + family.familyName.value_or(QString()) + QStringLiteral(").");
   auto &notifier = self->container_.notifier(familyNotifierProvider);
   notifier.optimisticallyRemove({family.id});
   self->selected_.remove(family.id);
@@ -415,8 +416,8 @@ QCoro::Task<> FamiliesListPage::bulkDeleteSelected() {
   const QStringList ids(selected_.begin(), selected_.end());
   const QString count = QString::number(ids.size());
   ConfirmDialogOptions options;
-  options.content = QStringLiteral("Czy na pewno chcesz usunąć ") + count + QStringLiteral(" rodzin? Akcję można cofnąć z kosza.");
-  auto asking = showCustomConfirmDialog(this, QStringLiteral("Usuwanie wielu rodzin"), options);
+  options.content = tr4("Czy na pewno chcesz usunąć ", "Do you really want to delete ", "Voulez-vous vraiment supprimer ", "Vuoi davvero eliminare ") + count + tr4(" rodzin? Akcję można cofnąć z kosza.", " families? You can undo this from the bin.", " familles ? L'action peut être annulée depuis la corbeille.", " famiglie? L'azione si può annullare dal cestino.");
+  auto asking = showCustomConfirmDialog(this, tr4("Usuwanie wielu rodzin", "Deleting several families", "Suppression de plusieurs familles", "Eliminazione di più famiglie"), options);
   const auto answer = co_await asking;
   if (!self || !answer.value_or(false)) co_return;
   self->selected_.clear();
@@ -428,9 +429,9 @@ QCoro::Task<> FamiliesListPage::bulkDeleteSelected() {
   // A deletion that failed says so, not that it succeeded.
   const FamilyState &s = self->container_.read(familyNotifierProvider);
   if (s.status == FamilyStatus::error)
-    showInfoError(self, s.errorMessage.value_or(QStringLiteral("Wystąpił nieznany błąd")));
+    showInfoError(self, s.errorMessage.value_or(tr4("Wystąpił nieznany błąd", "An unknown error occurred", "Une erreur inconnue s'est produite", "Si è verificato un errore sconosciuto")));
   else
-    showInfoSuccess(self, QStringLiteral("Usunięto ") + count + QStringLiteral(" rodzin."));
+    showInfoSuccess(self, tr4("Usunięto ", "Deleted ", "Supprimé : ", "Eliminate: ") + count + tr4(" rodzin.", " families.", " familles.", " famiglie."));
   self->refresh();
 }
 
@@ -438,7 +439,7 @@ QCoro::Task<> FamiliesListPage::exportFamiliesToCsv() {
   QPointer<FamiliesListPage> self(this);
   const std::vector<Family> families = container_.read(familyNotifierProvider).families;
   if (families.empty()) {
-    showWarning(this, QStringLiteral("Brak rodzin do wyeksportowania."));
+    showWarning(this, tr4("Brak rodzin do wyeksportowania.", "No families to export.", "Aucune famille à exporter.", "Nessuna famiglia da esportare."));
     co_return;
   }
   try {

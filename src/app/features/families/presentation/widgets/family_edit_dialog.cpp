@@ -27,6 +27,7 @@
 #include "features/families/presentation/widgets/family_member_edit_dialog.h"
 #include "features/families/presentation/widgets/sacrament_link_dialog.h"
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
+#include "l10n/generated/app_localizations.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
@@ -94,17 +95,17 @@ FamilyEditDialog::FamilyEditDialog(platform::state::ProviderContainer &container
   postal_->setFixedWidth(130);
   city_ = field("familyCity", family_.addressCity, QString());
   notes_ = field("familyNotes", family_.notes, QString());
-  attention_ = new QCheckBox(QStringLiteral("Szczególna uwaga — Wymaga troski duszpasterskiej"), card);
+  attention_ = new QCheckBox(tr4("Szczególna uwaga — Wymaga troski duszpasterskiej", "Special attention — needs pastoral care", "Attention particulière — besoin d'accompagnement pastoral", "Attenzione particolare — richiede cura pastorale"), card);
   attention_->setObjectName(QStringLiteral("familyAttention"));
   attention_->setChecked(family_.attentionRequired);
-  grid->addWidget(labelled(QStringLiteral("Nazwisko Rodziny *"), name_), 1, 0, 1, 3);
-  grid->addWidget(labelled(QStringLiteral("Data ślubu kościelnego"), weddingField_), 1, 3);
-  grid->addWidget(labelled(QStringLiteral("Ulica"), street_), 2, 0, 1, 2);
-  grid->addWidget(labelled(QStringLiteral("Nr domu"), house_), 2, 2);
-  grid->addWidget(labelled(QStringLiteral("Nr lokalu"), apartment_), 2, 3);
-  grid->addWidget(labelled(QStringLiteral("Kod pocztowy"), postal_), 3, 0);
-  grid->addWidget(labelled(QStringLiteral("Miejscowość"), city_), 3, 1, 1, 3);
-  grid->addWidget(labelled(QStringLiteral("Uwagi duszpasterskie / Notatki"), notes_), 4, 0, 1, 3);
+  grid->addWidget(labelled(tr4("Nazwisko Rodziny *", "Family surname *", "Nom de la famille *", "Cognome della famiglia *"), name_), 1, 0, 1, 3);
+  grid->addWidget(labelled(tr4("Data ślubu kościelnego", "Date of the church wedding", "Date du mariage religieux", "Data del matrimonio religioso"), weddingField_), 1, 3);
+  grid->addWidget(labelled(tr4("Ulica", "Street", "Rue", "Via"), street_), 2, 0, 1, 2);
+  grid->addWidget(labelled(tr4("Nr domu", "House no.", "N° de maison", "N. civico"), house_), 2, 2);
+  grid->addWidget(labelled(tr4("Nr lokalu", "Flat no.", "N° d'appartement", "N. interno"), apartment_), 2, 3);
+  grid->addWidget(labelled(tr4("Kod pocztowy", "Postcode", "Code postal", "CAP"), postal_), 3, 0);
+  grid->addWidget(labelled(tr4("Miejscowość", "Town", "Localité", "Località"), city_), 3, 1, 1, 3);
+  grid->addWidget(labelled(tr4("Uwagi duszpasterskie / Notatki", "Pastoral remarks / Notes", "Remarques pastorales / Notes", "Osservazioni pastorali / Note"), notes_), 4, 0, 1, 3);
   grid->addWidget(attention_, 4, 3);
   body->addWidget(card);
   connect(weddingField_, &QLineEdit::editingFinished, this,
@@ -122,14 +123,14 @@ FamilyEditDialog::FamilyEditDialog(platform::state::ProviderContainer &container
   error_->setWordWrap(true);
   error_->hide();
   column->addWidget(error_);
-  auto *cancel = new QPushButton(QStringLiteral("Anuluj"), this);
+  auto *cancel = new QPushButton(tr4("Anuluj", "Cancel", "Annuler", "Annulla"), this);
   cancel->setObjectName(QStringLiteral("familyCancel"));
-  save_ = new QPushButton(isNew_ ? QStringLiteral("Utwórz kartotekę") : QStringLiteral("Zapisz zmiany"), this);
+  save_ = new QPushButton(isNew_ ? tr4("Utwórz kartotekę", "Create the family card", "Créer la fiche", "Crea la scheda") : tr4("Zapisz zmiany", "Save changes", "Enregistrer les modifications", "Salva le modifiche"), this);
   save_->setObjectName(QStringLiteral("familySave"));
   save_->setDefault(true);
   AppDialog::Params frame;
-  frame.title = isNew_ ? QStringLiteral("Nowa Karta Rodziny") : QStringLiteral("Edycja Kartoteki Rodziny");
-  frame.subtitle = QStringLiteral("Oficjalna Karta Parafialna / Karta Kolędowa");
+  frame.title = isNew_ ? tr4("Nowa Karta Rodziny", "New family card", "Nouvelle fiche familiale", "Nuova scheda della famiglia") : tr4("Edycja Kartoteki Rodziny", "Editing the family card", "Modification de la fiche familiale", "Modifica della scheda della famiglia");
+  frame.subtitle = tr4("Oficjalna Karta Parafialna / Karta Kolędowa", "Official parish card / pastoral visit card", "Fiche paroissiale officielle / fiche de visite pastorale", "Scheda parrocchiale ufficiale / scheda della visita pastorale");
   frame.icon = WidgetIcon::account;
   {
     // The dictation control at the top of the card.
@@ -142,7 +143,7 @@ FamilyEditDialog::FamilyEditDialog(platform::state::ProviderContainer &container
     dictation.onUndo = [self] {
       if (self) self->undoDictation();
     };
-    dictation.label = QStringLiteral("Dyktuj kartotekę rodziny lub osoby");
+    dictation.label = tr4("Dyktuj kartotekę rodziny lub osoby", "Dictate a family or person card", "Dicter la fiche d'une famille ou d'une personne", "Detta la scheda di una famiglia o di una persona");
     auto *button = new InlineDictationButton(dictation, inner);
     button->setObjectName(QStringLiteral("familyDictation"));
     column->insertWidget(0, button);
@@ -226,9 +227,12 @@ void FamilyEditDialog::rebuildMembers() {
   parents->setObjectName(QStringLiteral("familyParentsCard"));
   parents->setFrameShape(QFrame::StyledPanel);
   auto *p = new QVBoxLayout(parents);
-  p->addWidget(familySectionTitle(QStringLiteral("RODZICE / GŁOWA DOMU (MAŁŻONKOWIE)"), parents));
-  p->addWidget(parentSlot(QStringLiteral("MĄŻ / OJCIEC"), QStringLiteral("M."), roles.father, QStringLiteral("Ojciec / Mąż")));
-  p->addWidget(parentSlot(QStringLiteral("ŻONA / MATKA (panieńskie)"), QStringLiteral("Ż."), roles.mother,
+  p->addWidget(familySectionTitle(tr4("RODZICE / GŁOWA DOMU (MAŁŻONKOWIE)", "PARENTS / HEAD OF THE HOUSEHOLD (SPOUSES)", "PARENTS / CHEF DE FAMILLE (ÉPOUX)", "GENITORI / CAPOFAMIGLIA (CONIUGI)"), parents));
+  p->addWidget(parentSlot(tr4("MĄŻ / OJCIEC", "HUSBAND / FATHER", "MARI / PÈRE", "MARITO / PADRE"), QStringLiteral("M"),
+                          tr4("M.", "H.", "M.", "Ma."), roles.father, QStringLiteral("Ojciec / Mąż")));
+  p->addWidget(parentSlot(tr4("ŻONA / MATKA (panieńskie)", "WIFE / MOTHER (maiden name)", "ÉPOUSE / MÈRE (nom de jeune fille)",
+                              "MOGLIE / MADRE (da nubile)"),
+                          QStringLiteral("Ż"), tr4("Ż.", "W.", "É.", "Mo."), roles.mother,
                           QStringLiteral("Matka / Żona")));
   membersBox_->addWidget(parents);
 
@@ -252,18 +256,19 @@ void FamilyEditDialog::rebuildMembers() {
     return card;
   };
   membersBox_->addWidget(listCard("familyChildrenCard",
-                                  QStringLiteral("DZIECI (") + QString::number(roles.children.size()) + QStringLiteral(")"),
-                                  roles.children, QStringLiteral("Dodaj dziecko"), QStringLiteral("Dziecko"),
+                                  tr4("DZIECI (", "CHILDREN (", "ENFANTS (", "FIGLI (") + QString::number(roles.children.size()) + QStringLiteral(")"),
+                                  roles.children, tr4("Dodaj dziecko", "Add child", "Ajouter un enfant", "Aggiungi figlio"), QStringLiteral("Dziecko"),
                                   QStringLiteral("child"),
-                                  QStringLiteral("Brak wpisanych dzieci w kartotece rodziny. Kliknij przycisk powyżej, aby dodać dziecko.")));
+                                  tr4("Brak wpisanych dzieci w kartotece rodziny. Kliknij przycisk powyżej, aby dodać dziecko.", "No children on the family card. Click the button above to add a child.", "Aucun enfant sur la fiche familiale. Cliquez sur le bouton ci-dessus pour en ajouter un.", "Nessun figlio nella scheda della famiglia. Fai clic sul pulsante qui sopra per aggiungerne uno.")));
   membersBox_->addWidget(listCard("familyOthersCard",
-                                  QStringLiteral("INNI DOMOWNICY / DALSZA RODZINA (") +
+                                  tr4("INNI DOMOWNICY / DALSZA RODZINA (", "OTHER HOUSEHOLD MEMBERS / WIDER FAMILY (",
+                                      "AUTRES MEMBRES DU FOYER / FAMILLE ÉLARGIE (", "ALTRI FAMILIARI / PARENTI (") +
                                       QString::number(roles.others.size()) + QStringLiteral(")"),
-                                  roles.others, QStringLiteral("Dodaj domownika"), QStringLiteral("Domownik"),
-                                  QStringLiteral("other"), QStringLiteral("Brak innych domowników pod tym adresem.")));
+                                  roles.others, tr4("Dodaj domownika", "Add household member", "Ajouter un membre du foyer", "Aggiungi un familiare"), QStringLiteral("Domownik"),
+                                  QStringLiteral("other"), tr4("Brak innych domowników pod tym adresem.", "No other household members at this address.", "Aucun autre membre du foyer à cette adresse.", "Nessun altro familiare a questo indirizzo.")));
 }
 
-QWidget *FamilyEditDialog::parentSlot(const QString &title, const QString &letter,
+QWidget *FamilyEditDialog::parentSlot(const QString &title, const QString &key, const QString &letter,
                                       const std::optional<FamilyMember> &member, const QString &function) {
   auto *slot = new QWidget;
   auto *l = new QHBoxLayout(slot);
@@ -273,23 +278,23 @@ QWidget *FamilyEditDialog::parentSlot(const QString &title, const QString &lette
   avatar->setStyleSheet(QStringLiteral("border-radius: 16px; background: #efe6d2; font-weight: 700;"));
   l->addWidget(avatar);
   if (!member) {
-    l->addWidget(new QLabel(QStringLiteral("Brak wpisu dla: ") + title, slot), 1);
-    auto *fill = new QPushButton(QStringLiteral("Uzupełnij (") + letter + QStringLiteral(")"), slot);
-    fill->setObjectName(QStringLiteral("fillParent_") + letter.left(1));
+    l->addWidget(new QLabel(tr4("Brak wpisu dla: ", "No entry for: ", "Aucune fiche pour : ", "Nessuna scheda per: ") + title, slot), 1);
+    auto *fill = new QPushButton(tr4("Uzupełnij (", "Fill in (", "Compléter (", "Completa (") + letter + QStringLiteral(")"), slot);
+    fill->setObjectName(QStringLiteral("fillParent_") + key);
     connect(fill, &QPushButton::clicked, this, [this, function] { addMemberVia(function, QStringLiteral("parent")); });
     l->addWidget(fill);
     return slot;
   }
   QString line = familyDateText(member->dateOfBirth) + QLatin1Char(' ') +
                  familyAgeText(member->dateOfBirth, platform::system::nowUtc().toLocalTime().date());
-  if (!member->placeOfBirth.value_or(QString()).isEmpty()) line += QStringLiteral(", m. ur. ") + *member->placeOfBirth;
+  if (!member->placeOfBirth.value_or(QString()).isEmpty()) line += tr4(", m. ur. ", ", born in ", ", né(e) à ", ", nato/a a ") + *member->placeOfBirth;
   auto *text = new QLabel(title + QStringLiteral("\n") + (member->firstName + QLatin1Char(' ') + member->lastName).toUpper() +
                               QStringLiteral("\n") + line,
                           slot);
-  text->setObjectName(QStringLiteral("parentSlot_") + letter.left(1));
+  text->setObjectName(QStringLiteral("parentSlot_") + key);
   l->addWidget(text, 1);
-  auto *edit = new QPushButton(QStringLiteral("Edytuj dane"), slot);
-  auto *remove = new QPushButton(QStringLiteral("Usuń osobę"), slot);
+  auto *edit = new QPushButton(tr4("Edytuj dane", "Edit details", "Modifier", "Modifica i dati"), slot);
+  auto *remove = new QPushButton(tr4("Usuń osobę", "Remove person", "Retirer la personne", "Rimuovi la persona"), slot);
   const FamilyMember m = *member;
   connect(edit, &QPushButton::clicked, this, [this, m] { editMemberVia(m); });
   connect(remove, &QPushButton::clicked, this, [this, m] { confirmDelete(m); });
@@ -304,7 +309,7 @@ QWidget *FamilyEditDialog::memberRow(int position, const FamilyMember &member) {
   auto *l = new QHBoxLayout(row);
   l->addWidget(new QLabel(QString::number(position) + QLatin1Char('.'), row));
   QString name = member.firstName + QLatin1Char(' ') + member.lastName;
-  if (member.isDeceased) name += QStringLiteral("  † Zm.");
+  if (member.isDeceased) name += tr4("  † Zm.", "  † Died", "  † Décédé(e)", "  † Defunto/a");
   auto *text = new QLabel(name + QStringLiteral("\n") + familyDateText(member.dateOfBirth) + QLatin1Char(' ') +
                               familyAgeText(member.dateOfBirth, platform::system::nowUtc().toLocalTime().date()),
                           row);
@@ -316,8 +321,8 @@ QWidget *FamilyEditDialog::memberRow(int position, const FamilyMember &member) {
                                            member.memberRole.value_or(QString()) == QLatin1String("parent") ||
                                                function.contains(QStringLiteral("mąż")) ||
                                                function.contains(QStringLiteral("żona"))));
-  auto *edit = new QPushButton(QStringLiteral("Edytuj dane"), row);
-  auto *remove = new QPushButton(QStringLiteral("Usuń osobę"), row);
+  auto *edit = new QPushButton(tr4("Edytuj dane", "Edit details", "Modifier", "Modifica i dati"), row);
+  auto *remove = new QPushButton(tr4("Usuń osobę", "Remove person", "Retirer la personne", "Rimuovi la persona"), row);
   connect(edit, &QPushButton::clicked, this, [this, member] { editMemberVia(member); });
   connect(remove, &QPushButton::clicked, this, [this, member] { confirmDelete(member); });
   l->addWidget(edit);
@@ -358,11 +363,11 @@ void FamilyEditDialog::confirmDelete(const FamilyMember &member) {
   QPointer<FamilyEditDialog> self(this);
   platform::state::detach([](QPointer<FamilyEditDialog> self, FamilyMember m) -> QCoro::Task<> {
     ConfirmDialogOptions options;
-    options.content = QStringLiteral("Czy na pewno chcesz usunąć z kartoteki: ") + m.firstName + QLatin1Char(' ') +
+    options.content = tr4("Czy na pewno chcesz usunąć z kartoteki: ", "Do you really want to remove from the card: ", "Voulez-vous vraiment retirer de la fiche : ", "Vuoi davvero rimuovere dalla scheda: ") + m.firstName + QLatin1Char(' ') +
                       m.lastName + QStringLiteral(" (") + m.function + QStringLiteral(")?");
-    options.confirmLabel = QStringLiteral("Usuń");
+    options.confirmLabel = tr4("Usuń", "Delete", "Supprimer", "Elimina");
     options.isDestructive = true;
-    auto asking = showCustomConfirmDialog(self, QStringLiteral("Potwierdź usunięcie"), options);
+    auto asking = showCustomConfirmDialog(self, tr4("Potwierdź usunięcie", "Confirm deletion", "Confirmer la suppression", "Conferma l'eliminazione"), options);
     const auto answer = co_await asking;
     if (!self || !answer.value_or(false)) co_return;
     auto deleting = self->memberDeleted(m.id);
@@ -420,8 +425,8 @@ QCoro::Task<bool> FamilyEditDialog::save() {
   auto alive = alive_;
   const QString name = name_->text().trimmed();
   if (name.isEmpty()) {
-    showWarning(this, QStringLiteral("Nazwisko rodziny jest wymagane."));
-    error_->setText(QStringLiteral("Nazwisko rodziny jest wymagane."));
+    showWarning(this, tr4("Nazwisko rodziny jest wymagane.", "The family surname is required.", "Le nom de la famille est obligatoire.", "Il cognome della famiglia è obbligatorio."));
+    error_->setText(tr4("Nazwisko rodziny jest wymagane.", "The family surname is required.", "Le nom de la famille est obligatoire.", "Il cognome della famiglia è obbligatorio."));
     error_->show();
     co_return false;
   }
@@ -451,21 +456,21 @@ QCoro::Task<bool> FamilyEditDialog::save() {
     failure = co_await writing;
     description = QStringLiteral("Utworzono nową kartotekę rodziny: ") + name + QStringLiteral(" z liczbą osób: ") +
                   QString::number(count);
-    toast = QStringLiteral("Pomyślnie utworzono kartotekę rodziny: ") + name + QStringLiteral(" (") +
-            QString::number(count) + QStringLiteral(" osób).");
+    toast = tr4("Pomyślnie utworzono kartotekę rodziny: ", "Family card created: ", "Fiche familiale créée : ", "Scheda della famiglia creata: ") + name + QStringLiteral(" (") +
+            QString::number(count) + tr4(" osób).", " people).", " personnes).", " persone).");
   } else {
     auto writing = notifier.updateFamily(f);
     const bool ok = co_await writing;
     if (!ok) failure = notifier.mounted() ? notifier.state().errorMessage.value_or(QString()) : QString();
     description = QStringLiteral("Zaktualizowano dane kartoteki rodziny: ") + name;
-    toast = QStringLiteral("Zaktualizowano kartotekę rodziny: ") + name + QStringLiteral(".");
+    toast = tr4("Zaktualizowano kartotekę rodziny: ", "Family card updated: ", "Fiche familiale mise à jour : ", "Scheda della famiglia aggiornata: ") + name + QStringLiteral(".");
   }
   if (!*alive || !self) co_return false;
   if (failure) {
     // Nothing more is written: no members, no audit entry; the dialog stays open.
     saving_ = false;
     save_->setEnabled(true);
-    error_->setText(QStringLiteral("Błąd podczas zapisywania: ") + *failure);
+    error_->setText(tr4("Błąd podczas zapisywania: ", "Error while saving: ", "Erreur lors de l'enregistrement : ", "Errore durante il salvataggio: ") + *failure);
     error_->show();
     showInfoError(this, error_->text());
     co_return false;
@@ -477,7 +482,7 @@ QCoro::Task<bool> FamilyEditDialog::save() {
     if (!*alive || !self) co_return false;
     saving_ = false;
     save_->setEnabled(true);
-    error_->setText(QStringLiteral("Błąd podczas zapisywania: ") + describeError(std::current_exception()));
+    error_->setText(tr4("Błąd podczas zapisywania: ", "Error while saving: ", "Erreur lors de l'enregistrement : ", "Errore durante il salvataggio: ") + describeError(std::current_exception()));
     error_->show();
     co_return false;
   }

@@ -66,8 +66,9 @@ class FamilyEditDialog : public QWidget {
  private:
   void rebuildMembers();
   QWidget *memberRow(int position, const FamilyMember &member);
-  QWidget *parentSlot(const QString &title, const QString &letter, const std::optional<FamilyMember> &member,
-                      const QString &function);
+  // `key` names the slot's widgets ("M", "Ż") in every language.
+  QWidget *parentSlot(const QString &title, const QString &key, const QString &letter,
+                      const std::optional<FamilyMember> &member, const QString &function);
   void addMemberVia(const QString &function, const QString &role);
   void editMemberVia(const FamilyMember &member);
   void confirmDelete(const FamilyMember &member);

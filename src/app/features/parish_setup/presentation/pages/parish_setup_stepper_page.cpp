@@ -8,6 +8,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "l10n/generated/app_localizations.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/parish_setup/presentation/providers/parish_setup_provider.h"
 #include "features/parish_setup/presentation/widgets/steps/masses_step.h"
@@ -41,9 +42,9 @@ ParishSetupStepperPage::ParishSetupStepperPage(platform::state::ProviderContaine
   layout->addWidget(title);
   tabs_ = new QTabBar(this);
   tabs_->setObjectName(QStringLiteral("stepperTabs"));
-  tabs_->addTab(QStringLiteral("Dane parafii"));
-  tabs_->addTab(QStringLiteral("Godziny mszy"));
-  tabs_->addTab(QStringLiteral("Księża"));
+  tabs_->addTab(tr4("Dane parafii", "Parish details", "Données de la paroisse", "Dati della parrocchia"));
+  tabs_->addTab(tr4("Godziny mszy", "Mass times", "Heures des messes", "Orari delle Messe"));
+  tabs_->addTab(tr4("Księża", "Priests", "Prêtres", "Sacerdoti"));
   tabs_->setUsesScrollButtons(true);
   layout->addWidget(tabs_);
   status_ = new QLabel(this);
@@ -78,7 +79,8 @@ void ParishSetupStepperPage::rebuild() {
   const auto value = ref_.watch(parishSetupNotifierProvider);
   const bool loading = value.isLoading() || (value.valueOrNull() && value.valueOrNull()->isLoading);
   save_->setEnabled(!loading);
-  save_->setText(loading ? QStringLiteral(" Zapisywanie...") : QStringLiteral("Zapisz zmiany"));
+  save_->setText(loading ? tr4(" Zapisywanie...", " Saving...", " Enregistrement...", " Salvataggio...")
+                         : tr4("Zapisz zmiany", "Save changes", "Enregistrer les modifications", "Salva le modifiche"));
   if (value.isLoading() && !value.hasValue()) {
     status_->setText(QStringLiteral("…"));
     status_->show();
@@ -87,7 +89,7 @@ void ParishSetupStepperPage::rebuild() {
     return;
   }
   if (value.hasError()) {
-    status_->setText(QStringLiteral("Błąd: ") + value.errorText());
+    status_->setText(tr4("Błąd: ", "Error: ", "Erreur : ", "Errore: ") + value.errorText());
     status_->show();
     stack_->hide();
     banner_->hide();

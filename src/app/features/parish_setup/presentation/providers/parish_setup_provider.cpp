@@ -11,6 +11,7 @@
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/parish_setup/presentation/providers/parish_usecase_providers.h"
 #include "features/parish_setup/presentation/providers/selected_parish_provider.h"
+#include "l10n/generated/app_localizations.h"
 #include "platform/backend/supabase_client.h"
 #include "platform/sql/database.h"
 #include "platform/state/tasks.h"
@@ -281,7 +282,7 @@ bool ParishSetupNotifier::validateConfigurationBeforeSave(const ParishConfigurat
   if (!value) return false;
   if (configuration.name().isEmpty()) {
     ParishSetupState state = *value;
-    state.error = QStringLiteral("Nazwa parafii jest wymagana");
+    state.error = tr4("Nazwa parafii jest wymagana", "The parish name is required", "Le nom de la paroisse est obligatoire", "Il nome della parrocchia è obbligatorio");
     setData(state);
     return false;
   }
@@ -294,7 +295,7 @@ QCoro::Task<> ParishSetupNotifier::saveParishConfiguration() {
   if (!start) co_return;
   if (!start->parishConfiguration) {
     ParishSetupState state = *start;
-    state.error = QStringLiteral("Brak danych konfiguracji do zapisu");
+    state.error = tr4("Brak danych konfiguracji do zapisu", "No set-up data to save", "Aucune donnée de configuration à enregistrer", "Nessun dato di configurazione da salvare");
     setData(state);
     co_return;
   }
@@ -314,7 +315,7 @@ QCoro::Task<> ParishSetupNotifier::saveParishConfiguration() {
   ParishSetupState done;
   try {
     const auto user = parishSetupBackendUser();
-    if (!user) throw AppError(QStringLiteral("Użytkownik nie jest zalogowany"));
+    if (!user) throw AppError(tr4("Użytkownik nie jest zalogowany", "No user is signed in", "Aucun utilisateur n'est connecté", "Nessun utente ha effettuato l'accesso"));
     const ParishConfiguration toSave = start->parishConfiguration->copyWith(
         {.userId = std::optional<QString>(user->id), .updatedAt = platform::system::nowUtc()});
     auto saving = save->call(SaveParishConfigurationParams{toSave});

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <set>
 
-#include "l10n/generated/app_localizations.h"
 #include "features/parish_setup/domain/services/parish_code_service.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 
@@ -109,9 +109,11 @@ QString formatMassDays(const QString &daysText) {
     if (v != static_cast<double>(static_cast<qint64>(v))) continue;
     days.insert(static_cast<int>(std::clamp<qint64>(static_cast<qint64>(v), 0, 6)));
   }
-  static const char *const names[] = {"Pn", "Wt", "Śr", "Cz", "Pt", "So", "Nd"};
+  const QStringList names = tr4("Pn,Wt,Śr,Cz,Pt,So,Nd", "Mon,Tue,Wed,Thu,Fri,Sat,Sun", "Lun,Mar,Mer,Jeu,Ven,Sam,Dim",
+                                "Lun,Mar,Mer,Gio,Ven,Sab,Dom")
+                                .split(QLatin1Char(','));
   QStringList out;
-  for (int d : days) out << QString::fromUtf8(names[d]);
+  for (int d : days) out << names[d];
   return out.join(QStringLiteral(", "));
 }
 

@@ -115,7 +115,7 @@ MassScheduleTile::MassScheduleTile(platform::state::ProviderContainer &container
   menuButton->setPopupMode(QToolButton::InstantPopup);
   auto *menu = new QMenu(menuButton);
   menu->setObjectName(QStringLiteral("massTileMenuList"));
-  menu->addAction(QStringLiteral("Edytuj"), this, [this] { edit(); })->setObjectName(QStringLiteral("massTileEdit"));
+  menu->addAction(tr4("Edytuj", "Edit", "Modifier", "Modifica"), this, [this] { edit(); })->setObjectName(QStringLiteral("massTileEdit"));
   menu->addAction(schedule_.isEnabled ? tr4("Wyłącz", "Turn off", "Désactiver", "Disattiva") : tr4("Włącz", "Turn on", "Activer", "Attiva"), this, [this] { toggle(); })
       ->setObjectName(QStringLiteral("massTileToggle"));
   menu->addAction(tr4("Usuń", "Delete", "Supprimer", "Elimina"), this, [this] { remove(); })->setObjectName(QStringLiteral("massTileDelete"));

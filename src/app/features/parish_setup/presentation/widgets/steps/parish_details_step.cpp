@@ -493,7 +493,7 @@ void ParishDetailsStep::openContactDialog() {
   v->addWidget(mailFailed);
   auto *buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  auto *close = new QPushButton(QStringLiteral("Zamknij"), dialog);
+  auto *close = new QPushButton(tr4("Zamknij", "Close", "Fermer", "Chiudi"), dialog);
   close->setObjectName(QStringLiteral("verificationClose"));
   connect(close, &QPushButton::clicked, dialog, &QDialog::reject);
   buttons->addWidget(close);

@@ -163,7 +163,7 @@ void ParishImageStep::askRemove() {
   ConfirmDialogOptions options;
   options.message = t.confirmText;
   options.confirmLabel = t.confirm;
-  options.cancelLabel = QStringLiteral("Anuluj");
+  options.cancelLabel = tr4("Anuluj", "Cancel", "Annuler", "Annulla");
   options.isDestructive = true;
   options.icon = WidgetIcon::deleteBin;
   auto *c = &container_;

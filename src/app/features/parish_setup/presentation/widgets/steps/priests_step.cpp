@@ -82,11 +82,11 @@ PriestFormDialog::PriestFormDialog(std::optional<Priest> priest, QString parishI
   connect(lastName_, &QLineEdit::textChanged, lastNameError_, &QLabel::hide);
   auto *buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  auto *cancel = new QPushButton(QStringLiteral("Anuluj"), this);
+  auto *cancel = new QPushButton(tr4("Anuluj", "Cancel", "Annuler", "Annulla"), this);
   cancel->setObjectName(QStringLiteral("priestFormCancel"));
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   buttons->addWidget(cancel);
-  auto *save = new QPushButton(QStringLiteral("Zapisz"), this);
+  auto *save = new QPushButton(tr4("Zapisz", "Save", "Enregistrer", "Salva"), this);
   save->setObjectName(QStringLiteral("priestFormSave"));
   save->setDefault(true);
   connect(save, &QPushButton::clicked, this, [this] { this->save(); });
@@ -157,9 +157,9 @@ PriestListTile::PriestListTile(platform::state::ProviderContainer &container, Pr
   v->addWidget(setup_ui::label(priest_.isMain() ? tr4("Proboszcz", "Parish priest", "Curé", "Parroco") : tr4("Kapłan", "Priest", "Prêtre", "Sacerdote"), this,
                                QStringLiteral("priestTileRole")));
   h->addLayout(v, 1);
-  auto *edit = new QPushButton(QStringLiteral("Edytuj"), this);
+  auto *edit = new QPushButton(tr4("Edytuj", "Edit", "Modifier", "Modifica"), this);
   edit->setObjectName(QStringLiteral("priestTileEdit"));
-  edit->setToolTip(QStringLiteral("Edytuj"));
+  edit->setToolTip(tr4("Edytuj", "Edit", "Modifier", "Modifica"));
   auto *c = &container_;
   std::weak_ptr<bool> life = c->lifetime();
   connect(edit, &QPushButton::clicked, this, [this, c, life] {

@@ -163,8 +163,8 @@ void SummaryStep::rebuild() {
 
   QVBoxLayout *parishBody = nullptr;
   auto *parishCard = setup_ui::card(inner, tr4("Dane parafii", "Parish details", "Données de la paroisse", "Dati della parrocchia"), &parishBody, QStringLiteral("summaryParishCard"));
-  parishBody->addWidget(summaryRow(QStringLiteral("Nazwa:"), c.name(), parishCard, QStringLiteral("summaryName")));
-  parishBody->addWidget(summaryRow(QStringLiteral("Diecezja:"), summaryOr(c.diocese()), parishCard, QStringLiteral("summaryDiocese")));
+  parishBody->addWidget(summaryRow(tr4("Nazwa:", "Name:", "Nom :", "Nome:"), c.name(), parishCard, QStringLiteral("summaryName")));
+  parishBody->addWidget(summaryRow(tr4("Diecezja:", "Diocese:", "Diocèse :", "Diocesi:"), summaryOr(c.diocese()), parishCard, QStringLiteral("summaryDiocese")));
   parishBody->addWidget(summaryRow(QStringLiteral("Dekanat:"), summaryOr(c.deanery()), parishCard, QStringLiteral("summaryDeanery")));
   parishBody->addWidget(summaryRow(tr4("Adres:", "Address:", "Adresse :", "Indirizzo:"),
                                    c.addressPostalCode().value_or(QString()) + u' ' + c.addressCity().value_or(QString()) +

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QRegularExpression>
+
+#include "shell_fixture.h"
+#include "support/polish_texts.h"
+
+using namespace sarvel;
+using namespace sarvel::test;
+
+namespace {
+
+// Letters that only Polish writes: in the English interface they can come
+// only from a record (the parish's name, a surname), never from a fixed text.
+const QRegularExpression kPolishLetters(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]"));
+
+QStringList polishLettersIn(const QWidget *root, const QStringList &recordWords) {
+  QStringList found;
+  for (const QString &hit : polishTextsIn(root, recordWords))
+    if (kPolishLetters.match(hit.section(QStringLiteral(": "), 1)).hasMatch()) found << hit;
+  return found;
+}
+
+}  // namespace
+
+// The main pages of the office, opened from the menu in English, hold no
+// Polish letter outside the parish's own name and the account's address.
+TEST(EnglishPages, MainPagesHoldNoPolishLettersOutsideRecords) {
+  struct Page {
+    const char *route;
+    const char *render;
+  };
+  const Page pages[] = {
+      {"/", "dashboard"},           {"/families", "families"},         {"/baptisms", "baptisms"},
+      {"/confirmations", "confirmations"}, {"/first-communions", "first_communions"}, {"/marriages", "marriages"},
+      {"/funerals", "funerals"},    {"/intentions", "intentions"},     {"/offerings", "offerings"},
+      {"/printouts", "printouts"},  {"/settings", "settings"},         {"/parish-setup", "parish_setup"},
+  };
+  ShellOptions o;
+  o.storedLanguage = QStringLiteral("en");
+  ShellHarness h(o);
+  h.start(QSize(1440, 900));
+  // The parish's names as stored, in the menu's tile and the page headers.
+  const QStringList records{QStringLiteral("Parafia św. Jana Chrzciciela w Krakowie"), QStringLiteral("Św. Jan"),
+                            QStringLiteral("biuro@parafia.pl")};
+  for (const Page &page : pages) {
+    SCOPED_TRACE(page.route);
+    h.router().go(QString::fromLatin1(page.route));
+    h.settle();
+    QWidget *shown = h.router().currentPage();
+    ASSERT_NE(shown, nullptr);
+    const QStringList polish = polishLettersIn(shown, records);
+    EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
+    h.render(QStringLiteral("english_%1").arg(QLatin1String(page.render)));
+  }
+  const QStringList menu = polishLettersIn(h.find<QWidget>(QStringLiteral("sideMenu")), records);
+  EXPECT_TRUE(menu.isEmpty()) << menu.join(QLatin1Char('\n')).toStdString();
+}
+
+// The check itself: a fixed Polish text is caught, a record's word is not.
+TEST(EnglishPages, TheCheckTellsFixedTextsFromRecords) {
+  QWidget root;
+  auto *fixed = new QLabel(QStringLiteral("Wgrane skany ksiąg"), &root);
+  auto *record = new QLabel(QStringLiteral("Parafia św. Jakuba"), &root);
+  auto *english = new QLabel(QStringLiteral("Uploaded register scans"), &root);
+  fixed->setObjectName(QStringLiteral("fixed"));
+  record->setObjectName(QStringLiteral("record"));
+  english->setObjectName(QStringLiteral("english"));
+  EXPECT_EQ(polishLettersIn(&root, {QStringLiteral("Parafia św. Jakuba")}),
+            QStringList{QStringLiteral("fixed: Wgrane skany ksiąg")});
+}
