@@ -54,10 +54,10 @@ UiIcon levelIcon(HealthLevel level) {
 
 QString badgeText(HealthLevel level, bool offline) {
   switch (level) {
-    case HealthLevel::ok: return QStringLiteral("Zsynchronizowano");
+    case HealthLevel::ok: return tr4("Zsynchronizowano", "Synchronised", "Synchronisé", "Sincronizzato");
     case HealthLevel::syncing: return QStringLiteral("Sync...");
-    case HealthLevel::warning: return offline ? QStringLiteral("Offline") : QStringLiteral("W kolejce");
-    case HealthLevel::error: return QStringLiteral("Błąd!");
+    case HealthLevel::warning: return offline ? QStringLiteral("Offline") : tr4("W kolejce", "Queued", "En attente", "In coda");
+    case HealthLevel::error: return tr4("Błąd!", "Error!", "Erreur !", "Errore!");
   }
   return {};
 }
@@ -109,19 +109,32 @@ QString AppHealthStatusDialog::clockText(qint64 offsetMs) {
   const qint64 seconds = offsetMs / 1000;  // toward zero
   if (seconds > -2 && seconds < 2) return {};
   const QString signedSeconds = (seconds > 0 ? QStringLiteral("+") : QString()) + QString::number(seconds);
-  return QStringLiteral("Wykryto przesunięcie zegara tego komputera o ") + signedSeconds +
-         QStringLiteral("s względem serwera. Sarvel automatycznie wyrównuje timestampy zapisów, gwarantując niezawodną "
-                        "kolejność zmian (LWW) w kancelarii.");
+  return tr4("Wykryto przesunięcie zegara tego komputera o %1 s względem serwera. Sarvel automatycznie wyrównuje "
+             "timestampy zapisów, gwarantując niezawodną kolejność zmian (LWW) w kancelarii.",
+             "This computer's clock is %1 s off the server's. Sarvel evens out the times of the changes it saves, so "
+             "that the office's changes keep a reliable order (LWW).",
+             "L'horloge de cet ordinateur est décalée de %1 s par rapport au serveur. Sarvel aligne les horodatages des "
+             "enregistrements pour garantir un ordre fiable des modifications (LWW).",
+             "L'orologio di questo computer è spostato di %1 s rispetto al server. Sarvel allinea gli orari dei "
+             "salvataggi per garantire un ordine affidabile delle modifiche (LWW).")
+      .arg(signedSeconds);
 }
 
 QString AppHealthStatusDialog::updateLine(int state, const QString &latest) {
   switch (AutoUpdateState(state)) {
     case AutoUpdateState::readyToInstall:
-      return QStringLiteral("Nowa wersja v") + latest + QStringLiteral(" pobrana w tle – gotowa do zaaplikowania.");
+      return tr4("Nowa wersja v%1 pobrana w tle – gotowa do zaaplikowania.",
+                 "New version v%1 downloaded in the background – ready to apply.",
+                 "Nouvelle version v%1 téléchargée en arrière-plan – prête à être appliquée.",
+                 "Nuova versione v%1 scaricata in background – pronta da applicare.")
+          .arg(latest);
     case AutoUpdateState::downloading:
-      return QStringLiteral("Trwa ciche pobieranie nowej wersji (") + latest + QStringLiteral(") w tle...");
-    case AutoUpdateState::checking: return QStringLiteral("Sprawdzanie dostępności nowej wersji...");
-    default: return QStringLiteral("Aplikacja jest aktualna. Ciche aktualizacje są aktywne.");
+      return tr4("Trwa ciche pobieranie nowej wersji (%1) w tle...", "Downloading the new version (%1) in the background...",
+                 "Téléchargement silencieux de la nouvelle version (%1)...",
+                 "Download silenzioso della nuova versione (%1) in corso...")
+          .arg(latest);
+    case AutoUpdateState::checking: return tr4("Sprawdzanie dostępności nowej wersji...", "Checking for a new version...", "Recherche d'une nouvelle version...", "Ricerca di una nuova versione...");
+    default: return tr4("Aplikacja jest aktualna. Ciche aktualizacje są aktywne.", "The application is up to date. Silent updates are on.", "L'application est à jour. Les mises à jour silencieuses sont actives.", "L'applicazione è aggiornata. Gli aggiornamenti silenziosi sono attivi.");
   }
 }
 
@@ -192,11 +205,13 @@ void AppHealthStatusDialog::rebuild() {
     QFrame *card = tintedCard(QColor::fromRgba(0xFFEF4444), QStringLiteral("healthOutbox"));
     auto *row = new QHBoxLayout(card);
     auto *column = new QVBoxLayout;
-    QLabel *title = text(QStringLiteral("⚠ Kolejka oczekująca na interwencję (") + QString::number(rows.size()) + u')', 13,
+    QLabel *title = text(tr4("⚠ Kolejka oczekująca na interwencję (", "⚠ Queue waiting for attention (", "⚠ File en attente d'intervention (",
+                             "⚠ Coda in attesa di intervento (") +
+                             QString::number(rows.size()) + u')', 13,
                          700, QColor::fromRgba(0xFFDC2626));
     title->setObjectName(QStringLiteral("healthOutboxTitle"));
     column->addWidget(title);
-    column->addWidget(text(QStringLiteral("Poniższe rekordy napotkały błąd walidacji lub klucza obcego podczas wysyłki do bazy chmurowej."),
+    column->addWidget(text(tr4("Poniższe rekordy napotkały błąd walidacji lub klucza obcego podczas wysyłki do bazy chmurowej.", "The records below met a validation or foreign-key error while being sent to the cloud database.", "Les enregistrements ci-dessous ont rencontré une erreur de validation ou de clé étrangère lors de l'envoi vers la base en ligne.", "I record seguenti hanno incontrato un errore di validazione o di chiave esterna durante l'invio al database cloud."),
                            11.5, 500, brandInk()));
     for (size_t i = 0; i < std::min<size_t>(5, rows.size()); ++i) {
       auto *line = new QHBoxLayout;
@@ -209,7 +224,7 @@ void AppHealthStatusDialog::rebuild() {
       id->setFont(QFont(QStringLiteral("monospace"), 9));
       id->setMinimumWidth(10);
       line->addWidget(id, 1);
-      QLabel *tries = text(QStringLiteral("Próby: ") + QString::number(rows[i].retries) + QStringLiteral("/10"), 11, 700,
+      QLabel *tries = text(tr4("Próby: ", "Attempts: ", "Tentatives : ", "Tentativi: ") + QString::number(rows[i].retries) + QStringLiteral("/10"), 11, 700,
                            QColor::fromRgba(0xFFDC2626));
       tries->setWordWrap(false);
       line->addWidget(tries);
@@ -218,17 +233,17 @@ void AppHealthStatusDialog::rebuild() {
     row->addLayout(column, 1);
     auto *buttons = new QVBoxLayout;
     LiquidHoverExpandButton::Options discardLook;
-    discardLook.tooltip = QStringLiteral("Usuń uszkodzone wpisy z kolejki");
+    discardLook.tooltip = tr4("Usuń uszkodzone wpisy z kolejki", "Remove the broken entries from the queue", "Retirer les entrées défectueuses de la file", "Rimuovi le voci difettose dalla coda");
     discardLook.accentColor = QColor::fromRgba(0xFFEF4444);
-    auto *discard = new LiquidHoverExpandButton(WidgetIcon::deleteBin, QStringLiteral("Wyczyść błędy"), [self] {
+    auto *discard = new LiquidHoverExpandButton(WidgetIcon::deleteBin, tr4("Wyczyść błędy", "Clear errors", "Effacer les erreurs", "Cancella gli errori"), [self] {
       if (self) self->discardRefused();
     }, discardLook);
     discard->setObjectName(QStringLiteral("healthDiscard"));
     buttons->addWidget(discard);
     LiquidHoverExpandButton::Options retryLook;
-    retryLook.tooltip = QStringLiteral("Przywróć do kolejki i wyślij ponownie");
+    retryLook.tooltip = tr4("Przywróć do kolejki i wyślij ponownie", "Put back in the queue and send again", "Remettre dans la file et renvoyer", "Rimetti in coda e invia di nuovo");
     retryLook.isPrimary = true;
-    auto *retry = new LiquidHoverExpandButton(WidgetIcon::refresh, QStringLiteral("Ponów próbę"), [self] {
+    auto *retry = new LiquidHoverExpandButton(WidgetIcon::refresh, tr4("Ponów próbę", "Try again", "Réessayer", "Riprova"), [self] {
       if (self) self->retryRefused();
     }, retryLook);
     retry->setObjectName(QStringLiteral("healthRetryOutbox"));
@@ -268,8 +283,8 @@ void AppHealthStatusDialog::rebuild() {
   updateTexts->addWidget(line);
   updateRow->addLayout(updateTexts, 1);
   LiquidHoverExpandButton::Options checkLook;
-  checkLook.tooltip = QStringLiteral("Wymuś sprawdzenie nowej wersji");
-  auto *check = new LiquidHoverExpandButton(WidgetIcon::refresh, QStringLiteral("Sprawdź"), [self] {
+  checkLook.tooltip = tr4("Wymuś sprawdzenie nowej wersji", "Check for a new version now", "Vérifier maintenant une nouvelle version", "Verifica subito una nuova versione");
+  auto *check = new LiquidHoverExpandButton(WidgetIcon::refresh, tr4("Sprawdź", "Check", "Vérifier", "Verifica"), [self] {
     if (self) self->checkUpdates();
   }, checkLook);
   check->setObjectName(QStringLiteral("healthCheckUpdates"));
@@ -318,15 +333,15 @@ void AppHealthStatusDialog::discardRefused() {
   // The refused entries are deleted only after a yes: they are changes not yet in the cloud.
   platform::state::detach([](QPointer<AppHealthStatusDialog> self, ProviderContainer *c) -> QCoro::Task<> {
     ConfirmDialogOptions options;
-    options.message = QStringLiteral("Odrzucone zmiany zostaną usunięte z kolejki i nie trafią do bazy chmurowej.");
-    options.confirmText = QStringLiteral("Wyczyść błędy");
-    auto asking = showCustomConfirmDialog(self, QStringLiteral("Usunąć odrzucone wpisy?"), options);
+    options.message = tr4("Odrzucone zmiany zostaną usunięte z kolejki i nie trafią do bazy chmurowej.", "The refused changes will be removed from the queue and will not reach the cloud database.", "Les modifications refusées seront retirées de la file et n'atteindront pas la base en ligne.", "Le modifiche rifiutate saranno rimosse dalla coda e non arriveranno al database cloud.");
+    options.confirmText = tr4("Wyczyść błędy", "Clear errors", "Effacer les erreurs", "Cancella gli errori");
+    auto asking = showCustomConfirmDialog(self, tr4("Usunąć odrzucone wpisy?", "Remove the refused entries?", "Supprimer les entrées refusées ?", "Eliminare le voci rifiutate?"), options);
     const auto answer = co_await asking;
     if (!self || !answer || !*answer) co_return;
     auto service = c->read(improvedSyncServiceProvider);
     auto clearing = service->clearAllFailedOutboxItems();
     co_await clearing;
-    if (self) snack(QStringLiteral("Wyczyszczono odrzucone rekordy z kolejki."));
+    if (self) snack(tr4("Wyczyszczono odrzucone rekordy z kolejki.", "The refused records were cleared from the queue.", "Les enregistrements refusés ont été retirés de la file.", "I record rifiutati sono stati rimossi dalla coda."));
   }(self, c));
 }
 
@@ -335,12 +350,12 @@ void AppHealthStatusDialog::retryRefused() {
     auto service = c->read(improvedSyncServiceProvider);
     auto retrying = service->retryAllFailedOutboxItems();
     co_await retrying;
-    if (self) snack(QStringLiteral("Zresetowano próby. Ponawianie wysyłki..."));
+    if (self) snack(tr4("Zresetowano próby. Ponawianie wysyłki...", "Attempts reset. Sending again...", "Tentatives réinitialisées. Nouvel envoi...", "Tentativi azzerati. Nuovo invio..."));
   }(QPointer<AppHealthStatusDialog>(this), &container_));
 }
 
 void AppHealthStatusDialog::checkUpdates() {
-  snack(QStringLiteral("Sprawdzanie dostępności aktualizacji w tle..."));
+  snack(tr4("Sprawdzanie dostępności aktualizacji w tle...", "Checking for updates in the background...", "Recherche de mises à jour en arrière-plan...", "Ricerca di aggiornamenti in background..."));
   platform::state::detach([]() -> QCoro::Task<> {
     auto checking = AutoUpdateService::instance().checkForUpdatesSilently();
     co_await checking;
@@ -348,7 +363,7 @@ void AppHealthStatusDialog::checkUpdates() {
 }
 
 void AppHealthStatusDialog::runAudit() {
-  snack(QStringLiteral("Uruchamianie audytu spójności danych..."));
+  snack(tr4("Uruchamianie audytu spójności danych...", "Starting the data consistency audit...", "Lancement de l'audit de cohérence des données...", "Avvio della verifica di coerenza dei dati..."));
   platform::state::detach([](ProviderContainer *c) -> QCoro::Task<> {
     auto auditor = c->read(syncAuditorServiceProvider);
     auto running = auditor->runAuditAndReconcile(true);
@@ -381,8 +396,8 @@ void showAppHealthStatusDialog(QWidget *context, ProviderContainer &container) {
     note->setWordWrap(true);
     note->setFont(appFont(11, 500));
     LiquidHoverExpandButton::Options auditLook;
-    auditLook.tooltip = QStringLiteral("Uruchom samoleczący audyt spójności");
-    auto *audit = new LiquidHoverExpandButton(WidgetIcon::shield, QStringLiteral("Audyt danych"), [b] {
+    auditLook.tooltip = tr4("Uruchom samoleczący audyt spójności", "Run the self-healing consistency audit", "Lancer l'audit de cohérence auto-réparateur", "Avvia la verifica di coerenza con riparazione automatica");
+    auto *audit = new LiquidHoverExpandButton(WidgetIcon::shield, tr4("Audyt danych", "Data audit", "Audit des données", "Verifica dei dati"), [b] {
       if (b) b->runAudit();
     }, auditLook);
     audit->setObjectName(QStringLiteral("healthAudit"));

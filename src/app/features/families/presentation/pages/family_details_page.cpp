@@ -23,6 +23,7 @@
 #include "features/families/presentation/widgets/family_card_history_dialog.h"
 #include "features/families/presentation/widgets/family_card_sheet_view.h"
 #include "features/printouts/presentation/services/family_parish_card_generator.h"
+#include "l10n/generated/app_localizations.h"
 #include "platform/router/router.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/tasks.h"
@@ -40,28 +41,28 @@ FamilyDetailsPage::FamilyDetailsPage(platform::state::ProviderContainer &contain
   auto *bar = new QHBoxLayout;
   auto *back = new QPushButton(QStringLiteral("←"), this);
   back->setObjectName(QStringLiteral("detailsBack"));
-  back->setToolTip(QStringLiteral("Powrót do listy kartotek"));
+  back->setToolTip(tr4("Powrót do listy kartotek", "Back to the list of cards", "Retour à la liste des fiches", "Torna all'elenco delle schede"));
   connect(back, &QPushButton::clicked, this, [this] {
     if (const auto router = container_.read(routerProvider)) router->pop();
   });
   title_ = new QLabel(this);
   title_->setObjectName(QStringLiteral("detailsTitle"));
-  history_ = new QPushButton(QStringLiteral("Historia"), this);
+  history_ = new QPushButton(tr4("Historia", "History", "Historique", "Cronologia"), this);
   history_->setObjectName(QStringLiteral("detailsHistory"));
-  history_->setToolTip(QStringLiteral("Historia zmian (Dziennik audytu)"));
-  print_ = new QPushButton(QStringLiteral("Drukuj"), this);
+  history_->setToolTip(tr4("Historia zmian (Dziennik audytu)", "History of changes (audit log)", "Historique des modifications (journal d'audit)", "Cronologia delle modifiche (registro di controllo)"));
+  print_ = new QPushButton(tr4("Drukuj", "Print", "Imprimer", "Stampa"), this);
   print_->setObjectName(QStringLiteral("detailsPrint"));
-  print_->setToolTip(QStringLiteral("Drukuj kartotekę (PDF)"));
+  print_->setToolTip(tr4("Drukuj kartotekę (PDF)", "Print the card (PDF)", "Imprimer la fiche (PDF)", "Stampa la scheda (PDF)"));
   menu_ = new QToolButton(this);
   menu_->setObjectName(QStringLiteral("detailsMenu"));
   menu_->setText(QStringLiteral("⋮"));
-  menu_->setToolTip(QStringLiteral("Więcej opcji"));
+  menu_->setToolTip(tr4("Więcej opcji", "More options", "Plus d'options", "Altre opzioni"));
   menu_->setPopupMode(QToolButton::InstantPopup);
   auto *menu = new QMenu(menu_);
-  QAction *exportAction = menu->addAction(QStringLiteral("Eksportuj do CSV"));
+  QAction *exportAction = menu->addAction(tr4("Eksportuj do CSV", "Export to CSV", "Exporter en CSV", "Esporta in CSV"));
   exportAction->setObjectName(QStringLiteral("export"));
   menu->addSeparator();
-  QAction *deleteAction = menu->addAction(QStringLiteral("Usuń rodzinę"));
+  QAction *deleteAction = menu->addAction(tr4("Usuń rodzinę", "Delete family", "Supprimer la famille", "Elimina la famiglia"));
   deleteAction->setObjectName(QStringLiteral("delete"));
   menu_->setMenu(menu);
   QPointer<FamilyDetailsPage> self(this);
@@ -110,7 +111,7 @@ void FamilyDetailsPage::setBody(QWidget *body, const QString &kind) {
 }
 
 void FamilyDetailsPage::redraw() {
-  QString titleText = QStringLiteral("Szczegóły rodziny");
+  QString titleText = tr4("Szczegóły rodziny", "Family details", "Détails de la famille", "Dettagli della famiglia");
   QString kind = QStringLiteral("none");
   std::exception_ptr error;
   if (validId_) {
@@ -122,7 +123,7 @@ void FamilyDetailsPage::redraw() {
       error = family.errorPtr();
     } else if (family.isLoading() && !family.hasValue()) {
       kind = QStringLiteral("loading");
-      titleText = QStringLiteral("Wczytywanie rodziny...");
+      titleText = tr4("Wczytywanie rodziny...", "Loading the family...", "Chargement de la famille...", "Caricamento della famiglia...");
     } else if (known_) {
       kind = QStringLiteral("sheet");
     }
@@ -130,7 +131,7 @@ void FamilyDetailsPage::redraw() {
     known_.reset();
   }
   if (known_) {
-    titleText = QStringLiteral("<b>Karta Rodziny: ") +
+    titleText = tr4("<b>Karta Rodziny: ", "<b>Family card: ", "<b>Fiche familiale : ", "<b>Scheda della famiglia: ") +
                 (known_->familyName ? known_->familyName->toHtmlEscaped() : QStringLiteral("—")) + QStringLiteral("</b>");
   }
   if (kind == QLatin1String("sheet") && bodyKind_ == kind && sheet_) {
@@ -146,11 +147,11 @@ void FamilyDetailsPage::redraw() {
     auto *view = new QWidget;
     view->setObjectName(QStringLiteral("detailsError"));
     auto *box = new QVBoxLayout(view);
-    auto *text = new QLabel(QStringLiteral("⚠ Nie udało się wczytać danych rodziny: ") + describeError(error));
+    auto *text = new QLabel(tr4("⚠ Nie udało się wczytać danych rodziny: ", "⚠ The family's data could not be loaded: ", "⚠ Impossible de charger les données de la famille : ", "⚠ Impossibile caricare i dati della famiglia: ") + describeError(error));
     text->setObjectName(QStringLiteral("detailsErrorText"));
     text->setStyleSheet(QStringLiteral("color: #B3261E;"));
     text->setAlignment(Qt::AlignCenter);
-    auto *retry = new QPushButton(QStringLiteral("Ponów próbę"));
+    auto *retry = new QPushButton(tr4("Ponów próbę", "Try again", "Réessayer", "Riprova"));
     retry->setObjectName(QStringLiteral("detailsRetry"));
     const QString id = familyId_;
     auto *container = &container_;
@@ -164,7 +165,7 @@ void FamilyDetailsPage::redraw() {
     if (kind == QLatin1String("loading")) {
       setBody(new ZizovoruzLoadingView(), kind);
     } else {
-      auto *none = new QLabel(QStringLiteral("Nie znaleziono rodziny o podanym identyfikatorze."));
+      auto *none = new QLabel(tr4("Nie znaleziono rodziny o podanym identyfikatorze.", "No family with this identifier was found.", "Aucune famille avec cet identifiant.", "Nessuna famiglia con questo identificativo."));
       none->setObjectName(QStringLiteral("detailsNotFound"));
       none->setAlignment(Qt::AlignCenter);
       setBody(none, kind);
@@ -194,7 +195,7 @@ QCoro::Task<> FamilyDetailsPage::printFamilyCard(Family family) {
   } catch (const std::exception &e) {
     failure = familyCardGenerationErrorText(QString::fromUtf8(e.what()));
   } catch (...) {
-    failure = QStringLiteral("Nieoczekiwany błąd podczas generowania PDF: ") + describeError(std::current_exception());
+    failure = tr4("Nieoczekiwany błąd podczas generowania PDF: ", "Unexpected error while generating the PDF: ", "Erreur inattendue lors de la création du PDF : ", "Errore imprevisto durante la creazione del PDF: ") + describeError(std::current_exception());
   }
   if (!self || !self->isVisible()) co_return;
   if (failure) {
@@ -213,9 +214,9 @@ QCoro::Task<> FamilyDetailsPage::exportFamily() {
   try {
     auto exporting = FamilyCsvDataSource::exportFamiliesToCsv({*known_});
     const QString path = co_await exporting;
-    if (self && !path.isEmpty()) SarvelToast::success(self, QStringLiteral("Wyeksportowano do: ") + path);
+    if (self && !path.isEmpty()) SarvelToast::success(self, tr4("Wyeksportowano do: ", "Exported to: ", "Exporté vers : ", "Esportato in: ") + path);
   } catch (...) {
-    if (self) SarvelToast::error(self, QStringLiteral("Błąd eksportu: ") + describeError(std::current_exception()));
+    if (self) SarvelToast::error(self, tr4("Błąd eksportu: ", "Export error: ", "Erreur d'exportation : ", "Errore di esportazione: ") + describeError(std::current_exception()));
   }
 }
 
@@ -228,10 +229,10 @@ QCoro::Task<> FamilyDetailsPage::deleteFamily() {
   const QString name = family.familyName.value_or(QString()).trimmed().isEmpty()
                            ? (FamilyCardRules::address(family).isEmpty() ? QStringLiteral("—") : FamilyCardRules::address(family))
                            : *family.familyName;
-  options.content = QStringLiteral("Czy na pewno chcesz bezpowrotnie usunąć kartotekę rodziny: ") + name + QLatin1Char('?');
-  options.confirmText = QStringLiteral("Usuń rodzinę");
+  options.content = tr4("Czy na pewno chcesz bezpowrotnie usunąć kartotekę rodziny: ", "Do you really want to delete for good the family card: ", "Voulez-vous vraiment supprimer définitivement la fiche familiale : ", "Vuoi davvero eliminare definitivamente la scheda della famiglia: ") + name + QLatin1Char('?');
+  options.confirmText = tr4("Usuń rodzinę", "Delete family", "Supprimer la famille", "Elimina la famiglia");
   options.isDestructive = true;
-  auto asking = showCustomConfirmDialog(this, QStringLiteral("Potwierdź usunięcie"), options);
+  auto asking = showCustomConfirmDialog(this, tr4("Potwierdź usunięcie", "Confirm deletion", "Confirmer la suppression", "Conferma l'eliminazione"), options);
   const auto answer = co_await asking;
   if (!self || !answer.value_or(false)) co_return;
   auto deleting = self->container_.notifier(familyNotifierProvider).deleteFamily(family.id);

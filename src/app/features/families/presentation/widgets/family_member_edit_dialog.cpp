@@ -16,6 +16,7 @@
 #include "core/presentation/widgets/modal_route.h"
 #include "core/presentation/widgets/text_editing_controller.h"
 #include "features/families/presentation/widgets/family_form_texts.h"
+#include "l10n/generated/app_localizations.h"
 #include "platform/system/time_source.h"
 
 namespace sarvel {
@@ -81,11 +82,11 @@ FamilyMemberEditDialog::FamilyMemberEditDialog(QString familyId, FamilyMember me
   }
   auto *names = new QHBoxLayout;
   auto *firstBox = new QVBoxLayout;
-  firstBox->addWidget(new QLabel(QStringLiteral("Imię *"), this));
+  firstBox->addWidget(new QLabel(tr4("Imię *", "First name *", "Prénom *", "Nome *"), this));
   firstBox->addWidget(firstName_);
   firstBox->addWidget(firstNameError_);
   auto *lastBox = new QVBoxLayout;
-  lastBox->addWidget(new QLabel(QStringLiteral("Nazwisko *"), this));
+  lastBox->addWidget(new QLabel(tr4("Nazwisko *", "Surname *", "Nom *", "Cognome *"), this));
   lastBox->addWidget(lastName_);
   lastBox->addWidget(lastNameError_);
   names->addLayout(firstBox);
@@ -104,30 +105,30 @@ FamilyMemberEditDialog::FamilyMemberEditDialog(QString familyId, FamilyMember me
     function_->setPlaceholderText(roleToDefaultFunction(role_));
     updateRoleLine();
   });
-  form->addRow(QStringLiteral("Grupa"), group_);
-  form->addRow(QStringLiteral("Funkcja"), function_);
-  birth_ = line("memberBirthDate", QString(), QStringLiteral("dd.MM.rrrr"));
-  wedding_ = line("memberWeddingDate", QString(), QStringLiteral("dd.MM.rrrr"));
+  form->addRow(tr4("Grupa", "Group", "Groupe", "Gruppo"), group_);
+  form->addRow(tr4("Funkcja", "Role in the family", "Rôle dans la famille", "Ruolo in famiglia"), function_);
+  birth_ = line("memberBirthDate", QString(), tr4("dd.MM.rrrr", "dd.MM.yyyy", "jj.MM.aaaa", "gg.MM.aaaa"));
+  wedding_ = line("memberWeddingDate", QString(), tr4("dd.MM.rrrr", "dd.MM.yyyy", "jj.MM.aaaa", "gg.MM.aaaa"));
   setDateText(birth_, member_.dateOfBirth);
   setDateText(wedding_, member_.weddingDate);
-  form->addRow(QStringLiteral("Data urodzenia"), birth_);
-  form->addRow(QStringLiteral("Data ślubu"), wedding_);
+  form->addRow(tr4("Data urodzenia", "Date of birth", "Date de naissance", "Data di nascita"), birth_);
+  form->addRow(tr4("Data ślubu", "Wedding date", "Date du mariage", "Data del matrimonio"), wedding_);
   placeOfBirth_ = line("memberPlaceOfBirth", member_.placeOfBirth.value_or(QString()));
   contact_ = line("memberContact", member_.contactInfo.value_or(QString()));
-  form->addRow(QStringLiteral("Miejsce urodzenia"), placeOfBirth_);
-  form->addRow(QStringLiteral("Kontakt / uwagi"), contact_);
-  deceased_ = new QCheckBox(QStringLiteral("Osoba zmarła"), this);
+  form->addRow(tr4("Miejsce urodzenia", "Place of birth", "Lieu de naissance", "Luogo di nascita"), placeOfBirth_);
+  form->addRow(tr4("Kontakt / uwagi", "Contact / notes", "Contact / remarques", "Contatto / note"), contact_);
+  deceased_ = new QCheckBox(tr4("Osoba zmarła", "Deceased", "Personne décédée", "Persona defunta"), this);
   deceased_->setObjectName(QStringLiteral("memberDeceased"));
   deceased_->setChecked(member_.isDeceased);
-  death_ = line("memberDeathDate", QString(), QStringLiteral("dd.MM.rrrr"));
+  death_ = line("memberDeathDate", QString(), tr4("dd.MM.rrrr", "dd.MM.yyyy", "jj.MM.aaaa", "gg.MM.aaaa"));
   setDateText(death_, member_.dateOfDeath);
-  auto *deathLabel = new QLabel(QStringLiteral("Data śmierci"), this);
+  auto *deathLabel = new QLabel(tr4("Data śmierci", "Date of death", "Date du décès", "Data del decesso"), this);
   form->addRow(deceased_);
   form->addRow(deathLabel, death_);
   const auto showDeath = [this, deathLabel](bool on) {
     death_->setVisible(on);
     deathLabel->setVisible(on);
-    deceased_->setToolTip(on ? QStringLiteral("Zakończono kartotekę osoby.") : QStringLiteral("—"));
+    deceased_->setToolTip(on ? tr4("Zakończono kartotekę osoby.", "The person's card is closed.", "La fiche de la personne est close.", "La scheda della persona è chiusa.") : QStringLiteral("—"));
   };
   showDeath(member_.isDeceased);
   connect(deceased_, &QCheckBox::toggled, this, [this, showDeath](bool on) {
@@ -140,13 +141,13 @@ FamilyMemberEditDialog::FamilyMemberEditDialog(QString familyId, FamilyMember me
   column->addWidget(roleLine_);
   updateRoleLine();
 
-  auto *cancel = new QPushButton(QStringLiteral("Anuluj"), this);
+  auto *cancel = new QPushButton(tr4("Anuluj", "Cancel", "Annuler", "Annulla"), this);
   cancel->setObjectName(QStringLiteral("memberCancel"));
-  auto *save = new QPushButton(QStringLiteral("Zapisz"), this);
+  auto *save = new QPushButton(tr4("Zapisz", "Save", "Enregistrer", "Salva"), this);
   save->setObjectName(QStringLiteral("memberSave"));
   save->setDefault(true);
   AppDialog::Params frame;
-  frame.title = QStringLiteral("Edytuj członka rodziny");
+  frame.title = tr4("Edytuj członka rodziny", "Edit family member", "Modifier un membre de la famille", "Modifica il familiare");
   frame.icon = WidgetIcon::account;
   {
     // The dictation control at the top of the card.
@@ -159,7 +160,7 @@ FamilyMemberEditDialog::FamilyMemberEditDialog(QString familyId, FamilyMember me
     dictation.onUndo = [self] {
       if (self) self->undoDictation();
     };
-    dictation.label = QStringLiteral("Dyktuj kartotekę rodziny lub osoby");
+    dictation.label = tr4("Dyktuj kartotekę rodziny lub osoby", "Dictate a family or person card", "Dicter la fiche d'une famille ou d'une personne", "Detta la scheda di una famiglia o di una persona");
     auto *button = new InlineDictationButton(dictation, inner);
     button->setObjectName(QStringLiteral("memberDictation"));
     column->insertWidget(0, button);

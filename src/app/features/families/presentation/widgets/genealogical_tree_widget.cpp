@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "features/families/domain/services/family_card_rules.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 
@@ -44,7 +45,7 @@ GenealogicalTreeWidget::GenealogicalTreeWidget(std::vector<FamilyMember> members
   auto *outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   if (members.empty()) {
-    auto *empty = new QLabel(QStringLiteral("Brak danych do wyświetlenia drzewa genealogicznego"), this);
+    auto *empty = new QLabel(tr4("Brak danych do wyświetlenia drzewa genealogicznego", "No data to draw the family tree", "Aucune donnée pour afficher l'arbre généalogique", "Nessun dato per mostrare l'albero genealogico"), this);
     empty->setObjectName(QStringLiteral("treeEmpty"));
     empty->setAlignment(Qt::AlignCenter);
     outer->addWidget(empty);
