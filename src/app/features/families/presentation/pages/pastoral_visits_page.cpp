@@ -26,6 +26,7 @@
 #include "features/families/data/datasources/family_card_local_datasource.h"
 #include "features/families/data/services/koleda_storage_service.h"
 #include "features/families/presentation/providers/family_providers.h"
+#include "l10n/generated/app_localizations.h"
 #include "platform/router/router.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/tasks.h"
@@ -127,19 +128,21 @@ PastoralVisitsPage::PastoralVisitsPage(platform::state::ProviderContainer &conta
   QPointer<PastoralVisitsPage> self(this);
 
   auto *titleRow = new QHBoxLayout;
-  auto *title = new QLabel(QStringLiteral("<span style='font-size:16pt; font-weight:bold'>Trasy Kolędowe i Wizyty "
-                                          "Duszpasterskie</span>"));
+  auto *title = new QLabel(QStringLiteral("<span style='font-size:16pt; font-weight:bold'>") +
+                           tr4("Trasy Kolędowe i Wizyty Duszpasterskie", "Pastoral visit routes and visits",
+                               "Itinéraires et visites pastorales", "Percorsi e visite pastorali") +
+                           QStringLiteral("</span>"));
   titleRow->addWidget(title, 1);
-  auto *exportButton = new QPushButton(QStringLiteral("Eksport CSV"));
+  auto *exportButton = new QPushButton(tr4("Eksport CSV", "Export CSV", "Export CSV", "Esporta CSV"));
   exportButton->setObjectName(QStringLiteral("koledaExport"));
-  exportButton->setToolTip(QStringLiteral("Eksportuj trasę do arkusza CSV"));
+  exportButton->setToolTip(tr4("Eksportuj trasę do arkusza CSV", "Export the route to a CSV sheet", "Exporter l'itinéraire en CSV", "Esporta il percorso in CSV"));
   exportButton->setStyleSheet(QStringLiteral("background: #102C57; color: white; padding: 6px 12px; border-radius: 8px;"));
   connect(exportButton, &QPushButton::clicked, this, [self] {
     if (self) platform::state::detach(self->exportCsv());
   });
-  auto *back = new QPushButton(QStringLiteral("Kartoteka"));
+  auto *back = new QPushButton(tr4("Kartoteka", "Family file", "Fichier", "Schedario"));
   back->setObjectName(QStringLiteral("koledaBack"));
-  back->setToolTip(QStringLiteral("Wróć do kartoteki rodzin"));
+  back->setToolTip(tr4("Wróć do kartoteki rodzin", "Back to the family file", "Retour au fichier des familles", "Torna allo schedario delle famiglie"));
   connect(back, &QPushButton::clicked, this, [this] {
     if (const auto router = container_.read(routerProvider)) router->go(QStringLiteral("/families"));
   });
@@ -147,8 +150,10 @@ PastoralVisitsPage::PastoralVisitsPage(platform::state::ProviderContainer &conta
   titleRow->addWidget(back);
   column->addLayout(titleRow);
   column->addWidget(new ZizovoruzToastBanner(inner));
-  auto *notice = new QLabel(QStringLiteral("⚠ Funkcja w przygotowaniu: Moduł tras kolędowych jest obecnie w fazie "
-                                           "projektowej i przedpremierowej."));
+  auto *notice = new QLabel(tr4("⚠ Funkcja w przygotowaniu: Moduł tras kolędowych jest obecnie w fazie projektowej i przedpremierowej.",
+                               "⚠ In preparation: the pastoral visit routes are still being designed and tried out.",
+                               "⚠ En préparation : le module des itinéraires de visites est encore en conception.",
+                               "⚠ In preparazione: il modulo dei percorsi delle visite è ancora in fase di progettazione."));
   notice->setObjectName(QStringLiteral("koledaNotice"));
   notice->setWordWrap(true);
   notice->setStyleSheet(QStringLiteral("border: 1px solid #C5A059; background: rgba(197,160,89,0.12); border-radius: 8px; "
@@ -159,11 +164,11 @@ PastoralVisitsPage::PastoralVisitsPage(platform::state::ProviderContainer &conta
   panel->setObjectName(QStringLiteral("koledaConfig"));
   panel->setStyleSheet(QStringLiteral("#koledaConfig { border: 1px solid #e0d8c8; border-radius: 10px; }"));
   auto *panelColumn = new QVBoxLayout(panel);
-  panelColumn->addWidget(new QLabel(QStringLiteral("<b>Konfiguracja Dnia i Trasy Kolędowej</b>")));
+  panelColumn->addWidget(new QLabel(QStringLiteral("<b>") + tr4("Konfiguracja Dnia i Trasy Kolędowej", "The day and the route of the visits", "Journée et itinéraire des visites", "Giornata e percorso delle visite") + QStringLiteral("</b>")));
   auto *config = new QHBoxLayout;
   streetBox_ = new QComboBox;
   streetBox_->setObjectName(QStringLiteral("koledaStreet"));
-  streetBox_->setToolTip(QStringLiteral("Ulica kolędowa"));
+  streetBox_->setToolTip(tr4("Ulica kolędowa", "Street of the visits", "Rue des visites", "Via delle visite"));
   streetBox_->setMinimumWidth(180);
   connect(streetBox_, &QComboBox::activated, this, [this](int i) {
     const QString v = streetBox_->itemData(i).toString();
@@ -171,19 +176,19 @@ PastoralVisitsPage::PastoralVisitsPage(platform::state::ProviderContainer &conta
   });
   strategyBox_ = new QComboBox;
   strategyBox_->setObjectName(QStringLiteral("koledaStrategy"));
-  strategyBox_->setToolTip(QStringLiteral("Strategia numeracji"));
-  strategyBox_->addItem(QStringLiteral("Nieparzyste -> Parzyste"), int(KoledaStreetStrategy::oddsThenEvens));
-  strategyBox_->addItem(QStringLiteral("Rosnąco (1, 2, 3...)"), int(KoledaStreetStrategy::ascending));
-  strategyBox_->addItem(QStringLiteral("Malejąco (50, 49, 48...)"), int(KoledaStreetStrategy::descending));
+  strategyBox_->setToolTip(tr4("Strategia numeracji", "Order of house numbers", "Ordre des numéros", "Ordine dei numeri civici"));
+  strategyBox_->addItem(tr4("Nieparzyste -> Parzyste", "Odd -> Even", "Impairs -> Pairs", "Dispari -> Pari"), int(KoledaStreetStrategy::oddsThenEvens));
+  strategyBox_->addItem(tr4("Rosnąco (1, 2, 3...)", "Ascending (1, 2, 3...)", "Croissant (1, 2, 3...)", "Crescente (1, 2, 3...)"), int(KoledaStreetStrategy::ascending));
+  strategyBox_->addItem(tr4("Malejąco (50, 49, 48...)", "Descending (50, 49, 48...)", "Décroissant (50, 49, 48...)", "Decrescente (50, 49, 48...)"), int(KoledaStreetStrategy::descending));
   connect(strategyBox_, &QComboBox::activated, this,
           [this](int i) { setStrategy(KoledaStreetStrategy(strategyBox_->itemData(i).toInt())); });
   priest_ = new QLineEdit(kKoledaPriest);
   priest_->setObjectName(QStringLiteral("koledaPriest"));
-  priest_->setPlaceholderText(QStringLiteral("Duszpasterz"));
+  priest_->setPlaceholderText(tr4("Duszpasterz", "Priest", "Prêtre", "Sacerdote"));
   connect(priest_, &QLineEdit::textChanged, this, [this] { redraw(); });
   dayButton_ = new QPushButton;
   dayButton_->setObjectName(QStringLiteral("koledaDay"));
-  dayButton_->setToolTip(QStringLiteral("Wybierz datę kolędy"));
+  dayButton_->setToolTip(tr4("Wybierz datę kolędy", "Choose the date of the visits", "Choisir la date des visites", "Scegli la data delle visite"));
   connect(dayButton_, &QPushButton::clicked, this, [self] {
     if (!self) return;
     platform::state::detach([](QPointer<PastoralVisitsPage> page) -> QCoro::Task<> {
@@ -195,7 +200,7 @@ PastoralVisitsPage::PastoralVisitsPage(platform::state::ProviderContainer &conta
   startEdit_ = new QTimeEdit(start_);
   startEdit_->setObjectName(QStringLiteral("koledaStartTime"));
   startEdit_->setDisplayFormat(QStringLiteral("'Od 'HH:mm"));
-  startEdit_->setToolTip(QStringLiteral("Godzina rozpoczęcia kolędy"));
+  startEdit_->setToolTip(tr4("Godzina rozpoczęcia kolędy", "Start time of the visits", "Heure de début des visites", "Ora di inizio delle visite"));
   connect(startEdit_, &QTimeEdit::timeChanged, this, [this](const QTime &t) { setStartTime(t); });
   minutesBox_ = new QComboBox;
   minutesBox_->setObjectName(QStringLiteral("koledaMinutes"));
@@ -207,7 +212,7 @@ PastoralVisitsPage::PastoralVisitsPage(platform::state::ProviderContainer &conta
   config->addWidget(priest_);
   config->addWidget(dayButton_);
   config->addWidget(startEdit_);
-  config->addWidget(new QLabel(QStringLiteral("Czas/rodzina:")));
+  config->addWidget(new QLabel(tr4("Czas/rodzina:", "Time per family:", "Temps par famille :", "Tempo per famiglia:")));
   config->addWidget(minutesBox_);
   config->addStretch();
   panelColumn->addLayout(config);
@@ -216,13 +221,13 @@ PastoralVisitsPage::PastoralVisitsPage(platform::state::ProviderContainer &conta
   auto *cards = new QWidget;
   cardsRow_ = new QHBoxLayout(cards);
   cardsRow_->setContentsMargins(0, 0, 0, 0);
-  familiesValue_ = koledaMetric(cardsRow_, QStringLiteral("Liczba Rodzin"), QStringLiteral("#102C57"),
-                                QStringLiteral("koledaFamilies"), nullptr, QStringLiteral("Na zaplanowanej trasie"));
-  durationValue_ = koledaMetric(cardsRow_, QStringLiteral("Szacowany Czas"), QStringLiteral("#3B82F6"),
+  familiesValue_ = koledaMetric(cardsRow_, tr4("Liczba Rodzin", "Families", "Familles", "Famiglie"), QStringLiteral("#102C57"),
+                                QStringLiteral("koledaFamilies"), nullptr, tr4("Na zaplanowanej trasie", "On the planned route", "Sur l'itinéraire prévu", "Sul percorso previsto"));
+  durationValue_ = koledaMetric(cardsRow_, tr4("Szacowany Czas", "Estimated time", "Durée estimée", "Tempo stimato"), QStringLiteral("#3B82F6"),
                                 QStringLiteral("koledaDuration"), &durationSubtitle_, QString());
-  acceptedValue_ = koledaMetric(cardsRow_, QStringLiteral("Przyjęto Kolędę"), QStringLiteral("#10B981"),
-                                QStringLiteral("koledaAccepted"), nullptr, QStringLiteral("Wizyt zrealizowanych"));
-  absentValue_ = koledaMetric(cardsRow_, QStringLiteral("Nieobecni / Odmowy"), QStringLiteral("#EF4444"),
+  acceptedValue_ = koledaMetric(cardsRow_, tr4("Przyjęto Kolędę", "Visits received", "Visites reçues", "Visite accolte"), QStringLiteral("#10B981"),
+                                QStringLiteral("koledaAccepted"), nullptr, tr4("Wizyt zrealizowanych", "Visits made", "Visites effectuées", "Visite effettuate"));
+  absentValue_ = koledaMetric(cardsRow_, tr4("Nieobecni / Odmowy", "Absent / Declined", "Absents / Refus", "Assenti / Rifiuti"), QStringLiteral("#EF4444"),
                               QStringLiteral("koledaAbsent"), &absentSubtitle_, QString());
   column->addWidget(cards);
 
@@ -232,10 +237,10 @@ PastoralVisitsPage::PastoralVisitsPage(platform::state::ProviderContainer &conta
       QStringLiteral("#koledaAnnouncementPanel { border: 1px solid #e0d8c8; border-radius: 10px; }"));
   auto *ann = new QVBoxLayout(announcementPanel);
   auto *annHead = new QHBoxLayout;
-  annHead->addWidget(new QLabel(QStringLiteral("<b>Gotowe Ogłoszenie Duszpasterskie na Ambonę / Biuletyn</b>")), 1);
-  auto *copy = new QPushButton(QStringLiteral("Kopiuj ogłoszenie"));
+  annHead->addWidget(new QLabel(QStringLiteral("<b>") + tr4("Gotowe Ogłoszenie Duszpasterskie na Ambonę / Biuletyn", "Announcement ready for the pulpit / bulletin", "Annonce prête pour la chaire / le bulletin", "Annuncio pronto per l'ambone / il bollettino") + QStringLiteral("</b>")), 1);
+  auto *copy = new QPushButton(tr4("Kopiuj ogłoszenie", "Copy announcement", "Copier l'annonce", "Copia l'annuncio"));
   copy->setObjectName(QStringLiteral("koledaCopy"));
-  copy->setToolTip(QStringLiteral("Skopiuj treść ogłoszenia do schowka"));
+  copy->setToolTip(tr4("Skopiuj treść ogłoszenia do schowka", "Copy the announcement to the clipboard", "Copier l'annonce dans le presse-papiers", "Copia l'annuncio negli appunti"));
   connect(copy, &QPushButton::clicked, this, [this] { copyAnnouncement(); });
   annHead->addWidget(copy);
   ann->addLayout(annHead);
@@ -249,7 +254,7 @@ PastoralVisitsPage::PastoralVisitsPage(platform::state::ProviderContainer &conta
   auto *filters = new QHBoxLayout;
   search_ = new QLineEdit;
   search_->setObjectName(QStringLiteral("koledaSearch"));
-  search_->setPlaceholderText(QStringLiteral("Szukaj po nazwisku, numerze domu lub notatce..."));
+  search_->setPlaceholderText(tr4("Szukaj po nazwisku, numerze domu lub notatce...", "Search by surname, house number or note...", "Rechercher par nom, numéro ou note...", "Cerca per cognome, numero civico o nota..."));
   connect(search_, &QLineEdit::textChanged, this, [this] { redraw(); });
   filters->addWidget(search_, 1);
   const std::vector<std::pair<const char *, std::optional<KoledaVisitStatus>>> chipDefs = {
@@ -371,9 +376,9 @@ void PastoralVisitsPage::redraw() {
   const QStringList streets = streetsOf(families);
   streetBox_->clear();
   if (streets.isEmpty()) {
-    streetBox_->addItem(QStringLiteral("Brak zdefiniowanych ulic"), QString());
+    streetBox_->addItem(tr4("Brak zdefiniowanych ulic", "No streets defined", "Aucune rue définie", "Nessuna via definita"), QString());
     streetBox_->setCurrentIndex(-1);
-    streetBox_->setPlaceholderText(QStringLiteral("Ulica kolędowa"));
+    streetBox_->setPlaceholderText(tr4("Ulica kolędowa", "Street of the visits", "Rue des visites", "Via delle visite"));
   } else {
     for (const auto &s : streets) streetBox_->addItem(s, s);
     streetBox_->setCurrentIndex(std::max(0, int(streets.indexOf(chosenStreet()))));
@@ -391,16 +396,16 @@ void PastoralVisitsPage::redraw() {
   familiesValue_->setText(QString::number(p.stops.size()));
   durationValue_->setText(QString::number(p.estimatedMinutes / 60) + QStringLiteral("h ") +
                           QString::number(p.estimatedMinutes % 60) + QStringLiteral("m"));
-  durationSubtitle_->setText(QStringLiteral("Od ") + start_.toString(QStringLiteral("HH:mm")));
+  durationSubtitle_->setText(tr4("Od ", "From ", "Dès ", "Dalle ") + start_.toString(QStringLiteral("HH:mm")));
   acceptedValue_->setText(QString::number(accepted));
   absentValue_->setText(QString::number(absent + declined));
-  absentSubtitle_->setText(QStringLiteral("Nieobecni: ") + QString::number(absent) + QStringLiteral(", Odmowy: ") +
+  absentSubtitle_->setText(tr4("Nieobecni: ", "Absent: ", "Absents : ", "Assenti: ") + QString::number(absent) + tr4(", Odmowy: ", ", declined: ", ", refus : ", ", rifiuti: ") +
                            QString::number(declined));
   // Four cards side by side from 750 pixels, else two rows of two.
   cardsRow_->setDirection(width() >= 750 || width() == 0 ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
   announcement_->setText(p.announcementText);
-  const QStringList chipTexts{QStringLiteral("Wszystkie"), QStringLiteral("Oczekuje ("), QStringLiteral("Przyjęto ("),
-                              QStringLiteral("Nieobecni ("), QStringLiteral("Odmowa (")};
+  const QStringList chipTexts{tr4("Wszystkie", "All", "Toutes", "Tutte"), tr4("Oczekuje (", "Waiting (", "En attente (", "In attesa ("), tr4("Przyjęto (", "Received (", "Reçue (", "Accolta ("),
+                              tr4("Nieobecni (", "Absent (", "Absents (", "Assenti ("), tr4("Odmowa (", "Declined (", "Refus (", "Rifiuto (")};
   const std::optional<KoledaVisitStatus> chipStatus[] = {std::nullopt, KoledaVisitStatus::pending, KoledaVisitStatus::accepted,
                                                          KoledaVisitStatus::notPresent, KoledaVisitStatus::declined};
   for (std::size_t i = 0; i < chips_.size(); ++i) {
@@ -409,7 +414,7 @@ void PastoralVisitsPage::redraw() {
     chips_[i]->setChecked(filter_ == chipStatus[i]);
   }
   const auto shown = filteredStops();
-  routeHeading_->setText(QStringLiteral("<b>Trasa według kolejności wizyt (") + QString::number(shown.size()) +
+  routeHeading_->setText(QStringLiteral("<b>") + tr4("Trasa według kolejności wizyt (", "Route in the order of the visits (", "Itinéraire dans l'ordre des visites (", "Percorso nell'ordine delle visite (") + QString::number(shown.size()) +
                          QStringLiteral(")</b>"));
   while (auto *item = routeList_->takeAt(0)) {
     if (auto *w = item->widget()) {
@@ -419,8 +424,15 @@ void PastoralVisitsPage::redraw() {
     delete item;
   }
   if (shown.empty()) {
-    auto *empty = new QLabel(QStringLiteral("<div align='center'><b>Brak rodzin na wybranej trasie kolędowej.</b><br>"
-                                            "Wybierz inną ulicę lub dodaj adresy w Kartotece Rodzin.</div>"));
+    auto *empty = new QLabel(QStringLiteral("<div align='center'><b>") +
+                             tr4("Brak rodzin na wybranej trasie kolędowej.", "No families on the chosen route.",
+                                 "Aucune famille sur l'itinéraire choisi.", "Nessuna famiglia sul percorso scelto.") +
+                             QStringLiteral("</b><br>") +
+                             tr4("Wybierz inną ulicę lub dodaj adresy w Kartotece Rodzin.",
+                                 "Choose another street or add addresses in the family file.",
+                                 "Choisissez une autre rue ou ajoutez des adresses au fichier des familles.",
+                                 "Scegli un'altra via o aggiungi indirizzi nello schedario delle famiglie.") +
+                             QStringLiteral("</div>"));
     empty->setObjectName(QStringLiteral("koledaEmpty"));
     empty->setAlignment(Qt::AlignCenter);
     routeList_->addWidget(empty);
@@ -446,7 +458,7 @@ void PastoralVisitsPage::redraw() {
                    s.familyLabel.toHtmlEscaped() + QStringLiteral("<br><small>") +
                    (s.street + QLatin1Char(' ') + s.houseNumber + flat).toHtmlEscaped() + QStringLiteral("</small>");
     if (!s.note.value_or(QString()).isEmpty())
-      text += QStringLiteral("<br><i>Notatka: ") + s.note->toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
+      text += QStringLiteral("<br><i>") + tr4("Notatka: ", "Note: ", "Note : ", "Nota: ") + s.note->toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
               QStringLiteral("</i>");
     auto *label = new QLabel(text);
     label->setObjectName(QStringLiteral("koledaStopText"));
@@ -465,9 +477,9 @@ void PastoralVisitsPage::redraw() {
     });
     row->addWidget(status);
     const bool hasNote = !s.note.value_or(QString()).isEmpty();
-    auto *note = new QPushButton(hasNote ? QStringLiteral("✎ Notatka") : QStringLiteral("＋ Notatka"));
+    auto *note = new QPushButton(hasNote ? tr4("✎ Notatka", "✎ Note", "✎ Note", "✎ Nota") : tr4("＋ Notatka", "＋ Note", "＋ Note", "＋ Nota"));
     note->setObjectName(QStringLiteral("koledaNote_") + s.familyId);
-    note->setToolTip(QStringLiteral("Notatka duszpasterska"));
+    note->setToolTip(tr4("Notatka duszpasterska", "Pastoral note", "Note pastorale", "Nota pastorale"));
     if (hasNote) note->setStyleSheet(QStringLiteral("color: #C5A059;"));
     const QString label2 = s.familyLabel;
     const QString current = s.note.value_or(QString());
@@ -475,9 +487,9 @@ void PastoralVisitsPage::redraw() {
       if (self) platform::state::detach(self->editNote(id, label2, current));
     });
     row->addWidget(note);
-    auto *open = new QPushButton(QStringLiteral("Kartoteka"));
+    auto *open = new QPushButton(tr4("Kartoteka", "Family file", "Fichier", "Schedario"));
     open->setObjectName(QStringLiteral("koledaOpen_") + s.familyId);
-    open->setToolTip(QStringLiteral("Otwórz kartotekę rodziny"));
+    open->setToolTip(tr4("Otwórz kartotekę rodziny", "Open the family card", "Ouvrir la fiche familiale", "Apri la scheda della famiglia"));
     connect(open, &QPushButton::clicked, this, [this, id] {
       if (const auto router = container_.read(routerProvider)) router->push(QStringLiteral("/families/") + id);
     });
@@ -548,21 +560,21 @@ QCoro::Task<> PastoralVisitsPage::editNote(QString familyId, QString label, QStr
     auto *text = new QPlainTextEdit(current);
     text->setObjectName(QStringLiteral("koledaNoteText"));
     text->setPlaceholderText(
-        QStringLiteral("Wpisz ustalenia z wizyty kolędowej, prośby o modlitwę, uwagi duszpasterskie..."));
+        tr4("Wpisz ustalenia z wizyty kolędowej, prośby o modlitwę, uwagi duszpasterskie...", "Enter what was agreed at the visit, prayer requests, pastoral remarks...", "Saisissez les décisions de la visite, les demandes de prière, les remarques pastorales...", "Inserisci gli accordi della visita, le richieste di preghiera, le osservazioni pastorali..."));
     text->setFixedHeight(96);
     text->setFocus();
-    auto *cancel = new QPushButton(QStringLiteral("Anuluj"));
+    auto *cancel = new QPushButton(tr4("Anuluj", "Cancel", "Annuler", "Annulla"));
     cancel->setObjectName(QStringLiteral("koledaNoteCancel"));
-    auto *save = new QPushButton(QStringLiteral("Zapisz"));
+    auto *save = new QPushButton(tr4("Zapisz", "Save", "Enregistrer", "Salva"));
     save->setObjectName(QStringLiteral("koledaNoteSave"));
-    save->setToolTip(QStringLiteral("Zapisz notatkę duszpasterską"));
+    save->setToolTip(tr4("Zapisz notatkę duszpasterską", "Save the pastoral note", "Enregistrer la note pastorale", "Salva la nota pastorale"));
     QObject::connect(cancel, &QPushButton::clicked, holder, [route] { route->pop(); });
     QObject::connect(save, &QPushButton::clicked, holder, [route, text, typed] {
       *typed = text->toPlainText();
       route->pop(true);
     });
     AppDialog::Params frame;
-    frame.title = QStringLiteral("Notatka duszpasterska");
+    frame.title = tr4("Notatka duszpasterska", "Pastoral note", "Note pastorale", "Nota pastorale");
     frame.subtitle = label;
     frame.icon = WidgetIcon::document;
     frame.content = text;
@@ -587,16 +599,16 @@ QCoro::Task<> PastoralVisitsPage::exportCsv() {
   auto saving = CrossPlatformFileSaver::saveCsv(text, KoledaRoutePlannerService::routeCsvFileName(p));
   const std::optional<QString> path = co_await saving;
   if (path && !path->isEmpty()) {
-    if (self) SarvelToast::success(self, QStringLiteral("Wyeksportowano plan trasy do: ") + *path);
+    if (self) SarvelToast::success(self, tr4("Wyeksportowano plan trasy do: ", "Route plan exported to: ", "Plan de l'itinéraire exporté vers : ", "Piano del percorso esportato in: ") + *path);
     co_return;
   }
   QGuiApplication::clipboard()->setText(text);
-  if (self) SarvelToast::success(self, QStringLiteral("Skopiowano plan kolędy do schowka."));
+  if (self) SarvelToast::success(self, tr4("Skopiowano plan kolędy do schowka.", "The visits plan was copied to the clipboard.", "Le plan des visites a été copié dans le presse-papiers.", "Il piano delle visite è stato copiato negli appunti."));
 }
 
 void PastoralVisitsPage::copyAnnouncement() {
   QGuiApplication::clipboard()->setText(plan().announcementText);
-  SarvelToast::success(this, QStringLiteral("Treść ogłoszenia na ambonę skopiowana do schowka!"));
+  SarvelToast::success(this, tr4("Treść ogłoszenia na ambonę skopiowana do schowka!", "The pulpit announcement was copied to the clipboard!", "L'annonce a été copiée dans le presse-papiers !", "L'annuncio è stato copiato negli appunti!"));
 }
 
 }  // namespace sarvel
