@@ -12,6 +12,7 @@
 #include "core/ui/app_icons.h"
 #include "core/ui/responsive.h"
 #include "features/families/presentation/providers/family_analytics_provider.h"
+#include "l10n/generated/app_localizations.h"
 #include "platform/charts/bar_chart_widget.h"
 #include "platform/charts/donut_chart_widget.h"
 #include "platform/charts/line_area_chart_widget.h"
@@ -62,7 +63,7 @@ QWidget *chartCard(const QString &title, QWidget *chart, int height, const QStri
 }
 
 QWidget *noData() {
-  auto *l = familyStatsLabel(QStringLiteral("Brak danych"), QStringLiteral("color:#9E9E9E;"), QStringLiteral("familyNoData"));
+  auto *l = familyStatsLabel(tr4("Brak danych", "No data", "Aucune donnée", "Nessun dato"), QStringLiteral("color:#9E9E9E;"), QStringLiteral("familyNoData"));
   l->setAlignment(Qt::AlignCenter);
   return l;
 }
@@ -82,8 +83,8 @@ FamilyAnalyticsPage::FamilyAnalyticsPage(platform::state::ProviderContainer &con
   setObjectName(QStringLiteral("familyAnalyticsPage"));
   auto *v = new QVBoxLayout(this);
   auto *bar = new QHBoxLayout;
-  bar->addWidget(familyStatsLabel(QStringLiteral("Analityka"), QStringLiteral("font-size:20px;font-weight:800;")), 1);
-  auto *refresh = new QPushButton(QStringLiteral("Odśwież"));
+  bar->addWidget(familyStatsLabel(tr4("Analityka", "Analytics", "Analyses", "Analisi"), QStringLiteral("font-size:20px;font-weight:800;")), 1);
+  auto *refresh = new QPushButton(tr4("Odśwież", "Refresh", "Actualiser", "Aggiorna"));
   refresh->setObjectName(QStringLiteral("familyAnalyticsRefresh"));
   platform::state::ProviderContainer *c = &container;
   connect(refresh, &QPushButton::clicked, this, [c] { c->invalidate(familyAnalyticsProvider); });
@@ -111,10 +112,10 @@ void FamilyAnalyticsPage::rebuild() {
     auto *v = new QVBoxLayout(view);
     v->addStretch(1);
     v->addWidget(familyStatsLabel(QStringLiteral("⚠"), QStringLiteral("font-size:28px;color:#DC2626;")), 0, Qt::AlignHCenter);
-    v->addWidget(familyStatsLabel(QStringLiteral("Błąd ładowania analityki: ") + value.errorText(), QString(),
+    v->addWidget(familyStatsLabel(tr4("Błąd ładowania analityki: ", "Error loading the analytics: ", "Erreur de chargement des analyses : ", "Errore nel caricamento delle analisi: ") + value.errorText(), QString(),
                              QStringLiteral("familyAnalyticsErrorText")),
                  0, Qt::AlignHCenter);
-    auto *retry = new QPushButton(QStringLiteral("Spróbuj ponownie"));
+    auto *retry = new QPushButton(tr4("Spróbuj ponownie", "Try again", "Réessayer", "Riprova"));
     retry->setObjectName(QStringLiteral("familyAnalyticsRetry"));
     platform::state::ProviderContainer *c = &ref_.container();
     connect(retry, &QPushButton::clicked, this, [c] { c->invalidate(familyAnalyticsProvider); });
@@ -142,10 +143,10 @@ QWidget *FamilyAnalyticsPage::buildData(const FamilyAnalyticsData &data) {
   auto *grid = new QGridLayout(cards);
   grid->setSpacing(16);
   const std::tuple<QString, QString, UiIcon, QString> items[] = {
-      {QStringLiteral("Liczba rodzin"), QString::number(data.totalFamilies), AppIcon::familyRestroom, QStringLiteral("cardFamilies")},
-      {QStringLiteral("Liczba mieszkańców"), QString::number(data.totalMembers), AppIcon::people, QStringLiteral("cardMembers")},
-      {QStringLiteral("Wymagają uwagi"), QString::number(data.familiesNeedingAttention), WidgetIcon::warning, QStringLiteral("cardAttention")},
-      {QStringLiteral("Status życia"),
+      {tr4("Liczba rodzin", "Families", "Familles", "Famiglie"), QString::number(data.totalFamilies), AppIcon::familyRestroom, QStringLiteral("cardFamilies")},
+      {tr4("Liczba mieszkańców", "Residents", "Habitants", "Residenti"), QString::number(data.totalMembers), AppIcon::people, QStringLiteral("cardMembers")},
+      {tr4("Wymagają uwagi", "Need attention", "À vérifier", "Da verificare"), QString::number(data.familiesNeedingAttention), WidgetIcon::warning, QStringLiteral("cardAttention")},
+      {tr4("Status życia", "Living status", "État de vie", "Stato in vita"),
        QString::number(data.livingMembers) + QStringLiteral(" / ") + QString::number(data.deceasedMembers),
        AppIcon::favoriteBorder, QStringLiteral("cardLife")}};
   int k = 0;
@@ -216,16 +217,16 @@ QWidget *FamilyAnalyticsPage::buildData(const FamilyAnalyticsData &data) {
     functions = bars;
   }
   if (mobile) {
-    v->addWidget(chartCard(QStringLiteral("Struktura wiekowa"), age, 0, QStringLiteral("familyAgeCard")));
-    v->addWidget(chartCard(QStringLiteral("Wzrost liczby rodzin (ostatnie 12 m-cy)"), growth, 0, QStringLiteral("familyGrowthCard")));
-    v->addWidget(chartCard(QStringLiteral("Funkcje w rodzinie"), functions, 0, QStringLiteral("familyFunctionsCard")));
+    v->addWidget(chartCard(tr4("Struktura wiekowa", "Age structure", "Pyramide des âges", "Struttura per età"), age, 0, QStringLiteral("familyAgeCard")));
+    v->addWidget(chartCard(tr4("Wzrost liczby rodzin (ostatnie 12 m-cy)", "Growth in families (last 12 months)", "Croissance des familles (12 derniers mois)", "Crescita delle famiglie (ultimi 12 mesi)"), growth, 0, QStringLiteral("familyGrowthCard")));
+    v->addWidget(chartCard(tr4("Funkcje w rodzinie", "Roles in the family", "Rôles dans la famille", "Ruoli in famiglia"), functions, 0, QStringLiteral("familyFunctionsCard")));
   } else {
     auto *row = new QHBoxLayout;
     row->setSpacing(16);
-    row->addWidget(chartCard(QStringLiteral("Wzrost liczby rodzin (ostatnie 12 m-cy)"), growth, 400, QStringLiteral("familyGrowthCard")), 3, Qt::AlignTop);
-    row->addWidget(chartCard(QStringLiteral("Struktura wiekowa"), age, 400, QStringLiteral("familyAgeCard")), 2, Qt::AlignTop);
+    row->addWidget(chartCard(tr4("Wzrost liczby rodzin (ostatnie 12 m-cy)", "Growth in families (last 12 months)", "Croissance des familles (12 derniers mois)", "Crescita delle famiglie (ultimi 12 mesi)"), growth, 400, QStringLiteral("familyGrowthCard")), 3, Qt::AlignTop);
+    row->addWidget(chartCard(tr4("Struktura wiekowa", "Age structure", "Pyramide des âges", "Struttura per età"), age, 400, QStringLiteral("familyAgeCard")), 2, Qt::AlignTop);
     v->addLayout(row);
-    v->addWidget(chartCard(QStringLiteral("Funkcje w rodzinie"), functions, 350, QStringLiteral("familyFunctionsCard")));
+    v->addWidget(chartCard(tr4("Funkcje w rodzinie", "Roles in the family", "Rôles dans la famille", "Ruoli in famiglia"), functions, 350, QStringLiteral("familyFunctionsCard")));
   }
   v->addStretch(1);
   return view;

@@ -16,6 +16,7 @@
 #include "core/utils/product_info.h"
 #include "core/ui/router/app_router.h"
 #include "features/families/presentation/providers/family_providers.h"
+#include "l10n/generated/app_localizations.h"
 #include "platform/router/router.h"
 #include "platform/state/widget_ref.h"
 #include "platform/system/time_source.h"
@@ -112,13 +113,13 @@ RegisteredParishionersPage::RegisteredParishionersPage(platform::state::Provider
   setObjectName(QStringLiteral("RegisteredParishionersPage"));
   auto *column = new QVBoxLayout(this);
   auto *bar = new QHBoxLayout;
-  auto *title = new QLabel(QStringLiteral("Zarejestrowani Parafianie"), this);
+  auto *title = new QLabel(tr4("Zarejestrowani Parafianie", "Registered parishioners", "Paroissiens inscrits", "Parrocchiani registrati"), this);
   title->setStyleSheet(QStringLiteral("font-size: 22px; font-weight: 600;"));
   bar->addWidget(title);
   bar->addStretch();
-  auto *exportButton = new QPushButton(QStringLiteral("Eksport CSV"), this);
+  auto *exportButton = new QPushButton(tr4("Eksport CSV", "Export CSV", "Export CSV", "Esporta CSV"), this);
   exportButton->setObjectName(QStringLiteral("parishionersExport"));
-  exportButton->setToolTip(QStringLiteral("Eksportuj listę wiernych do CSV"));
+  exportButton->setToolTip(tr4("Eksportuj listę wiernych do CSV", "Export the list of the faithful to CSV", "Exporter la liste des fidèles en CSV", "Esporta l'elenco dei fedeli in CSV"));
   connect(exportButton, &QPushButton::clicked, this, [this] { exportToClipboard(); });
   bar->addWidget(exportButton);
   column->addLayout(bar);
@@ -135,16 +136,16 @@ RegisteredParishionersPage::RegisteredParishionersPage(platform::state::Provider
     counters->addWidget(card);
     return card;
   };
-  all_ = counter("countAll", QStringLiteral("Wszyscy Parafianie"), QStringLiteral("Konta zarejestrowane w parafii"), "#1f3a5f");
-  verified_ = counter("countVerified", QStringLiteral("Zweryfikowani"), QStringLiteral("Połączeni z kartoteką kancelarii"),
+  all_ = counter("countAll", tr4("Wszyscy Parafianie", "All parishioners", "Tous les paroissiens", "Tutti i parrocchiani"), tr4("Konta zarejestrowane w parafii", "Accounts registered in the parish", "Comptes inscrits dans la paroisse", "Account registrati nella parrocchia"), "#1f3a5f");
+  verified_ = counter("countVerified", tr4("Zweryfikowani", "Verified", "Vérifiés", "Verificati"), tr4("Połączeni z kartoteką kancelarii", "Linked to the office's file", "Liés au fichier du secrétariat", "Collegati allo schedario della segreteria"),
                       "#2e7d32");
-  pending_ = counter("countPending", QStringLiteral("Oczekujący"), QStringLiteral("Nowe konta do potwierdzenia"), "#b26a00");
+  pending_ = counter("countPending", tr4("Oczekujący", "Waiting", "En attente", "In attesa"), tr4("Nowe konta do potwierdzenia", "New accounts to confirm", "Nouveaux comptes à confirmer", "Nuovi account da confermare"), "#b26a00");
   column->addLayout(counters);
 
   auto *filters = new QHBoxLayout;
   searchField_ = new QLineEdit(this);
   searchField_->setObjectName(QStringLiteral("parishionersSearch"));
-  searchField_->setPlaceholderText(QStringLiteral("Szukaj parafianina po nazwisku, emailu, telefonie lub ulicy..."));
+  searchField_->setPlaceholderText(tr4("Szukaj parafianina po nazwisku, emailu, telefonie lub ulicy...", "Search a parishioner by surname, e-mail, phone or street...", "Rechercher un paroissien par nom, e-mail, téléphone ou rue...", "Cerca un parrocchiano per cognome, e-mail, telefono o via..."));
   connect(searchField_, &QLineEdit::textChanged, this, &RegisteredParishionersPage::setSearch);
   filters->addWidget(searchField_, 1);
   const auto chip = [this, filters](const char *name, const QString &filter) {
@@ -192,8 +193,10 @@ QString RegisteredParishionersPage::exportToClipboard() {
   const QString text =
       RegisteredParishionerModel::exportText(shown_, platform::system::nowUtc().toLocalTime(), productWebsite());
   if (auto *clipboard = QApplication::clipboard()) clipboard->setText(text);
-  const QString message = QStringLiteral("Wyeksportowano ") + QString::number(shown_.size()) +
-                          QStringLiteral(" rekordów do CSV i skopiowano do schowka.");
+  const QString message = tr4("Wyeksportowano %1 rekordów do CSV i skopiowano do schowka.", "%1 records exported to CSV and copied to the clipboard.",
+                              "%1 enregistrements exportés en CSV et copiés dans le presse-papiers.",
+                              "%1 record esportati in CSV e copiati negli appunti.")
+                              .arg(shown_.size());
   showInfoSuccess(this, message);
   return message;
 }
@@ -217,28 +220,34 @@ void RegisteredParishionersPage::refresh() {
   card(all_, all);
   card(verified_, verified);
   card(pending_, all - verified);
-  chipAll_->setText(QStringLiteral("Wszyscy"));
-  chipVerified_->setText(QStringLiteral("Zweryfikowani (") + QString::number(verified) + QStringLiteral(")"));
-  chipPending_->setText(QStringLiteral("Oczekujący (") + QString::number(all - verified) + QStringLiteral(")"));
+  chipAll_->setText(tr4("Wszyscy", "All", "Tous", "Tutti"));
+  chipVerified_->setText(tr4("Zweryfikowani (", "Verified (", "Vérifiés (", "Verificati (") + QString::number(verified) + QStringLiteral(")"));
+  chipPending_->setText(tr4("Oczekujący (", "Waiting (", "En attente (", "In attesa (") + QString::number(all - verified) + QStringLiteral(")"));
   chipAll_->setChecked(filter_ == QLatin1String("all"));
   chipVerified_->setChecked(filter_ == QLatin1String("verified"));
   chipPending_->setChecked(filter_ == QLatin1String("pending"));
   shown_.clear();
   for (const auto &m : models)
     if (m.shownFor(search_, filter_)) shown_.push_back(m);
-  heading_->setText(QStringLiteral("Lista Parafian (") + QString::number(shown_.size()) + QStringLiteral(")"));
+  heading_->setText(tr4("Lista Parafian (", "Parishioners (", "Paroissiens (", "Parrocchiani (") + QString::number(shown_.size()) + QStringLiteral(")"));
   while (auto *item = cards_->takeAt(0)) {
     if (auto *w = item->widget()) w->deleteLater();
     delete item;
   }
   if (shown_.empty()) {
-    auto *empty = new QLabel(all > 0 ? QStringLiteral("Nie znaleziono parafian spełniających kryteria.\nZmień frazę wyszukiwania lub filtry.")
-                                     : QStringLiteral("Brak zarejestrowanych rodzin w kartotece parafialnej.\nWszystkie dane pochodzą bezpośrednio z lokalnej i chmurowej bazy danych kancelarii."));
+    auto *empty = new QLabel(all > 0 ? tr4("Nie znaleziono parafian spełniających kryteria.\nZmień frazę wyszukiwania lub filtry.",
+                                           "No parishioners match the criteria.\nChange the search words or the filters.",
+                                           "Aucun paroissien ne correspond aux critères.\nModifiez la recherche ou les filtres.",
+                                           "Nessun parrocchiano corrisponde ai criteri.\nCambia la ricerca o i filtri.")
+                                     : tr4("Brak zarejestrowanych rodzin w kartotece parafialnej.\nWszystkie dane pochodzą bezpośrednio z lokalnej i chmurowej bazy danych kancelarii.",
+                                           "No registered families in the parish file.\nAll data come straight from the office's local and cloud database.",
+                                           "Aucune famille inscrite dans le fichier paroissial.\nToutes les données viennent de la base locale et en ligne du secrétariat.",
+                                           "Nessuna famiglia registrata nello schedario parrocchiale.\nTutti i dati provengono dal database locale e cloud della segreteria."));
     empty->setObjectName(QStringLiteral("parishionersEmpty"));
     cards_->addWidget(empty);
     if (all == 0) {
-      auto *open = new QPushButton(QStringLiteral("Otwórz Kartotekę Rodzin"));
-      open->setToolTip(QStringLiteral("Otwórz kartotekę rodzin"));
+      auto *open = new QPushButton(tr4("Otwórz Kartotekę Rodzin", "Open the family file", "Ouvrir le fichier des familles", "Apri lo schedario delle famiglie"));
+      open->setToolTip(tr4("Otwórz kartotekę rodzin", "Open the family file", "Ouvrir le fichier des familles", "Apri lo schedario delle famiglie"));
       connect(open, &QPushButton::clicked, this, [this] { container_.read(routerProvider)->go(QStringLiteral("/families")); });
       cards_->addWidget(open);
     }
@@ -253,27 +262,27 @@ void RegisteredParishionersPage::refresh() {
     badge->setStyleSheet(QStringLiteral("border-radius: 18px; background: #efe6d2; font-weight: 700;"));
     l->addWidget(badge);
     QString text = QStringLiteral("<b>") + m.displayName.toHtmlEscaped() + QStringLiteral("</b> — ") +
-                   (m.isVerified ? QStringLiteral("Zweryfikowany") : QStringLiteral("Oczekuje na potwierdzenie")) +
+                   (m.isVerified ? tr4("Zweryfikowany", "Verified", "Vérifié", "Verificato") : tr4("Oczekuje na potwierdzenie", "Waiting for confirmation", "En attente de confirmation", "In attesa di conferma")) +
                    QStringLiteral("<br>") + m.email.toHtmlEscaped() + QStringLiteral(" • ") + m.phone.toHtmlEscaped() +
-                   QStringLiteral("<br>Adres: ") + m.address.toHtmlEscaped() + QStringLiteral(" • Zarejestrowany: ") +
+                   QStringLiteral("<br>") + tr4("Adres: ", "Address: ", "Adresse : ", "Indirizzo: ") + m.address.toHtmlEscaped() + QStringLiteral(" • ") + tr4("Zarejestrowany: ", "Registered: ", "Inscrit : ", "Registrato: ") +
                    m.registeredAt.toLocalTime().toString(QStringLiteral("dd.MM.yyyy"));
     if (m.memberNames)
-      text += QStringLiteral("<br><i>Domownicy (") + QString::number(m.memberCount) + QStringLiteral("): ") +
+      text += QStringLiteral("<br><i>") + tr4("Domownicy (", "Household members (", "Membres du foyer (", "Familiari (") + QString::number(m.memberCount) + QStringLiteral("): ") +
               m.memberNames->toHtmlEscaped() + QStringLiteral("</i>");
     if (!m.roles.isEmpty()) text += QStringLiteral("<br>") + m.roles.join(QStringLiteral(" · ")).toHtmlEscaped();
-    text += QStringLiteral("<br>Aktywne intencje: 0 • Karta: ") + m.familyId;
+    text += QStringLiteral("<br>") + tr4("Aktywne intencje: 0 • Karta: ", "Active intentions: 0 • Card: ", "Intentions actives : 0 • Fiche : ", "Intenzioni attive: 0 • Scheda: ") + m.familyId;
     auto *body = new QLabel(text, row);
     body->setWordWrap(true);
     l->addWidget(body, 1);
-    auto *action = new QPushButton(m.isVerified ? QStringLiteral("Karta") : QStringLiteral("Zweryfikuj"), row);
-    action->setToolTip(m.isVerified ? QStringLiteral("Przejdź do kartoteki rodziny")
-                                    : QStringLiteral("Zweryfikuj status w kartotece"));
+    auto *action = new QPushButton(m.isVerified ? tr4("Karta", "Card", "Fiche", "Scheda") : tr4("Zweryfikuj", "Verify", "Vérifier", "Verifica"), row);
+    action->setToolTip(m.isVerified ? tr4("Przejdź do kartoteki rodziny", "Go to the family card", "Aller à la fiche familiale", "Vai alla scheda della famiglia")
+                                    : tr4("Zweryfikuj status w kartotece", "Verify the status in the file", "Vérifier le statut dans le fichier", "Verifica lo stato nello schedario"));
     const bool verifiedCard = m.isVerified;
     connect(action, &QPushButton::clicked, this, [this, verifiedCard] {
       if (verifiedCard)
         container_.read(routerProvider)->go(QStringLiteral("/families"));
       else
-        showInfoSuccess(this, QStringLiteral("Status rekordu zweryfikowany w kartotece parafialnej."));
+        showInfoSuccess(this, tr4("Status rekordu zweryfikowany w kartotece parafialnej.", "The record's status was verified in the parish file.", "Le statut de l'enregistrement a été vérifié dans le fichier paroissial.", "Lo stato del record è stato verificato nello schedario parrocchiale."));
     });
     l->addWidget(action);
     if (!m.isVerified) row->setStyleSheet(QStringLiteral("#parishioner_%1 { border: 1px solid #e0a800; }").arg(m.id));

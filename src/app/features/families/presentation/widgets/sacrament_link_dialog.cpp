@@ -31,6 +31,7 @@
 #include "features/sacraments/marriages/domain/entities/marriage_kind.h"
 #include "features/sacraments/marriages/presentation/widgets/marriage_edit_dialog.h"
 #include "features/sacraments/marriages/presentation/widgets/marriage_preview_dialog.h"
+#include "l10n/generated/app_localizations.h"
 #include "platform/sql/database.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/tasks.h"
@@ -77,22 +78,27 @@ QHBoxLayout *SacramentLinkDialog::badges(QWidget *owner, platform::state::Provid
   auto *row = new QHBoxLayout;
   QPointer<QWidget> guard(owner);
   auto *c = &container;
-  const auto badge = [&](const QString &label, SacramentLinkType type, int index) {
+  // `colourKey` is the register's Polish name, which picks the badge's colour in every language.
+  const auto badge = [&](const QString &colourKey, const QString &label, SacramentLinkType type, int index) {
     auto *b = new QPushButton(label, owner);
     b->setObjectName(QStringLiteral("cardBadge_") + QString::fromLatin1(kLinkTabNames[index]) + QLatin1Char('_') + m.id);
     b->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 9px; padding: 1px 8px; }")
-                         .arg(SacramentVisuals::badgeBorder(label).name()));
+                         .arg(SacramentVisuals::badgeBorder(colourKey).name()));
     const FamilyMember member = m;
     QObject::connect(b, &QPushButton::clicked, owner, [guard, c, type, member] {
       if (guard) platform::state::detach(SacramentLinkDialog::show(guard, *c, type, member));
     });
     row->addWidget(b);
   };
-  badge(QStringLiteral("Chrzty"), SacramentLinkType::baptism, 0);
-  badge(QStringLiteral("I Komunia"), SacramentLinkType::firstCommunion, 1);
-  badge(QStringLiteral("Bierzmowania"), SacramentLinkType::confirmation, 2);
-  if (withMarriage) badge(QStringLiteral("Małżeństwa"), SacramentLinkType::marriage, 3);
-  if (m.isDeceased) badge(QStringLiteral("Pogrzeby"), SacramentLinkType::funeral, 4);
+  badge(QStringLiteral("Chrzty"), tr4("Chrzty", "Baptisms", "Baptêmes", "Battesimi"), SacramentLinkType::baptism, 0);
+  badge(QStringLiteral("I Komunia"), tr4("I Komunia", "First Communion", "Première communion", "Prima Comunione"),
+        SacramentLinkType::firstCommunion, 1);
+  badge(QStringLiteral("Bierzmowania"), tr4("Bierzmowania", "Confirmations", "Confirmations", "Cresime"),
+        SacramentLinkType::confirmation, 2);
+  if (withMarriage)
+    badge(QStringLiteral("Małżeństwa"), tr4("Małżeństwa", "Marriages", "Mariages", "Matrimoni"), SacramentLinkType::marriage, 3);
+  if (m.isDeceased)
+    badge(QStringLiteral("Pogrzeby"), tr4("Pogrzeby", "Funerals", "Obsèques", "Funerali"), SacramentLinkType::funeral, 4);
   return row;
 }
 
@@ -102,8 +108,11 @@ SacramentLinkDialog::SacramentLinkDialog(platform::state::ProviderContainer &con
   setObjectName(QStringLiteral("sacramentLinkDialog"));
   tabs_ = new QTabWidget;
   tabs_->setObjectName(QStringLiteral("sacramentLinkTabs"));
-  const QStringList labels{QStringLiteral("Chrzest"), QStringLiteral("I Komunia"), QStringLiteral("Bierzmowanie"),
-                           QStringLiteral("Ślub"), QStringLiteral("Zgon / Pogrzeb")};
+  const QStringList labels{tr4("Chrzest", "Baptism", "Baptême", "Battesimo"),
+                           tr4("I Komunia", "First Communion", "Première communion", "Prima Comunione"),
+                           tr4("Bierzmowanie", "Confirmation", "Confirmation", "Cresima"),
+                           tr4("Ślub", "Marriage", "Mariage", "Matrimonio"),
+                           tr4("Zgon / Pogrzeb", "Death / Funeral", "Décès / Obsèques", "Morte / Funerale")};
   for (int i = 0; i < 5; ++i) {
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
@@ -111,7 +120,7 @@ SacramentLinkDialog::SacramentLinkDialog(platform::state::ProviderContainer &con
     page->setObjectName(QStringLiteral("linkTab_") + QString::fromLatin1(kLinkTabNames[i]));
     auto *column = new QVBoxLayout(page);
     column->setSpacing(8);
-    column->addWidget(new QLabel(QStringLiteral("Wczytywanie...")));
+    column->addWidget(new QLabel(tr4("Wczytywanie...", "Loading...", "Chargement...", "Caricamento...")));
     scroll->setWidget(page);
     tabs_->addTab(scroll, labels[i]);
     pages_.push_back(column);
@@ -119,13 +128,13 @@ SacramentLinkDialog::SacramentLinkDialog(platform::state::ProviderContainer &con
   tabs_->setCurrentIndex(int(type));
   tabs_->setFixedHeight(360);
   tabs_->setStyleSheet(QStringLiteral("QTabBar::tab:selected { color: #102C57; font-weight: bold; }"));
-  auto *close = new QPushButton(QStringLiteral("Zamknij"));
+  auto *close = new QPushButton(tr4("Zamknij", "Close", "Fermer", "Chiudi"));
   close->setObjectName(QStringLiteral("linkClose"));
   connect(close, &QPushButton::clicked, this, [this] {
     if (route_) route_->pop();
   });
   AppDialog::Params frame;
-  frame.title = QStringLiteral("Sakramenty: ") + member_.firstName + QLatin1Char(' ') + member_.lastName;
+  frame.title = tr4("Sakramenty: ", "Sacraments: ", "Sacrements : ", "Sacramenti: ") + member_.firstName + QLatin1Char(' ') + member_.lastName;
   frame.icon = WidgetIcon::document;
   frame.content = tabs_;
   frame.actions = std::vector<QWidget *>{close};
@@ -140,28 +149,45 @@ SacramentLinkDialog::~SacramentLinkDialog() { *alive_ = false; }
 
 void SacramentLinkDialog::showEmpty(int tab) {
   struct Empty {
-    const char *title;
-    const char *message;
+    QString title;
+    QString message;
   };
-  static const Empty empties[] = {
-      {"Brak aktu chrztu w księdze parafialnej",
-       "Osoba może być ochrzczona w innej parafii lub akt nie został jeszcze wprowadzony do księgi."},
-      {"Brak wpisu I Komunii Świętej w księdze parafialnej",
-       "Osoba mogła przystąpić do I Komunii w innej parafii lub wpis nie został jeszcze wprowadzony do księgi."},
-      {"Brak aktu bierzmowania w księdze parafialnej", "Sakrament mógł zostać przyjęty w innej parafii lub oczekuje na wpis."},
-      {"Brak aktu ślubu w księdze małżeństw",
-       "Ślub kościelny mógł zostać zawarty w innej parafii lub osoba jest stanu wolnego."},
+  const Empty empties[] = {
+      {tr4("Brak aktu chrztu w księdze parafialnej", "No baptism record in the parish book",
+           "Aucun acte de baptême au registre paroissial", "Nessun atto di battesimo nel registro parrocchiale"),
+       tr4("Osoba może być ochrzczona w innej parafii lub akt nie został jeszcze wprowadzony do księgi.",
+           "The person may have been baptised in another parish, or the record is not in the book yet.",
+           "La personne a pu être baptisée dans une autre paroisse, ou l'acte n'est pas encore saisi.",
+           "La persona può essere stata battezzata in un'altra parrocchia, o l'atto non è ancora registrato.")},
+      {tr4("Brak wpisu I Komunii Świętej w księdze parafialnej", "No First Holy Communion entry in the parish book",
+           "Aucune première communion au registre paroissial", "Nessuna Prima Comunione nel registro parrocchiale"),
+       tr4("Osoba mogła przystąpić do I Komunii w innej parafii lub wpis nie został jeszcze wprowadzony do księgi.",
+           "The person may have received First Communion in another parish, or the entry is not in the book yet.",
+           "La personne a pu faire sa première communion dans une autre paroisse, ou la fiche n'est pas encore saisie.",
+           "La persona può aver ricevuto la Prima Comunione in un'altra parrocchia, o la scheda non è ancora registrata.")},
+      {tr4("Brak aktu bierzmowania w księdze parafialnej", "No confirmation record in the parish book",
+           "Aucun acte de confirmation au registre paroissial", "Nessun atto di cresima nel registro parrocchiale"),
+       tr4("Sakrament mógł zostać przyjęty w innej parafii lub oczekuje na wpis.",
+           "The sacrament may have been received in another parish, or it waits to be entered.",
+           "Le sacrement a pu être reçu dans une autre paroisse, ou il attend d'être saisi.",
+           "Il sacramento può essere stato ricevuto in un'altra parrocchia, o attende di essere registrato.")},
+      {tr4("Brak aktu ślubu w księdze małżeństw", "No marriage record in the book of marriages",
+           "Aucun acte de mariage au registre des mariages", "Nessun atto di matrimonio nel registro dei matrimoni"),
+       tr4("Ślub kościelny mógł zostać zawarty w innej parafii lub osoba jest stanu wolnego.",
+           "The church wedding may have taken place in another parish, or the person is single.",
+           "Le mariage religieux a pu avoir lieu dans une autre paroisse, ou la personne est célibataire.",
+           "Il matrimonio religioso può essere stato celebrato in un'altra parrocchia, o la persona è nubile/celibe.")},
   };
   QString title, message;
   if (tab < 4) {
-    title = QString::fromUtf8(empties[tab].title);
-    message = QString::fromUtf8(empties[tab].message);
+    title = empties[tab].title;
+    message = empties[tab].message;
   } else if (member_.isDeceased) {
-    title = QStringLiteral("Osoba oznaczona jako zmarła (brak wpisu w księdze)");
-    message = QStringLiteral("Data zgonu w kartotece: ") + linkOptDate(member_.dateOfDeath);
+    title = tr4("Osoba oznaczona jako zmarła (brak wpisu w księdze)", "Person marked as deceased (no entry in the book)", "Personne marquée comme décédée (aucun acte au registre)", "Persona segnata come defunta (nessun atto nel registro)");
+    message = tr4("Data zgonu w kartotece: ", "Date of death on the card: ", "Date du décès sur la fiche : ", "Data del decesso nella scheda: ") + linkOptDate(member_.dateOfDeath);
   } else {
-    title = QStringLiteral("Osoba żyjąca");
-    message = QStringLiteral("Brak aktu zgonu w księdze zmarłych parafii.");
+    title = tr4("Osoba żyjąca", "Living person", "Personne vivante", "Persona vivente");
+    message = tr4("Brak aktu zgonu w księdze zmarłych parafii.", "No death record in the parish's book of the dead.", "Aucun acte de décès au registre des défunts.", "Nessun atto di morte nel registro dei defunti.");
   }
   auto *box = new QLabel(QStringLiteral("<div align='center'><b style='font-size:14pt'>") + title.toHtmlEscaped() +
                          QStringLiteral("</b><br><span style='color:grey; font-size:12pt'>") + message.toHtmlEscaped() +
@@ -171,8 +197,8 @@ void SacramentLinkDialog::showEmpty(int tab) {
   box->setAlignment(Qt::AlignCenter);
   pages_[std::size_t(tab)]->addWidget(box);
   if (tab == 4) {
-    auto *mark = new QPushButton(member_.isDeceased ? QStringLiteral("Zmień datę zgonu")
-                                                    : QStringLiteral("Oznacz jako zmarłą / podaj datę zgonu"));
+    auto *mark = new QPushButton(member_.isDeceased ? tr4("Zmień datę zgonu", "Change the date of death", "Modifier la date du décès", "Cambia la data del decesso")
+                                                    : tr4("Oznacz jako zmarłą / podaj datę zgonu", "Mark as deceased / give the date of death", "Marquer comme décédée / indiquer la date du décès", "Segna come defunta / indica la data del decesso"));
     mark->setObjectName(QStringLiteral("linkMarkDeceased"));
     QPointer<SacramentLinkDialog> self(this);
     connect(mark, &QPushButton::clicked, this, [self] {
@@ -243,17 +269,17 @@ QCoro::Task<> SacramentLinkDialog::reload() {
       const QString parents =
           b.father().firstName().isEmpty() && b.mother().firstName().isEmpty()
               ? QString()
-              : QStringLiteral("• Rodzice: ") + (b.father().firstName() + QLatin1Char(' ') + b.father().lastName()).trimmed() +
+              : tr4("• Rodzice: ", "• Parents: ", "• Parents : ", "• Genitori: ") + (b.father().firstName() + QLatin1Char(' ') + b.father().lastName()).trimmed() +
                     QStringLiteral(" i ") + (b.mother().firstName() + QLatin1Char(' ') + b.mother().lastName()).trimmed();
       auto edit = [b](QWidget *ctx, platform::state::ProviderContainer &c) {
         return BaptismFormDialog::show(ctx, c, BaptismFormDialog::Input{b, b.parishId(), false});
       };
       auto onEdit = editThen(edit);
-      found[0].push_back({b.id(), QStringLiteral("Akt chrztu nr: ") + b.baptismNumber(),
-                          QStringLiteral("Data chrztu: ") + fmtDate(b.baptismDate()),
-                          {QStringLiteral("• Data urodzenia: ") + linkOptDate(b.birthDate()),
-                           linkLine(QStringLiteral("Miejsce urodzenia: "), b.birthPlace()), parents,
-                           linkLine(QStringLiteral("Uwagi: "), b.notes())},
+      found[0].push_back({b.id(), tr4("Akt chrztu nr: ", "Baptism record no.: ", "Acte de baptême n° : ", "Atto di battesimo n.: ") + b.baptismNumber(),
+                          tr4("Data chrztu: ", "Baptism date: ", "Date du baptême : ", "Data del battesimo: ") + fmtDate(b.baptismDate()),
+                          {tr4("• Data urodzenia: ", "• Date of birth: ", "• Date de naissance : ", "• Data di nascita: ") + linkOptDate(b.birthDate()),
+                           linkLine(tr4("Miejsce urodzenia: ", "Place of birth: ", "Lieu de naissance : ", "Luogo di nascita: "), b.birthPlace()), parents,
+                           linkLine(tr4("Uwagi: ", "Notes: ", "Remarques : ", "Note: "), b.notes())},
                           [self, container, b, onEdit] {
                             if (self) platform::state::detach(BaptismPreviewDialog::show(self, *container, b, onEdit));
                           }});
@@ -271,19 +297,19 @@ QCoro::Task<> SacramentLinkDialog::reload() {
       const FirstCommunion e = FirstCommunionKind::fromRow(row);
       const QString parents = e.fatherName.value_or(QString()).isEmpty() && e.motherName.value_or(QString()).isEmpty()
                                   ? QString()
-                                  : QStringLiteral("• Rodzice: ") + e.fatherName.value_or(QString()) + QLatin1Char(' ') +
+                                  : tr4("• Rodzice: ", "• Parents: ", "• Parents : ", "• Genitori: ") + e.fatherName.value_or(QString()) + QLatin1Char(' ') +
                                         e.lastName + QStringLiteral(" i ") + e.motherName.value_or(QString());
       auto edit = [e](QWidget *ctx, platform::state::ProviderContainer &c) {
         return FirstCommunionFormDialog::show(ctx, c, FirstCommunionFormDialog::Input{e, e.parishId, false});
       };
       auto onEdit = editThen(edit);
-      found[1].push_back({e.id, e.certificateNumber.isEmpty() ? QStringLiteral("I Komunia Święta")
-                                                              : QStringLiteral("Zaświadczenie nr: ") + e.certificateNumber,
-                          QStringLiteral("Data: ") + fmtDate(e.communionDate),
-                          {e.birthDate ? QStringLiteral("• Data urodzenia: ") + fmtDate(*e.birthDate) : QString(),
-                           linkLine(QStringLiteral("Miejsce: "), e.placeOfCommunion),
-                           linkLine(QStringLiteral("Szafarz: "), e.celebrantName), parents,
-                           linkLine(QStringLiteral("Uwagi: "), e.notes)},
+      found[1].push_back({e.id, e.certificateNumber.isEmpty() ? tr4("I Komunia Święta", "First Holy Communion", "Première communion", "Prima Comunione")
+                                                              : tr4("Zaświadczenie nr: ", "Certificate no.: ", "Certificat n° : ", "Certificato n.: ") + e.certificateNumber,
+                          tr4("Data: ", "Date: ", "Date : ", "Data: ") + fmtDate(e.communionDate),
+                          {e.birthDate ? tr4("• Data urodzenia: ", "• Date of birth: ", "• Date de naissance : ", "• Data di nascita: ") + fmtDate(*e.birthDate) : QString(),
+                           linkLine(tr4("Miejsce: ", "Place: ", "Lieu : ", "Luogo: "), e.placeOfCommunion),
+                           linkLine(tr4("Szafarz: ", "Minister: ", "Ministre : ", "Ministro: "), e.celebrantName), parents,
+                           linkLine(tr4("Uwagi: ", "Notes: ", "Remarques : ", "Note: "), e.notes)},
                           [self, container, e, onEdit] {
                             if (self) platform::state::detach(FirstCommunionPreviewDialog::show(self, *container, e, onEdit));
                           }});
@@ -303,10 +329,10 @@ QCoro::Task<> SacramentLinkDialog::reload() {
         return ConfirmationFormDialog::show(ctx, c, ConfirmationFormDialog::Input{e, e.parishId, false});
       };
       auto onEdit = editThen(edit);
-      found[2].push_back({e.id, QStringLiteral("Akt bierzmowania nr: ") + linkOr(e.certificateNumber, QStringLiteral("—")),
-                          QStringLiteral("Data: ") + fmtDate(e.dateOfConfirmation),
-                          {linkLine(QStringLiteral("Imię z bierzmowania: "), e.confirmationName),
-                           linkLine(QStringLiteral("Szafarz: "), e.givenBy), linkLine(QStringLiteral("Świadek: "), e.witness)},
+      found[2].push_back({e.id, tr4("Akt bierzmowania nr: ", "Confirmation record no.: ", "Acte de confirmation n° : ", "Atto di cresima n.: ") + linkOr(e.certificateNumber, QStringLiteral("—")),
+                          tr4("Data: ", "Date: ", "Date : ", "Data: ") + fmtDate(e.dateOfConfirmation),
+                          {linkLine(tr4("Imię z bierzmowania: ", "Confirmation name: ", "Nom de confirmation : ", "Nome di cresima: "), e.confirmationName),
+                           linkLine(tr4("Szafarz: ", "Minister: ", "Ministre : ", "Ministro: "), e.givenBy), linkLine(tr4("Świadek: ", "Sponsor: ", "Parrain : ", "Padrino: "), e.witness)},
                           [self, container, e, onEdit] {
                             if (self) platform::state::detach(ConfirmationPreviewDialog::show(self, *container, e, onEdit));
                           }});
@@ -327,11 +353,11 @@ QCoro::Task<> SacramentLinkDialog::reload() {
         return MarriageEditDialog::show(ctx, c, MarriageEditDialog::Input{m, m.parishId, false});
       };
       auto onEdit = editThen(edit);
-      found[3].push_back({m.id, QStringLiteral("Akt małżeństwa nr: ") + linkOr(m.certificateNumber, QStringLiteral("—")),
-                          QStringLiteral("Data ślubu: ") + fmtDate(m.marriageDate),
-                          {QStringLiteral("• Małżonkowie: ") + m.husbandFirstName + QLatin1Char(' ') + m.husbandLastName +
+      found[3].push_back({m.id, tr4("Akt małżeństwa nr: ", "Marriage record no.: ", "Acte de mariage n° : ", "Atto di matrimonio n.: ") + linkOr(m.certificateNumber, QStringLiteral("—")),
+                          tr4("Data ślubu: ", "Wedding date: ", "Date du mariage : ", "Data del matrimonio: ") + fmtDate(m.marriageDate),
+                          {tr4("• Małżonkowie: ", "• Spouses: ", "• Époux : ", "• Coniugi: ") + m.husbandFirstName + QLatin1Char(' ') + m.husbandLastName +
                                QStringLiteral(" i ") + m.wifeFirstName + QLatin1Char(' ') + m.wifeLastName,
-                           linkLine(QStringLiteral("Miejsce ślubu: "), m.marriagePlace)},
+                           linkLine(tr4("Miejsce ślubu: ", "Place of the wedding: ", "Lieu du mariage : ", "Luogo del matrimonio: "), m.marriagePlace)},
                           [self, container, m, onEdit] {
                             if (self) platform::state::detach(MarriagePreviewDialog::show(self, *container, m, onEdit));
                           }});
@@ -351,12 +377,12 @@ QCoro::Task<> SacramentLinkDialog::reload() {
         return FuneralFormDialog::show(ctx, c, FuneralFormDialog::Input{e, e.parishId, false});
       };
       auto onEdit = editThen(edit);
-      found[4].push_back({e.id, QStringLiteral("Akt zgonu / pogrzebu nr: ") + linkOr(e.funeralActNumber, QStringLiteral("—")),
-                          QStringLiteral("Data pogrzebu: ") + fmtDate(e.funeralDate),
-                          {QStringLiteral("• Data zgonu: ") + fmtDate(e.deathDate),
-                           linkLine(QStringLiteral("Miejsce zgonu: "), e.deathPlace),
-                           linkLine(QStringLiteral("Cmentarz / Miejsce spoczynku: "), e.burialPlace),
-                           linkLine(QStringLiteral("Przyczyna zgonu: "), e.causeOfDeath)},
+      found[4].push_back({e.id, tr4("Akt zgonu / pogrzebu nr: ", "Death / funeral record no.: ", "Acte de décès / d'obsèques n° : ", "Atto di morte / funerale n.: ") + linkOr(e.funeralActNumber, QStringLiteral("—")),
+                          tr4("Data pogrzebu: ", "Funeral date: ", "Date des obsèques : ", "Data del funerale: ") + fmtDate(e.funeralDate),
+                          {tr4("• Data zgonu: ", "• Date of death: ", "• Date du décès : ", "• Data del decesso: ") + fmtDate(e.deathDate),
+                           linkLine(tr4("Miejsce zgonu: ", "Place of death: ", "Lieu du décès : ", "Luogo del decesso: "), e.deathPlace),
+                           linkLine(tr4("Cmentarz / Miejsce spoczynku: ", "Cemetery / resting place: ", "Cimetière / lieu de sépulture : ", "Cimitero / luogo di sepoltura: "), e.burialPlace),
+                           linkLine(tr4("Przyczyna zgonu: ", "Cause of death: ", "Cause du décès : ", "Causa del decesso: "), e.causeOfDeath)},
                           [self, container, e, onEdit] {
                             if (self) platform::state::detach(FuneralPreviewDialog::show(self, *container, e, onEdit));
                           }});
