@@ -24,8 +24,9 @@ QStringList polishLettersIn(const QWidget *root, const QStringList &recordWords)
 
 }  // namespace
 
-// The main pages of the office, opened from the menu in English, hold no
-// Polish letter outside the parish's own name and the account's address.
+// The main pages of the office in English hold no Polish letter outside the
+// parish's own name and the account's address; each page is drawn in English
+// and in Polish to be looked at.
 TEST(EnglishPages, MainPagesHoldNoPolishLettersOutsideRecords) {
   struct Page {
     const char *route;
@@ -37,25 +38,33 @@ TEST(EnglishPages, MainPagesHoldNoPolishLettersOutsideRecords) {
       {"/funerals", "funerals"},    {"/intentions", "intentions"},     {"/offerings", "offerings"},
       {"/printouts", "printouts"},  {"/settings", "settings"},         {"/parish-setup", "parish_setup"},
   };
-  ShellOptions o;
-  o.storedLanguage = QStringLiteral("en");
-  ShellHarness h(o);
-  h.start(QSize(1440, 900));
-  // The parish's names as stored, in the menu's tile and the page headers.
-  const QStringList records{QStringLiteral("Parafia św. Jana Chrzciciela w Krakowie"), QStringLiteral("Św. Jan"),
-                            QStringLiteral("biuro@parafia.pl")};
-  for (const Page &page : pages) {
-    SCOPED_TRACE(page.route);
-    h.router().go(QString::fromLatin1(page.route));
-    h.settle();
-    QWidget *shown = h.router().currentPage();
-    ASSERT_NE(shown, nullptr);
-    const QStringList polish = polishLettersIn(shown, records);
-    EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
-    h.render(QStringLiteral("english_%1").arg(QLatin1String(page.render)));
+  for (const char *language : {"en", "pl"}) {
+    SCOPED_TRACE(language);
+    const bool english = QLatin1String(language) == QLatin1String("en");
+    ShellOptions o;
+    o.storedLanguage = QString::fromLatin1(language);
+    ShellHarness h(o);
+    h.start(QSize(1440, 900));
+    // The parish's names as stored, in the menu's tile and the page headers.
+    const QStringList records{QStringLiteral("Parafia św. Jana Chrzciciela w Krakowie"), QStringLiteral("Św. Jan"),
+                              QStringLiteral("biuro@parafia.pl")};
+    for (const Page &page : pages) {
+      SCOPED_TRACE(page.route);
+      h.router().go(QString::fromLatin1(page.route));
+      h.settle();
+      QWidget *shown = h.router().currentPage();
+      ASSERT_NE(shown, nullptr);
+      if (english) {
+        const QStringList polish = polishLettersIn(shown, records);
+        EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
+      }
+      h.render(QStringLiteral("pages_%1_%2").arg(QLatin1String(language), QLatin1String(page.render)));
+    }
+    if (english) {
+      const QStringList menu = polishLettersIn(h.find<QWidget>(QStringLiteral("sideMenu")), records);
+      EXPECT_TRUE(menu.isEmpty()) << menu.join(QLatin1Char('\n')).toStdString();
+    }
   }
-  const QStringList menu = polishLettersIn(h.find<QWidget>(QStringLiteral("sideMenu")), records);
-  EXPECT_TRUE(menu.isEmpty()) << menu.join(QLatin1Char('\n')).toStdString();
 }
 
 // The check itself: a fixed Polish text is caught, a record's word is not.

@@ -41,6 +41,7 @@
 #include "features/offerings/presentation/providers/offering_providers.h"
 #include "features/offerings/presentation/reports/offering_pdf_generator.h"
 #include "features/offerings/presentation/widgets/offering_form_dialog.h"
+#include "l10n/generated/app_localizations.h"
 #include "platform/state/provider_future.h"
 #include "platform/state/tasks.h"
 #include "platform/state/widget_ref.h"
@@ -70,12 +71,14 @@ T offeringsPageValue(const platform::state::AsyncValue<T> &v, T fallback) {
   return v.hasValue() ? v.requireValue() : fallback;
 }
 
+QString clearFiltersText() { return tr4("Wyczyść filtry", "Clear filters", "Effacer les filtres", "Cancella i filtri"); }
+
 QString offeringMethodLabel(const QString &key) {
-  if (key == QLatin1String("cash")) return QStringLiteral("Gotówka (wpłata bezpośrednia w kancelarii)");
-  if (key == QLatin1String("stripe")) return QStringLiteral("Karty płatnicze (Stripe)");
-  if (key == QLatin1String("transfer")) return QStringLiteral("Przelew bankowy");
-  if (key == QLatin1String("blik")) return QStringLiteral("Płatność BLIK");
-  if (key == QLatin1String("other")) return QStringLiteral("Inna forma wpłaty");
+  if (key == QLatin1String("cash")) return tr4("Gotówka (wpłata bezpośrednia w kancelarii)", "Cash (paid in at the office)", "Espèces (versées au secrétariat)", "Contanti (versati in segreteria)");
+  if (key == QLatin1String("stripe")) return tr4("Karty płatnicze (Stripe)", "Payment cards (Stripe)", "Cartes de paiement (Stripe)", "Carte di pagamento (Stripe)");
+  if (key == QLatin1String("transfer")) return tr4("Przelew bankowy", "Bank transfer", "Virement bancaire", "Bonifico bancario");
+  if (key == QLatin1String("blik")) return tr4("Płatność BLIK", "BLIK payment", "Paiement BLIK", "Pagamento BLIK");
+  if (key == QLatin1String("other")) return tr4("Inna forma wpłaty", "Other form of payment", "Autre moyen de paiement", "Altra forma di pagamento");
   return key;
 }
 
@@ -95,9 +98,9 @@ QString offeringAmountText(double v) {
 QString offeringChannelText(const OfferingEntity &o) {
   if (offeringIsOnline(o))
     return PaymentMethods::fromName(o.paymentMethod) == PaymentMethod::blik ? QStringLiteral("WWW (BLIK)")
-                                                                           : QStringLiteral("WWW (Karty / Stripe)");
-  if (offeringIsIntention(o)) return QStringLiteral("Intencja mszalna");
-  return o.paymentMethod == QLatin1String("cash") ? QStringLiteral("Gotówka (kancelaria)") : o.paymentMethod;
+                                                                           : tr4("WWW (Karty / Stripe)", "Web (cards / Stripe)", "Web (cartes / Stripe)", "Web (carte / Stripe)");
+  if (offeringIsIntention(o)) return tr4("Intencja mszalna", "Mass intention", "Intention de messe", "Intenzione della Messa");
+  return o.paymentMethod == QLatin1String("cash") ? tr4("Gotówka (kancelaria)", "Cash (office)", "Espèces (secrétariat)", "Contanti (segreteria)") : o.paymentMethod;
 }
 
 QString offeringsTint(const QColor &c, double opacity) {
@@ -130,7 +133,7 @@ QFrame *offeringEntryCard(const OfferingEntity &o, const QString &category) {
   auto *texts = new QVBoxLayout;
   texts->setSpacing(2);
   auto *first = new QHBoxLayout;
-  auto *donor = new QLabel(o.donorName.value_or(QStringLiteral("Ofiara anonimowa")));
+  auto *donor = new QLabel(o.donorName.value_or(tr4("Ofiara anonimowa", "Anonymous offering", "Offrande anonyme", "Offerta anonima")));
   donor->setObjectName(QStringLiteral("offeringCardDonor"));
   donor->setTextFormat(Qt::PlainText);
   donor->setStyleSheet(QStringLiteral("font-weight: bold;"));
@@ -164,7 +167,7 @@ QFrame *offeringEntryCard(const OfferingEntity &o, const QString &category) {
     third->addWidget(tag);
   }
   if (intention) {
-    auto *tag = new QLabel(QStringLiteral("Intencja"));
+    auto *tag = new QLabel(tr4("Intencja", "Intention", "Intention", "Intenzione"));
     tag->setObjectName(QStringLiteral("offeringCardIntention"));
     tag->setStyleSheet(QStringLiteral("color: %1; font-size: 11px; font-weight: bold;").arg(violet.name()));
     third->addWidget(tag);
@@ -216,9 +219,9 @@ OfferingsPage::OfferingsPage(ProviderContainer &container, QWidget *parent) : QW
 
   auto *bar = new QHBoxLayout;
   auto *titles = new QVBoxLayout;
-  auto *title = new QLabel(QStringLiteral("Ofiary i wpływy"));
+  auto *title = new QLabel(tr4("Ofiary i wpływy", "Offerings and income", "Offrandes et recettes", "Offerte e entrate"));
   title->setStyleSheet(QStringLiteral("font-size: 18pt; font-weight: bold;"));
-  auto *subtitle = new QLabel(QStringLiteral("Bieżące wpływy, ofiary ze strony WWW oraz z intencji"));
+  auto *subtitle = new QLabel(tr4("Bieżące wpływy, ofiary ze strony WWW oraz z intencji", "Current income, offerings from the website and from intentions", "Recettes courantes, offrandes du site web et des intentions", "Entrate correnti, offerte dal sito web e dalle intenzioni"));
   titles->addWidget(title);
   titles->addWidget(subtitle);
   bar->addLayout(titles, 1);
@@ -236,11 +239,11 @@ OfferingsPage::OfferingsPage(ProviderContainer &container, QWidget *parent) : QW
         if (menuOwner) menuOwner->runDataMenuAction(action);
         co_return;
       },
-      std::nullopt, nullptr, QStringLiteral("Wczytaj ze zdjęcia lub pliku"));
+      std::nullopt, nullptr, tr4("Wczytaj ze zdjęcia lub pliku", "Read from a photo or file", "Lire depuis une photo ou un fichier", "Leggi da una foto o un file"));
   data->setObjectName(QStringLiteral("offeringsDataMenu"));
   bar->addWidget(data);
-  auto *add = button("addOfferingButton", QStringLiteral("Dodaj ofiarę"), [this] { openForm(); });
-  add->setToolTip(QStringLiteral("Zarejestruj nową ofiarę lub wpływ"));
+  auto *add = button("addOfferingButton", tr4("Dodaj ofiarę", "Add offering", "Ajouter une offrande", "Aggiungi offerta"), [this] { openForm(); });
+  add->setToolTip(tr4("Zarejestruj nową ofiarę lub wpływ", "Record a new offering or income", "Enregistrer une nouvelle offrande ou recette", "Registra una nuova offerta o entrata"));
   auto *undoRedo = new UndoRedoBar(container_, [this] { invalidateOfferingFigures(container_); });
   undoRedo->setPage(QStringLiteral("offerings"));
   bar->addWidget(undoRedo);
@@ -252,13 +255,13 @@ OfferingsPage::OfferingsPage(ProviderContainer &container, QWidget *parent) : QW
 
   auto *dashboard = new QWidget;
   auto *dash = new QVBoxLayout(dashboard);
-  auto *heading = new QLabel(QStringLiteral("Bieżące wpływy"));
+  auto *heading = new QLabel(tr4("Bieżące wpływy", "Current income", "Recettes courantes", "Entrate correnti"));
   heading->setStyleSheet(QStringLiteral("font-size: 14pt; font-weight: bold;"));
   dash->addWidget(heading);
   auto *grid = new QGridLayout;
   const char *tileNames[4] = {"tileToday", "tileWeek", "tileMonth", "tileYear"};
-  const QString tileLabels[4] = {QStringLiteral("Dziś"), QStringLiteral("W tym tygodniu"), QStringLiteral("W tym miesiącu"),
-                                 QStringLiteral("W tym roku")};
+  const QString tileLabels[4] = {tr4("Dziś", "Today", "Aujourd'hui", "Oggi"), tr4("W tym tygodniu", "This week", "Cette semaine", "Questa settimana"), tr4("W tym miesiącu", "This month", "Ce mois-ci", "Questo mese"),
+                                 tr4("W tym roku", "This year", "Cette année", "Quest'anno")};
   for (int i = 0; i < 4; ++i) {
     auto *tile = new QWidget;
     auto *t = new QVBoxLayout(tile);
@@ -271,18 +274,18 @@ OfferingsPage::OfferingsPage(ProviderContainer &container, QWidget *parent) : QW
   }
   dash->addLayout(grid);
   auto *cards = new QHBoxLayout;
-  cards->addWidget(offeringsCard(QStringLiteral("Kanały i metody wpłat"), methodRows_), 1);
-  cards->addWidget(offeringsCard(QStringLiteral("Przeznaczenie i cele ofiar"), categoryRows_), 1);
+  cards->addWidget(offeringsCard(tr4("Kanały i metody wpłat", "Channels and methods of payment", "Canaux et moyens de paiement", "Canali e metodi di pagamento"), methodRows_), 1);
+  cards->addWidget(offeringsCard(tr4("Przeznaczenie i cele ofiar", "Purposes of the offerings", "Destination des offrandes", "Destinazione delle offerte"), categoryRows_), 1);
   dash->addLayout(cards);
   dash->addWidget(new ParishWebsiteSyncCard(container_, isDesktop(this), dashboard));
   dash->addStretch();
-  tabs_->addTab(dashboard, QStringLiteral("Podsumowanie i wpływy"));
+  tabs_->addTab(dashboard, tr4("Podsumowanie i wpływy", "Summary and income", "Résumé et recettes", "Riepilogo ed entrate"));
 
   auto *book = new QWidget;
   auto *list = new QVBoxLayout(book);
   search_ = new QLineEdit;
   search_->setObjectName(QStringLiteral("offeringsSearch"));
-  search_->setPlaceholderText(QStringLiteral("Szukaj ofiarodawcy, opisu, kwoty, numeru operacji..."));
+  search_->setPlaceholderText(tr4("Szukaj ofiarodawcy, opisu, kwoty, numeru operacji...", "Search donor, description, amount, transaction number...", "Rechercher donateur, description, montant, n° d'opération...", "Cerca donatore, descrizione, importo, numero di operazione..."));
   search_->setClearButtonEnabled(true);
   connect(search_, &QLineEdit::textChanged, this, [this] { refreshList(); });
   auto *searchRow = new QHBoxLayout;
@@ -298,19 +301,19 @@ OfferingsPage::OfferingsPage(ProviderContainer &container, QWidget *parent) : QW
     searchRow->addWidget(b);
     return b;
   };
-  tableModeButton_ = modeButton("offeringsTableMode", WidgetIcon::table, QStringLiteral("Widok tabelaryczny"), true);
-  cardsModeButton_ = modeButton("offeringsCardsMode", AppIcon::dashboard, QStringLiteral("Widok kart (Apple Card)"), false);
+  tableModeButton_ = modeButton("offeringsTableMode", WidgetIcon::table, tr4("Widok tabelaryczny", "Table view", "Vue en tableau", "Vista a tabella"), true);
+  cardsModeButton_ = modeButton("offeringsCardsMode", AppIcon::dashboard, tr4("Widok kart (Apple Card)", "Card view", "Vue en cartes", "Vista a schede"), false);
   list->addLayout(searchRow);
   // The chips scroll sideways when the window is too narrow for them.
   auto *filterStrip = new QWidget;
   auto *filters = new QHBoxLayout(filterStrip);
   filters->setContentsMargins(0, 0, 0, 0);
   const std::vector<std::pair<QString, OfferingSourceFilter>> chips{
-      {QStringLiteral("Wszystkie"), OfferingSourceFilter::all},
-      {QString::fromUtf8("🌐 Ze strony WWW"), OfferingSourceFilter::online},
-      {QString::fromUtf8("\U0001F56F\uFE0F Z intencji"), OfferingSourceFilter::intentions},
-      {QString::fromUtf8("💵 Gotówka"), OfferingSourceFilter::cash},
-      {QString::fromUtf8("🔄 Zsynchronizowane"), OfferingSourceFilter::synced}};
+      {tr4("Wszystkie", "All", "Toutes", "Tutte"), OfferingSourceFilter::all},
+      {tr4("🌐 Ze strony WWW", "🌐 From the website", "🌐 Depuis le site web", "🌐 Dal sito web"), OfferingSourceFilter::online},
+      {tr4("\U0001F56F\uFE0F Z intencji", "\U0001F56F\uFE0F From intentions", "\U0001F56F\uFE0F Des intentions", "\U0001F56F\uFE0F Dalle intenzioni"), OfferingSourceFilter::intentions},
+      {tr4("💵 Gotówka", "💵 Cash", "💵 Espèces", "💵 Contanti"), OfferingSourceFilter::cash},
+      {tr4("🔄 Zsynchronizowane", "🔄 Synchronised", "🔄 Synchronisées", "🔄 Sincronizzate"), OfferingSourceFilter::synced}};
   for (std::size_t i = 0; i < chips.size(); ++i) {
     auto *chip = new QPushButton(chips[i].first);
     chip->setObjectName(QStringLiteral("offeringsChip%1").arg(i));
@@ -326,7 +329,7 @@ OfferingsPage::OfferingsPage(ProviderContainer &container, QWidget *parent) : QW
   }
   category_ = new QComboBox;
   category_->setObjectName(QStringLiteral("offeringsCategoryFilter"));
-  category_->addItem(QStringLiteral("Wszystkie cele"), QString());
+  category_->addItem(tr4("Wszystkie cele", "All purposes", "Toutes les destinations", "Tutte le destinazioni"), QString());
   connect(category_, &QComboBox::currentIndexChanged, this, [this] { refreshList(); });
   filters->addWidget(category_);
   counter_ = new QLabel;
@@ -343,9 +346,9 @@ OfferingsPage::OfferingsPage(ProviderContainer &container, QWidget *parent) : QW
   list->addWidget(filterScroll);
   table_ = new QTableWidget(0, 7);
   table_->setObjectName(QStringLiteral("offeringsTable"));
-  table_->setHorizontalHeaderLabels({QStringLiteral("Data"), QStringLiteral("Ofiarodawca"), QStringLiteral("Kanał wpłaty"),
-                                     QStringLiteral("Przeznaczenie"), QStringLiteral("Tytuł i opis"),
-                                     QStringLiteral("Kwota"), QStringLiteral("Status")});
+  table_->setHorizontalHeaderLabels({tr4("Data", "Date", "Date", "Data"), tr4("Ofiarodawca", "Donor", "Donateur", "Donatore"), tr4("Kanał wpłaty", "Channel", "Canal", "Canale"),
+                                     tr4("Przeznaczenie", "Purpose", "Destination", "Destinazione"), tr4("Tytuł i opis", "Title and description", "Titre et description", "Titolo e descrizione"),
+                                     tr4("Kwota", "Amount", "Montant", "Importo"), QStringLiteral("Status")});
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->horizontalHeader()->setStretchLastSection(true);
@@ -372,13 +375,13 @@ OfferingsPage::OfferingsPage(ProviderContainer &container, QWidget *parent) : QW
   emptyAction_ = new QPushButton;
   emptyAction_->setObjectName(QStringLiteral("offeringsEmptyAction"));
   connect(emptyAction_, &QPushButton::clicked, this, [this] {
-    if (emptyAction_->text() == QStringLiteral("Wyczyść filtry")) clearFilters();
+    if (emptyAction_->text() == clearFiltersText()) clearFilters();
     else openForm();
   });
   emptyLayout->addWidget(emptyTitle_, 0, Qt::AlignHCenter);
   emptyLayout->addWidget(emptyAction_, 0, Qt::AlignHCenter);
   list->addWidget(empty_, 1);
-  tabs_->addTab(book, QStringLiteral("Księga ofiar"));
+  tabs_->addTab(book, tr4("Księga ofiar", "Book of offerings", "Registre des offrandes", "Registro delle offerte"));
 
   ref_ = std::make_unique<platform::state::WidgetRef>(container_, [this] { refresh(); });
   refresh();
@@ -404,9 +407,9 @@ void OfferingsPage::refreshDashboard() {
   offeringsClear(methodRows_);
   double volume = 0;
   for (const auto &m : methods) volume += m.second;
-  if (methods.empty()) methodRows_->addWidget(new QLabel(QStringLiteral("Brak transakcji w wybranym okresie.")));
+  if (methods.empty()) methodRows_->addWidget(new QLabel(tr4("Brak transakcji w wybranym okresie.", "No transactions in the chosen period.", "Aucune transaction sur la période choisie.", "Nessuna transazione nel periodo scelto.")));
   for (const auto &[key, total] : methods) {
-    auto *row = new QLabel(QStringLiteral("%1 — %2 (%3% całego wolumenu)")
+    auto *row = new QLabel(tr4("%1 — %2 (%3% całego wolumenu)", "%1 — %2 (%3% of the whole)", "%1 — %2 (%3 % du total)", "%1 — %2 (%3% del totale)")
                                .arg(offeringMethodLabel(key), offeringMoney(total),
                                     QString::number(volume > 0 ? total / volume * 100 : 0.0, 'f', 1)));
     row->setObjectName(QStringLiteral("methodRow_") + key);
@@ -416,7 +419,7 @@ void OfferingsPage::refreshDashboard() {
   offeringsClear(categoryRows_);
   double sum = 0;
   for (const auto &c : categories) sum += c.second;
-  if (categories.empty()) categoryRows_->addWidget(new QLabel(QStringLiteral("Brak przypisanych celów w wybranym okresie.")));
+  if (categories.empty()) categoryRows_->addWidget(new QLabel(tr4("Brak przypisanych celów w wybranym okresie.", "No purposes given in the chosen period.", "Aucune destination sur la période choisie.", "Nessuna destinazione nel periodo scelto.")));
   for (const auto &[name, total] : categories) {
     auto *row = new QLabel(QStringLiteral("%1 — %2 (%3%)")
                                .arg(name, offeringMoney(total), QString::number(sum > 0 ? total / sum * 100 : 0.0, 'f', 1)));
@@ -461,7 +464,7 @@ void OfferingsPage::refreshList() {
     const QString chosen = category_->currentData().toString();
     const QSignalBlocker block(category_);
     category_->clear();
-    category_->addItem(QStringLiteral("Wszystkie cele"), QString());
+    category_->addItem(tr4("Wszystkie cele", "All purposes", "Toutes les destinations", "Tutte le destinazioni"), QString());
     for (const auto &c : categories) category_->addItem(c.name, c.id);
     category_->setCurrentIndex(std::max(0, category_->findData(chosen)));
   }
@@ -480,7 +483,7 @@ void OfferingsPage::refreshList() {
                           (source_ != OfferingSourceFilter::all || category_->currentData().toString().isEmpty()));
   double sum = 0;
   for (const auto &o : shown_) sum += o.amount;
-  counter_->setText(QStringLiteral("Wpisy: %1 · Razem: %2").arg(shown_.size()).arg(offeringMoney(sum)));
+  counter_->setText(tr4("Wpisy: %1 · Razem: %2", "Entries: %1 · Total: %2", "Entrées : %1 · Total : %2", "Voci: %1 · Totale: %2").arg(shown_.size()).arg(offeringMoney(sum)));
   wideShown_ = isDesktop(this);
   const bool nothing = shown_.empty();
   const bool asTable = tableMode_ && wideShown_;
@@ -491,8 +494,9 @@ void OfferingsPage::refreshList() {
   table_->setVisible(!nothing && asTable);
   cards_->setVisible(!nothing && !asTable);
   empty_->setVisible(nothing);
-  emptyTitle_->setText(all.empty() ? QStringLiteral("Księga ofiar jest pusta") : QStringLiteral("Brak wyników wyszukiwania"));
-  emptyAction_->setText(all.empty() ? QStringLiteral("Dodaj ofiarę") : QStringLiteral("Wyczyść filtry"));
+  emptyTitle_->setText(all.empty() ? tr4("Księga ofiar jest pusta", "The book of offerings is empty", "Le registre des offrandes est vide", "Il registro delle offerte è vuoto") : tr4("Brak wyników wyszukiwania", "No search results", "Aucun résultat", "Nessun risultato"));
+  emptyAction_->setText(all.empty() ? tr4("Dodaj ofiarę", "Add offering", "Ajouter une offrande", "Aggiungi offerta")
+                                    : clearFiltersText());
   if (!asTable) {
     table_->setRowCount(0);
     tableRows_.clear();
@@ -511,12 +515,12 @@ void OfferingsPage::refreshList() {
     if (sameRows && tableRows_[std::size_t(r)] == o) continue;
     const QString channel = offeringChannelText(o);
     const QStringList cells{o.offeringDate.toLocalTime().toString(QStringLiteral("dd.MM.yyyy")),
-                            o.donorName.value_or(QStringLiteral("Ofiara anonimowa")),
+                            o.donorName.value_or(tr4("Ofiara anonimowa", "Anonymous offering", "Offrande anonyme", "Offerta anonima")),
                             channel,
-                            names.value(o.categoryId.value_or(QString()), QStringLiteral("Ogólna")),
+                            names.value(o.categoryId.value_or(QString()), tr4("Ogólna", "General", "Générale", "Generale")),
                             o.description.value_or(QStringLiteral("—")),
                             offeringMoney(o.amount),
-                            o.isSynced ? QStringLiteral("Zsynchronizowano") : QStringLiteral("Zapis lokalny")};
+                            o.isSynced ? tr4("Zsynchronizowano", "Synchronised", "Synchronisé", "Sincronizzato") : tr4("Zapis lokalny", "Saved locally", "Enregistré localement", "Salvato in locale")};
     for (int c = 0; c < cells.size(); ++c) table_->setItem(r, c, new QTableWidgetItem(cells[c]));
   }
   tableRows_ = shown_;
@@ -529,7 +533,7 @@ void OfferingsPage::fillCards(const QHash<QString, QString> &categoryNames, bool
   if (!build) return;
   for (std::size_t i = 0; i < shown_.size(); ++i) {
     const auto &o = shown_[i];
-    auto *card = offeringEntryCard(o, categoryNames.value(o.categoryId.value_or(QString()), QStringLiteral("Ogólna")));
+    auto *card = offeringEntryCard(o, categoryNames.value(o.categoryId.value_or(QString()), tr4("Ogólna", "General", "Générale", "Generale")));
     const OfferingEntity gift = o;
     QPointer<OfferingsPage> self(this);
     new OfferingCardClick(card, [self, gift] {
@@ -595,9 +599,9 @@ void OfferingsPage::exportCsv() {
     const auto saved = co_await saving;
     if (!self) co_return;
     if (!saved.ok()) {
-      SarvelToast::error(self, QStringLiteral("Błąd eksportu ofiar: ") + describeError(saved.error()));
+      SarvelToast::error(self, tr4("Błąd eksportu ofiar: ", "Error exporting the offerings: ", "Erreur d'exportation des offrandes : ", "Errore nell'esportazione delle offerte: ") + describeError(saved.error()));
     } else if (!saved.value().isEmpty()) {
-      SarvelToast::success(self, QStringLiteral("Pomyślnie wyeksportowano ofiar do: ") + saved.value(), SarvelToast::kLongMs);
+      SarvelToast::success(self, tr4("Pomyślnie wyeksportowano ofiar do: ", "Offerings exported to: ", "Offrandes exportées vers : ", "Offerte esportate in: ") + saved.value(), SarvelToast::kLongMs);
     }
   }(self, offerings, names, parishName));
 }
@@ -635,7 +639,7 @@ void OfferingsPage::printReport() {
     try {
       OfferingPdfGenerator::previewReport(self, report);
     } catch (...) {
-      if (self) SarvelToast::error(self, QStringLiteral("Błąd eksportu ofiar: ") + describeError(std::current_exception()));
+      if (self) SarvelToast::error(self, tr4("Błąd eksportu ofiar: ", "Error exporting the offerings: ", "Erreur d'exportation des offrandes : ", "Errore nell'esportazione delle offerte: ") + describeError(std::current_exception()));
     }
   }(self, &container_, std::move(report)));
 }
@@ -648,9 +652,9 @@ void OfferingsPage::downloadTemplate() {
     const auto saved = co_await saving;
     if (!self) co_return;
     if (!saved.ok())
-      SarvelToast::error(self, QStringLiteral("Błąd eksportu szablonu ofiar: ") + describeError(saved.error()));
+      SarvelToast::error(self, tr4("Błąd eksportu szablonu ofiar: ", "Error exporting the offerings template: ", "Erreur d'exportation du modèle : ", "Errore nell'esportazione del modello: ") + describeError(saved.error()));
     else if (saved.value())
-      SarvelToast::success(self, QStringLiteral("Pomyślnie wyeksportowano szablonu ofiar do: ") + *saved.value(),
+      SarvelToast::success(self, tr4("Pomyślnie wyeksportowano szablonu ofiar do: ", "Offerings template exported to: ", "Modèle des offrandes exporté vers : ", "Modello delle offerte esportato in: ") + *saved.value(),
                            SarvelToast::kLongMs);
   }(self));
 }
@@ -662,7 +666,7 @@ void OfferingsPage::importCsv() {
   QPointer<OfferingsPage> self(this);
   const auto parish = container_.read(currentParishProvider);
   if (!parish || parish->id.isEmpty()) {
-    SarvelToast::error(this, QStringLiteral("Wybierz parafię przed importem ofiar."));
+    SarvelToast::error(this, tr4("Wybierz parafię przed importem ofiar.", "Choose a parish before importing offerings.", "Choisissez une paroisse avant d'importer les offrandes.", "Scegli una parrocchia prima di importare le offerte."));
     return;
   }
   QHash<QString, QString> ids;
@@ -678,7 +682,7 @@ void OfferingsPage::importCsv() {
       parsed = OfferingCsvDatasource::importOfferingsFromCsv(
           parishId, UniversalFileReader::decodeText(UniversalFileReader::readBytes(PickedFile{{}, *path})), ids);
     } catch (...) {
-      SarvelToast::error(self, QStringLiteral("Błąd importu ofiar: ") + describeError(std::current_exception()));
+      SarvelToast::error(self, tr4("Błąd importu ofiar: ", "Error importing the offerings: ", "Erreur d'importation des offrandes : ", "Errore nell'importazione delle offerte: ") + describeError(std::current_exception()));
       co_return;
     }
     auto storing = addMultipleOfferings(*container, parsed.offerings);
@@ -704,7 +708,7 @@ void OfferingsPage::importCsv() {
           .push(std::make_shared<CallbackCommand>(
               QStringLiteral("Cofnij import ofiar (%1 rekordów)").arg(parsed.offerings.size()), redo, undo));
     }
-    SarvelToast::info(self, QStringLiteral("Import ofiar: dodano %1, zaktualizowano %2, duplikaty %3, błędy %4")
+    SarvelToast::info(self, tr4("Import ofiar: dodano %1, zaktualizowano %2, duplikaty %3, błędy %4", "Offerings import: %1 added, %2 updated, %3 duplicates, %4 errors", "Import des offrandes : %1 ajoutées, %2 mises à jour, %3 doublons, %4 erreurs", "Importazione offerte: %1 aggiunte, %2 aggiornate, %3 duplicati, %4 errori")
                                 .arg(stats.inserted)
                                 .arg(stats.updated)
                                 .arg(stats.duplicates)
@@ -717,7 +721,7 @@ void OfferingsPage::importCsv() {
 void OfferingsPage::scanOfferings() {
   const auto parish = container_.read(currentParishProvider);
   if (!parish || parish->id.isEmpty()) {
-    SarvelToast::error(this, QStringLiteral("Wybierz parafię przed importem ofiar."));
+    SarvelToast::error(this, tr4("Wybierz parafię przed importem ofiar.", "Choose a parish before importing offerings.", "Choisissez une paroisse avant d'importer les offrandes.", "Scegli una parrocchia prima di importare le offerte."));
     return;
   }
   platform::state::detach([](QPointer<OfferingsPage> self, ProviderContainer *container, QString parishId) -> QCoro::Task<> {
@@ -728,7 +732,7 @@ void OfferingsPage::scanOfferings() {
       auto storing = addMultipleOfferings(*container, offerings);
       const ImportStats stats = co_await storing;
       if (!self) co_return;
-      SarvelToast::info(self, QStringLiteral("Odczyt ofiar: dodano %1, błędy %2").arg(stats.inserted).arg(stats.errors),
+      SarvelToast::info(self, tr4("Odczyt ofiar: dodano %1, błędy %2", "Offerings read: %1 added, %2 errors", "Lecture des offrandes : %1 ajoutées, %2 erreurs", "Lettura offerte: %1 aggiunte, %2 errori").arg(stats.inserted).arg(stats.errors),
                         SarvelToast::kLongMs);
     };
     if (!self) co_return;
