@@ -489,7 +489,10 @@ TEST_F(WizardFlowTest, EveryStepSpeaksEnglishInTheEnglishInterface) {
     dialog.findChild<QAbstractButton *>(QStringLiteral("wizardChip%1").arg(step))->click();
     settle(300);
     ASSERT_EQ(dialog.currentStep(), step);
-    const QStringList polish = polishTextsIn(&dialog, {QStringLiteral("Parafia św. Jakuba"), QStringLiteral("@")});
+    // The summary's labels and the days of its masses, which the common words miss.
+    const QStringList polish = polishTextsIn(&dialog, {QStringLiteral("Parafia św. Jakuba"), QStringLiteral("@")},
+                                             {QStringLiteral("Nazwa"), QStringLiteral("Diecezja"), QStringLiteral("Pn"),
+                                              QStringLiteral("Nd")});
     EXPECT_TRUE(polish.isEmpty()) << polish.join('\n').toStdString();
     look(&dialog, QStringLiteral("en_%1_1366").arg(step));
   }

@@ -1,6 +1,7 @@
 #include "features/data_sync/application/app_health.h"
 
 #include "core/services/network/network_resilience_service.h"
+#include "l10n/generated/app_localizations.h"
 #include "l10n/office_texts.h"
 
 namespace sarvel {
@@ -62,15 +63,16 @@ AppHealth computeAppHealth(const SyncStatus &status, HealthConnectivity connecti
     if (QLatin1String(def.key) == QLatin1String("database")) {
       if (!online) {
         m.level = HealthLevel::warning;
-        m.message = QString::fromUtf8("Brak połączenia z internetem. Aplikacja pracuje offline.");
+        m.message = tr4("Brak połączenia z internetem. Aplikacja pracuje offline.", "No internet connection. The application works offline.", "Pas de connexion Internet. L'application fonctionne hors ligne.", "Nessuna connessione a Internet. L'applicazione funziona offline.");
       } else if (status.outboxErrors < 1) {
         m.level = syncing ? HealthLevel::syncing : HealthLevel::ok;
-        m.message = syncing ? QString::fromUtf8("Trwa wymiana danych z serwerem Supabase...")
-                            : QString::fromUtf8("Połączono z bazą danych Supabase. Stan prawidłowy.");
+        m.message = syncing ? tr4("Trwa wymiana danych z serwerem Supabase...", "Exchanging data with the Supabase server...", "Échange de données avec le serveur Supabase...", "Scambio di dati con il server Supabase...")
+                            : tr4("Połączono z bazą danych Supabase. Stan prawidłowy.", "Connected to the Supabase database. All is well.", "Connecté à la base Supabase. État normal.", "Connesso al database Supabase. Stato regolare.");
       } else {
         m.level = HealthLevel::error;
-        m.message = QString::fromUtf8("Wykryto ") + QString::number(status.outboxErrors) +
-                    QString::fromUtf8(" błędów wysyłu w kolejce synchronizacji.");
+        m.message = tr4("Wykryto %1 błędów wysyłu w kolejce synchronizacji.", "%1 sending errors found in the synchronisation queue.",
+                        "%1 erreurs d'envoi dans la file de synchronisation.", "%1 errori di invio nella coda di sincronizzazione.")
+                        .arg(status.outboxErrors);
       }
     } else {
       qint64 errors = 0, pulled = 0, pushed = 0;
@@ -81,22 +83,26 @@ AppHealth computeAppHealth(const SyncStatus &status, HealthConnectivity connecti
       }
       if (!online) {
         m.level = HealthLevel::warning;
-        m.message = QString::fromUtf8("Zapisane lokalnie (oczekuje na połączenie z siecią).");
+        m.message = tr4("Zapisane lokalnie (oczekuje na połączenie z siecią).", "Saved locally (waiting for the network).", "Enregistré localement (en attente du réseau).", "Salvato in locale (in attesa della rete).");
       } else if (errors < 1) {
         if (syncing) {
           m.level = HealthLevel::syncing;
-          m.message = QString::fromUtf8("Synchronizowanie zmian...");
+          m.message = tr4("Synchronizowanie zmian...", "Synchronising changes...", "Synchronisation des modifications...", "Sincronizzazione delle modifiche...");
         } else {
           m.level = HealthLevel::ok;
           m.message = pulled > 0 || pushed > 0
-                          ? QString::fromUtf8("Zaktualizowano (pobrano: ") + QString::number(pulled) +
-                                QString::fromUtf8(", wysłano: ") + QString::number(pushed) + QStringLiteral(").")
-                          : QString::fromUtf8("Wszystkie dane zsynchronizowane.");
+                          ? tr4("Zaktualizowano (pobrano: %1, wysłano: %2).", "Updated (%1 received, %2 sent).",
+                                    "Mis à jour (%1 reçus, %2 envoyés).", "Aggiornato (%1 ricevuti, %2 inviati).")
+                                    .arg(pulled)
+                                    .arg(pushed)
+                          : tr4("Wszystkie dane zsynchronizowane.", "All data synchronised.", "Toutes les données sont synchronisées.", "Tutti i dati sono sincronizzati.");
         }
       } else {
         m.level = HealthLevel::error;
-        m.message = QString::fromUtf8("Błąd synchronizacji! ") + QString::number(errors) +
-                    QString::fromUtf8(" wpisów nie mogło zostać wysłanych.");
+        m.message = tr4("Błąd synchronizacji! %1 wpisów nie mogło zostać wysłanych.", "Synchronisation error! %1 entries could not be sent.",
+                        "Erreur de synchronisation ! %1 entrées n'ont pas pu être envoyées.",
+                        "Errore di sincronizzazione! %1 voci non sono state inviate.")
+                        .arg(errors);
       }
     }
     if (m.level == HealthLevel::error) ++modulesInError;
@@ -104,27 +110,36 @@ AppHealth computeAppHealth(const SyncStatus &status, HealthConnectivity connecti
   }
   if (modulesInError > 0 || status.outboxErrors >= 1) {
     health.level = HealthLevel::error;
-    health.title = QString::fromUtf8("Wykryto błąd synchronizacji!");
-    health.description = QString::fromUtf8(
-        "Niektóre dane nie mogły zostać przesłane do chmury. Przekaż poniższy raport deweloperowi.");
+    health.title = tr4("Wykryto błąd synchronizacji!", "A synchronisation error was found!", "Une erreur de synchronisation a été détectée !", "È stato rilevato un errore di sincronizzazione!");
+    health.description = tr4("Niektóre dane nie mogły zostać przesłane do chmury. Przekaż poniższy raport deweloperowi.",
+                             "Some data could not be sent to the cloud. Pass the report below to the developer.",
+                             "Certaines données n'ont pas pu être envoyées en ligne. Transmettez le rapport ci-dessous au développeur.",
+                             "Alcuni dati non sono stati inviati al cloud. Inoltra il rapporto qui sotto allo sviluppatore.");
   } else if (!online) {
     health.level = HealthLevel::warning;
-    health.title = QString::fromUtf8("Tryb pracy offline");
+    health.title = tr4("Tryb pracy offline", "Working offline", "Mode hors ligne", "Modalità offline");
     health.description =
-        QString::fromUtf8("Brak połączenia z siecią. Zmiany są bezpiecznie zapisywane lokalnie w urządzeniu.");
+        tr4("Brak połączenia z siecią. Zmiany są bezpiecznie zapisywane lokalnie w urządzeniu.",
+            "No network connection. Changes are kept safely on this device.",
+            "Pas de connexion réseau. Les modifications sont conservées en sécurité sur l'appareil.",
+            "Nessuna connessione di rete. Le modifiche sono salvate in sicurezza sul dispositivo.");
   } else if (syncing) {
     health.level = HealthLevel::syncing;
-    health.title = QString::fromUtf8("Trwa synchronizacja danych...");
-    health.description = QString::fromUtf8("Aplikacja w tle aktualizuje dane z serwerem.");
+    health.title = tr4("Trwa synchronizacja danych...", "Synchronising data...", "Synchronisation des données...", "Sincronizzazione dei dati...");
+    health.description = tr4("Aplikacja w tle aktualizuje dane z serwerem.", "The application is updating its data with the server in the background.", "L'application met à jour ses données avec le serveur en arrière-plan.", "L'applicazione aggiorna i dati con il server in background.");
   } else if (status.outboxQueued <= 0) {
     health.level = HealthLevel::ok;
-    health.title = QString::fromUtf8("Wszystko w porządku");
+    health.title = tr4("Wszystko w porządku", "All is well", "Tout va bien", "Tutto a posto");
     health.description =
-        QString::fromUtf8("Wszystkie kartoteki i części aplikacji są zsynchronizowane i działają prawidłowo.");
+        tr4("Wszystkie kartoteki i części aplikacji są zsynchronizowane i działają prawidłowo.",
+            "All files and parts of the application are synchronised and working properly.",
+            "Tous les fichiers et parties de l'application sont synchronisés et fonctionnent correctement.",
+            "Tutti gli schedari e le parti dell'applicazione sono sincronizzati e funzionano correttamente.");
   } else {
     health.level = HealthLevel::warning;
-    health.title = QString::fromUtf8("Oczekujące zmiany (") + QString::number(status.outboxQueued) + QLatin1Char(')');
-    health.description = QString::fromUtf8("Trwa przygotowywanie wpisów do wysłania do chmury.");
+    health.title = tr4("Oczekujące zmiany (", "Changes waiting (", "Modifications en attente (", "Modifiche in attesa (") +
+                   QString::number(status.outboxQueued) + QLatin1Char(')');
+    health.description = tr4("Trwa przygotowywanie wpisów do wysłania do chmury.", "Entries are being prepared to be sent to the cloud.", "Les entrées sont en préparation pour l'envoi en ligne.", "Le voci sono in preparazione per l'invio al cloud.");
   }
   health.isOnline = online;
   health.outboxQueued = status.outboxQueued;

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "core/presentation/widgets/ui_icon.h"
 #include "core/ui/app_icons.h"
 #include "core/ui/responsive.h"
 #include "features/families/presentation/providers/family_analytics_provider.h"

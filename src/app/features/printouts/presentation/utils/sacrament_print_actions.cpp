@@ -27,6 +27,7 @@
 #include "features/sacraments/first_communions/domain/entities/first_communion.h"
 #include "features/sacraments/funerals/domain/entities/funeral.h"
 #include "features/sacraments/marriages/domain/entities/marriage.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 
@@ -144,11 +145,17 @@ RecordDocumentAsk printPicker(PrintPickerShow<Record> show) {
   };
 }
 
-SacramentPrintDefinition baptismDocument(const char *id, const char *title, const char *description, UiIcon icon,
+SacramentPrintDefinition baptismDocument(const char *id, const QString &title, const QString &description, UiIcon icon,
                                          bool notes, PrintDocumentRecipe<Baptism> recipe) {
-  return RecordPrintFlow::recordDocument(QString::fromUtf8(id), QString::fromUtf8(title), QString::fromUtf8(description),
+  return RecordPrintFlow::recordDocument(QString::fromUtf8(id), title, description,
                                          icon, printPicker<Baptism>(&SelectBaptismDialog::show), notes,
                                          printMaker(recipe));
+}
+
+// The description of each register's certificate.
+QString official() {
+  return tr4("Oficjalny dokument z pieczęcią parafii (A4)", "Official document with the parish seal (A4)",
+             "Document officiel avec le sceau de la paroisse (A4)", "Documento ufficiale con il sigillo della parrocchia (A4)");
 }
 
 QString baptismName(const Baptism &b) { return printName(b.baptizedFirstName(), b.baptizedLastName()); }
@@ -191,26 +198,45 @@ std::vector<SacramentPrintDefinition> SacramentPrintActions::baptisms() {
     return PrintDocumentRecipe<Baptism>{QString::fromUtf8(title), printSource<Baptism>, subtitle, generate};
   };
   return {
-      baptismDocument("baptism_certificate", "Świadectwo chrztu", "Oficjalny dokument z pieczęcią parafii (A4)",
+      baptismDocument("baptism_certificate", tr4("Świadectwo chrztu", "Baptism certificate", "Certificat de baptême", "Certificato di battesimo"),
+                      official(),
                       AppIcon::waterDrop, true,
                       recipe("Świadectwo Chrztu", printWithNotes<Baptism, BaptismCertificateGenerator>(), baptismName)),
-      baptismDocument("baptism_office_card", "Kancelaryjna karta chrztu świętego", "Prosty formularz kancelaryjny (A5)",
+      baptismDocument("baptism_office_card",
+                      tr4("Kancelaryjna karta chrztu świętego", "Baptism office card", "Fiche paroissiale de baptême",
+                          "Scheda parrocchiale di battesimo"),
+                      tr4("Prosty formularz kancelaryjny (A5)", "Simple office form (A5)", "Formulaire simple du secrétariat (A5)",
+                          "Modulo semplice della segreteria (A5)"),
                       AppIcon::print, false,
                       recipe("Kancelaryjna Karta Chrztu Świętego",
                            printWithoutNotes<Baptism, BaptismOfficeCardGenerator>(), baptismName)),
-      baptismDocument("baptism_ad_sacra", "Ad sacra", "Wyciąg z aktu chrztu (A4)", AppIcon::menuBook, false,
+      baptismDocument("baptism_ad_sacra", QStringLiteral("Ad sacra"),
+                      tr4("Wyciąg z aktu chrztu (A4)", "Extract of the baptism record (A4)", "Extrait de l'acte de baptême (A4)",
+                          "Estratto dell'atto di battesimo (A4)"),
+                      AppIcon::menuBook, false,
                       recipe("AD SACRA Wyciąg z aktu chrztu", printWithoutNotes<Baptism, BaptismAdSacraGenerator>(),
                            baptismName)),
-      baptismDocument("godparent_certificate", "Świadectwo rodzica chrzestnego",
-                      "Dokument dla rodziców chrzestnych (2x A5)", AppIcon::people, false,
+      baptismDocument("godparent_certificate",
+                      tr4("Świadectwo rodzica chrzestnego", "Godparent certificate", "Certificat de parrain / marraine",
+                          "Certificato del padrino / della madrina"),
+                      tr4("Dokument dla rodziców chrzestnych (2x A5)", "Document for the godparents (2x A5)",
+                          "Document pour les parrains et marraines (2x A5)", "Documento per i padrini (2x A5)"), AppIcon::people, false,
                       recipe("Świadectwo Rodzica Chrzestnego",
                            printWithoutNotes<Baptism, GodparentCertificateGenerator>(), baptismChild)),
-      baptismDocument("baptism_preparation", "Przygotowanie do chrztu świętego",
-                      "Dokumenty dla rodziców i rodziców chrzestnych (4x A5)", AppIcon::familyRestroom, false,
+      baptismDocument("baptism_preparation",
+                      tr4("Przygotowanie do chrztu świętego", "Preparation for holy baptism", "Préparation au baptême",
+                          "Preparazione al battesimo"),
+                      tr4("Dokumenty dla rodziców i rodziców chrzestnych (4x A5)", "Documents for the parents and godparents (4x A5)",
+                          "Documents pour les parents, parrains et marraines (4x A5)",
+                          "Documenti per i genitori e i padrini (4x A5)"), AppIcon::familyRestroom, false,
                       recipe("Przygotowanie do Chrztu Świętego",
                            printWithoutNotes<Baptism, BaptismPreparationCertificateGenerator>(), baptismChild)),
-      baptismDocument("baptism_consent", "Zgoda na chrzest poza parafią zamieszkania",
-                      "Dokument zgody na przyjęcie chrztu poza parafią (A4)", AppIcon::church, false,
+      baptismDocument("baptism_consent",
+                      tr4("Zgoda na chrzest poza parafią zamieszkania", "Consent to baptism outside the home parish",
+                          "Autorisation de baptême hors de la paroisse", "Consenso al battesimo fuori dalla parrocchia"),
+                      tr4("Dokument zgody na przyjęcie chrztu poza parafią (A4)", "Consent to receive baptism in another parish (A4)",
+                          "Autorisation de recevoir le baptême dans une autre paroisse (A4)",
+                          "Consenso a ricevere il battesimo in un'altra parrocchia (A4)"), AppIcon::church, false,
                       recipe("Zgoda na przyjęcie Sakramentu Chrztu poza parafią zamieszkania",
                            printWithoutNotes<Baptism, BaptismConsentGenerator>(), baptismChild)),
   };
@@ -229,12 +255,17 @@ std::vector<SacramentPrintDefinition> SacramentPrintActions::confirmations() {
       },
       printWithoutNotes<Confirmation, ConfirmationWitnessCertificateGenerator>()};
   return {
-      RecordPrintFlow::recordDocument(QStringLiteral("confirmation_certificate"), QStringLiteral("Świadectwo bierzmowania"),
-                                      QStringLiteral("Oficjalny dokument z pieczęcią parafii (A4)"), AppIcon::church,
+      RecordPrintFlow::recordDocument(QStringLiteral("confirmation_certificate"),
+                                      tr4("Świadectwo bierzmowania", "Confirmation certificate", "Certificat de confirmation",
+                                          "Certificato di cresima"),
+                                      official(), AppIcon::church,
                                       choose, true, printMaker(certificate)),
       RecordPrintFlow::recordDocument(QStringLiteral("confirmation_witness_certificate"),
-                                      QStringLiteral("Zaświadczenie dla świadka bierzmowania"),
-                                      QStringLiteral("Zaświadczenie dla świadka bierzmowania (2x A5)"), AppIcon::people,
+                                      tr4("Zaświadczenie dla świadka bierzmowania", "Confirmation sponsor certificate",
+                                          "Attestation pour le parrain de confirmation", "Attestato per il padrino di cresima"),
+                                      tr4("Zaświadczenie dla świadka bierzmowania (2x A5)", "Certificate for the confirmation sponsor (2x A5)",
+                                          "Attestation pour le parrain de confirmation (2x A5)",
+                                          "Attestato per il padrino di cresima (2x A5)"), AppIcon::people,
                                       choose, false, printMaker(witness)),
   };
 }
@@ -250,12 +281,18 @@ std::vector<SacramentPrintDefinition> SacramentPrintActions::marriages() {
   PrintDocumentRecipe<Marriage> notice{QStringLiteral("Zawiadomienie o zawarciu małżeństwa"), printSource<Marriage>, couple,
                                      printWithoutNotes<Marriage, MarriageNotificationGenerator>()};
   return {
-      RecordPrintFlow::recordDocument(QStringLiteral("marriage_certificate"), QStringLiteral("Świadectwo ślubu"),
-                                      QStringLiteral("Oficjalny dokument z pieczęcią parafii (A4)"),
+      RecordPrintFlow::recordDocument(QStringLiteral("marriage_certificate"),
+                                      tr4("Świadectwo ślubu", "Marriage certificate", "Certificat de mariage",
+                                          "Certificato di matrimonio"),
+                                      official(),
                                       AppIcon::favoriteBorder, choose, true, printMaker(certificate)),
       RecordPrintFlow::recordDocument(QStringLiteral("marriage_notification"),
-                                      QStringLiteral("Zawiadomienie o zawarciu małżeństwa"),
-                                      QStringLiteral("Zawiadomienie dla parafii chrztu małżonków (A4)"),
+                                      tr4("Zawiadomienie o zawarciu małżeństwa", "Notice of marriage", "Notification de mariage",
+                                          "Notifica di matrimonio"),
+                                      tr4("Zawiadomienie dla parafii chrztu małżonków (A4)",
+                                          "Notice to the spouses' parishes of baptism (A4)",
+                                          "Notification aux paroisses de baptême des époux (A4)",
+                                          "Notifica alle parrocchie di battesimo degli sposi (A4)"),
                                       AppIcon::markEmailRead, choose, false, printMaker(notice)),
   };
 }
@@ -268,12 +305,17 @@ std::vector<SacramentPrintDefinition> SacramentPrintActions::funerals() {
   PrintDocumentRecipe<Funeral> consent{QStringLiteral("Zgoda na pogrzeb poza parafią mieszkania"), printSource<Funeral>,
                                      deceased, printWithoutNotes<Funeral, FuneralConsentGenerator>()};
   return {
-      RecordPrintFlow::recordDocument(QStringLiteral("funeral_certificate"), QStringLiteral("Akt zgonu (Świadectwo pogrzebu)"),
-                                      QStringLiteral("Oficjalny dokument z pieczęcią parafii (A4)"), AppIcon::church,
+      RecordPrintFlow::recordDocument(QStringLiteral("funeral_certificate"),
+                                      tr4("Akt zgonu (Świadectwo pogrzebu)", "Death record (funeral certificate)",
+                                          "Acte de décès (certificat d'obsèques)", "Atto di morte (certificato di funerale)"),
+                                      official(), AppIcon::church,
                                       choose, false, printMaker(certificate)),
       RecordPrintFlow::recordDocument(QStringLiteral("funeral_consent"),
-                                      QStringLiteral("Zgoda na pogrzeb poza parafią zamieszkania"),
-                                      QStringLiteral("Dokument zgody na pogrzeb w innej parafii (A4)"), AppIcon::menuBook,
+                                      tr4("Zgoda na pogrzeb poza parafią zamieszkania", "Consent to a funeral outside the home parish",
+                                          "Autorisation d'obsèques hors de la paroisse", "Consenso al funerale fuori dalla parrocchia"),
+                                      tr4("Dokument zgody na pogrzeb w innej parafii (A4)", "Consent to a funeral in another parish (A4)",
+                                          "Autorisation d'obsèques dans une autre paroisse (A4)",
+                                          "Consenso al funerale in un'altra parrocchia (A4)"), AppIcon::menuBook,
                                       choose, false, printMaker(consent)),
   };
 }
@@ -300,12 +342,19 @@ std::vector<SacramentPrintDefinition> SacramentPrintActions::firstCommunions() {
   };
   return {
       RecordPrintFlow::recordDocument(QStringLiteral("first_communion_certificate"),
-                                      QStringLiteral("Pamiątka I Komunii Świętej"),
-                                      QStringLiteral("Elegancka pamiątka I Komunii Świętej (A4)"),
+                                      tr4("Pamiątka I Komunii Świętej", "First Holy Communion keepsake", "Souvenir de première communion",
+                                          "Ricordo della Prima Comunione"),
+                                      tr4("Elegancka pamiątka I Komunii Świętej (A4)", "An elegant First Communion keepsake (A4)",
+                                          "Un élégant souvenir de première communion (A4)", "Un elegante ricordo della Prima Comunione (A4)"),
                                       AppIcon::volunteerActivism, askCertificate, false, printMaker(certificate)),
       RecordPrintFlow::askedDocument(QStringLiteral("first_communion_consent"),
-                                     QStringLiteral("Zgoda na I Komunię poza parafią"),
-                                     QStringLiteral("Zgoda proboszcza na przystąpienie do I Komunii poza parafią (A4)"),
+                                     tr4("Zgoda na I Komunię poza parafią", "Consent to First Communion outside the parish",
+                                         "Autorisation de première communion hors de la paroisse",
+                                         "Consenso alla Prima Comunione fuori dalla parrocchia"),
+                                     tr4("Zgoda proboszcza na przystąpienie do I Komunii poza parafią (A4)",
+                                         "The parish priest's consent to First Communion in another parish (A4)",
+                                         "Autorisation du curé pour la première communion dans une autre paroisse (A4)",
+                                         "Consenso del parroco alla Prima Comunione in un'altra parrocchia (A4)"),
                                      AppIcon::church, askConsent, printMaker(consent)),
   };
 }

@@ -11,6 +11,7 @@
 #include "features/sacraments/presentation/register_list/register_list_page.h"
 #include "features/sacraments/presentation/register_list/register_list_print.h"
 #include "features/printouts/presentation/utils/sacrament_print_actions.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 
@@ -60,17 +61,19 @@ struct ConfirmationPageTraits : RegisterListPrint<ConfirmationPageTraits> {
   static QString nothingToExportText() { return QStringLiteral("Brak bierzmowań do wyeksportowania."); }
   static QString pluralWord() { return QStringLiteral("bierzmowań"); }
   static QString singularWord() { return QStringLiteral("bierzmowania"); }
-  static QString printSheetTitle() { return QStringLiteral("Wydruki bierzmowań"); }
+  static QString printSheetTitle() { return tr4("Wydruki bierzmowań", "Confirmation printouts", "Impressions de confirmation", "Stampe delle cresime"); }
   static QString printSheetSubtitle() {
-    return QStringLiteral("Wybierz dokument do wygenerowania dla wybranej kartoteki bierzmowań.");
+    return tr4("Wybierz dokument do wygenerowania dla wybranej kartoteki bierzmowań.", "Choose the document to generate for the chosen confirmation record.",
+               "Choisissez le document à générer pour la fiche de confirmation choisie.",
+               "Scegli il documento da generare per la scheda di cresima scelta.");
   }
   // The print menu: the list printout, then the certificates.
   static SacramentPrintDefinition listPrintout() {
-    return {QStringLiteral("confirmations_list_pdf"), QStringLiteral("Lista bierzmowań (PDF)"),
-            QStringLiteral("Zestawienie całej kartoteki (A4)")};
+    return {QStringLiteral("confirmations_list_pdf"), tr4("Lista bierzmowań (PDF)", "List of confirmations (PDF)", "Liste des confirmations (PDF)", "Elenco delle cresime (PDF)"),
+            tr4("Zestawienie całej kartoteki (A4)", "List of the whole file (A4)", "Liste de tout le fichier (A4)", "Elenco di tutto lo schedario (A4)")};
   }
   static constexpr auto documentActions = &SacramentPrintActions::confirmations;
-  static QString rowPrintTitle() { return QStringLiteral("Wybierz wydruk bierzmowania"); }
+  static QString rowPrintTitle() { return tr4("Wybierz wydruk bierzmowania", "Choose a confirmation printout", "Choisir une impression de confirmation", "Scegli una stampa della cresima"); }
   static PrintableRecord printable(const Confirmation &e);
   static std::optional<QString> printRefusal(const ConfirmationNotifier::State &s);
   static QString listBookTitle() { return QStringLiteral("Księga Bierzmowań"); }

@@ -20,6 +20,7 @@
 #include "features/sacraments/presentation/register_list/register_list_page.h"
 #include "features/sacraments/presentation/register_list/register_list_print.h"
 #include "features/printouts/presentation/utils/sacrament_print_actions.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 
@@ -85,17 +86,19 @@ struct MarriagePageTraits : RegisterListPrint<MarriagePageTraits> {
   static QString pluralWord() { return QStringLiteral("małżeństw"); }
   static QString singularWord() { return QStringLiteral("małżeństwa"); }
 
-  static QString printSheetTitle() { return QStringLiteral("Wydruki małżeństw"); }
+  static QString printSheetTitle() { return tr4("Wydruki małżeństw", "Marriage printouts", "Impressions de mariage", "Stampe dei matrimoni"); }
   static QString printSheetSubtitle() {
-    return QStringLiteral("Wybierz dokument do wygenerowania dla wybranej kartoteki małżeństw.");
+    return tr4("Wybierz dokument do wygenerowania dla wybranej kartoteki małżeństw.", "Choose the document to generate for the chosen marriage record.",
+               "Choisissez le document à générer pour la fiche de mariage choisie.",
+               "Scegli il documento da generare per la scheda di matrimonio scelta.");
   }
   // The print menu: the list PDF, then the register's documents over the list state's rows.
   static SacramentPrintDefinition listPrintout() {
-    return {QStringLiteral("marriages_list_pdf"), QStringLiteral("Lista małżeństw (PDF)"),
-            QStringLiteral("Zestawienie całej kartoteki (A4)")};
+    return {QStringLiteral("marriages_list_pdf"), tr4("Lista małżeństw (PDF)", "List of marriages (PDF)", "Liste des mariages (PDF)", "Elenco dei matrimoni (PDF)"),
+            tr4("Zestawienie całej kartoteki (A4)", "List of the whole file (A4)", "Liste de tout le fichier (A4)", "Elenco di tutto lo schedario (A4)")};
   }
   static constexpr auto documentActions = &SacramentPrintActions::marriages;
-  static QString rowPrintTitle() { return QStringLiteral("Wybierz wydruk małżeństwa"); }
+  static QString rowPrintTitle() { return tr4("Wybierz wydruk małżeństwa", "Choose a marriage printout", "Choisir une impression de mariage", "Scegli una stampa del matrimonio"); }
   static PrintableRecord printable(const MarriageWithSpouses &e) { return printable(e.marriage); }
   static PrintableRecord printable(const Marriage &m);
   static std::optional<QString> printRefusal(const MarriageNotifier::State &) { return std::nullopt; }
