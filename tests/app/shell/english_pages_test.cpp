@@ -79,3 +79,26 @@ TEST(EnglishPages, TheCheckTellsFixedTextsFromRecords) {
   EXPECT_EQ(polishLettersIn(&root, {QStringLiteral("Parafia św. Jakuba")}),
             QStringList{QStringLiteral("fixed: Wgrane skany ksiąg")});
 }
+
+// The assistant's greeting above its button is written again when the
+// language changes, title and line both.
+TEST(EnglishPages, TheAssistantGreetingFollowsTheLanguage) {
+  ShellOptions o;
+  o.storedLanguage = QStringLiteral("pl");
+  ShellHarness h(o);
+  SarvelApp &app = h.start(QSize(1440, 900));
+  h.router().go(QStringLiteral("/"));
+  h.settle();
+  const auto shownLine = [&app]() -> QString {
+    for (QLabel *line : app.findChildren<QLabel *>(QStringLiteral("agentGreetingLine")))
+      if (line->isVisible()) return line->text();
+    return {};
+  };
+  ASSERT_TRUE(shownLine().startsWith(QStringLiteral("Dzień dobry!"))) << shownLine().toStdString();
+  h.container().notifier(localeNotifierProvider).setLocale(QStringLiteral("en"));
+  h.settle();
+  EXPECT_EQ(shownLine(), QStringLiteral("Here to help with canon law, registers & parish office."));
+  h.container().notifier(localeNotifierProvider).setLocale(QStringLiteral("pl"));
+  h.settle();
+  EXPECT_TRUE(shownLine().startsWith(QStringLiteral("Dzień dobry!"))) << shownLine().toStdString();
+}

@@ -9,6 +9,7 @@
 #include "core/presentation/widgets/sarvel_circle_logo.h"
 #include "core/services/platform/platform_providers.h"
 #include "core/theme/app_theme.h"
+#include "core/theme/theme_providers.h"
 #include "core/theme/shell_metrics.h"
 #include "core/ui/app_icons.h"
 #include "core/ui/shell_hooks.h"
@@ -114,6 +115,7 @@ FloatingAIFab::FloatingAIFab(ProviderContainer &container, QWidget *parent)
   }
   ref_ = std::make_unique<platform::state::WidgetRef>(container, [this] { refresh(); });
   ref_->watch(agentProvider);
+  ref_->watch(localeNotifierProvider);
   refresh();
 }
 
@@ -129,7 +131,24 @@ QString FloatingAIFab::badgeText(int unread) {
   return unread >= 10 ? QStringLiteral("9+") : QString::number(unread);
 }
 
+QString FloatingAIFab::bubbleLanguage() const {
+  return l10n().localeName() + QLatin1Char('/') + AgentNotifier::languageCode(*container_);
+}
+
 void FloatingAIFab::refresh() {
+  // The greeting in the language now shown, once the change has reached
+  // every listener (the installed localisation included).
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        setAccessibleName(assistantTitle());
+        if (bubble_ && bubbleLanguage_ != bubbleLanguage()) {
+          bubble_->deleteLater();
+          bubble_ = nullptr;
+          placeBubble();
+        }
+      },
+      Qt::QueuedConnection);
   const AgentState s = container_->read(agentProvider);
   const QString badge = badgeText(s.unreadCount);
   badge_->setText(badge);
@@ -165,6 +184,7 @@ void FloatingAIFab::placeBubble() {
     bubble_ = new GreetingBubble(
         parentWidget(), [self] { if (self) self->openFromBubble(); }, [self] { if (self) self->dismissBubble(); },
         AgentNotifier::languageCode(*container_));
+    bubbleLanguage_ = bubbleLanguage();
   }
   bubble_->move(x() + width() - bubble_->width(), y() - bubble_->height() - 6);
   bubble_->show();

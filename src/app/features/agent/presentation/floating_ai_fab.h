@@ -33,6 +33,7 @@ class FloatingAIFab : public QPushButton {
 
  private:
   void refresh();
+  QString bubbleLanguage() const;
   void placeBubble();
   void openFromBubble();
 
@@ -41,6 +42,8 @@ class FloatingAIFab : public QPushButton {
   QLabel *badge_ = nullptr;
   QLabel *dot_ = nullptr;
   QPointer<QWidget> bubble_;
+  // The languages the bubble was written in: a change of language writes it again.
+  QString bubbleLanguage_;
   bool bubbleWanted_ = true;
 };
 

@@ -435,8 +435,7 @@ QWidget *DashboardHomePage::dashboardView(bool mobile) {
     hubColumn->setContentsMargins(0, 0, 0, 0);
     hubColumn->setSpacing(10);
     hubColumn->addWidget(pageText(tr4("Szybkie akcje", "Quick Actions", "Actions rapides", "Azioni rapide"), 15, 700, brandInk()));
-    const QString scanTitle = tr4("Wgrane skany ksiąg", "Uploaded register scans", "Scans des registres importés",
-                                  "Scansioni dei registri caricate");
+    const QString scanTitle = tr4("Wgrane skany ksiąg", "Register scans", "Scans des registres", "Scansioni registri");
     const QString scanSub = tr4("Archiwum i podgląd skanów ksiąg parafialnych", "Archive and preview of the parish registers' scans",
                                 "Archives et aperçu des scans des registres paroissiaux",
                                 "Archivio e anteprima delle scansioni dei registri parrocchiali");
