@@ -16,6 +16,8 @@
 #include "core/presentation/widgets/saved_views_filter_bar.h"
 #include "core/registers/ui/sacrament_data_table.h"
 #include "core/registers/ui/sacrament_list_page_template.h"
+#include "core/theme/app_theme.h"
+#include "core/theme/outlined_tool_button.h"
 #include "core/ui/feedback.h"
 #include "core/ui/router/app_router.h"
 #include "core/utils/cross_platform_file_saver.h"
@@ -102,6 +104,13 @@ FamiliesListPage::FamiliesListPage(platform::state::ProviderContainer &container
   sortBox_->setObjectName(QStringLiteral("familiesSort"));
   sortBox_->setToolTip(tr4("Sortowanie rodzin", "Sort families", "Trier les familles", "Ordina le famiglie"));
   for (const auto s : FamiliesListBody::sorts()) sortBox_->addItem(FamiliesListBody::sortLabel(s), int(s));
+  {
+    // Drawn on the page's own colours: the palette's button colour is navy under dark text.
+    QPalette look = sortBox_->palette();
+    look.setColor(QPalette::Button, palette().color(QPalette::Base));
+    look.setColor(QPalette::ButtonText, brandInk());
+    sortBox_->setPalette(look);
+  }
   connect(sortBox_, &QComboBox::activated, this,
           [this](int index) { setSort(FamiliesSort(sortBox_->itemData(index).toInt())); });
 
@@ -119,6 +128,7 @@ FamiliesListPage::FamiliesListPage(platform::state::ProviderContainer &container
   data->setText(tr4("Dane", "Data", "Données", "Dati"));
   data->setToolTip(tr4("Dane", "Data", "Données", "Dati"));
   data->setPopupMode(QToolButton::InstantPopup);
+  data->setStyleSheet(outlinedToolButtonSheet());
   auto *menu = new QMenu(data);
   const auto item = [this, menu](const char *name, const QString &text, QCoro::Task<> (FamiliesListPage::*run)()) {
     QAction *a = menu->addAction(text);

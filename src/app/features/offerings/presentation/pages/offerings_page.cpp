@@ -382,6 +382,14 @@ OfferingsPage::OfferingsPage(ProviderContainer &container, QWidget *parent) : QW
   emptyLayout->addWidget(emptyAction_, 0, Qt::AlignHCenter);
   list->addWidget(empty_, 1);
   tabs_->addTab(book, tr4("Księga ofiar", "Book of offerings", "Registre des offrandes", "Registro delle offerte"));
+  // The tabs on the page's own colour: the pane's default fill is the navy of
+  // buttons, under the dark text of the page.
+  for (QWidget *tab : {dashboard, book}) {
+    QPalette look = tab->palette();
+    look.setColor(QPalette::Window, palette().color(QPalette::Base));
+    tab->setPalette(look);
+    tab->setAutoFillBackground(true);
+  }
 
   ref_ = std::make_unique<platform::state::WidgetRef>(container_, [this] { refresh(); });
   refresh();

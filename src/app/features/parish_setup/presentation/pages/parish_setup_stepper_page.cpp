@@ -27,7 +27,10 @@ QCoro::Task<> stepperSave(QPointer<QWidget> page, platform::state::ProviderConta
   const auto value = container->read(parishSetupNotifierProvider);
   if (value.valueOrNull() && value.valueOrNull()->error) co_return;
   if (value.hasError()) co_return;
-  SarvelToast::success(page, QStringLiteral("Zapisano ustawienia parafii"), SarvelToast::kLongMs);
+  SarvelToast::success(page,
+                       tr4("Zapisano ustawienia parafii", "Parish settings saved", "Paramètres de la paroisse enregistrés",
+                           "Impostazioni della parrocchia salvate"),
+                       SarvelToast::kLongMs);
 }
 
 }  // namespace
@@ -35,8 +38,10 @@ QCoro::Task<> stepperSave(QPointer<QWidget> page, platform::state::ProviderConta
 ParishSetupStepperPage::ParishSetupStepperPage(platform::state::ProviderContainer &container, QWidget *parent)
     : QWidget(parent), container_(container), ref_(container, [this] { rebuild(); }) {
   setObjectName(QStringLiteral("parishSetupStepperPage"));
+  // Its own background: the page before it does not show through.
+  setAutoFillBackground(true);
   auto *layout = new QVBoxLayout(this);
-  auto *title = new QLabel(QStringLiteral("Ustawienia parafii"), this);
+  auto *title = new QLabel(tr4("Ustawienia parafii", "Parish settings", "Paramètres de la paroisse", "Impostazioni della parrocchia"), this);
   title->setObjectName(QStringLiteral("stepperTitle"));
   title->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 700;"));
   layout->addWidget(title);
