@@ -131,7 +131,7 @@ TEST_F(AuthNotifierTest, SignOutLeadsToTheSignInPage) {
   auto *password = app->findChild<QLineEdit *>(QStringLiteral("signInPassword"));
   ASSERT_NE(password, nullptr);
   EXPECT_TRUE(password->text().isEmpty());
-  EXPECT_EQ(QApplication::focusWidget(), password);
+  EXPECT_EQ(password->window()->focusWidget(), password);
 }
 
 // A phone sign-in comes back as the phone number that was typed.

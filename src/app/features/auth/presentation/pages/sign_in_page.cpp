@@ -193,12 +193,6 @@ SignInPage::SignInPage(platform::state::ProviderContainer &container, QWidget *p
   stack->setContentsMargins(0, 0, 0, 0);
   stack->addWidget(scroll);
   background_->lower();
-  // After a sign-out the office signs in again with the same account.
-  const QString remembered = container_.read(lastSignInIdentifierProvider);
-  if (!remembered.isEmpty()) {
-    identifier_->setText(remembered);
-    password_->edit()->setFocus();
-  }
   refresh();
 }
 
@@ -249,6 +243,15 @@ void SignInPage::applyTexts() {
 void SignInPage::refresh() {
   ref_.watch(appliedAppearanceProvider);
   applyTexts();
+  // After a sign-out the office signs in again with the same account (also
+  // on a page that stayed open), unless something else was typed meanwhile.
+  const QString remembered = ref_.watch(lastSignInIdentifierProvider);
+  if (!remembered.isEmpty() && remembered != prefilled_ &&
+      (identifier_->text().isEmpty() || identifier_->text() == prefilled_)) {
+    prefilled_ = remembered;
+    identifier_->setText(remembered);
+    password_->edit()->setFocus();
+  }
   const AuthState state = ref_.watch(authNotifierProvider);
   const bool loading = state.isLoading();
   submit_->setLoading(loading);

@@ -42,6 +42,8 @@ class SignInPage : public QWidget {
   platform::state::ProviderContainer &container_;
   platform::state::WidgetRef ref_;
   std::optional<QString> normalizedIdentifier_;
+  // The signed-out account last written into the identifier field.
+  QString prefilled_;
   bool passwordHidden_ = true;
   AnimatedBackground *background_;
   QFrame *card_;
