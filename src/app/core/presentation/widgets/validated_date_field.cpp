@@ -36,6 +36,19 @@ QCoro::Task<std::optional<QDate>> calendarPicker(QWidget *context, QDate initial
     calendar->setDateRange(first, last);
     calendar->setSelectedDate(initial);
     calendar->setGridVisible(false);
+    // No week numbers: their column left the day names too little room ("ni..." for Sunday).
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    // The month bar is filled with the brand colour; its month and year read in the colour drawn on it
+    // (the application's dark text was black on dark blue there).
+    const AppTheme &theme = currentTheme();
+    QColor hover = theme.scheme.onPrimary;
+    hover.setAlphaF(0.15f);
+    calendar->setStyleSheet(
+        QStringLiteral("QCalendarWidget QWidget#qt_calendar_navigationbar { background: %1; }"
+                       " QCalendarWidget QToolButton { color: %2; background: transparent; border: none;"
+                       " padding: 4px 8px; font-weight: 700; }"
+                       " QCalendarWidget QToolButton:hover { background: %3; border-radius: 6px; }")
+            .arg(cssColor(theme.scheme.primary), cssColor(theme.scheme.onPrimary), cssColor(hover)));
     auto *cancel = new QPushButton(pickText(QStringLiteral("Anuluj"), QStringLiteral("Cancel"),
                                             QStringLiteral("Annuler"), QStringLiteral("Annulla")));
     cancel->setObjectName(QStringLiteral("datePickerCancel"));
