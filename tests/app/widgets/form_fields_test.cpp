@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QApplication>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -200,12 +201,15 @@ TEST_F(FormFieldsTest, TheDatePickersMonthBarAndDayNamesAreReadableUnderTheAppli
       << "the month on its bar";
   auto *days = calendar->findChild<QTableView *>("qt_calendar_calendarview");
   ASSERT_NE(days, nullptr);
-  QFont bold = days->font();
-  bold.setBold(true);
-  const QFontMetrics metrics(bold);
   for (int column = 0; column < days->model()->columnCount(); ++column) {
     const QString name = days->model()->index(0, column).data().toString();
-    EXPECT_GE(days->columnWidth(column), metrics.horizontalAdvance(name)) << "cut: " << name.toStdString();
+    QStyleOptionViewItem option;
+    option.initFrom(days);
+    const QModelIndex cell = days->model()->index(0, column);
+    option.font = cell.data(Qt::FontRole).isValid() ? cell.data(Qt::FontRole).value<QFont>() : days->font();
+    option.fontMetrics = QFontMetrics(option.font);
+    EXPECT_GE(days->columnWidth(column), days->itemDelegate()->sizeHint(option, cell).width())
+        << "cut: " << name.toStdString();
   }
   EXPECT_EQ(days->model()->columnCount(), 7) << "no week numbers";
   QTest::mouseClick(window.findChild<QPushButton *>("datePickerCancel"), Qt::LeftButton);

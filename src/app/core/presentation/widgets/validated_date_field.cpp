@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/presentation/widgets/field_styles.h"
@@ -67,7 +68,14 @@ QCoro::Task<std::optional<QDate>> calendarPicker(QWidget *context, QDate initial
     params.icon = WidgetIcon::calendar;
     params.content = calendar;
     params.actions = std::vector<QWidget *>{cancel, ok};
-    params.width = 420;
+    // Wide enough for the longest day name in bold with the cells' margins ("niedz." was cut to "ni...").
+    QFont bold = calendar->font();
+    bold.setBold(true);
+    const QFontMetrics names(bold);
+    int widest = 0;
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+      widest = std::max(widest, names.horizontalAdvance(calendar->locale().dayName(day, QLocale::ShortFormat)));
+    params.width = std::max(420, 7 * (widest + 20) + 64);
     return new AppDialog(params);
   };
   auto dialog = showPremiumDialog<QDate>(context, builder);
