@@ -6,8 +6,12 @@
 #include "intentions_page_fixture.h"
 #include "support/polish_texts.h"
 #include "support/contrast.h"
+#include "support/applied_theme.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QFontDatabase>
+#include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -304,6 +308,11 @@ TEST_F(IntentionsPageLayout, TheNewIntentionFormFitsOfficeScreensInBothLanguages
   struct Size {
     int width, height;
   };
+  // As the application shows it: its palette, style sheet and font, whose large filled buttons once made the
+  // rows wider than the dialog.
+  const sarvel::test::ScopedAppTheme look(lightTheme());
+  const QFont plainFont = QApplication::font();
+  QApplication::setFont(appFont(lightTheme().bodyMedium));
   for (const char *lang : {"pl", "en"}) {
     AppLocalizations::install(lookupAppLocalizations(QString::fromLatin1(lang)));
     QLocale::setDefault(QLocale(QString::fromLatin1(lang) == "en" ? QLocale::English : QLocale::Polish));
@@ -332,6 +341,19 @@ TEST_F(IntentionsPageLayout, TheNewIntentionFormFitsOfficeScreensInBothLanguages
         EXPECT_GE(label->height(), label->minimumSizeHint().height())
             << "squeezed: " << label->objectName().toStdString() << " \"" << label->text().toStdString() << "\"";
       }
+      auto *scroll = form->findChild<QScrollArea *>(QStringLiteral("intentionFormScroll"));
+      ASSERT_NE(scroll, nullptr);
+      const QWidget *viewport = scroll->viewport();
+      for (auto *w : scroll->widget()->findChildren<QWidget *>()) {
+        if (!w->isVisible() || (!qobject_cast<QAbstractButton *>(w) && !qobject_cast<QLineEdit *>(w) &&
+                                !qobject_cast<QComboBox *>(w)))
+          continue;
+        const QRect shown(w->mapTo(viewport, QPoint(0, 0)), w->size());
+        EXPECT_LE(shown.right(), viewport->width()) << "beyond the dialog's edge: " << w->objectName().toStdString();
+        if (auto *b = qobject_cast<QAbstractButton *>(w); b && !b->text().isEmpty()) {
+          EXPECT_GE(b->width(), b->sizeHint().width()) << "cut: \"" << b->text().toStdString() << "\"";
+        }
+      }
       render(frame, QStringLiteral("intentions/form_%1_%2x%3.png").arg(lang).arg(size.width).arg(size.height));
       // In English no fixed text of the form is left in Polish: labels, hints, buttons, choices.
       if (QString::fromLatin1(lang) == "en") {
@@ -344,6 +366,7 @@ TEST_F(IntentionsPageLayout, TheNewIntentionFormFitsOfficeScreensInBothLanguages
   }
   AppLocalizations::install(nullptr);
   QLocale::setDefault(QLocale(QLocale::Polish));
+  QApplication::setFont(plainFont);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QHeaderView>
 #include <QTableView>
 
 #include "core/error/exceptions.h"
@@ -33,6 +34,8 @@
 #include "features/sacraments/baptisms/presentation/providers/baptism_providers.h"
 #include "features/sacraments/presentation/utils/zizovoruz_i18n.h"
 #include "register_screens_fixture.h"
+#include "support/applied_theme.h"
+#include "support/contrast.h"
 
 using namespace sarvel;
 using namespace sarvel::registers;
@@ -187,6 +190,28 @@ TEST(RegisterTable, LoadMoreIsAskedOnceNearTheEndUntilTheLengthChanges) {
   EXPECT_EQ(asked, 2);
   // Only visible rows are ever painted: the view asks the model for a screenful, not 260 rows.
   EXPECT_LT(table.view()->rowAt(table.view()->viewport()->height() - 1) - table.view()->rowAt(0), 20);
+}
+
+TEST(RegisterTable, ColumnTitlesAreReadableOnTheirHeaderUnderTheApplicationsLook) {
+  // The application's palette fills the header sections with its dark blue; its style sheet's dark text
+  // once stood on it.
+  const sarvel::test::ScopedAppTheme look(lightTheme());
+  SacramentDataTable::Params p;
+  p.headers = {"Numer Aktu", "Ochrzczony", "Akcje"};
+  p.source.count = [] { return 1; };
+  p.source.id = [](int) { return QStringLiteral("a"); };
+  p.source.text = [](int, int) { return QStringLiteral("1/2026"); };
+  SacramentDataTable table(p);
+  table.resize(900, 400);
+  table.show();
+  table.setState(true, {}, false);
+  QCoreApplication::processEvents();
+  QHeaderView *header = table.view()->horizontalHeader();
+  const QImage shot = header->grab().toImage();
+  for (int section = 1; section <= 2; ++section) {
+    const QRect r(header->sectionViewportPosition(section), 0, header->sectionSize(section), header->height());
+    EXPECT_GE(sarvel::test::contrastInside(shot, r), 3.0) << p.headers[section - 1].toStdString();
+  }
 }
 
 namespace {

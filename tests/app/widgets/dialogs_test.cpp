@@ -6,8 +6,10 @@
 
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/presentation/widgets/app_dropdown.h"
+#include "core/theme/app_theme.h"
 #include "core/ui/router/app_router.h"
 #include "platform/router/router.h"
+#include "support/applied_theme.h"
 #include "widgets_test_util.h"
 
 namespace sarvel {
@@ -191,6 +193,37 @@ TEST_F(DialogsTest, ConfirmDialogLabelsAndAnswers) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   EXPECT_EQ(labelled.body(), "Treść");
+}
+
+TEST_F(DialogsTest, ConfirmDialogAnswersAreWholeUnderTheApplicationsLook) {
+  // The application's style sheet and font make its buttons large; two long answers once shared the card's
+  // width and were cut ("Vróć do formularz").
+  const test::ScopedAppTheme look(lightTheme());
+  const QFont plainFont = QApplication::font();
+  QApplication::setFont(appFont(lightTheme().bodyMedium));
+  const std::pair<QString, QString> answers[] = {{"Odrzuć zmiany", "Wróć do formularza"},
+                                                 {"Przerwij i zamknij", "Wróć do konfiguracji"},
+                                                 {"Usuń", "Anuluj"}};
+  for (const auto &[yes, no] : answers) {
+    ConfirmDialogOptions options;
+    options.confirmText = yes;
+    options.cancelText = no;
+    std::optional<std::optional<bool>> answer;
+    auto run = [&]() -> QCoro::Task<> { answer = co_await showCustomConfirmDialog(&window_, "Odrzucić zmiany?", options); };
+    auto task = run();
+    time_.advance(400);
+    QApplication::processEvents();
+    for (const char *name : {"confirmDialogConfirm", "confirmDialogCancel"}) {
+      auto *button = test::child<QPushButton>(topRoute(), name);
+      EXPECT_GE(button->width(), button->sizeHint().width()) << "cut: " << button->text().toStdString();
+    }
+    QTest::mouseClick(test::child<QPushButton>(topRoute(), "confirmDialogConfirm"), Qt::LeftButton);
+    ASSERT_TRUE(test::processEventsUntil([&] { return answer.has_value(); }));
+    EXPECT_EQ(*answer, std::optional<bool>(true));
+    time_.advance(200);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  QApplication::setFont(plainFont);
 }
 
 TEST_F(DialogsTest, ConfirmDialogTapOutsideYieldsNone) {

@@ -3,7 +3,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QApplication>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -17,6 +20,9 @@
 #include "core/presentation/widgets/validated_text_field.h"
 #include "features/masses/presentation/widgets/mass_time_picker.h"
 #include "platform/state/tasks.h"
+#include "core/theme/app_theme.h"
+#include "support/applied_theme.h"
+#include "support/contrast.h"
 #include "widgets_test_util.h"
 
 namespace sarvel {
@@ -167,6 +173,48 @@ TEST_F(FormFieldsTest, DateFieldOpensOnItsOwnDateTakesTypingAndKeepsATime) {
   field->applyDate(QDate(2024, 5, 21));
   EXPECT_EQ(date.text(), "21.05.2024 12:30");
   EXPECT_EQ(ValidatedDateField::readDay("21.05.2024 12:30"), QDate(2024, 5, 21));
+}
+
+TEST_F(FormFieldsTest, TheDatePickersMonthBarAndDayNamesAreReadableUnderTheApplicationsLook) {
+  // The application's palette, style sheet and font: its dark text once stood black on the dark blue month
+  // bar, and the week numbers' column left Sunday as "ni...".
+  const test::ScopedAppTheme look(lightTheme());
+  const QFont plainFont = QApplication::font();
+  QApplication::setFont(appFont(lightTheme().bodyMedium));
+  QWidget window;
+  window.resize(1366, 768);
+  TextEditingController date;
+  date.setText("03.11.2026");
+  auto *field = new ValidatedDateField("birthDate", "Data urodzenia", &date, {}, [](const QDate &) {}, &window);
+  window.show();
+  field->calendarAction()->trigger();
+  auto *calendar = window.findChild<QCalendarWidget *>("datePickerCalendar");
+  ASSERT_NE(calendar, nullptr);
+  ASSERT_TRUE(test::processEventsUntil([&] { return calendar->isVisible() && calendar->width() > 0; }));
+  settleAll();
+  auto *bar = calendar->findChild<QWidget *>("qt_calendar_navigationbar");
+  auto *month = calendar->findChild<QWidget *>("qt_calendar_monthbutton");
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(month, nullptr);
+  const QImage shot = bar->grab().toImage();
+  EXPECT_GE(test::contrastInside(shot, QRect(month->mapTo(bar, QPoint(0, 0)), month->size())), 3.0)
+      << "the month on its bar";
+  auto *days = calendar->findChild<QTableView *>("qt_calendar_calendarview");
+  ASSERT_NE(days, nullptr);
+  for (int column = 0; column < days->model()->columnCount(); ++column) {
+    const QString name = days->model()->index(0, column).data().toString();
+    QStyleOptionViewItem option;
+    option.initFrom(days);
+    const QModelIndex cell = days->model()->index(0, column);
+    option.font = cell.data(Qt::FontRole).isValid() ? cell.data(Qt::FontRole).value<QFont>() : days->font();
+    option.fontMetrics = QFontMetrics(option.font);
+    EXPECT_GE(days->columnWidth(column), days->itemDelegate()->sizeHint(option, cell).width())
+        << "cut: " << name.toStdString();
+  }
+  EXPECT_EQ(days->model()->columnCount(), 7) << "no week numbers";
+  QTest::mouseClick(window.findChild<QPushButton *>("datePickerCancel"), Qt::LeftButton);
+  settleAll();
+  QApplication::setFont(plainFont);
 }
 
 TEST_F(FormFieldsTest, TheTimePickerTakesTypedDigitsAndStartsEmptyOrAtTheGivenTime) {

@@ -241,6 +241,11 @@ ConfirmDialogCard::ConfirmDialogCard(const QString &title, const ConfirmDialogOp
   confirm_->setProperty("fillColor", fill);
   row->addWidget(cancel, 1);
   row->addWidget(confirm_, 1);
+  // Two long answers ("Wróć do formularza", "Odrzuć zmiany") do not share the card's width whole: they stand
+  // one above the other, the confirmation on top, rather than being cut.
+  const int room = m::kConfirmMaxWidth - column->contentsMargins().left() - column->contentsMargins().right();
+  if (cancel->sizeHint().width() + row->spacing() + confirm_->sizeHint().width() > room)
+    row->setDirection(QBoxLayout::BottomToTop);
   column->addLayout(row);
   QPointer<ModalRoute> r(route);
   connect(cancel, &QPushButton::clicked, this, [r] {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/presentation/widgets/field_styles.h"
@@ -36,6 +37,19 @@ QCoro::Task<std::optional<QDate>> calendarPicker(QWidget *context, QDate initial
     calendar->setDateRange(first, last);
     calendar->setSelectedDate(initial);
     calendar->setGridVisible(false);
+    // No week numbers: their column left the day names too little room ("ni..." for Sunday).
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    // The month bar is filled with the brand colour; its month and year read in the colour drawn on it
+    // (the application's dark text was black on dark blue there).
+    const AppTheme &theme = currentTheme();
+    QColor hover = theme.scheme.onPrimary;
+    hover.setAlphaF(0.15f);
+    calendar->setStyleSheet(
+        QStringLiteral("QCalendarWidget QWidget#qt_calendar_navigationbar { background: %1; }"
+                       " QCalendarWidget QToolButton { color: %2; background: transparent; border: none;"
+                       " padding: 4px 8px; font-weight: 700; }"
+                       " QCalendarWidget QToolButton:hover { background: %3; border-radius: 6px; }")
+            .arg(cssColor(theme.scheme.primary), cssColor(theme.scheme.onPrimary), cssColor(hover)));
     auto *cancel = new QPushButton(pickText(QStringLiteral("Anuluj"), QStringLiteral("Cancel"),
                                             QStringLiteral("Annuler"), QStringLiteral("Annulla")));
     cancel->setObjectName(QStringLiteral("datePickerCancel"));
@@ -54,7 +68,14 @@ QCoro::Task<std::optional<QDate>> calendarPicker(QWidget *context, QDate initial
     params.icon = WidgetIcon::calendar;
     params.content = calendar;
     params.actions = std::vector<QWidget *>{cancel, ok};
-    params.width = 420;
+    // Wide enough for the longest day name in bold with the cells' margins ("niedz." was cut to "ni...").
+    QFont bold = calendar->font();
+    bold.setBold(true);
+    const QFontMetrics names(bold);
+    int widest = 0;
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+      widest = std::max(widest, names.horizontalAdvance(calendar->locale().dayName(day, QLocale::ShortFormat)));
+    params.width = std::max(420, 7 * (widest + 20) + 64);
     return new AppDialog(params);
   };
   auto dialog = showPremiumDialog<QDate>(context, builder);

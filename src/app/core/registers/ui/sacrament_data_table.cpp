@@ -1,6 +1,7 @@
 #include "core/registers/ui/sacrament_data_table.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QCursor>
 #include <QMouseEvent>
@@ -208,7 +209,11 @@ QVariant RegisterTableModel::data(const QModelIndex &index, int role) const {
 }
 
 QVariant RegisterTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  if (orientation != Qt::Horizontal) return {};
+  // The sections are drawn in the application's button colour: their titles take the text colour meant for
+  // it, not the style sheet's dark text (black on dark blue).
+  if (role == Qt::ForegroundRole) return QGuiApplication::palette().color(QPalette::ButtonText);
+  if (role != Qt::DisplayRole) return {};
   if (section <= 0 || section > int(headers_.size())) return {};
   return headers_[section - 1];
 }

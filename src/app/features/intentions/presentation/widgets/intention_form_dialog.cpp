@@ -25,7 +25,9 @@
 #include "core/dictation/inline_dictation_button.h"
 #include "core/error/exceptions.h"
 #include "core/presentation/widgets/app_dialog.h"
+#include "core/presentation/widgets/field_styles.h"
 #include "core/presentation/widgets/modal_route.h"
+#include "core/theme/app_theme.h"
 #include "core/utils/ui_language.h"
 #include "features/masses/domain/calendar/feast_days.h"
 #include "l10n/generated/app_localizations.h"
@@ -73,6 +75,21 @@ QLabel *formCaption(const QString &text, QWidget *parent) {
   auto *l = new QLabel(text, parent);
   l->setStyleSheet(QStringLiteral("font-weight: 600; color: #1f2a44;"));
   return l;
+}
+
+// The form's own buttons (choices, chips, small actions) are outlined and compact, the chosen one filled:
+// the application's large filled button would make the rows wider than the dialog and every choice look chosen.
+QString intentionFormButtonSheet() {
+  const AppTheme &t = currentTheme();
+  QColor hover = t.scheme.primary;
+  hover.setAlphaF(0.08f);
+  return QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %2; border-radius: 8px;"
+                        " padding: 6px 12px; font-size: 14px; font-weight: 600; }"
+                        " QPushButton:hover { background: %3; }"
+                        " QPushButton:checked { background: %1; color: %4; border-color: %1; }"
+                        " QPushButton:disabled { color: %5; border-color: %5; }")
+      .arg(cssColor(t.scheme.primary), cssColor(t.scheme.outline), cssColor(hover), cssColor(t.scheme.onPrimary),
+           cssColor(t.fieldHint));
 }
 
 QLineEdit *formLine(const QString &name, const QString &hint, QWidget *parent) {
@@ -183,7 +200,8 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
     tools->addStretch();
     auto *assistant = new QPushButton(tr4("Autouzupełnianie", "Autofill", "Remplissage auto", "Compilazione automatica"), this);
     assistant->setObjectName(QStringLiteral("autocompleteButton"));
-    assistant->setIcon(UiIcon(WidgetIcon::sparkle).icon(16, palette().color(QPalette::ButtonText)));
+    assistant->setStyleSheet(intentionFormButtonSheet());
+    assistant->setIcon(UiIcon(WidgetIcon::sparkle).icon(16, currentTheme().scheme.primary));
     connect(assistant, &QPushButton::clicked, this, [this] { onSharedServiceRequested(QStringLiteral("assistant")); });
     tools->addWidget(assistant);
     outer->addLayout(tools);
@@ -203,6 +221,7 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   outer->addWidget(dictation_);
 
   body_ = new QWidget(this);
+  body_->setStyleSheet(intentionFormButtonSheet());
   auto *v = new QVBoxLayout(body_);
   v->setContentsMargins(0, 0, 0, 0);
   v->setSpacing(8);
@@ -216,6 +235,7 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
 
   v->addWidget(formCaption(tr4("Godzina Mszy *", "Mass time *", "Heure de la messe *", "Ora della Messa *"), body_));
   times_ = new QComboBox(body_);
+  field_styles::applyOutlined(times_);
   times_->setObjectName(QStringLiteral("massTimeField"));
   times_->setPlaceholderText(tr4("Wybierz godzinę Mszy", "Choose the mass time", "Choisissez l'heure de la messe", "Scegli l'ora della Messa"));
   connect(times_, &QComboBox::activated, this, [this](int index) {
@@ -355,6 +375,7 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
 
   v->addWidget(formCaption(tr4("Rodzaj intencji", "Kind of intention", "Type d'intention", "Tipo di intenzione"), body_));
   types_Box_ = new QComboBox(body_);
+  field_styles::applyOutlined(types_Box_);
   types_Box_->setObjectName(QStringLiteral("intentionTypeField"));
   types_Box_->setPlaceholderText(tr4("Wybierz rodzaj intencji", "Choose the kind of intention", "Choisissez le type d'intention", "Scegli il tipo di intenzione"));
   connect(types_Box_, &QComboBox::activated, this, [this](int index) {
@@ -394,6 +415,7 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
 
   v->addWidget(formCaption(tr4("Kapłan", "Priest", "Prêtre", "Sacerdote"), body_));
   priests_ = new QComboBox(body_);
+  field_styles::applyOutlined(priests_);
   priests_->setObjectName(QStringLiteral("priestField"));
   priests_->setPlaceholderText(tr4("Wybierz kapłana", "Choose the priest", "Choisissez le prêtre", "Scegli il sacerdote"));
   connect(priests_, &QComboBox::activated, this, [this](int index) {
