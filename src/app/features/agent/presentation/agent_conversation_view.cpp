@@ -97,7 +97,8 @@ int AgentConversationView::bubbleCount() const {
 }
 
 int AgentConversationView::estimateHeight(const AgentMessage &m, int width, int windowWidth) {
-  const QFontMetrics body = metricsAt(10), small = metricsAt(9), tiny = metricsAt(8);
+  const QFontMetrics body = metricsAt(10), small = metricsAt(9), tiny = metricsAt(8), heading = metricsAt(13, true),
+                     smallHeading = metricsAt(11.5, true);
   const int limit = windowWidth > 0 ? std::max(1, int(windowWidth * 0.82)) : width;
   if (m.role == AgentMessageRole::user) {
     const int textWidth = std::min(limit, width - 40) - 24;
@@ -113,10 +114,10 @@ int AgentConversationView::estimateHeight(const AgentMessage &m, int width, int 
   for (const MarkupBlock &b : parseMarkupBlocks(m.content)) {
     switch (b.kind) {
       case MarkupBlock::Kind::heading:
-        text += metricsAt(13, true).lineSpacing() * linesFor(metricsAt(13, true), b.text, textWidth);
+        text += heading.lineSpacing() * linesFor(heading, b.text, textWidth);
         break;
       case MarkupBlock::Kind::smallHeading:
-        text += metricsAt(11.5, true).lineSpacing() * linesFor(metricsAt(11.5, true), b.text, textWidth);
+        text += smallHeading.lineSpacing() * linesFor(smallHeading, b.text, textWidth);
         break;
       case MarkupBlock::Kind::tableSeparator:
         text += 2;
