@@ -121,8 +121,7 @@ void conversationOf500(int width) {
   QElapsedTimer total;
   total.start();
   const bench::LoopPause load = bench::runLoopUntil([&] { return c.view->settled(); }, 60000, [&] {
-    c.view->setMessages(messages, {});
-    c.view->scrollToEnd();
+    c.view->setMessages(messages, {}, true);
     c.scroll.viewport()->repaint();
   });
   std::printf("%-52s total %8.2f ms  longest stretch %6.2f ms  (bubbles %d)\n",

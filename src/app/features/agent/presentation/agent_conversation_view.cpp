@@ -61,7 +61,8 @@ AgentConversationView::AgentConversationView(QScrollArea *scroll, QWidget *paren
 
 AgentConversationView::~AgentConversationView() = default;
 
-void AgentConversationView::setMessages(const std::vector<AgentMessage> &messages, AgentBubbleCallbacks callbacks) {
+void AgentConversationView::setMessages(const std::vector<AgentMessage> &messages, AgentBubbleCallbacks callbacks,
+                                        bool showEnd) {
   callbacks_ = std::move(callbacks);
   std::size_t same = 0;
   while (same < items_.size() && same < messages.size() && items_[same].message == messages[same]) ++same;
@@ -69,7 +70,8 @@ void AgentConversationView::setMessages(const std::vector<AgentMessage> &message
   items_.resize(same);
   for (std::size_t i = same; i < messages.size(); ++i) items_.push_back(Item{messages[i], 0, false, -1, nullptr});
   setVisible(!items_.empty());
-  pass();
+  if (showEnd) scrollToEnd();
+  else pass();
 }
 
 void AgentConversationView::scrollToEnd() {

@@ -27,8 +27,9 @@ class AgentConversationView : public QWidget {
   ~AgentConversationView() override;
 
   // The bubbles of the leading messages that did not change stay as they are;
-  // the callbacks serve the bubbles made from now on.
-  void setMessages(const std::vector<AgentMessage> &messages, AgentBubbleCallbacks callbacks);
+  // the callbacks serve the bubbles made from now on. With `showEnd` the end
+  // comes into view at once (no bubbles are made for the top on the way).
+  void setMessages(const std::vector<AgentMessage> &messages, AgentBubbleCallbacks callbacks, bool showEnd = false);
   // Shows the last message and keeps the end in view while heights settle,
   // until the user scrolls away.
   void scrollToEnd();

@@ -576,8 +576,7 @@ void AgentSheet::refreshMessages(const AgentState &s) {
   callbacks.onOpenTasks = [container, self] {
     if (self) AgentTaskDialog::show(self, *container);
   };
-  conversation_->setMessages(s.messages, std::move(callbacks));
-  if (grew) conversation_->scrollToEnd();
+  conversation_->setMessages(s.messages, std::move(callbacks), grew);
 }
 
 void AgentSheet::refresh() {
