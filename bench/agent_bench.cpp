@@ -1,20 +1,25 @@
 // The assistant: the answer time when every model service fails at once
-// (status 503) and when each hangs to its deadline, and 500 messages built
-// into the conversation list and scrolled through, frame by frame.
-// Run build/bench/agent_bench.
+// (status 503) and when each hangs to its deadline, and 500 messages loaded
+// into the conversation and scrolled through, frame by frame, plainly and in
+// the application's own look, with the longest stretch of the interface
+// thread meanwhile.
+// Run build/bench/agent_bench [--conversation].
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
+#include "bench_loop.h"
 #include "core/services/language_model_client.h"
+#include "core/theme/app_theme.h"
 #include "features/agent/data/agent_service.h"
-#include "features/agent/presentation/agent_message_bubble.h"
+#include "features/agent/presentation/agent_conversation_view.h"
 #include "support/model_service_stand_in.h"
 #include "support/test_support.h"
 
@@ -74,45 +79,107 @@ AgentMessage message(int i) {
   return m;
 }
 
-void conversationOf500() {
+// The look of the running application: its palette, style sheet and font,
+// through which every bubble is polished and painted.
+void applyAppLook() {
+  const AppTheme theme = lightTheme();
+  setCurrentTheme(theme);
+  qApp->setPalette(paletteFor(theme));
+  qApp->setStyleSheet(styleSheetFor(theme));
+  qApp->setFont(appFont(theme.bodyMedium));
+}
+
+// The panel's conversation: a scroll area whose widget holds the view above a
+// stretch, as in the panel.
+struct Conversation {
   QScrollArea scroll;
-  scroll.resize(440, 820);
-  auto *box = new QWidget;
-  auto *list = new QVBoxLayout(box);
-  scroll.setWidget(box);
-  scroll.setWidgetResizable(true);
-  scroll.show();
-  QApplication::processEvents();
+  AgentConversationView *view = nullptr;
+  explicit Conversation(int width) {
+    scroll.resize(width, 820);
+    scroll.setWidgetResizable(true);
+    scroll.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *box = new QWidget;
+    auto *list = new QVBoxLayout(box);
+    list->setContentsMargins(8, 8, 8, 8);
+    view = new AgentConversationView(&scroll, box);
+    list->addWidget(view);
+    list->addStretch(1);
+    scroll.setWidget(box);
+    scroll.show();
+    QApplication::processEvents();
+  }
+};
 
-  QElapsedTimer t;
-  t.start();
-  for (int i = 0; i < 500; ++i) list->addWidget(new AgentMessageBubble(message(i), {}, box));
-  QApplication::processEvents();
-  scroll.viewport()->repaint();
-  std::printf("%-52s %8.2f ms\n", "500 messages built and first frame", double(t.nsecsElapsed()) / 1e6);
+void conversationOf500(int width) {
+  std::vector<AgentMessage> messages;
+  for (int i = 0; i < 500; ++i) messages.push_back(message(i));
+  Conversation c(width);
+  const QString at = QStringLiteral(" (%1 px)").arg(width);
 
-  // Scroll from top to bottom in steps of 120 px, one repaint per step.
-  QScrollBar *bar = scroll.verticalScrollBar();
+  // Loaded as the panel does when it opens on a cached conversation: the end
+  // in view, bubbles made until every one near the viewport exists.
+  QElapsedTimer total;
+  total.start();
+  const bench::LoopPause load = bench::runLoopUntil([&] { return c.view->settled(); }, 60000, [&] {
+    c.view->setMessages(messages, {}, true);
+    c.scroll.viewport()->repaint();
+  });
+  std::printf("%-52s total %8.2f ms  longest stretch %6.2f ms  (bubbles %d)\n",
+              qPrintable(QStringLiteral("500 messages loaded, end in view") + at), total.nsecsElapsed() / 1e6,
+              load.busyMs, c.view->bubbleCount());
+
+  // The first scroll: to the top at once.
+  QScrollBar *bar = c.scroll.verticalScrollBar();
+  QElapsedTimer first;
+  first.start();
+  bar->setValue(0);
+  c.scroll.viewport()->repaint();
+  QApplication::processEvents();
+  std::printf("%-52s %8.2f ms\n", qPrintable(QStringLiteral("first scroll, end to top") + at), first.nsecsElapsed() / 1e6);
+
+  // From top to bottom in steps of 120 px, one repaint per step.
   std::vector<double> frames;
-  for (int y = 0; y <= bar->maximum(); y += 120) {
+  int steps = 0;
+  for (int y = 120; y <= bar->maximum(); y += 120, ++steps) {
     QElapsedTimer f;
     f.start();
     bar->setValue(y);
-    scroll.viewport()->repaint();
+    c.scroll.viewport()->repaint();
     QApplication::processEvents();
     frames.push_back(double(f.nsecsElapsed()) / 1e6);
   }
-  report("scroll frame over 500 messages (120 px steps)", frames);
+  report(qPrintable(QStringLiteral("scroll frame, 120 px steps") + at), frames);
+
+  // The same at a wheel's pace (a step every 16 ms) with the loop running
+  // freely: the longest stretch of the interface thread meanwhile.
+  bar->setValue(0);
+  QApplication::processEvents();
+  QTimer wheel;
+  wheel.setInterval(16);
+  QObject::connect(&wheel, &QTimer::timeout, [&] {
+    bar->setValue(bar->value() + 120);
+    if (bar->value() >= bar->maximum()) wheel.stop();
+  });
+  const bench::LoopPause scrolled = bench::runLoopUntil([&] { return !wheel.isActive() && c.view->settled(); }, 60000,
+                                                        [&] { wheel.start(); });
+  std::printf("%-52s longest stretch %6.2f ms  (%d steps)\n",
+              qPrintable(QStringLiteral("scrolling top to bottom, a step per 16 ms") + at), scrolled.busyMs, steps);
 }
 
 }  // namespace
 
+// "--conversation" runs only the conversation part.
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  answerWhenModelsFail("answer, every model answering 503", ModelServiceStandIn::Step::error(503), 25000, 40000, 20);
-  answerWhenModelsFail("answer, every model hanging (attempt 300 ms, budget 900)", ModelServiceStandIn::Step::hang(), 300,
-                       900, 5);
-  conversationOf500();
+  if (!QCoreApplication::arguments().contains(QStringLiteral("--conversation"))) {
+    answerWhenModelsFail("answer, every model answering 503", ModelServiceStandIn::Step::error(503), 25000, 40000, 20);
+    answerWhenModelsFail("answer, every model hanging (attempt 300 ms, budget 900)", ModelServiceStandIn::Step::hang(),
+                         300, 900, 5);
+  }
+  conversationOf500(440);
+  applyAppLook();
+  conversationOf500(440);
+  conversationOf500(295);
   return 0;
 }

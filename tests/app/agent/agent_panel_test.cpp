@@ -266,6 +266,80 @@ TEST_F(AgentPanelFitTest, TheConversationFitsTheNarrowestPanelAndTheDialog) {
   dialog->close();
 }
 
+// A conversation as long as the cache keeps: only the bubbles near the
+// viewport exist, the end is in view on opening, and scrolling up makes the
+// earlier ones where they belong.
+struct AgentLongConversationTest : AgentPanelTest {
+  AgentLongConversationTest() {
+    for (int i = 0; i < AgentNotifier::kCachedMessages; ++i) {
+      const bool mine = i % 2 == 0;
+      cached.push_back(AgentMessage::local(
+          mine ? QStringLiteral("Pytanie %1: jakie intencje są zamówione na najbliższą niedzielę?").arg(i)
+               : QStringLiteral("**Odpowiedź %1**\n| Dzień | Godzina |\n|---|---|\n| Niedziela | 7:00 |\n\n"
+                                "1. Za śp. Jana Kowalskiego\n- Przygotowano do zapisu")
+                     .arg(i),
+          mine ? AgentMessageRole::user : AgentMessageRole::assistant, QStringLiteral("s1"),
+          QStringLiteral("long%1").arg(i)));
+    }
+  }
+  QScrollArea *conversation() { return find<QScrollArea>(QStringLiteral("agentMessageList")); }
+  QWidget *bubble(int i) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return find<QWidget>(QStringLiteral("agentMessage_long%1").arg(i));
+  }
+  int bubbles() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return int(sheet->findChildren<AgentMessageBubble *>().size());
+  }
+  // The bubble's top and bottom within the viewport.
+  std::pair<int, int> place(QWidget *w) {
+    const int top = w->mapTo(conversation()->viewport(), QPoint(0, 0)).y();
+    return {top, top + w->height()};
+  }
+  void settle() { test::processEventsUntil([] { return false; }, 150); }
+};
+
+TEST_F(AgentLongConversationTest, OnlyTheBubblesNearTheViewportAreMade) {
+  const int last = AgentNotifier::kCachedMessages - 1;
+  for (const double width : {AgentPanelWidthNotifier::kMin, AgentPanelWidthNotifier::kInitial}) {
+    const QString at = QString::number(int(width));
+    container->notifier(agentPanelWidthProvider).updateWidth(width, 2000);
+    sheet->applyWidth();
+    conversation()->verticalScrollBar()->setValue(conversation()->verticalScrollBar()->maximum());
+    settle();
+    ASSERT_NE(bubble(last), nullptr) << at.toStdString();
+    const int height = conversation()->viewport()->height();
+    EXPECT_LE(place(bubble(last)).second, height) << at.toStdString();
+    EXPECT_GT(place(bubble(last)).first, 0) << at.toStdString();
+    EXPECT_EQ(bubble(0), nullptr) << at.toStdString();
+    EXPECT_LT(bubbles(), AgentNotifier::kCachedMessages / 2) << at.toStdString();
+    shot(sheet, QStringLiteral("long_end_") + at);
+
+    // To the top: the first message is made there, at the list's margin.
+    conversation()->verticalScrollBar()->setValue(0);
+    settle();
+    ASSERT_NE(bubble(0), nullptr) << at.toStdString();
+    EXPECT_EQ(place(bubble(0)).first, 8) << at.toStdString();
+    EXPECT_LT(bubbles(), AgentNotifier::kCachedMessages / 2) << at.toStdString();
+    shot(sheet, QStringLiteral("long_top_") + at);
+
+    // Halfway, where every height was estimated: the bubbles made there do not
+    // overlap, and the one at the viewport's top stays put while they settle.
+    conversation()->verticalScrollBar()->setValue(conversation()->verticalScrollBar()->maximum() / 2);
+    QApplication::processEvents();
+    std::vector<QWidget *> shown;
+    for (int i = 0; i <= last; ++i)
+      if (QWidget *b = bubble(i); b && b->isVisible()) shown.push_back(b);
+    ASSERT_GE(shown.size(), 2u) << at.toStdString();
+    for (std::size_t i = 1; i < shown.size(); ++i)
+      EXPECT_GE(place(shown[i]).first, place(shown[i - 1]).second) << at.toStdString();
+    QWidget *top = *std::find_if(shown.begin(), shown.end(), [&](QWidget *b) { return place(b).second > 0; });
+    const int before = place(top).first;
+    settle();
+    EXPECT_EQ(place(top).first, before) << at.toStdString();
+  }
+}
+
 TEST_F(AgentPanelTest, TheTemplateCardsFitTheNarrowestPanel) {
   container->notifier(agentPanelWidthProvider).updateWidth(AgentPanelWidthNotifier::kMin, 2000);
   sheet->applyWidth();

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <cmath>
 
 #include "core/presentation/widgets/paint_helpers.h"
@@ -21,6 +22,38 @@ const QPixmap &emblemPixmap() {
   return pm;
 }
 
+void paintLogo(QPainter &p, double diameter, const QColor &border, double borderWidth) {
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  const double pad = shadowPad();
+  const QRectF circle(pad, pad, diameter, diameter);
+  QPainterPath shape;
+  shape.addEllipse(circle);
+  paintSoftShadow(p, shape, withOpacity(m::kEmblemShadow, m::kEmblemShadowOpacity), QPointF(0, m::kEmblemShadowOffset),
+                  m::kEmblemShadowBlur / 2);
+  p.fillPath(shape, m::kEmblemBackground);
+  p.save();
+  p.setClipPath(shape);
+  const double inset = diameter * m::kEmblemInnerMargin;
+  const QRectF inner = circle.adjusted(inset, inset, -inset, -inset);
+  const QPixmap &emblem = emblemPixmap();
+  if (!emblem.isNull()) {
+    QSizeF fitted = QSizeF(emblem.size()).scaled(inner.size(), Qt::KeepAspectRatio);
+    const QRectF target(inner.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
+    p.drawPixmap(target, emblem, emblem.rect());
+  } else {
+    const int side = int(inner.width());
+    p.drawPixmap(inner.topLeft(), iconPixmap(AppIcon::church, side, m::kEmblemFallbackIcon, p.device()->devicePixelRatioF()));
+  }
+  p.restore();
+  if (borderWidth > 0) {
+    p.setPen(QPen(border, borderWidth));
+    p.setBrush(Qt::NoBrush);
+    const double h = borderWidth / 2;
+    p.drawEllipse(circle.adjusted(h, h, -h, -h));
+  }
+}
+
 }  // namespace
 
 SarvelCircleLogo::SarvelCircleLogo(double diameter, std::optional<QColor> borderColor, double borderWidth,
@@ -37,42 +70,36 @@ QColor SarvelCircleLogo::effectiveBorderColor() const {
 }
 
 QString SarvelCircleLogo::emblemAsset() {
-  for (const auto *name : {":/images/sarvel_clean.png", ":/images/sarvel.png"})
-    if (!QPixmap(QString::fromLatin1(name)).isNull()) return QString::fromLatin1(name);
-  return {};
+  // Looked up once: each look decodes the picture, and a conversation makes a logo per answer.
+  static const QString found = [] {
+    for (const auto *name : {":/images/sarvel_clean.png", ":/images/sarvel.png"})
+      if (!QPixmap(QString::fromLatin1(name)).isNull()) return QString::fromLatin1(name);
+    return QString();
+  }();
+  return found;
 }
 
 void SarvelCircleLogo::paintEvent(QPaintEvent *) {
-  QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-  const double pad = shadowPad();
-  const QRectF circle(pad, pad, diameter_, diameter_);
-  QPainterPath shape;
-  shape.addEllipse(circle);
-  paintSoftShadow(p, shape, withOpacity(m::kEmblemShadow, m::kEmblemShadowOpacity), QPointF(0, m::kEmblemShadowOffset),
-                  m::kEmblemShadowBlur / 2);
-  p.fillPath(shape, m::kEmblemBackground);
-  p.save();
-  p.setClipPath(shape);
-  const double inset = diameter_ * m::kEmblemInnerMargin;
-  const QRectF inner = circle.adjusted(inset, inset, -inset, -inset);
-  const QPixmap &emblem = emblemPixmap();
-  if (!emblem.isNull()) {
-    QSizeF fitted = QSizeF(emblem.size()).scaled(inner.size(), Qt::KeepAspectRatio);
-    const QRectF target(inner.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
-    p.drawPixmap(target, emblem, emblem.rect());
-  } else {
-    const int side = int(inner.width());
-    p.drawPixmap(inner.topLeft(), iconPixmap(AppIcon::church, side, m::kEmblemFallbackIcon, devicePixelRatioF()));
+  // The soft shadow and the scaled emblem are costly to draw, and a logo of
+  // one size looks the same everywhere: drawn once per size, colour and scale.
+  const qreal dpr = devicePixelRatioF();
+  const QString key = QStringLiteral("sarvelCircleLogo:%1:%2:%3:%4:%5")
+                          .arg(diameter_)
+                          .arg(effectiveBorderColor().name(QColor::HexArgb))
+                          .arg(borderWidth_)
+                          .arg(dpr)
+                          .arg(width());
+  QPixmap drawn;
+  if (!QPixmapCache::find(key, &drawn)) {
+    drawn = QPixmap(size() * dpr);
+    drawn.setDevicePixelRatio(dpr);
+    drawn.fill(Qt::transparent);
+    QPainter p(&drawn);
+    paintLogo(p, diameter_, effectiveBorderColor(), borderWidth_);
+    p.end();
+    QPixmapCache::insert(key, drawn);
   }
-  p.restore();
-  if (borderWidth_ > 0) {
-    p.setPen(QPen(effectiveBorderColor(), borderWidth_));
-    p.setBrush(Qt::NoBrush);
-    const double h = borderWidth_ / 2;
-    p.drawEllipse(circle.adjusted(h, h, -h, -h));
-  }
+  QPainter(this).drawPixmap(0, 0, drawn);
 }
 
 }  // namespace sarvel

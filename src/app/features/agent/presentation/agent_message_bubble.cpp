@@ -2,9 +2,13 @@
 
 #include <QClipboard>
 #include <QDialog>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QHash>
+#include <QIcon>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -27,14 +31,41 @@ namespace {
 const char *const kBubbleGold = "#C5A059";
 const char *const kBubbleNavy = "#102C57";
 
+// Selectable text takes a text document per label, most of what a bubble
+// costs to build; labels marked so become selectable once the pointer reaches
+// their bubble, which is before anyone can select.
+const char *const kSelectable = "agentSelectable";
+
 QLabel *richLabel(const QString &html, QWidget *parent, int pointSize = 10) {
   auto *l = new QLabel(parent);
   l->setTextFormat(Qt::RichText);
   l->setText(html);
   l->setWordWrap(true);
-  l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  l->setProperty(kSelectable, true);
   QFont f = l->font();
   f.setPointSizeF(pointSize);
+  l->setFont(f);
+  return l;
+}
+
+// Runs of one style are plain text in a bold or italic font, which lays out
+// far faster than rich text; mixed runs stay rich.
+QLabel *markupLabel(const std::vector<MarkupSpan> &spans, QWidget *parent, int pointSize = 10) {
+  const bool uniform = !spans.empty() && std::all_of(spans.begin(), spans.end(), [&](const MarkupSpan &s) {
+    return s.bold == spans.front().bold && s.italic == spans.front().italic;
+  });
+  if (!uniform) return richLabel(spansToHtml(spans), parent, pointSize);
+  QString text;
+  for (const MarkupSpan &s : spans) text += s.text;
+  auto *l = new QLabel(parent);
+  l->setTextFormat(Qt::PlainText);
+  l->setText(text);
+  l->setWordWrap(true);
+  l->setProperty(kSelectable, true);
+  QFont f = l->font();
+  f.setPointSizeF(pointSize);
+  f.setBold(spans.front().bold);
+  f.setItalic(spans.front().italic);
   l->setFont(f);
   return l;
 }
@@ -54,6 +85,28 @@ QString iconGlyph(const AgentAction &a) {
   if (icon == QLatin1String("campaign")) return QStringLiteral("📣");
   if (icon == QLatin1String("task_alt")) return QStringLiteral("✔");
   return a.type == QLatin1String("copy") ? QStringLiteral("📋") : QStringLiteral("↗");
+}
+
+// A colour emoji is slow to lay out (its picture is decoded whenever its
+// metrics are read), so the marks every bubble shows are drawn once into
+// pictures and reused.
+QPixmap glyphPixmap(const QString &glyph, int pixelSize, qreal dpr) {
+  static QHash<QString, QPixmap> made;
+  const QString key = glyph + QLatin1Char(':') + QString::number(pixelSize) + QLatin1Char(':') + QString::number(dpr);
+  if (const auto it = made.constFind(key); it != made.constEnd()) return *it;
+  QFont f = QApplication::font();
+  f.setPixelSize(pixelSize);
+  const QFontMetrics fm(f);
+  const QSize size(std::max(1, fm.horizontalAdvance(glyph)), std::max(1, fm.height()));
+  QPixmap pm(size * dpr);
+  pm.setDevicePixelRatio(dpr);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setFont(f);
+  p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, glyph);
+  p.end();
+  made.insert(key, pm);
+  return pm;
 }
 
 QString moneyText(double v) { return QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')) + QStringLiteral(" zł"); }
@@ -100,7 +153,7 @@ void AgentMessageBubble::buildUser(const AgentMessage &m) {
   text->setTextFormat(Qt::PlainText);
   text->setWordWrap(true);
   text->setStyleSheet(QStringLiteral("color: white;"));
-  text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  text->setProperty(kSelectable, true);
   col->addWidget(text);
   auto *time = new QLabel(timeText(m), bubble);
   time->setStyleSheet(QStringLiteral("color: rgba(255,255,255,0.7); font-size: 9pt;"));
@@ -108,7 +161,8 @@ void AgentMessageBubble::buildUser(const AgentMessage &m) {
   col->addWidget(time);
   bubble_ = bubble;
   row->addWidget(bubble, 0, Qt::AlignTop);
-  auto *avatar = new QLabel(QStringLiteral("👤"), this);
+  auto *avatar = new QLabel(this);
+  avatar->setPixmap(glyphPixmap(QStringLiteral("👤"), 13, devicePixelRatioF()));
   avatar->setFixedSize(24, 24);
   avatar->setAlignment(Qt::AlignCenter);
   avatar->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: 12px;").arg(QLatin1String(kBubbleGold)));
@@ -130,14 +184,13 @@ QWidget *AgentMessageBubble::formattedText(const QString &content) {
     switch (b.kind) {
       case MarkupBlock::Kind::smallHeading:
       case MarkupBlock::Kind::heading: {
-        auto *l = richLabel(QStringLiteral("<b>") + b.text.toHtmlEscaped() + QStringLiteral("</b>"), box,
-                            b.kind == MarkupBlock::Kind::heading ? 13 : 11.5);
+        auto *l = markupLabel({{b.text, true, false}}, box, b.kind == MarkupBlock::Kind::heading ? 13 : 11.5);
         l->setProperty("markup", QStringLiteral("heading"));
         col->addWidget(l);
         break;
       }
       case MarkupBlock::Kind::quote: {
-        auto *l = richLabel(QStringLiteral("<i>") + b.text.toHtmlEscaped() + QStringLiteral("</i>"), box);
+        auto *l = markupLabel({{b.text, false, true}}, box);
         l->setProperty("markup", QStringLiteral("quote"));
         l->setStyleSheet(QStringLiteral("border-left: 3px solid %1; padding-left: 6px;").arg(QLatin1String(kBubbleGold)));
         col->addWidget(l);
@@ -158,7 +211,7 @@ QWidget *AgentMessageBubble::formattedText(const QString &content) {
         auto *cells = new FlowLayout(rowBox, 8, 4, Qt::AlignLeft);
         cells->setContentsMargins(6, 3, 6, 3);
         for (const QString &cell : b.cells) {
-          auto *l = richLabel(spansToHtml(parseSpans(cell, b.headerRow)), rowBox, 9);
+          auto *l = markupLabel(parseSpans(cell, b.headerRow), rowBox, 9);
           l->setObjectName(QStringLiteral("agentTableCell"));
           l->setProperty("markup", QStringLiteral("cell"));
           cells->addWidget(l);
@@ -178,7 +231,7 @@ QWidget *AgentMessageBubble::formattedText(const QString &content) {
         badge->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: 9px; font-weight: bold; font-size: 8pt;")
                                  .arg(QLatin1String(kBubbleGold)));
         h->addWidget(badge, 0, Qt::AlignTop);
-        h->addWidget(richLabel(spansToHtml(parseSpans(b.text)), line), 1);
+        h->addWidget(markupLabel(parseSpans(b.text), line), 1);
         col->addWidget(line);
         break;
       }
@@ -194,7 +247,7 @@ QWidget *AgentMessageBubble::formattedText(const QString &content) {
         col->addSpacing(4);
         break;
       case MarkupBlock::Kind::paragraph: {
-        auto *l = richLabel(spansToHtml(parseSpans(b.text)), box);
+        auto *l = markupLabel(parseSpans(b.text), box);
         l->setProperty("markup", QStringLiteral("paragraph"));
         col->addWidget(l);
         break;
@@ -397,7 +450,10 @@ void AgentMessageBubble::buildAssistant(const AgentMessage &m) {
   auto *meta = new QHBoxLayout();
   const QString measured = metadataText(m);
   if (!measured.isEmpty()) {
-    auto *figures = new QLabel(QStringLiteral("⏱ ") + measured, bubble);
+    auto *clock = new QLabel(bubble);
+    clock->setPixmap(glyphPixmap(QStringLiteral("⏱"), 10, devicePixelRatioF()));
+    meta->addWidget(clock);
+    auto *figures = new QLabel(measured, bubble);
     figures->setObjectName(QStringLiteral("agentMetadata"));
     figures->setStyleSheet(QStringLiteral("color: gray; font-size: 8pt;"));
     figures->setWordWrap(true);
@@ -407,7 +463,10 @@ void AgentMessageBubble::buildAssistant(const AgentMessage &m) {
   }
   auto *copy = new QToolButton(bubble);
   copy->setObjectName(QStringLiteral("agentCopyMessage"));
-  copy->setText(QStringLiteral("📋 Kopiuj"));
+  copy->setIcon(QIcon(glyphPixmap(QStringLiteral("📋"), 12, devicePixelRatioF())));
+  copy->setIconSize(QSize(12, 12));
+  copy->setText(QStringLiteral("Kopiuj"));
+  copy->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   copy->setAutoRaise(true);
   const QString content = m.content;
   connect(copy, &QToolButton::clicked, this, [this, content] {
@@ -438,6 +497,14 @@ void AgentMessageBubble::fitToWindow() {
 void AgentMessageBubble::resizeEvent(QResizeEvent *event) {
   QFrame::resizeEvent(event);
   fitToWindow();
+}
+
+void AgentMessageBubble::enterEvent(QEnterEvent *event) {
+  QFrame::enterEvent(event);
+  if (selectable_) return;
+  selectable_ = true;
+  for (QLabel *l : findChildren<QLabel *>())
+    if (l->property(kSelectable).toBool()) l->setTextInteractionFlags(Qt::TextSelectableByMouse);
 }
 
 void AgentMessageBubble::showEvent(QShowEvent *event) {

@@ -34,6 +34,7 @@ class AgentMessageBubble : public QFrame {
  protected:
   void resizeEvent(QResizeEvent *event) override;
   void showEvent(QShowEvent *event) override;
+  void enterEvent(QEnterEvent *event) override;
 
  private:
   void buildUser(const AgentMessage &m);
@@ -46,6 +47,7 @@ class AgentMessageBubble : public QFrame {
 
   AgentBubbleCallbacks callbacks_;
   QFrame *bubble_ = nullptr;
+  bool selectable_ = false;
 };
 
 }  // namespace sarvel

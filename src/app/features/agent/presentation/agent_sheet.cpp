@@ -25,6 +25,7 @@
 #include "core/widgets/elided_label.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/agent/application/agent_provider.h"
+#include "features/agent/presentation/agent_conversation_view.h"
 #include "features/agent/presentation/agent_message_bubble.h"
 #include "features/agent/presentation/widgets/agent_task_dialog.h"
 #include "platform/router/router.h"
@@ -432,6 +433,8 @@ void AgentSheet::build() {
   templates_->setSpacing(6);
   empty->addLayout(templates_);
   list_->addWidget(emptyState_);
+  conversation_ = new AgentConversationView(scroll_, listBox_);
+  list_->addWidget(conversation_);
   typing_ = new QLabel(listBox_);
   typing_->setObjectName(QStringLiteral("agentTypingIndicator"));
   typing_->setText(pickAgent(lang(), kTyping) + QStringLiteral(" <span style=\"color:%1\">● ● ●</span>").arg(QLatin1String(kSheetGold)));
@@ -554,15 +557,10 @@ void AgentSheet::refreshEmptyState(const AgentState &s) {
 }
 
 void AgentSheet::refreshMessages(const AgentState &s) {
-  std::size_t same = 0;
-  while (same < shown_.size() && same < s.messages.size() && shown_[same] == s.messages[same]) ++same;
-  const bool grew = s.messages.size() > shown_.size();
-  for (std::size_t i = same; i < bubbles_.size(); ++i) bubbles_[i]->deleteLater();
-  bubbles_.resize(same);
-  shown_.resize(same, AgentMessage{});
+  const bool grew = s.messages.size() > shownCount_;
+  shownCount_ = s.messages.size();
   AgentBubbleCallbacks callbacks;
   auto *container = &container_;
-  std::weak_ptr<bool> alive = alive_;
   QPointer<AgentSheet> self(this);
   callbacks.onPrompt = [self](const QString &text) {
     if (self) self->sendText(text);
@@ -578,17 +576,7 @@ void AgentSheet::refreshMessages(const AgentState &s) {
   callbacks.onOpenTasks = [container, self] {
     if (self) AgentTaskDialog::show(self, *container);
   };
-  for (std::size_t i = same; i < s.messages.size(); ++i) {
-    auto *bubble = new AgentMessageBubble(s.messages[i], callbacks, listBox_);
-    list_->insertWidget(int(i) + 1, bubble);
-    bubbles_.push_back(bubble);
-    shown_.push_back(s.messages[i]);
-  }
-  if (grew) {
-    QTimer::singleShot(0, this, [self] {
-      if (self) self->scroll_->verticalScrollBar()->setValue(self->scroll_->verticalScrollBar()->maximum());
-    });
-  }
+  conversation_->setMessages(s.messages, std::move(callbacks), grew);
 }
 
 void AgentSheet::refresh() {

@@ -24,6 +24,7 @@ class QWidget;
 class QHBoxLayout;
 
 namespace sarvel {
+class AgentConversationView;
 class ElidedLabel;
 
 // The preferred panel width, kept in the preference store.
@@ -105,8 +106,8 @@ class AgentSheet : public QFrame {
   QToolButton *sendButton_ = nullptr;
   QWidget *handle_ = nullptr;
   bool dictating_ = false;
-  std::vector<AgentMessage> shown_;
-  std::vector<QWidget *> bubbles_;
+  AgentConversationView *conversation_ = nullptr;
+  std::size_t shownCount_ = 0;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -1,0 +1,92 @@
+#pragma once
+
+// The conversation inside the panel's scroll area. Only the bubbles near the
+// viewport exist as widgets; every other message keeps the height it was
+// measured at (or an estimate from its text), and bubbles are made a few at a
+// time between frames, so that a long conversation never holds the interface
+// thread for long. Scrolling keeps the message at the top of the viewport
+// where it was while heights settle, and the end stays in view once asked for.
+
+#include <QPointer>
+#include <QWidget>
+#include <vector>
+
+#include "features/agent/domain/agent_models.h"
+#include "features/agent/presentation/agent_message_bubble.h"
+
+class QScrollArea;
+class QTimer;
+
+namespace sarvel {
+
+class AgentConversationView : public QWidget {
+  Q_OBJECT
+ public:
+  // The view lives inside the scroll area's widget (directly or in its layout).
+  AgentConversationView(QScrollArea *scroll, QWidget *parent);
+  ~AgentConversationView() override;
+
+  // The bubbles of the leading messages that did not change stay as they are;
+  // the callbacks serve the bubbles made from now on. With `showEnd` the end
+  // comes into view at once (no bubbles are made for the top on the way).
+  void setMessages(const std::vector<AgentMessage> &messages, AgentBubbleCallbacks callbacks, bool showEnd = false);
+  // Shows the last message and keeps the end in view while heights settle,
+  // until the user scrolls away.
+  void scrollToEnd();
+  // Whether every bubble near the viewport exists and is measured.
+  bool settled() const;
+  // The bubbles that exist now.
+  int bubbleCount() const;
+
+  // A height for the message at this width without making its widget.
+  static int estimateHeight(const AgentMessage &message, int width, int windowWidth);
+
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override;
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  bool event(QEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+
+ private:
+  struct Item {
+    AgentMessage message;
+    int height = 0;
+    bool measured = false;
+    int estimatedWidth = -1;
+    QPointer<AgentMessageBubble> bubble;
+  };
+  // Measures the bubbles that exist, places them, makes the missing ones in
+  // view within the frame's budget and drops those far away.
+  void pass();
+  void schedule();
+  int totalHeight() const;
+  int contentWidth() const;
+  int windowWidth() const;
+  QRect viewportRect() const;
+  void make(std::size_t index);
+  void drop(std::size_t index);
+  // The first message whose bubble reaches below the viewport's top, and how
+  // far into it that top is.
+  std::pair<std::size_t, int> anchor() const;
+  void restore(std::pair<std::size_t, int> anchor);
+  void onScrolled();
+
+  QScrollArea *scroll_;
+  std::vector<Item> items_;
+  std::vector<int> tops_;
+  AgentBubbleCallbacks callbacks_;
+  QTimer *slice_;
+  // What making a bubble took lately, the user's and the others'.
+  qint64 makeCostNs_[2] = {1'000'000, 4'000'000};
+  int laidOutWidth_ = -1;
+  int windowWidth_ = -1;
+  int reportedHeight_ = 0;
+  bool stickToEnd_ = false;
+  bool inPass_ = false;
+  bool adjusting_ = false;
+};
+
+}  // namespace sarvel
