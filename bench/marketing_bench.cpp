@@ -1,13 +1,21 @@
 // The newsletter recipients at size: 10,000 addresses taken from the families
-// register, the recipients tab's filter per keystroke (the list function and
-// the whole tab with its capped rows), the CSV copy of the list, and the
-// bulletin's HTML made once and personalised for 1,000 addresses. Target:
-// a keystroke within one 16 ms frame.
+// register, the recipients tab's filter per keystroke (the list function, and
+// the whole tab with its layout and repaint), a page of scrolling through the
+// tab, the CSV copy of the list, and the bulletin's HTML made once and
+// personalised for 1,000 addresses. Target: a keystroke within one 16 ms frame.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "bench_loop.h"
 #include "core/services/platform/platform_providers.h"
@@ -58,22 +66,131 @@ void BM_RecipientFilterPerKeystroke10000(benchmark::State &state) {
 }
 BENCHMARK(BM_RecipientFilterPerKeystroke10000)->Unit(benchmark::kMillisecond)->Iterations(50);
 
+// Counts the paints of the tab's widgets, to show that a measured keystroke
+// includes the repaint of what it changed.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget *under) : under_(under) { qApp->installEventFilter(this); }
+  ~PaintCounter() override { qApp->removeEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject *o, QEvent *e) override {
+    if (e->type() == QEvent::Paint && o->isWidgetType() && (o == under_ || under_->isAncestorOf(static_cast<QWidget *>(o))))
+      ++paints;
+    return false;
+  }
+
+ private:
+  QWidget *under_;
+};
+
+// One step as the user meets it: the change itself (the filter and the rows
+// it binds), then the posted events it caused, round after round, until none
+// is left: the layout requests and the repaints of the window they and the
+// change asked for. Gives the interface thread's CPU time from the change to
+// its settled frame. What timers do later (the search field's clear button
+// fading in or out) runs before the next step, counted in `afterMs`.
+struct Step {
+  double frameMs = 0;
+  double afterMs = 0;
+  int framePaints = 0;
+};
+Step step(const PaintCounter &counter, const std::function<void()> &act) {
+  Step out;
+  const int paintsBefore = counter.paints;
+  const double before = bench::threadCpuMs();
+  act();
+  for (int round = 0; round < 8; ++round) QCoreApplication::sendPostedEvents();
+  out.frameMs = bench::threadCpuMs() - before;
+  out.framePaints = counter.paints - paintsBefore;
+  bool quiet = false;
+  QTimer::singleShot(40, [&quiet] { quiet = true; });
+  while (!quiet) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  out.afterMs = bench::threadCpuMs() - before - out.frameMs;
+  return out;
+}
+
+void reportSteps(benchmark::State &state, const char *name, std::vector<double> ms, int paints) {
+  std::sort(ms.begin(), ms.end());
+  const double p50 = ms[ms.size() / 2], p95 = ms[ms.size() * 95 / 100], worst = ms.back();
+  state.counters["p50_ms"] = p50;
+  state.counters["p95_ms"] = p95;
+  state.counters["max_ms"] = worst;
+  state.counters["paints_per_frame"] = double(paints) / double(ms.size());
+  std::printf("%-44s steps %4zu  p50 %6.2f ms  p95 %6.2f ms  max %6.2f ms\n", name, ms.size(), p50, p95, worst);
+}
+
+// The tab over 10,000 addresses at a desktop size, shown and painted once.
+struct ShownTab {
+  std::unique_ptr<platform::state::ProviderContainer> container = marketingBenchContainer(10000);
+  MarketingSubscribersTab tab{*container};
+  PaintCounter counter{&tab};
+  ShownTab() {
+    tab.resize(1200, 900);
+    tab.show();
+    step(counter, [] {});
+  }
+};
+
+// Typing "nowakNNN" a letter at a time, then clearing the field: the clear
+// after the narrowest search brings the whole list back at once.
 void BM_RecipientsTabPerKeystroke10000(benchmark::State &state) {
-  auto c = marketingBenchContainer(10000);
-  MarketingSubscribersTab tab(*c);
-  tab.resize(1200, 900);
-  tab.show();
-  QCoreApplication::processEvents();
-  const QStringList queries = {QStringLiteral("n"), QStringLiteral("no"), QStringLiteral("nowak1"), QStringLiteral("nowak12"),
-                               QStringLiteral("nowak123"), QString()};
-  int i = 0;
+  ShownTab shown;
+  auto &tab = shown.tab;
+  const auto &counter = shown.counter;
+  std::vector<double> frames, clears, after;
+  int cycle = 0, paints = 0;
   for (auto _ : state) {
-    tab.searchField()->setText(queries[i++ % queries.size()]);
-    QCoreApplication::processEvents();
+    const QString word = QStringLiteral("nowak%1").arg(100 + (cycle++ * 37) % 900);
+    for (int n = 1; n <= word.size(); ++n) {
+      const Step s = step(counter, [&] { tab.searchField()->setText(word.left(n)); });
+      frames.push_back(s.frameMs);
+      after.push_back(s.afterMs);
+      paints += s.framePaints;
+    }
+    const Step s = step(counter, [&] { tab.searchField()->clear(); });
+    frames.push_back(s.frameMs);
+    after.push_back(s.afterMs);
+    clears.push_back(s.frameMs);
+    paints += s.framePaints;
+    state.SetIterationTime(s.frameMs / 1e3);
   }
   state.counters["rows"] = tab.shownRows();
+  reportSteps(state, "recipients tab, every keystroke's frame", frames, paints);
+  std::sort(clears.begin(), clears.end());
+  state.counters["clear_p50_ms"] = clears[clears.size() / 2];
+  state.counters["clear_max_ms"] = clears.back();
+  std::printf("%-44s steps %4zu  p50 %6.2f ms  max %6.2f ms\n", "recipients tab, the clear after a search", clears.size(),
+              clears[clears.size() / 2], clears.back());
+  std::sort(after.begin(), after.end());
+  std::printf("%-44s steps %4zu  p50 %6.2f ms  max %6.2f ms\n", "recipients tab, work after a keystroke's frame",
+              after.size(), after[after.size() / 2], after.back());
 }
-BENCHMARK(BM_RecipientsTabPerKeystroke10000)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_RecipientsTabPerKeystroke10000)->Unit(benchmark::kMillisecond)->Iterations(15)->UseManualTime();
+
+// The whole list scrolled through a page at a time, then back to the top.
+void BM_RecipientsTabScroll10000(benchmark::State &state) {
+  ShownTab shown;
+  const auto &counter = shown.counter;
+  auto *bar = shown.tab.findChild<QScrollArea *>(QStringLiteral("subscribersScroll"))->verticalScrollBar();
+  std::vector<double> ms;
+  int paints = 0;
+  auto scrollTo = [&](int value) {
+    const Step s = step(counter, [&] { bar->setValue(value); });
+    ms.push_back(s.frameMs);
+    paints += s.framePaints;
+  };
+  for (auto _ : state) {
+    const int steps = std::min(200, bar->maximum() / std::max(1, bar->pageStep()) + 1);
+    for (int i = 0; i < steps; ++i) scrollTo(bar->value() + bar->pageStep());
+    scrollTo(0);
+    state.SetIterationTime(ms.back() / 1e3);
+  }
+  state.counters["range_px"] = bar->maximum();
+  reportSteps(state, "recipients tab, a page of scrolling's frame", ms, paints);
+}
+BENCHMARK(BM_RecipientsTabScroll10000)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
 
 void BM_RecipientsCsv10000(benchmark::State &state) {
   auto c = marketingBenchContainer(10000);

@@ -18,8 +18,12 @@
 #include <QPdfDocument>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "app/fundraising/fundraising_screen_support.h"
 #include "app/marketing/marketing_fixture.h"
@@ -62,10 +66,10 @@ class MarketingPages : public MarketingFixture {
     motion::setReduceMotion(std::nullopt);
   }
 
-  void open(int width = 1400) {
+  void open(int width = 1400, int height = 900) {
     if (!container) startHub();
     page = std::make_unique<MarketingHubPage>(*container);
-    page->resize(width, 900);
+    page->resize(width, height);
     page->show();
     pause();
   }
@@ -267,35 +271,163 @@ TEST_F(MarketingPages, RecipientsShowConsentAddAndCopyAsCsv) {
   EXPECT_TRUE(lines[3].endsWith(",\"BRAK\"")) << lines[3].toStdString();
 }
 
-TEST_F(MarketingPages, LongRecipientListBuildsOnlyTheFirstHundredRows) {
+// The shown rows of the recipients tab from the top of the list down, each
+// with its title.
+QStringList rowTitlesInView(const MarketingSubscribersTab *tab) {
+  QList<QWidget *> rows;
+  for (auto *row : tab->findChildren<QWidget *>("subscriberRow"))
+    if (row->isVisible()) rows << row;
+  std::sort(rows.begin(), rows.end(), [](QWidget *a, QWidget *b) { return a->y() < b->y(); });
+  QStringList titles;
+  for (auto *row : rows) titles << row->findChild<QLabel *>("subscriberTitle")->text();
+  return titles;
+}
+
+TEST_F(MarketingPages, LongRecipientListBuildsOnlyTheRowsInView) {
   startHub();
-  for (int i = 0; i < 130; ++i) hub().addSubscriber(QStringLiteral("osoba%1@parafia.pl").arg(i), "", "");
+  for (int i = 0; i < 400; ++i) hub().addSubscriber(QStringLiteral("osoba%1@parafia.pl").arg(i), "", "");
   open();
   child<QPushButton>("marketingTab1")->click();
   pause();
   auto *tab = child<MarketingSubscribersTab>("marketingSubscribersTab");
-  EXPECT_EQ(tab->findChildren<QWidget *>("subscriberRow").size(), 100);
-  EXPECT_TRUE(tab->findChild<QLabel *>("subscribersMore")->text().contains("30"));
+  auto *scroll = tab->findChild<QScrollArea *>("subscribersScroll");
+  QScrollBar *bar = scroll->verticalScrollBar();
+  EXPECT_EQ(tab->shownRows(), 400);
+  EXPECT_EQ(rowTitlesInView(tab).front(), "osoba399");
+
+  // Every row shown lies in the viewport, in list order, and together they
+  // fill it; scrolling through the whole list builds no more of them.
+  auto checkRowsFillTheView = [&](const char *where) {
+    SCOPED_TRACE(where);
+    QList<QWidget *> rows;
+    for (auto *row : tab->findChildren<QWidget *>("subscriberRow"))
+      if (row->isVisible()) rows << row;
+    ASSERT_FALSE(rows.isEmpty());
+    std::sort(rows.begin(), rows.end(), [](QWidget *a, QWidget *b) { return a->y() < b->y(); });
+    const QRect view = scroll->viewport()->rect();
+    const int stride = rows.size() > 1 ? rows[1]->y() - rows[0]->y() : 0;
+    for (int i = 0; i < rows.size(); ++i) {
+      const QRect r(rows[i]->mapTo(scroll->viewport(), QPoint(0, 0)), rows[i]->size());
+      EXPECT_TRUE(r.intersects(view)) << i;
+      const int entry = rows[i]->y() / stride;
+      EXPECT_EQ(rows[i]->findChild<QLabel *>("subscriberTitle")->text(), QStringLiteral("osoba%1").arg(399 - entry)) << i;
+    }
+    const QRect last(rows.back()->mapTo(scroll->viewport(), QPoint(0, 0)), rows.back()->size());
+    EXPECT_TRUE(last.bottom() >= view.bottom() || rowTitlesInView(tab).back() == "osoba0") << "no gap at the bottom";
+  };
+  checkRowsFillTheView("top");
+  bar->setValue(bar->maximum());
+  pause();
+  checkRowsFillTheView("bottom");
+  EXPECT_EQ(rowTitlesInView(tab).back(), "osoba0") << "the last entry is reached";
+  const QList<QWidget *> pool = tab->findChildren<QWidget *>("subscriberRow");
+  EXPECT_LT(pool.size(), 30) << "only the rows in view are built";
+  for (const int value : {bar->maximum() / 3, bar->maximum() / 3 + 17, bar->maximum() / 2, 0, bar->maximum()}) {
+    bar->setValue(value);
+    pause(10);
+    checkRowsFillTheView(qPrintable(QString::number(value)));
+  }
+  EXPECT_EQ(tab->findChildren<QWidget *>("subscriberRow"), pool) << "scrolling rebinds the same rows";
+
+  // A row's actions reach the entry it shows after scrolling.
+  QWidget *bottom = nullptr;
+  for (auto *row : pool)
+    if (row->isVisible() && row->findChild<QLabel *>("subscriberTitle")->text() == "osoba0") bottom = row;
+  ASSERT_TRUE(bottom);
+  bottom->findChild<QAbstractButton *>("subscriberSendTest")->click();
+  ASSERT_TRUE(processEventsUntil([&] { return !listmonk.requestsTo("POST", "/tx").isEmpty(); }, 5000));
+  EXPECT_TRUE(listmonk.requestsTo("POST", "/tx").back().body.contains("osoba0@parafia.pl"));
+  bottom->findChild<QAbstractButton *>("subscriberEdit")->click();
+  auto *edit = waitShown<QWidget>("editSubscriberDialog");
+  ASSERT_TRUE(edit);
+  edit->findChild<QLineEdit *>("editName")->setText("Ostatnia Osoba");
+  edit->findChild<QAbstractButton *>("editSubscriberSave")->click();
+  processEventsUntil([] { return !findShown<QWidget>("editSubscriberDialog"); });
+  pause();
+  EXPECT_EQ(state().subscribers.back()["name"].toString(), "Ostatnia Osoba");
+  EXPECT_EQ(rowTitlesInView(tab).back(), "Ostatnia Osoba") << "the change shows in the row at once";
+
+  // A narrow search after scrolling down shows its entries from the top.
   tab->searchField()->setText("osoba12");
   pause();
   EXPECT_EQ(tab->shownRows(), 11);  // osoba12 and osoba120..129
+  EXPECT_EQ(rowTitlesInView(tab), (QStringList{"osoba129", "osoba128", "osoba127", "osoba126", "osoba125", "osoba124",
+                                               "osoba123", "osoba122", "osoba121", "osoba120", "osoba12"}));
+  tab->searchField()->clear();
+  pause();
+  EXPECT_EQ(tab->shownRows(), 400);
+  checkRowsFillTheView("cleared");
+  EXPECT_EQ(tab->findChildren<QWidget *>("subscriberRow"), pool);
+  page->grab().save(QDir::temp().filePath(QStringLiteral("mkt49-subscribers-long.png")));
+
+  // Narrow, the rows take the new width and still fill the view.
+  page->resize(599, 900);
+  pause();
+  checkRowsFillTheView("narrow");
+  for (auto *row : tab->findChildren<QWidget *>("subscriberRow"))
+    if (row->isVisible()) {
+      EXPECT_EQ(row->width(), row->parentWidget()->width());
+    }
+  page->grab().save(QDir::temp().filePath(QStringLiteral("mkt49-subscribers-narrow.png")));
+}
+
+// What the window shows (its backing store, as the screen has it) against
+// the list panel painted afresh: a part left unpainted after the list's
+// height changed would differ.
+void expectPanelOnScreenAsPainted(QWidget *page, const MarketingSubscribersTab *tab, const char *where) {
+  SCOPED_TRACE(where);
+  const QWidget *panel = tab->findChild<QWidget *>("subscribersPanel");
+  const QRect r = QRect(panel->mapTo(page, QPoint(0, 0)), panel->size()).intersected(page->rect());
+  ASSERT_FALSE(r.isEmpty());
+  const QImage shown = page->screen()->grabWindow(page->winId()).toImage().copy(r).convertToFormat(QImage::Format_RGB32);
+  const QImage fresh = page->grab(r).toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(shown.size(), fresh.size());
+  int differing = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) differing += shown.pixel(x, y) != fresh.pixel(x, y);
+  EXPECT_EQ(differing, 0);
+}
+
+TEST_F(MarketingPages, TheListRepaintsWhatChangesWhenItsHeightChanges) {
+  startHub();
+  for (int i = 0; i < 400; ++i) hub().addSubscriber(QStringLiteral("osoba%1@parafia.pl").arg(i), "", i % 3 ? "" : "Rada Parafialna");
+  open();
+  child<QPushButton>("marketingTab1")->click();
+  pause();
+  auto *tab = child<MarketingSubscribersTab>("marketingSubscribersTab");
+  QScrollBar *bar = tab->findChild<QScrollArea *>("subscribersScroll")->verticalScrollBar();
+  expectPanelOnScreenAsPainted(page.get(), tab, "opened");
+  bar->setValue(bar->maximum() / 2);
+  pause();
+  expectPanelOnScreenAsPainted(page.get(), tab, "scrolled");
+  for (const char *query : {"osoba1", "osoba12", "osoba123", "", "nikt", "osoba3", ""}) {
+    tab->searchField()->setText(QString::fromLatin1(query));
+    pause();
+    expectPanelOnScreenAsPainted(page.get(), tab, query);
+  }
+  tab->setGroup("council");
+  pause();
+  expectPanelOnScreenAsPainted(page.get(), tab, "council");
+  tab->setGroup("all");
+  pause();
+  expectPanelOnScreenAsPainted(page.get(), tab, "all again");
+  page->resize(700, 900);
+  pause();
+  expectPanelOnScreenAsPainted(page.get(), tab, "narrower");
 }
 
 TEST_F(MarketingPages, FilterKeystrokesRebindTheSameRowWidgets) {
   startHub();
   for (int i = 0; i < 30; ++i) hub().addSubscriber(QStringLiteral("osoba%1@parafia.pl").arg(i), "", "");
-  open();
+  open(1400, 1300);  // tall enough for the eleven matches of "osoba2"
   child<QPushButton>("marketingTab1")->click();
   pause();
   auto *tab = child<MarketingSubscribersTab>("marketingSubscribersTab");
-  auto visibleTitles = [tab] {
-    QStringList titles;
-    for (auto *row : tab->findChildren<QWidget *>("subscriberRow"))
-      if (row->isVisible()) titles << row->findChild<QLabel *>("subscriberTitle")->text();
-    return titles;
-  };
+  auto visibleTitles = [tab] { return rowTitlesInView(tab); };
   const QList<QWidget *> before = tab->findChildren<QWidget *>("subscriberRow");
-  ASSERT_EQ(before.size(), 30);
+  ASSERT_GE(before.size(), 11);
+  ASSERT_LT(before.size(), 30) << "rows only for the entries in view";
+  const qsizetype inView = visibleTitles().size();
   tab->searchField()->setText("osoba2");
   pause();
   EXPECT_EQ(visibleTitles(), (QStringList{"osoba29", "osoba28", "osoba27", "osoba26", "osoba25", "osoba24", "osoba23",
@@ -304,10 +436,11 @@ TEST_F(MarketingPages, FilterKeystrokesRebindTheSameRowWidgets) {
   pause();
   EXPECT_TRUE(visibleTitles().isEmpty());
   EXPECT_TRUE(findShown<QWidget>("subscriberRow") == nullptr);
+  page->grab().save(QDir::temp().filePath(QStringLiteral("mkt49-subscribers-nomatch.png")));
   tab->searchField()->clear();
   pause();
   EXPECT_EQ(tab->findChildren<QWidget *>("subscriberRow"), before) << "keystrokes reuse the rows";
-  EXPECT_EQ(visibleTitles().size(), 30);
+  EXPECT_EQ(visibleTitles().size(), inView);
   EXPECT_EQ(visibleTitles().front(), "osoba29");
 
   // A change of the hub list shows in the rows at once, consent style included.

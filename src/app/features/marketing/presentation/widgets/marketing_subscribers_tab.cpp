@@ -6,9 +6,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QResizeEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -19,6 +23,7 @@
 #include "core/presentation/widgets/liquid_hover_expand_button.h"
 #include "core/presentation/widgets/list_states.h"
 #include "core/presentation/widgets/modal_route.h"
+#include "core/presentation/widgets/ui_icon.h"
 #include "core/utils/csv_sanitizer.h"
 #include "features/families/presentation/providers/family_providers.h"
 #include "core/theme/sarvel_tokens.h"
@@ -32,9 +37,6 @@ namespace mu = marketing_ui;
 using Lhe = LiquidHoverExpandButton;
 
 namespace {
-
-// Rows built at once; a longer match is narrowed by the search.
-constexpr int kShownRowLimit = 100;
 
 QString subText(const MarketingSubscriber &s, const char *key) { return s.value(QLatin1String(key)).toString(); }
 
@@ -107,14 +109,12 @@ QString panelStyle() {
   const QString primary = mu::primary().name();
   return QStringLiteral(
              "#subscribersPanel{background:white;border:1px solid #E2E8F0;border-radius:14px;}"
-             "QFrame#subscriberDivider{color:#EDF2F7;}"
              "QLabel#subscriberAvatar{color:%1;background:#E6EDF6;border-radius:17px;}"
              "QLabel#subscriberTitle{color:#1A202C;background:transparent;}"
              "QLabel#subscriberGroup{color:#4A5568;background:#EDF2F7;border-radius:7px;padding:1px 7px;}"
              "QLabel#subscriberLine{color:%3;background:transparent;}"
              "QLabel#subscriberConsent[consent=\"true\"]{color:%2;background:#E3F4EA;border-radius:8px;padding:2px 8px;}"
              "QLabel#subscriberConsent[consent=\"false\"]{color:#975A16;background:#FEF3C7;border-radius:8px;padding:2px 8px;}"
-             "QLabel#subscribersMore{color:%3;background:transparent;}"
              "QToolButton#subscriberSendTest,QToolButton#subscriberEdit{border:none;color:%1;font-size:15px;padding:4px;}"
              "QToolButton#subscriberRemove{border:none;color:%4;font-size:15px;padding:4px;}"
              "QToolButton#subscriberSendTest:hover,QToolButton#subscriberEdit:hover,QToolButton#subscriberRemove:hover"
@@ -153,6 +153,7 @@ class SubscriberRow : public QWidget {
     auto *col = new QVBoxLayout;
     col->setSpacing(2);
     auto *titleRow = new QHBoxLayout;
+    titleRow->setSpacing(6);
     title_ = styledLabel(QStringLiteral("subscriberTitle"), 10.5, 700);
     titleRow->addWidget(title_);
     group_ = styledLabel(QStringLiteral("subscriberGroup"), 8, 600);
@@ -165,22 +166,29 @@ class SubscriberRow : public QWidget {
     r->addLayout(col, 1);
     consent_ = styledLabel(QStringLiteral("subscriberConsent"), 8, 700);
     r->addWidget(consent_);
-    auto tool = [&](const QString &glyph, const QString &tip, const QString &objectName, int action) {
+    // Painted icons: a glyph of the colour emoji font is decoded again on
+    // every paint, which made a screenful of rows cost a frame.
+    const QIcon sendIcon = UiIcon(WidgetIcon::send).icon(16, mu::primary());
+    const QIcon editIcon = UiIcon(WidgetIcon::edit).icon(16, mu::primary());
+    const QIcon removeIcon = UiIcon(WidgetIcon::deleteBin).icon(16, mu::danger());
+    auto tool = [&](const QIcon &icon, const QString &tip, const QString &objectName, int action) {
       auto *b = new QToolButton;
-      b->setText(glyph);
+      b->setIcon(icon);
+      b->setIconSize(QSize(16, 16));
       b->setToolTip(tip);
+      b->setAccessibleName(tip);
       b->setObjectName(objectName);
       b->setCursor(Qt::PointingHandCursor);
       QObject::connect(b, &QToolButton::clicked, tab, [this, act, action] { act(action, entry_); });
       r->addWidget(b);
     };
-    tool(QStringLiteral("➤"), mu::pick("Wyślij testowy biuletyn do tego odbiorcy", "Send test bulletin to this recipient",
-                                      "Invia bollettino di prova a questo destinatario", "Envoyer un bulletin de test à ce destinataire"),
+    tool(sendIcon, mu::pick("Wyślij testowy biuletyn do tego odbiorcy", "Send test bulletin to this recipient",
+                            "Invia bollettino di prova a questo destinatario", "Envoyer un bulletin de test à ce destinataire"),
          QStringLiteral("subscriberSendTest"), 0);
-    tool(QStringLiteral("✎"), mu::pick("Edytuj dane odbiorcy", "Edit recipient details", "Modifica dati destinatario",
-                                      "Modifier les données du destinataire"),
+    tool(editIcon, mu::pick("Edytuj dane odbiorcy", "Edit recipient details", "Modifica dati destinatario",
+                            "Modifier les données du destinataire"),
          QStringLiteral("subscriberEdit"), 1);
-    tool(QStringLiteral("🗑"), mu::pick("Usuń odbiorcę", "Remove recipient", "Elimina destinatario", "Supprimer le destinataire"),
+    tool(removeIcon, mu::pick("Usuń odbiorcę", "Remove recipient", "Elimina destinatario", "Supprimer le destinataire"),
          QStringLiteral("subscriberRemove"), 2);
   }
 
@@ -217,6 +225,34 @@ class SubscriberRow : public QWidget {
   MarketingSubscriber entry_;
   bool bound_ = false;
   QLabel *avatar_, *title_, *group_, *line_, *consent_;
+};
+
+// The list's area: as tall as all the entries shown, so that the tab's
+// scroll area scrolls through them, with the pooled rows placed on it over
+// the entries in view and thin dividers drawn between them.
+class SubscriberRowsCanvas : public QWidget {
+ public:
+  int stride = 1;
+  int rows = 0;
+
+  void setRows(int count, int rowStride) {
+    rows = count;
+    stride = std::max(1, rowStride);
+    const qint64 height = count > 0 ? qint64(count) * stride - 1 : 0;
+    // The dividers sit at fixed places: a new height repaints only the band
+    // it adds, and rows repaint themselves when they are rebound.
+    setFixedHeight(int(std::min<qint64>(height, QWIDGETSIZE_MAX)));
+  }
+
+ protected:
+  void paintEvent(QPaintEvent *e) override {
+    if (rows < 2) return;
+    QPainter p(this);
+    p.setPen(QColor(0xED, 0xF2, 0xF7));
+    const int from = std::max(1, e->rect().top() / stride);
+    const int to = std::min(rows - 1, e->rect().bottom() / stride + 1);
+    for (int i = from; i <= to; ++i) p.drawLine(0, i * stride - 1, width(), i * stride - 1);
+  }
 };
 
 const std::vector<SubscriberGroupChip> &MarketingSubscribersTab::groups() {
@@ -271,6 +307,7 @@ MarketingSubscribersTab::MarketingSubscribersTab(platform::state::ProviderContai
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
   outer->addWidget(scroll);
+  scroll_ = scroll;
   auto *host = new QWidget;
   host->setStyleSheet(QStringLiteral("background:transparent;"));
   scroll->setWidget(host);
@@ -337,6 +374,12 @@ MarketingSubscribersTab::MarketingSubscribersTab(platform::state::ProviderContai
   chipScroll->setFixedHeight(40);
   chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   chipScroll->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
+  // Narrow, the sideways scroll bar takes room of its own below the chips
+  // rather than covering them.
+  QScrollBar *chipBar = chipScroll->horizontalScrollBar();
+  connect(chipBar, &QScrollBar::rangeChanged, chipScroll, [chipScroll, chipBar](int, int max) {
+    chipScroll->setFixedHeight(max > 0 ? 40 + chipBar->sizeHint().height() : 40);
+  });
   col->addWidget(chipScroll);
 
   auto *panel = mu::card(host);
@@ -345,12 +388,23 @@ MarketingSubscribersTab::MarketingSubscribersTab(platform::state::ProviderContai
   list_ = new QVBoxLayout(panel);
   list_->setContentsMargins(6, 6, 6, 6);
   list_->setSpacing(0);
-  more_ = styledLabel(QStringLiteral("subscribersMore"), 9, 600);
-  more_->setAlignment(Qt::AlignCenter);
-  more_->hide();
-  list_->addWidget(more_);
+  canvas_ = new SubscriberRowsCanvas;
+  canvas_->setObjectName(QStringLiteral("subscribersCanvas"));
+  canvas_->setFixedHeight(0);
+  list_->addWidget(canvas_);
   col->addWidget(panel);
   col->addStretch();
+  // The rows follow the scrolling, the viewport's size and the canvas's place.
+  connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeRows(); });
+  scroll->viewport()->installEventFilter(this);
+  canvas_->installEventFilter(this);
+  // A keystroke changes the list's height. Resized, these repaint only what
+  // changed (the new band, the panel's bottom edge: eventFilter) and not the
+  // whole page in view, whose rows repaint themselves when rebound.
+  host->setAttribute(Qt::WA_StaticContents);
+  panel->setAttribute(Qt::WA_StaticContents);
+  canvas_->setAttribute(Qt::WA_StaticContents);
+  panel->installEventFilter(this);
   setGroup(selectedGroup_);
   refresh();
 }
@@ -395,43 +449,63 @@ void MarketingSubscribersTab::refresh() {
   rebuildList();
 }
 
-SubscriberRow *MarketingSubscribersTab::rowAt(int slot) {
-  while (static_cast<int>(rows_.size()) <= slot) {
-    // Rows go before the "more" line, each after its divider.
-    if (!rows_.empty()) {
-      auto *divider = new QFrame;
-      divider->setObjectName(QStringLiteral("subscriberDivider"));
-      divider->setFrameShape(QFrame::HLine);
-      list_->insertWidget(list_->indexOf(more_), divider);
-      dividers_.push_back(divider);
-    } else {
-      dividers_.push_back(nullptr);
-    }
-    auto *row = new SubscriberRow(this, [this](int action, const MarketingSubscriber &e) {
-      if (action == 0)
-        handleSendTest(subText(e, "email"));
-      else if (action == 1)
-        showEditSubscriberDialog(e);
-      else
-        handleDeleteSubscriber(e);
-    });
-    list_->insertWidget(list_->indexOf(more_), row);
-    rows_.push_back(row);
+SubscriberRow *MarketingSubscribersTab::makeRow() {
+  auto *row = new SubscriberRow(this, [this](int action, const MarketingSubscriber &e) {
+    if (action == 0)
+      handleSendTest(subText(e, "email"));
+    else if (action == 1)
+      showEditSubscriberDialog(e);
+    else
+      handleDeleteSubscriber(e);
+  });
+  row->setParent(canvas_);
+  row->hide();
+  if (rowHeight_ == 0) {
+    // The first row, polished with texts of every part, gives the height of
+    // all and the narrowest width the list can take.
+    MarketingSubscriber sample;
+    sample.insert(QStringLiteral("email"), QStringLiteral("Ag@parafia.pl"));
+    sample.insert(QStringLiteral("name"), QStringLiteral("Ag"));
+    sample.insert(QStringLiteral("rodoConsent"), true);
+    row->bind(sample, sourceWord_, todayWord_);
+    row->ensurePolished();
+    rowHeight_ = std::max(row->sizeHint().height(), row->minimumSizeHint().height());
+    canvas_->setMinimumWidth(row->minimumSizeHint().width());
   }
-  return rows_[static_cast<size_t>(slot)];
+  rows_.push_back(row);
+  return row;
+}
+
+bool MarketingSubscribersTab::eventFilter(QObject *watched, QEvent *event) {
+  if (canvas_ && watched == canvas_->parentWidget() && event->type() == QEvent::Resize) {
+    // The panel's rounded bottom edge moved: draw it anew at both places.
+    auto *panel = static_cast<QWidget *>(watched);
+    const auto *resize = static_cast<QResizeEvent *>(event);
+    if (resize->oldSize().width() != resize->size().width()) {
+      panel->update();
+    } else {
+      const int oldHeight = resize->oldSize().height(), newHeight = resize->size().height();
+      constexpr int edge = 16;
+      panel->update(QRect(0, std::min(oldHeight, newHeight) - edge, panel->width(), std::abs(newHeight - oldHeight) + 2 * edge));
+    }
+  }
+  if ((watched == canvas_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) ||
+      (scroll_ && watched == scroll_->viewport() && event->type() == QEvent::Resize))
+    placeRows();
+  return QWidget::eventFilter(watched, event);
 }
 
 void MarketingSubscribersTab::rebuildList() {
   const SubscriberFilter filter(searchQuery_, selectedGroup_);
-  std::vector<int> shown;
+  shown_.clear();
   for (size_t i = 0; i < searchKeys_.size(); ++i) {
     const auto &k = searchKeys_[i];
-    if (filter.accepts(k[0], k[1], k[2])) shown.push_back(static_cast<int>(i));
+    if (filter.accepts(k[0], k[1], k[2])) shown_.push_back(static_cast<int>(i));
   }
-  shownRows_ = static_cast<int>(shown.size());
+  shownRows_ = static_cast<int>(shown_.size());
 
   enum { noEmptyState, noEntries, noMatch };
-  const int emptyKind = lastList_.empty() ? noEntries : shown.empty() ? noMatch : noEmptyState;
+  const int emptyKind = lastList_.empty() ? noEntries : shown_.empty() ? noMatch : noEmptyState;
   if (emptyKind != emptyKind_ || (emptyKind != noEmptyState && !emptyView_)) {
     if (emptyView_) {
       emptyView_->hide();
@@ -457,25 +531,46 @@ void MarketingSubscribersTab::rebuildList() {
     emptyKind_ = emptyKind;
   }
 
-  const QString sourceWord = mu::pick("Źródło", "Source", "Fonte", "Source");
-  const QString todayWord = mu::pick("Dzisiaj", "Today", "Oggi", "Aujourd'hui");
-  const int built = std::min(shownRows_, kShownRowLimit);
-  // Showing a widget lays its parent out at once; with the panel's layout off
-  // for the batch the rows are laid out once, on the posted layout request.
-  list_->setEnabled(false);
-  for (int i = 0; i < built; ++i) {
-    SubscriberRow *row = rowAt(i);
-    row->bind(lastList_[static_cast<size_t>(shown[static_cast<size_t>(i)])], sourceWord, todayWord);
-    row->setVisible(true);
-    if (dividers_[static_cast<size_t>(i)]) dividers_[static_cast<size_t>(i)]->setVisible(true);
+  sourceWord_ = mu::pick("Źródło", "Source", "Fonte", "Source");
+  todayWord_ = mu::pick("Dzisiaj", "Today", "Oggi", "Aujourd'hui");
+  if (rowHeight_ == 0 && shownRows_ > 0) makeRow();
+  canvas_->setRows(shownRows_, rowHeight_ + 1);
+  placeRows();
+}
+
+void MarketingSubscribersTab::placeRows() {
+  if (!canvas_ || !scroll_) return;
+  const int count = shownRows_;
+  const int stride = rowHeight_ + 1;
+  int first = 0, last = 0;
+  if (count > 0 && rowHeight_ > 0) {
+    // The band of the canvas the viewport shows, in canvas coordinates.
+    QWidget *viewport = scroll_->viewport();
+    const int top = canvas_->mapFrom(viewport, QPoint(0, 0)).y();
+    const int bandTop = std::max(0, top);
+    const int bandBottom = int(std::min<qint64>(qint64(count) * stride, top + viewport->height()));
+    if (bandBottom > bandTop) {
+      first = std::min(count, bandTop / stride);
+      last = std::min(count, (bandBottom - 1) / stride + 1);
+    }
   }
-  for (size_t i = static_cast<size_t>(built); i < rows_.size(); ++i) {
-    rows_[i]->setVisible(false);
-    if (dividers_[i]) dividers_[i]->setVisible(false);
+  while (static_cast<int>(rows_.size()) < last - first) makeRow();
+  // Entry i sits in row i modulo the pool, so a step of scrolling rebinds
+  // only the rows that came into view.
+  std::vector<char> used(rows_.size(), 0);
+  const int width = canvas_->width();
+  for (int i = first; i < last; ++i) {
+    const size_t slot = static_cast<size_t>(i) % rows_.size();
+    used[slot] = 1;
+    SubscriberRow *row = rows_[slot];
+    row->bind(lastList_[static_cast<size_t>(shown_[static_cast<size_t>(i)])], sourceWord_, todayWord_);
+    row->setGeometry(0, i * stride, width, rowHeight_);
+    // New texts re-lay the row out now, so that it is painted once, in place.
+    row->layout()->activate();
+    if (row->isHidden()) row->show();
   }
-  if (shownRows_ > built) more_->setText(QStringLiteral("… +%1").arg(shownRows_ - built));
-  more_->setVisible(shownRows_ > built);
-  list_->setEnabled(true);
+  for (size_t slot = 0; slot < rows_.size(); ++slot)
+    if (!used[slot] && !rows_[slot]->isHidden()) rows_[slot]->hide();
 }
 
 void MarketingSubscribersTab::showAddSubscriberDialog() {

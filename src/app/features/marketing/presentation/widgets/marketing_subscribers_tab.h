@@ -17,10 +17,12 @@ class QLineEdit;
 class QVBoxLayout;
 class QHBoxLayout;
 class QLabel;
+class QScrollArea;
 
 namespace sarvel {
 
 class SubscriberRow;
+class SubscriberRowsCanvas;
 class EmptyStateView;
 
 struct SubscriberGroupChip {
@@ -44,12 +46,19 @@ class MarketingSubscribersTab : public QWidget {
   QLineEdit *searchField() const { return search_; }
   int shownRows() const { return shownRows_; }
 
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
  private:
   void refresh();
-  // Shows the filtered entries in the pooled rows: a row is made only when
-  // more are needed than ever before, and a keystroke only rebinds texts.
+  // Filters on a keystroke: the canvas takes the height of every entry
+  // shown, and only the rows in view are bound (placeRows).
   void rebuildList();
-  SubscriberRow *rowAt(int slot);
+  // Binds and places the pooled rows over the entries the scroll area's
+  // viewport shows; a row is made only when more are in view than ever
+  // before, so the pool stays the size of the viewport.
+  void placeRows();
+  SubscriberRow *makeRow();
   void showAddSubscriberDialog();
   void showEditSubscriberDialog(const MarketingSubscriber &entry);
   void handleDeleteSubscriber(const MarketingSubscriber &entry);
@@ -63,17 +72,22 @@ class MarketingSubscribersTab : public QWidget {
   QLineEdit *search_ = nullptr;
   QHBoxLayout *chips_ = nullptr;
   QVBoxLayout *list_ = nullptr;
+  QScrollArea *scroll_ = nullptr;
+  SubscriberRowsCanvas *canvas_ = nullptr;
   QLabel *statAll_ = nullptr;
   QLabel *statImported_ = nullptr;
   QLabel *statConsent_ = nullptr;
-  QLabel *more_ = nullptr;
   int shownRows_ = 0;
   std::vector<MarketingSubscriber> lastList_;
   // Lower-cased name, e-mail and group of each entry of lastList_, made once
   // per change of the list rather than on every keystroke.
   std::vector<std::array<QString, 3>> searchKeys_;
+  // Positions in lastList_ of the entries the filter shows, in list order.
+  std::vector<int> shown_;
   std::vector<SubscriberRow *> rows_;
-  std::vector<QWidget *> dividers_;
+  // Every row has the same height; the canvas leaves a divider between two.
+  int rowHeight_ = 0;
+  QString sourceWord_, todayWord_;
   QPointer<EmptyStateView> emptyView_;
   int emptyKind_ = 0;
   bool built_ = false;
