@@ -269,11 +269,11 @@ std::optional<QDateTime> parseCreatedAt(const QString &fileName) {
 
 namespace {
 
-void appendCsvCell(QByteArray &out, const Json &value) {
+void appendCsvCell(std::string &out, const Json &value) {
   if (value.is_null()) return;
   const std::string text = value.is_string() ? value.get_ref<const std::string &>() : value.dump();
   if (text.find_first_of(",\n\"") == std::string::npos) {
-    out.append(text.data(), qsizetype(text.size()));
+    out += text;
     return;
   }
   out += '"';
@@ -287,53 +287,54 @@ void appendCsvCell(QByteArray &out, const Json &value) {
 }  // namespace
 
 QString backupCsvEscape(const Json &value) {
-  QByteArray out;
+  std::string out;
   appendCsvCell(out, value);
-  return QString::fromUtf8(out);
+  return QString::fromStdString(out);
 }
 
-BackupTablePacker::BackupTablePacker(QString table) {
-  out_.table = std::move(table);
-  out_.json = "[";
-}
+BackupTablePacker::BackupTablePacker(QString table) : table_(std::move(table)) { json_ = "["; }
 
 void BackupTablePacker::add(const Json &row) {
   checkWritable(row);
-  if (out_.count > 0) out_.json += ',';
-  out_.json += json::dumpUtf8(row);
-  ++out_.count;
+  if (count_ > 0) json_ += ',';
+  json_ += row.dump(-1, ' ', false, Json::error_handler_t::replace);
+  ++count_;
   // A sheet holds objects only: anything else leaves its line empty.
   if (!row.is_object()) {
-    out_.csv += '\n';
+    csv_ += '\n';
     return;
   }
   if (!headed_) {
     headed_ = true;
     for (auto it = row.begin(); it != row.end(); ++it) header_.push_back(it.key());
     for (std::size_t i = 0; i < header_.size(); ++i) {
-      if (i) out_.csv += ',';
-      out_.csv.append(header_[i].data(), qsizetype(header_[i].size()));
+      if (i) csv_ += ',';
+      csv_ += header_[i];
     }
-    out_.csv += '\n';
+    csv_ += '\n';
   }
   // Rows of one table share their columns and order: read side by side, a
   // key out of place is looked up.
   auto it = row.begin();
   for (std::size_t i = 0; i < header_.size(); ++i) {
-    if (i) out_.csv += ',';
+    if (i) csv_ += ',';
     if (it != row.end() && it.key() == header_[i]) {
-      appendCsvCell(out_.csv, it.value());
+      appendCsvCell(csv_, it.value());
       ++it;
     } else if (const auto found = row.find(header_[i]); found != row.end()) {
-      appendCsvCell(out_.csv, found.value());
+      appendCsvCell(csv_, found.value());
     }
   }
-  out_.csv += '\n';
+  csv_ += '\n';
 }
 
 PackedBackupTable BackupTablePacker::finish() {
-  out_.json += ']';
-  return std::move(out_);
+  json_ += ']';
+  PackedBackupTable out{table_, count_, QByteArray(json_.data(), qsizetype(json_.size())),
+                        QByteArray(csv_.data(), qsizetype(csv_.size()))};
+  json_ = {};
+  csv_ = {};
+  return out;
 }
 
 QString backupCsv(const std::vector<Json> &rows) {

@@ -97,7 +97,11 @@ class BackupTablePacker {
   PackedBackupTable finish();
 
  private:
-  PackedBackupTable out_;
+  // Grown in std::string, whose appends double the room.
+  QString table_;
+  qint64 count_ = 0;
+  std::string json_;
+  std::string csv_;
   std::vector<std::string> header_;
   bool headed_ = false;
 };
