@@ -3,7 +3,6 @@
 #include <QUuid>
 #include <QSet>
 #include <functional>
-#include <limits>
 #include <vector>
 
 #include "core/sync/outbox_table.h"
@@ -241,32 +240,19 @@ Json mapKeysToSnakeCase(const Json &row) {
 
 qint64 runOutboxBackfill(sql::Connection &connection) {
   qint64 added = 0;
-  // A few hundred rows at a time, in the table's own order: a restored parish
-  // of a hundred thousand rows is never held whole.
-  constexpr qint64 kRowsAtATime = 500;
-  const QString bounds = QStringLiteral("is_synced = 0 AND rowid > ? AND rowid <= ?");
   for (const auto &table : tables()) {
     if (table.engineOnly) continue;
-    const QString nextRowids = QStringLiteral("SELECT rowid FROM ") + table.name +
-                               QStringLiteral(" WHERE is_synced = 0 AND rowid > ? ORDER BY rowid LIMIT ") +
-                               QString::number(kRowsAtATime);
-    for (qint64 after = std::numeric_limits<qint64>::min();;) {
-      const auto rowids = connection.select(nextRowids, {sql::SqlValue(after)});
-      if (rowids.empty()) break;
-      const qint64 last = rowids.row(rowids.rowCount() - 1).at(0).integer();
-      const auto rows = table.read(connection, bounds, {sql::SqlValue(after), sql::SqlValue(last)});
-      after = last;
-      for (const auto &[recordId, serialised] : rows) {
-        if (recordId.isEmpty()) continue;
-        if (hasEntry(connection, table.name, recordId)) continue;
-        const QString requestId = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        const QDateTime now = platform::system::nowUtc();
-        Json payload = mapKeysToSnakeCase(serialised);
-        OutboxWriter::stripPaymentKeys(table.name, payload);
-        addQueueKeys(payload, requestId, now);
-        connection.execute(kInsertEntry, entryValues(requestId, table.name, recordId, payload, now));
-        ++added;
-      }
+    const auto rows = table.load(connection);
+    for (const auto &[recordId, serialised] : rows) {
+      if (recordId.isEmpty()) continue;
+      if (hasEntry(connection, table.name, recordId)) continue;
+      const QString requestId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+      const QDateTime now = platform::system::nowUtc();
+      Json payload = mapKeysToSnakeCase(serialised);
+      OutboxWriter::stripPaymentKeys(table.name, payload);
+      addQueueKeys(payload, requestId, now);
+      connection.execute(kInsertEntry, entryValues(requestId, table.name, recordId, payload, now));
+      ++added;
     }
   }
   return added;
