@@ -4,10 +4,11 @@
 // same database as the baseline (and `unzip` with `sqlite3 .restore` for the
 // restores); and a quick snapshot of a 200 MB database while another
 // connection keeps writing.
-// Stages: the tables read on the database worker, the CSV and archive made
-// on the interface thread (timed alone from the same tables), the archive
-// opened, and the restore's transaction on the worker. "ui_busy_ms" is the
-// interface thread's longest CPU stretch between two ticks of a 1 ms timer.
+// Stages: the tables read and packed on the database worker, the archive made
+// on a worker (the packing timed alone from the same rows), the archive
+// opened and its rows decoded (timed alone), and the restore's transaction on
+// the worker. "ui_busy_ms" is the interface thread's longest CPU stretch
+// between two ticks of a 1 ms timer.
 
 #include <benchmark/benchmark.h>
 
@@ -160,18 +161,31 @@ void BM_BackupAndRestore100000Rows(benchmark::State &state) {
     c["create_ui_busy_ms"] = busy;
     c["archive_mb"] = double(item.bytes->size()) / 1048576.0;
 
-    // The archive opened: the restore's first stage, on the interface thread.
+    // The restore's first stage: the archive opened (manifest, entries, images).
     resetPeakMemory();
     t.restart();
+    {
+      ParishBackupReader reader(*item.bytes);
+      c["open_archive_ms"] = double(t.nsecsElapsed()) / 1e6;
+      // Its rows decoded one table and one row at a time, as the restore reads them.
+      t.restart();
+      qint64 rows = 0;
+      for (const QString &table : reader.tables()) reader.forEachRow(table, [&rows](Json &) { ++rows; });
+      c["decode_rows_ms"] = double(t.nsecsElapsed()) / 1e6;
+      c["decoded_rows"] = double(rows);
+    }
+    c["open_decode_peak_mb"] = peakMemoryMb();
+    // The archive made again from the same rows: the backup's packing, timed alone.
     const ParishBackupContents contents = ParishBackupZip::read(*item.bytes);
-    c["open_archive_ms"] = double(t.nsecsElapsed()) / 1e6;
-    c["open_archive_peak_mb"] = peakMemoryMb();
-    // The archive made again from the same tables: the backup's stage on the interface thread.
     resetPeakMemory();
     t.restart();
-    std::vector<std::pair<QString, QString>> csv;
-    for (const auto &table : contents.tables) csv.emplace_back(table.table, backupCsv(table.rows));
-    const QByteArray again = ParishBackupZip::encode({}, csv, contents.tables, contents.manifest);
+    std::vector<PackedBackupTable> packed;
+    for (const auto &table : contents.tables) {
+      BackupTablePacker packer(table.table);
+      for (const auto &row : table.rows) packer.add(row);
+      packed.push_back(packer.finish());
+    }
+    const QByteArray again = ParishBackupZip::encode({}, std::move(packed), contents.manifest);
     c["pack_ms"] = double(t.nsecsElapsed()) / 1e6;
     c["pack_peak_mb"] = peakMemoryMb();
     c["read_tables_ms"] = std::max(0.0, c["create_ms"] - c["pack_ms"]);
@@ -187,7 +201,7 @@ void BM_BackupAndRestore100000Rows(benchmark::State &state) {
     c["restore_upsert_ms"] = double(t.nsecsElapsed()) / 1e6;
     c["restore_upsert_peak_mb"] = peakMemoryMb();
     c["restore_upsert_ui_busy_ms"] = busy;
-    c["upsert_write_ms"] = std::max(0.0, c["restore_upsert_ms"] - c["open_archive_ms"]);
+    c["upsert_write_ms"] = std::max(0.0, c["restore_upsert_ms"] - c["open_archive_ms"] - c["decode_rows_ms"]);
     resetPeakMemory();
     t.restart();
     bench::runMadeOnLoop(
@@ -199,7 +213,8 @@ void BM_BackupAndRestore100000Rows(benchmark::State &state) {
     c["restore_replace_peak_mb"] = peakMemoryMb();
     c["restore_replace_ui_busy_ms"] = busy;
     // The replace makes a safety backup first, as long as a backup.
-    c["replace_write_ms"] = std::max(0.0, c["restore_replace_ms"] - c["create_ms"] - c["open_archive_ms"]);
+    c["replace_write_ms"] =
+        std::max(0.0, c["restore_replace_ms"] - c["create_ms"] - c["open_archive_ms"] - c["decode_rows_ms"]);
 
     // Baseline: the database file copied by SQLite and zipped by the tool, then unzipped and restored.
     QTemporaryDir out;

@@ -173,6 +173,24 @@ TEST(ParishBackupArchive, ReaderRefusesWhatIsNoBackupAndPassesOverTheRest) {
   }
 }
 
+TEST(ParishBackupArchive, ReadsCharactersThatCrossTheReadersSlices) {
+  // The check of a data file's UTF-8 goes a megabyte at a time: two-, three-
+  // and four-byte characters, shifted by the key's length, fall across the cuts.
+  for (const std::string ch : {"ż", "€", "𝄞"}) {
+    std::string text;
+    while (text.size() < (1u << 20) + 16) text += ch;
+    for (int shift = 0; shift < 4; ++shift) {
+      Json row = Json::object();
+      row["id"] = std::string(std::size_t(shift), 'x');
+      row["notes"] = text;
+      const auto read = ParishBackupZip::read(ParishBackupZip::encode({}, {}, {{"baptisms", {row}}}, manifestOf("p")));
+      ASSERT_EQ(read.tables.size(), 1u);
+      ASSERT_EQ(read.tables[0].rows.size(), 1u);
+      EXPECT_EQ(read.tables[0].rows[0]["notes"], text) << ch << " " << shift;
+    }
+  }
+}
+
 TEST(ParishBackupArchive, CapsTheSizeOfWhatItInflates) {
   // Sixteen megabytes of zeros deflate to a few kilobytes.
   std::vector<BackupTableRows> tables{{"baptisms", {}}};

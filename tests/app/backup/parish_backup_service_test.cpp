@@ -37,6 +37,10 @@ QStringList dumpAll(const RealDatabase &real, bool withSyncMarks) {
   return out;
 }
 
+QStringList schemaOf(const RealDatabase &real) {
+  return real.column("SELECT type || ' ' || name || ' ' || ifnull(sql, '') FROM sqlite_master ORDER BY name");
+}
+
 class ParishBackupServiceTest : public ::testing::Test {
  protected:
   RealDatabase real;
@@ -66,6 +70,7 @@ class ParishBackupServiceTest : public ::testing::Test {
 
 TEST_F(ParishBackupServiceTest, EveryTableTripsThroughBothModes) {
   seedEveryTable(real, "a");
+  const QStringList schema = schemaOf(real);
   for (const auto *info : data::local::AppDatabase::schemas())
     ASSERT_EQ(real.count(info->sqlName()), isParishTable(info->sqlName()) ? 1 : 2) << info->sqlName().toStdString();
   const QStringList before = dumpAll(real, false);
@@ -112,6 +117,8 @@ TEST_F(ParishBackupServiceTest, EveryTableTripsThroughBothModes) {
     if (m.key != "sync_outbox") {
       EXPECT_EQ(m.count, isParishTable(m.key) ? 1 : 4) << m.key.toStdString();
     }
+  // The indexes the restores add for their foreign-key lookups are gone again.
+  EXPECT_EQ(schemaOf(real), schema);
   // This run's list holds the backup and the safety copy, newest first.
   const auto listed = await(service->listBackups());
   ASSERT_EQ(listed.size(), 2u);
@@ -210,6 +217,7 @@ TEST_F(ParishBackupServiceTest, ABrokenReferenceRollsEverythingBack) {
   }
   await(real.db->customStatement("UPDATE baptisms SET notes = 'after'"));
   const QStringList before = dumpAll(real, true);
+  const QStringList schema = schemaOf(real);
   const QByteArray broken = ParishBackupZip::encode({}, {}, contents.tables, contents.manifest);
   for (auto mode : {ParishBackupRestoreMode::upsert, ParishBackupRestoreMode::replaceAll}) {
     const QString failure = restore(broken, mode);
@@ -217,10 +225,21 @@ TEST_F(ParishBackupServiceTest, ABrokenReferenceRollsEverythingBack) {
         << failure.toStdString();
     EXPECT_EQ(dumpAll(real, true), before);
   }
+  EXPECT_EQ(schemaOf(real), schema);
+  // A row may refer to one later in its own table: the check waits for the commit.
   for (auto &t : contents.tables)
-    if (t.table == "family_members") t.rows[0]["family_id"] = "families-a-0";
-  EXPECT_EQ(restore(ParishBackupZip::encode({}, {}, contents.tables, contents.manifest), ParishBackupRestoreMode::upsert),
-            "no failure");
+    if (t.table == "family_members") {
+      t.rows[0]["family_id"] = "families-a-0";
+      t.rows[0]["father_member_id"] = "family_members-a-1";
+    }
+  const QByteArray forward = ParishBackupZip::encode({}, {}, contents.tables, contents.manifest);
+  for (auto mode : {ParishBackupRestoreMode::replaceAll, ParishBackupRestoreMode::upsert}) {
+    EXPECT_EQ(restore(forward, mode), "no failure");
+    EXPECT_EQ(real.column("SELECT father_member_id FROM family_members WHERE id = 'family_members-a-0'"),
+              QStringList{"family_members-a-1"});
+    EXPECT_EQ(real.column("PRAGMA foreign_key_check"), QStringList{});
+  }
+  EXPECT_EQ(schemaOf(real), schema);
 }
 
 TEST_F(ParishBackupServiceTest, ImagesReferencesComeFromTheManifestAndCreateAndRestoreDoNotOverlap) {

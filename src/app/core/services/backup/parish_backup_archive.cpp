@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTimeZone>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <zip.h>
@@ -125,10 +126,24 @@ QByteArray readEntry(zip_t *archive, const EntryInfo &entry) {
   return out;
 }
 
-Json parseUtf8Json(const QByteArray &bytes, const QString &name) {
+// Checked in slices cut before a sequence's first byte: a table's whole file
+// is never held a second time as text.
+void checkUtf8(const QByteArray &bytes, const QString &name) {
+  constexpr qsizetype kSlice = 1 << 20;
   QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QString text = decoder(bytes);
+  for (qsizetype at = 0; at < bytes.size() && !decoder.hasError();) {
+    qsizetype end = std::min(bytes.size(), at + kSlice);
+    // At most three continuation bytes go back; a longer run is an error anyway.
+    for (int back = 0; end < bytes.size() && back < 3 && (uchar(bytes[end]) & 0xC0) == 0x80; ++back) --end;
+    const QString slice = decoder(QByteArrayView(bytes).sliced(at, end - at));
+    Q_UNUSED(slice);
+    at = end;
+  }
   if (decoder.hasError()) throw FormatException(name + QStringLiteral(": nieprawidłowe kodowanie UTF-8"));
+}
+
+Json parseUtf8Json(const QByteArray &bytes, const QString &name) {
+  checkUtf8(bytes, name);
   try {
     return json::parse(bytes);
   } catch (const std::exception &e) {
@@ -252,45 +267,172 @@ std::optional<QDateTime> parseCreatedAt(const QString &fileName) {
 
 }  // namespace ParishBackupPath
 
-QString backupCsvEscape(const Json &value) {
-  if (value.is_null()) return {};
-  QString text = value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString::fromStdString(value.dump());
-  if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('"'))) {
-    text.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    text = QLatin1Char('"') + text + QLatin1Char('"');
+namespace {
+
+void appendCsvCell(std::string &out, const Json &value) {
+  if (value.is_null()) return;
+  const std::string text = value.is_string() ? value.get_ref<const std::string &>() : value.dump();
+  if (text.find_first_of(",\n\"") == std::string::npos) {
+    out += text;
+    return;
   }
-  return text;
+  out += '"';
+  for (char ch : text) {
+    if (ch == '"') out += '"';
+    out += ch;
+  }
+  out += '"';
+}
+
+}  // namespace
+
+QString backupCsvEscape(const Json &value) {
+  std::string out;
+  appendCsvCell(out, value);
+  return QString::fromStdString(out);
+}
+
+BackupTablePacker::BackupTablePacker(QString table) : table_(std::move(table)) { json_ = "["; }
+
+void BackupTablePacker::add(const Json &row) {
+  checkWritable(row);
+  if (count_ > 0) json_ += ',';
+  json_ += row.dump(-1, ' ', false, Json::error_handler_t::replace);
+  ++count_;
+  // A sheet holds objects only: anything else leaves its line empty.
+  if (!row.is_object()) {
+    csv_ += '\n';
+    return;
+  }
+  if (!headed_) {
+    headed_ = true;
+    for (auto it = row.begin(); it != row.end(); ++it) header_.push_back(it.key());
+    for (std::size_t i = 0; i < header_.size(); ++i) {
+      if (i) csv_ += ',';
+      csv_ += header_[i];
+    }
+    csv_ += '\n';
+  }
+  // Rows of one table share their columns and order: read side by side, a
+  // key out of place is looked up.
+  auto it = row.begin();
+  for (std::size_t i = 0; i < header_.size(); ++i) {
+    if (i) csv_ += ',';
+    if (it != row.end() && it.key() == header_[i]) {
+      appendCsvCell(csv_, it.value());
+      ++it;
+    } else if (const auto found = row.find(header_[i]); found != row.end()) {
+      appendCsvCell(csv_, found.value());
+    }
+  }
+  csv_ += '\n';
+}
+
+PackedBackupTable BackupTablePacker::finish() {
+  json_ += ']';
+  PackedBackupTable out{table_, count_, QByteArray(json_.data(), qsizetype(json_.size())),
+                        QByteArray(csv_.data(), qsizetype(csv_.size()))};
+  json_ = {};
+  csv_ = {};
+  return out;
 }
 
 QString backupCsv(const std::vector<Json> &rows) {
-  if (rows.empty()) return {};
-  QStringList header;
-  for (auto it = rows.front().begin(); it != rows.front().end(); ++it) header << QString::fromStdString(it.key());
-  QString out = header.join(QLatin1Char(',')) + QLatin1Char('\n');
-  for (const auto &row : rows) {
-    QStringList cells;
-    for (const auto &column : header) {
-      const std::string key = column.toStdString();
-      cells << (row.contains(key) ? backupCsvEscape(row[key]) : QString());
+  BackupTablePacker packer({});
+  for (const auto &row : rows) packer.add(row);
+  return QString::fromUtf8(packer.finish().csv);
+}
+
+struct ParishBackupReader::State {
+  // The source reads these bytes in place: they outlive it and the archive.
+  QByteArray bytes;
+  std::unique_ptr<zip_source_t, ZipSourceFreer> source;
+  ZipHandle archive;
+  ParishBackupManifest manifest;
+  std::vector<std::pair<QString, EntryInfo>> data;
+  std::vector<std::pair<QString, QByteArray>> images;
+};
+
+ParishBackupReader::ParishBackupReader(QByteArray zipBytes) : d_(std::make_unique<State>()) {
+  d_->bytes = std::move(zipBytes);
+  d_->archive = openForReading(d_->bytes, d_->source);
+  const auto entries = listEntries(d_->archive.get());
+  const EntryInfo *manifestEntry = nullptr;
+  for (const auto &e : entries)
+    if (e.name == QLatin1String("manifest.json")) manifestEntry = &e;
+  if (!manifestEntry) throw AppError(QStringLiteral("Brak manifest.json w kopii zapasowej"));
+  d_->manifest = ParishBackupManifest::fromJson(
+      parseUtf8Json(readEntry(d_->archive.get(), *manifestEntry), QStringLiteral("manifest.json")));
+  const QStringList &known = parishBackupTables();
+  for (const auto &e : entries) {
+    if (e.name.endsWith(QLatin1Char('/'))) continue;
+    if (e.name.startsWith(QLatin1String("data/")) && e.name.endsWith(QLatin1String(".json"))) {
+      const QString table = e.name.mid(5, e.name.size() - 10);
+      if (known.contains(table)) d_->data.emplace_back(table, e);
+    } else if (e.name.startsWith(QLatin1String("assets/logo/")) ||
+               e.name.startsWith(QLatin1String("assets/signature/"))) {
+      d_->images.emplace_back(e.name.mid(7), readEntry(d_->archive.get(), e));
     }
-    out += cells.join(QLatin1Char(',')) + QLatin1Char('\n');
   }
+}
+
+ParishBackupReader::~ParishBackupReader() = default;
+
+const ParishBackupManifest &ParishBackupReader::manifest() const { return d_->manifest; }
+
+std::vector<std::pair<QString, QByteArray>> ParishBackupReader::takeImages() { return std::move(d_->images); }
+
+QStringList ParishBackupReader::tables() const {
+  QStringList out;
+  for (const auto &[table, entry] : d_->data)
+    if (!out.contains(table)) out << table;
   return out;
+}
+
+void ParishBackupReader::forEachRow(const QString &table, const std::function<void(Json &row)> &onRow) const {
+  using Event = Json::parse_event_t;
+  for (const auto &[name, entry] : d_->data) {
+    if (name != table) continue;
+    const QByteArray bytes = readEntry(d_->archive.get(), entry);
+    checkUtf8(bytes, entry.name);
+    bool inArray = false;
+    // Each row is handed over as soon as it is complete and then dropped
+    // from the parse, so the file's rows never stand in memory together.
+    auto filter = [&](int depth, Event event, Json &parsed) {
+      if (depth == 0) {
+        if (event == Event::array_start) inArray = true;
+        else if (event != Event::array_end)
+          throw FormatException(entry.name + QStringLiteral(": oczekiwano tablicy wierszy"));
+        return true;
+      }
+      if (depth != 1 || !inArray) return true;
+      if (event == Event::object_end) {
+        onRow(parsed);
+        return false;
+      }
+      if (event == Event::value || event == Event::array_start)
+        throw FormatException(entry.name + QStringLiteral(": wiersz musi być obiektem"));
+      return true;
+    };
+    try {
+      const Json rest = Json::parse(bytes.constBegin(), bytes.constEnd(), filter);
+      Q_UNUSED(rest);
+    } catch (const Json::exception &e) {
+      throw FormatException(entry.name + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+    }
+  }
 }
 
 namespace ParishBackupZip {
 
 QByteArray encodeRows(const std::vector<Json> &rows) {
-  QByteArray out = "[";
-  bool first = true;
-  for (const auto &row : rows) {
-    checkWritable(row);
-    if (!first) out += ',';
-    first = false;
-    out += json::dumpUtf8(row);
-  }
-  out += ']';
-  return out;
+  BackupTablePacker packer({});
+  for (const auto &row : rows) packer.add(row);
+  return packer.finish().json;
+}
+
+namespace {
+QByteArray zipEntries(const std::vector<std::pair<QString, QByteArray>> &entries);
 }
 
 QByteArray encode(const std::vector<std::pair<QString, QByteArray>> &images,
@@ -302,7 +444,22 @@ QByteArray encode(const std::vector<std::pair<QString, QByteArray>> &images,
   for (const auto &t : tables) entries.emplace_back(QStringLiteral("data/") + t.table + QStringLiteral(".json"), encodeRows(t.rows));
   for (const auto &[table, text] : csvFiles) entries.emplace_back(QStringLiteral("csv/") + table + QStringLiteral(".csv"), text.toUtf8());
   for (const auto &[name, bytes] : images) entries.emplace_back(QStringLiteral("assets/") + name, bytes);
+  return zipEntries(entries);
+}
 
+QByteArray encode(const std::vector<std::pair<QString, QByteArray>> &images, std::vector<PackedBackupTable> tables,
+                  const ParishBackupManifest &manifest) {
+  std::vector<std::pair<QString, QByteArray>> entries;
+  entries.emplace_back(QStringLiteral("manifest.json"), json::dumpUtf8(manifest.toJson()));
+  for (auto &t : tables) entries.emplace_back(QStringLiteral("data/") + t.table + QStringLiteral(".json"), std::move(t.json));
+  for (auto &t : tables) entries.emplace_back(QStringLiteral("csv/") + t.table + QStringLiteral(".csv"), std::move(t.csv));
+  for (const auto &[name, bytes] : images) entries.emplace_back(QStringLiteral("assets/") + name, bytes);
+  tables.clear();
+  return zipEntries(entries);
+}
+
+namespace {
+QByteArray zipEntries(const std::vector<std::pair<QString, QByteArray>> &entries) {
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t *target = zip_source_buffer_create(nullptr, 0, 0, &error);
@@ -358,6 +515,7 @@ QByteArray encode(const std::vector<std::pair<QString, QByteArray>> &images,
   if (out.isEmpty()) throw AppError(QStringLiteral("Nie można odczytać zapisanego archiwum"));
   return out;
 }
+}  // namespace
 
 QStringList entryNames(const QByteArray &zipBytes) {
   std::unique_ptr<zip_source_t, ZipSourceFreer> source;
@@ -376,35 +534,15 @@ QByteArray entry(const QByteArray &zipBytes, const QString &name) {
 }
 
 ParishBackupContents read(const QByteArray &zipBytes) {
-  std::unique_ptr<zip_source_t, ZipSourceFreer> source;
-  auto archive = openForReading(zipBytes, source);
-  const auto entries = listEntries(archive.get());
-  const EntryInfo *manifestEntry = nullptr;
-  for (const auto &e : entries)
-    if (e.name == QLatin1String("manifest.json")) manifestEntry = &e;
-  if (!manifestEntry) throw AppError(QStringLiteral("Brak manifest.json w kopii zapasowej"));
+  ParishBackupReader reader(zipBytes);
   ParishBackupContents out;
-  out.manifest = ParishBackupManifest::fromJson(parseUtf8Json(readEntry(archive.get(), *manifestEntry), QStringLiteral("manifest.json")));
-  const QStringList &known = parishBackupTables();
-  for (const auto &e : entries) {
-    if (e.name.endsWith(QLatin1Char('/'))) continue;
-    if (e.name.startsWith(QLatin1String("data/")) && e.name.endsWith(QLatin1String(".json"))) {
-      const QString table = e.name.mid(5, e.name.size() - 10);
-      if (!known.contains(table)) continue;
-      const Json rows = parseUtf8Json(readEntry(archive.get(), e), e.name);
-      if (!rows.is_array()) throw FormatException(e.name + QStringLiteral(": oczekiwano tablicy wierszy"));
-      BackupTableRows t{table, {}};
-      t.rows.reserve(rows.size());
-      for (const auto &row : rows) {
-        if (!row.is_object()) throw FormatException(e.name + QStringLiteral(": wiersz musi być obiektem"));
-        t.rows.push_back(row);
-      }
-      out.tables.push_back(std::move(t));
-    } else if (e.name.startsWith(QLatin1String("assets/logo/")) ||
-               e.name.startsWith(QLatin1String("assets/signature/"))) {
-      out.images.emplace_back(e.name.mid(7), readEntry(archive.get(), e));
-    }
+  out.manifest = reader.manifest();
+  for (const QString &table : reader.tables()) {
+    BackupTableRows t{table, {}};
+    reader.forEachRow(table, [&t](Json &row) { t.rows.push_back(std::move(row)); });
+    out.tables.push_back(std::move(t));
   }
+  out.images = reader.takeImages();
   return out;
 }
 

@@ -7,7 +7,10 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -75,6 +78,57 @@ struct ParishBackupContents {
   std::vector<std::pair<QString, QByteArray>> images;
 };
 
+// One table as the archive holds it: its data file ("[...]") and its sheet
+// (empty without rows).
+struct PackedBackupTable {
+  QString table;
+  qint64 count = 0;
+  QByteArray json;
+  QByteArray csv;
+};
+
+// Packs a table one row at a time, so that its rows need not be kept; the
+// sheet's header comes from the first row. add() throws AppError for a
+// non-finite real.
+class BackupTablePacker {
+ public:
+  explicit BackupTablePacker(QString table);
+  void add(const Json &row);
+  PackedBackupTable finish();
+
+ private:
+  // Grown in std::string, whose appends double the room.
+  QString table_;
+  qint64 count_ = 0;
+  std::string json_;
+  std::string csv_;
+  std::vector<std::string> header_;
+  bool headed_ = false;
+};
+
+// An archive opened entry by entry: the manifest and the images at once, a
+// table's rows only while they are handed over, one row at a time, so a
+// large parish is never held whole in memory. Throws as ParishBackupZip::read.
+class ParishBackupReader {
+ public:
+  explicit ParishBackupReader(QByteArray zipBytes);
+  ~ParishBackupReader();
+  ParishBackupReader(const ParishBackupReader &) = delete;
+  ParishBackupReader &operator=(const ParishBackupReader &) = delete;
+
+  const ParishBackupManifest &manifest() const;
+  std::vector<std::pair<QString, QByteArray>> takeImages();
+  // The known tables that have a data file, in archive order.
+  QStringList tables() const;
+  // Each row object of the table's data file in order; FormatException for a
+  // file of the wrong shape (after the rows before the fault were handed over).
+  void forEachRow(const QString &table, const std::function<void(Json &row)> &onRow) const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> d_;
+};
+
 namespace ParishBackupZip {
 // Caps on what a reader inflates: no entry over kMaxEntryBytes, no archive
 // whose entries add up to more than kMaxTotalBytes, at most kMaxEntries.
@@ -84,6 +138,9 @@ constexpr qint64 kMaxEntries = 10000;
 
 QByteArray encode(const std::vector<std::pair<QString, QByteArray>> &images,
                   const std::vector<std::pair<QString, QString>> &csvFiles, const std::vector<BackupTableRows> &tables,
+                  const ParishBackupManifest &manifest);
+// The same from packed tables, whose bytes the archive takes over without a copy.
+QByteArray encode(const std::vector<std::pair<QString, QByteArray>> &images, std::vector<PackedBackupTable> tables,
                   const ParishBackupManifest &manifest);
 // The whole JSON file of a table's rows; throws AppError on a non-finite real.
 QByteArray encodeRows(const std::vector<Json> &rows);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -80,30 +81,39 @@ QString cellText(const sql::SqlValue &v) {
   return {};
 }
 
-// Every table in one read transaction, each row as the database stores it.
-// Columns that are never taken from outside data (payment secrets) stay out
-// of an archive that may travel unencrypted.
-std::vector<BackupTableRows> readAllTables(sql::Connection &c) {
-  std::vector<BackupTableRows> out;
+// Every table packed as the database stores it, one table and one row at a
+// time inside the caller's read transaction. Columns that are never taken
+// from outside data (payment secrets) stay out of an archive that may travel
+// unencrypted. The configurations are kept as rows for the manifest.
+struct PackedParish {
+  std::vector<PackedBackupTable> tables;
+  std::vector<Json> configurations;
+};
+
+PackedParish packAllTables(sql::Connection &c) {
+  PackedParish out;
   for (const QString &table : parishBackupTables()) {
     const sql::TableInfo *info = backupTableInfo(table);
     const auto result = c.select(QStringLiteral("SELECT * FROM ") + sql::quoteIdentifier(table));
     const QStringList &names = result.columns().names();
+    std::vector<std::string> keys;
     std::vector<bool> kept;
     for (const auto &n : names) {
       const auto *column = info ? info->column(n) : nullptr;
       kept.push_back(!(column && column->neverImported));
+      keys.push_back(n.toStdString());
     }
-    BackupTableRows rows{table, {}};
-    rows.rows.reserve(std::size_t(result.rowCount()));
+    const bool configurations = table == QLatin1String("parish_configurations");
+    BackupTablePacker packer(table);
     for (int i = 0; i < result.rowCount(); ++i) {
       const auto row = result.row(i);
       Json object = Json::object();
       for (int col = 0; col < names.size(); ++col)
-        if (kept[std::size_t(col)]) object[names[col].toStdString()] = cellJson(row.at(col));
-      rows.rows.push_back(std::move(object));
+        if (kept[std::size_t(col)]) object[keys[std::size_t(col)]] = cellJson(row.at(col));
+      packer.add(object);
+      if (configurations) out.configurations.push_back(std::move(object));
     }
-    out.push_back(std::move(rows));
+    out.tables.push_back(packer.finish());
   }
   return out;
 }
@@ -212,34 +222,128 @@ bool placeholderParish(const QString &parish) {
 }
 
 struct RestoreJob {
-  std::vector<BackupTableRows> tables;
+  std::unique_ptr<ParishBackupReader> archive;
   ParishBackupRestoreMode mode;
   bool replaceClashing;
   QString parishId;
 };
 
-// The whole restore on the worker, inside the caller's transaction.
-void runRestore(sql::Connection &c, const RestoreJob &job) {
+// SQLite looks a parent's children up on every deletion and, while a deferred
+// violation is open, on every insertion too; without an index on the child's
+// columns each lookup reads the whole child table. Every foreign key that no
+// full index leads gets one for the length of the restore; their names come back.
+QStringList addForeignKeyIndexes(sql::Connection &c) {
+  QStringList made;
+  for (const QString &table : parishBackupTables()) {
+    const QString quoted = sql::quoteIdentifier(table);
+    std::vector<QStringList> leads;
+    if (const auto *info = backupTableInfo(table)) leads.push_back(info->primaryKey());
+    const auto list = c.select(QStringLiteral("PRAGMA index_list(") + quoted + QLatin1Char(')'));
+    const int nameAt = list.columns().indexOf(QStringLiteral("name"));
+    const int partialAt = list.columns().indexOf(QStringLiteral("partial"));
+    for (int i = 0; i < list.rowCount(); ++i) {
+      const auto row = list.row(i);
+      if (partialAt >= 0 && row.at(partialAt).isInteger() && row.at(partialAt).integer() != 0) continue;
+      const auto info = c.select(QStringLiteral("PRAGMA index_info(") + sql::quoteIdentifier(cellText(row.at(nameAt))) +
+                                 QLatin1Char(')'));
+      const int colAt = info.columns().indexOf(QStringLiteral("name"));
+      QStringList columns;
+      for (int j = 0; j < info.rowCount(); ++j) columns << cellText(info.row(j).at(colAt));
+      leads.push_back(columns);
+    }
+    const auto keys = c.select(QStringLiteral("PRAGMA foreign_key_list(") + quoted + QLatin1Char(')'));
+    const int idAt = keys.columns().indexOf(QStringLiteral("id"));
+    const int fromAt = keys.columns().indexOf(QStringLiteral("from"));
+    std::map<qint64, QStringList> children;
+    for (int i = 0; i < keys.rowCount(); ++i)
+      children[keys.row(i).at(idAt).integer()] << cellText(keys.row(i).at(fromAt));
+    for (const auto &[id, columns] : children) {
+      bool covered = false;
+      for (const auto &lead : leads) {
+        if (lead.size() < columns.size()) continue;
+        bool all = true;
+        for (const auto &col : columns) all = all && lead.mid(0, columns.size()).contains(col);
+        covered = covered || all;
+      }
+      if (covered) continue;
+      QStringList quotedColumns;
+      for (const auto &col : columns) quotedColumns << sql::quoteIdentifier(col);
+      const QString name = QStringLiteral("restore_fk_") + table + QLatin1Char('_') + columns.join(QLatin1Char('_'));
+      c.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + sql::quoteIdentifier(name) + QStringLiteral(" ON ") +
+                quoted + QStringLiteral(" (") + quotedColumns.join(QLatin1Char(',')) + QLatin1Char(')'));
+      made << name;
+      leads.push_back(columns);
+    }
+  }
+  return made;
+}
+
+// How one table's rows are written: the archive's keys of the last row seen,
+// the schema column each stands for, and the statement made for them. Rows of
+// one file share their keys, so the statement is made once per table.
+struct RowPlan {
+  const RestoreTable *table = nullptr;
+  std::vector<std::string> keys;
+  std::vector<bool> kept;  // the key names a column that is taken from outside
+  QStringList columns;     // the written columns, with an added revision last
+  int pkAt = -1, revAt = -1, syncedAt = -1;
+  bool addedRevision = false;
+  QString statement;
+
+  bool fits(const Json &row) const {
+    if (row.size() != keys.size()) return false;
+    std::size_t i = 0;
+    for (auto it = row.begin(); it != row.end(); ++it, ++i)
+      if (it.key() != keys[i]) return false;
+    return true;
+  }
+
+  void planFor(const Json &row) {
+    const RestoreTable &rt = *table;
+    keys.clear();
+    kept.clear();
+    columns.clear();
+    for (auto it = row.begin(); it != row.end(); ++it) {
+      keys.push_back(it.key());
+      const QString name = QString::fromStdString(it.key());
+      const auto *column = rt.info->column(name);
+      kept.push_back(column && !column->neverImported);
+      if (kept.back()) columns << name;
+    }
+    pkAt = int(columns.indexOf(rt.pk));
+    revAt = int(columns.indexOf(QStringLiteral("revision")));
+    syncedAt = int(columns.indexOf(QStringLiteral("is_synced")));
+    addedRevision = rt.info->column(QStringLiteral("revision")) && pkAt >= 0 && revAt < 0;
+    if (addedRevision) {
+      revAt = int(columns.size());
+      columns << QStringLiteral("revision");
+    }
+    QStringList names, marks, updates;
+    for (const auto &col : columns) {
+      names << sql::quoteIdentifier(col);
+      marks << QStringLiteral("?");
+      if (col != rt.pk) updates << sql::quoteIdentifier(col) + QStringLiteral(" = excluded.") + sql::quoteIdentifier(col);
+    }
+    // A row met through its own key is updated in place, never deleted and
+    // inserted again: a deletion would take the rows that refer to it along.
+    statement = QStringLiteral("INSERT INTO ") + sql::quoteIdentifier(rt.info->sqlName()) + QStringLiteral(" (") +
+                names.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") + marks.join(QLatin1Char(',')) +
+                QStringLiteral(") ON CONFLICT (") + sql::quoteIdentifier(rt.pk) + QStringLiteral(") DO ") +
+                (updates.isEmpty() ? QStringLiteral("NOTHING") : QStringLiteral("UPDATE SET ") + updates.join(QLatin1Char(',')));
+  }
+};
+
+// The whole restore on the worker, inside the caller's transaction: the
+// archive's tables are read one at a time and each row written as it is read.
+void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupReader &archive) {
   // Checked at commit: a table's rows may refer to rows later in the archive.
   c.execute(QStringLiteral("PRAGMA defer_foreign_keys = ON"));
+  const QStringList archived = archive.tables();
   std::map<QString, RestoreTable> tables;
-  for (const auto &t : job.tables) {
-    if (tables.count(t.table)) continue;
-    const auto *info = backupTableInfo(t.table);
-    if (!info || info->primaryKey().size() != 1) throw AppError(QStringLiteral("Nieznana tabela w kopii: ") + t.table);
-    tables.emplace(t.table, RestoreTable{info, info->primaryKey().front(), uniqueIndexes(c, t.table)});
-  }
-  // Rows of another parish never enter this database.
-  const bool guarded = job.parishId != kDefaultParish;
-  for (const auto &t : job.tables) {
-    for (const auto &row : t.rows) {
-      const char *key = t.table == QLatin1String("parishes") ? "id" : "parish_id";
-      const auto parish = nonEmptyText(row, key);
-      if (guarded && parish && !placeholderParish(*parish) && *parish != job.parishId)
-        throw AppError(QStringLiteral("Kopia zapasowa zawiera dane innej parafii (tabela %1, ID parafii: %2). Operacja "
-                                      "przerwana, nic nie zmieniono.")
-                           .arg(t.table, *parish));
-    }
+  for (const auto &table : archived) {
+    const auto *info = backupTableInfo(table);
+    if (!info || info->primaryKey().size() != 1) throw AppError(QStringLiteral("Nieznana tabela w kopii: ") + table);
+    tables.emplace(table, RestoreTable{info, info->primaryKey().front(), uniqueIndexes(c, table)});
   }
 
   // Revisions and never-imported values of the rows as they are now.
@@ -251,6 +355,7 @@ void runRestore(sql::Connection &c, const RestoreJob &job) {
     if (t.info->column(QStringLiteral("revision"))) {
       const auto r = c.select(QStringLiteral("SELECT ") + pk + QStringLiteral(", revision FROM ") + quoted);
       auto &map = revisions[name];
+      map.reserve(r.rowCount());
       for (int i = 0; i < r.rowCount(); ++i)
         map.insert(cellText(r.row(i).at(0)), r.row(i).at(1).isInteger() ? r.row(i).at(1).integer() : 0);
     }
@@ -269,103 +374,73 @@ void runRestore(sql::Connection &c, const RestoreJob &job) {
     }
   }
 
-  // The rows as they will be written: schema columns only, not synchronised,
-  // a revision above both the backup's and the local one.
-  struct Prepared {
-    const RestoreTable *table;
-    QStringList columns;
-    std::vector<std::vector<sql::SqlValue>> rows;
-  };
-  std::vector<Prepared> prepared;
-  for (const auto &t : job.tables) {
-    const RestoreTable &rt = tables.at(t.table);
-    const auto &localRevisions = revisions[t.table];
-    Prepared p{&rt, {}, {}};
-    for (const auto &row : t.rows) {
-      QStringList columns;
-      std::vector<sql::SqlValue> values;
-      for (auto it = row.begin(); it != row.end(); ++it) {
-        const QString name = QString::fromStdString(it.key());
-        const auto *column = rt.info->column(name);
-        if (!column || column->neverImported) continue;
-        columns << name;
-        sql::SqlValue v = cellValue(it.value());
-        if (name == QLatin1String("is_synced")) v = sql::SqlValue(qint64(0));
-        values.push_back(std::move(v));
-      }
-      const int revAt = int(columns.indexOf(QStringLiteral("revision")));
-      const int pkAt = int(columns.indexOf(rt.pk));
-      if (rt.info->column(QStringLiteral("revision")) && pkAt >= 0) {
-        const qint64 backupRev = revAt >= 0 && values[std::size_t(revAt)].isInteger() ? values[std::size_t(revAt)].integer() : 0;
-        const qint64 raised = std::max(backupRev, localRevisions.value(cellText(values[std::size_t(pkAt)]), 0)) + 1;
-        if (revAt >= 0) values[std::size_t(revAt)] = sql::SqlValue(raised);
-        else {
-          columns << QStringLiteral("revision");
-          values.push_back(sql::SqlValue(raised));
-        }
-      }
-      if (!p.rows.empty() && columns != p.columns) {
-        prepared.push_back(std::move(p));
-        p = Prepared{&rt, {}, {}};
-      }
-      p.columns = columns;
-      p.rows.push_back(std::move(values));
-    }
-    if (!p.rows.empty()) prepared.push_back(std::move(p));
+  const QStringList madeIndexes = addForeignKeyIndexes(c);
+  if (job.mode == ParishBackupRestoreMode::replaceAll) {
+    // Children before their parents: no parent is deleted while rows still refer to it.
+    const QStringList &all = parishBackupTables();
+    for (auto it = all.crbegin(); it != all.crend(); ++it)
+      c.execute(QStringLiteral("DELETE FROM ") + sql::quoteIdentifier(*it) + QLatin1Char(';'));
   }
 
-  if (job.mode == ParishBackupRestoreMode::upsert && !job.replaceClashing) {
-    std::vector<ParishBackupClash> clashes;
-    for (const auto &p : prepared) {
-      if (p.table->uniques.empty()) continue;
-      for (const auto &values : p.rows) {
-        auto found = clashesOf(c, *p.table, p.columns, values);
-        clashes.insert(clashes.end(), found.begin(), found.end());
+  // Rows of another parish never enter this database; a merge that would
+  // replace rows through their unique keys collects them all and writes nothing.
+  const bool guarded = job.parishId != kDefaultParish;
+  const bool askFirst = job.mode == ParishBackupRestoreMode::upsert && !job.replaceClashing;
+  std::vector<ParishBackupClash> clashes;
+  std::vector<sql::SqlValue> values;
+  for (const auto &table : archived) {
+    const RestoreTable &rt = tables.at(table);
+    const auto &localRevisions = revisions[table];
+    const char *parishKey = table == QLatin1String("parishes") ? "id" : "parish_id";
+    RowPlan plan;
+    plan.table = &rt;
+    const std::function<void(Json &)> write = [&](Json &row) {
+      const auto parish = nonEmptyText(row, parishKey);
+      if (guarded && parish && !placeholderParish(*parish) && *parish != job.parishId)
+        throw AppError(QStringLiteral("Kopia zapasowa zawiera dane innej parafii (tabela %1, ID parafii: %2). Operacja "
+                                      "przerwana, nic nie zmieniono.")
+                           .arg(table, *parish));
+      if (plan.statement.isEmpty() || !plan.fits(row)) plan.planFor(row);
+      // The values as they will be written: not synchronised, a revision
+      // above both the backup's and the local one.
+      values.clear();
+      std::size_t i = 0;
+      for (auto it = row.begin(); it != row.end(); ++it, ++i)
+        if (plan.kept[i]) values.push_back(cellValue(it.value()));
+      if (plan.syncedAt >= 0) values[std::size_t(plan.syncedAt)] = sql::SqlValue(qint64(0));
+      if (plan.addedRevision) values.emplace_back();
+      if (plan.revAt >= 0 && plan.pkAt >= 0 && rt.info->column(QStringLiteral("revision"))) {
+        auto &rev = values[std::size_t(plan.revAt)];
+        const qint64 backupRev = !plan.addedRevision && rev.isInteger() ? rev.integer() : 0;
+        rev = sql::SqlValue(std::max(backupRev, localRevisions.value(cellText(values[std::size_t(plan.pkAt)]), 0)) + 1);
       }
-    }
-    if (!clashes.empty()) throw ParishBackupClashException(std::move(clashes));
+      if (job.mode == ParishBackupRestoreMode::upsert && !rt.uniques.empty()) {
+        auto found = clashesOf(c, rt, plan.columns, values);
+        if (askFirst) clashes.insert(clashes.end(), found.begin(), found.end());
+        else
+          for (const auto &clash : found)
+            c.execute(QStringLiteral("DELETE FROM ") + sql::quoteIdentifier(table) + QStringLiteral(" WHERE ") +
+                          sql::quoteIdentifier(rt.pk) + QStringLiteral(" = ?"),
+                      {clash.localRowId});
+      }
+      if (clashes.empty()) c.execute(plan.statement, values);
+    };
+    archive.forEachRow(table, write);
   }
-
-  if (job.mode == ParishBackupRestoreMode::replaceAll)
-    for (const QString &table : parishBackupTables())
-      c.execute(QStringLiteral("DELETE FROM ") + sql::quoteIdentifier(table) + QLatin1Char(';'));
-
-  for (const auto &p : prepared) {
-    const RestoreTable &rt = *p.table;
-    const QString quoted = sql::quoteIdentifier(rt.info->sqlName());
-    QStringList names, marks, updates;
-    for (const auto &col : p.columns) {
-      names << sql::quoteIdentifier(col);
-      marks << QStringLiteral("?");
-      if (col != rt.pk) updates << sql::quoteIdentifier(col) + QStringLiteral(" = excluded.") + sql::quoteIdentifier(col);
-    }
-    // A row met through its own key is updated in place, never deleted and
-    // inserted again: a deletion would take the rows that refer to it along.
-    const QString statement = QStringLiteral("INSERT INTO ") + quoted + QStringLiteral(" (") + names.join(QLatin1Char(',')) +
-                              QStringLiteral(") VALUES (") + marks.join(QLatin1Char(',')) + QStringLiteral(") ON CONFLICT (") +
-                              sql::quoteIdentifier(rt.pk) + QStringLiteral(") DO ") +
-                              (updates.isEmpty() ? QStringLiteral("NOTHING") : QStringLiteral("UPDATE SET ") + updates.join(QLatin1Char(',')));
-    for (const auto &values : p.rows) {
-      if (job.mode == ParishBackupRestoreMode::upsert && !rt.uniques.empty())
-        for (const auto &clash : clashesOf(c, rt, p.columns, values))
-          c.execute(QStringLiteral("DELETE FROM ") + quoted + QStringLiteral(" WHERE ") + sql::quoteIdentifier(rt.pk) +
-                        QStringLiteral(" = ?"),
-                    {clash.localRowId});
-      c.execute(statement, values);
-    }
-  }
+  if (!clashes.empty()) throw ParishBackupClashException(std::move(clashes));
 
   for (const auto &[name, map] : keptSecrets) {
     const RestoreTable &rt = tables.at(name);
     QStringList sets;
     for (const auto &col : rt.info->columns())
       if (col.neverImported) sets << sql::quoteIdentifier(col.sqlName) + QStringLiteral(" = ?");
+    const QString statement = QStringLiteral("UPDATE ") + sql::quoteIdentifier(name) + QStringLiteral(" SET ") +
+                              sets.join(QLatin1Char(',')) + QStringLiteral(" WHERE ") + sql::quoteIdentifier(rt.pk) +
+                              QStringLiteral(" = ?");
     for (auto it = map.begin(); it != map.end(); ++it) {
       std::vector<sql::SqlValue> args = it.value();
       args.push_back(it.key());
-      c.execute(QStringLiteral("UPDATE ") + sql::quoteIdentifier(name) + QStringLiteral(" SET ") + sets.join(QLatin1Char(',')) +
-                    QStringLiteral(" WHERE ") + sql::quoteIdentifier(rt.pk) + QStringLiteral(" = ?"),
-                args);
+      c.execute(statement, args);
     }
   }
 
@@ -379,6 +454,7 @@ void runRestore(sql::Connection &c, const RestoreJob &job) {
   }
   // Queued for the back end, so the next pull does not undo the restore.
   runOutboxBackfill(c);
+  for (const auto &name : madeIndexes) c.execute(QStringLiteral("DROP INDEX IF EXISTS ") + sql::quoteIdentifier(name));
 }
 
 void logLine(const QString &line) { platform::system::printLine(line); }
@@ -494,23 +570,26 @@ QCoro::Task<ParishBackupListItem> ParishBackupServiceImpl::createBackupNow(std::
   const QString fileName = ParishBackupPath::buildFileName(createdAt, parishId);
   const QString storagePath = ParishBackupPath::buildStoragePath(fileName, parishId);
 
-  std::function<QCoro::Task<std::vector<BackupTableRows>>(sql::Transaction &)> body =
-      [](sql::Transaction &tx) -> QCoro::Task<std::vector<BackupTableRows>> {
-    auto reading = tx.run<std::vector<BackupTableRows>>(readAllTables);
-    co_return co_await reading;
+  // Packed on the database worker as it reads: the rows of a large parish are
+  // never held together, and the interface thread only sees the counts.
+  auto packedTables = std::make_shared<PackedParish>();
+  std::function<QCoro::Task<>(sql::Transaction &)> body = [packedTables](sql::Transaction &tx) -> QCoro::Task<> {
+    std::function<void(sql::Connection &)> work = [packedTables](sql::Connection &c) { *packedTables = packAllTables(c); };
+    auto reading = tx.runVoid(work);
+    co_await reading;
   };
-  auto reading = database->transaction<std::vector<BackupTableRows>>(body);
-  std::vector<BackupTableRows> tables = co_await reading;
+  auto reading = database->transaction(body);
+  co_await reading;
 
   ParishBackupManifest manifest;
   manifest.createdAt = createdAt;
   manifest.parishId = parishId;
-  for (const auto &t : tables) manifest.modules.push_back({t.table, qint64(t.rows.size())});
-  for (const auto &t : tables) {
-    if (t.table != QLatin1String("parish_configurations") || t.rows.empty()) continue;
+  for (const auto &t : packedTables->tables) manifest.modules.push_back({t.table, t.count});
+  if (!packedTables->configurations.empty()) {
     // The configuration of this parish; a database of several keeps them all.
-    const Json *config = &t.rows.front();
-    for (const auto &row : t.rows)
+    const auto &rows = packedTables->configurations;
+    const Json *config = &rows.front();
+    for (const auto &row : rows)
       if (nonEmptyText(row, "parish_id") == parishId || nonEmptyText(row, "id") == parishId) config = &row;
     manifest.assets.logoPath = nonEmptyText(*config, "logo_path");
     manifest.assets.signaturePath = nonEmptyText(*config, "signature_path");
@@ -527,18 +606,16 @@ QCoro::Task<ParishBackupListItem> ParishBackupServiceImpl::createBackupNow(std::
   if (client) {
     if (const auto user = client->auth().currentUser()) manifest.createdByUserId = user->id;
   }
-  // The sheets, the archive and its encryption take seconds for a large parish:
-  // they are made on a worker, and the tables are freed there too.
+  // The archive and its encryption take seconds for a large parish: they are
+  // made on a worker, and the packed tables are freed there too.
   std::optional<QString> key;
   if (password && !password->trimmed().isEmpty()) key = password->trimmed();
   auto packed = std::make_shared<QByteArray>();
-  auto packing = runOnWorker([packed, images, tables = std::move(tables), manifest, key]() mutable {
-    std::vector<std::pair<QString, QString>> csv;
-    for (const auto &t : tables) csv.emplace_back(t.table, backupCsv(t.rows));
-    QByteArray archive = ParishBackupZip::encode(images, csv, tables, manifest);
+  auto packing = runOnWorker([packed, images, packedTables, manifest, key]() mutable {
+    QByteArray archive = ParishBackupZip::encode(images, std::move(packedTables->tables), manifest);
+    packedTables.reset();
     if (key) archive = ParishEncryptedBackup::encrypt(*key, archive);
     *packed = std::move(archive);
-    tables.clear();
   });
   co_await packing;
   QByteArray bytes = std::move(*packed);
@@ -651,15 +728,18 @@ QCoro::Task<> ParishBackupServiceImpl::restoreNow(QByteArray bytes, ParishBackup
     if (!password || password->trimmed().isEmpty()) throw ParishBackupPasswordRequiredException();
     key = password->trimmed();
   }
-  // Decrypted and unpacked on a worker; its errors come back here as they are.
-  auto opened = std::make_shared<ParishBackupContents>();
+  // Decrypted and opened on a worker; its errors come back here as they are.
+  // The tables stay packed in the archive until the restore reads them.
+  auto opened = std::make_shared<std::unique_ptr<ParishBackupReader>>();
   auto opening = runOnWorker([opened, archive = std::move(bytes), key]() mutable {
     if (key) archive = ParishEncryptedBackup::decrypt(archive, *key);
-    *opened = ParishBackupZip::read(archive);
+    *opened = std::make_unique<ParishBackupReader>(std::move(archive));
   });
   co_await opening;
-  ParishBackupContents contents = std::move(*opened);
-  const ParishBackupManifest &manifest = contents.manifest;
+  auto job = std::make_shared<RestoreJob>(RestoreJob{std::move(*opened), mode, options.replaceClashingRows, {}});
+  const ParishBackupManifest manifest = job->archive->manifest();
+  job->parishId = manifest.parishId;
+  std::vector<std::pair<QString, QByteArray>> images = job->archive->takeImages();
 
   auto finding = parishIdSafe();
   const QString current = co_await finding;
@@ -678,25 +758,30 @@ QCoro::Task<> ParishBackupServiceImpl::restoreNow(QByteArray bytes, ParishBackup
     // the cloud takes its copy.
     auto saving = createBackupNow(std::nullopt);
     const ParishBackupListItem safety = co_await saving;
-    const QString folder = safetyCopyFolder(database->scope());
-    QDir().mkpath(folder);
-    QSaveFile file(folder + QLatin1Char('/') + safety.fileName());
-    if (!file.open(QIODevice::WriteOnly) || file.write(*safety.bytes) != safety.bytes->size() || !file.commit())
-      throw AppError(QStringLiteral("Nie można zapisać kopii bezpieczeństwa przed przywróceniem: ") + file.errorString());
+    const QString path = safetyCopyFolder(database->scope()) + QLatin1Char('/') + safety.fileName();
+    auto writing = runOnWorker([path, bytes = *safety.bytes] {
+      QDir().mkpath(QFileInfo(path).path());
+      QSaveFile file(path);
+      if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw AppError(QStringLiteral("Nie można zapisać kopii bezpieczeństwa przed przywróceniem: ") + file.errorString());
+    });
+    co_await writing;
   }
 
-  auto job = std::make_shared<RestoreJob>(
-      RestoreJob{std::move(contents.tables), mode, options.replaceClashingRows, manifest.parishId});
   std::function<QCoro::Task<>(sql::Transaction &)> body = [job](sql::Transaction &tx) -> QCoro::Task<> {
-    std::function<void(sql::Connection &)> work = [job](sql::Connection &c) { runRestore(c, *job); };
+    std::function<void(sql::Connection &)> work = [job](sql::Connection &c) {
+      // Freed here on the worker with what it read, never on the caller's thread.
+      const std::unique_ptr<ParishBackupReader> archive = std::move(job->archive);
+      runRestore(c, *job, *archive);
+    };
     auto running = tx.runVoid(work);
     co_await running;
   };
   auto restoring = database->transaction(body);
   co_await restoring;
 
-  auto assets = restoreAssetsFromArchive(std::move(contents.images), manifest.assets.logoPath,
-                                         manifest.assets.signaturePath, manifest.parishId);
+  auto assets = restoreAssetsFromArchive(std::move(images), manifest.assets.logoPath, manifest.assets.signaturePath,
+                                         manifest.parishId);
   co_await assets;
 }
 
