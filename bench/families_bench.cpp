@@ -7,6 +7,12 @@
 // loaded machine stretches; "ui_cpu_ms" is its whole CPU time for a keystroke),
 // the copy within 50 ms. The wall time of the data source's search is
 // the database worker's, which the interface does not wait on.
+//
+// Typed into the page, worst keystroke, two quiet cores, a loaded machine:
+// before the list kept its keys between answers, ui_busy_ms 79.5 ("Łukaszewicz")
+// and 147.6 ("Rodzina 12"); after, 21.8-40.3 and 43.6-80.4 (about 2-3.5 times
+// less). What is left is the answer's copies of up to 5,000 records on the
+// interface thread (the search cache's and the list state's) and the repaint.
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -407,6 +407,50 @@ TEST_F(FamilyScreens, TheListBodyAndThePreviewFormatTheirTexts) {
   EXPECT_EQ(FamiliesListBody::presets({spaces}, false).size(), 1u);
 }
 
+TEST(FamiliesListIndex, AHouseholdKeepsItsKeysUntilAShownFieldOrItsRevisionChanges) {
+  Family a = household("Rizar", "p1", "Długa", "5"), b = household("nowak", "p1"), c = household("Nowak", "p1");
+  a.updatedAt = QDateTime(QDate(2024, 1, 2), QTime(10, 0), Qt::LocalTime);
+  b.updatedAt = QDateTime(QDate(2024, 3, 1), QTime(10, 0), Qt::LocalTime);
+  c.updatedAt = QDateTime(QDate(2024, 2, 1), QTime(10, 0), Qt::UTC);
+  FamiliesListIndex index;
+  EXPECT_TRUE(index.take({a, b, c}));
+  const auto first = index.rows();
+  EXPECT_EQ(first[0]->cells[1], "Długa, 5");
+  const auto names = [&index](const std::vector<Family> &answer, FamiliesSort sort, const QString &preset = "all") {
+    QStringList out;
+    for (const int at : index.shown(preset, sort)) out << answer[std::size_t(at)].id;
+    return out;
+  };
+  // Equal folded names keep the answer's order; the newest change first.
+  EXPECT_EQ(names({a, b, c}, FamiliesSort::surnameAsc), (QStringList{b.id, c.id, a.id}));
+  EXPECT_EQ(names({a, b, c}, FamiliesSort::surnameDesc), (QStringList{a.id, b.id, c.id}));
+  EXPECT_EQ(names({a, b, c}, FamiliesSort::updatedDesc), (QStringList{b.id, c.id, a.id}));
+
+  // Another answer of the same households, copies in another order: nothing is made again.
+  EXPECT_TRUE(index.take({c, a, b}));
+  EXPECT_EQ(index.rows()[1], first[0]);
+  EXPECT_EQ(names({c, a, b}, FamiliesSort::surnameAsc), (QStringList{c.id, b.id, a.id}));
+  EXPECT_FALSE(index.take({c, a, b}));
+
+  // An edit raises the revision and makes the row anew; a new name sorts anew.
+  Family edited = a;
+  ++edited.revision;
+  edited.familyName = "Adamski";
+  edited.notes = "Chory";
+  EXPECT_TRUE(index.take({c, edited, b}));
+  EXPECT_NE(index.rows()[1], first[0]);
+  EXPECT_EQ(index.rows()[1]->cells[2], "Chory");
+  EXPECT_EQ(names({c, edited, b}, FamiliesSort::surnameAsc), (QStringList{edited.id, c.id, b.id}));
+  EXPECT_EQ(names({c, edited, b}, FamiliesSort::surnameAsc, "hasNotes"), QStringList{edited.id});
+  Family touched = b;
+  ++touched.revision;
+  EXPECT_TRUE(index.take({c, edited, touched}));
+  EXPECT_NE(index.rows()[2], first[1]);
+  const auto presets = index.presets(true);
+  EXPECT_EQ(presets[1].count, 1) << "with notes";
+  EXPECT_EQ(presets[2].count, 2) << "without";
+}
+
 TEST_F(FamilyScreens, RegisteredParishionersShowTheHouseholdsAndExportTheShownOnes) {
   Family named = household("Rizar", "p1");
   Family unnamed = household("x", "p1");

@@ -357,9 +357,13 @@ TEST(SavedViewsFilterBar, NarrowWindowsGetOneDropDownAndWideOnesAScrollingRowOfC
   const std::vector<SavedViewPreset> presets{{"all", "Wszystkie", {}, 4}, {"hasNotes", "Z notatkami", {}, 2},
                                              {"noNotes", "Bez notatek", {}, 2}, {"plain", "Bez liczby", {}, std::nullopt}};
   QStringList chosen;
+  std::optional<int> chosenCount;
   QWidget window;
   window.resize(500, 200);
-  auto *bar = new SavedViewsFilterBar("hasNotes", presets, [&](const SavedViewPreset &p) { chosen << p.id; }, &window);
+  auto *bar = new SavedViewsFilterBar("hasNotes", presets, [&](const SavedViewPreset &p) {
+    chosen << p.id;
+    chosenCount = p.count;
+  }, &window);
   bar->resize(480, SavedViewsFilterBar::kHeight);
   window.show();
   st::settleEvents();
@@ -385,6 +389,11 @@ TEST(SavedViewsFilterBar, NarrowWindowsGetOneDropDownAndWideOnesAScrollingRowOfC
   EXPECT_EQ(bar->dropdownButton()->text(), QStringLiteral("Wszystkie (4)"));
   bar->setPresets("plain", presets);
   EXPECT_EQ(bar->dropdownButton()->text(), QStringLiteral("Bez liczby"));
+  std::vector<SavedViewPreset> recounted = presets;
+  recounted[3].count = 9;
+  bar->setPresets("plain", recounted);
+  EXPECT_EQ(bar->dropdownButton()->text(), QStringLiteral("Bez liczby (9)")) << "a new count alone";
+  bar->setPresets("plain", presets);
 
   // Wide: a chip per preset with its count, in a row that scrolls to the chosen one.
   window.resize(1000, 200);
@@ -404,6 +413,20 @@ TEST(SavedViewsFilterBar, NarrowWindowsGetOneDropDownAndWideOnesAScrollingRowOfC
   EXPECT_TRUE(st::processEventsUntil([&] { return scroll->value() > 0; })) << "the chosen chip is scrolled into view";
   bar->chip("noNotes")->click();
   EXPECT_EQ(chosen, (QStringList{"noNotes", "noNotes"}));
+
+  // New counts alone (a search's answer) keep the chips; a press hands the count as it stands.
+  QAbstractButton *before = bar->chip("noNotes");
+  many[2].count = 7;
+  bar->setPresets("x11", many);
+  EXPECT_EQ(bar->chip("noNotes"), before);
+  EXPECT_EQ(bar->chip("noNotes")->text(), QStringLiteral("Bez notatek  7"));
+  bar->chip("noNotes")->click();
+  EXPECT_EQ(chosenCount, 7);
+  // Another label is another bar.
+  many[2].label = QStringLiteral("Inne");
+  bar->setPresets("x11", many);
+  st::settleEvents();
+  EXPECT_EQ(bar->chip("noNotes")->text(), QStringLiteral("Inne  7"));
 }
 
 TEST(BaptismCsv, ExportGuardsFormulaCellsButNeverHeadersAndTheTemplateIsUnguarded) {

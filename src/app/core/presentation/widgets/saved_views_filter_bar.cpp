@@ -56,6 +56,17 @@ class SavedViewChip : public QAbstractButton {
     setFixedHeight(kSavedViewChipHeight);
   }
 
+  const SavedViewPreset &preset() const { return preset_; }
+  // Another count for the same preset: the chip stays and repaints itself.
+  void setCount(std::optional<int> count) {
+    if (count == preset_.count) return;
+    preset_.count = count;
+    setText(SavedViewsFilterBar::chipText(preset_));
+    setAccessibleName(text());
+    updateGeometry();
+    update();
+  }
+
   QSize sizeHint() const override {
     const QFontMetrics fm(labelFont());
     int w = 28 + fm.horizontalAdvance(preset_.label);
@@ -119,6 +130,13 @@ class SavedViewDropdownButton : public QAbstractButton {
             kSavedViewChipHeight};
   }
   QSize minimumSizeHint() const override { return {120, kSavedViewChipHeight}; }
+  void setLabel(const QString &text) {
+    if (text == this->text()) return;
+    setText(text);
+    setAccessibleName(text);
+    updateGeometry();
+    update();
+  }
 
  protected:
   void paintEvent(QPaintEvent *) override {
@@ -226,6 +244,27 @@ QString SavedViewsFilterBar::dropdownText(const QString &selectedPresetId,
 
 void SavedViewsFilterBar::setPresets(QString selectedPresetId, std::vector<SavedViewPreset> presets) {
   if (selectedPresetId == selected_ && presets == presets_) return;
+  // Only the counts moved (a search's answer): the chips stay, each with its new count.
+  const auto samePresetsBut = [&] {
+    if (selectedPresetId != selected_ || presets.size() != presets_.size()) return false;
+    for (std::size_t i = 0; i < presets.size(); ++i) {
+      SavedViewPreset before = presets_[i];
+      before.count = presets[i].count;
+      if (!(before == presets[i])) return false;
+    }
+    return true;
+  };
+  if (built_ && samePresetsBut()) {
+    presets_ = std::move(presets);
+    if (scroll_) {
+      for (auto *chip : scroll_->widget()->findChildren<SavedViewChip *>(QString(), Qt::FindDirectChildrenOnly))
+        for (const auto &p : presets_)
+          if (p.id == chip->preset().id) chip->setCount(p.count);
+    } else if (dropdown_) {
+      static_cast<SavedViewDropdownButton *>(dropdown_)->setLabel(dropdownText(selected_, presets_));
+    }
+    return;
+  }
   selected_ = std::move(selectedPresetId);
   presets_ = std::move(presets);
   rebuild();
@@ -276,7 +315,8 @@ void SavedViewsFilterBar::rebuild() {
       auto *b = new SavedViewChip(preset, preset.id == selected_, strip);
       b->setObjectName(QStringLiteral("preset_") + preset.id);
       if (preset.id == selected_) current = b;
-      connect(b, &QAbstractButton::clicked, this, [this, preset] { choose(preset); });
+      // The preset as it stands when pressed: its count may have moved since.
+      connect(b, &QAbstractButton::clicked, this, [this, b] { choose(b->preset()); });
       chips->addWidget(b);
     }
     chips->addStretch(1);

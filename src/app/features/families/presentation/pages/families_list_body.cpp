@@ -1,6 +1,8 @@
 #include "features/families/presentation/pages/families_list_body.h"
 
 #include <algorithm>
+#include <iterator>
+#include <limits>
 
 #include "l10n/generated/app_localizations.h"
 
@@ -10,6 +12,62 @@ namespace {
 
 QString familySortKey(const std::optional<QString> &v) { return v.value_or(QString()).trimmed().toLower(); }
 bool familyBlank(const std::optional<QString> &v) { return v.value_or(QString()).trimmed().isEmpty(); }
+
+// The bar's presets, in its order.
+const std::pair<const char *, const char *> kFamilyPresets[] = {{"all", "Wszystkie"},
+                                                                {"hasNotes", "Z notatkami"},
+                                                                {"noNotes", "Bez notatek"},
+                                                                {"attention", "Wymagają uwagi"},
+                                                                {"noStreet", "Brak adresu"}};
+
+QString presetLabel(std::size_t i) {
+  switch (i) {
+    case 0: return tr4("Wszystkie", "All", "Toutes", "Tutte");
+    case 1: return tr4("Z notatkami", "With notes", "Avec remarques", "Con note");
+    case 2: return tr4("Bez notatek", "Without notes", "Sans remarques", "Senza note");
+    case 3: return tr4("Wymagają uwagi", "Need attention", "À vérifier", "Da verificare");
+    default: return tr4("Brak adresu", "No address", "Sans adresse", "Senza indirizzo");
+  }
+}
+
+QString familyCell(const std::optional<QString> &v) {
+  const QString t = v.value_or(QString());
+  return t.trimmed().isEmpty() ? QStringLiteral("—") : t;
+}
+
+// The text of a household's data column: name, address, notes.
+QString familyRowCell(const Family &f, int column) {
+  if (column == 0) return familyCell(f.familyName);
+  if (column == 1) {
+    const QString a = FamiliesListBody::formatAddress(f);
+    return a.isEmpty() ? QStringLiteral("—") : a;
+  }
+  return familyCell(f.notes);
+}
+
+bool familySameText(const QString &a, const QString &b) { return a.constData() == b.constData() || a == b; }
+bool familySameText(const std::optional<QString> &a, const std::optional<QString> &b) {
+  return a.has_value() == b.has_value() && (!a || familySameText(*a, *b));
+}
+
+// The same instant on the same clock, read without a time-zone look-up: a
+// local time's date and time are held as they stand.
+bool familySameTime(const QDateTime &a, const QDateTime &b) {
+  if (a.isValid() != b.isValid()) return false;
+  if (!a.isValid()) return true;
+  if (a.timeSpec() != b.timeSpec() || a.date() != b.date() || a.time() != b.time()) return false;
+  return a.timeSpec() != Qt::OffsetFromUTC || a.offsetFromUtc() == b.offsetFromUtc();
+}
+
+// Whatever the list shows, filters or sorts by is the same (the revision too).
+bool familySameShown(const Family &a, const Family &b) {
+  return a.revision == b.revision && a.attentionRequired == b.attentionRequired && familySameText(a.id, b.id) &&
+         familySameText(a.familyName, b.familyName) && familySameText(a.addressStreet, b.addressStreet) &&
+         familySameText(a.addressHouseNumber, b.addressHouseNumber) &&
+         familySameText(a.addressApartmentNumber, b.addressApartmentNumber) &&
+         familySameText(a.addressPostalCode, b.addressPostalCode) && familySameText(a.addressCity, b.addressCity) &&
+         familySameText(a.notes, b.notes) && familySameTime(a.updatedAt, b.updatedAt);
+}
 
 }  // namespace
 
@@ -75,53 +133,116 @@ bool FamiliesListBody::admits(const QString &presetId, const Family &f) {
 
 std::vector<Family> FamiliesListBody::shown(const std::vector<Family> &families, const QString &presetId,
                                             FamiliesSort sort) {
-  // Each household's key is made once, not at every comparison: a parish of
-  // thousands is sorted again at every answer of the search.
-  struct Keyed {
-    const Family *family;
-    QString key;
-  };
-  std::vector<Keyed> kept;
-  kept.reserve(families.size());
-  const bool byCity = sort == FamiliesSort::cityAsc || sort == FamiliesSort::cityDesc;
-  for (const auto &f : families) {
-    if (!admits(presetId, f)) continue;
-    kept.push_back(Keyed{&f, sort == FamiliesSort::updatedDesc ? QString()
-                                                               : familySortKey(byCity ? f.addressCity : f.familyName)});
-  }
-  std::stable_sort(kept.begin(), kept.end(), [sort](const Keyed &a, const Keyed &b) {
-    switch (sort) {
-      case FamiliesSort::surnameAsc:
-      case FamiliesSort::cityAsc:
-        return a.key.compare(b.key) < 0;
-      case FamiliesSort::surnameDesc:
-      case FamiliesSort::cityDesc:
-        return b.key.compare(a.key) < 0;
-      case FamiliesSort::updatedDesc:
-        return compare(*a.family, *b.family, sort) < 0;
-    }
-    return false;
-  });
+  FamiliesListIndex index;
+  index.take(families);
   std::vector<Family> out;
-  out.reserve(kept.size());
-  for (const auto &k : kept) out.push_back(*k.family);
+  for (const int at : index.shown(presetId, sort)) out.push_back(families[std::size_t(at)]);
   return out;
 }
 
 std::vector<SavedViewPreset> FamiliesListBody::presets(const std::vector<Family> &families, bool loaded) {
-  if (!loaded) return {SavedViewPreset{QStringLiteral("all"), tr4("Wszystkie", "All", "Toutes", "Tutte"), QString(), 0}};
+  FamiliesListIndex index;
+  if (loaded) index.take(families);
+  return index.presets(loaded);
+}
+
+bool FamiliesListIndex::take(const std::vector<Family> &families) {
+  bool changed = families.size() != rows_.size();
+  std::vector<RowRef> rows;
+  rows.reserve(families.size());
+  for (std::size_t i = 0; i < families.size(); ++i) {
+    const Family &f = families[i];
+    RowRef row = known_.value(f.id);
+    if (!row || !familySameShown(row->family, f)) {
+      auto made = std::make_shared<Row>();
+      made->family = f;
+      made->nameKey = familySortKey(f.familyName);
+      made->cityKey = familySortKey(f.addressCity);
+      for (int c = 0; c < 3; ++c) made->cells[c] = familyRowCell(f, c);
+      const QChar sep(0x1f);
+      made->fingerprint = made->cells[0] + sep + made->cells[1] + sep + made->cells[2];
+      for (const auto &[id, label] : kFamilyPresets) made->admitted.push_back(FamiliesListBody::admits(QString::fromLatin1(id), f));
+      row = std::move(made);
+      known_.insert(f.id, row);
+      ranked_ = false;
+    }
+    changed = changed || rows_[i] != row;
+    rows.push_back(std::move(row));
+  }
+  rows_ = std::move(rows);
+  if (changed) orderFor_.reset();
+  // Households gone from every answer are let go once they far outnumber the shown ones.
+  if (known_.size() > 4 * qsizetype(rows_.size()) + 20000) {
+    known_.clear();
+    for (const auto &row : rows_) known_.insert(row->family.id, row);
+  }
+  return changed;
+}
+
+void FamiliesListIndex::rank() const {
+  if (ranked_) return;
+  std::vector<const Row *> all;
+  all.reserve(std::size_t(known_.size()));
+  for (const auto &row : known_) all.push_back(row.get());
+  const auto place = [&all](auto key, auto assign) {
+    std::sort(all.begin(), all.end(), [&key](const Row *a, const Row *b) { return key(*a).compare(key(*b)) < 0; });
+    int rank = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      if (i > 0 && key(*all[i - 1]) != key(*all[i])) ++rank;
+      assign(*all[i], rank);
+    }
+  };
+  place([](const Row &r) -> const QString & { return r.nameKey; }, [](const Row &r, int v) { r.nameRank = v; });
+  place([](const Row &r) -> const QString & { return r.cityKey; }, [](const Row &r, int v) { r.cityRank = v; });
+  ranked_ = true;
+}
+
+std::vector<int> FamiliesListIndex::shown(const QString &presetId, FamiliesSort sort) const {
+  if (orderFor_ && orderFor_->first == presetId && orderFor_->second == sort) return order_;
+  int preset = -1;
+  for (int i = 0; i < int(std::size(kFamilyPresets)); ++i)
+    if (presetId == QLatin1String(kFamilyPresets[i].first)) preset = i;
+  std::vector<int> kept;
+  kept.reserve(rows_.size());
+  for (int i = 0; i < int(rows_.size()); ++i)
+    if (preset < 0 || rows_[std::size_t(i)]->admitted[std::size_t(preset)]) kept.push_back(i);
+  const auto updated = [](const Row &r) {
+    if (!r.updatedMs)
+      r.updatedMs = r.family.updatedAt.isValid() ? r.family.updatedAt.toMSecsSinceEpoch()
+                                                 : std::numeric_limits<qint64>::min();
+    return *r.updatedMs;
+  };
+  if (sort != FamiliesSort::updatedDesc) rank();
+  // Ranks compare as the folded keys do, at the cost of a number.
+  std::stable_sort(kept.begin(), kept.end(), [this, sort, &updated](int i, int j) {
+    const Row *a = rows_[std::size_t(i)].get();
+    const Row *b = rows_[std::size_t(j)].get();
+    switch (sort) {
+      case FamiliesSort::surnameAsc:
+        return a->nameRank < b->nameRank;
+      case FamiliesSort::surnameDesc:
+        return b->nameRank < a->nameRank;
+      case FamiliesSort::cityAsc:
+        return a->cityRank < b->cityRank;
+      case FamiliesSort::cityDesc:
+        return b->cityRank < a->cityRank;
+      case FamiliesSort::updatedDesc:
+        return updated(*b) < updated(*a);
+    }
+    return false;
+  });
+  orderFor_ = std::make_pair(presetId, sort);
+  order_ = kept;
+  return kept;
+}
+
+std::vector<SavedViewPreset> FamiliesListIndex::presets(bool loaded) const {
+  if (!loaded) return {SavedViewPreset{QStringLiteral("all"), presetLabel(0), QString(), 0}};
   std::vector<SavedViewPreset> out;
-  const std::pair<const char *, QString> entries[] = {
-      {"all", tr4("Wszystkie", "All", "Toutes", "Tutte")},
-      {"hasNotes", tr4("Z notatkami", "With notes", "Avec remarques", "Con note")},
-      {"noNotes", tr4("Bez notatek", "Without notes", "Sans remarques", "Senza note")},
-      {"attention", tr4("Wymagają uwagi", "Need attention", "À vérifier", "Da verificare")},
-      {"noStreet", tr4("Brak adresu", "No address", "Sans adresse", "Senza indirizzo")}};
-  for (const auto &[id, label] : entries) {
-    const QString presetId = QString::fromLatin1(id);
-    const int count = int(std::count_if(families.begin(), families.end(),
-                                        [&presetId](const Family &f) { return admits(presetId, f); }));
-    out.push_back(SavedViewPreset{presetId, label, QString(), count});
+  for (std::size_t i = 0; i < std::size(kFamilyPresets); ++i) {
+    const int count = int(std::count_if(rows_.begin(), rows_.end(), [i](const RowRef &r) { return r->admitted[i]; }));
+    out.push_back(SavedViewPreset{QString::fromLatin1(kFamilyPresets[i].first),
+                                  presetLabel(i), QString(), count});
   }
   return out;
 }

@@ -1,9 +1,13 @@
 #pragma once
 
 // What the families list shows: the presets that filter it, the orders that
-// sort it, and the address line of a row.
+// sort it, the address line of a row, and the index that keeps each
+// household's keys and cells between two answers of the search.
 
+#include <QHash>
 #include <QString>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/presentation/widgets/saved_view_preset.h"
@@ -24,6 +28,51 @@ struct FamiliesListBody {
   static std::vector<Family> shown(const std::vector<Family> &families, const QString &presetId, FamiliesSort sort);
   // The bar's entries with their counts; "all" alone (count 0) while loading.
   static std::vector<SavedViewPreset> presets(const std::vector<Family> &families, bool loaded);
+};
+
+// What the list needs of each household of the latest answer: folded sort
+// keys, the shown cells, the row's fingerprint and the preset flags. A
+// household seen before keeps what was made for it while its shown fields
+// stay the same, so an answer of thousands (one per keystroke) costs a
+// look-up per household, not a remake of its texts.
+class FamiliesListIndex {
+ public:
+  struct Row {
+    // What the keys were made from.
+    Family family;
+    QString nameKey;
+    QString cityKey;
+    // Name, address and notes as the table shows them.
+    QString cells[3];
+    // The three cells joined: another text whenever a shown cell changes.
+    QString fingerprint;
+    // Which of the bar's presets admit the household, in the bar's order.
+    std::vector<bool> admitted;
+    // The instant of the last change, made once and only for that order.
+    mutable std::optional<qint64> updatedMs;
+    // Places among every household the index knows, equal keys alike.
+    mutable int nameRank = 0;
+    mutable int cityRank = 0;
+  };
+  using RowRef = std::shared_ptr<const Row>;
+
+  // Takes an answer in its order; false when it holds the last one's households as they were.
+  bool take(const std::vector<Family> &families);
+  // Positions in the last answer of the households the preset admits, in the sort's order.
+  std::vector<int> shown(const QString &presetId, FamiliesSort sort) const;
+  std::vector<SavedViewPreset> presets(bool loaded) const;
+  // The keys of the last answer's households, in its order.
+  const std::vector<RowRef> &rows() const { return rows_; }
+
+ private:
+  void rank() const;
+  std::vector<RowRef> rows_;
+  QHash<QString, RowRef> known_;
+  // The ranks are made again only after a household was added or changed.
+  mutable bool ranked_ = false;
+  // The last order asked for, kept while the answer stays the same.
+  mutable std::optional<std::pair<QString, FamiliesSort>> orderFor_;
+  mutable std::vector<int> order_;
 };
 
 }  // namespace sarvel

@@ -51,29 +51,6 @@ const QString kFamiliesExported = QStringLiteral("rodzin|households|familles|fam
 const QString kFamiliesTemplateExported =
     QStringLiteral("szablonu rodzin|the household template|le modèle des familles|il modello delle famiglie");
 
-// The same households in the same order, revisions included.
-bool familiesListSame(const std::vector<Family> &a, const std::vector<Family> &b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (a[i].revision != b[i].revision || !(a[i] == b[i])) return false;
-  return true;
-}
-
-QString familyCell(const std::optional<QString> &v) {
-  const QString t = v.value_or(QString());
-  return t.trimmed().isEmpty() ? QStringLiteral("—") : t;
-}
-
-// The text of a household's data column: name, address, notes.
-QString familyRowCell(const Family &f, int column) {
-  if (column == 0) return familyCell(f.familyName);
-  if (column == 1) {
-    const QString a = FamiliesListBody::formatAddress(f);
-    return a.isEmpty() ? QStringLiteral("—") : a;
-  }
-  return familyCell(f.notes);
-}
-
 }  // namespace
 
 FamiliesListPage::FamiliesListPage(platform::state::ProviderContainer &container, QWidget *parent)
@@ -174,22 +151,26 @@ QString FamiliesListPage::parishId() const {
 
 void FamiliesListPage::refresh() {
   if (!frame_) return;
-  const FamilyState s = container_.read(familyNotifierProvider);
+  const FamilyState &s = container_.read(familyNotifierProvider);
   const bool loaded = s.status == FamilyStatus::loaded;
-  // A load that found the households already shown (every keystroke of a
-  // search starts one, and its "loading" keeps the list) sorts and counts
-  // nothing again.
-  const bool sameList = shownFrom_.has_value() && shownFrom_->presetId == presetId_ && shownFrom_->sort == sort_ &&
-                        familiesListSame(shownFrom_->families, s.families);
-  if (!sameList) {
-    shown_ = FamiliesListBody::shown(s.families, presetId_, sort_);
-    shownFrom_ = ShownFrom{s.families, presetId_, sort_};
+  // Every keystroke of a search brings an answer of up to the whole parish:
+  // households met before keep their keys and cells, and the table repaints
+  // only rows whose cells changed.
+  index_.take(s.families);
+  const std::vector<int> order = index_.shown(presetId_, sort_);
+  // Assigned in place: a list of thousands made anew at every answer costs
+  // more in fresh memory than in copying.
+  bool sameRows = order.size() == shownKeys_.size();
+  shown_.resize(order.size());
+  shownKeys_.resize(order.size());
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const auto &key = index_.rows()[std::size_t(order[i])];
+    sameRows = sameRows && key == shownKeys_[i];
+    shown_[i] = s.families[std::size_t(order[i])];
+    shownKeys_[i] = key;
   }
-  if (!sameList || presetsLoaded_ != loaded) {
-    presets_->setPresets(presetId_, FamiliesListBody::presets(s.families, loaded));
-    presetsLoaded_ = loaded;
-  }
-  rebuildBody(s, !sameList);
+  presets_->setPresets(presetId_, index_.presets(loaded));
+  rebuildBody(s, !sameRows);
   if (selected_.isEmpty()) {
     frame_->setBulkActionsBar(nullptr);
     bulk_ = nullptr;
@@ -276,14 +257,10 @@ void FamiliesListPage::rebuildBody(const FamilyState &s, bool rowsChanged) {
   params.source.count = [self] { return self ? int(self->shown_.size()) : 0; };
   params.source.id = [self](int row) { return self ? self->shown_[std::size_t(row)].id : QString(); };
   params.source.fingerprint = [self](int row) {
-    if (!self) return QString();
-    const Family &f = self->shown_[std::size_t(row)];
-    // The shown cells themselves: a time read in local time asks the system's zone file each time.
-    const QChar sep(0x1f);
-    return familyRowCell(f, 0) + sep + familyRowCell(f, 1) + sep + familyRowCell(f, 2);
+    return self ? self->shownKeys_[std::size_t(row)]->fingerprint : QString();
   };
   params.source.text = [self](int row, int column) {
-    return self ? familyRowCell(self->shown_[std::size_t(row)], column) : QString();
+    return self ? self->shownKeys_[std::size_t(row)]->cells[column] : QString();
   };
   params.onRowTap = [self](int row) {
     if (self) platform::state::detach(self->openPreview(self->shown_[std::size_t(row)]));

@@ -87,14 +87,9 @@ class FamiliesListPage : public QWidget {
   QString presetId_ = QStringLiteral("all");
   FamiliesSort sort_ = FamiliesSort::surnameAsc;
   std::vector<Family> shown_;
-  // What shown_ was made from.
-  struct ShownFrom {
-    std::vector<Family> families;
-    QString presetId;
-    FamiliesSort sort;
-  };
-  std::optional<ShownFrom> shownFrom_;
-  bool presetsLoaded_ = false;
+  // Each shown household's keys and cells, in the shown order.
+  std::vector<FamiliesListIndex::RowRef> shownKeys_;
+  FamiliesListIndex index_;
   QString bodyKind_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -187,11 +187,13 @@ QCoro::Task<bool> FamilyNotifier::reloadAfter(Result<Unit> result) {
   co_return true;
 }
 
-void FamilyNotifier::apply(const std::vector<Family> &families) {
-  FamilyState s = state();
+void FamilyNotifier::apply(std::vector<Family> families) {
+  // Made anew rather than copied: the list it replaces may hold thousands.
+  FamilyState s;
   s.status = FamilyStatus::loaded;
-  s.families = families;
+  s.errorMessage = state().errorMessage;
   s.hasMore = int(families.size()) >= kMoreAt;
+  s.families = std::move(families);
   setState(std::move(s));
 }
 
@@ -220,12 +222,12 @@ QCoro::Task<> FamilyNotifier::getFamilies(std::optional<QString> parishId) {
   shared->watching.cancel();
   if (!query.isEmpty()) {
     auto searching = repository->searchFamilies(parish, query);
-    const auto result = co_await searching;
+    auto result = co_await searching;
     if (!mounted() || shared != shared_) co_return;
     if (result.isFailure()) {
       setError(result.failure().message());
     } else {
-      apply(result.value());
+      apply(result.takeValue());
     }
     co_return;
   }

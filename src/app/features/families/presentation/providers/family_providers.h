@@ -66,7 +66,7 @@ class FamilyNotifier : public platform::state::Notifier<FamilyState>,
 
  private:
   void scheduleFetch(const QString &parishId);
-  void apply(const std::vector<Family> &families);
+  void apply(std::vector<Family> families);
   void setError(const QString &message);
   // The failure as the error state, else a reload; whether it succeeded.
   QCoro::Task<bool> reloadAfter(Result<Unit> result);
