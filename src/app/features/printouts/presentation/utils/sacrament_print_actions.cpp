@@ -122,6 +122,11 @@ auto printWithNotes() {
 
 QString printName(const QString &first, const QString &last) { return first + QLatin1Char(' ') + last; }
 
+// The preview's title for where the document was asked for.
+QString previewTitle(PrintPreviewNaming naming, const char *registerMenu, const char *printoutsPage) {
+  return QString::fromUtf8(naming == PrintPreviewNaming::printoutsPage ? printoutsPage : registerMenu);
+}
+
 // The register's picker, when no record was given; what it gives is the record to print.
 template <typename Record>
 using PrintPickerShow = QCoro::Task<std::optional<Record>> (*)(QWidget *, platform::state::ProviderContainer &);
@@ -186,44 +191,48 @@ QCoro::Task<std::optional<PrintableRecord>> communionConsentAsk(QWidget *context
 
 }  // namespace
 
-std::vector<SacramentPrintDefinition> SacramentPrintActions::baptisms() {
-  const auto recipe = [](const char *title, auto generate, QString (*subtitle)(const Baptism &)) {
-    return PrintDocumentRecipe<Baptism>{QString::fromUtf8(title), printSource<Baptism>, subtitle, generate};
+std::vector<SacramentPrintDefinition> SacramentPrintActions::baptismsFor(Naming naming) {
+  const auto recipe = [naming](const char *title, const char *shortTitle, auto generate,
+                               QString (*subtitle)(const Baptism &)) {
+    return PrintDocumentRecipe<Baptism>{previewTitle(naming, title, shortTitle), printSource<Baptism>, subtitle,
+                                        generate};
   };
   return {
       baptismDocument("baptism_certificate", "Świadectwo chrztu", "Oficjalny dokument z pieczęcią parafii (A4)",
                       AppIcon::waterDrop, true,
-                      recipe("Świadectwo Chrztu", printWithNotes<Baptism, BaptismCertificateGenerator>(), baptismName)),
+                      recipe("Świadectwo Chrztu", "Świadectwo chrztu",
+                             printWithNotes<Baptism, BaptismCertificateGenerator>(), baptismName)),
       baptismDocument("baptism_office_card", "Kancelaryjna karta chrztu świętego", "Prosty formularz kancelaryjny (A5)",
                       AppIcon::print, false,
-                      recipe("Kancelaryjna Karta Chrztu Świętego",
+                      recipe("Kancelaryjna Karta Chrztu Świętego", "Karta chrztu",
                            printWithoutNotes<Baptism, BaptismOfficeCardGenerator>(), baptismName)),
       baptismDocument("baptism_ad_sacra", "Ad sacra", "Wyciąg z aktu chrztu (A4)", AppIcon::menuBook, false,
-                      recipe("AD SACRA Wyciąg z aktu chrztu", printWithoutNotes<Baptism, BaptismAdSacraGenerator>(),
-                           baptismName)),
+                      recipe("AD SACRA Wyciąg z aktu chrztu", "Ad Sacra",
+                           printWithoutNotes<Baptism, BaptismAdSacraGenerator>(), baptismName)),
       baptismDocument("godparent_certificate", "Świadectwo rodzica chrzestnego",
                       "Dokument dla rodziców chrzestnych (2x A5)", AppIcon::people, false,
-                      recipe("Świadectwo Rodzica Chrzestnego",
+                      recipe("Świadectwo Rodzica Chrzestnego", "Świadectwo chrzestnego",
                            printWithoutNotes<Baptism, GodparentCertificateGenerator>(), baptismChild)),
       baptismDocument("baptism_preparation", "Przygotowanie do chrztu świętego",
                       "Dokumenty dla rodziców i rodziców chrzestnych (4x A5)", AppIcon::familyRestroom, false,
-                      recipe("Przygotowanie do Chrztu Świętego",
+                      recipe("Przygotowanie do Chrztu Świętego", "Przygotowanie chrztu",
                            printWithoutNotes<Baptism, BaptismPreparationCertificateGenerator>(), baptismChild)),
       baptismDocument("baptism_consent", "Zgoda na chrzest poza parafią zamieszkania",
                       "Dokument zgody na przyjęcie chrztu poza parafią (A4)", AppIcon::church, false,
-                      recipe("Zgoda na przyjęcie Sakramentu Chrztu poza parafią zamieszkania",
+                      recipe("Zgoda na przyjęcie Sakramentu Chrztu poza parafią zamieszkania", "Zgoda na chrzest",
                            printWithoutNotes<Baptism, BaptismConsentGenerator>(), baptismChild)),
   };
 }
 
-std::vector<SacramentPrintDefinition> SacramentPrintActions::confirmations() {
+std::vector<SacramentPrintDefinition> SacramentPrintActions::confirmationsFor(Naming naming) {
   const RecordDocumentAsk choose = printPicker<Confirmation>(&SelectConfirmationDialog::show);
   PrintDocumentRecipe<Confirmation> certificate{
-      QStringLiteral("Świadectwo Bierzmowania"), printSource<Confirmation>,
+      previewTitle(naming, "Świadectwo Bierzmowania", "Świadectwo bierzmowania"), printSource<Confirmation>,
       [](const Confirmation &c) { return printName(c.firstName, c.lastName); },
       printWithNotes<Confirmation, ConfirmationCertificateGenerator>()};
   PrintDocumentRecipe<Confirmation> witness{
-      QStringLiteral("Świadectwo Świadka Kandydata do Bierzmowania"), printSource<Confirmation>,
+      previewTitle(naming, "Świadectwo Świadka Kandydata do Bierzmowania", "Świadek bierzmowania"),
+      printSource<Confirmation>,
       [](const Confirmation &c) {
         return QStringLiteral("Świadek: ") + (c.witness ? *c.witness : QStringLiteral("Brak danych"));
       },
@@ -239,13 +248,14 @@ std::vector<SacramentPrintDefinition> SacramentPrintActions::confirmations() {
   };
 }
 
-std::vector<SacramentPrintDefinition> SacramentPrintActions::marriages() {
+std::vector<SacramentPrintDefinition> SacramentPrintActions::marriagesFor(Naming naming) {
   const RecordDocumentAsk choose = printPicker<Marriage>(&SelectMarriageDialog::show);
   const auto couple = [](const Marriage &m) {
     return printName(m.husbandFirstName, m.husbandLastName) + QStringLiteral(" i ") +
            printName(m.wifeFirstName, m.wifeLastName);
   };
-  PrintDocumentRecipe<Marriage> certificate{QStringLiteral("Świadectwo Ślubu"), printSource<Marriage>, couple,
+  PrintDocumentRecipe<Marriage> certificate{previewTitle(naming, "Świadectwo Ślubu", "Świadectwo ślubu"),
+                                          printSource<Marriage>, couple,
                                           printWithNotes<Marriage, MarriageCertificateGenerator>()};
   PrintDocumentRecipe<Marriage> notice{QStringLiteral("Zawiadomienie o zawarciu małżeństwa"), printSource<Marriage>, couple,
                                      printWithoutNotes<Marriage, MarriageNotificationGenerator>()};
@@ -260,13 +270,14 @@ std::vector<SacramentPrintDefinition> SacramentPrintActions::marriages() {
   };
 }
 
-std::vector<SacramentPrintDefinition> SacramentPrintActions::funerals() {
+std::vector<SacramentPrintDefinition> SacramentPrintActions::funeralsFor(Naming naming) {
   const RecordDocumentAsk choose = printPicker<Funeral>(&SelectFuneralDialog::show);
   const auto deceased = [](const Funeral &f) { return printName(f.deceasedFirstName, f.deceasedLastName); };
-  PrintDocumentRecipe<Funeral> certificate{QStringLiteral("Świadectwo Pogrzebu"), printSource<Funeral>, deceased,
+  PrintDocumentRecipe<Funeral> certificate{previewTitle(naming, "Świadectwo Pogrzebu", "Świadectwo pogrzebu"),
+                                         printSource<Funeral>, deceased,
                                          printWithoutNotes<Funeral, FuneralCertificateGenerator>()};
-  PrintDocumentRecipe<Funeral> consent{QStringLiteral("Zgoda na pogrzeb poza parafią mieszkania"), printSource<Funeral>,
-                                     deceased, printWithoutNotes<Funeral, FuneralConsentGenerator>()};
+  PrintDocumentRecipe<Funeral> consent{previewTitle(naming, "Zgoda na pogrzeb poza parafią mieszkania", "Zgoda pogrzebowa"),
+                                     printSource<Funeral>, deceased, printWithoutNotes<Funeral, FuneralConsentGenerator>()};
   return {
       RecordPrintFlow::recordDocument(QStringLiteral("funeral_certificate"), QStringLiteral("Akt zgonu (Świadectwo pogrzebu)"),
                                       QStringLiteral("Oficjalny dokument z pieczęcią parafii (A4)"), AppIcon::church,
@@ -278,14 +289,17 @@ std::vector<SacramentPrintDefinition> SacramentPrintActions::funerals() {
   };
 }
 
-std::vector<SacramentPrintDefinition> SacramentPrintActions::firstCommunions() {
+std::vector<SacramentPrintDefinition> SacramentPrintActions::firstCommunionsFor(Naming naming) {
   PrintDocumentRecipe<FirstCommunionData> certificate{
       QStringLiteral("Pamiątka I Komunii Świętej"), communionCertificateData,
       [](const FirstCommunionData &d) { return d.childFullName; },
       printWithoutNotes<FirstCommunionData, FirstCommunionCertificateGenerator>()};
   PrintDocumentRecipe<FirstCommunionConsentData> consent{
       QStringLiteral("Zgoda na I Komunię poza parafią"), printSource<FirstCommunionConsentData>,
-      [](const FirstCommunionConsentData &d) { return QStringLiteral("Zgoda: ") + d.childFullName; },
+      [naming](const FirstCommunionConsentData &d) {
+        return (naming == Naming::printoutsPage ? QStringLiteral("Dziecko: ") : QStringLiteral("Zgoda: ")) +
+               d.childFullName;
+      },
       printWithoutNotes<FirstCommunionConsentData, FirstCommunionConsentGenerator>()};
   const RecordDocumentAsk askCertificate = [](QWidget *context, platform::state::ProviderContainer &container,
                                               std::optional<PrintableRecord>) {
