@@ -219,22 +219,26 @@ TEST(BookPreviews, EveryRegisterInEveryStyleKeepsItsRows) {
     confirmations.push_back(c);
   }
   for (PdfStyle style : {PdfStyle::classic(), PdfStyle::modern(), PdfStyle::minimalist()}) {
-    ProviderContainer c({parishConfigurationProvider.overrideWithValue(std::optional(previewParish())),
-                         allBaptismsProvider.overrideWith([&](platform::state::Ref) -> QCoro::Task<std::vector<Baptism>> {
-                           std::vector<Baptism> out;
-                           for (int i = 1; i <= entries; ++i) {
-                             BaptismFields f = certificateBaptism().fields();
-                             f.baptizedLastName = named(i);
-                             out.push_back(Baptism(f));
-                           }
-                           co_return out;
-                         }),
-                         allMarriagesProvider.overrideWith(
-                             [&](platform::state::Ref) -> QCoro::Task<std::vector<Marriage>> { co_return marriages; }),
-                         allFuneralsProvider.overrideWith(
-                             [&](platform::state::Ref) -> QCoro::Task<std::vector<Funeral>> { co_return funerals; }),
-                         allConfirmationsProvider.overrideWith(
-                             [&](platform::state::Ref) -> QCoro::Task<std::vector<Confirmation>> { co_return confirmations; })});
+    // Copies of the lists: each container reads the register anew.
+    using Ref = platform::state::Ref;
+    ProviderContainer c(
+        {parishConfigurationProvider.overrideWithValue(std::optional(previewParish())),
+         allBaptismsProvider.overrideWith([&](Ref) -> QCoro::Task<std::vector<Baptism>> {
+           std::vector<Baptism> out;
+           for (int i = 1; i <= entries; ++i) {
+             BaptismFields f = certificateBaptism().fields();
+             f.baptizedLastName = named(i);
+             out.push_back(Baptism(f));
+           }
+           co_return out;
+         }),
+         allMarriagesProvider.overrideWith(
+             [&](Ref) -> QCoro::Task<std::vector<Marriage>> { co_return std::vector<Marriage>(marriages); }),
+         allFuneralsProvider.overrideWith(
+             [&](Ref) -> QCoro::Task<std::vector<Funeral>> { co_return std::vector<Funeral>(funerals); }),
+         allConfirmationsProvider.overrideWith([&](Ref) -> QCoro::Task<std::vector<Confirmation>> {
+           co_return std::vector<Confirmation>(confirmations);
+         })});
     auto &holder = c.notifier(pdfGeneratorNotifierProvider);
     holder.updateSelectedStyle(style);
     const std::pair<const char *, QCoro::Task<> (*)(ProviderContainer *)> previews[] = {
