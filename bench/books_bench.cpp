@@ -4,7 +4,8 @@
 // file size and the process's peak memory during each (from a reset), and the longest gap
 // between the ticks of a 5 ms timer on the interface thread meanwhile (goal:
 // under 50 ms). Then the first page of a book of about 700 pages rendered
-// from its bytes, as the preview shows it (goal: within 1 s).
+// from its bytes, and shown by the preview page once the book is handed to
+// the PDF state (goal: within 1 s).
 // Run: build/bench/books_bench
 
 #include <QApplication>
@@ -12,12 +13,16 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPdfDocument>
+#include <QAbstractScrollArea>
 #include <QTimer>
 #include <cstdio>
 #include <sys/resource.h>
 
 #include "app/printouts/certificates_fixture.h"
+#include "core/printouts/pdf_generator_notifier.h"
+#include "core/printouts/pdf_preview_page.h"
 #include "core/printouts/pdf_worker.h"
+#include "platform/state/provider_container.h"
 #include "features/printouts/data/datasources/pdf_generator_data_source.h"
 #include "peak_memory.h"
 #include "support/test_support.h"
@@ -132,6 +137,8 @@ int main(int argc, char **argv) {
     RegisterBookParish parish;
     largest = test::await(source.generateBaptismsBook(BaptismsListData(many, parish), PdfStyle::classic()), 600000);
   }
+  // The bytes loaded and the first page drawn the way a reader opens them, then the same
+  // through the preview page of the PDF state: from the hand-over until the page's ink is on screen.
   QElapsedTimer first;
   first.start();
   QBuffer buffer;
@@ -140,7 +147,33 @@ int main(int argc, char **argv) {
   QPdfDocument document;
   document.load(&buffer);
   const QImage page = document.render(0, QSize(1190, 842));
-  std::printf("first page of a %d-page book shown in %.0f ms (%s)\n", document.pageCount(),
+  std::printf("first page of a %d-page book rendered from its bytes in %.0f ms (%s)\n", document.pageCount(),
               double(first.nsecsElapsed()) / 1e6, page.isNull() ? "not drawn" : "drawn");
+  std::fflush(stdout);
+  platform::state::ProviderContainer container;
+  QWidget window;
+  window.resize(1280, 900);
+  auto *preview = new PdfPreviewPage(container, &window);
+  preview->resize(window.size());
+  window.show();
+  QApplication::processEvents();
+  auto *view = preview->findChild<QAbstractScrollArea *>();
+  // Dark pixels in the upper part of the view: the running header and the table of the first page.
+  const auto inked = [view] {
+    const QImage shot = view->viewport()->grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < shot.height() / 2; y += 2)
+      for (int x = 0; x < shot.width(); x += 2)
+        if (qGray(shot.pixel(x, y)) < 100) ++dark;
+    return dark > 200;
+  };
+  QElapsedTimer shown;
+  shown.start();
+  container.notifier(pdfGeneratorNotifierProvider)
+      .setPdfBytes(largest, QStringLiteral("Format kancelaryjny (Landscape)"), QStringLiteral("Księga ochrzczonych"));
+  bool drawn = false;
+  while (!(drawn = inked()) && shown.elapsed() < 30000) QApplication::processEvents(QEventLoop::AllEvents, 5);
+  std::printf("first page of a %d-page book shown in the preview in %.0f ms (%s)\n", preview->pageCount(),
+              double(shown.nsecsElapsed()) / 1e6, drawn ? "drawn" : "not drawn");
   return 0;
 }

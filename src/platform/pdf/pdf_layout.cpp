@@ -193,6 +193,15 @@ QByteArray PdfLayout::render() {
       const int columns = withHeader ? int(table->headers.size()) : int(table->columnWeights.size());
       if (columns == 0) continue;
       const qreal pt = setup_.resolution / 72.0;
+      const qreal pad = table->cellPaddingPt > 0 ? table->cellPaddingPt * pt : 1.2 * mm;
+      const qreal gridWidth = table->gridWidthPt > 0 ? table->gridWidthPt * pt : 1.5 * setup_.resolution / 300.0;
+      const QFont bodyFont = pdfLayoutFont(family_, table->pointSize, false);
+      const QFont boldFont = pdfLayoutFont(family_, table->pointSize, true);
+      const QFont headFont =
+          pdfLayoutFont(family_, table->headerPointSize > 0 ? table->headerPointSize : table->pointSize, true);
+      const QFontMetricsF bodyFm(bodyFont, &writer);
+      const QFontMetricsF boldFm(boldFont, &writer);
+      const QFontMetricsF headFm(headFont, &writer);
       std::vector<qreal> weights = table->columnWeights;
       if (int(weights.size()) != columns) weights.assign(std::size_t(columns), 1.0);
       std::vector<qreal> widths(std::size_t(columns), 0);
@@ -207,21 +216,34 @@ QByteArray PdfLayout::render() {
           shareTotal += weights[std::size_t(c)];
         }
       }
+      const auto keepsWords = [table](int c) {
+        return std::size_t(c) < table->wholeWordColumns.size() && table->wholeWordColumns[std::size_t(c)];
+      };
+      static const QRegularExpression wordBlanks(QStringLiteral("\\s+"));
+      for (int c = 0; c < columns; ++c) {
+        if (!keepsWords(c) || widths[std::size_t(c)] == 0) continue;
+        const bool strong = std::size_t(c) < table->boldColumns.size() && table->boldColumns[std::size_t(c)];
+        const QFontMetricsF &fm = strong ? boldFm : bodyFm;
+        qreal widest = 0;
+        if (withHeader)
+          for (const QString &word : table->headers[c].split(wordBlanks, Qt::SkipEmptyParts))
+            widest = qMax(widest, headFm.horizontalAdvance(word));
+        for (const QStringList &row : table->rows)
+          if (c < row.size())
+            for (const QString &word : row[c].split(wordBlanks, Qt::SkipEmptyParts))
+              widest = qMax(widest, fm.horizontalAdvance(word));
+        const qreal wanted = qMin(widest + 2 * pad + 1, width / 10);
+        if (wanted > widths[std::size_t(c)]) {
+          fixedTotal += wanted - widths[std::size_t(c)];
+          widths[std::size_t(c)] = wanted;
+        }
+      }
       const qreal flexible = qMax<qreal>(0, width - fixedTotal);
       for (int c = 0; c < columns; ++c)
         if (widths[std::size_t(c)] == 0 && shareTotal > 0)
           widths[std::size_t(c)] = flexible * weights[std::size_t(c)] / shareTotal;
       std::vector<qreal> xs(std::size_t(columns) + 1, 0);
       for (int c = 0; c < columns; ++c) xs[std::size_t(c) + 1] = xs[std::size_t(c)] + widths[std::size_t(c)];
-      const qreal pad = table->cellPaddingPt > 0 ? table->cellPaddingPt * pt : 1.2 * mm;
-      const qreal gridWidth = table->gridWidthPt > 0 ? table->gridWidthPt * pt : 1.5 * setup_.resolution / 300.0;
-      const QFont bodyFont = pdfLayoutFont(family_, table->pointSize, false);
-      const QFont boldFont = pdfLayoutFont(family_, table->pointSize, true);
-      const QFont headFont =
-          pdfLayoutFont(family_, table->headerPointSize > 0 ? table->headerPointSize : table->pointSize, true);
-      const QFontMetricsF bodyFm(bodyFont, &writer);
-      const QFontMetricsF boldFm(boldFont, &writer);
-      const QFontMetricsF headFm(headFont, &writer);
       // Equal columns by default, yet a header word is not split while the
       // other columns can give up room they do not need for their own words.
       const bool equalColumns = int(table->columnWeights.size()) != columns && table->fixedWidthsPt.empty();

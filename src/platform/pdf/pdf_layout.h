@@ -61,6 +61,11 @@ struct PdfTable {
   std::vector<Qt::Alignment> columnAlign;
   // Per column: body cells in bold.
   std::vector<bool> boldColumns;
+  // Per column: its words are not broken. The column grows from its fixed
+  // width to its widest word (header or body), up to a tenth of the table's
+  // width, taking the room from the flexible columns; only a word wider
+  // still is broken inside.
+  std::vector<bool> wholeWordColumns;
   // Inner space of a cell in points; 0 gives 1.2 mm.
   qreal cellPaddingPt = 0;
   // Grid line width in points; 0 gives the thin default.

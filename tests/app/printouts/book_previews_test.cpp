@@ -22,7 +22,9 @@
 #include "features/printouts/presentation/notifiers/register_book_previews.h"
 #include "core/printouts/styled_list_document.h"
 #include "features/sacraments/baptisms/presentation/providers/baptism_providers.h"
+#include "features/sacraments/confirmations/presentation/providers/confirmation_list_providers.h"
 #include "features/sacraments/funerals/presentation/providers/funeral_providers.h"
+#include "features/sacraments/marriages/presentation/providers/marriage_providers.h"
 #include "platform/state/tasks.h"
 #include "look_output.h"
 #include "support/test_support.h"
@@ -194,6 +196,81 @@ TEST(BookPreviews, BaptismsListPageElementsFollowTheStyle) {
     }
     const QString all = pages.join('\n');
     EXPECT_TRUE(all.contains(QStringLiteral("Dziecko070"))) << "every row is printed";
+  }
+}
+
+// Each register's preview in each style: made from the register as it is,
+// every entry printed once, the pages numbered.
+TEST(BookPreviews, EveryRegisterInEveryStyleKeepsItsRows) {
+  constexpr int entries = 45;
+  const auto named = [](int i) { return QStringLiteral("Wpis%1").arg(i, 3, 10, QLatin1Char('0')); };
+  std::vector<Marriage> marriages;
+  std::vector<Funeral> funerals;
+  std::vector<Confirmation> confirmations;
+  for (int i = 1; i <= entries; ++i) {
+    Marriage m = certificateMarriage();
+    m.husbandLastName = named(i);
+    marriages.push_back(m);
+    Funeral f = certificateFuneral();
+    f.deceasedLastName = named(i);
+    funerals.push_back(f);
+    Confirmation c = certificateConfirmation();
+    c.lastName = named(i);
+    confirmations.push_back(c);
+  }
+  for (PdfStyle style : {PdfStyle::classic(), PdfStyle::modern(), PdfStyle::minimalist()}) {
+    // Copies of the lists: each container reads the register anew.
+    using Ref = platform::state::Ref;
+    ProviderContainer c(
+        {parishConfigurationProvider.overrideWithValue(std::optional(previewParish())),
+         allBaptismsProvider.overrideWith([&](Ref) -> QCoro::Task<std::vector<Baptism>> {
+           std::vector<Baptism> out;
+           for (int i = 1; i <= entries; ++i) {
+             BaptismFields f = certificateBaptism().fields();
+             f.baptizedLastName = named(i);
+             out.push_back(Baptism(f));
+           }
+           co_return out;
+         }),
+         allMarriagesProvider.overrideWith(
+             [&](Ref) -> QCoro::Task<std::vector<Marriage>> { co_return std::vector<Marriage>(marriages); }),
+         allFuneralsProvider.overrideWith(
+             [&](Ref) -> QCoro::Task<std::vector<Funeral>> { co_return std::vector<Funeral>(funerals); }),
+         allConfirmationsProvider.overrideWith([&](Ref) -> QCoro::Task<std::vector<Confirmation>> {
+           co_return std::vector<Confirmation>(confirmations);
+         })});
+    auto &holder = c.notifier(pdfGeneratorNotifierProvider);
+    holder.updateSelectedStyle(style);
+    const std::pair<const char *, QCoro::Task<> (*)(ProviderContainer *)> previews[] = {
+        {"baptisms", &RegisterBookPreviews::previewBaptismBook},
+        {"marriages", &RegisterBookPreviews::previewMarriageBook},
+        {"funerals", &RegisterBookPreviews::previewFuneralBook},
+        {"confirmations", &RegisterBookPreviews::previewConfirmationBook}};
+    for (const auto &[name, preview] : previews) {
+      SCOPED_TRACE(std::string(name) + " " + pdfStyleTypeName(style.type).toStdString());
+      const int revision = holder.state().revision;
+      st::await(preview(&c));
+      ASSERT_TRUE(st::processEventsUntil(
+          [&] { return holder.state().status != PdfGenerationStatus::generating && holder.state().revision > revision; },
+          20000))
+          << int(holder.state().status) << " " << holder.state().errorMessage.value_or("").toStdString();
+      ASSERT_EQ(holder.state().status, PdfGenerationStatus::success);
+      st::saveLook(QStringLiteral("preview_%1_%2.pdf").arg(QLatin1String(name), pdfStyleTypeName(style.type)),
+                   holder.state().pdfBytes);
+      const QStringList pages = previewPages(holder.state().pdfBytes);
+      ASSERT_FALSE(pages.isEmpty());
+      // The baptisms list has a layout of its own, without page numbers.
+      if (QLatin1String(name) != QLatin1String("baptisms")) {
+        for (int p = 0; p < pages.size(); ++p) {
+          EXPECT_TRUE(pages[p].contains(QStringLiteral("Strona %1").arg(p + 1))) << p;
+        }
+      }
+      std::vector<int> seen;
+      for (auto it = QRegularExpression(QStringLiteral("Wpis(\\d{3})")).globalMatch(pages.join('\n')); it.hasNext();)
+        seen.push_back(it.next().captured(1).toInt());
+      ASSERT_EQ(seen.size(), std::size_t(entries));
+      for (int i = 0; i < entries; ++i) EXPECT_EQ(seen[std::size_t(i)], i + 1);
+    }
   }
 }
 

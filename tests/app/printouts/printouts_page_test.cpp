@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 
@@ -18,6 +19,7 @@
 #include "core/printouts/print_parish.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/sacrament_print_definition.h"
+#include "features/printouts/presentation/dialogs/record_picker.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_providers.h"
 #include "core/ui/shell_hooks.h"
@@ -82,6 +84,11 @@ class PrintoutsPageTest : public ::testing::Test {
         allMarriagesProvider.overrideWith([records](platform::state::Ref) -> QCoro::Task<std::vector<Marriage>> {
           co_return records ? std::vector<Marriage>{certificateMarriage()} : std::vector<Marriage>{};
         }),
+        allMarriagesWithSpousesProvider.overrideWith(
+            [records](platform::state::Ref) -> QCoro::Task<std::vector<MarriageWithSpouses>> {
+              co_return records ? std::vector<MarriageWithSpouses>{MarriageWithSpouses(certificateMarriage())}
+                                : std::vector<MarriageWithSpouses>{};
+            }),
         allFuneralsProvider.overrideWith([records](platform::state::Ref) -> QCoro::Task<std::vector<Funeral>> {
           co_return records ? std::vector<Funeral>{certificateFuneral()} : std::vector<Funeral>{};
         }),
@@ -222,6 +229,23 @@ TEST_F(PrintoutsPageTest, EveryCardProducesItsDocumentOrDialog) {
       {"marriageAnnouncementsBooklet", "Zapowiedzi przedślubne"},
       {"memorialsBooklet", "Księga wypominkowa"},
   };
+  // A record chosen in the picker: the preview names the document shortly, the subtitle names the person.
+  const QString baptised = QStringLiteral("Zofia Łucja Wróblewska");
+  const QString couple = QStringLiteral("Marek Dąbrowski i Joanna Kołodziej");
+  const std::map<QString, std::pair<QString, QString>> picked{
+      {"baptismCertificate", {"Świadectwo chrztu", baptised}},
+      {"baptismOfficeCard", {"Karta chrztu", baptised}},
+      {"baptismAdSacra", {"Ad Sacra", baptised}},
+      {"godparentCertificate", {"Świadectwo chrzestnego", "Chrzest: " + baptised}},
+      {"baptismPreparation", {"Przygotowanie chrztu", "Chrzest: " + baptised}},
+      {"baptismConsent", {"Zgoda na chrzest", "Chrzest: " + baptised}},
+      {"confirmationCertificate", {"Świadectwo bierzmowania", "Kacper Gąsior"}},
+      {"confirmationWitnessCertificate", {"Świadek bierzmowania", "Świadek: Łukasz Gąsior"}},
+      {"marriageCertificate", {"Świadectwo ślubu", couple}},
+      {"marriageNotification", {"Zawiadomienie o zawarciu małżeństwa", couple}},
+      {"funeralCertificate", {"Świadectwo pogrzebu", "Stanisław Żuraw"}},
+      {"funeralConsent", {"Zgoda pogrzebowa", "Stanisław Żuraw"}},
+  };
   auto &pdf = container->notifier(pdfGeneratorNotifierProvider);
   for (const QString &id : cardIds()) {
     SCOPED_TRACE(id.toStdString());
@@ -242,6 +266,25 @@ TEST_F(PrintoutsPageTest, EveryCardProducesItsDocumentOrDialog) {
     // Every other card opens a dialog: a picker, a form, the year, the wizard.
     ASSERT_TRUE(st::processEventsUntil([&] { return route() != nullptr || !toasts.empty(); }, 5000));
     ASSERT_TRUE(toasts.empty()) << toasts.front().toStdString();
+    if (picked.count(id)) {
+      QListView *list = nullptr;
+      ASSERT_TRUE(st::processEventsUntil([&] {
+        auto *picker = route() ? route()->findChild<RecordPickerView *>(QStringLiteral("recordPicker")) : nullptr;
+        list = picker ? picker->findChild<QListView *>(QStringLiteral("recordPickerList")) : nullptr;
+        return list && list->isVisible() && list->model()->rowCount() > 0;
+      }));
+      const QRect first = list->visualRect(list->model()->index(0, 0));
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
+      // The certificates ask about the record's notes first.
+      ASSERT_TRUE(st::processEventsUntil([&] { return previews > previewsBefore || visibleButton(QStringLiteral("printNotesAccept")); }));
+      if (QPushButton *accept = visibleButton(QStringLiteral("printNotesAccept"))) accept->click();
+      ASSERT_TRUE(st::processEventsUntil([&] { return previews > previewsBefore || !toasts.empty(); }, 20000));
+      ASSERT_TRUE(toasts.empty()) << toasts.front().toStdString();
+      EXPECT_EQ(pdf.state().title, picked.at(id).first);
+      EXPECT_EQ(pdf.state().subtitle, picked.at(id).second);
+      closeRoutes();
+      continue;
+    }
     if (id == QLatin1String("diocesanAnnualReport")) {
       const QString year = QString::number(QDate::currentDate().year());
       QPushButton *choice = nullptr;

@@ -148,6 +148,27 @@ TEST(RegisterBooks, BaptismsBookKeepsEveryRowInOrderWithARunningHeaderOnEveryPag
   for (auto it = names.globalMatch(all); it.hasNext();) seen.push_back(it.next().captured(1).toInt());
   ASSERT_EQ(seen.size(), 300u);
   for (int i = 0; i < 300; ++i) EXPECT_EQ(seen[std::size_t(i)], i + 1);
+  // Act numbers and the first column's title are never split across lines ("1/20" over "24").
+  QRegularExpression acts(QStringLiteral("(?<![\\d/])(\\d+)/2024(?![\\d])"));
+  std::vector<int> numbers;
+  for (auto it = acts.globalMatch(all); it.hasNext();) numbers.push_back(it.next().captured(1).toInt());
+  ASSERT_EQ(numbers.size(), 300u);
+  for (int i = 0; i < 300; ++i) EXPECT_EQ(numbers[std::size_t(i)], i + 1);
+  EXPECT_TRUE(book.page(0).contains(QStringLiteral("bieżący")));
+}
+
+TEST(RegisterBooks, TheActNumberColumnWidensToItsLongestNumberWithinTheTable) {
+  // A parish's own long form of number, and one too long for any column: the first stays whole, the book still prints.
+  std::vector<Baptism> entries{numberedBaptism(QStringLiteral("1/2024"), 2024, 1),
+                               numberedBaptism(QStringLiteral("1234/2024/A"), 2024, 2),
+                               numberedBaptism(QString(120, QLatin1Char('7')), 2024, 3)};
+  PdfGeneratorDataSourceImpl source;
+  BookReader book(awaitBook(source.generateBaptismsBook(bookOf(entries), PdfStyle::classic())));
+  st::saveLook(QStringLiteral("baptisms_book_long_numbers.pdf"), book.bytes);
+  const QString all = book.all();
+  EXPECT_TRUE(all.contains(QStringLiteral("1234/2024/A")));
+  EXPECT_TRUE(all.contains(QStringLiteral("Dziecko00003")));
+  EXPECT_EQ(book.pages(), 1);
 }
 
 TEST(RegisterBooks, HeaderRowOnceIsTheOtherOption) {
@@ -217,6 +238,17 @@ TEST(RegisterBooks, MissingFontAndUnexpectedErrorsBecomeFailures) {
   const Result<QByteArray> funerals = st::await(useCase.call(FuneralsListData(), PdfStyle::classic(), QStringLiteral("/logo.png")));
   ASSERT_TRUE(funerals.isFailure());
   EXPECT_TRUE(funerals.failure().message().startsWith(QStringLiteral("Błąd generowania księgi zmarłych: ")));
+  // The family card through the same layer: a missing font, and a value of a wrong kind with every font there.
+  const Result<QByteArray> card = st::await(repository.generateFamilyCard(QVariantMap(), PdfStyle::classic()));
+  ASSERT_TRUE(card.isFailure());
+  EXPECT_TRUE(card.failure().message().startsWith(QStringLiteral("Błąd generowania kartoteki rodziny: ")))
+      << card.failure().message().toStdString();
+  PdfGeneratorRepositoryImpl fonts(std::make_shared<PdfGeneratorDataSourceImpl>());
+  const Result<QByteArray> wrong =
+      st::await(fonts.generateFamilyCard(QVariantMap{{"couples", QStringLiteral("nie lista")}}, PdfStyle::classic()));
+  ASSERT_TRUE(wrong.isFailure());
+  EXPECT_TRUE(wrong.failure().message().startsWith(QStringLiteral("Błąd generowania kartoteki rodziny: ")));
+  EXPECT_FALSE(st::await(fonts.generateFamilyCard(QVariantMap{{"surname", "Rizar"}}, PdfStyle::classic())).isFailure());
 }
 
 TEST(RegisterBooks, TwoBooksLaidOutAtOnce) {

@@ -22,7 +22,7 @@
 #include "features/families/presentation/providers/family_providers.h"
 #include "features/families/presentation/widgets/family_card_history_dialog.h"
 #include "features/families/presentation/widgets/family_card_sheet_view.h"
-#include "features/printouts/presentation/services/family_parish_card_generator.h"
+#include "features/printouts/data/repositories/pdf_generator_repository.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/router/router.h"
 #include "platform/state/provider_container.h"
@@ -188,23 +188,17 @@ QCoro::Task<> FamilyDetailsPage::printFamilyCard(Family family) {
   const auto members = container->read(familyMembersProvider(family.id)).valueOrNull().value_or(std::vector<FamilyMember>());
   const QVariantMap card = FamilyCardPrintInput::build(family, members, platform::system::nowUtc().toLocalTime());
   const PdfStyle style = container->read(pdfGeneratorNotifierProvider).selectedStyle;
-  QByteArray bytes;
-  std::optional<QString> failure;
-  try {
-    bytes = FamilyParishCardGenerator::generate(card, style).bytes;
-  } catch (const std::exception &e) {
-    failure = familyCardGenerationErrorText(QString::fromUtf8(e.what()));
-  } catch (...) {
-    failure = tr4("Nieoczekiwany błąd podczas generowania PDF: ", "Unexpected error while generating the PDF: ", "Erreur inattendue lors de la création du PDF : ", "Errore imprevisto durante la creazione del PDF: ") + describeError(std::current_exception());
-  }
+  // The printouts repository never throws: a failure carries its message.
+  auto generating = container->read(pdfGeneratorRepositoryProvider)->generateFamilyCard(card, style);
+  const Result<QByteArray> result = co_await generating;
   if (!self || !self->isVisible()) co_return;
-  if (failure) {
-    SarvelToast::error(self, *failure);
+  if (result.isFailure()) {
+    SarvelToast::error(self, result.failure().message());
     co_return;
   }
   auto &pdf = container->notifier(pdfGeneratorNotifierProvider);
   pdf.enablePreviewMode();
-  pdf.setPdfBytes(bytes, family.familyName.value_or(QString()), QStringLiteral("Karta rodziny"));
+  pdf.setPdfBytes(result.value(), family.familyName.value_or(QString()), QStringLiteral("Karta rodziny"));
   openPdfPreview(self, *container);
 }
 

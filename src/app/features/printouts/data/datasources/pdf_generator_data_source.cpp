@@ -7,6 +7,7 @@
 #include "core/error/exceptions.h"
 #include "core/printouts/pdf_worker.h"
 #include "features/printouts/data/datasources/generators/register_book_generators.h"
+#include "features/printouts/presentation/services/family_parish_card_generator.h"
 #include "platform/system/time_source.h"
 
 namespace sarvel {
@@ -89,6 +90,19 @@ QCoro::Task<QByteArray> PdfGeneratorDataSourceImpl::generateConfirmationsBook(Co
 QCoro::Task<QByteArray> PdfGeneratorDataSourceImpl::generateFirstCommunionsBook(FirstCommunionsListData data) {
   return book(std::move(data), &FirstCommunionsBookGenerator::generateInIsolate,
               QStringLiteral("Błąd generowania księgi I Komunii Świętej: "));
+}
+
+QCoro::Task<QByteArray> PdfGeneratorDataSourceImpl::generateFamilyCard(QVariantMap card, PdfStyle style) {
+  QString failure;
+  QByteArray bytes;
+  try {
+    loadFonts();
+    bytes = FamilyParishCardGenerator::generate(card, style).bytes;
+  } catch (...) {
+    failure = describeError(std::current_exception());
+  }
+  if (!failure.isNull()) throw PdfGenerationException(familyCardGenerationErrorText(failure));
+  co_return bytes;
 }
 
 QString PdfGeneratorDataSourceImpl::formatDate(const QDateTime &date) {

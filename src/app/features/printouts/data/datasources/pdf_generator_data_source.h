@@ -1,14 +1,16 @@
 #pragma once
 
-// The source of the heavy printed documents, the register books: it loads
-// the document fonts once (the regular and the bold face; a missing file is
-// an error, not a fallback), copies the book input to a thread of its own,
-// lays the book out there and gives back the bytes. Every failure is a
-// PdfGenerationException naming the book. The style is accepted and not
-// used: a register book has one fixed look.
+// The source of the heavy or shared printed documents, the register books
+// and the family parish card: it loads the document fonts once (the regular
+// and the bold face; a missing file is an error, not a fallback), copies a
+// book's input to a thread of its own, lays the book out there and gives back
+// the bytes. The family card is laid out on the calling thread, in the style
+// given. Every failure is a PdfGenerationException naming the document. A
+// book's style is accepted and not used: a register book has one fixed look.
 
 #include <QByteArray>
 #include <QString>
+#include <QVariantMap>
 #include <exception>
 #include <optional>
 #include <qcoro/qcorotask.h>
@@ -41,6 +43,8 @@ class PdfGeneratorDataSource {
   virtual QCoro::Task<QByteArray> generateFuneralsBook(FuneralsListData data, PdfStyle style) = 0;
   virtual QCoro::Task<QByteArray> generateConfirmationsBook(ConfirmationsListData data) = 0;
   virtual QCoro::Task<QByteArray> generateFirstCommunionsBook(FirstCommunionsListData data) = 0;
+  // The family parish card of one household's card input.
+  virtual QCoro::Task<QByteArray> generateFamilyCard(QVariantMap card, PdfStyle style) = 0;
 };
 
 class PdfGeneratorDataSourceImpl : public PdfGeneratorDataSource {
@@ -54,6 +58,7 @@ class PdfGeneratorDataSourceImpl : public PdfGeneratorDataSource {
   QCoro::Task<QByteArray> generateFuneralsBook(FuneralsListData data, PdfStyle style) override;
   QCoro::Task<QByteArray> generateConfirmationsBook(ConfirmationsListData data) override;
   QCoro::Task<QByteArray> generateFirstCommunionsBook(FirstCommunionsListData data) override;
+  QCoro::Task<QByteArray> generateFamilyCard(QVariantMap card, PdfStyle style) override;
 
   // The header row of every book page; off: once, at the top of the table.
   void setRepeatHeaderRow(bool on) { repeatHeaderRow_ = on; }

@@ -7,7 +7,7 @@ namespace sarvel {
 
 namespace {
 
-QCoro::Task<Result<QByteArray>> bookResult(QCoro::Task<QByteArray> running) {
+QCoro::Task<Result<QByteArray>> documentResult(QCoro::Task<QByteArray> running) {
   try {
     QByteArray bytes = co_await running;
     co_return Result<QByteArray>(std::move(bytes));
@@ -22,24 +22,28 @@ QCoro::Task<Result<QByteArray>> bookResult(QCoro::Task<QByteArray> running) {
 }  // namespace
 
 QCoro::Task<Result<QByteArray>> PdfGeneratorRepositoryImpl::generateBaptismsBook(BaptismsListData data, PdfStyle style) {
-  return bookResult(dataSource_->generateBaptismsBook(std::move(data), std::move(style)));
+  return documentResult(dataSource_->generateBaptismsBook(std::move(data), std::move(style)));
 }
 
 QCoro::Task<Result<QByteArray>> PdfGeneratorRepositoryImpl::generateMarriagesBook(MarriagesListData data,
                                                                                   PdfStyle style) {
-  return bookResult(dataSource_->generateMarriagesBook(std::move(data), std::move(style)));
+  return documentResult(dataSource_->generateMarriagesBook(std::move(data), std::move(style)));
 }
 
 QCoro::Task<Result<QByteArray>> PdfGeneratorRepositoryImpl::generateFuneralsBook(FuneralsListData data, PdfStyle style) {
-  return bookResult(dataSource_->generateFuneralsBook(std::move(data), std::move(style)));
+  return documentResult(dataSource_->generateFuneralsBook(std::move(data), std::move(style)));
 }
 
 QCoro::Task<Result<QByteArray>> PdfGeneratorRepositoryImpl::generateConfirmationsBook(ConfirmationsListData data) {
-  return bookResult(dataSource_->generateConfirmationsBook(std::move(data)));
+  return documentResult(dataSource_->generateConfirmationsBook(std::move(data)));
 }
 
 QCoro::Task<Result<QByteArray>> PdfGeneratorRepositoryImpl::generateFirstCommunionsBook(FirstCommunionsListData data) {
-  return bookResult(dataSource_->generateFirstCommunionsBook(std::move(data)));
+  return documentResult(dataSource_->generateFirstCommunionsBook(std::move(data)));
+}
+
+QCoro::Task<Result<QByteArray>> PdfGeneratorRepositoryImpl::generateFamilyCard(QVariantMap card, PdfStyle style) {
+  return documentResult(dataSource_->generateFamilyCard(std::move(card), std::move(style)));
 }
 
 const platform::state::Provider<std::shared_ptr<PdfGeneratorDataSource>> pdfGeneratorDataSourceProvider(

@@ -1,12 +1,13 @@
 #pragma once
 
-// The road from a screen to the bytes of a register book: a repository that
+// The road from a screen to the bytes of a register book or a family card: a repository that
 // never throws (a PdfGenerationFailure with the data source's message, or
 // "Nieoczekiwany błąd podczas generowania PDF: " and the error for anything
 // else), use cases of one operation each, and their providers.
 
 #include <QByteArray>
 #include <QString>
+#include <QVariantMap>
 #include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
@@ -28,6 +29,7 @@ class PdfGeneratorRepository {
   virtual QCoro::Task<Result<QByteArray>> generateFuneralsBook(FuneralsListData data, PdfStyle style) = 0;
   virtual QCoro::Task<Result<QByteArray>> generateConfirmationsBook(ConfirmationsListData data) = 0;
   virtual QCoro::Task<Result<QByteArray>> generateFirstCommunionsBook(FirstCommunionsListData data) = 0;
+  virtual QCoro::Task<Result<QByteArray>> generateFamilyCard(QVariantMap card, PdfStyle style) = 0;
 };
 
 class PdfGeneratorRepositoryImpl : public PdfGeneratorRepository {
@@ -39,6 +41,7 @@ class PdfGeneratorRepositoryImpl : public PdfGeneratorRepository {
   QCoro::Task<Result<QByteArray>> generateFuneralsBook(FuneralsListData data, PdfStyle style) override;
   QCoro::Task<Result<QByteArray>> generateConfirmationsBook(ConfirmationsListData data) override;
   QCoro::Task<Result<QByteArray>> generateFirstCommunionsBook(FirstCommunionsListData data) override;
+  QCoro::Task<Result<QByteArray>> generateFamilyCard(QVariantMap card, PdfStyle style) override;
 
  private:
   std::shared_ptr<PdfGeneratorDataSource> dataSource_;

@@ -117,6 +117,9 @@ QCoro::Task<> bookHandler(QWidget *page, Container *c, const platform::state::Fu
   }
 }
 
+// Documents opened here carry the page's short preview titles.
+constexpr PrintPreviewNaming onPage = PrintPreviewNaming::printoutsPage;
+
 int bookYear(const QDateTime &date) { return date.isValid() ? date.toLocalTime().date().year() : 0; }
 
 QString bookSecondKey(const std::optional<QString> &entry, const QString &certificate) {
@@ -126,24 +129,24 @@ QString bookSecondKey(const std::optional<QString> &entry, const QString &certif
 }  // namespace
 
 QCoro::Task<> PrintoutsHandlers::baptismDocument(QWidget *page, Container *container, QString definitionId) {
-  return recordHandler<Baptism>(page, container, SacramentPrintActions::baptisms(), std::move(definitionId),
+  return recordHandler<Baptism>(page, container, SacramentPrintActions::baptismsFor(onPage), std::move(definitionId),
                                 &SelectBaptismDialog::show, &BaptismPageTraits::printable);
 }
 
 QCoro::Task<> PrintoutsHandlers::confirmationDocument(QWidget *page, Container *container, QString definitionId) {
-  return recordHandler<Confirmation>(page, container, SacramentPrintActions::confirmations(),
+  return recordHandler<Confirmation>(page, container, SacramentPrintActions::confirmationsFor(onPage),
                                      std::move(definitionId), &SelectConfirmationDialog::show,
                                      &ConfirmationPageTraits::printable);
 }
 
 QCoro::Task<> PrintoutsHandlers::marriageDocument(QWidget *page, Container *container, QString definitionId) {
   PrintableRecord (*printable)(const Marriage &) = &MarriagePageTraits::printable;
-  return recordHandler<Marriage>(page, container, SacramentPrintActions::marriages(), std::move(definitionId),
+  return recordHandler<Marriage>(page, container, SacramentPrintActions::marriagesFor(onPage), std::move(definitionId),
                                  &SelectMarriageDialog::show, printable);
 }
 
 QCoro::Task<> PrintoutsHandlers::funeralDocument(QWidget *page, Container *container, QString definitionId) {
-  return recordHandler<Funeral>(page, container, SacramentPrintActions::funerals(), std::move(definitionId),
+  return recordHandler<Funeral>(page, container, SacramentPrintActions::funeralsFor(onPage), std::move(definitionId),
                                 &SelectFuneralDialog::show, &FuneralPageTraits::printable);
 }
 
@@ -152,7 +155,7 @@ QCoro::Task<> PrintoutsHandlers::firstCommunionDocument(QWidget *page, Container
     showInfoError(page, missingConfigurationText());
     return []() -> QCoro::Task<> { co_return; }();
   }
-  return runPrintDefinition(page, container, SacramentPrintActions::firstCommunions(), std::move(definitionId),
+  return runPrintDefinition(page, container, SacramentPrintActions::firstCommunionsFor(onPage), std::move(definitionId),
                             std::nullopt);
 }
 

@@ -123,6 +123,11 @@ auto printWithNotes() {
 
 QString printName(const QString &first, const QString &last) { return first + QLatin1Char(' ') + last; }
 
+// The preview's title for where the document was asked for.
+QString previewTitle(PrintPreviewNaming naming, const char *registerMenu, const char *printoutsPage) {
+  return QString::fromUtf8(naming == PrintPreviewNaming::printoutsPage ? printoutsPage : registerMenu);
+}
+
 // The register's picker, when no record was given; what it gives is the record to print.
 template <typename Record>
 using PrintPickerShow = QCoro::Task<std::optional<Record>> (*)(QWidget *, platform::state::ProviderContainer &);
@@ -193,35 +198,37 @@ QCoro::Task<std::optional<PrintableRecord>> communionConsentAsk(QWidget *context
 
 }  // namespace
 
-std::vector<SacramentPrintDefinition> SacramentPrintActions::baptisms() {
-  const auto recipe = [](const char *title, auto generate, QString (*subtitle)(const Baptism &)) {
-    return PrintDocumentRecipe<Baptism>{QString::fromUtf8(title), printSource<Baptism>, subtitle, generate};
+std::vector<SacramentPrintDefinition> SacramentPrintActions::baptismsFor(Naming naming) {
+  const auto recipe = [naming](const char *title, const char *shortTitle, auto generate,
+                               QString (*subtitle)(const Baptism &)) {
+    return PrintDocumentRecipe<Baptism>{previewTitle(naming, title, shortTitle), printSource<Baptism>, subtitle,
+                                        generate};
   };
   return {
       baptismDocument("baptism_certificate", tr4("Świadectwo chrztu", "Baptism certificate", "Certificat de baptême", "Certificato di battesimo"),
                       official(),
                       AppIcon::waterDrop, true,
-                      recipe("Świadectwo Chrztu", printWithNotes<Baptism, BaptismCertificateGenerator>(), baptismName)),
+                      recipe("Świadectwo Chrztu", "Świadectwo chrztu", printWithNotes<Baptism, BaptismCertificateGenerator>(), baptismName)),
       baptismDocument("baptism_office_card",
                       tr4("Kancelaryjna karta chrztu świętego", "Baptism office card", "Fiche paroissiale de baptême",
                           "Scheda parrocchiale di battesimo"),
                       tr4("Prosty formularz kancelaryjny (A5)", "Simple office form (A5)", "Formulaire simple du secrétariat (A5)",
                           "Modulo semplice della segreteria (A5)"),
                       AppIcon::print, false,
-                      recipe("Kancelaryjna Karta Chrztu Świętego",
+                      recipe("Kancelaryjna Karta Chrztu Świętego", "Karta chrztu",
                            printWithoutNotes<Baptism, BaptismOfficeCardGenerator>(), baptismName)),
       baptismDocument("baptism_ad_sacra", QStringLiteral("Ad sacra"),
                       tr4("Wyciąg z aktu chrztu (A4)", "Extract of the baptism record (A4)", "Extrait de l'acte de baptême (A4)",
                           "Estratto dell'atto di battesimo (A4)"),
                       AppIcon::menuBook, false,
-                      recipe("AD SACRA Wyciąg z aktu chrztu", printWithoutNotes<Baptism, BaptismAdSacraGenerator>(),
+                      recipe("AD SACRA Wyciąg z aktu chrztu", "Ad Sacra", printWithoutNotes<Baptism, BaptismAdSacraGenerator>(),
                            baptismName)),
       baptismDocument("godparent_certificate",
                       tr4("Świadectwo rodzica chrzestnego", "Godparent certificate", "Certificat de parrain / marraine",
                           "Certificato del padrino / della madrina"),
                       tr4("Dokument dla rodziców chrzestnych (2x A5)", "Document for the godparents (2x A5)",
                           "Document pour les parrains et marraines (2x A5)", "Documento per i padrini (2x A5)"), AppIcon::people, false,
-                      recipe("Świadectwo Rodzica Chrzestnego",
+                      recipe("Świadectwo Rodzica Chrzestnego", "Świadectwo chrzestnego",
                            printWithoutNotes<Baptism, GodparentCertificateGenerator>(), baptismChild)),
       baptismDocument("baptism_preparation",
                       tr4("Przygotowanie do chrztu świętego", "Preparation for holy baptism", "Préparation au baptême",
@@ -229,7 +236,7 @@ std::vector<SacramentPrintDefinition> SacramentPrintActions::baptisms() {
                       tr4("Dokumenty dla rodziców i rodziców chrzestnych (4x A5)", "Documents for the parents and godparents (4x A5)",
                           "Documents pour les parents, parrains et marraines (4x A5)",
                           "Documenti per i genitori e i padrini (4x A5)"), AppIcon::familyRestroom, false,
-                      recipe("Przygotowanie do Chrztu Świętego",
+                      recipe("Przygotowanie do Chrztu Świętego", "Przygotowanie chrztu",
                            printWithoutNotes<Baptism, BaptismPreparationCertificateGenerator>(), baptismChild)),
       baptismDocument("baptism_consent",
                       tr4("Zgoda na chrzest poza parafią zamieszkania", "Consent to baptism outside the home parish",
@@ -237,19 +244,20 @@ std::vector<SacramentPrintDefinition> SacramentPrintActions::baptisms() {
                       tr4("Dokument zgody na przyjęcie chrztu poza parafią (A4)", "Consent to receive baptism in another parish (A4)",
                           "Autorisation de recevoir le baptême dans une autre paroisse (A4)",
                           "Consenso a ricevere il battesimo in un'altra parrocchia (A4)"), AppIcon::church, false,
-                      recipe("Zgoda na przyjęcie Sakramentu Chrztu poza parafią zamieszkania",
+                      recipe("Zgoda na przyjęcie Sakramentu Chrztu poza parafią zamieszkania", "Zgoda na chrzest",
                            printWithoutNotes<Baptism, BaptismConsentGenerator>(), baptismChild)),
   };
 }
 
-std::vector<SacramentPrintDefinition> SacramentPrintActions::confirmations() {
+std::vector<SacramentPrintDefinition> SacramentPrintActions::confirmationsFor(Naming naming) {
   const RecordDocumentAsk choose = printPicker<Confirmation>(&SelectConfirmationDialog::show);
   PrintDocumentRecipe<Confirmation> certificate{
-      QStringLiteral("Świadectwo Bierzmowania"), printSource<Confirmation>,
+      previewTitle(naming, "Świadectwo Bierzmowania", "Świadectwo bierzmowania"), printSource<Confirmation>,
       [](const Confirmation &c) { return printName(c.firstName, c.lastName); },
       printWithNotes<Confirmation, ConfirmationCertificateGenerator>()};
   PrintDocumentRecipe<Confirmation> witness{
-      QStringLiteral("Świadectwo Świadka Kandydata do Bierzmowania"), printSource<Confirmation>,
+      previewTitle(naming, "Świadectwo Świadka Kandydata do Bierzmowania", "Świadek bierzmowania"),
+      printSource<Confirmation>,
       [](const Confirmation &c) {
         return QStringLiteral("Świadek: ") + (c.witness ? *c.witness : QStringLiteral("Brak danych"));
       },
@@ -270,13 +278,14 @@ std::vector<SacramentPrintDefinition> SacramentPrintActions::confirmations() {
   };
 }
 
-std::vector<SacramentPrintDefinition> SacramentPrintActions::marriages() {
+std::vector<SacramentPrintDefinition> SacramentPrintActions::marriagesFor(Naming naming) {
   const RecordDocumentAsk choose = printPicker<Marriage>(&SelectMarriageDialog::show);
   const auto couple = [](const Marriage &m) {
     return printName(m.husbandFirstName, m.husbandLastName) + QStringLiteral(" i ") +
            printName(m.wifeFirstName, m.wifeLastName);
   };
-  PrintDocumentRecipe<Marriage> certificate{QStringLiteral("Świadectwo Ślubu"), printSource<Marriage>, couple,
+  PrintDocumentRecipe<Marriage> certificate{previewTitle(naming, "Świadectwo Ślubu", "Świadectwo ślubu"),
+                                          printSource<Marriage>, couple,
                                           printWithNotes<Marriage, MarriageCertificateGenerator>()};
   PrintDocumentRecipe<Marriage> notice{QStringLiteral("Zawiadomienie o zawarciu małżeństwa"), printSource<Marriage>, couple,
                                      printWithoutNotes<Marriage, MarriageNotificationGenerator>()};
@@ -297,13 +306,14 @@ std::vector<SacramentPrintDefinition> SacramentPrintActions::marriages() {
   };
 }
 
-std::vector<SacramentPrintDefinition> SacramentPrintActions::funerals() {
+std::vector<SacramentPrintDefinition> SacramentPrintActions::funeralsFor(Naming naming) {
   const RecordDocumentAsk choose = printPicker<Funeral>(&SelectFuneralDialog::show);
   const auto deceased = [](const Funeral &f) { return printName(f.deceasedFirstName, f.deceasedLastName); };
-  PrintDocumentRecipe<Funeral> certificate{QStringLiteral("Świadectwo Pogrzebu"), printSource<Funeral>, deceased,
+  PrintDocumentRecipe<Funeral> certificate{previewTitle(naming, "Świadectwo Pogrzebu", "Świadectwo pogrzebu"),
+                                         printSource<Funeral>, deceased,
                                          printWithoutNotes<Funeral, FuneralCertificateGenerator>()};
-  PrintDocumentRecipe<Funeral> consent{QStringLiteral("Zgoda na pogrzeb poza parafią mieszkania"), printSource<Funeral>,
-                                     deceased, printWithoutNotes<Funeral, FuneralConsentGenerator>()};
+  PrintDocumentRecipe<Funeral> consent{previewTitle(naming, "Zgoda na pogrzeb poza parafią mieszkania", "Zgoda pogrzebowa"),
+                                     printSource<Funeral>, deceased, printWithoutNotes<Funeral, FuneralConsentGenerator>()};
   return {
       RecordPrintFlow::recordDocument(QStringLiteral("funeral_certificate"),
                                       tr4("Akt zgonu (Świadectwo pogrzebu)", "Death record (funeral certificate)",
@@ -320,14 +330,17 @@ std::vector<SacramentPrintDefinition> SacramentPrintActions::funerals() {
   };
 }
 
-std::vector<SacramentPrintDefinition> SacramentPrintActions::firstCommunions() {
+std::vector<SacramentPrintDefinition> SacramentPrintActions::firstCommunionsFor(Naming naming) {
   PrintDocumentRecipe<FirstCommunionData> certificate{
       QStringLiteral("Pamiątka I Komunii Świętej"), communionCertificateData,
       [](const FirstCommunionData &d) { return d.childFullName; },
       printWithoutNotes<FirstCommunionData, FirstCommunionCertificateGenerator>()};
   PrintDocumentRecipe<FirstCommunionConsentData> consent{
       QStringLiteral("Zgoda na I Komunię poza parafią"), printSource<FirstCommunionConsentData>,
-      [](const FirstCommunionConsentData &d) { return QStringLiteral("Zgoda: ") + d.childFullName; },
+      [naming](const FirstCommunionConsentData &d) {
+        return (naming == Naming::printoutsPage ? QStringLiteral("Dziecko: ") : QStringLiteral("Zgoda: ")) +
+               d.childFullName;
+      },
       printWithoutNotes<FirstCommunionConsentData, FirstCommunionConsentGenerator>()};
   const RecordDocumentAsk askCertificate = [](QWidget *context, platform::state::ProviderContainer &container,
                                               std::optional<PrintableRecord>) {

@@ -13,14 +13,25 @@
 
 namespace sarvel {
 
+// The preview names a document by where it was asked for: a register's print
+// menu gives its full title, the printouts page a short one.
+enum class PrintPreviewNaming { registerMenu, printoutsPage };
+
 class SacramentPrintActions {
  public:
-  static std::vector<SacramentPrintDefinition> baptisms();
-  static std::vector<SacramentPrintDefinition> confirmations();
-  static std::vector<SacramentPrintDefinition> marriages();
+  using Naming = PrintPreviewNaming;
+  static std::vector<SacramentPrintDefinition> baptisms() { return baptismsFor(Naming::registerMenu); }
+  static std::vector<SacramentPrintDefinition> confirmations() { return confirmationsFor(Naming::registerMenu); }
+  static std::vector<SacramentPrintDefinition> marriages() { return marriagesFor(Naming::registerMenu); }
   // The memento (from the record, or a form without one) and the consent (always a form).
-  static std::vector<SacramentPrintDefinition> firstCommunions();
-  static std::vector<SacramentPrintDefinition> funerals();
+  static std::vector<SacramentPrintDefinition> firstCommunions() { return firstCommunionsFor(Naming::registerMenu); }
+  static std::vector<SacramentPrintDefinition> funerals() { return funeralsFor(Naming::registerMenu); }
+
+  static std::vector<SacramentPrintDefinition> baptismsFor(Naming naming);
+  static std::vector<SacramentPrintDefinition> confirmationsFor(Naming naming);
+  static std::vector<SacramentPrintDefinition> marriagesFor(Naming naming);
+  static std::vector<SacramentPrintDefinition> firstCommunionsFor(Naming naming);
+  static std::vector<SacramentPrintDefinition> funeralsFor(Naming naming);
 };
 
 }  // namespace sarvel

@@ -137,6 +137,8 @@ RegisterBook layOutBook(const BookLook &look, const QString &parishName, QString
   table.fixedWidthsPt = look.fixed;
   table.columnWeights = look.shares;
   table.boldColumns = look.bold;
+  // The first column holds the act number, which is read and quoted whole ("12/2024", never "12/20" and "24").
+  table.wholeWordColumns = {true};
   table.columnAlign = look.align;
   table.pointSize = look.bodySize;
   table.headerPointSize = look.headerSize;
