@@ -280,8 +280,8 @@ TEST_F(PdfPreviewTest, DownloadSavesTheGeneratedDocumentThroughTheSaveDialog) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 }
 
-// "Print to file" as PDF writes the generated document, text and all; only a
-// part of its pages is drawn page by page.
+// "Print to file" as PDF writes the generated document, text and all; a part
+// of its pages is cut out of it, its text still text.
 TEST(PdfSystemPrint, APdfFilePrinterGetsTheDocumentItself) {
   QByteArray bytes;
   {
@@ -320,6 +320,8 @@ TEST(PdfSystemPrint, APdfFilePrinterGetsTheDocumentItself) {
   QPdfDocument partDoc;
   ASSERT_EQ(partDoc.load(part), QPdfDocument::Error::None);
   EXPECT_EQ(partDoc.pageCount(), 1);
+  EXPECT_EQ(partDoc.getAllText(0).text().trimmed(), QStringLiteral("Strona druga")) << "a picture of the page";
+  EXPECT_LT(QFileInfo(part).size(), 100 * 1024);
 }
 
 // A record document behind the generator interface, laid out again from the
