@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfWriter>
@@ -270,6 +271,18 @@ TEST_F(PdfPreviewTest, DownloadSavesTheGeneratedDocumentThroughTheSaveDialog) {
   EXPECT_TRUE(saved.readAll() == container.read(pdfGeneratorNotifierProvider).pdfBytes) << "not the generated PDF itself";
   ASSERT_TRUE(st::processEventsUntil([&] { return !toasts.isEmpty(); }, 2000));
   EXPECT_EQ(toasts.back(), QStringLiteral("Zapisano: ") + target);
+
+  // The keys are the page's still, wherever the window put the keyboard
+  // once the dialog was gone.
+  auto *elsewhere = new QLineEdit(&window);
+  elsewhere->show();
+  QApplication::setActiveWindow(&window);
+  elsewhere->setFocus();
+  QStringList printed;
+  setPdfSystemPrintHandler([&](const QByteArray &, const QString &job) { printed << job; });
+  QTest::keyClick(elsewhere, Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(printed, QStringList{QStringLiteral("Świadectwo")});
+  delete elsewhere;
 
   // Escape saves nothing and says nothing.
   toasts.clear();
