@@ -327,7 +327,7 @@ TEST_F(StartupTest, WithoutAKeychainTheSessionKeyIsAnnouncedOnce) {
       ASSERT_TRUE(st::processEventsUntil([&] {
         message = nullptr;
         for (QWidget *w : QApplication::allWidgets())
-          if (auto *l = qobject_cast<ElidedLabel *>(w); l && l->objectName() == QLatin1String("sarvelToastMessage")) message = l;
+          if (auto *l = dynamic_cast<ElidedLabel *>(w); l && l->objectName() == QLatin1String("sarvelToastMessage")) message = l;
         return message != nullptr;
       }));
       EXPECT_FALSE(message->isElided()) << message->visibleLines().join('|').toStdString();
