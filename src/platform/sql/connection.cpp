@@ -6,13 +6,25 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/sql/search_fold.h"
 #include "platform/sql/sql_error.h"
 
 namespace sarvel::platform::sql {
 
 namespace {
 constexpr int kStatementCacheLimit = 512;
+
+// search_fold(text): the text as the search compares it; NULL stays NULL.
+void searchFoldFunction(sqlite3_context *context, int, sqlite3_value **argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+    sqlite3_result_null(context);
+    return;
+  }
+  const auto *bytes = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+  const QByteArray folded = foldForSearch(QString::fromUtf8(bytes, sqlite3_value_bytes(argv[0]))).toUtf8();
+  sqlite3_result_text(context, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
 }
+}  // namespace
 
 std::unique_ptr<Connection> Connection::open(const QString &path) {
   sqlite3 *db = nullptr;
@@ -33,6 +45,8 @@ Connection::Connection(sqlite3 *db, QString path) : db_(db), path_(std::move(pat
   sqlite3_update_hook(db_, &Connection::updateHook, this);
   sqlite3_rollback_hook(db_, &Connection::rollbackHook, this);
   sqlite3_set_authorizer(db_, &Connection::authorizer, this);
+  sqlite3_create_function_v2(db_, kSearchFoldFunction, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                             nullptr, &searchFoldFunction, nullptr, nullptr, nullptr);
 }
 
 Connection::~Connection() {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QThread>
+#include <atomic>
 #include <coroutine>
 #include <memory>
 #include <qt6keychain/keychain.h>
@@ -76,6 +77,14 @@ KeychainHealth &keychainHealth() {
   return health;
 }
 
+// Set once the keychain refused or was given up on. Calls already queued on
+// the keychain's thread when that happened read it there and ask nobody, so
+// a keyring behind its password prompt is asked once, not once per entry.
+std::atomic<bool> &keychainGivenUp() {
+  static std::atomic<bool> givenUp{false};
+  return givenUp;
+}
+
 // The keychain's thread and an object living there. The thread is never
 // deleted: a call blocked in it must not hold up the end of the process.
 QObject *keychainContext() {
@@ -132,7 +141,10 @@ QString KeychainSecureStorage::unavailableReason() { return keychainHealth().una
 
 void KeychainSecureStorage::setBackendForTests(KeychainBackend backend) { keychainHealth().backend = std::move(backend); }
 
-void KeychainSecureStorage::resetAvailabilityForTests() { keychainHealth().unavailable.clear(); }
+void KeychainSecureStorage::resetAvailabilityForTests() {
+  keychainHealth().unavailable.clear();
+  keychainGivenUp() = false;
+}
 
 QCoro::Task<KeychainAnswer> KeychainSecureStorage::ask(KeychainRequest request) {
   KeychainHealth &health = keychainHealth();
@@ -151,7 +163,13 @@ QCoro::Task<KeychainAnswer> KeychainSecureStorage::ask(KeychainRequest request) 
       [request, backend, weak, caller] {
         KeychainAnswer answer;
         try {
-          answer = backend(request);
+          if (keychainGivenUp()) {
+            answer.outcome = KeychainAnswer::Outcome::unavailable;
+            answer.error = QStringLiteral("the keychain refused");
+          } else {
+            answer = backend(request);
+            if (answer.outcome == KeychainAnswer::Outcome::unavailable) keychainGivenUp() = true;
+          }
         } catch (const std::exception &e) {
           answer.outcome = KeychainAnswer::Outcome::failed;
           answer.error = QString::fromUtf8(e.what());
@@ -170,13 +188,14 @@ QCoro::Task<KeychainAnswer> KeychainSecureStorage::ask(KeychainRequest request) 
   PendingKeychainAwaiter waiting{pending, kAnswerMs};
   co_await waiting;
   if (!pending->answer) {
+    keychainGivenUp() = true;
     health.unavailable = QStringLiteral("the keychain did not answer within %1 ms").arg(kAnswerMs);
     KeychainAnswer late;
     late.outcome = KeychainAnswer::Outcome::unavailable;
     late.error = health.unavailable;
     co_return late;
   }
-  if (pending->answer->outcome == KeychainAnswer::Outcome::unavailable)
+  if (pending->answer->outcome == KeychainAnswer::Outcome::unavailable && health.unavailable.isEmpty())
     health.unavailable = pending->answer->error.isEmpty() ? QStringLiteral("the keychain refused") : pending->answer->error;
   co_return KeychainAnswer(*pending->answer);
 }

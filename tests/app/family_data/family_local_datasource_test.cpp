@@ -102,13 +102,19 @@ TEST_F(FamilyDatasourceTest, SearchLooksThroughHouseholdsAndTheirLiveMembers) {
   };
   const std::vector<Case> cases = {
       {"Riza", {"Nowak", "Rizar"}},          // a household's name and a member's surname
-      {"  riza  ", {"Nowak", "Rizar"}},      // trimmed; LIKE ignores the case of plain letters
+      {"  riza  ", {"Nowak", "Rizar"}},      // trimmed, any case
       {"Łucja", {"Nowak"}},                  // a member's first name with a Polish letter
-      {"łucja", {}},                         // but not the case of a Polish letter
+      {"łucja", {"Nowak"}},                  // in any case
+      {"LUCJA", {"Nowak"}},                  // and without its accent
       {"Kościelna", {"Rizar"}},              // the street
-      {"Ko_cielna", {"Rizar"}},              // "_" is a wildcard
+      {"koscielna", {"Rizar"}},
+      {"Łucja Nowak", {"Nowak"}},            // every word, each in any field of the household
+      {"nowak łucja", {"Nowak"}},            // in any order
+      {"Łucja Kościelna", {}},               // the words of two households find neither
+      {"Ko_cielna", {}},                     // "_" and "%" are letters, not wildcards
+      {"Ko%", {}},
       {"Zapomniany", {}},                    // a deleted member finds nothing
-      {"   ", {"Nowak", "Rizar"}},           // only spaces: "%%"
+      {"   ", {"Nowak", "Rizar"}},           // only spaces: every household
       {"'; DROP TABLE families; --", {}},    // the text is a bound value
   };
   for (const auto &c : cases) EXPECT_EQ(namesFound(QString::fromUtf8(c.query)), c.found) << c.query;

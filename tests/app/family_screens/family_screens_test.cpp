@@ -254,6 +254,21 @@ TEST_F(FamilyScreens, SearchByAMembersNameWithAndWithoutPolishLettersThenBulkDel
   page->onSearchChanged(search->text());
   ASSERT_TRUE(processEventsUntil([&] { return page->shownFamilies().size() == 1; }));
   EXPECT_EQ(page->shownFamilies()[0].id, b.id);
+  // Ctrl+F puts the keyboard into the search; every word, case and accents aside,
+  // in any field of the household or its members.
+  QApplication::setActiveWindow(&window);
+  page->setFocus();
+  QTest::keyClick(page, Qt::Key_F, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::focusWidget(), search);
+  for (const char *words : {"lucja wisniewska", "NOWAK łucja"}) {
+    search->setText(QString::fromUtf8(words));
+    page->onSearchChanged(search->text());
+    EXPECT_TRUE(processEventsUntil([&] { return page->shownFamilies().size() == 1 && page->shownFamilies()[0].id == b.id; }))
+        << words;
+  }
+  search->setText(QStringLiteral("Łucja Zielony"));
+  page->onSearchChanged(search->text());
+  EXPECT_TRUE(processEventsUntil([&] { return page->shownFamilies().empty(); })) << "the words of two households";
   search->clear();
   QTest::keyClicks(search, "zielony");
   ASSERT_TRUE(processEventsUntil([&] { return page->shownFamilies().size() == 1 && page->shownFamilies()[0].id == c.id; }));

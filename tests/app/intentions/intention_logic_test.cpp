@@ -244,6 +244,10 @@ TEST(IntentionCalendarState, FilterSearchAndTheMergeOfMasses) {
   EXPECT_EQ(ids(filteredIntentions(PaidFilter::unpaid, month, QString())), QStringList{"b"});
   EXPECT_EQ(ids(filteredIntentions(PaidFilter::all, month, QStringLiteral("18:00"))), QStringList{"a"});
   EXPECT_EQ(ids(filteredIntentions(PaidFilter::all, month, QStringLiteral(" OŁTARZU"))), QStringList{"a"});
+  // Accents and case aside, every word in any of the texts.
+  EXPECT_EQ(ids(filteredIntentions(PaidFilter::all, month, QStringLiteral("oltarzu"))), QStringList{"a"});
+  EXPECT_EQ(ids(filteredIntentions(PaidFilter::all, month, QStringLiteral("zdrowie 09:00"))), QStringList{"b"});
+  EXPECT_EQ(ids(filteredIntentions(PaidFilter::all, month, QStringLiteral("zdrowie ołtarzu"))), QStringList{});
 
   Mass stored;
   stored.id = QStringLiteral("m1");

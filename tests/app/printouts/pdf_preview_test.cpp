@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfWriter>
@@ -271,6 +272,18 @@ TEST_F(PdfPreviewTest, DownloadSavesTheGeneratedDocumentThroughTheSaveDialog) {
   ASSERT_TRUE(st::processEventsUntil([&] { return !toasts.isEmpty(); }, 2000));
   EXPECT_EQ(toasts.back(), QStringLiteral("Zapisano: ") + target);
 
+  // The keys are the page's still, wherever the window put the keyboard
+  // once the dialog was gone.
+  auto *elsewhere = new QLineEdit(&window);
+  elsewhere->show();
+  QApplication::setActiveWindow(&window);
+  elsewhere->setFocus();
+  QStringList printed;
+  setPdfSystemPrintHandler([&](const QByteArray &, const QString &job) { printed << job; });
+  QTest::keyClick(elsewhere, Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(printed, QStringList{QStringLiteral("Świadectwo")});
+  delete elsewhere;
+
   // Escape saves nothing and says nothing.
   toasts.clear();
   page->findChild<QAbstractButton *>("pdfPreviewDownload")->click();
@@ -280,8 +293,8 @@ TEST_F(PdfPreviewTest, DownloadSavesTheGeneratedDocumentThroughTheSaveDialog) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 }
 
-// "Print to file" as PDF writes the generated document, text and all; only a
-// part of its pages is drawn page by page.
+// "Print to file" as PDF writes the generated document, text and all; a part
+// of its pages is cut out of it, its text still text.
 TEST(PdfSystemPrint, APdfFilePrinterGetsTheDocumentItself) {
   QByteArray bytes;
   {
@@ -320,6 +333,8 @@ TEST(PdfSystemPrint, APdfFilePrinterGetsTheDocumentItself) {
   QPdfDocument partDoc;
   ASSERT_EQ(partDoc.load(part), QPdfDocument::Error::None);
   EXPECT_EQ(partDoc.pageCount(), 1);
+  EXPECT_EQ(partDoc.getAllText(0).text().trimmed(), QStringLiteral("Strona druga")) << "a picture of the page";
+  EXPECT_LT(QFileInfo(part).size(), 100 * 1024);
 }
 
 // A record document behind the generator interface, laid out again from the

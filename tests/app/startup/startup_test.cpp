@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QHash>
 
@@ -13,6 +14,8 @@
 #include "core/startup/startup_message_panel.h"
 #include "core/theme/theme_providers.h"
 #include "core/ui/shell_hooks.h"
+#include "core/widgets/elided_label.h"
+#include "core/widgets/sarvel_toast.h"
 #include "core/window/app_window.h"
 #include "platform/state/provider_container.h"
 #include "platform/storage/preferences.h"
@@ -315,6 +318,20 @@ TEST_F(StartupTest, WithoutAKeychainTheSessionKeyIsAnnouncedOnce) {
       ASSERT_EQ(shown.size(), 1u);
       EXPECT_EQ(shown[0].kind, ToastKind::warning);
       EXPECT_TRUE(shown[0].text.startsWith(QStringLiteral("Pęk kluczy systemu jest niedostępny."))) << shown[0].text.toStdString();
+      // Read whole on the toast, not cut after its third line.
+      QWidget host;
+      host.resize(1366, 768);
+      host.show();
+      SarvelToast::warning(&host, shown[0].text);
+      ElidedLabel *message = nullptr;
+      ASSERT_TRUE(st::processEventsUntil([&] {
+        message = nullptr;
+        for (QWidget *w : QApplication::allWidgets())
+          if (auto *l = dynamic_cast<ElidedLabel *>(w); l && l->objectName() == QLatin1String("sarvelToastMessage")) message = l;
+        return message != nullptr;
+      }));
+      EXPECT_FALSE(message->isElided()) << message->visibleLines().join('|').toStdString();
+      SarvelToast::dismiss();
     } else {
       EXPECT_TRUE(shown.empty());
     }

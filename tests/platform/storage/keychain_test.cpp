@@ -130,3 +130,34 @@ TEST_F(KeychainStore, AKeychainThatDoesNotAnswerCountsAsUnavailableAfterTheBound
   st::processEventsUntil([] { return false; }, 50);
   EXPECT_EQ(value, std::nullopt);
 }
+
+// A keyring behind its password prompt: entries asked for while the prompt is
+// up wait on the keychain's thread, and once it is refused they ask nobody.
+TEST_F(KeychainStore, EntriesAskedDuringTheFirstPromptAreNotPromptedForAgain) {
+  QSemaphore answer;
+  KeychainSecureStorage::setBackendForTests([&](const KeychainRequest &) {
+    ++asked;
+    answer.acquire();
+    KeychainAnswer a;
+    a.outcome = KeychainAnswer::Outcome::unavailable;
+    a.error = QStringLiteral("odmowa");
+    return a;
+  });
+  KeychainSecureStorage store(QStringLiteral("sarvel-test"));
+  int failed = 0;
+  auto reading = [](KeychainSecureStorage &s, QString key, int &f) -> QCoro::Task<> {
+    try {
+      co_await s.read(key);
+    } catch (const SecureStorageError &) {
+      ++f;
+    }
+  };
+  auto first = reading(store, QStringLiteral("sarvel_encryption_key_v1"), failed);
+  auto second = reading(store, QStringLiteral("sarvel_encryption_iv_v1"), failed);
+  auto third = reading(store, QStringLiteral("device_id"), failed);
+  ASSERT_TRUE(st::processEventsUntil([&] { return asked.load() == 1; }));
+  answer.release();
+  ASSERT_TRUE(st::processEventsUntil([&] { return failed == 3; }, 1500));
+  EXPECT_EQ(asked.load(), 1);
+  EXPECT_EQ(KeychainSecureStorage::unavailableReason(), QStringLiteral("odmowa"));
+}

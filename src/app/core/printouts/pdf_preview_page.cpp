@@ -281,10 +281,12 @@ PdfPreviewPage::PdfPreviewPage(platform::state::ProviderContainer &container, QW
   stack_->addWidget(view_);
   column->addLayout(stack_, 1);
 
-  // The keys act anywhere on the page while it shows a document.
+  // The keys act anywhere in the window while the page shows a document,
+  // also once a dialog it opened (save, print) has closed and given the
+  // keyboard back to the window rather than to the page.
   const auto bind = [this](const QKeySequence &keys, std::function<void()> run) {
     auto *key = new QShortcut(keys, this);
-    key->setContext(Qt::WidgetWithChildrenShortcut);
+    key->setContext(Qt::WindowShortcut);
     connect(key, &QShortcut::activated, this, std::move(run));
     keys_.push_back(key);
   };

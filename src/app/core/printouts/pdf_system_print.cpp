@@ -5,11 +5,13 @@
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/system/test_run.h"
@@ -79,19 +81,60 @@ bool pdfSpoolToPrinter(const QPrinter &printer, const QByteArray &bytes, int pag
   return spool.waitForFinished(15000) && spool.exitStatus() == QProcess::NormalExit && spool.exitCode() == 0;
 }
 
+void savePdfFile(const QString &path, const QByteArray &bytes) {
+  QSaveFile out(path);
+  if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+    throw std::runtime_error("Nie udało się zapisać pliku: " + out.errorString().toStdString());
+}
+
+bool pdfToolRuns(const QString &tool, const QStringList &args) {
+  const QString program = QStandardPaths::findExecutable(tool);
+  if (program.isEmpty()) return false;
+  QProcess run;
+  run.start(program, args);
+  return run.waitForFinished(30000) && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+}
+
+// Pages from..to (from 1) of the document cut out as a PDF of their own, so
+// that their text and lines stay vectors; none where poppler's tools are missing.
+std::optional<QByteArray> pdfPageRange(const QByteArray &bytes, int from, int to) {
+  QTemporaryDir dir;
+  if (!dir.isValid()) return std::nullopt;
+  QFile in(dir.filePath(QStringLiteral("in.pdf")));
+  if (!in.open(QIODevice::WriteOnly) || in.write(bytes) != bytes.size()) return std::nullopt;
+  in.close();
+  if (!pdfToolRuns(QStringLiteral("pdfseparate"), {QStringLiteral("-f"), QString::number(from), QStringLiteral("-l"),
+                                                   QString::number(to), in.fileName(),
+                                                   dir.filePath(QStringLiteral("page-%d.pdf"))}))
+    return std::nullopt;
+  QStringList pages;
+  for (int page = from; page <= to; ++page) pages << dir.filePath(QStringLiteral("page-%1.pdf").arg(page));
+  const QString joined = dir.filePath(QStringLiteral("out.pdf"));
+  if (!pdfToolRuns(QStringLiteral("pdfunite"), pages << joined)) return std::nullopt;
+  QFile out(joined);
+  if (!out.open(QIODevice::ReadOnly)) return std::nullopt;
+  return out.readAll();
+}
+
 }  // namespace
 
 void printPdfOn(QPrinter &printer, const QByteArray &bytes, int pageCount) {
   // "Print to file" as PDF: the generated document itself, not a picture of each page.
-  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty() &&
-      pdfPrintCoversAll(printer, pageCount)) {
-    QSaveFile out(printer.outputFileName());
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-      throw std::runtime_error("Nie udało się zapisać pliku: " + out.errorString().toStdString());
+  const bool toPdfFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+  if (toPdfFile && pdfPrintCoversAll(printer, pageCount)) {
+    savePdfFile(printer.outputFileName(), bytes);
     return;
   }
+  if (toPdfFile && printer.printRange() == QPrinter::PageRange) {
+    const int from = qBound(1, printer.fromPage(), pageCount);
+    const int to = printer.toPage() > 0 ? qBound(from, printer.toPage(), pageCount) : pageCount;
+    if (const auto part = pdfPageRange(bytes, from, to)) {
+      savePdfFile(printer.outputFileName(), *part);
+      return;
+    }
+  }
   if (printer.outputFormat() == QPrinter::NativeFormat && pdfSpoolToPrinter(printer, bytes, pageCount)) return;
-  // A part of the pages to a file, or a system without a PDF spooler: each page drawn at the printer's resolution.
+  // A system without a PDF spooler or poppler's tools: each page drawn at the printer's resolution.
   QByteArray data = bytes;
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);

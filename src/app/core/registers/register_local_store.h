@@ -22,6 +22,7 @@
 #include "data/local/app_database.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/database.h"
+#include "platform/sql/search_fold.h"
 #include "platform/state/stream.h"
 #include "platform/system/time_source.h"
 
@@ -208,33 +209,41 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
     QString orderBy;
     int limit = 5000;
   };
-  // The parish's live records of which one of the columns, or of a live
-  // child's, is LIKE the pattern; the pattern is always a bound value.
-  QCoro::Task<std::vector<Entity>> searchWith(QString parishId, QString pattern, SearchOver over) const {
+  // The parish's live records in whose texts, their own columns or a live
+  // child's, every word of the search occurs, case and accents aside
+  // ("wojcik" finds "Wójcik"; "Natalia Żurek" the family of that member).
+  // The words are bound values, compared as plain text.
+  QCoro::Task<std::vector<Entity>> searchWith(QString parishId, QString text, SearchOver over) const {
     auto self = this->shared_from_this();
     auto store = store_;
     const Table &table = Traits::table(*store->database());
     const QString own = store->description().table;
     std::vector<platform::sql::SqlValue> args{parishId};
-    QStringList alternatives;
-    for (const auto &column : over.columns) {
-      alternatives << QStringLiteral("%1.%2 LIKE ?").arg(own, column);
-      args.emplace_back(pattern);
-    }
-    if (!over.childTable.isEmpty() && !over.childColumns.isEmpty()) {
-      QStringList childAlternatives;
-      for (const auto &column : over.childColumns) {
-        childAlternatives << QStringLiteral("child.%1 LIKE ?").arg(column);
-        args.emplace_back(pattern);
+    const QString fold = QString::fromLatin1(platform::sql::kSearchFoldFunction);
+    QStringList everyWord;
+    for (const QString &word : platform::sql::searchWords(text)) {
+      QStringList alternatives;
+      for (const auto &column : over.columns) {
+        alternatives << QStringLiteral("instr(%1(%2.%3), ?) > 0").arg(fold, own, column);
+        args.emplace_back(word);
       }
-      // One pass over the children rather than a look-up of each record's
-      // children: a few times faster over a parish of thousands.
-      alternatives << QStringLiteral("%1.id IN (SELECT child.%2 FROM %3 child WHERE child.is_deleted = 0 AND (%4))")
-                          .arg(own, over.parentColumn, over.childTable, childAlternatives.join(QStringLiteral(" OR ")));
+      if (!over.childTable.isEmpty() && !over.childColumns.isEmpty()) {
+        QStringList childAlternatives;
+        for (const auto &column : over.childColumns) {
+          childAlternatives << QStringLiteral("instr(%1(child.%2), ?) > 0").arg(fold, column);
+          args.emplace_back(word);
+        }
+        // One pass over the children rather than a look-up of each record's
+        // children: a few times faster over a parish of thousands.
+        alternatives << QStringLiteral("%1.id IN (SELECT child.%2 FROM %3 child WHERE child.is_deleted = 0 AND (%4))")
+                            .arg(own, over.parentColumn, over.childTable, childAlternatives.join(QStringLiteral(" OR ")));
+      }
+      everyWord << QLatin1Char('(') + alternatives.join(QStringLiteral(" OR ")) + QLatin1Char(')');
     }
+    if (everyWord.isEmpty()) everyWord << QStringLiteral("1");
     platform::sql::SelectQuery query;
     query.where = platform::sql::Where::raw(
-        QStringLiteral("%1.parish_id = ? AND %1.is_deleted = 0 AND (%2)").arg(own, alternatives.join(QStringLiteral(" OR "))),
+        QStringLiteral("%1.parish_id = ? AND %1.is_deleted = 0 AND %2").arg(own, everyWord.join(QStringLiteral(" AND "))),
         std::move(args));
     query.orderBy = over.orderBy;
     query.limit = over.limit;

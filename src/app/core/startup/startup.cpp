@@ -78,15 +78,11 @@ QCoro::Task<BackendStart> initializeSupabase(QString url, QString anonKey) {
 constexpr qint64 kSessionOnlyNoticeDelayMs = 1500;
 
 QString sessionOnlyKeyNotice() {
-  return tr4("Pęk kluczy systemu jest niedostępny. Sarvel działa z kluczem tylko na tę sesję: zalogowanie "
-             "obowiązuje do zamknięcia aplikacji i nic nie jest zapisywane tym kluczem.",
-             "The system keychain is unavailable. Sarvel runs with a key for this session only: a sign-in lasts "
-             "until the application closes and nothing is stored with this key.",
-             "Le trousseau du système est indisponible. Sarvel fonctionne avec une clé pour cette session "
-             "seulement : une connexion dure jusqu'à la fermeture de l'application et rien n'est enregistré avec "
-             "cette clé.",
-             "Il portachiavi di sistema non è disponibile. Sarvel funziona con una chiave solo per questa sessione: "
-             "l'accesso dura fino alla chiusura dell'applicazione e nulla viene salvato con questa chiave.");
+  // Short enough for the three lines of a toast.
+  return tr4("Pęk kluczy systemu jest niedostępny. Zalogowanie obowiązuje do zamknięcia aplikacji.",
+             "The system keychain is unavailable. Your sign-in lasts until the application closes.",
+             "Le trousseau du système est indisponible. La connexion dure jusqu'à la fermeture de l'application.",
+             "Il portachiavi di sistema non è disponibile. L'accesso dura fino alla chiusura dell'applicazione.");
 }
 
 QCoro::Task<> noPushMessaging() {

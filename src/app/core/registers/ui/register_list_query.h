@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/utils/act_number_sort_utils.h"
+#include "platform/sql/search_fold.h"
 
 namespace sarvel::registers {
 
@@ -52,26 +53,7 @@ class RegisterListQuery {
 
   // A text as the search compares it: lower-cased, accents dropped ("Wójcik"
   // and "WOJCIK" are both "wojcik"; "ł" is "l").
-  static QString fold(const QString &text) {
-    bool plain = true;
-    for (const QChar c : text)
-      if (c.unicode() >= 0x80 || (c >= u'A' && c <= u'Z')) {
-        plain = false;
-        break;
-      }
-    if (plain) return text;
-    const QString decomposed = text.toLower().normalized(QString::NormalizationForm_D);
-    QString out;
-    out.reserve(decomposed.size());
-    for (const QChar c : decomposed) {
-      const auto category = c.category();
-      if (category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
-          category == QChar::Mark_Enclosing)
-        continue;
-      out += c == u'\u0142' ? QChar(u'l') : c;
-    }
-    return out;
-  }
+  static QString fold(const QString &text) { return platform::sql::foldForSearch(text); }
   // The search text as the list compares it: folded, its words one space apart.
   static QString normalisedSearch(const QString &text) { return fold(text.simplified()); }
   // Every word of the normalised search occurs in the folded text (in any field, any order).

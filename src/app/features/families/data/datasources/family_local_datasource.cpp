@@ -57,7 +57,6 @@ QCoro::Task<std::vector<Family>> FamilyLocalDatasourceImpl::searchFamilies(QStri
   const QString key = cacheKey(parishId, trimmed);
   for (const auto &c : cache_)
     if (c.key == key) co_return std::vector<Family>(c.families);
-  // The user's text is a bound value; "%" and "_" in it act as wildcards.
   FamilyLocalStore::SearchOver over;
   over.columns = {QStringLiteral("family_name"), QStringLiteral("address_street"), QStringLiteral("address_city"),
                   QStringLiteral("notes")};
@@ -67,7 +66,7 @@ QCoro::Task<std::vector<Family>> FamilyLocalDatasourceImpl::searchFamilies(QStri
                        QStringLiteral("contact_info")};
   over.orderBy = QStringLiteral("family_name ASC, address_street ASC, address_house_number ASC");
   over.limit = kFamiliesLimit;
-  auto searching = families_->searchWith(parishId, QLatin1Char('%') + trimmed + QLatin1Char('%'), over);
+  auto searching = families_->searchWith(parishId, trimmed, over);
   std::vector<Family> found = co_await searching;
   if (cache_.size() >= kSearchCacheSize) cache_.removeFirst();
   // A later completion of the same key replaces the earlier one.

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -76,6 +77,15 @@ FamiliesListPage::FamiliesListPage(platform::state::ProviderContainer &container
   search_->setPlaceholderText(tr4("Szukaj wpisu...", "Search entries...", "Rechercher...", "Cerca..."));
   search_->setClearButtonEnabled(true);
   connect(search_, &QLineEdit::textEdited, this, &FamiliesListPage::onSearchChanged);
+  // Ctrl+F (Cmd+F) puts the keyboard into the search, as on the registers.
+  for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::Key_F), QKeySequence(Qt::META | Qt::Key_F)}) {
+    auto *find = new QShortcut(keys, this);
+    find->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(find, &QShortcut::activated, search_, [this] {
+      search_->setFocus(Qt::ShortcutFocusReason);
+      search_->selectAll();
+    });
+  }
 
   sortBox_ = new QComboBox(this);
   sortBox_->setObjectName(QStringLiteral("familiesSort"));

@@ -14,6 +14,7 @@
 #include "features/intentions/domain/usecases/watch_monthly_intentions.h"
 #include "features/intentions/presentation/providers/intention_providers.h"
 #include "features/masses/domain/usecases/get_masses.h"
+#include "platform/sql/search_fold.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
 
@@ -75,13 +76,17 @@ IntentionCalendarState IntentionCalendarState::copyWith(const QDateTime &focused
 std::vector<Intention> filteredIntentions(PaidFilter filter, const std::vector<Intention> &intentions,
                                           const QString &search) {
   std::vector<Intention> out;
-  const QString needle = search.trimmed().toLower();
+  // Every word, in any of the texts, case and accents aside.
+  const QStringList words = platform::sql::searchWords(search);
   for (const auto &i : intentions) {
     if (filter == PaidFilter::paid && !i.isPaid) continue;
     if (filter == PaidFilter::unpaid && i.isPaid) continue;
-    if (!needle.isEmpty() && !i.description.toLower().contains(needle) && !i.orderedBy.toLower().contains(needle) &&
-        !i.notes.value_or(QString()).toLower().contains(needle) && !i.time.value_or(QString()).toLower().contains(needle))
-      continue;
+    if (!words.isEmpty()) {
+      const QString texts = platform::sql::foldForSearch(QStringList{i.description, i.orderedBy, i.notes.value_or(QString()),
+                                                                     i.time.value_or(QString())}
+                                                             .join(QLatin1Char('\n')));
+      if (!std::all_of(words.begin(), words.end(), [&](const QString &w) { return texts.contains(w); })) continue;
+    }
     out.push_back(i);
   }
   return out;
