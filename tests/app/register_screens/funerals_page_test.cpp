@@ -916,6 +916,8 @@ TEST_F(FuneralsPageTest, CtrlPPrintsTheCertificateOfTheFirstSelectedEntryInListO
   EXPECT_TRUE(s.subtitle.endsWith(QStringLiteral("Vod Kowalski"))) << s.subtitle.toStdString();
   EXPECT_TRUE(s.isSacramentDocument);
   // No selection: the first entry; the certificate always prints the register's notes.
+  // Back on the list, as the router leaves it (the preview's own keys go with it).
+  preview.page->hide();
   page->clearSelection();
   page->setFocus();
   QTest::keyClick(page, Qt::Key_P, Qt::ControlModifier);

@@ -653,7 +653,7 @@ TYPED_TEST(RegisterKitTest, TheLocalWatchMapsOnlyTheRowsThatChangedSinceItsLastD
   Counting::mapped = 0;
   typename registers::RegisterLocalStore<Counting>::SearchOver over;
   over.columns = {QStringLiteral("id")};
-  const auto found = await(store->searchWith(QStringLiteral("p1"), QStringLiteral("%") + ids[7] + QStringLiteral("%"), over));
+  const auto found = await(store->searchWith(QStringLiteral("p1"), ids[7], over));
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(Counting::mapped.load(), 1);
   EXPECT_EQ(Counting::mappedOnInterfaceThread.load(), 0) << "rows become records on the database worker";

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/startup/error_handlers.h"
@@ -240,6 +242,14 @@ void SignInPage::applyTexts() {
                                 "Pas de compte ? Inscrivez-vous", "Nessun account? Registrati"));
 }
 
+void SignInPage::showEvent(QShowEvent *event) {
+  QWidget::showEvent(event);
+  if (!focusPasswordOnShow_) return;
+  focusPasswordOnShow_ = false;
+  // After the children are shown too.
+  QTimer::singleShot(0, password_->edit(), [edit = password_->edit()] { edit->setFocus(); });
+}
+
 void SignInPage::refresh() {
   ref_.watch(appliedAppearanceProvider);
   applyTexts();
@@ -250,7 +260,10 @@ void SignInPage::refresh() {
       (identifier_->text().isEmpty() || identifier_->text() == prefilled_)) {
     prefilled_ = remembered;
     identifier_->setText(remembered);
-    password_->edit()->setFocus();
+    if (isVisible())
+      password_->edit()->setFocus();
+    else
+      focusPasswordOnShow_ = true;
   }
   const AuthState state = ref_.watch(authNotifierProvider);
   const bool loading = state.isLoading();

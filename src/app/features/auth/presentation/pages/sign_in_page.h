@@ -30,6 +30,7 @@ class SignInPage : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent *event) override;
+  void showEvent(QShowEvent *event) override;
 
  private:
   std::optional<QString> validateIdentifier(const QString &text);
@@ -44,6 +45,8 @@ class SignInPage : public QWidget {
   std::optional<QString> normalizedIdentifier_;
   // The signed-out account last written into the identifier field.
   QString prefilled_;
+  // The password takes the keyboard once the page is on screen.
+  bool focusPasswordOnShow_ = false;
   bool passwordHidden_ = true;
   AnimatedBackground *background_;
   QFrame *card_;

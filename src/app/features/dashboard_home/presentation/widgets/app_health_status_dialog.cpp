@@ -109,7 +109,7 @@ QString AppHealthStatusDialog::clockText(qint64 offsetMs) {
   const qint64 seconds = offsetMs / 1000;  // toward zero
   if (seconds > -2 && seconds < 2) return {};
   const QString signedSeconds = (seconds > 0 ? QStringLiteral("+") : QString()) + QString::number(seconds);
-  return tr4("Wykryto przesunięcie zegara tego komputera o %1 s względem serwera. Sarvel automatycznie wyrównuje "
+  return tr4("Wykryto przesunięcie zegara tego komputera o %1s względem serwera. Sarvel automatycznie wyrównuje "
              "timestampy zapisów, gwarantując niezawodną kolejność zmian (LWW) w kancelarii.",
              "This computer's clock is %1 s off the server's. Sarvel evens out the times of the changes it saves, so "
              "that the office's changes keep a reliable order (LWW).",
