@@ -499,3 +499,37 @@ TEST_F(WizardFlowTest, EveryStepSpeaksEnglishInTheEnglishInterface) {
   EXPECT_EQ(dialog.findChild<QLabel *>("wizardStepPill")->text(), "Step 7 of 7");
   dialog.reject();
 }
+
+// Typed a key at a time with the event loop running between keys, as a fast
+// typist does, while the wizard still reads the stored parish it opened with:
+// the details step stays and keeps every key.
+TEST_F(WizardFlowTest, TypingRightAfterOpeningKeepsEveryKey) {
+  startWizardAccount();
+  wizardFlowContainer = container.get();
+  QWidget window;
+  window.resize(1280, 800);
+  auto *layout = new QVBoxLayout(&window);
+  auto *page = new QLabel(QStringLiteral("Pulpit"));
+  page->setObjectName(QStringLiteral("shellPage"));
+  layout->addWidget(new ParishGuard(*container, page, &window, kWizardFlowDelayMs));
+  window.show();
+  ASSERT_TRUE(processEventsUntil([&] { return wizard() != nullptr; }, 6000));
+  ASSERT_TRUE(processEventsUntil([&] { return state().has_value(); }, 6000));
+  press("wizardNext");
+  QPointer<QLineEdit> name = in<QLineEdit>("detailsName");
+  ASSERT_NE(name, nullptr);
+  name->setFocus();
+  const QString typed = QStringLiteral("Parafia Swietego Jozefa");
+  for (const QChar c : typed) {
+    ASSERT_FALSE(name.isNull()) << "the field stays while it is typed in";
+    QTest::keyClick(name, c.toLatin1());
+    settle(12);
+  }
+  settle(500);
+  ASSERT_FALSE(name.isNull());
+  EXPECT_EQ(name->text(), typed);
+  EXPECT_EQ(wizard()->currentStep(), 1);
+  ASSERT_TRUE(state().has_value());
+  ASSERT_TRUE(state()->parishConfiguration.has_value());
+  EXPECT_EQ(state()->parishConfiguration->name(), typed);
+}

@@ -202,6 +202,7 @@ QCoro::Task<> ParishSetupNotifier::ensureParishMirror(ParishConfiguration config
 QCoro::Task<> ParishSetupNotifier::reload() {
   auto self = shared_from_this();
   if (!live()) co_return;
+  const std::optional<ParishSetupState> before = currentValue();
   std::exception_ptr failure;
   ParishSetupState loaded;
   try {
@@ -211,8 +212,18 @@ QCoro::Task<> ParishSetupNotifier::reload() {
     failure = std::current_exception();
   }
   if (!live()) co_return;
-  if (failure) setState(platform::state::AsyncValue<ParishSetupState>::error(failure));
-  else setData(std::move(loaded));
+  if (failure) {
+    setState(platform::state::AsyncValue<ParishSetupState>::error(failure));
+    co_return;
+  }
+  // The office may have stepped on or typed while the stored copy was read:
+  // that copy must not take back the step or the letters typed meanwhile.
+  const std::optional<ParishSetupState> now = currentValue();
+  if (before && now && !(*now == *before)) {
+    loaded.currentStep = now->currentStep;
+    if (now->parishConfiguration) loaded.parishConfiguration = now->parishConfiguration;
+  }
+  setData(std::move(loaded));
 }
 
 void ParishSetupNotifier::nextStep() {
