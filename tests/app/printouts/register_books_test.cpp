@@ -275,6 +275,20 @@ TEST(RegisterBooks, ConfirmationAndFirstCommunionBooksCarryTheirOwnFooter) {
   e.lastName = QStringLiteral("Łęcka");
   e.communionDate = certificateDay(2024, 5, 12);
   BookReader communions(st::await(source.generateFirstCommunionsBook(FirstCommunionsListData({e}, {}))));
+  st::saveLook(QStringLiteral("first_communions_book.pdf"), communions.bytes);
   EXPECT_TRUE(communions.page(0).contains(QStringLiteral("LIBER PRIMOCOMMUNICANTIUM")));
   EXPECT_TRUE(communions.page(0).contains(QStringLiteral("Ola Łęcka")));
+}
+
+TEST(RegisterBooks, TheMarriagesBookCarriesBothSpousesAndTheirWitnesses) {
+  PdfGeneratorDataSourceImpl source;
+  const Marriage m = certificateMarriage();
+  BookReader book(awaitBook(source.generateMarriagesBook(MarriagesListData({m}, {}), PdfStyle::classic())));
+  st::saveLook(QStringLiteral("marriages_book.pdf"), book.bytes);
+  const QString all = book.all();
+  EXPECT_TRUE(all.contains(m.husbandLastName)) << all.toStdString();
+  EXPECT_TRUE(all.contains(m.wifeLastName)) << all.toStdString();
+  EXPECT_TRUE(all.contains(m.husbandWitnessName.value())) << all.toStdString();
+  EXPECT_TRUE(all.contains(m.wifeWitnessName.value())) << all.toStdString();
+  EXPECT_TRUE(book.page(0).contains(QStringLiteral("Strona: 1 / 1")));
 }
