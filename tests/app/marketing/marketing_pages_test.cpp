@@ -37,6 +37,7 @@
 #include "features/marketing/presentation/widgets/marketing_campaigns_tab.h"
 #include "features/marketing/presentation/widgets/marketing_canva_preview.h"
 #include "features/marketing/presentation/widgets/marketing_subscribers_tab.h"
+#include "platform/json/json.h"
 #include "features/marketing/presentation/widgets/newsletter_templates_dialog.h"
 
 namespace sarvel::test {
@@ -269,6 +270,41 @@ TEST_F(MarketingPages, RecipientsShowConsentAddAndCopyAsCsv) {
   EXPECT_EQ(lines[0], "Imie_i_nazwisko,Email,Grupa,Zrodlo,Data_zapisu,Status_RODO");
   EXPECT_TRUE(lines[2].startsWith("\"Jan \"\"Kowal\"\"\",\"'=HYPERLINK(\"\"x\"\")@parafia.pl\"")) << lines[2].toStdString();
   EXPECT_TRUE(lines[3].endsWith(",\"BRAK\"")) << lines[3].toStdString();
+}
+
+// "Na ambonę" copies the draft as it is read from the pulpit: its subject, a
+// blank line, its text.
+TEST_F(MarketingPages, ThePulpitCopyIsTheDraftsSubjectAndText) {
+  startHub();
+  open();
+  startDraft("Zaproszenie na festyn");
+  const MarketingCampaign draft = state().activeDraft;
+  ASSERT_FALSE(draft.subject.isEmpty());
+  ASSERT_FALSE(draft.content.isEmpty());
+  QApplication::clipboard()->clear();
+  child<QAbstractButton>("pulpitButton")->click();
+  EXPECT_EQ(QApplication::clipboard()->text(), draft.subject + QStringLiteral("\n\n") + draft.content);
+  EXPECT_TRUE(lastToast().contains("Skopiowano treść ogłoszeń")) << lastToast().toStdString();
+}
+
+// A row's test mail with the mailing-list server down goes out through the
+// e-mail API, to that row's address only.
+TEST_F(MarketingPages, ARowsTestMailFallsBackToTheMailApiWhenTheServerIsDown) {
+  startHub();
+  hub().addSubscriber("ola@parafia.pl", "Ola", "");
+  open();
+  child<QPushButton>("marketingTab1")->click();
+  pause();
+  auto *tab = child<MarketingSubscribersTab>("marketingSubscribersTab");
+  QWidget *row = nullptr;
+  for (auto *r : tab->findChildren<QWidget *>("subscriberRow"))
+    if (r->isVisible() && r->findChild<QLabel *>("subscriberTitle")->text() == "Ola") row = r;
+  ASSERT_TRUE(row);
+  listmonk.down = true;
+  row->findChild<QAbstractButton *>("subscriberSendTest")->click();
+  ASSERT_TRUE(processEventsUntil([&] { return !resend.requests().isEmpty(); }, 5000));
+  EXPECT_EQ(json::parse(resend.requests().back().body)["to"], Json::array({"ola@parafia.pl"}));
+  EXPECT_TRUE(listmonk.requestsTo("POST", "/campaigns").isEmpty());
 }
 
 // The shown rows of the recipients tab from the top of the list down, each
