@@ -40,6 +40,7 @@
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/tasks.h"
+#include "support/file_dialog_driver.h"
 #include "support/interface_language.h"
 #include "support/polish_texts.h"
 #include "support/scan_files.h"
@@ -511,6 +512,42 @@ TEST_F(FamilyScreens, RegisteredParishionersShowTheHouseholdsAndExportTheShownOn
 // A spreadsheet's file of one stored household and one new one: the summary
 // offers to overwrite, and the answer writes the file's values over the
 // stored household under its own id, with its revision raised.
+// The data menu's export and template go through the real save dialog and
+// land on disk, the export with the stored household.
+TEST_F(FamilyScreens, TheDataMenusExportAndTemplateWriteTheirFilesThroughTheSaveDialog) {
+  FileDialogs::setInstance(nullptr);
+  auto repo = container->read(familyRepositoryProvider);
+  await(repo->addFamily(household("Wójcik", "test_parish", "Łąkowa", "7")));
+  auto *page = new FamiliesListPage(*container, &window);
+  page->resize(window.size());
+  page->show();
+  ASSERT_TRUE(processEventsUntil([&] { return page->shownFamilies().size() == 1; }));
+  const auto read = [](const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+
+  const QString exported = files.file(QStringLiteral("rodziny eksport.csv"));
+  page->findChild<QAction *>(QStringLiteral("exportCsv"))->trigger();
+  AnsweredFileDialog answered = answerFileDialog(exported);
+  ASSERT_TRUE(answered.shown);
+  EXPECT_EQ(answered.mode, QFileDialog::AcceptSave);
+  ASSERT_TRUE(processEventsUntil([&] { return QFileInfo::exists(exported) && QFileInfo(exported).size() > 0; }, 3000))
+      << "no export written";
+  const QByteArray bytes = read(exported);
+  EXPECT_TRUE(bytes.contains(QStringLiteral("Wójcik").toUtf8())) << bytes.left(300).toStdString();
+  EXPECT_TRUE(bytes.contains(QStringLiteral("Łąkowa").toUtf8()));
+
+  const QString templ = files.file(QStringLiteral("szablon rodzin.csv"));
+  page->findChild<QAction *>(QStringLiteral("downloadTemplate"))->trigger();
+  answered = answerFileDialog(templ);
+  ASSERT_TRUE(answered.shown);
+  ASSERT_TRUE(processEventsUntil([&] { return QFileInfo::exists(templ) && QFileInfo(templ).size() > 0; }, 3000))
+      << "no template written";
+  EXPECT_TRUE(read(templ).contains(QStringLiteral("Nazwa Rodziny").toUtf8())) << read(templ).left(300).toStdString();
+  FileDialogs::setInstance(&dialogs);
+}
+
 TEST_F(FamilyScreens, AnImportOverwritesTheStoredHouseholdWhenTheSummaryIsAnsweredSo) {
   // The summary dialog is what a user answers; the test environment shows a toast instead.
   const ScopedTestEnvironmentOverride realPage(false);
