@@ -438,6 +438,23 @@ TEST_F(FamilyCardScreens, TheLinkDialogFindsRegisterEntriesByTheMembersName) {
   EXPECT_EQ(dialog->findChild<QTabWidget *>("sacramentLinkTabs")->currentIndex(), 4);
   EXPECT_EQ(dialog->findChild<QPushButton *>("linkMarkDeceased")->text(), "Oznacz jako zmarłą / podaj datę zgonu");
   cardShot(dialog, "sacrament_link_dialog");
+  // A card opens its entry's preview from its register.
+  const auto shownPreviewText = [] {
+    QStringList texts;
+    for (QWidget *w : QApplication::allWidgets())
+      if (w->objectName() == QLatin1String("recordPreviewModal") && w->isVisible())
+        for (auto *label : w->findChildren<QLabel *>()) texts << label->text();
+    return texts.join(QLatin1Char('\n'));
+  };
+  for (const auto &[card, expected] : {std::pair{"linkCard_baptism_b1", "12/2010"}, std::pair{"linkCard_marriage_m1", "3/2004"}}) {
+    SCOPED_TRACE(card);
+    dialog->findChild<QPushButton *>(QString::fromLatin1(card))->click();
+    ASSERT_TRUE(processEventsUntil([&] { return shownPreviewText().contains(QLatin1String(expected)); }, 3000))
+        << shownPreviewText().toStdString();
+    for (QWidget *w : QApplication::allWidgets())
+      if (w->objectName() == QLatin1String("recordPreviewModal") && w->isVisible()) w->close();
+    processEventsUntil([&] { return shownPreviewText().isEmpty(); }, 2000);
+  }
   delete dialog;
 
   // A trailing space in the member's name finds nothing in the exact tabs.
@@ -497,6 +514,19 @@ TEST_F(FamilyCardScreens, ThePastoralVisitsPagePlansAStreetRecordsVisitsAndExpor
   QStringList order;
   for (const auto &s : page->plan().stops) order << s.houseNumber;
   EXPECT_EQ(order.join(','), "1,3,7,2,10") << "odd side, then even; both spellings of the street";
+  // The other two orders, picked in the strategy box as the office does.
+  auto *strategy = page->findChild<QComboBox *>("koledaStrategy");
+  ASSERT_EQ(strategy->count(), 3);
+  const auto stopsInOrder = [page] {
+    QStringList houses;
+    for (const auto &s : page->plan().stops) houses << s.houseNumber;
+    return houses.join(',');
+  };
+  for (const auto &[index, expected] : {std::pair{1, "1,2,3,7,10"}, std::pair{2, "10,7,3,2,1"}, std::pair{0, "1,3,7,2,10"}}) {
+    strategy->setCurrentIndex(index);
+    emit strategy->activated(index);
+    EXPECT_EQ(stopsInOrder(), expected) << strategy->itemText(index).toStdString();
+  }
   EXPECT_TRUE(page->plan().announcementText.contains(": ul. Polna od nr 1 do nr 10 (ks. Duszpasterz)."));
   page->findChild<QLineEdit *>("koledaPriest")->setText("  ");
   EXPECT_TRUE(page->findChild<QLabel *>("koledaAnnouncement")->text().endsWith("(ks. Duszpasterz)."));
