@@ -13,21 +13,20 @@ namespace {
 QString familySortKey(const std::optional<QString> &v) { return v.value_or(QString()).trimmed().toLower(); }
 bool familyBlank(const std::optional<QString> &v) { return v.value_or(QString()).trimmed().isEmpty(); }
 
-// The bar's presets, in its order.
-const std::pair<const char *, const char *> kFamilyPresets[] = {{"all", "Wszystkie"},
-                                                                {"hasNotes", "Z notatkami"},
-                                                                {"noNotes", "Bez notatek"},
-                                                                {"attention", "Wymagają uwagi"},
-                                                                {"noStreet", "Brak adresu"}};
+// The bar's presets, in its order, with their labels in the four languages.
+struct FamilyPreset {
+  const char *id;
+  const char *pl, *en, *fr, *it;
+};
+const FamilyPreset kFamilyPresets[] = {{"all", "Wszystkie", "All", "Toutes", "Tutte"},
+                                       {"hasNotes", "Z notatkami", "With notes", "Avec remarques", "Con note"},
+                                       {"noNotes", "Bez notatek", "Without notes", "Sans remarques", "Senza note"},
+                                       {"attention", "Wymagają uwagi", "Need attention", "À vérifier", "Da verificare"},
+                                       {"noStreet", "Brak adresu", "No address", "Sans adresse", "Senza indirizzo"}};
 
 QString presetLabel(std::size_t i) {
-  switch (i) {
-    case 0: return tr4("Wszystkie", "All", "Toutes", "Tutte");
-    case 1: return tr4("Z notatkami", "With notes", "Avec remarques", "Con note");
-    case 2: return tr4("Bez notatek", "Without notes", "Sans remarques", "Senza note");
-    case 3: return tr4("Wymagają uwagi", "Need attention", "À vérifier", "Da verificare");
-    default: return tr4("Brak adresu", "No address", "Sans adresse", "Senza indirizzo");
-  }
+  const FamilyPreset &p = kFamilyPresets[i];
+  return tr4(p.pl, p.en, p.fr, p.it);
 }
 
 QString familyCell(const std::optional<QString> &v) {
@@ -161,7 +160,7 @@ bool FamiliesListIndex::take(const std::vector<Family> &families) {
       for (int c = 0; c < 3; ++c) made->cells[c] = familyRowCell(f, c);
       const QChar sep(0x1f);
       made->fingerprint = made->cells[0] + sep + made->cells[1] + sep + made->cells[2];
-      for (const auto &[id, label] : kFamilyPresets) made->admitted.push_back(FamiliesListBody::admits(QString::fromLatin1(id), f));
+      for (const FamilyPreset &p : kFamilyPresets) made->admitted.push_back(FamiliesListBody::admits(QString::fromLatin1(p.id), f));
       row = std::move(made);
       known_.insert(f.id, row);
       ranked_ = false;
@@ -201,7 +200,7 @@ std::vector<int> FamiliesListIndex::shown(const QString &presetId, FamiliesSort 
   if (orderFor_ && orderFor_->first == presetId && orderFor_->second == sort) return order_;
   int preset = -1;
   for (int i = 0; i < int(std::size(kFamilyPresets)); ++i)
-    if (presetId == QLatin1String(kFamilyPresets[i].first)) preset = i;
+    if (presetId == QLatin1String(kFamilyPresets[i].id)) preset = i;
   std::vector<int> kept;
   kept.reserve(rows_.size());
   for (int i = 0; i < int(rows_.size()); ++i)
@@ -241,7 +240,7 @@ std::vector<SavedViewPreset> FamiliesListIndex::presets(bool loaded) const {
   std::vector<SavedViewPreset> out;
   for (std::size_t i = 0; i < std::size(kFamilyPresets); ++i) {
     const int count = int(std::count_if(rows_.begin(), rows_.end(), [i](const RowRef &r) { return r->admitted[i]; }));
-    out.push_back(SavedViewPreset{QString::fromLatin1(kFamilyPresets[i].first),
+    out.push_back(SavedViewPreset{QString::fromLatin1(kFamilyPresets[i].id),
                                   presetLabel(i), QString(), count});
   }
   return out;
