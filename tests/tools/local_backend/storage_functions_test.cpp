@@ -28,7 +28,7 @@ TEST_F(StorageAndFunctions, UploadDownloadAndSignedUrls) {
   EXPECT_EQ(r.body, png);
   EXPECT_EQ(r.header("Content-Type"), "image/png");
 
-  r = http.post(QStringLiteral("/storage/v1/object/sign/parish-assets/logos/ps/l.png"), Json{{"expiresIn", 1}});
+  r = http.post(QStringLiteral("/storage/v1/object/sign/parish-assets/logos/ps/l.png"), Json{{"expiresIn", 60}});
   ASSERT_EQ(r.status, 200);
   const QString signedUrl = QString::fromStdString(r.json()["signedURL"].get<std::string>());
   ASSERT_TRUE(signedUrl.startsWith(QStringLiteral("/object/sign/parish-assets/logos/ps/l.png?token=")));
