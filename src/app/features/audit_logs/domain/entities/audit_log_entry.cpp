@@ -2,39 +2,41 @@
 
 #include <QHash>
 
+#include "l10n/generated/app_localizations.h"
+
 namespace sarvel {
 
 namespace {
 
 const QHash<QString, QString> &tableLabels() {
   static const QHash<QString, QString> labels = {
-      {QStringLiteral("baptisms"), QStringLiteral("Księga Chrztów")},
-      {QStringLiteral("confirmations"), QStringLiteral("Księga Bierzmowanych")},
-      {QStringLiteral("marriages"), QStringLiteral("Księga Ślubów")},
-      {QStringLiteral("funerals"), QStringLiteral("Księga Zmarłych")},
-      {QStringLiteral("intentions"), QStringLiteral("Księga Intencji Mszalnych")},
-      {QStringLiteral("families"), QStringLiteral("Kartoteka Rodzin")},
-      {QStringLiteral("family_members"), QStringLiteral("Członkowie Rodzin")},
-      {QStringLiteral("masses"), QStringLiteral("Grafik Mszy")},
-      {QStringLiteral("mass_schedules"), QStringLiteral("Szablony Mszy")},
-      {QStringLiteral("priests"), QStringLiteral("Duszpasterze")},
-      {QStringLiteral("offerings"), QStringLiteral("Ofiary / Finanse")},
-      {QStringLiteral("parish_configurations"), QStringLiteral("Ustawienia Parafii")},
+      {QStringLiteral("baptisms"), QStringLiteral("Księga Chrztów|Baptism register|Registre des baptêmes|Registro dei battesimi")},
+      {QStringLiteral("confirmations"), QStringLiteral("Księga Bierzmowanych|Confirmation register|Registre des confirmations|Registro delle cresime")},
+      {QStringLiteral("marriages"), QStringLiteral("Księga Ślubów|Marriage register|Registre des mariages|Registro dei matrimoni")},
+      {QStringLiteral("funerals"), QStringLiteral("Księga Zmarłych|Register of the deceased|Registre des défunts|Registro dei defunti")},
+      {QStringLiteral("intentions"), QStringLiteral("Księga Intencji Mszalnych|Mass intention book|Livre des intentions de messe|Libro delle intenzioni di messa")},
+      {QStringLiteral("families"), QStringLiteral("Kartoteka Rodzin|Family records|Fichier des familles|Schedario delle famiglie")},
+      {QStringLiteral("family_members"), QStringLiteral("Członkowie Rodzin|Family members|Membres des familles|Membri delle famiglie")},
+      {QStringLiteral("masses"), QStringLiteral("Grafik Mszy|Mass schedule|Horaire des messes|Orario delle messe")},
+      {QStringLiteral("mass_schedules"), QStringLiteral("Szablony Mszy|Mass templates|Modèles de messe|Modelli di messa")},
+      {QStringLiteral("priests"), QStringLiteral("Duszpasterze|Clergy|Prêtres|Sacerdoti")},
+      {QStringLiteral("offerings"), QStringLiteral("Ofiary / Finanse|Offerings / finances|Offrandes / finances|Offerte / finanze")},
+      {QStringLiteral("parish_configurations"), QStringLiteral("Ustawienia Parafii|Parish settings|Paramètres de la paroisse|Impostazioni della parrocchia")},
   };
   return labels;
 }
 
 const QHash<QString, QString> &actionLabels() {
   static const QHash<QString, QString> labels = {
-      {QStringLiteral("create"), QStringLiteral("Utworzono")},
-      {QStringLiteral("update"), QStringLiteral("Zmodyfikowano")},
-      {QStringLiteral("delete"), QStringLiteral("Usunięto")},
-      {QStringLiteral("bulk_delete"), QStringLiteral("Masowe usunięcie")},
-      {QStringLiteral("rollback"), QStringLiteral("Przywrócono wersję (Cofnięto)")},
-      {QStringLiteral("restore"), QStringLiteral("Przywrócono z kosza")},
-      {QStringLiteral("import"), QStringLiteral("Zaimportowano")},
-      {QStringLiteral("sync_insert"), QStringLiteral("Pobrano (Sync)")},
-      {QStringLiteral("sync_update"), QStringLiteral("Zaktualizowano (Sync)")},
+      {QStringLiteral("create"), QStringLiteral("Utworzono|Created|Créé|Creato")},
+      {QStringLiteral("update"), QStringLiteral("Zmodyfikowano|Modified|Modifié|Modificato")},
+      {QStringLiteral("delete"), QStringLiteral("Usunięto|Deleted|Supprimé|Eliminato")},
+      {QStringLiteral("bulk_delete"), QStringLiteral("Masowe usunięcie|Bulk delete|Suppression groupée|Eliminazione multipla")},
+      {QStringLiteral("rollback"), QStringLiteral("Przywrócono wersję (Cofnięto)|Version restored (undone)|Version restaurée (annulée)|Versione ripristinata (annullata)")},
+      {QStringLiteral("restore"), QStringLiteral("Przywrócono z kosza|Restored from the bin|Restauré depuis la corbeille|Ripristinato dal cestino")},
+      {QStringLiteral("import"), QStringLiteral("Zaimportowano|Imported|Importé|Importato")},
+      {QStringLiteral("sync_insert"), QStringLiteral("Pobrano (Sync)|Downloaded (sync)|Téléchargé (synchro)|Scaricato (sincronizzazione)")},
+      {QStringLiteral("sync_update"), QStringLiteral("Zaktualizowano (Sync)|Updated (sync)|Mis à jour (synchro)|Aggiornato (sincronizzazione)")},
   };
   return labels;
 }
@@ -68,9 +70,9 @@ AuditLogEntry AuditLogEntry::fromDb(QString id, QString parishId, QString userId
   return e;
 }
 
-QString AuditLogEntry::tableLabel() const { return tableLabels().value(affectedTable.toLower(), affectedTable); }
+QString AuditLogEntry::tableLabel() const { return pickDescribed(tableLabels().value(affectedTable.toLower(), affectedTable)); }
 
-QString AuditLogEntry::actionLabel() const { return actionLabels().value(action.toLower(), action); }
+QString AuditLogEntry::actionLabel() const { return pickDescribed(actionLabels().value(action.toLower(), action)); }
 
 std::optional<Json> AuditLogEntry::restorableVersion() const {
   if (oldValues) return oldValues;

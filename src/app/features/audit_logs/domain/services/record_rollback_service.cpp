@@ -10,6 +10,7 @@
 #include "platform/sql/connection.h"
 #include "platform/sql/database.h"
 #include "platform/system/time_source.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 
@@ -146,19 +147,22 @@ QCoro::Task<std::vector<AuditLogEntry>> RecordRollbackService::getHistory(QStrin
 QCoro::Task<Result<Unit>> RecordRollbackService::rollbackToVersion(AuditLogEntry entry) const {
   const std::optional<Json> version = entry.restorableVersion();
   if (!version || version->empty())
-    co_return DatabaseFailure(QStringLiteral("Brak zachowanych danych historycznych dla tej wersji."));
+    co_return DatabaseFailure(tr4("Brak zachowanych danych historycznych dla tej wersji.", "No historical data is kept for this version.", "Aucune donnée historique n'est conservée pour cette version.", "Nessun dato storico conservato per questa versione."));
   if (!entry.recordId || entry.recordId->isEmpty())
-    co_return DatabaseFailure(QStringLiteral("Brak identyfikatora rekordu."));
+    co_return DatabaseFailure(tr4("Brak identyfikatora rekordu.", "The record has no identifier.", "L'enregistrement n'a pas d'identifiant.", "Il record non ha un identificativo."));
   const QString recordId = *entry.recordId;
   const QString table = entry.affectedTable.toLower();
   if (!supportedTables().contains(table))
-    co_return DatabaseFailure(QStringLiteral("Przywracanie wersji dla tabeli \"") + table +
-                              QStringLiteral("\" nie jest wspierane."));
+    co_return DatabaseFailure(tr4("Przywracanie wersji dla tabeli \"%1\" nie jest wspierane.",
+                                  "Restoring versions of the table \"%1\" is not supported.",
+                                  "La restauration de versions de la table « %1 » n'est pas prise en charge.",
+                                  "Il ripristino delle versioni della tabella \"%1\" non è supportato.")
+                                  .arg(table));
 
   const RollbackAccess access = access_ ? access_() : RollbackAccess{};
   if (!access.currentParishId || access.currentParishId->isEmpty())
-    co_return DatabaseFailure(QStringLiteral("Nie wybrano bieżącej parafii."));
-  if (!access.canWrite) co_return DatabaseFailure(QStringLiteral("Brak uprawnień do zmiany rekordów tej parafii."));
+    co_return DatabaseFailure(tr4("Nie wybrano bieżącej parafii.", "No current parish is chosen.", "Aucune paroisse courante n'est choisie.", "Nessuna parrocchia corrente scelta."));
+  if (!access.canWrite) co_return DatabaseFailure(tr4("Brak uprawnień do zmiany rekordów tej parafii.", "You may not change this parish's records.", "Vous n'avez pas le droit de modifier les enregistrements de cette paroisse.", "Non hai i permessi per modificare i record di questa parrocchia."));
   const QString parishId = *access.currentParishId;
 
   const QDateTime now = platform::system::nowUtc();
@@ -166,7 +170,7 @@ QCoro::Task<Result<Unit>> RecordRollbackService::rollbackToVersion(AuditLogEntry
   try {
     plan = planFor(table, *version);
   } catch (const std::exception &e) {
-    co_return DatabaseFailure(QStringLiteral("Błąd przywracania wersji: ") + QString::fromUtf8(e.what()));
+    co_return DatabaseFailure(tr4("Błąd przywracania wersji: ", "Restoring the version failed: ", "Échec de la restauration de la version : ", "Ripristino della versione non riuscito: ") + QString::fromUtf8(e.what()));
   }
 
   const AuditSessionUser user = AuditLogRepositoryImpl::customEventUser();
@@ -183,9 +187,9 @@ QCoro::Task<Result<Unit>> RecordRollbackService::rollbackToVersion(AuditLogEntry
     const auto current =
         c.select(QStringLiteral("SELECT parish_id, is_deleted FROM ") + table + QStringLiteral(" WHERE id = ?"),
                  {sql::SqlValue(recordId)});
-    if (current.empty()) throw RollbackRefused(QStringLiteral("Rekord nie istnieje w lokalnej bazie danych."));
+    if (current.empty()) throw RollbackRefused(tr4("Rekord nie istnieje w lokalnej bazie danych.", "The record does not exist in the local database.", "L'enregistrement n'existe pas dans la base locale.", "Il record non esiste nel database locale."));
     if (textOrEmpty(current.row(0).at(0)) != parishId)
-      throw RollbackRefused(QStringLiteral("Rekord należy do innej parafii niż bieżąca."));
+      throw RollbackRefused(tr4("Rekord należy do innej parafii niż bieżąca.", "The record belongs to another parish than the current one.", "L'enregistrement appartient à une autre paroisse que la paroisse courante.", "Il record appartiene a una parrocchia diversa da quella corrente."));
     const bool wasDeleted = current.row(0).at(1).isInteger() && current.row(0).at(1).integer() != 0;
 
     if (plan.actNumberColumn) {
@@ -195,8 +199,11 @@ QCoro::Task<Result<Unit>> RecordRollbackService::rollbackToVersion(AuditLogEntry
                                         cv.column + QStringLiteral(" = ? AND is_deleted = 0 AND id <> ? LIMIT 1"),
                                     {sql::SqlValue(parishId), cv.value, sql::SqlValue(recordId)});
         if (!clash.empty())
-          throw RollbackRefused(QStringLiteral("Numer aktu ") + textOrEmpty(cv.value) +
-                                QStringLiteral(" jest już używany przez inny wpis tej parafii."));
+          throw RollbackRefused(tr4("Numer aktu %1 jest już używany przez inny wpis tej parafii.",
+                                    "The act number %1 is already used by another entry of this parish.",
+                                    "Le numéro d'acte %1 est déjà utilisé par une autre inscription de cette paroisse.",
+                                    "Il numero di atto %1 è già usato da un'altra iscrizione di questa parrocchia.")
+                                    .arg(textOrEmpty(cv.value)));
       }
     }
 
@@ -226,7 +233,7 @@ QCoro::Task<Result<Unit>> RecordRollbackService::rollbackToVersion(AuditLogEntry
     // The row as stored now goes up, not the audit's few keys; in the
     // registers' snake-case keys.
     auto payload = storedRowPayload(c, table, recordId);
-    if (!payload) throw RollbackRefused(QStringLiteral("Rekord nie istnieje w lokalnej bazie danych."));
+    if (!payload) throw RollbackRefused(tr4("Rekord nie istnieje w lokalnej bazie danych.", "The record does not exist in the local database.", "L'enregistrement n'existe pas dans la base locale.", "Il record non esiste nel database locale."));
     OutboxWriter::enqueueOn(c, *outboxTable, mapKeysToSnakeCase(*payload), recordId, table, QStringLiteral("update"));
   };
   std::function<QCoro::Task<>(sql::Transaction &)> body = [work](sql::Transaction &tx) { return tx.runVoid(work); };
@@ -236,9 +243,9 @@ QCoro::Task<Result<Unit>> RecordRollbackService::rollbackToVersion(AuditLogEntry
   } catch (const RollbackRefused &refused) {
     co_return DatabaseFailure(refused.text());
   } catch (const std::exception &e) {
-    co_return DatabaseFailure(QStringLiteral("Błąd przywracania wersji: ") + QString::fromUtf8(e.what()));
+    co_return DatabaseFailure(tr4("Błąd przywracania wersji: ", "Restoring the version failed: ", "Échec de la restauration de la version : ", "Ripristino della versione non riuscito: ") + QString::fromUtf8(e.what()));
   } catch (...) {
-    co_return DatabaseFailure(QStringLiteral("Błąd przywracania wersji: nieznany błąd"));
+    co_return DatabaseFailure(tr4("Błąd przywracania wersji: nieznany błąd", "Restoring the version failed: unknown error", "Échec de la restauration de la version : erreur inconnue", "Ripristino della versione non riuscito: errore sconosciuto"));
   }
   OutboxWriter::wake();
   co_return Unit{};

@@ -22,6 +22,7 @@
 #include "features/audit_logs/presentation/providers/audit_log_providers.h"
 #include "platform/state/tasks.h"
 #include "platform/state/widget_ref.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 
@@ -71,7 +72,7 @@ RecordHistoryDialog::RecordHistoryDialog(ProviderContainer &container, ModalRout
   icon->setPixmap(UiIcon(WidgetIcon::history).pixmap(22, scheme.primary, devicePixelRatioF()));
   header->addWidget(icon);
   auto *titles = new QVBoxLayout;
-  auto *heading = new QLabel(QStringLiteral("Historia edycji rekordu (do 10 wersji wstecz)"), this);
+  auto *heading = new QLabel(tr4("Historia edycji rekordu (do 10 wersji wstecz)", "Edit history of the record (up to 10 versions back)", "Historique des modifications (jusqu'à 10 versions)", "Cronologia delle modifiche (fino a 10 versioni)"), this);
   QFont bold = heading->font();
   bold.setBold(true);
   bold.setPointSizeF(bold.pointSizeF() * 1.15);
@@ -138,18 +139,18 @@ RecordHistoryDialog::~RecordHistoryDialog() = default;
 void RecordHistoryDialog::refresh() {
   const auto history = ref_->watch(recordHistoryProvider({recordId_, table_}));
   if (history.isLoading() && !history.hasValue()) {
-    message_->setText(QStringLiteral("Wczytywanie historii..."));
+    message_->setText(tr4("Wczytywanie historii...", "Loading the history...", "Chargement de l'historique...", "Caricamento della cronologia..."));
     body_->setCurrentIndex(0);
     return;
   }
   if (history.hasError()) {
-    message_->setText(QStringLiteral("Błąd pobierania historii: ") + history.errorText());
+    message_->setText(tr4("Błąd pobierania historii: ", "Loading the history failed: ", "Échec du chargement de l'historique : ", "Caricamento della cronologia non riuscito: ") + history.errorText());
     body_->setCurrentIndex(0);
     return;
   }
   entries_ = history.valueOrNull().value_or(std::vector<AuditLogEntry>{});
   if (entries_.empty()) {
-    message_->setText(QStringLiteral("Brak zarejestrowanych wcześniejszych wersji dla tego rekordu."));
+    message_->setText(tr4("Brak zarejestrowanych wcześniejszych wersji dla tego rekordu.", "No earlier versions are recorded for this record.", "Aucune version antérieure n'est enregistrée pour cet enregistrement.", "Nessuna versione precedente registrata per questo record."));
     body_->setCurrentIndex(0);
     return;
   }
@@ -161,8 +162,8 @@ void RecordHistoryDialog::refresh() {
   for (int i = 0; i < n; ++i) {
     const auto &e = entries_[std::size_t(i)];
     const VersionLook look = lookOf(e.action);
-    QString text = QStringLiteral("Wersja #") + QString::number(n - i);
-    if (i == 0) text += QStringLiteral("   Bieżąca");
+    QString text = tr4("Wersja #", "Version #", "Version n° ", "Versione n. ") + QString::number(n - i);
+    if (i == 0) text += tr4("   Bieżąca", "   Current", "   Actuelle", "   Attuale");
     text += QLatin1Char('\n') + e.actionLabel() + QLatin1Char('\n') + historyTime(e.createdAt);
     auto *item = new QListWidgetItem(look.icon.icon(18, look.colour), text, timeline_);
     item->setForeground(look.colour.darker(110));
@@ -187,16 +188,16 @@ void RecordHistoryDialog::buildDetails() {
   auto *headRow = new QHBoxLayout(head);
   headRow->setContentsMargins(0, 0, 0, 0);
   auto *headTexts = new QVBoxLayout;
-  auto *h = new QLabel(QStringLiteral("Szczegóły wybranej wersji"), head);
+  auto *h = new QLabel(tr4("Szczegóły wybranej wersji", "Details of the chosen version", "Détails de la version choisie", "Dettagli della versione scelta"), head);
   QFont bold = h->font();
   bold.setBold(true);
   h->setFont(bold);
-  auto *by = new QLabel(QStringLiteral("Zmodyfikowano przez: ") + selected->userLabel(), head);
+  auto *by = new QLabel(tr4("Zmodyfikowano przez: ", "Modified by: ", "Modifié par : ", "Modificato da: ") + selected->userLabel(), head);
   by->setObjectName(QStringLiteral("historyAuthor"));
   headTexts->addWidget(h);
   headTexts->addWidget(by);
   headRow->addLayout(headTexts, 1);
-  auto *restore = new QPushButton(rollingBack_ ? QStringLiteral("Przywracanie...") : QStringLiteral("Przywróć tę wersję"), head);
+  auto *restore = new QPushButton(rollingBack_ ? QStringLiteral("Przywracanie...") : tr4("Przywróć tę wersję", "Restore this version", "Restaurer cette version", "Ripristina questa versione"), head);
   restore->setObjectName(QStringLiteral("historyRestore"));
   restore->setIcon(UiIcon(WidgetIcon::history).icon(16, currentTheme().scheme.primary));
   restore->setEnabled(!rollingBack_);
@@ -209,11 +210,11 @@ void RecordHistoryDialog::buildDetails() {
   detailsLayout_->addWidget(line);
 
   if (!shown || shown->empty()) {
-    auto *none = new QLabel(QStringLiteral("Brak szczegółowych danych pól dla tego wpisu."), details_);
+    auto *none = new QLabel(tr4("Brak szczegółowych danych pól dla tego wpisu.", "No field details for this entry.", "Aucun détail des champs pour cette entrée.", "Nessun dettaglio dei campi per questa voce."), details_);
     none->setObjectName(QStringLiteral("historyNoFields"));
     detailsLayout_->addWidget(none);
   } else {
-    detailsLayout_->addWidget(new QLabel(QStringLiteral("Zapisany stan pól w tej wersji:"), details_));
+    detailsLayout_->addWidget(new QLabel(tr4("Zapisany stan pól w tej wersji:", "The fields as saved in this version:", "Les champs tels qu'enregistrés dans cette version :", "I campi come salvati in questa versione:"), details_));
     auto *grid = new QWidget(details_);
     grid->setObjectName(QStringLiteral("historyFields"));
     auto *g = new QGridLayout(grid);
@@ -237,12 +238,19 @@ void RecordHistoryDialog::buildDetails() {
 QCoro::Task<> RecordHistoryDialog::confirmRollback(AuditLogEntry entry) {
   QPointer<RecordHistoryDialog> self(this);
   ConfirmDialogOptions options;
-  options.message = QStringLiteral("Czy na pewno chcesz przywrócić stan rekordu z dnia ") + historyTime(entry.createdAt) +
-                    QStringLiteral("?\n\nObecny stan zostanie zarchiwizowany i nadpisany danymi z wybranej wersji.");
-  options.confirmLabel = QStringLiteral("Przywróć wersję");
-  options.cancelLabel = QStringLiteral("Anuluj");
+  options.message = tr4("Czy na pewno chcesz przywrócić stan rekordu z dnia %1?\n\nObecny stan zostanie zarchiwizowany i "
+                        "nadpisany danymi z wybranej wersji.",
+                        "Do you really want to restore the record as it was on %1?\n\nThe current state is archived and "
+                        "replaced by the data of the chosen version.",
+                        "Voulez-vous vraiment restaurer l'enregistrement tel qu'il était le %1 ?\n\nL'état actuel sera "
+                        "archivé et remplacé par les données de la version choisie.",
+                        "Vuoi davvero ripristinare il record com'era il %1?\n\nLo stato attuale verrà archiviato e "
+                        "sostituito dai dati della versione scelta.")
+                        .arg(historyTime(entry.createdAt));
+  options.confirmLabel = tr4("Przywróć wersję", "Restore version", "Restaurer la version", "Ripristina versione");
+  options.cancelLabel = tr4("Anuluj", "Cancel", "Annuler", "Annulla");
   options.isDestructive = false;
-  auto asking = showCustomConfirmDialog(this, QStringLiteral("Potwierdzenie przywrócenia wersji"), options);
+  auto asking = showCustomConfirmDialog(this, tr4("Potwierdzenie przywrócenia wersji", "Confirm the version restore", "Confirmer la restauration de la version", "Conferma il ripristino della versione"), options);
   const auto answer = co_await asking;
   if (!self || answer != std::optional<bool>(true)) co_return;
   rollingBack_ = true;
@@ -263,9 +271,9 @@ QCoro::Task<> RecordHistoryDialog::confirmRollback(AuditLogEntry entry) {
   if (!self) co_return;
   if (result->isFailure()) {
     // Shown where the dialog is: its own page keeps the banner.
-    SarvelToast::error(this, QStringLiteral("Błąd cofania wersji: ") + result->failure().message());
+    SarvelToast::error(this, tr4("Błąd cofania wersji: ", "Restoring the version failed: ", "Échec de la restauration de la version : ", "Ripristino della versione non riuscito: ") + result->failure().message());
   } else {
-    SarvelToast::success(this, QStringLiteral("Pomyślnie przywrócono wybraną wersję rekordu!"), SarvelToast::kLongMs);
+    SarvelToast::success(this, tr4("Pomyślnie przywrócono wybraną wersję rekordu!", "The chosen version of the record was restored.", "La version choisie de l'enregistrement a été restaurée.", "La versione scelta del record è stata ripristinata."), SarvelToast::kLongMs);
     invalidateRecordHistory(*container);
     container->invalidate(filteredAuditLogsProvider);
     if (route_) route_->pop(true);

@@ -6,6 +6,7 @@
 #include "platform/system/log.h"
 #include "data/remote/postgrest_api.h"
 #include "platform/backend/supabase_client.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 
@@ -26,13 +27,13 @@ Json SupportTicketRemoteDatasourceImpl::announcement(const SupportTicket &ticket
 }
 
 QCoro::Task<> SupportTicketRemoteDatasourceImpl::createSupportTicket(SupportTicket ticket) {
-  if (!api_) throw ServerException(QStringLiteral("Brak połączenia z serwerem."));
+  if (!api_) throw ServerException(tr4("Brak połączenia z serwerem.", "No connection to the server.", "Pas de connexion au serveur.", "Nessuna connessione al server."));
   std::exception_ptr failure;
   try {
     std::vector<Json> rows{ticket.toMap()};
     auto storing = api_->upsert(QString::fromLatin1(kTable), std::move(rows));
     const UpsertReport report = co_await storing;
-    if (!report.complete()) failure = std::make_exception_ptr(ServerException(QStringLiteral("Zgłoszenie nie zostało zapisane.")));
+    if (!report.complete()) failure = std::make_exception_ptr(ServerException(tr4("Zgłoszenie nie zostało zapisane.", "The ticket was not saved.", "La demande n'a pas été enregistrée.", "La richiesta non è stata salvata.")));
   } catch (const ServerException &) {
     failure = std::current_exception();
   } catch (const std::exception &e) {
@@ -51,7 +52,7 @@ QCoro::Task<> SupportTicketRemoteDatasourceImpl::createSupportTicket(SupportTick
 
 QCoro::Task<std::vector<SupportTicket>> SupportTicketRemoteDatasourceImpl::listSupportTickets(std::optional<QString> parishId,
                                                                                                QString userId) {
-  if (!api_) throw ServerException(QStringLiteral("Brak połączenia z serwerem."));
+  if (!api_) throw ServerException(tr4("Brak połączenia z serwerem.", "No connection to the server.", "Pas de connexion au serveur.", "Nessuna connessione al server."));
   std::vector<Json> rows;
   std::exception_ptr failure;
   try {

@@ -10,6 +10,7 @@
 #include "features/help/domain/usecases/support_ticket_usecases.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 
@@ -73,7 +74,7 @@ QCoro::Task<> SupportTicketNotifier::createTicket(QString category, QString subj
   setState(SupportTicketState::loading());
   const std::optional<User> user = signedInUser(ref().read(authNotifierProvider));
   if (!user) {
-    setState(SupportTicketState::error(QStringLiteral("Użytkownik nie jest zalogowany.")));
+    setState(SupportTicketState::error(tr4("Użytkownik nie jest zalogowany.", "The user is not signed in.", "L'utilisateur n'est pas connecté.", "L'utente non ha effettuato l'accesso.")));
     co_return;
   }
   SupportTicket ticket;
@@ -109,7 +110,7 @@ QCoro::Task<> SupportTicketsListNotifier::refresh() {
   auto self = shared_from_this();
   const std::optional<User> user = signedInUser(ref().read(authNotifierProvider));
   if (!user) {
-    setState(SupportTicketsList::error(std::make_exception_ptr(AppError(QStringLiteral("Brak zalogowanego użytkownika")))));
+    setState(SupportTicketsList::error(std::make_exception_ptr(AppError(tr4("Brak zalogowanego użytkownika", "No user is signed in", "Aucun utilisateur connecté", "Nessun utente connesso")))));
     co_return;
   }
   const quint64 generation = generation_;

@@ -11,6 +11,7 @@
 #include "core/theme/app_theme.h"
 #include "features/auth/presentation/widgets/external_url_opener.h"
 #include "features/help/presentation/providers/support_providers.h"
+#include "l10n/generated/app_localizations.h"
 #include "platform/state/provider_container.h"
 
 namespace sarvel {
@@ -51,6 +52,18 @@ QWidget *supportContactCard(UiIcon icon, const QString &label, const QString &va
   texts->addWidget(bold);
   h->addLayout(texts, 1);
   return new TapScale(card, std::move(onTap), 0.97, parent);
+}
+
+QString helpCategoryShown(const QString &value) {
+  if (value == QLatin1String("Zgłoś błąd")) return tr4("Zgłoś błąd", "Report a bug", "Signaler un bug", "Segnala un errore");
+  if (value == QLatin1String("Nowa funkcja")) return tr4("Nowa funkcja", "New feature", "Nouvelle fonction", "Nuova funzione");
+  if (value == QLatin1String("Rozliczenia")) return tr4("Rozliczenia", "Billing", "Facturation", "Fatturazione");
+  if (value == QLatin1String("Problem z synchronizacją"))
+    return tr4("Problem z synchronizacją", "Synchronisation problem", "Problème de synchronisation", "Problema di sincronizzazione");
+  if (value == QLatin1String("Rozliczenia i Licencja"))
+    return tr4("Rozliczenia i Licencja", "Billing and licence", "Facturation et licence", "Fatturazione e licenza");
+  if (value == QLatin1String("Inne zapytanie")) return tr4("Inne zapytanie", "Other question", "Autre question", "Altra domanda");
+  return tr4("Inne", "Other", "Autre", "Altro");
 }
 
 }  // namespace sarvel

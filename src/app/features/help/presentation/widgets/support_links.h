@@ -27,4 +27,7 @@ bool openSupportLink(platform::state::ProviderContainer &container, const QUrl &
 QWidget *supportContactCard(UiIcon icon, const QString &label, const QString &value, std::function<void()> onTap,
                             QWidget *parent);
 
+// A support ticket category (stored in Polish) in the interface language.
+QString helpCategoryShown(const QString &value);
+
 }  // namespace sarvel

@@ -9,6 +9,7 @@
 #include "platform/json/json.h"
 #include "platform/sql/database.h"
 #include "platform/system/time_source.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 
@@ -105,9 +106,9 @@ QString formatScheduleDaysSummary(const QString &daysOfWeek) {
   const auto numbers = massStoreNumbers(daysOfWeek);
   if (!numbers) return daysOfWeek;
   const QList<int> days = massStoreSortedDistinct(*numbers);
-  if (days.size() == 7) return QStringLiteral("Codziennie");
-  if (days == QList<int>{6}) return QStringLiteral("Niedziele i uroczystości");
-  if (days.size() == 6 && !days.contains(6)) return QStringLiteral("Dni powszednie (Pon–Sob)");
+  if (days.size() == 7) return tr4("Codziennie", "Daily", "Tous les jours", "Ogni giorno");
+  if (days == QList<int>{6}) return tr4("Niedziele i uroczystości", "Sundays and solemnities", "Dimanches et solennités", "Domeniche e solennità");
+  if (days.size() == 6 && !days.contains(6)) return tr4("Dni powszednie (Pon–Sob)", "Weekdays (Mon–Sat)", "Jours de semaine (lun.–sam.)", "Giorni feriali (lun–sab)");
   return massStoreJoin(days);
 }
 

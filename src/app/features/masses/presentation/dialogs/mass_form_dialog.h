@@ -67,7 +67,7 @@ class MassFormDialog : public QWidget {
 };
 
 // The weekday chips' labels, Monday first, and their look.
-const QStringList &massWeekdayChipLabels();
+QStringList massWeekdayChipLabels();
 QString massWeekdayChipStyle();
 
 }  // namespace sarvel

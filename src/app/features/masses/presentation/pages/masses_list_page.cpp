@@ -73,7 +73,7 @@ MassesListPage::MassesListPage(platform::state::ProviderContainer &container, QW
   auto *manage = new LiquidHoverExpandButton(
       WidgetIcon::timer, tr4("Zarządzaj grafikiem", "Manage schedule", "Gérer les horaires", "Gestisci orari"),
       [this] { platform::state::detach(showMassesManagementDialog(this, container_)); },
-      LiquidHoverExpandButton::Options{.tooltip = QStringLiteral("Godziny i grafik Mszy Świętych"),
+      LiquidHoverExpandButton::Options{.tooltip = tr4("Godziny i grafik Mszy Świętych", "Mass times and schedule", "Horaires et planning des messes", "Orari e calendario delle messe"),
                                        .alwaysExpanded = true});
   manage->setObjectName(QStringLiteral("massesManageButton"));
   bar->addWidget(manage);
