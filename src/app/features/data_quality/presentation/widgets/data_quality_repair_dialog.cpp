@@ -109,7 +109,7 @@ class DataQualityIssueCard : public QFrame {
       status = tr4("Autopoprawka", "Auto-fix", "Correction automatique", "Correzione automatica");
       statusColor = QColor(0x16A34A);
     } else if (issue.category == DataQualityIssueCategory::canonicalAnnotations) {
-      status = QStringLiteral("Wymaga adnotacji");
+      status = tr4("Wymaga adnotacji", "Needs an annotation", "Annotation requise", "Richiede un'annotazione");
       statusColor = QColor(0x8B5CF6);
     } else {
       status = tr4("Wymaga uzupełnienia", "Requires completion", "Nécessite d'être complété", "Richiede completamento");
@@ -127,13 +127,13 @@ class DataQualityIssueCard : public QFrame {
     values->setStyleSheet(QStringLiteral("#issueValues { background: #F8FAFC; border: 1px solid #E2E8F0; border-radius: 8px; }"));
     auto *valuesRow = new QHBoxLayout(values);
     auto *left = new QVBoxLayout;
-    left->addWidget(label(QStringLiteral("Pole: ") + issue.fieldLabel, {}, QStringLiteral("color: #475569; font-size: 11px;")));
+    left->addWidget(label(tr4("Pole: ", "Field: ", "Champ : ", "Campo: ") + issue.fieldLabel, {}, QStringLiteral("color: #475569; font-size: 11px;")));
     const bool noOriginal = !issue.originalValue || issue.originalValue->isEmpty();
     auto *original = new QLabel;
     original->setObjectName(QStringLiteral("issueOriginal"));
     original->setTextFormat(Qt::PlainText);
     if (noOriginal) {
-      original->setText(QStringLiteral("[Brak wartości w bazie]"));
+      original->setText(tr4("[Brak wartości w bazie]", "[No value in the database]", "[Aucune valeur dans la base]", "[Nessun valore nel database]"));
       original->setStyleSheet(QStringLiteral("font-style: italic; color: #64748B;"));
     } else {
       original->setText(*issue.originalValue);
@@ -165,7 +165,7 @@ class DataQualityIssueCard : public QFrame {
                               QStringLiteral("color: #1E3E6D; background: #EFF6FF; border-radius: 6px; padding: 6px;")));
     }
     if (issue.assistantExplanation && !issue.assistantExplanation->isEmpty()) {
-      column->addWidget(label(QStringLiteral("✦ Wskazówka Asystenta: ") + *issue.assistantExplanation,
+      column->addWidget(label(QStringLiteral("✦ ") + tr4("Wskazówka Asystenta: ", "Assistant's hint: ", "Conseil de l'assistant : ", "Suggerimento dell'assistente: ") + *issue.assistantExplanation,
                               QStringLiteral("issueAssistant"),
                               QStringLiteral("color: #5B21B6; background: #F5F3FF; border-radius: 6px; padding: 6px;")));
     }
@@ -187,23 +187,23 @@ class DataQualityIssueCard : public QFrame {
       bottom->addWidget(label(tr4("Zapis...", "Saving...", "Enregistrement...", "Salvataggio..."), QStringLiteral("issueSaving")));
     } else if (issue.isAutoFixable && !issue.fromAssistant) {
       LiquidHoverExpandButton::Options o;
-      o.tooltip = QStringLiteral("Automatycznie zastosuj proponowaną poprawkę");
+      o.tooltip = tr4("Automatycznie zastosuj proponowaną poprawkę", "Apply the suggested fix automatically", "Appliquer automatiquement la correction proposée", "Applica automaticamente la correzione proposta");
       o.accentColor = kGreen;
       o.isPrimary = true;
       o.alwaysExpanded = true;
       QPointer<DataQualityRepairDialog> d(dialog);
-      auto *fix = new LiquidHoverExpandButton(WidgetIcon::check, QStringLiteral("Popraw"), [d, issue] {
+      auto *fix = new LiquidHoverExpandButton(WidgetIcon::check, tr4("Popraw", "Fix", "Corriger", "Correggi"), [d, issue] {
         if (d) d->autoFix(issue);
       }, o);
       fix->setObjectName(QStringLiteral("issueAutoFix"));
       bottom->addWidget(fix);
     } else {
       LiquidHoverExpandButton::Options o;
-      o.tooltip = QStringLiteral("Ręcznie wprowadź brakujące dane");
+      o.tooltip = tr4("Ręcznie wprowadź brakujące dane", "Enter the missing data by hand", "Saisir à la main les données manquantes", "Inserisci a mano i dati mancanti");
       o.isPrimary = true;
       o.alwaysExpanded = true;
       QPointer<DataQualityRepairDialog> d(dialog);
-      auto *open = new LiquidHoverExpandButton(WidgetIcon::edit, QStringLiteral("Uzupełnij"), [d, issue] {
+      auto *open = new LiquidHoverExpandButton(WidgetIcon::edit, tr4("Uzupełnij", "Complete", "Compléter", "Completa"), [d, issue] {
         if (d) d->openManualEntry(issue);
       }, o);
       open->setObjectName(QStringLiteral("issueManual"));
@@ -249,14 +249,14 @@ DataQualityRepairDialog::DataQualityRepairDialog(platform::state::ProviderContai
   header->addLayout(titles, 1);
   const bool wide = width() >= kNarrowWidth;
   LiquidHoverExpandButton::Options assistant;
-  assistant.tooltip = QStringLiteral("Głęboka analiza z Inteligentnym Asystentem");
+  assistant.tooltip = tr4("Głęboka analiza z Inteligentnym Asystentem", "In-depth check with the smart assistant", "Analyse approfondie avec l'assistant intelligent", "Analisi approfondita con l'assistente intelligente");
   assistant.alwaysExpanded = wide;
-  auto *deep = new LiquidHoverExpandButton(WidgetIcon::sparkle, QStringLiteral("Asystent"), [this] { rescan(true); },
+  auto *deep = new LiquidHoverExpandButton(WidgetIcon::sparkle, tr4("Asystent", "Assistant", "Assistant", "Assistente"), [this] { rescan(true); },
                                            assistant);
   deep->setObjectName(QStringLiteral("assistantButton"));
   header->addWidget(deep);
   LiquidHoverExpandButton::Options refresh;
-  refresh.tooltip = QStringLiteral("Przeskanuj bazę lokalnie");
+  refresh.tooltip = tr4("Przeskanuj bazę lokalnie", "Scan the database locally", "Analyser la base localement", "Analizza il database in locale");
   refresh.alwaysExpanded = wide;
   auto *again = new LiquidHoverExpandButton(WidgetIcon::refresh, tr4("Odśwież", "Refresh", "Actualiser", "Aggiorna"),
                                             [this] { rescan(false); }, refresh);
@@ -365,14 +365,20 @@ void DataQualityRepairDialog::rebuild() {
                                   "Base de données 100% ordonnée !", "Database al 100% organizzato!"),
                               {}, QStringLiteral("font-size: 18px; font-weight: 800; color: #15803D;")),
                         0, Qt::AlignHCenter);
-      column->addWidget(label(QStringLiteral("Przeanalizowano ") + QString::number(report_->recordsScanned) +
-                                  QStringLiteral(" wpisów w kartotekach, księgach metrykalnych, intencjach i ofiarach. "
-                                                 "Wszystkie dane są w pełni ustandaryzowane i spójne."),
+      column->addWidget(label(tr4("Przeanalizowano %1 wpisów w kartotekach, księgach metrykalnych, intencjach i ofiarach. "
+                                  "Wszystkie dane są w pełni ustandaryzowane i spójne.",
+                                  "%1 entries in the records, registers, intentions and offerings were checked. All data "
+                                  "is fully standardised and consistent.",
+                                  "%1 entrées des fichiers, registres, intentions et offrandes ont été analysées. Toutes "
+                                  "les données sont entièrement normalisées et cohérentes.",
+                                  "Sono state analizzate %1 voci di archivi, registri, intenzioni e offerte. Tutti i dati "
+                                  "sono pienamente standardizzati e coerenti.")
+                                  .arg(report_->recordsScanned),
                               QStringLiteral("cleanText")),
                         0, Qt::AlignHCenter);
       LiquidHoverExpandButton::Options o;
       o.isPrimary = true;
-      auto *again = new LiquidHoverExpandButton(WidgetIcon::refresh, QStringLiteral("Przeskanuj ponownie"),
+      auto *again = new LiquidHoverExpandButton(WidgetIcon::refresh, tr4("Przeskanuj ponownie", "Scan again", "Analyser à nouveau", "Analizza di nuovo"),
                                                 [this] { retry(); }, o);
       again->setObjectName(QStringLiteral("rescanButton"));
       column->addWidget(again, 0, Qt::AlignHCenter);
@@ -395,7 +401,7 @@ QWidget *DataQualityRepairDialog::findingsView(const DataQualityReport &report) 
   auto *summary = new QHBoxLayout;
   const double score = report.score;
   const QColor pill = score >= 95 ? QColor(0x10B981) : score >= 80 ? QColor(0xF59E0B) : kError;
-  auto *scorePill = new QLabel(QString::number(score, 'f', 1) + QStringLiteral("% spójności"));
+  auto *scorePill = new QLabel(tr4("%1% spójności", "%1% consistent", "%1 % de cohérence", "%1% di coerenza").arg(QString::number(score, 'f', 1)));
   scorePill->setObjectName(QStringLiteral("scorePill"));
   scorePill->setProperty("pillColor", colorName(pill));
   scorePill->setStyleSheet(QStringLiteral("color: white; background: %1; border-radius: 12px; padding: 4px 12px; "
@@ -403,9 +409,13 @@ QWidget *DataQualityRepairDialog::findingsView(const DataQualityReport &report) 
                                .arg(colorName(pill)));
   summary->addWidget(iconLabel(score >= 95 ? WidgetIcon::checkCircle : WidgetIcon::shield, pill, 20));
   summary->addWidget(scorePill);
-  auto *line = label(QStringLiteral("Przeanalizowano ") + QString::number(report.recordsScanned) +
-                         QStringLiteral(" wpisów • Widoczne sugestie: ") + QString::number(visible.size()) +
-                         QStringLiteral(" (z ") + QString::number(report.issues.size()) + u')',
+  auto *line = label(tr4("Przeanalizowano %1 wpisów • Widoczne sugestie: %2 (z %3)",
+                         "%1 entries checked • Suggestions shown: %2 (of %3)",
+                         "%1 entrées analysées • Suggestions affichées : %2 (sur %3)",
+                         "%1 voci analizzate • Suggerimenti visibili: %2 (su %3)")
+                         .arg(report.recordsScanned)
+                         .arg(visible.size())
+                         .arg(report.issues.size()),
                      QStringLiteral("summaryLine"), QStringLiteral("color: #334155;"));
   summary->addWidget(line, 1);
   column->addLayout(summary);
@@ -414,7 +424,7 @@ QWidget *DataQualityRepairDialog::findingsView(const DataQualityReport &report) 
   auto *chipsHost = new QWidget;
   auto *chips = new QHBoxLayout(chipsHost);
   chips->setContentsMargins(0, 0, 0, 0);
-  auto *all = chip(QStringLiteral("Wszystkie (") + QString::number(report.issues.size()) + u')',
+  auto *all = chip(tr4("Wszystkie (%1)", "All (%1)", "Toutes (%1)", "Tutte (%1)").arg(report.issues.size())',
                    !selectedCategory_ && !autoFixOnly_, QStringLiteral("chipAll"));
   connect(all, &QPushButton::clicked, this, [this] {
     selectedCategory_.reset();
@@ -422,7 +432,9 @@ QWidget *DataQualityRepairDialog::findingsView(const DataQualityReport &report) 
     rebuild();
   });
   chips->addWidget(all);
-  auto *quick = chip(QStringLiteral("Szybkie autopoprawki (") + QString::number(report.autoFixableCount()) + u')',
+  auto *quick = chip(tr4("Szybkie autopoprawki (%1)", "Quick auto-fixes (%1)", "Corrections automatiques rapides (%1)",
+                         "Correzioni automatiche rapide (%1)")
+                         .arg(report.autoFixableCount())',
                      autoFixOnly_, QStringLiteral("chipAutoFix"));
   connect(quick, &QPushButton::clicked, this, [this](bool on) {
     autoFixOnly_ = on;
@@ -522,8 +534,8 @@ QWidget *DataQualityRepairDialog::findingsView(const DataQualityReport &report) 
     o.accentColor = kGreen;
     auto *fixAllButton = new LiquidHoverExpandButton(
         applyingAll_ ? UiIcon(WidgetIcon::timer) : UiIcon(WidgetIcon::checkCircle),
-        applyingAll_ ? QStringLiteral("Trwa zapis...")
-                     : QStringLiteral("Napraw wszystkie (") + QString::number(fixable.size()) + u')',
+        applyingAll_ ? tr4("Trwa zapis...", "Saving...", "Enregistrement en cours...", "Salvataggio in corso...")
+                     : tr4("Napraw wszystkie (%1)", "Fix all (%1)", "Tout corriger (%1)", "Correggi tutte (%1)").arg(fixable.size())',
         applyingAll_ ? std::function<void()>() : std::function<void()>([this, fixable] { fixAll(fixable); }), o);
     fixAllButton->setObjectName(QStringLiteral("fixAllButton"));
     bottom->addWidget(fixAllButton);
@@ -606,7 +618,7 @@ void DataQualityRepairDialog::autoFix(const DataQualityIssue &issue) {
     self->savingIds_.remove(i.id);
     if (failure) {
       self->rebuild();
-      self->snack(QStringLiteral("Błąd podczas zapisu: ") + errorText(failure), true);
+      self->snack(tr4("Błąd podczas zapisu: ", "Saving failed: ", "Erreur lors de l'enregistrement : ", "Errore durante il salvataggio: ") + errorText(failure), true);
     } else if (!wrote) {
       self->rebuild();
       self->snack(tr4("Wpis nie istnieje już w bazie — nic nie zapisano.", "The record no longer exists — nothing was saved.",
@@ -633,7 +645,7 @@ void DataQualityRepairDialog::manualFix(const DataQualityIssue &issue, const QSt
     }
     if (!self) co_return;
     if (failure) {
-      self->snack(QStringLiteral("Błąd podczas zapisu: ") + errorText(failure), true);
+      self->snack(tr4("Błąd podczas zapisu: ", "Saving failed: ", "Erreur lors de l'enregistrement : ", "Errore durante il salvataggio: ") + errorText(failure), true);
       co_return;
     }
     if (!wrote) {
@@ -644,7 +656,7 @@ void DataQualityRepairDialog::manualFix(const DataQualityIssue &issue, const QSt
       co_return;
     }
     self->afterRepair(i);
-    self->snack(QStringLiteral("✅ Uzupełniono: ") + i.fieldLabel + QStringLiteral(" → ") + v, false);
+    self->snack(QStringLiteral("✅ ") + tr4("Uzupełniono: ", "Completed: ", "Complété : ", "Completato: ") + i.fieldLabel + QStringLiteral(" → ") + v, false);
   }(QPointer(this), notifier, issue, value));
 }
 
@@ -674,11 +686,14 @@ void DataQualityRepairDialog::fixAll(QList<DataQualityIssue> issues) {
     }
     if (!self) co_return;
     if (failure) {
-      self->snack(QStringLiteral("Błąd podczas masowej naprawy: ") + errorText(failure), true);
+      self->snack(tr4("Błąd podczas masowej naprawy: ", "Fixing all failed: ", "Erreur lors de la correction groupée : ", "Errore durante la correzione multipla: ") + errorText(failure), true);
     } else {
       for (const auto &i : list) self->hiddenIds_.insert(i.id);
-      self->snack(QStringLiteral("🎉 Pomyślnie uporządkowano ") + QString::number(count) +
-                      QStringLiteral(" rekordów w lokalnej bazie danych!"),
+      self->snack(QStringLiteral("🎉 ") + tr4("Pomyślnie uporządkowano %1 rekordów w lokalnej bazie danych!",
+                                                  "%1 records in the local database were put in order.",
+                                                  "%1 enregistrements de la base locale ont été mis en ordre.",
+                                                  "%1 record del database locale sono stati sistemati.")
+                                                  .arg(count),
                   false);
     }
     self->applyingAll_ = false;
@@ -757,7 +772,7 @@ DataQualityManualEntryDialog::DataQualityManualEntryDialog(const DataQualityIssu
   error_->hide();
   root->addWidget(error_);
   if (!help.templates.isEmpty()) {
-    root->addWidget(label(QStringLiteral("Szybkie szablony i propozycje:"), {}, QStringLiteral("color: #475569;")));
+    root->addWidget(label(tr4("Szybkie szablony i propozycje:", "Quick templates and suggestions:", "Modèles et suggestions rapides :", "Modelli e proposte rapide:"), {}, QStringLiteral("color: #475569;")));
     auto *chips = new QVBoxLayout;
     int n = 0;
     for (const QString &t : help.templates) {
@@ -798,7 +813,7 @@ void DataQualityManualEntryDialog::applyTemplate(const QString &t) {
 
 void DataQualityManualEntryDialog::save() {
   if (text().trimmed().isEmpty()) {
-    error_->setText(QStringLiteral("Proszę podać wartość lub anulować"));
+    error_->setText(tr4("Proszę podać wartość lub anulować", "Enter a value or cancel", "Saisissez une valeur ou annulez", "Inserisci un valore o annulla"));
     error_->show();
     return;
   }

@@ -90,45 +90,45 @@ ManualEntryHelp manualEntryHelp(const QString &key) {
     return out;
   };
   if (key == QLatin1String("priest_entries"))
-    return {QStringLiteral("Wpisz adnotację kanoniczną (bierzmowanie, ślub, święcenia, śluby zakonne)"),
+    return {tr4("Wpisz adnotację kanoniczną (bierzmowanie, ślub, święcenia, śluby zakonne)", "Enter the canonical annotation (confirmation, marriage, ordination, religious vows)", "Saisissez l'annotation canonique (confirmation, mariage, ordination, vœux religieux)", "Inserisci l'annotazione canonica (cresima, matrimonio, ordinazione, voti religiosi)"),
             list({"Bierzmowanie: Parafia Św. Krzyża, data 15.05.2023, świadek Jan Nowak",
                   "Ślub: Parafia Wniebowzięcia NMP, data 20.08.2022, współmałżonek Anna Kowalska",
                   "Święcenia kapłańskie: Diecezja Warszawska, data 28.05.2022",
                   "Śluby wieczyste: Zgromadzenie Księży Marianów, data 08.09.2021",
                   "Wystąpienie z Kościoła: Akt notarialny Kurii Metropolitalnej"})};
   if (key == QLatin1String("priest_notes"))
-    return {QStringLiteral("Wpisz zawiadomienie do parafii chrztu lub dyspensę kurii"),
+    return {tr4("Wpisz zawiadomienie do parafii chrztu lub dyspensę kurii", "Enter the notice to the parish of baptism or the curia's dispensation", "Saisissez l'avis à la paroisse du baptême ou la dispense de la curie", "Inserisci l'avviso alla parrocchia di battesimo o la dispensa della curia"),
             list({"Wysłano zawiadomienie do parafii chrztu", "Potwierdzono odbiór przez parafię chrztu",
                   "Zawiadomienie doręczono osobiście do kancelarii",
                   "Dyspensa Kurii Diecezjalnej od zapowiedzi przedślubnych"})};
   if (key == QLatin1String("sacraments_received"))
-    return {QStringLiteral("Wpisz zaopatrzenie sakramentami świętymi"),
+    return {tr4("Wpisz zaopatrzenie sakramentami świętymi", "Enter the sacraments received", "Saisissez les sacrements reçus", "Inserisci i sacramenti ricevuti"),
             list({"Zaopatrzony św. Sakramentami (Spowiedź, Wiatyk, Namaszczenie Chorych)",
                   "Zaopatrzony Sakramentem Chorych", "Nie zaopatrzony (zgon nagły)",
                   "Nie zaopatrzony z przyczyn niezależnych"})};
   if (key == QLatin1String("birth_certificate_number"))
-    return {QStringLiteral("np. 142/2024 lub USC/WAR/01/2024"), list({"Brak adnotacji USC", "W toku uzupełniania", "USC/"})};
+    return {tr4("np. 142/2024 lub USC/WAR/01/2024", "e.g. 142/2024 or USC/WAR/01/2024", "p. ex. 142/2024 ou USC/WAR/01/2024", "ad es. 142/2024 o USC/WAR/01/2024"), list({"Brak adnotacji USC", "W toku uzupełniania", "USC/"})};
   if (key == QLatin1String("certificate_number") || key == QLatin1String("funeral_act_number"))
-    return {QStringLiteral("np. 15/2024"), {}};
+    return {tr4("np. 15/2024", "e.g. 15/2024", "p. ex. 15/2024", "ad es. 15/2024"), {}};
   if (key == QLatin1String("burial_place"))
-    return {QStringLiteral("np. Cmentarz Parafialny, sektor B, grób 12"),
+    return {tr4("np. Cmentarz Parafialny, sektor B, grób 12", "e.g. parish cemetery, section B, grave 12", "p. ex. cimetière paroissial, secteur B, tombe 12", "ad es. cimitero parrocchiale, settore B, tomba 12"),
             list({"Cmentarz Parafialny", "Cmentarz Komunalny", "Grobowiec Rodzinny", "Kolumbarium"})};
   if (key == QLatin1String("priest_last_name") || key == QLatin1String("priest_first_name") ||
       key == QLatin1String("priest_performing"))
-    return {QStringLiteral("Wpisz nazwisko lub godność szafarza"), list({"ks. Proboszcz", "ks. Wikariusz", "ks. Dziekan"})};
+    return {tr4("Wpisz nazwisko lub godność szafarza", "Enter the minister's name or title", "Saisissez le nom ou le titre du ministre", "Inserisci il nome o il titolo del ministro"), list({"ks. Proboszcz", "ks. Wikariusz", "ks. Dziekan"})};
   if (key == QLatin1String("godfather_first_name") || key == QLatin1String("godmother_first_name"))
-    return {QStringLiteral("Wpisz dane chrzestnego / chrzestnej"), list({"Brak (dyspensa biskupa)", "Zastępca chrzestnego"})};
-  if (key == QLatin1String("contact_info")) return {QStringLiteral("np. +48501234567"), list({"+48", "Brak telefonu"})};
+    return {tr4("Wpisz dane chrzestnego / chrzestnej", "Enter the godparent's details", "Saisissez les données du parrain / de la marraine", "Inserisci i dati del padrino / della madrina"), list({"Brak (dyspensa biskupa)", "Zastępca chrzestnego"})};
+  if (key == QLatin1String("contact_info")) return {tr4("np. +48501234567", "e.g. +48501234567", "p. ex. +48501234567", "ad es. +48501234567"), list({"+48", "Brak telefonu"})};
   if (key == QLatin1String("stipend"))
-    return {QStringLiteral("np. 100.00"), list({"50.00", "100.00", "150.00", "200.00"})};
+    return {tr4("np. 100.00", "e.g. 100.00", "p. ex. 100.00", "ad es. 100.00"), list({"50.00", "100.00", "150.00", "200.00"})};
   if (key.startsWith(QLatin1String("duplicate_")))
-    return {QStringLiteral("np. 15/2024 (nowy unikalny numer) lub potwierdź usunięcie"),
+    return {tr4("np. 15/2024 (nowy unikalny numer) lub potwierdź usunięcie", "e.g. 15/2024 (a new unique number) or confirm the deletion", "p. ex. 15/2024 (nouveau numéro unique) ou confirmez la suppression", "ad es. 15/2024 (nuovo numero univoco) o conferma l'eliminazione"),
             list({"Usunięcie zduplikowanego aktu"})};
   // Date findings take a date; the service refuses anything else.
   if (key == QLatin1String("baptism_date") || key == QLatin1String("date_of_marriage") ||
       key == QLatin1String("funeral_date") || key == QLatin1String("communion_date"))
-    return {QStringLiteral("np. 24.12.2024"), {}};
-  return {QStringLiteral("Wprowadź poprawną wartość"), {}};
+    return {tr4("np. 24.12.2024", "e.g. 24.12.2024", "p. ex. 24.12.2024", "ad es. 24.12.2024"), {}};
+  return {tr4("Wprowadź poprawną wartość", "Enter a valid value", "Saisissez une valeur valide", "Inserisci un valore valido"), {}};
 }
 
 bool manualEntryIsMultiline(const DataQualityIssue &issue) {
