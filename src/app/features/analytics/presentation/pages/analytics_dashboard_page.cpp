@@ -31,6 +31,7 @@
 #include "features/analytics/presentation/widgets/analytics_tabs.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "platform/system/time_source.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 
@@ -53,7 +54,7 @@ QLabel *pageLabel(const QString &text, const QString &style, const QString &name
 }
 
 QString nameOf(const std::optional<ParishConfiguration> &configuration) {
-  return configuration && !configuration->name().trimmed().isEmpty() ? configuration->name() : QStringLiteral("Parafia");
+  return configuration && !configuration->name().trimmed().isEmpty() ? configuration->name() : tr4("Parafia", "Parish", "Paroisse", "Parrocchia");
 }
 
 // One pass of a queued rebuild per turn of the event loop.
@@ -74,11 +75,11 @@ void queueOnce(QObject *owner, bool &queued, std::function<void()> run) {
 
 QString AnalyticsTopBar::periodLabel(AnalyticsPeriodType period) {
   switch (period) {
-    case AnalyticsPeriodType::fullYear: return QStringLiteral("Cały rok");
-    case AnalyticsPeriodType::q1: return QStringLiteral("I kwartał (sty–mar)");
-    case AnalyticsPeriodType::q2: return QStringLiteral("II kwartał (kwi–cze)");
-    case AnalyticsPeriodType::q3: return QStringLiteral("III kwartał (lip–wrz)");
-    case AnalyticsPeriodType::q4: return QStringLiteral("IV kwartał (paź–gru)");
+    case AnalyticsPeriodType::fullYear: return tr4("Cały rok", "Whole year", "Toute l'année", "Tutto l'anno");
+    case AnalyticsPeriodType::q1: return tr4("I kwartał (sty–mar)", "Q1 (Jan–Mar)", "1er trimestre (janv.–mars)", "I trimestre (gen–mar)");
+    case AnalyticsPeriodType::q2: return tr4("II kwartał (kwi–cze)", "Q2 (Apr–Jun)", "2e trimestre (avr.–juin)", "II trimestre (apr–giu)");
+    case AnalyticsPeriodType::q3: return tr4("III kwartał (lip–wrz)", "Q3 (Jul–Sep)", "3e trimestre (juil.–sept.)", "III trimestre (lug–set)");
+    case AnalyticsPeriodType::q4: return tr4("IV kwartał (paź–gru)", "Q4 (Oct–Dec)", "4e trimestre (oct.–déc.)", "IV trimestre (ott–dic)");
     default: return monthShortName(int(period) - int(AnalyticsPeriodType::january) + 1);
   }
 }
@@ -117,7 +118,7 @@ void AnalyticsTopBar::rebuild() {
   auto *year = new QComboBox;
   year->setObjectName(QStringLiteral("analyticsYear"));
   for (int y : years)
-    year->addItem(QStringLiteral("Rok ") + QString::number(y) + (y == thisYear() ? QStringLiteral("  • Bieżący") : QString()), y);
+    year->addItem(tr4("Rok ", "Year ", "Année ", "Anno ") + QString::number(y) + (y == thisYear() ? tr4("  • Bieżący", "  • Current", "  • En cours", "  • Corrente") : QString()), y);
   const auto held = std::find(years.begin(), years.end(), filter.selectedYear);
   year->setCurrentIndex(held != years.end() ? int(held - years.begin()) : 0);
   connect(year, &QComboBox::activated, this, [c, year](int index) {
@@ -125,8 +126,8 @@ void AnalyticsTopBar::rebuild() {
   });
   row->addWidget(year);
   const bool highlighted = filter.comparisonYears.size() >= 2;
-  auto *compare = new QPushButton(mobile ? QStringLiteral("Porównaj")
-                                         : QStringLiteral("Porównaj (") + QString::number(filter.comparisonYears.size()) +
+  auto *compare = new QPushButton(mobile ? tr4("Porównaj", "Compare", "Comparer", "Confronta")
+                                         : tr4("Porównaj (", "Compare (", "Comparer (", "Confronta (") + QString::number(filter.comparisonYears.size()) +
                                                QStringLiteral(")"));
   compare->setObjectName(QStringLiteral("analyticsCompare"));
   compare->setProperty("highlighted", highlighted);
@@ -146,7 +147,7 @@ void AnalyticsTopBar::rebuild() {
     c->notifier(analyticsFilterNotifierProvider).setPeriod(static_cast<AnalyticsPeriodType>(period->itemData(index).toInt()));
   });
   row->addWidget(period);
-  auto *insights = new QPushButton(mobile ? QStringLiteral("✦") : QStringLiteral("✦ Wskazówki"));
+  auto *insights = new QPushButton(mobile ? QStringLiteral("✦") : tr4("✦ Wskazówki", "✦ Insights", "✦ Conseils", "✦ Suggerimenti"));
   insights->setObjectName(QStringLiteral("analyticsInsightsToggle"));
   insights->setCheckable(true);
   insights->setChecked(filter.showAiInsights);
@@ -157,7 +158,7 @@ void AnalyticsTopBar::rebuild() {
   const bool shown = filter.showAiInsights;
   connect(insights, &QPushButton::clicked, this, [c, shown] { c->notifier(analyticsFilterNotifierProvider).setShowAiInsights(!shown); });
   row->addWidget(insights);
-  auto *exportButton = new QPushButton(mobile ? QStringLiteral("Eksport") : QStringLiteral("Raport PDF"));
+  auto *exportButton = new QPushButton(mobile ? tr4("Eksport", "Export", "Export", "Esporta") : tr4("Raport PDF", "PDF report", "Rapport PDF", "Rapporto PDF"));
   exportButton->setObjectName(QStringLiteral("analyticsExport"));
   exportButton->setIcon(UiIcon(WidgetIcon::download).icon(16, Qt::white));
   exportButton->setStyleSheet(QStringLiteral("QPushButton{background:#102C57;color:white;border-radius:10px;padding:5px 12px;font-weight:700;}"));
@@ -165,18 +166,18 @@ void AnalyticsTopBar::rebuild() {
   row->addWidget(exportButton);
   auto *more = new QToolButton;
   more->setObjectName(QStringLiteral("analyticsMenu"));
-  more->setToolTip(QStringLiteral("Więcej opcji"));
+  more->setToolTip(tr4("Więcej opcji", "More options", "Plus d'options", "Altre opzioni"));
   more->setIcon(UiIcon(WidgetIcon::moreVert).icon(18, QColor(0x64, 0x74, 0x8B)));
   more->setPopupMode(QToolButton::InstantPopup);
   auto *menu = new QMenu(more);
   menu->setObjectName(QStringLiteral("analyticsMenuPopup"));
-  QAction *pdf = menu->addAction(QStringLiteral("Generuj raport PDF"));
+  QAction *pdf = menu->addAction(tr4("Generuj raport PDF", "Generate PDF report", "Générer le rapport PDF", "Genera rapporto PDF"));
   pdf->setObjectName(QStringLiteral("pdf"));
   connect(pdf, &QAction::triggered, this, [self, c] { if (self) showAnalyticsExportDialog(self, *c); });
-  QAction *copy = menu->addAction(QStringLiteral("Kopiuj podsumowanie"));
+  QAction *copy = menu->addAction(tr4("Kopiuj podsumowanie", "Copy summary", "Copier le résumé", "Copia il riepilogo"));
   copy->setObjectName(QStringLiteral("copy_summary"));
   connect(copy, &QAction::triggered, this, [self] { if (self) self->copySummary(); });
-  QAction *refresh = menu->addAction(QStringLiteral("Odśwież dane"));
+  QAction *refresh = menu->addAction(tr4("Odśwież dane", "Refresh data", "Actualiser les données", "Aggiorna i dati"));
   refresh->setObjectName(QStringLiteral("refresh"));
   connect(refresh, &QAction::triggered, this, [c] { c->invalidate(comprehensiveAnalyticsProvider); });
   more->setMenu(menu);
@@ -190,7 +191,7 @@ void AnalyticsTopBar::copySummary() {
   const QString text =
       AnalyticsExportService::generateMarkdownSummary(*value.valueOrNull(), nameOf(ref_.read(parishConfigurationProvider)));
   QApplication::clipboard()->setText(text);
-  SarvelToast::success(this, QStringLiteral("Skopiowano podsumowanie duszpasterskie do schowka"));
+  SarvelToast::success(this, tr4("Skopiowano podsumowanie duszpasterskie do schowka", "The pastoral summary was copied to the clipboard", "Le résumé pastoral a été copié dans le presse-papiers", "Il riepilogo pastorale è stato copiato negli appunti"));
 }
 
 QWidget *AnalyticsTopBar::showMultiYearSelectionDialog(QWidget *context, platform::state::ProviderContainer &container,
@@ -202,14 +203,14 @@ QWidget *AnalyticsTopBar::showMultiYearSelectionDialog(QWidget *context, platfor
         auto *content = new QWidget;
         content->setObjectName(QStringLiteral("multiYearDialogContent"));
         auto *v = new QVBoxLayout(content);
-        auto *intro = pageLabel(QStringLiteral("Zaznacz lata, które mają być zestawione na wykresach i w tabeli porównawczej:"),
+        auto *intro = pageLabel(tr4("Zaznacz lata, które mają być zestawione na wykresach i w tabeli porównawczej:", "Tick the years to compare in the charts and the comparison table:", "Cochez les années à comparer dans les graphiques et le tableau comparatif :", "Seleziona gli anni da confrontare nei grafici e nella tabella comparativa:"),
                                 QStringLiteral("font-size:12px;color:#334155;"));
         intro->setWordWrap(true);
         v->addWidget(intro);
         auto *chips = new QHBoxLayout;
         std::vector<QPushButton *> buttons;
         for (int y : years) {
-          auto *chip = new QPushButton(QStringLiteral("Rok ") + QString::number(y));
+          auto *chip = new QPushButton(tr4("Rok ", "Year ", "Année ", "Anno ") + QString::number(y));
           chip->setObjectName(QStringLiteral("dialogYearChip_%1").arg(y));
           chips->addWidget(chip);
           buttons.push_back(chip);
@@ -234,7 +235,7 @@ QWidget *AnalyticsTopBar::showMultiYearSelectionDialog(QWidget *context, platfor
             refresh();
           });
         }
-        auto *lastThree = new QPushButton(QStringLiteral("Ostatnie 3 lata"));
+        auto *lastThree = new QPushButton(tr4("Ostatnie 3 lata", "Last 3 years", "3 dernières années", "Ultimi 3 anni"));
         lastThree->setObjectName(QStringLiteral("dialogLastThree"));
         lastThree->setFlat(true);
         QObject::connect(lastThree, &QPushButton::clicked, lastThree, [c, years, route] {
@@ -242,14 +243,14 @@ QWidget *AnalyticsTopBar::showMultiYearSelectionDialog(QWidget *context, platfor
               .setComparisonYears(std::vector<int>(years.begin(), years.begin() + std::min<std::size_t>(3, years.size())));
           route->pop();
         });
-        auto *apply = new QPushButton(QStringLiteral("✔ Zastosuj"));
+        auto *apply = new QPushButton(tr4("✔ Zastosuj", "✔ Apply", "✔ Appliquer", "✔ Applica"));
         apply->setObjectName(QStringLiteral("dialogApply"));
-        apply->setToolTip(QStringLiteral("Zastosuj wybrane roczniki"));
+        apply->setToolTip(tr4("Zastosuj wybrane roczniki", "Apply the chosen years", "Appliquer les années choisies", "Applica gli anni scelti"));
         apply->setStyleSheet(QStringLiteral("QPushButton{background:#102C57;color:white;border-radius:10px;padding:5px 12px;}"));
         QObject::connect(apply, &QPushButton::clicked, apply, [route] { route->pop(); });
         AppDialog::Params params;
-        params.title = QStringLiteral("Roczniki do zestawienia");
-        params.subtitle = QStringLiteral("Wybierz lata porównawcze na wykresach");
+        params.title = tr4("Roczniki do zestawienia", "Years to compare", "Années à comparer", "Anni da confrontare");
+        params.subtitle = tr4("Wybierz lata porównawcze na wykresach", "Choose the years to compare in the charts", "Choisissez les années à comparer dans les graphiques", "Scegli gli anni da confrontare nei grafici");
         params.icon = WidgetIcon::calendar;
         params.content = content;
         params.actions = std::vector<QWidget *>{lastThree, apply};
@@ -266,13 +267,13 @@ QWidget *AnalyticsTopBar::showMultiYearSelectionDialog(QWidget *context, platfor
 
 QString AnalyticsDashboardPage::tabLabel(AnalyticsTab tab) {
   switch (tab) {
-    case AnalyticsTab::overview: return QStringLiteral("Przegląd");
-    case AnalyticsTab::sacraments: return QStringLiteral("Sakramenty");
-    case AnalyticsTab::families: return QStringLiteral("Rodziny");
-    case AnalyticsTab::intentions: return QStringLiteral("Intencje");
-    case AnalyticsTab::offerings: return QStringLiteral("Ofiary");
-    case AnalyticsTab::campaigns: return QStringLiteral("Komunikacja");
-    case AnalyticsTab::multiYear: return QStringLiteral("Wieloletnie");
+    case AnalyticsTab::overview: return tr4("Przegląd", "Overview", "Vue d'ensemble", "Panoramica");
+    case AnalyticsTab::sacraments: return tr4("Sakramenty", "Sacraments", "Sacrements", "Sacramenti");
+    case AnalyticsTab::families: return tr4("Rodziny", "Families", "Familles", "Famiglie");
+    case AnalyticsTab::intentions: return tr4("Intencje", "Intentions", "Intentions", "Intenzioni");
+    case AnalyticsTab::offerings: return tr4("Ofiary", "Offerings", "Offrandes", "Offerte");
+    case AnalyticsTab::campaigns: return tr4("Komunikacja", "Communication", "Communication", "Comunicazione");
+    case AnalyticsTab::multiYear: return tr4("Wieloletnie", "Multi-year", "Pluriannuel", "Pluriennale");
   }
   return QString();
 }
@@ -352,14 +353,14 @@ QWidget *AnalyticsDashboardPage::buildHeader(const QString &name, int year) {
   h->setContentsMargins(0, 0, 0, 0);
   auto *texts = new QVBoxLayout;
   texts->setSpacing(2);
-  texts->addWidget(pageLabel(QStringLiteral("Kancelaria  /  Statystyki"), QStringLiteral("font-size:11px;color:#94A3B8;"),
+  texts->addWidget(pageLabel(tr4("Kancelaria  /  Statystyki", "Parish office  /  Statistics", "Secrétariat  /  Statistiques", "Ufficio parrocchiale  /  Statistiche"), QStringLiteral("font-size:11px;color:#94A3B8;"),
                              QStringLiteral("analyticsBreadcrumb")));
   const bool dark = analyticsDark();
-  texts->addWidget(pageLabel(QStringLiteral("Statystyki"),
+  texts->addWidget(pageLabel(tr4("Statystyki", "Statistics", "Statistiques", "Statistiche"),
                              QStringLiteral("font-size:26px;font-weight:900;color:%1;").arg(dark ? QLatin1String("#F1F5F9") : QLatin1String("#102C57")),
                              QStringLiteral("analyticsTitle")));
-  texts->addWidget(pageLabel(name + QStringLiteral(" • Rok ") + QString::number(year) +
-                                 QStringLiteral(" • Zestawienie posług duszpasterskich i kartotek"),
+  texts->addWidget(pageLabel(name + tr4(" • Rok ", " • Year ", " • Année ", " • Anno ") + QString::number(year) +
+                                 tr4(" • Zestawienie posług duszpasterskich i kartotek", " • Summary of pastoral services and records", " • Récapitulatif des services pastoraux et des fichiers", " • Riepilogo dei servizi pastorali e degli archivi"),
                              QStringLiteral("font-size:12px;color:%1;").arg(dark ? QLatin1String("#94A3B8") : QLatin1String("#64748B")),
                              QStringLiteral("analyticsHeaderLine")));
   h->addLayout(texts, 1);
@@ -510,13 +511,13 @@ QWidget *AnalyticsDashboardPage::buildError(const QString &error) {
                                                              "border-radius:28px;min-width:56px;min-height:56px;"));
   badge->setAlignment(Qt::AlignCenter);
   v->addWidget(badge, 0, Qt::AlignHCenter);
-  v->addWidget(pageLabel(QStringLiteral("Problem z wczytaniem danych analitycznych"),
+  v->addWidget(pageLabel(tr4("Problem z wczytaniem danych analitycznych", "The statistics could not be loaded", "Impossible de charger les statistiques", "Impossibile caricare le statistiche"),
                          QStringLiteral("font-size:16px;font-weight:800;color:%1;").arg(analyticsDark() ? QLatin1String("#F1F5F9") : QLatin1String("#102C57"))),
                0, Qt::AlignHCenter);
   auto *details = pageLabel(error, QStringLiteral("font-size:11px;color:#94A3B8;"), QStringLiteral("analyticsErrorText"));
   details->setWordWrap(true);
   v->addWidget(details, 0, Qt::AlignHCenter);
-  auto *retry = new QPushButton(QStringLiteral("Spróbuj ponownie"));
+  auto *retry = new QPushButton(tr4("Spróbuj ponownie", "Try again", "Réessayer", "Riprova"));
   retry->setObjectName(QStringLiteral("analyticsRetry"));
   retry->setIcon(UiIcon(WidgetIcon::refresh).icon(16, Qt::white));
   retry->setStyleSheet(QStringLiteral("QPushButton{background:#102C57;color:white;border-radius:10px;padding:6px 14px;}"));

@@ -6,13 +6,16 @@
 
 #include "core/theme/app_theme.h"
 #include "core/ui/sacrament_visuals.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 
 namespace {
 
-const QStringList kComparisonSeries = {QStringLiteral("Chrzty"), QStringLiteral("Śluby"), QStringLiteral("Pogrzeby"),
-                                       QStringLiteral("Bierzmowania")};
+QStringList comparisonSeries() {
+  return {tr4("Chrzty", "Baptisms", "Baptêmes", "Battesimi"), tr4("Śluby", "Marriages", "Mariages", "Matrimoni"),
+          tr4("Pogrzeby", "Funerals", "Obsèques", "Funerali"), tr4("Bierzmowania", "Confirmations", "Confirmations", "Cresime")};
+}
 
 QString withUnit(const QString &value, const QString &unit) { return (value + QLatin1Char(' ') + unit).trimmed(); }
 
@@ -101,7 +104,7 @@ ComparisonGroupedBarChart::ComparisonGroupedBarChart(const ComparativeAnalyticsD
   figure.grouped = true;
   figure.thousandsLabels = false;
   figure.leftAxisWidth = 36;
-  figure.emptyText = QStringLiteral("Brak danych do porównania");
+  figure.emptyText = tr4("Brak danych do porównania", "No data to compare", "Aucune donnée à comparer", "Nessun dato da confrontare");
   figure.dark = analyticsDark();
   if (!comparison.snapshots.empty()) {
     std::vector<YearMetricSnapshot> perYear;
@@ -111,9 +114,9 @@ ComparisonGroupedBarChart::ComparisonGroupedBarChart(const ComparativeAnalyticsD
                              [year](const YearMetricSnapshot &s) { return s.year == year; });
       perYear.push_back(it != comparison.snapshots.end() ? *it : comparison.snapshots.front());
       figure.barColors.push_back(yearColor(i));
-      figure.legend.emplace_back(yearColor(i), QStringLiteral("Rok ") + QString::number(year));
+      figure.legend.emplace_back(yearColor(i), tr4("Rok ", "Year ", "Année ", "Anno ") + QString::number(year));
     }
-    figure.groupLabels = kComparisonSeries;
+    figure.groupLabels = comparisonSeries();
     figure.groupColors = {AnalyticsThemeColors::navy, AnalyticsThemeColors::deepBlue, AnalyticsThemeColors::slate,
                         AnalyticsThemeColors::gold};
     const auto count = [](const YearMetricSnapshot &s, int series) {
@@ -131,10 +134,11 @@ ComparisonGroupedBarChart::ComparisonGroupedBarChart(const ComparativeAnalyticsD
     }
     const std::vector<int> years = comparison.years;
     const auto values = figure.values;
-    figure.tooltip = [years, values](int group, int bar) {
-      return std::pair<QString, QString>(kComparisonSeries[group] + QStringLiteral(" (Rok ") +
+    const QStringList series = comparisonSeries();
+    figure.tooltip = [years, values, series](int group, int bar) {
+      return std::pair<QString, QString>(series[group] + tr4(" (Rok ", " (Year ", " (Année ", " (Anno ") +
                                              QString::number(years[bar]) + QStringLiteral(")"),
-                                         analytics_format::cut(values[group][bar]) + QStringLiteral(" aktów"));
+                                         analytics_format::cut(values[group][bar]) + tr4(" aktów", " acts", " actes", " atti"));
     };
   }
   setFigure(std::move(figure));
